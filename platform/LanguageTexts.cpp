@@ -32,4 +32,12 @@ void MapLanguageTexts::set(const QString& key, const QString& value) {
 
 QString MapLanguageTexts::text(const QString& key) const { return texts_.value(key.toUpper()); }
 
+QString baseTimeCaption(const LanguageTexts& texts, int seconds) {
+    if (seconds < 60)
+        return texts.text(QStringLiteral("GAME_LMTMCAPS"))
+            .replace(QLatin1String("%S1%"), QString::number(seconds), Qt::CaseInsensitive);
+    return texts.text(QStringLiteral("GAME_LMTMCAP"))
+        .replace(QLatin1String("%S1%"), QString::number(seconds / 60), Qt::CaseInsensitive);
+}
+
 }  // namespace platform

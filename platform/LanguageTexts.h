@@ -17,6 +17,13 @@ public:
 // Replaces "%1%", "%2%", ... "%7%" at every occurrence with args[0], args[1], ...
 QString fillPlaceholders(QString text, const QStringList& args);
 
+class LanguageTexts;
+
+// A clock's base time in seconds as its caption: in seconds below a minute
+// ("GAME_LMTMCAPS"), else in whole minutes ("GAME_LMTMCAP"); the number
+// takes the place of "%S1%", written in either case.
+QString baseTimeCaption(const LanguageTexts& texts, int seconds);
+
 // A fixed table of texts; keys match regardless of letter case.
 class MapLanguageTexts final : public LanguageTexts {
 public:

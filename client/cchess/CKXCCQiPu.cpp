@@ -436,9 +436,7 @@ QString TKXCCQiPu::get_QPDate() const {
 QString TKXCCQiPu::timeLine() const {
     qint32 seconds = 0;
     if (!isInteger(game_alltime, &seconds)) return QString();
-    if (seconds < 60)
-        return texts_->text(QStringLiteral("GAME_LMTMCAPS")).replace(QLatin1String("%S1%"), QString::number(seconds));
-    return texts_->text(QStringLiteral("GAME_LMTMCAP")).replace(QLatin1String("%S1%"), QString::number(seconds / 60));
+    return platform::baseTimeCaption(*texts_, seconds);
 }
 
 QString TKXCCQiPu::stepLine() const {

@@ -59,13 +59,6 @@ private:
     std::function<void()> laidOut_;
 };
 
-// A text with "%S1%" (or, where the text has none, an appended value).
-QString withValue(const QString& text, qint32 value) {
-    const QString v = QString::number(value);
-    return text.contains(QLatin1String("%S1%")) ? QString(text).replace(QLatin1String("%S1%"), v)
-                                                : text + QStringLiteral(" ") + v;
-}
-
 }  // namespace
 
 qint32 positionEndCode(qint32 boardResult) {
@@ -351,9 +344,7 @@ void TFmPDZKNmGmPlayRm::set_GmUsRmShowInfo() {
     for (const auto& [user, face] : {std::pair{&GmUserObj_Fst, Image_WTFace}, std::pair{&GmUserObj_Sct, Image_BKFace}})
         if (host().get_UserInfo_InAll(user->user_id))
             face->setPixmap(QPixmap::fromImage(services_.resourceMix().get_UsFace(user->user_faceid)));
-    const qint32 base = GM_RuleInfo.time_base;
-    Label_LmtmInfo->setText(base < 60 ? withValue(text("GAME_LMTMCAPS"), base)
-                                      : withValue(text("GAME_LMTMCAP"), base / 60));
+    Label_LmtmInfo->setText(platform::baseTimeCaption(host().langTexts(), GM_RuleInfo.time_base));
     Label_SctTmInfo->setText(text("GAME_ONESTEPADSEC") + QStringLiteral(":") +
                              platform::fillPlaceholders(text("GAME_TMSNDCAP"), {QString::number(GM_RuleInfo.time_adsec)}));
     if (GM_RuleInfo.regt_count > 0)

@@ -197,11 +197,7 @@ void TKXPDQiPu::set_QPProp_WithGm(const QString& pname, const QString& pdate, co
     game_whitelevel = pwtlev;
     game_black = pbkuser;
     game_blacklevel = pbklev;
-    if (palltm < 60)
-        game_alltime = texts_->text(QStringLiteral("GAME_LMTMCAPS")).replace(QStringLiteral("%S1%"), QString::number(palltm));
-    else
-        game_alltime =
-            texts_->text(QStringLiteral("GAME_LMTMCAP")).replace(QStringLiteral("%S1%"), QString::number(palltm / 60));
+    game_alltime = platform::baseTimeCaption(*texts_, palltm);
     game_steptime = texts_->text(QStringLiteral("GAME_ONESTEPADSEC")) + u':' +
                     platform::fillPlaceholders(texts_->text(QStringLiteral("GAME_TMSNDCAP")), {QString::number(pstptm)});
     game_rst_qp = pgmrst;

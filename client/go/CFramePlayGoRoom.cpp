@@ -509,9 +509,8 @@ void TFramePlayGoRoom::set_GameStart() {
 }
 
 void TFramePlayGoRoom::show_RuleLabels(const TKXGOGameRuleInfo& rule) {
-    QString limit = text("GAME_LMTMCAP");
-    if (!limit.contains(QStringLiteral("%S1%"))) limit += QStringLiteral(" %S1%");
-    Label_LmtmInfo->setText(limit.replace(QStringLiteral("%S1%"), QString::number(rule.time_base)));
+    // The Go rule gives its base time in minutes.
+    Label_LmtmInfo->setText(text("GAME_LMTMCAP").replace(QStringLiteral("%S1%"), QString::number(rule.time_base)));
     Label_SctTmInfo->setText(text("GAME_LMSCSCTCAP")
                                  .replace(QStringLiteral("%S1%"), QString::number(rule.time_sec))
                                  .replace(QStringLiteral("%S2%"), QString::number(rule.time_count)));

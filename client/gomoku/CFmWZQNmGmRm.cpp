@@ -967,9 +967,7 @@ void TFmWZQNmGmRm::set_GmUsRmShowInfo()
         set_UsFaceImg(GmUserObj_Fst.user_faceid, true);
     if (host().get_UserInfo_InAll(GmUserObj_Sct.user_id))
         set_UsFaceImg(GmUserObj_Sct.user_faceid, false);
-    const qint32 all = gmRule_.tm_all;
-    Label_LmtmInfo->setText((all < 60 ? text("GAME_LMTMCAPS") : text("GAME_LMTMCAP"))
-                                .replace(QLatin1String("%S1%"), QString::number(all < 60 ? all : all / 60)));
+    Label_LmtmInfo->setText(platform::baseTimeCaption(host().langTexts(), gmRule_.tm_all));
     Label_SctTmInfo->setText(text("GAME_TIMESECCTST") + QStringLiteral(":") + QString::number(gmRule_.tm_sct));
     add_GmIfToWeb_Ini(false);
 }

@@ -45,10 +45,7 @@ void TKXWZQQIPU::set_QPProp_WithGm(const platform::LanguageTexts& lang, const QS
     game_datetime = pdate;
     game_location = lang.text(QStringLiteral("APP_TITLE"));
     set_QPProp_WithGmUser(pbkuser, pbklev, pwtuser, pwtlev);
-    if (palltm >= 60)
-        game_timelimit = lang.text(QStringLiteral("GAME_LMTMCAP")).replace(QLatin1String("%S1%"), QString::number(palltm / 60));
-    else
-        game_timelimit = lang.text(QStringLiteral("GAME_LMTMCAPS")).replace(QLatin1String("%S1%"), QString::number(palltm));
+    game_timelimit = platform::baseTimeCaption(lang, palltm);
 }
 
 void TKXWZQQIPU::set_QPProp_WithGmUser(const QString& pbkuser, const QString& pbklev, const QString& pwtuser,

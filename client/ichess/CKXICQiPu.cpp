@@ -477,11 +477,7 @@ qint32 TKXICQiPu::get_GMBKResultInteger(const QString& gmresult) {
 void TKXICQiPu::appendClockLines(QStringList& lines) const {
     bool ok = false;
     const qint32 t = game_alltime.toInt(&ok);
-    if (ok) {
-        const QString caption = t < 60 ? text("GAME_LMTMCAPS") : text("GAME_LMTMCAP");
-        lines << QString(caption).replace(QLatin1String("%S1%"), QString::number(t < 60 ? t : t / 60),
-                                          Qt::CaseInsensitive);
-    }
+    if (ok) lines << (texts_ ? platform::baseTimeCaption(*texts_, t) : QString());
     const qint32 s = game_steptime.toInt(&ok);
     if (ok) lines << text("GAME_ONESTEPADSEC") + QLatin1String(" : ") + QString::number(s);
 }

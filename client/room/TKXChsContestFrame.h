@@ -12,6 +12,7 @@
 
 #include "client/model/CKXGoUtils.h"
 #include "client/protocol/ContestGameEntry.h"
+#include "platform/LanguageTexts.h"
 
 #include <QList>
 
@@ -249,9 +250,7 @@ protected:
     }
     // The rule lines: the time limit and the seconds added per move.
     void add_RuleLines() {
-        const qint32 base = GM_RuleInfo.time_base;
-        const QString limit = (base < 60 ? text("GAME_LMTMCAPS") : text("GAME_LMTMCAP"))
-                                  .replace(QLatin1String("%S1%"), QString::number(base < 60 ? base : base / 60));
+        const QString limit = platform::baseTimeCaption(this->host().langTexts(), GM_RuleInfo.time_base);
         const QString step =
             text("GAME_ONESTEPADSEC") + QLatin1String(style_.stepJoin) + QString::number(GM_RuleInfo.time_step);
         QStringList lines{QStringLiteral("  ") + limit + QStringLiteral(" ; ") + step,

@@ -306,11 +306,7 @@ void TKXTwoColourRoomFrame::set_PlayersByColour(bool ownerIsFirst) {
 // ---- lines and caption
 
 void TKXTwoColourRoomFrame::show_RuleLines(qint32 gameType, qint32 timeBase, qint32 timeStep, qint32 regtCount) {
-    // The caption takes the value in "%S1%", or after it when it has none.
-    const bool seconds = timeBase < 60;
-    QString limit = text(seconds ? "GAME_LMTMCAPS" : "GAME_LMTMCAP");
-    if (!limit.contains(QLatin1String("%S1%"))) limit += QStringLiteral(" : %S1%");
-    limit.replace(QLatin1String("%S1%"), QString::number(seconds ? timeBase : timeBase / 60));
+    const QString limit = platform::baseTimeCaption(host().langTexts(), timeBase);
     const QString step = text("GAME_ONESTEPADSEC") + QStringLiteral(" : ") + QString::number(timeStep);
     const QString regret = regtCount > 0 ? text("GAME_PMTREGRET") + QStringLiteral(" : ") +
                                                QString::number(regtCount) + text("GAME_COUNTCAP")

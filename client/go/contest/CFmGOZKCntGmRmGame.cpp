@@ -130,13 +130,7 @@ void TFmGOZKCntGmRm::add_GmRuleInfoToShow() {
                                : QStringLiteral("3.75") + text("MSG_GAMEOVERCHN"));
     if (Is_CntGmAtch) lines << text("ZKGMMSG_GMISADGM");
     add_GameInfo(lines);
-    const auto withNumber = [](QString caption, qint32 value) {
-        const QString n = QString::number(value);
-        return caption.contains(QStringLiteral("%S1%")) ? caption.replace(QStringLiteral("%S1%"), n)
-                                                          : caption + QStringLiteral(" ") + n;
-    };
-    Label_LmtmInfo->setText(clockRule_.baseSeconds < 60 ? withNumber(text("GAME_LMTMCAPS"), clockRule_.baseSeconds)
-                                                        : withNumber(text("GAME_LMTMCAP"), minutes));
+    Label_LmtmInfo->setText(platform::baseTimeCaption(host().langTexts(), clockRule_.baseSeconds));
     QString periods = text("GAME_LMSCSCTCAP");
     periods.replace(QStringLiteral("%S1%"), QString::number(clockRule_.periodSeconds))
         .replace(QStringLiteral("%S2%"), QString::number(clockRule_.periods));

@@ -118,16 +118,18 @@ TEST(LanguageKeys, EveryPlaceholderTheCodeFillsIsInItsText)
     ASSERT_FALSE(texts.isEmpty());
     QStringList lacking;
     int seen = 0;
-    QDirIterator it(testsupport::sourceDir() + QStringLiteral("/client"), {"*.cpp", "*.h"}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = QString::fromUtf8(testsupport::readFile(it.next()));
-        for (auto match = filled.globalMatch(source); match.hasNext();) {
-            const QRegularExpressionMatch m = match.next();
-            ++seen;
-            const QString text = texts.value(m.captured(1));
-            if (!text.isEmpty() && !text.contains(m.captured(2)))
-                lacking << m.captured(1) + u' ' + m.captured(2);
+    for (const char* folder : {"/client", "/platform"}) {
+        QDirIterator it(testsupport::sourceDir() + QLatin1String(folder), {"*.cpp", "*.h"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = QString::fromUtf8(testsupport::readFile(it.next()));
+            for (auto match = filled.globalMatch(source); match.hasNext();) {
+                const QRegularExpressionMatch m = match.next();
+                ++seen;
+                const QString text = texts.value(m.captured(1));
+                if (!text.isEmpty() && !text.contains(m.captured(2)))
+                    lacking << m.captured(1) + u' ' + m.captured(2);
+            }
         }
     }
     EXPECT_GT(seen, 0) << "the pattern no longer finds the code's fills";
