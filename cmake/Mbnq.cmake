@@ -3,6 +3,11 @@
 set(CMAKE_AUTOMOC ON)
 
 set(MBNQ_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# In a unity batch every source counts as a header, so gcc would report each
+# test fixture of an anonymous namespace as a header's type.
+if(MBNQ_UNITY)
+  list(APPEND MBNQ_WARNINGS -Wno-subobject-linkage)
+endif()
 
 if(MBNQ_LIBFUZZER)
   # Coverage for libFuzzer in every library; the fuzz programs link its main.

@@ -5,9 +5,10 @@
 #include "client/model/SharedModelServices.h"
 #include "client/model/TKXGoUserInfo.h"
 
-namespace {
+using platform::model::langText;
+using platform::model::langTexts;
 
-QString txt(const char* key) { return platform::model::langText(QLatin1String(key)); }
+namespace {
 
 template <typename T>
 void cacheList(std::map<QString, std::vector<T>>& cache, const QString& cntid, const std::vector<T>& list) {
@@ -255,7 +256,7 @@ const QString kHyphens9 = QStringLiteral("---------");
 const QString kEquals9 = QStringLiteral("=========");
 
 QString scoreContestTitle(const TKXZKContestInfo& contest, const char* key) {
-    return platform::fillPlaceholders(txt(key), {contest.zkcnt_bgdate,
+    return platform::fillPlaceholders(langText(key), {contest.zkcnt_bgdate,
                                                  QStringLiteral(" %1 ").arg(contest.zkcnt_Period),
                                                  QStringLiteral(" 【 ") + contest.zkcnt_chstypeshow + QStringLiteral(" 】"),
                                                  QStringLiteral(" 【 ") + contest.zkcnt_levelshow + QStringLiteral(" 】")});
@@ -331,14 +332,14 @@ namespace {
 // The contest-end block of an inactive knockout contest.
 QStringList endedLines(const TKXZKContestInfo& contest) {
     const QString stars = QStringLiteral("*********");
-    return {QString(), stars, txt("ZKCNT_OPE_CNTENDSTR"), stars, QString(), contest.zkcnt_allinfo};
+    return {QString(), stars, langText("ZKCNT_OPE_CNTENDSTR"), stars, QString(), contest.zkcnt_allinfo};
 }
 
 // The pairing block of a knockout contest, when it has pairings.
 template <typename Row>
 void pairingLines(QStringList& lines, const std::vector<const Row*>& pairings) {
     if (pairings.empty()) return;
-    lines << kHyphens9 << txt("ZKCNT_PSOPE_LSTVSTBCAP") << kHyphens9;
+    lines << kHyphens9 << langText("ZKCNT_PSOPE_LSTVSTBCAP") << kHyphens9;
     for (const Row* row : pairings)
         lines << QStringLiteral("  ***  ") + row->get_DscbNoteString_ForMemo() + QStringLiteral("  ***  ");
     lines << kHyphens9 << QString();
@@ -350,7 +351,7 @@ QStringList TKXZKCntGmMng::get_CntInfoStrLst_PSJS(TKXZKContestInfo* cntobj) {
     if (!cntobj || cntobj->zkcnt_type != ZKCNT_TYPE_PSJS) return {};
     if (!cntobj->zkcnt_Isactive) return endedLines(*cntobj);
     QStringList lines{cntobj->zkcnt_allinfo,
-                      txt("ZKCNT_PSOPE_JSUSCNTCAP") + QStringLiteral(" : ") + QString::number(cntobj->zkcnt_usercount),
+                      langText("ZKCNT_PSOPE_JSUSCNTCAP") + QStringLiteral(" : ") + QString::number(cntobj->zkcnt_usercount),
                       cntobj->get_JSStageShowString_US()};
     pairingLines(lines, cntobj->get_USVtInfoLst());
     if (const TKXZKContestInfo* parent = cntlistmng.get_ContestInfo(cntobj->zkcnt_prntseqid))
@@ -362,7 +363,7 @@ QStringList TKXZKCntGmMng::get_CntInfoStrLst_GRPJS(TKXZKContestInfo* cntobj) {
     if (!cntobj || cntobj->zkcnt_type != ZKCNT_TYPE_UTJS) return {};
     if (!cntobj->zkcnt_Isactive) return endedLines(*cntobj);
     QStringList lines{cntobj->zkcnt_allinfo,
-                      txt("ZKCNT_PSOPE_JSGRPCNTCAP") + QStringLiteral(" : ") + QString::number(cntobj->zkcnt_usercount),
+                      langText("ZKCNT_PSOPE_JSGRPCNTCAP") + QStringLiteral(" : ") + QString::number(cntobj->zkcnt_usercount),
                       cntobj->get_JSStageShowString_GRP()};
     pairingLines(lines, cntobj->get_GRPVtInfoLst());
     if (const TKXZKContestInfo* parent = cntlistmng.get_ContestInfo(cntobj->zkcnt_prntseqid)) {

@@ -9,9 +9,10 @@
 
 #include <algorithm>
 
-namespace {
+using platform::model::langText;
+using platform::model::langTexts;
 
-QString txt(const char* key) { return platform::model::langText(QLatin1String(key)); }
+namespace {
 
 QVariant colorValue(quint32 color) { return color == ZKCNT_COLOR_DEFAULT ? QVariant() : QVariant(color); }
 
@@ -42,7 +43,7 @@ constexpr int kCsmWidths[] = {1, 30, 85, 90, 55, 90, 55, 50};
 // Caption, width and alignment of a column as header data.
 QVariant header(const char* key, int width, bool left, int role, const QString& prefix = {}) {
     switch (role) {
-    case Qt::DisplayRole: return key ? prefix + txt(key) : QString();
+    case Qt::DisplayRole: return key ? prefix + langText(key) : QString();
     case TKXZKListRole::Width: return width;
     case Qt::TextAlignmentRole: return int(left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     default: return {};

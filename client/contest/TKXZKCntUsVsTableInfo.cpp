@@ -3,6 +3,9 @@
 #include "CKXZKContestOBJ.h"
 #include "client/model/SharedModelServices.h"
 
+using platform::model::langText;
+using platform::model::langTexts;
+
 void TKXZKCntUsVsTableInfo::update_UsVtInfo(const TKXZKCntUsVsTableInfo& other) {
     if (&other == this) return;
     const qint32 order = usvt_gmodrseq;
@@ -28,17 +31,15 @@ void TKXZKCntUsVsTableInfo::update_UsVtInfo(const TKXZKCntUsVsTableInfo& other) 
 
 namespace {
 
-QString txt(const QString& key) { return platform::model::langText(key); }
-
 QString winnerName(const QString& nick) {
-    return platform::fillPlaceholders(txt(QStringLiteral("ZKGM_WINNAME_CNT")), {nick});
+    return platform::fillPlaceholders(langText(QStringLiteral("ZKGM_WINNAME_CNT")), {nick});
 }
 
 // Text of a pairing status 0 .. 4 and 8; status 5 shows the result.
 QString statusText(qint32 status, const QString& result) {
-    if (status >= 0 && status <= 4) return txt(QStringLiteral("ZKCNT_VTBST_%1").arg(status + 1));
+    if (status >= 0 && status <= 4) return langText(QStringLiteral("ZKCNT_VTBST_%1").arg(status + 1));
     if (status == 5) return result;
-    if (status == 8) return txt(QStringLiteral("ZKCNT_VTBST_8"));
+    if (status == 8) return langText(QStringLiteral("ZKCNT_VTBST_8"));
     return {};
 }
 
@@ -47,8 +48,8 @@ QString resultText(qint32 winner, const QString& name1, const QString& name2, co
     switch (winner) {
     case 1: return winnerName(name1);
     case 2: return winnerName(name2);
-    case 3: return txt(QStringLiteral("VRGM_RESTSTDOFF"));
-    case 4: return txt(QStringLiteral("VRGM_RESTNOUSE"));
+    case 3: return langText(QStringLiteral("VRGM_RESTSTDOFF"));
+    case 4: return langText(QStringLiteral("VRGM_RESTNOUSE"));
     default: return otherwise;
     }
 }
@@ -82,7 +83,7 @@ qint32 TKXZKCntUsVsTableInfo::get_GmInCtOdSeqNo() {
 QString TKXZKCntUsVsTableInfo::get_gmStusShowString() const { return statusText(usvt_gmstus, get_rstShowString()); }
 
 QString TKXZKCntUsVsTableInfo::get_rstShowString() const {
-    return resultText(usvt_winner, usvt_usnick_1, usvt_usnick_2, txt(QStringLiteral("ZKCNT_VTBST_6")));
+    return resultText(usvt_winner, usvt_usnick_1, usvt_usnick_2, langText(QStringLiteral("ZKCNT_VTBST_6")));
 }
 
 QString TKXZKCntUsVsTableInfo::get_DscbNoteString_ForMemo() const {
@@ -105,7 +106,7 @@ QString TKXZKCntGrpVsTableInfo::get_DscbNoteString_ForMemo() const {
         return QStringLiteral("【 ") + group + QStringLiteral("( ") + branch + QStringLiteral(" ) 】");
     };
     if (gpvt_gmstus == 8)
-        return side(gpvt_grpname_1, gpvt_bchname_1) + QStringLiteral("  { ") + txt(QStringLiteral("ZKCNT_VTBST_8")) +
+        return side(gpvt_grpname_1, gpvt_bchname_1) + QStringLiteral("  { ") + langText(QStringLiteral("ZKCNT_VTBST_8")) +
                QStringLiteral(" }  ");
     QString result = get_rstShowString();
     if (result.size() < 2) result = get_gmStusShowString();

@@ -6,6 +6,9 @@
 
 #include <optional>
 
+using platform::model::langText;
+using platform::model::langTexts;
+
 void TKXZKContestInfo::upd_USVtInfo(const TKXZKCntUsVsTableInfo& vtinfo) {
     const auto found = USVTInfo_LstMap.find(vtinfo.usvt_gmid);
     if (found != USVTInfo_LstMap.end())
@@ -47,12 +50,6 @@ const TKXZKCntGrpVsTableInfo* TKXZKContestInfo::get_OneGRPVtInfo(const QString& 
 }
 
 // Parsing and refreshing.
-
-namespace {
-
-QString txt(const char* key) { return platform::model::langText(QLatin1String(key)); }
-
-}  // namespace
 
 TKXZKContestInfo::TKXZKContestInfo(const QString& seqid) {
     zkcnt_csm_usvtbmrk = 2;
@@ -101,10 +98,10 @@ bool TKXZKContestInfo::set_CntSeqID_PS(const QStringList& fields, qint32 kind, c
     zkcnt_bgdate = fields[5];
     zkcnt_bgtime = fields[6];
     zkcnt_levelshow = get_CntGmLevelShowString(zkcnt_level);
-    zkcnt_typeshow = txt(caption);
+    zkcnt_typeshow = langText(caption);
     zkcnt_lsvwtpshow = zkcnt_typeshow;
     zkcnt_name = zkcnt_typeshow;
-    zkcnt_info = info ? platform::fillPlaceholders(txt(info), {zkcnt_bgdate, fields[4], zkcnt_chstypeshow}) : zkcnt_name;
+    zkcnt_info = info ? platform::fillPlaceholders(langText(info), {zkcnt_bgdate, fields[4], zkcnt_chstypeshow}) : zkcnt_name;
     return true;
 }
 
@@ -115,7 +112,7 @@ bool TKXZKContestInfo::set_CntSeqID_JS(const QStringList& fields, qint32 kind, c
     zkcnt_level = *level;
     zkcnt_bgdate = fields[4];
     zkcnt_levelshow = get_CntGmLevelShowString(zkcnt_level);
-    zkcnt_typeshow = txt(caption);
+    zkcnt_typeshow = langText(caption);
     zkcnt_lsvwtpshow = zkcnt_typeshow;
     zkcnt_name = zkcnt_typeshow;
     // The description starts from the root's, else from the caption, so a
@@ -135,7 +132,7 @@ void TKXZKContestInfo::set_CntJS_Info(const QString& rootid) {
     if (fields.size() < 6 || fields[0] != QLatin1String("1")) return;
     zkcnt_year = fields[4];
     if (const auto period = get_CntSeqIdInt(fields, 5)) zkcnt_Period = *period;
-    zkcnt_info = platform::fillPlaceholders(txt(fields[3] == QLatin1String("1") ? "ZKCNT_JSPSCLRINFO" : "ZKCNT_JSUNTCLRINFO"),
+    zkcnt_info = platform::fillPlaceholders(langText(fields[3] == QLatin1String("1") ? "ZKCNT_JSPSCLRINFO" : "ZKCNT_JSUNTCLRINFO"),
                                             {fields[4], fields[5], zkcnt_chstypeshow});
 }
 

@@ -5,22 +5,20 @@
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/SharedModelServices.h"
 
+using platform::model::langText;
+using platform::model::langTexts;
+
 namespace {
 
-QString txt(const QString& key) { return platform::model::langText(key); }
-QString txt(const char* key) { return txt(QLatin1String(key)); }
-
-const platform::LanguageTexts& texts() { return platform::model::sharedModelServices().languageTexts(); }
-
 QString roundText(qint32 round) {
-    return platform::fillPlaceholders(txt("ZKCNT_LSTSHOW_RND"), {QString::number(round)});
+    return platform::fillPlaceholders(langText("ZKCNT_LSTSHOW_RND"), {QString::number(round)});
 }
 
 QString stageKey(qint32 stage) { return QStringLiteral("ZKCNT_JSSTAGE_%1").arg(stage); }
 
 // One stage operation: the template with the stage's text and its code.
 void offer(QStringList& list, QList<qint32>& codes, const char* ope, const QString& stagekey, qint32 code) {
-    list.append(platform::fillPlaceholders(txt(ope), {txt(stagekey)}));
+    list.append(platform::fillPlaceholders(langText(ope), {langText(stagekey)}));
     codes.append(code);
 }
 
@@ -30,7 +28,7 @@ qint32 TKXZKContestInfo::get_ChsTypeIconIdx() const { return get_ChessTypeIconId
 
 QString TKXZKContestInfo::get_ChsTypeShowStr() const { return get_ChessTypeCaption(zkcnt_chstype, false); }
 
-QString TKXZKContestInfo::get_CntGmLevelShowString(qint32 code) { return get_CntGmLevelShowString(texts(), code); }
+QString TKXZKContestInfo::get_CntGmLevelShowString(qint32 code) { return get_CntGmLevelShowString(langTexts(), code); }
 
 QString TKXZKContestInfo::get_CntGmLevelShowString(const platform::LanguageTexts& lang, qint32 code) {
     if (code == 35) return lang.text(QStringLiteral("ZKCNT_PSUNTLEV_5"));
@@ -40,20 +38,20 @@ QString TKXZKContestInfo::get_CntGmLevelShowString(const platform::LanguageTexts
 QString TKXZKContestInfo::get_CntTypeStr() const {
     if (zkcnt_IsCsmCnt) return zkcnt_name;
     if (zkcnt_type < ZKCNT_TYPE_PSSCR || zkcnt_type > ZKCNT_TYPE_DBUSSCR) return {};
-    return get_CntTypeStrByType(texts(), QString::number(zkcnt_type));
+    return get_CntTypeStrByType(langTexts(), QString::number(zkcnt_type));
 }
 
 QStringList TKXZKContestInfo::get_CntInfoLst() {
     QStringList lines;
     if (zkcnt_type == ZKCNT_TYPE_PSJS || zkcnt_type == ZKCNT_TYPE_UTJS) {
         if (!zkcnt_Isactive)
-            lines << txt("ZKCNT_OPE_CNTENDSTR");
+            lines << langText("ZKCNT_OPE_CNTENDSTR");
         else
-            lines << (zkcnt_type == ZKCNT_TYPE_PSJS ? get_JSStageStr(texts(), zkcnt_nowstage)
+            lines << (zkcnt_type == ZKCNT_TYPE_PSJS ? get_JSStageStr(langTexts(), zkcnt_nowstage)
                                                      : get_JSStageShowString_GRP());
         lines << zkcnt_allinfo;
     } else if (zkcnt_IsCsmCnt) {
-        if (!zkcnt_Isactive) return {txt("ZKCNT_OPE_CNTENDSTR")};
+        if (!zkcnt_Isactive) return {langText("ZKCNT_OPE_CNTENDSTR")};
         lines << get_CsmCtSStr_Stage();
         if (zkcnt_stginfo.size() > 1) lines << zkcnt_stginfo;
         lines << zkcnt_allinfo;
@@ -66,20 +64,20 @@ QString TKXZKContestInfo::get_CntStgOrRnd_ShowString(bool ismanager) {
     const bool hidesFirst = zkcnt_Isactive && zkcnt_nowstage == 1 && !ismanager;
     switch (zkcnt_type) {
     case ZKCNT_TYPE_PSSCR:
-        return zkcnt_CtRound >= 1 && zkcnt_CtRound <= 3 ? txt(QStringLiteral("ZKCNT_PSSTAGE_%1").arg(zkcnt_CtRound))
+        return zkcnt_CtRound >= 1 && zkcnt_CtRound <= 3 ? langText(QStringLiteral("ZKCNT_PSSTAGE_%1").arg(zkcnt_CtRound))
                                                          : QString();
-    case ZKCNT_TYPE_DBUSSCR: return txt("ZKCNT_STAGE_GMING");
+    case ZKCNT_TYPE_DBUSSCR: return langText("ZKCNT_STAGE_GMING");
     case ZKCNT_TYPE_PSJS:
-        if (!zkcnt_Isactive) return txt("ZKCNT_OPE_CNTENDSTR");
-        return hidesFirst ? txt("ZKCNT_JSSTAGE_1_NM") : get_JSStageStr(texts(), zkcnt_nowstage);
+        if (!zkcnt_Isactive) return langText("ZKCNT_OPE_CNTENDSTR");
+        return hidesFirst ? langText("ZKCNT_JSSTAGE_1_NM") : get_JSStageStr(langTexts(), zkcnt_nowstage);
     case ZKCNT_TYPE_UTSCR: return roundText(zkcnt_CtRound);
     case ZKCNT_TYPE_UTJS:
-        if (!zkcnt_Isactive) return txt("ZKCNT_OPE_CNTENDSTR");
-        if (hidesFirst) return txt("ZKCNT_JSSTAGE_1_NM");
+        if (!zkcnt_Isactive) return langText("ZKCNT_OPE_CNTENDSTR");
+        if (hidesFirst) return langText("ZKCNT_JSSTAGE_1_NM");
         switch (zkcnt_nowstage) {
         case 1:
         case 2:
-        case 99: return txt(stageKey(zkcnt_nowstage));
+        case 99: return langText(stageKey(zkcnt_nowstage));
         case 3: return roundText(zkcnt_CtRound);
         default: return {};
         }
@@ -90,19 +88,19 @@ QString TKXZKContestInfo::get_CntStgOrRnd_ShowString(bool ismanager) {
 QString TKXZKContestInfo::get_CsmCtSStr_Stage() const {
     if (!zkcnt_IsCsmCnt) return {};
     switch (zkcnt_nowstage) {
-    case 1: return txt("ZKCNT_JSSTAGE_1_NM");
-    case 2: return txt(zkcnt_stg_Isactive ? "ZKCNT_JSUNTSTG_2_1" : "ZKCNT_JSUNTSTG_2_2");
+    case 1: return langText("ZKCNT_JSSTAGE_1_NM");
+    case 2: return langText(zkcnt_stg_Isactive ? "ZKCNT_JSUNTSTG_2_1" : "ZKCNT_JSUNTSTG_2_2");
     case 3:
-        return zkcnt_CtRound < 1 || zkcnt_type == ZKCNT_TYPE_GRPDSDT ? txt("ZKCNT_STAGE_GMING")
+        return zkcnt_CtRound < 1 || zkcnt_type == ZKCNT_TYPE_GRPDSDT ? langText("ZKCNT_STAGE_GMING")
                                                                      : roundText(zkcnt_CtRound);
-    case 99: return txt("ZKCNT_JSUNTSTG_4");
+    case 99: return langText("ZKCNT_JSUNTSTG_4");
     default: return {};
     }
 }
 
 QString TKXZKContestInfo::get_JSStageShowString() {
     switch (zkcnt_type) {
-    case ZKCNT_TYPE_DBUSSCR: return txt("ZKCNT_STAGE_GMING");
+    case ZKCNT_TYPE_DBUSSCR: return langText("ZKCNT_STAGE_GMING");
     case ZKCNT_TYPE_JSPSROOT:
     case ZKCNT_TYPE_PSJS: return get_JSStageShowString_US();
     case ZKCNT_TYPE_JSUNTROOT:
@@ -113,25 +111,25 @@ QString TKXZKContestInfo::get_JSStageShowString() {
 
 QString TKXZKContestInfo::get_JSStageShowString_US() const {
     if (zkcnt_type != ZKCNT_TYPE_JSPSROOT && zkcnt_type != ZKCNT_TYPE_PSJS) return {};
-    if (!zkcnt_Isactive) return txt("ZKCNT_OPE_CNTENDSTR");
+    if (!zkcnt_Isactive) return langText("ZKCNT_OPE_CNTENDSTR");
     const qint32 stage = zkcnt_nowstage;
-    if (stage == 1) return txt("ZKCNT_JSSTAGE_1_NM");
-    if (stage >= 2 && stage <= 4) return txt(stageKey(stage) + (zkcnt_stg_Isactive ? "_1" : "_2"));
-    if (stage >= 5 && stage <= 11) return txt(stageKey(stage));
-    if (stage >= 99) return txt("ZKCNT_JSSTAGE_99");
+    if (stage == 1) return langText("ZKCNT_JSSTAGE_1_NM");
+    if (stage >= 2 && stage <= 4) return langText(stageKey(stage) + (zkcnt_stg_Isactive ? "_1" : "_2"));
+    if (stage >= 5 && stage <= 11) return langText(stageKey(stage));
+    if (stage >= 99) return langText("ZKCNT_JSSTAGE_99");
     return {};
 }
 
 QString TKXZKContestInfo::get_JSStageShowString_GRP() {
     if (zkcnt_type != ZKCNT_TYPE_JSUNTROOT && zkcnt_type != ZKCNT_TYPE_UTJS) return {};
-    if (!zkcnt_Isactive) return txt("ZKCNT_OPE_CNTENDSTR");
+    if (!zkcnt_Isactive) return langText("ZKCNT_OPE_CNTENDSTR");
     switch (zkcnt_nowstage) {
-    case 1: return txt("ZKCNT_JSSTAGE_1_NM");
-    case 2: return txt(zkcnt_stg_Isactive ? "ZKCNT_JSUNTSTG_2_1" : "ZKCNT_JSUNTSTG_2_2");
+    case 1: return langText("ZKCNT_JSSTAGE_1_NM");
+    case 2: return langText(zkcnt_stg_Isactive ? "ZKCNT_JSUNTSTG_2_1" : "ZKCNT_JSUNTSTG_2_2");
     case 3:
         if (zkcnt_CtRound == 0) zkcnt_CtRound = 1;
-        return platform::fillPlaceholders(txt("ZKCNT_JSUNTSTG_3_3"), {QString::number(zkcnt_CtRound)});
-    case 99: return txt("ZKCNT_JSUNTSTG_4");
+        return platform::fillPlaceholders(langText("ZKCNT_JSUNTSTG_3_3"), {QString::number(zkcnt_CtRound)});
+    case 99: return langText("ZKCNT_JSUNTSTG_4");
     default: return {};
     }
 }
@@ -182,7 +180,7 @@ void TKXZKContestInfo::get_JSGmActiveOpeString(qint32& code, QString& text) cons
     text.clear();
     if (zkcnt_type != ZKCNT_TYPE_JSPSROOT || (zkcnt_nowstage != 3 && zkcnt_nowstage != 4)) return;
     code = zkcnt_game_Isactive ? 0 : 1;
-    text = txt(zkcnt_game_Isactive ? "ZKCNT_OPE_GMPYOVER" : "ZKCNT_OPE_GMPYSTART");
+    text = langText(zkcnt_game_Isactive ? "ZKCNT_OPE_GMPYOVER" : "ZKCNT_OPE_GMPYSTART");
 }
 
 QString TKXZKContestInfo::get_JSALL_ShowInfo(const QString& rootid) {
@@ -190,7 +188,7 @@ QString TKXZKContestInfo::get_JSALL_ShowInfo(const QString& rootid) {
     if (fields.isEmpty() || fields[0] != QLatin1String("1")) return {};
     const auto chstype = get_CntSeqIdInt(fields, 2);
     if (!chstype) return {};
-    return platform::fillPlaceholders(txt(fields[3] == QLatin1String("1") ? "ZKCNT_JSPSCLRINFO" : "ZKCNT_JSUNTCLRINFO"),
+    return platform::fillPlaceholders(langText(fields[3] == QLatin1String("1") ? "ZKCNT_JSPSCLRINFO" : "ZKCNT_JSUNTCLRINFO"),
                                       {fields.value(4), fields.value(5), get_ChessTypeCaption(*chstype, false)});
 }
 

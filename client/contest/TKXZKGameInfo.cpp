@@ -9,14 +9,12 @@
 #include <algorithm>
 #include <vector>
 
+using platform::model::langText;
+using platform::model::langTexts;
+
 namespace {
 
-QString txt(const QString& key) { return platform::model::langText(key); }
-QString txt(const char* key) { return txt(QLatin1String(key)); }
-
-const platform::LanguageTexts& texts() { return platform::model::sharedModelServices().languageTexts(); }
-
-QString filled(const char* key, const QString& value) { return platform::fillPlaceholders(txt(key), {value}); }
+QString filled(const char* key, const QString& value) { return platform::fillPlaceholders(langText(key), {value}); }
 QString roundText(const QString& round) { return filled("ZKCNT_LSTSHOW_RND", round); }
 QString tableText(const QString& table) { return filled("ZKCNT_LSTSHOW_TBS", table); }
 QString periodText(const QString& period) { return filled("ZKCNT_LSTSHOW_PED", period); }
@@ -34,7 +32,7 @@ bool integers(const QStringList& fields, std::initializer_list<qsizetype> indexe
 
 qint32 intAt(const QStringList& fields, qsizetype index) { return get_CntSeqIdInt(fields, index).value_or(0); }
 
-QString kindTypeText(qint32 kind) { return get_CntTypeStrByType(texts(), QString::number(kind)); }
+QString kindTypeText(qint32 kind) { return get_CntTypeStrByType(langTexts(), QString::number(kind)); }
 
 qint32 playerIcon(qint32 group, qint32 country) {
     return group >= 400 ? platform::model::sharedModelServices().get_GroupLogoImgidx(group) : country;
@@ -43,14 +41,14 @@ qint32 playerIcon(qint32 group, qint32 country) {
 bool standOffAddsGame(qint32 chstype) { return chstype == 0 || chstype == 3 || chstype == 4; }
 
 QString standOffKindText(qint32 chstype) {
-    return txt(standOffAddsGame(chstype) ? "ZKGMMSG_FSTSTDADGM" : "ZKGMMSG_FSTSTDFAIL");
+    return langText(standOffAddsGame(chstype) ? "ZKGMMSG_FSTSTDADGM" : "ZKGMMSG_FSTSTDFAIL");
 }
 
 // How a stand-off of the contest's games ends, "-1" when the room says nothing.
 QString standOffTextOf(const TKXZKContestInfo& contest) {
     if (contest.zkcnt_IsCsmCnt || is_CsmCntType(contest.zkcnt_type)) {
-        if (contest.zkcnt_stdoffopk == 1) return txt("ZKGMMSG_FSTSTDFAIL");
-        if (contest.zkcnt_stdoffopk == 2) return txt("ZKGMMSG_FSTSTDADGM");
+        if (contest.zkcnt_stdoffopk == 1) return langText("ZKGMMSG_FSTSTDFAIL");
+        if (contest.zkcnt_stdoffopk == 2) return langText("ZKGMMSG_FSTSTDADGM");
         return QStringLiteral("-1");
     }
     const bool decided = contest.zkcnt_type == ZKCNT_TYPE_PSSCR || contest.zkcnt_type == ZKCNT_TYPE_DBUSSCR ||
@@ -143,7 +141,7 @@ void TKXZKGameInfo::set_gmSeqId(const QString& seqid) {
 
 void TKXZKGameInfo::setLevel(qint32 code) {
     zkgm_ctnlevel = code;
-    zkgm_ctnlevelshow = get_CntLevelStrByCode(texts(), code);
+    zkgm_ctnlevelshow = get_CntLevelStrByCode(langTexts(), code);
     col_ctlevel = get_CntLevelColorByCode(code);
 }
 
@@ -163,7 +161,7 @@ void TKXZKGameInfo::set_gmSeqId_PS(const QStringList& fields) {
     zkgm_rndinfo = zkgm_gmround > 0 ? roundText(QString::number(zkgm_gmround)) : QString();
     zkgm_pedinfo = periodText(fields[4]);
     zkgm_tbsinfo = tableText(fields[8]);
-    zkgm_showinfo = platform::fillPlaceholders(txt("ZKCNT_PSCLRINFO"), {fields[5], fields[4], zkgm_chstypeshow});
+    zkgm_showinfo = platform::fillPlaceholders(langText("ZKCNT_PSCLRINFO"), {fields[5], fields[4], zkgm_chstypeshow});
 }
 
 void TKXZKGameInfo::set_gmSeqId_PSGRP(const QStringList& fields) {
@@ -178,7 +176,7 @@ void TKXZKGameInfo::set_gmSeqId_PSGRP(const QStringList& fields) {
     zkgm_pedinfo = periodText(fields[4]);
     zkgm_gmgpsetinfo = get_LetterByNum(zkgm_gmgpset);
     zkgm_tbsinfo = tableText(fields[9]);
-    zkgm_showinfo = platform::fillPlaceholders(txt("ZKCNT_PSUNTCLRINFO"), {fields[5], fields[4], zkgm_chstypeshow});
+    zkgm_showinfo = platform::fillPlaceholders(langText("ZKCNT_PSUNTCLRINFO"), {fields[5], fields[4], zkgm_chstypeshow});
 }
 
 void TKXZKGameInfo::set_gmSeqId_JS(const QStringList& fields, qint32 kind) {
@@ -195,7 +193,7 @@ void TKXZKGameInfo::set_gmSeqId_JS(const QStringList& fields, qint32 kind) {
         col_ctrndstg = 0x0550AB;
         return;
     }
-    zkgm_rndinfo = get_JSStageStr(texts(), zkgm_gmround);
+    zkgm_rndinfo = get_JSStageStr(langTexts(), zkgm_gmround);
     if (zkgm_gmround < 3)
         col_ctrndstg = 0xFF0000;
     else if (zkgm_gmround == 3)
@@ -213,7 +211,7 @@ void TKXZKGameInfo::set_gmSeqId_DB(const QStringList& fields) {
     setKind(ZKCNT_TYPE_DBUSSCR);
     zkgm_rndinfo.clear();
     zkgm_tbsinfo.clear();
-    zkgm_showinfo = txt("ZKCNT_DBUSSCR");
+    zkgm_showinfo = langText("ZKCNT_DBUSSCR");
 }
 
 void TKXZKGameInfo::set_gmSeqId_Csm(const QStringList& fields, qint32 kind) {
@@ -238,7 +236,7 @@ void TKXZKGameInfo::set_gmSeqId_Csm(const QStringList& fields, qint32 kind) {
             if (text == QLatin1String("1") || text == QLatin1String("2"))
                 zkgm_gmgpsetinfo = get_LetterByNum(text.toInt());
             else
-                zkgm_gmgpsetinfo = text == QLatin1String("3") ? txt("ZKCSMCT_PSDB_LSTCT") : text;
+                zkgm_gmgpsetinfo = text == QLatin1String("3") ? langText("ZKCSMCT_PSDB_LSTCT") : text;
         } else if (number && field == Field::Round) {
             zkgm_gmround = *number;
             zkgm_rndinfo = roundText(text);
@@ -268,15 +266,15 @@ QString TKXZKGameInfo::get_GmShowStr(const QString& gmid) {
     if (!code) return {};
     const qint32 kind = get_CntTypeBySeqCode(*code);
     switch (kind) {
-    case ZKCNT_TYPE_PSSCR: return txt("ZKCNT_PSCAP");
-    case ZKCNT_TYPE_PSJS: return txt("ZKCNT_JSCAP");
-    case ZKCNT_TYPE_UTSCR: return txt("ZKCNT_PSUNTCAP");
-    case ZKCNT_TYPE_UTJS: return txt("ZKCNT_JSUNTCAP");
-    case ZKCNT_TYPE_DBUSSCR: return txt("ZKCNT_DBUSSCR");
+    case ZKCNT_TYPE_PSSCR: return langText("ZKCNT_PSCAP");
+    case ZKCNT_TYPE_PSJS: return langText("ZKCNT_JSCAP");
+    case ZKCNT_TYPE_UTSCR: return langText("ZKCNT_PSUNTCAP");
+    case ZKCNT_TYPE_UTJS: return langText("ZKCNT_JSUNTCAP");
+    case ZKCNT_TYPE_DBUSSCR: return langText("ZKCNT_DBUSSCR");
     default: break;
     }
     if (!is_CsmCntType(kind) || kind == ZKCNT_TYPE_PSPLG) return {};
-    const QString caption = txt(QStringLiteral("ZKCSMCT_TP_") + get_CsmCntLabel(kind));
+    const QString caption = langText(QStringLiteral("ZKCSMCT_TP_") + get_CsmCntLabel(kind));
     const qsizetype needed = kind == ZKCNT_TYPE_PSDBSDT ? 10 : kind == ZKCNT_TYPE_PSITRDT ? 9 : 8;
     if (fields.size() < needed) return caption;
     QString inner;
@@ -300,7 +298,7 @@ void TKXZKGameInfo::ini_GmShowInfo(const TKXZKContestLookup* contests) {
     const TKXZKContestInfo* contest = contests ? contests->get_ContestInfo(zkgm_cntseqid) : nullptr;
     if (zkgm_cnttype == ZKCNT_TYPE_PSJS || zkgm_cnttype == ZKCNT_TYPE_UTJS) {
         const bool own = contest && contest->zkcnt_type == zkgm_cnttype;
-        zkgm_showinfo = own ? contest->zkcnt_info : txt(zkgm_cnttype == ZKCNT_TYPE_PSJS ? "ZKCNT_TPPSJS" : "ZKCNT_TPUTJS");
+        zkgm_showinfo = own ? contest->zkcnt_info : langText(zkgm_cnttype == ZKCNT_TYPE_PSJS ? "ZKCNT_TPPSJS" : "ZKCNT_TPUTJS");
         if (own && zkgm_cnttype == ZKCNT_TYPE_PSJS)
             if (const auto* vt = contest->get_OneUsVtInfo(zkgm_seqid)) zkgm_vstbinfo = vt->usvt_otherinfo;
         return;
@@ -313,7 +311,7 @@ void TKXZKGameInfo::ini_GmShowInfo(const TKXZKContestLookup* contests) {
     const QString ends = tail(zkgm_rndinfo) + tail(zkgm_tbsinfo);
     if (zkgm_cnttype >= ZKCNT_TYPE_PSFANQI && zkgm_cnttype <= ZKCNT_TYPE_PSITRDT) {
         if (!contest) {
-            zkgm_showinfo = txt(QStringLiteral("ZKCSMCT_TP_") + get_CsmCntLabel(zkgm_cnttype)) + ends;
+            zkgm_showinfo = langText(QStringLiteral("ZKCSMCT_TP_") + get_CsmCntLabel(zkgm_cnttype)) + ends;
             return;
         }
         const QString shownNote = note.isEmpty() ? zkgm_vstbinfo : note;
@@ -321,7 +319,7 @@ void TKXZKGameInfo::ini_GmShowInfo(const TKXZKContestLookup* contests) {
         if (!shownNote.isEmpty()) zkgm_showinfo += QStringLiteral(" 【 ") + shownNote + QStringLiteral(" 】");
         zkgm_showinfo += ends;
     } else if (zkgm_cnttype == ZKCNT_TYPE_PSPLG) {
-        zkgm_showinfo = (contest ? contest->zkcnt_name : txt("ZKCSMCT_TP_PSPLG_N")) + ends;
+        zkgm_showinfo = (contest ? contest->zkcnt_name : langText("ZKCSMCT_TP_PSPLG_N")) + ends;
     } else {
         zkgm_showinfo += ends;
     }
@@ -345,15 +343,15 @@ QString TKXZKGameInfo::get_GmCntInfo_FRmList(const TKXZKContestLookup* contests)
     switch (zkgm_cnttype) {
     case ZKCNT_TYPE_PSSCR:
     case ZKCNT_TYPE_UTSCR:
-        return txt(zkgm_cnttype == ZKCNT_TYPE_PSSCR ? "ZKCNT_PSCAP" : "ZKCNT_PSUNTCAP") +
+        return langText(zkgm_cnttype == ZKCNT_TYPE_PSSCR ? "ZKCNT_PSCAP" : "ZKCNT_PSUNTCAP") +
                bracketed(QStringLiteral("【"), zkgm_pedinfo, QStringLiteral("】")) +
                bracketed(QStringLiteral("『"), zkgm_rndinfo, QStringLiteral("』"));
-    case ZKCNT_TYPE_DBUSSCR: return txt("ZKCNT_DBUSSCR");
+    case ZKCNT_TYPE_DBUSSCR: return langText("ZKCNT_DBUSSCR");
     case ZKCNT_TYPE_PSJS:
     case ZKCNT_TYPE_UTJS:
         if (zkgm_status == 3 && !zkgm_vstbinfo.isEmpty()) return zkgm_vstbinfo;
         if (!zkgm_rndinfo.isEmpty()) return zkgm_showinfo + QStringLiteral(" 【 ") + zkgm_rndinfo + QStringLiteral(" 】");
-        return txt(zkgm_cnttype == ZKCNT_TYPE_PSJS ? "ZKCNT_JSCAP" : "ZKCNT_JSUNTCAP");
+        return langText(zkgm_cnttype == ZKCNT_TYPE_PSJS ? "ZKCNT_JSCAP" : "ZKCNT_JSUNTCAP");
     default: return zkgm_showinfo;
     }
 }
@@ -362,8 +360,8 @@ QString TKXZKGameInfo::get_GmResult_ShowStr() const {
     switch (zkgm_winner) {
     case 1: return filled("ZKGM_WINNAME_CNT", zkgm_fstusnick);
     case 2: return filled("ZKGM_WINNAME_CNT", zkgm_sctusnick);
-    case 3: return txt("VRGM_RESTSTDOFF");
-    case 4: return txt("VRGM_RESTNOUSE");
+    case 3: return langText("VRGM_RESTSTDOFF");
+    case 4: return langText("VRGM_RESTNOUSE");
     default: return {};
     }
 }
@@ -378,9 +376,9 @@ QString TKXZKGameInfo::get_GmResult_WebStr() const {
 
 QString TKXZKGameInfo::get_StatusShowString() const {
     switch (zkgm_status) {
-    case 3: return txt("ROOM_GMWAIT");
-    case 4: return txt("ROOM_GMPLAY");
-    case 5: return txt("ROOM_GMOVER");
+    case 3: return langText("ROOM_GMWAIT");
+    case 4: return langText("ROOM_GMPLAY");
+    case 5: return langText("ROOM_GMOVER");
     default: return {};
     }
 }

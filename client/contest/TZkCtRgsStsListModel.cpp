@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <iterator>
 
+using platform::model::langText;
+using platform::model::langTexts;
+
 namespace {
 
 constexpr const char* kColumns[] = {nullptr,           "ZKCNT_LVCLM_CNTTP",    "ZKCNT_LVCLM_CHSTP",
@@ -18,10 +21,8 @@ constexpr int kGameColumn = 2;
 // Icons of the games beyond the three first ones; any other game shows the last.
 constexpr qint32 kLastGameIcon = 30;
 
-const platform::LanguageTexts& texts() { return platform::model::sharedModelServices().languageTexts(); }
-
 QString levelText(qint32 level) {
-    if (level > TZkCtRgsStsInfoLstMng::kPersonalLevels) return get_CntLevelStrByCode(texts(), level);
+    if (level > TZkCtRgsStsInfoLstMng::kPersonalLevels) return get_CntLevelStrByCode(langTexts(), level);
     return get_CntUnitLevText(level);
 }
 
@@ -31,7 +32,7 @@ QString get_RsgLimitOneStr(const TZkCtRgsStsInfo& entry) {
     const auto split = TZkCtRgsStsInfoLstMng::gameAndLevel(entry.rgs_id);
     if (!split || split->second < 1 || split->second > TZkCtRgsStsInfoLstMng::kPersonalLevels) return {};
     if (qint64(entry.rgs_rstct) - entry.rgs_nowct != 1) return {};
-    return texts()
+    return langTexts()
         .text(QStringLiteral("ZKCNT_MSG_PSRGSNOTE"))
         .replace(QStringLiteral("%2%"), levelText(split->second))
         .replace(QStringLiteral("%1%"), get_ChessTypeCaption(split->first, true));
@@ -109,7 +110,7 @@ QString TZkCtRgsStsListModel::cell(const TZkCtRgsStsInfo& entry, int column) con
     case 1: {
         if (!split) return {};
         const QString kind = QString::number(get_CntTypeBySeqCode(level));
-        return inArea_ ? get_CntTypeStrByType(texts(), kind) : get_CntTypeCapByType(texts(), kind);
+        return inArea_ ? get_CntTypeStrByType(langTexts(), kind) : get_CntTypeCapByType(langTexts(), kind);
     }
     case 3: return split ? levelText(level) : QString();
     case 4: return QString::number(entry.rgs_nowct);
@@ -137,7 +138,7 @@ QVariant TZkCtRgsStsListModel::data(const QModelIndex& index, int role) const {
 QVariant TZkCtRgsStsListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
     switch (role) {
-    case Qt::DisplayRole: return kColumns[section] ? texts().text(QLatin1String(kColumns[section])) : QString();
+    case Qt::DisplayRole: return kColumns[section] ? langTexts().text(QLatin1String(kColumns[section])) : QString();
     case TKXZKListRole::Width: return (inArea_ ? kAreaWidths : kHallWidths)[section];
     case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
     default: return {};

@@ -12,8 +12,6 @@ using platform::escapeHtml;
 const QString kHR = QStringLiteral(R"(<tr align="center"><td colspan=5><hr width="86%"></td></tr>)");
 const QString kTableClose = kHR + QStringLiteral("</table></span></div>");
 
-QString fill(QString text, const QStringList& args) { return platform::fillPlaceholders(std::move(text), args); }
-
 QString cell(const QString& v) { return QStringLiteral("<td>") + v + QStringLiteral("</td>"); }
 
 QString resultCell(const QString& result) {
@@ -49,7 +47,7 @@ QString TKXWebMsgUtil::standingsTitle(const TKXWebContestInfo& c, bool group) co
     const QString a = group ? QStringLiteral("#AA0000") : QStringLiteral("#005AB5");
     const QString b = group ? QStringLiteral("#005AB5") : QStringLiteral("#AA0000");
     return QStringLiteral(R"(<b>【&nbsp;<font style="font-size:1.1em;color:)") + a + QStringLiteral("\">") +
-           fill(text(group ? "CNTWSG_GRPCTST" : "CNTWSG_PSCTST"),
+           platform::fillPlaceholders(text(group ? "CNTWSG_GRPCTST" : "CNTWSG_PSCTST"),
                 {escapeHtml(c.zkcnt_bgdate), QStringLiteral("&nbsp;%1&nbsp;").arg(c.zkcnt_Period),
                  QStringLiteral(R"(</font>】&nbsp;&nbsp;【&nbsp;<font style="font-size:1.1em;color:)") + b +
                      QStringLiteral("\">") + escapeHtml(c.zkcnt_chstypeshow) + QStringLiteral("</font>&nbsp;】"),
@@ -128,7 +126,7 @@ QString TKXWebMsgUtil::getGrpScrCntHtml(const TKXWebContestInfo& cntinfo,
 }
 
 QString TKXWebMsgUtil::outcomeHeader(const TKXWebContestInfo& c) const {
-    return fill(text("CNTWSG_GRPCTST"),
+    return platform::fillPlaceholders(text("CNTWSG_GRPCTST"),
                 {escapeHtml(c.zkcnt_bgdate), QString::number(c.zkcnt_Period),
                  c.zkcnt_chstypeshow.isEmpty() ? QString()
                                                : QStringLiteral(" < ") + escapeHtml(c.zkcnt_chstypeshow) +
@@ -166,13 +164,13 @@ QString TKXWebMsgUtil::getGrpScrCntWinHtml(const TKXWebContestInfo* cntinfo, con
     else if (dmd)
         args << P(QString::number(rwddmd)) << text("USIF_CLRIF_ZKPTCAP");
     return QStringLiteral(R"(<div width="100%" align="left" style="line-height:180%"><span style="font-size:1.1em;color:#800000">)") +
-           fill(text(key), args) + QStringLiteral("</span></div>");
+           platform::fillPlaceholders(text(key), args) + QStringLiteral("</span></div>");
 }
 
 QString TKXWebMsgUtil::getGrpScrCntLoseHtml(const TKXWebContestInfo* cntinfo, const QString& bchname) const {
     if (!cntinfo) return {};
     return QStringLiteral(R"(<div width="100%" align="left" style="line-height:180%"><span style="font-size:1.1em;color:#174893">)") +
-           fill(text("ZKGM_GRPSRCTLOST"), {outcomeHeader(*cntinfo), QStringLiteral(R"(&nbsp;<font style="color:#AA0000"><b>)") +
+           platform::fillPlaceholders(text("ZKGM_GRPSRCTLOST"), {outcomeHeader(*cntinfo), QStringLiteral(R"(&nbsp;<font style="color:#AA0000"><b>)") +
                                                                         escapeHtml(bchname) +
                                                                         QStringLiteral("</b></font>&nbsp;")}) +
            QStringLiteral("</span></div>");

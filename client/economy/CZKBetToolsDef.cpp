@@ -1,5 +1,6 @@
 #include "CZKBetToolsDef.h"
 
+#include "MoneyKinds.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -14,10 +15,10 @@
 
 namespace {
 
-constexpr qint32 kGold = 1;
-constexpr qint32 kSilver = 2;
-constexpr qint32 kCopper = 3;
-constexpr qint32 kDiamond = 4;
+using economy::kCopper;
+using economy::kDiamond;
+using economy::kGold;
+using economy::kSilver;
 constexpr qint32 kFace = 3001;
 constexpr qint32 kNick = 3002;
 constexpr qint32 kScoreFirst = 3003;

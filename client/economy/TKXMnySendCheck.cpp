@@ -1,8 +1,10 @@
 #include "TKXMnySendCheck.h"
 
+#include "MoneyKinds.h"
+
 namespace {
 
-constexpr qint32 kSilver = 2;
+using economy::kSilver;
 constexpr qint64 kCopperUnit = 100;
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace ichess {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kPgnLineEnd = QStringLiteral("\r\n");
 const QString kTokens[4] = {QStringLiteral("*"), QStringLiteral("1-0"), QStringLiteral("0-1"),
                             QStringLiteral("1/2-1/2")};
 
@@ -24,7 +24,7 @@ QString tagValue(const QString& value) {
 }
 
 QString tagPair(const char* name, const QString& value) {
-    return u'[' + QLatin1String(name) + QLatin1String(" \"") + tagValue(value) + QLatin1String("\"]") + kCrLf;
+    return u'[' + QLatin1String(name) + QLatin1String(" \"") + tagValue(value) + QLatin1String("\"]") + kPgnLineEnd;
 }
 
 QString trimmedRight(QString text) {
@@ -59,12 +59,12 @@ void TKXICQiPu::PgnFile_DoCreate(const QString& pgnfen, QList<KXIC_PGNMOV>& stmo
     // A position other than the start needs SetUp "1" with its FEN, and an
     // empty line parts the tags from the moves, as the PGN standard asks.
     if (pgnfen.size() >= 2) tags += tagPair("SetUp", QStringLiteral("1")) + tagPair("FEN", pgnfen);
-    pgn_filecont = tags + kCrLf + moves;
+    pgn_filecont = tags + kPgnLineEnd + moves;
 }
 
 void TKXICQiPu::PgnFile_DoCreate_Boc(const QList<KXIC_PGNMOV>& stmovslst) {
     if (stmovslst.isEmpty()) return;
-    pgn_filecont = PgnFile_PgnPreMkFileStr_Boc(qint32(stmovslst.size())) + kCrLf + PgnFile_CrtMvStr_Boc(stmovslst);
+    pgn_filecont = PgnFile_PgnPreMkFileStr_Boc(qint32(stmovslst.size())) + kPgnLineEnd + PgnFile_CrtMvStr_Boc(stmovslst);
 }
 
 QString TKXICQiPu::pgnMoveNumbers(const QList<KXIC_PGNMOV>& moves, bool wisfst) {

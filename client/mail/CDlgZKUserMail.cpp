@@ -17,10 +17,10 @@
 
 namespace {
 
-constexpr int kClientW = 720;
-constexpr int kClientH = 500;
+constexpr int kMailClientW = 720;
+constexpr int kMailClientH = 500;
 constexpr int kLeftW = 150;
-constexpr int kPageW = kClientW - kLeftW - 8;
+constexpr int kPageW = kMailClientW - kLeftW - 8;
 constexpr quint32 kMsgDropDialog = 2032;
 constexpr int kNoteH = 24;
 constexpr int kMsgSeconds = 20;
@@ -51,7 +51,7 @@ TDlgZKUserMail::TDlgZKUserMail(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
     connect(&answerWait_, &QTimer::timeout, this, [this] { set_DlgEnabled(true); });
     setS_BoardSizeable(false);
     setS_WinIconMaxEnable(false);
-    resize(QSize(kClientW, kClientH) + QSize(10, 36));
+    resize(QSize(kMailClientW, kMailClientH) + QSize(10, 36));
     setFixedSize(size());
     to_ReAlign();
     static_cast<QWidget&>(*this).setFont(ctx.fonts.SFT_BIG.font);
@@ -72,10 +72,10 @@ TDlgZKUserMail::TDlgZKUserMail(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
     Chk_AutoDlg->setText(ctx.text("UMIL_NT_ATDLG"));
     Chk_AutoDlg->setFont(ctx.fonts.SFT_NORM.font);
     Chk_AutoDlg->setStyleSheet(QStringLiteral("QCheckBox { spacing: 2px; }"));
-    Chk_AutoDlg->setGeometry(2, kClientH - 50, kLeftW - 2, 30);
+    Chk_AutoDlg->setGeometry(2, kMailClientH - 50, kLeftW - 2, 30);
 
     PgCtrl_All = make<QStackedWidget>(base, QStringLiteral("PgCtrl_All"));
-    PgCtrl_All->setGeometry(kLeftW, 4, kPageW, kClientH - 8);
+    PgCtrl_All->setGeometry(kLeftW, 4, kPageW, kMailClientH - 8);
     PgCtrl_All->setFont(ctx.fonts.SFT_NORM.font);
 
     // Write page.
@@ -105,7 +105,7 @@ TDlgZKUserMail::TDlgZKUserMail(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
     lblTitleNt->setGeometry(388, 54, 180, 26);
     RhEdt_WrtMail = make<QTextEdit>(write, QStringLiteral("RhEdt_WrtMail"));
     RhEdt_WrtMail->setAcceptRichText(false);
-    RhEdt_WrtMail->setGeometry(8, 94, kPageW - 16, kClientH - 170);
+    RhEdt_WrtMail->setGeometry(8, 94, kPageW - 16, kMailClientH - 170);
     connect(RhEdt_WrtMail, &QTextEdit::textChanged, this, [this] {
         const QString text = RhEdt_WrtMail->toPlainText();
         if (text.size() > kContentMax) RhEdt_WrtMail->setPlainText(text.left(kContentMax));
@@ -115,7 +115,7 @@ TDlgZKUserMail::TDlgZKUserMail(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
     for (auto [b, key, x] : {std::tuple{SBtn_Sd_Clr, "UMIL_CLRC", kPageW - 236}, std::tuple{SBtn_Sd_Send, "UMIL_SNED", kPageW - 120}}) {
         TKXGoDrawUtil::set_GdiBtnSkin_LightA(b, ctx.pictures, ctx.fonts.SFT_NORM, false);
         b->setCaption(ctx.text(key));
-        b->setGeometry(x, kClientH - 64, 108, 34);
+        b->setGeometry(x, kMailClientH - 64, 108, 34);
     }
     connect(SBtn_Sd_Clr, &TKXImgGdiBitBtn::OnClick, RhEdt_WrtMail, &QTextEdit::clear);
     connect(SBtn_Sd_Send, &TKXImgGdiBitBtn::OnClick, this, &TDlgZKUserMail::dNtSnd_WritMail);
@@ -154,7 +154,7 @@ TDlgZKUserMail::TDlgZKUserMail(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
     RhEdt_Mct = make<QTextEdit>(reader, QStringLiteral("RhEdt_Mct"));
     RhEdt_Mct->setReadOnly(true);
     RhEdt_Mct->setAcceptRichText(false);
-    RhEdt_Mct->setGeometry(8, 152, kPageW - 16, kClientH - 228);
+    RhEdt_Mct->setGeometry(8, 152, kPageW - 16, kMailClientH - 228);
     SBtn_Mct_Pres = make<TKXImgGdiBitBtn>(reader, QStringLiteral("SBtn_Mct_Pres"));
     SBtn_Mct_Next = make<TKXImgGdiBitBtn>(reader, QStringLiteral("SBtn_Mct_Next"));
     SBtn_Mct_Reply = make<TKXImgGdiBitBtn>(reader, QStringLiteral("SBtn_Mct_Reply"));
@@ -168,7 +168,7 @@ TDlgZKUserMail::TDlgZKUserMail(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
     for (const auto& [b, caption, x, w] : readerButtons) {
         TKXGoDrawUtil::set_GdiBtnSkin_LightA(b, ctx.pictures, ctx.fonts.SFT_NORM, false);
         b->setCaption(caption);
-        b->setGeometry(x, kClientH - 64, w, 34);
+        b->setGeometry(x, kMailClientH - 64, w, 34);
     }
     SBtn_Mct_Pres->setToolTip(ctx.text("UMIL_PRES"));
     SBtn_Mct_Next->setToolTip(ctx.text("UMIL_NEXT"));
@@ -216,7 +216,7 @@ QWidget* TDlgZKUserMail::makeBoxPage(qint32 box) {
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setGeometry(4, 4, kPageW - 8, kClientH - 92 - kNoteH);
+    view->setGeometry(4, 4, kPageW - 8, kMailClientH - 92 - kNoteH);
     // Room for the vertical scroll bar, so that no row needs a horizontal one.
     const int w = view->width() - 4 - view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
     const int first = 40;
@@ -237,9 +237,9 @@ QWidget* TDlgZKUserMail::makeBoxPage(qint32 box) {
 
     chkSelAll[i] = make<QCheckBox>(page, QStringLiteral("ChkBx_%1_SelAll").arg(sn));
     chkSelAll[i]->setText(c.text("CAP_SELALL"));
-    chkSelAll[i]->setGeometry(8, kClientH - 80, 80, 30);
+    chkSelAll[i]->setGeometry(8, kMailClientH - 80, 80, 30);
     connect(chkSelAll[i], &QCheckBox::toggled, model, &TKXMailBoxModel::tickAll);
-    const int by = kClientH - 82;
+    const int by = kMailClientH - 82;
     btnDelSel[i] = make<TKXImgGdiBitBtn>(page, QStringLiteral("SBtn_%1_DelSel").arg(sn));
     btnDelAll[i] = make<TKXImgGdiBitBtn>(page, QStringLiteral("SBtn_%1_DelAll").arg(sn));
     btnReqMore[i] = make<TKXImgGdiBitBtn>(page, QStringLiteral("SBtn_%1_ReqMore").arg(sn));

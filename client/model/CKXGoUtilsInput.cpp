@@ -5,14 +5,12 @@
 
 namespace {
 
-QString textOf(const platform::LanguageTexts& lang, const char* key) { return lang.text(QLatin1String(key)); }
-
 QString emptyFieldMessage(const platform::LanguageTexts& lang, const QString& field) {
-    return platform::fillPlaceholders(textOf(lang, "MSG_DATAEP_ERRIPT"), {field});
+    return platform::fillPlaceholders(lang.text(QStringLiteral("MSG_DATAEP_ERRIPT")), {field});
 }
 
 QString bracketed(const platform::LanguageTexts& lang, const char* key) {
-    return QStringLiteral("【 ") + textOf(lang, key) + QStringLiteral(" 】");
+    return QStringLiteral("【 ") + lang.text(QLatin1String(key)) + QStringLiteral(" 】");
 }
 
 bool isWellFormedMail(const QString& id) {
@@ -46,7 +44,7 @@ bool TKXGoUtils::chkUsID_IsVid(const platform::LanguageTexts& lang, const QStrin
         showmsg = emptyFieldMessage(lang, bracketed(lang, "LGIN_USID"));
         return false;
     }
-    showmsg = textOf(lang, "LGIN_MSG_IDML");
+    showmsg = lang.text(QStringLiteral("LGIN_MSG_IDML"));
     if (!isWellFormedMail(usmail)) return false;
     showmsg.clear();
     return true;
@@ -54,14 +52,14 @@ bool TKXGoUtils::chkUsID_IsVid(const platform::LanguageTexts& lang, const QStrin
 
 bool TKXGoUtils::chkUsNick_IsVid(const platform::LanguageTexts& lang, const QString& usnick, QString& showmsg) {
     if (usnick.isEmpty()) {
-        showmsg = emptyFieldMessage(lang, textOf(lang, "LGIN_USNK"));
+        showmsg = emptyFieldMessage(lang, lang.text(QStringLiteral("LGIN_USNK")));
         return false;
     }
     if (usnick.size() == 1) {
-        showmsg = QStringLiteral("【") + textOf(lang, "LGIN_USNK") + QStringLiteral("】 ") + textOf(lang, "LGIN_RNT_UNK");
+        showmsg = QStringLiteral("【") + lang.text(QStringLiteral("LGIN_USNK")) + QStringLiteral("】 ") + lang.text(QStringLiteral("LGIN_RNT_UNK"));
         return false;
     }
-    showmsg = textOf(lang, "LGIN_USNK_NT");
+    showmsg = lang.text(QStringLiteral("LGIN_USNK_NT"));
     for (const QChar c : usnick)
         if (!isNickChar(c)) return false;
     showmsg.clear();
@@ -75,7 +73,7 @@ bool TKXGoUtils::chkUsPwd_IsVid(const platform::LanguageTexts& lang, const QStri
         return false;
     }
     if (uspwd.size() < pmt_uspwd_minsz) {
-        showmsg = platform::fillPlaceholders(textOf(lang, "LGIN_MSG_PDLM"), {QString::number(pmt_uspwd_minsz)});
+        showmsg = platform::fillPlaceholders(lang.text(QStringLiteral("LGIN_MSG_PDLM")), {QString::number(pmt_uspwd_minsz)});
         return false;
     }
     showmsg.clear();

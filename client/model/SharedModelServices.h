@@ -78,5 +78,7 @@ private:
 
 // The language text of a key through the installed services.
 QString langText(const QString& key);
+inline QString langText(const char* key) { return langText(QLatin1String(key)); }
+inline const platform::LanguageTexts& langTexts() { return sharedModelServices().languageTexts(); }
 
 }  // namespace platform::model

@@ -26,7 +26,7 @@ qint32 statusOfMark(qint32 opmark) {
     }
 }
 
-constexpr qint32 kStatusOver = 5;
+using usercontest::kStatusOver;
 
 void addOnce(std::map<QString, QString>& map, const QString& id, const QString& nick) { map.try_emplace(id, nick); }
 

@@ -8,8 +8,8 @@ using namespace usercontest;
 
 namespace {
 
-constexpr qint32 kStatusOver = 5;
-constexpr qint32 kStatusKept = 8;
+using usercontest::kStatusKept;
+using usercontest::kStatusOver;
 const QString kOpen = QStringLiteral("【 ");
 const QString kClose = QStringLiteral(" 】");
 

@@ -42,6 +42,10 @@ struct TKXZKCsmCntEnv {
 };
 
 namespace usercontest {
+// A contest's status: over, and kept after it is over.
+inline constexpr qint32 kStatusOver = 5;
+inline constexpr qint32 kStatusKept = 8;
+
 // The type text key of a kind, empty for other values.
 QString kindKey(qint32 kind);
 // Side n of a decimal side text, 0 when the text names none of count sides.

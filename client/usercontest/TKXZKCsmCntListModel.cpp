@@ -41,8 +41,8 @@ std::vector<Column> columnsOf(L layout) {
     return {};
 }
 
-constexpr qint32 kStatusOver = 5;
-constexpr qint32 kStatusKept = 8;
+using usercontest::kStatusKept;
+using usercontest::kStatusOver;
 bool checkable(qint32 status) { return status == kStatusOver || status == kStatusKept; }
 
 QString rankText(qint32 rank) { return rank == 0 ? QStringLiteral("-") : QString::number(rank); }

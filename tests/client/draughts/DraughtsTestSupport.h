@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QStringPrinter.h"
+
 #include "DraughtsOracle.h"
 
 #include "client/draughts/CKXPDBoard.h"
@@ -12,8 +14,6 @@
 #include <ostream>
 #include <random>
 
-// Readable values in test failures.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace draughts {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QStringPrinter.h"
+
 // Readable test failure output for the Qt and Go types the tests compare.
 #include "CKXGoBoard.h"
 
@@ -8,7 +10,6 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QPoint& p, std::ostream* os) { *os << '(' << p.x() << ", " << p.y() << ')'; }
 inline void PrintTo(const TKXGoStone& s, std::ostream* os) {
     *os << '(' << s.pos_x << ", " << s.pos_y << ", colour " << s.st_color << ", #" << s.st_num << ')';

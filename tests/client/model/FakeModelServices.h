@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QStringPrinter.h"
+
 #include "client/model/SharedModelServices.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/model/TKXGoUserLevDicMnger.h"
@@ -7,9 +9,6 @@
 #include <QHash>
 
 #include <ostream>
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 // Main-window services for the model tests: every text is its own key in
 // brackets unless set otherwise or read from a language list, and the values

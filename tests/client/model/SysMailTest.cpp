@@ -21,7 +21,7 @@ public:
     }
 };
 
-const platform::MapLanguageTexts& lang() {
+const platform::MapLanguageTexts& mailLang() {
     static const platform::MapLanguageTexts texts{
         {"MNY_GOLD", "gold"},
         {"MNY_SILVER", "silver"},
@@ -74,7 +74,7 @@ QString mail(const QString& command, const QStringList& params) {
 class SysMail : public ::testing::Test {
 protected:
     FakeProps props;
-    TKXSysMailTexts tx{lang(), props};
+    TKXSysMailTexts tx{mailLang(), props};
     QString content(const QString& command, const QStringList& params) {
         return TKXSysMailListMng::SMail_MCont(tx, mail(command, params));
     }
@@ -92,16 +92,16 @@ TEST_F(SysMail, NotACommandOrUnknownShowsRawContent) {
     EXPECT_EQ(TKXSysMailListMng::SMail_MCont(tx, "plain mail text"), "plain mail text");
     const QString unknown = mail("%0012%", {"a", "b"});
     EXPECT_EQ(TKXSysMailListMng::SMail_MCont(tx, unknown), unknown);
-    EXPECT_EQ(TKXSysMailListMng::SMail_MTitle(lang(), "%0012%"), "%0012%");
+    EXPECT_EQ(TKXSysMailListMng::SMail_MTitle(mailLang(), "%0012%"), "%0012%");
     EXPECT_EQ(TKXSysMailListMng::SMail_MCont(tx, "%0001%x"), "%0001%x");  // 7 characters
 }
 
 TEST_F(SysMail, Titles) {
-    EXPECT_EQ(TKXSysMailListMng::SMail_MTitle(lang(), "%0007%"), "T7");
-    EXPECT_EQ(TKXSysMailListMng::SMail_MTitle(lang(), "%0029%"), "T3");
-    EXPECT_EQ(TKXSysMailListMng::SMail_MTitle(lang(), "%0027%"), "T26");
-    EXPECT_EQ(TKXSysMailListMng::SMail_MTitle(lang(), "%0028%"), "T26");
-    EXPECT_EQ(TKXSysMailListMng::SMail_MTitle(lang(), "%0030%"), "T24");
+    EXPECT_EQ(TKXSysMailListMng::SMail_MTitle(mailLang(), "%0007%"), "T7");
+    EXPECT_EQ(TKXSysMailListMng::SMail_MTitle(mailLang(), "%0029%"), "T3");
+    EXPECT_EQ(TKXSysMailListMng::SMail_MTitle(mailLang(), "%0027%"), "T26");
+    EXPECT_EQ(TKXSysMailListMng::SMail_MTitle(mailLang(), "%0028%"), "T26");
+    EXPECT_EQ(TKXSysMailListMng::SMail_MTitle(mailLang(), "%0030%"), "T24");
 }
 
 TEST_F(SysMail, TransfersAndMoneyKinds) {

@@ -7,7 +7,7 @@ using net::SequenceBuilder;
 
 namespace {
 
-SequenceBuilder strings(std::initializer_list<const char*> texts) {
+SequenceBuilder socialStrings(std::initializer_list<const char*> texts) {
     SequenceBuilder b;
     for (const char* t : texts) b.string(QString::fromUtf8(t));
     return b;
@@ -15,7 +15,7 @@ SequenceBuilder strings(std::initializer_list<const char*> texts) {
 
 SequenceBuilder registration(const char* contest, int pool, std::initializer_list<const char*> users) {
     SequenceBuilder b;
-    b.string("root").string(contest).integer(0).integer(1).integer(2).integer(pool).sequence(strings(users));
+    b.string("root").string(contest).integer(0).integer(1).integer(2).integer(pool).sequence(socialStrings(users));
     return b;
 }
 
@@ -30,7 +30,7 @@ SequenceBuilder memberRecord(int items) {
 }  // namespace
 
 TEST(SocialConverters, MailRecordAndList) {
-    SequenceBuilder mail = strings({"m1", "s1", "sam", "r1", "rae", "2024-01-02 10:00", "hello"});
+    SequenceBuilder mail = socialStrings({"m1", "s1", "sam", "r1", "rae", "2024-01-02 10:00", "hello"});
     mail.integer(1).integer(3).boolean(true).boolean(false);
     const auto whole = trs_SERToUsMail(mail.build().get());
     EXPECT_EQ(whole->mail_id, QStringLiteral("m1"));
@@ -38,14 +38,14 @@ TEST(SocialConverters, MailRecordAndList) {
     EXPECT_EQ(whole->mail_kind, 3);
     EXPECT_TRUE(whole->is_readed);
     // A String where the box belongs stops the reading there.
-    SequenceBuilder wrong = strings({"m2", "s1", "sam", "r1", "rae", "t", "title", "1"});
+    SequenceBuilder wrong = socialStrings({"m2", "s1", "sam", "r1", "rae", "t", "title", "1"});
     const auto partial = trs_SERToUsMail(wrong.build().get());
     EXPECT_EQ(partial->mail_title, QStringLiteral("title"));
     EXPECT_EQ(partial->mail_drt, 0);
     EXPECT_TRUE(trs_SERToUsMail(nullptr)->mail_id.isEmpty());
 
     const auto list = trs_SERToUsMailList(
-        SequenceBuilder().sequence(strings({"a"})).integer(5).sequence(strings({"b", "s"})).build().get());
+        SequenceBuilder().sequence(socialStrings({"a"})).integer(5).sequence(socialStrings({"b", "s"})).build().get());
     ASSERT_EQ(list.size(), 3u);  // a non-Sequence element gives an empty mail
     EXPECT_EQ(list[0]->mail_id, QStringLiteral("a"));
     EXPECT_TRUE(list[1]->mail_id.isEmpty());
@@ -113,7 +113,7 @@ TEST(SocialConverters, BranchWithRegistrations) {
 }
 
 TEST(SocialConverters, RegistrationMemberIdsStopAtANonString) {
-    SequenceBuilder users = strings({"u1"});
+    SequenceBuilder users = socialStrings({"u1"});
     users.integer(2).string("u3");
     const auto reg = trs_SERToCntGroupPtP(
         SequenceBuilder().string("r").string("c").integer(0).integer(0).integer(0).integer(1).sequence(users).build().get());
@@ -147,7 +147,7 @@ TEST(SocialConverters, ApplicationAndDispatch) {
     EXPECT_EQ(app->zkapvt_opedate, QStringLiteral("2024"));
 
     SequenceBuilder dsp;
-    dsp.integer(3).string("1000").string("now").string("op").string("10").string("thanks").sequence(strings({"a", "b"}));
+    dsp.integer(3).string("1000").string("now").string("op").string("10").string("thanks").sequence(socialStrings({"a", "b"}));
     const auto d = trs_SERToGroupDspMny(dsp.build().get());
     EXPECT_EQ(d->dpmny_mytp, 3);
     EXPECT_EQ(d->dpmny_note, QStringLiteral("thanks"));
@@ -156,8 +156,8 @@ TEST(SocialConverters, ApplicationAndDispatch) {
 
 TEST(SocialConverters, StandingRoundsCarryTheStandingsBranch) {
     SequenceBuilder games;
-    games.sequence(strings({"g1", "u1", "ann", "x1", "xen"}).integer(1).string("W+R"));
-    games.sequence(strings({"g1", "u2", "bob", "x2", "xia"}).integer(2).string("B+3"));
+    games.sequence(socialStrings({"g1", "u1", "ann", "x1", "xen"}).integer(1).string("W+R"));
+    games.sequence(socialStrings({"g1", "u2", "bob", "x2", "xia"}).integer(2).string("B+3"));
     SequenceBuilder round;
     round.integer(1).string("lions").integer(44).integer(2).sequence(games);
     SequenceBuilder standing;

@@ -1,6 +1,7 @@
 #include "CKXNetTRANSOBJPD.h"
 #include "PDRoomFakes.h"
 #include "ProtocolFakes.h"
+#include "QStringPrinter.h"
 
 #include "client/net/BodyReader.h"
 #include "platform/LanguageTexts.h"
@@ -11,8 +12,6 @@
 
 using net::SequenceBuilder;
 
-// Readable texts in test failures.
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 using pdfake::yn;
 
 namespace {

@@ -6,7 +6,7 @@
 
 namespace {
 
-class NoProps final : public TKXPropsTexts {
+class PlainProps final : public TKXPropsTexts {
 public:
     void parse_PropsCtListStr(const QString& list, QString& result) const override { result = list; }
 };
@@ -51,7 +51,7 @@ public:
 
     platform::MapLanguageTexts lang{{"SMIL_CAP", "系统"}, {"UMIL_MLCT", "共 %1% 封"}, {"UMIL_ALOV", "已全部收到"},
                                     {"UMIL_CNMR", "还有更多"}};
-    NoProps props;
+    PlainProps props;
     TKXSysMailTexts texts{lang, props};
     QSet<QString> blocked;
     bool dialogOpen = false;
