@@ -511,7 +511,10 @@ JudgeStats ChainJudge::run()
     h.LastCaptureCount = captures;
     h.HeaderWords = headerWords;
     pos_.MoveColour = moveColour;
+    // The capture recording stays off: what follows a judgment (the area
+    // evaluation's trial placements) must not write the move record.
     core_.switches() = switches;
+    core_.switches().RecordCaptures = 0;
     stats_.largestTree = reader_->largestTree();
     return stats_;
 }

@@ -1,15 +1,19 @@
 // Faults a client meets through the exports: each estimate judges its own
-// position, the rules board always takes a stone, and a long sequence of
-// moves grows the move list geometrically.
+// position, an estimate leaves the move record alone, the rules board always
+// takes a stone, and a long sequence of moves grows the move list
+// geometrically.
 
 #include "NuvradLibrary.h"
 
+#include "engine/Core.h"
 #include "engine/NuvradEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <set>
+#include <sstream>
+#include <string>
 #include <vector>
 
 using enginetest::NuvradLibrary;
@@ -129,6 +133,72 @@ TEST_F(EngineFaultsTest, TheEstimateAtLevelThreeJudgesStonesNearTheEdgeAsTheOthe
     EXPECT_EQ(at(values, 19, 18, 5), 3) << "the white stone between black ones is unsettled";
     EXPECT_EQ(values, judgeAt(4));
     EXPECT_EQ(values, judgeAt(0));
+}
+
+// What a take-back relies on: the core's move record and move count, the
+// stone colours of the core and of the rules board.
+std::string recordAndBoards(const nuvrad::NuvradEngine& engine)
+{
+    const nuvrad::CorePosition& pos = engine.think().core().position();
+    const int size = engine.board().size();
+    const int shift = (19 - size) / 2;
+    std::ostringstream out;
+    out << "moves " << pos.MoveCount << ", record";
+    for (int w = 0; w < pos.MoveRecordLength / 2; ++w)
+        out << ' ' << std::hex << pos.MoveRecord[static_cast<std::size_t>(w)] << std::dec;
+    out << "\ncore / rules:\n";
+    for (int y = 1; y <= size; ++y) {
+        for (int x = 1; x <= size; ++x) {
+            const int cell = pos.CoreBoard[static_cast<std::size_t>((y + shift - 1) * nuvrad::GridWidth + x + shift)];
+            out << (cell == 0 ? 0 : 3 - nuvrad::chainColour(cell));
+        }
+        out << " / ";
+        for (int x = 1; x <= size; ++x)
+            out << engine.board().cell(static_cast<nuvrad::XY>(xy(x, y)));
+        out << '\n';
+    }
+    return out.str();
+}
+
+TEST(EngineRecordTest, EstimatesBetweenMovesAndTakeBacksLeaveTheRecordAndBothBoards)
+{
+    struct Call {
+        int x, y, colour;  // colour 0: take back
+        int estimates;     // estimates after the call on the judged engine
+    };
+    // A lone black stone in the corner next to a white one; estimates after
+    // every call, three in a row before the first take-back.
+    const std::vector<Call> calls{{7, 2, 1, 1},  {6, 3, 1, 1},  {10, 4, 1, 1}, {11, 3, 2, 1}, {12, 1, 2, 1},
+                                  {13, 1, 1, 3}, {0, 0, 0, 1},  {0, 0, 0, 2},  {13, 2, 2, 1}, {13, 1, 1, 2},
+                                  {0, 0, 0, 1},  {0, 0, 0, 1},  {0, 0, 0, 1},  {0, 0, 0, 0}};
+    // Level -1: the loaded default.
+    for (int level = -1; level <= 4; ++level) {
+        nuvrad::NuvradEngine judged;
+        nuvrad::NuvradEngine plain;
+        for (nuvrad::NuvradEngine* engine : {&judged, &plain}) {
+            ASSERT_EQ(engine->FirstInitial(), 1);
+            if (level >= 0) {
+                ASSERT_EQ(engine->SetLevel(static_cast<std::uint32_t>(level)), 1);
+            }
+            ASSERT_EQ(engine->NewEvent(13), 1);
+        }
+        std::int32_t count = 0;
+        std::array<std::int16_t, 361> points{};
+        std::vector<std::int32_t> values(13 * 13);
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            const Call& c = calls[i];
+            for (nuvrad::NuvradEngine* engine : {&judged, &plain}) {
+                if (c.colour == 0)
+                    ASSERT_EQ(engine->UnMove(&count, points.data()), 1);
+                else
+                    ASSERT_EQ(engine->SetMove(xy(c.x, c.y), c.colour, &count, points.data()), 1);
+            }
+            for (int e = 0; e < c.estimates; ++e)
+                ASSERT_EQ(judged.CalcTerritory(values.data()), 1);
+            ASSERT_EQ(recordAndBoards(judged), recordAndBoards(plain))
+                << "level " << level << ", call " << i;
+        }
+    }
 }
 
 TEST(EngineMoveListTest, ALongSequenceGrowsTheMoveListGeometrically)
