@@ -48,16 +48,19 @@ std::string checkJudgment(const NuvradEngine& engine, const std::vector<std::int
             const int unit = pos.PointGroup[p];
             if (unit >= UnitCount && unit != OffBoard)
                 out << "(" << x << "," << y << ") keeps a marked unit " << unit << "; ";
-            if (stone == 0)
-                continue;
+            // The chain and unit checks read the core's stone: after a move
+            // onto a stone the rules board holds the new colour, the core the old.
             const int chain = pos.CoreBoard[p];
-            if (chain > 0 && chain < 0x7A) {
+            if (chain == 0 || chain == OffBoard)
+                continue;
+            const int coreStone = 3 - chainColour(chain);
+            if (chain < 0x7A && stone == coreStone) {
                 const auto [at, fresh] = verdictOfChain.emplace(chain, v);
                 if (!fresh && at->second != v)
                     out << "string " << chain << " judged both " << at->second << " and " << v << "; ";
             }
             if (unit >= 1 && unit < UnitCount && pos.GroupState[unit] == 0xFF && chainColour(chain) == ((unit & 1) ? 1 : 2) &&
-                v != 3 - stone)
+                v != 3 - coreStone)
                 out << "(" << x << "," << y << ") in killed unit " << unit << " reported " << v << "; ";
         }
     }
@@ -133,8 +136,8 @@ TEST(JudgmentInvariantsTest, RandomGamesOnThirteenLines) { judgeGames(13, 6, 120
 
 TEST(JudgmentInvariantsTest, RandomGamesOnNineteenLines) { judgeGames(19, 2, 220, 55, 23); }
 
-// Seeded random call sequences at one core level: moves, take-backs,
-// deletions, legality questions and estimates in any order, on boards of
+// Seeded random call sequences at one core level: moves (onto stones too),
+// take-backs, deletions, legality questions and estimates in any order, on boards of
 // each size. Levels 1..5 are the exported ones, 7 the loaded one; the
 // others are set on the core as the test entry sets them.
 class RandomCallsTest : public ::testing::TestWithParam<int> {};
@@ -146,6 +149,7 @@ TEST_P(RandomCallsTest, EveryEstimateKeepsItsInvariants)
     constexpr int Rounds = 12;
     constexpr int Calls = 90;
     constexpr std::array<int, 3> Sizes{9, 13, 19};
+    int replacements = 0;
     for (int round = 0; round < Rounds; ++round) {
         NuvradEngine engine;
         ASSERT_EQ(engine.FirstInitial(), 1);
@@ -166,13 +170,20 @@ TEST_P(RandomCallsTest, EveryEstimateKeepsItsInvariants)
             const int colour = 1 + call % 2;
             const int kind = std::uniform_int_distribution<int>(0, 99)(rng);
             std::int32_t result = 1;
-            if (kind < 62) {
+            if (kind < 59) {
                 result = engine.SetMove(enginetest::randomLegalPoint(engine, size, colour, rng), colour, &count,
                                         points.data());
             } else if (kind < 67) {
-                // Any empty point, taken by the rules board even where the core refuses it.
-                if (const std::int32_t p = anyPoint(); engine.board().cell(static_cast<XY>(p)) == 0)
-                    result = engine.SetMove(p, colour, &count, points.data());
+                // Any point, or half the time a stone: the rules board takes the
+                // move even where the core refuses it, a stone the new colour.
+                std::int32_t p = anyPoint();
+                if (kind < 63) {
+                    for (int tries = 0; tries < 40 && engine.board().cell(static_cast<XY>(p)) == 0; ++tries)
+                        p = anyPoint();
+                }
+                if (engine.board().cell(static_cast<XY>(p)) != 0)
+                    ++replacements;
+                result = engine.SetMove(p, colour, &count, points.data());
             } else if (kind < 75) {
                 result = engine.UnMove(&count, points.data());
             } else if (kind < 80) {
@@ -187,6 +198,7 @@ TEST_P(RandomCallsTest, EveryEstimateKeepsItsInvariants)
             ASSERT_TRUE(result == 0 || result == 1) << result;
         }
     }
+    EXPECT_GE(replacements, 25) << "moves onto stones";
 }
 
 INSTANTIATE_TEST_SUITE_P(CoreLevels, RandomCallsTest, ::testing::Range(1, 10));
