@@ -88,8 +88,9 @@ std::int32_t NuvradEngine::UnMove(std::int32_t* count, std::int16_t* restored)
 
 std::int32_t NuvradEngine::CanGo(std::int32_t xy, std::int32_t colour)
 {
+    // Any other colour is allowed on every empty point.
     const std::optional<XY> point = pointOf(xy);
-    if (!point || (colour != 1 && colour != 2))
+    if (!point)
         return 0;
     return board_.IsLegal(*point, colour);
 }

@@ -8,7 +8,9 @@
 
 #include <array>
 #include <new>
+#include <set>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 using enginetest::NuvradLibrary;
@@ -115,7 +117,9 @@ TEST_F(ExportsTest, RefusesBadArgumentsWithoutChangingAnything)
         count = -5;
         EXPECT_EQ(lib.SetMove(c.point, c.colour, &count, points.data()), 0) << c.point << " " << c.colour;
         EXPECT_EQ(count, -5);
-        EXPECT_EQ(lib.CanGo(c.point, c.colour), 0) << c.point << " " << c.colour;
+        // Another colour is allowed on the empty corner; a bad point never.
+        const bool otherColour = c.colour != 1 && c.colour != 2;
+        EXPECT_EQ(lib.CanGo(c.point, c.colour), otherColour ? 1 : 0) << c.point << " " << c.colour;
     }
     EXPECT_EQ(lib.SetMove(xy(2, 2), 1, nullptr, points.data()), 0);
     EXPECT_EQ(lib.SetMove(xy(2, 2), 1, &count, nullptr), 0);
@@ -187,6 +191,34 @@ TEST_F(ExportsTest, KoRetakeWaitsOneMove)
     ASSERT_EQ(lib.UnMove(&count, points.data()), 1);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(lib.CanGo(xy(5, 5), 2), 0) << "the ko is back with the pass taken back";
+}
+
+TEST_F(ExportsTest, CanGoWithAnotherColourAllowsEveryEmptyPoint)
+{
+    ASSERT_EQ(lib.NewEvent(9), 1);
+    // The ko shape above after black's capture, and two corners closed by
+    // two stones: for colours 1 and 2 the ko point and one corner each are
+    // barred; any other colour may go on every empty point.
+    const std::vector<std::tuple<int, int, int>> stones{{2, 1, 2}, {1, 2, 2}, {9, 8, 1}, {8, 9, 1},
+                                                        {4, 5, 1}, {5, 4, 1}, {5, 6, 1}, {6, 4, 2},
+                                                        {6, 6, 2}, {7, 5, 2}, {5, 5, 2}, {6, 5, 1}};
+    for (auto [x, y, c] : stones)
+        ASSERT_EQ(play(x, y, c), 1);
+    ASSERT_EQ(lib.CanGo(xy(5, 5), 2), 0) << "the ko";
+    ASSERT_EQ(lib.CanGo(xy(1, 1), 1), 0) << "suicide";
+    ASSERT_EQ(lib.CanGo(xy(9, 9), 2), 0) << "suicide";
+    std::set<std::int32_t> occupied;
+    for (auto [x, y, c] : stones)
+        occupied.insert(xy(x, y));
+    occupied.erase(xy(5, 5));  // taken by (6,5)
+    for (const std::int32_t colour : {0, -1, 3, 12, 0x7FFFFFFF}) {
+        EXPECT_EQ(lib.CanGo(0, colour), 1) << "a pass, colour " << colour;
+        for (int y = 1; y <= 9; ++y)
+            for (int x = 1; x <= 9; ++x)
+                EXPECT_EQ(lib.CanGo(xy(x, y), colour), occupied.contains(xy(x, y)) ? 0 : 1)
+                    << x << "," << y << " colour " << colour;
+    }
+    EXPECT_EQ(lib.CanGo(xy(5, 5), 2), 0) << "the board is left as it was";
 }
 
 TEST_F(ExportsTest, StoneOnOccupiedPointReplacesItAndLeavesItEmptyWhenTakenBack)
