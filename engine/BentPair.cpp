@@ -19,8 +19,9 @@ void CandidateRules::bentPair()
     if (dead(side))
         return;
     lW = lib(side);
-    if (lW > 2 && lS > 2 && looseShapes())
-        return;
+    // The corner below is valued whether a loose shape matched or not.
+    if (lW > 2 && lS > 2)
+        looseShapes();
     if (left) {
         knightCutRight();
         if (is(SW, Own))
@@ -56,7 +57,7 @@ bool CandidateRules::bentReductions()
     });
 }
 
-bool CandidateRules::looseShapes()
+void CandidateRules::looseShapes()
 {
     static constexpr Diagram Open("????? / ??..? / ?XP.. / ??X.O / ?????");
     static constexpr Diagram Far("??xxx / ?x..O / ?XP.. / ??X?? / ?????");
@@ -66,19 +67,18 @@ bool CandidateRules::looseShapes()
     const Mirror mirrored(*this, is(E, Own));
     if (fitsRow(Open)) {
         addOpp(-4);
-        return true;
+        return;
     }
     if (fitsRow(Far)) {
         addOpp(is(N2, Own) || is(N2E2, Own) || is(N2E1, Own) || is(NW, Own) ? -4 : -2);
-        return true;
+        return;
     }
     if (!fitsRow(Beside) || is(NW, Own) || is(SE, Own))
-        return false;
+        return;
     if (!oppSucceedsWithStone(SE, E))
         addOpp(-4);
     else if (lS > 3 || is(S2, Own))
         addOpp(line(N2) <= 2 ? -4 : -2);
-    return true;
 }
 
 void CandidateRules::bentCut()

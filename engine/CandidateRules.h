@@ -497,7 +497,8 @@ private:
     // Bent pair.
     void bentPair();
     bool bentReductions();
-    bool looseShapes();
+    // The first matching loose shape reduces the opponent's value.
+    void looseShapes();
     void bentCut();
     bool bentAtari();
     bool safeCutter();

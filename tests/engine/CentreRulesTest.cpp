@@ -216,6 +216,8 @@ const Row Rows[] = {
     {"flank rule", around({".....", ".....", "O.*..", "OXX..", ".OO.."}), 1, 5},
     // Bent pair with the diagonal between the stones own.
     {"bent pair with a filled corner", around({".....", ".....", ".X*..", ".XX..", "....."}), -4, 0},
+    // A loose shape reduces the opponent's value; the filled corner still counts.
+    {"bent pair with a filled corner and a loose shape", around({".....", ".....", ".X*..", ".XX.O", "....."}), -4, -4},
 
     // Safe cutting stone: the left stone pinned against a far opponent stone.
     // The opponent's escape on (-2,0) gives -2, a blocked one -6; the
