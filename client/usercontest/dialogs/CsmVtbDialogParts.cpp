@@ -8,6 +8,7 @@
 #include "client/dlgfrms/CXPanelSkinForm.h"
 #include "client/dlgfrms/HallDlgWidgets.h"
 
+#include "client/usercontest/TKXZKCsmCntEnv.h"
 #include "client/usercontest/TKXZKCsmCntListModel.h"
 
 #include <QDialog>
@@ -130,6 +131,13 @@ QTreeWidget* entrantList(QWidget* parent, const QString& name) {
     l->setColumnCount(2);
     l->setColumnWidth(0, 22);
     return l;
+}
+
+TKXZKCsmCntClrInfo* recordOrClose(TKXDlgRpSkinIntface& dlg, const TKXZKCsmCntEnv& env, const QString& cntid) {
+    if (TKXZKCsmCntClrInfo* record = env.record(cntid)) return record;
+    dlg.Show_NPMsgDlg(env.text("USGP_CNT_SCRDATALOSE"), 20);
+    dlg.done(2);
+    return nullptr;
 }
 
 QTreeWidgetItem* addRgsInfo_ToLstVw_Single(QTreeWidget* list, const TKXZKCsmCntUserInfo* entrant,
