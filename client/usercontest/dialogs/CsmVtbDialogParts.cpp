@@ -102,6 +102,8 @@ void exportPairings(TKXDlgRpSkinIntface& dlg, const TKXUiContext& ctx, bool book
 
 void showExportResult(TKXDlgRpSkinIntface& dlg, const TKXUiContext& ctx, qint32 code, bool book) {
     if (code == TLstvwToXLSUtil::kWritten) dlg.Show_NPMsgDlg(ctx.text("MSG_OPE_OK"), 20);
+    else if (code == TLstvwToXLSUtil::kWriteFailed)
+        dlg.Show_NPMsgDlg(ctx.text("MSG_SGFSAVE_FAIL"), 20);
     else if (book)
         dlg.Show_NPSelDlg(ctx.text(code == TLstvwToXLSUtil::kBookFailed ? "DTT_MSG_XLSET" : "DTT_MSG_NOXLS"));
     else
