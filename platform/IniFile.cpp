@@ -1,8 +1,8 @@
 #include "IniFile.h"
+#include "SaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace platform {
@@ -199,13 +199,7 @@ bool IniFile::save() {
         bytes += line.text.toUtf8();
         bytes += "\r\n";
     }
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return saveFileAtomically(path_, bytes);
 }
 
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {

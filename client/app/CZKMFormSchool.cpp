@@ -12,6 +12,7 @@
 #include "CZKMFormGoWatch.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormVoice.h"
+#include "client/room/TKXSclLessonRecorder.h"
 #include "client/dlgfrms/CDlgStrInput.h"
 #include "client/dlgfrms/DialogAccess.h"
 #include "client/dlgfrms/KeptDialogs.h"
@@ -377,7 +378,9 @@ QString TZKMFormSchool::ask_LessonName() {
 QString TZKMFormSchool::programFolder() const { return form_.RootPath_EXE; }
 
 QString TZKMFormSchool::choose_LessonFile(const QString& path, const QString& extension) {
-    return QFileDialog::getSaveFileName(&form_, form_.text("CAP_SAVEAS"), path, QStringLiteral("(*.%1)").arg(extension));
+    const QString chosen =
+        QFileDialog::getSaveFileName(&form_, form_.text("CAP_SAVEAS"), path, QStringLiteral("(*.%1)").arg(extension));
+    return TKXSclLessonRecorder::withExtension(chosen, extension);
 }
 
 void TZKMFormSchool::open_Folder(const QString& folder) { form_.env_.plainBoxes.openUrl(QUrl::fromLocalFile(folder)); }

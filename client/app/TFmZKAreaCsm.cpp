@@ -28,6 +28,7 @@ TKXZKCsmCntEnv TFmZKAreaCsm::env() const {
     const TKXZKContestDftRuleValues& rules = form_.CNTRULE_DIC ? *form_.CNTRULE_DIC : defaultRules_;
     TKXZKCsmCntEnv e{form_.langTexts(), rules, self(), {}, {}, {}};
     e.baseInfo = [this](const QString& id) -> const TKXZKContestInfo* { return contests_.get_CsmCntBaseInfo(id); };
+    e.clrInfo = [this](const QString& id) { return contests_.get_CsmCntClrInfo(id); };
     e.groupName = [](qint32 id) { return platform::model::sharedModelServices().get_GroupName(id); };
     return e;
 }
@@ -120,14 +121,20 @@ bool TFmZKAreaCsm::sendRegistration(TKXZKCsmCntClrInfo& record, qint32 side) {
         return false;
     }
     // A league may ask every entrant for his personal details.
+    // The dialog is modal: the record may go while it shows, so only its id is used after it.
+    const QString cntid = record.zkcsmct_seqid;
     QStringList attached;
     if (record.zkcsmct_cttype == 16 && record.zkcsmct_NdRgsAttInfo) {
         if (form_.doShowDlg_CtRgsAtIf(record.zkcsmct_chstype, getDlg_CsmCtIf(16)) != 1 || !form_.Dlg_CtRgsAtIf)
             return false;
+        if (!contests_.get_CsmCntClrInfo(cntid)) {
+            form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("USGP_CNT_SCRDATALOSE")));
+            return false;
+        }
         const TDlgCsmCtRgsAtcIf& d = *form_.Dlg_CtRgsAtIf;
         attached = {d.us_name, d.us_phone, d.us_ctid, d.us_sclev, d.us_area, d.us_address};
     }
-    return sender().dSnd_CmC_AppRgs(record.zkcsmct_seqid, side, attached);
+    return sender().dSnd_CmC_AppRgs(cntid, side, attached);
 }
 
 bool TFmZKAreaCsm::do_CsmStgOpe(const QString& cntid, qint32 opemark) {

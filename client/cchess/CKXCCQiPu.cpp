@@ -5,12 +5,12 @@
 #include "platform/BoundedFile.h"
 #include "platform/LanguageTexts.h"
 #include "platform/LegacyText.h"
+#include "platform/SaveFile.h"
 #include "platform/TextSafety.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 
 #include <array>
@@ -351,13 +351,7 @@ QByteArray TKXCCQiPu::get_SaveQiPuBytes() const {
 }
 
 bool TKXCCQiPu::writeToFile(const QString& path, QString* error) const {
-    QSaveFile file(path);
-    const QByteArray bytes = get_SaveQiPuBytes();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    return true;
+    return platform::saveFileAtomically(path, get_SaveQiPuBytes(), error);
 }
 
 QString TKXCCQiPu::saveToChosenFile(const QString& chosenPath, QString* error) const {

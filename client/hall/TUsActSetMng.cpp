@@ -2,11 +2,11 @@
 
 #include "client/model/CKXGoUtils.h"
 #include "platform/BoundedFile.h"
+#include "platform/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -242,10 +242,7 @@ QString TUsActSetMng::crt_SvFileString() {
 }
 
 bool TUsActSetMng::save_UsActFile() {
-    QSaveFile file(filePath_);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = auto_desbytes(crt_SvFileString().toUtf8());
-    return file.write(bytes) == bytes.size() && file.commit();
+    return platform::saveFileAtomically(filePath_, auto_desbytes(crt_SvFileString().toUtf8()));
 }
 
 QByteArray TUsActSetMng::auto_desbytes(const QByteArray& bytes) { return scrambleAfterFirstByte(bytes, kScrambleKey); }

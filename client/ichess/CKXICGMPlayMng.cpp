@@ -66,6 +66,8 @@ void TKXICGMPlayMng::ini_QPAllInfo(const TKXIChsGameRuleInfo* rule, const QStrin
 qint32 TKXICGMPlayMng::rec_GoStone(const QPoint& src, const QPoint& dst, qint32 pwchg) {
     KXIC_MOVPOS mv{src, dst};
     mv.pwn_chg = pwchg;
+    // A pawn reaching the last rank must name the piece it becomes.
+    if (isOnBoard(src) && isOnBoard(dst) && !promotionNamed(board(), mv)) return KXIC_MV_ILLEGAL;
     const qint32 rst = dotrs_GoStoneOther(mv, pwchg);
     drop_Selection(false);
     // A refused move leaves the turn where it was.
@@ -223,6 +225,7 @@ void TKXICGMPlayMng::dofp_recGoStone(const QPoint& src, const QPoint& dst, qint3
     if (Mng_Mode != ICMNG_REVSTUDY) return;
     KXIC_MOVPOS mv{src, dst};
     mv.pwn_chg = pwchg;
+    if (isOnBoard(src) && isOnBoard(dst) && !promotionNamed(board(), mv)) return;
     const qint32 rst = dotrs_GoStoneOther(mv, pwchg);
     drop_Selection(false);
     if (rst >= 0) ++Index_StdStep;

@@ -6,10 +6,10 @@
 #include "platform/BoundedFile.h"
 #include "platform/LanguageTexts.h"
 #include "platform/LegacyText.h"
+#include "platform/SaveFile.h"
 #include "platform/TextSafety.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 
 #include <iterator>
@@ -65,9 +65,9 @@ QString headLine(const char* tag, const QString& value) {
 }
 
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return fail(error, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    QString why;
+    if (!platform::saveFileAtomically(path, bytes, &why))
+        return fail(error, QStringLiteral("cannot write %1: %2").arg(path, why));
     return true;
 }
 

@@ -55,11 +55,13 @@ bool TKXICLessonBoardMng::doqp_LoadFromString(const QString& qpstr) {
 bool TKXICLessonBoardMng::NtRec_GOSTEP(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 bgchg) {
     KXIC_MOVPOS mv{QPoint(srcx, srcy), QPoint(dstx, dsty)};
     if (!isOnBoard(mv.src_pos) || !isOnBoard(mv.dst_pos)) return false;
-    const KXIC_Stone mover = board().stoneAt(mv.src_pos);
-    const bool promotes = mover.c_type == KXIC_PAWN && (mv.dst_pos.y() == 0 || mv.dst_pos.y() == 7);
+    mv.pwn_chg = bgchg;
+    // A pawn reaching the last rank must name the piece it becomes.
+    if (!promotionNamed(board(), mv)) return false;
+    const bool promotes = promotesOn(board(), mv);
     const qint32 rst = dotrs_GoStoneOther(mv, bgchg);
     if (rst < 0) return false;
-    mv.pwn_chg = promotes ? promotionCodeOf(promotionKindOf(bgchg)) : 0;
+    mv.pwn_chg = promotes ? bgchg : 0;
     mv.is_kcmv = rst == KXIC_MV_CASTLE;
     record_Move(mv);
     return true;

@@ -1,10 +1,10 @@
 #include "TKXSclLessonRecorder.h"
 
+#include "platform/SaveFile.h"
 #include "platform/TextSafety.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 void TKXSclLessonRecorder::start(const QByteArray& snapshot) {
     recording_ = true;
@@ -51,8 +51,13 @@ QString TKXSclLessonRecorder::lessonPath(const QString& programFolder, const QSt
     return QDir(programFolder).filePath(QStringLiteral("self/") + safe + u'.' + extension);
 }
 
+QString TKXSclLessonRecorder::withExtension(const QString& chosen, const QString& extension) {
+    const QString suffix = u'.' + extension;
+    if (chosen.isEmpty() || chosen.endsWith(suffix, Qt::CaseInsensitive)) return chosen;
+    return chosen + suffix;
+}
+
 bool TKXSclLessonRecorder::writeLesson(const QString& path, const QByteArray& unit) {
     if (unit.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(unit) == unit.size() && file.commit();
+    return platform::saveFileAtomically(path, unit);
 }

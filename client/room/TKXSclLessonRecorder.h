@@ -51,6 +51,9 @@ public:
     // "<folder>/self/<name>.<extension>" with the name made safe for a file;
     // empty when nothing of the name remains.
     static QString lessonPath(const QString& programFolder, const QString& name, const QString& extension);
+    // A chosen file name ending in ".<extension>" (any case), else with it
+    // added, so that the lesson is listed; empty stays empty.
+    static QString withExtension(const QString& chosen, const QString& extension);
     // Writes the unit as the whole file, all or nothing.
     static bool writeLesson(const QString& path, const QByteArray& unit);
 

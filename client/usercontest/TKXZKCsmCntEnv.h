@@ -31,6 +31,9 @@ struct TKXZKCsmCntEnv {
     // Whether the user is in the hall's online list; without it the stored
     // presence stands.
     std::function<bool(const QString& usid)> isOnline;
+    // The contest's detailed record, when the contest area holds one: a
+    // dialog keeps the id and looks the record up again when it acts.
+    std::function<TKXZKCsmCntClrInfo*(const QString& cntid)> clrInfo;
 
     QString text(const char* key) const { return lang.text(QLatin1String(key)); }
     QString text(const QString& key) const { return lang.text(key); }
@@ -38,6 +41,7 @@ struct TKXZKCsmCntEnv {
         return platform::fillPlaceholders(text(key), args);
     }
     const TKXZKContestInfo* base(const QString& cntid) const { return baseInfo ? baseInfo(cntid) : nullptr; }
+    TKXZKCsmCntClrInfo* record(const QString& cntid) const { return clrInfo ? clrInfo(cntid) : nullptr; }
     QIcon icon(qint32 index) const { return index >= 0 && listIcon ? listIcon(index) : QIcon(); }
 };
 

@@ -105,6 +105,7 @@ bool TKXZKCsmCntExport::answer(qint32 code, bool isBook, QString& errmsg) const 
     case TLstvwToXLSUtil::kWritten: return true;
     case TLstvwToXLSUtil::kExists: errmsg = env_.text("DTT_MSG_FRPSE"); return false;
     case TLstvwToXLSUtil::kBookFailed: errmsg = env_.text("DTT_MSG_XLSET"); return false;
+    case TLstvwToXLSUtil::kWriteFailed: errmsg = env_.text("MSG_SGFSAVE_FAIL"); return false;
     default: errmsg = env_.text(isBook ? "DTT_MSG_NOXLS" : "MSG_OPE_FAIL"); return false;
     }
 }

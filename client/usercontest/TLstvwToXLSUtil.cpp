@@ -1,11 +1,11 @@
 #include "TLstvwToXLSUtil.h"
 
+#include "platform/SaveFile.h"
 #include "platform/TextSafety.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <xlsxwriter.h>
 
@@ -32,11 +32,9 @@ bool refusedName(const QString& filename) { return filename.size() < kMinFileNam
 // Text files: a whole file or none, an existing one only when replaced.
 qint32 writeText(const QString& filename, const QStringList& lines, bool replace) {
     if (!replace && QFileInfo::exists(filename)) return TLstvwToXLSUtil::kExists;
-    QSaveFile file(filename);
-    if (!file.open(QIODevice::WriteOnly)) return TLstvwToXLSUtil::kRefused;
-    file.write("\xEF\xBB\xBF");
-    for (const QString& line : lines) file.write((line + QStringLiteral("\r\n")).toUtf8());
-    return file.commit() ? TLstvwToXLSUtil::kWritten : TLstvwToXLSUtil::kRefused;
+    QByteArray bytes("\xEF\xBB\xBF");
+    for (const QString& line : lines) bytes += (line + QStringLiteral("\r\n")).toUtf8();
+    return platform::saveFileAtomically(filename, bytes) ? TLstvwToXLSUtil::kWritten : TLstvwToXLSUtil::kWriteFailed;
 }
 
 // A line's cells may not hold the separators of the text form.

@@ -27,6 +27,7 @@ public:
     static constexpr qint32 kNoBook = 1;    // workbooks: the workbook could not be made
     static constexpr qint32 kBookFailed = 2;
     static constexpr qint32 kExists = 3;    // the file is there and may not be replaced
+    static constexpr qint32 kWriteFailed = 4;  // text files: the file could not be written, the old one stays
 
     // A list column's pixel width as the character width the workbook
     // writer takes (it adds one).

@@ -114,11 +114,15 @@ void TDlgCmRgsUsOpe::ini_AllData(TKXZKCsmCntClrInfo* record) {
         done(2);
         return;
     }
-    csmct_obj = record;
     cnt_id = record->zkcsmct_seqid;
     setS_Title(text("ZKCSMCT_CAP_USRST") + QStringLiteral("『 ") + record->zkcsmct_name + QStringLiteral("』"));
     TKXZKCsmCntClrOpe ope(*record, env_);
-    for (qint32 s = 1; s <= 4; ++s) uslst[size_t(s - 1)] = ope.get_RgsUsLst(s);
+    for (qint32 s = 1; s <= 4; ++s) {
+        std::vector<TKXZKCsmCntUserInfo>& side = uslst[size_t(s - 1)];
+        side.clear();
+        for (const TKXZKCsmCntUserInfo* u : ope.get_RgsUsLst(s))
+            if (u) side.push_back(*u);
+    }
     {
     const QSignalBlocker quiet(Cbx_RgsMng_RmUsLst);
     Cbx_RgsMng_RmUsLst->clear();
@@ -132,10 +136,11 @@ void TDlgCmRgsUsOpe::ini_AllData(TKXZKCsmCntClrInfo* record) {
     afterLoad();
 }
 
-void TDlgCmRgsUsOpe::fill(QTreeWidget* view, const std::vector<const TKXZKCsmCntUserInfo*>& users) {
+void TDlgCmRgsUsOpe::fill(QTreeWidget* view, qint32 side) {
     view->setUpdatesEnabled(false);
     view->clear();
-    for (const TKXZKCsmCntUserInfo* u : users) addEntrantRow(view, u, iconsOf(env_));
+    if (side >= 1 && side <= 4)
+        for (const TKXZKCsmCntUserInfo& u : uslst[size_t(side - 1)]) addEntrantRow(view, &u, iconsOf(env_));
     view->setUpdatesEnabled(true);
 }
 
@@ -143,8 +148,8 @@ void TDlgCmRgsUsOpe::showSides() {
     halldlg::setEnabled({SBtn_Move, SBtn_RgsMng_TnRgt, SBtn_RgsMng_TnLft}, false);
     LstVw_RgsMng_RmvUsLst->clear();
     const qint32 src = sourceSide(), dst = destinationSide();
-    fill(LstVw_RgsMng_OriUsLst, src >= 1 && src <= 4 ? uslst[size_t(src - 1)] : std::vector<const TKXZKCsmCntUserInfo*>{});
-    fill(LstVw_RgsMng_RmvOri, dst >= 1 && dst <= 4 ? uslst[size_t(dst - 1)] : std::vector<const TKXZKCsmCntUserInfo*>{});
+    fill(LstVw_RgsMng_OriUsLst, src);
+    fill(LstVw_RgsMng_RmvOri, dst);
     const QString total = text("CAP_BETTOTAL") + QStringLiteral(" : ");
     Lbl_SumNt_A->setText(total + QString::number(LstVw_RgsMng_OriUsLst->topLevelItemCount()));
     Lbl_SumNt_B->setText(total + QString::number(LstVw_RgsMng_RmvOri->topLevelItemCount()));
@@ -170,14 +175,15 @@ void TDlgCmRgsUsOpe::doSnd_DoMoveUs() {
     QStringList ids;
     for (int i = 0; i < LstVw_RgsMng_RmvUsLst->topLevelItemCount(); ++i)
         if (const TKXZKCsmCntUserInfo* u = entrantOfRow(LstVw_RgsMng_RmvUsLst->topLevelItem(i))) ids << u->csmctuser_id;
-    if (ids.isEmpty() || !csmct_obj) {
+    TKXZKCsmCntClrInfo* record = ids.isEmpty() ? nullptr : env_.record(cnt_id);
+    if (!record) {
         Show_NPMsgDlg(text("USGP_CNT_SCRDATALOSE"), 20);
         done(2);
         return;
     }
     const qint32 src = sourceSide(), dst = destinationSide();
     QString msg;
-    if (!TKXZKCsmCntClrOpe(*csmct_obj, env_).chk_MUsBeIjtd_UsId(ids, dst, msg)) {
+    if (!TKXZKCsmCntClrOpe(*record, env_).chk_MUsBeIjtd_UsId(ids, dst, msg)) {
         Show_NPMsgDlg(msg, 20);
         return;
     }
@@ -227,17 +233,14 @@ void TDlgCmRgsUsOpeDb::doSnd_SysMoveUs() {
     SBtn_SysMove->setEnabled(false);
     const usercontest::SideMove m = usercontest::balanceSides(qint64(uslst[0].size()), qint64(uslst[1].size()));
     if (m.count == 0) return;
-    const std::vector<const TKXZKCsmCntUserInfo*>& from = uslst[size_t(m.source - 1)];
-    QStringList ids;
-    for (qint32 i = 0; i < m.count; ++i) {
-        const TKXZKCsmCntUserInfo* u = from[from.size() - 1 - size_t(i)];
-        if (!u) {
-            Show_NPMsgDlg(text("USGP_CNT_SCRDATALOSE"), 20);
-            done(2);
-            return;
-        }
-        ids << u->csmctuser_id;
+    const std::vector<TKXZKCsmCntUserInfo>& from = uslst[size_t(m.source - 1)];
+    if (qint64(from.size()) < qint64(m.count) || !env_.record(cnt_id)) {
+        Show_NPMsgDlg(text("USGP_CNT_SCRDATALOSE"), 20);
+        done(2);
+        return;
     }
+    QStringList ids;
+    for (qint32 i = 0; i < m.count; ++i) ids << from[from.size() - 1 - size_t(i)].csmctuser_id;
     done(send_(cnt_id, m.source, m.destination, ids) ? 1 : 2);
 }
 

@@ -61,14 +61,16 @@ protected:
     QWidget* topRow() { return topRow_; }
     QString text(const char* key) const { return ctx().text(key); }
 
-    std::array<std::vector<const TKXZKCsmCntUserInfo*>, 4> uslst;
+    // Copies of each side's entrants: the rows point into them, and the
+    // record they came from may go while the dialog is open.
+    std::array<std::vector<TKXZKCsmCntUserInfo>, 4> uslst;
+    // The contest; its record is looked up again when it is needed.
     QString cnt_id;
-    TKXZKCsmCntClrInfo* csmct_obj = nullptr;
     const TKXZKCsmCntEnv env_;
     const MoveSender send_;
 
 private:
-    void fill(QTreeWidget* view, const std::vector<const TKXZKCsmCntUserInfo*>& users);
+    void fill(QTreeWidget* view, qint32 side);
     void move(QTreeWidget* from, QTreeWidget* to, TKXImgGdiBitBtn* arrow);
     QWidget* topRow_ = nullptr;
     const bool groups_;

@@ -357,6 +357,7 @@ void TDlgCsmCntManage::setPgCtrlAllEnb_SelCt() {
 }
 
 void TDlgCsmCntManage::dRec_OneCntDel(const QString& cntid) {
+    if (child_ && childOf_ == cntid) child_->done(2);
     const auto found = LstVwMng_All.find(cntid);
     if (found == LstVwMng_All.end()) return;
     QTreeWidgetItem* row = found->second;
@@ -515,13 +516,16 @@ void TDlgCsmCntManage::dNtSnd_CmC_Ope(qint32 ope) {
         clicked->setEnabled(true);
         return;
     }
+    const QString cntid = sel_cntclobj->zkcsmct_seqid;
     if (ope == kOpeWithdraw && Show_NPSelDlg(text("CAP_SYSTIPSHEAD"), text("ZKCSMCT_MNG_SUREPRDL"), text("GAME_AGREE"),
                                              text("GAME_CANCEL")) != 1) {
         clicked->setEnabled(true);
         return;
     }
+    // The contest may have gone while the question was open.
+    if (!shows(cntid)) return;
     setWaiting();
-    if (!host_.sendStageOpe(sel_cntclobj->zkcsmct_seqid, ope)) setCtrlSk_Enb(true, text("USGP_MNY_OPEFAIL"));
+    if (!host_.sendStageOpe(cntid, ope)) setCtrlSk_Enb(true, text("USGP_MNY_OPEFAIL"));
 }
 
 void TDlgCsmCntManage::dNtRec_CmC_Ope(const QString& cntid) {

@@ -13,6 +13,8 @@
 #include "client/usercontest/TKXZKCsmCntListModel.h"
 #include "client/usercontest/TKXZKCsmCntMngLogic.h"
 
+#include <QPointer>
+
 #include <array>
 #include <map>
 #include <memory>
@@ -256,6 +258,11 @@ private:
     bool haveRecord();
     void applyPageButtons(const usercontest::MngPageButtons& b);
     void sendGamesOperation(qint32 operation);
+    // The dialog opened from the shown contest, modal; closed with result 2
+    // when the contest goes while it shows.
+    int showChild(QDialog& dlg);
+    // The shown contest is still the one of the id, with its record.
+    bool shows(const QString& cntid) const { return sel_cntclobj && sel_cntclobj->zkcsmct_seqid == cntid; }
     TKXImgGdiBitBtn* exportButton(QWidget* page, qint32 ope);
     void exportRegistration(bool book);
     void exportList(const QAbstractItemModel* model, const QList<int>& widths, const char* titleKey, bool book);
@@ -278,4 +285,6 @@ private:
     std::unique_ptr<TKXZKCsmCntListModel> historyModel_;
     std::unique_ptr<TKXZKCsmCntListModel> pairingModel_;
     QWidget* content_ = nullptr;
+    QPointer<QDialog> child_;
+    QString childOf_;
 };

@@ -2,6 +2,7 @@
 // current and the past pairings, to a text file or a workbook.
 
 #include "CDlgCsmCntManage.h"
+#include "CsmVtbDialogParts.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/dlgfrms/HallDlgWidgets.h"
@@ -102,9 +103,8 @@ void TDlgCsmCntManage::exportList(const QAbstractItemModel* model, const QList<i
         lines.str_list << cells.join(u'\t');
     }
     if (!book) {
-        const bool written =
-            TLstvwToXLSUtil::LstvwDataToTxtFile(name, captions, lines, suggested, true) == TLstvwToXLSUtil::kWritten;
-        return box(text(written ? "MSG_OPE_OK" : "MSG_OPE_FAIL"));
+        return showExportResult(*this, ctx(), TLstvwToXLSUtil::LstvwDataToTxtFile(name, captions, lines, suggested, true),
+                                false);
     }
     switch (TLstvwToXLSUtil::LstvwDataToXLSFile(name, suggested, colwids, captions, columns, {}, true)) {
     case TLstvwToXLSUtil::kWritten: box(text("MSG_OPE_OK")); break;

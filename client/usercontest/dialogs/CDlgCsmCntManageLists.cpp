@@ -369,7 +369,7 @@ void TDlgCsmCntManage::dSDlg_RgUsOpe() {
                                                         });
     if (!dlg) return;
     dlg->ini_AllData(sel_cntclobj);
-    if (host_.showModal(*dlg) == 1) setWaiting();
+    if (showChild(*dlg) == 1) setWaiting();
 }
 
 // ---- scores and history
@@ -505,12 +505,13 @@ void TDlgCsmCntManage::sendGamesOperation(qint32 operation) {
     if (checked.empty()) return box(text("ZKCSMCT_MSG_VTNOTSEL"));
     const QStringList ids = usercontest::pairingsFor(operation, checked);
     if (ids.isEmpty()) return box(text("ZKCNT_VTBOPE_SENOTACQ"));
+    const QString cntid = sel_cntclobj->zkcsmct_seqid;
     QString note;
     bool sysStart = false;
     if (operation == usercontest::kOpenRooms) {
         TDlgMsgNtInput dlg(ctx());
         dlg.setNoteMsg(kRoomNoteLength, text("ZKCSMCT_MSG_CRTRMNT"));
-        if (host_.showModal(dlg) != 1) return;
+        if (showChild(dlg) != 1) return;
         note = dlg.msg_note;
         sysStart = dlg.ChkBox_SysAutoGm->isChecked();
     }
@@ -528,8 +529,10 @@ void TDlgCsmCntManage::sendGamesOperation(qint32 operation) {
             if (Show_NPSelDlg(ask) != 1) return;
         }
     }
+    // The contest may have gone while a question was open.
+    if (!shows(cntid)) return;
     setWaiting();
-    if (!host_.sendPairingOpe(sel_cntclobj->zkcsmct_seqid, operation, sysStart, note, ids))
+    if (!host_.sendPairingOpe(cntid, operation, sysStart, note, ids))
         setCtrlSk_Enb(true, text("USGP_MNY_OPEFAIL"));
 }
 
@@ -551,7 +554,7 @@ int TDlgCsmCntManage::show_VtbMngDlg(bool editable) {
     };
     const auto shown = [this](auto& dlg) {
         dlg.ini_RgsUsListInfo(sel_cntbsobj, sel_cntclobj);
-        return host_.showModal(dlg);
+        return showChild(dlg);
     };
     switch (sel_cntclobj ? sel_cntclobj->zkcsmct_cttype : 0) {
     case 12: {
@@ -562,7 +565,7 @@ int TDlgCsmCntManage::show_VtbMngDlg(bool editable) {
         TDlgCsmVtbMngGdb dlg(ctx(), queryBoxes_, e, send);
         dlg.ini_RgsUsListInfo(sel_cntbsobj, sel_cntclobj);
         if (!editable) dlg.setSkin_OnlyView();
-        return host_.showModal(dlg);
+        return showChild(dlg);
     }
     case 14: {
         TDlgCsmVtbMngGpg dlg(ctx(), queryBoxes_, e);
@@ -627,17 +630,27 @@ void TDlgCsmCntManage::dRec_CmC_CsVtbLstOk(const QString& cntid, qint32 mark) {
 
 void TDlgCsmCntManage::dSnd_CmC_GmTmUpd() {
     if (!haveRecord()) return;
-    const TKXOrvanGmTmMng& rule = sel_cntclobj->zkcsmct_tmrule;
+    const QString cntid = sel_cntclobj->zkcsmct_seqid;
+    const TKXOrvanGmTmMng rule = sel_cntclobj->zkcsmct_tmrule;
     TDlgCsmCtGmTmOpe dlg(ctx());
     dlg.ini_GmTmRule(sel_cntbsobj->zkcnt_chstype, rule.tm_all, rule.tm_stp, rule.tm_scnd, rule.tm_scount);
-    if (host_.showModal(dlg) != 1) return;
+    if (showChild(dlg) != 1 || !shows(cntid)) return;
     if (dlg.gm_oritmall == rule.tm_all && dlg.gm_oritmstp == rule.tm_stp && dlg.gm_oritmsnd == rule.tm_scnd &&
         dlg.gm_oritmsct == rule.tm_scount)
         return box(text("ZKCSMCT_MSG_TMEQORI"));
     setWaiting();
-    if (!host_.sendGameTime(sel_cntclobj->zkcsmct_seqid, dlg.gm_oritmall, dlg.gm_oritmstp, dlg.gm_oritmsnd,
+    if (!host_.sendGameTime(cntid, dlg.gm_oritmall, dlg.gm_oritmstp, dlg.gm_oritmsnd,
                             dlg.gm_oritmsct))
         setCtrlSk_Enb(true, text("USGP_MNY_OPEFAIL"));
 }
 
 void TDlgCsmCntManage::dRec_CmC_GmTmUpd(const QString&) { showOk(); }
+
+int TDlgCsmCntManage::showChild(QDialog& dlg) {
+    child_ = &dlg;
+    childOf_ = sel_cntclobj ? sel_cntclobj->zkcsmct_seqid : QString();
+    const int answer = host_.showModal(dlg);
+    child_ = nullptr;
+    childOf_.clear();
+    return answer;
+}

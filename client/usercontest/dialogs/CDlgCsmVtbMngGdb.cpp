@@ -62,7 +62,6 @@ TDlgCsmVtbMngGdb::TDlgCsmVtbMngGdb(const TKXUiContext& ctx, TKXQueryBoxes& boxes
 void TDlgCsmVtbMngGdb::ini_RgsUsListInfo(const TKXZKContestInfo* base, TKXZKCsmCntClrInfo* record) {
     if (!base || !record) return;
     csmct_seqid = record->zkcsmct_seqid;
-    cmclrif_obj = record;
     const TKXZKCsmCntClrOpe ope(*record, env_);
     const auto sides = ope.get_RgsUsLst_Gdb_Clr();
     const auto name = [record](int s) {
@@ -75,7 +74,7 @@ void TDlgCsmVtbMngGdb::ini_RgsUsListInfo(const TKXZKContestInfo* base, TKXZKCsmC
         const size_t i = size_t(s);
         Lbl_SetOpeCap[i]->setText(env_.fill("ZKGM_VT_VTCAP", {name(s)}));
         usrgmap[i].clear();
-        for (const TKXZKCsmCntUserInfo* e : sides[i].played) usrgmap[i][e->csmctuser_id] = e;
+        for (const TKXZKCsmCntUserInfo* e : sides[i].played) usrgmap[i].insert(e->csmctuser_id);
         started = started || !sides[i].played.empty() || !sides[i].waiting.empty();
         orders_[i]->clear();
     }
@@ -147,10 +146,8 @@ void TDlgCsmVtbMngGdb::doNewVtbMvOri(int s) {
 }
 
 void TDlgCsmVtbMngGdb::doSnd_CstmVtb() {
-    if (!cmclrif_obj) {
-        done(2);
-        return;
-    }
+    TKXZKCsmCntClrInfo* record = recordOrClose(*this, env_, csmct_seqid);
+    if (!record) return;
     // Every placed entrant in the full order; those still to play also in the new one.
     std::vector<TDbListStrPkg> full(kSides), fresh(kSides);
     for (int s = 0; s < kSides; ++s)
@@ -163,7 +160,7 @@ void TDlgCsmVtbMngGdb::doSnd_CstmVtb() {
     if (std::any_of(full.begin(), full.end(), empty) || std::any_of(fresh.begin(), fresh.end(), empty))
         return Show_NPMsgDlg(text("ZKGM_VT_NVBEZRO"), 20);
     if (full[0].str_list.size() != full[1].str_list.size()) return Show_NPMsgDlg(text("ZKGM_VT_DBNTEQL"), 20);
-    if (TKXZKCsmCntClrOpe(*cmclrif_obj, env_).is_EqualOriUsOrder(full))
+    if (TKXZKCsmCntClrOpe(*record, env_).is_EqualOriUsOrder(full))
         return Show_NPMsgDlg(text("MSG_OP_EQNOCHG"), 20);
     if (!send_(csmct_seqid, kMarkSelfBuilt, fresh)) return Show_NPMsgDlg(text("USGP_MNY_OPEFAIL"), 20);
     done(1);

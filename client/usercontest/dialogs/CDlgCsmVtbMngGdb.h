@@ -16,7 +16,7 @@
 #include <array>
 #include <functional>
 #include <optional>
-#include <map>
+#include <set>
 #include <vector>
 
 class QLabel;
@@ -49,8 +49,8 @@ public:
     // What the export writes; none when the dialog holds nothing to export.
     std::optional<TCsmPairingExport> doGet_SetUsOrd() const;
 
+    // The contest shown; its record is looked up again when it is needed.
     QString csmct_seqid;
-    TKXZKCsmCntClrInfo* cmclrif_obj = nullptr;
 
     std::array<QTreeWidget*, kSides> LstVw_OriSet{};
     std::array<QTreeWidget*, kSides> LstVw_NewSet{};
@@ -67,8 +67,8 @@ private:
     bool hasPlayed(const QString& id) const;
     QString text(const char* key) const { return ctx().text(key); }
 
-    // Entrants of each side who have played, by id.
-    std::array<std::map<QString, const TKXZKCsmCntUserInfo*>, kSides> usrgmap;
+    // Ids of the entrants of each side who have played.
+    std::array<std::set<QString>, kSides> usrgmap;
     std::array<TCsmOrderList*, kSides> orders_{};
     const TKXZKCsmCntEnv env_;
     const Sender send_;

@@ -88,7 +88,6 @@ QWidget* TDlgCsmVtbMngGpg::groupColumn(QWidget* parent, int g) {
 void TDlgCsmVtbMngGpg::ini_RgsUsListInfo(const TKXZKContestInfo* base, TKXZKCsmCntClrInfo* record) {
     if (!base || !record) return;
     csmct_seqid = record->zkcsmct_seqid;
-    cmclrif_obj = record;
     TKXZKCsmCntClrOpe ope(*record, env_);
     rgset_count = qBound(2, record->zkcsmct_setcount, kGroups);
     const bool stored = ope.is_GrpBeSetVtOrder();
@@ -110,7 +109,7 @@ void TDlgCsmVtbMngGpg::ini_RgsUsListInfo(const TKXZKContestInfo* base, TKXZKCsmC
         }
         if (!shown) continue;
         for (const TKXZKCsmCntUserInfo* e : ope.get_RgsUsLst(g + 1)) {
-            usrgmap[i][e->csmctuser_nick] = e;
+            usrgmap[i][e->csmctuser_nick] = e->csmctuser_id;
             if (!stored) orders_[i]->addUnplaced(*e);
         }
         if (stored && i < record->zkcsmct_usgmvtlist.size()) {
@@ -157,10 +156,8 @@ void TDlgCsmVtbMngGpg::doNewVtbMvOri(int g) {
 }
 
 void TDlgCsmVtbMngGpg::doSnd_CstmVtb() {
-    if (!cmclrif_obj) {
-        done(2);
-        return;
-    }
+    TKXZKCsmCntClrInfo* record = recordOrClose(*this, env_, csmct_seqid);
+    if (!record) return;
     for (int g = 0; g < rgset_count; ++g)
         if (LstVw_OriSet[size_t(g)]->topLevelItemCount() > 0) return Show_NPMsgDlg(text("ZKGM_VT_CSTUBED"), 20);
     newvtb.clear();
@@ -169,12 +166,12 @@ void TDlgCsmVtbMngGpg::doSnd_CstmVtb() {
         const QTreeWidget* played = LstVw_NewSetBed[size_t(g)];
         for (int r = 0; r < played->topLevelItemCount(); ++r) {
             const auto found = usrgmap[size_t(g)].find(played->topLevelItem(r)->text(TCsmOrderList::kEntrant));
-            pkg.str_list << (found == usrgmap[size_t(g)].end() ? QString() : found->second->csmctuser_id);
+            pkg.str_list << (found == usrgmap[size_t(g)].end() ? QString() : found->second);
         }
         pkg.str_list << orders_[size_t(g)]->ids();
         newvtb.push_back(std::move(pkg));
     }
-    done(TKXZKCsmCntClrOpe(*cmclrif_obj, env_).is_EqualOriUsOrder(newvtb) ? 2 : 1);
+    done(TKXZKCsmCntClrOpe(*record, env_).is_EqualOriUsOrder(newvtb) ? 2 : 1);
 }
 
 std::optional<TCsmPairingExport> TDlgCsmVtbMngGpg::doGet_SetUsOrd() const {

@@ -40,8 +40,8 @@ public:
     std::optional<TCsmPairingExport> doGet_SetUsOrd() const;
 
     qint32 rgset_count = 2;
+    // The contest shown; its record is looked up again when it is needed.
     QString csmct_seqid;
-    TKXZKCsmCntClrInfo* cmclrif_obj = nullptr;
     std::vector<TDbListStrPkg> newvtb;
 
     std::array<QTreeWidget*, kGroups> LstVw_OriSet{};
@@ -59,7 +59,8 @@ private:
     void updateButtons(int g);
     QString text(const char* key) const { return ctx().text(key); }
 
-    std::array<std::map<QString, const TKXZKCsmCntUserInfo*>, kGroups> usrgmap;
+    // Ids of the entrants of each group by nick.
+    std::array<std::map<QString, QString>, kGroups> usrgmap;
     std::array<QWidget*, kGroups> columns_{};
     std::array<TCsmOrderList*, kGroups> orders_{};
     const TKXZKCsmCntEnv env_;

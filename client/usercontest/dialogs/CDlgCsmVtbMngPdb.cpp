@@ -83,7 +83,6 @@ void TDlgCsmVtbMngPdb::ini_RgsUsListInfo(const TKXZKContestInfo* base, TKXZKCsmC
     Btn_Ok->hide();
     if (!base || !record) return;
     csmct_seqid = record->zkcsmct_seqid;
-    cmclrif_obj = record;
     TKXZKCsmCntClrOpe ope(*record, env_);
     const bool editable = ope.can_OpeVtbInfo();
     Btn_Ok->setVisible(editable);
@@ -127,10 +126,8 @@ void TDlgCsmVtbMngPdb::BtnDo_MoveLeft(int g) {
 }
 
 void TDlgCsmVtbMngPdb::doSnd_CstmVtb() {
-    if (!cmclrif_obj) {
-        done(2);
-        return;
-    }
+    TKXZKCsmCntClrInfo* record = recordOrClose(*this, env_, csmct_seqid);
+    if (!record) return;
     std::vector<TDbListStrPkg> pkgs(2 * kGroups);
     for (size_t g = 0; g < size_t(kGroups); ++g) {
         if (!seats_[g]->unplacedNicks().isEmpty()) {
@@ -141,7 +138,7 @@ void TDlgCsmVtbMngPdb::doSnd_CstmVtb() {
         pkgs[2 * g].str_list = ids[0];
         pkgs[2 * g + 1].str_list = ids[1];
     }
-    if (TKXZKCsmCntClrOpe(*cmclrif_obj, env_).is_EqualOriUsOrder_Pdb(pkgs)) {
+    if (TKXZKCsmCntClrOpe(*record, env_).is_EqualOriUsOrder_Pdb(pkgs)) {
         Show_NPMsgDlg(text("MSG_OP_EQNOCHG"), 20);
         return;
     }

@@ -47,8 +47,8 @@ public:
     // What the export writes; none when the dialog holds nothing to export.
     std::optional<TCsmPairingExport> doGet_SetUsOrd() const;
 
+    // The contest shown; its record is looked up again when it is needed.
     QString csmct_seqid;
-    TKXZKCsmCntClrInfo* cmclrif_obj = nullptr;
 
     std::array<QTreeWidget*, kGroups> LstVw_OriSet{};
     std::array<QTreeWidget*, kGroups> LstVw_NewSet{};

@@ -91,7 +91,6 @@ void TDlgCsmVtbMngPrt::ini_RgsUsListInfo(const TKXZKContestInfo* base, TKXZKCsmC
     Btn_Ok->hide();
     if (!base || !record) return;
     csmct_seqid = record->zkcsmct_seqid;
-    cmclrif_obj = record;
     TKXZKCsmCntClrOpe ope(*record, env_);
     can_opevtb = ope.can_OpeVtbInfo();
     seats_->setEditable(can_opevtb);
@@ -140,8 +139,8 @@ void TDlgCsmVtbMngPrt::doOriMvNew(bool first) { seats_->place(first); }
 void TDlgCsmVtbMngPrt::doNewMvOri(bool first) { seats_->empty(first); }
 
 void TDlgCsmVtbMngPrt::doSnd_CstmVtb() {
-    if (!cmclrif_obj) {
-        done(2);
+    if (!env_.record(csmct_seqid)) {
+        recordOrClose(*this, env_, csmct_seqid);
         return;
     }
     const std::vector<QStringList> ids = seats_->seatIds(true);
@@ -152,7 +151,9 @@ void TDlgCsmVtbMngPrt::doSnd_CstmVtb() {
     if (!ids[0].isEmpty() && !left.isEmpty() &&
         Show_NPSelDlg(env_.fill("ZKGM_VT_USNGMNT", {left.join(QStringLiteral(" , "))})) != 1)
         return;
-    if (TKXZKCsmCntClrOpe(*cmclrif_obj, env_).is_EqualOriUsOrder(pkgs)) {
+    TKXZKCsmCntClrInfo* record = recordOrClose(*this, env_, csmct_seqid);
+    if (!record) return;
+    if (TKXZKCsmCntClrOpe(*record, env_).is_EqualOriUsOrder(pkgs)) {
         Show_NPMsgDlg(text("MSG_OP_EQNOCHG"), 20);
         return;
     }

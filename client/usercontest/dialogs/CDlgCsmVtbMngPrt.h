@@ -44,8 +44,8 @@ public:
     // What the export writes; none when the dialog holds nothing to export.
     std::optional<TCsmPairingExport> doGet_SetUsOrd() const;
 
+    // The contest shown; its record is looked up again when it is needed.
     QString csmct_seqid;
-    TKXZKCsmCntClrInfo* cmclrif_obj = nullptr;
     bool can_opevtb = false;
 
     QTreeWidget* LstVw_OriSet = nullptr;

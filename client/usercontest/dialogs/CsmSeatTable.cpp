@@ -39,7 +39,7 @@ void TCsmSeatTable::start(const std::vector<const TKXZKCsmCntUserInfo*>& entrant
     byNick_.clear();
     for (const TKXZKCsmCntUserInfo* e : entrants) {
         if (!e) continue;
-        byNick_[e->csmctuser_nick] = e;
+        byNick_[e->csmctuser_nick] = *e;
         addRgsInfo_ToLstVw_Single(unplaced_, e, icons_);
     }
     for (size_t i = 0; i < (byNick_.size() + 1) / 2; ++i) addTable();
@@ -122,7 +122,7 @@ void TCsmSeatTable::empty(bool first) {
     setSeat(t, seat, QString());
     const auto found = byNick_.find(nick);
     if (found != byNick_.end()) {
-        QTreeWidgetItem* back = addRgsInfo_ToLstVw_Single(unplaced_, found->second, icons_);
+        QTreeWidgetItem* back = addRgsInfo_ToLstVw_Single(unplaced_, &found->second, icons_);
         if (!unplacedSelected()) select(unplaced_, back);
     }
     emit changed();
@@ -133,12 +133,12 @@ void TCsmSeatTable::setSeat(QTreeWidgetItem* table, int seat, const QString& nic
     table->setText(seat, nick);
     const auto found = byNick_.find(nick);
     const bool icon = seatIcons_ && icons_ && found != byNick_.end();
-    table->setIcon(seat, icon ? icons_(usercontest::get_UserImgIdx(*found->second)) : QIcon());
+    table->setIcon(seat, icon ? icons_(usercontest::get_UserImgIdx(found->second)) : QIcon());
 }
 
 QString TCsmSeatTable::idOf(const QString& nick) const {
     const auto found = byNick_.find(nick);
-    return found == byNick_.end() ? QString() : found->second->csmctuser_id;
+    return found == byNick_.end() ? QString() : found->second.csmctuser_id;
 }
 
 std::vector<QStringList> TCsmSeatTable::seatIds(bool skipFree) const {

@@ -70,7 +70,8 @@ private:
 
     QTreeWidget* const unplaced_;
     QTreeWidget* const tables_;
-    std::map<QString, const TKXZKCsmCntUserInfo*> byNick_;
+    // Copies: the dialog may outlive the record the entrants came from.
+    std::map<QString, TKXZKCsmCntUserInfo> byNick_;
     TCsmIcons icons_;
     bool editable_ = false;
     bool seatIcons_ = true;

@@ -8,6 +8,7 @@
 #include "client/dlgfrms/CXPanelSkinForm.h"
 #include "client/dlgfrms/HallDlgWidgets.h"
 
+#include "client/usercontest/TKXZKCsmCntEnv.h"
 #include "client/usercontest/TKXZKCsmCntListModel.h"
 
 #include <QDialog>
@@ -101,6 +102,8 @@ void exportPairings(TKXDlgRpSkinIntface& dlg, const TKXUiContext& ctx, bool book
 
 void showExportResult(TKXDlgRpSkinIntface& dlg, const TKXUiContext& ctx, qint32 code, bool book) {
     if (code == TLstvwToXLSUtil::kWritten) dlg.Show_NPMsgDlg(ctx.text("MSG_OPE_OK"), 20);
+    else if (code == TLstvwToXLSUtil::kWriteFailed)
+        dlg.Show_NPMsgDlg(ctx.text("MSG_SGFSAVE_FAIL"), 20);
     else if (book)
         dlg.Show_NPSelDlg(ctx.text(code == TLstvwToXLSUtil::kBookFailed ? "DTT_MSG_XLSET" : "DTT_MSG_NOXLS"));
     else
@@ -130,6 +133,13 @@ QTreeWidget* entrantList(QWidget* parent, const QString& name) {
     l->setColumnCount(2);
     l->setColumnWidth(0, 22);
     return l;
+}
+
+TKXZKCsmCntClrInfo* recordOrClose(TKXDlgRpSkinIntface& dlg, const TKXZKCsmCntEnv& env, const QString& cntid) {
+    if (TKXZKCsmCntClrInfo* record = env.record(cntid)) return record;
+    dlg.Show_NPMsgDlg(env.text("USGP_CNT_SCRDATALOSE"), 20);
+    dlg.done(2);
+    return nullptr;
 }
 
 QTreeWidgetItem* addRgsInfo_ToLstVw_Single(QTreeWidget* list, const TKXZKCsmCntUserInfo* entrant,

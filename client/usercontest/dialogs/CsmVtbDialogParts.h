@@ -27,6 +27,7 @@ class QVBoxLayout;
 class QWidget;
 class TKXDlgRpSkinIntface;
 class TKXImgGdiBitBtn;
+class TKXZKCsmCntClrInfo;
 class TKXZKCsmCntRwdMng;
 class TKXZKCsmCntUserInfo;
 struct TKXZKCsmCntEnv;
@@ -72,6 +73,10 @@ TDbListStrPkg numbersTo(qsizetype n);
 void exportPairings(TKXDlgRpSkinIntface& dlg, const TKXUiContext& ctx, bool book, const TCsmExportCollect& collect);
 // The box after a list was written (or not) with the writer's answer.
 void showExportResult(TKXDlgRpSkinIntface& dlg, const TKXUiContext& ctx, qint32 code, bool book);
+
+// The contest's record as the contest area holds it now; when it is gone the
+// dialog says so and closes with result 2, and the answer is none.
+TKXZKCsmCntClrInfo* recordOrClose(TKXDlgRpSkinIntface& dlg, const TKXZKCsmCntEnv& env, const QString& cntid);
 
 // A list of whole-row selection with the given column captions.
 QTreeWidget* pairingList(QWidget* parent, const char* name, const QStringList& captions);

@@ -113,6 +113,19 @@ TEST(LessonRecorder, NamesAreMadeSafeAndTheSoundBufferNeverOverflows) {
     EXPECT_FALSE(path.mid(dir.filePath(QStringLiteral("self/")).size()).contains(u'/'));
     EXPECT_TRUE(TKXSclLessonRecorder::lessonPath(dir.path(), QStringLiteral("  "), QStringLiteral("sgd")).isEmpty());
     EXPECT_FALSE(TKXSclLessonRecorder::writeLesson(dir.filePath(QStringLiteral("self/x.sgd")), {}));
+}
+
+// A name chosen to save a lesson as keeps or gets the lesson's extension.
+TEST(LessonRecorder, ASavedAsNameGetsTheLessonExtension) {
+    const struct {
+        const char* chosen;
+        const char* expected;
+    } cases[] = {{"/a/第一课", "/a/第一课.cgd"}, {"/a/l.cgd", "/a/l.cgd"}, {"/a/l.CGD", "/a/l.CGD"},
+                 {"/a/l.v2", "/a/l.v2.cgd"},   {"/a/l.sgd", "/a/l.sgd.cgd"}, {"", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TKXSclLessonRecorder::withExtension(QString::fromUtf8(c.chosen), QStringLiteral("cgd")),
+                  QString::fromUtf8(c.expected))
+            << c.chosen;
 
     TKXSclLessonRecorder rec(goLesson);
     rec.start({});

@@ -121,3 +121,21 @@ TEST_F(LessonBoardFixture, RecordStepsAndJumps) {
 }
 
 }  // namespace
+
+// A pawn reaching the last rank with a code that names no piece is refused
+// and the board stays; a named piece is taken.
+TEST_F(LessonBoardFixture, APromotionWithoutAPieceIsRefused) {
+    board->set_NewBoardAll();
+    playAll(*board, {mv("a2", "a4"), mv("b7", "b5"), mv("a4", "b5"), mv("a7", "a6"), mv("b5", "a6"),
+                     mv("c8", "b7"), mv("a6", "b7"), mv("b8", "c6")});
+    for (const qint32 code : {0, 9, 14, -1}) {
+        EXPECT_FALSE(board->NtRec_GOSTEP(sq("b7").x(), sq("b7").y(), sq("a8").x(), sq("a8").y(), code)) << code;
+        EXPECT_EQ(kindAt("b7"), KXIC_PAWN) << code;
+        EXPECT_EQ(colAt("a8"), KXIC_COL_BLACK) << code;
+        EXPECT_EQ(board->Ply_AddMoves().size(), 8) << code;
+    }
+    ASSERT_TRUE(board->NtRec_GOSTEP(sq("b7").x(), sq("b7").y(), sq("a8").x(), sq("a8").y(), KXIC_PROMOTE_ROOK));
+    EXPECT_EQ(kindAt("a8"), KXIC_ROOK);
+    EXPECT_EQ(colAt("a8"), KXIC_COL_WHITE);
+    EXPECT_EQ(board->Ply_AddMoves().last().pwn_chg, KXIC_PROMOTE_ROOK);
+}

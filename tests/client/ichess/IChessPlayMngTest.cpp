@@ -198,3 +198,24 @@ TEST_F(PlayFixture, MidGameScreenshot) {
 }
 
 }  // namespace
+
+// The opponent's pawn reaching the last rank with a code that names no
+// piece is refused, the board and the turn stay; a named piece is taken.
+TEST_F(PlayFixture, AReceivedPromotionWithoutAPieceIsRefused) {
+    const QList<KXIC_MOVPOS> moves{{sq("a2"), sq("a4")}, {sq("b7"), sq("b5")}, {sq("a4"), sq("b5")},
+                                   {sq("a7"), sq("a6")}, {sq("b5"), sq("a6")}, {sq("c8"), sq("b7")},
+                                   {sq("a6"), sq("b7")}, {sq("b8"), sq("c6")}};
+    TKXIChsGameRuleInfo rule;
+    manager->ini_QPAllInfoByCtnGm(&rule, QString(), KXIC_COL_BLACK, moves, QString(), QString(), QString(), QString(),
+                                  QString(), QString());
+    ASSERT_FALSE(manager->Game_Turn);
+    for (const qint32 code : {0, 9, 14, -1}) {
+        EXPECT_LT(manager->rec_GoStone(sq("b7"), sq("a8"), code), 0) << code;
+        EXPECT_EQ(manager->board().stoneAt(sq("b7")).c_type, KXIC_PAWN) << code;
+        EXPECT_EQ(manager->board().stoneAt(sq("a8")).c_col, KXIC_COL_BLACK) << code;
+        EXPECT_FALSE(manager->Game_Turn) << code;
+    }
+    EXPECT_GE(manager->rec_GoStone(sq("b7"), sq("a8"), KXIC_PROMOTE_KNIGHT), 0);
+    EXPECT_EQ(manager->board().stoneAt(sq("a8")).c_type, KXIC_KNIGHT);
+    EXPECT_TRUE(manager->Game_Turn);
+}

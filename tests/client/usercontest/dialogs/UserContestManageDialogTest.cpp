@@ -199,9 +199,12 @@ struct ManageDialog : ::testing::Test, TDlgCsmCntManageHost {
         };
         TKXZKCsmCntEnv e{lang, *rules, &self, base, {}, {}, {}};
         e.listIcon = listIcon;
+        e.clrInfo = [host = host_](const QString& id) { return host->record(id); };
         return e;
     }
     std::function<QIcon(qint32)> listIcon;
+    // The host as the dialogs' record lookup reaches it.
+    ManageDialog* const host_ = this;
     std::vector<TKXZKContestInfo*> ownContests() override {
         std::vector<TKXZKContestInfo*> out;
         for (auto& [id, b] : bases) out.push_back(&b);
@@ -1633,4 +1636,104 @@ TEST_F(ManageDialog, TheRegistrationListShowsEachEntrantsFlag) {
     ASSERT_EQ(dlg->LstVw_RgsMng_RmvUsLst->topLevelItemCount(), 1);
     EXPECT_EQ(shownColour(dlg->LstVw_RgsMng_RmvUsLst->topLevelItem(0)->icon(0)), iconColour(103));
     shoot(*dlg, "userContestManage_registrationFlags");
+}
+
+// A contest destroyed while a dialog opened from it shows: the dialog is
+// closed, and its OK, already on its way, reads nothing of the freed record
+// and sends nothing (the test build is sanitized).
+TEST_F(ManageDialog, AContestDestroyedUnderItsDialogLeavesItNothingToRead) {
+    TKXZKCsmCntClrInfo& g = records[kGroups];
+    for (int i = 7; i <= 9; ++i) {
+        const QString uid = QStringLiteral("g%1").arg(i);
+        g.zkcsmct_usermap[uid] = entrant(uid, QStringLiteral("队员") + uid, (i - 1) % 3 + 1);
+    }
+    g.zkcsmct_usgmvtlist.resize(3);
+    g.zkcsmct_usgmvtlist[0].str_list = QStringList{"g1", "g4", "g7"};
+    g.zkcsmct_usgmvtlist[1].str_list = QStringList{"g5", "g2", "g8"};
+    g.zkcsmct_usgmvtlist[2].str_list = QStringList{"g6", "g3", "g9"};
+    challenge(5);
+    const auto savedBases = bases;
+    const auto savedRecords = records;
+    const auto savedHeld = held;
+    TDlgCsmCntManage* shown = nullptr;
+    // What the contest area does on the destruction: tells the dialog, then frees the record.
+    const auto destroy = [&](const QString& id) {
+        shown->dRec_OneCntDel(id);
+        held.erase(id);
+        records.erase(id);
+        bases.erase(id);
+    };
+    const struct {
+        const char* what;
+        QString id;
+        std::function<void(TDlgCsmCntManage&)> prepare;  // up to the click that opens the dialog
+        std::function<void(TDlgCsmCntManage&)> open;
+        std::function<void(QDialog&)> arrange;  // what the manager did before the contest went
+        std::function<void(QDialog&)> ok;
+    } cases[] = {
+        {"challenge table", kChallenge, [](TDlgCsmCntManage& m) { m.sel_PageBtn(4); },
+         [](TDlgCsmCntManage& m) { press(m.SBtn_SelfOpeUsGmOdr); },
+         [](QDialog& d) {
+             auto& t = dynamic_cast<TDlgCsmVtbMngPrt&>(d);
+             t.doOriMvNew(true);
+             t.doOriMvNew(false);
+         },
+         [](QDialog& d) { emit dynamic_cast<TDlgCsmVtbMngPrt&>(d).Btn_Ok->OnClick(); }},
+        {"two group tables", kDuel,
+         [](TDlgCsmCntManage& m) {
+             m.sel_PageBtn(4);
+             m.Rbtn_VtbOpe_SelfOpe->setChecked(true);
+         },
+         [](TDlgCsmCntManage& m) { press(m.SBtn_SelfOpeUsGmOdr); },
+         [](QDialog& d) {
+             auto& t = dynamic_cast<TDlgCsmVtbMngPdb&>(d);
+             for (int k = 0; k < 7; ++k) t.BtnDo_MoveRight(0);
+             for (int k = 0; k < 2; ++k) t.BtnDo_MoveRight(1);
+         },
+         [](QDialog& d) { emit dynamic_cast<TDlgCsmVtbMngPdb&>(d).Btn_Ok->OnClick(); }},
+        {"group orders", kGroups,
+         [](TDlgCsmCntManage& m) {
+             m.sel_PageBtn(4);
+             m.Rbtn_VtbOpe_SelfOpe->setChecked(true);
+         },
+         [](TDlgCsmCntManage& m) { press(m.SBtn_SelfOpeUsGmOdr); }, [](QDialog&) {},
+         [](QDialog& d) { emit dynamic_cast<TDlgCsmVtbMngGpg&>(d).Btn_Ok->OnClick(); }},
+        {"side move", kDuel, [](TDlgCsmCntManage&) {}, [](TDlgCsmCntManage& m) { m.dSDlg_RgUsOpe(); },
+         [](QDialog&) {}, [](QDialog& d) { emit dynamic_cast<TDlgCmRgsUsOpeDb&>(d).SBtn_SysMove->OnClick(); }},
+        {"time rule", kGroups, [](TDlgCsmCntManage& m) { press(m.tsbtn_list[4]); },
+         [](TDlgCsmCntManage& m) { m.dSnd_CmC_GmTmUpd(); },
+         [](QDialog& d) { dynamic_cast<TDlgCsmCtGmTmOpe&>(d).ini_GmTmRule(0, 600, 0, 60, 3); },
+         [](QDialog& d) { dynamic_cast<TDlgCsmCtGmTmOpe&>(d).Btn_OkClick(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bases = savedBases;
+        records = savedRecords;
+        held = savedHeld;
+        if (c.id == kDuel) {
+            // In play before its first games.
+            bases[kDuel].zkcnt_nowstage = records[kDuel].zkcsmct_nowstage = 3;
+            records[kDuel].zkcsmct_nowround = 1;
+        }
+        auto mng = open(c.id);
+        shown = mng.get();
+        ASSERT_EQ(mng->get_NowSelCntObj(), &bases[c.id]);
+        c.prepare(*mng);
+        bool opened = false;
+        modal = [&](QDialog& d) {
+            opened = true;
+            c.arrange(d);
+            sent.clear();
+            boxes.answer = 1;
+            destroy(c.id);
+            c.ok(d);
+            return d.result();
+        };
+        c.open(*mng);
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(sent.isEmpty()) << sent.join(u'|').toStdString();
+        const TKXZKContestInfo* now = mng->get_NowSelCntObj();
+        EXPECT_NE(now ? now->zkcnt_seqid : QString(), c.id);
+        EXPECT_FALSE(mng->isWaiting());
+    }
 }
