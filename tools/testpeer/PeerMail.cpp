@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -241,6 +242,7 @@ void PeerMail::groupMail(RelayLink& from, const TKXGONETSERMessage& message, con
     for (int i = 0; i < ids.count(); ++i) users << ids.string(i);
     const QString me = from.userId();
     const auto answer = [&](qint32 code, qint64 cost) {
+        if (std::exchange(loseGroupMailAnswer_, false)) return;
         SequenceBuilder body;
         body.integer(code).integer(qint32(cost));
         reply(from, 1529, body);

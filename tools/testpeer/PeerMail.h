@@ -40,6 +40,9 @@ public:
     using IsManager = std::function<bool(const QString&)>;
     void setIsManager(IsManager isManager) { isManager_ = std::move(isManager); }
 
+    // The answer to the next group mail is lost on the way.
+    void loseNextGroupMailAnswer() { loseGroupMailAnswer_ = true; }
+
     // True when the frame was a mail request.
     bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
 
@@ -69,6 +72,7 @@ private:
     UserOfNick userOfNick_;
     GroupMail groupMail_;
     IsManager isManager_;
+    bool loseGroupMailAnswer_ = false;
     std::map<QString, std::map<qint32, std::deque<Mail>>> boxes_;
     std::deque<Mail> reported_;
     qint32 nextId_ = 1;
