@@ -418,8 +418,8 @@ void PeerEconomy::onlineTime(RelayLink& from, const TKXGONETSERMessage& message)
     const auto periods = serInteger(message.MSG_Body.get());
     const QString user = from.userId();
     qint32& last = periods_[user];
-    // A new login counts from 1 again; a count told before earns nothing.
-    if (!periods || *periods < 1 || *periods > kMostPeriods || (*periods <= last && *periods != 1)) return;
+    // A count told before earns nothing.
+    if (!periods || *periods <= last || *periods > kMostPeriods) return;
     last = *periods;
     setCopper_(user, copperOf_(user) + kOnlineReward);
     SequenceBuilder body;
@@ -427,6 +427,8 @@ void PeerEconomy::onlineTime(RelayLink& from, const TKXGONETSERMessage& message)
     send(from, 241, body);
     balances(from);
 }
+
+void PeerEconomy::loggedIn(const RelayLink& link) { periods_.erase(link.userId()); }
 
 void PeerEconomy::reward(RelayLink& link, qint32 itemId, qint32 count) {
     const QString user = link.userId();

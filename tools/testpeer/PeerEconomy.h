@@ -69,6 +69,8 @@ public:
 
     // Sends the user his balances (3001).
     void balances(RelayLink& link) const;
+    // A login: the online periods count from the start again.
+    void loggedIn(const RelayLink& link);
 
     qint64 diamondsOf(const QString& userId) const;
     void setDiamonds(const QString& userId, qint64 diamonds) { diamonds_[userId] = diamonds; }

@@ -159,25 +159,31 @@ TEST_F(CommunityPeerTest, AGroupMailGoesFromAManagerToTheMembersGroupBox) {
 }
 
 TEST_F(CommunityPeerTest, OnlyManagersReadAndEmptyTheReportedBox) {
+    PeerMail mail{[](const QString& id) { return id; }, [](const QString&) { return QString(); }};
+    mail.setIsManager([](const QString& id) { return id == "u1009"; });
     PeerMail::Mail reported;
     reported.id = QStringLiteral("m1");
     reported.box = 6;
     reported.title = QStringLiteral("广告");
-    relay.mail().box("u1009", 6).push_front(reported);
+    mail.box("u1009", 6).push_front(reported);
     Link manager{"u1009"};
     links.push_back(&manager);
+    const auto send = [&](Link& from, qint32 op, SerObjectPtr body) {
+        const TKXGONETSERMessage msg(TKXGONETUtils::crt_Msg(0, op, std::move(body)));
+        EXPECT_TRUE(mail.handle(from, msg, links));
+    };
     // A plain user reads an empty box, opens and empties nothing.
-    send(ann, 1512, std::move(SequenceBuilder().integer(6).integer(0)));
-    send(ann, 1514, std::move(SequenceBuilder().integer(6).string("m1").boolean(false)));
+    send(ann, 1512, SequenceBuilder().integer(6).integer(0).build());
+    send(ann, 1514, SequenceBuilder().integer(6).string("m1").boolean(false).build());
     send(ann, 1526, SerObjectPtr(std::make_unique<TKXGONETSERIntegerObject>(6)));
     EXPECT_EQ(ann.frames, (QList<QByteArray>{toClient(1513, std::move(SequenceBuilder().integer(6).sequence(SequenceBuilder()))),
                                              toClient(1515, std::move(SequenceBuilder().integer(1).integer(6).string("m1").string(""))),
                                              toClient(1527, std::move(SequenceBuilder().integer(1).integer(6)))}));
-    ASSERT_EQ(relay.mail().box("u1009", 6).size(), 1u);
-    // The contest manager empties it.
+    ASSERT_EQ(mail.box("u1009", 6).size(), 1u);
+    // The manager empties it.
     send(manager, 1526, SerObjectPtr(std::make_unique<TKXGONETSERIntegerObject>(6)));
     EXPECT_EQ(manager.frames, QList<QByteArray>{toClient(1527, std::move(SequenceBuilder().integer(0).integer(6)))});
-    EXPECT_TRUE(relay.mail().box("u1009", 6).empty());
+    EXPECT_TRUE(mail.box("u1009", 6).empty());
 }
 
 TEST_F(CommunityPeerTest, AnItemListedTwiceIsRecycledOnceWithBothCounts) {
