@@ -121,10 +121,14 @@ void TZKMFormHall::doRec_NBcRmMsgUpd(qint32 rmid, const QString& msg) {
     TZKMFormWebBroadcast::of(form_).doRec_NBcRmMsgUpd(rmid, msg);
 }
 void TZKMFormHall::doRec_NetBocRmCls(qint32 rmid) { TZKMFormWebBroadcast::of(form_).doRec_NetBocRmCls(rmid); }
-// The general handler tells the group page of members coming and going
-// (dRec_Grl_UserLgInOrUpd, dRec_Grl_UserLgOut); the hall adds nothing.
-void TZKMFormHall::sgrp_GpUsInCome(const QString&) {}
-void TZKMFormHall::sgrp_GpUsOutLeave(const QString&) {}
+// Users the hall's lists add or drop, single or a whole online list, come
+// and go on the group page too.
+void TZKMFormHall::sgrp_GpUsInCome(const QString& userid) {
+    if (TZKMFormGroups* groups = form_.groups()) groups->sgrp_GpUsInCome(userid);
+}
+void TZKMFormHall::sgrp_GpUsOutLeave(const QString& userid) {
+    if (TZKMFormGroups* groups = form_.groups()) groups->sgrp_GpUsOutLeave(userid);
+}
 
 // ---- TKXHallDlgHost
 

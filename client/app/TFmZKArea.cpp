@@ -20,7 +20,12 @@
 #include "client/controls/ImageControl.h"
 #include "client/controls/KXColor.h"
 #include "client/dlgfrms/TKXQueryBoxes.h"
+#include "client/protocol/CKXCChsTrsBean.h"
 #include "client/protocol/CKXGnrlTrsBean.h"
+#include "client/protocol/CKXIChsTrsBean.h"
+#include "client/room/TDlgCtGmFullScrInterface.h"
+#include "client/room/TKXGoFrameInterface.h"
+#include "platform/WindowMessage.h"
 #include "client/hall/CFrameHall.h"
 #include "client/hall/THallListView.h"
 #include "client/model/CKXGoUtils.h"
@@ -50,6 +55,8 @@ constexpr int kKnockoutReadyMs = 3000;
 constexpr int kFeeQuestionSeconds = 20;
 constexpr int kKnockoutQuestionSeconds = 15;
 constexpr qint64 kPlainAmountBelow = 10000;
+// The double-score result of a game the managers declared void.
+constexpr qint32 kDoubleVoid = 5;
 constexpr std::array<int, TFmZKArea::kScoreGames> kButtonTops{24, 70, 116, 163, 209};
 constexpr int kIconMargin = 16;
 constexpr int kGroupWidth = 210;
@@ -792,6 +799,7 @@ void TFmZKArea::rec_SelfDBScrCntOver(const TKXZKDBScrGmOver& o) {
     const TKXZKGameInfo* game = get_GameInfo(o.gmid);
     if (!contest && !game) return;
     const qint32 type = game ? game->zkgm_chstype : contest->zkcnt_chstype;
+    const qint32 room = game && game->zkgm_rmid > 0 ? game->zkgm_rmid : -1;
     const QString selfid = self() ? self()->user_id : QString();
     if (game && !selfid.isEmpty() && (game->zkgm_fstusid == selfid || game->zkgm_sctusid == selfid) &&
         isDoubleGame(type))
@@ -806,12 +814,38 @@ void TFmZKArea::rec_SelfDBScrCntOver(const TKXZKDBScrGmOver& o) {
                       : o.selfiswin == 3 ? "ZKGM_DBSRC_STD"
                       : o.selfiswin == 4 ? "ZKGM_DBSRC_VID"
                                          : "ZKGM_DBSRC_VIDUNQ";
-    TKXQueryRequest request;
-    request.title = text("APP_TITLE");
-    request.text = platform::fillPlaceholders(text(key), {moneyText});
-    request.okCaption = text("CAP_STPUS_YES");
-    request.cancelCaption = text("ZKGMOV_CNPZKS_NO");
-    if (form_.queryBoxes().ask(request) == 1) doAppJnCnt_DBScr(type);
+    // A void game: its room is told the game is over without a winner.
+    const bool voided = o.selfiswin == kDoubleVoid && room > 0;
+    if (voided) doubleGameOver(type, room);
+    const QString message = platform::fillPlaceholders(text(key), {moneyText});
+    // The question goes where the game is shown full screen, else over the main window.
+    int answer = 0;
+    if (auto* full = dynamic_cast<TDlgCtGmFullScrInterface*>(form_.dialogs().get_GmFullScrDlg_WithGmID(o.gmid))) {
+        answer = full->showModelDlg_InCenter(text("APP_TITLE"), message, text("CAP_STPUS_YES"), text("ZKGMOV_CNPZKS_NO"));
+    } else {
+        TKXQueryRequest request;
+        request.title = text("APP_TITLE");
+        request.text = message;
+        request.okCaption = text("CAP_STPUS_YES");
+        request.cancelCaption = text("ZKGMOV_CNPZKS_NO");
+        answer = form_.queryBoxes().ask(request);
+    }
+    if (answer == 1) doAppJnCnt_DBScr(type);
+    // The room closes and the server hears of it.
+    if (voided) platform::postMessage(&form_, TKXGoFrameInterface::kWmLeaveRoom, room, room);
+}
+
+void TFmZKArea::doubleGameOver(qint32 type, qint32 room) {
+    constexpr qint32 kNoWinner = 4;
+    switch (type) {
+    case kChessTypeGo: form_.goContest().dts_GoZKGm_RecGameOver(room, QString::number(kNoWinner), QString()); break;
+    case kChessTypeCChess:
+        if (TKXCChsTrsBean* bean = form_.cchsTrsBean()) bean->dts_CCZKGm_RecGameOver(room, kNoWinner, QString());
+        break;
+    default:
+        if (TKXIChsTrsBean* bean = form_.ichsTrsBean()) bean->dts_ICZKGm_RecGameOver(room, kNoWinner, QString());
+        break;
+    }
 }
 
 // ---- knockout buttons

@@ -241,6 +241,8 @@ public:
     TDlgZKCntMngHost& leagueMngHost();
 
 private:
+    // Tells the contest room of the game type that its game is over without a winner.
+    void doubleGameOver(qint32 type, qint32 room);
     // A league level of a game kind with a knockout button; null otherwise.
     TKXZKContestInfo* leagueLevel(const QString& levelid);
     void deleteLeague(const TKXZKJSDelete& del, bool refreshButton);

@@ -44,6 +44,9 @@ TDlgZKGrpSetting2::TDlgZKGrpSetting2(const TKXUiContext& ctx, TKXQueryBoxes& box
                                      QWidget* parent)
     : TKXDlgRpSkinIntface(ctx, boxes, parent), host_(host) {
     setObjectName(QStringLiteral("TDlgZKGrpSetting2"));
+    answerWait_.setSingleShot(true);
+    answerWait_.setInterval(kAnswerWaitMs);
+    connect(&answerWait_, &QTimer::timeout, this, [this] { showWait(false); });
     setFixedClient(QSize(kClientW, kClientH));
     setS_Title(ctx.text("USGP_ST_DLGCAP"));
     QWidget* base = Panel_SPF_ContBase;
@@ -422,7 +425,13 @@ void TDlgZKGrpSetting2::closeEvent(QCloseEvent* event) {
     platform::postMessage(host_.messageTarget(), kDropKeptDialog, kDialogKind, kDialogKind);
 }
 
+bool TDlgZKGrpSetting2::isWaiting() const { return Pnl_WtInfoBase->isVisible(); }
+
 void TDlgZKGrpSetting2::showWait(bool show) {
+    if (show)
+        answerWait_.start();
+    else
+        answerWait_.stop();
     Pnl_WtInfoBase->setVisible(show);
     if (show) Pnl_WtInfoBase->raise();
     PgCtrl->setEnabled(!show);

@@ -14,6 +14,8 @@
 #include "client/model/TKXGoUserInfo.h"
 #include "client/social/TKXUserGroup.h"
 
+#include <QTimer>
+
 #include <array>
 #include <map>
 #include <optional>
@@ -66,8 +68,14 @@ public:
     static constexpr int kTitleMax = 30;
     static constexpr int kMailMax = 200;
 
+    // A group mail unanswered this long gives the dialog back.
+    static constexpr int kAnswerWaitMs = 10000;
+
     TDlgZKGrpSetting2(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgZKGrpSettingHost& host,
                       QWidget* parent = nullptr);
+
+    bool isWaiting() const;
+    void setAnswerWait(int ms) { answerWait_.setInterval(ms); }
 
     void to_PaintInnerBkImg(bool rpttsbtns) override;
     // The information box of the dialog.
@@ -174,6 +182,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QTimer answerWait_;
     struct TransferGridLayout {
         struct List {
             TKXGrpMemberList* TDlgZKGrpSetting2::*field;

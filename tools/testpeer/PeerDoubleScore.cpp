@@ -28,6 +28,11 @@ PeerDoubleScore::PeerDoubleScore(PeerRelayContest& games, Nickname nickname, Cop
 bool PeerDoubleScore::handle(RelayLink& from, const TKXGONETSERMessage& message,
                              const std::vector<RelayLink*>& links) {
     const qint32 op = message.get_Head_Operation();
+    if (op == kOpDeclareVoid && from.userId().isEmpty()) {
+        const auto room = serInteger(message.MSG_Body.get());
+        if (room) declareVoid(*room, links);
+        return true;
+    }
     if (op != kOpApply && op != kOpCancel) return false;
     BodyReader r(message);
     const QString userId = r.string(0);
@@ -127,6 +132,26 @@ void PeerDoubleScore::settle(qint32 room, const QString& winner, const QString& 
         over.string(played.game.contest).string(played.game.game);
         // The own result stands where the replies have the game kind.
         send(*link, kOpOwnOver, peergames::moneyFields(over, own, won, copper).build());
+    }
+    for (RelayLink* link : links)
+        send(link, kOpContestOver, std::make_unique<TKXGONETSERStringObject>(played.game.contest));
+}
+
+void PeerDoubleScore::declareVoid(qint32 room, const std::vector<RelayLink*>& links) {
+    const auto it = rooms_.find(room);
+    if (it == rooms_.end()) return;
+    const Played played = it->second;
+    rooms_.erase(it);
+    for (const QString& id : played.game.ids) {
+        const qint64 back = played.free ? 0 : kFee;
+        const qint64 copper = copperOf_(id) + back;
+        setCopper_(id, copper);
+        const auto link =
+            std::find_if(links.begin(), links.end(), [&](const RelayLink* l) { return l->userId() == id; });
+        if (link == links.end()) continue;
+        net::SequenceBuilder over;
+        over.string(played.game.contest).string(played.game.game);
+        send(*link, kOpOwnOver, peergames::moneyFields(over, kVoid, back, copper).build());
     }
     for (RelayLink* link : links)
         send(link, kOpContestOver, std::make_unique<TKXGONETSERStringObject>(played.game.contest));

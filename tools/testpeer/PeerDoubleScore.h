@@ -9,6 +9,8 @@
 // learn the game (3656), and the contest game relay puts it on in a room of
 // its own. When it ends all clients learn its status (3557), each player
 // his own result and money (3657), and all that the contest is over (3658).
+// A game the managers declare void ends with the own result 5 and the fees
+// paid back.
 
 #include "CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
@@ -35,7 +37,10 @@ public:
     static constexpr qint32 kNotRegistered = 15013;
     static constexpr qint32 kAlreadyRegistered = 15006;
     // Own results of 3657.
-    static constexpr qint32 kWin = 1, kLoss = 2, kDraw = 3;
+    static constexpr qint32 kWin = 1, kLoss = 2, kDraw = 3, kVoid = 5;
+    // The managers declare the game of a room void: a frame from no client
+    // (TestPeer::relayControl) with this operation and [room].
+    static constexpr qint32 kOpDeclareVoid = 3699;
 
     using Nickname = std::function<QString(const QString& userId)>;
     using CopperOf = std::function<qint64(const QString& userId)>;
@@ -66,6 +71,9 @@ private:
     void cancel(RelayLink& from, qint32 game);
     void pair(qint32 game, const std::vector<RelayLink*>& links);
     void settle(qint32 room, const QString& winner, const QString& score, const std::vector<RelayLink*>& links);
+    // A void game: each player gets his fee back and hears the result; the
+    // rooms close in the clients.
+    void declareVoid(qint32 room, const std::vector<RelayLink*>& links);
 
     PeerRelayContest& games_;
     Nickname nickname_;

@@ -4,7 +4,9 @@
 #include "PeerRelay.h"
 #include "client/net/TKXGONETUtils.h"
 
+#include <algorithm>
 #include <limits>
+#include <map>
 
 namespace {
 
@@ -17,6 +19,15 @@ constexpr qint32 kOpCatalogue = 3200;
 constexpr qint32 kOpBuy = 3202;
 constexpr qint32 kOpRecycle = 3208;
 constexpr qint32 kOpUseInfo = 3215;
+constexpr qint32 kOpExchange = 3205;
+constexpr qint32 kOpEgg = 3212;
+constexpr qint32 kOpFee = 3021;
+constexpr qint32 kOpOnlineTime = 240;
+constexpr qint32 kDiamonds = 4;
+constexpr qint32 kNoDiamonds = 19002;
+constexpr qint32 kFeeNoMoney = 18003;
+constexpr qint32 kFeeUnknown = 18001;
+constexpr qint32 kMostPeriods = 10000;
 constexpr qint32 kFaceItem = 3001;
 constexpr qint32 kNickItem = 3002;
 constexpr qint32 kNickTaken = 3008;
@@ -69,6 +80,26 @@ bool readCart(BodyReader& list, std::vector<std::pair<qint32, qint32>>& out) {
     return list.ok() && !out.empty();
 }
 
+// The cart with each item once, its counts added up.
+std::map<qint32, qint64> merged(const std::vector<std::pair<qint32, qint32>>& cart) {
+    std::map<qint32, qint64> out;
+    for (const auto& [id, count] : cart) out[id] += count;
+    return out;
+}
+
+SequenceBuilder pairsOf(const std::map<qint32, qint64>& items) {
+    SequenceBuilder list;
+    for (const auto& [id, count] : items) list.sequence(SequenceBuilder().integer(id).integer(qint32(count)));
+    return list;
+}
+
+// The partner that opens a lucky egg, or the egg it opens; 0 for none.
+qint32 lockPartnerOf(qint32 id) {
+    if (id >= 2001 && id <= 2004) return id + 4;
+    if (id >= 2005 && id <= 2008) return id - 4;
+    return 0;
+}
+
 }  // namespace
 
 const std::vector<PeerEconomy::Price>& PeerEconomy::prices() {
@@ -104,6 +135,10 @@ bool PeerEconomy::handle(RelayLink& from, const TKXGONETSERMessage& message, con
         case kOpBuy: buy(from, message); return true;
         case kOpRecycle: recycle(from, message); return true;
         case kOpUseInfo: useInfo(from, message, links); return true;
+        case kOpExchange: exchange(from, message); return true;
+        case kOpEgg: openEgg(from, message); return true;
+        case kOpFee: payFee(from, message); return true;
+        case kOpOnlineTime: onlineTime(from, message); return true;
         default: return false;
     }
 }
@@ -243,7 +278,9 @@ void PeerEconomy::recycle(RelayLink& from, const TKXGONETSERMessage& message) {
     std::vector<std::pair<qint32, qint32>> cart;
     const QString user = from.userId();
     bool owned = readCart(list, cart);
-    for (const auto& [id, count] : cart) owned = owned && itemsOf(user, id) >= count;
+    // An item listed twice counts once with both counts.
+    const std::map<qint32, qint64> items = merged(cart);
+    for (const auto& [id, count] : items) owned = owned && itemsOf(user, id) >= count;
     if (!owned) {
         SequenceBuilder refusal;
         refusal.integer(opmark).integer(kTooFew);
@@ -251,15 +288,13 @@ void PeerEconomy::recycle(RelayLink& from, const TKXGONETSERMessage& message) {
         return;
     }
     qint64 back = 0;
-    SequenceBuilder taken;
-    for (const auto& [id, count] : cart) {
+    for (const auto& [id, count] : items) {
         back += qint64(priceOf(id)->copper) * count;
-        items_[user][id] -= count;
-        taken.sequence(SequenceBuilder().integer(id).integer(count));
+        if ((items_[user][id] -= qint32(count)) == 0) items_[user].erase(id);
     }
     setCopper_(user, copperOf_(user) + back);
     SequenceBuilder body;
-    body.integer(opmark).string(QString::number(back)).sequence(taken);
+    body.integer(opmark).string(QString::number(back)).sequence(pairsOf(items));
     send(from, 3209, body);
     balances(from);
 }
@@ -288,4 +323,131 @@ bool PeerEconomy::take(const QString& userId, qint32 itemId) {
     if (itemsOf(userId, itemId) < 1) return false;
     if (--items_[userId][itemId] == 0) items_[userId].erase(itemId);
     return true;
+}
+
+qint64 PeerEconomy::diamondsOf(const QString& userId) const {
+    const auto it = diamonds_.find(userId);
+    return it == diamonds_.end() ? 0 : it->second;
+}
+
+void PeerEconomy::exchange(RelayLink& from, const TKXGONETSERMessage& message) {
+    BodyReader r(message);
+    const qint32 opmark = r.integer(0);
+    BodyReader list = r.sequence(1);
+    std::vector<std::pair<qint32, qint32>> cart;
+    const QString user = from.userId();
+    const auto refuse = [&](qint32 code) {
+        SequenceBuilder body;
+        body.integer(opmark).integer(code);
+        send(from, 3207, body);
+    };
+    if (!readCart(list, cart)) return refuse(kBadItem);
+    qint64 cost = 0;
+    for (const auto& [id, count] : cart) {
+        if (priceOf(id)->diamonds <= 0) return refuse(kBadItem);
+        cost += qint64(priceOf(id)->diamonds) * count;
+    }
+    if (cost > diamondsOf(user)) return refuse(kNoDiamonds);
+    setDiamonds(user, diamondsOf(user) - cost);
+    const std::map<qint32, qint64> got = merged(cart);
+    for (const auto& [id, count] : got) items_[user][id] += qint32(count);
+    SequenceBuilder body;
+    body.integer(opmark).string(QString::number(cost)).sequence(pairsOf(got)).sequence(SequenceBuilder());
+    send(from, 3206, body);
+}
+
+// [opmark, egg]: the egg and its partner are used up, the gift comes.
+void PeerEconomy::openEgg(RelayLink& from, const TKXGONETSERMessage& message) {
+    BodyReader r(message);
+    const qint32 opmark = r.integer(0);
+    const qint32 egg = r.integer(1);
+    const QString user = from.userId();
+    const qint32 partner = r.ok() ? lockPartnerOf(egg) : 0;
+    const auto fail = [&](qint32 code) {
+        SequenceBuilder body;
+        body.integer(opmark).integer(egg).integer(code);
+        send(from, 3214, body);
+    };
+    if (partner == 0) return fail(kBadItem);
+    if (itemsOf(user, egg) < 1 || itemsOf(user, partner) < 1) return fail(kTooFew);
+    take(user, egg);
+    take(user, partner);
+    items_[user][kEggGift] += 1;
+    SequenceBuilder body;
+    body.integer(opmark)
+        .sequence(SequenceBuilder().integer(egg).integer(partner))
+        .sequence(SequenceBuilder().sequence(SequenceBuilder().integer(kEggGift).integer(1)));
+    send(from, 3213, body);
+}
+
+void PeerEconomy::askFee(RelayLink& link, const Fee& fee) {
+    fees_[link.userId()].push_back(fee);
+    SequenceBuilder body;
+    body.integer(fee.kind).integer(fee.game).integer(fee.money).integer(fee.amount).string(fee.key).string(fee.owner);
+    send(link, 3020, body);
+}
+
+// [kind, game, money kind, amount, key, owner]: a fee asked before is paid
+// to its owner.
+void PeerEconomy::payFee(RelayLink& from, const TKXGONETSERMessage& message) {
+    BodyReader r(message);
+    Fee fee{r.integer(0), r.integer(1), r.integer(2), r.integer(3), r.string(4), r.string(5)};
+    const QString user = from.userId();
+    const auto refuse = [&](qint32 code) {
+        SequenceBuilder body;
+        body.integer(fee.kind).integer(fee.game).integer(fee.money).integer(fee.amount).integer(code);
+        send(from, 3022, body);
+    };
+    std::vector<Fee>& asked = fees_[user];
+    const auto it = std::find_if(asked.begin(), asked.end(), [&](const Fee& f) {
+        return f.kind == fee.kind && f.game == fee.game && f.money == fee.money && f.amount == fee.amount &&
+               f.key == fee.key && f.owner == fee.owner;
+    });
+    const std::optional<Slot> slot = r.ok() && it != asked.end() ? slotOf(fee.money) : std::nullopt;
+    if (!slot || fee.amount < 0) return refuse(kFeeUnknown);
+    if (slot->get(user) < fee.amount) return refuse(kFeeNoMoney);
+    asked.erase(it);
+    slot->set(user, slot->get(user) - fee.amount);
+    if (!fee.owner.isEmpty() && fee.owner != user && slot->get(fee.owner) <= std::numeric_limits<qint64>::max() - fee.amount)
+        slot->set(fee.owner, slot->get(fee.owner) + fee.amount);
+    balances(from);
+}
+
+// [periods]: each full online period since login is rewarded once.
+void PeerEconomy::onlineTime(RelayLink& from, const TKXGONETSERMessage& message) {
+    const auto periods = serInteger(message.MSG_Body.get());
+    const QString user = from.userId();
+    qint32& last = periods_[user];
+    // A count told before earns nothing.
+    if (!periods || *periods <= last || *periods > kMostPeriods) return;
+    last = *periods;
+    setCopper_(user, copperOf_(user) + kOnlineReward);
+    SequenceBuilder body;
+    body.integer(*periods).integer(kOnlineReward);
+    send(from, 241, body);
+    balances(from);
+}
+
+void PeerEconomy::loggedIn(const RelayLink& link) { periods_.erase(link.userId()); }
+
+void PeerEconomy::reward(RelayLink& link, qint32 itemId, qint32 count) {
+    const QString user = link.userId();
+    if (count <= 0) return;
+    if (itemId == kDiamonds) {
+        setDiamonds(user, diamondsOf(user) + count);
+    } else if (const std::optional<Slot> slot = slotOf(itemId)) {
+        slot->set(user, slot->get(user) + count);
+        balances(link);
+    } else {
+        items_[user][itemId] += count;
+    }
+    SequenceBuilder body;
+    body.integer(itemId).integer(count);
+    send(link, 3211, body);
+}
+
+void PeerEconomy::sendOwnCount(RelayLink& link, qint32 itemId) const {
+    SequenceBuilder body;
+    body.sequence(SequenceBuilder().integer(itemId).integer(itemsOf(link.userId(), itemId)));
+    send(link, 3217, body);
 }

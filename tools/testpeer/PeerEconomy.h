@@ -9,7 +9,13 @@
 // new balances, or refused (3204, 3210). Using a face or nickname item
 // (3215) consumes one and changes the user's face or nickname (3216), or is
 // refused (3214) when the user owns none, the value is empty or the
-// nickname is taken (3008).
+// nickname is taken (3008). An exchange for diamonds (3205) is answered
+// with 3206 or refused with 3207; opening a lucky egg (3212) takes the egg
+// and its partner and gives an item (3213), or is refused (3214). A fee the
+// server asked the user to confirm (3020) is paid on the confirmation
+// (3021) or refused (3022); the online-time report (240) is rewarded in
+// copper (241). A system reward (3211) and a changed own count (3217) are
+// sent as the server decides.
 
 #include "CKXGOSEROBJ.h"
 
@@ -63,6 +69,27 @@ public:
 
     // Sends the user his balances (3001).
     void balances(RelayLink& link) const;
+    // A login: the online periods count from the start again.
+    void loggedIn(const RelayLink& link);
+
+    qint64 diamondsOf(const QString& userId) const;
+    void setDiamonds(const QString& userId, qint64 diamonds) { diamonds_[userId] = diamonds; }
+    // A system reward of count items (3211).
+    void reward(RelayLink& link, qint32 itemId, qint32 count);
+    // The user's own count of an item as it stands (3217).
+    void sendOwnCount(RelayLink& link, qint32 itemId) const;
+
+    // A fee the server asks the link's user to confirm (3020): kind,
+    // game, money kind, amount, money key and owner.
+    struct Fee {
+        qint32 kind = 1, game = 0, money = 3, amount = 0;
+        QString key, owner;
+    };
+    void askFee(RelayLink& link, const Fee& fee);
+    // The copper each full online period earns (241).
+    static constexpr qint32 kOnlineReward = 100;
+    // The item a lucky egg gives.
+    static constexpr qint32 kEggGift = 1001;
 
 private:
     void catalogue(RelayLink& from, const TKXGONETSERMessage& message) const;
@@ -70,6 +97,10 @@ private:
     void buy(RelayLink& from, const TKXGONETSERMessage& message);
     void recycle(RelayLink& from, const TKXGONETSERMessage& message);
     void useInfo(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void exchange(RelayLink& from, const TKXGONETSERMessage& message);
+    void openEgg(RelayLink& from, const TKXGONETSERMessage& message);
+    void payFee(RelayLink& from, const TKXGONETSERMessage& message);
+    void onlineTime(RelayLink& from, const TKXGONETSERMessage& message);
     // The balance a gift of the money kind moves; none for other kinds.
     struct Slot;
     std::optional<Slot> slotOf(qint32 kind);
@@ -78,6 +109,10 @@ private:
     CopperOf copperOf_;
     SetCopper setCopper_;
     ChangeInfo changeInfo_;
-    std::map<QString, qint64> gold_, silver_;
+    std::map<QString, qint64> gold_, silver_, diamonds_;
+    // Fees asked and not answered yet, per user.
+    std::map<QString, std::vector<Fee>> fees_;
+    // The online periods rewarded so far, per user.
+    std::map<QString, qint32> periods_;
     std::map<QString, std::map<qint32, qint32>> items_;
 };

@@ -18,6 +18,7 @@ using net::SequenceBuilder;
 
 constexpr qint32 kRefused = 13001;
 constexpr qint32 kFundShort = 13013;
+constexpr qint32 kNoCopper = 8006;
 constexpr qint32 kNoUser = 13020;
 constexpr qint32 kOutsideRule = 13021;
 constexpr qint32 kCopper = 3;
@@ -113,7 +114,8 @@ bool PeerGroups::dispatchToMembers(RelayLink& from, const TKXGONETSERMessage& me
         sendTo(from, 2258, SequenceBuilder().integer(kRefused).build());
         return true;
     }
-    const bool members = !ids.isEmpty() && std::all_of(ids.begin(), ids.end(), [&](const QString& id) {
+    // A member named twice would be paid twice.
+    const bool members = !ids.isEmpty() && ids.removeDuplicates() == 0 && std::all_of(ids.begin(), ids.end(), [&](const QString& id) {
         return g->members.count(id) > 0;
     });
     qint64 total = 0;
@@ -130,6 +132,7 @@ bool PeerGroups::dispatchToMembers(RelayLink& from, const TKXGONETSERMessage& me
     const Dispatch& d = g->dispatches.front();
     for (RelayLink* link : links)
         if (link->userId() == me || ids.contains(link->userId())) sendTo(*link, 2254, recordOf(d).build());
+    for (const QString& id : ids) credit(id, *amount, links);
     toMembers(mine, 1, 2238, [&] { return textBody(g->fund); }, links);
     return true;
 }
@@ -164,6 +167,7 @@ bool PeerGroups::dispatchToOther(RelayLink& from, const TKXGONETSERMessage& mess
     for (RelayLink* link : links)
         if (link->userId() == me || link->userId() == user)
             sendTo(*link, 2261, SequenceBuilder().integer(mine).sequence(recordOf(d)).build());
+    credit(user, amount, links);
     toMembers(mine, 1, 2238, [&] { return textBody(g->fund); }, links);
     return true;
 }
@@ -190,8 +194,16 @@ bool PeerGroups::handleFund(RelayLink& from, const TKXGONETSERMessage& message, 
                 sendTo(from, 2242, SequenceBuilder().integer(kRefused).build());
                 return true;
             }
-            const QString commission = mark == kMarkBox ? QString::number(*amount / 20) : QStringLiteral("0");
+            // The giver pays the amount and, from the money box, the commission.
+            const qint64 fee = mark == kMarkBox ? *amount / 20 : 0;
+            const qint64 own = purse_.copperOf ? purse_.copperOf(me) : 0;
+            if (!purse_.copperOf || own < *amount || own - *amount < fee) {
+                sendTo(from, 2242, SequenceBuilder().integer(kNoCopper).build());
+                return true;
+            }
+            const QString commission = QString::number(fee);
             g->fund = QString::number(total);
+            credit(me, -(*amount + fee), links);
             g->gifts.insert(g->gifts.begin(), {me, nickname_(me), QString::number(*amount), kNow, note});
             const auto notice = [&] {
                 return SequenceBuilder().string(me).string(nickname_(me)).integer(kind).string(QString::number(*amount))

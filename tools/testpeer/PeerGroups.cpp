@@ -13,6 +13,10 @@ constexpr qint32 kRefused = 13001;
 constexpr qint32 kGroupChat = -2;
 constexpr qint32 kOwnGroup = 114;
 constexpr qint32 kJoinedGroup = 2212;
+constexpr qint32 kDirectory = 112;
+// A group mail refused: no group, no manager, or no money for it.
+constexpr qint32 kGroupMailRefused = 17102;
+constexpr qint32 kFreeReason = 3;
 constexpr qint32 kCreator = 7, kDeputy = 6, kBranchManager = 5, kMember = 4;
 
 void sendTo(RelayLink& to, qint32 type, qint32 op, SerObjectPtr body) {
@@ -123,7 +127,56 @@ void PeerGroups::toMembers(qint32 gid, qint32 type, qint32 op, const std::functi
         if (g->members.count(link->userId())) sendTo(*link, type, op, body());
 }
 
+void PeerGroups::sendDirectory(RelayLink& to) const {
+    if (groups_.empty()) return;
+    SequenceBuilder body;
+    for (const auto& [id, g] : groups_)
+        body.sequence(SequenceBuilder()
+                          .integer(id)
+                          .string(g.name)
+                          .string(g.note)
+                          .string(g.creator)
+                          .string(nickname_(g.creator))
+                          .integer(qint32(g.members.size()))
+                          .integer(0)
+                          .integer(0)
+                          .integer(0)
+                          .string(g.created)
+                          .integer(g.logo));
+    sendTo(to, 2, kDirectory, body.build());
+}
+
+void PeerGroups::credit(const QString& user, qint64 amount, const std::vector<RelayLink*>& links) {
+    if (!purse_.copperOf) return;
+    const qint64 before = purse_.copperOf(user);
+    qint64 after = 0;
+    if (__builtin_add_overflow(before, amount, &after) || after < 0) return;
+    purse_.setCopper(user, after);
+    for (RelayLink* link : links)
+        if (link->userId() == user) purse_.balances(*link);
+}
+
+qint32 PeerGroups::chargeGroupMail(const QString& sender, const QStringList& recipients, qint64 cost,
+                                   const std::vector<RelayLink*>& links) {
+    const qint32 gid = groupOf(sender);
+    Group* g = group(gid);
+    if (!g) return kGroupMailRefused;
+    const qint32 role = g->members.at(sender).role;
+    if (role != kCreator && role != kDeputy && role != kBranchManager) return kGroupMailRefused;
+    for (const QString& r : recipients)
+        if (r == sender || !g->members.count(r)) return kGroupMailRefused;
+    const qint64 fund = g->fund.toLongLong();
+    if (cost < 0 || fund < cost) return kGroupMailRefused;
+    if (cost == 0) return 0;
+    g->fund = QString::number(fund - cost);
+    g->spending.insert(g->spending.begin(), {QString::number(cost), QStringLiteral("2026-12-15 04:00"), kFreeReason,
+                                             QStringLiteral("群发邮件")});
+    toMembers(gid, 1, 2238, [&] { return SerObjectPtr(std::make_unique<TKXGONETSERStringObject>(g->fund)); }, links);
+    return 0;
+}
+
 void PeerGroups::loggedIn(RelayLink& link) {
+    sendDirectory(link);
     if (const qint32 gid = groupOf(link.userId())) sendOwnGroup(link, gid, kOwnGroup);
     teamLeague_.loggedIn(link);
 }

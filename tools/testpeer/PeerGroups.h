@@ -114,6 +114,21 @@ public:
     // The group score contest's rounds (PeerGroupScoreRounds.h).
     void setScoreRounds(PeerGroupScoreRounds* rounds) { scoreRounds_ = rounds; }
 
+    // The users' copper: donations are paid from it, dispatches paid into
+    // it, and an online user whose copper changed gets his balances.
+    struct Purse {
+        std::function<qint64(const QString&)> copperOf;
+        std::function<void(const QString&, qint64)> setCopper;
+        std::function<void(RelayLink&)> balances;
+    };
+    void setPurse(Purse purse) { purse_ = std::move(purse); }
+
+    // A group mail of the sender to recipients, charged cost: 0 when the
+    // sender manages a group that holds every recipient and its fund pays
+    // the cost (then paid), else the refusal's code.
+    qint32 chargeGroupMail(const QString& sender, const QStringList& recipients, qint64 cost,
+                           const std::vector<RelayLink*>& links);
+
     // A client has logged in: a member gets the own group (114).
     void loggedIn(RelayLink& link);
     // True when the frame was a group request or group chat.
@@ -146,9 +161,14 @@ private:
     // A branch manager moves members between branch 0 and his own branch.
     bool managesBranch(qint32 gid, const QString& user, qint32 src, qint32 dst) const;
     void fail(RelayLink& to, qint32 op, qint32 code);
+    // Adds amount to the user's copper; his balances go to him when online.
+    void credit(const QString& user, qint64 amount, const std::vector<RelayLink*>& links);
+    // Every group in the directory's record (112).
+    void sendDirectory(RelayLink& to) const;
 
     friend class PeerGroupScoreRounds;
     PeerGroupScoreRounds* scoreRounds_ = nullptr;
+    Purse purse_;
     Nickname nickname_;
     UserOfNick userOfNick_;
     std::map<qint32, Group> groups_;

@@ -8,6 +8,8 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -21,6 +23,7 @@ constexpr qint32 kReportedBox = 6;
 constexpr qint32 kOpShortMessage = 151, kOpShortMessageIn = 152;
 // The group mail's default rule: free up to 3 receivers, else 1000 copper each.
 constexpr qint32 kGroupMailFree = 3, kGroupMailFee = 1000;
+constexpr qint32 kGroupMailRefused = 17102;
 
 SequenceBuilder record(const PeerMail::Mail& m) {
     SequenceBuilder r;
@@ -38,6 +41,8 @@ SequenceBuilder page(const std::deque<PeerMail::Mail>& box, qint32 from) {
 
 // The boxes a request may name: received to reported.
 bool isBox(qint32 b) { return b >= 1 && b <= kReportedBox; }
+
+constexpr qint32 kGroupBox = 3;
 
 void reply(RelayLink& to, qint32 op, SequenceBuilder& body) { to.sendFrame(TKXGONETUtils::crt_Msg(1, op, body.build())); }
 
@@ -59,6 +64,11 @@ void PeerMail::shortMessage(RelayLink& from, const TKXGONETSERMessage& message,
     SequenceBuilder body;
     body.string(from.userId()).string(text);
     reply(*to, kOpShortMessageIn, body);
+}
+
+bool PeerMail::mayUse(const QString& user, qint32 maildir) const {
+    // Without a rule for managers every user reads it.
+    return isBox(maildir) && (maildir != kReportedBox || !isManager_ || isManager_(user));
 }
 
 std::deque<PeerMail::Mail>& PeerMail::boxOf(const QString& user, qint32 maildir) {
@@ -92,15 +102,16 @@ bool PeerMail::handle(RelayLink& from, const TKXGONETSERMessage& message, const 
         const qint32 b = r.integer(0);
         const qint32 held = r.integer(1);
         if (!r.ok() || !isBox(b)) return true;
+        // A plain user's reported box is empty.
         SequenceBuilder body;
-        body.integer(b).sequence(page(boxOf(me, b), held));
+        body.integer(b).sequence(mayUse(me, b) ? page(boxOf(me, b), held) : SequenceBuilder());
         reply(from, 1513, body);
         return true;
     }
     case 1514: {
         const qint32 b = r.integer(0);
         const QString id = r.string(1);
-        Mail* m = r.ok() && isBox(b) ? find(me, b, id) : nullptr;
+        Mail* m = r.ok() && mayUse(me, b) ? find(me, b, id) : nullptr;
         if (m) m->read = true;
         SequenceBuilder body;
         body.integer(m ? 0 : kNotFound).integer(b).string(id).string(m ? m->content : QString());
@@ -112,7 +123,7 @@ bool PeerMail::handle(RelayLink& from, const TKXGONETSERMessage& message, const 
     case 1522: {
         const qint32 b = r.integer(0);
         const QString id = r.string(1);
-        Mail* m = r.ok() && isBox(b) ? find(me, b, id) : nullptr;
+        Mail* m = r.ok() && mayUse(me, b) ? find(me, b, id) : nullptr;
         if (m && op == 1522 && !m->reported) {
             // The managers' box of reported mails keeps a copy.
             m->reported = true;
@@ -140,7 +151,7 @@ bool PeerMail::handle(RelayLink& from, const TKXGONETSERMessage& message, const 
         for (int i = 0; i < ids.count(); ++i) chosen << ids.string(i);
         SequenceBuilder body;
         // A refusal comes without the list.
-        if (!r.ok() || !ids.ok() || !isBox(b)) {
+        if (!r.ok() || !ids.ok() || !mayUse(me, b)) {
             body.integer(kNotFound).integer(b);
             reply(from, 1525, body);
             return true;
@@ -157,7 +168,7 @@ bool PeerMail::handle(RelayLink& from, const TKXGONETSERMessage& message, const 
     }
     case 1526: {
         const auto b = serInteger(message.MSG_Body.get());
-        const bool known = b && isBox(*b);
+        const bool known = b && mayUse(me, *b);
         if (known) boxOf(me, *b).clear();
         SequenceBuilder body;
         body.integer(known ? 0 : kNotFound).integer(b.value_or(0));
@@ -166,7 +177,7 @@ bool PeerMail::handle(RelayLink& from, const TKXGONETSERMessage& message, const 
     }
     case 1530: {
         const qint32 b = r.integer(0);
-        if (Mail* m = r.ok() && isBox(b) ? find(me, b, r.string(1)) : nullptr) m->read = true;
+        if (Mail* m = r.ok() && mayUse(me, b) ? find(me, b, r.string(1)) : nullptr) m->read = true;
         return true;
     }
     default: return false;
@@ -206,36 +217,44 @@ void PeerMail::send(RelayLink& from, const TKXGONETSERMessage& message, const st
 // A mail into the receiver's inbox, pushed when he is online.
 const PeerMail::Mail& PeerMail::deliver(const QString& me, const QString& user, const QString& date,
                                         const QString& title, const QString& content,
-                                        const std::vector<RelayLink*>& links) {
-    boxes_[user][1].push_front(
-        Mail{QStringLiteral("m%1").arg(nextId_++), me, nickname_(me), user, nickname_(user), date, title, content});
-    const Mail& m = boxes_[user][1].front();
+                                        const std::vector<RelayLink*>& links, qint32 maildir) {
+    Mail mail{QStringLiteral("m%1").arg(nextId_++), me, nickname_(me), user, nickname_(user), date, title, content};
+    mail.box = maildir;
+    boxes_[user][maildir].push_front(mail);
+    const Mail& m = boxes_[user][maildir].front();
     if (RelayLink* link = online(links, user)) {
         SequenceBuilder body;
         body.string(m.id).string(m.from).string(m.fromNick).string(m.to).string(m.toNick).string(m.date)
-            .string(m.title).integer(1).integer(1).string(m.content);
+            .string(m.title).integer(m.box).integer(m.kind).string(m.content);
         reply(*link, 1519, body);
     }
     return m;
 }
 
-// One mail to several group members by id; the answer (1529) gives the cost.
+// One mail to several members of the sender's group by id, into their group
+// box; the answer (1529) gives the cost, paid from the group's fund.
 void PeerMail::groupMail(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     BodyReader r(message);
     const QString title = r.string(0);
     const QString content = r.string(1);
     BodyReader ids = r.sequence(2);
-    if (!r.ok()) return;
+    QStringList users;
+    for (int i = 0; i < ids.count(); ++i) users << ids.string(i);
     const QString me = from.userId();
+    const auto answer = [&](qint32 code, qint64 cost) {
+        if (std::exchange(loseGroupMailAnswer_, false)) return;
+        SequenceBuilder body;
+        body.integer(code).integer(qint32(cost));
+        reply(from, 1529, body);
+    };
+    users.removeDuplicates();
+    if (!r.ok() || !ids.ok() || users.isEmpty() || users.contains(QString()) || title.trimmed().isEmpty())
+        return answer(kGroupMailRefused, 0);
+    const qint64 cost = users.size() > kGroupMailFree ? qint64(users.size()) * kGroupMailFee : 0;
+    if (cost > std::numeric_limits<qint32>::max()) return answer(kGroupMailRefused, 0);
+    const qint32 code = groupMail_ ? groupMail_(me, users, cost, links) : kGroupMailRefused;
+    if (code != 0) return answer(code, 0);
     const QString date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    qint32 sent = 0;
-    for (int i = 0; i < ids.count(); ++i) {
-        const QString user = ids.string(i);
-        if (!ids.ok() || user.isEmpty()) continue;
-        deliver(me, user, date, title, content, links);
-        ++sent;
-    }
-    SequenceBuilder body;
-    body.integer(0).integer(sent > kGroupMailFree ? sent * kGroupMailFee : 0);
-    reply(from, 1529, body);
+    for (const QString& user : users) deliver(me, user, date, title, content, links, kGroupBox);
+    answer(0, cost);
 }

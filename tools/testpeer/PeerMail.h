@@ -4,9 +4,11 @@
 // pages of 28, content on demand, mails written to nicknames delivered to
 // the receivers' inboxes (and pushed when they are online), favourites,
 // reports (a copy goes to the reported box, 6, that every manager reads)
-// and deletion, and one mail to several group members. A receiver the peer
-// does not know fails the send; a request naming no box is refused. Short messages (151) reach their online
-// target (152).
+// and deletion, and one mail from a group's manager to members of his group,
+// which lands in their group box (3) and is paid from the group's fund. A
+// receiver the peer does not know fails the send; a request naming no box,
+// or a plain user's request on the reported box, is refused. Short messages
+// (151) reach their online target (152).
 
 #include "CKXGOSEROBJ.h"
 
@@ -29,6 +31,18 @@ public:
     PeerMail(Nickname nickname, UserOfNick userOfNick)
         : nickname_(std::move(nickname)), userOfNick_(std::move(userOfNick)) {}
 
+    // The code a group mail of the sender to the recipients is refused
+    // with at the cost, or 0 when it was paid and may go out.
+    using GroupMail = std::function<qint32(const QString& sender, const QStringList& recipients, qint64 cost,
+                                           const std::vector<RelayLink*>& links)>;
+    void setGroupMail(GroupMail groupMail) { groupMail_ = std::move(groupMail); }
+    // Whether a user is a manager, who reads the reported box.
+    using IsManager = std::function<bool(const QString&)>;
+    void setIsManager(IsManager isManager) { isManager_ = std::move(isManager); }
+
+    // The answer to the next group mail is lost on the way.
+    void loseNextGroupMailAnswer() { loseGroupMailAnswer_ = true; }
+
     // True when the frame was a mail request.
     bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
 
@@ -47,13 +61,18 @@ private:
     void groupMail(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void shortMessage(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) const;
     const Mail& deliver(const QString& me, const QString& user, const QString& date, const QString& title,
-                        const QString& content, const std::vector<RelayLink*>& links);
+                        const QString& content, const std::vector<RelayLink*>& links, qint32 maildir = 1);
+    // A box the user may use: received to reported, the reported one for managers only.
+    bool mayUse(const QString& user, qint32 maildir) const;
     Mail* find(const QString& user, qint32 maildir, const QString& id);
     // A user's box; the reported box (6) is the one every manager reads.
     std::deque<Mail>& boxOf(const QString& user, qint32 maildir);
 
     Nickname nickname_;
     UserOfNick userOfNick_;
+    GroupMail groupMail_;
+    IsManager isManager_;
+    bool loseGroupMailAnswer_ = false;
     std::map<QString, std::map<qint32, std::deque<Mail>>> boxes_;
     std::deque<Mail> reported_;
     qint32 nextId_ = 1;

@@ -59,6 +59,7 @@ SerObjectPtr copyOf(const TKXGONETSERObject* value) {
 }
 
 // The platform type of a contest manager.
+constexpr qint32 kManagerType = 8;
 constexpr qint32 kContestManagerType = 9;
 
 RelayLink* linkOf(const std::vector<RelayLink*>& links, const QString& userId) {
@@ -121,7 +122,19 @@ PeerRelay::PeerRelay() {
             userContests_.gameEnded(ended, links);
         });
     }
+    mail_.setGroupMail([this](const QString& sender, const QStringList& to, qint64 cost,
+                              const std::vector<RelayLink*>& links) {
+        return groups_.chargeGroupMail(sender, to, cost, links);
+    });
+    mail_.setIsManager([this](const QString& id) {
+        const qint32 type = hall_.platformTypeOf(id);
+        return type == kManagerType || type == kContestManagerType;
+    });
+    groups_.setPurse({[this](const QString& id) { return contestScheduler_.copperOf(id); },
+                      [this](const QString& id, qint64 c) { contestScheduler_.setCopper(id, c); },
+                      [this](RelayLink& link) { economy_.sendBalances(link); }});
     roomBets_.setTakeItem([this](const QString& id, qint32 item) { return economy_.take(id, item); });
+    roomBets_.setOwnCount([this](RelayLink& link, qint32 item) { economy_.sendOwnCount(link, item); });
     roomBets_.setLevelIn([this](const QString& id, qint32 room) {
         const auto it = rooms_.find(room);
         return hall_.gameLevelOf(id, it == rooms_.end() ? kGo : it->second.game);
@@ -399,6 +412,7 @@ void PeerRelay::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, con
     if (frame.get_Head_Operation() != kOpUserList) return;
     // The online-user list ends the login: a member gets the own group.
     groups_.loggedIn(to);
+    economy_.loggedIn(to);
     rewardRooms_.loggedIn(to);
     // Then the contests under way, the own group's part in them known.
     if (frame.isDecoded()) {

@@ -29,6 +29,8 @@ constexpr qint32 kNoCopper = 12004;
 constexpr qint32 kBothSides = 12006;
 constexpr qint32 kTooMany = 12007;
 constexpr qint32 kOwnSideOnly = 12008;
+constexpr qint32 kNoItem = 19004;
+constexpr qint32 kFirstBetItem = 1000, kLastBetItem = 1999;
 
 void send(RelayLink& link, qint32 op, SequenceBuilder& body) {
     link.sendFrame(TKXGONETUtils::crt_Msg(kServerType, op, body.build()));
@@ -151,10 +153,15 @@ void PeerRoomBets::place(RelayLink& from, const TKXGONETSERMessage& message) {
     if (copperOf_(user) < amount) return refuse(kNoCopper);
     auto bet = std::find_if(book.bets.begin(), book.bets.end(), [&](const Bet& b) { return b.user == user; });
     if (bet != book.bets.end() && bet->side != side) return refuse(kBothSides);
-    if (bet != book.bets.end() && (bet->times >= kMaxBets || bet->amount + amount > kAreaMax)) return refuse(kTooMany);
+    // The area's maximum holds for the first bet as for the later ones.
+    const qint64 before = bet == book.bets.end() ? 0 : bet->amount;
+    if (amount > kAreaMax || before + amount > kAreaMax) return refuse(kTooMany);
+    if (bet != book.bets.end() && bet->times >= kMaxBets) return refuse(kTooMany);
+    if (item != 0 && (item < kFirstBetItem || item > kLastBetItem)) return refuse(kNoItem);
     // One item goes with the area's bets; a second is not taken.
     const bool withItem = item != 0 && (bet == book.bets.end() || bet->item == 0);
-    if (withItem && !(takeItem_ && takeItem_(user, item))) return refuse(kClosed);
+    if (withItem && !(takeItem_ && takeItem_(user, item))) return refuse(kNoItem);
+    if (withItem && ownCount_) ownCount_(from, item);
     if (bet == book.bets.end()) bet = book.bets.insert(book.bets.end(), Bet{user, side, 0, 0});
     if (withItem) bet->item = item;
     bet->amount += amount;

@@ -38,6 +38,9 @@ public:
     // Takes one of the user's bet items; false when he owns none.
     using TakeItem = std::function<bool(const QString& userId, qint32 itemId)>;
     void setTakeItem(TakeItem take) { takeItem_ = std::move(take); }
+    // Tells the user his own count of an item after a bet took one.
+    using OwnCount = std::function<void(RelayLink& link, qint32 itemId)>;
+    void setOwnCount(OwnCount ownCount) { ownCount_ = std::move(ownCount); }
     // A user's level in the game of a room, as the hall lists it.
     using LevelIn = std::function<qint32(const QString& userId, qint32 room)>;
     void setLevelIn(LevelIn level) { levelIn_ = std::move(level); }
@@ -53,6 +56,7 @@ public:
 
 private:
     TakeItem takeItem_;
+    OwnCount ownCount_;
     LevelIn levelIn_;
     qint32 levelOf(const QString& userId, qint32 room) const { return levelIn_ ? levelIn_(userId, room) : 0; }
     struct Bet {

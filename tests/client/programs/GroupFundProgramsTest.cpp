@@ -5,6 +5,7 @@
 
 #include "ProgramsFixture.h"
 
+#include "PeerContestScheduler.h"
 #include "TestPeer.h"
 
 #include <QJsonArray>
@@ -56,6 +57,8 @@ protected:
 TEST_F(GroupFundProgramsTest, AMemberDonatesAndTheCreatorSeesIt) {
     PeerGroups::Group& g = peer.relay()->groups().addGroup(500, QStringLiteral("星光棋社"), "u1002");
     g.members["demo"] = {QStringLiteral("demo"), 0, 4};
+    // The giver's copper at the server pays the donation.
+    peer.relay()->contestScheduler().setCopper("demo", 25000000);
     Program* a = open("demo", kGo);
     Program* b = open("u1002", kGo);
     ASSERT_TRUE(a && b);
@@ -154,6 +157,10 @@ TEST_F(GroupFundProgramsTest, TheFundManagerPaysAMember) {
     EXPECT_TRUE(control(*b, "LbEdt_GpNowOwn", [](const QJsonObject& c) { return c.value("text") == "700"; }));
     EXPECT_TRUE(control(*b, "SBtn_DspMny", [](const QJsonObject& c) { return c.value("enabled").toBool(); }));
     EXPECT_EQ(peer.relay()->groups().group(500)->fund, "700");
+    // The member's copper at the server got the 300.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return peer.relay()->contestScheduler().copperOf("demo") == PeerContestScheduler::kStartCopper + 300;
+    }, kWaitMs));
     // Four times 300 is more than the fund: the dialog stops it.
     ASSERT_TRUE(type(*b, "Edit_DspMnyCt", "800"));
     ASSERT_TRUE(click(*b, "SBtn_DspMny"));
@@ -222,6 +229,8 @@ TEST_F(GroupFundProgramsTest, TheCreatorHandsTheFundToADeputyWhoPaysAnotherUser)
                                 kWaitMs))
         << a->boxes().join('|').toStdString();
     EXPECT_TRUE(control(*a, "LbEdt_GpNowOwn", [](const QJsonObject& c) { return c.value("text") == "950,000"; }));
+    // The receiver's copper at the server got the million; the fund paid the commission.
+    EXPECT_EQ(peer.relay()->contestScheduler().copperOf("demo"), PeerContestScheduler::kStartCopper + 1000000);
     // The fund cannot pay another million with its commission.
     ASSERT_TRUE(click(*b, "SBtn_DMyOtUs"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !b->boxes().filter(QStringLiteral("1,050,000")).isEmpty(); }, kWaitMs))
@@ -238,6 +247,7 @@ TEST_F(GroupFundProgramsTest, AnOutsiderDonatesFromTheMoneyBox) {
     const QJsonObject lists{{"cmd", "rows"}, {"window", "TDlgZKUsGrpInfoOpe2"}, {"name", "LstVw_GrpList"}};
     ASSERT_TRUE(a->call("click", {{"name", "Btn_BaseTools_6"}}).value("ok").toBool());
     ASSERT_TRUE(a->waitFor(lists, [](const QJsonObject& r) { return r.value("rows").toArray().size() == 1; }));
+    peer.relay()->contestScheduler().setCopper("u1001", 10500000);
     ASSERT_TRUE(a->call("setCopper", {{"copper", "10500000"}}).value("ok").toBool());
     const QString box = QStringLiteral("TDlgSelfMnyBox");
     const auto inBox = [&](const QString& cmd, QJsonObject args) {
@@ -261,6 +271,8 @@ TEST_F(GroupFundProgramsTest, AnOutsiderDonatesFromTheMoneyBox) {
     // The creator's fund grows; the box's donation is no fund-dialog row.
     EXPECT_TRUE(control(*b, "LbEdt_GpNowOwn", [](const QJsonObject& c) { return c.value("text") == "10,000,000"; }));
     EXPECT_EQ(peer.relay()->groups().group(500)->fund, "10000000");
+    // The outsider paid the amount and the commission.
+    EXPECT_EQ(peer.relay()->contestScheduler().copperOf("u1001"), 0);
 }
 
 }  // namespace
