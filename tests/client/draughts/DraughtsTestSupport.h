@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QStringPrinter.h"
+#include "tests/support/QStringPrinter.h"
 
 #include "DraughtsOracle.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QStringPrinter.h"
+#include "tests/support/QStringPrinter.h"
 
 // Readable test failure output for the Qt and Go types the tests compare.
 #include "CKXGoBoard.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QStringPrinter.h"
+#include "tests/support/QStringPrinter.h"
 
 #include "client/model/SharedModelServices.h"
 #include "client/model/TKXGoUserInfo.h"
