@@ -114,7 +114,7 @@ public:
 private:
     // ---- TKXCCStudyDlgHost
     QString ownUserId() const override { return USER_INFO().user_id; }
-    qint32 ownGroupId() const override { return 0; }
+    qint32 ownGroupId() const override { return USER_INFO().user_orgid; }
     void dts_SdSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& dgm) override;
     void dSnd_HGpSmcDgm(qint32 dest, const TKXOrvanSmcDgm& dgm) override;
     void toShow_RecordViewNote(const QString& text) override;
