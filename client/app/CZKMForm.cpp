@@ -1,4 +1,5 @@
 #include "CZKMForm.h"
+#include "CZKMFormScoreTarget.h"
 #include "client/usercontest/dialogs/CDlgCsmCtRgsAtcIf.h"
 #include "client/contest/TZKCtRgsAtIfDic.h"
 #include "CZKMFormHallActions.h"
@@ -120,6 +121,9 @@ constexpr int kGroupButton = 5;
 constexpr int kChgServerIcon = 28;
 constexpr int kCallManagerWidth = 120;
 constexpr int kMailButton = 9;
+// Values of the stone-sound setting that sound anywhere.
+constexpr qint32 kStoneSoundEveryRoom = 3;
+constexpr qint32 kStoneSoundRoomShown = 2;
 
 // Title-bar pictures drawn in code: icon, minimise, maximise and close.
 QImage titleButton(int kind, bool hover) {
@@ -354,10 +358,28 @@ void TZKMForm::update_FormCaption() {
         title += text("CAP_ZKAREA");
         break;
     default:
-        break;  // rooms add their own title once they exist
+        if (PageControl_Main->count() > kFixedPageCount)
+            if (const TKXGoFrameInterface* room = get_NowOpenRoomFrame()) {
+                title += room->get_FrameTitleInfo();
+                SBtn_CallManager->setS_Enabled(room->can_CallManager());
+            }
+        break;
     }
     setS_Title(title);
     setWindowTitle(title);
+}
+
+// Stone sounds by the setting: every room, only the room shown, or none.
+void TZKMForm::update_RoomSoundAffect() {
+    const qint32 affect = SETTING_DIC ? SETTING_DIC->INFO_STSDAFFECT : kStoneSoundEveryRoom;
+    const TKXGoFrameInterface* shown = get_NowOpenRoomFrame();
+    for (TKXGoFrameInterface* room : get_AllRoomFrame()) {
+        const bool on = affect == kStoneSoundEveryRoom || (affect == kStoneSoundRoomShown && room == shown);
+        try {
+            room->set_StoneSoundAffect(on);
+        } catch (...) {  // one room's failure leaves the others their sound
+        }
+    }
 }
 
 void TZKMForm::PageControl_MainChange() {
@@ -367,7 +389,10 @@ void TZKMForm::PageControl_MainChange() {
     if (page == 0 || page == 1) USBE_PAGE_DFTIDX = page;
 }
 
-void TZKMForm::doUpdate_PageChged() { update_FormCaption(); }
+void TZKMForm::doUpdate_PageChged() {
+    update_RoomSoundAffect();
+    update_FormCaption();
+}
 
 void TZKMForm::PageControl_MainResize() {
     const QRect pc = PageControl_Main->geometry();

@@ -65,6 +65,7 @@ class TKXGnrlTrsBean;
 class TZKMFormRewardRooms;
 class TZKMFormDlgHost;
 class TZKMFormGnrlTarget;
+class TZKMFormScoreTarget;
 class TZKMFormLoginHost;
 class TZKMFormHall;
 // hall actions
@@ -226,6 +227,7 @@ public:
 
     // ---- Shell (CZKMForm.cpp)
     void update_FormCaption();
+    void update_RoomSoundAffect();
     QString get_AppTitlePreStr() const;
     void PageControl_MainChange();
     void PageControl_MainResize();
@@ -256,6 +258,8 @@ public:
     void set_SelfSysSetting(const class TDlgSetting& dlg);
     void set_SelfSettingToDft();
     void apply_SysSettings();
+    void reset_StudyDlgImg();
+    void set_RmStudyDlgCanSdDgm(qint32 rmid, bool cansd);
     void reDraw_BkImg(const QImage& skpic);
     // The short notice of a function whose part of the program is not built yet.
     void showNotBuiltNotice(const QString& caption);
@@ -649,6 +653,7 @@ private:
     std::unique_ptr<TZKMFormDlgHost> dlgHost_;
     std::unique_ptr<DialogAccess> dialogs_;
     std::unique_ptr<TZKMFormGnrlTarget> gnrlTarget_;
+    std::unique_ptr<TZKMFormScoreTarget> scoreTarget_;
     std::unique_ptr<TKXGnrlTrsBean> GnrlTrsBean;
     void ini_GnrlTrsBean();
 

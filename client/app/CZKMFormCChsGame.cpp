@@ -9,6 +9,7 @@
 #include "CZKMFormGoGame.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormRooms.h"
+#include "TFmZKArea.h"
 #include "client/dlgfrms/DialogAccess.h"
 
 #include "client/cchess/room/CFmCCVRBocLKOnRm.h"
@@ -181,6 +182,8 @@ void TZKMFormCChsGame::dts_NmGmRdyOrCnl(qint32 chesstype, bool isrdy, bool tosen
 }
 
 bool TZKMFormCChsGame::doCan_AppDbScrGm(qint32) { return true; }
+
+void TZKMFormCChsGame::do_CnlDBScrCnt_CC() { form_.zkArea().do_CnlDBScrCnt(kChessTypeCChess); }
 
 // ---- dialogs
 

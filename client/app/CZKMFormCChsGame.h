@@ -76,7 +76,7 @@ public:
     void auto_AppGmStop() override;
     void auto_AppGmContinue() override;
     void dts_NmGmRdyOrCnl(qint32 chesstype, bool isrdy, bool tosend) override;
-    void do_CnlDBScrCnt_CC() override {}
+    void do_CnlDBScrCnt_CC() override;
     bool doCan_AppDbScrGm(qint32 chesstype) override;
     cchess::TKXCChsConsultAnswer showDlg_GmConsult(const cchess::TKXCChsConsultRequest& request) override;
     qint32 showDlg_Invate(const QString& usid, const QString& text) override;
@@ -114,7 +114,7 @@ public:
 private:
     // ---- TKXCCStudyDlgHost
     QString ownUserId() const override { return USER_INFO().user_id; }
-    qint32 ownGroupId() const override { return 0; }
+    qint32 ownGroupId() const override { return USER_INFO().user_orgid; }
     void dts_SdSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& dgm) override;
     void dSnd_HGpSmcDgm(qint32 dest, const TKXOrvanSmcDgm& dgm) override;
     void toShow_RecordViewNote(const QString& text) override;

@@ -3,6 +3,7 @@
 // conditions of the paired game (TKXGoGameRequests).
 
 #include "CZKMForm.h"
+#include "TFmZKArea.h"
 #include "client/dlgfrms/DialogAccess.h"
 #include "TKXGoGameRequests.h"
 
@@ -131,6 +132,7 @@ void TZKMForm::dotrs_RecGMResponse(qint32 resint, const QString& useid, bool can
         return;
     }
     hall->auto_AppGmStop();
+    if (chesstype != kChessTypeGomoku) zkArea().do_CnlDBScrCnt(kChessTypeGo);
     hall->add_HallInfo(TKXGoUtils::get_HtmlSystemInfoString(note, kGreen));
     qint32 kind = kGameFriendly;
     if (candbscr) {

@@ -9,6 +9,7 @@
 #include "CZKMFormEconomy.h"
 #include "CZKMFormRewardRooms.h"
 #include "CZKMFormMail.h"
+#include "CZKMFormScoreTarget.h"
 #include "TFmZKArea.h"
 #include "TFmZKAreaCsm.h"
 
@@ -29,7 +30,8 @@ void TZKMForm::ini_GnrlTrsBean() {
     economy().registerMessages();
     bets().registerMessages();
     rewardRooms().registerMessages();
-    registerContestScoreMessages(*trsRoot_, *connection_, zkArea());
+    scoreTarget_ = std::make_unique<TZKMFormScoreTarget>(zkArea(), *groups_);
+    registerContestScoreMessages(*trsRoot_, *connection_, *scoreTarget_);
     registerLeagueMessages(*trsRoot_, *connection_, zkArea());
     registerUserContestMessages(*trsRoot_, *connection_, zkArea().csmEvents(), zkArea());
 }

@@ -282,7 +282,7 @@ bool TZKMFormGoWatch::chatAllowed() const {
 
 void TZKMFormGoWatch::dts_SdSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& dgm) {
     const platform::LanguageTexts& lang = form_.langTexts();
-    if (!chatAllowed()) return;
+    if (!chatAllowed() || form_.is_InForbitChatRm(rmid)) return;
     TKXGoPlaySender(form_.trsRoot()).sendDiagram(rmid, dgm.sdgm_usid, dgm.sdgm_qpinfo, dgm.sdgm_admkinfo, dgm.sdgm_note);
     int tbindex = -1;
     TKXGoTrsBean* go = form_.goTrsBean();

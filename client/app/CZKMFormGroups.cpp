@@ -322,6 +322,15 @@ void TZKMFormGroups::sgrp_UsIfStsChg(const TKXGoUserInfo& user) {
     if (!member->guser_iscnt) sgrp_GpUsInCome(user.user_id);
 }
 
+void TZKMFormGroups::sgrp_IniScore(const QString& usid, qint32 goscr, qint32 ccscr, qint32 icscr) {
+    KXUsGrp_GUser* member = SelfGrp_Obj_->getUserRcd(usid);
+    if (!member) return;
+    member->guser_scoreIni = true;
+    member->guser_scoreGO = goscr;
+    member->guser_scoreCC = ccscr;
+    member->guser_scoreIC = icscr;
+}
+
 const KXUsGrp_GUser* TZKMFormGroups::sgrp_OneUserGpInfo(bool isnick, const QString& usidornk) const {
     return isnick ? SelfGrp_Obj_->getUserRcdByUsNick(usidornk) : SelfGrp_Obj_->getUserRcd(usidornk);
 }

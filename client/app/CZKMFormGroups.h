@@ -37,6 +37,8 @@ public:
     // After a server transfer the directory is read from the ini file.
     void doIni_MainRes_Sct(const QString& inifile);
     void do_IniLoginInfo();
+    // A user's initial contest scores, when he is a member of the own group.
+    void sgrp_IniScore(const QString& usid, qint32 goscr, qint32 ccscr, qint32 icscr);
 
     TKXGroupSender& sender() { return *sender_; }
     TKXUserGroup& SelfGrp_Obj() { return *SelfGrp_Obj_; }

@@ -176,7 +176,6 @@ void TZKMFormHallActions::do_RgsOrCnlPsCnt(qint32 chstp) { form_.zkArea().do_Rgs
 void TZKMFormHallActions::do_RgsOrCnlDBScrCnt(qint32 chstp) { form_.zkArea().do_RgsOrCnlDBScrCnt(chstp); }
 
 void TZKMFormHallActions::toShowDlg_CsmCntCrt(qint32 cntkind) { form_.zkArea().csmEvents().toShowDlg_CsmCntCrt(cntkind); }
-// The management dialog of user-created contests is not built yet.
 void TZKMFormHallActions::toShowDlg_CsmCntManage() { form_.zkArea().csmEvents().toShowDlg_CsmCntManage(); }
 
 void TZKMFormHallActions::doSetBtnEnb_BaseTools(qint32 number, bool enabled) {

@@ -7,6 +7,7 @@
 #include "CZKMForm.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormRooms.h"
+#include "TFmZKArea.h"
 #include "client/dlgfrms/DialogAccess.h"
 
 #include "client/dlgfrms/TKXQueryBoxes.h"
@@ -305,3 +306,5 @@ void TZKMFormIChsGame::dSnd_HGpSmcDgm(qint32 dest, const TKXOrvanSmcDgm& dgm) {
 }
 
 qint32 TZKMFormIChsGame::user_orgid() const { return form_.USER_INFO ? form_.USER_INFO->user_orgid : 0; }
+
+void TZKMFormIChsGame::do_CnlDBScrCnt_IC() { form_.zkArea().do_CnlDBScrCnt(kChessTypeIChess); }

@@ -59,7 +59,7 @@ public:
     void auto_AppGmStop() override;
     void auto_AppGmContinue() override;
     void dts_NmGmRdyOrCnl(qint32 chstype, bool isrdy, bool iscnl) override;
-    void do_CnlDBScrCnt_IC() override {}
+    void do_CnlDBScrCnt_IC() override;
     void do_SendUsCmd(const QString& userid, const QString& cmd) override;
     void do_ReceiveUsCmd(const QString& userid, const QString& cmd) override;
     void Show_KXFMsgDlg(const QString& text) override;
@@ -87,6 +87,7 @@ public:
     ichess::TDlgIChsQPStudy* studyWindowOf(qint32 roomid, qint32 qpnum) override;
     // The study window while it belongs to the room, else none.
     ichess::TDlgIChsQPStudy* studyWindowOn(qint32 roomid) const { return studyRoom_ == roomid ? study_.data() : nullptr; }
+    ichess::TDlgIChsQPStudy* openStudyWindow() const { return study_.data(); }
     // A record text in the study window, which gives owner back when it
     // closes; false (with a box) when the text is no record.
     bool toShowStudyDlgOwned_IC(const QString& qpinfo, QWidget& owner);

@@ -8,11 +8,17 @@
 #include "CZKMFormGoRecords.h"
 #include "CZKMFormTools.h"
 #include "CZKMFormHall.h"
+#include "CZKMFormCChsGame.h"
+#include "CZKMFormGoWatch.h"
+#include "CZKMFormIChsGame.h"
+#include "CZKMFormPDRecords.h"
 #include "client/dlgfrms/DialogAccess.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/dlgfrms/CDlgToZKNet.h"
+#include "client/go/CDialogGameLookOn.h"
 #include "client/hall/CFrameHall.h"
+#include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "client/res/CKXGoResourceMIX.h"
@@ -200,13 +206,42 @@ void TZKMForm::set_SelfSettingToDft() {
 void TZKMForm::apply_SysSettings() {
     if (!SETTING_DIC) return;
     ini_SkinToResMix();
+    reset_StudyDlgImg();
     if (TFrameHall* hall = hallFrame()) hall->reset_WebFont();
+    if (RES_MIX)
+        for (TKXGoFrameInterface* room : get_AllRoomFrame()) {
+            room->reset_GoImg(*RES_MIX);
+            room->reset_WebFont();
+        }
     if (USER_INFO) {
         USER_INFO->is_invated = SETTING_DIC->INFO_USER_IsGmInvate;
         USER_INFO->us_cchs_isinvated = SETTING_DIC->INFO_USER_CCHSInvate;
         USER_INFO->us_ichs_isinvated = SETTING_DIC->INFO_USER_ICHSInvate;
     }
+    update_RoomSoundAffect();
     if (connection_->state() == ServerConnection::LoginState::InHall) dotrs_ReqUpdateUserSetInfo();
+}
+
+// The open study dialog of the program's game takes the new pictures.
+void TZKMForm::reset_StudyDlgImg() {
+    switch (PT_GM_TYPE) {
+    case kChessTypeGo:
+        if (TDialogGameLookOn* study = goWatch().lookOnDialog(); study && study->isVisible() && RES_MIX)
+            study->board().reset_GoImg(*RES_MIX);
+        break;
+    case kChessTypeCChess:
+        if (cchess::TDlgCChsQPStudy* study = cchsGame().studyWindow(); study && study->isVisible()) study->reset_GoImg();
+        break;
+    case kChessTypeIChess:
+        if (ichess::TDlgIChsQPStudy* study = ichsGame().openStudyWindow(); study && study->isVisible())
+            study->reset_GoImg();
+        break;
+    case kChessTypeDraughts:
+        if (draughts::TDlgPDQPStudy* study = pdRecords().user_pdqpdlg(); study && study->isVisible()) study->reset_GoImg();
+        break;
+    default:
+        break;
+    }
 }
 
 void TZKMForm::reDraw_BkImg(const QImage& skpic) {

@@ -3,7 +3,12 @@
 
 #include "CZKMForm.h"
 #include "TZKMFormHosts.h"
+#include "CZKMFormCChsGame.h"
+#include "CZKMFormGoWatch.h"
+#include "CZKMFormIChsGame.h"
+#include "CZKMFormPDRecords.h"
 
+#include "client/go/CDialogGameLookOn.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "platform/LanguageTexts.h"
@@ -139,15 +144,35 @@ void TZKMForm::dotrs_UserRecTickOffRm(qint32 rmid, bool isrmowner) {
                    text(isrmowner ? "MSG_TICKOFFRM_SHOW" : "MSG_MNGTICKOFFRM_SHOW"));
 }
 
-// The study dialogs' diagram switch comes with the study dialogs.
 void TZKMForm::dotrs_UserRecForbidMsg(qint32 rmid, bool /*isrmowner*/) {
     if (!FbdRm_ChatList.contains(rmid)) FbdRm_ChatList.append(rmid);
-    onRoomFrame(gnrlTarget_.get(), rmid, [](TKXGoFrameTarget& room) { room.set_CanChat(false); });
+    onRoomFrame(gnrlTarget_.get(), rmid, [this, rmid](TKXGoFrameTarget& room) {
+        room.set_CanChat(false);
+        set_RmStudyDlgCanSdDgm(rmid, false);
+    });
 }
 
 void TZKMForm::dotrs_UserRecPermitMsg(qint32 rmid) {
     if (!FbdRm_ChatList.removeOne(rmid)) return;
-    onRoomFrame(gnrlTarget_.get(), rmid, [](TKXGoFrameTarget& room) { room.set_CanChat(true); });
+    onRoomFrame(gnrlTarget_.get(), rmid, [this, rmid](TKXGoFrameTarget& room) {
+        room.set_CanChat(true);
+        set_RmStudyDlgCanSdDgm(rmid, true);
+    });
+}
+
+// The first shown study dialog of the room, in the order Go, Chinese chess,
+// chess, draughts, may or may not send diagrams.
+void TZKMForm::set_RmStudyDlgCanSdDgm(qint32 rmid, bool cansd) {
+    const auto shownIn = [rmid](const QWidget* dlg, qint32 room) { return dlg && dlg->isVisible() && room == rmid; };
+    if (TDialogGameLookOn* go = goWatch().lookOnDialog(); shownIn(go, go ? go->room_num : -1)) {
+        go->set_CanSdDgm(cansd);
+    } else if (cchess::TDlgCChsQPStudy* cc = cchsGame().studyWindow(); shownIn(cc, cc ? cc->RoomNum() : -1)) {
+        cc->set_CanSdDgm(cansd);
+    } else if (ichess::TDlgIChsQPStudy* ic = ichsGame().openStudyWindow(); shownIn(ic, ic ? ic->RoomNum() : -1)) {
+        ic->set_CanSdDgm(cansd);
+    } else if (draughts::TDlgPDQPStudy* pd = pdRecords().user_pdqpdlg(); shownIn(pd, pd ? pd->Room_Num : -1)) {
+        pd->set_CanSdDgm(cansd);
+    }
 }
 
 void TZKMForm::dts_RecIsFbtMsgAll(qint32 pmttm, bool isfbt, bool ismngope) {

@@ -146,7 +146,7 @@ public:
 
     void dotrs_RspAddUserToSAct(qint32 usertype, const TKXGoUserInfo& usinfo) override;
     void dotrs_RspDelUserToSAct(qint32 usertype, const QString& usid) override;
-    void dotrs_RspUserSetInfo(const USER_SETTING&) override {}
+    void dotrs_RspUserSetInfo(const USER_SETTING& ust) override { form_.dotrs_RspUserSetInfo(ust); }
 
     void do_ReceiveUsCmd(const QString& userid, const QString& cmdmsg) override;
     void dotrs_UserRecSendShortMsg(const QString& usid, const QString& shdmsg) override;

@@ -108,6 +108,15 @@ void TKXGoDrawUtil::draw_BakImg(ImageControl* bk_img, const QImage& bk_bmp) {
     bk_img->setPicture(std::move(img));
 }
 
+void TKXGoDrawUtil::draw_BakImg(ImageControl* bk_img, const QImage& bk_bmp, bool setstch) {
+    if (!bk_img) return;
+    if (setstch && !bk_bmp.isNull() && bk_bmp.width() >= bk_img->width() && bk_bmp.height() >= bk_img->height()) {
+        bk_img->setPicture(bk_bmp.copy());
+        return;
+    }
+    draw_BakImg(bk_img, bk_bmp);
+}
+
 void TKXGoDrawUtil::draw_BakImg(QImage& bk_bmp, const QImage& scrimg, int dswid, int dshgt) {
     if (scrimg.isNull()) return;
     if (scrimg.width() >= dswid && scrimg.height() >= dshgt) {
@@ -144,6 +153,16 @@ void TKXGoDrawUtil::toDraw_GdixToImg(ImageControl* imgctrl, const QImage& dwimg)
 
 // ---- panel frames ----
 
+namespace {
+
+// The control's picture to draw on: a copy when it has the control's size,
+// else a blank one of that size.
+QImage pictureToDrawOn(const ImageControl& ctrl) {
+    return ctrl.picture().size() == ctrl.size() ? ctrl.picture().copy() : controls::blankImage(ctrl.size());
+}
+
+}  // namespace
+
 void TKXGoDrawUtil::draw_Image_RecAndMore(QImage& target, const QRect& r, int alphafst, int alphadst, bool todark,
                                           bool gradient) {
     if (target.isNull() || r.width() < 4 || r.height() < 4) return;
@@ -179,8 +198,7 @@ void TKXGoDrawUtil::draw_Image_RecAndMore(QImage& target, const QRect& r, int al
 void TKXGoDrawUtil::draw_Image_RecAndMore(ImageControl* srcimg, int alpval, bool todark) {
     if (!srcimg) return;
     const int alpha = frameAlpha(alpval);
-    QImage img = srcimg->picture().size() == srcimg->size() ? srcimg->picture().copy()
-                                                            : controls::blankImage(srcimg->size());
+    QImage img = pictureToDrawOn(*srcimg);
     draw_Image_RecAndMore(img, img.rect(), alpha, alpha, todark, false);
     srcimg->setPicture(std::move(img));
 }
@@ -191,9 +209,33 @@ void TKXGoDrawUtil::draw_Image_RecAndMore(ImageControl* srcimg, int alphafst, in
         draw_Image_RecAndMore(srcimg, kFrameFillAlpha, todark);
         return;
     }
-    QImage img = srcimg->picture().size() == srcimg->size() ? srcimg->picture().copy()
-                                                            : controls::blankImage(srcimg->size());
+    QImage img = pictureToDrawOn(*srcimg);
     draw_Image_RecAndMore(img, img.rect(), alphafst, alphadst, todark, true);
+    srcimg->setPicture(std::move(img));
+}
+
+void TKXGoDrawUtil::draw_Image_RecAndMore(ImageControl* srcimg, const QRect& dstrect, int alpval, bool todark) {
+    if (!srcimg) return;
+    const int alpha = frameAlpha(alpval);
+    QImage img = pictureToDrawOn(*srcimg);
+    draw_Image_RecAndMore(img, dstrect, alpha, alpha, todark, false);
+    srcimg->setPicture(std::move(img));
+}
+
+void TKXGoDrawUtil::draw_Image_RecAndMore(ImageControl* srcimg, const QImage& allbk, int alpval, bool todark) {
+    if (!srcimg) return;
+    QImage img = pictureToDrawOn(*srcimg);
+    if (!allbk.isNull() && !img.isNull()) {
+        QPainterPath outline;
+        outline.addPolygon(octagon(QRectF(0, 0, img.width() - 1, img.height() - 1), 2, 0));
+        outline.closeSubpath();
+        QPainter p(&img);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setClipPath(outline);
+        p.drawImage(img.rect(), allbk);
+    }
+    const int alpha = frameAlpha(alpval);
+    draw_Image_RecAndMore(img, img.rect(), alpha, alpha, todark, false);
     srcimg->setPicture(std::move(img));
 }
 

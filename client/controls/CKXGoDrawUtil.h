@@ -105,6 +105,9 @@ public:
                                  QPoint ctoripnt, int dw_alpha, bool is_linegd);
     // Tiles a picture over the whole control (its picture sized to the control).
     static void draw_BakImg(ImageControl* bk_img, const QImage& bk_bmp);
+    // A bitmap at least the control's size becomes its picture when setstch
+    // is true; otherwise it is tiled as above.
+    static void draw_BakImg(ImageControl* bk_img, const QImage& bk_bmp, bool setstch);
     // Tiles a picture over an existing image of unchanged size.
     static void draw_BakImg(QImage& bk_bmp, const QImage& bk_dwimg);
     // A picture of at least dswid x dshgt: the JPEG itself, or the JPEG tiled when it is smaller.
@@ -115,6 +118,10 @@ public:
     static void toDraw_GdixToImg(ImageControl* imgctrl, const QImage& dwimg);
     static void draw_Image_RecAndMore(ImageControl* srcimg, int alpval, bool todark);
     static void draw_Image_RecAndMore(ImageControl* srcimg, int alphafst, int alphadst, bool todark);
+    // The frame fitted to a rectangle of the picture, flat fill.
+    static void draw_Image_RecAndMore(ImageControl* srcimg, const QRect& dstrect, int alpval, bool todark);
+    // allbk stretched over the picture inside the frame's outline, then the frame.
+    static void draw_Image_RecAndMore(ImageControl* srcimg, const QImage& allbk, int alpval, bool todark);
     static void draw_Image_RecAndMore(QImage& target, const QRect& dstrect, int alphafst, int alphadst, bool todark,
                                       bool gradient);
     // The panel frame as the background of a list view.

@@ -92,6 +92,16 @@ void TXBevelButton::setCaption(const QString& text) {
     update();
 }
 
+void TXBevelButton::setKX_Font(const KXFont& f) {
+    setFont(f.font);
+    fontTColor_ = f.color;
+    s_bkfontcol = kxcolor::toQColor(f.color);
+    if (enabled_) fontColor_ = s_bkfontcol;
+    update();
+}
+
+KXFont TXBevelButton::KX_Font() const { return {font(), fontTColor_}; }
+
 void TXBevelButton::setButtonEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;

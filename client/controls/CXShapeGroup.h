@@ -47,8 +47,13 @@ public:
     void setKX_EnterColor(const QColor& c) { F_EnterColor = c; }
     void setKX_DownColor(const QColor& c) { F_DownColor = c; }
     void setCaption(const QString& text);
+    // The caption's font and colour; a disabled button shows the colour
+    // once it is enabled again.
+    void setKX_Font(const KXFont& f);
+    KXFont KX_Font() const;
     void setButtonEnabled(bool on);
     QColor faceColor() const { return face_; }
+    QColor captionColor() const { return fontColor_; }
     bool sunken() const { return sunken_; }
 
 signals:
@@ -64,6 +69,7 @@ protected:
 private:
     QColor F_BBtnColor, F_EnterColor, F_DownColor, face_;
     QColor s_bkfontcol = Qt::black, fontColor_ = Qt::black;
+    TColor fontTColor_ = 0;
     QString caption_;
     bool s_isin = false, sunken_ = false, enabled_ = true;
 };

@@ -231,12 +231,9 @@ QWidget* TDlgCsmCtCrt::iniPage1() {
                                                                   QStringLiteral("  ")),
                         font, true, halldlg::kMaroon),
                  row++, 0, 1, 2);
+    // The time choices are read when the request is built (values()).
     auto* times = new QHBoxLayout;
-    const auto timeCombo = [&](const char* name) {
-        auto* c = make<QComboBox>(p, name);
-        connect(c, &QComboBox::currentIndexChanged, this, [] {});
-        return c;
-    };
+    const auto timeCombo = [&](const char* name) { return make<QComboBox>(p, name); };
     times->addWidget(halldlg::makeLabel(p, "Lbl_FQ_TmAll", text("GAME_TIMEBASE")));
     Cbx_FQ_TmAll = timeCombo("Cbx_FQ_TmAll");
     const TKXZKCsmCntDftTmSet tm(ctx().lang);

@@ -106,6 +106,34 @@ TEST(DrawUtilExtraTest, StretchedPicturesFramesAndOutlines) {
     EXPECT_EQ(list.viewport()->palette().brush(QPalette::Base).style(), Qt::TexturePattern);
 }
 
+TEST(DrawUtilExtraTest, ABackgroundInsideTheFrameAFrameInARectangleAndAWholeBitmap) {
+    QWidget host;
+    host.resize(120, 80);
+    auto* img = new ImageControl(&host);
+    img->setGeometry(0, 0, 40, 30);
+    img->setPicture(solidImage(40, 30, Qt::black));
+    TKXGoDrawUtil::draw_Image_RecAndMore(img, solidImage(4, 4, Qt::blue), -1, false);  // no fill
+    EXPECT_EQ(img->picture().pixelColor(20, 15), QColor(Qt::blue));
+    EXPECT_EQ(img->picture().pixelColor(0, 0), QColor(Qt::black));  // the cut corner lies outside
+
+    img->setPicture(solidImage(40, 30, Qt::black));
+    TKXGoDrawUtil::draw_Image_RecAndMore(img, QRect(10, 10, 20, 12), 255, false);  // 255 fills at 98
+    EXPECT_TRUE(near(img->picture().pixelColor(20, 15), QColor(98, 98, 98), 3));
+    EXPECT_EQ(img->picture().pixelColor(5, 5), QColor(Qt::black));
+    EXPECT_EQ(img->picture().pixelColor(35, 15), QColor(Qt::black));
+
+    struct Case {
+        QSize bitmap;
+        bool setstch;
+        QSize picture;
+    };
+    for (const Case& c : {Case{{50, 40}, true, {50, 40}}, Case{{50, 40}, false, {40, 30}}, Case{{10, 10}, true, {40, 30}}}) {
+        TKXGoDrawUtil::draw_BakImg(img, solidImage(c.bitmap.width(), c.bitmap.height(), Qt::red), c.setstch);
+        EXPECT_EQ(img->picture().size(), c.picture) << c.setstch;
+        EXPECT_EQ(img->picture().pixelColor(39, 29), QColor(Qt::red)) << c.setstch;
+    }
+}
+
 TEST(DrawUtilExtraTest, GameIconAndListViews) {
     platform::MapLanguageTexts lang;
     TKXSkinPictures p;

@@ -116,6 +116,24 @@ TEST(BevelButtonTest, FaceColoursOnHoverAndPress) {
     EXPECT_EQ(b.faceColor(), QColor(Qt::gray));
 }
 
+// The caption's font: its face and colour show at once and come back
+// after the button was disabled.
+TEST(BevelButtonTest, TheCaptionFontAndItsColourSurviveDisabling) {
+    TXBevelButton b;
+    KXFont f;
+    f.font = QFont(QStringLiteral("Sans"), 14, QFont::Bold);
+    f.color = 0x0000FF;  // red in a Windows colour value
+    b.setKX_Font(f);
+    EXPECT_EQ(b.font().pointSize(), 14);
+    EXPECT_TRUE(b.font().bold());
+    EXPECT_EQ(b.KX_Font().color, f.color);
+    EXPECT_EQ(b.captionColor(), QColor(Qt::red));
+    b.setButtonEnabled(false);
+    EXPECT_EQ(b.captionColor(), QColor(0xC0, 0xC0, 0xC0));
+    b.setButtonEnabled(true);
+    EXPECT_EQ(b.captionColor(), QColor(Qt::red));
+}
+
 TEST(PlayProgressTest, ClampsAndDrags) {
     TPlayProgress bar;
     bar.resize(210, 16);

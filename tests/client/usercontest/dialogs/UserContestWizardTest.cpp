@@ -480,3 +480,33 @@ TEST_F(WizardWidgets, FullScreenAndNoJudgeAreSentAsTheUserSetThem) {
         EXPECT_EQ(host.sent[0].gocanjudge, c.sentJudge);
     }
 }
+
+TEST_F(WizardWidgets, TheTimeChoicesAreSentAsTheUserLeftThem) {
+    using Tm = TKXZKCsmCntDftTmSet;
+    struct Case {
+        qint32 game;
+        int all, step, periods;
+    };
+    for (const Case& c : {Case{0, 9, 4, 2}, Case{1, 0, 7, 0}}) {
+        SCOPED_TRACE(c.game);
+        ctx->gameType = c.game;
+        Host host(*this);
+        std::unique_ptr<TDlgCsmCtCrt> dlg = newCsmCtCrt(11, *ctx, boxes, host);
+        ASSERT_TRUE(dlg);
+        dlg->show();
+        fillNames(*dlg);
+        dlg->Cbx_FQ_TmAll->setCurrentIndex(c.all);
+        dlg->Cbx_FQ_TmStep->setCurrentIndex(c.step);
+        if (c.game == 0) dlg->Cbx_FQ_TmSnd->setCurrentIndex(c.periods);
+        for (qint32 page = 1; page <= dlg->traits().pages; ++page) dlg->Btn_NextClick();
+        ASSERT_EQ(host.sent.size(), 1u);
+        const auto& tm = host.sent[0].cmctmruobj;
+        EXPECT_EQ(tm.tm_all, Tm::kAllMinutes[size_t(c.all)] * 60);
+        if (c.game == 0) {
+            EXPECT_EQ(tm.tm_scnd, Tm::kSndSeconds[size_t(c.step)]);
+            EXPECT_EQ(tm.tm_scount, Tm::kSctCounts[size_t(c.periods)]);
+        } else {
+            EXPECT_EQ(tm.tm_stp, Tm::kStpAdSeconds[size_t(c.step)]);
+        }
+    }
+}
