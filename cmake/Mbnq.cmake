@@ -113,7 +113,12 @@ function(mbnq_add_test target)
   else()
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
   endif()
-  if(NOT ARG_TIMEOUT)
+  # Long programs say so with their time limit; CTest starts them first so
+  # that the short ones fill the cores around them.
+  set(cost 0)
+  if(ARG_TIMEOUT)
+    set(cost ${ARG_TIMEOUT})
+  else()
     set(ARG_TIMEOUT 600)
   endif()
   set(environment "QT_QPA_PLATFORM=offscreen;MBNQ_SOURCE_DIR=${PROJECT_SOURCE_DIR};MBNQ_SHARED_DIR=${PROJECT_SOURCE_DIR}/../shared")
@@ -121,12 +126,12 @@ function(mbnq_add_test target)
     math(EXPR last "${ARG_SHARDS} - 1")
     foreach(shard RANGE ${last})
       add_test(NAME ${target}_${shard} COMMAND ${target} WORKING_DIRECTORY ${MBNQ_OUTPUT_DIR})
-      set_tests_properties(${target}_${shard} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+      set_tests_properties(${target}_${shard} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${cost}
         ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
     endforeach()
   else()
     add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${MBNQ_OUTPUT_DIR})
-    set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}")
+    set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${cost} ENVIRONMENT "${environment}")
   endif()
 endfunction()
 

@@ -34,7 +34,6 @@ TKXLotteryRules rulesOf(const TKXZKContestDftRuleObj& r) {
     return out;
 }
 
-QString grouped(qint64 v) { return TKXGoUtils::to_splitMoneyStr(v); }
 
 QFrame* barBackground(QWidget* parent, QFrame*& bar) {
     auto* bk = new QFrame(parent);
@@ -72,7 +71,7 @@ TFmEntLottery2::TFmEntLottery2(TKXGoFrameHost& host, TKXMoneyRoomHost& moneyHost
         add_ChatMsg(web.get_RmNtWebMsg(
             platform::fillPlaceholders(text("LTRD_LTMSG_MXKDNT"), {red(QString::number(rules.pmt_lotct))})));
         add_ChatMsg(web.get_RmNtWebMsg(
-            platform::fillPlaceholders(text("LTRD_LTMSG_LVBUYCT_2"), {red(grouped(rules.bet_lot_max))})));
+            platform::fillPlaceholders(text("LTRD_LTMSG_LVBUYCT_2"), {red(TKXGoUtils::to_splitMoneyStr(rules.bet_lot_max))})));
         fst_show = false;
     }
 }
@@ -304,14 +303,14 @@ void TFmEntLottery2::reDraw_AllBuyCount() {
     const bool anyTotal = state_.total() >= 1;
     Pnl_PrStBase->setVisible(shares[0].count > 0);
     if (shares[0].count > 0) {
-        Lbl_PrStCt->setText(grouped(shares[0].count));
+        Lbl_PrStCt->setText(TKXGoUtils::to_splitMoneyStr(shares[0].count));
         LblBCtSt_PstAll->setText(QString::number(shares[0].percent) + "%");
         setBar(Shp_BCtSt_PstAll, shares[0].percent);
     }
     for (int k = 1; k <= lottery::kStoneKinds; ++k) {
         const TKXLotteryShare& s = shares[size_t(k)];
         LblBCtSt[size_t(k - 1)]->setText(QString::number(anyTotal ? s.percent : 0) + "%");
-        LblBCount[size_t(k - 1)]->setText(grouped(anyTotal ? s.count : 0));
+        LblBCount[size_t(k - 1)]->setText(TKXGoUtils::to_splitMoneyStr(anyTotal ? s.count : 0));
         setBar(Shp_BCtSt[size_t(k - 1)], anyTotal ? s.percent : 0);
         if (!anyTotal) Shp_BCtSt[size_t(k - 1)]->setFixedWidth(0);
     }
@@ -327,7 +326,7 @@ void TFmEntLottery2::reDraw_SelfBuyCount() {
     Lbl_StsUsed->setText(used);
     doSel_BuyStone(state_.sel_st_idx);
     if (state_.loty_selfbuy_all >= 1) {
-        Lbl_SfBuy_1->setText(grouped(state_.loty_selfbuy_all));
+        Lbl_SfBuy_1->setText(TKXGoUtils::to_splitMoneyStr(state_.loty_selfbuy_all));
         Img_Sf_1->setPixmap(kindPicture(state_.ownKind));
         Img_Sf_1->setToolTip(kindName(state_.ownKind));
         Img_Sf_1->show();
@@ -338,7 +337,7 @@ void TFmEntLottery2::reDraw_SelfBuyCount() {
     reDraw_Amount();
 }
 
-void TFmEntLottery2::reDraw_Amount() { Lbl_SfCount_Now->setText(grouped(state_.loty_selfbuy_now)); }
+void TFmEntLottery2::reDraw_Amount() { Lbl_SfCount_Now->setText(TKXGoUtils::to_splitMoneyStr(state_.loty_selfbuy_now)); }
 
 void TFmEntLottery2::doReFresh_MnyBtns() {
     SBtn_Buy->setEnabled(state_.buyEnabled());
@@ -348,10 +347,10 @@ void TFmEntLottery2::doReFresh_MnyBtns() {
     QString note;
     switch (state_.amountBlock(selfCopper())) {
         case TKXLotteryRoomState::Buy::OverMax:
-            note = platform::fillPlaceholders(text("LTRD_LTMSG_OVFBUY"), {grouped(std::max<qint64>(state_.remaining(), 0))});
+            note = platform::fillPlaceholders(text("LTRD_LTMSG_OVFBUY"), {TKXGoUtils::to_splitMoneyStr(std::max<qint64>(state_.remaining(), 0))});
             break;
         case TKXLotteryRoomState::Buy::NoCopper:
-            note = platform::fillPlaceholders(text("LTRD_LTMSG_CPNTEH"), {grouped(state_.firstStepCost())});
+            note = platform::fillPlaceholders(text("LTRD_LTMSG_CPNTEH"), {TKXGoUtils::to_splitMoneyStr(state_.firstStepCost())});
             break;
         default: break;
     }
@@ -392,7 +391,7 @@ void TFmEntLottery2::do_BuyLotStone() {
         SBtn_Buy->setEnabled(true);
         return;
     case B::NoCopper:
-        money().askBuyGold(platform::fillPlaceholders(text("LTRD_LTMSG_CPNTEH"), {grouped(state_.cost())}));
+        money().askBuyGold(platform::fillPlaceholders(text("LTRD_LTMSG_CPNTEH"), {TKXGoUtils::to_splitMoneyStr(state_.cost())}));
         SBtn_Buy->setEnabled(true);
         return;
     case B::Send:
@@ -426,7 +425,7 @@ void TFmEntLottery2::dRec_LotRmChged(bool cancbuy, const TKXLotteryList& allbuys
 
 void TFmEntLottery2::dRec_LotSelfRwd(qint32 nowst, qint32 stntype, qint32 wincop) {
     host().Show_KXFMsgDlg(platform::fillPlaceholders(text("LTRD_LTMSG_RESULT"),
-                                                     {QString::number(nowst), kindName(stntype), grouped(wincop)}));
+                                                     {QString::number(nowst), kindName(stntype), TKXGoUtils::to_splitMoneyStr(wincop)}));
 }
 
 void TFmEntLottery2::dRec_LotStgOver(qint32 nowst, qint32 stntype, const TKXLotteryList& allbuyst, qint32 dwnxtm) {

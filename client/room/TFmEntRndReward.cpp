@@ -25,7 +25,6 @@ namespace {
 constexpr int kBoxPicture = 64;
 constexpr int kResultPicture = 40;
 
-QString grouped(qint64 v) { return TKXGoUtils::to_splitMoneyStr(v); }
 
 }  // namespace
 
@@ -40,7 +39,7 @@ TFmEntRndReward::TFmEntRndReward(TKXGoFrameHost& host, TKXMoneyRoomHost& moneyHo
     // The price note, once.
     add_SysTip(platform::fillPlaceholders(
         text("LTRD_RWDMSG_PRICE"),
-        {QStringLiteral("&nbsp;&nbsp;<b>") + grouped(state_.boxPrice()) + QStringLiteral("</b>&nbsp;&nbsp;")}));
+        {QStringLiteral("&nbsp;&nbsp;<b>") + TKXGoUtils::to_splitMoneyStr(state_.boxPrice()) + QStringLiteral("</b>&nbsp;&nbsp;")}));
 }
 
 TFmEntRndReward::~TFmEntRndReward() = default;
@@ -169,7 +168,7 @@ void TFmEntRndReward::appendWinnerRow(const TKXUserRewardInfo& winner) {
     auto* icon = new QStandardItem;
     icon->setIcon(host().listIcon(TKXGoUserInfo::GetUserListVW_IconIdx(winner.usrwd_cuty, winner.usrwd_grp)));
     auto* nick = new QStandardItem(winner.usrwd_nick);
-    auto* amount = new QStandardItem(grouped(winner.usrwd_count));
+    auto* amount = new QStandardItem(TKXGoUtils::to_splitMoneyStr(winner.usrwd_count));
     nick->setTextAlignment(Qt::AlignCenter);
     amount->setTextAlignment(Qt::AlignCenter);
     winners_->appendRow({icon, nick, amount});
@@ -204,11 +203,11 @@ void TFmEntRndReward::doOpen_Box() {
                                               {QString::number(TKXRewardRoomState::get_RwdGetLimit(0, 0, 0))}));
         return;
     case O::NoCopperExchange:
-        host().Show_KXFMsgDlg(platform::fillPlaceholders(text("LTRD_RWDMSG_CPNTRS"), {grouped(state_.boxPrice())}));
+        host().Show_KXFMsgDlg(platform::fillPlaceholders(text("LTRD_RWDMSG_CPNTRS"), {TKXGoUtils::to_splitMoneyStr(state_.boxPrice())}));
         doSet_OpenEnable(true);
         return;
     case O::NoCopper:
-        money().askBuyGold(platform::fillPlaceholders(text("LTRD_LTMSG_CPNTEH"), {grouped(state_.boxPrice())}));
+        money().askBuyGold(platform::fillPlaceholders(text("LTRD_LTMSG_CPNTEH"), {TKXGoUtils::to_splitMoneyStr(state_.boxPrice())}));
         doSet_OpenEnable(true);
         return;
     case O::Send:
@@ -223,7 +222,7 @@ void TFmEntRndReward::dRec_OpenBox(qint32, qint32 rwdcount) {
         Lbl_RwdNote[slot]->setText(text("LTRD_RWDOPFAL"));
         Img_OpBox[slot]->setPixmap(picture(&TKXGoResourceMIX::RwdPng_No));
     } else {
-        Lbl_RwdNote[slot]->setText(platform::fillPlaceholders(text("LTRD_RWDOPSUS"), {grouped(rwdcount)}));
+        Lbl_RwdNote[slot]->setText(platform::fillPlaceholders(text("LTRD_RWDOPSUS"), {TKXGoUtils::to_splitMoneyStr(rwdcount)}));
         Img_OpBox[slot]->setPixmap(picture(&TKXGoResourceMIX::RwdPng_Ok));
     }
     Img_OpBox[slot]->show();

@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr int kUserListWidth = 240;
-constexpr int kUserListChrome = 24;
+constexpr int kMoneyUserListWidth = 240;
+constexpr int kMoneyUserListChrome = 24;
 
 }  // namespace
 
@@ -41,7 +41,7 @@ void TKXMoneyRoomFrame::ini_Chrome() {
     doUs_LstVw_IniAllColumns(LstVw_UsList);
     int columns = 0;
     for (int c = 0; c < TKXRoomUserModel::IdColumn; ++c) columns += LstVw_UsList->columnWidth(c);
-    LstVw_UsList->setFixedWidth(std::max(kUserListWidth, columns + kUserListChrome));
+    LstVw_UsList->setFixedWidth(std::max(kMoneyUserListWidth, columns + kMoneyUserListChrome));
 
     LstVw_UsList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(LstVw_UsList, &QWidget::customContextMenuRequested, this,
