@@ -937,7 +937,8 @@ void TFmPDZKNmGmPlayRm::clockShown(int side) {
     const qint32 left = qMax(0, s.Base);
     bool& small = clockLookSmall_[side == kSideWhite ? 0 : 1];
     if (running && left < kSmallTimeLook) small = true;
-    shown->setText(s.Base >= 0 ? timers_->clocks().clockText(side) : QStringLiteral("0"));
+    // A clock run out reads 00:00:00, not a bare "0".
+    shown->setText(s.Base > 0 ? timers_->clocks().clockText(side) : QStringLiteral("00:00:00"));
     const QColor colour = small ? QColor(198, 0, 0) : clockPanelColour(running, false);
     shown->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; font-size: 16px; font-weight: bold; }")
                              .arg(running ? colour.name() : QColor(128, 128, 128).name()));

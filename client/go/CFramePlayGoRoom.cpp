@@ -660,7 +660,7 @@ void TFramePlayGoRoom::Btn_StandOffClick() {
         return;
     }
     BusyScope busy(*this);
-    if (ask(text("MSG_ASAPPSTDOFF"), text("MSG_ASAPPSTDOFF")) && mode() == Mng::kModPlaying &&
+    if (confirm(text("MSG_ASAPPSTDOFF"), text("MSG_ASAPPSTDOFF")) && mode() == Mng::kModPlaying &&
         playState().beginRequest(TKXPlayRequest::Draw)) {
         set_GamePause();
         playState().noteDrawOffer();

@@ -413,7 +413,7 @@ TKXPlayRoomFrame::TKXDrawOffer TKXPlayRoomFrame::offer_DrawRequest(const TKXDraw
         steps.notice(text("MSG_GMRMSTDOFFOVF"));
         return TKXDrawOffer::NoneLeft;
     }
-    if (!ask(steps.caption, steps.question.isEmpty() ? text("MSG_ASAPPSTDOFF") : steps.question))
+    if (!confirm(steps.caption, steps.question.isEmpty() ? text("MSG_ASAPPSTDOFF") : steps.question))
         return TKXDrawOffer::Declined;
     if (!steps.playing() || !state_.beginRequest(TKXPlayRequest::Draw)) return TKXDrawOffer::NotNow;
     steps.pause();
@@ -481,7 +481,7 @@ void TKXPlayRoomFrame::Btn_RExtRoomClick() {
         return;
     }
     const QString question = leave_Question();
-    if (ask(question, question)) exit_Room();
+    if (confirm(question, question)) exit_Room();
 }
 
 QString TKXPlayRoomFrame::leave_Question() const {

@@ -165,8 +165,9 @@ void buildKXGOC(Library& lib)
         lib.png(14101 + k, ccPiece(16, k < 5 ? k : k + 2, 0));
     for (int k = 0; k < 12; ++k)
         lib.png(14201 + k, icPiece(16, k, 0, false));
+    // Draughts side icons: even entries a white man, odd ones a black man.
     for (int k = 0; k < 6; ++k)
-        lib.png(14401 + k, pdPiece(16, k % 4, 0));
+        lib.png(14401 + k, pdPiece(16, k % 2 * 2, 0));
     lib.png(14601, stone(16, true, 0));
     lib.png(14602, stone(16, false, 0));
     for (const int first : {14501, 14511, 14521, 14531})

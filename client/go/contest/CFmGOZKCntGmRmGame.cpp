@@ -392,7 +392,7 @@ void TFmGOZKCntGmRm::dts_SndStdOff() {
         addGmInfo_ToMemo(text("MSG_GMRMSTDOFFOVF"));
         return;
     }
-    if (!ask(text("MSG_ASAPPSTDOFF"), text("MSG_ASAPPSTDOFF"))) return;
+    if (!confirm(text("MSG_ASAPPSTDOFF"), text("MSG_ASAPPSTDOFF"))) return;
     set_GmPause();
     sender_.dts_GoZKGm_AppStdOff(get_RoomNum());
     ++AppStdOff_Count;
@@ -403,7 +403,7 @@ void TFmGOZKCntGmRm::dts_SndStdOff() {
 }
 
 void TFmGOZKCntGmRm::Btn_RExtRoomClick() {
-    if (is_SelfPlayGming() && !ask(boxCaption(), text("MSG_ZKCNTQTRMGMG"))) return;
+    if (is_SelfPlayGming() && !confirm(boxCaption(), text("MSG_ZKCNTQTRMGMG"))) return;
     exit_Room();
 }
 

@@ -92,7 +92,10 @@ const TKXGoResourceMIX& TFrameICHSPlayRoom::roomMix() const { return services_.r
 
 QString TFrameICHSPlayRoom::levelText(qint32 level) const { return TKXGoUserInfo::getUserICHSLevelString(level); }
 
-QString TFrameICHSPlayRoom::clockText(qint32 seconds) const { return TKXGoUtils::get_TimeMidSecStringShow(seconds); }
+// A clock run out reads 00 : 00 like the others, not the helper's bare "0".
+QString TFrameICHSPlayRoom::clockText(qint32 seconds) const {
+    return seconds > 0 ? TKXGoUtils::get_TimeMidSecStringShow(seconds) : QStringLiteral("00 : 00");
+}
 
 void TFrameICHSPlayRoom::boardResized() {
     if (mng_) mng_->to_ResizeBdSize();

@@ -64,6 +64,7 @@ struct Case {
     bool remindOn;
     bool lookingAtRoom;  // the room's tab is the current one
     bool active;         // the main window is the active window
+    bool minimised;
     int answer;
     bool tickNotAgain;
     bool shown;
@@ -71,12 +72,15 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"another tab, OK", true, false, true, kOk, false, true, true},
-    {"another tab, OK with the box ticked", true, false, true, kOk, true, true, false},
-    {"another tab, closed otherwise with the box ticked", true, false, true, kClosed, true, true, true},
-    {"the room's tab of an inactive window", true, true, false, kOk, false, true, true},
-    {"the room's tab of the active window", true, true, true, kOk, false, false, true},
-    {"reminders switched off", false, false, true, kOk, false, false, false},
+    {"another tab, OK", true, false, true, false, kOk, false, true, true},
+    {"another tab, OK with the box ticked", true, false, true, false, kOk, true, true, false},
+    {"another tab, closed otherwise with the box ticked", true, false, true, false, kClosed, true, true, true},
+    {"another tab of an inactive window", true, false, false, false, kOk, false, true, true},
+    {"the room's tab of a minimised window", true, true, true, true, kOk, false, true, true},
+    // Side by side with another program: the room is in sight without the focus.
+    {"the room's tab of an inactive window", true, true, false, false, kOk, false, false, true},
+    {"the room's tab of the active window", true, true, true, false, kOk, false, false, true},
+    {"reminders switched off", false, false, true, false, kOk, false, false, false},
 };
 
 TEST_F(MainWindowContestRemindTest, ShownOnlyWhenTheUserLooksElsewhereAndAlwaysLeadsIntoTheRoom) {
@@ -99,6 +103,8 @@ TEST_F(MainWindowContestRemindTest, ShownOnlyWhenTheUserLooksElsewhereAndAlwaysL
         if (!c.lookingAtRoom) form.PageControl_Main->setCurrentWidget(form.TabSheet_Hall);
         ASSERT_EQ(onRoomTab(form), c.lookingAtRoom);
         form.self_isactive = c.active;
+        if (c.minimised) form.showMinimized();
+        ASSERT_EQ(form.isMinimized(), c.minimised);
         sound.played.clear();
         start(form);
 

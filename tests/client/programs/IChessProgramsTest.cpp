@@ -100,8 +100,9 @@ TEST_F(IChessProgramsTest, WhitesClockRunsOutWithTheSecondsAddedEachMove) {
     const QJsonObject end = white->room(room);
     EXPECT_EQ(end.value("result").toString(), "WT-");
     EXPECT_EQ(end.value("moves").toInt(), 4);
+    // The loser's clock keeps its face, every digit 0.
     const QStringList left = clocks(*white, room, kClocks);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0 :]+$")).match(left[0]).hasMatch()) << left[0].toStdString();
+    EXPECT_EQ(left[0].toStdString(), QString(before[0]).replace(QRegularExpression(QStringLiteral("\\d")), QStringLiteral("0")).toStdString());
     EXPECT_EQ(left[1], before[1]);
     const QString record = savedGame(end.value("record").toString());
     EXPECT_TRUE(record.contains("WT-")) << record.toStdString();

@@ -293,3 +293,42 @@ TEST(ResourceMix, GoMainSetNeedsTheEngine)
     EXPECT_FALSE(mix.res_OK);
     EXPECT_TRUE(mix.img_bg.isEmpty());
 }
+
+// The draughts side icons: the seats read 0 white and 1 black, the bets 2 and
+// 3, so white and black men alternate (no king, no swapped colour).
+TEST(ResourceMix, DraughtsSideIconsAlternateWhiteAndBlackMen)
+{
+    ProgramFolder folder;
+    FakeResourceHost host(folder.dir.path());
+    host.game = 3;
+    host.launch = true;
+    folder.markCachesWritten();
+    TKXGoResourceMIX mix(host);
+    mix.load_MnRes();
+    ASSERT_TRUE(mix.res_OK) << mix.res_err_str.toStdString();
+    ASSERT_EQ(mix.StoneIconList_PD.size(), 6);
+    for (int k = 0; k < 6; ++k) {
+        const QImage icon = mix.StoneIconList_PD[k].convertToFormat(QImage::Format_ARGB32);
+        int opaque = 0;
+        int gold = 0;
+        qint64 lightness = 0;
+        for (int y = 0; y < icon.height(); ++y) {
+            for (int x = 0; x < icon.width(); ++x) {
+                const QRgb p = icon.pixel(x, y);
+                if (qAlpha(p) < 200)
+                    continue;
+                ++opaque;
+                lightness += qGray(p);
+                if (qRed(p) - qBlue(p) > 80)
+                    ++gold;
+            }
+        }
+        ASSERT_GT(opaque, 0) << k;
+        const bool white = k % 2 == 0;
+        if (white)
+            EXPECT_GT(lightness / opaque, 150) << "icon " << k << " should be a white man";
+        else
+            EXPECT_LT(lightness / opaque, 100) << "icon " << k << " should be a black man";
+        EXPECT_EQ(gold, 0) << "icon " << k << " shows a king";
+    }
+}

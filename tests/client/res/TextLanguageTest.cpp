@@ -134,3 +134,14 @@ TEST(TextLanguage, TheTitleAndTheQuitBoxNameTheProductAlike) {
     EXPECT_TRUE(dic.get_String(QStringLiteral("MSG_SUREQUIT")).contains(inTitle))
         << dic.get_String(QStringLiteral("MSG_SUREQUIT")).toStdString();
 }
+
+// Settings every game shares speak of a move in words that fit chess as well
+// as Go: a chess piece is moved, not laid.
+TEST(TextLanguage, SharedMoveSettingsFitEveryGame) {
+    const TKXGOLangDic dic(resourceFile(QStringLiteral("KXGOL/RCDATA/100-language.txt")));
+    for (const char* key : {"CAP_MOUSERIGOR", "CAP_STPUS_ISSDAFFECT", "CAP_STPUS_NOSDSD", "CAP_STSOUND"}) {
+        const QString text = dic.get_String(QLatin1String(key));
+        EXPECT_TRUE(text.contains(QStringLiteral("行棋"))) << key << ": " << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("落子"))) << key << ": " << text.toStdString();
+    }
+}

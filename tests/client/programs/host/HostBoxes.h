@@ -23,6 +23,7 @@ class HostBoxes final : public TKXQueryBoxes {
 public:
     int ask(const TKXQueryRequest& request) override {
         shown << request.text;
+        buttons << request.okCaption + u'/' + request.cancelCaption;
         if (!next_.isEmpty()) return next_.takeFirst();
         for (const std::shared_ptr<Hold>& held : holds_)
             if (request.text.contains(held->part)) return wait(held);
@@ -50,6 +51,8 @@ public:
 
     static constexpr int kOk = 1;
     QStringList shown;
+    // Each box's button captions, "OK/cancel" (an empty one: the box's own).
+    QStringList buttons;
 
 private:
     struct Hold {

@@ -248,7 +248,12 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
                  if (dialog) dialog->done(result);
              });
          }},
-        {"boxes", [this](const QJsonObject&) { return QJsonObject{{"ok", true}, {"shown", QJsonArray::fromStringList(boxes_.shown)}}; }},
+        {"boxes",
+         [this](const QJsonObject&) {
+             return QJsonObject{{"ok", true},
+                                {"shown", QJsonArray::fromStringList(boxes_.shown)},
+                                {"buttons", QJsonArray::fromStringList(boxes_.buttons)}};
+         }},
         {"answer",
          [this](const QJsonObject& c) {
              const int answer = c.value("answer").toInt(HostBoxes::kOk);
