@@ -26,6 +26,11 @@ if(MBNQ_LINKER_PACKS_RELOCS)
   add_link_options(-Wl,-z,pack-relative-relocs)
 endif()
 
+# The tests' own code may be compiled at another optimisation level than the
+# code under test (scripts/test: -O0, which compiles it a third faster; the
+# sanitizers check it alike).
+set(MBNQ_TEST_OPTIMIZE "" CACHE STRING "Optimisation option for the test programs' own sources")
+
 # Headers precompiled for every Qt target.
 set(MBNQ_QT_PCH
   <QByteArray> <QString> <QStringList> <QList> <QHash> <QMap> <QObject>
@@ -53,6 +58,7 @@ function(mbnq_add_pch_hosts)
     add_executable(mbnq_pch_test ${host_source})
     target_compile_options(mbnq_pch_test PRIVATE ${MBNQ_WARNINGS})
     target_link_libraries(mbnq_pch_test PRIVATE Qt6::Core GTest::gtest)
+    target_compile_options(mbnq_pch_test PRIVATE ${MBNQ_TEST_OPTIMIZE})
     target_precompile_headers(mbnq_pch_test PRIVATE ${MBNQ_QT_PCH} <gtest/gtest.h>)
     set_target_properties(mbnq_pch_test PROPERTIES AUTOMOC OFF)
   endif()
@@ -99,7 +105,7 @@ endfunction()
 function(mbnq_add_test target)
   cmake_parse_arguments(ARG "PLAIN;WIDGETS" "TIMEOUT;SHARDS" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
-  target_compile_options(${target} PRIVATE ${MBNQ_WARNINGS})
+  target_compile_options(${target} PRIVATE ${MBNQ_WARNINGS} ${MBNQ_TEST_OPTIMIZE})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock ${ARG_DEPS})
   if(NOT ARG_PLAIN)
