@@ -18,8 +18,6 @@
 namespace programs {
 namespace {
 
-constexpr int kGo = 0;
-const QString kDialog = QStringLiteral("TDialogGameRequest");
 const QString kBetDialog = QStringLiteral("TDlgRmBetIfAll");
 
 QJsonObject rule9() {
@@ -78,7 +76,7 @@ protected:
         peer.relay()->contestScheduler().setCopper("u1002", 30000);
         Table t{open("demo", kGo), open("u1002", kGo), open("u1003", kGo)};
         if (!t.black || !t.white || !t.watcher) return {};
-        t.room = pair(*t.black, *t.white, kDialog, rule9());
+        t.room = pair(*t.black, *t.white, kGoConditions, rule9());
         if (t.room <= 0) return {};
         t.watcher->call("enter", {{"room", t.room}});
         if (!t.watcher->roomHas(t.room, [](const QJsonObject& r) { return r.value("type").toInt() == 3; })) return {};

@@ -16,7 +16,7 @@
 namespace programs {
 namespace {
 
-constexpr qint32 kRoom = 700;
+constexpr qint32 kBoardContestRoom = 700;
 constexpr int kWatchDelay = 8;
 
 // What differs between the games.
@@ -59,14 +59,14 @@ protected:
         return fromTo(from[0] - 'a', '8' - from[1], to[0] - 'a', '8' - to[1]);
     }
 
-    // The server sets up a running game of room kRoom: user1 moves first,
+    // The server sets up a running game of room kBoardContestRoom: user1 moves first,
     // base and added seconds, the watchers.
     bool setUpGame(const ContestGame& game, const QString& user1, const QString& user2, int base, int step,
                    const QStringList& watchers) {
         net::SequenceBuilder list;
         for (const QString& w : watchers) list.string(w);
         net::SequenceBuilder body;
-        body.integer(kRoom)
+        body.integer(kBoardContestRoom)
             .string("c1")
             .string("c1-7")
             .string(user1)
@@ -99,7 +99,7 @@ protected:
     }
 
     static bool status(Program& p, int status) {
-        return p.roomHas(kRoom, [&](const QJsonObject& r) { return r.value("status").toInt() == status; });
+        return p.roomHas(kBoardContestRoom, [&](const QJsonObject& r) { return r.value("status").toInt() == status; });
     }
 
     static void screenshot(Program& p, const QJsonObject& scope, const QString& file) {
@@ -125,47 +125,47 @@ protected:
                                    [](const QJsonObject& w) { return w.value("ok").toBool(); }, kWaitMs))
                 << p->user().toStdString();
         EXPECT_FALSE(watcher->call("widgets", {{"window", game.window}}).value("ok").toBool());
-        EXPECT_TRUE(first->room(kRoom).value("ownTurn").toBool());
-        EXPECT_FALSE(second->room(kRoom).value("ownTurn").toBool());
-        EXPECT_TRUE(first->room(kRoom).value("playing").toBool());
-        EXPECT_FALSE(watcher->room(kRoom).value("playing").toBool());
-        EXPECT_EQ(first->text(kRoom, game.firstClock), QStringLiteral("00:10:00"));
+        EXPECT_TRUE(first->room(kBoardContestRoom).value("ownTurn").toBool());
+        EXPECT_FALSE(second->room(kBoardContestRoom).value("ownTurn").toBool());
+        EXPECT_TRUE(first->room(kBoardContestRoom).value("playing").toBool());
+        EXPECT_FALSE(watcher->room(kBoardContestRoom).value("playing").toBool());
+        EXPECT_EQ(first->text(kBoardContestRoom, game.firstClock), QStringLiteral("00:10:00"));
         // The second mover may not move first: the click changes nothing.
-        second->call("play", {{"room", kRoom}, {"move", game.outOfTurn}});
-        EXPECT_EQ(second->room(kRoom).value("recorded").toInt(), 0);
+        second->call("play", {{"room", kBoardContestRoom}, {"move", game.outOfTurn}});
+        EXPECT_EQ(second->room(kBoardContestRoom).value("recorded").toInt(), 0);
 
         int played = 0;
         for (const QJsonObject& m : game.moves) {
-            ASSERT_TRUE(move(played % 2 == 0 ? *first : *second, kRoom, m, players)) << played;
+            ASSERT_TRUE(move(played % 2 == 0 ? *first : *second, kBoardContestRoom, m, players)) << played;
             ++played;
         }
         const int n = played;
-        ASSERT_TRUE(watcher->roomHas(kRoom, [&](const QJsonObject& r) { return r.value("recorded").toInt() == n; }));
-        EXPECT_EQ(watcher->room(kRoom).value("moves").toInt(), n - kWatchDelay);
-        EXPECT_NE(watcher->room(kRoom).value("board"), first->room(kRoom).value("board"));
-        EXPECT_EQ(second->room(kRoom).value("board"), first->room(kRoom).value("board"));
+        ASSERT_TRUE(watcher->roomHas(kBoardContestRoom, [&](const QJsonObject& r) { return r.value("recorded").toInt() == n; }));
+        EXPECT_EQ(watcher->room(kBoardContestRoom).value("moves").toInt(), n - kWatchDelay);
+        EXPECT_NE(watcher->room(kBoardContestRoom).value("board"), first->room(kBoardContestRoom).value("board"));
+        EXPECT_EQ(second->room(kBoardContestRoom).value("board"), first->room(kBoardContestRoom).value("board"));
         screenshot(*first, {{"window", game.window}}, name + "_contest_fullscreen.png");
-        screenshot(*watcher, {{"room", kRoom}}, name + "_contest_watcher.png");
+        screenshot(*watcher, {{"room", kBoardContestRoom}}, name + "_contest_watcher.png");
 
         // The second mover resigns: every program shows the first's win; the
         // watcher sees the whole game.
-        ASSERT_TRUE(second->click(kRoom, "Btn_ToLoss"));
+        ASSERT_TRUE(second->click(kBoardContestRoom, "Btn_ToLoss"));
         for (Program* p : all) ASSERT_TRUE(status(*p, 4)) << p->user().toStdString();
-        const QJsonObject end = first->room(kRoom);
+        const QJsonObject end = first->room(kBoardContestRoom);
         EXPECT_FALSE(end.value("result").toString().isEmpty());
         for (Program* p : all) {
-            const QJsonObject r = p->room(kRoom);
+            const QJsonObject r = p->room(kBoardContestRoom);
             EXPECT_EQ(r.value("result"), end.value("result")) << p->user().toStdString();
             EXPECT_EQ(r.value("moves").toInt(), n) << p->user().toStdString();
             EXPECT_EQ(r.value("board"), end.value("board")) << p->user().toStdString();
         }
         const QString record = savedGame(end.value("record").toString());
         EXPECT_FALSE(record.isEmpty());
-        EXPECT_EQ(savedGame(second->room(kRoom).value("record").toString()).toStdString(), record.toStdString());
-        EXPECT_TRUE(watcher->room(kRoom).value("record").toString().isEmpty()) << "a watcher saves nothing";
-        EXPECT_TRUE(first->controls(kRoom).value("SBtn_goStart").toObject().value("enabled").toBool());
+        EXPECT_EQ(savedGame(second->room(kBoardContestRoom).value("record").toString()).toStdString(), record.toStdString());
+        EXPECT_TRUE(watcher->room(kBoardContestRoom).value("record").toString().isEmpty()) << "a watcher saves nothing";
+        EXPECT_TRUE(first->controls(kBoardContestRoom).value("SBtn_goStart").toObject().value("enabled").toBool());
         screenshot(*first, {{"window", game.window}}, name + "_contest_over.png");
-        screenshot(*watcher, {{"room", kRoom}}, name + "_contest_watcher_over.png");
+        screenshot(*watcher, {{"room", kBoardContestRoom}}, name + "_contest_watcher_over.png");
     }
 };
 
@@ -182,31 +182,31 @@ void BoardContestProgramsTest::watcherPostsDiagram(const ContestGame& game, cons
     const auto players = {first, second};
     const auto all = {first, second, watcher};
     int played = 0;
-    for (const QJsonObject& m : moves) ASSERT_TRUE(move(played++ % 2 == 0 ? *first : *second, kRoom, m, players));
-    ASSERT_TRUE(watcher->roomHas(kRoom, [&](const QJsonObject& r) { return r.value("moves").toInt() == played - kWatchDelay; }));
+    for (const QJsonObject& m : moves) ASSERT_TRUE(move(played++ % 2 == 0 ? *first : *second, kBoardContestRoom, m, players));
+    ASSERT_TRUE(watcher->roomHas(kBoardContestRoom, [&](const QJsonObject& r) { return r.value("moves").toInt() == played - kWatchDelay; }));
 
-    ASSERT_TRUE(watcher->click(kRoom, "Btn_RStudy"));
-    ASSERT_TRUE(watcher->roomHas(kRoom, [](const QJsonObject& r) { return !r.value("studyWindow").toString().isEmpty(); }));
-    const QString posted = watcher->room(kRoom).value("studyWindow").toString();
-    EXPECT_EQ(posted, watcher->room(kRoom).value("board").toString());
+    ASSERT_TRUE(watcher->click(kBoardContestRoom, "Btn_RStudy"));
+    ASSERT_TRUE(watcher->roomHas(kBoardContestRoom, [](const QJsonObject& r) { return !r.value("studyWindow").toString().isEmpty(); }));
+    const QString posted = watcher->room(kBoardContestRoom).value("studyWindow").toString();
+    EXPECT_EQ(posted, watcher->room(kBoardContestRoom).value("board").toString());
     const QString note = QStringLiteral("红方这步好");
     ASSERT_TRUE(watcher->call("click", {{"window", study}, {"name", "Btn_Study"}}).value("ok").toBool());
     ASSERT_TRUE(watcher->call("type", {{"window", study}, {"name", "Memo_ScmDgm"}, {"text", note}}).value("ok").toBool());
     ASSERT_TRUE(watcher->call("click", {{"window", study}, {"name", "Btn_SdScmDgm"}}).value("ok").toBool());
     ASSERT_TRUE(watcher->call("action", {{"window", study}, {"name", "PMenu_ToRoom"}}).value("ok").toBool());
     const auto kept = [](const QJsonObject& r) { return r.value("diagrams").toArray().size() == 1; };
-    for (Program* p : all) EXPECT_TRUE(p->roomHas(kRoom, kept)) << p->user().toStdString();
-    EXPECT_TRUE(watcher->text(kRoom, "WBsw_ChatInfo").contains(note));
+    for (Program* p : all) EXPECT_TRUE(p->roomHas(kBoardContestRoom, kept)) << p->user().toStdString();
+    EXPECT_TRUE(watcher->text(kBoardContestRoom, "WBsw_ChatInfo").contains(note));
 
-    ASSERT_TRUE(second->click(kRoom, "Btn_ToLoss"));
+    ASSERT_TRUE(second->click(kBoardContestRoom, "Btn_ToLoss"));
     for (Program* p : all) ASSERT_TRUE(status(*p, 4)) << p->user().toStdString();
-    EXPECT_TRUE(first->text(kRoom, "WBsw_ChatInfo").contains(note));
-    const QString id = first->room(kRoom).value("diagrams").toArray().first().toString();
-    ASSERT_TRUE(first->call("pageLink", {{"room", kRoom}, {"name", "WBsw_ChatInfo"}, {"function", "set_scdg"}, {"argument", id}})
+    EXPECT_TRUE(first->text(kBoardContestRoom, "WBsw_ChatInfo").contains(note));
+    const QString id = first->room(kBoardContestRoom).value("diagrams").toArray().first().toString();
+    ASSERT_TRUE(first->call("pageLink", {{"room", kBoardContestRoom}, {"name", "WBsw_ChatInfo"}, {"function", "set_scdg"}, {"argument", id}})
                     .value("ok")
                     .toBool());
-    EXPECT_TRUE(first->roomHas(kRoom, [&](const QJsonObject& r) { return r.value("studyWindow").toString() == posted; }))
-        << compact(first->room(kRoom)).toStdString();
+    EXPECT_TRUE(first->roomHas(kBoardContestRoom, [&](const QJsonObject& r) { return r.value("studyWindow").toString() == posted; }))
+        << compact(first->room(kBoardContestRoom)).toStdString();
     screenshot(*first, {{"window", study}}, QLatin1String(game.name) + "_contest_diagram.png");
 }
 
@@ -246,25 +246,25 @@ TEST_F(BoardContestProgramsTest, AChineseChessDrawIsRefusedThenAgreedAndTheSeats
 
     // Red's seat is at the foot where red stands at the foot of the board.
     const auto redAtFoot = [](Program& p, bool atFoot) {
-        return p.roomHas(kRoom, [&](const QJsonObject& r) { return r.value("redAtFoot").toBool() == atFoot; });
+        return p.roomHas(kBoardContestRoom, [&](const QJsonObject& r) { return r.value("redAtFoot").toBool() == atFoot; });
     };
     EXPECT_TRUE(redAtFoot(*first, true));
     EXPECT_TRUE(redAtFoot(*second, false));
     EXPECT_TRUE(redAtFoot(*watcher, true));
-    ASSERT_TRUE(watcher->click(kRoom, "Btn_TrsBoard"));
+    ASSERT_TRUE(watcher->click(kBoardContestRoom, "Btn_TrsBoard"));
     EXPECT_TRUE(redAtFoot(*watcher, false));
 
     // The main window's full screen from a tab; none in the full-screen window.
-    EXPECT_FALSE(first->controls(kRoom).value("Btn_FullScreenP").toObject().value("enabled").toBool());
-    ASSERT_TRUE(watcher->click(kRoom, "Btn_FullScreenP"));
+    EXPECT_FALSE(first->controls(kBoardContestRoom).value("Btn_FullScreenP").toObject().value("enabled").toBool());
+    ASSERT_TRUE(watcher->click(kBoardContestRoom, "Btn_FullScreenP"));
     EXPECT_TRUE(watcher->waitFor({{"cmd", "fullScreen"}}, [](const QJsonObject& r) { return r.value("on").toBool(); }));
-    ASSERT_TRUE(watcher->click(kRoom, "Btn_FullScreenP"));
+    ASSERT_TRUE(watcher->click(kBoardContestRoom, "Btn_FullScreenP"));
     EXPECT_TRUE(watcher->waitFor({{"cmd", "fullScreen"}}, [](const QJsonObject& r) { return !r.value("on").toBool(); }));
 
     // Nine half-moves: the watcher, one behind the delay, studies what he sees.
-    for (int i = 0; i < 9; ++i) ASSERT_TRUE(move(i % 2 == 0 ? *first : *second, kRoom, game.moves[i], players)) << i;
-    ASSERT_TRUE(watcher->roomHas(kRoom, [](const QJsonObject& r) { return r.value("recorded").toInt() == 9; }));
-    ASSERT_TRUE(watcher->click(kRoom, "Btn_RStudy"));
+    for (int i = 0; i < 9; ++i) ASSERT_TRUE(move(i % 2 == 0 ? *first : *second, kBoardContestRoom, game.moves[i], players)) << i;
+    ASSERT_TRUE(watcher->roomHas(kBoardContestRoom, [](const QJsonObject& r) { return r.value("recorded").toInt() == 9; }));
+    ASSERT_TRUE(watcher->click(kBoardContestRoom, "Btn_RStudy"));
     const auto studied = [&](int moves) {
         return watcher->waitFor({{"cmd", "cchsStudy"}}, [&](const QJsonObject& r) { return r.value("moves").toInt() == moves; });
     };
@@ -272,36 +272,36 @@ TEST_F(BoardContestProgramsTest, AChineseChessDrawIsRefusedThenAgreedAndTheSeats
 
     // Black offers a draw, red refuses: black reads the refusal and plays on.
     first->call("answer", {{"text", "您同意吗"}, {"answer", kRefused}});
-    ASSERT_TRUE(second->click(kRoom, "Btn_ToStdOff"));
+    ASSERT_TRUE(second->click(kBoardContestRoom, "Btn_ToStdOff"));
     const auto memoShows = [](Program& p, const QString& line) {
-        return p.waitFor({{"cmd", "widgets"}, {"room", kRoom}}, [&](const QJsonObject& w) {
+        return p.waitFor({{"cmd", "widgets"}, {"room", kBoardContestRoom}}, [&](const QJsonObject& w) {
             return w.value("controls").toObject().value("Memo_ResultInfo").toObject().value("text").toString().contains(line);
         });
     };
     EXPECT_TRUE(memoShows(*second, QStringLiteral("对方不同意和棋"))) << first->boxes().join(u'|').toStdString();
     EXPECT_TRUE(memoShows(*second, QStringLiteral("您还可以提议2次")));
     EXPECT_TRUE(memoShows(*watcher, QStringLiteral("demo 】 拒绝和棋")));
-    ASSERT_TRUE(move(*second, kRoom, game.moves[9], players));
+    ASSERT_TRUE(move(*second, kBoardContestRoom, game.moves[9], players));
     EXPECT_TRUE(studied(10 - kWatchDelay));
 
     // Red offers, black agrees: every program reports the draw, and the
     // watcher's study takes the moves the delay held back.
-    ASSERT_TRUE(first->click(kRoom, "Btn_ToStdOff"));
+    ASSERT_TRUE(first->click(kBoardContestRoom, "Btn_ToStdOff"));
     for (Program* p : all) ASSERT_TRUE(status(*p, 4)) << p->user().toStdString();
     EXPECT_TRUE(memoShows(*first, QStringLiteral("对方同意和棋")));
     EXPECT_TRUE(memoShows(*watcher, QStringLiteral("u1002 】 同意和棋")));
     for (Program* p : all) {
-        const QJsonObject r = p->room(kRoom);
+        const QJsonObject r = p->room(kBoardContestRoom);
         EXPECT_EQ(r.value("result").toString(), QStringLiteral("和棋")) << p->user().toStdString();
         EXPECT_TRUE(r.value("title").toString().endsWith(QStringLiteral("和棋"))) << p->user().toStdString();
         EXPECT_EQ(r.value("recorded").toInt(), 10) << p->user().toStdString();
-        EXPECT_TRUE(p->controls(kRoom).value("Img_RstF_EQ").toObject().value("visible").toBool()) << p->user().toStdString();
+        EXPECT_TRUE(p->controls(kBoardContestRoom).value("Img_RstF_EQ").toObject().value("visible").toBool()) << p->user().toStdString();
     }
     EXPECT_TRUE(studied(10));
     screenshot(*first, {{"window", game.window}}, "cchess_contest_draw.png");
 
     // Red leaves: his full-screen window closes with the room.
-    ASSERT_TRUE(first->click(kRoom, "Btn_RExtRoom"));
+    ASSERT_TRUE(first->click(kBoardContestRoom, "Btn_RExtRoom"));
     EXPECT_TRUE(first->waitFor({{"cmd", "widgets"}, {"window", game.window}},
                                [](const QJsonObject& w) { return !w.value("ok").toBool(); }, kWaitMs));
 }
@@ -327,7 +327,7 @@ TEST_F(BoardContestProgramsTest, AChineseChessRepetitionIsWarnedThenDrawnByRule)
         return false;
     };
     for (int i = 0; i < 8; ++i) {
-        ASSERT_TRUE(move(i % 2 == 0 ? *first : *second, kRoom, i % 2 == 0 ? red[(i / 2) % 2] : black[(i / 2) % 2], players))
+        ASSERT_TRUE(move(i % 2 == 0 ? *first : *second, kBoardContestRoom, i % 2 == 0 ? red[(i / 2) % 2] : black[(i / 2) % 2], players))
             << i;
         if (i < 7) {
             EXPECT_FALSE(warned()) << "no warning before the eighth move: " << i;
@@ -335,13 +335,13 @@ TEST_F(BoardContestProgramsTest, AChineseChessRepetitionIsWarnedThenDrawnByRule)
     }
     EXPECT_TRUE(first->waitFor({{"cmd", "boxes"}}, [&](const QJsonObject&) { return warned(); }));
 
-    ASSERT_TRUE(first->call("play", {{"room", kRoom}, {"move", red[0]}}).value("ok").toBool());
+    ASSERT_TRUE(first->call("play", {{"room", kBoardContestRoom}, {"move", red[0]}}).value("ok").toBool());
     for (Program* p : players) ASSERT_TRUE(status(*p, 4)) << p->user().toStdString();
-    const auto memo = [](Program& p) { return p.text(kRoom, QStringLiteral("Memo_ResultInfo")); };
+    const auto memo = [](Program& p) { return p.text(kBoardContestRoom, QStringLiteral("Memo_ResultInfo")); };
     EXPECT_TRUE(memo(*first).contains(QStringLiteral("循环判和"))) << memo(*first).toStdString();
     for (Program* p : players) {
-        EXPECT_EQ(p->room(kRoom).value("result").toString(), QStringLiteral("和棋")) << p->user().toStdString();
-        EXPECT_EQ(p->room(kRoom).value("recorded").toInt(), 9) << p->user().toStdString();
+        EXPECT_EQ(p->room(kBoardContestRoom).value("result").toString(), QStringLiteral("和棋")) << p->user().toStdString();
+        EXPECT_EQ(p->room(kBoardContestRoom).value("recorded").toInt(), 9) << p->user().toStdString();
     }
 }
 
@@ -360,35 +360,35 @@ TEST_F(BoardContestProgramsTest, AChessPawnIsPromotedToAKnightThenBlackResigns) 
     const auto all = {white, black, watcher};
     EXPECT_TRUE(white->waitFor({{"cmd", "widgets"}, {"window", game.window}},
                                [](const QJsonObject& w) { return w.value("ok").toBool(); }, kWaitMs));
-    EXPECT_EQ(white->text(kRoom, game.firstClock), QStringLiteral("00:10:00"));
-    black->call("play", {{"room", kRoom}, {"move", game.outOfTurn}});
-    EXPECT_EQ(black->room(kRoom).value("recorded").toInt(), 0);
+    EXPECT_EQ(white->text(kBoardContestRoom, game.firstClock), QStringLiteral("00:10:00"));
+    black->call("play", {{"room", kBoardContestRoom}, {"move", game.outOfTurn}});
+    EXPECT_EQ(black->room(kBoardContestRoom).value("recorded").toInt(), 0);
 
-    for (int i = 0; i < 8; ++i) ASSERT_TRUE(move(i % 2 == 0 ? *white : *black, kRoom, game.moves[i], players)) << i;
-    ASSERT_TRUE(white->call("play", {{"room", kRoom}, {"move", game.moves[8]}}).value("ok").toBool());
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(move(i % 2 == 0 ? *white : *black, kBoardContestRoom, game.moves[i], players)) << i;
+    ASSERT_TRUE(white->call("play", {{"room", kBoardContestRoom}, {"move", game.moves[8]}}).value("ok").toBool());
     ASSERT_TRUE(white->waitForModal("ichess::TDialogPawnChange"));
     ASSERT_TRUE(white->call("click", {{"modal", true}, {"name", "Image_Knight"}}).value("ok").toBool());
     ASSERT_TRUE(white->call("click", {{"modal", true}, {"name", "Btn_Ok"}}).value("ok").toBool());
-    ASSERT_TRUE(seeMoves(kRoom, 9, players, "a7xb8=N"));
-    for (Program* p : players) EXPECT_EQ(p->room(kRoom).value("board").toString()[1], QChar('N')) << p->user().toStdString();
-    ASSERT_TRUE(watcher->roomHas(kRoom, [](const QJsonObject& r) { return r.value("recorded").toInt() == 9; }));
-    EXPECT_EQ(watcher->room(kRoom).value("moves").toInt(), 9 - kWatchDelay);
+    ASSERT_TRUE(seeMoves(kBoardContestRoom, 9, players, "a7xb8=N"));
+    for (Program* p : players) EXPECT_EQ(p->room(kBoardContestRoom).value("board").toString()[1], QChar('N')) << p->user().toStdString();
+    ASSERT_TRUE(watcher->roomHas(kBoardContestRoom, [](const QJsonObject& r) { return r.value("recorded").toInt() == 9; }));
+    EXPECT_EQ(watcher->room(kBoardContestRoom).value("moves").toInt(), 9 - kWatchDelay);
     screenshot(*white, {{"window", game.window}}, "ichess_contest_fullscreen.png");
-    screenshot(*watcher, {{"room", kRoom}}, "ichess_contest_watcher.png");
+    screenshot(*watcher, {{"room", kBoardContestRoom}}, "ichess_contest_watcher.png");
 
-    ASSERT_TRUE(black->click(kRoom, "Btn_ToLoss"));
+    ASSERT_TRUE(black->click(kBoardContestRoom, "Btn_ToLoss"));
     for (Program* p : all) ASSERT_TRUE(status(*p, 4)) << p->user().toStdString();
-    const QJsonObject end = white->room(kRoom);
+    const QJsonObject end = white->room(kBoardContestRoom);
     EXPECT_FALSE(end.value("result").toString().isEmpty());
     for (Program* p : all) {
-        const QJsonObject r = p->room(kRoom);
+        const QJsonObject r = p->room(kBoardContestRoom);
         EXPECT_EQ(r.value("result"), end.value("result")) << p->user().toStdString();
         EXPECT_EQ(r.value("moves").toInt(), 9) << p->user().toStdString();
         EXPECT_EQ(r.value("board"), end.value("board")) << p->user().toStdString();
     }
     const QString record = savedGame(end.value("record").toString());
     EXPECT_FALSE(record.isEmpty());
-    EXPECT_EQ(savedGame(black->room(kRoom).value("record").toString()).toStdString(), record.toStdString());
+    EXPECT_EQ(savedGame(black->room(kBoardContestRoom).value("record").toString()).toStdString(), record.toStdString());
 }
 
 // Chess: the shortest known stalemate. White's tenth move leaves black
@@ -408,19 +408,19 @@ TEST_F(BoardContestProgramsTest, AChessStalemateIsClaimedAndEndsTheGameDrawn) {
         {"a6", "h6"}, {"a5", "c7"}, {"f7", "f6"}, {"c7", "d7"}, {"e8", "f7"}, {"d7", "b7"}, {"d8", "d3"},
         {"b7", "b8"}, {"d3", "h7"}, {"b8", "c8"}, {"f7", "g6"}, {"c8", "e6"}};
     for (size_t i = 0; i < std::size(line); ++i)
-        ASSERT_TRUE(move(i % 2 ? *black : *white, kRoom, chess(line[i].first, line[i].second), players)) << i;
+        ASSERT_TRUE(move(i % 2 ? *black : *white, kBoardContestRoom, chess(line[i].first, line[i].second), players)) << i;
     for (Program* p : players) ASSERT_TRUE(status(*p, 4)) << p->user().toStdString();
     // Both show the draw; the saved records carry white's stalemate (a draw
     // by rule would carry another code).
     for (Program* p : players) {
-        const QJsonObject r = p->room(kRoom);
+        const QJsonObject r = p->room(kBoardContestRoom);
         EXPECT_EQ(r.value("result").toString(), QStringLiteral("和棋")) << compact(r).toStdString();
         EXPECT_EQ(r.value("recorded").toInt(), 19) << p->user().toStdString();
         const QString record = savedGame(r.value("record").toString());
         EXPECT_TRUE(record.contains("WH+")) << record.toStdString();
     }
     // The picture once the last move has slid into place.
-    EXPECT_TRUE(white->roomHas(kRoom, [](const QJsonObject& r) { return !r.value("sliding").toBool(); }));
+    EXPECT_TRUE(white->roomHas(kBoardContestRoom, [](const QJsonObject& r) { return !r.value("sliding").toBool(); }));
     screenshot(*white, {{"window", game.window}}, "ichess_contest_stalemate.png");
 }
 

@@ -13,10 +13,6 @@
 namespace programs {
 namespace {
 
-constexpr int kCChess = 1;
-constexpr int kCommentatorRoom = 5;
-constexpr int kRelayRoom = 7;
-constexpr int kStudyMode = 16;
 constexpr int kOwnMode = 18;
 
 class CChessBroadcastProgramsTest : public GameProgramsTest {

@@ -8,14 +8,9 @@
 namespace programs {
 namespace {
 
-constexpr int kCChess = 1;
-const QString kDialog = QStringLiteral("TDlgCCGmConsult");
-constexpr ClockNames kClocks = {"SpTm_Rd_AllTm", "SpTm_BK_AllTm"};
+constexpr ClockNames kCChessClocks = {"SpTm_Rd_AllTm", "SpTm_BK_AllTm"};
 
 // Red proposes: its own colour first; base seconds and seconds a move.
-QJsonObject rule(int baseSeconds, int stepSeconds) {
-    return {{"base", baseSeconds}, {"step", stepSeconds}, {"takebacks", 0}, {"colour", 1}};
-}
 
 class CChessProgramsTest : public GameProgramsTest {};
 
@@ -25,7 +20,7 @@ TEST_F(CChessProgramsTest, TwoCannonsMateWhileAWatcherLooksOn) {
     Program* watcher = open("u1003", kCChess);
     ASSERT_TRUE(a && b && watcher);
     Program* red = nullptr;
-    const qint32 room = pairOnce(*a, *b, kDialog, rule(600, 0), &red);
+    const qint32 room = pairOnce(*a, *b, kCChessConditions, rule(600, 0), &red);
     ASSERT_GT(room, 0);
     Program* black = red == a ? b : a;
     const auto players = {red, black};
@@ -43,7 +38,7 @@ TEST_F(CChessProgramsTest, TwoCannonsMateWhileAWatcherLooksOn) {
     ASSERT_TRUE(move(*red, room, fromTo(1, 4, 4, 4), all));
 
     ASSERT_TRUE(allOver(room, all));
-    expectSameEnd(*red, room, all, kClocks);
+    expectSameEnd(*red, room, all, kCChessClocks);
     const QJsonObject end = red->room(room);
     EXPECT_EQ(end.value("result").toString(), "RM+");
     const QString record = savedGame(end.value("record").toString());
@@ -59,24 +54,24 @@ TEST_F(CChessProgramsTest, RedsClockRunsOutWithTheSecondsAddedEachMove) {
     Program* watcher = open("u1003", kCChess);
     ASSERT_TRUE(a && b && watcher);
     Program* red = nullptr;
-    const qint32 room = pairOnce(*a, *b, kDialog, rule(60, 10), &red);
+    const qint32 room = pairOnce(*a, *b, kCChessConditions, rule(60, 10), &red);
     ASSERT_GT(room, 0);
     Program* black = red == a ? b : a;
     const auto players = {red, black};
-    EXPECT_EQ(clocks(*red, room, kClocks), (QStringList{"01:00", "01:00"}));
+    EXPECT_EQ(clocks(*red, room, kCChessClocks), (QStringList{"01:00", "01:00"}));
 
     // Red thinks 25 seconds and gains 10; black 5 and gains 10.
     ASSERT_TRUE(advanceAll(players, 25000));
     ASSERT_TRUE(move(*red, room, fromTo(7, 7, 4, 7), players));
     ASSERT_TRUE(advanceAll(players, 5000));
     ASSERT_TRUE(move(*black, room, fromTo(7, 0, 6, 2), players));
-    EXPECT_EQ(clocks(*red, room, kClocks), (QStringList{"00:45", "01:05"}));
-    EXPECT_EQ(clocks(*black, room, kClocks), clocks(*red, room, kClocks));
+    EXPECT_EQ(clocks(*red, room, kCChessClocks), (QStringList{"00:45", "01:05"}));
+    EXPECT_EQ(clocks(*black, room, kCChessClocks), clocks(*red, room, kCChessClocks));
 
     // The watcher comes in on red's turn and sees the same clocks.
     ASSERT_TRUE(enter(*watcher, room));
     const auto all = {red, black, watcher};
-    for (Program* p : all) EXPECT_EQ(clocks(*p, room, kClocks), (QStringList{"00:45", "01:05"})) << p->user().toStdString();
+    for (Program* p : all) EXPECT_EQ(clocks(*p, room, kCChessClocks), (QStringList{"00:45", "01:05"})) << p->user().toStdString();
     ASSERT_TRUE(advanceAll(all, 40000));
     ASSERT_TRUE(move(*red, room, fromTo(1, 9, 2, 7), all));
     ASSERT_TRUE(move(*black, room, fromTo(1, 0, 2, 2), all));
@@ -84,11 +79,11 @@ TEST_F(CChessProgramsTest, RedsClockRunsOutWithTheSecondsAddedEachMove) {
     // Red's last 15 seconds run out.
     ASSERT_TRUE(advanceAll({black, watcher, red}, 17000));
     ASSERT_TRUE(allOver(room, all));
-    expectSameEnd(*red, room, all, kClocks);
+    expectSameEnd(*red, room, all, kCChessClocks);
     const QJsonObject end = red->room(room);
     EXPECT_EQ(end.value("result").toString(), "RT-");
     EXPECT_EQ(end.value("moves").toInt(), 4);
-    EXPECT_EQ(clocks(*red, room, kClocks), (QStringList{"00:00", "01:15"}));
+    EXPECT_EQ(clocks(*red, room, kCChessClocks), (QStringList{"00:00", "01:15"}));
     const QString record = savedGame(end.value("record").toString());
     EXPECT_TRUE(record.contains("RT-")) << record.toStdString();
     EXPECT_EQ(savedGame(black->room(room).value("record").toString()).toStdString(), record.toStdString());

@@ -17,8 +17,6 @@
 namespace programs {
 namespace {
 
-constexpr int kCChess = 1;
-
 // The teacher: logs in on the peer's normal port, sends frames, keeps the
 // operations and bodies of the frames it receives.
 class ScriptedTeacher final : public ReceiveQueueClient {

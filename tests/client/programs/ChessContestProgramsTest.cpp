@@ -15,10 +15,8 @@
 namespace programs {
 namespace {
 
-constexpr qint32 kRoom = 710;
+constexpr qint32 kChessContestRoom = 710;
 constexpr int kNotStarted = -1;
-constexpr int kRunning = 3;
-constexpr int kOver = 4;
 // Long enough for the tests to see the countdown before the guess.
 constexpr int kReadySeconds = 6;
 
@@ -36,8 +34,6 @@ struct ChessContest {
 };
 
 void PrintTo(const ChessContest& c, std::ostream* os) { *os << c.name; }
-
-QJsonObject fromTo(int fx, int fy, int tx, int ty) { return {{"from", QJsonArray{fx, fy}}, {"to", QJsonArray{tx, ty}}}; }
 
 // A chess move by square names (a8 is 0, 0 on the board model).
 QJsonObject chess(const char* from, const char* to) {
@@ -100,31 +96,31 @@ protected:
         EXPECT_TRUE(p.call("grab", grab).value("ok").toBool()) << file.toStdString();
     }
 
-    // The server sets up a running game of kRoom: user1 moves first, base
+    // The server sets up a running game of kChessContestRoom: user1 moves first, base
     // and added seconds, the watchers.
     bool setUpGame(const QString& user1, const QString& user2, int base, const QStringList& watchers) {
         net::SequenceBuilder list;
         for (const QString& w : watchers) list.string(w);
         net::SequenceBuilder body;
-        body.integer(kRoom).string("c1").string("c1-7").string(user1).string(user2).boolean(true).integer(base)
+        body.integer(kChessContestRoom).string("c1").string("c1-7").string(user1).string(user2).boolean(true).integer(base)
             .integer(5).sequence(net::SequenceBuilder()).sequence(list);
         return peer.relayControl(TKXGONETUtils::crt_Msg(0, GetParam().entry, body.build()));
     }
-    // demo and u1002 play a running game of kRoom, demo first, and third
+    // demo and u1002 play a running game of kChessContestRoom, demo first, and third
     // watches it; false at the first step that fails.
     bool openRunning(const char* third, Program*& first, Program*& second, Program*& watcher) {
         first = open("demo", GetParam().kind);
         second = open("u1002", GetParam().kind);
         watcher = open(QString::fromLatin1(third), GetParam().kind);
         return first && second && watcher && setUpGame("demo", "u1002", 600, {QString::fromLatin1(third)}) &&
-               statusAll(kRoom, kRunning, {first, second, watcher});
+               statusAll(kChessContestRoom, kRunning, {first, second, watcher});
     }
-    // The contest's scheduler puts a game of this kind on in kRoom between
+    // The contest's scheduler puts a game of this kind on in kChessContestRoom between
     // demo and u1002, asking u1002's agreement or not.
     bool putOn(bool asking) {
         const QString game = QStringLiteral("3~9~%1~1~9~2026-01-01~20:00~1~1").arg(GetParam().kind);
         net::SequenceBuilder body;
-        body.integer(kRoom).string(QStringLiteral("2~9~%1~1~9~2026-01-01~20:00").arg(GetParam().kind)).string(game);
+        body.integer(kChessContestRoom).string(QStringLiteral("2~9~%1~1~9~2026-01-01~20:00").arg(GetParam().kind)).string(game);
         body.string("demo").string("Demo").integer(9).integer(1500);
         body.string("u1002").string("Ruoshui").integer(4).integer(1500);
         body.integer(kReadySeconds).boolean(false).boolean(asking).sequence(net::SequenceBuilder());
@@ -159,34 +155,34 @@ TEST_P(ChessContestProgramsTest, APairedGameCountsDownIsGuessedPlayedTalkedOverA
     ASSERT_TRUE(putOn(false));
     const auto counting = [](const QJsonObject& c) { return c.value("visible").toBool() && !c.value("text").toString().isEmpty(); };
     for (Program* p : players) {
-        ASSERT_TRUE(controlIs(*p, kRoom, "STmShow_GmReady", counting)) << p->user().toStdString();
-        EXPECT_EQ(p->room(kRoom).value("status").toInt(), kRunning) << p->user().toStdString();
-        EXPECT_FALSE(control(*p, kRoom, "Btn_RExtRoom").value("enabled").toBool()) << p->user().toStdString();
-        EXPECT_TRUE(p->text(kRoom, "Lbl_RdyGm").contains(QStringLiteral("比赛对局即将开始"))) << p->user().toStdString();
+        ASSERT_TRUE(controlIs(*p, kChessContestRoom, "STmShow_GmReady", counting)) << p->user().toStdString();
+        EXPECT_EQ(p->room(kChessContestRoom).value("status").toInt(), kRunning) << p->user().toStdString();
+        EXPECT_FALSE(control(*p, kChessContestRoom, "Btn_RExtRoom").value("enabled").toBool()) << p->user().toStdString();
+        EXPECT_TRUE(p->text(kChessContestRoom, "Lbl_RdyGm").contains(QStringLiteral("比赛对局即将开始"))) << p->user().toStdString();
         EXPECT_TRUE(p->call("widgets", {{"window", game.window}}).value("ok").toBool()) << p->user().toStdString();
     }
     screenshot(*a, {{"window", game.window}}, QString::fromLatin1(game.name) + QStringLiteral("_contest_ready.png"));
 
     ASSERT_TRUE(guess(*a));
     for (Program* p : players)
-        ASSERT_TRUE(p->roomHas(kRoom, [](const QJsonObject& r) { return r.value("playing").toBool() && r.value("mode").toInt() == 2; }))
-            << p->user().toStdString() << compact(p->room(kRoom)).toStdString();
-    EXPECT_TRUE(a->room(kRoom).value("ownTurn").toBool());
-    EXPECT_FALSE(b->room(kRoom).value("ownTurn").toBool());
-    EXPECT_FALSE(control(*a, kRoom, "STmShow_GmReady").value("visible").toBool());
-    ASSERT_TRUE(playFour(kRoom, *a, *b, players));
-    EXPECT_EQ(a->room(kRoom).value("board"), b->room(kRoom).value("board"));
+        ASSERT_TRUE(p->roomHas(kChessContestRoom, [](const QJsonObject& r) { return r.value("playing").toBool() && r.value("mode").toInt() == 2; }))
+            << p->user().toStdString() << compact(p->room(kChessContestRoom)).toStdString();
+    EXPECT_TRUE(a->room(kChessContestRoom).value("ownTurn").toBool());
+    EXPECT_FALSE(b->room(kChessContestRoom).value("ownTurn").toBool());
+    EXPECT_FALSE(control(*a, kChessContestRoom, "STmShow_GmReady").value("visible").toBool());
+    ASSERT_TRUE(playFour(kChessContestRoom, *a, *b, players));
+    EXPECT_EQ(a->room(kChessContestRoom).value("board"), b->room(kChessContestRoom).value("board"));
 
     // A line from one player reaches the other.
     const QString line = QStringLiteral("这步棋不错");
-    ASSERT_TRUE(say(*b, kRoom, line));
-    EXPECT_TRUE(paneShows(*a, kRoom, line));
+    ASSERT_TRUE(say(*b, kChessContestRoom, line));
+    EXPECT_TRUE(paneShows(*a, kChessContestRoom, line));
 
-    ASSERT_TRUE(b->click(kRoom, "Btn_ToLoss"));
-    ASSERT_TRUE(statusAll(kRoom, kOver, players));
-    const QString result = a->room(kRoom).value("result").toString();
+    ASSERT_TRUE(b->click(kChessContestRoom, "Btn_ToLoss"));
+    ASSERT_TRUE(statusAll(kChessContestRoom, kRoomOver, players));
+    const QString result = a->room(kChessContestRoom).value("result").toString();
     EXPECT_FALSE(result.isEmpty());
-    EXPECT_EQ(b->room(kRoom).value("result").toString(), result);
+    EXPECT_EQ(b->room(kChessContestRoom).value("result").toString(), result);
 }
 
 // A start that needs the second player's agreement: refused, the first is
@@ -201,8 +197,8 @@ TEST_P(ChessContestProgramsTest, AStartNeedingAgreementIsRefusedThenAgreed) {
 
     b->call("answer", {{"text", asked}, {"answer", kRefused}});
     ASSERT_TRUE(putOn(true));
-    EXPECT_TRUE(memoShows(*a, kRoom, QStringLiteral("Ruoshui 不愿再下一局")));
-    EXPECT_EQ(a->room(kRoom).value("status").toInt(), kNotStarted);
+    EXPECT_TRUE(memoShows(*a, kChessContestRoom, QStringLiteral("Ruoshui 不愿再下一局")));
+    EXPECT_EQ(a->room(kChessContestRoom).value("status").toInt(), kNotStarted);
     EXPECT_TRUE(b->waitFor({{"cmd", "boxes"}}, [&](const QJsonObject&) {
         for (const QString& shown : b->boxes())
             if (shown.contains(asked)) return true;
@@ -214,8 +210,8 @@ TEST_P(ChessContestProgramsTest, AStartNeedingAgreementIsRefusedThenAgreed) {
     ASSERT_TRUE(putOn(true));
     ASSERT_TRUE(guess(*a));
     for (Program* p : {a, b})
-        ASSERT_TRUE(p->roomHas(kRoom, [](const QJsonObject& r) { return r.value("playing").toBool() && r.value("mode").toInt() == 2; }))
-            << p->user().toStdString() << compact(p->room(kRoom)).toStdString();
+        ASSERT_TRUE(p->roomHas(kChessContestRoom, [](const QJsonObject& r) { return r.value("playing").toBool() && r.value("mode").toInt() == 2; }))
+            << p->user().toStdString() << compact(p->room(kChessContestRoom)).toStdString();
 }
 
 // The second player's program goes away: the others wait with the
@@ -226,34 +222,34 @@ TEST_P(ChessContestProgramsTest, APlayerWhoseProgramWentAwayComesBackInANewOneAn
     Program *first = nullptr, *second = nullptr, *watcher = nullptr;
     ASSERT_TRUE(openRunning("u1003", first, second, watcher));
     // The watcher follows the moves recorded, the board late.
-    for (int i = 0; i < 2; ++i) ASSERT_TRUE(move(i % 2 == 0 ? *first : *second, kRoom, game.moves[i], {first, second}));
-    ASSERT_TRUE(recorded(*watcher, kRoom, 2));
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(move(i % 2 == 0 ? *first : *second, kChessContestRoom, game.moves[i], {first, second}));
+    ASSERT_TRUE(recorded(*watcher, kChessContestRoom, 2));
 
     ASSERT_TRUE(second->quit());
     const QString away = QStringLiteral("已断线，正在等待其重新连接。");
     for (Program* p : {first, watcher}) {
-        EXPECT_TRUE(memoShows(*p, kRoom, away)) << p->user().toStdString();
-        EXPECT_TRUE(controlIs(*p, kRoom, "SpTm_DisCnt", [](const QJsonObject& c) { return c.value("visible").toBool(); }))
+        EXPECT_TRUE(memoShows(*p, kChessContestRoom, away)) << p->user().toStdString();
+        EXPECT_TRUE(controlIs(*p, kChessContestRoom, "SpTm_DisCnt", [](const QJsonObject& c) { return c.value("visible").toBool(); }))
             << p->user().toStdString();
     }
-    EXPECT_FALSE(control(*first, kRoom, "Btn_ToLoss").value("enabled").toBool());
+    EXPECT_FALSE(control(*first, kChessContestRoom, "Btn_ToLoss").value("enabled").toBool());
     screenshot(*first, {{"window", game.window}}, QString::fromLatin1(game.name) + QStringLiteral("_contest_away.png"));
 
     Program* back = open("u1002", game.kind);
     ASSERT_TRUE(back);
-    ASSERT_TRUE(back->roomHas(kRoom, [](const QJsonObject& r) {
+    ASSERT_TRUE(back->roomHas(kChessContestRoom, [](const QJsonObject& r) {
         return r.value("status").toInt() == kRunning && r.value("moves").toInt() == 2 && r.value("playing").toBool();
-    })) << compact(back->room(kRoom)).toStdString();
-    EXPECT_EQ(back->room(kRoom).value("board"), first->room(kRoom).value("board"));
+    })) << compact(back->room(kChessContestRoom)).toStdString();
+    EXPECT_EQ(back->room(kChessContestRoom).value("board"), first->room(kChessContestRoom).value("board"));
     for (Program* p : {first, watcher}) {
-        EXPECT_TRUE(memoShows(*p, kRoom, QStringLiteral("已重新连接，对局继续。"))) << p->user().toStdString();
-        EXPECT_TRUE(controlIs(*p, kRoom, "SpTm_DisCnt", [](const QJsonObject& c) { return !c.value("visible").toBool(); }))
+        EXPECT_TRUE(memoShows(*p, kChessContestRoom, QStringLiteral("已重新连接，对局继续。"))) << p->user().toStdString();
+        EXPECT_TRUE(controlIs(*p, kChessContestRoom, "SpTm_DisCnt", [](const QJsonObject& c) { return !c.value("visible").toBool(); }))
             << p->user().toStdString();
     }
-    ASSERT_TRUE(move(*first, kRoom, game.moves[2], {first, back}));
-    ASSERT_TRUE(move(*back, kRoom, game.moves[3], {first, back}));
-    EXPECT_EQ(back->room(kRoom).value("board"), first->room(kRoom).value("board"));
-    EXPECT_TRUE(recorded(*watcher, kRoom, 4));
+    ASSERT_TRUE(move(*first, kChessContestRoom, game.moves[2], {first, back}));
+    ASSERT_TRUE(move(*back, kChessContestRoom, game.moves[3], {first, back}));
+    EXPECT_EQ(back->room(kChessContestRoom).value("board"), first->room(kChessContestRoom).value("board"));
+    EXPECT_TRUE(recorded(*watcher, kChessContestRoom, 4));
 }
 
 // The first mover lets his clock run out: his program claims the time-out
@@ -264,13 +260,13 @@ TEST_P(ChessContestProgramsTest, ThePlayerWhoseClockRunsOutClaimsTheTimeOut) {
     Program* second = open("u1002", game.kind);
     ASSERT_TRUE(first && second);
     ASSERT_TRUE(setUpGame("demo", "u1002", 3, {}));
-    ASSERT_TRUE(statusAll(kRoom, kRunning, {first, second}));
-    EXPECT_EQ(first->text(kRoom, game.firstClock), QStringLiteral("00:00:03"));
+    ASSERT_TRUE(statusAll(kChessContestRoom, kRunning, {first, second}));
+    EXPECT_EQ(first->text(kChessContestRoom, game.firstClock), QStringLiteral("00:00:03"));
     ASSERT_TRUE(advanceAll({second, first}, 8000));
-    ASSERT_TRUE(statusAll(kRoom, kOver, {first, second}));
-    const QString result = first->room(kRoom).value("result").toString();
+    ASSERT_TRUE(statusAll(kChessContestRoom, kRoomOver, {first, second}));
+    const QString result = first->room(kChessContestRoom).value("result").toString();
     EXPECT_TRUE(result.contains(QStringLiteral("超时"))) << result.toStdString();
-    EXPECT_EQ(second->room(kRoom).value("result").toString(), result);
+    EXPECT_EQ(second->room(kChessContestRoom).value("result").toString(), result);
 }
 
 // The second mover offers a draw and the first refuses: play goes on and
@@ -281,19 +277,19 @@ TEST_P(ChessContestProgramsTest, ADrawOfferIsRefusedThenAnotherAgreed) {
     Program *first = nullptr, *second = nullptr, *watcher = nullptr;
     ASSERT_TRUE(openRunning("u1003", first, second, watcher));
     const auto all = {first, second, watcher};
-    ASSERT_TRUE(move(*first, kRoom, game.moves[0], {first, second}));
+    ASSERT_TRUE(move(*first, kChessContestRoom, game.moves[0], {first, second}));
 
     first->call("answer", {{"text", QStringLiteral("您同意吗")}, {"answer", kRefused}});
-    ASSERT_TRUE(second->click(kRoom, "Btn_ToStdOff"));
-    EXPECT_TRUE(memoShows(*second, kRoom, QStringLiteral("对方不同意和棋")));
-    EXPECT_TRUE(memoShows(*watcher, kRoom, QStringLiteral("demo 】 拒绝和棋")));
-    ASSERT_TRUE(move(*second, kRoom, game.moves[1], {first, second}));
+    ASSERT_TRUE(second->click(kChessContestRoom, "Btn_ToStdOff"));
+    EXPECT_TRUE(memoShows(*second, kChessContestRoom, QStringLiteral("对方不同意和棋")));
+    EXPECT_TRUE(memoShows(*watcher, kChessContestRoom, QStringLiteral("demo 】 拒绝和棋")));
+    ASSERT_TRUE(move(*second, kChessContestRoom, game.moves[1], {first, second}));
 
-    ASSERT_TRUE(first->click(kRoom, "Btn_ToStdOff"));
-    ASSERT_TRUE(statusAll(kRoom, kOver, all));
-    EXPECT_TRUE(memoShows(*first, kRoom, QStringLiteral("对方同意和棋")));
-    EXPECT_TRUE(memoShows(*watcher, kRoom, QStringLiteral("u1002 】 同意和棋")));
-    for (Program* p : all) EXPECT_EQ(p->room(kRoom).value("result").toString(), QStringLiteral("和棋")) << p->user().toStdString();
+    ASSERT_TRUE(first->click(kChessContestRoom, "Btn_ToStdOff"));
+    ASSERT_TRUE(statusAll(kChessContestRoom, kRoomOver, all));
+    EXPECT_TRUE(memoShows(*first, kChessContestRoom, QStringLiteral("对方同意和棋")));
+    EXPECT_TRUE(memoShows(*watcher, kChessContestRoom, QStringLiteral("u1002 】 同意和棋")));
+    for (Program* p : all) EXPECT_EQ(p->room(kChessContestRoom).value("result").toString(), QStringLiteral("和棋")) << p->user().toStdString();
 }
 
 // A contest manager watching judges the running game from his room menu;
@@ -303,12 +299,12 @@ TEST_P(ChessContestProgramsTest, AWatchingManagerJudgesTheGame) {
     Program *first = nullptr, *second = nullptr, *manager = nullptr;
     ASSERT_TRUE(openRunning("u1009", first, second, manager));
     const auto all = {first, second, manager};
-    ASSERT_TRUE(move(*first, kRoom, game.moves[0], all));
+    ASSERT_TRUE(move(*first, kChessContestRoom, game.moves[0], all));
 
-    ASSERT_TRUE(manager->click(kRoom, "Btn_RMenu"));
-    ASSERT_TRUE(manager->call("action", {{"room", kRoom}, {"name", game.judgement}}).value("ok").toBool());
-    ASSERT_TRUE(statusAll(kRoom, kOver, all));
-    for (Program* p : all) EXPECT_EQ(p->room(kRoom).value("result").toString(), game.judged) << p->user().toStdString();
+    ASSERT_TRUE(manager->click(kChessContestRoom, "Btn_RMenu"));
+    ASSERT_TRUE(manager->call("action", {{"room", kChessContestRoom}, {"name", game.judgement}}).value("ok").toBool());
+    ASSERT_TRUE(statusAll(kChessContestRoom, kRoomOver, all));
+    for (Program* p : all) EXPECT_EQ(p->room(kChessContestRoom).value("result").toString(), game.judged) << p->user().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(ChessGames, ChessContestProgramsTest, ::testing::Values(cchessContest(), ichessContest()),

@@ -24,12 +24,9 @@ namespace {
 
 constexpr qint32 kLeagueRoom = PeerLeagueScheduler::kFirstRoom;
 constexpr qint32 kContestRoom = PeerUserContests::kFirstRoom;
-constexpr int kOver = 4;
 // Knockout states of the contest area: playing, may apply, may get ready.
-constexpr int kPlaying = 2, kMayApply = 3, kMayReady = 4;
 // A knockout standing: [state, score, wins, losses, draws].
 constexpr int kState = 0, kScore = 1, kWins = 2, kLosses = 3, kDraws = 4;
-const QString kNextGame = QStringLiteral("本局已结束，是否继续参加下一轮淘汰赛？");
 const QString kDrawAsked = QStringLiteral("您同意吗");
 constexpr int kYes = 1, kNo = 2;
 
@@ -42,8 +39,6 @@ struct ChessGame {
 };
 
 void PrintTo(const ChessGame& g, std::ostream* os) { *os << g.name; }
-
-QJsonObject fromTo(int fx, int fy, int tx, int ty) { return {{"from", QJsonArray{fx, fy}}, {"to", QJsonArray{tx, ty}}}; }
 
 const ChessGame kChessGames[] = {
     {"cchess", 1, "SBtn_AppCtIn_JS_CC", "TDlgCCGmConsult", {fromTo(7, 7, 4, 7), fromTo(7, 0, 6, 2)}},
@@ -105,7 +100,7 @@ protected:
     }
     static bool over(qint32 room, std::initializer_list<Program*> players) {
         for (Program* p : players)
-            if (!p->roomHas(room, [](const QJsonObject& r) { return r.value("status").toInt() == kOver; })) {
+            if (!p->roomHas(room, [](const QJsonObject& r) { return r.value("status").toInt() == kRoomOver; })) {
                 ADD_FAILURE() << p->user().toStdString() << ": " << compact(p->room(room)).toStdString();
                 return false;
             }

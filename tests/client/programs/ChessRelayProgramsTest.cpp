@@ -14,10 +14,6 @@
 namespace programs {
 namespace {
 
-constexpr int kCommentatorRoom = 5;
-constexpr int kRelayRoom = 7;
-constexpr int kStudyMode = 16;
-
 struct RelayGame {
     const char* name;
     int kind;
@@ -29,8 +25,6 @@ struct RelayGame {
 };
 
 void PrintTo(const RelayGame& g, std::ostream* os) { *os << g.name; }
-
-QJsonObject fromTo(int fx, int fy, int tx, int ty) { return {{"from", QJsonArray{fx, fy}}, {"to", QJsonArray{tx, ty}}}; }
 
 class ChessRelayProgramsTest : public GameProgramsTest, public ::testing::WithParamInterface<RelayGame> {
 protected:
@@ -109,7 +103,6 @@ protected:
             return w.value("controls").toObject().value("WB_GMVaryMsg").toObject().value("text").toString().contains(line);
         });
     }
-
 
     Program* op = nullptr;
     Program* commentator = nullptr;

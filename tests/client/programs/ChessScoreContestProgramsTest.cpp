@@ -16,11 +16,8 @@ namespace {
 constexpr qint32 kFirstTable = PeerContestScheduler::kFirstRoom;
 constexpr qint32 kSecondTable = kFirstTable + 1;
 constexpr qint32 kSecondRound = kFirstTable + 2;
-constexpr int kRunning = 3;
-constexpr int kOver = 4;
 // Score states of the contest area: free, registered, playing.
-constexpr int kFree = 0, kRegistered = 1, kPlaying = 2;
-const QString kReadyNext = QStringLiteral("本局已结束，请准备下一轮比赛。");
+constexpr int kFree = 0, kRegistered = 1;
 const QString kOut = QStringLiteral("很遗憾，您未能晋级，本次积分赛结束。");
 
 struct ScoreGame {
@@ -134,7 +131,7 @@ TEST_P(ChessScoreContestProgramsTest, TheWinnersOfTheFirstRoundArePairedForTheSe
     // The second player of each table resigns: the result reaches every
     // contest area, the winner is told to get ready, the loser is out.
     ASSERT_TRUE(two->click(kFirstTable, "Btn_ToLoss"));
-    for (Program* p : {one, two}) ASSERT_TRUE(status(*p, kFirstTable, kOver)) << p->user().toStdString();
+    for (Program* p : {one, two}) ASSERT_TRUE(status(*p, kFirstTable, kRoomOver)) << p->user().toStdString();
     for (Program* p : all) EXPECT_TRUE(gameStatusIs(*p, firstGame, 5)) << p->user().toStdString();
     EXPECT_TRUE(shows(*one, kReadyNext));
     EXPECT_TRUE(shows(*two, kOut));

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kStepMs = 2000;
 
-QJsonObject fromTo(int sx, int sy, int dx, int dy) { return {{"from", QJsonArray{sx, sy}}, {"to", QJsonArray{dx, dy}}}; }
 QJsonObject onSquare(int x, int y) { return {{"at", QJsonArray{x, y}}}; }
 
 // A set-up piece: its menu entry and square.

@@ -23,9 +23,9 @@ namespace {
 
 using net::SequenceBuilder;
 
-class Link final : public RelayLink {
+class CommunityLink final : public RelayLink {
 public:
-    explicit Link(QString id) : id_(std::move(id)) {}
+    explicit CommunityLink(QString id) : id_(std::move(id)) {}
     QString userId() const override { return id_; }
     void setUserId(const QString& id) override { id_ = id; }
     void sendFrame(const QByteArray& f) override { frames.append(f); }
@@ -40,28 +40,28 @@ QByteArray toClient(qint32 op, SequenceBuilder body) { return TKXGONETUtils::crt
 class CommunityPeerTest : public ::testing::Test {
 protected:
     PeerRelay relay;
-    Link ann{"demo"}, bob{"u1001"}, cat{"u1002"};
+    CommunityLink ann{"demo"}, bob{"u1001"}, cat{"u1002"};
     std::vector<RelayLink*> links{&ann, &bob, &cat};
 
-    void send(Link& from, qint32 op, SequenceBuilder body) {
+    void send(CommunityLink& from, qint32 op, SequenceBuilder body) {
         const TKXGONETSERMessage msg(TKXGONETUtils::crt_Msg(0, op, body.build()));
         ASSERT_TRUE(msg.isDecoded());
         relay.handle(from, msg, links);
     }
-    void send(Link& from, qint32 op, SerObjectPtr body) {
+    void send(CommunityLink& from, qint32 op, SerObjectPtr body) {
         const TKXGONETSERMessage msg(TKXGONETUtils::crt_Msg(0, op, std::move(body)));
         ASSERT_TRUE(msg.isDecoded());
         relay.handle(from, msg, links);
     }
     void clear() {
-        for (Link* l : {&ann, &bob, &cat}) l->frames.clear();
+        for (CommunityLink* l : {&ann, &bob, &cat}) l->frames.clear();
     }
-    static QList<qint32> ops(const Link& l) {
+    static QList<qint32> ops(const CommunityLink& l) {
         QList<qint32> out;
         for (const QByteArray& f : l.frames) out << TKXGONETSERMessage(f).get_Head_Operation();
         return out;
     }
-    static QByteArray firstOf(const Link& l, qint32 op) {
+    static QByteArray firstOf(const CommunityLink& l, qint32 op) {
         for (const QByteArray& f : l.frames)
             if (TKXGONETSERMessage(f).get_Head_Operation() == op) return f;
         return {};
@@ -79,7 +79,7 @@ TEST_F(CommunityPeerTest, DonationsArePaidFromTheGiversCopperAndRefusedBeyondIt)
     PeerGroups::Group& g = relay.groups().addGroup(500, QStringLiteral("星光棋社"), "u1002");
     g.members["demo"] = {QStringLiteral("Ann"), 0, 4};
     relay.contestScheduler().setCopper("demo", 25000000);
-    const auto donate = [&](Link& from, const char* amount, qint32 mark) {
+    const auto donate = [&](CommunityLink& from, const char* amount, qint32 mark) {
         send(from, 2240, std::move(SequenceBuilder().integer(3).string(amount).string("").integer(500).integer(mark)));
     };
     donate(ann, "10000000", 1);
@@ -123,7 +123,7 @@ TEST_F(CommunityPeerTest, AGroupMailGoesFromAManagerToTheMembersGroupBox) {
     PeerGroups::Group& g = relay.groups().addGroup(500, QStringLiteral("星光棋社"), "u1002");
     g.members["demo"] = {QStringLiteral("Ann"), 0, 4};
     g.fund = QStringLiteral("10000");
-    const auto mail = [&](Link& from, const QStringList& to) {
+    const auto mail = [&](CommunityLink& from, const QStringList& to) {
         SequenceBuilder ids, nicks;
         for (const QString& id : to) {
             ids.string(id);
@@ -135,7 +135,7 @@ TEST_F(CommunityPeerTest, AGroupMailGoesFromAManagerToTheMembersGroupBox) {
     const QByteArray refused = toClient(1529, std::move(SequenceBuilder().integer(17102).integer(0)));
     // A user without a group, a plain member, and a receiver outside the group.
     struct Case {
-        Link* from;
+        CommunityLink* from;
         QStringList to;
     };
     for (const Case& c : {Case{&bob, {"demo"}}, Case{&ann, {"u1002"}}, Case{&cat, {"u1001"}}}) {
@@ -166,9 +166,9 @@ TEST_F(CommunityPeerTest, OnlyManagersReadAndEmptyTheReportedBox) {
     reported.box = 6;
     reported.title = QStringLiteral("广告");
     mail.box("u1009", 6).push_front(reported);
-    Link manager{"u1009"};
+    CommunityLink manager{"u1009"};
     links.push_back(&manager);
-    const auto send = [&](Link& from, qint32 op, SerObjectPtr body) {
+    const auto send = [&](CommunityLink& from, qint32 op, SerObjectPtr body) {
         const TKXGONETSERMessage msg(TKXGONETUtils::crt_Msg(0, op, std::move(body)));
         EXPECT_TRUE(mail.handle(from, msg, links));
     };

@@ -14,8 +14,6 @@
 namespace programs {
 namespace {
 
-constexpr int kGo = 0;
-const QString kSettings = QStringLiteral("TDlgZKGrpSetting2");
 const QString kFund = QStringLiteral("TDlgZKGrpMny");
 
 class CommunityProgramsTest : public ProgramsTest {
@@ -32,13 +30,13 @@ protected:
                control(p, window, shown, [](const QJsonObject& c) { return c.value("visible").toBool(); });
     }
     static bool sendGroupMail(Program& p, const QString& title) {
-        return p.call(in(kSettings, "click", {{"name", "SBtn_Lft_7"}})).value("ok").toBool() &&
-               control(p, kSettings, "SBtn_MsgGpSd", [](const QJsonObject& c) { return c.value("visible").toBool(); }) &&
-               p.call(in(kSettings, "type", {{"name", "Edt_Sd_Title"}, {"text", title}})).value("ok").toBool() &&
-               p.call(in(kSettings, "type", {{"name", "RhEdt_MsgGpSd"}, {"text", QStringLiteral("周六上午九点集合")}}))
+        return p.call(in(kGroupSettings, "click", {{"name", "SBtn_Lft_7"}})).value("ok").toBool() &&
+               control(p, kGroupSettings, "SBtn_MsgGpSd", [](const QJsonObject& c) { return c.value("visible").toBool(); }) &&
+               p.call(in(kGroupSettings, "type", {{"name", "Edt_Sd_Title"}, {"text", title}})).value("ok").toBool() &&
+               p.call(in(kGroupSettings, "type", {{"name", "RhEdt_MsgGpSd"}, {"text", QStringLiteral("周六上午九点集合")}}))
                    .value("ok")
                    .toBool() &&
-               p.call(in(kSettings, "click", {{"name", "SBtn_MsgGpSd"}})).value("ok").toBool();
+               p.call(in(kGroupSettings, "click", {{"name", "SBtn_MsgGpSd"}})).value("ok").toBool();
     }
 };
 
@@ -51,21 +49,21 @@ TEST_F(CommunityProgramsTest, AGroupMailReachesTheMembersGroupBoxAndALostAnswerG
     ASSERT_TRUE(a->waitFor({{"cmd", "groupState"}}, [](const QJsonObject& s) {
         return s.value("online").toArray().contains(QJsonValue("u1002"));
     }));
-    ASSERT_TRUE(openGroupDialog(*a, "GpMenu_Set", kSettings, "SBtn_Lft_7"));
+    ASSERT_TRUE(openGroupDialog(*a, "GpMenu_Set", kGroupSettings, "SBtn_Lft_7"));
     ASSERT_TRUE(sendGroupMail(*a, QStringLiteral("集训通知")));
     // The member's group box holds it, the inbox does not.
     EXPECT_TRUE(QTest::qWaitFor([&] { return peer.relay()->mail().box("u1002", 3).size() == 1; }, kWaitMs));
     EXPECT_TRUE(peer.relay()->mail().box("u1002", 1).empty());
-    EXPECT_TRUE(control(*a, kSettings, "SBtn_MsgGpSd", [](const QJsonObject& c) { return c.value("enabled").toBool(); }));
-    EXPECT_TRUE(control(*a, kSettings, "Pnl_WtInfoBase", [](const QJsonObject& c) { return !c.value("visible").toBool(); }));
+    EXPECT_TRUE(control(*a, kGroupSettings, "SBtn_MsgGpSd", [](const QJsonObject& c) { return c.value("enabled").toBool(); }));
+    EXPECT_TRUE(control(*a, kGroupSettings, "Pnl_WtInfoBase", [](const QJsonObject& c) { return !c.value("visible").toBool(); }));
 
     // The next answer is lost: the dialog waits, then gives itself back.
     peer.relay()->mail().loseNextGroupMailAnswer();
     ASSERT_TRUE(sendGroupMail(*a, QStringLiteral("再次通知")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return peer.relay()->mail().box("u1002", 3).size() == 2; }, kWaitMs));
-    EXPECT_TRUE(control(*a, kSettings, "Pnl_WtInfoBase", [](const QJsonObject& c) { return !c.value("visible").toBool(); },
+    EXPECT_TRUE(control(*a, kGroupSettings, "Pnl_WtInfoBase", [](const QJsonObject& c) { return !c.value("visible").toBool(); },
                         3 * kWaitMs));
-    EXPECT_TRUE(control(*a, kSettings, "SBtn_MsgGpSd", [](const QJsonObject& c) { return c.value("enabled").toBool(); }));
+    EXPECT_TRUE(control(*a, kGroupSettings, "SBtn_MsgGpSd", [](const QJsonObject& c) { return c.value("enabled").toBool(); }));
 }
 
 TEST_F(CommunityProgramsTest, TwoDonationsArePaidFromTheGiversCopperAtTheServer) {

@@ -14,15 +14,12 @@
 namespace programs {
 namespace {
 
-constexpr int kGo = 0;
 const char* const kGoButton = "SBtn_AppCt_PS_GO";
-const qint32 kRoom = PeerContestScheduler::kFirstRoom;
+const qint32 kScoreContestRoom = PeerContestScheduler::kFirstRoom;
 // Texts the programs show.
-const QString kReadyNext = QStringLiteral("本局已结束，请准备下一轮比赛。");
 const QString kNotRegistrationTime = QStringLiteral("现在不是报名时间。");
 const QString kBuyMoney = QStringLiteral("建议购买游戏币");
-const QString kNotStarted = QStringLiteral("积分赛尚未开始。");
-const char* const kManagerDialog = "TDlgZKCntMng";
+const QString kNotStartedText = QStringLiteral("积分赛尚未开始。");
 const char* const kDoubleGoButton = "SBtn_DbScr_GO";
 const qint32 kDoubleRoom = PeerDoubleScore::kFirstRoom;
 const QString kAgain = QStringLiteral("是否继续报名");
@@ -117,14 +114,14 @@ TEST_F(ContestProgramsTest, TwoRegisteredPlayersArePairedPlayToAResignationAndTh
     const qint64 paid = PeerContestScheduler::kStartCopper - PeerContestScheduler::kFee;
     EXPECT_EQ(contest(*black).value("copper").toString(), QString::number(paid));
     EXPECT_NE(goButton(*black).value("text").toString(), apply);
-    EXPECT_EQ(contest(*black, kRoom).value("exists").toBool(), false);
+    EXPECT_EQ(contest(*black, kScoreContestRoom).value("exists").toBool(), false);
     EXPECT_TRUE(waiting(*white, QStringLiteral("1")));
 
     // The second one makes the pair: both play round 1 in the contest room.
     ASSERT_TRUE(register_(*white));
     for (Program* p : {black, white}) {
         ASSERT_TRUE(scoreStateIs(*p, 2)) << p->user().toStdString();
-        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kRoom}},
+        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kScoreContestRoom}},
                                [](const QJsonObject& c) { return c.value("exists").toBool(); }, kWaitMs))
             << p->user().toStdString();
         EXPECT_EQ(contest(*p).value("contests").toInt(), 1);
@@ -140,18 +137,18 @@ TEST_F(ContestProgramsTest, TwoRegisteredPlayersArePairedPlayToAResignationAndTh
     ASSERT_TRUE(black->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
     const auto playing = [](const QJsonObject& c) { return c.value("playing").toBool(); };
     for (Program* p : {black, white})
-        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kRoom}}, playing, kWaitMs)) << p->user().toStdString();
+        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kScoreContestRoom}}, playing, kWaitMs)) << p->user().toStdString();
     // A program whose window is not the active one reminds its player of
     // the start; he goes into the room.
     for (Program* p : {black, white}) {
         const bool reminded = p->modal() == "TDlgCntRemind";
         EXPECT_TRUE(!reminded || p->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
     }
-    const QJsonObject started = contest(*black, kRoom);
-    EXPECT_EQ(contest(*white, kRoom).value("game"), started.value("game"));
+    const QJsonObject started = contest(*black, kScoreContestRoom);
+    EXPECT_EQ(contest(*white, kScoreContestRoom).value("game"), started.value("game"));
     // Both rooms name the players with their levels as the hall lists them.
     for (Program* p : {black, white}) {
-        const QJsonObject c = p->controls(kRoom);
+        const QJsonObject c = p->controls(kScoreContestRoom);
         QStringList names;
         for (auto it = c.begin(); it != c.end(); ++it)
             if (it.key().endsWith(QLatin1String("Name"))) names << it->toObject().value("text").toString();
@@ -161,11 +158,11 @@ TEST_F(ContestProgramsTest, TwoRegisteredPlayersArePairedPlayToAResignationAndTh
 
     // White resigns: both rooms end, the scheduler's result reaches both
     // areas, and only the winner is told to get ready for the next round.
-    ASSERT_TRUE(white->click(kRoom, "Btn_ToLoss"));
+    ASSERT_TRUE(white->click(kScoreContestRoom, "Btn_ToLoss"));
     const auto over = [](const QJsonObject& c) { return c.value("over").toBool() && c.value("gameStatus").toInt() == 5; };
     for (Program* p : {black, white})
-        EXPECT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kRoom}}, over, kWaitMs))
-            << p->user().toStdString() << ": " << compact(contest(*p, kRoom)).toStdString();
+        EXPECT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kScoreContestRoom}}, over, kWaitMs))
+            << p->user().toStdString() << ": " << compact(contest(*p, kScoreContestRoom)).toStdString();
     EXPECT_TRUE(shows(*black, kReadyNext));
     EXPECT_FALSE(white->boxes().contains(kReadyNext));
 }
@@ -258,7 +255,7 @@ TEST_F(ContestProgramsTest, AManagerSwitchesTheScoreContestsOffAndOnAndAUsersReg
                     .value("ok")
                     .toBool());
     ASSERT_TRUE(register_(*user));
-    EXPECT_TRUE(shows(*user, kNotStarted));
+    EXPECT_TRUE(shows(*user, kNotStartedText));
     EXPECT_TRUE(buttonIs(*user, true));
     EXPECT_EQ(contest(*user).value("scoreStates").toArray().at(0).toInt(), 0);
 

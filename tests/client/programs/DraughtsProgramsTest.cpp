@@ -9,15 +9,9 @@
 namespace programs {
 namespace {
 
-constexpr int kDraughts = 3;
-const QString kDialog = QStringLiteral("TDlgPDGmConsult");
-constexpr ClockNames kClocks = {"SpTm_Wt_AllTm", "SpTm_BK_AllTm"};
+constexpr ClockNames kDraughtsClocks = {"SpTm_Wt_AllTm", "SpTm_BK_AllTm"};
 
 // White proposes: its own colour first; base seconds and seconds a move.
-QJsonObject rule(int baseSeconds, int stepSeconds) {
-    return {{"base", baseSeconds}, {"step", stepSeconds}, {"takebacks", 0}, {"colour", 1}};
-}
-
 
 class DraughtsProgramsTest : public GameProgramsTest {};
 
@@ -27,7 +21,7 @@ TEST_F(DraughtsProgramsTest, WhiteTakesEveryBlackPieceWhileAWatcherLooksOn) {
     Program* watcher = open("u1003", kDraughts);
     ASSERT_TRUE(a && b && watcher);
     Program* white = nullptr;
-    const qint32 room = pairOnce(*a, *b, kDialog, rule(600, 0), &white);
+    const qint32 room = pairOnce(*a, *b, kDraughtsConditions, rule(600, 0), &white);
     ASSERT_GT(room, 0);
     Program* black = white == a ? b : a;
 
@@ -46,7 +40,7 @@ TEST_F(DraughtsProgramsTest, WhiteTakesEveryBlackPieceWhileAWatcherLooksOn) {
         ASSERT_TRUE(move(i % 2 ? *black : *white, room, pdn(game[i]), all)) << game[i].toStdString();
 
     ASSERT_TRUE(allOver(room, all));
-    expectSameEnd(*white, room, all, kClocks);
+    expectSameEnd(*white, room, all, kDraughtsClocks);
     const QJsonObject end = white->room(room);
     EXPECT_EQ(end.value("moves").toInt(), game.size());
     EXPECT_EQ(end.value("board").toString().count('b'), 0) << end.value("board").toString().toStdString();
@@ -64,7 +58,7 @@ TEST_F(DraughtsProgramsTest, WhitesClockRunsOutWithTheSecondsAddedEachMove) {
     Program* watcher = open("u1003", kDraughts);
     ASSERT_TRUE(a && b && watcher);
     Program* white = nullptr;
-    const qint32 room = pairOnce(*a, *b, kDialog, rule(60, 5), &white);
+    const qint32 room = pairOnce(*a, *b, kDraughtsConditions, rule(60, 5), &white);
     ASSERT_GT(room, 0);
     Program* black = white == a ? b : a;
     const auto players = {white, black};
@@ -74,25 +68,25 @@ TEST_F(DraughtsProgramsTest, WhitesClockRunsOutWithTheSecondsAddedEachMove) {
     ASSERT_TRUE(move(*white, room, pdn("32-28"), players));
     ASSERT_TRUE(advanceAll(players, 10000));
     ASSERT_TRUE(move(*black, room, pdn("19-23"), players));
-    EXPECT_EQ(clocks(*white, room, kClocks), clocks(*black, room, kClocks));
+    EXPECT_EQ(clocks(*white, room, kDraughtsClocks), clocks(*black, room, kDraughtsClocks));
 
     // The watcher comes in on white's turn.
     ASSERT_TRUE(enter(*watcher, room));
     const auto all = {white, black, watcher};
-    for (Program* p : all) EXPECT_EQ(clocks(*p, room, kClocks), clocks(*white, room, kClocks)) << p->user().toStdString();
+    for (Program* p : all) EXPECT_EQ(clocks(*p, room, kDraughtsClocks), clocks(*white, room, kDraughtsClocks)) << p->user().toStdString();
     ASSERT_TRUE(advanceAll(all, 30000));
     ASSERT_TRUE(move(*white, room, pdn("28x19"), all));
     ASSERT_TRUE(move(*black, room, pdn("14x23"), all));
-    const QStringList before = clocks(*white, room, kClocks);
+    const QStringList before = clocks(*white, room, kDraughtsClocks);
 
     // White's last 10 seconds run out.
     ASSERT_TRUE(advanceAll({black, watcher, white}, 12000));
     ASSERT_TRUE(allOver(room, all));
-    expectSameEnd(*white, room, all, kClocks);
+    expectSameEnd(*white, room, all, kDraughtsClocks);
     const QJsonObject end = white->room(room);
     EXPECT_EQ(end.value("moves").toInt(), 4);
     // The loser's clock keeps its face, every digit 0.
-    const QStringList left = clocks(*white, room, kClocks);
+    const QStringList left = clocks(*white, room, kDraughtsClocks);
     EXPECT_EQ(left[0].toStdString(), QString(before[0]).replace(QRegularExpression(QStringLiteral("\\d")), QStringLiteral("0")).toStdString());
     EXPECT_EQ(left[1], before[1]);
     const QString record = savedGame(end.value("record").toString());

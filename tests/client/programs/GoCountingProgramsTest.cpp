@@ -9,9 +9,6 @@
 namespace programs {
 namespace {
 
-constexpr int kGo = 0;
-const QString kDialog = QStringLiteral("TDialogGameRequest");
-
 // The proposer's own colour: 1 black, 2 white.
 QJsonObject rule9(int colour) {
     return {{"base", 10}, {"sec", 30}, {"count", 3}, {"road", 9}, {"kind", 2}, {"takebacks", 2}, {"colour", colour}};
@@ -28,7 +25,7 @@ TEST_P(GoCountingProgramsTest, BothPlayersMarkTheirOwnDeadStones) {
     ASSERT_TRUE(a && b);
     for (Program* p : {a, b}) p->call("answer", {{"text", "再下一局"}, {"answer", 2}});
     Program* proposer = nullptr;
-    const qint32 room = pair(*a, *b, kDialog, rule9(GetParam()), &proposer);
+    const qint32 room = pair(*a, *b, kGoConditions, rule9(GetParam()), &proposer);
     ASSERT_GT(room, 0);
     Program* other = proposer == a ? b : a;
     Program* black = GetParam() == 1 ? proposer : other;

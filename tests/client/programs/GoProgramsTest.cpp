@@ -13,9 +13,7 @@
 namespace programs {
 namespace {
 
-constexpr int kGo = 0;
 // The question after a game whether to play another.
-const char* const kRematch = "再下一局";
 
 QJsonObject rule9(int baseMinutes, int periodSeconds, int periods) {
     return {{"base", baseMinutes}, {"sec", periodSeconds}, {"count", periods}, {"road", 9}, {"kind", 2},
@@ -31,14 +29,10 @@ QString gameOf(const QString& path) {
     return sgf;
 }
 
-constexpr std::initializer_list<const char*> kClocks = {"Label_BlackTime", "Label_BlackSecCout", "Label_WhiteTime",
-                                                       "Label_WhiteSecCout"};
-const QString kDialog = QStringLiteral("TDialogGameRequest");
-
 class GoProgramsTest : public ProgramsTest {
 protected:
     // The clock labels of a room.
-    static QStringList clocks(Program& p, qint32 room) { return ProgramsTest::clocks(p, room, kClocks); }
+    static QStringList clocks(Program& p, qint32 room) { return ProgramsTest::clocks(p, room, kGoClocks); }
 };
 
 TEST_F(GoProgramsTest, ByoYomiMovesReachTheOpponentAndTheLastPeriodEndsOnTime) {
@@ -47,7 +41,7 @@ TEST_F(GoProgramsTest, ByoYomiMovesReachTheOpponentAndTheLastPeriodEndsOnTime) {
     Program* early = open("u1003", kGo);
     Program* late = open("u1001", kGo);
     ASSERT_TRUE(black && white && early && late);
-    const qint32 room = pair(*black, *white, kDialog, rule9(1, 10, 3));
+    const qint32 room = pair(*black, *white, kGoConditions, rule9(1, 10, 3));
     ASSERT_GT(room, 0);
     const auto players = {black, white};
 
@@ -105,7 +99,7 @@ TEST_F(GoProgramsTest, TakeBackDrawOfferCountingRematchResignationAndReview) {
     Program* white = open("u1002", kGo);
     Program* watcher = open("u1003", kGo);
     ASSERT_TRUE(black && white && watcher);
-    const qint32 room = pair(*black, *white, kDialog, rule9(10, 30, 3));
+    const qint32 room = pair(*black, *white, kGoConditions, rule9(10, 30, 3));
     ASSERT_GT(room, 0);
     watcher->call("enter", {{"room", room}});
     ASSERT_TRUE(watcher->roomHas(room, [](const QJsonObject& r) { return r.value("type").toInt() == 3; }));

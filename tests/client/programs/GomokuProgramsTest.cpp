@@ -10,15 +10,13 @@
 namespace programs {
 namespace {
 
-constexpr int kGomoku = 4;
-const QString kDialog = QStringLiteral("TDlgWZQGmConsult");
-constexpr ClockNames kClocks = {"SpTm_BK_AllTm", "Lbl_BKSct", "SpTm_Wt_AllTm", "Lbl_WTSct"};
+constexpr ClockNames kGomokuClocks = {"SpTm_BK_AllTm", "Lbl_BKSct", "SpTm_Wt_AllTm", "Lbl_WTSct"};
 // The question after the third stone: black (OK) or white.
 const QString kColourChoice = QStringLiteral("请选择执黑还是执白");
 constexpr int kKeepWhite = 2;
 
 // Black proposes: its own colour first; base seconds, byo-yomi seconds and periods.
-QJsonObject rule(int baseSeconds, int periodSeconds, int periods) {
+QJsonObject gomokuRule(int baseSeconds, int periodSeconds, int periods) {
     return {{"base", baseSeconds}, {"sec", periodSeconds}, {"count", periods}, {"takebacks", 0}, {"colour", 1}};
 }
 
@@ -41,7 +39,7 @@ TEST_F(GomokuProgramsTest, BlacksFiveAfterTheOpeningWhileAWatcherLooksOn) {
     Program* watcher = open("u1003", kGomoku);
     ASSERT_TRUE(a && b && watcher);
     Program* black = nullptr;
-    const qint32 room = pairOnce(*a, *b, kDialog, rule(600, 30, 3), &black);
+    const qint32 room = pairOnce(*a, *b, kGomokuConditions, gomokuRule(600, 30, 3), &black);
     ASSERT_GT(room, 0);
     Program* white = black == a ? b : a;
     const auto players = {black, white};
@@ -67,7 +65,7 @@ TEST_F(GomokuProgramsTest, BlacksFiveAfterTheOpeningWhileAWatcherLooksOn) {
     ASSERT_TRUE(move(*black, room, at(3, 7), all));
 
     ASSERT_TRUE(allOver(room, all));
-    expectSameEnd(*black, room, all, kClocks);
+    expectSameEnd(*black, room, all, kGomokuClocks);
     const QJsonObject end = black->room(room);
     EXPECT_EQ(end.value("moves").toInt(), 9);
     for (Program* p : all) EXPECT_EQ(p->room(room).value("recordText").toString().toStdString(), end.value("recordText").toString().toStdString()) << p->user().toStdString();
@@ -85,7 +83,7 @@ TEST_F(GomokuProgramsTest, TheLastByoYomiPeriodRunsOutAfterTheSecondPlayerTookBl
     Program* watcher = open("u1003", kGomoku);
     ASSERT_TRUE(a && b && watcher);
     Program* opener = nullptr;
-    const qint32 room = pairOnce(*a, *b, kDialog, rule(60, 10, 3), &opener);
+    const qint32 room = pairOnce(*a, *b, kGomokuConditions, gomokuRule(60, 10, 3), &opener);
     ASSERT_GT(room, 0);
     Program* chooser = opener == a ? b : a;
     const auto players = {opener, chooser};
@@ -99,7 +97,7 @@ TEST_F(GomokuProgramsTest, TheLastByoYomiPeriodRunsOutAfterTheSecondPlayerTookBl
             << p->user().toStdString();
     Program* black = chooser;
     Program* white = opener;
-    EXPECT_EQ(clocks(*black, room, kClocks), clocks(*white, room, kClocks));
+    EXPECT_EQ(clocks(*black, room, kGomokuClocks), clocks(*white, room, kGomokuClocks));
 
     // White plays the fourth stone in its first period.
     ASSERT_TRUE(white->roomHas(room, [](const QJsonObject& r) { return r.value("ownTurn").toBool(); }));
@@ -113,20 +111,20 @@ TEST_F(GomokuProgramsTest, TheLastByoYomiPeriodRunsOutAfterTheSecondPlayerTookBl
     for (Program* p : players)
         ASSERT_TRUE(p->roomHas(room, [](const QJsonObject& r) { return r.value("moves").toInt() == 5; }));
     ASSERT_TRUE(move(*white, room, at(9, 9), players));
-    for (Program* p : players) EXPECT_EQ(clocks(*p, room, kClocks), clocks(*black, room, kClocks)) << p->user().toStdString();
+    for (Program* p : players) EXPECT_EQ(clocks(*p, room, kGomokuClocks), clocks(*black, room, kGomokuClocks)) << p->user().toStdString();
 
     // The watcher comes in on black's turn; black lets its periods run out.
     ASSERT_TRUE(enter(*watcher, room));
     const auto all = {black, white, watcher};
-    for (Program* p : all) EXPECT_EQ(clocks(*p, room, kClocks), clocks(*black, room, kClocks)) << p->user().toStdString();
+    for (Program* p : all) EXPECT_EQ(clocks(*p, room, kGomokuClocks), clocks(*black, room, kGomokuClocks)) << p->user().toStdString();
     ASSERT_TRUE(advanceAll({white, watcher, black}, 40000));
 
     ASSERT_TRUE(allOver(room, all));
-    expectSameEnd(*white, room, all, kClocks);
+    expectSameEnd(*white, room, all, kGomokuClocks);
     const QJsonObject end = white->room(room);
     EXPECT_EQ(end.value("moves").toInt(), 6);
     for (Program* p : all) EXPECT_EQ(p->room(room).value("recordText").toString().toStdString(), end.value("recordText").toString().toStdString()) << p->user().toStdString();
-    EXPECT_EQ(clocks(*white, room, kClocks).mid(0, 2), (QStringList{"0", "0"}));
+    EXPECT_EQ(clocks(*white, room, kGomokuClocks).mid(0, 2), (QStringList{"0", "0"}));
 }
 
 }  // namespace

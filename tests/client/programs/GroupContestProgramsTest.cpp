@@ -17,7 +17,6 @@
 namespace programs {
 namespace {
 
-constexpr int kGo = 0;
 const QString kContestDialog = QStringLiteral("TDlgZKGrpJnCnt");
 
 class GroupContestProgramsTest : public ProgramsTest {

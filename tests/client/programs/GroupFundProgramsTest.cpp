@@ -14,7 +14,6 @@
 namespace programs {
 namespace {
 
-constexpr int kGo = 0;
 const QString kFundDialog = QStringLiteral("TDlgZKGrpMny");
 
 class GroupFundProgramsTest : public ProgramsTest {

@@ -17,10 +17,8 @@
 namespace programs {
 namespace {
 
-constexpr int kGo = 0;
 const QString kGroupDialog = QStringLiteral("TDlgZKUsGrpInfoOpe2");
 const QString kGroupButton = QStringLiteral("Btn_BaseTools_6");
-const QString kSettings = QStringLiteral("TDlgZKGrpSetting2");
 
 class GroupProgramsTest : public ProgramsTest {
 protected:
@@ -40,7 +38,7 @@ protected:
     }
 
     static bool dialogRowsIn(Program& p, const QString& list, int count) {
-        return p.waitFor(inDialog("rows", {{"name", list}}, kSettings),
+        return p.waitFor(inDialog("rows", {{"name", list}}, kGroupSettings),
                          [&](const QJsonObject& r) { return r.value("rows").toArray().size() == count; });
     }
 
@@ -58,29 +56,29 @@ protected:
     // Selects the row of a settings list that shows nick, once it is there.
     static bool chooseIn(Program& p, const QString& list, const QString& nick) {
         int row = -1;
-        const bool listed = p.waitFor(inDialog("rows", {{"name", list}}, kSettings), [&](const QJsonObject& r) {
+        const bool listed = p.waitFor(inDialog("rows", {{"name", list}}, kGroupSettings), [&](const QJsonObject& r) {
             const QJsonArray rows = r.value("rows").toArray();
             for (int i = 0; i < rows.size(); ++i)
                 if (rows[i].toArray().at(1).toString() == nick) row = i;
             return row >= 0;
         });
-        return listed && p.call(inDialog("activate", {{"name", list}, {"row", row}}, kSettings)).value("ok").toBool();
+        return listed && p.call(inDialog("activate", {{"name", list}, {"row", row}}, kGroupSettings)).value("ok").toBool();
     }
 
     static bool openSettings(Program& p) {
         return p.call("group", {{"op", "menu"}, {"entry", "GpMenu_Set"}}).value("ok").toBool() &&
-               p.waitFor(inDialog("widgets", {}, kSettings), [](const QJsonObject& w) { return w.value("ok").toBool(); });
+               p.waitFor(inDialog("widgets", {}, kGroupSettings), [](const QJsonObject& w) { return w.value("ok").toBool(); });
     }
 
     static void shot(Program& p, const QString& name) {
         QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
-        EXPECT_TRUE(p.call(inDialog("grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + name + ".png"}}, kSettings))
+        EXPECT_TRUE(p.call(inDialog("grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + name + ".png"}}, kGroupSettings))
                         .value("ok")
                         .toBool());
     }
 
     static bool typeIn(Program& p, const QString& field, const QString& text) {
-        return p.call(inDialog("type", {{"name", field}, {"text", text}}, kSettings)).value("ok").toBool();
+        return p.call(inDialog("type", {{"name", field}, {"text", text}}, kGroupSettings)).value("ok").toBool();
     }
 
     static bool group(Program& p, QJsonObject args) {
@@ -136,30 +134,30 @@ TEST_F(GroupProgramsTest, AUserAppliesIsAcceptedChatsIsMadeBranchManagerAndLeave
     // In the settings dialog A makes a branch, moves B there and makes him its manager.
     const QString nickB = peer.relay()->groups().group(500)->members.at("u1002").nick;
     ASSERT_TRUE(openSettings(*a));
-    ASSERT_TRUE(clickIn(*a, "SBtn_Lft_3", kSettings));
+    ASSERT_TRUE(clickIn(*a, "SBtn_Lft_3", kGroupSettings));
     ASSERT_TRUE(typeIn(*a, "Edit_BAD_Name", QStringLiteral("围棋一队")));
-    ASSERT_TRUE(clickIn(*a, "SBtn_Bch_Add", kSettings));
+    ASSERT_TRUE(clickIn(*a, "SBtn_Bch_Add", kGroupSettings));
     ASSERT_TRUE(groupIs(*b, [](const QJsonObject& s) { return s.value("branches").toObject().value("10") == QStringLiteral("围棋一队"); }));
-    ASSERT_TRUE(clickIn(*a, "SBtn_Lft_4", kSettings));
+    ASSERT_TRUE(clickIn(*a, "SBtn_Lft_4", kGroupSettings));
     ASSERT_TRUE(chooseIn(*a, "LstVw_BHUS_All", nickB));
-    ASSERT_TRUE(clickIn(*a, "SBtn_BHUS_TrsRight", kSettings));
-    ASSERT_TRUE(clickIn(*a, "SBtn_BhUser_Add", kSettings));
+    ASSERT_TRUE(clickIn(*a, "SBtn_BHUS_TrsRight", kGroupSettings));
+    ASSERT_TRUE(clickIn(*a, "SBtn_BhUser_Add", kGroupSettings));
     ASSERT_TRUE(groupIs(*b, [](const QJsonObject& s) { return member(s, "u1002", 10, 4); }));
-    ASSERT_TRUE(clickIn(*a, "SBtn_Lft_5", kSettings));
+    ASSERT_TRUE(clickIn(*a, "SBtn_Lft_5", kGroupSettings));
     ASSERT_TRUE(chooseIn(*a, "LstVw_BMG_NUsList", nickB));
-    ASSERT_TRUE(clickIn(*a, "SBtn_BMG_TrsBtm", kSettings));
-    ASSERT_TRUE(clickIn(*a, "SBtn_BhAdmin_Set", kSettings));
+    ASSERT_TRUE(clickIn(*a, "SBtn_BMG_TrsBtm", kGroupSettings));
+    ASSERT_TRUE(clickIn(*a, "SBtn_BhAdmin_Set", kGroupSettings));
     EXPECT_TRUE(groupIs(*b, [](const QJsonObject& s) { return s.value("role").toInt() == 5 && member(s, "u1002", 10, 5); }));
     EXPECT_TRUE(groupIs(*a, [](const QJsonObject& s) { return member(s, "u1002", 10, 5); }));
     EXPECT_TRUE(dialogRowsIn(*a, "LstVw_BMG_NAdm", 1));
     shot(*a, "programsGroupSettings_branchManager");
 
     // A mails the group from the last page; B's program opens on the mail.
-    ASSERT_TRUE(clickIn(*a, "SBtn_Lft_7", kSettings));
+    ASSERT_TRUE(clickIn(*a, "SBtn_Lft_7", kGroupSettings));
     ASSERT_TRUE(typeIn(*a, "Edt_Sd_Title", QStringLiteral("周六活动")));
     ASSERT_TRUE(typeIn(*a, "RhEdt_MsgGpSd", QStringLiteral("晚上八点下棋")));
-    ASSERT_TRUE(clickIn(*a, "SBtn_MsgGpSd", kSettings));
-    EXPECT_TRUE(a->waitFor(inDialog("widgets", {}, kSettings), [](const QJsonObject& w) {
+    ASSERT_TRUE(clickIn(*a, "SBtn_MsgGpSd", kGroupSettings));
+    EXPECT_TRUE(a->waitFor(inDialog("widgets", {}, kGroupSettings), [](const QJsonObject& w) {
         return w.value("controls").toObject().value("Lbl_MsgGpSd_Nt").toObject().value("text").toString().startsWith(
             QStringLiteral("邮件已发出"));
     }));
@@ -171,7 +169,7 @@ TEST_F(GroupProgramsTest, AUserAppliesIsAcceptedChatsIsMadeBranchManagerAndLeave
     // B, now a branch manager, sees only the member page of his own branch.
     ASSERT_TRUE(openSettings(*b));
     QJsonObject seen;
-    EXPECT_TRUE(b->waitFor(inDialog("widgets", {}, kSettings), [](const QJsonObject& w) {
+    EXPECT_TRUE(b->waitFor(inDialog("widgets", {}, kGroupSettings), [](const QJsonObject& w) {
         const QJsonObject c = w.value("controls").toObject();
         return c.value("SBtn_Lft_4").toObject().value("visible").toBool() &&
                !c.value("SBtn_Lft_3").toObject().value("visible").toBool() &&
@@ -219,8 +217,8 @@ TEST_F(GroupProgramsTest, ACreatorInvitesAppointsAndDismisses) {
     const QString nickB = peer.relay()->groups().group(501)->members.at("u1002").nick;
     ASSERT_TRUE(openSettings(*a));
     ASSERT_TRUE(chooseIn(*a, "LstVw_DM_AllUs", nickB));
-    ASSERT_TRUE(clickIn(*a, "SBtn_DpMng_TrsRight", kSettings));
-    ASSERT_TRUE(clickIn(*a, "SBtn_DpMng_Add", kSettings));
+    ASSERT_TRUE(clickIn(*a, "SBtn_DpMng_TrsRight", kGroupSettings));
+    ASSERT_TRUE(clickIn(*a, "SBtn_DpMng_Add", kGroupSettings));
     EXPECT_TRUE(groupIs(*b, [](const QJsonObject& s) { return s.value("role").toInt() == 6 && member(s, "u1002", 0, 6); }));
     EXPECT_TRUE(dialogRowsIn(*a, "LstVw_DM_Ndm", 1));
     EXPECT_TRUE(groupIs(*a, [](const QJsonObject& s) { return member(s, "u1002", 0, 6); }));
@@ -233,9 +231,9 @@ TEST_F(GroupProgramsTest, ACreatorInvitesAppointsAndDismisses) {
     ASSERT_TRUE(openSettings(*b));
     peer.relay()->groups().group(501)->members.at("u1002").role = 4;
     ASSERT_TRUE(typeIn(*b, "Edit_BAD_Name", QStringLiteral("象棋二队")));
-    ASSERT_TRUE(clickIn(*b, "SBtn_Bch_Add", kSettings));
+    ASSERT_TRUE(clickIn(*b, "SBtn_Bch_Add", kGroupSettings));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !b->boxes().filter(QStringLiteral("创建分部")).isEmpty(); }, kWaitMs));
-    EXPECT_TRUE(b->waitFor(inDialog("widgets", {}, kSettings), [](const QJsonObject& w) {
+    EXPECT_TRUE(b->waitFor(inDialog("widgets", {}, kGroupSettings), [](const QJsonObject& w) {
         const QJsonObject c = w.value("controls").toObject();
         return c.value("SBtn_Bch_Add").toObject().value("enabled").toBool() &&
                c.value("Label_BchAddOrDel_Note").toObject().value("text").toString().isEmpty();
@@ -244,19 +242,19 @@ TEST_F(GroupProgramsTest, ACreatorInvitesAppointsAndDismisses) {
 
     // A revokes B in the dialog: B's dialog closes, and A dismisses him on the member page.
     peer.relay()->groups().group(501)->members.at("u1002").role = 6;
-    ASSERT_TRUE(clickIn(*a, "SBtn_Lft_1", kSettings));
+    ASSERT_TRUE(clickIn(*a, "SBtn_Lft_1", kGroupSettings));
     ASSERT_TRUE(chooseIn(*a, "LstVw_DM_Ndm", nickB));
-    ASSERT_TRUE(clickIn(*a, "SBtn_DpMng_TrsBtm", kSettings));
-    ASSERT_TRUE(clickIn(*a, "SBtn_DpMng_Del", kSettings));
+    ASSERT_TRUE(clickIn(*a, "SBtn_DpMng_TrsBtm", kGroupSettings));
+    ASSERT_TRUE(clickIn(*a, "SBtn_DpMng_Del", kGroupSettings));
     EXPECT_TRUE(groupIs(*b, [](const QJsonObject& s) { return s.value("role").toInt() == 4; }));
     EXPECT_TRUE(b->waitFor({{"cmd", "windows"}}, [](const QJsonObject& w) {
         return !QJsonDocument(w.value("windows").toArray()).toJson().contains("TDlgZKGrpSetting2");
     }));
-    ASSERT_TRUE(clickIn(*a, "SBtn_Lft_2", kSettings));
+    ASSERT_TRUE(clickIn(*a, "SBtn_Lft_2", kGroupSettings));
     ASSERT_TRUE(chooseIn(*a, "LstVw_US_AllUs", nickB));
-    ASSERT_TRUE(clickIn(*a, "SBtn_UsSet_TrsRight", kSettings));
+    ASSERT_TRUE(clickIn(*a, "SBtn_UsSet_TrsRight", kGroupSettings));
     shot(*a, "programsGroupSettings_dismiss");
-    ASSERT_TRUE(clickIn(*a, "SBtn_TickOffUser", kSettings));
+    ASSERT_TRUE(clickIn(*a, "SBtn_TickOffUser", kGroupSettings));
     EXPECT_TRUE(groupIs(*b, [](const QJsonObject& s) { return !s.value("page").toBool() && s.value("role").toInt() == 0; }));
     EXPECT_TRUE(groupIs(*a, [](const QJsonObject& s) {
         return !s.value("members").toObject().contains("u1002") &&

@@ -8,8 +8,7 @@
 namespace programs {
 namespace {
 
-constexpr int kDraughts = 3;
-constexpr int kPlaying = 3;
+constexpr int kHallPlaying = 3;
 
 class HallListsProgramsTest : public GameProgramsTest {
 protected:
@@ -41,7 +40,7 @@ protected:
     }
 
     static QJsonObject room(int users) {
-        return {{"game", kDraughts}, {"status", kPlaying}, {"users", users}, {"first", "Demo"}, {"second", "Ruoshui"}};
+        return {{"game", kDraughts}, {"status", kHallPlaying}, {"users", users}, {"first", "Demo"}, {"second", "Ruoshui"}};
     }
 };
 

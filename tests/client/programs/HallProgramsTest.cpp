@@ -59,7 +59,6 @@ TEST_F(HallProgramsTest, TheInvitationShowsTheGameOfEachProgram) {
 }
 
 TEST_F(HallProgramsTest, ALockedRoomAsksItsPasswordAndARoomNobodyHoldsSaysSo) {
-    constexpr int kGo = 0;
     const auto modal = [](const char* name, const char* text = nullptr) {
         QJsonObject o{{"modal", true}, {"name", name}};
         if (text) o.insert("text", QString::fromUtf8(text));

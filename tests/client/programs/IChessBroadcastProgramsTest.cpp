@@ -17,14 +17,7 @@
 namespace programs {
 namespace {
 
-constexpr int kChess = 2;
-constexpr int kCommentatorRoom = 5;
-constexpr int kRelayRoom = 7;
-constexpr int kStudyMode = 16;
-
 // A square by its name, as the board model counts it (a8 is 0, 0).
-QJsonArray square(const char* name) { return {name[0] - 'a', '8' - name[1]}; }
-QJsonObject squares(const char* from, const char* to) { return {{"from", square(from)}, {"to", square(to)}}; }
 
 class IChessBroadcastProgramsTest : public GameProgramsTest {
 protected:

@@ -9,18 +9,11 @@
 namespace programs {
 namespace {
 
-constexpr int kChess = 2;
-const QString kDialog = QStringLiteral("TDlgICGmConsult");
-constexpr ClockNames kClocks = {"SpTm_Wt_AllTm", "SpTm_BK_AllTm"};
+constexpr ClockNames kChessClocks = {"SpTm_Wt_AllTm", "SpTm_BK_AllTm"};
 
 // White proposes: its own colour first; base seconds and seconds a move.
-QJsonObject rule(int baseSeconds, int stepSeconds) {
-    return {{"base", baseSeconds}, {"step", stepSeconds}, {"takebacks", 0}, {"colour", 1}};
-}
 
 // A square by its name, as the board model counts it (a8 is 0, 0).
-QJsonArray square(const char* name) { return {name[0] - 'a', '8' - name[1]}; }
-QJsonObject squares(const char* from, const char* to) { return {{"from", square(from)}, {"to", square(to)}}; }
 
 class IChessProgramsTest : public GameProgramsTest {};
 
@@ -30,7 +23,7 @@ TEST_F(IChessProgramsTest, APawnBecomesAKnightAndTheQueenMatesWhileAWatcherLooks
     Program* watcher = open("u1003", kChess);
     ASSERT_TRUE(a && b && watcher);
     Program* white = nullptr;
-    const qint32 room = pairOnce(*a, *b, kDialog, rule(600, 0), &white);
+    const qint32 room = pairOnce(*a, *b, kChessConditions, rule(600, 0), &white);
     ASSERT_GT(room, 0);
     Program* black = white == a ? b : a;
     const auto players = {white, black};
@@ -57,7 +50,7 @@ TEST_F(IChessProgramsTest, APawnBecomesAKnightAndTheQueenMatesWhileAWatcherLooks
         ASSERT_TRUE(move(i % 2 ? *white : *black, room, squares(mate[i].first, mate[i].second), all)) << i;
 
     ASSERT_TRUE(allOver(room, all));
-    expectSameEnd(*white, room, all, kClocks);
+    expectSameEnd(*white, room, all, kChessClocks);
     const QJsonObject end = white->room(room);
     EXPECT_EQ(end.value("result").toString(), "WM+");
     EXPECT_EQ(end.value("moves").toInt(), 17);
@@ -72,7 +65,7 @@ TEST_F(IChessProgramsTest, WhitesClockRunsOutWithTheSecondsAddedEachMove) {
     Program* watcher = open("u1003", kChess);
     ASSERT_TRUE(a && b && watcher);
     Program* white = nullptr;
-    const qint32 room = pairOnce(*a, *b, kDialog, rule(60, 5), &white);
+    const qint32 room = pairOnce(*a, *b, kChessConditions, rule(60, 5), &white);
     ASSERT_GT(room, 0);
     Program* black = white == a ? b : a;
     const auto players = {white, black};
@@ -82,26 +75,26 @@ TEST_F(IChessProgramsTest, WhitesClockRunsOutWithTheSecondsAddedEachMove) {
     ASSERT_TRUE(move(*white, room, squares("e2", "e4"), players));
     ASSERT_TRUE(advanceAll(players, 10000));
     ASSERT_TRUE(move(*black, room, squares("e7", "e5"), players));
-    EXPECT_EQ(clocks(*white, room, kClocks), clocks(*black, room, kClocks));
+    EXPECT_EQ(clocks(*white, room, kChessClocks), clocks(*black, room, kChessClocks));
 
     // The watcher comes in on white's turn.
     ASSERT_TRUE(enter(*watcher, room));
     const auto all = {white, black, watcher};
-    for (Program* p : all) EXPECT_EQ(clocks(*p, room, kClocks), clocks(*white, room, kClocks)) << p->user().toStdString();
+    for (Program* p : all) EXPECT_EQ(clocks(*p, room, kChessClocks), clocks(*white, room, kChessClocks)) << p->user().toStdString();
     ASSERT_TRUE(advanceAll(all, 30000));
     ASSERT_TRUE(move(*white, room, squares("g1", "f3"), all));
     ASSERT_TRUE(move(*black, room, squares("b8", "c6"), all));
-    const QStringList before = clocks(*white, room, kClocks);
+    const QStringList before = clocks(*white, room, kChessClocks);
 
     // White's last 10 seconds run out.
     ASSERT_TRUE(advanceAll({black, watcher, white}, 12000));
     ASSERT_TRUE(allOver(room, all));
-    expectSameEnd(*white, room, all, kClocks);
+    expectSameEnd(*white, room, all, kChessClocks);
     const QJsonObject end = white->room(room);
     EXPECT_EQ(end.value("result").toString(), "WT-");
     EXPECT_EQ(end.value("moves").toInt(), 4);
     // The loser's clock keeps its face, every digit 0.
-    const QStringList left = clocks(*white, room, kClocks);
+    const QStringList left = clocks(*white, room, kChessClocks);
     EXPECT_EQ(left[0].toStdString(), QString(before[0]).replace(QRegularExpression(QStringLiteral("\\d")), QStringLiteral("0")).toStdString());
     EXPECT_EQ(left[1], before[1]);
     const QString record = savedGame(end.value("record").toString());
@@ -112,7 +105,7 @@ TEST_F(IChessProgramsTest, WhitesClockRunsOutWithTheSecondsAddedEachMove) {
 // The watcher's board follows the players' moves but never takes one of its
 // own: clicks on either side's pieces move nothing and send nothing.
 TEST_F(IChessProgramsTest, AWatcherNeverGetsTheTurn) {
-    const Pairing paired = openPaired(kChess, kDialog, rule(600, 0));
+    const Pairing paired = openPaired(kChess, kChessConditions, rule(600, 0));
     ASSERT_GT(paired.room, 0);
     Program* watcher = open("u1003", kChess);
     ASSERT_TRUE(watcher);

@@ -10,19 +10,13 @@
 namespace programs {
 namespace {
 
-constexpr int kChess = 2;
-const QString kDialog = QStringLiteral("TDlgICGmConsult");
-const QString kRematch = QStringLiteral("再下一局");
-
 QJsonObject rule() { return {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}}; }
-QJsonArray square(const char* name) { return {name[0] - 'a', '8' - name[1]}; }
-QJsonObject squares(const char* from, const char* to) { return {{"from", square(from)}, {"to", square(to)}}; }
 
 class IChessReviewProgramsTest : public GameProgramsTest {
 protected:
     // Two players paired in a game; neither wants another after it.
     Pairing openGame() {
-        const Pairing paired = openPaired(kChess, kDialog, rule());
+        const Pairing paired = openPaired(kChess, kChessConditions, rule());
         for (Program* p : {paired.first, paired.second})
             if (p) p->call("answer", {{"text", kRematch}, {"answer", 2}});
         return paired;

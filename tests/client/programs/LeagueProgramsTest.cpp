@@ -24,13 +24,10 @@
 namespace programs {
 namespace {
 
-constexpr int kGo = 0;
 const char* const kKnockoutButton = "SBtn_AppCtIn_JS_GO";
-const qint32 kRoom = PeerLeagueScheduler::kFirstRoom;
-const char* const kManagerDialog = "TDlgZKCntMng";
-const QString kNextGame = QStringLiteral("本局已结束，是否继续参加下一轮淘汰赛？");
+const qint32 kKnockoutRoom = PeerLeagueScheduler::kFirstRoom;
 // Knockout states of the area: ready sent, playing, may apply, may get ready.
-constexpr int kReadySent = 1, kPlaying = 2, kMayApply = 3, kMayReady = 4;
+constexpr int kReadySent = 1;
 
 class LeagueProgramsTest : public ProgramsTest {
 protected:
@@ -160,7 +157,7 @@ TEST_F(LeagueProgramsTest, TwoEntrantsApplyGetReadyPlayAGameAndAreAskedForTheNex
     // Both ready: the pair plays in a contest room of its own.
     for (Program* p : {black, white}) {
         ASSERT_TRUE(knockoutIs(*p, kPlaying)) << p->user().toStdString() << compact(contest(*p)).toStdString();
-        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kRoom}},
+        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kKnockoutRoom}},
                                [](const QJsonObject& c) { return c.value("exists").toBool(); }, kWaitMs))
             << p->user().toStdString();
         EXPECT_FALSE(button(*p).value("enabled").toBool());
@@ -171,24 +168,24 @@ TEST_F(LeagueProgramsTest, TwoEntrantsApplyGetReadyPlayAGameAndAreAskedForTheNex
     ASSERT_TRUE(black->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
     const auto playing = [](const QJsonObject& c) { return c.value("playing").toBool(); };
     for (Program* p : {black, white})
-        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kRoom}}, playing, kWaitMs)) << p->user().toStdString();
+        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kKnockoutRoom}}, playing, kWaitMs)) << p->user().toStdString();
     for (Program* p : {black, white}) {
         const bool reminded = p->modal() == "TDlgCntRemind";
         EXPECT_TRUE(!reminded || p->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
     }
-    EXPECT_EQ(contest(*white, kRoom).value("game"), contest(*black, kRoom).value("game"));
-    EXPECT_EQ(contest(*black, kRoom).value("gameStatus").toInt(), 3);
+    EXPECT_EQ(contest(*white, kKnockoutRoom).value("game"), contest(*black, kKnockoutRoom).value("game"));
+    EXPECT_EQ(contest(*black, kKnockoutRoom).value("gameStatus").toInt(), 3);
 
     // White resigns: the result and the standings reach both; each is asked
     // about the next game, and the winner's yes readies him again.
     const int readies = sentCount(3521);
     white->call("answer", {{"text", kNextGame}, {"answer", 2}});
-    ASSERT_TRUE(white->click(kRoom, "Btn_ToLoss"));
+    ASSERT_TRUE(white->click(kKnockoutRoom, "Btn_ToLoss"));
     // A finished game of a knockout stage leaves the contest store.
     const auto over = [](const QJsonObject& c) { return c.value("over").toBool() && c.value("gameStatus").toInt() == -1; };
     for (Program* p : {black, white})
-        EXPECT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kRoom}}, over, kWaitMs))
-            << p->user().toStdString() << ": " << compact(contest(*p, kRoom)).toStdString();
+        EXPECT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kKnockoutRoom}}, over, kWaitMs))
+            << p->user().toStdString() << ": " << compact(contest(*p, kKnockoutRoom)).toStdString();
     ASSERT_TRUE(black->waitFor({{"cmd", "contest"}},
                                [](const QJsonObject& c) { return c.value("leagueWins").toInt() == 1; }, kWaitMs))
         << compact(contest(*black)).toStdString();
@@ -543,7 +540,7 @@ TEST_F(LeagueProgramsTest, AManagerCreatesALeagueRewritesItsTextsAndItsLevelRuns
     for (Program* p : {one, two}) p->call("answer", {{"text", kNextGame}, {"answer", 2}});
     for (Program* p : {one, two}) ASSERT_TRUE(clickButton(*p)) << p->user().toStdString();
     for (Program* p : {one, two})
-        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kRoom}}, [](const QJsonObject& c) { return c.value("exists").toBool(); },
+        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kKnockoutRoom}}, [](const QJsonObject& c) { return c.value("exists").toBool(); },
                                kWaitMs))
             << p->user().toStdString();
     Program* first = nullptr;
@@ -556,14 +553,14 @@ TEST_F(LeagueProgramsTest, AManagerCreatesALeagueRewritesItsTextsAndItsLevelRuns
         kWaitMs));
     ASSERT_TRUE(first->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
     for (Program* p : {one, two})
-        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kRoom}}, [](const QJsonObject& c) { return c.value("playing").toBool(); },
+        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kKnockoutRoom}}, [](const QJsonObject& c) { return c.value("playing").toBool(); },
                                kWaitMs))
             << p->user().toStdString();
     for (Program* p : {one, two}) {
         const bool reminded = p->modal() == "TDlgCntRemind";
         EXPECT_TRUE(!reminded || p->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
     }
-    ASSERT_TRUE(two->click(kRoom, "Btn_ToLoss"));
+    ASSERT_TRUE(two->click(kKnockoutRoom, "Btn_ToLoss"));
 
     const auto shown = [](Program& p, const QString& place) {
         return p.waitFor({{"cmd", "boxes"}},
@@ -705,9 +702,9 @@ TEST_F(LeagueProgramsTest, AUserSearchesEntrantsStandingsAndAnEntrantWithdrawsHi
 }
 
 // A connection the relay sees, keeping what it is sent.
-class Link final : public RelayLink {
+class LeagueLink final : public RelayLink {
 public:
-    explicit Link(QString id) : id_(std::move(id)) {}
+    explicit LeagueLink(QString id) : id_(std::move(id)) {}
     QString userId() const override { return id_; }
     void setUserId(const QString& id) override { id_ = id; }
     void sendFrame(const QByteArray& f) override { frames.append(f); }
@@ -793,7 +790,7 @@ TEST_F(LeagueProgramsTest, AManagersOperationFromANonManagerOrForNoLevelIsRefuse
         {"an application to another league", "u1003", 3519, text(QStringLiteral("1~8~0~1")), 4519, noLevel},
     };
     for (const Case& c : cases) {
-        Link from{QString::fromLatin1(c.user)};
+        LeagueLink from{QString::fromLatin1(c.user)};
         const std::vector<RelayLink*> links{&from};
         const TKXGONETSERMessage request(TKXGONETUtils::crt_Msg(0, c.op, c.body()));
         ASSERT_TRUE(request.isDecoded()) << c.what;

@@ -15,7 +15,6 @@
 namespace programs {
 namespace {
 
-constexpr int kGo = 0;
 const QString kMailDialog = QStringLiteral("TDlgZKUserMail");
 const QString kMailButton = QStringLiteral("Btn_BaseTools_10");
 const QString kNoSuchUserText = QStringLiteral("该用户不在比赛中。");

@@ -80,7 +80,6 @@ INSTANTIATE_TEST_SUITE_P(Games, DoubleScoreApplyTest,
                          });
 
 TEST_F(MainWindowProgramsTest, APlayersWindowNamesItsRoomAndMayCallAManagerWhileHePlays) {
-    constexpr int kChess = 2;
     Program* a = open("demo", kChess);
     Program* b = open("u1002", kChess);
     ASSERT_TRUE(a && b);

@@ -24,7 +24,6 @@
 namespace programs {
 namespace {
 
-constexpr int kGo = 0;
 const QString kBox = QStringLiteral("TDlgSelfMnyBox");
 const QString kTransfer = QStringLiteral("TDlgSendVirMoney");
 const QString kNickDialog = QStringLiteral("TDlgStsChgNick");

@@ -7,9 +7,6 @@
 namespace programs {
 namespace {
 
-constexpr std::initializer_list<const char*> kGoClocks = {"Label_BlackTime", "Label_BlackSecCout", "Label_WhiteTime",
-                                                         "Label_WhiteSecCout"};
-
 class NoBaseTimeProgramsTest : public ProgramsTest {};
 
 TEST_F(NoBaseTimeProgramsTest, GoClocksAgreeWithoutBaseTime) {

@@ -31,12 +31,6 @@ const Question kQuestions[] = {
     {"Btn_RExtRoom", "确定吗？"},
 };
 
-QJsonObject fromTo(int fx, int fy, int tx, int ty) {
-    return {{"from", QJsonArray{fx, fy}}, {"to", QJsonArray{tx, ty}}};
-}
-QJsonObject point(int x, int y) { return {{"x", x}, {"y", y}, {"mouse", true}}; }
-QJsonObject squares(int from, int to) { return {{"squares", QJsonArray{from, to}}}; }
-
 class OwnStepQuestionsProgramsTest : public GameProgramsTest, public ::testing::WithParamInterface<QuestionCase> {};
 
 TEST_P(OwnStepQuestionsProgramsTest, OfferResignAndLeaveAskConfirmOrCancel) {

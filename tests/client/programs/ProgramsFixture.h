@@ -22,6 +22,61 @@
 
 namespace programs {
 
+// The game a program serves (its launch parameter).
+inline constexpr int kGo = 0;
+inline constexpr int kCChess = 1;
+inline constexpr int kChess = 2;
+inline constexpr int kDraughts = 3;
+inline constexpr int kGomoku = 4;
+
+// The dialog each game asks the conditions of a game in.
+inline const QString kGoConditions = QStringLiteral("TDialogGameRequest");
+inline const QString kCChessConditions = QStringLiteral("TDlgCCGmConsult");
+inline const QString kChessConditions = QStringLiteral("TDlgICGmConsult");
+inline const QString kDraughtsConditions = QStringLiteral("TDlgPDGmConsult");
+inline const QString kGomokuConditions = QStringLiteral("TDlgWZQGmConsult");
+
+// A contest room's state once its game is over.
+inline constexpr int kRoomOver = 4;
+// A contest's state while it runs, and an entrant's or a knockout pairing's
+// states: playing, may apply for the next game, may get ready.
+inline constexpr int kRunning = 3;
+inline constexpr int kPlaying = 2, kMayApply = 3, kMayReady = 4;
+// The room types of a relay: the commentator's room, the operator's room,
+// and the study mode of the commentator's big board.
+inline constexpr int kCommentatorRoom = 5;
+inline constexpr int kRelayRoom = 7;
+inline constexpr int kStudyMode = 16;
+
+// Windows and texts more than one flow meets.
+inline const char* const kManagerDialog = "TDlgZKCntMng";
+inline const QString kGroupSettings = QStringLiteral("TDlgZKGrpSetting2");
+inline const QString kRematch = QStringLiteral("再下一局");
+inline const QString kNextGame = QStringLiteral("本局已结束，是否继续参加下一轮淘汰赛？");
+// The clocks of a Go room, in the order compared.
+inline constexpr std::initializer_list<const char*> kGoClocks = {"Label_BlackTime", "Label_BlackSecCout",
+                                                               "Label_WhiteTime", "Label_WhiteSecCout"};
+
+// The conditions of a chess game of any of the three chess games: base and
+// step seconds, no take-backs, the proposer's colour first.
+inline QJsonObject rule(int baseSeconds, int stepSeconds) {
+    return {{"base", baseSeconds}, {"step", stepSeconds}, {"takebacks", 0}, {"colour", 1}};
+}
+// A mouse click on a board point.
+inline QJsonObject point(int x, int y) { return {{"x", x}, {"y", y}, {"mouse", true}}; }
+// What a contest room says between two rounds.
+inline const QString kReadyNext = QStringLiteral("本局已结束，请准备下一轮比赛。");
+
+// A move of the chess games' relay commands: from one square to another,
+// by column and row, or by a chess square's name ("e2").
+inline QJsonObject fromTo(int fx, int fy, int tx, int ty) {
+    return {{"from", QJsonArray{fx, fy}}, {"to", QJsonArray{tx, ty}}};
+}
+inline QJsonArray square(const char* name) { return {name[0] - 'a', '8' - name[1]}; }
+inline QJsonObject squares(const char* from, const char* to) { return {{"from", square(from)}, {"to", square(to)}}; }
+// A draughts move by the numbers of its squares.
+inline QJsonObject squares(int from, int to) { return {{"squares", QJsonArray{from, to}}}; }
+
 class ProgramsTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -22,11 +22,9 @@
 namespace programs {
 namespace {
 
-const QString kRematch = QStringLiteral("再下一局");
 constexpr int kAgreed = 1;
 constexpr int kGoMoves = 60;
 constexpr int kSampleEvery = 10;
-constexpr int kGomoku = 4;
 
 struct SoakGame {
     const char* name;

@@ -15,7 +15,7 @@ struct ReadyGame {
     QJsonObject rule;
 };
 
-const ReadyGame kGames[] = {
+const ReadyGame kReadyGames[] = {
     {"ChineseChess", 1, "TDlgCCGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}}},
     {"Chess", 2, "TDlgICGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}}},
     {"Draughts", 3, "TDlgPDGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}}},
@@ -70,7 +70,7 @@ TEST_P(ReadyProgramsTest, TheReadyButtonFollowsItsOwnUser) {
         << compact(second->controls(room).value(kReady).toObject()).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, ReadyProgramsTest, ::testing::ValuesIn(kGames),
+INSTANTIATE_TEST_SUITE_P(Games, ReadyProgramsTest, ::testing::ValuesIn(kReadyGames),
                          [](const ::testing::TestParamInfo<ReadyGame>& info) { return std::string(info.param.name); });
 
 }  // namespace

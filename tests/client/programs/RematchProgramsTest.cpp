@@ -19,10 +19,9 @@ struct RematchGame {
 };
 
 // The question after a game whether to play another.
-const QString kRematch = QStringLiteral("再下一局");
 constexpr int kAgreed = 1;
 
-const RematchGame kGames[] = {
+const RematchGame kRematchGames[] = {
     {"ChineseChess", 1, "TDlgCCGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
      {{"from", QJsonArray{7, 7}}, {"to", QJsonArray{4, 7}}}, false},
     {"Chess", 2, "TDlgICGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
@@ -91,7 +90,7 @@ TEST_P(RematchProgramsTest, BothAskForAnotherGameAndASecondGameStarts) {
     EXPECT_EQ(watcher->modal(), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, RematchProgramsTest, ::testing::ValuesIn(kGames),
+INSTANTIATE_TEST_SUITE_P(Games, RematchProgramsTest, ::testing::ValuesIn(kRematchGames),
                          [](const ::testing::TestParamInfo<RematchGame>& info) { return std::string(info.param.name); });
 
 }  // namespace

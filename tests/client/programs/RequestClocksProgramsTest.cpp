@@ -25,12 +25,6 @@ struct RequestCase {
     QStringList clocks;
 };
 
-QJsonObject fromTo(int fx, int fy, int tx, int ty) {
-    return {{"from", QJsonArray{fx, fy}}, {"to", QJsonArray{tx, ty}}};
-}
-QJsonObject point(int x, int y) { return {{"x", x}, {"y", y}, {"mouse", true}}; }
-QJsonObject squares(int from, int to) { return {{"squares", QJsonArray{from, to}}}; }
-
 class RequestClocksProgramsTest : public GameProgramsTest, public ::testing::WithParamInterface<RequestCase> {
 protected:
     // The texts of the room's clock controls, in the order of the case.
@@ -78,7 +72,7 @@ TEST_P(RequestClocksProgramsTest, APendingRequestHoldsTheClocksOfBothPrograms) {
     EXPECT_NE(clockTexts(*first, room), before) << "the clock runs again";
 }
 
-const RequestCase kCases[] = {
+const RequestCase kRequestCases[] = {
     {"cchessTakeBack", 1, "TDlgCCGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 3}, {"colour", 1}},
      fromTo(7, 7, 4, 7), fromTo(7, 0, 6, 2), "Btn_Regret", &kTakeBackQuestion,
      {"SpTm_Rd_AllTm", "SpTm_BK_AllTm"}},
@@ -95,7 +89,7 @@ const RequestCase kCases[] = {
      squares(31, 26), squares(18, 23), "Btn_StandOff", &kDrawQuestion, {"SpTm_Wt_AllTm", "SpTm_BK_AllTm"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Games, RequestClocksProgramsTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Games, RequestClocksProgramsTest, ::testing::ValuesIn(kRequestCases),
                          [](const ::testing::TestParamInfo<RequestCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -18,7 +18,6 @@
 namespace programs {
 namespace {
 
-constexpr int kGo = 0;
 constexpr qint32 kLottery = PeerRewardRooms::kLotteryRoom;
 constexpr qint32 kReward = PeerRewardRooms::kRewardRoom;
 constexpr qint64 kCopper = 100000;
@@ -307,7 +306,6 @@ TEST_F(RewardRoomsProgramsTest, TheLotteryChatReachesTheOtherAndANameOpensTheUse
 // In a Chinese chess program the room's user menu applies for a Chinese chess
 // game: the other program's invitation names that game.
 TEST_F(RewardRoomsProgramsTest, TheRoomUserMenuAppliesForTheProgramsOwnGame) {
-    constexpr int kCChess = 1;
     Program* ann = open("demo", kCChess);
     Program* bob = open("u1001", kCChess);
     ASSERT_TRUE(ann && bob);

@@ -51,7 +51,7 @@ TEST_P(SeatsProgramsTest, EachPlayersNameAndClockSitAtTheFoot) {
     second->call("grab", {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsSeats_") + QLatin1String(c.name) + QStringLiteral(".png")}});
 }
 
-const SeatsCase kCases[] = {
+const SeatsCase kSeatsCases[] = {
     {"cchess", 1, "TDlgCCGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}}, "Label_RedName",
      "SpTm_Rd_AllTm", "Label_BlackName", "SpTm_BK_AllTm"},
     {"ichess", 2, "TDlgICGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}}, "Label_WTName",
@@ -62,7 +62,7 @@ const SeatsCase kCases[] = {
      "Label_BKName", "SpTm_BK_AllTm", "Label_WTName", "SpTm_Wt_AllTm"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Games, SeatsProgramsTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Games, SeatsProgramsTest, ::testing::ValuesIn(kSeatsCases),
                          [](const ::testing::TestParamInfo<SeatsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -23,16 +23,14 @@
 namespace programs {
 namespace {
 
-constexpr int kGo = 0;
-const char* const kManagerDialog = "TDlgZKCntMng";
-const QString kGroupDialog = QStringLiteral("TDlgZKGrpJnCnt");
-constexpr qint32 kRoom = PeerTeamLeague::kFirstRoom;
+const QString kGroupJoinDialog = QStringLiteral("TDlgZKGrpJnCnt");
+constexpr qint32 kTeamLeagueRoom = PeerTeamLeague::kFirstRoom;
 constexpr qint32 kLevel = PeerTeamLeague::kFirstLevel;
 
 // A connection the relay sees, keeping what it is sent.
-class Link final : public RelayLink {
+class TeamLink final : public RelayLink {
 public:
-    explicit Link(QString id) : id_(std::move(id)) {}
+    explicit TeamLink(QString id) : id_(std::move(id)) {}
     QString userId() const override { return id_; }
     void setUserId(const QString& id) override { id_ = id; }
     void sendFrame(const QByteArray& f) override { frames.append(f); }
@@ -49,7 +47,7 @@ protected:
         return command;
     }
     static QJsonObject inGroup(QJsonObject command) {
-        command.insert("window", kGroupDialog);
+        command.insert("window", kGroupJoinDialog);
         return command;
     }
     static bool enabled(Program& p, const QJsonObject& scope, const char* name) {
@@ -212,7 +210,7 @@ TEST_F(TeamLeagueProgramsTest, AManagerRunsATeamLeagueAndTheGroupsPlayATeamPairi
     ASSERT_TRUE(manager->call("choose", inManager({{"name", "CmBox_VtbOpe_GRP"}, {"index", 4}})).value("ok").toBool());
     ASSERT_TRUE(managerClick(*manager, "SBtn_VtbOpe_Grp"));
     for (Program* p : {one, two})
-        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kRoom}},
+        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kTeamLeagueRoom}},
                                [](const QJsonObject& c) { return c.value("exists").toBool(); }, kWaitMs))
             << p->user().toStdString();
     ASSERT_TRUE(one->waitFor({{"cmd", "modal"}},
@@ -220,10 +218,10 @@ TEST_F(TeamLeagueProgramsTest, AManagerRunsATeamLeagueAndTheGroupsPlayATeamPairi
                              kWaitMs));
     ASSERT_TRUE(one->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
     for (Program* p : {one, two})
-        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kRoom}},
+        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kTeamLeagueRoom}},
                                [](const QJsonObject& c) { return c.value("playing").toBool(); }, kWaitMs))
             << p->user().toStdString();
-    EXPECT_EQ(one->call("contest", {{"room", kRoom}}).value("contest").toString(), level);
+    EXPECT_EQ(one->call("contest", {{"room", kTeamLeagueRoom}}).value("contest").toString(), level);
     // The players close the start reminder as users do.
     for (Program* p : {one, two}) {
         const bool reminded = p->waitForModal("TDlgCntRemind");
@@ -231,7 +229,7 @@ TEST_F(TeamLeagueProgramsTest, AManagerRunsATeamLeagueAndTheGroupsPlayATeamPairi
     }
 
     // The second resigns: every program holds the team pairing decided for the first.
-    ASSERT_TRUE(two->click(kRoom, "Btn_ToLoss"));
+    ASSERT_TRUE(two->click(kTeamLeagueRoom, "Btn_ToLoss"));
     for (Program* p : {one, two, manager}) {
         QJsonObject last;
         EXPECT_TRUE(p->waitFor({{"cmd", "contest"}}, [&](const QJsonObject& c) {
@@ -269,7 +267,7 @@ TEST_F(TeamLeagueProgramsTest, AManagerRunsATeamLeagueAndTheGroupsPlayATeamPairi
 
     // The group's standing and contest history count the won team pairing.
     const auto ask = [&](qint32 op) {
-        Link from{"demo"};
+        TeamLink from{"demo"};
         const TKXGONETSERMessage request(TKXGONETUtils::crt_Msg(0, op, std::make_unique<TKXGONETSERIntegerObject>(500)));
         EXPECT_TRUE(groups.handle(from, request, {&from}));
         EXPECT_EQ(from.frames.size(), 1);
@@ -389,7 +387,7 @@ TEST_F(TeamLeagueProgramsTest, ThreeBranchesPlayEveryRoundToTheLeaguesEndAndEver
         ASSERT_TRUE(managerClick(*manager, "SBtn_VtbOpe_Grp"));
 
         // Its creators play; the second resigns and the pairing is the first's.
-        const qint32 room = kRoom + round - 1;
+        const qint32 room = kTeamLeagueRoom + round - 1;
         for (Program* p : {first, second})
             ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", room}},
                                    [](const QJsonObject& c) { return c.value("exists").toBool(); }, kWaitMs))
@@ -511,7 +509,7 @@ TEST_F(TeamLeagueProgramsTest, AManagersOperationFromANonManagerOrForNoLevelIsRe
         {"pairings without their list", "u1009", 3535, levelCode(root, level, 4), 4535, noLevel},
     };
     const auto run = [&](const Case& c) {
-        Link from{QString::fromLatin1(c.user)};
+        TeamLink from{QString::fromLatin1(c.user)};
         const TKXGONETSERMessage request(TKXGONETUtils::crt_Msg(0, c.op, c.body()));
         ASSERT_TRUE(request.isDecoded()) << c.what;
         EXPECT_TRUE(groups.handle(from, request, {&from})) << c.what;

@@ -17,7 +17,6 @@
 namespace programs {
 namespace {
 
-constexpr int kGo = 0;
 constexpr int kUsersColumn = 5;  // the id, then the list's columns
 const QString kCheap = QStringLiteral("1~csm~0~12~2026~1~A");
 const QString kDear = QStringLiteral("2~csm~0~12~2026~1~B");
@@ -718,7 +717,6 @@ TEST_F(UserContestProgramsTest, TheOwnerRemovesAnEntrantAndTheEntrantsProgramSee
     EXPECT_EQ(peer.relay()->contestScheduler().copperOf("u1001"), paid + kFee);
     EXPECT_EQ(sentCount(3813), 1);
 }
-
 
 // The owner allows investing from the management dialog, his money backing
 // side A, at least 20,000 copper from others: the entrant's open

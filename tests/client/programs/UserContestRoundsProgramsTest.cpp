@@ -21,8 +21,6 @@
 namespace programs {
 namespace {
 
-constexpr int kGo = 0;
-
 // A contest held from the start: a user who opens it makes the peer tell
 // the contests held since his login.
 const QString kLobby = QStringLiteral("1~csm~0~11~2026~1~A");

@@ -23,8 +23,6 @@ struct WatchCase {
     QStringList clockLabels;
 };
 
-QJsonObject squares(int from, int to) { return {{"squares", QJsonArray{from, to}}}; }
-QJsonObject fromTo(int fx, int fy, int tx, int ty) { return {{"from", QJsonArray{fx, fy}}, {"to", QJsonArray{tx, ty}}}; }
 QJsonObject at(int x, int y) { return {{"x", x}, {"y", y}}; }
 
 class WatcherProgramsTest : public GameProgramsTest, public ::testing::WithParamInterface<WatchCase> {
@@ -93,7 +91,7 @@ TEST_P(WatcherProgramsTest, TheWatcherNamesThePlayersAndTheWinnerOfAResignation)
     watcher->call("grab", {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsWatcher_") + QLatin1String(c.name) + QStringLiteral(".png")}});
 }
 
-const WatchCase kCases[] = {
+const WatchCase kWatchCases[] = {
     {"go", 0, "TDialogGameRequest",
      {{"base", 10}, {"sec", 30}, {"count", 3}, {"road", 9}, {"kind", 2}, {"takebacks", 0}, {"colour", 1}},
      {"Label_BlackName", "Label_WhiteName"}, at(2, 2), at(6, 6),
@@ -108,7 +106,7 @@ const WatchCase kCases[] = {
      {"Label_BKName", "Label_WTName"}, {}, {}, {"SpTm_BK_AllTm", "Lbl_BKSct", "SpTm_Wt_AllTm", "Lbl_WTSct"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Games, WatcherProgramsTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Games, WatcherProgramsTest, ::testing::ValuesIn(kWatchCases),
                          [](const ::testing::TestParamInfo<WatchCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
