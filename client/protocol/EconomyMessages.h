@@ -5,6 +5,7 @@
 // and using items, rewards, own-item changes). Lists that arrive live for
 // one call: receivers copy what they keep.
 
+#include "client/economy/MoneyKinds.h"
 #include "client/economy/TZKPropsInfo.h"
 #include "client/net/CKXGONETTransActionRoot.h"
 #include "client/net/NetSender.h"
@@ -23,11 +24,6 @@ inline constexpr qint32 kTrsUsInf = 2456;
 inline constexpr qint32 kOpBuyGold = 3202;
 inline constexpr qint32 kOpExgDmd = 3205;
 inline constexpr qint32 kOpRcyCop = 3208;
-// Money kinds.
-inline constexpr qint32 kGold = 1;
-inline constexpr qint32 kSilver = 2;
-inline constexpr qint32 kCopper = 3;
-inline constexpr qint32 kDiamond = 4;
 // Longest item list taken from one message.
 inline constexpr int kMaxItems = 4096;
 }  // namespace economy

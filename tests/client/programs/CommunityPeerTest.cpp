@@ -1,6 +1,6 @@
 // The test peer's answers for groups, mail and money against frames built by
-// hand from the message tables: a donation is paid from the giver's copper
-// and dispatches are paid to their receivers; a group mail goes from a
+// hand: a donation is paid from the giver's copper and dispatches are paid to
+// their receivers; a group mail goes from a
 // manager to the members' group box and a user without a group is refused;
 // the reported box is the managers'; an item listed twice is recycled once
 // with both counts; lucky eggs, the diamond exchange, a fee confirmation
@@ -8,6 +8,7 @@
 // the area's maximum are refused with their own codes; the directory of
 // groups comes at login.
 
+#include "PeerTestLink.h"
 #include "PeerContestScheduler.h"
 #include "PeerEconomy.h"
 #include "PeerGroups.h"
@@ -23,45 +24,35 @@ namespace {
 
 using net::SequenceBuilder;
 
-class CommunityLink final : public RelayLink {
-public:
-    explicit CommunityLink(QString id) : id_(std::move(id)) {}
-    QString userId() const override { return id_; }
-    void setUserId(const QString& id) override { id_ = id; }
-    void sendFrame(const QByteArray& f) override { frames.append(f); }
-    QList<QByteArray> frames;
-
-private:
-    QString id_;
-};
+using peertest::Link;
 
 QByteArray toClient(qint32 op, SequenceBuilder body) { return TKXGONETUtils::crt_Msg(1, op, body.build()); }
 
 class CommunityPeerTest : public ::testing::Test {
 protected:
     PeerRelay relay;
-    CommunityLink ann{"demo"}, bob{"u1001"}, cat{"u1002"};
+    Link ann{"demo"}, bob{"u1001"}, cat{"u1002"};
     std::vector<RelayLink*> links{&ann, &bob, &cat};
 
-    void send(CommunityLink& from, qint32 op, SequenceBuilder body) {
+    void send(Link& from, qint32 op, SequenceBuilder body) {
         const TKXGONETSERMessage msg(TKXGONETUtils::crt_Msg(0, op, body.build()));
         ASSERT_TRUE(msg.isDecoded());
         relay.handle(from, msg, links);
     }
-    void send(CommunityLink& from, qint32 op, SerObjectPtr body) {
+    void send(Link& from, qint32 op, SerObjectPtr body) {
         const TKXGONETSERMessage msg(TKXGONETUtils::crt_Msg(0, op, std::move(body)));
         ASSERT_TRUE(msg.isDecoded());
         relay.handle(from, msg, links);
     }
     void clear() {
-        for (CommunityLink* l : {&ann, &bob, &cat}) l->frames.clear();
+        for (Link* l : {&ann, &bob, &cat}) l->frames.clear();
     }
-    static QList<qint32> ops(const CommunityLink& l) {
+    static QList<qint32> ops(const Link& l) {
         QList<qint32> out;
         for (const QByteArray& f : l.frames) out << TKXGONETSERMessage(f).get_Head_Operation();
         return out;
     }
-    static QByteArray firstOf(const CommunityLink& l, qint32 op) {
+    static QByteArray firstOf(const Link& l, qint32 op) {
         for (const QByteArray& f : l.frames)
             if (TKXGONETSERMessage(f).get_Head_Operation() == op) return f;
         return {};
@@ -79,7 +70,7 @@ TEST_F(CommunityPeerTest, DonationsArePaidFromTheGiversCopperAndRefusedBeyondIt)
     PeerGroups::Group& g = relay.groups().addGroup(500, QStringLiteral("星光棋社"), "u1002");
     g.members["demo"] = {QStringLiteral("Ann"), 0, 4};
     relay.contestScheduler().setCopper("demo", 25000000);
-    const auto donate = [&](CommunityLink& from, const char* amount, qint32 mark) {
+    const auto donate = [&](Link& from, const char* amount, qint32 mark) {
         send(from, 2240, std::move(SequenceBuilder().integer(3).string(amount).string("").integer(500).integer(mark)));
     };
     donate(ann, "10000000", 1);
@@ -123,7 +114,7 @@ TEST_F(CommunityPeerTest, AGroupMailGoesFromAManagerToTheMembersGroupBox) {
     PeerGroups::Group& g = relay.groups().addGroup(500, QStringLiteral("星光棋社"), "u1002");
     g.members["demo"] = {QStringLiteral("Ann"), 0, 4};
     g.fund = QStringLiteral("10000");
-    const auto mail = [&](CommunityLink& from, const QStringList& to) {
+    const auto mail = [&](Link& from, const QStringList& to) {
         SequenceBuilder ids, nicks;
         for (const QString& id : to) {
             ids.string(id);
@@ -135,7 +126,7 @@ TEST_F(CommunityPeerTest, AGroupMailGoesFromAManagerToTheMembersGroupBox) {
     const QByteArray refused = toClient(1529, std::move(SequenceBuilder().integer(17102).integer(0)));
     // A user without a group, a plain member, and a receiver outside the group.
     struct Case {
-        CommunityLink* from;
+        Link* from;
         QStringList to;
     };
     for (const Case& c : {Case{&bob, {"demo"}}, Case{&ann, {"u1002"}}, Case{&cat, {"u1001"}}}) {
@@ -166,9 +157,9 @@ TEST_F(CommunityPeerTest, OnlyManagersReadAndEmptyTheReportedBox) {
     reported.box = 6;
     reported.title = QStringLiteral("广告");
     mail.box("u1009", 6).push_front(reported);
-    CommunityLink manager{"u1009"};
+    Link manager{"u1009"};
     links.push_back(&manager);
-    const auto send = [&](CommunityLink& from, qint32 op, SerObjectPtr body) {
+    const auto send = [&](Link& from, qint32 op, SerObjectPtr body) {
         const TKXGONETSERMessage msg(TKXGONETUtils::crt_Msg(0, op, std::move(body)));
         EXPECT_TRUE(mail.handle(from, msg, links));
     };

@@ -9,6 +9,7 @@
 // rewrites its texts, and its level runs to its champion; other users read
 // the players, results and searched standings in the information dialog.
 
+#include "PeerTestLink.h"
 #include "ProgramsFixture.h"
 
 #include "PeerLeagueScheduler.h"
@@ -701,18 +702,7 @@ TEST_F(LeagueProgramsTest, AUserSearchesEntrantsStandingsAndAnEntrantWithdrawsHi
     EXPECT_EQ(sentCount(3521), 3);
 }
 
-// A connection the relay sees, keeping what it is sent.
-class LeagueLink final : public RelayLink {
-public:
-    explicit LeagueLink(QString id) : id_(std::move(id)) {}
-    QString userId() const override { return id_; }
-    void setUserId(const QString& id) override { id_ = id; }
-    void sendFrame(const QByteArray& f) override { frames.append(f); }
-    QList<QByteArray> frames;
-
-private:
-    QString id_;
-};
+using peertest::Link;
 
 // Frames no management dialog sends: the server decides who is a manager.
 TEST_F(LeagueProgramsTest, AManagersOperationFromANonManagerOrForNoLevelIsRefused) {
@@ -790,7 +780,7 @@ TEST_F(LeagueProgramsTest, AManagersOperationFromANonManagerOrForNoLevelIsRefuse
         {"an application to another league", "u1003", 3519, text(QStringLiteral("1~8~0~1")), 4519, noLevel},
     };
     for (const Case& c : cases) {
-        LeagueLink from{QString::fromLatin1(c.user)};
+        Link from{QString::fromLatin1(c.user)};
         const std::vector<RelayLink*> links{&from};
         const TKXGONETSERMessage request(TKXGONETUtils::crt_Msg(0, c.op, c.body()));
         ASSERT_TRUE(request.isDecoded()) << c.what;

@@ -8,6 +8,7 @@
 // have no result, so the one game decides the team pairing in every
 // program. The manager ends the league.
 
+#include "PeerTestLink.h"
 #include "ProgramsFixture.h"
 
 #include "PeerLeagueScheduler.h"
@@ -27,18 +28,7 @@ const QString kGroupJoinDialog = QStringLiteral("TDlgZKGrpJnCnt");
 constexpr qint32 kTeamLeagueRoom = PeerTeamLeague::kFirstRoom;
 constexpr qint32 kLevel = PeerTeamLeague::kFirstLevel;
 
-// A connection the relay sees, keeping what it is sent.
-class TeamLink final : public RelayLink {
-public:
-    explicit TeamLink(QString id) : id_(std::move(id)) {}
-    QString userId() const override { return id_; }
-    void setUserId(const QString& id) override { id_ = id; }
-    void sendFrame(const QByteArray& f) override { frames.append(f); }
-    QList<QByteArray> frames;
-
-private:
-    QString id_;
-};
+using peertest::Link;
 
 class TeamLeagueProgramsTest : public ProgramsTest {
 protected:
@@ -267,7 +257,7 @@ TEST_F(TeamLeagueProgramsTest, AManagerRunsATeamLeagueAndTheGroupsPlayATeamPairi
 
     // The group's standing and contest history count the won team pairing.
     const auto ask = [&](qint32 op) {
-        TeamLink from{"demo"};
+        Link from{"demo"};
         const TKXGONETSERMessage request(TKXGONETUtils::crt_Msg(0, op, std::make_unique<TKXGONETSERIntegerObject>(500)));
         EXPECT_TRUE(groups.handle(from, request, {&from}));
         EXPECT_EQ(from.frames.size(), 1);
@@ -509,7 +499,7 @@ TEST_F(TeamLeagueProgramsTest, AManagersOperationFromANonManagerOrForNoLevelIsRe
         {"pairings without their list", "u1009", 3535, levelCode(root, level, 4), 4535, noLevel},
     };
     const auto run = [&](const Case& c) {
-        TeamLink from{QString::fromLatin1(c.user)};
+        Link from{QString::fromLatin1(c.user)};
         const TKXGONETSERMessage request(TKXGONETUtils::crt_Msg(0, c.op, c.body()));
         ASSERT_TRUE(request.isDecoded()) << c.what;
         EXPECT_TRUE(groups.handle(from, request, {&from})) << c.what;
