@@ -1106,7 +1106,7 @@ bool TDlgCsmCtIfPages::dtOutList(bool book, const TDlgCsmCtIfList& list, const Q
         std::vector<TDbListStrPkg> columns(size_t(caps.size()));
         for (int r = 0; r < m.rowCount(); ++r)
             for (int c = 1; c < m.columnCount(); ++c) columns[size_t(c - 1)].str_list << m.index(r, c).data().toString();
-        code = TLstvwToXLSUtil::LstvwDataToXLSFile(file, name, widths, caps, columns, {}, true);
+        code = TLstvwToXLSUtil::LstvwDataToXLSFile(file, name, widths, caps, columns, {}, m.numberColumns(), true);
     } else {
         TDbListStrPkg lines;
         for (int r = 0; r < m.rowCount(); ++r) {

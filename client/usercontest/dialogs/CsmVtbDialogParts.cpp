@@ -92,7 +92,7 @@ void exportPairings(TKXDlgRpSkinIntface& dlg, const TKXUiContext& ctx, bool book
     qint32 code = TLstvwToXLSUtil::kRefused;
     if (book)
         code = TLstvwToXLSUtil::LstvwDataToXLSFile(name, data->bookTitle, data->widths, data->bookCaptions,
-                                                   data->columns, data->merges, true);
+                                                   data->columns, data->merges, data->numberColumns, true);
     else if (data->sectioned)
         code = TLstvwToXLSUtil::LstvwDataToTxtFile(name, data->captions, data->sections, data->titles, true);
     else if (!data->sections.empty())

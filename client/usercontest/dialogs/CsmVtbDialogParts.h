@@ -52,6 +52,7 @@ struct TCsmPairingExport {
     QList<qint32> widths;
     std::vector<TDbListStrPkg> columns;
     std::vector<TLvXlsMergeDscObj> merges;
+    QList<qint32> numberColumns;  // the columns (from 1) of set numbers
 };
 // The export of the dialog as it stands; none when it holds nothing to export.
 using TCsmExportCollect = std::function<std::optional<TCsmPairingExport>()>;

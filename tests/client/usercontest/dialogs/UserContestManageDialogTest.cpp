@@ -1384,7 +1384,8 @@ TEST_F(ManageDialog, AFailedExportOrSendIsNotReportedAsDone) {
     ASSERT_TRUE(dir.isValid());
     const QString home = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    EXPECT_NE(TLstvwToXLSUtil::LstvwDataToXLSFile(QStringLiteral("a.xlsx"), QString(), widths, captions, columns, {}, true),
+    EXPECT_NE(TLstvwToXLSUtil::LstvwDataToXLSFile(QStringLiteral("a.xlsx"), QString(), widths, captions, columns, {}, {1},
+                                                  true),
               TLstvwToXLSUtil::kWritten);
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("a.xlsx")));
     auto dlg = open(kGroups);
