@@ -178,8 +178,9 @@ bool TKXZKCsmCntExport::book(List list, const QString& filename, QString& errmsg
     }
     const QString title = hasSides() ? sectionTitle(list, QStringLiteral("『") + rec_.zkcsmct_name + QStringLiteral("』"))
                                      : QString();
-    return answer(TLstvwToXLSUtil::LstvwDataToXLSFile(filename, title, colwids, colcaps, columns, merges, numcols, replace),
-                  true, errmsg);
+    return answer(
+        TLstvwToXLSUtil::LstvwDataToXLSFile(filename, title, colwids, colcaps, columns, merges, numcols, replace), true,
+        errmsg);
 }
 
 bool TKXZKCsmCntExport::doDtOut_Txt_CntUs(const QString& f, QString& e, bool r) { return text(List::Entrants, f, e, r); }

@@ -39,8 +39,8 @@ for m in sheet.iter('{%s}mergeCell' % ns['m']):
     sys.stdout.buffer.write(('merge=' + m.get('ref') + '\n').encode('utf-8'))
 )";
     QProcess p;
-    p.start(python,
-            {QStringLiteral("-c"), QString::fromLatin1(kReader), path, typed ? QStringLiteral("1") : QStringLiteral("0")});
+    const QString form = typed ? QStringLiteral("1") : QStringLiteral("0");
+    p.start(python, {QStringLiteral("-c"), QString::fromLatin1(kReader), path, form});
     if (!p.waitForFinished(30000) || p.exitCode() != 0) return {QStringLiteral("reader failed: ") + p.readAllStandardError()};
     return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }

@@ -176,15 +176,16 @@ TEST_F(ContestExportTest, OnlyNumberColumnsHoldNumberCells) {
         columns[1].str_list << QString::fromUtf8(text);
     }
     const QString path = file("kinds.xlsx");
-    ASSERT_EQ(TLstvwToXLSUtil::LstvwDataToXLSFile(path, QString(), {14, 14}, {QStringLiteral("昵称"), QStringLiteral("积分")},
-                                                  columns, {}, {2}, true),
+    const QStringList captions{QStringLiteral("昵称"), QStringLiteral("积分")};
+    ASSERT_EQ(TLstvwToXLSUtil::LstvwDataToXLSFile(path, QString(), {14, 14}, captions, columns, {}, {2}, true),
               TLstvwToXLSUtil::kWritten);
     const QStringList cells = testsupport::workbookCells(path, true);
     if (cells.isEmpty()) GTEST_SKIP() << "no python3 to read the workbook";
     const struct {
         const char* nick;
         const char* score;
-    } expected[] = {{"s:12345678901234", "n:12345678901234"}, {"s:1,000", "n:1000"}, {"s:3.50", "n:3.5"}, {"s:0", "n:0"}};
+    } expected[] = {
+        {"s:12345678901234", "n:12345678901234"}, {"s:1,000", "n:1000"}, {"s:3.50", "n:3.5"}, {"s:0", "n:0"}};
     for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_TRUE(cells.contains(QStringLiteral("B%1=%2").arg(i + 3).arg(QLatin1String(expected[i].nick))))
             << i << "\n" << cells.join(u'\n').toStdString();
