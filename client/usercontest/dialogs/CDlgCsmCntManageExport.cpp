@@ -65,7 +65,7 @@ void TDlgCsmCntManage::exportRegistration(bool book) {
     const TKXZKCsmCntEnv e = env();
     QString suggested;
     if (!canDtOut_RgsUsLst(*sel_cntclobj, e, suggested)) return box(suggested);
-    const QString name = chooseExportFile(suggested, book);
+    const QString name = chooseExportFileFor(*this, suggested, book);
     if (name.isEmpty()) return;
     TKXZKCsmCntExport out(*sel_cntclobj, e);
     QString err;
@@ -78,7 +78,7 @@ void TDlgCsmCntManage::exportList(const TKXZKCsmCntListModel* model, const char*
     if (!haveRecord()) return;
     const QString suggested =
         QStringLiteral("『 ") + sel_cntclobj->zkcsmct_name + QStringLiteral(" 』 ") + text(titleKey);
-    const QString name = chooseExportFile(suggested, book);
+    const QString name = chooseExportFileFor(*this, suggested, book);
     if (name.isEmpty()) return;
     // The first column is the list's empty margin.
     QStringList captions;

@@ -1072,7 +1072,7 @@ bool TDlgCsmCtIfPages::dtOutRecord(bool book, bool entrants) {
         Show_NPMsgDlg(msg, 20);
         return false;
     }
-    const QString file = chooseExportFile(msg, book);
+    const QString file = chooseExportFileFor(*this, msg, book);
     if (file.isEmpty()) return false;
     TKXZKCsmCntExport out(*csmcnt_obj, *env_);
     QString err;
@@ -1091,7 +1091,7 @@ bool TDlgCsmCtIfPages::dtOutList(bool book, const TDlgCsmCtIfList& list, const Q
         Show_NPMsgDlg(text("USGP_CNT_SCRDATALOSE"), 20);
         return false;
     }
-    const QString file = chooseExportFile(name, book);
+    const QString file = chooseExportFileFor(*this, name, book);
     if (file.isEmpty()) return false;
     // Column 0 is the blank one of the view.
     QStringList caps;
