@@ -7,6 +7,7 @@
 
 #include "client/controls/NamedChild.h"
 #include "client/controls/WebPane.h"
+#include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/GoBroadcastTargets.h"
 #include "client/room/TKXBocRoomMenus.h"
@@ -250,6 +251,14 @@ void TKXChsBocRoomFrame<G>::show_GmInfoLines() {
     QStringList lines{chsboc::frameLine(), gmInfo_.gm_name};
     for (const auto& side : G::sides(gmInfo_))
         lines << text(side.key) + QStringLiteral(" : ") + side.name + QStringLiteral(" , ") + side.level;
+    // The time limits: base time, step time, byo-yomi seconds and periods.
+    const auto filled = [this](const char* key, const QString& value) {
+        return platform::fillPlaceholders(text(key), {value});
+    };
+    lines << filled("BOC_GMLMTM", TKXGoUtils::get_TimeStringShow(gmInfo_.gm_lmttm))
+          << filled("BOC_GMLMSTPTM", QString::number(gmInfo_.gm_stplmtm))
+          << filled("BOC_GMLMSEC", QString::number(gmInfo_.gm_lmtsec))
+          << filled("BOC_GMLMSCT", QString::number(gmInfo_.gm_lmtsecct));
     lines << gmInfo_.gm_otherinfo;
     if (chsboc::hasResult(gmInfo_)) lines << gmInfo_.gm_result;
     lines << chsboc::frameLine();

@@ -90,6 +90,15 @@ QList<qint32> TKXZKCsmCntExport::widths(List list) const {
     return {};
 }
 
+QList<qint32> TKXZKCsmCntExport::numberCaptions(List list) const {
+    switch (list) {
+    case List::Entrants: return {2, 3};
+    case List::Registered: return {};
+    case List::Investments: return {1};
+    }
+    return {};
+}
+
 QString TKXZKCsmCntExport::sectionTitle(List list, const QString& sideTitle) const {
     switch (list) {
     case List::Entrants: return sideTitle + env_.text("ZKCSMCT_UIF_USER");
@@ -141,8 +150,10 @@ bool TKXZKCsmCntExport::book(List list, const QString& filename, QString& errmsg
     const std::vector<Side> all = sides(list, list == List::Entrants);
     const QStringList caps = captions(list);
     const QList<qint32> wids = widths(list);
+    const QList<qint32> numeric = numberCaptions(list);
     QStringList colcaps;
     QList<qint32> colwids;
+    QList<qint32> numcols;
     std::vector<TDbListStrPkg> columns;
     std::vector<TLvXlsMergeDscObj> merges;
     for (size_t s = 0; s < all.size(); ++s) {
@@ -155,6 +166,7 @@ bool TKXZKCsmCntExport::book(List list, const QString& filename, QString& errmsg
         for (qsizetype c = 0; c < caps.size(); ++c) {
             colcaps << caps[c];
             colwids << wids.value(c);
+            if (numeric.contains(qint32(c))) numcols << qint32(colwids.size());
             TDbListStrPkg column;
             for (const QStringList& row : all[s].rows) column.str_list << row.value(c);
             columns.push_back(std::move(column));
@@ -166,8 +178,9 @@ bool TKXZKCsmCntExport::book(List list, const QString& filename, QString& errmsg
     }
     const QString title = hasSides() ? sectionTitle(list, QStringLiteral("『") + rec_.zkcsmct_name + QStringLiteral("』"))
                                      : QString();
-    return answer(TLstvwToXLSUtil::LstvwDataToXLSFile(filename, title, colwids, colcaps, columns, merges, replace),
-                  true, errmsg);
+    return answer(
+        TLstvwToXLSUtil::LstvwDataToXLSFile(filename, title, colwids, colcaps, columns, merges, numcols, replace), true,
+        errmsg);
 }
 
 bool TKXZKCsmCntExport::doDtOut_Txt_CntUs(const QString& f, QString& e, bool r) { return text(List::Entrants, f, e, r); }

@@ -30,6 +30,8 @@ private:
     std::vector<Side> sides(List list, bool sorted) const;
     QStringList captions(List list) const;
     QList<qint32> widths(List list) const;
+    // The captions (from 0) whose columns hold numbers.
+    QList<qint32> numberCaptions(List list) const;
     QString sectionTitle(List list, const QString& sideTitle) const;
     bool text(List list, const QString& filename, QString& errmsg, bool replace);
     bool book(List list, const QString& filename, QString& errmsg, bool replace);

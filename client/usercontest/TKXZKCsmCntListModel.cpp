@@ -18,24 +18,32 @@ struct Column {
     int width;   // pixels; 0 for the column that stretches
     int spare;   // what the stretching column leaves to the others
     int least;
+    bool number = false;  // its cells are numbers
 };
 
 std::vector<Column> columnsOf(L layout) {
     switch (layout) {
-    case L::CsmJitMny: return {{"ZKCSMCT_LVM_JTUSER", 106, 0, 0}, {"ZKCSMCT_LVM_JTCUNT", 0, 136, 60}};
+    case L::CsmJitMny: return {{"ZKCSMCT_LVM_JTUSER", 106, 0, 0}, {"ZKCSMCT_LVM_JTCUNT", 0, 136, 60, true}};
     case L::CsmJitMny_RDT:
-        return {{"ZKCSMCT_LVM_JTUSER", 156, 0, 0}, {"ZKCSMCT_LVM_JTCUNT", 0, 350, 60}, {"ZKCSMCT_SEFMNYCHG_N", 156, 0, 0}};
+        return {{"ZKCSMCT_LVM_JTUSER", 156, 0, 0},
+                {"ZKCSMCT_LVM_JTCUNT", 0, 350, 60, true},
+                {"ZKCSMCT_SEFMNYCHG_N", 156, 0, 0}};
     case L::RgsUsLst:
     case L::RgsUsLst_Prt:
-        return {{"CAP_USNICK", 0, 130, 100}, {"ZKCNT_LVCLM_SCORE", 60, 0, 0}, {"ZKCNT_LVCLM_JSSEQC", 40, 0, 0}};
+        return {{"CAP_USNICK", 0, 130, 100},
+                {"ZKCNT_LVCLM_SCORE", 60, 0, 0, true},
+                {"ZKCNT_LVCLM_JSSEQC", 40, 0, 0, true}};
     case L::RgsUsLst_Plg:
-        return {{"CAP_USNICK", 0, 345, 100}, {"ZKCSMCT_CAP_PGSNW", 100, 0, 0}, {"ZKCSMCT_CAP_MXHIS", 100, 0, 0},
-                {"ZKCNT_LVCLM_SCORE", 55, 0, 0}, {"USER_HALLSTUS", 60, 0, 0}};
+        return {{"CAP_USNICK", 0, 345, 100},
+                {"ZKCSMCT_CAP_PGSNW", 100, 0, 0, true},
+                {"ZKCSMCT_CAP_MXHIS", 100, 0, 0, true},
+                {"ZKCNT_LVCLM_SCORE", 55, 0, 0, true},
+                {"USER_HALLSTUS", 60, 0, 0}};
     case L::VtbIfLst:
-        return {{"ZKCNT_LVCLM_RNDCAP", 40, 0, 0}, {"ZKGM_VT_USCPA", 156, 0, 0}, {"ZKGM_VT_USCPB", 156, 0, 0},
+        return {{"ZKCNT_LVCLM_RNDCAP", 40, 0, 0, true}, {"ZKGM_VT_USCPA", 156, 0, 0}, {"ZKGM_VT_USCPB", 156, 0, 0},
                 {"ZKCNT_LVCLM_STATS", 0, 390, 60}};
     case L::VtbIfLst_Plg:
-        return {{"ZKCSMCT_CAP_PGSTG", 40, 0, 0}, {"ZKGM_VT_USCPA", 156, 0, 0}, {"ZKGM_VT_USCPB", 156, 0, 0},
+        return {{"ZKCSMCT_CAP_PGSTG", 40, 0, 0, true}, {"ZKGM_VT_USCPA", 156, 0, 0}, {"ZKGM_VT_USCPB", 156, 0, 0},
                 {"CAP_SGFRESULT", 0, 390, 60}};
     }
     return {};
@@ -63,6 +71,7 @@ TKXZKCsmCntListModel::TKXZKCsmCntListModel(Layout layout, const TKXZKCsmCntEnv& 
     for (const Column& c : columnsOf(layout)) {
         captions_ << env.text(c.key);
         widths_ << (c.width > 0 ? c.width : std::max(width - c.spare, c.least));
+        if (c.number) numberColumns_ << qint32(captions_.size() - 1);
     }
 }
 

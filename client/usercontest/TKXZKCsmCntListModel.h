@@ -26,6 +26,8 @@ public:
 
     // Column widths in pixels, column 0 the empty 1-pixel one.
     const QList<int>& columnWidths() const { return widths_; }
+    // The columns whose cells are numbers (scores, ranks, rounds, amounts).
+    const QList<qint32>& numberColumns() const { return numberColumns_; }
 
     // The list forms: the rows replaced and ordered; the investment forms
     // answer the sum of the listed amounts.
@@ -69,6 +71,7 @@ private:
     const TKXZKCsmCntEnv& env_;
     QStringList captions_;
     QList<int> widths_;
+    QList<qint32> numberColumns_;
     std::vector<Row> rows_;
     QSet<int> checked_;
     bool checks_ = false;

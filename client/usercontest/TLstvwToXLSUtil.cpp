@@ -84,7 +84,8 @@ struct WorkbookCloser {
 };
 
 bool writeBook(const QString& path, const QString& title, const QList<qint32>& widths, const QStringList& captions,
-               const std::vector<TDbListStrPkg>& columns, const std::vector<TLvXlsMergeDscObj>& merges) {
+               const std::vector<TDbListStrPkg>& columns, const std::vector<TLvXlsMergeDscObj>& merges,
+               const QList<qint32>& numeric) {
     size_t rows = 0;
     for (const TDbListStrPkg& column : columns) rows = std::max(rows, size_t(column.str_list.size()));
     if (rows + 3 > LXW_ROW_MAX || qsizetype(widths.size()) + 1 >= LXW_COL_MAX) return false;
@@ -154,8 +155,11 @@ bool writeBook(const QString& path, const QString& title, const QList<qint32>& w
             const QString& cell = cells[qsizetype(r)];
             const auto at_row = lxw_row_t(row + r);
             const auto at_col = lxw_col_t(c + 1);
-            // Numbers as numbers; anything else text, so a formula stays text.
-            if (const std::optional<SheetNumber> number = numberOf(cell))
+            // Numbers as numbers in number columns only; anything else text,
+            // so a formula or a nickname of digits stays text.
+            const std::optional<SheetNumber> number =
+                numeric.contains(qint32(c + 1)) ? numberOf(cell) : std::nullopt;
+            if (number)
                 ok = worksheet_write_number(ws, at_row, at_col, number->value, number->grouped ? thousands : centred) ==
                      LXW_NO_ERROR;
             else
@@ -198,14 +202,15 @@ qint32 TLstvwToXLSUtil::LstvwDataToTxtFile(const QString& filename, const QStrin
 qint32 TLstvwToXLSUtil::LstvwDataToXLSFile(const QString& filename, const QString& titlename,
                                            const QList<qint32>& colwids, const QStringList& colcaps,
                                            const std::vector<TDbListStrPkg>& itemcaps,
-                                           const std::vector<TLvXlsMergeDscObj>& merglst, bool replace) {
+                                           const std::vector<TLvXlsMergeDscObj>& merglst,
+                                           const QList<qint32>& numcols, bool replace) {
     if (refusedName(filename)) return kBookFailed;
     if (!replace && QFileInfo::exists(filename)) return kExists;
     // Written beside the target and renamed over it: a failed export leaves
     // no half file and an earlier file as it was.
     const QFileInfo target(filename);
     const QString part = platform::uniqueFilePath(target.absolutePath(), target.fileName() + QStringLiteral(".part"));
-    if (!writeBook(part, titlename, colwids, colcaps, itemcaps, merglst)) {
+    if (!writeBook(part, titlename, colwids, colcaps, itemcaps, merglst, numcols)) {
         QFile::remove(part);
         return kBookFailed;
     }

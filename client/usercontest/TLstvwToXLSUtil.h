@@ -40,8 +40,11 @@ public:
     static qint32 LstvwDataToTxtFile(const QString& filename, const QStringList& colcaps,
                                      const TDbListStrPkg& dbstrobj, const QString& titnmlst, bool replace = false);
     // One column package per data column from sheet column 2, with a title
-    // row and merged captions when given.
+    // row and merged captions when given. Cells of the data columns in
+    // numcols (from 1) that read as numbers are written as numbers; every
+    // other cell is text.
     static qint32 LstvwDataToXLSFile(const QString& filename, const QString& titlename, const QList<qint32>& colwids,
                                      const QStringList& colcaps, const std::vector<TDbListStrPkg>& itemcaps,
-                                     const std::vector<TLvXlsMergeDscObj>& merglst, bool replace = false);
+                                     const std::vector<TLvXlsMergeDscObj>& merglst, const QList<qint32>& numcols,
+                                     bool replace = false);
 };

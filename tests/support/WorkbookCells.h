@@ -9,11 +9,13 @@ namespace testsupport {
 
 // The cells of the workbook's first sheet as "B3=text" lines, read by an
 // independent reader (Python's zip and XML modules); empty when there is none.
-inline QStringList workbookCells(const QString& path) {
+// With typed, a number cell reads "B3=n:12" and any other "B3=s:text".
+inline QStringList workbookCells(const QString& path, bool typed = false) {
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty()) return {};
     static const char* const kReader = R"(
 import sys, zipfile, xml.etree.ElementTree as ET
+typed = sys.argv[2] == '1'
 ns = {'m': 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'}
 z = zipfile.ZipFile(sys.argv[1])
 shared = []
@@ -30,12 +32,15 @@ for c in sheet.iter('{%s}c' % ns['m']):
         value = text.text
     else:
         continue
+    if typed:
+        value = ('n:' if c.get('t') in (None, 'n') else 's:') + value
     sys.stdout.buffer.write((c.get('r') + '=' + value + '\n').encode('utf-8'))
 for m in sheet.iter('{%s}mergeCell' % ns['m']):
     sys.stdout.buffer.write(('merge=' + m.get('ref') + '\n').encode('utf-8'))
 )";
     QProcess p;
-    p.start(python, {QStringLiteral("-c"), QString::fromLatin1(kReader), path});
+    const QString form = typed ? QStringLiteral("1") : QStringLiteral("0");
+    p.start(python, {QStringLiteral("-c"), QString::fromLatin1(kReader), path, form});
     if (!p.waitForFinished(30000) || p.exitCode() != 0) return {QStringLiteral("reader failed: ") + p.readAllStandardError()};
     return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }

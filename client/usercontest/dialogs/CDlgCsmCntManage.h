@@ -265,7 +265,7 @@ private:
     bool shows(const QString& cntid) const { return sel_cntclobj && sel_cntclobj->zkcsmct_seqid == cntid; }
     TKXImgGdiBitBtn* exportButton(QWidget* page, qint32 ope);
     void exportRegistration(bool book);
-    void exportList(const QAbstractItemModel* model, const QList<int>& widths, const char* titleKey, bool book);
+    void exportList(const TKXZKCsmCntListModel* model, const char* titleKey, bool book);
     QString text(const char* key) const { return ctx().text(key); }
     TKXZKCsmCntEnv env() const { return host_.env(); }
 

@@ -48,15 +48,13 @@ void TDlgCsmCntManage::doDtOut(qint32 ope, bool book) {
     switch (ope) {
     case kRegistration: exportRegistration(book); break;
     case kScores:
-        exportList(scoresModel_.get(), scoresModel_ ? scoresModel_->columnWidths() : QList<int>{}, "ZKCSMCT_MNG_USSC", book);
+        exportList(scoresModel_.get(), "ZKCSMCT_MNG_USSC", book);
         break;
     case kNowPairings:
-        exportList(pairingModel_.get(), pairingModel_ ? pairingModel_->columnWidths() : QList<int>{},
-                   "ZKCNT_PSOPE_LSTVSTBCAP", book);
+        exportList(pairingModel_.get(), "ZKCNT_PSOPE_LSTVSTBCAP", book);
         break;
     case kHistory:
-        exportList(historyModel_.get(), historyModel_ ? historyModel_->columnWidths() : QList<int>{},
-                   "ZKCSMCT_VTBINFO_HIS", book);
+        exportList(historyModel_.get(), "ZKCSMCT_VTBINFO_HIS", book);
         break;
     default: break;
     }
@@ -67,7 +65,7 @@ void TDlgCsmCntManage::exportRegistration(bool book) {
     const TKXZKCsmCntEnv e = env();
     QString suggested;
     if (!canDtOut_RgsUsLst(*sel_cntclobj, e, suggested)) return box(suggested);
-    const QString name = chooseExportFile(suggested, book);
+    const QString name = chooseExportFileFor(*this, suggested, book);
     if (name.isEmpty()) return;
     TKXZKCsmCntExport out(*sel_cntclobj, e);
     QString err;
@@ -75,20 +73,19 @@ void TDlgCsmCntManage::exportRegistration(bool book) {
     box(ok ? text("MSG_OPE_OK") : err);
 }
 
-void TDlgCsmCntManage::exportList(const QAbstractItemModel* model, const QList<int>& widths, const char* titleKey,
-                                  bool book) {
+void TDlgCsmCntManage::exportList(const TKXZKCsmCntListModel* model, const char* titleKey, bool book) {
     if (!model || model->rowCount() == 0) return box(text("DTT_MSG_NODTT"));
     if (!haveRecord()) return;
     const QString suggested =
         QStringLiteral("『 ") + sel_cntclobj->zkcsmct_name + QStringLiteral(" 』 ") + text(titleKey);
-    const QString name = chooseExportFile(suggested, book);
+    const QString name = chooseExportFileFor(*this, suggested, book);
     if (name.isEmpty()) return;
     // The first column is the list's empty margin.
     QStringList captions;
     QList<qint32> colwids;
     for (int c = 1; c < model->columnCount(); ++c) {
         captions << model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-        colwids << TLstvwToXLSUtil::charsOfPixels(widths.value(c));
+        colwids << TLstvwToXLSUtil::charsOfPixels(model->columnWidths().value(c));
     }
     std::vector<TDbListStrPkg> columns(size_t(captions.size()));
     TDbListStrPkg lines;
@@ -106,7 +103,8 @@ void TDlgCsmCntManage::exportList(const QAbstractItemModel* model, const QList<i
         return showExportResult(*this, ctx(), TLstvwToXLSUtil::LstvwDataToTxtFile(name, captions, lines, suggested, true),
                                 false);
     }
-    switch (TLstvwToXLSUtil::LstvwDataToXLSFile(name, suggested, colwids, captions, columns, {}, true)) {
+    switch (TLstvwToXLSUtil::LstvwDataToXLSFile(name, suggested, colwids, captions, columns, {},
+                                                model->numberColumns(), true)) {
     case TLstvwToXLSUtil::kWritten: box(text("MSG_OPE_OK")); break;
     case TLstvwToXLSUtil::kNoBook: Show_NPSelDlg(text("DTT_MSG_NOXLS")); break;
     default: Show_NPSelDlg(text("DTT_MSG_XLSET")); break;

@@ -1072,7 +1072,7 @@ bool TDlgCsmCtIfPages::dtOutRecord(bool book, bool entrants) {
         Show_NPMsgDlg(msg, 20);
         return false;
     }
-    const QString file = chooseExportFile(msg, book);
+    const QString file = chooseExportFileFor(*this, msg, book);
     if (file.isEmpty()) return false;
     TKXZKCsmCntExport out(*csmcnt_obj, *env_);
     QString err;
@@ -1091,7 +1091,7 @@ bool TDlgCsmCtIfPages::dtOutList(bool book, const TDlgCsmCtIfList& list, const Q
         Show_NPMsgDlg(text("USGP_CNT_SCRDATALOSE"), 20);
         return false;
     }
-    const QString file = chooseExportFile(name, book);
+    const QString file = chooseExportFileFor(*this, name, book);
     if (file.isEmpty()) return false;
     // Column 0 is the blank one of the view.
     QStringList caps;
@@ -1106,7 +1106,7 @@ bool TDlgCsmCtIfPages::dtOutList(bool book, const TDlgCsmCtIfList& list, const Q
         std::vector<TDbListStrPkg> columns(size_t(caps.size()));
         for (int r = 0; r < m.rowCount(); ++r)
             for (int c = 1; c < m.columnCount(); ++c) columns[size_t(c - 1)].str_list << m.index(r, c).data().toString();
-        code = TLstvwToXLSUtil::LstvwDataToXLSFile(file, name, widths, caps, columns, {}, true);
+        code = TLstvwToXLSUtil::LstvwDataToXLSFile(file, name, widths, caps, columns, {}, m.numberColumns(), true);
     } else {
         TDbListStrPkg lines;
         for (int r = 0; r < m.rowCount(); ++r) {

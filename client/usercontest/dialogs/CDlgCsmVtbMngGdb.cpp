@@ -176,6 +176,7 @@ std::optional<TCsmPairingExport> TDlgCsmVtbMngGdb::doGet_SetUsOrd() const {
     out.bookCaptions = out.captions;
     out.widths = {3, 14, 14};
     out.columns.push_back(numbersTo(std::max(sides[0].size(), sides[1].size())));
+    out.numberColumns << 1;
     for (const QStringList& side : sides) out.columns.push_back(packageOf(side));
     return out;
 }

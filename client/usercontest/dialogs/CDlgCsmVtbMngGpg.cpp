@@ -208,5 +208,6 @@ std::optional<TCsmPairingExport> TDlgCsmVtbMngGpg::doGet_SetUsOrd() const {
     }
     if (out.sections.empty()) return std::nullopt;
     out.columns[0] = numbersTo(longest);
+    out.numberColumns << 1;
     return out;
 }

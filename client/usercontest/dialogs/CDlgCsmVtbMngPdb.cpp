@@ -166,6 +166,7 @@ std::optional<TCsmPairingExport> TDlgCsmVtbMngPdb::doGet_SetUsOrd() const {
             out.bookCaptions << QString();
         }
         out.columns.push_back(numbersTo(nicks[0].size()));
+        out.numberColumns << qint32(out.columns.size());
         for (const QStringList& seat : nicks) out.columns.push_back(packageOf(seat));
         out.bookCaptions << out.captions;
     }

@@ -177,6 +177,7 @@ std::optional<TCsmPairingExport> TDlgCsmVtbMngPrt::doGet_SetUsOrd() const {
     out.bookCaptions = out.captions;
     out.widths = {3, 14, 14};
     out.columns.push_back(numbersTo(nicks[0].size()));
+    out.numberColumns << 1;
     for (const QStringList& seat : nicks) out.columns.push_back(packageOf(seat));
     return out;
 }

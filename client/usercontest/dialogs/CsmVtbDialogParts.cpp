@@ -10,6 +10,7 @@
 
 #include "client/usercontest/TKXZKCsmCntEnv.h"
 #include "client/usercontest/TKXZKCsmCntListModel.h"
+#include "platform/TextSafety.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -87,17 +88,21 @@ TDbListStrPkg numbersTo(qsizetype n) {
 void exportPairings(TKXDlgRpSkinIntface& dlg, const TKXUiContext& ctx, bool book, const TCsmExportCollect& collect) {
     const std::optional<TCsmPairingExport> data = collect ? collect() : std::nullopt;
     if (!data) return dlg.Show_NPMsgDlg(ctx.text("DTT_MSG_NODTT"), 20);
-    const QString name = dlg.chooseExportFile(dlg.S_Title().trimmed(), book);
+    const QString name = chooseExportFileFor(dlg, dlg.S_Title().trimmed(), book);
     if (name.isEmpty()) return;
     qint32 code = TLstvwToXLSUtil::kRefused;
     if (book)
         code = TLstvwToXLSUtil::LstvwDataToXLSFile(name, data->bookTitle, data->widths, data->bookCaptions,
-                                                   data->columns, data->merges, true);
+                                                   data->columns, data->merges, data->numberColumns, true);
     else if (data->sectioned)
         code = TLstvwToXLSUtil::LstvwDataToTxtFile(name, data->captions, data->sections, data->titles, true);
     else if (!data->sections.empty())
         code = TLstvwToXLSUtil::LstvwDataToTxtFile(name, data->captions, data->sections[0], data->titles.value(0), true);
     showExportResult(dlg, ctx, code, book);
+}
+
+QString chooseExportFileFor(TKXDlgRpSkinIntface& dlg, const QString& title, bool book) {
+    return dlg.chooseExportFile(platform::sanitizeFileName(title), book);
 }
 
 void showExportResult(TKXDlgRpSkinIntface& dlg, const TKXUiContext& ctx, qint32 code, bool book) {

@@ -52,6 +52,7 @@ struct TCsmPairingExport {
     QList<qint32> widths;
     std::vector<TDbListStrPkg> columns;
     std::vector<TLvXlsMergeDscObj> merges;
+    QList<qint32> numberColumns;  // the columns (from 1) of set numbers
 };
 // The export of the dialog as it stands; none when it holds nothing to export.
 using TCsmExportCollect = std::function<std::optional<TCsmPairingExport>()>;
@@ -73,6 +74,9 @@ TDbListStrPkg numbersTo(qsizetype n);
 void exportPairings(TKXDlgRpSkinIntface& dlg, const TKXUiContext& ctx, bool book, const TCsmExportCollect& collect);
 // The box after a list was written (or not) with the writer's answer.
 void showExportResult(TKXDlgRpSkinIntface& dlg, const TKXUiContext& ctx, qint32 code, bool book);
+// The export's file, chosen under a name proposed from the list's title; a
+// "/" or another character no file name may hold does not reach the name.
+QString chooseExportFileFor(TKXDlgRpSkinIntface& dlg, const QString& title, bool book);
 
 // The contest's record as the contest area holds it now; when it is gone the
 // dialog says so and closes with result 2, and the answer is none.

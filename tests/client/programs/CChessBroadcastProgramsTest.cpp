@@ -21,7 +21,8 @@ protected:
     static bool startRelay(Program& op, qint32 relay) {
         const std::pair<const char*, const char*> fields[] = {
             {"Edit_RDName", "王天一"}, {"Edit_RDLevel", "特大"}, {"Edit_BkName", "郑惟桐"},
-            {"Edit_BKLevel", "特大"},  {"Edit_LmtTime", "60"},  {"Edit_SecCt", "3"}};
+            {"Edit_BKLevel", "特大"},  {"Edit_LmtTime", "60"},  {"Edit_LmtStpTM", "20"},
+            {"Edit_LmtSec", "30"},     {"Edit_SecCt", "3"}};
         for (const auto& [name, text] : fields)
             if (!op.call("type", {{"room", relay}, {"name", name}, {"text", QString::fromUtf8(text)}}).value("ok").toBool())
                 return false;
@@ -207,6 +208,19 @@ TEST_F(CChessBroadcastProgramsTest, TheSmallBoardsFollowTheGameAndAWatcherSavesI
 
 // A second watcher entering after three relayed moves holds the operator's
 // record on both boards, and follows the next move with the first watcher.
+// The watcher's information pane names the players and the time limits the
+// operator set.
+TEST_F(CChessBroadcastProgramsTest, TheWatchersInformationPaneShowsTheTimeLimits) {
+    ASSERT_TRUE(openBroadcast("u1003"));
+    const QStringList expected{QStringLiteral("基本用时：01:00:00"), QStringLiteral("步时：20 秒"),
+                               QStringLiteral("读秒：30 秒"), QStringLiteral("读秒次数：3 次")};
+    QString shown;
+    EXPECT_TRUE(wt_->waitFor({{"cmd", "widgets"}, {"room", bc}}, [&](const QJsonObject& w) {
+        shown = w.value("controls").toObject().value("Memo_GmInfo").toObject().value("text").toString();
+        return shown.contains(QStringLiteral("王天一")) && shown.contains(expected.join(u'\n'));
+    })) << shown.toStdString();
+}
+
 TEST_F(CChessBroadcastProgramsTest, ASecondWatcherEnteringLateHoldsTheOperatorsRecord) {
     ASSERT_TRUE(openBroadcast("u1003"));
     Program *op = op_, *watcher = wt_;

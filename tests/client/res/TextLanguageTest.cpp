@@ -145,3 +145,19 @@ TEST(TextLanguage, SharedMoveSettingsFitEveryGame) {
         EXPECT_FALSE(text.contains(QStringLiteral("落子"))) << key << ": " << text.toStdString();
     }
 }
+
+// An entrant's or a pairing's state reads as what it is: one in a game is
+// not "registered", and no two states read alike.
+TEST(TextLanguage, ContestGameStatesReadApart) {
+    const TKXGOLangDic dic(resourceFile(QStringLiteral("KXGOL/RCDATA/100-language.txt")));
+    EXPECT_EQ(dic.get_String(QStringLiteral("ZKCNT_VTBST_5")), QStringLiteral("比赛中"));
+    QStringList seen;
+    for (const char* key : {"ZKCNT_VTBST_1", "ZKCNT_VTBST_2", "ZKCNT_VTBST_3", "ZKCNT_VTBST_4", "ZKCNT_VTBST_5",
+                            "ZKCNT_VTBST_6", "ZKCNT_VTBST_8", "ZKCNT_GRPST_NULL", "USER_PSNOT", "USER_RMSTWAIT"}) {
+        const QString text = dic.get_String(QLatin1String(key));
+        EXPECT_FALSE(text.isEmpty()) << key;
+        EXPECT_FALSE(text.contains(QStringLiteral("报名"))) << key << ": " << text.toStdString();
+        EXPECT_FALSE(seen.contains(text)) << key << ": " << text.toStdString();
+        seen << text;
+    }
+}

@@ -117,7 +117,8 @@ TEST_F(ContestExportTest, AnExistingFileIsReplacedOnlyByChoice) {
 }
 
 // List columns are as wide as their pixels allow in characters; numbers
-// are number cells, other text (leading zeros, formulas, names) text.
+// in a number column are number cells, other text (leading zeros,
+// formulas, names) text.
 TEST_F(ContestExportTest, ListWorkbookColumnsAndNumberCells) {
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty()) GTEST_SKIP() << "no python3 to read the workbook";
@@ -139,7 +140,7 @@ TEST_F(ContestExportTest, ListWorkbookColumnsAndNumberCells) {
     std::vector<TDbListStrPkg> columns(1);
     for (const auto& c : cells) columns[0].str_list << QString::fromUtf8(c.text);
     const QString path = file("list.xlsx");
-    ASSERT_EQ(TLstvwToXLSUtil::LstvwDataToXLSFile(path, QString(), colwids, captions, columns, {}, true),
+    ASSERT_EQ(TLstvwToXLSUtil::LstvwDataToXLSFile(path, QString(), colwids, captions, columns, {}, {1}, true),
               TLstvwToXLSUtil::kWritten);
     static const char* const kReader = R"(
 import sys, zipfile, math, xml.etree.ElementTree as ET
@@ -163,4 +164,41 @@ for c in sheet.iter(ns + 'c'):
     for (size_t i = 0; i < std::size(cells); ++i)
         EXPECT_TRUE(read.contains(QStringLiteral("B%1=%2").arg(i + 3).arg(QString::fromUtf8(cells[i].cell))))
             << cells[i].text << "\n" << read.join(u'\n').toStdString();
+}
+
+// Only number columns hold number cells: the same texts in a text column,
+// a nickname of digits among them, stay text as written.
+TEST_F(ContestExportTest, OnlyNumberColumnsHoldNumberCells) {
+    const char* const texts[] = {"12345678901234", "1,000", "3.50", "0"};
+    std::vector<TDbListStrPkg> columns(2);
+    for (const char* text : texts) {
+        columns[0].str_list << QString::fromUtf8(text);
+        columns[1].str_list << QString::fromUtf8(text);
+    }
+    const QString path = file("kinds.xlsx");
+    const QStringList captions{QStringLiteral("昵称"), QStringLiteral("积分")};
+    ASSERT_EQ(TLstvwToXLSUtil::LstvwDataToXLSFile(path, QString(), {14, 14}, captions, columns, {}, {2}, true),
+              TLstvwToXLSUtil::kWritten);
+    const QStringList cells = testsupport::workbookCells(path, true);
+    if (cells.isEmpty()) GTEST_SKIP() << "no python3 to read the workbook";
+    const struct {
+        const char* nick;
+        const char* score;
+    } expected[] = {
+        {"s:12345678901234", "n:12345678901234"}, {"s:1,000", "n:1000"}, {"s:3.50", "n:3.5"}, {"s:0", "n:0"}};
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_TRUE(cells.contains(QStringLiteral("B%1=%2").arg(i + 3).arg(QLatin1String(expected[i].nick))))
+            << i << "\n" << cells.join(u'\n').toStdString();
+        EXPECT_TRUE(cells.contains(QStringLiteral("C%1=%2").arg(i + 3).arg(QLatin1String(expected[i].score))))
+            << i << "\n" << cells.join(u'\n').toStdString();
+    }
+
+    // The contest lists say which of their columns are numbers.
+    t.rec.zkcsmct_usermap.at("a").csmctuser_nick = QStringLiteral("12345678901234");
+    ASSERT_TRUE(out.doDtOut_XLS_CntUs(file("digits.xlsx"), msg)) << msg.toStdString();
+    const QStringList entrants = testsupport::workbookCells(file("digits.xlsx"), true);
+    EXPECT_TRUE(entrants.contains(QStringLiteral("B5=s:12345678901234"))) << entrants.join(u'\n').toStdString();
+    EXPECT_TRUE(entrants.contains(QStringLiteral("D4=n:9")));
+    ASSERT_TRUE(out.doDtOut_XLS_IjtInfo(file("money.xlsx"), msg));
+    EXPECT_TRUE(testsupport::workbookCells(file("money.xlsx"), true).contains(QStringLiteral("F4=n:1234567")));
 }

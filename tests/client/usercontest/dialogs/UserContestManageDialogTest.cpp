@@ -830,6 +830,27 @@ TEST_F(ManageDialog, ExportsWriteTheListsAndAskBeforeReplacing) {
     EXPECT_EQ(boxes.shown.last(), text("DTT_MSG_NODTT"));
 }
 
+// A contest name holding characters no file name may hold proposes a file
+// in the export folder, not in a folder of the name; the file keeps the name.
+TEST_F(ManageDialog, TheProposedExportNameNamesNoFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    records[kGroups].zkcsmct_name = QStringLiteral("春/秋:杯");
+    auto dlg = open(kGroups);
+    QString proposedName;
+    const QString path = dir.filePath(QStringLiteral("history.txt"));
+    dlg->setFileChooser([&](bool, const QString&, const QString&, const QString&, const QString& proposed) {
+        proposedName = proposed;
+        return path;
+    });
+    dlg->doDtOut(4, false);
+    EXPECT_EQ(boxes.shown.last(), text("MSG_OPE_OK"));
+    EXPECT_EQ(proposedName, QStringLiteral("『 春_秋_杯 』 ") + text("ZKCSMCT_VTBINFO_HIS"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("『 春/秋:杯 』 ")));
+}
+
 TEST_F(ManageDialog, TheChallengeTableSeatsEntrantsAndSendsItsPairings) {
     const QString id = kChallenge;
     TKXZKContestInfo& base = bases[id];
@@ -1384,7 +1405,8 @@ TEST_F(ManageDialog, AFailedExportOrSendIsNotReportedAsDone) {
     ASSERT_TRUE(dir.isValid());
     const QString home = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    EXPECT_NE(TLstvwToXLSUtil::LstvwDataToXLSFile(QStringLiteral("a.xlsx"), QString(), widths, captions, columns, {}, true),
+    EXPECT_NE(
+        TLstvwToXLSUtil::LstvwDataToXLSFile(QStringLiteral("a.xlsx"), QString(), widths, captions, columns, {}, {1}, true),
               TLstvwToXLSUtil::kWritten);
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("a.xlsx")));
     auto dlg = open(kGroups);
