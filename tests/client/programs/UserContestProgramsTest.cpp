@@ -584,14 +584,12 @@ TEST_F(UserContestProgramsTest, TheOwnerRunsTheContestFromTheManagementDialog) {
         << compact(ann->call("userContests")).toStdString();
 
     // The entrant, first in the round's pairing, answers the guess of the
-    // first mover in his contest room and the reminder that his game has
-    // begun; while they are open his program holds the server's messages.
+    // first mover in his contest room; while it is open his program holds
+    // the server's messages. He is looking at that room, so no reminder
+    // that his game has begun is raised over it.
     ASSERT_TRUE(bob->waitFor({{"cmd", "modal"}},
                              [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
                              kWaitMs))
-        << compact(bob->call("modal")).toStdString();
-    ASSERT_TRUE(bob->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bob->modal() == "TDlgCntRemind"; }, kWaitMs))
         << compact(bob->call("modal")).toStdString();
     ASSERT_TRUE(bob->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
 
@@ -610,6 +608,7 @@ TEST_F(UserContestProgramsTest, TheOwnerRunsTheContestFromTheManagementDialog) {
         << compact(bob->call("userContests")).toStdString();
     EXPECT_EQ(userContests().find(duel.id)->clock, (std::array<qint32, 4>{900, 0, 30, 3}));
     EXPECT_TRUE(managing([](const QJsonObject& m) { return !m.value("waiting").toBool(); }));
+    EXPECT_NE(bob->modal(), "TDlgCntRemind");
 
     // The round's game, ticked on the games page, made ready: the entrant's
     // record holds it as being played.
