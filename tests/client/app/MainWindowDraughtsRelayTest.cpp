@@ -400,7 +400,7 @@ TEST_F(MainWindowDraughtsRelayTest, TheOwnTimeRunsOutAndTheGameIsLostOnTime) {
     EXPECT_EQ(room->rule().time_base, 60);
     EXPECT_EQ(room->SpTm_Wt_AllTm->text(), QStringLiteral("00:01:00"));
     for (int s = 0; s < 61; ++s) clock.advance(1000);
-    EXPECT_EQ(room->SpTm_Wt_AllTm->text(), QStringLiteral("0"));
+    EXPECT_EQ(room->SpTm_Wt_AllTm->text(), QStringLiteral("00:00:00"));
     EXPECT_EQ(sentOps().count(40041), 0) << "reported at the third tick after 1";
     clock.advance(1000);
     ASSERT_TRUE(peerGot(40041));

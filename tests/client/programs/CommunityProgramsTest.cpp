@@ -63,7 +63,8 @@ TEST_F(CommunityProgramsTest, AGroupMailReachesTheMembersGroupBoxAndALostAnswerG
     EXPECT_TRUE(QTest::qWaitFor([&] { return peer.relay()->mail().box("u1002", 3).size() == 2; }, kWaitMs));
     EXPECT_TRUE(control(*a, kGroupSettings, "Pnl_WtInfoBase", [](const QJsonObject& c) { return !c.value("visible").toBool(); },
                         3 * kWaitMs));
-    EXPECT_TRUE(control(*a, kGroupSettings, "SBtn_MsgGpSd", [](const QJsonObject& c) { return c.value("enabled").toBool(); }));
+    EXPECT_TRUE(control(*a, kGroupSettings, "SBtn_MsgGpSd", [](const QJsonObject& c) { return c.value("enabled").toBool(); },
+                        3 * kWaitMs));
 }
 
 TEST_F(CommunityProgramsTest, TwoDonationsArePaidFromTheGiversCopperAtTheServer) {

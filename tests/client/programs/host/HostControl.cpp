@@ -48,6 +48,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <QApplication>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -499,7 +501,9 @@ QJsonObject HostControl::grab(const QJsonObject& command) const {
     QWidget* root = scope(command);
     if (!root) return failed(QStringLiteral("no such window"));
     const QString file = command.value("file").toString();
-    if (file.isEmpty() || !root->grab().save(file)) return failed(QStringLiteral("not saved"));
+    // The first picture of a run makes its folder.
+    if (file.isEmpty() || !QDir().mkpath(QFileInfo(file).absolutePath()) || !root->grab().save(file))
+        return failed(QStringLiteral("not saved"));
     return {{"ok", true}};
 }
 
