@@ -311,7 +311,7 @@ TEST_F(IChessRoomRelayTest, TimeRunsOutOnTheManualClock) {
         QTest::qWait(1);
     }
     ASSERT_TRUE(bothOver(QStringLiteral("WT+")));
-    EXPECT_EQ(bRoom()->SpTm_BK_AllTm->text(), TKXGoUtils::get_TimeMidSecStringShow(0));
+    EXPECT_EQ(bRoom()->SpTm_BK_AllTm->text(), QStringLiteral("00 : 00"));
     EXPECT_TRUE(white.log.contains(QStringLiteral("heartbeat 100 60")));
 }
 
