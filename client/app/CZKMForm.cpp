@@ -1,5 +1,4 @@
 #include "CZKMForm.h"
-#include "CZKMFormScoreTarget.h"
 #include "client/usercontest/dialogs/CDlgCsmCtRgsAtcIf.h"
 #include "client/contest/TZKCtRgsAtIfDic.h"
 #include "CZKMFormHallActions.h"

@@ -65,7 +65,6 @@ class TKXGnrlTrsBean;
 class TZKMFormRewardRooms;
 class TZKMFormDlgHost;
 class TZKMFormGnrlTarget;
-class TZKMFormScoreTarget;
 class TZKMFormLoginHost;
 class TZKMFormHall;
 // hall actions
@@ -653,7 +652,6 @@ private:
     std::unique_ptr<TZKMFormDlgHost> dlgHost_;
     std::unique_ptr<DialogAccess> dialogs_;
     std::unique_ptr<TZKMFormGnrlTarget> gnrlTarget_;
-    std::unique_ptr<TZKMFormScoreTarget> scoreTarget_;
     std::unique_ptr<TKXGnrlTrsBean> GnrlTrsBean;
     void ini_GnrlTrsBean();
 

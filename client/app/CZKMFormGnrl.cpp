@@ -9,7 +9,6 @@
 #include "CZKMFormEconomy.h"
 #include "CZKMFormRewardRooms.h"
 #include "CZKMFormMail.h"
-#include "CZKMFormScoreTarget.h"
 #include "TFmZKArea.h"
 #include "TFmZKAreaCsm.h"
 
@@ -30,8 +29,7 @@ void TZKMForm::ini_GnrlTrsBean() {
     economy().registerMessages();
     bets().registerMessages();
     rewardRooms().registerMessages();
-    scoreTarget_ = std::make_unique<TZKMFormScoreTarget>(zkArea(), *groups_);
-    registerContestScoreMessages(*trsRoot_, *connection_, *scoreTarget_);
+    registerContestScoreMessages(*trsRoot_, *connection_, zkArea());
     registerLeagueMessages(*trsRoot_, *connection_, zkArea());
     registerUserContestMessages(*trsRoot_, *connection_, zkArea().csmEvents(), zkArea());
 }

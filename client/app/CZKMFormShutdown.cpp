@@ -2,7 +2,6 @@
 // the window frees what it owns, the immediate end and the exception handler.
 
 #include "CZKMForm.h"
-#include "CZKMFormScoreTarget.h"
 #include "CZKMFormBets.h"
 #include "CZKMFormEconomy.h"
 #include "CZKMFormRewardRooms.h"

@@ -709,6 +709,8 @@ void TFmZKArea::zkcnt_Rec_SelfCtScrChg(qint32 chstype, qint32 nowscr) {
 }
 
 void TFmZKArea::dRec_IniScoreUs(const QString& usid, qint32 goscr, qint32 ccscr, qint32 icscr) {
+    // Every member's initial scores reach the own group's records.
+    if (TZKMFormGroups* groups = form_.groups()) groups->sgrp_IniScore(usid, goscr, ccscr, icscr);
     TKXGoUserInfo* user = self();
     if (!user || usid != user->user_id) return;
     user->usScore_IsIni = true;
