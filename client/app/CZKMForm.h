@@ -678,6 +678,9 @@ public:
     // At most this many room tabs (pages 2 and up) are open at a time.
     static constexpr int kRoomTabLimit = 5;
     static constexpr int kFixedPageCount = 2;
+    // The room icon strip: square pictures, 20 to a row, 5 rows.
+    static constexpr int kRoomIconColumns = 20;
+    static constexpr int kRoomIconRows = 5;
     bool can_OpenNewRoom();
     void dotrs_AppComInRoom(qint32 roomid);
     // A contest game of the user started in room roomid while he looks
@@ -714,6 +717,8 @@ public:
     void dotrs_RecGMApply(const QString& userid, qint32 chesstype = 0);
     // The invitation dialog of this program's game for another user's
     // application: 1 agreed, 2 refused, 3 the countdown ran out.
+    static constexpr int kInviteAgreed = 1;
+    static constexpr int kInviteRefused = 2;
     int showDlg_Invate(const QString& userid, const QString& text);
     // The answer to the own application; once accepted, the kind of game is chosen and sent.
     void dotrs_RecGMResponse(qint32 resint, const QString& useid, bool candbscr, qint32 chesstype = 0);

@@ -38,8 +38,6 @@ namespace {
 
 using Room = TKXGoFrameInterface;
 
-constexpr qint32 kGameFriendly = 2;
-constexpr qint32 kGameCounted = 1;
 
 // A sound output that plays nothing, for a window made without one.
 class SilentSound final : public TKXGoSoundOutput {
@@ -191,7 +189,7 @@ cchess::TKXCChsConsultAnswer TZKMFormCChsGame::showDlg_GmConsult(const cchess::T
     TDlgCCGmConsult dlg(form_.uiContext(), form_.hallSide(), &form_);
     dlg.set_FirstShow(request.firstShow);
     dlg.user_other = request.userOther;
-    if (request.gameType) dlg.GmType_FstShow = *request.gameType == kGameFriendly ? kGameFriendly : kGameCounted;
+    if (request.gameType) dlg.GmType_FstShow = *request.gameType == kGameKindFriendly ? kGameKindFriendly : kGameKindRated;
     if (request.rule && request.firstShow) {
         dlg.Rule_Info.set_Rule(&*request.rule);
         dlg.Rule_Ori.set_Rule(&*request.rule);
@@ -219,7 +217,7 @@ qint32 TZKMFormCChsGame::showDlg_GmTpSel(const QString& nick, qint32 score) {
     TDlgGmTpSel dlg(form_.uiContext(), &form_);
     dlg.set_Info(nick, score);
     form_.dialogs().showModelDlg_InCenter(dlg, true);
-    return dlg.gm_sel == kGameFriendly ? kGameFriendly : kGameCounted;
+    return dlg.gm_sel == kGameKindFriendly ? kGameKindFriendly : kGameKindRated;
 }
 
 qint32 TZKMFormCChsGame::showDlg_Query(const QString& caption, const QString& question) {

@@ -33,11 +33,6 @@ constexpr qint32 kAnswerRefused = 1;
 constexpr qint32 kAnswerNoAnswer = 2;
 constexpr qint32 kAnswerTabsFull = 3;
 constexpr qint32 kAnswerBusy = 5;
-constexpr int kInviteAgreed = 1;
-constexpr int kInviteRefused = 2;
-
-constexpr qint32 kGameDoubleScore = 1;
-constexpr qint32 kGameFriendly = 2;
 
 const QString kRed = QStringLiteral("#b10006");
 const QString kGreen = QStringLiteral("#165208");
@@ -134,12 +129,12 @@ void TZKMForm::dotrs_RecGMResponse(qint32 resint, const QString& useid, bool can
     hall->auto_AppGmStop();
     if (chesstype != kChessTypeGomoku) zkArea().do_CnlDBScrCnt(kChessTypeGo);
     hall->add_HallInfo(TKXGoUtils::get_HtmlSystemInfoString(note, kGreen));
-    qint32 kind = kGameFriendly;
+    qint32 kind = kGameKindFriendly;
     if (candbscr) {
         TDlgGmTpSel dlg(*ui_, this);
         dlg.set_Info(other.user_nickname, chesstype == kChessTypeGomoku ? other.usScore_WZQ : other.usScore_GO);
         dialogs().showModelDlg_InCenter(dlg, true);
-        kind = dlg.gm_sel == kGameFriendly ? kGameFriendly : kGameDoubleScore;
+        kind = dlg.gm_sel == kGameKindFriendly ? kGameKindFriendly : kGameKindRated;
     }
     if (chesstype == kChessTypeGomoku) {
         if (WZQTrsBean) WZQTrsBean->dSnd_NGm_GmTypeRst(kind, useid);

@@ -39,10 +39,7 @@ constexpr qint32 kOpLessonData = 183;
 constexpr qint32 kOpUnitData = 173;
 constexpr qint32 kOpCChsLessonData = 20357;
 constexpr qint32 kOpIChsLessonData = 30357;
-constexpr qint32 kGo = 0;
-constexpr qint32 kChineseChess = 1;
-constexpr qint32 kIChess = 2;
-constexpr int kFeeQuestionSeconds = 30;
+constexpr int kConsumeFeeQuestionSeconds = 30;
 
 // The category tables when the program has no language dictionary.
 const TKXGOLangDic& emptyDictionary() {
@@ -218,8 +215,8 @@ TFrameSchoolRoom* TZKMFormGoRecords::teacherRoom() const {
 void TZKMFormGoRecords::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize) {
     TKXGoSrvListDialog* dlg = msghd == kOpLessonData        ? static_cast<TKXGoSrvListDialog*>(dlg_vdlist_.get())
                               : msghd == kOpUnitData        ? dlg_unlist_.get()
-                              : msghd == kOpCChsLessonData ? chessLessonList(kChineseChess)
-                              : msghd == kOpIChsLessonData ? chessLessonList(kIChess)
+                              : msghd == kOpCChsLessonData ? chessLessonList(kChessTypeCChess)
+                              : msghd == kOpIChsLessonData ? chessLessonList(kChessTypeIChess)
                                                             : nullptr;
     if (dlg && dlg->isVisible()) dlg->set_UpDateProgess(msgsize, recsize);
 }
@@ -296,17 +293,17 @@ void TZKMFormGoRecords::dotrs_RspSRVSGFUNINFO(const QString& sgfuninfo) {
 // The chess games' lesson lists share the group counts and the fees; null
 // for another game or a list not made yet.
 TKXGoSrvListDialog* TZKMFormGoRecords::chessLessonList(qint32 chstp) const {
-    if (chstp == kChineseChess) return form_.cchsGame().lessons().dlg_cc_vdlist();
-    if (chstp == kIChess) return form_.ichsRecords().lessons().dlg_ic_vdlist();
+    if (chstp == kChessTypeCChess) return form_.cchsGame().lessons().dlg_cc_vdlist();
+    if (chstp == kChessTypeIChess) return form_.ichsRecords().lessons().dlg_ic_vdlist();
     return nullptr;
 }
 
 void TZKMFormGoRecords::doRec_GpOw_RdUnLst(qint32 rdktp, qint32 chstp, const QList<TKXGrpOwnRdUnCut>& rdunlst) {
-    if ((chstp == kChineseChess || chstp == kIChess) && rdktp == recordaccess::kKindLessons) {
+    if ((chstp == kChessTypeCChess || chstp == kChessTypeIChess) && rdktp == recordaccess::kKindLessons) {
         if (TKXGoSrvListDialog* dlg = chessLessonList(chstp)) dlg->do_RecGpOwnIfLst(rdunlst);
         return;
     }
-    if (chstp != kGo) return;
+    if (chstp != kChessTypeGo) return;
     TKXGoSrvListDialog* dlg = rdktp == recordaccess::kKindUnits     ? static_cast<TKXGoSrvListDialog*>(dlg_unlist_.get())
                               : rdktp == recordaccess::kKindLessons ? dlg_vdlist_.get()
                                                                     : nullptr;
@@ -314,11 +311,11 @@ void TZKMFormGoRecords::doRec_GpOw_RdUnLst(qint32 rdktp, qint32 chstp, const QLi
 }
 
 TKXGoSrvListDialog* TZKMFormGoRecords::feeDialog(const TKXUsCsmFee& fee) const {
-    if ((fee.csmchstp == kChineseChess || fee.csmchstp == kIChess) && fee.csmtp != recordaccess::kCsmUnit) {
+    if ((fee.csmchstp == kChessTypeCChess || fee.csmchstp == kChessTypeIChess) && fee.csmtp != recordaccess::kCsmUnit) {
         TKXGoSrvListDialog* dlg = chessLessonList(fee.csmchstp);
         return dlg && dlg->isVisible() ? dlg : nullptr;
     }
-    if (fee.csmchstp != kGo) return nullptr;
+    if (fee.csmchstp != kChessTypeGo) return nullptr;
     TKXGoSrvListDialog* dlg = fee.csmtp == recordaccess::kCsmUnit ? static_cast<TKXGoSrvListDialog*>(dlg_unlist_.get())
                                                                  : dlg_vdlist_.get();
     return dlg && dlg->isVisible() ? dlg : nullptr;
@@ -332,7 +329,7 @@ void TZKMFormGoRecords::doRec_UsCms_Qry(const TKXUsCsmFee& fee) {
     }
     const QString question = platform::fillPlaceholders(
         text("MNY_CSMRMNT"), {TKXGoUtils::to_splitMoneyStr(fee.csmcount), get_MnyKindCaption(fee.csmmytp)});
-    if (form_.Show_KXFMsgDlg_UsSure(question, kFeeQuestionSeconds) != 1) return;
+    if (form_.Show_KXFMsgDlg_UsSure(question, kConsumeFeeQuestionSeconds) != 1) return;
     if (is_SelfMnyEnough(fee.csmmytp, fee.csmcount))
         access_->doSnd_UsCms_Qry(fee);
     else

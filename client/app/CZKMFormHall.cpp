@@ -29,18 +29,8 @@
 namespace {
 
 constexpr int kIconSize = 18;
-constexpr int kRoomIconRows = 5;
-constexpr int kRoomIconColumns = 20;
 // Group logo n is user-list icon 399 + n.
 constexpr qsizetype kFirstGroupLogoIcon = 400;
-
-// Transaction ids of the main window's requests.
-constexpr qint32 kTrsUserInfo = 1601;
-constexpr qint32 kTrsAddFriend = 1801;
-constexpr qint32 kTrsAddBlocked = 1802;
-constexpr qint32 kKeyByUserId = 1001;
-constexpr qint32 kKeyByNickname = 1004;
-constexpr qint32 kListBlocked = 2;
 
 QImage iconOf(const QImage& picture) {
     return respic::autoTransparent(picture).scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio,
@@ -71,10 +61,10 @@ void TZKMFormHall::ini_RoomIconList() {
     const TKXGoResourceMIX& res = *form_.RES_MIX;
     const QImage& strip = res.listbmp_rmic;
     if (!strip.isNull()) {
-        const int w = strip.width() / kRoomIconColumns;
-        const int h = strip.height() / kRoomIconRows;
-        for (int row = 0; w > 0 && h > 0 && row < kRoomIconRows; ++row)
-            for (int col = 0; col < kRoomIconColumns; ++col) icons_.append(iconOf(strip.copy(col * w, row * h, w, h)));
+        const int w = strip.width() / TZKMForm::kRoomIconColumns;
+        const int h = strip.height() / TZKMForm::kRoomIconRows;
+        for (int row = 0; w > 0 && h > 0 && row < TZKMForm::kRoomIconRows; ++row)
+            for (int col = 0; col < TZKMForm::kRoomIconColumns; ++col) icons_.append(iconOf(strip.copy(col * w, row * h, w, h)));
     }
     for (const QImage& picture : res.ListBmp_UsCountry) icons_.append(iconOf(picture));
     // Group logos have their fixed place after the flags.
@@ -158,15 +148,14 @@ const TKXLangUrlDic& TZKMFormHall::URL_DIC() const { return *form_.LGURL_DIC; }
 platform::WindowMessageReceiver& TZKMFormHall::ZKMForm() { return form_; }
 
 void TZKMFormHall::dotrs_ReqUserInfo(const QString& usid, qint32 opemark, bool isusid) {
-    form_.trsRoot().do_SendTrs(kTrsUserInfo, {QString::number(isusid ? kKeyByUserId : kKeyByNickname), usid,
-                                              QString::number(opemark)});
+    form_.dotrs_ReqUserInfo(usid, opemark, isusid);
 }
 
 // Record lists come with the record rooms.
 void TZKMFormHall::dotrs_ReqUserSGFListSingle(const QString&, const QString&, qint32) {}
 
 void TZKMFormHall::dotrs_ReqAddUserToSAct(qint32 ustype, const QString& usid) {
-    form_.trsRoot().do_SendTrs(ustype == kListBlocked ? kTrsAddBlocked : kTrsAddFriend, {usid});
+    form_.dotrs_ReqAddUserToSAct(ustype, usid);
 }
 
 // The chess handlers and the record-list messages come with their games.

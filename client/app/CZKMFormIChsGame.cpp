@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr int kInviteAgreed = 1;
-constexpr int kInviteRefused = 2;
 
 }  // namespace
 
@@ -180,7 +178,7 @@ QString TZKMFormIChsGame::get_ShowChatMsg_New(const QString& userid, const QStri
 
 int TZKMFormIChsGame::showInvitation(const QString& userid, const QString& text) {
     const int result = form_.showDlg_Invate(userid, text);
-    return result == kInviteAgreed ? 1 : result == kInviteRefused ? 2 : 0;
+    return result == TZKMForm::kInviteAgreed ? 1 : result == TZKMForm::kInviteRefused ? 2 : 0;
 }
 
 qint32 TZKMFormIChsGame::chooseGameKind(const QString& nick, qint32 score) {

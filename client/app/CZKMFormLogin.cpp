@@ -19,9 +19,6 @@
 
 namespace {
 
-// Pictures of the room icon strip: 20 to a row, square.
-constexpr int kRoomIconsPerRow = 20;
-constexpr int kRoomIconRows = 5;
 // The nickname is taken.
 constexpr qint32 kErrNickTaken = 3008;
 
@@ -81,10 +78,10 @@ void TZKMFormLoginHost::dSnd_Grl_SpUsRgsIf(const QString& idfrm, const QString& 
 
 // The picture at index of the room icon strip, its bottom-left colour made transparent.
 QImage TZKMFormLoginHost::hallRoomIcon(int index) const {
-    if (!form_.RES_MIX || index < 0 || index >= kRoomIconsPerRow * kRoomIconRows) return {};
+    if (!form_.RES_MIX || index < 0 || index >= TZKMForm::kRoomIconColumns * TZKMForm::kRoomIconRows) return {};
     const QImage& strip = form_.RES_MIX->listbmp_rmic;
     const int size = form_.RES_MIX->ImgList_ImgSize;
-    const QRect cell((index % kRoomIconsPerRow) * size, (index / kRoomIconsPerRow) * size, size, size);
+    const QRect cell((index % TZKMForm::kRoomIconColumns) * size, (index / TZKMForm::kRoomIconColumns) * size, size, size);
     if (size <= 0 || !strip.rect().contains(cell)) return {};
     QImage icon = strip.copy(cell).convertToFormat(QImage::Format_ARGB32);
     const QRgb key = icon.pixel(0, size - 1);

@@ -27,10 +27,6 @@ namespace {
 using Room = TKXGoFrameInterface;
 using draughts::TFmPDZKNmGmPlayRm;
 
-constexpr qint32 kInviteAgreed = 1;
-constexpr qint32 kInviteRefused = 2;
-constexpr qint32 kGameFriendly = 2;
-constexpr qint32 kGameRated = 1;
 
 }  // namespace
 
@@ -132,14 +128,14 @@ bool TZKMFormPDGame::isMainWindowVisible() const { return form_.isVisible(); }
 qint32 TZKMFormPDGame::showInvitation(const TKXPDInvitation& invitation) {
     if (!form_.RES_MIX) return 0;
     const int result = form_.showDlg_Invate(invitation.usid, invitation.description);
-    return result == kInviteAgreed || result == kInviteRefused ? result : 0;
+    return result == TZKMForm::kInviteAgreed || result == TZKMForm::kInviteRefused ? result : 0;
 }
 
 qint32 TZKMFormPDGame::chooseGameType(const QString& nick, qint32 pdscore) {
     TDlgGmTpSel dlg(form_.uiContext(), &form_);
     dlg.set_Info(nick, pdscore);
     form_.dialogs().showModelDlg_InCenter(dlg, true);
-    return dlg.gm_sel == kGameFriendly ? kGameFriendly : kGameRated;
+    return dlg.gm_sel == kGameKindFriendly ? kGameKindFriendly : kGameKindRated;
 }
 
 qint32 TZKMFormPDGame::chooseGameType(const TKXGoUserInfo& challenger) {
@@ -208,7 +204,7 @@ void TZKMFormPDGame::removeOnlineUser(const QString& usid) {
 QString TZKMFormPDGame::gameKindText(qint32 kind) const {
     draughts::TKXPDGmRuleIf rule;
     rule.game_type = kind;
-    return kind == kGameRated || kind == kGameFriendly ? rule.get_GmTpShowStr(form_.langTexts()) : QString();
+    return kind == kGameKindRated || kind == kGameKindFriendly ? rule.get_GmTpShowStr(form_.langTexts()) : QString();
 }
 
 QString TZKMFormPDGame::levelListText(qint32 level) const { return TKXGoUserInfo::getUserPDLevelString(level); }

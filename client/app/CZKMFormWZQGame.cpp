@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr qint32 kGameFriendly = 2;
-constexpr qint32 kGameDoubleScore = 1;
 // The colour choice closes by itself (keeping white) after so many seconds.
 constexpr int kColourChoiceSeconds = 15;
 constexpr int kChoseBlack = 0;
@@ -146,7 +144,7 @@ qint32 TZKMFormWZQGame::choose_GameType(const TKXGoUserInfo& challenger)
     TDlgGmTpSel dlg(form_.uiContext(), &form_);
     dlg.set_Info(challenger.user_nickname, challenger.usScore_WZQ);
     form_.dialogs().showModelDlg_InCenter(dlg, true);
-    return dlg.gm_sel == kGameFriendly ? kGameFriendly : kGameDoubleScore;
+    return dlg.gm_sel == kGameKindFriendly ? kGameKindFriendly : kGameKindRated;
 }
 
 // Black or white after the third stone; a question that closes by itself

@@ -9,9 +9,9 @@
 namespace {
 
 // Modal results of the conditions dialog.
-constexpr int kAgreed = 1;
-constexpr int kRefused = 2;
-constexpr int kChanged = 4;
+constexpr int kConditionsAgreed = 1;
+constexpr int kConditionsRefused = 2;
+constexpr int kConditionsChanged = 4;
 
 constexpr qint32 kRanked = 1;
 constexpr qint32 kFriendly = 2;
@@ -23,7 +23,7 @@ constexpr qint32 kChallengerRefused = 3;
 constexpr qint32 kChessChinese = 1;
 constexpr qint32 kChessInternational = 2;
 
-const QString kRed = QStringLiteral("#b10006");
+const QString kRefusalRed = QStringLiteral("#b10006");
 
 // A ranked game with a fixed colour is played with a handicap of one.
 void setRankedHandicap(TKXGOGameRuleInfo& rule, qint32 onlyCol) {
@@ -60,7 +60,7 @@ void TKXGoGameRequests::firstProposal(qint32 roomid, const QString& userother,
     // The room may have closed while the dialog was open.
     TKXGoPlayRoomTarget* room = host_.playRoom(roomid);
     if (!room) return;
-    if (result == kRefused) {
+    if (result == kConditionsRefused) {
         refuse(roomid, *room);
         return;
     }
@@ -139,10 +139,10 @@ void TKXGoGameRequests::dotrs_ShowGmReqDlg(qint32 roomid, const TKXGOGameRuleInf
     const int result = host_.showModal(*dlg);
     room = host_.playRoom(roomid);
     if (!room) return;
-    if (result == kAgreed) {
+    if (result == kConditionsAgreed) {
         send_.sendProposalAnswer(roomid, true);
         host_.dotrs_GMStart(roomid);
-    } else if (result == kChanged) {
+    } else if (result == kConditionsChanged) {
         TKXGOGameRuleInfo rule = dlg->Rule_Info;
         setRankedHandicap(rule, dlg->Only_Col);
         room->set_Rule(rule);
@@ -199,5 +199,5 @@ void TKXGoGameRequests::dts_RecUsCNotRspGmAppByRmOvFw(const QString& useid) {
     const TKXGoUserInfo* user = host_.hallUser(useid);
     const QString note = platform::escapeHtml(user ? user->user_nickname : QString()) + u' ' +
                          host_.text("MSG_RMOVFW_OTHER");
-    host_.add_HallInfo(TKXGoUtils::get_HtmlSystemInfoString(note, kRed));
+    host_.add_HallInfo(TKXGoUtils::get_HtmlSystemInfoString(note, kRefusalRed));
 }

@@ -27,6 +27,8 @@ class LanguageTexts;
 
 namespace recordroom {
 
+// Record rooms open on a 19-line board.
+inline constexpr int kBoardLines = 19;
 inline constexpr int kColumnWidth = 300;
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption);

@@ -12,6 +12,8 @@
 #include <map>
 #include <sstream>
 
+namespace accuracy_guard_test {
+
 using enginetest::NuvradLibrary;
 
 namespace {
@@ -65,3 +67,5 @@ TEST(AccuracyGuardTest, AgreesWithGnuGoOnFinishedGames)
 }
 
 }  // namespace
+
+}  // namespace accuracy_guard_test

@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+namespace candidate_services_test {
+
 using namespace nuvrad;
 using enginetest::xyOf;
 
@@ -432,3 +434,5 @@ TEST(CandidateServicesTest, RightHandProbesAreTheLeftHandOnesMirrored)
 }
 
 }  // namespace
+
+}  // namespace candidate_services_test

@@ -26,6 +26,8 @@
 #include <sstream>
 #include <vector>
 
+namespace candidate_symmetry_test {
+
 using namespace nuvrad;
 using enginetest::xyOf;
 
@@ -211,3 +213,5 @@ TEST(CandidateSymmetryTest, AColourSwapExchangesTheValues)
 }
 
 }  // namespace
+
+}  // namespace candidate_symmetry_test

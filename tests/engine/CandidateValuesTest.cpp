@@ -15,6 +15,8 @@
 #include <tuple>
 #include <vector>
 
+namespace candidate_values_test {
+
 using enginetest::ThinkEntryLibrary;
 using enginetest::xy;
 namespace cell = nuvrad::thinkentry;
@@ -192,3 +194,5 @@ TEST_F(CandidateValuesTest, DiagramsHoldTurnedMirroredAndWithTheColoursSwapped)
 }
 
 }  // namespace
+
+}  // namespace candidate_values_test

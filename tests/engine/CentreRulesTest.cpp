@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace centre_rules_test {
+
 using namespace nuvrad;
 using enginetest::xyOf;
 
@@ -628,3 +630,5 @@ TEST(RegionMeasuresTest, OpennessOfAPoint)
 }
 
 }  // namespace
+
+}  // namespace centre_rules_test

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace connection_shapes_test {
+
 using namespace nuvrad;
 using enginetest::xyOf;
 
@@ -176,3 +178,5 @@ const Diagram Shapes[] = {
 INSTANTIATE_TEST_SUITE_P(Families, ConnectionShapesTest, ::testing::ValuesIn(Shapes));
 
 }  // namespace
+
+}  // namespace connection_shapes_test

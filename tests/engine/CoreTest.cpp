@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace core_test {
+
 using namespace nuvrad;
 using enginetest::checkAgainstRebuild;
 using enginetest::checkConsistent;
@@ -448,3 +450,5 @@ TEST(CoreControlTest, StatusPassTurnsJudgedValuesIntoStatuses)
 }
 
 }  // namespace
+
+}  // namespace core_test

@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+namespace dib_test {
+
 using nuvrad::CDIB;
 using nuvrad::DibCanvas;
 
@@ -165,3 +167,5 @@ TEST(DibTest, TheFlippedRectangleAndTheUnscaledCopyTakeTheirOwnRows)
 }
 
 }  // namespace
+
+}  // namespace dib_test

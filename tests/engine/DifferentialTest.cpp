@@ -17,6 +17,8 @@
 #include <memory>
 #include <random>
 
+namespace differential_test {
+
 using enginetest::NuvradLibrary;
 using testsupport::GtpEngine;
 
@@ -146,3 +148,5 @@ TEST(DifferentialTest, LegalityAndCapturesAgreeWithGnuGo)
 }
 
 }  // namespace
+
+}  // namespace differential_test

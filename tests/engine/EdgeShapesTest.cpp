@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace edge_shapes_test {
+
 using namespace nuvrad;
 using enginetest::DiagramBoard;
 
@@ -174,3 +176,4 @@ INSTANTIATE_TEST_SUITE_P(Diagrams, EdgeNoShapeTest, ::testing::ValuesIn(NoShapeC
 
 }  // namespace
 
+}  // namespace edge_shapes_test

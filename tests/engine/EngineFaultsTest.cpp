@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace engine_faults_test {
+
 using enginetest::NuvradLibrary;
 using enginetest::xy;
 
@@ -221,3 +223,5 @@ TEST(EngineMoveListTest, ALongSequenceGrowsTheMoveListGeometrically)
 }
 
 }  // namespace
+
+}  // namespace engine_faults_test

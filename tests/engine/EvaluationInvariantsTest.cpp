@@ -17,6 +17,8 @@
 #include <sstream>
 #include <string>
 
+namespace evaluation_invariants_test {
+
 using namespace nuvrad;
 
 namespace {
@@ -165,3 +167,5 @@ TEST(EvaluationInvariantsTest, TheEstimateReportsOwnersAndStoneVerdicts)
 }
 
 }  // namespace
+
+}  // namespace evaluation_invariants_test

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace evaluation_test {
+
 using namespace nuvrad;
 using enginetest::xyOf;
 
@@ -366,3 +368,5 @@ TEST(UnitAssessmentTest, ALoneWeakUnitSharesNothingAndAStrongOneIsNotRead)
 }
 
 }  // namespace
+
+}  // namespace evaluation_test

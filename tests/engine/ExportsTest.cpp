@@ -13,6 +13,8 @@
 #include <tuple>
 #include <vector>
 
+namespace exports_test {
+
 using enginetest::NuvradLibrary;
 using enginetest::xy;
 
@@ -256,3 +258,5 @@ TEST_F(ExportsTest, TerritoryFollowsTheStonesOnEachSize)
 }
 
 }  // namespace
+
+}  // namespace exports_test

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace eye_shape_pass_test {
+
 using namespace nuvrad;
 
 namespace {
@@ -77,3 +79,5 @@ TEST(EyeShapePassTest, AnEyeThatOneStoneSpoilsNamesItsVitalPoint)
 }
 
 }  // namespace
+
+}  // namespace eye_shape_pass_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace game_texts_test {
+
 using namespace nuvrad;
 
 namespace {
@@ -201,3 +203,5 @@ TEST(GameTextsTest, DiagonalSidesAndEdgeSteps)
 }
 
 }  // namespace
+
+}  // namespace game_texts_test

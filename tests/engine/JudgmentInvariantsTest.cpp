@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace judgment_invariants_test {
+
 using namespace nuvrad;
 
 namespace {
@@ -237,3 +239,5 @@ TEST(JudgmentInvariantsTest, SelfPlayedGames)
 }
 
 }  // namespace
+
+}  // namespace judgment_invariants_test

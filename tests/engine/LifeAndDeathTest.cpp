@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace life_and_death_test {
+
 using enginetest::NuvradLibrary;
 using enginetest::xy;
 
@@ -161,3 +163,5 @@ TEST_P(LifeAndDeathTest, JudgedAsAGoPlayerWould)
 INSTANTIATE_TEST_SUITE_P(Diagrams, LifeAndDeathTest, ::testing::Range(0, static_cast<int>(diagrams().size())));
 
 }  // namespace
+
+}  // namespace life_and_death_test

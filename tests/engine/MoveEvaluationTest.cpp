@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace move_evaluation_test {
+
 using namespace nuvrad;
 using enginetest::DiagramBoard;
 
@@ -1110,3 +1112,5 @@ TEST(MoveEvaluationTest, EveryEvaluationLeavesTheCoreStateAsItFoundIt)
 }
 
 }  // namespace
+
+}  // namespace move_evaluation_test

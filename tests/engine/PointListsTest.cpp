@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace point_lists_test {
+
 using namespace nuvrad;
 
 namespace {
@@ -152,3 +154,5 @@ TEST(PointListsTest, ValuedPointsStayInDescendingOrderWithinTheirMaximum)
 }
 
 }  // namespace
+
+}  // namespace point_lists_test

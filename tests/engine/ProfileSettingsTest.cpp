@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+namespace profile_settings_test {
+
 using namespace nuvrad;
 
 namespace {
@@ -128,3 +130,5 @@ TEST_F(ProfileSettingsTest, ComputerNamesAreFoundInEitherListAndAComboShowsFive)
 }
 
 }  // namespace
+
+}  // namespace profile_settings_test

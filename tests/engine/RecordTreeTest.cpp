@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace record_tree_test {
+
 using namespace nuvrad;
 
 namespace {
@@ -119,3 +121,5 @@ TEST(RecordTreeTest, ANewGameEmptiesTheMainLineAndPutsTheComputerOnBlack)
 }
 
 }  // namespace
+
+}  // namespace record_tree_test

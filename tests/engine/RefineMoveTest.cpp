@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace refine_move_test {
+
 using namespace nuvrad;
 using enginetest::DiagramBoard;
 
@@ -76,3 +78,5 @@ TEST_P(RefineMoveTest, TheChosenPointOrItsReplacement)
 INSTANTIATE_TEST_SUITE_P(Diagrams, RefineMoveTest, ::testing::ValuesIn(RefineCases));
 
 }  // namespace
+
+}  // namespace refine_move_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace rules_board_test {
+
 using namespace nuvrad;
 
 namespace {
@@ -127,3 +129,5 @@ TEST(RulesBoardTest, LoneStoneInAtariOnAnEye)
 }
 
 }  // namespace
+
+}  // namespace rules_board_test

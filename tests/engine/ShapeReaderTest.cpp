@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+namespace shape_reader_test {
+
 using namespace nuvrad;
 using enginetest::DiagramBoard;
 
@@ -735,3 +737,5 @@ TEST(ShapeReaderTest, AnExchangeKeepsTheCapturedStoneBalance)
 }
 
 }  // namespace
+
+}  // namespace shape_reader_test

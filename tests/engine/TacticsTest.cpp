@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace tactics_test {
+
 using namespace nuvrad;
 using enginetest::xyOf;
 using testsupport::GtpEngine;
@@ -476,3 +478,5 @@ TEST(TacticsTest, EvaluatedEscapesAndCapturesAgreeWithGnuGo)
 }
 
 }  // namespace
+
+}  // namespace tactics_test

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <vector>
 
+namespace think_choice_test {
+
 namespace {
 
 struct Case {
@@ -57,3 +59,5 @@ TEST(ThinkChoiceTest, TheChosenMovesAndValuesStayAsTheyWere)
 }
 
 }  // namespace
+
+}  // namespace think_choice_test

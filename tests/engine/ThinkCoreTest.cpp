@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace think_core_test {
+
 using namespace nuvrad;
 using enginetest::xyOf;
 
@@ -492,3 +494,5 @@ TEST(HandicapTest, UnderRuleOneTheEngineChoosesEveryStoneAndWhitePassesAfterEach
 }
 
 }  // namespace
+
+}  // namespace think_core_test

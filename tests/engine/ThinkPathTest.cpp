@@ -20,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+namespace think_path_test {
+
 using enginetest::ThinkEntryLibrary;
 using enginetest::xy;
 namespace cell = nuvrad::thinkentry;
@@ -452,3 +454,5 @@ TEST_F(ThinkPathTest, GamesAgainstGnuGoAreLegalToTheEnd)
 }
 
 }  // namespace
+
+}  // namespace think_path_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace view_test {
+
 using namespace nuvrad;
 
 namespace {
@@ -173,3 +175,5 @@ TEST(CoreValuesTest, CombineValuesIsARoundedHypotenuse)
 }
 
 }  // namespace
+
+}  // namespace view_test

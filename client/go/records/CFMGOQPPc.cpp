@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kBoardLines = 19;
 
 }  // namespace
 
@@ -34,7 +33,7 @@ TFMGOQPPc::TFMGOQPPc(TKXGoFrameHost& host, TKXGoQPPcHost& qphost, TKXGoResourceM
     ini_AllCtrls();
     Mng_QPPC = std::make_unique<TKXGoLookOnStudyMng>(Panel_Board, resmix, services, host.messageTarget());
     Mng_QPPC->Room_ID = kRoomNumber;
-    Mng_QPPC->game_resetRoad(kBoardLines);
+    Mng_QPPC->game_resetRoad(recordroom::kBoardLines);
     new TKXPanelResizeWatch(*Panel_Board, [this](QSize size) {
         Btn_FullScreenP->move(size.width() - 20, 3);
         Btn_ShowTools->move(size.width() - 20, size.height() - 20);

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kBoardLines = 19;
 
 }  // namespace
 
@@ -87,7 +86,7 @@ void TFrameRecordLookOn::reset_GoImg(const TKXGoResourceMIX& res) {
 
 void TFrameRecordLookOn::reset_Board() {
     Mng_LookOn.reset();
-    Mng_LookOn = std::make_unique<TKXGoStudyRMLookOnMng>(Panel_LeftBase, resmix_, kBoardLines, services_);
+    Mng_LookOn = std::make_unique<TKXGoStudyRMLookOnMng>(Panel_LeftBase, resmix_, recordroom::kBoardLines, services_);
     Mng_LookOn->Room_ID = kRoomNumber;
 }
 

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kBoardLines = 19;
 // Results of the unit rows read as the results of rule 2.
 constexpr int kRuleForResult = 2;
 
@@ -40,7 +39,7 @@ TFrameSGFMaker::TFrameSGFMaker(TKXGoFrameHost& host, TKXGoSGFMakerHost& mkhost, 
     : TKXNoSchoolRoomFrame(host, parent), mkhost_(mkhost) {
     set_RoomNum(kRoomNumber);
     ini_AllCtrls();
-    Mng_LookOn = std::make_unique<TKXGoSGFMakerRMMng>(Panel_Board, resmix, kBoardLines, services);
+    Mng_LookOn = std::make_unique<TKXGoSGFMakerRMMng>(Panel_Board, resmix, recordroom::kBoardLines, services);
     Mng_LookOn->Room_ID = kRoomNumber;
     new TKXPanelResizeWatch(*Panel_Board, [this](QSize size) {
         Btn_FullScreenP->move(size.width() - 20, 3);

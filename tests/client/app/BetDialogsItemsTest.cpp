@@ -14,6 +14,8 @@
 
 #include <QToolButton>
 
+namespace bet_dialogs_items_test {
+
 namespace {
 
 class BetDialogsItemsTest : public gowindow::GoWindowTest {};
@@ -56,3 +58,5 @@ TEST_F(BetDialogsItemsTest, AnItemBoughtOrHandedBackShowsInBothOpenBetDialogs) {
 }
 
 }  // namespace
+
+}  // namespace bet_dialogs_items_test

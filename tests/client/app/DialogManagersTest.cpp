@@ -19,6 +19,8 @@
 
 #include <thread>
 
+namespace dialog_managers_test {
+
 namespace {
 
 // Runs posted window messages, then the deletions they deferred.
@@ -515,3 +517,5 @@ TEST_F(DialogAccessTest, ResultAnimationPlaysAtTheMainWindowsRightEdge) {
     EXPECT_EQ(flash.movie().fileName(), file);
     flash.to_Close();
 }
+
+}  // namespace dialog_managers_test

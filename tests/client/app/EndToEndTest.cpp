@@ -25,6 +25,8 @@
 #include <memory>
 #include <vector>
 
+namespace end_to_end_test {
+
 namespace {
 
 constexpr int kWaitMs = 15000;
@@ -342,3 +344,5 @@ TEST_F(EndToEndTest, OrderlyQuitLogsOut) {
 }
 
 }  // namespace
+
+}  // namespace end_to_end_test

@@ -20,6 +20,8 @@
 
 #include <map>
 
+namespace go_game_requests_test {
+
 namespace {
 
 using net::SequenceBuilder;
@@ -355,3 +357,5 @@ TEST_F(GoGameRequestsTest, FullTabNotices) {
 }
 
 }  // namespace
+
+}  // namespace go_game_requests_test

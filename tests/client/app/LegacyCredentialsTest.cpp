@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace legacy_credentials_test {
+
 namespace {
 
 class LegacyCredentialsTest : public ::testing::Test {
@@ -84,3 +86,5 @@ TEST_F(LegacyCredentialsTest, ImportMovesTheNicknameIntoTheStoreWithoutThePasswo
 }
 
 }  // namespace
+
+}  // namespace legacy_credentials_test

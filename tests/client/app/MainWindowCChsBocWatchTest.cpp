@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+namespace main_window_cchs_boc_watch_test {
+
 namespace {
 
 using cchess::TKXCCVRGmBocLkOnMng;
@@ -259,3 +261,5 @@ TEST_F(MainWindowCChsBocWatchTest, TheCommentatorsStepsReachAWatcher) {
 }
 
 }  // namespace
+
+}  // namespace main_window_cchs_boc_watch_test

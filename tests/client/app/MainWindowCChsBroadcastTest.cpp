@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+namespace main_window_cchs_broadcast_test {
+
 namespace {
 
 using gotest::RelayClient;
@@ -115,3 +117,5 @@ TEST_F(MainWindowCChsBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
 }
 
 }  // namespace
+
+}  // namespace main_window_cchs_broadcast_test

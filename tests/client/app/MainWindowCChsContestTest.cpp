@@ -33,6 +33,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace main_window_cchs_contest_test {
+
 namespace {
 
 constexpr qint32 kRoom = 710;
@@ -439,3 +441,5 @@ TEST(CChsContestFlashTest, TheAnimationFollowsTheWinnerTheFirstMoverAndTheLoser)
 }
 
 }  // namespace
+
+}  // namespace main_window_cchs_contest_test

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+namespace main_window_cchs_lessons_test {
+
 namespace {
 
 using namespace cchess;
@@ -156,3 +158,5 @@ TEST_F(MainWindowCChsLessonsTest, ALessonFromTheListPlaysOnThePupilsBoard) {
 }
 
 }  // namespace
+
+}  // namespace main_window_cchs_lessons_test

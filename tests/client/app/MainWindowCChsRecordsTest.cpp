@@ -25,6 +25,8 @@
 #include <QTextEdit>
 #include <QTreeView>
 
+namespace main_window_cchs_records_test {
+
 namespace {
 
 using namespace cchess;
@@ -309,3 +311,5 @@ TEST_F(MainWindowCChsRecordsTest, UserRecordsFromTheUserInformationDialogOpenInT
 }
 
 }  // namespace
+
+}  // namespace main_window_cchs_records_test

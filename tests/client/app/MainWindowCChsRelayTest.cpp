@@ -32,6 +32,8 @@
 #include <iterator>
 #include <random>
 
+namespace main_window_cchs_relay_test {
+
 namespace {
 
 using namespace cchess;
@@ -658,3 +660,5 @@ TEST_F(MainWindowCChsRelayTest, TheWindowWatchesTwoOthersPlayWithItsStudyWindowF
 }
 
 }  // namespace
+
+}  // namespace main_window_cchs_relay_test

@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace main_window_cchs_school_test {
+
 namespace {
 
 using namespace cchess;
@@ -181,3 +183,5 @@ TEST_F(MainWindowCChsSchoolTest, TheStudentHearsTheTeacherRaisesAHandAndSpeaks) 
 }
 
 }  // namespace
+
+}  // namespace main_window_cchs_school_test

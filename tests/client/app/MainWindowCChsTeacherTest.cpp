@@ -26,6 +26,8 @@
 #include <QScrollBar>
 #include <QTreeView>
 
+namespace main_window_cchs_teacher_test {
+
 namespace {
 
 using namespace cchess;
@@ -211,3 +213,5 @@ TEST_F(MainWindowCChsTeacherTest, ThePieceMenusShowThePiecesPictures) {
 }
 
 }  // namespace
+
+}  // namespace main_window_cchs_teacher_test

@@ -51,6 +51,8 @@
 
 #include <QTabBar>
 
+namespace main_window_contest_area_test {
+
 namespace {
 
 using net::SequenceBuilder;
@@ -1238,3 +1240,5 @@ TEST_F(MainWindowContestAreaTest, TheOwnContestLevelFollowsTheScoreOfEachGame) {
     me.usScore_IsIni = false;
     EXPECT_EQ(form.get_SelfCntScrLevel(0), -1);
 }
+
+}  // namespace main_window_contest_area_test

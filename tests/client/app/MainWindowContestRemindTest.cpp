@@ -15,6 +15,8 @@
 #include <QCheckBox>
 #include <QLabel>
 
+namespace main_window_contest_remind_test {
+
 namespace {
 
 using net::SequenceBuilder;
@@ -142,3 +144,5 @@ TEST_F(MainWindowContestRemindTest, TheLabelTogglesTheBoxAndTheWindowIsPictured)
 }
 
 }  // namespace
+
+}  // namespace main_window_contest_remind_test

@@ -20,6 +20,8 @@
 
 #include <algorithm>
 
+namespace main_window_draughts_contest_test {
+
 namespace {
 
 using draughts::TFmPDZKCntGmRm;
@@ -239,3 +241,5 @@ TEST_F(MainWindowDraughtsContestTest, AnOrdinaryWatcherFollowsEightMovesBehind) 
 }
 
 }  // namespace
+
+}  // namespace main_window_draughts_contest_test

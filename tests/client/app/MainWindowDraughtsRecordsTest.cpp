@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QTreeView>
 
+namespace main_window_draughts_records_test {
+
 namespace {
 
 using draughts::TDlgSvQPListPD;
@@ -102,3 +104,5 @@ TEST_F(MainWindowDraughtsRecordsTest, ServerRecordsArePagedAndOneIsReplayedInThe
 }
 
 }  // namespace
+
+}  // namespace main_window_draughts_records_test

@@ -29,6 +29,8 @@
 #include <optional>
 #include <random>
 
+namespace main_window_draughts_relay_test {
+
 namespace {
 
 using draughts::TFmPDZKNmGmPlayRm;
@@ -478,3 +480,5 @@ TEST_F(MainWindowDraughtsRelayTest, TheConditionsDialogProposesTheChosenTimeAndS
 }
 
 }  // namespace
+
+}  // namespace main_window_draughts_relay_test

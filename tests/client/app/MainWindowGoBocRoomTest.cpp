@@ -26,6 +26,8 @@
 
 #include <utility>
 
+namespace main_window_go_boc_room_test {
+
 namespace {
 
 using gotest::RelayClient;
@@ -244,3 +246,5 @@ TEST_F(MainWindowGoBocRoomTest, TheCommentatorWhoPausesGetsTheGameSoFarOnReturn)
 }
 
 }  // namespace
+
+}  // namespace main_window_go_boc_room_test

@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+namespace main_window_go_boc_watch_test {
+
 namespace {
 
 using gotest::RelayClient;
@@ -240,3 +242,5 @@ TEST_F(MainWindowGoBocWatchTest, HostileFramesChangeNothing) {
 }
 
 }  // namespace
+
+}  // namespace main_window_go_boc_watch_test

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+namespace main_window_go_broadcast_test {
+
 namespace {
 
 using gotest::RelayClient;
@@ -116,3 +118,5 @@ TEST_F(MainWindowGoBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
 }
 
 }  // namespace
+
+}  // namespace main_window_go_broadcast_test

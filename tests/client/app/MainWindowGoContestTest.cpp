@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace main_window_go_contest_test {
+
 namespace {
 
 using gotest::RelayClient;
@@ -490,3 +492,5 @@ TEST_F(MainWindowGoContestTest, TheRoomsOwnMenusAndItsDiagrams) {
 }
 
 }  // namespace
+
+}  // namespace main_window_go_contest_test

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QTabBar>
 
+namespace main_window_go_game_test {
+
 namespace {
 
 constexpr qint32 kRoom = 50;
@@ -573,3 +575,5 @@ TEST_F(MainWindowGoGameTest, ADiagramPostedDuringTheGameShowsAfterItAndOpensInTh
 }
 
 }  // namespace
+
+}  // namespace main_window_go_game_test

@@ -19,6 +19,8 @@
 #include <QScrollBar>
 #include <QTreeView>
 
+namespace main_window_go_record_lists_test {
+
 namespace {
 
 using R = TKXGoRecdUtils;
@@ -182,3 +184,5 @@ TEST_F(MainWindowGoRecordListsTest, UploadDialogIsAManagedDialogFreedWhenClosed)
 }
 
 }  // namespace
+
+}  // namespace main_window_go_record_lists_test

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+namespace main_window_go_record_maker_test {
+
 namespace {
 
 class MainWindowGoRecordMakerTest : public ::testing::Test {
@@ -104,3 +106,5 @@ TEST_F(MainWindowGoRecordMakerTest, TheToolMenuOpensTheRoomAndAServerRecordReach
 }
 
 }  // namespace
+
+}  // namespace main_window_go_record_maker_test

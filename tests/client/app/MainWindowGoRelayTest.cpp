@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace main_window_go_relay_test {
+
 namespace {
 
 using gotest::RelayClient;
@@ -133,3 +135,5 @@ TEST_F(MainWindowGoRelayTest, TheWindowPlaysAgainstANetClientToTheAgreedCount) {
 }
 
 }  // namespace
+
+}  // namespace main_window_go_relay_test

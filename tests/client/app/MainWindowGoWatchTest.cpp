@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace main_window_go_watch_test {
+
 namespace {
 
 using gotest::RelayClient;
@@ -182,3 +184,5 @@ TEST_F(MainWindowGoWatchTest, AWatcherHandedTheLeadWhileStonesAreTriedChoosesThe
 }
 
 }  // namespace
+
+}  // namespace main_window_go_watch_test

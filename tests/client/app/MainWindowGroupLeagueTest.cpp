@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace main_window_group_league_test {
+
 namespace {
 
 using net::SequenceBuilder;
@@ -105,3 +107,5 @@ TEST_F(MainWindowGroupLeagueTest, RepliesOfTheOwnGroupAreKeptAndEveryReplyReache
                             SequenceBuilder().string("u2"))));
     EXPECT_EQ(own.getUnitRcd(3)->get_JSCntPtpInfo(kLevel2)->ctgrp_uslst, QStringList({QStringLiteral("u2")}));
 }
+
+}  // namespace main_window_group_league_test

@@ -50,6 +50,8 @@
 
 #include <gtest/gtest.h>
 
+namespace main_window_hall_test {
+
 namespace {
 
 class AnswerAllBoxes final : public TKXQueryBoxes {
@@ -867,3 +869,5 @@ TEST_F(MainWindowHallTest, TheGroupPagesMoneyEntryOpensTheTransferDialog) {
     ASSERT_NE(form.economy().sendMoneyDialog(), nullptr);
     EXPECT_TRUE(form.economy().sendMoneyDialog()->isVisible());
 }
+
+}  // namespace main_window_hall_test

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+namespace main_window_ichs_boc_watch_test {
+
 namespace {
 
 using namespace ichess;
@@ -77,3 +79,5 @@ TEST_F(MainWindowIChsBocWatchTest, RelayedMovesPassTheRulesBeforeTheBoards) {
 }
 
 }  // namespace
+
+}  // namespace main_window_ichs_boc_watch_test

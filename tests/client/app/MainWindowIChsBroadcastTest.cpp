@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+namespace main_window_ichs_broadcast_test {
+
 namespace {
 
 using gotest::RelayClient;
@@ -123,3 +125,5 @@ TEST_F(MainWindowIChsBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
 }
 
 }  // namespace
+
+}  // namespace main_window_ichs_broadcast_test

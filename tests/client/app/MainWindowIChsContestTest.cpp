@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QMenu>
 
+namespace main_window_ichs_contest_test {
+
 namespace {
 
 constexpr qint32 kRoom = 720;
@@ -197,3 +199,5 @@ TEST_F(MainWindowIChsContestTest, AManagersJudgementGoesToTheContest) {
 }
 
 }  // namespace
+
+}  // namespace main_window_ichs_contest_test

@@ -20,6 +20,8 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+namespace main_window_ichs_lessons_test {
+
 namespace {
 
 using namespace ichess;
@@ -172,3 +174,5 @@ TEST_F(MainWindowIChsLessonsTest, ALessonFromTheListPromotesAsRecordedAndAChines
 }
 
 }  // namespace
+
+}  // namespace main_window_ichs_lessons_test

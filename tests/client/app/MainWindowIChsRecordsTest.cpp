@@ -31,6 +31,8 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 
+namespace main_window_ichs_records_test {
+
 namespace {
 
 using namespace ichess;
@@ -325,3 +327,5 @@ TEST_F(MainWindowIChsRecordsTest, UserRecordsArePagedAndOneOpensInTheStudyWindow
 }
 
 }  // namespace
+
+}  // namespace main_window_ichs_records_test

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace main_window_ichs_relay_test {
+
 namespace {
 
 using gotest::RelayClient;
@@ -151,3 +153,5 @@ TEST_F(MainWindowIChsRelayTest, ARefereesJudgementEndsTheGame) {
 }
 
 }  // namespace
+
+}  // namespace main_window_ichs_relay_test

@@ -17,6 +17,8 @@
 
 #include <QPlainTextEdit>
 
+namespace main_window_ichs_school_test {
+
 namespace {
 
 using namespace ichess;
@@ -140,3 +142,5 @@ TEST_F(MainWindowIChsSchoolTest, TheStudentHearsTheTeacher) {
 }
 
 }  // namespace
+
+}  // namespace main_window_ichs_school_test

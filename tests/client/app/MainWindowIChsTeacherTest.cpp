@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+namespace main_window_ichs_teacher_test {
+
 namespace {
 
 using namespace ichess;
@@ -258,3 +260,5 @@ TEST_F(MainWindowIChsTeacherTest, TheRoomComesBackWithItsStateAndBrokenStatesOpe
 }
 
 }  // namespace
+
+}  // namespace main_window_ichs_teacher_test

@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+namespace main_window_login_test {
+
 namespace {
 
 class AnsweringBoxes final : public TKXQueryBoxes {
@@ -271,3 +273,5 @@ TEST(MainWindowEndToEnd, TwoServersTheLoginFrameAndItsChoice) {
 }
 
 }  // namespace
+
+}  // namespace main_window_login_test

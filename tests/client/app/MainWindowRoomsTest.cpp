@@ -28,6 +28,8 @@
 
 #include <functional>
 
+namespace main_window_rooms_test {
+
 namespace {
 
 // Boxes that answer at once; the first box after a hook is set runs it
@@ -266,3 +268,5 @@ TEST_F(MainWindowRoomsTest, RoomsOfTheClientAloneOpenOnceAndOneVoiceRoomAtATime)
     EXPECT_TRUE(bodiesOf(990).isEmpty());
     EXPECT_TRUE(bodiesOf(1001).isEmpty());
 }
+
+}  // namespace main_window_rooms_test

@@ -44,6 +44,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace main_window_school_test {
+
 namespace {
 
 using scltest::SchoolClient;
@@ -688,3 +690,5 @@ TEST_F(MainWindowSchoolTest, TheReplayRoomUsesTheWindowsVoiceAndShowsItsEstimate
 }
 
 }  // namespace
+
+}  // namespace main_window_school_test

@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+namespace main_window_settings_reach_test {
+
 namespace {
 
 class AnsweringBoxes final : public TKXQueryBoxes {
@@ -280,3 +282,5 @@ TEST_F(MainWindowSettingsReachTest, InitialScoresReachTheOwnGroupsMemberRecords)
     EXPECT_EQ(form.USER_INFO->usScore_GO, 2010);
     EXPECT_EQ(own.getUserRcd(QStringLiteral("u1003")), nullptr);
 }
+
+}  // namespace main_window_settings_reach_test

@@ -44,6 +44,8 @@
 
 #include <utility>
 
+namespace main_window_shell_test {
+
 namespace {
 
 using RecordingBoxes = apptest::RecordingQueryBoxes;
@@ -393,3 +395,5 @@ TEST_F(MainWindowShellTest, ButtonsAndTabsShowTheirTextAtThreeWindowSizes) {
     // The caption people read carries no control character.
     for (const QChar c : form.windowTitle()) EXPECT_GE(c.unicode(), 0x20) << form.windowTitle().toStdString();
 }
+
+}  // namespace main_window_shell_test

@@ -41,6 +41,8 @@
 #include <deque>
 #include <thread>
 
+namespace main_window_test {
+
 namespace {
 
 // Message boxes answered at once from a list of answers (then OK).
@@ -629,3 +631,5 @@ TEST_F(MainWindowTest, WebJumpsOpenOnlyWebAddresses) {
 }
 
 }  // namespace
+
+}  // namespace main_window_test

@@ -34,6 +34,8 @@
 
 #include <deque>
 
+namespace main_window_user_ops_test {
+
 namespace {
 
 // Boxes answered at once (then OK); a hook runs as each box shows.
@@ -298,3 +300,5 @@ TEST_F(MainWindowUserOpsTest, TheUserSearchDialogIsKeptUntilClosed) {
     ASSERT_NE(form->getDlg_SrchUser(), nullptr);
     EXPECT_TRUE(form->getDlg_SrchUser()->isVisible());
 }
+
+}  // namespace main_window_user_ops_test

@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <QTimer>
 
+namespace main_window_wzq_relay_test {
+
 namespace {
 
 using gotest::RelayClient;
@@ -198,3 +200,5 @@ TEST_F(MainWindowWZQRelayTest, TheWindowPlaysGomokuThroughTheOpeningToAFive)
 }
 
 }  // namespace
+
+}  // namespace main_window_wzq_relay_test

@@ -21,6 +21,8 @@
 
 #include <QLineEdit>
 
+namespace main_window_web_broadcast_test {
+
 namespace {
 
 using gotest::RelayClient;
@@ -230,3 +232,5 @@ TEST_F(MainWindowWebBroadcastTest, EnteredRoomFollowsTheManagerAndNeverOpensAHos
 }
 
 }  // namespace
+
+}  // namespace main_window_web_broadcast_test

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+namespace program_entry_test {
+
 namespace {
 
 const QString kIncompleteCaption = QStringLiteral("文件损坏");
@@ -188,3 +190,5 @@ TEST(ProgramEntryBoxesTest, PrefixedBoxAndWarningUseTheProductCaption) {
 }
 
 }  // namespace
+
+}  // namespace program_entry_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace result_code_texts_test {
+
 namespace {
 
 class ResultCodeTextsTest : public ::testing::Test {
@@ -77,3 +79,5 @@ TEST_F(ResultCodeTextsTest, LotteryTexts) {
 }
 
 }  // namespace
+
+}  // namespace result_code_texts_test

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace user_contest_start_notice_test {
+
 namespace {
 
 class UserContestStartNoticeTest : public gowindow::GoWindowTest {
@@ -73,3 +75,5 @@ TEST_F(UserContestStartNoticeTest, AStartedLeagueIsAnnouncedToItsEntrantsInTheHa
 }
 
 }  // namespace
+
+}  // namespace user_contest_start_notice_test

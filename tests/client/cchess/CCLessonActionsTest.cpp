@@ -15,6 +15,8 @@
 #include <functional>
 #include <limits>
 
+namespace cclesson_actions_test {
+
 using namespace cchess;
 
 namespace {
@@ -159,3 +161,5 @@ TEST_F(CCLessonActionsTest, SoundActionsReachTheBoardAndThePane) {
 }
 
 }  // namespace
+
+}  // namespace cclesson_actions_test

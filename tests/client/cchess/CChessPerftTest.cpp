@@ -2,6 +2,8 @@
 
 #include "platform/LanguageTexts.h"
 
+namespace cchess_perft_test {
+
 using namespace cchess;
 
 namespace {
@@ -71,3 +73,5 @@ TEST(PerftFen, RefusesMalformedAndImpossiblePositions) {
 }
 
 }  // namespace
+
+}  // namespace cchess_perft_test

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace cdlg_cchs_sv_qplist_test {
+
 namespace {
 
 using namespace cchess;
@@ -185,3 +187,5 @@ TEST(CChsSvQPListColourTest, RowsAreColouredForTheReferenceUser) {
 }
 
 }  // namespace
+
+}  // namespace cdlg_cchs_sv_qplist_test

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace cdlg_cchs_us_qplist_test {
+
 namespace {
 
 using namespace cchess;
@@ -102,3 +104,5 @@ TEST(CChsUsQPListTest, RepeatedEntriesEmptyPagesAndANewUser) {
 }
 
 }  // namespace
+
+}  // namespace cdlg_cchs_us_qplist_test

@@ -4,6 +4,8 @@
 
 #include <random>
 
+namespace ckxccboard_test {
+
 using namespace cchess;
 
 namespace {
@@ -302,3 +304,5 @@ TEST_F(BoardTest, BoardStonesAndColourListsInScanOrder) {
 }
 
 }  // namespace
+
+}  // namespace ckxccboard_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ckxccboard_view_test {
+
 using namespace cchess;
 using ccview::CCBoardView;
 
@@ -270,3 +272,5 @@ TEST(CKXCCShowManagerTest, SoundsCanBeSwitchedOff) {
     mng.PlaySoundOfSel();
     EXPECT_TRUE(view.sound.played.isEmpty());
 }
+
+}  // namespace ckxccboard_view_test

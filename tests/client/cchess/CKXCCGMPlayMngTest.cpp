@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ckxccgmplay_mng_test {
+
 using namespace cchess;
 
 namespace {
@@ -173,3 +175,5 @@ TEST_F(PlayMngTest, LettersAreMarkedOnBoardSquaresUpToZ) {
 }
 
 }  // namespace
+
+}  // namespace ckxccgmplay_mng_test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ckxccqi_pu_test {
+
 using namespace cchess;
 
 namespace {
@@ -304,3 +306,5 @@ TEST(QiPuTexts, ResultCodesTypesAndInfoLines) {
 }
 
 }  // namespace
+
+}  // namespace ckxccqi_pu_test

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace ckxccrules_test {
+
 using namespace cchess;
 
 namespace {
@@ -169,3 +171,5 @@ TEST_F(RulesOnBoard, ChasingTheSamePieceRecordsItsId) {
 }
 
 }  // namespace
+
+}  // namespace ckxccrules_test

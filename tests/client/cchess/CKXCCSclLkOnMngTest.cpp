@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ckxccscl_lk_on_mng_test {
+
 using namespace cchess;
 
 namespace {
@@ -140,3 +142,5 @@ TEST_F(SclLkOnMngTest, NewBoardPlayAndItsStudyText) {
 }
 
 }  // namespace
+
+}  // namespace ckxccscl_lk_on_mng_test

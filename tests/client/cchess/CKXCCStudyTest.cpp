@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ckxccstudy_test {
+
 using namespace cchess;
 
 namespace {
@@ -407,3 +409,5 @@ TEST(TDlgCChsQPStudyTest, TheWindowShowsAStudiedVariation) {
     EXPECT_GT(ccview::countPixels(shot, board, ccview::isBlue), 40);
     EXPECT_TRUE(d.Memo_QPInfo->toPlainText().contains(QStringLiteral("红方跳马")));
 }
+
+}  // namespace ckxccstudy_test

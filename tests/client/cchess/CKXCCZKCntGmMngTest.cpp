@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ckxcczkcnt_gm_mng_test {
+
 using namespace cchess;
 
 namespace {
@@ -208,3 +210,5 @@ TEST_F(CntGmMngTest, TheStudyWindowGetsOnlyWhatTheUserMaySee) {
 }
 
 }  // namespace
+
+}  // namespace ckxcczkcnt_gm_mng_test

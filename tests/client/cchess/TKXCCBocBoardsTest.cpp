@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tkxccboc_boards_test {
+
 using namespace cchess;
 
 namespace {
@@ -289,3 +291,5 @@ TEST_F(LookOnBoardTest, TheWatcherBrowsesAloneAndComesBackToTheCommentatorsStudy
 }
 
 }  // namespace
+
+}  // namespace tkxccboc_boards_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tkxccboc_commentator_board_test {
+
 using namespace cchess;
 
 namespace {
@@ -133,3 +135,5 @@ TEST_F(CommentatorBoardTest, ATakeBackOfTheBrowsedMoveReturnsToFollowing) {
 }
 
 }  // namespace
+
+}  // namespace tkxccboc_commentator_board_test

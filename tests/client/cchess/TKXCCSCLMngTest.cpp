@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace tkxccsclmng_test {
+
 using namespace cchess;
 
 namespace {
@@ -135,3 +137,5 @@ TEST_F(TeacherBoardTest, ARecordLoadsAsReadAndIsSteppedByButtonsOnly) {
 }
 
 }  // namespace
+
+}  // namespace tkxccsclmng_test

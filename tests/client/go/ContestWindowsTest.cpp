@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QTest>
 
+namespace contest_windows_test {
+
 namespace {
 
 QImage filled(QSize size, const QColor& color) {
@@ -210,3 +212,5 @@ TEST(ContestWindows, FullScreenWindowFillsTheMonitorUntilTheGameIsOver) {
     };
     EXPECT_EQ(window.show_GuessFstDlg(0, false), 1);
 }
+
+}  // namespace contest_windows_test

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace go_board_gnu_go_test {
+
 namespace {
 
 using gocolour::Black;
@@ -217,3 +219,5 @@ TEST(GnuGoSgf, GamesGnuGoPlaysReplayOnOurBoard) {
 }
 
 }  // namespace
+
+}  // namespace go_board_gnu_go_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace go_board_pictures_test {
+
 using namespace goview;
 
 namespace {
@@ -85,3 +87,5 @@ TEST(GoBoardPictures, NineAndThirteenLines)
         EXPECT_GT(countPixels(shot, lastCell, &isBlue), 10) << "the triangle on the last (white) move";
     }
 }
+
+}  // namespace go_board_pictures_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace go_board_test {
+
 namespace {
 
 using gocolour::Black;
@@ -287,3 +289,5 @@ TEST(GoVariations, ListsByMoveNumberAndCopies) {
 }
 
 }  // namespace
+
+}  // namespace go_board_test

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QTest>
 
+namespace go_game_play_manager_test {
+
 using namespace goview;
 
 namespace {
@@ -561,3 +563,5 @@ TEST(GoGamePlayManager, DiscussionTrialStonesAndLabels)
     EXPECT_EQ(b.manager->Now_Mod, M::kModNoGame);
     EXPECT_FALSE(b.manager->Is_DiscussOwner);
 }
+
+}  // namespace go_game_play_manager_test

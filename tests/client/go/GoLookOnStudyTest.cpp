@@ -18,6 +18,8 @@
 #include <QSet>
 #include <QTest>
 
+namespace go_look_on_study_test {
+
 using namespace goview;
 
 namespace {
@@ -256,3 +258,5 @@ TEST(GoLookOnWindow, FollowsMovesAndTakeBacksOfTheWatchedGame) {
     ASSERT_EQ(host.sent.size(), 1);
     EXPECT_EQ(host.sent.first().first, 100);
 }
+
+}  // namespace go_look_on_study_test

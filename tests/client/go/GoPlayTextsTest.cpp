@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace go_play_texts_test {
+
 namespace {
 
 // Every key reads as "<KEY>", so a text shows which keys built it.
@@ -172,3 +174,5 @@ TEST(GoPlayTexts, CountBreakdownAndEstimate) {
 }
 
 }  // namespace
+
+}  // namespace go_play_texts_test

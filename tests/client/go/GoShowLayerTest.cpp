@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+namespace go_show_layer_test {
+
 using namespace goview;
 
 namespace {
@@ -245,3 +247,5 @@ TEST(GoShowLayer, MouseCursorStyles)
         }
     }
 }
+
+}  // namespace go_show_layer_test

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
+namespace go_show_manager_test {
+
 using namespace goview;
 
 namespace {
@@ -402,3 +404,5 @@ TEST(GoShowManager, TheCursorFollowsTheMouseInTheColourToMove)
     QCoreApplication::sendEvent(&layer, &leave);
     EXPECT_EQ(QPoint(manager.mouse_X(), manager.mouse_Y()), QPoint(-1, -1));
 }
+
+}  // namespace go_show_manager_test

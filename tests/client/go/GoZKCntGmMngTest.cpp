@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace go_zkcnt_gm_mng_test {
+
 using namespace goview;
 
 namespace {
@@ -166,3 +168,5 @@ TEST(GoZKCntGmMng, TheMarginIsAnAreaCountWithKomi375) {
     EXPECT_FLOAT_EQ(result[2], 171.0F);
     EXPECT_FLOAT_EQ(result[0], 190.0F - 180.5F - 3.75F);
 }
+
+}  // namespace go_zkcnt_gm_mng_test

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace lesson_action_messages_test {
+
 namespace {
 
 using R = TKXGoRecdUtils;
@@ -212,3 +214,5 @@ TEST(LessonSound, OpensThePlayerInTheFormatOfTheSoundType) {
 }
 
 }  // namespace
+
+}  // namespace lesson_action_messages_test

@@ -12,6 +12,8 @@
 
 #include <array>
 
+namespace lesson_board_test {
+
 using namespace goview;
 
 namespace {
@@ -298,3 +300,5 @@ TEST_F(LessonBoardTest, TheSnapshotSetUpRebuildsARunningStudy)
 }
 
 }  // namespace
+
+}  // namespace lesson_board_test

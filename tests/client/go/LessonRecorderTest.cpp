@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace lesson_recorder_test {
+
 using namespace goview;
 
 namespace {
@@ -138,3 +140,5 @@ TEST(LessonRecorder, ASavedAsNameGetsTheLessonExtension) {
 }
 
 }  // namespace
+
+}  // namespace lesson_recorder_test

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace lesson_recording_test {
+
 namespace {
 
 using R = TKXGoRecdUtils;
@@ -169,3 +171,5 @@ TEST(LessonRecording, ConvertsOlderRecordingsAndSaysWhetherItWroteThem) {
 }
 
 }  // namespace
+
+}  // namespace lesson_recording_test

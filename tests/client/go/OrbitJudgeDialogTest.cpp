@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+namespace orbit_judge_dialog_test {
+
 using namespace goview;
 
 namespace {
@@ -117,3 +119,5 @@ TEST(OrbitJudgeDialog, ClosingTellsTheRoomOnce)
     EXPECT_FALSE(d.dialog.isVisible());
     EXPECT_EQ(closed.count(), 1);
 }
+
+}  // namespace orbit_judge_dialog_test

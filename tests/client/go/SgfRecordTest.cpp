@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace sgf_record_test {
+
 namespace {
 
 using gocolour::Black;
@@ -490,3 +492,5 @@ TEST(SgfUnitFile, ReadsUnitsWithOrWithoutAByteOrderMark) {
     EXPECT_TRUE(readSgfUnitFile(write(QStringLiteral("short.sgn"), "(;)")).isEmpty());
     EXPECT_TRUE(readSgfUnitFile(dir.filePath(QStringLiteral("missing.sgn"))).isEmpty());
 }
+
+}  // namespace sgf_record_test

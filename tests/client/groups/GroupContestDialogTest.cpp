@@ -21,6 +21,8 @@
 
 #include <string_view>
 
+namespace group_contest_dialog_test {
+
 namespace {
 
 using namespace groupstest;
@@ -636,3 +638,5 @@ TEST_F(GroupContestDialogTest, PlainMemberSeesTheOwnBranchsRoundsAndGames) {
     dlg.show();
     EXPECT_EQ(host.standings.size(), 1);
 }
+
+}  // namespace group_contest_dialog_test

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace group_fund_dialog_test {
+
 namespace {
 
 using namespace groupstest;
@@ -628,3 +630,5 @@ TEST_F(FundManagerTest, TheCreatorChoosesTheFundManager) {
     EXPECT_EQ(dlg.Label_VdMnyMngNote->text(), base.lang.text("USGP_MNY_OPEOK"));
     EXPECT_TRUE(dlg.tsbtn_list[6]->isVisible());
 }
+
+}  // namespace group_fund_dialog_test

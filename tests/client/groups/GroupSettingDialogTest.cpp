@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace group_setting_dialog_test {
+
 namespace {
 
 using namespace groupstest;
@@ -487,3 +489,5 @@ TEST_F(GroupSettingDialogTest, PagesWithAFilledGroup) {
 }
 
 }  // namespace
+
+}  // namespace group_setting_dialog_test

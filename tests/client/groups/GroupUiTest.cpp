@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace group_ui_test {
+
 namespace {
 
 using namespace groupstest;
@@ -357,3 +359,5 @@ TEST_F(GroupUiTest, SearchAndApplyByIdOrNameCheckTheirInput) {
     dlg.Btn_ToAppJnClick();
     EXPECT_EQ(host.sent, QStringList({QStringLiteral("2603 13 你好")}));
 }
+
+}  // namespace group_ui_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ichess_board_test {
+
 using namespace ichess;
 using ichess::test::legalMoves;
 using ichess::test::play;
@@ -296,3 +298,5 @@ TEST(IChessBoard, PromotionChecksAreMarkedOnce) {
     play(discovered, {"d7d8n"});
     EXPECT_EQ(sanTexts(discovered).last(), "d8=N+");
 }
+
+}  // namespace ichess_board_test

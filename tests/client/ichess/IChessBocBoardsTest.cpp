@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ichess_boc_boards_test {
+
 using namespace ichess;
 using namespace ichess::view;
 using ichess::test::sq;
@@ -387,3 +389,5 @@ TEST_F(CommentatorBoardFixture, RelayedMovesFollowTheGameAndRefusedOnesAreDroppe
 }
 
 }  // namespace
+
+}  // namespace ichess_boc_boards_test

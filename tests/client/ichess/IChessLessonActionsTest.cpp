@@ -15,6 +15,8 @@
 #include <functional>
 #include <limits>
 
+namespace ichess_lesson_actions_test {
+
 using namespace ichess;
 using namespace ichess::view;
 using ichess::test::sq;
@@ -111,3 +113,5 @@ TEST_F(LessonActionsTest, HostileFramesChangeNothingAndAPromotionCodeNamesThePie
 }
 
 }  // namespace
+
+}  // namespace ichess_lesson_actions_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ichess_lesson_board_test {
+
 using namespace ichess;
 using namespace ichess::view;
 using ichess::test::sq;
@@ -139,3 +141,5 @@ TEST_F(LessonBoardFixture, APromotionWithoutAPieceIsRefused) {
     EXPECT_EQ(colAt("a8"), KXIC_COL_WHITE);
     EXPECT_EQ(board->Ply_AddMoves().last().pwn_chg, KXIC_PROMOTE_ROOK);
 }
+
+}  // namespace ichess_lesson_board_test

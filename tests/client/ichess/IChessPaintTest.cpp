@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ichess_paint_test {
+
 using namespace ichess;
 using namespace ichess::view;
 using ichess::test::sq;
@@ -217,3 +219,5 @@ TEST(IChessPaint, SlidMovesLeaveTheBoardAsAFullRepaintDrawsIt) {
 }
 
 }  // namespace
+
+}  // namespace ichess_paint_test

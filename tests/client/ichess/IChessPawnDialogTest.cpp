@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ichess_pawn_dialog_test {
+
 using namespace ichess;
 using namespace ichess::view;
 
@@ -66,3 +68,5 @@ TEST_F(DialogFixture, SameColourDrawsNothing) {
 }
 
 }  // namespace
+
+}  // namespace ichess_pawn_dialog_test

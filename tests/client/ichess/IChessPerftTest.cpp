@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ichess_perft_test {
+
 using ichess::perftFromFen;
 
 namespace {
@@ -71,3 +73,5 @@ TEST(IChessPerft, ProgramPrintsTheCountLast) {
     const QList<QByteArray> lines = perft.readAllStandardOutput().trimmed().split('\n');
     EXPECT_EQ(lines.last().trimmed(), "8902");
 }
+
+}  // namespace ichess_perft_test

@@ -12,6 +12,8 @@
 
 #include <random>
 
+namespace ichess_pgn_test {
+
 using namespace ichess;
 using ichess::test::legalMoves;
 using ichess::test::sanTexts;
@@ -314,3 +316,5 @@ TEST(IChessPgn, RandomGamesReadAndReplayElsewhere) {
     ASSERT_EQ(replayed.size(), kGames) << outText.toStdString();
     for (int i = 0; i < kGames; ++i) EXPECT_EQ(replayed[i], finals[i]) << "game " << i << "\n" << games[i].toStdString();
 }
+
+}  // namespace ichess_pgn_test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ichess_play_mng_test {
+
 using namespace ichess;
 using namespace ichess::view;
 using ichess::test::sq;
@@ -219,3 +221,5 @@ TEST_F(PlayFixture, AReceivedPromotionWithoutAPieceIsRefused) {
     EXPECT_EQ(manager->board().stoneAt(sq("a8")).c_type, KXIC_KNIGHT);
     EXPECT_TRUE(manager->Game_Turn);
 }
+
+}  // namespace ichess_play_mng_test

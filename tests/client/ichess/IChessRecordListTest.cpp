@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ichess_record_list_test {
+
 using namespace ichess;
 
 namespace {
@@ -62,3 +64,5 @@ TEST(IChessRecordList, RowColourFollowsTheListedUsersOutcome) {
 }
 
 }  // namespace
+
+}  // namespace ichess_record_list_test

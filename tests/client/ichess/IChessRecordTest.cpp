@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ichess_record_test {
+
 using namespace ichess;
 
 namespace {
@@ -309,3 +311,5 @@ TEST(IChessRecord, TextsForWindowsAndLists) {
     EXPECT_FALSE(TKXICQiPu::is_FilsSvFmt_Pgn("a.PGN"));
     EXPECT_TRUE(TKXICQiPu::is_FilsSvFmt_Pgn("a.pgn"));
 }
+
+}  // namespace ichess_record_test

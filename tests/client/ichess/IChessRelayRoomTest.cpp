@@ -25,6 +25,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace ichess_relay_room_test {
+
 using namespace ichess;
 using cchstest::frame;
 using ichess::test::sq;
@@ -46,7 +48,7 @@ public:
         studied = QStringLiteral("%1 %2 %3 %4").arg(rmid).arg(record.game_white, record.game_black).arg(record.stone_id.size());
         if (!record.stone_id.isEmpty()) lastStudied = record.stone_id.last();
     }
-    roomtest::AnsweringBoxes boxes;
+    ::roomtest::AnsweringBoxes boxes;
     QString studied;
     KXIC_MOVPOS lastStudied;
 
@@ -104,7 +106,7 @@ protected:
 
     platform::MapLanguageTexts lang = language();
     view::ChessBoardEnv env{QSize(100, 100)};
-    roomtest::TextFrameHost frameHost{lang};
+    ::roomtest::TextFrameHost frameHost{lang};
     prototest::Sender sender;
     prototest::Host errors;
     TKXGONETTransActionRoot root{errors};
@@ -217,3 +219,5 @@ TEST_F(IChsRelayRoomTest, AReturningOperatorGetsTheRoomAsItStands) {
 }
 
 }  // namespace
+
+}  // namespace ichess_relay_room_test

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ichess_room_relay_test {
+
 using namespace ichess;
 using ichess::roomtest::RoomClient;
 
@@ -463,3 +465,5 @@ TEST_F(IChessRoomRelayTest, APlayerWhoseConnectionDropsComesBackAndPlaysOn) {
 }
 
 }  // namespace
+
+}  // namespace ichess_room_relay_test

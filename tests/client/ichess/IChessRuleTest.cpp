@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+namespace ichess_rule_test {
+
 using namespace ichess;
 using ichess::test::play;
 using ichess::test::stonesFromPlacement;
@@ -147,3 +149,5 @@ TEST(IChessRules, GameRuleRecord) {
     EXPECT_EQ(b.time_base, 600);
     TKXIChsGameRuleInfo::set_Default_GMRule(nullptr);
 }
+
+}  // namespace ichess_rule_test

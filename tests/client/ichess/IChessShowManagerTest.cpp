@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ichess_show_manager_test {
+
 using namespace ichess;
 using namespace ichess::view;
 using ichess::test::sq;
@@ -178,3 +180,5 @@ TEST_F(AnimatedManager, PromotionIsNeverAnimated) {
 }
 
 }  // namespace
+
+}  // namespace ichess_show_manager_test

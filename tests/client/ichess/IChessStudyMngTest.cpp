@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ichess_study_mng_test {
+
 using namespace ichess;
 using namespace ichess::view;
 using ichess::test::sq;
@@ -144,3 +146,5 @@ TEST_F(StudyFixture, LetterMarksStopAtZ) {
 }
 
 }  // namespace
+
+}  // namespace ichess_study_mng_test

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ichess_study_window_test {
+
 using namespace ichess;
 using namespace ichess::view;
 using ichess::test::sq;
@@ -171,3 +173,5 @@ TEST_F(WindowFixture, DiagramsGoToTheChosenPlace) {
 }
 
 }  // namespace
+
+}  // namespace ichess_study_window_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ichess_teacher_board_test {
+
 using namespace ichess;
 using namespace ichess::view;
 using ichess::test::sq;
@@ -119,3 +121,5 @@ TEST_F(TeacherBoardTest, OrdinaryMovesSendNoCodeAndAStudyMarkStaysUntilCleared) 
 }
 
 }  // namespace
+
+}  // namespace ichess_teacher_board_test

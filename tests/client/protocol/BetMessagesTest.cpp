@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bet_messages_test {
+
 using cchstest::frame;
 
 namespace {
@@ -170,3 +172,5 @@ TEST_F(BetMessagesTest, AreasPastTheCapAreLeftOut) {
 }
 
 }  // namespace
+
+}  // namespace bet_messages_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace cchs_broadcast_messages_test {
+
 using namespace cchstest;
 
 namespace {
@@ -302,3 +304,5 @@ TEST_F(CChsBroadcastMessagesTest, HostileFramesReachNoRoom) {
 }
 
 }  // namespace
+
+}  // namespace cchs_broadcast_messages_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace cchs_contest_messages_test {
+
 using namespace cchstest;
 
 namespace {
@@ -200,3 +202,5 @@ TEST_F(CChsContestMessagesTest, HostileFramesAreDroppedWithoutACall) {
 }
 
 }  // namespace
+
+}  // namespace cchs_contest_messages_test

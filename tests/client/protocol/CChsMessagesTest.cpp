@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace cchs_messages_test {
+
 using namespace cchstest;
 
 namespace {
@@ -445,3 +447,5 @@ TEST_F(CChsMessagesTest, RecordPagesWithLyingLengthsKeepOnlyWholeEntries) {
 }
 
 }  // namespace
+
+}  // namespace cchs_messages_test

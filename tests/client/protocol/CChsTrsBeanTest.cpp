@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace cchs_trs_bean_test {
+
 using namespace cchstest;
 
 namespace {
@@ -370,3 +372,5 @@ TEST(CChsTrsBeanTest, SettingARivalOnTheBlockedListIsRefusedLocally) {
 }
 
 }  // namespace
+
+}  // namespace cchs_trs_bean_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace chat_messages_test {
+
 using net::SequenceBuilder;
 
 using chattest::RecordingChat;
@@ -61,3 +63,5 @@ TEST_F(ChatMessagesTest, ReceivedLinesReachTheMainWindowAndShortOnesAreDropped) 
 }
 
 }  // namespace
+
+}  // namespace chat_messages_test

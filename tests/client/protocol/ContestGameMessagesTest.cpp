@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace contest_game_messages_test {
+
 using net::SequenceBuilder;
 
 namespace {
@@ -208,3 +210,5 @@ TEST_F(ContestGameMessagesTest, HostileBodiesReachNobody) {
     EXPECT_TRUE(target.log.isEmpty()) << target.log.join('|').toStdString();
     EXPECT_EQ(host.errors.size(), 16);
 }
+
+}  // namespace contest_game_messages_test

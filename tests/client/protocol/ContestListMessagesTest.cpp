@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace contest_list_messages_test {
+
 using net::SequenceBuilder;
 
 namespace {
@@ -139,3 +141,5 @@ TEST_F(ContestListMessagesTest, HostileBodiesReachNobody) {
     EXPECT_TRUE(target.log.isEmpty()) << target.log.join('|').toStdString();
     EXPECT_EQ(host.errors.size(), 7);
 }
+
+}  // namespace contest_list_messages_test

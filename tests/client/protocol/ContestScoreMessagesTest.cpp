@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace contest_score_messages_test {
+
 using net::SequenceBuilder;
 
 namespace {
@@ -340,3 +342,5 @@ TEST_F(ContestScoreMessagesTest, HostileGroupBodiesReachNobody) {
     EXPECT_TRUE(target.log.isEmpty()) << target.log.join('|').toStdString();
     EXPECT_EQ(host.errors.size(), qsizetype(bodies.size()) + 2);
 }
+
+}  // namespace contest_score_messages_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace economy_messages_test {
+
 using cchstest::frame;
 
 namespace {
@@ -181,3 +183,5 @@ TEST_F(EconomyMessagesTest, ListsLongerThanTheCapAreDropped) {
 }
 
 }  // namespace
+
+}  // namespace economy_messages_test

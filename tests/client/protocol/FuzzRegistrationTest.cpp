@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QStringList>
 
+namespace fuzz_registration_test {
+
 namespace {
 
 QString source(const QString& relative) {
@@ -62,3 +64,5 @@ TEST(FuzzRegistration, EveryRegisterFunctionReachesTheMessagesTarget) {
     missing.sort();
     EXPECT_TRUE(missing.isEmpty()) << "call these in fuzz/MessagesFuzz.cpp: " << missing.join(u' ').toStdString();
 }
+
+}  // namespace fuzz_registration_test

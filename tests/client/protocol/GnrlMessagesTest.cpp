@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace gnrl_messages_test {
+
 using namespace prototest;
 using net::SequenceBuilder;
 
@@ -649,3 +651,5 @@ TEST_F(GnrlMessagesTest, DiagramsReachTheHallOrTheOwnGroupUnlessBlockedOrElsewhe
     root.do_SendTrs(2630, {"-1", "me", "0", "rec", "marks"});
     EXPECT_EQ(sentFrames(), QStringList{"0 2235 [I:-1 S:me I:0 S:rec S:marks S:note]"});
 }
+
+}  // namespace gnrl_messages_test

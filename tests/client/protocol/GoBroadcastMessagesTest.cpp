@@ -13,6 +13,8 @@
 
 #include <functional>
 
+namespace go_broadcast_messages_test {
+
 using net::SequenceBuilder;
 
 namespace {
@@ -335,3 +337,5 @@ TEST_F(GoBroadcastMessagesTest, HostileBroadcastFramesAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace go_broadcast_messages_test

@@ -15,6 +15,8 @@
 
 #include <QTest>
 
+namespace go_broadcast_relay_test {
+
 namespace {
 
 using gotest::RelayClient;
@@ -130,3 +132,5 @@ TEST_F(GoBroadcastRelayTest, OperatorsMovesReachTheCommentatorAndTheWatchersInOr
 }
 
 }  // namespace
+
+}  // namespace go_broadcast_relay_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace go_play_messages_test {
+
 using net::SequenceBuilder;
 
 namespace {
@@ -409,3 +411,5 @@ TEST_F(GoPlayMessagesTest, HostileComeBackRecordsOpenNoRoom) {
 }
 
 }  // namespace
+
+}  // namespace go_play_messages_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace go_record_messages_test {
+
 using cchstest::frame;
 
 namespace {
@@ -214,3 +216,5 @@ TEST_F(GoRecordMessagesTest, HostileFramesAreDroppedWithoutACall) {
 }
 
 }  // namespace
+
+}  // namespace go_record_messages_test

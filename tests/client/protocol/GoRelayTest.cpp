@@ -12,6 +12,8 @@
 
 #include <QTest>
 
+namespace go_relay_test {
+
 namespace {
 
 using gotest::RelayClient;
@@ -154,3 +156,5 @@ TEST_F(GoRelayTest, AHostileMoveIsRelayedButRefusedByTheOtherClient) {
 }
 
 }  // namespace
+
+}  // namespace go_relay_test

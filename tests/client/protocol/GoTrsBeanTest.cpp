@@ -10,6 +10,8 @@
 #include <deque>
 #include <map>
 
+namespace go_trs_bean_test {
+
 namespace {
 
 using gotest::n;
@@ -302,3 +304,5 @@ TEST_F(GoTrsBeanTest, ChatLinesAndDiagramsGoByRoomType) {
 }
 
 }  // namespace
+
+}  // namespace go_trs_bean_test

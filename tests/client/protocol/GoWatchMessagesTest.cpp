@@ -12,6 +12,8 @@
 #include <array>
 #include <functional>
 
+namespace go_watch_messages_test {
+
 using net::SequenceBuilder;
 
 namespace {
@@ -284,3 +286,5 @@ TEST_F(GoWatchMessagesTest, HostileWatcherFramesAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace go_watch_messages_test

@@ -13,6 +13,8 @@
 
 #include <QTest>
 
+namespace go_watch_relay_test {
+
 namespace {
 
 using gotest::RelayClient;
@@ -158,3 +160,5 @@ TEST_F(GoWatchRelayTest, ReviewThenRematchWithColoursSwapped) {
 }
 
 }  // namespace
+
+}  // namespace go_watch_relay_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace group_contest_messages_test {
+
 namespace {
 
 using net::SequenceBuilder;
@@ -132,3 +134,5 @@ TEST(GroupContestMessages, StandingsAreAskedByGroupAndCarryTheReplysGroupId) {
     ASSERT_TRUE(prototest::receiveFrame(root, 3538, SequenceBuilder().string("12").sequence(SequenceBuilder()).build()));
     EXPECT_EQ(target.replies, 1);
 }
+
+}  // namespace group_contest_messages_test

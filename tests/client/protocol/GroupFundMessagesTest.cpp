@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace group_fund_messages_test {
+
 using net::SequenceBuilder;
 
 namespace {
@@ -244,3 +246,5 @@ TEST_F(GroupFundMessagesTest, PageRecordsThatDoNotReadAreSkipped) {
                                                  .integer(-1).string("d").sequence(SequenceBuilder())));
     EXPECT_EQ(target.log, QStringList({"received u8:9:d", "rewards "})) << target.log.join('|').toStdString();
 }
+
+}  // namespace group_fund_messages_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace group_messages_test {
+
 using net::SequenceBuilder;
 
 namespace {
@@ -300,3 +302,5 @@ TEST_F(GroupMessagesTest, ListRecordsOfAnotherKindOrWithoutIdAreSkipped) {
     EXPECT_EQ(target.log, QStringList({"groups 7:Seven:-1:0", "own 12 S 0  4:B::2:0:1 u4:nick-u4:4:4:1"}))
         << target.log.join('|').toStdString();
 }
+
+}  // namespace group_messages_test

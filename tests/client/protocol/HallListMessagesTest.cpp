@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace hall_list_messages_test {
+
 using namespace prototest;
 using net::SequenceBuilder;
 
@@ -166,3 +168,5 @@ TEST_F(HallListMessagesTest, PropertyUpdatesSkipUnreadableRecordsAndKeepTheRest)
     EXPECT_STREQ(root.receiveClassName(1, 119), "TXAct_RmPropUpd");
     EXPECT_TRUE(host.errors.isEmpty());
 }
+
+}  // namespace hall_list_messages_test

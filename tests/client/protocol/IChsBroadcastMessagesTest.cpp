@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ichs_broadcast_messages_test {
+
 using namespace ichstest;
 using cchstest::frame;
 
@@ -278,3 +280,5 @@ TEST_F(IChsBroadcastMessagesTest, HostileFramesReachNoRoom) {
 }
 
 }  // namespace
+
+}  // namespace ichs_broadcast_messages_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ichs_contest_messages_test {
+
 namespace {
 
 using cchstest::frame;
@@ -158,3 +160,5 @@ TEST_F(IChsContestMessagesTest, ReceivedMessagesReachTheRoomAndBadOnesNothing) {
 }
 
 }  // namespace
+
+}  // namespace ichs_contest_messages_test

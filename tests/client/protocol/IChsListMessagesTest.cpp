@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ichs_list_messages_test {
+
 using ichess::KXIChsQPList_Info;
 using ichess::KXICVRGmQPList_Info;
 
@@ -218,3 +220,5 @@ TEST_F(IChsListMessagesTest, AnswersWithoutListWindowAreDropped) {
 }
 
 }  // namespace
+
+}  // namespace ichs_list_messages_test

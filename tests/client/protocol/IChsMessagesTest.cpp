@@ -15,6 +15,8 @@
 #include <map>
 #include <memory>
 
+namespace ichs_messages_test {
+
 using ichess::KXIC_MOVPOS;
 using ichess::TKXIChsGameRuleInfo;
 using net::SequenceBuilder;
@@ -381,3 +383,5 @@ TEST_F(IChsMessagesTest, RoomsUnderReviewOpenWithTheirState) {
                                 "room31.ini_RmInfo_FUStudy 1200/30/60/2/3/1 moves=2 白方 黑方 5 6 WL+ ann bob 1 "
                                 "study=1 marks=A@2,5"}));
 }
+
+}  // namespace ichs_messages_test

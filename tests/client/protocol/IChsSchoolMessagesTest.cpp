@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace ichs_school_messages_test {
+
 using net::SequenceBuilder;
 
 using namespace ichstest;
@@ -189,3 +191,5 @@ TEST_F(IChsSchoolMessagesTest, HostileFramesAreDropped) {
 }
 
 }  // namespace
+
+}  // namespace ichs_school_messages_test

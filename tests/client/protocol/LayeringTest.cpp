@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+namespace layering_test {
+
 namespace {
 
 const QString kProtocolFolder = QStringLiteral("client/protocol");
@@ -81,3 +83,5 @@ TEST(ProtocolLayering, SourcesIncludeNothingFromTheFoldersAbove) {
 }
 
 }  // namespace
+
+}  // namespace layering_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace league_messages_test {
+
 using net::SequenceBuilder;
 using prototest::yes;
 
@@ -274,3 +276,5 @@ TEST_F(LeagueMessagesTest, HostileBodiesReachNobody) {
     EXPECT_TRUE(target.log.isEmpty()) << target.log.join('|').toStdString();
     EXPECT_EQ(host.errors.size(), qsizetype(cases.size()) + 2);
 }
+
+}  // namespace league_messages_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mail_messages_test {
+
 using net::SequenceBuilder;
 
 namespace {
@@ -191,3 +193,5 @@ TEST_F(MailMessagesTest, ListRecordsWithoutIdOrOfAnotherKindAreSkipped) {
                       SequenceBuilder().integer(9).string("x").sequence(mailRecord("", 2, true)).sequence(mailRecord("s", 2, false))));
     EXPECT_EQ(target.log, QStringList({"more 2 s:Ann:2:0"}));
 }
+
+}  // namespace mail_messages_test

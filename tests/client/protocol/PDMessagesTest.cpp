@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace pdmessages_test {
+
 using net::SequenceBuilder;
 
 using pdfake::yn;
@@ -390,3 +392,5 @@ TEST_F(PDMessagesTest, MainWindowForwardsReachDraughtsRoomsOnly) {
     static_cast<pdfake::ContestRoom*>(host.tabs[1].get())->playing = true;
     EXPECT_TRUE(pd.is_HaveGmRoomPlaying());
 }
+
+}  // namespace pdmessages_test

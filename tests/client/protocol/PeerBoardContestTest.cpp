@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace peer_board_contest_test {
+
 using cchstest::frame;
 
 namespace {
@@ -125,3 +127,5 @@ TEST_F(PeerBoardContestTest, EachGameKeepsToItsOwnOperations) {
 }
 
 }  // namespace
+
+}  // namespace peer_board_contest_test

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace peer_cchs_broadcast_test {
+
 using namespace cchstest;
 using net::SequenceBuilder;
 
@@ -184,3 +186,5 @@ TEST_F(PeerIChsBroadcastTest, ALateWatcherGetsTheGameWithItsPromotionAndTheComme
 }
 
 }  // namespace
+
+}  // namespace peer_cchs_broadcast_test

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace peer_contest_scheduler_test {
+
 using cchstest::frame;
 
 namespace {
@@ -88,3 +90,5 @@ TEST_F(PeerContestSchedulerTest, ALoginIsToldEachContestWhoseGameGoesOn) {
 }
 
 }  // namespace
+
+}  // namespace peer_contest_scheduler_test

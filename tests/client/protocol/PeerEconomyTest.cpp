@@ -14,6 +14,8 @@
 #include <limits>
 #include <map>
 
+namespace peer_economy_test {
+
 using cchstest::frame;
 
 namespace {
@@ -160,3 +162,5 @@ TEST_F(PeerEconomyTest, AFaceOrNickItemIsConsumedOnlyWhenTheChangeIsTaken) {
 }
 
 }  // namespace
+
+}  // namespace peer_economy_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace peer_mail_test {
+
 using cchstest::frame;
 
 namespace {
@@ -96,3 +98,5 @@ TEST_F(PeerMailTest, RequestsNamingNoBoxOrNoListAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace peer_mail_test

@@ -14,6 +14,8 @@
 #include <QTcpSocket>
 #include <QTest>
 
+namespace peer_record_lists_test {
+
 using cchstest::frame;
 
 namespace {
@@ -90,3 +92,5 @@ TEST(PeerRecordListsTest, DraughtsListsCarryTheirEntriesAsOneSequence) {
 }
 
 }  // namespace
+
+}  // namespace peer_record_lists_test

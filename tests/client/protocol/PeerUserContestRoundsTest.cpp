@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace peer_user_contest_rounds_test {
+
 using cchstest::frame;
 
 namespace {
@@ -297,3 +299,5 @@ TEST_F(PeerUserContestRoundsTest, AManagerSetsKind16sGameTimesAndCount) {
 }
 
 }  // namespace
+
+}  // namespace peer_user_contest_rounds_test

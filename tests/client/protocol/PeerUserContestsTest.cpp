@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace peer_user_contests_test {
+
 using cchstest::frame;
 
 namespace {
@@ -119,3 +121,5 @@ TEST_F(PeerUserContestsTest, AManagerValidatesThenConfirms) {
 }
 
 }  // namespace
+
+}  // namespace peer_user_contests_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace record_access_messages_test {
+
 using cchstest::frame;
 
 namespace {
@@ -91,3 +93,5 @@ TEST_F(RecordAccessMessagesTest, AnswersReachTheTargetAndHostileOnesAreDropped) 
 }
 
 }  // namespace
+
+}  // namespace record_access_messages_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace reward_room_messages_test {
+
 using cchstest::frame;
 
 namespace {
@@ -159,3 +161,5 @@ TEST_F(RewardRoomMessagesTest, ListsLongerThanTheCapAreDropped) {
 }
 
 }  // namespace
+
+}  // namespace reward_room_messages_test

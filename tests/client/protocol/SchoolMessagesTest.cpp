@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace school_messages_test {
+
 using net::SequenceBuilder;
 using prototest::yes;
 
@@ -250,3 +252,5 @@ TEST_F(SchoolMessagesTest, HostileBodiesReachNobody) {
 }
 
 }  // namespace
+
+}  // namespace school_messages_test

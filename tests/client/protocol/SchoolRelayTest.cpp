@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace school_relay_test {
+
 namespace {
 
 using scltest::SchoolClient;
@@ -133,3 +135,5 @@ TEST_F(SchoolRelayTest, AHandIsRaisedAndTheMicrophoneHandedOverAndBack) {
 }
 
 }  // namespace
+
+}  // namespace school_relay_test

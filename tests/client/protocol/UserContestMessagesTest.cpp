@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace user_contest_messages_test {
+
 using net::SequenceBuilder;
 using prototest::yes;
 
@@ -511,3 +513,5 @@ TEST_F(UserContestMessagesTest, OverlongListsAreRefused) {
     EXPECT_TRUE(target.log.isEmpty());
     EXPECT_EQ(host.errors.size(), 1);
 }
+
+}  // namespace user_contest_messages_test

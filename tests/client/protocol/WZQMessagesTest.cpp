@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace wzqmessages_test {
+
 using net::SequenceBuilder;
 
 using namespace wzqtest;
@@ -291,3 +293,5 @@ TEST_F(WZQMessagesTest, PlayingRoomQuery) {
 }
 
 }  // namespace
+
+}  // namespace wzqmessages_test

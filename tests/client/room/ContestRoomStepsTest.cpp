@@ -10,6 +10,8 @@
 
 #include <limits>
 
+namespace contest_room_steps_test {
+
 namespace {
 
 // Writes down what the steps ask of the room.
@@ -117,3 +119,5 @@ TEST(ContestRoomSteps, WhoIsAwayAndHowOftenEachDropped) {
 }
 
 }  // namespace
+
+}  // namespace contest_room_steps_test

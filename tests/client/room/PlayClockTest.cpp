@@ -9,6 +9,8 @@
 
 #include <limits>
 
+namespace play_clock_test {
+
 namespace {
 
 using C = TKXClockCue;
@@ -381,3 +383,5 @@ TEST(PlayClock, DisconnectionCountdown)
     EXPECT_EQ(r.room.countdown.last(), 300);
     EXPECT_EQ(r.timers.time_discont(), 300);
 }
+
+}  // namespace play_clock_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace play_room_state_test {
+
 namespace {
 
 TKXPlayRoomState seated(const char* self) {
@@ -114,3 +116,5 @@ TEST(PlayRoomState, ButtonsFollowPhaseTurnAndCounters) {
 }
 
 }  // namespace
+
+}  // namespace play_room_state_test

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace result_margin_test {
+
 namespace {
 
 struct MarginCase {
@@ -27,3 +29,5 @@ TEST(ResultMarginTest, ReadsFiniteMarginsWithinTheBoardOnly) {
 }
 
 }  // namespace
+
+}  // namespace result_margin_test

@@ -24,6 +24,8 @@
 #include <vector>
 #include <memory>
 
+namespace room_frame_base_test {
+
 namespace {
 
 std::unique_ptr<TKXGoUserInfo> user(const char* id, qint32 ptf = 0, qint32 group = 0, qint32 country = 86,
@@ -504,3 +506,5 @@ TEST(RoomLifetime, ARoomClosedWhileItsBoxIsOpenIsFreedWhenTheBoxCloses) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(sheet.isNull());
 }
+
+}  // namespace room_frame_base_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace room_seat_panels_test {
+
 namespace {
 
 TEST(RoomSeatPanels, ResultMarksFollowTheResultBySeat) {
@@ -57,3 +59,5 @@ TEST(RoomSeatPanels, ANameWithoutLevelTextHasNoEmptyParentheses) {
 }
 
 }  // namespace
+
+}  // namespace room_seat_panels_test

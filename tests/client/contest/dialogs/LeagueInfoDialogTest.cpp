@@ -20,6 +20,8 @@
 #include "client/contest/CKXZKContestOBJ.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 
+namespace league_info_dialog_test {
+
 namespace {
 
 class Boxes final : public TKXQueryBoxes {
@@ -478,3 +480,5 @@ TEST_F(LeagueDialog, TeamPairingResultsAreAskedForAndShown) {
 }
 
 }  // namespace
+
+}  // namespace league_info_dialog_test

@@ -21,6 +21,8 @@
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/dlgfrms/HallDlgWidgets.h"
 
+namespace league_management_dialog_test {
+
 namespace {
 
 class NoBoxes final : public TKXQueryBoxes {
@@ -498,3 +500,5 @@ TEST_F(LeagueManagement, GroupScoreRegistrationsListTheGroups) {
     QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
     EXPECT_TRUE(dlg.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/leagueManagementGroupRegistrations.png")));
 }
+
+}  // namespace league_management_dialog_test

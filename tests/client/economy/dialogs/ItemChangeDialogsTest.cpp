@@ -21,6 +21,8 @@
 #include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/model/TKXGoUserInfo.h"
 
+namespace item_change_dialogs_test {
+
 namespace {
 
 class Boxes final : public TKXQueryBoxes {
@@ -170,3 +172,5 @@ TEST_F(ItemChangeDialogs, ThePickerTakesTheFaceClickedOnItsPage) {
     EXPECT_EQ(picker.sel_img, "U10003");
     EXPECT_EQ(picker.result(), QDialog::Accepted);
 }
+
+}  // namespace item_change_dialogs_test

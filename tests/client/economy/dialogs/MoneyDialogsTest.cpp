@@ -32,6 +32,8 @@
 #include "client/res/CKXZKContestDftRuleObj.h"
 #include "client/social/CKXUserGroup.h"
 
+namespace money_dialogs_test {
+
 namespace {
 
 class Boxes final : public TKXQueryBoxes {
@@ -581,3 +583,5 @@ TEST_F(MoneyDialogs, EveryAnswerThatChangesTheOwnBetItemsRefreshesTheOpenBetDial
         money.betDialog = nullptr;
     }
 }
+
+}  // namespace money_dialogs_test

@@ -21,6 +21,8 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 
+namespace room_bet_dialog_test {
+
 namespace {
 
 class BetHost final : public TDlgRmBetHost {
@@ -140,3 +142,5 @@ TEST(RoomBetDialog, TheBettorListFitsItsColumnsInTheDialog) {
 }
 
 }  // namespace
+
+}  // namespace room_bet_dialog_test

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace boc_boards_test {
+
 using namespace goview;
 using gocolour::Black;
 using gocolour::Empty;
@@ -210,3 +212,5 @@ TEST(ClockDialog, RefusesValuesOutOfRange) {
     EXPECT_EQ(boxes.asked.first().text, QStringLiteral("时间格式错误"));
     EXPECT_NE(dlg.result(), 1) << "the dialog stays open";
 }
+
+}  // namespace boc_boards_test

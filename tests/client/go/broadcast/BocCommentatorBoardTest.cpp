@@ -14,6 +14,8 @@
 
 #include <utility>
 
+namespace boc_commentator_board_test {
+
 using namespace goview;
 using gocolour::Black;
 using gocolour::Empty;
@@ -160,3 +162,5 @@ TEST_F(BocCommentatorBoardTest, AnEmptyStudyIsANoteAndStepsBackInAStudyTakeOffIt
     EXPECT_EQ(sent(), (QStringList{"1137 [305,8]", "1135 [305,8]", "1139 305"}));
     EXPECT_EQ(m.record_Length(), 8) << "the relayed game is untouched";
 }
+
+}  // namespace boc_commentator_board_test

@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace boc_commentator_room_test {
+
 using bocfakes::Hall;
 using bocfakes::PlayHost;
 using bocfakes::SocialHost;
@@ -299,3 +301,5 @@ TEST_F(BocCommentatorRoomTest, TheCommentatorsRowStaysFirstAndItsMenuManagesTheR
                                                          "MenuUs_ForbidMsg", "MenuUs_PermitMsg"}));
     EXPECT_EQ(enabled(QStringLiteral("cm")), QStringList{"MenuUs_Usinfo"});
 }
+
+}  // namespace boc_commentator_room_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace boc_look_on_board_test {
+
 using namespace goview;
 using gocolour::Black;
 using gocolour::Empty;
@@ -151,3 +153,5 @@ TEST(BocLookOnBoard, ABoardNotSetUpRefusesEverything) {
     EXPECT_EQ(m.record_Length(), 1) << "the record follows the relay";
     EXPECT_EQ(b.stones(), 0);
 }
+
+}  // namespace boc_look_on_board_test

@@ -26,6 +26,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+namespace boc_room_social_test {
+
 using namespace bocfakes;
 
 namespace {
@@ -300,3 +302,5 @@ TEST_F(BocRoomSocialTest, TheUserMenuOpensOnlyOnASelectedRow) {
 }
 
 }  // namespace
+
+}  // namespace boc_room_social_test

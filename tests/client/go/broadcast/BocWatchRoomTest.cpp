@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace boc_watch_room_test {
+
 using namespace bocfakes;
 using namespace goview;
 
@@ -228,3 +230,5 @@ TEST_F(BocWatchRoomTest, LeavingTellsTheServerAndClosesTheTab) {
 }
 
 }  // namespace
+
+}  // namespace boc_watch_room_test

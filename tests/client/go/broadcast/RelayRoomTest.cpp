@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace relay_room_test {
+
 using namespace goview;
 using namespace bocroom;
 using net::SequenceBuilder;
@@ -272,3 +274,5 @@ TEST_F(RelayRoomTest, RestoredRoomsTakeTheServersState) {
     shot.save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/relay_room.png"));
     EXPECT_GT(shot.width(), 0);
 }
+
+}  // namespace relay_room_test

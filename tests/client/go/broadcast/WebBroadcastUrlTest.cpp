@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace web_broadcast_url_test {
+
 namespace {
 
 TEST(WebBroadcastUrl, OnlyWebPagesOfReasonableLengthAreOpened) {
@@ -29,3 +31,5 @@ TEST(WebBroadcastUrl, OnlyWebPagesOfReasonableLengthAreOpened) {
 }
 
 }  // namespace
+
+}  // namespace web_broadcast_url_test

@@ -25,6 +25,8 @@
 #include <limits>
 #include <memory>
 
+namespace go_lesson_replay_test {
+
 using namespace goview;
 using namespace recordstest;
 
@@ -348,3 +350,5 @@ TEST_F(GoLessonReplayTest, PictureOfTheReplayRoom) {
 }
 
 }  // namespace
+
+}  // namespace go_lesson_replay_test

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QTest>
 
+namespace go_record_maker_board_test {
+
 using namespace goview;
 
 namespace {
@@ -296,3 +298,5 @@ TEST_F(GoRecordMakerBoardTest, AUnitRecordOpensAtItsSetupOrAtItsLastMove)
 }
 
 }  // namespace
+
+}  // namespace go_record_maker_board_test

@@ -26,6 +26,8 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+namespace go_record_maker_room_test {
+
 using namespace goview;
 using namespace recordstest;
 
@@ -419,3 +421,5 @@ TEST_F(GoRecordMakerRoomTest, PictureOfTheRoomWithAPositionAndLabels) {
 }
 
 }  // namespace
+
+}  // namespace go_record_maker_room_test

@@ -28,6 +28,8 @@
 #include <QTest>
 #include <QTreeView>
 
+namespace go_records_room_test {
+
 using namespace goview;
 using namespace recordstest;
 
@@ -432,3 +434,5 @@ TEST_F(GoRecordsRoomTest, PicturesOfTheRoomAndItsDialog) {
 }
 
 }  // namespace
+
+}  // namespace go_records_room_test

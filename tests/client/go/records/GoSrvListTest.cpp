@@ -27,6 +27,8 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+namespace go_srv_list_test {
+
 namespace {
 
 using S = TKXGoSrvListSearch;
@@ -427,3 +429,5 @@ TEST_F(GoSrvListDialogTest, WrongPasswordIsShownForLessonsOnlyAndGroupsLimitTheS
 }
 
 }  // namespace
+
+}  // namespace go_srv_list_test

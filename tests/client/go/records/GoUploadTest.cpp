@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace go_upload_test {
+
 namespace {
 
 // Takes one request, keeps its head and body and answers with a text.
@@ -432,3 +434,5 @@ TEST_F(GoUploadDialogTest, TheDialogsUploadReachesTheReceiverWithEveryPart) {
 }
 
 }  // namespace
+
+}  // namespace go_upload_test

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTreeView>
 
+namespace go_user_sgfdialog_test {
+
 namespace {
 
 class UserHost final : public TKXGoUserSGFHost {
@@ -83,3 +85,5 @@ TEST(GoUserSGFDialogTest, PagesWhileScrollingAndEndsOnAShortPage) {
 }
 
 }  // namespace
+
+}  // namespace go_user_sgfdialog_test

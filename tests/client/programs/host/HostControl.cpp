@@ -70,8 +70,6 @@ namespace {
 constexpr qint64 kMaxAdvanceMs = 24 * 3600 * 1000;
 constexpr qint64 kTickMs = 1000;
 
-QJsonObject failed(const QString& why) { return {{"ok", false}, {"error", why}}; }
-
 QJsonObject describe(const QWidget& w) {
     return {{"class", QString::fromLatin1(w.metaObject()->className())},
             {"name", w.objectName()},

@@ -22,6 +22,9 @@ class ManualClock;
 
 namespace programs {
 
+// The answer of a command that could not be done.
+inline QJsonObject failed(const QString& why) { return {{"ok", false}, {"error", why}}; }
+
 class HostBoxes;
 class HostGames;
 class HostVoice;

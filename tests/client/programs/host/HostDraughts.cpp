@@ -15,7 +15,7 @@ namespace {
 
 using namespace draughts;
 
-constexpr int kWaitMs = 5000;
+constexpr int kAnimationWaitMs = 5000;
 constexpr qint32 kFirstSquare = 1;
 constexpr qint32 kLastSquare = 50;
 
@@ -38,7 +38,7 @@ bool playSquares(TKXPDSMngItfc& mng, const QJsonObject& move) {
     if (squares.size() < 2) return false;
     for (const QJsonValue s : squares)
         if (s.toInt() < kFirstSquare || s.toInt() > kLastSquare) return false;
-    if (!QTest::qWaitFor([&] { return !mng.painter().isAnimating(); }, kWaitMs)) return false;
+    if (!QTest::qWaitFor([&] { return !mng.painter().isAnimating(); }, kAnimationWaitMs)) return false;
     const qint32 u = mng.painter().unitSize();
     const qsizetype before = mng.record().stone_id.size();
     for (const QJsonValue s : squares) {

@@ -1,5 +1,7 @@
 #include "HostGroups.h"
 
+#include "HostControl.h"
+
 #include "client/app/CZKMForm.h"
 #include "client/app/CZKMFormGroups.h"
 
@@ -14,8 +16,6 @@
 namespace programs {
 
 namespace {
-
-QJsonObject failed(const QString& why) { return {{"ok", false}, {"error", why}}; }
 
 QStringList users(const QJsonObject& command) {
     QStringList out;

@@ -26,7 +26,7 @@ namespace {
 using namespace ichess;
 
 constexpr int kSquares = 8;
-constexpr int kWaitMs = 5000;
+constexpr int kInputWaitMs = 5000;
 
 // One letter a piece, white's upper case.
 QChar pieceLetter(const KXIC_Stone& piece) {
@@ -73,7 +73,7 @@ QJsonObject contestRoom(const TFmICZKCntGmRm& room) {
 // sliding piece or the check notice holds it back); false off the board.
 bool clickSquare(TKXICShowManagerInterface& mng, QPoint square) {
     if (!isOnBoard(square)) return false;
-    if (!QTest::qWaitFor([&] { return !mng.is_InputBlocked(); }, kWaitMs)) return false;
+    if (!QTest::qWaitFor([&] { return !mng.is_InputBlocked(); }, kInputWaitMs)) return false;
     const int u = mng.painter().ST_UnitSz;
     const QPoint screen = mng.modelOf(square);  // the flip is its own inverse
     clickBoard(mng.painter().ctl_StMKLayer(), {screen.x() * u + u / 2, screen.y() * u + u / 2});

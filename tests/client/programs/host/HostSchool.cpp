@@ -1,5 +1,7 @@
 #include "HostSchool.h"
 
+#include "HostControl.h"
+
 #include "client/app/CZKMForm.h"
 #include "client/app/CZKMFormCChsGame.h"
 #include "client/app/CZKMFormCChsLessons.h"
@@ -20,8 +22,6 @@
 namespace programs {
 
 namespace {
-
-QJsonObject failed(const QString& why) { return {{"ok", false}, {"error", why}}; }
 
 // The doubles stay with the host, whatever the program does with its devices.
 class SharedMicrophone final : public TKXAudioCaptureDevice {

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace contest_attachment_dialogs_test {
+
 namespace {
 
 class NoBoxes final : public TKXQueryBoxes {
@@ -172,3 +174,5 @@ TEST_F(ContestAttachmentDialogs, TheNoticeButtonTakesTheTickedBoxes) {
 }
 
 }  // namespace
+
+}  // namespace contest_attachment_dialogs_test

@@ -16,6 +16,8 @@
 #include "client/usercontest/dialogs/CDlgCmRtLmtGrp.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 
+namespace group_limit_dialog_test {
+
 namespace {
 
 struct GroupLimitDialog : ::testing::Test {
@@ -175,3 +177,5 @@ TEST_F(GroupLimitDialog, ShowingTellsTheOwnUserWhetherHisGroupMayRegister) {
 }
 
 }  // namespace
+
+}  // namespace group_limit_dialog_test

@@ -16,6 +16,8 @@
 #include "client/controls/CKXWrdLabel.h"
 #include "client/model/TKXGoUserLevDicMnger.h"
 
+namespace level_limit_dialog_test {
+
 namespace {
 
 struct LevelLimitDialog : ::testing::Test {
@@ -83,3 +85,5 @@ TEST_F(LevelLimitDialog, ShowingNamesTheLevelsAndTheOwnChance) {
     dlg.to_ShowData(&contest, &higher);
     EXPECT_EQ(dlg.SLbl_Note->Caption(), lang.text("ZKCSMCT_RLM_RGSOUT"));
 }
+
+}  // namespace level_limit_dialog_test

@@ -39,6 +39,8 @@
 #include "client/dlgfrms/HallDlgWidgets.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 
+namespace user_contest_info_dialog_test {
+
 namespace {
 
 // Answers every box with answer and keeps the texts shown.
@@ -1367,3 +1369,5 @@ TEST_F(InfoDialog, LeaguesListTheirRewardPerStage) {
 }
 
 }  // namespace
+
+}  // namespace user_contest_info_dialog_test

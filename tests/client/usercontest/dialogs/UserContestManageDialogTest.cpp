@@ -49,6 +49,8 @@
 #include "client/model/CKXGoUtils.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 
+namespace user_contest_manage_dialog_test {
+
 namespace {
 
 class RecordingBoxes final : public TKXQueryBoxes {
@@ -1759,3 +1761,5 @@ TEST_F(ManageDialog, AContestDestroyedUnderItsDialogLeavesItNothingToRead) {
         EXPECT_FALSE(mng->isWaiting());
     }
 }
+
+}  // namespace user_contest_manage_dialog_test

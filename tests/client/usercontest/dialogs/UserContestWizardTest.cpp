@@ -24,6 +24,8 @@
 #include "client/usercontest/TKXZKCsmCntFndMng.h"
 #include "client/usercontest/TKXZKCsmCntRgsRstnOpe.h"
 
+namespace user_contest_wizard_test {
+
 namespace {
 
 class NoBoxes final : public TKXQueryBoxes {
@@ -510,3 +512,5 @@ TEST_F(WizardWidgets, TheTimeChoicesAreSentAsTheUserLeftThem) {
         }
     }
 }
+
+}  // namespace user_contest_wizard_test

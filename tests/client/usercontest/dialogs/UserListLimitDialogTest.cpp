@@ -15,6 +15,8 @@
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/CKXWrdLabel.h"
 
+namespace user_list_limit_dialog_test {
+
 namespace {
 
 struct UserListLimitDialog : ::testing::Test {
@@ -89,3 +91,5 @@ TEST_F(UserListLimitDialog, ShowingFillsThreeToARow) {
     dlg.show();
     shoot(dlg, "userListLimitShow.png");
 }
+
+}  // namespace user_list_limit_dialog_test
