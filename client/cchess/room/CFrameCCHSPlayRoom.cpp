@@ -36,7 +36,9 @@ constexpr qint32 kTrsFpStart = 20045;
 
 QString clockFace(qint32 seconds) {
     const qint32 s = seconds < 0 ? 0 : seconds;
-    return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+    const QString minutes =
+        QStringLiteral("%1:%2").arg(s / 60 % 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+    return s >= 3600 ? QStringLiteral("%1:").arg(s / 3600, 2, 10, QLatin1Char('0')) + minutes : minutes;
 }
 
 }  // namespace

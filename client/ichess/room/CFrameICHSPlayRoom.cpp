@@ -92,9 +92,12 @@ const TKXGoResourceMIX& TFrameICHSPlayRoom::roomMix() const { return services_.r
 
 QString TFrameICHSPlayRoom::levelText(qint32 level) const { return TKXGoUserInfo::getUserICHSLevelString(level); }
 
-// A clock run out reads 00 : 00 like the others, not the helper's bare "0".
+// A clock run out reads 00 : 00 like the others, not the helper's bare "0";
+// the helper drops whole hours, so a long game's clock puts them in front.
 QString TFrameICHSPlayRoom::clockText(qint32 seconds) const {
-    return seconds > 0 ? TKXGoUtils::get_TimeMidSecStringShow(seconds) : QStringLiteral("00 : 00");
+    if (seconds <= 0) return QStringLiteral("00 : 00");
+    const QString minutes = TKXGoUtils::get_TimeMidSecStringShow(seconds);
+    return seconds >= 3600 ? QStringLiteral("%1 : ").arg(seconds / 3600, 2, 10, QLatin1Char('0')) + minutes : minutes;
 }
 
 void TFrameICHSPlayRoom::boardResized() {
