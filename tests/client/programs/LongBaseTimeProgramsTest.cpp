@@ -1,6 +1,7 @@
 // Two real programs through the test peer start a game of three hours' base
 // time in every game: both programs show three hours from the start, count
-// the first mover's time down from there, and agree on every clock.
+// the first mover's time down from there, and agree on every clock. The
+// room's user list shows each player's level in that game.
 
 #include "GamesFixture.h"
 
@@ -20,6 +21,8 @@ struct LongGameCase {
     const char* full;
     const char* afterMove;
 };
+
+void PrintTo(const LongGameCase& c, std::ostream* os) { *os << c.name; }
 
 class LongBaseTimeProgramsTest : public GameProgramsTest, public ::testing::WithParamInterface<LongGameCase> {
 protected:
@@ -46,6 +49,31 @@ TEST_P(LongBaseTimeProgramsTest, BothProgramsCountThreeHours) {
     paired.second->call("grab", {{"room", paired.room},
                                  {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLongClocks_%1.png")
                                               .arg(QString::fromLatin1(c.name))}});
+}
+
+TEST_P(LongBaseTimeProgramsTest, TheRoomListShowsBothPlayersLevels) {
+    const LongGameCase& c = GetParam();
+    const Pairing paired = openPaired(c.game, QString::fromLatin1(c.dialog), c.rule);
+    ASSERT_GT(paired.room, 0);
+    QStringList seen;
+    for (Program* p : {paired.first, paired.second}) {
+        const QJsonArray rows =
+            p->call("rows", {{"room", paired.room}, {"name", "ListView_RoomUser"}}).value("rows").toArray();
+        ASSERT_EQ(rows.size(), 2) << p->user().toStdString();
+        QStringList shown;
+        for (const QJsonValue& row : rows) {
+            shown << QString::fromUtf8(QJsonDocument(row.toArray()).toJson(QJsonDocument::Compact));
+            EXPECT_TRUE(row.toArray().at(1).toString().endsWith(QStringLiteral("级")))
+                << p->user().toStdString() << ": " << shown.last().toStdString();
+        }
+        // Either order: a list may keep the order of arrival.
+        shown.sort();
+        if (!seen.isEmpty()) {
+            EXPECT_EQ(shown.join('|').toStdString(), seen.join('|').toStdString())
+                << "both programs list the same players and levels";
+        }
+        seen = shown;
+    }
 }
 
 const LongGameCase kLongGames[] = {
