@@ -738,6 +738,7 @@ void TFmPDZKNmGmPlayRm::doGm_RegSt_Apply() {
 void TFmPDZKNmGmPlayRm::doGm_RegSt_RecAp(const QString& usid) {
     if (!is_SelfPlayGming()) {
         room_Notice(playerTag(usid) + QStringLiteral("  ") + text("MSG_APPREGRET"));
+        watch_Paused(true);
         return;
     }
     const bool yes = ask_Request(*timers_, text("MSG_GOREGRET"));
@@ -750,7 +751,10 @@ void TFmPDZKNmGmPlayRm::doGm_RegSt_RecRst(const QString& usid, bool isagree) {
     if (is_SelfPlayGming() && !playState().takeAnswer(TKXPlayRequest::TakeBack)) return;
     room_Notice(playerTag(usid) + QStringLiteral("  ") + text(isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET"));
     if (isagree) doGm_doReg_St();
-    if (!is_SelfPlayGming()) return;
+    if (!is_SelfPlayGming()) {
+        watch_Paused(false);
+        return;
+    }
     doGm_Continue();
     PdCtrl_Mnger->doParse_NowBd();
     PdCtrl_Mnger->doDraw_NowBd();
@@ -776,6 +780,16 @@ void TFmPDZKNmGmPlayRm::doGm_doReg_St() {
     }
 }
 
+// A player's request seen by a watcher: the watcher's clocks wait for the
+// answer as the players' do, and go on with the game.
+void TFmPDZKNmGmPlayRm::watch_Paused(bool paused) {
+    if (is_SelfPlayGming() || !is_InGmPlaying()) return;
+    if (paused)
+        timers_->clock_Stop();
+    else
+        timers_->clock_Start();
+}
+
 // ---- draw offers and resignation
 
 void TFmPDZKNmGmPlayRm::doGm_GmToEq_Apply() {
@@ -793,6 +807,7 @@ void TFmPDZKNmGmPlayRm::doGm_GmToEq_Apply() {
 void TFmPDZKNmGmPlayRm::doGm_GmToEq_RecAp(const QString& usid) {
     if (!is_SelfPlayGming()) {
         room_Notice(platform::fillPlaceholders(text("MSG_APPSTDOFFUS"), {playerTag(usid)}));
+        watch_Paused(true);
         return;
     }
     const bool yes = ask_Request(*timers_, text("MSG_APPSTDOFF"));
@@ -803,6 +818,7 @@ void TFmPDZKNmGmPlayRm::doGm_GmToEq_RecAp(const QString& usid) {
 void TFmPDZKNmGmPlayRm::doGm_GmToEq_RecRst(const QString& usid, bool isagree) {
     room_Notice(platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"),
                                            {playerTag(usid)}));
+    if (!is_SelfPlayGming() && !isagree) watch_Paused(false);
     if (usid == selfId() || !is_SelfPlayGming() || !playState().takeAnswer(TKXPlayRequest::Draw)) return;
     if (!isagree) doGm_Continue();
 }

@@ -137,6 +137,7 @@ public:
     void consult_Now(const TKXPDGmRuleIf& gmruif, bool fstshow);
     void doGm_RegSt_Apply();
     void doGm_doReg_St();
+    void watch_Paused(bool paused);
     void doGm_GmToEq_Apply();
     void dts_SfGmOver_Snd();
     void to_CloseRoom() { Btn_RExtRoomClick(); }

@@ -380,6 +380,9 @@ private:
     // by the nickname shown.
     bool is_WatchedBlack(const QString& usid, const TKXGoUserInfo* user) const;
     void log_Watched(const QString& usid, const char* key);
+    void watch_Request(const QString& usid, const char* key);
+    // The answer let the watched game go on: the clocks run again.
+    void watch_GoesOn();
     QString watchedMargin(const QString& score, double value) const;
     QString watchedRuleLine() const;
     void end_WatchedState();

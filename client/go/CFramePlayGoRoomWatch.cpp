@@ -141,14 +141,25 @@ void TFramePlayGoRoom::log_Watched(const QString& usid, const char* key) {
     add_GameInfo(watchedNick(usid) + QStringLiteral("  ") + text(key));
 }
 
-void TFramePlayGoRoom::net_LkOnAPPCalc(const QString& usid) { log_Watched(usid, "CAP_APPCALC"); }
-void TFramePlayGoRoom::net_LkOnAppRegRet(const QString& usid) { log_Watched(usid, "MSG_APPREGRET"); }
-void TFramePlayGoRoom::net_LkOnAppStdOff(const QString& usid) { log_Watched(usid, "CAP_STANDOFF"); }
+// A player's request: the watcher's clocks wait for the answer as the players' do.
+void TFramePlayGoRoom::watch_Request(const QString& usid, const char* key) {
+    log_Watched(usid, key);
+    if (is_Watching()) timers_->clock_Stop();
+}
+
+void TFramePlayGoRoom::watch_GoesOn() {
+    if (is_Watching()) timers_->clock_Start();
+}
+
+void TFramePlayGoRoom::net_LkOnAPPCalc(const QString& usid) { watch_Request(usid, "CAP_APPCALC"); }
+void TFramePlayGoRoom::net_LkOnAppRegRet(const QString& usid) { watch_Request(usid, "MSG_APPREGRET"); }
+void TFramePlayGoRoom::net_LkOnAppStdOff(const QString& usid) { watch_Request(usid, "CAP_STANDOFF"); }
 void TFramePlayGoRoom::net_LkOnCalcOver(const QString& usid) { log_Watched(usid, "MSG_GMCALCOVER"); }
 
 void TFramePlayGoRoom::net_LkOnRespCalc(const QString& usid, bool isagree) {
     if (!isagree) {
         log_Watched(usid, "MSG_REFUSECALCNO");
+        watch_GoesOn();
         return;
     }
     add_GameInfo(watchedNick(usid) + QStringLiteral("  ") + text("MSG_AGREECALC") + QStringLiteral(" ; ") +
@@ -161,6 +172,7 @@ void TFramePlayGoRoom::net_LkOnRespCalc(const QString& usid, bool isagree) {
 
 void TFramePlayGoRoom::net_LkOnRespRegRet(const QString& usid, bool isagree) {
     log_Watched(usid, isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET");
+    watch_GoesOn();
     if (!isagree || !is_Watching()) return;
     mng_->game_LkOnRegret();
     mng_->game_LkOnRegret();
@@ -171,6 +183,7 @@ void TFramePlayGoRoom::net_LkOnRespRegRet(const QString& usid, bool isagree) {
 
 void TFramePlayGoRoom::net_LkOnRespStdOff(const QString& usid, bool isagree) {
     log_Watched(usid, isagree ? "MSG_AGREESTDOFF" : "MSG_REFUSESTDOFF");
+    if (!isagree) watch_GoesOn();
     if (!isagree || !is_Watching()) return;
     mng_->SGF_Info().game_result = QStringLiteral("ST");
     net_LkOnGmOver(-1);

@@ -724,6 +724,7 @@ void TFmWZQNmGmRm::doGm_RegSt_RecAp(const QString& appusid)
 {
     if (!is_SelfPlayGming()) {
         add_GmInfo_ToWeb(playerTag(appusid) + QStringLiteral("  ") + text("MSG_APPREGRET"));
+        watch_Paused(true);
         return;
     }
     const bool agreed = ask_Request(*this, text("MSG_GOREGRET"));
@@ -742,10 +743,12 @@ void TFmWZQNmGmRm::doGm_RegSt_RecRst(const QString& usid, bool isagree)
                      text(isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET"));
     if (isagree)
         mng_->Gm_RegStTwo();
-    if (is_SelfPlayGming())
+    if (is_SelfPlayGming()) {
         doGm_Continue();
-    else
+    } else {
+        watch_Paused(false);
         set_ButtonOpe();
+    }
 }
 
 // ---- draw
@@ -767,6 +770,7 @@ void TFmWZQNmGmRm::doGm_GmToEq_RecAp(const QString& appusid)
 {
     if (!is_SelfPlayGming()) {
         add_GmInfo_ToWeb(platform::fillPlaceholders(text("MSG_APPSTDOFFUS"), {playerTag(appusid)}));
+        watch_Paused(true);
         return;
     }
     const bool agreed = ask_Request(*this, text("MSG_APPSTDOFF"));
@@ -786,6 +790,8 @@ void TFmWZQNmGmRm::doGm_GmToEq_RecRst(const QString& usid, bool isagree)
         platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"), {playerTag(usid)}));
     if (!isagree && is_SelfPlayGming())
         doGm_Continue();
+    else if (!isagree)
+        watch_Paused(false);
 }
 
 // ---- surrender and forbidden-point claims
@@ -824,6 +830,18 @@ void TFmWZQNmGmRm::doGm_BkFbSts()
 }
 
 // ---- pause and continue
+
+// A player's request seen by a watcher: the watcher's clocks wait for the
+// answer as the players' do, and go on with the game.
+void TFmWZQNmGmRm::watch_Paused(bool paused)
+{
+    if (is_SelfPlayGming() || Status_CntGm != kPlaying)
+        return;
+    if (paused)
+        clock_Stop();
+    else
+        clock_Start();
+}
 
 void TFmWZQNmGmRm::doGm_Pause()
 {

@@ -121,6 +121,7 @@ public:
     void doGm_BkFbSts();
     void doGm_Over(const QString& requsid, const QString& ovrst) override;
     void doGm_Pause();
+    void watch_Paused(bool paused);
     void doGm_Continue();
     void set_ButtonOpe();
 

@@ -444,8 +444,18 @@ void TKXTwoColourRoomFrame::take_TakeBackAnswer(bool isagree) {
     add_GameInfo(text(isagree ? "MSG_GOREGRETYES" : "MSG_GOREGRETNO"));
 }
 
+void TKXTwoColourRoomFrame::watch_Request(const QString& usid, const char* key) {
+    note_UserRequest(usid, key);
+    if (Is_InGaming_ && !is_InGaming()) timers().clock_Stop();
+}
+
+void TKXTwoColourRoomFrame::watch_Answer(const QString& usid, const char* key, bool goesOn) {
+    note_UserRequest(usid, key);
+    if (goesOn && Is_InGaming_ && !is_InGaming()) timers().clock_Start();
+}
+
 void TKXTwoColourRoomFrame::watch_TakeBackAnswer(bool isagree, const QString& usid) {
-    note_UserRequest(usid, isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET");
+    watch_Answer(usid, isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET", true);
     // Two plies back leave the same side to move.
     if (isagree && Is_InGaming_ && !is_InGaming() && board_TakeBack()) study_TakeBack();
 }

@@ -210,6 +210,11 @@ protected:
     void note_UserRequest(const QString& usid, const char* key) {
         add_GameInfo(nickOf(usid) + QStringLiteral("  ") + text(key));
     }
+    // A player's request seen by a watcher: the watcher's clocks wait for
+    // the answer as the players' do.
+    void watch_Request(const QString& usid, const char* key);
+    // The answer seen by a watcher: the clocks go on unless the game ends with it.
+    void watch_Answer(const QString& usid, const char* key, bool goesOn);
     // The request, review and study buttons.
     void set_GameButtons(const TKXColourButtonState& state);
     // ---- take-back and draw requests (trsid: the game's message)

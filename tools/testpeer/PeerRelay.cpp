@@ -153,6 +153,19 @@ void PeerRelay::gameEnded(qint32 room, const QString& winner) {
     roomBets_.gameEnded(room, winner, it == rooms_.end() ? std::vector<RelayLink*>() : it->second.members);
 }
 
+void PeerRelay::tellChessWatchers(qint32 room, const std::array<QString, 2>& players, qint32 watchersOp,
+                                  const QString& userId, std::optional<bool> agreed) {
+    const auto it = rooms_.find(room);
+    if (it == rooms_.end()) return;
+    for (RelayLink* link : it->second.members) {
+        if (std::find(players.begin(), players.end(), link->userId()) != players.end()) continue;
+        net::SequenceBuilder body;
+        body.integer(room).string(userId);
+        if (agreed) body.boolean(*agreed);
+        link->sendFrame(TKXGONETUtils::crt_Msg(2, watchersOp, body.build()));
+    }
+}
+
 bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     const qint32 op = message.get_Head_Operation();
     const qint32 type = message.get_Msg_Type();

@@ -166,6 +166,11 @@ private:
     // empty for none): the room's bets open and are settled.
     void gameStarted(qint32 room, const QString& first, const QString& second);
     void gameEnded(qint32 room, const QString& winner);
+    // The chess games' take-back and draw requests and answers: the watchers
+    // of room (the members other than its two players) get the request's
+    // watcher form, [room, the user's id] and the answer's Boolean.
+    void tellChessWatchers(qint32 room, const std::array<QString, 2>& players, qint32 watchersOp, const QString& userId,
+                           std::optional<bool> agreed);
     // Chinese chess pairing and the results the server decides (PeerRelayCchess.cpp).
     bool cchess(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void cchessResult(qint32 room, const QString& userId, const QString& code);
@@ -176,6 +181,8 @@ private:
     // International chess pairing, colours and results (PeerRelayIchess.cpp).
     bool handleIchess(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     std::map<qint32, QString> ichessWhite_;
+    // The conditions of each room's game, as the proposer sent them.
+    std::map<qint32, QByteArray> ichessConditions_;
     // School rooms (PeerRelaySchool.cpp): true when the frame was school traffic.
     struct SchoolRoom;
     bool school(RelayLink& from, const TKXGONETSERMessage& message);

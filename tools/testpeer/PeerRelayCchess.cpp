@@ -198,19 +198,13 @@ bool PeerRelay::cchess(RelayLink& from, const TKXGONETSERMessage& message, const
             for (const RelayRow& row : cchessRelayRows())
                 if (row.op == op) forward(row, from, message, links);
             const auto book = cchessRooms_.find(room);
-            const auto it = rooms_.find(room);
-            if (book != cchessRooms_.end() && it != rooms_.end()) {
+            if (book != cchessRooms_.end()) {
                 const qint32 watchersOp = op == kOpRegApp      ? kOpRegAppWatch
                                           : op == kOpRegAnswer ? kOpRegAnswerWatch
                                           : op == kOpDrawApp   ? kOpDrawAppWatch
                                                                : kOpDrawAnswerWatch;
-                for (RelayLink* link : it->second.members) {
-                    if (link->userId() == book->second->owner || link->userId() == book->second->challenger) continue;
-                    net::SequenceBuilder body;
-                    body.integer(room).string(from.userId());
-                    if (answer) body.boolean(agreed);
-                    sendFrame(link, 2, watchersOp, body);
-                }
+                tellChessWatchers(room, {book->second->owner, book->second->challenger}, watchersOp, from.userId(),
+                                  answer ? std::optional<bool>(agreed) : std::nullopt);
             }
             if (op == kOpDrawAnswer && agreed) cchessResult(room, from.userId(), QStringLiteral("ST"));
             return true;

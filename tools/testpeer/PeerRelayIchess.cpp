@@ -3,6 +3,7 @@
 // results the server decides from a player's claim.
 
 #include "PeerRelay.h"
+#include "PeerRelayRows.h"
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
@@ -15,8 +16,16 @@ constexpr qint32 kChessType = 2;
 constexpr qint32 kApply = 30003;         // [asked user]           -> 30004 [applicant]
 constexpr qint32 kApplyAnswer = 30005;   // [code, applicant]      -> 30006 [code, answerer, false]
 constexpr qint32 kGameKind = 30008;      // [kind, other user]     -> 30007 [room, kind, owner, challenger]
-constexpr qint32 kColour = 30056;        // [room, white's id]     -> 30057 to the other
-constexpr qint32 kDrawAnswer = 30109;    // [room, accepted]       -> 30109 / 1 to the other
+constexpr qint32 kConditions = 30051;    // rule block, room first -> 30052 to the other
+constexpr qint32 kColour = 30056;        // [room, white's id]     -> 30057 to the other player,
+                                         //   30058 [white, black, rule block] to the watchers
+constexpr qint32 kWatchersStart = 30058;
+constexpr qint32 kTakeBack = 30102;      // room                   -> 30102 / 1; watchers 30122
+constexpr qint32 kTakeBackAnswer = 30103;  // [room, granted]      -> 30103 / 1; watchers 30123
+constexpr qint32 kDraw = 30108;          // room                   -> 30108 / 1; watchers 30128
+constexpr qint32 kDrawAnswer = 30109;    // [room, accepted]       -> 30109 / 1; watchers 30129
+// A request's or answer's form for the watchers: its operation + 20.
+constexpr qint32 kWatchersFormOffset = 20;
 constexpr qint32 kResult = 30116;        // [room, user, result code] to every member
 
 // Claims that end a game: the result code when the claimant plays white and
@@ -92,22 +101,59 @@ bool PeerRelay::handleIchess(RelayLink& from, const TKXGONETSERMessage& message,
                  net::SequenceBuilder().integer(room).integer(kind).string(from.userId()).string(other->userId()).build());
         return true;
     }
+    if (op == kConditions) {
+        // Kept for the watchers of the game; the relay's row passes it on.
+        const qint32 room = body.integer(0);
+        if (body.ok() && message.MSG_Body) ichessConditions_[room] = message.MSG_Body->get_Encoded();
+        return false;
+    }
     if (op == kColour) {
         const qint32 room = body.integer(0);
         const QString white = body.string(1);
         if (!body.ok()) return true;
         ichessWhite_[room] = white;
-        for (RelayLink* link : members(room))
-            if (link != &from) post(link, 0, 30057, net::SequenceBuilder().integer(room).string(white).build());
-        gameStarted(room, white, blackOf(room, white));
+        const QString black = blackOf(room, white);
+        const auto conditions = ichessConditions_.find(room);
+        for (RelayLink* link : members(room)) {
+            if (link == &from) continue;
+            if (link->userId() == white || link->userId() == black) {
+                post(link, 0, 30057, net::SequenceBuilder().integer(room).string(white).build());
+                continue;
+            }
+            // A watcher learns of each new game with its players and conditions.
+            SerObjectPtr rule = conditions == ichessConditions_.end()
+                                    ? nullptr
+                                    : TKXGONETSERCodeUtils::decodeSEROBJ(conditions->second);
+            if (rule) post(link, 2, kWatchersStart, net::SequenceBuilder().string(white).string(black).value(std::move(rule)).build());
+        }
+        gameStarted(room, white, black);
+        return true;
+    }
+    if (op == kTakeBack || op == kTakeBackAnswer || op == kDraw) {
+        const bool answer = op == kTakeBackAnswer;
+        const auto single = serInteger(message.MSG_Body.get());
+        const qint32 room = answer ? body.integer(0) : single.value_or(-1);
+        const bool granted = answer && body.boolean(1);
+        if ((answer && !body.ok()) || (!answer && !single)) return true;
+        for (const RelayRow& row : ichessRelayRows())
+            if (row.op == op) forward(row, from, message, links);
+        const auto white = ichessWhite_.find(room);
+        if (white != ichessWhite_.end())
+            tellChessWatchers(room, {white->second, blackOf(room, white->second)}, op + kWatchersFormOffset,
+                              from.userId(), answer ? std::optional<bool>(granted) : std::nullopt);
         return true;
     }
     if (op == kDrawAnswer) {
         const qint32 room = body.integer(0);
         const bool accepted = body.boolean(1);
         if (!body.ok()) return true;
+        const auto white = ichessWhite_.find(room);
+        const std::array<QString, 2> players{white == ichessWhite_.end() ? QString() : white->second,
+                                             white == ichessWhite_.end() ? QString() : blackOf(room, white->second)};
         for (RelayLink* link : members(room))
-            if (link != &from) post(link, 1, kDrawAnswer, net::SequenceBuilder().integer(room).boolean(accepted).build());
+            if (link != &from && std::find(players.begin(), players.end(), link->userId()) != players.end())
+                post(link, 1, kDrawAnswer, net::SequenceBuilder().integer(room).boolean(accepted).build());
+        tellChessWatchers(room, players, kDrawAnswer + kWatchersFormOffset, from.userId(), accepted);
         if (accepted) announce(room, QStringLiteral("ST"));
         return true;
     }

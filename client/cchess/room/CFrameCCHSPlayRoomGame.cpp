@@ -377,7 +377,7 @@ void TFrameCCHSPlayRoom::game_Resume() {
 void TFrameCCHSPlayRoom::Btn_RegretClick() { request_TakeBack(kTrsRegApp); }
 void TFrameCCHSPlayRoom::do_RecRegApp() { answer_TakeBack(kTrsRegRsp); }
 void TFrameCCHSPlayRoom::do_RecRegRsp(bool isagree) { take_TakeBackAnswer(isagree); }
-void TFrameCCHSPlayRoom::do_RecRegApp(const QString& usid) { note_UserRequest(usid, "MSG_APPREGRET"); }
+void TFrameCCHSPlayRoom::do_RecRegApp(const QString& usid) { watch_Request(usid, "MSG_APPREGRET"); }
 void TFrameCCHSPlayRoom::do_RecRegRsp(bool isagree, const QString& usid) { watch_TakeBackAnswer(isagree, usid); }
 
 // ---- draw offers
@@ -389,10 +389,10 @@ void TFrameCCHSPlayRoom::Btn_StandOffClick() {
 
 void TFrameCCHSPlayRoom::do_RecStdOffApp() { answer_DrawOffer(kTrsStdOffRsp); }
 void TFrameCCHSPlayRoom::do_RecStdOffRsp(bool isagree) { take_DrawAnswer(isagree); }
-void TFrameCCHSPlayRoom::do_RecStdOffApp(const QString& usid) { note_UserRequest(usid, "CAP_STANDOFF"); }
+void TFrameCCHSPlayRoom::do_RecStdOffApp(const QString& usid) { watch_Request(usid, "CAP_STANDOFF"); }
 
 void TFrameCCHSPlayRoom::do_RecStdOffRsp(bool isagree, const QString& usid) {
-    note_UserRequest(usid, isagree ? "MSG_AGREESTDOFF" : "MSG_REFUSESTDOFF");
+    watch_Answer(usid, isagree ? "MSG_AGREESTDOFF" : "MSG_REFUSESTDOFF", !isagree);
 }
 
 // ---- resignation and time-out

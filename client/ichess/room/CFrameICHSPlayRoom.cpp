@@ -476,7 +476,7 @@ void TFrameICHSPlayRoom::Btn_RegretClick() { request_TakeBack(30021); }
 
 void TFrameICHSPlayRoom::do_RecRegApp(const QString& userid) {
     if (userid.isEmpty()) answer_TakeBack(30022);
-    else note_UserRequest(userid, "MSG_APPREGRET");
+    else watch_Request(userid, "MSG_APPREGRET");
 }
 
 void TFrameICHSPlayRoom::do_RecRegRsp(bool isagree, const QString& userid) {
@@ -488,12 +488,12 @@ void TFrameICHSPlayRoom::Btn_StandOffClick() { offer_Draw(30024); }
 
 void TFrameICHSPlayRoom::do_RecStdOffApp(const QString& userid) {
     if (userid.isEmpty()) answer_DrawOffer(30025);
-    else note_UserRequest(userid, "CAP_STANDOFF");
+    else watch_Request(userid, "CAP_STANDOFF");
 }
 
 void TFrameICHSPlayRoom::do_RecStdOffRsp(bool isagree, const QString& userid) {
     if (userid.isEmpty()) take_DrawAnswer(isagree);
-    else note_UserRequest(userid, isagree ? "MSG_AGREESTDOFF" : "MSG_REFUSESTDOFF");
+    else watch_Answer(userid, isagree ? "MSG_AGREESTDOFF" : "MSG_REFUSESTDOFF", !isagree);
 }
 
 void TFrameICHSPlayRoom::Btn_ToLossClick() {

@@ -1,8 +1,9 @@
 // Two real programs of each game but Go play a game to a resignation
 // and both ask for another: the pair is paired again in its room, the owner
-// proposes the last conditions (with the colours exchanged but in Chinese
-// chess), the other agrees, and the second game starts. A third program
-// watches throughout and is asked nothing.
+// proposes a shorter game (with the colours exchanged but in Chinese chess),
+// the other agrees, and the second game starts. A third program
+// watches throughout, is asked nothing and shows the second game's
+// conditions, moves and result as the players do.
 
 #include "GamesFixture.h"
 
@@ -72,7 +73,11 @@ TEST_P(RematchProgramsTest, BothAskForAnotherGameAndASecondGameStarts) {
         },
         kWaitMs))
         << "nobody was asked for the conditions of another game";
-    ASSERT_TRUE(proposer->call("agree").value("ok").toBool());
+    // The next game is a one-minute game.
+    QJsonObject shorter = g.rule;
+    shorter.remove("colour");
+    shorter.insert("base", 60);
+    ASSERT_TRUE(proposer->call("conditions", {{"rule", shorter}}).value("ok").toBool());
     Program* answerer = proposer == a ? b : a;
     ASSERT_TRUE(answerer->waitForModal(dialog));
     ASSERT_TRUE(answerer->call("agree").value("ok").toBool());
@@ -86,8 +91,25 @@ TEST_P(RematchProgramsTest, BothAskForAnotherGameAndASecondGameStarts) {
     const int moves = next->room(room).value("moves").toInt();
     for (Program* p : players) EXPECT_EQ(p->room(room).value("moves").toInt(), moves) << p->user().toStdString();
     ASSERT_TRUE(move(*next, room, g.move, players));
-    // The conditions were the players' business: the watcher was asked nothing.
+    // The conditions were the players' business: the watcher was asked
+    // nothing, and shows the new ones.
     EXPECT_EQ(watcher->modal(), QString());
+    const auto limits = [room](Program& p) {
+        return p.controls(room).value("Label_LmtmInfo").toObject().value("text").toString().toStdString();
+    };
+    EXPECT_NE(limits(*first).find("1 "), std::string::npos) << limits(*first);
+    EXPECT_EQ(limits(*watcher), limits(*first));
+
+    // The watcher follows the second game with its new colours: the move,
+    // and the winner when the first mover resigns.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watcher->room(room).value("moves").toInt() == moves + 1; }, kWaitMs))
+        << compact(watcher->room(room)).toStdString();
+    ASSERT_TRUE(next->click(room, "Btn_ToLoss"));
+    const auto all = {a, b, watcher};
+    ASSERT_TRUE(allOver(room, all));
+    const QString result = first->room(room).value("result").toString();
+    for (Program* p : all)
+        EXPECT_EQ(p->room(room).value("result").toString().toStdString(), result.toStdString()) << p->user().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, RematchProgramsTest, ::testing::ValuesIn(kRematchGames),

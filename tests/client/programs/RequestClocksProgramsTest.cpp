@@ -1,6 +1,6 @@
-// Two real programs through the test peer: while one player's take-back,
-// draw or count request waits for the other's answer, neither program runs
-// the clock, and both show the same clocks afterwards.
+// Two real programs through the test peer and a third watching: while one
+// player's take-back, draw or count request waits for the other's answer,
+// no program runs the clock, and all three show the same clocks afterwards.
 
 #include "GamesFixture.h"
 
@@ -43,7 +43,9 @@ TEST_P(RequestClocksProgramsTest, APendingRequestHoldsTheClocksOfBothPrograms) {
     Program* first = paired.first;
     Program* second = paired.second;
     const qint32 room = paired.room;
-    const auto players = {first, second};
+    Program* watcher = open("u1003", c.game);
+    ASSERT_TRUE(watcher && enter(*watcher, room));
+    const auto players = {first, second, watcher};
     if (!c.firstMove.isEmpty()) {
         ASSERT_TRUE(advanceAll(players, 5000));
         ASSERT_TRUE(move(*first, room, c.firstMove, players));
@@ -53,6 +55,7 @@ TEST_P(RequestClocksProgramsTest, APendingRequestHoldsTheClocksOfBothPrograms) {
     ASSERT_TRUE(advanceAll(players, 4000));
     const std::string before = clockTexts(*first, room);
     EXPECT_EQ(clockTexts(*second, room), before);
+    EXPECT_EQ(clockTexts(*watcher, room), before) << "the watcher's clocks";
 
     // The first player asks; the other's question stays open 20 seconds
     // and is refused.
@@ -63,12 +66,14 @@ TEST_P(RequestClocksProgramsTest, APendingRequestHoldsTheClocksOfBothPrograms) {
     ASSERT_TRUE(advanceAll(players, 20000));
     EXPECT_EQ(clockTexts(*first, room), before) << "the asker's clocks while it waits";
     EXPECT_EQ(clockTexts(*second, room), before) << "the clocks while the question is open";
+    EXPECT_EQ(clockTexts(*watcher, room), before) << "the watcher's clocks while the question is open";
     ASSERT_TRUE(second->call("release", {{"text", *c.question}, {"answer", kRefused}}).value("ok").toBool());
 
     // Play goes on from equal clocks once the answer is in.
     QTest::qWait(1000);
     ASSERT_TRUE(advanceAll(players, 3000));
     EXPECT_EQ(clockTexts(*second, room), clockTexts(*first, room));
+    EXPECT_EQ(clockTexts(*watcher, room), clockTexts(*first, room)) << "the watcher's clocks after the answer";
     EXPECT_NE(clockTexts(*first, room), before) << "the clock runs again";
 }
 
