@@ -41,6 +41,8 @@ TKXDlgRpSkinIntface::TKXDlgRpSkinIntface(const TKXUiContext& ctx, TKXQueryBoxes&
                       const QString& proposed) {
         QFileDialog dlg(this, QString(), folder, filter);
         dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        // The callers ask "replace?" themselves; the file dialog does not ask it first.
+        dlg.setOption(QFileDialog::DontConfirmOverwrite);
         dlg.setDefaultSuffix(ext);
         if (!proposed.isEmpty()) dlg.selectFile(proposed);
         return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().first()

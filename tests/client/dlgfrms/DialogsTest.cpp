@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "CDialogFlashCtrl.h"
 #include "CDialogSysInfoQuery2.h"
@@ -75,6 +77,28 @@ TEST_F(DialogFixture, QueryButtonsAndEnter) {
     EXPECT_TRUE(controlstest::near(shot.pixelColor(box.width() / 2, 10), QColor(40, 90, 160), 40));
     box.Btn_OKClick();
     EXPECT_EQ(box.result(), 1);
+}
+
+// The save dialog leaves the "replace?" question to the caller, who asks it
+// once with the program's own box.
+TEST_F(DialogFixture, TheSaveDialogLeavesTheReplaceQuestionToTheCaller) {
+    PlainDialog dlg(ctx, boxes);
+    bool seen = false;
+    bool confirms = true;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!files) return;
+        seen = true;
+        confirms = !files->testOption(QFileDialog::DontConfirmOverwrite);
+        files->reject();
+    });
+    watch.start(10);
+    QString name;
+    EXPECT_FALSE(dlg.doShowDlg_SaveFile(QDir::tempPath(), QStringLiteral("(*.txt)|*.txt"), QStringLiteral("txt"),
+                                        QStringLiteral("table"), name));
+    ASSERT_TRUE(seen);
+    EXPECT_FALSE(confirms);
 }
 
 TEST_F(DialogFixture, OnlyQuitButtonCountsDownOnOk) {
