@@ -1,4 +1,5 @@
 #include "BetMessages.h"
+#include "MessageParams.h"
 #include "RowMessage.h"
 #include "WireAmount.h"
 
@@ -126,8 +127,6 @@ constexpr Message::Row kRows[] = {
     {"TXAct_YWBetDoBet", sendDoBet, nullptr},
     {"TXAct_YWBetDoErr", nullptr, recvDoErr},
 };
-
-QString num(qint32 v) { return QString::number(v); }
 
 }  // namespace
 

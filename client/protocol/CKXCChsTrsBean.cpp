@@ -1,4 +1,5 @@
 #include "CKXCChsTrsBean.h"
+#include "MessageParams.h"
 
 #include "CChsMessageBlocks.h"
 
@@ -55,9 +56,6 @@ constexpr qint32 kRivalRefused = 3;
 
 const QString kColourAlert = QStringLiteral("#b10006");
 const QString kColourAccepted = QStringLiteral("#165208");
-
-QString num(qint32 v) { return QString::number(v); }
-QString flag(bool v) { return TKXGONETUtils::crt_SERBooleanStrPmt(v); }
 
 bool isPlayType(qint32 type) { return type == kRmTpPlay || type == kRmTpPlayWatch; }
 

@@ -3,6 +3,7 @@
 // commentator's board on to them.
 
 #include "CKXCChsTrsBean.h"
+#include "MessageParams.h"
 #include "ChsBocRoomLookup.h"
 
 #include "client/model/TKXOrvanSmcDgm.h"
@@ -41,8 +42,6 @@ constexpr qint32 kTrsBocPauseLeave = 20143;
 constexpr qint32 kTrsBocEndLeave = 20144;
 constexpr qint32 kTrsBocWatcherLeave = 20145;
 constexpr qint32 kTrsBocTsWatcherLeave = 20146;
-
-QString num(qint32 v) { return QString::number(v); }
 
 template <typename Target>
 Target* frameAs(TKXCChsHost* host, qint32 rmid, qint32 roomtype) {

@@ -1,4 +1,5 @@
 #include "CKXGnrlTrsBean.h"
+#include "MessageParams.h"
 
 #include "DiagramMessages.h"
 #include "GameApplyMessages.h"
@@ -41,9 +42,6 @@ constexpr qint32 kOpeMarkShowPosition = 2;
 constexpr qint32 kRoomTeacherSchool = 1;
 constexpr qint32 kRoomSchoolLookOn = 4;
 constexpr qint32 kBoxSeconds = 20;
-
-QString num(qint32 v) { return QString::number(v); }
-QString flag(bool v) { return TKXGONETUtils::crt_SERBooleanStrPmt(v); }
 
 // Runs one call into a frame, dialog or pane; whatever it throws stays there.
 template <typename F>

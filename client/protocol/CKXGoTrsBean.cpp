@@ -1,4 +1,5 @@
 #include "CKXGoTrsBean.h"
+#include "MessageParams.h"
 
 #include "GnrlTargets.h"
 #include "GoWireValues.h"
@@ -12,7 +13,6 @@ namespace {
 using K = FieldKind;
 
 constexpr qint32 kTrsCrtVirtualRoom = 2001;
-constexpr qint32 kMalformed = 1001;
 constexpr qint32 kChessGo = 0;
 
 // Room types the handler tells apart.

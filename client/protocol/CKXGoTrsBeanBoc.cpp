@@ -3,6 +3,7 @@
 // on to them.
 
 #include "CKXGoTrsBean.h"
+#include "MessageParams.h"
 
 #include "GnrlTargets.h"
 
@@ -45,8 +46,6 @@ constexpr qint32 kTrsBocPauseLeave = 2033;
 constexpr qint32 kTrsBocEndLeave = 2034;
 constexpr qint32 kTrsBocWatcherLeave = 2035;
 constexpr qint32 kTrsBocTsWatcherLeave = 2036;
-
-QString num(qint32 v) { return QString::number(v); }
 
 template <typename Target>
 Target* frameAs(TKXGoTrsHost* host, qint32 rmid, qint32 roomtype) {

@@ -1,4 +1,5 @@
 #include "CKXIChsTrsBean.h"
+#include "MessageParams.h"
 
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -7,9 +8,6 @@
 using ichess::TKXIChsGameRuleInfo;
 
 namespace {
-
-QString num(qint32 v) { return QString::number(v); }
-QString flag(bool v) { return TKXGONETUtils::crt_SERBooleanStrPmt(v); }
 
 constexpr qint32 kFirstRoomTab = 2;
 constexpr qint32 kConsultAccepted = 1;

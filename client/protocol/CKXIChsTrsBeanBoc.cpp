@@ -3,6 +3,7 @@
 // pass the relayed game and the commentator's board on to them.
 
 #include "CKXIChsTrsBean.h"
+#include "MessageParams.h"
 #include "ChsBocRoomLookup.h"
 
 #include "client/model/TKXOrvanSmcDgm.h"
@@ -11,8 +12,6 @@
 using namespace ichess;
 
 namespace {
-
-QString num(qint32 v) { return QString::number(v); }
 
 // A move as the handler passes it on; the code of a move without promotion is 0.
 KXIC_MOVPOS moveOf(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 pwchg) {

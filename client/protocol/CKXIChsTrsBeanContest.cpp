@@ -2,6 +2,7 @@
 // receivers that open the room and pass the game's events on.
 
 #include "CKXIChsTrsBean.h"
+#include "MessageParams.h"
 
 #include "client/net/TKXGONETUtils.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 // Game status of a running contest game.
 constexpr qint32 kCntGameRunning = 3;
-
-QString num(qint32 v) { return QString::number(v); }
 
 }  // namespace
 

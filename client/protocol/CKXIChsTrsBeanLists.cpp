@@ -2,6 +2,7 @@
 // receivers that pass the answers to the list windows.
 
 #include "CKXIChsTrsBean.h"
+#include "MessageParams.h"
 
 #include "client/model/TKXOrvanSmcDgm.h"
 
@@ -9,7 +10,6 @@ using ichess::KXIChsQPList_Info;
 using ichess::KXICVRGmQPList_Info;
 
 namespace {
-QString num(qint32 v) { return QString::number(v); }
 }  // namespace
 
 void TKXIChsTrsBean::dts_ICReqVIDLIST(qint32 srchkey, const QString& srchdata, qint32 pageindex, qint32 schgrpid,

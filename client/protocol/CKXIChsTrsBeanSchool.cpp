@@ -2,9 +2,9 @@
 // board) and the entry of a student into a school room.
 
 #include "CKXIChsTrsBean.h"
+#include "MessageParams.h"
 
 namespace {
-QString num(qint32 v) { return QString::number(v); }
 }  // namespace
 
 void TKXIChsTrsBean::dts_IChsSclAppCBADST(qint32 rmid, qint32 posx, qint32 posy, qint32 stcol, qint32 sttype) {

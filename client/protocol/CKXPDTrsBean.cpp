@@ -1,4 +1,5 @@
 #include "CKXPDTrsBean.h"
+#include "MessageParams.h"
 
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGOGameRuleInfo.h"
@@ -48,9 +49,6 @@ constexpr qint32 kDefaultGameType = 2;
 
 constexpr char kColourNotice[] = "#b10006";
 constexpr char kColourAccepted[] = "#165208";
-
-QString num(qint32 v) { return QString::number(v); }
-QString flag(bool v) { return TKXGONETUtils::crt_SERBooleanStrPmt(v); }
 
 bool isNormalRoom(const TKXGoFrameTarget& f) {
     return f.get_ChessType() == TKXPDTrsBean::kChessType &&

@@ -1,4 +1,5 @@
 #include "CKXWZQTrsBean.h"
+#include "MessageParams.h"
 
 #include "WZQMessages.h"
 
@@ -6,9 +7,6 @@ namespace {
 
 constexpr qint32 kPlayRoomType = 2;
 constexpr qint32 kWatchRoomType = 3;
-
-QString num(qint32 v) { return QString::number(v); }
-QString flag(bool v) { return TKXGONETUtils::crt_SERBooleanStrPmt(v); }
 
 bool isPlayRoom(const TKXWZQRoomTarget& room)
 {

@@ -1,4 +1,5 @@
 #include "ContestGameMessages.h"
+#include "MessageParams.h"
 
 #include "GoWireValues.h"
 
@@ -11,7 +12,6 @@ namespace {
 using K = FieldKind;
 using net::SequenceBuilder;
 
-constexpr qint32 kMalformed = 1001;
 // Seconds of a ready countdown.
 constexpr qint32 kMaxCountdown = 3600;
 // Items of the Go room set-up record.
@@ -433,7 +433,6 @@ public:
 };
 
 QString n(qint32 v) { return QString::number(v); }
-QString flag(bool v) { return TKXGONETUtils::crt_SERBooleanStrPmt(v); }
 
 }  // namespace
 

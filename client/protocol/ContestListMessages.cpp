@@ -1,4 +1,5 @@
 #include "ContestListMessages.h"
+#include "MessageParams.h"
 
 #include "client/net/BodyReader.h"
 #include "client/net/ContestConverters.h"
@@ -8,7 +9,6 @@ namespace {
 
 using K = FieldKind;
 
-constexpr qint32 kMalformed = 1001;
 // Entries of one received list.
 constexpr int kMaxListEntries = 100000;
 // Groups of one registration record.

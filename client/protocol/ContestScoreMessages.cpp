@@ -1,4 +1,5 @@
 #include "ContestScoreMessages.h"
+#include "MessageParams.h"
 #include "TargetMessage.h"
 
 #include "client/net/BodyReader.h"
@@ -9,7 +10,6 @@ namespace {
 
 using K = FieldKind;
 
-constexpr qint32 kMalformed = 1001;
 constexpr int kMaxListEntries = 100000;
 constexpr qint32 kLastGameKind = 4;
 

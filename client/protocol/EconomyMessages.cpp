@@ -1,4 +1,5 @@
 #include "EconomyMessages.h"
+#include "MessageParams.h"
 #include "RowMessage.h"
 #include "WireAmount.h"
 
@@ -194,8 +195,6 @@ constexpr Message::Row kRows[] = {
     {"TXAct_STS_UsInf", sendUsInf, recvUsInf},
     {"TXAct_STS_SfOwnUpd", nullptr, recvOwnUpd},
 };
-
-QString num(qint32 v) { return QString::number(v); }
 
 }  // namespace
 

@@ -1,13 +1,11 @@
 #include "GameTrsBeans.h"
+#include "MessageParams.h"
 
 #include "client/model/TKXGoUserInfo.h"
 
 namespace {
 
 constexpr int kShortestNotice = 2;
-
-QString num(qint32 v) { return QString::number(v); }
-QString flag(bool v) { return TKXGONETUtils::crt_SERBooleanStrPmt(v); }
 
 }  // namespace
 

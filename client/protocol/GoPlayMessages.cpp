@@ -1,4 +1,5 @@
 #include "GoPlayMessages.h"
+#include "MessageParams.h"
 
 #include "GoWireValues.h"
 
@@ -12,7 +13,6 @@ namespace {
 using K = FieldKind;
 using net::SequenceBuilder;
 
-constexpr qint32 kMalformed = 1001;
 constexpr qint32 kTypePlain = 0;
 constexpr qint32 kTypeAnswer = 1;
 

@@ -1,4 +1,5 @@
 #include "GoRecordMessages.h"
+#include "MessageParams.h"
 
 #include "client/net/BodyReader.h"
 #include "client/net/RecordLayout.h"
@@ -242,8 +243,6 @@ constexpr Row kRows[] = {
      recvRecordWithDiagrams<&T::dts_GORspVRGmQPInfo>},
     {"TXAct_GOQPPCBocQPInfo", sendExactly<1410, K::Integer, K::String>, recvRecordWithDiagrams<&T::dts_GORspBocQPInfo>},
 };
-
-QString num(qint32 v) { return QString::number(v); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "GroupContestMessages.h"
+#include "MessageParams.h"
 #include "GroupWire.h"
 #include "TargetMessage.h"
 
@@ -10,7 +11,6 @@ namespace {
 
 using K = FieldKind;
 
-constexpr qint32 kMalformed = 1001;
 constexpr qint32 kOpHisInfo = 3539;
 constexpr qint32 kOpStandings = 3537;
 

@@ -1,4 +1,5 @@
 #include "GroupFundMessages.h"
+#include "MessageParams.h"
 #include "TargetMessage.h"
 #include "GroupWire.h"
 
@@ -12,8 +13,6 @@ namespace {
 
 using K = FieldKind;
 using net::SequenceBuilder;
-
-constexpr qint32 kMalformed = 1001;
 
 constexpr qint32 kOpSdMny = 2240;
 constexpr qint32 kOpDspMny = 2253;
@@ -240,8 +239,6 @@ public:
         return 0;
     }
 };
-
-QString num(qint64 v) { return QString::number(v); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "GroupMessages.h"
+#include "MessageParams.h"
 #include "TargetMessage.h"
 #include "GroupWire.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 using K = FieldKind;
 using net::SequenceBuilder;
-
-constexpr qint32 kMalformed = 1001;
 
 constexpr qint32 kOpReqLists = 116;
 constexpr qint32 kOpCrtBranch = 2201;
@@ -297,9 +296,6 @@ public:
         return 0;
     }
 };
-
-QString flag(bool v) { return TKXGONETUtils::crt_SERBooleanStrPmt(v); }
-QString num(qint32 v) { return QString::number(v); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "LeagueMessages.h"
+#include "MessageParams.h"
 #include "TargetMessage.h"
 
 #include "client/net/BodyReader.h"
@@ -10,7 +11,6 @@ namespace {
 using K = FieldKind;
 using T = TKXZKJSCntTarget;
 
-constexpr qint32 kMalformed = 1001;
 // Entries of one received list and ids of one pairing operation.
 constexpr int kMaxListEntries = 100000;
 
@@ -414,8 +414,6 @@ public:
         return 0;
     }
 };
-
-QString flag(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
 
 QStringList deleteParams(const TKXZKJSDelete& d) { return {d.rootid, d.levelid, flag(d.endall), flag(d.delleague)}; }
 

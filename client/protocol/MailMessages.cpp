@@ -1,4 +1,5 @@
 #include "MailMessages.h"
+#include "MessageParams.h"
 #include "TargetMessage.h"
 
 #include "client/net/BodyReader.h"
@@ -9,8 +10,6 @@ namespace {
 
 using K = FieldKind;
 using net::SequenceBuilder;
-
-constexpr qint32 kMalformed = 1001;
 
 constexpr qint32 kOpSysMailList = 1500;
 constexpr qint32 kOpSysMailDel = 1502;
@@ -239,9 +238,6 @@ public:
     using MailMessage::MailMessage;
     bool do_SendTrs(const QStringList& p) override { return sendExact(kOpBeRead, p, {K::Integer, K::String}); }
 };
-
-QString flag(bool v) { return TKXGONETUtils::crt_SERBooleanStrPmt(v); }
-QString num(qint32 v) { return QString::number(v); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "QPListMessages.h"
+#include "MessageParams.h"
 
 #include "client/model/TXZKQPListInfo.h"
 #include "client/net/BodyReader.h"
@@ -21,8 +22,6 @@ constexpr qint32 kTrsRmList = 413;
 constexpr qint32 kTrsRmInfo = 414;
 constexpr qint32 kGameDraughts = 3;
 constexpr qint32 kBoxSeconds = 20;
-
-QString num(qint32 v) { return QString::number(v); }
 
 // The entries of a list element; none when the element is missing.
 struct DecodedList {

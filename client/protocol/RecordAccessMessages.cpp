@@ -1,4 +1,5 @@
 #include "RecordAccessMessages.h"
+#include "MessageParams.h"
 #include "RowMessage.h"
 
 #include "client/net/BodyReader.h"
@@ -66,8 +67,6 @@ constexpr Message::Row kRows[] = {
     {"TXAct_UsCsmFeeQry", sendFeeConfirm, recvFeeQuote},
     {"TXAct_UsCsmFeeQry_Err", nullptr, recvFeeRefusal},
 };
-
-QString num(qint32 v) { return QString::number(v); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "SchoolMessages.h"
+#include "MessageParams.h"
 
 #include "CKXGnrlTrsBean.h"
 #include "GoWireValues.h"
@@ -568,8 +569,6 @@ public:
         return 0;
     }
 };
-
-QString num(qint32 v) { return QString::number(v); }
 
 }  // namespace
 

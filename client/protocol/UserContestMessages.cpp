@@ -1,4 +1,5 @@
 #include "UserContestMessages.h"
+#include "MessageParams.h"
 #include "TargetMessage.h"
 
 #include "client/net/BodyReader.h"
@@ -15,7 +16,6 @@ using T = TKXZKCmCTarget;
 using net::SequenceBuilder;
 using namespace usercontest;
 
-constexpr qint32 kMalformed = 1001;
 constexpr qint32 kLastStage = 99;
 
 bool isStage(qint32 v) { return v == 0 || v == 1 || v == 2 || v == 3 || v == kLastStage; }
@@ -33,8 +33,6 @@ bool intParam(const QString& text, bool (*valid)(qint32), qint32& out) {
     out = text.toInt(&ok);
     return ok && valid(out);
 }
-
-QString flag(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
 
 bool readStrings(BodyReader& list, QStringList& out) {
     if (list.count() > kMaxListEntries) return false;

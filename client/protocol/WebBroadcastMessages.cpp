@@ -1,4 +1,5 @@
 #include "WebBroadcastMessages.h"
+#include "MessageParams.h"
 
 #include "GameTrsBeans.h"
 
@@ -7,8 +8,6 @@
 namespace {
 
 using K = FieldKind;
-
-QString num(qint32 v) { return QString::number(v); }
 
 class TXAct_DelNetBocRm final : public SingleSendMessage<1183, K::Integer> {
 public:
