@@ -15,8 +15,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "client/controls/CKXWebBSUtil.h"
 
@@ -96,6 +98,8 @@ public:
     void roomAll_Add(const TKXGoRoomInfo* newroom, bool issort);
     void roomAll_Delete(qint32 rmid);
     void roomall_updprops(const QList<TKXGoRoomPropUpd>& updates);
+    // Rows of a received room list not shown yet.
+    qsizetype pendingRoomRows() const { return qsizetype(roomRowsToShow_.size()); }
     void update_RoomView(const TKXGoRoomInfo* room);
     void update_AllCntRoomMsg();
     void reLoadRmInfo_AllCntRm();
@@ -372,6 +376,10 @@ private:
     std::optional<THallSortKey> onlineUserKey(const TKXGoUserInfo& user) const;
     static std::optional<THallSortKey> personalUserKey(const TKXGoUserInfo& user, bool online);
     void sortRooms();
+    // Stores a received room (a copy, or an update of the stored one); the
+    // stored room and whether it is new.
+    std::pair<TKXGoRoomInfo*, bool> storeRoom(const TKXGoRoomInfo* newroom);
+    void showPendingRoomRows();
     void sortOnlineUsers();
     void sortPersonal(UserList& list);
     bool isSelf(const TKXGoUserInfo& user) const;
@@ -392,6 +400,9 @@ private:
     RoomList roomsAll_, roomsVr_;
     SortState roomSort_{1, false};
     SortState userSort_{2, false};
+    static constexpr int kRoomRowsPerPass = 2000;
+    std::deque<std::pair<qint32, bool>> roomRowsToShow_;  // room and whether it is virtual
+    bool roomRowsScheduled_ = false;
 };
 
 template <class V>
