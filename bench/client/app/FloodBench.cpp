@@ -67,14 +67,17 @@ QByteArray errorFrame(qint32 code) {
     return TKXGONETUtils::crt_Msg(1, -1, net::SequenceBuilder().integer(code).build());
 }
 
+// Rooms as a busy hall lists them: half playing, half waiting for an
+// opponent; the whole list stays within the greatest frame.
 QByteArray roomList(int count) {
     net::SequenceBuilder rooms;
     for (int i = 0; i < count; ++i) {
+        const bool playing = i % 2 == 1;
         rooms.sequence(net::SequenceBuilder()
                            .integer(1000 + i).integer(i % 3 == 0 ? 4 : 3).integer(1 + i % 3).integer(0)
-                           .string(QStringLiteral("nick-%1").arg(i)).string("14").integer(0)
-                           .string(QStringLiteral("nick-%1").arg(i + 1)).string("15").integer(0)
-                           .integer(1 + 2 * (i % 2)).string("Friendly game").boolean(false).integer(0).string("")
+                           .string(QString::number(i % 5000)).string("14").integer(0)
+                           .string(playing ? QString::number((i + 7) % 5000) : QString()).string(playing ? "15" : "").integer(0)
+                           .integer(playing ? 3 : 1).string("").boolean(false).integer(0).string("")
                            .boolean(false).boolean(false).boolean(false).integer(0));
     }
     return TKXGONETUtils::crt_Msg(2, 102, rooms.build());
@@ -156,10 +159,12 @@ void BM_LargeRoomList(benchmark::State& state) {
         if (!w.ok) return state.SkipWithError("the main window did not log in");
         LoopWatch watch;
         w.peer.sendOnNormal(list);
-        if (!waitFor([&] { return w.form->hallFrame()->get_RoomInfo_InAll(1000 + count - 1) != nullptr; }, 600000))
+        TFrameHall& hall = *w.form->hallFrame();
+        if (!waitFor([&] { return hall.get_RoomInfo_InAll(1000 + count - 1) && hall.pendingRoomRows() == 0; }, 600000))
             return state.SkipWithError("the list did not arrive");
-        QTest::qWait(200);
+        for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();  // the repaint after the last rows
         watch.report(state);
+        state.counters["frame_MB"] = double(list.size()) / (1024 * 1024);
     }
 }
 
