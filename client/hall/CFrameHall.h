@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "client/controls/CKXWebBSUtil.h"
 
@@ -95,6 +96,8 @@ public:
 
     // ---- updates from the server ----
     void roomAll_Add(const TKXGoRoomListManager* listmng_room);
+    // As roomAll_Add, taking the rooms out of the list.
+    void roomAll_Take(TKXGoRoomListManager& listmng_room);
     void roomAll_Add(const TKXGoRoomInfo* newroom, bool issort);
     void roomAll_Delete(qint32 rmid);
     void roomall_updprops(const QList<TKXGoRoomPropUpd>& updates);
@@ -376,9 +379,10 @@ private:
     std::optional<THallSortKey> onlineUserKey(const TKXGoUserInfo& user) const;
     static std::optional<THallSortKey> personalUserKey(const TKXGoUserInfo& user, bool online);
     void sortRooms();
-    // Stores a received room (a copy, or an update of the stored one); the
-    // stored room and whether it is new.
-    std::pair<TKXGoRoomInfo*, bool> storeRoom(const TKXGoRoomInfo* newroom);
+    void roomsArrived(std::vector<std::unique_ptr<TKXGoRoomInfo>> received);
+    // Stores a received room (itself, or as an update of the stored one);
+    // the stored room and whether it is new.
+    std::pair<TKXGoRoomInfo*, bool> storeRoom(std::unique_ptr<TKXGoRoomInfo> received);
     void showPendingRoomRows();
     void sortOnlineUsers();
     void sortPersonal(UserList& list);

@@ -284,13 +284,24 @@ void TFrameHall::upd_UsLstItem(QTreeView* view, TKXGoUserInfo* user) {
 // pass of the event loop, each placed in the list's order as it comes, so a
 // long list never holds the window.
 void TFrameHall::roomAll_Add(const TKXGoRoomListManager* listmng_room) {
-    if (!listmng_room || listmng_room->get_size() == 0) return;
+    if (!listmng_room) return;
+    std::vector<std::unique_ptr<TKXGoRoomInfo>> copies;
+    copies.reserve(size_t(listmng_room->get_size()));
+    for (const TKXGoRoomInfo* room : listmng_room->get_roomlist())
+        if (room) copies.push_back(std::make_unique<TKXGoRoomInfo>(room));
+    roomsArrived(std::move(copies));
+}
+
+void TFrameHall::roomAll_Take(TKXGoRoomListManager& listmng_room) { roomsArrived(listmng_room.clear_allroom()); }
+
+void TFrameHall::roomsArrived(std::vector<std::unique_ptr<TKXGoRoomInfo>> received) {
+    if (received.empty()) return;
     Comp_Sort = 5;
     Sort_FQ = false;
     sortRooms();
-    for (const TKXGoRoomInfo* room : listmng_room->get_roomlist()) {
+    for (std::unique_ptr<TKXGoRoomInfo>& room : received) {
         if (!room) continue;
-        if (const TKXGoRoomInfo* stored = storeRoom(room).first)
+        if (const TKXGoRoomInfo* stored = storeRoom(std::move(room)).first)
             roomRowsToShow_.push_back({stored->room_num, stored->room_type == 9});
     }
     showPendingRoomRows();
@@ -298,7 +309,8 @@ void TFrameHall::roomAll_Add(const TKXGoRoomListManager* listmng_room) {
 
 void TFrameHall::roomAll_Add(const TKXGoRoomInfo* newroom, bool) {
     if (!newroom) return;
-    const auto [room, isNew] = storeRoom(newroom);
+    // The caller keeps its record.
+    const auto [room, isNew] = storeRoom(std::make_unique<TKXGoRoomInfo>(newroom));
     if (!room) return;
     QTreeView* view = room->room_type == 9 ? ListView_VRRm_ALL : ListView_RmInfo_All;
     // A new row takes its place in the list's order by itself.
@@ -306,18 +318,16 @@ void TFrameHall::roomAll_Add(const TKXGoRoomInfo* newroom, bool) {
     else set_RmLstItem(view, room);
 }
 
-std::pair<TKXGoRoomInfo*, bool> TFrameHall::storeRoom(const TKXGoRoomInfo* newroom) {
-    // The caller keeps its record; the level texts are rebuilt on the copy.
-    TKXGoRoomInfo received(newroom);
-    received.toSet_RoomUsLevShowStr();
-    const bool isVirtual = received.room_type == 9;
+std::pair<TKXGoRoomInfo*, bool> TFrameHall::storeRoom(std::unique_ptr<TKXGoRoomInfo> received) {
+    received->toSet_RoomUsLevShowStr();
+    const bool isVirtual = received->room_type == 9;
     TKXGoRoomListManager& rooms = isVirtual ? *ListMng_Room_VR : *ListMng_Room_All;
-    if (TKXGoRoomInfo* room = rooms.get_room(received.room_num)) {
-        room->update_RoomInfo(&received);
+    if (TKXGoRoomInfo* room = rooms.get_room(received->room_num)) {
+        room->update_RoomInfo(received.get());
         if (!isVirtual && room->room_type == 24) host_.doRec_NBcRmMsgUpd(room->room_num, room->room_msg);
         return {room, false};
     }
-    return {rooms.add_room(&received), true};
+    return {rooms.add_room(std::move(received)), true};
 }
 
 void TFrameHall::showPendingRoomRows() {
