@@ -195,13 +195,13 @@ TZKMForm::TZKMForm(TZKMFormEnv env)
     Resize_NeedHide = true;
     ini_UiContext();
     ini_FormCtrls();
-    if (env_.boxes) {
-        boxes_ = env_.boxes;
-    } else {
+    if (!env_.boxes) {
         ownBoxes_ = std::make_unique<TZKMQueryBoxes>(
             *ui_, this, [this](QWidget& box, const QRect& owner) { dialogs().centreOver(box, owner); });
-        boxes_ = ownBoxes_.get();
     }
+    waitingBoxes_ = std::make_unique<WaitingBoxes>(env_.boxes ? *env_.boxes : *ownBoxes_,
+                                                   [this] { return connection_ && connection_->isHandlingMessage(); });
+    boxes_ = waitingBoxes_.get();
     trsRoot_ = std::make_unique<TKXGONETTransActionRoot>(*this);
     connection_ = std::make_unique<ServerConnection>(*trsRoot_, *this, *texts_, env_.clock);
     resultTexts_ = std::make_unique<ResultCodeTexts>(*texts_);

@@ -10,6 +10,7 @@
 #include "CZKMFormHallChat.h"
 #include "ProgramEntry.h"
 #include "ResultCodeTexts.h"
+#include "WaitingBoxes.h"
 
 #include "client/dlgfrms/CXPanelSkinForm.h"
 #include "client/dlgfrms/TKXQueryBoxes.h"
@@ -304,6 +305,8 @@ public:
     // Steps run this way do not call it again.
     void afterMessage(std::function<void()> step);
     void Show_KXFMsgDlg(const QString& showstr, int showtm = 20, bool istoapp = true);
+    // The boxes raised by received messages and the boxes open.
+    const WaitingBoxes& waitingBoxes() const { return *waitingBoxes_; }
     void Show_KXFMsgDlg2(const QString& showstr) override;
     int Show_KXFMsgDlg_UsSure(const QString& showstr, int showtm);
     int Show_KXFMsgDlg_UsSure(const QString& showstr, const QString& okcap, const QString& clscap, int showtm);
@@ -610,6 +613,7 @@ private:
     void ini_LoginStart();
     QString buildTitle() const;
     QString text(const char* key) const;
+    TKXQueryRequest noticeRequest(const QString& showstr, int showtm) const;
     void askQuit();
     void endNow();
     // Loader results, taken over on the user-interface thread.
@@ -624,6 +628,7 @@ private:
     TZKMFormEnv env_;
     std::unique_ptr<platform::LanguageTexts> texts_;
     std::unique_ptr<TKXQueryBoxes> ownBoxes_;
+    std::unique_ptr<WaitingBoxes> waitingBoxes_;
     TKXQueryBoxes* boxes_ = nullptr;
     std::unique_ptr<TKXUiContext> ui_;
     std::unique_ptr<TKXGONETTransActionRoot> trsRoot_;
@@ -890,8 +895,6 @@ private:
     friend class TZKMFormPDGame;
     friend class TZKMFormContestRooms;
     std::unique_ptr<TZKMFormRoomHost> roomHost_;
-    // The tab limit's notice is open.
-    bool tabLimitNoticeShown_ = false;
     std::unique_ptr<TZKMFormSchool> school_;
     std::unique_ptr<TZKMFormVoice> voice_;
     std::unique_ptr<TZKMFormGoGame> goGame_;

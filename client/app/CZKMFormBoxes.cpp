@@ -33,16 +33,26 @@ private:
 
 }  // namespace
 
-void TZKMForm::Show_KXFMsgDlg(const QString& showstr, int showtm, bool istoapp) {
-    Q_UNUSED(istoapp);  // a box of no window is the same box here, over everything
-    if (showstr.isEmpty()) return;
+TKXQueryRequest TZKMForm::noticeRequest(const QString& showstr, int showtm) const {
     TKXQueryRequest box;
     box.title = text("APP_TITLE");
     box.text = showstr;
     box.okCaption = text("CAP_OK");
     box.showTime = showtm;
     box.onlyQuit = true;
-    boxes_->ask(box);
+    return box;
+}
+
+void TZKMForm::Show_KXFMsgDlg(const QString& showstr, int showtm, bool istoapp) {
+    Q_UNUSED(istoapp);  // a box of no window is the same box here, over everything
+    if (showstr.isEmpty()) return;
+    // Raised while a received message is handled or another box is open, the
+    // notice waits its turn (merged with an identical one waiting).
+    if (waitingBoxes_->mustWait()) {
+        waitingBoxes_->post(noticeRequest(showstr, showtm));
+        return;
+    }
+    boxes_->ask(noticeRequest(showstr, showtm));
 }
 
 void TZKMForm::Show_KXFMsgDlg2(const QString& showstr) { Show_KXFMsgDlg(showstr, 20, true); }
@@ -148,8 +158,8 @@ void TZKMForm::opt_Error(qint32 msghead, qint32 errorcode) {
         question.okCaption = shown.closeCaption;
         question.cancelCaption = shown.reloginCaption;
         question.showTime = -1;
-        afterMessage([this, question] {
-            if (boxes_->ask(question) != 1) connection_->do_TransUsid_ToLogin_AbNormal();
+        waitingBoxes_->post(question, [this](int answer) {
+            if (answer != 1) connection_->do_TransUsid_ToLogin_AbNormal();
         });
         return;
     }
@@ -157,14 +167,19 @@ void TZKMForm::opt_Error(qint32 msghead, qint32 errorcode) {
         zkArea().zkmny_RspOpeError(errorcode);
         return;
     case ErrorDisplayKind::MessageBoxEndIfHidden:
-        afterMessage([this, text = shown.text] {
-            Show_KXFMsgDlg(text);
+        if (shown.text.isEmpty()) {
+            afterMessage([this] {
+                if (!isVisible()) to_TerminateApp();
+            });
+            return;
+        }
+        waitingBoxes_->post(noticeRequest(shown.text, 20), [this](int) {
             if (!isVisible()) to_TerminateApp();
         });
         return;
     default:
         // The hall's and contest area's own reactions come with those frames.
-        afterMessage([this, text = shown.text] { Show_KXFMsgDlg(text); });
+        if (!shown.text.isEmpty()) waitingBoxes_->post(noticeRequest(shown.text, 20));
         return;
     }
 }

@@ -196,7 +196,7 @@ TKXGoUserInfo* TZKMFormHall::get_UserInfo_InFD(const QString& usid) const {
 // ---- TFrameHallTarget
 
 void TZKMFormHall::roomAll_Add(TKXGoRoomListManager& listmng_room) {
-    if (frame_) frame_->roomAll_Add(&listmng_room);
+    if (frame_) frame_->roomAll_Take(listmng_room);
 }
 
 void TZKMFormHall::roomAll_Add(const TKXGoRoomInfo& room, bool tosort) {

@@ -107,14 +107,8 @@ bool TZKMForm::can_OpenNewRoom() {
     if (USER_INFO && USER_INFO->ustype_CanMnyZKCntRm()) return true;
     if (PageControl_Main->count() < kRoomTabLimit + kFixedPageCount) return true;
     // One notice at a time: rooms refused while it waits or shows are refused
-    // silently.
-    if (!tabLimitNoticeShown_) {
-        tabLimitNoticeShown_ = true;
-        afterMessage([this] {
-            Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_CNTNRMOVFW"), {QString::number(kRoomTabLimit)}));
-            tabLimitNoticeShown_ = false;
-        });
-    }
+    // silently (the notice merges with the one waiting or on screen).
+    Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_CNTNRMOVFW"), {QString::number(kRoomTabLimit)}));
     return false;
 }
 

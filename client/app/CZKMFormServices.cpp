@@ -132,7 +132,10 @@ QPoint TZKMForm::volumePopupPos(int clientx, int clienty, QSize popup, int workA
     return {x, std::max(0, clienty - popup.height())};
 }
 
-void TZKMForm::opt_netcommand(const TKXGONETSERMessage& message) { trsRoot_->do_ReceiveTrs(message); }
+void TZKMForm::opt_netcommand(const TKXGONETSERMessage& message) {
+    trsRoot_->do_ReceiveTrs(message);
+    waitingBoxes_->messageHandled();
+}
 
 void TZKMForm::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize) {
     goRecords().show_MsgRecLength(msghd, msgsize, recsize);

@@ -197,8 +197,10 @@ void TZKMForm::dts_RecIsTickOffPtFm(qint32 pmttm, bool istick) {
     if (!istick) return;
     Is_ToReLogin = true;
     connection_->closeNormalSocket();
-    Show_KXFMsgDlg(pmttm > 0 ? platform::fillPlaceholders(text("MSG_TICKOFF_SHOW"), {get_TimeShowStr(pmttm)})
-                             : text("MSG_TICKOFF_EQID"));
+    // Shown here, before the end: nothing more comes in to be held.
+    boxes_->ask(noticeRequest(pmttm > 0 ? platform::fillPlaceholders(text("MSG_TICKOFF_SHOW"), {get_TimeShowStr(pmttm)})
+                                        : text("MSG_TICKOFF_EQID"),
+                              20));
     to_TerminateApp();
 }
 

@@ -15,8 +15,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "client/controls/CKXWebBSUtil.h"
 
@@ -93,9 +96,13 @@ public:
 
     // ---- updates from the server ----
     void roomAll_Add(const TKXGoRoomListManager* listmng_room);
+    // As roomAll_Add, taking the rooms out of the list.
+    void roomAll_Take(TKXGoRoomListManager& listmng_room);
     void roomAll_Add(const TKXGoRoomInfo* newroom, bool issort);
     void roomAll_Delete(qint32 rmid);
     void roomall_updprops(const QList<TKXGoRoomPropUpd>& updates);
+    // Rows of a received room list not shown yet.
+    qsizetype pendingRoomRows() const { return qsizetype(roomRowsToShow_.size()); }
     void update_RoomView(const TKXGoRoomInfo* room);
     void update_AllCntRoomMsg();
     void reLoadRmInfo_AllCntRm();
@@ -372,6 +379,11 @@ private:
     std::optional<THallSortKey> onlineUserKey(const TKXGoUserInfo& user) const;
     static std::optional<THallSortKey> personalUserKey(const TKXGoUserInfo& user, bool online);
     void sortRooms();
+    void roomsArrived(std::vector<std::unique_ptr<TKXGoRoomInfo>> received);
+    // Stores a received room (itself, or as an update of the stored one);
+    // the stored room and whether it is new.
+    std::pair<TKXGoRoomInfo*, bool> storeRoom(std::unique_ptr<TKXGoRoomInfo> received);
+    void showPendingRoomRows();
     void sortOnlineUsers();
     void sortPersonal(UserList& list);
     bool isSelf(const TKXGoUserInfo& user) const;
@@ -392,6 +404,9 @@ private:
     RoomList roomsAll_, roomsVr_;
     SortState roomSort_{1, false};
     SortState userSort_{2, false};
+    static constexpr int kRoomRowsPerPass = 2000;
+    std::deque<std::pair<qint32, bool>> roomRowsToShow_;  // room and whether it is virtual
+    bool roomRowsScheduled_ = false;
 };
 
 template <class V>

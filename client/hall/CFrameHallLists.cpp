@@ -15,6 +15,7 @@
 #include "platform/LanguageTexts.h"
 
 #include <QHeaderView>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
@@ -279,34 +280,79 @@ void TFrameHall::upd_UsLstItem(QTreeView* view, TKXGoUserInfo* user) {
 
 // ---- rooms from the server ----
 
+// The rooms of a list are stored at once; their rows follow a slice per
+// pass of the event loop, each placed in the list's order as it comes, so a
+// long list never holds the window.
 void TFrameHall::roomAll_Add(const TKXGoRoomListManager* listmng_room) {
-    if (!listmng_room || listmng_room->get_size() == 0) return;
-    roomsAll_.model->beginFill();
-    roomsVr_.model->beginFill();
-    for (const TKXGoRoomInfo* room : listmng_room->get_roomlist()) roomAll_Add(room, false);
-    roomsVr_.model->endFill();
-    roomsAll_.model->endFill();
+    if (!listmng_room) return;
+    std::vector<std::unique_ptr<TKXGoRoomInfo>> copies;
+    copies.reserve(size_t(listmng_room->get_size()));
+    for (const TKXGoRoomInfo* room : listmng_room->get_roomlist())
+        if (room) copies.push_back(std::make_unique<TKXGoRoomInfo>(room));
+    roomsArrived(std::move(copies));
+}
+
+void TFrameHall::roomAll_Take(TKXGoRoomListManager& listmng_room) { roomsArrived(listmng_room.clear_allroom()); }
+
+void TFrameHall::roomsArrived(std::vector<std::unique_ptr<TKXGoRoomInfo>> received) {
+    if (received.empty()) return;
     Comp_Sort = 5;
     Sort_FQ = false;
     sortRooms();
+    for (std::unique_ptr<TKXGoRoomInfo>& room : received) {
+        if (!room) continue;
+        if (const TKXGoRoomInfo* stored = storeRoom(std::move(room)).first)
+            roomRowsToShow_.push_back({stored->room_num, stored->room_type == 9});
+    }
+    showPendingRoomRows();
 }
 
 void TFrameHall::roomAll_Add(const TKXGoRoomInfo* newroom, bool) {
     if (!newroom) return;
-    // The caller keeps its record; the level texts are rebuilt on the copy.
-    TKXGoRoomInfo received(newroom);
-    received.toSet_RoomUsLevShowStr();
-    const bool isVirtual = received.room_type == 9;
-    TKXGoRoomListManager& rooms = isVirtual ? *ListMng_Room_VR : *ListMng_Room_All;
-    QTreeView* view = isVirtual ? ListView_VRRm_ALL : ListView_RmInfo_All;
-    if (TKXGoRoomInfo* room = rooms.get_room(received.room_num)) {
-        room->update_RoomInfo(&received);
-        set_RmLstItem(view, room);
-        if (!isVirtual && room->room_type == 24) host_.doRec_NBcRmMsgUpd(room->room_num, room->room_msg);
-        return;
-    }
+    // The caller keeps its record.
+    const auto [room, isNew] = storeRoom(std::make_unique<TKXGoRoomInfo>(newroom));
+    if (!room) return;
+    QTreeView* view = room->room_type == 9 ? ListView_VRRm_ALL : ListView_RmInfo_All;
     // A new row takes its place in the list's order by itself.
-    add_RmLstItem(view, rooms.add_room(&received));
+    if (isNew) add_RmLstItem(view, room);
+    else set_RmLstItem(view, room);
+}
+
+std::pair<TKXGoRoomInfo*, bool> TFrameHall::storeRoom(std::unique_ptr<TKXGoRoomInfo> received) {
+    received->toSet_RoomUsLevShowStr();
+    const bool isVirtual = received->room_type == 9;
+    TKXGoRoomListManager& rooms = isVirtual ? *ListMng_Room_VR : *ListMng_Room_All;
+    if (TKXGoRoomInfo* room = rooms.get_room(received->room_num)) {
+        room->update_RoomInfo(received.get());
+        if (!isVirtual && room->room_type == 24) host_.doRec_NBcRmMsgUpd(room->room_num, room->room_msg);
+        return {room, false};
+    }
+    return {rooms.add_room(std::move(received)), true};
+}
+
+void TFrameHall::showPendingRoomRows() {
+    roomRowsScheduled_ = false;
+    // The rows of a slice come into each list with one insertion.
+    struct Appending {
+        THallRoomListModel& model;
+        explicit Appending(THallRoomListModel& m) : model(m) { model.beginAppend(); }
+        ~Appending() { model.endAppend(); }
+    };
+    const Appending all(*roomsAll_.model);
+    const Appending virtualRooms(*roomsVr_.model);
+    for (int n = 0; n < kRoomRowsPerPass && !roomRowsToShow_.empty(); ++n) {
+        const auto [rmid, isVirtual] = roomRowsToShow_.front();
+        roomRowsToShow_.pop_front();
+        // A room that left meanwhile has no row to show.
+        TKXGoRoomInfo* room = (isVirtual ? ListMng_Room_VR : ListMng_Room_All)->get_room(rmid);
+        if (!room) continue;
+        QTreeView* view = isVirtual ? ListView_VRRm_ALL : ListView_RmInfo_All;
+        if (roomList(view)->model->contains(rmid)) set_RmLstItem(view, room);
+        else add_RmLstItem(view, room);
+    }
+    if (roomRowsToShow_.empty() || roomRowsScheduled_) return;
+    roomRowsScheduled_ = true;
+    QTimer::singleShot(0, this, [this] { showPendingRoomRows(); });
 }
 
 void TFrameHall::roomAll_Delete(qint32 rmid) {

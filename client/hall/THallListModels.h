@@ -82,10 +82,15 @@ public:
         if (!free_.empty()) {
             row = free_.back();
             free_.pop_back();
-            objects_[size_t(row)] = obj;
+            slotAt(row) = obj;
             rows_.insert(id, row);
             rowsByObject_.insert(obj, row);
-            rowChanged(row);
+            shownRowChanged(row);
+        } else if (appending_ > 0) {
+            row = int(objects_.size() + pending_.size());
+            pending_.push_back(obj);
+            rows_.insert(id, row);
+            rowsByObject_.insert(obj, row);
         } else {
             row = int(objects_.size());
             if (!filling()) beginInsertRows({}, row, row);
@@ -102,17 +107,29 @@ public:
         const int row = rows_.value(id, -1);
         if (row < 0) return false;
         rows_.remove(id);
-        rowsByObject_.remove(objects_[size_t(row)]);
-        objects_[size_t(row)] = nullptr;
+        rowsByObject_.remove(slotAt(row));
+        slotAt(row) = nullptr;
         free_.push_back(row);
-        rowChanged(row);
+        shownRowChanged(row);
         return true;
+    }
+
+    // Inside an append, new rows wait and come in together at its end with
+    // one insertion.
+    void beginAppend() { ++appending_; }
+    void endAppend() {
+        if (appending_ == 0 || --appending_ > 0 || pending_.empty()) return;
+        const int first = int(objects_.size());
+        if (!filling()) beginInsertRows({}, first, first + int(pending_.size()) - 1);
+        objects_.insert(objects_.end(), pending_.begin(), pending_.end());
+        pending_.clear();
+        if (!filling()) endInsertRows();
     }
 
     // Shows the row of an id again after its object changed.
     void refreshRow(const Id& id) {
         const int row = rows_.value(id, -1);
-        if (row >= 0) rowChanged(row);
+        if (row >= 0) shownRowChanged(row);
     }
 
     // The row of an object, -1 when the list has none.
@@ -126,6 +143,7 @@ public:
     void clearRows() {
         if (!filling()) beginResetModel();
         objects_.clear();
+        pending_.clear();
         rows_.clear();
         rowsByObject_.clear();
         free_.clear();
@@ -134,12 +152,23 @@ public:
 
     template <class F>
     void forEachObject(F&& f) const {
-        for (Obj* obj : objects_)
-            if (obj) f(obj);
+        for (const std::vector<Obj*>* rows : {&objects_, &pending_})
+            for (Obj* obj : *rows)
+                if (obj) f(obj);
     }
 
 private:
+    // The object slot of a row, shown or waiting for the end of an append.
+    Obj*& slotAt(int row) {
+        return size_t(row) < objects_.size() ? objects_[size_t(row)] : pending_[size_t(row) - objects_.size()];
+    }
+    void shownRowChanged(int row) {
+        if (size_t(row) < objects_.size()) rowChanged(row);
+    }
+
     std::vector<Obj*> objects_;
+    std::vector<Obj*> pending_;  // rows of the append running
+    int appending_ = 0;
     QHash<Id, int> rows_;
     platform::model::FlatPointerMap<Obj, int> rowsByObject_;
     std::vector<int> free_;

@@ -315,8 +315,45 @@ void THallSortProxy::sourceRowsInserted(const QModelIndex& parent, int first, in
     }
     keys_.resize(keys_.size() + size_t(last - first + 1));
     texts_.resize(keys_.size());
+    if (last - first + 1 >= kBulkRows) {
+        insertRows(first, last);
+        return;
+    }
     for (int row = first; row <= last; ++row)
         if (std::optional<THallSortKey> key = keyOf(row)) insertRow(row, std::move(*key));
+}
+
+// Many rows at once come in at the end of the list, then take their places
+// in one change of the layout: a view lays the list out once, not per row.
+void THallSortProxy::insertRows(int first, int last) {
+    std::vector<std::pair<int, THallSortKey>> coming;
+    coming.reserve(size_t(last - first + 1));
+    for (int row = first; row <= last; ++row)
+        if (std::optional<THallSortKey> key = keyOf(row)) coming.emplace_back(row, std::move(*key));
+    if (coming.empty()) return;
+    const int at = tree_.size();
+    beginInsertRows({}, at, at + int(coming.size()) - 1);
+    for (const auto& each : coming) tail_.push_back(each.first);
+    endInsertRows();
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList persistent = persistentIndexList();
+    QList<QPersistentModelIndex> sources;
+    sources.reserve(persistent.size());
+    for (const QModelIndex& index : persistent) sources << mapToSource(index);
+    tail_.clear();
+    for (auto& [row, key] : coming) {
+        const THallPlacedKey place = placed(key, row, nextSeq_++);
+        QString& text = texts_[size_t(row)];
+        text = std::move(key.text);
+        tree_.insert(place, text);
+        keys_[size_t(row)] = place;
+    }
+    QModelIndexList moved;
+    moved.reserve(sources.size());
+    for (const QPersistentModelIndex& source : std::as_const(sources)) moved << mapFromSource(source);
+    changePersistentIndexList(persistent, moved);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void THallSortProxy::sourceRowsRemoved(const QModelIndex& parent, int, int) {
@@ -400,12 +437,20 @@ void THallSortProxy::prefetchSourceRow(int sourceRow) const {
 }
 
 int THallSortProxy::proxyRowOf(int sourceRow) const {
-    if (sourceRow < 0 || size_t(sourceRow) >= keys_.size() || !keys_[size_t(sourceRow)]) return -1;
+    if (sourceRow < 0 || size_t(sourceRow) >= keys_.size()) return -1;
+    if (!keys_[size_t(sourceRow)]) {
+        const auto it = std::lower_bound(tail_.begin(), tail_.end(), sourceRow);
+        return it != tail_.end() && *it == sourceRow ? tree_.size() + int(it - tail_.begin()) : -1;
+    }
     return tree_.rank(*keys_[size_t(sourceRow)], texts_[size_t(sourceRow)]);
 }
 
 int THallSortProxy::sourceRowOf(int proxyRow) const {
-    if (proxyRow < 0 || proxyRow >= tree_.size()) return -1;
+    if (proxyRow < 0) return -1;
+    if (proxyRow >= tree_.size()) {
+        const size_t inTail = size_t(proxyRow - tree_.size());
+        return inTail < tail_.size() ? tail_[inTail] : -1;
+    }
     return tree_.at(proxyRow).sourceRow;
 }
 
@@ -416,7 +461,9 @@ QModelIndex THallSortProxy::index(int row, int column, const QModelIndex& parent
 
 QModelIndex THallSortProxy::parent(const QModelIndex&) const { return {}; }
 
-int THallSortProxy::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : tree_.size(); }
+int THallSortProxy::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : tree_.size() + int(tail_.size());
+}
 
 int THallSortProxy::columnCount(const QModelIndex& parent) const {
     return parent.isValid() || !sourceModel() ? 0 : sourceModel()->columnCount();

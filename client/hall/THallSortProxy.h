@@ -173,7 +173,11 @@ private:
     void sourceLayoutChanged();
     void rowChanged(int sourceRow);
     void insertRow(int sourceRow, THallSortKey key);
+    void insertRows(int first, int last);
     std::optional<THallSortKey> keyOf(int sourceRow) const;
+
+    // From this many source rows on, an insertion is one change of layout.
+    static constexpr int kBulkRows = 64;
 
     KeyFunction keyOf_;
     std::vector<QString> texts_;  // by source row
@@ -181,6 +185,9 @@ private:
     THallOrderedKeys tree_{order_};
     std::vector<std::optional<THallPlacedKey>> keys_;  // by source row
     quint64 nextSeq_ = 0;
+    // Source rows just inserted, shown after the placed rows until they take
+    // their places (ascending).
+    std::vector<int> tail_;
     bool textDescending_ = false;
     QList<QMetaObject::Connection> connections_;
 };

@@ -231,6 +231,14 @@ TKXGoRoomInfo* TKXGoRoomListManager::add_room(const TKXGoRoomInfo* newroom) {
     return it->second.get();
 }
 
+TKXGoRoomInfo* TKXGoRoomListManager::add_room(std::unique_ptr<TKXGoRoomInfo> newroom) {
+    if (!newroom) return nullptr;
+    auto [it, inserted] = Room_ListMap.try_emplace(newroom->room_num);
+    if (!inserted) return nullptr;
+    it->second = std::move(newroom);
+    return it->second.get();
+}
+
 TKXGoRoomInfo* TKXGoRoomListManager::get_room(qint32 roomid) const {
     const auto it = Room_ListMap.find(roomid);
     return it == Room_ListMap.end() ? nullptr : it->second.get();

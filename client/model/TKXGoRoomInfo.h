@@ -90,6 +90,8 @@ public:
 
     // Stores a copy and returns it; null for a null room or a number present.
     TKXGoRoomInfo* add_room(const TKXGoRoomInfo* newroom);
+    // Stores the room itself; null (and the room freed) as above.
+    TKXGoRoomInfo* add_room(std::unique_ptr<TKXGoRoomInfo> newroom);
     TKXGoRoomInfo* get_room(qint32 roomid) const;
     // 1 when the number was present, else 0. With isDelete the room is
     // freed; without it the room is handed to detached (freed when no holder

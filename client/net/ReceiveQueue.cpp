@@ -39,20 +39,21 @@ bool ReceiveQueue::trs_NetReceive(const char* rcbyte, qsizetype btlength) {
         start_ = 0;
     }
     S_MsgBytes.append(rcbyte, btlength);
-    opt_NetMsgBytes();
-    return true;
+    if (opt_NetMsgBytes()) return true;
+    reSet_NetMsgQuene();
+    return false;
 }
 
-void ReceiveQueue::opt_NetMsgBytes() {
+bool ReceiveQueue::opt_NetMsgBytes() {
     // State is read afresh on every pass: handling a message may feed or
     // reset this queue.
     for (;;) {
         const qsizetype n = bufferedBytes();
-        if (n < kLengthSize) return;
+        if (n < kLengthSize) return true;
         const qint32 length = peekInt(0);
         if (length < 0) {
             clr_NetMsgBytes();
-            return;
+            return true;
         }
         if (length > maxFrameLength) {
             const qint64 whole = kLengthSize + qint64(length);
@@ -62,10 +63,11 @@ void ReceiveQueue::opt_NetMsgBytes() {
             }
             skip_ = whole - n;
             clr_NetMsgBytes();
-            return;
+            return true;
         }
         if (n >= kProgressPeekSize) client_.show_MsgRecLength(peekInt(kHeadOperationOffset), length, qint32(n - 4));
-        if (qsizetype(length) > n - kLengthSize) return;
+        if (qsizetype(length) > n - kLengthSize) return true;
+        if (queuedMessages() >= maxQueuedMessages) return false;
 
         const qsizetype frameSize = kLengthSize + length;
         auto message = std::make_unique<TKXGONETSERMessage>(S_MsgBytes.constData() + start_, frameSize);

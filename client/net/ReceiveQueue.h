@@ -12,9 +12,10 @@
 // decode is dropped; a length above maxFrameLength drops that frame (its bytes
 // are skipped as they arrive, the stream stays in step); a negative length
 // leaves no way to find the next frame, so the buffered bytes are discarded.
-// The bytes held (buffered and waiting as messages) never pass maxHeldBytes:
-// past it everything held is discarded and the read reports the overflow, on
-// which the connection is closed.
+// The bytes held (buffered and waiting as messages) never pass maxHeldBytes,
+// nor the messages waiting maxQueuedMessages (a decoded message costs far
+// more than its frame): past either everything held is discarded and the read
+// reports the overflow, on which the connection is closed.
 // Work is linear in the bytes received. One thread only.
 
 #include "CKXGOSEROBJ.h"
@@ -36,13 +37,15 @@ class ReceiveQueue {
 public:
     static constexpr qint32 maxFrameLength = 16 * 1024 * 1024;
     static constexpr qsizetype maxHeldBytes = 2 * qsizetype(maxFrameLength) + 1024 * 1024;
+    static constexpr qsizetype maxQueuedMessages = 20000;
 
     explicit ReceiveQueue(ReceiveQueueClient& client) : client_(client) {}
     ReceiveQueue(const ReceiveQueue&) = delete;
     ReceiveQueue& operator=(const ReceiveQueue&) = delete;
 
     // Entry of a socket read event; false when the bytes held passed
-    // maxHeldBytes and were discarded.
+    // maxHeldBytes (or the messages waiting maxQueuedMessages) and were
+    // discarded.
     bool trs_NetReceive(const char* rcbyte, qsizetype btlength);
     bool trs_NetReceive(const QByteArray& rcbyte) {
         return trs_NetReceive(rcbyte.constData(), rcbyte.size());
@@ -58,7 +61,7 @@ public:
     bool isDispatching() const { return Is_OpeMsgIng; }
 
 private:
-    void opt_NetMsgBytes();
+    bool opt_NetMsgBytes();
     void opt_OpeNetMsgs();
     void do_OpeNetMsgs();
     void clr_NetMsgBytes();

@@ -48,7 +48,7 @@ qint32 TKXGONTAct_RoomAllList::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
     const TKXGONETSERObject* body = recmsg.MSG_Body.get();
     if (!body || body->get_Type() != SER_TAG_SEQUENCE) return 0;
     TKXGoRoomListManager rooms;
-    for (const auto& room : readRecordList<TKXGoRoomInfo>(body, roomRecord)) rooms.add_room(room.get());
+    for (auto& room : readRecordList<TKXGoRoomInfo>(body, roomRecord)) rooms.add_room(std::move(room));
     if (rooms.get_size() > 0) handler().dRec_Grl_RoomList(rooms);
     return 0;
 }

@@ -149,7 +149,8 @@ TEST_F(MainWindowCChsLessonsTest, ALessonFromTheListPlaysOnThePupilsBoard) {
     dlg->LstView_ScrResult->setCurrentIndex(dlg->LstView_ScrResult->model()->index(1, 1));
     dlg->LstView_DblClick(TKXGoSrvListDialog::kTabSearch);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg->isVisible(); }, 5000));
-    EXPECT_TRUE(boxes.shown.contains(form.langTexts().text(QStringLiteral("ERR_VDDATA"))));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return boxes.shown.contains(form.langTexts().text(QStringLiteral("ERR_VDDATA"))); }, 5000));
     EXPECT_FALSE(room->isPlaying());
 
     // Leaving closes the tab.

@@ -223,7 +223,7 @@ TEST_F(MainWindowGoContestTest, AContestGameFromTheGuessToTheReportedResult) {
     ASSERT_TRUE(other.arrives("CalcReq 700 demo"));
     other.sender().dts_GoZKGm_AppCalcRsp(kRoom, true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_CntGm().Now_Mod == Mng::kModCounting; }, 5000));
-    EXPECT_TRUE(boxes.shown.contains(lang.text("MSG_APPLYCALC")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.shown.contains(lang.text("MSG_APPLYCALC")); }, 5000));
     other.sender().dts_GoZKGm_AppCalcDdStn(kRoom, kWhite, 0, 3);
     const TKXGoBoard& board = room->Mng_CntGm().Logic_Board();
     ASSERT_TRUE(QTest::qWaitFor([&] { return board.dead_clwhite() == 2; }, 5000));

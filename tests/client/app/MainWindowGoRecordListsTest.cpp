@@ -114,7 +114,9 @@ TEST_F(MainWindowGoRecordListsTest, LessonListIsPagedAndALessonPlaysInTheReplayR
     boxes.shown.clear();
     doubleClickRow(dlg->LstView_ScrResult, 5, [&] { dlg->LstView_DblClick(TKXGoSrvListDialog::kTabSearch); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg->isVisible(); }, 5000));
-    EXPECT_TRUE(boxes.shown.contains(form.langTexts().text(QStringLiteral("ERR_VDDATA")))) << boxes.shown.join(u'|').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return boxes.shown.contains(form.langTexts().text(QStringLiteral("ERR_VDDATA"))); }, 5000))
+        << boxes.shown.join(u'|').toStdString();
 }
 
 TEST_F(MainWindowGoRecordListsTest, TeacherRoomLoadsAServerUnitAndAServerRecord) {

@@ -134,7 +134,8 @@ TEST_F(MainWindowIChsRelayTest, AnOpponentWhoLosesTheConnectionIsWaitedForAndLos
     serverSends(0, 1200, net::SequenceBuilder().integer(kRoom).string("u1002").string("Ruoshui"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->ShpLabel_DisCont->isVisibleTo(room); }, 5000));
     EXPECT_TRUE(room->timers().countdown_Running());
-    EXPECT_TRUE(boxes.shown.contains(QStringLiteral("Ruoshui ") + lang.text("MSG_DISCONNECTSONE")));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return boxes.shown.contains(QStringLiteral("Ruoshui ") + lang.text("MSG_DISCONNECTSONE")); }, 5000));
 
     serverSends(0, 1204, net::SequenceBuilder().integer(kRoom).string("u1002").string("Ruoshui"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !room->Is_InGaming(); }, 5000));

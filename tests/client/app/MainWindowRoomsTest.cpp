@@ -200,7 +200,7 @@ TEST_F(MainWindowRoomsTest, NewRoomsOpenTheirTabsUpToTheLimit) {
     EXPECT_EQ(bodiesOf(990).size(), 1);
 }
 
-TEST_F(MainWindowRoomsTest, ARoomClosedWhileItsBoxIsOpenGoesWhenTheBoxCloses) {
+TEST_F(MainWindowRoomsTest, ARoomClosedWhileItsNoticeIsOpenGoesAtOnce) {
     TZKMForm form(env());
     ASSERT_NE(loggedIn(form), nullptr);
     form.dotrs_AppComInRoom(2);
@@ -209,8 +209,9 @@ TEST_F(MainWindowRoomsTest, ARoomClosedWhileItsBoxIsOpenGoesWhenTheBoxCloses) {
     QPointer<TKXGoFrameInterface> room = form.get_RoomFrame(2, tbindex);
     ASSERT_FALSE(room.isNull());
 
-    // The server refuses the room's ready request; while its box is open the
-    // room is closed.
+    // The server refuses the room's ready request; the notice waits until the
+    // message has been handled, and while it is open the room is closed: the
+    // notice does not hold the room.
     bool tabGoneInBox = false, roomAliveInBox = false;
     boxes.during = [&] {
         platform::postMessage(&form, TKXGoFrameInterface::kWmCloseRoom, 2, 2);
@@ -221,7 +222,7 @@ TEST_F(MainWindowRoomsTest, ARoomClosedWhileItsBoxIsOpenGoesWhenTheBoxCloses) {
     ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, 84, net::SequenceBuilder().integer(2).integer(9004).build())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room.isNull(); }, 5000));
     EXPECT_TRUE(tabGoneInBox);
-    EXPECT_TRUE(roomAliveInBox);
+    EXPECT_FALSE(roomAliveInBox);
     EXPECT_EQ(form.PageControl_Main->count(), 2);
 }
 

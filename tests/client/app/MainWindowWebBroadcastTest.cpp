@@ -156,7 +156,7 @@ TEST_F(MainWindowWebBroadcastTest, ManagerCreatesEditsAndDeletesAndTheOtherUserF
     // Deleting: the room goes when the hall drops it, in both clients.
     room->Mnu_DelRmClick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.findChild<TFmNetBoc*>() == nullptr; }, 5000));
-    EXPECT_TRUE(boxes.shown.contains(text(form, "ROOM_NTBCLS")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.shown.contains(text(form, "ROOM_NTBCLS")); }, 5000));
     EXPECT_EQ(hall->get_RoomInfo_InAll(rm), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return other.got(QStringLiteral("991/0 ")); }, 5000));
     EXPECT_TRUE(other.frames.contains(QStringLiteral("991/0 ") +
@@ -227,6 +227,9 @@ TEST_F(MainWindowWebBroadcastTest, EnteredRoomFollowsTheManagerAndNeverOpensAHos
         if (c.closeUnseen) form.PageControl_Main->setCurrentIndex(0);
         manager.sendSingle(0, 1183, std::make_unique<TKXGONETSERIntegerObject>(rm));
         ASSERT_TRUE(QTest::qWaitFor([&] { return form.findChild<TFmNetBoc*>() == nullptr; }, 5000));
+        // The notice comes once the message has been handled.
+        if (c.closeUnseen) QCoreApplication::processEvents();
+        else ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.isEmpty(); }, 5000));
         EXPECT_EQ(boxes.shown, c.closeUnseen ? QStringList() : QStringList{text(form, "ROOM_NTBCLS")});
     }
 }

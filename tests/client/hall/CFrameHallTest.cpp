@@ -563,3 +563,39 @@ TEST(FrameHallColumns, ALongListGrowsItsColumnsAsRowsComeIntoView) {
     QApplication::processEvents();
     EXPECT_GE(view->header()->sectionSize(cell.column()), need);
 }
+
+// A long room list: the rooms are stored at once and their rows follow a
+// slice per pass of the event loop, each slice one insertion into the shown
+// list. A room that leaves meanwhile gets no row.
+TEST_F(FrameHallTest, ALongRoomListShowsItsRowsASlicePerPass) {
+    constexpr int kRooms = 7000;
+    RoomRecords rooms;
+    for (int i = 0; i < kRooms; ++i) rooms.push_back(makeRoom(1000 + i, 3, 1 + i % 3, QString::number(i % 30)));
+    QTreeView* view = frame->ListView_RmInfo_All;
+    ModelSignals shown(view->model());
+    fillRooms(rooms);
+    EXPECT_NE(frame->get_RoomInfo_InAll(1000 + kRooms - 1), nullptr);
+    const int firstPass = view->model()->rowCount();
+    EXPECT_GT(firstPass, 0);
+    EXPECT_LT(firstPass, kRooms);
+    EXPECT_EQ(frame->pendingRoomRows(), kRooms - firstPass);
+
+    // A room without a row yet leaves.
+    qint32 leaving = -1;
+    for (qint32 id = 1000; id < 1000 + kRooms && leaving < 0; ++id)
+        if (!frame->get_RmLstItem(view, id).isValid()) leaving = id;
+    ASSERT_GE(leaving, 0);
+    frame->roomAll_Delete(leaving);
+    int passes = 1;
+    while (frame->pendingRoomRows() > 0 && passes <= kRooms) {
+        QCoreApplication::processEvents();
+        ++passes;
+    }
+    EXPECT_EQ(frame->pendingRoomRows(), 0);
+    EXPECT_EQ(view->model()->rowCount(), kRooms - 1);
+    EXPECT_FALSE(frame->get_RmLstItem(view, leaving).isValid());
+    for (qint32 id = 1000; id < 1000 + kRooms; ++id)
+        ASSERT_TRUE(id == leaving || frame->get_RmLstItem(view, id).isValid()) << id;
+    EXPECT_LE(shown.inserted.size(), passes);
+    EXPECT_EQ(shown.reset.size(), 0);
+}

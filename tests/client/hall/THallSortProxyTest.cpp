@@ -236,4 +236,31 @@ TEST_F(ShownSortProxyTest, ArrivalsAndDeparturesTakeTheirPlace) {
     EXPECT_EQ(proxy.sourceRowOf(121), 200);
 }
 
+// Many rows at once come in with one insertion and take their places in one
+// change of layout: the order is that of a full sort (ties by arrival), and
+// the current row stays on its item.
+TEST_F(ShownSortProxyTest, ManyArrivalsAtOnceTakeTheirPlacesTogether) {
+    view.setCurrentIndex(proxy.index(49, 0));
+    ASSERT_EQ(view.currentIndex().data().toString(), QStringLiteral("150"));
+    QSignalSpy inserted(&proxy, &QAbstractItemModel::rowsInserted);
+    QSignalSpy layout(&proxy, &QAbstractItemModel::layoutChanged);
+    QList<QStandardItem*> items;
+    for (int i = 0; i < 300; ++i) items << new QStandardItem(QString::number((i * 7) % 400 - 50));
+    source.invisibleRootItem()->appendRows(items);
+    EXPECT_EQ(inserted.size(), 1);
+    EXPECT_EQ(layout.size(), 1);
+    ASSERT_EQ(proxy.rowCount(), source.rowCount());
+
+    std::vector<std::pair<int, int>> reference;  // highest first, then by arrival
+    for (int row = 0; row < source.rowCount(); ++row) reference.emplace_back(-source.item(row)->text().toInt(), row);
+    std::sort(reference.begin(), reference.end());
+    for (int i = 0; i < proxy.rowCount(); ++i) {
+        ASSERT_EQ(proxy.sourceRowOf(i), reference[size_t(i)].second) << i;
+        ASSERT_EQ(proxy.proxyRowOf(reference[size_t(i)].second), i);
+    }
+    EXPECT_EQ(view.currentIndex().data().toString(), QStringLiteral("150"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.model()->rowCount(), source.rowCount());
+}
+
 }  // namespace

@@ -163,3 +163,40 @@ TEST_F(ReceiveQueueTest, BytesHeldBehindAWaitingHandlerAreCapped) {
     EXPECT_TRUE(queue.trs_NetReceive(frame(72)));
     EXPECT_EQ(client.log.filter(QStringLiteral("M")).last(), QStringLiteral("M72"));
 }
+
+// Many small frames behind a waiting handler: the count of messages waiting
+// is capped like the bytes, whether the frames come one per read or in one.
+TEST_F(ReceiveQueueTest, MessagesWaitingBehindAHandlerAreCappedInNumber) {
+    for (const bool oneRead : {false, true}) {
+        SCOPED_TRACE(oneRead ? "one read" : "a read per frame");
+        client.log.clear();
+        const QByteArray small = frame(81);
+        const qsizetype cap = ReceiveQueue::maxQueuedMessages;
+        ASSERT_LT((cap + 1) * small.size(), ReceiveQueue::maxHeldBytes);  // the byte cap is not what stops it
+        qsizetype accepted = 0;
+        qsizetype most = 0;
+        bool refused = false;
+        client.handlers[80] = [&] {
+            if (oneRead) {
+                QByteArray all;
+                for (qsizetype i = 0; i <= cap; ++i) all += small;
+                refused = !queue.trs_NetReceive(all);
+            } else {
+                while (!refused && accepted <= cap) {
+                    if (queue.trs_NetReceive(small)) ++accepted;
+                    else refused = true;
+                    most = std::max(most, queue.queuedMessages());
+                }
+                EXPECT_EQ(accepted, cap);
+                EXPECT_EQ(most, cap);
+            }
+            EXPECT_EQ(queue.queuedMessages(), 0);
+            EXPECT_EQ(queue.heldBytes(), 0);
+        };
+        EXPECT_TRUE(queue.trs_NetReceive(frame(80)));
+        EXPECT_TRUE(refused);
+        EXPECT_EQ(client.log.filter(QStringLiteral("M")), (QStringList{"M80"}));
+        EXPECT_TRUE(queue.trs_NetReceive(frame(82)));
+        EXPECT_EQ(client.log.filter(QStringLiteral("M")).last(), QStringLiteral("M82"));
+    }
+}
