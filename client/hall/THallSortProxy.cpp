@@ -316,7 +316,7 @@ void THallSortProxy::sourceRowsInserted(const QModelIndex& parent, int first, in
     keys_.resize(keys_.size() + size_t(last - first + 1));
     texts_.resize(keys_.size());
     if (last - first + 1 >= kBulkRows) {
-        insertRows(first, last);
+        placeArrivals(first, last);
         return;
     }
     for (int row = first; row <= last; ++row)
@@ -325,7 +325,7 @@ void THallSortProxy::sourceRowsInserted(const QModelIndex& parent, int first, in
 
 // Many rows at once come in at the end of the list, then take their places
 // in one change of the layout: a view lays the list out once, not per row.
-void THallSortProxy::insertRows(int first, int last) {
+void THallSortProxy::placeArrivals(int first, int last) {
     std::vector<std::pair<int, THallSortKey>> coming;
     coming.reserve(size_t(last - first + 1));
     for (int row = first; row <= last; ++row)

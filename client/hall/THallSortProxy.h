@@ -173,7 +173,7 @@ private:
     void sourceLayoutChanged();
     void rowChanged(int sourceRow);
     void insertRow(int sourceRow, THallSortKey key);
-    void insertRows(int first, int last);
+    void placeArrivals(int first, int last);
     std::optional<THallSortKey> keyOf(int sourceRow) const;
 
     // From this many source rows on, an insertion is one change of layout.

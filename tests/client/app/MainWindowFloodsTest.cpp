@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace main_window_floods_test {
+
 namespace {
 
 // Boxes that record how deep they nest; the first box after a hook is set
@@ -189,3 +191,5 @@ TEST_F(MainWindowFloodsTest, SmallFramesWhileAQuestionHoldsItsMessageEndTheConne
     EXPECT_TRUE(ended);
     EXPECT_EQ(plain.shown.count(overflow), 1);
 }
+
+}  // namespace main_window_floods_test
