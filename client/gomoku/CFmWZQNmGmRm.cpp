@@ -550,7 +550,10 @@ void TFmWZQNmGmRm::doGm_GoStn_Self(int px, int py, int stcol)
         return;
     }
     set_ButtonOpe();
-    clock_Start();
+    // After the third stone the clocks wait, as the chooser's do, for the
+    // other player's colour choice.
+    if (!mng_->gm_ColourChoiceWaits())
+        clock_Start();
 }
 
 void TFmWZQNmGmRm::doGm_GoStn_Pass()
@@ -618,7 +621,8 @@ void TFmWZQNmGmRm::doGm_GoStn_Other(const QString& usid, qint32 rmtm, qint32 sct
         return;
     }
     set_ButtonOpe();
-    clock_Start();
+    if (!mng_->gm_ColourChoiceWaits())
+        clock_Start();
 }
 
 void TFmWZQNmGmRm::doGm_GoStn_Other(const QString& usid, qint32 rmtm, qint32 sct, qint32 delidx)

@@ -51,6 +51,8 @@ public:
     bool gm_NeedTimePause() const { return p_mvnt_result >= 10 || p_mvnt_result == WZQ_RS_OVERLINE; }
     bool gm_RstIsEqGm() const { return p_mvnt_result == WZQ_RS_SECOND_PASS; }
     bool gm_IsNeedReBkWt() const { return p_board.moveCount() == 3 && is_selfGmSctUs(); }
+    // Three stones stand: the second player chooses the colours before play goes on.
+    bool gm_ColourChoiceWaits() const { return p_board.moveCount() == 3; }
 
     int goGmQP_Start();
     int goGmQP_Pres();

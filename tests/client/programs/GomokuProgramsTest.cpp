@@ -3,7 +3,8 @@
 // black offers two fifth stones and white takes one away) and black's five,
 // and a game in which white, having chosen black after the third stone,
 // uses up its last byo-yomi period. Boards, clocks and records are
-// compared at the end.
+// compared at the end. While white thinks over its colour, no program's
+// clock runs.
 
 #include "GamesFixture.h"
 
@@ -75,6 +76,34 @@ TEST_F(GomokuProgramsTest, BlacksFiveAfterTheOpeningWhileAWatcherLooksOn) {
     const qsizetype shown = watcher->boxes().size();
     ASSERT_TRUE(watcher->click(room, "Btn_RStudy"));
     EXPECT_EQ(watcher->boxes().size(), shown) << watcher->boxes().join('|').toStdString();
+}
+
+TEST_F(GomokuProgramsTest, NoClockRunsWhileWhiteChoosesItsColour) {
+    Program* a = open("demo", kGomoku);
+    Program* b = open("u1002", kGomoku);
+    Program* watcher = open("u1003", kGomoku);
+    ASSERT_TRUE(a && b && watcher);
+    Program* black = nullptr;
+    const qint32 room = pairOnce(*a, *b, kGomokuConditions, gomokuRule(600, 30, 3), &black);
+    ASSERT_GT(room, 0);
+    Program* white = black == a ? b : a;
+    ASSERT_TRUE(enter(*watcher, room));
+    const auto all = {black, white, watcher};
+    const auto clocksOf = [&](Program& p) { return clocks(p, room, kGomokuClocks).join('|').toStdString(); };
+
+    // White's question stays open while ten seconds pass everywhere.
+    white->call("hold", {{"text", kColourChoice}});
+    const qsizetype asked = white->boxes().size();
+    ASSERT_TRUE(move(*black, room, at(8, 8), all));
+    ASSERT_TRUE(move(*black, room, at(6, 7), all));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return white->boxes().size() > asked; }, kWaitMs));
+    const std::string asking = clocksOf(*white);
+    ASSERT_TRUE(advanceAll(all, 10000));
+    for (Program* p : all) EXPECT_EQ(clocksOf(*p), asking) << p->user().toStdString() << " while white chooses";
+    ASSERT_TRUE(white->call("release", {{"text", kColourChoice}, {"answer", kKeepWhite}}).value("ok").toBool());
+    ASSERT_TRUE(white->roomHas(room, [](const QJsonObject& r) { return r.value("ownTurn").toBool(); }));
+    ASSERT_TRUE(advanceAll(all, 3000));
+    for (Program* p : all) EXPECT_EQ(clocksOf(*p), clocksOf(*white)) << p->user().toStdString() << " once white chose";
 }
 
 TEST_F(GomokuProgramsTest, TheLastByoYomiPeriodRunsOutAfterTheSecondPlayerTookBlack) {
