@@ -67,6 +67,20 @@ TEST_F(CommunityProgramsTest, AGroupMailReachesTheMembersGroupBoxAndALostAnswerG
                         3 * kWaitMs));
 }
 
+// A member already online when the user logs in comes with the hall's whole
+// list of users, not a log-in of his own: the group page shows him online.
+TEST_F(CommunityProgramsTest, AMemberOnlineBeforeTheLoginShowsOnlineOnTheGroupPage) {
+    PeerGroups::Group& g = peer.relay()->groups().addGroup(500, QStringLiteral("星光棋社"), "demo");
+    g.members["u1002"] = {peer.relay()->nicknameOf("u1002"), 0, 4};
+    Program* b = open("u1002", kGo);
+    ASSERT_TRUE(b);
+    Program* a = open("demo", kGo);
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->waitFor({{"cmd", "groupState"}}, [](const QJsonObject& s) {
+        return s.value("online").toArray().contains(QJsonValue("u1002"));
+    })) << compact(a->call("groupState")).toStdString();
+}
+
 TEST_F(CommunityProgramsTest, TwoDonationsArePaidFromTheGiversCopperAtTheServer) {
     PeerGroups::Group& g = peer.relay()->groups().addGroup(500, QStringLiteral("星光棋社"), "u1002");
     g.members["demo"] = {QStringLiteral("demo"), 0, 4};
