@@ -272,13 +272,21 @@ QByteArray PeerHallLists::recordOf(const GameRoom& room) const {
     const qint32 game = room.game;
     net::SequenceBuilder record;
     record.integer(room.number).integer(kHallGameRoom).integer(qint32(room.members.size())).integer(game);
+    const auto inRoom = [&room](const QString& id) {
+        return std::any_of(room.members.begin(), room.members.end(), [&id](const RelayLink* l) { return l->userId() == id; });
+    };
     for (size_t seat = 0; seat < kPlayers; ++seat) {
-        const QString id = seat < room.members.size() ? room.members[seat]->userId() : QString();
+        // A seat shows its game's player while he stays in the room.
+        QString id;
+        if (!room.seats.empty())
+            id = seat < room.seats.size() && inRoom(room.seats[seat]) ? room.seats[seat] : QString();
+        else if (seat < room.members.size())
+            id = room.members[seat]->userId();
         record.string(id.isEmpty() ? QString() : nicknameOf(id))
             .string(id.isEmpty() ? QString() : levelOf(id, game))
             .integer(0);
     }
-    record.integer(room.members.size() >= kPlayers ? kPlaying : kWaiting)
+    record.integer(room.playing ? kPlaying : kWaiting)
         .string(room.note)
         .boolean(false)
         .integer(0)

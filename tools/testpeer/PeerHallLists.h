@@ -28,6 +28,10 @@ public:
         std::vector<RelayLink*> members;
         QString note;
         bool locked = false;
+        // The players of the running or last game, white (red) first; empty
+        // before the first game, when the seats go by arrival.
+        std::vector<QString> seats = {};
+        bool playing = false;
     };
 
     // Whether the online-user list (101) a client gets names only the users

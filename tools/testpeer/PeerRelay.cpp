@@ -39,7 +39,7 @@ constexpr size_t kPlayers = 2;
 constexpr qint32 kChatType = 2;
 constexpr qint32 kHallChat = -1;
 constexpr qint32 kGo = 0;
-
+constexpr qint32 kGomoku = 4;
 
 std::optional<qint32> roomOf(const TKXGONETSERObject* body, At at) {
     if (at == At::Body) return serInteger(body);
@@ -96,7 +96,9 @@ bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const
 void PeerRelay::refreshHall(const std::vector<RelayLink*>& links) {
     std::vector<PeerHallLists::GameRoom> listed;
     for (const auto& [number, room] : rooms_)
-        if (room.listed) listed.push_back({number, room.game, room.members, room.note, room.password.has_value()});
+        if (room.listed)
+            listed.push_back({number, room.game, room.members, room.note, room.password.has_value(), room.seats,
+                              room.playing});
     hall_.refresh(listed, links);
 }
 
@@ -146,10 +148,17 @@ PeerRelay::PeerRelay() {
 
 void PeerRelay::gameStarted(qint32 room, const QString& first, const QString& second) {
     roomBets_.gameStarted(room, first, second);
+    const auto it = rooms_.find(room);
+    if (it == rooms_.end()) return;
+    // The hall shows white (red) in the first seat: in Go and gomoku black moves first.
+    const bool blackFirst = it->second.game == kGo || it->second.game == kGomoku;
+    it->second.seats = blackFirst ? std::vector<QString>{second, first} : std::vector<QString>{first, second};
+    it->second.playing = true;
 }
 
 void PeerRelay::gameEnded(qint32 room, const QString& winner) {
     const auto it = rooms_.find(room);
+    if (it != rooms_.end()) it->second.playing = false;
     roomBets_.gameEnded(room, winner, it == rooms_.end() ? std::vector<RelayLink*>() : it->second.members);
 }
 

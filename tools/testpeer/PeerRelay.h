@@ -147,6 +147,8 @@ private:
         qint32 game = 0;                   // its game, as its path tells it
         QString note;                      // the creator's description
         std::optional<QString> password;   // a locked room's
+        std::vector<QString> seats;        // the last game's players, white (red) first
+        bool playing = false;              // a game runs
     };
     bool dispatch(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     bool forward(const RelayRow& row, RelayLink& from, const TKXGONETSERMessage& message,

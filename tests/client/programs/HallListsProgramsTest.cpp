@@ -1,13 +1,16 @@
 // The hall lists of real programs follow the rooms and users of the others:
 // a paired game appears in the other halls with its game, players and users, a
 // third program finds it there and watches it, and programs that quit leave
-// the user list, their room's count and, the last one out, the room list.
+// the user list, their room's count and, the last one out, the room list. The
+// halls seat a game's players by colour, never a watcher, and list a room
+// whose game ended as waiting.
 
 #include "GamesFixture.h"
 
 namespace programs {
 namespace {
 
+constexpr int kHallWaiting = 1;
 constexpr int kHallPlaying = 3;
 
 class HallListsProgramsTest : public GameProgramsTest {
@@ -72,6 +75,33 @@ TEST_F(HallListsProgramsTest, APairedGameIsListedFoundAndWatchedAndQuittingProgr
     ASSERT_TRUE(watcher->quit());
     ASSERT_TRUE(listsUser(*observer, "u1003", false));
     ASSERT_TRUE(shows(*observer, game, false));
+}
+
+TEST_F(HallListsProgramsTest, PlayersAreSeatedByColourAndAnEndedGameIsNoLongerPlaying) {
+    Program* a = open("demo", kChess);
+    Program* b = open("u1002", kChess);
+    Program* watcher = open("u1003", kChess);
+    Program* observer = open("u1001", kChess);
+    ASSERT_TRUE(a && b && watcher && observer);
+    // The proposer takes black.
+    Program* proposer = nullptr;
+    const qint32 game = pairOnce(*a, *b, QStringLiteral("TDlgICGmConsult"),
+                                 {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 2}}, &proposer);
+    ASSERT_GT(game, 0);
+    Program* black = proposer;
+    Program* white = proposer == a ? b : a;
+    const auto nick = [&](Program& p) { return QString::fromLatin1(&p == a ? "Demo" : "Ruoshui"); };
+    const auto row = [&](int status, int users) {
+        return QJsonObject{{"game", kChess}, {"status", status}, {"users", users}, {"first", nick(*white)},
+                           {"second", nick(*black)}};
+    };
+    ASSERT_TRUE(shows(*observer, game, row(kHallPlaying, 2)));
+    ASSERT_TRUE(enter(*watcher, game));
+    ASSERT_TRUE(shows(*observer, game, row(kHallPlaying, 3))) << "the watcher takes no seat";
+
+    ASSERT_TRUE(black->click(game, "Btn_ToLoss"));
+    ASSERT_TRUE(allOver(game, {a, b, watcher}));
+    EXPECT_TRUE(shows(*observer, game, row(kHallWaiting, 3))) << "the game is over";
 }
 
 }  // namespace
