@@ -6,6 +6,7 @@
 #include "CZKMFormCChsGame.h"
 #include "CZKMFormGoGame.h"
 #include "CZKMFormRooms.h"
+#include "UserRecordLists.h"
 #include "client/dlgfrms/DialogAccess.h"
 #include "client/dlgfrms/TZKMDlgMnger.h"
 
@@ -112,17 +113,9 @@ void TZKMFormCChsRecords::dotrs_ReqUserQPInfo(const QString& qpnum) {
     if (TKXCChsTrsBean* h = handler()) h->dts_CChsAppUserQPInfo(qpnum);
 }
 
-// A list opened anew (hidden) starts empty; pages while it is shown are added.
 void TZKMFormCChsRecords::rec_UserQPList(const QList<cchess::KXCChsQPList_Info>& list) {
-    if (list.isEmpty()) {
-        game_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("MSG_NOQPLISTINFO")));
-        return;
-    }
-    cchess::TDlgCChsUsQPList& dlg = USCCHS_QPDLG();
-    const bool hidden = dlg.isHidden();
-    if (hidden) dlg.clr_allList();
-    dlg.add_SgfListInToLv(list);
-    if (hidden) form_.dialogs().showDlg_InCenter(dlg);
+    userrecords::showPage(form_, USCCHS_QPDLG(), list.isEmpty(),
+                          [&](cchess::TDlgCChsUsQPList& dlg) { dlg.add_SgfListInToLv(list); });
 }
 
 // The record opens in a new study window that gives the list back when it closes.
@@ -133,9 +126,7 @@ void TZKMFormCChsRecords::rec_UserQPInfo(const QString& qpinfo) {
     list.hide();
 }
 
-void TZKMFormCChsRecords::userQPListClosed() {
-    if (QWidget* info = form_.dialogs().ZKMDlg_Mnger.get_Dlg(DLGTP_UserInfo)) info->show();
-}
+void TZKMFormCChsRecords::userQPListClosed() { userrecords::showUserInfoAgain(form_); }
 
 // ---- the room's services
 

@@ -60,8 +60,10 @@ QString TZKMFormGoRecords::text(const char* key) const { return form_.langTexts(
 TZKMFormGoRecords::TZKMFormGoRecords(TZKMForm& form)
     : form_(form),
       requests_(std::make_unique<TKXGoRecordRequests>(form.trsRoot())),
+      userRecords_(std::make_unique<TZKMFormGoUserRecords>(form, *requests_)),
       access_(std::make_unique<TKXRecordAccessRequests>(form.trsRoot())) {
     router_.setListTarget(this);
+    router_.setUserTarget(userRecords_.get());
     router_.setTeacherRoom([this](qint32 rmid) {
         TFrameSchoolRoom* room = teacherRoom();
         return room && room->get_RoomNum() == rmid ? room : nullptr;

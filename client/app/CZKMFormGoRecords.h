@@ -12,6 +12,7 @@
 #include "client/go/records/CFrameRecordLookOn.h"
 #include "client/go/records/CFrameSGFMaker.h"
 #include "client/go/records/TKXGoRecordRouter.h"
+#include "CZKMFormGoUserRecords.h"
 #include "client/protocol/RecordAccessMessages.h"
 
 #include <QObject>
@@ -41,6 +42,8 @@ public:
     std::unique_ptr<TKXGoFrameInterface> crt_SGFMakerRoom();
     TKXGoRecordTarget& target() { return router_; }
     TKXRecordAccessTarget& accessTarget() { return *this; }
+    // A user's records, asked for from the user information dialog.
+    TZKMFormGoUserRecords& userRecords() { return *userRecords_; }
 
     // ---- the server's list dialogs, made on first use and kept until the
     // main window frees its dialogs
@@ -130,6 +133,7 @@ private:
     TZKMForm& form_;
     std::unique_ptr<TKXGoRecordRequests> requests_;
     TKXGoRecordRouter router_;
+    std::unique_ptr<TZKMFormGoUserRecords> userRecords_;
     std::unique_ptr<TKXGoShowServices> services_;
     std::unique_ptr<TKXRecordAccessRequests> access_;
     std::unique_ptr<TDialogServSGF> dlg_servsgf_;

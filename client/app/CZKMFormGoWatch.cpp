@@ -257,6 +257,13 @@ void TZKMFormGoWatch::toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 roomi
     show_LookOn();
 }
 
+void TZKMFormGoWatch::toShowStudyDlgOwned_Go(const QString& sgf, QWidget& owner) {
+    TDialogGameLookOn& window = new_LookOn(-1, 0, true);
+    window.ownerdlg = &owner;
+    window.ini_StonesInfo(sgf, true);
+    show_LookOn();
+}
+
 TKXGoWatchFollower* TZKMFormGoWatch::watchFollower(qint32 roomid, qint32 gameNo) const {
     if (!lookOn_ || lookOn_->room_num != roomid || lookOn_->game_num != gameNo || !lookOn_->isVisible())
         return nullptr;

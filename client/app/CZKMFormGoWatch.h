@@ -23,6 +23,9 @@ public:
     void toShowStudyDlg_Go(const QString& sgf, qint32 roomid, qint32 gameNo, bool candgm);
     // The watching window on a diagram posted into a room.
     void toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool candgm);
+    // A user's record from a record list, of no room; closing the window
+    // gives the list back.
+    void toShowStudyDlgOwned_Go(const QString& sgf, QWidget& owner);
     // The window when it follows game gameNo of the room and is shown.
     TKXGoWatchFollower* watchFollower(qint32 roomid, qint32 gameNo) const;
     // Window message 2028: the window's count pane follows a mark.

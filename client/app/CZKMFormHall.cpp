@@ -8,6 +8,7 @@
 #include "CZKMFormPDRecords.h"
 #include "CZKMFormWebBroadcast.h"
 #include "CZKMFormGoContest.h"
+#include "CZKMFormGoRecords.h"
 
 #include "client/protocol/CKXGnrlTrsBean.h"
 
@@ -151,8 +152,9 @@ void TZKMFormHall::dotrs_ReqUserInfo(const QString& usid, qint32 opemark, bool i
     form_.dotrs_ReqUserInfo(usid, opemark, isusid);
 }
 
-// Record lists come with the record rooms.
-void TZKMFormHall::dotrs_ReqUserSGFListSingle(const QString&, const QString&, qint32) {}
+void TZKMFormHall::dotrs_ReqUserSGFListSingle(const QString& usid, const QString& usnick, qint32 page) {
+    form_.goRecords().userRecords().dotrs_ReqUserSGFListSingle(usid, usnick, page);
+}
 
 void TZKMFormHall::dotrs_ReqAddUserToSAct(qint32 ustype, const QString& usid) {
     form_.dotrs_ReqAddUserToSAct(ustype, usid);

@@ -6,6 +6,7 @@
 #include "CZKMFormIChsGame.h"
 #include "CZKMFormIChsLessons.h"
 #include "CZKMFormRooms.h"
+#include "UserRecordLists.h"
 #include "client/dlgfrms/DialogAccess.h"
 #include "client/dlgfrms/TZKMDlgMnger.h"
 
@@ -52,17 +53,9 @@ void TZKMFormIChsRecords::dotrs_ReqUserQPInfo(const QString& qpnum) {
     if (TKXIChsTrsBean* h = handler()) h->dts_IChsAppUserQPInfo(qpnum);
 }
 
-// A list opened anew (hidden) starts empty; pages while it is shown are added.
 void TZKMFormIChsRecords::dts_IChsRspUserQPList(const QList<ichess::KXIChsQPList_Info>& list) {
-    if (list.isEmpty()) {
-        form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("MSG_NOQPLISTINFO")));
-        return;
-    }
-    ichess::TDlgIChsUsQPList& dlg = USICHS_QPDLG();
-    const bool hidden = dlg.isHidden();
-    if (hidden) dlg.clr_allList();
-    dlg.add_SgfListInToLv(list);
-    if (hidden) form_.dialogs().showDlg_InCenter(dlg);
+    userrecords::showPage(form_, USICHS_QPDLG(), list.isEmpty(),
+                          [&](ichess::TDlgIChsUsQPList& dlg) { dlg.add_SgfListInToLv(list); });
 }
 
 // The record opens in the study window, which gives the list back when it
@@ -73,9 +66,7 @@ void TZKMFormIChsRecords::dts_IChsRspUserQPInfo(const QString& sgfinfo) {
     if (form_.ichsGame().toShowStudyDlgOwned_IC(sgfinfo, list)) list.hide();
 }
 
-void TZKMFormIChsRecords::userQPListClosed() {
-    if (QWidget* info = form_.dialogs().ZKMDlg_Mnger.get_Dlg(DLGTP_UserInfo)) info->show();
-}
+void TZKMFormIChsRecords::userQPListClosed() { userrecords::showUserInfoAgain(form_); }
 
 // ---- the record-viewing room
 

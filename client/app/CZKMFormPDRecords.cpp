@@ -9,6 +9,7 @@
 #include "CZKMFormGoWatch.h"
 #include "CZKMFormPDGame.h"
 #include "CZKMFormRooms.h"
+#include "UserRecordLists.h"
 #include "client/dlgfrms/DialogAccess.h"
 #include "client/dlgfrms/TZKMDlgMnger.h"
 #include "TZKMFormHosts.h"
@@ -138,9 +139,7 @@ QString TZKMFormPDRecords::onlineNick(const QString& usid) const {
     return user ? user->user_nickname : QString();
 }
 
-void TZKMFormPDRecords::listClosed() {
-    if (QWidget* info = form_.dialogs().ZKMDlg_Mnger.get_Dlg(DLGTP_UserInfo)) info->show();
-}
+void TZKMFormPDRecords::listClosed() { userrecords::showUserInfoAgain(form_); }
 
 QString TZKMFormPDRecords::selfUserId() const { return form_.USER_INFO ? form_.USER_INFO->user_id : QString(); }
 

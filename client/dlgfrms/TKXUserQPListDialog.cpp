@@ -14,7 +14,7 @@ TKXUserQPListDialog::TKXUserQPListDialog(const TKXUiContext& ctx, TKXQueryBoxes&
     : TKXDlgRpSkinIntface(ctx, boxes, parent), host_(host), model_(new TKXQPListModel(columns.headers, this)) {
     setS_Title(ctx.text("CAP_SRVSGF"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    resize(820, 460);
+    resize(860, 460);
     LstVw_UserSGF = new QTreeView(Panel_SPF_ContBase);
     LstVw_UserSGF->setObjectName(QStringLiteral("LstVw_UserSGF"));
     LstVw_UserSGF->setRootIsDecorated(false);

@@ -5,6 +5,7 @@
 #include "TKXGoPlayTexts.h"
 
 #include "client/dlgfrms/KeptDialogs.h"
+#include "client/dlgfrms/TKXUserQPListDialog.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/ModelValues.h"
 #include "platform/LanguageTexts.h"
@@ -83,6 +84,12 @@ TDialogGameLookOn::TDialogGameLookOn(TKXGoResourceMIX& resmix, const TKXGoShowSe
 }
 
 TDialogGameLookOn::~TDialogGameLookOn() = default;
+
+void TDialogGameLookOn::closeEvent(QCloseEvent* event) {
+    if (QWidget* owner = ownerdlg) TKXUserQPListDialog::giveBack(*owner);
+    ownerdlg = nullptr;
+    TXPanelSkinForm::closeEvent(event);
+}
 
 QString TDialogGameLookOn::text(const char* key) const { return lang_.text(QLatin1String(key)); }
 

@@ -13,6 +13,8 @@
 
 #include "client/dlgfrms/CXPanelSkinForm.h"
 
+#include <QPointer>
+
 #include <memory>
 
 class QCheckBox;
@@ -82,6 +84,9 @@ public:
     TKXGoLookOnStudyMng& board() { return *Mng_LookOn; }
     qint32 room_num = -1;
     qint32 game_num = -1;
+    // The record list the window was opened from: shown again, its list
+    // enabled, when the window closes.
+    QPointer<QWidget> ownerdlg;
     bool Is_CanDgmToRm = true;
     bool Is_HsRgt = false;
     qint32 Cut_RgtIdx = -1;
@@ -120,6 +125,9 @@ public:
     QAction* PMenu_ToRoom;
     QAction* PMenu_ToHall;
     QAction* PMenu_ToGroup;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QString text(const char* key) const;

@@ -134,7 +134,7 @@ bool PeerRecords::answerGames(qint32 op, const QByteArray& bytes, const Ops& ops
     if (!known) return false;
     const SerObjectPtr value = TKXGONETSERCodeUtils::decodeSEROBJ(bytes);
     BodyReader r(value.get());
-    auto send = [this](qint32 reply, SerObjectPtr body) { peer_.sendOnNormal(TKXGONETUtils::crt_Msg(1, reply, std::move(body))); };
+    auto send = [this](qint32 reply, SerObjectPtr body) { peer_.reply(TKXGONETUtils::crt_Msg(1, reply, std::move(body))); };
     if (op == ops.userList) {
         const QString usid = r.string(0);
         const qint32 pg = r.integer(1);
@@ -199,7 +199,7 @@ bool PeerRecords::answerShared(qint32 op, const QByteArray& bytes) {
     if (op != 170 && op != 172 && !lessonOp && op != 190) return false;
     const SerObjectPtr value = TKXGONETSERCodeUtils::decodeSEROBJ(bytes);
     BodyReader r(value.get());
-    auto send = [this](qint32 reply, SerObjectPtr body) { peer_.sendOnNormal(TKXGONETUtils::crt_Msg(1, reply, std::move(body))); };
+    auto send = [this](qint32 reply, SerObjectPtr body) { peer_.reply(TKXGONETUtils::crt_Msg(1, reply, std::move(body))); };
     const std::vector<Shared>& items = ichs ? ichsLessons : cchs ? cchsLessons : lessonOp ? lessons : units;
     if (op == 190) {
         const qint32 kind = r.integer(0), game = r.integer(1);

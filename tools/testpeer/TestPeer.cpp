@@ -116,7 +116,9 @@ void TestPeer::handleFrame(Connection& connection, const TKXGONETSERMessage& mes
     const qint32 op = message.get_Head_Operation();
     received_.push_back({connection.port(), message.get_Msg_Type(), op,
                          message.MSG_Body ? message.MSG_Body->get_Encoded() : QByteArray()});
+    reporting_ = &connection;
     emit frameReceived(received_.back());
+    reporting_ = nullptr;
     const std::optional<qint32> answered =
         relay_ && connection.port() == PeerPort::Normal ? relay_->scriptOp(connection, message) : op;
     const bool relayed =
@@ -252,6 +254,13 @@ int TestPeer::connectionCount(PeerPort port) const {
 
 int TestPeer::openConnections() const {
     return int(std::count_if(connections_.begin(), connections_.end(), [](const auto& c) { return c->isOpen(); }));
+}
+
+bool TestPeer::reply(const QByteArray& frame) {
+    if (!reporting_) return sendOnNormal(frame);
+    if (!reporting_->isOpen()) return false;
+    reporting_->send(frame);
+    return true;
 }
 
 bool TestPeer::sendOnNormal(const QByteArray& frame) {

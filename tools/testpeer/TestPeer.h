@@ -54,6 +54,9 @@ public:
 
     // Sends a frame on the last normal connection; false when there is none.
     bool sendOnNormal(const QByteArray& frame);
+    // Answers the frame being reported by frameReceived on the connection it
+    // came by (outside a report: the last normal connection).
+    bool reply(const QByteArray& frame);
 
     // Relay mode (on by a script's "relay" line): the rooms and members it keeps.
     bool isRelaying() const { return relay_ != nullptr; }
@@ -88,6 +91,7 @@ private:
     std::vector<std::vector<size_t>> expectations_;
     std::vector<std::unique_ptr<Connection>> connections_;
     Connection* lastNormal_ = nullptr;
+    Connection* reporting_ = nullptr;  // the connection of the frame being reported
     QHostAddress clientUdpAddress_;
     quint16 clientUdpPort_ = 0;
     std::map<QString, std::pair<QHostAddress, quint16>> udpOfUser_;

@@ -22,13 +22,14 @@ QStringList sgfHeaders(const platform::LanguageTexts& lang) {
     return texts(lang, {"CAP_SGFID", "CAP_SGFDATE", "GAME_WHITE", "USER_LEVEL", "GAME_BLACK", "USER_LEVEL",
                         "CAP_SGFTYPE", "CAP_SGFMODE", "CAP_SGFRESULT", "CAP_SGFCOUNT"});
 }
-QList<int> sgfWidths() { return {1, 55, 135, 90, 45, 90, 45, 90, 45, 100, 45}; }
+// The level columns are wide enough for "业余1段" and "职业9段".
+QList<int> sgfWidths() { return {1, 55, 135, 90, 62, 90, 62, 90, 45, 100, 45}; }
 
 QStringList gameHeaders(const platform::LanguageTexts& lang) {
     return texts(lang, {"CAP_SGFID", "CAP_SGFDATE", "VRGM_NAME", "CAP_WHITE", "USER_LEVEL", "CAP_BLACK", "USER_LEVEL",
                         "CAP_SGFRESULT", "CAP_SGFCOUNT"});
 }
-QList<int> gameWidths() { return {1, 55, 135, 160, 90, 45, 90, 45, 90, 45}; }
+QList<int> gameWidths() { return {1, 55, 135, 160, 90, 62, 90, 62, 90, 45}; }
 
 QColor resultColour(const QString& result, const QString& bkuserid, const QString& refUserId) {
     return TKXQPListModel::outcomeColour(TKXGoSGFInfo::get_GMBKResultInteger(result), bkuserid, refUserId);

@@ -1,7 +1,8 @@
 #pragma once
 
 // Hands the record answers to the window that asked: answers for the
-// record viewing room (-102) to that room, the others to the main window's
+// record viewing room (-102) to that room, a user's record list and records
+// to the main window's user record list, the others to the main window's
 // record dialog. Answers whose window is not open are dropped.
 
 #include "TKXGoSrvListTarget.h"
@@ -17,6 +18,14 @@ class TFMGOQPPc;
 class TFrameSGFMaker;
 class TFrameSchoolRoom;
 
+// Where a user's record list pages and records go.
+class TKXGoUserSGFTarget {
+public:
+    virtual ~TKXGoUserSGFTarget() = default;
+    virtual void dotrs_GetRspUserSGFListSingle(const GoSgfList& sgflist) = 0;
+    virtual void dotrs_GetRspUserSGFInfoSingle(const QString& sgfinfo) = 0;
+};
+
 class TKXGoRecordRouter final : public TKXGoRecordTarget {
 public:
     void setViewRoom(TFMGOQPPc* room);
@@ -28,8 +37,14 @@ public:
     // is loaded only when it parses.
     void setTeacherRoom(std::function<TFrameSchoolRoom*(qint32 rmid)> find) { teacherRoom_ = std::move(find); }
 
-    void dotrs_GetRspUserSGFListSingle(const GoSgfList&) override {}
-    void dotrs_GetRspUserSGFInfoSingle(const QString&) override {}
+    void setUserTarget(TKXGoUserSGFTarget* target) { user_ = target; }
+
+    void dotrs_GetRspUserSGFListSingle(const GoSgfList& l) override {
+        if (user_) user_->dotrs_GetRspUserSGFListSingle(l);
+    }
+    void dotrs_GetRspUserSGFInfoSingle(const QString& s) override {
+        if (user_) user_->dotrs_GetRspUserSGFInfoSingle(s);
+    }
     void dts_GOSclRspQPLIST(const QString& usid, qint32 rmid, const GoSgfList& sgflist) override;
     void dts_GOSclRspQPINFO(qint32 rmid, const QString& qpinfo) override;
     void dts_GORspVRGmQPList(qint32 rmid, const GoVRGmQPList& list) override;
@@ -67,5 +82,6 @@ private:
     QPointer<TDialogServSGF> dialog_;
     QPointer<TFrameSGFMaker> maker_;
     TKXGoSrvListTarget* lists_ = nullptr;
+    TKXGoUserSGFTarget* user_ = nullptr;
     std::function<TFrameSchoolRoom*(qint32)> teacherRoom_;
 };

@@ -353,6 +353,7 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
          }},
         {"cchsStudyFile", [this](const QJsonObject& c) { return cchessStudyFile(form_, c.value("file").toString()); }},
         {"cchsStudy", [](const QJsonObject&) { return cchessStudy(); }},
+        {"goStudy", [](const QJsonObject&) { return goStudy(); }},
         {"fullScreen", [this](const QJsonObject&) { return QJsonObject{{"ok", true}, {"on", form_.isFullScreenMode()}}; }},
         // The rule parameter that shows watchers the commentator's board.
         {"bocRule",

@@ -32,6 +32,8 @@ public:
 };
 
 std::unique_ptr<HostGame> goHostGame();
+// The Go watching window shown: its board, moves and room.
+QJsonObject goStudy();
 std::unique_ptr<HostGame> cchessHostGame();
 // A Chinese chess record file opened in the study window as the user opens
 // one: its moves, names and the board it ends on; failed when unreadable.

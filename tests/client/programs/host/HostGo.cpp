@@ -2,6 +2,9 @@
 
 #include "HostGame.h"
 
+#include <QApplication>
+
+#include "client/go/CDialogGameLookOn.h"
 #include "client/go/CFramePlayGoRoom.h"
 #include "client/go/CKXGoShowLayerCtrl.h"
 
@@ -58,6 +61,21 @@ public:
 };
 
 }  // namespace
+
+QJsonObject goStudy() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* study = qobject_cast<TDialogGameLookOn*>(w);
+        if (!study || !study->isVisible()) continue;
+        const TKXGoBoard& board = study->board().Logic_Board();
+        const int size = board.board_road();
+        const QString text = boardText(size, size, [&](int x, int y) {
+            const int colour = board.get_StoneColor(x, y);
+            return colour == 1 ? QLatin1Char('X') : colour == 2 ? QLatin1Char('O') : QLatin1Char('.');
+        });
+        return {{"ok", true}, {"board", text}, {"moves", int(board.play_history().stone_id.size())}, {"room", study->room_num}};
+    }
+    return {{"ok", false}, {"error", QStringLiteral("no study window")}};
+}
 
 std::unique_ptr<HostGame> goHostGame() { return std::make_unique<HostGo>(); }
 
