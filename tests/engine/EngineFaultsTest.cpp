@@ -1,7 +1,7 @@
 // Faults a client meets through the exports: each estimate judges its own
-// position, an estimate leaves the move record alone, the rules board always
-// takes a stone, and a long sequence of moves grows the move list
-// geometrically.
+// position, an estimate or a suggestion leaves the move record alone, the
+// rules board always takes a stone, and a long sequence of moves grows the
+// move list geometrically.
 
 #include "NuvradLibrary.h"
 
@@ -199,6 +199,35 @@ TEST(EngineRecordTest, EstimatesBetweenMovesAndTakeBacksLeaveTheRecordAndBothBoa
                 ASSERT_EQ(judged.CalcTerritory(values.data()), 1);
             ASSERT_EQ(recordAndBoards(judged), recordAndBoards(plain))
                 << "level " << level << ", call " << i;
+        }
+    }
+}
+
+// The same for the move choice: a suggestion judges the position as an
+// estimate does and plays nothing.
+TEST(EngineRecordTest, SuggestionsBetweenMovesAndTakeBacksLeaveTheRecordAndBothBoards)
+{
+    const std::vector<std::array<int, 3>> moves{{7, 2, 1}, {6, 3, 1}, {10, 4, 1}, {11, 3, 2}, {12, 1, 2}, {13, 1, 1}};
+    for (int level = -1; level <= 4; ++level) {
+        nuvrad::NuvradEngine suggested;
+        nuvrad::NuvradEngine plain;
+        std::int32_t count = 0;
+        std::array<std::int16_t, 361> points{};
+        for (nuvrad::NuvradEngine* engine : {&suggested, &plain}) {
+            ASSERT_EQ(engine->FirstInitial(), 1);
+            if (level >= 0) {
+                ASSERT_EQ(engine->SetLevel(static_cast<std::uint32_t>(level)), 1);
+            }
+            ASSERT_EQ(engine->NewEvent(13), 1);
+            for (const auto& [x, y, colour] : moves)
+                ASSERT_EQ(engine->SetMove(xy(x, y), colour, &count, points.data()), 1);
+        }
+        for (int round = 0; round < 2; ++round) {
+            suggested.think().Suggest(2 - round);
+            ASSERT_EQ(recordAndBoards(suggested), recordAndBoards(plain)) << "level " << level << ", round " << round;
+            for (nuvrad::NuvradEngine* engine : {&suggested, &plain})
+                ASSERT_EQ(engine->UnMove(&count, points.data()), 1);
+            ASSERT_EQ(recordAndBoards(suggested), recordAndBoards(plain)) << "level " << level << ", round " << round;
         }
     }
 }
