@@ -22,6 +22,7 @@
 #include "client/model/TKXGoRoomInfo.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXGoResourceMIX.h"
+#include "client/res/TKXResourceLibrary.h"
 #include "client/res/TKXResourcePictures.h"
 
 #include <QPixmap>
@@ -32,6 +33,8 @@ namespace {
 constexpr int kIconSize = 18;
 // Group logo n is user-list icon 399 + n.
 constexpr qsizetype kFirstGroupLogoIcon = 400;
+// The service's logo among the program's own resources (RCDATA, a PNG).
+constexpr int kHallLogoPng = 6080;
 
 QImage iconOf(const QImage& picture) {
     return respic::autoTransparent(picture).scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio,
@@ -91,8 +94,15 @@ QString TZKMFormHall::contestGameLine(const QString& gameId) const {
 
 QImage TZKMFormHall::skinBackground() const { return form_.uiContext().skin; }
 
-// The resources carry no logo picture for the hall's top bar.
-QImage TZKMFormHall::logoPicture() const { return {}; }
+// The logo of the hall's top bar is a picture of the program's own
+// resources; without it (or when the entry is no picture) the bar has none.
+QImage TZKMFormHall::logoPicture() const {
+    if (!form_.RES_MIX) return {};
+    const TKXResourceLibrary own(form_.RES_MIX->file_path, QStringLiteral("MBNQ"));
+    QImage logo;
+    if (const std::optional<QByteArray> bytes = own.rcData(kHallLogoPng)) logo.loadFromData(*bytes);
+    return logo;
+}
 
 // Room tabs come with the rooms.
 bool TZKMFormHall::hasRoomFrame(qint32 rmid) const {

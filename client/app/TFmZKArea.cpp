@@ -759,14 +759,16 @@ void TFmZKArea::rec_AppDBScrCnt_Ok(qint32 chstype, const TKXZKCntMoney& money, b
     zkmny_RefreshSelf(money.gdmny, money.svmny, money.cpmny);
     if (issyssdmny)
         notice(form_.webMsgUtil().getPtpScrCntHtmlStr_SDMNY(0, 0, sysallsdct, sysnowsdct, -1, 2), false);
-    rec_AppDBScrCnt_Ok(chstype);
+    doubleState(chstype) = 1;
     if (!issyssdmny)
         notice(form_.webMsgUtil().getPtpDBScrCntHtmlStr(gameCaption(chstype), text("ZKCNT_DBUSSCR"), money.cntmny,
                                                         moneyCaption(money.mnytype)),
                false);
 }
 
+// The short answers of free entries carry no money: a plain notice.
 void TFmZKArea::rec_AppDBScrCnt_Ok(qint32 chstype) {
+    notice(form_.webMsgUtil().getCntRgsHtmlStr_Nt(get_ChessTypeCaption(chstype, false), text("ZKCNT_DBUSSCR")), false);
     doubleState(chstype) = 1;
 }
 
@@ -774,10 +776,12 @@ void TFmZKArea::rec_AppDBScrCntError(qint32, qint32 errcode) { showError(errcode
 
 void TFmZKArea::rec_CancelDBScrCnt_Ok(qint32 chstype, const TKXZKCntMoney& money) {
     zkmny_RefreshSelf(money.gdmny, money.svmny, money.cpmny);
-    rec_CancelDBScrCnt_Ok(chstype);
+    doubleState(chstype) = 0;
 }
 
 void TFmZKArea::rec_CancelDBScrCnt_Ok(qint32 chstype) {
+    notice(form_.webMsgUtil().getCntCnlRgsHtmlStr_Nt(get_ChessTypeCaption(chstype, false), text("ZKCNT_DBUSSCR")),
+           false);
     doubleState(chstype) = 0;
 }
 
@@ -805,7 +809,7 @@ void TFmZKArea::rec_SelfDBScrCntOver(const TKXZKDBScrGmOver& o) {
     const QString selfid = self() ? self()->user_id : QString();
     if (game && !selfid.isEmpty() && (game->zkgm_fstusid == selfid || game->zkgm_sctusid == selfid) &&
         isDoubleGame(type))
-        rec_CancelDBScrCnt_Ok(type);
+        doubleState(type) = 0;
     ZKCnt_Mng.del_OneContestInfo(o.cntseqid);
     zkmny_RefreshSelf(o.money.gdmny, o.money.svmny, o.money.cpmny);
     QString moneyText;

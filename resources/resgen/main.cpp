@@ -201,6 +201,22 @@ void buildKXGOBN(Library& lib)
     lib.bitmap(14402, buttonFace(90, 26, 170).convertToFormat(QImage::Format_RGB32));
 }
 
+// The service's name as the logo of the hall's top bar.
+QImage hallLogo()
+{
+    QImage image(100, 26, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(20);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(30, 70, 140));
+    painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("弈林棋苑"));
+    return image;
+}
+
 void buildOwn(Library& lib)
 {
     for (int kind = 0; kind < 3; ++kind)
@@ -209,6 +225,7 @@ void buildOwn(Library& lib)
     for (int k = 0; k < 5; ++k)
         lib.png(6060 + k, buttonFace(90, 26, 180 + (k > 2 ? k : 0), states[k]));
     lib.bitmap(6070, strip(18, 13, 13, 900));  // the main window's room tab images
+    lib.png(6080, hallLogo());
 }
 
 void buildKXGOS(Library& lib)

@@ -67,10 +67,15 @@ void PeerDoubleScore::apply(RelayLink& from, qint32 game, const std::vector<Rela
 }
 
 void PeerDoubleScore::cancel(RelayLink& from, qint32 game) {
-    if (!registered_.take(game, from.userId())) {
-        send(&from, kOpCancelRefused, net::SequenceBuilder().integer(game).integer(kNotRegistered).build());
-        return;
+    const auto refuse = [&](qint32 code) {
+        send(&from, kOpCancelRefused, net::SequenceBuilder().integer(game).integer(code).build());
+    };
+    if (const auto asked = cancelRefusals_.find(from.userId()); asked != cancelRefusals_.end()) {
+        const qint32 code = asked->second;
+        cancelRefusals_.erase(asked);
+        return refuse(code);
     }
+    if (!registered_.take(game, from.userId())) return refuse(kNotRegistered);
     if (free_) {
         send(&from, kOpCancelledShort, std::make_unique<TKXGONETSERIntegerObject>(game));
         return;

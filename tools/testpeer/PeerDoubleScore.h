@@ -4,13 +4,13 @@
 // Go, Chinese chess or international chess (3650) and pays the fee from his
 // copper, answered with the new balance (3651) or refused (3652); while he
 // waits he may cancel (3653), which gives the fee back (3654) or is refused
-// (3655). With free entries the short answers (3660, 3661) come instead and
-// no money moves. Two users registered for one game are paired: all clients
-// learn the game (3656), and the contest game relay puts it on in a room of
-// its own. When it ends all clients learn its status (3557), each player
-// his own result and money (3657), and all that the contest is over (3658).
-// A game the managers declare void ends with the own result 5 and the fees
-// paid back.
+// (3655: not registered, or a refusal a test asked for). With free entries
+// the short answers (3660, 3661) come instead and no money moves. Two users
+// registered for one game are paired: all clients learn the game (3656),
+// and the contest game relay puts it on in a room of its own. When it ends
+// all clients learn its status (3557), each player his own result and
+// money (3657), and all that the contest is over (3658). A game the
+// managers declare void ends with the own result 5 and the fees paid back.
 
 #include "CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
@@ -49,6 +49,8 @@ public:
 
     // The next registration of userId is refused with code.
     void refuseNext(const QString& userId, qint32 code) { registered_.refuseNext(userId, code); }
+    // The next cancel of userId is refused with code; he stays registered.
+    void refuseNextCancel(const QString& userId, qint32 code) { cancelRefusals_[userId] = code; }
     // Entries cost nothing and are answered with the short forms.
     void setFreeEntries(bool free) { free_ = free; }
 
@@ -81,6 +83,7 @@ private:
     SetCopper setCopper_;
     bool free_ = false;
     peergames::Waiting registered_{kGames};
+    std::map<QString, qint32> cancelRefusals_;
     std::map<qint32, Played> rooms_;
     qint32 nextRoom_ = kFirstRoom;
     qint32 nextContest_ = 1;
