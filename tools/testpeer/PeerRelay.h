@@ -127,6 +127,7 @@ public:
     // The user-created contests.
     PeerUserContests& userContests() { return userContests_; }
     PeerEconomy& economy() { return economy_; }
+    PeerRoomBets& roomBets() { return roomBets_; }
     PeerRewardRooms& rewardRooms() { return rewardRooms_; }
     PeerProfiles& profiles() { return profiles_; }
     // The operation whose script answer a frame from the link gets; none
