@@ -35,9 +35,12 @@ protected:
             return c.value("doubleStates").toArray().at(GetParam().kind).toInt() == state;
         }, kWaitMs);
     }
+    // Registered, or already paired.
     static bool register_(Program& p) {
         return p.call("click", {{"name", GetParam().button}, {"hidden", true}}).value("ok").toBool() &&
-               doubleStateIs(p, 1);
+               p.waitFor({{"cmd", "contest"}}, [](const QJsonObject& c) {
+                   return c.value("doubleStates").toArray().at(GetParam().kind).toInt() >= 1;
+               }, kWaitMs);
     }
     // The game of the room runs in p (a Go contest room answers through the contest area).
     static bool playing(Program& p) {

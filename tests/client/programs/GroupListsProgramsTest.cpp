@@ -20,6 +20,8 @@ protected:
 };
 
 TEST_F(GroupListsProgramsTest, TheOnlineListAfterTheOwnGroupShowsTheListedMembersOnline) {
+    // The server's lists carry the members' group; the own group comes first.
+    peer.relay()->listGroups();
     groups().setOwnGroupFirst(true);
     PeerGroups::Group& g = groups().addGroup(kGroup, kGroupName, "demo");
     // u1002 is in the hall's online list, u1007 is not.
@@ -35,14 +37,8 @@ TEST_F(GroupListsProgramsTest, TheOnlineListAfterTheOwnGroupShowsTheListedMember
 }
 
 TEST_F(GroupListsProgramsTest, TheDirectoryNamesTheGroupAndGivesTheLogoOfAListedMember) {
-    // The hall lists u1002 as a member (group type 4) of the group.
-    QString script = QString::fromUtf8(testsupport::readFile(testsupport::sourceDir() + "/tools/testpeer/hall.peer"));
-    script.replace(QStringLiteral("send 0 1 [i:0,i:0,i:0,s:demo]"), QStringLiteral("send 0 1 [i:0,i:0,i:0,s:$USERID]"));
-    const QString u1002 = QStringLiteral("i:3,i:0,i:0,i:86,i:0,s:12");
-    ASSERT_EQ(script.count(u1002), 1);
-    script.replace(u1002, QStringLiteral("i:3,i:0,i:4,i:86,i:%1,s:12").arg(kGroup));
-    QString error;
-    ASSERT_TRUE(peer.loadScript(QStringLiteral("relay\n") + script, &error)) << error.toStdString();
+    // The hall lists u1002 as a member of the group.
+    peer.relay()->listGroups();
     constexpr qint32 kLogo = 3;
     PeerGroups::Group& g = groups().addGroup(kGroup, kGroupName, "u1001");
     g.logo = kLogo;
