@@ -127,7 +127,7 @@ qint32 PeerEconomy::itemsOf(const QString& userId, qint32 itemId) const {
 }
 
 bool PeerEconomy::handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
-    if (from.userId().isEmpty()) return false;
+    if (from.userId().isEmpty()) return control(message, links);
     switch (message.get_Head_Operation()) {
         case kOpUserHold: balances(from); return true;
         case kOpCatalogue: catalogue(from, message); return true;
@@ -141,6 +141,23 @@ bool PeerEconomy::handle(RelayLink& from, const TKXGONETSERMessage& message, con
         case kOpOnlineTime: onlineTime(from, message); return true;
         default: return false;
     }
+}
+
+bool PeerEconomy::control(const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
+    const qint32 op = message.get_Head_Operation();
+    if (op != kOpGrantReward && op != kOpAskFee) return false;
+    BodyReader r(message);
+    const QString user = r.string(0);
+    const auto link = std::find_if(links.begin(), links.end(), [&](const RelayLink* l) { return l->userId() == user; });
+    if (!r.ok() || user.isEmpty() || link == links.end()) return true;
+    if (op == kOpGrantReward) {
+        const qint32 item = r.integer(1), count = r.integer(2);
+        if (r.ok()) reward(**link, item, count);
+        return true;
+    }
+    const Fee fee{r.integer(1), r.integer(2), r.integer(3), r.integer(4), r.string(5), r.string(6)};
+    if (r.ok()) askFee(**link, fee);
+    return true;
 }
 
 void PeerEconomy::balances(RelayLink& link) const {

@@ -86,6 +86,11 @@ public:
         QString key, owner;
     };
     void askFee(RelayLink& link, const Fee& fee);
+    // Frames from no client (TestPeer::relayControl), as the server decides:
+    // a system reward [user, item, count] and a fee to confirm [user, kind,
+    // game, money kind, amount, key, owner] for an online user.
+    static constexpr qint32 kOpGrantReward = 3298;
+    static constexpr qint32 kOpAskFee = 3098;
     // The copper each full online period earns (241).
     static constexpr qint32 kOnlineReward = 100;
     // The item a lucky egg gives.
@@ -101,6 +106,7 @@ private:
     void openEgg(RelayLink& from, const TKXGONETSERMessage& message);
     void payFee(RelayLink& from, const TKXGONETSERMessage& message);
     void onlineTime(RelayLink& from, const TKXGONETSERMessage& message);
+    bool control(const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     // The balance a gift of the money kind moves; none for other kinds.
     struct Slot;
     std::optional<Slot> slotOf(qint32 kind);

@@ -177,8 +177,12 @@ qint32 PeerGroups::chargeGroupMail(const QString& sender, const QStringList& rec
 
 void PeerGroups::loggedIn(RelayLink& link) {
     sendDirectory(link);
-    if (const qint32 gid = groupOf(link.userId())) sendOwnGroup(link, gid, kOwnGroup);
+    if (const qint32 gid = groupOf(link.userId()); gid && !ownGroupFirst_) sendOwnGroup(link, gid, kOwnGroup);
     teamLeague_.loggedIn(link);
+}
+
+void PeerGroups::loginAnswered(RelayLink& link) {
+    if (const qint32 gid = groupOf(link.userId()); gid && ownGroupFirst_) sendOwnGroup(link, gid, kOwnGroup);
 }
 
 bool PeerGroups::handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {

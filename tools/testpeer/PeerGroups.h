@@ -131,6 +131,11 @@ public:
 
     // A client has logged in: a member gets the own group (114).
     void loggedIn(RelayLink& link);
+    // The own group goes right after the login's answer, before the online
+    // users (101), as a busy server may send it.
+    void setOwnGroupFirst(bool first) { ownGroupFirst_ = first; }
+    // The login was answered: with the own group first, a member gets it now.
+    void loginAnswered(RelayLink& link);
     // True when the frame was a group request or group chat.
     bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
 
@@ -169,6 +174,7 @@ private:
     friend class PeerGroupScoreRounds;
     PeerGroupScoreRounds* scoreRounds_ = nullptr;
     Purse purse_;
+    bool ownGroupFirst_ = false;
     Nickname nickname_;
     UserOfNick userOfNick_;
     std::map<qint32, Group> groups_;

@@ -30,6 +30,7 @@ constexpr qint32 kPropNickname = 30;
 constexpr qint32 kOpUserInfo = 120;
 constexpr qint32 kOpUserInfoReply = 121;
 constexpr qint32 kKeyByNick = 1004;
+constexpr int kGroupTypeField = 24;
 constexpr int kCountryField = 25;
 constexpr int kGroupField = 26;
 constexpr int kFirstScore = 28;
@@ -52,7 +53,7 @@ std::vector<RelayLink*> othersOf(const RelayLink* link, const std::vector<RelayL
 }  // namespace
 
 QByteArray PeerHallLists::toClient(const QByteArray& frame, const std::vector<RelayLink*>& links) const {
-    if (!connectedOnly_ && gameLevels_.empty()) return frame;
+    if (!connectedOnly_ && gameLevels_.empty() && !groupOf_) return frame;
     TKXGONETSERMessage message(frame);
     auto* list = message.isDecoded() && message.get_Head_Operation() == kOpOnlineUsers
                      ? dynamic_cast<TKXGONETSERSequenceObject*>(message.MSG_Body.get())
@@ -70,8 +71,22 @@ QByteArray PeerHallLists::toClient(const QByteArray& frame, const std::vector<Re
                                      }),
                       records.end());
     }
-    for (const SerObjectPtr& record : records) putGameLevels(*record);
+    for (const SerObjectPtr& record : records) {
+        putGameLevels(*record);
+        putGroup(*record);
+    }
     return message.create_NETMessage();
+}
+
+void PeerHallLists::putGroup(TKXGONETSERObject& record) const {
+    auto* fields = dynamic_cast<TKXGONETSERSequenceObject*>(&record);
+    BodyReader r(&record);
+    const QString id = r.string(0);
+    if (!groupOf_ || !fields || !r.ok() || fields->the_value.size() <= size_t(kGroupField)) return;
+    const auto [group, role] = groupOf_(id);
+    if (group <= 0) return;
+    fields->the_value[kGroupTypeField] = std::make_unique<TKXGONETSERIntegerObject>(role);
+    fields->the_value[kGroupField] = std::make_unique<TKXGONETSERIntegerObject>(group);
 }
 
 void PeerHallLists::putGameLevels(TKXGONETSERObject& record) const {

@@ -15,7 +15,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 class RelayLink;
@@ -37,6 +39,10 @@ public:
     // Whether the online-user list (101) a client gets names only the users
     // connected (itself among them); by default it goes as the script wrote it.
     void setConnectedOnly(bool only) { connectedOnly_ = only; }
+    // A user's group and his role in it (the group type of his record), a
+    // group 0 for none; once set, the online-user lists carry each user's.
+    using GroupOf = std::function<std::pair<qint32, qint32>(const QString& userId)>;
+    void setGroupOf(GroupOf groupOf) { groupOf_ = std::move(groupOf); }
     // A frame of the script as the client gets it.
     QByteArray toClient(const QByteArray& frame, const std::vector<RelayLink*>& links) const;
     // A frame the script sent to a client: the online-user list (101) gives
@@ -77,6 +83,8 @@ private:
     bool setField(const QString& userId, int field, const QString& value);
     // Puts the levels set for the record's user into its fields.
     void putGameLevels(TKXGONETSERObject& record) const;
+    // Puts the user's group and role into the record's fields.
+    void putGroup(TKXGONETSERObject& record) const;
     // The user's kept record with the levels set for him.
     void keepGameLevels(const QString& userId);
     QByteArray userInfoOf(const QString& userId, qint32 opmark) const;
@@ -86,4 +94,5 @@ private:
     std::map<QString, std::pair<QString, QString>> profiles_;  // id: nickname and face
     std::map<QString, std::map<qint32, qint32>> gameLevels_;  // id: game to level
     bool connectedOnly_ = false;
+    GroupOf groupOf_;
 };

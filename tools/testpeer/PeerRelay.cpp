@@ -431,6 +431,7 @@ QStringList PeerRelay::members(qint32 roomid) const {
 
 void PeerRelay::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, const std::vector<RelayLink*>& links) {
     hall_.sent(to, frame, links);
+    if (frame.get_Msg_Type() == 0 && frame.get_Head_Operation() == kOpLogin) groups_.loginAnswered(to);
     if (frame.get_Head_Operation() != kOpUserList) return;
     // The online-user list ends the login: a member gets the own group.
     groups_.loggedIn(to);

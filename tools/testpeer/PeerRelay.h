@@ -103,6 +103,18 @@ public:
     void setGameLevel(const QString& userId, qint32 game, qint32 level) { hall_.setGameLevel(userId, game, level); }
     // The online-user list names only the users connected when it is sent.
     void listConnectedOnly(bool only) { hall_.setConnectedOnly(only); }
+    // The online-user lists carry each member's group and role, as the own
+    // group (114) gives them.
+    void listGroups() {
+        hall_.setGroupOf([this](const QString& id) -> std::pair<qint32, qint32> {
+            const qint32 gid = groups_.groupOf(id);
+            const PeerGroups::Group* g = gid ? groups_.group(gid) : nullptr;
+            if (!g) return {0, 0};
+            const auto member = g->members.find(id);
+            if (member == g->members.end()) return {0, 0};
+            return {gid, member->second.role};
+        });
+    }
     // A frame of the script as the client gets it.
     QByteArray toClient(const QByteArray& frame, const std::vector<RelayLink*>& links) const {
         return hall_.toClient(frame, links);
@@ -127,6 +139,7 @@ public:
     // The user-created contests.
     PeerUserContests& userContests() { return userContests_; }
     PeerEconomy& economy() { return economy_; }
+    PeerRoomBets& roomBets() { return roomBets_; }
     PeerRewardRooms& rewardRooms() { return rewardRooms_; }
     PeerProfiles& profiles() { return profiles_; }
     // The operation whose script answer a frame from the link gets; none

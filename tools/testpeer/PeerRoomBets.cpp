@@ -22,7 +22,6 @@ constexpr qint32 kOpSettled = 3012;
 constexpr qint32 kOpen = 2, kOver = 3, kVoid = 4;
 constexpr qint32 kCopper = 3;
 constexpr qint32 kMaxBets = 3;
-constexpr qint64 kAreaMax = 1000000000;
 // Refusals.
 constexpr qint32 kClosed = 12001;
 constexpr qint32 kNoCopper = 12004;
@@ -155,7 +154,7 @@ void PeerRoomBets::place(RelayLink& from, const TKXGONETSERMessage& message) {
     if (bet != book.bets.end() && bet->side != side) return refuse(kBothSides);
     // The area's maximum holds for the first bet as for the later ones.
     const qint64 before = bet == book.bets.end() ? 0 : bet->amount;
-    if (amount > kAreaMax || before + amount > kAreaMax) return refuse(kTooMany);
+    if (amount > areaMax_ || before + amount > areaMax_) return refuse(kTooMany);
     if (bet != book.bets.end() && bet->times >= kMaxBets) return refuse(kTooMany);
     if (item != 0 && (item < kFirstBetItem || item > kLastBetItem)) return refuse(kNoItem);
     // One item goes with the area's bets; a second is not taken.

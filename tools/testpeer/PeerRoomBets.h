@@ -53,8 +53,12 @@ public:
     void gameEnded(qint32 room, const QString& winner, const std::vector<RelayLink*>& links);
     // A member entered a room.
     void entered(RelayLink& from, qint32 room) const;
+    // The most copper one user may bet in an area, first bet or later.
+    static constexpr qint64 kDefaultAreaMax = 1000000000;
+    void setAreaMax(qint64 most) { areaMax_ = most; }
 
 private:
+    qint64 areaMax_ = kDefaultAreaMax;
     TakeItem takeItem_;
     OwnCount ownCount_;
     LevelIn levelIn_;

@@ -217,6 +217,44 @@ TEST_F(BetProgramsTest, ABetItemGoesWithTheStakeOncePerArea) {
     }, kWaitMs));
 }
 
+// A server whose area maximum is below the program's own checks the first
+// bet against it as every later one: nothing is paid.
+TEST_F(BetProgramsTest, AFirstBetOverTheServersAreaMaximumIsRefused) {
+    peer.relay()->roomBets().setAreaMax(15000);
+    const Table t = seat();
+    ASSERT_TRUE(t.room > 0);
+    Program& white = *t.white;
+    ASSERT_TRUE(openBetDialog(white, t.room));
+    ASSERT_TRUE(clickIn(white, "SBtn_ToBet_W"));
+    ASSERT_TRUE(clickIn(white, "SBtn_ToBet_W"));
+    ASSERT_TRUE(dialogShows(white, "Lbl_SfBetCt", "20,000"));
+    ASSERT_TRUE(clickIn(white, "SBtn_ToBet"));
+    EXPECT_TRUE(told(white, QStringLiteral("每个押注区最多押注 3 次。"))) << white.boxes().join('|').toStdString();
+    EXPECT_EQ(peer.relay()->contestScheduler().copperOf("u1002"), 30000);
+}
+
+// The item the program offered is gone at the server: the bet is refused
+// as an operation that failed, not as betting closed, and nothing is paid.
+TEST_F(BetProgramsTest, ABetWithAnItemTheUserNoLongerOwnsIsRefused) {
+    constexpr qint32 kWhistle = 1001;
+    peer.relay()->economy().give("u1002", kWhistle, 1);
+    const Table t = seat();
+    ASSERT_TRUE(t.room > 0);
+    Program& white = *t.white;
+    ASSERT_TRUE(openBetDialog(white, t.room));
+    ASSERT_TRUE(white.waitFor(in(kBetDialog, "widgets"), [](const QJsonObject& d) {
+        return control(d, "Img_St1").value("enabled").toBool();
+    }, kWaitMs));
+    peer.relay()->economy().give("u1002", kWhistle, 0);
+    ASSERT_TRUE(clickIn(white, "Img_St1"));
+    ASSERT_TRUE(clickIn(white, "SBtn_ToBet_W"));
+    ASSERT_TRUE(dialogShows(white, "Lbl_SfBetCt", "10,000"));
+    ASSERT_TRUE(clickIn(white, "SBtn_ToBet"));
+    EXPECT_TRUE(told(white, QStringLiteral("操作失败 ！ 比赛不存在"))) << white.boxes().join('|').toStdString();
+    EXPECT_FALSE(white.boxes().join('|').contains(QStringLiteral("本房间当前没有押注")));
+    EXPECT_EQ(peer.relay()->contestScheduler().copperOf("u1002"), 30000);
+}
+
 // A game other than Go: its pairing and the colours of its first and
 // second player as the bet dialog and the room's bet strip name them.
 struct BetGame {

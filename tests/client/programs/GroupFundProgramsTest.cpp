@@ -160,6 +160,10 @@ TEST_F(GroupFundProgramsTest, TheFundManagerPaysAMember) {
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return peer.relay()->contestScheduler().copperOf("demo") == PeerContestScheduler::kStartCopper + 300;
     }, kWaitMs));
+    // The member's program shows its new copper.
+    EXPECT_TRUE(a->waitFor({{"cmd", "contest"}}, [](const QJsonObject& c) {
+        return c.value("copper").toString() == QString::number(PeerContestScheduler::kStartCopper + 300);
+    }, kWaitMs));
     // Four times 300 is more than the fund: the dialog stops it.
     ASSERT_TRUE(type(*b, "Edit_DspMnyCt", "800"));
     ASSERT_TRUE(click(*b, "SBtn_DspMny"));
@@ -230,6 +234,9 @@ TEST_F(GroupFundProgramsTest, TheCreatorHandsTheFundToADeputyWhoPaysAnotherUser)
     EXPECT_TRUE(control(*a, "LbEdt_GpNowOwn", [](const QJsonObject& c) { return c.value("text") == "950,000"; }));
     // The receiver's copper at the server got the million; the fund paid the commission.
     EXPECT_EQ(peer.relay()->contestScheduler().copperOf("demo"), PeerContestScheduler::kStartCopper + 1000000);
+    EXPECT_TRUE(a->waitFor({{"cmd", "contest"}}, [](const QJsonObject& c) {
+        return c.value("copper").toString() == QString::number(PeerContestScheduler::kStartCopper + 1000000);
+    }, kWaitMs));
     // The fund cannot pay another million with its commission.
     ASSERT_TRUE(click(*b, "SBtn_DMyOtUs"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !b->boxes().filter(QStringLiteral("1,050,000")).isEmpty(); }, kWaitMs))

@@ -194,6 +194,7 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
         {"groupState", [this](const QJsonObject&) { return groupState(form_); }},
         {"school", [this](const QJsonObject& c) { return schoolCommand(form_, voice_, c); }},
         {"group", [this](const QJsonObject& c) { return groupCommand(form_, c); }},
+        {"listedUser", [this](const QJsonObject& c) { return listedUser(form_, c.value("user").toString()); }},
         {"rows", [this](const QJsonObject& c) { return rows(c); }},
         // An item of a usable combo box or a page of a tab control, chosen
         // as a user picks it.

@@ -4,6 +4,8 @@
 
 #include "client/app/CZKMForm.h"
 #include "client/app/CZKMFormGroups.h"
+#include "client/hall/CFrameHall.h"
+#include "client/model/SharedModelServices.h"
 
 #include <QAction>
 #include <QJsonArray>
@@ -73,6 +75,17 @@ QJsonObject groupState(TZKMForm& form) {
             {"leagueEntries", leagueEntries},
             {"fund", g.group_mnycount},
             {"invitations", groups->GrpOpeLstMng_BeVte() ? groups->GrpOpeLstMng_BeVte()->get_GpOpeIf_Count() : 0}};
+}
+
+QJsonObject listedUser(TZKMForm& form, const QString& userId) {
+    const TFrameHall* hall = form.hallFrame();
+    const TKXGoUserInfo* user = hall ? hall->get_UserInfo_InAll(userId) : nullptr;
+    if (!user) return {{"ok", true}, {"listed", false}};
+    return {{"ok", true},
+            {"listed", true},
+            {"group", user->user_orgid},
+            {"groupName", platform::model::sharedModelServices().get_GroupName(user->user_orgid)},
+            {"icon", user->usicon_GetListVWIconIdx()}};
 }
 
 QJsonObject groupCommand(TZKMForm& form, const QJsonObject& command) {

@@ -16,5 +16,8 @@ QJsonObject groupState(TZKMForm& form);
 // op: "menu" (entry of the group menu), "branch", "move", "manager",
 // "deputy", "undeputy", "remove", "invite".
 QJsonObject groupCommand(TZKMForm& form, const QJsonObject& command);
+// A user of the hall's online list: his group, its name and the list icon
+// the hall shows for him.
+QJsonObject listedUser(TZKMForm& form, const QString& userId);
 
 }  // namespace programs
