@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QLabel>
 
+#include <algorithm>
+
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/CKXWrdLabel.h"
 #include "client/controls/CKXPlainLabel.h"
@@ -53,6 +55,20 @@ bool TDialogSysInfoQuery3::eventFilter(QObject* watched, QEvent* event) {
     return TDialogSysInfoQuery2::eventFilter(watched, event);
 }
 
+namespace {
+
+bool queryBoxOwnerOnTop(const QWidget& w) { return w.windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+// A shown window that stays on top covers every plain window opened after
+// it, whichever window the window manager holds active just then.
+bool stayOnTopWindowShownOverBoxes() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(),
+                       [](const QWidget* w) { return w->isVisible() && queryBoxOwnerOnTop(*w); });
+}
+
+}  // namespace
+
 QWidget* TZKMQueryBoxes::owner() const {
     for (QWidget* w : {QApplication::activeModalWidget(), QApplication::activeWindow()}) {
         if (w && w->isVisible()) return w->window();
@@ -73,7 +89,7 @@ int TZKMQueryBoxes::ask(const TKXQueryRequest& request) {
     } else if (parent) {
         box = std::make_unique<TDialogSysInfoQuery>(ctx_, parent);
         // a box under a stay-on-top window would open beneath it
-        if (parent->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) box->setWindowFlag(Qt::WindowStaysOnTopHint);
+        if (queryBoxOwnerOnTop(*parent) || stayOnTopWindowShownOverBoxes()) box->setWindowFlag(Qt::WindowStaysOnTopHint);
     } else {
         box = std::make_unique<TDialogSysInfoQuery2>(ctx_);
         box->setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -35,7 +35,8 @@ protected:
 
 // The main window's boxes. A box belongs to the window that raised it (the
 // topmost modal window, else the active one, else the main window), opens
-// above it, on top when that window stays on top, and is placed by centre
+// above it, on top when that window or any other shown window stays on top
+// (activation may lag behind under a window manager), and is placed by centre
 // over the owner's frame before it is shown. Without any owner it is a
 // stay-on-top TDialogSysInfoQuery2.
 class TZKMQueryBoxes final : public TKXQueryBoxes {

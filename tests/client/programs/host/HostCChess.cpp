@@ -176,6 +176,11 @@ public:
         auto* room = dynamic_cast<TFrameCCHSPlayRoom*>(&frame);
         return room && clickMove(room->Mng_GamePlay(), move);
     }
+
+    const QWidget* boardLayer(const TKXGoFrameInterface& frame) const override {
+        const auto* room = dynamic_cast<const TFrameCCHSPlayRoom*>(&frame);
+        return room ? &room->Mng_GamePlay().paint_ctrl().ctl_board() : nullptr;
+    }
 };
 
 }  // namespace

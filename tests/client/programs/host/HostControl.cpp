@@ -301,6 +301,15 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
              const QJsonObject move = c.value("move").toObject();
              return later([this, id, move] { games_.play(id, move); });
          }},
+        {"board", [this, room](const QJsonObject& c) { return games_.board(room(c)); }},
+        // The main window resized as a window manager does it.
+        {"resize",
+         [this](const QJsonObject& c) {
+             const QSize size(c.value("width").toInt(), c.value("height").toInt());
+             if (size.width() <= 0 || size.height() <= 0) return failed(QStringLiteral("bad size"));
+             form_.resize(size);
+             return QJsonObject{{"ok", true}, {"width", form_.width()}, {"height", form_.height()}};
+         }},
         {"contest", [this, room](const QJsonObject& c) { return contestState(form_, room(c)); }},
         {"contestGame",
          [this](const QJsonObject& c) { return contestGameState(form_, c.value("game").toString()); }},

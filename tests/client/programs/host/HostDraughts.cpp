@@ -88,6 +88,11 @@ public:
         auto* room = dynamic_cast<TFmPDZKNmGmPlayRm*>(&frame);
         return room && playSquares(room->manager(), move);
     }
+
+    const QWidget* boardLayer(const TKXGoFrameInterface& frame) const override {
+        const auto* room = dynamic_cast<const TFmPDZKNmGmPlayRm*>(&frame);
+        return room ? &room->manager().painter().boardLayer() : nullptr;
+    }
 };
 
 }  // namespace

@@ -29,6 +29,9 @@ public:
     // Plays move on the room's board; false when the frame is not a play room
     // of this game or the move is not understood.
     virtual bool play(TKXGoFrameInterface& frame, const QJsonObject& move) = 0;
+    // The board picture's layer of the play room, null when frame is none of
+    // this game's play rooms.
+    virtual const QWidget* boardLayer(const TKXGoFrameInterface& frame) const = 0;
 };
 
 std::unique_ptr<HostGame> goHostGame();

@@ -50,6 +50,22 @@ bool HostGames::play(qint32 roomid, const QJsonObject& move) {
     return game && game->play(*f, move);
 }
 
+QJsonObject HostGames::board(qint32 roomid) const {
+    const TKXGoFrameInterface* f = frame(roomid);
+    const HostGame* game = f ? gameOf(*f) : nullptr;
+    const QWidget* layer = game ? game->boardLayer(*f) : nullptr;
+    if (!layer) return {{"ok", false}, {"error", QStringLiteral("no board")}};
+    const QPoint at = layer->mapTo(f, QPoint(0, 0));
+    return {{"ok", true},
+            {"x", at.x()},
+            {"y", at.y()},
+            {"width", layer->width()},
+            {"height", layer->height()},
+            {"visible", layer->isVisible()},
+            {"roomWidth", f->width()},
+            {"roomHeight", f->height()}};
+}
+
 bool HostGames::conditions(const QJsonObject& rule) {
     QWidget* modal = QApplication::activeModalWidget();
     return modal && proposeConditions(*modal, rule);

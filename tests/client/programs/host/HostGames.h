@@ -31,6 +31,9 @@ public:
     // {"from":[x,y],"to":[x,y]} for the chess games ("promote": the piece
     // picked for a pawn), {"path":[[x,y],...]} for draughts.
     bool play(qint32 roomid, const QJsonObject& move);
+    // The board picture's rectangle in the play room ({"x","y","width",
+    // "height"}) and the room's size; failed when the room has no board.
+    QJsonObject board(qint32 roomid) const;
     // Sets the open conditions dialog to rule and agrees, as the user does;
     // false when no conditions dialog is open.
     bool conditions(const QJsonObject& rule);

@@ -58,6 +58,11 @@ public:
         clickBoard(mng.Ctrl_Show().ctl_codlayer(), mng.Ctrl_Show().cell_Rect(point.x(), point.y()).center());
         return true;
     }
+
+    const QWidget* boardLayer(const TKXGoFrameInterface& frame) const override {
+        const auto* go = dynamic_cast<const TFramePlayGoRoom*>(&frame);
+        return go ? &go->Mng_GamePlay().Ctrl_Show().ctl_stones() : nullptr;
+    }
 };
 
 }  // namespace

@@ -59,6 +59,11 @@ public:
         clickBoard(show.ctl_codlayer(), show.cell_Rect(point.x(), point.y()).center());
         return true;
     }
+
+    const QWidget* boardLayer(const TKXGoFrameInterface& frame) const override {
+        const auto* room = dynamic_cast<const TFmWZQNmGmRm*>(&frame);
+        return room ? &room->playManager().Ctrl_Show().ctl_codlayer() : nullptr;
+    }
 };
 
 }  // namespace

@@ -182,6 +182,11 @@ public:
         auto* room = dynamic_cast<TFrameICHSPlayRoom*>(&frame);
         return room && clickMove(room->Mng_GamePlay(), move);
     }
+
+    const QWidget* boardLayer(const TKXGoFrameInterface& frame) const override {
+        const auto* room = dynamic_cast<const TFrameICHSPlayRoom*>(&frame);
+        return room ? &room->Mng_GamePlay().painter().ctl_board() : nullptr;
+    }
 };
 
 }  // namespace

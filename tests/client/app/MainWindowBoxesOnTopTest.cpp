@@ -1,0 +1,100 @@
+// The main window's own boxes raised while a stay-on-top window is up open
+// on top as well, even when the window manager has handed activation back
+// to the main window: the mail window's notice after a delete, and the
+// no-browser notice under the user-contest wizard.
+
+#include "GoGameWindow.h"
+#include "ModalAnswer.h"
+
+#include "client/app/TFmZKArea.h"
+#include "client/app/TFmZKAreaCsm.h"
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/controls/CKXWrdLabel.h"
+#include "client/dlgfrms/CDialogSysInfoQuery2.h"
+#include "client/mail/CDlgZKUserMail.h"
+#include "client/res/CKXLangUrlDic.h"
+#include "client/social/CKXUserMail.h"
+#include "client/usercontest/dialogs/CDlgCsmCtCrt.h"
+
+#include <QTimer>
+
+namespace main_window_boxes_on_top_test {
+namespace {
+
+// A box as it was shown.
+struct ShownBox {
+    QString text;
+    bool onTop = false;
+};
+
+class MainWindowBoxesOnTopTest : public gowindow::GoWindowTest {
+protected:
+    void SetUp() override { startPeer(apptest::hallPeerScript()); }
+
+    // The window's own skinned boxes.
+    TZKMFormEnv ownBoxes() {
+        TZKMFormEnv e{clock, plain, folder.path()};
+        e.sound = &sound;
+        e.serverList = apptest::localServerList({{peer.queryPort(), peer.udpPort()}});
+        e.quitApplication = [] {};
+        return e;
+    }
+
+    // window is active and stays on top, as its activation makes it; then
+    // the window manager hands activation back to the main window.
+    static bool upThenMainActive(TZKMForm& form, QWidget& window) {
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window) || !window.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return false;
+        form.activateWindow();
+        return QTest::qWaitForWindowActive(&form);
+    }
+
+    // Answers the next box of the window when it shows, noting how it shows.
+    static void noteNextBox(QObject& owner, ShownBox& shown) {
+        apptest::answerNextModal<TDialogSysInfoQuery2>(owner, [&shown](TDialogSysInfoQuery2& box) {
+            shown = {box.Label_Info->Caption().trimmed(), box.windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+            box.done(1);
+        });
+    }
+};
+
+TEST_F(MainWindowBoxesOnTopTest, TheMailWindowsNoticeAfterADeleteOpensOnTop) {
+    TZKMForm form(ownBoxes());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TKXImgGdiBitBtn* mailButton = form.Btn_BaseTools[9];
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mailButton->S_Enabled(); }, 5000));
+    mailButton->Click();
+    auto* mail = form.dialogs().getDlg_As<TDlgZKUserMail>(TDlgZKUserMail::kDialogKind);
+    ASSERT_NE(mail, nullptr);
+    ASSERT_TRUE(upThenMainActive(form, *mail));
+
+    ShownBox shown;
+    noteNextBox(form, shown);
+    mail->dNtRec_DelMailAll(kMailRec);
+    EXPECT_EQ(shown.text, form.langTexts().text(QStringLiteral("MSG_OPE_OK")));
+    EXPECT_TRUE(shown.onTop);
+}
+
+TEST_F(MainWindowBoxesOnTopTest, TheNoBrowserNoticeUnderTheUserContestWizardOpensOnTop) {
+    TZKMForm form(ownBoxes());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKAreaCsm& area = form.zkArea().csmEvents();
+    area.toShowDlg_CsmCntCrt(11);
+    TDlgCsmCtCrt* wizard = area.getDlg_CsmCntCrt(11);
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_TRUE(upThenMainActive(form, *wizard));
+
+    ShownBox shown;
+    noteNextBox(form, shown);
+    // The purchase page the wizard's buy offer opens found no browser.
+    const QUrl page(form.LGURL_DIC->NTURL_USBUYMNY);
+    form.tell_NoBrowser(page);
+    EXPECT_EQ(shown.text, platform::fillPlaceholders(form.langTexts().text(QStringLiteral("MSG_NOBROWSER")),
+                                                     {page.toString()}));
+    EXPECT_TRUE(shown.onTop);
+    EXPECT_TRUE(wizard->isVisible());
+}
+
+}  // namespace
+}  // namespace main_window_boxes_on_top_test
