@@ -3,6 +3,7 @@
 // record dialog reaches its board, and leaving closes the tab.
 
 #include "client/app/CZKMForm.h"
+#include "HallRunEnv.h"
 #include "client/app/CZKMFormGoRecords.h"
 #include "client/go/records/CDialogServSGF.h"
 #include "client/go/records/CFrameSGFMaker.h"
@@ -45,13 +46,7 @@ protected:
         }
     }
 
-    TZKMFormEnv env() {
-        TZKMFormEnv e{clock, plain, folder.path()};
-        e.boxes = &boxes;
-        e.serverList = apptest::localServerList({{peer.queryPort(), peer.udpPort()}});
-        e.quitApplication = [] {};
-        return e;
-    }
+    TZKMFormEnv env() { return apptest::hallRunEnv(clock, plain, folder, boxes, peer); }
 
     bool loggedIn(TZKMForm& form) {
         form.do_Set_GmTp(true, 0, QStringLiteral("demo"), QStringLiteral("key"), QString());

@@ -3,6 +3,7 @@
 // page; an entry that is no picture leaves the bar without a logo.
 
 #include "client/app/CZKMForm.h"
+#include "HallRunEnv.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/ImageControl.h"
 #include "client/hall/CFrameHall.h"
@@ -35,13 +36,7 @@ protected:
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     }
 
-    TZKMFormEnv env() {
-        TZKMFormEnv e{clock, plain, folder.path()};
-        e.boxes = &boxes;
-        e.serverList = apptest::localServerList({{peer.queryPort(), peer.udpPort()}});
-        e.quitApplication = [] {};
-        return e;
-    }
+    TZKMFormEnv env() { return apptest::hallRunEnv(clock, plain, folder, boxes, peer); }
 
     // The program's own logo entry, written beside the program.
     bool putLogo(const QByteArray& bytes) {

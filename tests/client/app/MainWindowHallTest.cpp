@@ -2,6 +2,7 @@
 // hall frame, and single updates from the server touch one row.
 
 #include "ModalAnswer.h"
+#include "HallRunEnv.h"
 #include "client/app/CZKMForm.h"
 #include "client/economy/dialogs/CDlgSendVirMoney.h"
 #include "client/app/CZKMFormEconomy.h"
@@ -82,13 +83,7 @@ protected:
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     }
 
-    TZKMFormEnv env() {
-        TZKMFormEnv e{clock, plain, folder.path()};
-        e.boxes = &boxes;
-        e.serverList = apptest::localServerList({{peer.queryPort(), peer.udpPort()}});
-        e.quitApplication = [] {};
-        return e;
-    }
+    TZKMFormEnv env() { return apptest::hallRunEnv(clock, plain, folder, boxes, peer); }
 
     static int rows(TFrameHall& hall, QTreeView* view) { return hall.sortProxy(view)->rowCount(); }
     // Starts the main window; its hall once the lists have come, else null.

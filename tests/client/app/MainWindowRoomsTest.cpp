@@ -4,6 +4,7 @@
 // its boxes is open.
 
 #include "client/app/CZKMForm.h"
+#include "HallRunEnv.h"
 #include "client/hall/CFrameHall.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/net/TKXGONETUtils.h"
@@ -57,13 +58,7 @@ protected:
         ASSERT_TRUE(peer.loadScript(apptest::hallPeerScript() + u'\n' + rooms, &error)) << error.toStdString();
     }
 
-    TZKMFormEnv env() {
-        TZKMFormEnv e{clock, plain, folder.path()};
-        e.boxes = &boxes;
-        e.serverList = apptest::localServerList({{peer.queryPort(), peer.udpPort()}});
-        e.quitApplication = [] {};
-        return e;
-    }
+    TZKMFormEnv env() { return apptest::hallRunEnv(clock, plain, folder, boxes, peer); }
 
     // Logs in and waits for the unlocked hall; its frame, else null.
     TFrameHall* loggedIn(TZKMForm& form) {

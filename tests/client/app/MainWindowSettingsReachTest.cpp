@@ -5,6 +5,7 @@
 // own group.
 
 #include "client/app/CZKMForm.h"
+#include "HallRunEnv.h"
 #include "client/app/CZKMFormCChsGame.h"
 #include "client/app/CZKMFormGroups.h"
 #include "client/app/CZKMFormGoWatch.h"
@@ -54,13 +55,7 @@ protected:
         ASSERT_TRUE(peer.loadScript(apptest::hallPeerScript() + u'\n' + rooms, &error)) << error.toStdString();
     }
 
-    TZKMFormEnv env() {
-        TZKMFormEnv e{clock, plain, folder.path()};
-        e.boxes = &boxes;
-        e.serverList = apptest::localServerList({{peer.queryPort(), peer.udpPort()}});
-        e.quitApplication = [] {};
-        return e;
-    }
+    TZKMFormEnv env() { return apptest::hallRunEnv(clock, plain, folder, boxes, peer); }
 
     bool loggedIn(TZKMForm& form) {
         form.do_Set_GmTp(true, 0, QStringLiteral("demo"), QStringLiteral("key"), QString());

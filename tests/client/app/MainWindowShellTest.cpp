@@ -4,6 +4,7 @@
 // window sizes.
 
 #include "client/app/CZKMFormEconomy.h"
+#include "HallRunEnv.h"
 #include "client/app/CZKMForm.h"
 #include "client/dlgfrms/DialogAccess.h"
 
@@ -72,13 +73,7 @@ protected:
         ASSERT_TRUE(peer.loadScript(apptest::hallPeerScript() + apptest::userInfoReplyStep(), &error)) << error.toStdString();
     }
 
-    TZKMFormEnv env() {
-        TZKMFormEnv e{clock, plain, folder.path()};
-        e.boxes = &boxes;
-        e.serverList = apptest::localServerList({{peer.queryPort(), peer.udpPort()}});
-        e.quitApplication = [] {};
-        return e;
-    }
+    TZKMFormEnv env() { return apptest::hallRunEnv(clock, plain, folder, boxes, peer); }
 
     // Starts the window and waits for the unlocked hall with its lists.
     TFrameHall* reachHall(TZKMForm& form) {
