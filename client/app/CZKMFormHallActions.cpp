@@ -75,6 +75,12 @@ void TZKMFormHallActions::dts_AppCrtVRGmRm(qint32 chstp, const QString& rmmsg, b
     }
 }
 
+void TZKMFormHallActions::dts_AppCrtVRBocRoom(qint32 chstp, qint32 rmid, const QString& rmmsg, bool islock,
+                                              const QString& pwd) {
+    if (chstp == kCChs && form_.CChsTrsBean) form_.CChsTrsBean->dts_CCAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
+    if (chstp == kIChs && form_.IChsTrsBean) form_.IChsTrsBean->dts_ICAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
+}
+
 void TZKMFormHallActions::doSnd_CrtNetBocRm(qint32 chstp, const QString& url, const QString& rmmsg) {
     if (TKXGnrlTrsBean* gnrl = form_.gnrlTrsBean()) gnrl->doSnd_CrtNetBocRm(chstp, url, rmmsg);
 }

@@ -33,6 +33,7 @@ public:
     void add_HallInfo(const QString& html, bool isbr) override;
     QString get_GmRdyOrCnlSysInfo(const QString& ctpstr, bool isrdy) const override;
     void dts_AppCrtVRGmRm(qint32 chstp, const QString& rmmsg, bool isbcogs) override;
+    void dts_AppCrtVRBocRoom(qint32 chstp, qint32 rmid, const QString& rmmsg, bool islock, const QString& pwd) override;
     void doSnd_CrtNetBocRm(qint32 chstp, const QString& url, const QString& rmmsg) override;
     void dotrs_AppCrtGameRoom(qint32 chstp, const QString& rmmsg, bool islock, const QString& pwd) override;
     void dotrs_AppCrtSCLRM(qint32 chstp, const QString& rmmsg, bool issound, qint32 mnyct, qint32 mnytp,

@@ -1,6 +1,7 @@
 #include "CDlgCrtNewRm.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -15,6 +16,7 @@
 #include "client/dlgfrms/HallDlgWidgets.h"
 #include "ImageControl.h"
 #include "ModelValues.h"
+#include "TKXGoRoomInfo.h"
 #include "TKXGoUserInfo.h"
 #include "TKXHallDlgHost.h"
 #include "platform/LanguageTexts.h"
@@ -117,6 +119,11 @@ void TDlgCrtNewRm::buildNormPage() {
     RdBtn_RmCls = option<QRadioButton>(pg, "RdBtn_RmCls", Lbl_CRm_Scl, "Lbl_CRm_Scl", c.text("CAP_RMSTUDY"), 30, 72);
     RdBtn_Boc_Vip = option<QRadioButton>(pg, "RdBtn_Boc_Vip", Lbl_CRm_Boc_Vip, "Lbl_CRm_Boc_Vip",
                                          c.text("VRGM_GMBOCRM2"), 30, 104);
+    RdBtn_Boc_Cmt = option<QRadioButton>(pg, "RdBtn_Boc_Cmt", Lbl_CRm_Boc_Cmt, "Lbl_CRm_Boc_Cmt", c.text("ROOM_BOC"),
+                                         30, 134);
+    Cbx_BocVRRm = make<QComboBox>(pg, "Cbx_BocVRRm");
+    Cbx_BocVRRm->setGeometry(Lbl_CRm_Boc_Cmt->geometry().right() + 12, 129, 300, 28);
+    Cbx_BocVRRm->setToolTip(c.text("CAP_RMBOCGM"));
     RdBtn_RmGm->setChecked(true);
     CkBox_Pwd = option<QCheckBox>(pg, "CkBox_Pwd", Lbl_CkPwd, "Lbl_CkPwd", c.text("CAP_RMNOTPMT"), 30, 160);
     Label_Pwd = makeLabel(pg, "Label_Pwd", c.text("CAP_PWD") + QStringLiteral(" : "));
@@ -162,6 +169,8 @@ void TDlgCrtNewRm::buildNormPage() {
     connect(RdBtn_RmGm, &QRadioButton::clicked, this, &TDlgCrtNewRm::RdBtn_RmGmClick);
     connect(RdBtn_RmCls, &QRadioButton::clicked, this, &TDlgCrtNewRm::RdBtn_RmGmClick);
     connect(RdBtn_Boc_Vip, &QRadioButton::clicked, this, &TDlgCrtNewRm::RdBtn_Boc_VipClick);
+    connect(RdBtn_Boc_Cmt, &QRadioButton::clicked, this, &TDlgCrtNewRm::RdBtn_Boc_CmtClick);
+    connect(Lbl_CRm_Boc_Cmt, &TKXClickLabel::clicked, this, &TDlgCrtNewRm::Lbl_CRm_Boc_CmtClick);
     connect(CkBox_Pwd, &QCheckBox::clicked, this, &TDlgCrtNewRm::CkBox_PwdClick);
     connect(CkBox_IsSound, &QCheckBox::clicked, this, &TDlgCrtNewRm::CkBox_IsSoundClick);
     connect(ChkBx_Scl_Fee, &QCheckBox::clicked, this, &TDlgCrtNewRm::ChkBx_Scl_FeeClick);
@@ -241,8 +250,14 @@ void TDlgCrtNewRm::ini_AllCtrls() {
     centreCaption(Lbl_RmMsg_2, Grp_RmMsg_2);
 
     const bool boc = self && self->ustype_IsBocUser();
-    RdBtn_Boc_Vip->setVisible(boc);
-    Lbl_CRm_Boc_Vip->setVisible(boc);
+    halldlg::setShown({RdBtn_Boc_Vip, Lbl_CRm_Boc_Vip, RdBtn_Boc_Cmt, Lbl_CRm_Boc_Cmt}, boc);
+}
+
+void TDlgCrtNewRm::set_VRRoomList(const QList<TKXGoRoomInfo*>& rooms) {
+    Cbx_BocVRRm->clear();
+    for (const TKXGoRoomInfo* room : rooms)
+        if (room)
+            Cbx_BocVRRm->addItem(QStringLiteral("%1  %2").arg(room->room_num).arg(room->room_msg), room->room_num);
 }
 
 void TDlgCrtNewRm::set_ChsType(int chstp) {
@@ -268,6 +283,11 @@ void TDlgCrtNewRm::set_ChsType(int chstp) {
         Img_ChsType->setPicture(res.Invate_Go);
         Edt_NtBcUrl->setText(urls.NTURL_NTBCGO);
         break;
+    }
+    // Only the two chess games have a commentator's broadcast room.
+    if (chstp != kChessTypeCChess && chstp != kChessTypeIChess) {
+        halldlg::setShown({RdBtn_Boc_Cmt, Lbl_CRm_Boc_Cmt}, false);
+        if (RdBtn_Boc_Cmt->isChecked()) RdBtn_RmGm->setChecked(true);
     }
 }
 
@@ -318,6 +338,7 @@ void TDlgCrtNewRm::set_RBtnChk_1() {
     Pnl_SclLmtBs->hide();
     const bool virtualRoom = RdBtn_Boc_Vip->isChecked();
     const bool classRoom = RdBtn_RmCls->isChecked();
+    Cbx_BocVRRm->setVisible(RdBtn_Boc_Cmt->isChecked());
     halldlg::setShown({CkBox_Pwd, Lbl_CkPwd, Label_Pwd, Edit_Pwd}, !virtualRoom);
     Edit_Pwd->setEnabled(CkBox_Pwd->isChecked());
     CkBox_IsSound->setVisible(classRoom);
@@ -384,6 +405,9 @@ void TDlgCrtNewRm::Lbl_CRm_SclClick() {
 }
 void TDlgCrtNewRm::Lbl_CRm_Boc_VipClick() {
     if (checkRadio(RdBtn_Boc_Vip)) set_RBtnChk_1();
+}
+void TDlgCrtNewRm::Lbl_CRm_Boc_CmtClick() {
+    if (checkRadio(RdBtn_Boc_Cmt)) set_RBtnChk_1();
 }
 void TDlgCrtNewRm::Lbl_CRm_VrGmClick() {
     if (checkRadio(RdBtn_CRm_VrGm)) set_RBtnChk_2();
@@ -464,6 +488,18 @@ void TDlgCrtNewRm::to_CrtRmOK() {
     c_islock = CkBox_Pwd->isChecked() && !c_pwd.isEmpty();
     if (!c_islock) c_pwd.clear();
     c_rmmsg = TKXGoUtils::get_RchEditLinesString(REdt_RmMsg_1, filled);
+    if (RdBtn_Boc_Cmt->isChecked()) {
+        // The relay room to comment must be chosen.
+        if (Cbx_BocVRRm->currentIndex() < 0) {
+            refuse(platform::fillPlaceholders(ctx().text("MSG_DATAEP_ERRIPT"),
+                                              {QStringLiteral("【 ") + ctx().text("CAP_RMBOCGM") + QStringLiteral(" 】")}));
+            return;
+        }
+        c_rmtp = kRoomBroadcast;
+        c_alrmnum = Cbx_BocVRRm->currentData().toInt();
+        done(1);
+        return;
+    }
     if (!RdBtn_RmCls->isChecked()) {
         c_rmtp = kRoomGame;
         done(1);

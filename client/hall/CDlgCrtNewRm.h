@@ -4,6 +4,7 @@
 
 class ImageControl;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -11,6 +12,7 @@ class QStackedWidget;
 class TKXClickLabel;
 class TKXHallDlgHost;
 class TKXImgGdiBitBtn;
+class TKXGoRoomInfo;
 class TKXLinesEdit;
 class TKXMoneyEdit;
 class TXShapeGroup;
@@ -23,7 +25,12 @@ class TDlgCrtNewRm : public TKXDlgRpSkinIntface {
 public:
     TDlgCrtNewRm(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXHallDlgHost& host, QWidget* parent = nullptr);
 
+    // The hall room type of a commentator's broadcast room.
+    static constexpr qint32 kRoomBroadcast = 5;
+
     void set_ChsType(int chstp);
+    // The relay rooms of the game a broadcast user may comment, as the hall lists them.
+    void set_VRRoomList(const QList<TKXGoRoomInfo*>& rooms);
     void to_PaintInnerBkImg(bool rpttsbtns) override;
 
     void to_CrtRmOK();
@@ -39,6 +46,7 @@ public:
 
     void RdBtn_RmGmClick() { set_RBtnChk_1(); }
     void RdBtn_Boc_VipClick() { set_RBtnChk_1(); }
+    void RdBtn_Boc_CmtClick() { set_RBtnChk_1(); }
     void RdBtn_CRm_Boc_2Click() { set_RBtnChk_2(); }
     void CkBox_PwdClick() { do_PwdChk(); }
     void CkBox_IsSoundClick() { do_SclSndChk(); }
@@ -47,6 +55,7 @@ public:
     void Lbl_CRm_GmClick();
     void Lbl_CRm_SclClick();
     void Lbl_CRm_Boc_VipClick();
+    void Lbl_CRm_Boc_CmtClick();
     void Lbl_CRm_VrGmClick();
     void Lbl_CRm_NtBocClick();
     void Lbl_CkPwdClick();
@@ -68,7 +77,7 @@ public:
     qint32 c_mnyct = 0;
     bool c_isbcogs = false;
     QString c_rmnturl;
-    qint32 c_alrmnum = 0;
+    qint32 c_alrmnum = 0;  // the relay room a commentator's broadcast room follows
 
     QStackedWidget* NtBook;
     QWidget* PgNorm;
@@ -92,6 +101,10 @@ public:
     TKXClickLabel* Lbl_CRm_Scl;
     QRadioButton* RdBtn_Boc_Vip;
     TKXClickLabel* Lbl_CRm_Boc_Vip;
+    // A commentator's broadcast room on the relay room chosen in Cbx_BocVRRm.
+    QRadioButton* RdBtn_Boc_Cmt;
+    TKXClickLabel* Lbl_CRm_Boc_Cmt;
+    QComboBox* Cbx_BocVRRm;
     QCheckBox* CkBox_Pwd;
     TKXClickLabel* Lbl_CkPwd;
     QLabel* Label_Pwd;

@@ -52,6 +52,7 @@ void TFrameHall::open_DlgCrtRoom(qint32 chstp) {
     if (!actions_->can_OpenNewRoom()) return;
     const auto dlg = std::make_unique<TDlgCrtNewRm>(ctx_, actions_->queryBoxes(), actions_->hallDlgHost(), this);
     dlg->set_ChsType(chstp);
+    dlg->set_VRRoomList(get_AllVRRoom(chstp));
     if (actions_->showModelDlg_InCenter(*dlg, true) != 1) return;
     switch (dlg->c_rmtp) {
     case kRoomVirtualGame:
@@ -62,6 +63,9 @@ void TFrameHall::open_DlgCrtRoom(qint32 chstp) {
             break;
         }
         actions_->dts_AppCrtVRGmRm(chstp, dlg->c_rmmsg, dlg->c_isbcogs);
+        break;
+    case TDlgCrtNewRm::kRoomBroadcast:
+        actions_->dts_AppCrtVRBocRoom(chstp, dlg->c_alrmnum, dlg->c_rmmsg, dlg->c_islock, dlg->c_pwd);
         break;
     case kRoomWebBroadcast:
         actions_->doSnd_CrtNetBocRm(chstp, dlg->c_rmnturl, dlg->c_rmmsg);

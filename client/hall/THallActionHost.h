@@ -38,6 +38,9 @@ public:
     // ---- rooms ----
     // Virtual game room of a game type (room type 9).
     virtual void dts_AppCrtVRGmRm(qint32 chstp, const QString& rmmsg, bool isbcogs) = 0;
+    // A commentator's broadcast room on the relay room rmid (Chinese chess and chess).
+    virtual void dts_AppCrtVRBocRoom(qint32 chstp, qint32 rmid, const QString& rmmsg, bool islock,
+                                     const QString& pwd) = 0;
     // Web broadcast room (room type 24).
     virtual void doSnd_CrtNetBocRm(qint32 chstp, const QString& url, const QString& rmmsg) = 0;
     // Game room (room type 3).

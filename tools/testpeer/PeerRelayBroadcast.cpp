@@ -21,6 +21,20 @@ constexpr qint32 kModeStudy = 16;
 constexpr int kInfoValues = 12;
 // The answer to naming a commentator who is not online.
 constexpr qint32 kUnknownUser = 1;
+// Refusals, an error frame of operation -1.
+constexpr qint32 kOpError = -1;
+constexpr qint32 kWrongPassword = 9003;
+constexpr qint32 kNoSuchRoom = 9004;
+constexpr qint32 kNotTheCommentator = 9010;
+constexpr qint32 kBroadcastExists = 9012;
+constexpr qint32 kGameOver = 9013;
+// The hall: a room listed or changed (type 2), a room gone (type 0); the
+// hall types of relay and broadcast rooms.
+constexpr qint32 kRoomListed = 108;
+constexpr qint32 kRoomGone = 991;
+constexpr qint32 kHallRelayRoom = 9;
+constexpr qint32 kHallBroadcastRoom = 5;
+constexpr qint32 kGameOverState = 3;
 // Chinese chess's and chess's operations are Go's plus these.
 constexpr qint32 kCChsBase = 20000;
 constexpr qint32 kIChsBase = 30000;
@@ -83,6 +97,29 @@ std::vector<qint32> readNumbers(BodyReader& r, int index) {
     return values;
 }
 
+void refuseWith(RelayLink& to, qint32 code) {
+    to.sendFrame(TKXGONETUtils::crt_Msg(kAnswer, kOpError, SequenceBuilder().integer(code).build()));
+}
+
+// The game of a relay or broadcast operation's base: Go, Chinese chess, chess.
+qint32 gameOfBase(qint32 base) { return base == kIChsBase ? 2 : base == kCChsBase ? 1 : 0; }
+
+// A hall room record: number, type, users, game, the two players (nick,
+// level, group), state, description, then voice, bet, contest game,
+// take-back, locked, fee and group limit.
+void sendRoomRecord(const std::vector<RelayLink*>& links, qint32 number, qint32 type, qint32 users, qint32 game,
+                    const QString& first, const QString& second, qint32 state, const QString& note, bool locked) {
+    for (RelayLink* link : links) {
+        if (!link || link->userId().isEmpty()) continue;
+        SequenceBuilder record;
+        record.integer(number).integer(type).integer(users).integer(game);
+        record.string(first).string(QString()).integer(0).string(second).string(QString()).integer(0);
+        record.integer(state).string(note);
+        record.boolean(false).integer(0).string(QString()).boolean(false).boolean(locked).boolean(false).integer(0);
+        link->sendFrame(TKXGONETUtils::crt_Msg(2, kRoomListed, record.build()));
+    }
+}
+
 }  // namespace
 
 std::vector<RelayLink*> PeerRelayBroadcast::membersOf(const PeerRelay& relay, qint32 r) {
@@ -94,11 +131,12 @@ bool PeerRelayBroadcast::handle(PeerRelay& relay, RelayLink& from, const TKXGONE
                                 const std::vector<RelayLink*>& links) {
     if (message.get_Msg_Type() != 0) return false;
     const qint32 raw = message.get_Head_Operation();
-    if (raw == kEnterRoom) return operatorBack(relay, from, message) || broadcastFrame(relay, from, raw, 0, message);
+    if (raw == kEnterRoom)
+        return operatorBack(relay, from, message) || broadcastFrame(relay, from, raw, 0, message, links);
     const qint32 base = raw >= kCreate + kIChsBase ? kIChsBase : raw >= kCreate + kCChsBase ? kCChsBase : 0;
     const qint32 op = raw - base;
     if (op >= kCreate && op <= kAuthorise) return relayFrame(relay, from, op, base, message, links);
-    if (op >= kBocCreate && op <= kBocWatcherLeave) return broadcastFrame(relay, from, op, base, message);
+    if (op >= kBocCreate && op <= kBocWatcherLeave) return broadcastFrame(relay, from, op, base, message, links);
     return false;
 }
 
@@ -131,7 +169,9 @@ bool PeerRelayBroadcast::relayFrame(PeerRelay& relay, RelayLink& from, qint32 op
         games_[rm].operatorLink = &from;
         games_[rm].operatorId = from.userId();
         games_[rm].base = base;
+        games_[rm].note = desc;
         sendTo(&from, base + 1101, SequenceBuilder().integer(rm).string(desc).integer(0).build());
+        listRelay(relay, rm, links);
         return true;
     }
     const auto roomid = r.isSequence() ? std::optional<qint32>(r.integer(0)) : serInteger(message.MSG_Body.get());
@@ -153,6 +193,7 @@ bool PeerRelayBroadcast::relayFrame(PeerRelay& relay, RelayLink& from, qint32 op
             if (!r.ok()) return true;
             game.info = info;
             sendTo(&from, base + 1103, roomAnswer(rm, true).build());
+            listRelay(relay, rm, links);
             toBroadcasts(relay, rm, 1122, [&](qint32 bc) {
                 SequenceBuilder b;
                 b.integer(bc);
@@ -167,6 +208,7 @@ bool PeerRelayBroadcast::relayFrame(PeerRelay& relay, RelayLink& from, qint32 op
             game.result.clear();
             sendTo(&from, base + 1105, roomAnswer(rm, true).build());
             toBroadcasts(relay, rm, 1123, [](qint32 bc) { return room(bc); });
+            listRelay(relay, rm, links);
             return true;
         case kMove: {
             const Move move = readNumbers(r, 1);
@@ -204,6 +246,7 @@ bool PeerRelayBroadcast::relayFrame(PeerRelay& relay, RelayLink& from, qint32 op
             game.result = over;
             sendTo(&from, base + 1111, roomAnswer(rm, true).build());
             toBroadcasts(relay, rm, 1152, [&](qint32 bc) { return SequenceBuilder().integer(bc).string(over).string(other).build(); });
+            listRelay(relay, rm, links);
             return true;
         }
         case kSave:
@@ -221,32 +264,62 @@ bool PeerRelayBroadcast::relayFrame(PeerRelay& relay, RelayLink& from, qint32 op
                    SequenceBuilder().integer(rm).string(usid).integer(online ? 0 : kUnknownUser).build());
             return true;
         }
-        case kDeleteLeave: games_.erase(it); return true;
+        case kDeleteLeave:
+            games_.erase(it);
+            unlist(rm, links);
+            return true;
         case kMidInfo:
         case kKeepLeave:
         default: return true;
     }
 }
 
+bool PeerRelayBroadcast::createBroadcast(PeerRelay& relay, RelayLink& from, qint32 base, BodyReader& r,
+                                         const std::vector<RelayLink*>& links) {
+    // [relay room, description, locked, password]; the relay room alone will do.
+    const qint32 relayRoom = r.integer(0);
+    const QString note = r.has(1) ? r.string(1) : QString();
+    const bool locked = r.has(2) && r.boolean(2);
+    const QString password = r.has(3) ? r.string(3) : QString();
+    const auto refuse = [&from](qint32 code) {
+        refuseWith(from, code);
+        return false;
+    };
+    const auto game = r.ok() ? games_.find(relayRoom) : games_.end();
+    if (game == games_.end() || game->second.base != base) return refuse(kNoSuchRoom);
+    const Game& g = game->second;
+    if (!g.commentatorId.isEmpty() && g.commentatorId != from.userId()) return refuse(kNotTheCommentator);
+    if (std::any_of(broadcasts_.begin(), broadcasts_.end(), [&](const auto& b) { return b.second.relayRoom == relayRoom; }))
+        return refuse(kBroadcastExists);
+    if (g.status == kGameOverState) return refuse(kGameOver);
+    const qint32 bc = relay.newRoom({&from});
+    Broadcast& b = broadcasts_[bc];
+    b.relayRoom = relayRoom;
+    b.commentator = &from;
+    b.commentatorId = from.userId();
+    b.note = note;
+    if (locked) b.password = password;
+    sendOpening(relay, from, bc, b, true);
+    listBroadcast(relay, bc, links);
+    return true;
+}
+
 bool PeerRelayBroadcast::broadcastFrame(PeerRelay& relay, RelayLink& from, qint32 op, qint32 base,
-                                        const TKXGONETSERMessage& message) {
+                                        const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     BodyReader r(message);
     if (op == kBocCreate) {
-        const qint32 relayRoom = r.integer(0);
-        const auto game = games_.find(relayRoom);
-        if (!r.ok() || game == games_.end() || game->second.base != base) return true;
-        const qint32 bc = relay.newRoom({&from});
-        Broadcast& b = broadcasts_[bc];
-        b.relayRoom = relayRoom;
-        b.commentator = &from;
-        b.commentatorId = from.userId();
-        sendOpening(relay, from, bc, b, true);
+        createBroadcast(relay, from, base, r, links);
         return true;
     }
     if (op == kEnterRoom) {
         const qint32 bc = r.integer(0);
         const auto it = broadcasts_.find(bc);
         if (!r.ok() || it == broadcasts_.end() || !games_.count(it->second.relayRoom)) return false;
+        const bool commentatorsOwn = from.userId() == it->second.commentatorId;
+        if (!it->second.password.isEmpty() && !commentatorsOwn && r.string(1) != it->second.password) {
+            refuseWith(from, kWrongPassword);
+            return true;
+        }
         auto& members = relay.rooms_[bc].members;
         const bool newcomer = std::find(members.begin(), members.end(), &from) == members.end();
         const bool commentatorBackNow = !it->second.commentator && from.userId() == it->second.commentatorId;
@@ -259,6 +332,7 @@ bool PeerRelayBroadcast::broadcastFrame(PeerRelay& relay, RelayLink& from, qint3
             commentatorBack(relay, from, bc, it->second);
         else
             sendOpening(relay, from, bc, it->second, false);
+        if (newcomer) listBroadcast(relay, bc, links);
         return true;
     }
     const qint32 bc = op == kBocPause || op == kBocEnd || op == kBocWatcherLeave
@@ -292,12 +366,18 @@ bool PeerRelayBroadcast::broadcastFrame(PeerRelay& relay, RelayLink& from, qint3
             for (RelayLink* link : watchers()) sendTo(link, base + op + 1, room(bc));
             members.erase(std::remove(members.begin(), members.end(), &from), members.end());
             b.commentator = nullptr;
-            if (op == kBocEnd) broadcasts_.erase(it);
+            if (op == kBocEnd) {
+                broadcasts_.erase(it);
+                unlist(bc, links);
+            } else {
+                listBroadcast(relay, bc, links);
+            }
             return true;
         case kBocWatcherLeave: {
             const auto at = std::find(members.begin(), members.end(), &from);
             if (&from == b.commentator || at == members.end()) return true;
             members.erase(at);
+            listBroadcast(relay, bc, links);
             // The others learn who left.
             for (RelayLink* link : members)
                 if (link)
@@ -446,4 +526,30 @@ void PeerRelayBroadcast::dropped(const RelayLink& link) {
         if (game.operatorLink == &link) game.operatorLink = nullptr;
     for (auto& [bc, b] : broadcasts_)
         if (b.commentator == &link) b.commentator = nullptr;
+}
+
+void PeerRelayBroadcast::listRelay(const PeerRelay& relay, qint32 rm, const std::vector<RelayLink*>& links) const {
+    const auto it = games_.find(rm);
+    if (it == games_.end()) return;
+    const Game& game = it->second;
+    const std::vector<Value> info = infoOf(game);
+    sendRoomRecord(links, rm, kHallRelayRoom, qint32(membersOf(relay, rm).size()), gameOfBase(game.base), info[0].s,
+                   info[3].s, game.status, game.note, false);
+    for (const auto& [bc, b] : broadcasts_)
+        if (b.relayRoom == rm) listBroadcast(relay, bc, links);
+}
+
+void PeerRelayBroadcast::listBroadcast(const PeerRelay& relay, qint32 bc, const std::vector<RelayLink*>& links) const {
+    const auto it = broadcasts_.find(bc);
+    const auto game = it == broadcasts_.end() ? games_.end() : games_.find(it->second.relayRoom);
+    if (game == games_.end()) return;
+    const std::vector<Value> info = infoOf(game->second);
+    sendRoomRecord(links, bc, kHallBroadcastRoom, qint32(membersOf(relay, bc).size()), gameOfBase(game->second.base),
+                   info[0].s, info[3].s, game->second.status, it->second.note, !it->second.password.isEmpty());
+}
+
+void PeerRelayBroadcast::unlist(qint32 room, const std::vector<RelayLink*>& links) {
+    for (RelayLink* link : links)
+        if (link && !link->userId().isEmpty())
+            link->sendFrame(TKXGONETUtils::crt_Msg(0, kRoomGone, std::make_unique<TKXGONETSERIntegerObject>(room)));
 }

@@ -14,6 +14,13 @@
 // coming and going is told to the others in the room (907, 990). The
 // commentator's board steps are only noted here; the rows of
 // PeerRelayRowsBroadcast.cpp forward them to the watchers.
+// The halls of the logged-in users list the relay rooms (hall type 9, the
+// relayed players and the game's state) and the broadcast rooms (type 5)
+// from their creation on (108), and lose them when they close (991). A
+// broadcast's creation is refused with an error frame (operation -1): 9004
+// for no such relay room, 9010 when its operator named another commentator,
+// 9012 when it has a broadcast already, 9013 when its game is over; a wrong
+// password to a locked broadcast room gets 9003.
 
 #include "CKXGOSEROBJ.h"
 
@@ -24,6 +31,7 @@
 #include <map>
 #include <vector>
 
+class BodyReader;
 class PeerRelay;
 class RelayLink;
 namespace net {
@@ -61,6 +69,7 @@ private:
         std::vector<Move> moves;
         qint32 clocks[4] = {0, 0, 0, 0};
         QString result;
+        QString note;  // the room's description
     };
     struct Diagram {
         qint32 stdidx;
@@ -79,11 +88,22 @@ private:
         std::vector<Move> variation;
         std::vector<Mark> marks;
         std::vector<Diagram> diagrams;
+        QString note;
+        QString password;  // empty: not locked
     };
 
     bool relayFrame(PeerRelay& relay, RelayLink& from, qint32 op, qint32 base, const TKXGONETSERMessage& message,
                     const std::vector<RelayLink*>& links);
-    bool broadcastFrame(PeerRelay& relay, RelayLink& from, qint32 op, qint32 base, const TKXGONETSERMessage& message);
+    bool broadcastFrame(PeerRelay& relay, RelayLink& from, qint32 op, qint32 base, const TKXGONETSERMessage& message,
+                        const std::vector<RelayLink*>& links);
+    // A broadcast's creation (false: refused with the code sent).
+    bool createBroadcast(PeerRelay& relay, RelayLink& from, qint32 base, BodyReader& r,
+                         const std::vector<RelayLink*>& links);
+    // The halls learn a relay room, with its broadcasts, or a broadcast room as it is now.
+    void listRelay(const PeerRelay& relay, qint32 room, const std::vector<RelayLink*>& links) const;
+    void listBroadcast(const PeerRelay& relay, qint32 room, const std::vector<RelayLink*>& links) const;
+    // The halls lose a room.
+    static void unlist(qint32 room, const std::vector<RelayLink*>& links);
     void noteBoardStep(qint32 op, const TKXGONETSERMessage& message);
     // The operator who left keeping his chess relay room enters it again:
     // its whole state (false for any other entry).

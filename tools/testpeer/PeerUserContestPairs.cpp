@@ -9,6 +9,9 @@ Meeting meeting(const QString& a, const QString& b) { return a < b ? Meeting{a, 
 
 namespace {
 
+// Kinds whose tables put a side-1 entrant against a side-2 entrant.
+bool sidesMeet(qint32 kind) { return kind == 11 || kind == 13 || kind == 14; }
+
 // Depth-first search over the entrants in order: each unpaired entrant
 // meets a later compatible one, or has one of the byes left.
 class Search {
@@ -24,7 +27,7 @@ private:
 
     bool mayMeet(const Entrant& a, const Entrant& b) const {
         if (kind_ == 12 && a.side != b.side) return false;
-        if ((kind_ == 13 || kind_ == 14) && !(a.side == 1 && b.side == 2) && !(a.side == 2 && b.side == 1))
+        if (sidesMeet(kind_) && !(a.side == 1 && b.side == 2) && !(a.side == 2 && b.side == 1))
             return false;
         return !avoid_ || !met_.count(meeting(a.id, b.id));
     }
@@ -69,7 +72,7 @@ size_t fewestByes(qint32 kind, const std::vector<Entrant>& entrants) {
         for (const auto& [side, n] : perSide) odd += n % 2;
         return odd;
     }
-    if (kind == 13 || kind == 14) {
+    if (sidesMeet(kind)) {
         const size_t a = perSide[1], b = perSide[2];
         return entrants.size() - 2 * std::min(a, b);
     }

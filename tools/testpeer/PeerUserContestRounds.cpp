@@ -129,23 +129,8 @@ void PeerUserContests::pairingTable(RelayLink& from, const TKXGONETSERMessage& m
 
 void PeerUserContests::applyTables(Contest& c, qint32 mark, const std::vector<std::array<QString, 2>>& tables,
                                    const std::vector<QStringList>& packages, const std::vector<RelayLink*>& links) {
-    c.pairings.clear();
-    for (const std::array<QString, 2>& t : tables) {
-        Contest::Pairing p;
-        p.game = {c.id, QStringLiteral("%1~%2~%3").arg(c.id).arg(c.round).arg(c.pairings.size() + 1), t};
-        if (t[1].isEmpty()) {
-            // A bye counts as a win.
-            p.status = peergames::kStatusOver;
-            p.winner = 1;
-            c.byes.insert(t[0]);
-        } else {
-            if (c.round % 2 == 0) std::swap(p.game.ids[0], p.game.ids[1]);
-            p.room = nextRoom_++;
-            rooms_[p.room] = c.id;
-            c.met.insert(usercontestpairs::meeting(t[0], t[1]));
-        }
-        c.pairings.push_back(p);
-    }
+    pairTables(c, tables);
+    c.orders = packages;
     sendAll(links, 3831, [&] {
         SequenceBuilder rows, lists;
         for (const Contest::Pairing& p : c.pairings) rows.sequence(pairingRow(p, c.round, nickname_));

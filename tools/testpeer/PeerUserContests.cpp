@@ -1,6 +1,7 @@
 #include "PeerUserContests.h"
 
 #include "PeerRelayContest.h"
+#include "PeerUserContestPairs.h"
 #include "PeerUserContestWire.h"
 #include "client/net/BodyReader.h"
 #include "client/net/TKXGONETUtils.h"
@@ -37,11 +38,13 @@ qint32 registrationState(const PeerUserContests::Contest& c) {
 }
 
 // A contest detail: 29 plain items, then clock, rewards, side names,
-// limits, investments, entrants, pairings and order packages.
-SequenceBuilder detailOf(const PeerUserContests::Contest& c) {
+// limits, investments, entrants, the pairings of every round so far and
+// the order packages.
+SequenceBuilder detailOf(const PeerUserContests::Contest& c, const PeerUserContests::Nickname& nickname) {
     SequenceBuilder d;
     d.string(c.id).string(c.owner).integer(0).integer(0).string(c.name).integer(c.kind).integer(c.game).integer(1)
-        .integer(qint32(c.sides.size())).string("").integer(3).integer(c.fee).string("100000").string(c.assignment)
+        .integer(qint32(c.sides.size())).string("").integer(c.kind == 11 ? c.rounds : 3).integer(c.fee)
+        .string("100000").string(c.assignment)
         .boolean(c.investable).integer(c.leastInvestment).string("").string(c.stageNote).string("").string("")
         .boolean(false).integer(c.stage).integer(c.round).boolean(c.active).integer(registrationState(c))
         .integer(c.validation)
@@ -71,7 +74,11 @@ SequenceBuilder detailOf(const PeerUserContests::Contest& c) {
         u.integer(0).integer(0).integer(1);
         entrants.sequence(u);
     }
-    d.sequence(entrants).sequence(SequenceBuilder()).sequence(SequenceBuilder());
+    SequenceBuilder rows, orders;
+    for (const auto* list : {&c.history, &c.pairings})
+        for (const PeerUserContests::Contest::Pairing& p : *list) rows.sequence(pairingRow(p, p.round, nickname));
+    for (const QStringList& package : c.orders) orders.sequence(SequenceBuilder().sequence(stringList(package)));
+    d.sequence(entrants).sequence(rows).sequence(orders);
     return d;
 }
 
@@ -124,6 +131,7 @@ void PeerUserContests::create(RelayLink& from, const TKXGONETSERMessage& message
     c.name = r.string(0).trimmed();
     c.kind = r.integer(1);
     c.game = r.integer(2);
+    const qint32 series = r.integer(4);
     c.fee = r.integer(5);
     c.investable = r.boolean(8);
     c.leastInvestment = r.integer(9);
@@ -132,7 +140,7 @@ void PeerUserContests::create(RelayLink& from, const TKXGONETSERMessage& message
     for (int i = 0; names.ok() && i < names.count() && i < 4; ++i) sides << names.string(i);
     qint32 code = 0;
     if (!r.ok() || !names.ok() || c.kind < 11 || c.kind > 16 || c.game < 0 || c.game > 4 || c.name.isEmpty() ||
-        c.fee < 0)
+        c.fee < 0 || (c.kind == 11 && series != 3 && series != 5 && series != 7))
         code = kBadContest;
     else if (findByName(c.name) || from.userId().isEmpty()) code = kNameTaken;
     if (code != 0) {
@@ -142,6 +150,7 @@ void PeerUserContests::create(RelayLink& from, const TKXGONETSERMessage& message
         return;
     }
     c.sides = sides;
+    if (c.kind == 11) c.rounds = series;
     c.ownerPairs = c.kind >= 12 && c.kind <= 15;
     c.ownerId = from.userId();
     c.owner = nickname_(c.ownerId);
@@ -186,7 +195,7 @@ void PeerUserContests::detail(RelayLink& from, const TKXGONETSERMessage& message
         return;
     }
     SequenceBuilder body;
-    body.integer(origin).sequence(detailOf(*contest));
+    body.integer(origin).sequence(detailOf(*contest, nickname_));
     send(from, 3804, body);
 }
 
@@ -265,10 +274,10 @@ void PeerUserContests::stageOperation(RelayLink& from, const TKXGONETSERMessage&
 }
 
 void PeerUserContests::openRound(Contest& c, const std::vector<RelayLink*>& links) {
-    // Entrants paired in the order of their ids; the first of a pair moves
-    // first in odd rounds. A round the owner pairs opens without games.
-    c.pairings.clear();
+    // A round the owner pairs opens without games; the others are drawn,
+    // and the first of a table moves first in odd rounds.
     if (c.ownerPairs) {
+        pairTables(c, {});
         sendAll(links, kOpNextRound, [&] {
             SequenceBuilder round;
             round.string(c.id).sequence(SequenceBuilder());
@@ -276,16 +285,9 @@ void PeerUserContests::openRound(Contest& c, const std::vector<RelayLink*>& link
         });
         return;
     }
-    qint32 table = 0;
-    for (auto a = c.entrants.begin(); a != c.entrants.end() && std::next(a) != c.entrants.end(); std::advance(a, 2)) {
-        const auto b = std::next(a);
-        Contest::Pairing p;
-        p.game = {c.id, QStringLiteral("%1~%2~%3").arg(c.id).arg(c.round).arg(++table), {a->first, b->first}};
-        if (c.round % 2 == 0) std::swap(p.game.ids[0], p.game.ids[1]);
-        p.room = nextRoom_++;
-        rooms_[p.room] = c.id;
-        c.pairings.push_back(p);
-    }
+    std::vector<usercontestpairs::Entrant> entrants;
+    for (const auto& [user, e] : c.entrants) entrants.push_back({user, e.side});
+    pairTables(c, usercontestpairs::draw(c.kind, entrants, c.met, c.byes));
     sendAll(links, kOpNextRound, [&] {
         SequenceBuilder rows;
         for (const Contest::Pairing& p : c.pairings) rows.sequence(pairingRow(p, c.round, nickname_));
@@ -293,7 +295,31 @@ void PeerUserContests::openRound(Contest& c, const std::vector<RelayLink*>& link
         round.string(c.id).sequence(rows);
         return round;
     });
+    for (const Contest::Pairing& p : c.pairings)
+        if (p.room == 0) standings(c, p, links);
     putOnGames(c, 0, links);
+}
+
+void PeerUserContests::pairTables(Contest& c, const std::vector<std::array<QString, 2>>& tables) {
+    c.history.insert(c.history.end(), c.pairings.begin(), c.pairings.end());
+    c.pairings.clear();
+    for (const std::array<QString, 2>& t : tables) {
+        Contest::Pairing p;
+        p.round = c.round;
+        p.game = {c.id, QStringLiteral("%1~%2~%3").arg(c.id).arg(c.round).arg(c.pairings.size() + 1), t};
+        if (t[1].isEmpty()) {
+            // A bye counts as a win.
+            p.status = peergames::kStatusOver;
+            p.winner = 1;
+            c.byes.insert(t[0]);
+        } else {
+            if (c.round % 2 == 0) std::swap(p.game.ids[0], p.game.ids[1]);
+            p.room = nextRoom_++;
+            rooms_[p.room] = c.id;
+            c.met.insert(usercontestpairs::meeting(t[0], t[1]));
+        }
+        c.pairings.push_back(p);
+    }
 }
 
 void PeerUserContests::putOnGames(Contest& c, size_t first, const std::vector<RelayLink*>& links) {

@@ -2,16 +2,19 @@
 
 // The user-created contests of the relay: every logged-in client learns
 // each held contest's base record (3801) once; a detail request (3803) is
-// answered with the contest's detail (3804) or refused (3805); a
+// answered with the contest's detail (3804: its pairings of every round so
+// far and the user order packages of the last table) or refused (3805); a
 // registration (3816) takes the fee from the user's copper, adds the
 // entrant and tells every client (3817), or is refused (3818). The owner's
 // investment (3819) is taken from the investor's copper and told to every
 // client (3820), or refused (3821). A created contest (3800) is held under a
 // new id and every client learns it (3801), or it is refused (3802). The
 // owner's start (3810, mark 3) with two or more entrants opens round 1:
-// every client learns the stage (3811), the round's pairings (3856) and
-// its games (3842), and the contest game relay puts each game on in a room
-// of its own. When a game ends every client learns its result (3557); when
+// every client learns the stage (3811), the round's pairings (3856, drawn
+// as PeerUserContestPairs.h says; a kind-11 series pairs side 1 against
+// side 2, a bye for whoever is left over) and its games (3842), and the
+// contest game relay puts each game on in a room of its own. A kind-11
+// contest created here plays the series' number of games, one a round. When a game ends every client learns its result (3557); when
 // the round's games are all decided and the contest has rounds left, the
 // next round opens the same way, the players' colours changed. After each
 // result every client learns every entrant's wins, losses, draws, score and
@@ -112,15 +115,18 @@ public:
         };
         std::map<QString, Investment> investments;  // by user id
         qint32 round = 0;
-        qint32 rounds = 1;  // the peer plays this many rounds
+        qint32 rounds = 1;  // the peer plays this many rounds (kind 11: the series' games)
         struct Pairing {
             peergames::Game game;
+            qint32 round = 0;
             qint32 room = 0;
             qint32 status = peergames::kStatusWaiting;
             qint32 winner = -1;  // 1 the first user, 2 the second, 0 a draw
             QString score;
         };
         std::vector<Pairing> pairings;  // the current round's
+        std::vector<Pairing> history;   // the earlier rounds', oldest first
+        std::vector<QStringList> orders;  // the user order packages of the last table
         bool ownerPairs = false;        // rounds wait for the owner's pairing table
         std::set<std::pair<QString, QString>> met;  // who has met whom, lower id first
         std::set<QString> byes;         // who has had a round without a game
@@ -172,6 +178,9 @@ private:
     void stageOperation(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     // Pairs the entrants for the contest's current round and puts the games on.
     void openRound(Contest& c, const std::vector<RelayLink*>& links);
+    // The current round's pairings become the tables (an empty second seat
+    // a bye, won at once), the earlier ones go to the history.
+    void pairTables(Contest& c, const std::vector<std::array<QString, 2>>& tables);
     // Counts a decided game for both players and tells every entrant's standing.
     void standings(Contest& c, const Contest::Pairing& decided, const std::vector<RelayLink*>& links);
     // The contest is over: every client learns its winner and the mark.

@@ -45,8 +45,9 @@ std::array<TKXChsBocSide, 2> CChsBocGame::sides(const GameInfo& info) {
 
 QString CChsBocGame::titlePlayers(const GameInfo& info, const platform::LanguageTexts& texts) {
     if (info.rd_name.isEmpty() || info.bk_name.isEmpty()) return {};
-    return info.rd_name + QStringLiteral("【") + texts.text(QStringLiteral("GAME_RED")) + QStringLiteral("】 VS  ") +
-           info.bk_name + QStringLiteral("【") + texts.text(QStringLiteral("GAME_BLACK")) + QStringLiteral("】   ");
+    // Black first, as the title of every Chinese chess broadcast room reads.
+    return info.bk_name + QStringLiteral("【") + texts.text(QStringLiteral("CAP_BLACK")) + QStringLiteral("】 VS  ") +
+           info.rd_name + QStringLiteral("【") + texts.text(QStringLiteral("CAP_RED")) + QStringLiteral("】   ");
 }
 
 void CChsBocGame::showNames(const GameInfo& info, QLabel& left, QLabel& right) {

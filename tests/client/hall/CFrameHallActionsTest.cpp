@@ -10,9 +10,11 @@
 #include "client/hall/THallActionHost.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -62,6 +64,9 @@ public:
     }
     void dts_AppCrtVRGmRm(qint32 chstp, const QString& msg, bool guess) override {
         record(QStringLiteral("crtvr"), {n(chstp), msg, b(guess)});
+    }
+    void dts_AppCrtVRBocRoom(qint32 chstp, qint32 rmid, const QString& msg, bool lock, const QString& pwd) override {
+        record(QStringLiteral("crtboc"), {n(chstp), n(rmid), msg, b(lock), pwd});
     }
     void doSnd_CrtNetBocRm(qint32 chstp, const QString& url, const QString& msg) override {
         record(QStringLiteral("crtweb"), {n(chstp), url, msg});
@@ -472,6 +477,66 @@ TEST_F(FrameHallActions, ContestMenuOffersTheKindsAndTheLeagueToContestManagersO
 }
 
 }  // namespace
+
+// A broadcast user's commentator room follows a relay room of his game that
+// the hall lists: the dialog offers those in both chess games only; without
+// one it refuses and sends nothing.
+TEST_F(FrameHallActions, ACommentatorRoomFollowsTheChosenRelayRoomOfTheGame) {
+    auto cchess = makeRoom(31, 9), ichess = makeRoom(32, 9);
+    cchess->chess_type = 1;
+    ichess->chess_type = 2;
+    const RoomRecords rooms = records(std::move(cchess), std::move(ichess));
+    TKXGoRoomListManager list;
+    for (const auto& room : rooms) list.add_room(room.get());
+    services.self.ustp_ptf = 1;
+    actions.dlgHost.self.ustp_ptf = 1;
+    struct Case {
+        qint32 game;
+        bool listed;        // the hall lists the relay rooms
+        bool offered;       // the commentator's option shows
+        const char* sent;   // the request, empty for none
+    };
+    const Case cases[] = {
+        {1, true, true, "crtboc 1 31 Cup 1 42"},
+        {2, true, true, "crtboc 2 32 Cup 1 42"},
+        {1, false, true, ""},
+        {0, true, false, ""},
+        {3, true, false, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string what = "game " + std::to_string(c.game) + (c.listed ? " listed" : " unlisted");
+        services.game = c.game;
+        frame->clear_AllList();
+        if (c.listed) frame->roomAll_Add(&list);
+        actions.calls.clear();
+        actions.boxes.asked.clear();
+        QStringList offered;
+        bool shown = false;
+        actions.onModal = [&](QDialog& dlg) {
+            auto& crt = static_cast<TDlgCrtNewRm&>(dlg);
+            shown = crt.RdBtn_Boc_Cmt->isVisibleTo(&crt);
+            for (int i = 0; i < crt.Cbx_BocVRRm->count(); ++i) offered << crt.Cbx_BocVRRm->itemData(i).toString();
+            if (!shown) return;
+            crt.Lbl_CRm_Boc_CmtClick();
+            crt.CkBox_Pwd->setChecked(true);
+            crt.Edit_Pwd->setText(QStringLiteral("42"));
+            crt.REdt_RmMsg_1->setPlainText(QStringLiteral("Cup"));
+            crt.Btn_OkClick();
+            if (!crt.result()) crt.done(2);
+        };
+        frame->Btn_CreateRoomClick();
+        EXPECT_EQ(shown, c.offered) << what;
+        if (c.offered) {
+            EXPECT_EQ(offered, c.listed ? QStringList{QString::number(30 + c.game)} : QStringList()) << what;
+        }
+        const QString sent = QLatin1String(c.sent);
+        EXPECT_EQ(actions.calls.filter(QStringLiteral("crt")), sent.isEmpty() ? QStringList() : QStringList{sent})
+            << what;
+        if (c.offered && !c.listed) {
+            EXPECT_EQ(actions.boxes.asked, QStringList{QStringLiteral("[MSG_DATAEP_ERRIPT]")}) << what;
+        }
+    }
+}
 
 // The broadcast kinds: a relay room is asked for where the game has one
 // (Go and both chess games); a web broadcast room is asked for in every

@@ -108,6 +108,15 @@ TEST_F(CChessBroadcastProgramsTest, TheCommentatorsStudyMoveReachesTheWatcher) {
     EXPECT_EQ(seen.value("recorded").toInt(), 2) << "a study move never joins the record";
 }
 
+// Both broadcast rooms' titles name the relayed game's black player first.
+TEST_F(CChessBroadcastProgramsTest, TheTitleNamesBlackBeforeRed) {
+    ASSERT_TRUE(openBroadcast("u1003"));
+    const QString players = QStringLiteral("郑惟桐【黑】 VS  王天一【红】   ");
+    for (Program* p : {cm_, wt_})
+        EXPECT_TRUE(p->roomHas(bc, [&](const QJsonObject& r) { return r.value("title").toString().contains(players); }))
+            << p->user().toStdString() << ": " << p->room(bc).value("title").toString().toStdString();
+}
+
 TEST_F(CChessBroadcastProgramsTest, ChatAndTheWatchersComingAndGoingReachBothRooms) {
     ASSERT_TRUE(openBroadcast("u1003"));
     Program *commentator = cm_, *watcher = wt_;

@@ -4,7 +4,7 @@
 // scores; a kind-16 contest goes from its creation through the entrants'
 // readiness and a manager's start to its game and its end on request.
 
-#include "ProgramsFixture.h"
+#include "UserContestFixture.h"
 
 #include "PeerContestScheduler.h"
 #include "PeerUserContestPairs.h"
@@ -25,7 +25,7 @@ namespace {
 // the contests held since his login.
 const QString kLobby = QStringLiteral("1~csm~0~11~2026~1~A");
 
-class UserContestRoundsProgramsTest : public ProgramsTest {
+class UserContestRoundsProgramsTest : public UserContestFixture {
 protected:
     void SetUp() override {
         ProgramsTest::SetUp();
@@ -43,18 +43,6 @@ protected:
                               [](const QJsonObject& s) { return !s.value("rows").toArray().isEmpty(); }, kWaitMs));
         ASSERT_NO_FATAL_FAILURE(openDialog(p, kLobby, 11));
     }
-    PeerUserContests& userContests() { return peer.relay()->userContests(); }
-    QString nick(const char* id) { return peer.relay()->nicknameOf(QString::fromLatin1(id)); }
-
-    // Waits until p's record of the contest passes check.
-    static bool holds(Program& p, const QString& id, const std::function<bool(const QJsonObject&)>& check) {
-        return p.waitFor({{"cmd", "userContests"}},
-                         [&](const QJsonObject& s) { return check(s.value("entrants").toObject().value(id).toObject()); },
-                         kWaitMs);
-    }
-    static QString held(Program& p, const QString& id) {
-        return compact(p.call("userContests").value("entrants").toObject().value(id).toObject());
-    }
     static bool click(Program& p, const char* window, const char* name) {
         const QJsonObject c{{"window", window}, {"name", name}};
         return QTest::qWaitFor([&] { return p.call("click", c).value("ok").toBool(); }, kWaitMs);
@@ -62,49 +50,6 @@ protected:
     static bool managing(Program& owner, const std::function<bool(const QJsonObject&)>& check) {
         return owner.waitFor({{"cmd", "userContests"}},
                              [&](const QJsonObject& s) { return check(s.value("manage").toObject()); }, kWaitMs);
-    }
-    // The contest's information dialog of the kind opened on p.
-    static void openDialog(Program& p, const QString& id, int kind) {
-        ASSERT_TRUE(p.call("openUserContest", {{"contest", id}}).value("ok").toBool()) << p.user().toStdString();
-        ASSERT_TRUE(p.waitFor({{"cmd", "userContestDialog"}, {"kind", kind}},
-                              [&](const QJsonObject& d) { return d.value("contest").toString() == id; }, kWaitMs))
-            << p.user().toStdString() << compact(p.call("boxes")).toStdString();
-    }
-    // The game in room begins: its first player answers the guess of the
-    // first mover, both dismiss the reminder.
-    static void begin(qint32 room, Program& first, Program& second) {
-        for (Program* p : {&first, &second})
-            ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", room}},
-                                   [](const QJsonObject& c) { return c.value("exists").toBool(); }, kWaitMs))
-                << p->user().toStdString();
-        ASSERT_TRUE(first.waitFor({{"cmd", "modal"}},
-                                  [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
-                                  kWaitMs))
-            << compact(first.call("modal")).toStdString();
-        ASSERT_TRUE(first.call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
-        for (Program* p : {&first, &second})
-            ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", room}},
-                                   [](const QJsonObject& c) { return c.value("playing").toBool(); }, kWaitMs))
-                << p->user().toStdString();
-        for (Program* p : {&first, &second}) {
-            if (p->modal() == "TDlgCntRemind") {
-                ASSERT_TRUE(p->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
-            }
-        }
-    }
-    // The game in room is played until the loser resigns.
-    static void play(qint32 room, Program& first, Program& second, Program& loser) {
-        ASSERT_NO_FATAL_FAILURE(begin(room, first, second));
-        ASSERT_TRUE(loser.click(room, "Btn_ToLoss"));
-        for (Program* p : {&first, &second})
-            ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", room}},
-                                   [](const QJsonObject& c) { return c.value("over").toBool(); }, kWaitMs))
-                << p->user().toStdString();
-    }
-    int sentCount(qint32 op) const {
-        int n = 0;
-        for (const auto& r : peer.received()) n += r.op == op ? 1 : 0;
-        return n;
     }
 };
 

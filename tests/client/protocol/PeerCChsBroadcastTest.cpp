@@ -104,6 +104,53 @@ TEST_F(PeerCChsBroadcastTest, ALateWatcherGetsTheGameAndTheCommentatorsStudy) {
     EXPECT_EQ(log, QStringList{QStringLiteral("room%1.ntRc_GmRegretOne").arg(bc)});
 }
 
+// A broadcast's creation: refused with the code of its fault, or the room
+// opens for its creator and every hall lists it; the relay room is listed
+// from its creation on.
+TEST_F(PeerCChsBroadcastTest, ABroadcastsCreationIsListedOrRefusedWithItsCode) {
+    const auto create = [&](Link& who, qint32 relayRoom, bool locked) {
+        who.frames.clear();
+        feed(who, 21120, SequenceBuilder().integer(relayRoom).string("talk").boolean(locked).string("77").build());
+    };
+    const auto refused = [](qint32 code) { return QList<QByteArray>{frame(QStringLiteral("1 -1 [I:%1]").arg(code))}; };
+    create(commentator, 999, false);
+    EXPECT_EQ(commentator.frames, refused(9004)) << "no such relay room";
+
+    feed(oper, 21100, SequenceBuilder().string("决赛").boolean(false).build());
+    const qint32 rm = BodyReader(TKXGONETSERMessage(oper.last(21101))).integer(0);
+    const QByteArray relayListed =
+        frame(QStringLiteral("2 108 [I:%1 I:9 I:1 I:1 S: S: I:0 S: S: I:0 I:1 S:决赛 B:0 I:0 S: B:0 B:0 B:0 I:0]").arg(rm));
+    for (const Link* l : {&oper, &commentator, &watcher}) EXPECT_EQ(l->last(108), relayListed) << l->userId().toStdString();
+
+    // The operator names w1: c1 may not comment.
+    feed(oper, 21117, SequenceBuilder().integer(rm).string("w1").build());
+    create(commentator, rm, false);
+    EXPECT_EQ(commentator.frames, refused(9010));
+
+    create(watcher, rm, true);
+    const qint32 bc = BodyReader(TKXGONETSERMessage(watcher.last(21121))).integer(1);
+    ASSERT_GT(bc, rm);
+    const QByteArray broadcastListed =
+        frame(QStringLiteral("2 108 [I:%1 I:5 I:1 I:1 S: S: I:0 S: S: I:0 I:1 S:talk B:0 I:0 S: B:0 B:1 B:0 I:0]").arg(bc));
+    for (const Link* l : {&oper, &commentator, &watcher}) EXPECT_EQ(l->last(108), broadcastListed) << l->userId().toStdString();
+    create(watcher, rm, false);
+    EXPECT_EQ(watcher.frames, refused(9012)) << "one broadcast a relay room";
+
+    // The locked room takes its password.
+    commentator.frames.clear();
+    feed(commentator, 904, SequenceBuilder().integer(bc).string("00").build());
+    EXPECT_EQ(commentator.frames, refused(9003));
+    feed(commentator, 904, SequenceBuilder().integer(bc).string("77").build());
+    EXPECT_FALSE(commentator.last(21158).isEmpty());
+
+    // The game is over and the broadcast ends: the halls lose it, and no new one may start.
+    feed(oper, 21110, SequenceBuilder().integer(rm).string("红胜").string("").integer(1).build());
+    feed(watcher, 21155, SequenceBuilder().integer(rm).integer(bc).build());
+    for (const Link* l : {&oper, &commentator}) EXPECT_EQ(l->last(991), frame(QStringLiteral("0 991 I:%1").arg(bc)));
+    create(watcher, rm, false);
+    EXPECT_EQ(watcher.frames, refused(9013));
+}
+
 // ---- chess: five-number moves, promotions relayed as sent
 
 class PeerIChsBroadcastTest : public ::testing::Test {

@@ -7,6 +7,8 @@
 #include "CChsProtocolFakes.h"
 #include "PeerTestLink.h"
 
+#include "client/net/BodyReader.h"
+
 #include "tools/testpeer/PeerLoginContests.h"
 #include "tools/testpeer/PeerRelay.h"
 #include "tools/testpeer/PeerRelayContest.h"
@@ -53,7 +55,11 @@ TEST(PeerUserContestDraw, PairsBySidesGivesByesAndAvoidsRepeats) {
         {"kind 15 repeats a meeting when nothing else is left",
          15, {{"a", 0}, {"b", 0}}, {meeting("a", "b")}, {}, {{"a", "b"}}},
         {"a bye goes to one who has had none",
-         11, {{"a", 0}, {"b", 0}, {"c", 0}}, {}, {"c"}, {{"c", "a"}, {"b", ""}}},
+         15, {{"a", 0}, {"b", 0}, {"c", 0}}, {}, {"c"}, {{"c", "a"}, {"b", ""}}},
+        {"kind 11 pairs side 1 against side 2, a bye for the one left over",
+         11, {{"a", 1}, {"b", 1}, {"x", 2}}, {}, {}, {{"a", "x"}, {"b", ""}}},
+        {"kind 11's bye goes to the side's other entrant next",
+         11, {{"a", 1}, {"b", 1}, {"x", 2}}, {meeting("a", "x")}, {"b"}, {{"b", "x"}, {"a", ""}}},
     };
     for (const DrawCase& c : cases)
         EXPECT_EQ(usercontestpairs::draw(c.kind, c.entrants, c.met, c.byes), c.tables) << c.what;
@@ -73,7 +79,7 @@ struct PeerUserContestRoundsTest : ::testing::Test {
     std::vector<RelayLink*> links{&owner, &a, &b, &c, &manager};
 
     // A contest of the kind that o owns, in play, with a and c on side 1 and b on side 2.
-    void hold(qint32 kind, qint32 stage = 3) {
+    void hold(qint32 kind, qint32 stage = 3, qint32 rounds = 1) {
         PeerUserContests::Contest k;
         k.id = "9~c";
         k.ownerId = "o";
@@ -84,6 +90,7 @@ struct PeerUserContestRoundsTest : ::testing::Test {
         k.ownerPairs = kind >= 12 && kind <= 15;
         k.active = kind != 16;
         k.entrants = {{"a", {"a", 1}}, {"b", {"b", 2}}, {"c", {"c", 1}}};
+        k.rounds = rounds;
         contests.add(k);
     }
     void send(Link& from, const char* notation) {
@@ -112,6 +119,56 @@ struct PeerUserContestRoundsTest : ::testing::Test {
         }
     }
 };
+
+// A kind-11 series of two games: the start pairs a (side 1) with b (side 2)
+// and gives c the bye; a wins, and round 2 pairs c with b, b moving first,
+// and gives a the bye. The detail then carries both rounds' rows, the
+// standings and the series' length.
+TEST_F(PeerUserContestRoundsTest, AKind11SeriesPairsTheSidesAndItsDetailCarriesEveryRound) {
+    hold(11, 2, 2);
+    send(owner, "0 3810 [S:9~c I:3]");
+    EXPECT_TRUE(a.frames.contains(frame(QStringLiteral(
+        "1 3856 [S:9~c [[S:9~c~1~1 I:1 S:a S:a I:0 I:0 S:b S:b I:0 I:0 B:1 I:3 I:-1 S: S:] "
+        "[S:9~c~1~2 I:1 S:c S:c I:0 I:0 S: S: I:0 I:0 B:1 I:5 I:1 S: S:]]]"))));
+    contests.gameEnded({PeerUserContests::kFirstRoom, "a", "W+R"}, links);
+    EXPECT_TRUE(a.frames.contains(frame(QStringLiteral(
+        "1 3856 [S:9~c [[S:9~c~2~1 I:2 S:b S:b I:0 I:0 S:c S:c I:0 I:0 B:1 I:3 I:-1 S: S:] "
+        "[S:9~c~2~2 I:2 S:a S:a I:0 I:0 S: S: I:0 I:0 B:1 I:5 I:1 S: S:]]]"))));
+    clear();
+    send(owner, "0 3803 [I:0 S:9~c]");
+    EXPECT_EQ(owner.frames,
+              frames({"1 3804 [I:0 [S:9~c S: I:0 I:0 S:c I:11 I:0 I:1 I:2 S: I:2 I:0 S:100000 S:0 B:0 I:0 S: S: S: S: "
+                      "B:0 I:3 I:2 B:1 I:0 I:0 B:0 S: I:2 [I:900 I:30 I:30 I:3] [B:1 B:1 [[I:1 I:10000 I:0]]] "
+                      "[S:红方 S:蓝方] [[I:0 []] [I:0 []]] [] "
+                      "[[S:a S:a S:1 I:0 I:0 I:2 I:0 I:0 I:0 I:4 I:1 I:0 I:0 I:1] "
+                      "[S:b S:b S:2 I:0 I:0 I:0 I:1 I:0 I:0 I:0 I:3 I:0 I:0 I:1] "
+                      "[S:c S:c S:1 I:0 I:0 I:1 I:0 I:0 I:0 I:2 I:2 I:0 I:0 I:1]] "
+                      "[[S:9~c~1~1 I:1 S:a S:a I:0 I:0 S:b S:b I:0 I:0 B:1 I:5 I:1 S:W+R S:] "
+                      "[S:9~c~1~2 I:1 S:c S:c I:0 I:0 S: S: I:0 I:0 B:1 I:5 I:1 S: S:] "
+                      "[S:9~c~2~1 I:2 S:b S:b I:0 I:0 S:c S:c I:0 I:0 B:1 I:3 I:-1 S: S:] "
+                      "[S:9~c~2~2 I:2 S:a S:a I:0 I:0 S: S: I:0 I:0 B:1 I:5 I:1 S: S:]] []]]"}));
+}
+
+// The owner's table of a kind-12 contest: its detail then carries the
+// table's rows and user order packages.
+TEST_F(PeerUserContestRoundsTest, TheDetailCarriesTheOwnersTableAndItsOrderPackages) {
+    hold(12);
+    send(owner, "0 3830 [S:9~c I:1 [[[S:a]] [[S:c]] [[S:b]] [[S:]]]]");
+    clear();
+    send(a, "0 3803 [I:1 S:9~c]");
+    ASSERT_EQ(a.frames.size(), 1);
+    const TKXGONETSERMessage detail(a.frames.first());
+    BodyReader r(detail);
+    BodyReader record = r.sequence(1);
+    ASSERT_TRUE(record.ok());
+    EXPECT_EQ(record.sequence(35).count(), 2);
+    // The order packages: each a list of one list of ids.
+    BodyReader orders = record.sequence(36);
+    ASSERT_EQ(orders.count(), 4);
+    EXPECT_EQ(orders.sequence(0).sequence(0).string(0), "a");
+    EXPECT_EQ(orders.sequence(2).sequence(0).string(0), "b");
+    EXPECT_TRUE(orders.ok());
+}
 
 TEST_F(PeerUserContestRoundsTest, TheOwnersTableOfKind12IsToldToAllAndItsGamesPutOn) {
     hold(12);

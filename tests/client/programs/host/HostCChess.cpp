@@ -120,6 +120,7 @@ QJsonObject relayedRoom(const TKXCCBocRoomFrame& room, const TKXCCBocRecordMng& 
         {"liveMoves", int(live.the_board().history().count())},
         {"liveShown", room.Panel_VRRmBase->isVisible()},
         {"users", QJsonArray::fromStringList(room.shownUserIds())},
+        {"title", room.get_FrameTitleInfo()},
     };
 }
 

@@ -372,6 +372,14 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
              form_.CNTRULE_DIC->pmt_boc_sstdy = c.value("on").toBool();
              return QJsonObject{{"ok", true}};
          }},
+        // The service's bounds of a series' entrants: at most max a side, sides apart by gap.
+        {"seriesEntrants",
+         [this](const QJsonObject& c) {
+             if (!form_.CNTRULE_DIC) return failed(QStringLiteral("no rules"));
+             form_.CNTRULE_DIC->csmus_fq_max = c.value("max").toInt();
+             form_.CNTRULE_DIC->csmus_gap_fq = c.value("gap").toInt();
+             return QJsonObject{{"ok", true}};
+         }},
         // A commentator's broadcast on a Chinese chess relay room.
         {"cchsBroadcast",
          [this, room](const QJsonObject& c) {

@@ -166,6 +166,15 @@ QJsonObject userContestDialog(TZKMForm& form, qint32 kind) {
                 scores.append(row);
             }
         }
+    // The rows of the pairing lists as shown, each its cells' texts.
+    QJsonArray pairings;
+    for (const TDlgCsmCtIfList* l : {&dlg->LstVw_VtbIf_Now, &dlg->LstVw_VtbIf_His})
+        for (int r = 0; l->model && r < l->rows(); ++r) {
+            QJsonArray cells;
+            for (int col = 0; col < l->model->columnCount(); ++col)
+                cells.append(l->model->index(r, col).data().toString());
+            pairings.append(cells);
+        }
     QJsonArray investments;
     QJsonArray sums;
     for (const TDlgCsmCtIfList& l : dlg->LstVw_FdIf_IjtIfSet)
@@ -177,6 +186,7 @@ QJsonObject userContestDialog(TZKMForm& form, qint32 kind) {
             {"contest", dlg->get_CsmCntSeqId()},
             {"entrants", entrants},
             {"scores", scores},
+            {"pairings", pairings},
             {"stage", dlg->Edt_BsIf_NowStage->text()},
             {"result", dlg->Lbl_CtResult ? dlg->Lbl_CtResult->text() : QString()},
             {"investments", investments},
