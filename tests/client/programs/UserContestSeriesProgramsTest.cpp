@@ -74,12 +74,12 @@ TEST_F(UserContestSeriesProgramsTest, SidesMeetByesGoRoundAndALateProgramSeesEve
     // His dialog's one pairing list shows the four rows.
     const QJsonArray shown = cy->call("userContestDialog", {{"kind", 11}}).value("pairings").toArray();
     EXPECT_EQ(shown.size(), 4) << compact(cy->call("userContestDialog", {{"kind", 11}})).toStdString();
-    for (const auto& [first, second] : {std::pair{"u1001", "u1003"}, std::pair{"u1003", "u1002"}}) {
+    for (const auto& pairing : {std::pair{"u1001", "u1003"}, std::pair{"u1003", "u1002"}}) {
         const bool listed = std::any_of(shown.begin(), shown.end(), [&](const QJsonValue& row) {
             const QJsonArray cells = row.toArray();
-            return cells.contains(nick(first)) && cells.contains(nick(second));
+            return cells.contains(nick(pairing.first)) && cells.contains(nick(pairing.second));
         });
-        EXPECT_TRUE(listed) << first << " - " << second;
+        EXPECT_TRUE(listed) << pairing.first << " - " << pairing.second;
     }
 }
 
