@@ -47,7 +47,10 @@ protected:
             const QJsonObject controls = p.call("modal").value("controls").toObject();
             *offered = controls.value("Cbx_BocVRRm").toObject().value("text").toString();
         }
-        return ok(p.call("type", text)) && ok(p.call("click", modal("Btn_Ok")));
+        if (!ok(p.call("type", text))) return false;
+        p.call("grab", {{"modal", true},
+                        {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsCreateBroadcastRoom_") + p.user() + ".png"}});
+        return ok(p.call("click", modal("Btn_Ok")));
     }
     // The row of the hall's room list that shows room, -1 for none.
     static int rowOf(Program& p, qint32 room) {
