@@ -439,6 +439,15 @@ void TZKMForm::ini_MenuAndBtnCaptions() {
         TKXGoDrawUtil::set_RgtTools_Btn(b, ui_->pictures, bold, list.value(index), listA.value(index), Image_RgtToolBk);
         b->setCaption(n == kRecordsButton ? recordsCaption(PT_GM_TYPE) : text(tool.caption));
         b->fitFontToWidth(kRightToolsMinFontSize);
+        if (n == kRecordsButton) {
+            // A records caption too long for the column ("国际象棋棋谱") shows
+            // as plain "棋谱"; the whole caption stays in the tip.
+            b->setToolTip(b->Caption());
+            if (b->shownCaption() != b->Caption()) {
+                b->setCaption(text("KXREC_FILESGN"));
+                b->fitFontToWidth(kRightToolsMinFontSize);
+            }
+        }
         setRgtBtn_Ope(b, true);
     }
     Mnu_CrtSgfMaker->setTitle(text("USPOS_RMSGFMK"));

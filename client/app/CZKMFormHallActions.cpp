@@ -77,6 +77,7 @@ void TZKMFormHallActions::dts_AppCrtVRGmRm(qint32 chstp, const QString& rmmsg, b
 
 void TZKMFormHallActions::dts_AppCrtVRBocRoom(qint32 chstp, qint32 rmid, const QString& rmmsg, bool islock,
                                               const QString& pwd) {
+    if (chstp == kGo && form_.GoTrsBean) form_.GoTrsBean->dts_GoAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
     if (chstp == kCChs && form_.CChsTrsBean) form_.CChsTrsBean->dts_CCAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
     if (chstp == kIChs && form_.IChsTrsBean) form_.IChsTrsBean->dts_ICAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
 }

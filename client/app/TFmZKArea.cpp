@@ -1012,10 +1012,20 @@ void TFmZKArea::zkmny_RefreshSelf(const QString& gd, const QString& sv, const QS
     reSet_AllPsCntBtn();
 }
 
+// The other side of a transfer as the notices name it: " 【 nick ( id ) 】 "
+// while the hall knows the user, else by id alone.
+QString TFmZKArea::transferParty(const QString& usid) const {
+    const TFrameHall* hall = form_.hallFrame();
+    const TKXGoUserInfo* user = hall ? hall->get_UserInfo_InAll(usid) : nullptr;
+    const QString nick = user ? user->user_nickname.trimmed() : QString();
+    const QString name = nick.isEmpty() || nick == usid ? usid : nick + QStringLiteral(" ( ") + usid + QStringLiteral(" )");
+    return QStringLiteral(" 【 ") + name + QStringLiteral(" 】 ");
+}
+
 void TFmZKArea::zkmny_RecUsSdMoney(const QString& usid, qint32 whmny, const QString& howmh, const QString& gd,
                                    const QString& sv, const QString& cop, const QString& cmsnct) {
     QString message = text("MNY_MNYRECMILINFO");
-    message.replace(QStringLiteral("%2%"), QStringLiteral(" 【 ") + usid + QStringLiteral(" 】 "));
+    message.replace(QStringLiteral("%2%"), transferParty(usid));
     message.replace(QStringLiteral("%1%"), QString());
     message.replace(QStringLiteral("%3%"), moneyCaption(whmny));
     message.replace(QStringLiteral("%4%"), TKXGoUtils::to_splitMoneyStr(howmh));
@@ -1028,7 +1038,7 @@ void TFmZKArea::zkmny_RspSdMoneyOk(const QString& usid, qint32 whmny, const QStr
                                    const QString& sv, const QString& cop, const QString& cmsnct) {
     QString message = text("MNY_MNYSENDMILINFO");
     message.replace(QStringLiteral("%1%"), QString());
-    message.replace(QStringLiteral("%2%"), QStringLiteral(" 【 ") + usid + QStringLiteral(" 】 "));
+    message.replace(QStringLiteral("%2%"), transferParty(usid));
     message.replace(QStringLiteral("%3%"), moneyCaption(whmny));
     message.replace(QStringLiteral("%4%"), TKXGoUtils::to_splitMoneyStr(howmh));
     message += platform::fillPlaceholders(text("MNY_COMMSIN"), {TKXGoUtils::to_splitMoneyStr(cmsnct)});

@@ -241,6 +241,7 @@ public:
     TDlgZKCntMngHost& leagueMngHost();
 
 private:
+    QString transferParty(const QString& usid) const;
     // Tells the contest room of the game type that its game is over without a winner.
     void doubleGameOver(qint32 type, qint32 room);
     // A league level of a game kind with a knockout button; null otherwise.

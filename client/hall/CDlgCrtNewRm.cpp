@@ -284,8 +284,8 @@ void TDlgCrtNewRm::set_ChsType(int chstp) {
         Edt_NtBcUrl->setText(urls.NTURL_NTBCGO);
         break;
     }
-    // Only the two chess games have a commentator's broadcast room.
-    if (chstp != kChessTypeCChess && chstp != kChessTypeIChess) {
+    // Draughts and gomoku have no commentator's broadcast room.
+    if (chstp == kChessTypeDraughts || chstp == kChessTypeGomoku) {
         halldlg::setShown({RdBtn_Boc_Cmt, Lbl_CRm_Boc_Cmt}, false);
         if (RdBtn_Boc_Cmt->isChecked()) RdBtn_RmGm->setChecked(true);
     }

@@ -435,6 +435,7 @@ void PeerRelay::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, con
     if (frame.get_Head_Operation() != kOpUserList) return;
     // The online-user list ends the login: a member gets the own group.
     groups_.loggedIn(to);
+    broadcast_.loggedIn(*this, to);
     economy_.loggedIn(to);
     rewardRooms_.loggedIn(to);
     // Then the contests under way, the own group's part in them known.

@@ -528,6 +528,10 @@ void PeerRelayBroadcast::dropped(const RelayLink& link) {
         if (b.commentator == &link) b.commentator = nullptr;
 }
 
+void PeerRelayBroadcast::loggedIn(const PeerRelay& relay, RelayLink& to) const {
+    for (const auto& [rm, game] : games_) listRelay(relay, rm, {&to});
+}
+
 void PeerRelayBroadcast::listRelay(const PeerRelay& relay, qint32 rm, const std::vector<RelayLink*>& links) const {
     const auto it = games_.find(rm);
     if (it == games_.end()) return;

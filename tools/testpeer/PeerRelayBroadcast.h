@@ -16,7 +16,8 @@
 // PeerRelayRowsBroadcast.cpp forward them to the watchers.
 // The halls of the logged-in users list the relay rooms (hall type 9, the
 // relayed players and the game's state) and the broadcast rooms (type 5)
-// from their creation on (108), and lose them when they close (991). A
+// from their creation on (108), a later login from its online-user list on,
+// and lose them when they close (991). A
 // broadcast's creation is refused with an error frame (operation -1): 9004
 // for no such relay room, 9010 when its operator named another commentator,
 // 9012 when it has a broadcast already, 9013 when its game is over; a wrong
@@ -47,6 +48,8 @@ public:
                 const std::vector<RelayLink*>& links);
     // A connection went away: it no longer operates, comments or watches.
     void dropped(const RelayLink& link);
+    // A user who has just logged in learns the relay and broadcast rooms open now.
+    void loggedIn(const PeerRelay& relay, RelayLink& to) const;
 
 private:
     // A move's numbers: Go's colour, x, y; Chinese chess's two squares;

@@ -163,19 +163,28 @@ TEST_F(MainWindowShellTest, ToolCaptionsShowWhole) {
     }
 }
 
-// Each game's programs caption their records tool with that game's records
-// and keep its records in a folder of that name; records an earlier version
-// kept under Go's records folder move along.
+// Each game's programs caption their records tool with that game's records,
+// or plain "棋谱" where that does not fit the column whole, and keep its
+// records in a folder of that name; records an earlier version kept under
+// Go's records folder move along.
 TEST_F(MainWindowShellTest, RecordsToolAndFolderNameTheirOwnGame) {
     TZKMForm form(env());
     ASSERT_NE(reachHall(form), nullptr);
-    const QString captions[] = {QStringLiteral("围棋棋谱"), QStringLiteral("象棋棋谱"),
-                                QStringLiteral("国际象棋棋谱"), QStringLiteral("国际跳棋棋谱"),
-                                QStringLiteral("五子棋棋谱")};
+    form.show();
+    const QString records[] = {QStringLiteral("围棋棋谱"), QStringLiteral("象棋棋谱"),
+                               QStringLiteral("国际象棋棋谱"), QStringLiteral("国际跳棋棋谱"),
+                               QStringLiteral("五子棋棋谱")};
     for (qint32 game = 0; game < 5; ++game) {
         form.PT_GM_TYPE = game;
         form.ini_MenuAndBtnCaptions();
-        EXPECT_EQ(form.Btn_BaseTools[2]->Caption(), captions[game]) << game;
+        const TKXImgGdiBitBtn* b = form.Btn_BaseTools[2];
+        EXPECT_EQ(b->toolTip(), records[game]) << game;
+        EXPECT_TRUE(b->Caption() == records[game] || b->Caption() == QStringLiteral("棋谱")) << game;
+        EXPECT_EQ(b->shownCaption(), b->Caption()) << game;
+        EXPECT_GE(QFontInfo(b->S_Font()).pixelSize(), 9) << game;
+        if (game <= 1) {
+            EXPECT_EQ(b->Caption(), records[game]);
+        }
     }
     form.PT_GM_TYPE = 0;
 

@@ -479,13 +479,14 @@ TEST_F(FrameHallActions, ContestMenuOffersTheKindsAndTheLeagueToContestManagersO
 }  // namespace
 
 // A broadcast user's commentator room follows a relay room of his game that
-// the hall lists: the dialog offers those in both chess games only; without
-// one it refuses and sends nothing.
+// the hall lists: the dialog offers those in Go and both chess games, not in
+// draughts; without one it refuses and sends nothing.
 TEST_F(FrameHallActions, ACommentatorRoomFollowsTheChosenRelayRoomOfTheGame) {
-    auto cchess = makeRoom(31, 9), ichess = makeRoom(32, 9);
+    auto go = makeRoom(30, 9), cchess = makeRoom(31, 9), ichess = makeRoom(32, 9);
+    go->chess_type = 0;
     cchess->chess_type = 1;
     ichess->chess_type = 2;
-    const RoomRecords rooms = records(std::move(cchess), std::move(ichess));
+    const RoomRecords rooms = records(std::move(go), std::move(cchess), std::move(ichess));
     TKXGoRoomListManager list;
     for (const auto& room : rooms) list.add_room(room.get());
     services.self.ustp_ptf = 1;
@@ -500,7 +501,7 @@ TEST_F(FrameHallActions, ACommentatorRoomFollowsTheChosenRelayRoomOfTheGame) {
         {1, true, true, "crtboc 1 31 Cup 1 42"},
         {2, true, true, "crtboc 2 32 Cup 1 42"},
         {1, false, true, ""},
-        {0, true, false, ""},
+        {0, true, true, "crtboc 0 30 Cup 1 42"},
         {3, true, false, ""},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,8 @@
 // A broadcast user creates a commentator's broadcast room from the hall's
-// create-room dialog, on a relay room the hall lists, in Chinese chess and
-// in chess: a second program sees the room in its hall and enters it from
-// there, and a second broadcast on the same relay room is refused.
+// create-room dialog, on a relay room the hall lists, in Go, Chinese chess
+// and chess: a second program sees the room in its hall and enters it from
+// there, and a second broadcast on the same relay room is refused; a user
+// who logs in afterwards finds both rooms listed.
 
 #include "GamesFixture.h"
 
@@ -95,7 +96,8 @@ TEST_P(BroadcastRoomCreationProgramsTest, ABroadcastUserCreatesItAndAnotherEnter
     ASSERT_TRUE(ok(watcher->call("activate", {{"name", "ListView_RmInfo_All"}, {"row", row}})));
     ASSERT_TRUE(watcher->roomHas(bc, [](const QJsonObject& r) { return r.value("exists").toBool(); }))
         << watcher->boxes().join(u'|').toStdString();
-    EXPECT_TRUE(commentator->roomHas(bc, [](const QJsonObject& r) { return r.value("users").toArray().contains("u1003"); }));
+    EXPECT_TRUE(commentator->roomHas(bc, [](const QJsonObject& r) { return r.value("users").toArray().contains("u1003"); }))
+        << compact(commentator->call("room", {{"room", bc}})).toStdString();
 
     // Back in his hall, a second broadcast on the same relay room is refused with its reason.
     ASSERT_TRUE(ok(commentator->call("choose", {{"name", "PageControl_Main"}, {"index", 0}})));
@@ -105,10 +107,20 @@ TEST_P(BroadcastRoomCreationProgramsTest, ABroadcastUserCreatesItAndAnotherEnter
     })) << commentator->boxes().join(u'|').toStdString();
     EXPECT_EQ(newestRoom(*commentator, kCommentatorRoom), bc);
     EXPECT_EQ(sent(g.createOp), 2);
+
+    // A user who logs in now finds both rooms in the hall.
+    Program* later = open("u1004", g.game);
+    ASSERT_TRUE(later);
+    EXPECT_TRUE(later->waitFor({{"cmd", "hall"}, {"rooms", QJsonArray{relay}}}, [&](const QJsonObject& h) {
+        return h.value("rooms").toObject().value(QString::number(relay)).toObject().value("game").toInt() == g.game;
+    })) << compact(later->call("hall", {{"rooms", QJsonArray{relay}}})).toStdString();
+    EXPECT_TRUE(later->waitFor({{"cmd", "hall"}, {"roomRows", QJsonArray{bc}}}, [&](const QJsonObject& h) {
+        return h.value("roomRows").toObject().value(QString::number(bc)).toArray().contains(description);
+    })) << compact(later->call("hall", {{"roomRows", QJsonArray{bc}}})).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, BroadcastRoomCreationProgramsTest,
-                         ::testing::Values(BroadcastGame{"cchess", kCChess, 21120},
+                         ::testing::Values(BroadcastGame{"go", kGo, 1120}, BroadcastGame{"cchess", kCChess, 21120},
                                            BroadcastGame{"ichess", kChess, 31120}),
                          [](const auto& info) { return std::string(info.param.name); });
 

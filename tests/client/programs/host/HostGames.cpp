@@ -31,6 +31,7 @@ QJsonObject HostGames::room(qint32 roomid) const {
     const HostGame* game = gameOf(*f);
     QJsonObject state = game ? game->room(*f) : QJsonObject();
     state.insert("exists", true);
+    if (!state.contains("users")) state.insert("users", QJsonArray::fromStringList(f->shownUserIds()));
     state.insert("type", f->get_RoomType());
     state.insert("chess", f->get_ChessType());
     // The listed users the room holds ready.
