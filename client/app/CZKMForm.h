@@ -522,6 +522,9 @@ public:
     bool USIs_GmApping = false;
     bool USIs_GmRsting = false;
     bool UsIs_GmPlying = false;
+    // True while the own user plays: the flag, or a play room of one of the
+    // game handlers (Go, Chinese chess, chess, draughts, gomoku) in a game.
+    bool is_SelfGmPlaying() const;
     bool IS_CanChatAll = true;
     bool MngFnc_Set_IsRecMsg = false;
     qint32 fbtmsg_dwct = 0;

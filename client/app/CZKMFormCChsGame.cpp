@@ -152,7 +152,7 @@ bool TZKMFormCChsGame::user_IsInPS(const QString& usid) const {
 
 bool& TZKMFormCChsGame::USIs_GmApping() { return form_.USIs_GmApping; }
 bool& TZKMFormCChsGame::USIs_GmRsting() { return form_.USIs_GmRsting; }
-bool TZKMFormCChsGame::UsIs_GmPlying() const { return form_.UsIs_GmPlying; }
+bool TZKMFormCChsGame::UsIs_GmPlying() const { return form_.is_SelfGmPlaying(); }
 
 bool TZKMFormCChsGame::INFO_USER_CCHSInvate() const {
     return form_.SETTING_DIC && form_.SETTING_DIC->INFO_USER_CCHSInvate;

@@ -127,7 +127,7 @@ bool& TZKMFormIChsGame::USIs_GmApping() { return form_.USIs_GmApping; }
 
 bool& TZKMFormIChsGame::USIs_GmRsting() { return form_.USIs_GmRsting; }
 
-bool& TZKMFormIChsGame::UsIs_GmPlying() { return form_.UsIs_GmPlying; }
+bool TZKMFormIChsGame::UsIs_GmPlying() const { return form_.is_SelfGmPlaying(); }
 
 bool TZKMFormIChsGame::invitationsOn() const { return form_.SETTING_DIC && form_.SETTING_DIC->INFO_USER_ICHSInvate; }
 

@@ -50,7 +50,7 @@ public:
     bool isMainWindowVisible() const override;
     bool& USIs_GmApping() override;
     bool& USIs_GmRsting() override;
-    bool& UsIs_GmPlying() override;
+    bool UsIs_GmPlying() const override;
     bool invitationsOn() const override;
     qint32 get_RandomInt(qint32 range) override;
     bool user_IsInPS(const QString& usid) const override;

@@ -116,7 +116,7 @@ bool TZKMFormPDGame::acceptsInvitations() const {
 }
 
 bool TZKMFormPDGame::isBusyWithGame() const {
-    return form_.USIs_GmApping || form_.USIs_GmRsting || form_.UsIs_GmPlying;
+    return form_.USIs_GmApping || form_.USIs_GmRsting || form_.is_SelfGmPlaying();
 }
 
 void TZKMFormPDGame::setApplying(bool applying) { form_.USIs_GmApping = applying; }

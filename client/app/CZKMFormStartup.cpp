@@ -613,6 +613,8 @@ void TZKMForm::Show_LoginFrame() {
     PageControl_Main->hide();
     Panel_RightTools->hide();
     Pnl_CallManager->hide();
+    // The server list comes back with the next login's user counts.
+    SBtn_Mn_ChgServer->hide();
     Panel_FrameLogin->show();
     if (!frame_login_widget) {
         frame_login = env_.loginFrameFactory ? env_.loginFrameFactory(*this, Panel_FrameLogin) : nullptr;
@@ -623,6 +625,7 @@ void TZKMForm::Show_LoginFrame() {
             frame_login_widget->setObjectName(QStringLiteral("frame_login"));
         }
     }
+    if (!is_max) to_maxWindow();
     frame_login_widget->setGeometry(Panel_FrameLogin->rect());
     frame_login_widget->show();
 }

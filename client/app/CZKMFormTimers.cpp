@@ -5,6 +5,7 @@
 #include "TZKMFormHosts.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/hall/CFrameHall.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 
@@ -58,7 +59,7 @@ void blinkStep(qint32 counter, bool& blinking, const std::function<void(bool)>& 
 
 void TZKMForm::Timer_CntRmCheckTimer() {
     Timer_CntRmCheck->stop();
-    // The hall enters the user's contest rooms once it exists.
+    if (TFrameHall* hall = hallFrame(); hall && Panel_FrameLogin->isHidden()) hall->doCntRm_CheckIn();
 }
 
 void TZKMForm::startContestRoomCheck(int ms) {
