@@ -280,6 +280,9 @@ public:
     void Timer_RwdRm_DwCtTimer();
     void Tm_ChkPmtMsgTimer();
     void to_ToggleSelfShow();
+    // The single dialogs that exist, in their fixed order; the registration
+    // attachment dialog only when asked for.
+    QList<QWidget*> get_SingleDlgs(bool withRgsAtIf) const;
     void hide_SingleDlgs();
     void hide_DlgToShowList(QWidget* dlg);
     void set_DlgWndShow(QWidget* ctrl, bool show);
