@@ -53,6 +53,12 @@ TZKMFormCChsGame::TZKMFormCChsGame(TZKMForm& form)
 
 TZKMFormCChsGame::~TZKMFormCChsGame() = default;
 
+void TZKMFormCChsGame::doFree_Dialogs() {
+    study_.reset();
+    records_->doFree_Dialogs();
+    lessons_->doFree_Dialogs();
+}
+
 // ---- rooms
 
 TFrameCCHSPlayRoom* TZKMFormCChsGame::get_CChsPlayRoom(qint32 roomid) const {

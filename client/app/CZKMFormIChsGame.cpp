@@ -47,6 +47,15 @@ TZKMFormIChsGame::TZKMFormIChsGame(TZKMForm& form) : form_(form) {}
 
 TZKMFormIChsGame::~TZKMFormIChsGame() = default;
 
+// The study dialog is a child of the main window: it goes with the next turn
+// of the event loop.
+void TZKMFormIChsGame::doFree_Study() {
+    if (!study_) return;
+    study_->hide();
+    study_->deleteLater();
+    study_ = nullptr;
+}
+
 void TZKMFormIChsGame::show_LastRoomTab() { form_.show_LastRoomTab(); }
 
 TKXGoFrameInterface* TZKMFormIChsGame::crt_RoomTab(qint32 roomType, qint32 roomid, const QString& caption) {

@@ -13,17 +13,29 @@
 #include "CZKMFormGoRecords.h"
 #include "CZKMFormHallActions.h"
 #include "CZKMFormHall.h"
+#include "CZKMFormBets.h"
+#include "CZKMFormCChsGame.h"
+#include "CZKMFormGoUserRecords.h"
+#include "CZKMFormGoWatch.h"
+#include "CZKMFormIChsGame.h"
+#include "CZKMFormIChsRecords.h"
+#include "CZKMFormPDRecords.h"
 
 #include "CDialogWaitSvInfo.h"
 #include "LegacyCredentials.h"
 #include "TZKMFormHosts.h"
 
 #include "client/contest/TZKCtRgsAtIfDic.h"
+#include "client/economy/dialogs/CDlgRmBetIfAll.h"
+#include "client/economy/dialogs/CDlgSelfMnyBox.h"
+#include "client/economy/dialogs/CDlgSendVirMoney.h"
+#include "client/usercontest/dialogs/CDlgCsmCtRgsAtcIf.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/hall/TUsActSetMng.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/model/TKXGoUserLevDicMnger.h"
+#include "client/social/TKXZKGroupListMng.h"
 #include "client/res/CKXGOLangDic.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "client/res/CKXGoResourceMIX.h"
@@ -580,8 +592,27 @@ void TZKMForm::dotrs_RecInfoOver(bool isclosedlg) {
 void TZKMForm::doFree_MainRes() {
     Is_FstLdMRes = true;
     Tm_FulTmRwd->stop();
+    // The money, bet and attachment dialogs stay for the next server.
+    const QList<QWidget*> kept = {economy_ ? economy_->sendMoneyDialog() : nullptr,
+                                  economy_ ? economy_->getDlg_Sts_SelfBox() : nullptr,
+                                  bets_ ? bets_->getDlg_RmBetIf() : nullptr, Dlg_CtRgsAtIf.get()};
+    for (QWidget* dlg : kept)
+        if (dlg) dlg->close();
+    // The record, study and lesson lists hold the old server's data.
+    if (goRecords_) {
+        goRecords_->userRecords().doFree_Dialogs();
+        goRecords_->doFree_Dialogs();
+    }
+    if (goWatch_) goWatch_->doFree_LookOn();
+    if (cchsGame_) cchsGame_->doFree_Dialogs();
+    if (ichsGame_) ichsGame_->doFree_Study();
+    if (ichsRecords_) ichsRecords_->doFree_Dialogs();
+    if (pdRecords_) pdRecords_->doFree_Dialogs();
+    if (groups_) {
+        for (TKXZKGroupOpeInfoList* list : {groups_->GrpOpeLstMng_BeApp(), groups_->GrpOpeLstMng_BeVte()})
+            if (list) list->clr_GroupOpeInfoList();
+    }
     if (dialogs_) dialogs_->del_AllDlg();
-    if (goRecords_) goRecords_->doFree_Dialogs();
     if (frame_hall) {
         frame_hall->hide();
         frame_hall->deleteLater();
