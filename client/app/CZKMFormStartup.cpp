@@ -569,11 +569,16 @@ void TZKMForm::dotrs_RecInfoOver(bool isclosedlg) {
     if (mail_) mail_->store().set_SelfMailUser();
     trsRoot_->do_SendTrs(2451, {QStringLiteral("1")});
     const bool manager = USER_INFO && USER_INFO->ustype_CanMnyZKCntRm();
-    if (TFrameHall* hall = hallFrame())
+    if (TFrameHall* hall = hallFrame()) {
         hall->toSet_TopToolBtns(manager, USER_INFO && USER_INFO->user_IsProfessioner(PT_GM_TYPE));
+        hall->doUsListSort_IniLog();
+        // Contest rooms listed before their contests now name them.
+        hall->update_AllCntRoomMsg();
+    }
     Pnl_CallManager->setVisible(!manager);
     PageControl_Main->update();
     Hall_UnLock();
+    if (TFrameHall* hall = hallFrame()) hall->usnote_DoScroll(true);
     Self_FullTmCt = 0;
     Tm_FulTmRwd->start(CNTRULE_DIC ? CNTRULE_DIC->pmt_ftmrwd : 3660000);
     EntRwdRm_DwCt = CNTRULE_DIC ? CNTRULE_DIC->pmt_etipt : 15;
