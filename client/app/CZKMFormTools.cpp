@@ -214,8 +214,9 @@ void TZKMForm::set_SelfSettingToDft() {
 void TZKMForm::apply_SysSettings() {
     if (!SETTING_DIC) return;
     ini_SkinToResMix();
-    reset_StudyDlgImg();
     if (TFrameHall* hall = hallFrame()) hall->reset_WebFont();
+    if (pdGame_) pdGame_->reset_PaintSettings();
+    reset_StudyDlgImg();
     if (RES_MIX)
         for (TKXGoFrameInterface* room : get_AllRoomFrame()) {
             room->reset_GoImg(*RES_MIX);
