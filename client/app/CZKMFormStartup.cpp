@@ -247,8 +247,8 @@ void TZKMForm::do_LoadBsRes_A() {
         }
         // The item catalogue from the item resource lists.
         economy().ini_Catalogue(RES_MIX->prpini_ids, RES_MIX->prpini_name, RES_MIX->prpini_hint);
+        // The rules come from the resource's rule list alone.
         CNTRULE_DIC = std::make_unique<TKXZKContestDftRuleObj>(*texts_, RES_MIX->SysDftRuleDic_List);
-        CNTRULE_DIC->load_Res(RootPath_EXE);
         bool codecOk = false;
         try {
             codecOk = RES_MIX->ini_IlbcDll();
