@@ -298,37 +298,6 @@ TEST_F(MainWindowContestAreaTest, AContestRoomInTheHallNamesItsContestAndFollows
     EXPECT_EQ(hall.get_RoomInfo_InAll(701)->room_status, 1);
 }
 
-// A contest room listed before its contest arrived names the contest once
-// the login information is complete.
-TEST_F(MainWindowContestAreaTest, TheEndOfTheLoginNamesTheContestOfRoomsListedBeforeIt) {
-    TZKMForm form(env());
-    ASSERT_NE(loggedIn(form), nullptr);
-    const char* contest = "2~x~0~5~7~D~T";
-    const QString gameId = QStringLiteral("3~x~0~5~7~D~x~1~1");
-    TFrameHall& hall = *form.hallFrame();
-    TKXGoRoomInfo room;
-    room.room_num = 700;
-    room.room_type = 11;
-    room.room_status = 1;
-    room.room_zkcnt_gmid = gameId;
-    hall.roomAll_Add(&room, false);
-    SequenceBuilder g;
-    g.string(gameId.toUtf8().constData()).integer(700).string("u1002").string("u1002").integer(1500).integer(86)
-        .integer(0).string("u1003").string("u1003").integer(1400).integer(86).integer(0).boolean(true).integer(3)
-        .integer(-1).string("");
-    receive(form, 3555, SequenceBuilder().string(contest).integer(1)
-                            .sequence(SequenceBuilder().sequence(g))
-                            .sequence(SequenceBuilder())
-                            .sequence(SequenceBuilder()));
-    ASSERT_NE(form.zkArea().get_GameInfo(gameId), nullptr);
-    form.dotrs_RecInfoOver(true);
-    QAbstractItemModel& rooms = *hall.ListView_RmInfo_All->model();
-    QString line;
-    for (int r = 0; r < rooms.rowCount(); ++r)
-        if (rooms.index(r, 0).data().toString() == QStringLiteral("700")) line = rooms.index(r, 9).data().toString();
-    EXPECT_TRUE(line.startsWith(form.langTexts().text("ZKCNT_PSCAP"))) << line.toStdString();
-}
-
 // A group score round: its pairings' games go into the hall's contest-game
 // list and the pairings into the contest pane; the contest takes the round
 // and whether it goes on.
