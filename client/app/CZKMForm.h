@@ -259,6 +259,7 @@ public:
     void set_SelfSettingToDft();
     void apply_SysSettings();
     void reset_StudyDlgImg();
+    void set_StudyDlgsCanSdDgm(bool cansd);
     void set_RmStudyDlgCanSdDgm(qint32 rmid, bool cansd);
     void reDraw_BkImg(const QImage& skpic);
     // The short notice of a function whose part of the program is not built yet.
@@ -280,6 +281,9 @@ public:
     void Timer_RwdRm_DwCtTimer();
     void Tm_ChkPmtMsgTimer();
     void to_ToggleSelfShow();
+    // The single dialogs that exist, in their fixed order; the registration
+    // attachment dialog only when asked for.
+    QList<QWidget*> get_SingleDlgs(bool withRgsAtIf) const;
     void hide_SingleDlgs();
     void hide_DlgToShowList(QWidget* dlg);
     void set_DlgWndShow(QWidget* ctrl, bool show);
@@ -522,6 +526,9 @@ public:
     bool USIs_GmApping = false;
     bool USIs_GmRsting = false;
     bool UsIs_GmPlying = false;
+    // True while the own user plays: the flag, or a play room of one of the
+    // game handlers (Go, Chinese chess, chess, draughts, gomoku) in a game.
+    bool is_SelfGmPlaying() const;
     bool IS_CanChatAll = true;
     bool MngFnc_Set_IsRecMsg = false;
     qint32 fbtmsg_dwct = 0;

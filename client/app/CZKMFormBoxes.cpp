@@ -5,6 +5,10 @@
 #include "CDialogWaitSvInfo.h"
 #include "TFmZKArea.h"
 
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/dlgfrms/DialogAccess.h"
+#include "client/hall/CDlgToSrchUser.h"
+#include "client/hall/CFrameHall.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/res/CKXGoResourceMIX.h"
@@ -177,8 +181,18 @@ void TZKMForm::opt_Error(qint32 msghead, qint32 errorcode) {
             if (!isVisible()) to_TerminateApp();
         });
         return;
+    case ErrorDisplayKind::MessageBoxStopAutoApply:
+        waitingBoxes_->post(noticeRequest(shown.text, 20), [this](int) {
+            if (TFrameHall* hall = hallFrame()) hall->auto_AppGmStop();
+        });
+        return;
+    case ErrorDisplayKind::EnableSearchMessageBox:
+        if (auto* search = dialogs().getDlg_As<TDlgToSrchUser>(TDlgToSrchUser::kDialogKind))
+            search->Btn_ToSrCh->setS_Enabled(true);
+        if (TFrameHall* hall = hallFrame()) hall->doSetBtnEnb_SrchUser(true);
+        waitingBoxes_->post(noticeRequest(shown.text, 20));
+        return;
     default:
-        // The hall's and contest area's own reactions come with those frames.
         if (!shown.text.isEmpty()) waitingBoxes_->post(noticeRequest(shown.text, 20));
         return;
     }

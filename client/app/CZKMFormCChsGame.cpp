@@ -53,6 +53,12 @@ TZKMFormCChsGame::TZKMFormCChsGame(TZKMForm& form)
 
 TZKMFormCChsGame::~TZKMFormCChsGame() = default;
 
+void TZKMFormCChsGame::doFree_Dialogs() {
+    study_.reset();
+    records_->doFree_Dialogs();
+    lessons_->doFree_Dialogs();
+}
+
 // ---- rooms
 
 TFrameCCHSPlayRoom* TZKMFormCChsGame::get_CChsPlayRoom(qint32 roomid) const {
@@ -152,7 +158,7 @@ bool TZKMFormCChsGame::user_IsInPS(const QString& usid) const {
 
 bool& TZKMFormCChsGame::USIs_GmApping() { return form_.USIs_GmApping; }
 bool& TZKMFormCChsGame::USIs_GmRsting() { return form_.USIs_GmRsting; }
-bool TZKMFormCChsGame::UsIs_GmPlying() const { return form_.UsIs_GmPlying; }
+bool TZKMFormCChsGame::UsIs_GmPlying() const { return form_.is_SelfGmPlaying(); }
 
 bool TZKMFormCChsGame::INFO_USER_CCHSInvate() const {
     return form_.SETTING_DIC && form_.SETTING_DIC->INFO_USER_CCHSInvate;

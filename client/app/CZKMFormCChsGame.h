@@ -28,6 +28,8 @@ public:
 
     // The study window opened last, or null.
     cchess::TDlgCChsQPStudy* studyWindow() const { return study_.get(); }
+    // Frees the study dialog, the record lists and the lesson list.
+    void doFree_Dialogs();
     // The record-viewing room's side.
     TZKMFormCChsRecords& records() { return *records_; }
     // The lesson playback room's side.

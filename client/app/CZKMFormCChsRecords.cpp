@@ -20,6 +20,11 @@ TZKMFormCChsRecords::TZKMFormCChsRecords(TZKMForm& form, TZKMFormCChsGame& game)
 
 TZKMFormCChsRecords::~TZKMFormCChsRecords() = default;
 
+void TZKMFormCChsRecords::doFree_Dialogs() {
+    userList_.reset();
+    sclList_.reset();
+}
+
 std::unique_ptr<TKXGoFrameInterface> TZKMFormCChsRecords::crt_QPPcRoom() {
     return std::make_unique<cchess::TFMCCQPPc>(form_.roomHost(), *this);
 }

@@ -30,6 +30,10 @@ public:
 
     // The record-viewing room on its tab, or null.
     cchess::TFMCCQPPc* get_CCQPPcRm() const;
+    // The two lists when they were made, else null.
+    cchess::TDlgCChsUsQPList* userList() const { return userList_.get(); }
+    cchess::TDlgCChsSvQPList* sclList() const { return sclList_.get(); }
+    void doFree_Dialogs();
     std::unique_ptr<TKXGoFrameInterface> crt_QPPcRoom();
 
     // ---- answers for the record-viewing room; false: not its answer

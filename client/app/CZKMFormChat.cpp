@@ -89,7 +89,10 @@ void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QSt
     if (CChsTrsBean) CChsTrsBean->dotrs_ShowChatMsg(roomid, userid, msg);
     if (IChsTrsBean) IChsTrsBean->dotrs_ShowChatMsg(roomid, userid, msg);
     if (PDTrsBean) PDTrsBean->dotrs_ShowChatMsg(roomid, userid, msg);
-    if (TKXGoFrameInterface* room = chatHere(*this, roomid)) room->add_ChatMsg(chatLines().get_ShowChatMsg_New(userid, msg, 0));
+    // The lottery and reward rooms show the level of the program's game.
+    if (TKXGoFrameInterface* room = chatHere(*this, roomid))
+        room->add_ChatMsg(qobject_cast<TKXMoneyRoomFrame*>(room) ? chatLines().get_ShowChatMsg_Hall(userid, msg)
+                                                                 : chatLines().get_ShowChatMsg_New(userid, msg, 0));
 }
 
 void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid) {
@@ -114,6 +117,8 @@ void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 ms
         if (PDTrsBean) PDTrsBean->dotrs_ShowChatMsg(roomid, userid, phrase);
     }
     TKXGoFrameInterface* room = chatHere(*this, roomid);
-    const QString line = room ? chatLines().get_ShowChatMsg_New(userid, msgid, 0) : QString();
+    const QString line = !room                                    ? QString()
+                         : qobject_cast<TKXMoneyRoomFrame*>(room) ? chatLines().get_ShowChatMsg_Hall(userid, msgid)
+                                                                  : chatLines().get_ShowChatMsg_New(userid, msgid, 0);
     if (!line.isEmpty()) room->add_ChatMsg(line);
 }

@@ -3,6 +3,9 @@
 #include "CZKMForm.h"
 #include "TZKMFormHosts.h"
 
+#include "client/hall/CDlgMngFnc.h"
+#include "client/hall/CFrameHall.h"
+
 DialogAccess& TZKMForm::dialogs() {
     if (!dialogs_) {
         dlgHost_ = std::make_unique<TZKMFormDlgHost>(*this);
@@ -20,3 +23,11 @@ bool TZKMFormDlgHost::Is_SelfShowWnd() const { return form_.Is_SelfShowWnd; }
 void TZKMFormDlgHost::addHotKeyShowWindow(QWidget& dlg) { form_.trsdlgshowhd_list.append(&dlg); }
 
 void TZKMFormDlgHost::unfreezeDrawing() { form_.setDrawingFrozen(false); }
+
+// The hall's manager functions, then the single dialogs in their order.
+QList<QWidget*> TZKMFormDlgHost::singleDialogs() const {
+    QList<QWidget*> list;
+    if (const TFrameHall* hall = form_.hallFrame(); hall && hall->dlg_mngfnc) list.append(hall->dlg_mngfnc.get());
+    list.append(form_.get_SingleDlgs(false));
+    return list;
+}

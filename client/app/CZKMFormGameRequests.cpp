@@ -69,7 +69,7 @@ void TZKMForm::dotrs_RecGMApply(const QString& userid, qint32 chesstype) {
         do_SendUsCmd(userid, QStringLiteral("ps_04"));
         return;
     }
-    if (USIs_GmApping || USIs_GmRsting || UsIs_GmPlying) {
+    if (USIs_GmApping || USIs_GmRsting || is_SelfGmPlaying()) {
         sendGameApplyAnswer(kAnswerBusy, userid, chesstype);
         return;
     }

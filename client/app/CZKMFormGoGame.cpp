@@ -170,8 +170,10 @@ void TZKMFormGoGame::dotrs_GMCalAgreeRst(qint32 rmid) {
     onRoom(rmid, [](TFramePlayGoRoom& room) { room.game_ShowAgreeCalc(); });
 }
 
-// A diagram posted in a room reaches the handler of the room's game.
+// A diagram posted in a room reaches the handler of the room's game, unless
+// its sender is blocked; gomoku rooms show no diagrams.
 void TZKMFormGoGame::dts_RecSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo) {
+    if (const TFrameHall* hall = form_.hallFrame(); hall && hall->user_IsInPS(sminfo.sdgm_usid)) return;
     switch (roomChessType(rmid)) {
     case kChessTypeGo:
         if (TKXGoTrsBean* go = form_.goTrsBean()) guardedDialogStep([&] { go->dts_RecSmcDgm(rmid, sminfo); });
@@ -181,6 +183,9 @@ void TZKMFormGoGame::dts_RecSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo) {
         break;
     case kChessTypeIChess:
         if (TKXIChsTrsBean* ic = form_.ichsTrsBean()) guardedDialogStep([&] { ic->dts_RecSmcDgm(rmid, sminfo); });
+        break;
+    case kChessTypeDraughts:
+        if (TKXPDTrsBean* pd = form_.pdTrsBean()) guardedDialogStep([&] { pd->dts_RecSmcDgm(rmid, sminfo); });
         break;
     default: break;
     }

@@ -51,6 +51,7 @@ public:
     TDialogServVied& vdListDialog();
     TDialogServSGFUN& unListDialog();
     TDialogServVied* dlg_vdlist() const { return dlg_vdlist_.get(); }
+    TDialogServSGF* dlg_servsgf() const { return dlg_servsgf_.get(); }
     TDialogServSGFUN* dlg_unlist() const { return dlg_unlist_.get(); }
     void doFree_Dialogs();
     // The server record list for a room (the teacher's school room).

@@ -19,6 +19,9 @@ public:
 
     // The list, made when first asked for and kept.
     TDialogUserSGF& USSGF_DLG();
+    // The list when it was made, else null.
+    TDialogUserSGF* keptList() const { return list_.get(); }
+    void doFree_Dialogs() { list_.reset(); }
     // A page of a user's records asked for (1701): the list takes the user,
     // and a first page starts its paging anew.
     void dotrs_ReqUserSGFListSingle(const QString& usid, const QString& usnick, qint32 pageindex);

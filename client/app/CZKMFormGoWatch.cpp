@@ -4,11 +4,15 @@
 
 #include "CZKMForm.h"
 #include "CZKMFormGoGame.h"
+#include "CZKMFormGoRecords.h"
+#include "CZKMFormGoUserRecords.h"
 #include "client/dlgfrms/DialogAccess.h"
 #include "client/dlgfrms/KeptDialogs.h"
 #include "TZKMFormHosts.h"
 
 #include "client/go/CFramePlayGoRoom.h"
+#include "client/go/records/CDialogUserSGF.h"
+#include "client/hall/CDialogUserInfo.h"
 #include "client/hall/CFrameHall.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/CKXOrvanLogicDef.h"
@@ -234,18 +238,26 @@ TDialogGameLookOn& TZKMFormGoWatch::new_LookOn(qint32 roomid, qint32 gameNo, boo
     TZKMFormPlayRoomHost& rooms = form_.playRoomHost();
     const TKXGoShowServices services{form_.langTexts(), rooms.queryBoxes(), rooms.soundOutput(),
                                      rooms.mouseCursorStyle()};
-    lookOn_.reset();
+    // A window that replaces another keeps its owner; the user-record list and
+    // the user information make room for it.
+    QPointer<QWidget> owner;
+    if (lookOn_) {
+        owner = lookOn_->ownerdlg;
+        lookOn_.reset();
+        if (TDialogUserSGF* list = form_.goRecords().userRecords().keptList()) list->hide();
+        if (auto* info = form_.dialogs().getDlg_As<TDialogUserInfo>(TDialogUserInfo::kDialogKind);
+            info && info->isVisible())
+            info->hide();
+    }
     lookOn_ = std::make_unique<TDialogGameLookOn>(rooms.resourceMix(), services, *this, &form_);
+    lookOn_->ownerdlg = owner;
     lookOn_->set_DlgRoomNum(roomid);
     lookOn_->game_num = gameNo;
     lookOn_->set_CanSdDgm(candgm);
     return *lookOn_;
 }
 
-void TZKMFormGoWatch::show_LookOn() {
-    form_.dialogs().set_DlgInScreenCenter(*lookOn_);
-    lookOn_->show();
-}
+void TZKMFormGoWatch::show_LookOn() { form_.dialogs().showDlg_InCenter(*lookOn_); }
 
 void TZKMFormGoWatch::toShowStudyDlg_Go(const QString& sgf, qint32 roomid, qint32 gameNo, bool candgm) {
     new_LookOn(roomid, gameNo, candgm).ini_StonesInfo(sgf, true);
@@ -253,7 +265,9 @@ void TZKMFormGoWatch::toShowStudyDlg_Go(const QString& sgf, qint32 roomid, qint3
 }
 
 void TZKMFormGoWatch::toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool candgm) {
-    new_LookOn(roomid, 0, candgm).ini_StonesInfo(&dgm);
+    TDialogGameLookOn& window = new_LookOn(roomid, 0, candgm);
+    window.set_CanSaveSGF(true);
+    window.ini_StonesInfo(&dgm);
     show_LookOn();
 }
 

@@ -31,6 +31,7 @@ public:
     // Window message 2028: the window's count pane follows a mark.
     void go_MarkDead(qintptr wparam, qintptr lparam);
     TDialogGameLookOn* lookOnDialog() const { return lookOn_.get(); }
+    void doFree_LookOn() { lookOn_.reset(); }
 
     // ---- TKXGoLookOnDlgHost
     QString ownUserId() const override;

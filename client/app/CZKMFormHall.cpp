@@ -25,6 +25,8 @@
 #include "client/res/TKXResourceLibrary.h"
 #include "client/res/TKXResourcePictures.h"
 
+#include <QDir>
+#include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -69,12 +71,33 @@ void TZKMFormHall::ini_RoomIconList() {
         const int h = strip.height() / TZKMForm::kRoomIconRows;
         for (int row = 0; w > 0 && h > 0 && row < TZKMForm::kRoomIconRows; ++row)
             for (int col = 0; col < TZKMForm::kRoomIconColumns; ++col) icons_.append(iconOf(strip.copy(col * w, row * h, w, h)));
+        if (w > 0 && h > 0) save_MngChatIcons(strip, w, h);
     }
     for (const QImage& picture : res.ListBmp_UsCountry) icons_.append(iconOf(picture));
     // Group logos have their fixed place after the flags.
     if (icons_.size() < kFirstGroupLogoIcon) icons_.resize(kFirstGroupLogoIcon);
     for (const QImage& picture : res.ListBmp_UsGrpLogo) icons_.append(iconOf(picture));
     for (const QImage& icon : icons_) iconCache_.append(QIcon(QPixmap::fromImage(icon)));
+}
+
+// The chat lines of the two kinds of manager show the strip's cells 5 and
+// 16 from files: 22 x 22, white, the icon stretched into (2,2)-(20,20).
+void TZKMFormHall::save_MngChatIcons(const QImage& strip, int w, int h) const {
+    const QDir folder(QDir(form_.RootPath_EXE).filePath(QStringLiteral("other/usicon")));
+    if (!QDir().mkpath(folder.path())) return;
+    const std::pair<int, const char*> files[] = {{kNormalManagerCell, "-1.bmp"}, {kContestManagerCell, "-2.bmp"}};
+    for (const auto& [cell, name] : files) {
+        const int col = cell % TZKMForm::kRoomIconColumns;
+        const int row = cell / TZKMForm::kRoomIconColumns;
+        QImage icon(22, 22, QImage::Format_RGB32);
+        icon.fill(Qt::white);
+        {
+            QPainter painter(&icon);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRect(2, 2, 18, 18), strip.copy(col * w, row * h, w, h));
+        }
+        icon.save(folder.filePath(QLatin1String(name)), "BMP");
+    }
 }
 
 // ---- THallHost

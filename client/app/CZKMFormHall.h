@@ -95,6 +95,11 @@ private:
     // IMGLIST_ICONS: the room icon strip (5 rows of 20), then the country
     // flags and the group logos, each 18 x 18.
     void ini_RoomIconList();
+    // Writes the manager icons of the chat lines, "-1.bmp" and "-2.bmp" in
+    // other/usicon, from the strip's cells of w x h.
+    void save_MngChatIcons(const QImage& strip, int w, int h) const;
+    static constexpr int kNormalManagerCell = 5;
+    static constexpr int kContestManagerCell = 16;
 
     TZKMForm& form_;
     TZKMModelServices services_;

@@ -47,6 +47,15 @@ TZKMFormIChsGame::TZKMFormIChsGame(TZKMForm& form) : form_(form) {}
 
 TZKMFormIChsGame::~TZKMFormIChsGame() = default;
 
+// The study dialog is a child of the main window: it goes with the next turn
+// of the event loop.
+void TZKMFormIChsGame::doFree_Study() {
+    if (!study_) return;
+    study_->hide();
+    study_->deleteLater();
+    study_ = nullptr;
+}
+
 void TZKMFormIChsGame::show_LastRoomTab() { form_.show_LastRoomTab(); }
 
 TKXGoFrameInterface* TZKMFormIChsGame::crt_RoomTab(qint32 roomType, qint32 roomid, const QString& caption) {
@@ -127,7 +136,7 @@ bool& TZKMFormIChsGame::USIs_GmApping() { return form_.USIs_GmApping; }
 
 bool& TZKMFormIChsGame::USIs_GmRsting() { return form_.USIs_GmRsting; }
 
-bool& TZKMFormIChsGame::UsIs_GmPlying() { return form_.UsIs_GmPlying; }
+bool TZKMFormIChsGame::UsIs_GmPlying() const { return form_.is_SelfGmPlaying(); }
 
 bool TZKMFormIChsGame::invitationsOn() const { return form_.SETTING_DIC && form_.SETTING_DIC->INFO_USER_ICHSInvate; }
 

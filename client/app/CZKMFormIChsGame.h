@@ -50,7 +50,7 @@ public:
     bool isMainWindowVisible() const override;
     bool& USIs_GmApping() override;
     bool& USIs_GmRsting() override;
-    bool& UsIs_GmPlying() override;
+    bool UsIs_GmPlying() const override;
     bool invitationsOn() const override;
     qint32 get_RandomInt(qint32 range) override;
     bool user_IsInPS(const QString& usid) const override;
@@ -88,6 +88,7 @@ public:
     // The study window while it belongs to the room, else none.
     ichess::TDlgIChsQPStudy* studyWindowOn(qint32 roomid) const { return studyRoom_ == roomid ? study_.data() : nullptr; }
     ichess::TDlgIChsQPStudy* openStudyWindow() const { return study_.data(); }
+    void doFree_Study();
     // A record text in the study window, which gives owner back when it
     // closes; false (with a box) when the text is no record.
     bool toShowStudyDlgOwned_IC(const QString& qpinfo, QWidget& owner);

@@ -21,6 +21,12 @@ TZKMFormIChsRecords& TZKMForm::ichsRecords() {
     return *ichsRecords_;
 }
 
+void TZKMFormIChsRecords::doFree_Dialogs() {
+    userList_.reset();
+    sclList_.reset();
+    if (lessons_) lessons_->doFree_Dialogs();
+}
+
 TZKMFormIChsRecords::TZKMFormIChsRecords(TZKMForm& form) : form_(form) {}
 
 TZKMFormIChsRecords::~TZKMFormIChsRecords() = default;

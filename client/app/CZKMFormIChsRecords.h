@@ -33,6 +33,12 @@ public:
 
     // The record-viewing room on its tab, or null.
     ichess::TFMICQPPc* get_ICQPPcRm() const;
+    // The two lists and the lesson holder when they were made, else null.
+    ichess::TDlgIChsUsQPList* userList() const { return userList_.get(); }
+    ichess::TDlgIChsSvQPList* sclList() const { return sclList_.get(); }
+    TZKMFormIChsLessons* keptLessons() const { return lessons_.get(); }
+    // Frees the two lists and the lesson list.
+    void doFree_Dialogs();
     std::unique_ptr<TKXGoFrameInterface> crt_QPPcRoom();
 
     // The lesson playback room's side: its maker, its list and services.

@@ -11,6 +11,10 @@
 #include "CZKMFormRooms.h"
 
 #include "client/dlgfrms/TKXQueryBoxes.h"
+#include "client/draughts/CDlgPDQPStudy.h"
+#include "client/draughts/CFmPDZKNmGmPlayRm.h"
+#include "client/draughts/room/CFMPDQPPc.h"
+#include "client/draughts/room/CFmPDZKCntGmRm.h"
 #include "client/hall/CDlgGmTpSel.h"
 #include "client/hall/CDlgNGmConsult.h"
 #include "client/hall/CFrameHall.h"
@@ -116,7 +120,7 @@ bool TZKMFormPDGame::acceptsInvitations() const {
 }
 
 bool TZKMFormPDGame::isBusyWithGame() const {
-    return form_.USIs_GmApping || form_.USIs_GmRsting || form_.UsIs_GmPlying;
+    return form_.USIs_GmApping || form_.USIs_GmRsting || form_.is_SelfGmPlaying();
 }
 
 void TZKMFormPDGame::setApplying(bool applying) { form_.USIs_GmApping = applying; }
@@ -160,15 +164,37 @@ qint32 TZKMFormPDGame::consultConditions(draughts::TKXPDGmRuleIf& rule, const QS
 
 // ---- the rooms' services
 
-draughts::TKXPDShowServices TZKMFormPDGame::showServices() {
+draughts::TKXPDPaintSettings TZKMFormPDGame::paintSettings() const {
     draughts::TKXPDPaintSettings paint;
-    if (form_.SETTING_DIC) paint.shadow = form_.SETTING_DIC->INFO_PD_SHADOW;
+    if (form_.SETTING_DIC) {
+        paint.shadow = form_.SETTING_DIC->INFO_PD_SHADOW;
+        paint.animate = form_.SETTING_DIC->INFO_PD_STMVAVI;
+    }
+    return paint;
+}
+
+// The open boards take changed settings before they are drawn again.
+void TZKMFormPDGame::reset_PaintSettings() {
+    const draughts::TKXPDPaintSettings paint = paintSettings();
+    for (TKXGoFrameInterface* room : form_.get_AllRoomFrame()) {
+        if (auto* play = dynamic_cast<draughts::TFmPDZKNmGmPlayRm*>(room))
+            play->manager().painter().set_Settings(paint);
+        else if (auto* contest = dynamic_cast<draughts::TFmPDZKCntGmRm*>(room))
+            contest->manager().painter().set_Settings(paint);
+        else if (auto* record = dynamic_cast<draughts::TFMPDQPPc*>(room))
+            record->manager().painter().set_Settings(paint);
+    }
+    if (draughts::TDlgPDQPStudy* study = form_.pdRecords_ ? form_.pdRecords_->user_pdqpdlg() : nullptr)
+        study->PdCtrl_Mnger().painter().set_Settings(paint);
+}
+
+draughts::TKXPDShowServices TZKMFormPDGame::showServices() {
     return draughts::TKXPDShowServices{*form_.RES_MIX,
                                        form_.langTexts(),
                                        *this,
                                        soundOutput(),
                                        form_.queryBoxes(),
-                                       paint,
+                                       paintSettings(),
                                        selfUserId(),
                                        form_.get_QiPuRtPath_PD(),
                                        [](const QString&, const QString&) { return QString(); }};

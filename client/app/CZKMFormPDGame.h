@@ -53,6 +53,9 @@ public:
 
     // ---- TKXPDRoomServices
     draughts::TKXPDShowServices showServices() override;
+    // The board settings of the options: shadow level and move animation.
+    draughts::TKXPDPaintSettings paintSettings() const;
+    void reset_PaintSettings();
     draughts::TKXPDPlayServices playServices() override;
     TKXPDTrsBean* pdSender() override;
     const TKXGoResourceMIX& resourceMix() override;

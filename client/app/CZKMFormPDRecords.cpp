@@ -199,4 +199,10 @@ TZKMFormPDRecords& TZKMForm::pdRecords() {
     return *pdRecords_;
 }
 
+void TZKMFormPDRecords::doFree_Dialogs() {
+    userList_.reset();
+    serverList_.reset();
+    study_.reset();
+}
+
 TKXQPListTarget* TZKMFormGnrlTarget::qpListTarget() { return &form_.pdRecords(); }

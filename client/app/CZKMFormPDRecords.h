@@ -29,6 +29,11 @@ public:
     draughts::TDlgPDQPStudy* user_pdqpdlg() const { return study_.get(); }
     // The replay room on its tab, or null.
     draughts::TFMPDQPPc* get_PDQPPcRm() const;
+    // The two lists when they were made, else null.
+    draughts::TDlgUsQPListPD* userList() const { return userList_.get(); }
+    draughts::TDlgSvQPListPD* serverList() const { return serverList_.get(); }
+    // Frees the two lists and the study dialog.
+    void doFree_Dialogs();
     // The study dialog on a room's record, at the given move.
     void showStudyDlg(const draughts::TKXPDQiPu& record, qint32 roomid, qint32 stidx, bool candgm);
     // The study dialog on a posted diagram.

@@ -35,6 +35,11 @@
 #include "client/ichess/school/CFrameICHSSCLRm.h"
 #include "client/go/CFrameSchoolRoom.h"
 #include "client/hall/TUsActSetMng.h"
+#include "client/protocol/CKXCChsTrsBean.h"
+#include "client/protocol/CKXGoTrsBean.h"
+#include "client/protocol/CKXIChsTrsBean.h"
+#include "client/protocol/CKXPDTrsBean.h"
+#include "client/protocol/CKXWZQTrsBean.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/model/TKXGoUserLevDicMnger.h"
 #include "client/res/CKXGOLangDic.h"
@@ -106,9 +111,16 @@ void TZKMForm::reject() {
         close();
 }
 
+bool TZKMForm::is_SelfGmPlaying() const {
+    if (UsIs_GmPlying) return true;
+    return (GoTrsBean && GoTrsBean->is_HaveGmRoomPlaying()) || (CChsTrsBean && CChsTrsBean->is_HaveGmRoomPlaying()) ||
+           (IChsTrsBean && IChsTrsBean->is_HaveGmRoomPlaying()) || (PDTrsBean && PDTrsBean->is_HaveGmRoomPlaying()) ||
+           (WZQTrsBean && WZQTrsBean->is_HaveGmRoomPlaying());
+}
+
 // Leaves the rooms before a log-out; false when the user stays.
 bool TZKMForm::to_QuitGmAndSclRooms(bool force) {
-    if (!force && UsIs_GmPlying) {
+    if (!force && is_SelfGmPlaying()) {
         TKXQueryRequest question;
         question.title = text("APP_TITLE");
         question.text = text("MSG_QTRMINGMING") + QStringLiteral("  ") + text("MSG_ACQSURE");

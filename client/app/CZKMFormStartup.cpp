@@ -13,17 +13,29 @@
 #include "CZKMFormGoRecords.h"
 #include "CZKMFormHallActions.h"
 #include "CZKMFormHall.h"
+#include "CZKMFormBets.h"
+#include "CZKMFormCChsGame.h"
+#include "CZKMFormGoUserRecords.h"
+#include "CZKMFormGoWatch.h"
+#include "CZKMFormIChsGame.h"
+#include "CZKMFormIChsRecords.h"
+#include "CZKMFormPDRecords.h"
 
 #include "CDialogWaitSvInfo.h"
 #include "LegacyCredentials.h"
 #include "TZKMFormHosts.h"
 
 #include "client/contest/TZKCtRgsAtIfDic.h"
+#include "client/economy/dialogs/CDlgRmBetIfAll.h"
+#include "client/economy/dialogs/CDlgSelfMnyBox.h"
+#include "client/economy/dialogs/CDlgSendVirMoney.h"
+#include "client/usercontest/dialogs/CDlgCsmCtRgsAtcIf.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/hall/TUsActSetMng.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/model/TKXGoUserLevDicMnger.h"
+#include "client/social/TKXZKGroupListMng.h"
 #include "client/res/CKXGOLangDic.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "client/res/CKXGoResourceMIX.h"
@@ -235,8 +247,8 @@ void TZKMForm::do_LoadBsRes_A() {
         }
         // The item catalogue from the item resource lists.
         economy().ini_Catalogue(RES_MIX->prpini_ids, RES_MIX->prpini_name, RES_MIX->prpini_hint);
+        // The rules come from the resource's rule list alone.
         CNTRULE_DIC = std::make_unique<TKXZKContestDftRuleObj>(*texts_, RES_MIX->SysDftRuleDic_List);
-        CNTRULE_DIC->load_Res(RootPath_EXE);
         bool codecOk = false;
         try {
             codecOk = RES_MIX->ini_IlbcDll();
@@ -557,11 +569,16 @@ void TZKMForm::dotrs_RecInfoOver(bool isclosedlg) {
     if (mail_) mail_->store().set_SelfMailUser();
     trsRoot_->do_SendTrs(2451, {QStringLiteral("1")});
     const bool manager = USER_INFO && USER_INFO->ustype_CanMnyZKCntRm();
-    if (TFrameHall* hall = hallFrame())
+    if (TFrameHall* hall = hallFrame()) {
         hall->toSet_TopToolBtns(manager, USER_INFO && USER_INFO->user_IsProfessioner(PT_GM_TYPE));
+        hall->doUsListSort_IniLog();
+        // Contest rooms listed before their contests now name them.
+        hall->update_AllCntRoomMsg();
+    }
     Pnl_CallManager->setVisible(!manager);
     PageControl_Main->update();
     Hall_UnLock();
+    if (TFrameHall* hall = hallFrame()) hall->usnote_DoScroll(true);
     Self_FullTmCt = 0;
     Tm_FulTmRwd->start(CNTRULE_DIC ? CNTRULE_DIC->pmt_ftmrwd : 3660000);
     EntRwdRm_DwCt = CNTRULE_DIC ? CNTRULE_DIC->pmt_etipt : 15;
@@ -580,8 +597,27 @@ void TZKMForm::dotrs_RecInfoOver(bool isclosedlg) {
 void TZKMForm::doFree_MainRes() {
     Is_FstLdMRes = true;
     Tm_FulTmRwd->stop();
+    // The money, bet and attachment dialogs stay for the next server.
+    const QList<QWidget*> kept = {economy_ ? economy_->sendMoneyDialog() : nullptr,
+                                  economy_ ? economy_->getDlg_Sts_SelfBox() : nullptr,
+                                  bets_ ? bets_->getDlg_RmBetIf() : nullptr, Dlg_CtRgsAtIf.get()};
+    for (QWidget* dlg : kept)
+        if (dlg) dlg->close();
+    // The record, study and lesson lists hold the old server's data.
+    if (goRecords_) {
+        goRecords_->userRecords().doFree_Dialogs();
+        goRecords_->doFree_Dialogs();
+    }
+    if (goWatch_) goWatch_->doFree_LookOn();
+    if (cchsGame_) cchsGame_->doFree_Dialogs();
+    if (ichsGame_) ichsGame_->doFree_Study();
+    if (ichsRecords_) ichsRecords_->doFree_Dialogs();
+    if (pdRecords_) pdRecords_->doFree_Dialogs();
+    if (groups_) {
+        for (TKXZKGroupOpeInfoList* list : {groups_->GrpOpeLstMng_BeApp(), groups_->GrpOpeLstMng_BeVte()})
+            if (list) list->clr_GroupOpeInfoList();
+    }
     if (dialogs_) dialogs_->del_AllDlg();
-    if (goRecords_) goRecords_->doFree_Dialogs();
     if (frame_hall) {
         frame_hall->hide();
         frame_hall->deleteLater();
@@ -613,6 +649,8 @@ void TZKMForm::Show_LoginFrame() {
     PageControl_Main->hide();
     Panel_RightTools->hide();
     Pnl_CallManager->hide();
+    // The server list comes back with the next login's user counts.
+    SBtn_Mn_ChgServer->hide();
     Panel_FrameLogin->show();
     if (!frame_login_widget) {
         frame_login = env_.loginFrameFactory ? env_.loginFrameFactory(*this, Panel_FrameLogin) : nullptr;
@@ -623,6 +661,7 @@ void TZKMForm::Show_LoginFrame() {
             frame_login_widget->setObjectName(QStringLiteral("frame_login"));
         }
     }
+    if (!is_max) to_maxWindow();
     frame_login_widget->setGeometry(Panel_FrameLogin->rect());
     frame_login_widget->show();
 }

@@ -5,6 +5,7 @@
 #include "TZKMFormHosts.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/hall/CFrameHall.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 
@@ -58,7 +59,7 @@ void blinkStep(qint32 counter, bool& blinking, const std::function<void(bool)>& 
 
 void TZKMForm::Timer_CntRmCheckTimer() {
     Timer_CntRmCheck->stop();
-    // The hall enters the user's contest rooms once it exists.
+    if (TFrameHall* hall = hallFrame(); hall && Panel_FrameLogin->isHidden()) hall->doCntRm_CheckIn();
 }
 
 void TZKMForm::startContestRoomCheck(int ms) {
@@ -192,6 +193,7 @@ void TZKMForm::to_ToggleSelfShow() {
             dialogs_->CtGmDlg_List.to_HideAllDlg();
             dialogs_->ZKMDlg_Mnger.to_HideAllDlg();
         }
+        if (TFrameHall* hall = hallFrame()) hall->to_ShowOrHideAllDlg(false);
         return;
     }
     setVisible(true);
@@ -204,12 +206,15 @@ void TZKMForm::to_ToggleSelfShow() {
         dialogs_->CtGmDlg_List.to_ShowAllDlg();
         dialogs_->ZKMDlg_Mnger.to_ShowAllDlg();
     }
+    if (TFrameHall* hall = hallFrame()) hall->to_ShowOrHideAllDlg(true);
 }
 
-// Every dialog of the main window that is on screen goes into
-// trsdlgshowhd_list and is hidden, so that exactly these come back.
+// Every single dialog and every dialog child of the main window that is on
+// screen goes into trsdlgshowhd_list and is hidden, so that exactly these
+// come back.
 void TZKMForm::hide_SingleDlgs() {
     trsdlgshowhd_list.clear();
+    for (QWidget* dlg : get_SingleDlgs(true)) hide_DlgToShowList(dlg);
     for (QDialog* dlg : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) hide_DlgToShowList(dlg);
 }
 

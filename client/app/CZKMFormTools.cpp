@@ -11,6 +11,14 @@
 #include "CZKMFormCChsGame.h"
 #include "CZKMFormGoWatch.h"
 #include "CZKMFormIChsGame.h"
+#include "CZKMFormPDGame.h"
+#include "CZKMFormBets.h"
+#include "TFmZKArea.h"
+#include "TFmZKAreaCsm.h"
+#include "client/economy/dialogs/CDlgRmBetIfAll.h"
+#include "client/economy/dialogs/CDlgSelfMnyBox.h"
+#include "client/usercontest/dialogs/CDlgCsmCntManage.h"
+#include "client/usercontest/dialogs/CDlgCsmCtRgsAtcIf.h"
 #include "CZKMFormPDRecords.h"
 #include "client/dlgfrms/DialogAccess.h"
 
@@ -206,8 +214,9 @@ void TZKMForm::set_SelfSettingToDft() {
 void TZKMForm::apply_SysSettings() {
     if (!SETTING_DIC) return;
     ini_SkinToResMix();
-    reset_StudyDlgImg();
     if (TFrameHall* hall = hallFrame()) hall->reset_WebFont();
+    if (pdGame_) pdGame_->reset_PaintSettings();
+    reset_StudyDlgImg();
     if (RES_MIX)
         for (TKXGoFrameInterface* room : get_AllRoomFrame()) {
             room->reset_GoImg(*RES_MIX);
@@ -253,6 +262,17 @@ void TZKMForm::reDraw_BkImg(const QImage& skpic) {
     reDraw_RightTools();
     PageControl_Main->update();
     if (TFrameHall* hall = hallFrame()) hall->reDraw_SkinImg(temp_bakimgidx);
+    // The kept dialogs take the new background too.
+    TFmZKAreaCsm* csm = zkArea_ ? zkArea_->keptCsmEvents() : nullptr;
+    const QList<TXPanelSkinForm*> kept = {economy_ ? economy_->getDlg_Sts_SelfBox() : nullptr,
+                                          bets_ ? bets_->getDlg_RmBetIf() : nullptr, Dlg_CtRgsAtIf.get(),
+                                          csm ? csm->mngDialog() : nullptr};
+    for (TXPanelSkinForm* dlg : kept) {
+        if (!dlg) continue;
+        dlg->setS_SkinBakImg(ui_->skin);
+        dlg->setS_SBkImgDwStyle(ui_->skinStyle);
+        dlg->update();
+    }
     Is_SelfResized = true;
 }
 

@@ -186,8 +186,21 @@ void TZKMForm::dts_RecIsFbtMsgAll(qint32 pmttm, bool isfbt, bool ismngope) {
     dotrs_UserBeForbitMsgAll(false, ismngope);
 }
 
+// Every shown study dialog may or may not send diagrams.
+void TZKMForm::set_StudyDlgsCanSdDgm(bool cansd) {
+    const auto shown = [](const QWidget* dlg) { return dlg && dlg->isVisible(); };
+    if (TDialogGameLookOn* go = goWatch_ ? goWatch_->lookOnDialog() : nullptr; shown(go)) go->set_CanSdDgm(cansd);
+    if (cchess::TDlgCChsQPStudy* cc = cchsGame_ ? cchsGame_->studyWindow() : nullptr; shown(cc))
+        cc->set_CanSdDgm(cansd);
+    if (ichess::TDlgIChsQPStudy* ic = ichsGame_ ? ichsGame_->openStudyWindow() : nullptr; shown(ic))
+        ic->set_CanSdDgm(cansd);
+    if (draughts::TDlgPDQPStudy* pd = pdRecords_ ? pdRecords_->user_pdqpdlg() : nullptr; shown(pd))
+        pd->set_CanSdDgm(cansd);
+}
+
 void TZKMForm::dotrs_UserBeForbitMsgAll(bool canmsg, bool isshownt) {
     IS_CanChatAll = canmsg;
+    set_StudyDlgsCanSdDgm(canmsg);
     if (!canmsg && isshownt)
         Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_FBTMSG_SHOW"), {get_TimeShowStr(fbtmsg_dwct)}));
 }

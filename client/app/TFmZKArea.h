@@ -53,6 +53,8 @@ public:
     void attachHall();
     // The receivers and the registration of user-created contests.
     TFmZKAreaCsm& csmEvents();
+    // Those receivers when they were made, else null.
+    TFmZKAreaCsm* keptCsmEvents() const { return csm_.get(); }
 
     TKXZKCntGmMng& ZKCnt_Mng;
     TKXZKCntSelfInfo ZKCnt_SelfPtPMng;

@@ -63,7 +63,7 @@ public:
     bool Is_SelfShowWnd() const override;
     void addHotKeyShowWindow(QWidget& dlg) override;
     void unfreezeDrawing() override;
-    QList<QWidget*> singleDialogs() const override { return {}; }
+    QList<QWidget*> singleDialogs() const override;
     QList<MonitorArea> monitors() const override { return systemMonitors(); }
 
 private:

@@ -167,7 +167,7 @@ public:
     virtual bool isMainWindowVisible() const = 0;
     virtual bool& USIs_GmApping() = 0;
     virtual bool& USIs_GmRsting() = 0;
-    virtual bool& UsIs_GmPlying() = 0;
+    virtual bool UsIs_GmPlying() const = 0;
     virtual bool invitationsOn() const = 0;  // INFO_USER_ICHSInvate
     virtual qint32 get_RandomInt(qint32 range) = 0;
 

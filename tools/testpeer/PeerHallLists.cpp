@@ -29,6 +29,9 @@ constexpr qint32 kOpUserProps = 118;
 constexpr qint32 kPropNickname = 30;
 constexpr qint32 kOpUserInfo = 120;
 constexpr qint32 kOpUserInfoReply = 121;
+// A frame with an empty head: operation -1 with the result code.
+constexpr qint32 kHallListsOpError = -1;
+constexpr qint32 kHallListsUserNotExist = 2001;
 constexpr qint32 kKeyByNick = 1004;
 constexpr int kGroupTypeField = 24;
 constexpr int kCountryField = 25;
@@ -234,8 +237,12 @@ bool PeerHallLists::handle(RelayLink& from, const TKXGONETSERMessage& message) c
     const QString key = r.string(1);
     const qint32 opmark = r.integer(2);
     const QString id = kind == kKeyByNick ? idOf(key) : key;
-    // An unknown user gets no answer, as from the game server.
-    if (r.ok() && users_.contains(id)) sendTo(&from, kServerType, kOpUserInfoReply, userInfoOf(id, opmark));
+    if (!r.ok()) return true;
+    if (users_.contains(id))
+        sendTo(&from, kServerType, kOpUserInfoReply, userInfoOf(id, opmark));
+    else
+        sendTo(&from, kServerType, kHallListsOpError,
+               net::SequenceBuilder().integer(kHallListsUserNotExist).build()->get_Encoded());
     return true;
 }
 

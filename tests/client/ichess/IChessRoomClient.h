@@ -155,7 +155,7 @@ public:
     bool isMainWindowVisible() const override { return true; }
     bool& USIs_GmApping() override { return apping_; }
     bool& USIs_GmRsting() override { return resting_; }
-    bool& UsIs_GmPlying() override { return playing_; }
+    bool UsIs_GmPlying() const override { return playing_; }
     bool invitationsOn() const override { return true; }
     qint32 get_RandomInt(qint32) override { return 0; }
     void auto_AppGmStop() override {}

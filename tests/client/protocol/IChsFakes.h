@@ -256,7 +256,7 @@ public:
     bool isMainWindowVisible() const override { return visible; }
     bool& USIs_GmApping() override { return apping; }
     bool& USIs_GmRsting() override { return rsting; }
-    bool& UsIs_GmPlying() override { return plying; }
+    bool UsIs_GmPlying() const override { return plying; }
     bool invitationsOn() const override { return true; }
     qint32 get_RandomInt(qint32) override { return random; }
     bool user_IsInPS(const QString& usid) const override { return blocked.contains(usid); }
