@@ -216,6 +216,7 @@ TDlgRmBetIfAll::TDlgRmBetIfAll(const TKXUiContext& ctx, TDlgRmBetHost& host, QWi
             i + 1 < kAreaPages ? QString::number(i + 1) + u' ' + ctx.text("BET_IF_ARCAP") : ctx.text("CAP_ROOMALL");
         btnlist_area[i] = halldlg::makeButton(infoPage, name.constData(), caption, ctx);
         btnlist_area[i]->setMinimumHeight(28);
+        btnlist_area[i]->setS_AlowDown(true);
         areaRow->addWidget(btnlist_area[i], 1);
         connect(btnlist_area[i], &TKXImgGdiBitBtn::OnClick, this, [this, i] { showArea(i + 1); });
         if (i < int(Lbl_Area.size())) {
@@ -461,6 +462,8 @@ void TDlgRmBetIfAll::iniData_BetIf(const TKXZKRmBetClrInfo& btclrif) {
 void TDlgRmBetIfAll::showArea(qint32 area) {
     const int page = area >= 1 && area <= kAreaPages ? area - 1 : 0;
     NtBook_BtIf_Area->setCurrentIndex(page);
+    // The shown page first among the pages, so that a search by name finds its controls.
+    NtBook_BtIf_Area->currentWidget()->lower();
     for (int i = 0; i < kAreaPages; ++i) btnlist_area[i]->setDown(i == page);
 }
 

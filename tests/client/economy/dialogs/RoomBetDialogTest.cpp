@@ -328,7 +328,9 @@ TEST(RoomBetDialog, TheAreaButtonsArrowsAndStatusFollowTheRecord) {
             EXPECT_EQ(textColour(*dlg.Lbl_Area[i]), i + 1 == c.marked ? darkRed : grey) << i + 1;
         }
         EXPECT_EQ(dlg.Lbl_BtSts_Cap->text(), QString::fromUtf8(c.caption));
-        if (*c.caption) EXPECT_EQ(textColour(*dlg.Lbl_BtSts_Cap), c.captionColour);
+        if (*c.caption) {
+            EXPECT_EQ(textColour(*dlg.Lbl_BtSts_Cap), c.captionColour);
+        }
         EXPECT_EQ(dlg.fm_sfbtif->LstVw_Ctrl->topLevelItemCount(), c.visible);
         EXPECT_EQ(dlg.NtBook_BtIf_Area->currentIndex(), std::max(c.now, 1) - 1);
     }
