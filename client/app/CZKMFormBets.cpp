@@ -8,6 +8,7 @@
 #include "client/hall/CFrameHall.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 #include "client/room/TDlgCtGmFullScrInterface.h"
 #include "client/room/TKXGoFrameInterface.h"
@@ -51,6 +52,7 @@ void TZKMFormBets::dRec_NwBet_BsIfChg(qint32 rmid, qint32 nowareaid, qint32 btst
 }
 
 void TZKMFormBets::dRec_NwBet_ToBetErr(qint32 rmid, qint32 errcode) {
+    form_.economy().props().dropBetItemsSent();
     if (TKXGoFrameInterface* frame = room(rmid)) frame->do_RmBet_RecToBetErr(errcode);
 }
 
@@ -168,12 +170,23 @@ bool TZKMFormBets::dSnd_NwBet_ToBet(qint32 rmid, qint32 betdrt, const QString& b
     // room is not always in his hall's list).
     const TFrameHall* hall = form_.hallFrame();
     if (!requests_ || (!(hall && hall->get_RoomInfo_InAll(rmid)) && !room(rmid))) return false;
-    return requests_->dSnd_NwBet_ToBet(rmid, betdrt, becount, usstid);
+    if (!requests_->dSnd_NwBet_ToBet(rmid, betdrt, becount, usstid)) return false;
+    if (usstid != 0) form_.economy().props().noteBetItemSent(usstid);
+    return true;
 }
 
 QList<qint32> TZKMFormBets::ownBetItems() const { return form_.economy().ownBetItems(); }
 
 TKXBetItemStrip::Looks TZKMFormBets::betItemLooks() const { return form_.economy().betItemLooks(); }
+
+TKXBetPictures TZKMFormBets::betPictures() const {
+    TKXBetPictures pictures;
+    if (const TKXGoResourceMIX* res = form_.RES_MIX.get()) {
+        pictures.stones = {res->StoneIconList_GO, res->StoneIconList_CC, res->StoneIconList_IC, res->StoneIconList_PD};
+        pictures.vs = res->ZKBet_BtCtCpList;
+    }
+    return pictures;
+}
 
 bool TZKMFormBets::canOpenMoneyBox() const { return form_.economy().selfBoxOffered(); }
 

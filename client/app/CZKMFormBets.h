@@ -51,6 +51,7 @@ public:
     bool dSnd_NwBet_ToBet(qint32 rmid, qint32 betdrt, const QString& becount, qint32 usstid) override;
     QList<qint32> ownBetItems() const override;
     TKXBetItemStrip::Looks betItemLooks() const override;
+    TKXBetPictures betPictures() const override;
     bool canOpenMoneyBox() const override;
     void openBuyItems() override;
     void keptDialogClosed() override;

@@ -176,8 +176,20 @@ QString TZKPropsTMnger::getProps_TipsInfo_FToBet(qint32 prpid) const {
 
 void TZKPropsTMnger::dNet_StsUs_Bet(qint32 stsid) {
     if (!is_BetPropsId(stsid)) return;
-    doSts_SfOwn_Del(stsid, 1, true);
+    // One notice per stake: an own count received since the bet was sent
+    // already counts this item out.
+    if (const auto counted = betItemsCounted_.find(stsid); counted != betItemsCounted_.end()) {
+        if (--counted->second <= 0) betItemsCounted_.erase(counted);
+    } else {
+        if (const auto sent = betItemsSent_.find(stsid); sent != betItemsSent_.end() && --sent->second <= 0)
+            betItemsSent_.erase(sent);
+        doSts_SfOwn_Del(stsid, 1, true);
+    }
     host_.refreshBetItems();
+}
+
+void TZKPropsTMnger::noteBetItemSent(qint32 stsid) {
+    if (is_BetPropsId(stsid)) ++betItemsSent_[stsid];
 }
 
 QString TZKPropsTMnger::getProps_ImgFileName(qint32 prpid) const {
@@ -486,7 +498,14 @@ void TZKPropsTMnger::dNet_Rec_StUs_Inf(qint32 stsid, const QString& upstr) {
 }
 
 void TZKPropsTMnger::dNet_Rec_SelfOwnSts(const QList<TZKPropsCtInfo>& sfowncglst) {
-    for (const TZKPropsCtInfo& c : sfowncglst) do_UpdStct_SfOwn(c);
+    for (const TZKPropsCtInfo& c : sfowncglst) {
+        do_UpdStct_SfOwn(c);
+        // The absolute count has the stakes sent so far taken off.
+        if (const auto sent = betItemsSent_.find(c.prp_id); sent != betItemsSent_.end()) {
+            betItemsCounted_[c.prp_id] += sent->second;
+            betItemsSent_.erase(sent);
+        }
+    }
     host_.box_RefreshOwn();
     host_.refreshBetItems();
 }

@@ -102,8 +102,13 @@ public:
 
     // Using an item from the own stock.
     void doUse_Sts(qint32 stsid);
-    // One bet item went with a stake: one fewer owned.
+    // One bet item went with a stake: one fewer owned, unless an own count
+    // that came after the bet was sent already left it out.
     void dNet_StsUs_Bet(qint32 stsid);
+    // A bet staking the item was sent; its notice is still to come.
+    void noteBetItemSent(qint32 stsid);
+    // The bets sent were refused: no notice of theirs will come.
+    void dropBetItemsSent() { betItemsSent_.clear(); }
 
     // ---- server answers
     void doNet_Rec_SysPropsLst(const QList<TZKPropsCtInfo>& sfownlst, const QList<TZKPropsNetPtIf>& syspslst);
@@ -134,4 +139,8 @@ private:
     void useInfoItem(qint32 stsid);
 
     TZKPropsHost& host_;
+    // Per bet item: stakes sent whose notice has not come, and of those the
+    // ones an absolute own count has already taken off.
+    std::map<qint32, qint32> betItemsSent_;
+    std::map<qint32, qint32> betItemsCounted_;
 };

@@ -4,6 +4,9 @@
 
 #include "client/economy/CZKBetToolsDef.h"
 
+#include "CFmListViewSf.h"
+
+#include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/TKXUiContext.h"
 #include "client/dlgfrms/HallDlgWidgets.h"
@@ -27,13 +30,13 @@ namespace {
 
 constexpr int kClientW = 540;
 constexpr int kClientH = 560;
-constexpr int kAreaButtons = 5;
 // Rows of the own-bets table at most.
 constexpr int kMaxAreaRows = 100;
 const QColor kCream(249, 247, 189);
 const QColor kYellow(255, 255, 0);
 const QColor kGrey(128, 128, 128);
 const QColor kGreen(12, 85, 4);
+const QColor kDarkRed(166, 0, 0);
 
 QString money(qint64 v) { return TKXGoUtils::to_splitMoneyStr(v); }
 
@@ -41,19 +44,6 @@ QString money(qint64 v) { return TKXGoUtils::to_splitMoneyStr(v); }
 TKXZKRmBetAreaIf* areaOf(const TKXZKRmBetClrInfo& r, qint32 id) {
     const auto it = r.rbtcrf_arclif.find(id);
     return it == r.rbtcrf_arclif.end() ? nullptr : it->second.get();
-}
-
-QTreeWidget* makeTable(QWidget* parent, const char* name, const QStringList& columns) {
-    auto* t = make<QTreeWidget>(parent, name);
-    t->setRootIsDecorated(false);
-    t->setHeaderLabels(columns);
-    t->setAlternatingRowColors(true);
-    t->setSelectionMode(QAbstractItemView::NoSelection);
-    // The columns share the width; a stretched last one would keep its default width and overflow.
-    t->header()->setStretchLastSection(false);
-    t->header()->setSectionResizeMode(QHeaderView::Stretch);
-    t->header()->setDefaultAlignment(Qt::AlignCenter);
-    return t;
 }
 
 }  // namespace
@@ -131,7 +121,7 @@ void TFmBetToBet::refresh() {
 // ---- the dialog
 
 TDlgRmBetIfAll::TDlgRmBetIfAll(const TKXUiContext& ctx, TDlgRmBetHost& host, QWidget* parent)
-    : TXPanelSkinForm(parent, ctx.compositing), ctx_(ctx), host_(host) {
+    : TXPanelSkinForm(parent, ctx.compositing), ctx_(ctx), host_(host), pictures_(host.betPictures()) {
     halldlg::setUpDialog(*this, "TDlgRmBetIfAll", QSize(kClientW, kClientH), ctx.fonts.SFT_NORM.font, false);
     setS_FixedContextSkin(ctx);
     setS_Title(ctx.text("CAP_BETINFO"));
@@ -212,39 +202,70 @@ TDlgRmBetIfAll::TDlgRmBetIfAll(const TKXUiContext& ctx, TDlgRmBetHost& host, QWi
     betCol->addWidget(Pnl_Bet_ToBet, 1);
     NtBook_BetBase->addWidget(betPage);
 
-    // The details page.
+    // The details page: the area buttons with arrows between the first four,
+    // one frame per area, the status and the own bets.
     auto* infoPage = make<QWidget>(NtBook_BetBase, "TbSht_BetIf");
     auto* infoCol = new QVBoxLayout(infoPage);
+    infoCol->setContentsMargins(2, 4, 2, 2);
+    infoCol->setSpacing(3);
     auto* areaRow = new QHBoxLayout;
-    for (int i = 0; i < kAreaButtons; ++i) {
+    areaRow->setSpacing(2);
+    for (int i = 0; i < kAreaPages; ++i) {
         const QByteArray name = "SBtn_BtIf_Area_" + QByteArray::number(i + 1);
         const QString caption =
-            i + 1 < kAreaButtons ? QString::number(i + 1) + u' ' + ctx.text("BET_IF_ARCAP") : ctx.text("CAP_ROOMALL");
-        SBtn_BtIf_Area[i] = halldlg::makeButton(infoPage, name.constData(), caption, ctx);
-        SBtn_BtIf_Area[i]->setMinimumHeight(28);
-        areaRow->addWidget(SBtn_BtIf_Area[i], 1);
-        connect(SBtn_BtIf_Area[i], &TKXImgGdiBitBtn::OnClick, this, [this, i] { showArea(i + 1); });
+            i + 1 < kAreaPages ? QString::number(i + 1) + u' ' + ctx.text("BET_IF_ARCAP") : ctx.text("CAP_ROOMALL");
+        btnlist_area[i] = halldlg::makeButton(infoPage, name.constData(), caption, ctx);
+        btnlist_area[i]->setMinimumHeight(28);
+        btnlist_area[i]->setS_AlowDown(true);
+        areaRow->addWidget(btnlist_area[i], 1);
+        connect(btnlist_area[i], &TKXImgGdiBitBtn::OnClick, this, [this, i] { showArea(i + 1); });
+        if (i < int(Lbl_Area.size())) {
+            const QByteArray arrow = "Lbl_Area_" + QByteArray::number(i + 1);
+            Lbl_Area[i] = halldlg::makeLabel(infoPage, arrow.constData(), QStringLiteral(">>"));
+            Lbl_Area[i]->setAlignment(Qt::AlignCenter);
+            Lbl_Area[i]->setFixedWidth(34);
+            areaRow->addWidget(Lbl_Area[i]);
+        }
     }
     infoCol->addLayout(areaRow);
-    Lbl_AreaTotals = halldlg::makeLabel(infoPage, "Lbl_AreaTotals", QString());
-    halldlg::setLabelStyle(Lbl_AreaTotals, ctx.fonts.SFT_BIG.font, true, kCream);
-    Lbl_AreaTotals->setWordWrap(true);
-    infoCol->addWidget(Lbl_AreaTotals);
-    LstVw_AreaUs = makeTable(infoPage, "LstVw_AreaUs",
-                             {ctx.text("BET_IF_BDRCP"), ctx.text("LGIN_USNK"), ctx.text("USER_LEVEL"),
-                              ctx.text("USGP_MNY_COUNT"), ctx.text("BET_TOOL_USBED"), ctx.text("ZKCNT_LVCLM_LEVEL")});
-    infoCol->addWidget(LstVw_AreaUs, 3);
+    NtBook_BtIf_Area = make<QStackedWidget>(infoPage, "NtBook_BtIf_Area");
+    for (int i = 0; i < kAreaPages; ++i) {
+        const QByteArray name = "Pnl_BtIf_AreaIf_" + QByteArray::number(i + 1);
+        auto* page = make<QWidget>(NtBook_BtIf_Area, name.constData());
+        fmlist_area[i] = new TFmBetAreaIf(ctx, pictures_, page);
+        fmlist_area[i]->do_SetDraw_DkLgt(true);
+        auto* pageBox = new QVBoxLayout(page);
+        pageBox->setContentsMargins(0, 0, 0, 0);
+        pageBox->addWidget(fmlist_area[i]);
+        NtBook_BtIf_Area->addWidget(page);
+    }
+    infoCol->addWidget(NtBook_BtIf_Area, 3);
     Lbl_BtSts_Cap = halldlg::makeLabel(infoPage, "Lbl_BtSts_Cap", QString());
-    halldlg::setLabelStyle(Lbl_BtSts_Cap, ctx.fonts.SFT_XBIG.font, true, kGrey);
     Lbl_BtSts_Cap->setAlignment(Qt::AlignCenter);
     infoCol->addWidget(Lbl_BtSts_Cap);
-    QLabel* selfCap = halldlg::makeLabel(infoPage, "Lbl_SelfBtIfCap", ctx.text("CAP_BETMYSELF"));
-    halldlg::setLabelStyle(selfCap, ctx.fonts.SFT_BIG.font, true, kCream);
-    infoCol->addWidget(selfCap);
-    LstVw_SelfBtIf = makeTable(infoPage, "LstVw_SelfBtIf",
-                               {ctx.text("BET_IF_ARCAP"), ctx.text("BET_IF_BDRCP"), ctx.text("CAP_BETCTNUM"),
-                                ctx.text("BET_TOOL_USBED")});
-    infoCol->addWidget(LstVw_SelfBtIf, 2);
+    auto* selfRow = new QHBoxLayout;
+    Img_SelfIfCp = halldlg::makeLabel(infoPage, "Img_SelfIfCp", QString());
+    Img_SelfIfCp->setFixedSize(14, 14);
+    if (ctx.pictures.SBtnIcnList.size() > 29)
+        Img_SelfIfCp->setPixmap(QPixmap::fromImage(ctx.pictures.SBtnIcnList.at(29).scaled(14, 14)));
+    Lbl_SelfBtIfCap = halldlg::makeLabel(infoPage, "Lbl_SelfBtIfCap", ctx.text("CAP_BETMYSELF"));
+    halldlg::setLabelStyle(Lbl_SelfBtIfCap, ctx.fonts.SFT_BIG.font, true, kCream);
+    selfRow->addWidget(Img_SelfIfCp);
+    selfRow->addSpacing(3);
+    selfRow->addWidget(Lbl_SelfBtIfCap, 1);
+    infoCol->addLayout(selfRow);
+    auto* selfBk = make<QWidget>(infoPage, "Pnl_BtIf_SelfBk");
+    fm_sfbtif = new TFmListViewSf({{QString(), 1},
+                                   {ctx.text("BET_IF_ARCAP"), 60},
+                                   {ctx.text("BET_IF_BDRCP"), 60},
+                                   {ctx.text("CAP_BETCTNUM"), 0},
+                                   {ctx.text("BET_TOOL_USBED"), 120}},
+                                  selfBk);
+    fm_sfbtif->do_SetDraw_DkLgt(true);
+    auto* selfBox = new QVBoxLayout(selfBk);
+    selfBox->setContentsMargins(0, 0, 0, 0);
+    selfBox->addWidget(fm_sfbtif);
+    infoCol->addWidget(selfBk, 1);
     NtBook_BetBase->addWidget(infoPage);
 
     // The players page.
@@ -371,34 +392,43 @@ void TDlgRmBetIfAll::iniData_BetIf(const TKXZKRmBetClrInfo& btclrif) {
     Lbl_UsIf_FstScr->setText(games + u'\n' + marksText(r.rbtcrf_fstsc));
     Lbl_UsIf_SctScr->setText(games + u'\n' + marksText(r.rbtcrf_sctsc));
 
-    // The own bets per listed area.
-    LstVw_SelfBtIf->clear();
+    // The own bets per listed area and each area's frame.
+    QTreeWidget& ownBets = *fm_sfbtif->LstVw_Ctrl;
+    ownBets.clear();
     sfus_stsid = 0;
+    const TKXGoUserInfo* selfUs = host_.selfUser();
+    for (TFmBetAreaIf* frame : fmlist_area) {
+        frame->setSelfUser(selfUs ? selfUs->user_id : QString(), selfUs ? selfUs->user_nickname : QString());
+        frame->set_ChsType(chs_type);
+    }
     for (qint32 n = 1; n <= listed; ++n) {
-        QStringList cells{QString::number(n), ctx_.text("CAP_MSIMGNONE"), QStringLiteral("0"), ctx_.text("CAP_MSIMGNONE")};
-        if (TKXZKRmBetAreaIf* area = areaOf(r, n); area && n <= r.rbtcrf_nowa) {
-            cells[1] = betSideCaption(chs_type, area->get_SelfBet_Drt());
-            cells[2] = money(area->get_SelfBet_Count());
+        QStringList cells{QString(), QString::number(n), QString(), QString(), QString()};
+        TKXZKRmBetAreaIf* area = areaOf(r, n);
+        if (area && n <= r.rbtcrf_nowa) {
+            cells[2] = betSideCaption(chs_type, area->get_SelfBet_Drt());
+            cells[3] = money(area->get_SelfBet_Count());
             const qint32 item = area->get_SelfBet_ToolId();
-            cells[3] = platform::model::sharedModelServices().get_PropsNameOrNone(item);
+            cells[4] = platform::model::sharedModelServices().get_PropsNameOrNone(item);
             if (n == r.rbtcrf_nowa) sfus_stsid = item;
-        } else if (n > r.rbtcrf_nowa) {
-            cells[1].clear();
-            cells[2].clear();
-            cells[3].clear();
+        } else if (n <= r.rbtcrf_nowa) {
+            cells[2] = ctx_.text("CAP_MSIMGNONE");
+            cells[3] = QStringLiteral("0");
+            cells[4] = ctx_.text("CAP_MSIMGNONE");
         }
-        auto* item = new QTreeWidgetItem(LstVw_SelfBtIf, cells);
-        for (int c = 0; c < cells.size(); ++c) item->setTextAlignment(c, Qt::AlignCenter);
+        new QTreeWidgetItem(&ownBets, cells);
+        if (n <= kAreaPages) fmlist_area[n - 1]->set_BetAreaInfo(first, second, area, chs_type);
     }
-    for (int i = 0; i < kAreaButtons; ++i) {
-        SBtn_BtIf_Area[i]->setVisible(i < listed);
-        SBtn_BtIf_Area[i]->setEnabled(i < r.rbtcrf_nowa);
+    TFmListViewSf::colourRows(ownBets);
+    for (int i = 0; i < kAreaPages; ++i) {
+        btnlist_area[i]->setVisible(i < listed);
+        btnlist_area[i]->setEnabled(i < r.rbtcrf_nowa);
     }
+    setAreaArrows(listed, r.rbtcrf_nowa, r.rbtcrf_status);
+    const QFont digits = TKXGoDrawUtil::get_SuperBigNumFont(ctx_.fonts).font;
     Lbl_BtSts_Cap->setText(r.rbtcrf_status == roombet::kStatusOver   ? ctx_.text("ROOM_BETOVER")
                            : r.rbtcrf_status == roombet::kStatusVoid ? ctx_.text("BET_BTCAP_NOVAD")
                                                                      : QString());
-    halldlg::setLabelStyle(Lbl_BtSts_Cap, ctx_.fonts.SFT_XBIG.font, true,
-                           r.rbtcrf_status == roombet::kStatusVoid ? kGreen : kGrey);
+    halldlg::setLabelStyle(Lbl_BtSts_Cap, digits, false, r.rbtcrf_status == roombet::kStatusVoid ? kGreen : kGrey);
     showArea(r.rbtcrf_nowa);
 
     // What the bet page offers.
@@ -430,43 +460,23 @@ void TDlgRmBetIfAll::iniData_BetIf(const TKXZKRmBetClrInfo& btclrif) {
 }
 
 void TDlgRmBetIfAll::showArea(qint32 area) {
-    for (int i = 0; i < kAreaButtons; ++i) SBtn_BtIf_Area[i]->setDown(i + 1 == area);
-    LstVw_AreaUs->clear();
-    Lbl_AreaTotals->clear();
-    if (!record_) return;
-    TKXZKRmBetAreaIf* a = areaOf(*record_, area);
-    if (!a) return;
-    QString fstRate, sctRate;
-    a->doGet_BetWinRate(fstRate, sctRate);
-    int fstShare = 0, sctShare = 0;
-    a->doGet_BetCtRate(fstShare, sctShare);
-    const auto side = [&](qint32 s, qint64 total, int count, int share, const QString& rate) {
-        return betSideCaption(chs_type, s) + QStringLiteral(" %1% ").arg(share) + money(total) + u' ' +
-               ctx_.text("BET_BTRATE_CAP") + u' ' + rate + QStringLiteral(" (%1)").arg(count);
-    };
-    Lbl_AreaTotals->setText(side(kSideFirst, a->get_AllCount_Fst(), int(a->rbtar_fst.size()), fstShare, fstRate) +
-                            QStringLiteral("    ") +
-                            side(kSideSecond, a->get_AllCount_Sct(), int(a->rbtar_sct.size()), sctShare, sctRate));
-    // The own bet first, then the larger amounts.
-    const TKXGoUserInfo* self = host_.selfUser();
-    for (const qint32 s : {kSideFirst, kSideSecond}) {
-        QList<TKXZKRmBetUsInfo*> bettors = a->get_AllBetUsIf(s == kSideFirst);
-        std::stable_sort(bettors.begin(), bettors.end(), [self](const TKXZKRmBetUsInfo* x, const TKXZKRmBetUsInfo* y) {
-            const bool ownX = self && x->rbtus_usid == self->user_id;
-            const bool ownY = self && y->rbtus_usid == self->user_id;
-            if (ownX != ownY) return ownX;
-            return x->rbtus_btct > y->rbtus_btct;
-        });
-        for (const TKXZKRmBetUsInfo* b : bettors) {
-            const QStringList cells{betSideCaption(chs_type, s),
-                                    b->rbtus_usnk,
-                                    TKXGoUserInfo::getUsLevelShow_InLstVw(b->rbtus_chlv, chs_type),
-                                    money(b->rbtus_btct),
-                                    b->get_UsToolStr(),
-                                    b->get_UsBetLevelStr()};
-            auto* item = new QTreeWidgetItem(LstVw_AreaUs, cells);
-            for (int c = 0; c < cells.size(); ++c) item->setTextAlignment(c, Qt::AlignCenter);
-        }
+    const int page = area >= 1 && area <= kAreaPages ? area - 1 : 0;
+    NtBook_BtIf_Area->setCurrentIndex(page);
+    // The shown page first among the pages, so that a search by name finds its controls.
+    NtBook_BtIf_Area->currentWidget()->lower();
+    for (int i = 0; i < kAreaPages; ++i) btnlist_area[i]->setDown(i == page);
+}
+
+void TDlgRmBetIfAll::setAreaArrows(qint32 listed, qint32 current, qint32 status) {
+    const bool settled = status == roombet::kStatusOver || status == roombet::kStatusVoid;
+    for (int i = 0; i < int(Lbl_Area.size()); ++i) {
+        QLabel* arrow = Lbl_Area[i];
+        arrow->setVisible(listed >= i + 2);
+        // The arrow just before the current area's button.
+        if (!settled && current == i + 2)
+            halldlg::setLabelStyle(arrow, TKXGoDrawUtil::get_SuperBigNumFont(ctx_.fonts).font, true, kDarkRed);
+        else
+            halldlg::setLabelStyle(arrow, ctx_.fonts.SFT_BIG.font, true, kGrey);
     }
 }
 

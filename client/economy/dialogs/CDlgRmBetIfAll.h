@@ -7,6 +7,7 @@
 // record; bets are placed through the host and the dialog closes.
 
 #include "client/room/TKXBetItemStrip.h"
+#include "CFmBetAreaIf.h"
 #include "CFmRmBetOvew.h"
 
 #include "client/dlgfrms/CXPanelSkinForm.h"
@@ -18,7 +19,7 @@
 
 class QLabel;
 class QStackedWidget;
-class QTreeWidget;
+class TFmListViewSf;
 class TKXGoUserInfo;
 class TKXImgGdiBitBtn;
 class TKXZKRmBetClrInfo;
@@ -37,6 +38,8 @@ public:
     // The own bet items (ids in order), and how a slot shows them.
     virtual QList<qint32> ownBetItems() const = 0;
     virtual TKXBetItemStrip::Looks betItemLooks() const = 0;
+    // The side icons and vs pictures of the area frames.
+    virtual TKXBetPictures betPictures() const { return {}; }
     // Whether the own money box may be opened (the hall's own-money button is usable).
     virtual bool canOpenMoneyBox() const = 0;
     // Opens the own money box on its page of items to buy.
@@ -93,6 +96,7 @@ public:
     void SBtn_ToBetClick();
     void SBtn_BuyToolsClick();
     void setDirection(qint32 d);
+    // The details page shows area a (1 to 5; else the first).
     void showArea(qint32 area);
 
     qint32 bet_rmid = -1;
@@ -115,11 +119,17 @@ public:
     QLabel* Lbl_BetNone_Nt = nullptr;
     QWidget* Pnl_Bet_ToBet = nullptr;
     TFmBetToBet* fm_tobet = nullptr;
-    std::array<TKXImgGdiBitBtn*, 5> SBtn_BtIf_Area{};
+    static constexpr int kAreaPages = 5;
+    // btnlist_area: the area buttons SBtn_BtIf_Area_1 to _5.
+    std::array<TKXImgGdiBitBtn*, kAreaPages> btnlist_area{};
+    // The arrows ">>" between the first four area buttons.
+    std::array<QLabel*, 3> Lbl_Area{};
+    QStackedWidget* NtBook_BtIf_Area = nullptr;
+    std::array<TFmBetAreaIf*, kAreaPages> fmlist_area{};
     QLabel* Lbl_BtSts_Cap = nullptr;
-    QLabel* Lbl_AreaTotals = nullptr;
-    QTreeWidget* LstVw_AreaUs = nullptr;
-    QTreeWidget* LstVw_SelfBtIf = nullptr;
+    QLabel* Lbl_SelfBtIfCap = nullptr;
+    QLabel* Img_SelfIfCp = nullptr;
+    TFmListViewSf* fm_sfbtif = nullptr;
     QLabel* Lbl_UsIf_Fst = nullptr;
     QLabel* Lbl_UsIf_Sct = nullptr;
     QLabel* Lbl_UsIf_FstScr = nullptr;
@@ -136,9 +146,12 @@ private:
     void showNone(const QString& text);
     QString playerText(const QString& nick, const QString& level) const;
     QString marksText(const QString& marks) const;
+    // The arrows before the listed areas' buttons, the current one's marked.
+    void setAreaArrows(qint32 listed, qint32 current, qint32 status);
 
     const TKXUiContext& ctx_;
     TDlgRmBetHost& host_;
+    const TKXBetPictures pictures_;
     std::unique_ptr<TKXZKRmBetClrInfo> record_;
     bool directionOpen_ = false;
     // The bet item already staked in the current area (0 none).

@@ -7,7 +7,8 @@
 // In Chinese chess, chess, draughts and gomoku rooms the dialog names each
 // game's colours, the watcher's bet on the first mover's colour is a bet on
 // that player, the details list each bettor under his side's colour, and
-// the first mover's win pays it.
+// the first mover's win pays it. The details page that the server's record
+// opens in a third program lists each program's bet under its side.
 
 #include "GamesFixture.h"
 #include "WindowCalls.h"
@@ -19,6 +20,7 @@ namespace programs {
 namespace {
 
 const QString kBetDialog = QStringLiteral("TDlgRmBetIfAll");
+const QString kMoneyBox = QStringLiteral("TDlgSelfMnyBox");
 
 QJsonObject rule9() {
     return {{"base", 10}, {"sec", 30}, {"count", 3}, {"road", 9}, {"kind", 2}, {"takebacks", 2}, {"colour", 1}};
@@ -118,11 +120,11 @@ TEST_F(BetProgramsTest, AWatchersBetIsSettledByTheResult) {
     // White may bet only on himself: the side is set without a choice.
     ASSERT_TRUE(openBetDialog(*t.white, t.room));
     EXPECT_TRUE(dialogShows(*t.white, "Lbl_SfOwner", "30,000"));
-    // The server's record names the watcher's bet with his level in Go.
-    EXPECT_TRUE(t.white->waitFor(in(kBetDialog, "rows", {{"name", "LstVw_AreaUs"}}), [](const QJsonObject& r) {
-        return r.value("rows").toArray() == QJsonArray{QJsonArray{QStringLiteral("黑"), "Beifeng", QStringLiteral("11级"),
-                                                                  "20,000", QStringLiteral("无"), QStringLiteral("一级")}};
-    }, kWaitMs)) << compact(t.white->call(in(kBetDialog, "rows", {{"name", "LstVw_AreaUs"}}))).toStdString();
+    // The server's record names the watcher's bet on black with his level in Go.
+    EXPECT_TRUE(t.white->waitFor(in(kBetDialog, "rows", {{"name", "LstVw_Ctrl_Fst"}}), [](const QJsonObject& r) {
+        return r.value("rows").toArray() == QJsonArray{QJsonArray{"", "Beifeng", QStringLiteral("11级"), "20,000",
+                                                                  QStringLiteral("无"), QStringLiteral("一级")}};
+    }, kWaitMs)) << compact(t.white->call(in(kBetDialog, "rows", {{"name", "LstVw_Ctrl_Fst"}}))).toStdString();
     EXPECT_FALSE(control(t.white->call(in(kBetDialog, "widgets")), "Lbl_BetSel_Nt").value("visible").toBool());
     ASSERT_TRUE(clickIn(*t.white, "SBtn_ToBet_W"));
     ASSERT_TRUE(dialogShows(*t.white, "Lbl_SfBetCt", "10,000"));
@@ -139,14 +141,46 @@ TEST_F(BetProgramsTest, AWatchersBetIsSettledByTheResult) {
         }, kWaitMs)) << p->user().toStdString();
     t.watcher->call("grab", {{"room", t.room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsBetRoom.png")}});
 
+    // Black, who has not bet, asks for the details: the server's record opens
+    // the details page with each program's bettor in his side's list of the
+    // first area, and black's own row empty.
+    ASSERT_TRUE(t.black->click(t.room, "SBtn_BetInfo"));
+    EXPECT_TRUE(t.black->waitFor(in(kBetDialog, "widgets"), [](const QJsonObject& d) {
+        return control(d, "SBtn_BtIf_Area_1").value("visible").toBool() &&
+               !control(d, "SBtn_BtIf_Area_2").value("visible").toBool() &&
+               !control(d, "Lbl_Area_1").value("visible").toBool() &&
+               !control(d, "Lbl_Bet_Area").value("visible").toBool();
+    }, kWaitMs)) << compact(t.black->call(in(kBetDialog, "widgets"))).toStdString();
+    const auto listRows = [](Program& p, const char* list) {
+        return p.call(in(kBetDialog, "rows", {{"name", list}})).value("rows").toArray();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return listRows(*t.black, "LstVw_Ctrl_Fst") ==
+                   QJsonArray{QJsonArray{"", "Beifeng", QStringLiteral("11级"), "20,000", QStringLiteral("无"),
+                                         QStringLiteral("一级")}} &&
+               listRows(*t.black, "LstVw_Ctrl_Sct") ==
+                   QJsonArray{QJsonArray{"", "Ruoshui", QStringLiteral("4级"), "10,000", QStringLiteral("无"),
+                                         QStringLiteral("一级")}};
+    }, kWaitMs)) << compact(QJsonObject{{"first", listRows(*t.black, "LstVw_Ctrl_Fst")},
+                                        {"second", listRows(*t.black, "LstVw_Ctrl_Sct")}})
+                        .toStdString();
+    EXPECT_EQ(listRows(*t.black, "LstVw_Ctrl"),
+              (QJsonArray{QJsonArray{"", "1", QStringLiteral("无"), "0", QStringLiteral("无")}}));
+    const QJsonObject blackDetails = t.black->call(in(kBetDialog, "widgets"));
+    EXPECT_EQ(control(blackDetails, "Lbl_BetCt_Cap").value("text").toString(), QStringLiteral("押注总额"));
+    EXPECT_EQ(control(blackDetails, "Lbl_BtClr_Sct").value("text").toString(), QStringLiteral("【 白 】押注名单"));
+    t.black->call(in(kBetDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsBetDetails.png")}}));
+    ASSERT_TRUE(clickIn(*t.black, "SBtn_ShowSct"));
+    t.black->call(in(kBetDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsBetDetailsWhite.png")}}));
+    ASSERT_TRUE(clickIn(*t.black, "SBtn_Close"));
+
     // The details from the watcher's kept record, which both bets updated.
     ASSERT_TRUE(t.watcher->click(t.room, "SBtn_BetInfo"));
-    EXPECT_TRUE(t.watcher->waitFor(in(kBetDialog, "widgets"), [](const QJsonObject& d) {
-        const QString totals = control(d, "Lbl_AreaTotals").value("text").toString();
-        return control(d, "Lbl_AreaTotals").value("visible").toBool() && totals.contains("20,000") &&
-               totals.contains("10,000");
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return listRows(*t.watcher, "LstVw_Ctrl_Fst").size() == 1 && listRows(*t.watcher, "LstVw_Ctrl_Sct").size() == 1 &&
+               listRows(*t.watcher, "LstVw_Ctrl_Fst").at(0).toArray().at(3).toString() == "20,000" &&
+               listRows(*t.watcher, "LstVw_Ctrl_Sct").at(0).toArray().at(3).toString() == "10,000";
     }, kWaitMs));
-    t.watcher->call(in(kBetDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsBetDetails.png")}}));
     ASSERT_TRUE(clickIn(*t.watcher, "SBtn_Top_3"));
     t.watcher->call(in(kBetDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsBetPlayers.png")}}));
     ASSERT_TRUE(clickIn(*t.watcher, "SBtn_Close"));
@@ -199,22 +233,34 @@ TEST_F(BetProgramsTest, ABetItemGoesWithTheStakeOncePerArea) {
 
     // The details name the item staked; the slots stay closed in this area.
     ASSERT_TRUE(white.click(t.room, "SBtn_BetInfo"));
-    EXPECT_TRUE(white.waitFor(in(kBetDialog, "rows", {{"name", "LstVw_SelfBtIf"}}), [](const QJsonObject& r) {
+    EXPECT_TRUE(white.waitFor(in(kBetDialog, "rows", {{"name", "LstVw_Ctrl"}}), [](const QJsonObject& r) {
         const QJsonArray rows = r.value("rows").toArray();
         return !rows.isEmpty() && rows.first().toArray().contains(QStringLiteral("铜哨"));
     }, kWaitMs));
-    // The area's bettor list names the item and the bet level beside the amount.
-    EXPECT_TRUE(white.waitFor(in(kBetDialog, "rows", {{"name", "LstVw_AreaUs"}}), [](const QJsonObject& r) {
+    // White's side's bettor list names the item and the bet level beside the amount.
+    EXPECT_TRUE(white.waitFor(in(kBetDialog, "rows", {{"name", "LstVw_Ctrl_Sct"}}), [](const QJsonObject& r) {
         const QJsonArray rows = r.value("rows").toArray();
         return rows.size() == 1 && rows.first().toArray().size() == 6 &&
                rows.first().toArray().at(3).toString() == "10,000" &&
                rows.first().toArray().at(4).toString() == QStringLiteral("铜哨") &&
                !rows.first().toArray().at(5).toString().isEmpty();
-    }, kWaitMs)) << compact(white.call(in(kBetDialog, "rows", {{"name", "LstVw_AreaUs"}}))).toStdString();
+    }, kWaitMs)) << compact(white.call(in(kBetDialog, "rows", {{"name", "LstVw_Ctrl_Sct"}}))).toStdString();
     ASSERT_TRUE(clickIn(white, "SBtn_Top_1"));
     EXPECT_TRUE(white.waitFor(in(kBetDialog, "widgets"), [](const QJsonObject& d) {
         return !control(d, "Img_St1").value("enabled").toBool() && !control(d, "ChkBx_St1").value("enabled").toBool();
     }, kWaitMs));
+    ASSERT_TRUE(clickIn(white, "SBtn_Close"));
+
+    // The program counts what the server counts: one whistle left on the
+    // own items page of the money box.
+    ASSERT_TRUE(white.waitFor({{"cmd", "click"}, {"name", "SBtn_SelfMny"}, {"hidden", true}},
+                              [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs));
+    ASSERT_TRUE(white.waitFor(in(kMoneyBox, "click", {{"name", "SBtn_Lft_5"}}),
+                              [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs));
+    EXPECT_TRUE(white.waitFor(in(kMoneyBox, "widgets"), [](const QJsonObject& w) {
+        const QJsonObject count = control(w, "Lbl_SPc_SfOw1_1");
+        return count.value("visible").toBool() && count.value("text").toString() == QStringLiteral("【 1 】");
+    }, kWaitMs)) << compact(control(white.call(in(kMoneyBox, "widgets")), "Lbl_SPc_SfOw1_1")).toStdString();
 }
 
 // A server whose area maximum is below the program's own checks the first
@@ -332,17 +378,25 @@ TEST_P(BetGamesProgramsTest, TheWatchersBetOnTheFirstMoversColourIsPaidByItsWin)
     // The details name each bettor's side in the game's colours and his level in the game.
     ASSERT_TRUE(watcher->click(room, "SBtn_BetInfo"));
     const QString secondNick = peer.relay()->nicknameOf(second.user());
-    EXPECT_TRUE(watcher->waitFor(in(kBetDialog, "rows", {{"name", "LstVw_AreaUs"}}), [&](const QJsonObject& r) {
-        const QJsonArray rows = r.value("rows").toArray();
-        return rows.size() == 2 && rows.at(0).toArray().at(0).toString() == QString::fromUtf8(g.firstMark) &&
-               rows.at(0).toArray().at(1).toString() == "Beifeng" &&
-               rows.at(0).toArray().at(2).toString() == watcherLevel &&
-               rows.at(0).toArray().at(3).toString() == "20,000" &&
-               rows.at(1).toArray().at(0).toString() == QString::fromUtf8(g.secondMark) &&
-               rows.at(1).toArray().at(1).toString() == secondNick &&
-               rows.at(1).toArray().at(2).toString() == playerLevel &&
-               rows.at(1).toArray().at(3).toString() == "10,000";
-    }, kWaitMs)) << compact(watcher->call(in(kBetDialog, "rows", {{"name", "LstVw_AreaUs"}}))).toStdString();
+    const auto listRows = [&](const char* list) {
+        return watcher->call(in(kBetDialog, "rows", {{"name", list}})).value("rows").toArray();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QJsonArray first = listRows("LstVw_Ctrl_Fst");
+        const QJsonArray second = listRows("LstVw_Ctrl_Sct");
+        return first.size() == 1 && first.at(0).toArray().at(1).toString() == "Beifeng" &&
+               first.at(0).toArray().at(2).toString() == watcherLevel &&
+               first.at(0).toArray().at(3).toString() == "20,000" && second.size() == 1 &&
+               second.at(0).toArray().at(1).toString() == secondNick &&
+               second.at(0).toArray().at(2).toString() == playerLevel &&
+               second.at(0).toArray().at(3).toString() == "10,000";
+    }, kWaitMs)) << compact(QJsonObject{{"first", listRows("LstVw_Ctrl_Fst")}, {"second", listRows("LstVw_Ctrl_Sct")}})
+                        .toStdString();
+    const QJsonObject details = watcher->call(in(kBetDialog, "widgets"));
+    EXPECT_EQ(control(details, "Lbl_BtClr_Fst").value("text").toString(),
+              QStringLiteral("【 %1 】押注名单").arg(QString::fromUtf8(g.firstMark)));
+    EXPECT_EQ(control(details, "Lbl_BtClr_Sct").value("text").toString(),
+              QStringLiteral("【 %1 】押注名单").arg(QString::fromUtf8(g.secondMark)));
     watcher->call(in(kBetDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsBetDetails_%1.png")
                                                            .arg(QLatin1String(g.name))}}));
     // The players page names each player by his colour.

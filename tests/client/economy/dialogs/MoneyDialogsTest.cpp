@@ -584,4 +584,35 @@ TEST_F(MoneyDialogs, EveryAnswerThatChangesTheOwnBetItemsRefreshesTheOpenBetDial
     }
 }
 
+// A stake with a whistle sent: the server's notice of the bet and its
+// absolute own count may come in either order, and the whistle leaves the
+// three owned once.
+TEST_F(MoneyDialogs, AStakedItemLeavesTheOwnCountOnceWhateverTheServerSendsFirst) {
+    using Step = std::function<void(TZKPropsTMnger&)>;
+    const Step sent = [](TZKPropsTMnger& p) { p.noteBetItemSent(1001); };
+    const Step notice = [](TZKPropsTMnger& p) { p.dNet_StsUs_Bet(1001); };
+    const Step refused = [](TZKPropsTMnger& p) { p.dropBetItemsSent(); };
+    const auto count = [](qint32 n) { return Step([n](TZKPropsTMnger& p) { p.dNet_Rec_SelfOwnSts({{1001, n}}); }); };
+    struct Case {
+        const char* order;
+        QList<Step> steps;
+        qint32 left;
+    };
+    const Case cases[] = {
+        {"count, then notice", {sent, count(2), notice}, 2},
+        {"notice, then count", {sent, notice, count(2)}, 2},
+        {"notice alone", {sent, notice}, 2},
+        {"two stakes, one count between", {sent, notice, sent, count(1), notice}, 1},
+        {"a count with no stake sent", {count(2), notice}, 1},
+        {"refused, then a count and another's notice", {sent, refused, count(3), notice}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        MoneyHost money(lang);
+        for (const Step& step : c.steps) step(money.props());
+        const TZKPropsCtInfo* own = money.props().get_OnePrpObj_SfOwn(1001);
+        EXPECT_EQ(own ? own->prp_count : 0, c.left);
+    }
+}
+
 }  // namespace money_dialogs_test

@@ -2,7 +2,9 @@
 // button names that side and places the bet with the side's direction, and
 // the share bar shows each side in its colour; the
 // item purchase button opens the money box's purchase page in its place
-// while the box may open.
+// while the box may open. The details page shows one frame per area with
+// each side's bettors, the area buttons and arrows, the status and the
+// own bets per area.
 
 #include <gtest/gtest.h>
 
@@ -11,13 +13,17 @@
 #include "OpenBetRecord.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/economy/dialogs/CDlgRmBetIfAll.h"
+#include "client/economy/dialogs/CFmListViewSf.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "tests/client/model/FakeModelServices.h"
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
+#include <QStackedWidget>
 #include <QScrollBar>
 #include <QTreeWidget>
 
@@ -41,6 +47,7 @@ public:
         return true;
     }
     QList<qint32> ownBetItems() const override { return {}; }
+    TKXBetPictures betPictures() const override { return pictures; }
     TKXBetItemStrip::Looks betItemLooks() const override {
         return {[](qint32) { return QPixmap(); }, [](qint32) { return QString(); }};
     }
@@ -48,6 +55,7 @@ public:
     void openBuyItems() override { ++buyOpened; }
 
     TKXGoUserInfo self;
+    TKXBetPictures pictures;
     QStringList sent;
     bool boxOffered = true;
     int buyOpened = 0;
@@ -120,7 +128,7 @@ TEST(RoomBetDialog, TheItemPurchaseButtonOpensTheBoxInPlaceOfTheDialogWhileTheBo
 }
 
 
-TEST(RoomBetDialog, TheBettorListFitsItsColumnsInTheDialog) {
+TEST(RoomBetDialog, TheBettorListsFitTheirColumnsInTheDialog) {
     platform::MapLanguageTexts lang;
     testsupport::loadLanguageList(lang);
     const TKXUiContext ctx = controlstest::makeContext(lang);
@@ -133,12 +141,199 @@ TEST(RoomBetDialog, TheBettorListFitsItsColumnsInTheDialog) {
     dlg.iniData_BetIf(*record);
     dlg.do_ShowPg_BetClrIf();
     dlg.show();
+    TFmBetAreaIf& frame = *dlg.fmlist_area[0];
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "first side" : "second side");
+        (first ? frame.SBtn_ShowFst : frame.SBtn_ShowSct)->OnClick();
+        QCoreApplication::processEvents();
+        QTreeWidget* list = first ? frame.LstVw_Ctrl_Fst : frame.LstVw_Ctrl_Sct;
+        ASSERT_TRUE(list->isVisible());
+        ASSERT_EQ(list->topLevelItemCount(), 1);
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        EXPECT_LE(list->header()->length(), list->viewport()->width());
+        (first ? frame.SBtn_Ret_Fst : frame.SBtn_Ret_Sct)->OnClick();
+        EXPECT_TRUE(frame.Pnl_BtAll->isVisible());
+        EXPECT_FALSE(list->isVisible());
+    }
+}
+
+// The rows of a list, cell by cell.
+QList<QStringList> rowsOf(const QTreeWidget& list) {
+    QList<QStringList> rows;
+    for (int r = 0; r < list.topLevelItemCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < list.columnCount(); ++c) cells << list.topLevelItem(r)->text(c);
+        rows << cells;
+    }
+    return rows;
+}
+
+QColor textColour(const QLabel& l) { return l.palette().color(QPalette::WindowText); }
+
+// Three areas of a Go room, the second current: bettors on both sides and
+// on a draw in the first two, the watcher's own bets in both (with the
+// item 7 in the first).
+std::unique_ptr<TKXZKRmBetClrInfo> threeAreas(qint32 status, qint32 now, qint32 count) {
+    auto record = openRecord(0);
+    record->rbtcrf_status = status;
+    record->rbtcrf_nowa = now;
+    record->rbtcrf_arct = count;
+    record->rbtcrf_fstnk = QStringLiteral("Demo");
+    record->rbtcrf_sctnk = QStringLiteral("Ruoshui");
+    const auto bet = [&](qint32 id, const char* user, const char* nick, qint32 side, const char* amount, qint32 item,
+                         qint32 level) {
+        auto& slot = record->rbtcrf_arclif[id];
+        if (!slot) {
+            slot = std::make_unique<TKXZKRmBetAreaIf>();
+            slot->rbtar_id = id;
+        }
+        slot->do_RmBet_BsIfChg(QLatin1String(user), QLatin1String(nick), side, QLatin1String(amount), item, level);
+    };
+    bet(1, "u1", "Beifeng", 1, "50000", 0, 9);
+    bet(1, "u9", "watcher", 1, "20000", 7, 3);
+    bet(1, "u2", "Ruoshui", 2, "90000", 0, 4);
+    bet(1, "u3", "Pingshui", 3, "30000", 0, 5);
+    bet(2, "u1", "Beifeng", 1, "10000", 0, 9);
+    bet(2, "u4", "Lanting", 2, "80000", 0, 6);
+    bet(2, "u9", "watcher", 2, "30000", 0, 3);
+    return record;
+}
+
+struct DetailsHost {
+    DetailsHost() {
+        services.texts.list = &lang;
+        services.useNamedLevels();
+        services.self.user_id = QStringLiteral("u9");
+        services.self.user_nickname = QStringLiteral("watcher");
+        testsupport::loadLanguageList(lang);
+    }
+    platform::MapLanguageTexts lang;
+    FakeModelServices services;
+};
+
+TEST(RoomBetDialog, TheDetailsPageShowsEachAreasSidesAndTheOwnBets) {
+    DetailsHost d;
+    const TKXUiContext ctx = controlstest::makeContext(d.lang);
+    BetHost host;
+    // Side icons of Go: pictures 2 and 3 of its stone list.
+    const QColor firstIcon(10, 200, 30), secondIcon(30, 40, 220);
+    host.pictures.stones[0] = {controlstest::solidImage(16, 16, Qt::gray), controlstest::solidImage(16, 16, Qt::gray),
+                               controlstest::solidImage(16, 16, firstIcon),
+                               controlstest::solidImage(16, 16, secondIcon)};
+    TDlgRmBetIfAll dlg(ctx, host);
+    dlg.iniData_BetIf(*threeAreas(2, 2, 3));
+    dlg.do_ShowPg_BetClrIf();
+    dlg.show();
     QCoreApplication::processEvents();
-    QTreeWidget* list = dlg.findChild<QTreeWidget*>(QStringLiteral("LstVw_AreaUs"));
-    ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->topLevelItemCount(), 2);
-    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
-    EXPECT_LE(list->header()->length(), list->viewport()->width());
+
+    const QString none = d.lang.text(QStringLiteral("CAP_MSIMGNONE"));
+    const QList<QStringList> ownRows{{"", "1", QStringLiteral("黑"), "20,000", "Lucky stone"},
+                                     {"", "2", QStringLiteral("白"), "30,000", none},
+                                     {"", "3", "", "", ""}};
+    EXPECT_EQ(rowsOf(*dlg.fm_sfbtif->LstVw_Ctrl), ownRows);
+    EXPECT_EQ(dlg.fm_sfbtif->LstVw_Ctrl->topLevelItem(1)->background(2).color(), QColor(255, 240, 240));
+    EXPECT_EQ(dlg.fm_sfbtif->LstVw_Ctrl->topLevelItem(2)->background(2).color(), QColor(238, 241, 253));
+    // The current area shows.
+    EXPECT_EQ(dlg.NtBook_BtIf_Area->currentIndex(), 1);
+    EXPECT_TRUE(dlg.btnlist_area[1]->Down());
+    EXPECT_FALSE(dlg.btnlist_area[0]->Down());
+
+    // Each side's bettors, the own row first and then the larger amounts;
+    // the draw bettor is in neither list nor in the totals.
+    struct Area {
+        QList<QStringList> first, second;
+        const char *totalFst, *totalSct, *countFst, *countSct, *rateFst, *rateSct;
+    };
+    const QString level1 = d.lang.text(QStringLiteral("ZKCNT_PSLEV_1"));
+    const Area areas[] = {
+        {{{"", "watcher", "go3", "20,000", "Lucky stone", level1}, {"", "Beifeng", "go9", "50,000", none, level1}},
+         {{"", "Ruoshui", "go4", "90,000", none, level1}},
+         "70,000", "90,000", "2", "1", "2.3", "1.8"},
+        {{{"", "Beifeng", "go9", "10,000", none, level1}},
+         {{"", "watcher", "go3", "30,000", none, level1}, {"", "Lanting", "go6", "80,000", none, level1}},
+         "10,000", "110,000", "1", "2", "12.0", "1.1"},
+        {{}, {}, "0", "0", "0", "0", "1.0", "1.0"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i + 1);
+        const TFmBetAreaIf& f = *dlg.fmlist_area[i];
+        EXPECT_EQ(rowsOf(*f.LstVw_Ctrl_Fst), areas[i].first);
+        EXPECT_EQ(rowsOf(*f.LstVw_Ctrl_Sct), areas[i].second);
+        EXPECT_EQ(f.Lbl_BetCt_Fst->text(), QLatin1String(areas[i].totalFst));
+        EXPECT_EQ(f.Lbl_BetCt_Sct->text(), QLatin1String(areas[i].totalSct));
+        EXPECT_EQ(f.Lbl_BetUs_Fst->text(), QLatin1String(areas[i].countFst));
+        EXPECT_EQ(f.Lbl_BetUs_Sct->text(), QLatin1String(areas[i].countSct));
+        EXPECT_EQ(f.Lbl_BetRt_Fst->text(), QLatin1String(areas[i].rateFst));
+        EXPECT_EQ(f.Lbl_BetRt_Sct->text(), QLatin1String(areas[i].rateSct));
+        EXPECT_EQ(f.Lbl_Bet_UsFst->text(), dlg.Lbl_Bet_UsFst->text());
+        EXPECT_EQ(f.Lbl_Bet_UsSct->text(), dlg.Lbl_Bet_UsSct->text());
+        EXPECT_EQ(f.Lbl_BtClr_Fst->text(), QStringLiteral("【 黑 】押注名单"));
+        EXPECT_EQ(f.Lbl_BtClr_Sct->text(), QStringLiteral("【 白 】押注名单"));
+        EXPECT_EQ(f.Img_Bet_Fst->pixmap().toImage().pixelColor(8, 8), firstIcon);
+        EXPECT_EQ(f.Img_Bet_Sct->pixmap().toImage().pixelColor(8, 8), secondIcon);
+        EXPECT_EQ(f.SBtn_ShowFst->S_ShowPic().pixelColor(8, 8), firstIcon);
+    }
+    EXPECT_EQ(dlg.fmlist_area[0]->bet_fst, 43);
+    EXPECT_EQ(dlg.fmlist_area[0]->bet_sct, 57);
+    // The first area's first-side list on show.
+    dlg.btnlist_area[0]->OnClick();
+    dlg.fmlist_area[0]->SBtn_ShowFst->OnClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.NtBook_BtIf_Area->currentIndex(), 0);
+    controlstest::screenshot(dlg, QStringLiteral("roomBetDetailsFirstSide"));
+    dlg.fmlist_area[0]->SBtn_Ret_FstClick();
+    dlg.btnlist_area[1]->OnClick();
+    QCoreApplication::processEvents();
+    controlstest::screenshot(dlg, QStringLiteral("roomBetDetails"));
+}
+
+TEST(RoomBetDialog, TheAreaButtonsArrowsAndStatusFollowTheRecord) {
+    DetailsHost d;
+    const TKXUiContext ctx = controlstest::makeContext(d.lang);
+    const QColor grey(128, 128, 128), darkRed(166, 0, 0), green(12, 85, 4);
+    struct Case {
+        qint32 status, now, count;
+        int visible, enabled;  // area buttons
+        int arrows, marked;    // arrows shown, the marked one (0 none)
+        const char* caption;
+        QColor captionColour;
+    };
+    const Case cases[] = {
+        {2, 1, 3, 3, 1, 2, 0, "", grey},
+        {2, 2, 3, 3, 2, 2, 1, "", grey},
+        {2, 4, 5, 5, 4, 3, 3, "", grey},
+        // Settled: the areas up to the current one, every arrow grey.
+        {3, 2, 3, 2, 2, 1, 0, "押注已结束", grey},
+        {4, 3, 4, 3, 3, 2, 0, "押注无效", green},
+        {2, 0, 3, 3, 0, 2, 0, "", grey},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("status %1 area %2 of %3").arg(c.status).arg(c.now).arg(c.count).toStdString());
+        BetHost host;
+        TDlgRmBetIfAll dlg(ctx, host);
+        // A filling before must leave nothing behind.
+        dlg.iniData_BetIf(*threeAreas(2, 4, 5));
+        dlg.iniData_BetIf(*threeAreas(c.status, c.now, c.count));
+        dlg.do_ShowPg_BetClrIf();
+        dlg.show();
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(dlg.btnlist_area[i]->isVisible(), i < c.visible) << i + 1;
+            EXPECT_EQ(dlg.btnlist_area[i]->isEnabled(), i < c.enabled) << i + 1;
+        }
+        EXPECT_EQ(dlg.btnlist_area[4]->Caption(), QStringLiteral("全部"));
+        EXPECT_EQ(dlg.btnlist_area[0]->Caption(), QStringLiteral("1 押注区"));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(dlg.Lbl_Area[i]->isVisible(), i < c.arrows) << i + 1;
+            EXPECT_EQ(dlg.Lbl_Area[i]->text(), QStringLiteral(">>"));
+            EXPECT_EQ(textColour(*dlg.Lbl_Area[i]), i + 1 == c.marked ? darkRed : grey) << i + 1;
+        }
+        EXPECT_EQ(dlg.Lbl_BtSts_Cap->text(), QString::fromUtf8(c.caption));
+        if (*c.caption) {
+            EXPECT_EQ(textColour(*dlg.Lbl_BtSts_Cap), c.captionColour);
+        }
+        EXPECT_EQ(dlg.fm_sfbtif->LstVw_Ctrl->topLevelItemCount(), c.visible);
+        EXPECT_EQ(dlg.NtBook_BtIf_Area->currentIndex(), std::max(c.now, 1) - 1);
+    }
 }
 
 }  // namespace
