@@ -27,6 +27,7 @@ enum : qint32 {
     kRuleLoss = 118,
     kRuleDraw = 130,
     kRunningGame = 202,
+    kGameOverEntry = 204,
     kReviewEntry = 205,
     kReviewStudyEntry = 206,
     kFpStart = 241,
@@ -214,6 +215,8 @@ void PeerChessBooks::start(Game& game, qint32 room, const QString& first) {
     game.first = first;
     game.running = true;
     game.moves.clear();
+    game.result.clear();
+    game.review = Review{};
     const SerObjectPtr block = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
     BodyReader c(block.get());
     const qint32 baseTime = c.sequence(kBlockTimes).integer(0);
@@ -234,7 +237,10 @@ bool PeerChessBooks::sendEntry(RelayLink& to, qint32 room) const {
     const auto it = games_.find(room);
     if (it == games_.end()) return false;
     const Game& game = it->second;
-    if (!game.running) return game.review.open && sendReview(to, room, game);
+    if (!game.running) {
+        if (game.review.open) return sendReview(to, room, game);
+        return !game.result.isEmpty() && sendOver(to, room, game);
+    }
     SerObjectPtr conditions = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
     if (!conditions) return false;
     net::SequenceBuilder moves;
@@ -265,38 +271,55 @@ bool PeerChessBooks::sendEntry(RelayLink& to, qint32 room) const {
     return true;
 }
 
-// [conditions block, moves, users, white's nick and level, black's nick and
-// level, result, owner, who steers, step], then with a study its moves and
-// marks.
-bool PeerChessBooks::sendReview(RelayLink& to, qint32 room, const Game& game) const {
+namespace {
+
+net::SequenceBuilder chessBooksMoveList(const std::vector<std::vector<qint32>>& list) {
+    net::SequenceBuilder moves;
+    for (const std::vector<qint32>& squares : list) {
+        net::SequenceBuilder move;
+        for (const qint32 v : squares) move.integer(v);
+        moves.sequence(move);
+    }
+    return moves;
+}
+
+}  // namespace
+
+// [conditions block, moves, users, red's (white's) nick and level, black's
+// nick and level, result, owner]: what a finished game shows a newcomer.
+bool PeerChessBooks::overBody(qint32 room, const Game& game, net::SequenceBuilder& body) const {
     SerObjectPtr conditions = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
     if (!conditions) return false;
-    const auto moveList = [](const std::vector<std::vector<qint32>>& list) {
-        net::SequenceBuilder moves;
-        for (const std::vector<qint32>& squares : list) {
-            net::SequenceBuilder move;
-            for (const qint32 v : squares) move.integer(v);
-            moves.sequence(move);
-        }
-        return moves;
-    };
     net::SequenceBuilder users;
     for (const RelayLink* link : membersOf_(room)) users.string(link->userId());
     const QString second = game.first == game.owner ? game.rival : game.owner;
     const auto [firstNick, firstLevel] = playerOf(game.first, game.base);
     const auto [secondNick, secondLevel] = playerOf(second, game.base);
-    net::SequenceBuilder body;
     body.value(std::move(conditions))
-        .sequence(moveList(game.moves))
+        .sequence(chessBooksMoveList(game.moves))
         .sequence(users)
         .string(firstNick)
         .integer(firstLevel)
         .string(secondNick)
         .integer(secondLevel)
         .string(game.result)
-        .string(game.owner)
-        .string(game.review.changer)
-        .integer(game.review.step);
+        .string(game.owner);
+    return true;
+}
+
+bool PeerChessBooks::sendOver(RelayLink& to, qint32 room, const Game& game) const {
+    net::SequenceBuilder body;
+    if (!overBody(room, game, body)) return false;
+    to.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, game.base + kGameOverEntry, body.build()));
+    return true;
+}
+
+// The finished game's body, then who steers and the step; with a study its
+// moves and marks.
+bool PeerChessBooks::sendReview(RelayLink& to, qint32 room, const Game& game) const {
+    net::SequenceBuilder body;
+    if (!overBody(room, game, body)) return false;
+    body.string(game.review.changer).integer(game.review.step);
     if (!game.review.study) {
         to.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, game.base + kReviewEntry, body.build()));
         return true;
@@ -304,7 +327,7 @@ bool PeerChessBooks::sendReview(RelayLink& to, qint32 room, const Game& game) co
     net::SequenceBuilder marks;
     for (const auto& [text, square] : game.review.marks)
         marks.sequence(net::SequenceBuilder().string(text).integer(square.first).integer(square.second));
-    body.sequence(moveList(game.review.studyMoves)).sequence(marks);
+    body.sequence(chessBooksMoveList(game.review.studyMoves)).sequence(marks);
     to.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, game.base + kReviewStudyEntry, body.build()));
     return true;
 }

@@ -6,9 +6,10 @@
 // last proposed, the players, the moves and the clocks (the time running
 // since the last move, standing while a request waits). Such a user gets
 // the game's state with the players' nicknames and levels (20202, 30202). The
-// first two members of a room play. After the game the books follow its
-// review (the step, the study's moves and marks, who steers), and a user who
-// enters a room under review gets it (20205 or 20206, 30205 or 30206).
+// first two members of a room play. A user who enters after the game gets
+// it with its result (20204, 30204). The books follow its review (the step,
+// the study's moves and marks, who steers), and a user who enters a room
+// under review gets it (20205 or 20206, 30205 or 30206).
 
 #include "CKXGOSEROBJ.h"
 #include "PeerGameClock.h"
@@ -21,6 +22,9 @@
 #include <vector>
 
 class RelayLink;
+namespace net {
+class SequenceBuilder;
+}
 
 class PeerChessBooks {
 public:
@@ -38,7 +42,8 @@ public:
     // Notes what a player's chess frame changes in its room's game; the
     // frame is still the relay's to pass on.
     void observe(const RelayLink& from, const TKXGONETSERMessage& message);
-    // A user entered a room: true when its chess game runs and he got its state.
+    // A user entered a room: true when its chess game runs, is over or under
+    // review, and he got its state.
     bool sendEntry(RelayLink& to, qint32 room) const;
     // The result the relay announced for a room's game.
     void noteResult(qint32 room, const QString& code);
@@ -67,6 +72,9 @@ private:
     // A review step of the room's game; true when op was one.
     static bool observeReview(Game& game, qint32 op, const RelayLink& from, const TKXGONETSERMessage& message);
     bool sendReview(RelayLink& to, qint32 room, const Game& game) const;
+    // A finished game, not under review (20204, 30204).
+    bool sendOver(RelayLink& to, qint32 room, const Game& game) const;
+    bool overBody(qint32 room, const Game& game, net::SequenceBuilder& body) const;
 
     qint64 now() const { return now_ ? now_() : 0; }
     std::pair<QString, qint32> playerOf(const QString& userId, qint32 base) const;

@@ -221,6 +221,7 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
         groupScoreRounds_.gameFrame(from, message, links);
         return true;
     }
+    if (chessRoomRequest(from, message)) return true;
     if (cchess(from, message, links)) return true;
     if (handleIchess(from, message, links)) return true;
     if (goGames_.handle(from, message)) return true;
@@ -278,18 +279,23 @@ qint32 PeerRelay::newGameRoom(std::vector<RelayLink*> members, qint32 game) {
     return room;
 }
 
-// 903 [description, locked, password] is Go's room creation; the other
-// games create theirs with their own.
-void PeerRelay::create(RelayLink& from, const TKXGONETSERMessage& message) {
+qint32 PeerRelay::createOwnRoom(RelayLink& from, const TKXGONETSERMessage& message, qint32 game) {
     BodyReader r(message);
     const QString note = r.string(0);
     const bool locked = r.boolean(1);
     const QString password = r.string(2);
-    const qint32 room = newGameRoom({&from}, kGo);
+    const qint32 room = newGameRoom({&from}, game);
     if (r.ok()) {
         rooms_[room].note = note;
         if (locked) rooms_[room].password = password;
     }
+    return room;
+}
+
+// 903 [description, locked, password] is Go's room creation; the other
+// games create theirs with their own.
+void PeerRelay::create(RelayLink& from, const TKXGONETSERMessage& message) {
+    const qint32 room = createOwnRoom(from, message, kGo);
     sendTo(&from, 1, kOpRoomCreated, std::make_unique<TKXGONETSERIntegerObject>(room));
 }
 
@@ -314,7 +320,7 @@ void PeerRelay::enter(RelayLink& from, const TKXGONETSERMessage& message) {
     }
     members.push_back(&from);
     const bool running = goGames_.entered(from, room, members) || chessBooks_.sendEntry(from, room) ||
-                         cchessEntry(from, room) || gomoku_.sendEntry(*this, from, room) ||
+                         chessWaitingEntry(from, room) || gomoku_.sendEntry(*this, from, room) ||
                          draughts_.sendEntry(*this, from, room);
     if (!running) {
         net::SequenceBuilder users;
@@ -362,6 +368,7 @@ void PeerRelay::ready(RelayLink& from, const TKXGONETSERMessage& message) {
         books.ready.erase(&from);
     if (members.size() < kPlayers || !books.ready.contains(members[0]) || !books.ready.contains(members[1])) return;
     books.ready.clear();
+    chessPaired(room, members[0]->userId(), members[1]->userId());
     for (RelayLink* link : members) {
         net::SequenceBuilder body;
         body.integer(room).string(members[0]->userId()).string(members[1]->userId()).boolean(false);

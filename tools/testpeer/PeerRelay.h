@@ -168,6 +168,9 @@ private:
                  const std::vector<RelayLink*>& links);
     void enter(RelayLink& from, const TKXGONETSERMessage& message);
     void create(RelayLink& from, const TKXGONETSERMessage& message);
+    // A listed room of game that a user created with [description, locked,
+    // password]; he is its only member.
+    qint32 createOwnRoom(RelayLink& from, const TKXGONETSERMessage& message, qint32 game);
     void leave(RelayLink& from, const TKXGONETSERMessage& message);
     void ready(RelayLink& from, const TKXGONETSERMessage& message);
     void apply(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
@@ -189,9 +192,21 @@ private:
     // Chinese chess pairing and the results the server decides (PeerRelayCchess.cpp).
     bool cchess(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void cchessResult(qint32 room, const QString& userId, const QString& code);
-    // A user entered a Chinese chess room: true when it was one.
-    bool cchessEntry(RelayLink& from, qint32 room);
-    struct CchessRoom;
+    // The chess games' own play rooms (PeerRelayChessRooms.cpp): a creation
+    // request of either game; true when the frame was one.
+    bool chessRoomRequest(RelayLink& from, const TKXGONETSERMessage& message);
+    // A user entered a chess play room whose game is not running, over or
+    // under review: he waits in it. True when it was such a room.
+    bool chessWaitingEntry(RelayLink& from, qint32 room);
+    // Two members of a room were paired: a Chinese chess room's book takes
+    // them as its players.
+    void chessPaired(qint32 room, const QString& owner, const QString& challenger);
+    // The book of a Chinese chess room: its players, the first mover and the
+    // last conditions proposed.
+    struct CchessRoom {
+        QString owner, challenger, red;
+        QByteArray conditions;
+    };
     std::map<qint32, std::shared_ptr<CchessRoom>> cchessRooms_;
     // International chess pairing, colours and results (PeerRelayIchess.cpp).
     bool handleIchess(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);

@@ -2,8 +2,7 @@
 // (20003, 20005, 20008 to 20004, 20006, 20007), the first mover is noted
 // from 20056, and the results the server decides go to every member of the
 // room as 20116: resignation, time-out, a mate or stalemate, a loss or draw
-// by rule, and an agreed draw. A user who enters a room before its game
-// starts watches it (20203), and the watchers learn of the start with the
+// by rule, and an agreed draw. The watchers learn of the start with the
 // players' colours and the conditions (20058).
 
 #include "PeerRelay.h"
@@ -29,7 +28,6 @@ constexpr qint32 kOpConsultEdit = 20054;
 constexpr qint32 kOpFirstMover = 20056;
 constexpr qint32 kOpFirstMoverTold = 20057;
 constexpr qint32 kOpWatchersStart = 20058;
-constexpr qint32 kOpWatchReady = 20203;
 constexpr qint32 kOpSurrender = 20106;
 constexpr qint32 kOpRegApp = 20102;
 constexpr qint32 kOpRegAnswer = 20103;
@@ -73,25 +71,6 @@ QString resultOf(qint32 op, bool senderIsRed) {
 
 }  // namespace
 
-// The book of a Chinese chess room: its players, the first mover and the
-// last conditions proposed.
-struct PeerRelay::CchessRoom {
-    QString owner, challenger, red;
-    QByteArray conditions;
-};
-
-bool PeerRelay::cchessEntry(RelayLink& from, qint32 room) {
-    const auto book = cchessRooms_.find(room);
-    const auto it = rooms_.find(room);
-    if (book == cchessRooms_.end() || it == rooms_.end()) return false;
-    net::SequenceBuilder users;
-    for (RelayLink* link : it->second.members) users.string(link->userId());
-    net::SequenceBuilder body;
-    body.integer(room).sequence(users).string(book->second->owner);
-    sendFrame(&from, 1, kOpWatchReady, body);
-    return true;
-}
-
 void PeerRelay::cchessResult(qint32 room, const QString& userId, const QString& code) {
     const auto it = rooms_.find(room);
     if (it == rooms_.end()) return;
@@ -100,6 +79,7 @@ void PeerRelay::cchessResult(qint32 room, const QString& userId, const QString& 
         body.integer(room).string(userId).string(code);
         sendFrame(link, 1, kOpResult, body);
     }
+    chessBooks_.noteResult(room, code);
     if (const auto book = cchessRooms_.find(room); book != cchessRooms_.end()) {
         const CchessRoom& game = *book->second;
         const QString black = game.red == game.owner ? game.challenger : game.owner;

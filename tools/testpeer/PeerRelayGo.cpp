@@ -37,6 +37,11 @@ constexpr qint32 kMaxBaseMinutes = 24 * 60;
 // What watchers get.
 constexpr qint32 kOpAgreed = 607;
 constexpr qint32 kOpRunningGame = 905;
+constexpr qint32 kOpGameOver = 908;
+// The score of a game that ended without counting, as a newcomer is told it.
+const QString kScoreResigned = QStringLiteral("-1");
+const QString kScoreTimeOut = QStringLiteral("-2");
+const QString kScoreDrawn = QStringLiteral("0");
 // Rematch.
 constexpr qint32 kOpAskOwner = 611;
 constexpr qint32 kOpOwnerAnswer = 612;
@@ -114,6 +119,7 @@ void PeerGoGames::start(Game& game, const QString& black, const std::vector<Rela
     game.black = black;
     game.white = black == owner ? challenger : owner;
     game.running = true;
+    game.over = false;
     game.rematchAsked = game.rematchAgreed = false;
     game.moves.clear();
     game.winner.clear();
@@ -146,12 +152,16 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
     BodyReader r(message);
     const QString user = from.userId();
     const auto notice = [&](qint32 op, SerObjectPtr b) { toWatchers(members, 2, op, b); };
-    // winner: empty for a game without one.
-    const auto ends = [&](const QString& winner) {
+    // winner: empty for a game without one; score as a newcomer is told it.
+    const auto ends = [&](const QString& winner, const QString& score) {
         const bool was = game.running;
         game.running = false;
         game.clock.stop(now());
-        if (was && ended_) ended_(room, winner, members);
+        if (!was) return;
+        game.over = true;
+        game.overWinner = winner;
+        game.overScore = score;
+        if (ended_) ended_(room, winner, members);
     };
     const auto other = [&](const QString& id) { return id == game.black ? game.white : game.black; };
     switch (row.op) {
@@ -203,7 +213,7 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
         notice(723, net::SequenceBuilder().integer(room).string(user).boolean(agree).build());
         break;
     }
-    case kOpSurrender: notice(726, userNotice(room, user)); ends(other(user)); break;
+    case kOpSurrender: notice(726, userNotice(room, user)); ends(other(user), kScoreResigned); break;
     case kOpDraw:
         game.clock.hold(now());
         notice(728, userNotice(room, user));
@@ -213,10 +223,10 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
         if (!r.ok()) break;
         notice(729, net::SequenceBuilder().integer(room).string(user).boolean(agree).build());
         game.clock.release(now());
-        if (agree) ends(QString());
+        if (agree) ends(QString(), kScoreDrawn);
         break;
     }
-    case kOpTimeFlow: notice(732, userNotice(room, user)); ends(other(user)); break;
+    case kOpTimeFlow: notice(732, userNotice(room, user)); ends(other(user), kScoreTimeOut); break;
     case kOpCount:
         game.clock.hold(now());
         notice(821, userNotice(room, user));
@@ -238,7 +248,7 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
         break;
     case kOpResultAgreed:
         notice(826, net::SequenceBuilder().integer(room).string(game.winner).string(game.score).build());
-        ends(game.winner == game.black || game.winner == game.white ? game.winner : QString());
+        ends(game.winner == game.black || game.winner == game.white ? game.winner : QString(), game.score);
         break;
     case kOpContinue:
         game.clock.release(now());
@@ -250,8 +260,9 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
 
 bool PeerGoGames::entered(RelayLink& from, qint32 room, const std::vector<RelayLink*>& members) {
     const auto it = games_.find(room);
-    if (it == games_.end() || !it->second.running || members.size() <= kPlayers) return false;
+    if (it == games_.end() || members.size() <= kPlayers) return false;
     const Game& game = it->second;
+    if (!game.running) return game.over && sendOver(from, game, members);
     const SerObjectPtr conditions = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
     if (!conditions) return false;
     const PeerGameClock::Side black = game.clock.left(0, now());
@@ -277,6 +288,33 @@ bool PeerGoGames::entered(RelayLink& from, qint32 room, const std::vector<RelayL
         .integer(black.periods)
         .integer(white.periods);
     sendTo(&from, 1, kOpRunningGame, body.build());
+    return true;
+}
+
+// 908 [conditions, black's nick and level, white's nick and level, the
+// winner's colour ("B", "W", empty for none), score, moves, users, owner].
+bool PeerGoGames::sendOver(RelayLink& to, const Game& game, const std::vector<RelayLink*>& members) const {
+    const SerObjectPtr conditions = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
+    if (!conditions || members.empty()) return false;
+    const QString winner = game.overWinner.isEmpty()        ? QString()
+                           : game.overWinner == game.black ? QStringLiteral("B")
+                                                           : QStringLiteral("W");
+    net::SequenceBuilder stones;
+    for (const Move& m : game.moves) stones.sequence(net::SequenceBuilder().integer(m.colour).integer(m.x).integer(m.y));
+    net::SequenceBuilder users;
+    for (const RelayLink* link : members) users.string(link->userId());
+    net::SequenceBuilder body;
+    body.value(copyOf(conditions.get()))
+        .string(nickOf(game.black))
+        .integer(levelOf(game.black))
+        .string(nickOf(game.white))
+        .integer(levelOf(game.white))
+        .string(winner)
+        .string(game.overScore)
+        .sequence(stones)
+        .sequence(users)
+        .string(members[0]->userId());
+    sendTo(&to, 1, kOpGameOver, body.build());
     return true;
 }
 

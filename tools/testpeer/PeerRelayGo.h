@@ -4,7 +4,8 @@
 // rematch. The first two members of a room play; later members watch. The
 // players' game traffic does not reach the watchers as it is: they get the
 // watchers' notices instead (721 for a move, 724 for a pass, ...), a watcher
-// who enters a running game gets its position, moves and clocks (905), and
+// who enters a running game gets its position, moves and clocks (905), one
+// who enters after it its moves and result (908), and
 // the watchers of a game whose conditions were agreed learn them (607).
 // Rematch: a player's 616 asks both players (611 the owner, 613 the
 // challenger, colours swapped); the challenger's answer (614) reaches the
@@ -57,7 +58,7 @@ public:
     // After a row forwarded a frame of a room: the books and the watchers.
     void forwarded(const RelayRow& row, RelayLink& from, const TKXGONETSERMessage& message, qint32 room,
                    const std::vector<RelayLink*>& members);
-    // A watcher entered a room: true when its game runs and he got it.
+    // A watcher entered a room: true when its game runs or is over and he got it.
     bool entered(RelayLink& from, qint32 room, const std::vector<RelayLink*>& members);
     // The rematch frames; true when the frame was one.
     bool handle(RelayLink& from, const TKXGONETSERMessage& message);
@@ -77,7 +78,11 @@ private:
         std::vector<Move> moves;
         PeerGameClock clock;  // black, white
         QString winner, score;
+        bool over = false;               // ended, and no game since
+        QString overWinner, overScore;   // its winner's id (empty for none) and score
     };
+    // A newcomer to a room whose game is over.
+    bool sendOver(RelayLink& to, const Game& game, const std::vector<RelayLink*>& members) const;
     // A game starts: the books emptied, both clocks full; the watchers learn
     // the conditions when tellWatchers.
     void start(Game& game, const QString& black, const std::vector<RelayLink*>& members, bool tellWatchers);

@@ -1,6 +1,7 @@
 // International chess in relay mode: the game application and its answer,
-// the paired room, the colours (the peer keeps who plays white) and the
-// results the server decides from a player's claim.
+// the paired room, the conditions between its two players, the colours (the
+// peer keeps who plays white) and the results the server decides from a
+// player's claim.
 
 #include "PeerRelay.h"
 #include "PeerRelayRows.h"
@@ -16,7 +17,9 @@ constexpr qint32 kChessType = 2;
 constexpr qint32 kApply = 30003;         // [asked user]           -> 30004 [applicant]
 constexpr qint32 kApplyAnswer = 30005;   // [code, applicant]      -> 30006 [code, answerer, false]
 constexpr qint32 kGameKind = 30008;      // [kind, other user]     -> 30007 [room, kind, owner, challenger]
-constexpr qint32 kConditions = 30051;    // rule block, room first -> 30052 to the other
+constexpr qint32 kConditions = 30051;    // rule block, room first -> 30052 to the other player
+constexpr qint32 kConsultAnswer = 30053; // [answer, room]         -> 30053 / 1 to the other player
+constexpr qint32 kConsultEdit = 30054;   // rule block, room first -> 30054 / 1 to the other player
 constexpr qint32 kColour = 30056;        // [room, white's id]     -> 30057 to the other player,
                                          //   30058 [white, black, rule block] to the watchers
 constexpr qint32 kWatchersStart = 30058;
@@ -101,11 +104,22 @@ bool PeerRelay::handleIchess(RelayLink& from, const TKXGONETSERMessage& message,
                  net::SequenceBuilder().integer(room).integer(kind).string(from.userId()).string(other->userId()).build());
         return true;
     }
-    if (op == kConditions) {
-        // Kept for the watchers of the game; the relay's row passes it on.
-        const qint32 room = body.integer(0);
-        if (body.ok() && message.MSG_Body) ichessConditions_[room] = message.MSG_Body->get_Encoded();
-        return false;
+    if (op == kConditions || op == kConsultAnswer || op == kConsultEdit) {
+        // Between the two players only: a watcher takes no part. The
+        // conditions are kept for the watchers of the game.
+        const qint32 room = op == kConsultAnswer ? body.integer(1) : body.integer(0);
+        if (!body.ok() || !message.MSG_Body) return true;
+        if (op == kConditions) ichessConditions_[room] = message.MSG_Body->get_Encoded();
+        const std::vector<RelayLink*> all = members(room);
+        const size_t players = std::min<size_t>(all.size(), 2);
+        if (std::find(all.begin(), all.begin() + players, &from) == all.begin() + players) return true;
+        for (size_t i = 0; i < players; ++i) {
+            if (all[i] == &from) continue;
+            for (const RelayRow& row : ichessRelayRows())
+                if (row.op == op)
+                    post(all[i], row.toMsgType, row.toOp, TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded()));
+        }
+        return true;
     }
     if (op == kColour) {
         const qint32 room = body.integer(0);
