@@ -49,7 +49,6 @@ std::vector<RelayLink*> PeerRelayContest::members(qint32 room) const {
 }
 
 bool PeerRelayContest::enter(RelayLink& from, qint32 room) {
-    using namespace contestroom;
     const auto it = games_.find(room);
     if (it == games_.end()) return false;
     Game& game = it->second;
@@ -58,21 +57,22 @@ bool PeerRelayContest::enter(RelayLink& from, qint32 room) {
                                   : std::find(game.watchers.begin(), game.watchers.end(), &from) != game.watchers.end();
     if (!member) {
         const SerObjectPtr came = net::SequenceBuilder().integer(room).string(from.userId()).build();
-        for (RelayLink* link : linksOf(game)) sendBody(link, kAnswerType, kOpUserEntered, came);
+        for (RelayLink* link : linksOf(game))
+            contestroom::sendBody(link, contestroom::kAnswerType, contestroom::kOpUserEntered, came);
         if (seat >= 0)
             game.links[size_t(seat)] = &from;
         else
             game.watchers.push_back(&from);
     }
     if (game.running)
-        sendBody(&from, kAnswerType, kOpRoomState, runningState(room, game));
+        contestroom::sendBody(&from, contestroom::kAnswerType, contestroom::kOpRoomState, runningState(room, game));
     else
-        sendBody(&from, kAnswerType, kOpRoomNotStarted, notStartedState(room, game));
+        contestroom::sendBody(&from, contestroom::kAnswerType, contestroom::kOpRoomNotStarted,
+                              notStartedState(room, game));
     return true;
 }
 
 bool PeerRelayContest::leave(RelayLink& from, qint32 room, const TKXGONETSERMessage& message) {
-    using namespace contestroom;
     const auto it = games_.find(room);
     if (it == games_.end()) return false;
     Game& game = it->second;
@@ -80,27 +80,26 @@ bool PeerRelayContest::leave(RelayLink& from, qint32 room, const TKXGONETSERMess
     if (watcher == game.watchers.end()) return true;
     game.watchers.erase(watcher);
     const SerObjectPtr body = TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded());
-    for (RelayLink* link : linksOf(game)) sendBody(link, 0, kOpExitRoom, body);
+    for (RelayLink* link : linksOf(game)) contestroom::sendBody(link, 0, contestroom::kOpExitRoom, body);
     return true;
 }
 
 // 5010 [room, judgement] from a contest manager who does not play the game.
 void PeerRelayContest::judge(const RelayLink& from, qint32 room, Game& game, const TKXGONETSERMessage& message,
                              const std::vector<RelayLink*>& links) {
-    using namespace contestroom;
     BodyReader r(message);
     const qint32 judged = r.integer(1);
     const bool player = from.userId() == game.ids[0] || from.userId() == game.ids[1];
     if (!r.ok() || !game.running || game.over || player || !judge_ || !judge_(from.userId())) return;
     QString winner;
-    if (judged == kJudgedWin)
+    if (judged == contestroom::kJudgedWin)
         winner = game.ids[0];
-    else if (judged == kJudgedLoss)
+    else if (judged == contestroom::kJudgedLoss)
         winner = game.ids[1];
-    else if (judged != kJudgedDraw)
+    else if (judged != contestroom::kJudgedDraw)
         return;
-    over(room, winner, kByJudgement);
-    if (judged_) judged_(peergames::Ended{room, winner, kByJudgement}, links);
+    over(room, winner, contestroom::kByJudgement);
+    if (judged_) judged_(peergames::Ended{room, winner, contestroom::kByJudgement}, links);
 }
 
 // [room, contest, game, user 1 and 2 (id, nick, level, score), countdown,
@@ -122,7 +121,6 @@ SerObjectPtr PeerRelayContest::notStartedState(qint32 room, const Game& game) co
 // 2, draw offers 1 and 2, side to move, status, winner, result, added, base,
 // step, byo-yomi seconds and count, moves, users].
 SerObjectPtr PeerRelayContest::runningState(qint32 room, const Game& game) const {
-    using namespace contestroom;
     const bool user1First = game.first.isEmpty() || game.first == game.ids[0];
     // The clocks are kept by colour.
     const size_t one = user1First ? 0 : 1;
@@ -134,8 +132,11 @@ SerObjectPtr PeerRelayContest::runningState(qint32 room, const Game& game) const
     b.boolean(user1First).boolean(!game.links[0]).boolean(!game.links[1]);
     b.integer(game.times[one]).integer(game.times[two]).integer(game.periods[one]).integer(game.periods[two]);
     b.integer(game.drops[0]).integer(game.drops[1]).integer(game.offers[0]).integer(game.offers[1]);
-    const qint32 winner = game.winner.isEmpty() ? kDraw : game.winner == game.ids[0] ? kUser1 : kUser2;
-    b.integer(game.turn).integer(game.over ? kOver : kUnderWay).integer(game.over ? winner : -1);
+    const qint32 winner = game.winner.isEmpty()      ? contestroom::kDraw
+                          : game.winner == game.ids[0] ? contestroom::kUser1
+                                                       : contestroom::kUser2;
+    b.integer(game.turn).integer(game.over ? contestroom::kOver : contestroom::kUnderWay);
+    b.integer(game.over ? winner : -1);
     b.string(game.over ? game.score : QString()).boolean(game.added);
     b.integer(kBaseSeconds).integer(0).integer(kPeriodSeconds).integer(kPeriods);
     net::SequenceBuilder moves;

@@ -34,7 +34,7 @@ protected:
         body.string(QStringLiteral("3~9~0~1~9~2026-01-01~20:00~1~1"));
         body.string("demo").string("Demo").integer(9).integer(1500);
         body.string("u1002").string("Ruoshui").integer(4).integer(1500);
-        body.integer(0).boolean(false).boolean(false).sequence(net::SequenceBuilder());
+        body.integer(0).boolean(false).boolean(false).sequence(net::SequenceBuilder().string("demo").string("u1002"));
         return peer.relayControl(TKXGONETUtils::crt_Msg(0, 5005, body.build()));
     }
 
