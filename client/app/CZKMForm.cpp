@@ -250,6 +250,7 @@ void TZKMForm::ini_UiContext() {
     p.BTNTABRP_PRS = r.BTNTABRP_PRS;
     p.BTNTABRP_HOT_2 = r.BTNTABRP_HOT_2;
     p.BTNTABRP_HOT_3 = r.BTNTABRP_HOT_3;
+    p.SPgCtrlTabSelBk_Png = r.SPgCtrlTabSelBk_Png;
     p.SMBTNList_A = r.SMBTNList_A;
     p.SMBTNList_B = r.SMBTNList_B;
     p.SBtnIcnList = r.SBtnIcnList;

@@ -129,6 +129,8 @@ void TZKMFormHallChat::showHallUserMenu(const QString& userid) {
 // its information dialog.
 void TZKMFormHallChat::showCsmContest(const QString& cntid) { form_.zkArea().csmEvents().doLstVw_ReqCsmClrInfo(cntid); }
 
+QStringList TZKMFormHallChat::get_AllSelfPlgNtInfo() const { return form_.zkArea().get_AllSelfPlgNtInfo(); }
+
 // A diagram posted in the hall opens in its game's study dialog, which
 // belongs to no room and may send diagrams on.
 void TZKMFormHallChat::toShowStudyDlg(qint32 chstp, const TKXOrvanSmcDgm& dgm) {

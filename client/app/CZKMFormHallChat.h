@@ -37,6 +37,7 @@ public:
     void doNet_ZKHomeQPNetPage() override;
     void showHallUserMenu(const QString& userid) override;
     void showCsmContest(const QString& cntid) override;
+    QStringList get_AllSelfPlgNtInfo() const override;
     void toShowStudyDlg(qint32 chstp, const TKXOrvanSmcDgm& dgm) override;
 
     // The prepared-phrase menu: eight groups of six phrases; an item sends

@@ -299,6 +299,16 @@ TKXZKScrCntSender TFmZKArea::sender() const {
 
 QString TFmZKArea::text(const char* key) const { return form_.text(key); }
 
+QStringList TFmZKArea::get_AllSelfPlgNtInfo() {
+    const TKXWebMsgUtil& web = form_.webMsgUtil();
+    QStringList notices;
+    for (const TKXZKContestInfo* c : ZKCnt_Mng.store().get_AllSelfActvCnt_Plg_Rgs())
+        notices << web.get_CsmCntPlgInfo_Rgs(c->zkcnt_seqid, c->zkcnt_name);
+    for (const TKXZKContestInfo* c : ZKCnt_Mng.store().get_AllSelfActvCnt_Plg())
+        notices << web.get_CsmCntPlgInfo(c->zkcnt_seqid, c->zkcnt_name);
+    return notices;
+}
+
 QString TFmZKArea::gameCaption(qint32 chstp) const {
     return isScoreGame(chstp) ? text(kScoreCaptions[size_t(chstp)].caption) : QString();
 }

@@ -156,6 +156,9 @@ public:
     // The registration notice to the own user when uslist names him and the
     // reminder setting is on; the answers go into the settings.
     void show_GrpCtRgsNotice(const QStringList& uslist);
+    // The hall's notices (HTML) of the own active user-created contests:
+    // first those the user registered in, then those he holds.
+    QStringList get_AllSelfPlgNtInfo();
     // Runs the notice modally and gives its result (tests answer at once).
     std::function<int(TDlgGrpCtRgsNt&)> runGrpCtRgsNt;
     void zkcnt_Rec_GrpScrCt_Cancel(const TKXZKGrpScrCancel& reply) override;

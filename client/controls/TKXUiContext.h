@@ -31,6 +31,7 @@ struct TKXSkinPictures {
     QImage BTNBKLGTC_NM, BTNBKLGTC_HOT, BTNBKLGTC_PRS, BTNBKLGTC_DSB;
     QImage BTNBKDARK_NM, BTNBKDARK_HOT, BTNBKDARK_PRS;
     QImage BTNTABRP_NM, BTNTABRP_PRS, BTNTABRP_HOT_2, BTNTABRP_HOT_3;
+    QImage SPgCtrlTabSelBk_Png;  // the highlight of a tab that wants attention
     QList<QImage> SMBTNList_A, SMBTNList_B, SBtnIcnList, SBtnIcnAList, NormToolsBtnList, NormToolsBtnAList,
         KXToolsBtnList, KXToolsBtnList_A, bak_bmpList, StoneIconList_GO, StoneIconList_CC, StoneIconList_IC;
 };

@@ -195,6 +195,9 @@ void TDialogGameLookOn::ini_AllCtrls() {
     PMenu_ToHall = PopMnu_SdDgm->addAction(text("MENU_DGM_TOHALL"));
     PopMnu_SdDgm->addSeparator();
     PMenu_ToGroup = PopMnu_SdDgm->addAction(text("MENU_DGM_TOGROUP"));
+    PMenu_ToRoom->setObjectName(QStringLiteral("PMenu_ToRoom"));
+    PMenu_ToHall->setObjectName(QStringLiteral("PMenu_ToHall"));
+    PMenu_ToGroup->setObjectName(QStringLiteral("PMenu_ToGroup"));
 
     auto* left = new QVBoxLayout;
     left->setContentsMargins(0, 0, 0, 0);

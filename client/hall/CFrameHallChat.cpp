@@ -217,6 +217,9 @@ void TFrameHall::WBsw_HallInfoDocumentComplete() {
         const QString cntid = hiddenValue(WBsw_HallInfo, "rqct_plg");
         if (chatHost_ && !cntid.isEmpty()) chatHost_->showCsmContest(cntid);
     });
+    // The notices of the own user-created contests, renewed with every load.
+    if (chatHost_)
+        for (const QString& notice : chatHost_->get_AllSelfPlgNtInfo()) pane->insertAdjacentHTML_BeforeEnd(notice);
 }
 
 bool TFrameHall::add_HallInfo(const QString& html, bool) {
@@ -365,7 +368,8 @@ void TFrameHall::setFlaBtn(bool highlight) {
     grpHighlight_ = highlight && PgCtrl_HallIf->currentWidget() != TbSht_HallIf[2];
     TKXImgGdiBitBtn* btn = SBtn_TBSht[2];
     btn->setS_FontColor(grpHighlight_ ? kWhite : kBlack);
-    btn->update();
+    btn->setS_BKNormPic(grpHighlight_ ? ctx_.pictures.SPgCtrlTabSelBk_Png : ctx_.pictures.BTNTABRP_NM);
+    btn->reDraw_BkChanged();
 }
 
 // ---- broadcast pane ----

@@ -34,6 +34,9 @@ public:
     virtual void showHallUserMenu(const QString& userid) = 0;
     // The contest area's detail of a user-created contest.
     virtual void showCsmContest(const QString& cntid) = 0;
+    // The contest area's notices (HTML) of the own active user-created
+    // contests: those the user registered in, then those he holds.
+    virtual QStringList get_AllSelfPlgNtInfo() const = 0;
 
     // ---- board diagrams posted in the hall
     // Opens dgm in the study dialog of game type chstp (0 to 3) for the hall

@@ -197,7 +197,8 @@ public:
             TKXQueryRequest request;
             request.text = this->text("MSG_RECPAUSENOTE");
             request.onlyQuit = true;
-            request.showTime = kBoxSeconds;
+            // No countdown: the recording stays paused until the teacher closes it.
+            request.showTime = -1;
             this->playHost().queryBoxes().ask(request);
         }
         recorder_.set_Pause(false);

@@ -68,7 +68,8 @@ void putOn(PeerRelayContest& games, RelayLink& first, qint32 room, const Game& g
 std::optional<Ended> endOf(const RelayLink& from, const TKXGONETSERMessage& message, const PlayersOf& players) {
     const auto room = leadingInteger(message);
     const std::array<QString, 2>* ids = room ? players(*room) : nullptr;
-    if (!ids) return std::nullopt;
+    // Only a player's own frames end his game.
+    if (!ids || (from.userId() != (*ids)[0] && from.userId() != (*ids)[1])) return std::nullopt;
     const QString other = from.userId() == (*ids)[0] ? (*ids)[1] : (*ids)[0];
     BodyReader r(message);
     switch (message.get_Head_Operation()) {

@@ -11,6 +11,8 @@ using net::SequenceBuilder;
 
 constexpr qint32 kRefused = 13001;
 constexpr qint32 kGroupChat = -2;
+// A diagram posted to the hall, not to a group.
+constexpr qint32 kHallDiagram = -1;
 constexpr qint32 kOwnGroup = 114;
 constexpr qint32 kJoinedGroup = 2212;
 constexpr qint32 kDirectory = 112;
@@ -359,8 +361,21 @@ bool PeerGroups::handle(RelayLink& from, const TKXGONETSERMessage& message, cons
             groups_[mine].members.erase(me);
             return true;
         }
-        case 2235: {  // a diagram posted to the own group
+        case 2235: {  // a diagram posted to the own group or the hall
             const qint32 dest = r.integer(0);
+            if (r.ok() && dest == kHallDiagram) {
+                BodyReader in(message);
+                const qint32 kind = in.integer(2);
+                const QString record = in.string(3), marks = in.string(4), note = in.string(5);
+                if (!in.ok()) return true;
+                // Everyone logged in, the poster too, learns it under the poster's own id.
+                const QString id = QStringLiteral("h%1").arg(nextDiagram_++);
+                for (RelayLink* link : links)
+                    if (!link->userId().isEmpty())
+                        link->sendFrame(TKXGONETUtils::crt_Msg(1, 2236, SequenceBuilder().integer(dest).string(id).string(me)
+                        .integer(kind).string(record).string(marks).string(note).build()));
+                return true;
+            }
             if (!r.ok() || dest != mine || mine == 0) return false;
             const QString id = QStringLiteral("g%1").arg(nextDiagram_++);
             toMembers(mine, 1, 2236, [&] {

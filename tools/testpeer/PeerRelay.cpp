@@ -115,14 +115,21 @@ PeerRelay::PeerRelay() {
             if (c->take(room, contest, game, ids, user1First, base, step, periodSeconds, periods)) return true;
         return false;
     });
+    contest_.setJudge([this](const QString& id) {
+        const qint32 type = hall_.platformTypeOf(id);
+        return type == kManagerType || type == kContestManagerType;
+    });
+    // The schedulers learn each end that no player's frame tells.
+    const auto ended = [this](const peergames::Ended& end, const std::vector<RelayLink*>& links) {
+        contestScheduler_.gameEnded(end, links);
+        groupScoreRounds_.gameEnded(end, links);
+        leagueScheduler_.gameEnded(end, links);
+        userContests_.gameEnded(end, links);
+    };
+    contest_.setJudged(ended);
     for (PeerRelayBoardContest* c : boardContests()) {
         c->setJudge([this](const QString& id) { return hall_.platformTypeOf(id) == kContestManagerType; });
-        c->setEnded([this](const peergames::Ended& ended, const std::vector<RelayLink*>& links) {
-            contestScheduler_.gameEnded(ended, links);
-            groupScoreRounds_.gameEnded(ended, links);
-            leagueScheduler_.gameEnded(ended, links);
-            userContests_.gameEnded(ended, links);
-        });
+        c->setEnded(ended);
     }
     mail_.setGroupMail([this](const QString& sender, const QStringList& to, qint64 cost,
                               const std::vector<RelayLink*>& links) {
@@ -197,7 +204,6 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
             if (op == kOpProfile && !(profileDue && profiles_.profileOf(from.userId()))) return false;
             gomoku_.loggedIn(*this, from);
             draughts_.loggedIn(*this, from);
-            contest_.loggedIn(from);
             return false;  // the script answers the login, also after a profile
         case kOpApply: apply(from, message, links); return true;
         case kOpApplyAnswer: answer(from, message, links); return true;
@@ -245,6 +251,8 @@ bool PeerRelay::forward(const RelayRow& row, RelayLink& from, const TKXGONETSERM
         to = links;
     } else if (const auto it = rooms_.find(*room); it != rooms_.end()) {
         to = it->second.members;
+    } else if (auto go = contest_.members(*room); !go.empty()) {
+        to = std::move(go);
     } else {
         for (const PeerRelayBoardContest* c : boardContests())
             for (const QString& id : c->members(*room))
@@ -309,6 +317,7 @@ void PeerRelay::enter(RelayLink& from, const TKXGONETSERMessage& message) {
     if (!r.ok()) return;
     const auto it = rooms_.find(room);
     const auto refuse = [&](qint32 code) { sendTo(&from, 1, kOpError, net::SequenceBuilder().integer(code).build()); };
+    if (it == rooms_.end() && contest_.enter(from, room)) return;
     if (it == rooms_.end()) return refuse(kNoSuchRoom);
     if (it->second.password && *it->second.password != password) return refuse(kWrongPassword);
     auto& members = it->second.members;
@@ -337,6 +346,7 @@ void PeerRelay::leave(RelayLink& from, const TKXGONETSERMessage& message) {
     BodyReader r(message);
     const qint32 room = r.integer(0);
     const auto it = rooms_.find(room);
+    if (r.ok() && it == rooms_.end() && contest_.leave(from, room, message)) return;
     if (!r.ok() || it == rooms_.end()) return;
     auto& members = it->second.members;
     members.erase(std::remove(members.begin(), members.end(), &from), members.end());
@@ -454,6 +464,8 @@ void PeerRelay::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, con
         userContests_.loggedIn(contests);
         peerlogin::sendLoginContests(to, std::move(contests));
     }
+    // A player of a running contest game gets it back once logged in.
+    contest_.loggedIn(to);
     for (PeerRelayBoardContest* c : boardContests()) c->loggedIn(to, links);
     schoolLoggedIn(to);
 }

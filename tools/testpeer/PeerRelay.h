@@ -31,8 +31,10 @@
 #include "PeerRelayWebBroadcast.h"
 
 #include <QElapsedTimer>
+#include <QObject>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -147,6 +149,9 @@ public:
     std::optional<qint32> scriptOp(const RelayLink& from, const TKXGONETSERMessage& message) const {
         return profiles_.scriptOp(from, message);
     }
+    // How long a school room waits for its teacher whose connection went
+    // away, in seconds (a minute unless a test says otherwise).
+    void setTeacherWait(qint32 seconds) { teacherWait_ = std::clamp(seconds, 1, 3600); }
 
 private:
     friend class PeerRelayDraughts;
@@ -220,7 +225,11 @@ private:
     // logged in again, he gets his room back.
     void schoolDropped(const RelayLink& link);
     void schoolLoggedIn(RelayLink& link);
+    void schoolWaitOver(qint32 room, qint32 departure);
     std::map<qint32, std::shared_ptr<SchoolRoom>> schools_;
+    qint32 teacherWait_ = 60;
+    // Owns the waits for teachers: they die with the relay.
+    QObject schoolTimers_;
 
     std::map<qint32, Room> rooms_;
     QElapsedTimer started_;

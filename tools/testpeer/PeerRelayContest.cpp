@@ -7,6 +7,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint32 kServerType = 1;
@@ -27,7 +29,12 @@ constexpr qint32 kOpSurrender = 5118;
 constexpr qint32 kOpTimeOver = 5119;
 constexpr qint32 kOpDrawAnswer = 5125;
 constexpr qint32 kOpOver = 5121;
+constexpr qint32 kOpRoomState = 5100;
+constexpr qint32 kBoardSize = 19;
+constexpr size_t kMaxMoves = 1000;
 constexpr qint32 kOpComeBack = 5122;
+constexpr qint32 kOpDrawOffer = 5123;
+constexpr qint32 kOpJudgement = 5010;
 // Scores of a game over: resignation, time.
 const QString kByResign = QStringLiteral("-1");
 const QString kByTime = QStringLiteral("-2");
@@ -53,12 +60,21 @@ bool PeerRelayContest::handle(RelayLink& from, const TKXGONETSERMessage& message
         schedule(message, links);
         return true;
     }
+    if (op == kOpJudgement) {
+        const auto room = peergames::leadingInteger(message);
+        const auto it = room ? games_.find(*room) : games_.end();
+        if (it == games_.end()) return false;
+        judge(from, *room, it->second, message, links);
+        return true;
+    }
     const bool contestOp = op == kOpGuess || op == kOpAgree || (op >= kOpMove && op <= 5125);
     if (!contestOp) return false;
     const auto room = peergames::leadingInteger(message);
     const auto it = room ? games_.find(*room) : games_.end();
     if (it == games_.end()) return false;
     Game& game = it->second;
+    // Only the players act in the game, and not after its end.
+    if (game.over || (from.userId() != game.ids[0] && from.userId() != game.ids[1])) return true;
     BodyReader r(message);
     if (op == kOpAgree) {
         agreement(*room, from, message);
@@ -76,6 +92,7 @@ bool PeerRelayContest::handle(RelayLink& from, const TKXGONETSERMessage& message
     }
     const QString other = from.userId() == game.ids[0] ? game.ids[1] : game.ids[0];
     if (isRoomOnlyRequest(op)) {
+        if (op == kOpDrawOffer) ++game.offers[from.userId() == game.ids[0] ? 0 : 1];
         toOther(game, from, op + 1, net::SequenceBuilder().integer(*room).string(from.userId()).build());
     } else if (isAnswer(op)) {
         const bool agree = r.boolean(1);
@@ -107,6 +124,8 @@ void PeerRelayContest::schedule(const TKXGONETSERMessage& message, const std::ve
     game.gmid = r.string(2);
     game.ids = {r.string(3), r.string(7)};
     game.nicks = {r.string(4), r.string(8)};
+    game.levels = {r.integer(5), r.integer(9)};
+    game.scores = {r.integer(6), r.integer(10)};
     game.countdown = r.has(11) ? r.integer(11) : 0;
     game.added = r.has(12) && r.boolean(12);
     game.agreeing = r.has(13) && r.boolean(13);
@@ -154,7 +173,7 @@ bool PeerRelayContest::start(qint32 room, Game& game, const RelayLink& guesser, 
     const bool guesserIsOne = guesser.userId() == game.ids[0];
     game.first = guesserFirst == guesserIsOne ? game.ids[0] : game.ids[1];
     game.running = true;
-    toBoth(game, kOpStart,
+    toAll(game, kOpStart,
            net::SequenceBuilder()
                .integer(room)
                .string(game.gmid)
@@ -177,42 +196,56 @@ void PeerRelayContest::move(qint32 room, Game& game, const TKXGONETSERMessage& m
     const qint32 periods = r.integer(3);
     BodyReader point = r.sequence(4);
     const qint32 colour = point.integer(0);
-    if (!r.ok() || !point.ok() || (colour != 1 && colour != 2)) return;
-    game.times[size_t(colour - 1)] = base;
-    game.periods[size_t(colour - 1)] = periods;
+    const qint32 x = point.integer(1);
+    const qint32 y = point.integer(2);
+    const bool pass = x == -1 && y == -1;
+    const bool onBoard = x >= 0 && x < kBoardSize && y >= 0 && y < kBoardSize;
+    if (!r.ok() || !point.ok() || (colour != 1 && colour != 2) || (!pass && !onBoard)) return;
+    if (game.moves.size() >= kMaxMoves) return;
+    game.moves.push_back({colour, x, y});
+    game.times[size_t(colour - 1)] = std::clamp(base, 0, kBaseSeconds);
+    game.periods[size_t(colour - 1)] = std::clamp(periods, 0, kPeriods);
     game.turn = colour == 1 ? 2 : 1;
-    toBoth(game, kOpMoveShown, TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded()));
+    toAll(game, kOpMoveShown, TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded()));
 }
 
 void PeerRelayContest::over(qint32 room, const QString& winner, const QString& score) {
     const auto it = games_.find(room);
-    if (it == games_.end()) return;
-    toBoth(it->second, kOpOver, net::SequenceBuilder().integer(room).string(winner).string(score).build());
-    games_.erase(it);
+    if (it == games_.end() || it->second.over) return;
+    // The room stays, over, for those who come into it later.
+    it->second.over = true;
+    it->second.winner = winner;
+    it->second.score = score;
+    toAll(it->second, kOpOver, net::SequenceBuilder().integer(room).string(winner).string(score).build());
 }
 
 void PeerRelayContest::toBoth(const Game& game, qint32 op, const SerObjectPtr& body) const {
     for (RelayLink* link : game.links) send(link, kServerType, op, body);
 }
 
+void PeerRelayContest::toAll(const Game& game, qint32 op, const SerObjectPtr& body) const {
+    for (RelayLink* link : linksOf(game)) send(link, kServerType, op, body);
+}
+
 void PeerRelayContest::toOther(const Game& game, const RelayLink& from, qint32 op, const SerObjectPtr& body) const {
-    for (RelayLink* link : game.links)
+    for (RelayLink* link : linksOf(game))
         if (link != &from) send(link, kServerType, op, body);
 }
 
 void PeerRelayContest::dropped(const RelayLink& link) {
     for (auto& [room, game] : games_) {
+        std::erase(game.watchers, &link);
         for (int seat = 0; seat < 2; ++seat) {
             if (game.links[size_t(seat)] != &link) continue;
             game.links[size_t(seat)] = nullptr;
             ++game.drops[size_t(seat)];
-            if (!game.running) continue;
+            if (!game.running || game.over) continue;
             const SerObjectPtr body = net::SequenceBuilder()
                                           .integer(room)
                                           .string(game.ids[size_t(seat)])
                                           .string(game.nicks[size_t(seat)])
                                           .build();
-            send(game.links[size_t(1 - seat)], 0, kOpDisconnected, body);
+            for (RelayLink* to : linksOf(game)) send(to, 0, kOpDisconnected, body);
         }
     }
 }
@@ -222,16 +255,19 @@ void PeerRelayContest::loggedIn(RelayLink& link) {
         for (int seat = 0; seat < 2; ++seat)
             if (!game.links[size_t(seat)] && game.ids[size_t(seat)] == link.userId()) {
                 game.links[size_t(seat)] = &link;
-                if (game.running) comeBack(room, game, seat);
+                std::erase(game.watchers, &link);
+                if (game.running && !game.over) comeBack(room, game, seat);
             }
 }
 
 // [room, user, away1, away2, time1, time2, periods1, periods2, drops1,
 // drops2, turn]: user 1's clock is black's when he moves first.
 void PeerRelayContest::comeBack(qint32 room, Game& game, int seat) {
+    // The returning player's program opens the room from its whole state.
+    send(game.links[size_t(seat)], kServerType, kOpRoomState, runningState(room, game));
     const size_t one = game.first == game.ids[0] ? 0 : 1;
     const size_t two = 1 - one;
-    toBoth(game, kOpComeBack,
+    toAll(game, kOpComeBack,
            net::SequenceBuilder()
                .integer(room)
                .string(game.ids[size_t(seat)])

@@ -5,17 +5,20 @@
 // listen that way, else on the connection), and the microphone, the
 // permissions and raised hands are announced to the whole room. Go and
 // the chess games' rooms differ in their codes, their snapshot and the
-// board actions they relay. A chess teacher whose connection goes away is
-// waited for: the others learn it (509); when he logs in again he gets his
-// room back as his board actions left it (the entry state's operation plus
-// one) and the others see him come in.
+// board actions they relay. A teacher whose connection goes away is waited
+// for: the others learn it (509); when he logs in again he gets his room
+// back as his board actions left it (Go 1026, chess the entry state's
+// operation plus one) and the others see him come in. A teacher not back
+// when the wait runs out has ended the lesson (510).
 
 #include "PeerRelay.h"
+#include "PeerSchoolGoLesson.h"
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
 
 #include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -44,7 +47,6 @@ constexpr qint32 kMarkGiven = 1;
 constexpr qint32 kMarkReturned = 3;
 constexpr qint32 kFreeBoard = 12;
 constexpr qint32 kBoardSize = 19;
-constexpr qint32 kWaitSeconds = 60;
 constexpr qint32 kAnswer = 1;
 // The chess games (operations from their base, 20000 Chinese chess, 30000
 // international chess): creation, the entry state, and the teacher's board
@@ -59,6 +61,8 @@ constexpr qint32 kChsBoardLast = 332;
 constexpr qint32 kChsNoBoard = -1;
 constexpr qint32 kOpChsTeacherState = 335;
 constexpr qint32 kOpTeacherAway = 509;
+constexpr qint32 kOpLessonOver = 510;
+constexpr qint32 kOpGoTeacherState = 1026;
 // The teacher's board actions, from the base.
 constexpr qint32 kChsClear = 300, kChsSetUp = 302, kChsSetUpPiece = 304, kChsMark = 306, kChsSetUpPlay = 308,
                  kChsNewBoard = 310, kChsLoad = 312, kChsStepFirst = 314, kChsStepLast = 324, kChsMove = 326,
@@ -154,6 +158,10 @@ struct PeerRelay::SchoolRoom {
     // The teacher's board actions as the attendees receive them, in order.
     std::vector<QByteArray> board;
     TaughtBoard taught;
+    PeerSchoolGoLesson goLesson;
+    // Counts the teacher's departures: a wait that ran out ends only the
+    // departure it began with.
+    qint32 departures = 0;
 };
 
 bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
@@ -209,7 +217,7 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
             const auto none = [] { return net::SequenceBuilder(); };
             net::SequenceBuilder state;
             state.integer(*room).boolean(s.voice).string(s.teacherId).string(s.teacherId).integer(0)
-                .string(s.mic).integer(kWaitSeconds).boolean(s.freeDgm).boolean(s.freeHnd).integer(kChsNoBoard)
+                .string(s.mic).integer(teacherWait_).boolean(s.freeDgm).boolean(s.freeHnd).integer(kChsNoBoard)
                 .string(QString()).integer(0).sequence(users).sequence(hands).sequence(none()).sequence(none())
                 .sequence(none()).sequence(none()).sequence(none());
             send(&from, kAnswer, s.chess + kOpChsState, state.build());
@@ -218,7 +226,7 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
         }
         net::SequenceBuilder snapshot;
         snapshot.integer(*room).boolean(s.voice).string(s.teacherId).string(s.teacherId)
-            .integer(kBoardSize).string(s.mic).integer(kWaitSeconds).boolean(s.freeDgm).boolean(s.freeHnd)
+            .integer(kBoardSize).string(s.mic).integer(teacherWait_).boolean(s.freeDgm).boolean(s.freeHnd)
             .integer(kFreeBoard).string(QString()).integer(0).sequence(users).sequence(hands)
             .sequence(net::SequenceBuilder()).sequence(net::SequenceBuilder())
             .sequence(net::SequenceBuilder()).sequence(net::SequenceBuilder());
@@ -249,6 +257,7 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
             body = std::make_unique<TKXGONETSERIntegerObject>(*room);
         }
         const QByteArray frame = TKXGONETUtils::crt_Msg(0, boardOp, std::move(body));
+        s.goLesson.apply(boardOp, message);
         s.board.push_back(frame);
         for (RelayLink* link : all)
             if (link != &from) link->sendFrame(frame);
@@ -314,14 +323,29 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
 
 void PeerRelay::schoolDropped(const RelayLink& link) {
     for (const auto& [room, school] : schools_) {
-        if (school->teacher != &link || !school->chess) continue;
+        if (school->teacher != &link) continue;
         school->teacher = nullptr;
+        const qint32 departure = ++school->departures;
+        QTimer::singleShot(teacherWait_ * 1000, &schoolTimers_,
+                           [this, at = room, departure] { schoolWaitOver(at, departure); });
         const auto members = rooms_.find(room);
         if (members == rooms_.end()) continue;
         for (RelayLink* other : members->second.members)
             if (other != &link)
-                send(other, kAnswer, kOpTeacherAway, net::SequenceBuilder().integer(room).integer(kWaitSeconds).build());
+                send(other, kAnswer, kOpTeacherAway, net::SequenceBuilder().integer(room).integer(teacherWait_).build());
     }
+}
+
+// The teacher did not come back in time: the lesson is over for those in
+// the room, and he gets no room back.
+void PeerRelay::schoolWaitOver(qint32 room, qint32 departure) {
+    const auto found = schools_.find(room);
+    if (found == schools_.end() || found->second->teacher || found->second->departures != departure) return;
+    schools_.erase(found);
+    const auto members = rooms_.find(room);
+    if (members == rooms_.end()) return;
+    for (RelayLink* link : members->second.members)
+        send(link, kAnswer, kOpLessonOver, std::make_unique<TKXGONETSERIntegerObject>(room));
 }
 
 // [room, voice, free diagrams, free hands, board mode, record, step, users,
@@ -330,7 +354,7 @@ void PeerRelay::schoolDropped(const RelayLink& link) {
 void PeerRelay::schoolLoggedIn(RelayLink& link) {
     for (const auto& [room, school] : schools_) {
         SchoolRoom& s = *school;
-        if (s.teacher || !s.chess || s.teacherId != link.userId()) continue;
+        if (s.teacher || s.teacherId != link.userId()) continue;
         s.teacher = &link;
         std::vector<RelayLink*>& all = rooms_[room].members;
         for (RelayLink* other : all)
@@ -340,6 +364,10 @@ void PeerRelay::schoolLoggedIn(RelayLink& link) {
         net::SequenceBuilder users, hands;
         for (const RelayLink* member : all) users.string(member->userId());
         for (const QString& id : s.hands) hands.string(id);
+        if (!s.chess) {
+            send(&link, kAnswer, kOpGoTeacherState, s.goLesson.teacherState(room, s.voice, s.freeDgm, s.freeHnd, users, hands));
+            continue;
+        }
         net::SequenceBuilder state;
         state.integer(room).boolean(s.voice).boolean(s.freeDgm).boolean(s.freeHnd);
         s.taught.head(state);

@@ -20,6 +20,9 @@ constexpr qint32 kEnterRoom = 904;
 constexpr qint32 kRoomListed = 108;
 constexpr qint32 kRoomGone = 991;
 constexpr qint32 kHallWebBroadcast = 24;
+// The platform types of the managers.
+constexpr qint32 kWebBroadcastManager = 8;
+constexpr qint32 kWebBroadcastContestManager = 9;
 
 }  // namespace
 
@@ -30,7 +33,7 @@ bool PeerRelayWebBroadcast::handle(PeerRelay& relay, RelayLink& from, const TKXG
     BodyReader r(message);
     switch (op) {
         case kCreate: {
-            Room room{r.integer(0), r.string(1), r.string(2), &from};
+            Room room{r.integer(0), r.string(1), r.string(2), from.userId()};
             if (!r.ok()) return true;
             const qint32 rm = relay.newRoom({&from});
             rooms_[rm] = room;
@@ -52,7 +55,7 @@ bool PeerRelayWebBroadcast::handle(PeerRelay& relay, RelayLink& from, const TKXG
             const QString msg = r.string(1);
             const auto it = rooms_.find(rm);
             if (!r.ok() || it == rooms_.end()) return false;
-            if (it->second.creator != &from) return true;
+            if (!mayManage(relay, from.userId(), it->second)) return true;
             it->second.msg = msg;
             listRoom(relay, rm, it->second, links);
             return true;
@@ -61,7 +64,7 @@ bool PeerRelayWebBroadcast::handle(PeerRelay& relay, RelayLink& from, const TKXG
             const auto rm = serInteger(message.MSG_Body.get());
             const auto it = rm ? rooms_.find(*rm) : rooms_.end();
             if (it == rooms_.end()) return false;
-            if (it->second.creator != &from) return true;
+            if (!mayManage(relay, from.userId(), it->second)) return true;
             rooms_.erase(it);
             relay.rooms_.erase(*rm);
             for (RelayLink* link : links)
@@ -72,6 +75,11 @@ bool PeerRelayWebBroadcast::handle(PeerRelay& relay, RelayLink& from, const TKXG
     }
 }
 
+bool PeerRelayWebBroadcast::mayManage(const PeerRelay& relay, const QString& userId, const Room& room) {
+    const qint32 type = relay.hall_.platformTypeOf(userId);
+    return userId == room.creator || type == kWebBroadcastManager || type == kWebBroadcastContestManager;
+}
+
 // The hall's room record: number, kind, users, game, the creator as first
 // player, status, message, then the flags.
 void PeerRelayWebBroadcast::listRoom(const PeerRelay& relay, qint32 rm, const Room& room,
@@ -80,7 +88,7 @@ void PeerRelayWebBroadcast::listRoom(const PeerRelay& relay, qint32 rm, const Ro
     for (RelayLink* link : links) {
         SequenceBuilder record;
         record.integer(rm).integer(kHallWebBroadcast).integer(users).integer(room.chstype);
-        record.string(room.creator ? room.creator->userId() : QString()).string(QString()).integer(0);
+        record.string(room.creator).string(QString()).integer(0);
         record.string(QString()).string(QString()).integer(0).integer(1).string(room.msg);
         record.boolean(false).integer(0).string(QString()).boolean(false).boolean(false).boolean(false).integer(0);
         link->sendFrame(TKXGONETUtils::crt_Msg(2, kRoomListed, record.build()));

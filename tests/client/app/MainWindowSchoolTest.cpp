@@ -568,6 +568,43 @@ TEST_F(MainWindowSchoolTest, ALessonRecordedAfterComingBackCarriesTheRecord) {
     EXPECT_EQ(snapshot.integer(1), 2);
 }
 
+// Pausing a recording shows a box without a countdown (the recording does
+// not resume by itself); the clock stands while it is open and runs on
+// once it is closed.
+TEST_F(MainWindowSchoolTest, APausedRecordingWaitsForTheTeacherToCloseTheBox) {
+    TZKMForm form(schoolEnv());
+    form.resize(1100, 760);
+    form.show();
+    TFrameSchoolRoom* room = teacherAlone(form);
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(room->do_StartRec(QStringLiteral("pause")));
+    for (int i = 0; i < 5; ++i) room->Timer_RecTimer();
+    const qint32 before = room->recorder().tm_mark();
+    const QString note = form.langTexts().text(QStringLiteral("MSG_RECPAUSENOTE"));
+    boxes.requests.clear();
+    bool stoodWhileOpen = false;
+    qint32 markWhileOpen = -1;
+    boxes.answerOf = [&](const TKXQueryRequest& r) {
+        if (r.text == note) {
+            stoodWhileOpen = !room->Timer_Rec->isActive();
+            markWhileOpen = room->recorder().tm_mark();
+        }
+        return 1;
+    };
+    QTest::mouseClick(room->Btn_PauseRec, Qt::LeftButton);
+    boxes.answerOf = nullptr;
+    ASSERT_EQ(boxes.requests.size(), 1);
+    EXPECT_EQ(boxes.requests[0].text, note);
+    EXPECT_TRUE(boxes.requests[0].onlyQuit);
+    EXPECT_LT(boxes.requests[0].showTime, 0);
+    EXPECT_TRUE(stoodWhileOpen);
+    EXPECT_EQ(markWhileOpen, before);
+    EXPECT_TRUE(room->Timer_Rec->isActive());
+    room->Timer_RecTimer();
+    EXPECT_EQ(room->recorder().tm_mark(), before + 1);
+    room->do_StopRec(true);
+}
+
 // Quitting the program while a lesson is recorded asks first; declining
 // keeps the room and the recording. Leaving from the question drops it.
 TEST_F(MainWindowSchoolTest, QuittingWhileRecordingAsksAndCanBeDeclined) {

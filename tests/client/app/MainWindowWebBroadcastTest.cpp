@@ -234,6 +234,37 @@ TEST_F(MainWindowWebBroadcastTest, EnteredRoomFollowsTheManagerAndNeverOpensAHos
     }
 }
 
+// Another manager changes the message of a room the window's user created
+// and deletes it: the creator's room follows both.
+TEST_F(MainWindowWebBroadcastTest, AnotherManagerEditsAndDeletesTheCreatorsRoom) {
+    TZKMForm form(webEnv());
+    RelayClient manager{QStringLiteral("u1009")};
+    TFrameHall* hall = logInWith(form, manager);
+    ASSERT_NE(hall, nullptr);
+    form.USER_INFO->ustp_ptf = 8;
+    answerNextModal<TDlgCrtNewRm>([&](TDlgCrtNewRm& dlg) {
+        dlg.Lbl_CRm_NtBocClick();
+        dlg.Edt_NtBcUrl->setText(QStringLiteral("https://live.example.org/go"));
+        dlg.REdt_RmMsg_2->setPlainText(QStringLiteral("名人战"));
+        dlg.Btn_OkClick();
+    });
+    hall->Btn_CreateRoomClick();
+    TFmNetBoc* room = openRoom(form);
+    ASSERT_NE(room, nullptr);
+    const qint32 rm = room->get_RoomNum();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.got(QStringLiteral("108/2 ")); }, 5000));
+
+    const QString next = QStringLiteral("决赛 19:00");
+    manager.send(0, 1184, SequenceBuilder().integer(rm).string(next));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->get_RoomMsg() == next; }, 5000));
+    EXPECT_TRUE(tabText(form).contains(next));
+
+    manager.sendSingle(0, 1183, std::make_unique<TKXGONETSERIntegerObject>(rm));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.findChild<TFmNetBoc*>() == nullptr; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.shown.contains(text(form, "ROOM_NTBCLS")); }, 5000));
+    EXPECT_EQ(hall->get_RoomInfo_InAll(rm), nullptr);
+}
+
 }  // namespace
 
 }  // namespace main_window_web_broadcast_test

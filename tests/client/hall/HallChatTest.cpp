@@ -5,6 +5,7 @@
 #include "ControlsTestSupport.h"
 #include "FakeHallHost.h"
 
+#include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/WebPane.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/CKXOrvanLogicDef.h"
@@ -39,6 +40,8 @@ public:
     void doNet_ZKHomeQPNetPage() override { calls << QStringLiteral("home"); }
     void showHallUserMenu(const QString& userid) override { calls << QStringLiteral("menu ") + userid; }
     void showCsmContest(const QString& cntid) override { calls << QStringLiteral("contest ") + cntid; }
+    QStringList get_AllSelfPlgNtInfo() const override { return ownContests; }
+    QStringList ownContests;
     void toShowStudyDlg(qint32 chstp, const TKXOrvanSmcDgm& dgm) override {
         calls << QStringLiteral("study %1 ").arg(chstp) + dgm.sdgm_id + ' ' + dgm.sdgm_qpinfo;
     }
@@ -190,12 +193,16 @@ TEST_F(HallChatTest, NoticesGroupLinesAndTheGroupButtonBlink) {
     frame->reSet_TabBtnDown(1);
     frame->zkgrp_Web_RecChatMsg(QString());
     EXPECT_FALSE(frame->grpBtnHighlighted());
-    // Hidden hall (a room tab is shown): highlighted without blinking.
+    // Hidden hall (a room tab is shown): highlighted without blinking, on
+    // the highlight background.
+    const TKXImgGdiBitBtn& groupButton = *frame->SBtn_TBSht[2];
     frame->zkgrp_Web_RecChatMsg(QStringLiteral("<div>x</div>"));
     EXPECT_TRUE(frame->grpBtnHighlighted());
+    EXPECT_EQ(groupButton.S_BKNormPic(), ctx.pictures.SPgCtrlTabSelBk_Png);
     EXPECT_FALSE(frame->Timer_GrpAtten->isActive());
     frame->toStop_GpInfoNote(true);
     EXPECT_FALSE(frame->grpBtnHighlighted());
+    EXPECT_EQ(groupButton.S_BKNormPic(), ctx.pictures.BTNTABRP_NM);
     frame->show();
     frame->zkgrp_Web_RecChatMsg(lines().get_ShowChatMsg(QStringLiteral("self"), kHostile));
     EXPECT_TRUE(frame->WBSw_GrpChatInfo->toPlainText().contains(kHostile));
@@ -207,6 +214,26 @@ TEST_F(HallChatTest, NoticesGroupLinesAndTheGroupButtonBlink) {
     frame->reSet_TabBtnDown(3);
     frame->toStop_GpInfoNote(true);
     EXPECT_FALSE(frame->grpBtnHighlighted());
+}
+
+// The notices of the own user-created contests follow every load of the
+// hall chat page, after what it holds.
+TEST_F(HallChatTest, TheOwnContestsNoticesFollowEveryLoadOfTheChatPage) {
+    chat.ownContests = {QStringLiteral("<div>报名中：春季赛</div>"), QStringLiteral("<div>进行中：秋季赛</div>")};
+    frame->clr_HallInfoWeb();
+    QApplication::processEvents();
+    const auto shownInOrder = [&] {
+        const QString text = hallText();
+        const qsizetype first = text.indexOf(QStringLiteral("报名中：春季赛"));
+        return first >= 0 && text.indexOf(QStringLiteral("进行中：秋季赛")) > first;
+    };
+    EXPECT_TRUE(shownInOrder()) << hallText().toStdString();
+    frame->add_HallInfo(TKXGoUtils::get_HtmlSystemInfoString("notice", "#b10006"));
+    frame->clr_HallInfoWeb();
+    QApplication::processEvents();
+    EXPECT_FALSE(hallText().contains(QStringLiteral("notice")));
+    EXPECT_TRUE(shownInOrder()) << hallText().toStdString();
+    EXPECT_EQ(hallText().count(QStringLiteral("春季赛")), 1);
 }
 
 TEST_F(HallChatTest, BroadcastJumpOpensOnlyWebAddresses) {

@@ -48,6 +48,7 @@ TKXUiContext makeContext(const platform::LanguageTexts& lang) {
     p.BTNBKLGTC_DSB = p.BTNBKIMG_DSB;
     p.BTNBKDARK_NM = p.BTNBKDARK_HOT = p.BTNBKDARK_PRS = solidImage(8, 8, QColor(40, 50, 70));
     p.BTNTABRP_NM = p.BTNTABRP_PRS = p.BTNTABRP_HOT_2 = p.BTNTABRP_HOT_3 = solidImage(8, 8, QColor(200, 210, 230));
+    p.SPgCtrlTabSelBk_Png = solidImage(8, 8, QColor(30, 90, 200));
     for (int i = 0; i < 16; ++i) {
         const QImage icon = solidImage(16, 16, QColor::fromHsv(i * 22, 200, 200));
         p.SBtnIcnList << icon;

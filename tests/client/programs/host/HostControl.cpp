@@ -479,6 +479,11 @@ QJsonObject HostControl::hall(const QJsonObject& command) const {
     state.insert("users", users);
     state.insert("rooms", listedRooms);
     state.insert("roomRows", rows);
+    // The hall chat pane's text and the diagrams posted in the hall.
+    if (hall) {
+        state.insert("chat", hall->WBsw_HallInfo->toPlainText());
+        state.insert("diagrams", diagramIds(hall->List_ShowDgm));
+    }
     QJsonArray rooms;
     for (const TKXGoFrameInterface* frame : form_.get_AllRoomFrame()) rooms.append(frame->get_RoomNum());
     state.insert("openRooms", rooms);

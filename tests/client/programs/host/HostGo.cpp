@@ -7,6 +7,9 @@
 #include "client/go/CDialogGameLookOn.h"
 #include "client/go/CFramePlayGoRoom.h"
 #include "client/go/CKXGoShowLayerCtrl.h"
+#include "client/go/contest/CFmGOZKCntGmRm.h"
+#include "client/go/CKXGoLessonBoardMng.h"
+#include "client/go/TKXSchoolRoomFrame.h"
 
 namespace programs {
 
@@ -35,9 +38,48 @@ QJsonObject goRoom(const TFramePlayGoRoom& room) {
     };
 }
 
+// A Go contest game's room: the board as shown (a watcher's lags), the
+// moves recorded, the game's status and result.
+QJsonObject goContestRoom(const TFmGOZKCntGmRm& room) {
+    const TKXGoZKCntGmMng& mng = room.Mng_CntGm();
+    const TKXGoBoard& board = mng.Logic_Board();
+    const QString text = boardText(board.board_road(), board.board_road(), [&](int x, int y) {
+        const int colour = board.get_StoneColor(x, y);
+        return colour == 1 ? QLatin1Char('X') : colour == 2 ? QLatin1Char('O') : QLatin1Char('.');
+    });
+    return {
+        {"board", text},
+        {"moves", int(board.play_history().stone_id.size())},
+        {"recorded", mng.get_NowStCount()},
+        {"ownTurn", mng.Game_Turn},
+        {"mode", mng.Now_Mod},
+        {"status", room.status()},
+        {"playing", room.is_SelfPlayGming()},
+        {"result", room.resultText()},
+        {"passes", room.sf_pass_count},
+    };
+}
+
+// A Go school room, the teacher's or an attendee's: the lesson board (its
+// stones, mode and marks) over the room's own state.
+QJsonObject goSchoolRoom(const TKXSchoolRoomFrame& room) {
+    const TKXGoLessonBoardMng& mng = room.lessonBoard();
+    const TKXGoBoard& board = mng.Logic_Board();
+    const QString text = boardText(board.board_road(), board.board_road(), [&](int x, int y) {
+        const int colour = board.get_StoneColor(x, y);
+        return colour == 1 ? QLatin1Char('X') : colour == 2 ? QLatin1Char('O') : QLatin1Char('.');
+    });
+    QJsonObject state{{"board", text},
+                      {"mode", mng.Now_Mod},
+                      {"marks", int(mng.St_Marks().size() + mng.SgPlay_Marks().size())}};
+    return schoolState(room, state);
+}
+
 class HostGo final : public HostGame {
 public:
     QJsonObject room(const TKXGoFrameInterface& frame) const override {
+        if (const auto* contest = dynamic_cast<const TFmGOZKCntGmRm*>(&frame)) return goContestRoom(*contest);
+        if (const auto* school = dynamic_cast<const TKXSchoolRoomFrame*>(&frame)) return goSchoolRoom(*school);
         const auto* go = dynamic_cast<const TFramePlayGoRoom*>(&frame);
         return go ? goRoom(*go) : QJsonObject();
     }
@@ -45,6 +87,14 @@ public:
     // A click on the point, as the board manager takes it (also a mark in
     // counting); with "mouse", a click of the mouse on the board.
     bool play(TKXGoFrameInterface& frame, const QJsonObject& move) override {
+        if (auto* contest = dynamic_cast<TFmGOZKCntGmRm*>(&frame)) {
+            contest->Mng_CntGm().on_BoardClick(pointOf(move), Qt::LeftButton);
+            return true;
+        }
+        if (auto* school = dynamic_cast<TKXSchoolRoomFrame*>(&frame)) {
+            school->lessonBoard().on_BoardClick(pointOf(move), Qt::LeftButton);
+            return true;
+        }
         auto* go = dynamic_cast<TFramePlayGoRoom*>(&frame);
         if (!go) return false;
         TKXGoGamePlayManager& mng = go->Mng_GamePlay();

@@ -53,6 +53,7 @@ private:
     std::shared_ptr<schooltest::RecordingSpeaker> s_;
 };
 
+constexpr qint32 kGoGame = 0;
 constexpr qint32 kIChess = 2;
 
 bool isIChess(const TZKMForm& form) { return form.PT_GM_TYPE == kIChess; }
@@ -109,6 +110,10 @@ QJsonObject schoolCommand(TZKMForm& form, HostVoice& voice, const QJsonObject& c
     const QString what = c.value("do").toString();
     const qint32 rmid = c.value("room").toInt(-1);
     if (what == "lesson") {
+        if (form.PT_GM_TYPE == kGoGame) {
+            form.dotrs_AppCrtSCLRM(QStringLiteral("lesson"), true, QString(), 0, 0, 0);
+            return {{"ok", true}};
+        }
         if (isIChess(form)) {
             TKXIChsTrsBean* handler = form.ichsTrsBean();
             if (!handler) return failed(QStringLiteral("no handler"));

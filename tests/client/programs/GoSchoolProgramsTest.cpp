@@ -1,0 +1,97 @@
+// A Go lesson between two real programs: the teacher's program goes away
+// during the lesson; the attendee's room waits for him. Back in time, he
+// gets his room with the lesson's board; not back in time, the attendee's
+// room shows the lesson over.
+
+#include "ProgramsFixture.h"
+
+namespace programs {
+namespace go_school_programs_test {
+
+constexpr int kTeacherRoom = 1;
+constexpr int kAttendeeRoom = 4;
+const QString kTeacherAway = QStringLiteral("断线了，请稍候。");
+const QString kTeacherLeft = QStringLiteral("老师已离开教室。");
+
+class GoSchoolProgramsTest : public ProgramsTest {
+protected:
+    // u1002 opens a lesson with voice, u1001 comes in, and the teacher puts
+    // three stones on the free board, which the attendee follows.
+    void beginLesson() {
+        teacher = open(QStringLiteral("u1002"), kGo);
+        attendee = open(QStringLiteral("u1001"), kGo);
+        ASSERT_TRUE(teacher && attendee);
+        ASSERT_TRUE(teacher->call("school", {{"do", "lesson"}}).value("ok").toBool());
+        const auto opened = [&] { return teacher->call("roomOfType", {{"type", kTeacherRoom}}).value("room").toInt(); };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return opened() > 0; }, kWaitMs));
+        room = opened();
+        attendee->call("enter", {{"room", room}});
+        ASSERT_TRUE(attendee->roomHas(room, [](const QJsonObject& r) { return r.value("type").toInt() == kAttendeeRoom; }))
+            << compact(attendee->room(room)).toStdString();
+        for (const auto& [x, y] : {std::pair{3, 3}, std::pair{15, 15}, std::pair{9, 9}})
+            teacher->call("play", {{"room", room}, {"move", QJsonObject{{"x", x}, {"y", y}}}});
+        ASSERT_TRUE(teacher->roomHas(room, [](const QJsonObject& r) { return r.value("board").toString().count('X') == 2; }))
+            << compact(teacher->room(room)).toStdString();
+        taught = teacher->room(room);
+        ASSERT_TRUE(attendee->roomHas(room, [&](const QJsonObject& r) { return r.value("board") == taught.value("board"); }))
+            << compact(attendee->room(room)).toStdString();
+    }
+
+    // The attendee's room waits for the teacher: its countdown shows, or not.
+    bool waitsForTeacher(bool waiting) {
+        return attendee->waitFor({{"cmd", "widgets"}, {"room", room}}, [&](const QJsonObject& w) {
+            return w.value("controls").toObject().value("STmS_OwDisNet").toObject().value("visible").toBool() == waiting;
+        });
+    }
+    // The attendee's line about the teacher shows text.
+    bool ownerLabelShows(const QString& text) {
+        return attendee->waitFor({{"cmd", "widgets"}, {"room", room}}, [&](const QJsonObject& w) {
+            return w.value("controls").toObject().value("Label_UsRmOwner").toObject().value("text").toString().contains(text);
+        });
+    }
+
+    Program* teacher = nullptr;
+    Program* attendee = nullptr;
+    qint32 room = -1;
+    QJsonObject taught;
+};
+
+TEST_F(GoSchoolProgramsTest, ATeacherWhoseProgramWentAwayComesBackToHisLessonsBoard) {
+    beginLesson();
+    if (HasFatalFailure()) return;
+
+    ASSERT_TRUE(teacher->quit());
+    EXPECT_TRUE(waitsForTeacher(true));
+    EXPECT_TRUE(ownerLabelShows(kTeacherAway));
+    EXPECT_EQ(attendee->room(room).value("board"), taught.value("board"));
+
+    teacher = open(QStringLiteral("u1002"), kGo);
+    ASSERT_NE(teacher, nullptr);
+    ASSERT_TRUE(teacher->roomHas(room, [&](const QJsonObject& r) {
+        return r.value("type").toInt() == kTeacherRoom && r.value("board") == taught.value("board") &&
+               r.value("mode") == taught.value("mode");
+    })) << compact(teacher->room(room)).toStdString() << " against " << compact(taught).toStdString();
+    EXPECT_TRUE(waitsForTeacher(false));
+
+    // The lesson goes on from there.
+    teacher->call("play", {{"room", room}, {"move", QJsonObject{{"x", 4}, {"y", 4}}}});
+    ASSERT_TRUE(teacher->roomHas(room, [](const QJsonObject& r) { return r.value("board").toString().count('O') == 2; }));
+    const QJsonObject next = teacher->room(room);
+    EXPECT_TRUE(attendee->roomHas(room, [&](const QJsonObject& r) { return r.value("board") == next.value("board"); }))
+        << compact(attendee->room(room)).toStdString();
+}
+
+TEST_F(GoSchoolProgramsTest, ATeacherNotBackWhenTheWaitRunsOutHasEndedTheLesson) {
+    peer.relay()->setTeacherWait(2);
+    beginLesson();
+    if (HasFatalFailure()) return;
+
+    ASSERT_TRUE(teacher->quit());
+    EXPECT_TRUE(ownerLabelShows(kTeacherLeft));
+    const QJsonObject controls = attendee->controls(room);
+    for (const char* button : {"SBtn_SdSet_PHand", "SBtn_SdSet_Renp"})
+        EXPECT_FALSE(controls.value(button).toObject().value("enabled").toBool()) << button;
+}
+
+}  // namespace go_school_programs_test
+}  // namespace programs
