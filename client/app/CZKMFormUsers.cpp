@@ -13,6 +13,8 @@
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "platform/LanguageTexts.h"
 
+#include <limits>
+
 namespace {
 constexpr qint32 kBlocked = 2;
 constexpr qint32 kTrsAddFriend = 1801;
@@ -175,19 +177,29 @@ void TZKMForm::set_RmStudyDlgCanSdDgm(qint32 rmid, bool cansd) {
     }
 }
 
+void TZKMForm::set_StudyDlgsCanSdDgm(bool cansd) {
+    if (TDialogGameLookOn* go = goWatch().lookOnDialog(); go && go->isVisible()) go->set_CanSdDgm(cansd);
+    if (cchess::TDlgCChsQPStudy* cc = cchsGame().studyWindow(); cc && cc->isVisible()) cc->set_CanSdDgm(cansd);
+    if (ichess::TDlgIChsQPStudy* ic = ichsGame().openStudyWindow(); ic && ic->isVisible()) ic->set_CanSdDgm(cansd);
+    if (draughts::TDlgPDQPStudy* pd = pdRecords().user_pdqpdlg(); pd && pd->isVisible()) pd->set_CanSdDgm(cansd);
+}
+
 void TZKMForm::dts_RecIsFbtMsgAll(qint32 pmttm, bool isfbt, bool ismngope) {
     if (!isfbt) {
         dotrs_UserBeForbitMsgAll(true, true);
         return;
     }
     if (pmttm <= 0) return;
-    fbtmsg_dwct = pmttm + kChatBanExtraSeconds;
+    // The countdown is held at the largest Integer rather than run past it.
+    fbtmsg_dwct = pmttm > std::numeric_limits<qint32>::max() - kChatBanExtraSeconds ? std::numeric_limits<qint32>::max()
+                                                                                   : pmttm + kChatBanExtraSeconds;
     Tm_ChkPmtMsg->start();
     dotrs_UserBeForbitMsgAll(false, ismngope);
 }
 
 void TZKMForm::dotrs_UserBeForbitMsgAll(bool canmsg, bool isshownt) {
     IS_CanChatAll = canmsg;
+    set_StudyDlgsCanSdDgm(canmsg);
     if (!canmsg && isshownt)
         Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_FBTMSG_SHOW"), {get_TimeShowStr(fbtmsg_dwct)}));
 }
