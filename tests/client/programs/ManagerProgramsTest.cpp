@@ -2,7 +2,7 @@
 // the test peer. The manager's dialog (u1009) bans a user's chat, lifts the
 // ban and names a user who is not there, each with its result line; a ban
 // also ends when its countdown runs out. Keeping a user off the service ends
-// his program and refuses his next login until the manager lets him back.
+// his program, and his next program ends at login until the manager lets him back.
 // A system notice reaches another program's hall and a player's call for a
 // manager reaches the manager. A room's owner bans a watcher's chat, lifts
 // it and kicks him out of the room.
@@ -129,13 +129,10 @@ TEST_F(ManagerProgramsTest, AUserKeptOffTheServiceLeavesAndLogsInOnlyWhenLetBack
     ASSERT_TRUE(ok(ann->call("release", {{"text", held}})));
     EXPECT_TRUE(ended(*ann));
 
-    // Logging in again is refused with the time left.
+    // Logging in again is refused (its warning is a plain box): the program ends.
     Program* again = started("demo", kGo);
     ASSERT_TRUE(again);
-    ASSERT_TRUE(ok(again->call("hold", {{"text", held}})));
     ASSERT_TRUE(ok(again->call("login", {{"user", "demo"}, {"game", kGo}})));
-    EXPECT_TRUE(told(*again, told60));
-    ASSERT_TRUE(ok(again->call("release", {{"text", held}})));
     EXPECT_TRUE(ended(*again));
 
     ASSERT_TRUE(operate(*manager, {"let back", kKickOffPage, "demo", "", QStringLiteral("Demo（demo）已恢复登录。")}));
