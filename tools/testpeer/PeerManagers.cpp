@@ -8,25 +8,25 @@
 
 namespace {
 
-constexpr qint32 kOpLogin = 1;
-constexpr qint32 kLoginType = 0;
-constexpr qint32 kAnswerType = 1;
+constexpr qint32 kMngOpLogin = 1;
+constexpr qint32 kMngLoginType = 0;
+constexpr qint32 kMngAnswerType = 1;
 // Sent operations; each room operation's answer is the next number.
-constexpr qint32 kOpOwnerKick = 161, kOpOwnerForbid = 163, kOpOwnerPermit = 165;
-constexpr qint32 kOpMngKickRoom = 2000;
-constexpr qint32 kOpMngKickOff = 2002, kOpKickedOff = 2003;
-constexpr qint32 kOpMngForbidChat = 2004, kOpChatBan = 2005;
-constexpr qint32 kOpMngJudge = 2006, kOpJudged = 2007;
-constexpr qint32 kOpCallManager = 2008, kOpManagerCalled = 2009;
-constexpr qint32 kOpMngNotice = 2011, kOpNotice = 2012;
-constexpr qint32 kOpMayChatAgain = 2013;
-constexpr qint32 kOpMngResult = 2014;
+constexpr qint32 kMngOpOwnerKick = 161, kMngOpOwnerForbid = 163, kMngOpOwnerPermit = 165;
+constexpr qint32 kMngOpMngKickRoom = 2000;
+constexpr qint32 kMngOpMngKickOff = 2002, kMngOpKickedOff = 2003;
+constexpr qint32 kMngOpMngForbidChat = 2004, kMngOpChatBan = 2005;
+constexpr qint32 kMngOpMngJudge = 2006, kMngOpJudged = 2007;
+constexpr qint32 kMngOpCallManager = 2008, kMngOpManagerCalled = 2009;
+constexpr qint32 kMngOpMngNotice = 2011, kMngOpNotice = 2012;
+constexpr qint32 kMngOpMayChatAgain = 2013;
+constexpr qint32 kMngOpMngResult = 2014;
 // Operation marks of 2014.
-constexpr qint32 kMarkBan = 1, kMarkBanLifted = 2, kMarkKickOff = 3, kMarkKickOffLifted = 4;
-constexpr qint64 kMsPerSecond = 1000;
+constexpr qint32 kMngMarkBan = 1, kMngMarkBanLifted = 2, kMngMarkKickOff = 3, kMngMarkKickOffLifted = 4;
+constexpr qint64 kMngMsPerSecond = 1000;
 
 void mngSend(RelayLink& to, qint32 op, SerObjectPtr body) {
-    to.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, op, std::move(body)));
+    to.sendFrame(TKXGONETUtils::crt_Msg(kMngAnswerType, op, std::move(body)));
 }
 
 RelayLink* mngOnline(const std::vector<RelayLink*>& links, const QString& userId) {
@@ -36,7 +36,7 @@ RelayLink* mngOnline(const std::vector<RelayLink*>& links, const QString& userId
 
 // The user id of a login frame; empty for other frames.
 QString mngLoginUser(const TKXGONETSERMessage& message) {
-    if (message.get_Head_Operation() != kOpLogin || message.get_Msg_Type() != kLoginType) return {};
+    if (message.get_Head_Operation() != kMngOpLogin || message.get_Msg_Type() != kMngLoginType) return {};
     BodyReader r(message);
     const QString id = r.string(0);
     return r.ok() ? id : QString();
@@ -54,16 +54,16 @@ bool PeerManagers::handle(RelayLink& from, const TKXGONETSERMessage& message, co
     if (message.get_Msg_Type() != 0) return false;
     const qint32 op = message.get_Head_Operation();
     switch (op) {
-    case kOpOwnerKick:
-    case kOpOwnerForbid:
-    case kOpOwnerPermit:
-    case kOpMngKickRoom: roomOperation(from, message, op); return true;
-    case kOpMngKickOff: timedOperation(from, message, links, true); return true;
-    case kOpMngForbidChat: timedOperation(from, message, links, false); return true;
-    case kOpMngJudge: judge(from, message); return true;
-    case kOpCallManager: callManager(from, message, links); return true;
-    case kOpMngNotice: notice(from, message, links); return true;
-    case kOpMayChatAgain: chatBanState(from); return true;
+    case kMngOpOwnerKick:
+    case kMngOpOwnerForbid:
+    case kMngOpOwnerPermit:
+    case kMngOpMngKickRoom: roomOperation(from, message, op); return true;
+    case kMngOpMngKickOff: timedOperation(from, message, links, true); return true;
+    case kMngOpMngForbidChat: timedOperation(from, message, links, false); return true;
+    case kMngOpMngJudge: judge(from, message); return true;
+    case kMngOpCallManager: callManager(from, message, links); return true;
+    case kMngOpMngNotice: notice(from, message, links); return true;
+    case kMngOpMayChatAgain: chatBanState(from); return true;
     default: return false;
     }
 }
@@ -75,7 +75,7 @@ bool PeerManagers::refusesLogin(const TKXGONETSERMessage& message) const {
 
 void PeerManagers::refuseLogin(RelayLink& from, const QString& userId) const {
     from.sendFrame(TKXGONETUtils::crt_Msg(
-        kLoginType, kOpLogin,
+        kMngLoginType, kMngOpLogin,
         net::SequenceBuilder().integer(kKeptOffLogin).integer(keptOffFor(userId)).integer(0).string(userId).build()));
 }
 
@@ -85,7 +85,7 @@ qint32 PeerManagers::secondsLeft(const Deadlines& deadlines, const QString& user
     const qint64 left = it->second - sources_.nowMs();
     if (left <= 0) return 0;
     // Whole seconds, rounded up: the books' deadlines come from whole seconds.
-    return qint32((left + kMsPerSecond - 1) / kMsPerSecond);
+    return qint32((left + kMngMsPerSecond - 1) / kMngMsPerSecond);
 }
 
 // [room, user]: the owner's (or a manager's) operation reaches the member as [room].
@@ -95,7 +95,7 @@ void PeerManagers::roomOperation(RelayLink& from, const TKXGONETSERMessage& mess
     const QString target = r.string(1);
     if (!r.ok()) return;
     const std::vector<RelayLink*> members = sources_.members(room);
-    const bool mayAct = op == kOpMngKickRoom ? sources_.isManager(from.userId())
+    const bool mayAct = op == kMngOpMngKickRoom ? sources_.isManager(from.userId())
                                              : !members.empty() && members.front() == &from;
     if (!mayAct) return;
     const auto it = std::find_if(members.begin(), members.end(), [&](RelayLink* l) { return l->userId() == target; });
@@ -111,9 +111,9 @@ void PeerManagers::timedOperation(RelayLink& from, const TKXGONETSERMessage& mes
     const qint32 seconds = r.integer(1);
     const bool apply = r.boolean(2);
     if (!r.ok()) return;
-    const qint32 mark = kickOff ? (apply ? kMarkKickOff : kMarkKickOffLifted) : (apply ? kMarkBan : kMarkBanLifted);
+    const qint32 mark = kickOff ? (apply ? kMngMarkKickOff : kMngMarkKickOffLifted) : (apply ? kMngMarkBan : kMngMarkBanLifted);
     const auto result = [&](qint32 rst, qint32 duration) {
-        mngSend(from, kOpMngResult,
+        mngSend(from, kMngOpMngResult,
                 net::SequenceBuilder()
                     .integer(rst)
                     .integer(mark)
@@ -128,11 +128,11 @@ void PeerManagers::timedOperation(RelayLink& from, const TKXGONETSERMessage& mes
     if (apply) {
         if (!user) return result(kNoUser, 0);
         if (seconds <= 0) return result(kRefused, 0);
-        books[target] = sources_.nowMs() + qint64(seconds) * kMsPerSecond;
+        books[target] = sources_.nowMs() + qint64(seconds) * kMngMsPerSecond;
         if (kickOff)
-            mngSend(*user, kOpKickedOff, net::SequenceBuilder().string(target).integer(seconds).boolean(true).build());
+            mngSend(*user, kMngOpKickedOff, net::SequenceBuilder().string(target).integer(seconds).boolean(true).build());
         else
-            mngSend(*user, kOpChatBan,
+            mngSend(*user, kMngOpChatBan,
                     net::SequenceBuilder().string(target).integer(seconds).boolean(true).boolean(true).build());
         return result(kDone, seconds);
     }
@@ -140,7 +140,7 @@ void PeerManagers::timedOperation(RelayLink& from, const TKXGONETSERMessage& mes
     const bool held = books.erase(target) > 0;
     if (!user && !held) return result(kNoUser, 0);
     if (user && !kickOff)
-        mngSend(*user, kOpChatBan, net::SequenceBuilder().string(target).integer(0).boolean(false).boolean(true).build());
+        mngSend(*user, kMngOpChatBan, net::SequenceBuilder().string(target).integer(0).boolean(false).boolean(true).build());
     result(kDone, 0);
 }
 
@@ -153,7 +153,7 @@ void PeerManagers::judge(RelayLink& from, const TKXGONETSERMessage& message) {
     const std::vector<RelayLink*> members = sources_.members(room);
     if (members.empty()) return;
     for (RelayLink* link : members)
-        mngSend(*link, kOpJudged, net::SequenceBuilder().integer(room).integer(judgement).build());
+        mngSend(*link, kMngOpJudged, net::SequenceBuilder().integer(room).integer(judgement).build());
     if (sources_.judged) sources_.judged(room);
 }
 
@@ -167,7 +167,7 @@ void PeerManagers::callManager(RelayLink& from, const TKXGONETSERMessage& messag
     if (!r.ok()) return;
     for (RelayLink* link : links)
         if (sources_.isManager(link->userId()))
-            mngSend(*link, kOpManagerCalled,
+            mngSend(*link, kMngOpManagerCalled,
                     net::SequenceBuilder().integer(room).string(from.userId()).integer(reason).string(text).build());
 }
 
@@ -181,7 +181,7 @@ void PeerManagers::notice(RelayLink& from, const TKXGONETSERMessage& message,
     const QString text = r.string(3);
     if (!r.ok() || !sources_.isManager(from.userId())) return;
     for (RelayLink* link : links)
-        mngSend(*link, kOpNotice,
+        mngSend(*link, kMngOpNotice,
                 net::SequenceBuilder().boolean(hallOnly).boolean(withRoom).integer(room).string(text).build());
 }
 
@@ -190,5 +190,5 @@ void PeerManagers::chatBanState(RelayLink& from) {
     const QString id = from.userId();
     const qint32 left = chatBannedFor(id);
     if (left <= 0) chatBanned_.erase(id);
-    mngSend(from, kOpChatBan, net::SequenceBuilder().string(id).integer(left).boolean(left > 0).boolean(false).build());
+    mngSend(from, kMngOpChatBan, net::SequenceBuilder().string(id).integer(left).boolean(left > 0).boolean(false).build());
 }
