@@ -259,8 +259,9 @@ public:
     void set_SelfSettingToDft();
     void apply_SysSettings();
     void reset_StudyDlgImg();
-    void set_StudyDlgsCanSdDgm(bool cansd);
     void set_RmStudyDlgCanSdDgm(qint32 rmid, bool cansd);
+    // Every shown study dialog may or may not send diagrams.
+    void set_StudyDlgsCanSdDgm(bool cansd);
     void reDraw_BkImg(const QImage& skpic);
     // The short notice of a function whose part of the program is not built yet.
     void showNotBuiltNotice(const QString& caption);

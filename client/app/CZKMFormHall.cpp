@@ -266,8 +266,10 @@ void TZKMFormHall::doSetBtnEnb_SrchUser(bool enabled) {
     if (frame_ && frame_->SBtn_ToSrUser) frame_->SBtn_ToSrUser->setS_Enabled(enabled);
 }
 
-// The manager dialog opens from the hall's user menu, which comes with it.
-void TZKMFormHall::dShowMngDlg_Rst(qint32, qint32, const QString&, const QString&, qint32) {}
+void TZKMFormHall::dShowMngDlg_Rst(qint32 rstmk, qint32 opemk, const QString& usid, const QString& usnick,
+                                   qint32 optm) {
+    if (frame_) frame_->dShowMngDlg_Rst(rstmk, opemk, usid, usnick, optm);
+}
 
 void TZKMFormHall::user_updprops(const QList<TKXGoUserPropUpd>& updates) {
     if (frame_) frame_->user_updprops(updates);

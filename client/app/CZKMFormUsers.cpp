@@ -13,6 +13,8 @@
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "platform/LanguageTexts.h"
 
+#include <limits>
+
 namespace {
 constexpr qint32 kBlocked = 2;
 constexpr qint32 kTrsAddFriend = 1801;
@@ -181,7 +183,9 @@ void TZKMForm::dts_RecIsFbtMsgAll(qint32 pmttm, bool isfbt, bool ismngope) {
         return;
     }
     if (pmttm <= 0) return;
-    fbtmsg_dwct = pmttm + kChatBanExtraSeconds;
+    // The countdown is held at the largest Integer rather than run past it.
+    fbtmsg_dwct = pmttm > std::numeric_limits<qint32>::max() - kChatBanExtraSeconds ? std::numeric_limits<qint32>::max()
+                                                                                   : pmttm + kChatBanExtraSeconds;
     Tm_ChkPmtMsg->start();
     dotrs_UserBeForbitMsgAll(false, ismngope);
 }

@@ -135,10 +135,7 @@ PeerRelay::PeerRelay() {
                               const std::vector<RelayLink*>& links) {
         return groups_.chargeGroupMail(sender, to, cost, links);
     });
-    mail_.setIsManager([this](const QString& id) {
-        const qint32 type = hall_.platformTypeOf(id);
-        return type == kManagerType || type == kContestManagerType;
-    });
+    mail_.setIsManager([this](const QString& id) { return isManager(id); });
     groups_.setPurse({[this](const QString& id) { return contestScheduler_.copperOf(id); },
                       [this](const QString& id, qint64 c) { contestScheduler_.setCopper(id, c); },
                       [this](RelayLink& link) { economy_.sendBalances(link); }});
@@ -151,6 +148,11 @@ PeerRelay::PeerRelay() {
     goGames_.setListener(
         [this](qint32 room, const QString& black, const QString& white) { gameStarted(room, black, white); },
         [this](qint32 room, const QString& winner, const std::vector<RelayLink*>&) { gameEnded(room, winner); });
+}
+
+bool PeerRelay::isManager(const QString& userId) const {
+    const qint32 type = hall_.platformTypeOf(userId);
+    return type == kManagerType || type == kContestManagerType;
 }
 
 void PeerRelay::gameStarted(qint32 room, const QString& first, const QString& second) {
@@ -186,6 +188,7 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
     const qint32 op = message.get_Head_Operation();
     const qint32 type = message.get_Msg_Type();
     chessBooks_.observe(from, message);
+    if (managers_.handle(from, message, links)) return true;
     if (mail_.handle(from, message, links)) return true;
     if (groups_.handle(from, message, links)) return true;
     if (school(from, message)) return true;

@@ -14,6 +14,7 @@
 #include "PeerHallLists.h"
 #include "PeerGroups.h"
 #include "PeerMail.h"
+#include "PeerManagers.h"
 #include "PeerRelayGo.h"
 #include "PeerRelayDraughts.h"
 #include "PeerRelayBoardContest.h"
@@ -147,11 +148,14 @@ public:
     // The operation whose script answer a frame from the link gets; none
     // when the relay answers it alone.
     std::optional<qint32> scriptOp(const RelayLink& from, const TKXGONETSERMessage& message) const {
+        if (managers_.refusesLogin(message)) return std::nullopt;
         return profiles_.scriptOp(from, message);
     }
     // How long a school room waits for its teacher whose connection went
     // away, in seconds (a minute unless a test says otherwise).
     void setTeacherWait(qint32 seconds) { teacherWait_ = std::clamp(seconds, 1, 3600); }
+    // What managers and room owners did to users.
+    PeerManagers& managers() { return managers_; }
 
 private:
     friend class PeerRelayDraughts;
@@ -168,6 +172,8 @@ private:
         std::vector<QString> seats;        // the last game's players, white (red) first
         bool playing = false;              // a game runs
     };
+    // A manager or contest manager, by the platform type of his record.
+    bool isManager(const QString& userId) const;
     bool dispatch(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     bool forward(const RelayRow& row, RelayLink& from, const TKXGONETSERMessage& message,
                  const std::vector<RelayLink*>& links);
@@ -240,6 +246,16 @@ private:
     PeerGroups groups_{[this](const QString& id) { return hall_.nicknameOf(id); },
                        [this](const QString& nick) { return hall_.idOf(nick); }, contest_,
                        [this](const QString& id) { return hall_.platformTypeOf(id); }};
+    PeerManagers managers_{{[this](const QString& id) { return hall_.nicknameOf(id); },
+                            [this](const QString& id) { return isManager(id); },
+                            [this](qint32 room) {
+                                const auto it = rooms_.find(room);
+                                return it == rooms_.end() ? std::vector<RelayLink*>() : it->second.members;
+                            },
+                            [this] { return nowMs(); },
+                            [this](qint32 room) {
+                                if (const auto it = rooms_.find(room); it != rooms_.end()) it->second.playing = false;
+                            }}};
     PeerRelayGomoku gomoku_;
     qint32 nextRoom_ = 100;
     qint32 nextDiagram_ = 1;

@@ -1,5 +1,6 @@
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/app/CZKMFormHall.h"
+#include "client/app/CZKMFormCChsGame.h"
 #include "client/app/CZKMFormGroups.h"
 #include "client/app/CZKMFormRewardRooms.h"
 #include "client/app/CDialogSysInfoQuery.h"
@@ -39,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <limits>
 #include <thread>
 
 namespace main_window_test {
@@ -525,10 +527,30 @@ TEST_F(MainWindowTest, BarredRoomsChatBanAndKicks) {
     form.dts_RecIsFbtMsgAll(0, false, false);
     EXPECT_TRUE(form.IS_CanChatAll);
     EXPECT_EQ(boxes.asked.size(), 3u);
+    // The longest ban the wire carries holds the countdown at its end.
+    form.dts_RecIsFbtMsgAll(std::numeric_limits<qint32>::max(), true, false);
+    EXPECT_EQ(form.fbtmsg_dwct, std::numeric_limits<qint32>::max());
+    form.dts_RecIsFbtMsgAll(0, false, false);
 
     EXPECT_EQ(form.get_FlashFilePath(7), form.RootPath_EXE + "other/flash/he.swf");
     EXPECT_TRUE(form.get_FlashFilePath(8).isEmpty());
     EXPECT_TRUE(form.get_FlashFilePath(0).isEmpty());
+}
+
+// A chat ban everywhere takes the send-diagram button off the shown study
+// windows; its end gives it back.
+TEST_F(MainWindowTest, AChatBanEverywhereSwitchesTheShownStudyWindowsDiagrams) {
+    TZKMForm form(env());
+    startUp(form);
+    form.cchsGame().toShowStudyDlgText_CC(QString(), -1, 0);
+    cchess::TDlgCChsQPStudy* study = form.cchsGame().studyWindow();
+    ASSERT_TRUE(study && study->isVisible());
+    ASSERT_TRUE(study->CanSdDgm());
+    form.dts_RecIsFbtMsgAll(60, true, false);
+    EXPECT_FALSE(study->CanSdDgm());
+    form.dts_RecIsFbtMsgAll(0, false, false);
+    EXPECT_TRUE(study->CanSdDgm());
+    study->close();
 }
 
 TEST_F(MainWindowTest, ReceivedSwitchesChangeOnlyTheTransportedOnes) {

@@ -449,7 +449,9 @@ QJsonObject HostControl::hall(const QJsonObject& command) const {
                       {"inHall", inHall},
                       {"unlocked", form_.PageControl_Main->isEnabled() && !form_.isWaitDlgVisible()},
                       {"tabs", form_.PageControl_Main->count()},
-                      {"login", int(form_.connection().state())}};
+                      {"login", int(form_.connection().state())},
+                      // Whether the user may chat anywhere (no chat ban).
+                      {"canChatAll", form_.IS_CanChatAll}};
     // Which of the users and rooms asked about the hall lists; a listed room
     // with its game, status, users and players' nicknames.
     QJsonObject users, listedRooms;
