@@ -97,6 +97,23 @@ function(mbnq_add_library target)
   endif()
 endfunction()
 
+# mbnq_moc_if_needed(<target> <sources>...): moc runs for an executable only
+# when its sources, or the headers of its folder, declare a Qt object; each
+# moc pass otherwise costs a compile of nothing.
+function(mbnq_moc_if_needed target)
+  file(GLOB headers ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(source IN LISTS ARGN headers)
+    get_filename_component(path "${source}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    if(EXISTS "${path}")
+      file(STRINGS "${path}" hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+      if(hits)
+        return()
+      endif()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
 # mbnq_add_test(<target> SOURCES ... [DEPS ...] [PLAIN|WIDGETS] [TIMEOUT s] [SHARDS n])
 # One GoogleTest executable per folder, registered with CTest. Qt tests run
 # headless (offscreen platform); WIDGETS makes the test's application a
@@ -119,6 +136,7 @@ function(mbnq_add_test target)
   else()
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
   endif()
+  mbnq_moc_if_needed(${target} ${ARG_SOURCES})
   # Long programs say so with their time limit; CTest starts them first so
   # that the short ones fill the cores around them.
   set(cost 0)
@@ -154,5 +172,6 @@ function(mbnq_add_bench target)
   else()
     target_link_libraries(${target} PRIVATE benchmark::benchmark benchmark::benchmark_main)
   endif()
+  mbnq_moc_if_needed(${target} ${ARG_SOURCES})
   set_property(GLOBAL APPEND PROPERTY MBNQ_BENCHMARKS ${target})
 endfunction()
