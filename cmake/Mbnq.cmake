@@ -145,17 +145,20 @@ function(mbnq_add_test target)
   else()
     set(ARG_TIMEOUT 600)
   endif()
+  # The label names the program, so that scripts/test can build the programs
+  # behind a set of tests before any of them exists.
   set(environment "QT_QPA_PLATFORM=offscreen;MBNQ_SOURCE_DIR=${PROJECT_SOURCE_DIR};MBNQ_SHARED_DIR=${PROJECT_SOURCE_DIR}/../shared")
   if(ARG_SHARDS AND ARG_SHARDS GREATER 1)
     math(EXPR last "${ARG_SHARDS} - 1")
     foreach(shard RANGE ${last})
       add_test(NAME ${target}_${shard} COMMAND ${target} WORKING_DIRECTORY ${MBNQ_OUTPUT_DIR})
-      set_tests_properties(${target}_${shard} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${cost}
+      set_tests_properties(${target}_${shard} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${cost} LABELS ${target}
         ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
     endforeach()
   else()
     add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${MBNQ_OUTPUT_DIR})
-    set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${cost} ENVIRONMENT "${environment}")
+    set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${cost} LABELS ${target}
+      ENVIRONMENT "${environment}")
   endif()
 endfunction()
 
