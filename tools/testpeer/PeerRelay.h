@@ -147,8 +147,6 @@ public:
     PeerProfiles& profiles() { return profiles_; }
     // The servers the relay plays and their user counts.
     PeerServers& servers() { return servers_; }
-    // The hall's readiness counts.
-    const PeerHallReady& hallReady() const { return hallReady_; }
     // The operation whose script answer a frame from the link gets; none
     // when the relay answers it alone.
     std::optional<qint32> scriptOp(const RelayLink& from, const TKXGONETSERMessage& message) const {
