@@ -20,7 +20,7 @@ constexpr qint32 kOpBlockedRemoved = 149;
 constexpr qint32 kOpUserCommand = 110;
 constexpr qint32 kOpUserCommandIn = 111;
 // A refusal: operation -1 with the code; the user is not there.
-constexpr qint32 kOpError = -1;
+constexpr qint32 kOpLinkRefused = -1;
 constexpr qint32 kNoSuchUser = 2001;
 
 RelayLink* linkOfUser(const std::vector<RelayLink*>& links, const QString& userId) {
@@ -45,7 +45,7 @@ bool PeerUserLinks::handle(RelayLink& from, const TKXGONETSERMessage& message,
         if (!id || from.userId().isEmpty()) return true;
         const std::optional<QByteArray> record = *id == from.userId() ? std::nullopt : recordOf_(*id);
         if (!record) {
-            from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpError, net::SequenceBuilder().integer(kNoSuchUser).build()));
+            from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpLinkRefused, net::SequenceBuilder().integer(kNoSuchUser).build()));
             return true;
         }
         from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, op == kOpAddFriend ? kOpFriendAdded : kOpBlockedAdded,

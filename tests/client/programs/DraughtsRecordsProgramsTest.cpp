@@ -49,7 +49,7 @@ TEST_F(DraughtsRecordsProgramsTest, AUsersListShowsItsFirstPageAndOpensARecordWi
 
     // The second record goes two moves further than the first.
     ASSERT_TRUE(ok(ann->call(in(kList, "activate", {{"name", "LstVw_UserSGF"}, {"row", 1}}))));
-    ASSERT_TRUE(shows(*ann, kStudy));
+    ASSERT_TRUE(shows(*ann, kStudy)) << "records asked: " << peer.receivedOps(PeerPort::Normal).count(413);
     // Four moves of each side, one row a move; white opens 32-28.
     QJsonArray moves;
     EXPECT_TRUE(QTest::qWaitFor([&] {

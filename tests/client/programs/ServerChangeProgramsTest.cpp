@@ -43,11 +43,20 @@ protected:
         return keys;
     }
     int received(qint32 op) const { return int(peer.receivedOps(PeerPort::Normal).count(op)); }
+    // A program of user with the three servers, logged in to the first as
+    // its login frame's server list offers it; null when it did not reach the hall.
+    Program* openOnFirstServer(const QString& user) {
+        Program* p = started(user, kGo, kThreeServers);
+        if (!p || !ok(p->call("login", {{"user", user}, {"game", kGo}}))) return nullptr;
+        // The list shows once the program's resources are loaded.
+        if (!p->waitFor({{"cmd", "activate"}, {"name", kServerList}, {"row", 0}}, ok, kWaitMs)) return nullptr;
+        return p->reachHall() ? p : nullptr;
+    }
 };
 
 TEST_F(ServerChangeProgramsTest, AKeyRefusedKeepsTheProgramAndAKeyGivenTakesItToTheOtherServer) {
     peer.relay()->servers().serve(kSecond);
-    Program* cai = open("u1003", kGo, kThreeServers);
+    Program* cai = openOnFirstServer("u1003");
     ASSERT_TRUE(cai);
     ASSERT_TRUE(changeButtonShown(*cai)) << "no user counts came";
 
@@ -71,7 +80,7 @@ TEST_F(ServerChangeProgramsTest, AKeyRefusedKeepsTheProgramAndAKeyGivenTakesItTo
     ASSERT_TRUE(QTest::qWaitFor([&] { return received(70) == 2; }, kWaitMs));
 
     // A program on the first server sees him counted on the second.
-    Program* ann = open("demo", kGo, kThreeServers);
+    Program* ann = openOnFirstServer("demo");
     ASSERT_TRUE(ann);
     ASSERT_TRUE(changeButtonShown(*ann));
     ASSERT_TRUE(openServerList(*ann));

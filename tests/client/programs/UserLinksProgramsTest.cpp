@@ -22,6 +22,15 @@ protected:
         return QTest::qWaitFor([&] { return listed(p, list).contains(nick) == shown; }, kWaitMs);
     }
     static bool ok(const QJsonObject& answer) { return answer.value("ok").toBool(); }
+    // p's hall information lines come to show text.
+    static bool hallShows(Program& p, const QString& text) {
+        return p.waitFor({{"cmd", "widgets"}},
+                         [&](const QJsonObject& w) {
+                             return w.value("controls").toObject().value("WBsw_HallInfo").toObject().value("text")
+                                 .toString().contains(text);
+                         },
+                         kWaitMs);
+    }
 };
 
 TEST_F(UserLinksProgramsTest, AFriendOrABlockedUserIsAddedFromTheMenuAndRemovedFromHisPage) {
@@ -62,7 +71,8 @@ TEST_F(UserLinksProgramsTest, ABlockedApplicantIsToldByNameThatHeIsNotAccepted) 
     ASSERT_TRUE(ok(bob->call("apply", {{"user", "demo"}})));
     EXPECT_TRUE(told(*bob, QStringLiteral("您已设置不接受 Demo ( demo ) 的对局邀请。")))
         << compact(bob->call("boxes")).toStdString();
-    EXPECT_TRUE(told(*bob, QStringLiteral("未在规定时间内回应您的对局请求")));
+    // The answer itself is "no answer", in the hall's information lines.
+    EXPECT_TRUE(hallShows(*bob, QStringLiteral("Demo 未在规定时间内回应您的对局请求")));
     EXPECT_TRUE(ann->modal().isEmpty()) << "no invitation for a blocked user";
 }
 
