@@ -5,6 +5,8 @@
 #include "CZKMFormSchool.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/hall/CFrameHall.h"
+#include "client/model/TKXGoUserInfo.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/res/CKXGOLangDic.h"
@@ -29,8 +31,10 @@ void TZKMForm::do_SendUsCmd(const QString& userid, const QString& cmdmsg) {
 }
 
 void TZKMForm::do_ReceiveUsCmd(const QString& userid, const QString& cmdmsg) {
-    // The sender's nickname comes from the hall's user lists once the hall exists.
-    const QString note = get_UsPsCmdNote(*texts_, userid, QString(), cmdmsg);
+    // The sender's nickname as the hall lists him; none for a user it does not list.
+    const TFrameHall* hall = hallFrame();
+    const TKXGoUserInfo* sender = hall ? hall->get_UserInfo_InAll(userid) : nullptr;
+    const QString note = get_UsPsCmdNote(*texts_, userid, sender ? sender->user_nickname : QString(), cmdmsg);
     if (!note.isEmpty()) Show_KXFMsgDlg(note);
 }
 

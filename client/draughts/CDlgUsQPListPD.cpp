@@ -160,6 +160,9 @@ bool TDlgUsQPListPD::eventFilter(QObject* watched, QEvent* event) {
         // The view handles the event first; the check follows it.
         QMetaObject::invokeMethod(this, [this] { check_MorePages(); }, Qt::QueuedConnection);
     }
+    // The list keeps its own mouse: a double click opens a record, a drag
+    // selects, neither maximises nor moves the window.
+    if (LstVw_UserSGF && (watched == LstVw_UserSGF || watched == LstVw_UserSGF->viewport())) return false;
     return TKXDlgRpSkinIntface::eventFilter(watched, event);
 }
 

@@ -95,7 +95,7 @@ public:
     TKXPDQPListModel& model() { return *model_; }
 
     QWidget* Img_CntBk;
-    QTreeView* LstVw_UserSGF;
+    QTreeView* LstVw_UserSGF = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

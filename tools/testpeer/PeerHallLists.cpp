@@ -194,6 +194,11 @@ qint32 PeerHallLists::platformTypeOf(const QString& userId) const {
     return r.ok() ? type : 0;
 }
 
+std::optional<QByteArray> PeerHallLists::userRecord(const QString& userId) const {
+    const auto it = users_.find(userId);
+    return it == users_.end() ? std::nullopt : std::optional<QByteArray>(it->second);
+}
+
 QString PeerHallLists::idOf(const QString& nickname) const {
     for (const auto& [id, record] : users_)
         if (nicknameOf(id) == nickname) return id;

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -76,6 +77,8 @@ public:
     qint32 gameLevelOf(const QString& userId, qint32 game) const;
     // The platform type of a listed user (9 contest manager); 0 for a user never listed.
     qint32 platformTypeOf(const QString& userId) const;
+    // The encoded record of a listed user, as the user lists carry it.
+    std::optional<QByteArray> userRecord(const QString& userId) const;
 
 private:
     QByteArray recordOf(const GameRoom& room) const;

@@ -6,8 +6,14 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace {
 
+constexpr qint32 kOpUserListRequest = 411;
+constexpr qint32 kOpUserListAnswer = 412;
+constexpr qint32 kOpUserRecordRequest = 413;
+constexpr qint32 kOpUserRecordAnswer = 414;
 constexpr qint32 kOpListRequest = 415;
 constexpr qint32 kOpListAnswer = 416;
 constexpr qint32 kOpRecordRequest = 417;
@@ -16,6 +22,8 @@ constexpr qint32 kAnswerType = 1;
 constexpr qint32 kKeyOwn = 1001;
 constexpr qint32 kKeyRecordId = 1002;
 constexpr qint32 kKeyNick = 1004;
+// The records kept are draughts games.
+constexpr qint32 kDraughts = 3;
 // Records 0..29 are demo (white) against u1002; the rest u1003 against u1002.
 constexpr int kDemoRecords = 30;
 // The largest page index answered.
@@ -49,6 +57,18 @@ net::SequenceBuilder entry(int n) {
     return e;
 }
 
+// One page of the records matching key and value, as entries; none of
+// another game.
+net::SequenceBuilder pdPageOf(qint32 chstype, qint32 key, const QString& value, qint32 page) {
+    QList<int> found;
+    for (int n = 0; chstype == kDraughts && n < peerrecords::kRecordCount; ++n)
+        if (matches(n, key, value)) found << n;
+    net::SequenceBuilder rows;
+    for (int i = page * peerrecords::kPageRows; i < found.size() && i < (page + 1) * peerrecords::kPageRows; ++i)
+        rows.sequence(entry(found[i]));
+    return rows;
+}
+
 void answerList(RelayLink& from, BodyReader& r) {
     const qint32 chstype = r.integer(0);
     const qint32 key = r.integer(1);
@@ -56,29 +76,48 @@ void answerList(RelayLink& from, BodyReader& r) {
     const qint32 room = r.integer(3);
     const qint32 page = r.integer(4);
     if (!r.ok() || page < 0 || page > kMaxPage) return;
-    QList<int> found;
-    for (int n = 0; n < peerrecords::kRecordCount; ++n)
-        if (matches(n, key, value)) found << n;
-    net::SequenceBuilder rows;
-    for (int i = page * peerrecords::kPageRows; i < found.size() && i < (page + 1) * peerrecords::kPageRows; ++i)
-        rows.sequence(entry(found[i]));
     net::SequenceBuilder body;
-    body.integer(chstype).integer(key).string(value).integer(room).sequence(rows);
+    body.integer(chstype).integer(key).string(value).integer(room).sequence(pdPageOf(kDraughts, key, value, page));
     from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpListAnswer, body.build()));
+}
+
+// 411 [user, game, page]: a page of the user's own games, as white or black.
+void answerUserList(RelayLink& from, BodyReader& r) {
+    const QString user = r.string(0);
+    const qint32 chstype = r.integer(1);
+    const qint32 page = r.integer(2);
+    if (!r.ok() || page < 0 || page > kMaxPage) return;
+    net::SequenceBuilder body;
+    body.string(user).integer(chstype).sequence(pdPageOf(chstype, kKeyOwn, user, page));
+    from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpUserListAnswer, body.build()));
+}
+
+// The PDN text of a stored record, none for an unknown id.
+std::optional<QString> pdRecordTextOf(const QString& id) {
+    for (int n = 0; n < peerrecords::kRecordCount; ++n)
+        if (peerrecords::recordId(n) == id) return peerrecords::recordText(n);
+    return std::nullopt;
+}
+
+// 413 [game, record id]: the record's text.
+void answerUserRecord(RelayLink& from, BodyReader& r) {
+    const qint32 chstype = r.integer(0);
+    const QString id = r.string(1);
+    const std::optional<QString> text = r.ok() && chstype == kDraughts ? pdRecordTextOf(id) : std::nullopt;
+    if (!text) return;
+    from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpUserRecordAnswer,
+                                          net::SequenceBuilder().integer(chstype).string(*text).build()));
 }
 
 void answerRecord(RelayLink& from, BodyReader& r) {
     const qint32 chstype = r.integer(0);
     const qint32 room = r.integer(1);
     const QString id = r.string(2);
-    if (!r.ok()) return;
-    for (int n = 0; n < peerrecords::kRecordCount; ++n) {
-        if (peerrecords::recordId(n) != id) continue;
-        net::SequenceBuilder body;
-        body.integer(chstype).integer(room).string(peerrecords::recordText(n));
-        from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpRecordAnswer, body.build()));
-        return;
-    }
+    const std::optional<QString> text = r.ok() ? pdRecordTextOf(id) : std::nullopt;
+    if (!text) return;
+    net::SequenceBuilder body;
+    body.integer(chstype).integer(room).string(*text);
+    from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpRecordAnswer, body.build()));
 }
 
 }  // namespace
@@ -99,9 +138,13 @@ QString recordText(int n) {
 
 bool servePDRecords(RelayLink& from, const TKXGONETSERMessage& message) {
     const qint32 op = message.get_Head_Operation();
-    if (message.get_Msg_Type() != 0 || (op != kOpListRequest && op != kOpRecordRequest)) return false;
+    if (message.get_Msg_Type() != 0) return false;
     BodyReader r(message);
-    if (op == kOpListRequest) answerList(from, r);
-    else answerRecord(from, r);
-    return true;
+    switch (op) {
+    case kOpUserListRequest: answerUserList(from, r); return true;
+    case kOpUserRecordRequest: answerUserRecord(from, r); return true;
+    case kOpListRequest: answerList(from, r); return true;
+    case kOpRecordRequest: answerRecord(from, r); return true;
+    default: return false;
+    }
 }

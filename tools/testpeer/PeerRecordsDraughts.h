@@ -2,7 +2,7 @@
 
 // The draughts records the test peer keeps: 40 stored games, served page by
 // page as the server's record lists (own records, all, by nick, by record
-// id) and one by one as PDN text.
+// id) and as a user's own list, and one by one as PDN text.
 
 #include <QString>
 
@@ -21,6 +21,6 @@ QString recordText(int n);
 
 }  // namespace peerrecords
 
-// Answers a record-list or record request (operations 415 and 417); false
-// when the frame is neither.
+// Answers a user's record list or record (operations 411 and 413), or a
+// server record list or record (415 and 417); false for other frames.
 bool servePDRecords(RelayLink& from, const TKXGONETSERMessage& message);

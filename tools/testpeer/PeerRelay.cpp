@@ -197,6 +197,9 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
     if (servePDRecords(from, message)) return true;
     if (rewardRooms_.handle(from, message)) return true;
     if (hall_.handle(from, message)) return true;
+    if (userLinks_.handle(from, message, links)) return true;
+    if (hallReady_.handle(from, message, links)) return true;
+    if (servers_.handle(from, message, links)) return true;
     const bool profileDue = profiles_.scriptOp(from, message) == kOpLogin && op == kOpProfile;
     if (profiles_.handle(from, message)) return true;
     switch (op) {
@@ -275,6 +278,14 @@ bool PeerRelay::forward(const RelayRow& row, RelayLink& from, const TKXGONETSERM
     }
     goGames_.forwarded(row, from, message, *room, to);
     return true;
+}
+
+std::optional<qint32> PeerRelay::waitingRoom(qint32 game, const RelayLink& asking) const {
+    for (const auto& [number, room] : rooms_)
+        if (room.listed && room.game == game && room.members.size() == 1 && room.members.front() != &asking &&
+            !room.playing && !room.password)
+            return number;
+    return std::nullopt;
 }
 
 qint32 PeerRelay::newRoom(std::vector<RelayLink*> members) {
@@ -438,6 +449,8 @@ void PeerRelay::drop(const RelayLink& link, const std::vector<RelayLink*>& links
         it = members.empty() ? rooms_.erase(it) : std::next(it);
     }
     hall_.dropped(link, links);
+    hallReady_.dropped(link, links);
+    servers_.dropped(link);
     rewardRooms_.dropped(link);
     refreshHall(links);
 }
@@ -458,6 +471,7 @@ void PeerRelay::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, con
     broadcast_.loggedIn(*this, to);
     economy_.loggedIn(to);
     rewardRooms_.loggedIn(to);
+    hallReady_.loggedIn(to);
     // Then the contests under way, the own group's part in them known.
     if (frame.isDecoded()) {
         peerlogin::LoginContests contests;

@@ -12,6 +12,9 @@
 #include "CKXGOSEROBJ.h"
 #include "PeerChessBooks.h"
 #include "PeerHallLists.h"
+#include "PeerHallReady.h"
+#include "PeerServers.h"
+#include "PeerUserLinks.h"
 #include "PeerGroups.h"
 #include "PeerMail.h"
 #include "PeerManagers.h"
@@ -145,6 +148,8 @@ public:
     PeerRoomBets& roomBets() { return roomBets_; }
     PeerRewardRooms& rewardRooms() { return rewardRooms_; }
     PeerProfiles& profiles() { return profiles_; }
+    // The servers the relay plays and their user counts.
+    PeerServers& servers() { return servers_; }
     // The operation whose script answer a frame from the link gets; none
     // when the relay answers it alone.
     std::optional<qint32> scriptOp(const RelayLink& from, const TKXGONETSERMessage& message) const {
@@ -191,6 +196,9 @@ private:
     // A room of the hall lists: one a user created or two players were paired in.
     qint32 newGameRoom(std::vector<RelayLink*> members, qint32 game);
     void refreshHall(const std::vector<RelayLink*>& links);
+    // A listed room of the game, open to all, where one user other than
+    // asking waits for a game; the first by number.
+    std::optional<qint32> waitingRoom(qint32 game, const RelayLink& asking) const;
     // Every game's start (its first and second player) and end (the winner,
     // empty for none): the room's bets open and are settled.
     void gameStarted(qint32 room, const QString& first, const QString& second);
@@ -241,6 +249,9 @@ private:
     QElapsedTimer started_;
     std::function<qint64()> clock_;
     PeerHallLists hall_;
+    PeerUserLinks userLinks_{[this](const QString& id) { return hall_.userRecord(id); }};
+    PeerHallReady hallReady_{[this](qint32 game, const RelayLink& asking) { return waitingRoom(game, asking); }};
+    PeerServers servers_;
     PeerMail mail_{[this](const QString& id) { return hall_.nicknameOf(id); },
                    [this](const QString& nick) { return hall_.idOf(nick); }};
     PeerGroups groups_{[this](const QString& id) { return hall_.nicknameOf(id); },

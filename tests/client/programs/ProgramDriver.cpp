@@ -33,7 +33,7 @@ Program::~Program() {
     }
 }
 
-bool Program::start(quint16 queryPort, quint16 udpPort) {
+bool Program::start(quint16 queryPort, quint16 udpPort, const QStringList& hostArgs) {
     if (!folder_.isValid()) return false;
     const QString name = QStringLiteral("mbnq-program-") + QUuid::createUuid().toString(QUuid::Id128);
     if (!server_.listen(name)) return false;
@@ -42,10 +42,11 @@ bool Program::start(quint16 queryPort, quint16 udpPort) {
     // Each program has a runtime folder of its own, as on separate machines.
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.path());
     process_.setProcessEnvironment(env);
-    process_.start(QStringLiteral(MBNQ_TESTHOST),
-                   {QStringLiteral("--control"), name, QStringLiteral("--folder"), folder_.path(),
-                    QStringLiteral("--query"), QString::number(queryPort), QStringLiteral("--udp"),
-                    QString::number(udpPort)});
+    const QStringList args{QStringLiteral("--control"), name,
+                           QStringLiteral("--folder"),  folder_.path(),
+                           QStringLiteral("--query"),   QString::number(queryPort),
+                           QStringLiteral("--udp"),     QString::number(udpPort)};
+    process_.start(QStringLiteral(MBNQ_TESTHOST), args + hostArgs);
     if (!QTest::qWaitFor([&] { return server_.hasPendingConnections() || process_.state() == QProcess::NotRunning; },
                          kStartMs))
         return false;

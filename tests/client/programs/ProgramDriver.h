@@ -33,8 +33,9 @@ public:
     // What went wrong last, for a failure message.
     const QString& lastError() const { return lastError_; }
 
-    // Starts the process and waits for its control line.
-    bool start(quint16 queryPort, quint16 udpPort);
+    // Starts the process and waits for its control line; hostArgs go to
+    // the program host as they are.
+    bool start(quint16 queryPort, quint16 udpPort, const QStringList& hostArgs = {});
     // Logs in and waits until the hall is open and lists every user of others.
     bool logIn(const QStringList& others = {});
     // Waits until a login under way has opened the hall and it lists every user of others.

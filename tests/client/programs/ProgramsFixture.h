@@ -94,8 +94,8 @@ protected:
     }
 
     // A program of game logged in as user; null when it did not reach the hall.
-    Program* open(const QString& user, int game) {
-        Program* p = started(user, game);
+    Program* open(const QString& user, int game, const QStringList& hostArgs = {}) {
+        Program* p = started(user, game, hostArgs);
         if (!p) return nullptr;
         if (!p->logIn()) {
             ADD_FAILURE() << user.toStdString() << " did not log in: " << p->lastError().toStdString();
@@ -105,9 +105,9 @@ protected:
     }
 
     // A program of game for user that has not logged in yet; null when it did not start.
-    Program* started(const QString& user, int game) {
+    Program* started(const QString& user, int game, const QStringList& hostArgs = {}) {
         Program& p = programs_.emplace_back(user, game);
-        if (!p.start(peer.queryPort(), peer.udpPort())) {
+        if (!p.start(peer.queryPort(), peer.udpPort(), hostArgs)) {
             ADD_FAILURE() << user.toStdString() << " did not start";
             return nullptr;
         }

@@ -79,6 +79,20 @@ TEST(PeerRecordListsTest, DraughtsListsCarryTheirEntriesAsOneSequence) {
          "1 416 [I:3 I:1002 S:PD1001 I:-1 [[S:PD1001 S:2026-12-01 S:demo S:demo S:5 S:u1002 S:u1002 S:6 I:1 S: "
          "S:WL-]]]"},
         {"0 415 [I:3 I:1002 S:none I:-1 I:0]", "1 416 [I:3 I:1002 S:none I:-1 []]"},
+        // A user's own list: his games as white or black, page by page.
+        {"0 411 [S:u1003 I:3 I:0]",
+         "1 412 [S:u1003 I:3 [[S:PD1031 S:2026-12-03 S:u1003 S:u1003 S:5 S:u1002 S:u1002 S:6 I:1 S: S:WL-] "
+         "[S:PD1032 S:2026-12-04 S:u1003 S:u1003 S:5 S:u1002 S:u1002 S:6 I:1 S: S:WL+] "
+         "[S:PD1033 S:2026-12-05 S:u1003 S:u1003 S:5 S:u1002 S:u1002 S:6 I:1 S: S:WL-] "
+         "[S:PD1034 S:2026-12-06 S:u1003 S:u1003 S:5 S:u1002 S:u1002 S:6 I:1 S: S:WL+] "
+         "[S:PD1035 S:2026-12-07 S:u1003 S:u1003 S:5 S:u1002 S:u1002 S:6 I:1 S: S:WL-] "
+         "[S:PD1036 S:2026-12-08 S:u1003 S:u1003 S:5 S:u1002 S:u1002 S:6 I:1 S: S:WL+] "
+         "[S:PD1037 S:2026-12-09 S:u1003 S:u1003 S:5 S:u1002 S:u1002 S:6 I:1 S: S:WL-] "
+         "[S:PD1038 S:2026-12-10 S:u1003 S:u1003 S:5 S:u1002 S:u1002 S:6 I:1 S: S:WL+] "
+         "[S:PD1039 S:2026-12-11 S:u1003 S:u1003 S:5 S:u1002 S:u1002 S:6 I:1 S: S:WL-] "
+         "[S:PD1040 S:2026-12-12 S:u1003 S:u1003 S:5 S:u1002 S:u1002 S:6 I:1 S: S:WL+]]]"},
+        {"0 411 [S:u1003 I:3 I:1]", "1 412 [S:u1003 I:3 []]"},
+        {"0 411 [S:u1001 I:3 I:0]", "1 412 [S:u1001 I:3 []]"},
     };
     for (const Exchange& e : exchanges) {
         SCOPED_TRACE(e.request);
@@ -88,6 +102,23 @@ TEST(PeerRecordListsTest, DraughtsListsCarryTheirEntriesAsOneSequence) {
         ASSERT_TRUE(servePDRecords(link, request));
         ASSERT_EQ(link.frames.size(), 1);
         EXPECT_EQ(link.frames.front().toHex(), frame(QString::fromUtf8(e.answer)).toHex());
+    }
+}
+
+TEST(PeerRecordListsTest, AUsersDraughtsRecordComesAsItsText) {
+    LinkFake link;
+    const TKXGONETSERMessage request(frame(QStringLiteral("0 413 [I:3 S:PD1002]")));
+    ASSERT_TRUE(servePDRecords(link, request));
+    ASSERT_EQ(link.frames.size(), 1);
+    const QString pdn = QStringLiteral(
+        "[Event \"PD1002\"]\n[White \"demo\"]\n[Black \"u1002\"]\n[Result \"*\"]\n\n"
+        "1. 32-28 19-23 2. 28x19 14x23 3. 37-32 10-14 4. 41-37 5-10 *\n");
+    EXPECT_EQ(link.frames.front().toHex(),
+              TKXGONETUtils::crt_Msg(1, 414, net::SequenceBuilder().integer(3).string(pdn).build()).toHex());
+    // Another game's record and an unknown one are not kept.
+    for (const char* other : {"0 413 [I:1 S:PD1002]", "0 413 [I:3 S:PD0999]"}) {
+        ASSERT_TRUE(servePDRecords(link, TKXGONETSERMessage(frame(QString::fromUtf8(other)))));
+        EXPECT_EQ(link.frames.size(), 1) << other;
     }
 }
 

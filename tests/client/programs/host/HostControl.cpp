@@ -653,6 +653,8 @@ QJsonObject HostControl::userMenu(const QJsonObject& command) {
     TFrameHall* hall = form_.hallFrame();
     if (!hall || !hall->PopMenu_User) return failed(QStringLiteral("no hall"));
     hall->USID_SHOW = command.value("user").toString();
+    // "inPage": as a right click on the user's row of the user page shown.
+    hall->Is_InPage = command.value("inPage").toBool();
     hall->set_UsMenuState();
     auto* entry = hall->PopMenu_User->findChild<QAction*>(command.value("entry").toString());
     if (!entry || !entry->isEnabled() || !entry->isVisible()) return failed(QStringLiteral("entry not offered"));

@@ -1,4 +1,4 @@
-// mbnq_testhost --control NAME --folder DIR --query PORT --udp PORT
+// mbnq_testhost --control NAME --folder DIR --query PORT --udp PORT [--servers N]
 //
 // The real main window as one program of a test: its own process, program
 // folder and connection to the test peer, on a clock the test moves. The
@@ -18,6 +18,7 @@
 #include <QCommandLineParser>
 #include <QLocalSocket>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -41,18 +42,21 @@ public:
     }
 };
 
-// One local server for each game: a program lists only the servers whose
-// id lies in its game's thousand (1001 Go, 2001 Chinese chess, ...).
-QByteArray everyGameServerList(quint16 queryPort, quint16 udpPort) {
+// Local servers for each game, perGame of them: a program lists only the
+// servers whose id lies in its game's thousand (1001, 1002 ... Go, 2001
+// Chinese chess, ...).
+QByteArray everyGameServerList(quint16 queryPort, quint16 udpPort, int perGame) {
     constexpr int kGames = 5;
-    QByteArray text = "SERVERCOUNT=" + QByteArray::number(kGames) + "\n";
+    QByteArray text = "SERVERCOUNT=" + QByteArray::number(kGames * perGame) + "\n";
     for (int game = 0; game < kGames; ++game) {
-        const QByteArray n = QByteArray::number(game + 1);
-        text += "SERVERID" + n + "=" + QByteArray::number((game + 1) * 1000 + 1) + "\nSEVNAME" + n + "=Local\nSEVRTCT" + n +
-                "=1\n";
-        text += "SEVRTNAME" + n + "_1=here\nSEVADDRESS" + n + "_1=127-0-0-1\n";
-        text += "SEVPORT" + n + "_1=" + QByteArray::number(queryPort) + "\n";
-        text += "SEVUDPPORT" + n + "_1=" + QByteArray::number(udpPort) + "\n";
+        for (int server = 0; server < perGame; ++server) {
+            const QByteArray n = QByteArray::number(game * perGame + server + 1);
+            text += "SERVERID" + n + "=" + QByteArray::number((game + 1) * 1000 + server + 1) + "\nSEVNAME" + n +
+                    "=Local\nSEVRTCT" + n + "=1\n";
+            text += "SEVRTNAME" + n + "_1=here\nSEVADDRESS" + n + "_1=127-0-0-1\n";
+            text += "SEVPORT" + n + "_1=" + QByteArray::number(queryPort) + "\n";
+            text += "SEVUDPPORT" + n + "_1=" + QByteArray::number(udpPort) + "\n";
+        }
     }
     return text;
 }
@@ -66,7 +70,8 @@ int main(int argc, char** argv) {
     args.addOptions({{"control", "control socket", "name"},
                      {"folder", "program folder", "dir"},
                      {"query", "query port", "port"},
-                     {"udp", "UDP port", "port"}});
+                     {"udp", "UDP port", "port"},
+                     {"servers", "servers per game (1 to 9)", "count", "1"}});
     args.process(app);
     const QString folder = args.value("folder");
     apptest::linkProgramFiles(folder);
@@ -87,7 +92,10 @@ int main(int argc, char** argv) {
     env.sound = &sound;
     programs::HostVoice voice;
     voice.install(env);
-    env.serverList = everyGameServerList(quint16(args.value("query").toUInt()), quint16(args.value("udp").toUInt()));
+    constexpr int kMaxServers = 9;
+    const int servers = std::clamp(args.value("servers").toInt(), 1, kMaxServers);
+    env.serverList =
+        everyGameServerList(quint16(args.value("query").toUInt()), quint16(args.value("udp").toUInt()), servers);
     env.quitApplication = [] { QCoreApplication::exit(0); };
     env.loginFrameFactory = createLoginFrame;
     int status = 0;

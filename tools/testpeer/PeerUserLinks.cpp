@@ -1,0 +1,76 @@
+#include "PeerUserLinks.h"
+#include "PeerRelay.h"
+
+#include "BodyReader.h"
+#include "TKXGONETUtils.h"
+
+namespace {
+
+namespace userlinks {
+
+constexpr qint32 kAnswerType = 1;
+constexpr qint32 kOpAddFriend = 140;
+constexpr qint32 kOpFriendAdded = 141;
+constexpr qint32 kOpDelFriend = 142;
+constexpr qint32 kOpFriendRemoved = 143;
+constexpr qint32 kOpAddBlocked = 146;
+constexpr qint32 kOpBlockedAdded = 147;
+constexpr qint32 kOpDelBlocked = 148;
+constexpr qint32 kOpBlockedRemoved = 149;
+constexpr qint32 kOpUserCommand = 110;
+constexpr qint32 kOpUserCommandIn = 111;
+// A refusal: operation -1 with the code; the user is not there.
+constexpr qint32 kOpLinkRefused = -1;
+constexpr qint32 kNoSuchUser = 2001;
+
+RelayLink* linkOfUser(const std::vector<RelayLink*>& links, const QString& userId) {
+    for (RelayLink* link : links)
+        if (link->userId() == userId) return link;
+    return nullptr;
+}
+
+}  // namespace userlinks
+
+}  // namespace
+
+bool PeerUserLinks::handle(RelayLink& from, const TKXGONETSERMessage& message,
+                           const std::vector<RelayLink*>& links) const {
+    using namespace userlinks;
+    if (message.get_Msg_Type() != 0) return false;
+    const qint32 op = message.get_Head_Operation();
+    switch (op) {
+    case kOpAddFriend:
+    case kOpAddBlocked: {
+        const auto id = serString(message.MSG_Body.get());
+        if (!id || from.userId().isEmpty()) return true;
+        const std::optional<QByteArray> record = *id == from.userId() ? std::nullopt : recordOf_(*id);
+        if (!record) {
+            from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpLinkRefused, net::SequenceBuilder().integer(kNoSuchUser).build()));
+            return true;
+        }
+        from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, op == kOpAddFriend ? kOpFriendAdded : kOpBlockedAdded,
+                                              TKXGONETSERCodeUtils::decodeSEROBJ(*record)));
+        return true;
+    }
+    case kOpDelFriend:
+    case kOpDelBlocked: {
+        const auto id = serString(message.MSG_Body.get());
+        if (!id || from.userId().isEmpty()) return true;
+        from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, op == kOpDelFriend ? kOpFriendRemoved : kOpBlockedRemoved,
+                                              std::make_unique<TKXGONETSERStringObject>(*id)));
+        return true;
+    }
+    case kOpUserCommand: {
+        BodyReader r(message);
+        const QString target = r.string(0);
+        const QString text = r.string(1);
+        RelayLink* to = r.ok() && !from.userId().isEmpty() ? linkOfUser(links, target) : nullptr;
+        // A user who is not online misses it, as from the game server.
+        if (to)
+            to->sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpUserCommandIn,
+                                                 net::SequenceBuilder().string(from.userId()).string(text).build()));
+        return true;
+    }
+    default: return false;
+    }
+}
