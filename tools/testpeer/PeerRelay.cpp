@@ -189,6 +189,7 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
     if (hall_.handle(from, message)) return true;
     const bool profileDue = profiles_.scriptOp(from, message) == kOpLogin && op == kOpProfile;
     if (profiles_.handle(from, message)) return true;
+    if (claimAbsent(from, message)) return true;
     switch (op) {
         case kOpLogin:
             if (const auto id = serString(BodyReader(message).value(0))) from.setUserId(*id);
@@ -402,6 +403,7 @@ void PeerRelay::pair(RelayLink& from, const TKXGONETSERMessage& message, const s
 }
 
 void PeerRelay::drop(const RelayLink& link, const std::vector<RelayLink*>& links) {
+    awayDropped(link);
     gomoku_.dropped(*this, link);
     broadcast_.dropped(link);
     draughts_.dropped(*this, link);
@@ -448,4 +450,5 @@ void PeerRelay::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, con
     }
     for (PeerRelayBoardContest* c : boardContests()) c->loggedIn(to, links);
     schoolLoggedIn(to);
+    awayLoggedIn(to);
 }
