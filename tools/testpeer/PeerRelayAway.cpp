@@ -41,7 +41,9 @@ void sendAway(RelayLink* to, qint32 type, qint32 op, SerObjectPtr body) {
 void PeerRelay::awayDropped(const RelayLink& link) {
     const QString id = link.userId();
     if (id.isEmpty()) return;
-    for (auto& [number, room] : rooms_) {
+    for (auto& entry : rooms_) {
+        const qint32 number = entry.first;
+        Room& room = entry.second;
         auto& members = room.members;
         const auto seat = std::find(members.begin(), members.end(), &link);
         if (seat == members.end()) continue;
@@ -69,7 +71,8 @@ void PeerRelay::awayDropped(const RelayLink& link) {
             goGames_.pause(number);
         else
             chessBooks_.pause(number);
-        others(kOpAwayNotice, [&] { return net::SequenceBuilder().integer(number).string(id).string(nicknameOf(id)).build(); });
+        others(kOpAwayNotice,
+               [&] { return net::SequenceBuilder().integer(number).string(id).string(nicknameOf(id)).build(); });
     }
 }
 
@@ -100,7 +103,8 @@ void PeerRelay::awayLoggedIn(RelayLink& link) {
             chessBooks_.resume(number);
             const qint32 base = chessBooks_.baseOf(number);
             sendAway(&link, 1, base + kOpChessBackSelf, chessBooks_.comeBack(number, id));
-            for (RelayLink* other : others) sendAway(other, 1, base + kOpChessBackOther, chessBooks_.cameBack(number, id));
+            for (RelayLink* other : others)
+                sendAway(other, 1, base + kOpChessBackOther, chessBooks_.cameBack(number, id));
         }
     }
 }
@@ -132,6 +136,7 @@ bool PeerRelay::claimAbsent(RelayLink& from, const TKXGONETSERMessage& message) 
     }
     if (loser.isEmpty()) return true;
     for (RelayLink* link : room->second.members)
-        sendAway(link, 0, kOpAwayLost, net::SequenceBuilder().integer(*number).string(loser).string(nicknameOf(loser)).build());
+        sendAway(link, 0, kOpAwayLost,
+                 net::SequenceBuilder().integer(*number).string(loser).string(nicknameOf(loser)).build());
     return true;
 }

@@ -368,7 +368,8 @@ SerObjectPtr PeerGoGames::comeBack(qint32 room, const QString& userId, bool isOw
     constexpr size_t kTerms = 2;
     constexpr size_t kColour = 7;
     auto& elements = static_cast<TKXGONETSERSequenceObject&>(*rule).the_value;
-    if (elements.size() <= kTerms || !elements[kTerms] || elements[kTerms]->get_Type() != SER_TAG_SEQUENCE) return nullptr;
+    if (elements.size() <= kTerms || !elements[kTerms] || elements[kTerms]->get_Type() != SER_TAG_SEQUENCE)
+        return nullptr;
     auto& terms = static_cast<TKXGONETSERSequenceObject&>(*elements[kTerms]).the_value;
     if (terms.size() <= kColour) return nullptr;
     terms[kColour] = std::make_unique<TKXGONETSERIntegerObject>(colourOf(game, userId));

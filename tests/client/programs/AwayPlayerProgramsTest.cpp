@@ -101,7 +101,8 @@ TEST_P(AwayPlayerProgramsTest, APlayerBackWithinTheWaitFindsTheGameAndPlayGoesOn
     EXPECT_EQ(back->room(p.room).value("board"), p.first->room(p.room).value("board"));
     EXPECT_TRUE(countdownShown(*p.first, p.room, false));
     if (c.toFront)
-        EXPECT_TRUE(p.first->waitFor({{"cmd", "hall"}}, [](const QJsonObject& h) { return !h.value("minimized").toBool(); }))
+        EXPECT_TRUE(p.first->waitFor({{"cmd", "hall"}},
+                                     [](const QJsonObject& h) { return !h.value("minimized").toBool(); }))
             << "the program stayed minimised";
 
     ASSERT_TRUE(move(*p.first, p.room, c.moves[2], {p.first, back}));
