@@ -355,7 +355,7 @@ void PeerChessBooks::voided(qint32 room) {
     it->second.result = QStringLiteral("NOUSE");
 }
 
-qint32 PeerChessBooks::baseOf(qint32 room) const {
+qint32 PeerChessBooks::gameBaseOf(qint32 room) const {
     const auto it = games_.find(room);
     return it == games_.end() ? 0 : it->second.base;
 }

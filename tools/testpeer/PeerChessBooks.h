@@ -53,7 +53,7 @@ public:
     // Both players went away: the game ends without a result.
     void voided(qint32 room);
     // The operations of the room's game are counted from this (20000, 30000); 0 for none.
-    qint32 baseOf(qint32 room) const;
+    qint32 gameBaseOf(qint32 room) const;
     // The game as its returning player gets it (20215, 30215): the first
     // mover's and the second's time, owner, rival, the owner moves second,
     // his take-backs left and draw offers made, conditions, moves, users.

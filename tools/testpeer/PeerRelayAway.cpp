@@ -101,7 +101,7 @@ void PeerRelay::awayLoggedIn(RelayLink& link) {
             for (RelayLink* other : others) sendAway(other, 0, kOpAwayBackOther, goGames_.cameBack(number, owner, id));
         } else if (chessBooks_.plays(number, id)) {
             chessBooks_.resume(number);
-            const qint32 base = chessBooks_.baseOf(number);
+            const qint32 base = chessBooks_.gameBaseOf(number);
             sendAway(&link, 1, base + kOpChessBackSelf, chessBooks_.comeBack(number, id));
             for (RelayLink* other : others)
                 sendAway(other, 1, base + kOpChessBackOther, chessBooks_.cameBack(number, id));
