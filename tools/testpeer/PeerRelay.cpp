@@ -196,8 +196,6 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
             [[fallthrough]];
         case kOpProfile:
             if (op == kOpProfile && !(profileDue && profiles_.profileOf(from.userId()))) return false;
-            gomoku_.loggedIn(*this, from);
-            draughts_.loggedIn(*this, from);
             contest_.loggedIn(from);
             return false;  // the script answers the login, also after a profile
         case kOpApply: apply(from, message, links); return true;
@@ -450,5 +448,8 @@ void PeerRelay::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, con
     }
     for (PeerRelayBoardContest* c : boardContests()) c->loggedIn(to, links);
     schoolLoggedIn(to);
+    // Back into a game that waited for him, his opponent known to his hall.
     awayLoggedIn(to);
+    gomoku_.loggedIn(*this, to);
+    draughts_.loggedIn(*this, to);
 }

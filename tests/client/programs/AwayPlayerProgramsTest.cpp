@@ -81,7 +81,9 @@ TEST_P(AwayPlayerProgramsTest, TheWaitRunsOutTheRemainingPlayerClaimsAndWins) {
     ASSERT_TRUE(advanceAll({p.first}, 2000));
     ASSERT_TRUE(allOver(p.room, {p.first}));
     EXPECT_EQ(claims(), 1);
-    if (*GetParam().lost) EXPECT_EQ(p.first->room(p.room).value("result").toString(), GetParam().lost);
+    if (*GetParam().lost) {
+        EXPECT_EQ(p.first->room(p.room).value("result").toString(), GetParam().lost);
+    }
     EXPECT_TRUE(countdownShown(*p.first, p.room, false));
     EXPECT_EQ(p.first->room(p.room).value("moves").toInt(), 2);
 }
@@ -91,7 +93,9 @@ TEST_P(AwayPlayerProgramsTest, APlayerBackWithinTheWaitFindsTheGameAndPlayGoesOn
     const Pairing p = playThenDrop();
     ASSERT_TRUE(p.first);
     ASSERT_TRUE(advanceAll({p.first}, 60000));
-    if (c.toFront) ASSERT_TRUE(p.first->call("minimize").value("minimized").toBool());
+    if (c.toFront) {
+        ASSERT_TRUE(p.first->call("minimize").value("minimized").toBool());
+    }
 
     Program* back = open("u1002", c.game);
     ASSERT_TRUE(back);
@@ -100,10 +104,11 @@ TEST_P(AwayPlayerProgramsTest, APlayerBackWithinTheWaitFindsTheGameAndPlayGoesOn
     })) << compact(back->room(p.room)).toStdString();
     EXPECT_EQ(back->room(p.room).value("board"), p.first->room(p.room).value("board"));
     EXPECT_TRUE(countdownShown(*p.first, p.room, false));
-    if (c.toFront)
+    if (c.toFront) {
         EXPECT_TRUE(p.first->waitFor({{"cmd", "hall"}},
                                      [](const QJsonObject& h) { return !h.value("minimized").toBool(); }))
             << "the program stayed minimised";
+    }
 
     ASSERT_TRUE(move(*p.first, p.room, c.moves[2], {p.first, back}));
     EXPECT_EQ(back->room(p.room).value("board"), p.first->room(p.room).value("board"));
