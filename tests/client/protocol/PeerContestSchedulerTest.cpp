@@ -83,7 +83,9 @@ TEST_F(PeerContestSchedulerTest, RegistrationsAndCancellationsTheContestCannotTa
         clear();
         send(user, c.request);
         ASSERT_FALSE(user.frames.isEmpty()) << c.request << " got no answer";
-        if (c.answer) EXPECT_EQ(user.frames, QList<QByteArray>{frame(c.answer)}) << c.request;
+        if (c.answer) {
+            EXPECT_EQ(user.frames, QList<QByteArray>{frame(c.answer)}) << c.request;
+        }
     }
     EXPECT_EQ(scheduler.copperOf("demo"), PeerContestScheduler::kStartCopper);
 }
