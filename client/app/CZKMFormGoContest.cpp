@@ -154,6 +154,15 @@ void TZKMFormGoContest::dRec_ZKGm_GmRmNotSt(const TKXZKCtGmRoomNotStarted& info)
 }
 
 void TZKMFormGoContest::dRec_UsRjtGm(qint32 roomid, const QString& cntid) {
+    // The refused game's room comes forward, the window out of the task bar.
+    int tbindex = -1;
+    const TKXGoFrameInterface* open = form_.get_RoomFrame(roomid, tbindex);
+    if (!open || open->get_RoomType() != TKXGoFrameInterface::kRmContestGame) return;
+    if (tbindex >= 0 && form_.PageControl_Main->currentIndex() != tbindex) {
+        form_.PageControl_Main->setCurrentIndex(tbindex);
+        form_.doUpdate_PageChged();
+    }
+    if (form_.isMinimized()) form_.showNormal();
     if (onOtherRoom(roomid, [](TKXContestGameFrame& room) { room.dts_RecUsRjtGm(); })) return;
     onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.dts_RecUsRjtGm(cntid); });
 }

@@ -16,6 +16,7 @@
 
 #include <QDateTime>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -1101,6 +1102,13 @@ void TFramePlayGoRoom::dotm_ReContinueGameOther(qint32 bkltm, qint32 bklsct, qin
     if (SFRM_TYPE == kRmGamePlay) {
         timers_->is_HeatBeat = true;
         timers_->doGm_HeartBeat(true);
+    }
+    // Out of sight, the program comes to the front for the returned player.
+    if (QWidget* top = window();
+        top && (top->isMinimized() || QGuiApplication::applicationState() != Qt::ApplicationActive)) {
+        if (top->isMinimized()) top->showNormal();
+        top->raise();
+        top->activateWindow();
     }
     const QString note = user->user_nickname + u' ' + text("MSG_DISCTCOMBACK");
     if (SFRM_TYPE == kRmGamePlay)

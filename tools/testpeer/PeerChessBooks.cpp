@@ -4,6 +4,8 @@
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint32 kCchessBase = 20000;
@@ -85,7 +87,10 @@ void PeerChessBooks::observe(const RelayLink& from, const TKXGONETSERMessage& me
             it->second.running = false;
             it->second.clock.stop(now());
         } else if (op == kRegApp || op == kDrawApp) {
-            it->second.clock.hold(now());
+            Game& game = it->second;
+            game.clock.hold(now());
+            const int side = from.userId() == game.owner ? 0 : 1;
+            ++(op == kRegApp ? game.takeBacks : game.drawOffers)[side];
         }
         return;
     }
@@ -217,6 +222,7 @@ void PeerChessBooks::start(Game& game, qint32 room, const QString& first) {
     game.moves.clear();
     game.result.clear();
     game.review = Review{};
+    game.takeBacks[0] = game.takeBacks[1] = game.drawOffers[0] = game.drawOffers[1] = 0;
     const SerObjectPtr block = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
     BodyReader c(block.get());
     const qint32 baseTime = c.sequence(kBlockTimes).integer(0);
@@ -243,12 +249,7 @@ bool PeerChessBooks::sendEntry(RelayLink& to, qint32 room) const {
     }
     SerObjectPtr conditions = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
     if (!conditions) return false;
-    net::SequenceBuilder moves;
-    for (const std::vector<qint32>& squares : game.moves) {
-        net::SequenceBuilder move;
-        for (const qint32 v : squares) move.integer(v);
-        moves.sequence(move);
-    }
+    net::SequenceBuilder moves = moveList(game);
     net::SequenceBuilder users;
     for (const RelayLink* link : membersOf_(room)) users.string(link->userId());
     const QString second = game.first == game.owner ? game.rival : game.owner;
@@ -330,4 +331,101 @@ bool PeerChessBooks::sendReview(RelayLink& to, qint32 room, const Game& game) co
     body.sequence(chessBooksMoveList(game.review.studyMoves)).sequence(marks);
     to.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, game.base + kReviewStudyEntry, body.build()));
     return true;
+}
+
+net::SequenceBuilder PeerChessBooks::moveList(const Game& game) const {
+    net::SequenceBuilder moves;
+    for (const std::vector<qint32>& squares : game.moves) {
+        net::SequenceBuilder move;
+        for (const qint32 v : squares) move.integer(v);
+        moves.sequence(move);
+    }
+    return moves;
+}
+
+bool PeerChessBooks::plays(qint32 room, const QString& userId) const {
+    const auto it = games_.find(room);
+    return it != games_.end() && it->second.running && !userId.isEmpty() &&
+           (userId == it->second.owner || userId == it->second.rival);
+}
+
+void PeerChessBooks::pause(qint32 room) {
+    if (const auto it = games_.find(room); it != games_.end()) it->second.clock.hold(now());
+}
+
+void PeerChessBooks::resume(qint32 room) {
+    if (const auto it = games_.find(room); it != games_.end()) it->second.clock.release(now());
+}
+
+// The result as the game writes a loss on time: R (red) or W (white) first,
+// "-" when the first mover lost.
+QString PeerChessBooks::lostByAbsence(qint32 room, const QString& loser) {
+    const auto it = games_.find(room);
+    if (it == games_.end() || !it->second.running) return {};
+    Game& game = it->second;
+    game.running = false;
+    game.clock.stop(now());
+    const bool firstLost = loser == game.first;
+    game.result = QLatin1String(game.base == kIchessBase ? "WT" : "RT") + QLatin1Char(firstLost ? '-' : '+');
+    return loser == game.owner ? game.rival : game.owner;
+}
+
+void PeerChessBooks::voided(qint32 room) {
+    const auto it = games_.find(room);
+    if (it == games_.end()) return;
+    it->second.running = false;
+    it->second.clock.stop(now());
+    it->second.result = QStringLiteral("NOUSE");
+}
+
+qint32 PeerChessBooks::gameBaseOf(qint32 room) const {
+    const auto it = games_.find(room);
+    return it == games_.end() ? 0 : it->second.base;
+}
+
+SerObjectPtr PeerChessBooks::comeBack(qint32 room, const QString& userId) const {
+    const auto it = games_.find(room);
+    if (it == games_.end()) return nullptr;
+    const Game& game = it->second;
+    SerObjectPtr conditions = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
+    if (!conditions) return nullptr;
+    const int side = userId == game.owner ? 0 : 1;
+    const int firstSide = game.first == game.owner ? 0 : 1;
+    // The take-backs the conditions allow, less those asked.
+    constexpr int kBlockTerms = 2;
+    BodyReader c(conditions.get());
+    const qint32 allowed = c.sequence(kBlockTerms).integer(1);
+    const qint32 left = c.ok() ? std::max(allowed - game.takeBacks[side], 0) : 0;
+    net::SequenceBuilder users;
+    for (const RelayLink* link : membersOf_(room)) users.string(link->userId());
+    return net::SequenceBuilder()
+        .integer(room)
+        .integer(game.clock.left(firstSide, now()).base)
+        .integer(game.clock.left(1 - firstSide, now()).base)
+        .string(game.owner)
+        .string(game.rival)
+        .boolean(firstSide != 0)
+        .integer(left)
+        .integer(game.drawOffers[side])
+        .value(std::move(conditions))
+        .sequence(moveList(game))
+        .sequence(users)
+        .build();
+}
+
+// [room, the returning player, he owns the room, the owner moves first, the
+// first mover's and the second's time].
+SerObjectPtr PeerChessBooks::cameBack(qint32 room, const QString& userId) const {
+    const auto it = games_.find(room);
+    if (it == games_.end()) return nullptr;
+    const Game& game = it->second;
+    const int firstSide = game.first == game.owner ? 0 : 1;
+    return net::SequenceBuilder()
+        .integer(room)
+        .string(userId)
+        .boolean(userId == game.owner)
+        .boolean(firstSide == 0)
+        .integer(game.clock.left(firstSide, now()).base)
+        .integer(game.clock.left(1 - firstSide, now()).base)
+        .build();
 }

@@ -13,6 +13,7 @@
 
 #include "CKXGOSEROBJ.h"
 #include "PeerGameClock.h"
+#include "TKXGONETUtils.h"
 
 #include <QByteArray>
 #include <QString>
@@ -48,6 +49,23 @@ public:
     // The result the relay announced for a room's game.
     void noteResult(qint32 room, const QString& code);
 
+    // A player's connection went away, or he came back: the clocks stand meanwhile.
+    bool plays(qint32 room, const QString& userId) const;
+    void pause(qint32 room);
+    void resume(qint32 room);
+    // The absent player lost on time: the winner's id; empty for no game.
+    QString lostByAbsence(qint32 room, const QString& loser);
+    // Both players went away: the game ends without a result.
+    void voided(qint32 room);
+    // The operations of the room's game are counted from this (20000, 30000); 0 for none.
+    qint32 gameBaseOf(qint32 room) const;
+    // The game as its returning player gets it (20215, 30215): the first
+    // mover's and the second's time, owner, rival, the owner moves second,
+    // his take-backs left and draw offers made, conditions, moves, users.
+    SerObjectPtr comeBack(qint32 room, const QString& userId) const;
+    // What the others learn of his return (20216, 30216).
+    SerObjectPtr cameBack(qint32 room, const QString& userId) const;
+
 private:
     struct Review {
         bool open = false;
@@ -67,7 +85,10 @@ private:
         PeerGameClock clock;                     // owner, rival
         QString result;
         Review review;
+        qint32 takeBacks[2] = {0, 0};   // asked by owner, rival
+        qint32 drawOffers[2] = {0, 0};  // made by owner, rival
     };
+    net::SequenceBuilder moveList(const Game& game) const;
     void start(Game& game, qint32 room, const QString& first);
     // A review step of the room's game; true when op was one.
     static bool observeReview(Game& game, qint32 op, const RelayLink& from, const TKXGONETSERMessage& message);

@@ -17,6 +17,7 @@ constexpr qint32 kOpApplied = 3552;
 constexpr qint32 kOpApplyRefused = 4551;
 constexpr qint32 kOpCancel = 3553;
 constexpr qint32 kOpCancelled = 3554;
+constexpr qint32 kOpCancelRefused = 4553;
 constexpr qint32 kOpRound = 3555;
 constexpr qint32 kOpStageOver = 3556;
 constexpr qint32 kOpContestOver = 3560;
@@ -88,7 +89,14 @@ void PeerContestScheduler::apply(RelayLink& from, const TKXGONETSERMessage& mess
         refuse(kNotEnoughMoney);
         return;
     }
-    if (level < 0 || level > kLastLevel || registered_.has(game, userId)) return;
+    if (level < 0 || level > kLastLevel) {
+        refuse(kNoSuchContest);
+        return;
+    }
+    if (registered_.has(game, userId)) {
+        refuse(kRegisteredAlready);
+        return;
+    }
     copper_[userId] = copper - kFee;
     registered_.add(game, {&from, userId, level});
     net::SequenceBuilder ok;
@@ -112,7 +120,10 @@ void PeerContestScheduler::cancel(RelayLink& from, const TKXGONETSERMessage& mes
     const qint32 game = r.integer(1);
     if (!r.ok() || game < 0 || game >= kGames || userId != from.userId()) return;
     const auto entry = registered_.take(game, userId);
-    if (!entry) return;
+    if (!entry) {
+        send(&from, kOpCancelRefused, net::SequenceBuilder().integer(game).integer(kNotRegistered).build());
+        return;
+    }
     const qint32 level = entry->level;
     copper_[userId] = copperOf(userId) + kFee;
     net::SequenceBuilder ok;

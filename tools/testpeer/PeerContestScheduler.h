@@ -45,6 +45,10 @@ public:
     // Result codes of a refused registration.
     static constexpr qint32 kNotEnoughMoney = 15016;
     static constexpr qint32 kNotStarted = 15004;
+    // No contest of that level, registered already; a refused cancellation: not registered.
+    static constexpr qint32 kNoSuchContest = 15005;
+    static constexpr qint32 kRegisteredAlready = 15006;
+    static constexpr qint32 kNotRegistered = 15013;
     static constexpr qint32 kContestManager = 9;
     static constexpr qint32 kFirstRoom = 7000;
     static constexpr size_t kRounds = 3;

@@ -26,6 +26,8 @@ public:
     void stop(qint64 now);
     // A side's time left now; side 0 for anything but 0 and 1.
     Side left(int side, qint64 now) const;
+    // The side whose clock runs (0 or 1), -1 once the game is over.
+    int toMove() const { return toMove_; }
 
 private:
     // The running side's time up to now into its books.

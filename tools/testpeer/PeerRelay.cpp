@@ -202,14 +202,13 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
     if (servers_.handle(from, message, links)) return true;
     const bool profileDue = profiles_.scriptOp(from, message) == kOpLogin && op == kOpProfile;
     if (profiles_.handle(from, message)) return true;
+    if (claimAbsent(from, message)) return true;
     switch (op) {
         case kOpLogin:
             if (const auto id = serString(BodyReader(message).value(0))) from.setUserId(*id);
             [[fallthrough]];
         case kOpProfile:
             if (op == kOpProfile && !(profileDue && profiles_.profileOf(from.userId()))) return false;
-            gomoku_.loggedIn(*this, from);
-            draughts_.loggedIn(*this, from);
             return false;  // the script answers the login, also after a profile
         case kOpApply: apply(from, message, links); return true;
         case kOpApplyAnswer: answer(from, message, links); return true;
@@ -433,6 +432,7 @@ void PeerRelay::pair(RelayLink& from, const TKXGONETSERMessage& message, const s
 }
 
 void PeerRelay::drop(const RelayLink& link, const std::vector<RelayLink*>& links) {
+    awayDropped(link);
     gomoku_.dropped(*this, link);
     broadcast_.dropped(link);
     draughts_.dropped(*this, link);
@@ -485,4 +485,8 @@ void PeerRelay::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, con
     contest_.loggedIn(to);
     for (PeerRelayBoardContest* c : boardContests()) c->loggedIn(to, links);
     schoolLoggedIn(to);
+    // Back into a game that waited for him, his opponent known to his hall.
+    awayLoggedIn(to);
+    gomoku_.loggedIn(*this, to);
+    draughts_.loggedIn(*this, to);
 }

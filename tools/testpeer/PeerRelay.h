@@ -244,6 +244,19 @@ private:
     qint32 teacherWait_ = 60;
     // Owns the waits for teachers: they die with the relay.
     QObject schoolTimers_;
+    // Disconnections in the Go and chess games (PeerRelayAway.cpp): the
+    // room learns a player's connection went away (1200), his return at
+    // the next login puts him back in his seat (1201 and 1202, or the chess
+    // games' 215 and 216), both players away void the game (1205). Any
+    // game's player may claim the absent opponent's time-out (1203 → 1204).
+    struct Away {
+        QString userId;
+        size_t seat;  // his place among the room's members
+    };
+    void awayDropped(const RelayLink& link);
+    void awayLoggedIn(RelayLink& link);
+    bool claimAbsent(RelayLink& from, const TKXGONETSERMessage& message);
+    std::map<qint32, std::vector<Away>> away_;
 
     std::map<qint32, Room> rooms_;
     QElapsedTimer started_;

@@ -227,8 +227,23 @@ void PeerRelayDraughts::dropped(PeerRelay& relay, const RelayLink& link) {
         for (RelayLink* other : it->second.members)
             if (other != &link)
                 other->sendFrame(TKXGONETUtils::crt_Msg(
-                    0, kDisconnected, net::SequenceBuilder().integer(room).string(id).string(id).build()));
+                    0, kDisconnected,
+                    net::SequenceBuilder().integer(room).string(id).string(relay.nicknameOf(id)).build()));
     }
+}
+
+QString PeerRelayDraughts::absentLoses(PeerRelay& relay, qint32 room, const QString& claimant) {
+    const auto it = games_.find(room);
+    if (it == games_.end() || !it->second.running) return {};
+    Game& game = it->second;
+    const auto isMissing = [&game](const QString& player) {
+        return std::find(game.missing.begin(), game.missing.end(), player) != game.missing.end();
+    };
+    const QString loser = claimant == game.first ? game.second : claimant == game.second ? game.first : QString();
+    if (loser.isEmpty() || isMissing(claimant) || !isMissing(loser)) return {};
+    game.missing.clear();
+    over(relay, room, codeFor(room, loser, "T", false));
+    return loser;
 }
 
 void PeerRelayDraughts::loggedIn(PeerRelay& relay, RelayLink& link) {

@@ -38,6 +38,10 @@ public:
     void dropped(PeerRelay& relay, const RelayLink& link);
     // A user logged in: a player a running game waits for comes back into it.
     void loggedIn(PeerRelay& relay, RelayLink& link);
+    // A player claims the time-out of his opponent whose connection went
+    // away: the game ends with the absent player's loss on time (40045);
+    // the loser's id, empty when the claim holds for no game.
+    QString absentLoses(PeerRelay& relay, qint32 room, const QString& claimant);
     // A user entered a room: true when it holds a draughts game with agreed
     // conditions and he got its state.
     bool sendEntry(const PeerRelay& relay, RelayLink& to, qint32 room) const;

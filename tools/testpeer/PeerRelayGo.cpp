@@ -153,16 +153,7 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
     const QString user = from.userId();
     const auto notice = [&](qint32 op, SerObjectPtr b) { toWatchers(members, 2, op, b); };
     // winner: empty for a game without one; score as a newcomer is told it.
-    const auto ends = [&](const QString& winner, const QString& score) {
-        const bool was = game.running;
-        game.running = false;
-        game.clock.stop(now());
-        if (!was) return;
-        game.over = true;
-        game.overWinner = winner;
-        game.overScore = score;
-        if (ended_) ended_(room, winner, members);
-    };
+    const auto ends = [&](const QString& winner, const QString& score) { finish(room, game, winner, score, members); };
     const auto other = [&](const QString& id) { return id == game.black ? game.white : game.black; };
     switch (row.op) {
     case kOpRequest:
@@ -354,4 +345,103 @@ bool PeerGoGames::handle(RelayLink& from, const TKXGONETSERMessage& message) {
         toWatchers(members, 0, kOpReGameBlack, net::SequenceBuilder().integer(*room).string(black).build());
     }
     return true;
+}
+
+void PeerGoGames::finish(qint32 room, Game& game, const QString& winner, const QString& score,
+                         const std::vector<RelayLink*>& members) {
+    const bool was = game.running;
+    game.running = false;
+    game.clock.stop(now());
+    if (!was) return;
+    // A void game leaves nothing for a newcomer to be told.
+    game.over = !score.isEmpty();
+    game.overWinner = winner;
+    game.overScore = score;
+    if (ended_) ended_(room, winner, members);
+}
+
+bool PeerGoGames::plays(qint32 room, const QString& userId) const {
+    const auto it = games_.find(room);
+    return it != games_.end() && it->second.running && !userId.isEmpty() &&
+           (userId == it->second.black || userId == it->second.white);
+}
+
+void PeerGoGames::pause(qint32 room) {
+    if (const auto it = games_.find(room); it != games_.end()) it->second.clock.hold(now());
+}
+
+void PeerGoGames::resume(qint32 room) {
+    if (const auto it = games_.find(room); it != games_.end()) it->second.clock.release(now());
+}
+
+void PeerGoGames::lostByAbsence(qint32 room, const QString& loser) {
+    const auto it = games_.find(room);
+    if (it == games_.end()) return;
+    Game& game = it->second;
+    game.winner = loser == game.black ? game.white : game.black;
+    finish(room, game, game.winner, kScoreTimeOut, membersOf_(room));
+}
+
+void PeerGoGames::voided(qint32 room) {
+    if (const auto it = games_.find(room); it != games_.end()) finish(room, it->second, QString(), QString(), membersOf_(room));
+}
+
+SerObjectPtr PeerGoGames::clockOf(const Game& game, int side) const {
+    const PeerGameClock::Side s = game.clock.left(side, now());
+    return net::SequenceBuilder().integer(s.base).integer(s.periods).build();
+}
+
+QString PeerGoGames::toMove(const Game& game) const {
+    return game.clock.toMove() == 1 ? game.white : game.black;
+}
+
+// [room, [black's time, periods], [white's], who moves, is owner, opponent,
+// moves played, rule, moves, users].
+SerObjectPtr PeerGoGames::comeBack(qint32 room, const QString& userId, bool isOwner,
+                                   const std::vector<RelayLink*>& members) const {
+    const auto it = games_.find(room);
+    if (it == games_.end()) return nullptr;
+    const Game& game = it->second;
+    SerObjectPtr rule = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
+    if (!rule || rule->get_Type() != SER_TAG_SEQUENCE) return nullptr;
+    // The rule's last term is the returning player's colour.
+    constexpr size_t kTerms = 2;
+    constexpr size_t kColour = 7;
+    auto& elements = static_cast<TKXGONETSERSequenceObject&>(*rule).the_value;
+    if (elements.size() <= kTerms || !elements[kTerms] || elements[kTerms]->get_Type() != SER_TAG_SEQUENCE)
+        return nullptr;
+    auto& terms = static_cast<TKXGONETSERSequenceObject&>(*elements[kTerms]).the_value;
+    if (terms.size() <= kColour) return nullptr;
+    terms[kColour] = std::make_unique<TKXGONETSERIntegerObject>(colourOf(game, userId));
+    net::SequenceBuilder stones;
+    for (const Move& m : game.moves) stones.sequence(net::SequenceBuilder().integer(m.colour).integer(m.x).integer(m.y));
+    net::SequenceBuilder users;
+    for (const RelayLink* link : members) users.string(link->userId());
+    return net::SequenceBuilder()
+        .integer(room)
+        .value(clockOf(game, 0))
+        .value(clockOf(game, 1))
+        .string(toMove(game))
+        .boolean(isOwner)
+        .string(userId == game.black ? game.white : game.black)
+        .integer(qint32(game.moves.size()))
+        .value(std::move(rule))
+        .sequence(stones)
+        .sequence(users)
+        .build();
+}
+
+// [room, owner, the returning player, [black's time, periods], [white's], who moves].
+SerObjectPtr PeerGoGames::cameBack(qint32 room, const QString& owner, const QString& userId) const {
+    const auto it = games_.find(room);
+    if (it == games_.end()) return nullptr;
+    const Game& game = it->second;
+    return net::SequenceBuilder()
+        .integer(room)
+        .string(owner)
+        .string(userId)
+        .value(clockOf(game, 0))
+        .value(clockOf(game, 1))
+        .string(toMove(game))
+        .build();
 }

@@ -63,6 +63,21 @@ public:
     // The rematch frames; true when the frame was one.
     bool handle(RelayLink& from, const TKXGONETSERMessage& message);
 
+    // A player's connection went away, or he came back: the clocks stand meanwhile.
+    bool plays(qint32 room, const QString& userId) const;
+    void pause(qint32 room);
+    void resume(qint32 room);
+    // The absent player lost on time (the other wins), or both players went
+    // away (no winner).
+    void lostByAbsence(qint32 room, const QString& loser);
+    void voided(qint32 room);
+    // The game as its returning player gets it (1201): the clocks, who
+    // moves, the rule with his colour, the moves and the room's users.
+    SerObjectPtr comeBack(qint32 room, const QString& userId, bool isOwner,
+                          const std::vector<RelayLink*>& members) const;
+    // What the others learn of his return (1202).
+    SerObjectPtr cameBack(qint32 room, const QString& owner, const QString& userId) const;
+
 private:
     struct Move {
         qint32 colour;
@@ -87,6 +102,13 @@ private:
     // the conditions when tellWatchers.
     void start(Game& game, const QString& black, const std::vector<RelayLink*>& members, bool tellWatchers);
     void toWatchers(const std::vector<RelayLink*>& members, qint32 type, qint32 op, const SerObjectPtr& body) const;
+    // The game ends: the winner (empty for none) is told.
+    // Ends a running game; score as a newcomer is told it, empty when void.
+    void finish(qint32 room, Game& game, const QString& winner, const QString& score,
+                const std::vector<RelayLink*>& members);
+    // [time left, periods left] of black (0) or white (1) now.
+    SerObjectPtr clockOf(const Game& game, int side) const;
+    QString toMove(const Game& game) const;
     qint32 colourOf(const Game& game, const QString& userId) const;
     QString nickOf(const QString& userId) const;
     qint32 levelOf(const QString& userId) const;

@@ -321,8 +321,23 @@ void PeerRelayGomoku::dropped(PeerRelay& relay, const RelayLink& link)
         for (RelayLink* other : membersOf(relay, room))
             if (other != &link)
                 other->sendFrame(TKXGONETUtils::crt_Msg(
-                    0, kDisconnected, net::SequenceBuilder().integer(room).string(id).string(id).build()));
+                    0, kDisconnected,
+                    net::SequenceBuilder().integer(room).string(id).string(relay.nicknameOf(id)).build()));
     }
+}
+
+QString PeerRelayGomoku::absentLoses(PeerRelay& relay, qint32 room, const QString& claimant)
+{
+    const auto it = games_.find(room);
+    if (it == games_.end() || !it->second.running || it->second.missing.contains(claimant))
+        return {};
+    Game& g = it->second;
+    const QString loser = claimant == g.first ? g.second : claimant == g.second ? g.first : QString();
+    if (loser.isEmpty() || !g.missing.contains(loser))
+        return {};
+    g.missing.removeAll(loser);
+    end(relay, room, loser, endCode(g, loser, "WT", false));
+    return loser;
 }
 
 void PeerRelayGomoku::loggedIn(PeerRelay& relay, RelayLink& link)

@@ -32,6 +32,10 @@ public:
     // A user logged in: a player whose game waits for him comes back into it
     // (50060 to him, 50061 to the others).
     void loggedIn(PeerRelay& relay, RelayLink& link);
+    // A player claims the time-out of his opponent whose connection went
+    // away: the game ends with the absent player's loss on time (50045);
+    // the loser's id, empty when the claim holds for no game.
+    QString absentLoses(PeerRelay& relay, qint32 room, const QString& claimant);
 
 private:
     static std::vector<RelayLink*> membersOf(const PeerRelay& relay, qint32 room);

@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/LanguageTexts.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -534,6 +535,13 @@ void TFrameCCHSPlayRoom::dotm_ReCCmBackToGmOther(const QString& usid, bool usiso
     }
     timers_->dotm_stopdisconnect();
     set_Clocks(rdlftm, bklftm);
+    // Out of sight, the program comes to the front for the returned player.
+    if (QWidget* top = window();
+        top && (top->isMinimized() || QGuiApplication::applicationState() != Qt::ApplicationActive)) {
+        if (top->isMinimized()) top->showNormal();
+        top->raise();
+        top->activateWindow();
+    }
     note_Connection(user->user_nickname, "MSG_DISCTCOMBACK", playing, true);
     doUs_LstVw_ReDrawAll();
 }

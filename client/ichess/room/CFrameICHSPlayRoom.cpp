@@ -13,6 +13,7 @@
 #include "platform/LanguageTexts.h"
 
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -626,6 +627,13 @@ void TFrameICHSPlayRoom::dotm_ReCCmBackToGmOther(const QString& usid, bool usiso
         set_GmContinue();
     }
     load_Clocks(wtlftm, bklftm);
+    // Out of sight, the program comes to the front for the returned player.
+    if (QWidget* top = window();
+        top && (top->isMinimized() || QGuiApplication::applicationState() != Qt::ApplicationActive)) {
+        if (top->isMinimized()) top->showNormal();
+        top->raise();
+        top->activateWindow();
+    }
     note_Connection(user->user_nickname, "MSG_DISCTCOMBACK", SFRM_TYPE == kRmGamePlay);
     doUs_LstVw_ReDrawAll();
 }

@@ -404,9 +404,17 @@ TEST_F(MainWindowGoContestTest, ARefusedAddedGameStopsTheCountdownOverTheBoard) 
     EXPECT_EQ(room->STmShow_GmReady->text(), QStringLiteral("28"));
     screenshot(*room, "go_contest_ready.png");
 
+    // The hall in sight and the window minimised: the refusal brings the room forward.
+    int tab = -1;
+    ASSERT_EQ(form.get_RoomFrame(kRoom, tab), room);
+    form.PageControl_Main->setCurrentIndex(0);
+    form.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMinimized(); }, 5000));
     ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(
         1, 5007, net::SequenceBuilder().integer(kRoom).string("C1").boolean(false).build())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !room->Pnl_GmReady->isVisibleTo(room); }, 5000));
+    EXPECT_EQ(form.PageControl_Main->currentIndex(), tab);
+    EXPECT_FALSE(form.isMinimized());
     EXPECT_EQ(room->status(), TFmGOZKCntGmRm::kNotStarted);
     EXPECT_TRUE(room->Btn_RExtRoom->isEnabled());
     const qint32 left = room->countdown();

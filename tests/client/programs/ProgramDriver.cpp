@@ -81,6 +81,13 @@ bool Program::quit() {
     return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
 }
 
+bool Program::drop() {
+    if (process_.state() == QProcess::NotRunning) return false;
+    call("drop");
+    if (!QTest::qWaitFor([&] { return process_.state() == QProcess::NotRunning; }, kQuitMs)) return false;
+    return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+}
+
 QJsonObject Program::call(QJsonObject command, int timeoutMs) {
     if (!socket_ || socket_->state() != QLocalSocket::ConnectedState) return {{"ok", false}, {"error", "not running"}};
     const int seq = ++seq_;

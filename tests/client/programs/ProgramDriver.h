@@ -42,6 +42,9 @@ public:
     bool reachHall(const QStringList& others = {});
     // Logs out, ends the process and answers whether it ended cleanly.
     bool quit();
+    // The connection breaks off without a log-out and the process ends;
+    // whether it ended cleanly.
+    bool drop();
 
     // One command; an answer with "ok": false when it failed or timed out.
     QJsonObject call(QJsonObject command, int timeoutMs = 10000);

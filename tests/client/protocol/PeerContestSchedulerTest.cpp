@@ -64,6 +64,32 @@ TEST_F(PeerContestSchedulerTest, OnlyAContestManagerSwitchesTheScoreContests) {
         EXPECT_EQ(l->frames, QList<QByteArray>{frame("1 3600 B:1")}) << l->userId().toStdString();
 }
 
+// Every registration and cancellation gets an answer: the refusals carry
+// the game kind and the reason.
+TEST_F(PeerContestSchedulerTest, RegistrationsAndCancellationsTheContestCannotTakeAreRefused) {
+    const struct {
+        const char* request;
+        const char* answer;
+    } cases[] = {
+        {"0 3551 [S:demo I:0 I:15]", "1 4551 [I:0 I:15005]"},   // no contest of that level
+        {"0 3551 [S:demo I:0 I:-1]", "1 4551 [I:0 I:15005]"},
+        {"0 3551 [S:demo I:2 I:3]", nullptr},                   // registered
+        {"0 3551 [S:demo I:2 I:4]", "1 4551 [I:2 I:15006]"},    // registered already
+        {"0 3553 [S:demo I:1]", "1 4553 [I:1 I:15013]"},        // not registered in that game
+        {"0 3553 [S:demo I:2]", nullptr},                       // cancelled
+        {"0 3553 [S:demo I:2]", "1 4553 [I:2 I:15013]"},        // cancelled already
+    };
+    for (const auto& c : cases) {
+        clear();
+        send(user, c.request);
+        ASSERT_FALSE(user.frames.isEmpty()) << c.request << " got no answer";
+        if (c.answer) {
+            EXPECT_EQ(user.frames, QList<QByteArray>{frame(c.answer)}) << c.request;
+        }
+    }
+    EXPECT_EQ(scheduler.copperOf("demo"), PeerContestScheduler::kStartCopper);
+}
+
 TEST_F(PeerContestSchedulerTest, ALoginIsToldEachContestWhoseGameGoesOn) {
     const auto loginFrames = [this] {
         peerlogin::LoginContests contests;

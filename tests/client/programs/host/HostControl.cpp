@@ -404,6 +404,19 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
              if (c.value("fromHall").toBool()) return later([this, id] { form_.dotrs_AppComInRoom(id); });
              return later([this, id] { form_.trsRoot().do_SendTrs(1410, {QString::number(id), QString()}); });
          }},
+        // The connection breaks off without a log-out, and the program ends.
+        {"drop",
+         [this](const QJsonObject&) {
+             return later([this] {
+                 form_.connection().closeNormalSocket();
+                 QCoreApplication::exit(0);
+             });
+         }},
+        {"minimize",
+         [this](const QJsonObject&) {
+             form_.showMinimized();
+             return QJsonObject{{"ok", true}, {"minimized", form_.isMinimized()}};
+         }},
         {"quit",
          [this](const QJsonObject&) {
              return later([this] {
@@ -449,6 +462,7 @@ QJsonObject HostControl::hall(const QJsonObject& command) const {
                       {"inHall", inHall},
                       {"unlocked", form_.PageControl_Main->isEnabled() && !form_.isWaitDlgVisible()},
                       {"tabs", form_.PageControl_Main->count()},
+                      {"minimized", form_.isMinimized()},
                       {"login", int(form_.connection().state())},
                       // Whether the user may chat anywhere (no chat ban).
                       {"canChatAll", form_.IS_CanChatAll}};
