@@ -12,6 +12,7 @@
 #include "client/contest/dialogs/CDlgZKCntOpe.h"
 #include "client/app/CZKMFormGroups.h"
 #include "client/app/CZKMFormGoWatch.h"
+#include "client/app/CZKMFormHall.h"
 #include "client/app/CZKMFormHallChat.h"
 #include "client/app/TFmZKArea.h"
 #include "client/app/TFmZKAreaCsm.h"
@@ -296,6 +297,55 @@ TEST_F(MainWindowContestAreaTest, AContestRoomInTheHallNamesItsContestAndFollows
         EXPECT_EQ(rooms.index(rowOf(700), 8).data().toString(), hall.get_RoomInfo_InAll(700)->get_RMShowString_Status());
     }
     EXPECT_EQ(hall.get_RoomInfo_InAll(701)->room_status, 1);
+}
+
+// A new contest game redraws its hall room; games removed before play
+// leave their rooms marked as such, games removed after play do not.
+TEST_F(MainWindowContestAreaTest, GamesRemovedBeforePlayMarkTheirHallRooms) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    TFrameHall& hall = *form.hallFrame();
+    const QString contest = QStringLiteral("2~x~0~5~7~E~T");
+    const QString ids[] = {QStringLiteral("3~x~0~5~7~E~x~1~1"), QStringLiteral("3~x~0~5~7~E~x~1~2")};
+    constexpr qint32 kFirstRoom = 730;
+    QAbstractItemModel& rooms = *hall.ListView_RmInfo_All->model();
+    const auto line = [&](qint32 number) {
+        for (int r = 0; r < rooms.rowCount(); ++r)
+            if (rooms.index(r, 0).data().toString() == QString::number(number)) return rooms.index(r, 9).data().toString();
+        return QStringLiteral("(no row)");
+    };
+    std::vector<TKXZKGameInfo> games;
+    for (qint32 i = 0; i < 2; ++i) {
+        TKXGoRoomInfo room;
+        room.room_num = kFirstRoom + i;
+        room.room_type = 11;
+        room.room_status = 1;
+        room.room_zkcnt_gmid = ids[i];
+        hall.roomAll_Add(&room, false);
+        ASSERT_EQ(line(kFirstRoom + i), TKXZKGameInfo::get_GmShowStr(ids[i]));
+        TKXZKGameInfo game;
+        game.zkgm_seqid = ids[i];
+        game.zkgm_cntseqid = contest;
+        game.zkgm_rmid = kFirstRoom + i;
+        games.push_back(game);
+    }
+    area.dRec_JSPSCnt_NewCntGame(games);
+    for (qint32 i = 0; i < 2; ++i) {
+        EXPECT_NE(line(kFirstRoom + i), TKXZKGameInfo::get_GmShowStr(ids[i])) << i;
+        EXPECT_EQ(line(kFirstRoom + i), form.hallSide().contestGameLine(ids[i])) << i;
+    }
+
+    area.dRec_JSPSCnt_CntGmDel(QString(), contest, true, {ids[0]});
+    area.dRec_JSPSCnt_CntGmDel(QString(), contest, false, {ids[1]});
+    const TKXGoRoomInfo* removed = hall.get_RoomInfo_InAll(kFirstRoom);
+    const TKXGoRoomInfo* played = hall.get_RoomInfo_InAll(kFirstRoom + 1);
+    ASSERT_TRUE(removed && played);
+    EXPECT_TRUE(removed->is_delpreang);
+    EXPECT_EQ(removed->room_status, 4);
+    EXPECT_EQ(line(kFirstRoom), form.langTexts().text("ZKCNT_OPE_GMRMDELPREANG"));
+    EXPECT_FALSE(played->is_delpreang);
+    EXPECT_EQ(played->room_status, 1);
 }
 
 // A group score round: its pairings' games go into the hall's contest-game
