@@ -444,6 +444,7 @@ void PeerRelay::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, con
         groupScoreRounds_.loggedIn(contests);
         leagueScheduler_.loggedIn(to, contests);
         userContests_.loggedIn(contests);
+        userContests_.listedAtLogin(to);
         peerlogin::sendLoginContests(to, std::move(contests));
     }
     for (PeerRelayBoardContest* c : boardContests()) c->loggedIn(to, links);
