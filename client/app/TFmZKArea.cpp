@@ -1260,7 +1260,7 @@ void TFmZKArea::dRec_JSPSCnt_RdyGm(const QString& levelid) {
     *knockoutContest(chstp) = levelid;
     SBtn_AppCtIn_JS[size_t(chstp)]->setS_Enabled(false);
     restart(*Timer_JSCnt[size_t(chstp)], kKnockoutReadyMs);
-    toPane(text("ZKCNT_PSJSAPPOK_MSG"));
+    toPane(form_.webMsgUtil().get_PSJSReadyGameOk(text("ZKCNT_PSJSAPPOK_MSG")));
 }
 
 void TFmZKArea::dRec_JSPSCnt_CnclRdyGm(const QString& levelid) {
@@ -1272,7 +1272,7 @@ void TFmZKArea::dRec_JSPSCnt_CnclRdyGm(const QString& levelid) {
     TKXImgGdiBitBtn* b = SBtn_AppCtIn_JS[size_t(chstp)];
     b->setCaption(text(kKnockoutCaptions[size_t(chstp)].ready));
     b->setS_Enabled(true);
-    toPane(text("ZKCNT_PSJSGMCNCLRDOK_MSG"));
+    toPane(form_.webMsgUtil().get_PSJSReadyGameOk(text("ZKCNT_PSJSGMCNCLRDOK_MSG")));
 }
 
 void TFmZKArea::dRec_JSPSCnt_RdyGmError(const QString& levelid, qint32 errcode) {
@@ -1288,14 +1288,18 @@ void TFmZKArea::dRec_JSPSCnt_CnclRdyGmError(const QString& levelid, qint32 errco
 
 void TFmZKArea::dRec_JSPSCnt_NewCntGame(const std::vector<TKXZKGameInfo>& games) {
     const QString selfid = self() ? self()->user_id : QString();
+    TFrameHall* hall = form_.hallFrame();
     for (const TKXZKGameInfo& game : games) {
         ZKCnt_Mng.add_OneGmInfo(&game);
+        // The game's room line names the game now.
+        if (hall) hall->update_RoomView(hall->get_RoomInfo_InAll(game.zkgm_rmid));
         const TKXZKContestInfo* level = leagueLevel(game.zkgm_cntseqid);
         if (!level || level->zkcnt_type != ZKCNT_TYPE_PSJS || selfid.isEmpty() ||
             (game.zkgm_fstusid != selfid && game.zkgm_sctusid != selfid) ||
             (level->zkcnt_nowstage != 3 && level->zkcnt_nowstage != 4))
             continue;
         *knockoutState(level->zkcnt_chstype) = 2;
+        *knockoutContest(level->zkcnt_chstype) = level->zkcnt_seqid;
         Timer_JSCnt[size_t(level->zkcnt_chstype)]->stop();
         SBtn_AppCtIn_JS[size_t(level->zkcnt_chstype)]->setS_Enabled(false);
     }
@@ -1303,10 +1307,21 @@ void TFmZKArea::dRec_JSPSCnt_NewCntGame(const std::vector<TKXZKGameInfo>& games)
 
 void TFmZKArea::dRec_JSPSCnt_CntGmDel(const QString&, const QString& levelid, bool beforeplay,
                                       const QStringList& gmids) {
-    if (beforeplay)
-        for (const QString& id : gmids)
-            if (TKXZKGameInfo* game = get_GameInfo(id)) game->zkgm_status = 4;
-    ZKCnt_Mng.del_LstGmInfo(levelid, gmids);
+    zkcnt_Rec_JSGameDelLst_PS(levelid, beforeplay, gmids);
+}
+
+void TFmZKArea::zkcnt_Rec_JSGameDelLst_PS(const QString& cntid, bool isdelprang, const QStringList& gmids) {
+    // Games removed before play leave their rooms marked as such.
+    if (TFrameHall* hall = form_.hallFrame(); hall && isdelprang)
+        for (const QString& id : gmids) {
+            const TKXZKGameInfo* game = get_GameInfo(id);
+            TKXGoRoomInfo* room = game ? hall->get_RoomInfo_InAll(game->zkgm_rmid) : nullptr;
+            if (!room) continue;
+            room->updIf_WithProp(4, QStringLiteral("4"));
+            room->is_delpreang = true;
+            hall->update_RoomView(room);
+        }
+    ZKCnt_Mng.del_LstGmInfo(cntid, gmids);
 }
 
 void TFmZKArea::dRec_JSPSCnt_PtpSelfChange(const QString& levelid, const QString&, qint32 result, qint32 score) {

@@ -186,6 +186,9 @@ public:
     void dRec_JSPSCnt_NewCntGame(const std::vector<TKXZKGameInfo>& games) override;
     void dRec_JSPSCnt_CntGmDel(const QString& rootid, const QString& levelid, bool beforeplay,
                                const QStringList& gmids) override;
+    // Drops the contest's listed games; games removed before play mark
+    // their hall rooms first.
+    void zkcnt_Rec_JSGameDelLst_PS(const QString& cntid, bool isdelprang, const QStringList& gmids);
     void dRec_JSPSCnt_PtpSelfChange(const QString& levelid, const QString& gmid, qint32 result,
                                     qint32 score) override;
     void dRec_JSGrpCnt_InfoLst(const TKXZKContestInfo& root, const std::vector<TKXZKContestInfo>& levels) override;

@@ -6,11 +6,17 @@
 #include "client/usercontest/dialogs/CDlgCsmCntManage.h"
 #include "client/usercontest/dialogs/CDlgCsmCtIf.h"
 #include "CZKMForm.h"
+#include "ContestWebViews.h"
+#include "TFmZKArea.h"
+#include "client/controls/CKXWebMsgUtil.h"
+#include "client/controls/CKXWebBSUtil.h"
 #include "client/contest/TKXZKCntGmMng.h"
 #include "client/hall/CFrameHall.h"
+#include "client/model/CKXGoUtils.h"
 #include "client/model/SharedModelServices.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 #include "client/usercontest/TKXZKCsmCntFndMng.h"
+#include "platform/LanguageTexts.h"
 
 #include <limits>
 #include <utility>
@@ -71,6 +77,10 @@ void TFmZKAreaCsm::showError(qint32 errcode) const {
 
 // ---- registering
 
+TKXZKCsmCntClrInfo* TFmZKAreaCsm::heldDetail(const QString& cntid) {
+    return contests_.get_CsmCntBaseInfo(cntid) ? contests_.get_CsmCntClrInfo(cntid) : nullptr;
+}
+
 bool TFmZKAreaCsm::withDetail(const QString& cntid, std::function<bool(TKXZKCsmCntClrInfo&)> act) {
     if (!contests_.get_CsmCntBaseInfo(cntid)) return false;
     if (TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid)) return act(*record);
@@ -79,35 +89,49 @@ bool TFmZKAreaCsm::withDetail(const QString& cntid, std::function<bool(TKXZKCsmC
     return sender().dSnd_CmC_ApClrIf(usercontest::kFromList, cntid);
 }
 
-bool TFmZKAreaCsm::do_RgsCsmCnt(const QString& cntid, qint32 side) {
+bool TFmZKAreaCsm::do_RgsCsmCnt(const QString& cntid, qint32 side, QString* noMoney) {
     if (!usercontest::isSide(side)) return false;
-    return withDetail(cntid, [this, side](TKXZKCsmCntClrInfo& record) { return sendRegistration(record, side); });
+    // A record held is used at once; one asked for comes later, with no caller to tell.
+    if (TKXZKCsmCntClrInfo* record = heldDetail(cntid)) return sendRegistration(*record, side, noMoney);
+    return withDetail(cntid,
+                      [this, side](TKXZKCsmCntClrInfo& record) { return sendRegistration(record, side, nullptr); });
 }
 
-bool TFmZKAreaCsm::do_IjtCsmCnt(const QString& cntid, const QString& side, qint64 amount) {
+bool TFmZKAreaCsm::do_IjtCsmCnt(const QString& cntid, const QString& side, qint64 amount, QString* noMoney) {
+    if (TKXZKCsmCntClrInfo* record = heldDetail(cntid)) return sendInvestment(*record, side, amount, noMoney);
     return withDetail(cntid, [this, side, amount](TKXZKCsmCntClrInfo& record) {
-        return sendInvestment(record, side, amount);
+        return sendInvestment(record, side, amount, nullptr);
     });
 }
 
-bool TFmZKAreaCsm::sendInvestment(TKXZKCsmCntClrInfo& record, const QString& side, qint64 amount) {
+void TFmZKAreaCsm::lackOfMoney(const QString& text, QString* noMoney) const {
+    if (noMoney) *noMoney = text;
+    else form_.Show_KXFMsgDlg(text);
+}
+
+bool TFmZKAreaCsm::sendInvestment(TKXZKCsmCntClrInfo& record, const QString& side, qint64 amount, QString* noMoney) {
     const TKXZKCsmCntEnv e = env();
     TKXZKCsmCntClrOpe ope(record, e);
     QString msg;
-    if (!ope.can_ThirdIjtCt()) {
-        form_.Show_KXFMsgDlg(ope.getCsmOpe_ErrMsg(17012));
-        return false;
-    }
-    const bool ok = ope.chk_SelfIjt_IsOk(side, amount, msg) && TKXZKCsmCntFndMng::chk_IjtAdd_IsOk(amount, e, msg) &&
-                    TKXZKCsmCntFndMng::chk_SelfMny_IsEnough(amount, e, msg);
-    if (!ok) {
+    const auto refuse = [this, &msg] {
         form_.Show_KXFMsgDlg(msg.isEmpty() ? form_.langTexts().text(QStringLiteral("MSG_OPE_FAIL")) : msg);
         return false;
+    };
+    if (!ope.can_ThirdIjtCt()) {
+        msg = ope.getCsmOpe_ErrMsg(17012);
+        return refuse();
     }
+    // The amount, the own money, then the side.
+    if (!TKXZKCsmCntFndMng::chk_IjtAdd_IsOk(amount, e, msg)) return refuse();
+    if (!TKXZKCsmCntFndMng::chk_SelfMny_IsEnough(amount, e, msg)) {
+        lackOfMoney(msg, noMoney);
+        return false;
+    }
+    if (!ope.chk_SelfIjt_IsOk(side, amount, msg)) return refuse();
     return sender().dSnd_CmC_AddIvt(record.zkcsmct_seqid, usercontest::kFromList, QString::number(amount), side);
 }
 
-bool TFmZKAreaCsm::sendRegistration(TKXZKCsmCntClrInfo& record, qint32 side) {
+bool TFmZKAreaCsm::sendRegistration(TKXZKCsmCntClrInfo& record, qint32 side, QString* noMoney) {
     const TKXZKCsmCntEnv e = env();
     TKXZKCsmCntClrOpe ope(record, e);
     QString msg;
@@ -116,8 +140,9 @@ bool TFmZKAreaCsm::sendRegistration(TKXZKCsmCntClrInfo& record, qint32 side) {
         return false;
     }
     // The fee comes from the own copper: too little offers to buy money.
-    if (record.zkcsmct_rstfee > 0 && !TKXZKCsmCntFndMng::chk_SelfMny_IsEnough(qint64(record.zkcsmct_rstfee), e, msg)) {
-        form_.Show_KXFMsgDlg(msg);
+    const qint64 fee = record.zkcsmct_rstfee;
+    if (fee > 0 && !TKXZKCsmCntFndMng::chk_SelfMny_IsEnough(fee, e, msg)) {
+        lackOfMoney(e.fill("ZKCSMCT_RLM_NOMONY", {TKXGoUtils::to_splitMoneyStr(fee)}), noMoney);
         return false;
     }
     // A league may ask every entrant for his personal details.
@@ -159,7 +184,13 @@ bool TFmZKAreaCsm::do_CsmCntCrt(const TKXZKCmCCreate& request) {
 }
 
 void TFmZKAreaCsm::rec_NewCsmCtBaseInfo(const TKXZKContestInfo& cmcobj) {
-    if (!contests_.add_NewCsmCtBaseInfo(&cmcobj, true)) return;
+    const TKXZKContestInfo* held = contests_.add_NewCsmCtBaseInfo(&cmcobj, true);
+    if (!held) return;
+    // Every user's contest pane announces the new contest.
+    if (TFrameHall* hall = form_.hallFrame(); hall && hall->SWebBws_ZKCntTopInfo) {
+        const TKXWebContestInfo view = ContestWebViews::contest(*held);
+        hall->SWebBws_ZKCntTopInfo->add_WebShowMsg(form_.webMsgUtil().get_CsmCntHtmlStr(&view));
+    }
     if (mngDlg_) mngDlg_->AddOneSelfCmcBaseIf(contests_.get_CsmCntBaseInfo(cmcobj.zkcnt_seqid));
     const TKXGoUserInfo* me = self();
     if (!me || (cmcobj.zkcnt_csm_ownusid != me->user_id && cmcobj.zkcnt_csm_ownusnick != me->user_nickname)) return;
@@ -205,6 +236,9 @@ void TFmZKAreaCsm::rec_OneCsmCntClrInfo(qint32 reqidx, const TKXZKCsmCntClrInfo&
         act(*held);
     }
     if (TDlgCsmCntManage* mng = held ? mngOwn(held->zkcsmct_seqid) : nullptr) mng->rec_OneCsmCntClrInfo(held);
+    // A ladder contest that lists the own user is his, wherever he entered it.
+    if (held && held->zkcsmct_cttype == 16 && self() && held->get_OneRgsUsInfo(self()->user_id))
+        if (TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(held->zkcsmct_seqid)) base->zkcnt_selfinct = true;
 }
 
 void TFmZKAreaCsm::dRec_CmC_ApClrIf_Err(qint32 reqidx, qint32 errcd) {
@@ -354,7 +388,7 @@ void TFmZKAreaCsm::dRec_CmC_VtbOpe(const TKXZKCmCVtbOpe& ope) {
     TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(ope.cntid);
     TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(ope.cntid);
     if (!base || !record) return;
-    if (ope.opmark == 5) contests_.del_LstGmInfo(ope.cntid, ope.gmidlst);
+    if (ope.opmark == 5) form_.zkArea().zkcnt_Rec_JSGameDelLst_PS(ope.cntid, true, ope.gmidlst);
     const TKXZKCsmCntEnv e = env();
     TKXZKCsmCntClrOpe(*record, e).upd_LstVtInfo(ope.opmark, ope.gmidlst);
     if (TDlgCsmCntManage* mng = mngOwn(ope.cntid)) mng->dRec_CmC_VtbOpe(ope.cntid, ope.issysauto);
@@ -488,7 +522,25 @@ void TFmZKAreaCsm::dNtRed_Cmc_MngVdCnt(const QString& cntid, qint32 opemark, con
     const qint32 g1 = gpidlst.size() >= 2 ? gpidlst.at(0) : -1;
     const qint32 g2 = gpidlst.size() >= 2 ? gpidlst.at(1) : -1;
     const TKXZKCsmCntEnv e = env();
-    TKXZKCsmCntClrOpe(*record, e).mngvd_DoUpdRgsLmt(opemark, g1, g2);
+    TKXZKCsmCntClrOpe ope(*record, e);
+    qint32 old1 = -1, old2 = -1;
+    if (!ope.mngvd_GetRgsLmt(old1, old2)) old1 = old2 = -1;
+    ope.mngvd_DoUpdRgsLmt(opemark, g1, g2);
+    // The owner learns what the manager made of his contest's groups.
+    if (g1 >= 1 && g2 >= 1 && self() && record->zkcsmct_owuserid == self()->user_id) {
+        const bool changed = g1 != old1 || g2 != old2;
+        const QString groups =
+            QStringLiteral(" ") + e.groupName(g1) + QStringLiteral(" , ") + e.groupName(g2) + QStringLiteral(" ");
+        const auto box = [this](const char* key, const QStringList& args) {
+            form_.Show_KXFMsgDlg(platform::fillPlaceholders(form_.langTexts().text(QLatin1String(key)), args));
+        };
+        const QString& name = record->zkcsmct_name;
+        if (opemark == 0 && changed) box("ZKCSMCT_MNG_EDRG01", {name, groups});
+        else if (opemark == 1 && !changed) box("ZKCSMCT_MNG_VDOK01", {name});
+        else if (opemark == 1) box("ZKCSMCT_MNG_VDOK02", {name, groups});
+        // The box is modal: the dialog is looked for after it.
+        if (TDlgCsmCntManage* mng = mngOwn(cntid)) mng->do_FreshRgsUsLst(cntid);
+    }
     if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid)) dlg->doRec_Mng_CtVdOk(cntid);
 }
 

@@ -62,13 +62,15 @@ public:
 
     // The own user registers on a side (0 for the kinds without sides).
     // Without the contest's detail the detail is asked for first and the
-    // registration follows its arrival. False when nothing was sent.
-    bool do_RgsCsmCnt(const QString& cntid, qint32 side);
+    // registration follows its arrival. False when nothing was sent. Too
+    // little own money puts the offer to buy money into noMoney when given,
+    // else into a message box.
+    bool do_RgsCsmCnt(const QString& cntid, qint32 side, QString* noMoney = nullptr);
 
     // The own user invests amount copper backing a side (kind 15: an
-    // entrant's nickname), after the record's and the money checks; as a
-    // registration, without the detail it is asked for first.
-    bool do_IjtCsmCnt(const QString& cntid, const QString& side, qint64 amount);
+    // entrant's nickname), after the amount, money and side checks in that
+    // order; as a registration, without the detail it is asked for first.
+    bool do_IjtCsmCnt(const QString& cntid, const QString& side, qint64 amount, QString* noMoney = nullptr);
     // The owner's stage operation after the record's check; the refusal is
     // shown. False when nothing was sent.
     bool do_CsmStgOpe(const QString& cntid, qint32 opemark);
@@ -123,7 +125,9 @@ public:
     void dRec_CmC_OpeError(const QString& cntid, qint32 opemark, qint32 errcode) override;
     void dRec_CmC_RgsUsUpd(const QString& cntid, qint32 opemark, const QStringList& mvuslst) override;
     void dRec_CmC_RgsUsUpdErr(qint32 errcode) override;
-    void dRed_Cmc_MngVdCnt(const QString& cntid, qint32 opemark, const QList<qint32>& gpidlst) override;
+    void dRed_Cmc_MngVdCnt(const QString& cntid, qint32 opemark, const QList<qint32>& gpidlst) override {
+        dNtRed_Cmc_MngVdCnt(cntid, opemark, gpidlst);
+    }
     void dRed_Cmc_MngVdCntErr(const QString& cntid, qint32 errcode) override;
     void dRec_CmC_CsVtbLstOk(const QString& cntid, qint32 opmark, const std::vector<TKXZKCntUsVsTableInfo>& newvtblst,
                              const std::vector<TDbListStrPkg>& usgmvtlst) override;
@@ -171,8 +175,12 @@ private:
     void mngError(qint32 errcode);
     // The management dialog when the contest is the own user's.
     TDlgCsmCntManage* mngOwn(const QString& cntid) const;
-    bool sendRegistration(TKXZKCsmCntClrInfo& record, qint32 side);
-    bool sendInvestment(TKXZKCsmCntClrInfo& record, const QString& side, qint64 amount);
+    bool sendRegistration(TKXZKCsmCntClrInfo& record, qint32 side, QString* noMoney);
+    bool sendInvestment(TKXZKCsmCntClrInfo& record, const QString& side, qint64 amount, QString* noMoney);
+    // Too little own money: the text goes to noMoney when given, else to a box.
+    void lackOfMoney(const QString& text, QString* noMoney) const;
+    // The contest's detail when it and its base record are held.
+    TKXZKCsmCntClrInfo* heldDetail(const QString& cntid);
     // Runs act on the contest's detail, asking for the detail first when it
     // is not held.
     bool withDetail(const QString& cntid, std::function<bool(TKXZKCsmCntClrInfo&)> act);

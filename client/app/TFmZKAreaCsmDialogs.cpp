@@ -86,10 +86,13 @@ public:
         : form_(form), area_(area), env_(std::move(env)) {}
     TKXZKCsmCntEnv env() const override { return env_(); }
     TKXZKCsmCntClrInfo* record(const QString& cntid) override { return area_.get_CsmCntClrInfo(cntid); }
-    bool doRgs(const QString& cntid, qint32 side) override { return area_.do_RgsCsmCnt(cntid, side); }
-    bool doIjt(const QString& cntid, const QString& side, qint64 amount) override {
-        return area_.do_IjtCsmCnt(cntid, side, amount);
+    bool doRgs(const QString& cntid, qint32 side, QString& noMoney) override {
+        return area_.do_RgsCsmCnt(cntid, side, &noMoney);
     }
+    bool doIjt(const QString& cntid, const QString& side, qint64 amount, QString& noMoney) override {
+        return area_.do_IjtCsmCnt(cntid, side, amount, &noMoney);
+    }
+    void buyMoney() override { form_.doPageUrl_BuyGold(); }
     int showModal(QDialog& dlg) override { return form_.dialogs().showModelDlg_InCenter(dlg, true); }
     void dialogClosed(qint32 dlgtp) override { platform::sendMessage(form_, WM_DROP_KEPTDLG, dlgtp, dlgtp); }
     bool isManager() const override { return form_.USER_INFO && form_.USER_INFO->ustype_IsZKCntMng(); }
@@ -381,11 +384,6 @@ void TFmZKAreaCsm::dRec_CmC_RgsUsUpd(const QString& cntid, qint32 opemark, const
 }
 
 void TFmZKAreaCsm::dRec_CmC_RgsUsUpdErr(qint32 errcode) { mngError(errcode); }
-
-void TFmZKAreaCsm::dRed_Cmc_MngVdCnt(const QString& cntid, qint32 opemark, const QList<qint32>& gpidlst) {
-    dNtRed_Cmc_MngVdCnt(cntid, opemark, gpidlst);
-    if (TDlgCsmCntManage* mng = mngOwn(cntid)) mng->do_FreshRgsUsLst(cntid);
-}
 
 
 void TFmZKAreaCsm::dRec_CmC_CsToNextRnd(const QString& cntid, const std::vector<TKXZKCntUsVsTableInfo>& newvtblst) {

@@ -479,6 +479,7 @@ void PeerRelay::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, con
         groupScoreRounds_.loggedIn(contests);
         leagueScheduler_.loggedIn(to, contests);
         userContests_.loggedIn(contests);
+        userContests_.listedAtLogin(to);
         peerlogin::sendLoginContests(to, std::move(contests));
     }
     // A player of a running contest game gets it back once logged in.

@@ -12,6 +12,9 @@ using net::SequenceBuilder;
 
 constexpr qint32 kListType = 2;
 constexpr qint32 kOpRoomChanged = 108;
+constexpr qint32 kOpRoomClosed = 991;
+constexpr qint32 kOpLotteryDeleted = 217;
+constexpr qint32 kOpRewardDeleted = 224;
 constexpr qint32 kOpEnterRoom = 904;
 constexpr qint32 kOpExitRoom = 990;
 constexpr qint32 kOpUserEntered = 907;
@@ -55,8 +58,21 @@ void PeerRewardRooms::loggedIn(RelayLink& link) {
 }
 
 void PeerRewardRooms::listRooms(RelayLink& link) const {
-    send(link, kOpRoomChanged, roomRecord(kLotteryRoom, kLotteryType, turn_), kListType);
-    send(link, kOpRoomChanged, roomRecord(kRewardRoom, kRewardType, std::max(round_, 1)), kListType);
+    if (lotteryOpen_) send(link, kOpRoomChanged, roomRecord(kLotteryRoom, kLotteryType, turn_), kListType);
+    if (rewardOpen_)
+        send(link, kOpRoomChanged, roomRecord(kRewardRoom, kRewardType, std::max(round_, 1)), kListType);
+}
+
+void PeerRewardRooms::closeLottery() { closeRoom(kLotteryRoom, kOpLotteryDeleted, lotteryMembers_, lotteryOpen_); }
+
+void PeerRewardRooms::closeRewardRoom() { closeRoom(kRewardRoom, kOpRewardDeleted, rewardMembers_, rewardOpen_); }
+
+void PeerRewardRooms::closeRoom(qint32 room, qint32 op, std::vector<RelayLink*>& members, bool& open) {
+    if (!open) return;
+    open = false;
+    for (RelayLink* link : members) send(*link, op, std::make_unique<TKXGONETSERIntegerObject>(room));
+    members.clear();
+    for (RelayLink* link : online_) send(*link, kOpRoomClosed, std::make_unique<TKXGONETSERIntegerObject>(room), 0);
 }
 
 bool PeerRewardRooms::handle(RelayLink& from, const TKXGONETSERMessage& message) {
@@ -78,6 +94,8 @@ bool PeerRewardRooms::handle(RelayLink& from, const TKXGONETSERMessage& message)
     if (!room || (*room != kLotteryRoom && *room != kRewardRoom)) return false;
     if (op == kOpExitRoom)
         leave(from, *room);
+    else if (!(*room == kLotteryRoom ? lotteryOpen_ : rewardOpen_))
+        return false;
     else if (*room == kLotteryRoom)
         enterLottery(from);
     else

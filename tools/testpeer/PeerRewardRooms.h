@@ -10,7 +10,9 @@
 // each winner, 216 to the room) and opens the next turn. A reward round
 // the test opens is announced to everyone (225); opening a box (219)
 // costs the box price and gives the round's next amount (220, or 221 with
-// a code), and the room learns it (222).
+// a code), and the room learns it (222). A room the test closes is deleted
+// for its members (217 for the lottery, 224 for the reward room) and gone
+// from every hall (991); it is listed no more.
 
 #include "CKXGOSEROBJ.h"
 
@@ -59,6 +61,9 @@ public:
     void drawLottery(qint32 kind, qint32 nextSeconds);
     // A new reward round whose boxes hold these amounts, in order.
     void openRewardRound(const std::vector<qint32>& amounts);
+    // The server deletes the room: its members lose it, the halls drop it.
+    void closeLottery();
+    void closeRewardRoom();
 
     qint32 lotteryTurn() const { return turn_; }
     qint64 stonesOf(const QString& userId, qint32 kind) const;
@@ -73,6 +78,7 @@ private:
     void buy(RelayLink& from, const TKXGONETSERMessage& message);
     void openBox(RelayLink& from, const TKXGONETSERMessage& message);
     void userEntered(qint32 room, const RelayLink& from) const;
+    void closeRoom(qint32 room, qint32 op, std::vector<RelayLink*>& members, bool& open);
 
     Nickname nickname_;
     CopperOf copperOf_;
@@ -82,6 +88,8 @@ private:
     std::map<QString, qint32> items_;  // user: the bet item of the turn
 
     std::vector<RelayLink*> online_, lotteryMembers_, rewardMembers_;
+    bool lotteryOpen_ = true;
+    bool rewardOpen_ = true;
     qint32 turn_ = 1;
     qint32 lastKind_ = 0;
     bool canBuy_ = true;

@@ -184,6 +184,11 @@ void PeerUserContests::loggedIn(peerlogin::LoginContests& contests) const {
     }
 }
 
+void PeerUserContests::listedAtLogin(const RelayLink& link) {
+    std::set<QString>& told = told_[&link];
+    for (const auto& [id, contest] : contests_) told.insert(id);
+}
+
 void PeerUserContests::detail(RelayLink& from, const TKXGONETSERMessage& message) {
     BodyReader r(message);
     const qint32 origin = r.integer(0);

@@ -1,7 +1,8 @@
 #pragma once
 
 // The user-created contests of the relay: every logged-in client learns
-// each held contest's base record (3801) once; a detail request (3803) is
+// each held contest's base record (3801) once, unless its login listed
+// the contest already; a detail request (3803) is
 // answered with the contest's detail (3804: its pairings of every round so
 // far and the user order packages of the last table) or refused (3805); a
 // registration (3816) takes the fee from the user's copper, adds the
@@ -167,6 +168,8 @@ public:
     void gameEnded(const peergames::Ended& ended, const std::vector<RelayLink*>& links);
     // Every held contest and its games not yet decided, for a client whose login ended.
     void loggedIn(peerlogin::LoginContests& contests) const;
+    // The contests the login listed are not announced to the link again.
+    void listedAtLogin(const RelayLink& link);
     // A connection went away.
     void drop(const RelayLink& link) { told_.erase(&link); }
 

@@ -60,8 +60,9 @@ struct League final : TDlgCsmCtIfHost {
     }
     TKXZKCsmCntEnv env() const override { return TKXZKCsmCntEnv{lang, rules, &self, {}, {}, {}, {}}; }
     TKXZKCsmCntClrInfo* record(const QString& id) override { return id == rec.zkcsmct_seqid ? &rec : nullptr; }
-    bool doRgs(const QString&, qint32) override { return false; }
-    bool doIjt(const QString&, const QString&, qint64) override { return false; }
+    bool doRgs(const QString&, qint32, QString&) override { return false; }
+    bool doIjt(const QString&, const QString&, qint64, QString&) override { return false; }
+    void buyMoney() override {}
     bool isManager() const override { return false; }
     bool sendPreDel(const QString&, const QString&) override { return false; }
     bool sendDestroy(const QString&) override { return false; }

@@ -150,6 +150,8 @@ void TDlgZKCntOpe::ini_AllCtrls() {
                                     own ? "ZKCNT_PSOPE_SELFINCNTLST" : "ZKCNT_PSOPE_SCHUSINCNTLST", maroon, true));
         layout->addWidget(pp.contests = makeList(page, own ? "LstVw_SfIf_CtLst" : "LstVw_UsIf_CtLst", contestColumns),
                           2);
+        layout->addWidget(makeLabel(page, own ? "Lbl_SeIf_CntScr" : "Lbl_User_CntScr", "ZKCNT_PSOPE_CNTSCORCAP",
+                                    maroon, true));
         auto* row = new QHBoxLayout;
         pp.record = makeList(page, own ? "LstVw_SfIf_CtScr" : "LstVw_UsIf_CtScr",
                              {{"", 140}, {"USER_WINCT", 50}, {"USER_FAILCT", 50}, {"USER_STDOFF", 50}});

@@ -923,7 +923,13 @@ void TDlgCsmCtIfPages::SBtn_BsIf_RgsClick() {
     if (cnt_seqid.isEmpty()) return;
     if (Cbx_BsIf_RgSet && Cbx_BsIf_RgSet->currentIndex() < 0) return;
     SBtn_BsIf_Rgs->setEnabled(false);
-    if (!host_.doRgs(cnt_seqid, rgsSide())) return;
+    QString noMoney;
+    if (!host_.doRgs(cnt_seqid, rgsSide(), noMoney)) {
+        if (noMoney.isEmpty()) return;
+        SBtn_BsIf_Rgs->setEnabled(true);
+        Show_SugBuyMnyDlg(noMoney, [this] { host_.buyMoney(); });
+        return;
+    }
     if (Cbx_BsIf_RgSet) Cbx_BsIf_RgSet->setEnabled(false);
     for (QRadioButton* r : RBtn_Rgs)
         if (r) r->setEnabled(false);
@@ -955,7 +961,11 @@ void TDlgCsmCtIfPages::SBtn_FdIf_IJtMnyClick() {
     }
     qint64 amount = 0;
     if (!TKXGoUtils::to_GetIntValBySplitMny(Edt_FdIf_IJtCut->text(), amount)) amount = 0;
-    if (!host_.doIjt(cnt_seqid, side, amount)) return;
+    QString noMoney;
+    if (!host_.doIjt(cnt_seqid, side, amount, noMoney)) {
+        if (!noMoney.isEmpty()) Show_SugBuyMnyDlg(noMoney, [this] { host_.buyMoney(); });
+        return;
+    }
     QWidget* chooser = Cbx_FdIf_IJtSet ? static_cast<QWidget*>(Cbx_FdIf_IJtSet) : Edt_FdIf_SelfDtWin;
     for (QWidget* w : {chooser, static_cast<QWidget*>(Edt_FdIf_IJtCut), static_cast<QWidget*>(SBtn_FdIf_IJtMny)})
         w->setEnabled(false);

@@ -41,9 +41,13 @@ public:
     virtual TKXZKCsmCntEnv env() const = 0;
     // The held record of the contest, or none.
     virtual TKXZKCsmCntClrInfo* record(const QString& cntid) = 0;
-    virtual bool doRgs(const QString& cntid, qint32 side) = 0;
+    // False when nothing was sent; too little own money leaves the offer's
+    // text in noMoney instead of showing a box.
+    virtual bool doRgs(const QString& cntid, qint32 side, QString& noMoney) = 0;
     // side: the side number as text, or for kind 15 the backed entrant's nickname.
-    virtual bool doIjt(const QString& cntid, const QString& side, qint64 amount) = 0;
+    virtual bool doIjt(const QString& cntid, const QString& side, qint64 amount, QString& noMoney) = 0;
+    // Opens the page where money is bought.
+    virtual void buyMoney() = 0;
     // Contest managers see the management page.
     virtual bool isManager() const = 0;
     virtual bool sendPreDel(const QString& cntid, const QString& reason) = 0;

@@ -12,6 +12,7 @@
 #include "client/contest/dialogs/CDlgZKCntOpe.h"
 #include "client/app/CZKMFormGroups.h"
 #include "client/app/CZKMFormGoWatch.h"
+#include "client/app/CZKMFormHall.h"
 #include "client/app/CZKMFormHallChat.h"
 #include "client/app/TFmZKArea.h"
 #include "client/app/TFmZKAreaCsm.h"
@@ -34,6 +35,7 @@
 #include "client/social/TKXZKGroupListMng.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/res/CKXGOSettingInfoDic.h"
+#include "platform/LanguageTexts.h"
 #include "TestPeer.h"
 
 #include <QCheckBox>
@@ -296,6 +298,55 @@ TEST_F(MainWindowContestAreaTest, AContestRoomInTheHallNamesItsContestAndFollows
         EXPECT_EQ(rooms.index(rowOf(700), 8).data().toString(), hall.get_RoomInfo_InAll(700)->get_RMShowString_Status());
     }
     EXPECT_EQ(hall.get_RoomInfo_InAll(701)->room_status, 1);
+}
+
+// A new contest game redraws its hall room; games removed before play
+// leave their rooms marked as such, games removed after play do not.
+TEST_F(MainWindowContestAreaTest, GamesRemovedBeforePlayMarkTheirHallRooms) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    TFrameHall& hall = *form.hallFrame();
+    const QString contest = QStringLiteral("2~x~0~5~7~E~T");
+    const QString ids[] = {QStringLiteral("3~x~0~5~7~E~x~1~1"), QStringLiteral("3~x~0~5~7~E~x~1~2")};
+    constexpr qint32 kFirstRoom = 730;
+    QAbstractItemModel& rooms = *hall.ListView_RmInfo_All->model();
+    const auto line = [&](qint32 number) {
+        for (int r = 0; r < rooms.rowCount(); ++r)
+            if (rooms.index(r, 0).data().toString() == QString::number(number)) return rooms.index(r, 9).data().toString();
+        return QStringLiteral("(no row)");
+    };
+    std::vector<TKXZKGameInfo> games;
+    for (qint32 i = 0; i < 2; ++i) {
+        TKXGoRoomInfo room;
+        room.room_num = kFirstRoom + i;
+        room.room_type = 11;
+        room.room_status = 1;
+        room.room_zkcnt_gmid = ids[i];
+        hall.roomAll_Add(&room, false);
+        ASSERT_EQ(line(kFirstRoom + i), TKXZKGameInfo::get_GmShowStr(ids[i]));
+        TKXZKGameInfo game;
+        game.zkgm_seqid = ids[i];
+        game.zkgm_cntseqid = contest;
+        game.zkgm_rmid = kFirstRoom + i;
+        games.push_back(game);
+    }
+    area.dRec_JSPSCnt_NewCntGame(games);
+    for (qint32 i = 0; i < 2; ++i) {
+        EXPECT_NE(line(kFirstRoom + i), TKXZKGameInfo::get_GmShowStr(ids[i])) << i;
+        EXPECT_EQ(line(kFirstRoom + i), form.hallSide().contestGameLine(ids[i])) << i;
+    }
+
+    area.dRec_JSPSCnt_CntGmDel(QString(), contest, true, {ids[0]});
+    area.dRec_JSPSCnt_CntGmDel(QString(), contest, false, {ids[1]});
+    const TKXGoRoomInfo* removed = hall.get_RoomInfo_InAll(kFirstRoom);
+    const TKXGoRoomInfo* played = hall.get_RoomInfo_InAll(kFirstRoom + 1);
+    ASSERT_TRUE(removed && played);
+    EXPECT_TRUE(removed->is_delpreang);
+    EXPECT_EQ(removed->room_status, 4);
+    EXPECT_EQ(line(kFirstRoom), form.langTexts().text("ZKCNT_OPE_GMRMDELPREANG"));
+    EXPECT_FALSE(played->is_delpreang);
+    EXPECT_EQ(played->room_status, 1);
 }
 
 // A group score round: its pairings' games go into the hall's contest-game
@@ -847,6 +898,155 @@ TEST_F(MainWindowContestAreaTest, ALeagueRegistrationCarriesTheAttachedDetails) 
     QByteArray wide;
     for (char c : phone) wide.append('\0').append(c);
     EXPECT_TRUE(body.contains(phone) || body.contains(wide)) << body.toHex().toStdString();
+}
+
+// The detail of a ladder contest that lists the own user among its entrants
+// makes the contest his, though he registered elsewhere; other kinds and
+// other entrants do not.
+TEST_F(MainWindowContestAreaTest, ALadderContestsDetailListingTheOwnUserMakesItHis) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKAreaCsm& area = form.zkArea().csmEvents();
+    const QString own = form.USER_INFO->user_id;
+    const struct {
+        qint32 kind;
+        QString entrant;
+        bool his;
+    } cases[] = {{16, own, true}, {16, QStringLiteral("someone-else"), false}, {12, own, false}};
+    int serial = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TKXZKContestInfo base;
+        base.zkcnt_seqid = QStringLiteral("%1~csm~0~%2~other~2026~1").arg(++serial).arg(c.kind);
+        base.zkcnt_type = c.kind;
+        base.zkcnt_IsCsmCnt = true;
+        area.rec_NewCsmCtBaseInfo(base);
+        TKXZKCsmCntClrInfo rec;
+        rec.zkcsmct_seqid = base.zkcnt_seqid;
+        rec.zkcsmct_cttype = c.kind;
+        rec.zkcsmct_owuserid = QStringLiteral("other");
+        TKXZKCsmCntUserInfo entrant;
+        entrant.csmctuser_id = c.entrant;
+        entrant.csmctuser_appwhich = QStringLiteral("1");
+        rec.add_OneRgsUsInfo(&entrant);
+        area.rec_OneCsmCntClrInfo(usercontest::kFromManage, rec);
+        const TKXZKContestInfo* held = area.get_CsmCntBaseInfo(base.zkcnt_seqid);
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(held->zkcnt_selfinct, c.his);
+    }
+}
+
+// A manager's validation tells the owner what became of his contest's two
+// groups: a change of the limit, a validation with the groups kept, or a
+// validation with new groups; fewer than two groups or another owner's
+// contest tell nothing.
+TEST_F(MainWindowContestAreaTest, AManagersValidationTellsTheOwnerAboutHisGroups) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    ASSERT_NE(form.groups(), nullptr);
+    const std::pair<qint32, const char*> groups[] = {{7, "东城棋社"}, {8, "西城棋社"}, {9, "南城棋社"}};
+    for (const auto& [id, name] : groups) {
+        KXUsGrp_GrpInfo group;
+        group.zkgrp_id = id;
+        group.zkgrp_name = QString::fromUtf8(name);
+        form.groups()->GrpInfo_LstMng()->add_GroupInfo(&group);
+    }
+    TFmZKAreaCsm& area = form.zkArea().csmEvents();
+    const QString own = form.USER_INFO->user_id;
+    const QString name = QStringLiteral("棋社对抗赛");
+    const auto fill = [&](const char* key, const QStringList& args) {
+        return platform::fillPlaceholders(form.langTexts().text(QLatin1String(key)), args);
+    };
+    const struct {
+        QString owner;
+        qint32 mark;
+        QList<qint32> ids;
+        QString told;  // empty: nothing
+    } cases[] = {
+        {own, 0, {7, 8}, {}},
+        {own, 0, {7, 9}, fill("ZKCSMCT_MNG_EDRG01", {name, QStringLiteral(" 东城棋社 , 南城棋社 ")})},
+        {own, 1, {7, 8}, fill("ZKCSMCT_MNG_VDOK01", {name})},
+        {own, 1, {9, 8}, fill("ZKCSMCT_MNG_VDOK02", {name, QStringLiteral(" 南城棋社 , 西城棋社 ")})},
+        {own, 1, {9}, {}},
+        {QStringLiteral("other"), 1, {9, 8}, {}},
+    };
+    int serial = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(serial);
+        TKXZKContestInfo base;
+        base.zkcnt_seqid = QStringLiteral("%1~csm~0~13~x~2026~1").arg(++serial);
+        base.zkcnt_type = 13;
+        base.zkcnt_IsCsmCnt = true;
+        base.zkcnt_csm_ownusid = c.owner;
+        area.rec_NewCsmCtBaseInfo(base);
+        TKXZKCsmCntClrInfo rec;
+        rec.zkcsmct_seqid = base.zkcnt_seqid;
+        rec.zkcsmct_cttype = 13;
+        rec.zkcsmct_name = name;
+        rec.zkcsmct_owuserid = c.owner;
+        rec.zkcsmct_rrgslist = {{2, {QStringLiteral("7")}}, {2, {QStringLiteral("8")}}};
+        area.rec_OneCsmCntClrInfo(usercontest::kFromManage, rec);
+        const qsizetype before = boxes.shown.size();
+        area.dRed_Cmc_MngVdCnt(base.zkcnt_seqid, c.mark, c.ids);
+        if (c.told.isEmpty()) {
+            EXPECT_EQ(boxes.shown.size(), before);
+        } else {
+            ASSERT_EQ(boxes.shown.size(), before + 1);
+            EXPECT_EQ(boxes.shown.last(), c.told);
+        }
+        EXPECT_EQ(area.get_CsmCntClrInfo(base.zkcnt_seqid)->zkcsmct_mngvdst, c.mark);
+    }
+}
+
+// An investment is checked for its amount, then the own money, then the
+// side; too little money is left for the caller's offer to buy money.
+TEST_F(MainWindowContestAreaTest, AnInvestmentChecksAmountThenMoneyThenSide) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKAreaCsm& area = form.zkArea().csmEvents();
+    TKXZKContestInfo base;
+    base.zkcnt_seqid = QStringLiteral("9~csm~0~12~other~2026~1");
+    base.zkcnt_type = 12;
+    base.zkcnt_IsCsmCnt = true;
+    base.zkcnt_nowstage = 2;
+    area.rec_NewCsmCtBaseInfo(base);
+    TKXZKCsmCntClrInfo rec;
+    rec.zkcsmct_seqid = base.zkcnt_seqid;
+    rec.zkcsmct_cttype = 12;
+    rec.zkcsmct_owuserid = QStringLiteral("other");
+    rec.zkcsmct_pmtjnvnt = true;
+    rec.zkcsmct_gpnmlist = {QStringLiteral("红方"), QStringLiteral("蓝方")};
+    TKXZKCsmCntUserInfo entrant;
+    entrant.csmctuser_id = form.USER_INFO->user_id;
+    entrant.csmctuser_appwhich = QStringLiteral("1");
+    rec.add_OneRgsUsInfo(&entrant);
+    area.rec_OneCsmCntClrInfo(usercontest::kFromManage, rec);
+    const QString moneyText = QStringLiteral("您的游戏币不足10,000铜币，建议购买游戏币。");
+    const struct {
+        qint64 copper;
+        qint64 amount;
+        const char* side;
+        const char* boxed;  // part of the plain box's text; none: no box
+        bool offered;       // the offer to buy money is handed back
+    } cases[] = {
+        {0, 1, "2", "投资额须在", false},            // a bad amount comes first
+        {5000, 10000, "2", nullptr, true},           // then too little money
+        {50000, 10000, "2", "只能投资支持该方", false},  // then the wrong side
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount + c.copper);
+        form.USER_INFO->omny_copp = c.copper;
+        const qsizetype before = boxes.shown.size();
+        QString noMoney;
+        EXPECT_FALSE(area.do_IjtCsmCnt(rec.zkcsmct_seqid, QLatin1String(c.side), c.amount, &noMoney));
+        ASSERT_EQ(boxes.shown.size(), before + (c.boxed ? 1 : 0));
+        if (c.boxed) {
+            EXPECT_TRUE(boxes.shown.last().contains(QString::fromUtf8(c.boxed))) << boxes.shown.last().toStdString();
+        }
+        EXPECT_EQ(noMoney, c.offered ? moneyText : QString());
+    }
+    QTest::qWait(50);
+    EXPECT_FALSE(sentOps().contains(3819));
 }
 
 // Own contests listed at login arrive as a creation does: only the answer

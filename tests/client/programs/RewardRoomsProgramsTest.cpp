@@ -336,5 +336,49 @@ TEST_F(RewardRoomsProgramsTest, TheRoomUserMenuAppliesForTheProgramsOwnGame) {
     ASSERT_TRUE(ann->call("done", {{"result", 2}}).value("ok").toBool());
 }
 
+// The server ends the lottery: the purchase area closes in the room. Then
+// it deletes the room: its member loses the tab, and the room goes from
+// every hall, the other program's too.
+TEST_F(RewardRoomsProgramsTest, AnEndedLotteryClosesItsPurchasesAndItsDeletedRoomGoesFromEveryHall) {
+    scheduler().setCopper("demo", kCopper);
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    ASSERT_TRUE(hallRowsShow(*bob, kLottery, "彩票室", "第 1 期"));
+    ASSERT_TRUE(enter(*ann, kLottery));
+    EXPECT_TRUE(enabled(*ann, kLottery, "SBtn_ToBet_B", true));
+    rooms().drawLottery(0, -1);
+    EXPECT_TRUE(enabled(*ann, kLottery, "SBtn_ToBet_B", false));
+    EXPECT_TRUE(enabled(*ann, kLottery, "SBtn_Buy", false));
+
+    const auto gone = [](Program& p, qint32 room) {
+        return p.waitFor({{"cmd", "hall"}, {"roomRows", QJsonArray{room}}}, [&](const QJsonObject& h) {
+            return h.value("roomRows").toObject().value(QString::number(room)).toArray().isEmpty() &&
+                   !h.value("openRooms").toArray().contains(room);
+        }, kWaitMs);
+    };
+    rooms().closeLottery();
+    for (Program* p : {ann, bob}) EXPECT_TRUE(gone(*p, kLottery)) << p->user().toStdString();
+    EXPECT_FALSE(ann->call(in(kLottery, "widgets")).value("ok").toBool());
+    // The reward room stays listed.
+    EXPECT_TRUE(hallRowsShow(*bob, kReward, "奖励室", "第 1 期"));
+}
+
+// The server deletes the reward room: both programs in it lose the tab.
+TEST_F(RewardRoomsProgramsTest, ADeletedRewardRoomClosesInBothPrograms) {
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    ASSERT_TRUE(enter(*ann, kReward));
+    ASSERT_TRUE(enter(*bob, kReward));
+    rooms().closeRewardRoom();
+    for (Program* p : {ann, bob}) {
+        EXPECT_TRUE(p->waitFor({{"cmd", "hall"}, {"roomRows", QJsonArray{kReward}}}, [](const QJsonObject& h) {
+            return !h.value("openRooms").toArray().contains(kReward) &&
+                   h.value("roomRows").toObject().value(QString::number(kReward)).toArray().isEmpty();
+        }, kWaitMs)) << p->user().toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace programs

@@ -383,6 +383,23 @@ TEST_F(LeagueDialog, CaptionsOfAnEmptyListLookEnabled) {
     EXPECT_TRUE(dlg.grab().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/leagueInfoDialogEmptyTeams.png")));
 }
 
+// The own and the searched participation pages caption the record list.
+TEST_F(LeagueDialog, ParticipationPagesCaptionTheirRecordList) {
+    TDlgZKCntOpe dlg(*ctx, boxes, host);
+    const QString caption = lang.text(QStringLiteral("ZKCNT_PSOPE_CNTSCORCAP"));
+    ASSERT_FALSE(caption.isEmpty());
+    for (const char* name : {"Lbl_SeIf_CntScr", "Lbl_User_CntScr"}) {
+        const QLabel* label = dlg.findChild<QLabel*>(QLatin1String(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->text(), caption) << name;
+        EXPECT_TRUE(label->font().bold()) << name;
+    }
+    EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("Lbl_SeIf_CntScr"))->parentWidget(),
+              dlg.LstVw_SfIf_CtScr->parentWidget());
+    EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("Lbl_User_CntScr"))->parentWidget(),
+              dlg.LstVw_UsIf_CtScr->parentWidget());
+}
+
 // A group score contest lists two rows per first-stage pairing, each side's
 // group (its logo when known) and branch; second-stage pairings stay in the memo.
 TEST_F(LeagueDialog, GroupScoreContestListsTheFirstStagePairingsTeamByTeam) {

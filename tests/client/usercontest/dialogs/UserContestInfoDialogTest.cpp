@@ -117,14 +117,22 @@ struct InfoDialog : ::testing::Test, TDlgCsmCtIfHost {
     std::function<QIcon(qint32)> listIcon;
     std::function<bool(const QString&)> isOnline;
     TKXZKCsmCntClrInfo* record(const QString& id) override { return id == rec.zkcsmct_seqid ? &rec : nullptr; }
-    bool doRgs(const QString& id, qint32 side) override {
+    bool doRgs(const QString& id, qint32 side, QString& noMoney) override {
+        noMoney = poor;
+        if (!poor.isEmpty()) return false;
         registered.emplace_back(id, side);
         return true;
     }
-    bool doIjt(const QString& id, const QString& side, qint64 amount) override {
+    bool doIjt(const QString& id, const QString& side, qint64 amount, QString& noMoney) override {
+        noMoney = poor;
+        if (!poor.isEmpty()) return false;
         invested.emplace_back(id, side, amount);
         return true;
     }
+    void buyMoney() override { ++bought; }
+    // The area's offer to buy money when the own money is too little; empty: enough.
+    QString poor;
+    int bought = 0;
     bool isManager() const override { return manager; }
     bool sendPreDel(const QString& id, const QString& reason) override {
         mngSent << QStringLiteral("predel ") + id + u' ' + reason;
@@ -270,6 +278,40 @@ TEST_F(InfoDialog, ShowsTheRecordOnItsPagesAndSendsRegistrationAndInvestment) {
     dlg->doDel_CsmCtClrIf();
     EXPECT_TRUE(dlg->get_CsmCntSeqId().isEmpty());
     EXPECT_EQ(closed, QList<qint32>{DLGTP_CsmCtIf_Gpg});
+}
+
+// Too little money for the fee or the investment: the dialog offers to buy
+// money, taking the offer opens the purchase, and the user may try again.
+TEST_F(InfoDialog, TooLittleMoneyOffersToBuyMoneyAndLeavesTheButtonsUsable) {
+    // In its registration stage, open to investments.
+    TKXZKContestInfo base;
+    base.zkcnt_seqid = rec.zkcsmct_seqid;
+    base.zkcnt_nowstage = 2;
+    baseRec = &base;
+    rec.zkcsmct_pmtjnvnt = true;
+    std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(14, *ctx, boxes, *this);
+    auto* dlg = dynamic_cast<TDlgCsmCtIfPages*>(made.get());
+    ASSERT_TRUE(dlg);
+    dlg->show();
+    dlg->to_ShowCntClrInfo(&rec);
+    poor = QStringLiteral("您的游戏币不足300铜币，建议购买游戏币。");
+    ASSERT_TRUE(dlg->SBtn_BsIf_Rgs->isEnabled());
+    dlg->SBtn_BsIf_RgsClick();
+    EXPECT_EQ(boxes.shown, QStringList{poor});
+    EXPECT_EQ(bought, 1);
+    EXPECT_TRUE(dlg->SBtn_BsIf_Rgs->isEnabled());
+    EXPECT_TRUE(registered.empty());
+
+    dlg->sel_Page(1);
+    dlg->Cbx_FdIf_IJtSet->setCurrentIndex(2);
+    dlg->Edt_FdIf_IJtCut->setText(QStringLiteral("20,000"));
+    ASSERT_TRUE(dlg->SBtn_FdIf_IJtMny->isEnabled());
+    boxes.answer = 2;
+    dlg->SBtn_FdIf_IJtMnyClick();
+    EXPECT_EQ(boxes.shown.size(), 2);
+    EXPECT_EQ(bought, 1);
+    EXPECT_TRUE(dlg->SBtn_FdIf_IJtMny->isEnabled());
+    EXPECT_TRUE(invested.empty());
 }
 
 TEST_F(InfoDialog, ManagersRevokeDestroyAndRegisterOnBehalf) {
