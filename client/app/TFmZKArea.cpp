@@ -1034,11 +1034,10 @@ QString TFmZKArea::transferParty(const QString& usid) const {
 
 void TFmZKArea::zkmny_RecUsSdMoney(const QString& usid, qint32 whmny, const QString& howmh, const QString& gd,
                                    const QString& sv, const QString& cop, const QString& cmsnct) {
-    QString message = text("MNY_MNYRECMILINFO");
-    message.replace(QStringLiteral("%2%"), transferParty(usid));
-    message.replace(QStringLiteral("%1%"), QString());
-    message.replace(QStringLiteral("%3%"), moneyCaption(whmny));
-    message.replace(QStringLiteral("%4%"), TKXGoUtils::to_splitMoneyStr(howmh));
+    // One pass: a nickname holding "%3%" stays as typed.
+    QString message = platform::fillPlaceholders(
+        text("MNY_MNYRECMILINFO"),
+        {QString(), transferParty(usid), moneyCaption(whmny), TKXGoUtils::to_splitMoneyStr(howmh)});
     message += platform::fillPlaceholders(text("MNY_COMMSIN"), {TKXGoUtils::to_splitMoneyStr(cmsnct)});
     zkmny_RefreshSelf(gd, sv, cop);
     form_.Show_KXFMsgDlg(message);
@@ -1046,11 +1045,9 @@ void TFmZKArea::zkmny_RecUsSdMoney(const QString& usid, qint32 whmny, const QStr
 
 void TFmZKArea::zkmny_RspSdMoneyOk(const QString& usid, qint32 whmny, const QString& howmh, const QString& gd,
                                    const QString& sv, const QString& cop, const QString& cmsnct) {
-    QString message = text("MNY_MNYSENDMILINFO");
-    message.replace(QStringLiteral("%1%"), QString());
-    message.replace(QStringLiteral("%2%"), transferParty(usid));
-    message.replace(QStringLiteral("%3%"), moneyCaption(whmny));
-    message.replace(QStringLiteral("%4%"), TKXGoUtils::to_splitMoneyStr(howmh));
+    QString message = platform::fillPlaceholders(
+        text("MNY_MNYSENDMILINFO"),
+        {QString(), transferParty(usid), moneyCaption(whmny), TKXGoUtils::to_splitMoneyStr(howmh)});
     message += platform::fillPlaceholders(text("MNY_COMMSIN"), {TKXGoUtils::to_splitMoneyStr(cmsnct)});
     zkmny_RefreshSelf(gd, sv, cop);
     if (TDlgSelfMnyBox* box = form_.economy().visibleBox()) box->dts_Rec_SdMnyToUs_OK(message);

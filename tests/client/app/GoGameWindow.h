@@ -108,6 +108,20 @@ protected:
         return r;
     }
 
+    // The server pairs demo (owner) with Ruoshui in a room, the conditions
+    // are set and the server starts the game with demo on black.
+    TFramePlayGoRoom* pairedGame(TZKMForm& form, const TKXGOGameRuleInfo& rule, qint32 roomId = 50) {
+        apptest::ConditionsAnswer conditions(rule);
+        if (!peer.sendOnNormal(TKXGONETUtils::crt_Msg(
+                2, 107, net::SequenceBuilder().integer(roomId).integer(2).string("demo").string("u1002").build())))
+            return nullptr;
+        if (!QTest::qWaitFor([&] { return conditions.answered; }, 5000)) return nullptr;
+        TFramePlayGoRoom* room = form.goGame().get_GamePlayRoom(roomId);
+        if (!room) return nullptr;
+        peer.sendOnNormal(TKXGONETUtils::crt_Msg(0, 606, net::SequenceBuilder().integer(roomId).string("demo").build()));
+        return QTest::qWaitFor([&] { return room->is_InGaming(); }, 5000) ? room : nullptr;
+    }
+
     QList<QByteArray> bodiesOf(qint32 op) const {
         QList<QByteArray> bodies;
         for (const TestPeer::Received& r : peer.received())

@@ -32,25 +32,11 @@ class MainWindowGoGameTest : public gowindow::GoWindowTest {
 protected:
     void SetUp() override { startPeer(apptest::hallPeerScript()); }
 
-    // The server pairs demo (owner) with Ruoshui, the conditions are set and
-    // the server starts the game with demo on black.
-    TFramePlayGoRoom* started(TZKMForm& form, const TKXGOGameRuleInfo& rule) {
-        apptest::ConditionsAnswer conditions(rule);
-        if (!peer.sendOnNormal(TKXGONETUtils::crt_Msg(
-                2, 107, net::SequenceBuilder().integer(kRoom).integer(2).string("demo").string("u1002").build())))
-            return nullptr;
-        if (!QTest::qWaitFor([&] { return conditions.answered; }, 5000)) return nullptr;
-        TFramePlayGoRoom* room = form.goGame().get_GamePlayRoom(kRoom);
-        if (!room) return nullptr;
-        peer.sendOnNormal(TKXGONETUtils::crt_Msg(0, 606, net::SequenceBuilder().integer(kRoom).string("demo").build()));
-        return QTest::qWaitFor([&] { return room->is_InGaming(); }, 5000) ? room : nullptr;
-    }
-
     // The shown window logged in, with the game started.
     TFramePlayGoRoom* openGame(TZKMForm& form, const TKXGOGameRuleInfo& rule) {
         form.resize(1100, 760);
         form.show();
-        return loggedIn(form) ? started(form, rule) : nullptr;
+        return loggedIn(form) ? pairedGame(form, rule) : nullptr;
     }
 
     static net::SequenceBuilder comeBackRecord(qint32 room) { return apptest::goComeBack(room); }

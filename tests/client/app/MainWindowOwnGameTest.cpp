@@ -24,19 +24,6 @@ constexpr qint32 kRoom = 50;
 class MainWindowOwnGameTest : public gowindow::GoWindowTest {
 protected:
     void SetUp() override { startPeer(apptest::hallPeerScript()); }
-
-    // The server pairs demo with Ruoshui and starts the game.
-    TFramePlayGoRoom* started(TZKMForm& form) {
-        apptest::ConditionsAnswer conditions(rule9(10, 30, 3));
-        if (!peer.sendOnNormal(TKXGONETUtils::crt_Msg(
-                2, 107, net::SequenceBuilder().integer(kRoom).integer(2).string("demo").string("u1002").build())))
-            return nullptr;
-        if (!QTest::qWaitFor([&] { return conditions.answered; }, 5000)) return nullptr;
-        TFramePlayGoRoom* room = form.goGame().get_GamePlayRoom(kRoom);
-        if (!room) return nullptr;
-        peer.sendOnNormal(TKXGONETUtils::crt_Msg(0, 606, net::SequenceBuilder().integer(kRoom).string("demo").build()));
-        return QTest::qWaitFor([&] { return room->is_InGaming(); }, 5000) ? room : nullptr;
-    }
 };
 
 TEST_F(MainWindowOwnGameTest, APlayedGameIsAskedAboutAndMakesTheUserBusy) {
@@ -46,7 +33,7 @@ TEST_F(MainWindowOwnGameTest, APlayedGameIsAskedAboutAndMakesTheUserBusy) {
     ASSERT_NE(loggedIn(form), nullptr);
     // Before the game nothing is asked.
     EXPECT_FALSE(form.is_SelfGmPlaying());
-    TFramePlayGoRoom* room = started(form);
+    TFramePlayGoRoom* room = pairedGame(form, rule9(10, 30, 3));
     ASSERT_NE(room, nullptr);
 
     // Every game's busy test sees the Go game.
@@ -73,7 +60,7 @@ TEST_F(MainWindowOwnGameTest, DiagramsOfBlockedSendersDoNotReachTheRoom) {
     form.show();
     TFrameHall* hall = loggedIn(form);
     ASSERT_NE(hall, nullptr);
-    TFramePlayGoRoom* room = started(form);
+    TFramePlayGoRoom* room = pairedGame(form, rule9(10, 30, 3));
     ASSERT_NE(room, nullptr);
     TKXGoUserInfo blocked;
     blocked.user_id = QStringLiteral("u1003");

@@ -19,7 +19,8 @@ using wzqroom::Client;
 
 const char* const kRelayScript = R"(
 relay
-on normal 1: send 0 1 [i:0,i:0,i:0,s:$USERID]
+# The empty online-user list ends each login, as the server ends it.
+on normal 1: send 0 1 [i:0,i:0,i:0,s:$USERID]; send 2 101 []
 )";
 
 constexpr int kBlack = WZQ_BLACK;
