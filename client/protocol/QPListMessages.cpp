@@ -4,6 +4,7 @@
 #include "client/model/TXZKQPListInfo.h"
 #include "client/net/BodyReader.h"
 #include "client/net/CKXGOTRANSOBJ.h"
+#include "client/model/GameTypes.h"
 
 #include <memory>
 #include <vector>
@@ -20,7 +21,6 @@ constexpr qint32 kTrsUsList = 411;
 constexpr qint32 kTrsUsInfo = 412;
 constexpr qint32 kTrsRmList = 413;
 constexpr qint32 kTrsRmInfo = 414;
-constexpr qint32 kGameDraughts = 3;
 constexpr qint32 kBoxSeconds = 20;
 
 // The entries of a list element; none when the element is missing.
@@ -127,22 +127,22 @@ void TKXGnrlTrsBean::dRec_QPALL_UsQpList(const QString& usid, qint32 chstype,
                                          const QList<const TXZKQPListInfo*>* qplist) {
     if (!qplist || qplist->isEmpty())
         form_.Show_KXFMsgDlg(texts_.text(QStringLiteral("MSG_NOQPLISTINFO")), kBoxSeconds, false);
-    if (chstype != kGameDraughts) return;
+    if (chstype != kChessTypeDraughts) return;
     if (TKXQPListTarget* target = form_.qpListTarget()) target->dRec_UsQpList(usid, qplist);
 }
 
 void TKXGnrlTrsBean::dRec_QPALL_UsQpInfo(qint32 chstype, const QString& qpinfo) {
-    if (chstype != kGameDraughts) return;
+    if (chstype != kChessTypeDraughts) return;
     if (TKXQPListTarget* target = form_.qpListTarget()) target->dRec_UsQpInfo(qpinfo);
 }
 
 void TKXGnrlTrsBean::dRec_QPALL_RmQpList(qint32 chstype, qint32 schkey, const QString& schval, qint32 rmid,
                                          const QList<const TXZKQPListInfo*>* qplist) {
-    if (chstype != kGameDraughts) return;
+    if (chstype != kChessTypeDraughts) return;
     if (TKXQPListTarget* target = form_.qpListTarget()) target->dRec_RmQpList(schkey, schval, rmid, qplist);
 }
 
 void TKXGnrlTrsBean::dRec_QPALL_RmQpInfo(qint32 chstype, qint32 rmid, const QString& qpinfo) {
-    if (chstype != kGameDraughts) return;
+    if (chstype != kChessTypeDraughts) return;
     if (TKXQPListTarget* target = form_.qpListTarget()) target->dRec_RmQpInfo(rmid, qpinfo);
 }

@@ -3,6 +3,7 @@
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
+#include "client/model/GameTypes.h"
 
 #include <QStringList>
 
@@ -23,7 +24,6 @@ constexpr qint32 kKeyOwn = 1001;
 constexpr qint32 kKeyRecordId = 1002;
 constexpr qint32 kKeyNick = 1004;
 // The records kept are draughts games.
-constexpr qint32 kDraughts = 3;
 // Records 0..29 are demo (white) against u1002; the rest u1003 against u1002.
 constexpr int kDemoRecords = 30;
 // The largest page index answered.
@@ -61,7 +61,7 @@ net::SequenceBuilder entry(int n) {
 // another game.
 net::SequenceBuilder pdPageOf(qint32 chstype, qint32 key, const QString& value, qint32 page) {
     QList<int> found;
-    for (int n = 0; chstype == kDraughts && n < peerrecords::kRecordCount; ++n)
+    for (int n = 0; chstype == kChessTypeDraughts && n < peerrecords::kRecordCount; ++n)
         if (matches(n, key, value)) found << n;
     net::SequenceBuilder rows;
     for (int i = page * peerrecords::kPageRows; i < found.size() && i < (page + 1) * peerrecords::kPageRows; ++i)
@@ -77,7 +77,7 @@ void answerList(RelayLink& from, BodyReader& r) {
     const qint32 page = r.integer(4);
     if (!r.ok() || page < 0 || page > kMaxPage) return;
     net::SequenceBuilder body;
-    body.integer(chstype).integer(key).string(value).integer(room).sequence(pdPageOf(kDraughts, key, value, page));
+    body.integer(chstype).integer(key).string(value).integer(room).sequence(pdPageOf(kChessTypeDraughts, key, value, page));
     from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpListAnswer, body.build()));
 }
 
@@ -103,7 +103,7 @@ std::optional<QString> pdRecordTextOf(const QString& id) {
 void answerUserRecord(RelayLink& from, BodyReader& r) {
     const qint32 chstype = r.integer(0);
     const QString id = r.string(1);
-    const std::optional<QString> text = r.ok() && chstype == kDraughts ? pdRecordTextOf(id) : std::nullopt;
+    const std::optional<QString> text = r.ok() && chstype == kChessTypeDraughts ? pdRecordTextOf(id) : std::nullopt;
     if (!text) return;
     from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpUserRecordAnswer,
                                           net::SequenceBuilder().integer(chstype).string(*text).build()));

@@ -4,6 +4,7 @@
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
+#include "client/model/GameTypes.h"
 
 #include <QStringList>
 
@@ -38,8 +39,6 @@ constexpr qint32 kNoSuchRoom = 9004;
 constexpr size_t kPlayers = 2;
 constexpr qint32 kChatType = 2;
 constexpr qint32 kHallChat = -1;
-constexpr qint32 kGo = 0;
-constexpr qint32 kGomoku = 4;
 
 std::optional<qint32> roomOf(const TKXGONETSERObject* body, At at) {
     if (at == At::Body) return serInteger(body);
@@ -104,7 +103,7 @@ void PeerRelay::refreshHall(const std::vector<RelayLink*>& links) {
 
 PeerRelay::PeerRelay() {
     started_.start();
-    goGames_.setSources([this] { return nowMs(); }, [this](const QString& id) { return playerOf(id, kGo); });
+    goGames_.setSources([this] { return nowMs(); }, [this](const QString& id) { return playerOf(id, kChessTypeGo); });
     chessBooks_.setSources([this] { return nowMs(); },
                            [this](const QString& id, qint32 game) { return playerOf(id, game); });
     rewardRooms_.setTakeItem([this](const QString& id, qint32 item) { return economy_.take(id, item); });
@@ -143,7 +142,7 @@ PeerRelay::PeerRelay() {
     roomBets_.setOwnCount([this](RelayLink& link, qint32 item) { economy_.sendOwnCount(link, item); });
     roomBets_.setLevelIn([this](const QString& id, qint32 room) {
         const auto it = rooms_.find(room);
-        return hall_.gameLevelOf(id, it == rooms_.end() ? kGo : it->second.game);
+        return hall_.gameLevelOf(id, it == rooms_.end() ? kChessTypeGo : it->second.game);
     });
     goGames_.setListener(
         [this](qint32 room, const QString& black, const QString& white) { gameStarted(room, black, white); },
@@ -160,7 +159,7 @@ void PeerRelay::gameStarted(qint32 room, const QString& first, const QString& se
     const auto it = rooms_.find(room);
     if (it == rooms_.end()) return;
     // The hall shows white (red) in the first seat: in Go and gomoku black moves first.
-    const bool blackFirst = it->second.game == kGo || it->second.game == kGomoku;
+    const bool blackFirst = it->second.game == kChessTypeGo || it->second.game == kChessTypeGomoku;
     it->second.seats = blackFirst ? std::vector<QString>{second, first} : std::vector<QString>{first, second};
     it->second.playing = true;
 }
@@ -316,7 +315,7 @@ qint32 PeerRelay::createOwnRoom(RelayLink& from, const TKXGONETSERMessage& messa
 // 903 [description, locked, password] is Go's room creation; the other
 // games create theirs with their own.
 void PeerRelay::create(RelayLink& from, const TKXGONETSERMessage& message) {
-    const qint32 room = createOwnRoom(from, message, kGo);
+    const qint32 room = createOwnRoom(from, message, kChessTypeGo);
     sendTo(&from, 1, kOpRoomCreated, std::make_unique<TKXGONETSERIntegerObject>(room));
 }
 
@@ -423,7 +422,7 @@ void PeerRelay::pair(RelayLink& from, const TKXGONETSERMessage& message, const s
     const QString other = r.string(1);
     RelayLink* challenger = r.ok() ? linkOf(links, other) : nullptr;
     if (!challenger || challenger == &from) return;
-    const qint32 room = newGameRoom({&from, challenger}, kGo);
+    const qint32 room = newGameRoom({&from, challenger}, kChessTypeGo);
     for (RelayLink* link : {&from, challenger}) {
         net::SequenceBuilder body;
         body.integer(room).integer(kind).string(from.userId()).string(challenger->userId());

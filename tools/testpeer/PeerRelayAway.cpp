@@ -13,14 +13,12 @@
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
+#include "client/model/GameTypes.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr qint32 kAwayGo = 0;
-constexpr qint32 kAwayDraughts = 3;
-constexpr qint32 kAwayGomoku = 4;
 constexpr qint32 kOpAwayNotice = 1200;
 constexpr qint32 kOpAwayBackSelf = 1201;
 constexpr qint32 kOpAwayBackOther = 1202;
@@ -47,7 +45,7 @@ void PeerRelay::awayDropped(const RelayLink& link) {
         auto& members = room.members;
         const auto seat = std::find(members.begin(), members.end(), &link);
         if (seat == members.end()) continue;
-        const bool go = room.game == kAwayGo && goGames_.plays(number, id);
+        const bool go = room.game == kChessTypeGo && goGames_.plays(number, id);
         if (!go && !chessBooks_.plays(number, id)) continue;
         std::vector<Away>& away = away_[number];
         away.push_back({id, size_t(seat - members.begin())});
@@ -94,7 +92,7 @@ void PeerRelay::awayLoggedIn(RelayLink& link) {
         std::vector<RelayLink*>& members = room->second.members;
         const std::vector<RelayLink*> others = members;
         members.insert(members.begin() + std::ptrdiff_t(std::min(seat, members.size())), &link);
-        if (room->second.game == kAwayGo && goGames_.plays(number, id)) {
+        if (room->second.game == kChessTypeGo && goGames_.plays(number, id)) {
             goGames_.resume(number);
             const QString owner = members.front()->userId();
             sendAway(&link, 0, kOpAwayBackSelf, goGames_.comeBack(number, id, owner == id, members));
@@ -118,7 +116,7 @@ bool PeerRelay::claimAbsent(RelayLink& from, const TKXGONETSERMessage& message) 
     const QString claimant = from.userId();
     QString loser;
     if (const auto away = away_.find(*number); away != away_.end()) {
-        const bool go = room->second.game == kAwayGo;
+        const bool go = room->second.game == kChessTypeGo;
         const bool plays = go ? goGames_.plays(*number, claimant) : chessBooks_.plays(*number, claimant);
         const bool present = std::find(room->second.members.begin(), room->second.members.end(), &from) !=
                              room->second.members.end();
@@ -129,9 +127,9 @@ bool PeerRelay::claimAbsent(RelayLink& from, const TKXGONETSERMessage& message) 
             goGames_.lostByAbsence(*number, loser);
         else
             gameEnded(*number, chessBooks_.lostByAbsence(*number, loser));
-    } else if (room->second.game == kAwayDraughts) {
+    } else if (room->second.game == kChessTypeDraughts) {
         loser = draughts_.absentLoses(*this, *number, claimant);
-    } else if (room->second.game == kAwayGomoku) {
+    } else if (room->second.game == kChessTypeGomoku) {
         loser = gomoku_.absentLoses(*this, *number, claimant);
     }
     if (loser.isEmpty()) return true;

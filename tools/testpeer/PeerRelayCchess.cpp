@@ -10,12 +10,12 @@
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
+#include "client/model/GameTypes.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr qint32 kChessType = 1;
 constexpr qint32 kOpApply = 20003;
 constexpr qint32 kOpApplied = 20004;
 constexpr qint32 kOpAnswer = 20005;
@@ -113,7 +113,7 @@ bool PeerRelay::cchess(RelayLink& from, const TKXGONETSERMessage& message, const
             const qint32 kind = r.integer(0);
             RelayLink* other = r.ok() ? userLink(links, r.string(1)) : nullptr;
             if (!r.ok() || !other || other == &from) return true;
-            const qint32 room = newGameRoom({&from, other}, kChessType);
+            const qint32 room = newGameRoom({&from, other}, kChessTypeCChess);
             auto book = std::make_shared<CchessRoom>();
             book->owner = from.userId();
             book->challenger = other->userId();

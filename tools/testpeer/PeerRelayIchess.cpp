@@ -8,12 +8,12 @@
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
+#include "client/model/GameTypes.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr qint32 kChessType = 2;
 constexpr qint32 kApply = 30003;         // [asked user]           -> 30004 [applicant]
 constexpr qint32 kApplyAnswer = 30005;   // [code, applicant]      -> 30006 [code, answerer, false]
 constexpr qint32 kGameKind = 30008;      // [kind, other user]     -> 30007 [room, kind, owner, challenger]
@@ -98,7 +98,7 @@ bool PeerRelay::handleIchess(RelayLink& from, const TKXGONETSERMessage& message,
         const qint32 kind = body.integer(0);
         RelayLink* other = body.ok() ? userLink(links, body.string(1)) : nullptr;
         if (!other || other == &from) return true;
-        const qint32 room = newGameRoom({&from, other}, kChessType);
+        const qint32 room = newGameRoom({&from, other}, kChessTypeIChess);
         for (RelayLink* link : {&from, other})
             post(link, 1, 30007,
                  net::SequenceBuilder().integer(room).integer(kind).string(from.userId()).string(other->userId()).build());
