@@ -57,7 +57,7 @@ bool readGoStone(const TKXGONETSERMessage& msg, GoStoneFields& f) {
 }
 
 qint32 wirePromotion(qint32 code) {
-    if (code == 0 || code == -1) return 0;
+    if (code == ichess::KXIC_PROMOTE_NONE || code == ichess::KXIC_PROMOTE_NONE_SENT) return ichess::KXIC_PROMOTE_NONE;
     if (code >= ichess::KXIC_PROMOTE_QUEEN && code <= ichess::KXIC_PROMOTE_BISHOP) return code;
     return -2;
 }

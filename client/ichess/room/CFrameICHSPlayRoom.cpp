@@ -400,7 +400,7 @@ void TFrameICHSPlayRoom::doself_GoStone(const QPoint& srcpt, const QPoint& dstpt
     set_ButtonOpe();
     const QString room = num(get_RoomNum());
     sendTrs(30020, {room, num(left), num(srcpt.x()), num(srcpt.y()), num(dstpt.x()), num(dstpt.y()),
-                    num(pwchg >= KXIC_PROMOTE_QUEEN ? pwchg : -1)});
+                    num(pwchg >= KXIC_PROMOTE_QUEEN ? pwchg : KXIC_PROMOTE_NONE_SENT)});
     if (rst == KXIC_MV_KINGTAKEN || rst == KXIC_MV_MATE) {
         set_GmPause();
         sendTrs(30027, {room});
