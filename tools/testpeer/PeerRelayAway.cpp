@@ -14,17 +14,12 @@
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
 #include "client/model/GameTypes.h"
+#include "client/net/HallOps.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr qint32 kOpAwayNotice = 1200;
-constexpr qint32 kOpAwayBackSelf = 1201;
-constexpr qint32 kOpAwayBackOther = 1202;
-constexpr qint32 kOpAwayClaim = 1203;
-constexpr qint32 kOpAwayLost = 1204;
-constexpr qint32 kOpAwayVoid = 1205;
 // The chess games' returns, counted from the game's operations.
 constexpr qint32 kOpChessBackSelf = 215;
 constexpr qint32 kOpChessBackOther = 216;
@@ -62,14 +57,14 @@ void PeerRelay::awayDropped(const RelayLink& link) {
                 chessBooks_.voided(number);
                 gameEnded(number, QString());
             }
-            others(kOpAwayVoid, [number] { return std::make_unique<TKXGONETSERIntegerObject>(number); });
+            others(hallops::kOpAwayVoid, [number] { return std::make_unique<TKXGONETSERIntegerObject>(number); });
             continue;
         }
         if (go)
             goGames_.pause(number);
         else
             chessBooks_.pause(number);
-        others(kOpAwayNotice,
+        others(hallops::kOpAwayNotice,
                [&] { return net::SequenceBuilder().integer(number).string(id).string(nicknameOf(id)).build(); });
     }
 }
@@ -95,8 +90,8 @@ void PeerRelay::awayLoggedIn(RelayLink& link) {
         if (room->second.game == kChessTypeGo && goGames_.plays(number, id)) {
             goGames_.resume(number);
             const QString owner = members.front()->userId();
-            sendAway(&link, 0, kOpAwayBackSelf, goGames_.comeBack(number, id, owner == id, members));
-            for (RelayLink* other : others) sendAway(other, 0, kOpAwayBackOther, goGames_.cameBack(number, owner, id));
+            sendAway(&link, 0, hallops::kOpAwayBackSelf, goGames_.comeBack(number, id, owner == id, members));
+            for (RelayLink* other : others) sendAway(other, 0, hallops::kOpAwayBackOther, goGames_.cameBack(number, owner, id));
         } else if (chessBooks_.plays(number, id)) {
             chessBooks_.resume(number);
             const qint32 base = chessBooks_.gameBaseOf(number);
@@ -109,7 +104,7 @@ void PeerRelay::awayLoggedIn(RelayLink& link) {
 
 // 1203 [room] from a player of the room whose opponent is away.
 bool PeerRelay::claimAbsent(RelayLink& from, const TKXGONETSERMessage& message) {
-    if (message.get_Head_Operation() != kOpAwayClaim) return false;
+    if (message.get_Head_Operation() != hallops::kOpAwayClaim) return false;
     const auto number = serInteger(message.MSG_Body.get());
     const auto room = number ? rooms_.find(*number) : rooms_.end();
     if (room == rooms_.end()) return true;
@@ -134,7 +129,7 @@ bool PeerRelay::claimAbsent(RelayLink& from, const TKXGONETSERMessage& message) 
     }
     if (loser.isEmpty()) return true;
     for (RelayLink* link : room->second.members)
-        sendAway(link, 0, kOpAwayLost,
+        sendAway(link, 0, hallops::kOpAwayLost,
                  net::SequenceBuilder().integer(*number).string(loser).string(nicknameOf(loser)).build());
     return true;
 }
