@@ -13,6 +13,7 @@
 #include "client/protocol/CKXCChsTrsBean.h"
 
 #include "platform/LanguageTexts.h"
+#include "client/model/GameTypes.h"
 
 #include <QFileDialog>
 
@@ -33,7 +34,7 @@ cchess::TFMCCQPPc* TZKMFormCChsRecords::get_CCQPPcRm() const {
     int tbindex = -1;
     TKXGoFrameInterface* room = form_.get_RoomFrame(cchess::TFMCCQPPc::kRoomNum, tbindex);
     if (!room || room->get_RoomType() != TKXGoFrameInterface::kRmRecordView ||
-        room->get_ChessType() != cchess::TFMCCQPPc::kChessType)
+        room->get_ChessType() != kChessTypeCChess)
         return nullptr;
     return qobject_cast<cchess::TFMCCQPPc*>(room);
 }

@@ -40,9 +40,9 @@ qint32 TZKMForm::get_SelfCntScrLevel(qint32 chstype) const {
     const TKXGoUserInfo* me = USER_INFO.get();
     if (!me || !me->usScore_IsIni) return -1;
     switch (chstype) {
-    case 0: return get_CntLevOfScore(me->usScore_GO, chstype);
-    case 1: return get_CntLevOfScore(me->usScore_CC, chstype);
-    case 2: return get_CntLevOfScore(me->usScore_IC, chstype);
+    case kChessTypeGo: return get_CntLevOfScore(me->usScore_GO, chstype);
+    case kChessTypeCChess: return get_CntLevOfScore(me->usScore_CC, chstype);
+    case kChessTypeIChess: return get_CntLevOfScore(me->usScore_IC, chstype);
     default: return -1;
     }
 }

@@ -21,6 +21,7 @@
 #include "client/room/TFmEntLottery2.h"
 #include "platform/LanguageTexts.h"
 #include "platform/WindowMessage.h"
+#include "client/model/GameTypes.h"
 
 #include <QPixmap>
 
@@ -256,7 +257,7 @@ qint32 TZKMFormEconomy::levelLimit(qint32 game) const {
     if (!rules) return 0;
     const qint32 limits[] = {rules->sts_uplv_go, rules->sts_uplv_cc, rules->sts_uplv_ic, rules->sts_uplv_pd,
                              rules->sts_uplv_wzq};
-    return game >= 0 && game < 5 ? limits[game] : 0;
+    return is_ValidChessType(game) ? limits[game] : 0;
 }
 
 QString TZKMFormEconomy::programFolder() const { return form_.RootPath_EXE; }

@@ -19,6 +19,7 @@
 #include "client/res/CKXGoSoundOutput.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 #include "platform/LanguageTexts.h"
+#include "client/model/GameTypes.h"
 
 TKXQueryBoxes& TZKMFormPlayRoomHost::queryBoxes() { return form_.queryBoxes(); }
 void TZKMFormPlayRoomHost::afterMessage(std::function<void()> step) { form_.afterMessage(std::move(step)); }
@@ -179,5 +180,5 @@ qint32 TZKMFormPlayRoomHost::choose_GameKind(const TKXGoUserInfo& challenger) {
     TDlgGmTpSel dlg(form_.uiContext(), &form_);
     dlg.set_Info(challenger.user_nickname, challenger.usScore_GO);
     form_.dialogs().showModelDlg_InCenter(dlg, true);
-    return dlg.gm_sel == 2 ? 2 : 1;
+    return dlg.gm_sel == kGameKindFriendly ? kGameKindFriendly : kGameKindRated;
 }

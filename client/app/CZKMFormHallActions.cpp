@@ -15,14 +15,6 @@
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/protocol/CKXGnrlTrsBean.h"
 
-namespace {
-
-enum GameType : qint32 { kGo = 0, kCChs = 1, kIChs = 2, kDraughts = 3, kGomoku = 4 };
-
-bool isGameType(qint32 chstp) { return chstp >= kGo && chstp <= kGomoku; }
-
-}  // namespace
-
 TZKMFormHallActions::TZKMFormHallActions(TZKMForm& form)
     : form_(form),
       webMsgs_(TKXWebMsgUtil::Context{form.langTexts(),
@@ -66,20 +58,20 @@ QString TZKMFormHallActions::get_GmRdyOrCnlSysInfo(const QString& ctpstr, bool i
 // class rooms as international chess does.
 
 void TZKMFormHallActions::dts_AppCrtVRGmRm(qint32 chstp, const QString& rmmsg, bool isbcogs) {
-    if (chstp == kGo) {
+    if (chstp == kChessTypeGo) {
         if (form_.GoTrsBean) form_.GoTrsBean->dts_GOAppCrtVRGmRm(rmmsg, isbcogs);
-    } else if (chstp == kCChs) {
+    } else if (chstp == kChessTypeCChess) {
         if (form_.CChsTrsBean) form_.CChsTrsBean->dts_CCAppCrtVRGmRm(rmmsg, isbcogs);
-    } else if (isGameType(chstp) && form_.IChsTrsBean) {
+    } else if (is_ValidChessType(chstp) && form_.IChsTrsBean) {
         form_.IChsTrsBean->dts_ICAppCrtVRGmRm(rmmsg, isbcogs);
     }
 }
 
 void TZKMFormHallActions::dts_AppCrtVRBocRoom(qint32 chstp, qint32 rmid, const QString& rmmsg, bool islock,
                                               const QString& pwd) {
-    if (chstp == kGo && form_.GoTrsBean) form_.GoTrsBean->dts_GoAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
-    if (chstp == kCChs && form_.CChsTrsBean) form_.CChsTrsBean->dts_CCAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
-    if (chstp == kIChs && form_.IChsTrsBean) form_.IChsTrsBean->dts_ICAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
+    if (chstp == kChessTypeGo && form_.GoTrsBean) form_.GoTrsBean->dts_GoAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
+    if (chstp == kChessTypeCChess && form_.CChsTrsBean) form_.CChsTrsBean->dts_CCAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
+    if (chstp == kChessTypeIChess && form_.IChsTrsBean) form_.IChsTrsBean->dts_ICAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
 }
 
 void TZKMFormHallActions::doSnd_CrtNetBocRm(qint32 chstp, const QString& url, const QString& rmmsg) {
@@ -88,17 +80,17 @@ void TZKMFormHallActions::doSnd_CrtNetBocRm(qint32 chstp, const QString& url, co
 
 void TZKMFormHallActions::dotrs_AppCrtGameRoom(qint32 chstp, const QString& rmmsg, bool islock, const QString& pwd) {
     switch (chstp) {
-    case kGo: form_.dotrs_AppCrtGameRoom(rmmsg, islock, pwd); break;
-    case kCChs:
+    case kChessTypeGo: form_.dotrs_AppCrtGameRoom(rmmsg, islock, pwd); break;
+    case kChessTypeCChess:
         if (form_.CChsTrsBean) form_.CChsTrsBean->dotrs_CChsAppCrtGmRm(rmmsg, islock, pwd);
         break;
-    case kIChs:
+    case kChessTypeIChess:
         if (form_.IChsTrsBean) form_.IChsTrsBean->dotrs_IChsAppCrtGmRm(rmmsg, islock, pwd);
         break;
-    case kDraughts:
+    case kChessTypeDraughts:
         if (form_.PDTrsBean) form_.PDTrsBean->dSnd_NGm_CrtNRm(rmmsg, islock, pwd);
         break;
-    case kGomoku:
+    case kChessTypeGomoku:
         if (form_.WZQTrsBean) form_.WZQTrsBean->dSnd_NGm_CrtNRm(rmmsg, islock, pwd);
         break;
     default: break;
@@ -107,11 +99,11 @@ void TZKMFormHallActions::dotrs_AppCrtGameRoom(qint32 chstp, const QString& rmms
 
 void TZKMFormHallActions::dotrs_AppCrtSCLRM(qint32 chstp, const QString& rmmsg, bool issound, qint32 mnyct,
                                             qint32 mnytp, qint32 grpid, const QString& pwd) {
-    if (chstp == kGo) {
+    if (chstp == kChessTypeGo) {
         form_.dotrs_AppCrtSCLRM(rmmsg, issound, pwd, grpid, mnytp, mnyct);
-    } else if (chstp == kCChs) {
+    } else if (chstp == kChessTypeCChess) {
         if (form_.CChsTrsBean) form_.CChsTrsBean->dotrs_CChsAppCrtSCLRM(rmmsg, issound, mnyct, mnytp, grpid, pwd);
-    } else if (isGameType(chstp) && form_.IChsTrsBean) {
+    } else if (is_ValidChessType(chstp) && form_.IChsTrsBean) {
         form_.IChsTrsBean->dotrs_IChsAppCrtSCLRM(rmmsg, issound, mnyct, mnytp, grpid, pwd);
     }
 }
@@ -130,17 +122,17 @@ void TZKMFormHallActions::dSnd_GrlGm_RdyOrCnl(qint32 chstp, bool isdoready) {
 
 void TZKMFormHallActions::dotrs_GMApply(qint32 chstp, const QString& usid) {
     switch (chstp) {
-    case kGo: form_.dotrs_GMApply(usid); break;
-    case kCChs:
+    case kChessTypeGo: form_.dotrs_GMApply(usid); break;
+    case kChessTypeCChess:
         if (form_.CChsTrsBean) form_.CChsTrsBean->dotrs_CChsGMApply(usid);
         break;
-    case kIChs:
+    case kChessTypeIChess:
         if (form_.IChsTrsBean) form_.IChsTrsBean->dotrs_IChsGMApply(usid);
         break;
-    case kDraughts:
+    case kChessTypeDraughts:
         if (form_.PDTrsBean) form_.PDTrsBean->dSnd_NGm_ApplyGm(usid);
         break;
-    case kGomoku:
+    case kChessTypeGomoku:
         if (form_.WZQTrsBean) form_.WZQTrsBean->dSnd_NGm_ApplyGm(usid);
         break;
     default: break;

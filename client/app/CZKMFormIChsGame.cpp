@@ -194,7 +194,7 @@ qint32 TZKMFormIChsGame::chooseGameKind(const QString& nick, qint32 score) {
     TDlgGmTpSel dlg(form_.uiContext(), &form_);
     dlg.set_Info(nick, score);
     form_.dialogs().showModelDlg_InCenter(dlg, true);
-    return dlg.gm_sel == 2 ? 2 : 1;
+    return dlg.gm_sel == kGameKindFriendly ? kGameKindFriendly : kGameKindRated;
 }
 
 qint32 TZKMFormIChsGame::choose_GameKind(const TKXGoUserInfo& challenger) {

@@ -13,6 +13,7 @@
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "platform/LanguageTexts.h"
+#include "client/model/GameTypes.h"
 
 #include <QFileDialog>
 
@@ -84,7 +85,7 @@ ichess::TFMICQPPc* TZKMFormIChsRecords::get_ICQPPcRm() const {
     int tbindex = -1;
     TKXGoFrameInterface* room = form_.get_RoomFrame(ichess::TFMICQPPc::kRoomNum, tbindex);
     if (!room || room->get_RoomType() != TKXGoFrameInterface::kRmRecordView ||
-        room->get_ChessType() != ichess::TFMICQPPc::kChessType)
+        room->get_ChessType() != kChessTypeIChess)
         return nullptr;
     return qobject_cast<ichess::TFMICQPPc*>(room);
 }

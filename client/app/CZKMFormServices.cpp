@@ -13,6 +13,7 @@
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "platform/TextSafety.h"
 #include "client/res/CKXUsPsCmdNote.h"
+#include "client/net/SchoolOps.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,7 +24,6 @@ namespace {
 constexpr qint32 kTrsUserCommand = 1010;
 constexpr qint32 kTrsVoiceChannel = 111;
 constexpr qint32 kTrsServerUserCounts = 120;
-constexpr qint32 kOpeSchoolVoice = 60;
 }  // namespace
 
 void TZKMForm::do_SendUsCmd(const QString& userid, const QString& cmdmsg) {
@@ -48,7 +48,7 @@ void TZKMForm::doNt_Snd_SclRmSdSound(qint32 rmid, const QByteArray& sddata) {
     auto body = std::make_unique<TKXGONETSERSequenceObject>();
     body->append(std::make_unique<TKXGONETSERIntegerObject>(rmid));
     body->append(TKXGONETSERStringObject::fromBytes(sddata));
-    connection_->net_SendMsg(NetSocket::Normal, TKXGONETUtils::crt_Msg(0, kOpeSchoolVoice, std::move(body)));
+    connection_->net_SendMsg(NetSocket::Normal, TKXGONETUtils::crt_Msg(0, schoolops::kOpVoice, std::move(body)));
 }
 
 void TZKMForm::doSclRm_PlaySd(const QByteArray& bytes) { school().play_Voice(bytes); }

@@ -88,7 +88,7 @@ void TZKMForm::do_Set_GmTp(bool issfpt, qint32 gmtp, const QString& usid, const 
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     PT_GM_TYPE = gmtp;
     PT_SF_DEFAULT = issfpt;
-    if (gmtp < 0 || gmtp > 4) {
+    if (!is_ValidChessType(gmtp)) {
         to_TerminateApp();
         return;
     }
@@ -190,7 +190,7 @@ QString TZKMForm::buildTitle() const {
     // The hall side installed the main window as the model's services in
     // the constructor, so the model's caption speaks the program's language.
     return text("APP_CAP") + QStringLiteral("『 ") +
-           get_ChessTypeCaption(std::clamp(PT_GM_TYPE, 0, 4), false) + QStringLiteral(" 』");
+           get_ChessTypeCaption(std::clamp<qint32>(PT_GM_TYPE, kChessTypeGo, kChessTypeGomoku), false) + QStringLiteral(" 』");
 }
 
 void TZKMForm::ini_Fonts() {
@@ -467,28 +467,28 @@ void TZKMForm::chk_SkinSettingIdx() {
     TKXGOSettingInfoDic& s = *SETTING_DIC;
     const TKXGoResourceMIX& r = *RES_MIX;
     const int gt = PT_GM_TYPE;
-    if (gt == 0 || gt == 1 || gt == 4) {
+    if (gt == kChessTypeGo || gt == kChessTypeCChess || gt == kChessTypeGomoku) {
         if (s.INFO_SKIN_BOARD < 0 || s.INFO_SKIN_BOARD >= r.img_bg.size()) {
             s.INFO_SKIN_BOARD = 3;
             s.INFO_CCSKIN_BOARD = 11;
         }
     }
-    if (gt == 0 || gt == 4) {
+    if (gt == kChessTypeGo || gt == kChessTypeGomoku) {
         fitIndex(s.INFO_SKIN_STONE, r.imgstone_bk.size(), 1);
         fitRange(s.INFO_SKIN_SHADOW, 0, 9, 3);
         fitRange(s.INFO_SKIN_BOARD3D, 0, 9, 3);
     }
-    if (gt == 1) {
+    if (gt == kChessTypeCChess) {
         fitIndex(s.INFO_CCSKIN_BOARD, r.imgstone_bk.size(), 11);
         fitIndex(s.INFO_CCSKIN_STONE, r.CC_StoneList.size(), 0);
         fitRange(s.INFO_CCSKIN_SHADOW, 0, 4, 4);
         fitRange(s.INFO_CCSKIN_BOARD3D, 0, 9, 7);
     }
-    if (gt == 2) {
+    if (gt == kChessTypeIChess) {
         fitIndex(s.INFO_ICSKIN_BOARD, r.IC_BoardList.size(), 2);
         fitIndex(s.INFO_ICSKIN_STONE, (s.INFO_ICSKIN_STONE3D ? r.IC_3DStoneList : r.IC_PtStoneList).size(), 0);
     }
-    if (gt == 3) {
+    if (gt == kChessTypeDraughts) {
         fitIndex(s.INFO_PD_BOARD, r.IC_BoardList.size(), 3);
         fitIndex(s.INFO_PD_STONE, r.PD_StnList.size(), 0);
         if (s.INFO_PD_SHADOW < 0) s.INFO_PD_SHADOW = 2;
@@ -501,31 +501,31 @@ void TZKMForm::ini_SkinToResMix() {
     TKXGoResourceMIX& r = *RES_MIX;
     r.is_mouseCrt = s.INFO_SYS_MOUSECRT;
     switch (PT_GM_TYPE) {
-    case 0:
-    case 4:
+    case kChessTypeGo:
+    case kChessTypeGomoku:
         r.set_BoardImg(s.INFO_SKIN_BOARD);
         r.set_StoneImg(s.INFO_SKIN_STONE);
         r.now_shadow = s.INFO_SKIN_SHADOW > 0 ? s.INFO_SKIN_SHADOW + 6 : 0;
         r.now_board3d = s.INFO_SKIN_BOARD3D > 0 ? s.INFO_SKIN_BOARD3D * 15 : 0;
-        if (PT_GM_TYPE == 4) {
+        if (PT_GM_TYPE == kChessTypeGomoku) {
             r.set_StoneImg_WZQ(s.INFO_WZQ_STONE);
             r.set_BoardImg_WZQ(s.INFO_WZQ_BOARD);
             r.now_board3d_wzq = s.INFO_WZQ_BOARD3D > 0 ? s.INFO_WZQ_BOARD3D * 15 : 0;
         }
         break;
-    case 1:
+    case kChessTypeCChess:
         r.CC_NowBdImgIdx = s.INFO_CCSKIN_BOARD;
         r.CC_NowStImgIdx = s.INFO_CCSKIN_STONE;
         r.set_CCHsSkinShadow(s.INFO_CCSKIN_SHADOW);
         r.set_CCHsSkinBD3D(s.INFO_CCSKIN_BOARD3D);
         break;
-    case 2:
+    case kChessTypeIChess:
         r.IC_IsStone3D = s.INFO_ICSKIN_STONE3D;
         (s.INFO_ICSKIN_STONE3D ? r.IC_NowStImg3DIdx : r.IC_NowStImg2DIdx) = s.INFO_ICSKIN_STONE;
         r.IC_NowBdImgIdx = s.INFO_ICSKIN_BOARD;
         r.IC_StoneMove = s.INFO_ICSKIN_STMVAVI;
         break;
-    case 3:
+    case kChessTypeDraughts:
         r.PD_NowBDIdx = s.INFO_PD_BOARD;
         r.PD_NowStIdx = s.INFO_PD_STONE;
         break;

@@ -39,12 +39,6 @@
 
 namespace {
 
-// Game types; draughts has no lesson-replay room, gomoku no record room either.
-constexpr qint32 kGameGo = 0;
-constexpr qint32 kGameCChess = 1;
-constexpr qint32 kGameIChess = 2;
-constexpr qint32 kGameDraughts = 3;
-constexpr qint32 kGameGomoku = 4;
 // Skins narrower than this are tiled, wider ones stretched.
 constexpr int kTiledSkinWidth = 348;
 
@@ -85,44 +79,45 @@ void TZKMForm::doRBtn_Set() { doShow_SysSetDlg2(); }
 
 void TZKMForm::doRBtn_QP() {
     TKXImgGdiBitBtn* button = Btn_BaseTools[2];
-    if (PT_GM_TYPE == kGameGomoku) {
+    if (PT_GM_TYPE == kChessTypeGomoku) {
         button->setS_Enabled(false);
         return;
     }
-    if (PT_GM_TYPE == kGameDraughts) {
+    if (PT_GM_TYPE == kChessTypeDraughts) {
         dotrs_CrtQPPcRm_PD();
         return;
     }
-    if (PT_GM_TYPE == kGameGo) {
+    if (PT_GM_TYPE == kChessTypeGo) {
         dotrs_CrtQPPcRm_GO();
         return;
     }
-    if (PT_GM_TYPE == kGameCChess) {
+    if (PT_GM_TYPE == kChessTypeCChess) {
         dotrs_CrtQPPcRm_CC();
         return;
     }
-    if (PT_GM_TYPE == kGameIChess) {
+    if (PT_GM_TYPE == kChessTypeIChess) {
         dotrs_CrtQPPcRm_IC();
         return;
     }
     showNotBuiltNotice(button->Caption());
 }
 
+// Draughts has no lesson-replay room, gomoku no record room either.
 void TZKMForm::doRBtn_Vid() {
     TKXImgGdiBitBtn* button = Btn_BaseTools[3];
-    if (PT_GM_TYPE == kGameDraughts || PT_GM_TYPE == kGameGomoku) {
+    if (PT_GM_TYPE == kChessTypeDraughts || PT_GM_TYPE == kChessTypeGomoku) {
         button->setS_Enabled(false);
         return;
     }
-    if (PT_GM_TYPE == kGameGo) {
+    if (PT_GM_TYPE == kChessTypeGo) {
         dotrs_CrtRecoreViewRoom();
         return;
     }
-    if (PT_GM_TYPE == kGameCChess) {
+    if (PT_GM_TYPE == kChessTypeCChess) {
         dotrs_CrtCChsRecoreViewRoom();
         return;
     }
-    if (PT_GM_TYPE == kGameIChess) {
+    if (PT_GM_TYPE == kChessTypeIChess) {
         dotrs_CrtIChsRecoreViewRoom();
         return;
     }
@@ -175,7 +170,7 @@ void TZKMForm::ini_AssToolMenu() {
 }
 
 void TZKMForm::doRBtn_AssTool() {
-    Mnu_CrtSgfMaker->menuAction()->setEnabled(PT_GM_TYPE == 0);
+    Mnu_CrtSgfMaker->menuAction()->setEnabled(PT_GM_TYPE == kChessTypeGo);
     Mnu_UpdSVd->setEnabled(USER_INFO && USER_INFO->can_UpLoadVod());
     const TKXImgGdiBitBtn* button = Btn_BaseTools[7];
     PMnu_AssTol->popup(button->mapToGlobal(QPoint(4, 8)));

@@ -94,9 +94,9 @@ constexpr std::array<KnockoutCaptions, TFmZKArea::kKnockoutGames> kKnockoutCapti
 }};
 
 bool isScoreGame(qint32 chstp) { return chstp >= 0 && chstp < TFmZKArea::kScoreGames; }
-bool isDoubleGame(qint32 chstp) { return chstp >= 0 && chstp <= 2; }
+bool isDoubleGame(qint32 chstp) { return chstp >= kChessTypeGo && chstp <= kChessTypeIChess; }
 // 0 Go, 1 Chinese chess, any other international chess.
-qint32 knockoutIndex(qint32 chstp) { return chstp == 0 ? 0 : chstp == 1 ? 1 : 2; }
+qint32 knockoutIndex(qint32 chstp) { return chstp == kChessTypeGo ? 0 : chstp == kChessTypeCChess ? 1 : 2; }
 
 // A decimal amount text as a 64-bit number; nothing for any other text.
 std::optional<qint64> amountOf(const QString& text) {
@@ -486,8 +486,8 @@ void TFmZKArea::doCancelScrCnt_Scr(qint32 chstype) {
 }
 
 qint32& TFmZKArea::doubleState(qint32 chstype) {
-    return chstype == 0   ? ZKCnt_SelfPtPMng.dbcnt_sts_go
-           : chstype == 1 ? ZKCnt_SelfPtPMng.dbcnt_sts_cc
+    return chstype == kChessTypeGo   ? ZKCnt_SelfPtPMng.dbcnt_sts_go
+           : chstype == kChessTypeCChess ? ZKCnt_SelfPtPMng.dbcnt_sts_cc
                           : ZKCnt_SelfPtPMng.dbcnt_sts_ic;
 }
 

@@ -5,6 +5,7 @@
 #include "client/model/PlayerLevelText.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "platform/TextSafety.h"
+#include "client/model/GameTypes.h"
 
 namespace {
 
@@ -13,21 +14,17 @@ constexpr int kConditionsAgreed = 1;
 constexpr int kConditionsRefused = 2;
 constexpr int kConditionsChanged = 4;
 
-constexpr qint32 kRanked = 1;
-constexpr qint32 kFriendly = 2;
 constexpr qint32 kBlack = 1;
 constexpr qint32 kWhite = 2;
 constexpr qint32 kNoFixedColour = -1;
 constexpr qint32 kRoomGamePlay = 2;
 constexpr qint32 kChallengerRefused = 3;
-constexpr qint32 kChessChinese = 1;
-constexpr qint32 kChessInternational = 2;
 
 const QString kRefusalRed = QStringLiteral("#b10006");
 
 // A ranked game with a fixed colour is played with a handicap of one.
 void setRankedHandicap(TKXGOGameRuleInfo& rule, qint32 onlyCol) {
-    if (rule.game_type == kRanked) rule.yield_count = onlyCol != kNoFixedColour ? 1 : 0;
+    if (rule.game_type == kGameKindRated) rule.yield_count = onlyCol != kNoFixedColour ? 1 : 0;
 }
 
 // A level difference of one fixes the colours: the higher level plays white.
@@ -74,8 +71,8 @@ void TKXGoGameRequests::dotrs_FirstShowGmReqDlg(qint32 roomid, const TKXGOGameRu
                                                 const QString& userother) {
     firstProposal(roomid, userother, [&ruleif](TDialogGameRequest& dlg, qint32 leveldiff) {
         TKXGOGameRuleInfo rule = ruleif;
-        if (rule.game_type == kRanked) {
-            dlg.set_PageOnly(kRanked);
+        if (rule.game_type == kGameKindRated) {
+            dlg.set_PageOnly(kGameKindRated);
             const qint32 colour = fixedColour(leveldiff);
             if (colour != kNoFixedColour) {
                 dlg.set_OnlyCol(colour);
@@ -88,7 +85,7 @@ void TKXGoGameRequests::dotrs_FirstShowGmReqDlg(qint32 roomid, const TKXGOGameRu
             return;
         }
         rule.yield_count <= 0 ? dlg.set_Rule(rule) : dlg.set_Rule2(rule);
-        dlg.set_PageOnly(kFriendly);
+        dlg.set_PageOnly(kGameKindFriendly);
     });
 }
 
@@ -96,7 +93,7 @@ void TKXGoGameRequests::dotrs_FirstShowGmReqDlg(qint32 roomid, qint32 gametype, 
     firstProposal(roomid, userother, [gametype](TDialogGameRequest& dlg, qint32 leveldiff) {
         dlg.set_PageOnly(gametype);
         const qint32 colour = fixedColour(leveldiff);
-        if (gametype == kRanked && colour != kNoFixedColour) dlg.set_OnlyCol(colour);
+        if (gametype == kGameKindRated && colour != kNoFixedColour) dlg.set_OnlyCol(colour);
     });
 }
 
@@ -125,14 +122,14 @@ void TKXGoGameRequests::dotrs_ShowGmReqDlg(qint32 roomid, const TKXGOGameRuleInf
     std::unique_ptr<TDialogGameRequest> dlg = host_.crt_GameRequestDlg();
     dlg->set_FirstShow(false);
     dlg->set_Rule(ruleinfo);
-    if (ruleinfo.game_type == kRanked) {
-        dlg->set_PageOnly(kRanked);
+    if (ruleinfo.game_type == kGameKindRated) {
+        dlg->set_PageOnly(kGameKindRated);
         if (ruleinfo.yield_count > 0) {
             dlg->set_OnlyCol(kWhite);
             if (ruleinfo.stone_col == kWhite) dlg->set_OnlyCol(kBlack);
         }
     } else {
-        dlg->set_PageOnly(kFriendly);
+        dlg->set_PageOnly(kGameKindFriendly);
     }
     room->set_Rule(dlg->Rule_Info);
     dlg->set_User(userLabel(room->USER_ROOM()), userLabel(room->USER_CHALLENGER()));
@@ -187,8 +184,8 @@ void TKXGoGameRequests::dotrs_SetGmRmChallanger(qint32 roomid, qint32 isok) {
 }
 
 void TKXGoGameRequests::dts_RecRmOvFwByGmApp(const QString& useid, qint32 chesstype) {
-    const char* captionKey = chesstype == kChessChinese         ? "CAP_CPCCHS"
-                             : chesstype == kChessInternational ? "CAP_CPICHS"
+    const char* captionKey = chesstype == kChessTypeCChess         ? "CAP_CPCCHS"
+                             : chesstype == kChessTypeIChess ? "CAP_CPICHS"
                                                                 : "CAP_CPGO";
     QString note = QStringLiteral("[ ") + host_.text(captionKey) + QStringLiteral(" ] : ");
     if (const TKXGoUserInfo* user = host_.hallUser(useid)) note += u' ' + user->user_nickname + u' ';

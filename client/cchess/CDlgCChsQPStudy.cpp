@@ -26,6 +26,7 @@
 #include <functional>
 #include <tuple>
 #include "client/controls/CKXPlainLabel.h"
+#include "client/model/GameTypes.h"
 
 namespace cchess {
 
@@ -41,7 +42,6 @@ constexpr int kToolH = 64;
 constexpr int kRightX = kBoardW + 8;
 constexpr int kNavSide = 34;
 constexpr int kMenuIcon = 18;
-constexpr qint32 kChessType = 1;
 constexpr int kMarkToolIcon = 6;
 constexpr int kToolBagPicture = 11;
 
@@ -366,7 +366,7 @@ void TDlgCChsQPStudy::Btn_SdScmDgmClick() {
 
 void TDlgCChsQPStudy::sendDiagram(qint32 dest, bool toRoom) {
     qpstudy::post_StudyDiagram(qpstudy::sendersOf(host_), Mng_QPStudy->get_NowScmDgm().get(), *Memo_ScmDgm,
-                               kChessType, dest, toRoom);
+                               kChessTypeCChess, dest, toRoom);
 }
 
 void TDlgCChsQPStudy::toSndScmDgm_ToRoom() {

@@ -174,7 +174,7 @@ qint64 get_GrpScrCntFee(qint32 grplevel, qint32 chstype, const TKXZKGrpScrFees& 
                         const TKXZKGrpScrFees& fee_ic, qint32& mnykind) {
     constexpr qint64 kUnknownLevelFee = 100;
     mnykind = 3;
-    const TKXZKGrpScrFees& fees = chstype == 1 ? fee_cc : chstype == 2 ? fee_ic : fee_go;
+    const TKXZKGrpScrFees& fees = chstype == kChessTypeCChess ? fee_cc : chstype == kChessTypeIChess ? fee_ic : fee_go;
     if (!inRange(grplevel, 1, qint32(fees.size()))) return kUnknownLevelFee;
     return fees[size_t(grplevel - 1)];
 }

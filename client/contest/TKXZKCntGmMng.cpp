@@ -4,6 +4,7 @@
 #include "client/model/CKXGoUtils.h"
 #include "client/model/SharedModelServices.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/model/GameTypes.h"
 
 using platform::model::langText;
 using platform::model::langTexts;
@@ -236,7 +237,7 @@ qint32 TKXZKCntGmMng::get_GmOverStatus(const QString& cntid, const QString& gmse
 TKXZKContestInfo* TKXZKCntGmMng::selfCanApply(qint32 chstype) {
     const TKXGoUserInfo* self = platform::model::sharedModelServices().selfUser();
     if (!self || !self->usScore_IsIni) return nullptr;
-    const qint32 score = chstype == 0 ? self->usScore_GO : chstype == 1 ? self->usScore_CC : self->usScore_IC;
+    const qint32 score = chstype == kChessTypeGo ? self->usScore_GO : chstype == kChessTypeCChess ? self->usScore_CC : self->usScore_IC;
     const qint32 code = get_PSJSCodeByScore(score, chstype);
     for (const TKXZKContestInfo* root : cntlistmng.get_AllJSInfo_ByTp(ZKCNT_TYPE_JSPSROOT)) {
         if (root->zkcnt_allover || root->zkcnt_chstype != chstype) continue;

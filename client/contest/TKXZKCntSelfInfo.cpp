@@ -3,6 +3,7 @@
 #include "CKXZKContestOBJ.h"
 #include "TKXZKContestInfo.h"
 #include "TKXZKGameInfo.h"
+#include "client/model/GameTypes.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ void TKXZKCntUserPtPInfo::set_cttype() {
 
 qint32* TKXZKCntSelfInfo::scoreState(qint32 chstype) {
     qint32* states[] = {&scrcnt_sts_go, &scrcnt_sts_cc, &scrcnt_sts_ic, &scrcnt_sts_pd, &scrcnt_sts_wzq};
-    return chstype >= 0 && chstype < 5 ? states[chstype] : nullptr;
+    return is_ValidChessType(chstype) ? states[chstype] : nullptr;
 }
 
 void TKXZKCntSelfInfo::setScore(qint32 chstype, qint32 state) {
@@ -42,7 +43,7 @@ void TKXZKCntSelfInfo::setScore(qint32 chstype, qint32 state) {
 
 void TKXZKCntSelfInfo::setDouble(qint32 chstype, qint32 state) {
     qint32* states[] = {&dbcnt_sts_go, &dbcnt_sts_cc, &dbcnt_sts_ic};
-    if (chstype >= 0 && chstype < 3) *states[chstype] = state;
+    if (chstype >= kChessTypeGo && chstype <= kChessTypeIChess) *states[chstype] = state;
 }
 
 void TKXZKCntSelfInfo::add_ScrCntInfo(const TKXZKCntUserPtPInfo* ctusinfo) {

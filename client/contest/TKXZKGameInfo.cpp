@@ -38,7 +38,7 @@ qint32 playerIcon(qint32 group, qint32 country) {
     return group >= 400 ? platform::model::sharedModelServices().get_GroupLogoImgidx(group) : country;
 }
 
-bool standOffAddsGame(qint32 chstype) { return chstype == 0 || chstype == 3 || chstype == 4; }
+bool standOffAddsGame(qint32 chstype) { return chstype == kChessTypeGo || chstype == kChessTypeDraughts || chstype == kChessTypeGomoku; }
 
 QString standOffKindText(qint32 chstype) {
     return langText(standOffAddsGame(chstype) ? "ZKGMMSG_FSTSTDADGM" : "ZKGMMSG_FSTSTDFAIL");
@@ -250,7 +250,7 @@ void TKXZKGameInfo::set_gmSeqId_Csm(const QStringList& fields, qint32 kind) {
 qint32 TKXZKGameInfo::get_GmChsType(const QString& gmid) {
     const QStringList fields = get_CntSeqIdFields(gmid);
     const qint32 chstype = fields.size() >= 5 ? get_CntSeqIdInt(fields, 2).value_or(0) : 0;
-    return chstype >= 0 && chstype <= 4 ? chstype : 0;
+    return is_ValidChessType(chstype) ? chstype : qint32(kChessTypeGo);
 }
 
 qint32 TKXZKGameInfo::get_GmCntType(const QString& gmid) {
@@ -401,7 +401,7 @@ bool TKXZKGameInfo::is_GmCtType_SysCt() const {
     return zkgm_cnttype >= ZKCNT_TYPE_PSSCR && zkgm_cnttype <= ZKCNT_TYPE_DBUSSCR;
 }
 
-bool TKXZKGameInfo::is_GmCtType_FullScreen() const { return zkgm_chstype != 0 && is_GmCtType_SysCt(); }
+bool TKXZKGameInfo::is_GmCtType_FullScreen() const { return zkgm_chstype != kChessTypeGo && is_GmCtType_SysCt(); }
 
 qint32 TKXZKGameInfo::get_ChsTypeIconIdx() const { return get_ChessTypeIconIdx(zkgm_chstype); }
 

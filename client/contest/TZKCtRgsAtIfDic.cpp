@@ -1,6 +1,7 @@
 #include "TZKCtRgsAtIfDic.h"
 
 #include "client/model/ModelValues.h"
+#include "client/model/GameTypes.h"
 
 #include <array>
 
@@ -28,11 +29,11 @@ TZKCtRgsAtIfDic::TZKCtRgsAtIfDic(const QStringList& lines) {
 
 const QStringList* TZKCtRgsAtIfDic::levels(qint32 chstp) const {
     switch (chstp) {
-    case 0: return &CTS_CT_GO;
-    case 1: return &CTS_CT_CC;
-    case 2: return &CTS_CT_IC;
-    case 3: return &CTS_CT_PD;
-    case 4: return &CTS_CT_WZQ;
+    case kChessTypeGo: return &CTS_CT_GO;
+    case kChessTypeCChess: return &CTS_CT_CC;
+    case kChessTypeIChess: return &CTS_CT_IC;
+    case kChessTypeDraughts: return &CTS_CT_PD;
+    case kChessTypeGomoku: return &CTS_CT_WZQ;
     default: return nullptr;
     }
 }

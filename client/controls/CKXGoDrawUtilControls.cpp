@@ -11,6 +11,7 @@
 #include "CKXGoDrawUtil.h"
 #include "CKXImgGdiBitBtn.h"
 #include "ImageControl.h"
+#include "client/model/GameTypes.h"
 
 // ---- tab strip ----
 
@@ -44,8 +45,8 @@ void TKXGoDrawUtil::SfTbNbk_DwBtnDown(QStackedWidget* ntbkctrl, const ImageContr
 
 void TKXGoDrawUtil::set_ChessType_ImgShow(ImageControl* simg, int chstype, const TKXSkinPictures& p) {
     if (!simg) return;
-    const QList<QImage>& icons = chstype == 0   ? p.StoneIconList_GO
-                                 : chstype == 1 ? p.StoneIconList_CC
+    const QList<QImage>& icons = chstype == kChessTypeGo   ? p.StoneIconList_GO
+                                 : chstype == kChessTypeCChess ? p.StoneIconList_CC
                                                 : p.StoneIconList_IC;
     simg->setPicture(listPicture(icons, 4));
 }

@@ -6,6 +6,7 @@
 
 #include "ImageControl.h"
 #include "CKXPlainLabel.h"
+#include "client/model/GameTypes.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ QList<QLabel*> TKXTxtHoriScrollCtrl::labelsOf(int game) const {
 
 void TKXTxtHoriScrollCtrl::reSet_LblPos() {
     if (Tm_Scroll_All) Tm_Scroll_All->stop();
-    const int g = (gameType_ >= 0 && gameType_ <= 3) ? gameType_ : 4;
+    const int g = (gameType_ >= kChessTypeGo && gameType_ <= kChessTypeDraughts) ? gameType_ : int(kChessTypeGomoku);
     QLabel* rc = readyCaption_[g];
     QLabel* rn = readyCount_[g];
     QLabel* cc = contestCaption_[g];
@@ -79,7 +80,7 @@ void TKXTxtHoriScrollCtrl::reSet_LblPos() {
 }
 
 void TKXTxtHoriScrollCtrl::setUsrCount(int chstype, int uscut, bool isgmrdy) {
-    if (chstype < 0 || chstype > 4) return;
+    if (!is_ValidChessType(chstype)) return;
     QLabel* l = isgmrdy ? readyCount_[chstype] : contestCount_[chstype];
     l->setText(QString::number(uscut));
     l->adjustSize();

@@ -22,12 +22,12 @@
 #include "TKXHotKeySetting.h"
 #include "platform/WindowMessage.h"
 #include "client/controls/CKXPlainLabel.h"
+#include "client/model/GameTypes.h"
 
 namespace {
 
 using D = TKXGOSettingInfoDic;
 constexpr int kAnyGame = -1;
-constexpr int kGo = 0, kCChs = 1, kIChs = 2, kPD = 3, kWZQ = 4;
 
 constexpr int kTabWidth = 78, kTabHeight = 35, kTabBarHeight = 40;
 constexpr int kPageHeight = 306, kBottomHeight = 40;
@@ -54,10 +54,10 @@ const CheckField kCheckFields[] = {
     {"CkBox_HdSndSound", &D::INFO_CLOSESNDSD, false, kAnyGame},
     {"CkBox_RuIfNote", &D::INFO_SYS_CGRuNtDlg_CC, true, kAnyGame},
     {"CkBox_RuIfNote_IC", &D::INFO_SYS_CGRuNtDlg_IC, true, kAnyGame},
-    {"ChkBox_IChsStMvShow", &D::INFO_ICSKIN_STMVAVI, false, kIChs},
-    {"ChkBox_IChsSelStMv", &D::INFO_ICSKIN_SELSTMV, false, kIChs},
-    {"CkBox_DwDDStn_IC", &D::INFO_ICSKIN_DWDDSTN, false, kIChs},
-    {"ChkBox_PDStMvShow", &D::INFO_PD_STMVAVI, false, kPD},
+    {"ChkBox_IChsStMvShow", &D::INFO_ICSKIN_STMVAVI, false, kChessTypeIChess},
+    {"ChkBox_IChsSelStMv", &D::INFO_ICSKIN_SELSTMV, false, kChessTypeIChess},
+    {"CkBox_DwDDStn_IC", &D::INFO_ICSKIN_DWDDSTN, false, kChessTypeIChess},
+    {"ChkBox_PDStMvShow", &D::INFO_PD_STMVAVI, false, kChessTypeDraughts},
 };
 
 // Radio groups over a number: each button's id is the value it stands for;
@@ -71,8 +71,8 @@ struct ChoiceField {
 const ChoiceField kChoiceFields[] = {
     {"SGrp_SdAffect", &D::INFO_STSDAFFECT, 1, kAnyGame},
     {"SGrp_AutoAppGm", &D::INFO_SYS_AUTOAPPGM, 2, kAnyGame},
-    {"SGrp_MsDmg", &D::INFO_SKIN_MOUSEDTIMG, 3, kGo},
-    {"SGrp_WZQMsDmg", &D::INFO_WZQ_MOUSEDTIMG, 3, kWZQ},
+    {"SGrp_MsDmg", &D::INFO_SKIN_MOUSEDTIMG, 3, kChessTypeGo},
+    {"SGrp_WZQMsDmg", &D::INFO_WZQ_MOUSEDTIMG, 3, kChessTypeGomoku},
 };
 
 // Yes/no radio pairs (ids 1 yes, 0 no).
@@ -82,9 +82,9 @@ struct YesNoField {
     int game;
 };
 const YesNoField kYesNoFields[] = {
-    {"SGrp_IsDrtMail", &D::INFO_SYS_NMAILADLG, kAnyGame},  {"SGrp_GmVt_GO", &D::INFO_USER_IsGmInvate, kGo},
-    {"SGrp_GmVt_CC", &D::INFO_USER_CCHSInvate, kCChs},     {"SGrp_GmVt_IC", &D::INFO_USER_ICHSInvate, kIChs},
-    {"SGrp_GmVt_PD", &D::INFO_USER_PDInvate, kPD},         {"SGrp_GmVt_WZQ", &D::INFO_USER_WZQInvate, kWZQ},
+    {"SGrp_IsDrtMail", &D::INFO_SYS_NMAILADLG, kAnyGame},  {"SGrp_GmVt_GO", &D::INFO_USER_IsGmInvate, kChessTypeGo},
+    {"SGrp_GmVt_CC", &D::INFO_USER_CCHSInvate, kChessTypeCChess},     {"SGrp_GmVt_IC", &D::INFO_USER_ICHSInvate, kChessTypeIChess},
+    {"SGrp_GmVt_PD", &D::INFO_USER_PDInvate, kChessTypeDraughts},         {"SGrp_GmVt_WZQ", &D::INFO_USER_WZQInvate, kChessTypeGomoku},
 };
 
 // Picture and level lists of the game pages (the gomoku shadow list is never written).
@@ -94,21 +94,21 @@ struct ListField {
     int game;
 };
 const ListField kListFields[] = {
-    {&TDlgSetting::CmbBox_Board, &D::INFO_SKIN_BOARD, kGo},
-    {&TDlgSetting::CmbBox_Stone, &D::INFO_SKIN_STONE, kGo},
-    {&TDlgSetting::CmbBox_Shadow, &D::INFO_SKIN_SHADOW, kGo},
-    {&TDlgSetting::CmbBox_Board3D, &D::INFO_SKIN_BOARD3D, kGo},
-    {&TDlgSetting::CmbBox_CChsBoard, &D::INFO_CCSKIN_BOARD, kCChs},
-    {&TDlgSetting::CmbBox_CChsStone, &D::INFO_CCSKIN_STONE, kCChs},
-    {&TDlgSetting::CmbBox_CChsShadow, &D::INFO_CCSKIN_SHADOW, kCChs},
-    {&TDlgSetting::CmbBox_CChsBoard3D, &D::INFO_CCSKIN_BOARD3D, kCChs},
-    {&TDlgSetting::CmbBox_IChsBoard, &D::INFO_ICSKIN_BOARD, kIChs},
-    {&TDlgSetting::CmbBox_PDBoard, &D::INFO_PD_BOARD, kPD},
-    {&TDlgSetting::CmbBox_PDStone, &D::INFO_PD_STONE, kPD},
-    {&TDlgSetting::CmbBox_PDShadow, &D::INFO_PD_SHADOW, kPD},
-    {&TDlgSetting::CmbBox_WZQ_Board, &D::INFO_WZQ_BOARD, kWZQ},
-    {&TDlgSetting::CmbBox_WZQ_Stone, &D::INFO_WZQ_STONE, kWZQ},
-    {&TDlgSetting::CmbBox_WZQ_Board3D, &D::INFO_WZQ_BOARD3D, kWZQ},
+    {&TDlgSetting::CmbBox_Board, &D::INFO_SKIN_BOARD, kChessTypeGo},
+    {&TDlgSetting::CmbBox_Stone, &D::INFO_SKIN_STONE, kChessTypeGo},
+    {&TDlgSetting::CmbBox_Shadow, &D::INFO_SKIN_SHADOW, kChessTypeGo},
+    {&TDlgSetting::CmbBox_Board3D, &D::INFO_SKIN_BOARD3D, kChessTypeGo},
+    {&TDlgSetting::CmbBox_CChsBoard, &D::INFO_CCSKIN_BOARD, kChessTypeCChess},
+    {&TDlgSetting::CmbBox_CChsStone, &D::INFO_CCSKIN_STONE, kChessTypeCChess},
+    {&TDlgSetting::CmbBox_CChsShadow, &D::INFO_CCSKIN_SHADOW, kChessTypeCChess},
+    {&TDlgSetting::CmbBox_CChsBoard3D, &D::INFO_CCSKIN_BOARD3D, kChessTypeCChess},
+    {&TDlgSetting::CmbBox_IChsBoard, &D::INFO_ICSKIN_BOARD, kChessTypeIChess},
+    {&TDlgSetting::CmbBox_PDBoard, &D::INFO_PD_BOARD, kChessTypeDraughts},
+    {&TDlgSetting::CmbBox_PDStone, &D::INFO_PD_STONE, kChessTypeDraughts},
+    {&TDlgSetting::CmbBox_PDShadow, &D::INFO_PD_SHADOW, kChessTypeDraughts},
+    {&TDlgSetting::CmbBox_WZQ_Board, &D::INFO_WZQ_BOARD, kChessTypeGomoku},
+    {&TDlgSetting::CmbBox_WZQ_Stone, &D::INFO_WZQ_STONE, kChessTypeGomoku},
+    {&TDlgSetting::CmbBox_WZQ_Board3D, &D::INFO_WZQ_BOARD3D, kChessTypeGomoku},
 };
 
 bool applies(int game, int gameType) { return game == kAnyGame || game == gameType; }
@@ -564,24 +564,24 @@ void TDlgSetting::fillLists() {
     fillNumbers(CmbBox_Board3D, 0, 9);
     fillNumbers(CmbBox_CChsBoard3D, 0, 9);
     fillNumbers(CmbBox_WZQ_Board3D, 0, 9);
-    if (gameType_ == kGo) {
+    if (gameType_ == kChessTypeGo) {
         fillNumbers(CmbBox_Shadow, 0, 9);
         fillNumbers(CmbBox_WZQ_Shadow, 0, 9);
     }
-    if (gameType_ == kCChs) {
+    if (gameType_ == kChessTypeCChess) {
         pictures(CmbBox_CChsStone, res.CC_StoneList.size());
         fillNumbers(CmbBox_CChsShadow, 0, 4);
     }
-    if (gameType_ == kIChs) {
+    if (gameType_ == kChessTypeIChess) {
         pictures(CmbBox_IChs3DStone, res.IC_3DStoneList.size());
         pictures(CmbBox_IChs2DStone, res.IC_PtStoneList.size());
     }
-    if (gameType_ == kPD) fillNumbers(CmbBox_PDShadow, 0, 4);
+    if (gameType_ == kChessTypeDraughts) fillNumbers(CmbBox_PDShadow, 0, 4);
     for (QComboBox* box : {CmbBox_Board, CmbBox_Stone, CmbBox_Shadow, CmbBox_Board3D}) {
         const QSignalBlocker block(box);
         selectIndex(box, 0);
     }
-    if (gameType_ == kGo) takeGoPreviewState();
+    if (gameType_ == kChessTypeGo) takeGoPreviewState();
 }
 
 // ---- game type ----
@@ -594,7 +594,7 @@ void TDlgSetting::do_SetGmTp() {
     }
     TKXImgGdiBitBtn* const games = btn_list[1];
     int left = games->x() + games->width() - 1;
-    if (gameType_ >= kGo && gameType_ <= kWZQ) {
+    if (gameType_ >= kChessTypeGo && gameType_ <= kChessTypeGomoku) {
         SGrp_GmVt[gameType_]->show();
         TKXImgGdiBitBtn* tab = btn_list[2 + gameType_];
         tab->show();
@@ -636,7 +636,7 @@ void TDlgSetting::inictrl_BySetInfo(const TKXGOSettingInfoDic& setinfo) {
     Is_NeedRepaint = false;
     for (const ListField& f : kListFields)
         if (applies(f.game, gameType_)) selectIndex(this->*f.combo, setinfo.*f.field);
-    if (gameType_ == kIChs) {
+    if (gameType_ == kChessTypeIChess) {
         const bool threeD = setinfo.INFO_ICSKIN_STONE3D;
         (threeD ? Rbtn_IChs3DStone : Rbtn_IChs2DStone)->setChecked(true);
         selectIndex(threeD ? CmbBox_IChs3DStone : CmbBox_IChs2DStone, setinfo.INFO_ICSKIN_STONE);
@@ -654,11 +654,11 @@ void TDlgSetting::inictrl_BySetInfo(const TKXGOSettingInfoDic& setinfo) {
     ftDialog_ = QFont(stft_name);
     if (stft_size > 0) ftDialog_.setPointSize(stft_size);
     switch (gameType_) {
-    case kGo: paint_GoPreview(); break;
-    case kCChs: paint_CChsPreview(); break;
-    case kIChs: paint_IChsPreview(); break;
-    case kPD: paint_PDPreview(); break;
-    case kWZQ: paint_WZQPreview(); break;
+    case kChessTypeGo: paint_GoPreview(); break;
+    case kChessTypeCChess: paint_CChsPreview(); break;
+    case kChessTypeIChess: paint_IChsPreview(); break;
+    case kChessTypeDraughts: paint_PDPreview(); break;
+    case kChessTypeGomoku: paint_WZQPreview(); break;
     default: break;
     }
     reIni_MainFmHotKey();
@@ -686,7 +686,7 @@ std::unique_ptr<TKXGOSettingInfoDic> TDlgSetting::create_SetInfo() const {
         const QComboBox* box = this->*f.combo;
         if (applies(f.game, gameType_) && box->currentIndex() >= 0) (*info).*f.field = box->currentIndex();
     }
-    if (gameType_ == kIChs) {
+    if (gameType_ == kChessTypeIChess) {
         info->INFO_ICSKIN_STONE3D = Rbtn_IChs3DStone->isChecked();
         const QComboBox* box = info->INFO_ICSKIN_STONE3D ? CmbBox_IChs3DStone : CmbBox_IChs2DStone;
         if (box->currentIndex() >= 0) info->INFO_ICSKIN_STONE = box->currentIndex();
@@ -854,7 +854,7 @@ void TDlgSetting::takeGoPreviewState() {
 }
 
 void TDlgSetting::paint_GoPreview() {
-    if (gameType_ != kGo) return;
+    if (gameType_ != kChessTypeGo) return;
     takeGoPreviewState();
     if (!Is_NeedRepaint) return;
     QImage img = previewImage(Image_Board);
@@ -863,7 +863,7 @@ void TDlgSetting::paint_GoPreview() {
 }
 
 void TDlgSetting::paint_WZQPreview() {
-    if (gameType_ != kWZQ || !Is_NeedRepaint) return;
+    if (gameType_ != kChessTypeGomoku || !Is_NeedRepaint) return;
     const TKXGoResourceMIX& res = host_.resMix();
     const int stone = CmbBox_WZQ_Stone->currentIndex();
     QImage img = previewImage(Image_WZQBoard);
@@ -874,7 +874,7 @@ void TDlgSetting::paint_WZQPreview() {
 }
 
 void TDlgSetting::paint_CChsPreview() {
-    if (gameType_ != kCChs || !Is_NeedRepaint) return;
+    if (gameType_ != kChessTypeCChess || !Is_NeedRepaint) return;
     const TKXGoResourceMIX& res = host_.resMix();
     cchs_stunit = settingpreview::chineseChessCellSize(Image_CChsBoard->width());
     cchs_ptshowdow = settingpreview::chineseChessShadowOffset(CmbBox_CChsShadow->currentIndex());
@@ -887,7 +887,7 @@ void TDlgSetting::paint_CChsPreview() {
 }
 
 void TDlgSetting::paint_IChsPreview() {
-    if (gameType_ != kIChs || !Is_NeedRepaint) return;
+    if (gameType_ != kChessTypeIChess || !Is_NeedRepaint) return;
     const TKXGoResourceMIX& res = host_.resMix();
     ichs_stunit = settingpreview::chessCellSize(Image_IChsBoard->width());
     const bool threeD = !Rbtn_IChs2DStone->isChecked();
@@ -903,7 +903,7 @@ void TDlgSetting::paint_IChsPreview() {
 }
 
 void TDlgSetting::paint_PDPreview() {
-    if (gameType_ != kPD || !Is_NeedRepaint) return;
+    if (gameType_ != kChessTypeDraughts || !Is_NeedRepaint) return;
     const TKXGoResourceMIX& res = host_.resMix();
     bool ok = false;
     const int shadow = CmbBox_PDShadow->currentText().toInt(&ok);

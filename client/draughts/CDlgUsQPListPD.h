@@ -6,6 +6,7 @@
 
 #include "client/dlgfrms/CKXDlgRpSkinIntface.h"
 #include "client/model/TXZKQPListInfo.h"
+#include "client/model/GameTypes.h"
 
 #include <QAbstractTableModel>
 
@@ -18,7 +19,7 @@ namespace draughts {
 class TKXPDQPListPages {
 public:
     static constexpr qsizetype kPageSize = 28;
-    static constexpr qint32 kChessType = 3;
+    static constexpr qint32 kChessType = kChessTypeDraughts;
 
     // An answer: its entries not kept yet are kept (as draughts records) and
     // returned in order; fewer than a page of new ones ends the list.

@@ -14,6 +14,7 @@
 #include "client/room/TKXRoomSeatPanels.h"
 #include "platform/Clock.h"
 #include "platform/LanguageTexts.h"
+#include "client/model/GameTypes.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -41,8 +42,6 @@ constexpr qint32 kAnswerAgreed = 1;
 constexpr qint32 kAnswerRefused = 2;
 constexpr qint32 kConsultAgree = 0;
 constexpr qint32 kConsultRefuse = 1;
-constexpr qint32 kGameRated = 1;
-constexpr qint32 kGameFriendly = 2;
 
 // A panel that runs a function after each change of its size.
 class BoardArea final : public QWidget {
@@ -432,10 +431,10 @@ void TFmPDZKNmGmPlayRm::dRec_GmUsPair(const QString& ownid, const QString& chgid
     set_RdyBtns(true, false);
     if (!is_SelfRmOwner()) return;
     if (GM_RuleInfo.is_regm) {
-        if (GM_RuleInfo.game_type == kGameRated && !canctgm) GM_RuleInfo.game_type = kGameFriendly;
+        if (GM_RuleInfo.game_type == kGameKindRated && !canctgm) GM_RuleInfo.game_type = kGameKindFriendly;
         GM_RuleInfo.doRevert_Color();
     } else {
-        qint32 type = kGameFriendly;
+        qint32 type = kGameKindFriendly;
         if (canctgm) {
             const TKXGoUserInfo* challenger = host().get_UserInfo_InAll(chgid);
             if (!challenger) {

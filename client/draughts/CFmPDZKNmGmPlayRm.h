@@ -15,6 +15,7 @@
 #include "client/protocol/CKXPDRoomTargets.h"
 #include "client/room/TKXTwoSeatRoomFrame.h"
 #include "client/room/TKXPlayRoomTimers.h"
+#include "client/model/GameTypes.h"
 
 #include <memory>
 
@@ -63,7 +64,7 @@ class TFmPDZKNmGmPlayRm final : public TKXTwoSeatRoomFrame,
                                 private TKXPlayRoomTimersHost {
     Q_OBJECT
 public:
-    static constexpr qint32 kChessType = 3;
+    static constexpr qint32 kChessType = kChessTypeDraughts;
     static constexpr qint32 kMaxDrawOffers = TKXPlayRoomState::kMaxDrawOffers;
 
     TFmPDZKNmGmPlayRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXPDRoomServices& services,

@@ -39,13 +39,13 @@ QString lineValue(const QStringList& lines, const QString& key) {
 
 qint32* scoreOf(TKXGoUserInfo& u, qint32 game) {
     const std::array<qint32*, 5> scores{&u.usScore_GO, &u.usScore_CC, &u.usScore_IC, &u.usScore_PD, &u.usScore_WZQ};
-    return game >= 0 && game < 5 ? scores[size_t(game)] : nullptr;
+    return is_ValidChessType(game) ? scores[size_t(game)] : nullptr;
 }
 
 qint32* levelOf(TKXGoUserInfo& u, qint32 game) {
     const std::array<qint32*, 5> levels{&u.user_level, &u.us_cchs_level, &u.us_ichs_level, &u.us_pd_level,
                                         &u.us_wzq_level};
-    return game >= 0 && game < 5 ? levels[size_t(game)] : nullptr;
+    return is_ValidChessType(game) ? levels[size_t(game)] : nullptr;
 }
 
 QString quoted(const QString& s) { return QStringLiteral(" 『 ") + s + QStringLiteral(" 』 "); }

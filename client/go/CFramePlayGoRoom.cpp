@@ -26,6 +26,7 @@
 #include <cmath>
 #include <functional>
 #include "client/controls/CKXPlainLabel.h"
+#include "client/model/GameTypes.h"
 
 namespace {
 
@@ -344,8 +345,8 @@ QString TFramePlayGoRoom::get_FrameTitleInfo() const {
                  QStringLiteral(" VS  ") + Label_BlackName->text() + QStringLiteral("【") + text("CAP_BLACK") +
                  QStringLiteral("】   ");
     const TKXGOGameRuleInfo& rule = mng_->Game_Rule();
-    if (rule.game_type == 1 || rule.game_type == 2) {
-        title += (rule.game_type == 1 ? text("FMT_GMCT") : text("FMT_GMFD")) + QStringLiteral("   ");
+    if (rule.game_type == kGameKindRated || rule.game_type == kGameKindFriendly) {
+        title += (rule.game_type == kGameKindRated ? text("FMT_GMCT") : text("FMT_GMFD")) + QStringLiteral("   ");
         title += texts_.get_YieldInfoStr(rule.yield_count) + QStringLiteral("   ");
         title += texts_.get_KomiInfoStr(rule) + QStringLiteral("   ");
         const QString result = mng_->SGF_Info().game_result;
@@ -937,7 +938,7 @@ void TFramePlayGoRoom::fill_Record(TKXGoSGFInfo& sgf, const QString& result) con
     sgf.game_road = mng_->Go_Road();
     sgf.game_hate = qint32(history.yield_stones.size());
     sgf.game_rule = chineseRule() ? QStringLiteral("chn") : QStringLiteral("jpn");
-    sgf.game_name = rule.game_type == 1 ? text("GAME_TPCONT") : text("GAME_TPFDSP");
+    sgf.game_name = rule.game_type == kGameKindRated ? text("GAME_TPCONT") : text("GAME_TPFDSP");
     sgf.game_location = text("APP_TITLE");
     sgf.game_timelimit = texts_.get_GameTimeString(rule.time_base, rule.time_sec, rule.time_count);
     sgf.game_black = bk_nickname_show;
@@ -1014,7 +1015,7 @@ void TFramePlayGoRoom::dRec_GmUsPair(const QString& ownid, const QString& chgid,
     }
     if (gmRule_.is_regm) {
         TKXGOGameRuleInfo rule = gmRule_;
-        if (rule.game_type == 1 && !canctgm) rule.game_type = 2;
+        if (rule.game_type == kGameKindRated && !canctgm) rule.game_type = kGameKindFriendly;
         goHost_.dotrs_FirstShowGmReqDlg(get_RoomNum(), rule, chgid);
         return;
     }

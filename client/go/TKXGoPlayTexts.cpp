@@ -7,6 +7,7 @@
 #include "client/model/TKXGOGameRuleInfo.h"
 #include "client/room/ResultMargin.h"
 #include "platform/LanguageTexts.h"
+#include "client/model/GameTypes.h"
 
 #include <cmath>
 
@@ -66,7 +67,7 @@ QString TKXGoPlayTexts::get_KomiInfoStr(const TKXGOGameRuleInfo& rule) const {
 QStringList TKXGoPlayTexts::get_GameRuleInfoStrs(const TKXGOGameRuleInfo* rule) const {
     if (!rule) return {};
     QStringList lines;
-    lines << (rule->game_type == 2 ? t("GAME_TPFDSP") : t("GAME_TPCONT"));
+    lines << (rule->game_type == kGameKindFriendly ? t("GAME_TPFDSP") : t("GAME_TPCONT"));
     lines << (chinese(*rule) ? t("CAP_RULE_CHN") : t("CAP_RULE_JPN"));
     lines << t("GAME_TIMEBASE") + QStringLiteral(" : ") + QString::number(rule->time_base) + t("GAME_TIMEMINS") +
                  QStringLiteral("; ") + QString::number(rule->time_sec) + t("GAME_TIMESECS") + u' ' +

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "client/controls/CKXPlainLabel.h"
+#include "client/model/GameTypes.h"
 
 namespace {
 
@@ -34,8 +35,6 @@ constexpr int kConsultCancel = 2;
 constexpr qint32 kCtAgree = 0;
 constexpr qint32 kCtCancel = 1;
 // Game types.
-constexpr qint32 kGmTypeDouble = 1;
-constexpr qint32 kGmTypeFriendly = 2;
 // Result classes of a result code.
 constexpr qint32 kRstBlack = 1;
 constexpr qint32 kRstWhite = 2;
@@ -345,11 +344,11 @@ void TFmWZQNmGmRm::dRec_GmUsPair(const QString& ownid, const QString& chgid, boo
     if (!is_SelfRmOwner())
         return;
     if (gmRule_.is_regm) {
-        if (gmRule_.gmtype == kGmTypeDouble && !canctgm)
-            gmRule_.gmtype = kGmTypeFriendly;
+        if (gmRule_.gmtype == kGameKindRated && !canctgm)
+            gmRule_.gmtype = kGameKindFriendly;
         gmRule_.doRevert_Color();
     } else {
-        qint32 type = kGmTypeFriendly;
+        qint32 type = kGameKindFriendly;
         if (canctgm) {
             const TKXGoUserInfo* listed = host().get_UserInfo_InAll(chgid);
             if (!listed) {
@@ -358,7 +357,7 @@ void TFmWZQNmGmRm::dRec_GmUsPair(const QString& ownid, const QString& chgid, boo
             }
             const TKXGoUserInfo challenger(listed);
             BusyScope busy(*this);
-            type = wzqHost_.choose_GameType(challenger) == kGmTypeFriendly ? kGmTypeFriendly : kGmTypeDouble;
+            type = wzqHost_.choose_GameType(challenger) == kGameKindFriendly ? kGameKindFriendly : kGameKindRated;
         }
         gmRule_.ini_NGmInfo(type);
     }

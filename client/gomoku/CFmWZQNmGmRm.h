@@ -17,6 +17,7 @@
 #include "client/protocol/WZQTargets.h"
 #include "client/room/TKXTwoSeatRoomFrame.h"
 #include "client/room/TKXPlayRoomTimers.h"
+#include "client/model/GameTypes.h"
 
 #include <memory>
 
@@ -62,7 +63,7 @@ class TFmWZQNmGmRm final : public TKXTwoSeatRoomFrame,
                            private TKXGameClockSwitch {
     Q_OBJECT
 public:
-    static constexpr qint32 kChessType = 4;
+    static constexpr qint32 kChessType = kChessTypeGomoku;
     static constexpr qint32 kMaxFbClaims = 3;
 
     TFmWZQNmGmRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXWZQRoomHost& wzqHost, QWidget* parent = nullptr);

@@ -436,8 +436,8 @@ void TDlgZKGrpSetting2::bhInfo_Chg_Set() {
 void TDlgZKGrpSetting2::chooseBranch(const KXUsGrp_GUnit& unit) {
     sel_bch_adduser = unit.gunit_id;
     gpsel_chstype_int = unit.gunit_chstype;
-    gpsel_chstype_str = ctx().text(unit.gunit_chstype == 0   ? "ZKCNT_USSCOR_GO"
-                                   : unit.gunit_chstype == 1 ? "ZKCNT_USSCOR_CC"
+    gpsel_chstype_str = ctx().text(unit.gunit_chstype == kChessTypeGo   ? "ZKCNT_USSCOR_GO"
+                                   : unit.gunit_chstype == kChessTypeCChess ? "ZKCNT_USSCOR_CC"
                                                              : "ZKCNT_USSCOR_IC");
 }
 

@@ -15,6 +15,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include "client/controls/CKXPlainLabel.h"
+#include "client/model/GameTypes.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ void TFrameUsGrp::Show_UsScmDgmDlg(const QString& dgmid) {
     const TKXOrvanSmcDgm* dgm = host_.selfGroup().List_ShowDgm.get_SmcDgm(dgmid);
     if (!dgm || dgm->sdgm_qpinfo.isEmpty()) return;
     // Gomoku has no study window.
-    if (dgm->sdgm_chstype < 0 || dgm->sdgm_chstype > 3) return;
+    if (dgm->sdgm_chstype < kChessTypeGo || dgm->sdgm_chstype > kChessTypeDraughts) return;
     host_.toShowStudyDlg(dgm->sdgm_chstype, *dgm);
 }
 

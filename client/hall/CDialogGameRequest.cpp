@@ -6,6 +6,7 @@
 #include "client/controls/ImageControl.h"
 #include "client/controls/TKXUiContext.h"
 #include "client/res/CKXGoResourceMIX.h"
+#include "client/model/GameTypes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,8 +43,6 @@ constexpr qint32 kMaxHandicap = 9;
 constexpr qint32 kMaxWhiteYield = 150;
 constexpr int kWhiteYieldDigits = 3;
 constexpr int kRandomItem = 2;
-constexpr qint32 kRanked = 1;
-constexpr qint32 kFriendly = 2;
 constexpr qint32 kRuleChinese = 1;
 constexpr qint32 kRuleJapanese = 2;
 constexpr qint32 kTakeBacksAllowed = 1;
@@ -185,9 +184,9 @@ void TDialogGameRequest::set_Rule2(const TKXGOGameRuleInfo& ruleinfo) {
 }
 
 void TDialogGameRequest::set_PageOnly(qint32 pagemark) {
-    PageControl1->setTabVisible(0, pagemark != kFriendly);
-    PageControl1->setTabVisible(1, pagemark != kRanked);
-    PageControl1->setCurrentIndex(pagemark == kFriendly ? 1 : 0);
+    PageControl1->setTabVisible(0, pagemark != kGameKindFriendly);
+    PageControl1->setTabVisible(1, pagemark != kGameKindRated);
+    PageControl1->setCurrentIndex(pagemark == kGameKindFriendly ? 1 : 0);
 }
 
 void TDialogGameRequest::set_OnlyCol(qint32 col) {
@@ -204,7 +203,7 @@ void TDialogGameRequest::set_OnlyCol(qint32 col) {
 void TDialogGameRequest::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!Is_SetRule) return;
-    if (Rule_Info.game_type == kRanked)
+    if (Rule_Info.game_type == kGameKindRated)
         load_RuleCtrls_CG();
     else
         load_RuleCtrls_FD();
@@ -228,7 +227,7 @@ void TDialogGameRequest::readCommon(const Page& page) {
 // caller set them, kept within their ranges.
 void TDialogGameRequest::read_RuleCtrls_CG() {
     readCommon(cg_);
-    Rule_Info.game_type = kRanked;
+    Rule_Info.game_type = kGameKindRated;
     Rule_Info.game_road = kRoads[kRoad19];
     Rule_Info.yield_count = keptHandicap(Rule_Info.yield_count);
     Rule_Info.white_yield = keptWhiteYield(Rule_Info.white_yield);
@@ -236,7 +235,7 @@ void TDialogGameRequest::read_RuleCtrls_CG() {
 
 void TDialogGameRequest::read_RuleCtrls_FD() {
     readCommon(fd_);
-    Rule_Info.game_type = kFriendly;
+    Rule_Info.game_type = kGameKindFriendly;
     Rule_Info.game_road = gmconsult::valueAt(kRoads, selectedIndex(game_road), kRoads[kRoad19]);
     Rule_Info.yield_count = ChkBox_Yield->isChecked() ? selectedIndex(ComBox_Yield) + 1 : 0;
     bool ok = false;

@@ -188,7 +188,7 @@ TDialogUserInfo::TDialogUserInfo(const TKXUiContext& ctx, TKXQueryBoxes& boxes, 
 
 TDialogUserInfo::GamePage TDialogUserInfo::buildGamePage(int game) {
     const TKXUiContext& c = ctx();
-    const QString sfx = game == 0 ? QString() : QLatin1Char('_') + QLatin1String(kGames[game].suffix);
+    const QString sfx = game == kChessTypeGo ? QString() : QLatin1Char('_') + QLatin1String(kGames[game].suffix);
     const QString gsfx = QLatin1Char('_') + QLatin1String(kGames[game].suffix);
     GamePage p;
     p.page = new QWidget;
@@ -330,7 +330,7 @@ void TDialogUserInfo::do_SetUsIf_WithGTp() {
         recordButtons_[g]->setVisible(g == gt);
         recordButtons_[g]->move(recordButtons_[g]->x(), SBtn_ReqSGF->y());
     }
-    if (gt >= 0 && gt < 5) {
+    if (is_ValidChessType(gt)) {
         tsbtn_list[gt]->move(tsbtn_list[gt]->x(), top);
         tsbtn_list[5]->move(tsbtn_list[5]->x(), top + tsbtn_list[gt]->height() + 2);
         recordButtons_[gt]->move(SBtn_ReqSGF->x(), recordButtons_[gt]->y());
@@ -453,7 +453,7 @@ void TDialogUserInfo::set_UsAllInfo(const TKXUsAllInfo& info) {
     Edit_ZKPoints->setText(TKXGoUtils::to_splitMoneyStr(info.zkgv_points));
 
     const int gt = host_.PT_GM_TYPE();
-    if (gt >= 0 && gt < 5) {
+    if (is_ValidChessType(gt)) {
         const TKXUsGameClrInfo& gi = info.games[size_t(gt)];
         GamePage& page = games[size_t(gt)];
         page.Edit_UsLevel->setText(kGames[gt].level(gi.level));
@@ -482,7 +482,7 @@ void TDialogUserInfo::set_UsAllInfo(const TKXUsAllInfo& info) {
         const bool listed = host_.get_UserInfo_InPS(info.usid) || host_.get_UserInfo_InFD(info.usid);
         SBtn_ReqMkFriend->setS_Enabled(!listed);
         SBtn_ReqPrison->setS_Enabled(!listed);
-        if (gt >= 0 && gt < 5) set_LftBtnDown(tsbtn_list[gt]);
+        if (is_ValidChessType(gt)) set_LftBtnDown(tsbtn_list[gt]);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
+#include "client/model/GameTypes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,8 +30,6 @@ constexpr int kClientW = 470;
 constexpr int kClientH = 410;
 constexpr int kRankedItem = 0;
 constexpr int kFriendlyItem = 1;
-constexpr qint32 kRanked = 1;
-constexpr qint32 kFriendly = 2;
 constexpr int kCountDefault = 1;  // 3 take-backs
 constexpr int kRandomItem = 2;
 // Levels one apart in a ranked game: the higher level plays the second colour.
@@ -143,7 +142,7 @@ void TDlgChsGmConsult::ini_AllCtrls() {
 
 void TDlgChsGmConsult::set_GmTypeOnly(qint32 gmtype) {
     CBox_GmType->setEnabled(false);
-    CBox_GmType->setCurrentIndex(gmtype == kFriendly ? kFriendlyItem : kRankedItem);
+    CBox_GmType->setCurrentIndex(gmtype == kGameKindFriendly ? kFriendlyItem : kRankedItem);
 }
 
 void TDlgChsGmConsult::showEvent(QShowEvent* event) {
@@ -161,7 +160,7 @@ void TDlgChsGmConsult::showEvent(QShowEvent* event) {
 
 void TDlgChsGmConsult::load_RuleCtrls() {
     const TKXChsRuleValues r = ruleValues();
-    CBox_GmType->setCurrentIndex(r.game_type == kFriendly ? kFriendlyItem : kRankedItem);
+    CBox_GmType->setCurrentIndex(r.game_type == kGameKindFriendly ? kFriendlyItem : kRankedItem);
     CBox_AllTime->setCurrentIndex(TimeTable::get_TmAllSelIdx(r.time_base));
     CBox_StepTime->setCurrentIndex(TimeTable::get_StpAdSndSelIdx(r.time_step));
     CBox_RegCount->setCurrentIndex(0);
@@ -172,7 +171,7 @@ void TDlgChsGmConsult::load_RuleCtrls() {
 
 void TDlgChsGmConsult::read_RuleCtrls() {
     TKXChsRuleValues r = ruleValues();
-    r.game_type = selectedIndex(CBox_GmType) == kFriendlyItem ? kFriendly : kRanked;
+    r.game_type = selectedIndex(CBox_GmType) == kFriendlyItem ? kGameKindFriendly : kGameKindRated;
     r.time_base = gmconsult::valueAt(gmconsult::kBaseSeconds, selectedIndex(CBox_AllTime), gmconsult::kBaseSeconds[0]);
     r.time_step = gmconsult::valueAt(TimeTable::kStpAdSeconds, selectedIndex(CBox_StepTime), 0);
     r.time_sec = 0;

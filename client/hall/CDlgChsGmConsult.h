@@ -9,6 +9,7 @@
 
 #include "client/cchess/core/CKXCCLogicDef.h"
 #include "client/ichess/core/CKXIChsGameRuleInfo.h"
+#include "client/model/GameTypes.h"
 
 class QCheckBox;
 class QComboBox;
@@ -53,7 +54,7 @@ public:
     void CBox_GmTypeChange() { apply_LevelRule(); }
 
     const TKXGoUserInfo* user_other = nullptr;  // not owned
-    qint32 GmType_FstShow = 2;
+    qint32 GmType_FstShow = kGameKindFriendly;
 
     QWidget* TbSht_Contest;
     QLabel* Label_GmType;

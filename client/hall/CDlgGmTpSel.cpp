@@ -6,6 +6,7 @@
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/ImageControl.h"
 #include "platform/LanguageTexts.h"
+#include "client/model/GameTypes.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -18,8 +19,6 @@ namespace {
 constexpr int kClientW = 401;
 constexpr int kClientH = 256;
 constexpr int kTickMs = 1000;
-constexpr qint32 kDoubleScore = 1;
-constexpr qint32 kFriendly = 2;
 constexpr int kResultOk = 1;
 
 }  // namespace
@@ -109,10 +108,10 @@ void TDlgGmTpSel::Btn_OKClick() {
 
 void TDlgGmTpSel::RdBtn_GmDbScrClick() {
     RdBtn_GmDbScr->setChecked(true);
-    gm_sel = kDoubleScore;
+    gm_sel = kGameKindRated;
 }
 
 void TDlgGmTpSel::RdBtn_GmFdClick() {
     RdBtn_GmFd->setChecked(true);
-    gm_sel = kFriendly;
+    gm_sel = kGameKindFriendly;
 }

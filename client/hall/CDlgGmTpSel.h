@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CXPanelSkinForm.h"
+#include "client/model/GameTypes.h"
 
 class QRadioButton;
 class QLabel;
@@ -26,7 +27,7 @@ public:
     void RdBtn_GmFdClick();
     void reject() override { Btn_OKClick(); }
 
-    qint32 gm_sel = 1;  // 1 double-score game, 2 friendly game
+    qint32 gm_sel = kGameKindRated;  // the kind of game chosen
     qint32 tmdw_ct = 15;
 
     QRadioButton* RdBtn_GmDbScr;

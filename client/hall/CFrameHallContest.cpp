@@ -6,12 +6,12 @@
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/model/GameTypes.h"
 
 #include <QMenu>
 
 namespace {
 
-constexpr qint32 kGomoku = 4;
 // The main window's records, videos, contests and tool-box buttons, which
 // the gomoku client does without.
 constexpr qint32 kGomokuOffTools[] = {3, 4, 7, 8};
@@ -62,7 +62,7 @@ void TFrameHall::SBtn_AppPSCtClick() {
 }
 
 void TFrameHall::reSet_PsCntBtn(qint32 chstp, bool, const QString& caption, bool isenb) {
-    if (gameType() == kGomoku) {
+    if (gameType() == kChessTypeGomoku) {
         SBtn_AppPSCt->setS_Enabled(false);
         return;
     }
@@ -105,7 +105,7 @@ void TFrameHall::toSet_TopToolBtns(bool ismng, bool isprof) {
         // Until the item catalogue arrives.
         doSetBtnEnb_SfBox(false);
     }
-    if (gameType() == kGomoku) {
+    if (gameType() == kChessTypeGomoku) {
         SBtn_CrtCnt->setS_Enabled(false);
         SBtn_AppPSCt->setS_Enabled(false);
         if (actions_)

@@ -17,8 +17,6 @@ constexpr qint32 kRoomClass = 1;
 constexpr qint32 kRoomGame = 3;
 constexpr qint32 kRoomVirtualGame = 9;
 constexpr qint32 kRoomWebBroadcast = 24;
-constexpr qint32 kDraughts = 3;
-constexpr qint32 kGomoku = 4;
 constexpr qint32 kNoticeSeconds = 20;
 
 }  // namespace
@@ -45,7 +43,7 @@ void TFrameHall::MenuRm_CominClick() { host_.dotrs_AppComInRoom(AppComIn_RmID); 
 void TFrameHall::open_DlgCrtRoom(qint32 chstp) {
     if (!actions_) return;
     const TKXGoUserInfo* self = host_.selfUser();
-    if ((gameType() == kGomoku || gameType() == kDraughts) && self && self->ustype_CanMnyZKCntRm()) {
+    if ((gameType() == kChessTypeGomoku || gameType() == kChessTypeDraughts) && self && self->ustype_CanMnyZKCntRm()) {
         Btn_CreateRoom->setS_Enabled(false);
         return;
     }
@@ -57,7 +55,7 @@ void TFrameHall::open_DlgCrtRoom(qint32 chstp) {
     switch (dlg->c_rmtp) {
     case kRoomVirtualGame:
         // Draughts and gomoku have no relay room; the server would open one for nothing.
-        if (chstp == kDraughts || chstp == kGomoku) {
+        if (chstp == kChessTypeDraughts || chstp == kChessTypeGomoku) {
             actions_->Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_FNC_NOTBUILT"), {text("CAP_RMBOCGM")}),
                                      kNoticeSeconds);
             break;
@@ -96,21 +94,21 @@ void TFrameHall::Timer_SPairTimer() {
 
 bool* TFrameHall::canRdyFlag(qint32 chstp) {
     switch (chstp) {
-    case 0: return &CanRdyGm_GO;
-    case 1: return &CanRdyGm_CC;
-    case 2: return &CanRdyGm_IC;
-    case 3: return &CanRdyGm_PD;
-    case 4: return &CanRdyGm_WZQ;
+    case kChessTypeGo: return &CanRdyGm_GO;
+    case kChessTypeCChess: return &CanRdyGm_CC;
+    case kChessTypeIChess: return &CanRdyGm_IC;
+    case kChessTypeDraughts: return &CanRdyGm_PD;
+    case kChessTypeGomoku: return &CanRdyGm_WZQ;
     default: return nullptr;
     }
 }
 
 bool TFrameHall::canRdyGm(qint32 chstp) const {
     switch (chstp) {
-    case 0: return CanRdyGm_GO;
-    case 1: return CanRdyGm_CC;
-    case 2: return CanRdyGm_IC;
-    case 3: return CanRdyGm_PD;
+    case kChessTypeGo: return CanRdyGm_GO;
+    case kChessTypeCChess: return CanRdyGm_CC;
+    case kChessTypeIChess: return CanRdyGm_IC;
+    case kChessTypeDraughts: return CanRdyGm_PD;
     default: return CanRdyGm_WZQ;
     }
 }

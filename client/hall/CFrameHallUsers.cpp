@@ -5,6 +5,7 @@
 #include "THallHost.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/model/GameTypes.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -320,11 +321,11 @@ bool TFrameHall::is_CanInvated(const TKXGoUserInfo* user, const QString& selfid,
     if (!user || user->user_id == selfid) return false;
     bool accepts = false;
     switch (chstp) {
-    case 0: accepts = user->is_invated; break;
-    case 1: accepts = user->us_cchs_isinvated; break;
-    case 2: accepts = user->us_ichs_isinvated; break;
-    case 3: accepts = user->us_pd_isinvated; break;
-    case 4: accepts = user->us_wzq_isinvated; break;
+    case kChessTypeGo: accepts = user->is_invated; break;
+    case kChessTypeCChess: accepts = user->us_cchs_isinvated; break;
+    case kChessTypeIChess: accepts = user->us_ichs_isinvated; break;
+    case kChessTypeDraughts: accepts = user->us_pd_isinvated; break;
+    case kChessTypeGomoku: accepts = user->us_wzq_isinvated; break;
     default: return false;
     }
     return accepts && (user->user_act == 1 || user->user_act == 2);

@@ -17,6 +17,7 @@
 #include <QResizeEvent>
 #include <tuple>
 #include "client/controls/CKXPlainLabel.h"
+#include "client/model/GameTypes.h"
 
 namespace ichess {
 
@@ -27,7 +28,6 @@ constexpr int kWindowH = 700;
 constexpr int kRightW = 270;
 constexpr int kToolH = 96;
 // The game type diagrams of this window carry.
-constexpr qint32 kChessType = 2;
 // The letter tool's picture among the tool-button pictures.
 constexpr int kMarkToolIcon = 6;
 const QColor kCaptionBlue(0, 0, 160);
@@ -345,7 +345,7 @@ void TDlgIChsQPStudy::PMenu_ToGroupClick() {
 
 void TDlgIChsQPStudy::postDiagram(qint32 dest) {
     qpstudy::post_StudyDiagram(qpstudy::sendersOf(host_), Mng_QPStudy->get_NowScmDgm().get(), *Memo_ScmDgm,
-                               kChessType, dest, dest == Room_Num && dest > 0);
+                               kChessTypeIChess, dest, dest == Room_Num && dest > 0);
 }
 
 }  // namespace ichess

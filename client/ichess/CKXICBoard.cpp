@@ -46,7 +46,7 @@ qint32 promotionCode(qint32 kind) {
     case KXIC_ROOK: return KXIC_PROMOTE_ROOK;
     case KXIC_KNIGHT: return KXIC_PROMOTE_KNIGHT;
     case KXIC_BISHOP: return KXIC_PROMOTE_BISHOP;
-    default: return 0;
+    default: return KXIC_PROMOTE_NONE;
     }
 }
 

@@ -292,18 +292,18 @@ void TKXICGMPlayMng::ShowCtrl_MouseDown(int px, int py) {
 
 void TKXICGMPlayMng::do_MouseGoStone(const QPoint& dst) {
     KXIC_MOVPOS mv{sel_pos, dst};
-    qint32 pwchg = -1;
+    qint32 pwchg = KXIC_PROMOTE_NONE_SENT;
     const qint32 rst = dotrs_GoStoneSelf(mv, pwchg);
     if (rst < 0) return;
     Game_Turn = false;
     if (Mng_Mode == ICMNG_REVSTUDY) {
-        target_.dts_IChsAppMoveStone_FP(Room_ID, mv.src_pos, mv.dst_pos, pwchg >= KXIC_PROMOTE_QUEEN ? pwchg : 0);
+        target_.dts_IChsAppMoveStone_FP(Room_ID, mv.src_pos, mv.dst_pos, pwchg >= KXIC_PROMOTE_QUEEN ? pwchg : KXIC_PROMOTE_NONE);
         ++Index_StdStep;
         clear_AddMark();
         return;
     }
     // The wire knows 0 for a move without promotion.
-    const qint32 code = pwchg >= KXIC_PROMOTE_QUEEN ? pwchg : 0;
+    const qint32 code = pwchg >= KXIC_PROMOTE_QUEEN ? pwchg : KXIC_PROMOTE_NONE;
     if (Mng_Mode == ICMNG_PLAY) target_.dotrs_IChsGMGoStoneBySelf(Room_ID, mv.src_pos, mv.dst_pos, code, rst);
 }
 

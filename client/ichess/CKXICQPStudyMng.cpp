@@ -169,13 +169,13 @@ bool TKXICQPStudyMng::qp_StudyMove(QPoint model) {
         return false;
     }
     KXIC_MOVPOS mv{sel_pos, model};
-    qint32 pwchg = -1;
+    qint32 pwchg = KXIC_PROMOTE_NONE_SENT;
     const qint32 rst = dotrs_GoStoneSelf(mv, pwchg);
     if (rst < 0) {
         drop_Selection(true);
         return false;
     }
-    mv.pwn_chg = pwchg >= KXIC_PROMOTE_QUEEN ? pwchg : 0;
+    mv.pwn_chg = pwchg >= KXIC_PROMOTE_QUEEN ? pwchg : KXIC_PROMOTE_NONE;
     mv.is_kcmv = rst == KXIC_MV_CASTLE;
     St_AddMoves.append(mv);
     if (board().ruleMark() >= KXIC_SRULE_FIFTY_WARN) toShow_QPStdStpNote(board().ruleNote());

@@ -174,7 +174,7 @@ private:
             !squareAttribute(attrs, QLatin1String("next"), mv.dst_pos) ||
             !intAttribute(attrs, QLatin1String("pwchg"), mv.pwn_chg))
             return false;
-        if (mv.pwn_chg != 0 && (mv.pwn_chg < KXIC_PROMOTE_QUEEN || mv.pwn_chg > KXIC_PROMOTE_BISHOP)) return false;
+        if (mv.pwn_chg != KXIC_PROMOTE_NONE && (mv.pwn_chg < KXIC_PROMOTE_QUEEN || mv.pwn_chg > KXIC_PROMOTE_BISHOP)) return false;
         mv.stp_note = xml_.readElementText(QXmlStreamReader::IncludeChildElements);
         record_.stone_id.append(mv);
         return true;

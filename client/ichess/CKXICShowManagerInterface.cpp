@@ -46,7 +46,7 @@ qint32 promotionCodeOf(qint32 kind) {
     case KXIC_ROOK: return KXIC_PROMOTE_ROOK;
     case KXIC_KNIGHT: return KXIC_PROMOTE_KNIGHT;
     case KXIC_BISHOP: return KXIC_PROMOTE_BISHOP;
-    default: return 0;
+    default: return KXIC_PROMOTE_NONE;
     }
 }
 
@@ -355,13 +355,13 @@ std::optional<TKXICShowManagerInterface::SelfMove> TKXICShowManagerInterface::cl
         return std::nullopt;
     }
     KXIC_MOVPOS move{sel_pos, model};
-    qint32 pwchg = -1;
+    qint32 pwchg = KXIC_PROMOTE_NONE_SENT;
     const qint32 result = dotrs_GoStoneSelf(move, pwchg);
     if (result < 0) {
         drop_Selection(true);
         return std::nullopt;
     }
-    move.pwn_chg = pwchg >= KXIC_PROMOTE_QUEEN ? pwchg : -1;
+    move.pwn_chg = pwchg >= KXIC_PROMOTE_QUEEN ? pwchg : KXIC_PROMOTE_NONE_SENT;
     move.is_kcmv = result == KXIC_MV_CASTLE;
     return SelfMove{move, result};
 }

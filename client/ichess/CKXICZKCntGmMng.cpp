@@ -100,7 +100,7 @@ void TKXICZKCntGmMng::ShowCtrl_MouseDown(int px, int py) {
 
 void TKXICZKCntGmMng::do_MouseGoStone(const QPoint& dst) {
     KXIC_MOVPOS mv{sel_pos, dst};
-    qint32 pwchg = -1;
+    qint32 pwchg = KXIC_PROMOTE_NONE_SENT;
     const qint32 rst = dotrs_GoStoneSelf(mv, pwchg);
     if (rst < 0) return;
     mv.pwn_chg = pwchg;
@@ -108,7 +108,7 @@ void TKXICZKCntGmMng::do_MouseGoStone(const QPoint& dst) {
     const TKXICHistory& history = board().playHistory();
     KXIC_MOVPOS entry = history.count() > 0 ? history.stone_movs.last() : mv;
     // The record knows 0 for a move without promotion, as every received move.
-    entry.pwn_chg = isPromotionCode(pwchg) ? pwchg : 0;
+    entry.pwn_chg = isPromotionCode(pwchg) ? pwchg : KXIC_PROMOTE_NONE;
     record_.addLastStep(entry);
     own_Moved();
     host_.dts_SndGoStone(mv.src_pos, mv.dst_pos, rst, pwchg);

@@ -38,12 +38,12 @@ void TKXICVRGmMng::click_Square(QPoint model) {
         return;
     }
     KXIC_MOVPOS move{sel_pos, model};
-    qint32 pwchg = -1;
+    qint32 pwchg = KXIC_PROMOTE_NONE_SENT;
     if (dotrs_GoStoneSelf(move, pwchg) < 0) {
         drop_Selection(true);
         return;
     }
-    move.pwn_chg = pwchg >= KXIC_PROMOTE_QUEEN ? pwchg : -1;
+    move.pwn_chg = pwchg >= KXIC_PROMOTE_QUEEN ? pwchg : KXIC_PROMOTE_NONE_SENT;
     operator_Played(move);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/LanguageTexts.h"
 #include "platform/TextSafety.h"
+#include "client/model/GameTypes.h"
 
 namespace {
 
@@ -322,7 +323,7 @@ QString TKXGoUtils::get_HtmlBocVYDgmShow(const platform::LanguageTexts& lang, in
 }
 
 QString TKXGoUtils::get_HtmlBocVYDgmNoteCap(const platform::LanguageTexts& lang, int stidx, int chesstype) {
-    const char* key = chesstype == 1 ? "BOC_VYDGMNTCAP_CC" : chesstype == 2 ? "BOC_VYDGMNTCAP_IC" : "BOC_VYDGMNTCAP_GO";
+    const char* key = chesstype == kChessTypeCChess ? "BOC_VYDGMNTCAP_CC" : chesstype == kChessTypeIChess ? "BOC_VYDGMNTCAP_IC" : "BOC_VYDGMNTCAP_GO";
     const QString caption = platform::fillPlaceholders(
         textOf(lang, key),
         {QStringLiteral(R"(&nbsp;<font color="#800000">)") + QString::number(stidx) + QStringLiteral("</font>&nbsp;")});

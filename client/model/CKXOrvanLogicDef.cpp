@@ -25,8 +25,6 @@ bool inBand(const std::array<qint32, 8>& ranges, int band, qint32 score) {
 
 }  // namespace
 
-bool is_ValidChessType(qint32 value) { return value >= kChessTypeGo && value <= kChessTypeGomoku; }
-
 bool is_ValidMnyKind(qint32 value) { return value >= kMoneyGold && value <= kMoneyDiamond; }
 
 void clr_QPListInfoList(std::vector<std::unique_ptr<TXZKQPListInfo>>* list) {

@@ -4,18 +4,14 @@
 #include <QStringList>
 #include <QStringView>
 
+#include "GameTypes.h"
+
 #include <memory>
 #include <vector>
 
 class TXZKQPListInfo;
 
 // Codes shared by the whole client.
-inline constexpr qint32 kChessTypeGo = 0;
-inline constexpr qint32 kChessTypeCChess = 1;
-inline constexpr qint32 kChessTypeIChess = 2;
-inline constexpr qint32 kChessTypeDraughts = 3;
-inline constexpr qint32 kChessTypeGomoku = 4;
-
 inline constexpr qint32 kMoneyGold = 1;
 inline constexpr qint32 kMoneySilver = 2;
 inline constexpr qint32 kMoneyCopper = 3;
@@ -25,9 +21,6 @@ inline constexpr qint32 kSideNone = 0;
 inline constexpr qint32 kSideFirst = 1;
 inline constexpr qint32 kSideSecond = 2;
 inline constexpr qint32 kSideDraw = 3;
-
-inline constexpr qint32 kGameKindRated = 1;
-inline constexpr qint32 kGameKindFriendly = 2;
 
 // Results of the room-entry check.
 inline constexpr qint32 kRoomEntryAllowed = 0;
@@ -52,7 +45,6 @@ inline constexpr QStringView kIChessRecordExt = u"icf";
 inline constexpr QStringView kIChessPgnExt = u"pgn";
 inline constexpr QStringView kIChessExportExts = u"pgn|icf";
 
-bool is_ValidChessType(qint32 value);
 bool is_ValidMnyKind(qint32 value);
 
 template <class T>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameTypes.h"
+
 #include <QString>
 
 class TKXZKNGmConsule;
@@ -69,7 +71,7 @@ public:
     qint32 tm_step = 0;
     qint32 tm_sec = 0;
     qint32 tm_sct = 0;
-    qint32 gmtype = 2;
+    qint32 gmtype = kGameKindFriendly;
     qint32 reg_count = 0;
     qint32 stone_col = 0;
     qint32 chpst_count = 0;

@@ -41,8 +41,8 @@ constexpr std::array<GameFields, 5> kGameFields{{
      &TKXGoUserInfo::usScore_WZQ, &TKXGoUserInfo::us_wzq_isinvated},
 }};
 
-// Game types other than 1..4 select Go.
-qint32 gameIndex(qint32 chstp) { return chstp >= 1 && chstp <= 4 ? chstp : 0; }
+// Unknown game types select Go.
+qint32 gameIndex(qint32 chstp) { return is_ValidChessType(chstp) ? chstp : qint32(kChessTypeGo); }
 
 const GameFields& fieldsOf(qint32 chstp) { return kGameFields[size_t(gameIndex(chstp))]; }
 

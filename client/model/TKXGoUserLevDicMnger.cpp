@@ -1,6 +1,7 @@
 #include "TKXGoUserLevDicMnger.h"
 
 #include "ModelValues.h"
+#include "client/model/GameTypes.h"
 
 namespace {
 
@@ -10,11 +11,11 @@ constexpr qint32 kMaxScoreGroups = 1000;
 
 QString keyPrefix(qint32 chstp) {
     switch (chstp) {
-    case 0: return QStringLiteral("go_");
-    case 1: return QStringLiteral("cc_");
-    case 2: return QStringLiteral("ic_");
-    case 3: return QStringLiteral("pd_");
-    case 4: return QStringLiteral("wzq_");
+    case kChessTypeGo: return QStringLiteral("go_");
+    case kChessTypeCChess: return QStringLiteral("cc_");
+    case kChessTypeIChess: return QStringLiteral("ic_");
+    case kChessTypeDraughts: return QStringLiteral("pd_");
+    case kChessTypeGomoku: return QStringLiteral("wzq_");
     default: return {};
     }
 }
@@ -114,11 +115,11 @@ void TKXGoUserLevDicMnger::ini_WithResDic(const QStringList* strdclst) {
 
 const TKXGoUserLevDicIf* TKXGoUserLevDicMnger::get_UsLevDic_WithChess(qint32 chstp) const {
     switch (chstp) {
-    case 0: return &dicobj_go;
-    case 1: return &dicobj_cc;
-    case 2: return &dicobj_ic;
-    case 3: return &dicobj_pd;
-    case 4: return &dicobj_wzq;
+    case kChessTypeGo: return &dicobj_go;
+    case kChessTypeCChess: return &dicobj_cc;
+    case kChessTypeIChess: return &dicobj_ic;
+    case kChessTypeDraughts: return &dicobj_pd;
+    case kChessTypeGomoku: return &dicobj_wzq;
     default: return nullptr;
     }
 }

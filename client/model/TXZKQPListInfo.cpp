@@ -95,8 +95,8 @@ QString TXZKQPListInfo::get_QPTpOrNmShowStr() {
 
 QString TXZKQPListInfo::get_QPACPGmTp_ShowStr(qint32 gmtp) {
     switch (gmtp) {
-    case 1: return langText(QStringLiteral("GAME_TPCONT"));
-    case 2: return langText(QStringLiteral("GAME_TPFDSP"));
+    case kGameKindRated: return langText(QStringLiteral("GAME_TPCONT"));
+    case kGameKindFriendly: return langText(QStringLiteral("GAME_TPFDSP"));
     case 13: return langText(QStringLiteral("ZKCNT_PSCAP"));
     case 14: return langText(QStringLiteral("ZKCNT_PSUNTCAP"));
     case 15: return langText(QStringLiteral("ZKCNT_JSCAP"));

@@ -2,6 +2,7 @@
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
+#include "HallOps.h"
 
 namespace {
 
@@ -10,9 +11,7 @@ using K = FieldKind;
 constexpr qint32 kOpPortQuery = 41;
 constexpr qint32 kOpPortQueryOk = 43;
 constexpr qint32 kOpExtPortConnect = 46;
-constexpr qint32 kOpLogin = 1;
 constexpr qint32 kOpLogOut = 2;
-constexpr qint32 kOpServerKey = 25;
 constexpr qint32 kOpHeartBeat = 2102;
 constexpr qint32 kOpHeartBeatLost = 2104;
 constexpr qint32 kOpGameHeartBeat = 2100;
@@ -52,7 +51,7 @@ qint32 TKXGONTAct_Login::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TKXGONTAct_Login::do_SendTrs(const QStringList& parmeters) {
-    return net::sendFields(connection_, NetSocket::Normal, kOpLogin, parmeters, {K::String, K::String, K::Boolean});
+    return net::sendFields(connection_, NetSocket::Normal, hallops::kOpLogin, parmeters, {K::String, K::String, K::Boolean});
 }
 
 bool TKXGONTAct_Login::do_LogOut() {
@@ -75,7 +74,7 @@ qint32 TXAct_TrSvKey::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 
 bool TXAct_TrSvKey::do_SendTrs(const QStringList& parmeters) {
     if (parmeters.isEmpty()) return false;
-    return net::sendBody(connection_, NetSocket::Normal, kOpServerKey,
+    return net::sendBody(connection_, NetSocket::Normal, hallops::kOpServerKey,
                          std::make_unique<TKXGONETSERStringObject>(parmeters.first()));
 }
 

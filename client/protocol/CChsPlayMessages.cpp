@@ -4,6 +4,7 @@
 // disconnected players and rematches.
 
 #include "CChsMessageBlocks.h"
+#include "client/net/CChessOps.h"
 
 namespace cchsmsg {
 
@@ -22,7 +23,7 @@ bool sendConditions(const SendContext& ctx, const QStringList& p) {
 }
 
 // [I room, S own user id, I remaining time, I source x, y, I target x, y].
-bool sendMove(const SendContext& ctx, const QStringList& p) { return sendMoveWithUser(ctx, p, 20101); }
+bool sendMove(const SendContext& ctx, const QStringList& p) { return sendMoveWithUser(ctx, p, cchessops::kOpMove); }
 
 qint32 recvApply(H& h, const M& m) {
     if (const auto userid = serString(m.MSG_Body.get())) h.dotrs_CChsRecGMApply(*userid);
@@ -210,30 +211,30 @@ using RegRstRoom = void (H::*)(qint32, bool);
 using RegRstUser = void (H::*)(qint32, const QString&, bool);
 
 constexpr ClassRow kPlayRows[] = {
-    {"TKXGONTAct_CChsGameApply", sendOne<20003, K::String>, recvApply},
-    {"TKXGONTAct_CChsRspGameApply", sendAtLeast<20005, 0, K::Integer, K::String>, recvApplyAnswer},
-    {"TXAct_GmTpSel_CC", sendExactly<20008, K::Integer, K::String>, nullptr},
+    {"TKXGONTAct_CChsGameApply", sendOne<cchessops::kOpApply, K::String>, recvApply},
+    {"TKXGONTAct_CChsRspGameApply", sendAtLeast<cchessops::kOpAnswer, 0, K::Integer, K::String>, recvApplyAnswer},
+    {"TXAct_GmTpSel_CC", sendExactly<cchessops::kOpGameKind, K::Integer, K::String>, nullptr},
     {"TKXGONTAct_CChsCrtGameRoom", nullptr, recvCrtGameRoom},
-    {"TKXAct_CChsGmConsult", sendConditions<20051, 0>, recvConditions<&H::dotrs_CChsRecGmConsult>},
-    {"TKXAct_CChsGmCstResult", sendAtLeast<20053, 1, K::Integer, K::Integer>, recvConsultAnswer},
-    {"TKXAct_CChsGmCstEdit", sendConditions<20054, 1>, recvConditions<&H::dotrs_CChsRecEditGmConsult>},
-    {"TKXAct_CChsGmStCol", sendAtLeast<20056, 0, K::Integer, K::String>, recvRoomUser<&H::dotrs_CChsRecStCol>},
+    {"TKXAct_CChsGmConsult", sendConditions<cchessops::kOpConditions, 0>, recvConditions<&H::dotrs_CChsRecGmConsult>},
+    {"TKXAct_CChsGmCstResult", sendAtLeast<cchessops::kOpConsultAnswer, 1, K::Integer, K::Integer>, recvConsultAnswer},
+    {"TKXAct_CChsGmCstEdit", sendConditions<cchessops::kOpConsultEdit, 1>, recvConditions<&H::dotrs_CChsRecEditGmConsult>},
+    {"TKXAct_CChsGmStCol", sendAtLeast<cchessops::kOpFirstMover, 0, K::Integer, K::String>, recvRoomUser<&H::dotrs_CChsRecStCol>},
     {"TKXAct_CChsGmGoStone", sendMove, recvMove},
-    {"TKXAct_CChsGmRegApp", sendOne<20102, K::Integer>, recvRoom<static_cast<RegAppRoom>(&H::dotrs_CChsRecRegApp)>},
+    {"TKXAct_CChsGmRegApp", sendOne<cchessops::kOpRegApp, K::Integer>, recvRoom<static_cast<RegAppRoom>(&H::dotrs_CChsRecRegApp)>},
     {"TKXAct_CChsGmRegAppLKON", nullptr, recvRoomUser<static_cast<RegAppUser>(&H::dotrs_CChsRecRegApp)>},
-    {"TKXAct_CChsGmRegRsp", sendRoomAnswer<20103>, recvRoomFlag<static_cast<RegRstRoom>(&H::dotrs_CChsRecRegRst)>},
+    {"TKXAct_CChsGmRegRsp", sendRoomAnswer<cchessops::kOpRegAnswer>, recvRoomFlag<static_cast<RegRstRoom>(&H::dotrs_CChsRecRegRst)>},
     {"TKXAct_CChsGmRegRspLKON", nullptr, recvRoomUserFlag<static_cast<RegRstUser>(&H::dotrs_CChsRecRegRst)>},
-    {"TKXAct_CChsGmSurrender", sendOne<20106, K::Integer>, nullptr},
-    {"TKXAct_CChsGmStdOffApp", sendOne<20108, K::Integer>,
+    {"TKXAct_CChsGmSurrender", sendOne<cchessops::kOpSurrender, K::Integer>, nullptr},
+    {"TKXAct_CChsGmStdOffApp", sendOne<cchessops::kOpDrawApp, K::Integer>,
      recvRoom<static_cast<RegAppRoom>(&H::dotrs_CChsRecStdOffApp)>},
     {"TKXAct_CChsGmStdOffAppLKON", nullptr, recvRoomUser<static_cast<RegAppUser>(&H::dotrs_CChsRecStdOffApp)>},
-    {"TKXAct_CChsGmStdOffRsp", sendRoomAnswer<20109>,
+    {"TKXAct_CChsGmStdOffRsp", sendRoomAnswer<cchessops::kOpDrawAnswer>,
      recvRoomFlag<static_cast<RegRstRoom>(&H::dotrs_CChsRecStdOffRst)>},
     {"TKXAct_CChsGmStdOffRspLKON", nullptr, recvRoomUserFlag<static_cast<RegRstUser>(&H::dotrs_CChsRecStdOffRst)>},
-    {"TKXAct_CChsGmTIMEOVFLOW", sendOne<20112, K::Integer>, nullptr},
-    {"TKXAct_CChsGmKILLKING", sendOne<20114, K::Integer>, nullptr},
-    {"TKXAct_CChsGmVTNRule", sendOne<20118, K::Integer>, nullptr},
-    {"TKXAct_CChsGmRuleGeEq", sendOne<20130, K::Integer>, nullptr},
+    {"TKXAct_CChsGmTIMEOVFLOW", sendOne<cchessops::kOpTimeOver, K::Integer>, nullptr},
+    {"TKXAct_CChsGmKILLKING", sendOne<cchessops::kOpKillKing, K::Integer>, nullptr},
+    {"TKXAct_CChsGmVTNRule", sendOne<cchessops::kOpRuleLoss, K::Integer>, nullptr},
+    {"TKXAct_CChsGmRuleGeEq", sendOne<cchessops::kOpRuleDraw, K::Integer>, nullptr},
     {"TKXAct_CChsGmOverRST", nullptr, recvGmOver},
     {"TKXAct_CCHSCRTGMRM", sendAtLeast<20200, 0, K::String, K::Boolean, K::String>, recvRoom<&H::dotrs_CChsCrtGmRm>},
     {"TKXAct_CCHSCRTSCLRM",

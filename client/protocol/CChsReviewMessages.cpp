@@ -3,6 +3,7 @@
 // the review states sent to a user who enters.
 
 #include "CChsMessageBlocks.h"
+#include "client/net/CChessOps.h"
 
 namespace cchsmsg {
 
@@ -83,21 +84,21 @@ qint32 recvReviewStudy(H& h, const M& m) {
 
 constexpr ClassRow kReviewRows[] = {
     {"TXAct_CCHSFPCanST", nullptr, recvRoom<&H::dts_CChsRecSvCFP_FP>},
-    {"TXAct_CCHSFPStart", sendOne<20241, K::Integer>, recvRoom<&H::dts_CChsRecStartFP_FP>},
-    {"TXAct_CCHSFPGoPres", sendAtLeast<20243, 0, K::Integer, K::Integer>, recvRoomInt<&H::dts_CChsRecBKOne_FP>},
-    {"TXAct_CCHSFPGoPres5", sendAtLeast<20245, 0, K::Integer, K::Integer>, recvRoomInt<&H::dts_CChsRecBK5_FP>},
-    {"TXAct_CCHSFPGoStart", sendOne<20247, K::Integer>, recvRoom<&H::dts_CChsRecBKST_FP>},
-    {"TXAct_CCHSFPGoNext", sendAtLeast<20249, 0, K::Integer, K::Integer>, recvRoomInt<&H::dts_CChsRecFDOne_FP>},
-    {"TXAct_CCHSFPGoNext5", sendAtLeast<20251, 0, K::Integer, K::Integer>, recvRoomInt<&H::dts_CChsRecFD5_FP>},
-    {"TXAct_CCHSFPGoEnd", sendAtLeast<20253, 0, K::Integer, K::Integer>, recvRoomInt<&H::dts_CChsRecFDED_FP>},
-    {"TXAct_CCHSFPBGStudy", sendOne<20255, K::Integer>, recvRoom<&H::dts_CChsRecStdyBgn_FP>},
-    {"TXAct_CCHSFPEDStudy", sendOne<20257, K::Integer>, recvRoom<&H::dts_CChsRecStdyOvr_FP>},
-    {"TXAct_CCHSFPSelChger", sendAtLeast<20259, 0, K::Integer, K::String>, recvRoomUser<&H::dts_CChsRecSelDsChgUs_FP>},
-    {"TXAct_CCHSFPUnSelChger", sendOne<20261, K::Integer>, recvRoom<&H::dts_CChsRecWDChgPower_FP>},
-    {"TXAct_CCHSFPMvStone", sendRoomInts<20263, 4>, recvStudyMove},
-    {"TXAct_CCHSFPAddMark", sendRoomMark<20265>, recvStudyMark},
-    {"TXAct_CCHSFPClrMark", sendOne<20267, K::Integer>, recvRoom<&H::dts_CChsRecClrMark_FP>},
-    {"TXAct_CCHSFPEnd", sendOne<20269, K::Integer>, recvRoom<&H::dts_CChsRecEndFP_FP>},
+    {"TXAct_CCHSFPStart", sendOne<cchessops::kOpReviewStart, K::Integer>, recvRoom<&H::dts_CChsRecStartFP_FP>},
+    {"TXAct_CCHSFPGoPres", sendAtLeast<cchessops::kOpReviewBack, 0, K::Integer, K::Integer>, recvRoomInt<&H::dts_CChsRecBKOne_FP>},
+    {"TXAct_CCHSFPGoPres5", sendAtLeast<cchessops::kOpReviewBack5, 0, K::Integer, K::Integer>, recvRoomInt<&H::dts_CChsRecBK5_FP>},
+    {"TXAct_CCHSFPGoStart", sendOne<cchessops::kOpReviewToStart, K::Integer>, recvRoom<&H::dts_CChsRecBKST_FP>},
+    {"TXAct_CCHSFPGoNext", sendAtLeast<cchessops::kOpReviewNext, 0, K::Integer, K::Integer>, recvRoomInt<&H::dts_CChsRecFDOne_FP>},
+    {"TXAct_CCHSFPGoNext5", sendAtLeast<cchessops::kOpReviewNext5, 0, K::Integer, K::Integer>, recvRoomInt<&H::dts_CChsRecFD5_FP>},
+    {"TXAct_CCHSFPGoEnd", sendAtLeast<cchessops::kOpReviewToEnd, 0, K::Integer, K::Integer>, recvRoomInt<&H::dts_CChsRecFDED_FP>},
+    {"TXAct_CCHSFPBGStudy", sendOne<cchessops::kOpReviewStudyBegin, K::Integer>, recvRoom<&H::dts_CChsRecStdyBgn_FP>},
+    {"TXAct_CCHSFPEDStudy", sendOne<cchessops::kOpReviewStudyEnd, K::Integer>, recvRoom<&H::dts_CChsRecStdyOvr_FP>},
+    {"TXAct_CCHSFPSelChger", sendAtLeast<cchessops::kOpReviewSelectChanger, 0, K::Integer, K::String>, recvRoomUser<&H::dts_CChsRecSelDsChgUs_FP>},
+    {"TXAct_CCHSFPUnSelChger", sendOne<cchessops::kOpReviewDropChanger, K::Integer>, recvRoom<&H::dts_CChsRecWDChgPower_FP>},
+    {"TXAct_CCHSFPMvStone", sendRoomInts<cchessops::kOpReviewMove, 4>, recvStudyMove},
+    {"TXAct_CCHSFPAddMark", sendRoomMark<cchessops::kOpReviewMark>, recvStudyMark},
+    {"TXAct_CCHSFPClrMark", sendOne<cchessops::kOpReviewClearMarks, K::Integer>, recvRoom<&H::dts_CChsRecClrMark_FP>},
+    {"TXAct_CCHSFPEnd", sendOne<cchessops::kOpReviewEnd, K::Integer>, recvRoom<&H::dts_CChsRecEndFP_FP>},
     {"TXAct_CCHSGMRMFPSingle", nullptr, recvReviewSingle},
     {"TXAct_CCHSGMRMFPStudy", nullptr, recvReviewStudy},
 };

@@ -12,6 +12,7 @@
 
 #include "client/cchess/core/CKXCCLogicDef.h"
 #include "client/cchess/core/TKXCCLessonBoard.h"
+#include "client/model/GameTypes.h"
 
 #include <QList>
 #include <QPoint>
@@ -35,7 +36,6 @@ inline constexpr qint32 kRmTpBocWatch = 6;
 inline constexpr qint32 kRmTpRelay = 7;
 inline constexpr qint32 kRmTpRecordView = 10;
 inline constexpr qint32 kRmTpContest = 20;
-inline constexpr qint32 kChessTypeCChs = 1;
 
 class TFrameCCHSPlayRoomTarget;
 class TKXCChsSclLkOnTarget;

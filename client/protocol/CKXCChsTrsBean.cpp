@@ -5,6 +5,7 @@
 
 #include "client/model/TKXGoUserInfo.h"
 #include "client/model/TKXOrvanSmcDgm.h"
+#include "client/model/GameTypes.h"
 
 #include <QTime>
 
@@ -51,7 +52,6 @@ constexpr qint32 kAnsBusy = 5;
 constexpr qint32 kDlgAgreed = 1;
 constexpr qint32 kDlgRefused = 2;
 constexpr qint32 kDlgChanged = 4;
-constexpr qint32 kGameKindFriendly = 2;
 constexpr qint32 kRivalRefused = 3;
 
 const QString kColourAlert = QStringLiteral("#b10006");
@@ -75,7 +75,7 @@ TFrameCCHSPlayRoomTarget* TKXCChsTrsBean::playRoom(qint32 roomid) const {
     try {
         for (TKXCChsFrameTarget* frame : host_->get_RoomTabFrames()) {
             if (!frame || frame->get_RoomNum() != roomid || !isPlayType(frame->get_RoomType()) ||
-                frame->get_ChessType() != kChessTypeCChs)
+                frame->get_ChessType() != kChessTypeCChess)
                 continue;
             if (TFrameCCHSPlayRoomTarget* room = frame->asPlayRoom()) return room;
         }
@@ -90,7 +90,7 @@ TKXCChsSclLkOnTarget* TKXCChsTrsBean::sclLkOnRoom(qint32 roomid) const {
     if (!host_) return nullptr;
     for (TKXCChsFrameTarget* frame : host_->get_RoomTabFrames()) {
         if (!frame || frame->get_RoomNum() != roomid || frame->get_RoomType() != kRmTpSclStudent ||
-            frame->get_ChessType() != kChessTypeCChs)
+            frame->get_ChessType() != kChessTypeCChess)
             continue;
         if (TKXCChsSclLkOnTarget* room = frame->asSclLkOnRoom()) return room;
     }
@@ -100,7 +100,7 @@ TKXCChsSclLkOnTarget* TKXCChsTrsBean::sclLkOnRoom(qint32 roomid) const {
 TKXCChsFrameTarget* TKXCChsTrsBean::chsFrame(qint32 roomid) const {
     if (!host_) return nullptr;
     TKXCChsFrameTarget* frame = host_->get_RoomFrame(roomid);
-    return frame && frame->get_ChessType() == kChessTypeCChs ? frame : nullptr;
+    return frame && frame->get_ChessType() == kChessTypeCChess ? frame : nullptr;
 }
 
 QString TKXCChsTrsBean::get_CChsGmRmLastQPInfo(qint32 roomid) const {
@@ -112,7 +112,7 @@ bool TKXCChsTrsBean::is_HaveGmRoomPlaying() const {
     if (!host_) return false;
     try {
         for (TKXCChsFrameTarget* frame : host_->get_RoomTabFrames()) {
-            if (!frame || frame->get_ChessType() != kChessTypeCChs) continue;
+            if (!frame || frame->get_ChessType() != kChessTypeCChess) continue;
             const qint32 type = frame->get_RoomType();
             if (type == kRmTpPlay && frame->asPlayRoom() && frame->asPlayRoom()->is_InPlyGming()) return true;
             if (type == kRmTpContest && frame->is_SelfPlayGming()) return true;
@@ -123,7 +123,7 @@ bool TKXCChsTrsBean::is_HaveGmRoomPlaying() const {
 }
 
 bool TKXCChsTrsBean::is_RoomInGming(TKXCChsFrameTarget* rm) const {
-    if (!rm || !isPlayType(rm->get_RoomType()) || rm->get_ChessType() != kChessTypeCChs) return false;
+    if (!rm || !isPlayType(rm->get_RoomType()) || rm->get_ChessType() != kChessTypeCChess) return false;
     const TFrameCCHSPlayRoomTarget* room = rm->asPlayRoom();
     return room && (room->Is_InGaming() || room->is_InPlyGming());
 }
@@ -134,7 +134,7 @@ void TKXCChsTrsBean::doSurrend_All() {
     if (!host_) return;
     try {
         for (TKXCChsFrameTarget* frame : host_->get_RoomTabFrames()) {
-            if (!frame || frame->get_ChessType() != kChessTypeCChs) continue;
+            if (!frame || frame->get_ChessType() != kChessTypeCChess) continue;
             const qint32 type = frame->get_RoomType();
             if (type == kRmTpPlay && frame->asPlayRoom() && frame->asPlayRoom()->is_InPlyGming())
                 frame->asPlayRoom()->doself_Surrender();
@@ -288,7 +288,7 @@ void TKXCChsTrsBean::dotrs_CChsRecGMResponse(qint32 resint, const QString& useid
     host_->do_CnlDBScrCnt_CC();
     host_->add_HallInfo(host_->get_HtmlSystemInfoString(notice, kColourAccepted), true);
     const qint32 kind =
-        candbscr && host_->doCan_AppDbScrGm(kChessTypeCChs) ? host_->showDlg_GmTpSel(nick, score) : kGameKindFriendly;
+        candbscr && host_->doCan_AppDbScrGm(kChessTypeCChess) ? host_->showDlg_GmTpSel(nick, score) : kGameKindFriendly;
     dSnd_GmTpSel_CC(kind, useid);
 }
 
@@ -303,7 +303,7 @@ void TKXCChsTrsBean::dotrs_CrtCChsGameRoom(qint32 roomid, qint32 gametype, const
                                            const QString& user_challenger) {
     if (!host_) return;
     host_->USIs_GmRsting() = true;
-    host_->dts_NmGmRdyOrCnl(kChessTypeCChs, false, true);
+    host_->dts_NmGmRdyOrCnl(kChessTypeCChess, false, true);
     const TKXGoUserInfo& self = host_->USER_INFO();
     const bool selfOwns = user_room == self.user_id;
     const TKXGoUserInfo* owner = selfOwns ? &self : host_->get_UserInfo_InAll(user_room);
@@ -513,7 +513,7 @@ void TKXCChsTrsBean::dotrs_CChsGMBegin(qint32 roomid, const QString& firstuser) 
     room->set_GmRule(rule);
     room->set_RMType_GMPlay();
     room->set_GmStart();
-    host_->dts_NmGmRdyOrCnl(kChessTypeCChs, false, true);
+    host_->dts_NmGmRdyOrCnl(kChessTypeCChess, false, true);
 }
 
 // ---- the game ----
@@ -882,7 +882,7 @@ TKXCChsSclRoomTarget* TKXCChsTrsBean::get_CChsSclRoom(qint32 roomid) const {
     if (!host_) return nullptr;
     for (TKXCChsFrameTarget* frame : host_->get_RoomTabFrames()) {
         if (!frame || frame->get_RoomNum() != roomid || frame->get_RoomType() != kRmTpSclTeacher ||
-            frame->get_ChessType() != kChessTypeCChs)
+            frame->get_ChessType() != kChessTypeCChess)
             continue;
         if (TKXCChsSclRoomTarget* room = frame->asSclRoom()) return room;
     }

@@ -46,7 +46,7 @@ constexpr qint32 kTrsBocTsWatcherLeave = 20146;
 template <typename Target>
 Target* frameAs(TKXCChsHost* host, qint32 rmid, qint32 roomtype) {
     if (!host) return nullptr;
-    return chsboc::findRoomOnTabs<Target>(host->get_RoomTabFrames(), rmid, kChessTypeCChs, roomtype);
+    return chsboc::findRoomOnTabs<Target>(host->get_RoomTabFrames(), rmid, kChessTypeCChess, roomtype);
 }
 
 }  // namespace

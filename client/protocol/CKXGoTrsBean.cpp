@@ -7,13 +7,13 @@
 #include "client/model/TKXGoUserInfo.h"
 #include "client/net/BodyReader.h"
 #include "client/net/CKXGOTRANSOBJ.h"
+#include "client/model/GameTypes.h"
 
 namespace {
 
 using K = FieldKind;
 
 constexpr qint32 kTrsCrtVirtualRoom = 2001;
-constexpr qint32 kChessGo = 0;
 
 // Room types the handler tells apart.
 constexpr qint32 kRmTeacherSchool = 1;
@@ -29,7 +29,7 @@ constexpr qint32 kRmRecordMaker = 39;
 constexpr qint32 kRoomRecordMaker = -101;
 constexpr qint32 kRoomRecordView = -102;
 
-bool isGoFrame(const TKXGoFrameTarget* frame) { return frame && frame->get_ChessType() == kChessGo; }
+bool isGoFrame(const TKXGoFrameTarget* frame) { return frame && frame->get_ChessType() == kChessTypeGo; }
 
 bool isPlayRoomType(qint32 type) { return type == kRmGamePlay || type == kRmGameLookOn; }
 

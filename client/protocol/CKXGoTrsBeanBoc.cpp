@@ -8,10 +8,10 @@
 #include "GnrlTargets.h"
 
 #include "client/net/TKXGONETUtils.h"
+#include "client/model/GameTypes.h"
 
 namespace {
 
-constexpr qint32 kChessGo = 0;
 constexpr qint32 kRmBocCommentator = 5;
 constexpr qint32 kRmBocLookOn = 6;
 constexpr qint32 kRmRelay = 7;
@@ -51,7 +51,7 @@ template <typename Target>
 Target* frameAs(TKXGoTrsHost* host, qint32 rmid, qint32 roomtype) {
     if (!host) return nullptr;
     TKXGoFrameTarget* frame = host->get_RoomFrame(rmid);
-    if (!frame || frame->get_ChessType() != kChessGo || frame->get_RoomType() != roomtype) return nullptr;
+    if (!frame || frame->get_ChessType() != kChessTypeGo || frame->get_RoomType() != roomtype) return nullptr;
     return dynamic_cast<Target*>(frame);
 }
 

@@ -101,7 +101,7 @@ TKXIChsPlayRoomTarget* TKXIChsTrsBean::get_IChsGamePlayRoom(qint32 roomid) const
     const int n = host_->tabCount();
     for (int i = kFirstRoomTab; i < n; ++i) {
         TKXIChsPlayRoomTarget* room = host_->playRoomOnTab(i);
-        if (!room || room->get_RoomNum() != roomid || room->get_ChessType() != kChessType) continue;
+        if (!room || room->get_RoomNum() != roomid || room->get_ChessType() != kChessTypeIChess) continue;
         if (room->get_RoomType() == kRoomPlay || room->get_RoomType() == kRoomWatch) return room;
     }
     return nullptr;
@@ -113,7 +113,7 @@ bool TKXIChsTrsBean::is_HaveGmRoomPlaying() const {
     if (!host_) return false;
     for (int i = kFirstRoomTab; i < host_->tabCount(); ++i) {
         const TKXIChsPlayRoomTarget* room = host_->playRoomOnTab(i);
-        if (room && room->get_ChessType() == kChessType && room->get_RoomType() == kRoomPlay &&
+        if (room && room->get_ChessType() == kChessTypeIChess && room->get_RoomType() == kRoomPlay &&
             room->is_InPlyGming())
             return true;
     }
@@ -121,7 +121,7 @@ bool TKXIChsTrsBean::is_HaveGmRoomPlaying() const {
 }
 
 bool TKXIChsTrsBean::is_RoomInGming(const TKXIChsPlayRoomTarget* rm) const {
-    if (!rm || rm->get_ChessType() != kChessType) return false;
+    if (!rm || rm->get_ChessType() != kChessTypeIChess) return false;
     if (rm->get_RoomType() != kRoomPlay && rm->get_RoomType() != kRoomWatch) return false;
     return rm->Is_InGaming() || rm->is_InPlyGming();
 }
@@ -130,7 +130,7 @@ void TKXIChsTrsBean::doSurrend_All() {
     if (!host_) return;
     for (int i = kFirstRoomTab; i < host_->tabCount(); ++i) {
         TKXIChsPlayRoomTarget* room = host_->playRoomOnTab(i);
-        if (room && room->get_ChessType() == kChessType && room->get_RoomType() == kRoomPlay &&
+        if (room && room->get_ChessType() == kChessTypeIChess && room->get_RoomType() == kRoomPlay &&
             room->is_InPlyGming())
             room->doself_Surrender();
     }
@@ -203,7 +203,7 @@ void TKXIChsTrsBean::dotrs_CrtIChsGameRoom(qint32 roomid, qint32 gametype, const
                                            const QString& user_challenger) {
     if (!host_) return;
     host_->USIs_GmRsting() = true;
-    host_->dts_NmGmRdyOrCnl(kChessType, false, true);
+    host_->dts_NmGmRdyOrCnl(kChessTypeIChess, false, true);
     if (!host_->can_OpenNewRoom()) {
         host_->dts_SndExtRmMsg(roomid);
         return;
@@ -397,7 +397,7 @@ void TKXIChsTrsBean::dotrs_IChsGMBegin(qint32 roomid, const QString& firstuser) 
     room->set_GmRule(rule);
     room->set_RMType_GMPlay();
     room->set_GmStart();
-    host_->dts_NmGmRdyOrCnl(kChessType, false, true);
+    host_->dts_NmGmRdyOrCnl(kChessTypeIChess, false, true);
 }
 
 // ---------------------------------------------------------------- the game
@@ -652,7 +652,7 @@ void TKXIChsTrsBean::dotrs_IChsCrtLkOnGmRmFP_Sty(qint32 roomid, const TKXIChsGam
 
 void TKXIChsTrsBean::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) {
     if (roomid < 0 || !host_) return;
-    const QString html = host_->get_ShowChatMsg_New(userid, msg, kChessType);
+    const QString html = host_->get_ShowChatMsg_New(userid, msg, kChessTypeIChess);
     if (TKXChsRoomTarget* room = chsRoom(roomid)) route_ChsChat(*room, userid, msg, html);
 }
 
@@ -668,5 +668,5 @@ void TKXIChsTrsBean::dts_RecSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo) {
 
 TKXChsRoomTarget* TKXIChsTrsBean::chsRoom(qint32 roomid) const {
     TKXChsRoomTarget* room = host_ ? host_->get_ChsRoom(roomid) : nullptr;
-    return room && room->get_ChessType() == kChessType ? room : nullptr;
+    return room && room->get_ChessType() == kChessTypeIChess ? room : nullptr;
 }

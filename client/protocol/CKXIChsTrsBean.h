@@ -12,6 +12,7 @@
 
 #include "client/ichess/core/TKXICPlayMngTarget.h"
 #include "client/model/CKXRecordListItems.h"
+#include "client/model/GameTypes.h"
 
 // The record-list windows, the recorded-lesson list and the record-viewing
 // room as the list answers reach them.
@@ -38,7 +39,6 @@ public:
         : TKXGameTrsBean(root, sender, target, texts), lang_(texts) {}
 
     // Chess type and room types of the international chess rooms.
-    static constexpr qint32 kChessType = 2;
     static constexpr qint32 kRoomPlay = 2;
     static constexpr qint32 kRoomWatch = 3;
 

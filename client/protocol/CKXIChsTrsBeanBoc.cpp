@@ -24,19 +24,19 @@ KXIC_MOVPOS moveOf(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 pw
 
 TFrameICHSVRGMRmTarget* TKXIChsTrsBean::get_ICVRGmRoom(qint32 rmid) const {
     if (!bocOpener_) return nullptr;
-    return chsboc::findRoomOnTabs<TFrameICHSVRGMRmTarget>(bocOpener_->get_BocRoomFrames(), rmid, kChessType,
+    return chsboc::findRoomOnTabs<TFrameICHSVRGMRmTarget>(bocOpener_->get_BocRoomFrames(), rmid, kChessTypeIChess,
                                                           kRoomRelay);
 }
 
 TFmICVRBocRmTarget* TKXIChsTrsBean::get_ICVRBocRm(qint32 rmid) const {
     if (!bocOpener_) return nullptr;
-    return chsboc::findRoomOnTabs<TFmICVRBocRmTarget>(bocOpener_->get_BocRoomFrames(), rmid, kChessType,
+    return chsboc::findRoomOnTabs<TFmICVRBocRmTarget>(bocOpener_->get_BocRoomFrames(), rmid, kChessTypeIChess,
                                                       kRoomBocCommentator);
 }
 
 TFmICVRBocLKOnRmTarget* TKXIChsTrsBean::get_ICVRBocLkOnRm(qint32 rmid) const {
     if (!bocOpener_) return nullptr;
-    return chsboc::findRoomOnTabs<TFmICVRBocLKOnRmTarget>(bocOpener_->get_BocRoomFrames(), rmid, kChessType,
+    return chsboc::findRoomOnTabs<TFmICVRBocLKOnRmTarget>(bocOpener_->get_BocRoomFrames(), rmid, kChessTypeIChess,
                                                           kRoomBocWatch);
 }
 

@@ -5,6 +5,7 @@
 #include "client/model/TKXGOGameRuleInfo.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/model/TKXOrvanSmcDgm.h"
+#include "client/model/GameTypes.h"
 
 namespace {
 
@@ -45,18 +46,17 @@ constexpr qint32 kAnswerRefuse = 1;
 constexpr qint32 kAnswerNone = 2;
 constexpr qint32 kAnswerTooManyRooms = 3;
 constexpr qint32 kAnswerBusy = 5;
-constexpr qint32 kDefaultGameType = 2;
 
 constexpr char kColourNotice[] = "#b10006";
 constexpr char kColourAccepted[] = "#165208";
 
 bool isNormalRoom(const TKXGoFrameTarget& f) {
-    return f.get_ChessType() == TKXPDTrsBean::kChessType &&
+    return f.get_ChessType() == kChessTypeDraughts &&
            (f.get_RoomType() == kRoomNormalPlay || f.get_RoomType() == kRoomNormalOther);
 }
 
 bool isContestRoom(const TKXGoFrameTarget& f) {
-    return f.get_ChessType() == TKXPDTrsBean::kChessType && f.get_RoomType() == kRoomContest;
+    return f.get_ChessType() == kChessTypeDraughts && f.get_RoomType() == kRoomContest;
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ TKXPDCntGmRoomTarget* TKXPDTrsBean::get_PDZKCntGmRm(qint32 roomid) {
 bool TKXPDTrsBean::is_HaveGmRoomPlaying() const {
     if (!host_) return false;
     for (TKXGoFrameTarget* f : host_->get_RoomTabFrames()) {
-        if (!f || f->get_ChessType() != kChessType) continue;
+        if (!f || f->get_ChessType() != kChessTypeDraughts) continue;
         if (f->get_RoomType() != kRoomNormalPlay && f->get_RoomType() != kRoomContest) continue;
         const auto* room = dynamic_cast<const TKXPDRoomFrameTarget*>(f);
         if (room && room->is_SelfPlayGming()) return true;
@@ -171,7 +171,7 @@ void TKXPDTrsBean::dRec_NGm_ApplyGmRst(qint32 rst, const QString& usid, bool can
     host_->auto_AppGmStop();
     hallNotice(notice, kColourAccepted);
     const qint32 gmtype =
-        candblv ? host_->chooseGameType(nick, score) : kDefaultGameType;
+        candblv ? host_->chooseGameType(nick, score) : kGameKindFriendly;
     dSnd_NGm_GmTypeRst(gmtype, usid);
 }
 
@@ -190,7 +190,7 @@ void TKXPDTrsBean::dRec_NGm_GmTypeRst(qint32 rmid, qint32 gmtype, const QString&
                                       const QString& rmchgusid) {
     if (!host_) return;
     doTs_NGm_CrtNewRm(rmid, gmtype, rmownusid, rmchgusid);
-    host_->dts_NmGmRdyOrCnl(kChessType, false, true);
+    host_->dts_NmGmRdyOrCnl(kChessTypeDraughts, false, true);
 }
 
 void TKXPDTrsBean::dRec_NGm_CrtNRm(qint32 rnum) {
@@ -246,7 +246,7 @@ void TKXPDTrsBean::dRec_NGm_GmStart(qint32 rmid, const QString& fstusid, const Q
     TKXPDNmGmRoomTarget* room = get_PDNmGmPlayRm(rmid);
     if (!room) return;
     room->doGm_Start(fstusid, sctusid, ngmcsobj);
-    if (isSelf(fstusid) || isSelf(sctusid)) host_->dts_NmGmRdyOrCnl(kChessType, false, true);
+    if (isSelf(fstusid) || isSelf(sctusid)) host_->dts_NmGmRdyOrCnl(kChessTypeDraughts, false, true);
 }
 
 void TKXPDTrsBean::dRec_NGm_GmMvStn(qint32 rmid, const QString& usid, qint32 rmtm, const QString& mvpdnstr) {
@@ -371,7 +371,7 @@ void TKXPDTrsBean::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const
     if (auto* contest = dynamic_cast<TKXPDCntGmRoomTarget*>(room))
         contest->dts_RecChatMsg(userid, msg);
     else
-        room->add_ChatMsg(host_->get_ShowChatMsg_New(userid, msg, kChessType));
+        room->add_ChatMsg(host_->get_ShowChatMsg_New(userid, msg, kChessTypeDraughts));
 }
 
 void TKXPDTrsBean::dts_RecSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo) {

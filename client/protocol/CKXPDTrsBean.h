@@ -6,6 +6,7 @@
 
 #include "CKXPDRoomTargets.h"
 #include "GameTrsBeans.h"
+#include "client/model/GameTypes.h"
 
 class TKXPDTrsBean final : public TKXGameTrsBean, public TKXPDRoomFinder {
 public:
@@ -100,7 +101,6 @@ public:
 
     static constexpr qint32 kTrsApply = 40001;
     static constexpr qint32 kTrsCrtGameRoom = 40018;
-    static constexpr qint32 kChessType = 3;
 
 private:
     TKXPDRoomFrameTarget* draughtsFrame(qint32 roomid) const;

@@ -2,6 +2,7 @@
 #include "MessageParams.h"
 
 #include "WZQMessages.h"
+#include "client/model/GameTypes.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr qint32 kWatchRoomType = 3;
 bool isPlayRoom(const TKXWZQRoomTarget& room)
 {
     const qint32 type = room.get_RoomType();
-    return room.get_ChessType() == TKXWZQTrsBean::kChessType && (type == kPlayRoomType || type == kWatchRoomType);
+    return room.get_ChessType() == kChessTypeGomoku && (type == kPlayRoomType || type == kWatchRoomType);
 }
 
 }  // namespace
@@ -79,7 +80,7 @@ bool TKXWZQTrsBean::is_HaveGmRoomPlaying() const
     if (!host_)
         return false;
     for (TKXWZQRoomTarget* room : host_->roomTabFrames())
-        if (room && room->get_ChessType() == kChessType && room->get_RoomType() == kPlayRoomType &&
+        if (room && room->get_ChessType() == kChessTypeGomoku && room->get_RoomType() == kPlayRoomType &&
             room->is_SelfPlayGming())
             return true;
     return false;
@@ -96,7 +97,7 @@ TKXWZQRoomTarget* TKXWZQTrsBean::openRoomTab(qint32 rmid, bool askTabLimit)
 
 void TKXWZQTrsBean::clearHallReady()
 {
-    host_->dts_NmGmRdyOrCnl(kChessType, false, true);
+    host_->dts_NmGmRdyOrCnl(kChessTypeGomoku, false, true);
 }
 
 void TKXWZQTrsBean::doTs_NGm_CrtNewRm(qint32 rmid, qint32 gmtype, const QString& rmownusid, const QString& rmchgusid)
@@ -113,13 +114,13 @@ void TKXWZQTrsBean::doTs_NGm_CrtNewRm(qint32 rmid, qint32 gmtype, const QString&
 void TKXWZQTrsBean::dRec_NGm_ApplyGm(const QString& userid)
 {
     if (host_)
-        host_->dRec_GameApply(kChessType, userid);
+        host_->dRec_GameApply(kChessTypeGomoku, userid);
 }
 
 void TKXWZQTrsBean::dRec_NGm_ApplyGmRst(qint32 rst, const QString& usid, bool candblv)
 {
     if (host_)
-        host_->dRec_GameApplyRst(kChessType, rst, usid, candblv);
+        host_->dRec_GameApplyRst(kChessTypeGomoku, rst, usid, candblv);
 }
 
 void TKXWZQTrsBean::dRec_NGm_GmTypeRst(qint32 rmid, qint32 gmtype, const QString& rmownusid,
@@ -263,7 +264,7 @@ void TKXWZQTrsBean::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, cons
     if (roomid < 0 || !host_)
         return;
     if (TKXWZQRoomTarget* room = get_WZQNmGmPlayRm(roomid))
-        room->add_ChatMsg(host_->get_ShowChatMsg_New(userid, msg, kChessType));
+        room->add_ChatMsg(host_->get_ShowChatMsg_New(userid, msg, kChessTypeGomoku));
 }
 
 void TKXWZQTrsBean::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid)
@@ -271,7 +272,7 @@ void TKXWZQTrsBean::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint
     if (roomid < 0 || !host_)
         return;
     if (TKXWZQRoomTarget* room = get_WZQNmGmPlayRm(roomid))
-        room->add_ChatMsg(host_->get_ShowChatMsg_New(userid, msgid, kChessType));
+        room->add_ChatMsg(host_->get_ShowChatMsg_New(userid, msgid, kChessTypeGomoku));
 }
 
 void TKXWZQTrsBean::dts_GMRMNtMngResult(qint32 rmid, qint32 resid)

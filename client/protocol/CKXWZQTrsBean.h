@@ -5,12 +5,12 @@
 
 #include "GameTrsBeans.h"
 #include "WZQTargets.h"
+#include "client/model/GameTypes.h"
 
 class TKXWZQTrsBean final : public TKXGameTrsBean {
 public:
     using TKXGameTrsBean::TKXGameTrsBean;
 
-    static constexpr qint32 kChessType = 4;
     static constexpr qint32 kTrsApply = 50001;
     static constexpr qint32 kTrsCrtGameRoom = 50020;
 

@@ -2,12 +2,11 @@
 
 #include "client/net/BodyReader.h"
 #include "client/net/TKXGONETUtils.h"
+#include "client/net/GoRoomOps.h"
 
 namespace {
 
 constexpr qint32 kChatMsgType = 2;
-constexpr qint32 kOpPhrase = 901;
-constexpr qint32 kOpText = 902;
 
 // The first three parameters as [I room, S user id, kind of the third];
 // nothing with fewer.
@@ -30,7 +29,7 @@ qint32 TKXGONTAct_PRECHATMSG::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TKXGONTAct_PRECHATMSG::do_SendTrs(const QStringList& parmeters) {
-    return sendChat(sender_, kOpPhrase, parmeters, FieldKind::Integer);
+    return sendChat(sender_, goroomops::kOpPhrase, parmeters, FieldKind::Integer);
 }
 
 qint32 TKXGONTAct_STRCHATMSG::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -43,7 +42,7 @@ qint32 TKXGONTAct_STRCHATMSG::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TKXGONTAct_STRCHATMSG::do_SendTrs(const QStringList& parmeters) {
-    return sendChat(sender_, kOpText, parmeters, FieldKind::String);
+    return sendChat(sender_, goroomops::kOpChatLine, parmeters, FieldKind::String);
 }
 
 void registerChatMessages(TKXGONETTransActionRoot& root, NetSender& sender, TKXChatTarget& target) {

@@ -5,10 +5,10 @@
 #include "GoWireValues.h"
 
 #include "client/net/TKXGONETUtils.h"
+#include "client/net/HallOps.h"
 
 namespace {
 
-constexpr qint32 kOpClaimTimeOut = 1203;
 constexpr qint32 kTrsClaimTimeOut = 2150;
 
 class DisconnectMessage : public TKXGONETTransActionBean {
@@ -122,7 +122,7 @@ public:
     using UserNoticeMessage::UserNoticeMessage;
     bool do_SendTrs(const QStringList& p) override {
         return !p.isEmpty() &&
-               TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, 0, kOpClaimTimeOut, p.first(),
+               TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, 0, hallops::kOpAwayClaim, p.first(),
                                          int(FieldKind::Integer));
     }
 };

@@ -6,6 +6,7 @@
 #include "client/net/BodyReader.h"
 #include "client/net/PropsConverters.h"
 #include "client/net/TKXGONETUtils.h"
+#include "client/net/EconomyOps.h"
 
 namespace {
 
@@ -159,20 +160,20 @@ void recvOwnUpd(T& t, const M& m) {
 bool single(NetSender& s, qint32 op, const QStringList& p, K kind) {
     return !p.isEmpty() && TKXGONETUtils::do_SendMsg(s, NetSocket::Normal, 0, op, p.first(), int(kind));
 }
-bool sendUserHold(NetSender& s, const QStringList& p) { return single(s, 3000, p, K::String); }
+bool sendUserHold(NetSender& s, const QStringList& p) { return single(s, economyops::kOpUserHold, p, K::String); }
 bool sendTrsMny(NetSender& s, const QStringList& p) {
     return net::sendFields(s, NetSocket::Normal, 3002, p, {K::String, K::Integer, K::Integer, K::String});
 }
 bool sendSendMny(NetSender& s, const QStringList& p) {
     return p.size() == 5 &&
-           net::sendFields(s, NetSocket::Normal, 3004, p, {K::String, K::String, K::Boolean, K::Integer, K::String});
+           net::sendFields(s, NetSocket::Normal, economyops::kOpSendMoney, p, {K::String, K::String, K::Boolean, K::Integer, K::String});
 }
-bool sendSysAll(NetSender& s, const QStringList& p) { return single(s, 3200, p, K::Integer); }
+bool sendSysAll(NetSender& s, const QStringList& p) { return single(s, economyops::kOpCatalogue, p, K::Integer); }
 bool sendLck(NetSender& s, const QStringList& p) {
-    return net::sendFields(s, NetSocket::Normal, 3212, p, {K::Integer, K::Integer});
+    return net::sendFields(s, NetSocket::Normal, economyops::kOpEgg, p, {K::Integer, K::Integer});
 }
 bool sendUsInf(NetSender& s, const QStringList& p) {
-    return net::sendFields(s, NetSocket::Normal, 3215, p, {K::Integer, K::Integer, K::String});
+    return net::sendFields(s, NetSocket::Normal, economyops::kOpUseInfo, p, {K::Integer, K::Integer, K::String});
 }
 
 using Message = RowMessage<T>;
@@ -231,15 +232,15 @@ bool TKXEconomyRequests::sendItems(qint32 op, qint32 opmark, const TZKPropsCtLis
 }
 
 bool TKXEconomyRequests::dSnd_Sts_BuyStsWGold(qint32 opmark, const TZKPropsCtList& ptlst) {
-    return sendItems(economy::kOpBuyGold, opmark, ptlst);
+    return sendItems(economyops::kOpBuyGold, opmark, ptlst);
 }
 
 bool TKXEconomyRequests::dSnd_Sts_ChgStsWDmd(qint32 opmark, const TZKPropsCtList& ptlst) {
-    return sendItems(economy::kOpExgDmd, opmark, ptlst);
+    return sendItems(economyops::kOpExchangeDiamonds, opmark, ptlst);
 }
 
 bool TKXEconomyRequests::dSnd_Sts_RcyStsWCop(qint32 opmark, const TZKPropsCtList& ptlst) {
-    return sendItems(economy::kOpRcyCop, opmark, ptlst);
+    return sendItems(economyops::kOpRecycleCopper, opmark, ptlst);
 }
 
 bool TKXEconomyRequests::dSnd_Sts_Lck(qint32 opmark, qint32 stsid) {

@@ -20,10 +20,6 @@ inline constexpr qint32 kTrsSendMny = 2402;
 inline constexpr qint32 kTrsSysAll = 2451;
 inline constexpr qint32 kTrsLck = 2455;
 inline constexpr qint32 kTrsUsInf = 2456;
-// Wire operations of the item frames the senders build themselves.
-inline constexpr qint32 kOpBuyGold = 3202;
-inline constexpr qint32 kOpExgDmd = 3205;
-inline constexpr qint32 kOpRcyCop = 3208;
 // Longest item list taken from one message.
 inline constexpr int kMaxItems = 4096;
 }  // namespace economy

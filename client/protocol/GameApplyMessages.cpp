@@ -2,26 +2,18 @@
 
 #include "client/net/BodyReader.h"
 #include "client/net/CKXGOTRANSOBJ.h"
+#include "client/net/HallOps.h"
 
 namespace {
 
 using K = FieldKind;
 
-constexpr qint32 kOpApply = 3;
-constexpr qint32 kOpApplyAnswer = 4;
 constexpr qint32 kMsgTypeAnswer = 1;
-constexpr qint32 kOpGameKind = 6;
-constexpr qint32 kOpHallReady = 20;
-constexpr qint32 kOpRoomReady = 82;
-constexpr qint32 kOpRoomGameKind = 86;
-constexpr qint32 kOpHallPair = 88;
-constexpr qint32 kOpCreateRoom = 903;
-constexpr qint32 kOpChallenger = 910;
 
 }  // namespace
 
 qint32 TKXGONTAct_GameApply::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
-    if (recmsg.get_Head_Operation() == kOpApplyAnswer) {
+    if (recmsg.get_Head_Operation() == hallops::kOpApplyAnswer) {
         if (const auto userid = serString(recmsg.MSG_Body.get())) form().dotrs_RecGMApply(*userid);
         return 0;
     }
@@ -39,17 +31,17 @@ bool TKXGONTAct_GameApply::do_SendTrs(const QStringList& parmeters) {
 }
 
 bool TKXGONTAct_GameApply::do_SendApply(const QStringList& parmeters) {
-    return sendSingle(kOpApply, parmeters, K::String);
+    return sendSingle(hallops::kOpApply, parmeters, K::String);
 }
 
 bool TKXGONTAct_GameApply::do_SendResponse(const QStringList& parmeters) {
     // Code and applicant; anything after them is not sent.
     if (parmeters.size() < 2) return false;
-    return sendList(kOpApplyAnswer, parmeters.first(2), {K::Integer, K::String}, kMsgTypeAnswer);
+    return sendList(hallops::kOpApplyAnswer, parmeters.first(2), {K::Integer, K::String}, kMsgTypeAnswer);
 }
 
 bool TXAct_GmTpSel::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpGameKind, parmeters, {K::Integer, K::String});
+    return sendList(hallops::kOpGameKind, parmeters, {K::Integer, K::String});
 }
 
 qint32 TXAct_GmRmOvFwOther::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -74,7 +66,7 @@ qint32 TXAct_GmRdyOrCnl::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TXAct_GmRdyOrCnl::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpHallReady, parmeters, {K::Integer, K::Integer});
+    return sendList(hallops::kOpHallReady, parmeters, {K::Integer, K::Integer});
 }
 
 qint32 TXAct_GmRdyAllCt::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -116,7 +108,7 @@ qint32 TXAct_GRmRdyCnl::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TXAct_GRmRdyCnl::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpRoomReady, parmeters, {K::Integer, K::Boolean});
+    return sendList(hallops::kOpRoomReady, parmeters, {K::Integer, K::Boolean});
 }
 
 qint32 TXAct_GRmRdyCn_Err::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -138,7 +130,7 @@ qint32 TXAct_GRmUsPair::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TXAct_GRmGmTp::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpRoomGameKind, parmeters, {K::Integer, K::Integer, K::String});
+    return sendList(hallops::kOpRoomGameKind, parmeters, {K::Integer, K::Integer, K::String});
 }
 
 qint32 TXAct_GRmUsRdyIf::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -158,7 +150,7 @@ qint32 TXAct_GHallPair::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TXAct_GHallPair::do_SendTrs(const QStringList& parmeters) {
-    return sendSingle(kOpHallPair, parmeters, K::Integer);
+    return sendSingle(hallops::kOpHallPair, parmeters, K::Integer);
 }
 
 qint32 TKXGONTAct_CRTGMRoom::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -167,7 +159,7 @@ qint32 TKXGONTAct_CRTGMRoom::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TKXGONTAct_CRTGMRoom::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpCreateRoom, parmeters, {K::String, K::Boolean, K::String});
+    return sendList(hallops::kOpCreateRoom, parmeters, {K::String, K::Boolean, K::String});
 }
 
 qint32 TKXGONTAct_CRTGMRmChallanger::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -179,7 +171,7 @@ qint32 TKXGONTAct_CRTGMRmChallanger::do_ReceiveTrs(const TKXGONETSERMessage& rec
 }
 
 bool TKXGONTAct_CRTGMRmChallanger::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpChallenger, parmeters, {K::Integer, K::String});
+    return sendList(hallops::kOpChallenger, parmeters, {K::Integer, K::String});
 }
 
 void registerGameApplyMessages(TKXGONETTransActionRoot& root, TKXGnrlTrsBean& handler) {

@@ -5,6 +5,7 @@
 
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/net/TKXGONETUtils.h"
+#include "client/net/GoRoomOps.h"
 
 #include <optional>
 
@@ -15,28 +16,6 @@ using net::SequenceBuilder;
 
 constexpr qint32 kTypePlain = 0;
 constexpr qint32 kTypeAnswer = 1;
-
-// Wire operations.
-constexpr qint32 kOpRequest = 601;
-constexpr qint32 kOpRequestAnswer = 602;
-constexpr qint32 kOpStart = 605;
-constexpr qint32 kOpStone = 701;
-constexpr qint32 kOpRegret = 702;
-constexpr qint32 kOpRegretAnswer = 703;
-constexpr qint32 kOpPass = 704;
-constexpr qint32 kOpSurrender = 706;
-constexpr qint32 kOpDraw = 708;
-constexpr qint32 kOpDrawAnswer = 709;
-constexpr qint32 kOpTimeFlow = 712;
-constexpr qint32 kOpCount = 801;
-constexpr qint32 kOpCountAnswer = 802;
-constexpr qint32 kOpMarkDead = 803;
-constexpr qint32 kOpMarkOver = 804;
-constexpr qint32 kOpResult = 805;
-constexpr qint32 kOpResultAgreed = 806;
-constexpr qint32 kOpContinue = 807;
-constexpr qint32 kOpMarkSeki = 808;
-constexpr qint32 kOpDiagram = 930;
 
 // Transaction ids of the typed senders.
 constexpr qint32 kTrsArrange = 1006;
@@ -233,16 +212,16 @@ public:
             SequenceBuilder body;
             body.integer(*code);
             if (!appendIntegers(body, p, 1, 1)) return false;
-            return sendBody(kOpRequestAnswer, body.build(), kTypeAnswer);
+            return sendBody(goroomops::kOpRequestAnswer, body.build(), kTypeAnswer);
         }
-        if (p.size() == kProposalParams) return sendBody(kOpRequest, conditionsOf(p));
+        if (p.size() == kProposalParams) return sendBody(goroomops::kOpRequest, conditionsOf(p));
         if (p.size() == kChangedParams) {
             const auto code = number(p[kProposalParams]);
             auto conditions = conditionsOf(p);
             if (!code || !conditions) return false;
             SequenceBuilder body;
             body.integer(*code).value(std::move(conditions));
-            return sendBody(kOpRequestAnswer, body.build(), kTypeAnswer);
+            return sendBody(goroomops::kOpRequestAnswer, body.build(), kTypeAnswer);
         }
         return false;
     }
@@ -250,8 +229,8 @@ public:
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const qint32 op = m.get_Head_Operation();
         const qint32 type = m.get_Msg_Type();
-        if (op == kOpRequestAnswer && type == kTypePlain) return do_RecTrs_Arrange(m);
-        if (op == kOpRequest && type == kTypeAnswer) return do_RecRsp(m);
+        if (op == goroomops::kOpRequestAnswer && type == kTypePlain) return do_RecTrs_Arrange(m);
+        if (op == goroomops::kOpRequest && type == kTypeAnswer) return do_RecRsp(m);
         return 0;
     }
 
@@ -291,7 +270,7 @@ class TKXGONTAct_GameStart final : public GoPlayMessage {
 public:
     using GoPlayMessage::GoPlayMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return net::sendFields(sender_, NetSocket::Normal, kOpStart, p, {K::Integer, K::String});
+        return net::sendFields(sender_, NetSocket::Normal, goroomops::kOpStart, p, {K::Integer, K::String});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -313,7 +292,7 @@ public:
         if (p.size() < 6) return false;
         SequenceBuilder body, triple;
         if (!appendMoverHead(body, p, 4) || !appendIntegers(triple, p, 1, 3)) return false;
-        return sendBody(kOpStone, body.sequence(triple).build());
+        return sendBody(goroomops::kOpStone, body.sequence(triple).build());
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -333,7 +312,7 @@ public:
     using GoPlayMessage::GoPlayMessage;
     bool do_SendTrs(const QStringList& p) override {
         SequenceBuilder body;
-        return p.size() >= 3 && appendMoverHead(body, p, 1) && sendBody(kOpPass, body.build());
+        return p.size() >= 3 && appendMoverHead(body, p, 1) && sendBody(goroomops::kOpPass, body.build());
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -346,27 +325,27 @@ public:
 
 // 1102: take-back request (702) and answer (703, type 1).
 class TKXGONTAct_PlayRegret final
-    : public RequestAnswerMessage<kOpRegret, kOpRegretAnswer, kTypeAnswer, false, &TKXGoPlayTarget::dotrs_GMRegRequest,
+    : public RequestAnswerMessage<goroomops::kOpRegret, goroomops::kOpRegretAnswer, kTypeAnswer, false, &TKXGoPlayTarget::dotrs_GMRegRequest,
                                   &TKXGoPlayTarget::dotrs_GMRegResponse> {
 public:
     using RequestAnswerMessage::RequestAnswerMessage;
 };
 
 // 1201 / 706: resignation.
-class TKXGONTAct_GMSurrender final : public RoomOnlyMessage<kOpSurrender, &TKXGoPlayTarget::dotrs_GMSurrend> {
+class TKXGONTAct_GMSurrender final : public RoomOnlyMessage<goroomops::kOpSurrender, &TKXGoPlayTarget::dotrs_GMSurrend> {
 public:
     using RoomOnlyMessage::RoomOnlyMessage;
 };
 
 // 1202 / 712: the own time ran out.
-class TKXGONTAct_GMTimeFlow final : public RoomOnlyMessage<kOpTimeFlow, &TKXGoPlayTarget::dotrs_GMTimeFlow> {
+class TKXGONTAct_GMTimeFlow final : public RoomOnlyMessage<goroomops::kOpTimeFlow, &TKXGoPlayTarget::dotrs_GMTimeFlow> {
 public:
     using RoomOnlyMessage::RoomOnlyMessage;
 };
 
 // 1203: draw offer (708) and answer (709, type 1).
 class TKXGONTAct_GMOverStdOff final
-    : public RequestAnswerMessage<kOpDraw, kOpDrawAnswer, kTypeAnswer, false, &TKXGoPlayTarget::dotrs_GMStdOffRequest,
+    : public RequestAnswerMessage<goroomops::kOpDraw, goroomops::kOpDrawAnswer, kTypeAnswer, false, &TKXGoPlayTarget::dotrs_GMStdOffRequest,
                                   &TKXGoPlayTarget::dotrs_GMStdOffResponse> {
 public:
     using RequestAnswerMessage::RequestAnswerMessage;
@@ -376,32 +355,32 @@ public:
 
 // 1301: count request (801) and answer (802, two or more parameters).
 class TKXGONTAct_GMAPPCALC final
-    : public RequestAnswerMessage<kOpCount, kOpCountAnswer, kTypePlain, true, &TKXGoPlayTarget::dotrs_GMAPPCalcReq,
+    : public RequestAnswerMessage<goroomops::kOpCount, goroomops::kOpCountAnswer, kTypePlain, true, &TKXGoPlayTarget::dotrs_GMAPPCalcReq,
                                   &TKXGoPlayTarget::dotrs_GMAPPCalcRsp> {
 public:
     using RequestAnswerMessage::RequestAnswerMessage;
 };
 
 // 1302 / 807: counting cancelled, play goes on.
-class TKXGONTAct_GMCONTINUE final : public RoomOnlyMessage<kOpContinue, &TKXGoPlayTarget::dotrs_GMContinue> {
+class TKXGONTAct_GMCONTINUE final : public RoomOnlyMessage<goroomops::kOpContinue, &TKXGoPlayTarget::dotrs_GMContinue> {
 public:
     using RoomOnlyMessage::RoomOnlyMessage;
 };
 
 // 1303 / 803: a group marked dead.
-class TKXGONTAct_GMCALCDEAD final : public PointMessage<kOpMarkDead, &TKXGoPlayTarget::dotrs_GMCalcDeadStone> {
+class TKXGONTAct_GMCALCDEAD final : public PointMessage<goroomops::kOpMarkDead, &TKXGoPlayTarget::dotrs_GMCalcDeadStone> {
 public:
     using PointMessage::PointMessage;
 };
 
 // 1310 / 808: a seki mark.
-class TKXGONTAct_GMCALCDBALIVE final : public PointMessage<kOpMarkSeki, &TKXGoPlayTarget::dotrs_GMCalcDBAlive> {
+class TKXGONTAct_GMCALCDBALIVE final : public PointMessage<goroomops::kOpMarkSeki, &TKXGoPlayTarget::dotrs_GMCalcDBAlive> {
 public:
     using PointMessage::PointMessage;
 };
 
 // 1304 / 804: marking finished.
-class TKXGONTAct_GMCALCOVER final : public RoomOnlyMessage<kOpMarkOver, &TKXGoPlayTarget::dotrs_GMCalOVERReq> {
+class TKXGONTAct_GMCALCOVER final : public RoomOnlyMessage<goroomops::kOpMarkOver, &TKXGoPlayTarget::dotrs_GMCalOVERReq> {
 public:
     using RoomOnlyMessage::RoomOnlyMessage;
 };
@@ -411,7 +390,7 @@ class TKXGONTAct_GMCALResult final : public GoPlayMessage {
 public:
     using GoPlayMessage::GoPlayMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return net::sendFields(sender_, NetSocket::Normal, kOpResult, p, {K::Integer, K::String, K::String});
+        return net::sendFields(sender_, NetSocket::Normal, goroomops::kOpResult, p, {K::Integer, K::String, K::String});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -426,7 +405,7 @@ public:
 
 // 1306 / 806: the result agreed.
 class TKXGONTAct_GMCALAgreeRst final
-    : public RoomOnlyMessage<kOpResultAgreed, &TKXGoPlayTarget::dotrs_GMCalAgreeRst> {
+    : public RoomOnlyMessage<goroomops::kOpResultAgreed, &TKXGoPlayTarget::dotrs_GMCalAgreeRst> {
 public:
     using RoomOnlyMessage::RoomOnlyMessage;
 };
@@ -439,7 +418,7 @@ class TKXGONTAct_SmcDgm final : public GoPlayMessage {
 public:
     using GoPlayMessage::GoPlayMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return net::sendFields(sender_, NetSocket::Normal, kOpDiagram, p,
+        return net::sendFields(sender_, NetSocket::Normal, goroomops::kOpDiagram, p,
                                {K::Integer, K::String, K::String, K::String, K::String});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {

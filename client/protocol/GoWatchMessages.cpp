@@ -3,6 +3,7 @@
 #include "GoWireValues.h"
 
 #include "client/net/TKXGONETUtils.h"
+#include "client/net/GoRoomOps.h"
 
 #include <optional>
 #include <type_traits>
@@ -191,27 +192,27 @@ public:
     }
 };
 
-class TKXGONTAct_RMREGMBWTRS final : public ReGameAnswer<612, kReGmSwap, false> {
+class TKXGONTAct_RMREGMBWTRS final : public ReGameAnswer<goroomops::kOpOwnerAnswer, kReGmSwap, false> {
 public:
     using ReGameAnswer::ReGameAnswer;
 };
-class TKXGONTAct_CHREGMBWTRS final : public ReGameAnswer<614, kReGmSwap, false> {
+class TKXGONTAct_CHREGMBWTRS final : public ReGameAnswer<goroomops::kOpChallengerAnswer, kReGmSwap, false> {
 public:
     using ReGameAnswer::ReGameAnswer;
 };
-class TKXGONTAct_RMREGMSAME final : public ReGameAnswer<622, kReGmSame, false> {
+class TKXGONTAct_RMREGMSAME final : public ReGameAnswer<goroomops::kOpOwnerAnswerSame, kReGmSame, false> {
 public:
     using ReGameAnswer::ReGameAnswer;
 };
-class TKXGONTAct_CHREGMSAME final : public ReGameAnswer<624, kReGmSame, false> {
+class TKXGONTAct_CHREGMSAME final : public ReGameAnswer<goroomops::kOpChallengerAnswerSame, kReGmSame, false> {
 public:
     using ReGameAnswer::ReGameAnswer;
 };
-class TKXGONTAct_RMREGMWITHYD final : public ReGameAnswer<632, kReGmOtherYd, true> {
+class TKXGONTAct_RMREGMWITHYD final : public ReGameAnswer<goroomops::kOpOwnerAnswerHandicap, kReGmOtherYd, true> {
 public:
     using ReGameAnswer::ReGameAnswer;
 };
-class TKXGONTAct_CHREGMWITHYD final : public ReGameAnswer<634, kReGmOtherYd, true> {
+class TKXGONTAct_CHREGMWITHYD final : public ReGameAnswer<goroomops::kOpChallengerAnswerHandicap, kReGmOtherYd, true> {
 public:
     using ReGameAnswer::ReGameAnswer;
 };
@@ -236,7 +237,7 @@ class ReGameStart : public WatchMessage {
 public:
     using WatchMessage::WatchMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return !p.isEmpty() && TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, kTypePlain, 616, p.first(),
+        return !p.isEmpty() && TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, kTypePlain, goroomops::kOpReGame, p.first(),
                                                          int(K::Integer));
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
@@ -323,15 +324,15 @@ public:
     public:                                                      \
         using ReviewRoomStep::ReviewRoomStep;                    \
     };
-GO_REVIEW_STEP(TKXGONTAct_FPANGOPRES, 1252, &TKXGoWatchTarget::fupan_RecDSGoPres)
-GO_REVIEW_STEP(TKXGONTAct_FPANGOPRES5, 1254, &TKXGoWatchTarget::fupan_RecDSGoPres5)
-GO_REVIEW_STEP(TKXGONTAct_FPANGOSTART, 1256, &TKXGoWatchTarget::fupan_RecDSGoStart)
-GO_REVIEW_STEP(TKXGONTAct_FPANGONEXT, 1258, &TKXGoWatchTarget::fupan_RecDSGoNext)
-GO_REVIEW_STEP(TKXGONTAct_FPANGONEXT5, 1260, &TKXGoWatchTarget::fupan_RecDSGoNext5)
-GO_REVIEW_STEP(TKXGONTAct_FPANTOSTUDYPLAY, 1264, &TKXGoWatchTarget::fupan_RecDSToStudyPlay)
-GO_REVIEW_STEP(TKXGONTAct_FPANTOSTUDYONLY, 1266, &TKXGoWatchTarget::fupan_RecDSToStudyOnly)
-GO_REVIEW_STEP(TKXGONTAct_FPANCLRMARK, 1272, &TKXGoWatchTarget::fupan_RecDSClrMarks)
-GO_REVIEW_STEP(TKXGONTAct_FPANTORECPOWER, 1276, &TKXGoWatchTarget::fupan_RecUsOwnerRecPower)
+GO_REVIEW_STEP(TKXGONTAct_FPANGOPRES, goroomops::kOpReviewBack, &TKXGoWatchTarget::fupan_RecDSGoPres)
+GO_REVIEW_STEP(TKXGONTAct_FPANGOPRES5, goroomops::kOpReviewBack5, &TKXGoWatchTarget::fupan_RecDSGoPres5)
+GO_REVIEW_STEP(TKXGONTAct_FPANGOSTART, goroomops::kOpReviewStart, &TKXGoWatchTarget::fupan_RecDSGoStart)
+GO_REVIEW_STEP(TKXGONTAct_FPANGONEXT, goroomops::kOpReviewNext, &TKXGoWatchTarget::fupan_RecDSGoNext)
+GO_REVIEW_STEP(TKXGONTAct_FPANGONEXT5, goroomops::kOpReviewNext5, &TKXGoWatchTarget::fupan_RecDSGoNext5)
+GO_REVIEW_STEP(TKXGONTAct_FPANTOSTUDYPLAY, goroomops::kOpReviewStudyPlay, &TKXGoWatchTarget::fupan_RecDSToStudyPlay)
+GO_REVIEW_STEP(TKXGONTAct_FPANTOSTUDYONLY, goroomops::kOpReviewStudyOnly, &TKXGoWatchTarget::fupan_RecDSToStudyOnly)
+GO_REVIEW_STEP(TKXGONTAct_FPANCLRMARK, goroomops::kOpReviewClearMarks, &TKXGoWatchTarget::fupan_RecDSClrMarks)
+GO_REVIEW_STEP(TKXGONTAct_FPANTORECPOWER, goroomops::kOpReviewTakePower, &TKXGoWatchTarget::fupan_RecUsOwnerRecPower)
 
 // 1249: the room owner may open a discussion (received only).
 class TKXGONTAct_FPANRMOWNERCANDIS final : public WatchMessage {
@@ -343,11 +344,11 @@ public:
     }
 };
 
-class TKXGONTAct_FPANDISCUSSBEGIN final : public DiscussSwitch<1250, true> {
+class TKXGONTAct_FPANDISCUSSBEGIN final : public DiscussSwitch<goroomops::kOpReviewBegin, true> {
 public:
     using DiscussSwitch::DiscussSwitch;
 };
-class TKXGONTAct_FPANDISCUSSOVER final : public DiscussSwitch<1278, false> {
+class TKXGONTAct_FPANDISCUSSOVER final : public DiscussSwitch<goroomops::kOpReviewOver, false> {
 public:
     using DiscussSwitch::DiscussSwitch;
 };
@@ -356,7 +357,7 @@ public:
 class TKXGONTAct_FPANGOJUMP final : public WatchMessage {
 public:
     using WatchMessage::WatchMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendFields(1262, p, {K::Integer, K::Integer}); }
+    bool do_SendTrs(const QStringList& p) override { return sendFields(goroomops::kOpReviewJump, p, {K::Integer, K::Integer}); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 roomid = r.integer(0);
@@ -370,7 +371,7 @@ public:
 class TKXGONTAct_FPANADDSTONE final : public WatchMessage {
 public:
     using WatchMessage::WatchMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendTriple(1268, p, K::Integer); }
+    bool do_SendTrs(const QStringList& p) override { return sendTriple(goroomops::kOpReviewStone, p, K::Integer); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 roomid = r.integer(0);
@@ -384,7 +385,7 @@ public:
 class TKXGONTAct_FPANADDMARK final : public WatchMessage {
 public:
     using WatchMessage::WatchMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendTriple(1270, p, K::String); }
+    bool do_SendTrs(const QStringList& p) override { return sendTriple(goroomops::kOpReviewMark, p, K::String); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 roomid = r.integer(0);
@@ -398,7 +399,7 @@ public:
 class TKXGONTAct_FPANTOSDPOWER final : public WatchMessage {
 public:
     using WatchMessage::WatchMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendFields(1274, p, {K::Integer, K::String}); }
+    bool do_SendTrs(const QStringList& p) override { return sendFields(goroomops::kOpReviewHandPower, p, {K::Integer, K::String}); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 roomid = r.integer(0);

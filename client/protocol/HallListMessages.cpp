@@ -2,14 +2,9 @@
 
 #include "client/net/BodyReader.h"
 #include "client/net/CKXGOTRANSOBJ.h"
+#include "client/net/HallOps.h"
 
 namespace {
-
-constexpr qint32 kOpOnlineUsers = 101;
-constexpr qint32 kOpFriends = 103;
-constexpr qint32 kOpBlocked = 104;
-constexpr qint32 kOpUserInOrChanged = 105;
-constexpr qint32 kOpUserOut = 106;
 
 constexpr qint32 kListOnline = 1;
 constexpr qint32 kListBlocked = 2;
@@ -56,17 +51,17 @@ qint32 TKXGONTAct_RoomAllList::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 qint32 TKXGONTAct_UserList::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
     const TKXGONETSERObject* body = recmsg.MSG_Body.get();
     const qint32 op = recmsg.get_Head_Operation();
-    if (op == kOpUserInOrChanged) {
+    if (op == hallops::kOpUserInOrChanged) {
         if (const auto user = userRecord(body)) handler().dRec_Grl_UserLgInOrUpd(user.get());
         return 0;
     }
-    if (op == kOpUserOut) {
+    if (op == hallops::kOpUserOut) {
         if (const auto usid = serString(body)) handler().dRec_Grl_UserLgOut(*usid);
         return 0;
     }
-    const qint32 ustype = op == kOpOnlineUsers ? kListOnline
-                          : op == kOpFriends   ? kListFriends
-                          : op == kOpBlocked   ? kListBlocked
+    const qint32 ustype = op == hallops::kOpOnlineUsers ? kListOnline
+                          : op == hallops::kOpFriends   ? kListFriends
+                          : op == hallops::kOpBlocked   ? kListBlocked
                                                : 0;
     if (ustype == 0 || !body || body->get_Type() != SER_TAG_SEQUENCE) return 0;
     const auto records = readRecordList<TKXGoUserInfo>(body, userRecord);

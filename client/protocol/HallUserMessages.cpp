@@ -2,17 +2,13 @@
 
 #include "client/net/BodyReader.h"
 #include "client/net/CKXGOTRANSOBJ.h"
+#include "client/net/HallOps.h"
 
 namespace {
 
 using K = FieldKind;
 
-constexpr qint32 kOpUserInfo = 120;
 constexpr qint32 kOpUserPosition = 122;
-constexpr qint32 kOpAddFriend = 140;
-constexpr qint32 kOpAddBlocked = 146;
-constexpr qint32 kOpDelFriend = 142;
-constexpr qint32 kOpDelBlocked = 148;
 constexpr qint32 kOpOwnSettings = 202;
 constexpr qint32 kOpStoreSettings = 201;
 
@@ -109,7 +105,7 @@ qint32 TKXGONTAct_USERCLNINFO::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TKXGONTAct_USERCLNINFO::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpUserInfo, parmeters, {K::Integer, K::String, K::Integer});
+    return sendList(hallops::kOpUserInfo, parmeters, {K::Integer, K::String, K::Integer});
 }
 
 bool TKXGONTAct_USERPOSINFO::do_SendTrs(const QStringList& parmeters) {
@@ -121,7 +117,7 @@ qint32 TKXGONTAct_USERADDFD::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TKXGONTAct_USERADDFD::do_SendTrs(const QStringList& parmeters) {
-    return sendSingle(kOpAddFriend, parmeters, K::String);
+    return sendSingle(hallops::kOpAddFriend, parmeters, K::String);
 }
 
 qint32 TKXGONTAct_USERADDPS::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -129,7 +125,7 @@ qint32 TKXGONTAct_USERADDPS::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TKXGONTAct_USERADDPS::do_SendTrs(const QStringList& parmeters) {
-    return sendSingle(kOpAddBlocked, parmeters, K::String);
+    return sendSingle(hallops::kOpAddBlocked, parmeters, K::String);
 }
 
 qint32 TKXGONTAct_USERDELFD::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -137,7 +133,7 @@ qint32 TKXGONTAct_USERDELFD::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TKXGONTAct_USERDELFD::do_SendTrs(const QStringList& parmeters) {
-    return sendSingle(kOpDelFriend, parmeters, K::String);
+    return sendSingle(hallops::kOpDelFriend, parmeters, K::String);
 }
 
 qint32 TKXGONTAct_USERDELPS::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -145,7 +141,7 @@ qint32 TKXGONTAct_USERDELPS::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TKXGONTAct_USERDELPS::do_SendTrs(const QStringList& parmeters) {
-    return sendSingle(kOpDelBlocked, parmeters, K::String);
+    return sendSingle(hallops::kOpDelBlocked, parmeters, K::String);
 }
 
 qint32 TKXGONTAct_USELFSETINFO::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {

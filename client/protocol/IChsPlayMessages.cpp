@@ -1,4 +1,5 @@
 #include "IChsPlayMessages.h"
+#include "client/net/IChessOps.h"
 
 #include <optional>
 
@@ -57,7 +58,7 @@ bool readGoStone(const TKXGONETSERMessage& msg, GoStoneFields& f) {
 }
 
 qint32 wirePromotion(qint32 code) {
-    if (code == 0 || code == -1) return 0;
+    if (code == ichess::KXIC_PROMOTE_NONE || code == ichess::KXIC_PROMOTE_NONE_SENT) return ichess::KXIC_PROMOTE_NONE;
     if (code >= ichess::KXIC_PROMOTE_QUEEN && code <= ichess::KXIC_PROMOTE_BISHOP) return code;
     return -2;
 }
@@ -112,11 +113,11 @@ std::optional<qint32> roomOf(const TKXGONETSERMessage& msg) { return serInteger(
 // ---------------------------------------------------------------- application and rooms
 
 // 30001 / 30003: the user applied to. Received 30004: an application.
-class TKXGONTAct_IChsGameApply final : public IChsFieldsMessage<30003, 0, -1, K::String> {
+class TKXGONTAct_IChsGameApply final : public IChsFieldsMessage<ichessops::kOpApply, 0, -1, K::String> {
 public:
     using IChsFieldsMessage::IChsFieldsMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return !p.isEmpty() && TKXGONETUtils::do_SendMsg(handler().sender(), NetSocket::Normal, 0, 30003, p.first(),
+        return !p.isEmpty() && TKXGONETUtils::do_SendMsg(handler().sender(), NetSocket::Normal, 0, ichessops::kOpApply, p.first(),
                                                           int(K::String));
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
@@ -126,7 +127,7 @@ public:
 };
 
 // 30002 / 30005: answer code, applicant. Received 30006: the answer.
-class TKXGONTAct_IChsRspGameApply final : public IChsFieldsMessage<30005, 0, -1, K::Integer, K::String> {
+class TKXGONTAct_IChsRspGameApply final : public IChsFieldsMessage<ichessops::kOpAnswer, 0, -1, K::Integer, K::String> {
 public:
     using IChsFieldsMessage::IChsFieldsMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
@@ -144,7 +145,7 @@ class TXAct_GmTpSel_IC final : public IChsMessage {
 public:
     using IChsMessage::IChsMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return TKXGONETUtils::do_SendMsg(handler().sender(), NetSocket::Normal, 0, 30008, p,
+        return TKXGONETUtils::do_SendMsg(handler().sender(), NetSocket::Normal, 0, ichessops::kOpGameKind, p,
                                          {int(K::Integer), int(K::String)});
     }
 };
@@ -235,14 +236,14 @@ qint32 receiveRule(TKXIChsTrsBean& handler, const TKXGONETSERMessage& msg) {
 class TKXAct_IChsGmConsult final : public IChsMessage {
 public:
     using IChsMessage::IChsMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendRule(handler().sender(), 30051, 0, p); }
+    bool do_SendTrs(const QStringList& p) override { return sendRule(handler().sender(), ichessops::kOpConditions, 0, p); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
         return receiveRule<&TKXIChsTrsBean::dotrs_IChsRecGmConsult>(handler(), msg);
     }
 };
 
 // 30011 / 30053, type 1: 0 agreed or 1 refused, room. Received 30053.
-class TKXAct_IChsGmCstResult final : public IChsFieldsMessage<30053, 1, -1, K::Integer, K::Integer> {
+class TKXAct_IChsGmCstResult final : public IChsFieldsMessage<ichessops::kOpConsultAnswer, 1, -1, K::Integer, K::Integer> {
 public:
     using IChsFieldsMessage::IChsFieldsMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
@@ -258,7 +259,7 @@ public:
 class TKXAct_IChsGmCstEdit final : public IChsMessage {
 public:
     using IChsMessage::IChsMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendRule(handler().sender(), 30054, 1, p); }
+    bool do_SendTrs(const QStringList& p) override { return sendRule(handler().sender(), ichessops::kOpConsultEdit, 1, p); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
         return receiveRule<&TKXIChsTrsBean::dotrs_IChsRecEditGmConsult>(handler(), msg);
     }
@@ -282,7 +283,7 @@ public:
 };
 
 // 30013 / 30056: room, the player of white. Received 30057.
-class TKXAct_IChsGmStCol final : public IChsFieldsMessage<30056, 0, -1, K::Integer, K::String> {
+class TKXAct_IChsGmStCol final : public IChsFieldsMessage<ichessops::kOpFirstMover, 0, -1, K::Integer, K::String> {
 public:
     using IChsFieldsMessage::IChsFieldsMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
@@ -300,7 +301,7 @@ public:
 void recvPlayMove(TKXIChsTrsBean& h, const ichsblocks::GoStoneFields& f) {
     h.dotrs_IChsGMGoStoneByOther(f.mover, f.room, f.lefttime, f.src, f.dst, f.pwchg);
 }
-using TKXAct_IChsGmGoStone = IChsGoStoneMessage<30101, recvPlayMove>;
+using TKXAct_IChsGmGoStone = IChsGoStoneMessage<ichessops::kOpMove, recvPlayMove>;
 
 // Players' form: a single Integer room; watchers' form: room, user.
 template <qint32 Op, void (TKXIChsTrsBean::*Player)(qint32), void (TKXIChsTrsBean::*Watcher)(qint32, const QString&)>
@@ -351,71 +352,71 @@ constexpr void (TKXIChsTrsBean::*kOffRst)(qint32, bool) = &TKXIChsTrsBean::dotrs
 constexpr void (TKXIChsTrsBean::*kOffRstLk)(qint32, const QString&, bool) = &TKXIChsTrsBean::dotrs_IChsRecStdOffRst;
 
 // 30021 / 30102: take-back asked. Received 30102 (players), 30122 (watchers).
-class TKXAct_IChsGmRegApp final : public IChsAskMessage<30102, kRegApp, kRegAppLk> {
+class TKXAct_IChsGmRegApp final : public IChsAskMessage<ichessops::kOpRegApp, kRegApp, kRegAppLk> {
 public:
     using IChsAskMessage::IChsAskMessage;
 };
-class TKXAct_IChsGmRegAppLKON final : public IChsAskMessage<30102, kRegApp, kRegAppLk> {
+class TKXAct_IChsGmRegAppLKON final : public IChsAskMessage<ichessops::kOpRegApp, kRegApp, kRegAppLk> {
 public:
     using IChsAskMessage::IChsAskMessage;
     bool do_SendTrs(const QStringList&) override { return false; }
 };
 
 // 30022 / 30103: room, granted ("1" only). Received 30103, 30123.
-class TKXAct_IChsGmRegRsp final : public IChsAnswerMessage<30103, kRegRst, kRegRstLk> {
+class TKXAct_IChsGmRegRsp final : public IChsAnswerMessage<ichessops::kOpRegAnswer, kRegRst, kRegRstLk> {
 public:
     using IChsAnswerMessage::IChsAnswerMessage;
 };
-class TKXAct_IChsGmRegRspLKON final : public IChsAnswerMessage<30103, kRegRst, kRegRstLk> {
+class TKXAct_IChsGmRegRspLKON final : public IChsAnswerMessage<ichessops::kOpRegAnswer, kRegRst, kRegRstLk> {
 public:
     using IChsAnswerMessage::IChsAnswerMessage;
     bool do_SendTrs(const QStringList&) override { return false; }
 };
 
 // 30024 / 30108: draw offered. Received 30108, 30128.
-class TKXAct_IChsGmStdOffApp final : public IChsAskMessage<30108, kOffApp, kOffAppLk> {
+class TKXAct_IChsGmStdOffApp final : public IChsAskMessage<ichessops::kOpDrawApp, kOffApp, kOffAppLk> {
 public:
     using IChsAskMessage::IChsAskMessage;
 };
-class TKXAct_IChsGmStdOffAppLKON final : public IChsAskMessage<30108, kOffApp, kOffAppLk> {
+class TKXAct_IChsGmStdOffAppLKON final : public IChsAskMessage<ichessops::kOpDrawApp, kOffApp, kOffAppLk> {
 public:
     using IChsAskMessage::IChsAskMessage;
     bool do_SendTrs(const QStringList&) override { return false; }
 };
 
 // 30025 / 30109: room, accepted ("1" only). Received 30109, 30129.
-class TKXAct_IChsGmStdOffRsp final : public IChsAnswerMessage<30109, kOffRst, kOffRstLk> {
+class TKXAct_IChsGmStdOffRsp final : public IChsAnswerMessage<ichessops::kOpDrawAnswer, kOffRst, kOffRstLk> {
 public:
     using IChsAnswerMessage::IChsAnswerMessage;
 };
-class TKXAct_IChsGmStdOffRspLKON final : public IChsAnswerMessage<30109, kOffRst, kOffRstLk> {
+class TKXAct_IChsGmStdOffRspLKON final : public IChsAnswerMessage<ichessops::kOpDrawAnswer, kOffRst, kOffRstLk> {
 public:
     using IChsAnswerMessage::IChsAnswerMessage;
     bool do_SendTrs(const QStringList&) override { return false; }
 };
 
 // Requests with the room alone.
-class TKXAct_IChsGmSurrender final : public IChsRoomMessage<30106> {
+class TKXAct_IChsGmSurrender final : public IChsRoomMessage<ichessops::kOpSurrender> {
 public:
     using IChsRoomMessage::IChsRoomMessage;
 };
-class TKXAct_IChsGmTIMEOVFLOW final : public IChsRoomMessage<30112> {
+class TKXAct_IChsGmTIMEOVFLOW final : public IChsRoomMessage<ichessops::kOpTimeOver> {
 public:
     using IChsRoomMessage::IChsRoomMessage;
 };
-class TKXAct_IChsGmKILLKING final : public IChsRoomMessage<30114> {
+class TKXAct_IChsGmKILLKING final : public IChsRoomMessage<ichessops::kOpKillKing> {
 public:
     using IChsRoomMessage::IChsRoomMessage;
 };
-class TKXAct_IChsGmBIHE final : public IChsRoomMessage<30115> {
+class TKXAct_IChsGmBIHE final : public IChsRoomMessage<ichessops::kOpStalemate> {
 public:
     using IChsRoomMessage::IChsRoomMessage;
 };
-class TKXAct_IChsGmRuleGeEq final : public IChsRoomMessage<30130> {
+class TKXAct_IChsGmRuleGeEq final : public IChsRoomMessage<ichessops::kOpRuleDraw> {
 public:
     using IChsRoomMessage::IChsRoomMessage;
 };
-class TKXAct_IChsGmVTNRule final : public IChsRoomMessage<30118> {
+class TKXAct_IChsGmVTNRule final : public IChsRoomMessage<ichessops::kOpRuleLoss> {
 public:
     using IChsRoomMessage::IChsRoomMessage;
 };

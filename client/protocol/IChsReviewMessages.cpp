@@ -6,6 +6,7 @@
 
 #include "ChsSclEntry.h"
 #include "IChsPlayMessages.h"
+#include "client/net/IChessOps.h"
 
 #include <optional>
 
@@ -93,57 +94,57 @@ class TXAct_ICHSFPCanST final : public RoomOnly<&H::dts_IChsRecSvCFP_FP> {
 public:
     using RoomOnly::RoomOnly;
 };
-class TXAct_ICHSFPStart final : public RoomStep<30241, &H::dts_IChsRecStartFP_FP> {
+class TXAct_ICHSFPStart final : public RoomStep<ichessops::kOpReviewStart, &H::dts_IChsRecStartFP_FP> {
 public:
     using RoomStep::RoomStep;
 };
-class TXAct_ICHSFPGoPres final : public IndexStep<30243, &H::dts_IChsRecBKOne_FP> {
+class TXAct_ICHSFPGoPres final : public IndexStep<ichessops::kOpReviewBack, &H::dts_IChsRecBKOne_FP> {
 public:
     using IndexStep::IndexStep;
 };
-class TXAct_ICHSFPGoPres5 final : public IndexStep<30245, &H::dts_IChsRecBK5_FP> {
+class TXAct_ICHSFPGoPres5 final : public IndexStep<ichessops::kOpReviewBack5, &H::dts_IChsRecBK5_FP> {
 public:
     using IndexStep::IndexStep;
 };
-class TXAct_ICHSFPGoStart final : public RoomStep<30247, &H::dts_IChsRecBKST_FP> {
+class TXAct_ICHSFPGoStart final : public RoomStep<ichessops::kOpReviewToStart, &H::dts_IChsRecBKST_FP> {
 public:
     using RoomStep::RoomStep;
 };
-class TXAct_ICHSFPGoNext final : public IndexStep<30249, &H::dts_IChsRecFDOne_FP> {
+class TXAct_ICHSFPGoNext final : public IndexStep<ichessops::kOpReviewNext, &H::dts_IChsRecFDOne_FP> {
 public:
     using IndexStep::IndexStep;
 };
-class TXAct_ICHSFPGoNext5 final : public IndexStep<30251, &H::dts_IChsRecFD5_FP> {
+class TXAct_ICHSFPGoNext5 final : public IndexStep<ichessops::kOpReviewNext5, &H::dts_IChsRecFD5_FP> {
 public:
     using IndexStep::IndexStep;
 };
-class TXAct_ICHSFPGoEnd final : public IndexStep<30253, &H::dts_IChsRecFDED_FP> {
+class TXAct_ICHSFPGoEnd final : public IndexStep<ichessops::kOpReviewToEnd, &H::dts_IChsRecFDED_FP> {
 public:
     using IndexStep::IndexStep;
 };
-class TXAct_ICHSFPBGStudy final : public RoomStep<30255, &H::dts_IChsRecStdyBgn_FP> {
+class TXAct_ICHSFPBGStudy final : public RoomStep<ichessops::kOpReviewStudyBegin, &H::dts_IChsRecStdyBgn_FP> {
 public:
     using RoomStep::RoomStep;
 };
-class TXAct_ICHSFPEDStudy final : public RoomStep<30257, &H::dts_IChsRecStdyOvr_FP> {
+class TXAct_ICHSFPEDStudy final : public RoomStep<ichessops::kOpReviewStudyEnd, &H::dts_IChsRecStdyOvr_FP> {
 public:
     using RoomStep::RoomStep;
 };
-class TXAct_ICHSFPUnSelChger final : public RoomStep<30261, &H::dts_IChsRecWDChgPower_FP> {
+class TXAct_ICHSFPUnSelChger final : public RoomStep<ichessops::kOpReviewDropChanger, &H::dts_IChsRecWDChgPower_FP> {
 public:
     using RoomStep::RoomStep;
 };
-class TXAct_ICHSFPClrMark final : public RoomStep<30267, &H::dts_IChsRecClrMark_FP> {
+class TXAct_ICHSFPClrMark final : public RoomStep<ichessops::kOpReviewClearMarks, &H::dts_IChsRecClrMark_FP> {
 public:
     using RoomStep::RoomStep;
 };
-class TXAct_ICHSFPEnd final : public RoomStep<30269, &H::dts_IChsRecEndFP_FP> {
+class TXAct_ICHSFPEnd final : public RoomStep<ichessops::kOpReviewEnd, &H::dts_IChsRecEndFP_FP> {
 public:
     using RoomStep::RoomStep;
 };
 
 // 30054 / 30259: [room, the user who is to steer].
-class TXAct_ICHSFPSelChger final : public IChsFieldsMessage<30259, 0, -1, K::Integer, K::String> {
+class TXAct_ICHSFPSelChger final : public IChsFieldsMessage<ichessops::kOpReviewSelectChanger, 0, -1, K::Integer, K::String> {
 public:
     using IChsFieldsMessage::IChsFieldsMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
@@ -244,11 +245,11 @@ void lessonMark(H& h, qint32 room, const KXIC_MARK& k) {
 }
 
 // 30056 / 30263 and 30057 / 30265.
-class TXAct_ICHSFPMvStone final : public RoomBlockMessage<30263, MoveBlock<&studyMove>> {
+class TXAct_ICHSFPMvStone final : public RoomBlockMessage<ichessops::kOpReviewMove, MoveBlock<&studyMove>> {
 public:
     using RoomBlockMessage::RoomBlockMessage;
 };
-class TXAct_ICHSFPAddMark final : public RoomBlockMessage<30265, MarkBlock<&studyMark>> {
+class TXAct_ICHSFPAddMark final : public RoomBlockMessage<ichessops::kOpReviewMark, MarkBlock<&studyMark>> {
 public:
     using RoomBlockMessage::RoomBlockMessage;
 };

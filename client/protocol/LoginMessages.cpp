@@ -1,15 +1,14 @@
 #include "LoginMessages.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/HallOps.h"
 
 namespace {
 
 using K = FieldKind;
 
-constexpr qint32 kOpProfile = 51;
 constexpr qint32 kOpRegister = 301;
 constexpr qint32 kOpComputerId = 30;
-constexpr qint32 kOpServerUserCounts = 70;
 
 }  // namespace
 
@@ -19,7 +18,7 @@ qint32 TXAct_RQSPUSIF::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TXAct_SPUSIF::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpProfile, parmeters,
+    return sendList(hallops::kOpProfile, parmeters,
                     {K::String, K::Integer, K::String, K::Integer, K::Integer, K::Integer, K::Integer, K::Integer,
                      K::Integer, K::Boolean, K::String});
 }
@@ -64,7 +63,7 @@ qint32 TXAct_SRVLSTUSCT::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TXAct_SRVLSTUSCT::do_SendTrs(const QStringList& parmeters) {
-    return sendSingle(kOpServerUserCounts, parmeters, K::Integer);
+    return sendSingle(hallops::kOpServerUserCounts, parmeters, K::Integer);
 }
 
 void registerLoginMessages(TKXGONETTransActionRoot& root, TKXGnrlTrsBean& handler) {

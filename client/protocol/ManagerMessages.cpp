@@ -1,12 +1,12 @@
 #include "ManagerMessages.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/HallOps.h"
 
 namespace {
 
 using K = FieldKind;
 
-constexpr qint32 kOpUserCommand = 110;
 constexpr qint32 kOpShortMessage = 151;
 constexpr qint32 kOpOwnerKick = 161;
 constexpr qint32 kOpOwnerForbid = 163;
@@ -36,7 +36,7 @@ qint32 TXAct_USCMD::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TXAct_USCMD::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpUserCommand, parmeters, {K::String, K::String});
+    return sendList(hallops::kOpUserCommand, parmeters, {K::String, K::String});
 }
 
 qint32 TKXGONTAct_SDSHORTMSG::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {

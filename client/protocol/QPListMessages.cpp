@@ -4,6 +4,8 @@
 #include "client/model/TXZKQPListInfo.h"
 #include "client/net/BodyReader.h"
 #include "client/net/CKXGOTRANSOBJ.h"
+#include "client/model/GameTypes.h"
+#include "client/net/RecordListOps.h"
 
 #include <memory>
 #include <vector>
@@ -12,15 +14,10 @@ namespace {
 
 using K = FieldKind;
 
-constexpr qint32 kOpUsList = 411;
-constexpr qint32 kOpUsInfo = 413;
-constexpr qint32 kOpRmList = 415;
-constexpr qint32 kOpRmInfo = 417;
 constexpr qint32 kTrsUsList = 411;
 constexpr qint32 kTrsUsInfo = 412;
 constexpr qint32 kTrsRmList = 413;
 constexpr qint32 kTrsRmInfo = 414;
-constexpr qint32 kGameDraughts = 3;
 constexpr qint32 kBoxSeconds = 20;
 
 // The entries of a list element; none when the element is missing.
@@ -53,7 +50,7 @@ qint32 TXAct_ALLCP_USQPList::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TXAct_ALLCP_USQPList::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpUsList, parmeters, {K::String, K::Integer, K::Integer});
+    return sendList(recordlistops::kOpUserList, parmeters, {K::String, K::Integer, K::Integer});
 }
 
 qint32 TXAct_ALLCP_USQPInfo::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -65,7 +62,7 @@ qint32 TXAct_ALLCP_USQPInfo::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TXAct_ALLCP_USQPInfo::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpUsInfo, parmeters, {K::Integer, K::String});
+    return sendList(recordlistops::kOpUserRecord, parmeters, {K::Integer, K::String});
 }
 
 qint32 TXAct_ALLCP_RMQPList::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -81,7 +78,7 @@ qint32 TXAct_ALLCP_RMQPList::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TXAct_ALLCP_RMQPList::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpRmList, parmeters, {K::Integer, K::Integer, K::String, K::Integer, K::Integer});
+    return sendList(recordlistops::kOpRoomList, parmeters, {K::Integer, K::Integer, K::String, K::Integer, K::Integer});
 }
 
 qint32 TXAct_ALLCP_RMQPInfo::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -94,7 +91,7 @@ qint32 TXAct_ALLCP_RMQPInfo::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TXAct_ALLCP_RMQPInfo::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpRmInfo, parmeters, {K::Integer, K::Integer, K::String});
+    return sendList(recordlistops::kOpRoomRecord, parmeters, {K::Integer, K::Integer, K::String});
 }
 
 void registerQPListMessages(TKXGONETTransActionRoot& root, TKXGnrlTrsBean& handler) {
@@ -127,22 +124,22 @@ void TKXGnrlTrsBean::dRec_QPALL_UsQpList(const QString& usid, qint32 chstype,
                                          const QList<const TXZKQPListInfo*>* qplist) {
     if (!qplist || qplist->isEmpty())
         form_.Show_KXFMsgDlg(texts_.text(QStringLiteral("MSG_NOQPLISTINFO")), kBoxSeconds, false);
-    if (chstype != kGameDraughts) return;
+    if (chstype != kChessTypeDraughts) return;
     if (TKXQPListTarget* target = form_.qpListTarget()) target->dRec_UsQpList(usid, qplist);
 }
 
 void TKXGnrlTrsBean::dRec_QPALL_UsQpInfo(qint32 chstype, const QString& qpinfo) {
-    if (chstype != kGameDraughts) return;
+    if (chstype != kChessTypeDraughts) return;
     if (TKXQPListTarget* target = form_.qpListTarget()) target->dRec_UsQpInfo(qpinfo);
 }
 
 void TKXGnrlTrsBean::dRec_QPALL_RmQpList(qint32 chstype, qint32 schkey, const QString& schval, qint32 rmid,
                                          const QList<const TXZKQPListInfo*>* qplist) {
-    if (chstype != kGameDraughts) return;
+    if (chstype != kChessTypeDraughts) return;
     if (TKXQPListTarget* target = form_.qpListTarget()) target->dRec_RmQpList(schkey, schval, rmid, qplist);
 }
 
 void TKXGnrlTrsBean::dRec_QPALL_RmQpInfo(qint32 chstype, qint32 rmid, const QString& qpinfo) {
-    if (chstype != kGameDraughts) return;
+    if (chstype != kChessTypeDraughts) return;
     if (TKXQPListTarget* target = form_.qpListTarget()) target->dRec_RmQpInfo(rmid, qpinfo);
 }

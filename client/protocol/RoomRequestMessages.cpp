@@ -1,21 +1,20 @@
 #include "RoomRequestMessages.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/HallOps.h"
+#include "client/net/SchoolOps.h"
 
 namespace {
 
 using K = FieldKind;
 
-constexpr qint32 kOpEnterRoom = 904;
-constexpr qint32 kOpExitRoom = 990;
-constexpr qint32 kOpCrtSchoolRoom = 1001;
 constexpr qint32 kOpCrtNetBocRoom = 1180;
 constexpr qint32 kTrsCrtNetBocRoom = 2060;
 
 }  // namespace
 
 bool TKXGONTAct_RMEnterRM::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpEnterRoom, parmeters, {K::Integer, K::String});
+    return sendList(hallops::kOpEnterRoom, parmeters, {K::Integer, K::String});
 }
 
 // Fewer than two elements are ignored.
@@ -28,7 +27,7 @@ qint32 TKXGONTAct_RMEnterRM::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TKXGONTAct_RMEXITRM::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpExitRoom, parmeters, {K::Integer, K::String});
+    return sendList(hallops::kOpExitRoom, parmeters, {K::Integer, K::String});
 }
 
 qint32 TKXGONTAct_RMEXITRM::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -52,7 +51,7 @@ qint32 TKXGONTAct_CrtGameRoom::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TKXGONTAct_SCLCRTRoom::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpCrtSchoolRoom, parmeters, {K::String, K::Boolean, K::String, K::Integer, K::Integer, K::Integer});
+    return sendList(schoolops::kOpCreate, parmeters, {K::String, K::Boolean, K::String, K::Integer, K::Integer, K::Integer});
 }
 
 qint32 TKXGONTAct_SCLCRTRoom::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {

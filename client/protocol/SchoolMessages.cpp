@@ -5,6 +5,7 @@
 #include "GoWireValues.h"
 
 #include "client/net/TKXGONETUtils.h"
+#include "client/net/SchoolOps.h"
 
 #include <optional>
 
@@ -12,27 +13,6 @@ namespace {
 
 using K = FieldKind;
 using net::SequenceBuilder;
-
-constexpr qint32 kOpStone = 1002;
-constexpr qint32 kOpMark = 1003;
-constexpr qint32 kOpClearMarks = 1004;
-constexpr qint32 kOpBack = 1005;
-constexpr qint32 kOpBack5 = 1006;
-constexpr qint32 kOpToStart = 1007;
-constexpr qint32 kOpNext = 1008;
-constexpr qint32 kOpNext5 = 1009;
-constexpr qint32 kOpJump = 1010;
-constexpr qint32 kOpResize = 1011;
-constexpr qint32 kOpLoadSgf = 1012;
-constexpr qint32 kOpBeginStudy = 1013;
-constexpr qint32 kOpEndStudy = 1014;
-constexpr qint32 kOpClearSgf = 1015;
-constexpr qint32 kOpVoiceChannel = 61;
-constexpr qint32 kOpMicUser = 500;
-constexpr qint32 kOpReturnMic = 501;
-constexpr qint32 kOpFreeDgm = 503;
-constexpr qint32 kOpFreeHnd = 505;
-constexpr qint32 kOpRaiseHand = 507;
 
 constexpr qint32 kTrsMicUser = 200;
 constexpr qint32 kTrsReturnMic = 201;
@@ -188,7 +168,7 @@ public:
         if (p.size() < 4) return false;
         const auto room = number(p[0]), col = number(p[1]), x = number(p[2]), y = number(p[3]);
         if (!room || !col || !x || !y) return false;
-        return sendBody(kOpStone,
+        return sendBody(schoolops::kOpStone,
                         SequenceBuilder().integer(*room).sequence(SequenceBuilder().integer(*col).integer(*x).integer(*y)).build());
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
@@ -208,7 +188,7 @@ public:
         if (p.size() < 4) return false;
         const auto room = number(p[0]), x = number(p[2]), y = number(p[3]);
         if (!room || !x || !y) return false;
-        return sendBody(kOpMark,
+        return sendBody(schoolops::kOpMark,
                         SequenceBuilder().integer(*room).sequence(SequenceBuilder().string(p[1]).integer(*x).integer(*y)).build());
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
@@ -220,41 +200,41 @@ public:
     }
 };
 
-class TKXGONTAct_SCLCLRMARK final : public RoomActionMessage<kOpClearMarks, &TKXSchoolTarget::dotrs_SclLkOnRmClrMark> {
+class TKXGONTAct_SCLCLRMARK final : public RoomActionMessage<schoolops::kOpClearMarks, &TKXSchoolTarget::dotrs_SclLkOnRmClrMark> {
 public:
     using RoomActionMessage::RoomActionMessage;
 };
-class TKXGONTAct_SCLGOBACK final : public RoomActionMessage<kOpBack, &TKXSchoolTarget::dotrs_SclLkOnRmGoPres> {
+class TKXGONTAct_SCLGOBACK final : public RoomActionMessage<schoolops::kOpBack, &TKXSchoolTarget::dotrs_SclLkOnRmGoPres> {
 public:
     using RoomActionMessage::RoomActionMessage;
 };
-class TKXGONTAct_SCLGOBACK5 final : public RoomActionMessage<kOpBack5, &TKXSchoolTarget::dotrs_SclLkOnRmGoPres5> {
+class TKXGONTAct_SCLGOBACK5 final : public RoomActionMessage<schoolops::kOpBack5, &TKXSchoolTarget::dotrs_SclLkOnRmGoPres5> {
 public:
     using RoomActionMessage::RoomActionMessage;
 };
-class TKXGONTAct_SCLGOTOBEGIN final : public RoomActionMessage<kOpToStart, &TKXSchoolTarget::dotrs_SclLkOnRmGoStart> {
+class TKXGONTAct_SCLGOTOBEGIN final : public RoomActionMessage<schoolops::kOpToStart, &TKXSchoolTarget::dotrs_SclLkOnRmGoStart> {
 public:
     using RoomActionMessage::RoomActionMessage;
 };
-class TKXGONTAct_SCLGONEXT final : public RoomActionMessage<kOpNext, &TKXSchoolTarget::dotrs_SclLkOnRmGoNext> {
+class TKXGONTAct_SCLGONEXT final : public RoomActionMessage<schoolops::kOpNext, &TKXSchoolTarget::dotrs_SclLkOnRmGoNext> {
 public:
     using RoomActionMessage::RoomActionMessage;
 };
-class TKXGONTAct_SCLGONEXT5 final : public RoomActionMessage<kOpNext5, &TKXSchoolTarget::dotrs_SclLkOnRmGoNext5> {
+class TKXGONTAct_SCLGONEXT5 final : public RoomActionMessage<schoolops::kOpNext5, &TKXSchoolTarget::dotrs_SclLkOnRmGoNext5> {
 public:
     using RoomActionMessage::RoomActionMessage;
 };
-class TKXGONTAct_SCLBGSTUDY final : public RoomActionMessage<kOpBeginStudy, &TKXSchoolTarget::dotrs_SclLkOnRmBgPlay> {
+class TKXGONTAct_SCLBGSTUDY final : public RoomActionMessage<schoolops::kOpBeginStudy, &TKXSchoolTarget::dotrs_SclLkOnRmBgPlay> {
 public:
     using RoomActionMessage::RoomActionMessage;
 };
-class TKXGONTAct_SCLENDSTUDY final : public RoomActionMessage<kOpEndStudy, &TKXSchoolTarget::dotrs_SclLkOnRmEndPlay> {
+class TKXGONTAct_SCLENDSTUDY final : public RoomActionMessage<schoolops::kOpEndStudy, &TKXSchoolTarget::dotrs_SclLkOnRmEndPlay> {
 public:
     using RoomActionMessage::RoomActionMessage;
 };
 
 // 1510 / 1010: a jump [room, move number].
-class TKXGONTAct_SCLGOJUMP final : public RoomNumberMessage<kOpJump> {
+class TKXGONTAct_SCLGOJUMP final : public RoomNumberMessage<schoolops::kOpJump> {
 public:
     using RoomNumberMessage::RoomNumberMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
@@ -267,7 +247,7 @@ public:
 };
 
 // 1511 / 1011: a new board size [room, size].
-class TKXGONTAct_SCLRESIZE final : public RoomNumberMessage<kOpResize> {
+class TKXGONTAct_SCLRESIZE final : public RoomNumberMessage<schoolops::kOpResize> {
 public:
     using RoomNumberMessage::RoomNumberMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
@@ -287,7 +267,7 @@ public:
         if (p.size() < 4) return false;
         const auto room = number(p[0]), moves = number(p[2]);
         if (!room || !moves) return false;
-        return sendBody(kOpLoadSgf,
+        return sendBody(schoolops::kOpLoadSgf,
                         SequenceBuilder().integer(*room).boolean(flagOf(p[1])).integer(*moves).string(p[3]).build());
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
@@ -300,7 +280,7 @@ public:
 };
 
 // 1515 [room, size] out; 1015 the room alone in.
-class TKXGONTAct_SCLCLRSGF final : public RoomNumberMessage<kOpClearSgf> {
+class TKXGONTAct_SCLCLRSGF final : public RoomNumberMessage<schoolops::kOpClearSgf> {
 public:
     using RoomNumberMessage::RoomNumberMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
@@ -452,7 +432,7 @@ class TXAct_SdRcSound final : public SchoolMessage {
 public:
     using SchoolMessage::SchoolMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return sendList(school::kOpVoice, p, {int(K::Integer), int(K::String)});
+        return sendList(schoolops::kOpVoice, p, {int(K::Integer), int(K::String)});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -469,7 +449,7 @@ class TXAct_ChgSdTp final : public SchoolMessage {
 public:
     using SchoolMessage::SchoolMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return sendList(kOpVoiceChannel, p, {int(K::Integer), int(K::Boolean)});
+        return sendList(schoolops::kOpVoiceChannel, p, {int(K::Integer), int(K::Boolean)});
     }
 };
 
@@ -480,7 +460,7 @@ class TXAct_SCL_MicUserSel final : public SchoolMessage {
 public:
     using SchoolMessage::SchoolMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return sendList(kOpMicUser, p, {int(K::Integer), int(K::String)});
+        return sendList(schoolops::kOpMicGive, p, {int(K::Integer), int(K::String)});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -498,7 +478,7 @@ public:
     using SchoolMessage::SchoolMessage;
     bool do_SendTrs(const QStringList& p) override {
         return !p.isEmpty() &&
-               TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, 0, kOpReturnMic, p.first(), int(K::Integer));
+               TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, 0, schoolops::kOpMicReturn, p.first(), int(K::Integer));
     }
 };
 
@@ -520,12 +500,12 @@ public:
 };
 
 // 202 / 504: free diagrams.
-class TXAct_SCL_OnOffDgm final : public RoomFlagMessage<kOpFreeDgm, &TKXGnrlTrsBean::doRsp_Scl_OnOffDgm> {
+class TXAct_SCL_OnOffDgm final : public RoomFlagMessage<schoolops::kOpFreeDgm, &TKXGnrlTrsBean::doRsp_Scl_OnOffDgm> {
 public:
     using RoomFlagMessage::RoomFlagMessage;
 };
 // 203 / 506: free hand-raising.
-class TXAct_SCL_OnOffHnd final : public RoomFlagMessage<kOpFreeHnd, &TKXGnrlTrsBean::doRsp_Scl_OnOffHnd> {
+class TXAct_SCL_OnOffHnd final : public RoomFlagMessage<schoolops::kOpFreeHnd, &TKXGnrlTrsBean::doRsp_Scl_OnOffHnd> {
 public:
     using RoomFlagMessage::RoomFlagMessage;
 };
@@ -535,7 +515,7 @@ class TXAct_SCL_UsDoHnd final : public SchoolMessage {
 public:
     using SchoolMessage::SchoolMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return sendList(kOpRaiseHand, p, {int(K::Integer), int(K::Boolean)});
+        return sendList(schoolops::kOpRaiseHand, p, {int(K::Integer), int(K::Boolean)});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);

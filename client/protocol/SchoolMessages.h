@@ -49,9 +49,7 @@ inline constexpr qint32 kTrsLoadSgf = 1512;
 inline constexpr qint32 kTrsBeginStudy = 1513;
 inline constexpr qint32 kTrsEndStudy = 1514;
 inline constexpr qint32 kTrsClearSgf = 1515;
-// The room voice: encoded blocks (operation 60) and the reception channel.
-inline constexpr qint32 kOpVoice = 60;
-inline constexpr qint32 kOpVoiceReceived = 62;
+// The room voice's reception channel.
 inline constexpr qint32 kTrsVoiceChannel = 111;
 }  // namespace school
 

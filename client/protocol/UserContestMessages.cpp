@@ -5,6 +5,7 @@
 #include "client/net/BodyReader.h"
 #include "client/net/ContestConverters.h"
 #include "client/net/TKXGONETUtils.h"
+#include "client/model/GameTypes.h"
 
 #include <algorithm>
 #include <limits>
@@ -80,7 +81,7 @@ bool readPackages(BodyReader& list, std::vector<TDbListStrPkg>& out) {
 
 // The detail of a contest holds only values the record's operations can use.
 bool isSoundDetail(const TKXZKCsmCntClrInfo& c) {
-    return isKind(c.zkcsmct_cttype) && c.zkcsmct_chstype >= 0 && c.zkcsmct_chstype <= kLastGame &&
+    return isKind(c.zkcsmct_cttype) && is_ValidChessType(c.zkcsmct_chstype) &&
            c.zkcsmct_setcount >= 0 && c.zkcsmct_setcount <= kLastSide && isStage(c.zkcsmct_nowstage) &&
            c.zkcsmct_nowround >= 0 && c.zkcsmct_rstfee >= 0 && c.zkcsmct_owusfund >= 0 && c.zkcsmct_injetmin >= 0 &&
            c.zkcsmct_gdbrgsstus >= 0 && c.zkcsmct_gdbrgsstus <= 3 && isValidation(c.zkcsmct_mngvdst) &&
@@ -626,7 +627,7 @@ SequenceBuilder ints(const QList<qint32>& values) {
 }  // namespace
 
 bool TKXZKCmCSender::dSnd_CmC_AppCrt(const TKXZKCmCCreate& c) {
-    if (!isKind(c.cmctp) || c.chstp < 0 || c.chstp > kLastGame || c.usrgsmny < 0 || c.ownoffer < 0 ||
+    if (!isKind(c.cmctp) || !is_ValidChessType(c.chstp) || c.usrgsmny < 0 || c.ownoffer < 0 ||
         c.actminct < 0 || c.maxct < 0 || c.rndcut < 0 || c.dbstnms.size() > kLastSide ||
         c.rgslmtlst.size() > size_t(kLastSide))
         return false;

@@ -25,7 +25,6 @@ namespace usercontest {
 constexpr qint32 kFirstKind = 11;
 constexpr qint32 kLastKind = 16;
 constexpr qint32 kLastSide = 4;
-constexpr qint32 kLastGame = 4;
 // Request origins: the contest list or an information dialog, the owner's
 // management dialog.
 constexpr qint32 kFromList = 0;

@@ -22,6 +22,7 @@
 
 #include <optional>
 #include "client/controls/CKXPlainLabel.h"
+#include "client/model/GameTypes.h"
 
 namespace {
 
@@ -29,10 +30,10 @@ namespace {
 QString levelText(const TKXGoUserInfo& user, qint32 chessType) {
     const qint32 level = user.get_UsLevel_WithCp(chessType);
     switch (chessType) {
-    case 1: return TKXGoUserInfo::getUserCCHSLevelString(level);
-    case 2: return TKXGoUserInfo::getUserICHSLevelString(level);
-    case 3: return TKXGoUserInfo::getUserPDLevelString(level);
-    case 4: return TKXGoUserInfo::getUserWZQLevelString(level);
+    case kChessTypeCChess: return TKXGoUserInfo::getUserCCHSLevelString(level);
+    case kChessTypeIChess: return TKXGoUserInfo::getUserICHSLevelString(level);
+    case kChessTypeDraughts: return TKXGoUserInfo::getUserPDLevelString(level);
+    case kChessTypeGomoku: return TKXGoUserInfo::getUserWZQLevelString(level);
     default: return TKXGoUserInfo::getUserLevelString(level);
     }
 }

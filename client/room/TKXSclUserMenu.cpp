@@ -4,6 +4,7 @@
 #include "client/room/TKXGoFrameHost.h"
 #include "client/room/TKXPlayRoomHost.h"
 #include "platform/LanguageTexts.h"
+#include "client/model/GameTypes.h"
 
 #include <QAction>
 #include <QMenu>
@@ -13,7 +14,6 @@ namespace {
 
 constexpr qint32 kListFriends = 3;
 constexpr qint32 kListBlocked = 2;
-constexpr qint32 kChessTypeGo = 0;
 
 struct ItemRow {
     TKXSclUserMenu::Item item;

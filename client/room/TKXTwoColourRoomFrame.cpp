@@ -19,6 +19,7 @@
 #include <functional>
 #include <utility>
 #include "client/controls/CKXPlainLabel.h"
+#include "client/model/GameTypes.h"
 
 namespace {
 
@@ -312,7 +313,7 @@ void TKXTwoColourRoomFrame::show_RuleLines(qint32 gameType, qint32 timeBase, qin
                                                QString::number(regtCount) + text("GAME_COUNTCAP")
                                          : text("GAME_NOTPMTREGRET");
     const QString pad = QStringLiteral("  ");
-    add_GameInfo(QStringList{pad + text(gameType == 2 ? "GAME_TPFDSP" : "GAME_TPCONT"),
+    add_GameInfo(QStringList{pad + text(gameType == kGameKindFriendly ? "GAME_TPFDSP" : "GAME_TPCONT"),
                              pad + limit + QStringLiteral(" ; ") + step, pad + regret});
     Label_LmtmInfo->setText(limit);
     Label_StpTmInfo->setText(step);
@@ -339,8 +340,8 @@ QString TKXTwoColourRoomFrame::frameTitle(const char* gameKey, const char* first
     if (!second.isEmpty() && !first.isEmpty())
         title += second + QStringLiteral("【") + text("CAP_BLACK") + QStringLiteral("】 VS  ") + first +
                  QStringLiteral("【") + text(firstColourKey) + QStringLiteral("】   ");
-    if (gameType != 1 && gameType != 2) return title;
-    title += text(gameType == 2 ? "FMT_GMFD" : "FMT_GMCT") + QStringLiteral("   ");
+    if (gameType != kGameKindRated && gameType != kGameKindFriendly) return title;
+    title += text(gameType == kGameKindFriendly ? "FMT_GMFD" : "FMT_GMCT") + QStringLiteral("   ");
     return title + result;
 }
 

@@ -1,6 +1,7 @@
 #include "CKXUserGroup.h"
 
 #include "platform/LanguageTexts.h"
+#include "client/model/GameTypes.h"
 
 #include <algorithm>
 #include <array>
@@ -221,7 +222,7 @@ qint32* KXUsGrp_GrpInfo::chmpCount(qint32 chstype, qint32 cntlev) {
         {&C::zkgrp_icvct_scr_1, &C::zkgrp_icvct_scr_2, &C::zkgrp_icvct_scr_3, &C::zkgrp_icvct_scr_4,
          &C::zkgrp_icvct_ls_1, &C::zkgrp_icvct_ls_2, &C::zkgrp_icvct_ls_3, &C::zkgrp_icvct_ls_4},
     }};
-    if (chstype < 0 || chstype > 2) return nullptr;
+    if (chstype < kChessTypeGo || chstype > kChessTypeIChess) return nullptr;
     int slot = -1;
     if (cntlev >= 31 && cntlev <= 34) slot = cntlev - 31;
     if (cntlev >= 41 && cntlev <= 44) slot = 4 + cntlev - 41;
@@ -318,7 +319,7 @@ QString KXUsGrp_GUnit::get_ZKGPBchLevelString(const platform::LanguageTexts& lan
 }
 
 qint32 KXUsGrp_GUnit::get_BchCheImgIdx() const {
-    return gunit_chstype >= 0 && gunit_chstype <= 2 ? gunit_chstype + 2 : -1;
+    return gunit_chstype >= kChessTypeGo && gunit_chstype <= kChessTypeIChess ? gunit_chstype + 2 : -1;
 }
 
 // ---- KXUsGrp_GUser

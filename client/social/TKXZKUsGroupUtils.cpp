@@ -24,13 +24,13 @@ QString TKXZKUsGroupUtils::get_GpLevScRngShowStr(const platform::LanguageTexts& 
 }
 
 qint32 TKXZKUsGroupUtils::scoreFor(const KXUsGrp_GUser& user, qint32 chstype) {
-    if (chstype == 0) return user.guser_scoreGO;
-    if (chstype == 1) return user.guser_scoreCC;
+    if (chstype == kChessTypeGo) return user.guser_scoreGO;
+    if (chstype == kChessTypeCChess) return user.guser_scoreCC;
     return user.guser_scoreIC;
 }
 
 bool TKXZKUsGroupUtils::user_CanInBranchToCnt(const KXUsGrp_GUser* user, const KXUsGrp_GUnit* unit) {
-    if (!user || !unit || unit->gunit_chstype < 0 || unit->gunit_chstype > 2) return false;
+    if (!user || !unit || unit->gunit_chstype < kChessTypeGo || unit->gunit_chstype > kChessTypeIChess) return false;
     qint32 lowest = 0, highest = 0;
     get_GpLevUsScoreRng(unit->gunit_level, lowest, highest);
     const qint32 score = scoreFor(*user, unit->gunit_chstype);

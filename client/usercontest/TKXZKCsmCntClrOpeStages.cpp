@@ -3,6 +3,7 @@
 
 #include "TKXZKCsmCntClrOpe.h"
 #include "TKXZKCsmCntRgsRstnOpe.h"
+#include "client/model/GameTypes.h"
 
 using namespace usercontest;
 
@@ -297,7 +298,7 @@ QString TKXZKCsmCntClrOpe::get_CsmCnt_StgClrStr() const {
 QString TKXZKCsmCntClrOpe::get_CsmCnt_CNameCrStr() const {
     static const char* const games[] = {"CAP_CPGO", "CAP_CPCCHS", "CAP_CPICHS", "CAP_CPPD", "CAP_CPWZQ"};
     const qint32 game = rec_.zkcsmct_chstype;
-    const QString gameName = game >= 0 && game <= 4 ? env_.text(games[game]) : QString();
+    const QString gameName = is_ValidChessType(game) ? env_.text(games[game]) : QString();
     return rec_.zkcsmct_name + kOpen + get_CsmCnt_TypeShowStr() + kClose + kOpen + gameName + kClose;
 }
 

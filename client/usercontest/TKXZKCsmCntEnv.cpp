@@ -3,6 +3,7 @@
 #include "client/controls/KXColor.h"
 #include "client/model/ModelValues.h"
 #include "client/model/SharedModelServices.h"
+#include "client/model/GameTypes.h"
 
 namespace usercontest {
 
@@ -21,11 +22,11 @@ qint32 sideOf(const QString& text, qint32 count) {
 
 qint32 levelOf(const TKXGoUserInfo& user, qint32 chstype) {
     switch (chstype) {
-    case 0: return user.user_level;
-    case 1: return user.us_cchs_level;
-    case 2: return user.us_ichs_level;
-    case 3: return user.us_pd_level;
-    case 4: return user.us_wzq_level;
+    case kChessTypeGo: return user.user_level;
+    case kChessTypeCChess: return user.us_cchs_level;
+    case kChessTypeIChess: return user.us_ichs_level;
+    case kChessTypeDraughts: return user.us_pd_level;
+    case kChessTypeGomoku: return user.us_wzq_level;
     default: return 0;
     }
 }

@@ -3,6 +3,7 @@
 #include "client/net/BodyReader.h"
 #include "PeerRelay.h"
 #include "client/net/TKXGONETUtils.h"
+#include "client/net/EconomyOps.h"
 
 #include <algorithm>
 #include <limits>
@@ -13,16 +14,6 @@ namespace {
 using net::SequenceBuilder;
 
 constexpr qint32 kServerType = 1;
-constexpr qint32 kOpUserHold = 3000;
-constexpr qint32 kOpSendMoney = 3004;
-constexpr qint32 kOpCatalogue = 3200;
-constexpr qint32 kOpBuy = 3202;
-constexpr qint32 kOpRecycle = 3208;
-constexpr qint32 kOpUseInfo = 3215;
-constexpr qint32 kOpExchange = 3205;
-constexpr qint32 kOpEgg = 3212;
-constexpr qint32 kOpFee = 3021;
-constexpr qint32 kOpOnlineTime = 240;
 constexpr qint32 kDiamonds = 4;
 constexpr qint32 kNoDiamonds = 19002;
 constexpr qint32 kFeeNoMoney = 18003;
@@ -129,28 +120,28 @@ qint32 PeerEconomy::itemsOf(const QString& userId, qint32 itemId) const {
 bool PeerEconomy::handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     if (from.userId().isEmpty()) return control(message, links);
     switch (message.get_Head_Operation()) {
-        case kOpUserHold: balances(from); return true;
-        case kOpCatalogue: catalogue(from, message); return true;
-        case kOpSendMoney: transfer(from, message, links); return true;
-        case kOpBuy: buy(from, message); return true;
-        case kOpRecycle: recycle(from, message); return true;
-        case kOpUseInfo: useInfo(from, message, links); return true;
-        case kOpExchange: exchange(from, message); return true;
-        case kOpEgg: openEgg(from, message); return true;
-        case kOpFee: payFee(from, message); return true;
-        case kOpOnlineTime: onlineTime(from, message); return true;
+        case economyops::kOpUserHold: balances(from); return true;
+        case economyops::kOpCatalogue: catalogue(from, message); return true;
+        case economyops::kOpSendMoney: transfer(from, message, links); return true;
+        case economyops::kOpBuyGold: buy(from, message); return true;
+        case economyops::kOpRecycleCopper: recycle(from, message); return true;
+        case economyops::kOpUseInfo: useInfo(from, message, links); return true;
+        case economyops::kOpExchangeDiamonds: exchange(from, message); return true;
+        case economyops::kOpEgg: openEgg(from, message); return true;
+        case economyops::kOpFee: payFee(from, message); return true;
+        case economyops::kOpOnlineTime: onlineTime(from, message); return true;
         default: return false;
     }
 }
 
 bool PeerEconomy::control(const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     const qint32 op = message.get_Head_Operation();
-    if (op != kOpGrantReward && op != kOpAskFee) return false;
+    if (op != economyops::kOpGrantReward && op != economyops::kOpAskFee) return false;
     BodyReader r(message);
     const QString user = r.string(0);
     const auto link = std::find_if(links.begin(), links.end(), [&](const RelayLink* l) { return l->userId() == user; });
     if (!r.ok() || user.isEmpty() || link == links.end()) return true;
-    if (op == kOpGrantReward) {
+    if (op == economyops::kOpGrantReward) {
         const qint32 item = r.integer(1), count = r.integer(2);
         if (r.ok()) reward(**link, item, count);
         return true;

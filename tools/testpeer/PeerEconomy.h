@@ -88,9 +88,8 @@ public:
     void askFee(RelayLink& link, const Fee& fee);
     // Frames from no client (TestPeer::relayControl), as the server decides:
     // a system reward [user, item, count] and a fee to confirm [user, kind,
-    // game, money kind, amount, key, owner] for an online user.
-    static constexpr qint32 kOpGrantReward = 3298;
-    static constexpr qint32 kOpAskFee = 3098;
+    // game, money kind, amount, key, owner] for an online user
+    // (economyops::kOpGrantReward, economyops::kOpAskFee).
     // The copper each full online period earns (241).
     static constexpr qint32 kOnlineReward = 100;
     // The item a lucky egg gives.

@@ -3,6 +3,7 @@
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
+#include "client/net/HallOps.h"
 
 #include <algorithm>
 #include <set>
@@ -11,11 +12,6 @@ namespace {
 
 constexpr qint32 kListType = 2;
 constexpr qint32 kServerType = 1;
-constexpr qint32 kOpOnlineUsers = 101;
-constexpr qint32 kOpUserIn = 105;
-constexpr qint32 kOpUserOut = 106;
-constexpr qint32 kOpRoomChanged = 108;
-constexpr qint32 kOpRoomClosed = 991;
 constexpr qint32 kHallGameRoom = 3;
 constexpr qint32 kWaiting = 1;
 constexpr qint32 kPlaying = 3;
@@ -27,10 +23,7 @@ constexpr int kNickField = 1;
 constexpr int kFaceField = 27;
 constexpr qint32 kOpUserProps = 118;
 constexpr qint32 kPropNickname = 30;
-constexpr qint32 kOpUserInfo = 120;
-constexpr qint32 kOpUserInfoReply = 121;
-// A frame with an empty head: operation -1 with the result code.
-constexpr qint32 kHallListsOpError = -1;
+// Result code of a refused user look-up.
 constexpr qint32 kHallListsUserNotExist = 2001;
 constexpr qint32 kKeyByNick = 1004;
 constexpr int kGroupTypeField = 24;
@@ -58,7 +51,7 @@ std::vector<RelayLink*> othersOf(const RelayLink* link, const std::vector<RelayL
 QByteArray PeerHallLists::toClient(const QByteArray& frame, const std::vector<RelayLink*>& links) const {
     if (!connectedOnly_ && gameLevels_.empty() && !groupOf_) return frame;
     TKXGONETSERMessage message(frame);
-    auto* list = message.isDecoded() && message.get_Head_Operation() == kOpOnlineUsers
+    auto* list = message.isDecoded() && message.get_Head_Operation() == hallops::kOpOnlineUsers
                      ? dynamic_cast<TKXGONETSERSequenceObject*>(message.MSG_Body.get())
                      : nullptr;
     if (!list) return frame;
@@ -118,7 +111,7 @@ void PeerHallLists::keepGameLevels(const QString& userId) {
 }
 
 void PeerHallLists::sent(RelayLink& to, const TKXGONETSERMessage& frame, const std::vector<RelayLink*>& links) {
-    if (!frame.isDecoded() || frame.get_Head_Operation() != kOpOnlineUsers) return;
+    if (!frame.isDecoded() || frame.get_Head_Operation() != hallops::kOpOnlineUsers) return;
     const auto* list = dynamic_cast<const TKXGONETSERSequenceObject*>(frame.MSG_Body.get());
     if (!list) return;
     for (const SerObjectPtr& record : list->the_value) {
@@ -133,8 +126,8 @@ void PeerHallLists::sent(RelayLink& to, const TKXGONETSERMessage& frame, const s
         }
     }
     if (const auto own = users_.find(to.userId()); own != users_.end())
-        for (RelayLink* other : othersOf(&to, links)) sendTo(other, kListType, kOpUserIn, own->second);
-    for (const auto& [room, record] : listed_) sendTo(&to, kListType, kOpRoomChanged, record);
+        for (RelayLink* other : othersOf(&to, links)) sendTo(other, kListType, hallops::kOpUserInOrChanged, own->second);
+    for (const auto& [room, record] : listed_) sendTo(&to, kListType, hallops::kOpRoomChanged, record);
 }
 
 void PeerHallLists::refresh(const std::vector<GameRoom>& rooms, const std::vector<RelayLink*>& links) {
@@ -150,7 +143,7 @@ void PeerHallLists::refresh(const std::vector<GameRoom>& rooms, const std::vecto
         // Its own users are in the room; one who leaves it learns it then.
         for (RelayLink* link : halls)
             if (std::find(room.members.begin(), room.members.end(), link) == room.members.end())
-                sendTo(link, kListType, kOpRoomChanged, record);
+                sendTo(link, kListType, hallops::kOpRoomChanged, record);
     }
     for (auto it = listed_.begin(); it != listed_.end();) {
         if (open.contains(it->first)) {
@@ -159,7 +152,7 @@ void PeerHallLists::refresh(const std::vector<GameRoom>& rooms, const std::vecto
         }
         for (RelayLink* link : halls)
             link->sendFrame(
-                TKXGONETUtils::crt_Msg(0, kOpRoomClosed, std::make_unique<TKXGONETSERIntegerObject>(it->first)));
+                TKXGONETUtils::crt_Msg(0, hallops::kOpRoomClosed, std::make_unique<TKXGONETSERIntegerObject>(it->first)));
         it = listed_.erase(it);
     }
 }
@@ -171,7 +164,7 @@ void PeerHallLists::dropped(const RelayLink& link, const std::vector<RelayLink*>
         if (other->userId() == link.userId()) return;
     }
     for (RelayLink* other : othersOf(&link, links))
-        other->sendFrame(TKXGONETUtils::crt_Msg(kListType, kOpUserOut,
+        other->sendFrame(TKXGONETUtils::crt_Msg(kListType, hallops::kOpUserOut,
                                                 std::make_unique<TKXGONETSERStringObject>(link.userId())));
 }
 
@@ -236,7 +229,7 @@ void PeerHallLists::keepProfile(const QString& userId, const QString& nickname, 
 bool PeerHallLists::setFace(const QString& userId, const QString& faceId) { return setField(userId, kFaceField, faceId); }
 
 bool PeerHallLists::handle(RelayLink& from, const TKXGONETSERMessage& message) const {
-    if (message.get_Head_Operation() != kOpUserInfo || from.userId().isEmpty()) return false;
+    if (message.get_Head_Operation() != hallops::kOpUserInfo || from.userId().isEmpty()) return false;
     BodyReader r(message);
     const qint32 kind = r.integer(0);
     const QString key = r.string(1);
@@ -244,9 +237,9 @@ bool PeerHallLists::handle(RelayLink& from, const TKXGONETSERMessage& message) c
     const QString id = kind == kKeyByNick ? idOf(key) : key;
     if (!r.ok()) return true;
     if (users_.contains(id))
-        sendTo(&from, kServerType, kOpUserInfoReply, userInfoOf(id, opmark));
+        sendTo(&from, kServerType, hallops::kOpUserInfoAnswer, userInfoOf(id, opmark));
     else
-        sendTo(&from, kServerType, kHallListsOpError,
+        sendTo(&from, kServerType, hallops::kOpError,
                net::SequenceBuilder().integer(kHallListsUserNotExist).build()->get_Encoded());
     return true;
 }

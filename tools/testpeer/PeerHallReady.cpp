@@ -3,16 +3,15 @@
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
+#include "client/net/HallOps.h"
 
 namespace {
 
 namespace hallready {
 
 constexpr qint32 kAnswerType = 1;
-constexpr qint32 kOpReady = 20;
 constexpr qint32 kOpReadyCount = 21;
 constexpr qint32 kOpReadyCounts = 22;
-constexpr qint32 kOpPair = 88;
 constexpr qint32 kOpPairRoom = 89;
 constexpr qint32 kReady = 1;
 constexpr qint32 kCancel = 2;
@@ -39,7 +38,7 @@ bool PeerHallReady::handle(RelayLink& from, const TKXGONETSERMessage& message, c
     using namespace hallready;
     if (message.get_Msg_Type() != 0) return false;
     const qint32 op = message.get_Head_Operation();
-    if (op == kOpReady) {
+    if (op == hallops::kOpHallReady) {
         BodyReader r(message);
         const qint32 game = r.integer(0);
         const qint32 state = r.integer(1);
@@ -54,7 +53,7 @@ bool PeerHallReady::handle(RelayLink& from, const TKXGONETSERMessage& message, c
         tellCount(game, links);
         return true;
     }
-    if (op == kOpPair) {
+    if (op == hallops::kOpHallPair) {
         const auto game = serInteger(message.MSG_Body.get());
         if (!game || from.userId().isEmpty()) return true;
         const std::optional<qint32> room = waitingRoom_ ? waitingRoom_(*game, from) : std::nullopt;

@@ -8,6 +8,7 @@
 #include "PeerLeagueWire.h"
 
 #include "BodyReader.h"
+#include "client/model/GameTypes.h"
 
 #include <algorithm>
 
@@ -15,7 +16,6 @@ namespace {
 
 using namespace peerleague;
 
-constexpr qint32 kLastGame = 2;
 constexpr int kInfoTexts = 5;
 
 }  // namespace
@@ -28,7 +28,7 @@ void PeerLeagueScheduler::create(RelayLink& from, const TKXGONETSERMessage& mess
     BodyReader r(message);
     const qint32 game = r.integer(0);
     const QString info = r.string(1);
-    if (!r.ok() || game < 0 || game > kLastGame || (game_ && !allOver_)) {
+    if (!r.ok() || game < kChessTypeGo || game > kChessTypeIChess || (game_ && !allOver_)) {
         refuse(from, kOpCreateRefused, kLeagueRunsCode);
         return;
     }

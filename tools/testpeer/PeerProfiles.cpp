@@ -3,17 +3,16 @@
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
+#include "client/net/HallOps.h"
 
 namespace {
 
-constexpr qint32 kOpLogin = 1;
-constexpr qint32 kOpProfile = 51;
 constexpr qint32 kLoginType = 0;
 constexpr qint32 kAskProfileWithNick = 3004;
 
 // The login's user id; empty when the frame is not a login.
 QString loginUser(const TKXGONETSERMessage& message) {
-    if (message.get_Head_Operation() != kOpLogin) return {};
+    if (message.get_Head_Operation() != hallops::kOpLogin) return {};
     BodyReader r(message);
     const QString id = r.string(0);
     return r.ok() ? id : QString();
@@ -28,14 +27,14 @@ bool PeerProfiles::asksProfile(const TKXGONETSERMessage& message) const {
 
 std::optional<qint32> PeerProfiles::scriptOp(const RelayLink& from, const TKXGONETSERMessage& message) const {
     if (asksProfile(message)) return std::nullopt;
-    if (message.get_Head_Operation() == kOpProfile && asked_.contains(from.userId())) return kOpLogin;
+    if (message.get_Head_Operation() == hallops::kOpProfile && asked_.contains(from.userId())) return hallops::kOpLogin;
     return message.get_Head_Operation();
 }
 
 bool PeerProfiles::handle(RelayLink& from, const TKXGONETSERMessage& message) {
     if (asksProfile(message)) {
         from.setUserId(loginUser(message));
-        from.sendFrame(TKXGONETUtils::crt_Msg(kLoginType, kOpLogin,
+        from.sendFrame(TKXGONETUtils::crt_Msg(kLoginType, hallops::kOpLogin,
                                               net::SequenceBuilder()
                                                   .integer(kAskProfileWithNick)
                                                   .integer(0)
@@ -44,7 +43,7 @@ bool PeerProfiles::handle(RelayLink& from, const TKXGONETSERMessage& message) {
                                                   .build()));
         return true;
     }
-    if (message.get_Head_Operation() != kOpProfile || !asked_.contains(from.userId())) return false;
+    if (message.get_Head_Operation() != hallops::kOpProfile || !asked_.contains(from.userId())) return false;
     // Nickname, sex, face, area, then the levels, the client flag and the computer id.
     BodyReader r(message);
     Profile profile{r.string(0).trimmed(), r.integer(1), r.string(2), r.integer(3)};

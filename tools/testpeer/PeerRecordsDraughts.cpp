@@ -3,6 +3,8 @@
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
+#include "client/model/GameTypes.h"
+#include "client/net/RecordListOps.h"
 
 #include <QStringList>
 
@@ -10,20 +12,11 @@
 
 namespace {
 
-constexpr qint32 kOpUserListRequest = 411;
-constexpr qint32 kOpUserListAnswer = 412;
-constexpr qint32 kOpUserRecordRequest = 413;
-constexpr qint32 kOpUserRecordAnswer = 414;
-constexpr qint32 kOpListRequest = 415;
-constexpr qint32 kOpListAnswer = 416;
-constexpr qint32 kOpRecordRequest = 417;
-constexpr qint32 kOpRecordAnswer = 418;
 constexpr qint32 kAnswerType = 1;
 constexpr qint32 kKeyOwn = 1001;
 constexpr qint32 kKeyRecordId = 1002;
 constexpr qint32 kKeyNick = 1004;
 // The records kept are draughts games.
-constexpr qint32 kDraughts = 3;
 // Records 0..29 are demo (white) against u1002; the rest u1003 against u1002.
 constexpr int kDemoRecords = 30;
 // The largest page index answered.
@@ -61,7 +54,7 @@ net::SequenceBuilder entry(int n) {
 // another game.
 net::SequenceBuilder pdPageOf(qint32 chstype, qint32 key, const QString& value, qint32 page) {
     QList<int> found;
-    for (int n = 0; chstype == kDraughts && n < peerrecords::kRecordCount; ++n)
+    for (int n = 0; chstype == kChessTypeDraughts && n < peerrecords::kRecordCount; ++n)
         if (matches(n, key, value)) found << n;
     net::SequenceBuilder rows;
     for (int i = page * peerrecords::kPageRows; i < found.size() && i < (page + 1) * peerrecords::kPageRows; ++i)
@@ -77,8 +70,8 @@ void answerList(RelayLink& from, BodyReader& r) {
     const qint32 page = r.integer(4);
     if (!r.ok() || page < 0 || page > kMaxPage) return;
     net::SequenceBuilder body;
-    body.integer(chstype).integer(key).string(value).integer(room).sequence(pdPageOf(kDraughts, key, value, page));
-    from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpListAnswer, body.build()));
+    body.integer(chstype).integer(key).string(value).integer(room).sequence(pdPageOf(kChessTypeDraughts, key, value, page));
+    from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, recordlistops::kOpRoomListAnswer, body.build()));
 }
 
 // 411 [user, game, page]: a page of the user's own games, as white or black.
@@ -89,7 +82,7 @@ void answerUserList(RelayLink& from, BodyReader& r) {
     if (!r.ok() || page < 0 || page > kMaxPage) return;
     net::SequenceBuilder body;
     body.string(user).integer(chstype).sequence(pdPageOf(chstype, kKeyOwn, user, page));
-    from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpUserListAnswer, body.build()));
+    from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, recordlistops::kOpUserListAnswer, body.build()));
 }
 
 // The PDN text of a stored record, none for an unknown id.
@@ -103,9 +96,9 @@ std::optional<QString> pdRecordTextOf(const QString& id) {
 void answerUserRecord(RelayLink& from, BodyReader& r) {
     const qint32 chstype = r.integer(0);
     const QString id = r.string(1);
-    const std::optional<QString> text = r.ok() && chstype == kDraughts ? pdRecordTextOf(id) : std::nullopt;
+    const std::optional<QString> text = r.ok() && chstype == kChessTypeDraughts ? pdRecordTextOf(id) : std::nullopt;
     if (!text) return;
-    from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpUserRecordAnswer,
+    from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, recordlistops::kOpUserRecordAnswer,
                                           net::SequenceBuilder().integer(chstype).string(*text).build()));
 }
 
@@ -117,7 +110,7 @@ void answerRecord(RelayLink& from, BodyReader& r) {
     if (!text) return;
     net::SequenceBuilder body;
     body.integer(chstype).integer(room).string(*text);
-    from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpRecordAnswer, body.build()));
+    from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, recordlistops::kOpRoomRecordAnswer, body.build()));
 }
 
 }  // namespace
@@ -141,10 +134,10 @@ bool servePDRecords(RelayLink& from, const TKXGONETSERMessage& message) {
     if (message.get_Msg_Type() != 0) return false;
     BodyReader r(message);
     switch (op) {
-    case kOpUserListRequest: answerUserList(from, r); return true;
-    case kOpUserRecordRequest: answerUserRecord(from, r); return true;
-    case kOpListRequest: answerList(from, r); return true;
-    case kOpRecordRequest: answerRecord(from, r); return true;
+    case recordlistops::kOpUserList: answerUserList(from, r); return true;
+    case recordlistops::kOpUserRecord: answerUserRecord(from, r); return true;
+    case recordlistops::kOpRoomList: answerList(from, r); return true;
+    case recordlistops::kOpRoomRecord: answerRecord(from, r); return true;
     default: return false;
     }
 }

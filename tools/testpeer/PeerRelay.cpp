@@ -4,6 +4,8 @@
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
+#include "client/model/GameTypes.h"
+#include "client/net/HallOps.h"
 
 #include <QStringList>
 
@@ -13,33 +15,12 @@ namespace {
 
 using At = RelayRoomAt;
 
-// Operations the relay keeps its books by.
-constexpr qint32 kOpLogin = 1;
-constexpr qint32 kOpProfile = 51;
-constexpr qint32 kOpUserList = 101;
-constexpr qint32 kOpApply = 3;
-constexpr qint32 kOpApplyAnswer = 4;
-constexpr qint32 kOpGameKind = 6;
-constexpr qint32 kOpCreateRoom = 903;
-constexpr qint32 kOpEnterRoom = 904;
-constexpr qint32 kOpExitRoom = 990;
-constexpr qint32 kOpRoomReady = 82;
-// What it sends of its own.
-constexpr qint32 kOpRoomCreated = 913;
-constexpr qint32 kOpUserEntered = 907;
-constexpr qint32 kOpRoomNotStarted = 906;
-constexpr qint32 kOpPairedRoom = 107;
-constexpr qint32 kOpReadyNotice = 83;
-constexpr qint32 kOpRoomPair = 85;
-// A refusal: a frame of operation -1 with the code.
-constexpr qint32 kOpError = -1;
+// Refusal codes.
 constexpr qint32 kWrongPassword = 9003;
 constexpr qint32 kNoSuchRoom = 9004;
 constexpr size_t kPlayers = 2;
 constexpr qint32 kChatType = 2;
 constexpr qint32 kHallChat = -1;
-constexpr qint32 kGo = 0;
-constexpr qint32 kGomoku = 4;
 
 std::optional<qint32> roomOf(const TKXGONETSERObject* body, At at) {
     if (at == At::Body) return serInteger(body);
@@ -89,7 +70,7 @@ bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const
     const bool relayed = dispatch(from, message, links);
     refreshHall(links);
     // After the login's own answer: the next frame of a client brings it the contests.
-    if (message.get_Head_Operation() != kOpLogin) userContests_.announce(links);
+    if (message.get_Head_Operation() != hallops::kOpLogin) userContests_.announce(links);
     return relayed;
 }
 
@@ -104,7 +85,7 @@ void PeerRelay::refreshHall(const std::vector<RelayLink*>& links) {
 
 PeerRelay::PeerRelay() {
     started_.start();
-    goGames_.setSources([this] { return nowMs(); }, [this](const QString& id) { return playerOf(id, kGo); });
+    goGames_.setSources([this] { return nowMs(); }, [this](const QString& id) { return playerOf(id, kChessTypeGo); });
     chessBooks_.setSources([this] { return nowMs(); },
                            [this](const QString& id, qint32 game) { return playerOf(id, game); });
     rewardRooms_.setTakeItem([this](const QString& id, qint32 item) { return economy_.take(id, item); });
@@ -143,7 +124,7 @@ PeerRelay::PeerRelay() {
     roomBets_.setOwnCount([this](RelayLink& link, qint32 item) { economy_.sendOwnCount(link, item); });
     roomBets_.setLevelIn([this](const QString& id, qint32 room) {
         const auto it = rooms_.find(room);
-        return hall_.gameLevelOf(id, it == rooms_.end() ? kGo : it->second.game);
+        return hall_.gameLevelOf(id, it == rooms_.end() ? kChessTypeGo : it->second.game);
     });
     goGames_.setListener(
         [this](qint32 room, const QString& black, const QString& white) { gameStarted(room, black, white); },
@@ -160,7 +141,7 @@ void PeerRelay::gameStarted(qint32 room, const QString& first, const QString& se
     const auto it = rooms_.find(room);
     if (it == rooms_.end()) return;
     // The hall shows white (red) in the first seat: in Go and gomoku black moves first.
-    const bool blackFirst = it->second.game == kGo || it->second.game == kGomoku;
+    const bool blackFirst = it->second.game == kChessTypeGo || it->second.game == kChessTypeGomoku;
     it->second.seats = blackFirst ? std::vector<QString>{second, first} : std::vector<QString>{first, second};
     it->second.playing = true;
 }
@@ -200,23 +181,23 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
     if (userLinks_.handle(from, message, links)) return true;
     if (hallReady_.handle(from, message, links)) return true;
     if (servers_.handle(from, message, links)) return true;
-    const bool profileDue = profiles_.scriptOp(from, message) == kOpLogin && op == kOpProfile;
+    const bool profileDue = profiles_.scriptOp(from, message) == hallops::kOpLogin && op == hallops::kOpProfile;
     if (profiles_.handle(from, message)) return true;
     if (claimAbsent(from, message)) return true;
     switch (op) {
-        case kOpLogin:
+        case hallops::kOpLogin:
             if (const auto id = serString(BodyReader(message).value(0))) from.setUserId(*id);
             [[fallthrough]];
-        case kOpProfile:
-            if (op == kOpProfile && !(profileDue && profiles_.profileOf(from.userId()))) return false;
+        case hallops::kOpProfile:
+            if (op == hallops::kOpProfile && !(profileDue && profiles_.profileOf(from.userId()))) return false;
             return false;  // the script answers the login, also after a profile
-        case kOpApply: apply(from, message, links); return true;
-        case kOpApplyAnswer: answer(from, message, links); return true;
-        case kOpGameKind: pair(from, message, links); return true;
-        case kOpCreateRoom: create(from, message); return true;
-        case kOpEnterRoom: enter(from, message); return true;
-        case kOpExitRoom: leave(from, message); return true;
-        case kOpRoomReady: ready(from, message); return true;
+        case hallops::kOpApply: apply(from, message, links); return true;
+        case hallops::kOpApplyAnswer: answer(from, message, links); return true;
+        case hallops::kOpGameKind: pair(from, message, links); return true;
+        case hallops::kOpCreateRoom: create(from, message); return true;
+        case hallops::kOpEnterRoom: enter(from, message); return true;
+        case hallops::kOpExitRoom: leave(from, message); return true;
+        case hallops::kOpRoomReady: ready(from, message); return true;
         default: break;
     }
     if (economy_.handle(from, message, links)) return true;
@@ -316,8 +297,8 @@ qint32 PeerRelay::createOwnRoom(RelayLink& from, const TKXGONETSERMessage& messa
 // 903 [description, locked, password] is Go's room creation; the other
 // games create theirs with their own.
 void PeerRelay::create(RelayLink& from, const TKXGONETSERMessage& message) {
-    const qint32 room = createOwnRoom(from, message, kGo);
-    sendTo(&from, 1, kOpRoomCreated, std::make_unique<TKXGONETSERIntegerObject>(room));
+    const qint32 room = createOwnRoom(from, message, kChessTypeGo);
+    sendTo(&from, 1, hallops::kOpRoomCreated, std::make_unique<TKXGONETSERIntegerObject>(room));
 }
 
 // 904 [room, password (may be missing)]: the others learn who came; the newcomer watches a
@@ -329,7 +310,7 @@ void PeerRelay::enter(RelayLink& from, const TKXGONETSERMessage& message) {
     const QString password = r.count() > 1 ? r.string(1) : QString();
     if (!r.ok()) return;
     const auto it = rooms_.find(room);
-    const auto refuse = [&](qint32 code) { sendTo(&from, 1, kOpError, net::SequenceBuilder().integer(code).build()); };
+    const auto refuse = [&](qint32 code) { sendTo(&from, 1, hallops::kOpError, net::SequenceBuilder().integer(code).build()); };
     if (it == rooms_.end() && contest_.enter(from, room)) return;
     if (it == rooms_.end()) return refuse(kNoSuchRoom);
     if (it->second.password && *it->second.password != password) return refuse(kWrongPassword);
@@ -338,7 +319,7 @@ void PeerRelay::enter(RelayLink& from, const TKXGONETSERMessage& message) {
     for (RelayLink* link : members) {
         net::SequenceBuilder body;
         body.integer(room).string(from.userId());
-        sendTo(link, 1, kOpUserEntered, body.build());
+        sendTo(link, 1, hallops::kOpUserEntered, body.build());
     }
     members.push_back(&from);
     const bool running = goGames_.entered(from, room, members) || chessBooks_.sendEntry(from, room) ||
@@ -349,7 +330,7 @@ void PeerRelay::enter(RelayLink& from, const TKXGONETSERMessage& message) {
         for (RelayLink* link : members) users.string(link->userId());
         net::SequenceBuilder body;
         body.integer(room).sequence(users).string(members.front()->userId());
-        sendTo(&from, 1, kOpRoomNotStarted, body.build());
+        sendTo(&from, 1, hallops::kOpRoomNotStarted, body.build());
     }
     // The room's bet state once the newcomer's room is open.
     roomBets_.entered(from, room);
@@ -364,7 +345,7 @@ void PeerRelay::leave(RelayLink& from, const TKXGONETSERMessage& message) {
     auto& members = it->second.members;
     members.erase(std::remove(members.begin(), members.end(), &from), members.end());
     it->second.ready.erase(&from);
-    for (RelayLink* link : members) sendTo(link, 0, kOpExitRoom, copyOf(message.MSG_Body.get()));
+    for (RelayLink* link : members) sendTo(link, 0, hallops::kOpExitRoom, copyOf(message.MSG_Body.get()));
     if (members.empty()) rooms_.erase(it);
 }
 
@@ -383,7 +364,7 @@ void PeerRelay::ready(RelayLink& from, const TKXGONETSERMessage& message) {
     for (RelayLink* link : members) {
         net::SequenceBuilder body;
         body.integer(room).string(from.userId()).boolean(isReady);
-        sendTo(link, 1, kOpReadyNotice, body.build());
+        sendTo(link, 1, hallops::kOpReadyNotice, body.build());
     }
     if (isReady)
         books.ready.insert(&from);
@@ -395,14 +376,14 @@ void PeerRelay::ready(RelayLink& from, const TKXGONETSERMessage& message) {
     for (RelayLink* link : members) {
         net::SequenceBuilder body;
         body.integer(room).string(members[0]->userId()).string(members[1]->userId()).boolean(false);
-        sendTo(link, 1, kOpRoomPair, body.build());
+        sendTo(link, 1, hallops::kOpRoomPair, body.build());
     }
 }
 
 // 3 [asked user's id] reaches the asked user as 4 [applicant].
 void PeerRelay::apply(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     if (const auto asked = serString(message.MSG_Body.get()))
-        sendTo(linkOf(links, *asked), 0, kOpApplyAnswer, std::make_unique<TKXGONETSERStringObject>(from.userId()));
+        sendTo(linkOf(links, *asked), 0, hallops::kOpApplyAnswer, std::make_unique<TKXGONETSERStringObject>(from.userId()));
 }
 
 // 4 / 1 [code, applicant] reaches the applicant as 3 / 1 [code, answerer, no double score].
@@ -413,7 +394,7 @@ void PeerRelay::answer(RelayLink& from, const TKXGONETSERMessage& message, const
     if (!r.ok()) return;
     net::SequenceBuilder body;
     body.integer(code).string(from.userId()).boolean(false);
-    sendTo(linkOf(links, applicant), 1, kOpApply, body.build());
+    sendTo(linkOf(links, applicant), 1, hallops::kOpApply, body.build());
 }
 
 // 6 [kind, other user] from the applicant: a Go room for both, the applicant its owner.
@@ -423,11 +404,11 @@ void PeerRelay::pair(RelayLink& from, const TKXGONETSERMessage& message, const s
     const QString other = r.string(1);
     RelayLink* challenger = r.ok() ? linkOf(links, other) : nullptr;
     if (!challenger || challenger == &from) return;
-    const qint32 room = newGameRoom({&from, challenger}, kGo);
+    const qint32 room = newGameRoom({&from, challenger}, kChessTypeGo);
     for (RelayLink* link : {&from, challenger}) {
         net::SequenceBuilder body;
         body.integer(room).integer(kind).string(from.userId()).string(challenger->userId());
-        sendTo(link, 2, kOpPairedRoom, body.build());
+        sendTo(link, 2, hallops::kOpPairedRoom, body.build());
     }
 }
 
@@ -464,8 +445,8 @@ QStringList PeerRelay::members(qint32 roomid) const {
 
 void PeerRelay::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, const std::vector<RelayLink*>& links) {
     hall_.sent(to, frame, links);
-    if (frame.get_Msg_Type() == 0 && frame.get_Head_Operation() == kOpLogin) groups_.loginAnswered(to);
-    if (frame.get_Head_Operation() != kOpUserList) return;
+    if (frame.get_Msg_Type() == 0 && frame.get_Head_Operation() == hallops::kOpLogin) groups_.loginAnswered(to);
+    if (frame.get_Head_Operation() != hallops::kOpOnlineUsers) return;
     // The online-user list ends the login: a member gets the own group.
     groups_.loggedIn(to);
     broadcast_.loggedIn(*this, to);

@@ -13,20 +13,13 @@
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
+#include "client/model/GameTypes.h"
+#include "client/net/HallOps.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr qint32 kAwayGo = 0;
-constexpr qint32 kAwayDraughts = 3;
-constexpr qint32 kAwayGomoku = 4;
-constexpr qint32 kOpAwayNotice = 1200;
-constexpr qint32 kOpAwayBackSelf = 1201;
-constexpr qint32 kOpAwayBackOther = 1202;
-constexpr qint32 kOpAwayClaim = 1203;
-constexpr qint32 kOpAwayLost = 1204;
-constexpr qint32 kOpAwayVoid = 1205;
 // The chess games' returns, counted from the game's operations.
 constexpr qint32 kOpChessBackSelf = 215;
 constexpr qint32 kOpChessBackOther = 216;
@@ -47,7 +40,7 @@ void PeerRelay::awayDropped(const RelayLink& link) {
         auto& members = room.members;
         const auto seat = std::find(members.begin(), members.end(), &link);
         if (seat == members.end()) continue;
-        const bool go = room.game == kAwayGo && goGames_.plays(number, id);
+        const bool go = room.game == kChessTypeGo && goGames_.plays(number, id);
         if (!go && !chessBooks_.plays(number, id)) continue;
         std::vector<Away>& away = away_[number];
         away.push_back({id, size_t(seat - members.begin())});
@@ -64,14 +57,14 @@ void PeerRelay::awayDropped(const RelayLink& link) {
                 chessBooks_.voided(number);
                 gameEnded(number, QString());
             }
-            others(kOpAwayVoid, [number] { return std::make_unique<TKXGONETSERIntegerObject>(number); });
+            others(hallops::kOpAwayVoid, [number] { return std::make_unique<TKXGONETSERIntegerObject>(number); });
             continue;
         }
         if (go)
             goGames_.pause(number);
         else
             chessBooks_.pause(number);
-        others(kOpAwayNotice,
+        others(hallops::kOpAwayNotice,
                [&] { return net::SequenceBuilder().integer(number).string(id).string(nicknameOf(id)).build(); });
     }
 }
@@ -94,11 +87,11 @@ void PeerRelay::awayLoggedIn(RelayLink& link) {
         std::vector<RelayLink*>& members = room->second.members;
         const std::vector<RelayLink*> others = members;
         members.insert(members.begin() + std::ptrdiff_t(std::min(seat, members.size())), &link);
-        if (room->second.game == kAwayGo && goGames_.plays(number, id)) {
+        if (room->second.game == kChessTypeGo && goGames_.plays(number, id)) {
             goGames_.resume(number);
             const QString owner = members.front()->userId();
-            sendAway(&link, 0, kOpAwayBackSelf, goGames_.comeBack(number, id, owner == id, members));
-            for (RelayLink* other : others) sendAway(other, 0, kOpAwayBackOther, goGames_.cameBack(number, owner, id));
+            sendAway(&link, 0, hallops::kOpAwayBackSelf, goGames_.comeBack(number, id, owner == id, members));
+            for (RelayLink* other : others) sendAway(other, 0, hallops::kOpAwayBackOther, goGames_.cameBack(number, owner, id));
         } else if (chessBooks_.plays(number, id)) {
             chessBooks_.resume(number);
             const qint32 base = chessBooks_.gameBaseOf(number);
@@ -111,14 +104,14 @@ void PeerRelay::awayLoggedIn(RelayLink& link) {
 
 // 1203 [room] from a player of the room whose opponent is away.
 bool PeerRelay::claimAbsent(RelayLink& from, const TKXGONETSERMessage& message) {
-    if (message.get_Head_Operation() != kOpAwayClaim) return false;
+    if (message.get_Head_Operation() != hallops::kOpAwayClaim) return false;
     const auto number = serInteger(message.MSG_Body.get());
     const auto room = number ? rooms_.find(*number) : rooms_.end();
     if (room == rooms_.end()) return true;
     const QString claimant = from.userId();
     QString loser;
     if (const auto away = away_.find(*number); away != away_.end()) {
-        const bool go = room->second.game == kAwayGo;
+        const bool go = room->second.game == kChessTypeGo;
         const bool plays = go ? goGames_.plays(*number, claimant) : chessBooks_.plays(*number, claimant);
         const bool present = std::find(room->second.members.begin(), room->second.members.end(), &from) !=
                              room->second.members.end();
@@ -129,14 +122,14 @@ bool PeerRelay::claimAbsent(RelayLink& from, const TKXGONETSERMessage& message) 
             goGames_.lostByAbsence(*number, loser);
         else
             gameEnded(*number, chessBooks_.lostByAbsence(*number, loser));
-    } else if (room->second.game == kAwayDraughts) {
+    } else if (room->second.game == kChessTypeDraughts) {
         loser = draughts_.absentLoses(*this, *number, claimant);
-    } else if (room->second.game == kAwayGomoku) {
+    } else if (room->second.game == kChessTypeGomoku) {
         loser = gomoku_.absentLoses(*this, *number, claimant);
     }
     if (loser.isEmpty()) return true;
     for (RelayLink* link : room->second.members)
-        sendAway(link, 0, kOpAwayLost,
+        sendAway(link, 0, hallops::kOpAwayLost,
                  net::SequenceBuilder().integer(*number).string(loser).string(nicknameOf(loser)).build());
     return true;
 }

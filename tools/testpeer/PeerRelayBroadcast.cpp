@@ -4,6 +4,7 @@
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
+#include "client/net/HallOps.h"
 
 #include <algorithm>
 
@@ -12,9 +13,6 @@ namespace {
 using net::SequenceBuilder;
 
 constexpr qint32 kAnswer = 1;
-constexpr qint32 kEnterRoom = 904;
-constexpr qint32 kUserEntered = 907;
-constexpr qint32 kUserLeft = 990;
 constexpr qint32 kBlack = 1;
 constexpr qint32 kWhite = 2;
 constexpr qint32 kModeStudy = 16;
@@ -22,7 +20,6 @@ constexpr int kInfoValues = 12;
 // The answer to naming a commentator who is not online.
 constexpr qint32 kUnknownUser = 1;
 // Refusals, an error frame of operation -1.
-constexpr qint32 kOpError = -1;
 constexpr qint32 kWrongPassword = 9003;
 constexpr qint32 kNoSuchRoom = 9004;
 constexpr qint32 kNotTheCommentator = 9010;
@@ -30,8 +27,6 @@ constexpr qint32 kBroadcastExists = 9012;
 constexpr qint32 kGameOver = 9013;
 // The hall: a room listed or changed (type 2), a room gone (type 0); the
 // hall types of relay and broadcast rooms.
-constexpr qint32 kRoomListed = 108;
-constexpr qint32 kRoomGone = 991;
 constexpr qint32 kHallRelayRoom = 9;
 constexpr qint32 kHallBroadcastRoom = 5;
 constexpr qint32 kGameOverState = 3;
@@ -98,7 +93,7 @@ std::vector<qint32> readNumbers(BodyReader& r, int index) {
 }
 
 void refuseWith(RelayLink& to, qint32 code) {
-    to.sendFrame(TKXGONETUtils::crt_Msg(kAnswer, kOpError, SequenceBuilder().integer(code).build()));
+    to.sendFrame(TKXGONETUtils::crt_Msg(kAnswer, hallops::kOpError, SequenceBuilder().integer(code).build()));
 }
 
 // The game of a relay or broadcast operation's base: Go, Chinese chess, chess.
@@ -116,7 +111,7 @@ void sendRoomRecord(const std::vector<RelayLink*>& links, qint32 number, qint32 
         record.string(first).string(QString()).integer(0).string(second).string(QString()).integer(0);
         record.integer(state).string(note);
         record.boolean(false).integer(0).string(QString()).boolean(false).boolean(locked).boolean(false).integer(0);
-        link->sendFrame(TKXGONETUtils::crt_Msg(2, kRoomListed, record.build()));
+        link->sendFrame(TKXGONETUtils::crt_Msg(2, hallops::kOpRoomChanged, record.build()));
     }
 }
 
@@ -131,7 +126,7 @@ bool PeerRelayBroadcast::handle(PeerRelay& relay, RelayLink& from, const TKXGONE
                                 const std::vector<RelayLink*>& links) {
     if (message.get_Msg_Type() != 0) return false;
     const qint32 raw = message.get_Head_Operation();
-    if (raw == kEnterRoom)
+    if (raw == hallops::kOpEnterRoom)
         return operatorBack(relay, from, message) || broadcastFrame(relay, from, raw, 0, message, links);
     const qint32 base = raw >= kCreate + kIChsBase ? kIChsBase : raw >= kCreate + kCChsBase ? kCChsBase : 0;
     const qint32 op = raw - base;
@@ -311,7 +306,7 @@ bool PeerRelayBroadcast::broadcastFrame(PeerRelay& relay, RelayLink& from, qint3
         createBroadcast(relay, from, base, r, links);
         return true;
     }
-    if (op == kEnterRoom) {
+    if (op == hallops::kOpEnterRoom) {
         const qint32 bc = r.integer(0);
         const auto it = broadcasts_.find(bc);
         if (!r.ok() || it == broadcasts_.end() || !games_.count(it->second.relayRoom)) return false;
@@ -326,7 +321,7 @@ bool PeerRelayBroadcast::broadcastFrame(PeerRelay& relay, RelayLink& from, qint3
         // The others learn of a watcher who came (of the commentator by 1159).
         if (newcomer && !commentatorBackNow)
             for (RelayLink* link : members)
-                sendTo(link, kUserEntered, SequenceBuilder().integer(bc).string(from.userId()).build());
+                sendTo(link, hallops::kOpUserEntered, SequenceBuilder().integer(bc).string(from.userId()).build());
         if (newcomer) members.push_back(&from);
         if (commentatorBackNow)
             commentatorBack(relay, from, bc, it->second);
@@ -382,7 +377,7 @@ bool PeerRelayBroadcast::broadcastFrame(PeerRelay& relay, RelayLink& from, qint3
             for (RelayLink* link : members)
                 if (link)
                     link->sendFrame(TKXGONETUtils::crt_Msg(
-                        0, kUserLeft, SequenceBuilder().integer(bc).string(from.userId()).build()));
+                        0, hallops::kOpExitRoom, SequenceBuilder().integer(bc).string(from.userId()).build()));
             return true;
         }
         default:
@@ -555,5 +550,5 @@ void PeerRelayBroadcast::listBroadcast(const PeerRelay& relay, qint32 bc, const 
 void PeerRelayBroadcast::unlist(qint32 room, const std::vector<RelayLink*>& links) {
     for (RelayLink* link : links)
         if (link && !link->userId().isEmpty())
-            link->sendFrame(TKXGONETUtils::crt_Msg(0, kRoomGone, std::make_unique<TKXGONETSERIntegerObject>(room)));
+            link->sendFrame(TKXGONETUtils::crt_Msg(0, hallops::kOpRoomClosed, std::make_unique<TKXGONETSERIntegerObject>(room)));
 }

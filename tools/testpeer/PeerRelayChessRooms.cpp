@@ -9,6 +9,7 @@
 #include "PeerRelay.h"
 
 #include "TKXGONETUtils.h"
+#include "client/model/GameTypes.h"
 
 #include <algorithm>
 
@@ -20,8 +21,7 @@ struct ChessRoomOps {
     qint32 created;  // its answer
     qint32 waiting;  // a user entered the room before or between its games
 };
-constexpr qint32 kChessRoomCchess = 1;
-constexpr ChessRoomOps kChessRoomOps[] = {{kChessRoomCchess, 20200, 20201, 20203}, {2, 30200, 30201, 30203}};
+constexpr ChessRoomOps kChessRoomOps[] = {{kChessTypeCChess, 20200, 20201, 20203}, {kChessTypeIChess, 30200, 30201, 30203}};
 constexpr qint32 kChessRoomAnswerType = 1;
 
 const ChessRoomOps* chessRoomOpsOf(qint32 game) {
@@ -38,7 +38,7 @@ bool PeerRelay::chessRoomRequest(RelayLink& from, const TKXGONETSERMessage& mess
                                   [op](const ChessRoomOps& o) { return o.create == op; });
     if (ops == std::end(kChessRoomOps)) return false;
     const qint32 room = createOwnRoom(from, message, ops->game);
-    if (ops->game == kChessRoomCchess) {
+    if (ops->game == kChessTypeCChess) {
         auto book = std::make_shared<CchessRoom>();
         book->owner = from.userId();
         cchessRooms_[room] = std::move(book);

@@ -6,6 +6,7 @@
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
+#include "client/net/HallOps.h"
 
 #include <algorithm>
 
@@ -14,8 +15,6 @@ namespace contestroom {
 constexpr qint32 kAnswerType = 1;
 constexpr qint32 kOpRoomNotStarted = 5005;
 constexpr qint32 kOpRoomState = 5100;
-constexpr qint32 kOpUserEntered = 907;
-constexpr qint32 kOpExitRoom = 990;
 // Game status of the room state: under way, over.
 constexpr qint32 kUnderWay = 3;
 constexpr qint32 kOver = 4;
@@ -58,7 +57,7 @@ bool PeerRelayContest::enter(RelayLink& from, qint32 room) {
     if (!member) {
         const SerObjectPtr came = net::SequenceBuilder().integer(room).string(from.userId()).build();
         for (RelayLink* link : linksOf(game))
-            contestroom::sendBody(link, contestroom::kAnswerType, contestroom::kOpUserEntered, came);
+            contestroom::sendBody(link, contestroom::kAnswerType, hallops::kOpUserEntered, came);
         if (seat >= 0)
             game.links[size_t(seat)] = &from;
         else
@@ -80,7 +79,7 @@ bool PeerRelayContest::leave(RelayLink& from, qint32 room, const TKXGONETSERMess
     if (watcher == game.watchers.end()) return true;
     game.watchers.erase(watcher);
     const SerObjectPtr body = TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded());
-    for (RelayLink* link : linksOf(game)) contestroom::sendBody(link, 0, contestroom::kOpExitRoom, body);
+    for (RelayLink* link : linksOf(game)) contestroom::sendBody(link, 0, hallops::kOpExitRoom, body);
     return true;
 }
 

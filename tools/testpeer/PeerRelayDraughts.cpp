@@ -3,6 +3,7 @@
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
+#include "client/model/GameTypes.h"
 
 #include <algorithm>
 #include <functional>
@@ -47,7 +48,6 @@ enum : qint32 {
     kDisconnected = 1200,
     kEntry = 40102,
 };
-constexpr qint32 kChessType = 3;
 // States of a room that a user enters.
 constexpr qint32 kStateNone = 0;
 constexpr qint32 kStateRunning = 3;
@@ -100,7 +100,7 @@ bool PeerRelayDraughts::handle(PeerRelay& relay, RelayLink& from, const TKXGONET
             const qint32 kind = r.integer(0);
             RelayLink* other = userLink(links, r.string(1));
             if (!r.ok() || !other || other == &from) return true;
-            const qint32 room = relay.newGameRoom({&from, other}, kChessType);
+            const qint32 room = relay.newGameRoom({&from, other}, kChessTypeDraughts);
             games_[room].owner = from.userId();
             games_[room].challenger = other->userId();
             for (RelayLink* link : {&from, other})
@@ -157,7 +157,7 @@ bool PeerRelayDraughts::handle(PeerRelay& relay, RelayLink& from, const TKXGONET
             return true;
         }
         case kCreateRoom:
-            send(&from, kRoomCreated, std::make_unique<TKXGONETSERIntegerObject>(relay.newGameRoom({&from}, kChessType)));
+            send(&from, kRoomCreated, std::make_unique<TKXGONETSERIntegerObject>(relay.newGameRoom({&from}, kChessTypeDraughts)));
             return true;
         default: return false;
     }
@@ -324,9 +324,8 @@ bool PeerRelayDraughts::sendEntry(const PeerRelay& relay, RelayLink& to, qint32 
     net::SequenceBuilder moves;
     for (const QString& m : game.moves) moves.string(m);
     const qint32 state = game.running ? kStateRunning : game.result.isEmpty() ? kStateNone : kStateOver;
-    constexpr qint32 kDraughtsGame = 3;
-    const auto [firstNick, firstLevel] = relay.playerOf(first, kDraughtsGame);
-    const auto [secondNick, secondLevel] = relay.playerOf(second, kDraughtsGame);
+    const auto [firstNick, firstLevel] = relay.playerOf(first, kChessTypeDraughts);
+    const auto [secondNick, secondLevel] = relay.playerOf(second, kChessTypeDraughts);
     const qint64 now = relay.nowMs();
     send(&to, kEntry,
          net::SequenceBuilder()

@@ -3,6 +3,7 @@
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
+#include "client/net/GoRoomOps.h"
 
 #include <algorithm>
 
@@ -12,47 +13,17 @@ constexpr qint32 kBlack = 1;
 constexpr qint32 kWhite = 2;
 constexpr size_t kPlayers = 2;
 
-// Operations of the players' game.
-constexpr qint32 kOpRequest = 601;
-constexpr qint32 kOpRequestAnswer = 602;
-constexpr qint32 kOpStart = 605;
-constexpr qint32 kOpStone = 701;
-constexpr qint32 kOpRegret = 702;
-constexpr qint32 kOpRegretAnswer = 703;
-constexpr qint32 kOpPass = 704;
-constexpr qint32 kOpSurrender = 706;
-constexpr qint32 kOpDraw = 708;
-constexpr qint32 kOpDrawAnswer = 709;
-constexpr qint32 kOpTimeFlow = 712;
-constexpr qint32 kOpCount = 801;
-constexpr qint32 kOpCountAnswer = 802;
-constexpr qint32 kOpMarkDead = 803;
-constexpr qint32 kOpMarkOver = 804;
-constexpr qint32 kOpResult = 805;
-constexpr qint32 kOpResultAgreed = 806;
-constexpr qint32 kOpContinue = 807;
-constexpr qint32 kOpMarkSeki = 808;
 constexpr qint32 kCodeChanged = 2;
 constexpr qint32 kMaxBaseMinutes = 24 * 60;
-// What watchers get.
-constexpr qint32 kOpAgreed = 607;
-constexpr qint32 kOpRunningGame = 905;
-constexpr qint32 kOpGameOver = 908;
 // The score of a game that ended without counting, as a newcomer is told it.
 const QString kScoreResigned = QStringLiteral("-1");
 const QString kScoreTimeOut = QStringLiteral("-2");
 const QString kScoreDrawn = QStringLiteral("0");
-// Rematch.
-constexpr qint32 kOpAskOwner = 611;
-constexpr qint32 kOpOwnerAnswer = 612;
-constexpr qint32 kOpAskChallenger = 613;
-constexpr qint32 kOpChallengerAnswer = 614;
-constexpr qint32 kOpChallengerAnswered = 615;
-constexpr qint32 kOpReGame = 616;
-constexpr qint32 kOpReGameStarts = 617;
-constexpr qint32 kOpReGameBlack = 618;
 
-bool isPlayerOp(qint32 op) { return (op >= kOpRequest && op <= kOpStart) || (op >= kOpStone && op <= kOpMarkSeki); }
+bool isPlayerOp(qint32 op) {
+    return (op >= goroomops::kOpRequest && op <= goroomops::kOpStart) ||
+           (op >= goroomops::kOpStone && op <= goroomops::kOpMarkSeki);
+}
 
 SerObjectPtr copyOf(const TKXGONETSERObject* value) {
     return value ? TKXGONETSERCodeUtils::decodeSEROBJ(value->get_Encoded()) : nullptr;
@@ -141,7 +112,7 @@ void PeerGoGames::start(Game& game, const QString& black, const std::vector<Rela
     if (!tellWatchers) return;
     net::SequenceBuilder agreed;
     agreed.string(game.black).string(game.white).value(copyOf(conditions.get()));
-    toWatchers(members, 2, kOpAgreed, agreed.build());
+    toWatchers(members, 2, goroomops::kOpAgreed, agreed.build());
 }
 
 void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONETSERMessage& message, qint32 room,
@@ -156,13 +127,13 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
     const auto ends = [&](const QString& winner, const QString& score) { finish(room, game, winner, score, members); };
     const auto other = [&](const QString& id) { return id == game.black ? game.white : game.black; };
     switch (row.op) {
-    case kOpRequest:
+    case goroomops::kOpRequest:
         if (body) game.conditions = body->get_Encoded();
         break;
-    case kOpRequestAnswer:
+    case goroomops::kOpRequestAnswer:
         if (r.integer(0) == kCodeChanged && r.ok()) game.conditions = r.value(1)->get_Encoded();
         break;
-    case kOpStart: {
+    case goroomops::kOpStart: {
         r.integer(0);
         const QString black = r.string(1);
         if (!r.ok()) break;
@@ -170,7 +141,7 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
         if (started_ && game.running) started_(room, game.black, game.white);
         break;
     }
-    case kOpStone: {
+    case goroomops::kOpStone: {
         const qint32 bstime = r.integer(2);
         const qint32 secct = r.integer(3);
         BodyReader triple = r.sequence(4);
@@ -181,7 +152,7 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
         notice(721, copyOf(body));
         break;
     }
-    case kOpPass: {
+    case goroomops::kOpPass: {
         const qint32 bstime = r.integer(2);
         const qint32 secct = r.integer(3);
         if (!r.ok() || !game.running) break;
@@ -191,11 +162,11 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
         notice(724, net::SequenceBuilder().integer(room).integer(bstime).integer(secct).string(user).build());
         break;
     }
-    case kOpRegret:
+    case goroomops::kOpRegret:
         game.clock.hold(now());
         notice(722, userNotice(room, user));
         break;
-    case kOpRegretAnswer: {
+    case goroomops::kOpRegretAnswer: {
         const bool agree = r.boolean(1);
         if (!r.ok()) break;
         if (agree)
@@ -204,12 +175,12 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
         notice(723, net::SequenceBuilder().integer(room).string(user).boolean(agree).build());
         break;
     }
-    case kOpSurrender: notice(726, userNotice(room, user)); ends(other(user), kScoreResigned); break;
-    case kOpDraw:
+    case goroomops::kOpSurrender: notice(726, userNotice(room, user)); ends(other(user), kScoreResigned); break;
+    case goroomops::kOpDraw:
         game.clock.hold(now());
         notice(728, userNotice(room, user));
         break;
-    case kOpDrawAnswer: {
+    case goroomops::kOpDrawAnswer: {
         const bool agree = r.boolean(1);
         if (!r.ok()) break;
         notice(729, net::SequenceBuilder().integer(room).string(user).boolean(agree).build());
@@ -217,12 +188,12 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
         if (agree) ends(QString(), kScoreDrawn);
         break;
     }
-    case kOpTimeFlow: notice(732, userNotice(room, user)); ends(other(user), kScoreTimeOut); break;
-    case kOpCount:
+    case goroomops::kOpTimeFlow: notice(732, userNotice(room, user)); ends(other(user), kScoreTimeOut); break;
+    case goroomops::kOpCount:
         game.clock.hold(now());
         notice(821, userNotice(room, user));
         break;
-    case kOpCountAnswer: {
+    case goroomops::kOpCountAnswer: {
         // Counting keeps the clocks standing until play goes on (807).
         const bool agree = r.boolean(1);
         if (!r.ok()) break;
@@ -230,18 +201,18 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
         notice(822, net::SequenceBuilder().integer(room).string(user).boolean(agree).build());
         break;
     }
-    case kOpMarkDead: notice(823, copyOf(body)); break;
-    case kOpMarkSeki: notice(828, copyOf(body)); break;
-    case kOpMarkOver: notice(824, userNotice(room, user)); break;
-    case kOpResult:
+    case goroomops::kOpMarkDead: notice(823, copyOf(body)); break;
+    case goroomops::kOpMarkSeki: notice(828, copyOf(body)); break;
+    case goroomops::kOpMarkOver: notice(824, userNotice(room, user)); break;
+    case goroomops::kOpResult:
         game.winner = r.string(1);
         game.score = r.string(2);
         break;
-    case kOpResultAgreed:
+    case goroomops::kOpResultAgreed:
         notice(826, net::SequenceBuilder().integer(room).string(game.winner).string(game.score).build());
         ends(game.winner == game.black || game.winner == game.white ? game.winner : QString(), game.score);
         break;
-    case kOpContinue:
+    case goroomops::kOpContinue:
         game.clock.release(now());
         notice(827, userNotice(room, user));
         break;
@@ -278,7 +249,7 @@ bool PeerGoGames::entered(RelayLink& from, qint32 room, const std::vector<RelayL
         .integer(white.base)
         .integer(black.periods)
         .integer(white.periods);
-    sendTo(&from, 1, kOpRunningGame, body.build());
+    sendTo(&from, 1, goroomops::kOpRunningGame, body.build());
     return true;
 }
 
@@ -305,16 +276,16 @@ bool PeerGoGames::sendOver(RelayLink& to, const Game& game, const std::vector<Re
         .sequence(stones)
         .sequence(users)
         .string(members[0]->userId());
-    sendTo(&to, 1, kOpGameOver, body.build());
+    sendTo(&to, 1, goroomops::kOpGameOver, body.build());
     return true;
 }
 
 bool PeerGoGames::handle(RelayLink& from, const TKXGONETSERMessage& message) {
     const qint32 op = message.get_Head_Operation();
-    if (op != kOpReGame && op != kOpOwnerAnswer && op != kOpChallengerAnswer) return false;
+    if (op != goroomops::kOpReGame && op != goroomops::kOpOwnerAnswer && op != goroomops::kOpChallengerAnswer) return false;
     BodyReader r(message);
     std::optional<qint32> room;
-    if (op == kOpReGame) {
+    if (op == goroomops::kOpReGame) {
         room = serInteger(message.MSG_Body.get());
     } else {
         const qint32 first = r.integer(0);
@@ -328,21 +299,21 @@ bool PeerGoGames::handle(RelayLink& from, const TKXGONETSERMessage& message) {
     RelayLink* owner = members[0];
     RelayLink* challenger = members[1];
     const SerObjectPtr roomOnly = std::make_unique<TKXGONETSERIntegerObject>(*room);
-    if (op == kOpReGame && !game.rematchAsked && !game.running) {
+    if (op == goroomops::kOpReGame && !game.rematchAsked && !game.running) {
         game.rematchAsked = true;
-        sendTo(owner, 0, kOpAskOwner, roomOnly);
-        sendTo(challenger, 0, kOpAskChallenger, roomOnly);
-    } else if (op == kOpChallengerAnswer && &from == challenger && game.rematchAsked) {
+        sendTo(owner, 0, goroomops::kOpAskOwner, roomOnly);
+        sendTo(challenger, 0, goroomops::kOpAskChallenger, roomOnly);
+    } else if (op == goroomops::kOpChallengerAnswer && &from == challenger && game.rematchAsked) {
         const bool agree = r.boolean(1);
         game.rematchAgreed = r.ok() && agree;
-        sendTo(owner, 1, kOpChallengerAnswered, copyOf(message.MSG_Body.get()));
-    } else if (op == kOpReGame && &from == owner && game.rematchAgreed) {
+        sendTo(owner, 1, goroomops::kOpChallengerAnswered, copyOf(message.MSG_Body.get()));
+    } else if (op == goroomops::kOpReGame && &from == owner && game.rematchAgreed) {
         // Colours swapped.
         const QString black = game.white;
         start(game, black, members, false);
         if (started_ && game.running) started_(*room, game.black, game.white);
-        sendTo(challenger, 0, kOpReGameStarts, roomOnly);
-        toWatchers(members, 0, kOpReGameBlack, net::SequenceBuilder().integer(*room).string(black).build());
+        sendTo(challenger, 0, goroomops::kOpReGameStarts, roomOnly);
+        toWatchers(members, 0, goroomops::kOpReGameBlack, net::SequenceBuilder().integer(*room).string(black).build());
     }
     return true;
 }

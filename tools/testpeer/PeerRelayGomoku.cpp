@@ -4,12 +4,12 @@
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
+#include "client/model/GameTypes.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr qint32 kChessType = 4;
 // Sent operations.
 constexpr qint32 kApply = 50001;
 constexpr qint32 kApplyAnswer = 50003;
@@ -180,7 +180,7 @@ void PeerRelayGomoku::pair(PeerRelay& relay, RelayLink& from, const TKXGONETSERM
     RelayLink* other = r.ok() ? linkOf(links, r.string(1)) : nullptr;
     if (!other || other == &from)
         return;
-    const qint32 room = relay.newGameRoom({other, &from}, kChessType);
+    const qint32 room = relay.newGameRoom({other, &from}, kChessTypeGomoku);
     Game& game = games_[room];
     game.owner = other->userId();
     game.challenger = from.userId();

@@ -8,28 +8,27 @@
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
+#include "client/model/GameTypes.h"
+#include "client/net/IChessOps.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr qint32 kChessType = 2;
-constexpr qint32 kApply = 30003;         // [asked user]           -> 30004 [applicant]
-constexpr qint32 kApplyAnswer = 30005;   // [code, applicant]      -> 30006 [code, answerer, false]
-constexpr qint32 kGameKind = 30008;      // [kind, other user]     -> 30007 [room, kind, owner, challenger]
-constexpr qint32 kConditions = 30051;    // rule block, room first -> 30052 to the other player
-constexpr qint32 kConsultAnswer = 30053; // [answer, room]         -> 30053 / 1 to the other player
-constexpr qint32 kConsultEdit = 30054;   // rule block, room first -> 30054 / 1 to the other player
-constexpr qint32 kColour = 30056;        // [room, white's id]     -> 30057 to the other player,
-                                         //   30058 [white, black, rule block] to the watchers
-constexpr qint32 kWatchersStart = 30058;
-constexpr qint32 kTakeBack = 30102;      // room                   -> 30102 / 1; watchers 30122
-constexpr qint32 kTakeBackAnswer = 30103;  // [room, granted]      -> 30103 / 1; watchers 30123
-constexpr qint32 kDraw = 30108;          // room                   -> 30108 / 1; watchers 30128
-constexpr qint32 kDrawAnswer = 30109;    // [room, accepted]       -> 30109 / 1; watchers 30129
+// What is sent and what the others receive (ichessops::):
+//   kOpApply [asked user]                -> kOpApplied [applicant]
+//   kOpAnswer [code, applicant]          -> kOpAnswered [code, answerer, false]
+//   kOpGameKind [kind, other user]       -> kOpPairedRoom [room, kind, owner, challenger]
+//   kOpConditions rule block, room first -> kOpConditionsTold to the other player
+//   kOpConsultAnswer [answer, room]      -> the same / 1 to the other player
+//   kOpConsultEdit rule block, room first -> the same / 1 to the other player
+//   kOpFirstMover [room, white's id]     -> kOpFirstMoverTold to the other player,
+//     kOpWatchersStart [white, black, rule block] to the watchers
+//   kOpRegApp room, kOpRegAnswer [room, granted], kOpDrawApp room,
+//   kOpDrawAnswer [room, accepted]       -> the same / 1; the watchers' forms
 // A request's or answer's form for the watchers: its operation + 20.
 constexpr qint32 kWatchersFormOffset = 20;
-constexpr qint32 kResult = 30116;        // [room, user, result code] to every member
+// ichessops::kOpResult [room, user, result code] goes to every member.
 
 // Claims that end a game: the result code when the claimant plays white and
 // when it plays black (empty: the same for both).
@@ -39,12 +38,12 @@ struct Claim {
     const char* blackClaims;
 };
 constexpr Claim kClaims[] = {
-    {30106, "WL-", "WL+"},  // resignation
-    {30112, "WT-", "WT+"},  // own time over
-    {30114, "WM+", "WM-"},  // king taken or mate given
-    {30115, "WH+", "WH-"},  // stalemate given
-    {30118, "WR-", "WR+"},  // a move against the rules
-    {30130, "SEQ", "SEQ"},  // draw by the automatic rule
+    {ichessops::kOpSurrender, "WL-", "WL+"},  // resignation
+    {ichessops::kOpTimeOver, "WT-", "WT+"},  // own time over
+    {ichessops::kOpKillKing, "WM+", "WM-"},  // king taken or mate given
+    {ichessops::kOpStalemate, "WH+", "WH-"},  // stalemate given
+    {ichessops::kOpRuleLoss, "WR-", "WR+"},  // a move against the rules
+    {ichessops::kOpRuleDraw, "SEQ", "SEQ"},  // draw by the automatic rule
 };
 
 void post(RelayLink* to, qint32 type, qint32 op, SerObjectPtr body) {
@@ -77,39 +76,39 @@ bool PeerRelay::handleIchess(RelayLink& from, const TKXGONETSERMessage& message,
     const auto announce = [&](qint32 room, const QString& code) {
         chessBooks_.noteResult(room, code);
         for (RelayLink* link : members(room))
-            post(link, 1, kResult, net::SequenceBuilder().integer(room).string(from.userId()).string(code).build());
+            post(link, 1, ichessops::kOpResult, net::SequenceBuilder().integer(room).string(from.userId()).string(code).build());
         const auto white = ichessWhite_.find(room);
         if (white != ichessWhite_.end()) gameEnded(room, winnerOfResult(code, white->second, blackOf(room, white->second)));
     };
-    if (op == kApply) {
+    if (op == ichessops::kOpApply) {
         if (const auto asked = serString(message.MSG_Body.get()))
-            post(userLink(links, *asked), 1, 30004, std::make_unique<TKXGONETSERStringObject>(from.userId()));
+            post(userLink(links, *asked), 1, ichessops::kOpApplied, std::make_unique<TKXGONETSERStringObject>(from.userId()));
         return true;
     }
-    if (op == kApplyAnswer) {
+    if (op == ichessops::kOpAnswer) {
         const qint32 code = body.integer(0);
         const QString applicant = body.string(1);
         if (body.ok())
-            post(userLink(links, applicant), 1, 30006,
+            post(userLink(links, applicant), 1, ichessops::kOpAnswered,
                  net::SequenceBuilder().integer(code).string(from.userId()).boolean(false).build());
         return true;
     }
-    if (op == kGameKind) {
+    if (op == ichessops::kOpGameKind) {
         const qint32 kind = body.integer(0);
         RelayLink* other = body.ok() ? userLink(links, body.string(1)) : nullptr;
         if (!other || other == &from) return true;
-        const qint32 room = newGameRoom({&from, other}, kChessType);
+        const qint32 room = newGameRoom({&from, other}, kChessTypeIChess);
         for (RelayLink* link : {&from, other})
-            post(link, 1, 30007,
+            post(link, 1, ichessops::kOpPairedRoom,
                  net::SequenceBuilder().integer(room).integer(kind).string(from.userId()).string(other->userId()).build());
         return true;
     }
-    if (op == kConditions || op == kConsultAnswer || op == kConsultEdit) {
+    if (op == ichessops::kOpConditions || op == ichessops::kOpConsultAnswer || op == ichessops::kOpConsultEdit) {
         // Between the two players only: a watcher takes no part. The
         // conditions are kept for the watchers of the game.
-        const qint32 room = op == kConsultAnswer ? body.integer(1) : body.integer(0);
+        const qint32 room = op == ichessops::kOpConsultAnswer ? body.integer(1) : body.integer(0);
         if (!body.ok() || !message.MSG_Body) return true;
-        if (op == kConditions) ichessConditions_[room] = message.MSG_Body->get_Encoded();
+        if (op == ichessops::kOpConditions) ichessConditions_[room] = message.MSG_Body->get_Encoded();
         const std::vector<RelayLink*> all = members(room);
         const size_t players = std::min<size_t>(all.size(), 2);
         if (std::find(all.begin(), all.begin() + players, &from) == all.begin() + players) return true;
@@ -121,7 +120,7 @@ bool PeerRelay::handleIchess(RelayLink& from, const TKXGONETSERMessage& message,
         }
         return true;
     }
-    if (op == kColour) {
+    if (op == ichessops::kOpFirstMover) {
         const qint32 room = body.integer(0);
         const QString white = body.string(1);
         if (!body.ok()) return true;
@@ -131,20 +130,20 @@ bool PeerRelay::handleIchess(RelayLink& from, const TKXGONETSERMessage& message,
         for (RelayLink* link : members(room)) {
             if (link == &from) continue;
             if (link->userId() == white || link->userId() == black) {
-                post(link, 0, 30057, net::SequenceBuilder().integer(room).string(white).build());
+                post(link, 0, ichessops::kOpFirstMoverTold, net::SequenceBuilder().integer(room).string(white).build());
                 continue;
             }
             // A watcher learns of each new game with its players and conditions.
             SerObjectPtr rule = conditions == ichessConditions_.end()
                                     ? nullptr
                                     : TKXGONETSERCodeUtils::decodeSEROBJ(conditions->second);
-            if (rule) post(link, 2, kWatchersStart, net::SequenceBuilder().string(white).string(black).value(std::move(rule)).build());
+            if (rule) post(link, 2, ichessops::kOpWatchersStart, net::SequenceBuilder().string(white).string(black).value(std::move(rule)).build());
         }
         gameStarted(room, white, black);
         return true;
     }
-    if (op == kTakeBack || op == kTakeBackAnswer || op == kDraw) {
-        const bool answer = op == kTakeBackAnswer;
+    if (op == ichessops::kOpRegApp || op == ichessops::kOpRegAnswer || op == ichessops::kOpDrawApp) {
+        const bool answer = op == ichessops::kOpRegAnswer;
         const auto single = serInteger(message.MSG_Body.get());
         const qint32 room = answer ? body.integer(0) : single.value_or(-1);
         const bool granted = answer && body.boolean(1);
@@ -157,7 +156,7 @@ bool PeerRelay::handleIchess(RelayLink& from, const TKXGONETSERMessage& message,
                               from.userId(), answer ? std::optional<bool>(granted) : std::nullopt);
         return true;
     }
-    if (op == kDrawAnswer) {
+    if (op == ichessops::kOpDrawAnswer) {
         const qint32 room = body.integer(0);
         const bool accepted = body.boolean(1);
         if (!body.ok()) return true;
@@ -166,8 +165,8 @@ bool PeerRelay::handleIchess(RelayLink& from, const TKXGONETSERMessage& message,
                                              white == ichessWhite_.end() ? QString() : blackOf(room, white->second)};
         for (RelayLink* link : members(room))
             if (link != &from && std::find(players.begin(), players.end(), link->userId()) != players.end())
-                post(link, 1, kDrawAnswer, net::SequenceBuilder().integer(room).boolean(accepted).build());
-        tellChessWatchers(room, players, kDrawAnswer + kWatchersFormOffset, from.userId(), accepted);
+                post(link, 1, ichessops::kOpDrawAnswer, net::SequenceBuilder().integer(room).boolean(accepted).build());
+        tellChessWatchers(room, players, ichessops::kOpDrawAnswer + kWatchersFormOffset, from.userId(), accepted);
         if (accepted) announce(room, QStringLiteral("ST"));
         return true;
     }

@@ -1,5 +1,7 @@
 #include "PeerRelayRows.h"
 
+#include "client/net/CChessOps.h"
+
 namespace {
 
 using At = RelayRoomAt;
@@ -9,31 +11,31 @@ using At = RelayRoomAt;
 // after-game review. Pairing and results are the relay's own
 // (PeerRelayCchess.cpp).
 constexpr RelayRow kRows[] = {
-    {20051, 0, 20052, 0, At::First, false},
-    {20053, 1, 20053, 1, At::CodeThenRoom, false},
-    {20054, 1, 20054, 1, At::First, false},
-    {20056, 0, 20057, 0, At::First, false},
-    {20101, 0, 20101, 0, At::First, false},
-    {20102, 0, 20102, 1, At::Body, false},
-    {20103, 0, 20103, 1, At::First, false},
-    {20108, 0, 20108, 1, At::Body, false},
-    {20109, 0, 20109, 1, At::First, false},
+    {cchessops::kOpConditions, 0, cchessops::kOpConditionsTold, 0, At::First, false},
+    {cchessops::kOpConsultAnswer, 1, cchessops::kOpConsultAnswer, 1, At::CodeThenRoom, false},
+    {cchessops::kOpConsultEdit, 1, cchessops::kOpConsultEdit, 1, At::First, false},
+    {cchessops::kOpFirstMover, 0, cchessops::kOpFirstMoverTold, 0, At::First, false},
+    {cchessops::kOpMove, 0, cchessops::kOpMove, 0, At::First, false},
+    {cchessops::kOpRegApp, 0, cchessops::kOpRegApp, 1, At::Body, false},
+    {cchessops::kOpRegAnswer, 0, cchessops::kOpRegAnswer, 1, At::First, false},
+    {cchessops::kOpDrawApp, 0, cchessops::kOpDrawApp, 1, At::Body, false},
+    {cchessops::kOpDrawAnswer, 0, cchessops::kOpDrawAnswer, 1, At::First, false},
     // The after-game review: each step goes to the other members.
-    {20241, 0, 20242, 1, At::Body, false},
-    {20243, 0, 20244, 1, At::First, false},
-    {20245, 0, 20246, 1, At::First, false},
-    {20247, 0, 20248, 1, At::Body, false},
-    {20249, 0, 20250, 1, At::First, false},
-    {20251, 0, 20252, 1, At::First, false},
-    {20253, 0, 20254, 1, At::First, false},
-    {20255, 0, 20256, 1, At::Body, false},
-    {20257, 0, 20258, 1, At::Body, false},
-    {20259, 0, 20260, 1, At::First, false},
-    {20261, 0, 20262, 1, At::Body, false},
-    {20263, 0, 20264, 1, At::First, false},
-    {20265, 0, 20266, 1, At::First, false},
-    {20267, 0, 20268, 1, At::Body, false},
-    {20269, 0, 20270, 1, At::Body, false},
+    {cchessops::kOpReviewStart, 0, cchessops::reviewShown(cchessops::kOpReviewStart), 1, At::Body, false},
+    {cchessops::kOpReviewBack, 0, cchessops::reviewShown(cchessops::kOpReviewBack), 1, At::First, false},
+    {cchessops::kOpReviewBack5, 0, cchessops::reviewShown(cchessops::kOpReviewBack5), 1, At::First, false},
+    {cchessops::kOpReviewToStart, 0, cchessops::reviewShown(cchessops::kOpReviewToStart), 1, At::Body, false},
+    {cchessops::kOpReviewNext, 0, cchessops::reviewShown(cchessops::kOpReviewNext), 1, At::First, false},
+    {cchessops::kOpReviewNext5, 0, cchessops::reviewShown(cchessops::kOpReviewNext5), 1, At::First, false},
+    {cchessops::kOpReviewToEnd, 0, cchessops::reviewShown(cchessops::kOpReviewToEnd), 1, At::First, false},
+    {cchessops::kOpReviewStudyBegin, 0, cchessops::reviewShown(cchessops::kOpReviewStudyBegin), 1, At::Body, false},
+    {cchessops::kOpReviewStudyEnd, 0, cchessops::reviewShown(cchessops::kOpReviewStudyEnd), 1, At::Body, false},
+    {cchessops::kOpReviewSelectChanger, 0, cchessops::reviewShown(cchessops::kOpReviewSelectChanger), 1, At::First, false},
+    {cchessops::kOpReviewDropChanger, 0, cchessops::reviewShown(cchessops::kOpReviewDropChanger), 1, At::Body, false},
+    {cchessops::kOpReviewMove, 0, cchessops::reviewShown(cchessops::kOpReviewMove), 1, At::First, false},
+    {cchessops::kOpReviewMark, 0, cchessops::reviewShown(cchessops::kOpReviewMark), 1, At::First, false},
+    {cchessops::kOpReviewClearMarks, 0, cchessops::reviewShown(cchessops::kOpReviewClearMarks), 1, At::Body, false},
+    {cchessops::kOpReviewEnd, 0, cchessops::reviewShown(cchessops::kOpReviewEnd), 1, At::Body, false},
 };
 
 }  // namespace

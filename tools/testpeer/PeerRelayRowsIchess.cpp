@@ -1,5 +1,7 @@
 #include "PeerRelayRows.h"
 
+#include "client/net/IChessOps.h"
+
 namespace {
 
 using At = RelayRoomAt;
@@ -10,29 +12,29 @@ using At = RelayRoomAt;
 // draw answer and the results are settled in
 // PeerRelayIchess.cpp.
 constexpr RelayRow kRows[] = {
-    {30051, 0, 30052, 0, At::First, false},
-    {30053, 1, 30053, 1, At::CodeThenRoom, false},
-    {30054, 1, 30054, 1, At::First, false},
-    {30101, 0, 30101, 0, At::First, true},
-    {30102, 0, 30102, 1, At::Body, false},
-    {30103, 0, 30103, 1, At::First, false},
-    {30108, 0, 30108, 1, At::Body, false},
+    {ichessops::kOpConditions, 0, ichessops::kOpConditionsTold, 0, At::First, false},
+    {ichessops::kOpConsultAnswer, 1, ichessops::kOpConsultAnswer, 1, At::CodeThenRoom, false},
+    {ichessops::kOpConsultEdit, 1, ichessops::kOpConsultEdit, 1, At::First, false},
+    {ichessops::kOpMove, 0, ichessops::kOpMove, 0, At::First, true},
+    {ichessops::kOpRegApp, 0, ichessops::kOpRegApp, 1, At::Body, false},
+    {ichessops::kOpRegAnswer, 0, ichessops::kOpRegAnswer, 1, At::First, false},
+    {ichessops::kOpDrawApp, 0, ichessops::kOpDrawApp, 1, At::Body, false},
     // The after-game review: each step goes to the other members.
-    {30241, 0, 30242, 1, At::Body, false},
-    {30243, 0, 30244, 1, At::First, false},
-    {30245, 0, 30246, 1, At::First, false},
-    {30247, 0, 30248, 1, At::Body, false},
-    {30249, 0, 30250, 1, At::First, false},
-    {30251, 0, 30252, 1, At::First, false},
-    {30253, 0, 30254, 1, At::First, false},
-    {30255, 0, 30256, 1, At::Body, false},
-    {30257, 0, 30258, 1, At::Body, false},
-    {30259, 0, 30260, 1, At::First, false},
-    {30261, 0, 30262, 1, At::Body, false},
-    {30263, 0, 30264, 1, At::First, false},
-    {30265, 0, 30266, 1, At::First, false},
-    {30267, 0, 30268, 1, At::Body, false},
-    {30269, 0, 30270, 1, At::Body, false},
+    {ichessops::kOpReviewStart, 0, ichessops::reviewShown(ichessops::kOpReviewStart), 1, At::Body, false},
+    {ichessops::kOpReviewBack, 0, ichessops::reviewShown(ichessops::kOpReviewBack), 1, At::First, false},
+    {ichessops::kOpReviewBack5, 0, ichessops::reviewShown(ichessops::kOpReviewBack5), 1, At::First, false},
+    {ichessops::kOpReviewToStart, 0, ichessops::reviewShown(ichessops::kOpReviewToStart), 1, At::Body, false},
+    {ichessops::kOpReviewNext, 0, ichessops::reviewShown(ichessops::kOpReviewNext), 1, At::First, false},
+    {ichessops::kOpReviewNext5, 0, ichessops::reviewShown(ichessops::kOpReviewNext5), 1, At::First, false},
+    {ichessops::kOpReviewToEnd, 0, ichessops::reviewShown(ichessops::kOpReviewToEnd), 1, At::First, false},
+    {ichessops::kOpReviewStudyBegin, 0, ichessops::reviewShown(ichessops::kOpReviewStudyBegin), 1, At::Body, false},
+    {ichessops::kOpReviewStudyEnd, 0, ichessops::reviewShown(ichessops::kOpReviewStudyEnd), 1, At::Body, false},
+    {ichessops::kOpReviewSelectChanger, 0, ichessops::reviewShown(ichessops::kOpReviewSelectChanger), 1, At::First, false},
+    {ichessops::kOpReviewDropChanger, 0, ichessops::reviewShown(ichessops::kOpReviewDropChanger), 1, At::Body, false},
+    {ichessops::kOpReviewMove, 0, ichessops::reviewShown(ichessops::kOpReviewMove), 1, At::First, false},
+    {ichessops::kOpReviewMark, 0, ichessops::reviewShown(ichessops::kOpReviewMark), 1, At::First, false},
+    {ichessops::kOpReviewClearMarks, 0, ichessops::reviewShown(ichessops::kOpReviewClearMarks), 1, At::Body, false},
+    {ichessops::kOpReviewEnd, 0, ichessops::reviewShown(ichessops::kOpReviewEnd), 1, At::Body, false},
 };
 
 }  // namespace

@@ -16,6 +16,8 @@
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
+#include "client/net/HallOps.h"
+#include "client/net/SchoolOps.h"
 
 #include <QSet>
 #include <QTimer>
@@ -24,25 +26,6 @@
 
 namespace {
 
-constexpr qint32 kOpCreate = 1001;
-constexpr qint32 kOpCreated = 1024;
-constexpr qint32 kOpEnter = 904;
-constexpr qint32 kOpUserEntered = 907;
-constexpr qint32 kOpUserCame = 1016;
-constexpr qint32 kOpSnapshot = 1025;
-constexpr qint32 kOpVoice = 60;
-constexpr qint32 kOpVoiceChannel = 61;
-constexpr qint32 kOpVoiceRelayed = 62;
-constexpr qint32 kOpMicGive = 500;
-constexpr qint32 kOpMicReturn = 501;
-constexpr qint32 kOpMicNow = 502;
-constexpr qint32 kOpFreeDgm = 503;
-constexpr qint32 kOpFreeHnd = 505;
-constexpr qint32 kOpHand = 507;
-constexpr qint32 kOpLoadSgf = 1012;
-constexpr qint32 kOpClearSgf = 1015;
-constexpr qint32 kBoardFirst = 1002;
-constexpr qint32 kBoardLast = 1015;
 constexpr qint32 kMarkGiven = 1;
 constexpr qint32 kMarkReturned = 3;
 constexpr qint32 kFreeBoard = 12;
@@ -60,9 +43,6 @@ constexpr qint32 kChsBoardFirst = 300;
 constexpr qint32 kChsBoardLast = 332;
 constexpr qint32 kChsNoBoard = -1;
 constexpr qint32 kOpChsTeacherState = 335;
-constexpr qint32 kOpTeacherAway = 509;
-constexpr qint32 kOpLessonOver = 510;
-constexpr qint32 kOpGoTeacherState = 1026;
 // The teacher's board actions, from the base.
 constexpr qint32 kChsClear = 300, kChsSetUp = 302, kChsSetUpPiece = 304, kChsMark = 306, kChsSetUpPlay = 308,
                  kChsNewBoard = 310, kChsLoad = 312, kChsStepFirst = 314, kChsStepLast = 324, kChsMove = 326,
@@ -167,18 +147,18 @@ struct PeerRelay::SchoolRoom {
 bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
     const qint32 op = message.get_Head_Operation();
     BodyReader r(message);
-    if (op == kOpCreate || op == kCChessBase + kOpChsCreate || op == kIChessBase + kOpChsCreate) {
+    if (op == schoolops::kOpCreate || op == kCChessBase + kOpChsCreate || op == kIChessBase + kOpChsCreate) {
         const bool voice = r.boolean(1);
         if (!r.ok()) return false;
         const qint32 room = newRoom({&from});
         auto state = std::make_shared<SchoolRoom>();
         state->teacher = &from;
         state->teacherId = from.userId();
-        state->chess = op == kOpCreate ? 0 : op - kOpChsCreate;
+        state->chess = op == schoolops::kOpCreate ? 0 : op - kOpChsCreate;
         state->voice = voice;
         state->mic = from.userId();
         schools_[room] = state;
-        send(&from, kAnswer, state->chess ? state->chess + kOpChsCreated : kOpCreated,
+        send(&from, kAnswer, state->chess ? state->chess + kOpChsCreated : schoolops::kOpCreated,
              net::SequenceBuilder().integer(room).boolean(voice).build());
         return true;
     }
@@ -201,13 +181,13 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
     };
     const bool fromTeacher = &from == s.teacher;
 
-    if (op == kOpEnter) {
+    if (op == hallops::kOpEnterRoom) {
         if (std::find(all.begin(), all.end(), &from) != all.end()) return true;
         for (RelayLink* link : all) {
             if (link == s.teacher && !s.chess)
-                send(link, kAnswer, kOpUserCame, net::SequenceBuilder().integer(*room).string(from.userId()).integer(0).build());
+                send(link, kAnswer, schoolops::kOpUserCame, net::SequenceBuilder().integer(*room).string(from.userId()).integer(0).build());
             else
-                send(link, kAnswer, kOpUserEntered, net::SequenceBuilder().integer(*room).string(from.userId()).build());
+                send(link, kAnswer, hallops::kOpUserEntered, net::SequenceBuilder().integer(*room).string(from.userId()).build());
         }
         all.push_back(&from);
         net::SequenceBuilder users, hands;
@@ -230,7 +210,7 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
             .integer(kFreeBoard).string(QString()).integer(0).sequence(users).sequence(hands)
             .sequence(net::SequenceBuilder()).sequence(net::SequenceBuilder())
             .sequence(net::SequenceBuilder()).sequence(net::SequenceBuilder());
-        send(&from, kAnswer, kOpSnapshot, snapshot.build());
+        send(&from, kAnswer, schoolops::kOpSnapshot, snapshot.build());
         for (const QByteArray& frame : s.board) from.sendFrame(frame);
         return true;
     }
@@ -246,14 +226,14 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
     }
     // The teacher's board actions (operations 1002 to 1015) reach the attendees.
     const qint32 boardOp = op;
-    if (fromTeacher && boardOp >= kBoardFirst && boardOp <= kBoardLast && message.get_Msg_Type() == 0) {
+    if (fromTeacher && boardOp >= schoolops::kOpStone && boardOp <= schoolops::kOpClearSgf && message.get_Msg_Type() == 0) {
         SerObjectPtr body = copyBody(message.MSG_Body.get());
-        if (boardOp == kOpLoadSgf) {
+        if (boardOp == schoolops::kOpLoadSgf) {
             BodyReader b(message);
             const QString sgf = b.string(3);
             if (!b.ok()) return true;
             body = net::SequenceBuilder().integer(*room).string(sgf).build();
-        } else if (boardOp == kOpClearSgf) {
+        } else if (boardOp == schoolops::kOpClearSgf) {
             body = std::make_unique<TKXGONETSERIntegerObject>(*room);
         }
         const QByteArray frame = TKXGONETUtils::crt_Msg(0, boardOp, std::move(body));
@@ -264,7 +244,7 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
         return true;
     }
     switch (op) {
-    case kOpVoice: {
+    case schoolops::kOpVoice: {
         const TKXGONETSERObject* data = r.value(1);
         if (!r.ok() || from.userId() != s.mic || data->get_Type() != SER_TAG_STRING) return true;
         const QByteArray bytes = static_cast<const TKXGONETSERStringObject*>(data)->receivedBytes();
@@ -273,47 +253,47 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
             if (s.overUdp.contains(link))
                 link->sendDatagram(bytes);
             else
-                send(link, kAnswer, kOpVoiceRelayed, net::SequenceBuilder().integer(*room)
+                send(link, kAnswer, schoolops::kOpVoiceReceived, net::SequenceBuilder().integer(*room)
                          .value(TKXGONETSERStringObject::fromBytes(bytes)).build());
         }
         return true;
     }
-    case kOpVoiceChannel:
+    case schoolops::kOpVoiceChannel:
         if (r.boolean(1))
             s.overUdp.insert(&from);
         else
             s.overUdp.remove(&from);
         return true;
-    case kOpMicGive: {
+    case schoolops::kOpMicGive: {
         const QString user = r.string(1);
         if (!r.ok() || !fromTeacher) return true;
         s.mic = user;
         s.hands.remove(user);
-        toAll(kOpMicNow, net::SequenceBuilder().integer(*room).string(user).integer(kMarkGiven).build());
+        toAll(schoolops::kOpMicNow, net::SequenceBuilder().integer(*room).string(user).integer(kMarkGiven).build());
         return true;
     }
-    case kOpMicReturn:
+    case schoolops::kOpMicReturn:
         if (from.userId() != s.mic) return true;
         s.mic = s.teacherId;
-        toAll(kOpMicNow, net::SequenceBuilder().integer(*room).string(s.mic).integer(kMarkReturned).build());
+        toAll(schoolops::kOpMicNow, net::SequenceBuilder().integer(*room).string(s.mic).integer(kMarkReturned).build());
         return true;
-    case kOpFreeDgm:
-    case kOpFreeHnd: {
+    case schoolops::kOpFreeDgm:
+    case schoolops::kOpFreeHnd: {
         const bool allowed = r.boolean(1);
         if (!r.ok() || !fromTeacher) return true;
-        (op == kOpFreeDgm ? s.freeDgm : s.freeHnd) = allowed;
-        if (op == kOpFreeHnd) s.hands.clear();
+        (op == schoolops::kOpFreeDgm ? s.freeDgm : s.freeHnd) = allowed;
+        if (op == schoolops::kOpFreeHnd) s.hands.clear();
         toAll(op + 1, net::SequenceBuilder().integer(*room).boolean(allowed).build());
         return true;
     }
-    case kOpHand: {
+    case schoolops::kOpRaiseHand: {
         const bool raised = r.boolean(1);
         if (!r.ok() || fromTeacher || !s.freeHnd) return true;
         if (raised)
             s.hands.insert(from.userId());
         else
             s.hands.remove(from.userId());
-        toAll(kOpHand + 1, net::SequenceBuilder().integer(*room).string(from.userId()).boolean(raised).build());
+        toAll(schoolops::kOpRaiseHand + 1, net::SequenceBuilder().integer(*room).string(from.userId()).boolean(raised).build());
         return true;
     }
     default:
@@ -332,7 +312,7 @@ void PeerRelay::schoolDropped(const RelayLink& link) {
         if (members == rooms_.end()) continue;
         for (RelayLink* other : members->second.members)
             if (other != &link)
-                send(other, kAnswer, kOpTeacherAway, net::SequenceBuilder().integer(room).integer(teacherWait_).build());
+                send(other, kAnswer, schoolops::kOpTeacherAway, net::SequenceBuilder().integer(room).integer(teacherWait_).build());
     }
 }
 
@@ -345,7 +325,7 @@ void PeerRelay::schoolWaitOver(qint32 room, qint32 departure) {
     const auto members = rooms_.find(room);
     if (members == rooms_.end()) return;
     for (RelayLink* link : members->second.members)
-        send(link, kAnswer, kOpLessonOver, std::make_unique<TKXGONETSERIntegerObject>(room));
+        send(link, kAnswer, schoolops::kOpLessonOver, std::make_unique<TKXGONETSERIntegerObject>(room));
 }
 
 // [room, voice, free diagrams, free hands, board mode, record, step, users,
@@ -358,14 +338,14 @@ void PeerRelay::schoolLoggedIn(RelayLink& link) {
         s.teacher = &link;
         std::vector<RelayLink*>& all = rooms_[room].members;
         for (RelayLink* other : all)
-            send(other, kAnswer, kOpUserEntered, net::SequenceBuilder().integer(room).string(s.teacherId).build());
+            send(other, kAnswer, hallops::kOpUserEntered, net::SequenceBuilder().integer(room).string(s.teacherId).build());
         all.insert(all.begin(), &link);
         s.overUdp.remove(&link);
         net::SequenceBuilder users, hands;
         for (const RelayLink* member : all) users.string(member->userId());
         for (const QString& id : s.hands) hands.string(id);
         if (!s.chess) {
-            send(&link, kAnswer, kOpGoTeacherState, s.goLesson.teacherState(room, s.voice, s.freeDgm, s.freeHnd, users, hands));
+            send(&link, kAnswer, schoolops::kOpTeacherState, s.goLesson.teacherState(room, s.voice, s.freeDgm, s.freeHnd, users, hands));
             continue;
         }
         net::SequenceBuilder state;

@@ -4,6 +4,7 @@
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
+#include "client/net/HallOps.h"
 
 #include <algorithm>
 
@@ -15,10 +16,7 @@ constexpr qint32 kCreate = 1180;
 constexpr qint32 kOpened = 1181;
 constexpr qint32 kDelete = 1183;
 constexpr qint32 kEditMessage = 1184;
-constexpr qint32 kEnterRoom = 904;
-// Hall messages: a room listed or changed (type 2), a room gone (type 0).
-constexpr qint32 kRoomListed = 108;
-constexpr qint32 kRoomGone = 991;
+// The hall type of web broadcast rooms.
 constexpr qint32 kHallWebBroadcast = 24;
 // The platform types of the managers.
 constexpr qint32 kWebBroadcastManager = 8;
@@ -41,7 +39,7 @@ bool PeerRelayWebBroadcast::handle(PeerRelay& relay, RelayLink& from, const TKXG
             sendOpening(from, rm, room);
             return true;
         }
-        case kEnterRoom: {
+        case hallops::kOpEnterRoom: {
             const qint32 rm = r.integer(0);
             const auto it = rooms_.find(rm);
             if (!r.ok() || it == rooms_.end()) return false;
@@ -68,7 +66,7 @@ bool PeerRelayWebBroadcast::handle(PeerRelay& relay, RelayLink& from, const TKXG
             rooms_.erase(it);
             relay.rooms_.erase(*rm);
             for (RelayLink* link : links)
-                link->sendFrame(TKXGONETUtils::crt_Msg(0, kRoomGone, std::make_unique<TKXGONETSERIntegerObject>(*rm)));
+                link->sendFrame(TKXGONETUtils::crt_Msg(0, hallops::kOpRoomClosed, std::make_unique<TKXGONETSERIntegerObject>(*rm)));
             return true;
         }
         default: return false;
@@ -91,7 +89,7 @@ void PeerRelayWebBroadcast::listRoom(const PeerRelay& relay, qint32 rm, const Ro
         record.string(room.creator).string(QString()).integer(0);
         record.string(QString()).string(QString()).integer(0).integer(1).string(room.msg);
         record.boolean(false).integer(0).string(QString()).boolean(false).boolean(false).boolean(false).integer(0);
-        link->sendFrame(TKXGONETUtils::crt_Msg(2, kRoomListed, record.build()));
+        link->sendFrame(TKXGONETUtils::crt_Msg(2, hallops::kOpRoomChanged, record.build()));
     }
 }
 

@@ -3,6 +3,8 @@
 #include "PeerRelay.h"
 #include "client/net/BodyReader.h"
 #include "client/net/TKXGONETUtils.h"
+#include "client/net/GoRoomOps.h"
+#include "client/net/HallOps.h"
 
 #include <algorithm>
 
@@ -11,17 +13,10 @@ namespace {
 using net::SequenceBuilder;
 
 constexpr qint32 kListType = 2;
-constexpr qint32 kOpRoomChanged = 108;
-constexpr qint32 kOpRoomClosed = 991;
 constexpr qint32 kOpLotteryDeleted = 217;
 constexpr qint32 kOpRewardDeleted = 224;
-constexpr qint32 kOpEnterRoom = 904;
-constexpr qint32 kOpExitRoom = 990;
-constexpr qint32 kOpUserEntered = 907;
 constexpr qint32 kOpBuy = 211;
 constexpr qint32 kOpOpenBox = 219;
-constexpr qint32 kOpPhrase = 901;
-constexpr qint32 kOpChatLine = 902;
 constexpr qint32 kChatType = 2;
 // Hall room types of the two rooms.
 constexpr qint32 kLotteryType = 21;
@@ -58,9 +53,9 @@ void PeerRewardRooms::loggedIn(RelayLink& link) {
 }
 
 void PeerRewardRooms::listRooms(RelayLink& link) const {
-    if (lotteryOpen_) send(link, kOpRoomChanged, roomRecord(kLotteryRoom, kLotteryType, turn_), kListType);
+    if (lotteryOpen_) send(link, hallops::kOpRoomChanged, roomRecord(kLotteryRoom, kLotteryType, turn_), kListType);
     if (rewardOpen_)
-        send(link, kOpRoomChanged, roomRecord(kRewardRoom, kRewardType, std::max(round_, 1)), kListType);
+        send(link, hallops::kOpRoomChanged, roomRecord(kRewardRoom, kRewardType, std::max(round_, 1)), kListType);
 }
 
 void PeerRewardRooms::closeLottery() { closeRoom(kLotteryRoom, kOpLotteryDeleted, lotteryMembers_, lotteryOpen_); }
@@ -72,7 +67,7 @@ void PeerRewardRooms::closeRoom(qint32 room, qint32 op, std::vector<RelayLink*>&
     open = false;
     for (RelayLink* link : members) send(*link, op, std::make_unique<TKXGONETSERIntegerObject>(room));
     members.clear();
-    for (RelayLink* link : online_) send(*link, kOpRoomClosed, std::make_unique<TKXGONETSERIntegerObject>(room), 0);
+    for (RelayLink* link : online_) send(*link, hallops::kOpRoomClosed, std::make_unique<TKXGONETSERIntegerObject>(room), 0);
 }
 
 bool PeerRewardRooms::handle(RelayLink& from, const TKXGONETSERMessage& message) {
@@ -86,13 +81,13 @@ bool PeerRewardRooms::handle(RelayLink& from, const TKXGONETSERMessage& message)
         openBox(from, message);
         return true;
     }
-    if (op == kOpPhrase || op == kOpChatLine) return chat(message);
-    if (op != kOpEnterRoom && op != kOpExitRoom) return false;
+    if (op == goroomops::kOpPhrase || op == goroomops::kOpChatLine) return chat(message);
+    if (op != hallops::kOpEnterRoom && op != hallops::kOpExitRoom) return false;
     BodyReader r(message);
     const qint32 first = r.integer(0);
     const auto room = r.ok() ? std::optional<qint32>(first) : serInteger(message.MSG_Body.get());
     if (!room || (*room != kLotteryRoom && *room != kRewardRoom)) return false;
-    if (op == kOpExitRoom)
+    if (op == hallops::kOpExitRoom)
         leave(from, *room);
     else if (!(*room == kLotteryRoom ? lotteryOpen_ : rewardOpen_))
         return false;
@@ -111,7 +106,7 @@ void PeerRewardRooms::dropped(const RelayLink& link) {
 
 void PeerRewardRooms::userEntered(qint32 room, const RelayLink& from) const {
     for (RelayLink* link : room == kLotteryRoom ? lotteryMembers_ : rewardMembers_)
-        if (link != &from) send(*link, kOpUserEntered, SequenceBuilder().integer(room).string(from.userId()).build());
+        if (link != &from) send(*link, hallops::kOpUserEntered, SequenceBuilder().integer(room).string(from.userId()).build());
 }
 
 qint64 PeerRewardRooms::stonesOf(const QString& userId, qint32 kind) const {

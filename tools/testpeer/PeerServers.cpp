@@ -3,6 +3,7 @@
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
+#include "client/net/HallOps.h"
 
 #include <algorithm>
 
@@ -11,10 +12,6 @@ namespace {
 namespace peerservers {
 
 constexpr qint32 kAnswerType = 1;
-constexpr qint32 kOpServerKey = 25;
-constexpr qint32 kOpServerKeyAnswer = 26;
-constexpr qint32 kOpUserCounts = 70;
-constexpr qint32 kOpUserCountsAnswer = 71;
 constexpr qint32 kShippedServers[] = {1001, 2001, 3001, 4001, 5001};
 
 }  // namespace peerservers
@@ -31,7 +28,7 @@ bool PeerServers::handle(RelayLink& from, const TKXGONETSERMessage& message, con
     using namespace peerservers;
     if (message.get_Msg_Type() != 0) return false;
     const qint32 op = message.get_Head_Operation();
-    if (op == kOpUserCounts) {
+    if (op == hallops::kOpServerUserCounts) {
         const auto server = serInteger(message.MSG_Body.get());
         if (!server || from.userId().isEmpty()) return true;
         // The server a client is logged in to is one the relay plays.
@@ -45,10 +42,10 @@ bool PeerServers::handle(RelayLink& from, const TKXGONETSERMessage& message, con
             });
             counts.sequence(net::SequenceBuilder().integer(id).integer(qint32(users)));
         }
-        from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpUserCountsAnswer, counts.build()));
+        from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, hallops::kOpServerUserCountsAnswer, counts.build()));
         return true;
     }
-    if (op == kOpServerKey) {
+    if (op == hallops::kOpServerKey) {
         const auto server = serString(message.MSG_Body.get());
         if (!server || from.userId().isEmpty()) return true;
         bool isNumber = false;
@@ -58,7 +55,7 @@ bool PeerServers::handle(RelayLink& from, const TKXGONETSERMessage& message, con
             answer.integer(0).string(*server).string(keyFor(from.userId(), id));
         else
             answer.integer(kKeyRefused).string(*server).string(QString());
-        from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpServerKeyAnswer, answer.build()));
+        from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, hallops::kOpServerKeyAnswer, answer.build()));
         return true;
     }
     return false;

@@ -7,6 +7,7 @@
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
+#include "client/model/GameTypes.h"
 
 #include <algorithm>
 
@@ -43,7 +44,6 @@ constexpr qint32 kStageClose = 0, kStageNext = 2;
 constexpr qint32 kOpeStart = 4, kOpeLast = 6;
 constexpr std::array<qint32, kOpeLast + 1> kStatusOfOpe{-1, 1, 2, 0, PeerTeamLeague::kPlaying, 2, 4};
 constexpr qint32 kUserPlaying = 3, kNoResult = 4, kStandOff = 3;
-constexpr qint32 kLastGame = 2;
 const char* const kDate = "2026-01-01";
 
 void send(RelayLink& to, qint32 op, SerObjectPtr body) {
@@ -258,7 +258,7 @@ void PeerTeamLeague::create(RelayLink& from, const TKXGONETSERMessage& message, 
     BodyReader r(message);
     const qint32 game = r.integer(0);
     const QString info = r.string(1);
-    if (!r.ok() || game < 0 || game > kLastGame) return refuse(from, kOpCreateRefused, kNoLevel);
+    if (!r.ok() || game < kChessTypeGo || game > kChessTypeIChess) return refuse(from, kOpCreateRefused, kNoLevel);
     if (league_) return refuse(from, kOpCreateRefused, kAlreadyIn);
     open(game).info = info;
     sendAll(links, kOpLeague, [&] { return leagueBody(); });

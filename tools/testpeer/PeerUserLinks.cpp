@@ -3,21 +3,13 @@
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
+#include "client/net/HallOps.h"
 
 namespace {
 
 namespace userlinks {
 
 constexpr qint32 kAnswerType = 1;
-constexpr qint32 kOpAddFriend = 140;
-constexpr qint32 kOpFriendAdded = 141;
-constexpr qint32 kOpDelFriend = 142;
-constexpr qint32 kOpFriendRemoved = 143;
-constexpr qint32 kOpAddBlocked = 146;
-constexpr qint32 kOpBlockedAdded = 147;
-constexpr qint32 kOpDelBlocked = 148;
-constexpr qint32 kOpBlockedRemoved = 149;
-constexpr qint32 kOpUserCommand = 110;
 constexpr qint32 kOpUserCommandIn = 111;
 // A refusal: operation -1 with the code; the user is not there.
 constexpr qint32 kOpLinkRefused = -1;
@@ -39,8 +31,8 @@ bool PeerUserLinks::handle(RelayLink& from, const TKXGONETSERMessage& message,
     if (message.get_Msg_Type() != 0) return false;
     const qint32 op = message.get_Head_Operation();
     switch (op) {
-    case kOpAddFriend:
-    case kOpAddBlocked: {
+    case hallops::kOpAddFriend:
+    case hallops::kOpAddBlocked: {
         const auto id = serString(message.MSG_Body.get());
         if (!id || from.userId().isEmpty()) return true;
         const std::optional<QByteArray> record = *id == from.userId() ? std::nullopt : recordOf_(*id);
@@ -48,19 +40,19 @@ bool PeerUserLinks::handle(RelayLink& from, const TKXGONETSERMessage& message,
             from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpLinkRefused, net::SequenceBuilder().integer(kNoSuchUser).build()));
             return true;
         }
-        from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, op == kOpAddFriend ? kOpFriendAdded : kOpBlockedAdded,
+        from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, op == hallops::kOpAddFriend ? hallops::kOpFriendAdded : hallops::kOpBlockedAdded,
                                               TKXGONETSERCodeUtils::decodeSEROBJ(*record)));
         return true;
     }
-    case kOpDelFriend:
-    case kOpDelBlocked: {
+    case hallops::kOpDelFriend:
+    case hallops::kOpDelBlocked: {
         const auto id = serString(message.MSG_Body.get());
         if (!id || from.userId().isEmpty()) return true;
-        from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, op == kOpDelFriend ? kOpFriendRemoved : kOpBlockedRemoved,
+        from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, op == hallops::kOpDelFriend ? hallops::kOpFriendRemoved : hallops::kOpBlockedRemoved,
                                               std::make_unique<TKXGONETSERStringObject>(*id)));
         return true;
     }
-    case kOpUserCommand: {
+    case hallops::kOpUserCommand: {
         BodyReader r(message);
         const QString target = r.string(0);
         const QString text = r.string(1);

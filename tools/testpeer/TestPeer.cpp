@@ -1,4 +1,5 @@
 #include "TestPeer.h"
+#include "client/net/HallOps.h"
 
 #include <QNetworkDatagram>
 #include <QPointer>
@@ -11,13 +12,12 @@ namespace {
 
 size_t portIndex(PeerPort port) { return static_cast<size_t>(port); }
 constexpr size_t kPortCount = 3;
-constexpr qint32 kOpOnlineUsers = 101;
 
 // The client takes the first record of the online-user list as its own. In
 // relay mode every client logs in as itself, so its own record goes first.
 QByteArray ownRecordFirst(const QByteArray& frame, const QString& userId) {
     TKXGONETSERMessage message(frame);
-    if (userId.isEmpty() || !message.isDecoded() || message.get_Head_Operation() != kOpOnlineUsers) return frame;
+    if (userId.isEmpty() || !message.isDecoded() || message.get_Head_Operation() != hallops::kOpOnlineUsers) return frame;
     auto* list = dynamic_cast<TKXGONETSERSequenceObject*>(message.MSG_Body.get());
     if (!list) return frame;
     auto& records = list->the_value;

@@ -61,7 +61,7 @@ struct CChsBocGame {
     using LkOnTarget = cchess::TFmCCVRBocLKOnRmTarget;
     using CommentTarget = cchess::TFmCCVRBocRmTarget;
 
-    static constexpr qint32 kChessType = cchess::kChessTypeCChs;
+    static constexpr qint32 kChessType = kChessTypeCChess;
     static constexpr const char* kRoomCaption = "ROOM_CCBDRM";
 
     // The handler's senders the rooms use.

@@ -7,6 +7,7 @@
 #include "client/cchess/CDlgCChsSvQPList.h"
 #include "client/cchess/CKXCCQPStudyMng.h"
 #include "client/room/TKXQPPcRoomFrame.h"
+#include "client/model/GameTypes.h"
 
 #include <memory>
 
@@ -29,12 +30,11 @@ class TFMCCQPPc final : public TKXQPPcRoomFrame, private TKXCCStudyHost {
     Q_OBJECT
 public:
     static constexpr qint32 kRoomNum = TKXCCQPStudyMng::kRoomRecordView;
-    static constexpr qint32 kChessType = 1;
 
     TFMCCQPPc(TKXGoFrameHost& host, TKXCCQPPcHost& qphost, QWidget* parent = nullptr);
     ~TFMCCQPPc() override;
 
-    qint32 get_ChessType() const override { return kChessType; }
+    qint32 get_ChessType() const override { return kChessTypeCChess; }
     void set_StoneSoundAffect(bool) override {}
 
     // ---- the list answers

@@ -7,6 +7,7 @@
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGoSoundOutput.h"
 #include "platform/LanguageTexts.h"
+#include "client/model/GameTypes.h"
 
 #include <QVBoxLayout>
 
@@ -18,7 +19,7 @@ constexpr int kSeatPiece = 22;
 
 TKXContestGameFrame::Look cchessLook(const TKXGoResourceMIX& mix) {
     TKXContestGameFrame::Look look;
-    look.chessType = TFmCCZKCntGmRm::kChessType;
+    look.chessType = kChessTypeCChess;
     look.first = {"Panel_FstUser", "ImgStone_F", "Label_RedName", "Img_RstF_WT", "SpTm_Rd_AllTm"};
     look.second = {"Panel_SctUser", "ImgStone_S", "Label_BlackName", "Img_RstF_BK", "SpTm_Bk_AllTm"};
     look.firstIcon = seatPiece(true, kSeatPiece).toImage();

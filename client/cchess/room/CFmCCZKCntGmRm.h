@@ -10,6 +10,7 @@
 #include "client/cchess/CKXCCZKCntGmMng.h"
 #include "client/protocol/CChsTargets.h"
 #include "client/room/TKXChsContestFrame.h"
+#include "client/model/GameTypes.h"
 
 #include <memory>
 
@@ -29,7 +30,6 @@ class TFmCCZKCntGmRm final
     Q_OBJECT
 public:
     using Mng = cchess::TKXCCZKCntGmMng;
-    static constexpr qint32 kChessType = cchess::kChessTypeCChs;
     // Moves in the record before the rule hints of a move are shown.
     static constexpr qint32 kRulePromptMoves = 6;
 
@@ -40,7 +40,7 @@ public:
     // ---- frame operations
     void reset_GoImg(const TKXGoResourceMIX& res) override;
     qint32 get_RoomType() const override { return kRmContestGame; }
-    qint32 get_ChessType() const override { return kChessType; }
+    qint32 get_ChessType() const override { return kChessTypeCChess; }
     qint32 get_RoomNum() const override { return Room_Num; }
     void set_StoneSoundAffect(bool issd) override;
     void add_ChatMsg(const QString& html) override { TKXContestRoomFrame::add_ChatMsg(html); }

@@ -84,7 +84,7 @@ public:
     // ---- frame operations
     void reset_GoImg(const TKXGoResourceMIX& res) override;
     qint32 get_RoomType() const override { return SFRM_TYPE; }
-    qint32 get_ChessType() const override { return cchess::kChessTypeCChs; }
+    qint32 get_ChessType() const override { return kChessTypeCChess; }
     void add_user(const TKXGoUserInfo* usinfo, bool isroom_user) override;
     void set_RoomNum(qint32 roomnum) override;
     void game_goStone(qint32, qint32, qint32) override {}

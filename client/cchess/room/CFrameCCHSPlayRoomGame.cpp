@@ -12,6 +12,7 @@
 #include "client/protocol/CKXCChsTrsBean.h"
 #include "platform/Clock.h"
 #include "platform/LanguageTexts.h"
+#include "client/model/GameTypes.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -152,7 +153,7 @@ void TFrameCCHSPlayRoom::dRec_GmUsPair(const QString& ownid, const QString& chgi
     if (gmRule_.is_regm) {
         TKXCChsGameRuleInfo rule;
         rule.set_Rule(&gmRule_);
-        if (rule.game_type == 1 && !canctgm) rule.game_type = 2;
+        if (rule.game_type == kGameKindRated && !canctgm) rule.game_type = kGameKindFriendly;
         handler->dotrs_CChsFirstShowGmConsultDlg(get_RoomNum(), rule, chgid);
         return;
     }

@@ -37,7 +37,7 @@ public:
     // ---- the frame
     qint32 get_RoomNum() const override { return TKXRelayRoomFrame::get_RoomNum(); }
     qint32 get_RoomType() const override { return kRmRelay; }
-    qint32 get_ChessType() const override { return cchess::kChessTypeCChs; }
+    qint32 get_ChessType() const override { return kChessTypeCChess; }
     void reset_GoImg(const TKXGoResourceMIX& res) override;
     void set_RoomNum(qint32 roomnum) override;
     void set_StoneSoundAffect(bool issd) override;

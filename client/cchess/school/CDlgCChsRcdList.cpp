@@ -1,16 +1,15 @@
 #include "CDlgCChsRcdList.h"
 
 #include "client/controls/TKXUiContext.h"
+#include "client/model/GameTypes.h"
 
 namespace cchess {
 
 namespace {
 
-constexpr qint32 kChineseChess = 1;
-
 const TKXGoSrvListDialog::Kind kLessons{true,           recordaccess::kKindLessons, TDlgCChsRcdList::kClosedParam,
                                         "KXREC_FILESGD", true,                      true,
-                                        kChineseChess};
+                                        kChessTypeCChess};
 
 }  // namespace
 

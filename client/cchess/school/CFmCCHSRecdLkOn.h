@@ -6,6 +6,7 @@
 #include "TKXCCLessonActions.h"
 
 #include "client/go/records/TKXChsRecdLkOnRoom.h"
+#include "client/model/GameTypes.h"
 
 #include <memory>
 
@@ -31,7 +32,7 @@ struct CChsRecdLkOnGame {
     using Board = TKXCCSclLkOnMng;
     using Host = TKXCCRecdLkOnHost;
     static constexpr qint32 kRoomNum = -200;
-    static constexpr qint32 kChessType = 1;
+    static constexpr qint32 kChessType = kChessTypeCChess;
     static constexpr qint32 kRoomType = TKXGoFrameInterface::kRmCChsLessonReplay;
     static constexpr int kGameType = TKXGoRecdUtils::GameChineseChess;
     static std::unique_ptr<Board> makeBoard(QWidget& panel, Host& host, TKXGoFrameHost& frameHost);

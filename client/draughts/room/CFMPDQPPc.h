@@ -9,6 +9,7 @@
 #include "client/draughts/CKXPDQPStudyMnger.h"
 #include "client/draughts/TKXPDQPStudyView.h"
 #include "client/room/TKXNoSchoolRoomFrame.h"
+#include "client/model/GameTypes.h"
 
 #include <memory>
 
@@ -42,7 +43,7 @@ class TFMPDQPPc final : public TKXNoSchoolRoomFrame, public TKXPDQPStudyView {
     Q_OBJECT
 public:
     static constexpr qint32 kRoomNum = -402;
-    static constexpr qint32 kChessType = 3;
+    static constexpr qint32 kChessType = kChessTypeDraughts;
 
     TFMPDQPPc(TKXGoFrameHost& host, TKXPDQPPcHost& qphost, QWidget* parent = nullptr);
     ~TFMPDQPPc() override;

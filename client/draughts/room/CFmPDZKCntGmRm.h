@@ -7,6 +7,7 @@
 #include "client/draughts/CFmPDZKNmGmPlayRm.h"
 #include "client/draughts/CKXPDCntGmPlyMnger.h"
 #include "client/room/TKXContestGameFrame.h"
+#include "client/model/GameTypes.h"
 
 namespace draughts {
 
@@ -19,7 +20,7 @@ class TFmPDZKCntGmRm final : public TKXContestGameFrame,
                              public TKXPDGmRoomParts {
     Q_OBJECT
 public:
-    static constexpr qint32 kChessType = 3;
+    static constexpr qint32 kChessType = kChessTypeDraughts;
 
     TFmPDZKCntGmRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXPDRoomServices& services,
                    TKXContestRoomHost& cnthost, QWidget* parent = nullptr);

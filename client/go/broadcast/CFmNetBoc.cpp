@@ -11,14 +11,13 @@
 #include "client/room/TKXResizeWatch.h"
 #include "platform/LanguageTexts.h"
 #include "platform/TextSafety.h"
+#include "client/model/GameTypes.h"
 
 #include <QMenu>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr qint32 kGo = 0;
-constexpr qint32 kCChess = 1;
 constexpr int kEdge = 3;
 constexpr int kButtonW = 96;
 constexpr int kButtonH = 30;
@@ -28,7 +27,7 @@ constexpr int kShownUrlChars = 120;
 const QString kOpenCall = QStringLiteral("open_NetBoc");
 
 const char* titleKey(qint32 chstp) {
-    return chstp == kGo ? "ROOM_NBCPGO" : chstp == kCChess ? "ROOM_NBCPCC" : "ROOM_NBCPIC";
+    return chstp == kChessTypeGo ? "ROOM_NBCPGO" : chstp == kChessTypeCChess ? "ROOM_NBCPCC" : "ROOM_NBCPIC";
 }
 
 TKXImgGdiBitBtn* makeButton(QWidget* parent, const char* name, const QString& caption, const TKXUiContext& ctx) {

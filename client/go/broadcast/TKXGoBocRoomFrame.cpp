@@ -8,15 +8,10 @@
 #include "client/go/CDialogOrbitJudgeShow.h"
 #include "client/go/CKXGoSGFInfo.h"
 #include "platform/LanguageTexts.h"
+#include "client/model/GameTypes.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
-
-namespace {
-
-constexpr qint32 kChessTypeGo = 0;
-
-}  // namespace
 
 TKXGoBocRoomFrame::TKXGoBocRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost,
                                      TKXGoBocSocialHost& socialHost, TKXGoBocRoomHost& bocHost, QWidget* parent)

@@ -30,9 +30,6 @@ namespace {
 
 using R = TKXGoRecdUtils;
 
-constexpr qint32 kGo = 0;
-constexpr qint32 kCChess = 1;
-constexpr qint32 kIChess = 2;
 constexpr qint32 kKindLesson = 2;
 constexpr qint32 kKindUnit = 1;
 constexpr int kNameLength = 60;
@@ -228,7 +225,7 @@ TFmUpdSVd::TFmUpdSVd(const TKXUiContext& ctx, const TKXGOLangDic& dic, TKXUpdSvd
 
 TFmUpdSVd::~TFmUpdSVd() = default;
 
-qint32 TFmUpdSVd::chosenGame() const { return RdBtn_CC->isChecked() ? kCChess : RdBtn_IC->isChecked() ? kIChess : kGo; }
+qint32 TFmUpdSVd::chosenGame() const { return RdBtn_CC->isChecked() ? kChessTypeCChess : RdBtn_IC->isChecked() ? kChessTypeIChess : kChessTypeGo; }
 
 bool TFmUpdSVd::isLessonKind() const { return !RBtn_SrdSun->isChecked(); }
 
@@ -247,9 +244,9 @@ void TFmUpdSVd::ini_UpVidPage() {
     RdBtn_GO->setEnabled(self && self->can_UpLoad_Go());
     RdBtn_CC->setEnabled(self && self->can_UpLoad_CC());
     RdBtn_IC->setEnabled(self && self->can_UpLoad_IC());
-    (game == kCChess ? RdBtn_CC : game == kIChess ? RdBtn_IC : RdBtn_GO)->setChecked(true);
+    (game == kChessTypeCChess ? RdBtn_CC : game == kChessTypeIChess ? RdBtn_IC : RdBtn_GO)->setChecked(true);
     // Record units are Go only.
-    RBtn_SrdSun->setEnabled(game == kGo);
+    RBtn_SrdSun->setEnabled(game == kChessTypeGo);
     fill_Categories();
 }
 
@@ -270,7 +267,7 @@ void TFmUpdSVd::kind_Changed() {
 void TFmUpdSVd::fill_Categories() {
     const qint32 game = chosenGame();
     const QList<QStringList>& levels =
-        game == kCChess ? dic_.CCRCUN_TPTEXTLIST : game == kIChess ? dic_.ICRCUN_TPTEXTLIST : dic_.GORCUN_TPTEXTLIST;
+        game == kChessTypeCChess ? dic_.CCRCUN_TPTEXTLIST : game == kChessTypeIChess ? dic_.ICRCUN_TPTEXTLIST : dic_.GORCUN_TPTEXTLIST;
     CBox_FileLV->clear();
     CBox_FileTP->clear();
     for (const QStringList& level : levels) CBox_FileLV->addItem(level.value(0));

@@ -13,6 +13,7 @@
 #include "client/model/CKXRecordListItems.h"
 #include "client/protocol/GoRecordMessages.h"
 #include "client/protocol/RecordAccessMessages.h"
+#include "client/model/GameTypes.h"
 
 #include <QHash>
 
@@ -90,11 +91,8 @@ public:
         const char* feeItemKey;
         bool wrongPasswordShown;
         bool kindBoxFollows;   // set_SrchCtrlEnableForAll also switches the kind box
-        qint32 chessType = 0;  // the game: the category tree and captions
+        qint32 chessType = kChessTypeGo;  // the game: the category tree and captions
     };
-    static constexpr qint32 kChessTypeGo = 0;
-    static constexpr qint32 kChessTypeCChess = 1;
-    static constexpr qint32 kChessTypeIChess = 2;
 
     TKXGoSrvListDialog(const TKXUiContext& ctx, TKXQueryBoxes& boxes, const TKXGOLangDic& dic, TKXSrvListHost& host,
                        const Kind& kind, QWidget* parent = nullptr);

@@ -42,6 +42,10 @@ inline constexpr qint32 KXIC_PROMOTE_QUEEN = 10;
 inline constexpr qint32 KXIC_PROMOTE_ROOK = 11;
 inline constexpr qint32 KXIC_PROMOTE_KNIGHT = 12;
 inline constexpr qint32 KXIC_PROMOTE_BISHOP = 13;
+// No promotion: moves, records and move blocks hold 0; the moves sent from
+// the play, relay and school rooms carry -1, which readers take as none too.
+inline constexpr qint32 KXIC_PROMOTE_NONE = 0;
+inline constexpr qint32 KXIC_PROMOTE_NONE_SENT = -1;
 inline constexpr qint32 KXIC_MV_RULEDRAW = 14;
 
 // Rule-verdict codes and constants.
@@ -85,7 +89,7 @@ struct KXIC_MOVPOS {
     QPoint dst_pos{-1, -1};
     bool is_chk = false;
     bool is_kcmv = false;
-    qint32 pwn_chg = 0;
+    qint32 pwn_chg = KXIC_PROMOTE_NONE;
     QString stp_note;
     friend bool operator==(const KXIC_MOVPOS&, const KXIC_MOVPOS&) = default;
 };
@@ -145,7 +149,7 @@ public:
     QPoint dst_pos{-1, -1};
     bool is_chk = false;
     bool is_kcmv = false;
-    qint32 pwn_chg = 0;
+    qint32 pwn_chg = KXIC_PROMOTE_NONE;
     QString stp_note;
 };
 

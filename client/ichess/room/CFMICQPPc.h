@@ -7,6 +7,7 @@
 #include "client/ichess/CDlgIChsSvQPList.h"
 #include "client/ichess/CKXICQPStudyMng.h"
 #include "client/room/TKXQPPcRoomFrame.h"
+#include "client/model/GameTypes.h"
 
 #include <memory>
 
@@ -29,12 +30,11 @@ class TFMICQPPc final : public TKXQPPcRoomFrame {
     Q_OBJECT
 public:
     static constexpr qint32 kRoomNum = -302;
-    static constexpr qint32 kChessType = 2;
 
     TFMICQPPc(TKXGoFrameHost& host, TKXICQPPcHost& qphost, QWidget* parent = nullptr);
     ~TFMICQPPc() override;
 
-    qint32 get_ChessType() const override { return kChessType; }
+    qint32 get_ChessType() const override { return kChessTypeIChess; }
     void set_StoneSoundAffect(bool flag) override { Mng_QPPC->set_StoneSoundAffect(flag); }
 
     // ---- the list answers

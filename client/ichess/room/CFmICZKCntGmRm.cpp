@@ -4,6 +4,7 @@
 #include "client/protocol/CKXIChsTrsBean.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGoSoundOutput.h"
+#include "client/model/GameTypes.h"
 
 using namespace ichess;
 
@@ -15,7 +16,7 @@ QImage icon(const TKXGoResourceMIX& mix, int i) {
 
 TKXContestGameFrame::Look ichessLook(const TKXGoResourceMIX& mix) {
     TKXContestGameFrame::Look look;
-    look.chessType = TFmICZKCntGmRm::kChessType;
+    look.chessType = kChessTypeIChess;
     look.first = {"Panel_FstUser", "Image_WTFace", "Label_WTName", "Img_RstF_WT", "SpTm_Wt_AllTm"};
     look.second = {"Panel_SctUser", "Image_BKFace", "Label_BKName", "Img_RstF_BK", "SpTm_BK_AllTm"};
     look.firstIcon = icon(mix, 0);

@@ -10,6 +10,7 @@
 #include "client/ichess/CKXICZKCntGmMng.h"
 #include "client/protocol/IChsContestTargets.h"
 #include "client/room/TKXChsContestFrame.h"
+#include "client/model/GameTypes.h"
 
 class TFmICZKCntGmRm final
     : public TKXChsContestFrame<ichess::TKXICZKCntGmMng, ichess::TKXIChsGameRuleInfo, ichess::KXIC_MOVPOS,
@@ -20,7 +21,6 @@ class TFmICZKCntGmRm final
     Q_OBJECT
 public:
     using Mng = ichess::TKXICZKCntGmMng;
-    static constexpr qint32 kChessType = 2;
 
     TFmICZKCntGmRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXIChsRoomServices& services,
                    TKXContestRoomHost& cnthost, QWidget* parent = nullptr);
@@ -28,7 +28,7 @@ public:
 
     // ---- frame operations
     void reset_GoImg(const TKXGoResourceMIX&) override { mng_->to_ResizeBdSize(); }
-    qint32 get_ChessType() const override { return kChessType; }
+    qint32 get_ChessType() const override { return kChessTypeIChess; }
     qint32 get_RoomNum() const override { return Room_Num; }
     qint32 get_RoomType() const override { return kRmContestGame; }
     void set_StoneSoundAffect(bool issd) override;

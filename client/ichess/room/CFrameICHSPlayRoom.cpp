@@ -11,6 +11,7 @@
 #include "client/res/CKXGoSoundOutput.h"
 #include "platform/Clock.h"
 #include "platform/LanguageTexts.h"
+#include "client/model/GameTypes.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -232,7 +233,7 @@ void TFrameICHSPlayRoom::dRec_GmUsPair(const QString& ownid, const QString& chgi
     if (gmRule_.is_regm) {
         TKXIChsGameRuleInfo rule;
         rule.set_Rule(&gmRule_);
-        if (rule.game_type == 1 && !canctgm) rule.game_type = 2;
+        if (rule.game_type == kGameKindRated && !canctgm) rule.game_type = kGameKindFriendly;
         services_.handler().dotrs_IChsFirstShowGmConsultDlg(room, rule, chgid);
         return;
     }
@@ -399,7 +400,7 @@ void TFrameICHSPlayRoom::doself_GoStone(const QPoint& srcpt, const QPoint& dstpt
     set_ButtonOpe();
     const QString room = num(get_RoomNum());
     sendTrs(30020, {room, num(left), num(srcpt.x()), num(srcpt.y()), num(dstpt.x()), num(dstpt.y()),
-                    num(pwchg >= KXIC_PROMOTE_QUEEN ? pwchg : -1)});
+                    num(pwchg >= KXIC_PROMOTE_QUEEN ? pwchg : KXIC_PROMOTE_NONE_SENT)});
     if (rst == KXIC_MV_KINGTAKEN || rst == KXIC_MV_MATE) {
         set_GmPause();
         sendTrs(30027, {room});

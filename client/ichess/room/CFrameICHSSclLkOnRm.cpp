@@ -2,6 +2,7 @@
 
 #include "client/go/records/TKXPanelResizeWatch.h"
 #include "client/protocol/CKXIChsTrsBean.h"
+#include "client/model/GameTypes.h"
 
 #include <QAction>
 
@@ -9,7 +10,7 @@ namespace ichess {
 
 TKXICSclRoomFrame::TKXICSclRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXICSclRoomHost& icHost,
                                      const BoardMaker& makeBoard, QWidget* parent)
-    : TKXChsSclRoomFrame(host, playHost, icHost, TKXIChsTrsBean::kChessType, parent), icHost_(icHost),
+    : TKXChsSclRoomFrame(host, playHost, icHost, kChessTypeIChess, parent), icHost_(icHost),
       Mng_Scl(makeBoard(Panel_Board, icHost)) {
     new TKXPanelResizeWatch(*Panel_Board, [this](QSize) { Mng_Scl->to_ResizeBdSize(); });
 }

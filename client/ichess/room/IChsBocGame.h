@@ -12,6 +12,7 @@
 #include "client/protocol/CKXIChsTrsBean.h"
 #include "client/protocol/IChsBroadcastTargets.h"
 #include "client/room/TKXChsBocRoomFrame.h"
+#include "client/model/GameTypes.h"
 
 #include <array>
 #include <memory>
@@ -61,7 +62,7 @@ struct IChsBocGame {
     using LkOnTarget = ichess::TFmICVRBocLKOnRmTarget;
     using CommentTarget = ichess::TFmICVRBocRmTarget;
 
-    static constexpr qint32 kChessType = TKXIChsTrsBean::kChessType;
+    static constexpr qint32 kChessType = kChessTypeIChess;
     static constexpr const char* kRoomCaption = "ROOM_ICBDRM";
 
     // The handler's senders the rooms use.

@@ -1,6 +1,7 @@
 #include "CDlgIChsRcdList.h"
 
 #include "client/controls/TKXUiContext.h"
+#include "client/model/GameTypes.h"
 
 namespace ichess {
 
@@ -12,7 +13,7 @@ const TKXGoSrvListDialog::Kind kLessons{true,
                                         "KXREC_FILESGD",
                                         true,
                                         true,
-                                        TKXGoSrvListDialog::kChessTypeIChess};
+                                        kChessTypeIChess};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "client/go/records/TKXChsRecdLkOnRoom.h"
 #include "client/ichess/CKXICBoardServices.h"
+#include "client/model/GameTypes.h"
 
 #include <memory>
 
@@ -29,7 +30,7 @@ struct IChsRecdLkOnGame {
     using Board = TKXICSclLkOnMng;
     using Host = TKXICRecdLkOnHost;
     static constexpr qint32 kRoomNum = -300;
-    static constexpr qint32 kChessType = 2;
+    static constexpr qint32 kChessType = kChessTypeIChess;
     static constexpr qint32 kRoomType = TKXGoFrameInterface::kRmIChsLessonReplay;
     static constexpr int kGameType = TKXGoRecdUtils::GameChess;
     static std::unique_ptr<Board> makeBoard(QWidget& panel, Host& host, TKXGoFrameHost&) {

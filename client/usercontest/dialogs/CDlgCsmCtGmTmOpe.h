@@ -5,6 +5,7 @@
 // nothing; after OK the four fields hold the chosen rule.
 
 #include "client/dlgfrms/CXPanelSkinForm.h"
+#include "client/model/GameTypes.h"
 
 class QComboBox;
 class QLabel;
@@ -40,6 +41,6 @@ public:
     TKXImgGdiBitBtn* Btn_Cancel = nullptr;
 
 private:
-    bool byoYomi() const { return gmchs_type == 0 || gmchs_type == 4; }
+    bool byoYomi() const { return gmchs_type == kChessTypeGo || gmchs_type == kChessTypeGomoku; }
     const TKXUiContext& ctx_;
 };

@@ -614,7 +614,7 @@ void TDlgCsmCtIfPages::showBase() {
     const TKXZKContestInfo* base = env_->base(c.zkcsmct_seqid);
     // Go on a small board says so.
     QString board;
-    if (base && c.zkcsmct_chstype == 0 && (base->zkcnt_go_road == 13 || base->zkcnt_go_road == 9))
+    if (base && c.zkcsmct_chstype == kChessTypeGo && (base->zkcnt_go_road == 13 || base->zkcnt_go_road == 9))
         board = QStringLiteral(" 『 ") + text(base->zkcnt_go_road == 13 ? "GAME_ROAD_13" : "GAME_ROAD_9") +
                 QStringLiteral(" 』");
     const QString suffix = QStringLiteral(" 『 ") + kindText + QStringLiteral(" 』 『 ") +
@@ -655,7 +655,7 @@ void TDlgCsmCtIfPages::showBase() {
         SBtn_BsIf_UsLmt[size_t(s)]->setEnabled(mark != 0);
     }
     // Go and gomoku count byo-yomi periods, the other games add seconds per move.
-    const bool byo = c.zkcsmct_chstype == 0 || c.zkcsmct_chstype == 4;
+    const bool byo = c.zkcsmct_chstype == kChessTypeGo || c.zkcsmct_chstype == kChessTypeGomoku;
     const TKXOrvanGmTmMng& clock = c.zkcsmct_tmrule;
     Edt_BsIf_TmAll->setText(TKXGoUtils::get_TimeShowStr(ctx().lang, clock.tm_all));
     Edt_BsIf_TmStep->setText(TKXGoUtils::get_TimeShowStr(ctx().lang, byo ? clock.tm_scnd : clock.tm_stp));
@@ -663,9 +663,9 @@ void TDlgCsmCtIfPages::showBase() {
         step->setText(text(byo ? "GAME_TIMESECST" : "GAME_ONESTEPADSEC"));
     Edt_BsIf_TmSnd->setText(env_->fill("GAME_TMSCTCAP", {QString::number(clock.tm_scount)}));
     showField(Edt_BsIf_TmSnd, byo);
-    const bool fullScreen = base && base->zkcnt_isfullscreen && c.zkcsmct_chstype != 0;
+    const bool fullScreen = base && base->zkcnt_isfullscreen && c.zkcsmct_chstype != kChessTypeGo;
     Lbl_FullScrNote->setVisible(fullScreen);
-    Lbl_GONoJudge->setVisible(base && c.zkcsmct_chstype == 0 && !base->zkcnt_gocanjudge);
+    Lbl_GONoJudge->setVisible(base && c.zkcsmct_chstype == kChessTypeGo && !base->zkcnt_gocanjudge);
     QString sOff;
     switch (c.zkcsmct_stdoffopk) {
     case 1: sOff = text("ZKCSMCT_STDRSTOPE_1"); break;

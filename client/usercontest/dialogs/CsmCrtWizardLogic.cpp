@@ -6,6 +6,7 @@
 #include "client/usercontest/TKXZKCsmCntFndMng.h"
 #include "client/usercontest/TKXZKCsmCntRgsRstnOpe.h"
 #include "client/usercontest/TKXZKCsmCntRwdOpe.h"
+#include "client/model/GameTypes.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -68,9 +69,10 @@ QString CsmCrtChecks::fixedSideName(qint32 side) const {
 CsmCrtValues CsmCrtChecks::defaults(qint32 game) const {
     const auto& r = env_.rules;
     CsmCrtValues v;
-    v.game = game >= 0 && game <= 4 ? game : 0;
+    v.game = is_ValidChessType(game) ? game : qint32(kChessTypeGo);
     if (!usesByoYomi(v.game)) v.timeStepIdx = 2;
-    v.fullScreen = t_.kind == 11 ? v.game == 1 || v.game == 2 || v.game == 3 : v.game != 0;
+    v.fullScreen = t_.kind == 11 ? v.game == kChessTypeCChess || v.game == kChessTypeIChess || v.game == kChessTypeDraughts
+                                   : v.game != kChessTypeGo;
     v.note = QStringLiteral("      ") + env_.text("ZKCNT_OPE_CRTNOTE");
     v.selfMoney = TKXGoUtils::to_splitMoneyStr(qint64(r.csmcrt_min));
     v.fee = t_.fee ? TKXGoUtils::to_splitMoneyStr(qint64(r.csmrgs_min_fee)) : QStringLiteral("0");
@@ -311,7 +313,7 @@ TKXZKCmCCreate CsmCrtChecks::request(const CsmCrtValues& v, const TKXZKCsmCntRwd
     };
     c.cmcname = v.name.trimmed();
     c.cmctp = t_.kind;
-    c.chstp = v.game >= 0 && v.game <= 4 ? v.game : 0;
+    c.chstp = is_ValidChessType(v.game) ? v.game : qint32(kChessTypeGo);
     c.stdopmk = t_.kind == 15 ? 3 : v.standOffIdx + 1;
     switch (t_.count) {
     case CsmCrtCount::Games357: c.rndcut = gamesOf(v.gamesIdx); break;

@@ -7,6 +7,7 @@
 #include "client/dlgfrms/HallDlgWidgets.h"
 #include "client/model/CKXGoUtils.h"
 #include "platform/LanguageTexts.h"
+#include "client/model/GameTypes.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -114,8 +115,8 @@ void TCsmRewardSheet::set_RwdInfo(qint32 chstp, qint32 gpcut, const TKXZKCsmCntR
     if (kind_ == 11) {
         Lab_RwdFbd->setVisible(rwd.Is_RwdRulVad);
     } else if (kind_ != 16) {
-        const bool go = chstp == 0 || (gomokuAsGo_ && chstp == 4);
-        const char* note = go ? "ZKCSMCT_RWDFBD_GO" : chstp == 1 ? "ZKCSMCT_RWDFBD_CC" : "ZKCSMCT_RWDFBD_IC";
+        const bool go = chstp == kChessTypeGo || (gomokuAsGo_ && chstp == kChessTypeGomoku);
+        const char* note = go ? "ZKCSMCT_RWDFBD_GO" : chstp == kChessTypeCChess ? "ZKCSMCT_RWDFBD_CC" : "ZKCSMCT_RWDFBD_IC";
         Lab_RwdFbd->setText(rwd.Is_RwdRulVad ? text_(note) : QString());
     }
     if (kind_ == 13) {

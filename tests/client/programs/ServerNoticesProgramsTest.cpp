@@ -9,6 +9,7 @@
 #include "PeerEconomy.h"
 
 #include "client/net/TKXGONETUtils.h"
+#include "client/net/EconomyOps.h"
 
 namespace programs {
 namespace server_notices_programs_test {
@@ -25,7 +26,7 @@ protected:
     bool askRoomFee(const QString& user, qint32 amount, const QString& key, const QString& owner) {
         net::SequenceBuilder body;
         body.string(user).integer(1).integer(0).integer(3).integer(amount).string(key).string(owner);
-        return control(PeerEconomy::kOpAskFee, body);
+        return control(economyops::kOpAskFee, body);
     }
     static bool copperIs(Program& p, qint64 copper) {
         return p.waitFor({{"cmd", "contest"}}, [&](const QJsonObject& c) {
@@ -64,7 +65,7 @@ TEST_F(ServerNoticesProgramsTest, ASystemRewardShowsItsNoticeWindow) {
     ASSERT_TRUE(a);
     net::SequenceBuilder body;
     body.string(QStringLiteral("demo")).integer(kWhistle).integer(2);
-    ASSERT_TRUE(control(PeerEconomy::kOpGrantReward, body));
+    ASSERT_TRUE(control(economyops::kOpGrantReward, body));
     EXPECT_TRUE(a->waitFor({{"cmd", "windows"}}, [](const QJsonObject& w) {
         for (const QJsonValue& v : w.value("windows").toArray())
             if (v.toObject().value("class").toString() == "TDlgSysRdRwdIf") return true;

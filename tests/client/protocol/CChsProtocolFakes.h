@@ -92,7 +92,7 @@ inline QByteArray frame(const QString& text) {
 
 class RecFrame : public TKXCChsFrameTarget {
 public:
-    RecFrame(QStringList& log, qint32 num, qint32 type, qint32 chess = kChessTypeCChs)
+    RecFrame(QStringList& log, qint32 num, qint32 type, qint32 chess = kChessTypeCChess)
         : log_(log), num_(num), type_(type), chess_(chess) {}
     qint32 get_RoomNum() const override { return num_; }
     qint32 get_RoomType() const override { return type_; }
@@ -127,7 +127,7 @@ public:
     RecSclLkOnRoom(QStringList& log, qint32 num) : log_(log), num_(num) {}
     qint32 get_RoomNum() const override { return num_; }
     qint32 get_RoomType() const override { return kRmTpSclStudent; }
-    qint32 get_ChessType() const override { return kChessTypeCChs; }
+    qint32 get_ChessType() const override { return kChessTypeCChess; }
     TKXCChsSclLkOnTarget* asSclLkOnRoom() override { return this; }
     // The entry state in one line: room, voice, teacher, nick, level,
     // holder, wait, diagrams, hands, users, hands raised, then the board:
@@ -183,7 +183,7 @@ public:
     RecContestRoom(QStringList& log, qint32 num) : log_(log), num_(num) {}
     qint32 get_RoomNum() const override { return num_; }
     qint32 get_RoomType() const override { return kRmTpContest; }
-    qint32 get_ChessType() const override { return kChessTypeCChs; }
+    qint32 get_ChessType() const override { return kChessTypeCChess; }
     void dts_RecIniGmPlayRm(const TKXCCCntGmRoomEntry& e) override {
         note(QStringLiteral("dts_RecIniGmPlayRm %1 %2 %3 %4/%5 %6/%7 lev%8/%9 score%10/%11 fst%12 dis%13%14 "
                             "time%15/%16 dsct%17/%18 draws%19/%20 act%21 st%22 win%23 %24 add%25 "
@@ -238,7 +238,7 @@ private:
 
 class RecPlayRoom final : public TFrameCCHSPlayRoomTarget {
 public:
-    RecPlayRoom(QStringList& log, qint32 num, qint32 type = kRmTpPlay, qint32 chess = kChessTypeCChs)
+    RecPlayRoom(QStringList& log, qint32 num, qint32 type = kRmTpPlay, qint32 chess = kChessTypeCChess)
         : log_(log), num_(num), type_(type), chess_(chess) {}
     qint32 get_RoomNum() const override { return num_; }
     qint32 get_RoomType() const override { return type_; }
@@ -481,12 +481,12 @@ public:
         u.user_nickname = nick;
         return u;
     }
-    RecPlayRoom& addPlayRoom(qint32 num, qint32 type = kRmTpPlay, qint32 chess = kChessTypeCChs) {
+    RecPlayRoom& addPlayRoom(qint32 num, qint32 type = kRmTpPlay, qint32 chess = kChessTypeCChess) {
         owned_.push_back(std::make_unique<RecPlayRoom>(log_, num, type, chess));
         tabs.append(owned_.back().get());
         return static_cast<RecPlayRoom&>(*owned_.back());
     }
-    RecFrame& addFrame(qint32 num, qint32 type, qint32 chess = kChessTypeCChs) {
+    RecFrame& addFrame(qint32 num, qint32 type, qint32 chess = kChessTypeCChess) {
         owned_.push_back(std::make_unique<RecFrame>(log_, num, type, chess));
         tabs.append(owned_.back().get());
         return static_cast<RecFrame&>(*owned_.back());

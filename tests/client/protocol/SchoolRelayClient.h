@@ -14,6 +14,7 @@
 #include "client/net/TKXGONETUtils.h"
 
 #include "platform/LanguageTexts.h"
+#include "client/net/SchoolOps.h"
 
 #include <QNetworkDatagram>
 #include <QTcpSocket>
@@ -96,7 +97,7 @@ public:
     bool send(qint32 trsid, const QStringList& params) { return root.do_SendTrs(trsid, params); }
     // One encoded voice block of a room, as the rooms send it (operation 60).
     bool doNt_Snd(qint32 roomid, const QByteArray& bytes) {
-        return net::sendBody(*this, NetSocket::Normal, school::kOpVoice,
+        return net::sendBody(*this, NetSocket::Normal, schoolops::kOpVoice,
                              net::SequenceBuilder().integer(roomid).value(TKXGONETSERStringObject::fromBytes(bytes)).build());
     }
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Message numbers of the Chinese chess play rooms on the wire, for the client
+// and the test peer alike.
+namespace cchessops {
+
+// Game requests in the hall and the pairing.
+inline constexpr qint32 kOpApply = 20003;
+inline constexpr qint32 kOpApplied = 20004;
+inline constexpr qint32 kOpAnswer = 20005;
+inline constexpr qint32 kOpAnswered = 20006;
+inline constexpr qint32 kOpPairedRoom = 20007;
+inline constexpr qint32 kOpGameKind = 20008;
+
+// The conditions, their answers, the first mover.
+inline constexpr qint32 kOpConditions = 20051;
+inline constexpr qint32 kOpConditionsTold = 20052;
+inline constexpr qint32 kOpConsultAnswer = 20053;
+inline constexpr qint32 kOpConsultEdit = 20054;
+inline constexpr qint32 kOpFirstMover = 20056;
+inline constexpr qint32 kOpFirstMoverTold = 20057;
+inline constexpr qint32 kOpWatchersStart = 20058;
+
+// The moves, take-backs, resignation, draw offers and the game's end.
+inline constexpr qint32 kOpMove = 20101;
+inline constexpr qint32 kOpRegApp = 20102;
+inline constexpr qint32 kOpRegAnswer = 20103;
+inline constexpr qint32 kOpSurrender = 20106;
+inline constexpr qint32 kOpDrawApp = 20108;
+inline constexpr qint32 kOpDrawAnswer = 20109;
+inline constexpr qint32 kOpTimeOver = 20112;
+inline constexpr qint32 kOpKillKing = 20114;
+inline constexpr qint32 kOpResult = 20116;
+inline constexpr qint32 kOpRuleLoss = 20118;
+inline constexpr qint32 kOpRuleDraw = 20130;
+// What the watchers get of take-backs and draw offers.
+inline constexpr qint32 kOpRegAppWatch = 20122;
+inline constexpr qint32 kOpRegAnswerWatch = 20123;
+inline constexpr qint32 kOpDrawAppWatch = 20128;
+inline constexpr qint32 kOpDrawAnswerWatch = 20129;
+
+// The after-game review: each step reaches the others as the number one
+// higher.
+inline constexpr qint32 kOpReviewStart = 20241;
+inline constexpr qint32 kOpReviewBack = 20243;
+inline constexpr qint32 kOpReviewBack5 = 20245;
+inline constexpr qint32 kOpReviewToStart = 20247;
+inline constexpr qint32 kOpReviewNext = 20249;
+inline constexpr qint32 kOpReviewNext5 = 20251;
+inline constexpr qint32 kOpReviewToEnd = 20253;
+inline constexpr qint32 kOpReviewStudyBegin = 20255;
+inline constexpr qint32 kOpReviewStudyEnd = 20257;
+inline constexpr qint32 kOpReviewSelectChanger = 20259;
+inline constexpr qint32 kOpReviewDropChanger = 20261;
+inline constexpr qint32 kOpReviewMove = 20263;
+inline constexpr qint32 kOpReviewMark = 20265;
+inline constexpr qint32 kOpReviewClearMarks = 20267;
+inline constexpr qint32 kOpReviewEnd = 20269;
+inline constexpr qint32 reviewShown(qint32 op) { return op + 1; }
+
+}  // namespace cchessops

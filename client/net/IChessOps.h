@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Message numbers of the international chess play rooms on the wire, for the
+// client and the test peer alike.
+namespace ichessops {
+
+// Game requests in the hall and the pairing.
+inline constexpr qint32 kOpApply = 30003;
+inline constexpr qint32 kOpApplied = 30004;
+inline constexpr qint32 kOpAnswer = 30005;
+inline constexpr qint32 kOpAnswered = 30006;
+inline constexpr qint32 kOpPairedRoom = 30007;
+inline constexpr qint32 kOpGameKind = 30008;
+
+// The conditions, their answers, the first mover.
+inline constexpr qint32 kOpConditions = 30051;
+inline constexpr qint32 kOpConditionsTold = 30052;
+inline constexpr qint32 kOpConsultAnswer = 30053;
+inline constexpr qint32 kOpConsultEdit = 30054;
+inline constexpr qint32 kOpFirstMover = 30056;
+inline constexpr qint32 kOpFirstMoverTold = 30057;
+inline constexpr qint32 kOpWatchersStart = 30058;
+
+// The moves, take-backs, resignation, draw offers and the game's end.
+inline constexpr qint32 kOpMove = 30101;
+inline constexpr qint32 kOpRegApp = 30102;
+inline constexpr qint32 kOpRegAnswer = 30103;
+inline constexpr qint32 kOpSurrender = 30106;
+inline constexpr qint32 kOpDrawApp = 30108;
+inline constexpr qint32 kOpDrawAnswer = 30109;
+inline constexpr qint32 kOpTimeOver = 30112;
+inline constexpr qint32 kOpKillKing = 30114;
+inline constexpr qint32 kOpStalemate = 30115;
+inline constexpr qint32 kOpResult = 30116;
+inline constexpr qint32 kOpRuleLoss = 30118;
+inline constexpr qint32 kOpRuleDraw = 30130;
+// What the watchers get of take-backs and draw offers.
+inline constexpr qint32 kOpRegAppWatch = 30122;
+inline constexpr qint32 kOpRegAnswerWatch = 30123;
+inline constexpr qint32 kOpDrawAppWatch = 30128;
+inline constexpr qint32 kOpDrawAnswerWatch = 30129;
+
+// The after-game review: each step reaches the others as the number one
+// higher.
+inline constexpr qint32 kOpReviewStart = 30241;
+inline constexpr qint32 kOpReviewBack = 30243;
+inline constexpr qint32 kOpReviewBack5 = 30245;
+inline constexpr qint32 kOpReviewToStart = 30247;
+inline constexpr qint32 kOpReviewNext = 30249;
+inline constexpr qint32 kOpReviewNext5 = 30251;
+inline constexpr qint32 kOpReviewToEnd = 30253;
+inline constexpr qint32 kOpReviewStudyBegin = 30255;
+inline constexpr qint32 kOpReviewStudyEnd = 30257;
+inline constexpr qint32 kOpReviewSelectChanger = 30259;
+inline constexpr qint32 kOpReviewDropChanger = 30261;
+inline constexpr qint32 kOpReviewMove = 30263;
+inline constexpr qint32 kOpReviewMark = 30265;
+inline constexpr qint32 kOpReviewClearMarks = 30267;
+inline constexpr qint32 kOpReviewEnd = 30269;
+inline constexpr qint32 reviewShown(qint32 op) { return op + 1; }
+
+}  // namespace ichessops
