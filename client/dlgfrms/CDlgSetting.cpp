@@ -13,13 +13,13 @@
 #include <QStackedWidget>
 
 #include "CDlgSettingPreview.h"
-#include "CKXGOSettingInfoDic.h"
-#include "CKXGoDrawUtil.h"
-#include "CKXGoResourceMIX.h"
-#include "CKXImgGdiBitBtn.h"
-#include "CXShapeGroup.h"
-#include "ImageControl.h"
-#include "TKXHotKeySetting.h"
+#include "client/res/CKXGOSettingInfoDic.h"
+#include "client/controls/CKXGoDrawUtil.h"
+#include "client/res/CKXGoResourceMIX.h"
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/controls/CXShapeGroup.h"
+#include "client/controls/ImageControl.h"
+#include "client/model/TKXHotKeySetting.h"
 #include "platform/WindowMessage.h"
 #include "client/controls/CKXPlainLabel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CXPanelSkinForm.h"
+#include "client/dlgfrms/CXPanelSkinForm.h"
 
 class QRadioButton;
 class QLabel;

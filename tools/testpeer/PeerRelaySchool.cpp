@@ -14,8 +14,8 @@
 #include "PeerRelay.h"
 #include "PeerSchoolGoLesson.h"
 
-#include "BodyReader.h"
-#include "TKXGONETUtils.h"
+#include "client/net/BodyReader.h"
+#include "client/net/TKXGONETUtils.h"
 
 #include <QSet>
 #include <QTimer>
