@@ -152,7 +152,8 @@ public:
         const QString dir = QFileInfo(relPath).path();
         QString target;
         if (!angled && QFileInfo::exists(root + u'/' + dir + u'/' + include)) {
-            if (include.contains(u'/')) return QStringLiteral("a relative path: name the folder from the top of the tree");
+            if (include.contains(u'/'))
+                return QStringLiteral("a relative path: name the folder from the top of the tree");
             target = dir + u'/' + include;
         } else if (QFileInfo::exists(root + u'/' + include)) {
             target = QDir::cleanPath(include);
@@ -281,8 +282,8 @@ TEST(Layering, EveryIncludeOfTheTreeFollowsTheTable) {
                 const auto m = includeLine.match(lines[n]);
                 if (!m.hasMatch()) continue;
                 const QString why = layering.check(root, rel, m.captured(2), m.captured(1) == u"<", &used);
-                EXPECT_TRUE(why.isEmpty()) << qPrintable(rel) << ':' << n + 1 << " includes " << qPrintable(m.captured(2))
-                                           << ": " << qPrintable(why);
+                EXPECT_TRUE(why.isEmpty()) << qPrintable(rel) << ':' << n + 1 << " includes "
+                                           << qPrintable(m.captured(2)) << ": " << qPrintable(why);
             }
         }
     }
