@@ -5,7 +5,7 @@
 // comments; plus the display texts of a record.
 
 #include "client/cchess/core/CKXCCLogicDef.h"
-#include "client/room/TKXChsRecordHeader.h"
+#include "client/model/TKXChsRecordHeader.h"
 
 #include <QByteArray>
 #include <QDate>

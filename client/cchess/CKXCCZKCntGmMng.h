@@ -8,7 +8,7 @@
 #include "CKXCCQiPu.h"
 #include "CKXCCShowManagerInterface.h"
 
-#include "client/room/TKXChsCntGmMng.h"
+#include "client/model/TKXChsCntGmMng.h"
 
 #include <QList>
 

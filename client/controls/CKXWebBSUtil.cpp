@@ -2,7 +2,7 @@
 
 #include <QMenu>
 
-#include "CKXGoUtils.h"
+#include "client/model/CKXGoUtils.h"
 #include "platform/LanguageTexts.h"
 
 TDHTMLEvent::TDHTMLEvent() : state_(std::make_shared<State>()) {}

@@ -1,6 +1,6 @@
 #include "CKXWebMsgUtil.h"
 
-#include "CKXGoUtils.h"
+#include "client/model/CKXGoUtils.h"
 #include "platform/LanguageTexts.h"
 #include "platform/TextSafety.h"
 

@@ -1,7 +1,7 @@
 // Contest standings tables and contest information of the web panes.
 #include "CKXWebMsgUtil.h"
 
-#include "CKXGoUtils.h"
+#include "client/model/CKXGoUtils.h"
 #include "platform/LanguageTexts.h"
 #include "platform/TextSafety.h"
 

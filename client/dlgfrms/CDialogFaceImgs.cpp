@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 
-#include "CKXGoUtils.h"
+#include "client/model/CKXGoUtils.h"
 
 TDialogFaceImgs::TDialogFaceImgs(const QString& programFolder, const QStringList& faceNames,
                                  const QList<int>& faceCounts, const QFont& listFont, QWidget* parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CKXWebBSUtil.h"
+#include "client/controls/CKXWebBSUtil.h"
 #include "PopupWndBase.h"
 
 class QListWidget;

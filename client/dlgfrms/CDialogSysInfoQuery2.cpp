@@ -3,10 +3,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "CKXGoDrawUtil.h"
-#include "CKXImgGdiBitBtn.h"
-#include "CKXWrdLabel.h"
-#include "ImageControl.h"
+#include "client/controls/CKXGoDrawUtil.h"
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/controls/CKXWrdLabel.h"
+#include "client/controls/ImageControl.h"
 
 TDialogSysInfoQuery2::TDialogSysInfoQuery2(const TKXUiContext& ctx, QWidget* parent)
     : TXPanelSkinForm(parent, ctx.compositing), Img_AllBk(new ImageControl(Panel_SPF_ContBase)),

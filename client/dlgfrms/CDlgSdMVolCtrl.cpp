@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QSlider>
 
-#include "ACMWaveOut.h"
+#include "client/res/ACMWaveOut.h"
 #include "client/controls/CKXPlainLabel.h"
 
 TDlgSdMVolCtrl::TDlgSdMVolCtrl(TKXVolumeState& volumes, QWidget* parent)

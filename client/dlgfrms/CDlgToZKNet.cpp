@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "CKXGoDrawUtil.h"
-#include "ImageControl.h"
+#include "client/controls/CKXGoDrawUtil.h"
+#include "client/controls/ImageControl.h"
 #include "client/controls/CKXPlainLabel.h"
 
 TDlgToZKNet::TDlgToZKNet(const TKXUiContext& ctx, UrlOpener opener, QWidget* parent)

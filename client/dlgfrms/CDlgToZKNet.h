@@ -4,7 +4,7 @@
 #include <QUrl>
 #include <functional>
 
-#include "TKXUiContext.h"
+#include "client/controls/TKXUiContext.h"
 
 class ImageControl;
 class QLabel;

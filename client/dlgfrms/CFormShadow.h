@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "KXColor.h"
+#include "client/controls/KXColor.h"
 
 // A click-through window that lies under a form and paints a soft shadow
 // around it; it follows the form's moves and shows only while active and

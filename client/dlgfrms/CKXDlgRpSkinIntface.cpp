@@ -8,8 +8,8 @@
 #include <QFileInfo>
 #include <QLabel>
 
-#include "CKXGoUtils.h"
-#include "ImageControl.h"
+#include "client/model/CKXGoUtils.h"
+#include "client/controls/ImageControl.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QWindow>
 
 #include "CFormShadow.h"
-#include "ImageControl.h"
+#include "client/controls/ImageControl.h"
 #include "platform/Compositing.h"
 #include "client/controls/CKXPlainLabel.h"
 

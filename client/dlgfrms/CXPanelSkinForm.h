@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPolygon>
 
-#include "TKXUiContext.h"
+#include "client/controls/TKXUiContext.h"
 
 class ImageControl;
 class QLabel;

@@ -4,11 +4,11 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 
-#include "CKXGoDrawUtil.h"
-#include "CKXImgGdiBitBtn.h"
+#include "client/controls/CKXGoDrawUtil.h"
+#include "client/controls/CKXImgGdiBitBtn.h"
 #include "CXPanelSkinForm.h"
-#include "ImageControl.h"
-#include "TKXUiContext.h"
+#include "client/controls/ImageControl.h"
+#include "client/controls/TKXUiContext.h"
 #include "client/controls/CKXPlainLabel.h"
 
 TKXClickLabel::TKXClickLabel(QWidget* parent) : TKXPlainLabel(parent) {}

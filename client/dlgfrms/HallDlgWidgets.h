@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
-#include "CKXGoUtils.h"
-#include "VclTypes.h"
+#include "client/model/CKXGoUtils.h"
+#include "client/controls/VclTypes.h"
 
 class QWidget;
 class TKXImgGdiBitBtn;

@@ -1,7 +1,7 @@
 #include "CDlgPDQPStudy.h"
 
-#include "CKXGoDrawUtil.h"
-#include "CKXImgGdiBitBtn.h"
+#include "client/controls/CKXGoDrawUtil.h"
+#include "client/controls/CKXImgGdiBitBtn.h"
 #include "CKXPDMoveGrid.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "platform/BoundedFile.h"

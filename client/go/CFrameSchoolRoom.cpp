@@ -2,7 +2,7 @@
 
 #include "CKXGoRecdUtils.h"
 #include "TKXGoLessonSnapshot.h"
-#include "TKXGoRecordRoomParts.h"
+#include "client/room/TKXGoRecordRoomParts.h"
 #include "TKXGoSgfUnitFile.h"
 #include "TKXSchoolRoomHost.h"
 

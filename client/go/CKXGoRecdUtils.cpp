@@ -1,6 +1,6 @@
 #include "CKXGoRecdUtils.h"
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 
 #include <QSaveFile>
 #include <QtEndian>

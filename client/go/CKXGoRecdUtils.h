@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CKXGoBoard.h"
-#include "TKXGONETUtils.h"
+#include "client/net/TKXGONETUtils.h"
 #include "platform/codec/IlbcCodecApi.h"
 
 #include <QByteArray>

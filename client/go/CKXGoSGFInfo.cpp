@@ -1,6 +1,6 @@
 #include "CKXGoSGFInfo.h"
 
-#include "CKXGoUtils.h"
+#include "client/model/CKXGoUtils.h"
 #include "SgfText.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/PlayerLevelText.h"

@@ -2,7 +2,7 @@
 
 #include "CKXGoBoard.h"
 #include "CKXGoShowLayerCtrl.h"
-#include "CKXGoSoundOutput.h"
+#include "client/res/CKXGoSoundOutput.h"
 
 #include <QList>
 #include <QObject>

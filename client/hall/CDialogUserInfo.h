@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "CKXDlgRpSkinIntface.h"
-#include "TKXUsAllInfo.h"
+#include "client/dlgfrms/CKXDlgRpSkinIntface.h"
+#include "client/model/TKXUsAllInfo.h"
 
 class ImageControl;
 class QFrame;

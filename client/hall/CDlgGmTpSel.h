@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CXPanelSkinForm.h"
+#include "client/dlgfrms/CXPanelSkinForm.h"
 #include "client/model/GameTypes.h"
 
 class QRadioButton;

@@ -9,13 +9,13 @@
 
 #include <limits>
 
-#include "CKXGoDrawUtil.h"
-#include "CKXGoUtils.h"
-#include "CKXImgGdiBitBtn.h"
+#include "client/controls/CKXGoDrawUtil.h"
+#include "client/model/CKXGoUtils.h"
+#include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/dlgfrms/HallDlgWidgets.h"
-#include "ImageControl.h"
-#include "ModelValues.h"
-#include "TKXGoUserInfo.h"
+#include "client/controls/ImageControl.h"
+#include "client/model/ModelValues.h"
+#include "client/model/TKXGoUserInfo.h"
 #include "TKXHallDlgHost.h"
 #include "platform/LanguageTexts.h"
 #include "platform/TextSafety.h"

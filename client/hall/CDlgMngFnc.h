@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "CKXDlgRpSkinIntface.h"
+#include "client/dlgfrms/CKXDlgRpSkinIntface.h"
 
 class QCheckBox;
 class QComboBox;

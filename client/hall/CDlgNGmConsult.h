@@ -4,7 +4,7 @@
 // the controls and the logic; each game's class adds its rule object and
 // its clock lists (draughts: seconds added per move; gomoku: byo-yomi).
 
-#include "CKXDlgRpSkinIntface.h"
+#include "client/dlgfrms/CKXDlgRpSkinIntface.h"
 #include "GmConsultCtrls.h"
 
 #include "client/draughts/core/CKXPDGmRuleIf.h"

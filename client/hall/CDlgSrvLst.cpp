@@ -2,10 +2,10 @@
 
 #include <QTreeWidget>
 
-#include "CKXGoDrawUtil.h"
-#include "CKXImgGdiBitBtn.h"
-#include "CKXWrdLabel.h"
-#include "ImageControl.h"
+#include "client/controls/CKXGoDrawUtil.h"
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/controls/CKXWrdLabel.h"
+#include "client/controls/ImageControl.h"
 #include "ServerListView.h"
 #include "TFrameLoginHost.h"
 #include "TKXGoServerListDic.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CKXDlgRpSkinIntface.h"
+#include "client/dlgfrms/CKXDlgRpSkinIntface.h"
 
 class ImageControl;
 class QTreeWidget;

@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "CKXGoDrawUtil.h"
-#include "CKXGoResourceMIX.h"
-#include "CKXImgGdiBitBtn.h"
+#include "client/controls/CKXGoDrawUtil.h"
+#include "client/res/CKXGoResourceMIX.h"
+#include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/dlgfrms/HallDlgWidgets.h"
-#include "ImageControl.h"
-#include "TKXGoUserInfo.h"
+#include "client/controls/ImageControl.h"
+#include "client/model/TKXGoUserInfo.h"
 #include "TKXHallDlgHost.h"
 #include "platform/WindowMessage.h"
 

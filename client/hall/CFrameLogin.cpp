@@ -7,13 +7,13 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
-#include "CKXGoDrawUtil.h"
-#include "CKXGoUtils.h"
-#include "CKXImgGdiBitBtn.h"
-#include "CKXWordShield.h"
-#include "CKXWrdLabel.h"
-#include "CKXZKUSRgsIf.h"
-#include "ImageControl.h"
+#include "client/controls/CKXGoDrawUtil.h"
+#include "client/model/CKXGoUtils.h"
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/res/CKXWordShield.h"
+#include "client/controls/CKXWrdLabel.h"
+#include "client/res/CKXZKUSRgsIf.h"
+#include "client/controls/ImageControl.h"
 #include "ServerListView.h"
 #include "TFrameLoginHost.h"
 #include "TKXGoServerListDic.h"

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "TKXUiContext.h"
+#include "client/controls/TKXUiContext.h"
 
 class ImageControl;
 class QComboBox;

@@ -4,7 +4,7 @@
 // and moves; its own XML file format (".icf") and its PGN export.
 
 #include "client/ichess/core/CKXICLogicDef.h"
-#include "client/room/TKXChsRecordHeader.h"
+#include "client/model/TKXChsRecordHeader.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -10,7 +10,7 @@
 #include "CKXICShowManagerInterface.h"
 
 #include "client/ichess/core/CKXIChsGameRuleInfo.h"
-#include "client/room/TKXChsCntGmMng.h"
+#include "client/model/TKXChsCntGmMng.h"
 
 #include <QList>
 

@@ -9,17 +9,11 @@
 #include "client/contest/TKXZKContestInfo.h"
 #include "client/contest/TKXZKCsmCntClrInfo.h"
 #include "client/contest/TKXZKGameInfo.h"
+#include "client/contest/TZkGrpCtRgsInfo.h"
 #include "client/net/CKXGONETTransActionRoot.h"
 #include "client/net/NetSender.h"
 
 #include <vector>
-
-// The registrations of groups for one group score contest.
-struct TZkGrpCtRgsInfo {
-    qint32 chs_type = 0;
-    qint32 cnt_level = 0;
-    QList<qint32> rgs_grplist;
-};
 
 // The official and user-created contests with their games at login (3581).
 struct TKXZKCntLoginState {

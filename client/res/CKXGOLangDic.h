@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModelValues.h"
+#include "client/model/ModelValues.h"
 #include "platform/LanguageTexts.h"
 
 #include <QByteArray>

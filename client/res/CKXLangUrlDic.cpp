@@ -1,6 +1,6 @@
 #include "CKXLangUrlDic.h"
 
-#include "ModelValues.h"
+#include "client/model/ModelValues.h"
 #include "TextListLines.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #include "CKXWordShield.h"
 
-#include "ModelValues.h"
+#include "client/model/ModelValues.h"
 #include "TextListLines.h"
 
 #include <algorithm>

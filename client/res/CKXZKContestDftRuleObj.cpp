@@ -1,7 +1,7 @@
 #include "CKXZKContestDftRuleObj.h"
 
-#include "CKXGoUtils.h"
-#include "ModelValues.h"
+#include "client/model/CKXGoUtils.h"
+#include "client/model/ModelValues.h"
 #include "Overloaded.h"
 #include "TextListLines.h"
 #include "platform/IniFile.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SharedModelServices.h"
+#include "client/model/SharedModelServices.h"
 
 #include <QByteArray>
 #include <QString>

@@ -4,7 +4,7 @@
 // relay room keeps it: the first side (red, white) and black, by the game's
 // field names (first: name, face id and level of the first side).
 
-#include "TKXChsRecordHeader.h"
+#include "client/model/TKXChsRecordHeader.h"
 #include "TKXRelayRoomFrame.h"
 
 #include <QLineEdit>

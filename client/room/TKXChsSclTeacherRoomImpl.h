@@ -5,7 +5,7 @@
 
 #include "TKXChsSclTeacherRoom.h"
 
-#include "client/go/TKXGoRecordRoomParts.h"
+#include "TKXGoRecordRoomParts.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "platform/LanguageTexts.h"

@@ -11,9 +11,9 @@
 // the study's moves and marks, who steers), and a user who enters a room
 // under review gets it (20205 or 20206, 30205 or 30206).
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 #include "PeerGameClock.h"
-#include "TKXGONETUtils.h"
+#include "client/net/TKXGONETUtils.h"
 
 #include <QByteArray>
 #include <QString>

@@ -5,7 +5,7 @@
 // own through the contest game relay (5005), and how the players' frames in
 // that room end it (surrender, time-out, an agreed result or draw).
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 #include "client/net/TKXGONETUtils.h"
 
 #include <QString>

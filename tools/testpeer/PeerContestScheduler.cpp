@@ -4,8 +4,8 @@
 #include "PeerContestGames.h"
 #include "PeerRelayContest.h"
 
-#include "BodyReader.h"
-#include "TKXGONETUtils.h"
+#include "client/net/BodyReader.h"
+#include "client/net/TKXGONETUtils.h"
 
 #include <algorithm>
 

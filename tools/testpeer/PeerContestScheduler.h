@@ -22,7 +22,7 @@
 // state (3600), and registrations wait for the contests to be on again.
 // A client whose login ends is told each contest whose game goes on (3581).
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
 #include "PeerDoubleScore.h"
 #include "PeerLoginContests.h"

@@ -3,8 +3,8 @@
 #include "PeerRelay.h"
 #include "PeerRelayContest.h"
 
-#include "BodyReader.h"
-#include "TKXGONETUtils.h"
+#include "client/net/BodyReader.h"
+#include "client/net/TKXGONETUtils.h"
 
 #include <algorithm>
 

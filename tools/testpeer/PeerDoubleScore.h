@@ -12,7 +12,7 @@
 // money (3657), and all that the contest is over (3658). A game the
 // managers declare void ends with the own result 5 and the fees paid back.
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
 
 #include <QString>

@@ -17,7 +17,7 @@
 // copper (241). A system reward (3211) and a changed own count (3217) are
 // sent as the server decides.
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 
 #include <QString>
 

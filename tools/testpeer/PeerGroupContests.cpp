@@ -10,8 +10,8 @@
 
 #include "PeerRelay.h"
 
-#include "BodyReader.h"
-#include "TKXGONETUtils.h"
+#include "client/net/BodyReader.h"
+#include "client/net/TKXGONETUtils.h"
 
 #include <algorithm>
 #include <array>

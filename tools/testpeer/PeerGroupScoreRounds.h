@@ -11,7 +11,7 @@
 // A contest manager asks which groups wait (3603, answered by 3604). A
 // client whose login ends is told each round under way (3581).
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
 #include "PeerGroups.h"
 #include "PeerLoginContests.h"

@@ -2,8 +2,8 @@
 
 #include "PeerRelay.h"
 
-#include "BodyReader.h"
-#include "TKXGONETUtils.h"
+#include "client/net/BodyReader.h"
+#include "client/net/TKXGONETUtils.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // a server does: an operation of a user whose role does not allow it fails
 // with the operation's error reply.
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 #include "PeerTeamLeague.h"
 
 #include <QString>

@@ -10,7 +10,7 @@
 // A login does not say which game a program plays: a room takes its game
 // from the path that created or paired it, each game having its own.
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 
 #include <QByteArray>
 #include <QString>

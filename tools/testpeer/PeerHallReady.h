@@ -8,7 +8,7 @@
 // to enter (89 [room]): one where a single user waits for a game of that
 // kind, or -1 when there is none.
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 
 #include <QString>
 

@@ -7,7 +7,7 @@
 
 #include "PeerLeagueWire.h"
 
-#include "BodyReader.h"
+#include "client/net/BodyReader.h"
 #include "client/model/GameTypes.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 #include "PeerLoginContests.h"
 #include "PeerRelayContest.h"
 
-#include "BodyReader.h"
-#include "TKXGONETUtils.h"
+#include "client/net/BodyReader.h"
+#include "client/net/TKXGONETUtils.h"
 
 #include <algorithm>
 

@@ -24,7 +24,7 @@
 // 3524). A game of the group stage that leaves one entrant in ends the
 // level: all clients learn its champion (3598) and the level over (3588).
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
 #include "PeerLoginContests.h"
 

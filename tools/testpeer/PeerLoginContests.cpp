@@ -2,7 +2,7 @@
 
 #include "PeerRelay.h"
 
-#include "TKXGONETUtils.h"
+#include "client/net/TKXGONETUtils.h"
 
 namespace peerlogin {
 

@@ -6,7 +6,7 @@
 // standings, the user-created contests and their games. Each scheduler of
 // the relay adds what it runs; the lists nobody fills go out empty.
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 
 #include <vector>
 

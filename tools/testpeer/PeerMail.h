@@ -10,7 +10,7 @@
 // or a plain user's request on the reported box, is refused. Short messages
 // (151) reach their online target (152).
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 
 #include <QString>
 

@@ -15,7 +15,7 @@
 // when the sender is no manager. A user kept off the service is refused at
 // login (3007 with the seconds left) until his time is over.
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 
 #include <QString>
 

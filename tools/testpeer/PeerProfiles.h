@@ -5,7 +5,7 @@
 // not answer it; his profile (51) is kept, and the script answers it as it
 // answers a login.
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 
 #include <QString>
 

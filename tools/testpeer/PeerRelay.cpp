@@ -2,8 +2,8 @@
 #include "PeerRelayRows.h"
 #include "PeerRecordsDraughts.h"
 
-#include "BodyReader.h"
-#include "TKXGONETUtils.h"
+#include "client/net/BodyReader.h"
+#include "client/net/TKXGONETUtils.h"
 #include "client/model/GameTypes.h"
 #include "client/net/HallOps.h"
 

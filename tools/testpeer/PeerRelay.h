@@ -9,7 +9,7 @@
 // message, is the table of relayRows(): one row per sent operation; the
 // other games add their rows there.
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 #include "PeerChessBooks.h"
 #include "PeerHallLists.h"
 #include "PeerHallReady.h"

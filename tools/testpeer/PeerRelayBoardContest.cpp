@@ -1,8 +1,8 @@
 #include "PeerRelayBoardContest.h"
 #include "PeerRelay.h"
 
-#include "BodyReader.h"
-#include "TKXGONETUtils.h"
+#include "client/net/BodyReader.h"
+#include "client/net/TKXGONETUtils.h"
 
 #include <algorithm>
 

@@ -18,7 +18,7 @@
 // entry plus one). Whoever schedules contest games learns each end
 // (setEnded).
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
 
 #include <QByteArray>

@@ -23,7 +23,7 @@
 // 9012 when it has a broadcast already, 9013 when its game is over; a wrong
 // password to a locked broadcast room gets 9003.
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 
 #include <QString>
 #include <QStringList>

@@ -8,7 +8,7 @@
 
 #include "PeerRelay.h"
 
-#include "TKXGONETUtils.h"
+#include "client/net/TKXGONETUtils.h"
 #include "client/model/GameTypes.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 #include "PeerRelayContest.h"
 #include "PeerContestGames.h"
 
-#include "BodyReader.h"
-#include "TKXGONETUtils.h"
+#include "client/net/BodyReader.h"
+#include "client/net/TKXGONETUtils.h"
 
 #include <QTimer>
 

@@ -23,7 +23,7 @@
 // diagrams sent to the room too (members). A contest manager who does not
 // play the game may judge it (5010): user 1 wins, loses or a draw.
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
 
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "PeerRelayGo.h"
 #include "PeerRelay.h"
 
-#include "BodyReader.h"
-#include "TKXGONETUtils.h"
+#include "client/net/BodyReader.h"
+#include "client/net/TKXGONETUtils.h"
 #include "client/net/GoRoomOps.h"
 
 #include <algorithm>

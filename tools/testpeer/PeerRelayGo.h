@@ -12,7 +12,7 @@
 // owner as 615; the owner's 616 after it starts the new game: 617 to the
 // challenger and 618 with the new black player to the watchers.
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 #include "PeerGameClock.h"
 
 #include <QString>

@@ -8,7 +8,7 @@
 // and the snapshot of a running game for a user who enters the room.
 
 #include "PeerGameClock.h"
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 
 #include <QString>
 #include <QStringList>

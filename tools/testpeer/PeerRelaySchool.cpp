@@ -14,8 +14,8 @@
 #include "PeerRelay.h"
 #include "PeerSchoolGoLesson.h"
 
-#include "BodyReader.h"
-#include "TKXGONETUtils.h"
+#include "client/net/BodyReader.h"
+#include "client/net/TKXGONETUtils.h"
 #include "client/net/HallOps.h"
 #include "client/net/SchoolOps.h"
 

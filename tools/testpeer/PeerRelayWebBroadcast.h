@@ -5,7 +5,7 @@
 // and get its page, and any manager (the creator too) changes its message
 // (the halls list the new one) and deletes it (the halls drop it).
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 
 #include <QString>
 

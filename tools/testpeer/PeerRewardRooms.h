@@ -14,7 +14,7 @@
 // for its members (217 for the lottery, 224 for the reward room) and gone
 // from every hall (991); it is listed no more.
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 
 #include <QString>
 

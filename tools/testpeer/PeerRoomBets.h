@@ -10,7 +10,7 @@
 // every stake goes back. Each bettor gets 3012 and the room 3100 with
 // status 3 (over) or 4 (void).
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 
 #include <QString>
 

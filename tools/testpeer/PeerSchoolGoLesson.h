@@ -7,8 +7,8 @@
 // board and of a study, each as the action carried it. The record's set-up
 // stones are not counted among its moves.
 
-#include "BodyReader.h"
-#include "TKXGONETUtils.h"
+#include "client/net/BodyReader.h"
+#include "client/net/TKXGONETUtils.h"
 
 #include <QByteArray>
 #include <QString>

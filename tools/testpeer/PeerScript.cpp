@@ -1,6 +1,6 @@
 #include "PeerScript.h"
 
-#include "TKXGONETUtils.h"
+#include "client/net/TKXGONETUtils.h"
 
 #include <QRegularExpression>
 

@@ -19,7 +19,7 @@
 // A line "relay" turns on relay mode (PeerRelay.h): the peer forwards the
 // room traffic of its clients to one another besides following the script.
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 
 #include <QString>
 

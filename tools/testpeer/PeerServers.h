@@ -8,7 +8,7 @@
 // server id, key]) for a server served, else refused (26 [code, server id,
 // ""]).
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 
 #include <QString>
 

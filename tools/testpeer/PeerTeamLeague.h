@@ -28,7 +28,7 @@
 // branch left over has a bye and its two points. The level record carries
 // each branch's points and place.
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
 
 #include <QString>

@@ -48,7 +48,7 @@
 // A client whose login ends is told every held contest and its games not
 // yet decided among the contests under way (3581).
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
 #include "PeerLoginContests.h"
 

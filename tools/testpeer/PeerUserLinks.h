@@ -6,7 +6,7 @@
 // back (143, 149). A user command (110 [target, text]) reaches its target
 // as 111 [sender, text].
 
-#include "CKXGOSEROBJ.h"
+#include "client/net/CKXGOSEROBJ.h"
 
 #include <QByteArray>
 #include <QString>

@@ -7,7 +7,7 @@
 
 #include "PeerRelay.h"
 #include "PeerScript.h"
-#include "ReceiveQueue.h"
+#include "client/net/ReceiveQueue.h"
 
 #include <QHostAddress>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "CFrameCCHSSclLkOnRm.h"
 
-#include "client/go/records/TKXPanelResizeWatch.h"
+#include "client/controls/TKXPanelResizeWatch.h"
 #include "client/room/TKXPlayRoomHost.h"
 #include "platform/LanguageTexts.h"
 

@@ -9,7 +9,7 @@
 
 #include "CDlgCntUsVtbClrInfo.h"
 #include "client/contest/TKXZKCntGmMng.h"
-#include "client/protocol/ContestListMessages.h"
+#include "client/contest/TZkGrpCtRgsInfo.h"
 #include "client/dlgfrms/CKXDlgRpSkinIntface.h"
 
 #include <QStringList>

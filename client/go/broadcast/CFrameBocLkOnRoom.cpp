@@ -9,7 +9,7 @@
 #include "client/go/CDialogOrbitJudgeShow.h"
 #include "client/controls/WebPane.h"
 #include "client/go/CKXGoSGFInfo.h"
-#include "client/go/TKXGoRecordRoomParts.h"
+#include "client/room/TKXGoRecordRoomParts.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/CKXGoTrsBean.h"

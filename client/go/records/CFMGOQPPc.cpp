@@ -1,7 +1,7 @@
 #include "CFMGOQPPc.h"
 
-#include "client/go/TKXGoRecordRoomParts.h"
-#include "TKXPanelResizeWatch.h"
+#include "client/room/TKXGoRecordRoomParts.h"
+#include "client/controls/TKXPanelResizeWatch.h"
 
 #include "client/controls/WebPane.h"
 #include "client/go/CKXGoSGFInfo.h"

@@ -1,6 +1,6 @@
 #include "CFmSchLmtGrp.h"
 
-#include "client/go/TKXGoRecordRoomParts.h"
+#include "client/room/TKXGoRecordRoomParts.h"
 
 #include "client/controls/TKXUiContext.h"
 #include "client/model/TDbListStrPkg.h"

@@ -1,6 +1,6 @@
 #include "CFmUpdSVd.h"
 
-#include "client/go/TKXGoRecordRoomParts.h"
+#include "client/room/TKXGoRecordRoomParts.h"
 
 #include "client/controls/TKXUiContext.h"
 #include "client/go/CKXGoRecdUtils.h"

@@ -1,7 +1,7 @@
 #include "CFrameSGFMaker.h"
 
-#include "client/go/TKXGoRecordRoomParts.h"
-#include "TKXPanelResizeWatch.h"
+#include "client/room/TKXGoRecordRoomParts.h"
+#include "client/controls/TKXPanelResizeWatch.h"
 
 #include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/go/TKXGoSgfUnitFile.h"

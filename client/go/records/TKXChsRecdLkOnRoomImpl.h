@@ -4,10 +4,10 @@
 // per game by the file that instantiates it.
 
 #include "TKXChsRecdLkOnRoom.h"
-#include "TKXPanelResizeWatch.h"
+#include "client/controls/TKXPanelResizeWatch.h"
 
 #include "client/controls/WebPane.h"
-#include "client/go/TKXGoRecordRoomParts.h"
+#include "client/room/TKXGoRecordRoomParts.h"
 #include "platform/LanguageTexts.h"
 
 #include <QGridLayout>

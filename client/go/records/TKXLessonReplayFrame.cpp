@@ -2,7 +2,7 @@
 
 #include "client/controls/WebPane.h"
 #include "client/go/CKXGoRecdUtils.h"
-#include "client/go/TKXGoRecordRoomParts.h"
+#include "client/room/TKXGoRecordRoomParts.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/res/ACMWaveOut.h"
 #include "platform/LanguageTexts.h"

@@ -1,6 +1,6 @@
 #include "CFrameICHSSclLkOnRm.h"
 
-#include "client/go/records/TKXPanelResizeWatch.h"
+#include "client/controls/TKXPanelResizeWatch.h"
 #include "client/protocol/CKXIChsTrsBean.h"
 #include "client/model/GameTypes.h"
 

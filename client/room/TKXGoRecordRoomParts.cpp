@@ -1,4 +1,4 @@
-#include "client/go/TKXGoRecordRoomParts.h"
+#include "TKXGoRecordRoomParts.h"
 
 #include "platform/LanguageTexts.h"
 
