@@ -12,7 +12,7 @@
 #include <optional>
 
 #ifdef MBNQ_HAVE_CCHESS
-#include "client/cchess/CChessPerft.h"
+#include "client/cchess/core/CChessPerft.h"
 #endif
 #ifdef MBNQ_HAVE_ICHESS
 #include "client/ichess/IChessPerft.h"
