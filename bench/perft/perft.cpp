@@ -15,7 +15,7 @@
 #include "client/cchess/core/CChessPerft.h"
 #endif
 #ifdef MBNQ_HAVE_ICHESS
-#include "client/ichess/IChessPerft.h"
+#include "client/ichess/core/IChessPerft.h"
 #endif
 #ifdef MBNQ_HAVE_DRAUGHTS
 #include "client/draughts/DraughtsPerft.h"
