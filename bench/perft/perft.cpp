@@ -18,7 +18,7 @@
 #include "client/ichess/core/IChessPerft.h"
 #endif
 #ifdef MBNQ_HAVE_DRAUGHTS
-#include "client/draughts/DraughtsPerft.h"
+#include "client/draughts/core/DraughtsPerft.h"
 #endif
 
 namespace {
