@@ -12,13 +12,13 @@
 #include <optional>
 
 #ifdef MBNQ_HAVE_CCHESS
-#include "client/cchess/CChessPerft.h"
+#include "client/cchess/core/CChessPerft.h"
 #endif
 #ifdef MBNQ_HAVE_ICHESS
-#include "client/ichess/IChessPerft.h"
+#include "client/ichess/core/IChessPerft.h"
 #endif
 #ifdef MBNQ_HAVE_DRAUGHTS
-#include "client/draughts/DraughtsPerft.h"
+#include "client/draughts/core/DraughtsPerft.h"
 #endif
 
 namespace {

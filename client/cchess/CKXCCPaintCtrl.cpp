@@ -1,6 +1,6 @@
 #include "CKXCCPaintCtrl.h"
 
-#include "CKXCCBoard.h"
+#include "client/cchess/core/CKXCCBoard.h"
 #include "client/res/CKXGoResourceMIX.h"
 
 #include <QFontMetrics>

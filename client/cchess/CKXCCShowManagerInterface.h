@@ -8,8 +8,8 @@
 // coordinate hint. The model works in model squares (red at the bottom), the
 // painter in screen squares; this class mirrors between them.
 
-#include "CKXCCBoard.h"
 #include "CKXCCPaintCtrl.h"
+#include "client/cchess/core/CKXCCBoard.h"
 
 #include <functional>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "CKXPDPlyMngerBase.h"
 
-#include "TKXPdPdnParser.h"
+#include "client/draughts/core/TKXPdPdnParser.h"
 #include "client/protocol/CKXPDRoomTargets.h"
 
 namespace draughts {

@@ -1,7 +1,7 @@
 #include "CKXPDQiPu.h"
 
-#include "CKXPDBoard.h"
-#include "CKXPDHistory.h"
+#include "client/draughts/core/CKXPDBoard.h"
+#include "client/draughts/core/CKXPDHistory.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/PlayerLevelText.h"
 #include "platform/BoundedFile.h"

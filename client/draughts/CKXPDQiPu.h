@@ -1,8 +1,7 @@
 #pragma once
 
-#include "TKXPdPdnParser.h"
-
 #include "client/draughts/core/CKXPDLogicDef.h"
+#include "client/draughts/core/TKXPdPdnParser.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CKXPDBoard.h"
+#include "client/draughts/core/CKXPDBoard.h"
 #include "CKXPDPaintCtrl.h"
 #include "CKXPDQiPu.h"
 

@@ -10,9 +10,9 @@
 // TKXWZQRoomClocks.
 
 #include "CKXWZQGmPlyMnger.h"
-#include "CKXWZQGmRule.h"
 #include "WZQRoomClocks.h"
 
+#include "client/gomoku/core/CKXWZQGmRule.h"
 #include "client/model/TKXGOGameRuleInfo.h"
 #include "client/protocol/WZQTargets.h"
 #include "client/room/TKXTwoSeatRoomFrame.h"

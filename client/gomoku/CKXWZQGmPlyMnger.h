@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CKXWZQGmRule.h"
 #include "CKXWZQShowMngSFC.h"
+#include "client/gomoku/core/CKXWZQGmRule.h"
 
 // The board manager of the gomoku room: clicks become own moves under the
 // opening rules, the other player's moves and passes are played on the board,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CKXWZQBoard.h"
+#include "client/gomoku/core/CKXWZQBoard.h"
 #include "client/controls/BoardPictureLayer.h"
 
 #include <QImage>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CKXWZQBoard.h"
 #include "CKXWZQPaintCtrl.h"
 #include "CKXWZQQIPU.h"
 #include "WZQRecordStepper.h"
+#include "client/gomoku/core/CKXWZQBoard.h"
 
 #include <QObject>
 #include <QPointer>

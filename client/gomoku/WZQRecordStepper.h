@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CKXWZQBoard.h"
 #include "CKXWZQQIPU.h"
+#include "client/gomoku/core/CKXWZQBoard.h"
 
 #include <optional>
 

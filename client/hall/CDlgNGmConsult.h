@@ -8,7 +8,7 @@
 #include "GmConsultCtrls.h"
 
 #include "client/draughts/core/CKXPDGmRuleIf.h"
-#include "client/gomoku/CKXWZQGmRule.h"
+#include "client/gomoku/core/CKXWZQGmRule.h"
 
 class ImageControl;
 class QCheckBox;

@@ -1,6 +1,6 @@
 #include "CKXICPaintCtrl.h"
 
-#include "CKXICBoard.h"
+#include "client/ichess/core/CKXICBoard.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGoSoundOutput.h"

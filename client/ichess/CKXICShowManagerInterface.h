@@ -7,9 +7,9 @@
 // plays and takes back moves on model and screen, and answers the rooms'
 // questions about the automatic rule verdicts.
 
-#include "CKXICBoard.h"
 #include "CKXICBoardServices.h"
 #include "CKXICPaintCtrl.h"
+#include "client/ichess/core/CKXICBoard.h"
 
 #include <QList>
 #include <QPoint>

@@ -1,6 +1,6 @@
 // Judges every empty point of 1,000 seeded random middle-game positions for
 // black's forbidden status.
-#include "client/gomoku/CKXWZQBoard.h"
+#include "client/gomoku/core/CKXWZQBoard.h"
 
 #include <benchmark/benchmark.h>
 

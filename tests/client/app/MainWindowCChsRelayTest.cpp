@@ -10,7 +10,7 @@
 #include "GoGameWindow.h"
 
 #include "client/app/CZKMFormCChsGame.h"
-#include "client/cchess/CKXCCBoard.h"
+#include "client/cchess/core/CKXCCBoard.h"
 #include "client/hall/CDlgChsGmConsult.h"
 #include "client/protocol/CKXCChsTrsBean.h"
 #include "client/res/CKXGOSettingInfoDic.h"

@@ -8,7 +8,7 @@
 
 #include "client/app/CZKMFormPDContest.h"
 #include "client/dlgfrms/DialogAccess.h"
-#include "client/draughts/CKXPDBoard.h"
+#include "client/draughts/core/CKXPDBoard.h"
 #include "client/draughts/CKXPDQiPu.h"
 #include "client/draughts/room/CDlgCtGmFullScrPD.h"
 #include "client/protocol/CKXPDTrsBean.h"

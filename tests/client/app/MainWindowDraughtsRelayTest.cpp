@@ -9,7 +9,7 @@
 #include "GoGameWindow.h"
 
 #include "client/app/CZKMFormPDGame.h"
-#include "client/draughts/CKXPDBoard.h"
+#include "client/draughts/core/CKXPDBoard.h"
 #include "client/draughts/CKXPDQiPu.h"
 #include "client/controls/WebPane.h"
 #include "client/hall/CDlgNGmConsult.h"

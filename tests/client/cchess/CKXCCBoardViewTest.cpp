@@ -1,5 +1,5 @@
 #include "CCViewTestSupport.h"
-#include "CChessTestSupport.h"
+#include "core/CChessTestSupport.h"
 
 #include "client/cchess/CKXCCPaintCtrl.h"
 

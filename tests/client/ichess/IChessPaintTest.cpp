@@ -4,7 +4,7 @@
 #include "IChessTestHelpers.h"
 #include "IChessViewSupport.h"
 
-#include "client/ichess/CKXICBoard.h"
+#include "client/ichess/core/CKXICBoard.h"
 #include "client/ichess/CKXICPaintCtrl.h"
 #include "client/ichess/TKXICLessonBoardMng.h"
 

@@ -46,13 +46,15 @@ const std::vector<Layer>& layers() {
         {"client/cchess/core", {"client/model"}},
         {"client/ichess/core", {"client/model"}},
         {"client/draughts/core", {"platform"}},
+        {"client/gomoku/core", {"client/model"}},
         {"client/controls", {"client/model"}},
         {"client/dlgfrms", {"client/controls", "client/res"}},
         {"client/protocol",
          {"client/net", "client/contest", "client/social", "client/economy", "client/cchess/core",
           "client/ichess/core", "client/draughts/core"}},
         {"client/hall",
-         {"client/dlgfrms", "client/social", "client/cchess/core", "client/ichess/core", "client/draughts/core"}},
+         {"client/dlgfrms", "client/social", "client/cchess/core", "client/ichess/core", "client/draughts/core",
+          "client/gomoku/core"}},
         {"client/room", {"client/protocol", "client/economy", "client/dlgfrms"}},
         {"client/go", {"client/room"}},
         {"client/go/contest", {"client/go", "client/contest"}},
@@ -66,7 +68,7 @@ const std::vector<Layer>& layers() {
         {"client/ichess/school", {"client/ichess/room", "client/go/records"}},
         {"client/draughts", {"client/draughts/core", "client/room"}},
         {"client/draughts/room", {"client/draughts"}},
-        {"client/gomoku", {"client/room"}},
+        {"client/gomoku", {"client/gomoku/core", "client/room"}},
         {"client/usercontest", {"client/contest", "client/res"}},
         {"client/mail", {"client/social", "client/dlgfrms"}},
         {"client/groups", {"client/social", "client/contest", "client/dlgfrms"}},
@@ -98,7 +100,6 @@ const Declared kDeclared[] = {
     {"client/res", "platform/codec", "the voice units load the codec library at run time through its interface"},
     {"client/go", "platform/codec", "the lesson voice frames are sized by the codec library's interface"},
     {"client/app", "platform/launch", "the program loads the launch-support library at run time"},
-    {"client/hall", "client/gomoku", "the game-conditions dialog edits the gomoku rule, which has no rules core"},
     {"client/usercontest", "client/controls", "a player's status colour goes through the inline colour helper"},
     {"client/economy/dialogs", "client/room",
      "the bet dialogs show the rooms' bet item strip and are the bet strip the room host creates"},
@@ -243,14 +244,15 @@ TEST(Layering, DecidesEachIncludeByTheTable) {
         // beyond the declared edge's folder.
         {"client/go/records/X.cpp", "client/protocol/ChatMessages.h", false, true},
         {"client/net/X.cpp", "client/contest/TKXZKContestInfo.h", false, true},
-        {"client/hall/X.cpp", "client/gomoku/CKXWZQGmRule.h", false, true},
+        {"client/hall/X.cpp", "client/gomoku/core/CKXWZQGmRule.h", false, true},
+        {"client/hall/X.cpp", "client/gomoku/CKXWZQPaintCtrl.h", false, false},
         {"client/hall/X.cpp", "client/room/TKXTwoSeatRoomFrame.h", false, false},
         {"client/net/X.cpp", "client/protocol/ChatMessages.h", false, false},
         {"client/room/X.cpp", "client/go/CKXGoBoard.h", false, false},
         {"client/cchess/X.cpp", "client/room/TKXTwoSeatRoomFrame.h", false, false},
         {"client/contest/dialogs/X.cpp", "client/protocol/ChatMessages.h", false, false},
         // A sub-library folder is a folder of its own.
-        {"client/ichess/room/X.cpp", "client/ichess/CKXICBoard.h", false, true},
+        {"client/ichess/room/X.cpp", "client/ichess/CKXICGMPlayMng.h", false, true},
         {"client/ichess/X.cpp", "room/CFMICQPPc.h", false, false},
         {"client/ichess/X.cpp", "client/ichess/room/CFMICQPPc.h", false, false},
         // A header of another folder is named with its folder.
@@ -290,6 +292,27 @@ TEST(Layering, EveryIncludeOfTheTreeFollowsTheTable) {
     EXPECT_GT(scanned, 1000);
     for (const Declared& d : kDeclared)
         EXPECT_TRUE(used.contains(&d)) << d.from << " -> " << d.to << " is declared but no file takes it";
+}
+
+// The games' rules cores build on QtCore alone: no widget or picture header.
+TEST(Layering, RulesCoresIncludeNoWidgets) {
+    const QString root = testsupport::sourceDir();
+    static const QRegularExpression guiInclude(
+        QStringLiteral(R"(^\s*#\s*include\s*<(Qt(Gui|Widgets)/|Q(Widget|Painter|Image|Pixmap|Color|Font|Icon|MouseEvent|Application)\b))"));
+    for (const char* core : {"client/cchess/core", "client/ichess/core", "client/draughts/core", "client/gomoku/core"}) {
+        qsizetype scanned = 0;
+        QDirIterator it(root + u'/' + QString::fromUtf8(core), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
+                        QDir::Files);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            ++scanned;
+            const QStringList lines = QString::fromUtf8(testsupport::readFile(file)).split(u'\n');
+            for (qsizetype n = 0; n < lines.size(); ++n)
+                EXPECT_FALSE(guiInclude.match(lines[n]).hasMatch())
+                    << qPrintable(QDir(root).relativeFilePath(file)) << ':' << n + 1 << ": " << qPrintable(lines[n]);
+        }
+        EXPECT_GE(scanned, 4) << core;
+    }
 }
 
 }  // namespace

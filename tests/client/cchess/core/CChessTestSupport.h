@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/cchess/CChessPerft.h"
-#include "client/cchess/CKXCCBoard.h"
+#include "client/cchess/core/CChessPerft.h"
+#include "client/cchess/core/CKXCCBoard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "client/gomoku/CKXWZQGmRule.h"
+#include "client/gomoku/core/CKXWZQGmRule.h"
 #include "client/model/TKXGOGameRuleInfo.h"
 #include "platform/LanguageTexts.h"
 

@@ -1,7 +1,7 @@
 // Draw rules read from the move history.
-#include "DraughtsTestSupport.h"
+#include "DraughtsBoardSupport.h"
 
-#include "client/draughts/CKXPDHistory.h"
+#include "client/draughts/core/CKXPDHistory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Reading PDN text as this program and others write it.
-#include "DraughtsTestSupport.h"
+#include "DraughtsBoardSupport.h"
 
 #include <gtest/gtest.h>
 

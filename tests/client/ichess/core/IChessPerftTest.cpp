@@ -1,4 +1,4 @@
-#include "client/ichess/IChessPerft.h"
+#include "client/ichess/core/IChessPerft.h"
 
 #include <QCoreApplication>
 #include <QProcess>

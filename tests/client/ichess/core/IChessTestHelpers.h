@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/ichess/CKXICBoard.h"
+#include "client/ichess/core/CKXICBoard.h"
 
 #include <QList>
 #include <QPoint>

@@ -1,9 +1,9 @@
 // Squares, the board's move generation and play, and perft.
 #include "DraughtsOracle.h"
-#include "DraughtsTestSupport.h"
+#include "DraughtsBoardSupport.h"
 
-#include "client/draughts/CKXPDBoard.h"
-#include "client/draughts/DraughtsPerft.h"
+#include "client/draughts/core/CKXPDBoard.h"
+#include "client/draughts/core/DraughtsPerft.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "client/gomoku/CKXWZQBoard.h"
+#include "client/gomoku/core/CKXWZQBoard.h"
 
 #include <gtest/gtest.h>
 
