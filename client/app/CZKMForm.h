@@ -726,7 +726,7 @@ public:
     void dotrs_GMApply(const QString& userid);
     QString get_GMApplyWebStr_Go(const TKXGoUserInfo* user) const;
     QString get_GMApplyWebStr_Go(const QString& usid) const;
-    // Another user's Go application, answered in the invitation dialog (CZKMFormGameRequests.cpp).
+    // Another user's Go or gomoku application, answered in the invitation dialog (CZKMFormGameRequests.cpp).
     void dotrs_RecGMApply(const QString& userid, qint32 chesstype = 0);
     // The invitation dialog of this program's game for another user's
     // application: 1 agreed, 2 refused, 3 the countdown ran out.
@@ -782,6 +782,11 @@ private:
     friend class TZKMFormBets;
     void ini_GameTrsBeans();
     void sendGameApplyAnswer(qint32 code, const QString& userid, qint32 chesstype = 0);
+    // The answer to a listed applicant, by game.
+    qint32 answerGoApply(const TKXGoUserInfo& applicant);
+    qint32 answerWZQApply(const TKXGoUserInfo& applicant);
+    qint32 askGameApply(const QString& userid, const QString& line);
+    QString gameApplyLine(const QString& nick, const QString& level, qint32 wins, qint32 fails) const;
     // The conditions' host and logic, made on first use.
     struct GameRequestsParts;
     struct GameRequestsPartsDeleter {

@@ -59,8 +59,11 @@ void TZKMForm::sendGameApplyAnswer(qint32 code, const QString& userid, qint32 ch
 }
 
 void TZKMForm::dotrs_RecGMApply(const QString& userid, qint32 chesstype) {
+    const bool gomoku = chesstype == kChessTypeGomoku;
     TFrameHall* hall = hallFrame();
-    if (!SETTING_DIC || !SETTING_DIC->INFO_USER_IsGmInvate) {
+    const bool accepts =
+        SETTING_DIC && (gomoku ? SETTING_DIC->INFO_USER_WZQInvate : SETTING_DIC->INFO_USER_IsGmInvate);
+    if (!accepts) {
         sendGameApplyAnswer(kAnswerRefused, userid, chesstype);
         return;
     }
@@ -78,29 +81,56 @@ void TZKMForm::dotrs_RecGMApply(const QString& userid, qint32 chesstype) {
     // A copy: the dialog runs the message loop, in which the hall may drop the user.
     const TKXGoUserInfo applicant(listed);
     USIs_GmApping = true;
-    qint32 code = kAnswerNoAnswer;
+    const qint32 code = gomoku ? answerWZQApply(applicant) : answerGoApply(applicant);
+    sendGameApplyAnswer(code, userid, chesstype);
+    USIs_GmApping = false;
+}
+
+// The invitation dialog's answer: accepted, refused, or none.
+qint32 TZKMForm::askGameApply(const QString& userid, const QString& line) {
+    if (!isVisible()) return kAnswerNoAnswer;
+    const int result = showDlg_Invate(userid, line);
+    return result == kInviteAgreed ? kAnswerAccepted : result == kInviteRefused ? kAnswerRefused : kAnswerNoAnswer;
+}
+
+QString TZKMForm::gameApplyLine(const QString& nick, const QString& level, qint32 wins, qint32 fails) const {
+    return nick + QStringLiteral("（") + level + u' ' + QString::number(wins) + text("USER_WINCT") + u' ' +
+           QString::number(fails) + text("USER_FAILCT") + QStringLiteral("）") + text("MSG_GAMEAPPLY");
+}
+
+qint32 TZKMForm::answerGoApply(const TKXGoUserInfo& applicant) {
     if (!can_OpenNewRoom_BeAcceptIvt()) {
         Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_CNTACPAPPRMOVFW"),
                                                   {QString::number(kRoomTabLimit), applicant.user_nickname}));
-        code = kAnswerTabsFull;
-    } else {
-        const QString line =
-            applicant.user_nickname + QStringLiteral("（") + TKXGoUserInfo::getUserLevelString(applicant.user_level) +
-            u' ' + QString::number(applicant.user_wins) + text("USER_WINCT") + u' ' +
-            QString::number(applicant.user_fails) + text("USER_FAILCT") + QStringLiteral("）") + text("MSG_GAMEAPPLY");
+        return kAnswerTabsFull;
+    }
+    if (TFrameHall* hall = hallFrame())
         hall->add_HallInfo(TKXGoUtils::get_HtmlSystemInfoString(
             platform::fillPlaceholders(text("GAME_APPGOGM"), {platform::escapeHtml(applicant.user_nickname)}), kRed));
-        if (isVisible()) {
-            const int result = showDlg_Invate(userid, line);
-            code = result == kInviteAgreed    ? kAnswerAccepted
-                   : result == kInviteRefused ? kAnswerRefused
-                                              : kAnswerNoAnswer;
-        }
-        // The hall may have gone while the dialog was open.
-        if (code == kAnswerAccepted && (hall = hallFrame())) hall->auto_AppGmStop();
-    }
-    sendGameApplyAnswer(code, userid, chesstype);
-    USIs_GmApping = false;
+    const qint32 code = askGameApply(
+        applicant.user_id, gameApplyLine(applicant.user_nickname, TKXGoUserInfo::getUserLevelString(applicant.user_level),
+                                         applicant.user_wins, applicant.user_fails));
+    // The hall may have gone while the dialog was open.
+    if (code == kAnswerAccepted)
+        if (TFrameHall* hall = hallFrame()) hall->auto_AppGmStop();
+    return code;
+}
+
+// Gomoku asks first; an acceptance becomes "too many rooms" when no room may open.
+qint32 TZKMForm::answerWZQApply(const TKXGoUserInfo& applicant) {
+    if (TFrameHall* hall = hallFrame())
+        hall->add_HallInfo(TKXGoUtils::get_HtmlSystemInfoString(
+            platform::fillPlaceholders(text("GAME_APPGMALL"),
+                                       {platform::escapeHtml(applicant.user_nickname), text("CAP_CPWZQ")}),
+            kRed));
+    qint32 code = askGameApply(
+        applicant.user_id,
+        gameApplyLine(applicant.user_nickname, TKXGoUserInfo::getUserWZQLevelString(applicant.us_wzq_level),
+                      applicant.us_wzq_wins, applicant.us_wzq_fails));
+    if (code == kAnswerAccepted && !can_OpenNewRoom_BeAcceptIvt()) code = kAnswerTabsFull;
+    if (code == kAnswerAccepted || code == kAnswerTabsFull)
+        if (TFrameHall* hall = hallFrame()) hall->auto_AppGmStop();
+    return code;
 }
 
 int TZKMForm::showDlg_Invate(const QString& userid, const QString& text) {

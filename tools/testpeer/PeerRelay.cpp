@@ -373,6 +373,7 @@ void PeerRelay::ready(RelayLink& from, const TKXGONETSERMessage& message) {
     if (members.size() < kPlayers || !books.ready.contains(members[0]) || !books.ready.contains(members[1])) return;
     books.ready.clear();
     chessPaired(room, members[0]->userId(), members[1]->userId());
+    gomoku_.paired(room, members[0]->userId(), members[1]->userId());
     for (RelayLink* link : members) {
         net::SequenceBuilder body;
         body.integer(room).string(members[0]->userId()).string(members[1]->userId()).boolean(false);

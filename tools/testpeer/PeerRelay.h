@@ -109,6 +109,8 @@ public:
     void setGameLevel(const QString& userId, qint32 game, qint32 level) { hall_.setGameLevel(userId, game, level); }
     // The online-user list names only the users connected when it is sent.
     void listConnectedOnly(bool only) { hall_.setConnectedOnly(only); }
+    // The end of a draughts game asks both players for another (40050).
+    void askDraughtsRematch(bool ask) { draughts_.setAskRematch(ask); }
     // The online-user lists carry each member's group and role, as the own
     // group (114) gives them.
     void listGroups() {

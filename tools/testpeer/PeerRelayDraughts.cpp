@@ -47,12 +47,14 @@ enum : qint32 {
     kComeBack = 40061,
     kDisconnected = 1200,
     kEntry = 40102,
+    kRematchAsked = 40050,
 };
 // States of a room that a user enters.
 constexpr qint32 kStateNone = 0;
 constexpr qint32 kStateRunning = 3;
 constexpr qint32 kStateOver = 4;
 // Elements of the conditions record.
+constexpr int kConsultGameType = 1;
 constexpr int kConsultTakeBacks = 2;
 constexpr int kConsultBaseTime = 10;
 constexpr qint32 kAnswerType = 1;
@@ -120,6 +122,9 @@ bool PeerRelayDraughts::handle(PeerRelay& relay, RelayLink& from, const TKXGONET
         case kTakeBack:
         case kDraw: {
             const auto room = serInteger(message.MSG_Body.get());
+            if (const auto game = room ? games_.find(*room) : games_.end(); game != games_.end() && game->second.running)
+                game->second.counts.add(from.userId(),
+                                        op == kTakeBack ? PeerPlayerCounts::kTakeBacks : PeerPlayerCounts::kDraws);
             if (room)
                 toRoom(*room, false, op == kTakeBack ? kTakeBackAsked : kDrawAsked,
                        [&] { return net::SequenceBuilder().integer(*room).string(from.userId()).build(); });
@@ -180,6 +185,7 @@ void PeerRelayDraughts::start(PeerRelay& relay, const TKXGONETSERMessage& messag
     game.running = true;
     game.moves.clear();
     game.missing.clear();
+    game.counts.clear();
     const SerObjectPtr conditions = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
     BodyReader c(conditions.get());
     const qint32 base = c.integer(kConsultBaseTime);
@@ -222,6 +228,7 @@ void PeerRelayDraughts::dropped(PeerRelay& relay, const RelayLink& link) {
     for (auto& [room, game] : games_) {
         if (!game.running || (id != game.first && id != game.second)) continue;
         game.missing.push_back(id);
+        game.counts.add(id, PeerPlayerCounts::kDrops);
         const auto it = relay.rooms_.find(room);
         if (it == relay.rooms_.end()) continue;
         for (RelayLink* other : it->second.members)
@@ -273,8 +280,8 @@ void PeerRelayDraughts::loggedIn(PeerRelay& relay, RelayLink& link) {
                  .string(game.owner)
                  .string(game.challenger)
                  .boolean(game.first == game.owner)
-                 .integer(c.ok() ? takeBacks : 0)
-                 .integer(0)
+                 .integer(game.counts.takeBacksLeft(id, c.ok() ? takeBacks : 0))
+                 .integer(game.counts.of(id, PeerPlayerCounts::kDraws))
                  .value(TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions))
                  .sequence(moves)
                  .sequence(users)
@@ -288,8 +295,8 @@ void PeerRelayDraughts::loggedIn(PeerRelay& relay, RelayLink& link) {
                      .boolean(isMissing(game.second))
                      .integer(game.times[0])
                      .integer(game.times[1])
-                     .integer(0)
-                     .integer(0)
+                     .integer(game.counts.of(game.first, PeerPlayerCounts::kDrops))
+                     .integer(game.counts.of(game.second, PeerPlayerCounts::kDrops))
                      .integer(0)
                      .build());
     }
@@ -308,6 +315,16 @@ void PeerRelayDraughts::over(PeerRelay& relay, qint32 room, const QString& code)
         send(link, kGameOver, net::SequenceBuilder().integer(room).string(QString()).string(code).build());
     // White moves first: "+" is the first player's win.
     if (game != games_.end()) relay.gameEnded(room, winnerOfResult(code, game->second.first, game->second.second));
+    // Another game with the same colours; a refusal (40051) reaches the others as 40052.
+    if (askRematch_ && game != games_.end()) {
+        const SerObjectPtr conditions = TKXGONETSERCodeUtils::decodeSEROBJ(game->second.conditions);
+        BodyReader c(conditions.get());
+        const qint32 kind = c.integer(kConsultGameType);
+        for (RelayLink* link : it->second.members)
+            if (link->userId() == game->second.first || link->userId() == game->second.second)
+                send(link, kRematchAsked,
+                     net::SequenceBuilder().integer(room).string(game->second.first).integer(c.ok() ? kind : 0).build());
+    }
 }
 
 // 40102: the room, its state, the players, the clocks as they stand now, the last result, the conditions, the users and

@@ -12,6 +12,8 @@
 // 40061 to the others).
 
 #include "PeerGameClock.h"
+#include "PeerPlayerCounts.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -45,6 +47,8 @@ public:
     // A user entered a room: true when it holds a draughts game with agreed
     // conditions and he got its state.
     bool sendEntry(const PeerRelay& relay, RelayLink& to, qint32 room) const;
+    // Whether the end of a game asks both players for another (40050).
+    void setAskRematch(bool ask) { askRematch_ = ask; }
 
 private:
     struct Game {
@@ -58,6 +62,7 @@ private:
         qint32 times[2] = {0, 0};  // white, black: at the last move
         PeerGameClock clock;       // white, black: running
         std::vector<QString> missing;
+        PeerPlayerCounts counts;
         QString result;  // the end code of the last game
     };
     void move(const PeerRelay& relay, const TKXGONETSERMessage& message);
@@ -67,4 +72,5 @@ private:
     QString codeFor(qint32 room, const QString& player, const char* reason, bool playerWins) const;
 
     std::map<qint32, Game> games_;
+    bool askRematch_ = false;
 };

@@ -19,6 +19,7 @@ constexpr qint32 kFirstUser = 50015;
 constexpr qint32 kMove = 50020;
 constexpr qint32 kDelete = 50022;
 constexpr qint32 kColours = 50026;
+constexpr qint32 kWrongClaim = 50028;
 constexpr qint32 kTakeBack = 50030;
 constexpr qint32 kTakeBackAnswer = 50032;
 constexpr qint32 kDraw = 50034;
@@ -29,12 +30,14 @@ constexpr qint32 kFive = 50042;
 constexpr qint32 kOverline = 50043;
 constexpr qint32 kForbidden = 50044;
 constexpr qint32 kRuleDraw = 50045;
+constexpr qint32 kCreateRoom = 50100;
 // What the clients receive of their own.
 constexpr qint32 kGotApply = 50002;
 constexpr qint32 kGotAnswer = 50004;
 constexpr qint32 kPaired = 50006;
 constexpr qint32 kStart = 50016;
 constexpr qint32 kOver = 50046;
+constexpr qint32 kRoomCreated = 50101;
 constexpr qint32 kEntry = 50102;
 constexpr qint32 kOwnComeBack = 50060;
 constexpr qint32 kComeBack = 50061;
@@ -112,11 +115,23 @@ bool PeerRelayGomoku::handle(PeerRelay& relay, RelayLink& from, const TKXGONETSE
         const auto room = serInteger(message.MSG_Body.get());
         if (!room)
             return true;
-        if (const auto it = games_.find(*room); it != games_.end())
+        if (const auto it = games_.find(*room); it != games_.end()) {
             it->second.clock.hold(relay.nowMs());
+            if (it->second.running)
+                it->second.counts.add(from.userId(),
+                                      op == kTakeBack ? PeerPlayerCounts::kTakeBacks : PeerPlayerCounts::kDraws);
+        }
         for (RelayLink* link : membersOf(relay, *room))
             if (link != &from)
                 sendTo(link, op + 1, net::SequenceBuilder().integer(*room).string(from.userId()).build());
+        return true;
+    }
+    // [room, own id]: the second player's forbidden-point claim was wrong;
+    // the game goes on and only the count changes.
+    case kWrongClaim: {
+        const auto it = games_.find(r.integer(0));
+        if (r.ok() && it != games_.end() && it->second.running && from.userId() == it->second.second)
+            it->second.counts.add(from.userId(), PeerPlayerCounts::kWrongClaims);
         return true;
     }
     case kTakeBackAnswer:
@@ -158,8 +173,23 @@ bool PeerRelayGomoku::handle(PeerRelay& relay, RelayLink& from, const TKXGONETSE
         end(relay, *room, by, code);
         return true;
     }
+    case kCreateRoom: {
+        const qint32 room = relay.createOwnRoom(from, message, kChessType);
+        games_[room].owner = from.userId();
+        sendTo(&from, kRoomCreated, std::make_unique<TKXGONETSERIntegerObject>(room));
+        return true;
+    }
     default: return false;
     }
+}
+
+void PeerRelayGomoku::paired(qint32 room, const QString& owner, const QString& challenger)
+{
+    const auto it = games_.find(room);
+    if (it == games_.end())
+        return;
+    it->second.owner = owner;
+    it->second.challenger = challenger;
 }
 
 QString PeerRelayGomoku::endCode(const Game& game, const QString& byUser, const char* kind, bool causerWins) const
@@ -204,6 +234,7 @@ void PeerRelayGomoku::start(PeerRelay& relay, const TKXGONETSERMessage& message)
     g.running = true;
     g.over = false;
     g.chosen = false;
+    g.counts.clear();
     BodyReader c(g.consult.get());
     for (int side = 0; side < 2; ++side) {
         g.times[side] = c.integer(10);
@@ -276,10 +307,12 @@ bool PeerRelayGomoku::sendEntry(PeerRelay& relay, RelayLink& to, qint32 room) co
     net::SequenceBuilder stones;
     for (const Stone& s : g.stones)
         stones.sequence(net::SequenceBuilder().integer(s.x).integer(s.y).integer(s.colour));
-    const bool ownerFirst = g.first == g.owner;
-    constexpr qint32 kGomokuGame = 4;
-    const auto [firstNick, firstLevel] = relay.playerOf(g.first, kGomokuGame);
-    const auto [secondNick, secondLevel] = relay.playerOf(g.second, kGomokuGame);
+    // Before the first game the owner takes the first seat.
+    const QString& firstId = g.first.isEmpty() ? g.owner : g.first;
+    const QString& secondId = g.first.isEmpty() ? g.challenger : g.second;
+    const bool ownerFirst = firstId == g.owner;
+    const auto [firstNick, firstLevel] = relay.playerOf(firstId, kChessType);
+    const auto [secondNick, secondLevel] = relay.playerOf(secondId, kChessType);
     const qint64 now = relay.nowMs();
     const PeerGameClock::Side first = g.running ? g.clock.left(0, now) : PeerGameClock::Side{g.times[0], g.periods[0]};
     const PeerGameClock::Side second = g.running ? g.clock.left(1, now) : PeerGameClock::Side{g.times[1], g.periods[1]};
@@ -302,10 +335,29 @@ bool PeerRelayGomoku::sendEntry(PeerRelay& relay, RelayLink& to, qint32 room) co
         .integer(0)
         .boolean(g.chosen)
         .string(g.result);
-    if (g.consult)
+    if (g.consult) {
         body.value(copyOf(g.consult.get()));
-    else
-        body.null();
+    } else {
+        // No game yet: the room's conditions as they stand before any proposal.
+        constexpr qint32 kBoardSize = 15;
+        constexpr qint32 kFriendly = 2;
+        constexpr qint32 kBlack = 1;
+        body.sequence(net::SequenceBuilder()
+                          .integer(room)
+                          .integer(kFriendly)
+                          .integer(0)
+                          .integer(kBlack)
+                          .integer(0)
+                          .integer(kBoardSize)
+                          .integer(0)
+                          .integer(0)
+                          .boolean(false)
+                          .boolean(false)
+                          .integer(0)
+                          .integer(0)
+                          .integer(0)
+                          .integer(0));
+    }
     body.sequence(users).sequence(stones).sequence(net::SequenceBuilder());
     sendTo(&to, kEntry, body.build());
     return true;
@@ -318,6 +370,7 @@ void PeerRelayGomoku::dropped(PeerRelay& relay, const RelayLink& link)
         if (!g.running || (id != g.first && id != g.second))
             continue;
         g.missing << id;
+        g.counts.add(id, PeerPlayerCounts::kDrops);
         for (RelayLink* other : membersOf(relay, room))
             if (other != &link)
                 other->sendFrame(TKXGONETUtils::crt_Msg(
@@ -366,9 +419,9 @@ void PeerRelayGomoku::loggedIn(PeerRelay& relay, RelayLink& link)
             .string(g.owner)
             .string(g.challenger)
             .boolean(g.first == g.owner)
-            .integer(takeBacks)
-            .integer(0)
-            .integer(0)
+            .integer(g.counts.takeBacksLeft(id, c.ok() ? takeBacks : 0))
+            .integer(g.counts.of(id, PeerPlayerCounts::kDraws))
+            .integer(g.counts.of(g.second, PeerPlayerCounts::kWrongClaims))
             .boolean(g.chosen)
             .value(copyOf(g.consult.get()))
             .sequence(stones)
@@ -384,9 +437,9 @@ void PeerRelayGomoku::loggedIn(PeerRelay& relay, RelayLink& link)
                 .integer(g.times[1])
                 .integer(g.periods[0])
                 .integer(g.periods[1])
-                .integer(0)
-                .integer(0)
-                .integer(0)
+                .integer(g.counts.of(g.first, PeerPlayerCounts::kDrops))
+                .integer(g.counts.of(g.second, PeerPlayerCounts::kDrops))
+                .integer(g.counts.of(g.second, PeerPlayerCounts::kWrongClaims))
                 .integer(0)
                 .boolean(g.chosen);
             sendTo(other, kComeBack, back.build());

@@ -5,9 +5,11 @@
 // moves, deletions and the colour choice (echoed), requests and answers
 // (the sender's id goes in after the room), the game over the server would
 // decide from a surrender, a time-out, a five, a forbidden point or a draw,
-// and the snapshot of a running game for a user who enters the room.
+// the snapshot of a running game for a user who enters the room, and a
+// user's own room (50100), waiting for a guest.
 
 #include "PeerGameClock.h"
+#include "PeerPlayerCounts.h"
 #include "client/net/CKXGOSEROBJ.h"
 
 #include <QString>
@@ -24,6 +26,9 @@ public:
     // Handles a gomoku frame; true when it was one.
     bool handle(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message,
                 const std::vector<RelayLink*>& links);
+    // The two members of a room got ready: the first is its owner, the
+    // second its challenger for the next game.
+    void paired(qint32 room, const QString& owner, const QString& challenger);
     // A user entered a gomoku room: it receives the room's snapshot (true);
     // false for a room that is not a gomoku room.
     bool sendEntry(PeerRelay& relay, RelayLink& to, qint32 room) const;
@@ -54,6 +59,7 @@ private:
         bool over = false;
         bool chosen = false;  // the offered fifth stone was removed
         QStringList missing;  // players whose connection went away
+        PeerPlayerCounts counts;
         QString result;
     };
     void pair(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message,

@@ -1,9 +1,11 @@
 #include "CFmPDZKCntGmRm.h"
 
 #include "client/controls/CKXWebMsgUtil.h"
+#include "client/controls/WebPane.h"
 #include "client/draughts/CKXPDMoveGrid.h"
 #include "client/draughts/CKXPDQiPu.h"
 #include "client/protocol/CKXPDTrsBean.h"
+#include "client/room/TKXPlayRoomHost.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "platform/Clock.h"
 #include "platform/LanguageTexts.h"
@@ -55,6 +57,7 @@ TFmPDZKCntGmRm::TFmPDZKCntGmRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, 
     PdCtrl_Mnger = std::make_unique<TKXPDCntGmPlyMnger>(Pnl_BdBase, services.showServices(), services.playServices());
     bind_GmRoomParts(*PdCtrl_Mnger, StGrid_Stmv, clocks(), services_, playHost);
     finish_Setup();
+    if (Wbw_GmChat) connect(Wbw_GmChat, &WebPane::documentComplete, this, [this] { add_PlayersPaneTips(); });
 }
 
 TFmPDZKCntGmRm::~TFmPDZKCntGmRm() = default;
@@ -67,6 +70,15 @@ void TFmPDZKCntGmRm::ini_MoveGrid() {
     auto* right = new QVBoxLayout(Panel_RightTools);
     right->setContentsMargins(0, 0, 0, 0);
     right->addWidget(grid);
+}
+
+// The room tips reach both panes; the draughts input rules follow them, once,
+// in the players' pane only.
+void TFmPDZKCntGmRm::add_PlayersPaneTips() {
+    if (playersTipsAdded_ || !Wbw_GmChat || !playHost().show_RoomTips()) return;
+    playersTipsAdded_ = true;
+    for (const char* key : {"MSG_PD_ONLYRD", "MSG_PD_MULTRD"})
+        Wbw_GmChat->insertAdjacentHTML_BeforeEnd(host().webMsgs().get_RmNtWebMsg(text(key)));
 }
 
 // ---- frame operations
@@ -174,8 +186,18 @@ void TFmPDZKCntGmRm::board_Browse(Browse step) {
 }
 
 void TFmPDZKCntGmRm::open_Study() {
-    services_.showStudyWindow(PdCtrl_Mnger->record(), get_RoomNum(), PdCtrl_Mnger->qp_now_stidx, is_CanDgmMsg,
-                              gameNumber());
+    const TKXPDQiPu& live = PdCtrl_Mnger->record();
+    if (Status_CntGm != kStatusPlaying || !ordinaryWatcher()) {
+        services_.showStudyWindow(live, get_RoomNum(), PdCtrl_Mnger->qp_now_stidx, is_CanDgmMsg, gameNumber());
+        return;
+    }
+    // An ordinary watcher studies only the moves the watch delay shows him.
+    const qsizetype shownMoves = live.stone_id.size() - TKXPDCntGmPlyMnger::kWatchDelayHidden;
+    if (shownMoves <= 0) return;
+    TKXPDQiPu shown = live;
+    shown.doSet_MvList_Count(shownMoves);
+    const qint32 index = qint32(qMin<qsizetype>(PdCtrl_Mnger->qp_now_stidx, shownMoves));
+    services_.showStudyWindow(shown, get_RoomNum(), index, is_CanDgmMsg, gameNumber());
 }
 
 // ---- entering

@@ -144,6 +144,7 @@ private:
     void send_Verdict(Verdict verdict) override;
 
     void ini_MoveGrid();
+    void add_PlayersPaneTips();
     TKXPDTrsBean* sender() const { return services_.pdSender(); }
     bool ordinaryWatcher() const { return !PdCtrl_Mnger->can_LkOnWithGmUsAct(); }
     void judge_Position();
@@ -153,6 +154,7 @@ private:
     TKXPDGmRuleIf GM_RuleInfo;
     // The moves of the last entry, until the board has taken them.
     QStringList entryMoves_;
+    bool playersTipsAdded_ = false;
 };
 
 }  // namespace draughts

@@ -732,6 +732,65 @@ TEST_F(MainWindowHallActionsTest, ApplicationsAreAnsweredAndTheKindOfGameIsChose
         form.langTexts().text(QStringLiteral("MSG_GAMEAPPLYREFUSE"))));
 }
 
+// A gomoku application is answered by the gomoku setting with the
+// applicant's gomoku record; with all room tabs open the user is still
+// asked, and an acceptance answers "too many rooms".
+TEST_F(MainWindowHallActionsTest, GomokuApplicationsAreAnsweredWithTheGomokuSettingAndRecord) {
+    TZKMForm form(actionEnv());
+    TFrameHall* hall = openHall(form);
+    ASSERT_TRUE(hall);
+    const auto apply = [&](const char* usid) {
+        return peer.sendOnNormal(
+            TKXGONETUtils::crt_Msg(1, 50002, std::make_unique<TKXGONETSERStringObject>(QString::fromUtf8(usid))));
+    };
+    const auto answer = [](qint32 code, const char* usid) {
+        return encoded(net::SequenceBuilder().integer(code).string(usid));
+    };
+    TKXGoUserInfo* u1002 = hall->get_UserInfo_InAll(QStringLiteral("u1002"));
+    ASSERT_TRUE(u1002);
+    u1002->us_wzq_level = 2;
+    u1002->us_wzq_wins = 17;
+    u1002->us_wzq_fails = 4;
+
+    int asked = 0;
+    QString shownLine;
+    const auto acceptNext = [&] {
+        answerNextModal<TDialogInvate>([&](TDialogInvate& dlg) {
+            ++asked;
+            shownLine = dlg.Label_Userinfo->text();
+            dlg.But_OKClick();
+        });
+    };
+    acceptNext();
+    ASSERT_TRUE(apply("u1002"));
+    ASSERT_TRUE(waitForFrames(50003, 1));
+    EXPECT_EQ(bodiesOf(50003).last(), answer(0, "u1002"));
+    EXPECT_EQ(shownLine, QStringLiteral("Ruoshui（") + TKXGoUserInfo::getUserWZQLevelString(2) +
+                             QStringLiteral(" 17胜 4负），请求与您对局。"));
+    EXPECT_TRUE(hall->WBsw_HallInfo->toPlainText().contains(QStringLiteral("Ruoshui 邀请您下一盘五子棋")))
+        << hall->WBsw_HallInfo->toPlainText().toStdString();
+
+    // The Go setting does not decide a gomoku application; the gomoku one does, without a dialog.
+    form.SETTING_DIC->INFO_USER_IsGmInvate = false;
+    form.SETTING_DIC->INFO_USER_WZQInvate = false;
+    ASSERT_TRUE(apply("u1003"));
+    ASSERT_TRUE(waitForFrames(50003, 2));
+    EXPECT_EQ(bodiesOf(50003).last(), answer(1, "u1003"));
+    EXPECT_EQ(asked, 1);
+    form.SETTING_DIC->INFO_USER_WZQInvate = true;
+
+    // Every room tab taken: the question still comes, the acceptance answers 3.
+    while (form.can_OpenNewRoom_BeAcceptIvt()) form.PageControl_Main->addTab(new QWidget, QStringLiteral("x"));
+    recorded.shown.clear();
+    acceptNext();
+    ASSERT_TRUE(apply("u1003"));
+    ASSERT_TRUE(waitForFrames(50003, 3));
+    EXPECT_EQ(bodiesOf(50003).last(), answer(3, "u1003"));
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(recorded.shown.isEmpty()) << recorded.shown.join('|').toStdString();
+    EXPECT_FALSE(form.USIs_GmApping);
+}
+
 // What each hall request sends in a client of each game type.
 TEST_F(MainWindowHallActionsTest, RequestsGoToTheHandlerOfTheGameType) {
     TZKMForm form(actionEnv());

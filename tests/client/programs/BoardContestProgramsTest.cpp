@@ -222,6 +222,60 @@ TEST_F(BoardContestProgramsTest, AChessWatchersDiagramReachesThePlayersAndOpens)
                         QStringLiteral("ichess::TDlgIChsQPStudy"));
 }
 
+// The draughts rules of capturing reach the players' pane once, after the
+// room tips; the room pane keeps the tips only.
+TEST_F(BoardContestProgramsTest, TheDraughtsPlayersPaneShowsTheTipsAndTheCaptureRules) {
+    const std::optional<Seats> seats = startWatched(draughtsGame());
+    ASSERT_TRUE(seats);
+    const QString mostPieces = QStringLiteral("吃子时必须吃最多的子");
+    const QString everySquare = QStringLiteral("请依次点击每个落点");
+    for (Program* p : {seats->first, seats->second}) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p->text(kBoardContestRoom, "Wbw_GmChat").contains(everySquare); },
+                                    kWaitMs))
+            << p->user().toStdString() << ": " << p->text(kBoardContestRoom, "Wbw_GmChat").toStdString();
+        const QString pane = p->text(kBoardContestRoom, "Wbw_GmChat");
+        EXPECT_EQ(pane.count(mostPieces), 1) << pane.toStdString();
+        EXPECT_LT(pane.indexOf(mostPieces), pane.indexOf(everySquare));
+        EXPECT_FALSE(p->text(kBoardContestRoom, "WBsw_ChatInfo").contains(mostPieces));
+    }
+}
+
+// An ordinary draughts watcher studies only the moves the delay shows him:
+// no study window while it shows none, then one whose move list stops where
+// his board does.
+TEST_F(BoardContestProgramsTest, ADraughtsWatcherStudiesOnlyTheMovesHeSees) {
+    const ContestGame game = draughtsGame();
+    const std::optional<Seats> seats = startWatched(game);
+    ASSERT_TRUE(seats);
+    Program* watcher = seats->watcher;
+    const auto players = {seats->first, seats->second};
+    const QString study = QStringLiteral("draughts::TDlgPDQPStudy");
+    const auto studyShown = [&] {
+        for (const QJsonValue w : watcher->call("windows").value("windows").toArray())
+            if (w.toObject().value("class").toString() == study) return true;
+        return false;
+    };
+    const auto play = [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i)
+            if (!move(i % 2 == 0 ? *seats->first : *seats->second, kBoardContestRoom, game.moves.at(i), players))
+                return false;
+        return watcher->roomHas(kBoardContestRoom,
+                                [&](const QJsonObject& r) { return r.value("recorded").toInt() == to; });
+    };
+
+    ASSERT_TRUE(play(0, kWatchDelay));
+    ASSERT_TRUE(watcher->click(kBoardContestRoom, "Btn_RStudy"));
+    EXPECT_FALSE(studyShown());
+
+    ASSERT_TRUE(play(kWatchDelay, kWatchDelay + 2));
+    ASSERT_TRUE(watcher->click(kBoardContestRoom, "Btn_RStudy"));
+    ASSERT_TRUE(QTest::qWaitFor(studyShown, kWaitMs));
+    // Two moves: one row of the move list (number, white, black).
+    const QJsonArray rows =
+        watcher->call("rows", {{"window", study}, {"name", "StGrid_Stmv"}}).value("rows").toArray();
+    ASSERT_EQ(rows.size(), 1) << QJsonDocument(rows).toJson().toStdString();
+}
+
 TEST_F(BoardContestProgramsTest, AChineseChessGameIsPlayedToAResignationWhileAWatcherFollowsLate) {
     playToResignation(cchessGame());
 }

@@ -39,35 +39,6 @@ protected:
     static QJsonObject modal(const char* name) { return {{"modal", true}, {"name", name}}; }
     static bool ok(const QJsonObject& answer) { return answer.value("ok").toBool(); }
 
-    // The owner's create-room dialog: a play room with description; the
-    // room he then waits in, 0 when none opened.
-    static qint32 createRoom(Program& owner, const QString& description) {
-        QJsonObject text = modal("REdt_RmMsg_1");
-        text.insert("text", description);
-        if (!ok(owner.call("click", {{"name", "Btn_CreateRoom"}})) || !owner.waitForModal("TDlgCrtNewRm") ||
-            !ok(owner.call("click", modal("RdBtn_RmGm"))) || !ok(owner.call("type", text)) ||
-            !ok(owner.call("click", modal("Btn_Ok"))))
-            return 0;
-        qint32 room = 0;
-        owner.waitFor({{"cmd", "hall"}}, [&](const QJsonObject& h) {
-            const QJsonArray open = h.value("openRooms").toArray();
-            room = open.isEmpty() ? 0 : open.last().toInt();
-            return room > 0;
-        }, kWaitMs);
-        return room;
-    }
-    // guest finds room in his hall with its description and enters it with a double click.
-    static bool enterFromHall(Program& guest, qint32 room, const QString& description) {
-        if (!guest.waitFor({{"cmd", "hall"}, {"roomRows", QJsonArray{room}}}, [&](const QJsonObject& h) {
-                return h.value("roomRows").toObject().value(QString::number(room)).toArray().contains(description);
-            }))
-            return false;
-        const QJsonArray rows = guest.call("rows", {{"name", "ListView_RmInfo_All"}}).value("rows").toArray();
-        for (int i = 0; i < rows.size(); ++i)
-            if (rows.at(i).toArray().at(0).toString() == QString::number(room))
-                return ok(guest.call("activate", {{"name", "ListView_RmInfo_All"}, {"row", i}}));
-        return false;
-    }
     // p holds room as a waiting play room of the game with owner: watching,
     // nothing under way and its ready button free.
     static bool waitsIn(Program& p, qint32 room, const QString& owner) {
