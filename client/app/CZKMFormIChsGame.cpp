@@ -294,10 +294,13 @@ void TZKMFormIChsGame::toShowStudyDlgDgm_IC(const TKXOrvanSmcDgm& dgm, qint32 ro
     form_.dialogs().showDlg_InCenter(window);
 }
 
+// A record that does not read leaves the list as it was.
 bool TZKMFormIChsGame::toShowStudyDlgOwned_IC(const QString& qpinfo, QWidget& owner) {
+    const bool listShown = owner.isVisible();
     ichess::TDlgIChsQPStudy& window = studyWindow(-1, true);
     studyNum_ = -1;
     if (!window.ini_QUInfo(qpinfo, true)) {
+        if (listShown) owner.show();
         form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("ERR_SGFERROR")));
         return false;
     }
