@@ -10,6 +10,7 @@
 #include "CZKMFormHall.h"
 #include "CZKMFormRooms.h"
 #include "TFmZKArea.h"
+#include "UserRecordLists.h"
 #include "client/dlgfrms/DialogAccess.h"
 
 #include "client/cchess/room/CFmCCVRBocLKOnRm.h"
@@ -287,13 +288,13 @@ void TZKMFormCChsGame::set_RuleNotesInBox(bool inbox) {
 // The main window keeps one study window: a new one replaces the old.
 void TZKMFormCChsGame::toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 qpnum, bool candgm) {
     new_StudyWindow(rmid, qpnum, candgm).ini_QUInfo(&record, true);
-    study_->show();
+    form_.dialogs().showDlg_InCenter(*study_);
 }
 
 // A posted diagram belongs to no game of the room.
 void TZKMFormCChsGame::toShowStudyDlgDgm_CC(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) {
     new_StudyWindow(rmid, -1, candgm).ini_QUInfo(&dgm);
-    study_->show();
+    form_.dialogs().showDlg_InCenter(*study_);
 }
 
 void TZKMFormCChsGame::toShowStudyDlgAt_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 jumpstidx,
@@ -301,14 +302,14 @@ void TZKMFormCChsGame::toShowStudyDlgAt_CC(const cchess::TKXCCQiPu& record, qint
     cchess::TDlgCChsQPStudy& study = new_StudyWindow(rmid, -1, candgm);
     study.ini_QUInfo(&record, jumpstidx < 0);
     if (jumpstidx >= 0) study.doGoJump_DxShow(jumpstidx);
-    study.show();
+    form_.dialogs().showDlg_InCenter(study);
 }
 
 void TZKMFormCChsGame::toShowStudyDlgText_CC(const QString& qpinfo, qint32 rmid, qint32 jumpstidx, bool candgm) {
     cchess::TDlgCChsQPStudy& study = new_StudyWindow(rmid, -1, candgm);
     study.ini_QUInfo(qpinfo, false);
     study.doGoJump_DxShow(jumpstidx);
-    study.show();
+    form_.dialogs().showDlg_InCenter(study);
 }
 
 void TZKMFormCChsGame::toShowStudyDlgOwned_CC(const QString& qpinfo, QWidget& owner) {
@@ -344,11 +345,18 @@ void TZKMFormCChsGame::dts_CCRspBocQPInfo(qint32 rmid, const QString& qpinfo, co
     if (!records_->rec_RecordWithDiagrams(true, rmid, qpinfo, dgms)) records_->rec_SclRecord(rmid, qpinfo, false);
 }
 
+// A window that replaces another keeps its owner.
 cchess::TDlgCChsQPStudy& TZKMFormCChsGame::new_StudyWindow(qint32 rmid, qint32 qpnum, bool candgm) {
-    study_.reset();
+    QPointer<QWidget> owner;
+    if (study_) {
+        owner = study_->ownerdlg;
+        study_.reset();
+        userrecords::hideForNextStudyWindow(form_, records_->userList());
+    }
     study_ = std::make_unique<cchess::TDlgCChsQPStudy>(form_.uiContext(), *form_.RES_MIX, soundOutput(),
                                                        static_cast<cchess::TKXCCStudyDlgHost&>(*this), levelName(),
                                                        &form_);
+    study_->ownerdlg = owner;
     study_->set_RoomNum(rmid);
     study_->Now_QPNumID = qpnum;
     study_->set_CanSdDgm(candgm);

@@ -3,6 +3,8 @@
 
 #include "CZKMFormIChsGame.h"
 #include "CZKMFormIChsBroadcast.h"
+#include "CZKMFormIChsRecords.h"
+#include "UserRecordLists.h"
 
 #include "CZKMForm.h"
 #include "CZKMFormHall.h"
@@ -250,14 +252,20 @@ QString TZKMFormIChsGame::recordFolder() const { return form_.get_QiPuRtPath_ICh
 
 // ---------------------------------------------------------------- the study window
 
+// A new window replaces the open one and keeps its owner.
 ichess::TDlgIChsQPStudy& TZKMFormIChsGame::studyWindow(qint32 roomid, bool cansend) {
-    if (!study_)
-        study_ = new ichess::TDlgIChsQPStudy(form_.uiContext(), *form_.RES_MIX, boardServices(), *this, &form_);
+    QPointer<QWidget> owner;
+    if (study_) {
+        owner = study_->ownerdlg;
+        doFree_Study();
+        userrecords::hideForNextStudyWindow(form_, form_.ichsRecords().userList());
+    }
+    study_ = new ichess::TDlgIChsQPStudy(form_.uiContext(), *form_.RES_MIX, boardServices(), *this, &form_);
     study_->set_RoomNum(roomid);
     study_->set_CanSdDgm(cansend);
     // A window opened anew may post to its room until the room says otherwise.
     study_->Is_CanDgmToRm = true;
-    study_->ownerdlg = nullptr;
+    study_->ownerdlg = owner;
     studyRoom_ = roomid;
     return *study_;
 }
@@ -267,8 +275,7 @@ void TZKMFormIChsGame::toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32
     ichess::TDlgIChsQPStudy& window = studyWindow(roomid, cansend);
     studyNum_ = qpnum;
     window.ini_QUInfo(&record, true);
-    window.show();
-    window.raise();
+    form_.dialogs().showDlg_InCenter(window);
 }
 
 void TZKMFormIChsGame::toShowStudyDlgAt_IC(const ichess::TKXICQiPu& record, qint32 roomid, qint32 jumpstidx,
@@ -277,22 +284,23 @@ void TZKMFormIChsGame::toShowStudyDlgAt_IC(const ichess::TKXICQiPu& record, qint
     studyNum_ = -1;
     window.ini_QUInfo(&record, jumpstidx < 0);
     if (jumpstidx >= 0) window.doGoJump_DxShow(jumpstidx);
-    window.show();
-    window.raise();
+    form_.dialogs().showDlg_InCenter(window);
 }
 
 void TZKMFormIChsGame::toShowStudyDlgDgm_IC(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool cansend) {
     ichess::TDlgIChsQPStudy& window = studyWindow(roomid, cansend);
     studyNum_ = -1;
     window.ini_QUInfo(&dgm);
-    window.show();
-    window.raise();
+    form_.dialogs().showDlg_InCenter(window);
 }
 
+// A record that does not read leaves the list as it was.
 bool TZKMFormIChsGame::toShowStudyDlgOwned_IC(const QString& qpinfo, QWidget& owner) {
+    const bool listShown = owner.isVisible();
     ichess::TDlgIChsQPStudy& window = studyWindow(-1, true);
     studyNum_ = -1;
     if (!window.ini_QUInfo(qpinfo, true)) {
+        if (listShown) owner.show();
         form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("ERR_SGFERROR")));
         return false;
     }

@@ -21,6 +21,8 @@
 
 #include <QFileDialog>
 
+#include <utility>
+
 namespace {
 
 constexpr qint32 kNoStoneSound = 1;
@@ -71,11 +73,18 @@ void TZKMFormPDRecords::dRec_UsQpInfo(const QString& qpinfo) {
     list.set_ListEnable(true);
     list.hide();
     newStudyDlg().load_QPPdnInfo(qpinfo);
+    studyOwned_ = true;
     form_.dialogs().showDlg_InCenter(*study_);
 }
 
+// A dialog that replaces another keeps its owner.
 draughts::TDlgPDQPStudy& TZKMFormPDRecords::newStudyDlg() {
-    study_.reset();
+    if (study_) {
+        study_.reset();
+        userrecords::hideForNextStudyWindow(form_, userList_.get());
+    } else {
+        studyOwned_ = false;
+    }
     study_ = std::make_unique<draughts::TDlgPDQPStudy>(form_.uiContext(), form_.queryBoxes(), *this,
                                                        qpShowServices());
     return *study_;
@@ -160,7 +169,8 @@ bool TZKMFormPDRecords::stoneSoundOn() const {
 }
 
 void TZKMFormPDRecords::ownerReturns() {
-    if (userList_) {
+    const bool owned = std::exchange(studyOwned_, false);
+    if (owned && userList_) {
         userList_->set_ListEnable(true);
         userList_->show();
     }
@@ -203,6 +213,7 @@ void TZKMFormPDRecords::doFree_Dialogs() {
     userList_.reset();
     serverList_.reset();
     study_.reset();
+    studyOwned_ = false;
 }
 
 TKXQPListTarget* TZKMFormGnrlTarget::qpListTarget() { return &form_.pdRecords(); }

@@ -77,6 +77,8 @@ private:
     std::unique_ptr<draughts::TDlgUsQPListPD> userList_;
     std::unique_ptr<draughts::TDlgSvQPListPD> serverList_;
     std::unique_ptr<draughts::TDlgPDQPStudy> study_;
+    // The study dialog came from the user record list, which shows again when it closes.
+    bool studyOwned_ = false;
 };
 
 // A new draughts record replay room for the room table.

@@ -9,6 +9,9 @@
 #include "CZKMFormPDRecords.h"
 
 #include "client/go/CDialogGameLookOn.h"
+#include "client/hall/CFrameHall.h"
+#include "client/model/CKXGoUtils.h"
+#include "client/model/CKXOrvanLogicDef.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "platform/LanguageTexts.h"
@@ -48,6 +51,26 @@ void onRoomFrame(TZKMFormGnrlTarget* target, qint32 rmid, Step&& step) {
         int tbindex = -1;
         if (TKXGoFrameTarget* room = target->get_RoomFrame(rmid, tbindex)) step(*room);
     });
+}
+
+// A system line in an open Go school or play room; other rooms show nothing.
+void showSysInfoInGoRoom(TZKMFormGnrlTarget* target, qint32 rmid, const QString& msg) {
+    onRoomFrame(target, rmid, [&msg](TKXGoFrameTarget& room) {
+        const qint32 type = room.get_RoomType();
+        if (room.get_ChessType() == kChessTypeGo && type >= TKXGoFrameInterface::kRmTeacherSchool &&
+            type <= TKXGoFrameInterface::kRmSchoolLookOn)
+            room.add_ChatMsg(msg);
+    });
+}
+
+// The room owner's tip after an operation on a user the hall knows: the
+// user's nickname followed by what was done.
+void showRoomOwnerTip(TZKMFormGnrlTarget* target, const TFrameHall* hall, qint32 rmid, const QString& usid,
+                      const QString& head, const QString& done) {
+    const TKXGoUserInfo* user = hall ? hall->get_UserInfo_InAll(usid) : nullptr;
+    if (!user) return;
+    showSysInfoInGoRoom(target, rmid,
+                        TKXGoUtils::get_HtmlSystemTipsString(head, user->user_nickname.toHtmlEscaped() + done));
 }
 }  // namespace
 
@@ -108,17 +131,22 @@ void TZKMForm::dotrs_UserReqSendShortMsg(const QString& usid, const QString& shd
     trsRoot_->do_SendTrs(kTrsShortMsg, {usid, shdmsg});
 }
 
-// The system tip in the room waits for the room frames.
 void TZKMForm::dotrs_UserReqTickOffRm(qint32 rmid, const QString& usid) {
     trsRoot_->do_SendTrs(kTrsTickOffRm, {QString::number(rmid), usid});
+    showRoomOwnerTip(gnrlTarget_.get(), hallFrame(), rmid, usid, text("CAP_SYSTIPSHEAD"),
+                     text("MSG_RMOWNERTICKOFFRM_SHOW"));
 }
 
 void TZKMForm::dotrs_UserReqForbidMsg(qint32 rmid, const QString& usid) {
     trsRoot_->do_SendTrs(kTrsForbidMsg, {QString::number(rmid), usid});
+    showRoomOwnerTip(gnrlTarget_.get(), hallFrame(), rmid, usid, text("CAP_SYSTIPSHEAD"),
+                     text("MSG_RMOWNEFORBIDMSG_SHOW"));
 }
 
 void TZKMForm::dotrs_UserReqPermitMsg(qint32 rmid, const QString& usid) {
     trsRoot_->do_SendTrs(kTrsPermitMsg, {QString::number(rmid), usid});
+    showRoomOwnerTip(gnrlTarget_.get(), hallFrame(), rmid, usid, text("CAP_SYSTIPSHEAD"),
+                     text("MSG_RMOWNEPERMITMSG_SHOW"));
 }
 
 void TZKMForm::dotrs_UserReqTickOffRmByMng(qint32 rmid, const QString& usid) {

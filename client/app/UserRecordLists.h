@@ -27,4 +27,8 @@ void showPage(TZKMForm& form, Dialog& dlg, bool empty, Add add) {
 // The list closed: the user information dialog it came from shows again.
 void showUserInfoAgain(TZKMForm& form);
 
+// A study window replaces another: the user record list (when there is one)
+// and the user information dialog make room for it.
+void hideForNextStudyWindow(TZKMForm& form, QWidget* userList);
+
 }  // namespace userrecords

@@ -76,6 +76,9 @@ inline constexpr qint32 kOpReviewClearMarks = 1272;
 inline constexpr qint32 kOpReviewHandPower = 1274;
 inline constexpr qint32 kOpReviewTakePower = 1276;
 inline constexpr qint32 kOpReviewOver = 1278;
+// A newcomer to a room under review: browsing the game, or trying moves on it.
+inline constexpr qint32 kOpReviewBrowsing = 1280;
+inline constexpr qint32 kOpReviewTrying = 1281;
 inline constexpr qint32 reviewShown(qint32 op) { return op + 1; }
 
 }  // namespace goroomops

@@ -419,6 +419,7 @@ void PeerEconomy::payFee(RelayLink& from, const TKXGONETSERMessage& message) {
     if (!fee.owner.isEmpty() && fee.owner != user && slot->get(fee.owner) <= std::numeric_limits<qint64>::max() - fee.amount)
         slot->set(fee.owner, slot->get(fee.owner) + fee.amount);
     balances(from);
+    if (feePaid_) feePaid_(from, fee);
 }
 
 // [periods]: each full online period since login is rewarded once.

@@ -86,6 +86,9 @@ public:
         QString key, owner;
     };
     void askFee(RelayLink& link, const Fee& fee);
+    // Told when the link's user paid a fee asked before; none: nobody is.
+    using FeePaid = std::function<void(RelayLink& link, const Fee& fee)>;
+    void setFeePaid(FeePaid paid) { feePaid_ = std::move(paid); }
     // Frames from no client (TestPeer::relayControl), as the server decides:
     // a system reward [user, item, count] and a fee to confirm [user, kind,
     // game, money kind, amount, key, owner] for an online user
@@ -117,6 +120,7 @@ private:
     std::map<QString, qint64> gold_, silver_, diamonds_;
     // Fees asked and not answered yet, per user.
     std::map<QString, std::vector<Fee>> fees_;
+    FeePaid feePaid_;
     // The online periods rewarded so far, per user.
     std::map<QString, qint32> periods_;
     std::map<QString, std::map<qint32, qint32>> items_;

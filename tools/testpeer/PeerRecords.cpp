@@ -1,5 +1,6 @@
 #include "PeerRecords.h"
 
+#include "PeerEconomy.h"
 #include "TestPeer.h"
 
 #include "client/net/BodyReader.h"
@@ -13,6 +14,12 @@ constexpr qint32 kKeyOwn = 1001;
 constexpr qint32 kKeyId = 1002;
 constexpr qint32 kKeyAll = 1003;
 constexpr qint32 kKeyName = 1004;
+// A lesson's fee and its refusals: cost kind, money kind, error codes.
+constexpr qint32 kLessonCost = 2;
+constexpr qint32 kLessonCopper = 3;
+constexpr qint32 kLessonUnknown = 18001;
+constexpr qint32 kLessonWrongPassword = 18002;
+constexpr qint32 kOpLessonRefused = 3022;
 
 bool gameMatches(const PeerRecords::Game& g, qint32 key, const QString& text) {
     switch (key) {
@@ -114,6 +121,14 @@ PeerRecords::PeerRecords(TestPeer& peer) : QObject(&peer), peer_(peer) {
     connect(&peer, &TestPeer::frameReceived, this, [this](const TestPeer::Received& frame) {
         if (frame.port == PeerPort::Normal) answer(frame.op, frame.body);
     });
+    if (PeerRelay* relay = peer_.relay())
+        relay->economy().setFeePaid([this](RelayLink& link, const PeerEconomy::Fee& fee) {
+            lessonPaid(link, fee.kind, fee.game, fee.key);
+        });
+}
+
+PeerRecords::~PeerRecords() {
+    if (PeerRelay* relay = peer_.relay()) relay->economy().setFeePaid({});
 }
 
 void PeerRecords::answer(qint32 op, const QByteArray& bytes) {
@@ -201,6 +216,7 @@ bool PeerRecords::answerShared(qint32 op, const QByteArray& bytes) {
     BodyReader r(value.get());
     auto send = [this](qint32 reply, SerObjectPtr body) { peer_.reply(TKXGONETUtils::crt_Msg(1, reply, std::move(body))); };
     const std::vector<Shared>& items = ichs ? ichsLessons : cchs ? cchsLessons : lessonOp ? lessons : units;
+    const qint32 game = ichs ? 2 : cchs ? 1 : 0;
     if (op == 190) {
         const qint32 kind = r.integer(0), game = r.integer(1);
         if (r.ok()) send(191, SequenceBuilder().integer(kind).integer(game).build());
@@ -222,10 +238,58 @@ bool PeerRecords::answerShared(qint32 op, const QByteArray& bytes) {
             list.sequence(e);
         }
         send(op + 1, SequenceBuilder().integer(key).integer(group).integer(mark).sequence(list).build());
+    } else if (lessonOp) {
+        const QString id = r.string(0);
+        const QString password = r.string(1);
+        if (r.ok()) answerLesson(op, items, game, id, password);
     } else {
         const QString id = r.string(0);
         const Shared* x = r.ok() ? byId(items, id) : nullptr;
         if (x) send(op + 1, TKXGONETSERStringObject::fromBytes(x->bytes));
     }
     return true;
+}
+
+// An unknown lesson or a wrong password is refused (3022 with no amount or
+// the price); a lesson with a price the user has not paid yet is asked for.
+void PeerRecords::answerLesson(qint32 op, const std::vector<Shared>& items, qint32 game, const QString& id,
+                               const QString& password) {
+    const Shared* x = byId(items, id);
+    const auto refuse = [&](qint32 code) {
+        peer_.reply(TKXGONETUtils::crt_Msg(1, kOpLessonRefused,
+                                           SequenceBuilder()
+                                               .integer(kLessonCost)
+                                               .integer(game)
+                                               .integer(kLessonCopper)
+                                               .integer(x ? x->price : 0)
+                                               .integer(code)
+                                               .build()));
+    };
+    if (!x) return refuse(kLessonUnknown);
+    if (!x->password.isEmpty() && password != x->password) return refuse(kLessonWrongPassword);
+    PeerRelay* relay = peer_.relay();
+    RelayLink* link = peer_.reportingLink();
+    if (x->price > 0 && relay && link && !bought_.contains({link->userId(), {game, x->id}})) {
+        PeerEconomy::Fee fee;
+        fee.kind = kLessonCost;
+        fee.game = game;
+        fee.money = kLessonCopper;
+        fee.amount = x->price;
+        fee.key = x->id;
+        fee.owner = x->usid;
+        relay->economy().askFee(*link, fee);
+        return;
+    }
+    peer_.reply(TKXGONETUtils::crt_Msg(1, op + 1, TKXGONETSERStringObject::fromBytes(x->bytes)));
+}
+
+void PeerRecords::lessonPaid(RelayLink& link, qint32 kind, qint32 game, const QString& id) {
+    constexpr qint32 kLessonAnswers[] = {183, 20357, 30357};
+    if (kind != kLessonCost || game < 0 || game > 2) return;
+    const std::vector<Shared>& items = game == 2 ? ichsLessons : game == 1 ? cchsLessons : lessons;
+    const Shared* x = byId(items, id);
+    if (!x) return;
+    bought_.insert({link.userId(), {game, x->id}});
+    link.sendFrame(
+        TKXGONETUtils::crt_Msg(1, kLessonAnswers[game], TKXGONETSERStringObject::fromBytes(x->bytes)));
 }

@@ -5,13 +5,19 @@
 // record units; and Chinese chess game, relayed and broadcast records for
 // the record-viewing room, and Chinese chess lessons. Attached to a peer,
 // it answers the record-list requests page by page (28 entries a page) and
-// the requests for one record, from its own store.
+// the requests for one record, from its own store. A lesson with a password
+// is refused (3022) for any other; in relay mode a lesson with a price is
+// sent once the user paid it (3020 asks, the relay's economy takes the
+// confirmation), and again without asking.
 
 #include <QObject>
 #include <QString>
 
+#include <set>
+#include <utility>
 #include <vector>
 
+class RelayLink;
 class TestPeer;
 
 class PeerRecords final : public QObject {
@@ -46,9 +52,13 @@ public:
         bool locked = false, paid = false;
         qint32 group = 0;
         QByteArray bytes;
+        // A lesson's password (none: any opens it) and its price in copper (0: free).
+        QString password;
+        qint32 price = 0;
     };
 
     explicit PeerRecords(TestPeer& peer);
+    ~PeerRecords() override;
 
     std::vector<Game> games;
     std::vector<Broadcast> relays;
@@ -81,6 +91,13 @@ private:
     void answer(qint32 op, const QByteArray& body);
     // The lesson and unit lists and items, and the group counts (none).
     bool answerShared(qint32 op, const QByteArray& body);
+    // The lesson of a request: refused, its price asked, or sent.
+    void answerLesson(qint32 op, const std::vector<Shared>& items, qint32 game, const QString& id,
+                      const QString& password);
+    // A price asked for a lesson was paid: the lesson goes to the payer.
+    void lessonPaid(RelayLink& link, qint32 kind, qint32 game, const QString& id);
 
     TestPeer& peer_;
+    // The lessons each user paid for: (user id, game, lesson id).
+    std::set<std::pair<QString, std::pair<qint32, QString>>> bought_;
 };

@@ -91,6 +91,7 @@ void PeerGoGames::start(Game& game, const QString& black, const std::vector<Rela
     game.white = black == owner ? challenger : owner;
     game.running = true;
     game.over = false;
+    game.review = {};
     game.rematchAsked = game.rematchAgreed = false;
     game.moves.clear();
     game.winner.clear();
@@ -117,6 +118,10 @@ void PeerGoGames::start(Game& game, const QString& black, const std::vector<Rela
 
 void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONETSERMessage& message, qint32 room,
                             const std::vector<RelayLink*>& members) {
+    if (isReviewOp(row.op)) {
+        if (const auto it = games_.find(room); it != games_.end()) reviewed(it->second, row.op, message, members);
+        return;
+    }
     if (!isPlayerOp(row.op)) return;
     Game& game = games_[room];
     const TKXGONETSERObject* body = message.MSG_Body.get();
@@ -254,7 +259,8 @@ bool PeerGoGames::entered(RelayLink& from, qint32 room, const std::vector<RelayL
 }
 
 // 908 [conditions, black's nick and level, white's nick and level, the
-// winner's colour ("B", "W", empty for none), score, moves, users, owner].
+// winner's colour ("B", "W", empty for none), score, moves, users, owner];
+// under discussion 1280 or 1281 with more.
 bool PeerGoGames::sendOver(RelayLink& to, const Game& game, const std::vector<RelayLink*>& members) const {
     const SerObjectPtr conditions = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
     if (!conditions || members.empty()) return false;
@@ -276,7 +282,8 @@ bool PeerGoGames::sendOver(RelayLink& to, const Game& game, const std::vector<Re
         .sequence(stones)
         .sequence(users)
         .string(members[0]->userId());
-    sendTo(&to, 1, goroomops::kOpGameOver, body.build());
+    const qint32 op = endOverBody(body, game);
+    sendTo(&to, 1, op, body.build());
     return true;
 }
 

@@ -5,7 +5,9 @@
 // players' game traffic does not reach the watchers as it is: they get the
 // watchers' notices instead (721 for a move, 724 for a pass, ...), a watcher
 // who enters a running game gets its position, moves and clocks (905), one
-// who enters after it its moves and result (908), and
+// who enters after it its moves and result (908), or, while the players
+// discuss it, also who drives the board and what it shows (1280, 1281 with
+// the trial stones and labels), and
 // the watchers of a game whose conditions were agreed learn them (607).
 // Rematch: a player's 616 asks both players (611 the owner, 613 the
 // challenger, colours swapped); the challenger's answer (614) reaches the
@@ -23,6 +25,9 @@
 
 class RelayLink;
 struct RelayRow;
+namespace net {
+class SequenceBuilder;
+}
 
 class PeerGoGames {
 public:
@@ -95,7 +100,22 @@ private:
         QString winner, score;
         bool over = false;               // ended, and no game since
         QString overWinner, overScore;   // its winner's id (empty for none) and score
+        // The discussion of the game: who drives the board, the moves shown
+        // (0: the start), trial play with its stones and labels (encoded triples).
+        struct Review {
+            bool on = false, trial = false;
+            QString driver;
+            qint32 shown = 0;
+            std::vector<QByteArray> stones, marks;
+        };
+        Review review;
     };
+    // A discussion frame a member sent: the game's review follows it.
+    static bool isReviewOp(qint32 op);
+    void reviewed(Game& game, qint32 op, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& members);
+    // Ends a newcomer's body of a game that is over with the discussion when
+    // there is one; the operation to send it with (908, 1280 or 1281).
+    static qint32 endOverBody(net::SequenceBuilder& body, const Game& game);
     // A newcomer to a room whose game is over.
     bool sendOver(RelayLink& to, const Game& game, const std::vector<RelayLink*>& members) const;
     // A game starts: the books emptied, both clocks full; the watchers learn

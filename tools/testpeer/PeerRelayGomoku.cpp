@@ -174,7 +174,7 @@ bool PeerRelayGomoku::handle(PeerRelay& relay, RelayLink& from, const TKXGONETSE
         return true;
     }
     case kCreateRoom: {
-        const qint32 room = relay.createOwnRoom(from, message, kChessType);
+        const qint32 room = relay.createOwnRoom(from, message, kChessTypeGomoku);
         games_[room].owner = from.userId();
         sendTo(&from, kRoomCreated, std::make_unique<TKXGONETSERIntegerObject>(room));
         return true;
@@ -311,8 +311,8 @@ bool PeerRelayGomoku::sendEntry(PeerRelay& relay, RelayLink& to, qint32 room) co
     const QString& firstId = g.first.isEmpty() ? g.owner : g.first;
     const QString& secondId = g.first.isEmpty() ? g.challenger : g.second;
     const bool ownerFirst = firstId == g.owner;
-    const auto [firstNick, firstLevel] = relay.playerOf(firstId, kChessType);
-    const auto [secondNick, secondLevel] = relay.playerOf(secondId, kChessType);
+    const auto [firstNick, firstLevel] = relay.playerOf(firstId, kChessTypeGomoku);
+    const auto [secondNick, secondLevel] = relay.playerOf(secondId, kChessTypeGomoku);
     const qint64 now = relay.nowMs();
     const PeerGameClock::Side first = g.running ? g.clock.left(0, now) : PeerGameClock::Side{g.times[0], g.periods[0]};
     const PeerGameClock::Side second = g.running ? g.clock.left(1, now) : PeerGameClock::Side{g.times[1], g.periods[1]};

@@ -263,6 +263,8 @@ bool TestPeer::reply(const QByteArray& frame) {
     return true;
 }
 
+RelayLink* TestPeer::reportingLink() const { return reporting_; }
+
 bool TestPeer::sendOnNormal(const QByteArray& frame) {
     if (!lastNormal_ || !lastNormal_->isOpen()) return false;
     lastNormal_->send(frame);

@@ -57,6 +57,9 @@ public:
     // Answers the frame being reported by frameReceived on the connection it
     // came by (outside a report: the last normal connection).
     bool reply(const QByteArray& frame);
+    // The connection of the frame being reported by frameReceived; null
+    // outside a report.
+    RelayLink* reportingLink() const;
 
     // Relay mode (on by a script's "relay" line): the rooms and members it keeps.
     bool isRelaying() const { return relay_ != nullptr; }

@@ -5,7 +5,7 @@
 // his program, and his next program ends at login until the manager lets him back.
 // A system notice reaches another program's hall and a player's call for a
 // manager reaches the manager. A room's owner bans a watcher's chat, lifts
-// it and kicks him out of the room.
+// it and kicks him out of the room, each told in the owner's room.
 
 #include "GamesFixture.h"
 #include "WindowCalls.h"
@@ -174,18 +174,26 @@ TEST_F(ManagerProgramsTest, TheRoomOwnerBansAndPermitsAWatchersChatAndKicksHimOu
         return ok(owner->call("userMenu", {{"room", room}, {"user", cat->user()}, {"entry", entry}}));
     };
 
+    // The owner's room shows each operation with the watcher's nickname.
+    const auto ownerTold = [&](const QString& tip) {
+        return owner->text(room, QStringLiteral("WBsw_ChatInfo")).contains(QStringLiteral("Ruoshui") + tip);
+    };
     const struct {
         const char* entry;
         bool chat;
-    } steps[] = {{"MenuUs_ForbidMsg", false}, {"MenuUs_PermitMsg", true}};
+        QString tip;
+    } steps[] = {{"MenuUs_ForbidMsg", false, QStringLiteral("已被房主禁止在本房间发言。")},
+                 {"MenuUs_PermitMsg", true, QStringLiteral("已被房主允许在本房间发言。")}};
     for (const auto& step : steps) {
         ASSERT_TRUE(menu(step.entry)) << step.entry;
         EXPECT_TRUE(cat->waitFor({{"cmd", "widgets"}, {"room", room}}, [&](const QJsonObject& w) {
             return w.value("controls").toObject().value("Edit_Chat").toObject().value("enabled").toBool() == step.chat;
         }, kWaitMs)) << step.entry;
+        EXPECT_TRUE(ownerTold(step.tip)) << step.entry;
     }
 
     ASSERT_TRUE(menu("MenuUs_TickOff"));
+    EXPECT_TRUE(ownerTold(QStringLiteral("已被房主请出本房间。")));
     EXPECT_TRUE(told(*cat, QStringLiteral("房间:%1>您已被房主请出该房间，暂时不能进入。").arg(room)));
     EXPECT_TRUE(cat->waitFor({{"cmd", "hall"}},
                              [&](const QJsonObject& h) { return !h.value("openRooms").toArray().contains(room); }, kWaitMs));
