@@ -30,6 +30,10 @@ endif()
 # code under test (scripts/test: -O0, which compiles it a third faster; the
 # sanitizers check it alike).
 set(MBNQ_TEST_OPTIMIZE "" CACHE STRING "Optimisation option for the test programs' own sources")
+# Likewise the Qt libraries (the client and the test peer): scripts/test
+# compiles them at -Og, which takes a fifth to a third less time than -O1
+# under the sanitizers; the engine, whose tests compute, keeps the build's.
+set(MBNQ_QT_OPTIMIZE "" CACHE STRING "Optimisation option for the Qt libraries' sources")
 
 # Headers precompiled for every Qt target.
 set(MBNQ_QT_PCH
@@ -51,7 +55,7 @@ function(mbnq_add_pch_hosts)
   target_link_libraries(mbnq_pch_widgets PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
   target_precompile_headers(mbnq_pch_widgets PRIVATE ${MBNQ_WIDGETS_PCH})
   foreach(host mbnq_pch_qt mbnq_pch_widgets)
-    target_compile_options(${host} PRIVATE ${MBNQ_WARNINGS})
+    target_compile_options(${host} PRIVATE ${MBNQ_WARNINGS} ${MBNQ_QT_OPTIMIZE})
     set_target_properties(${host} PROPERTIES AUTOMOC OFF)
   endforeach()
   if(MBNQ_BUILD_TESTS)
@@ -78,6 +82,9 @@ function(mbnq_add_library target)
   endif()
   target_compile_options(${target} PRIVATE ${MBNQ_WARNINGS})
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR})
+  if(NOT ARG_PLAIN)
+    target_compile_options(${target} PRIVATE ${MBNQ_QT_OPTIMIZE})
+  endif()
   if(ARG_PLAIN)
     set_target_properties(${target} PROPERTIES AUTOMOC OFF)
   elseif(ARG_WIDGETS)
