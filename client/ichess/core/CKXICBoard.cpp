@@ -990,6 +990,11 @@ bool TKXICBoard::doSRule_SBoard() {
     return true;
 }
 
+// The draw rules are those of chess: a pawn move restarts the fifty-move
+// count as a capture does, and a repetition is the same position met again,
+// not the same moves. Counting captures alone, or comparing the last moves,
+// would offer a draw in games whose pawns still advance, and miss a position
+// reached again by other moves.
 void TKXICBoard::doSRule_GMv() {
     if (doSRule_SBoard()) {
         SRule_Nt = get_ICSRuleNote(SRule_Mk, texts_);
