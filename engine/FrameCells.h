@@ -11,6 +11,8 @@
 
 namespace nuvrad {
 
+// The cells keep their rings, one per row.
+// clang-format off
 enum Cell : std::uint8_t {
     W, N, E, S,
     SW, NW, NE, SE,
@@ -41,6 +43,7 @@ constexpr Cell mirrored(Cell c)
     };
     return table[c];
 }
+// clang-format on
 
 // The cell of an offset (dx east, dy south) from the point in hand; a
 // compile-time error for an offset beyond the neighbourhood.

@@ -2,6 +2,9 @@
 
 namespace platform::codec::ilbc {
 
+// The codebooks keep their rows as published.
+// clang-format off
+
 const float kLsfCodebook[64 * 3 + 128 * 3 + 128 * 4] = {
     // split 0: 64 x 3
     0.155396f, 0.273193f, 0.451172f,
@@ -359,5 +362,7 @@ const std::array<float, 8> kGainStage2{-1.000000f, -0.659973f, -0.330017f, 0.000
 
 const std::array<float, kCodebookFilterLength> kCodebookFilter{-0.034180f, 0.108887f, -0.184326f, 0.806152f,
                                                                0.713379f,  -0.144043f, 0.083740f, -0.033691f};
+
+// clang-format on
 
 }  // namespace platform::codec::ilbc
