@@ -11,17 +11,14 @@ namespace nuvrad {
 
 using namespace candidate;
 
-void CandidateRules::bentPair()
-{
+void CandidateRules::bentPair() {
     bentReductions();
     const bool left = is(W, Own);
     const Cell side = left ? W : E;
-    if (dead(side))
-        return;
+    if (dead(side)) return;
     lW = lib(side);
     // The corner below is valued whether a loose shape matched or not.
-    if (lW > 2 && lS > 2)
-        looseShapes();
+    if (lW > 2 && lS > 2) looseShapes();
     if (left) {
         knightCutRight();
         if (is(SW, Own))
@@ -39,26 +36,24 @@ void CandidateRules::bentPair()
     }
 }
 
-bool CandidateRules::bentReductions()
-{
+bool CandidateRules::bentReductions() {
     static constexpr Diagram Long("??????? / ??????? / ??????? / ??XP.?? / ???X..? / ???O..? / ????X??");
     static constexpr Diagram Wall("??????? / ??????? / ??????? / ??XP.?? / ???X..? / ???OX.? / ????O??");
     return firstSide([&] {
-        if (fitsRow(Long)) {
-            addOwn(-8);
-            return true;
-        }
-        return false;
-    }) || firstSide([&] {
-        if (!fitsRow(Wall) || !is(S2E3, Empty) || !is(S3E2, Empty) || !safe(S2) || !safe(S3E1))
-            return false;
-        addOwn(line(S3) == 2 ? -8 : -4);
-        return true;
-    });
+               if (fitsRow(Long)) {
+                   addOwn(-8);
+                   return true;
+               }
+               return false;
+           }) ||
+           firstSide([&] {
+               if (!fitsRow(Wall) || !is(S2E3, Empty) || !is(S3E2, Empty) || !safe(S2) || !safe(S3E1)) return false;
+               addOwn(line(S3) == 2 ? -8 : -4);
+               return true;
+           });
 }
 
-void CandidateRules::looseShapes()
-{
+void CandidateRules::looseShapes() {
     static constexpr Diagram Open("????? / ??..? / ?XP.. / ??X.O / ?????");
     static constexpr Diagram Far("??xxx / ?x..O / ?XP.. / ??X?? / ?????");
     static constexpr Diagram Beside("????? / ??..? / ?XP.O / ??Xx? / ?????");
@@ -73,28 +68,25 @@ void CandidateRules::looseShapes()
         addOpp(is(N2, Own) || is(N2E2, Own) || is(N2E1, Own) || is(NW, Own) ? -4 : -2);
         return;
     }
-    if (!fitsRow(Beside) || is(NW, Own) || is(SE, Own))
-        return;
+    if (!fitsRow(Beside) || is(NW, Own) || is(SE, Own)) return;
     if (!oppSucceedsWithStone(SE, E))
         addOpp(-4);
     else if (lS > 3 || is(S2, Own))
         addOpp(line(N2) <= 2 ? -4 : -2);
 }
 
-void CandidateRules::bentCut()
-{
+void CandidateRules::bentCut() {
     if (!oppSucceedsHere()) {
         addBoth(-4);
         return;
     }
     const int libs = lib(SW);
     if (dead(SW)) {
-        if (lW < 2 || lS < 2)
-            return;
+        if (lW < 2 || lS < 2) return;
         if (lS == 2 || lW == 2) {
             bentAtari();
-        } else if (libs == 1 || !is(NW, Empty) || !is(SE, Empty) || !is(W2, Empty) || !is(S2, Empty) ||
-                   is(N1W2, Own) || is(S2E1, Own)) {
+        } else if (libs == 1 || !is(NW, Empty) || !is(SE, Empty) || !is(W2, Empty) || !is(S2, Empty) || is(N1W2, Own) ||
+                   is(S2E1, Own)) {
             addBoth(-2);
         } else if (is(N, Opp) || is(E, Opp)) {
             addOpp(6);
@@ -112,16 +104,13 @@ void CandidateRules::bentCut()
         }
         return;
     }
-    if (safe(SW) && safeCutter())
-        return;
+    if (safe(SW) && safeCutter()) return;
     bentCutEvaluation();
 }
 
-bool CandidateRules::bentAtari()
-{
+bool CandidateRules::bentAtari() {
     static constexpr Diagram Shape("????? / ...?? / OXP.? / XOXO? / ?????");
-    if (!fitsRow(Shape))
-        return false;
+    if (!fitsRow(Shape)) return false;
     addOpp(12);
     return true;
 }
@@ -140,8 +129,7 @@ Cell sameCell(Cell c) { return c; }
 // True when a rule decided; false lets the cut evaluation run. The cut is
 // valued in one orientation only, so every shape that is not its own
 // reflection in the diagonal through the cutting stone also runs reflected.
-bool CandidateRules::safeCutter()
-{
+bool CandidateRules::safeCutter() {
     static constexpr Diagram Wide("????? / ?..?? / .XP.? / ?OX.? / .?.??");
     static constexpr Diagram Pinned("??????? / ??????? / ??..??? / ?xXP.?? / O.OX??? / ?..???? / ???????");
     static constexpr Diagram PinnedAcross = Pinned.across();
@@ -159,8 +147,7 @@ bool CandidateRules::safeCutter()
         return v != Verdict::NoMatch ? v : rule(reflected, acrossDiagonal);
     };
     const auto pinned = [&](const Diagram& shape, CellMap k) {
-        if (!fitsRow(shape) || !is(k(S2W3), NotOpp))
-            return Verdict::NoMatch;
+        if (!fitsRow(shape) || !is(k(S2W3), NotOpp)) return Verdict::NoMatch;
         addOwn(-2);
         // The cutting stone gets out through (-2,0) when the opponent can play there.
         addOpp(is(k(W2), Empty) && oppSucceedsWithStone(k(W2), k(S1W2)) ? -2 : -6);
@@ -169,17 +156,14 @@ bool CandidateRules::safeCutter()
     const auto edgeLink = [&](const Diagram& shape, CellMap k) {
         if (!fitsRow(shape) || !fits({{k(N2W1), Empty}, {k(N2E1), Empty}, {k(N1E2), Empty}, {k(N3), Off}}))
             return Verdict::NoMatch;
-        if (lib(k(W)) > 3)
-            return Verdict::Evaluate;
+        if (lib(k(W)) > 3) return Verdict::Evaluate;
         addOpp(8);
         addOwn(5);
         return Verdict::Decided;
     };
     const auto edgePush = [&](const Diagram& shape, CellMap k) {
-        if (!fitsRow(shape) || !is(k(S3), Empty) || !is(k(S4), Off))
-            return Verdict::NoMatch;
-        if (!is(k(W2), Opp) && !is(k(S1E2), Opp) && !is(k(S1E3), Opp))
-            return Verdict::Evaluate;
+        if (!fitsRow(shape) || !is(k(S3), Empty) || !is(k(S4), Off)) return Verdict::NoMatch;
+        if (!is(k(W2), Opp) && !is(k(S1E2), Opp) && !is(k(S1E3), Opp)) return Verdict::Evaluate;
         addOwn(12);
         addOpp(6);
         return Verdict::Decided;
@@ -197,22 +181,18 @@ bool CandidateRules::safeCutter()
             return true;
         }
     }
-    if (bothHands(pinned, Pinned, PinnedAcross) == Verdict::Decided)
-        return true;
+    if (bothHands(pinned, Pinned, PinnedAcross) == Verdict::Decided) return true;
     if ((fitsRow(Blocked) && is(S3, Own)) || (fitsRow(Flank) && is(W3, Own))) {
         addBoth(6);
         return true;
     }
     Verdict v = bothHands(edgeLink, EdgeLink, EdgeLinkAcross);
-    if (v == Verdict::NoMatch)
-        v = bothHands(edgePush, EdgePush, EdgePushAcross);
-    if (v == Verdict::NoMatch)
-        v = bothHands(shared, Shared, SharedAcross);
+    if (v == Verdict::NoMatch) v = bothHands(edgePush, EdgePush, EdgePushAcross);
+    if (v == Verdict::NoMatch) v = bothHands(shared, Shared, SharedAcross);
     return v == Verdict::Decided;
 }
 
-void CandidateRules::bentCutEvaluation()
-{
+void CandidateRules::bentCutEvaluation() {
     const TrialResult t = trialHere(2);
     if (!succeeds(t)) {
         addOpp(-4);
@@ -226,18 +206,15 @@ void CandidateRules::bentCutEvaluation()
     } else {
         v = t.liberties + 1;
     }
-    if (v > 5)
-        v = 8;
+    if (v > 5) v = 8;
     int k = 0;
     if (lW <= 2) {
         ++v;
-        if (!unsettled(W) && !is(NW, Own))
-            ++k;
+        if (!unsettled(W) && !is(NW, Own)) ++k;
     }
     if (lS <= 2) {
         ++v;
-        if (!unsettled(S) && !is(SE, Own))
-            ++k;
+        if (!unsettled(S) && !is(SE, Own)) ++k;
     }
     const int libs = lib(SW);
     if (unsettled(SW)) {
@@ -248,12 +225,9 @@ void CandidateRules::bentCutEvaluation()
         if (k > 0) {
             v *= 2;
         } else {
-            if (!is(N, Opp) && !is(E, Opp) && !is(NE, Opp))
-                return;
-            if ((is(SE, Own) || is(S2, Own) || is(S2E1, Own)) && (is(NW, Own) || is(W2, Own) || is(N1W2, Own)))
-                return;
-            if (libs <= 2)
-                v /= 2;
+            if (!is(N, Opp) && !is(E, Opp) && !is(NE, Opp)) return;
+            if ((is(SE, Own) || is(S2, Own) || is(S2E1, Own)) && (is(NW, Own) || is(W2, Own) || is(N1W2, Own))) return;
+            if (libs <= 2) v /= 2;
         }
     } else if (k > 0 || !(is(NE, Own) || mapA(NE) >= 6)) {
         v *= 2;
@@ -265,8 +239,7 @@ void CandidateRules::bentCutEvaluation()
         addOpp(is(NW, Own) && is(SE, Own) ? -4 : -2);
 }
 
-void CandidateRules::openCorner()
-{
+void CandidateRules::openCorner() {
     // The side stone stands on the left here.
     static constexpr Diagram Bamboo("????? / ????? / ?XP?? / ?.X?? / ?XX??");
     const bool bamboo = lS == 2 && fitsRow(Bamboo);
@@ -275,13 +248,11 @@ void CandidateRules::openCorner()
         addOwn(3);
     }
     // After the bamboo joint only the approach rules are left to match.
-    if (!hangingConnection(bamboo))
-        linkDefault();
+    if (!hangingConnection(bamboo)) linkDefault();
 }
 
 // The first matching rule decides (true); false leaves the link default.
-bool CandidateRules::hangingConnection(bool approachOnly)
-{
+bool CandidateRules::hangingConnection(bool approachOnly) {
     static constexpr Diagram Capped("????? / ??O?? / ?XP.? / ?.X.X / ??O.?");
     static constexpr Diagram Hanging("O.X / XPO / .X?");
     // The opponent stone beside P, opposite the side stone; its group is
@@ -289,8 +260,7 @@ bool CandidateRules::hangingConnection(bool approachOnly)
     static constexpr Diagram Opposite("x.. / XPO / .X?");
     static constexpr Diagram Approach("????? / ??O.? / ?XP.O / ?.XO? / ?????");
     if (!approachOnly && fitsRow(Capped)) {
-        if (!safe(S2))
-            return false;
+        if (!safe(S2)) return false;
         if (succeeds(core_.TryMoveInView(p_, view(SW), 2)) &&
             (lib(S2) > 2 || (is(S2E2, Opp) && !dead(S2E2) && lib(S2E2) > 2)))
             addOpp(5);
@@ -299,10 +269,8 @@ bool CandidateRules::hangingConnection(bool approachOnly)
     if (!approachOnly && fitsRow(Hanging)) {
         if (!dead(E)) {
             addBoth(4);
-            if (lib(E) == 2)
-                addOwn(10);
-            if (lW == 2)
-                addOpp(10);
+            if (lib(E) == 2) addOwn(10);
+            if (lW == 2) addOpp(10);
         }
         return true;
     }
@@ -326,10 +294,8 @@ bool CandidateRules::hangingConnection(bool approachOnly)
 
 // Further open corners, written with the side stone on the left only: the
 // turned frame with the side stone on the right sees the same stones.
-bool CandidateRules::hangingShapes()
-{
-    if (mirrored())
-        return false;
+bool CandidateRules::hangingShapes() {
+    if (mirrored()) return false;
     static constexpr DiagramRow Rows[] = {
         // The opponent's stones ready at the cut on (-1,1): P is an empty
         // triangle that leaves the cut.
@@ -342,16 +308,12 @@ bool CandidateRules::hangingShapes()
     return firstRow(Rows);
 }
 
-void CandidateRules::linkDefault()
-{
-    if (mirrored())
-        return;
+void CandidateRules::linkDefault() {
+    if (mirrored()) return;
     static constexpr Diagram Stop1("?OX / XP. / .X.");
     static constexpr Diagram Stop2(".?X / XPO / .X?");
-    if (fitsRow(Stop1) || fitsRow(Stop2) || lW <= 2 || lS <= 2)
-        return;
-    if (is(NE, Own) && safe(NE) && fits({{W, Own}, {N, Opp}, {E, Opp}}))
-        return;
+    if (fitsRow(Stop1) || fitsRow(Stop2) || lW <= 2 || lS <= 2) return;
+    if (is(NE, Own) && safe(NE) && fits({{W, Own}, {N, Opp}, {E, Opp}})) return;
     // Runs with the side stone on the left only.
     oneHanded = true;
     addOwn(-3);
@@ -362,8 +324,7 @@ void CandidateRules::linkDefault()
         addOpp(-2);
         return;
     }
-    if (e == 2 || !(is(N, Opp) || is(E, Opp) || is(NE, Opp)))
-        return;
+    if (e == 2 || !(is(N, Opp) || is(E, Opp) || is(NE, Opp))) return;
     const int t = tryHere(2);
     int v = 0;
     if (t >= 3) {

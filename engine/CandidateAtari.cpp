@@ -10,30 +10,25 @@ namespace nuvrad {
 
 using namespace candidate;
 
-void CandidateRules::CoreAtariPatterns()
-{
+void CandidateRules::CoreAtariPatterns() {
     // The 3 x 3 square around P holds only the stone below and the two
     // opponent stones beside it.
-    const bool bareSquare = fits({{S, Own}, {SW, Opp}, {SE, Opp}, {W, Empty}, {NW, Empty}, {N, Empty},
-                                  {NE, Empty}, {E, Empty}});
+    const bool bareSquare =
+        fits({{S, Own}, {SW, Opp}, {SE, Opp}, {W, Empty}, {NW, Empty}, {N, Empty}, {NE, Empty}, {E, Empty}});
     if (fits({{S, Own}, {SW, Opp}, {SE, Opp}, {S2, Opp}})) {
-        if (bareSquare)
-            addBoth(2);
+        if (bareSquare) addBoth(2);
         escapeValue(S);
     } else if (fits({{S, Own}, {S2, Own}, {SW, Opp}, {SE, Opp}, {S2W1, Opp}, {S2E1, Opp}, {S3, Opp}})) {
-        if (bareSquare)
-            addBoth(2);
+        if (bareSquare) addBoth(2);
         escapeValue(S2);
     }
     lS = 1;
 }
 
-void CandidateRules::escapeValue(Cell q)
-{
+void CandidateRules::escapeValue(Cell q) {
     // The last stone of the string, walled in on three sides: judged in the
     // frame in which P lies above it.
-    if (line(q) == 2)
-        return;
+    if (line(q) == 2) return;
     int v = 0;
     {
         const ViewKeeper keep(core_.position());
@@ -57,8 +52,7 @@ void CandidateRules::escapeValue(Cell q)
     lS = 1;
 }
 
-int CandidateRules::surroundValue()
-{
+int CandidateRules::surroundValue() {
     // The opponent groups below, right and left of the stone.
     const GroupState below = state(S);
     const GroupState right = state(E);
@@ -69,8 +63,7 @@ int CandidateRules::surroundValue()
     if ((below == GroupState::Unsettled && lB == 1) || (right == GroupState::Unsettled && lR == 1) ||
         (left == GroupState::Unsettled && lL == 1))
         return -3;
-    if (below == GroupState::Dead || right == GroupState::Dead || left == GroupState::Dead)
-        return -2;
+    if (below == GroupState::Dead || right == GroupState::Dead || left == GroupState::Dead) return -2;
 
     int e = 0;
     int f = 0;
@@ -93,10 +86,8 @@ int CandidateRules::surroundValue()
     } else if (is(SE, Own) && safe(SE)) {
         return 10;
     } else if (is(SE, Own)) {
-        if (e > 0)
-            return 9;
-        if (e < 0)
-            return 3;
+        if (e > 0) return 9;
+        if (e < 0) return 3;
         f = 9;
     } else {
         rightLibs = tryOwn(SE);
@@ -104,20 +95,16 @@ int CandidateRules::surroundValue()
     }
     if (closed) {
         f = -1;
-        if (e > 0)
-            return 3;
-        if (e < 0)
-            return -1;
+        if (e > 0) return 3;
+        if (e < 0) return -1;
     }
     if (e == 0) {
         const int leftLibs = tryOwn(SW);
         if (leftLibs >= 2) {
             e = surroundSide(lB, lL, leftLibs);
         } else {
-            if (f > 0)
-                return 3;
-            if (f < 0)
-                return -1;
+            if (f > 0) return 3;
+            if (f < 0) return -1;
         }
     }
     if (f == 0) {
@@ -126,76 +113,62 @@ int CandidateRules::surroundValue()
     }
     const int g = std::max(e, f);
     const int k = std::min(e, f);
-    if (g < 0)
-        return g - 1;
+    if (g < 0) return g - 1;
     return std::max((g + 1 + (g == k ? 1 : 0)) / 2, k);
 }
 
-int CandidateRules::surroundSide(int lB, int lSide, int liberties)
-{
+int CandidateRules::surroundSide(int lB, int lSide, int liberties) {
     // The way out over the lower-left diagonal (the mirror gives the right).
     const std::function<int(int)> bonus = [&](int v) {
         return v + ((is(W2, OppOrOff) || is(N1W2, OppOrOff) || is(NW, OppOrOff)) ? 0 : 1);
     };
-    if (lB <= 2)
-        return bonus(7);
+    if (lB <= 2) return bonus(7);
     if (lSide <= 2) {
-        if (!is(W2, OppOrOff) || is(S1W2, OwnOrOff))
-            return 7;
+        if (!is(W2, OppOrOff) || is(S1W2, OwnOrOff)) return 7;
         return (is(S2W1, OwnOrOff) && liberties >= 3 && surroundCutTest()) ? 6 : 5;
     }
     return roomValue({S2W1, S1W2, S2W2, W2, S2, SW, OwnOrOff, OppOrOff}, liberties, 0, bonus);
 }
 
 int CandidateRules::roomValue(const RoomCells& k, int liberties, int unchanged,
-                              const std::function<int(int)>& bonus) const
-{
-    if (is(k.near, k.friendly))
-        return std::min(liberties + 2, 6);
+                              const std::function<int(int)>& bonus) const {
+    if (is(k.near, k.friendly)) return std::min(liberties + 2, 6);
     if (is(k.side, k.friendly)) {
         const int v = std::min(liberties, 4);
         return liberties == 2 ? bonus(v) : v;
     }
     if (is(k.far, k.friendly)) {
         const int n = lib(k.far) - ((is(k.pressA, k.hostile) || is(k.pressB, k.hostile)) ? 1 : 0);
-        if (n <= 0)
-            return unchanged;
+        if (n <= 0) return unchanged;
         return n < 3 ? bonus(std::min(n, 4)) : std::min(n, 4);
     }
     return bonus(line(k.diagonal) == 2 ? 1 : 2);
 }
 
-bool CandidateRules::surroundCutTest() const
-{
-    if (is(S2W2, OwnOrOff))
-        return is(S1W3, OppOrOff) && lib(S1W3) <= 2;
+bool CandidateRules::surroundCutTest() const {
+    if (is(S2W2, OwnOrOff)) return is(S1W3, OppOrOff) && lib(S1W3) <= 2;
     return is(S1W3, NotOwn) || (is(S1W3, OwnOrOff) && lib(S1W3) >= 2 && is(S2W2, OppOrOff) && lib(S2W2) <= 2);
 }
 
-void CandidateRules::CoreKnightCutValue()
-{
+void CandidateRules::CoreKnightCutValue() {
     bool stopAll = false;
     bool trialDone = false;
     int trialLibs = 0;
     const int u = knightCutHalf(stopAll, trialDone, trialLibs);
-    if (stopAll)
-        return;
+    if (stopAll) return;
     int w = 0;
     {
         const Mirror mirrored(*this);
         w = knightCutHalf(stopAll, trialDone, trialLibs);
     }
-    if (stopAll)
-        return;
+    if (stopAll) return;
     addOwn(std::max(u, w) + std::min(u, w) / 2);
 }
 
-int CandidateRules::knightCutHalf(bool& stopAll, bool& trialDone, int& trialLibs)
-{
+int CandidateRules::knightCutHalf(bool& stopAll, bool& trialDone, int& trialLibs) {
     // The right half: own stones below P and two points right of it, the
     // opponent's cut on (1,0). The left half is its mirror image.
-    if (!fits({{S, Own}, {E2, Own}, {E, Empty}, {SE, Empty}, {N, NotOwn}, {S1E2, NotOpp}}))
-        return 0;
+    if (!fits({{S, Own}, {E2, Own}, {E, Empty}, {SE, Empty}, {N, NotOwn}, {S1E2, NotOpp}})) return 0;
     if (!trialDone) {
         trialLibs = tryHere(2);
         trialDone = true;
@@ -223,43 +196,34 @@ int CandidateRules::knightCutHalf(bool& stopAll, bool& trialDone, int& trialLibs
         return 0;
     }
 
-    auto openSide = [&] {
-        return fits({{W, Empty}, {SW, Empty}}) && !is(NW, OwnOrOff) && !is(NE, OwnOrOff);
-    };
+    auto openSide = [&] { return fits({{W, Empty}, {SW, Empty}}) && !is(NW, OwnOrOff) && !is(NE, OwnOrOff); };
     if (next == Next::ShapeBonus) {
         if (is(W, OppOrOff)) {
             u += 3;
-            if (is(N, Opp))
-                u -= 2;
+            if (is(N, Opp)) u -= 2;
             return u;
         }
         if (is(N, Opp)) {
-            if (is(NE, OwnOrOff))
-                return u;
+            if (is(NE, OwnOrOff)) return u;
             u += 5;
-            if (is(SW, OppOrOff))
-                u -= 2;
+            if (is(SW, OppOrOff)) u -= 2;
         } else if (is(NW, OppOrOff) || is(NE, OppOrOff)) {
             u += 3;
         }
-        if (openSide())
-            u += 4;
+        if (openSide()) u += 4;
         return u;
     }
-    if (next == Next::NeedStone && !is(S1E2, Own))
-        return 0;
+    if (next == Next::NeedStone && !is(S1E2, Own)) return 0;
 
     // The own stone on (2,1) joins the stone on (2,0) to the one below.
     if (!is(NE, OppOrOff)) {
         // The stone on (2,0) is short of liberties: the cut is urgent for
         // the opponent; the own value takes the closing bonus's 4.
-        if (lib(E2) > 2)
-            return 0;
+        if (lib(E2) > 2) return 0;
         addOpp(6);
         return 4;
     }
-    if (dead(NE) || lib(NE) <= 2)
-        return 0;
+    if (dead(NE) || lib(NE) <= 2) return 0;
     if (lib(E2) != 2) {
         u = 2;
     } else if (is(S2E1, OwnOrOff) && is(W, NotOwn) && is(NW, OwnOrOff)) {
@@ -272,14 +236,12 @@ int CandidateRules::knightCutHalf(bool& stopAll, bool& trialDone, int& trialLibs
     } else {
         u = 4;
     }
-    if (!openSide())
-        return u;
+    if (!openSide()) return u;
     // The closing bonus.
     if (is(N2W1, NotOwn)) {
         u += 4;
     } else if (is(N2W1, Own)) {
-        if (!is(N, Empty) || is(NW, Opp) || !is(N1W2, Empty) || is(W2, OwnOrOff))
-            u += 4;
+        if (!is(N, Empty) || is(NW, Opp) || !is(N1W2, Empty) || is(W2, OwnOrOff)) u += 4;
     }
     return u;
 }

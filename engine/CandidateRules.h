@@ -36,10 +36,8 @@ struct CellList {
     std::array<Req, 16> reqs{};
     std::size_t size = 0;
     constexpr CellList() = default;
-    constexpr CellList(std::initializer_list<Req> list)
-    {
-        for (const Req& r : list)
-            reqs[size++] = r;
+    constexpr CellList(std::initializer_list<Req> list) {
+        for (const Req& r : list) reqs[size++] = r;
     }
 };
 
@@ -98,8 +96,7 @@ struct DiagramRow {
 class ViewKeeper {
 public:
     explicit ViewKeeper(CorePosition& pos) : pos_(pos), rotation_(pos.ViewRotation), flip_(pos.ViewFlip) {}
-    ~ViewKeeper()
-    {
+    ~ViewKeeper() {
         pos_.ViewRotation = rotation_;
         pos_.ViewFlip = flip_;
     }
@@ -272,8 +269,7 @@ private:
     // Reading and effects.
     void addOwn(int v);
     void addOpp(int v);
-    void addBoth(int v)
-    {
+    void addBoth(int v) {
         addOwn(v);
         addOpp(v);
     }
@@ -286,8 +282,7 @@ private:
     // the next, so that a board and its mirror image pick the same row.
     enum class Hands { AsWritten, Both };
     template <std::size_t N>
-    bool firstRow(const DiagramRow (&rows)[N], Hands hands = Hands::AsWritten)
-    {
+    bool firstRow(const DiagramRow (&rows)[N], Hands hands = Hands::AsWritten) {
         for (const DiagramRow& row : rows) {
             const bool fits = hands == Hands::Both ? firstSide([&] { return fitsRow(row); }) : fitsRow(row);
             if (fits) {
@@ -357,10 +352,10 @@ private:
     // the trial move on the diagonal; `bonus` raises the value where the
     // shape is open. `unchanged` stands when the far group has no room.
     struct RoomCells {
-        Cell near;      // beside the diagonal, away from P
-        Cell side;      // beside the diagonal, along P's line
-        Cell far;       // two steps out on both axes
-        Cell pressA;    // the two cells that press the far group
+        Cell near;    // beside the diagonal, away from P
+        Cell side;    // beside the diagonal, along P's line
+        Cell far;     // two steps out on both axes
+        Cell pressA;  // the two cells that press the far group
         Cell pressB;
         Cell diagonal;  // the diagonal itself, for its line class
         Want friendly;

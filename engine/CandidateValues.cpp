@@ -17,21 +17,18 @@ int signedByte(std::uint8_t v) { return static_cast<std::int8_t>(v); }
 
 }  // namespace
 
-std::pair<int, int> Core::searchCandidateValues(int point)
-{
+std::pair<int, int> Core::searchCandidateValues(int point) {
     // Slot 153: the values of a move at the point for SideToEvaluate and for
     // the other colour; the caller's view is kept.
     const ViewKeeper keep(pos_);
     return CandidateRules(*this).CoreCandidateValues(point, search_.SideToEvaluate);
 }
 
-std::pair<int, int> CandidateRules::CoreCandidateValues(int point, int evaluated)
-{
+std::pair<int, int> CandidateRules::CoreCandidateValues(int point, int evaluated) {
     CorePosition& pos = core_.position();
     p_ = point;
     pos.SideBytes = {0, 0};
-    if (!core_.isEmpty(point) || !load())
-        return {0, 0};
+    if (!core_.isEmpty(point) || !load()) return {0, 0};
     const auto swapSides = [&] { core_.SwapSides(frame_); };
     // The colour-1 and colour-2 values while the bytes follow the view.
     const auto colourValues = [&] {
@@ -43,8 +40,7 @@ std::pair<int, int> CandidateRules::CoreCandidateValues(int point, int evaluated
     std::pair<int, int> values{0, 0};
     bool penalties = true;
     switch (pos.PointLine[point]) {
-    case 0:
-        return {-4, -4};
+    case 0: return {-4, -4};
     case 1:
         CoreEvalFirstLine();
         swapSides();
@@ -60,8 +56,7 @@ std::pair<int, int> CandidateRules::CoreCandidateValues(int point, int evaluated
         localShapes();
         break;
     default:
-        if (keyShapeTest() == KeyShape::Decided)
-            break;
+        if (keyShapeTest() == KeyShape::Decided) break;
         swapColours();
         if (keyShapeTest() == KeyShape::Decided) {
             values = colourValues();
@@ -92,21 +87,17 @@ std::pair<int, int> CandidateRules::CoreCandidateValues(int point, int evaluated
             values = {shapePenalty(values.first, w1 + u2), shapePenalty(values.second, u1 + w2)};
         }
     }
-    if (evaluated == 2)
-        std::swap(values.first, values.second);
+    if (evaluated == 2) std::swap(values.first, values.second);
     return values;
 }
 
-bool CandidateRules::quietAround(int lastCode) const
-{
+bool CandidateRules::quietAround(int lastCode) const {
     for (int c = 0; c <= lastCode; ++c)
-        if (!is(static_cast<Cell>(c), Empty))
-            return false;
+        if (!is(static_cast<Cell>(c), Empty)) return false;
     return true;
 }
 
-CandidateRules::KeyShape CandidateRules::keyShapeTest()
-{
+CandidateRules::KeyShape CandidateRules::keyShapeTest() {
     CorePosition& pos = core_.position();
     const auto setBoth = [&](int v) { pos.SideBytes = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v)}; };
     if (fits({{W, Own}, {N, Own}, {E, Own}, {S, Own}})) {
@@ -125,8 +116,7 @@ CandidateRules::KeyShape CandidateRules::keyShapeTest()
             CoreAtariPatterns();
         } else {
             for (int t = 0; t < 4; ++t) {
-                if (lib(S) < 2)
-                    CoreAtariPatterns();
+                if (lib(S) < 2) CoreAtariPatterns();
                 rotate();
             }
         }
@@ -149,8 +139,7 @@ CandidateRules::KeyShape CandidateRules::keyShapeTest()
     return KeyShape::Passed;
 }
 
-void CandidateRules::localShapes()
-{
+void CandidateRules::localShapes() {
     // Once per side, own = colour 2 first: the side's local shapes lower
     // the other side's value.
     core_.SwapSides(frame_);
@@ -161,19 +150,16 @@ void CandidateRules::localShapes()
             rotate();
         }
         localAdjust();
-        if (!swapped())
-            return;
+        if (!swapped()) return;
         core_.SwapSides(frame_);
     }
 }
 
-void CandidateRules::localAdjust()
-{
+void CandidateRules::localAdjust() {
     core_.position().SideBytes[1] = static_cast<std::uint8_t>(localAdjustment(opp(), m));
 }
 
-int CandidateRules::localAdjustment(int y, int most)
-{
+int CandidateRules::localAdjustment(int y, int most) {
     if (most >= 2 && y == -1) {
         y = -1 - most;
     } else if (most >= 2 && y <= -2) {
@@ -182,19 +168,15 @@ int CandidateRules::localAdjustment(int y, int most)
         y -= most;
     } else if (y >= 6) {
         const int d = most - (y - 5) / 2;
-        if (d > 0)
-            y -= d;
+        if (d > 0) y -= d;
     }
     return y;
 }
 
-int CandidateRules::shapePenalty(int v, int count)
-{
-    if (count == 0)
-        return v;
+int CandidateRules::shapePenalty(int v, int count) {
+    if (count == 0) return v;
     const int c = std::min(count, 4);
-    if (v >= 0)
-        return v - c;
+    if (v >= 0) return v - c;
     return -(CoreHypotByte(-v, std::min(c, 2)) + std::max(c - 2, 0));
 }
 
@@ -208,11 +190,9 @@ struct CountRow {
     bool skip;  // the next two orientations are skipped
 };
 
-constexpr CellList mirrorShape(const CellList& s)
-{
+constexpr CellList mirrorShape(const CellList& s) {
     CellList out;
-    for (std::size_t i = 0; i < s.size; ++i)
-        out.reqs[out.size++] = {mirrored(s.reqs[i].cell), s.reqs[i].want};
+    for (std::size_t i = 0; i < s.size; ++i) out.reqs[out.size++] = {mirrored(s.reqs[i].cell), s.reqs[i].want};
     return out;
 }
 
@@ -222,30 +202,27 @@ constexpr CountRow mirrorRow(const CountRow& r) { return {mirrorShape(r.shape), 
 // orientation; the first that fits counts (w own side, u opponent side).
 constexpr CountRow BelowEmpty = {
     {{S, Empty}, {W, Empty}, {N, Empty}, {E, Empty}, {SW, Own}, {SE, Own}, {S2W1, Own}, {S2E1, Own}, {S2, Empty}},
-    2, 2, false, false};
+    2,
+    2,
+    false,
+    false};
 constexpr CountRow LoneB2a = {
-    {{S, Own}, {N, NotOwn}, {W, Empty}, {E, Opp}, {SW, Own}, {SE, NotOpp}},
-    2, 1, false, false};
+    {{S, Own}, {N, NotOwn}, {W, Empty}, {E, Opp}, {SW, Own}, {SE, NotOpp}}, 2, 1, false, false};
 constexpr CountRow LoneB2b = {
-    {{S, Own}, {N, NotOwn}, {W, Empty}, {E, Empty}, {SW, Own}, {SE, NotOpp}},
-    3, 3, false, false};
+    {{S, Own}, {N, NotOwn}, {W, Empty}, {E, Empty}, {SW, Own}, {SE, NotOpp}}, 3, 3, false, false};
 constexpr CountRow LoneB4 = {
-    {{S, Own}, {N, NotOwn}, {W, Empty}, {E, NotOwn}, {SW, Own}, {SE, Opp}},
-    2, 1, false, false};
+    {{S, Own}, {N, NotOwn}, {W, Empty}, {E, NotOwn}, {SW, Own}, {SE, Opp}}, 2, 1, false, false};
 constexpr CountRow SideC1 = {{{S, Own}, {N, NotOwn}, {W, Own}, {E, NotOwn}, {SW, Own}}, 4, 4, true, false};
 constexpr CountRow SideC4a = {
-    {{S, Own}, {N, NotOwn}, {W, Own}, {E, Empty}, {SE, Own}, {SW, OppOrOff}},
-    2, 0, false, false};
+    {{S, Own}, {N, NotOwn}, {W, Own}, {E, Empty}, {SE, Own}, {SW, OppOrOff}}, 2, 0, false, false};
 constexpr CountRow SideC4b = {
-    {{S, Own}, {N, NotOwn}, {W, Own}, {E, Empty}, {SE, Own}, {SW, NotOpp}},
-    3, 1, false, false};
+    {{S, Own}, {N, NotOwn}, {W, Own}, {E, Empty}, {SE, Own}, {SW, NotOpp}}, 3, 1, false, false};
 constexpr CountRow SideC6 = {{{S, Own}, {N, Empty}, {W, Own}, {E, NotOwn}, {NW, Own}, {SE, Own}}, 0, 0, false, false};
 constexpr CountRow SideC7 = {{{S, Own}, {N, NotOwn}, {W, Own}, {E, NotOwn}, {SW, Empty}}, 2, 0, false, false};
 constexpr CountRow LineD1 = {
     {{S, Own}, {N, Own}, {W, Empty}, {E, Empty}, {SW, Own}, {NE, Own}, {NW, Opp}, {SE, Opp}}, 2, 0, false, true};
 constexpr CountRow LineD2 = {
-    {{S, Own}, {N, Own}, {W, Empty}, {NW, Empty}, {SW, Own}, {SE, NotOwn}},
-    2, 0, false, false};
+    {{S, Own}, {N, Own}, {W, Empty}, {NW, Empty}, {SW, Own}, {SE, NotOwn}}, 2, 0, false, false};
 constexpr CountRow LineD4 = {{{S, Own}, {N, Own}, {W, Empty}, {SW, Own}, {NW, Own}}, 4, 4, false, false};
 
 constexpr CountRow CountRows[] = {
@@ -285,16 +262,14 @@ constexpr CountRow CountRows[] = {
 
 }  // namespace
 
-std::pair<int, int> CandidateRules::shapeCount()
-{
+std::pair<int, int> CandidateRules::shapeCount() {
     int u = 0;
     int w = 0;
     int t = 0;
     while (t < 4) {
         int turns = 1;
         for (const CountRow& row : CountRows) {
-            if (!fitsRow(row.shape))
-                continue;
+            if (!fitsRow(row.shape)) continue;
             if (row.set) {
                 w = row.w;
                 u = row.u;
@@ -305,8 +280,7 @@ std::pair<int, int> CandidateRules::shapeCount()
             turns = row.skip ? 3 : 1;
             break;
         }
-        for (int i = 0; i < turns && t < 4; ++i, ++t)
-            rotate();
+        for (int i = 0; i < turns && t < 4; ++i, ++t) rotate();
     }
     return {u, w};
 }

@@ -35,19 +35,42 @@ struct EdgeShape {
 };
 
 // Shape A and its mirror image B; north is dy < 0.
-const std::array<EdgeShape, 2>& edgeShapes()
-{
+const std::array<EdgeShape, 2>& edgeShapes() {
     static const std::array<EdgeShape, 2> shapes{{
-        {{{-1, 0}, {1, 0}, {-1, -1}, {2, 0}, {-1, -2}, {1, -2}, {2, -1}, {-1, -3}, {1, -3}, {3, -1}, {3, 0}, {0, -4},
-          {-1, -4}, {2, -3}},
+        {{{-1, 0},
+          {1, 0},
+          {-1, -1},
+          {2, 0},
+          {-1, -2},
+          {1, -2},
+          {2, -1},
+          {-1, -3},
+          {1, -3},
+          {3, -1},
+          {3, 0},
+          {0, -4},
+          {-1, -4},
+          {2, -3}},
          {{0, -1}, {2, -2}, {0, -3}},
          {{1, -1}, {0, -2}, {1, -4}},
          {{0, 1}, {-2, -1}},
          {3, -1},
          {1, -1},
          {{{1, -2}, {2, -1}}}},
-        {{{-1, 0}, {1, 0}, {1, -1}, {-2, 0}, {-1, -2}, {1, -2}, {-2, -1}, {-3, -1}, {-1, -3}, {1, -3}, {-3, 0}, {0, -4},
-          {1, -4}, {-2, -3}},
+        {{{-1, 0},
+          {1, 0},
+          {1, -1},
+          {-2, 0},
+          {-1, -2},
+          {1, -2},
+          {-2, -1},
+          {-3, -1},
+          {-1, -3},
+          {1, -3},
+          {-3, 0},
+          {0, -4},
+          {1, -4},
+          {-2, -3}},
          {{0, -1}, {-2, -2}, {0, -3}},
          {{-1, -1}, {0, -2}, {-1, -4}},
          {{0, 1}, {2, -1}},
@@ -59,8 +82,7 @@ const std::array<EdgeShape, 2>& edgeShapes()
 }
 
 // The board offset of a frame cell turned `turns` quarter turns.
-int turned(Cell c, int turns)
-{
+int turned(Cell c, int turns) {
     int dx = c.dx, dy = c.dy;
     for (int i = 0; i < turns; ++i) {
         const int t = dx;
@@ -72,75 +94,60 @@ int turned(Cell c, int turns)
 
 }  // namespace
 
-int UnitAssessment::collectEnemyUnits(int s, std::array<int, WorkListSize>& list, int& weak) const
-{
+int UnitAssessment::collectEnemyUnits(int s, std::array<int, WorkListSize>& list, int& weak) const {
     const int u = ev_.StringUnit[static_cast<std::size_t>(s)];
     int count = 0;
     weak = 0;
     const int colour = chainColour(s);
     auto add = [&](int v) {
-        if (v <= 0 || v > UnitHighest || count >= WorkListSize)
-            return;
+        if (v <= 0 || v > UnitHighest || count >= WorkListSize) return;
         for (int i = 0; i < count; ++i)
-            if (list[static_cast<std::size_t>(i)] == v)
-                return;
+            if (list[static_cast<std::size_t>(i)] == v) return;
         list[static_cast<std::size_t>(count++)] = v;
-        if (ev_.UnitLifeScore[v] < 24)
-            ++weak;
+        if (ev_.UnitLifeScore[v] < 24) ++weak;
     };
     auto otherColour = [&](int v) { return v != 0 && v != OffBoard && ((v & 1) ? 1 : 2) != colour; };
     if (pos_.header.ChainStones[s] == pos_.GroupValueA[u]) {
         std::array<std::uint8_t, UnitCount> related{};
         const int n = CoreWalkRelatedUnits(ev_.UnitRelations, u, enemyMask(u), related);
-        for (int i = 0; i < n; ++i)
-            add(related[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < n; ++i) add(related[static_cast<std::size_t>(i)]);
         return count;
     }
     for (int p = LastPoint; p >= FirstPoint; --p) {
         bool touches = false;
-        for (int d : Sides)
-            touches = touches || pos_.CoreBoard[p + d] == s;
-        if (!touches)
-            continue;
+        for (int d : Sides) touches = touches || pos_.CoreBoard[p + d] == s;
+        if (!touches) continue;
         const int g = pos_.PointGroup[p] & 0x7F;
         if (otherColour(g)) {
             add(g);
         } else if (pos_.CoreBoard[p] == 0) {
             for (int d : Sides) {
                 const int h = pos_.PointGroup[p + d] & 0x7F;
-                if (otherColour(h))
-                    add(h);
+                if (otherColour(h)) add(h);
             }
         }
     }
     return count;
 }
 
-bool UnitAssessment::libertyEdgeTest(int s, int q)
-{
-    if (pos_.PointLine[q] > 1)
-        return false;
+bool UnitAssessment::libertyEdgeTest(int s, int q) {
+    if (pos_.PointLine[q] > 1) return false;
     const int own = chainColour(s);
     auto kind = [&](int p) {
-        if (p < BoardLow || p > BoardHigh)
-            return Kind::Off;
+        if (p < BoardLow || p > BoardHigh) return Kind::Off;
         const std::uint8_t v = pos_.CoreBoard[p];
-        if (v == OffBoard)
-            return Kind::Off;
-        if (v == 0)
-            return Kind::Empty;
+        if (v == OffBoard) return Kind::Off;
+        if (v == 0) return Kind::Empty;
         return chainColour(v) == own ? Kind::Own : Kind::Enemy;
     };
     auto sound = [&](int p) {
         const std::uint8_t v = pos_.CoreBoard[p];
-        if (v == 0 || v == OffBoard)
-            return false;
+        if (v == 0 || v == OffBoard) return false;
         const std::uint8_t f = pos_.header.ChainFlags[v];
         return !(f & 0x08) && (f & 0x80);
     };
     for (int turns = 0; turns < 4; ++turns) {
-        if (kind(q + turned({0, 1}, turns)) != Kind::Off)
-            continue;
+        if (kind(q + turned({0, 1}, turns)) != Kind::Off) continue;
         for (std::size_t shapeIndex = 0; shapeIndex < edgeShapes().size(); ++shapeIndex) {
             const EdgeShape& shape = edgeShapes()[shapeIndex];
             auto all = [&](const std::vector<Cell>& cells, Kind k) {
@@ -149,8 +156,7 @@ bool UnitAssessment::libertyEdgeTest(int s, int q)
             if (!all(shape.empty, Kind::Empty) || !all(shape.own, Kind::Own) || !all(shape.enemy, Kind::Enemy) ||
                 !all(shape.off, Kind::Off))
                 continue;
-            if (sound(q + turned({0, -3}, turns)))
-                return true;
+            if (sound(q + turned({0, -3}, turns))) return true;
             const int mirror = shapeIndex == 0 ? 1 : -1;
             const int r = q + turned(shape.support, turns);
             auto at = [&](int dx, int dy) { return r + turned({dx * mirror, dy}, turns); };
@@ -174,57 +180,43 @@ bool UnitAssessment::libertyEdgeTest(int s, int q)
                 value = ownSound(s1e3) ? 15 : 18;
             }
             const int supported = pos_.PointGroup[q + turned(shape.supported, turns)] & 0x7F;
-            if (supported > 0 && supported <= UnitHighest)
-                ev_.UnitRescue[supported] = static_cast<std::uint8_t>(value);
+            if (supported > 0 && supported <= UnitHighest) ev_.UnitRescue[supported] = static_cast<std::uint8_t>(value);
             vital(q) |= value == 18 ? 0x12 : 0x11;
-            for (Cell c : shape.marked)
-                vital(q + turned(c, turns)) |= value == 18 ? 0x20 : 0x10;
+            for (Cell c : shape.marked) vital(q + turned(c, turns)) |= value == 18 ? 0x20 : 0x10;
             return true;
         }
     }
     return false;
 }
 
-void UnitAssessment::CoreCaptureFollowUp()
-{
-    for (int u = 0; u < UnitCount; ++u)
-        ev_.UnitRescue[u] = 0;
+void UnitAssessment::CoreCaptureFollowUp() {
+    for (int u = 0; u < UnitCount; ++u) ev_.UnitRescue[u] = 0;
     for (int s = MarkedIdFirst - 1; s >= 1; --s) {
-        if (pos_.header.ChainFlags[static_cast<std::size_t>(s)] & 0xC8)
-            continue;
-        if (pos_.header.ChainStones[static_cast<std::size_t>(s)] == 0)
-            continue;
+        if (pos_.header.ChainFlags[static_cast<std::size_t>(s)] & 0xC8) continue;
+        if (pos_.header.ChainStones[static_cast<std::size_t>(s)] == 0) continue;
         std::array<int, WorkListSize> enemies{};
         int weak = 0;
         const int u = ev_.StringUnit[static_cast<std::size_t>(s)];
-        if (u <= 0 || u > UnitHighest)
-            continue;
+        if (u <= 0 || u > UnitHighest) continue;
         const int listed = collectEnemyUnits(s, enemies, weak);
-        if (weak == 0)
-            continue;
+        if (weak == 0) continue;
         const int libs = pos_.header.ChainLibs[static_cast<std::size_t>(s)];
         if (pos_.header.ChainStones[static_cast<std::size_t>(s)] == pos_.GroupValueA[u] && libs < 3)
             ev_.UnitLiberties[u] = 0;
         std::array<int, 4> found{};
         const int have = core_.CoreLibertyList(s, found);
-        if (have < std::min(libs, 4) || have == 0)
-            continue;
+        if (have < std::min(libs, 4) || have == 0) continue;
         // The first two liberties and the last one.
         std::array<int, 3> liberties{};
         int n = 0;
         for (int i = 0; i < std::min(have, 2); ++i)
             liberties[static_cast<std::size_t>(n++)] = found[static_cast<std::size_t>(i)];
-        if (have >= 3)
-            liberties[static_cast<std::size_t>(n++)] = found[static_cast<std::size_t>(have - 1)];
+        if (have >= 3) liberties[static_cast<std::size_t>(n++)] = found[static_cast<std::size_t>(have - 1)];
         bool edge = false;
-        if (n >= 3)
-            edge = libertyEdgeTest(s, liberties[1]);
-        if (!edge && n >= 2)
-            edge = libertyEdgeTest(s, liberties[0]);
-        if (!edge)
-            edge = libertyEdgeTest(s, liberties[static_cast<std::size_t>(n - 1)]);
-        if (edge || listed != 1)
-            continue;
+        if (n >= 3) edge = libertyEdgeTest(s, liberties[1]);
+        if (!edge && n >= 2) edge = libertyEdgeTest(s, liberties[0]);
+        if (!edge) edge = libertyEdgeTest(s, liberties[static_cast<std::size_t>(n - 1)]);
+        if (edge || listed != 1) continue;
         const int w = enemies[0];
         captureTrial(s, u, w, liberties, n);
     }
@@ -234,16 +226,13 @@ void UnitAssessment::CoreCaptureFollowUp()
     }
 }
 
-void UnitAssessment::captureTrial(int s, int u, int w, const std::array<int, 3>& liberties, int count)
-{
+void UnitAssessment::captureTrial(int s, int u, int w, const std::array<int, 3>& liberties, int count) {
     // The trial unit belongs to the capturing side: its analysis measures the
     // eye space that the capture gives w.
     const std::uint8_t marker = (s & 1) ? 0x7E : 0x7F;
-    for (int i = 0; i < count; ++i)
-        pos_.CoreBoard[liberties[static_cast<std::size_t>(i)]] = marker;
+    for (int i = 0; i < count; ++i) pos_.CoreBoard[liberties[static_cast<std::size_t>(i)]] = marker;
     auto takeMarkersOff = [&] {
-        for (int i = 0; i < count; ++i)
-            pos_.CoreBoard[liberties[static_cast<std::size_t>(i)]] = 0;
+        for (int i = 0; i < count; ++i) pos_.CoreBoard[liberties[static_cast<std::size_t>(i)]] = 0;
     };
     int n = 0;
     for (int id = (w & 1) ? 1 : 2; id <= UnitHighest; id += 2) {
@@ -266,8 +255,7 @@ void UnitAssessment::captureTrial(int s, int u, int w, const std::array<int, 3>&
     const int d = even ? 6 : -6, e = even ? 9 : -9, a = even ? 1 : -1, b = even ? 5 : -5;
     int k = 0;
     for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (pos_.CoreBoard[p] != s)
-            continue;
+        if (pos_.CoreBoard[p] != s) continue;
         pos_.PointGroup[p] = static_cast<std::uint8_t>(n);
         const std::uint8_t marks = ev_.EyeMarks[p];
         auto inf = [&](int q) { return static_cast<int>(pos_.AreaValue[q]); };
@@ -286,8 +274,7 @@ void UnitAssessment::captureTrial(int s, int u, int w, const std::array<int, 3>&
                     set(p, d);
                 }
             }
-            if (!neighbour)
-                continue;
+            if (!neighbour) continue;
             if (marks & 0x03) {
                 if (inf(q) != a && inf(q) != e) {
                     set(q, e);
@@ -318,8 +305,7 @@ void UnitAssessment::captureTrial(int s, int u, int w, const std::array<int, 3>&
         UnitAnalysis(core_).CoreUnitAnalysis(n, true);
     }
     for (int p = LastPoint; p >= FirstPoint; --p)
-        if (pos_.CoreBoard[p] == s)
-            pos_.PointGroup[p] = static_cast<std::uint8_t>(u);
+        if (pos_.CoreBoard[p] == s) pos_.PointGroup[p] = static_cast<std::uint8_t>(u);
     pos_.AreaValue = influence;
     pos_.header.ChainFlags[static_cast<std::size_t>(s)] = status;
     int c = ev_.UnitLifeScore[n];
@@ -328,8 +314,7 @@ void UnitAssessment::captureTrial(int s, int u, int w, const std::array<int, 3>&
     ev_.UnitStones[n] = stones;
     ev_.UnitStones[0] = highestBefore;
     takeMarkersOff();
-    if (c <= 0)
-        return;
+    if (c <= 0) return;
     c = std::min(c, 12);
     c = status < 0x20 ? c / 2 : c / 3;
     ev_.UnitRescue[w] = static_cast<std::uint8_t>(std::min(255, ev_.UnitRescue[w] + c));

@@ -10,55 +10,44 @@ namespace nuvrad {
 
 using namespace candidate;
 
-void CandidateRules::CoreEvalCentre()
-{
+void CandidateRules::CoreEvalCentre() {
     orientation = 4;
     for (;;) {
         centreStep();
-        if (orientation == 0)
-            return;
+        if (orientation == 0) return;
         centreTurn();
-        if (orientation == 0)
-            return;
+        if (orientation == 0) return;
     }
 }
 
-void CandidateRules::centreTurn()
-{
-    if (orientation == 0)
-        return;
+void CandidateRules::centreTurn() {
+    if (orientation == 0) return;
     rotate();
     --orientation;
 }
 
-void CandidateRules::centreStep()
-{
+void CandidateRules::centreStep() {
     if (is(S, Empty))
         centreEmptyBelow();
     else if (is(S, Own) && centrePrelude())
         centreFamilies();
 }
 
-bool CandidateRules::centrePrelude()
-{
-    if (dead(S))
-        return false;
+bool CandidateRules::centrePrelude() {
+    if (dead(S)) return false;
     lS = lib(S);
     if (lS == 1) {
         CoreAtariPatterns();
     } else if (lS == 2) {
         const AdjacentCount weak = weakList(S, 3);
-        if (weak.total > 0 && weak.open == 0)
-            addOpp(4);
+        if (weak.total > 0 && weak.open == 0) addOpp(4);
     }
-    if (is(N, OwnOrOff) || fits({{W, Own}, {N, Opp}, {E, Own}}))
-        return false;
+    if (is(N, OwnOrOff) || fits({{W, Own}, {N, Opp}, {E, Own}})) return false;
     CoreKnightCutValue();
     return true;
 }
 
-void CandidateRules::centreFamilies()
-{
+void CandidateRules::centreFamilies() {
     const bool west = is(W, Own);
     const bool east = is(E, Own);
     if (west && east)
@@ -73,10 +62,8 @@ void CandidateRules::centreFamilies()
         openExtension();
 }
 
-void CandidateRules::threeSided()
-{
-    if (!safe(W) || lib(W) == 1 || !safe(E) || lib(E) == 1)
-        return;
+void CandidateRules::threeSided() {
+    if (!safe(W) || lib(W) == 1 || !safe(E) || lib(E) == 1) return;
     lW = lib(W);
     lE = lib(E);
     const auto base = [&] { addBoth(n(S) == 1 ? 4 : 2); };
@@ -108,8 +95,7 @@ void CandidateRules::threeSided()
     }
     int s = 0;
     for (const Cell c : {SE, SW})
-        if (is(c, Opp))
-            s += dead(c) ? 0 : (safe(c) ? 2 : 1);
+        if (is(c, Opp)) s += dead(c) ? 0 : (safe(c) ? 2 : 1);
     if (s >= 2) {
         addOpp(s);
         addOwn(2);
@@ -118,25 +104,20 @@ void CandidateRules::threeSided()
     }
 }
 
-void CandidateRules::threeSidedFailure()
-{
+void CandidateRules::threeSidedFailure() {
     addBoth(-2);
-    if (!(is(SW, Opp) && is(SE, Opp)))
-        addOwn(-2);
+    if (!(is(SW, Opp) && is(SE, Opp))) addOwn(-2);
 }
 
-void CandidateRules::centreEmptyBelow()
-{
+void CandidateRules::centreEmptyBelow() {
     if (fits({{W, Opp}, {E, Opp}, {N, Empty}}))
         wedgeRules();
     else if (fits({{W, Empty}, {N, Empty}, {E, Empty}}))
         CoreEvalOpenPoint();
 }
 
-void CandidateRules::wedgeRules()
-{
-    if (dead(W) || dead(E))
-        return;
+void CandidateRules::wedgeRules() {
+    if (dead(W) || dead(E)) return;
     lW = lib(W);
     lE = lib(E);
     const bool lower = is(SW, Own) || is(SE, Own);
@@ -156,8 +137,7 @@ void CandidateRules::wedgeRules()
     }
 }
 
-void CandidateRules::openWedge()
-{
+void CandidateRules::openWedge() {
     const int v = mapHere();
     addOwn(2 * v);
     addOpp(2 * v - 2);
@@ -180,16 +160,14 @@ void CandidateRules::openWedge()
     addOpp(m >> 1);
 }
 
-bool CandidateRules::doubleDiagonal()
-{
+bool CandidateRules::doubleDiagonal() {
     if (orientation >= 3) {
         static constexpr Diagram AllFour("X.X / OPO / X.X");
         if (fitsRow(AllFour)) {
             addBoth(14);
             return true;
         }
-        if (firstSide([&] { return diagonalPairB(); }))
-            return true;
+        if (firstSide([&] { return diagonalPairB(); })) return true;
     }
     return firstSide([&] { return diagonalPairD(); }) || firstSide([&] { return diagonalPairF(); });
 }
@@ -198,8 +176,7 @@ bool CandidateRules::doubleDiagonal()
 // after the upper and the lower own group's liberties: -2 to both when the
 // opponent gets out, else the amounts; the upper trial is skipped when the
 // upper group has room, the lower one when the lower group has.
-void CandidateRules::wedgeTrials(Cell upper, Cell lower, int amountOwn, int amountOpp)
-{
+void CandidateRules::wedgeTrials(Cell upper, Cell lower, int amountOwn, int amountOpp) {
     if ((lib(upper) <= 2 && oppSucceedsWithOwnHere(N)) || (lib(lower) <= 2 && oppSucceedsWithOwnHere(S))) {
         addBoth(-2);
         return;
@@ -208,11 +185,9 @@ void CandidateRules::wedgeTrials(Cell upper, Cell lower, int amountOwn, int amou
     addOpp(amountOpp);
 }
 
-bool CandidateRules::diagonalPairB()
-{
+bool CandidateRules::diagonalPairB() {
     static constexpr Diagram Shape("x.X / OPO / X.x");
-    if (!fitsRow(Shape))
-        return false;
+    if (!fitsRow(Shape)) return false;
     const auto firm = [&](Cell c) { return !dead(c) && lib(c) >= 2; };
     if (!firm(NE) || !firm(SW)) {
         addBoth(-2);
@@ -224,11 +199,9 @@ bool CandidateRules::diagonalPairB()
     return true;
 }
 
-bool CandidateRules::diagonalPairD()
-{
+bool CandidateRules::diagonalPairD() {
     static constexpr Diagram Shape("X.o / OPO / X.o");
-    if (!fitsRow(Shape))
-        return false;
+    if (!fitsRow(Shape)) return false;
     const auto firm = [&](Cell c) { return !dead(c) && lib(c) >= 2; };
     if (!firm(NW) || !firm(SW)) {
         addBoth(-2);
@@ -241,14 +214,11 @@ bool CandidateRules::diagonalPairD()
     return true;
 }
 
-bool CandidateRules::diagonalPairF()
-{
+bool CandidateRules::diagonalPairF() {
     static constexpr Diagram Shape("X.o / OPO / X.X");
-    if (!fitsRow(Shape))
-        return false;
+    if (!fitsRow(Shape)) return false;
     const auto firm = [&](Cell c) { return !dead(c) && lib(c) >= 2; };
-    if (!firm(SW) || !firm(NW))
-        return true;
+    if (!firm(SW) || !firm(NW)) return true;
     if (lib(NW) > 2 || !oppSucceedsWithOwnHere(N)) {
         addOpp(8);
         addOwn(12);
@@ -261,37 +231,28 @@ bool CandidateRules::diagonalPairF()
     return true;
 }
 
-void CandidateRules::lowerDiagonalOpposed()
-{
-    if (firstSide([&] { return edgeWedgeH(); }))
-        return;
+void CandidateRules::lowerDiagonalOpposed() {
+    if (firstSide([&] { return edgeWedgeH(); })) return;
     // j and k: a short flanking group decides; a long one goes on with l or m.
     const int j = edgeWedgeJ();
-    if (j == 1)
-        return;
+    if (j == 1) return;
     if (j == 0) {
         const Mirror mirrored(*this);
         const int k = edgeWedgeJ();
-        if (k == 1)
-            return;
+        if (k == 1) return;
         if (k == 2) {
-            if (!edgeWedgeL())
-                addOpp(-4);
+            if (!edgeWedgeL()) addOpp(-4);
             return;
         }
     }
-    if (edgeWedgeL())
-        return;
+    if (edgeWedgeL()) return;
     const Mirror mirrored(*this);
-    if (!edgeWedgeL())
-        addOpp(-4);
+    if (!edgeWedgeL()) addOpp(-4);
 }
 
-bool CandidateRules::edgeWedgeH()
-{
+bool CandidateRules::edgeWedgeH() {
     static constexpr Diagram Shape("???#??? / ??O..?? / ??O..x? / ??OPO?? / ??X.??? / ??????? / ???????");
-    if (!fitsRow(Shape))
-        return false;
+    if (!fitsRow(Shape)) return false;
     if (lib(W) != 3 || lib(SW) < 2 || (lib(SW) == 2 && oppSucceedsWithOwnHere(S))) {
         addOpp(-4);
         return true;
@@ -305,11 +266,9 @@ bool CandidateRules::edgeWedgeH()
 }
 
 // 0 no match, 1 decided, 2 matched with a long flanking group.
-int CandidateRules::edgeWedgeJ()
-{
+int CandidateRules::edgeWedgeJ() {
     static constexpr Diagram Shape("??X?? / ?O..? / ?OPO? / ?X.?? / ?????");
-    if (!fitsRow(Shape))
-        return 0;
+    if (!fitsRow(Shape)) return 0;
     if (lib(W) < 3) {
         addOpp(2);
         addOwn(6);
@@ -318,24 +277,19 @@ int CandidateRules::edgeWedgeJ()
     return 2;
 }
 
-bool CandidateRules::edgeWedgeL()
-{
+bool CandidateRules::edgeWedgeL() {
     static constexpr Diagram Shape("?xxx? / ?O..x / ?OPO? / ??.X? / ?????");
-    if (!fitsRow(Shape))
-        return false;
-    if (unsettled(E))
-        return true;
+    if (!fitsRow(Shape)) return false;
+    if (unsettled(E)) return true;
     if (lib(E) != 2) {
         addOpp(-4);
         return true;
     }
-    if (is(N2, Own) || is(N2E1, Own) || is(N1E2, Own))
-        addOwn(oppSucceedsWithOwnHere(S) ? 5 : 10);
+    if (is(N2, Own) || is(N2E1, Own) || is(N1E2, Own)) addOwn(oppSucceedsWithOwnHere(S) ? 5 : 10);
     return true;
 }
 
-void CandidateRules::lowerDiagonalOpen()
-{
+void CandidateRules::lowerDiagonalOpen() {
     if (lW <= 2 && lE <= 2) {
         const auto libsOwn = [&](Cell c) { return is(c, Own) ? lib(c) : 0; };
         if (libsOwn(SW) < 2 || libsOwn(SE) < 2) {
@@ -352,16 +306,14 @@ void CandidateRules::lowerDiagonalOpen()
     }
 }
 
-void CandidateRules::lowerDiagonalSide()
-{
+void CandidateRules::lowerDiagonalSide() {
     // The short flanking group is the west one.
     if (!is(SW, Own) || lib(SW) < 2) {
         addOpp(-6);
         return;
     }
     addBoth(2);
-    if (unsettled(W))
-        return;
+    if (unsettled(W)) return;
     if (!oppSucceedsWithOwnHere(S)) {
         addOwn(8);
         addOpp(4);
@@ -374,8 +326,7 @@ void CandidateRules::lowerDiagonalSide()
     }
 }
 
-void CandidateRules::lowerDiagonalRoomy()
-{
+void CandidateRules::lowerDiagonalRoomy() {
     addOpp(-1);
     const auto libsOwn = [&](Cell c) { return is(c, Own) ? lib(c) : 0; };
     const int hi = std::max(libsOwn(SW), libsOwn(SE));
@@ -395,30 +346,29 @@ void CandidateRules::lowerDiagonalRoomy()
     edgeLineRules();
 }
 
-bool CandidateRules::edgeLineRules()
-{
+bool CandidateRules::edgeLineRules() {
     static constexpr Diagram Under("????? / ?...? / ?OPO? / ?X..? / ?XOO?");
     static constexpr Diagram Hollow("??????? / ??????? / ??...?? / X.OPO?? / ..X..?? / ?..???? / ???????");
     static constexpr Diagram Held("??????? / ??????? / ?....?? / O.OPO?? / X.X..?? / ...???? / ???????");
     return firstSide([&] {
-        if (fitsRow(Under)) {
-            addOpp(2);
-            if (unsettled(S2)) {
-                addOpp(6);
-                addOwn(2);
-            } else if (lib(S2) == 2) {
-                addOpp(4);
-                addOwn(2);
-            }
-            return true;
-        }
-        return false;
-    }) || firstSide([&] {
-        if (!fitsRow(Hollow) && !fitsRow(Held))
-            return false;
-        addOwn(-10);
-        return true;
-    });
+               if (fitsRow(Under)) {
+                   addOpp(2);
+                   if (unsettled(S2)) {
+                       addOpp(6);
+                       addOwn(2);
+                   } else if (lib(S2) == 2) {
+                       addOpp(4);
+                       addOwn(2);
+                   }
+                   return true;
+               }
+               return false;
+           }) ||
+           firstSide([&] {
+               if (!fitsRow(Hollow) && !fitsRow(Held)) return false;
+               addOwn(-10);
+               return true;
+           });
 }
 
 }  // namespace nuvrad

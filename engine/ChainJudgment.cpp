@@ -20,8 +20,7 @@ constexpr std::uint8_t FlagsEnclosed = 0x81;
 constexpr std::uint8_t RaceFlagsWin = 0x51;
 constexpr std::uint8_t RaceFlagsOther = 0x61;
 
-std::uint8_t nibbles(std::uint8_t high, std::uint8_t low)
-{
+std::uint8_t nibbles(std::uint8_t high, std::uint8_t low) {
     return static_cast<std::uint8_t>(((high & 0x0F) << 4) | (low & 0x0F));
 }
 
@@ -29,14 +28,11 @@ std::uint8_t nibbles(std::uint8_t high, std::uint8_t low)
 class StoreView {
 public:
     explicit StoreView(const TacticalTables& t) : t_(t) {}
-    int word(int at) const
-    {
-        if (at < 0 || at + 1 >= TreeStoreBytes)
-            return 0;
+    int word(int at) const {
+        if (at < 0 || at + 1 >= TreeStoreBytes) return 0;
         return t_.TreeStore[static_cast<std::size_t>(at)] | (t_.TreeStore[static_cast<std::size_t>(at + 1)] << 8);
     }
-    std::uint8_t byte(int at) const
-    {
+    std::uint8_t byte(int at) const {
         return (at < 0 || at >= TreeStoreBytes) ? 0 : t_.TreeStore[static_cast<std::size_t>(at)];
     }
 
@@ -58,9 +54,7 @@ struct NodeOf {
 class ChainJudge {
 public:
     explicit ChainJudge(Core& core)
-        : core_(core), pos_(core.position()), t_(core.tactics()), reader_(std::make_unique<TacticalReader>(core, t_))
-    {
-    }
+        : core_(core), pos_(core.position()), t_(core.tactics()), reader_(std::make_unique<TacticalReader>(core, t_)) {}
 
     JudgeStats run();
     std::uint8_t rejudge(int chain);
@@ -69,8 +63,7 @@ public:
 
 private:
     std::uint8_t flags(int c) const { return pos_.snapshot.header.ChainFlags[static_cast<std::size_t>(c)]; }
-    void setFlags(int c, std::uint8_t v)
-    {
+    void setFlags(int c, std::uint8_t v) {
         pos_.header.ChainFlags[static_cast<std::size_t>(c)] = v;
         pos_.snapshot.header.ChainFlags[static_cast<std::size_t>(c)] = v;
     }
@@ -113,14 +106,12 @@ private:
     JudgeStats stats_;
 };
 
-int ChainJudge::adjacent(int c, int most, std::array<std::uint8_t, 46>& out) const
-{
+int ChainJudge::adjacent(int c, int most, std::array<std::uint8_t, 46>& out) const {
     const int own = chainColour(c);
     int count = 0;
     for (int q = LastPoint; q >= FirstPoint && count < static_cast<int>(out.size()); --q) {
         const std::uint8_t x = pos_.CoreBoard[q];
-        if (x == 0 || x >= 0x80 || x == c || chainColour(x) == own || pos_.header.ChainLibs[x] > most)
-            continue;
+        if (x == 0 || x >= 0x80 || x == c || chainColour(x) == own || pos_.header.ChainLibs[x] > most) continue;
         if (core_.chainTouches(q, c) && std::find(out.begin(), out.begin() + count, x) == out.begin() + count)
             out[static_cast<std::size_t>(count++)] = x;
     }
@@ -129,17 +120,14 @@ int ChainJudge::adjacent(int c, int most, std::array<std::uint8_t, 46>& out) con
 
 // ---------------------------------------------------------------- the tree store
 
-int ChainJudge::treeSize(const ReadingTree& tree, int n)
-{
+int ChainJudge::treeSize(const ReadingTree& tree, int n) {
     int size = NodeHeader + EntryBytes * tree.count(n);
     for (int i = 0; i < tree.count(n); ++i)
-        if (const int c = tree.child(n, i); c > n)
-            size += treeSize(tree, c);
+        if (const int c = tree.child(n, i); c > n) size += treeSize(tree, c);
     return size;
 }
 
-int ChainJudge::copyNode(const ReadingTree& tree, int n, int at, int parent)
-{
+int ChainJudge::copyNode(const ReadingTree& tree, int n, int at, int parent) {
     auto& s = t_.TreeStore;
     auto put = [&](int where, int value) {
         s[static_cast<std::size_t>(where)] = static_cast<std::uint8_t>(value & 0xFF);
@@ -165,28 +153,23 @@ int ChainJudge::copyNode(const ReadingTree& tree, int n, int at, int parent)
 }
 
 // Copies a tree behind `lead` bytes at the store's fill; its data offset, or 0 when it does not fit.
-int ChainJudge::storeTree(const ReadingTree& tree, int root, int lead)
-{
+int ChainJudge::storeTree(const ReadingTree& tree, int root, int lead) {
     const int start = static_cast<int>(t_.StoreFill);
     const int data = start + lead;
-    if (data + treeSize(tree, root) > TreeStoreBytes)
-        return 0;
+    if (data + treeSize(tree, root) > TreeStoreBytes) return 0;
     t_.StoreFill = static_cast<std::uint32_t>(copyNode(tree, root, data, 0));
     return data;
 }
 
-void ChainJudge::keepAttack(int c)
-{
+void ChainJudge::keepAttack(int c) {
     const int mark = static_cast<int>(t_.StoreFill);
     const int data = storeTree(reader_->tree(), reader_->root(), 4);
     storeMark_ = data == 0 ? 0 : mark;
     t_.AttackTreeAt[static_cast<std::size_t>(c)] = static_cast<std::uint32_t>(data);
 }
 
-void ChainJudge::keepDefence(int c)
-{
-    if (storeMark_ == 0)
-        return;
+void ChainJudge::keepDefence(int c) {
+    if (storeMark_ == 0) return;
     const int data = storeTree(reader_->tree(), reader_->root(), 2);
     if (data == 0) {
         t_.StoreFill = static_cast<std::uint32_t>(storeMark_);
@@ -204,29 +187,23 @@ void ChainJudge::keepDefence(int c)
 // ---------------------------------------------------------------- key points and race pairs
 
 template <typename Area>
-int ChainJudge::writeRecord(const Area& area, int root, int race)
-{
+int ChainJudge::writeRecord(const Area& area, int root, int race) {
     const NodeOf<Area> node{area, root};
     const int record = t_.startKeyRecord(race);
-    if (record == 0)
-        return 0;
+    if (record == 0) return 0;
     auto add = [&](int point, std::uint8_t result) {
         t_.addKeyEntry(record, point, result);
-        if (isGridPoint(point))
-            pos_.PointMarks[point] = static_cast<std::uint8_t>(pos_.PointMarks[point] | 0x10);
+        if (isGridPoint(point)) pos_.PointMarks[point] = static_cast<std::uint8_t>(pos_.PointMarks[point] | 0x10);
     };
-    if (node.count() > 0)
-        add(node.move(0), node.result());
+    if (node.count() > 0) add(node.move(0), node.result());
     for (int i = 1; i < node.count(); ++i) {
         const int c = node.child(i);
-        if (c != 0 && isPositive(area.byte(c + 2)))
-            add(node.move(i), area.byte(c + 2));
+        if (c != 0 && isPositive(area.byte(c + 2))) add(node.move(i), area.byte(c + 2));
     }
     return record;
 }
 
-void ChainJudge::writeKeyPoints(int c)
-{
+void ChainJudge::writeKeyPoints(int c) {
     const int fill = t_.KeyFill;
     const int attack = writeRecord(reader_->keptTree(), AttackRoot, 0);
     const int defence = writeRecord(reader_->tree(), reader_->root(), 0);
@@ -238,8 +215,7 @@ void ChainJudge::writeKeyPoints(int c)
     t_.DefenceKeys[static_cast<std::size_t>(c)] = static_cast<std::uint16_t>(defence);
 }
 
-void ChainJudge::recordRacePairs(int c, std::uint8_t value, bool defenceHalf, bool attackHalf)
-{
+void ChainJudge::recordRacePairs(int c, std::uint8_t value, bool defenceHalf, bool attackHalf) {
     if (defenceHalf) {
         const ReadingTree& d = reader_->tree();
         const int root = reader_->root();
@@ -249,11 +225,9 @@ void ChainJudge::recordRacePairs(int c, std::uint8_t value, bool defenceHalf, bo
                 t_.appendRacePair(d.move(root, i), c, d.result(child));
         }
     }
-    if (!attackHalf)
-        return;
+    if (!attackHalf) return;
     const ReadingTree& a = reader_->keptTree();
-    if (a.count(AttackRoot) == 0)
-        return;
+    if (a.count(AttackRoot) == 0) return;
     if (a.child(AttackRoot, 0) == 0) {
         t_.appendRacePair(a.move(AttackRoot, 0), c, value);
         return;
@@ -265,18 +239,15 @@ void ChainJudge::recordRacePairs(int c, std::uint8_t value, bool defenceHalf, bo
     }
 }
 
-std::uint8_t ChainJudge::composeFlags(std::uint8_t a, std::uint8_t d, int c)
-{
-    if (d == Failure)
-        return FlagsDeadChain;
+std::uint8_t ChainJudge::composeFlags(std::uint8_t a, std::uint8_t d, int c) {
+    if (d == Failure) return FlagsDeadChain;
     const std::uint8_t old = pos_.header.ChainFlags[static_cast<std::size_t>(c)];
     const bool undecidedAttack = a == OutOfRoom || a == NotTried;
     const std::uint8_t undecidedHigh = (old & FlagSafe) ? 0x0D : 0x03;
     std::uint8_t low = d & 0x0F;
     if (low == 8 || low == 9) {
         low = (old & FlagDead) ? 0x0D : 0x03;
-        if (undecidedAttack)
-            return nibbles(undecidedHigh, low);
+        if (undecidedAttack) return nibbles(undecidedHigh, low);
         recordRacePairs(c, a, false, true);
         return nibbles(0, low);
     }
@@ -290,8 +261,7 @@ std::uint8_t ChainJudge::composeFlags(std::uint8_t a, std::uint8_t d, int c)
 
 // ---------------------------------------------------------------- the judgment
 
-void ChainJudge::firstSweep()
-{
+void ChainJudge::firstSweep() {
     const PositionHeader& h = pos_.header;
     for (int c = std::min<int>(h.ChainStones[0], LoneIdFirst - 1); c >= 1; --c) {
         const int libs = liberties(c);
@@ -309,8 +279,7 @@ void ChainJudge::firstSweep()
     }
 }
 
-void ChainJudge::readChain(int c, int libs)
-{
+void ChainJudge::readChain(int c, int libs) {
     TacticalReader& r = *reader_;
     t_.AttackTreeAt[static_cast<std::size_t>(c)] = 0;
     t_.DefenceTreeAt[static_cast<std::size_t>(c)] = 0;
@@ -354,8 +323,7 @@ void ChainJudge::readChain(int c, int libs)
     const std::uint8_t d = r.readDefence();
     ++stats_.readings;
     keepDefence(c);
-    if (isNegative(a) && isNegative(d))
-        a = static_cast<std::uint8_t>(-d);
+    if (isNegative(a) && isNegative(d)) a = static_cast<std::uint8_t>(-d);
     const auto high = static_cast<std::uint8_t>(a * 16);
     setFlags(c, static_cast<std::uint8_t>(high | (d & 0x0F)));
     if ((d & 0x0F) < 0x0F && high < 0xF0) {
@@ -365,15 +333,13 @@ void ChainJudge::readChain(int c, int libs)
     core_.restoreSnapshot(true);
 }
 
-void ChainJudge::readChainOrGiveUp(int c, int libs)
-{
+void ChainJudge::readChainOrGiveUp(int c, int libs) {
     try {
         readChain(c, libs);
     } catch (const CoreAbandon&) {
         // An abort request unwinds the whole call; chain ids running out in
         // a reading leaves only this chain undecided.
-        if (core_.control().AbortRequest != 0)
-            throw;
+        if (core_.control().AbortRequest != 0) throw;
         core_.restoreSnapshot(true);
         core_.switches().KeepChain = 0;
         setFlags(c, nibbles(OutOfRoom, OutOfRoom));
@@ -382,13 +348,11 @@ void ChainJudge::readChainOrGiveUp(int c, int libs)
     }
 }
 
-void ChainJudge::counterSweep()
-{
+void ChainJudge::counterSweep() {
     const PositionHeader& h = pos_.header;
     TacticalReader& r = *reader_;
     for (int c = std::min<int>(h.ChainStones[0], LoneIdFirst - 1); c >= 1; --c) {
-        if (!readable(c) || !(flags(c) & FlagDead) || liberties(c) < 2)
-            continue;
+        if (!readable(c) || !(flags(c) & FlagDead) || liberties(c) < 2) continue;
         std::array<std::uint8_t, 46> chains{};
         const int count = adjacent(c, 3, chains);
         bool worth = false;
@@ -397,8 +361,7 @@ void ChainJudge::counterSweep()
             worth = !(h.ChainFlags[x] & FlagSafe) &&
                     (liberties(x) > liberties(c) || (liberties(x) == liberties(c) && x < c));
         }
-        if (!worth)
-            continue;
+        if (!worth) continue;
         const std::uint8_t high = flags(c) >> 4;
         r.takeReadSnapshot();
         r.setAttackResult(high == (KoBlocked & 0x0F) ? KoBlocked : 0);
@@ -412,7 +375,8 @@ void ChainJudge::counterSweep()
             if (data != 0) {
                 t_.DefenceTreeAt[static_cast<std::size_t>(c)] = static_cast<std::uint32_t>(data);
                 t_.TreeStore[static_cast<std::size_t>(mark)] = static_cast<std::uint8_t>(t_.StoreFill & 0xFF);
-                t_.TreeStore[static_cast<std::size_t>(mark + 1)] = static_cast<std::uint8_t>((t_.StoreFill >> 8) & 0xFF);
+                t_.TreeStore[static_cast<std::size_t>(mark + 1)] =
+                    static_cast<std::uint8_t>((t_.StoreFill >> 8) & 0xFF);
             }
             setFlags(c, nibbles(high, result));
             const auto attackAt = static_cast<int>(t_.AttackTreeAt[static_cast<std::size_t>(c)]);
@@ -429,12 +393,10 @@ void ChainJudge::counterSweep()
     core_.restoreSnapshot(true);
 }
 
-void ChainJudge::enclosureSweep(bool clearKeys)
-{
+void ChainJudge::enclosureSweep(bool clearKeys) {
     const PositionHeader& h = pos_.header;
     for (int c = std::min<int>(h.ChainStones[0], LoneIdFirst - 1); c >= 1; --c) {
-        if (!readable(c) || (h.ChainFlags[c] & 0xC0))
-            continue;
+        if (!readable(c) || (h.ChainFlags[c] & 0xC0)) continue;
         std::array<std::uint8_t, 46> chains{};
         const int count = adjacent(c, 3, chains);
         bool enclosed = count > 0;
@@ -442,8 +404,7 @@ void ChainJudge::enclosureSweep(bool clearKeys)
             const int x = chains[static_cast<std::size_t>(k)];
             enclosed = (h.ChainFlags[x] & FlagDead) && h.ChainStones[x] > h.ChainStones[c];
         }
-        if (!enclosed)
-            continue;
+        if (!enclosed) continue;
         setFlags(c, FlagsEnclosed);
         if (clearKeys) {
             t_.AttackKeys[static_cast<std::size_t>(c)] = 0;
@@ -452,26 +413,21 @@ void ChainJudge::enclosureSweep(bool clearKeys)
     }
 }
 
-void ChainJudge::raceSweep()
-{
+void ChainJudge::raceSweep() {
     const PositionHeader& h = pos_.header;
     for (int c = std::min<int>(h.ChainStones[0], LoneIdFirst - 1); c >= 1; --c) {
         const int record = t_.AttackKeys[static_cast<std::size_t>(c)];
-        if (record == 0 || t_.KeyPoints[static_cast<std::size_t>(record)] == 0)
-            continue;
+        if (record == 0 || t_.KeyPoints[static_cast<std::size_t>(record)] == 0) continue;
         const int race = t_.KeyPoints[static_cast<std::size_t>(record + 1)];
-        if (race == 0 || race >= ChainIdCount)
-            continue;
+        if (race == 0 || race >= ChainIdCount) continue;
         const std::uint8_t first = t_.KeyPoints[static_cast<std::size_t>(record + 4)];
         const auto mark = static_cast<std::uint8_t>(((first & 0x0F) << 4) | 0x40);
         for (int x : {c, race})
-            if (h.ChainFlags[x] >= 0x60)
-                setFlags(x, static_cast<std::uint8_t>((h.ChainFlags[x] & 0x0F) | mark));
+            if (h.ChainFlags[x] >= 0x60) setFlags(x, static_cast<std::uint8_t>((h.ChainFlags[x] & 0x0F) | mark));
     }
 }
 
-JudgeStats ChainJudge::run()
-{
+JudgeStats ChainJudge::run() {
     PositionHeader& h = pos_.header;
     const std::uint16_t ko = h.KoPoint;
     const std::uint8_t koColour = h.KoColour;
@@ -495,11 +451,9 @@ JudgeStats ChainJudge::run()
     firstSweep();
     for (int libs = 1; libs <= 3; ++libs) {
         for (int c = std::min<int>(h.ChainStones[0], LoneIdFirst - 1); c >= 1; --c) {
-            if (!readable(c) || liberties(c) != libs)
-                continue;
+            if (!readable(c) || liberties(c) != libs) continue;
             const std::uint8_t f = flags(c);
-            if (f == 0xFF || (f & 0x0F) == 0 || (f & 0xF0) == 0)
-                readChainOrGiveUp(c, libs);
+            if (f == 0xFF || (f & 0x0F) == 0 || (f & 0xF0) == 0) readChainOrGiveUp(c, libs);
         }
     }
     counterSweep();
@@ -520,12 +474,10 @@ JudgeStats ChainJudge::run()
 }
 
 // Reads one chain in the local re-judgment; its flags.
-std::uint8_t ChainJudge::readLocal(int c, bool inSweep)
-{
+std::uint8_t ChainJudge::readLocal(int c, bool inSweep) {
     TacticalReader& r = *reader_;
     const int libs = (c > 0 && readable(c)) ? liberties(c) : 0;
-    if (libs < 1 || libs > 3)
-        return FlagsRejudge;
+    if (libs < 1 || libs > 3) return FlagsRejudge;
     std::uint8_t result = FlagsRejudge;
     r.beginAttack(c);
     r.limitFromTop();
@@ -541,8 +493,7 @@ std::uint8_t ChainJudge::readLocal(int c, bool inSweep)
             // only a judged one, and still to be read when it waits for that.
             const int other = r.raceChain();
             const std::uint8_t old = pos_.header.ChainFlags[static_cast<std::size_t>(other)];
-            if (!inSweep || old >= 0x30)
-                writeLocal(other, inSweep && needsReading(other) ? (result & 0xF0) : result);
+            if (!inSweep || old >= 0x30) writeLocal(other, inSweep && needsReading(other) ? (result & 0xF0) : result);
         }
     }
     if (defend) {
@@ -558,8 +509,7 @@ std::uint8_t ChainJudge::readLocal(int c, bool inSweep)
 // Runs a local re-judgment step with the ko cleared; puts back what the
 // search keeps around it.
 template <typename Body>
-void ChainJudge::locally(Body&& body)
-{
+void ChainJudge::locally(Body&& body) {
     PositionHeader& h = pos_.header;
     const std::uint16_t ko = h.KoPoint;
     const std::uint8_t koColour = h.KoColour;
@@ -581,85 +531,77 @@ void ChainJudge::locally(Body&& body)
     pos_.ReadSide = side;
 }
 
-void ChainJudge::writeLocal(int c, std::uint8_t value)
-{
+void ChainJudge::writeLocal(int c, std::uint8_t value) {
     pos_.header.ChainFlags[static_cast<std::size_t>(c)] = value;
     reader_->setSnapshotFlags(c, value);
 }
 
-std::uint8_t ChainJudge::rejudge(int c)
-{
+std::uint8_t ChainJudge::rejudge(int c) {
     std::uint8_t result = FlagsRejudge;
     locally([&] {
         result = readLocal(c, false);
-        if (c > 0 && c < ChainIdCount)
-            writeLocal(c, result);
+        if (c > 0 && c < ChainIdCount) writeLocal(c, result);
     });
     return result;
 }
 
-bool ChainJudge::needsReading(int c) const
-{
+bool ChainJudge::needsReading(int c) const {
     const std::uint8_t f = pos_.header.ChainFlags[static_cast<std::size_t>(c)];
     return ((f & 0x03) == 0 || (f & 0x30) == 0) && f == t_.FlagsAfterInvalidate[static_cast<std::size_t>(c)];
 }
 
-void ChainJudge::invalidate(int c)
-{
+void ChainJudge::invalidate(int c) {
     const auto v = static_cast<std::uint8_t>(pos_.header.ChainFlags[static_cast<std::size_t>(c)] & 0xCC);
     pos_.header.ChainFlags[static_cast<std::size_t>(c)] = v;
 }
 
-void ChainJudge::invalidateAround(int p)
-{
+void ChainJudge::invalidateAround(int p) {
     const EdgeMask mask = core_.edgeMask(p);
     for (int i = -1; i < 20; ++i) {
-        if (i >= 0 && mask[static_cast<std::size_t>(i)] == 0xFF)
-            continue;
+        if (i >= 0 && mask[static_cast<std::size_t>(i)] == 0xFF) continue;
         const int q = i < 0 ? p : p + NeighbourOffsets[static_cast<std::size_t>(i)];
-        if (!isGridPoint(q))
-            continue;
+        if (!isGridPoint(q)) continue;
         const std::uint8_t c = pos_.CoreBoard[q];
-        if (c == 0 || c >= LoneIdFirst)
-            continue;
-        if (liberties(c) <= 3)
-            invalidate(c);
+        if (c == 0 || c >= LoneIdFirst) continue;
+        if (liberties(c) <= 3) invalidate(c);
         std::array<std::uint8_t, 46> chains{};
         const int count = adjacent(c, 3, chains);
         for (int k = 0; k < count; ++k)
-            if (chains[static_cast<std::size_t>(k)] < LoneIdFirst)
-                invalidate(chains[static_cast<std::size_t>(k)]);
+            if (chains[static_cast<std::size_t>(k)] < LoneIdFirst) invalidate(chains[static_cast<std::size_t>(k)]);
     }
     t_.FlagsAfterInvalidate = pos_.header.ChainFlags;
 }
 
-void ChainJudge::invalidateDependents(int c)
-{
+void ChainJudge::invalidateDependents(int c) {
     struct Row {
         std::uint16_t mask, value;
         int first, second;  // neighbour codes: 0 left, 1 above, 2 right, 3 below
     };
     static constexpr std::array<Row, 10> Rows{{
-        {0xC3F3, 0x4111, 0, 2}, {0xF0FC, 0x5044, 1, 3}, {0x43FF, 0x0111, 0, 2}, {0xC1FF, 0x4011, 0, 2},
-        {0x1CFF, 0x0411, 0, 2}, {0x34FF, 0x1011, 0, 2}, {0x0DFF, 0x0444, 1, 3}, {0x70FF, 0x1044, 1, 3},
-        {0x303C, 0x0014, 1, 2}, {0x0C0F, 0x0005, 0, 1},
+        {0xC3F3, 0x4111, 0, 2},
+        {0xF0FC, 0x5044, 1, 3},
+        {0x43FF, 0x0111, 0, 2},
+        {0xC1FF, 0x4011, 0, 2},
+        {0x1CFF, 0x0411, 0, 2},
+        {0x34FF, 0x1011, 0, 2},
+        {0x0DFF, 0x0444, 1, 3},
+        {0x70FF, 0x1044, 1, 3},
+        {0x303C, 0x0014, 1, 2},
+        {0x0C0F, 0x0005, 0, 1},
     }};
     static constexpr std::array<int, 4> Sides{-1, -GridWidth, 1, GridWidth};
     const int own = chainColour(c);
     auto collect = [&](int q) {
         const std::uint8_t x = pos_.CoreBoard[q];
-        if (x == 0 || x >= LoneIdFirst || x == c || chainColour(x) != own)
-            return;
+        if (x == 0 || x >= LoneIdFirst || x == c || chainColour(x) != own) return;
         const std::uint8_t after = t_.FlagsAfterInvalidate[x];
-        if ((after & FlagSafe) || (after & 0xF0) == 0)
-            return;
+        if ((after & FlagSafe) || (after & 0xF0) == 0) return;
         invalidate(x);
         t_.FlagsAfterInvalidate[x] = pos_.header.ChainFlags[x];
         reader_->setSnapshotFlags(x, pos_.header.ChainFlags[x]);
     };
     for (int q = LastPoint; q >= FirstPoint; --q) {
-        if (pos_.CoreBoard[q] != 0 || !core_.chainTouches(q, c))
-            continue;
+        if (pos_.CoreBoard[q] != 0 || !core_.chainTouches(q, c)) continue;
         bool shaped = false;
         if (q != pos_.header.KoPoint) {
             const KoFieldsGuard keep(pos_.header);
@@ -667,21 +609,16 @@ void ChainJudge::invalidateDependents(int c)
             shaped = r.placed && r.liberties >= 2 && pos_.header.KoPoint == 0;
         }
         if (!shaped) {
-            for (int side : Sides)
-                collect(q + side);
+            for (int side : Sides) collect(q + side);
             continue;
         }
         Pattern pattern{};
-        if (!core_.LoadPattern(q, pattern))
-            continue;
-        if (own == 2)
-            Core::SwapPatternColours(pattern);
+        if (!core_.LoadPattern(q, pattern)) continue;
+        if (own == 2) Core::SwapPatternColours(pattern);
         int code = 0;
-        for (int k = 0; k < 8; ++k)
-            code |= pattern[static_cast<std::size_t>(k)] << (2 * k);
+        for (int k = 0; k < 8; ++k) code |= pattern[static_cast<std::size_t>(k)] << (2 * k);
         for (const Row& row : Rows) {
-            if ((code & row.mask) != row.value)
-                continue;
+            if ((code & row.mask) != row.value) continue;
             collect(q + Sides[static_cast<std::size_t>(row.first)]);
             collect(q + Sides[static_cast<std::size_t>(row.second)]);
             break;
@@ -689,20 +626,17 @@ void ChainJudge::invalidateDependents(int c)
     }
 }
 
-void ChainJudge::rejudgeAll()
-{
+void ChainJudge::rejudgeAll() {
     locally([&] {
         const PositionHeader& h = pos_.header;
         const int top = std::min<int>(h.ChainStones[0], LoneIdFirst - 1);
         for (int c = top; c >= 1; --c)
-            if (readable(c) && liberties(c) >= 4)
-                writeLocal(c, FlagsRejudge);
+            if (readable(c) && liberties(c) >= 4) writeLocal(c, FlagsRejudge);
         t_.RacePairCount = 0;
         for (int pass = 0; pass < 4; ++pass) {
             for (int libs = 1; libs <= 3; ++libs) {
                 for (int c = top; c >= 1; --c) {
-                    if (!readable(c) || liberties(c) != libs || !needsReading(c))
-                        continue;
+                    if (!readable(c) || liberties(c) != libs || !needsReading(c)) continue;
                     const std::uint8_t value = readLocal(c, true);
                     writeLocal(c, value);
                     if (pass < 3 && libs >= 2 && (value & FlagSafe) && !(t_.FlagsAfterInvalidate[c] & FlagSafe))
@@ -718,25 +652,19 @@ void ChainJudge::rejudgeAll()
 
 JudgeStats Core::JudgeChains() { return ChainJudge(*this).run(); }
 
-std::uint8_t Core::RejudgeChain(int chain)
-{
-    if (chain < 0 || chain >= ChainIdCount)
-        return FlagsUnlistable;
+std::uint8_t Core::RejudgeChain(int chain) {
+    if (chain < 0 || chain >= ChainIdCount) return FlagsUnlistable;
     return ChainJudge(*this).rejudge(chain);
 }
 
-void Core::InvalidateAround(int point)
-{
-    if (isGridPoint(point))
-        ChainJudge(*this).invalidateAround(point);
+void Core::InvalidateAround(int point) {
+    if (isGridPoint(point)) ChainJudge(*this).invalidateAround(point);
 }
 
 void Core::RejudgeAll() { ChainJudge(*this).rejudgeAll(); }
 
-void Core::RejudgeAfterMove(int point)
-{
-    if (!isGridPoint(point))
-        return;
+void Core::RejudgeAfterMove(int point) {
+    if (!isGridPoint(point)) return;
     const std::uint8_t c = pos_.CoreBoard[point];
     const bool deep = pos_.header.Level >= 6;
     if (c != 0 && c < LoneIdFirst && pos_.header.ChainLibs[c] >= 1 && pos_.header.ChainLibs[c] <= 4) {
@@ -750,8 +678,7 @@ void Core::RejudgeAfterMove(int point)
             }
         }
     }
-    if (deep)
-        InvalidateAround(point);
+    if (deep) InvalidateAround(point);
     const std::uint8_t keep = sw_.KeepChain;
     const std::uint8_t lastChain = sw_.LastChainId;
     const std::uint8_t rotation = pos_.ViewRotation;
@@ -768,13 +695,10 @@ void Core::RejudgeAfterMove(int point)
     lists_ = lists;
 }
 
-bool Core::PlayAndRejudge(int point, int colour)
-{
-    if (!isGridPoint(point) || (colour != 1 && colour != 2))
-        return false;
+bool Core::PlayAndRejudge(int point, int colour) {
+    if (!isGridPoint(point) || (colour != 1 && colour != 2)) return false;
     const PlacementResult r = placeChecked(point, colour, true);
-    if (!r.placed)
-        return false;
+    if (!r.placed) return false;
     tactics_.JudgedMover = static_cast<std::uint8_t>(colour);
     tactics_.JudgedKoPoint = pos_.header.KoPoint;
     tactics_.JudgedKoColour = pos_.header.KoColour;
@@ -783,8 +707,7 @@ bool Core::PlayAndRejudge(int point, int colour)
     return true;
 }
 
-void Core::RestoreJudgedMaps()
-{
+void Core::RestoreJudgedMaps() {
     pos_.AreaValue = pos_.snapshot.SavedAreaValue;
     pos_.TerritoryValue = pos_.snapshot.territory;
     pos_.header.ChainFlags = pos_.snapshot.header.ChainFlags;
@@ -794,8 +717,7 @@ void Core::RestoreJudgedMaps()
 
 namespace nuvrad {
 
-void Core::SearchPlayAndRejudge(int point)
-{
+void Core::SearchPlayAndRejudge(int point) {
     // Slot 223: the search's move at its current ply, the verdicts it may
     // have touched read again, and the chains whose verdicts changed noted
     // for the ply.
@@ -825,15 +747,13 @@ void Core::SearchPlayAndRejudge(int point)
             h.ChainFlags[static_cast<std::size_t>(id)] &= 0xCC;
         }
         t.JudgedMover = pos_.ReadSide;
-        if (pos_.ReadSide == 1 || pos_.ReadSide == 2)
-            placeChecked(p, pos_.ReadSide, true);
+        if (pos_.ReadSide == 1 || pos_.ReadSide == 2) placeChecked(p, pos_.ReadSide, true);
     }
     t.JudgedKoPoint = h.KoPoint;
     t.JudgedKoColour = h.KoColour;
     t.JudgedCaptureCount = h.LastCaptureCount;
     t.PlyCaptures[static_cast<std::size_t>(k)] = h.LastCaptureCount;
-    if (isGridPoint(p))
-        InvalidateAround(p);
+    if (isGridPoint(p)) InvalidateAround(p);
     {
         const std::uint8_t keep = sw_.KeepChain;
         const std::uint16_t ko = h.KoPoint;
@@ -852,10 +772,8 @@ void Core::SearchPlayAndRejudge(int point)
     t.PlyMove[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(p);
     int end = std::min<int>(ends[static_cast<std::size_t>(k)], TacticalTables::ChangedCapacity);
     for (int id = std::min<int>(h.ChainStones[0], ChainIdCount - 1); id >= 1; --id) {
-        if (h.ChainFlags[static_cast<std::size_t>(id)] == t.FlagsBefore[static_cast<std::size_t>(id)])
-            continue;
-        if (end >= TacticalTables::ChangedCapacity)
-            break;
+        if (h.ChainFlags[static_cast<std::size_t>(id)] == t.FlagsBefore[static_cast<std::size_t>(id)]) continue;
+        if (end >= TacticalTables::ChangedCapacity) break;
         t.ChangedChains[static_cast<std::size_t>(end++)] = {static_cast<std::uint8_t>(id),
                                                             t.FlagsBefore[static_cast<std::size_t>(id)]};
     }

@@ -8,56 +8,43 @@ namespace nuvrad {
 
 ConnectionJudge::ConnectionJudge(Core& core, UnitLinks& links) : ShapeFrame(core), links_(links) {}
 
-int ConnectionJudge::u(Cell c) const
-{
+int ConnectionJudge::u(Cell c) const {
     const int q = point(c);
-    if (!isGridPoint(q))
-        return 0;
+    if (!isGridPoint(q)) return 0;
     const std::uint8_t v = core_.position().PointGroup[q];
     return v == OffBoard ? 0 : v;
 }
 
-int ConnectionJudge::inf(Cell c) const
-{
+int ConnectionJudge::inf(Cell c) const {
     const int q = point(c);
     const int v = isGridPoint(q) ? core_.position().AreaValue[q] : 0;
     return swapped() ? -v : v;
 }
 
-int ConnectionJudge::infHere() const
-{
+int ConnectionJudge::infHere() const {
     const int v = core_.position().AreaValue[p_];
     return swapped() ? -v : v;
 }
 
-bool ConnectionJudge::zero(Cell c) const
-{
+bool ConnectionJudge::zero(Cell c) const {
     const int q = point(c);
     return !isGridPoint(q) || core_.position().AreaValue[q] == 0;
 }
 
-int ConnectionJudge::tryBAfterA(Cell move, Cell block)
-{
+int ConnectionJudge::tryBAfterA(Cell move, Cell block) {
     const TrialResult r = core_.TryMoveAfterBlock(p_, view(move), view(block), 2);
     return r.legal() ? r.liberties : 0;
 }
 
-bool ConnectionJudge::atariRival(Cell c)
-{
-    return core_.ListChainsWithLiberties(p_, view(c), 1).open > 0;
-}
+bool ConnectionJudge::atariRival(Cell c) { return core_.ListChainsWithLiberties(p_, view(c), 1).open > 0; }
 
-void ConnectionJudge::used(Cell x)
-{
+void ConnectionJudge::used(Cell x) {
     const int q = point(x);
-    if (isGridPoint(q))
-        core_.evaluation().PointState[q] = 0;
+    if (isGridPoint(q)) core_.evaluation().PointState[q] = 0;
 }
 
-void ConnectionJudge::CoreJudgeConnections(int p)
-{
-    if (!core_.isEmpty(p))
-        return;
+void ConnectionJudge::CoreJudgeConnections(int p) {
+    if (!core_.isEmpty(p)) return;
     p_ = p;
     mirror_ = false;
     const int l = core_.position().PointLine[p];
@@ -70,13 +57,11 @@ void ConnectionJudge::CoreJudgeConnections(int p)
         return;
     }
     innerPoint();
-    if (l == 2)
-        secondLine();
+    if (l == 2) secondLine();
     mirror_ = false;
 }
 
-void ConnectionJudge::LinkAcrossWest()
-{
+void ConnectionJudge::LinkAcrossWest() {
     if (is(W, Want::BOrOff))
         link(W, NE);
     else if (is(NW, Want::BOrOff))
@@ -100,67 +85,46 @@ constexpr EscapeMember EscapeMembers[] = {
 
 }  // namespace
 
-bool ConnectionJudge::escapeCheck(Escape which)
-{
+bool ConnectionJudge::escapeCheck(Escape which) {
     const EscapeMember& m = EscapeMembers[static_cast<int>(which)];
     const int mover = m.moverIsA ? 1 : 2;
     const int tried = mover == 1 ? tryA(m.d) : tryB(m.d);
-    if (tried < 3)
-        return true;
-    if (tried > 3)
-        return false;
-    if (line(m.d) < 2)
-        return true;
-    if (line(m.d) > 2)
-        return false;
-    if (is(m.f, Want::AOrOff) && zero(m.f))
-        return false;
+    if (tried < 3) return true;
+    if (tried > 3) return false;
+    if (line(m.d) < 2) return true;
+    if (line(m.d) > 2) return false;
+    if (is(m.f, Want::AOrOff) && zero(m.f)) return false;
     // The answerer's colour or the edge.
     const Want answererOrOff = m.moverIsA ? Want::BOrOff : Want::AOrOff;
-    if (!is(m.q, answererOrOff) && is(m.r1, answererOrOff))
-        return true;
-    if (is(m.r2, answererOrOff))
-        return true;
+    if (!is(m.q, answererOrOff) && is(m.r1, answererOrOff)) return true;
+    if (is(m.r2, answererOrOff)) return true;
     auto answer = [&](Cell k) { return m.moverIsA ? tryB(k) : tryA(k); };
-    if (line(m.f) == 0)
-        return !(lib(m.t1) == 3 || lib(m.t2) == 3);
+    if (line(m.f) == 0) return !(lib(m.t1) == 3 || lib(m.t2) == 3);
     if (line(m.z) == 1) {
         if (lib(m.t1) == 3) {
-            if (!is(m.y, answererOrOff) || !is(m.k1, Want::Empty))
-                return false;
+            if (!is(m.y, answererOrOff) || !is(m.k1, Want::Empty)) return false;
             return answer(m.k1) > 3;
         }
-        if (!is(m.k1, Want::Empty))
-            return false;
+        if (!is(m.k1, Want::Empty)) return false;
         return answer(m.k1) >= 3;
     }
     if (lib(m.t2) == 3) {
-        if (!is(m.z2, Want::BOrOff) || !is(m.k2, Want::Empty))
-            return false;
+        if (!is(m.z2, Want::BOrOff) || !is(m.k2, Want::Empty)) return false;
         return answer(m.k2) > 3;
     }
-    if (!is(m.k2, Want::Empty))
-        return false;
+    if (!is(m.k2, Want::Empty)) return false;
     return answer(m.k2) >= 3;
 }
 
-bool ConnectionJudge::northLeftCheck()
-{
+bool ConnectionJudge::northLeftCheck() {
     const int tried = tryB(N);
-    if (tried < 3)
-        return true;
-    if (tried > 3)
-        return false;
-    if (line(N) < 2)
-        return true;
-    if (line(N) > 2)
-        return false;
-    if (is(N2W1, Want::BOrOff) && zero(N2W1))
-        return false;
-    if (lib(NE) <= 3)
-        return false;
-    if (is(NW, Want::BOrOff))
-        return false;
+    if (tried < 3) return true;
+    if (tried > 3) return false;
+    if (line(N) < 2) return true;
+    if (line(N) > 2) return false;
+    if (is(N2W1, Want::BOrOff) && zero(N2W1)) return false;
+    if (lib(NE) <= 3) return false;
+    if (is(NW, Want::BOrOff)) return false;
     return tryA(NW) >= 3;
 }
 

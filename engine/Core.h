@@ -43,8 +43,8 @@ struct ControlCells {
 
     std::uint16_t ReplayPosition = 0;  // byte offset in MoveRecord up to which a replay has gone
     std::uint32_t ValueMapSwitch = 0;
-    std::int8_t ScoreAllowance = 16;   // kept beside SavedSettings; nothing changes it
-    std::int16_t ScoreResult = 0;      // the score routine's result
+    std::int8_t ScoreAllowance = 16;  // kept beside SavedSettings; nothing changes it
+    std::int16_t ScoreResult = 0;     // the score routine's result
     TimeBudget time;
     CommandState commands;
     // Points reported by slots 21 and 30 and by CoreThinkMove (1080 bytes at most).
@@ -66,9 +66,9 @@ struct PlacementSwitches {
 // The work lists of the last placement (kept for the reading routines).
 struct PlacementLists {
     struct Entry {
-        std::uint8_t id = 0;   // chain id; a lone friendly stone carries its raised cell value
-        int liberties = 0;     // friendly: tracked liberties; enemy: liberties minus one
-        int point = 0;         // the stone's point for a lone stone, else 0
+        std::uint8_t id = 0;  // chain id; a lone friendly stone carries its raised cell value
+        int liberties = 0;    // friendly: tracked liberties; enemy: liberties minus one
+        int point = 0;        // the stone's point for a lone stone, else 0
     };
     std::array<Entry, 4> friends{};
     int friendCount = 0;
@@ -92,11 +92,8 @@ struct PlacementResult {
 class KoFieldsGuard {
 public:
     explicit KoFieldsGuard(PositionHeader& header)
-        : header_(header), ko_(header.KoPoint), koColour_(header.KoColour), captures_(header.LastCaptureCount)
-    {
-    }
-    ~KoFieldsGuard()
-    {
+        : header_(header), ko_(header.KoPoint), koColour_(header.KoColour), captures_(header.LastCaptureCount) {}
+    ~KoFieldsGuard() {
         header_.KoPoint = ko_;
         header_.KoColour = koColour_;
         header_.LastCaptureCount = captures_;
@@ -116,8 +113,7 @@ enum class TrialOutcome { Refused, KoForbidden, Suicide, EnclosedSelfAtari, Make
 struct TrialResult {
     TrialOutcome outcome = TrialOutcome::Refused;
     int liberties = 0;
-    bool legal() const
-    {
+    bool legal() const {
         return outcome != TrialOutcome::Refused && outcome != TrialOutcome::KoForbidden &&
                outcome != TrialOutcome::Suicide;
     }
@@ -131,8 +127,7 @@ struct FollowUps {
     static constexpr std::uint16_t KindB = 0x7E00;
     std::array<std::uint16_t, 64> words{};
     int count = 0;
-    void add(int point, std::uint16_t kind)
-    {
+    void add(int point, std::uint16_t kind) {
         if (count < static_cast<int>(words.size()))
             words[static_cast<std::size_t>(count++)] = static_cast<std::uint16_t>(point | kind);
     }
@@ -169,7 +164,7 @@ struct ChainFacts {
 };
 
 struct WeakNeighbours {
-    std::array<std::uint8_t, 47> ids{};       // ends with 0
+    std::array<std::uint8_t, 47> ids{};  // ends with 0
     std::array<std::uint8_t, 47> contacts{};
     int count = 0;
     int atariCount = 0;
@@ -291,8 +286,7 @@ public:
     PlacementResult probe(int point, int colour);
     PlacementResult placeChecked(int point, int colour, bool updatePatterns);
     PlacementResult placeUnchecked(int point, int colour);
-    bool chainTouches(int point, int id) const
-    {
+    bool chainTouches(int point, int id) const {
         const auto& b = pos_.CoreBoard;
         return b[point - GridWidth] == id || b[point + GridWidth] == id || b[point - 1] == id || b[point + 1] == id;
     }
@@ -338,16 +332,16 @@ public:
     void finishingSteps();
 
     // Move choice and position values.
-    void chooseMove();                 // slot 38
-    int scoreWithKomi() const;         // slot 52
+    void chooseMove();          // slot 38
+    int scoreWithKomi() const;  // slot 52
     void computeMood();
-    void refreshEvaluations();         // slot 55
-    void snapshotEvaluation();         // slot 61
+    void refreshEvaluations();  // slot 55
+    void snapshotEvaluation();  // slot 61
     void restoreEvaluationSnapshot();
-    void fullJudgment();               // slot 65
+    void fullJudgment();  // slot 65
     void judgeAndEvaluate();
-    void evaluatePointForBoth(int point);  // slot 79
-    static int valueCurve(int value, int strength);  // slot 81 and its twin
+    void evaluatePointForBoth(int point);                           // slot 79
+    static int valueCurve(int value, int strength);                 // slot 81 and its twin
     void appendMovePair(int first, int second, std::uint8_t flag);  // slots 82, 83
     std::uint8_t& primaryValue(int point);
     std::uint8_t& secondaryValue(int point);
@@ -467,12 +461,12 @@ public:
     bool searchPatternLibrary(int point, int line, const Pattern& pattern);  // slots 88, 89, 90
     int searchConfirmMove(int point);                                        // slot 91 (RefineChosenMove)
     void searchEvaluatePoint(int point, std::uint8_t marks);                 // slot 92
-    bool searchLocalReading(int point, int colour, int& value);             // slot 93
-    int searchEndgameTest(int point, int& related);                         // slot 94
-    int searchColourCount(int colour);                                      // slot 101
-    int searchAnswerPairCheck(int point, int chain);                        // slot 115
-    std::pair<int, int> searchCandidateValues(int point);                   // slot 153
-    std::uint8_t searchScore();                                             // CoreSearchScore
+    bool searchLocalReading(int point, int colour, int& value);              // slot 93
+    int searchEndgameTest(int point, int& related);                          // slot 94
+    int searchColourCount(int colour);                                       // slot 101
+    int searchAnswerPairCheck(int point, int chain);                         // slot 115
+    std::pair<int, int> searchCandidateValues(int point);                    // slot 153
+    std::uint8_t searchScore();                                              // CoreSearchScore
 
     // Position services of the search: trial moves, the undo log, regions.
     int CorePlayMove(int point, int colour);

@@ -11,56 +11,52 @@ namespace {
 
 constexpr std::uint8_t CornerValue = 0x4A;
 
-void setCornerValues(PointMap& values)
-{
+void setCornerValues(PointMap& values) {
     struct Span {
         int row;
         int firstColumn;
         int lastColumn;
     };
     static constexpr std::array<Span, 12> spans{{
-        {3, 3, 5}, {4, 3, 5}, {5, 3, 4},        // upper left
-        {3, 15, 17}, {4, 15, 17}, {5, 16, 17},  // upper right
-        {16, 3, 5}, {17, 3, 5}, {15, 3, 4},     // lower left
-        {16, 15, 17}, {17, 15, 17}, {15, 16, 17},
+        {3, 3, 5},
+        {4, 3, 5},
+        {5, 3, 4},  // upper left
+        {3, 15, 17},
+        {4, 15, 17},
+        {5, 16, 17},  // upper right
+        {16, 3, 5},
+        {17, 3, 5},
+        {15, 3, 4},  // lower left
+        {16, 15, 17},
+        {17, 15, 17},
+        {15, 16, 17},
     }};
     for (const Span& s : spans)
-        for (int x = s.firstColumn; x <= s.lastColumn; ++x)
-            values[pointIndex(x, s.row)] = CornerValue;
+        for (int x = s.firstColumn; x <= s.lastColumn; ++x) values[pointIndex(x, s.row)] = CornerValue;
 }
 
 }  // namespace
 
-Core::Core()
-{
+Core::Core() {
     // The load-time position is the empty 19 x 19 board, as on the rules board.
     resetPosition();
     resetThinkTables();
 }
 
-bool Core::isOnBoard(int point) const
-{
-    return isGridPoint(point) && pos_.CoreBoard[point] != OffBoard;
-}
+bool Core::isOnBoard(int point) const { return isGridPoint(point) && pos_.CoreBoard[point] != OffBoard; }
 
-bool Core::isEmpty(int point) const
-{
-    return isGridPoint(point) && pos_.CoreBoard[point] == 0;
-}
+bool Core::isEmpty(int point) const { return isGridPoint(point) && pos_.CoreBoard[point] == 0; }
 
-void Core::buildEmptyBoard()
-{
+void Core::buildEmptyBoard() {
     const int half = std::min<int>(pos_.header.HalfSize, 9);
     const int first = 10 - half;
     const int last = 10 + half;
     pos_.CoreBoard.fill(OffBoard);
     for (int y = first; y <= last; ++y)
-        for (int x = first; x <= last; ++x)
-            pos_.CoreBoard[pointIndex(x, y)] = 0;
+        for (int x = first; x <= last; ++x) pos_.CoreBoard[pointIndex(x, y)] = 0;
 }
 
-void Core::writeLoneRecords()
-{
+void Core::writeLoneRecords() {
     static constexpr std::array<std::uint8_t, 6> libs{2, 2, 3, 3, 4, 4};
     static constexpr std::array<std::uint8_t, 6> flags{0x33, 0x33, 0xD3, 0xD3, 0xF1, 0xF1};
     for (int i = 0; i < 6; ++i) {
@@ -70,8 +66,7 @@ void Core::writeLoneRecords()
     }
 }
 
-void Core::clearChainTables()
-{
+void Core::clearChainTables() {
     PositionHeader& h = pos_.header;
     h.HeaderWords.fill(0);
     h.KoPoint = 0;
@@ -84,17 +79,13 @@ void Core::clearChainTables()
     h.ChainStones[0] = 1;
 }
 
-void Core::setCornerMarks()
-{
-    if (pos_.header.HalfSize != 9)
-        return;
+void Core::setCornerMarks() {
+    if (pos_.header.HalfSize != 9) return;
     for (int p = FirstPoint; p <= LastPoint; ++p)
-        if (pos_.CoreBoard[p] != OffBoard)
-            pos_.PointMarks[p] |= 0x40;
+        if (pos_.CoreBoard[p] != OffBoard) pos_.PointMarks[p] |= 0x40;
 }
 
-void Core::resetPosition()
-{
+void Core::resetPosition() {
     TimeBudget& t = control_.time;
     t.TimeBudgetLeft = static_cast<std::uint16_t>(((t.TimeBudgetTotal / 8) / 3) * 16);
     t.TimeMovesLeft = 0xA0;
@@ -123,18 +114,15 @@ void Core::resetPosition()
 
     pos_.PointMarks.fill(OffBoard);
     for (int p = FirstPoint; p <= LastPoint; ++p)
-        if (pos_.CoreBoard[p] == 0)
-            pos_.PointMarks[p] = 0;
+        if (pos_.CoreBoard[p] == 0) pos_.PointMarks[p] = 0;
 
     pos_.PatternBlocks.fill(0);
     for (int p = FirstPoint; p <= LastPoint; ++p) {
-        if (pos_.CoreBoard[p] != 0)
-            continue;
+        if (pos_.CoreBoard[p] != 0) continue;
         const EdgeMask mask = edgeMask(p);
         const int block = patternBlockNumber(p) * PatternBlockBytes;
         for (int j = 0; j < PatternFields; ++j)
-            if (mask[j] == 0xFF)
-                pos_.PatternBlocks[block + j / 4] |= static_cast<std::uint8_t>(3 << (2 * (j % 4)));
+            if (mask[j] == 0xFF) pos_.PatternBlocks[block + j / 4] |= static_cast<std::uint8_t>(3 << (2 * (j % 4)));
     }
     pos_.EmptyPatternBlocks = pos_.PatternBlocks;
 
@@ -143,8 +131,7 @@ void Core::resetPosition()
     pos_.PointLine.fill(OffBoard);
     pos_.PointValue1.fill(0);
     for (int p = FirstPoint; p <= LastPoint; ++p) {
-        if (pos_.CoreBoard[p] != 0)
-            continue;
+        if (pos_.CoreBoard[p] != 0) continue;
         const int x = pointColumn(p) - margin;
         const int y = pointRow(p) - margin;
         const int mx = std::min(x, size + 1 - x);
@@ -187,71 +174,59 @@ constexpr std::array<std::array<std::uint64_t, 4>, 4> EdgeBits = [] {
 
 }  // namespace
 
-std::uint64_t Core::offBoardCodes(int point) const
-{
+std::uint64_t Core::offBoardCodes(int point) const {
     return isGridPoint(point) ? reachGeometry().off[static_cast<std::size_t>(point)] : probeOffBoardCodes(point);
 }
 
-const Core::ReachGeometry& Core::reachGeometry() const
-{
+const Core::ReachGeometry& Core::reachGeometry() const {
     // The board is a square centred on the grid, so its first diagonal
     // point names its extent.
     int first = 1;
-    while (first <= 10 && pos_.CoreBoard[pointIndex(first, first)] == OffBoard)
-        ++first;
-    if (first == geometry_.first)
-        return geometry_;
+    while (first <= 10 && pos_.CoreBoard[pointIndex(first, first)] == OffBoard) ++first;
+    if (first == geometry_.first) return geometry_;
     geometry_.first = first;
-    for (PointBits& b : geometry_.onFrom)
-        b.clear();
+    for (PointBits& b : geometry_.onFrom) b.clear();
     for (int p = FirstPoint; p <= LastPoint; ++p) {
         const std::uint64_t off = probeOffBoardCodes(p);
         geometry_.off[static_cast<std::size_t>(p)] = off;
         for (std::size_t code = 0; code < geometry_.onFrom.size(); ++code)
-            if (!((off >> code) & 1))
-                geometry_.onFrom[code].set(p);
+            if (!((off >> code) & 1)) geometry_.onFrom[code].set(p);
     }
     return geometry_;
 }
 
-std::uint64_t Core::probeOffBoardCodes(int point) const
-{
+std::uint64_t Core::probeOffBoardCodes(int point) const {
     std::uint64_t bits = 0;
     auto markSide = [&](std::size_t side) {
         const auto& group = EdgeGroups[side];
         for (std::size_t d = 0; d < 4; ++d) {
-            if (pos_.CoreBoard[point + NeighbourOffsets[group[static_cast<std::size_t>(EdgeDistanceStart[d])]]] == OffBoard) {
+            if (pos_.CoreBoard[point + NeighbourOffsets[group[static_cast<std::size_t>(EdgeDistanceStart[d])]]] ==
+                OffBoard) {
                 bits |= EdgeBits[side][d];
                 return true;
             }
         }
         return false;
     };
-    if (!markSide(0))
-        markSide(1);
-    if (!markSide(2))
-        markSide(3);
+    if (!markSide(0)) markSide(1);
+    if (!markSide(2)) markSide(3);
     return bits;
 }
 
-EdgeMask Core::edgeMask(int point) const
-{
+EdgeMask Core::edgeMask(int point) const {
     EdgeMask mask{};
     const std::uint64_t bits = offBoardCodes(point);
     for (std::size_t code = 0; code < mask.size(); ++code)
-        if ((bits >> code) & 1)
-            mask[code] = 0xFF;
+        if ((bits >> code) & 1) mask[code] = 0xFF;
     return mask;
 }
 
-void Core::writePattern(int point, int colour)
-{
+void Core::writePattern(int point, int colour) {
     assert(isGridPoint(point));
     const EdgeMask mask = edgeMask(point);
     const int base = patternBlockNumber(point) * PatternBlockBytes;
     for (int i = 0; i < PatternFields; ++i) {
-        if (mask[i] != 0)
-            continue;
+        if (mask[i] != 0) continue;
         const int at = base + PatternFieldTable[i].byteOffset;
         assert(at >= 0 && at < static_cast<int>(pos_.PatternBlocks.size()));
         const int shift = PatternFieldTable[i].shift;
@@ -260,8 +235,7 @@ void Core::writePattern(int point, int colour)
     }
 }
 
-void Core::takeSnapshot()
-{
+void Core::takeSnapshot() {
     PositionSnapshot& s = pos_.snapshot;
     s.header = pos_.header;
     s.board = pos_.CoreBoard;
@@ -270,8 +244,7 @@ void Core::takeSnapshot()
     s.patterns = pos_.PatternBlocks;
 }
 
-void Core::restoreSnapshot(bool withFlags)
-{
+void Core::restoreSnapshot(bool withFlags) {
     const PositionSnapshot& s = pos_.snapshot;
     PositionHeader& h = pos_.header;
     std::copy(s.header.HeaderWords.begin() + 1, s.header.HeaderWords.end(), h.HeaderWords.begin() + 1);
@@ -280,42 +253,33 @@ void Core::restoreSnapshot(bool withFlags)
     h.LastCaptureCount = s.header.LastCaptureCount;
     h.ChainLibs = s.header.ChainLibs;
     h.ChainStones = s.header.ChainStones;
-    if (withFlags)
-        h.ChainFlags = s.header.ChainFlags;
+    if (withFlags) h.ChainFlags = s.header.ChainFlags;
     pos_.CoreBoard = s.board;
     pos_.AreaValue = s.SavedAreaValue;
     pos_.TerritoryValue = s.territory;
     pos_.PatternBlocks = s.patterns;
 }
 
-std::uint16_t Core::centredOf(int point)
-{
-    if (!isGridPoint(point))
-        return 0;
+std::uint16_t Core::centredOf(int point) {
+    if (!isGridPoint(point)) return 0;
     const int cx = (point - 1) % GridWidth - 9;
     const int cy = (point - 1) / GridWidth - 9;
     return static_cast<std::uint16_t>((cx & 0xFF) | ((cy & 0xFF) << 8));
 }
 
-int Core::indexOfCentred(std::uint16_t centred)
-{
+int Core::indexOfCentred(std::uint16_t centred) {
     const int cx = static_cast<std::int8_t>(centred & 0xFF);
     const int cy = static_cast<std::int8_t>(centred >> 8);
     return (cy + 9) * GridWidth + (cx + 9) + 1;
 }
 
-void Core::appendWord(std::uint16_t word)
-{
+void Core::appendWord(std::uint16_t word) {
     const int words = pos_.MoveRecordLength / 2;
-    if (pos_.MoveRecordLength >= 0x8000 || words >= MoveRecordCapacity)
-        return;
+    if (pos_.MoveRecordLength >= 0x8000 || words >= MoveRecordCapacity) return;
     pos_.MoveRecord[static_cast<std::size_t>(words)] = word;
     pos_.MoveRecordLength = static_cast<std::uint16_t>(pos_.MoveRecordLength + 2);
 }
 
-void Core::appendMoveWord(int kind, int point)
-{
-    appendWord(static_cast<std::uint16_t>(kind * 4096 + point));
-}
+void Core::appendMoveWord(int kind, int point) { appendWord(static_cast<std::uint16_t>(kind * 4096 + point)); }
 
 }  // namespace nuvrad

@@ -14,8 +14,7 @@ constexpr std::uint8_t PseudoIdFirst = 0x78;
 
 }  // namespace
 
-bool Core::runBridge(const std::function<void()>& body)
-{
+bool Core::runBridge(const std::function<void()>& body) {
     // What an abandoned operation must put back before the record is replayed.
     const std::uint16_t recordLength = pos_.MoveRecordLength;
     const std::int16_t moveCount = pos_.MoveCount;
@@ -49,8 +48,7 @@ bool Core::runBridge(const std::function<void()>& body)
     return false;
 }
 
-void Core::resetThinkTables()
-{
+void Core::resetThinkTables() {
     const std::int8_t komi = choice_.Komi;
     choice_ = {};
     choice_.Komi = komi;
@@ -61,23 +59,18 @@ void Core::resetThinkTables()
     search_ = {};
 }
 
-void Core::interruptCheck()
-{
-    if (control_.AbortRequest == 0)
-        return;
-    if (control_.AbortRequest != 3)
-        restoreSnapshot(true);
+void Core::interruptCheck() {
+    if (control_.AbortRequest == 0) return;
+    if (control_.AbortRequest != 3) restoreSnapshot(true);
     throw CoreAbandon{};
 }
 
-void Core::CoreStartUp()
-{
+void Core::CoreStartUp() {
     control_.DebugByte = 0x80;
     control_.started = true;
 }
 
-void Core::CoreNewGame()
-{
+void Core::CoreNewGame() {
     runBridge([&] {
         resetPosition();
         pos_.MoveRecordLength = 0;
@@ -90,53 +83,44 @@ void Core::CoreNewGame()
         control_.commands = {};
         resetThinkTables();
         handicapSetUp();
-        if (h.HandicapCount >= 2 && pos_.SideToMove == 1)
-            takeSnapshot();
-        if (control_.HandicapStonesPending != 0)
-            pos_.SideToMove = 2;
+        if (h.HandicapCount >= 2 && pos_.SideToMove == 1) takeSnapshot();
+        if (control_.HandicapStonesPending != 0) pos_.SideToMove = 2;
     });
 }
 
-int Core::CorePlay(int colour, int point)
-{
+int Core::CorePlay(int colour, int point) {
     ControlCells& c = control_;
     c.ColourArg = static_cast<std::uint8_t>(colour);
     c.PointArg = static_cast<std::uint16_t>(point);
-    if (colour != 1 && colour != 2)
-        return 0;
+    if (colour != 1 && colour != 2) return 0;
     if (point == 0) {
         runBridge([&] {
             pass();
             const std::uint8_t was = c.PassCountdown;
             c.PassCountdown = 1;
-            if (was != 0 && pos_.header.EngineColour == 0)
-                c.GameOver = 1;
+            if (was != 0 && pos_.header.EngineColour == 0) c.GameOver = 1;
         });
         return 0;
     }
     // A point off the board never reaches the placement.
-    if (!isOnBoard(point))
-        return 0;
+    if (!isOnBoard(point)) return 0;
     const bool completed = runBridge([&] {
         pos_.CurrentMove = centredOf(point);
         if (c.HandicapStonesPending != 0) {
             pos_.SideToMove = 2;
             const bool played = playCurrentMove(2);
             sw_.RecordCaptures = 0;
-            if (!played)
-                return;
+            if (!played) return;
             c.LastMove = pos_.CurrentMove;
             appendWord(static_cast<std::uint16_t>(2 * 4096 + point + 0x0800));
             EvaluateForJudgment();
             markLevelNeighbourhood(point);
-            if (--c.HandicapStonesPending == 0)
-                pos_.SideToMove = 1;
+            if (--c.HandicapStonesPending == 0) pos_.SideToMove = 1;
             c.ColourArg = 0;
             return;
         }
         c.EngineMoveFlag = 0;
-        if (!playCurrentMove(colour))
-            return;
+        if (!playCurrentMove(colour)) return;
         pos_.SideToMove = static_cast<std::uint8_t>(3 - colour);
         appendMoveWord(colour, point);
         if (c.PassCountdown != 0 && --c.PassCountdown != 0) {
@@ -148,16 +132,13 @@ int Core::CorePlay(int colour, int point)
             c.ColourArg = 0;
         }
     });
-    if (!completed)
-        return 0;
+    if (!completed) return 0;
     return (c.ColourArg == 1 || c.ColourArg == 2) ? 0 : 1;
 }
 
-bool Core::CoreDeleteStone(int point)
-{
+bool Core::CoreDeleteStone(int point) {
     control_.PointArg = static_cast<std::uint16_t>(point);
-    if (!isOnBoard(point))
-        return false;
+    if (!isOnBoard(point)) return false;
     return runBridge([&] {
         pos_.CurrentMove = centredOf(point);
         deleteCurrentMove();
@@ -165,20 +146,16 @@ bool Core::CoreDeleteStone(int point)
     });
 }
 
-bool Core::CoreTakeBack()
-{
+bool Core::CoreTakeBack() {
     return runBridge([&] { takeBack(); });
 }
 
-void Core::takeBack()
-{
-    if (pos_.MoveRecordLength / 2 > MoveRecordCapacity)
-        return;  // a set-up position's record is unusable
+void Core::takeBack() {
+    if (pos_.MoveRecordLength / 2 > MoveRecordCapacity) return;  // a set-up position's record is unusable
     auto lastWord = [&] { return pos_.MoveRecord[static_cast<std::size_t>(pos_.MoveRecordLength / 2 - 1)]; };
     if (pos_.MoveRecordLength == control_.DeletionMark) {
         while (pos_.MoveRecordLength >= 2 && ((lastWord() >> 12) == 5 || (lastWord() >> 12) == 6))
-            if (!takeBackMove())
-                break;
+            if (!takeBackMove()) break;
     }
     takeBackMove();
     control_.PointArg = control_.RemovedPoint;
@@ -188,8 +165,7 @@ void Core::takeBack()
     }
 }
 
-void Core::CoreTerritory()
-{
+void Core::CoreTerritory() {
     runBridge([&] {
         JudgeChains();
         sw_.LastChainId = 0;
@@ -207,8 +183,7 @@ void Core::CoreTerritory()
     });
 }
 
-void Core::keepJudgment()
-{
+void Core::keepJudgment() {
     // Every estimate starts from this position's chain verdicts; the unit
     // evaluation replaces them with its own judgment when it has units. A
     // position without units keeps no ownership or unit verdict of an
@@ -222,8 +197,7 @@ void Core::keepJudgment()
     pos_.GroupValueB.fill(0);
 }
 
-void Core::statusPass()
-{
+void Core::statusPass() {
     pos_.AreaCount1 = 0;
     pos_.AreaCount2 = 0;
     auto countFor = [&](int colour) { ++(colour == 1 ? pos_.AreaCount1 : pos_.AreaCount2); };
@@ -236,8 +210,7 @@ void Core::statusPass()
         bool pseudoSeen = false;
         for (int p = LastPoint; p >= FirstPoint; --p) {
             std::uint8_t& b = pos_.CoreBoard[p];
-            if (b >= 0x80)
-                continue;
+            if (b >= 0x80) continue;
             if (b == 0) {
                 const int v = pos_.JudgedTerritoryValue[p];
                 if (v == -1 || v < -3) {
@@ -254,8 +227,7 @@ void Core::statusPass()
             const bool pseudo = b >= PseudoIdFirst;
             pseudoSeen = pseudoSeen || pseudo;
             int g = pos_.PointGroup[p];
-            if (g >= GroupCount)
-                g = 0;
+            if (g >= GroupCount) g = 0;
             const int gColour = g != 0 ? chainColour(g) : 0;
             const std::uint8_t judged = pos_.JudgedChainFlags[b];
             const bool special = g != 0 && pos_.GroupState[static_cast<std::size_t>(g)] == 0xFF;
@@ -266,22 +238,18 @@ void Core::statusPass()
             const int parity = b & 1;
             if (dead) {
                 ownEmpty(p, 3 - k);
-                if (pseudo)
-                    b = static_cast<std::uint8_t>(0x78 + parity);
+                if (pseudo) b = static_cast<std::uint8_t>(0x78 + parity);
             } else if (unsettled) {
                 pos_.PointStatus[p] = static_cast<std::uint8_t>(0x80 + (3 - k));
                 countFor(k);
-                if (pseudo)
-                    b = static_cast<std::uint8_t>(0x7A + parity);
+                if (pseudo) b = static_cast<std::uint8_t>(0x7A + parity);
             } else {
                 pos_.PointStatus[p] = 0;
                 countFor(k);
-                if (pseudo)
-                    b = static_cast<std::uint8_t>(0x7E + parity);
+                if (pseudo) b = static_cast<std::uint8_t>(0x7E + parity);
             }
         }
-        if (scan == 1 || !pseudoSeen)
-            break;
+        if (scan == 1 || !pseudoSeen) break;
         std::copy_n(pos_.JudgedChainFlags.begin(), 64, pos_.header.ChainFlags.begin());
         pos_.JudgedChainFlags = pos_.header.ChainFlags;
         pos_.JudgedAreaValue = pos_.AreaValue;
@@ -292,21 +260,18 @@ void Core::statusPass()
     estimateScore();
 }
 
-void Core::estimateScore()
-{
+void Core::estimateScore() {
     int b = pos_.CapturedCount1;
     int w = pos_.CapturedCount2;
     const int groups = std::min<int>(pos_.GroupState[0], GroupCount - 1);
     for (int g = groups; g >= 1; --g) {
         const std::uint8_t state = pos_.GroupState[static_cast<std::size_t>(g)];
-        if (state == 0 || state == 0xFF)
-            continue;
+        if (state == 0 || state == 0xFF) continue;
         (g & 1 ? b : w) += pos_.GroupValueA[static_cast<std::size_t>(g)] / 2;
     }
     for (int p = FirstPoint; p <= LastPoint; ++p) {
         const std::uint8_t cell = pos_.CoreBoard[p];
-        if (cell == OffBoard)
-            continue;
+        if (cell == OffBoard) continue;
         if (cell == 0) {
             const int v = pos_.JudgedTerritoryValue[p];
             if (v == 1 || v >= 4)
@@ -320,8 +285,7 @@ void Core::estimateScore()
     pos_.ScoreDifference = static_cast<std::int16_t>(w - b);
 }
 
-void Core::setSearchBudget()
-{
+void Core::setSearchBudget() {
     const int level = pos_.header.Level;
     if (level >= 5) {
         pos_.TreeBudget = 0x2000;
@@ -336,8 +300,7 @@ void Core::setSearchBudget()
     pos_.SearchBudget = pos_.SearchBudgetLevel;
 }
 
-void Core::pass()
-{
+void Core::pass() {
     control_.PointArg = 0;
     ++pos_.MoveCount;
     appendWord(pos_.SideToMove == 1 ? 0x1000 : 0x2000);
@@ -347,8 +310,7 @@ void Core::pass()
     markChangedPoints(0);
 }
 
-void Core::afterMoveBookkeeping(int point, int liberties)
-{
+void Core::afterMoveBookkeeping(int point, int liberties) {
     ++pos_.MoveCount;
     const int captured = pos_.header.LastCaptureCount;
     if (captured > 0)
@@ -362,8 +324,7 @@ void Core::afterMoveBookkeeping(int point, int liberties)
     }
 }
 
-void Core::reportRemoval(std::uint16_t centred)
-{
+void Core::reportRemoval(std::uint16_t centred) {
     const int index = indexOfCentred(centred);
     control_.PointArg = static_cast<std::uint16_t>(index);
     control_.RemovedPoint = static_cast<std::uint16_t>(index);

@@ -27,23 +27,21 @@ struct Offset {
 };
 
 inline constexpr std::array<Offset, NeighbourCount> NeighbourDeltas{{
-    {-1, 0},  {0, -1},  {1, 0},   {0, 1},                                          // 0..3
-    {-1, 1},  {-1, -1}, {1, -1},  {1, 1},                                          // 4..7
-    {-2, 0},  {0, -2},  {2, 0},   {0, 2},                                          // 8..11
-    {-2, 1},  {-2, -1}, {-1, -2}, {1, -2}, {2, -1}, {2, 1}, {1, 2}, {-1, 2},      // 12..19
-    {-3, 0},  {0, -3},  {3, 0},   {0, 3},                                          // 20..23
-    {-3, 1},  {-3, -1}, {-1, -3}, {1, -3}, {3, -1}, {3, 1}, {1, 3}, {-1, 3},      // 24..31
-    {-2, 2},  {-2, -2}, {2, -2},  {2, 2},                                          // 32..35
-    {-4, 0},  {0, -4},  {4, 0},   {0, 4},                                          // 36..39
-    {-4, 1},  {-4, -1}, {-1, -4}, {1, -4}, {4, -1}, {4, 1}, {1, 4}, {-1, 4},      // 40..47
-    {-3, 2},  {-3, -2}, {-2, -3}, {2, -3}, {3, -2}, {3, 2}, {2, 3}, {-2, 3},      // 48..55
+    {-1, 0}, {0, -1},  {1, 0},   {0, 1},                                     // 0..3
+    {-1, 1}, {-1, -1}, {1, -1},  {1, 1},                                     // 4..7
+    {-2, 0}, {0, -2},  {2, 0},   {0, 2},                                     // 8..11
+    {-2, 1}, {-2, -1}, {-1, -2}, {1, -2}, {2, -1}, {2, 1}, {1, 2}, {-1, 2},  // 12..19
+    {-3, 0}, {0, -3},  {3, 0},   {0, 3},                                     // 20..23
+    {-3, 1}, {-3, -1}, {-1, -3}, {1, -3}, {3, -1}, {3, 1}, {1, 3}, {-1, 3},  // 24..31
+    {-2, 2}, {-2, -2}, {2, -2},  {2, 2},                                     // 32..35
+    {-4, 0}, {0, -4},  {4, 0},   {0, 4},                                     // 36..39
+    {-4, 1}, {-4, -1}, {-1, -4}, {1, -4}, {4, -1}, {4, 1}, {1, 4}, {-1, 4},  // 40..47
+    {-3, 2}, {-3, -2}, {-2, -3}, {2, -3}, {3, -2}, {3, 2}, {2, 3}, {-2, 3},  // 48..55
 }};
 
-constexpr std::array<int, NeighbourCount> makeNeighbourOffsets()
-{
+constexpr std::array<int, NeighbourCount> makeNeighbourOffsets() {
     std::array<int, NeighbourCount> out{};
-    for (int i = 0; i < NeighbourCount; ++i)
-        out[i] = NeighbourDeltas[i].dy * GridWidth + NeighbourDeltas[i].dx;
+    for (int i = 0; i < NeighbourCount; ++i) out[i] = NeighbourDeltas[i].dy * GridWidth + NeighbourDeltas[i].dx;
     return out;
 }
 
@@ -71,14 +69,12 @@ struct PatternField {
     int shift;       // bit shift of the field within that byte
 };
 
-constexpr std::array<PatternField, PatternFields> makePatternFieldTable()
-{
+constexpr std::array<PatternField, PatternFields> makePatternFieldTable() {
     std::array<PatternField, PatternFields> out{};
     for (int i = 0; i < PatternFields; ++i) {
         const Offset d = NeighbourDeltas[i];
         int j = 0;
-        while (NeighbourDeltas[j].dx != -d.dx || NeighbourDeltas[j].dy != -d.dy)
-            ++j;
+        while (NeighbourDeltas[j].dx != -d.dx || NeighbourDeltas[j].dy != -d.dy) ++j;
         out[i] = {PatternBlockBytes * (d.dy * 19 + d.dx) + j / 4, 2 * (j % 4)};
     }
     return out;
@@ -96,8 +92,7 @@ constexpr bool isGridPoint(int p) { return p >= FirstPoint && p <= LastPoint; }
 
 // The grid point (dx, dy) away from p, the offset first turned `turns`
 // quarter turns (west to north, north to east); 0 beyond the 19 x 19 grid.
-constexpr int turnedOffsetPoint(int p, int dx, int dy, int turns)
-{
+constexpr int turnedOffsetPoint(int p, int dx, int dy, int turns) {
     for (int t = 0; t < turns; ++t) {
         const int x = dx;
         dx = -dy;
@@ -105,8 +100,7 @@ constexpr int turnedOffsetPoint(int p, int dx, int dy, int turns)
     }
     const int column = pointColumn(p) + dx;
     const int row = pointRow(p) + dy;
-    if (column < 1 || column > 19 || row < 1 || row > 19)
-        return 0;
+    if (column < 1 || column > 19 || row < 1 || row > 19) return 0;
     return pointIndex(column, row);
 }
 

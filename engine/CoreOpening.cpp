@@ -29,109 +29,84 @@ int ySign(int corner) { return (corner == 2 || corner == 3) ? -1 : 1; }
 
 }  // namespace
 
-void Core::resetCorners()
-{
+void Core::resetCorners() {
     pos_.corners.cursors.fill(0);
     pos_.corners.transforms.fill(0);
     pos_.corners.sideBytes.fill(0);
 }
 
-int Core::libraryPoint(int corner, int transform, int move) const
-{
+int Core::libraryPoint(int corner, int transform, int move) const {
     int d1 = move >> 4;
     int d2 = move & 0x0F;
-    if (corner == 1 || corner == 2)
-        std::swap(d1, d2);
-    if (transform & TreeAxisSwap)
-        std::swap(d1, d2);
+    if (corner == 1 || corner == 2) std::swap(d1, d2);
+    if (transform & TreeAxisSwap) std::swap(d1, d2);
     const int half = pos_.header.HalfSize;
     const int x = (d1 - half - 1) * xSign(corner);
     const int y = (d2 - half - 1) * ySign(corner);
-    if (x < -9 || x > 9 || y < -9 || y > 9)
-        return 0;
+    if (x < -9 || x > 9 || y < -9 || y > 9) return 0;
     const int p = indexOfCentred(centred(x, y));
     return isOnBoard(p) ? p : 0;
 }
 
-int Core::libraryColour(int transform, int value)
-{
+int Core::libraryColour(int transform, int value) {
     const int colour = value > 0 ? 1 : 2;
     return (transform & TreeColourSwap) ? 3 - colour : colour;
 }
 
-bool Core::libraryAvailable(int point, int colour) const
-{
+bool Core::libraryAvailable(int point, int colour) const {
     // A library point that is empty, or a point already holding the colour's stone.
-    if (point == 0)
-        return false;
+    if (point == 0) return false;
     const std::uint8_t cell = pos_.CoreBoard[point];
-    if (cell == 0)
-        return (pos_.PointMarks[point] & MarkLibraryArea) != 0;
+    if (cell == 0) return (pos_.PointMarks[point] & MarkLibraryArea) != 0;
     return cell != OffBoard && cell < 0x80 && chainColour(cell) == colour;
 }
 
-bool Core::ownReplyMet(int corner, int transform, int list, int side, int depth) const
-{
+bool Core::ownReplyMet(int corner, int transform, int list, int side, int depth) const {
     const OpeningTree& tree = openingTree();
-    if (depth > LineDepthLimit)
-        return true;
+    if (depth > LineDepthLimit) return true;
     for (int o = list; !tree.endOfList(o); o += TreeEntryBytes) {
         const OpeningTree::Entry e = tree.entryAt(o);
-        if (libraryColour(transform, e.value) != side)
-            continue;
-        if (!libraryAvailable(libraryPoint(corner, transform, e.move), side))
-            continue;
+        if (libraryColour(transform, e.value) != side) continue;
+        if (!libraryAvailable(libraryPoint(corner, transform, e.move), side)) continue;
         const int below = transform ^ (e.flags & 0xF0);
-        if (tree.endOfList(e.child) || answersMet(corner, below, e.child, side, depth + 1))
-            return true;
+        if (tree.endOfList(e.child) || answersMet(corner, below, e.child, side, depth + 1)) return true;
     }
     return false;
 }
 
-bool Core::answersMet(int corner, int transform, int list, int side, int depth) const
-{
+bool Core::answersMet(int corner, int transform, int list, int side, int depth) const {
     const OpeningTree& tree = openingTree();
-    if (depth > LineDepthLimit)
-        return true;
+    if (depth > LineDepthLimit) return true;
     for (int o = list; !tree.endOfList(o); o += TreeEntryBytes) {
         const OpeningTree::Entry e = tree.entryAt(o);
         const int colour = libraryColour(transform, e.value);
-        if (colour == side || tree.endOfList(e.child))
-            continue;
-        if (!libraryAvailable(libraryPoint(corner, transform, e.move), colour))
-            continue;
-        if (!ownReplyMet(corner, transform ^ (e.flags & 0xF0), e.child, side, depth + 1))
-            return false;
+        if (colour == side || tree.endOfList(e.child)) continue;
+        if (!libraryAvailable(libraryPoint(corner, transform, e.move), colour)) continue;
+        if (!ownReplyMet(corner, transform ^ (e.flags & 0xF0), e.child, side, depth + 1)) return false;
     }
     return true;
 }
 
-bool Core::lineCheck(int corner, int transform, int entry, int side) const
-{
+bool Core::lineCheck(int corner, int transform, int entry, int side) const {
     const OpeningTree::Entry e = openingTree().entryAt(entry);
     return answersMet(corner, transform ^ (e.flags & 0xF0), e.child, side, 1);
 }
 
-void Core::markLine(int corner, int transform, int list, int depth)
-{
+void Core::markLine(int corner, int transform, int list, int depth) {
     const OpeningTree& tree = openingTree();
-    if (depth > LineDepthLimit)
-        return;
+    if (depth > LineDepthLimit) return;
     for (int o = list; !tree.endOfList(o); o += TreeEntryBytes) {
         const OpeningTree::Entry e = tree.entryAt(o);
         const int p = libraryPoint(corner, transform, e.move);
-        if (p == 0 || !(pos_.PointMarks[p] & MarkLibraryArea))
-            continue;
+        if (p == 0 || !(pos_.PointMarks[p] & MarkLibraryArea)) continue;
         pos_.PointMarks[p] |= MarkLibraryLine;
         for (int d : Sides)
-            if (isOnBoard(p + d) && pos_.PointLine[p + d] == 2)
-                pos_.PointMarks[p + d] |= MarkLibraryLine;
+            if (isOnBoard(p + d) && pos_.PointLine[p + d] == 2) pos_.PointMarks[p + d] |= MarkLibraryLine;
         markLine(corner, transform ^ (e.flags & 0xF0), e.child, depth + 1);
     }
 }
 
-void Core::analyseSides()
-{
+void Core::analyseSides() {
     // Sixteen scans along the edges, eight from the corners and eight from
     // the middles of the sides: the first stone on lines 2 to 7 within 7
     // points, packed as distance * 32 + line * 4 + colour. They also give
@@ -141,8 +116,7 @@ void Core::analyseSides()
     OpeningTables& o = opening_;
     if (pos_.header.HalfSize != 9) {
         cs.sideBytes.fill(0xFF);
-        for (auto& pref : o.sidePreference)
-            pref.fill(0);
+        for (auto& pref : o.sidePreference) pref.fill(0);
         return;
     }
     int scan = 0;
@@ -165,16 +139,17 @@ void Core::analyseSides()
                 cs.sideBytes[static_cast<std::size_t>(scan++)] = found;
             }
             o.sidePreference[static_cast<std::size_t>(corner)][static_cast<std::size_t>(axis)] =
-                cs.sideBytes[static_cast<std::size_t>(scan - 2)] == 0 && cs.sideBytes[static_cast<std::size_t>(scan - 1)] == 0 ? 2 : 0;
+                cs.sideBytes[static_cast<std::size_t>(scan - 2)] == 0 &&
+                        cs.sideBytes[static_cast<std::size_t>(scan - 1)] == 0
+                    ? 2
+                    : 0;
         }
     }
 }
 
-void Core::addTickets(int point, int weight, int value, bool topLevel)
-{
+void Core::addTickets(int point, int weight, int value, bool topLevel) {
     OpeningTables& o = opening_;
-    if (value < o.bestValue)
-        return;
+    if (value < o.bestValue) return;
     if (value > o.bestValue) {
         o.ticketCount = 0;
         o.bestValue = value;
@@ -185,8 +160,7 @@ void Core::addTickets(int point, int weight, int value, bool topLevel)
         o.tickets[static_cast<std::size_t>(o.ticketCount++)] = static_cast<std::uint16_t>(point);
 }
 
-void Core::addCandidate(const OpeningTables::Candidate& c, bool band)
-{
+void Core::addCandidate(const OpeningTables::Candidate& c, bool band) {
     OpeningTables& o = opening_;
     if (!band) {
         // Corner candidates: kept when they reach the best value; a better one restarts the list.
@@ -194,10 +168,8 @@ void Core::addCandidate(const OpeningTables::Candidate& c, bool band)
             int best = 0;
             for (int i = 0; i < o.candidateCount; ++i)
                 best = std::max<int>(best, o.candidates[static_cast<std::size_t>(i)].value);
-            if (c.value < best)
-                return;
-            if (c.value > best)
-                o.candidateCount = 0;
+            if (c.value < best) return;
+            if (c.value > best) o.candidateCount = 0;
         }
         if (o.candidateCount < OpeningTables::CandidateSlots)
             o.candidates[static_cast<std::size_t>(o.candidateCount++)] = c;
@@ -208,10 +180,8 @@ void Core::addCandidate(const OpeningTables::Candidate& c, bool band)
     for (int i = 0; i < o.candidateCount; ++i)
         best = std::max<int>(best, o.candidates[static_cast<std::size_t>(i)].value);
     const int width = pos_.header.Level >= 9 ? 2 : 1;
-    if (o.candidateCount > 0 && c.value < best - width)
-        return;
-    if (o.candidateCount >= OpeningTables::CandidateSlots)
-        return;
+    if (o.candidateCount > 0 && c.value < best - width) return;
+    if (o.candidateCount >= OpeningTables::CandidateSlots) return;
     int at = o.candidateCount;
     while (at > 0 && o.candidates[static_cast<std::size_t>(at - 1)].value < c.value) {
         o.candidates[static_cast<std::size_t>(at)] = o.candidates[static_cast<std::size_t>(at - 1)];
@@ -221,28 +191,23 @@ void Core::addCandidate(const OpeningTables::Candidate& c, bool band)
     ++o.candidateCount;
 }
 
-void Core::acceptCandidate(int corner, int entry, int point, int value, int weight, bool topLevel)
-{
+void Core::acceptCandidate(int corner, int entry, int point, int value, int weight, bool topLevel) {
     OpeningTables& o = opening_;
-    if (point == 0 || !isEmpty(point))
-        return;
+    if (point == 0 || !isEmpty(point)) return;
     const int side = pos_.SideToMove;
     const int transform = pos_.corners.transforms[static_cast<std::size_t>(corner)];
     if (pos_.header.HalfSize != 9) {
         for (int i = 0; i < 8; ++i) {
             const int q = point + NeighbourOffsets[static_cast<std::size_t>(i)];
-            if (!isEmpty(q))
-                return;
+            if (!isEmpty(q)) return;
         }
     } else {
-        if (!(pos_.PointMarks[point] & MarkLibraryArea) || !lineCheck(corner, transform, entry, side))
-            return;
+        if (!(pos_.PointMarks[point] & MarkLibraryArea) || !lineCheck(corner, transform, entry, side)) return;
     }
     if (!o.lookingAhead) {
         pos_.PointMarks[point] |= MarkLibraryLine;
         const OpeningTree::Entry e = openingTree().entryAt(entry);
-        if (pos_.header.HalfSize == 9)
-            markLine(corner, transform ^ (e.flags & 0xF0), e.child, 1);
+        if (pos_.header.HalfSize == 9) markLine(corner, transform ^ (e.flags & 0xF0), e.child, 1);
     }
     if (value >= 12) {
         OpeningTables::Candidate c;
@@ -255,35 +220,28 @@ void Core::acceptCandidate(int corner, int entry, int point, int value, int weig
         addCandidate(c, false);
     }
     if (!o.lookingAhead) {
-        if (value >= 25)
-            o.strongCorner[static_cast<std::size_t>(corner)] = true;
+        if (value >= 25) o.strongCorner[static_cast<std::size_t>(corner)] = true;
         addTickets(point, weight, value, topLevel);
     }
 }
 
-void Core::collectCornerCandidates(int side)
-{
+void Core::collectCornerCandidates(int side) {
     const OpeningTree& tree = openingTree();
     OpeningTables& o = opening_;
     const CornerState& cs = pos_.corners;
     for (int corner = 0; corner < 4; ++corner) {
         const int cursor = cs.cursors[static_cast<std::size_t>(corner)];
         o.openCorner[static_cast<std::size_t>(corner)] = false;
-        if (cursor < 0)
-            continue;
+        if (cursor < 0) continue;
         const int transform = cs.transforms[static_cast<std::size_t>(corner)];
-        if ((side == 1 && (transform & TreeClosed1)) || (side == 2 && (transform & TreeClosed2)))
-            continue;
-        if (o.lookingAhead && corner == o.lookAheadCorner && cursor >= tree.topLevelEnd)
-            continue;
+        if ((side == 1 && (transform & TreeClosed1)) || (side == 2 && (transform & TreeClosed2))) continue;
+        if (o.lookingAhead && corner == o.lookAheadCorner && cursor >= tree.topLevelEnd) continue;
         o.openCorner[static_cast<std::size_t>(corner)] = true;
         for (int at = cursor; !tree.endOfList(at); at += TreeEntryBytes) {
             const OpeningTree::Entry e = tree.entryAt(at);
-            if (libraryColour(transform, e.value) != side)
-                continue;
+            if (libraryColour(transform, e.value) != side) continue;
             const int p = libraryPoint(corner, transform, e.move);
-            if (p == 0)
-                continue;
+            if (p == 0) continue;
             int value = e.value < 0 ? -e.value : e.value;
             const bool top = e.offset + TreeEntryBytes <= tree.topLevelEnd;
             if (e.offset + TreeEntryBytes <= tree.sidePreferenceEnd) {
@@ -303,8 +261,7 @@ void Core::collectCornerCandidates(int side)
     }
 }
 
-void Core::addSideExtensions(int side)
-{
+void Core::addSideExtensions(int side) {
     // Extensions along the sides between two stones: the gap between
     // neighbouring stones on lines 2 to 5 along an edge gives a point in its middle, on the third
     // line (the fourth when both stones stand on it); gaps of 10 and more are
@@ -337,53 +294,43 @@ void Core::addSideExtensions(int side)
             const Stone& a = stones[static_cast<std::size_t>(i)];
             const Stone& b = stones[static_cast<std::size_t>(i + 1)];
             const int gap = b.along - a.along - 1;
-            if (gap < 5 && a.colour != b.colour)
-                continue;
-            if (gap < 5)
-                continue;
+            if (gap < 5 && a.colour != b.colour) continue;
+            if (gap < 5) continue;
             int value = gap >= 10 ? 20 : gap >= 8 ? 16 : 12;
-            if (a.line == 2 || a.line == 5 || b.line == 2 || b.line == 5)
-                value -= 2;
+            if (a.line == 2 || a.line == 5 || b.line == 2 || b.line == 5) value -= 2;
             const int along = (a.along + b.along) / 2;
             const int line = (a.line == 4 && b.line == 4) ? 4 : 3;
             const int x = edge == 0 ? along : edge == 1 ? along : edge == 2 ? line : 20 - line;
             const int y = edge == 0 ? line : edge == 1 ? 20 - line : along;
             const int p = pointIndex(x, y);
-            if (!isEmpty(p))
-                continue;
+            if (!isEmpty(p)) continue;
             const int area = pos_.AreaValue[p];
             const int theirs = pos_.SideToMove == 1 ? -area : area;
-            if (theirs >= 3)
-                value -= 6;
-            if (value < 10)
-                continue;
+            if (theirs >= 3) value -= 6;
+            if (value < 10) continue;
             const int block = patternBlockNumber(p) * PatternBlockBytes;
             bool emptyBlock = true;
             for (int j = 0; j < PatternFields && emptyBlock; ++j) {
                 const int field = (pos_.PatternBlocks[static_cast<std::size_t>(block + j / 4)] >> (2 * (j % 4))) & 3;
                 emptyBlock = field == 0 || field == 3;
             }
-            if (!emptyBlock)
-                continue;
+            if (!emptyBlock) continue;
             OpeningTables::Candidate c;
             c.point = static_cast<std::uint16_t>(p);
             c.weight = 1;
             c.value = static_cast<std::uint8_t>(value);
             c.corner = -1;
             if (o.lookingAhead) {
-                if (value >= 12)
-                    addCandidate(c, true);
+                if (value >= 12) addCandidate(c, true);
             } else {
-                if (level >= 8)
-                    addCandidate(c, true);
+                if (level >= 8) addCandidate(c, true);
                 addTickets(p, 1, value, false);
             }
         }
     }
 }
 
-int Core::lookAheadSearch(int depth, int side, int alpha, int beta, std::array<std::uint16_t, 101>& line)
-{
+int Core::lookAheadSearch(int depth, int side, int alpha, int beta, std::array<std::uint16_t, 101>& line) {
     OpeningTables& o = opening_;
     o.nodesUsed += LookAheadNodeBytes;
     pos_.SideToMove = static_cast<std::uint8_t>(side);
@@ -401,14 +348,12 @@ int Core::lookAheadSearch(int depth, int side, int alpha, int beta, std::array<s
         int captures = 0;
         for (int i = 0; i < depth; ++i) {
             const int p = line[static_cast<std::size_t>(i)] & 0x1FF;
-            if (isGridPoint(p))
-                InvalidateAround(p);
+            if (isGridPoint(p)) InvalidateAround(p);
             const int taken = static_cast<std::int16_t>(line[static_cast<std::size_t>(i)] >> 9);
             captures += (i % 2 == 0) ? -taken : taken;
         }
         pos_.header.LastCaptureCount = static_cast<std::int16_t>(captures);
-        if (depth > 0)
-            RejudgeAfterMove(line[static_cast<std::size_t>(depth - 1)] & 0x1FF);
+        if (depth > 0) RejudgeAfterMove(line[static_cast<std::size_t>(depth - 1)] & 0x1FF);
         EvaluateInfluence();
         EvaluateCounting(side);
         return searchColourCount(side) + (depth % 2 == 0 ? 15 : 0);
@@ -422,8 +367,7 @@ int Core::lookAheadSearch(int depth, int side, int alpha, int beta, std::array<s
             const CornerState corners = pos_.corners;
             sw_.RecordCaptures = 0;
             const PlacementResult r = placeChecked(c.point, side, true);
-            if (!r.placed)
-                continue;
+            if (!r.placed) continue;
             followMove(centredOf(c.point), side);
             line[static_cast<std::size_t>(depth)] =
                 static_cast<std::uint16_t>(c.point | (std::clamp<int>(pos_.header.LastCaptureCount, 0, 127) << 9));
@@ -432,14 +376,12 @@ int Core::lookAheadSearch(int depth, int side, int alpha, int beta, std::array<s
         }
         best = std::max(best, value);
         alpha = std::max(alpha, value);
-        if (alpha >= beta || o.nodesUsed + LookAheadNodeBytes > LookAheadBufferBytes)
-            break;
+        if (alpha >= beta || o.nodesUsed + LookAheadNodeBytes > LookAheadBufferBytes) break;
     }
     return best == -0x7FFF ? 0 : best;
 }
 
-int Core::lookAheadValue(const OpeningTables::Candidate& c, int side)
-{
+int Core::lookAheadValue(const OpeningTables::Candidate& c, int side) {
     OpeningTables& o = opening_;
     const OpeningTables saved = o;
     const CornerState corners = pos_.corners;
@@ -453,7 +395,8 @@ int Core::lookAheadValue(const OpeningTables::Candidate& c, int side)
         std::array<std::uint16_t, 101> line{};
         if (placeChecked(c.point, side, true).placed) {
             followMove(centredOf(c.point), side);
-            line[0] = static_cast<std::uint16_t>(c.point | (std::clamp<int>(pos_.header.LastCaptureCount, 0, 127) << 9));
+            line[0] =
+                static_cast<std::uint16_t>(c.point | (std::clamp<int>(pos_.header.LastCaptureCount, 0, 127) << 9));
             value = -lookAheadSearch(1, 3 - side, -0x7FFF, 0x7FFF, line);
         }
     }
@@ -462,8 +405,7 @@ int Core::lookAheadValue(const OpeningTables::Candidate& c, int side)
     return std::max<int>(value, c.value);
 }
 
-Core::LibraryProposal Core::chooseOpeningMove()
-{
+Core::LibraryProposal Core::chooseOpeningMove() {
     OpeningTables& o = opening_;
     const int side = pos_.SideToMove;
     const bool big = pos_.header.HalfSize == 9;
@@ -513,8 +455,7 @@ Core::LibraryProposal Core::chooseOpeningMove()
             }
             if (mirrored && count >= 2 && count <= 10 && count % 2 == 0) {
                 const int p = o.mirrorAnswers[static_cast<std::size_t>(count / 2 - 1)];
-                if (isEmpty(p))
-                    return {true, p, 0x7F};
+                if (isEmpty(p)) return {true, p, 0x7F};
             }
             o.mirror = false;
         }
@@ -525,9 +466,9 @@ Core::LibraryProposal Core::chooseOpeningMove()
         if (!(o.bestTopLevel && o.ticketCount > 0) && big) {
             bool allStrong = true;
             for (int c = 0; c < 4; ++c)
-                allStrong = allStrong && o.openCorner[static_cast<std::size_t>(c)] && o.strongCorner[static_cast<std::size_t>(c)];
-            if (!allStrong && o.bestValue < 0x28)
-                addSideExtensions(side);
+                allStrong = allStrong && o.openCorner[static_cast<std::size_t>(c)] &&
+                            o.strongCorner[static_cast<std::size_t>(c)];
+            if (!allStrong && o.bestValue < 0x28) addSideExtensions(side);
         }
         // 5. The candidates valued, the best of them ticketed.
         if (!(o.bestTopLevel && o.ticketCount > 0) && o.candidateCount > 0) {
@@ -549,26 +490,22 @@ Core::LibraryProposal Core::chooseOpeningMove()
             o.bestTopLevel = false;
             for (int i = 0; i < n; ++i) {
                 const OpeningTables::Candidate& c = candidates[static_cast<std::size_t>(i)];
-                if (values[static_cast<std::size_t>(i)] != best)
-                    continue;
+                if (values[static_cast<std::size_t>(i)] != best) continue;
                 o.bestTopLevel = o.bestTopLevel || c.topLevel;
                 for (int k = 0; k < std::max<int>(c.weight, 1) && o.ticketCount < OpeningTables::TicketSlots; ++k)
                     o.tickets[static_cast<std::size_t>(o.ticketCount++)] = c.point;
             }
         }
         // 6.
-        if (o.ticketCount == 0)
-            return out;
+        if (o.ticketCount == 0) return out;
     }
     // 7. The ticket.
     const int p = o.tickets[static_cast<std::size_t>(clockValue() % static_cast<unsigned>(o.ticketCount))];
-    if (!isEmpty(p))
-        return out;
+    if (!isEmpty(p)) return out;
     return {true, p, o.bestValue};
 }
 
-void Core::clearMiddleLines()
-{
+void Core::clearMiddleLines() {
     auto lost = [&](int x, int y) { return !(pos_.PointMarks[pointIndex(x, y)] & MarkLibraryArea); };
     for (int i = 1; i <= 19; ++i) {
         if (lost(MiddleLine - 1, i) && lost(MiddleLine + 1, i))
@@ -578,11 +515,9 @@ void Core::clearMiddleLines()
     }
 }
 
-void Core::cornerLeaves(int corner)
-{
+void Core::cornerLeaves(int corner) {
     pos_.corners.cursors[static_cast<std::size_t>(corner)] = -1;
-    if (pos_.header.HalfSize != 9)
-        return;
+    if (pos_.header.HalfSize != 9) return;
     const int firstX = xSign(corner) > 0 ? 1 : 11;
     const int firstY = ySign(corner) > 0 ? 1 : 11;
     for (int y = firstY; y < firstY + 9; ++y)
@@ -591,8 +526,7 @@ void Core::cornerLeaves(int corner)
     clearMiddleLines();
 }
 
-void Core::clearCornerArea(int corner, int point)
-{
+void Core::clearCornerArea(int corner, int point) {
     // The part of the corner's area from one line before the move towards
     // the middle; beyond the middle line in one direction, a strip along it.
     const int dx = xSign(corner) > 0 ? pointColumn(point) : 20 - pointColumn(point);
@@ -609,51 +543,42 @@ void Core::clearCornerArea(int corner, int point)
     clearMiddleLines();
 }
 
-bool Core::cornerStillPlayable(int corner)
-{
+bool Core::cornerStillPlayable(int corner) {
     const OpeningTree& tree = openingTree();
     const int cursor = pos_.corners.cursors[static_cast<std::size_t>(corner)];
     const int transform = pos_.corners.transforms[static_cast<std::size_t>(corner)];
     for (int at = cursor; !tree.endOfList(at); at += TreeEntryBytes) {
         const OpeningTree::Entry e = tree.entryAt(at);
         const int p = libraryPoint(corner, transform, e.move);
-        if (p == 0 || !isEmpty(p) || !(pos_.PointMarks[p] & MarkLibraryArea))
-            continue;
-        if (lineCheck(corner, transform, at, libraryColour(transform, e.value)))
-            return true;
+        if (p == 0 || !isEmpty(p) || !(pos_.PointMarks[p] & MarkLibraryArea)) continue;
+        if (lineCheck(corner, transform, at, libraryColour(transform, e.value))) return true;
     }
     return false;
 }
 
 void Core::followMove(std::uint16_t centred) { followMove(centred, pos_.MoveColour); }
 
-void Core::followMove(std::uint16_t at, int colour)
-{
+void Core::followMove(std::uint16_t at, int colour) {
     const OpeningTree& tree = openingTree();
     CornerState& cs = pos_.corners;
     const bool big = pos_.header.HalfSize == 9;
     const int cx = static_cast<std::int8_t>(at & 0xFF);
     const int cy = static_cast<std::int8_t>(at >> 8);
     const int p = indexOfCentred(at);
-    if (!isOnBoard(p))
-        return;
+    if (!isOnBoard(p)) return;
     for (int corner = 0; corner < 4; ++corner) {
         const int cursor = cs.cursors[static_cast<std::size_t>(corner)];
-        if (cursor < 0)
-            continue;
-        if (cx * xSign(corner) > 1 || cy * ySign(corner) > 1)
-            continue;
+        if (cursor < 0) continue;
+        if (cx * xSign(corner) > 1 || cy * ySign(corner) > 1) continue;
         std::uint8_t& transform = cs.transforms[static_cast<std::size_t>(corner)];
         // The entry of the move: of the mover's colour first, else of the other.
         int own = -1;
         int other = -1;
         for (int o = cursor; !tree.endOfList(o); o += TreeEntryBytes) {
             const OpeningTree::Entry e = tree.entryAt(o);
-            if (libraryPoint(corner, transform, e.move) != p)
-                continue;
+            if (libraryPoint(corner, transform, e.move) != p) continue;
             if (libraryColour(transform, e.value) == colour) {
-                if (own < 0)
-                    own = o;
+                if (own < 0) own = o;
             } else if (other < 0) {
                 other = o;
             }
@@ -673,8 +598,7 @@ void Core::followMove(std::uint16_t at, int colour)
                         break;
                     }
                 }
-                if (through < 0)
-                    break;
+                if (through < 0) break;
                 e = tree.entryAt(through);
                 transform = static_cast<std::uint8_t>(transform ^ (e.flags & 0xF0));
                 list = e.child;
@@ -691,8 +615,7 @@ void Core::followMove(std::uint16_t at, int colour)
                 continue;
             }
             clearCornerArea(corner, p);
-            if (!cornerStillPlayable(corner))
-                cornerLeaves(corner);
+            if (!cornerStillPlayable(corner)) cornerLeaves(corner);
             continue;
         }
         if (own >= 0) {
@@ -706,23 +629,18 @@ void Core::followMove(std::uint16_t at, int colour)
     }
 }
 
-void Core::listLibraryMoves(int colour)
-{
+void Core::listLibraryMoves(int colour) {
     const OpeningTree& tree = openingTree();
     for (int corner = 3; corner >= 0; --corner) {
         const int cursor = pos_.corners.cursors[static_cast<std::size_t>(corner)];
-        if (cursor < 0)
-            continue;
+        if (cursor < 0) continue;
         const int transform = pos_.corners.transforms[static_cast<std::size_t>(corner)];
         for (int at = cursor; !tree.endOfList(at); at += TreeEntryBytes) {
             const OpeningTree::Entry e = tree.entryAt(at);
-            if (libraryColour(transform, e.value) != colour)
-                continue;
+            if (libraryColour(transform, e.value) != colour) continue;
             const int p = libraryPoint(corner, transform, e.move);
-            if (p == 0 || !isEmpty(p) || !(pos_.PointMarks[p] & MarkLibraryArea))
-                continue;
-            if (lineCheck(corner, transform, at, colour))
-                reportPoint(p);
+            if (p == 0 || !isEmpty(p) || !(pos_.PointMarks[p] & MarkLibraryArea)) continue;
+            if (lineCheck(corner, transform, at, colour)) reportPoint(p);
         }
     }
 }

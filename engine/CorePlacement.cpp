@@ -19,8 +19,7 @@ bool isRaised(std::uint8_t cell) { return cell >= 0x80 && cell != OffBoard; }
 
 }  // namespace
 
-PlacementResult Core::probe(int point, int colour)
-{
+PlacementResult Core::probe(int point, int colour) {
     sw_.ProbeMode = 1;
     sw_.UpdatePatterns = 0;
     if (!isEmpty(point) || (point == pos_.header.KoPoint && colour == pos_.header.KoColour)) {
@@ -30,11 +29,9 @@ PlacementResult Core::probe(int point, int colour)
     return place(point, colour);
 }
 
-PlacementResult Core::placeChecked(int point, int colour, bool updatePatterns)
-{
+PlacementResult Core::placeChecked(int point, int colour, bool updatePatterns) {
     sw_.ProbeMode = 0;
-    if (updatePatterns)
-        sw_.UpdatePatterns = 1;
+    if (updatePatterns) sw_.UpdatePatterns = 1;
     if (!isEmpty(point) || (point == pos_.header.KoPoint && colour == pos_.header.KoColour)) {
         refuse(point);
         return {};
@@ -42,8 +39,7 @@ PlacementResult Core::placeChecked(int point, int colour, bool updatePatterns)
     return place(point, colour);
 }
 
-PlacementResult Core::placeUnchecked(int point, int colour)
-{
+PlacementResult Core::placeUnchecked(int point, int colour) {
     if (!isEmpty(point)) {
         refuse(point);
         return {};
@@ -51,36 +47,29 @@ PlacementResult Core::placeUnchecked(int point, int colour)
     return place(point, colour);
 }
 
-void Core::refuse(int /*point*/)
-{
+void Core::refuse(int /*point*/) {
     restoreRaisedCells();
     sw_.UpdatePatterns = 0;
-    if (!sw_.ProbeMode)
-        sw_.LastChainId = 0xFF;
+    if (!sw_.ProbeMode) sw_.LastChainId = 0xFF;
 }
 
-void Core::restoreRaisedCells()
-{
+void Core::restoreRaisedCells() {
     for (int i = 0; i < loneCount_; ++i) {
         std::uint8_t& cell = pos_.CoreBoard[lonePoints_[i]];
-        if (isRaised(cell))
-            cell = static_cast<std::uint8_t>(cell - RaiseStep);
+        if (isRaised(cell)) cell = static_cast<std::uint8_t>(cell - RaiseStep);
     }
     loneCount_ = 0;
 }
 
-int Core::countChainLiberties(int id) const
-{
+int Core::countChainLiberties(int id) const {
     // Each empty neighbour of the chain's stones, counted once.
     const auto& b = pos_.CoreBoard;
     std::array<bool, LastPoint + 1> counted{};
     int libs = 0;
     for (int p = FirstPoint; p <= LastPoint; ++p) {
-        if (b[p] != id)
-            continue;
+        if (b[p] != id) continue;
         for (const int q : {p - GridWidth, p - 1, p + 1, p + GridWidth}) {
-            if (q < FirstPoint || q > LastPoint || b[q] != 0 || counted[static_cast<std::size_t>(q)])
-                continue;
+            if (q < FirstPoint || q > LastPoint || b[q] != 0 || counted[static_cast<std::size_t>(q)]) continue;
             counted[static_cast<std::size_t>(q)] = true;
             ++libs;
         }
@@ -88,13 +77,11 @@ int Core::countChainLiberties(int id) const
     return libs;
 }
 
-void Core::examineNeighbour(int q, int colour, std::uint8_t directionBit)
-{
+void Core::examineNeighbour(int q, int colour, std::uint8_t directionBit) {
     PlacementLists& l = lists_;
     PositionHeader& h = pos_.header;
     const std::uint8_t v = pos_.CoreBoard[q];
-    if (v == OffBoard)
-        return;
+    if (v == OffBoard) return;
     if (v == 0) {
         l.directions = static_cast<std::uint8_t>((l.directions | directionBit) + 1);
         return;
@@ -102,10 +89,8 @@ void Core::examineNeighbour(int q, int colour, std::uint8_t directionBit)
     const int libs = h.ChainLibs[v];
     if (chainColour(v) == colour) {
         for (int i = 0; i < l.friendCount; ++i)
-            if (l.friends[i].id == v)
-                return;
-        if (libs == 1)
-            ++l.atariFriendCount;
+            if (l.friends[i].id == v) return;
+        if (libs == 1) ++l.atariFriendCount;
         if (isLoneStoneId(v)) {
             const auto raised = static_cast<std::uint8_t>(v + RaiseStep);
             pos_.CoreBoard[q] = raised;
@@ -115,8 +100,7 @@ void Core::examineNeighbour(int q, int colour, std::uint8_t directionBit)
         }
         const int at = l.friendCount++;
         l.friends[at] = {v, libs, 0};
-        if (at == 0)
-            return;
+        if (at == 0) return;
         const auto& front = l.friends[0];
         bool takesFront;
         if (v == sw_.KeepChain)
@@ -131,73 +115,59 @@ void Core::examineNeighbour(int q, int colour, std::uint8_t directionBit)
             takesFront = true;
         else
             takesFront = h.ChainFlags[v] > h.ChainFlags[front.id];
-        if (takesFront)
-            std::swap(l.friends[0], l.friends[at]);
+        if (takesFront) std::swap(l.friends[0], l.friends[at]);
         return;
     }
-    if (libs == 1)
-        l.directions = static_cast<std::uint8_t>((l.directions | directionBit) + 1);
+    if (libs == 1) l.directions = static_cast<std::uint8_t>((l.directions | directionBit) + 1);
     if (isLoneStoneId(v)) {
         ++l.enemyLoneCount;
         l.enemies[l.enemyCount++] = {v, libs - 1, q};
         return;
     }
     for (int i = 0; i < l.enemyCount; ++i)
-        if (l.enemies[i].id == v)
-            return;
+        if (l.enemies[i].id == v) return;
     l.enemies[l.enemyCount++] = {v, libs - 1, 0};
 }
 
-void Core::creditFreedPoint(int q, int removedId, std::uint8_t* credited, int& creditedCount)
-{
+void Core::creditFreedPoint(int q, int removedId, std::uint8_t* credited, int& creditedCount) {
     for (int side : Sides) {
         const int n = q + side;
         const std::uint8_t v = pos_.CoreBoard[n];
-        if (v == 0 || v == OffBoard || v == removedId)
-            continue;
+        if (v == 0 || v == OffBoard || v == removedId) continue;
         if (isRaised(v)) {
             for (int i = 0; i < lists_.friendCount; ++i)
-                if (lists_.friends[i].point == n)
-                    ++lists_.friends[i].liberties;
+                if (lists_.friends[i].point == n) ++lists_.friends[i].liberties;
             continue;
         }
-        if (std::find(credited, credited + creditedCount, v) != credited + creditedCount)
-            continue;
+        if (std::find(credited, credited + creditedCount, v) != credited + creditedCount) continue;
         credited[creditedCount++] = v;
         if (sw_.ProbeMode) {
             for (int i = 0; i < lists_.friendCount; ++i)
-                if (lists_.friends[i].id == v)
-                    ++lists_.friends[i].liberties;
+                if (lists_.friends[i].id == v) ++lists_.friends[i].liberties;
         } else if (isLoneStoneId(v)) {
-            if (v + 2 <= 0x7F)
-                pos_.CoreBoard[n] = static_cast<std::uint8_t>(v + 2);
+            if (v + 2 <= 0x7F) pos_.CoreBoard[n] = static_cast<std::uint8_t>(v + 2);
         } else {
             ++pos_.header.ChainLibs[v];
         }
     }
 }
 
-void Core::removeChain(int id)
-{
+void Core::removeChain(int id) {
     PositionHeader& h = pos_.header;
     const int colour = chainColour(id);
     for (int q = LastPoint; q >= FirstPoint; --q) {
-        if (pos_.CoreBoard[q] != id)
-            continue;
+        if (pos_.CoreBoard[q] != id) continue;
         if (!sw_.ProbeMode) {
             pos_.CoreBoard[q] = 0;
-            if (sw_.UpdatePatterns)
-                writePattern(q, 0);
+            if (sw_.UpdatePatterns) writePattern(q, 0);
         }
         h.KoPoint = static_cast<std::uint16_t>(q);
         ++h.LastCaptureCount;
         std::array<std::uint8_t, 4> credited{};
         int creditedCount = 0;
         creditFreedPoint(q, id, credited.data(), creditedCount);
-        if (sw_.RecordCaptures == 1)
-            appendMoveWord(8 + colour, q);
-        if (sw_.RecordCaptures == 1 || sw_.RecordCaptures == 2)
-            reportRemoval(centredOf(q));
+        if (sw_.RecordCaptures == 1) appendMoveWord(8 + colour, q);
+        if (sw_.RecordCaptures == 1 || sw_.RecordCaptures == 2) reportRemoval(centredOf(q));
     }
     if (!sw_.ProbeMode && !isLoneStoneId(id) && id < 0x80) {
         h.ChainStones[id] = 0;
@@ -206,8 +176,7 @@ void Core::removeChain(int id)
     }
 }
 
-int Core::allocateId(int colour)
-{
+int Core::allocateId(int colour) {
     ChainTable& stones = pos_.header.ChainStones;
     for (int id = colour + 2; id < sw_.IdLimit; id += 2) {
         if (stones[id] == 0) {
@@ -218,22 +187,18 @@ int Core::allocateId(int colour)
     return freeIdByRelabelling(colour);
 }
 
-int Core::freeIdByRelabelling(int colour)
-{
+int Core::freeIdByRelabelling(int colour) {
     PositionHeader& h = pos_.header;
     auto listed = [&](int id) {
         for (int i = 0; i < lists_.friendCount; ++i)
-            if (lists_.friends[i].id == id)
-                return true;
+            if (lists_.friends[i].id == id) return true;
         for (int i = 0; i < lists_.enemyCount; ++i)
-            if (lists_.enemies[i].id == id)
-                return true;
+            if (lists_.enemies[i].id == id) return true;
         return false;
     };
     for (int libs = 4; libs >= 2; --libs) {
         for (int id = colour + 2; id < sw_.IdLimit; id += 2) {
-            if (h.ChainStones[id] != 1 || h.ChainLibs[id] != libs || id == sw_.KeepChain || listed(id))
-                continue;
+            if (h.ChainStones[id] != 1 || h.ChainLibs[id] != libs || id == sw_.KeepChain || listed(id)) continue;
             for (int q = LastPoint; q >= FirstPoint; --q) {
                 if (pos_.CoreBoard[q] == id) {
                     pos_.CoreBoard[q] = loneStoneId(libs, colour);
@@ -254,20 +219,17 @@ int Core::freeIdByRelabelling(int colour)
     throw CoreAbandon{};
 }
 
-int Core::unionLibertiesByScan(int point, int frontId)
-{
+int Core::unionLibertiesByScan(int point, int frontId) {
     const auto& b = pos_.CoreBoard;
     pos_.CoreBoard[point] = static_cast<std::uint8_t>(frontId);
     // Per cell value: a chain of the union, or an enemy chain this move captures.
     std::array<bool, 256> inUnion{};
     std::array<bool, 256> captured{};
-    for (int i = 0; i < lists_.friendCount; ++i)
-        inUnion[lists_.friends[static_cast<std::size_t>(i)].id] = true;
+    for (int i = 0; i < lists_.friendCount; ++i) inUnion[lists_.friends[static_cast<std::size_t>(i)].id] = true;
     if (pos_.header.LastCaptureCount != 0)
         for (int i = 0; i < lists_.enemyCount; ++i) {
             const auto& e = lists_.enemies[static_cast<std::size_t>(i)];
-            if (e.liberties == 0 && !isLoneStoneId(e.id))
-                captured[e.id] = true;
+            if (e.liberties == 0 && !isLoneStoneId(e.id)) captured[e.id] = true;
         }
     inUnion[0] = inUnion[OffBoard] = false;
     captured[0] = captured[OffBoard] = false;
@@ -282,8 +244,7 @@ int Core::unionLibertiesByScan(int point, int frontId)
     while (top > 0) {
         const int s = stack[static_cast<std::size_t>(--top)];
         for (const int q : {s - 1, s + 1, s - GridWidth, s + GridWidth}) {
-            if (q < FirstPoint || q > LastPoint || seen[static_cast<std::size_t>(q)])
-                continue;
+            if (q < FirstPoint || q > LastPoint || seen[static_cast<std::size_t>(q)]) continue;
             const std::uint8_t v = b[q];
             if (inUnion[v]) {
                 seen[static_cast<std::size_t>(q)] = true;
@@ -298,21 +259,18 @@ int Core::unionLibertiesByScan(int point, int frontId)
     return libs;
 }
 
-PlacementResult Core::place(int point, int colour)
-{
+PlacementResult Core::place(int point, int colour) {
     PositionHeader& h = pos_.header;
     lists_ = {};
     loneCount_ = 0;
     sw_.IdLimit = sw_.RecordCaptures ? GameIdLimit : SearchIdLimit;
-    if (sw_.KeepChain >= LoneIdFirst)
-        sw_.KeepChain = 0;
+    if (sw_.KeepChain >= LoneIdFirst) sw_.KeepChain = 0;
     if (colour != 1 && colour != 2) {
         refuse(point);
         return {};
     }
 
-    for (int i = 0; i < 4; ++i)
-        examineNeighbour(point + Sides[i], colour, SideBits[i]);
+    for (int i = 0; i < 4; ++i) examineNeighbour(point + Sides[i], colour, SideBits[i]);
 
     const PlacementLists& l = lists_;
     if (l.directions == 0 && (l.friendCount == 0 || l.atariFriendCount == l.friendCount)) {
@@ -324,8 +282,7 @@ PlacementResult Core::place(int point, int colour)
     }
 
     captureEnemies();
-    if (!sw_.ProbeMode && l.enemyLoneCount != 0)
-        demoteLoneEnemies(point, colour);
+    if (!sw_.ProbeMode && l.enemyLoneCount != 0) demoteLoneEnemies(point, colour);
 
     if (l.friendCount >= 1) {
         h.KoPoint = 0;
@@ -346,20 +303,16 @@ PlacementResult Core::place(int point, int colour)
     if (sw_.ProbeMode) {
         restoreRaisedCells();
     } else {
-        if (result.liberties >= 4 && !isLoneStoneId(result.chainId))
-            h.ChainFlags[result.chainId] = FlagsRejudge;
-        if (sw_.UpdatePatterns)
-            writePattern(point, colour);
+        if (result.liberties >= 4 && !isLoneStoneId(result.chainId)) h.ChainFlags[result.chainId] = FlagsRejudge;
+        if (sw_.UpdatePatterns) writePattern(point, colour);
         sw_.LastChainId = static_cast<std::uint8_t>(result.chainId);
     }
-    if (h.KoPoint != 0)
-        h.KoColour = static_cast<std::uint8_t>(3 - colour);
+    if (h.KoPoint != 0) h.KoColour = static_cast<std::uint8_t>(3 - colour);
     sw_.UpdatePatterns = 0;
     return result;
 }
 
-PlacementResult Core::suicide(int colour)
-{
+PlacementResult Core::suicide(int colour) {
     PositionHeader& h = pos_.header;
     const bool probing = sw_.ProbeMode != 0;
     h.LastCaptureCount = 1;
@@ -371,36 +324,30 @@ PlacementResult Core::suicide(int colour)
         }
         if (!probing) {
             pos_.CoreBoard[f.point] = 0;
-            if (sw_.UpdatePatterns)
-                writePattern(f.point, 0);
+            if (sw_.UpdatePatterns) writePattern(f.point, 0);
         }
         ++h.LastCaptureCount;
         std::array<std::uint8_t, 4> credited{};
         int creditedCount = 0;
         creditFreedPoint(f.point, f.id, credited.data(), creditedCount);
-        if (sw_.RecordCaptures == 1)
-            appendMoveWord(8 + colour, f.point);
+        if (sw_.RecordCaptures == 1) appendMoveWord(8 + colour, f.point);
     }
-    if (probing)
-        restoreRaisedCells();
+    if (probing) restoreRaisedCells();
     loneCount_ = 0;
     h.LastCaptureCount = static_cast<std::int16_t>(-h.LastCaptureCount);
     h.KoPoint = 0;
     h.KoColour = 0;
     sw_.UpdatePatterns = 0;
-    if (!probing)
-        sw_.LastChainId = 0xFF;
+    if (!probing) sw_.LastChainId = 0xFF;
     return {true, 0, 0xFF};
 }
 
-void Core::captureEnemies()
-{
+void Core::captureEnemies() {
     PositionHeader& h = pos_.header;
     h.LastCaptureCount = 0;
     for (int i = lists_.enemyCount - 1; i >= 0; --i) {
         const auto& e = lists_.enemies[static_cast<std::size_t>(i)];
-        if (isLoneStoneId(e.id))
-            continue;
+        if (isLoneStoneId(e.id)) continue;
         if (e.liberties == 0)
             removeChain(e.id);
         else if (!sw_.ProbeMode)
@@ -408,15 +355,13 @@ void Core::captureEnemies()
     }
 }
 
-void Core::demoteLoneEnemies(int point, int colour)
-{
+void Core::demoteLoneEnemies(int point, int colour) {
     PositionHeader& h = pos_.header;
     const int enemyColour = 3 - colour;
     for (int side : Sides) {
         const int n = point + side;
         const std::uint8_t v = pos_.CoreBoard[n];
-        if (!isLoneStoneId(v) || chainColour(v) != enemyColour)
-            continue;
+        if (!isLoneStoneId(v) || chainColour(v) != enemyColour) continue;
         std::uint8_t newId;
         if (v == 0x7A || v == 0x7B) {
             // Down to one liberty: a chain record of its own.
@@ -434,16 +379,14 @@ void Core::demoteLoneEnemies(int point, int colour)
     }
 }
 
-PlacementResult Core::startChain(int point, int colour)
-{
+PlacementResult Core::startChain(int point, int colour) {
     PositionHeader& h = pos_.header;
     const int n = lists_.libertyCount();
     if (!(n == 1 && h.LastCaptureCount == 1)) {
         h.KoPoint = 0;
         h.KoColour = 0;
     }
-    if (sw_.ProbeMode)
-        return {true, n, 0};
+    if (sw_.ProbeMode) return {true, n, 0};
     int id = 0;
     const int keep = sw_.KeepChain;
     if (keep != 0 && h.ChainLibs[keep] == 0 && h.ChainStones[keep] == 0 && chainColour(keep) == colour) {
@@ -456,8 +399,7 @@ PlacementResult Core::startChain(int point, int colour)
             }
         }
     }
-    if (id == 0)
-        id = n >= 2 ? loneStoneId(n, colour) : freeIdByRelabelling(colour);
+    if (id == 0) id = n >= 2 ? loneStoneId(n, colour) : freeIdByRelabelling(colour);
     h.ChainStones[0] = std::max<std::uint8_t>(h.ChainStones[0], static_cast<std::uint8_t>(id));
     if (!isLoneStoneId(id)) {
         h.ChainStones[id] = 1;
@@ -467,16 +409,14 @@ PlacementResult Core::startChain(int point, int colour)
     return {true, n, id};
 }
 
-PlacementResult Core::joinChain(int point)
-{
+PlacementResult Core::joinChain(int point) {
     PositionHeader& h = pos_.header;
     const int n = lists_.libertyCount();
     const auto f = lists_.friends[0];
     if (isRaised(f.id)) {
         // A lone friend: the pair shares no liberty besides the new point.
         const int libs = f.liberties + n - 1;
-        if (sw_.ProbeMode)
-            return {true, libs, 0};
+        if (sw_.ProbeMode) return {true, libs, 0};
         const int id = allocateId(chainColour(f.id - RaiseStep));
         pos_.CoreBoard[f.point] = static_cast<std::uint8_t>(id);
         pos_.CoreBoard[point] = static_cast<std::uint8_t>(id);
@@ -488,27 +428,21 @@ PlacementResult Core::joinChain(int point)
     const int id = f.id;
     int libs = (sw_.ProbeMode ? f.liberties : h.ChainLibs[id]) + n - 1;
     for (int i = 0; i < 4; ++i)
-        if ((lists_.directions & SideBits[i]) && chainTouches(point + Sides[i], id))
-            --libs;
-    if (libs <= 0)
-        return {};
-    if (sw_.ProbeMode)
-        return {true, libs, id};
+        if ((lists_.directions & SideBits[i]) && chainTouches(point + Sides[i], id)) --libs;
+    if (libs <= 0) return {};
+    if (sw_.ProbeMode) return {true, libs, id};
     ++h.ChainStones[id];
     pos_.CoreBoard[point] = static_cast<std::uint8_t>(id);
     h.ChainLibs[id] = static_cast<std::uint8_t>(libs);
-    if (libs > f.liberties && !(h.ChainFlags[id] & (FlagDead | FlagSafe)))
-        h.ChainFlags[id] = FlagsRejudge;
+    if (libs > f.liberties && !(h.ChainFlags[id] & (FlagDead | FlagSafe))) h.ChainFlags[id] = FlagsRejudge;
     return {true, libs, id};
 }
 
-PlacementResult Core::mergeChains(int point)
-{
+PlacementResult Core::mergeChains(int point) {
     PositionHeader& h = pos_.header;
     auto& board = pos_.CoreBoard;
     const auto front = lists_.friends[0];
-    if (sw_.ProbeMode)
-        return {true, unionLibertiesByScan(point, front.id), front.id};
+    if (sw_.ProbeMode) return {true, unionLibertiesByScan(point, front.id), front.id};
     int id;
     if (isRaised(front.id)) {
         // Only lone stones meet here: a new chain for all of them.
@@ -520,8 +454,7 @@ PlacementResult Core::mergeChains(int point)
     } else {
         id = front.id;
         std::uint8_t& flags = h.ChainFlags[id];
-        if (flags >= 0x40 && flags <= 0xDF)
-            flags = FlagsRejudge;
+        if (flags >= 0x40 && flags <= 0xDF) flags = FlagsRejudge;
         for (int i = 1; i < lists_.friendCount; ++i) {
             const auto& e = lists_.friends[static_cast<std::size_t>(i)];
             if (isRaised(e.id)) {
@@ -530,8 +463,7 @@ PlacementResult Core::mergeChains(int point)
                 continue;
             }
             for (int q = FirstPoint; q <= LastPoint; ++q)
-                if (board[q] == e.id)
-                    board[q] = static_cast<std::uint8_t>(id);
+                if (board[q] == e.id) board[q] = static_cast<std::uint8_t>(id);
             h.ChainStones[id] = static_cast<std::uint8_t>(h.ChainStones[id] + h.ChainStones[e.id]);
             h.ChainLibs[e.id] = 0;
             h.ChainStones[e.id] = 0;

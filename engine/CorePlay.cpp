@@ -20,19 +20,16 @@ bool isCaptureWord(std::uint16_t word) { return wordKind(word) == 9 || wordKind(
 
 }  // namespace
 
-bool Core::playCurrentMove(int colour)
-{
+bool Core::playCurrentMove(int colour) {
     pos_.MoveColour = static_cast<std::uint8_t>(colour);
     const int p = indexOfCentred(pos_.CurrentMove);
-    if ((p == pos_.header.KoPoint && colour == pos_.header.KoColour) || !isEmpty(p))
-        return false;
+    if ((p == pos_.header.KoPoint && colour == pos_.header.KoColour) || !isEmpty(p)) return false;
     takeSnapshot();
     sw_.RecordCaptures = 1;
     return placeCurrentMove(p);
 }
 
-bool Core::placeCurrentMove(int point)
-{
+bool Core::placeCurrentMove(int point) {
     sw_.ProbeMode = 0;
     sw_.UpdatePatterns = 1;
     sw_.KeepChain = 0;
@@ -50,12 +47,10 @@ bool Core::placeCurrentMove(int point)
     return true;
 }
 
-bool Core::deleteCurrentMove()
-{
+bool Core::deleteCurrentMove() {
     const int p = indexOfCentred(pos_.CurrentMove);
     const std::uint8_t cell = pos_.CoreBoard[p];
-    if (cell == 0 || cell == OffBoard)
-        return false;
+    if (cell == 0 || cell == OffBoard) return false;
     pos_.MoveCount = static_cast<std::int16_t>(std::max(0, pos_.MoveCount - 1));
     appendMoveWord(4 + chainColour(cell), p);
     removeStone(p, true);
@@ -63,18 +58,15 @@ bool Core::deleteCurrentMove()
     return true;
 }
 
-void Core::removeStone(int point, bool report)
-{
+void Core::removeStone(int point, bool report) {
     PositionHeader& h = pos_.header;
     const std::uint8_t id = pos_.CoreBoard[point];
     const int colour = chainColour(id);
-    if (report)
-        reportRemoval(centredOf(point));
+    if (report) reportRemoval(centredOf(point));
     takeSnapshot();
     refillSearchBudget();
 
-    if (!isLoneStoneId(id))
-        h.ChainLibs[id] = 0;
+    if (!isLoneStoneId(id)) h.ChainLibs[id] = 0;
     pos_.CoreBoard[point] = 0;
     writePattern(point, 0);
     sw_.ProbeMode = 0;
@@ -101,25 +93,20 @@ void Core::removeStone(int point, bool report)
     lists_ = {};
     for (int side : {-GridWidth, GridWidth, -1, 1}) {
         const std::uint8_t v = pos_.CoreBoard[point + side];
-        if (v == 0 || v == OffBoard)
-            continue;
+        if (v == 0 || v == OffBoard) continue;
         bool listed = false;
-        for (int i = 0; i < lists_.enemyCount; ++i)
-            listed = listed || lists_.enemies[i].id == v;
-        if (!listed)
-            lists_.enemies[lists_.enemyCount++] = {v, h.ChainLibs[v], point + side};
+        for (int i = 0; i < lists_.enemyCount; ++i) listed = listed || lists_.enemies[i].id == v;
+        if (!listed) lists_.enemies[lists_.enemyCount++] = {v, h.ChainLibs[v], point + side};
     }
     h.KoPoint = 0;
     h.KoColour = 0;
 }
 
-void Core::dismantleChain(int id, int colour)
-{
+void Core::dismantleChain(int id, int colour) {
     PositionHeader& h = pos_.header;
     std::vector<int> stones;
     for (int q = LastPoint; q >= FirstPoint; --q)
-        if (pos_.CoreBoard[q] == id)
-            stones.push_back(q);
+        if (pos_.CoreBoard[q] == id) stones.push_back(q);
     const int keeper = stones.back();
     stones.pop_back();
     for (int q : stones) {
@@ -129,29 +116,24 @@ void Core::dismantleChain(int id, int colour)
         creditFreedPoint(q, id, credited.data(), creditedCount);
     }
     int libs = 0;
-    for (int side : Sides)
-        libs += pos_.CoreBoard[keeper + side] == 0 ? 1 : 0;
+    for (int side : Sides) libs += pos_.CoreBoard[keeper + side] == 0 ? 1 : 0;
     h.ChainStones[id] = 1;
     h.ChainLibs[id] = static_cast<std::uint8_t>(libs);
     sw_.KeepChain = static_cast<std::uint8_t>(id);
     // Put the others back, most recently remembered first, so that they
     // regroup around the kept stone or form chains of their own.
-    for (auto it = stones.rbegin(); it != stones.rend(); ++it)
-        placeChecked(*it, colour, false);
+    for (auto it = stones.rbegin(); it != stones.rend(); ++it) placeChecked(*it, colour, false);
 }
 
-void Core::markChangedPoints(int point)
-{
+void Core::markChangedPoints(int point) {
     const PositionSnapshot& s = pos_.snapshot;
     const PositionHeader& h = pos_.header;
     for (int q = LastPoint; q >= FirstPoint; --q) {
-        if (pos_.CoreBoard[q] != 0)
-            continue;
+        if (pos_.CoreBoard[q] != 0) continue;
         for (int side : Sides) {
             const int n = q + side;
             const std::uint8_t v = pos_.CoreBoard[n];
-            if (v == 0 || v == OffBoard)
-                continue;
+            if (v == 0 || v == OffBoard) continue;
             const std::uint8_t was = s.board[n];
             if (h.ChainLibs[v] != s.header.ChainLibs[was] || h.ChainStones[v] != s.header.ChainStones[was]) {
                 pos_.PointMarks[q] |= MarkEvaluate;
@@ -159,37 +141,26 @@ void Core::markChangedPoints(int point)
             }
         }
     }
-    if (point != 0)
-        markLevelNeighbourhood(point);
+    if (point != 0) markLevelNeighbourhood(point);
 }
 
-void Core::markLevelNeighbourhood(int point)
-{
-    if (!isOnBoard(point))
-        return;
+void Core::markLevelNeighbourhood(int point) {
+    if (!isOnBoard(point)) return;
     const EdgeMask mask = edgeMask(point);
     const int n = RingCounts[std::min<int>(pos_.header.Level, 9)];
     for (int i = n - 1; i >= 1; --i) {
-        if (mask[i] != 0)
-            continue;
+        if (mask[i] != 0) continue;
         const int q = point + NeighbourOffsets[i];
-        if (pos_.CoreBoard[q] == 0)
-            pos_.PointMarks[q] |= MarkEvaluate;
+        if (pos_.CoreBoard[q] == 0) pos_.PointMarks[q] |= MarkEvaluate;
     }
-    if (pos_.CoreBoard[point] == 0)
-        pos_.PointMarks[point] |= MarkEvaluate;
+    if (pos_.CoreBoard[point] == 0) pos_.PointMarks[point] |= MarkEvaluate;
 }
 
-void Core::refillSearchBudget()
-{
-    pos_.SearchBudget = pos_.SearchBudgetLevel;
-}
+void Core::refillSearchBudget() { pos_.SearchBudget = pos_.SearchBudgetLevel; }
 
-bool Core::takeBackMove()
-{
+bool Core::takeBackMove() {
     const int words = pos_.MoveRecordLength / 2;
-    if (words < 1 || words > MoveRecordCapacity)
-        return false;
+    if (words < 1 || words > MoveRecordCapacity) return false;
     const PositionHeader& h = pos_.header;
     if (h.RuleByte == 1 && h.HandicapCount >= 2 && pos_.MoveCount < 2 * h.HandicapCount) {
         ++control_.HandicapStonesPending;
@@ -200,13 +171,10 @@ bool Core::takeBackMove()
     return takeBackLastWord();
 }
 
-bool Core::takeBackLastWord()
-{
+bool Core::takeBackLastWord() {
     const int words = pos_.MoveRecordLength / 2;
-    if (words < 1 || words > MoveRecordCapacity)
-        return false;
-    if (control_.SelfAtariCount != 0xFF)
-        --control_.SelfAtariCount;
+    if (words < 1 || words > MoveRecordCapacity) return false;
+    if (control_.SelfAtariCount != 0xFF) --control_.SelfAtariCount;
     const std::uint16_t w = pos_.MoveRecord[static_cast<std::size_t>(words - 1)];
     pos_.MoveCount = static_cast<std::int16_t>(std::max(0, pos_.MoveCount - 1));
     const int p = wordPoint(w);
@@ -219,16 +187,14 @@ bool Core::takeBackLastWord()
         int j = from - 1;
         for (; j >= 0; --j) {
             const std::uint16_t u = pos_.MoveRecord[static_cast<std::size_t>(j)];
-            if (!isCaptureWord(u))
-                break;
+            if (!isCaptureWord(u)) break;
             const int colour = wordKind(u) & 3;
             pos_.MoveCount = static_cast<std::int16_t>(std::max(0, pos_.MoveCount - 1));
             pos_.MoveColour = static_cast<std::uint8_t>(colour);
             pos_.CurrentMove = centredOf(wordPoint(u));
             placeCurrentMove(wordPoint(u));
             std::uint16_t& count = colour == 1 ? pos_.CapturedCount1 : pos_.CapturedCount2;
-            if (count > 0)
-                --count;
+            if (count > 0) --count;
         }
         pos_.CurrentMove = j >= 0 ? centredOf(wordPoint(pos_.MoveRecord[static_cast<std::size_t>(j)])) : 0;
         pos_.MoveRecordLength = static_cast<std::uint16_t>((j + 1) * 2);
@@ -260,8 +226,7 @@ bool Core::takeBackLastWord()
     return result;
 }
 
-void Core::rebuildFromRecord()
-{
+void Core::rebuildFromRecord() {
     PositionHeader& h = pos_.header;
     const ChainTable savedFlags = h.ChainFlags;
 
@@ -287,12 +252,10 @@ void Core::rebuildFromRecord()
         }
         if (isDeletionWord(w)) {
             const std::uint8_t cell = pos_.CoreBoard[p];
-            if (cell != 0 && cell != OffBoard)
-                removeStone(p, false);
+            if (cell != 0 && cell != OffBoard) removeStone(p, false);
             continue;
         }
-        if (kind != 1 && kind != 2)
-            continue;
+        if (kind != 1 && kind != 2) continue;
         placeChecked(p, kind, true);
         followMove(centredOf(p), kind);
     }

@@ -18,13 +18,11 @@ public:
     static constexpr int low = Lo;
     static constexpr int high = Hi;
 
-    T& operator[](int i)
-    {
+    T& operator[](int i) {
         assert(i >= Lo && i <= Hi);
         return cells_[static_cast<std::size_t>(i - Lo)];
     }
-    const T& operator[](int i) const
-    {
+    const T& operator[](int i) const {
         assert(i >= Lo && i <= Hi);
         return cells_[static_cast<std::size_t>(i - Lo)];
     }
@@ -46,9 +44,9 @@ using ChainTable = std::array<std::uint8_t, 128>;
 using PatternArea = std::array<std::uint8_t, PatternPoints * PatternBlockBytes>;
 
 inline constexpr int ChainIdCount = 128;
-inline constexpr std::uint8_t LoneIdFirst = 0x7A;  // shared ids of lone stones: 0x7A..0x7F
-inline constexpr std::uint8_t GameIdLimit = 0x70;  // ids of real game moves stay below while they can
-inline constexpr std::uint8_t MarkedIdFirst = 0x78;  // 0x78..0x7F: marked stones and lone-stone ids
+inline constexpr std::uint8_t LoneIdFirst = 0x7A;             // shared ids of lone stones: 0x7A..0x7F
+inline constexpr std::uint8_t GameIdLimit = 0x70;             // ids of real game moves stay below while they can
+inline constexpr std::uint8_t MarkedIdFirst = 0x78;           // 0x78..0x7F: marked stones and lone-stone ids
 inline constexpr std::uint8_t SearchIdLimit = MarkedIdFirst;  // no chain ever takes a marked id
 inline constexpr std::uint8_t FlagsFree = 0xF0;
 inline constexpr std::uint8_t FlagsRejudge = 0xF1;
@@ -58,8 +56,7 @@ inline constexpr int GroupCount = 80;
 inline constexpr int MoveRecordCapacity = 8828;  // words
 
 // Lone-stone id of a single stone with 2..4 liberties.
-constexpr std::uint8_t loneStoneId(int liberties, int colour)
-{
+constexpr std::uint8_t loneStoneId(int liberties, int colour) {
     return static_cast<std::uint8_t>(0x76 + 2 * liberties + (colour == 1 ? 1 : 0));
 }
 constexpr bool isLoneStoneId(int id) { return id >= LoneIdFirst && id <= 0x7F; }
@@ -90,8 +87,7 @@ struct PositionHeader {
     void setLastEvaluation(int v) { HeaderWords[1] = static_cast<std::uint16_t>(v); }
     void setLossTally2(int v) { HeaderWords[2] = static_cast<std::uint16_t>(v); }
     void setLossTally1(int v) { HeaderWords[3] = static_cast<std::uint16_t>(v); }
-    void setLossUnitCounts(int colour2, int colour1)
-    {
+    void setLossUnitCounts(int colour2, int colour1) {
         HeaderWords[0] = static_cast<std::uint16_t>((colour2 & 0xFF) | ((colour1 & 0xFF) << 8));
     }
 };

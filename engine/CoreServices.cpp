@@ -18,8 +18,7 @@ void Core::CoreRestoreSnapshot() { restoreSnapshot(false); }
 
 void Core::CoreRestoreSnapshotWithStatus() { restoreSnapshot(true); }
 
-void Core::CoreResetGroupStatus()
-{
+void Core::CoreResetGroupStatus() {
     PositionHeader& h = pos_.header;
     for (int id = h.ChainStones[0]; id >= 1; --id)
         h.ChainFlags[id] = h.ChainStones[id] == 0 ? FlagsFree : pos_.snapshot.header.ChainFlags[id];
@@ -27,32 +26,26 @@ void Core::CoreResetGroupStatus()
 
 void Core::CoreRestoreTotals() { pos_.header.HeaderWords = pos_.snapshot.header.HeaderWords; }
 
-bool Core::CoreListWeakNeighbours(int chain, int bound, WeakNeighbours& out) const
-{
+bool Core::CoreListWeakNeighbours(int chain, int bound, WeakNeighbours& out) const {
     out = {};
-    if (chain <= 0 || chain >= LoneIdFirst)
-        return false;
+    if (chain <= 0 || chain >= LoneIdFirst) return false;
     const PositionHeader& h = pos_.header;
     const auto& b = pos_.CoreBoard;
     const int other = 3 - chainColour(chain);
 
     auto indexOf = [&](int id) {
         for (int i = 0; i < out.count; ++i)
-            if (out.ids[static_cast<std::size_t>(i)] == id)
-                return i;
+            if (out.ids[static_cast<std::size_t>(i)] == id) return i;
         return -1;
     };
     auto contact = [&](int id, bool direct) {
-        if (h.ChainLibs[id] > bound)
-            return;
+        if (h.ChainLibs[id] > bound) return;
         const int at = indexOf(id);
         if (at >= 0) {
-            if (direct && h.ChainLibs[id] == 1)
-                ++out.contacts[static_cast<std::size_t>(at)];
+            if (direct && h.ChainLibs[id] == 1) ++out.contacts[static_cast<std::size_t>(at)];
             return;
         }
-        if (out.count >= ListRoom)
-            return;
+        if (out.count >= ListRoom) return;
         if (h.ChainLibs[id] == 1) {
             // Atari chains stay at the front, in the order found.
             const int slot = out.atariCount++;
@@ -71,16 +64,13 @@ bool Core::CoreListWeakNeighbours(int chain, int bound, WeakNeighbours& out) con
     auto isOther = [&](std::uint8_t v) { return v != 0 && v < 0x80 && chainColour(v) == other; };
 
     for (int q = FirstPoint; q <= LastPoint; ++q) {
-        if (!chainTouches(q, chain))
-            continue;
+        if (!chainTouches(q, chain)) continue;
         const std::uint8_t v = b[q];
         if (v != 0) {
-            if (v != chain && v < 0x80)
-                contact(v, true);
+            if (v != chain && v < 0x80) contact(v, true);
             continue;
         }
-        if (bound == 1)
-            continue;
+        if (bound == 1) continue;
         for (const auto& [one, two] : {std::pair{q - 1, q + 1}, std::pair{q - GridWidth, q + GridWidth}}) {
             if (b[one] == chain && isOther(b[two]))
                 contact(b[two], false);
@@ -91,7 +81,9 @@ bool Core::CoreListWeakNeighbours(int chain, int bound, WeakNeighbours& out) con
     if (out.atariCount > 1) {
         // Most contacts first; equal counts keep their order.
         for (int i = 1; i < out.atariCount; ++i) {
-            for (int j = i; j > 0 && out.contacts[static_cast<std::size_t>(j)] > out.contacts[static_cast<std::size_t>(j - 1)]; --j) {
+            for (int j = i;
+                 j > 0 && out.contacts[static_cast<std::size_t>(j)] > out.contacts[static_cast<std::size_t>(j - 1)];
+                 --j) {
                 std::swap(out.ids[static_cast<std::size_t>(j)], out.ids[static_cast<std::size_t>(j - 1)]);
                 std::swap(out.contacts[static_cast<std::size_t>(j)], out.contacts[static_cast<std::size_t>(j - 1)]);
             }
@@ -101,17 +93,14 @@ bool Core::CoreListWeakNeighbours(int chain, int bound, WeakNeighbours& out) con
     return true;
 }
 
-int Core::CoreLibertyList(int chain, std::array<int, 4>& out) const
-{
-    if (chain <= 0 || chain >= 122)
-        return 0;
+int Core::CoreLibertyList(int chain, std::array<int, 4>& out) const {
+    if (chain <= 0 || chain >= 122) return 0;
     // The empty neighbours of the chain's stones as bits, then the first
     // four of them in point order.
     const auto& b = pos_.CoreBoard;
     std::array<std::uint64_t, (LastPoint + 64) / 64> liberties{};
     for (int p = FirstPoint; p <= LastPoint; ++p) {
-        if (b[p] != chain)
-            continue;
+        if (b[p] != chain) continue;
         for (const int q : {p - GridWidth, p - 1, p + 1, p + GridWidth})
             if (q >= FirstPoint && q <= LastPoint && b[q] == 0)
                 liberties[static_cast<std::size_t>(q / 64)] |= std::uint64_t{1} << (q % 64);
@@ -123,12 +112,9 @@ int Core::CoreLibertyList(int chain, std::array<int, 4>& out) const
     return found;
 }
 
-int Core::CoreFindEscapePoint(int point, int colour, int joined)
-{
-    if (joined != 0)
-        return CoreFindRescueMove(point, colour);
-    if (!isGridPoint(point))
-        return 0;
+int Core::CoreFindEscapePoint(int point, int colour, int joined) {
+    if (joined != 0) return CoreFindRescueMove(point, colour);
+    if (!isGridPoint(point)) return 0;
     int q = 0;
     for (int side : {-1, 1, GridWidth, -GridWidth}) {
         if (pos_.CoreBoard[point + side] == 0) {
@@ -136,18 +122,15 @@ int Core::CoreFindEscapePoint(int point, int colour, int joined)
             break;
         }
     }
-    if (q == 0)
-        return 0;
+    if (q == 0) return 0;
     const KoFieldsGuard keepKo(pos_.header);
     const PlacementResult own = probe(q, colour);
-    if (!own.placed || own.liberties <= 2)
-        return 0;
+    if (!own.placed || own.liberties <= 2) return 0;
     const PlacementResult theirs = probe(q, 3 - colour);
     return (theirs.placed && lists_.friendCount == 0 && theirs.liberties == 1) ? (q | 0x8000) : q;
 }
 
-int Core::CoreFindRescueMove(int point, int colour)
-{
+int Core::CoreFindRescueMove(int point, int colour) {
     const PositionHeader& h = pos_.header;
     const KoFieldsGuard keepKo(pos_.header);
     const std::uint8_t keep = sw_.KeepChain;
@@ -162,8 +145,7 @@ int Core::CoreFindRescueMove(int point, int colour)
         sw_.KeepChain = 0;
         for (int i = trial.friendCount - 1; i >= 0; --i) {
             const int id = trial.friends[static_cast<std::size_t>(i)].id;
-            if (id >= 0x80 || h.ChainLibs[id] < 2)
-                continue;
+            if (id >= 0x80 || h.ChainLibs[id] < 2) continue;
             candidates[static_cast<std::size_t>(candidateCount++)] = id;
         }
     }
@@ -178,8 +160,7 @@ int Core::CoreFindRescueMove(int point, int colour)
             break;
         }
         std::array<int, 4> libs{};
-        if (g >= LoneIdFirst || h.ChainLibs[g] < 2 || CoreLibertyList(g, libs) < 2)
-            break;
+        if (g >= LoneIdFirst || h.ChainLibs[g] < 2 || CoreLibertyList(g, libs) < 2) break;
         const int target = libs[1] == point ? libs[0] : libs[1];
         sw_.KeepChain = static_cast<std::uint8_t>(g);
         const PlacementResult r = probe(target, colour);
@@ -187,15 +168,13 @@ int Core::CoreFindRescueMove(int point, int colour)
             answer = target;
             break;
         }
-        if (!r.placed || r.liberties < 2 || candidateCount == 1)
-            break;
+        if (!r.placed || r.liberties < 2 || candidateCount == 1) break;
     }
     sw_.KeepChain = keep;
     return answer;
 }
 
-int Core::CoreHypot(int a, int b)
-{
+int Core::CoreHypot(int a, int b) {
     const int sum = a + b;
     const int diff = a > b ? a - b : b - a;
     const int q = 75 * diff / sum;
@@ -203,12 +182,9 @@ int Core::CoreHypot(int a, int b)
     return 181 * sum + q * diff + (r * diff) / sum + 128;
 }
 
-int Core::CoreCombineValues(int a, int b)
-{
-    if (b <= 0)
-        return a;
-    if (a <= 0)
-        return b;
+int Core::CoreCombineValues(int a, int b) {
+    if (b <= 0) return a;
+    if (a <= 0) return b;
     return (CoreHypot(a, b) >> 8) & 0xFF;
 }
 

@@ -15,8 +15,7 @@ namespace nuvrad {
 
 class CoreStateGuard {
 public:
-    explicit CoreStateGuard(Core& core) : core_(core), saved_(core.stateCopies().take())
-    {
+    explicit CoreStateGuard(Core& core) : core_(core), saved_(core.stateCopies().take()) {
         CoreStateCopy& s = *saved_;
         s.pos = core.pos_;
         s.eval = core.eval_;
@@ -28,16 +27,14 @@ public:
         s.recorded = core.search_.SearchRecordedPoint;
         s.reportLength = core.control_.ReportLength;
     }
-    ~CoreStateGuard()
-    {
+    ~CoreStateGuard() {
         restore();
         core_.stateCopies().give(std::move(saved_));
     }
     CoreStateGuard(const CoreStateGuard&) = delete;
     CoreStateGuard& operator=(const CoreStateGuard&) = delete;
 
-    void restore()
-    {
+    void restore() {
         core_.pos_ = saved_->pos;
         core_.eval_ = saved_->eval;
         core_.sw_ = saved_->sw;

@@ -25,10 +25,8 @@ int wordPoint(std::uint16_t word) { return word & 0x1FF; }
 
 }  // namespace
 
-unsigned Core::clockValue() const
-{
-    if (clock_)
-        return clock_();
+unsigned Core::clockValue() const {
+    if (clock_) return clock_();
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t t = system_clock::to_time_t(now);
@@ -38,25 +36,20 @@ unsigned Core::clockValue() const
     return static_cast<unsigned>(local.tm_sec) + static_cast<unsigned>(ms / 10);
 }
 
-void Core::showMessage(const std::string& text) const
-{
-    if (messages_)
-        messages_(text);
+void Core::showMessage(const std::string& text) const {
+    if (messages_) messages_(text);
 }
 
-void Core::reportPoint(int point)
-{
+void Core::reportPoint(int point) {
     // Slot 30: a point index (2 bytes) while the list holds less than 1080 bytes.
     ControlCells& c = control_;
-    if (c.ReportLength >= ControlCells::ReportCapacity - 1)
-        return;
+    if (c.ReportLength >= ControlCells::ReportCapacity - 1) return;
     c.ReportList[static_cast<std::size_t>(c.ReportLength++)] = static_cast<std::uint8_t>(point & 0xFF);
     c.ReportList[static_cast<std::size_t>(c.ReportLength++)] = static_cast<std::uint8_t>(point >> 8);
 }
 
 // Handicap set-up (slot 33), run by every new game.
-void Core::handicapSetUp()
-{
+void Core::handicapSetUp() {
     PositionHeader& h = pos_.header;
     ControlCells& c = control_;
     const bool big = h.HalfSize == 9;
@@ -83,17 +76,16 @@ void Core::handicapSetUp()
     int fixedCount = 0;
     int pending = 0;
     if (!free) {
-        if (n == 5 || n == 7 || n >= 9)
-            fixed[static_cast<std::size_t>(fixedCount++)] = centred(0, 0);
-        if (n > 9)
-            pending = n - 9;
+        if (n == 5 || n == 7 || n >= 9) fixed[static_cast<std::size_t>(fixedCount++)] = centred(0, 0);
+        if (n > 9) pending = n - 9;
         static constexpr std::array<std::pair<int, int>, 8> points{
             {{-6, 6}, {6, -6}, {-6, -6}, {6, 6}, {-6, 0}, {6, 0}, {0, 6}, {0, -6}}};
         // On 13 x 13 every non-zero coordinate moves 3 towards the centre, on 9 x 9 4.
         const int step = h.HalfSize == 6 ? 3 : h.HalfSize == 4 ? 4 : 0;
         for (int i = 0; fixedCount < n - pending && i < 8; ++i) {
             auto towards = [&](int v) { return v > 0 ? v - step : v < 0 ? v + step : 0; };
-            fixed[static_cast<std::size_t>(fixedCount++)] = centred(towards(points[i].first), towards(points[i].second));
+            fixed[static_cast<std::size_t>(fixedCount++)] =
+                centred(towards(points[i].first), towards(points[i].second));
         }
         c.HandicapStonesPending = static_cast<std::uint8_t>(pending);
     }
@@ -102,8 +94,7 @@ void Core::handicapSetUp()
         pos_.SideToMove = 2;
         pos_.CurrentMove = at;
         const int p = indexOfCentred(at);
-        if (!isEmpty(p) || !playCurrentMove(2))
-            return false;
+        if (!isEmpty(p) || !playCurrentMove(2)) return false;
         sw_.RecordCaptures = 0;
         appendWord(static_cast<std::uint16_t>(2 * 4096 + p + HandicapMark));
         EvaluateForJudgment();
@@ -113,8 +104,7 @@ void Core::handicapSetUp()
     auto engineStone = [&]() -> int {
         pos_.SideToMove = 2;
         const LibraryProposal book = chooseOpeningMove();
-        if (book.found && isEmpty(book.point) && book.value >= 12)
-            return book.point;
+        if (book.found && isEmpty(book.point) && book.value >= 12) return book.point;
         const std::uint8_t level = h.Level;
         h.Level = 2;
         fullJudgment();
@@ -123,34 +113,27 @@ void Core::handicapSetUp()
         return pos_.BestMove;
     };
 
-    for (int i = 0; i < fixedCount; ++i)
-        placeStone(fixed[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < fixedCount; ++i) placeStone(fixed[static_cast<std::size_t>(i)]);
     const int chosen = free ? n : (h.EngineColour == 2 ? pending : 0);
     for (int i = 0; i < chosen; ++i) {
         const int p = engineStone();
-        if (p == 0 || !placeStone(centredOf(p)))
-            continue;
-        if (c.HandicapStonesPending != 0)
-            --c.HandicapStonesPending;
+        if (p == 0 || !placeStone(centredOf(p))) continue;
+        if (c.HandicapStonesPending != 0) --c.HandicapStonesPending;
         if (free) {
             appendWord(0x1000);
             ++pos_.MoveCount;
         }
     }
-    if (!free)
-        pos_.CurrentMove = big ? centred(7, n < 4 ? 6 : 4) : pos_.CurrentMove;
+    if (!free) pos_.CurrentMove = big ? centred(7, n < 4 ? 6 : 4) : pos_.CurrentMove;
     c.LastMove = pos_.CurrentMove;
     pos_.SideToMove = 1;
-    if (h.EngineColour == 2)
-        c.HandicapStonesPending = 0;
+    if (h.EngineColour == 2) c.HandicapStonesPending = 0;
     setSearchBudget();
 }
 
-void Core::CoreThink(int colour)
-{
+void Core::CoreThink(int colour) {
     control_.PointArg = 0;
-    if (colour != 1 && colour != 2)
-        return;
+    if (colour != 1 && colour != 2) return;
     runBridge([&] {
         pos_.header.EngineColour = static_cast<std::uint8_t>(colour);
         pos_.SideToMove = static_cast<std::uint8_t>(colour);
@@ -161,8 +144,7 @@ void Core::CoreThink(int colour)
 }
 
 // The engine move (slot 5).
-void Core::engineMove()
-{
+void Core::engineMove() {
     ControlCells& c = control_;
     levelByTime();
     fullJudgment();
@@ -201,33 +183,27 @@ void Core::engineMove()
     const std::uint8_t was = c.PassCountdown;
     c.PassCountdown = 0;
     pos_.SideToMove = static_cast<std::uint8_t>(3 - pos_.SideToMove);
-    if (was != 0)
-        c.GameOver = 1;
+    if (was != 0) c.GameOver = 1;
     c.PointArg = 0;
 }
 
-int Core::CoreThinkMove(int colour)
-{
+int Core::CoreThinkMove(int colour) {
     control_.ReportLength = 0;
-    if (colour != 1 && colour != 2)
-        return 0xFFFF;
+    if (colour != 1 && colour != 2) return 0xFFFF;
     int chosen = 0xFFFF;
     runBridge([&] {
         pos_.SideToMove = static_cast<std::uint8_t>(colour);
-        if (chooseOnly())
-            chosen = pos_.BestMove;
+        if (chooseOnly()) chosen = pos_.BestMove;
     });
     return chosen;
 }
 
 // Slot 36: evaluation and move choice from CurrentMove, nothing played.
-bool Core::chooseOnly()
-{
+bool Core::chooseOnly() {
     fullJudgment();
     chooseMove();
     const int best = pos_.BestMove;
-    if (best == 0)
-        return false;
+    if (best == 0) return false;
     const std::uint16_t at = centredOf(best);
     ControlCells& c = control_;
     if (c.ReportLength + 3 <= ControlCells::ReportCapacity) {
@@ -239,34 +215,28 @@ bool Core::chooseOnly()
     return true;
 }
 
-void Core::CoreLibraryMoves(int colour)
-{
+void Core::CoreLibraryMoves(int colour) {
     control_.ReportLength = 0;
-    if (colour != 1 && colour != 2)
-        return;
+    if (colour != 1 && colour != 2) return;
     runBridge([&] { listLibraryMoves(colour); });
 }
 
-void Core::lowerLevel()
-{
+void Core::lowerLevel() {
     if (pos_.header.Level > 3) {
         --pos_.header.Level;
         setSearchBudget();
     }
 }
 
-int Core::openPointCount() const
-{
+int Core::openPointCount() const {
     // Points still open: empty points whose influence is below 5 in size;
     // those the last judgment left unchanged count 1 (2 when neutral), the
     // others half as much. Counted in halves.
     int halves = 0;
     for (int p = FirstPoint; p <= LastPoint; ++p) {
-        if (pos_.CoreBoard[p] != 0)
-            continue;
+        if (pos_.CoreBoard[p] != 0) continue;
         const int a = pos_.AreaValue[p];
-        if (a >= 5 || a <= -5)
-            continue;
+        if (a >= 5 || a <= -5) continue;
         if (a == pos_.JudgedAreaValue[p])
             halves += a == 0 ? 4 : 2;
         else
@@ -276,8 +246,7 @@ int Core::openPointCount() const
 }
 
 // Level by time (engine move only).
-void Core::levelByTime()
-{
+void Core::levelByTime() {
     TimeBudget& t = control_.time;
     const int m = pos_.MoveCount;
     auto compare = [&](int e) {
@@ -292,8 +261,7 @@ void Core::levelByTime()
         }
     };
     if (t.TimeStarted == 0) {
-        if (t.TimeMovesLeft - m > 0)
-            t.TimeMovesToGo = static_cast<std::uint8_t>(std::min(t.TimeMovesLeft - m, 255));
+        if (t.TimeMovesLeft - m > 0) t.TimeMovesToGo = static_cast<std::uint8_t>(std::min(t.TimeMovesLeft - m, 255));
         const int e = t.TimeBudgetLeft - t.TimeUsed;
         if (e > 0) {
             compare(e);
@@ -310,12 +278,10 @@ void Core::levelByTime()
         return;
     }
     const int left = t.TimeMovesTotal - m;
-    if (left <= 0)
-        return;
+    if (left <= 0) return;
     int toGo = std::min(left, 255);
     const int open = openPointCount();
-    if (open < toGo)
-        toGo = (toGo + open) / 2;
+    if (open < toGo) toGo = (toGo + open) / 2;
     t.TimeMovesToGo = static_cast<std::uint8_t>(toGo);
     const int e = t.TimeBudgetTotal - t.TimeUsed;
     if (e <= 0) {
@@ -326,12 +292,10 @@ void Core::levelByTime()
     compare(e);
 }
 
-void Core::replayNextWord()
-{
+void Core::replayNextWord() {
     const std::uint16_t w = pos_.MoveRecord[static_cast<std::size_t>(control_.ReplayPosition / 2)];
     control_.ReplayPosition = static_cast<std::uint16_t>(control_.ReplayPosition + 2);
-    if (w & 0x8000)
-        return;
+    if (w & 0x8000) return;
     const int p = wordPoint(w);
     const int kind = wordKind(w);
     if (p == 0) {
@@ -344,23 +308,19 @@ void Core::replayNextWord()
     }
     if (kind == 5 || kind == 6) {
         const std::uint8_t cell = pos_.CoreBoard[p];
-        if (cell != 0 && cell != OffBoard)
-            removeStone(p, false);
+        if (cell != 0 && cell != OffBoard) removeStone(p, false);
         pos_.MoveCount = static_cast<std::int16_t>(std::max(0, pos_.MoveCount - 1));
         return;
     }
-    if (kind != 1 && kind != 2)
-        return;
+    if (kind != 1 && kind != 2) return;
     pos_.SideToMove = static_cast<std::uint8_t>(kind);
     pos_.MoveColour = static_cast<std::uint8_t>(kind);
     pos_.CurrentMove = centredOf(p);
-    if (isEmpty(p))
-        placeCurrentMove(p);
+    if (isEmpty(p)) placeCurrentMove(p);
     pos_.SideToMove = static_cast<std::uint8_t>(3 - kind);
 }
 
-void Core::finishReplay()
-{
+void Core::finishReplay() {
     sw_.RecordCaptures = 0;
     rebuildFromRecord();
     fullJudgment();
@@ -371,8 +331,7 @@ void Core::finishReplay()
     refreshEvaluations();
 }
 
-int Core::CoreReplay(int command)
-{
+int Core::CoreReplay(int command) {
     ControlCells& c = control_;
     int result = 0;
     runBridge([&] {
@@ -385,8 +344,7 @@ int Core::CoreReplay(int command)
             c.ReplayPosition = 0;
             return;
         case 'A':
-            if (usable && c.ReplayPosition <= pos_.MoveRecordLength)
-                pos_.MoveRecordLength = c.ReplayPosition;
+            if (usable && c.ReplayPosition <= pos_.MoveRecordLength) pos_.MoveRecordLength = c.ReplayPosition;
             finishReplay();
             return;
         case ';':
@@ -395,8 +353,7 @@ int Core::CoreReplay(int command)
             sw_.RecordCaptures = 2;
             return;
         case 'K': {
-            if (!usable || c.ReplayPosition == 0)
-                return;
+            if (!usable || c.ReplayPosition == 0) return;
             const std::uint16_t length = pos_.MoveRecordLength;
             pos_.MoveRecordLength = std::min(c.ReplayPosition, length);
             if (takeBackMove()) {
@@ -410,19 +367,15 @@ int Core::CoreReplay(int command)
             pos_.MoveRecordLength = length;
             return;
         }
-        case 'E':
-            finishReplay();
-            return;
-        default:
-            break;
+        case 'E': finishReplay(); return;
+        default: break;
         }
         if (!usable) {
             result = 1;
             return;
         }
         do {
-            if (c.ReplayPosition >= pos_.MoveRecordLength)
-                break;
+            if (c.ReplayPosition >= pos_.MoveRecordLength) break;
             replayNextWord();
         } while (command == 'Q');
         result = c.ReplayPosition >= pos_.MoveRecordLength ? 1 : 0;
@@ -430,12 +383,10 @@ int Core::CoreReplay(int command)
     return result;
 }
 
-int Core::CoreCommand(int command, int point)
-{
+int Core::CoreCommand(int command, int point) {
     ControlCells& c = control_;
     c.ReportLength = 0;
-    if (point != 0 && isGridPoint(point))
-        pos_.CurrentMove = centredOf(point);
+    if (point != 0 && isGridPoint(point)) pos_.CurrentMove = centredOf(point);
     int result = 0;
     runBridge([&] {
         const PositionHeader& h = pos_.header;
@@ -454,39 +405,32 @@ int Core::CoreCommand(int command, int point)
             const int p = indexOfCentred(pos_.CurrentMove);
             appendWord(static_cast<std::uint16_t>(colour * 4096 + p + CommandMark));
             c.LastMove = pos_.CurrentMove;
-            if (c.commands.presetColour == 0)
-                pos_.SideToMove = static_cast<std::uint8_t>(3 - pos_.SideToMove);
+            if (c.commands.presetColour == 0) pos_.SideToMove = static_cast<std::uint8_t>(3 - pos_.SideToMove);
             result = 1;
             return;
         }
         case 'U':
-            if (h.RuleByte == 1 && h.HandicapCount >= 2 && pos_.MoveCount < 2 * h.HandicapCount)
-                return;
-            if (pos_.MoveRecordLength / 2 > MoveRecordCapacity || !takeBackMove())
-                return;
+            if (h.RuleByte == 1 && h.HandicapCount >= 2 && pos_.MoveCount < 2 * h.HandicapCount) return;
+            if (pos_.MoveRecordLength / 2 > MoveRecordCapacity || !takeBackMove()) return;
             rebuildFromRecord();
             result = 1;
             return;
         case 'O':
-            if (c.commands.rememberedSide != 0)
-                pos_.SideToMove = c.commands.rememberedSide;
+            if (c.commands.rememberedSide != 0) pos_.SideToMove = c.commands.rememberedSide;
             pos_.CurrentMove = c.LastMove;
             result = 1;
             return;
-        default:
-            return;
+        default: return;
         }
     });
     return result;
 }
 
-int Core::CoreCommand2(int command, int point)
-{
+int Core::CoreCommand2(int command, int point) {
     ControlCells& c = control_;
     CommandState& s = c.commands;
     c.ReportLength = 0;
-    if (point != 0 && isGridPoint(point))
-        pos_.CurrentMove = centredOf(point);
+    if (point != 0 && isGridPoint(point)) pos_.CurrentMove = centredOf(point);
     int result = 0;
     runBridge([&] {
         switch (command) {
@@ -506,15 +450,13 @@ int Core::CoreCommand2(int command, int point)
         case CommandEnter: {
             const int colour = pos_.SideToMove;
             const int p = indexOfCentred(pos_.CurrentMove);
-            if (!isEmpty(p) || (p == pos_.header.KoPoint && colour == pos_.header.KoColour))
-                return;
+            if (!isEmpty(p) || (p == pos_.header.KoPoint && colour == pos_.header.KoColour)) return;
             pos_.MoveColour = static_cast<std::uint8_t>(colour);
             sw_.ProbeMode = 0;
             sw_.UpdatePatterns = 1;
             sw_.KeepChain = 0;
             const PlacementResult r = placeUnchecked(p, colour);
-            if (!r.placed)
-                return;
+            if (!r.placed) return;
             afterMoveBookkeeping(p, r.liberties);
             markChangedPoints(p);
             refillSearchBudget();
@@ -525,17 +467,14 @@ int Core::CoreCommand2(int command, int point)
             return;
         }
         case 'U':
-            if (!s.lengthKnown || pos_.MoveRecordLength <= s.recordLength)
-                return;
-            if (pos_.MoveRecordLength / 2 > MoveRecordCapacity || !takeBackMove())
-                return;
+            if (!s.lengthKnown || pos_.MoveRecordLength <= s.recordLength) return;
+            if (pos_.MoveRecordLength / 2 > MoveRecordCapacity || !takeBackMove()) return;
             result = 1;
             return;
         case 'R':
         case 'S':
         case 'T':
-            if (!s.snapshotTaken)
-                return;
+            if (!s.snapshotTaken) return;
             // The snapshot's position, and the record and counters that go with it.
             pos_.snapshot = s.snapshot;
             restoreSnapshot(true);
@@ -546,21 +485,17 @@ int Core::CoreCommand2(int command, int point)
             pos_.MoveRecordLength = s.recordLength;
             pos_.MoveCount = s.moveCount;
             pos_.SideToMove = s.side;
-            if (command != 'R')
-                s.lengthKnown = false;
+            if (command != 'R') s.lengthKnown = false;
             result = 1;
             return;
-        default:
-            return;
+        default: return;
         }
     });
     return result;
 }
 
-void Core::CorePointToggle(int p)
-{
-    if (!isOnBoard(p))
-        return;
+void Core::CorePointToggle(int p) {
+    if (!isOnBoard(p)) return;
     runBridge([&] {
         const std::uint8_t b = pos_.CoreBoard[p];
         if (b == 0) {
@@ -588,14 +523,13 @@ void Core::CorePointToggle(int p)
         std::copy_n(pos_.JudgedChainFlags.begin(), 64, h.ChainFlags.begin());
         const int k = chainColour(b);
         int g = pos_.PointGroup[p];
-        if (g >= GroupCount)
-            g = 0;
+        if (g >= GroupCount) g = 0;
         auto flipChain = [&](int id) {
-            if (id >= LoneIdFirst || id <= 0)
-                return;
+            if (id >= LoneIdFirst || id <= 0) return;
             const std::uint8_t judged = pos_.JudgedChainFlags[static_cast<std::size_t>(id)];
             if (judged & StatusKilled)
-                h.ChainFlags[static_cast<std::size_t>(id)] = static_cast<std::uint8_t>((judged & ~StatusKilled) | FlagSafe);
+                h.ChainFlags[static_cast<std::size_t>(id)] =
+                    static_cast<std::uint8_t>((judged & ~StatusKilled) | FlagSafe);
             else
                 h.ChainFlags[static_cast<std::size_t>(id)] = static_cast<std::uint8_t>((judged & 0x3F) | StatusKilled);
         };
@@ -609,12 +543,12 @@ void Core::CorePointToggle(int p)
                 std::array<bool, ChainIdCount> seen{};
                 for (int q = LastPoint; q >= FirstPoint; --q) {
                     const std::uint8_t id = pos_.CoreBoard[q];
-                    if (pos_.PointGroup[q] != g || id == 0 || id == OffBoard)
-                        continue;
+                    if (pos_.PointGroup[q] != g || id == 0 || id == OffBoard) continue;
                     pos_.PointGroup[q] = 0;
                     if (id < LoneIdFirst && chainColour(id) == k && !seen[id]) {
                         seen[id] = true;
-                        h.ChainFlags[id] = static_cast<std::uint8_t>((pos_.JudgedChainFlags[id] & ~StatusKilled) | FlagSafe);
+                        h.ChainFlags[id] =
+                            static_cast<std::uint8_t>((pos_.JudgedChainFlags[id] & ~StatusKilled) | FlagSafe);
                     }
                 }
             }
@@ -622,8 +556,7 @@ void Core::CorePointToggle(int p)
             if (g != 0) {
                 if (b < LoneIdFirst && h.ChainStones[b] > 1) {
                     for (int q = FirstPoint; q <= LastPoint; ++q)
-                        if (pos_.CoreBoard[q] == b)
-                            pos_.PointGroup[q] = 0;
+                        if (pos_.CoreBoard[q] == b) pos_.PointGroup[q] = 0;
                 } else {
                     pos_.PointGroup[p] = 0;
                 }
@@ -642,8 +575,7 @@ void Core::CorePointToggle(int p)
     });
 }
 
-void Core::CoreSetUpPosition()
-{
+void Core::CoreSetUpPosition() {
     runBridge([&] {
         pos_.MoveRecordLength = 0xFFFF;
         pos_.StoreFill = 2;
@@ -654,21 +586,17 @@ void Core::CoreSetUpPosition()
         keepJudgment();
         EvaluateForJudgment();
         for (int p = FirstPoint; p <= LastPoint; ++p)
-            if (pos_.CoreBoard[p] != OffBoard)
-                pos_.PointMarks[p] = 0;
+            if (pos_.CoreBoard[p] != OffBoard) pos_.PointMarks[p] = 0;
         const int ko = pos_.header.KoPoint;
         if (ko != 0 && isGridPoint(ko)) {
             std::uint8_t next = pos_.CoreBoard[ko - 1];
-            if (next == 0 || next == OffBoard)
-                next = pos_.CoreBoard[ko + 1];
-            if (next != 0 && next != OffBoard)
-                pos_.SideToMove = static_cast<std::uint8_t>(3 - chainColour(next));
+            if (next == 0 || next == OffBoard) next = pos_.CoreBoard[ko + 1];
+            if (next != 0 && next != OffBoard) pos_.SideToMove = static_cast<std::uint8_t>(3 - chainColour(next));
         }
     });
 }
 
-void Core::restoreSavedSettings()
-{
+void Core::restoreSavedSettings() {
     PositionHeader& h = pos_.header;
     h.RuleByte = control_.SavedSettings[0];
     h.EngineColour = control_.SavedSettings[1];
@@ -677,8 +605,7 @@ void Core::restoreSavedSettings()
     h.Level = control_.SavedSettings[4];
 }
 
-void Core::CoreRestart()
-{
+void Core::CoreRestart() {
     runBridge([&] {
         restoreSavedSettings();
         resetPosition();
@@ -688,8 +615,7 @@ void Core::CoreRestart()
     });
 }
 
-void Core::CoreRewind()
-{
+void Core::CoreRewind() {
     runBridge([&] {
         resetPosition();
         control_.ReplayPosition = 0;
@@ -697,16 +623,14 @@ void Core::CoreRewind()
     });
 }
 
-void Core::CoreScoreDifference()
-{
+void Core::CoreScoreDifference() {
     const PositionHeader& h = pos_.header;
     int score = 0;
     if (h.RuleByte == 0) {
         score = 2 * pos_.ScoreDifference + control_.ScoreAllowance;
     } else {
         score = 2 * (pos_.AreaCount1 - pos_.AreaCount2) + control_.ScoreAllowance;
-        if (h.RuleByte >= 2 && h.HandicapCount >= 2)
-            score += 2 * h.HandicapCount;
+        if (h.RuleByte >= 2 && h.HandicapCount >= 2) score += 2 * h.HandicapCount;
     }
     control_.ScoreResult = static_cast<std::int16_t>(score);
 }

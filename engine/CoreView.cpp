@@ -15,27 +15,23 @@ struct Ring {
     int size;
 };
 
-constexpr Ring ringOf(int code)
-{
-    constexpr std::array<Ring, 10> rings{{{0, 4}, {4, 4}, {8, 4}, {12, 8}, {20, 4},
-                                          {24, 8}, {32, 4}, {36, 4}, {40, 8}, {48, 8}}};
+constexpr Ring ringOf(int code) {
+    constexpr std::array<Ring, 10> rings{
+        {{0, 4}, {4, 4}, {8, 4}, {12, 8}, {20, 4}, {24, 8}, {32, 4}, {36, 4}, {40, 8}, {48, 8}}};
     for (const Ring& r : rings)
-        if (code >= r.start && code < r.start + r.size)
-            return r;
+        if (code >= r.start && code < r.start + r.size) return r;
     return {0, 4};
 }
 
 // The entry `turns` quarter turns on from `code` within its ring.
-constexpr int turned(int code, int turns)
-{
+constexpr int turned(int code, int turns) {
     const Ring r = ringOf(code);
     const int step = r.size == 4 ? turns : 2 * turns;
     return r.start + (code - r.start + step) % r.size;
 }
 
 // turned(code, turns) for every code of the neighbourhood and 0..3 turns.
-constexpr std::array<std::array<std::uint8_t, NeighbourCount>, 4> makeTurnTable()
-{
+constexpr std::array<std::array<std::uint8_t, NeighbourCount>, 4> makeTurnTable() {
     std::array<std::array<std::uint8_t, NeighbourCount>, 4> out{};
     for (int t = 0; t < 4; ++t)
         for (int c = 0; c < NeighbourCount; ++c)
@@ -48,69 +44,50 @@ constexpr int PointSelf = 255;
 
 }  // namespace
 
-std::uint8_t Core::cellAt(int point) const
-{
-    return isGridPoint(point) ? pos_.CoreBoard[point] : OffBoard;
-}
+std::uint8_t Core::cellAt(int point) const { return isGridPoint(point) ? pos_.CoreBoard[point] : OffBoard; }
 
-bool Core::LoadPattern(int point, Pattern& out) const
-{
-    if (!isOnBoard(point))
-        return false;
+bool Core::LoadPattern(int point, Pattern& out) const {
+    if (!isOnBoard(point)) return false;
     const int base = patternBlockNumber(point) * PatternBlockBytes;
     for (int j = 0; j < PatternFields; ++j)
-        out[static_cast<std::size_t>(j)] =
-            static_cast<std::uint8_t>((pos_.PatternBlocks[static_cast<std::size_t>(base + j / 4)] >> (2 * (j % 4))) & 3);
+        out[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(
+            (pos_.PatternBlocks[static_cast<std::size_t>(base + j / 4)] >> (2 * (j % 4))) & 3);
     return true;
 }
 
-void Core::RotatePattern(Pattern& pattern)
-{
+void Core::RotatePattern(Pattern& pattern) {
     const Pattern old = pattern;
     const auto& quarter = TurnTable[1];
-    for (std::size_t c = 0; c < PatternFields; ++c)
-        pattern[c] = old[quarter[c]];
+    for (std::size_t c = 0; c < PatternFields; ++c) pattern[c] = old[quarter[c]];
 }
 
-void Core::SwapPatternColours(Pattern& pattern)
-{
+void Core::SwapPatternColours(Pattern& pattern) {
     for (std::uint8_t& field : pattern)
-        if (field == 1 || field == 2)
-            field = static_cast<std::uint8_t>(3 - field);
+        if (field == 1 || field == 2) field = static_cast<std::uint8_t>(3 - field);
 }
 
-void Core::ToggleFlip(Pattern& pattern)
-{
+void Core::ToggleFlip(Pattern& pattern) {
     pos_.ViewFlip ^= 1;
     SwapPatternColours(pattern);
 }
 
-void Core::SwapSides(Pattern& pattern)
-{
+void Core::SwapSides(Pattern& pattern) {
     std::swap(pos_.SideBytes[0], pos_.SideBytes[1]);
     ToggleFlip(pattern);
 }
 
-int Core::PointAt(int base, int code) const
-{
-    return code == PointSelf ? base : PointAtCode(base, code);
-}
+int Core::PointAt(int base, int code) const { return code == PointSelf ? base : PointAtCode(base, code); }
 
-int Core::PointAtCode(int base, int code) const
-{
-    if (code < 0 || code >= NeighbourCount)
-        return 0;
+int Core::PointAtCode(int base, int code) const {
+    if (code < 0 || code >= NeighbourCount) return 0;
     const int turns = ((4 - pos_.ViewRotation) % 4 + 4) % 4;
     return base + NeighbourOffsets[TurnTable[static_cast<std::size_t>(turns)][static_cast<std::size_t>(code)]];
 }
 
-TrialResult Core::TryMove(int point, int colour)
-{
-    if (!isEmpty(point))
-        return {TrialOutcome::Refused, 0};
+TrialResult Core::TryMove(int point, int colour) {
+    if (!isEmpty(point)) return {TrialOutcome::Refused, 0};
     PositionHeader& h = pos_.header;
-    if (point == h.KoPoint && colour == h.KoColour)
-        return {TrialOutcome::KoForbidden, 0};
+    if (point == h.KoPoint && colour == h.KoColour) return {TrialOutcome::KoForbidden, 0};
     const KoFieldsGuard keepKo(h);
     const std::uint8_t lastChain = sw_.LastChainId;
 
@@ -127,14 +104,11 @@ TrialResult Core::TryMove(int point, int colour)
         bool enclosed = liberty != 0;
         for (int side : {-1, -GridWidth, 1, GridWidth}) {
             const int m = liberty + side;
-            if (!enclosed || m == point)
-                continue;
+            if (!enclosed || m == point) continue;
             const std::uint8_t v = pos_.CoreBoard[m];
-            if (v == 0 || (v != OffBoard && chainColour(v) != colour))
-                enclosed = false;
+            if (v == 0 || (v != OffBoard && chainColour(v) != colour)) enclosed = false;
         }
-        if (enclosed)
-            out = {TrialOutcome::EnclosedSelfAtari, 1};
+        if (enclosed) out = {TrialOutcome::EnclosedSelfAtari, 1};
     }
     if (out.outcome == TrialOutcome::Refused) {
         if (!r.placed || r.liberties == 0)
@@ -148,33 +122,27 @@ TrialResult Core::TryMove(int point, int colour)
     return out;
 }
 
-TrialResult Core::TryMoveInView(int base, int code, int colour)
-{
+TrialResult Core::TryMoveInView(int base, int code, int colour) {
     return TryMove(PointAt(base, code), pos_.ViewFlip ? 3 - colour : colour);
 }
 
-TrialResult Core::TryMoveForSide(int base, int code)
-{
+TrialResult Core::TryMoveForSide(int base, int code) {
     return TryMove(PointAt(base, code), (sw_.KeepChain & 1) ? 2 : 1);
 }
 
-TrialResult Core::TryMoveAfterBlock(int base, int moveCode, int blockCode, int colour)
-{
+TrialResult Core::TryMoveAfterBlock(int base, int moveCode, int blockCode, int colour) {
     const int absolute = pos_.ViewFlip ? 3 - colour : colour;
     const int block = PointAt(base, blockCode);
-    if (!isEmpty(block) || (absolute != 1 && absolute != 2))
-        return {TrialOutcome::Refused, 0};
+    if (!isEmpty(block) || (absolute != 1 && absolute != 2)) return {TrialOutcome::Refused, 0};
     pos_.CoreBoard[block] = static_cast<std::uint8_t>(123 + absolute);
     const TrialResult r = TryMove(PointAt(base, moveCode), absolute);
     pos_.CoreBoard[block] = 0;
     return r;
 }
 
-AdjacentCount Core::listAdjacent(int base, int code, int least, int most)
-{
+AdjacentCount Core::listAdjacent(int base, int code, int least, int most) {
     const int a = cellAt(PointAt(base, code));
-    if (a == 0 || a >= 122)
-        return {};
+    if (a == 0 || a >= 122) return {};
     const PositionHeader& h = pos_.header;
     constexpr int room = 46;
     std::array<std::uint8_t, room> open{};
@@ -183,21 +151,16 @@ AdjacentCount Core::listAdjacent(int base, int code, int least, int most)
     int deadCount = 0;
     auto listed = [&](std::uint8_t x) {
         for (int i = 0; i < openCount; ++i)
-            if (open[static_cast<std::size_t>(i)] == x)
-                return true;
+            if (open[static_cast<std::size_t>(i)] == x) return true;
         for (int i = 0; i < deadCount; ++i)
-            if (dead[static_cast<std::size_t>(i)] == x)
-                return true;
+            if (dead[static_cast<std::size_t>(i)] == x) return true;
         return false;
     };
     for (int q = LastPoint; q >= FirstPoint && openCount + deadCount < room; --q) {
         const std::uint8_t x = pos_.CoreBoard[q];
-        if (x == 0 || x >= 0x80 || x == a)
-            continue;
-        if (h.ChainLibs[x] < least || h.ChainLibs[x] > most || (h.ChainFlags[x] & FlagSafe))
-            continue;
-        if (!chainTouches(q, a) || listed(x))
-            continue;
+        if (x == 0 || x >= 0x80 || x == a) continue;
+        if (h.ChainLibs[x] < least || h.ChainLibs[x] > most || (h.ChainFlags[x] & FlagSafe)) continue;
+        if (!chainTouches(q, a) || listed(x)) continue;
         if (h.ChainFlags[x] & FlagDead)
             dead[static_cast<std::size_t>(deadCount++)] = x;
         else
@@ -210,124 +173,97 @@ AdjacentCount Core::listAdjacent(int base, int code, int least, int most)
     return {openCount + deadCount, openCount};
 }
 
-AdjacentCount Core::ListAdjacentChains(int base, int code, int most)
-{
-    return listAdjacent(base, code, 1, most);
-}
+AdjacentCount Core::ListAdjacentChains(int base, int code, int most) { return listAdjacent(base, code, 1, most); }
 
-AdjacentCount Core::ListChainsWithLiberties(int base, int code, int liberties)
-{
+AdjacentCount Core::ListChainsWithLiberties(int base, int code, int liberties) {
     return listAdjacent(base, code, liberties, liberties);
 }
 
-int Core::ChainStones(int base, int code) const
-{
+int Core::ChainStones(int base, int code) const {
     const std::uint8_t v = cellAt(PointAt(base, code));
     return (v == 0 || v >= 0x80) ? 0 : pos_.header.ChainStones[v];
 }
 
-bool Core::ChainInAtari(int base, int code, int& liberties) const
-{
+bool Core::ChainInAtari(int base, int code, int& liberties) const {
     const std::uint8_t v = cellAt(PointAt(base, code));
     liberties = v >= 0x80 ? 0 : pos_.header.ChainLibs[v];
     return liberties < 2;
 }
 
-ChainClass Core::ChainLibsAndClass(int base, int code, int& liberties) const
-{
+ChainClass Core::ChainLibsAndClass(int base, int code, int& liberties) const {
     std::uint8_t v = cellAt(PointAt(base, code));
-    if (v >= 0x80)
-        v = 0;
+    if (v >= 0x80) v = 0;
     liberties = pos_.header.ChainLibs[v];
     const std::uint8_t flags = pos_.header.ChainFlags[v];
-    if (flags & FlagDead)
-        return ChainClass::Dead;
+    if (flags & FlagDead) return ChainClass::Dead;
     return (flags & FlagSafe) ? ChainClass::Safe : ChainClass::Open;
 }
 
 namespace {
 
 template <typename Map>
-int readMap(const Map& map, int point)
-{
+int readMap(const Map& map, int point) {
     return isGridPoint(point) ? map[point] : 0;
 }
 
 }  // namespace
 
-int Core::AreaSign(int base, int code) const
-{
+int Core::AreaSign(int base, int code) const {
     const int v = readMap(pos_.AreaValue, PointAt(base, code));
     return (v > 0) - (v < 0);
 }
 
 int Core::ReadArea(int base, int code) const { return viewValue(readMap(pos_.AreaValue, PointAt(base, code))); }
 
-int Core::ReadJudgedArea(int base, int code) const
-{
+int Core::ReadJudgedArea(int base, int code) const {
     return viewValue(readMap(pos_.JudgedAreaValue, PointAt(base, code)));
 }
 
-int Core::ReadSavedArea(int base, int code) const
-{
+int Core::ReadSavedArea(int base, int code) const {
     return viewValue(readMap(pos_.snapshot.SavedAreaValue, PointAt(base, code)));
 }
 
-int Core::ReadTerritory(int base, int code) const
-{
+int Core::ReadTerritory(int base, int code) const {
     return viewValue(readMap(pos_.TerritoryValue, PointAt(base, code)));
 }
 
-void Core::WriteTerritory(int base, int code, int value)
-{
+void Core::WriteTerritory(int base, int code, int value) {
     const int p = PointAt(base, code);
-    if (isGridPoint(p))
-        pos_.TerritoryValue[p] = static_cast<std::int8_t>(viewValue(value));
+    if (isGridPoint(p)) pos_.TerritoryValue[p] = static_cast<std::int8_t>(viewValue(value));
 }
 
-int Core::WriteArea(int base, int code, int value)
-{
+int Core::WriteArea(int base, int code, int value) {
     const int p = PointAt(base, code);
-    if (isGridPoint(p))
-        pos_.AreaValue[p] = static_cast<std::int8_t>(viewValue(value));
+    if (isGridPoint(p)) pos_.AreaValue[p] = static_cast<std::int8_t>(viewValue(value));
     return p;
 }
 
-int Core::LineAt(int base, int code) const
-{
+int Core::LineAt(int base, int code) const {
     const int p = PointAt(base, code);
     return isGridPoint(p) ? pos_.PointLine[p] : OffBoard;
 }
 
 int Core::GroupAt(int base, int code) const { return readMap(pos_.PointGroup, PointAt(base, code)); }
 
-GroupFacts Core::GroupInfo(int base, int code) const
-{
+GroupFacts Core::GroupInfo(int base, int code) const {
     const int g = GroupAt(base, code);
-    if (g == 0 || g >= GroupCount || pos_.GroupState[static_cast<std::size_t>(g)] == 0)
-        return {};
+    if (g == 0 || g >= GroupCount || pos_.GroupState[static_cast<std::size_t>(g)] == 0) return {};
     const auto at = static_cast<std::size_t>(g);
     return {true, pos_.GroupValueA[at], pos_.GroupValueB[at], pos_.GroupState[at] == 0xFF};
 }
 
-ChainFacts Core::ChainColour(int base, int code) const
-{
+ChainFacts Core::ChainColour(int base, int code) const {
     const std::uint8_t v = cellAt(PointAt(base, code));
-    if (v == 0 || v >= 0x80)
-        return {};
+    if (v == 0 || v >= 0x80) return {};
     const int colour = chainColour(v);
     return {pos_.ViewFlip ? 3 - colour : colour, pos_.header.ChainLibs[v], pos_.header.ChainFlags[v]};
 }
 
-bool Core::LoadPatternInView(int base, int code, Pattern& out) const
-{
-    if (!LoadPattern(PointAt(base, code), out))
-        return false;
-    if (pos_.ViewFlip)
-        SwapPatternColours(out);
+bool Core::LoadPatternInView(int base, int code, Pattern& out) const {
+    if (!LoadPattern(PointAt(base, code), out)) return false;
+    if (pos_.ViewFlip) SwapPatternColours(out);
     const int turns = ((4 - pos_.ViewRotation) % 4 + 4) % 4;
-    for (int i = 0; i < turns; ++i)
-        RotatePattern(out);
+    for (int i = 0; i < turns; ++i) RotatePattern(out);
     return true;
 }
 

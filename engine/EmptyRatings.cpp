@@ -59,9 +59,9 @@ const std::array<ShadowList, 36> Shadows{{
 
 // The scan's view of one stone: side (1 odd, -1 even) and whether it is dead.
 struct ScanStone {
-    int side = 0;      // +1 odd (positive influence), -1 even
-    int v = 0;         // its influence
-    bool dead = false; // value 6 toward the other colour
+    int side = 0;       // +1 odd (positive influence), -1 even
+    int v = 0;          // its influence
+    bool dead = false;  // value 6 toward the other colour
 };
 
 }  // namespace
@@ -72,8 +72,7 @@ namespace {
 const std::array<EdgeMask, 36> ShadowMasks = [] {
     std::array<EdgeMask, 36> masks{};
     for (std::size_t code = 0; code < Shadows.size(); ++code)
-        for (Cell c : Shadows[code].behind)
-            masks[code][c] = 0x40;
+        for (Cell c : Shadows[code].behind) masks[code][c] = 0x40;
     return masks;
 }();
 
@@ -86,8 +85,7 @@ namespace {
 const std::array<std::uint64_t, 36> ShadowBits = [] {
     std::array<std::uint64_t, 36> bits{};
     for (std::size_t code = 0; code < Shadows.size(); ++code)
-        for (Cell c : Shadows[code].behind)
-            bits[code] |= std::uint64_t{1} << c;
+        for (Cell c : Shadows[code].behind) bits[code] |= std::uint64_t{1} << c;
     return bits;
 }();
 
@@ -96,14 +94,15 @@ constexpr std::array<std::uint64_t, 4> AwayBits = [] {
     std::array<std::uint64_t, 4> bits{};
     for (std::size_t side = 0; side < 4; ++side)
         for (std::size_t code = 0; code < static_cast<std::size_t>(NeighbourCount); ++code)
-            if (-NeighbourDeltas[side].dx * NeighbourDeltas[code].dx - NeighbourDeltas[side].dy * NeighbourDeltas[code].dy >= 2)
+            if (-NeighbourDeltas[side].dx * NeighbourDeltas[code].dx -
+                    NeighbourDeltas[side].dy * NeighbourDeltas[code].dy >=
+                2)
                 bits[side] |= std::uint64_t{1} << code;
     return bits;
 }();
 
 // The bits of the codes first..last-1.
-constexpr std::uint64_t codeRange(int first, int last)
-{
+constexpr std::uint64_t codeRange(int first, int last) {
     return ((std::uint64_t{1} << last) - 1) & ~((std::uint64_t{1} << first) - 1);
 }
 
@@ -122,12 +121,10 @@ constexpr RowCodes RowCodeTable = [] {
         const std::uint64_t bit = std::uint64_t{1} << code;
         if (column < 5) {
             for (std::size_t m = 0; m < 32; ++m)
-                if ((m >> column) & 1)
-                    t.west[row][m] |= bit;
+                if ((m >> column) & 1) t.west[row][m] |= bit;
         } else {
             for (std::size_t m = 0; m < 16; ++m)
-                if ((m >> (column - 5)) & 1)
-                    t.east[row][m] |= bit;
+                if ((m >> (column - 5)) & 1) t.east[row][m] |= bit;
         }
     }
     return t;
@@ -142,23 +139,18 @@ struct ScanReach {
     std::uint64_t shadow = 0;
     std::array<std::uint8_t, 8> near{};
 
-    std::uint8_t entry(int code) const
-    {
-        if (code < 8)
-            return near[static_cast<std::size_t>(code)];
+    std::uint8_t entry(int code) const {
+        if (code < 8) return near[static_cast<std::size_t>(code)];
         const std::uint64_t bit = std::uint64_t{1} << code;
-        if (off & bit)
-            return OffBoard;
+        if (off & bit) return OffBoard;
         return static_cast<std::uint8_t>(((behindEdge & bit) ? 0x04 : 0) | ((shadow & bit) ? 0x40 : 0));
     }
     void shadowBehind(int code) { shadow |= ShadowBits[static_cast<std::size_t>(code)]; }
     // The covering bits an adjacent stone at `code` adds to the two diagonals beside it.
-    void coverAfter(int code, int mark)
-    {
+    void coverAfter(int code, int mark) {
         for (int c : Shadows[static_cast<std::size_t>(code)].covered) {
             std::uint8_t& e = near[static_cast<std::size_t>(c)];
-            if (e == OffBoard)
-                continue;
+            if (e == OffBoard) continue;
             e = static_cast<std::uint8_t>((e | (mark & 0x03)) + (mark & 0x30));
         }
     }
@@ -166,15 +158,12 @@ struct ScanReach {
 
 }  // namespace
 
-std::uint64_t shadowBits(int code)
-{
+std::uint64_t shadowBits(int code) {
     return code >= 0 && code < static_cast<int>(ShadowBits.size()) ? ShadowBits[static_cast<std::size_t>(code)] : 0;
 }
 
-void shadowBehind(EdgeMask& reach, int code)
-{
-    if (code < 0 || code >= static_cast<int>(ShadowMasks.size()))
-        return;
+void shadowBehind(EdgeMask& reach, int code) {
+    if (code < 0 || code >= static_cast<int>(ShadowMasks.size())) return;
     // Off-board codes (0xFF) keep their value under the OR.
     const EdgeMask& mask = ShadowMasks[static_cast<std::size_t>(code)];
     static_assert(sizeof(EdgeMask) % sizeof(std::uint64_t) == 0);
@@ -183,27 +172,23 @@ void shadowBehind(EdgeMask& reach, int code)
     std::array<std::uint64_t, Words> b;
     std::memcpy(a.data(), reach.data(), sizeof(EdgeMask));
     std::memcpy(b.data(), mask.data(), sizeof(EdgeMask));
-    for (std::size_t i = 0; i < Words; ++i)
-        a[i] |= b[i];
+    for (std::size_t i = 0; i < Words; ++i) a[i] |= b[i];
     std::memcpy(reach.data(), a.data(), sizeof(EdgeMask));
 }
 
 void InfluencePass::ShadowBehind(int code) { shadowBehind(reach_, code); }
 
-void InfluencePass::markStones()
-{
+void InfluencePass::markStones() {
     stones_.clear();
     cellKeys_.fill(0);
     keysUsable_ = true;
     for (int q = FirstPoint; q <= LastPoint; ++q) {
-        if (!stone(q))
-            continue;
+        if (!stone(q)) continue;
         stones_.set(q);
         // What the scan reads of the stone: its side, its value, its liberties (1, 2, 3 or more).
         const int parity = cell(q) & 1;
         const int v = (status(q) & StatusKilled) ? (parity ? -6 : 6) : inf(q);
-        if (v < -8 || v > 7)
-            keysUsable_ = false;
+        if (v < -8 || v > 7) keysUsable_ = false;
         const int libClass = libs(q) < 2 ? 0 : libs(q) == 2 ? 1 : 2;
         cellKeys_[static_cast<std::size_t>(q + KeyMargin)] =
             static_cast<std::uint8_t>(0x80 | (parity << 6) | (libClass << 4) | ((v + 8) & 0x0F));
@@ -217,14 +202,12 @@ void InfluencePass::markStones()
     }
 }
 
-void InfluencePass::RateEmptyPoint(int p)
-{
+void InfluencePass::RateEmptyPoint(int p) {
     markStones();
     setInf(p, scanEmpty(p));
 }
 
-void InfluencePass::rateEmpty(int p)
-{
+void InfluencePass::rateEmpty(int p) {
     if (!keysUsable_) {
         setInf(p, scanEmpty(p));
         return;
@@ -250,8 +233,7 @@ void InfluencePass::rateEmpty(int p)
     setInf(p, rating);
 }
 
-int InfluencePass::scanEmpty(int p)
-{
+int InfluencePass::scanEmpty(int p) {
     int c = 0;
     int k = 0;
     int f = 0;
@@ -262,8 +244,7 @@ int InfluencePass::scanEmpty(int p)
         reach.near[code] = ((reach.off >> code) & 1) ? OffBoard : 0;
     if (lp == 1) {
         for (std::size_t side = 0; side < 4; ++side) {
-            if (cell(p + Sides[side]) != OffBoard)
-                continue;
+            if (cell(p + Sides[side]) != OffBoard) continue;
             // Codes two to four steps away on the side opposite the edge.
             reach.behindEdge = AwayBits[side] & ~reach.off;
             break;
@@ -313,8 +294,7 @@ int InfluencePass::scanEmpty(int p)
             c += 5 * st.side;
             adjacentAdjust(st);
         }
-        if (!st.dead && st.v != 0 && libs(q) < 2)
-            continue;
+        if (!st.dead && st.v != 0 && libs(q) < 2) continue;
         reach.shadowBehind(code);
         int mark = 0;
         if (st.dead)
@@ -334,12 +314,10 @@ int InfluencePass::scanEmpty(int p)
         const std::uint8_t e = reach.entry(code);
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
         if (st.dead) {
-            if (e == 0)
-                c -= 4 * st.side;
+            if (e == 0) c -= 4 * st.side;
             continue;
         }
-        if (e & 0x40)
-            continue;
+        if (e & 0x40) continue;
         if (e == 0) {
             c += 4 * st.side;
             adjacentAdjust(st);
@@ -352,8 +330,7 @@ int InfluencePass::scanEmpty(int p)
                 f |= bit(st.side, 0x40, 0x80);
             }
         }
-        if ((f & 0x01) && (f & 0x02))
-            return 0;
+        if ((f & 0x01) && (f & 0x02)) return 0;
         reach.shadowBehind(code);
     }
     // Two steps and knight cells.
@@ -370,8 +347,7 @@ int InfluencePass::scanEmpty(int p)
             if (st.v == 0 && e == 0) {
                 c += 2 * st.side;
                 f |= bit(st.side, 0x40, 0x80);
-                if (!(f & contest))
-                    f |= far;
+                if (!(f & contest)) f |= far;
             }
         } else if (st.dead) {
             if (e == 0) {
@@ -381,8 +357,7 @@ int InfluencePass::scanEmpty(int p)
         } else if (e <= 0x20 && w >= -3) {
             c += st.side * (w > -3 ? 2 : 1);
             f |= bit(st.side, 0x40, 0x80);
-            if (st.v == 0 && e != 0x04 && !(f & contest))
-                f |= far;
+            if (st.v == 0 && e != 0x04 && !(f & contest)) f |= far;
         }
         reach.shadowBehind(code);
     }
@@ -399,8 +374,7 @@ int InfluencePass::scanEmpty(int p)
             if (st.v == 0 && e == 0) {
                 c += st.side;
                 f |= bit(st.side, 0x40, 0x80);
-                if (!(f & contest))
-                    f |= far;
+                if (!(f & contest)) f |= far;
             }
         } else if (st.dead) {
             if (e == 0) {
@@ -410,8 +384,7 @@ int InfluencePass::scanEmpty(int p)
         } else if (e <= 4 && w >= -2) {
             c += st.side;
             f |= bit(st.side, 0x40, 0x80);
-            if (st.v == 0 && lp == 1 && e != 0x04 && !(f & contest))
-                f |= far;
+            if (st.v == 0 && lp == 1 && e != 0x04 && !(f & contest)) f |= far;
         }
         reach.shadowBehind(code);
     }
@@ -423,8 +396,7 @@ int InfluencePass::scanEmpty(int p)
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
         const int ours = bit(st.side, 0x45, 0x8A);
         const int theirs = bit(st.side, 0x8A, 0x45);
-        if (!(f & ours) && (f & theirs))
-            continue;
+        if (!(f & ours) && (f & theirs)) continue;
         if (k == 0 && line(q) <= 1) {
             if (st.v == 0) {
                 c += st.side;
@@ -440,58 +412,44 @@ int InfluencePass::scanEmpty(int p)
     return emptyResult(c, k, f, lp);
 }
 
-int InfluencePass::emptyResult(int c, int k, int f, int lp)
-{
+int InfluencePass::emptyResult(int c, int k, int f, int lp) {
     if (c > 0) {
-        if (!(f & 0x80))
-            c += k;
-        if (c < 2 || (f & 0x02))
-            return 0;
-        if (f & 0x08)
-            return (c - 1) / 2 < 2 ? 0 : 2;
-        if ((f & 0x80) && !(f & 0x01))
-            c = lp == 1 ? c - 1 : (c + 1) / 2;
+        if (!(f & 0x80)) c += k;
+        if (c < 2 || (f & 0x02)) return 0;
+        if (f & 0x08) return (c - 1) / 2 < 2 ? 0 : 2;
+        if ((f & 0x80) && !(f & 0x01)) c = lp == 1 ? c - 1 : (c + 1) / 2;
         return c == 2 ? 2 : c < 2 ? 0 : 6;
     }
     if (c < 0) {
-        if (!(f & 0x40))
-            c -= k;
-        if (c > -2 || (f & 0x01))
-            return 0;
-        if (f & 0x04)
-            return (c >> 1) + 1 > -2 ? 0 : -2;
-        if ((f & 0x40) && !(f & 0x02))
-            c = lp == 1 ? c + 1 : c >> 1;
+        if (!(f & 0x40)) c -= k;
+        if (c > -2 || (f & 0x01)) return 0;
+        if (f & 0x04) return (c >> 1) + 1 > -2 ? 0 : -2;
+        if ((f & 0x40) && !(f & 0x02)) c = lp == 1 ? c + 1 : c >> 1;
         return c == -2 ? -2 : c > -2 ? 0 : -6;
     }
     return 0;
 }
 
-void InfluencePass::RateCorners()
-{
+void InfluencePass::RateCorners() {
     // The 2-2 points of 19 lines, with the steps toward their corner.
-    constexpr std::array<std::array<int, 3>, 4> corners{{
-        {22, -1, -GridWidth}, {38, 1, -GridWidth}, {342, -1, GridWidth}, {358, 1, GridWidth}}};
+    constexpr std::array<std::array<int, 3>, 4> corners{
+        {{22, -1, -GridWidth}, {38, 1, -GridWidth}, {342, -1, GridWidth}, {358, 1, GridWidth}}};
     for (const auto& [p, dx, dy] : corners) {
-        if (cell(p) != 0 || !negativeState(p) || inf(p) == 0)
-            continue;
+        if (cell(p) != 0 || !negativeState(p) || inf(p) == 0) continue;
         const int v = inf(p);
         const int parity = v >= 0 ? 0 : 1;
         reach_ = core_.edgeMask(p);
         bool held = true;
         for (int code = 0; code < 20 && held; ++code) {
-            if (reach_[static_cast<std::size_t>(code)] != 0)
-                continue;
+            if (reach_[static_cast<std::size_t>(code)] != 0) continue;
             const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
-            if (!stone(q))
-                continue;
+            if (!stone(q)) continue;
             if ((cell(q) & 1) == parity)
                 held = (status(q) & StatusKilled) != 0;
             else if (code < 8)
                 ShadowBehind(code);
         }
-        if (!held)
-            continue;
+        if (!held) continue;
         const int six = v > 0 ? 6 : -6;
         auto fill = [&](int q) {
             setInf(q, six);
@@ -500,30 +458,26 @@ void InfluencePass::RateCorners()
         fill(p);
         const int corner = p + dx + dy;
         for (int q : {corner - dx, corner - dy, corner})
-            if (cell(q) == 0)
-                fill(q);
+            if (cell(q) == 0) fill(q);
         for (int side = 0; side < 2; ++side) {
-            const int along = side == 0 ? -dx : -dy;  // away from the corner along this edge
+            const int along = side == 0 ? -dx : -dy;   // away from the corner along this edge
             const int edgeStep = side == 0 ? dy : dx;  // toward the edge
             const int q = p + edgeStep + along;        // first line, one beyond the point next to the corner
             const int next = q + along;
             const int beside = p + along;
             auto leans = [&](int x) { return stone(x) || (cell(x) == 0 && inf(x) * (v > 0 ? 1 : -1) > 0); };
-            if (cell(q) == 0 && inf(q) == (v > 0 ? 2 : -2) && leans(next) && leans(beside))
-                fill(q);
+            if (cell(q) == 0 && inf(q) == (v > 0 ? 2 : -2) && leans(next) && leans(beside)) fill(q);
         }
     }
 }
 
-InfluencePass::Openness InfluencePass::IsOpenPoint(int p, int parity, int limit) const
-{
+InfluencePass::Openness InfluencePass::IsOpenPoint(int p, int parity, int limit) const {
     Openness out;
     int first = 0;
     for (int side : Sides) {
         const int q = p + side;
         const bool counts = cell(q) == 0 || (stone(q) && (cell(q) & 1) == parity);
-        if (!counts)
-            continue;
+        if (!counts) continue;
         ++out.count;
         if (first == 0) {
             first = q;
@@ -543,23 +497,19 @@ InfluencePass::Openness InfluencePass::IsOpenPoint(int p, int parity, int limit)
     return out;
 }
 
-std::optional<int> InfluencePass::ReassessPoint(int p)
-{
+std::optional<int> InfluencePass::ReassessPoint(int p) {
     const int v = inf(p);
     const int s = v > 0 ? 1 : -1;
     const int parity = v > 0 ? 0 : 1;
     int m = line(p) >= 2 ? 4 : 2;
     const int t = reassessDiagonals(p, v, parity, m);
-    if (m <= 0)
-        return notAnEye(p, v);
+    if (m <= 0) return notAnEye(p, v);
     if (cell(p) == 0) {
         for (int side : Sides)
-            if (cell(p + side) == 0 && inf(p + side) * s < 0)
-                return notAnEye(p, v);
+            if (cell(p + side) == 0 && inf(p + side) * s < 0) return notAnEye(p, v);
     }
     m -= t / 0x40;
-    if (m <= 0)
-        return notAnEye(p, v);
+    if (m <= 0) return notAnEye(p, v);
     const int rest = t % 0x40;
     if (m > 2) {
         m = 2;
@@ -574,30 +524,27 @@ std::optional<int> InfluencePass::ReassessPoint(int p)
         return std::nullopt;
     }
     for (int side : Sides)
-        if (cell(p + side) == 0 && inf(p + side) * s <= 0)
-            return notAnEye(p, v);
+        if (cell(p + side) == 0 && inf(p + side) * s <= 0) return notAnEye(p, v);
     ev_.EyeMarks[p] |= v < 0 ? 0x08 : 0x04;
     setInf(p, v < 0 ? std::max(v, -5) : std::min(v, 5));
     return std::nullopt;
 }
 
-int InfluencePass::reassessDiagonals(int p, int v, int parity, int& m)
-{
+int InfluencePass::reassessDiagonals(int p, int v, int parity, int& m) {
     const int s = v > 0 ? 1 : -1;
     int t = 0;
     // Diagonal with its horizontal and vertical step.
-    constexpr std::array<std::array<int, 2>, 4> diagonals{{{-1, GridWidth}, {-1, -GridWidth}, {1, -GridWidth}, {1, GridWidth}}};
+    constexpr std::array<std::array<int, 2>, 4> diagonals{
+        {{-1, GridWidth}, {-1, -GridWidth}, {1, -GridWidth}, {1, GridWidth}}};
     for (const auto& [h, vert] : diagonals) {
         const int q = p + h + vert;
-        if (cell(q) == OffBoard || (cell(q) == 0 && line(q) == 0))
-            continue;
+        if (cell(q) == OffBoard || (cell(q) == 0 && line(q) == 0)) continue;
         if (q == pos_.header.KoPoint) {
             t += 0x20;
             continue;
         }
         if (stone(q)) {
-            if ((cell(q) & 1) != parity || (status(q) & StatusKilled))
-                continue;
+            if ((cell(q) & 1) != parity || (status(q) & StatusKilled)) continue;
             const std::uint8_t f = status(q);
             if (f == StatusSafeMark || f >= 0xF0) {
                 m -= 2;
@@ -609,16 +556,14 @@ int InfluencePass::reassessDiagonals(int p, int v, int parity, int& m)
             }
         } else {
             const int w = inf(q) * s;
-            if (w > 3)
-                continue;
+            if (w > 3) continue;
             if (stone(p + h) && stone(p + vert)) {
                 const TrialResult r = core_.TryMove(q, parity ? 1 : 2);
                 if (r.outcome == TrialOutcome::Refused || r.outcome == TrialOutcome::KoForbidden) {
                     t += 0x20;
                     continue;
                 }
-                if (!r.legal())
-                    continue;
+                if (!r.legal()) continue;
             }
             if (w <= 0)
                 m -= 1;
@@ -629,8 +574,7 @@ int InfluencePass::reassessDiagonals(int p, int v, int parity, int& m)
             else if (w == 3)
                 t += 0x10;
         }
-        if (m <= 0)
-            return t;
+        if (m <= 0) return t;
     }
     return t;
 }
@@ -638,34 +582,26 @@ int InfluencePass::reassessDiagonals(int p, int v, int parity, int& m)
 // Our rule for an empty first-line diagonal: it costs one when a stone of
 // the reassessed colour's opponent two steps along the edge from it has
 // three or more liberties (it can push in), nothing otherwise.
-int InfluencePass::edgeTest(int q, int parity) const
-{
+int InfluencePass::edgeTest(int q, int parity) const {
     for (int side : Sides) {
-        if (cell(q + side) == OffBoard || line(q + side) != 1)
-            continue;
+        if (cell(q + side) == OffBoard || line(q + side) != 1) continue;
         const int far = q + 2 * side;
-        if (stone(far) && (cell(far) & 1) == parity && libs(far) >= 3)
-            return 1;
+        if (stone(far) && (cell(far) & 1) == parity && libs(far) >= 3) return 1;
     }
     return 0;
 }
 
-int InfluencePass::notAnEye(int p, int v)
-{
+int InfluencePass::notAnEye(int p, int v) {
     int d = v < 0 ? -1 : 1;
     const int parity = v > 0 ? 0 : 1;
     ev_.EyeMarks[p] = v < 0 ? 2 : 1;
-    if (cell(p) != 0)
-        return d;
+    if (cell(p) != 0) return d;
     const Openness o = IsOpenPoint(p, parity, 2);
     bool stoneNeighbour = false;
-    for (int side : Sides)
-        stoneNeighbour = stoneNeighbour || stone(p + side);
-    if (o.open)
-        return (line(p) >= 2 || !stoneNeighbour) ? 3 * d : d;
+    for (int side : Sides) stoneNeighbour = stoneNeighbour || stone(p + side);
+    if (o.open) return (line(p) >= 2 || !stoneNeighbour) ? 3 * d : d;
     if (o.count == 0) {
-        if (p == pos_.header.KoPoint)
-            return d;
+        if (p == pos_.header.KoPoint) return d;
         std::array<std::uint8_t, 4> atari{};
         int n = 0;
         bool single = false;
@@ -676,21 +612,15 @@ int InfluencePass::notAnEye(int p, int v)
             atari[static_cast<std::size_t>(n++)] = cell(q);
             single = stones(q) == 1;
         }
-        if (n == 0)
-            return d;
-        if (n == 1)
-            return single ? 2 * d : d;
+        if (n == 0) return d;
+        if (n == 1) return single ? 2 * d : d;
         return 0;
     }
-    if (o.count == 1)
-        return d;
-    if (line(p) >= 2)
-        return 3 * d;
-    if (line(p) == 0)
-        return d;
+    if (o.count == 1) return d;
+    if (line(p) >= 2) return 3 * d;
+    if (line(p) == 0) return d;
     for (int side : Sides)
-        if (line(p + side) == 2 && stone(p + side))
-            return d;
+        if (line(p + side) == 2 && stone(p + side)) return d;
     return 3 * d;
 }
 

@@ -11,8 +11,7 @@
 
 namespace nuvrad {
 
-void Core::EvaluateInfluence()
-{
+void Core::EvaluateInfluence() {
     if (eval_.NestedFlag == 0) {
         // The position as this top-level evaluation sees it (SavedPosition
         // and the recorded ko point), which nested evaluations compare with.
@@ -32,43 +31,35 @@ void Core::EvaluateInfluence()
     EyeShapePass(*this).JudgeEyeShapes();
 }
 
-void Core::EvaluateInfluenceAndUnits()
-{
+void Core::EvaluateInfluenceAndUnits() {
     EvaluateInfluence();
     UnitBuilder(*this).BuildUnits();
 }
 
-void Core::EvaluateAll()
-{
+void Core::EvaluateAll() {
     EvaluateInfluence();
-    if (!UnitBuilder(*this).BuildUnits())
-        UnitAssessment(*this).AssessUnits();
+    if (!UnitBuilder(*this).BuildUnits()) UnitAssessment(*this).AssessUnits();
 }
 
-int Core::CoreEvaluate()
-{
-    if (UnitBuilder(*this).BuildUnits())
-        return 0;
+int Core::CoreEvaluate() {
+    if (UnitBuilder(*this).BuildUnits()) return 0;
     UnitAssessment(*this).AssessUnits();
     return UnitEvaluation(*this).CoreEvaluateUnits();
 }
 
-int Core::EvaluatePosition()
-{
+int Core::EvaluatePosition() {
     EvaluateInfluence();
     return CoreEvaluate();
 }
 
-int Core::AssessOnly()
-{
+int Core::AssessOnly() {
     UnitAssessment(*this).AssessUnits();
     const int value = UnitEvaluation(*this).CoreEvaluateUnits();
     eval_.LastScoreByte = searchScore();
     return value;
 }
 
-int Core::EvaluateCounting(int side)
-{
+int Core::EvaluateCounting(int side) {
     // Slot 228 after a trial placement: the passes again, as a nested
     // evaluation whose parity names the side, so that the top-level
     // judgment and its snapshots stay as they were.
@@ -82,16 +73,14 @@ int Core::EvaluateCounting(int side)
     return value;
 }
 
-void Core::finishingSteps()
-{
+void Core::finishingSteps() {
     InfluencePass pass(*this);
     pass.MarkEmptyPoints();
     pass.InfluencePassRestoring();
     ShapePass(*this).CoreShapeOwnership();
 }
 
-void Core::EvaluateForJudgment()
-{
+void Core::EvaluateForJudgment() {
     eval_.ThinkSide = pos_.SideToMove;
     eval_.ViewColour = 1;
     EvaluatePosition();

@@ -27,7 +27,7 @@
 
 namespace nuvrad {
 
-inline constexpr int UnitCount = 80;      // unit numbers 1..79
+inline constexpr int UnitCount = 80;  // unit numbers 1..79
 inline constexpr int UnitHighest = 79;
 inline constexpr int CandidateCapacity = 32;
 inline constexpr int WorkListSize = 16;
@@ -36,9 +36,9 @@ inline constexpr int WorkListSize = 16;
 // verdict for every reader: the chain is dead, because the reading found no
 // defence or because the evaluation killed its unit.
 inline constexpr std::uint8_t StatusKilled = 0x04;
-inline constexpr std::uint8_t StatusReadDead = FlagDead;   // 0x08
+inline constexpr std::uint8_t StatusReadDead = FlagDead;  // 0x08
 inline constexpr std::uint8_t StatusDeadMask = 0x0C;
-inline constexpr std::uint8_t StatusSafe = FlagSafe;       // 0x80
+inline constexpr std::uint8_t StatusSafe = FlagSafe;  // 0x80
 inline constexpr std::uint8_t StatusSafeMark = 0x81;
 
 // PointState values.
@@ -60,22 +60,19 @@ public:
     bool test(int row, int column) const { return (bytes_[at(row, column)] >> (column % 8)) & 1; }
     void set(int row, int column) { bytes_[at(row, column)] |= static_cast<std::uint8_t>(1 << (column % 8)); }
     void clear(int row, int column) { bytes_[at(row, column)] &= static_cast<std::uint8_t>(~(1 << (column % 8))); }
-    void clearRow(int row)
-    {
-        for (int j = 0; j < RowBytes; ++j)
-            bytes_[static_cast<std::size_t>(row * RowBytes + j)] = 0;
+    void clearRow(int row) {
+        for (int j = 0; j < RowBytes; ++j) bytes_[static_cast<std::size_t>(row * RowBytes + j)] = 0;
     }
-    void orRowInto(int from, int into)
-    {
+    void orRowInto(int from, int into) {
         for (int j = 0; j < RowBytes; ++j)
-            bytes_[static_cast<std::size_t>(into * RowBytes + j)] |= bytes_[static_cast<std::size_t>(from * RowBytes + j)];
+            bytes_[static_cast<std::size_t>(into * RowBytes + j)] |=
+                bytes_[static_cast<std::size_t>(from * RowBytes + j)];
     }
     void clearAll() { bytes_.fill(0); }
     static constexpr int RowBytes = UnitCount / 8;
 
 private:
-    static std::size_t at(int row, int column)
-    {
+    static std::size_t at(int row, int column) {
         assert(row >= 0 && row < UnitCount && column >= 0 && column < UnitCount);
         return static_cast<std::size_t>(row * RowBytes + column / 8);
     }
@@ -145,11 +142,11 @@ struct EvaluationTables {
     // Evaluation totals of the dead stones of each colour (odd, even strings).
     std::uint16_t EvalTotal1 = 0;
     std::uint16_t EvalTotal2 = 0;
-    std::uint8_t NestedFlag = 0;       // 0 at the top level
+    std::uint8_t NestedFlag = 0;  // 0 at the top level
     std::uint8_t UnitOfInterest = 0;
     std::uint8_t ThinkSide = 0;
     std::uint8_t ViewColour = 0;
-    std::uint8_t UnitsKilled = 0;      // some unit was killed in this evaluation
+    std::uint8_t UnitsKilled = 0;  // some unit was killed in this evaluation
 
     // Per unit (80 entries; entry 0 of UnitStones holds the highest unit in use).
     UnitTable UnitStones;
@@ -207,11 +204,11 @@ struct EvaluationTables {
     std::int16_t DisplayTotal2 = 0;
     std::int16_t ReferenceTally = 0;
     // The rest of the position record and the evaluation's result words.
-    std::uint16_t ScalingFlag = 0;      // nested results scaled by 2/3 (a ko pending)
-    std::int8_t CaptureBalance = 0;     // of the position record
-    std::int8_t BaseCaptureBalance = 0; // the core's base
-    std::int16_t LastScore = 0;         // CoreScoreToValue's last score
-    std::uint8_t LastScoreByte = 0;     // AssessOnly's stored search score
+    std::uint16_t ScalingFlag = 0;       // nested results scaled by 2/3 (a ko pending)
+    std::int8_t CaptureBalance = 0;      // of the position record
+    std::int8_t BaseCaptureBalance = 0;  // the core's base
+    std::int16_t LastScore = 0;          // CoreScoreToValue's last score
+    std::uint8_t LastScoreByte = 0;      // AssessOnly's stored search score
     std::int16_t NetDelta = 0;
     std::int16_t Delta2 = 0;
     std::int16_t Delta1 = 0;

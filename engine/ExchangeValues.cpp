@@ -17,25 +17,20 @@ constexpr int Even = 0x20;
 
 bool isRealChain(int id) { return id > 0 && id < LoneIdFirst; }
 
-void setStatus(CorePosition& pos, int id, std::uint8_t v)
-{
-    if (isRealChain(id) && pos.header.ChainStones[id] != 0)
-        pos.header.ChainFlags[id] = v;
+void setStatus(CorePosition& pos, int id, std::uint8_t v) {
+    if (isRealChain(id) && pos.header.ChainStones[id] != 0) pos.header.ChainFlags[id] = v;
 }
 
 // The exchange: S's move at P played again and O's answer at `answer`, O's
 // string there counted safe; false when O cannot play there.
-bool replayExchange(Core& core, MoveTrial& trial, int answer)
-{
+bool replayExchange(Core& core, MoveTrial& trial, int answer) {
     trial.replay();
     CorePosition& pos = core.position();
     SearchTables& s = core.search();
-    if (core.CorePlayMove(answer, 3 - s.work.side) == 0)
-        return false;
+    if (core.CorePlayMove(answer, 3 - s.work.side) == 0) return false;
     const std::uint8_t id = pos.CoreBoard[answer];
     setStatus(pos, id, StatusSettledSafe);
-    if (isRealChain(id))
-        pos.snapshot.header.ChainFlags[id] = StatusSettledSafe;
+    if (isRealChain(id)) pos.snapshot.header.ChainFlags[id] = StatusSettledSafe;
     s.LastMoveGroup = 0xFF;
     pos.header.LastCaptureCount = static_cast<std::int16_t>(s.work.captured - std::max<int>(s.trial.captured, 0));
     return true;
@@ -43,10 +38,8 @@ bool replayExchange(Core& core, MoveTrial& trial, int answer)
 
 // The exchange value r with a quarter of the growth of S's colour total
 // since the evaluation began, at most 0x21; r itself above 0x20.
-int cappedTotal(const Core& core, int r)
-{
-    if (r > Even)
-        return r;
+int cappedTotal(const Core& core, int r) {
+    if (r > Even) return r;
     const EvaluationWork& w = core.search().work;
     const int growth = core.CoreColourTotal(w.side) - w.baseTotal;
     return std::min(r + growth / 4, 0x21);
@@ -54,21 +47,17 @@ int cappedTotal(const Core& core, int r)
 
 // The empty points of codes 0..19 around a point, on the board.
 template <typename Visit>
-void aroundPoint(const Core& core, int point, Visit&& visit)
-{
+void aroundPoint(const Core& core, int point, Visit&& visit) {
     const EdgeMask off = core.edgeMask(point);
     for (int code = 0; code < 20; ++code) {
-        if (off[static_cast<std::size_t>(code)] != 0)
-            continue;
+        if (off[static_cast<std::size_t>(code)] != 0) continue;
         const int q = point + NeighbourOffsets[static_cast<std::size_t>(code)];
-        if (isGridPoint(q) && core.isEmpty(q) && q != core.position().header.KoPoint)
-            visit(q);
+        if (isGridPoint(q) && core.isEmpty(q) && q != core.position().header.KoPoint) visit(q);
     }
 }
 
 // The point judgment of a move at q for `colour`.
-int judgmentFor(Core& core, int q, int colour)
-{
+int judgmentFor(Core& core, int q, int colour) {
     SearchTables& s = core.search();
     const std::uint8_t evaluated = s.SideToEvaluate;
     s.SideToEvaluate = static_cast<std::uint8_t>(colour);
@@ -79,22 +68,18 @@ int judgmentFor(Core& core, int q, int colour)
 
 }  // namespace
 
-int Core::CoreColourTotal(int colour) const
-{
+int Core::CoreColourTotal(int colour) const {
     return static_cast<std::int16_t>(pos_.header.HeaderWords[colour == 1 ? 3 : 2]);
 }
 
-int Core::CoreAdjustValue(int v)
-{
-    if (v < 0x14)
-        return v;
+int Core::CoreAdjustValue(int v) {
+    if (v < 0x14) return v;
     const EvaluationWork& w = search_.work;
     int m = (w.side == 1 ? search_.excess1 : search_.excess2)[0];
     int share = 0;
     if (m != 0) {
         m = (m + 1) / 2;
-        if (w.side != pos_.header.EngineColour)
-            m = (m + 1) / 2;
+        if (w.side != pos_.header.EngineColour) m = (m + 1) / 2;
         const int n = isGridPoint(w.point) ? search_.values.bonus(w.side, w.point) : 0;
         if (n <= 0) {
             share = m;
@@ -114,11 +99,9 @@ int Core::CoreAdjustValue(int v)
     return std::min(v, 255);
 }
 
-int Core::CoreAtariExchange(MoveTrial& trial)
-{
+int Core::CoreAtariExchange(MoveTrial& trial) {
     EvaluationWork& w = search_.work;
-    if (w.keyRank != 0xFF)
-        return -1;
+    if (w.keyRank != 0xFF) return -1;
     // The last opposing group touched that stands in atari, not lost.
     const TrialMoveRecord& record = search_.savedTrial;
     int target = 0;
@@ -128,11 +111,9 @@ int Core::CoreAtariExchange(MoveTrial& trial)
             pos_.header.ChainLibs[id] == 1 && !(pos_.header.ChainFlags[id] & FlagDead))
             target = id;
     }
-    if (target == 0)
-        return -1;
+    if (target == 0) return -1;
     std::array<int, 4> libs{};
-    if (CoreLibertyList(target, libs) < 1)
-        return -1;
+    if (CoreLibertyList(target, libs) < 1) return -1;
     const int a = libs[0];
     const int s = w.side;
     const int o = 3 - s;
@@ -142,16 +123,14 @@ int Core::CoreAtariExchange(MoveTrial& trial)
         const TrialMoveRecord keep = search_.trial;
         const int escape = CoreTrialMove(a, o);
         search_.trial = keep;
-        if (escape < 2 || escape >= 4)
-            return -1;
+        if (escape < 2 || escape >= 4) return -1;
     }
     const int v = w.value;
     const bool ko = pos_.header.KoPoint != 0;
     int b = v;
     if (ko) {
         b = v + 1;
-        if (b > Even)
-            b += (b - Even) / 2;
+        if (b > Even) b += (b - Even) / 2;
     }
     // S captures the target.
     if (CorePlayMove(a, s) == 0) {
@@ -169,10 +148,8 @@ int Core::CoreAtariExchange(MoveTrial& trial)
     CoreRecordFollowUpGain(w.point, captureValue, s);
     const int oldGain = search_.followUpWork;
     int excess = captureValue - b;
-    if (ko)
-        excess = excess * 2 / 3;
-    if (excess > 0)
-        b += excess;
+    if (ko) excess = excess * 2 / 3;
+    if (excess > 0) b += excess;
     // The opponent answers at the liberty instead.
     if (!replayExchange(*this, trial, a)) {
         trial.replay();
@@ -186,19 +163,16 @@ int Core::CoreAtariExchange(MoveTrial& trial)
     if (r < Even)
         (s == 1 ? search_.FollowUpGain1 : search_.FollowUpGain2)[w.point] = static_cast<std::uint8_t>(oldGain);
     trial.replay();
-    if (r <= Even && v < Even)
-        return -1;
+    if (r <= Even && v < Even) return -1;
     const int t = cappedTotal(*this, r);
     r = CoreAdjustValue(r);
     int answer = r >= b ? b : CoreBestSecondMove(trial, a, target, b, r, t);
-    if (pos_.header.Level < 6 && answer > v)
-        answer = v;
+    if (pos_.header.Level < 6 && answer > v) answer = v;
     w.decision = 2;
     return std::clamp(answer, 0, 255);
 }
 
-int Core::CoreBestSecondMove(MoveTrial& trial, int answer, int target, int b, int r, int t)
-{
+int Core::CoreBestSecondMove(MoveTrial& trial, int answer, int target, int b, int r, int t) {
     EvaluationWork& w = search_.work;
     const int s = w.side;
     const int v = w.value;
@@ -215,13 +189,11 @@ int Core::CoreBestSecondMove(MoveTrial& trial, int answer, int target, int b, in
         const TrialMoveRecord keep = search_.trial;
         const int libs = CoreTrialMove(q, s);
         search_.trial = keep;
-        if (libs >= 1)
-            candidates.push_back(q);
+        if (libs >= 1) candidates.push_back(q);
     };
     auto judged = [&](int q) {
         const int j = judgmentFor(*this, q, s);
-        if (j > 0 && j > search_.values.baseBonus(s, q))
-            add(q);
+        if (j > 0 && j > search_.values.baseBonus(s, q)) add(q);
     };
     aroundPoint(*this, w.point, judged);
     const EdgeMask nearP = edgeMask(w.point);
@@ -234,24 +206,20 @@ int Core::CoreBestSecondMove(MoveTrial& trial, int answer, int target, int b, in
     });
     if (isRealChain(target) && pos_.header.ChainStones[target] != 0 && pos_.header.ChainLibs[target] == 1) {
         std::array<int, 4> libs{};
-        if (CoreLibertyList(target, libs) >= 1)
-            add(libs[0]);
+        if (CoreLibertyList(target, libs) >= 1) add(libs[0]);
         WeakNeighbours weak;
         if (CoreListWeakNeighbours(target, 1, weak))
             for (int i = 0; i < weak.count; ++i)
-                if (CoreLibertyList(weak.ids[static_cast<std::size_t>(i)], libs) >= 1)
-                    add(libs[0]);
+                if (CoreLibertyList(weak.ids[static_cast<std::size_t>(i)], libs) >= 1) add(libs[0]);
     }
     int best = r;
     for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
-        if (!replayExchange(*this, trial, answer) || CorePlayMove(*it, s) <= 1)
-            continue;
+        if (!replayExchange(*this, trial, answer) || CorePlayMove(*it, s) <= 1) continue;
         CoreFullStatus(pos_.CoreBoard[answer]);
         for (const int q : {w.point, *it}) {
             const std::uint8_t id = pos_.CoreBoard[q];
             const std::uint8_t status = CoreFullStatus(id);
-            if (!(status & 0xC0))
-                CoreMarkGroupLost(id);
+            if (!(status & 0xC0)) CoreMarkGroupLost(id);
         }
         int x = CoreAnalysisValue();
         if (x > v) {
@@ -270,25 +238,20 @@ int Core::CoreBestSecondMove(MoveTrial& trial, int answer, int target, int b, in
     return best;
 }
 
-int Core::CoreOpponentCounter(MoveTrial& trial)
-{
+int Core::CoreOpponentCounter(MoveTrial& trial) {
     EvaluationWork& w = search_.work;
     const int o = 3 - w.side;
     std::vector<int> points;
     aroundPoint(*this, w.point, [&](int q) {
-        if (points.size() >= 4)
-            return;
+        if (points.size() >= 4) return;
         const int j = judgmentFor(*this, q, o);
         const int base = search_.values.baseBonus(o, q);
-        if ((j >= 8 && j > base) || (j >= 6 && base <= 0))
-            points.push_back(q);
+        if ((j >= 8 && j > base) || (j >= 6 && base <= 0)) points.push_back(q);
     });
-    if (points.empty())
-        return -1;
+    if (points.empty()) return -1;
     int b = w.value;
     for (auto it = points.rbegin(); it != points.rend(); ++it) {
-        if (!replayExchange(*this, trial, *it))
-            continue;
+        if (!replayExchange(*this, trial, *it)) continue;
         CoreResetGroupStatus();
         CoreFullStatus(pos_.CoreBoard[w.point]);
         int r = CoreAnalysisValue();
@@ -301,8 +264,7 @@ int Core::CoreOpponentCounter(MoveTrial& trial)
     return b;
 }
 
-int Core::CoreAnswerValue(MoveTrial& trial, int answer)
-{
+int Core::CoreAnswerValue(MoveTrial& trial, int answer) {
     EvaluationWork& w = search_.work;
     const int v = w.value;
     const int s = w.side;
@@ -360,30 +322,24 @@ int Core::CoreAnswerValue(MoveTrial& trial, int answer)
     int value = CoreMoveGain(converted);
     const bool snapshotSafe = isRealChain(at) && pos_.snapshot.header.ChainFlags[at] == StatusSettledSafe;
     trial.replay();
-    if (value < Even)
-        return value;
-    if (v < Even)
-        return v;
-    if (oldSafe || snapshotSafe)
-        value = CoreAdjustValue(value);
+    if (value < Even) return value;
+    if (v < Even) return v;
+    if (oldSafe || snapshotSafe) value = CoreAdjustValue(value);
     return std::min(value, v);
 }
 
-int Core::CoreTwoAnswerValue(MoveTrial& trial, int a, int b)
-{
+int Core::CoreTwoAnswerValue(MoveTrial& trial, int a, int b) {
     EvaluationWork& w = search_.work;
     const int s = w.side;
     auto line = [&](int first, int second) {
         trial.replay();
-        if (CorePlayMove(first, 3 - s) == 0)
-            return w.value;
+        if (CorePlayMove(first, 3 - s) == 0) return w.value;
         CorePlayMove(second, s);
         const std::uint8_t at = pos_.CoreBoard[w.point];
         if (isRealChain(at)) {
             CoreFullStatus(at);
             pos_.header.ChainFlags[at] = w.working;
-            if (w.working & FlagDead)
-                CoreMarkGroupLost(at);
+            if (w.working & FlagDead) CoreMarkGroupLost(at);
         }
         CoreRestoreTotals();
         return CoreAnalysisValue();
@@ -392,8 +348,7 @@ int Core::CoreTwoAnswerValue(MoveTrial& trial, int a, int b)
     const int r2 = line(b, a);
     trial.replay();
     int r = std::min(r1, r2);
-    if (r > w.value)
-        r -= (r - w.value) / 2;
+    if (r > w.value) r -= (r - w.value) / 2;
     w.value = r;
     w.decision = 2;
     return r;

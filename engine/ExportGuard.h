@@ -27,16 +27,13 @@ inline constexpr ExceptionPolicy ExportExceptionPolicy = ExceptionPolicy::Refuse
 [[noreturn]] void abortOnExportException(const char* what) noexcept;
 
 template <ExceptionPolicy Policy = ExportExceptionPolicy, typename Call>
-std::int32_t guarded(Call&& call) noexcept
-{
+std::int32_t guarded(Call&& call) noexcept {
     try {
         return call();
     } catch (const std::exception& e) {
-        if constexpr (Policy == ExceptionPolicy::Abort)
-            abortOnExportException(e.what());
+        if constexpr (Policy == ExceptionPolicy::Abort) abortOnExportException(e.what());
     } catch (...) {
-        if constexpr (Policy == ExceptionPolicy::Abort)
-            abortOnExportException("not a standard exception");
+        if constexpr (Policy == ExceptionPolicy::Abort) abortOnExportException("not a standard exception");
     }
     return 0;
 }

@@ -5,8 +5,7 @@
 
 namespace nuvrad {
 
-void EyeShapePass::firstLine()
-{
+void EyeShapePass::firstLine() {
     if (pos_.PointLine[p_] == 0) {
         corner();
         return;
@@ -16,14 +15,12 @@ void EyeShapePass::firstLine()
         return;
     }
     if (lineAt(2, -2) <= 2 || lineAt(-2, -2) <= 2) {
-        if (nearCorner())
-            return;
+        if (nearCorner()) return;
     }
     plainEdge();
 }
 
-void EyeShapePass::corner()
-{
+void EyeShapePass::corner() {
     if (is(-1, 0, K::Off))
         mirror_ = 1;
     else if (is(1, 0, K::Off))
@@ -36,14 +33,12 @@ void EyeShapePass::corner()
     if (u == K::X && r == K::X) {
         found_ = true;
         const TrialOutcome o = trial(0, 0, false).outcome;
-        if (o == TrialOutcome::Suicide || o == TrialOutcome::Refused)
-            grade(0, 0);
+        if (o == TrialOutcome::Suicide || o == TrialOutcome::Refused) grade(0, 0);
         return;
     }
     if (u == K::X && r == K::O) {
         found_ = true;
-        if (!followDeadChain(1, 0))
-            return;
+        if (!followDeadChain(1, 0)) return;
         const bool empty20 = is(2, 0, K::Empty);
         auto ending = [&](int qx, int qy) {
             seen(qx, qy);
@@ -83,23 +78,20 @@ void EyeShapePass::corner()
                 return;
             }
             grade(2, 0);
-            if (!pair(2, 0, 1))
-                vital(1, 0, group(1, 0), 0x22);
+            if (!pair(2, 0, 1)) vital(1, 0, group(1, 0), 0x22);
             setArea(0, 0, 4);
             weight(0, 0, 6);
             return;
         }
         if (is(2, 0, K::Empty)) {  // C4c
             seen(1, 0);
-            if (area(2, 0) >= 6)
-                return;
+            if (area(2, 0) >= 6) return;
             auto set = [&](int a, int w) {
                 setArea(0, 0, a);
                 weight(0, 0, w);
             };
             auto stepT = [&] {
-                if (area(2, -1) >= 3)
-                    return;
+                if (area(2, -1) >= 3) return;
                 if (is(3, -1, K::X) || is(3, 0, K::X))
                     set(4, 4);
                 else
@@ -138,8 +130,7 @@ void EyeShapePass::corner()
     }
     if (u == K::X && r == K::Empty && is(1, -1, K::Empty)) {
         found_ = true;
-        if (!is(1, -2, K::X) || !is(2, -1, K::X))
-            return;
+        if (!is(1, -2, K::X) || !is(2, -1, K::X)) return;
         auto c5a = [&] {
             seen(1, 0);
             seen(1, -1);
@@ -151,14 +142,12 @@ void EyeShapePass::corner()
             grade(1, -1);
             setArea(0, 0, 4);
             weight(0, 0, 6);
-            if (!pair(1, -1, 1))
-                vital(1, 0, g, 0x22);
+            if (!pair(1, -1, 1)) vital(1, 0, g, 0x22);
         };
         if (is(2, 0, K::X)) {
             c5a();
         } else if (is(2, 0, K::Empty)) {
-            if (area(2, 0) >= 6)
-                return;
+            if (area(2, 0) >= 6) return;
             if (area(2, 0) >= 3) {
                 c5a();
                 return;
@@ -193,8 +182,7 @@ void EyeShapePass::corner()
     }
 }
 
-void EyeShapePass::nextToCorner()
-{
+void EyeShapePass::nextToCorner() {
     const K l = at(-1, 0);
     const K u = at(0, -1);
     const K r = at(1, 0);
@@ -202,15 +190,12 @@ void EyeShapePass::nextToCorner()
     if (u != K::X) {
         matched = withMirror([&] {
             const bool shape = is(-1, 0, K::Empty) && is(0, -1, K::Empty) && is(1, 0, K::Empty) && is(-1, -1, K::X) &&
-                               is(1, -1, K::X) && is(0, -2, K::Empty) && is(-2, -1, K::Off) &&
-                               is(-1, -2, K::Empty) && is(1, -2, K::X) && is(-1, -3, K::Empty) &&
-                               xOrEmpty(1, -3) && is(0, -3, K::X);
-            if (!shape || !is(2, 0, K::O))
-                return false;
+                               is(1, -1, K::X) && is(0, -2, K::Empty) && is(-2, -1, K::Off) && is(-1, -2, K::Empty) &&
+                               is(1, -2, K::X) && is(-1, -3, K::Empty) && xOrEmpty(1, -3) && is(0, -3, K::X);
+            if (!shape || !is(2, 0, K::O)) return false;
             found_ = true;
             const int a = area(-1, -3);
-            if (a > 2 || (a == 0 && !is(1, -3, K::X) && area(1, -3) <= 3))
-                return true;
+            if (a > 2 || (a == 0 && !is(1, -3, K::X) && area(1, -3) <= 3)) return true;
             if (cls(2, 0) == ChainClass::Safe) {
                 setArea(-1, 0, 7);
                 setArea(0, -2, 7);
@@ -228,14 +213,12 @@ void EyeShapePass::nextToCorner()
         if (!matched)
             matched = withMirror([&] {
                 const bool shape = is(-1, 0, K::Empty) && is(0, -1, K::Empty) && is(1, 0, K::Empty) &&
-                                   is(-1, -1, K::X) && is(1, -1, K::X) && is(0, -2, K::Empty) &&
-                                   is(-2, -1, K::Off) && is(-1, -2, K::Empty) && is(1, -2, K::X) &&
-                                   is(-1, -3, K::Empty) && xOrEmpty(1, -3) && is(0, -3, K::X);
-                if (!shape)
-                    return false;
+                                   is(-1, -1, K::X) && is(1, -1, K::X) && is(0, -2, K::Empty) && is(-2, -1, K::Off) &&
+                                   is(-1, -2, K::Empty) && is(1, -2, K::X) && is(-1, -3, K::Empty) && xOrEmpty(1, -3) &&
+                                   is(0, -3, K::X);
+                if (!shape) return false;
                 found_ = true;
-                if (area(1, 0) > 2 || area(-1, -3) > 2)
-                    return true;
+                if (area(1, 0) > 2 || area(-1, -3) > 2) return true;
                 setArea(-1, 0, 7);
                 setArea(0, -2, 7);
                 seen(0, -2);
@@ -244,8 +227,7 @@ void EyeShapePass::nextToCorner()
                 return true;
             });
     } else {
-        if (l != K::X && r != K::X)
-            return;
+        if (l != K::X && r != K::X) return;
         if (l == K::O || r == K::O)
             matched = withMirror([&] {
                 if (!(is(-1, 0, K::O) && is(1, 0, K::X) && is(-1, -1, K::Empty) && is(-2, 0, K::Off) &&
@@ -255,28 +237,23 @@ void EyeShapePass::nextToCorner()
                 return true;
             });
     }
-    if (matched)
-        return;
+    if (matched) return;
     // The shapes that go on to the plain edge.
     const bool plain = (l == K::X && r == K::X && u != K::Off) || (l == K::X && u == K::X && r != K::Off) ||
                        (r == K::X && u == K::X && l != K::Off);
-    if (plain)
-        plainEdge();
+    if (plain) plainEdge();
 }
 
-bool EyeShapePass::nearCorner()
-{
+bool EyeShapePass::nearCorner() {
     const K u = at(0, -1);
     const int g = group(0, 0);
     if (u == K::X) {
         for (bool stoneAtWing : {false, true}) {
             const bool matched = withMirror([&] {
-                const bool shape = is(-1, 0, K::Empty) && is(1, 0, K::Empty) && is(-1, -1, K::X) &&
-                                   is(1, -1, K::X) && is(-2, 0, K::Empty) && is(-2, -2, K::Empty) &&
-                                   is(-1, -2, K::X) && is(-3, -1, K::Off) && is(-1, -3, K::X) &&
-                                   is(-2, -1, stoneAtWing ? K::O : K::Empty);
-                if (!shape)
-                    return false;
+                const bool shape = is(-1, 0, K::Empty) && is(1, 0, K::Empty) && is(-1, -1, K::X) && is(1, -1, K::X) &&
+                                   is(-2, 0, K::Empty) && is(-2, -2, K::Empty) && is(-1, -2, K::X) &&
+                                   is(-3, -1, K::Off) && is(-1, -3, K::X) && is(-2, -1, stoneAtWing ? K::O : K::Empty);
+                if (!shape) return false;
                 found_ = true;
                 // 7: the weak ending, 8: the strong ending, 78: the mixed ending.
                 int ending = 78;
@@ -320,13 +297,11 @@ bool EyeShapePass::nearCorner()
                 }
                 return true;
             });
-            if (matched)
-                return true;
+            if (matched) return true;
         }
         return false;
     }
-    if (u != K::Empty)
-        return false;
+    if (u != K::Empty) return false;
     auto b7 = [&] {
         setArea(0, -1, 7);
         seen(0, -1);
@@ -350,11 +325,9 @@ bool EyeShapePass::nearCorner()
                is(-1, -2, K::X) && is(-3, 0, K::Off);
     };
     if (withMirror([&] {
-            if (!base() || !is(2, 0, K::O) || !xOrEmpty(1, -2))
-                return false;
+            if (!base() || !is(2, 0, K::O) || !xOrEmpty(1, -2)) return false;
             found_ = true;
-            if (area(-2, -2) > 2)
-                return true;
+            if (area(-2, -2) > 2) return true;
             if (cls(2, 0) == ChainClass::Safe) {
                 b7();
             } else {
@@ -365,11 +338,9 @@ bool EyeShapePass::nearCorner()
         }))
         return true;
     return withMirror([&] {
-        if (!base())
-            return false;
+        if (!base()) return false;
         found_ = true;
-        if (area(-2, -2) > 2)
-            return true;
+        if (area(-2, -2) > 2) return true;
         const int a = area(1, 0);
         if (a >= 4)
             strong();
@@ -381,8 +352,7 @@ bool EyeShapePass::nearCorner()
     });
 }
 
-void EyeShapePass::plainEdge()
-{
+void EyeShapePass::plainEdge() {
     const int g = group(0, 0);
     const K l = at(-1, 0);
     const K u = at(0, -1);
@@ -394,13 +364,11 @@ void EyeShapePass::plainEdge()
     }
     if (l == K::X && r == K::X) {
         found_ = true;
-        if (cls(-1, 0) == ChainClass::Dead || cls(1, 0) == ChainClass::Dead)
-            return;
+        if (cls(-1, 0) == ChainClass::Dead || cls(1, 0) == ChainClass::Dead) return;
         const int ll = libs(-1, 0);
         const int rl = libs(1, 0);
         if (u == K::O) {  // E20
-            if (!followDeadChain(0, -1))
-                return;
+            if (!followDeadChain(0, -1)) return;
             auto eye = [&](int qx, int qy) {
                 seen(qx, qy);
                 if (pair(qx, qy, 0)) {
@@ -418,8 +386,7 @@ void EyeShapePass::plainEdge()
                 return;
             }
             const bool beside = withMirror([&] {
-                if (!(is(-1, -1, K::X) && is(1, -1, K::Empty) && is(0, -2, K::X) && is(1, -2, K::X) &&
-                      is(2, -1, K::X)))
+                if (!(is(-1, -1, K::X) && is(1, -1, K::Empty) && is(0, -2, K::X) && is(1, -2, K::X) && is(2, -1, K::X)))
                     return false;
                 eye(1, -1);
                 return true;
@@ -437,8 +404,7 @@ void EyeShapePass::plainEdge()
             }
             return;
         }
-        if (u != K::Empty || pair(0, 0, 0))
-            return;
+        if (u != K::Empty || pair(0, 0, 0)) return;
         const K ul = at(-1, -1);
         const K ur = at(1, -1);
         if (ul == K::X && ur == K::X) {
@@ -470,8 +436,7 @@ void EyeShapePass::plainEdge()
                 return;
             }
             if (is(0, -2, K::Empty)) {  // E32
-                if (area(0, -2) >= 6)
-                    return;
+                if (area(0, -2) >= 6) return;
                 seen(0, -1);
                 auto set = [&](int a, int w) {
                     setArea(0, 0, a);
@@ -505,15 +470,12 @@ void EyeShapePass::plainEdge()
             }
             return;
         }
-        if (ul != K::X && ur != K::X)
-            return;
+        if (ul != K::X && ur != K::X) return;
         mirror_ = ul == K::X ? 1 : -1;
         if (is(1, -1, K::O)) {  // E34, E35
-            if (!is(0, -2, K::X))
-                return;
+            if (!is(0, -2, K::X)) return;
             seen(0, -1);
-            if (cls(1, -1) != ChainClass::Dead)
-                return;
+            if (cls(1, -1) != ChainClass::Dead) return;
             const int v = byStones(1, -1);
             if (v != 0) {
                 setArea(0, 0, v == 1 ? 4 : 8);
@@ -539,16 +501,13 @@ void EyeShapePass::plainEdge()
         }
         return;
     }
-    if ((l == K::X) == (r == K::X) || u != K::X)
-        return;
+    if ((l == K::X) == (r == K::X) || u != K::X) return;
     found_ = true;
-    if (cls(0, -1) == ChainClass::Dead)
-        return;
+    if (cls(0, -1) == ChainClass::Dead) return;
     const int ul = libs(0, -1);
     mirror_ = l == K::X ? 1 : -1;
     if (is(1, 0, K::O)) {  // E1, E2
-        if (!followDeadChain(1, 0))
-            return;
+        if (!followDeadChain(1, 0)) return;
         if (is(2, 0, K::Empty)) {
             if (is(1, -1, K::X) && is(2, -1, K::X) && is(3, 0, K::X))
                 deadStoneEye(1, 0, 2, 0, -1, 0, 3, 0, group(0, -1));
@@ -557,8 +516,7 @@ void EyeShapePass::plainEdge()
         }
         return;
     }
-    if (pair(0, 0, 0) || !is(1, 0, K::Empty))
-        return;
+    if (pair(0, 0, 0) || !is(1, 0, K::Empty)) return;
     const bool p1 = pair(0, 0, 1);
     if (is(1, -1, K::X)) {
         if (is(2, 0, K::X)) {  // E3, E4
@@ -622,15 +580,12 @@ void EyeShapePass::plainEdge()
             return;
         }
         if (is(2, 0, K::Empty)) {  // E7, E8
-            if (area(0, 0) == 6 && area(2, 0) >= 6)
-                return;
+            if (area(0, 0) == 6 && area(2, 0) >= 6) return;
             seen(1, 0);
             auto stepT = [&] {
-                if (lineAt(2, 0) == 0)
-                    return;
+                if (lineAt(2, 0) == 0) return;
                 const int a = area(2, -1);
-                if (a >= 3 || a == 1)
-                    return;
+                if (a >= 3 || a == 1) return;
                 if (is(3, -1, K::X) || is(3, 0, K::X)) {
                     setArea(0, 0, 4);
                     weight(0, 0, 4);
@@ -670,22 +625,17 @@ void EyeShapePass::plainEdge()
             seen(1, 0);
             const bool safe = cls(2, 0) == ChainClass::Safe;
             const int v = safe ? 1 : byStones(2, 0);
-            if (v == 2)
-                grade(0, 0);
-            if (v != 1 || p1)
-                return;
+            if (v == 2) grade(0, 0);
+            if (v != 1 || p1) return;
             halfGrade(0, 0);
-            if (safe || pair(0, -2, 0))
-                vital(1, 0, group(0, -1), 0x02);
+            if (safe || pair(0, -2, 0)) vital(1, 0, group(0, -1), 0x02);
         }
         return;
     }
     if (is(1, -1, K::O)) {  // E9, E10
-        if (!is(2, 0, K::X))
-            return;
+        if (!is(2, 0, K::X)) return;
         seen(1, 0);
-        if (cls(1, -1) != ChainClass::Dead)
-            return;
+        if (cls(1, -1) != ChainClass::Dead) return;
         const int v = byStones(1, -1);
         if (v == 2)
             grade(0, 0);
@@ -715,8 +665,7 @@ void EyeShapePass::plainEdge()
     }
 }
 
-void EyeShapePass::edgeLibertyChecks(int l, int r)
-{
+void EyeShapePass::edgeLibertyChecks(int l, int r) {
     const int g = group(0, 0);
     auto pairOfVitals = [&](int dx, int dy) {
         if (room(2)) {

@@ -5,29 +5,23 @@
 
 namespace nuvrad {
 
-void EyeShapePass::secondLine()
-{
+void EyeShapePass::secondLine() {
     if (is(2, 0, K::Off) || is(-2, 0, K::Off)) {
         twoTwoPoint();
         return;
     }
-    if (lineAt(2, -2) > 2 && lineAt(-2, -2) > 2 && (lineAt(-3, -2) == 2 || lineAt(3, -2) == 2))
-        bigSecondLineShape();
-    if (!found_)
-        otherSecondLine();
+    if (lineAt(2, -2) > 2 && lineAt(-2, -2) > 2 && (lineAt(-3, -2) == 2 || lineAt(3, -2) == 2)) bigSecondLineShape();
+    if (!found_) otherSecondLine();
 }
 
-bool EyeShapePass::twoTwoPoint()
-{
+bool EyeShapePass::twoTwoPoint() {
     mirror_ = is(-2, 0, K::Off) ? 1 : -1;
-    if (!is(0, -1, K::X))
-        return false;
+    if (!is(0, -1, K::X)) return false;
     const int g = group(0, 0);
     const bool common = is(-1, 0, K::Empty) && is(1, 0, K::Empty) && is(0, 1, K::Empty) && is(-1, 1, K::Empty) &&
                         is(-1, -1, K::Empty) && is(1, -1, K::X) && is(1, 1, K::Empty) && is(-2, 0, K::Off) &&
                         is(2, 0, K::X);
-    if (!common)
-        return false;
+    if (!common) return false;
     auto s5Ending = [&] {
         setArea(0, 0, 8);
         setArea(0, 1, 8);
@@ -41,12 +35,10 @@ bool EyeShapePass::twoTwoPoint()
         seen(1, 0);
     };
     auto s3 = [&] {
-        if (!(xOrEmpty(2, -1) && is(2, 1, K::Empty) && is(-1, -2, K::O)))
-            return false;
+        if (!(xOrEmpty(2, -1) && is(2, 1, K::Empty) && is(-1, -2, K::O))) return false;
         found_ = true;
         const int a = area(2, 1);
-        if (a > 2 || (a <= 0 && !is(2, -1, K::X) && area(2, -1) <= 3))
-            return true;
+        if (a > 2 || (a <= 0 && !is(2, -1, K::X) && area(2, -1) <= 3)) return true;
         if (cls(-1, -2) == ChainClass::Safe) {
             s5Ending();
         } else if (stones(-1, -2) < 3) {
@@ -63,14 +55,12 @@ bool EyeShapePass::twoTwoPoint()
     };
     if (xOrEmpty(2, -1) && is(2, 1, K::Empty) && is(3, 1, K::O)) {  // S1, S2
         found_ = true;
-        if (area(-1, -1) > 2)
-            return true;
+        if (area(-1, -1) > 2) return true;
         if (cls(3, 1) == ChainClass::Safe) {
             s3();
             return true;
         }
-        if (stones(3, 1) >= 3)
-            return true;
+        if (stones(3, 1) >= 3) return true;
         sides();
         if (room(1)) {
             vital(0, 0, g, 0x22);
@@ -78,52 +68,45 @@ bool EyeShapePass::twoTwoPoint()
         }
         return true;
     }
-    if (s3())
-        return true;
+    if (s3()) return true;
     if (is(2, 1, K::Empty)) {  // S5, S6
         found_ = true;
-        if (area(2, 1) > 2 || area(-1, -1) > 2)
-            return true;
+        if (area(2, 1) > 2 || area(-1, -1) > 2) return true;
         s5Ending();
         return true;
     }
     return false;
 }
 
-void EyeShapePass::bigSecondLineShape()
-{
+void EyeShapePass::bigSecondLineShape() {
     withMirror([&] {
         struct C {
             int dx, dy;
             K k;
         };
         static constexpr std::array<C, 34> cells{{
-            {-1, 0, K::Empty},  {0, -1, K::Empty}, {1, 0, K::X},       {0, 1, K::Empty},   {-1, 1, K::Empty},
-            {-1, -1, K::X},     {1, -1, K::X},     {1, 1, K::Empty},   {-2, 0, K::Empty},  {0, -2, K::O},
-            {2, 0, K::Empty},   {-2, -2, K::O},    {2, -2, K::Empty},  {-2, 1, K::Empty},  {-2, -1, K::X},
-            {-1, -2, K::O},     {1, -2, K::Empty}, {2, -1, K::Empty},  {2, 1, K::Empty},   {-3, 1, K::Empty},
-            {-3, -1, K::O},     {1, -3, K::Empty}, {3, -1, K::O},      {3, 1, K::Empty},   {-3, 0, K::X},
-            {-4, 0, K::Empty},  {4, 0, K::Empty},  {-4, 1, K::Empty},  {-4, -1, K::Empty}, {4, -1, K::Empty},
-            {4, 1, K::Empty},   {3, -2, K::Empty}, {-3, -2, K::O},     {2, -3, K::O},
+            {-1, 0, K::Empty}, {0, -1, K::Empty}, {1, 0, K::X},      {0, 1, K::Empty},   {-1, 1, K::Empty},
+            {-1, -1, K::X},    {1, -1, K::X},     {1, 1, K::Empty},  {-2, 0, K::Empty},  {0, -2, K::O},
+            {2, 0, K::Empty},  {-2, -2, K::O},    {2, -2, K::Empty}, {-2, 1, K::Empty},  {-2, -1, K::X},
+            {-1, -2, K::O},    {1, -2, K::Empty}, {2, -1, K::Empty}, {2, 1, K::Empty},   {-3, 1, K::Empty},
+            {-3, -1, K::O},    {1, -3, K::Empty}, {3, -1, K::O},     {3, 1, K::Empty},   {-3, 0, K::X},
+            {-4, 0, K::Empty}, {4, 0, K::Empty},  {-4, 1, K::Empty}, {-4, -1, K::Empty}, {4, -1, K::Empty},
+            {4, 1, K::Empty},  {3, -2, K::Empty}, {-3, -2, K::O},    {2, -3, K::O},
         }};
         for (const C& c : cells)
-            if (!is(c.dx, c.dy, c.k))
-                return false;
+            if (!is(c.dx, c.dy, c.k)) return false;
         found_ = true;
-        if (lineAt(-4, 0) != 1)
-            return true;
+        if (lineAt(-4, 0) != 1) return true;
         bool outcome = false;
         for (const auto& [dx, dy] : {std::pair{5, 0}, std::pair{5, -1}, std::pair{4, -2}, std::pair{6, 0},
                                      std::pair{6, -1}, std::pair{5, -2}}) {
             const K k = at(dx, dy);
-            if (k == K::O)
-                return true;
+            if (k == K::O) return true;
             if (k == K::X && !(dx == 4 && dy == -2)) {
                 outcome = true;
                 break;
             }
-            if (dx == 5 && dy == -2)
-                outcome = true;
+            if (dx == 5 && dy == -2) outcome = true;
         }
         if (outcome) {
             setArea(0, 1, 8);
@@ -133,10 +116,8 @@ void EyeShapePass::bigSecondLineShape()
     });
 }
 
-void EyeShapePass::otherSecondLine()
-{
-    if (!is(0, -1, K::X) || cls(0, -1) == ChainClass::Dead)
-        return;
+void EyeShapePass::otherSecondLine() {
+    if (!is(0, -1, K::X) || cls(0, -1) == ChainClass::Dead) return;
     const int g = group(0, 0);
     const K l = at(-1, 0);
     const K r = at(1, 0);
@@ -146,12 +127,9 @@ void EyeShapePass::otherSecondLine()
                   is(-1, -1, K::Empty) && xOrEmpty(1, -1) && is(1, 1, K::Empty) && is(-2, 0, K::Empty) &&
                   is(-2, 1, K::Empty) && is(-2, -1, K::Empty)))
                 return false;
-            if (area(0, 0) != 6 || area(0, 1) < 5)
-                return true;
-            if (area(-1, 0) > 3)
-                return false;  // go on with the mirror image
-            if (area(-2, 0) > 0 || area(1, 0) < 6)
-                return true;
+            if (area(0, 0) != 6 || area(0, 1) < 5) return true;
+            if (area(-1, 0) > 3) return false;  // go on with the mirror image
+            if (area(-2, 0) > 0 || area(1, 0) < 6) return true;
             setArea(0, 0, 5);
             setArea(0, 1, 5);
             return true;
@@ -159,13 +137,10 @@ void EyeShapePass::otherSecondLine()
         return;
     }
     if (l == K::X && r == K::X) {  // S10
-        if (cls(-1, 0) == ChainClass::Dead || cls(1, 0) == ChainClass::Dead)
-            return;
-        if (!(is(0, 1, K::Empty) && is(-1, 1, K::Empty) && is(1, 1, K::Empty)))
-            return;
+        if (cls(-1, 0) == ChainClass::Dead || cls(1, 0) == ChainClass::Dead) return;
+        if (!(is(0, 1, K::Empty) && is(-1, 1, K::Empty) && is(1, 1, K::Empty))) return;
         found_ = true;
-        if (area(0, 1) > 3)
-            return;
+        if (area(0, 1) > 3) return;
         const K ul = at(-1, -1);
         const K ur = at(1, -1);
         bool ending = false;
@@ -192,8 +167,7 @@ void EyeShapePass::otherSecondLine()
         }
         return;
     }
-    if (l == K::O || r == K::O)
-        return;
+    if (l == K::O || r == K::O) return;
     mirror_ = l == K::X ? 1 : -1;
     // S11, S12
     if (is(1, 0, K::Empty) && is(0, 1, K::Empty) && is(-1, 1, K::Empty) && is(-1, -1, K::O) && xOrEmpty(1, -1) &&
@@ -214,8 +188,7 @@ void EyeShapePass::otherSecondLine()
     if (is(1, 0, K::Empty) && is(0, 1, K::Empty) && xOrEmpty(-1, 1) && xOrEmpty(-1, -1) && is(1, -1, K::Empty) &&
         is(1, 1, K::Empty) && is(2, 0, K::Empty) && is(2, 1, K::Empty)) {
         const int a = area(0, 0);
-        if (a >= 6)
-            return;
+        if (a >= 6) return;
         if (area(-1, 1) >= 5) {
             vital(1, 0, group(0, -1), is(2, -1, K::O) ? 0x33 : 0x22);
             setArea(0, 0, 4);
@@ -235,25 +208,19 @@ void EyeShapePass::otherSecondLine()
         int t = 0;
         for (int i = std::min(n, 3) - 1; i >= 0 && t == 0; --i) {
             const int q = found[static_cast<std::size_t>(i)];
-            if (q != p_ && q != pt(-1, 1))
-                t = q;
+            if (q != p_ && q != pt(-1, 1)) t = q;
         }
-        if (t == 0 || (pos_.ViewFlip ? -pos_.AreaValue[t] : pos_.AreaValue[t]) >= 3)
-            return;
+        if (t == 0 || (pos_.ViewFlip ? -pos_.AreaValue[t] : pos_.AreaValue[t]) >= 3) return;
         const TrialResult e = trial(0, 0, false);
-        if (!e.legal() || e.outcome == TrialOutcome::EnclosedSelfAtari || e.liberties == 1)
-            return;
+        if (!e.legal() || e.outcome == TrialOutcome::EnclosedSelfAtari || e.liberties == 1) return;
         setArea(0, 0, 5);
         setArea(0, 1, 5);
-        if (area(-1, 1) > 2)
-            setArea(-1, 1, 1);
+        if (area(-1, 1) > 2) setArea(-1, 1, 1);
     }
 }
 
-void EyeShapePass::inner()
-{
-    if (!is(0, 1, K::X) || cls(0, 1) == ChainClass::Dead)
-        return;
+void EyeShapePass::inner() {
+    if (!is(0, 1, K::X) || cls(0, 1) == ChainClass::Dead) return;
     const K l = at(-1, 0);
     const K u = at(0, -1);
     const K r = at(1, 0);
@@ -262,14 +229,11 @@ void EyeShapePass::inner()
         grade(0, 0);
         return;
     }
-    if (l != K::X || r != K::X)
-        return;
+    if (l != K::X || r != K::X) return;
     found_ = true;
-    if (cls(-1, 0) == ChainClass::Dead || cls(1, 0) == ChainClass::Dead)
-        return;
+    if (cls(-1, 0) == ChainClass::Dead || cls(1, 0) == ChainClass::Dead) return;
     if (u == K::O) {  // I0
-        if (!followDeadChain(0, -1))
-            return;
+        if (!followDeadChain(0, -1)) return;
         auto i1b = [&] {
             if (pair(0, 0, 0)) {
                 setArea(0, -1, 4);
@@ -281,8 +245,7 @@ void EyeShapePass::inner()
             }
         };
         if (is(0, -2, K::Empty)) {
-            if (!(is(-1, -1, K::X) && is(1, -1, K::X) && is(-1, -2, K::X) && is(1, -2, K::X)))
-                return;
+            if (!(is(-1, -1, K::X) && is(1, -1, K::X) && is(-1, -2, K::X) && is(1, -2, K::X))) return;
             if (is(0, -3, K::X)) {
                 deadStoneEye(0, -1, 0, -2, 0, 1, 0, -3, group(-1, 0));
             } else if (is(0, -3, K::Off)) {
@@ -292,8 +255,7 @@ void EyeShapePass::inner()
             return;
         }
         withMirror([&] {
-            if (!(is(-1, -1, K::X) && is(1, -1, K::Empty) && is(0, -2, K::X) && is(1, -2, K::X)))
-                return false;
+            if (!(is(-1, -1, K::X) && is(1, -1, K::Empty) && is(0, -2, K::X) && is(1, -2, K::X))) return false;
             if (is(2, -1, K::X)) {
                 deadStoneEye(0, -1, 1, -1, 0, 1, 2, -1, group(-1, 0));
                 return true;
@@ -307,14 +269,12 @@ void EyeShapePass::inner()
         });
         return;
     }
-    if (u != K::Empty || pair(0, 0, 0))
-        return;
+    if (u != K::Empty || pair(0, 0, 0)) return;
     const K ul = at(-1, -1);
     const K ur = at(1, -1);
     const bool p1 = pair(0, 0, 1);
     auto i22 = [&] {
-        if (area(0, -1) > 3 || pair(0, 0, 0) || p1)
-            return;
+        if (area(0, -1) > 3 || pair(0, 0, 0) || p1) return;
         halfGrade(0, 0);
         vital(0, -1, group(0, 1), 0x22);
     };
@@ -341,18 +301,14 @@ void EyeShapePass::inner()
             seen(0, -1);
             const bool safe = cls(0, -2) == ChainClass::Safe;
             const int v = safe ? 1 : byStones(0, -2);
-            if (v == 2)
-                grade(0, 0);
-            if (v != 1 || p1)
-                return;
+            if (v == 2) grade(0, 0);
+            if (v != 1 || p1) return;
             halfGrade(0, 0);
-            if (safe || pair(0, -2, 0))
-                vital(0, -1, group(-1, 0), 0x22);
+            if (safe || pair(0, -2, 0)) vital(0, -1, group(-1, 0), 0x22);
             return;
         }
         // I13
-        if (area(0, -2) == 6)
-            return;
+        if (area(0, -2) == 6) return;
         const K a = at(-1, -2);
         const K b = at(1, -2);
         if ((a == K::X && (b == K::X || b == K::Empty)) || (b == K::X && a == K::Empty)) {
@@ -376,14 +332,12 @@ void EyeShapePass::inner()
                 grade(0, 0);
         };
         auto z6 = [&] {
-            if (p1)
-                return;
+            if (p1) return;
             halfGrade(0, 0);
             vital(0, -1, group(-1, 0), 0x22);
         };
         auto z9 = [&] {
-            if (p1)
-                return;
+            if (p1) return;
             setArea(0, 0, 7);
             weight(0, 0, 9);
         };
@@ -393,14 +347,12 @@ void EyeShapePass::inner()
             return;
         }
         if (a == K::Empty && b == K::Empty) {  // I13e
-            if (area(0, -2) >= 6 || area(-1, -2) >= 6 || area(1, -2) >= 6)
-                return;
+            if (area(0, -2) >= 6 || area(-1, -2) >= 6 || area(1, -2) >= 6) return;
             z9();
             return;
         }
         withMirror([&] {  // I13c, I13d
-            if (!(is(-1, -2, K::O) && is(1, -2, K::Empty)))
-                return false;
+            if (!(is(-1, -2, K::O) && is(1, -2, K::Empty))) return false;
             seen(0, -1);
             if (libs(-1, -2) < 2) {
                 stepZ();
@@ -440,20 +392,16 @@ void EyeShapePass::inner()
             seen(0, -1);
             const bool safe = cls(1, -1) == ChainClass::Safe;
             const int v = safe ? 1 : byStones(1, -1);
-            if (v == 2)
-                grade(0, 0);
-            if (v != 1 || p1)
-                return;
+            if (v == 2) grade(0, 0);
+            if (v != 1 || p1) return;
             halfGrade(0, 0);
-            if (safe || pair(1, -1, 0))
-                vital(0, -1, group(-1, 0), 0x22);
+            if (safe || pair(1, -1, 0)) vital(0, -1, group(-1, 0), 0x22);
             return;
         }
         i22();  // I22, I23
         return;
     }
-    if (!is(1, -1, K::Empty) || !is(0, -2, K::X))
-        return;
+    if (!is(1, -1, K::Empty) || !is(0, -2, K::X)) return;
     if (is(1, -2, K::X) && is(2, -1, K::X)) {  // I24, I25
         if (raw(1, -1) == 0 || pair(1, -1, 0)) {
             seen(1, -1);
@@ -472,8 +420,7 @@ void EyeShapePass::inner()
         grade(0, 0);
 }
 
-void EyeShapePass::innerTwoPointEye(int l, int r)
-{
+void EyeShapePass::innerTwoPointEye(int l, int r) {
     const int g = group(0, 0);
     const bool p1 = pair(0, 0, 1);
     if (!p1) {
@@ -497,8 +444,7 @@ void EyeShapePass::innerTwoPointEye(int l, int r)
     };
     auto weakTry = [&](int dx, int dy) { return is(dx, dy, K::Empty) && ownTry(dx, dy) <= 2; };
     if (pair(0, -1, 1)) {
-        if (area(0, 0) == 3)
-            return;
+        if (area(0, 0) == 3) return;
         auto stepRb = [&] {
             if (weakTry(1, 1) || (!is(1, 1, K::Empty) && weakTry(1, -2)))
                 both3();

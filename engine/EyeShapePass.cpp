@@ -8,22 +8,18 @@ namespace nuvrad {
 
 EyeShapePass::EyeShapePass(Core& core) : core_(core), pos_(core.position()), ev_(core.evaluation()) {}
 
-void EyeShapePass::JudgeEyeShapes()
-{
+void EyeShapePass::JudgeEyeShapes() {
     ev_.EyeVisited.fill(0);
     ev_.VitalPointCount = 0;
     const std::uint8_t rotation = pos_.ViewRotation;
     const std::uint8_t flip = pos_.ViewFlip;
     for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (pos_.CoreBoard[p] != 0)
-            continue;
+        if (pos_.CoreBoard[p] != 0) continue;
         std::uint8_t& visited = ev_.EyeVisited[static_cast<std::size_t>(p)];
-        if (visited)
-            continue;
+        if (visited) continue;
         visited = 1;
         const int a = pos_.AreaValue[p];
-        if (a == 0 || a == 2 || a == -2)
-            continue;
+        if (a == 0 || a == 2 || a == -2) continue;
         examine(p);
     }
     // The rest of the evaluation reads the board unturned.
@@ -31,8 +27,7 @@ void EyeShapePass::JudgeEyeShapes()
     pos_.ViewFlip = flip;
 }
 
-void EyeShapePass::examine(int p)
-{
+void EyeShapePass::examine(int p) {
     p_ = p;
     pos_.ViewRotation = 4;
     pos_.ViewFlip = pos_.AreaValue[p] < 0 ? 1 : 0;
@@ -47,26 +42,22 @@ void EyeShapePass::examine(int p)
     };
     if (line <= 1) {
         orientations([&] {
-            if (is(0, 1, K::Off))
-                firstLine();
+            if (is(0, 1, K::Off)) firstLine();
         });
         return;
     }
     if (line == 2) {
         orientations([&] {
-            if (is(0, 2, K::Off))
-                secondLine();
+            if (is(0, 2, K::Off)) secondLine();
         });
-        if (found_)
-            return;
+        if (found_) return;
     }
     orientations([&] { inner(); });
 }
 
 // ---------------------------------------------------------------- cells
 
-int EyeShapePass::pt(int dx, int dy) const
-{
+int EyeShapePass::pt(int dx, int dy) const {
     int x = dx * mirror_;
     int y = dy;
     const int turns = ((4 - pos_.ViewRotation) % 4 + 4) % 4;
@@ -78,164 +69,129 @@ int EyeShapePass::pt(int dx, int dy) const
     return p_ + y * GridWidth + x;
 }
 
-EyeShapePass::K EyeShapePass::at(int dx, int dy) const
-{
+EyeShapePass::K EyeShapePass::at(int dx, int dy) const {
     const int p = pt(dx, dy);
-    if (p < BoardLow || p > BoardHigh)
-        return K::Off;
+    if (p < BoardLow || p > BoardHigh) return K::Off;
     const std::uint8_t v = pos_.CoreBoard[p];
-    if (v == OffBoard)
-        return K::Off;
-    if (v == 0)
-        return K::Empty;
+    if (v == OffBoard) return K::Off;
+    if (v == 0) return K::Empty;
     const int colour = pos_.ViewFlip ? 3 - chainColour(v) : chainColour(v);
     return colour == 1 ? K::X : K::O;
 }
 
-int EyeShapePass::area(int dx, int dy) const
-{
+int EyeShapePass::area(int dx, int dy) const {
     const int p = pt(dx, dy);
-    if (!isGridPoint(p))
-        return 0;
+    if (!isGridPoint(p)) return 0;
     return pos_.ViewFlip ? -pos_.AreaValue[p] : pos_.AreaValue[p];
 }
 
-int EyeShapePass::raw(int dx, int dy) const
-{
+int EyeShapePass::raw(int dx, int dy) const {
     const int p = pt(dx, dy);
     return isGridPoint(p) ? pos_.AreaValue[p] : 0;
 }
 
-void EyeShapePass::setArea(int dx, int dy, int v)
-{
+void EyeShapePass::setArea(int dx, int dy, int v) {
     // A stone keeps its rating: the unit analysis and the eye-space reader
     // read a dead stone by it (6, or 9 beside marked points); the eye grade
     // of a dead stone lives in its eye weight.
     const int p = pt(dx, dy);
-    if (isGridPoint(p) && pos_.CoreBoard[p] == 0)
-        pos_.AreaValue[p] = static_cast<std::int8_t>(pos_.ViewFlip ? -v : v);
+    if (isGridPoint(p) && pos_.CoreBoard[p] == 0) pos_.AreaValue[p] = static_cast<std::int8_t>(pos_.ViewFlip ? -v : v);
 }
 
-void EyeShapePass::weight(int dx, int dy, int w)
-{
+void EyeShapePass::weight(int dx, int dy, int w) {
     const int p = pt(dx, dy);
-    if (isGridPoint(p))
-        ev_.EyeWeight[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>(w);
+    if (isGridPoint(p)) ev_.EyeWeight[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>(w);
 }
 
-void EyeShapePass::seen(int dx, int dy)
-{
+void EyeShapePass::seen(int dx, int dy) {
     const int p = pt(dx, dy);
-    if (isGridPoint(p))
-        ev_.EyeVisited[static_cast<std::size_t>(p)] = 1;
+    if (isGridPoint(p)) ev_.EyeVisited[static_cast<std::size_t>(p)] = 1;
 }
 
-bool EyeShapePass::pair(int dx, int dy, int k) const
-{
+bool EyeShapePass::pair(int dx, int dy, int k) const {
     const int p = pt(dx, dy);
     return isGridPoint(p) && ((ev_.EyeMarks[p] >> (2 * k)) & 3) != 0;
 }
 
-int EyeShapePass::libs(int dx, int dy) const
-{
+int EyeShapePass::libs(int dx, int dy) const {
     const int p = pt(dx, dy);
-    if (!isGridPoint(p))
-        return 0;
+    if (!isGridPoint(p)) return 0;
     const std::uint8_t v = pos_.CoreBoard[p];
     return (v == 0 || v >= 0x80) ? 0 : pos_.header.ChainLibs[v];
 }
 
-int EyeShapePass::stones(int dx, int dy) const
-{
+int EyeShapePass::stones(int dx, int dy) const {
     const int p = pt(dx, dy);
-    if (!isGridPoint(p))
-        return 0;
+    if (!isGridPoint(p)) return 0;
     const std::uint8_t v = pos_.CoreBoard[p];
     return (v == 0 || v >= 0x80) ? 0 : pos_.header.ChainStones[v];
 }
 
-ChainClass EyeShapePass::cls(int dx, int dy) const
-{
+ChainClass EyeShapePass::cls(int dx, int dy) const {
     const int p = pt(dx, dy);
     std::uint8_t v = isGridPoint(p) ? pos_.CoreBoard[p] : 0;
-    if (v >= 0x80)
-        v = 0;
+    if (v >= 0x80) v = 0;
     const std::uint8_t flags = pos_.header.ChainFlags[v];
-    if (flags & FlagDead)
-        return ChainClass::Dead;
+    if (flags & FlagDead) return ChainClass::Dead;
     return (flags & FlagSafe) ? ChainClass::Safe : ChainClass::Open;
 }
 
-int EyeShapePass::group(int dx, int dy) const
-{
+int EyeShapePass::group(int dx, int dy) const {
     const int p = pt(dx, dy);
     return isGridPoint(p) ? pos_.PointGroup[p] : 0;
 }
 
-void EyeShapePass::vitalAt(int point, int g, int urgency)
-{
-    if (ev_.VitalPointCount >= EvaluationTables::VitalPointSlots || !isGridPoint(point))
-        return;
+void EyeShapePass::vitalAt(int point, int g, int urgency) {
+    if (ev_.VitalPointCount >= EvaluationTables::VitalPointSlots || !isGridPoint(point)) return;
     ev_.VitalPoints[static_cast<std::size_t>(ev_.VitalPointCount++)] = {
         static_cast<std::uint16_t>(point), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(urgency)};
 }
 
 void EyeShapePass::vital(int dx, int dy, int g, int urgency) { vitalAt(pt(dx, dy), g, urgency); }
 
-bool EyeShapePass::room(int entries) const
-{
+bool EyeShapePass::room(int entries) const {
     return ev_.VitalPointCount + entries <= EvaluationTables::VitalPointSlots;
 }
 
-TrialResult EyeShapePass::trial(int dx, int dy, bool own)
-{
+TrialResult EyeShapePass::trial(int dx, int dy, bool own) {
     const int p = pt(dx, dy);
-    if (!isGridPoint(p))
-        return {TrialOutcome::Refused, 0};
+    if (!isGridPoint(p)) return {TrialOutcome::Refused, 0};
     const int colour = own != (pos_.ViewFlip != 0) ? 1 : 2;
     return core_.TryMove(p, colour);
 }
 
-TrialResult EyeShapePass::tryAfterBlock(int mx, int my, int bx, int by, bool own)
-{
+TrialResult EyeShapePass::tryAfterBlock(int mx, int my, int bx, int by, bool own) {
     const int block = pt(bx, by);
     const int colour = own != (pos_.ViewFlip != 0) ? 1 : 2;
-    if (!isGridPoint(block) || pos_.CoreBoard[block] != 0)
-        return {TrialOutcome::Refused, 0};
+    if (!isGridPoint(block) || pos_.CoreBoard[block] != 0) return {TrialOutcome::Refused, 0};
     pos_.CoreBoard[block] = static_cast<std::uint8_t>(123 + colour);
     const TrialResult r = trial(mx, my, own);
     pos_.CoreBoard[block] = 0;
     return r;
 }
 
-int EyeShapePass::lineAt(int dx, int dy) const
-{
+int EyeShapePass::lineAt(int dx, int dy) const {
     const int p = pt(dx, dy);
-    if (!isGridPoint(p) || pos_.CoreBoard[p] == OffBoard)
-        return OffBoard;
+    if (!isGridPoint(p) || pos_.CoreBoard[p] == OffBoard) return OffBoard;
     return pos_.PointLine[p];
 }
 
 // ---------------------------------------------------------------- endings
 
-void EyeShapePass::grade(int dx, int dy)
-{
-    if (pair(dx, dy, 0))
-        return;
+void EyeShapePass::grade(int dx, int dy) {
+    if (pair(dx, dy, 0)) return;
     if (pair(dx, dy, 1))
         halfGrade(dx, dy);
     else
         fullGrade(dx, dy);
 }
 
-void EyeShapePass::halfGrade(int dx, int dy)
-{
+void EyeShapePass::halfGrade(int dx, int dy) {
     setArea(dx, dy, 4);
     weight(dx, dy, pair(dx, dy, 2) ? 4 : pair(dx, dy, 3) ? 5 : 6);
 }
 
-void EyeShapePass::fullGrade(int dx, int dy)
-{
+void EyeShapePass::fullGrade(int dx, int dy) {
     if (pair(dx, dy, 2)) {
         setArea(dx, dy, 4);
         weight(dx, dy, 8);
@@ -248,17 +204,13 @@ void EyeShapePass::fullGrade(int dx, int dy)
     }
 }
 
-bool EyeShapePass::followDeadChain(int sx, int sy)
-{
-    if (cls(sx, sy) != ChainClass::Dead)
-        return false;
+bool EyeShapePass::followDeadChain(int sx, int sy) {
+    if (cls(sx, sy) != ChainClass::Dead) return false;
     const int n = libs(sx, sy);
     const int s = stones(sx, sy);
-    if (s > 2)
-        return false;
+    if (s > 2) return false;
     if (s == 2) {
-        if (n != 1)
-            return false;
+        if (n != 1) return false;
         int qx = sx, qy = sy;
         if (area(sx, sy) == 9) {
             const std::uint8_t chain = pos_.CoreBoard[pt(sx, sy)];
@@ -275,8 +227,7 @@ bool EyeShapePass::followDeadChain(int sx, int sy)
         grade(qx, qy);
         return false;
     }
-    if (n > 2)
-        return false;
+    if (n > 2) return false;
     if (n == 1) {
         grade(sx, sy);
         return false;
@@ -284,8 +235,7 @@ bool EyeShapePass::followDeadChain(int sx, int sy)
     return true;
 }
 
-void EyeShapePass::deadStoneEye(int sx, int sy, int qx, int qy, int nx, int ny, int fx, int fy, int g)
-{
+void EyeShapePass::deadStoneEye(int sx, int sy, int qx, int qy, int nx, int ny, int fx, int fy, int g) {
     seen(qx, qy);
     const bool q0 = pair(qx, qy, 0);
     const bool p0 = pair(0, 0, 0);
@@ -311,8 +261,7 @@ void EyeShapePass::deadStoneEye(int sx, int sy, int qx, int qy, int nx, int ny, 
             both();
         weak();
     } else if (!p0 || ln >= 2) {
-        if (lf >= 2)
-            both();
+        if (lf >= 2) both();
         weak();
     } else if (lf < 2) {
         setArea(sx, sy, 9);
@@ -322,26 +271,19 @@ void EyeShapePass::deadStoneEye(int sx, int sy, int qx, int qy, int nx, int ny, 
     }
 }
 
-void EyeShapePass::atariVital(int dx, int dy, int g)
-{
+void EyeShapePass::atariVital(int dx, int dy, int g) {
     const int p = pt(dx, dy);
-    if (!isGridPoint(p))
-        return;
+    if (!isGridPoint(p)) return;
     const std::uint8_t v = pos_.CoreBoard[p];
-    if (v == 0 || v >= 0x80 || (pos_.header.ChainFlags[v] & 0x80) || pos_.header.ChainLibs[v] != 1)
-        return;
+    if (v == 0 || v >= 0x80 || (pos_.header.ChainFlags[v] & 0x80) || pos_.header.ChainLibs[v] != 1) return;
     std::array<int, 4> liberties{};
-    if (core_.CoreLibertyList(v, liberties) >= 1)
-        vitalAt(liberties[0], g, 0x02);
+    if (core_.CoreLibertyList(v, liberties) >= 1) vitalAt(liberties[0], g, 0x02);
 }
 
-int EyeShapePass::byStones(int sx, int sy)
-{
+int EyeShapePass::byStones(int sx, int sy) {
     const int s = stones(sx, sy);
-    if (s == 1)
-        return 1;
-    if (area(sx, sy) != 6)
-        return 2;
+    if (s == 1) return 1;
+    if (area(sx, sy) != 6) return 2;
     return (s == 2 && libs(sx, sy) == 1) ? 1 : 0;
 }
 

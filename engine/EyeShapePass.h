@@ -46,11 +46,9 @@ private:
     int lineAt(int dx, int dy) const;
     // Runs a rule in the present chirality, then mirrored; true when one matched.
     template <typename Rule>
-    bool withMirror(Rule rule)
-    {
+    bool withMirror(Rule rule) {
         const int before = mirror_;
-        if (rule())
-            return true;
+        if (rule()) return true;
         mirror_ = -before;
         const bool matched = rule();
         mirror_ = before;

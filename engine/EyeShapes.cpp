@@ -12,14 +12,12 @@ namespace {
 constexpr std::array<int, 4> Orthogonal{GridWidth, 1, -GridWidth, -1};
 
 bool diagonalOffset(int d) { return d == 19 || d == -19 || d == 21 || d == -21; }
-bool orthogonalNeighbours(int a, int b)
-{
+bool orthogonalNeighbours(int a, int b) {
     const int d = std::abs(a - b);
     return d == 1 || d == GridWidth;
 }
 
-int floorMean(int sum, int n)
-{
+int floorMean(int sum, int n) {
     int q = sum / n;
     int r = sum % n;
     if (r < 0) {
@@ -31,32 +29,27 @@ int floorMean(int sum, int n)
 
 }  // namespace
 
-std::uint16_t EyeSpaceReader::pointOffset(int p)
-{
+std::uint16_t EyeSpaceReader::pointOffset(int p) {
     const int row = p / GridWidth - 9;
     const int column = p % GridWidth - 10;
     return static_cast<std::uint16_t>(((row & 0xFF) << 8) | (column & 0xFF));
 }
 
-int EyeSpaceReader::targetCentroid(int count) const
-{
+int EyeSpaceReader::targetCentroid(int count) const {
     int rows = 0, columns = 0, used = 0;
     for (int i = 0; i < st_.targetLen && used < count; ++i) {
         const TargetEntry& e = st_.target[static_cast<std::size_t>(i)];
-        if (e.word & 0x8000)
-            continue;
+        if (e.word & 0x8000) continue;
         const int p = e.word & 0x1FF;
         rows += p / GridWidth - 9;
         columns += p % GridWidth - 10;
         ++used;
     }
-    if (used == 0)
-        return 0;
+    if (used == 0) return 0;
     return (floorMean(rows, used) + 9) * GridWidth + floorMean(columns, used) + 10;
 }
 
-void EyeSpaceReader::classifyTarget()
-{
+void EyeSpaceReader::classifyTarget() {
     const int n = st_.n;
     bool oneString = true;
     for (int i = 0; i < n; ++i)
@@ -75,8 +68,7 @@ void EyeSpaceReader::classifyTarget()
         for (int i = 0; i < n; ++i) {
             const int id = pos_.CoreBoard[st_.target[static_cast<std::size_t>(i)].word & 0x1FF];
             bool touches = false;
-            for (int d : Orthogonal)
-                touches = touches || pos_.CoreBoard[c + d] == id;
+            for (int d : Orthogonal) touches = touches || pos_.CoreBoard[c + d] == id;
             if (!touches) {
                 st_.cls = shape::Rejected;
                 return;
@@ -86,8 +78,7 @@ void EyeSpaceReader::classifyTarget()
         return;
     }
     st_.cls = shape::Rejected;
-    if (n != 2)
-        return;
+    if (n != 2) return;
     const int first = st_.target[0].word & 0x1FF;
     const int second = st_.target[1].word & 0x1FF;
     const int d = first - second;
@@ -99,8 +90,7 @@ void EyeSpaceReader::classifyTarget()
         }
         return;
     }
-    if (!diagonalOffset(d))
-        return;
+    if (!diagonalOffset(d)) return;
     const int q1 = d < 0 ? first + GridWidth : first - GridWidth;
     const int q2 = first + second - q1;
     if (isEmpty(q1)) {
@@ -117,45 +107,32 @@ void EyeSpaceReader::classifyTarget()
     }
 }
 
-void EyeSpaceReader::classifyByCount()
-{
+void EyeSpaceReader::classifyByCount() {
     st_.v1 = 0;
     st_.v2 = 0;
     switch (st_.n) {
-    case 1:
-        st_.cls = shape::One;
-        break;
-    case 2:
-        st_.cls = shape::Two;
-        break;
-    case 3:
-        shapeOfThree();
-        break;
+    case 1: st_.cls = shape::One; break;
+    case 2: st_.cls = shape::Two; break;
+    case 3: shapeOfThree(); break;
     case 4:
     case 5:
-    case 6:
-        shapeOfFourToSix();
-        break;
-    default:
-        throw ReadAbort{};
+    case 6: shapeOfFourToSix(); break;
+    default: throw ReadAbort{};
     }
 }
 
-void EyeSpaceReader::shapeOfThree()
-{
+void EyeSpaceReader::shapeOfThree() {
     const int c = st_.centroid;
     const int arms = (isOwn(c - 1) ? 1 : 0) + (isOwn(c + 1) ? 1 : 0);
     if (arms != 1) {
         bool onCorner = false;
-        for (int i = 0; i < 3; ++i)
-            onCorner = onCorner || corner(st_.target[static_cast<std::size_t>(i)].word & 0x1FF);
+        for (int i = 0; i < 3; ++i) onCorner = onCorner || corner(st_.target[static_cast<std::size_t>(i)].word & 0x1FF);
         st_.cls = onCorner ? shape::StraightCorner : shape::Straight;
         return;
     }
     st_.cls = shape::BentClosed;
     int sum = 0;
-    for (int i = 0; i < 3; ++i)
-        sum += st_.target[static_cast<std::size_t>(i)].word & 0x1FF;
+    for (int i = 0; i < 3; ++i) sum += st_.target[static_cast<std::size_t>(i)].word & 0x1FF;
     const int f = sum - 2 * c;
     if (isEmpty(f)) {
         if (f == req_.point && req_.point != 0) {
@@ -165,18 +142,15 @@ void EyeSpaceReader::shapeOfThree()
             st_.v1 = f;
         }
     }
-    if (corner(c))
-        st_.cls = shape::BentCorner;
+    if (corner(c)) st_.cls = shape::BentCorner;
 }
 
-void EyeSpaceReader::shapeOfFourToSix()
-{
+void EyeSpaceReader::shapeOfFourToSix() {
     const int c = st_.centroid;
     std::array<int, 4> a{};
     int arms = 0;
     for (int d : Orthogonal)
-        if (isOwn(c + d))
-            a[static_cast<std::size_t>(arms++)] = c + d;
+        if (isOwn(c + d)) a[static_cast<std::size_t>(arms++)] = c + d;
     int diag = 0;
     for (int d : {GridWidth + 1, -GridWidth + 1, -GridWidth - 1, GridWidth - 1}) {
         if (rawAt(c + d) == targetId_) {
@@ -223,8 +197,7 @@ void EyeSpaceReader::shapeOfFourToSix()
         st_.cls = shape::Four;
         return;
     }
-    if (arms < 2)
-        throw ReadAbort{};
+    if (arms < 2) throw ReadAbort{};
     const int a1 = a[0];
     const int a2 = a[1];
     if (a1 + a2 - c == diag) {
@@ -237,8 +210,7 @@ void EyeSpaceReader::shapeOfFourToSix()
             st_.v1 = g;
         } else if (isOwn(g)) {
             const int h = diag - (g - c);
-            if (!otherOrOff(h))
-                st_.v1 = h;
+            if (!otherOrOff(h)) st_.v1 = h;
         }
         if (corner(a1) || corner(a2))
             st_.cls = shape::FourLine;
@@ -253,8 +225,7 @@ void EyeSpaceReader::shapeOfFourToSix()
             st_.v2 = p;
     };
     const int k = a1 + a2 - c;
-    if (isEmpty(k))
-        nextVital(k);
+    if (isEmpty(k)) nextVital(k);
     const int e = c + a2 - a1;
     const int b = e == diag ? a1 : a2;
     const int r = 2 * c - b;
@@ -269,22 +240,18 @@ void EyeSpaceReader::shapeOfFourToSix()
 
 // ---------------------------------------------------------------- estimate
 
-int EyeSpaceReader::pointCap(int p) const
-{
+int EyeSpaceReader::pointCap(int p) const {
     const int i = findPair(p);
-    if (i >= 0 && (st_.pairs[static_cast<std::size_t>(i)].partner & 0x8000))
-        return 6;
+    if (i >= 0 && (st_.pairs[static_cast<std::size_t>(i)].partner & 0x8000)) return 6;
     const int m = std::abs(static_cast<int>(pos_.AreaValue[p]));
     return i >= 0 ? std::min(m, 5) : m;
 }
 
-EyeSpaceReader::Estimate EyeSpaceReader::eyeEstimate()
-{
+EyeSpaceReader::Estimate EyeSpaceReader::eyeEstimate() {
     k_.fill(0);
     e1_ = 0;
     e2_ = 0;
-    if ((st_.cls & 0x0F) == 0)
-        return {4, 0};
+    if ((st_.cls & 0x0F) == 0) return {4, 0};
     if (st_.cls == shape::FourVital && st_.targetLibs == 1 && st_.v1 != 0 && emptyNeighbours(st_.v1) == 0)
         return {4, 0};
     int c = 0;
@@ -297,22 +264,19 @@ EyeSpaceReader::Estimate EyeSpaceReader::eyeEstimate()
     };
     auto valued = [&](int p) {
         const int i = findEye(p);
-        if (i < 0)
-            return false;
+        if (i < 0) return false;
         const int v = st_.eyes[static_cast<std::size_t>(i)].value;
         return v != 0 && !(v & 0x8000);
     };
     for (int i = st_.boundary; i < st_.targetLen; ++i) {
         const TargetEntry& entry = st_.target[static_cast<std::size_t>(i)];
-        if (entry.word & 0x8000)
-            continue;
+        if (entry.word & 0x8000) continue;
         const int x = entry.word & 0x1FF;
         int t = 0, o1 = 0, o2 = 0;
         bool done = false;
         for (int d : Orthogonal) {
             const int j = findSpace(x + d);
-            if (j < 0 || (st_.target[static_cast<std::size_t>(j)].word & 0x8000))
-                continue;
+            if (j < 0 || (st_.target[static_cast<std::size_t>(j)].word & 0x8000)) continue;
             if (j < st_.boundary) {
                 if (t == 0) {
                     t = x + d;
@@ -327,8 +291,7 @@ EyeSpaceReader::Estimate EyeSpaceReader::eyeEstimate()
                 o2 = x + d;
             }
         }
-        if (done)
-            continue;
+        if (done) continue;
         int partner = -1;  // -1 direct test, 0 nothing, else the capped test's partner
         if (t != 0) {
             if (k_[0] == 0) {
@@ -360,25 +323,20 @@ EyeSpaceReader::Estimate EyeSpaceReader::eyeEstimate()
             }
         }
         if (partner > 0) {
-            if (pointCap(x) >= 6)
-                count(partner);
+            if (pointCap(x) >= 6) count(partner);
         } else if (partner < 0) {
-            if (pointCap(x) >= 6)
-                return {4, 1};
+            if (pointCap(x) >= 6) return {4, 1};
             const int pi = findPair(x);
-            if (pi >= 0)
-                count(st_.pairs[static_cast<std::size_t>(pi)].partner & 0x7FFF);
+            if (pi >= 0) count(st_.pairs[static_cast<std::size_t>(pi)].partner & 0x7FFF);
         }
     }
-    if (c >= 2)
-        f = 1;
+    if (c >= 2) f = 1;
     return {e1_ != 0 ? 3 : f == 1 ? 2 : c, f};
 }
 
 // ---------------------------------------------------------------- judgement
 
-int EyeSpaceReader::judgeEyeSpace()
-{
+int EyeSpaceReader::judgeEyeSpace() {
     m_ = 0;
     candidateFlag_ = 0;
     if ((st_.cls & 0x0F) == 0) {
@@ -404,16 +362,14 @@ int EyeSpaceReader::judgeEyeSpace()
         int q = 0;
         for (int i = SpaceStart; i < st_.targetLen && q == 0; ++i) {
             const TargetEntry& e = st_.target[static_cast<std::size_t>(i)];
-            if (!(e.word & 0x8000) && corner(e.word & 0x1FF))
-                q = e.word & 0x1FF;
+            if (!(e.word & 0x8000) && corner(e.word & 0x1FF)) q = e.word & 0x1FF;
         }
         if (q != 0) {
             int h = 0, y = 0, sum = 0;
             bool ended = false;
             for (int d : Orthogonal) {
                 const Cell cell = readPoint(q + d);
-                if (cell == Cell::Off)
-                    continue;
+                if (cell == Cell::Off) continue;
                 sum += q + d;
                 if (cell == Cell::Other)
                     ended = true;
@@ -446,15 +402,12 @@ int EyeSpaceReader::judgeEyeSpace()
                         const int ji = findSpace(j);
                         if (ji >= 0) {
                             TargetEntry& e = st_.target[static_cast<std::size_t>(ji)];
-                            if (!(e.word & 0x8000))
-                                --st_.eyeSize;
+                            if (!(e.word & 0x8000)) --st_.eyeSize;
                             e.word = static_cast<std::uint16_t>(j | 0xE000);
                         }
-                        if (j != 0 && isEmpty(j))
-                            placeSurrounding(j);
+                        if (j != 0 && isEmpty(j)) placeSurrounding(j);
                         est = eyeEstimate();
-                        if (good(est))
-                            go = Go::End;
+                        if (good(est)) go = Go::End;
                     }
                 }
             }
@@ -471,15 +424,13 @@ int EyeSpaceReader::judgeEyeSpace()
                 go = Go::End;
             } else {
                 bool all = true;
-                for (int d : Orthogonal)
-                    all = all && inList(c + d);
+                for (int d : Orthogonal) all = all && inList(c + d);
                 if (all) {
                     if (s == 7) {
                         bool diag = false;
                         for (int d : {GridWidth + 1, -GridWidth + 1, -GridWidth - 1, GridWidth - 1})
                             diag = diag || inList(c + d);
-                        if (!diag)
-                            go = Go::End;
+                        if (!diag) go = Go::End;
                     }
                 } else if (s == 7) {
                     go = Go::End;
@@ -490,8 +441,7 @@ int EyeSpaceReader::judgeEyeSpace()
                         const int d2 = Orthogonal[static_cast<std::size_t>((i + 1) % 4)];
                         square = square || (inList(c + d) && inList(c + d2) && inList(c + d + d2));
                     }
-                    if (!square)
-                        go = Go::End;
+                    if (!square) go = Go::End;
                 }
             }
         }
@@ -508,8 +458,7 @@ int EyeSpaceReader::judgeEyeSpace()
         };
         if (cls == shape::One) {
             if (k_[0] != 0) {
-                if (k_[3] == 0 || diagonalOffset(k_[0] - k_[3]))
-                    settle(k_[1]);
+                if (k_[3] == 0 || diagonalOffset(k_[0] - k_[3])) settle(k_[1]);
             } else if (k_[4] == 0) {
                 a = 0;
             } else if (std::abs(k_[3] - k_[4]) == 2 || std::abs(k_[3] - k_[4]) == 40) {
@@ -523,10 +472,8 @@ int EyeSpaceReader::judgeEyeSpace()
                     const int t2 = orthogonalNeighbours(k_[1], s0) ? s1 : s0;
                     bool near = true;
                     for (int d : Orthogonal)
-                        if (spaceInUse(t2 + d))
-                            near = near && orthogonalNeighbours(t2 + d, k_[1]);
-                    if (near)
-                        settle(k_[1]);
+                        if (spaceInUse(t2 + d)) near = near && orthogonalNeighbours(t2 + d, k_[1]);
+                    if (near) settle(k_[1]);
                 }
             } else if (k_[4] != 0) {
                 settle((k_[3] + k_[4]) / 2);
@@ -534,13 +481,11 @@ int EyeSpaceReader::judgeEyeSpace()
                 a = 0;
             } else {
                 int x0 = s0, x1 = s1;
-                if (diagonalOffset(k_[3] - x0))
-                    std::swap(x0, x1);
+                if (diagonalOffset(k_[3] - x0)) std::swap(x0, x1);
                 if (!spaceInUse(2 * x0 - x1)) {
                     const int w = 2 * x1 - k_[3];
                     if (spaceInUse(w)) {
-                        if (spaceInUse(w + x1 - x0))
-                            settle(w + x1 - x0);
+                        if (spaceInUse(w + x1 - x0)) settle(w + x1 - x0);
                     } else if (spaceInUse(2 * x0 - 2 * x1 + k_[3])) {
                         settle(2 * x0 - 2 * x1 + k_[3] + x1 - x0);
                     } else {
@@ -555,11 +500,9 @@ int EyeSpaceReader::judgeEyeSpace()
             bool onward = true;
             if (lo > 1) {
                 onward = false;
-                if (cls == shape::BentOpen)
-                    settle(st_.v1);
+                if (cls == shape::BentOpen) settle(st_.v1);
             } else if (lo == 1 && hi == 0) {
-                if (cls == shape::FourT && st_.v2 != 0)
-                    onward = false;
+                if (cls == shape::FourT && st_.v2 != 0) onward = false;
             } else if (lo + hi < 2) {
                 b = 0;
             } else if (cls == shape::BentOpen) {
@@ -569,29 +512,23 @@ int EyeSpaceReader::judgeEyeSpace()
                 bool differ = false;
                 for (int i = 0; i < st_.eyeLen; ++i) {
                     const EyeEntry& e = st_.eyes[static_cast<std::size_t>(i)];
-                    if ((e.word & 0x8000) || e.value == 0 || (e.value & 0x8000))
-                        continue;
+                    if ((e.word & 0x8000) || e.value == 0 || (e.value & 0x8000)) continue;
                     if (b == 0)
                         b = e.value;
                     else if (b != e.value)
                         differ = true;
                 }
-                if (differ)
-                    b = 0;
-                if (cls == shape::Straight && k_[0] != 0 && hi * 256 + lo >= 0x201)
-                    onward = false;
+                if (differ) b = 0;
+                if (cls == shape::Straight && k_[0] != 0 && hi * 256 + lo >= 0x201) onward = false;
             }
             if (onward && k_[0] != 0) {
-                if (b == 0)
-                    b = k_[1];
-                if (b != k_[1])
-                    onward = false;
+                if (b == 0) b = k_[1];
+                if (b != k_[1]) onward = false;
             }
             if (onward) {
                 if (cls == shape::FourVital && st_.v2 == 0) {
                     k_[0] = 1;
-                    if (b == 0 || b == st_.v1)
-                        settle(st_.v1);
+                    if (b == 0 || b == st_.v1) settle(st_.v1);
                 } else if (cls == shape::FourVital) {
                     candidateFlag_ = 1;
                     if (st_.targetLibs != 2) {
@@ -626,10 +563,8 @@ int EyeSpaceReader::judgeEyeSpace()
         m_ = settleOn;
         --a;
     }
-    if (k_[1] != 0 && complex_)
-        AddResultPoint(k_[1], 2);
-    if (k_[0] != 0)
-        candidateFlag_ = 1;
+    if (k_[1] != 0 && complex_) AddResultPoint(k_[1], 2);
+    if (k_[0] != 0) candidateFlag_ = 1;
     return a;
 }
 

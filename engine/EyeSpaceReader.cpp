@@ -15,10 +15,8 @@ constexpr std::array<int, 4> Orthogonal{GridWidth, 1, -GridWidth, -1};
 
 }  // namespace
 
-void EyeSpaceReader::AddResultPoint(int point, int code)
-{
-    if (point <= 0)
-        return;
+void EyeSpaceReader::AddResultPoint(int point, int code) {
+    if (point <= 0) return;
     const auto word = static_cast<std::uint16_t>((point & 0x1FF) | (code << 9));
     for (int i = 0; i < results_.count; ++i) {
         std::uint16_t& w = results_.words[static_cast<std::size_t>(i)];
@@ -31,8 +29,7 @@ void EyeSpaceReader::AddResultPoint(int point, int code)
         results_.words[static_cast<std::size_t>(results_.count++)] = word;
 }
 
-void EyeSpaceReader::CoreEyeSpaceRead(const ReaderRequest& request)
-{
+void EyeSpaceReader::CoreEyeSpaceRead(const ReaderRequest& request) {
     req_ = request;
     req_.point = request.code == 0x34 ? request.point : 0;
     results_ = ResultList{};
@@ -55,56 +52,43 @@ void EyeSpaceReader::CoreEyeSpaceRead(const ReaderRequest& request)
         scored = false;
     }
     finish();
-    if (scored)
-        score();
+    if (scored) score();
 }
 
-bool EyeSpaceReader::readBody()
-{
+bool EyeSpaceReader::readBody() {
     const AnalysisRecord& rec = ev_.Analysis;
     // Target stones from the candidates, last first.
     int count = 0;
     for (int i = rec.candidateCount - 1; i >= 0; --i) {
         const int p = rec.candidates[static_cast<std::size_t>(i)].point;
         const std::uint8_t cell = pos_.CoreBoard[p];
-        if (cell == 0 || cell == OffBoard)
-            continue;
-        if (count >= SpaceStart + 1)
-            throw ReadAbort{};
+        if (cell == 0 || cell == OffBoard) continue;
+        if (count >= SpaceStart + 1) throw ReadAbort{};
         st_.target[static_cast<std::size_t>(count++)] = {static_cast<std::uint16_t>(p), pointOffset(p)};
     }
-    if (count == 0)
-        return false;
+    if (count == 0) return false;
     targetId_ = pos_.CoreBoard[st_.target[0].word];
     const int sign = (targetId_ & 1) ? -1 : 1;
     for (int i = 0; i < count; ++i) {
         const int p = st_.target[static_cast<std::size_t>(i)].word;
-        if (pos_.AreaValue[p] != 5 * sign)
-            continue;
+        if (pos_.AreaValue[p] != 5 * sign) continue;
         for (int d : Orthogonal) {
             const int q = p + d;
-            if (pos_.CoreBoard[q] != pos_.CoreBoard[p] || pos_.AreaValue[q] != 9 * sign)
-                continue;
+            if (pos_.CoreBoard[q] != pos_.CoreBoard[p] || pos_.AreaValue[q] != 9 * sign) continue;
             bool listed = false;
-            for (int j = 0; j < count; ++j)
-                listed = listed || st_.target[static_cast<std::size_t>(j)].word == q;
-            if (listed)
-                continue;
-            if (count > SpaceStart)
-                throw ReadAbort{};
+            for (int j = 0; j < count; ++j) listed = listed || st_.target[static_cast<std::size_t>(j)].word == q;
+            if (listed) continue;
+            if (count > SpaceStart) throw ReadAbort{};
             st_.target[static_cast<std::size_t>(count++)] = {static_cast<std::uint16_t>(q), pointOffset(q)};
         }
     }
-    if (count > SpaceStart)
-        throw ReadAbort{};
-    for (int i = count; i < SpaceStart; ++i)
-        st_.target[static_cast<std::size_t>(i)] = {0x8000, 0};
+    if (count > SpaceStart) throw ReadAbort{};
+    for (int i = count; i < SpaceStart; ++i) st_.target[static_cast<std::size_t>(i)] = {0x8000, 0};
     st_.targetLen = SpaceStart;
     st_.n = count;
     st_.centroid = targetCentroid(count);
     classifyTarget();
-    if (st_.cls >= shape::Rejected)
-        throw ReadAbort{};
+    if (st_.cls >= shape::Rejected) throw ReadAbort{};
     if (st_.cls > 0x80) {
         connection_ = st_.cls;
         for (int p = 0; p < static_cast<int>(savedMap_.size()); ++p)
@@ -113,8 +97,7 @@ bool EyeSpaceReader::readBody()
         for (int i = 0; i < st_.n; ++i)
             pos_.CoreBoard[st_.target[static_cast<std::size_t>(i)].word & 0x1FF] = static_cast<std::uint8_t>(targetId_);
         pos_.CoreBoard[p1_] = static_cast<std::uint8_t>(targetId_);
-        if (st_.n >= SpaceStart)
-            throw ReadAbort{};
+        if (st_.n >= SpaceStart) throw ReadAbort{};
         st_.target[static_cast<std::size_t>(st_.n)] = {static_cast<std::uint16_t>(p1_), pointOffset(p1_)};
         ++st_.n;
         st_.centroid = targetCentroid(st_.n);
@@ -130,11 +113,9 @@ bool EyeSpaceReader::readBody()
     bool lifeFirst = complex_;
     if (connection_ == shape::JoinCandidate) {
         const int a = judgeEyeSpace();
-        if (a == 0)
-            return false;
+        if (a == 0) return false;
         if (a == 1 && m_ != 0) {
-            if (isEmpty(m_))
-                placeSurrounding(m_);
+            if (isEmpty(m_)) placeSurrounding(m_);
             reply = m_;
         } else if (a == 1) {
             reply = r_;
@@ -152,16 +133,13 @@ bool EyeSpaceReader::readBody()
         else
             keys_[0] = static_cast<std::uint16_t>(s.key);
     }
-    if (connection_ == shape::JoinOne || connection_ == shape::JoinCandidate)
-        return connectionVerdicts(reply);
-    if (st_.verdict == 0)
-        return false;
+    if (connection_ == shape::JoinOne || connection_ == shape::JoinCandidate) return connectionVerdicts(reply);
+    if (st_.verdict == 0) return false;
     emitResults();
     return st_.verdict >= 1;
 }
 
-void EyeSpaceReader::emitResults()
-{
+void EyeSpaceReader::emitResults() {
     if (!complex_) {
         for (int i = keyLen_ - 1; i >= 0; --i) {
             const int k = keys_[static_cast<std::size_t>(i)];
@@ -169,17 +147,14 @@ void EyeSpaceReader::emitResults()
         }
         return;
     }
-    if (st_.verdict != 2 && keyLen_ > 0)
-        AddResultPoint(keys_[0] & 0x1FF, 3);
+    if (st_.verdict != 2 && keyLen_ > 0) AddResultPoint(keys_[0] & 0x1FF, 3);
     for (int i = SpaceStart; i < st_.targetLen; ++i) {
         const int w = st_.target[static_cast<std::size_t>(i)].word;
-        if ((w & 0xC000) == 0xC000)
-            AddResultPoint(w & 0x1FF, 2);
+        if ((w & 0xC000) == 0xC000) AddResultPoint(w & 0x1FF, 2);
     }
 }
 
-bool EyeSpaceReader::connectionVerdicts(int reply)
-{
+bool EyeSpaceReader::connectionVerdicts(int reply) {
     if (connection_ == shape::JoinOne) {
         ++st_.verdict2;
         if (st_.verdict == 0) {
@@ -191,54 +166,45 @@ bool EyeSpaceReader::connectionVerdicts(int reply)
         }
         return true;
     }
-    if (st_.verdict == 0)
-        return false;
+    if (st_.verdict == 0) return false;
     if (st_.verdict == 2) {
-        if (reply != 0)
-            st_.verdict = 1;
+        if (reply != 0) st_.verdict = 1;
     } else if (reply != 0) {
         const int d = std::abs(reply - p1_);
-        if (d != 1 && d != GridWidth)
-            return false;
+        if (d != 1 && d != GridWidth) return false;
         AddResultPoint(reply, 3);
         return true;
     } else {
         int stone = 0;
         if (!complex_) {
             for (int i = 0; i < keyLen_ && stone == 0; ++i)
-                if (keys_[static_cast<std::size_t>(i)] & 0x8000)
-                    stone = keys_[static_cast<std::size_t>(i)] & 0x1FF;
-            if (stone == 0 && keyLen_ > 0)
-                stone = keys_[static_cast<std::size_t>(keyLen_ - 1)] & 0x1FF;
+                if (keys_[static_cast<std::size_t>(i)] & 0x8000) stone = keys_[static_cast<std::size_t>(i)] & 0x1FF;
+            if (stone == 0 && keyLen_ > 0) stone = keys_[static_cast<std::size_t>(keyLen_ - 1)] & 0x1FF;
         } else if (keyLen_ > 0) {
             stone = keys_[0] & 0x1FF;
         }
-        if (stone != 0 && isEmpty(stone))
-            placeSurrounding(stone);
+        if (stone != 0 && isEmpty(stone)) placeSurrounding(stone);
     }
     // Neighbour loop around the connection point.
     bool decided = false;
     for (int d : Orthogonal) {
         const int q = p1_ + d;
         const Cell cell = readPoint(q);
-        if (cell == Cell::Off || cell == Cell::Own)
-            continue;
+        if (cell == Cell::Off || cell == Cell::Own) continue;
         if (cell == Cell::Other) {
             decided = true;
             break;
         }
         placeTarget(q);
         if (!connectionCheck()) {
-            if (--st_.verdict <= 0)
-                return false;
+            if (--st_.verdict <= 0) return false;
             AddResultPoint(q, 3);
             return true;
         }
         decided = true;
         break;
     }
-    if (!decided && !connectionCheck())
-        return false;
+    if (!decided && !connectionCheck()) return false;
     if (reply == 0) {
         emitResults();
         return st_.verdict >= 1;
@@ -247,20 +213,15 @@ bool EyeSpaceReader::connectionVerdicts(int reply)
     return true;
 }
 
-bool EyeSpaceReader::connectionCheck()
-{
+bool EyeSpaceReader::connectionCheck() {
     int around = 0;
-    for (int d : {GridWidth - 1, -GridWidth - 1, -GridWidth + 1, GridWidth + 1})
-        around += isOther(p1_ + d) ? 1 : 0;
-    if (around > 1)
-        return true;
+    for (int d : {GridWidth - 1, -GridWidth - 1, -GridWidth + 1, GridWidth + 1}) around += isOther(p1_ + d) ? 1 : 0;
+    if (around > 1) return true;
     for (int i = SpaceStart; i < st_.boundary; ++i) {
         const TargetEntry e = st_.target[static_cast<std::size_t>(i)];
-        if (e.word & 0x8000)
-            continue;
+        if (e.word & 0x8000) continue;
         const int p = e.word & 0x1FF;
-        if (!isEmpty(p))
-            continue;
+        if (!isEmpty(p)) continue;
         const int overlay = overlayLen_;
         pushState();
         int a = 0;
@@ -274,21 +235,18 @@ bool EyeSpaceReader::connectionCheck()
         }
         popState();
         overlayLen_ = overlay;
-        if (a == 2)
-            return true;
+        if (a == 2) return true;
     }
     return false;
 }
 
-void EyeSpaceReader::takeOffHypothetical(int p)
-{
+void EyeSpaceReader::takeOffHypothetical(int p) {
     --st_.n;
     st_.target[static_cast<std::size_t>(st_.n)] = {0x8000, 0};
     pos_.CoreBoard[p] = 0;
 }
 
-void EyeSpaceReader::twoCut()
-{
+void EyeSpaceReader::twoCut() {
     depth_ = 0;
     ply_ = 0;
     moveLen_ = 0;
@@ -344,8 +302,7 @@ void EyeSpaceReader::twoCut()
     st_.verdict2 = second;
 }
 
-void EyeSpaceReader::finish()
-{
+void EyeSpaceReader::finish() {
     complex_ = false;
     if (mapSaved_) {
         for (int p = 0; p < static_cast<int>(savedMap_.size()); ++p)
@@ -355,18 +312,15 @@ void EyeSpaceReader::finish()
     AnalysisRecord& rec = ev_.Analysis;
     adjustment_ = rec.room;
     for (int i = rec.metCount - 1; i >= 0; --i) {
-        if (!rec.metMarks[static_cast<std::size_t>(i)])
-            continue;
+        if (!rec.metMarks[static_cast<std::size_t>(i)]) continue;
         rec.metMarks[static_cast<std::size_t>(i)] = false;
         const int p = rec.met[static_cast<std::size_t>(i)];
         const int v = host_.readerPointValue(p, std::abs(static_cast<int>(pos_.AreaValue[p])));
-        if (v >= 0)
-            adjustment_ -= v;
+        if (v >= 0) adjustment_ -= v;
     }
 }
 
-void EyeSpaceReader::score()
-{
+void EyeSpaceReader::score() {
     const int u = req_.unit;
     const auto byte = [](int v) { return static_cast<std::uint8_t>(v & 0xFF); };
     const int adj = adjustment_;
@@ -381,10 +335,8 @@ void EyeSpaceReader::score()
         return;
     }
     const std::uint8_t value = byte(18 + (st_.verdict2 == 1 ? 0 : adj));
-    if (value > ev_.UnitLifeScore[u])
-        ev_.UnitLifeScore[u] = value;
-    if (st_.verdict2 == 0)
-        host_.readerSplitOff(u, byte(27 - adj));
+    if (value > ev_.UnitLifeScore[u]) ev_.UnitLifeScore[u] = value;
+    if (st_.verdict2 == 0) host_.readerSplitOff(u, byte(27 - adj));
 }
 
 }  // namespace nuvrad

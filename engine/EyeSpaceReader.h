@@ -41,11 +41,10 @@ struct ReaderRequest {
 
 // Shape classes of the target stones.
 namespace shape {
-inline constexpr int One = 0x11, Two = 0x21, Straight = 0x31, BentClosed = 0x32, BentOpen = 0x33,
-                     StraightCorner = 0x34, BentCorner = 0x35, Four = 0x40, FourVital = 0x41, FourLine = 0x42,
-                     FourT = 0x43, Square = 0x44, Five = 0x50, FiveVital = 0x51, FiveFilled = 0x52, Plus = 0x53,
-                     Six = 0x60, SixDiagonal = 0x61, JoinCandidate = 0x81, JoinOne = 0x82, JoinTwo = 0x83,
-                     Rejected = 0x84;
+inline constexpr int One = 0x11, Two = 0x21, Straight = 0x31, BentClosed = 0x32, BentOpen = 0x33, StraightCorner = 0x34,
+                     BentCorner = 0x35, Four = 0x40, FourVital = 0x41, FourLine = 0x42, FourT = 0x43, Square = 0x44,
+                     Five = 0x50, FiveVital = 0x51, FiveFilled = 0x52, Plus = 0x53, Six = 0x60, SixDiagonal = 0x61,
+                     JoinCandidate = 0x81, JoinOne = 0x82, JoinTwo = 0x83, Rejected = 0x84;
 }
 
 class EyeSpaceReader {

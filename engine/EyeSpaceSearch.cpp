@@ -26,32 +26,26 @@ bool variant(int cls) { return (cls & 0x0F) != 0; }
 
 // ---------------------------------------------------------------- moves
 
-void EyeSpaceReader::generateMoves()
-{
+void EyeSpaceReader::generateMoves() {
     const int start = moveLen_;
     auto once = [&](int p, int flag = 0) {
-        if (p != 0 && findMove(p, start) < 0)
-            addMove(p, flag);
+        if (p != 0 && findMove(p, start) < 0) addMove(p, flag);
     };
     evaluateLinks(0);
     for (int i = 0; i < st_.linkLen; ++i) {
         const Link& l = st_.links[static_cast<std::size_t>(i)];
-        if (!linkLive(l))
-            continue;
-        if ((special(l) && l.p2 != 0) || (!special(l) && linkClass(l.p4) == ClassCritical))
-            once(l.p4 & 0x1FF);
+        if (!linkLive(l)) continue;
+        if ((special(l) && l.p2 != 0) || (!special(l) && linkClass(l.p4) == ClassCritical)) once(l.p4 & 0x1FF);
     }
     for (int i = st_.pairLen - 1; i >= 0; --i) {
         const Pair& pr = st_.pairs[static_cast<std::size_t>(i)];
-        if (!(pr.point & 0x8000) && !(pr.partner & 0x8000) && isEmpty(pr.point))
-            once(pr.partner);
+        if (!(pr.point & 0x8000) && !(pr.partner & 0x8000) && isEmpty(pr.point)) once(pr.partner);
     }
     if (st_.cls <= shape::Two) {
         if (firstOrCorner(st_.centroid)) {
             for (int i = st_.boundary; i < st_.targetLen; ++i) {
                 const TargetEntry& e = st_.target[static_cast<std::size_t>(i)];
-                if (e.word & 0x8000)
-                    continue;
+                if (e.word & 0x8000) continue;
                 const int p = e.word & 0x1FF;
                 const int eye = findEye(p);
                 if (eye < 0 || (st_.eyes[static_cast<std::size_t>(eye)].value != 0 &&
@@ -80,11 +74,9 @@ void EyeSpaceReader::generateMoves()
     }
     for (int i = SpaceStart; i < st_.boundary; ++i) {
         const TargetEntry& e = st_.target[static_cast<std::size_t>(i)];
-        if (e.word & 0x8000)
-            continue;
+        if (e.word & 0x8000) continue;
         const int p = e.word & 0x1FF;
-        if (eyeInUse(p) || findMove(p, start) >= 0)
-            continue;
+        if (eyeInUse(p) || findMove(p, start) >= 0) continue;
         bool add = false;
         for (int j = 0; j < st_.linkLen && !add; ++j) {
             const Link& l = st_.links[static_cast<std::size_t>(j)];
@@ -92,49 +84,40 @@ void EyeSpaceReader::generateMoves()
         }
         int firstName = 0;
         for (int d : Orthogonal) {
-            if (add)
-                break;
+            if (add) break;
             const int q = p + d;
-            if (!isOther(q))
-                continue;
+            if (!isOther(q)) continue;
             const int name = nameOf(q);
-            if (name == 0)
-                continue;
+            if (name == 0) continue;
             if (firstName == 0)
                 firstName = name;
             else if (name != firstName)
                 add = true;
         }
         for (int d : Orthogonal) {
-            if (add)
-                break;
+            if (add) break;
             const int q = p + d;
             const int j = findSpace(q, st_.boundary);
-            if (j < 0 || (st_.target[static_cast<std::size_t>(j)].word & 0x8000))
-                continue;
+            if (j < 0 || (st_.target[static_cast<std::size_t>(j)].word & 0x8000)) continue;
             const int eye = findEye(q);
             add = eye >= 0 && st_.eyes[static_cast<std::size_t>(eye)].value == 0;
         }
-        if (add)
-            once(p);
+        if (add) once(p);
     }
     if (st_.n >= 3) {
         for (int i = 0; i < st_.eyeLen; ++i) {
             const EyeEntry& e = st_.eyes[static_cast<std::size_t>(i)];
-            if (!(e.word & 0x8000) && e.value != 0 && !(e.value & 0x8000))
-                once(e.value);
+            if (!(e.word & 0x8000) && e.value != 0 && !(e.value & 0x8000)) once(e.value);
         }
     }
 }
 
-int EyeSpaceReader::generateBoundaryMoves()
-{
+int EyeSpaceReader::generateBoundaryMoves() {
     const int e = eyeEstimate().e;
     int added = 0;
     for (int i = 0; i < st_.linkLen; ++i) {
         const Link& l = st_.links[static_cast<std::size_t>(i)];
-        if (!linkLive(l) || !special(l) || l.p2 != 0)
-            continue;
+        if (!linkLive(l) || !special(l) || l.p2 != 0) continue;
         const int p = l.p4 & 0x1FF;
         bool add = false;
         if (st_.targetLibs > 2) {
@@ -163,23 +146,19 @@ int EyeSpaceReader::generateBoundaryMoves()
     return added;
 }
 
-EyeSpaceReader::Classified EyeSpaceReader::classifyMove(int m)
-{
+EyeSpaceReader::Classified EyeSpaceReader::classifyMove(int m) {
     const int i = findSpace(m);
-    if (i < 0 || (st_.target[static_cast<std::size_t>(i)].word & 0x8000))
-        return {Cmp::Above, m | 0xC000};
+    if (i < 0 || (st_.target[static_cast<std::size_t>(i)].word & 0x8000)) return {Cmp::Above, m | 0xC000};
     const int eye = findEye(m);
     const bool inside = i < st_.boundary;
     if ((eye >= 0 && inside) || (eye >= 0 && st_.eyes[static_cast<std::size_t>(eye)].value == 0))
         return {Cmp::Below, 0};
-    if (inside)
-        return {Cmp::Above, m | 0x8000};
+    if (inside) return {Cmp::Above, m | 0x8000};
     const int d = st_.centroid - m;
     int q = 0;
     if (d == 19 || d == -19 || d == 21 || d == -21) {
         q = m + GridWidth + (d <= 0 ? d : 0);
-        if (!(isGridPoint(q) && firstOrCorner(q)))
-            q = 2 * m + d - q;
+        if (!(isGridPoint(q) && firstOrCorner(q))) q = 2 * m + d - q;
     } else {
         q = m + d / 2;
     }
@@ -188,19 +167,16 @@ EyeSpaceReader::Classified EyeSpaceReader::classifyMove(int m)
 
 // ---------------------------------------------------------------- links
 
-void EyeSpaceReader::evaluateLinks(int from)
-{
+void EyeSpaceReader::evaluateLinks(int from) {
     const int roots = rootCount();
     auto libsOf = [&](int key) {
-        if (key <= 0 || key > st_.stringLen)
-            return 0;
+        if (key <= 0 || key > st_.stringLen) return 0;
         return static_cast<int>(st_.strings[static_cast<std::size_t>(rootOf(key) - 1)].libs);
     };
     std::array<bool, LinkSlots> visited{};
     for (int j = from; j < st_.linkLen; ++j) {
         Link& l = st_.links[static_cast<std::size_t>(j)];
-        if (!linkLive(l) || special(l))
-            continue;
+        if (!linkLive(l) || special(l)) continue;
         const bool wasSettled = linkClass(l.p4) == ClassSettled;
         if (roots == 1) {
             setClass(l.p4, ClassSettled);
@@ -248,10 +224,8 @@ void EyeSpaceReader::evaluateLinks(int from)
             int next = 0;
             for (int k = 0; k < st_.linkLen && next == 0 && !settled; ++k) {
                 Link& o = st_.links[static_cast<std::size_t>(k)];
-                if (visited[static_cast<std::size_t>(k)] || !linkLive(o) || special(o))
-                    continue;
-                if (o.a != s && o.b != s)
-                    continue;
+                if (visited[static_cast<std::size_t>(k)] || !linkLive(o) || special(o)) continue;
+                if (o.a != s && o.b != s) continue;
                 visited[static_cast<std::size_t>(k)] = true;
                 if (o.b == 0) {
                     if (o.p6 != 0)
@@ -279,8 +253,7 @@ void EyeSpaceReader::evaluateLinks(int from)
                     next = t;
                 }
             }
-            if (settled || next == 0)
-                break;
+            if (settled || next == 0) break;
             s = next;
         }
         if (settled) {
@@ -292,40 +265,32 @@ void EyeSpaceReader::evaluateLinks(int from)
             continue;
         }
         setClass(l.p4, ClassCritical);
-        if (l.b != 0)
-            l.p6 = static_cast<std::uint16_t>(p);
+        if (l.b != 0) l.p6 = static_cast<std::uint16_t>(p);
     }
 }
 
-EyeSpaceReader::SaveAnswer EyeSpaceReader::saveAtariStrings(int v)
-{
+EyeSpaceReader::SaveAnswer EyeSpaceReader::saveAtariStrings(int v) {
     int value = v;
     bool handled = true;
     for (int pass = 0; handled && rootCount() > 1; ++pass) {
-        if (pass >= PassLimit)
-            throw ReadAbort{};
+        if (pass >= PassLimit) throw ReadAbort{};
         handled = false;
         for (int i = 0; i < st_.stringLen; ++i) {
             const StringEntry& s = st_.strings[static_cast<std::size_t>(i)];
-            if (s.parent != 0 || s.libs > 1)
-                continue;
+            if (s.parent != 0 || s.libs > 1) continue;
             const int key = i + 1;
             bool linked = false;
             for (int k = 0; k < st_.linkLen && !linked; ++k) {
                 const Link& l = st_.links[static_cast<std::size_t>(k)];
                 linked = linkLive(l) && !special(l) && (l.a == key || l.b == key) && !eyeInUse(l.p4 & 0x1FF);
             }
-            if (linked)
-                continue;
-            if (s.libs == 0)
-                return {Cmp::Below, 0};
+            if (linked) continue;
+            if (s.libs == 0) return {Cmp::Below, 0};
             const int liberty = firstLiberty(key);
-            if (liberty == 0 || !isEmpty(liberty))
-                return {Cmp::Below, 0};
+            if (liberty == 0 || !isEmpty(liberty)) return {Cmp::Below, 0};
             placeSurrounding(liberty);
             const int a = judgeEyeSpace();
-            if (a < 2)
-                return {a == 0 ? Cmp::Below : Cmp::Equal, a};
+            if (a < 2) return {a == 0 ? Cmp::Below : Cmp::Equal, a};
             value = candidateFlag_ + 1;
             handled = true;
         }
@@ -335,14 +300,11 @@ EyeSpaceReader::SaveAnswer EyeSpaceReader::saveAtariStrings(int v)
 
 // ---------------------------------------------------------------- searches
 
-void EyeSpaceReader::countNode()
-{
-    if (++nodes_ > NodeBudget)
-        throw ReadAbort{};
+void EyeSpaceReader::countNode() {
+    if (++nodes_ > NodeBudget) throw ReadAbort{};
 }
 
-EyeSpaceReader::SearchAnswer EyeSpaceReader::lifeSearch(int x, int callerLink)
-{
+EyeSpaceReader::SearchAnswer EyeSpaceReader::lifeSearch(int x, int callerLink) {
     countNode();
     const int overlay = overlayLen_;
     const int firstKey = keyLen_ > 0 ? keys_[0] : 0;
@@ -352,12 +314,10 @@ EyeSpaceReader::SearchAnswer EyeSpaceReader::lifeSearch(int x, int callerLink)
     int verdict = 2;
     int key = 0;
     auto restore = [&] {
-        if (pushed)
-            popState();
+        if (pushed) popState();
         overlayLen_ = overlay;
         keyLen_ = keyLen;
-        if (keyLen_ > 0)
-            keys_[0] = static_cast<std::uint16_t>(firstKey);
+        if (keyLen_ > 0) keys_[0] = static_cast<std::uint16_t>(firstKey);
     };
     try {
         if (x != 0) {
@@ -372,8 +332,7 @@ EyeSpaceReader::SearchAnswer EyeSpaceReader::lifeSearch(int x, int callerLink)
                 placeTarget(x);
             } else {
                 placeSurrounding(p);
-                if (callerLink >= 0)
-                    setClass(st_.links[static_cast<std::size_t>(callerLink)].p4, ClassPlayed);
+                if (callerLink >= 0) setClass(st_.links[static_cast<std::size_t>(callerLink)].p4, ClassPlayed);
             }
         }
         const SearchAnswer out = lifeSearchBody(verdict, key);
@@ -385,58 +344,46 @@ EyeSpaceReader::SearchAnswer EyeSpaceReader::lifeSearch(int x, int callerLink)
     }
 }
 
-bool EyeSpaceReader::grantMove(int& verdict, int& key)
-{
+bool EyeSpaceReader::grantMove(int& verdict, int& key) {
     // One judged move is granted: place it and judge again.
     --verdict;
     if (m_ > 0) {
         const int m = m_;
-        if (isEmpty(m))
-            placeSurrounding(m);
+        if (isEmpty(m)) placeSurrounding(m);
         key = m;
-        if (judgeEyeSpace() < 2)
-            verdict = 0;
+        if (judgeEyeSpace() < 2) verdict = 0;
     } else {
         key = r_;
     }
     return verdict > 0;
 }
 
-EyeSpaceReader::SearchAnswer EyeSpaceReader::lifeSearchBody(int& verdict, int& key)
-{
+EyeSpaceReader::SearchAnswer EyeSpaceReader::lifeSearchBody(int& verdict, int& key) {
     const int a = judgeEyeSpace();
-    if (a == 0)
-        return {0, key};
-    if (a == 1 && !grantMove(verdict, key))
-        return {0, key};
+    if (a == 0) return {0, key};
+    if (a == 1 && !grantMove(verdict, key)) return {0, key};
     // Capture step.
     bool handled = true;
     for (int pass = 0; handled && variant(st_.cls) && rootCount() > 1; ++pass) {
-        if (pass >= PassLimit)
-            throw ReadAbort{};
+        if (pass >= PassLimit) throw ReadAbort{};
         handled = false;
         for (int i = 0; i < st_.stringLen && variant(st_.cls); ++i) {
             const StringEntry& s = st_.strings[static_cast<std::size_t>(i)];
-            if (s.parent != 0 || s.libs > 1)
-                continue;
+            if (s.parent != 0 || s.libs > 1) continue;
             const int k = i + 1;
             bool named = false;
             for (int j = 0; j < st_.linkLen && !named; ++j) {
                 const Link& l = st_.links[static_cast<std::size_t>(j)];
                 named = linkLive(l) && !special(l) && (l.a == k || l.b == k);
             }
-            if (named)
-                continue;
+            if (named) continue;
             const int liberty = s.libs == 0 ? 0 : firstLiberty(k);
-            if (liberty == 0 || !isEmpty(liberty))
-                return {0, key};
+            if (liberty == 0 || !isEmpty(liberty)) return {0, key};
             AddResultPoint(liberty, 1);
             placeSurrounding(liberty);
             const int j = judgeEyeSpace();
-            if (j == 0)
-                return {0, key};
-            if (j == 1 && !grantMove(verdict, key))
-                return {0, key};
+            if (j == 0) return {0, key};
+            if (j == 1 && !grantMove(verdict, key)) return {0, key};
             handled = true;
         }
     }
@@ -444,14 +391,12 @@ EyeSpaceReader::SearchAnswer EyeSpaceReader::lifeSearchBody(int& verdict, int& k
     evaluateLinks(0);
     auto targetPoint = [&](int p) {
         for (int i = 0; i < SpaceStart; ++i)
-            if ((st_.target[static_cast<std::size_t>(i)].word & 0x1FF) == p)
-                return true;
+            if ((st_.target[static_cast<std::size_t>(i)].word & 0x1FF) == p) return true;
         return false;
     };
     for (int j = 0; j < st_.linkLen && variant(st_.cls); ++j) {
         Link& l = st_.links[static_cast<std::size_t>(j)];
-        if (!linkLive(l) || linkClass(l.p4) != ClassCritical || targetPoint(l.p4 & 0x1FF))
-            continue;
+        if (!linkLive(l) || linkClass(l.p4) != ClassCritical || targetPoint(l.p4 & 0x1FF)) continue;
         bool asOneString = !special(l) && l.b == 0;
         if (!asOneString) {
             const int p4 = l.p4 & 0x1FF;
@@ -460,8 +405,7 @@ EyeSpaceReader::SearchAnswer EyeSpaceReader::lifeSearchBody(int& verdict, int& k
             bool decide = true;
             bool end = false;
             auto rule = [&](Cmp r, int k) {
-                if (r == Cmp::Below)
-                    return;
+                if (r == Cmp::Below) return;
                 if (r == Cmp::Above) {
                     end = true;
                 } else if (k != 0 && (k == c || k == d)) {
@@ -515,8 +459,7 @@ EyeSpaceReader::SearchAnswer EyeSpaceReader::lifeSearchBody(int& verdict, int& k
                     }
                 }
             }
-            if (end)
-                return {verdict, key};
+            if (end) return {verdict, key};
             if (decide) {
                 if (c != 0) {
                     key = c;
@@ -526,15 +469,12 @@ EyeSpaceReader::SearchAnswer EyeSpaceReader::lifeSearchBody(int& verdict, int& k
             }
         }
         if (asOneString) {
-            if (--verdict == 0)
-                return {0, key};
+            if (--verdict == 0) return {0, key};
             const int p4 = l.p4 & 0x1FF;
             key = p4;
             setClass(l.p4, ClassCaptured);
-            if (isEmpty(p4))
-                placeSurrounding(p4);
-            if (judgeEyeSpace() < 2)
-                return {0, key};
+            if (isEmpty(p4)) placeSurrounding(p4);
+            if (judgeEyeSpace() < 2) return {0, key};
             evaluateLinks(j + 1);
         }
     }
@@ -543,29 +483,24 @@ EyeSpaceReader::SearchAnswer EyeSpaceReader::lifeSearchBody(int& verdict, int& k
         const int c = st_.centroid;
         for (int d : Orthogonal) {
             const int n = c + d;
-            if (!isGridPoint(n) || !isEmpty(n))
-                continue;
+            if (!isGridPoint(n) || !isEmpty(n)) continue;
             if (lifeSearch(n | 0x8000, -1).verdict == 0) {
-                if (--verdict == 0)
-                    return {0, n};
+                if (--verdict == 0) return {0, n};
                 key = n;
                 placeSurrounding(n);
             }
         }
-        if (st_.cls != shape::Two)
-            break;
+        if (st_.cls != shape::Two) break;
         const int first = st_.target[0].word & 0x1FF;
         st_.centroid = first == c ? st_.target[1].word & 0x1FF : first;
     }
     return {verdict, key};
 }
 
-EyeSpaceReader::Cmp EyeSpaceReader::lifeSearchPair(int p, int& key, int link)
-{
+EyeSpaceReader::Cmp EyeSpaceReader::lifeSearchPair(int p, int& key, int link) {
     const SearchAnswer r1 = lifeSearch(p, link);
     key = r1.key;
-    if (r1.verdict == 0)
-        return Cmp::Below;
+    if (r1.verdict == 0) return Cmp::Below;
     if (r1.verdict >= 2) {
         AddResultPoint(p, 2);
         return Cmp::Above;
@@ -577,16 +512,14 @@ EyeSpaceReader::Cmp EyeSpaceReader::lifeSearchPair(int p, int& key, int link)
     return Cmp::Below;
 }
 
-int EyeSpaceReader::minimaxRead(int x)
-{
+int EyeSpaceReader::minimaxRead(int x) {
     countNode();
     const int overlay = overlayLen_;
     const int moveLen = moveLen_;
     const bool surrounding = !(x & 0x8000);
     const bool sideBefore = surroundingMoved_;
     ++ply_;
-    if (ply_ >= static_cast<int>(best_.size()))
-        throw ReadAbort{};
+    if (ply_ >= static_cast<int>(best_.size())) throw ReadAbort{};
     surroundingMoved_ = surrounding;
     eyeTaken_ = false;
     pushState();
@@ -607,11 +540,9 @@ int EyeSpaceReader::minimaxRead(int x)
     }
 }
 
-int EyeSpaceReader::minimaxBody(int x, bool surrounding)
-{
+int EyeSpaceReader::minimaxBody(int x, bool surrounding) {
     const int p = x & 0x1FF;
-    if (!isEmpty(p))
-        throw ReadAbort{};
+    if (!isEmpty(p)) throw ReadAbort{};
     if (surrounding)
         placeSurrounding(p);
     else
@@ -619,15 +550,11 @@ int EyeSpaceReader::minimaxBody(int x, bool surrounding)
     const int start = moveLen_;
     const Estimate est = eyeEstimate();
     const int boundary = generateBoundaryMoves();
-    if (boundary > 0 && surrounding)
-        return 0;
-    if (boundary == 0 && est.e == 4)
-        return 2;
+    if (boundary > 0 && surrounding) return 0;
+    if (boundary == 0 && est.e == 4) return 2;
     if (est.e == 3) {
-        if (e1_ != 0)
-            addMove(e1_);
-        if (e2_ != 0)
-            addMove(e2_);
+        if (e1_ != 0) addMove(e1_);
+        if (e2_ != 0) addMove(e2_);
     } else if (boundary == 0) {
         int a = judgeEyeSpace();
         const int m = m_;
@@ -638,20 +565,15 @@ int EyeSpaceReader::minimaxBody(int x, bool surrounding)
             a = s.cmp == Cmp::Below ? 0 : s.cmp == Cmp::Equal ? 1 : 2;
             saved = s.value;
         }
-        if (a == 0)
-            return 0;
+        if (a == 0) return 0;
         if (a == 1) {
-            if (surrounding)
-                return 0;
-            if (m != 0)
-                addMove(m);
-            if (e1 != 0)
-                addMove(e1);
+            if (surrounding) return 0;
+            if (m != 0) addMove(m);
+            if (e1 != 0) addMove(e1);
         } else {
             const int flag = candidateFlag_;
             generateMoves();
-            if (moveLen_ == start)
-                return saved >= 0 ? saved : flag;
+            if (moveLen_ == start) return saved >= 0 ? saved : flag;
             moveLen_ = std::min(moveLen_, start + 5);
         }
     }
@@ -664,50 +586,41 @@ int EyeSpaceReader::minimaxBody(int x, bool surrounding)
         int child = 0;
         if (targetToMove) {
             const Classified c = classifyMove(m);
-            if (c.cmp == Cmp::Below)
-                continue;
+            if (c.cmp == Cmp::Below) continue;
             if (c.cmp == Cmp::Above) {
-                if (!isEmpty(c.word & 0x1FF))
-                    continue;
+                if (!isEmpty(c.word & 0x1FF)) continue;
                 child = minimaxRead(c.word);
             } else {
                 const int overlay = overlayLen_;
                 pushState();
                 const int q = c.word & 0x1FF;
-                if (isEmpty(q))
-                    placeTarget(c.word);
+                if (isEmpty(q)) placeTarget(c.word);
                 moves_[static_cast<std::size_t>(i)].flag = -1;
                 child = isEmpty(m) ? minimaxRead(m | 0x8000) : 2;
                 popState();
                 overlayLen_ = overlay;
             }
-            if (child == 0)
-                return 0;
+            if (child == 0) return 0;
             if (child < best) {
                 best = child;
                 for (int k = ply_ - 1; k >= 1; k -= 2)
-                    if (child <= best_[static_cast<std::size_t>(k)])
-                        return best;
+                    if (child <= best_[static_cast<std::size_t>(k)]) return best;
             }
         } else {
-            if (!isEmpty(m))
-                continue;
+            if (!isEmpty(m)) continue;
             child = minimaxRead(m);
-            if (child == 2)
-                return 2;
+            if (child == 2) return 2;
             if (child > best) {
                 best = child;
                 for (int k = ply_ - 1; k >= 1; k -= 2)
-                    if (child >= best_[static_cast<std::size_t>(k)])
-                        return best;
+                    if (child >= best_[static_cast<std::size_t>(k)]) return best;
             }
         }
     }
     return best;
 }
 
-EyeSpaceReader::SaveAnswer EyeSpaceReader::savedAtari()
-{
+EyeSpaceReader::SaveAnswer EyeSpaceReader::savedAtari() {
     // The saves place stones; the position is put back afterwards.
     const int overlay = overlayLen_;
     const int flag = candidateFlag_;
@@ -725,19 +638,15 @@ EyeSpaceReader::SaveAnswer EyeSpaceReader::savedAtari()
     return s;
 }
 
-int EyeSpaceReader::targetTry(int m)
-{
+int EyeSpaceReader::targetTry(int m) {
     const Classified c = classifyMove(m);
-    if (c.cmp == Cmp::Below)
-        return 2;
-    if (c.cmp == Cmp::Above)
-        return isEmpty(c.word & 0x1FF) ? minimaxRead(c.word) : 2;
+    if (c.cmp == Cmp::Below) return 2;
+    if (c.cmp == Cmp::Above) return isEmpty(c.word & 0x1FF) ? minimaxRead(c.word) : 2;
     const int overlay = overlayLen_;
     pushState();
     int r = 2;
     try {
-        if (isEmpty(c.word & 0x1FF))
-            placeTarget(c.word);
+        if (isEmpty(c.word & 0x1FF)) placeTarget(c.word);
         r = isEmpty(m) ? minimaxRead(m | 0x8000) : 2;
     } catch (const ReadAbort&) {
         popState();
@@ -749,8 +658,7 @@ int EyeSpaceReader::targetTry(int m)
     return r;
 }
 
-void EyeSpaceReader::keyPointSearch()
-{
+void EyeSpaceReader::keyPointSearch() {
     const int overlay = overlayLen_;
     ply_ = 0;
     eyeTaken_ = false;
@@ -771,10 +679,8 @@ void EyeSpaceReader::keyPointSearch()
         return;
     }
     if (est.e == 3) {
-        if (e1 != 0)
-            addMove(e1);
-        if (e2 != 0)
-            addMove(e2);
+        if (e1 != 0) addMove(e1);
+        if (e2 != 0) addMove(e2);
     } else if (boundary == 0) {
         int a = judgeEyeSpace();
         const int m = m_;
@@ -792,10 +698,8 @@ void EyeSpaceReader::keyPointSearch()
         if (a == 1) {
             verdict = 0;
             second = 0;
-            if (m != 0)
-                addMove(m, 1);
-            if (je1 != 0)
-                addMove(je1, 1);
+            if (m != 0) addMove(m, 1);
+            if (je1 != 0) addMove(je1, 1);
         } else {
             generateMoves();
             if (moveLen_ == 0) {
@@ -831,11 +735,9 @@ void EyeSpaceReader::keyPointSearch()
                 second = std::min(second, 1);
             }
         }
-        if (!isEmpty(m))
-            continue;
+        if (!isEmpty(m)) continue;
         const int r2 = minimaxRead(m);
-        if (r2 == 0)
-            continue;
+        if (r2 == 0) continue;
         verdict = std::max(verdict, r2);
         setKey(m, r == 0 ? 0x8000 : r2 == 2 ? 0 : 0xC000);
     }
@@ -852,8 +754,7 @@ void EyeSpaceReader::keyPointSearch()
         }
     } else {
         for (int i = 0; i < keyLen_; ++i)
-            if ((keys_[static_cast<std::size_t>(i)] & 0xC000) == 0xC000)
-                keys_[static_cast<std::size_t>(i)] &= 0x1FF;
+            if ((keys_[static_cast<std::size_t>(i)] & 0xC000) == 0xC000) keys_[static_cast<std::size_t>(i)] &= 0x1FF;
         if (verdict == 2) {
             verdict = 1;
             second = 1;

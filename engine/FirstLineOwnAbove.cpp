@@ -9,24 +9,19 @@ namespace nuvrad {
 
 using namespace candidate;
 
-void CandidateRules::ownAbove()
-{
-    if (dead(N))
-        return;
+void CandidateRules::ownAbove() {
+    if (dead(N)) return;
     lN = lib(N);
     const bool westOpp = is(W, Opp);
     const bool eastOpp = is(E, Opp);
     if (westOpp && eastOpp) {
-        if (dead(W) || dead(E))
-            return;
-        if (lib(W) < 2 || lib(E) < 2 || lN > 2)
-            addBoth(10);
+        if (dead(W) || dead(E)) return;
+        if (lib(W) < 2 || lib(E) < 2 || lN > 2) addBoth(10);
         return;
     }
     if (westOpp || eastOpp) {
         if (is(W, Own) || is(E, Own)) {
-            if (ownAboveBothSides())
-                return;
+            if (ownAboveBothSides()) return;
         } else {
             edgeNeighbourOpponent();
             return;
@@ -35,8 +30,7 @@ void CandidateRules::ownAbove()
     if (lN == 1) {
         if (fits({{W, NotOpp}, {E, NotOpp}, {NW, Opp}, {NE, Opp}})) {
             addOpp(10);
-            if (lib(NW) >= 2 && lib(NE) >= 2)
-                addOwn(10);
+            if (lib(NW) >= 2 && lib(NE) >= 2) addOwn(10);
         }
         return;
     }
@@ -48,8 +42,7 @@ void CandidateRules::ownAbove()
     const bool nwOpp = is(NW, Opp);
     const bool neOpp = is(NE, Opp);
     if (nwOpp && neOpp) {
-        if (dead(NW) || dead(NE) || lib(NW) < 2 || lib(NE) < 2)
-            return;
+        if (dead(NW) || dead(NE) || lib(NW) < 2 || lib(NE) < 2) return;
         underDiagonals(6);
         return;
     }
@@ -67,17 +60,13 @@ void CandidateRules::ownAbove()
     quietRules();
 }
 
-bool CandidateRules::ownAboveBothSides()
-{
+bool CandidateRules::ownAboveBothSides() {
     // One edge neighbour opponent, the other own.
     return firstSide([&] {
-        if (!fits({{W, Own}, {E, Opp}, {NW, Opp}}))
-            return false;
-        if (dead(NW) || dead(W))
-            return true;
+        if (!fits({{W, Own}, {E, Opp}, {NW, Opp}})) return false;
+        if (dead(NW) || dead(W)) return true;
         if (lib(W) == 1) {
-            if (!dead(E))
-                addBoth(10);
+            if (!dead(E)) addBoth(10);
             return true;
         }
         const int l = lib(E);
@@ -89,11 +78,9 @@ bool CandidateRules::ownAboveBothSides()
     });
 }
 
-void CandidateRules::ownBeside()
-{
+void CandidateRules::ownBeside() {
     const auto sideLibs = [&](Cell c) { return is(c, Own) ? lib(c) : 0; };
-    if ((is(W, Own) && dead(W)) || (is(E, Own) && dead(E)))
-        return;
+    if ((is(W, Own) && dead(W)) || (is(E, Own) && dead(E))) return;
     const int west = sideLibs(W);
     const int east = sideLibs(E);
     if (west == 1 && east == 1) {
@@ -102,24 +89,20 @@ void CandidateRules::ownBeside()
     }
     if (west != 1 && east != 1) {
         if (firstSide([&] {
-                if (!fits({{W, Own}, {E, Empty}, {NW, Opp}, {NE, Opp}, {E2, Opp}}))
-                    return false;
-                if (lib(NE) < 2 || lib(E2) < 2)
-                    addBoth(-6);
+                if (!fits({{W, Own}, {E, Empty}, {NW, Opp}, {NE, Opp}, {E2, Opp}})) return false;
+                if (lib(NE) < 2 || lib(E2) < 2) addBoth(-6);
                 return true;
             }))
             return;
         firstSide([&] {
-            if (!fits({{W, Own}, {E, Empty}, {NW, NotOpp}}))
-                return false;
+            if (!fits({{W, Own}, {E, Empty}, {NW, NotOpp}})) return false;
             addBoth(-12);
             return true;
         });
         return;
     }
     if (firstSide([&] {
-            if (!fits({{W, Own}, {E, Own}, {NW, Opp}, {W2, Opp}}))
-                return false;
+            if (!fits({{W, Own}, {E, Own}, {NW, Opp}, {W2, Opp}})) return false;
             if (lN == 2) {
                 addOwn(4);
                 addOpp(8);
@@ -129,46 +112,47 @@ void CandidateRules::ownBeside()
         return;
     int start = 1;
     if (fits({{W, Own}, {NW, Opp}})) {
-        if (touchesLiveAtari(W))
-            addOpp(8);
+        if (touchesLiveAtari(W)) addOpp(8);
     } else if (fits({{E, Own}, {NE, Opp}})) {
-        if (touchesLiveAtari(E))
-            addOpp(8);
+        if (touchesLiveAtari(E)) addOpp(8);
         start = 2;
     }
     extensionTest(start);
     ownAboveDiagonals();
 }
 
-bool CandidateRules::extensionShape(int which)
-{
+bool CandidateRules::extensionShape(int which) {
     // E1 and E3 and their mirror images E2 and E4: the own edge stone on
     // (-1,0) extends along the edge past the opponent's stones.
     static constexpr ShapeAmount shapes[] = {
         {{{W, Own}, {NW, Opp}, {W2, Opp}, {N2W2, NotOpp}, {N1W2, Empty}, {N1W3, NotOpp}, {W3, Empty}}, 0, 0},
-        {{{W, Own}, {NW, Opp}, {W2, Own}, {N1W2, Opp}, {N1W3, Empty}, {W3, Opp}, {W4, Empty}, {N1W4, NotOpp},
+        {{{W, Own},
+          {NW, Opp},
+          {W2, Own},
+          {N1W2, Opp},
+          {N1W3, Empty},
+          {W3, Opp},
+          {W4, Empty},
+          {N1W4, NotOpp},
           {N2W3, NotOpp}},
-         0, 0},
+         0,
+         0},
     };
     const CellList& shape = shapes[(which - 1) / 2].shape;
-    if (which % 2 == 1)
-        return fitsRow(shape);
+    if (which % 2 == 1) return fitsRow(shape);
     const Mirror mirrored(*this);
     return fitsRow(shape);
 }
 
-void CandidateRules::extensionTest(int start)
-{
+void CandidateRules::extensionTest(int start) {
     int amount = 0;
     for (int which = start; which <= 4 && amount == 0; ++which)
-        if (extensionShape(which))
-            amount = 10;
+        if (extensionShape(which)) amount = 10;
     addOwn(amount);
     addOpp(amount / 2 + amount / 4);
 }
 
-void CandidateRules::ownAboveDiagonals()
-{
+void CandidateRules::ownAboveDiagonals() {
     const bool nwOpp = is(NW, Opp);
     const bool neOpp = is(NE, Opp);
     if (nwOpp == neOpp) {
@@ -180,19 +164,15 @@ void CandidateRules::ownAboveDiagonals()
         addOpp(-2);
         return;
     }
-    if (!is(other, Empty))
-        return;
-    if (dead(nwOpp ? NW : NE) || unsettled(N))
-        return;
+    if (!is(other, Empty)) return;
+    if (dead(nwOpp ? NW : NE) || unsettled(N)) return;
     if (lN <= 2) {
         addOpp(10);
         return;
     }
     if (firstSide([&] {
-            if (!fits({{W, Own}, {E, Empty}, {NW, Opp}, {NE, Empty}, {E2, Opp}}))
-                return false;
-            if (lib(E2) >= 2)
-                addBoth(8);
+            if (!fits({{W, Own}, {E, Empty}, {NW, Opp}, {NE, Empty}, {E2, Opp}})) return false;
+            if (lib(E2) >= 2) addBoth(8);
             return true;
         }))
         return;
@@ -215,16 +195,14 @@ void CandidateRules::ownAboveDiagonals()
     });
 }
 
-void CandidateRules::underDiagonals(int k)
-{
+void CandidateRules::underDiagonals(int k) {
     if (is(N2, Own) || tryOpp(N2) < 2) {
         addOwn(k + 3);
         addOpp(12);
         return;
     }
     firstSide([&] {
-        if (!fits({{W, NotOpp}, {E, NotOpp}, {NW, Opp}, {NE, Opp}, {N2, Empty}, {N2W1, Opp}, {N2E1, Empty},
-                   {N3, Opp}}))
+        if (!fits({{W, NotOpp}, {E, NotOpp}, {NW, Opp}, {NE, Opp}, {N2, Empty}, {N2W1, Opp}, {N2E1, Empty}, {N3, Opp}}))
             return false;
         addOpp(12);
         addOwn(k + 3);
@@ -232,8 +210,7 @@ void CandidateRules::underDiagonals(int k)
     });
 }
 
-void CandidateRules::crossRules()
-{
+void CandidateRules::crossRules() {
     // (-1,-1) own, (1,-1) opponent.
     if (dead(NE)) {
         addBoth(-6);
@@ -241,16 +218,20 @@ void CandidateRules::crossRules()
     }
     const auto weakAbove = [&](int most) { return weakList(N, most).total; };
     if (fits({{W2, Empty}, {N2W2, Own}, {N1W2, Empty}, {N2W1, Opp}, {N1W3, Empty}, {W3, Empty}})) {
-        if (lN <= 3)
-            addOpp(weakAbove(2) == 0 ? 4 : -4);
+        if (lN <= 3) addOpp(weakAbove(2) == 0 ? 4 : -4);
         return;
     }
     if (fits({{W2, NotOpp}, {N2W2, Own}, {N1W2, Opp}, {N2W1, Opp}})) {
-        if (lN <= 2 && dead(N1W2) && lib(N1W2) == 1 && weakAbove(1) == 1)
-            addOpp(4);
+        if (lN <= 2 && dead(N1W2) && lib(N1W2) == 1 && weakAbove(1) == 1) addOpp(4);
         return;
     }
-    if (fits({{W2, Empty}, {N2W2, Opp}, {N1W2, Own}, {N1W3, Empty}, {W3, Empty}, {W4, Empty}, {N1W4, Empty},
+    if (fits({{W2, Empty},
+              {N2W2, Opp},
+              {N1W2, Own},
+              {N1W3, Empty},
+              {W3, Empty},
+              {W4, Empty},
+              {N1W4, Empty},
               {N2W3, Own}})) {
         if (lN <= 4) {
             if (weakAbove(3) == 0)
@@ -281,35 +262,28 @@ void CandidateRules::crossRules()
     }
 }
 
-void CandidateRules::unsettledRules()
-{
+void CandidateRules::unsettledRules() {
     // (-1,-1) opponent, (1,-1) empty, the own group above unsettled.
     if (fits({{N2, Opp}, {N2W1, Own}, {N2E1, Opp}, {N1E2, Opp}})) {
         addOwn(-3);
-        if (!safe(N2W1))
-            return;
+        if (!safe(N2W1)) return;
         if (lib(N2) == 1) {
             addOpp(-3);
             return;
         }
         addOpp(6);
-        if (!safe(N2))
-            addOpp(4);
-        if (!safe(NW))
-            addOpp(4);
-        if (is(N2W2, Opp) && unsettled(N2W2))
-            addOpp(4);
+        if (!safe(N2)) addOpp(4);
+        if (!safe(NW)) addOpp(4);
+        if (is(N2W2, Opp) && unsettled(N2W2)) addOpp(4);
         return;
     }
     if (is(E2, Opp)) {
-        if (!dead(NW) && lib(E2) >= 2)
-            addBoth(3);
+        if (!dead(NW) && lib(E2) >= 2) addBoth(3);
         return;
     }
 }
 
-void CandidateRules::safeRules()
-{
+void CandidateRules::safeRules() {
     // (-1,-1) opponent, (1,-1) empty, the own group above safe.
     if (is(E2, Opp)) {
         if (!dead(NW) && lib(E2) >= 2) {
@@ -323,38 +297,39 @@ void CandidateRules::safeRules()
         return;
     }
     if (lN <= 2) {
-        if (touchesLiveAtari(N))
-            return;
+        if (touchesLiveAtari(N)) return;
         addOwn(4);
         addOpp(6);
-        if (n(N) > 1)
-            addOpp(2);
+        if (n(N) > 1) addOpp(2);
         return;
     }
     if (is(N1W2, Own) && !dead(N1W2) && (is(W2, Empty) || is(W2, Off) || lib(W2) < 2)) {
         addOpp(3);
         addOwn(-3);
     }
-    if (fits({{W2, Opp}, {N2W2, Own}, {N1W2, Own}}) && safe(N1W2) && safe(W2))
-        addOwn(3);
+    if (fits({{W2, Opp}, {N2W2, Own}, {N1W2, Own}}) && safe(N1W2) && safe(W2)) addOwn(3);
     if (fits({{E2, Empty}, {N2E1, NotOwn}, {N1E2, Empty}})) {
         addOpp(1);
         if (mapC(N1E2) >= 5) {
             addOpp(4);
             if (fits({{N1W2, NotOpp}, {W2, Empty}, {N2W2, NotOpp}, {W3, Empty}, {N1W3, Empty}})) {
                 addOpp(1);
-                if (mapC(N1W3) <= -5)
-                    addOpp(2);
+                if (mapC(N1W3) <= -5) addOpp(2);
             }
         }
         return;
     }
-    if (fits({{N2, Own}, {E2, Empty}, {N2E2, Empty}, {N2E1, Own}, {N1E2, Empty}, {N3E1, Opp}, {N1E3, Empty},
-              {N3E2, Empty}, {N2E3, Empty}})) {
-        if (lN > 4)
-            return;
-        if (lN > 2 && weakList(N, lN - 2).open > 0)
-            return;
+    if (fits({{N2, Own},
+              {E2, Empty},
+              {N2E2, Empty},
+              {N2E1, Own},
+              {N1E2, Empty},
+              {N3E1, Opp},
+              {N1E3, Empty},
+              {N3E2, Empty},
+              {N2E3, Empty}})) {
+        if (lN > 4) return;
+        if (lN > 2 && weakList(N, lN - 2).open > 0) return;
         const bool pressed = (lN > 2 && weakList(N, lN - 2).total > 0) || weakExact(N, lN - 1).total > 0;
         const int bonus = lN == 4 ? 3 : 0;
         addOpp((pressed ? 7 : 10) - bonus);
@@ -366,8 +341,7 @@ void CandidateRules::safeRules()
     }
 }
 
-void CandidateRules::quietRules()
-{
+void CandidateRules::quietRules() {
     // No opponent stone on the upper diagonals.
     if (fits({{NW, Own}, {NE, Own}})) {
         addBoth(-10);
@@ -387,8 +361,7 @@ void CandidateRules::quietRules()
                 addOwn(-4);
             } else {
                 addOpp(1);
-                if (mapC(N1E2) >= 5)
-                    addOpp(3);
+                if (mapC(N1E2) >= 5) addOpp(3);
             }
         } else if (fits({{NW, Empty}, {NE, Empty}, {E2, Empty}, {N1E2, Empty}, {N2E1, Own}})) {
             addOpp(-2);
@@ -407,21 +380,18 @@ void CandidateRules::quietRules()
                 added = true;
             }
         });
-        if (!added)
-            addBoth(-4);
+        if (!added) addBoth(-4);
         return;
     }
     addOpp(-10);
     addOwn(-6);
 }
 
-void CandidateRules::edgeNeighbourOpponent()
-{
+void CandidateRules::edgeNeighbourOpponent() {
     // One edge neighbour opponent, the other empty; written for the
     // opponent on (-1,0).
     const Mirror oriented(*this, is(E, Opp));
-    if (!fits({{W, Opp}, {E, Empty}, {NE, NotOwn}}) || dead(W))
-        return;
+    if (!fits({{W, Opp}, {E, Empty}, {NE, NotOwn}}) || dead(W)) return;
     const int c = lib(W);
     if (lN == 1 && c == 1) {
         addBoth(4);
@@ -439,14 +409,12 @@ void CandidateRules::edgeNeighbourOpponent()
     }
     const int k = std::min(2 * (c - 2), 4);
     if (is(NE, Opp)) {
-        if (!dead(NE))
-            addBoth(8);
+        if (!dead(NE)) addBoth(8);
         return;
     }
     if (fits({{NE, Empty}, {E2, Empty}, {N1E2, Opp}})) {
         if (k == 0) {
-            if (inSpecialRegion(N1E2))
-                addBoth(4);
+            if (inSpecialRegion(N1E2)) addBoth(4);
         } else if (dead(N1E2) || lib(N1E2) <= 2) {
             addOpp(k);
         } else {
@@ -482,8 +450,7 @@ void CandidateRules::edgeNeighbourOpponent()
     }
     if (fits({{NE, Empty}, {E2, Empty}, {N1E2, Empty}, {N2E1, Own}}) && lib(N2E1) > 2) {
         addOpp(k);
-        if (k == 0)
-            addOwn(n(W));
+        if (k == 0) addOwn(n(W));
     }
 }
 

@@ -10,13 +10,11 @@ namespace nuvrad {
 
 using namespace candidate;
 
-void CandidateRules::CoreEvalFirstLine()
-{
+void CandidateRules::CoreEvalFirstLine() {
     int turns = 0;
     while (!is(S, Off)) {
         rotate();
-        if (++turns == 4)
-            return;
+        if (++turns == 4) return;
     }
     if (is(W2, Off) || is(E2, Off)) {
         const Mirror cornerLeft(*this, is(E2, Off));
@@ -29,11 +27,9 @@ void CandidateRules::CoreEvalFirstLine()
     turn(4 - turns);
 }
 
-void CandidateRules::nearCorner()
-{
+void CandidateRules::nearCorner() {
     if (is(N, Own)) {
-        if (dead(N))
-            return;
+        if (dead(N)) return;
         lN = lib(N);
         nearCornerOwnAbove();
     } else if (is(N, Empty)) {
@@ -41,14 +37,11 @@ void CandidateRules::nearCorner()
     }
 }
 
-void CandidateRules::nearCornerOwnAbove()
-{
+void CandidateRules::nearCornerOwnAbove() {
     if (is(W, Opp) || is(E, Opp)) {
-        if (!fits({{W, Empty}, {E, Opp}, {NW, Empty}}))
-            return;
+        if (!fits({{W, Empty}, {E, Opp}, {NW, Empty}})) return;
         if (dead(E)) {
-            if (regionRating(N) < 30)
-                addBoth(4);
+            if (regionRating(N) < 30) addBoth(4);
             return;
         }
         addBoth(2);
@@ -65,8 +58,15 @@ void CandidateRules::nearCornerOwnAbove()
                 addOpp(4);
             }
         } else if (lN == 4) {
-            if (fits({{N2, Own}, {N2W1, Empty}, {N2E1, Opp}, {N3W1, Empty}, {N3, Empty}, {N3E1, Empty}, {N4, Empty},
-                      {N4W1, Empty}, {N4E1, Own}}) &&
+            if (fits({{N2, Own},
+                      {N2W1, Empty},
+                      {N2E1, Opp},
+                      {N3W1, Empty},
+                      {N3, Empty},
+                      {N3E1, Empty},
+                      {N4, Empty},
+                      {N4W1, Empty},
+                      {N4E1, Own}}) &&
                 lib(N2E1) > 2)
                 addOpp(4);
         }
@@ -75,8 +75,7 @@ void CandidateRules::nearCornerOwnAbove()
     if (is(W, Own) || is(E, Own)) {
         const bool ownWest = fits({{W, Own}, {E, Empty}}) && !is(NW, Opp);
         const bool ownEast = fits({{E, Own}, {W, Empty}}) && !is(NE, Opp);
-        if (ownWest || ownEast)
-            addBoth(-12);
+        if (ownWest || ownEast) addBoth(-12);
         return;
     }
     if (lN >= 3)
@@ -85,12 +84,10 @@ void CandidateRules::nearCornerOwnAbove()
         nearCornerShortAbove();
 }
 
-void CandidateRules::nearCornerOpenSides()
-{
+void CandidateRules::nearCornerOpenSides() {
     // Both edge neighbours empty, the own group above with room.
     if (fits({{NW, Empty}, {NE, Opp}})) {
-        if (!safe(NE))
-            return;
+        if (!safe(NE)) return;
         if (is(N2, Own)) {
             addBoth(2);
             return;
@@ -98,16 +95,14 @@ void CandidateRules::nearCornerOpenSides()
         if (!is(N2E1, NotOwn)) {
             if (is(N2W1, Own)) {
                 addBoth(2);
-                if (is(N3, Opp) && lib(N3) > 2)
-                    addOpp(7);
+                if (is(N3, Opp) && lib(N3) > 2) addOpp(7);
             } else if (is(N2W1, Empty)) {
                 if (is(N3, Own)) {
                     addOwn(2);
                     addOpp(6);
                 } else if (is(N3, Opp)) {
                     addBoth(3);
-                    if (lib(N3) > 2)
-                        addOpp(7);
+                    if (lib(N3) > 2) addOpp(7);
                 } else if (is(N3, Empty)) {
                     addOwn(3);
                     addOpp(12);
@@ -117,18 +112,15 @@ void CandidateRules::nearCornerOpenSides()
         }
     }
     if (fits({{NW, Empty}, {N2, Empty}, {N2W1, Empty}, {N3W1, Empty}, {N2E1, Opp}, {N3, Own}})) {
-        if (!is(NE, Empty) && lib(NE) > 2)
-            addBoth(-10);
+        if (!is(NE, Empty) && lib(NE) > 2) addBoth(-10);
         return;
     }
     if (fits({{NW, Empty}, {N2, Opp}, {N2W1, Own}})) {
-        if (!dead(N2) && lib(N2) >= 2)
-            addBoth(-10);
+        if (!dead(N2) && lib(N2) >= 2) addBoth(-10);
         return;
     }
     if (fits({{NW, Empty}, {NE, Empty}, {E2, Opp}})) {
-        if (safe(E2))
-            addOpp(2);
+        if (safe(E2)) addOpp(2);
         return;
     }
     if (fits({{NE, Empty}, {E2, Own}, {N2E1, Own}, {N1E2, Own}})) {
@@ -141,24 +133,19 @@ void CandidateRules::nearCornerOpenSides()
     addBoth(-4);
 }
 
-void CandidateRules::nearCornerShortAbove()
-{
+void CandidateRules::nearCornerShortAbove() {
     // Both edge neighbours empty, the own group above with one or two liberties.
     if (fits({{NW, Opp}, {NE, Empty}})) {
         if (safe(N)) {
-            if (touchesLiveAtari(N) || dead(NW))
-                return;
+            if (touchesLiveAtari(N) || dead(NW)) return;
             addOwn(2);
             addOpp(4);
-            if (n(N) >= 2)
-                addBoth(3);
+            if (n(N) >= 2) addBoth(3);
             return;
         }
         if (fits({{N2, Opp}, {N2W1, NotOwn}, {N2E1, Own}})) {
-            if (lib(N2) < 2)
-                return;
-            if (lib(N2E1) > 2 || tryOppIgnoringKo(NE) < 2)
-                addOwn(10);
+            if (lib(N2) < 2) return;
+            if (lib(N2E1) > 2 || tryOppIgnoringKo(NE) < 2) addOwn(10);
             return;
         }
         addOwn(4);
@@ -190,8 +177,7 @@ void CandidateRules::nearCornerShortAbove()
     }
 }
 
-void CandidateRules::nearCornerEmptyAbove()
-{
+void CandidateRules::nearCornerEmptyAbove() {
     if (is(W, Own) || is(E, Own)) {
         if (fits({{W, Empty}, {E, Own}, {NW, Empty}, {NE, Opp}})) {
             if (dead(E)) {
@@ -217,8 +203,7 @@ void CandidateRules::nearCornerEmptyAbove()
             addBoth(2);
         } else if (fits({{W, Empty}, {E, Own}, {NE, NotOpp}})) {
             addOwn(-8);
-            if (!is(NW, Opp))
-                addOpp(-8);
+            if (!is(NW, Opp)) addOpp(-8);
         } else {
             addOwn(-3);
         }

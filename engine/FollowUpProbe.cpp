@@ -21,27 +21,28 @@ struct Probe {
 };
 
 constexpr std::array<Probe, 8> Probes{{
-    {-1, -1, true}, {1, -1, true}, {1, 1, true}, {-1, 1, true},
-    {0, -1, false}, {1, 0, false}, {0, 1, false}, {-1, 0, false},
+    {-1, -1, true},
+    {1, -1, true},
+    {1, 1, true},
+    {-1, 1, true},
+    {0, -1, false},
+    {1, 0, false},
+    {0, 1, false},
+    {-1, 0, false},
 }};
 
 // The probe's gain above 12 as a share of the value, flattened above 4.
-int bonusShare(int extra, int value)
-{
-    if (extra <= 12 || value <= 0)
-        return 0;
+int bonusShare(int extra, int value) {
+    if (extra <= 12 || value <= 0) return 0;
     int x = (extra - 12) * 8 / value;
-    if (x > 4)
-        x -= (x - 3) / 2;
-    if (x >= 7)
-        x = 5 + (x - 5) / 2;
+    if (x > 4) x -= (x - 3) / 2;
+    if (x >= 7) x = 5 + (x - 5) / 2;
     return x;
 }
 
 }  // namespace
 
-int Core::CoreFollowUpProbe(MoveTrial& trial)
-{
+int Core::CoreFollowUpProbe(MoveTrial& trial) {
     EvaluationWork& w = search_.work;
     const int p = w.point;
     const int side = w.side;
@@ -53,12 +54,10 @@ int Core::CoreFollowUpProbe(MoveTrial& trial)
         return w.value;
     // Map B at P, from colour 1's side; the probes go where it is lower for side 1.
     int f = pos_.JudgedAreaValue[p];
-    if (side == 1 ? f <= -6 : f >= 6)
-        return w.value;
+    if (side == 1 ? f <= -6 : f >= 6) return w.value;
     f = side == 1 ? std::min(f, 0) : std::max(f, 0);
     int balance = CoreBalanceFor(side);
-    if (balance <= 0)
-        return w.value;
+    if (balance <= 0) return w.value;
     balance += (balance + 15) / 16;
     const int base = std::max(CoreScoreToValue(balance), w.value);
     const auto judged = [&](int q) { return static_cast<int>(pos_.JudgedAreaValue[q]); };
@@ -75,12 +74,10 @@ int Core::CoreFollowUpProbe(MoveTrial& trial)
         const int far = d.diagonal ? at(2 * d.dx, 2 * d.dy) : at(3 * d.dx, 3 * d.dy);
         const bool open = d.diagonal ? empty(at(d.dx, 0)) && empty(at(0, d.dy)) && empty(near) && empty(far)
                                      : empty(at(d.dx, d.dy)) && empty(near) && empty(far);
-        if (!open)
-            continue;
+        if (!open) continue;
         const bool toward = side == 1 ? judged(near) < f && judged(far) <= judged(near)
                                       : judged(near) > f && judged(far) >= judged(near);
-        if (!toward)
-            continue;
+        if (!toward) continue;
         if (CorePlayMove(near, side) <= 0) {
             trial.replay();
             continue;
@@ -91,23 +88,19 @@ int Core::CoreFollowUpProbe(MoveTrial& trial)
         CoreRecordFollowUpGain(p, CoreAnalysis(), side);
         search_.SideToEvaluate = evaluated;
         const int gain = CoreBalanceFor(side);
-        if (gain > 0)
-            best = std::max(best, CoreScoreToValue(gain) - base);
+        if (gain > 0) best = std::max(best, CoreScoreToValue(gain) - base);
         trial.replay();
     }
-    if (best <= 0)
-        return w.value;
+    if (best <= 0) return w.value;
     const int x = bonusShare(best, w.value);
     std::int8_t& k = search_.values.bonus(side, p);
     if (x != 0 && (pos_.PointMarks[p] & MarkEvaluate) != 0) {
         int raised = k;
         if (k > 0) {
             const int c = CoreCombineValues(k, x) - k;
-            if (c > 0)
-                raised = k + c;
+            if (c > 0) raised = k + c;
         } else if (k == -1) {
-            if (x - 1 > 0)
-                raised = k + x - 1;
+            if (x - 1 > 0) raised = k + x - 1;
         } else if (k < -1) {
             raised = k + (x >> -k);
         }

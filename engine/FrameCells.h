@@ -47,8 +47,7 @@ constexpr Cell mirrored(Cell c)
 
 // The cell of an offset (dx east, dy south) from the point in hand; a
 // compile-time error for an offset beyond the neighbourhood.
-consteval Cell cellOf(int dx, int dy)
-{
+consteval Cell cellOf(int dx, int dy) {
     for (int i = 0; i < NeighbourCount; ++i)
         if (NeighbourDeltas[static_cast<std::size_t>(i)].dx == dx &&
             NeighbourDeltas[static_cast<std::size_t>(i)].dy == dy)

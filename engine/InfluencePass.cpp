@@ -15,11 +15,8 @@ int sign(int v) { return (v > 0) - (v < 0); }
 class KeptFields {
 public:
     KeptFields(CorePosition& pos, EvaluationTables& ev)
-        : pos_(pos), ev_(ev), rotation_(pos.ViewRotation), flip_(pos.ViewFlip), nested_(ev.NestedFlag)
-    {
-    }
-    ~KeptFields()
-    {
+        : pos_(pos), ev_(ev), rotation_(pos.ViewRotation), flip_(pos.ViewFlip), nested_(ev.NestedFlag) {}
+    ~KeptFields() {
         pos_.ViewRotation = rotation_;
         pos_.ViewFlip = flip_;
         ev_.NestedFlag = nested_;
@@ -39,24 +36,20 @@ private:
 
 InfluencePass::InfluencePass(Core& core) : core_(core), pos_(core.position()), ev_(core.evaluation()) {}
 
-void InfluencePass::MarkEmptyPoints()
-{
+void InfluencePass::MarkEmptyPoints() {
     ev_.EyeMarks.fill(0);
     ev_.PointState.fill(0);
     for (int p = FirstPoint; p <= LastPoint; ++p)
-        if (cell(p) == 0)
-            ev_.PointState[p] = StateUnrated;
+        if (cell(p) == 0) ev_.PointState[p] = StateUnrated;
 }
 
-void InfluencePass::Run()
-{
+void InfluencePass::Run() {
     const KeptFields kept(pos_, ev_);
     ev_.EvalTotal1 = 0;
     ev_.EvalTotal2 = 0;
     deferring_ = true;
     for (int p = LastPoint; p >= FirstPoint; --p)
-        if (stone(p))
-            RateStone(p, cell(p));
+        if (stone(p)) RateStone(p, cell(p));
     deferring_ = false;
     FlushInvalidations();
     // Every point of line class 3 or more lies in 43..337.
@@ -86,45 +79,35 @@ void InfluencePass::Run()
     finalInfluence();
 }
 
-void InfluencePass::rateFirstLineContacts()
-{
+void InfluencePass::rateFirstLineContacts() {
     for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (cell(p) != 0 || line(p) != 1 || inf(p) != 0)
-            continue;
+        if (cell(p) != 0 || line(p) != 1 || inf(p) != 0) continue;
         int first = -1;
         for (int k = 0; k < 4 && first < 0; ++k)
-            if (cell(p + Sides[static_cast<std::size_t>(k)]) == OffBoard)
-                first = k;
-        if (first < 0)
-            continue;
+            if (cell(p + Sides[static_cast<std::size_t>(k)]) == OffBoard) first = k;
+        if (first < 0) continue;
         auto at = [&](int k) { return p + Sides[static_cast<std::size_t>((first + k) % 4)]; };
         const int a = at(1);
         const int inner = at(2);
         const int b = at(3);
-        if (!stone(inner))
-            continue;
+        if (!stone(inner)) continue;
         const int parity = cell(inner) & 1;
         auto other = [&](int q) { return stone(q) && (cell(q) & 1) != parity; };
         auto unsettled = [&](int q) { return other(q) && !(status(q) & 0x8C); };
         const bool rated = (other(a) && !(status(a) & StatusSafe) && (status(a) & StatusDeadMask) && unsettled(b)) ||
                            (unsettled(a) && (cell(b) == 0 || (other(b) && (status(b) & StatusDeadMask)))) ||
                            (cell(a) == 0 && unsettled(b));
-        if (rated)
-            setInf(p, parity ? 3 : -3);
+        if (rated) setInf(p, parity ? 3 : -3);
     }
 }
 
-void InfluencePass::spread()
-{
+void InfluencePass::spread() {
     constexpr std::array<int, 4> order{-1, 1, -GridWidth, GridWidth};
     for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (ev_.PointState[p] == 2)
-            state(p) = 0;
-        if (cell(p) != 0 || !negativeState(p))
-            continue;
+        if (ev_.PointState[p] == 2) state(p) = 0;
+        if (cell(p) != 0 || !negativeState(p)) continue;
         const int v = inf(p);
-        if (v >= -2 && v <= 2)
-            continue;
+        if (v >= -2 && v <= 2) continue;
         const int s = sign(v);
         int bound = v;
         for (int d : order) {
@@ -140,16 +123,13 @@ void InfluencePass::spread()
     }
 }
 
-void InfluencePass::markContacts()
-{
+void InfluencePass::markContacts() {
     for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (ev_.PointState[p] == 0)
-            continue;
+        if (ev_.PointState[p] == 0) continue;
         ev_.EyeMarks[p] = 0;
         const int v = inf(p);
         const int magnitude = v < 0 ? -v : v;
-        if (magnitude < 2)
-            continue;
+        if (magnitude < 2) continue;
         const int parity = v > 0 ? 0 : 1;  // the colour opposed to v
         const Openness o = IsOpenPoint(p, parity, magnitude == 2 ? 1 : 2);
         bool toDead = true;
@@ -170,8 +150,7 @@ void InfluencePass::markContacts()
         } else {
             toDead = false;
         }
-        if (!toDead || cell(p) != 0 || magnitude != 6)
-            continue;
+        if (!toDead || cell(p) != 0 || magnitude != 6) continue;
         for (int d : Sides) {
             const int q = p + d;
             if (stone(q) && (cell(q) & 1) == parity && (status(q) & StatusKilled)) {
@@ -182,21 +161,17 @@ void InfluencePass::markContacts()
     }
 }
 
-void InfluencePass::adjustDeadAndMarked()
-{
+void InfluencePass::adjustDeadAndMarked() {
     constexpr std::array<int, 4> southFirst{GridWidth, 1, -GridWidth, -1};
     for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (!negativeState(p))
-            continue;
+        if (!negativeState(p)) continue;
         const int v = inf(p);
         const std::uint8_t marks = ev_.EyeMarks[p];
         if (cell(p) == 0) {
             for (int s : {-1, 1}) {
-                if (v != s && !(marks & (s < 0 ? 2 : 1)))
-                    continue;
+                if (v != s && !(marks & (s < 0 ? 2 : 1))) continue;
                 for (int d : Sides)
-                    if (cell(p + d) == 0 && inf(p + d) * s >= 5)
-                        setInf(p + d, 5 * s);
+                    if (cell(p + d) == 0 && inf(p + d) * s >= 5) setInf(p + d, 5 * s);
             }
             if (v == 9 || v == -9) {
                 const int s = sign(v);
@@ -218,75 +193,60 @@ void InfluencePass::adjustDeadAndMarked()
             }
             continue;
         }
-        if (!stone(p) || !(status(p) & StatusKilled))
-            continue;
+        if (!stone(p) || !(status(p) & StatusKilled)) continue;
         if (stones(p) == 1) {
-            if (libs(p) == 1 || (marks & 3))
-                continue;
+            if (libs(p) == 1 || (marks & 3)) continue;
             bool touched = false;
-            for (int d : Sides)
-                touched = touched || (cell(p + d) == 0 && (ev_.EyeMarks[p + d] & 3));
-            if (touched)
-                setInf(p, (marks & 0x0C) ? ((v | 4) >> 2) : 5 * sign(v));
+            for (int d : Sides) touched = touched || (cell(p + d) == 0 && (ev_.EyeMarks[p + d] & 3));
+            if (touched) setInf(p, (marks & 0x0C) ? ((v | 4) >> 2) : 5 * sign(v));
             continue;
         }
         for (int d : Sides) {
             const int q = p + d;
-            if (cell(q) != cell(p))
-                continue;
-            if ((marks & 0x05) && inf(q) >= 5)
-                setInf(q, 9);
-            if ((marks & 0x0A) && inf(q) <= -5)
-                setInf(q, -9);
+            if (cell(q) != cell(p)) continue;
+            if ((marks & 0x05) && inf(q) >= 5) setInf(q, 9);
+            if ((marks & 0x0A) && inf(q) <= -5) setInf(q, -9);
         }
     }
 }
 
-void InfluencePass::shrinkFives()
-{
+void InfluencePass::shrinkFives() {
     for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (cell(p) != 0 || (inf(p) != 5 && inf(p) != -5))
-            continue;
+        if (cell(p) != 0 || (inf(p) != 5 && inf(p) != -5)) continue;
         const int s = sign(inf(p));
         int low = 0;
-        for (int d : Sides)
-            low += cell(p + d) == 0 && inf(p + d) * s <= 2;
-        if (low >= 2)
-            setInf(p, 3 * s);
+        for (int d : Sides) low += cell(p + d) == 0 && inf(p + d) * s <= 2;
+        if (low >= 2) setInf(p, 3 * s);
     }
 }
 
-void InfluencePass::ownershipEdges()
-{
+void InfluencePass::ownershipEdges() {
     for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (cell(p) != 0 || !negativeState(p))
-            continue;
+        if (cell(p) != 0 || !negativeState(p)) continue;
         const int t = pos_.TerritoryValue[p];
         int out = t;
         if (t > -3 && t < 3)
             out = 0;
         else if (t == 3 || t == -3)
-            out = pos_.PatternBlocks[static_cast<std::size_t>(patternBlockNumber(p) * PatternBlockBytes)] == 0 ? 0 : t - sign(t);
+            out = pos_.PatternBlocks[static_cast<std::size_t>(patternBlockNumber(p) * PatternBlockBytes)] == 0
+                      ? 0
+                      : t - sign(t);
         else
             out = gapRule(p, t);
         pos_.TerritoryValue[p] = static_cast<std::int8_t>(out);
     }
 }
 
-int InfluencePass::gapRule(int p, int t) const
-{
+int InfluencePass::gapRule(int p, int t) const {
     const int s = sign(t);
     const int m = t * s;
     // Side steps across each direction (for the points beside the neighbour).
     auto gap = [&](int d) {
         const int n = p + d;
-        if (cell(n) != 0 || line(n) < 2 || line(n) == OffBoard)
-            return false;
+        if (cell(n) != 0 || line(n) < 2 || line(n) == OffBoard) return false;
         const int w = inf(n) * s;
-        if (w == 1 || w > 3)
-            return false;
-        if (w < 3)
-            return true;
+        if (w == 1 || w > 3) return false;
+        if (w < 3) return true;
         const int across = (d == 1 || d == -1) ? GridWidth : 1;
         auto low = [&](int q) { return cell(q) == 0 && inf(q) * s < 5; };
         return cell(n + d) == 0 && (low(n + across) || low(n - across));
@@ -297,32 +257,25 @@ int InfluencePass::gapRule(int p, int t) const
         gaps[k] = gap(Sides[k]);
         count += gaps[k];
     }
-    if (count >= 3)
-        return 0;
+    if (count >= 3) return 0;
     // Corner between sides k and k+1 (west-north, north-east, east-south, south-west).
     bool cornerGap = false;
     for (std::size_t k = 0; k < 4; ++k) {
         const std::size_t j = (k + 1) % 4;
         const int corner = p + Sides[k] + Sides[j];
-        if (gaps[k] && gaps[j] && cell(corner) == 0 && inf(corner) * s < 5)
-            cornerGap = true;
+        if (gaps[k] && gaps[j] && cell(corner) == 0 && inf(corner) * s < 5) cornerGap = true;
     }
-    if (cornerGap)
-        return m == 5 ? 0 : 2 * s;
-    if (count == 2)
-        return (m == 5 ? 2 : 3) * s;
+    if (cornerGap) return m == 5 ? 0 : 2 * s;
+    if (count == 2) return (m == 5 ? 2 : 3) * s;
     return t;
 }
 
-void InfluencePass::finalInfluence()
-{
+void InfluencePass::finalInfluence() {
     // Stones of dead strings keep their rating: only empty points are final here.
     for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (cell(p) != 0 || !negativeState(p))
-            continue;
+        if (cell(p) != 0 || !negativeState(p)) continue;
         const int v = inf(p);
-        if (v > -5 && v < 5)
-            continue;
+        if (v > -5 && v < 5) continue;
         const int s = sign(v);
         const int t = pos_.TerritoryValue[p] * s;
         const auto at = static_cast<std::size_t>(patternBlockNumber(p) * PatternBlockBytes);
@@ -335,40 +288,31 @@ void InfluencePass::finalInfluence()
     }
 }
 
-void InfluencePass::InfluencePassRestoring()
-{
+void InfluencePass::InfluencePassRestoring() {
     const SignedPointMap influence = pos_.AreaValue;
     const std::array<std::uint8_t, 380> weights = ev_.EyeWeight;
     Run();
     for (int p = FirstPoint; p <= LastPoint; ++p) {
         const int a = influence[p];
         const int m = a < 0 ? -a : a;
-        if (m <= 3 || (__builtin_popcount(static_cast<unsigned>(m)) & 1) == 0)
-            continue;
+        if (m <= 3 || (__builtin_popcount(static_cast<unsigned>(m)) & 1) == 0) continue;
         const int now = inf(p);
-        if ((a > 0 && now < 0) || (a < 0 && now > 0))
-            continue;
-        if (cell(p) != 0 && (cell(p) == OffBoard || !(ev_.Copies.TrialBaseStatus[cell(p)] & StatusDeadMask)))
-            continue;
+        if ((a > 0 && now < 0) || (a < 0 && now > 0)) continue;
+        if (cell(p) != 0 && (cell(p) == OffBoard || !(ev_.Copies.TrialBaseStatus[cell(p)] & StatusDeadMask))) continue;
         setInf(p, a);
         ev_.EyeWeight[static_cast<std::size_t>(p)] = weights[static_cast<std::size_t>(p)];
     }
 }
 
-void InfluencePass::InvalidateAround(int point)
-{
+void InfluencePass::InvalidateAround(int point) {
     DeferInvalidation(point);
     FlushInvalidations();
 }
 
-void InfluencePass::DeferInvalidation(int point)
-{
-    if (ev_.NestedFlag == 0 && ev_.UnitsKilled == 0)
-        return;
-    if (!isGridPoint(point))
-        return;
-    if (ev_.SavedKoPoint != 0)
-        state(point) = StateUnrated;
+void InfluencePass::DeferInvalidation(int point) {
+    if (ev_.NestedFlag == 0 && ev_.UnitsKilled == 0) return;
+    if (!isGridPoint(point)) return;
+    if (ev_.SavedKoPoint != 0) state(point) = StateUnrated;
     // The point itself now; the points around it once the batch is flushed.
     // The outcome does not depend on the order of the visits.
     visitInvalidated(point);
@@ -376,10 +320,8 @@ void InfluencePass::DeferInvalidation(int point)
     pending_.set(point);
 }
 
-void InfluencePass::FlushInvalidations()
-{
-    if (pending_.empty())
-        return;
+void InfluencePass::FlushInvalidations() {
+    if (pending_.empty()) return;
     const Core::ReachGeometry& g = core_.reachGeometry();
     PointBits visited;
     PointBits touched;  // points whose empty neighbours are marked too
@@ -390,33 +332,27 @@ void InfluencePass::FlushInvalidations()
     visited |= touched;
     // The neighbours of the touched points; those visited end unrated anyway.
     PointBits around;
-    for (int d : Sides)
-        around.orShifted(touched, touched, d, touched.lowWord(), touched.highWord());
+    for (int d : Sides) around.orShifted(touched, touched, d, touched.lowWord(), touched.highWord());
     around -= visited;
     pending_.clear();
     visited.forEach([&](int q) {
-        if (q <= BoardHigh)
-            visitInvalidated(q);
+        if (q <= BoardHigh) visitInvalidated(q);
     });
     around.forEach([&](int q) {
-        if (q <= BoardHigh && cell(q) == 0)
-            state(q) |= StateRated;
+        if (q <= BoardHigh && cell(q) == 0) state(q) |= StateRated;
     });
 }
 
-void InfluencePass::visitInvalidated(int q)
-{
+void InfluencePass::visitInvalidated(int q) {
     if (cell(q) == 0)
         state(q) = StateUnrated;
     else if (stone(q) && negativeState(q) && ev_.PointState[q] != StateDeadStone)
         state(q) = 0;
 }
 
-void InfluencePass::touchNeighbours(int q)
-{
+void InfluencePass::touchNeighbours(int q) {
     for (int d : Sides)
-        if (cell(q + d) == 0)
-            state(q + d) |= StateRated;
+        if (cell(q + d) == 0) state(q + d) |= StateRated;
 }
 
 }  // namespace nuvrad

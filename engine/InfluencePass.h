@@ -92,13 +92,13 @@ private:
     CorePosition& pos_;
     EvaluationTables& ev_;
     EdgeMask reach_{};
-    PointBits stones_;        // the board's stones while the empty points are rated
+    PointBits stones_;  // the board's stones while the empty points are rated
     // Per cell with a margin: the stone as the empty-point scan reads it (0 for no stone).
     static constexpr int KeyMargin = 100;
     std::array<std::uint8_t, LastPoint + 1 + 2 * KeyMargin> cellKeys_{};
     bool keysUsable_ = false;  // every stone's value fits its key
-    PointBits pending_;       // points whose surroundings wait for a flush
-    bool deferring_ = false;  // the stone ratings batch their invalidations
+    PointBits pending_;        // points whose surroundings wait for a flush
+    bool deferring_ = false;   // the stone ratings batch their invalidations
 };
 
 // ORs the shadow bit into the codes behind a stone at `code`.

@@ -8,10 +8,8 @@ namespace nuvrad {
 
 using namespace shapes;
 
-void ConnectionJudge::innerPoint()
-{
-    if (!load())
-        return;
+void ConnectionJudge::innerPoint() {
+    if (!load()) return;
     auto all = [&](Want w) { return is(W, w) && is(N, w) && is(E, w) && is(S, w); };
     auto sixCandidates = [&] {
         cand(W, E);
@@ -23,13 +21,11 @@ void ConnectionJudge::innerPoint()
     };
     const int v = infHere();
     if (all(A)) {
-        if (v != 1 && v < 4)
-            sixCandidates();
+        if (v != 1 && v < 4) sixCandidates();
         return;
     }
     if (all(B)) {
-        if (v != -1 && v > -4)
-            sixCandidates();
+        if (v != -1 && v > -4) sixCandidates();
         return;
     }
     if (fits({{W, B}, {N, A}, {E, B}, {S, A}}) || fits({{W, A}, {N, B}, {E, A}, {S, B}})) {
@@ -48,8 +44,7 @@ void ConnectionJudge::innerPoint()
     if (fits({{N, A}, {S, A}, {W, O}, {E, O}}) || fits({{N, B}, {S, B}, {W, O}, {E, O}})) {
         const bool b = is(N, B);
         rotate();
-        if (b)
-            swapColours();
+        if (b) swapColours();
         opposedPair();
         return;
     }
@@ -63,23 +58,19 @@ void ConnectionJudge::innerPoint()
         const int s = at(S);
         const bool stones = (w == 1 || w == 2) && w == s;
         const bool joined = is(SW, O) || (at(SW) == 3 - w && weak(SW));
-        if (stones && joined && alive(S) && alive(W))
-            sure(S, W);
+        if (stones && joined && alive(S) && alive(W)) sure(S, W);
         rotate();
     }
     core_.position().ViewRotation = 4;
     mainLoop(is(W, A) || is(N, A) || is(E, A) || is(S, A) ? Start::AtStep2 : Start::SecondColour);
 }
 
-void ConnectionJudge::opposedPair()
-{
+void ConnectionJudge::opposedPair() {
     const int a = u(W);
     const int b = u(E);
-    if (a == b || dead(W))
-        return;
+    if (a == b || dead(W)) return;
     const int t1 = lib(W);
-    if (dead(E))
-        return;
+    if (dead(E)) return;
     if (weak(E)) {
         candIds(a, b);
         return;
@@ -89,10 +80,8 @@ void ConnectionJudge::opposedPair()
         return is(corner, Want::BOrOff) && (lib(corner) > 2 || (lib(corner) == 2 && tryA(side) <= 2));
     };
     int k = 0;
-    if (threat(NW, N) || threat(NE, N))
-        ++k;
-    if (threat(SW, S) || threat(SE, S))
-        ++k;
+    if (threat(NW, N) || threat(NE, N)) ++k;
+    if (threat(SW, S) || threat(SE, S)) ++k;
     if (k == 0) {
         sureIds(a, b);
     } else if (k == 2) {
@@ -106,21 +95,22 @@ void ConnectionJudge::opposedPair()
     }
 }
 
-void ConnectionJudge::emptyCross()
-{
+void ConnectionJudge::emptyCross() {
     if (fits({{SW, A}, {NW, B}, {NE, A}, {SE, B}}) || fits({{SW, B}, {NW, A}, {NE, B}, {SE, A}})) {
         cand(NW, SE);
         cand(NE, SW);
         return;
     }
-    for (const auto& [own, other] : {std::pair{Want::BOrOff, Want::NotBOrOff}, std::pair{Want::AOrOff, Want::NotAOrOff}}) {
+    for (const auto& [own, other] :
+         {std::pair{Want::BOrOff, Want::NotBOrOff}, std::pair{Want::AOrOff, Want::NotAOrOff}}) {
         if (is(NW, own) && is(SE, own) && is(SW, other) && is(NE, other)) {
             cand(NW, SE);
             mainLoop(Start::Whole);
             return;
         }
     }
-    for (const auto& [own, other] : {std::pair{Want::BOrOff, Want::NotBOrOff}, std::pair{Want::AOrOff, Want::NotAOrOff}}) {
+    for (const auto& [own, other] :
+         {std::pair{Want::BOrOff, Want::NotBOrOff}, std::pair{Want::AOrOff, Want::NotAOrOff}}) {
         if (is(SW, own) && is(NE, own) && is(NW, other) && is(SE, other)) {
             cand(NE, SW);
             return;
@@ -129,21 +119,17 @@ void ConnectionJudge::emptyCross()
     mainLoop(Start::Whole);
 }
 
-void ConnectionJudge::mainLoop(Start start)
-{
+void ConnectionJudge::mainLoop(Start start) {
     for (int colour = start == Start::SecondColour ? 1 : 0; colour < 2; ++colour) {
         if (colour == 1) {
-            if (!swapped())
-                swapColours();
+            if (!swapped()) swapColours();
             core_.position().ViewRotation = 4;
         }
         for (int frame = 0; frame < 4; ++frame) {
             const Flow flow = frameStep();
-            if (flow == Flow::Done)
-                return;
+            if (flow == Flow::Done) return;
             if (flow == Flow::GiveUp) {
-                for (; frame < 4; ++frame)
-                    rotate();
+                for (; frame < 4; ++frame) rotate();
                 break;
             }
             rotate();
@@ -151,13 +137,10 @@ void ConnectionJudge::mainLoop(Start start)
     }
 }
 
-ConnectionJudge::Flow ConnectionJudge::frameStep()
-{
+ConnectionJudge::Flow ConnectionJudge::frameStep() {
     mirror_ = false;
-    if (is(W, O) && is(N, O) && is(E, O) && is(S, O))
-        return openShapes();
-    if (!is(S, A) || is(N, A))
-        return Flow::NextFrame;
+    if (is(W, O) && is(N, O) && is(E, O) && is(S, O)) return openShapes();
+    if (!is(S, A) || is(N, A)) return Flow::NextFrame;
     if (dead(S)) {
         sure(S, N);
         sure(S, W);
@@ -165,8 +148,7 @@ ConnectionJudge::Flow ConnectionJudge::frameStep()
         return Flow::Done;
     }
     const int t4 = lib(S);
-    if (!is(W, A) && !is(E, A))
-        return southStoneShapes(t4);
+    if (!is(W, A) && !is(E, A)) return southStoneShapes(t4);
     if (is(W, A) && is(E, A)) {
         pairs();
         return Flow::Done;
@@ -175,15 +157,12 @@ ConnectionJudge::Flow ConnectionJudge::frameStep()
         pairs();
         return Flow::Done;
     }
-    if (!is(W, A))
-        return Flow::NextFrame;
+    if (!is(W, A)) return Flow::NextFrame;
     return cornerShape(t4);
 }
 
-ConnectionJudge::Flow ConnectionJudge::cornerShape(int t4)
-{
-    if (dead(W))
-        return Flow::Done;
+ConnectionJudge::Flow ConnectionJudge::cornerShape(int t4) {
+    if (dead(W)) return Flow::Done;
     const int t1 = lib(W);
     auto threeWay = [&] {
         cand(S, W);
@@ -216,8 +195,7 @@ ConnectionJudge::Flow ConnectionJudge::cornerShape(int t4)
     };
     auto farGuard = [&](Cell x) { return is(x, Want::BOrOff) && !dead(x) && lib(x) > 2; };
     auto settle = [&] {
-        if (dead(NE))
-            return;
+        if (dead(NE)) return;
         if (weak(NE)) {
             cand(S, NE);
             used(E);
@@ -254,10 +232,10 @@ ConnectionJudge::Flow ConnectionJudge::cornerShape(int t4)
         if (is(SW, A) || swDeadB) {
             settle();
         } else if (is(SW, O) || swWeakB) {
-            if (dead(S) || weak(S) || dead(W) || weak(W))
-                return Flow::Done;
+            if (dead(S) || weak(S) || dead(W) || weak(W)) return Flow::Done;
             sure(S, W);
-            if ((is(SE, Want::BOrOff) && alive(NE) && lib(NE) > 2) || (is(NW, Want::BOrOff) && alive(NW) && lib(NW) > 2)) {
+            if ((is(SE, Want::BOrOff) && alive(NE) && lib(NE) > 2) ||
+                (is(NW, Want::BOrOff) && alive(NW) && lib(NW) > 2)) {
                 if (!dead(NE)) {
                     cand(S, NE);
                     used(E);
@@ -274,13 +252,17 @@ ConnectionJudge::Flow ConnectionJudge::cornerShape(int t4)
             } else if (nw == 0 && se == 1) {
                 openSide(E2, N, t1, N2, southLed);
             } else if (nw == 1 && se == 2) {
-                pressedSide(SE, [&] { return farGuard(N2); }, t4, westLed);
+                pressedSide(
+                    SE, [&] { return farGuard(N2); }, t4, westLed);
             } else if (nw == 2 && se == 1) {
-                pressedSide(NW, [&] { return farGuard(E2); }, t1, southLed);
+                pressedSide(
+                    NW, [&] { return farGuard(E2); }, t1, southLed);
             } else if (nw == 0 && se == 2) {
-                pressedSide(SE, [&] { return inf(N) <= 3; }, t4, westLed);
+                pressedSide(
+                    SE, [&] { return inf(N) <= 3; }, t4, westLed);
             } else if (nw == 2 && se == 0) {
-                pressedSide(NW, [&] { return inf(E) <= 3; }, t1, southLed);
+                pressedSide(
+                    NW, [&] { return inf(E) <= 3; }, t1, southLed);
             } else if (nw == 2 && se == 2) {
                 if (dead(SE))
                     dead(NE) ? settled() : (t1 > 2 ? settled() : southLed());
@@ -343,17 +325,13 @@ ConnectionJudge::Flow ConnectionJudge::cornerShape(int t4)
         }
         return Flow::Done;
     }
-    if (!is(NE, O))
-        return Flow::Done;
-    if (is(SW, A) || swDeadB)
-        return Flow::Done;
+    if (!is(NE, O)) return Flow::Done;
+    if (is(SW, A) || swDeadB) return Flow::Done;
     if (is(SW, O) || swWeakB) {
-        if (alive(S) && alive(W))
-            sure(S, W);
+        if (alive(S) && alive(W)) sure(S, W);
         return Flow::Done;
     }
-    if (!swAliveB)
-        return Flow::Done;
+    if (!swAliveB) return Flow::Done;
     if (inf(NE) < 0) {
         cand(S, W);
         return Flow::Done;

@@ -41,8 +41,7 @@ struct Child {
 class LocalSearch {
 public:
     LocalSearch(Core& core, MoveTrial& trial, int rootValue)
-        : core_(core), pos_(core.position()), trial_(trial), s_(trial.side()), rootValue_(rootValue)
-    {
+        : core_(core), pos_(core.position()), trial_(trial), s_(trial.side()), rootValue_(rootValue) {
         const int level = pos_.header.Level;
         level_ = level;
         limit_ = std::max(1, std::min(2 * (level - 5) + 1, MaxDepth - 1));
@@ -57,11 +56,9 @@ public:
         quiet_ = std::max(quiet_, core.search().values.bonus(s_, p) - 8);
     }
 
-    int run()
-    {
+    int run() {
         line_[0] = trial_.point();
-        if (!playLine(0))
-            return 1;
+        if (!playLine(0)) return 1;
         leaf_[0] = leafValue(0);
         const int v = node(0);
         return std::max(v, 1);
@@ -72,20 +69,15 @@ public:
     // The replies after a line: its moves before the last replayed, the
     // last played and valued as the depth's move; `atLine` sees the
     // position before it is valued.
-    std::vector<std::pair<int, int>> repliesAfter(const std::vector<int>& line, const std::function<void()>& atLine)
-    {
+    std::vector<std::pair<int, int>> repliesAfter(const std::vector<int>& line, const std::function<void()>& atLine) {
         const int n = std::min(static_cast<int>(line.size()), MaxDepth - 1);
-        if (n == 0)
-            return {};
+        if (n == 0) return {};
         std::copy(line.begin(), line.begin() + n, line_.begin());
-        if (!playLine(n - 1))
-            return {};
-        if (atLine)
-            atLine();
+        if (!playLine(n - 1)) return {};
+        if (atLine) atLine();
         leaf_[static_cast<std::size_t>(n - 1)] = leafValue(n - 1);
         std::vector<std::pair<int, int>> out;
-        for (const Child& c : replies(n))
-            out.emplace_back(c.point, c.score);
+        for (const Child& c : replies(n)) out.emplace_back(c.point, c.score);
         return out;
     }
 
@@ -94,8 +86,7 @@ private:
 
     // The position of the line up to depth d, rebuilt from the snapshot:
     // the moves before d replayed, the move of d played as the depth's move.
-    bool playLine(int d)
-    {
+    bool playLine(int d) {
         trial_.restore();
         core_.search().undo.top = 0;
         PositionHeader& h = pos_.header;
@@ -105,8 +96,7 @@ private:
             const int move = line_[static_cast<std::size_t>(i)];
             h.KoPoint = 0;
             h.KoColour = 0;
-            if (core_.CorePlayMove(move, mover(i)) == 0)
-                return false;
+            if (core_.CorePlayMove(move, mover(i)) == 0) return false;
             const int taken = std::max<int>(core_.search().trial.captured, 0);
             (i % 2 == 0 ? capturedS : capturedO) += taken;
             const std::uint8_t id = pos_.CoreBoard[move];
@@ -116,14 +106,12 @@ private:
                 // other colour is lost there.
                 if (i == 1 && isRealChain(id)) {
                     const int eye = core_.CoreKeptEyeColour(move);
-                    if (eye != 0 && eye != mover(i))
-                        h.ChainFlags[id] = StatusLost;
+                    if (eye != 0 && eye != mover(i)) h.ChainFlags[id] = StatusLost;
                 }
             } else if (isRealChain(id)) {
                 core_.CoreFullStatus(id);
                 // A ko retaken at the root is read again.
-                if (i == 0 && retake_)
-                    h.ChainFlags[id] = StatusReadAgain;
+                if (i == 0 && retake_) h.ChainFlags[id] = StatusReadAgain;
             }
         }
         balance_ = capturedS - capturedO;
@@ -132,18 +120,15 @@ private:
     }
 
     // The value of the line up to depth d, with its move on the board.
-    int leafValue(int d)
-    {
+    int leafValue(int d) {
         core_.interruptCheck();
         core_.CoreRestoreTotals();
         int w = core_.CoreAnalysisValue();
         const int sMoves = d / 2 + 1;
         const int oMoves = (d + 1) / 2;
-        if (sMoves - oMoves <= 0)
-            w = core_.CoreAdjustValue(w);
+        if (sMoves - oMoves <= 0) w = core_.CoreAdjustValue(w);
         gain_[static_cast<std::size_t>(d)] = w;
-        if (d == 0)
-            return rootValue_;
+        if (d == 0) return rootValue_;
         int r = w;
         for (int i = 1; i <= d; ++i) {
             const int c = gain_[static_cast<std::size_t>(i)] - gain_[static_cast<std::size_t>(i - 1)];
@@ -151,25 +136,20 @@ private:
             r += c > 0 ? -part : part;
         }
         r = std::min(r, rootValue_);
-        if (r <= 0)
-            r = 1;
-        if (r < Even && r < w)
-            r = std::min(w, Even);
-        if (d + 1 != limit_ && quiet_ != 0)
-            r = quietLeafValue(r, rootValue_, balance_, level_);
+        if (r <= 0) r = 1;
+        if (r < Even && r < w) r = std::min(w, Even);
+        if (d + 1 != limit_ && quiet_ != 0) r = quietLeafValue(r, rootValue_, balance_, level_);
         return std::clamp(r, 1, 255);
     }
 
-    int scoreReply(int x, int t, int d)
-    {
+    int scoreReply(int x, int t, int d) {
         const std::uint8_t marks = core_.evaluation().EyeMarks[x];
         const TrialMoveRecord keep = core_.search().trial;
         const KoFieldsGuard keepKo(pos_.header);
         const int libs = core_.CoreTrialMove(x, t);
         const int captured = std::max<int>(core_.search().trial.captured, 0);
         core_.search().trial = keep;
-        if (libs == 0 || (libs == 1 && captured == 0 && (marks & DangerMarks) == 0))
-            return -1;
+        if (libs == 0 || (libs == 1 && captured == 0 && (marks & DangerMarks) == 0)) return -1;
         int score = replyDangerTerm(marks, t);
         // Threats: opposing groups short of liberties, own groups in atari.
         const PositionHeader& h = pos_.header;
@@ -178,18 +158,14 @@ private:
         int seenCount = 0;
         for (int dir : Sides) {
             const std::uint8_t id = pos_.CoreBoard[x + dir];
-            if (!isRealChain(id) && !isLoneStoneId(id))
-                continue;
-            if (std::find(seen.begin(), seen.begin() + seenCount, id) != seen.begin() + seenCount)
-                continue;
+            if (!isRealChain(id) && !isLoneStoneId(id)) continue;
+            if (std::find(seen.begin(), seen.begin() + seenCount, id) != seen.begin() + seenCount) continue;
             seen[static_cast<std::size_t>(seenCount++)] = id;
             const int l = h.ChainLibs[id];
             const bool opposing = chainColour(id) != t;
             if ((opposing && l <= 2) || (!opposing && l == 1)) {
-                if (l == 1 && !(h.ChainFlags[id] & FlagDead))
-                    score += 2;
-                if (isRealChain(id) && (was.ChainLibs[id] != l || was.ChainStones[id] != h.ChainStones[id]))
-                    score += 3;
+                if (l == 1 && !(h.ChainFlags[id] & FlagDead)) score += 2;
+                if (isRealChain(id) && (was.ChainLibs[id] != l || was.ChainStones[id] != h.ChainStones[id])) score += 3;
                 score += (h.ChainStones[id] + 1) / 2;
             }
         }
@@ -201,18 +177,14 @@ private:
         core_.search().SideToEvaluate = evaluated;
         score += std::max(mine, 0) / 4 + std::max((mine + theirs) / 2, 0) / 8;
         score += core_.search().values.baseBonus(t, x) / 4 + quiet_;
-        if (score > 5)
-            score = 5 + (score - 5) / 2;
-        if (score > 7)
-            score = 7 + (score - 7) / 2;
+        if (score > 5) score = 5 + (score - 5) / 2;
+        if (score > 7) score = 7 + (score - 7) / 2;
         int threshold = Thresholds[static_cast<std::size_t>(std::min(d, 14))];
-        if (d >= 3 && d % 2 == 1 && t == pos_.header.EngineColour)
-            --threshold;
+        if (d >= 3 && d % 2 == 1 && t == pos_.header.EngineColour) --threshold;
         return score >= std::max(threshold, 1) ? score : -1;
     }
 
-    void insert(std::vector<Child>& children, int point, int score)
-    {
+    void insert(std::vector<Child>& children, int point, int score) {
         for (Child& c : children) {
             if (c.point == point) {
                 c.score = std::max(c.score, score);
@@ -225,28 +197,22 @@ private:
         children.insert(at, {point, score});
     }
 
-    std::vector<Child> replies(int d)
-    {
+    std::vector<Child> replies(int d) {
         const int k = std::min((d + 1) / 2 + (level_ < 8 ? 1 : 0), 9);
         const int codes = CodesSearched[static_cast<std::size_t>(k)];
         const int t = mover(d);
         const int ko = pos_.header.KoPoint;
         std::vector<Child> children;
         auto around = [&](int c, int skipAround) {
-            if (!isGridPoint(c))
-                return;
+            if (!isGridPoint(c)) return;
             const EdgeMask off = core_.edgeMask(c);
             for (int code = 0; code < codes; ++code) {
-                if (off[static_cast<std::size_t>(code)] != 0)
-                    continue;
+                if (off[static_cast<std::size_t>(code)] != 0) continue;
                 const int x = c + NeighbourOffsets[static_cast<std::size_t>(code)];
-                if (!isGridPoint(x) || !core_.isEmpty(x) || x == ko)
-                    continue;
-                if (skipAround != 0 && near(skipAround, x, codes))
-                    continue;
+                if (!isGridPoint(x) || !core_.isEmpty(x) || x == ko) continue;
+                if (skipAround != 0 && near(skipAround, x, codes)) continue;
                 const int score = scoreReply(x, t, d);
-                if (score >= 0)
-                    insert(children, x, score);
+                if (score >= 0) insert(children, x, score);
             }
         };
         const int current = line_[static_cast<std::size_t>(d - 1)];
@@ -260,8 +226,7 @@ private:
                                                   static_cast<std::size_t>(ChildrenKept[static_cast<std::size_t>(k)])));
             if (half >= 1 && static_cast<int>(children.size()) > half) {
                 const int floor = children[static_cast<std::size_t>(half - 1)].score - margin_;
-                while (static_cast<int>(children.size()) > half && children.back().score < floor)
-                    children.pop_back();
+                while (static_cast<int>(children.size()) > half && children.back().score < floor) children.pop_back();
             }
         }
         return children;
@@ -269,14 +234,12 @@ private:
 
     // The points of the line's changes where T may play, scored by the
     // changes of the groups around them.
-    void changedPoints(std::vector<Child>& children, int t)
-    {
+    void changedPoints(std::vector<Child>& children, int t) {
         const UndoLog& log = core_.search().undo;
         const int ko = pos_.header.KoPoint;
         std::vector<int> seen;
         for (int i = 0; i < log.top; ++i) {
-            if (store_ + 4 + 4 * static_cast<int>(children.size()) >= StoreBytes)
-                return;
+            if (store_ + 4 + 4 * static_cast<int>(children.size()) >= StoreBytes) return;
             const int x = log.entries[static_cast<std::size_t>(i)].point;
             if (!isGridPoint(x) || !core_.isEmpty(x) || x == ko || std::find(seen.begin(), seen.end(), x) != seen.end())
                 continue;
@@ -288,16 +251,13 @@ private:
                 libs = core_.CoreTrialMove(x, t);
                 core_.search().trial = keep;
             }
-            if (libs == 0)
-                continue;
+            if (libs == 0) continue;
             const int score = changeScore(x);
-            if (score > 0)
-                insert(children, x, score);
+            if (score > 0) insert(children, x, score);
         }
     }
 
-    int changeScore(int x) const
-    {
+    int changeScore(int x) const {
         const PositionHeader& h = pos_.header;
         const PositionHeader& was = pos_.snapshot.header;
         std::array<int, 4> seen{};
@@ -318,29 +278,24 @@ private:
         return score;
     }
 
-    bool near(int base, int x, int codes) const
-    {
+    bool near(int base, int x, int codes) const {
         for (int code = 0; code < codes; ++code)
-            if (base + NeighbourOffsets[static_cast<std::size_t>(code)] == x)
-                return true;
+            if (base + NeighbourOffsets[static_cast<std::size_t>(code)] == x) return true;
         return false;
     }
 
     static bool better(int d, int a, int b) { return d % 2 == 0 ? a > b : a < b; }
 
     // The node whose move is line_[d]; its value for S.
-    int node(int d)
-    {
+    int node(int d) {
         const int nd = d + 1;
-        if (store_ >= StoreBytes || nd >= limit_ || nd >= MaxDepth)
-            return leaf_[static_cast<std::size_t>(d)];
+        if (store_ >= StoreBytes || nd >= limit_ || nd >= MaxDepth) return leaf_[static_cast<std::size_t>(d)];
         std::vector<Child> children = replies(nd);
         store_ += 4 + 4 * static_cast<int>(children.size());
         best_[static_cast<std::size_t>(nd)] = nd % 2 == 0 ? -1 : 256;
         bool found = false;
         for (const Child& c : children) {
-            if (store_ >= StoreNearlyFull)
-                break;
+            if (store_ >= StoreNearlyFull) break;
             line_[static_cast<std::size_t>(nd)] = c.point;
             if (!playLine(nd)) {
                 playLine(d);
@@ -349,8 +304,7 @@ private:
             leaf_[static_cast<std::size_t>(nd)] = leafValue(nd);
             const int sub = node(nd);
             playLine(d);
-            if (!better(nd, sub, best_[static_cast<std::size_t>(nd)]))
-                continue;
+            if (!better(nd, sub, best_[static_cast<std::size_t>(nd)])) continue;
             best_[static_cast<std::size_t>(nd)] = sub;
             found = true;
             // Cut-off: the side of an earlier depth already has a line at
@@ -360,8 +314,7 @@ private:
                 const int other = best_[static_cast<std::size_t>(k)];
                 cut = nd % 2 == 0 ? sub >= other : sub <= other;
             }
-            if (cut)
-                break;
+            if (cut) break;
         }
         return found ? best_[static_cast<std::size_t>(nd)] : leaf_[static_cast<std::size_t>(d)];
     }
@@ -386,35 +339,27 @@ private:
 
 }  // namespace
 
-int replyDangerTerm(std::uint8_t marks, int colour)
-{
+int replyDangerTerm(std::uint8_t marks, int colour) {
     const int own = marks & colourMarks(colour);
-    if (own & 0xC0)
-        return 8;
-    if (own & 0x30)
-        return 6;
+    if (own & 0xC0) return 8;
+    if (own & 0x30) return 6;
     return own != 0 ? 4 : 0;
 }
 
-int quietLeafValue(int r, int root, int balance, int level)
-{
+int quietLeafValue(int r, int root, int balance, int level) {
     const int t = std::max(4 + balance + (root < 4 ? 2 * (4 - root) : 0) + (level < 7 ? 2 : 0), 0);
     return r + ((root - r) * t + 8) / 16;
 }
 
-void Core::CoreUnsettleAround(int point)
-{
-    if (!isGridPoint(point))
-        return;
+void Core::CoreUnsettleAround(int point) {
+    if (!isGridPoint(point)) return;
     PositionHeader& h = pos_.header;
     const EdgeMask off = edgeMask(point);
     for (int code = -1; code < 20; ++code) {
-        if (code >= 0 && off[static_cast<std::size_t>(code)] != 0)
-            continue;
+        if (code >= 0 && off[static_cast<std::size_t>(code)] != 0) continue;
         const int q = code < 0 ? point : point + NeighbourOffsets[static_cast<std::size_t>(code)];
         const std::uint8_t id = pos_.CoreBoard[q];
-        if (!isRealChain(id) || h.ChainLibs[id] > 3)
-            continue;
+        if (!isRealChain(id) || h.ChainLibs[id] > 3) continue;
         h.ChainFlags[id] &= SettledBits;
         WeakNeighbours weak;
         if (CoreListWeakNeighbours(id, 3, weak))
@@ -424,42 +369,33 @@ void Core::CoreUnsettleAround(int point)
     }
 }
 
-int Core::CoreCountRegionsNear(int chain) const
-{
-    if (!isRealChain(chain) || pos_.header.ChainStones[chain] == 0)
-        return 0;
+int Core::CoreCountRegionsNear(int chain) const {
+    if (!isRealChain(chain) || pos_.header.ChainStones[chain] == 0) return 0;
     const int other = 3 - chainColour(chain);
     std::array<int, 2> found{};
     int count = 0;
     auto note = [&](int q) {
         const int r = CoreRegionAt(q);
-        if (r == 0 || ((r & 1) ? 1 : 2) != other || (count > 0 && found[0] == r))
-            return;
+        if (r == 0 || ((r & 1) ? 1 : 2) != other || (count > 0 && found[0] == r)) return;
         found[static_cast<std::size_t>(count++)] = r;
     };
     for (int p = FirstPoint; p <= LastPoint && count < 2; ++p) {
-        if (pos_.CoreBoard[p] != chain)
-            continue;
+        if (pos_.CoreBoard[p] != chain) continue;
         for (int d : Sides) {
             const int l = p + d;
-            if (pos_.CoreBoard[l] != 0)
-                continue;
+            if (pos_.CoreBoard[l] != 0) continue;
             note(l);
             for (int e : Sides)
-                if (count < 2)
-                    note(l + e);
-            if (count == 2)
-                break;
+                if (count < 2) note(l + e);
+            if (count == 2) break;
         }
     }
     return count;
 }
 
 std::vector<std::pair<int, int>> Core::CoreSearchReplies(int colour, const std::vector<int>& line,
-                                                         const std::function<void()>& atLine)
-{
-    if (line.empty() || !isGridPoint(line.front()) || (colour != 1 && colour != 2) || !isEmpty(line.front()))
-        return {};
+                                                         const std::function<void()>& atLine) {
+    if (line.empty() || !isGridPoint(line.front()) || (colour != 1 && colour != 2) || !isEmpty(line.front())) return {};
     EvaluationWork& w = search_.work;
     w.point = line.front();
     w.side = colour;
@@ -467,10 +403,8 @@ std::vector<std::pair<int, int>> Core::CoreSearchReplies(int colour, const std::
     return LocalSearch(*this, trial, search_.values.fullValue(colour, line.front())).repliesAfter(line, atLine);
 }
 
-int Core::CoreSearchPoint(int point, int colour)
-{
-    if (!isGridPoint(point) || (colour != 1 && colour != 2) || !isEmpty(point))
-        return 1;
+int Core::CoreSearchPoint(int point, int colour) {
+    if (!isGridPoint(point) || (colour != 1 && colour != 2) || !isEmpty(point)) return 1;
     EvaluationWork& w = search_.work;
     w.point = point;
     w.side = colour;

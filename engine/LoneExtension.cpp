@@ -11,10 +11,8 @@ namespace nuvrad {
 
 using namespace candidate;
 
-void CandidateRules::openExtensionAlone()
-{
-    if (!firstSide([&] { return squeezeRules(); }))
-        squeezeCounters();
+void CandidateRules::openExtensionAlone() {
+    if (!firstSide([&] { return squeezeRules(); })) squeezeCounters();
     extensionKnightCuts();
     if (is(SW, Own) || is(SE, Own)) {
         firstSide([&] { return flankRules(); });
@@ -23,16 +21,13 @@ void CandidateRules::openExtensionAlone()
     loneExtension();
 }
 
-bool CandidateRules::squeezeRules()
-{
+bool CandidateRules::squeezeRules() {
     static constexpr Diagram Shape("??OOX / ?..XO / ?.P.O / ?xX.? / ?????");
-    if (!fitsRow(Shape))
-        return false;
+    if (!fitsRow(Shape)) return false;
     const auto fails = [&] {
         if (dead(N2) || lib(N2) < 2 || (lib(N2) == 2 && (!is(N2W1, Opp) || (is(N1W2, Own) && lib(N1W2) >= 2))))
             return true;
-        if (dead(E2) || lib(E2) < 2 || (lib(E2) == 2 && !is(S1E2, Opp)))
-            return true;
+        if (dead(E2) || lib(E2) < 2 || (lib(E2) == 2 && !is(S1E2, Opp))) return true;
         return !oppSucceedsWithStone(SE, E) || tryOpp(NW) <= 2 || dead(S2E2);
     };
     if (fails())
@@ -42,18 +37,15 @@ bool CandidateRules::squeezeRules()
     return true;
 }
 
-void CandidateRules::squeezeCounters()
-{
+void CandidateRules::squeezeCounters() {
     static constexpr Diagram Shape("??OoX / ?...o / ?.P.O / ?xX.? / ?????");
     const auto count = [&] {
-        if (!fitsRow(Shape) || !safe(N2E2))
-            return -1;
+        if (!fitsRow(Shape) || !safe(N2E2)) return -1;
         return (is(N2E1, Opp) ? 1 : 0) + (is(N1E2, Opp) ? 1 : 0);
     };
     int total = 0;
     const int right = count();
-    if (right >= 0)
-        total = right == 0 ? -4 : 2 * right;
+    if (right >= 0) total = right == 0 ? -4 : 2 * right;
     {
         const Mirror mirrored(*this);
         const int left = count();
@@ -65,8 +57,7 @@ void CandidateRules::squeezeCounters()
     addBoth(total);
 }
 
-void CandidateRules::extensionKnightCuts()
-{
+void CandidateRules::extensionKnightCuts() {
     // What the cut rules add counts only as a whole, with 4 more.
     std::uint8_t& oppValue = core_.position().SideBytes[1];
     const std::uint8_t saved = oppValue;
@@ -75,15 +66,12 @@ void CandidateRules::extensionKnightCuts()
     knightCutRight();
     const int s = opp();
     oppValue = saved;
-    if (s != 0)
-        addOpp(s + 4);
+    if (s != 0) addOpp(s + 4);
 }
 
-bool CandidateRules::flankRules()
-{
+bool CandidateRules::flankRules() {
     static constexpr Diagram Shape("????? / o...? / O.P.? / ?XX.? / ?????");
-    if (!fitsRow(Shape))
-        return false;
+    if (!fitsRow(Shape)) return false;
     if (lS < 4 && (is(N1W2, Opp) || lib(W2) >= 3)) {
         addOpp(5);
         addOwn(1);
@@ -91,8 +79,7 @@ bool CandidateRules::flankRules()
     return true;
 }
 
-void CandidateRules::loneExtension()
-{
+void CandidateRules::loneExtension() {
     const bool ownLeft = is(NW, Own);
     const bool ownRight = is(NE, Own);
     const bool oppLeft = is(NW, Opp);
@@ -115,8 +102,7 @@ void CandidateRules::loneExtension()
     }
 }
 
-void CandidateRules::splitRules()
-{
+void CandidateRules::splitRules() {
     // Own stone on (1,-1), opponent stone on (-1,-1); the first match decides.
     static constexpr Diagram Capped("??X?? / ?O.X? / ?.P.? / ?.X.? / ?????");
     if (fitsRow(Capped) && is(N2E1, Empty)) {
@@ -154,8 +140,7 @@ void CandidateRules::splitRules()
     firstRow(Rows);
 }
 
-void CandidateRules::stepRules()
-{
+void CandidateRules::stepRules() {
     // Own stone on (1,-1), (-1,-1) empty; the first match decides.
     // An opponent stone two points out threatens the wedge between them.
     if (is(E2, Opp) || is(N2, Opp)) {
@@ -172,8 +157,7 @@ void CandidateRules::stepRules()
     addOwn(-1);
 }
 
-void CandidateRules::approachRules()
-{
+void CandidateRules::approachRules() {
     // An opponent stone on (-1,-1), (1,-1) empty; the first row that fits decides.
     static constexpr DiagramRow Rows[] = {
         // A dead stone needs no approach.
@@ -198,20 +182,16 @@ void CandidateRules::approachRules()
     firstRow(Rows);
 }
 
-void CandidateRules::frontRules()
-{
+void CandidateRules::frontRules() {
     const bool left = is(W2, Opp);
     const bool right = is(E2, Opp);
     if (left && right) {
         addOwn(-4);
         const bool ownAhead = is(N2, Own) || is(N2W1, Own) || is(N2E1, Own);
         const bool oppAhead = is(N2, Opp) || is(N2W1, Opp) || is(N2E1, Opp);
-        if (ownAhead && !oppAhead)
-            addOpp(2);
-        if (is(S2, Own) || is(S2W1, Own) || is(S2E1, Own))
-            addOpp(-2);
-        if (is(S1W2, Opp) || is(S1E2, Opp))
-            addOpp(5);
+        if (ownAhead && !oppAhead) addOpp(2);
+        if (is(S2, Own) || is(S2W1, Own) || is(S2E1, Own)) addOpp(-2);
+        if (is(S1W2, Opp) || is(S1E2, Opp)) addOpp(5);
         return;
     }
     if (!left && !right) {
@@ -223,33 +203,28 @@ void CandidateRules::frontRules()
     static constexpr Diagram Shape("????? / o...o / O.P.. / o.X.O / ?xxx?");
     if (fitsRow(Shape)) {
         addOwn(-4);
-        if (is(S2W1, Own) && lib(S2W1) >= 2 && !is(S1W2, Opp))
-            return;
+        if (is(S2W1, Own) && lib(S2W1) >= 2 && !is(S1W2, Opp)) return;
         const int ahead = (is(N2, Own) ? 2 : 0) + (is(N2W1, Own) || is(N2E1, Own) ? 1 : 0);
         const int behind = (is(S2, Own) ? 4 : 0) + (is(S2W1, Own) || is(S2E1, Own) ? 1 : 0);
         int d = 6 - behind;
         if (ahead > 0) {
-            if (behind >= 4)
-                return;
+            if (behind >= 4) return;
             d -= ahead;
         }
-        if (d > 0)
-            addOpp(d);
+        if (d > 0) addOpp(d);
     }
     // The room on the open side.
     const Mirror open(*this);
     roomEstimate();
 }
 
-void CandidateRules::farRules()
-{
+void CandidateRules::farRules() {
     // Neither (-2,0) nor (2,0) holds an opponent stone; the first match decides.
     static constexpr Diagram Shape("??X???? / ?o...?? / ?O...?? / ?..P.?? / ?O.X.?? / ??????? / ???????");
     static constexpr Diagram Facing("??O?? / ?...? / ?.P.? / ?.X.? / ?????");
     static constexpr Diagram Jumped("??X?? / ?...? / ?.P.? / ?.X.? / ?????");
     if (firstSide([&] {
-            if (!fitsRow(Shape))
-                return false;
+            if (!fitsRow(Shape)) return false;
             addOpp(3 - scaleAt(S));
             addOwn(-4);
             return true;
@@ -274,8 +249,7 @@ void CandidateRules::farRules()
 
 // Far shapes that settle their amounts before the room is measured; the
 // first row that fits in either hand decides.
-bool CandidateRules::farRows()
-{
+bool CandidateRules::farRows() {
     static constexpr DiagramRow Rows[] = {
         // Opponent stones beside the own stone on both sides: it must run.
         {"????? / ?...? / ?.P.? / O.X.O / ?????", 4, 4},
@@ -297,8 +271,7 @@ bool CandidateRules::farRows()
     return firstRow(Rows, Hands::Both);
 }
 
-void CandidateRules::widerRoomEstimate()
-{
+void CandidateRules::widerRoomEstimate() {
     // Neither side is the open one: the side with more room counts.
     std::uint8_t& oppValue = core_.position().SideBytes[1];
     const std::uint8_t before = oppValue;
@@ -309,12 +282,10 @@ void CandidateRules::widerRoomEstimate()
         const Mirror mirrored(*this);
         roomEstimate();
     }
-    if (static_cast<std::int8_t>(left - before) > static_cast<std::int8_t>(oppValue - before))
-        oppValue = left;
+    if (static_cast<std::int8_t>(left - before) > static_cast<std::int8_t>(oppValue - before)) oppValue = left;
 }
 
-void CandidateRules::roomEstimate()
-{
+void CandidateRules::roomEstimate() {
     addOpp(-scaleAt(S));
     room = 0;
     roomFlags = 0;
@@ -323,10 +294,8 @@ void CandidateRules::roomEstimate()
     measureOpenness(NE, N2E1, N2);
     for (const Cell c : {NW, N2W1, N2, N3W1, N2W2, N3}) {
         const int m = mapA(c);
-        if (m > 3)
-            roomFlags |= 0x04;
-        if (m < -3 || is(N3, Opp))
-            CoreRegionMax(regionInfo(c));
+        if (m > 3) roomFlags |= 0x04;
+        if (m < -3 || is(N3, Opp)) CoreRegionMax(regionInfo(c));
     }
     const int f = static_cast<std::int8_t>(roomFlags);
     if (f < -1)
@@ -344,8 +313,7 @@ void CandidateRules::roomEstimate()
     }
     const int r = std::min(room, 5);
     int a = r >= 3 ? r + 2 : (2 * (r + 3) + 3) / 6 + std::max(r, 0);
-    if (regionInfo(S).found)
-        a -= (scaleAt(S) + 1) / 2;
+    if (regionInfo(S).found) a -= (scaleAt(S) + 1) / 2;
     addOpp(a - 2);
 }
 

@@ -24,14 +24,12 @@ int sign(int v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 
 }  // namespace
 
-int Core::valueCurve(int a, int s)
-{
+int Core::valueCurve(int a, int s) {
     if (s < 0) {
         const int n = -s;
         const int k = n + (n + 1) / 2;
         const int shift = 8 + k / 4;
-        if (shift >= 31)
-            return 0;
+        if (shift >= 31) return 0;
         const long long product = static_cast<long long>(a) * CurveFactors[static_cast<std::size_t>(k % 4)];
         const long long half = 1LL << (shift - 1);
         return static_cast<int>(product >= 0 ? (product + half) >> shift : -((-product + half) >> shift));
@@ -40,22 +38,18 @@ int Core::valueCurve(int a, int s)
     return a + (2 * a * g) / (128 + a / 2);
 }
 
-int Core::scoreWithKomi() const
-{
+int Core::scoreWithKomi() const {
     int s = pos_.ScoreDifference + (choice_.Komi >> 1);
-    if (pos_.header.RuleByte == 1)
-        s -= pos_.header.HandicapCount;
+    if (pos_.header.RuleByte == 1) s -= pos_.header.HandicapCount;
     return s;
 }
 
-void Core::computeMood()
-{
+void Core::computeMood() {
     MoveChoiceTables& t = choice_;
     const int threshold = (pos_.header.HalfSize + 1) / 2 + t.Threshold;
     const int s = scoreWithKomi();
     auto doublings = [&](int v) {
-        if (v < threshold)
-            return 0;
+        if (v < threshold) return 0;
         int mood = 1;
         long long d = 2LL * threshold;
         while (d <= 0x7FFF && v >= d) {
@@ -68,8 +62,7 @@ void Core::computeMood()
     t.MoverMood = pos_.SideToMove == 1 ? t.Mood : -t.Mood;
 }
 
-void Core::snapshotEvaluation()
-{
+void Core::snapshotEvaluation() {
     ChoiceSnapshot& s = choice_.snapshot;
     s.PointGroup = pos_.PointGroup;
     s.AreaValue = pos_.AreaValue;
@@ -81,8 +74,7 @@ void Core::snapshotEvaluation()
     s.KoPoint = pos_.header.KoPoint;
 }
 
-void Core::restoreEvaluationSnapshot()
-{
+void Core::restoreEvaluationSnapshot() {
     const ChoiceSnapshot& s = choice_.snapshot;
     pos_.PointGroup = s.PointGroup;
     pos_.AreaValue = s.AreaValue;
@@ -92,8 +84,7 @@ void Core::restoreEvaluationSnapshot()
     pos_.GroupValueB = s.GroupValueB;
 }
 
-void Core::evaluatePointForBoth(int point)
-{
+void Core::evaluatePointForBoth(int point) {
     // Slot 79 (CorePointJudgment): the pattern loaded, the colour argument 0,
     // the candidate values of the search modules for colour 1 and colour 2.
     const std::uint8_t evaluated = search_.SideToEvaluate;
@@ -104,8 +95,7 @@ void Core::evaluatePointForBoth(int point)
     choice_.EvalCurrent2[point] = static_cast<std::uint8_t>(std::clamp(two, -127, 127));
 }
 
-void Core::judgeAndEvaluate()
-{
+void Core::judgeAndEvaluate() {
     // The chain verdicts read afresh, kept for the estimate, and the evaluation on them.
     JudgeChains();
     sw_.LastChainId = 0;
@@ -113,8 +103,7 @@ void Core::judgeAndEvaluate()
     EvaluateForJudgment();
 }
 
-void Core::fullJudgment()
-{
+void Core::fullJudgment() {
     // Slot 65, with the ko point cleared for the time.
     PositionHeader& h = pos_.header;
     const std::uint16_t ko = h.KoPoint;
@@ -127,8 +116,7 @@ void Core::fullJudgment()
     estimateScore();
     for (int p = FirstPoint; p <= LastPoint; ++p) {
         const std::uint8_t cell = pos_.CoreBoard[p];
-        if (cell == OffBoard)
-            continue;
+        if (cell == OffBoard) continue;
         if (cell != 0) {
             const auto code = static_cast<std::uint8_t>(0x80 + (cell & 1));
             choice_.EvalCurrent1[p] = code;
@@ -139,8 +127,7 @@ void Core::fullJudgment()
     }
 }
 
-void Core::refreshEvaluations()
-{
+void Core::refreshEvaluations() {
     // Slot 55.
     EvaluateForJudgment();
     estimateScore();
@@ -149,54 +136,45 @@ void Core::refreshEvaluations()
     choice_.EvalPrevious1 = choice_.EvalCurrent1;
     choice_.EvalPrevious2 = choice_.EvalCurrent2;
     const int side = pos_.header.EngineColour;
-    if (side != 1 && side != 2)
-        return;
+    if (side != 1 && side != 2) return;
     const std::uint8_t evaluated = search_.SideToEvaluate;
     search_.SideToEvaluate = static_cast<std::uint8_t>(side);
     for (int p = FirstPoint; p <= LastPoint; ++p) {
         std::uint8_t& marks = pos_.PointMarks[p];
-        if (pos_.CoreBoard[p] != 0 || (marks & MarkEvaluate) == 0 || (marks & MarkLibraryArea) != 0)
-            continue;
+        if (pos_.CoreBoard[p] != 0 || (marks & MarkEvaluate) == 0 || (marks & MarkLibraryArea) != 0) continue;
         searchEvaluatePoint(p, marks);
         marks = 0;
     }
     search_.SideToEvaluate = evaluated;
 }
 
-void Core::appendMovePair(int first, int second, std::uint8_t flag)
-{
+void Core::appendMovePair(int first, int second, std::uint8_t flag) {
     MovePairList& list = choice_.pairs;
     if (first <= 0 || first > LastPoint || second <= 0 || second > LastPoint || list.count >= MovePairList::Capacity)
         return;
-    if (pos_.MoveColour != pos_.SideToMove)
-        std::swap(first, second);
+    if (pos_.MoveColour != pos_.SideToMove) std::swap(first, second);
     list.pairs[static_cast<std::size_t>(list.count++)] = {static_cast<std::uint16_t>(first),
                                                           static_cast<std::uint16_t>(second | (flag << 8))};
 }
 
-std::uint8_t& Core::primaryValue(int point)
-{
+std::uint8_t& Core::primaryValue(int point) {
     // The mover's own table of the move value pair (see ThinkTables.h).
     return pos_.SideToMove == 1 ? pos_.PointValue1[point] : pos_.PointValue2[point];
 }
 
-std::uint8_t& Core::secondaryValue(int point)
-{
+std::uint8_t& Core::secondaryValue(int point) {
     return pos_.SideToMove == 1 ? pos_.PointValue2[point] : pos_.PointValue1[point];
 }
 
-bool Core::illegalFor(int point, int colour)
-{
-    if (!isEmpty(point))
-        return true;
+bool Core::illegalFor(int point, int colour) {
+    if (!isEmpty(point)) return true;
     const KoFieldsGuard keepKo(pos_.header);
     return !probe(point, colour).placed;
 }
 
 // The candidate value of a point for SideToMove by its formula, before any
 // trial.
-Core::FormulaValue Core::valueByFormula(int p)
-{
+Core::FormulaValue Core::valueByFormula(int p) {
     const MoveChoiceTables& t = choice_;
     const int side = pos_.SideToMove;
     const int other = 3 - side;
@@ -210,8 +188,7 @@ Core::FormulaValue Core::valueByFormula(int p)
         return out;
     }
     const int strength = (side == 1 ? t.Strength1 : t.Strength2)[p];
-    if (strength < 0x20)
-        m = std::max(0, m - 2 * (0x20 - strength));
+    if (strength < 0x20) m = std::max(0, m - 2 * (0x20 - strength));
 
     const std::uint8_t selfAtari = control_.SelfAtariCount;
     if (selfAtari != 0xFF) {
@@ -242,8 +219,7 @@ Core::FormulaValue Core::valueByFormula(int p)
             const int previous = signedByte((side == 1 ? t.EvalPrevious1 : t.EvalPrevious2)[p]);
             if (previous > 0) {
                 const int grown = valueCurve(e, previous);
-                if (grown > 0)
-                    estimate = estimate * e / grown;
+                if (grown > 0) estimate = estimate * e / grown;
             }
             const int mean = (e + estimate) / 2;
             if (mean > e) {
@@ -261,8 +237,7 @@ Core::FormulaValue Core::valueByFormula(int p)
         }
         if (useTheirs && theirs > m) {
             const int mean = (m + theirs) / 2;
-            if (mean > m)
-                m = std::min(mean, 2 * (m - 0x20) + e);
+            if (mean > m) m = std::min(mean, 2 * (m - 0x20) + e);
         }
     }
     out.e = e;
@@ -342,14 +317,12 @@ Core::FormulaValue Core::valueByFormula(int p)
                         tt += absK;
                     }
                 }
-                if (raise && areaFromMover >= 4)
-                    ++tt;
+                if (raise && areaFromMover >= 4) ++tt;
                 a1 = a2 = -tt;
                 const int absA = A < 0 ? -A : A;
                 if (absA >= 5) {
                     int amount = absA == 5 ? 1 : 2;
-                    if (mood != 0 && sign(mood) == sign(A))
-                        amount >>= std::min(mood < 0 ? -mood : mood, 31);
+                    if (mood != 0 && sign(mood) == sign(A)) amount >>= std::min(mood < 0 ? -mood : mood, 31);
                     // The term of the colour that A does not favour.
                     const int favoured = A > 0 ? 1 : 2;
                     if (side == favoured)
@@ -358,10 +331,8 @@ Core::FormulaValue Core::valueByFormula(int p)
                         a1 -= amount;
                 }
             }
-            if (pv > 1)
-                a1 >>= std::min(pv / 2, 31);
-            if (q2 > 1)
-                a2 >>= std::min(q2 / 2, 31);
+            if (pv > 1) a1 >>= std::min(pv / 2, 31);
+            if (q2 > 1) a2 >>= std::min(q2 / 2, 31);
         }
         s1 = pv + a1;
         s2 = q2 + a2;
@@ -370,10 +341,8 @@ Core::FormulaValue Core::valueByFormula(int p)
                 s1 -= 2;
                 s2 -= 2;
             } else if (marks & MarkLibraryLine) {
-                if (s1 >= -4)
-                    s1 = s1 / 4 - 4;
-                if (s2 >= -4)
-                    s2 = s2 / 4 - 4;
+                if (s1 >= -4) s1 = s1 / 4 - 4;
+                if (s2 >= -4) s2 = s2 / 4 - 4;
             }
         }
         s1 -= t.MoverMood;
@@ -389,8 +358,7 @@ Core::FormulaValue Core::valueByFormula(int p)
     return out;
 }
 
-int Core::trialValue(int p, int own, bool slow)
-{
+int Core::trialValue(int p, int own, bool slow) {
     // The candidate value by trial: the candidate played, its
     // follow-up points valued in the new position, the position restored.
     const int side = pos_.SideToMove;
@@ -398,19 +366,16 @@ int Core::trialValue(int p, int own, bool slow)
     std::array<int, 96> ups{};
     int count = 0;
     auto add = [&](int q) {
-        if (!isGridPoint(q) || q == p || count >= static_cast<int>(ups.size()))
-            return;
+        if (!isGridPoint(q) || q == p || count >= static_cast<int>(ups.size())) return;
         for (int i = 0; i < count; ++i)
-            if (ups[static_cast<std::size_t>(i)] == q)
-                return;
+            if (ups[static_cast<std::size_t>(i)] == q) return;
         ups[static_cast<std::size_t>(count++)] = q;
     };
     CoreStateGuard guard(*this);
     sw_.RecordCaptures = 0;
     search_.SearchRecordedPoint = static_cast<std::uint16_t>(p);
     const PlacementResult r = placeChecked(p, side, true);
-    if (!r.placed)
-        return own;
+    if (!r.placed) return own;
     EvaluateCounting(side);
     for (int i = 0; i < choice_.pairs.count; ++i)
         if (choice_.pairs.pairs[static_cast<std::size_t>(i)].first == p)
@@ -422,8 +387,7 @@ int Core::trialValue(int p, int own, bool slow)
         if (LoadPattern(p, pattern)) {
             FollowUps edge;
             EdgeFollowUps(p, pattern, edge);
-            for (int i = 0; i < edge.count; ++i)
-                add(edge.words[static_cast<std::size_t>(i)] & 0x1FF);
+            for (int i = 0; i < edge.count; ++i) add(edge.words[static_cast<std::size_t>(i)] & 0x1FF);
         }
         pos_.ViewRotation = rotation;
         pos_.ViewFlip = flip;
@@ -432,29 +396,23 @@ int Core::trialValue(int p, int own, bool slow)
         const EdgeMask mask = edgeMask(p);
         const PointMap& current = side == 1 ? choice_.EvalCurrent1 : choice_.EvalCurrent2;
         for (int i = 0; i < 20; ++i) {
-            if (mask[static_cast<std::size_t>(i)] != 0)
-                continue;
+            if (mask[static_cast<std::size_t>(i)] != 0) continue;
             const int q = p + NeighbourOffsets[static_cast<std::size_t>(i)];
             const int now = pos_.AreaValue[q];
-            if (pos_.CoreBoard[q] != 0 || now == choice_.snapshot.AreaValue[q] || now >= 5 || now <= -5)
-                continue;
-            if (isStoneCode(current[q]) || signedByte(current[q]) < 0)
-                continue;
+            if (pos_.CoreBoard[q] != 0 || now == choice_.snapshot.AreaValue[q] || now >= 5 || now <= -5) continue;
+            if (isStoneCode(current[q]) || signedByte(current[q]) < 0) continue;
             add(q);
         }
     }
     int best = own;
     for (int i = 0; i < count; ++i) {
         const int q = ups[static_cast<std::size_t>(i)];
-        if (!isEmpty(q))
-            continue;
+        if (!isEmpty(q)) continue;
         std::uint8_t& marks = pos_.PointMarks[q];
         int v = -1;
         if (level >= 6 && (marks & MarkAnswer)) {
-            if (slow)
-                searchEvaluatePoint(q, marks);
-            if (!searchLocalReading(q, side, v))
-                v = valueByFormula(q).value;
+            if (slow) searchEvaluatePoint(q, marks);
+            if (!searchLocalReading(q, side, v)) v = valueByFormula(q).value;
         } else {
             v = valueByFormula(q).value;
         }
@@ -463,20 +421,16 @@ int Core::trialValue(int p, int own, bool slow)
     return best;
 }
 
-int Core::candidateValue(int p, bool slow)
-{
+int Core::candidateValue(int p, bool slow) {
     MoveChoiceTables& t = choice_;
     std::uint8_t& marks = pos_.PointMarks[p];
     const std::uint8_t bit = slow ? MarkSlowCached : MarkFastCached;
     auto& cache = slow ? t.SlowValue : t.FastValue;
-    if (marks & bit)
-        return cache[static_cast<std::size_t>(p)];
+    if (marks & bit) return cache[static_cast<std::size_t>(p)];
     const FormulaValue f = valueByFormula(p);
     int v = f.value;
-    if (!f.final && v >= 0 && pos_.header.Level > 1)
-        v = trialValue(p, v, slow);
-    if (v == 0 && (f.e < 0x20 || (f.e == 0x20 && f.m < 0x20)))
-        v = -1;
+    if (!f.final && v >= 0 && pos_.header.Level > 1) v = trialValue(p, v, slow);
+    if (v == 0 && (f.e < 0x20 || (f.e == 0x20 && f.m < 0x20))) v = -1;
     cache[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(v);
     marks |= bit;
     if (slow) {
@@ -486,11 +440,9 @@ int Core::candidateValue(int p, bool slow)
     return v;
 }
 
-void Core::patternMatch(int p)
-{
+void Core::patternMatch(int p) {
     Pattern pattern{};
-    if (!LoadPattern(p, pattern))
-        return;
+    if (!LoadPattern(p, pattern)) return;
     const int line = pos_.PointLine[p];
     const std::uint8_t rotation = pos_.ViewRotation;
     const std::uint8_t flip = pos_.ViewFlip;
@@ -499,8 +451,7 @@ void Core::patternMatch(int p)
         pos_.ViewRotation = 4;
         for (int turn = 0; turn < 4 && !found; ++turn) {
             const bool applies = line <= 1 ? pattern[3] == 3 : line == 2 ? pattern[11] == 3 : true;
-            if (applies && searchPatternLibrary(p, line, pattern))
-                found = true;
+            if (applies && searchPatternLibrary(p, line, pattern)) found = true;
             RotatePattern(pattern);
             --pos_.ViewRotation;
         }
@@ -510,21 +461,17 @@ void Core::patternMatch(int p)
     pos_.ViewFlip = flip;
 }
 
-bool Core::betterCandidate(int p, int v) const
-{
+bool Core::betterCandidate(int p, int v) const {
     const MoveChoiceTables& t = choice_;
     const int best = pos_.BestMove;
-    if (best == 0 || v != t.BestValue)
-        return v > t.BestValue;
+    if (best == 0 || v != t.BestValue) return v > t.BestValue;
     const PointMap& own = pos_.SideToMove == 1 ? pos_.PointValue1 : pos_.PointValue2;
-    if (own[p] != own[best])
-        return own[p] > own[best];
+    if (own[p] != own[best]) return own[p] > own[best];
     const PointMap& current = pos_.SideToMove == 1 ? t.EvalCurrent1 : t.EvalCurrent2;
     return signedByte(current[p]) >= signedByte(current[best]);
 }
 
-void Core::scanCandidates(bool secondPass)
-{
+void Core::scanCandidates(bool secondPass) {
     MoveChoiceTables& t = choice_;
     const int side = pos_.SideToMove;
     const PointMap& previous = side == 1 ? t.EvalPrevious1 : t.EvalPrevious2;
@@ -535,27 +482,21 @@ void Core::scanCandidates(bool secondPass)
         marks &= static_cast<std::uint8_t>(~(MarkFastCached | MarkSlowCached | MarkEvaluate));
     };
     for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (pos_.CoreBoard[p] != 0 || p == pos_.header.KoPoint)
-            continue;
+        if (pos_.CoreBoard[p] != 0 || p == pos_.header.KoPoint) continue;
         const std::uint8_t marks = pos_.PointMarks[p];
-        if ((marks & MarkLibraryLine) && !(signedByte(previous[p]) > signedByte(current[p])))
-            continue;
+        if ((marks & MarkLibraryLine) && !(signedByte(previous[p]) > signedByte(current[p]))) continue;
         int v = candidateValue(p, false);
         if (v < 0) {
-            if (!secondPass || !(pos_.PointMarks[p] & MarkEvaluate))
-                continue;
+            if (!secondPass || !(pos_.PointMarks[p] & MarkEvaluate)) continue;
             evaluateAgain(p);
             v = candidateValue(p, false);
-            if (v < 0)
-                continue;
+            if (v < 0) continue;
         }
-        if (!betterCandidate(p, v))
-            continue;
+        if (!betterCandidate(p, v)) continue;
         if (pos_.PointMarks[p] & MarkEvaluate) {
             evaluateAgain(p);
             v = candidateValue(p, false);
-            if (v < 0 || !betterCandidate(p, v))
-                continue;
+            if (v < 0 || !betterCandidate(p, v)) continue;
         }
         pos_.BestMove = static_cast<std::uint16_t>(p);
         t.BestValue = static_cast<std::int16_t>(v);
@@ -563,47 +504,38 @@ void Core::scanCandidates(bool secondPass)
     }
 }
 
-void Core::koThreats()
-{
+void Core::koThreats() {
     // Ko threats. The counting modules that value a threat are not built
     // (they count nothing yet); a threat is valued by
     // the stones of the smallest opponent chain it puts in atari, 8 a stone.
     MoveChoiceTables& t = choice_;
     const int ko = pos_.header.KoPoint;
-    if (ko == 0 || !isEmpty(ko))
-        return;
+    if (ko == 0 || !isEmpty(ko)) return;
     const int side = pos_.SideToMove;
     int koValue = valueByFormula(ko).value;
-    if (pos_.header.Level >= 6)
-        koValue = std::max(koValue, valueByFormula(ko).value);
-    if (koValue <= t.BestValue)
-        return;
+    if (pos_.header.Level >= 6) koValue = std::max(koValue, valueByFormula(ko).value);
+    if (koValue <= t.BestValue) return;
     int bestThreat = 0;
     int bestThreatValue = t.BestValue;
     for (int q = LastPoint; q >= FirstPoint; --q) {
-        if (!isEmpty(q) || q == ko)
-            continue;
+        if (!isEmpty(q) || q == ko) continue;
         const int area = pos_.AreaValue[q];
-        if ((side == 1 && area == 8) || (side == 2 && area == -8))
-            continue;
+        if ((side == 1 && area == 8) || (side == 2 && area == -8)) continue;
         interruptCheck();
         int value = 0;
         {
             CoreStateGuard guard(*this);
             sw_.RecordCaptures = 0;
             const PlacementResult r = placeChecked(q, side, true);
-            if (!r.placed || r.liberties == 0)
-                continue;
+            if (!r.placed || r.liberties == 0) continue;
             int smallest = 0;
             for (int d : Sides) {
                 const std::uint8_t id = pos_.CoreBoard[q + d];
-                if (id == 0 || id == OffBoard || chainColour(id) == side || pos_.header.ChainLibs[id] != 1)
-                    continue;
+                if (id == 0 || id == OffBoard || chainColour(id) == side || pos_.header.ChainLibs[id] != 1) continue;
                 const int stones = pos_.header.ChainStones[id];
                 smallest = smallest == 0 ? stones : std::min(smallest, stones);
             }
-            if (smallest == 0)
-                continue;  // not a threat; a self-atari that threatens nothing is dropped too
+            if (smallest == 0) continue;  // not a threat; a self-atari that threatens nothing is dropped too
             value = 8 * smallest;
         }
         if (value >= koValue) {
@@ -624,34 +556,25 @@ void Core::koThreats()
     }
 }
 
-bool Core::neutralMove()
-{
+bool Core::neutralMove() {
     // With no positive best, a neutral move.
     MoveChoiceTables& t = choice_;
     const int side = pos_.SideToMove;
     const int ko = pos_.header.KoPoint;
     const int level = pos_.header.Level;
     for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (!isEmpty(p) || p == ko)
-            continue;
+        if (!isEmpty(p) || p == ko) continue;
         const int territory = pos_.TerritoryValue[p];
-        if (primaryValue(p) >= 0x20 || territory < -3 || territory > 3)
-            continue;
+        if (primaryValue(p) >= 0x20 || territory < -3 || territory > 3) continue;
         interruptCheck();
         int related = 0;
-        if (searchEndgameTest(p, related) != 0x100)
-            continue;
-        if (related == 0 || related == ko || !isGridPoint(related) || !isEmpty(related))
-            continue;
-        if (pos_.PointMarks[related] & MarkEvaluate)
-            searchEvaluatePoint(related, pos_.PointMarks[related]);
-        if (primaryValue(related) == 0)
-            continue;
+        if (searchEndgameTest(p, related) != 0x100) continue;
+        if (related == 0 || related == ko || !isGridPoint(related) || !isEmpty(related)) continue;
+        if (pos_.PointMarks[related] & MarkEvaluate) searchEvaluatePoint(related, pos_.PointMarks[related]);
+        if (primaryValue(related) == 0) continue;
         const int g = t.snapshot.PointGroup[related];
-        if (g == 0 || g >= GroupCount || chainColour(g) != side || t.snapshot.GroupState[g] >= 0xFF)
-            continue;
-        if (illegalFor(related, side))
-            continue;
+        if (g == 0 || g >= GroupCount || chainColour(g) != side || t.snapshot.GroupState[g] >= 0xFF) continue;
+        if (illegalFor(related, side)) continue;
         primaryValue(p) = 0;
         secondaryValue(p) = 0;
         pos_.BestMove = static_cast<std::uint16_t>(related);
@@ -673,12 +596,10 @@ bool Core::neutralMove()
         // A neutral move stays out of either side's territory and never puts
         // its own stone in atari.
         const int territory = pos_.TerritoryValue[p];
-        if (territory < -3 || territory > 3)
-            return false;
+        if (territory < -3 || territory > 3) return false;
         const KoFieldsGuard keepKo(pos_.header);
         const PlacementResult r = probe(p, side);
-        if (!r.placed || r.liberties <= 1)
-            return false;
+        if (!r.placed || r.liberties <= 1) return false;
         if (!probeIt) {
             a = sec == 0 ? prim + 3 : 2;
             return true;
@@ -687,10 +608,8 @@ bool Core::neutralMove()
         int n = 0;
         for (int d : Sides) {
             const std::uint8_t id = pos_.CoreBoard[p + d];
-            if (id == 0 || id == OffBoard)
-                continue;
-            if (std::find(ids.begin(), ids.begin() + n, id) == ids.begin() + n)
-                ids[static_cast<std::size_t>(n++)] = id;
+            if (id == 0 || id == OffBoard) continue;
+            if (std::find(ids.begin(), ids.begin() + n, id) == ids.begin() + n) ids[static_cast<std::size_t>(n++)] = id;
         }
         a = n;
         return true;
@@ -699,22 +618,17 @@ bool Core::neutralMove()
     int bestA = 0;
     int bestC = 0;
     for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (!isEmpty(p) || p == ko)
-            continue;
+        if (!isEmpty(p) || p == ko) continue;
         int a = 0;
         int c = 0;
-        if (!pairOf(p, a, c) || a < 1)
-            continue;
-        if (chosen != 0 && (a < bestA || (a == bestA && c <= bestC)))
-            continue;
+        if (!pairOf(p, a, c) || a < 1) continue;
+        if (chosen != 0 && (a < bestA || (a == bestA && c <= bestC))) continue;
         std::uint8_t& marks = pos_.PointMarks[p];
         if ((marks & MarkEvaluate) || (level >= 6 && (marks & MarkAnswer))) {
             searchEvaluatePoint(p, marks);
             marks &= static_cast<std::uint8_t>(~(MarkFastCached | MarkSlowCached | MarkEvaluate | MarkAnswer));
-            if (!pairOf(p, a, c) || a < 1)
-                continue;
-            if (chosen != 0 && (a < bestA || (a == bestA && c <= bestC)))
-                continue;
+            if (!pairOf(p, a, c) || a < 1) continue;
+            if (chosen != 0 && (a < bestA || (a == bestA && c <= bestC))) continue;
         }
         chosen = p;
         bestA = a;
@@ -724,12 +638,10 @@ bool Core::neutralMove()
     return chosen != 0;
 }
 
-void Core::cleanUpChoice()
-{
+void Core::cleanUpChoice() {
     MoveChoiceTables& t = choice_;
     for (int p = FirstPoint; p <= LastPoint; ++p) {
-        if (pos_.CoreBoard[p] == OffBoard)
-            continue;
+        if (pos_.CoreBoard[p] == OffBoard) continue;
         std::uint8_t& marks = pos_.PointMarks[p];
         marks = (marks & MarkLibraryArea) ? static_cast<std::uint8_t>(marks & (MarkEvaluate | MarkLibraryArea)) : 0;
     }
@@ -737,12 +649,10 @@ void Core::cleanUpChoice()
         pos_.PointMarks[t.PreviousBest] |= MarkEvaluate;
     t.PreviousBest = pos_.BestMove;
     restoreEvaluationSnapshot();
-    if (pos_.BestMove != 0 && illegalFor(pos_.BestMove, pos_.SideToMove))
-        pos_.BestMove = 0;
+    if (pos_.BestMove != 0 && illegalFor(pos_.BestMove, pos_.SideToMove)) pos_.BestMove = 0;
 }
 
-void Core::chooseMove()
-{
+void Core::chooseMove() {
     MoveChoiceTables& t = choice_;
     const int side = pos_.SideToMove;
     const int level = pos_.header.Level;
@@ -750,16 +660,14 @@ void Core::chooseMove()
 
     // 1. Age the evaluations.
     for (int p = FirstPoint; p <= LastPoint; ++p) {
-        if (pos_.CoreBoard[p] == OffBoard)
-            continue;
+        if (pos_.CoreBoard[p] == OffBoard) continue;
         const std::uint8_t c1 = t.EvalCurrent1[p];
         if (!isStoneCode(c1)) {
             const int v1 = signedByte(c1);
             const int v2 = signedByte(t.EvalCurrent2[p]);
             const bool hadPositive = (!isStoneCode(t.EvalPrevious1[p]) && signedByte(t.EvalPrevious1[p]) > 0) ||
                                      (!isStoneCode(t.EvalPrevious2[p]) && signedByte(t.EvalPrevious2[p]) > 0);
-            if (hadPositive || (v1 >= 0 && v2 >= 0 && (level >= 5 || v1 >= 2 || v2 >= 2)))
-                marks[p] |= MarkEvaluate;
+            if (hadPositive || (v1 >= 0 && v2 >= 0 && (level >= 5 || v1 >= 2 || v2 >= 2))) marks[p] |= MarkEvaluate;
         }
         t.EvalPrevious1[p] = t.EvalCurrent1[p];
         t.EvalPrevious2[p] = t.EvalCurrent2[p];
@@ -769,8 +677,7 @@ void Core::chooseMove()
     t.LastRecordPoint = 0;
     if (const int words = pos_.MoveRecordLength / 2; words >= 1 && words <= MoveRecordCapacity) {
         const std::uint16_t w = pos_.MoveRecord[static_cast<std::size_t>(words - 1)];
-        if ((w >> 12) == 1 || (w >> 12) == 2)
-            t.LastRecordPoint = w & 0x1FF;
+        if ((w >> 12) == 1 || (w >> 12) == 2) t.LastRecordPoint = w & 0x1FF;
     }
     t.MoverMood = 0;
     snapshotEvaluation();
@@ -779,8 +686,7 @@ void Core::chooseMove()
     t.LookAheadDepth = 0;
     CoreClearFollowUpGains();
     for (int p = FirstPoint; p <= LastPoint; ++p)
-        if (pos_.CoreBoard[p] != OffBoard)
-            marks[p] &= static_cast<std::uint8_t>(~(MarkFastCached | MarkSlowCached));
+        if (pos_.CoreBoard[p] != OffBoard) marks[p] &= static_cast<std::uint8_t>(~(MarkFastCached | MarkSlowCached));
 
     // 3. The opening library.
     t.BookValue = -1;
@@ -792,8 +698,7 @@ void Core::chooseMove()
                 primaryValue(book.point) = 0x7F;
                 secondaryValue(book.point) = 0xFD;
                 for (int p = FirstPoint; p <= LastPoint; ++p)
-                    if (pos_.CoreBoard[p] != OffBoard)
-                        marks[p] &= static_cast<std::uint8_t>(~MarkLibraryLine);
+                    if (pos_.CoreBoard[p] != OffBoard) marks[p] &= static_cast<std::uint8_t>(~MarkLibraryLine);
                 pos_.BestMove = static_cast<std::uint16_t>(book.point);
                 t.BestValue = static_cast<std::int16_t>(5 * book.value);
                 t.ChoiceState = 1;
@@ -814,12 +719,10 @@ void Core::chooseMove()
         const PointMap& map = colour == 1 ? pos_.PointValue1 : pos_.PointValue2;
         const PointMap& previous = colour == 1 ? t.EvalPrevious1 : t.EvalPrevious2;
         for (int p = FirstPoint; p <= LastPoint; ++p) {
-            if (pos_.CoreBoard[p] != 0 || map[p] <= 0x20)
-                continue;
+            if (pos_.CoreBoard[p] != 0 || map[p] <= 0x20) continue;
             int v = map[p] - 0x20;
             const int before = isStoneCode(previous[p]) ? 0 : signedByte(previous[p]);
-            if (before < 0)
-                v = valueCurve(v, before);
+            if (before < 0) v = valueCurve(v, before);
             best = std::max(best, v);
         }
         return best;
@@ -829,11 +732,9 @@ void Core::chooseMove()
     t.pairs.count = 0;
     const int ko = pos_.header.KoPoint;
     for (int p = LastPoint; p >= FirstPoint; --p)
-        if (pos_.CoreBoard[p] == 0 && p != ko && !(marks[p] & MarkSettled))
-            patternMatch(p);
+        if (pos_.CoreBoard[p] == 0 && p != ko && !(marks[p] & MarkSettled)) patternMatch(p);
     for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (pos_.CoreBoard[p] != 0 || p == ko || (marks[p] & MarkSettled))
-            continue;
+        if (pos_.CoreBoard[p] != 0 || p == ko || (marks[p] & MarkSettled)) continue;
         if (marks[p] & MarkEvaluate) {
             searchEvaluatePoint(p, marks[p]);
             marks[p] &= static_cast<std::uint8_t>(~MarkEvaluate);
@@ -846,7 +747,8 @@ void Core::chooseMove()
     t.BestPrimary = largest(true);
     t.BestSecondary = largest(false);
     CoreNoteMoveValueExcesses();
-    t.Threshold = static_cast<std::uint8_t>(std::min(30, std::max((t.BestPrimary + t.BestSecondary) / 8, (t.BookValue + 1) / 4)));
+    t.Threshold =
+        static_cast<std::uint8_t>(std::min(30, std::max((t.BestPrimary + t.BestSecondary) / 8, (t.BookValue + 1) / 4)));
     computeMood();
 
     // 6. The starting candidate.
@@ -891,8 +793,7 @@ void Core::chooseMove()
 
     // 9. Ko threats.
     koThreats();
-    if (pos_.BestMove != scanned)
-        t.ChosenBy = ChoiceStep::KoThreat;
+    if (pos_.BestMove != scanned) t.ChosenBy = ChoiceStep::KoThreat;
 
     // 10. The tactical confirmation (RefineChosenMove).
     if (pos_.BestMove != 0 && t.BestValue >= 0) {
@@ -912,13 +813,11 @@ void Core::chooseMove()
     }
 
     // 12. No positive best: a neutral move, or none.
-    if ((pos_.BestMove == 0 || t.BestValue <= 0) && neutralMove())
-        t.ChosenBy = ChoiceStep::Neutral;
+    if ((pos_.BestMove == 0 || t.BestValue <= 0) && neutralMove()) t.ChosenBy = ChoiceStep::Neutral;
 
     // 13. Clean up.
     cleanUpChoice();
-    if (pos_.BestMove == 0)
-        t.ChosenBy = ChoiceStep::None;
+    if (pos_.BestMove == 0) t.ChosenBy = ChoiceStep::None;
 }
 
 }  // namespace nuvrad

@@ -29,23 +29,19 @@ struct Verdict {
 class MoveJudge {
 public:
     MoveJudge(Core& core, MoveTrial& trial)
-        : core_(core), pos_(core.position()), w_(core.search().work), trial_(trial)
-    {
-    }
+        : core_(core), pos_(core.position()), w_(core.search().work), trial_(trial) {}
 
     Verdict run(bool full);
 
 private:
     int level() const { return pos_.header.Level; }
     std::uint8_t status(int id) const { return pos_.header.ChainFlags[id]; }
-    void setStatus(int id, std::uint8_t v)
-    {
-        if (isRealChain(id))
-            pos_.header.ChainFlags[id] = v;
+    void setStatus(int id, std::uint8_t v) {
+        if (isRealChain(id)) pos_.header.ChainFlags[id] = v;
     }
     Verdict finish(int v) const { return {v, level() >= 6 && v != 1}; }  // step 15
-    Verdict afterRules(int v);                                             // step 14
-    Verdict small(int v);                                                  // step 16
+    Verdict afterRules(int v);                                           // step 14
+    Verdict small(int v);                                                // step 16
     Verdict selfAtari();
     Verdict captureTest();
     Verdict answerRule(int answer);
@@ -58,8 +54,7 @@ private:
     MoveTrial& trial_;
 };
 
-Verdict MoveJudge::run(bool full)
-{
+Verdict MoveJudge::run(bool full) {
     const int p = w_.point;
     const int s = w_.side;
     PositionHeader& h = pos_.header;
@@ -77,8 +72,7 @@ Verdict MoveJudge::run(bool full)
         trial_.restore();
         for (int d : Sides) {
             const int id = pos_.CoreBoard[p + d];
-            if (!isRealChain(id) || chainColour(id) == s || h.ChainLibs[id] != 1)
-                continue;
+            if (!isRealChain(id) || chainColour(id) == s || h.ChainLibs[id] != 1) continue;
             WeakNeighbours weak;
             if (core_.CoreListWeakNeighbours(id, 1, weak)) {
                 for (int i = 0; i < weak.count; ++i) {
@@ -90,8 +84,7 @@ Verdict MoveJudge::run(bool full)
             break;
         }
         libs = trial_.replay();
-        if (libs == 0)
-            return {};
+        if (libs == 0) return {};
     }
     w_.found = StatusSettledSafe;
     w_.working = StatusSettledSafe;
@@ -103,42 +96,35 @@ Verdict MoveJudge::run(bool full)
 
     // The shape stage.
     if (libs == 1) {
-        if (w_.mode == 1 || w_.mode == 2)
-            setStatus(w_.chain, StatusReadAgain);
+        if (w_.mode == 1 || w_.mode == 2) setStatus(w_.chain, StatusReadAgain);
         core_.CoreShapesAfterSelfAtari(trial_);
     } else {
         core_.CoreShapesAfterMove(trial_);
     }
     if (w_.decision >= 1) {
         core_.search().values.fullValue(s, p) = static_cast<std::uint8_t>(std::clamp(w_.value, 0, 255));
-        if (w_.mode == ModeSingleColour)
-            w_.mode = ModeNormal;
+        if (w_.mode == ModeSingleColour) w_.mode = ModeNormal;
         return w_.decision == 1 ? Verdict{w_.value, false} : finish(w_.value);
     }
 
     // The status of the string made; a single-colour pass answers nothing.
-    if (w_.mode == ModeSingleColour)
-        return {};
+    if (w_.mode == ModeSingleColour) return {};
     const int g = w_.chain;
     if (libs >= 2 && (status(g) & FlagDead)) {
         w_.found = w_.working = StatusLost;
         return settle();
     }
     if (w_.mode != ModeStatusKnown) {
-        if (libs == 1)
-            setStatus(g, StatusSettledSafe);
+        if (libs == 1) setStatus(g, StatusSettledSafe);
         w_.found = w_.working = core_.CoreFullStatus(g);
     }
-    if (libs == 1)
-        return selfAtari();
+    if (libs == 1) return selfAtari();
     manyLiberties();
     return settle();
 }
 
-Verdict MoveJudge::selfAtari()
-{
-    if ((w_.found & FlagSafe) || w_.found == 0x21)
-        return settle();
+Verdict MoveJudge::selfAtari() {
+    if ((w_.found & FlagSafe) || w_.found == 0x21) return settle();
     if (w_.captured > 0) {
         w_.working = StatusOwnerFirst;
         return settle();
@@ -151,33 +137,25 @@ Verdict MoveJudge::selfAtari()
             h.ChainFlags[id] = w_.statusBefore[static_cast<std::size_t>(id)];
     core_.CoreMarkNeighboursUnsettled(w_.chain);
     w_.value = core_.CoreSettleAfterMove(trial_);
-    if (core_.CoreKeptMarks(w_.point) & DangerMarks)
-        return afterRules(w_.value);
-    if (w_.found & 0x40)
-        return answerRule(w_.value);
-    if (w_.value < Even)
-        return (w_.working & 0xC0) ? finish(w_.value) : Verdict{0, false};
+    if (core_.CoreKeptMarks(w_.point) & DangerMarks) return afterRules(w_.value);
+    if (w_.found & 0x40) return answerRule(w_.value);
+    if (w_.value < Even) return (w_.working & 0xC0) ? finish(w_.value) : Verdict{0, false};
     return captureTest();
 }
 
-Verdict MoveJudge::captureTest()
-{
+Verdict MoveJudge::captureTest() {
     // The opponent takes the string at its liberty; what is left after it?
     std::array<int, 4> libs{};
-    if (core_.CoreLibertyList(w_.chain, libs) < 1)
-        return {0, false};
+    if (core_.CoreLibertyList(w_.chain, libs) < 1) return {0, false};
     const int o = 3 - w_.side;
     const bool pair = pos_.header.ChainStones[w_.chain] == 2 && w_.captured == 0;
     const int taken = core_.CorePlayMove(libs[0], o);
-    if (taken == 0 || (pair && taken <= 1))
-        return {0, false};
+    if (taken == 0 || (pair && taken <= 1)) return {0, false};
     return answerRule(core_.CoreAnswerTest(trial_, libs[0]));
 }
 
-Verdict MoveJudge::answerRule(int answer)
-{
-    if (answer <= 0x1E)
-        return {0, false};
+Verdict MoveJudge::answerRule(int answer) {
+    if (answer <= 0x1E) return {0, false};
     w_.value = (answer == 0x1F || answer == Even) ? 0x1E : answer;
     MoveEvaluationTables& t = core_.search().values;
     for (int colour : {1, 2}) {
@@ -187,8 +165,7 @@ Verdict MoveJudge::answerRule(int answer)
     return finish(w_.value);
 }
 
-void MoveJudge::manyLiberties()
-{
+void MoveJudge::manyLiberties() {
     const int g = w_.chain;
     const std::uint8_t found = w_.found;
     if (w_.mode != ModeStatusKnown) {
@@ -215,8 +192,7 @@ void MoveJudge::manyLiberties()
             const TrialMoveRecord& t = core_.search().trial;
             int merged = 0;
             for (int i = 0; i < t.joinedCount && merged == 0; ++i)
-                if (t.joined[static_cast<std::size_t>(i)].id != g)
-                    merged = t.joined[static_cast<std::size_t>(i)].id;
+                if (t.joined[static_cast<std::size_t>(i)].id != g) merged = t.joined[static_cast<std::size_t>(i)].id;
             if (merged != 0) {
                 setStatus(g, StatusSettledSafe);
                 setStatus(merged, StatusLostMerged);
@@ -226,15 +202,12 @@ void MoveJudge::manyLiberties()
             }
             return;
         }
-        if (found >= 0x60 && found <= 0x6F)
-            return;
+        if (found >= 0x60 && found <= 0x6F) return;
     }
-    if (w_.liberties >= 4)
-        w_.working = StatusSettledSafe;
+    if (w_.liberties >= 4) w_.working = StatusSettledSafe;
 }
 
-Verdict MoveJudge::settle()
-{
+Verdict MoveJudge::settle() {
     const int p = w_.point;
     const int s = w_.side;
     w_.value = core_.CoreSettleAfterMove(trial_);
@@ -243,33 +216,26 @@ Verdict MoveJudge::settle()
     const bool engineSide = s == pos_.header.EngineColour;
     int first = st.Change2;
     int second = st.Change1;
-    if (pos_.header.EngineColour == 1)
-        std::swap(first, second);
+    if (pos_.header.EngineColour == 1) std::swap(first, second);
     MoveEvaluationTables& t = core_.search().values;
     auto add = [](std::int16_t& cell, int amount) {
         cell = static_cast<std::int16_t>(std::clamp(cell + amount, -32768, 32767));
     };
     if (engineSide) {
         add(t.TotalChange1[static_cast<std::size_t>(p)], first);
-        if (second < 0)
-            add(t.TotalChange2[static_cast<std::size_t>(p)], -second);
+        if (second < 0) add(t.TotalChange2[static_cast<std::size_t>(p)], -second);
     } else {
-        if (first < 0)
-            add(t.TotalChange1[static_cast<std::size_t>(p)], -first);
-        if (second > 0)
-            add(t.TotalChange2[static_cast<std::size_t>(p)], second);
+        if (first < 0) add(t.TotalChange1[static_cast<std::size_t>(p)], -first);
+        if (second > 0) add(t.TotalChange2[static_cast<std::size_t>(p)], second);
     }
 
     int v = w_.value;
     if (w_.keyRecord) {
-        if (v == 0)
-            return {0, false};
+        if (v == 0) return {0, false};
         return v < Even ? small(v) : finish(v);
     }
-    if (v == 0)
-        return {0, false};
-    if (level() >= 6 && w_.liberties >= 3)
-        v = core_.CoreFollowUpProbe(trial_);
+    if (v == 0) return {0, false};
+    if (level() >= 6 && w_.liberties >= 3) v = core_.CoreFollowUpProbe(trial_);
     if (v < Even) {
         const int decided = core_.CoreAtariExchange(trial_);
         if (decided >= 0) {
@@ -278,41 +244,30 @@ Verdict MoveJudge::settle()
         }
         return small(v);
     }
-    if (w_.decision == 0)
-        core_.CoreShapeRules(trial_);
+    if (w_.decision == 0) core_.CoreShapeRules(trial_);
     return afterRules(w_.value);
 }
 
-Verdict MoveJudge::afterRules(int v)
-{
-    if (v == 0)
-        return {0, false};
-    if (w_.decision == 1)
-        return {v, false};
-    if (w_.decision >= 2 || v >= Even)
-        return finish(v);
+Verdict MoveJudge::afterRules(int v) {
+    if (v == 0) return {0, false};
+    if (w_.decision == 1) return {v, false};
+    if (w_.decision >= 2 || v >= Even) return finish(v);
     return small(v);
 }
 
-Verdict MoveJudge::small(int v)
-{
-    if (w_.side != pos_.header.EngineColour || w_.found == 0x21)
-        return finish(v);
-    if (w_.found < 0x70)
-        return {0, false};
+Verdict MoveJudge::small(int v) {
+    if (w_.side != pos_.header.EngineColour || w_.found == 0x21) return finish(v);
+    if (w_.found < 0x70) return {0, false};
     const int region = core_.CoreRegionAt(w_.point);
-    if (region != 0 && pos_.GroupState[region] == 0xFF)
-        return {0, false};
+    if (region != 0 && pos_.GroupState[region] == 0xFF) return {0, false};
     const SearchTables& st = core_.search();
-    if (!st.Contact || core_.CoreBalanceFor(w_.side) > -0x40)
-        return finish(v);
+    if (!st.Contact || core_.CoreBalanceFor(w_.side) > -0x40) return finish(v);
     return {w_.keyRecord ? v : 0, false};
 }
 
 }  // namespace
 
-std::uint8_t Core::CoreFullStatus(int chain)
-{
+std::uint8_t Core::CoreFullStatus(int chain) {
     if (!isRealChain(chain) || pos_.header.ChainStones[chain] == 0)
         return chain > 0 && chain < ChainIdCount ? pos_.header.ChainFlags[chain] : FlagsFree;
     PositionHeader& h = pos_.header;
@@ -332,49 +287,40 @@ std::uint8_t Core::CoreFullStatus(int chain)
     return v;
 }
 
-void Core::CoreMarkGroupLost(int chain)
-{
-    if (!isRealChain(chain) || pos_.header.ChainStones[chain] == 0)
-        return;
+void Core::CoreMarkGroupLost(int chain) {
+    if (!isRealChain(chain) || pos_.header.ChainStones[chain] == 0) return;
     pos_.header.ChainFlags[chain] = StatusLost;
     CoreMarkNeighboursUnsettled(chain);
 }
 
-void Core::CoreMarkNeighboursUnsettled(int chain)
-{
-    if (chain <= 0 || chain >= ChainIdCount)
-        return;
+void Core::CoreMarkNeighboursUnsettled(int chain) {
+    if (chain <= 0 || chain >= ChainIdCount) return;
     PositionHeader& h = pos_.header;
     const int own = chainColour(chain);
     auto unsettle = [&](int q) {
         const std::uint8_t id = pos_.CoreBoard[q];
-        if (!isRealChain(id) || chainColour(id) == own || (h.ChainFlags[id] & FlagDead))
-            return;
+        if (!isRealChain(id) || chainColour(id) == own || (h.ChainFlags[id] & FlagDead)) return;
         h.ChainFlags[id] = StatusReadAgain;
     };
     for (int p = FirstPoint; p <= LastPoint; ++p) {
-        if (pos_.CoreBoard[p] != chain)
-            continue;
+        if (pos_.CoreBoard[p] != chain) continue;
         for (int d : Sides) {
             const int q = p + d;
             unsettle(q);
             if (pos_.CoreBoard[q] == 0)
-                for (int e : Sides)
-                    unsettle(q + e);
+                for (int e : Sides) unsettle(q + e);
         }
     }
 }
 
-int Core::CoreEvaluateMove(int point, int colour, int old)
-{
+int Core::CoreEvaluateMove(int point, int colour, int old) {
     EvaluationWork& w = search_.work;
     const int mode = w.mode;
     w = {};
     w.mode = mode;
     w.point = point;
     w.side = colour;
-    if (!isGridPoint(point) || (colour != 1 && colour != 2) || !isEmpty(point))
-        return -1;
+    if (!isGridPoint(point) || (colour != 1 && colour != 2) || !isEmpty(point)) return -1;
     w.baseTotal = CoreColourTotal(colour);
     const bool koRetake = point == pos_.header.KoPoint && colour == pos_.header.KoColour;
     if (!(pos_.PointMarks[point] & MarkEvaluate)) {
@@ -406,15 +352,12 @@ int Core::CoreEvaluateMove(int point, int colour, int old)
         w.statusBefore = h.ChainFlags;
         verdict = MoveJudge(*this, trial).run(true);
     }
-    if (verdict.again)
-        pos_.PointMarks[point] |= colourBit(colour);
+    if (verdict.again) pos_.PointMarks[point] |= colourBit(colour);
     return verdict.value;
 }
 
-int Core::CoreEvaluatePoint(int point)
-{
-    if (!isGridPoint(point) || pos_.CoreBoard[point] == OffBoard)
-        return 0;
+int Core::CoreEvaluatePoint(int point) {
+    if (!isGridPoint(point) || pos_.CoreBoard[point] == OffBoard) return 0;
     EvaluationWork& w = search_.work;
     w.mode = ModeNormal;
     interruptCheck();
@@ -426,8 +369,7 @@ int Core::CoreEvaluatePoint(int point)
     auto evaluate = [&](int colour, int mode) {
         const int old = table(colour);
         if (!full) {
-            if (!(pos_.PointMarks[point] & colourBit(colour)))
-                return old;
+            if (!(pos_.PointMarks[point] & colourBit(colour))) return old;
             pos_.PointMarks[point] &= static_cast<std::uint8_t>(~colourBit(colour));
         }
         search_.work.mode = mode;

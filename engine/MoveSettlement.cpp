@@ -21,30 +21,24 @@ enum class KeyPass { First, Record, WithoutRecord };
 // The key-point lists of the chain judgment applied to the evaluated move.
 class KeyPoints {
 public:
-    explicit KeyPoints(Core& core)
-        : core_(core), pos_(core.position()), t_(core.tactics()), w_(core.search().work)
-    {
-    }
+    explicit KeyPoints(Core& core) : core_(core), pos_(core.position()), t_(core.tactics()), w_(core.search().work) {}
 
-    void apply(KeyPass pass)
-    {
+    void apply(KeyPass pass) {
         PositionHeader& h = pos_.header;
         const int highest = std::min<int>(h.ChainStones[0], LoneIdFirst - 1);
         bool pending = false;
         for (int b = 1; b <= highest; ++b) {
             const bool own = chainColour(b) == w_.side;
-            const int record = own ? t_.DefenceKeys[static_cast<std::size_t>(b)]
-                                   : t_.AttackKeys[static_cast<std::size_t>(b)];
-            if (record < 2 || record >= KeyRecordLimit || t_.KeyPoints[static_cast<std::size_t>(record)] == 0)
-                continue;
+            const int record =
+                own ? t_.DefenceKeys[static_cast<std::size_t>(b)] : t_.AttackKeys[static_cast<std::size_t>(b)];
+            if (record < 2 || record >= KeyRecordLimit || t_.KeyPoints[static_cast<std::size_t>(record)] == 0) continue;
             const int second = t_.KeyPoints[static_cast<std::size_t>(record + 1)];
             if (second == 0) {
                 applyList(b, record);
                 continue;
             }
             if (own) {
-                if (saved(b) >= 0x20 && saved(second) >= 0x20)
-                    applyList(b, record);
+                if (saved(b) >= 0x20 && saved(second) >= 0x20) applyList(b, record);
                 continue;
             }
             if (pass == KeyPass::First && !pending) {
@@ -63,8 +57,7 @@ public:
 private:
     std::uint8_t saved(int id) const { return w_.statusBefore[static_cast<std::size_t>(id & 0x7F)]; }
 
-    void makeSafe(int id)
-    {
+    void makeSafe(int id) {
         PositionHeader& h = pos_.header;
         if (isRealChain(id) && h.ChainStones[id] != 0 && !(h.ChainFlags[id] & 0x04) && chainColour(id) == w_.side)
             h.ChainFlags[id] = StatusSettledSafe;
@@ -72,20 +65,17 @@ private:
 
     // Applies the entries of the list at `record` that name the point;
     // whether one did.
-    bool applyList(int b, int record)
-    {
+    bool applyList(int b, int record) {
         const int count = t_.KeyPoints[static_cast<std::size_t>(record)];
         const int second = t_.KeyPoints[static_cast<std::size_t>(record + 1)];
         bool matched = false;
         for (int i = 0; i < count; ++i) {
             const int at = record + 2 + 3 * i;
-            if (at + 2 >= KeyAreaBytes)
-                break;
-            const int point = t_.KeyPoints[static_cast<std::size_t>(at)] |
-                              (t_.KeyPoints[static_cast<std::size_t>(at + 1)] << 8);
+            if (at + 2 >= KeyAreaBytes) break;
+            const int point =
+                t_.KeyPoints[static_cast<std::size_t>(at)] | (t_.KeyPoints[static_cast<std::size_t>(at + 1)] << 8);
             const int r = t_.KeyPoints[static_cast<std::size_t>(at + 2)];
-            if (point != w_.point || r == 0xFF)
-                continue;
+            if (point != w_.point || r == 0xFF) continue;
             matched = true;
             PositionHeader& h = pos_.header;
             if (r == 0xFE) {
@@ -111,14 +101,12 @@ private:
 };
 
 // Steps 2 to 4 of the settlement: the value of the move.
-int settlePass(Core& core, KeyPass pass)
-{
+int settlePass(Core& core, KeyPass pass) {
     CorePosition& pos = core.position();
     PositionHeader& h = pos.header;
     EvaluationWork& w = core.search().work;
     const int g = w.chain;
-    if (isRealChain(g))
-        h.ChainFlags[g] = w.found;
+    if (isRealChain(g)) h.ChainFlags[g] = w.found;
     KeyPoints(core).apply(pass);
     if (isRealChain(g)) {
         if ((w.working & 0x0C) && !(h.ChainFlags[g] & FlagSafe))
@@ -127,20 +115,17 @@ int settlePass(Core& core, KeyPass pass)
             w.working = h.ChainFlags[g];
     }
     pos.snapshot.header.ChainFlags = h.ChainFlags;
-    if (isRealChain(g))
-        pos.snapshot.header.ChainFlags[g] = w.working;
+    if (isRealChain(g)) pos.snapshot.header.ChainFlags[g] = w.working;
     h.LastCaptureCount = static_cast<std::int16_t>(w.captured);
     int v = core.CoreAnalysisValue();
-    if ((v == 0x1E || v == 0x1F) && h.KoPoint != 0)
-        v = Even;
+    if ((v == 0x1E || v == 0x1F) && h.KoPoint != 0) v = Even;
     core.search().values.fullValue(w.side, w.point) = static_cast<std::uint8_t>(std::clamp(v, 0, 255));
     return v;
 }
 
 // The bonus of S at P: what the move captures, saves or threatens, as an
 // extra that the move choice adds to the point.
-void raiseBonus(Core& core)
-{
+void raiseBonus(Core& core) {
     CorePosition& pos = core.position();
     const PositionHeader& h = pos.header;
     const PositionHeader& was = pos.snapshot.header;
@@ -155,8 +140,7 @@ void raiseBonus(Core& core)
     const int highest = std::min<int>(std::max(h.ChainStones[0], was.ChainStones[0]), LoneIdFirst - 1);
     for (int id = 1; id <= highest; ++id) {
         const std::uint8_t before = w.statusBefore[static_cast<std::size_t>(id)];
-        if ((before & (FlagDead | FlagSafe)) || was.ChainStones[id] == 0)
-            continue;
+        if ((before & (FlagDead | FlagSafe)) || was.ChainStones[id] == 0) continue;
         const bool gone = h.ChainStones[id] == 0;
         const std::uint8_t now = gone ? StatusLost : h.ChainFlags[id];
         const int stones = was.ChainStones[id];
@@ -170,14 +154,12 @@ void raiseBonus(Core& core)
     }
     std::int8_t& bonus = t.bonus(s, p);
     if (!raised) {
-        if (w.keyRank == 0xFF && !w.keyRecord)
-            bonus = static_cast<std::int8_t>(std::max<int>(bonus, base));
+        if (w.keyRank == 0xFF && !w.keyRecord) bonus = static_cast<std::int8_t>(std::max<int>(bonus, base));
         return;
     }
     e = e / 2 + (w.captured > 0 ? w.captured + 4 : 0) + 2;
     e = std::min(e, Even) / 4;
-    if (w.keyRank == 1)
-        ++e;
+    if (w.keyRank == 1) ++e;
     int candidate = base;
     if (w.keyRecord) {
         candidate = Core::CoreCombineValues(std::max(candidate, 4), e);
@@ -190,14 +172,12 @@ void raiseBonus(Core& core)
 
 }  // namespace
 
-int Core::CoreBalanceFor(int colour) const
-{
+int Core::CoreBalanceFor(int colour) const {
     const int b = pos_.header.lastEvaluation() - search_.BalanceAtSnapshot;
     return colour == 2 ? -b : b;
 }
 
-int Core::CoreAnalysisValue()
-{
+int Core::CoreAnalysisValue() {
     const int s = search_.work.side;
     const std::uint8_t mover = pos_.SideToMove;
     pos_.SideToMove = static_cast<std::uint8_t>(s);
@@ -208,8 +188,7 @@ int Core::CoreAnalysisValue()
     return CoreMoveGain(v);
 }
 
-int Core::CoreAnalysisValue(const std::function<void()>& between)
-{
+int Core::CoreAnalysisValue(const std::function<void()>& between) {
     const int s = search_.work.side;
     const std::uint8_t mover = pos_.SideToMove;
     pos_.SideToMove = static_cast<std::uint8_t>(s);
@@ -224,17 +203,14 @@ int Core::CoreAnalysisValue(const std::function<void()>& between)
     return v;
 }
 
-int Core::CoreSettleAfterMove(MoveTrial& trial)
-{
+int Core::CoreSettleAfterMove(MoveTrial& trial) {
     EvaluationWork& w = search_.work;
     w.keyRank = 0xFF;
     w.keyRecord = false;
     const ChainTable flags = pos_.header.ChainFlags;
     int v = settlePass(*this, KeyPass::First);
-    if (w.mode == ModeNormal && (pos_.PointMarks[w.point] & MarkEvaluate))
-        raiseBonus(*this);
-    if (!w.keyRecord)
-        return v;
+    if (w.mode == ModeNormal && (pos_.PointMarks[w.point] & MarkEvaluate)) raiseBonus(*this);
+    if (!w.keyRecord) return v;
     // The record's group taken alone, and dropped when it serves S worse.
     const int before = CoreBalanceFor(w.side);
     const EvaluationWork kept = w;
@@ -246,19 +222,16 @@ int Core::CoreSettleAfterMove(MoveTrial& trial)
         return settlePass(*this, pass);
     };
     v = again(KeyPass::Record);
-    if (CoreBalanceFor(w.side) < before)
-        v = again(KeyPass::WithoutRecord);
+    if (CoreBalanceFor(w.side) < before) v = again(KeyPass::WithoutRecord);
     return v;
 }
 
-int Core::CoreAnswerTest(MoveTrial& trial, int answer)
-{
+int Core::CoreAnswerTest(MoveTrial& trial, int answer) {
     (void)trial;
     EvaluationWork& w = search_.work;
     const int s = w.side;
     PositionHeader& h = pos_.header;
-    if (!isGridPoint(answer) || !isStone(pos_.CoreBoard[answer]))
-        return -1;
+    if (!isGridPoint(answer) || !isStone(pos_.CoreBoard[answer])) return -1;
     const int before = CoreBalanceFor(s);
     const int theirCaptures = std::max<int>(search_.trial.captured, 0);
     bool takenBack = false;
@@ -271,38 +244,29 @@ int Core::CoreAnswerTest(MoveTrial& trial, int answer)
                 takenBack = true;
                 const std::uint8_t was = pos_.snapshot.board[lib];
                 const std::uint8_t made = pos_.CoreBoard[lib];
-                if (isRealChain(made) && isRealChain(was))
-                    h.ChainFlags[made] = pos_.snapshot.header.ChainFlags[was];
-                h.LastCaptureCount = static_cast<std::int16_t>(w.captured + std::max<int>(search_.trial.captured, 0) -
-                                                               theirCaptures);
+                if (isRealChain(made) && isRealChain(was)) h.ChainFlags[made] = pos_.snapshot.header.ChainFlags[was];
+                h.LastCaptureCount =
+                    static_cast<std::int16_t>(w.captured + std::max<int>(search_.trial.captured, 0) - theirCaptures);
             }
         }
     }
-    if (!takenBack)
-        h.LastCaptureCount = static_cast<std::int16_t>(w.captured - theirCaptures);
+    if (!takenBack) h.LastCaptureCount = static_cast<std::int16_t>(w.captured - theirCaptures);
     search_.LastMoveGroup = 0xFF;
     int value = CoreAnalysisValue();
     const int b = CoreBalanceFor(s);
     // The evaluated side's balance after the answer: nothing left means the
     // answer refutes the move; more than before means it did not matter.
-    if (b <= 0)
-        return -1;
-    if (b > before)
-        return w.value;
-    if (value < Even)
-        return -1;
-    if (takenBack)
-        value = std::min(255, value + (value + 1) / 2);
-    if (w.value < Even)
-        return -1;
+    if (b <= 0) return -1;
+    if (b > before) return w.value;
+    if (value < Even) return -1;
+    if (takenBack) value = std::min(255, value + (value + 1) / 2);
+    if (w.value < Even) return -1;
     return std::min(value, w.value);
 }
 
-int Core::CoreTestForcingMove(int point, int colour, int& answer)
-{
+int Core::CoreTestForcingMove(int point, int colour, int& answer) {
     answer = 0;
-    if (!isGridPoint(point) || (colour != 1 && colour != 2) || !isEmpty(point))
-        return 0;
+    if (!isGridPoint(point) || (colour != 1 && colour != 2) || !isEmpty(point)) return 0;
     EvaluationWork& w = search_.work;
     w = {};
     w.mode = ModeForcingTest;
@@ -313,13 +277,11 @@ int Core::CoreTestForcingMove(int point, int colour, int& answer)
     search_.undo.top = 0;
     const int libs = CorePlayMove(point, colour);
     const TrialMoveRecord record = search_.trial;
-    if (libs <= 1 || (record.joinedCount == 0 && record.opposingCount == 0))
-        return 0;
+    if (libs <= 1 || (record.joinedCount == 0 && record.opposingCount == 0)) return 0;
     bool joinedSafe = true;
     for (int i = 0; i < record.joinedCount; ++i)
         joinedSafe = joinedSafe && (w.statusBefore[record.joined[static_cast<std::size_t>(i)].id] & FlagSafe);
-    if (!((record.joinedCount > 0 && joinedSafe && libs <= 3) || (record.joinedCount == 0 && libs == 2)))
-        return 0;
+    if (!((record.joinedCount > 0 && joinedSafe && libs <= 3) || (record.joinedCount == 0 && libs == 2))) return 0;
     CoreSaveTrialRecord();
     w.chain = search_.LastMoveGroup;
     w.liberties = libs;
@@ -337,8 +299,7 @@ int Core::CoreTestForcingMove(int point, int colour, int& answer)
     if (a != 0) {
         w.value = CoreSettleAfterMove(trial);
         if (w.value > Even && CorePlayMove(a, 3 - colour) > 1) {
-            if (CoreAnswerTest(trial, a) > Even)
-                return 0;
+            if (CoreAnswerTest(trial, a) > Even) return 0;
             answer = a;
             return 0x100;
         }
@@ -346,14 +307,12 @@ int Core::CoreTestForcingMove(int point, int colour, int& answer)
     // The connection threat: the opponent captures the string made at a
     // point where the string would join another friendly group.
     trial.replay();
-    if (record.joinedCount == 0 && libs > 2)
-        return 0;
+    if (record.joinedCount == 0 && libs > 2) return 0;
     const PositionSnapshot& before = pos_.snapshot;
     if (record.captured > 0) {
         // After a capture: the opponent answers, and the mover fills the
         // last liberty of its string where a captured stone stood.
-        if (a != 0 && isEmpty(a))
-            CorePlayMove(a, 3 - colour);
+        if (a != 0 && isEmpty(a)) CorePlayMove(a, 3 - colour);
         std::array<int, 4> libsOf{};
         int n = 0;
         const int id = pos_.CoreBoard[point];
@@ -366,17 +325,13 @@ int Core::CoreTestForcingMove(int point, int colour, int& answer)
         }
         int fill = 0;
         for (int i = 0; i < n; ++i)
-            if (before.board[libsOf[static_cast<std::size_t>(i)]] != 0)
-                fill = libsOf[static_cast<std::size_t>(i)];
-        if (fill == 0 || CorePlayMove(fill, colour) <= 1)
-            return 0;
+            if (before.board[libsOf[static_cast<std::size_t>(i)]] != 0) fill = libsOf[static_cast<std::size_t>(i)];
+        if (fill == 0 || CorePlayMove(fill, colour) <= 1) return 0;
     }
     const int g = pos_.CoreBoard[point];
     int x = 0;
-    if (CoreReadCapture(g, x) <= 0 || !isGridPoint(x))
-        return 0;
-    if (before.board[x] != 0 || x == before.header.KoPoint)
-        return 0;
+    if (CoreReadCapture(g, x) <= 0 || !isGridPoint(x)) return 0;
+    if (before.board[x] != 0 || x == before.header.KoPoint) return 0;
     bool joinsAnother = false;
     for (std::size_t side = 0; side < 4; ++side) {
         const std::uint8_t id = pos_.CoreBoard[x + NeighbourOffsets[side]];
@@ -385,8 +340,7 @@ int Core::CoreTestForcingMove(int point, int colour, int& answer)
     const TrialMoveRecord keep = search_.trial;
     const bool legal = CoreTrialMove(x, colour) > 0;
     search_.trial = keep;
-    if (!joinsAnother || !legal)
-        return 0;
+    if (!joinsAnother || !legal) return 0;
     answer = x;
     return 0x100;
 }

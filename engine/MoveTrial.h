@@ -17,19 +17,24 @@ namespace nuvrad {
 class MoveTrial {
 public:
     MoveTrial(Core& core, int point, int side)
-        : core_(core), point_(point), side_(side), outer_(core), outerSaved_(copy(core)),
-          state_((core.CoreTakeSearchSnapshot(), core)), saved_(copy(core))
-    {
-    }
+        : core_(core),
+          point_(point),
+          side_(side),
+          outer_(core),
+          outerSaved_(copy(core)),
+          state_((core.CoreTakeSearchSnapshot(), core)),
+          saved_(copy(core)) {}
     // A trial that measures against the search snapshot as it stands.
     struct KeepSnapshot {};
     MoveTrial(Core& core, int point, int side, KeepSnapshot)
-        : core_(core), point_(point), side_(side), outer_(core), outerSaved_(copy(core)), state_(core),
-          saved_(copy(core))
-    {
-    }
-    ~MoveTrial()
-    {
+        : core_(core),
+          point_(point),
+          side_(side),
+          outer_(core),
+          outerSaved_(copy(core)),
+          state_(core),
+          saved_(copy(core)) {}
+    ~MoveTrial() {
         put(*outerSaved_);
         core_.searchCopies().give(std::move(saved_));
         core_.searchCopies().give(std::move(outerSaved_));
@@ -41,16 +46,14 @@ public:
     int side() const { return side_; }
 
     // The position as it was before the move.
-    void restore()
-    {
+    void restore() {
         state_.restore();
         put(*saved_);
     }
 
     // The position with the move played again, the ko lifted for it; the
     // liberties of the string made (0 when the move is illegal).
-    int replay()
-    {
+    int replay() {
         restore();
         PositionHeader& h = core_.position().header;
         h.KoPoint = 0;
@@ -61,16 +64,14 @@ public:
 private:
     using Saved = SearchStateCopy;
 
-    static std::unique_ptr<Saved> copy(Core& core)
-    {
+    static std::unique_ptr<Saved> copy(Core& core) {
         std::unique_ptr<Saved> saved = core.searchCopies().take();
         saved->tactics = core.tactics();
         saved->search = core.search();
         return saved;
     }
 
-    void put(const Saved& saved)
-    {
+    void put(const Saved& saved) {
         core_.tactics() = saved.tactics;
         SearchTables& s = core_.search();
         const EvaluationWork work = s.work;

@@ -10,8 +10,7 @@ namespace nuvrad {
 
 using namespace candidate;
 
-void CandidateRules::openExtension()
-{
+void CandidateRules::openExtension() {
     const bool left = is(SW, Opp);
     const bool right = is(SE, Opp);
     if (!left && !right) {
@@ -19,15 +18,13 @@ void CandidateRules::openExtension()
         return;
     }
     if (left && right) {
-        if (lS == 1 ? n(S) <= 2 : std::min(lib(SW), lib(SE)) < 2)
-            return;
+        if (lS == 1 ? n(S) <= 2 : std::min(lib(SW), lib(SE)) < 2) return;
         doubleHane();
         return;
     }
     // One opponent stone diagonally below, written on the left.
     const Mirror mirrored(*this, right);
-    if (dead(SW))
-        return;
+    if (dead(SW)) return;
     if (lib(SW) < 2) {
         addBoth(-4);
         return;
@@ -39,29 +36,23 @@ void CandidateRules::openExtension()
         haneRules();
 }
 
-bool CandidateRules::doubleHaneSteps()
-{
-    if (lS == 1 ? n(S) <= 2 : (dead(SW) || dead(SE)))
-        return false;
+bool CandidateRules::doubleHaneSteps() {
+    if (lS == 1 ? n(S) <= 2 : (dead(SW) || dead(SE))) return false;
     addOpp(12);
     const bool escapes = is(S3, Off) && is(NW, Empty) && is(NE, Empty) && is(S2, Empty) &&
                          succeeds(core_.TryMoveInView(p_, view(S2), 2));
-    if (!escapes)
-        addOwn(12);
+    if (!escapes) addOwn(12);
     return true;
 }
 
-bool CandidateRules::doubleHane()
-{
+bool CandidateRules::doubleHane() {
     static constexpr Diagram Wall("????? / X..?? / X.P.? / ?OXO? / ?????");
     static constexpr Diagram Open("x.x / .P. / OXO");
     static constexpr Diagram OneUp("O.x / .P. / OXO");
     static constexpr Diagram BothUp("O.O / .P. / OXO");
     if (firstSide([&] {
-            if (!fitsRow(Wall))
-                return false;
-            if (!dead(SW))
-                addBoth(14);
+            if (!fitsRow(Wall)) return false;
+            if (!dead(SW)) addBoth(14);
             return true;
         }))
         return true;
@@ -70,8 +61,7 @@ bool CandidateRules::doubleHane()
         return true;
     }
     if (firstSide([&] {
-            if (!fitsRow(OneUp))
-                return false;
+            if (!fitsRow(OneUp)) return false;
             doubleHaneSteps();
             const int e = CoreLeftEscapeClass();
             if (e >= 0) {
@@ -81,16 +71,14 @@ bool CandidateRules::doubleHane()
             return true;
         }))
         return true;
-    if (!fitsRow(BothUp))
-        return false;
+    if (!fitsRow(BothUp)) return false;
     int cls[] = {classAt(lS + 1, W), classAt(lS + 1, E), classAt(lS + 1, N)};
     std::sort(std::begin(cls), std::end(cls));
     addBoth(classAmount(cls[1]));
     return true;
 }
 
-void CandidateRules::insideCut()
-{
+void CandidateRules::insideCut() {
     // Opponent stone on (-1,1), own stone on (1,1).
     const bool upLeft = is(NW, Opp);
     const bool upRight = is(NE, Opp);
@@ -133,8 +121,7 @@ void CandidateRules::insideCut()
     }
     static constexpr Diagram Keima("??#???? / ?.....? / ?...... / #..P..? / ?.OXX?? / ?.O???? / ???????");
     if (is(NW, Own) && is(N, Empty) && is(NE, Empty)) {
-        if (!safe(SW) || lib(SW) <= 2)
-            return;
+        if (!safe(SW) || lib(SW) <= 2) return;
         if (is(N2E1, Opp) || is(N1E2, Opp))
             addOpp(5);
         else if (is(E2, Opp) && lS <= 3)
@@ -155,10 +142,8 @@ void CandidateRules::insideCut()
     }
 }
 
-void CandidateRules::haneRules()
-{
-    if (haneShapes())
-        return;
+void CandidateRules::haneRules() {
+    if (haneShapes()) return;
     // A hane with a weak own stone behind it: the opponent's stone below
     // can be pressed only while the own stone has room.
     if (fits({{S2, Opp}, {S2E1, Own}})) {
@@ -171,8 +156,7 @@ void CandidateRules::haneRules()
 // Opponent stone on (-1,1) with lD liberties (kept in lW), (1,1) empty;
 // the mirror image is the same table in the mirrored frame. The own value
 // is the extension's, the opponent value the hane at the head of (0,1).
-bool CandidateRules::haneShapes()
-{
+bool CandidateRules::haneShapes() {
     static constexpr DiagramRow Rows[] = {
         // At the head of two opponent stones.
         {"????? / ?...? / ..P.? / OOX.? / ?????", 6, 4},
@@ -216,8 +200,7 @@ bool CandidateRules::haneShapes()
     return firstRow(Rows);
 }
 
-void CandidateRules::haneDefault()
-{
+void CandidateRules::haneDefault() {
     const int h = CoreLowerLeftValue();
     if (h <= 0) {
         addOpp(h);
@@ -232,34 +215,29 @@ void CandidateRules::haneDefault()
         if (l <= 2) {
             addOpp(l);
             addOwn(2 * l);
-            if (lS == 2)
-                addBoth(2);
+            if (lS == 2) addBoth(2);
         }
     } else if (line(W2) <= 2) {
         addBoth(4);
     }
     if (is(S2, Opp)) {
         addBoth(-1);
-        if (is(W2, Opp))
-            addOwn(-1);
+        if (is(W2, Opp)) addOwn(-1);
         haneTail();
     } else {
         CoreLowerLeftOpponentShape();
     }
 }
 
-void CandidateRules::haneTail()
-{
-    if (line(E2) <= 2)
-        addOwn(2);
+void CandidateRules::haneTail() {
+    if (line(E2) <= 2) addOwn(2);
     if (is(S2W1, Opp)) {
         addOwn(-1);
     } else if (is(S2W1, Own)) {
         if (dead(S2W1)) {
             addOwn(-1);
         } else if (safe(S2W1)) {
-            if (is(N2, Opp))
-                return;
+            if (is(N2, Opp)) return;
             addOwn(6);
         }
     } else if (is(S3, Opp)) {

@@ -17,38 +17,48 @@ namespace nuvrad {
 namespace {
 
 struct Item {
-    std::uint8_t move;   // column distance in the high nibble, row distance in the low
+    std::uint8_t move;  // column distance in the high nibble, row distance in the low
     std::int8_t value;
     std::uint8_t flags;
-    int list;            // answer list, -1 for none
+    int list;  // answer list, -1 for none
 };
 
 using List = std::vector<Item>;
 
 enum ListId : int {
     Root,
-    A33, A33b, A33c,
-    A34, A34Low, A34LowEnd, A34High, A34HighEnd,
-    A44, A44Approach, A44ApproachEnd, A44Invade, A44Block, A44Crawl, A44Hane, A44HaneEnd,
-    A35, A35b,
-    A45, A45b,
+    A33,
+    A33b,
+    A33c,
+    A34,
+    A34Low,
+    A34LowEnd,
+    A34High,
+    A34HighEnd,
+    A44,
+    A44Approach,
+    A44ApproachEnd,
+    A44Invade,
+    A44Block,
+    A44Crawl,
+    A44Hane,
+    A44HaneEnd,
+    A35,
+    A35b,
+    A45,
+    A45b,
     ListCount
 };
 
-std::array<List, ListCount> lists()
-{
+std::array<List, ListCount> lists() {
     std::array<List, ListCount> l;
     constexpr std::uint8_t S = TreeColourSwap;
     constexpr std::uint8_t X = TreeAxisSwap;
     l[Root] = {
-        {0x33, -26, 2, A33},     {0x33, 26, 2 | S, A33},
-        {0x34, -26, 3, A34},     {0x34, 26, 3 | S, A34},
-        {0x43, -26, 3 | X, A34}, {0x43, 26, 3 | X | S, A34},
-        {0x44, -26, 4, A44},     {0x44, 26, 4 | S, A44},
-        {0x35, -26, 1, A35},     {0x35, 26, 1 | S, A35},
-        {0x53, -26, 1 | X, A35}, {0x53, 26, 1 | X | S, A35},
-        {0x45, -26, 1, A45},     {0x45, 26, 1 | S, A45},
-        {0x54, -26, 1 | X, A45}, {0x54, 26, 1 | X | S, A45},
+        {0x33, -26, 2, A33},     {0x33, 26, 2 | S, A33},     {0x34, -26, 3, A34},     {0x34, 26, 3 | S, A34},
+        {0x43, -26, 3 | X, A34}, {0x43, 26, 3 | X | S, A34}, {0x44, -26, 4, A44},     {0x44, 26, 4 | S, A44},
+        {0x35, -26, 1, A35},     {0x35, 26, 1 | S, A35},     {0x53, -26, 1 | X, A35}, {0x53, 26, 1 | X | S, A35},
+        {0x45, -26, 1, A45},     {0x45, 26, 1 | S, A45},     {0x54, -26, 1 | X, A45}, {0x54, 26, 1 | X | S, A45},
     };
     // 3-3: the shoulder hit, the crawl on either side, the block.
     l[A33] = {{0x44, 18, 3, A33b}};
@@ -77,8 +87,7 @@ std::array<List, ListCount> lists()
     return l;
 }
 
-OpeningTree build()
-{
+OpeningTree build() {
     const std::array<List, ListCount> l = lists();
     // Lists are stored breadth first from the root, each once; an empty
     // answer list is one shared end byte at the tree's end.
@@ -102,10 +111,8 @@ OpeningTree build()
     for (int id : order) {
         offsetOf[id] = at;
         at += static_cast<int>(l[static_cast<std::size_t>(id)].size()) * TreeEntryBytes + 1;
-        if (depthOf[id] <= 1)
-            tree.topLevelEnd = at;
-        if (depthOf[id] <= 2)
-            tree.sidePreferenceEnd = at;
+        if (depthOf[id] <= 1) tree.topLevelEnd = at;
+        if (depthOf[id] <= 2) tree.sidePreferenceEnd = at;
     }
     const int emptyList = at;
     tree.bytes.assign(static_cast<std::size_t>(at + 1), 0);
@@ -129,8 +136,7 @@ OpeningTree build()
 
 }  // namespace
 
-const OpeningTree& openingTree()
-{
+const OpeningTree& openingTree() {
     static const OpeningTree tree = build();
     return tree;
 }

@@ -35,12 +35,10 @@ struct OpeningTree {
         int flags = 0;
         int child = 0;
     };
-    bool endOfList(int offset) const
-    {
+    bool endOfList(int offset) const {
         return offset < 0 || offset >= static_cast<int>(bytes.size()) || bytes[static_cast<std::size_t>(offset)] == 0;
     }
-    Entry entryAt(int offset) const
-    {
+    Entry entryAt(int offset) const {
         const auto at = [&](int i) { return bytes[static_cast<std::size_t>(offset + i)]; };
         return {offset, at(0), static_cast<std::int8_t>(at(1)), at(2),
                 at(3) | (at(4) << 8) | (at(5) << 16) | (at(6) << 24)};

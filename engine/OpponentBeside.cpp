@@ -11,8 +11,7 @@ namespace nuvrad {
 
 using namespace candidate;
 
-void CandidateRules::opponentBeside()
-{
+void CandidateRules::opponentBeside() {
     const bool west = is(W, Opp);
     const bool east = is(E, Opp);
     if (west && east) {
@@ -25,16 +24,14 @@ void CandidateRules::opponentBeside()
     // One side opponent, the other empty; the rules are written with the
     // opponent stone on the left.
     const Mirror mirrored(*this, east);
-    if (!is(E, Empty))
-        return;
+    if (!is(E, Empty)) return;
     if (is(SW, Opp) || is(SE, Opp))
         crossCutBranch();
     else
         contactBranch();
 }
 
-void CandidateRules::mouthBranch()
-{
+void CandidateRules::mouthBranch() {
     if (!succeeds(trialHere(1))) {
         addOwn(-4);
         return;
@@ -58,34 +55,28 @@ void CandidateRules::mouthBranch()
         addOpp((e - 2) / 2);
 }
 
-void CandidateRules::wedgeValue()
-{
+void CandidateRules::wedgeValue() {
     int v = CoreWedgeValue();
-    if (a >= 0 && b >= 0)
-        v = v == 5 ? 6 : (v > 5 ? v + 2 : v);
+    if (a >= 0 && b >= 0) v = v == 5 ? 6 : (v > 5 ? v + 2 : v);
     addBoth(v);
 }
 
 // The wedge value while an own stone on the diagonal presses the opponent
 // group beside P; the opponent value it leaves.
-int CandidateRules::pressedLook(Cell diagonal, Cell pressed)
-{
+int CandidateRules::pressedLook(Cell diagonal, Cell pressed) {
     {
         const TempStone stone(*this, point(diagonal), true, lS);
         std::uint8_t& libs = core_.position().header.ChainLibs[stringAt(pressed)];
         const std::uint8_t was = libs;
-        if (libs > 0)
-            --libs;
+        if (libs > 0) --libs;
         wedgeValue();
         libs = was;
     }
     return opp();
 }
 
-void CandidateRules::squeezeBranch()
-{
-    if (firstSide([&] { return edgeLadder(); }))
-        return;
+void CandidateRules::squeezeBranch() {
+    if (firstSide([&] { return edgeLadder(); })) return;
     static constexpr Diagram BothLooks("????? / ??.?? / .OPO. / ..X.. / .OXO.");
     static constexpr Diagram OneLook("????? / ??.?? / ?OPO. / ??X.. / ???O.");
     if (fitsRow(BothLooks)) {
@@ -94,13 +85,11 @@ void CandidateRules::squeezeBranch()
         const int first = pressedLook(SW, W);
         const auto firstValues = core_.position().SideBytes;
         core_.position().SideBytes = saved;
-        if (first > pressedLook(SE, E))
-            core_.position().SideBytes = firstValues;
+        if (first > pressedLook(SE, E)) core_.position().SideBytes = firstValues;
         return;
     }
     if (firstSide([&] {
-            if (!fitsRow(OneLook))
-                return false;
+            if (!fitsRow(OneLook)) return false;
             pressedLook(SE, E);
             return true;
         }))
@@ -108,13 +97,11 @@ void CandidateRules::squeezeBranch()
     wedgeValue();
 }
 
-bool CandidateRules::edgeLadder()
-{
+bool CandidateRules::edgeLadder() {
     static constexpr Diagram Open("??????? / ??????? / ??....? / ??OPO.? / ???X... / ????O.? / ???????");
     static constexpr Diagram Pushed("??????? / ??????? / ??....? / ??OPO.? / ???XXO. / ????O.? / ???????");
     static constexpr Diagram Capped("??????? / ??????? / ??O...? / ??OPO.? / ???X... / ????O.? / ???????");
-    if (!fits({{E3, Empty}, {S1E4, Off}, {S2E3, Empty}, {S3E2, Empty}}))
-        return false;
+    if (!fits({{E3, Empty}, {S1E4, Off}, {S2E3, Empty}, {S3E2, Empty}})) return false;
     if (fitsRow(Open)) {
         if (lS != 2)
             addBoth(12);
@@ -135,8 +122,7 @@ bool CandidateRules::edgeLadder()
         addBoth(8);
         return true;
     }
-    if (!fitsRow(Capped))
-        return false;
+    if (!fitsRow(Capped)) return false;
     if (lS > 3) {
         int c = 0;
         {
@@ -149,58 +135,45 @@ bool CandidateRules::edgeLadder()
     return true;
 }
 
-void CandidateRules::crossCutBranch()
-{
+void CandidateRules::crossCutBranch() {
     // The opponent stone beside P stands on the left here.
-    if (crossCutLadder())
-        return;
+    if (crossCutLadder()) return;
     crossCutNet();
-    if (crossCutVariant() || crossCutCentral() || crossCutShoulder())
-        return;
+    if (crossCutVariant() || crossCutCentral() || crossCutShoulder()) return;
     static constexpr Diagram Hemmed("????? / ??.?? / ?OP.? / ?OXx? / ??O??");
     hemmedInRegion(Hemmed, S2W1);
 }
 
 // Stones on (-1,1) and on `other` in one region make the shape heavy: -4
 // to both. True when the shape matched.
-bool CandidateRules::hemmedInRegion(const Diagram& shape, Cell other)
-{
-    if (!fitsRow(shape))
-        return false;
+bool CandidateRules::hemmedInRegion(const Diagram& shape, Cell other) {
+    if (!fitsRow(shape)) return false;
     const int region = regionAt(SW);
-    if (region != 0 && region == regionAt(other))
-        addBoth(-4);
+    if (region != 0 && region == regionAt(other)) addBoth(-4);
     return true;
 }
 
 // The cutting stone runs towards the edge on the right: the own stone
 // below catches it unless its escape on (2,3) works.
-bool CandidateRules::crossCutLadder()
-{
+bool CandidateRules::crossCutLadder() {
     static constexpr Diagram Shape("??????? / ??????? / ???.??? / ??OP..? / ???XO.. / ???X..? / ????O??");
-    if (!fitsRow(Shape) || !fits({{E4, Off}, {S2E3, Empty}, {S3E2, Empty}}))
-        return false;
-    if (succeeds(core_.TryMoveAfterBlock(p_, view(S3E2), view(S2E2), 1)))
-        return false;
+    if (!fitsRow(Shape) || !fits({{E4, Off}, {S2E3, Empty}, {S3E2, Empty}})) return false;
+    if (succeeds(core_.TryMoveAfterBlock(p_, view(S3E2), view(S2E2), 1))) return false;
     addOwn(14);
     return true;
 }
 
 // An opponent stone waiting on the first line below the cut.
-void CandidateRules::crossCutNet()
-{
+void CandidateRules::crossCutNet() {
     static constexpr Diagram Shape("??????? / ??????? / ???.??? / ??OP..? / ??.XO.. / ??X...? / ????.??");
-    if (fitsRow(Shape) && fits({{S3, Empty}, {E4, Off}, {S4E1, Opp}, {S2E3, Empty}, {S3E2, Empty}}))
-        addOpp(-10);
+    if (fitsRow(Shape) && fits({{S3, Empty}, {E4, Off}, {S4E1, Opp}, {S2E3, Empty}, {S3E2, Empty}})) addOpp(-10);
 }
 
 // The cutting stone on (1,1) with an opponent stone on (1,-1): the
 // shape P makes against the stone on (1,0), or the left group's room.
-bool CandidateRules::crossCutShoulder()
-{
+bool CandidateRules::crossCutShoulder() {
     static constexpr Diagram Shape("..O / OP. / ?XO");
-    if (!fitsRow(Shape))
-        return false;
+    if (!fitsRow(Shape)) return false;
     int amount = 2;
     if (dead(SE) || lib(SE) == 1) {
         amount = -1;
@@ -211,34 +184,28 @@ bool CandidateRules::crossCutShoulder()
     if (amount < 7) {
         lW = lib(W);
         const int west = sideEstimateFor(true);
-        if (west > amount)
-            amount = std::max(west, 4);
+        if (west > amount) amount = std::max(west, 4);
     }
     addBoth(amount);
     return true;
 }
 
-void CandidateRules::cutBonus()
-{
+void CandidateRules::cutBonus() {
     addOpp(14);
     const bool escapes = is(S3, Off) && !is(NW, Own) && is(NE, Empty) && is(SW, Opp) && is(S2, Empty) &&
                          succeeds(core_.TryMoveInView(p_, view(S2), 2));
-    if (!escapes)
-        addOwn(14);
+    if (!escapes) addOwn(14);
 }
 
-void CandidateRules::crossCutSteps(const std::function<void(int)>& unsettledCut)
-{
-    if (dead(W))
-        return;
+void CandidateRules::crossCutSteps(const std::function<void(int)>& unsettledCut) {
+    if (dead(W)) return;
     if (dead(SE)) {
         addOpp(4);
         addOwn(2);
         return;
     }
     if (lS == 1) {
-        if (is(NE, Own) || !is(SW, Opp) || n(S) >= 3)
-            cutBonus();
+        if (is(NE, Own) || !is(SW, Opp) || n(S) >= 3) cutBonus();
     } else if (safe(SE)) {
         cutBonus();
     } else {
@@ -246,11 +213,9 @@ void CandidateRules::crossCutSteps(const std::function<void(int)>& unsettledCut)
     }
 }
 
-bool CandidateRules::crossCutCentral()
-{
+bool CandidateRules::crossCutCentral() {
     static constexpr Diagram Shape("?.x / OP. / ?XO");
-    if (!fitsRow(Shape))
-        return false;
+    if (!fitsRow(Shape)) return false;
     crossCutSteps([&](int libs) {
         if (libs < 2) {
             addOwn(6);
@@ -258,8 +223,8 @@ bool CandidateRules::crossCutCentral()
         }
         // Two liberties with an opponent stone on (2,1): the far stones decide.
         const auto shortOrNone = [&](Cell q) { return !is(q, Opp) || lib(q) <= 2; };
-        const bool holds = libs == 2 && is(S1E2, Opp) &&
-                           (is(E3, Own) ? shortOrNone(N1E2) : (is(N1E2, Own) && shortOrNone(E3)));
+        const bool holds =
+            libs == 2 && is(S1E2, Opp) && (is(E3, Own) ? shortOrNone(N1E2) : (is(N1E2, Own) && shortOrNone(E3)));
         if (holds) {
             addOwn(6);
         } else {
@@ -270,11 +235,9 @@ bool CandidateRules::crossCutCentral()
     return true;
 }
 
-bool CandidateRules::crossCutVariant()
-{
+bool CandidateRules::crossCutVariant() {
     static constexpr Diagram Shape("????? / ??..? / ?OP.. / ??XOX / ?????");
-    if (!fitsRow(Shape) || lib(S1E2) < 2)
-        return false;
+    if (!fitsRow(Shape) || lib(S1E2) < 2) return false;
     crossCutSteps([&](int libs) {
         if (libs < 2) {
             addOpp(4);
@@ -290,8 +253,7 @@ bool CandidateRules::crossCutVariant()
     return true;
 }
 
-void CandidateRules::contactBranch()
-{
+void CandidateRules::contactBranch() {
     // The opponent stone beside P stands on the left here.
     if (!fits({{N, Empty}, {SW, Empty}, {NW, Empty}, {NE, Empty}, {SE, Empty}})) {
         contactShapes();
@@ -307,8 +269,7 @@ void CandidateRules::contactBranch()
         }
         const int h = CoreBelowPairValue();
         addOpp(h);
-        if (h > 0)
-            addOwn(h);
+        if (h > 0) addOwn(h);
     }
     lW = lib(W);
     if (lW == 2) {
@@ -318,11 +279,9 @@ void CandidateRules::contactBranch()
         }
         const int h = CoreLeftGroupValue();
         addOwn(h);
-        if (h > 0)
-            addOpp(h);
+        if (h > 0) addOpp(h);
     }
-    if (!openSideRules())
-        contactCombination();
+    if (!openSideRules()) contactCombination();
 }
 
 // The two working estimates of a plain contact: c what the own move at P
@@ -330,30 +289,24 @@ void CandidateRules::contactBranch()
 // at its head), d what that hane is worth to the opponent, from the stone
 // beside P that has to stand the contact. Each counts in full on its own
 // side and a quarter on the other.
-void CandidateRules::contactCombination()
-{
+void CandidateRules::contactCombination() {
     c = lS <= 2 ? 3 : (lS == 3 ? 2 : 1);
-    if (unsettled(S))
-        ++c;
+    if (unsettled(S)) ++c;
     d = lW <= 2 ? c - 2 : c;
-    if (unsettled(W))
-        --d;
-    if (is(E2, Opp) || is(S1E2, Opp))
-        d += 2;
+    if (unsettled(W)) --d;
+    if (is(E2, Opp) || is(S1E2, Opp)) d += 2;
     addOwn(c + (d >> 2));
     addOpp(d + (c >> 2));
 }
 
 // The open side of a plain contact; the first match decides.
-bool CandidateRules::openSideRules()
-{
+bool CandidateRules::openSideRules() {
     static constexpr Diagram OpenSide("??xX. / ?.... / ?OP.. / ??X.. / ???..");
     static constexpr Diagram Wing("??.X? / ?.... / ?OP.. / X.X.x / ....?");
     static constexpr Diagram Spread("????? / ?...? / ?OP.? / X.X.X / .....");
     static constexpr Diagram EdgePush("???#??? / ?.....? / ?...... / ?.OP.O. / ?..X... / ??...?? / ???????");
     if (fitsRow(OpenSide)) {
-        if (lS > 3)
-            return false;
+        if (lS > 3) return false;
         const int u = regionInfo(N2E1).found ? 2 : (mapAZero(S) ? 0 : 1);
         const int w = mapAZero(W) ? 0 : 1;
         addOwn(u + w / 2 + 4);
@@ -381,18 +334,15 @@ bool CandidateRules::openSideRules()
 }
 
 // Contacts with a stone on a diagonal of P.
-void CandidateRules::contactShapes()
-{
+void CandidateRules::contactShapes() {
     static constexpr Diagram Reach("ooX / OP. / ?X.");
     static constexpr Diagram Hemmed("????? / ?o.?? / XOP.? / ?XX?? / ?????");
     if (fitsRow(Reach)) {
-        if (dead(NE) || dead(W))
-            return;
+        if (dead(NE) || dead(W)) return;
         if (is(N, Opp) || is(NW, Opp)) {
             addOpp(-2);
             addOwn(-1);
-            if (lib(W) == 2)
-                return;
+            if (lib(W) == 2) return;
         }
         const int v = CoreLowerEastEstimate();
         addOpp(v);

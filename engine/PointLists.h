@@ -22,22 +22,15 @@ std::string TakeLine(std::string& text);
 // A board of integers indexed by y * stride + x, 0 for an empty point.
 struct BoardValueMap {
     explicit BoardValueMap(int boardSize)
-        : size(boardSize), cells(static_cast<std::size_t>((boardSize + 1) * (boardSize + 2)), 0)
-    {
-    }
+        : size(boardSize), cells(static_cast<std::size_t>((boardSize + 1) * (boardSize + 2)), 0) {}
     int size;
     std::vector<int> cells;
     int markColour = 0;  // the value at the point the last marking started from
     int stride() const { return size + 1; }
-    bool contains(XY p) const
-    {
-        return xyColumn(p) >= 1 && xyColumn(p) <= size && xyRow(p) >= 1 && xyRow(p) <= size;
-    }
+    bool contains(XY p) const { return xyColumn(p) >= 1 && xyColumn(p) <= size && xyRow(p) >= 1 && xyRow(p) <= size; }
     int at(XY p) const { return contains(p) ? cells[static_cast<std::size_t>(xyRow(p) * stride() + xyColumn(p))] : -1; }
-    void set(XY p, int v)
-    {
-        if (contains(p))
-            cells[static_cast<std::size_t>(xyRow(p) * stride() + xyColumn(p))] = v;
+    void set(XY p, int v) {
+        if (contains(p)) cells[static_cast<std::size_t>(xyRow(p) * stride() + xyColumn(p))] = v;
     }
 };
 

@@ -19,253 +19,193 @@ bool onGrid(int p) { return p >= BoardLow && p <= BoardHigh; }
 }  // namespace
 
 EyeSpaceReader::EyeSpaceReader(Core& core, EyeSpaceHost& host)
-    : core_(core), pos_(core.position()), ev_(core.evaluation()), host_(host)
-{
-}
+    : core_(core), pos_(core.position()), ev_(core.evaluation()), host_(host) {}
 
 // ---------------------------------------------------------------- queries
 
-int EyeSpaceReader::rawAt(int p) const
-{
+int EyeSpaceReader::rawAt(int p) const {
     for (int i = overlayLen_ - 1; i >= 0; --i)
-        if (overlay_[static_cast<std::size_t>(i)].point == p)
-            return overlay_[static_cast<std::size_t>(i)].id;
+        if (overlay_[static_cast<std::size_t>(i)].point == p) return overlay_[static_cast<std::size_t>(i)].id;
     return onGrid(p) ? pos_.CoreBoard[p] : OffBoard;
 }
 
-EyeSpaceReader::Cell EyeSpaceReader::readPoint(int p) const
-{
+EyeSpaceReader::Cell EyeSpaceReader::readPoint(int p) const {
     const int v = rawAt(p);
-    if (v > 0xF1)
-        return Cell::Off;
-    if (v == 0)
-        return Cell::Empty;
+    if (v > 0xF1) return Cell::Off;
+    if (v == 0) return Cell::Empty;
     return (v & 1) == (targetId_ & 1) ? Cell::Own : Cell::Other;
 }
 
-int EyeSpaceReader::findSpace(int p, int from) const
-{
+int EyeSpaceReader::findSpace(int p, int from) const {
     for (int i = from; i < st_.targetLen; ++i)
-        if ((st_.target[static_cast<std::size_t>(i)].word & 0x1FF) == p)
-            return i;
+        if ((st_.target[static_cast<std::size_t>(i)].word & 0x1FF) == p) return i;
     return -1;
 }
 
-bool EyeSpaceReader::spaceInUse(int p) const
-{
+bool EyeSpaceReader::spaceInUse(int p) const {
     const int i = findSpace(p);
     return i >= 0 && !(st_.target[static_cast<std::size_t>(i)].word & 0x8000);
 }
 
-int EyeSpaceReader::findEye(int p) const
-{
+int EyeSpaceReader::findEye(int p) const {
     for (int i = 0; i < st_.eyeLen; ++i)
-        if (st_.eyes[static_cast<std::size_t>(i)].word == p)
-            return i;
+        if (st_.eyes[static_cast<std::size_t>(i)].word == p) return i;
     return -1;
 }
 
 bool EyeSpaceReader::eyeInUse(int p) const { return p != 0 && findEye(p) >= 0; }
 
-int EyeSpaceReader::findString(int id) const
-{
+int EyeSpaceReader::findString(int id) const {
     for (int i = 0; i < st_.stringLen; ++i)
-        if (st_.strings[static_cast<std::size_t>(i)].id == id)
-            return i + 1;
+        if (st_.strings[static_cast<std::size_t>(i)].id == id) return i + 1;
     return 0;
 }
 
-int EyeSpaceReader::rootOf(int key) const
-{
+int EyeSpaceReader::rootOf(int key) const {
     for (int guard = 0; key != 0 && guard < StringSlots; ++guard) {
         const int parent = st_.strings[static_cast<std::size_t>(key - 1)].parent;
-        if (parent == 0)
-            return key;
+        if (parent == 0) return key;
         key = parent;
     }
     return key;
 }
 
-int EyeSpaceReader::firstLiberty(int key) const
-{
-    if (key <= 0 || key > st_.stringLen)
-        return 0;
+int EyeSpaceReader::firstLiberty(int key) const {
+    if (key <= 0 || key > st_.stringLen) return 0;
     for (std::uint8_t r : st_.strings[static_cast<std::size_t>(key - 1)].refs)
-        if (r != 0 && !(r & 0x80) && r <= st_.eyeLen)
-            return st_.eyes[static_cast<std::size_t>(r - 1)].word & 0x1FF;
+        if (r != 0 && !(r & 0x80) && r <= st_.eyeLen) return st_.eyes[static_cast<std::size_t>(r - 1)].word & 0x1FF;
     return 0;
 }
 
-int EyeSpaceReader::rootCount() const
-{
+int EyeSpaceReader::rootCount() const {
     int roots = 0;
     for (int i = 0; i < st_.stringLen; ++i)
-        if (st_.strings[static_cast<std::size_t>(i)].parent == 0)
-            ++roots;
+        if (st_.strings[static_cast<std::size_t>(i)].parent == 0) ++roots;
     return roots + (st_.overlayStrings > 0 ? 1 : 0);
 }
 
 bool EyeSpaceReader::singleRoot() const { return rootCount() == 1; }
 
-int EyeSpaceReader::emptyNeighbours(int p) const
-{
+int EyeSpaceReader::emptyNeighbours(int p) const {
     int count = 0;
     for (int d : Orthogonal)
-        if (isEmpty(p + d))
-            ++count;
+        if (isEmpty(p + d)) ++count;
     return count;
 }
 
-int EyeSpaceReader::findLinkByP4(int word) const
-{
+int EyeSpaceReader::findLinkByP4(int word) const {
     for (int i = 0; i < st_.linkLen; ++i) {
         const Link& l = st_.links[static_cast<std::size_t>(i)];
-        if (l.p4 == word)
-            return linkLive(l) ? i : -1;
+        if (l.p4 == word) return linkLive(l) ? i : -1;
     }
     return -1;
 }
 
-bool EyeSpaceReader::innerBoundaryLink() const
-{
+bool EyeSpaceReader::innerBoundaryLink() const {
     for (int i = 0; i < st_.linkLen; ++i) {
         const Link& l = st_.links[static_cast<std::size_t>(i)];
-        if (linkLive(l) && special(l) && l.p2 != 0)
-            return true;
+        if (linkLive(l) && special(l) && l.p2 != 0) return true;
     }
     return false;
 }
 
-int EyeSpaceReader::findPair(int p) const
-{
+int EyeSpaceReader::findPair(int p) const {
     for (int i = 0; i < st_.pairLen; ++i)
-        if ((st_.pairs[static_cast<std::size_t>(i)].point & 0x7FFF) == p)
-            return i;
+        if ((st_.pairs[static_cast<std::size_t>(i)].point & 0x7FFF) == p) return i;
     return -1;
 }
 
-int EyeSpaceReader::findMove(int p, int start) const
-{
+int EyeSpaceReader::findMove(int p, int start) const {
     for (int i = start; i < moveLen_; ++i)
-        if (moves_[static_cast<std::size_t>(i)].point == p)
-            return i;
+        if (moves_[static_cast<std::size_t>(i)].point == p) return i;
     return -1;
 }
 
-int EyeSpaceReader::nameOf(int p) const
-{
+int EyeSpaceReader::nameOf(int p) const {
     const int raw = rawAt(p);
-    if (raw == 0 || raw > 0xF1)
-        return 0;
-    if (raw & 0x80)
-        return raw;
+    if (raw == 0 || raw > 0xF1) return 0;
+    if (raw & 0x80) return raw;
     const int key = findString(raw);
     return key == 0 ? 0 : rootOf(key);
 }
 
-bool EyeSpaceReader::moveLegalForTarget(int p)
-{
-    if (!isGridPoint(p) || pos_.CoreBoard[p] != 0)
-        return false;
+bool EyeSpaceReader::moveLegalForTarget(int p) {
+    if (!isGridPoint(p) || pos_.CoreBoard[p] != 0) return false;
     return core_.TryMove(p, chainColour(targetId_)).legal();
 }
 
 // ---------------------------------------------------------------- appends
 
-void EyeSpaceReader::markMet(int p)
-{
+void EyeSpaceReader::markMet(int p) {
     AnalysisRecord& rec = ev_.Analysis;
     for (int i = 0; i < rec.metCount; ++i)
-        if (rec.met[static_cast<std::size_t>(i)] == p)
-            rec.metMarks[static_cast<std::size_t>(i)] = true;
+        if (rec.met[static_cast<std::size_t>(i)] == p) rec.metMarks[static_cast<std::size_t>(i)] = true;
 }
 
-void EyeSpaceReader::addMove(int p, int flag)
-{
-    if (moveLen_ >= MoveSlots)
-        throw ReadAbort{};
+void EyeSpaceReader::addMove(int p, int flag) {
+    if (moveLen_ >= MoveSlots) throw ReadAbort{};
     moves_[static_cast<std::size_t>(moveLen_++)] = {static_cast<std::uint16_t>(p), static_cast<std::int16_t>(flag)};
 }
 
-void EyeSpaceReader::addKey(int p)
-{
-    if (keyLen_ >= KeySlots)
-        throw ReadAbort{};
+void EyeSpaceReader::addKey(int p) {
+    if (keyLen_ >= KeySlots) throw ReadAbort{};
     keys_[static_cast<std::size_t>(keyLen_++)] = static_cast<std::uint16_t>(p);
 }
 
-void EyeSpaceReader::appendLink(const Link& l)
-{
-    if (st_.linkLen >= LinkSlots)
-        throw ReadAbort{};
+void EyeSpaceReader::appendLink(const Link& l) {
+    if (st_.linkLen >= LinkSlots) throw ReadAbort{};
     st_.links[static_cast<std::size_t>(st_.linkLen++)] = l;
 }
 
-void EyeSpaceReader::appendOverlay(int p, int id)
-{
-    if (overlayLen_ >= OverlaySlots)
-        throw ReadAbort{};
+void EyeSpaceReader::appendOverlay(int p, int id) {
+    if (overlayLen_ >= OverlaySlots) throw ReadAbort{};
     overlay_[static_cast<std::size_t>(overlayLen_++)] = {static_cast<std::uint16_t>(p), static_cast<std::uint8_t>(id)};
 }
 
-void EyeSpaceReader::appendTarget(int word, int offset)
-{
-    if (st_.targetLen >= TargetSlots)
-        throw ReadAbort{};
+void EyeSpaceReader::appendTarget(int word, int offset) {
+    if (st_.targetLen >= TargetSlots) throw ReadAbort{};
     st_.target[static_cast<std::size_t>(st_.targetLen++)] = {static_cast<std::uint16_t>(word),
                                                              static_cast<std::uint16_t>(offset)};
 }
 
-void EyeSpaceReader::dropSpace(int p)
-{
+void EyeSpaceReader::dropSpace(int p) {
     const int i = findSpace(p);
     if (i >= 0 && !(st_.target[static_cast<std::size_t>(i)].word & 0x8000)) {
         st_.target[static_cast<std::size_t>(i)].word |= 0x8000;
         --st_.eyeSize;
     }
     const int e = findEye(p);
-    if (e >= 0)
-        removeLiberty(e + 1);
+    if (e >= 0) removeLiberty(e + 1);
 }
 
-void EyeSpaceReader::pushState()
-{
-    if (depth_ >= SaveLevels)
-        throw ReadAbort{};
+void EyeSpaceReader::pushState() {
+    if (depth_ >= SaveLevels) throw ReadAbort{};
     stack_[static_cast<std::size_t>(depth_++)] = st_;
 }
 
-void EyeSpaceReader::popState()
-{
-    if (depth_ > 0)
-        st_ = stack_[static_cast<std::size_t>(--depth_)];
+void EyeSpaceReader::popState() {
+    if (depth_ > 0) st_ = stack_[static_cast<std::size_t>(--depth_)];
 }
 
 // ---------------------------------------------------------------- strings
 
-void EyeSpaceReader::joinNeighbours(int p, int s)
-{
+void EyeSpaceReader::joinNeighbours(int p, int s) {
     for (int d : Orthogonal) {
         const int q = p + d;
-        if (!isOther(q))
-            continue;
+        if (!isOther(q)) continue;
         const int name = nameOf(q);
         if (name != 0 && name != s) {
             mergeStrings(s, name);
             // The merged name stands for both from here on.
             s = std::min(s, name);
-            if (s < 0x80)
-                s = rootOf(s);
+            if (s < 0x80) s = rootOf(s);
         }
     }
 }
 
-void EyeSpaceReader::mergeStrings(int x, int y)
-{
-    if (x == y)
-        return;
-    if (x > y)
-        std::swap(x, y);
+void EyeSpaceReader::mergeStrings(int x, int y) {
+    if (x == y) return;
+    if (x > y) std::swap(x, y);
     int from = y;
     int into = x;
     if (y & 0x80) {
@@ -279,8 +219,7 @@ void EyeSpaceReader::mergeStrings(int x, int y)
         StringEntry& sy = st_.strings[static_cast<std::size_t>(y - 1)];
         auto hasRefs = [](const StringEntry& s) {
             for (std::uint8_t r : s.refs)
-                if (r != 0 && !(r & 0x80))
-                    return true;
+                if (r != 0 && !(r & 0x80)) return true;
             return false;
         };
         if (!hasRefs(sy)) {
@@ -293,13 +232,10 @@ void EyeSpaceReader::mergeStrings(int x, int y)
         } else {
             sy.parent = static_cast<std::uint8_t>(x);
             for (std::uint8_t r : sy.refs) {
-                if (r == 0 || (r & 0x80))
-                    continue;
+                if (r == 0 || (r & 0x80)) continue;
                 bool present = false;
-                for (std::uint8_t q : sx.refs)
-                    present = present || q == r;
-                if (present)
-                    continue;
+                for (std::uint8_t q : sx.refs) present = present || q == r;
+                if (present) continue;
                 for (std::uint8_t& slot : sx.refs) {
                     if (slot == 0 || (slot & 0x80)) {
                         slot = r;
@@ -315,20 +251,15 @@ void EyeSpaceReader::mergeStrings(int x, int y)
             st_.strings[static_cast<std::size_t>(i)].parent = static_cast<std::uint8_t>(into);
     for (int i = 0; i < st_.linkLen; ++i) {
         Link& l = st_.links[static_cast<std::size_t>(i)];
-        if (!linkLive(l) || special(l))
-            continue;
-        if (l.a == from)
-            l.a = static_cast<std::uint8_t>(into);
-        if (l.b == from)
-            l.b = static_cast<std::uint8_t>(into);
+        if (!linkLive(l) || special(l)) continue;
+        if (l.a == from) l.a = static_cast<std::uint8_t>(into);
+        if (l.b == from) l.b = static_cast<std::uint8_t>(into);
     }
 }
 
-void EyeSpaceReader::removeLiberty(int key)
-{
+void EyeSpaceReader::removeLiberty(int key) {
     EyeEntry& e = st_.eyes[static_cast<std::size_t>(key - 1)];
-    if (e.word & 0x8000)
-        return;
+    if (e.word & 0x8000) return;
     const bool valued = (e.value & 0x7FFF) != 0 && !(e.value & 0x8000);
     if (valued)
         --st_.eyeHi;
@@ -338,45 +269,36 @@ void EyeSpaceReader::removeLiberty(int key)
     e.word |= 0x8000;
     for (int i = 0; i < st_.stringLen; ++i) {
         StringEntry& s = st_.strings[static_cast<std::size_t>(i)];
-        if (s.parent != 0)
-            continue;
+        if (s.parent != 0) continue;
         for (std::uint8_t& r : s.refs) {
             if (r == key) {
                 r |= 0x80;
-                if (s.libs > 0)
-                    --s.libs;
+                if (s.libs > 0) --s.libs;
             }
         }
     }
     for (int i = 0; i < st_.linkLen; ++i) {
         Link& l = st_.links[static_cast<std::size_t>(i)];
-        if (!linkLive(l) || special(l) || l.b != 0)
-            continue;
-        if (l.p6 == point)
-            l.p6 = 0;
+        if (!linkLive(l) || special(l) || l.b != 0) continue;
+        if (l.p6 == point) l.p6 = 0;
         if (l.p2 == point) {
             l.p2 = l.p6;
             l.p6 = 0;
         }
-        if (l.p2 == 0)
-            kill(l);
+        if (l.p2 == 0) kill(l);
     }
 }
 
-void EyeSpaceReader::addLibertyRefs(int index)
-{
+void EyeSpaceReader::addLibertyRefs(int index) {
     const int key = index + 1;
     const int p = st_.eyes[static_cast<std::size_t>(index)].word & 0x1FF;
     for (int d : Orthogonal) {
         const int q = p + d;
-        if (!onGrid(q))
-            continue;
+        if (!onGrid(q)) continue;
         const int id = pos_.CoreBoard[q];
-        if (id == 0 || id == OffBoard)
-            continue;
+        if (id == 0 || id == OffBoard) continue;
         const int entry = findString(id);
-        if (entry == 0)
-            continue;
+        if (entry == 0) continue;
         StringEntry& s = st_.strings[static_cast<std::size_t>(rootOf(entry) - 1)];
         bool present = false;
         int held = 0;
@@ -384,8 +306,7 @@ void EyeSpaceReader::addLibertyRefs(int index)
             present = present || r == key;
             held += (r != 0 && !(r & 0x80)) ? 1 : 0;
         }
-        if (present || held >= 4)
-            continue;
+        if (present || held >= 4) continue;
         for (std::uint8_t& slot : s.refs) {
             if (slot == 0 || (slot & 0x80)) {
                 slot = static_cast<std::uint8_t>(key);
@@ -396,17 +317,14 @@ void EyeSpaceReader::addLibertyRefs(int index)
     }
 }
 
-void EyeSpaceReader::refreshLiberties()
-{
+void EyeSpaceReader::refreshLiberties() {
     for (int i = 0; i < st_.eyeLen; ++i)
-        if (!(st_.eyes[static_cast<std::size_t>(i)].word & 0x8000))
-            addLibertyRefs(i);
+        if (!(st_.eyes[static_cast<std::size_t>(i)].word & 0x8000)) addLibertyRefs(i);
 }
 
 // ---------------------------------------------------------------- stones
 
-void EyeSpaceReader::placeSurrounding(int p)
-{
+void EyeSpaceReader::placeSurrounding(int p) {
     const int id = st_.nextOverlay;
     appendOverlay(p, id);
     ++st_.overlayStrings;
@@ -416,8 +334,7 @@ void EyeSpaceReader::placeSurrounding(int p)
     const int t = findSpace(p, 0);
     if (t >= 0) {
         TargetEntry& e = st_.target[static_cast<std::size_t>(t)];
-        if (!(e.word & 0x8000))
-            --st_.eyeSize;
+        if (!(e.word & 0x8000)) --st_.eyeSize;
         e.word |= 0xC000;
     }
     if (p != 0 && (p == st_.v2 || p == st_.v1)) {
@@ -427,8 +344,7 @@ void EyeSpaceReader::placeSurrounding(int p)
                 st_.cls = shape::BentClosed;
                 for (int i = 0; i < st_.eyeLen; ++i) {
                     EyeEntry& e = st_.eyes[static_cast<std::size_t>(i)];
-                    if ((e.word & 0xC000) != 0xC000)
-                        continue;
+                    if ((e.word & 0xC000) != 0xC000) continue;
                     e.word &= 0x1FF;
                     if ((e.value & 0x7FFF) != 0 && !(e.value & 0x8000))
                         ++st_.eyeHi;
@@ -439,15 +355,13 @@ void EyeSpaceReader::placeSurrounding(int p)
             }
         }
         st_.v2 = 0;
-        if (st_.v1 == 0 && (st_.cls == shape::FourVital || st_.cls == shape::FiveVital))
-            st_.cls &= 0xF0;
+        if (st_.v1 == 0 && (st_.cls == shape::FourVital || st_.cls == shape::FiveVital)) st_.cls &= 0xF0;
     }
     joinNeighbours(p, id);
     bool lowered = false;
     for (int d : Orthogonal) {
         const int q = p + d;
-        if (!isOwn(q))
-            continue;
+        if (!isOwn(q)) continue;
         if (rawAt(q) == targetId_) {
             if (!lowered) {
                 --st_.targetLibs;
@@ -456,16 +370,14 @@ void EyeSpaceReader::placeSurrounding(int p)
             continue;
         }
         const int m = std::abs(static_cast<int>(pos_.AreaValue[q]));
-        if (m == 1 || m == 9)
-            joinNeighbours(q, id);
+        if (m == 1 || m == 9) joinNeighbours(q, id);
     }
     auto stillOverlay = [&] { return rawAt(p) & 0x80; };
     if (stillOverlay()) {
         int from = 0;
         for (int i = 0; i < st_.linkLen && from == 0; ++i) {
             const Link& l = st_.links[static_cast<std::size_t>(i)];
-            if (linkLive(l) && l.a == 0xFD && l.b == 0xFF && l.p2 == p)
-                from = l.p4 & 0x1FF;
+            if (linkLive(l) && l.a == 0xFD && l.b == 0xFF && l.p2 == p) from = l.p4 & 0x1FF;
         }
         if (from == 0) {
             for (int d : Orthogonal) {
@@ -476,10 +388,8 @@ void EyeSpaceReader::placeSurrounding(int p)
                 }
             }
         }
-        if (from != 0)
-            joinNeighbours(from, rawAt(p));
-        if (stillOverlay() && rawAt(p) >= st_.nextOverlay)
-            st_.nextOverlay += 2;
+        if (from != 0) joinNeighbours(from, rawAt(p));
+        if (stillOverlay() && rawAt(p) >= st_.nextOverlay) st_.nextOverlay += 2;
     }
     if (!stillOverlay()) {
         const int entry = findString(rawAt(p));
@@ -488,18 +398,15 @@ void EyeSpaceReader::placeSurrounding(int p)
             StringEntry& s = st_.strings[static_cast<std::size_t>(k - 1)];
             for (int d : Orthogonal) {
                 const int e = findEye(p + d);
-                if (e < 0)
-                    continue;
+                if (e < 0) continue;
                 int held = 0;
                 bool present = false;
                 for (std::uint8_t r : s.refs) {
                     present = present || r == e + 1;
                     held += (r != 0 && !(r & 0x80)) ? 1 : 0;
                 }
-                if (held >= 4)
-                    break;
-                if (present)
-                    continue;
+                if (held >= 4) break;
+                if (present) continue;
                 for (std::uint8_t& slot : s.refs) {
                     if (slot == 0 || (slot & 0x80)) {
                         slot = static_cast<std::uint8_t>(e + 1);
@@ -510,19 +417,16 @@ void EyeSpaceReader::placeSurrounding(int p)
             }
             for (int dd : Diagonal) {
                 const int d = p + dd;
-                if (!isOther(d))
-                    continue;
+                if (!isOther(d)) continue;
                 const int k2 = nameOf(d);
-                if (k2 == 0 || k2 == k || (k2 & 0x80))
-                    continue;
+                if (k2 == 0 || k2 == k || (k2 & 0x80)) continue;
                 const int dy = dd > 0 ? GridWidth : -GridWidth;
                 const int e = p + dy;
                 const int f = d - dy;
                 const bool ee = isEmpty(e);
                 const bool fe = isEmpty(f);
                 Link l{static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(k2), 0, 0, 0};
-                if (!ee && !fe)
-                    continue;
+                if (!ee && !fe) continue;
                 if (ee != fe) {
                     l.p4 = static_cast<std::uint16_t>(ee ? e : f);
                 } else {
@@ -535,8 +439,7 @@ void EyeSpaceReader::placeSurrounding(int p)
                     const Link& o = st_.links[static_cast<std::size_t>(i)];
                     exists = exists || (linkLive(o) && ((o.a == l.a && o.b == l.b) || (o.a == l.b && o.b == l.a)));
                 }
-                if (!exists)
-                    appendLink(l);
+                if (!exists) appendLink(l);
             }
         }
     }
@@ -558,8 +461,7 @@ void EyeSpaceReader::placeSurrounding(int p)
     }
     for (int i = 0; i < st_.linkLen; ++i) {
         Link& l = st_.links[static_cast<std::size_t>(i)];
-        if (!linkLive(l))
-            continue;
+        if (!linkLive(l)) continue;
         if ((l.p4 & 0x1FF) == p) {
             kill(l);
         } else if (special(l) && l.p2 == p) {
@@ -567,14 +469,12 @@ void EyeSpaceReader::placeSurrounding(int p)
         } else if (special(l) && l.p6 != 0 && l.p6 == p) {
             const int p2 = l.p2;
             kill(l);
-            if (complex_ && p2 != 0)
-                dropSpace(p2);
+            if (complex_ && p2 != 0) dropSpace(p2);
         }
     }
 }
 
-void EyeSpaceReader::placeTarget(int w)
-{
+void EyeSpaceReader::placeTarget(int w) {
     const int p = w & 0x1FF;
     appendOverlay(p, w >= 0xC000 ? targetId_ + 2 : targetId_);
     for (int i = 0; i < st_.pairLen; ++i)
@@ -583,14 +483,12 @@ void EyeSpaceReader::placeTarget(int w)
     bool specialHandled = false;
     for (int i = 0; i < st_.linkLen; ++i) {
         Link& l = st_.links[static_cast<std::size_t>(i)];
-        if (!linkLive(l) || (l.p4 & 0x1FF) != p)
-            continue;
+        if (!linkLive(l) || (l.p4 & 0x1FF) != p) continue;
         const bool sp = special(l);
         if (!sp && l.b == 0) {
             kill(l);
         } else if (l.p2 == 0) {
-            if (sp)
-                throw ReadAbort{};
+            if (sp) throw ReadAbort{};
             kill(l);
         } else {
             l.p4 = static_cast<std::uint16_t>((l.p4 & 0xFE00) | l.p2);
@@ -608,8 +506,7 @@ void EyeSpaceReader::placeTarget(int w)
     if (w >= 0xC000 || specialHandled) {
         for (int d : Orthogonal) {
             const int i = findSpace(p + d);
-            if (i >= 0 && !(st_.target[static_cast<std::size_t>(i)].word & 0x8000))
-                dropSpace(p + d);
+            if (i >= 0 && !(st_.target[static_cast<std::size_t>(i)].word & 0x8000)) dropSpace(p + d);
         }
         return;
     }
@@ -625,32 +522,24 @@ void EyeSpaceReader::placeTarget(int w)
     refreshLiberties();
     for (int i = 0; i < st_.linkLen; ++i) {
         Link& l = st_.links[static_cast<std::size_t>(i)];
-        if (!linkLive(l) || special(l))
-            continue;
+        if (!linkLive(l) || special(l)) continue;
         if (l.b != 0) {
-            if (l.p2 == p)
-                l.p2 = 0;
-            if (l.p6 == p)
-                l.p6 = 0;
+            if (l.p2 == p) l.p2 = 0;
+            if (l.p6 == p) l.p6 = 0;
             continue;
         }
-        if (!eyeInUse(l.p2))
-            l.p2 = 0;
-        if (!eyeInUse(l.p6))
-            l.p6 = 0;
+        if (!eyeInUse(l.p2)) l.p2 = 0;
+        if (!eyeInUse(l.p6)) l.p6 = 0;
         if (l.p2 == 0) {
             l.p2 = l.p6;
             l.p6 = 0;
         }
-        if (l.p2 == 0)
-            kill(l);
+        if (l.p2 == 0) kill(l);
     }
 }
 
-void EyeSpaceReader::addTargetStone(int p)
-{
-    if (st_.n >= SpaceStart)
-        throw ReadAbort{};
+void EyeSpaceReader::addTargetStone(int p) {
+    if (st_.n >= SpaceStart) throw ReadAbort{};
     const int slot = st_.n;
     const int i = findSpace(p);
     int offset = pointOffset(p);
@@ -664,8 +553,7 @@ void EyeSpaceReader::addTargetStone(int p)
     --st_.targetLibs;
     for (int d : Orthogonal) {
         const int j = findSpace(p + d, st_.boundary);
-        if (j < 0 || (st_.target[static_cast<std::size_t>(j)].word & 0x8000))
-            continue;
+        if (j < 0 || (st_.target[static_cast<std::size_t>(j)].word & 0x8000)) continue;
         std::swap(st_.target[static_cast<std::size_t>(j)], st_.target[static_cast<std::size_t>(st_.boundary)]);
         ++st_.boundary;
         ++st_.targetLibs;

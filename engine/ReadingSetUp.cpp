@@ -21,22 +21,18 @@ bool isOrthogonal(int d) { return d == 1 || d == -1 || d == GridWidth || d == -G
 
 }  // namespace
 
-void EyeSpaceReader::buildEyePointList()
-{
+void EyeSpaceReader::buildEyePointList() {
     st_.eyeLen = 0;
     st_.eyeLo = 0;
     st_.eyeHi = 0;
     const int cls = st_.cls;
-    if (cls < 0x31 || cls >= 0x80 || cls == shape::BentCorner || cls == shape::Square)
-        return;
+    if (cls < 0x31 || cls >= 0x80 || cls == shape::BentCorner || cls == shape::Square) return;
     const int c = st_.centroid;
     auto append = [&](int word, int value) {
-        if (st_.eyeLen >= EyeSlots)
-            throw ReadAbort{};
+        if (st_.eyeLen >= EyeSlots) throw ReadAbort{};
         st_.eyes[static_cast<std::size_t>(st_.eyeLen++)] = {static_cast<std::uint16_t>(word),
-                                                             static_cast<std::uint16_t>(value)};
-        if ((word & 0xC000) == 0xC000)
-            return;  // set aside by the shape rule
+                                                            static_cast<std::uint16_t>(value)};
+        if ((word & 0xC000) == 0xC000) return;  // set aside by the shape rule
         if (value != 0)
             ++st_.eyeHi;
         else
@@ -45,23 +41,20 @@ void EyeSpaceReader::buildEyePointList()
     const bool plain = cls == shape::Four || cls == shape::Five || cls == shape::Six || cls == shape::SixDiagonal;
     for (int i = SpaceStart; i < st_.boundary; ++i) {
         const TargetEntry& e = st_.target[static_cast<std::size_t>(i)];
-        if (e.word & 0x8000)
-            continue;
+        if (e.word & 0x8000) continue;
         const int p = e.word & 0x1FF;
         if (plain) {
             append(p, 0);
             continue;
         }
-        if (p == st_.v1 || p == st_.v2)
-            continue;
+        if (p == st_.v1 || p == st_.v2) continue;
         if (cls == shape::FourLine || cls == shape::FiveVital) {
             append(p, 0);
             continue;
         }
         const int d = p - c;
         if (isOrthogonal(d)) {
-            if (cls == shape::FourVital)
-                append(p, st_.v1);
+            if (cls == shape::FourVital) append(p, st_.v1);
             continue;
         }
         const int start = cls == shape::BentOpen ? st_.v1 : 0;
@@ -73,8 +66,7 @@ void EyeSpaceReader::buildEyePointList()
             append(p, start);
             continue;
         }
-        if (cls == shape::Plus || (cls == shape::StraightCorner && line(p) < 2))
-            continue;
+        if (cls == shape::Plus || (cls == shape::StraightCorner && line(p) < 2)) continue;
         const int dy = d > 0 ? GridWidth : -GridWidth;
         const int between1 = c + dy;
         const int between2 = c + (d - dy);
@@ -84,12 +76,10 @@ void EyeSpaceReader::buildEyePointList()
         int own = 0;
         for (int b : {between1, between2}) {
             const Cell cell = readPoint(b);
-            if (cell == Cell::Other || cell == Cell::Off)
-                break;
+            if (cell == Cell::Other || cell == Cell::Off) break;
             if (cell == Cell::Empty) {
                 value = b;
-                if (start != 0)
-                    word |= 0xC000;
+                if (start != 0) word |= 0xC000;
                 break;
             }
             ++own;
@@ -101,22 +91,18 @@ void EyeSpaceReader::buildEyePointList()
                 st_.v2 = p;
             leftOut = true;
         }
-        if (!leftOut)
-            append(word, value);
+        if (!leftOut) append(word, value);
     }
 }
 
-void EyeSpaceReader::addSpaceValues()
-{
+void EyeSpaceReader::addSpaceValues() {
     const int s0 = st_.target[0].word & 0x1FF;
     const int s1 = st_.target[1].word & 0x1FF;
     for (int i = st_.boundary; i < st_.targetLen; ++i) {
         const TargetEntry& e = st_.target[static_cast<std::size_t>(i)];
-        if (e.word & 0x8000)
-            continue;
+        if (e.word & 0x8000) continue;
         const int p = e.word & 0x1FF;
-        if (req_.point != 0 && isOrthogonal(p - req_.point))
-            continue;
+        if (req_.point != 0 && isOrthogonal(p - req_.point)) continue;
         int value = 0;
         bool leftOut = false;
         if (st_.cls == shape::Two && line(p) == 1 && line(s0) == 1 && line(s1) == 1) {
@@ -134,12 +120,10 @@ void EyeSpaceReader::addSpaceValues()
             int b = -1;
             if (d == 2 || d == -2 || d == 40 || d == -40) {
                 b = (p + c) / 2;
-                if (!firstOrCorner(b))
-                    b = -1;
+                if (!firstOrCorner(b)) b = -1;
             } else if (isDiagonal(d)) {
                 b = std::min(p, c) + GridWidth;
-                if (!firstOrCorner(b))
-                    b = p + c - b;
+                if (!firstOrCorner(b)) b = p + c - b;
             }
             if (b > 0 && isEmpty(b)) {
                 const int empties = emptyNeighbours(b);
@@ -149,19 +133,16 @@ void EyeSpaceReader::addSpaceValues()
                     leftOut = true;
             }
         }
-        if (leftOut)
-            continue;
-        if (st_.eyeLen >= EyeSlots)
-            throw ReadAbort{};
+        if (leftOut) continue;
+        if (st_.eyeLen >= EyeSlots) throw ReadAbort{};
         st_.eyes[static_cast<std::size_t>(st_.eyeLen++)] = {static_cast<std::uint16_t>(p),
-                                                             static_cast<std::uint16_t>(value)};
+                                                            static_cast<std::uint16_t>(value)};
     }
     st_.eyeLo = 0;
     st_.eyeHi = 0;
     for (int i = 0; i < st_.eyeLen; ++i) {
         const EyeEntry& e = st_.eyes[static_cast<std::size_t>(i)];
-        if (e.word & 0x8000)
-            continue;
+        if (e.word & 0x8000) continue;
         if (e.value != 0 && !(e.value & 0x8000))
             ++st_.eyeHi;
         else
@@ -169,10 +150,8 @@ void EyeSpaceReader::addSpaceValues()
     }
 }
 
-bool EyeSpaceReader::findPairPartner(int p, int m)
-{
-    if (findPair(p) >= 0)
-        return true;
+bool EyeSpaceReader::findPairPartner(int p, int m) {
+    if (findPair(p) >= 0) return true;
     // The eye test of the influence pass, undone afterwards.
     const std::int8_t inf = pos_.AreaValue[p];
     const std::uint8_t marks = ev_.EyeMarks[p];
@@ -201,39 +180,31 @@ bool EyeSpaceReader::findPairPartner(int p, int m)
             }
         }
     }
-    if (found != 1)
-        return false;
+    if (found != 1) return false;
     if (isDiagonal(q - p)) {
         const int dy = q - p > 0 ? GridWidth : -GridWidth;
         for (int b : {p + dy, q - dy})
-            if (isEmpty(b) && std::abs(static_cast<int>(pos_.AreaValue[b])) < 3)
-                return false;
+            if (isEmpty(b) && std::abs(static_cast<int>(pos_.AreaValue[b])) < 3) return false;
     }
-    if (st_.pairLen >= PairSlots)
-        throw ReadAbort{};
+    if (st_.pairLen >= PairSlots) throw ReadAbort{};
     st_.pairs[static_cast<std::size_t>(st_.pairLen++)] = {static_cast<std::uint16_t>(p), static_cast<std::uint16_t>(q)};
     return true;
 }
 
-void EyeSpaceReader::pairFromLink(const Link& l)
-{
-    if (l.p2 == 0 || pointCap(l.p2) < 6)
-        return;
-    if (st_.pairLen >= PairSlots)
-        throw ReadAbort{};
+void EyeSpaceReader::pairFromLink(const Link& l) {
+    if (l.p2 == 0 || pointCap(l.p2) < 6) return;
+    if (st_.pairLen >= PairSlots) throw ReadAbort{};
     st_.pairs[static_cast<std::size_t>(st_.pairLen++)] = {l.p2, static_cast<std::uint16_t>(l.p4 & 0x1FF)};
 }
 
-void EyeSpaceReader::exploreSpace(int x)
-{
+void EyeSpaceReader::exploreSpace(int x) {
     const int targetEnd = st_.targetLen;
     const int moveEnd = moveLen_;
     const int stringEnd = st_.stringLen;
     const int linkEnd = st_.linkLen;
     auto onPath = [&](int p) {
         for (int i = 0; i < pathLen_; ++i)
-            if (path_[static_cast<std::size_t>(i)] == p)
-                return true;
+            if (path_[static_cast<std::size_t>(i)] == p) return true;
         return false;
     };
     // Path points before x that the exploration came through.
@@ -262,13 +233,11 @@ void EyeSpaceReader::exploreSpace(int x)
     for (int d : Orthogonal) {
         const int y = x + d;
         const Cell cell = readPoint(y);
-        if (cell == Cell::Off || rawAt(y) == targetId_)
-            continue;
+        if (cell == Cell::Off || rawAt(y) == targetId_) continue;
         if (cell == Cell::Other) {
             const int id = rawAt(y);
             if (findString(id) == 0) {
-                if (st_.stringLen >= StringSlots)
-                    throw ReadAbort{};
+                if (st_.stringLen >= StringSlots) throw ReadAbort{};
                 st_.strings[static_cast<std::size_t>(st_.stringLen++)] = {static_cast<std::uint8_t>(id), 0, 0, {}};
             }
             continue;
@@ -297,13 +266,11 @@ void EyeSpaceReader::exploreSpace(int x)
             return;
         }
         if (magnitude(y) > 3) {
-            if (onPath(y))
-                continue;
+            if (onPath(y)) continue;
             markMet(y);
             innerPoint(y);
             if (pathLen_ >= 3) {
-                if (findMove(y, 0) < 0)
-                    addMove(y);
+                if (findMove(y, 0) < 0) addMove(y);
             } else {
                 path_[static_cast<std::size_t>(pathLen_++)] = y;
                 exploreSpace(y);
@@ -323,10 +290,8 @@ void EyeSpaceReader::exploreSpace(int x)
             if (!spaceInUse(q)) {
                 innerPoint(b);
                 int closed = 0;
-                for (int e : Orthogonal)
-                    closed += (readPoint(x + e) == Cell::Off || isOther(x + e)) ? 1 : 0;
-                if (pathLen_ >= 2 && closed >= 2)
-                    key = x;
+                for (int e : Orthogonal) closed += (readPoint(x + e) == Cell::Off || isOther(x + e)) ? 1 : 0;
+                if (pathLen_ >= 2 && closed >= 2) key = x;
                 l = q;
                 p2 = b;
                 pairDone = true;
@@ -357,21 +322,18 @@ void EyeSpaceReader::exploreSpace(int x)
                         twoBack = false;
                         if (rawAt(b + w) == rawAt(c + w)) {
                             p2 = b;
-                            if (rawAt(x + w) == rawAt(c + w) && isEmpty(x))
-                                key = x;
+                            if (rawAt(x + w) == rawAt(c + w) && isEmpty(x)) key = x;
                         } else {
                             p2 = 0;
                         }
                     } else if (cw == Cell::Empty && isEmpty(b + w)) {
                         l = b + w;
-                        if (complex_)
-                            AddResultPoint(b, 2);
+                        if (complex_) AddResultPoint(b, 2);
                     }
                 }
                 if (twoBack && before >= 1) {
                     const int pre = path_[static_cast<std::size_t>(before - 1)];
-                    if (isGridPoint(pre) && line(pre) == 1 && isOther(pre + w))
-                        key = pre;
+                    if (isGridPoint(pre) && line(pre) == 1 && isOther(pre + w)) key = pre;
                 }
             }
         }
@@ -379,8 +341,7 @@ void EyeSpaceReader::exploreSpace(int x)
     }
 }
 
-void EyeSpaceReader::setUpReading()
-{
+void EyeSpaceReader::setUpReading() {
     overlayLen_ = 0;
     st_.overlayStrings = 0;
     st_.pairLen = 0;
@@ -392,8 +353,7 @@ void EyeSpaceReader::setUpReading()
     int libs = 0;
     for (int i = 0; i < SpaceStart; ++i) {
         const TargetEntry& t = st_.target[static_cast<std::size_t>(i)];
-        if (t.word & 0x8000)
-            break;
+        if (t.word & 0x8000) break;
         const int s = t.word & 0x1FF;
         for (int d : Orthogonal) {
             const int q = s + d;
@@ -413,20 +373,17 @@ void EyeSpaceReader::setUpReading()
     pathLen_ = 0;
     for (int i = 0; i < SpaceStart; ++i) {
         const TargetEntry& t = st_.target[static_cast<std::size_t>(i)];
-        if (t.word & 0x8000)
-            break;
+        if (t.word & 0x8000) break;
         markMet(t.word & 0x1FF);
         path_[0] = t.word & 0x1FF;
         pathLen_ = 1;
         exploreSpace(t.word & 0x1FF);
         pathLen_ = 0;
     }
-    if (st_.stringLen == 0)
-        throw ReadAbort{};
+    if (st_.stringLen == 0) throw ReadAbort{};
     for (int i = 0; i < connectLen_; ++i) {
         const int p = connectPoints_[static_cast<std::size_t>(i)];
-        if (!spaceInUse(p))
-            continue;
+        if (!spaceInUse(p)) continue;
         if (findLinkByP4(p | Critical) >= 0)
             dropSpace(p);
         else if (isEmpty(p))
@@ -436,22 +393,19 @@ void EyeSpaceReader::setUpReading()
     int specialCount = 0;
     for (int i = 0; i < st_.linkLen; ++i) {
         const Link& l = st_.links[static_cast<std::size_t>(i)];
-        if (!linkLive(l) || !special(l))
-            continue;
+        if (!linkLive(l) || !special(l)) continue;
         pairFromLink(l);
         const int p = l.p4 & 0x1FF;
         for (int j = 0; j < specialCount; ++j) {
             const int d = std::abs(p - specials[static_cast<std::size_t>(j)]);
-            if (d == 1 || d == GridWidth || d == 19 || d == 21)
-                throw ReadAbort{};
+            if (d == 1 || d == GridWidth || d == 19 || d == 21) throw ReadAbort{};
         }
         specials[static_cast<std::size_t>(specialCount++)] = p;
     }
     st_.eyeSize = st_.n;
     for (int i = SpaceStart; i < st_.targetLen; ++i) {
         TargetEntry& t = st_.target[static_cast<std::size_t>(i)];
-        if (t.word & 0x8000)
-            continue;
+        if (t.word & 0x8000) continue;
         if (t.offset != 0xFFFF) {
             t.word |= 0x8000;
             continue;
@@ -459,20 +413,19 @@ void EyeSpaceReader::setUpReading()
         const int p = t.word & 0x1FF;
         t.offset = pointOffset(p);
         ++st_.eyeSize;
-        if (std::abs(static_cast<int>(pos_.AreaValue[p])) == 5)
-            findPairPartner(p, 5);
+        if (std::abs(static_cast<int>(pos_.AreaValue[p])) == 5) findPairPartner(p, 5);
     }
     if (!complex_) {
         for (int i = moveLen_ - 1; i >= 0; --i) {
             const int m = moves_[static_cast<std::size_t>(i)].point;
             for (int d : Orthogonal) {
                 const int q = m + d;
-                if (!isEmpty(q) || spaceInUse(q) || findLinkByP4(q | Critical) >= 0)
-                    continue;
+                if (!isEmpty(q) || spaceInUse(q) || findLinkByP4(q | Critical) >= 0) continue;
                 complex_ = true;
                 const int g = std::abs(static_cast<int>(pos_.AreaValue[m]));
                 if (g == 5)
-                    appendLink({0xFE, 0xFF, static_cast<std::uint16_t>(m), static_cast<std::uint16_t>(q | Critical), 0});
+                    appendLink(
+                        {0xFE, 0xFF, static_cast<std::uint16_t>(m), static_cast<std::uint16_t>(q | Critical), 0});
                 else if (g != 6 && isEmpty(m))
                     placeSurrounding(m);
                 break;
@@ -482,36 +435,29 @@ void EyeSpaceReader::setUpReading()
     addSpaceValues();
     // Links between the surrounding strings.
     for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (!isEmpty(p) || eyeInUse(p))
-            continue;
+        if (!isEmpty(p) || eyeInUse(p)) continue;
         std::array<int, 4> names{};
         std::array<int, 4> seen{};
         int count = 0;
         for (int d : {-1, -GridWidth, 1, GridWidth}) {
-            if (!isOther(p + d))
-                continue;
+            if (!isOther(p + d)) continue;
             const int name = nameOf(p + d);
-            if (name == 0 || (name & 0x80))
-                continue;
+            if (name == 0 || (name & 0x80)) continue;
             bool listed = false;
-            for (int j = 0; j < count; ++j)
-                listed = listed || names[static_cast<std::size_t>(j)] == name;
+            for (int j = 0; j < count; ++j) listed = listed || names[static_cast<std::size_t>(j)] == name;
             if (!listed) {
                 names[static_cast<std::size_t>(count)] = name;
                 seen[static_cast<std::size_t>(count++)] = p + d;
             }
         }
-        if (count == 0)
-            continue;
+        if (count == 0) continue;
         const bool space = spaceInUse(p);
         if (count == 1) {
-            if (!space)
-                continue;
+            if (!space) continue;
             int e[2] = {0, 0};
             int found = 0;
             for (int d : {-1, -GridWidth, 1, GridWidth})
-                if (found < 2 && eyeInUse(p + d))
-                    e[found++] = p + d;
+                if (found < 2 && eyeInUse(p + d)) e[found++] = p + d;
             if (found > 0)
                 appendLink({static_cast<std::uint8_t>(names[0]), 0, static_cast<std::uint16_t>(e[0]),
                             static_cast<std::uint16_t>(p), static_cast<std::uint16_t>(e[1])});
@@ -519,8 +465,7 @@ void EyeSpaceReader::setUpReading()
         }
         if (!space && !moveLegalForTarget(p)) {
             mergeStrings(names[0], names[1]);
-            if (count >= 3)
-                mergeStrings(std::min(names[0], names[1]), names[2]);
+            if (count >= 3) mergeStrings(std::min(names[0], names[1]), names[2]);
             continue;
         }
         const int n1 = seen[0];
@@ -540,24 +485,18 @@ void EyeSpaceReader::setUpReading()
     int back = st_.linkLen - 1;
     for (int i = st_.linkLen - 1; i >= 0; --i) {
         Link& l = st_.links[static_cast<std::size_t>(i)];
-        if (!linkLive(l) || special(l) || l.b != 0)
-            continue;
+        if (!linkLive(l) || special(l) || l.b != 0) continue;
         const int root = rootOf(l.a);
         auto isRef = [&](int p) {
             const int e = findEye(p);
-            if (e < 0 || root == 0)
-                return false;
+            if (e < 0 || root == 0) return false;
             for (std::uint8_t r : st_.strings[static_cast<std::size_t>(root - 1)].refs)
-                if (r == e + 1)
-                    return true;
+                if (r == e + 1) return true;
             return false;
         };
-        if (l.p2 != 0 && isRef(l.p2))
-            l.p2 = 0;
-        if (l.p6 != 0 && isRef(l.p6))
-            l.p6 = 0;
-        if (l.p2 == 0 && l.p6 != 0)
-            std::swap(l.p2, l.p6);
+        if (l.p2 != 0 && isRef(l.p2)) l.p2 = 0;
+        if (l.p6 != 0 && isRef(l.p6)) l.p6 = 0;
+        if (l.p2 == 0 && l.p6 != 0) std::swap(l.p2, l.p6);
         if (l.p2 == 0) {
             kill(l);
             continue;
@@ -568,10 +507,10 @@ void EyeSpaceReader::setUpReading()
     if (!complex_) {
         int specialsLive = 0;
         for (int i = 0; i < st_.linkLen; ++i)
-            specialsLive += (linkLive(st_.links[static_cast<std::size_t>(i)]) &&
-                             special(st_.links[static_cast<std::size_t>(i)]))
-                                ? 1
-                                : 0;
+            specialsLive +=
+                (linkLive(st_.links[static_cast<std::size_t>(i)]) && special(st_.links[static_cast<std::size_t>(i)]))
+                    ? 1
+                    : 0;
         if (specialsLive >= 3) {
             complex_ = true;
         } else {
@@ -579,11 +518,9 @@ void EyeSpaceReader::setUpReading()
             generateMoves();
             for (int i = 0; i < st_.linkLen; ++i) {
                 Link& l = st_.links[static_cast<std::size_t>(i)];
-                if (linkLive(l) && !special(l))
-                    l.p4 &= 0x1FF;
+                if (linkLive(l) && !special(l)) l.p4 &= 0x1FF;
             }
-            if (moveLen_ > 6)
-                complex_ = true;
+            if (moveLen_ > 6) complex_ = true;
         }
     }
 }

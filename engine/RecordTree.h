@@ -24,8 +24,7 @@ struct STYLE {
 struct CMark {
     CGroup points;
     std::vector<STYLE> styles;
-    void Add(XY point, const STYLE& style)
-    {
+    void Add(XY point, const STYLE& style) {
         points.points.push_back(point);
         styles.push_back(style);
     }

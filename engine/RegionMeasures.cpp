@@ -24,15 +24,12 @@ int signedFlags(std::uint8_t f) { return static_cast<std::int8_t>(f); }
 
 }  // namespace
 
-int CandidateRules::CoreRegionScale(int extent)
-{
-    if (extent <= 2)
-        return std::max(extent, 0);
+int CandidateRules::CoreRegionScale(int extent) {
+    if (extent <= 2) return std::max(extent, 0);
     return std::min(5, 3 + (extent - 1) / 8);
 }
 
-void CandidateRules::CoreRegionMax(const GroupFacts& region)
-{
+void CandidateRules::CoreRegionMax(const GroupFacts& region) {
     if (!region.found) {
         roomFlags |= NoRegionFlag;
         return;
@@ -40,47 +37,36 @@ void CandidateRules::CoreRegionMax(const GroupFacts& region)
     room = std::max(room, (CoreRegionScale(region.valueB) + 1) / 2);
 }
 
-void CandidateRules::CoreRegionAdd(const GroupFacts& region)
-{
-    if (!region.found)
-        return;
+void CandidateRules::CoreRegionAdd(const GroupFacts& region) {
+    if (!region.found) return;
     const int s = CoreRegionScale(region.valueB) - 1;
-    if (s <= 0)
-        return;
+    if (s <= 0) return;
     room = room > 0 ? room + s / 2 : s / 2;
 }
 
-int CandidateRules::CoreOpenness(Cell q)
-{
+int CandidateRules::CoreOpenness(Cell q) {
     const int l = line(q);
-    if (l < 4 || l == OffBoard)
-        return 0;
+    if (l < 4 || l == OffBoard) return 0;
     CandidateRules at(core_);
     const ViewKeeper keep(core_.position());
-    if (!at.openLike(*this, point(q)))
-        return 0;
+    if (!at.openLike(*this, point(q))) return 0;
     for (const Cell c : {W, N, E, S, SW, NW, NE, SE})
-        if (!at.is(c, Empty))
-            return 0;
+        if (!at.is(c, Empty)) return 0;
     const Mirror mirrored(at, masks.mirrored);
     const auto blockers = [&](const auto& cells) {
         int n = 0;
-        for (const Cell c : cells)
-            n += at.is(c, masks.blocker) ? 1 : 0;
+        for (const Cell c : cells) n += at.is(c, masks.blocker) ? 1 : 0;
         return n;
     };
     const int nearer = blockers(NearCells);
-    if (nearer > 0)
-        return nearer == 1 ? 1 : 0;
+    if (nearer > 0) return nearer == 1 ? 1 : 0;
     const int farther = blockers(FarCells);
     return farther == 0 ? 3 : (farther == 1 ? 2 : 1);
 }
 
-void CandidateRules::scaledAward(int ownBase, int oppBase, int halvings)
-{
+void CandidateRules::scaledAward(int ownBase, int oppBase, int halvings) {
     if (room > 0) {
-        for (int i = 0; i < halvings; ++i)
-            room = (room + 1) / 2;
+        for (int i = 0; i < halvings; ++i) room = (room + 1) / 2;
         room = std::min(room, 5);
     }
     const int r = room;
@@ -95,8 +81,7 @@ void CandidateRules::scaledAward(int ownBase, int oppBase, int halvings)
     addOpp(scaled(oppBase));
 }
 
-void CandidateRules::finishRoom()
-{
+void CandidateRules::finishRoom() {
     const int f = signedFlags(roomFlags);
     if (f <= -2) {
         room += baseScale;
@@ -106,8 +91,7 @@ void CandidateRules::finishRoom()
     }
 }
 
-void CandidateRules::areaProbe(Cell c, bool opponent, bool& neutral)
-{
+void CandidateRules::areaProbe(Cell c, bool opponent, bool& neutral) {
     neutral = false;
     const Want mine = opponent ? Opp : Own;
     const int strong = opponent ? -mapA(c) : mapA(c);
@@ -123,8 +107,7 @@ void CandidateRules::areaProbe(Cell c, bool opponent, bool& neutral)
     }
 }
 
-void CandidateRules::ownAreaSweep()
-{
+void CandidateRules::ownAreaSweep() {
     bool first = false;
     areaProbe(NE, false, first);
     if (first) {
@@ -133,15 +116,12 @@ void CandidateRules::ownAreaSweep()
         bool ignored = false;
         areaProbe(N2E1, false, up);
         areaProbe(N1E2, false, side);
-        if (up && side)
-            areaProbe(N2E2, false, ignored);
+        if (up && side) areaProbe(N2E2, false, ignored);
         areaProbe(N2, false, ignored);
         areaProbe(E2, false, ignored);
         // Farther out only along the lines that stayed open.
-        if (up)
-            areaProbe(N3E1, false, ignored);
-        if (side)
-            areaProbe(N1E3, false, ignored);
+        if (up) areaProbe(N3E1, false, ignored);
+        if (side) areaProbe(N1E3, false, ignored);
     } else {
         bool ignored = false;
         areaProbe(N2W1, false, ignored);
@@ -150,21 +130,17 @@ void CandidateRules::ownAreaSweep()
     finishRoom();
 }
 
-void CandidateRules::oppAreaSweep()
-{
+void CandidateRules::oppAreaSweep() {
     bool ignored = false;
-    for (const Cell c : {NW, N2E1, S1W2, N2W1, N1W2, N2W2, N2, W2, N3W1, N1W3})
-        areaProbe(c, true, ignored);
+    for (const Cell c : {NW, N2E1, S1W2, N2W1, N1W2, N2W2, N2, W2, N3W1, N1W3}) areaProbe(c, true, ignored);
     finishRoom();
 }
 
-void CandidateRules::measureOpenness(Cell first, Cell second, Cell third)
-{
+void CandidateRules::measureOpenness(Cell first, Cell second, Cell third) {
     int best = CoreOpenness(first);
     if (best != 3) {
         for (const Cell c : {second, third})
-            if (is(c, Empty))
-                best = std::max(best, CoreOpenness(c));
+            if (is(c, Empty)) best = std::max(best, CoreOpenness(c));
     }
     roomFlags = static_cast<std::uint8_t>(best);
     if (roomFlags == 0) {
@@ -175,8 +151,7 @@ void CandidateRules::measureOpenness(Cell first, Cell second, Cell third)
     }
 }
 
-int CandidateRules::measureRoom(Cell stone, bool opponent)
-{
+int CandidateRules::measureRoom(Cell stone, bool opponent) {
     room = 0;
     roomFlags = 0;
     baseScale = scaleAt(stone);

@@ -12,16 +12,14 @@ int Core::searchConfirmMove(int point) { return RefineChosenMove(point); }
 void Core::searchEvaluatePoint(int point, std::uint8_t) { CoreEvaluatePoint(point); }
 
 // Slot 93 (the local search): no reading succeeds.
-bool Core::searchLocalReading(int, int, int& value)
-{
+bool Core::searchLocalReading(int, int, int& value) {
     value = 0;
     return false;
 }
 
 // Slot 94 (the neutral and endgame move test): whether the opponent's move
 // at the point forces an answer, and where.
-int Core::searchEndgameTest(int point, int& related)
-{
+int Core::searchEndgameTest(int point, int& related) {
     return CoreTestForcingMove(point, 3 - pos_.SideToMove, related);
 }
 

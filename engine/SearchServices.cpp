@@ -21,19 +21,16 @@ bool isStone(std::uint8_t v) { return v != 0 && v != OffBoard; }
 
 }  // namespace
 
-int Core::CorePlayMove(int point, int colour)
-{
+int Core::CorePlayMove(int point, int colour) {
     TrialMoveRecord& trial = search_.trial;
     trial = {};
     search_.LastMoveGroup = 0xFF;
-    if (!isEmpty(point) || (colour != 1 && colour != 2))
-        return 0;
+    if (!isEmpty(point) || (colour != 1 && colour != 2)) return 0;
     // The groups next to the point before the move.
     PositionHeader& h = pos_.header;
     for (int d : Sides) {
         const std::uint8_t id = pos_.CoreBoard[point + d];
-        if (!isStone(id))
-            continue;
+        if (!isStone(id)) continue;
         if (chainColour(id) == colour) {
             bool listed = false;
             for (int i = 0; i < trial.joinedCount; ++i)
@@ -60,8 +57,7 @@ int Core::CorePlayMove(int point, int colour)
     for (int i = 0; i < trial.opposingCount; ++i) {
         TrialMoveRecord::Group& g = trial.opposing[static_cast<std::size_t>(i)];
         bool alive = false;
-        for (int d : Sides)
-            alive = alive || pos_.CoreBoard[point + d] == g.id;
+        for (int d : Sides) alive = alive || pos_.CoreBoard[point + d] == g.id;
         g.liberties = alive ? h.ChainLibs[g.id] : 0;
     }
     trial.liberties = static_cast<std::uint8_t>(r.liberties);
@@ -72,25 +68,20 @@ int Core::CorePlayMove(int point, int colour)
     for (int q = FirstPoint; q <= LastPoint; ++q) {
         const std::uint8_t was = before[q];
         const std::uint8_t now = pos_.CoreBoard[q];
-        if (was == now || was == OffBoard)
-            continue;
+        if (was == now || was == OffBoard) continue;
         search_.undo.add(q, was == 0 ? 0 : was, now == 0 ? (was | 0x80) : now);
     }
     search_.LastMoveGroup = static_cast<std::uint8_t>(r.chainId);
     return r.liberties;
 }
 
-int Core::CoreTrialMove(int point, int colour)
-{
+int Core::CoreTrialMove(int point, int colour) {
     TrialMoveRecord& trial = search_.trial;
     trial = {};
-    if (colour != 1 && colour != 2)
-        colour = (colour & 1) ? 1 : 2;
-    if (!isEmpty(point))
-        return 0;
+    if (colour != 1 && colour != 2) colour = (colour & 1) ? 1 : 2;
+    if (!isEmpty(point)) return 0;
     const PlacementResult r = probe(point, colour);
-    if (!r.placed)
-        return 0;
+    if (!r.placed) return 0;
     trial.liberties = static_cast<std::uint8_t>(r.liberties);
     trial.joinedCount = lists_.friendCount;
     trial.captured = pos_.header.LastCaptureCount;
@@ -101,72 +92,57 @@ int Core::CoreTrialMove(int point, int colour)
 
 void Core::CoreSaveUndoLog() { search_.savedUndo = search_.undo; }
 
-void Core::CoreReloadUndoLog()
-{
-    if (search_.savedUndo.top != 0)
-        search_.undo = search_.savedUndo;
+void Core::CoreReloadUndoLog() {
+    if (search_.savedUndo.top != 0) search_.undo = search_.savedUndo;
     CoreRestoreSnapshotWithStatus();
 }
 
 void Core::CoreSaveTrialRecord() { search_.savedTrial = search_.trial; }
 
-std::pair<int, int> Core::CoreRestoreTrialRecord()
-{
+std::pair<int, int> Core::CoreRestoreTrialRecord() {
     search_.trial = search_.savedTrial;
     return {search_.trial.opposingCount, search_.trial.joinedCount};
 }
 
-void Core::CoreClearFollowUpGains()
-{
+void Core::CoreClearFollowUpGains() {
     search_.FollowUpGain1.fill(0);
     search_.FollowUpGain2.fill(0);
 }
 
-void Core::CoreNoteMoveValueExcesses()
-{
+void Core::CoreNoteMoveValueExcesses() {
     // The eight largest excesses over 0x20 of each colour's move values.
     auto keep = [&](const PointMap& values, std::array<std::uint8_t, 8>& out) {
         out.fill(0);
         for (int p = FirstPoint; p <= LastPoint; ++p) {
-            if (pos_.CoreBoard[p] != 0 || values[p] <= 0x20)
-                continue;
+            if (pos_.CoreBoard[p] != 0 || values[p] <= 0x20) continue;
             const auto x = static_cast<std::uint8_t>(values[p] - 0x20);
-            if (x <= out.back())
-                continue;
+            if (x <= out.back()) continue;
             out.back() = x;
-            for (std::size_t i = out.size() - 1; i > 0 && out[i] > out[i - 1]; --i)
-                std::swap(out[i], out[i - 1]);
+            for (std::size_t i = out.size() - 1; i > 0 && out[i] > out[i - 1]; --i) std::swap(out[i], out[i - 1]);
         }
     };
     keep(pos_.PointValue1, search_.excess1);
     keep(pos_.PointValue2, search_.excess2);
 }
 
-void Core::CoreRecordFollowUpGain(int point, int value, int side)
-{
-    if (!isGridPoint(point))
-        return;
+void Core::CoreRecordFollowUpGain(int point, int value, int side) {
+    if (!isGridPoint(point)) return;
     const int m = std::max(search_.excess1[0], search_.excess2[0]);
     const int gain = (value < m || value - m < 0x20) ? 0 : value - m;
     std::uint8_t& entry = (side == 1 ? search_.FollowUpGain1 : search_.FollowUpGain2)[point];
     search_.followUpWork = entry;
-    if (gain > entry)
-        entry = static_cast<std::uint8_t>(std::min(gain, 255));
+    if (gain > entry) entry = static_cast<std::uint8_t>(std::min(gain, 255));
 }
 
-void Core::CoreAppendMovePair(int a, int b)
-{
+void Core::CoreAppendMovePair(int a, int b) {
     MovePairList& list = choice_.pairs;
-    if (a < 1 || a > LastPoint || b < 1 || b > LastPoint || list.count >= MovePairList::Capacity)
-        return;
-    if (search_.SideToEvaluate != pos_.header.EngineColour)
-        std::swap(a, b);
+    if (a < 1 || a > LastPoint || b < 1 || b > LastPoint || list.count >= MovePairList::Capacity) return;
+    if (search_.SideToEvaluate != pos_.header.EngineColour) std::swap(a, b);
     list.pairs[static_cast<std::size_t>(list.count++)] = {static_cast<std::uint16_t>(a),
                                                           static_cast<std::uint16_t>(b | (0xFE << 8))};
 }
 
-void Core::CoreTakeSearchSnapshot()
-{
+void Core::CoreTakeSearchSnapshot() {
     takeSnapshot();
     RegionSnapshot& r = search_.regions;
     r.taken = true;
@@ -181,15 +157,11 @@ void Core::CoreTakeSearchSnapshot()
     search_.BalanceAtSnapshot = pos_.header.lastEvaluation();
 }
 
-void Core::CoreRegionMerge(int first, int second)
-{
-    if (first == 0 || second == 0 || first == second || ((first ^ second) & 1) != 0)
-        return;
-    if (first > UnitHighest || second > UnitHighest)
-        return;
+void Core::CoreRegionMerge(int first, int second) {
+    if (first == 0 || second == 0 || first == second || ((first ^ second) & 1) != 0) return;
+    if (first > UnitHighest || second > UnitHighest) return;
     for (int p = FirstPoint; p <= LastPoint; ++p)
-        if (pos_.PointGroup[p] == second)
-            pos_.PointGroup[p] = static_cast<std::uint8_t>(first);
+        if (pos_.PointGroup[p] == second) pos_.PointGroup[p] = static_cast<std::uint8_t>(first);
     auto add = [&](UnitTable& t) { t[first] = static_cast<std::uint8_t>(std::min(255, t[first] + t[second])); };
     add(eval_.UnitStones);
     add(pos_.GroupValueA);
@@ -197,40 +169,32 @@ void Core::CoreRegionMerge(int first, int second)
     add(eval_.UnitLifeScore);
 }
 
-std::uint8_t Core::CoreKeptMarks(int point) const
-{
+std::uint8_t Core::CoreKeptMarks(int point) const {
     return search_.regions.taken && isGridPoint(point) ? search_.regions.marks[point] : 0;
 }
 
-int Core::CoreKeptEyeColour(int point) const
-{
+int Core::CoreKeptEyeColour(int point) const {
     const int colour = (CoreKeptMarks(point) & EyeColourMarks) >> 2;
     return colour == 3 ? 0 : colour;
 }
 
-int Core::CoreRegionAt(int point) const
-{
-    if (!isOnBoard(point))
-        return 0;
+int Core::CoreRegionAt(int point) const {
+    if (!isOnBoard(point)) return 0;
     const int r = pos_.PointGroup[point];
     return r < UnitCount ? r : 0;
 }
 
-int Core::CoreScoreToValue(int s)
-{
-    if (eval_.ScalingFlag != 0)
-        s = s >= 0 ? (2 * s + 1) / 3 : (2 * s - 1) / 3;
+int Core::CoreScoreToValue(int s) {
+    if (eval_.ScalingFlag != 0) s = s >= 0 ? (2 * s + 1) / 3 : (2 * s - 1) / 3;
     eval_.LastScore = static_cast<std::int16_t>(std::clamp(s, -32768, 32767));
     if (s < 0) {
         const int n = -s;
         int q = 36 * n / (n + 144);
-        if (36 * n % (n + 144) >= 72)
-            ++q;
+        if (36 * n % (n + 144) >= 72) ++q;
         return q < 32 ? 32 - q : 0;
     }
     int q = 272 * s / (s + 544);
-    if (272 * s % (s + 544) >= 272)
-        ++q;
+    if (272 * s % (s + 544) >= 272) ++q;
     return std::min(32 + q, 255);
 }
 
@@ -242,13 +206,11 @@ namespace {
 // back when the step ends.
 class NestedSide {
 public:
-    NestedSide(EvaluationTables& eval, int side) : eval_(eval), nested_(eval.NestedFlag), think_(eval.ThinkSide)
-    {
+    NestedSide(EvaluationTables& eval, int side) : eval_(eval), nested_(eval.NestedFlag), think_(eval.ThinkSide) {
         eval_.NestedFlag = static_cast<std::uint8_t>(side == 1 ? 1 : 2);
         eval_.ThinkSide = static_cast<std::uint8_t>(side);
     }
-    ~NestedSide()
-    {
+    ~NestedSide() {
         eval_.NestedFlag = nested_;
         eval_.ThinkSide = think_;
     }
@@ -263,26 +225,22 @@ private:
 
 }  // namespace
 
-void Core::CoreAnalysisBase()
-{
+void Core::CoreAnalysisBase() {
     const NestedSide nested(eval_, search_.SideToEvaluate);
     EvaluateInfluence();
 }
 
-bool Core::CoreRegionFirstStep()
-{
+bool Core::CoreRegionFirstStep() {
     const NestedSide nested(eval_, search_.SideToEvaluate);
     return !UnitBuilder(*this).BuildUnits();
 }
 
-void Core::CoreRegionSecondStep()
-{
+void Core::CoreRegionSecondStep() {
     const NestedSide nested(eval_, search_.SideToEvaluate);
     UnitAssessment(*this).AssessUnits();
 }
 
-int Core::CoreRegionValueStep()
-{
+int Core::CoreRegionValueStep() {
     int value = 0;
     {
         const NestedSide nested(eval_, search_.SideToEvaluate);
@@ -291,25 +249,21 @@ int Core::CoreRegionValueStep()
     return CoreMoveGain(value);
 }
 
-bool Core::CoreAnalysisOpen()
-{
+bool Core::CoreAnalysisOpen() {
     CoreAnalysisBase();
     return CoreRegionFirstStep();
 }
 
-int Core::CoreAnalysisClose()
-{
+int Core::CoreAnalysisClose() {
     CoreRegionSecondStep();
     return CoreRegionValueStep();
 }
 
-int Core::CoreMoveGain(int v)
-{
+int Core::CoreMoveGain(int v) {
     SearchTables& s = search_;
     const RegionSnapshot& old = s.regions;
     const int oldRegions = old.taken ? std::min<int>(old.size[0], UnitHighest) : 0;
-    if (v <= 0x20 || oldRegions == 0)
-        return v;
+    if (v <= 0x20 || oldRegions == 0) return v;
     const int side = s.SideToEvaluate;
     const int viewed = s.ViewedColour;
     const int n = std::max(oldRegions, std::min<int>(eval_.UnitStones[0], UnitHighest));
@@ -349,8 +303,7 @@ int Core::CoreMoveGain(int v)
     // nothing scaled above depth 12.
     auto sideDepthRule = [&](int r, int q, bool& unscaled) {
         const int depth = eval_.UnitRoom[r];
-        if (colourOf(r) != side || depth < 7)
-            return q;
+        if (colourOf(r) != side || depth < 7) return q;
         if (depth > 12) {
             unscaled = true;
             return q;
@@ -363,44 +316,32 @@ int Core::CoreMoveGain(int v)
         const int depth = eval_.UnitRoom[r];
         bool unscaled = false;
         if (colourOf(r) == viewed) {
-            if (a < 0)
-                return 2 * a;
+            if (a < 0) return 2 * a;
             int q = ((8 * count + size) * 32 + (9 * size) / 2) / (9 * size) - 0x10;
-            if (q < 0)
-                q /= 2;
-            if (depth >= 6)
-                return a;
-            if (depth > 2)
-                q >>= depth - 2;
-            if (q >= 0)
-                q = sideDepthRule(r, q, unscaled);
-            if (unscaled || q == 0)
-                return a;
+            if (q < 0) q /= 2;
+            if (depth >= 6) return a;
+            if (depth > 2) q >>= depth - 2;
+            if (q >= 0) q = sideDepthRule(r, q, unscaled);
+            if (unscaled || q == 0) return a;
             return a * (q + 0x10) / 16;
         }
         if (a >= 0) {
-            if (r == CoreRegionAt(s.trial.point) && s.LastMoveGroup != 0xFF)
-                s.Contact = true;
+            if (r == CoreRegionAt(s.trial.point) && s.LastMoveGroup != 0xFF) s.Contact = true;
             const int q = sideDepthRule(r, 0x10, unscaled);
             return unscaled ? a : a * (q + 0x10) / 16;
         }
-        if (r == 0)
-            return 2 * a;
-        if (2 * count == size)
-            return a;
+        if (r == 0) return 2 * a;
+        if (2 * count == size) return a;
         int q = 0x10 - (16 * count + size / 2) / size;
         if (q <= 0) {
             q /= 2;
-            if (q >= 0)
-                q = sideDepthRule(r, q, unscaled);
-            if (unscaled)
-                return a;
+            if (q >= 0) q = sideDepthRule(r, q, unscaled);
+            if (unscaled) return a;
         }
         return a * (q + 0x10) / 16;
     };
     auto pairWeight = [&](int r, int r2) {
-        if (pos_.GroupState[r] == 0xFF && old.kind[r2] == 0xFF)
-            return StandardWeight;
+        if (pos_.GroupState[r] == 0xFF && old.kind[r2] == 0xFF) return StandardWeight;
         return std::max<int>(eval_.UnitUrgency[r], old.weight[r2]);
     };
 
@@ -408,16 +349,13 @@ int Core::CoreMoveGain(int v)
     for (int p = FirstPoint; p <= LastPoint; ++p) {
         const std::uint8_t id = pos_.CoreBoard[p];
         const std::uint8_t before = pos_.snapshot.board[p];
-        if (!isStone(id) || !isStone(before) || before >= 0x80 || chainColour(id) != chainColour(before))
-            continue;
+        if (!isStone(id) || !isStone(before) || before >= 0x80 || chainColour(id) != chainColour(before)) continue;
         const int r = CoreRegionAt(p);
         const int r2 = old.region[p] < UnitCount ? old.region[p] : 0;
-        if (r == 0 || r2 == 0 || colourOf(r) != chainColour(id) || colourOf(r2) != chainColour(id))
-            continue;
+        if (r == 0 || r2 == 0 || colourOf(r) != chainColour(id) || colourOf(r2) != chainColour(id)) continue;
         Work& a = now[static_cast<std::size_t>(r)];
         Work& b = was[static_cast<std::size_t>(r2)];
-        if (a.mark != 0 && b.mark != 0)
-            continue;
+        if (a.mark != 0 && b.mark != 0) continue;
         if (a.count == 0 && b.count == 0) {
             a.mark = b.mark = 0x80;
             continue;
@@ -445,10 +383,8 @@ int Core::CoreMoveGain(int v)
             b = {b.mark, 0, 0};
         }
         int w = pairWeight(r, r2);
-        if (a.mark == 0)
-            a.mark = 0x80 + w;
-        if (b.mark == 0)
-            b.mark = 0x80 + w;
+        if (a.mark == 0) a.mark = 0x80 + w;
+        if (b.mark == 0) b.mark = 0x80 + w;
         const int d = movedNow - movedWas;
         if (d > 0 && colourOf(r) == side && w != StandardWeight) {
             const int depth = depthOf(r, true);
@@ -463,8 +399,7 @@ int Core::CoreMoveGain(int v)
     // 3. Old regions that nothing paired are lost.
     for (int r2 = oldRegions; r2 >= 1; --r2) {
         Work& b = was[static_cast<std::size_t>(r2)];
-        if (b.mark != 0 || b.count == 0)
-            continue;
+        if (b.mark != 0 || b.count == 0) continue;
         b.mark = 0x98;
         accumulate(weigh(-b.count, StandardWeight), r2);
         b.count = 0;
@@ -473,13 +408,10 @@ int Core::CoreMoveGain(int v)
     // 4. New stones.
     for (int p = LastPoint; p >= FirstPoint; --p) {
         const std::uint8_t id = pos_.CoreBoard[p];
-        if (!isStone(id) || pos_.snapshot.board[p] != 0)
-            continue;
-        if (id < 0x80 && (pos_.header.ChainFlags[id] & StatusDeadMask))
-            continue;
+        if (!isStone(id) || pos_.snapshot.board[p] != 0) continue;
+        if (id < 0x80 && (pos_.header.ChainFlags[id] & StatusDeadMask)) continue;
         const int r = CoreRegionAt(p);
-        if (r == 0 || now[static_cast<std::size_t>(r)].mark != 0)
-            continue;
+        if (r == 0 || now[static_cast<std::size_t>(r)].mark != 0) continue;
         Work& a = now[static_cast<std::size_t>(r)];
         const int w = std::max<int>(eval_.UnitUrgency[r], StandardWeight);
         a.mark = 0x80 + w;
@@ -492,8 +424,7 @@ int Core::CoreMoveGain(int v)
     for (int r = n; r >= 1; --r) {
         Work& a = now[static_cast<std::size_t>(r)];
         if (a.count != 0) {
-            if (a.mark == 0)
-                a.mark = 0x98;
+            if (a.mark == 0) a.mark = 0x98;
             accumulate(weigh(a.count, a.mark - 0x80), r);
             a.count = 0;
         }

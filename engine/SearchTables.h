@@ -34,12 +34,10 @@ struct UndoLog {
     static constexpr int Capacity = 1024;
     std::array<UndoEntry, Capacity> entries{};
     int top = 0;
-    void add(int point, int before, int after)
-    {
+    void add(int point, int before, int after) {
         if (top < Capacity)
-            entries[static_cast<std::size_t>(top++)] = {static_cast<std::uint16_t>(point),
-                                                       static_cast<std::uint8_t>(before),
-                                                       static_cast<std::uint8_t>(after)};
+            entries[static_cast<std::size_t>(top++)] = {
+                static_cast<std::uint16_t>(point), static_cast<std::uint8_t>(before), static_cast<std::uint8_t>(after)};
     }
 };
 

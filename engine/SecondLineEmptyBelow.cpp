@@ -9,16 +9,14 @@ namespace nuvrad {
 
 using namespace candidate;
 
-void CandidateRules::emptyBelow()
-{
+void CandidateRules::emptyBelow() {
     if (is(N, Own))
         emptyBelowOwnAbove();
     else if (is(N, Empty))
         emptyBelowOpenAbove();
 }
 
-void CandidateRules::pinch()
-{
+void CandidateRules::pinch() {
     // Opponent stones on both sides of P, the own group above.
     const int least = std::min(lW, lE);
     if (lN < 2) {
@@ -49,8 +47,7 @@ void CandidateRules::pinch()
         addOpp(touchesLiveAtari(N) ? -4 : 4);
 }
 
-void CandidateRules::emptyBelowOwnAbove()
-{
+void CandidateRules::emptyBelowOwnAbove() {
     const bool westOpp = is(W, Opp);
     const bool eastOpp = is(E, Opp);
     const bool westOwn = is(W, Own);
@@ -62,8 +59,7 @@ void CandidateRules::emptyBelowOwnAbove()
     if (lN == 1) {
         if (touchesLiveAtari(N)) {
             addOpp(2);
-            if (westOwn || eastOwn)
-                addOwn(2);
+            if (westOwn || eastOwn) addOwn(2);
         }
         halfTurnedAtari();
         return;
@@ -105,8 +101,7 @@ void CandidateRules::emptyBelowOwnAbove()
     diagonalPairs();
 }
 
-void CandidateRules::oneSideOpponentOpen()
-{
+void CandidateRules::oneSideOpponentOpen() {
     // Written for the opponent on (-1,2) and (1,2) empty.
     const Mirror oriented(*this, is(E, Opp));
     if (is(NE, Opp)) {
@@ -120,8 +115,7 @@ void CandidateRules::oneSideOpponentOpen()
             haneFromNeighbour();
         } else if (fits({{SE, Empty}, {E2, Empty}, {S1E2, Empty}, {N1E2, Opp}})) {
             addOwn(14);
-            if (!(lib(NE) <= 2 && is(E3, Own) && lib(E3) >= 2))
-                addOpp(14);
+            if (!(lib(NE) <= 2 && is(E3, Own) && lib(E3) >= 2)) addOpp(14);
         }
         return;
     }
@@ -132,8 +126,7 @@ void CandidateRules::oneSideOpponentOpen()
     }
 }
 
-void CandidateRules::haneFromNeighbour()
-{
+void CandidateRules::haneFromNeighbour() {
     // The position after an own move at P, judged from (1,2) with the
     // colours exchanged: the opponent's hane there.
     const TempStone stone(*this, p_, true, std::min(lN, 4));
@@ -152,14 +145,11 @@ void CandidateRules::haneFromNeighbour()
     std::swap(pos.SideBytes[0], pos.SideBytes[1]);
 }
 
-void CandidateRules::diagonalPairs()
-{
+void CandidateRules::diagonalPairs() {
     // P between empty points on its line, the own group above.
     firstSide([&] {
-        if (!fits({{NW, Opp}, {NE, Own}, {E2, Own}, {N1E2, Opp}, {SW, Empty}, {SE, Empty}, {W2, Empty}}))
-            return false;
-        if (dead(NW))
-            return true;
+        if (!fits({{NW, Opp}, {NE, Own}, {E2, Own}, {N1E2, Opp}, {SW, Empty}, {SE, Empty}, {W2, Empty}})) return false;
+        if (dead(NW)) return true;
         if (lib(NW) == 1 || (lN != 2 && lib(NW) == 2 && !westShapeTest())) {
             addOpp(-4);
             addOwn(-2);
@@ -171,8 +161,7 @@ void CandidateRules::diagonalPairs()
     });
 }
 
-void CandidateRules::emptyBelowOpenAbove()
-{
+void CandidateRules::emptyBelowOpenAbove() {
     const bool westOwn = is(W, Own);
     const bool eastOwn = is(E, Own);
     const bool westOpp = is(W, Opp);
@@ -186,19 +175,16 @@ void CandidateRules::emptyBelowOpenAbove()
             addBoth(-4);
             return;
         }
-        if (lib(SW) < 2 || lib(SE) < 2)
-            return;
+        if (lib(SW) < 2 || lib(SE) < 2) return;
         if (lib(NE) == 1) {
-            if (lib(NW) >= 2 && lW == 2)
-                addBoth(10);
+            if (lib(NW) >= 2 && lW == 2) addBoth(10);
             return;
         }
         if (lE == 2) {
             addBoth(10);
             return;
         }
-        if (lib(NW) == 1)
-            return;
+        if (lib(NW) == 1) return;
         if (lW == 2 || tryOwn(N) <= 2)
             addBoth(10);
         else if (lib(NW) != 2 && lib(NE) != 2)
@@ -217,15 +203,13 @@ void CandidateRules::emptyBelowOpenAbove()
         core_.SwapSides(frame_);
         return;
     }
-    if (westOpp || eastOpp)
-        return;
+    if (westOpp || eastOpp) return;
     if (westOwn || eastOwn) {
         const Mirror oriented(*this, eastOwn);
         if (fits({{NW, Opp}, {NE, Opp}})) {
             addOpp(7);
             addOwn(2);
-            if (CoreClassifyWestGroup() == 1)
-                addOpp(-3);
+            if (CoreClassifyWestGroup() == 1) addOpp(-3);
         }
         return;
     }
@@ -234,8 +218,7 @@ void CandidateRules::emptyBelowOpenAbove()
         return;
     }
     firstSide([&] {
-        if (!fits({{SW, Own}, {NW, Opp}, {NE, Own}}))
-            return false;
+        if (!fits({{SW, Own}, {NW, Opp}, {NE, Own}})) return false;
         if (is(SE, Opp)) {
             addBoth(10);
         } else if (is(SE, Empty)) {
@@ -249,44 +232,50 @@ void CandidateRules::emptyBelowOpenAbove()
     });
 }
 
-void CandidateRules::ownStoneAboveOpponent()
-{
+void CandidateRules::ownStoneAboveOpponent() {
     // A safe own stone on (1,3) above the opponent's stone beside P.
-    if (!fits({{NE, Own}, {SW, Empty}, {SE, Empty}, {E2, Empty}, {S1E2, Empty}, {N1E2, NotOwn}}) || !safe(NE))
-        return;
+    if (!fits({{NE, Own}, {SW, Empty}, {SE, Empty}, {E2, Empty}, {S1E2, Empty}, {N1E2, NotOwn}}) || !safe(NE)) return;
     if (tryOwn(E2) >= 2) {
         addOwn(5);
         addOpp(3);
     }
-    if (lib(NE) > 2)
-        return;
+    if (lib(NE) > 2) return;
     if (is(N2E1, Empty) && tryOpp(N2E1) >= 2)
         addOwn(-2);
     else if (fits({{N2E1, Opp}, {N1E2, Empty}}) && tryOpp(N1E2) >= 2)
         addOwn(-2);
 }
 
-void CandidateRules::openSecondLine()
-{
+void CandidateRules::openSecondLine() {
     // All eight neighbours empty: extensions from an own stone on (0,4).
-    if (!is(N2, Own))
-        return;
+    if (!is(N2, Own)) return;
     const bool extended = firstSide([&] {
         if (!fits({{N2E2, Opp}, {N1W2, Opp}, {E2, Empty}, {N1E2, Empty}, {N2W1, Empty}, {N2E1, Empty}, {W2, NotOpp}}))
             return false;
         addOwn(6);
         return true;
     });
-    if (extended)
-        return;
-    if (fits({{S1W2, Empty}, {S1E2, Empty}, {N1W2, Empty}, {N1E2, Empty}, {N2W1, Empty}, {N2E1, Empty}, {S1W3, Empty},
-              {S1E3, Empty}, {W2, Empty}, {E2, Empty}, {W3, Empty}, {E3, Empty}, {N1W3, Opp}, {N1E3, Opp},
-              {W4, NotOwn}, {E4, NotOwn}}))
+    if (extended) return;
+    if (fits({{S1W2, Empty},
+              {S1E2, Empty},
+              {N1W2, Empty},
+              {N1E2, Empty},
+              {N2W1, Empty},
+              {N2E1, Empty},
+              {S1W3, Empty},
+              {S1E3, Empty},
+              {W2, Empty},
+              {E2, Empty},
+              {W3, Empty},
+              {E3, Empty},
+              {N1W3, Opp},
+              {N1E3, Opp},
+              {W4, NotOwn},
+              {E4, NotOwn}}))
         addBoth(3);
 }
 
-void CandidateRules::cutEvaluation()
-{
+void CandidateRules::cutEvaluation() {
     // (0,1), (0,3) and (1,2) own, the opponent on (-1,2): the cut at P.
     const int adjustment = (!is(E2, Own) && !is(S1E2, Own) && !is(SE, Own)) ? 1 : 0;
     int c = -1;
@@ -326,8 +315,7 @@ void CandidateRules::cutEvaluation()
     addOwn(-2);
 }
 
-int CandidateRules::haneUpperEstimate()
-{
+int CandidateRules::haneUpperEstimate() {
     // The own prospects above and right of P after the opponent's hane on
     // (-1,2): -2 or -1 for none, 1 to 8 for a value; 0 when an immediate
     // amount was given (the evaluation then ends).
@@ -356,17 +344,14 @@ int CandidateRules::haneUpperEstimate()
             u = std::min(t, 4);
     }
     if (u > 0 && u != 8) {
-        if (!is(E2, Own))
-            u += 2;
-        if (!is(N2, Own) && !is(N2W1, Own) && !is(NW, Own) && !is(NE, Own))
-            u += 1;
+        if (!is(E2, Own)) u += 2;
+        if (!is(N2, Own) && !is(N2W1, Own) && !is(NW, Own) && !is(NE, Own)) u += 1;
         u = std::min(u, 8);
     }
     return u;
 }
 
-void CandidateRules::haneEvaluation()
-{
+void CandidateRules::haneEvaluation() {
     const int west = lib(W);
     if (west < 2) {
         addOpp(-10);
@@ -377,14 +362,12 @@ void CandidateRules::haneEvaluation()
         return;
     }
     const int u1 = haneUpperEstimate();
-    if (u1 == 0)
-        return;
+    if (u1 == 0) return;
     int u2 = -1;
     if (is(SE, Own)) {
         u2 = -1;
     } else if (lS != 2) {
-        if (tryWithStone(SE, E, 2) >= 2 && (lS == 3 || mapAZero(S1E2)))
-            u2 = 7;
+        if (tryWithStone(SE, E, 2) >= 2 && (lS == 3 || mapAZero(S1E2))) u2 = 7;
     } else {
         if (u1 <= 0 && is(E2, Opp)) {
             addBoth(10);
@@ -410,8 +393,7 @@ void CandidateRules::haneEvaluation()
         if (is(E2, Opp) && lib(E2) > 2) {
             addBoth(hi);
         } else {
-            if (is(E2, Opp) && lib(E2) == 1)
-                hi += 2;
+            if (is(E2, Opp) && lib(E2) == 1) hi += 2;
             addBoth(std::min(10, hi + std::min(lo, 3)));
         }
     } else if (hi >= 7 || u2 < 0) {

@@ -11,19 +11,15 @@ namespace nuvrad {
 
 using namespace candidate;
 
-void CandidateRules::CoreEvalSecondLine()
-{
+void CandidateRules::CoreEvalSecondLine() {
     for (int t = 0; t < 4; ++t) {
-        if (is(S2, Off))
-            secondLineTree();
+        if (is(S2, Off)) secondLineTree();
         rotate();
     }
 }
 
-void CandidateRules::secondLineTree()
-{
-    if (dead(N) || dead(W) || dead(E))
-        return;
+void CandidateRules::secondLineTree() {
+    if (dead(N) || dead(W) || dead(E)) return;
     lN = lib(N);
     lW = lib(W);
     lE = lib(E);
@@ -33,10 +29,8 @@ void CandidateRules::secondLineTree()
         emptyBelow();
 }
 
-void CandidateRules::ownStoneBelow()
-{
-    if (dead(S))
-        return;
+void CandidateRules::ownStoneBelow() {
+    if (dead(S)) return;
     lS = lib(S);
     // An own eye: nothing in atari around it and no room for the opponent.
     if (lS != 1 && lN != 1 && lW != 1 && lE != 1) {
@@ -49,20 +43,16 @@ void CandidateRules::ownStoneBelow()
     enum class Flow { NoMatch, Stop, Next };
     const auto squeezed = [&] {
         // The opponent's stone on (1,1) squeezes the edge stone.
-        if (!fits({{W, Opp}, {E, NotOpp}, {SE, Opp}}))
-            return Flow::NoMatch;
+        if (!fits({{W, Opp}, {E, NotOpp}, {SE, Opp}})) return Flow::NoMatch;
         if (dead(SE)) {
-            if (lS <= 2 || (is(E, Own) && lib(E) <= 2))
-                addOpp(4);
+            if (lS <= 2 || (is(E, Own) && lib(E) <= 2)) addOpp(4);
             return Flow::Next;
         }
         if (is(E, NotOwn) && is(N, Opp)) {
-            if (lS == 2 || lN == 1)
-                addBoth(10);
+            if (lS == 2 || lN == 1) addBoth(10);
             return Flow::Stop;
         }
-        if (lS >= 2 && lib(SE) < 2)
-            return Flow::Next;
+        if (lS >= 2 && lib(SE) < 2) return Flow::Next;
         addBoth(10);
         return Flow::Stop;
     };
@@ -81,16 +71,14 @@ void CandidateRules::ownStoneBelow()
         const Mirror mirrored(*this);
         flow = squeezed();
     }
-    if (flow == Flow::Stop)
-        return;
+    if (flow == Flow::Stop) return;
     if (flow == Flow::NoMatch) {
         flow = edgeHane();
         if (flow == Flow::NoMatch) {
             const Mirror mirrored(*this);
             flow = edgeHane();
         }
-        if (flow == Flow::Stop)
-            return;
+        if (flow == Flow::Stop) return;
     }
     if (is(N, Own))
         ownBelowOwnAbove();
@@ -98,8 +86,7 @@ void CandidateRules::ownStoneBelow()
         ownBelowOpenAbove();
 }
 
-void CandidateRules::halfTurnedAtari()
-{
+void CandidateRules::halfTurnedAtari() {
     // The atari patterns of the own stone above P: the frame turned so
     // that (0,3) takes the place of the first-line point.
     turn(2);
@@ -107,8 +94,7 @@ void CandidateRules::halfTurnedAtari()
     turn(2);
 }
 
-void CandidateRules::ownBelowOwnAbove()
-{
+void CandidateRules::ownBelowOwnAbove() {
     if (lN == 1) {
         halfTurnedAtari();
         if (n(N) == 1 && fits({{W, Own}, {E, Own}, {NW, Opp}, {NE, Opp}, {N2, Opp}})) {
@@ -139,11 +125,9 @@ void CandidateRules::ownBelowOwnAbove()
     }
     if (westOpp != eastOpp && (is(W, Own) || is(E, Own))) {
         bothSides([&] {
-            if (!fits({{W, Opp}, {E, Own}}))
-                return;
+            if (!fits({{W, Opp}, {E, Own}})) return;
             if (is(NE, Opp) && !dead(NE)) {
-                if (lib(W) >= 2 || lib(E) < 2 || lS < 2)
-                    addBoth(10);
+                if (lib(W) >= 2 || lib(E) < 2 || lS < 2) addBoth(10);
             } else if (!is(NE, Opp)) {
                 if (lib(W) < 2)
                     addBoth(-2);
@@ -157,8 +141,7 @@ void CandidateRules::ownBelowOwnAbove()
     }
     if (westOpp != eastOpp) {
         bothSides([&] {
-            if (!fits({{W, Opp}, {E, Empty}}))
-                return;
+            if (!fits({{W, Opp}, {E, Empty}})) return;
             if (!is(NE, Opp) && !is(SE, Opp))
                 haneEvaluation();
             else if (is(NE, Opp) && !dead(NE) && lib(W) >= 2)
@@ -184,15 +167,13 @@ void CandidateRules::ownBelowOwnAbove()
         return;
     }
     firstSide([&] {
-        if (!fits({{W, Empty}, {E, Empty}, {SE, Empty}, {SW, Opp}}) || dead(SW) || lib(SW) < 2)
-            return false;
+        if (!fits({{W, Empty}, {E, Empty}, {SE, Empty}, {SW, Opp}}) || dead(SW) || lib(SW) < 2) return false;
         addOpp(10);
         return true;
     });
 }
 
-void CandidateRules::ownBelowOpenAbove()
-{
+void CandidateRules::ownBelowOpenAbove() {
     // The own stone below, nothing own above.
     if (is(N, Opp)) {
         if (fits({{W, Empty}, {E, Empty}, {NW, Own}, {NE, Own}})) {
@@ -200,12 +181,10 @@ void CandidateRules::ownBelowOpenAbove()
             return;
         }
         firstSide([&] {
-            if (!fits({{W, Opp}, {E, Empty}, {NW, Own}}))
-                return false;
+            if (!fits({{W, Opp}, {E, Empty}, {NW, Own}})) return false;
             if (tryHere(1) >= 2) {
                 addBoth(10);
-                if (unsettled(W))
-                    addOpp(2);
+                if (unsettled(W)) addOpp(2);
             }
             return true;
         });
@@ -213,8 +192,7 @@ void CandidateRules::ownBelowOpenAbove()
     }
     if (is(W, Own) || is(E, Own)) {
         const bool matched = firstSide([&] {
-            if (!fits({{W, Own}, {E, NotOwn}, {SW, Opp}, {SE, Empty}}))
-                return false;
+            if (!fits({{W, Own}, {E, NotOwn}, {SW, Opp}, {SE, Empty}})) return false;
             const int sideOpp = unsettled(S) ? 10 : 6;
             if (lib(W) < 2) {
                 addBoth(is(E, Opp) ? 10 : 6);
@@ -236,20 +214,17 @@ void CandidateRules::ownBelowOpenAbove()
             }
             return true;
         });
-        if (!matched)
-            addBoth(-2);
+        if (!matched) addBoth(-2);
         return;
     }
     if (is(W, Opp) || is(E, Opp)) {
         firstSide([&] {
-            if (!fits({{W, Opp}, {E, NotOwn}, {NW, Own}}) || dead(W) || dead(NW) || lib(NW) < 2)
-                return false;
+            if (!fits({{W, Opp}, {E, NotOwn}, {NW, Own}}) || dead(W) || dead(NW) || lib(NW) < 2) return false;
             if (is(E, Opp) || is(NE, NotOwn) || is(N2, Own)) {
                 addBoth(10);
                 return true;
             }
-            if (lib(W) <= 1)
-                return true;
+            if (lib(W) <= 1) return true;
             // The opponent's move at P: what the point above is worth then.
             const TempStone stone(*this, p_, false, lib(W));
             int v = 0;
@@ -264,17 +239,28 @@ void CandidateRules::ownBelowOpenAbove()
         return;
     }
     const bool matched = firstSide([&] {
-        if (!fits({{SW, Empty}, {SE, Empty}, {W2, Empty}, {E2, Empty}, {S1W2, Empty}, {S1E2, Empty}, {NW, Own},
+        if (!fits({{SW, Empty},
+                   {SE, Empty},
+                   {W2, Empty},
+                   {E2, Empty},
+                   {S1W2, Empty},
+                   {S1E2, Empty},
+                   {NW, Own},
                    {NE, Opp}}))
             return false;
         addOpp(10);
         addOwn(2);
         return true;
     });
-    if (matched)
-        return;
+    if (matched) return;
     firstSide([&] {
-        if (!fits({{SW, Empty}, {SE, Empty}, {W2, Empty}, {E2, Empty}, {S1W2, Empty}, {NW, NotOwn}, {NE, NotOwn},
+        if (!fits({{SW, Empty},
+                   {SE, Empty},
+                   {W2, Empty},
+                   {E2, Empty},
+                   {S1W2, Empty},
+                   {NW, NotOwn},
+                   {NE, NotOwn},
                    {W3, Own}}) ||
             (!is(NW, Opp) && !is(NE, Opp)))
             return false;
@@ -283,33 +269,22 @@ void CandidateRules::ownBelowOpenAbove()
     });
 }
 
-int CandidateRules::haneValueWest()
-{
+int CandidateRules::haneValueWest() {
     // The opponent's hane on (-1,1) beside the own edge stone.
-    if (is(S1W2, OppOrOff))
-        return lib(SW) <= 1 ? -3 : 0;
-    if (!is(W2, OppOrOff) || !is(S1W3, OppOrOff))
-        return 0;
-    if (is(S1W3, Off))
-        return 3;
-    if (lib(S1W3) < 2 || lib(W2) < 2)
-        return 0;
-    if (lib(W2) == 2)
-        return 3;
+    if (is(S1W2, OppOrOff)) return lib(SW) <= 1 ? -3 : 0;
+    if (!is(W2, OppOrOff) || !is(S1W3, OppOrOff)) return 0;
+    if (is(S1W3, Off)) return 3;
+    if (lib(S1W3) < 2 || lib(W2) < 2) return 0;
+    if (lib(W2) == 2) return 3;
     return lib(W) == 2 ? 6 : 3;
 }
 
-bool CandidateRules::westShapeTest() const
-{
+bool CandidateRules::westShapeTest() const {
     // The cells west of an opponent stone on (-1,3).
-    if (!is(N1W2, Opp))
-        return false;
-    if (is(W3, Own))
-        return lib(W3) < 2 || (is(S1W2, Opp) && lib(S1W2) > 2);
-    if (is(W3, Off))
-        return false;
-    if (!is(S1W2, Own))
-        return true;
+    if (!is(N1W2, Opp)) return false;
+    if (is(W3, Own)) return lib(W3) < 2 || (is(S1W2, Opp) && lib(S1W2) > 2);
+    if (is(W3, Off)) return false;
+    if (!is(S1W2, Own)) return true;
     return is(W3, Opp) && lib(W3) > 2;
 }
 

@@ -9,73 +9,55 @@ namespace nuvrad {
 
 int ShapeFrame::point(Cell c) const { return core_.PointAt(p_, view(c)); }
 
-int ShapeFrame::pointBeyond(Cell a, Cell b) const
-{
+int ShapeFrame::pointBeyond(Cell a, Cell b) const {
     // The turned offset of b, taken apart into columns and rows.
     const int offset = point(b) - p_;
     const int dy = (offset + (offset >= 0 ? GridWidth / 2 : -GridWidth / 2)) / GridWidth;
     const int dx = offset - dy * GridWidth;
     const int from = point(a);
-    if (!isGridPoint(from))
-        return 0;
+    if (!isGridPoint(from)) return 0;
     const int x = pointColumn(from) + dx;
     const int y = pointRow(from) + dy;
     return x >= 1 && x <= 19 && y >= 1 && y <= 19 ? pointIndex(x, y) : 0;
 }
 
-int ShapeFrame::at(Cell c) const
-{
+int ShapeFrame::at(Cell c) const {
     const Cell v = view(c);
-    if (v < PatternFields)
-        return frame_[v];
+    if (v < PatternFields) return frame_[v];
     // Cells beyond the loaded neighbourhood are read from the board.
     const int q = point(c);
     const std::uint8_t x = isGridPoint(q) ? core_.position().CoreBoard[q] : OffBoard;
-    if (x == 0)
-        return 0;
-    if (x == OffBoard)
-        return 3;
+    if (x == 0) return 0;
+    if (x == OffBoard) return 3;
     const int colour = chainColour(x);
     return swapped() ? 3 - colour : colour;
 }
 
-bool ShapeFrame::is(Cell c, Want w) const
-{
+bool ShapeFrame::is(Cell c, Want w) const {
     const int v = at(c);
     switch (w) {
-    case Want::A:
-        return v == 1;
-    case Want::B:
-        return v == 2;
-    case Want::Empty:
-        return v == 0;
-    case Want::Off:
-        return v == 3;
+    case Want::A: return v == 1;
+    case Want::B: return v == 2;
+    case Want::Empty: return v == 0;
+    case Want::Off: return v == 3;
     case Want::NoA:
-    case Want::NotAOrOff:
-        return v == 0 || v == 2;
+    case Want::NotAOrOff: return v == 0 || v == 2;
     case Want::NoB:
     case Want::NotBOrOff:
-    case Want::EmptyOrA:
-        return v == 0 || v == 1;
-    case Want::AOrOff:
-        return v == 1 || v == 3;
-    case Want::BOrOff:
-        return v == 2 || v == 3;
+    case Want::EmptyOrA: return v == 0 || v == 1;
+    case Want::AOrOff: return v == 1 || v == 3;
+    case Want::BOrOff: return v == 2 || v == 3;
     }
     return false;
 }
 
-bool ShapeFrame::fits(Shape shape) const
-{
+bool ShapeFrame::fits(Shape shape) const {
     for (const Req& r : shape)
-        if (!is(r.cell, r.want))
-            return false;
+        if (!is(r.cell, r.want)) return false;
     return true;
 }
 
-std::uint8_t ShapeFrame::stringAt(Cell c) const
-{
+std::uint8_t ShapeFrame::stringAt(Cell c) const {
     const int q = point(c);
     const std::uint8_t x = isGridPoint(q) ? core_.position().CoreBoard[q] : 0;
     return (x == OffBoard) ? 0 : x;
@@ -83,22 +65,19 @@ std::uint8_t ShapeFrame::stringAt(Cell c) const
 
 int ShapeFrame::lib(Cell c) const { return core_.position().header.ChainLibs[stringAt(c)]; }
 
-int ShapeFrame::n(Cell c) const
-{
+int ShapeFrame::n(Cell c) const {
     const std::uint8_t s = stringAt(c);
     return s == 0 ? 0 : core_.position().header.ChainStones[s];
 }
 
 bool ShapeFrame::dead(Cell c) const { return core_.position().header.ChainFlags[stringAt(c)] & StatusReadDead; }
 
-bool ShapeFrame::alive(Cell c) const
-{
+bool ShapeFrame::alive(Cell c) const {
     const std::uint8_t f = core_.position().header.ChainFlags[stringAt(c)];
     return !(f & StatusReadDead) && (f & StatusSafe);
 }
 
-int ShapeFrame::line(Cell c) const
-{
+int ShapeFrame::line(Cell c) const {
     const int q = point(c);
     return isGridPoint(q) ? core_.position().PointLine[q] : OffBoard;
 }
@@ -113,18 +92,15 @@ int ShapeFrame::tryA(Cell c) { return libertiesOf(core_.TryMoveInView(p_, view(c
 
 int ShapeFrame::tryB(Cell c) { return libertiesOf(core_.TryMoveInView(p_, view(c), 2)); }
 
-bool ShapeFrame::load()
-{
+bool ShapeFrame::load() {
     mirror_ = false;
-    if (!core_.LoadPattern(p_, frame_))
-        return false;
+    if (!core_.LoadPattern(p_, frame_)) return false;
     core_.position().ViewRotation = 4;
     core_.position().ViewFlip = 0;
     return true;
 }
 
-void ShapeFrame::rotate()
-{
+void ShapeFrame::rotate() {
     Core::RotatePattern(frame_);
     std::uint8_t& r = core_.position().ViewRotation;
     r = static_cast<std::uint8_t>(r <= 1 ? 4 : r - 1);

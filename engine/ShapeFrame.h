@@ -18,13 +18,13 @@ enum class Want : std::uint8_t {
     B,
     Empty,
     Off,
-    NoA,    // empty or B
-    NoB,    // empty or A
+    NoA,  // empty or B
+    NoB,  // empty or A
     AOrOff,
     BOrOff,
     NotAOrOff,  // empty or B (neither A nor off board)
     NotBOrOff,
-    EmptyOrA,   // cells beyond the frame: empty or an A stone
+    EmptyOrA,  // cells beyond the frame: empty or an A stone
 };
 
 struct Req {
@@ -44,11 +44,9 @@ public:
     bool fits(Shape shape) const;
     // Every requirement of a list of cell requirements (a diagram) holds.
     template <typename Reqs>
-    bool fitsAll(const Reqs& reqs) const
-    {
+    bool fitsAll(const Reqs& reqs) const {
         for (const Req& r : reqs)
-            if (!is(r.cell, r.want))
-                return false;
+            if (!is(r.cell, r.want)) return false;
         return true;
     }
     int point(Cell c) const;
@@ -84,10 +82,8 @@ public:
         Mirror& operator=(const Mirror&) = delete;
 
     private:
-        void flip()
-        {
-            if (when_)
-                frame_.mirror_ = !frame_.mirror_;
+        void flip() {
+            if (when_) frame_.mirror_ = !frame_.mirror_;
         }
         ShapeFrame& frame_;
         bool when_;
@@ -95,25 +91,21 @@ public:
 
     // Runs `rule` in the frame as it is and then mirrored, until one answers true.
     template <typename Rule>
-    bool firstSide(Rule&& rule)
-    {
-        if (rule())
-            return true;
+    bool firstSide(Rule&& rule) {
+        if (rule()) return true;
         const Mirror mirrored(*this);
         return rule();
     }
     // Runs `rule` in the frame as it is and then mirrored.
     template <typename Rule>
-    void bothSides(Rule&& rule)
-    {
+    void bothSides(Rule&& rule) {
         rule();
         const Mirror mirrored(*this);
         rule();
     }
     // Runs `rule` in the plain view and then in the mirror image, until one answers true.
     template <typename Rule>
-    bool eitherSide(Rule&& rule)
-    {
+    bool eitherSide(Rule&& rule) {
         const bool was = mirror_;
         mirror_ = false;
         const bool done = firstSide(rule);

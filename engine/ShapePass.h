@@ -46,7 +46,7 @@ private:
     void wallString(int dx, int dy);
     void start(int dx, int dy);  // an extra start of the fill under way
     bool reached(int dx, int dy) const;
-    int fill(int dx, int dy);   // the halved size reached from the cell
+    int fill(int dx, int dy);  // the halved size reached from the cell
     void beginFill(int q);
     int runFill();
     void expand(int q);

@@ -95,8 +95,7 @@ private:
     // Tries the rows in order, each in its plain view and then mirrored,
     // until one ends the search.
     template <typename... Rows>
-    bool firstRow(Rows&&... rows)
-    {
+    bool firstRow(Rows&&... rows) {
         return (eitherSide(rows) || ...);
     }
 

@@ -15,35 +15,30 @@ constexpr std::uint8_t Safe = StatusSettledSafe;
 
 }  // namespace
 
-void ShapeReader::firstLineShapes()
-{
+void ShapeReader::firstLineShapes() {
     int turns = 0;
     while (!off(S) && turns < 4) {
         rotate();
         ++turns;
     }
-    if (!off(S))
-        return;
+    if (!off(S)) return;
     if (off(E) || off(W)) {
         eitherSide([&] { return cornerRow(); });
         return;
     }
-    if ((off(E2) || off(W2)) && eitherSide([&] { return nearCorner(); }) && w_.decision != 0)
-        return;
+    if ((off(E2) || off(W2)) && eitherSide([&] { return nearCorner(); }) && w_.decision != 0) return;
     if (own(N)) {
         if (own(W) || own(E)) {
-            if (own(W) && own(E) && mapDAtP() == 8)
-                decide(0, 0);
+            if (own(W) && own(E) && mapDAtP() == 8) decide(0, 0);
         } else if (opp(W) || opp(E)) {
             eitherSide([&] { return ownAboveBeside(); });
         } else {
-            firstRow([&] { return ownAboveOpen(0); }, [&] { return ownAboveOpen(1); },
-                     [&] { return ownAboveOpen(2); }, [&] { return ownAboveOpen(3); });
+            firstRow([&] { return ownAboveOpen(0); }, [&] { return ownAboveOpen(1); }, [&] { return ownAboveOpen(2); },
+                     [&] { return ownAboveOpen(3); });
         }
         return;
     }
-    if (!is(N, Want::Empty) || own(W) || own(E))
-        return;
+    if (!is(N, Want::Empty) || own(W) || own(E)) return;
     if (opp(W) || opp(E)) {
         firstRow([&] { return besideOpp(0); }, [&] { return besideOpp(1); }, [&] { return besideOpp(2); },
                  [&] { return besideOpp(3); }, [&] { return besideOpp(4); });
@@ -64,11 +59,14 @@ void ShapeReader::firstLineShapes()
 }
 
 // The descent beside an opponent stone two points from the corner.
-bool ShapeReader::ownAboveBeside()
-{
+bool ShapeReader::ownAboveBeside() {
     static constexpr Diagram F1("??.O.?? / ?X..X.? / ..OXOX? / ...PO.# / ???#??? / ??????? / ???????");
-    if (!fitsAll(F1) || !fits({{N4, Want::Empty}, {N4E1, Want::Empty}, {N2W3, Want::Empty}, {N3W2, Want::Empty},
-                               {N3E2, Want::Empty}, {N4W1, Want::B}}))
+    if (!fitsAll(F1) || !fits({{N4, Want::Empty},
+                               {N4E1, Want::Empty},
+                               {N2W3, Want::Empty},
+                               {N3W2, Want::Empty},
+                               {N3E2, Want::Empty},
+                               {N4W1, Want::B}}))
         return false;
     setStatusAt(point(E), Lost);
     setStatusAt(p_, Safe);
@@ -79,8 +77,7 @@ bool ShapeReader::ownAboveBeside()
 }
 
 // The own stone above P with both sides open: the rows by their number.
-bool ShapeReader::ownAboveOpen(int row)
-{
+bool ShapeReader::ownAboveOpen(int row) {
     static constexpr Diagram F3("??????? / ??????? / ?XOX??? / ?O.P.?? / ???#??? / ??????? / ???????");
     static constexpr Diagram F5("??????? / ?OXX??? / o.OX??? / ?O.P.?? / ???#??? / ??????? / ???????");
     static constexpr Diagram F7("??.O.?? / ?X..X.? / ?.OXO.? / ?..P..# / ???#??? / ??????? / ???????");
@@ -88,10 +85,8 @@ bool ShapeReader::ownAboveOpen(int row)
     bool big = false;
     switch (row) {
     case 0: {
-        if (!fitsAll(F3))
-            return false;
-        if (!dead(N1W2) || lib(N1W2) != 1 || !alive(N) || tryA(W) < 2)
-            return true;
+        if (!fitsAll(F3)) return false;
+        if (!dead(N1W2) || lib(N1W2) != 1 || !alive(N) || tryA(W) < 2) return true;
         int u = judgeWith(opponent(), &big);
         if (big) {
             u += 3;
@@ -102,8 +97,7 @@ bool ShapeReader::ownAboveOpen(int row)
         return true;
     }
     case 1: {
-        if (!fitsAll(F5))
-            return false;
+        if (!fitsAll(F5)) return false;
         int u = judgeWith(opponent(), &big);
         if (big) {
             u += 2;
@@ -117,17 +111,14 @@ bool ShapeReader::ownAboveOpen(int row)
         return true;
     }
     case 2: {
-        if (!fitsAll(F7) || !fits({{N3E2, Want::Empty}}))
-            return false;
+        if (!fitsAll(F7) || !fits({{N3E2, Want::Empty}})) return false;
         playExchange(point(N2W1), point(N1E2));
         decide(evaluateExchange(point(N3E1), point(E)), 0);
         return true;
     }
     default: {
-        if (!fitsAll(F9))
-            return false;
-        if (!alive(N2) || !alive(NW) || tryB(W) < 2)
-            return true;
+        if (!fitsAll(F9)) return false;
+        if (!alive(N2) || !alive(NW) || tryB(W) < 2) return true;
         const int u1 = judge();
         core_.CoreRestoreTotals();
         playExchange(point(W), point(N1E2));
@@ -139,11 +130,9 @@ bool ShapeReader::ownAboveOpen(int row)
 }
 
 // An own stone and an opponent stone on the diagonals above P.
-bool ShapeReader::openAboveMixed()
-{
+bool ShapeReader::openAboveMixed() {
     static constexpr Diagram F21("???OX?? / ??X.O?? / ??X.OXx / ??.P... / ???#??? / ??????? / ???????");
-    if (!fitsAll(F21))
-        return false;
+    if (!fitsAll(F21)) return false;
     if (lib(NE) > 3 || lib(N3) < 3 || tryB(W) >= 2 || lib(NW) > 3 || lib(N1E2) < 3 || weakNeighbours(NE, 2) != 0)
         return true;
     setStatusAt(point(NW), Safe);
@@ -154,15 +143,12 @@ bool ShapeReader::openAboveMixed()
 }
 
 // Own stones on both diagonals: the hane inside (blocked) or the open side.
-bool ShapeReader::openAboveOwn(bool blocked)
-{
+bool ShapeReader::openAboveOwn(bool blocked) {
     static constexpr Diagram F23("??OO??? / ?OXXOO? / OXX.X.. / ?..P... / ???#??? / ??????? / ???????");
     static constexpr Diagram F25("??OO??? / ?OXXOO? / ..X.X.. / ...P... / ???#??? / ??????? / ???????");
     if (blocked) {
-        if (!fitsAll(F23))
-            return false;
-        if (mapD(N1W3) <= -3 || mapD(N2W2) <= -3)
-            return true;
+        if (!fitsAll(F23)) return false;
+        if (mapD(N1W3) <= -3 || mapD(N2W2) <= -3) return true;
     } else if (!fitsAll(F25)) {
         return false;
     }
@@ -179,8 +165,7 @@ bool ShapeReader::openAboveOwn(bool blocked)
 // 4): the opponent takes the first-line stone beyond it (at W4, or at the
 // last liberty of the own stone on W3 or W4), S connects at NW and P's
 // region joins the own stone two above NW.
-bool ShapeReader::besideOpp(int row)
-{
+bool ShapeReader::besideOpp(int row) {
     static constexpr Diagram F11("??????? / ?Xx???? / ..X.O?? / .OOP.?? / ???#??? / ??????? / ???????");
     static constexpr Diagram F13("??????? / ?Xx???? / ..X..O? / .OOP.?? / ???#??? / ??????? / ???????");
     static constexpr Diagram F15("??????? / ??X???? / OX..??? / XOOP.?? / ???#??? / ??????? / ???????");
@@ -188,8 +173,7 @@ bool ShapeReader::besideOpp(int row)
     switch (row) {
     case 0:
     case 1:
-        if (!fitsAll(row == 0 ? F11 : F13) || !is(W4, Want::Empty))
-            return false;
+        if (!fitsAll(row == 0 ? F11 : F13) || !is(W4, Want::Empty)) return false;
         playExchange(point(N), point(W3));
         decide(judgeInSteps({.afterFirst = [&] { mergeRegions(N2W2, W3); }}), 0);
         offer(W4);
@@ -197,25 +181,21 @@ bool ShapeReader::besideOpp(int row)
         raiseBonus(side(), 10);
         return true;
     case 2:
-        if (!fitsAll(F15) || !is(W4, Want::Empty))
-            return false;
+        if (!fitsAll(F15) || !is(W4, Want::Empty)) return false;
         connectUnder(point(W4));
         return true;
     case 3:
-        if (!fitsAll(F15) || lib(W3) != 1)
-            return false;
+        if (!fitsAll(F15) || lib(W3) != 1) return false;
         connectUnder(lastLiberty(W3));
         return true;
     default:
-        if (!fitsAll(F19) || !fits({{W4, Want::A}, {N1W4, Want::B}}) || lib(W4) != 1)
-            return false;
+        if (!fitsAll(F19) || !fits({{W4, Want::A}, {N1W4, Want::B}}) || lib(W4) != 1) return false;
         connectUnder(lastLiberty(W4));
         return true;
     }
 }
 
-void ShapeReader::connectUnder(int a)
-{
+void ShapeReader::connectUnder(int a) {
     playExchange(a, point(NW));
     decide(judgeInSteps({.afterFirst = [&] { core_.CoreRegionMerge(region(N2W1), core_.CoreRegionAt(p_)); }}), 0);
     offer(N);
@@ -223,8 +203,7 @@ void ShapeReader::connectUnder(int a)
     raiseBonus(side(), 12);
 }
 
-int ShapeReader::lastLiberty(Cell c) const
-{
+int ShapeReader::lastLiberty(Cell c) const {
     std::array<int, 4> liberties{};
     return core_.CoreLibertyList(chainAt(point(c)), liberties) >= 1 ? liberties[0] : 0;
 }
@@ -232,14 +211,12 @@ int ShapeReader::lastLiberty(Cell c) const
 // Own stones on both upper diagonals, the candidate having taken the
 // opponent's stone between them: the point above and W count as own and
 // join P's region.
-bool ShapeReader::tookStoneAbove()
-{
+bool ShapeReader::tookStoneAbove() {
     static constexpr Diagram F27("??OO.?? / ?OXXO.? / ..X.XO. / ...P... / ???#??? / ??????? / ???????");
-    if (!fitsAll(F27) || !fits({{E4, Want::Empty}, {N1E4, Want::Empty}, {N2W3, Want::Empty},
-                                {N3W2, Want::Empty}, {N2E3, Want::A}}))
+    if (!fitsAll(F27) ||
+        !fits({{E4, Want::Empty}, {N1E4, Want::Empty}, {N2W3, Want::Empty}, {N3W2, Want::Empty}, {N2E3, Want::A}}))
         return false;
-    if (w_.captured != 1)
-        return true;
+    if (w_.captured != 1) return true;
     setStatusAt(point(NW), Safe);
     setStatusAt(point(NE), Safe);
     decide(judgeInSteps({.afterFirst =
@@ -256,12 +233,10 @@ bool ShapeReader::tookStoneAbove()
 }
 
 // An opponent stone on one diagonal above P, the other diagonal empty.
-bool ShapeReader::openAboveOpp(bool near)
-{
+bool ShapeReader::openAboveOpp(bool near) {
     static constexpr Diagram F29("??????? / ?XOOO?? / ?O..OXx / ?..P... / ???#??? / ??????? / ???????");
     static constexpr Diagram F31("??????? / ?.OOO?? / ....OXx / ?..P... / ???#??? / ??????? / ???????");
-    if (near ? !fitsAll(F29) : !(fitsAll(F31) && fits({{N2W3, Want::B}, {N3W2, Want::A}})))
-        return false;
+    if (near ? !fitsAll(F29) : !(fitsAll(F31) && fits({{N2W3, Want::B}, {N3W2, Want::A}}))) return false;
     if (lib(NE) > (near ? 3 : 4) || lib(N1E2) < 3 || tryA(E3) < 3 || weakNeighbours(NE, 2) != 0 ||
         (!near && lib(N3W2) < 3))
         return true;
@@ -277,12 +252,10 @@ bool ShapeReader::openAboveOpp(bool near)
 // opponent plays E. `pushed`: the opponent's stone stands two above P (its
 // recorded region must not be given up); else the point two above P is
 // empty and the opponent's stone stands a point past it.
-bool ShapeReader::openAboveEmpty(bool pushed)
-{
+bool ShapeReader::openAboveEmpty(bool pushed) {
     static constexpr Diagram Pushed("??????? / ??XOo?? / ??...?? / ??.P..? / ???#??? / ??????? / ???????");
     static constexpr Diagram Apart("??????? / ??X.O?? / ??...?? / ??.P..? / ???#??? / ??????? / ???????");
-    if (!fitsAll(pushed ? Pushed : Apart) || savedRegionKilled(pushed ? N2 : N2E1))
-        return false;
+    if (!fitsAll(pushed ? Pushed : Apart) || savedRegionKilled(pushed ? N2 : N2E1)) return false;
     playExchange(point(N), point(NW));
     core_.CorePlayMove(point(E), opponent());
     core_.CoreRestoreTotals();
@@ -290,19 +263,16 @@ bool ShapeReader::openAboveEmpty(bool pushed)
     return true;
 }
 
-bool ShapeReader::savedRegionKilled(Cell c) const
-{
+bool ShapeReader::savedRegionKilled(Cell c) const {
     const RegionSnapshot& saved = core_.search().regions;
     const int q = point(c);
-    if (!saved.taken || !isGridPoint(q))
-        return false;
+    if (!saved.taken || !isGridPoint(q)) return false;
     const int region = saved.region[q];
     return region < UnitCount && saved.kind[region] == 0xFF;
 }
 
 // A first-line candidate one or two points from the corner (the corner east).
-bool ShapeReader::nearCorner()
-{
+bool ShapeReader::nearCorner() {
     static constexpr Diagram C1("???X.?? / ??O..?? / ??OX.?? / ??.P.#? / ???#??? / ??????? / ???????");
     static constexpr Diagram C3("??X..?? / ?..O.?? / .XOXO?? / ...P.#? / ???#??? / ??????? / ???????");
     static constexpr Diagram C5("??X..?? / ?.XO.?? / ..OXO?? / ...P.#? / ???#??? / ??????? / ???????");
@@ -322,14 +292,11 @@ bool ShapeReader::nearCorner()
             return true;
         }
         const bool first = fitsAll(C3);
-        if (!first && !fitsAll(C5))
-            return false;
-        if (!farOpen(N2W3, Want::B))
-            return false;
+        if (!first && !fitsAll(C5)) return false;
+        if (!farOpen(N2W3, Want::B)) return false;
         setStatusAt(p_, Lost);
         if (first) {
-            if (tryB(N3W2) >= 3)
-                return true;
+            if (tryB(N3W2) >= 3) return true;
             offer(W);
             decide(evaluateExchange(point(W), point(N2W2)), 10);
             return true;
@@ -340,22 +307,18 @@ bool ShapeReader::nearCorner()
         decide(evaluateExchange(point(E), point(N2W2)), 10);
         return true;
     }
-    if (!opp(N))
-        return false;
+    if (!opp(N)) return false;
     const bool c7 = fitsAll(C7);
     if (c7 || fitsAll(C9)) {
-        if (!farOpen(N2W3, Want::A))
-            return false;
+        if (!farOpen(N2W3, Want::A)) return false;
         setStatusAt(point(N), Lost);
         playExchange(point(NE), point(N2E1));
-        if (!c7)
-            playExchange(point(N1W2), point(E));
+        if (!c7) playExchange(point(N1W2), point(E));
         decide(answerAt(N2W2), 0);
         return true;
     }
     const bool c11 = fitsAll(C11);
-    if (!c11 && !fitsAll(C13))
-        return false;
+    if (!c11 && !fitsAll(C13)) return false;
     if (!fits({{N4, Want::Empty}, {N4E1, Want::Empty}, {N2W3, Want::Empty}, {N3W2, Want::Empty}, {N4W1, Want::A}}))
         return false;
     setStatusAt(point(NW), Safe);
@@ -368,11 +331,14 @@ bool ShapeReader::nearCorner()
 }
 
 // The corner point itself (the east side off the board).
-bool ShapeReader::cornerRow()
-{
+bool ShapeReader::cornerRow() {
     static constexpr Diagram K1("??..??? / ?.X.??? / OX.X??? / OX.P#?? / ???#??? / ??????? / ???????");
-    if (!fitsAll(K1) || !fits({{W4, Want::Empty}, {N4, Want::Empty}, {N1W4, Want::Empty}, {N4W1, Want::Empty},
-                               {N2W3, Want::Empty}, {N3W2, Want::B}}))
+    if (!fitsAll(K1) || !fits({{W4, Want::Empty},
+                               {N4, Want::Empty},
+                               {N1W4, Want::Empty},
+                               {N4W1, Want::Empty},
+                               {N2W3, Want::Empty},
+                               {N3W2, Want::B}}))
         return false;
     setStatusAt(point(W2), Safe);
     setStatusAt(p_, Safe);

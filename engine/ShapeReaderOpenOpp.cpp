@@ -15,20 +15,16 @@ constexpr int Tactical = 0x20;
 }  // namespace
 
 // Gives true when the rows used up the next orientation as well.
-bool ShapeReader::oppBelow(int turn)
-{
-    if (off(S) || own(W) || own(N) || own(E))
-        return false;
+bool ShapeReader::oppBelow(int turn) {
+    if (off(S) || own(W) || own(N) || own(E)) return false;
     if (opp(N)) {
-        if (opp(W) || opp(E))
-            return false;
+        if (opp(W) || opp(E)) return false;
         if (lib(S) == 1) {
             firstRow([&] { return belowInAtari(); });
             return false;
         }
         if (lib(N) == 1) {
-            if (turn > 1)
-                return false;
+            if (turn > 1) return false;
             rotate();
             rotate();
             firstRow([&] { return belowInAtari(); });
@@ -37,25 +33,21 @@ bool ShapeReader::oppBelow(int turn)
         betweenTwoGroups();
         return false;
     }
-    if (!is(N, Want::Empty))
-        return false;
+    if (!is(N, Want::Empty)) return false;
     if (opp(W) || opp(E)) {
         firstRow([&] { return cutBesideBelow(false); }, [&] { return cutBesideBelow(true); });
         return false;
     }
     if (own(SW) || own(SE)) {
-        if (!opp(SW) && !opp(SE))
-            hangingFromBelow();
+        if (!opp(SW) && !opp(SE)) hangingFromBelow();
         return false;
     }
-    if (opp(SW) || opp(SE))
-        return false;
+    if (opp(SW) || opp(SE)) return false;
     if (opp(NW) || opp(NE)) {
         firstRow([&] { return pokedAbove(false); }, [&] { return pokedAbove(true); });
         return false;
     }
-    if (own(NW) || own(NE))
-        return false;
+    if (own(NW) || own(NE)) return false;
     if (own(N2))
         firstRow([&] { return highSupport(); });
     else if (own(W2) || own(E2))
@@ -69,11 +61,9 @@ bool ShapeReader::oppBelow(int turn)
 }
 
 // The opponent's stone below P in atari, the own stones past it.
-bool ShapeReader::belowInAtari()
-{
+bool ShapeReader::belowInAtari() {
     static constexpr Diagram R1("??????? / ??????? / ?..O..? / #..P..? / ?..OX.? / ?..XO.? / ?.....?");
-    if (!fitsAll(R1))
-        return false;
+    if (!fitsAll(R1)) return false;
     playExchange(point(SW), point(S1E2));
     int capture = 0;
     if (canCapture(chainAt(point(S2E1)), capture) < 0) {
@@ -92,8 +82,7 @@ bool ShapeReader::belowInAtari()
 }
 
 // P between two opponent stones that each keep two or more liberties.
-void ShapeReader::betweenTwoGroups()
-{
+void ShapeReader::betweenTwoGroups() {
     const int captured = w_.captured;
     if (captured > 0) {
         raiseBonus(side(), captured == 1 ? 6 : 3);
@@ -112,14 +101,11 @@ void ShapeReader::betweenTwoGroups()
 
 // The own string between the two opponent stones, read: a string the
 // reading gives up is lost and the settlement values the move.
-void ShapeReader::readBetween()
-{
-    if ((w_.found & FlagSafe) == 0)
-        return;
+void ShapeReader::readBetween() {
+    if ((w_.found & FlagSafe) == 0) return;
     const bool eastFree = !own(NE) && !own(SE);
     const bool westFree = !own(SW) && !own(NW);
-    if (!eastFree && !westFree)
-        return;
+    if (!eastFree && !westFree) return;
     const int g = chainAt(p_);
     const std::uint8_t status = core_.CoreFullStatus(g);
     w_.found = status;
@@ -131,8 +117,7 @@ void ShapeReader::readBetween()
     setStatus(g, StatusLost);
     w_.working = StatusLost;
     int v = core_.CoreSettleAfterMove(trial_);
-    if (v <= Tactical && side() == core_.position().header.EngineColour)
-        v = 0;
+    if (v <= Tactical && side() == core_.position().header.EngineColour) v = 0;
     w_.value = v;
     w_.decision = 2;
 }
@@ -140,15 +125,13 @@ void ShapeReader::readBetween()
 // The opponent cuts on a side free of own stones and S answers on the
 // other; on the cut side, points of map A at -3 on the two diagonals count
 // -1. Both sides free: the worse cut, its gain above the tactical mark halved.
-void ShapeReader::cutEitherSide(bool westFree, bool eastFree)
-{
+void ShapeReader::cutEitherSide(bool westFree, bool eastFree) {
     const auto line = [&](bool west) {
         core_.CoreRestoreTotals();
         playExchange(point(west ? W : E), point(west ? E : W));
         return judgeInSteps({.beforeRegions = [&] {
             for (const Cell c : {west ? NW : NE, west ? SW : SE})
-                if (core_.ReadArea(p_, view(c)) == -3)
-                    core_.WriteArea(p_, view(c), -1);
+                if (core_.ReadArea(p_, view(c)) == -3) core_.WriteArea(p_, view(c), -1);
         }});
     };
     if (!eastFree || !westFree) {
@@ -168,12 +151,10 @@ int halvedAboveTactical(int t) { return t <= Tactical ? t : Tactical + (t - Tact
 // The opponent's stone below P alone, an own stone two aside P (`low`: on
 // the row below): the opponent's extension beside P and S's answer above
 // it, judged with the opponent's two stones counted as one region.
-bool ShapeReader::mergedBelow(bool low)
-{
+bool ShapeReader::mergedBelow(bool low) {
     static constexpr Diagram R49("??????? / ??...?? / ?.....? / ?X.P..? / ?..O... / ?.....? / ??...??");
     static constexpr Diagram R55("??????? / ??...?? / ?.....? / ?..P..? / ?X.O... / ?.....? / ??...??");
-    if (!fitsAll(low ? R55 : R49) || !fits({{S4, Want::Off}}))
-        return false;
+    if (!fitsAll(low ? R55 : R49) || !fits({{S4, Want::Off}})) return false;
     playExchange(point(E), point(N));
     decide(judgeInSteps({.afterFirst = [&] { mergeRegions(S, E); }}), 0);
     w_.decision = 2;
@@ -184,11 +165,9 @@ bool ShapeReader::mergedBelow(bool low)
 // stones above NW and below the own pair: the exchanges at SE and under
 // the pair, the own stone on SW counted safe and P's region judged
 // without its kind.
-bool ShapeReader::pairUnder()
-{
+bool ShapeReader::pairUnder() {
     static constexpr Diagram R23("??????? / ?.O.??? / .....?? / ...P.?? / ..XO.?? / ..OX.?? / ?....??");
-    if (!fitsAll(R23) || !fits({{S4W1, Want::B}, {S4, Want::Empty}, {S1W4, Want::Off}}))
-        return false;
+    if (!fitsAll(R23) || !fits({{S4W1, Want::B}, {S4, Want::Empty}, {S1W4, Want::Off}})) return false;
     playExchange(point(SE), point(S2W2));
     playExchange(point(S3W1), point(W2));
     setStatusAt(point(SW), StatusSettledSafe);
@@ -198,12 +177,10 @@ bool ShapeReader::pairUnder()
 
 // Own stones on both west diagonals, the opponent three points below
 // (`high`: above) P.
-bool ShapeReader::squeezedWide(bool high)
-{
+bool ShapeReader::squeezedWide(bool high) {
     static constexpr Diagram R3("??????? / ???.??? / ..XO..? / ...P..? / ..XO..? / .....?? / ?X.O.??");
     static constexpr Diagram R5("?X.O.?? / .....?? / ..XO..? / ...P..? / ..XO..? / ???.??? / ???????");
-    if (!fitsAll(high ? R5 : R3) || !fits({{W4, Want::Off}}))
-        return false;
+    if (!fitsAll(high ? R5 : R3) || !fits({{W4, Want::Off}})) return false;
     if (high) {
         decide(core_.CoreAdjustValue(evaluateExchange(point(E), point(W))), 10);
         offer(N2W1);
@@ -216,15 +193,12 @@ bool ShapeReader::squeezedWide(bool high)
 
 // An own stone on a west diagonal, the opponent's pair on the east side
 // toward the edge: the string between is read for capture first.
-bool ShapeReader::squeezedNear(bool above)
-{
+bool ShapeReader::squeezedNear(bool above) {
     static constexpr Diagram R7("??????? / ??????? / ???O..? / ??.P..# / ??XOOO? / ??????? / ???????");
     static constexpr Diagram R9("??????? / ??????? / ??XOOO? / ??.P..# / ???O..? / ??????? / ???????");
-    if (!fitsAll(above ? R9 : R7))
-        return false;
+    if (!fitsAll(above ? R9 : R7)) return false;
     const Cell pressed = above ? N : S;
-    if (lib(pressed) != 2 || weakNeighbours(pressed, 2) != 0)
-        return true;
+    if (lib(pressed) != 2 || weakNeighbours(pressed, 2) != 0) return true;
     w_.decision = 1;
     int capture = 0;
     if (canCapture(chainAt(p_), capture) >= 0) {
@@ -241,25 +215,20 @@ bool ShapeReader::squeezedNear(bool above)
 
 // An opponent stone beside P over the own stones on the west diagonal
 // below, the opponent two above P (`deep`: three below as well).
-bool ShapeReader::cutBesideBelow(bool deep)
-{
+bool ShapeReader::cutBesideBelow(bool deep) {
     static constexpr Diagram R11("??????? / ?x.O??? / ?....?? / ?.OP.?? / ?XXO.?? / ?....?? / ??xO.??");
     static constexpr Diagram R13("??????? / ?x.O??? / ?....?? / ?.OP.?? / ?XXO.?? / ?....?? / ??O.???");
-    if (!fitsAll(deep ? R13 : R11))
-        return false;
-    if (!deep && (!own(S3W1) || lib(S3W1) < 2))
-        return true;
+    if (!fitsAll(deep ? R13 : R11)) return false;
+    if (!deep && (!own(S3W1) || lib(S3W1) < 2)) return true;
     decide(evaluateExchange(point(S2), point(NW)), 6);
     w_.decision = 2;
     return true;
 }
 
-void ShapeReader::hangingFromBelow()
-{
+void ShapeReader::hangingFromBelow() {
     const bool oppNW = opp(NW);
     const bool oppNE = opp(NE);
-    if (oppNW && oppNE)
-        return;
+    if (oppNW && oppNE) return;
     if (oppNW || oppNE) {
         const Cell other = oppNW ? NE : NW;
         if (own(other))
@@ -283,11 +252,9 @@ void ShapeReader::hangingFromBelow()
 // Own stones on SW and NW, the own pair two and three below to the east
 // with a region the judgment found dead or special: the opponent's cut at
 // (-1,2) is answered at SE.
-bool ShapeReader::cutUnderPair()
-{
+bool ShapeReader::cutUnderPair() {
     static constexpr Diagram R17("??????? / ??????? / ??X...? / ??.P..# / ??XO..? / ??.OX.? / ??OXX??");
-    if (!fitsAll(R17))
-        return false;
+    if (!fitsAll(R17)) return false;
     if (!solidA(S2W1) || tryB(N) > 3 || lib(S3W1) == 2 || lib(S2E1) != 4 || savedRegionKind(S2E1) < 0xFD ||
         weakNeighbours(S2E1, 3) > 1)
         return true;
@@ -296,11 +263,9 @@ bool ShapeReader::cutUnderPair()
 }
 
 // The own stones on the west diagonals around the opponent's stone below.
-bool ShapeReader::hangingPair()
-{
+bool ShapeReader::hangingPair() {
     static constexpr Diagram R15("??????? / ??????? / ??X.O.? / ?..P..# / ..XO..? / ......? / ?.XO.??");
-    if (!fitsAll(R15) || !fits({{S4W1, Want::Empty}, {S4, Want::NoA}}))
-        return false;
+    if (!fitsAll(R15) || !fits({{S4W1, Want::Empty}, {S4, Want::NoA}})) return false;
     decide(answerAt(SE), 10);
     offer(S2W1);
     return true;
@@ -308,12 +273,10 @@ bool ShapeReader::hangingPair()
 
 // The opponent's stone on a diagonal above, the own stone hanging below
 // it (`east`: the own stone three to the east).
-bool ShapeReader::hangingCut(bool east)
-{
+bool ShapeReader::hangingCut(bool east) {
     static constexpr Diagram R19("??????? / ??..??? / ?.O...? / ?..P..? / ?.XO.X. / ?.XO... / ?.....?");
     static constexpr Diagram R21("??????? / ??????? / ?...O.? / ?..P... / ?.XO..X / ?.XO... / ?.....?");
-    if (!fitsAll(east ? R21 : R19) || !fits({{S4, Want::Off}}))
-        return false;
+    if (!fitsAll(east ? R21 : R19) || !fits({{S4, Want::Off}})) return false;
     setStatusAt(point(S), StatusLost);
     decide(judge(), 6);
     raiseBonus(opponent(), 4);
@@ -321,32 +284,27 @@ bool ShapeReader::hangingCut(bool east)
 }
 
 // Own stones on the west diagonal below and two below P.
-bool ShapeReader::secondBelow(int row)
-{
+bool ShapeReader::secondBelow(int row) {
     static constexpr Diagram R25("??????? / ??????? / ??...?? / ?..P..# / ..XO..? / x?OX..? / ???X..?");
     static constexpr Diagram R31("??????? / ??????? / ????.?? / ??.P.?? / ?..OXX? / ?.OXO.? / ?.....?");
     static constexpr Diagram R33("??????? / ??????? / ?....?? / #..P..? / ?.XO... / ?.OX.o. / ?.OX..?");
     switch (row) {
     case 0:
-        if (!fitsAll(R25) || !fits({{S4E1, Want::Empty}}))
-            return false;
-        if (lib(S2) < 3)
-            return true;
+        if (!fitsAll(R25) || !fits({{S4E1, Want::Empty}})) return false;
+        if (lib(S2) < 3) return true;
         setStatusAt(point(S), StatusLost);
         setStatusAt(point(S2), StatusSettledSafe);
         setStatusAt(point(SW), StatusSettledSafe);
         decide(judge(), 10);
         return true;
     case 1:
-        if (!fitsAll(R31) || !fits({{S4, Want::Off}}))
-            return false;
+        if (!fitsAll(R31) || !fits({{S4, Want::Off}})) return false;
         setStatusAt(point(S2), 0x11);
         setStatusAt(point(S2E1), 0x11);
         decide(evaluateExchange(point(SW), point(S2E2)), 0);
         return true;
     default:
-        if (!fitsAll(R33) || !fits({{S4, Want::Empty}, {S4E1, Want::Empty}, {S4W1, Want::Empty}}))
-            return false;
+        if (!fitsAll(R33) || !fits({{S4, Want::Empty}, {S4E1, Want::Empty}, {S4W1, Want::Empty}})) return false;
         setStatusAt(point(S2), StatusLost);
         playExchange(point(SE), point(W));
         decide(answerAt(S4), 0);
@@ -356,13 +314,10 @@ bool ShapeReader::secondBelow(int row)
 
 // Own stones past the opponent's pair below P, the opponent's wall on the
 // east: the best of four lines after the opponent's pushes on the east.
-bool ShapeReader::fourLines()
-{
+bool ShapeReader::fourLines() {
     static constexpr Diagram R27("??????? / ??????? / ???.... / ??.P... / ??XO..O / ??OXxXO / ???????");
-    if (!fitsAll(R27))
-        return false;
-    if (lib(S2) < 2 || lib(S2E2) < 3 || !alive(S2W1))
-        return true;
+    if (!fitsAll(R27)) return false;
+    if (lib(S2) < 2 || lib(S2E2) < 3 || !alive(S2W1)) return true;
     const bool open = is(S2E1, Want::Empty);
     setStatusAt(point(S2E2), StatusSettledSafe);
     const auto pushes = [&] {
@@ -392,11 +347,9 @@ bool ShapeReader::fourLines()
 // on (3,1), the opponent's cut at SW is answered there and its stone at
 // (-1,2) is judged; otherwise the own stones give way and the opponent's
 // answer at (-2,1) is judged.
-bool ShapeReader::eastPairUnder()
-{
+bool ShapeReader::eastPairUnder() {
     static constexpr Diagram R29("??????? / ??????? / ??....? / ?..P... / ?..OXX. / ?..XOO. / ?.....?");
-    if (!fitsAll(R29) || !fits({{E4, Want::Empty}, {S1E4, Want::NoA}}))
-        return false;
+    if (!fitsAll(R29) || !fits({{E4, Want::Empty}, {S1E4, Want::NoA}})) return false;
     const bool farOpen = is(S1E4, Want::Empty);
     int v = 0;
     if (solidA(S2E3, S1E3)) {
@@ -419,13 +372,10 @@ bool ShapeReader::eastPairUnder()
 
 // A lone candidate over the opponent's stone below, the opponent two
 // above and three below on the edge side, an own stone far above.
-bool ShapeReader::openAbove()
-{
+bool ShapeReader::openAbove() {
     static constexpr Diagram R59("?.....? / ?..O..? / ?.....? / #..P..? / ?..O..? / ?.....? / ?.O.x??");
-    if (!fitsAll(R59) || !fits({{N4, Want::NoB}, {N4W1, Want::Empty}, {N4E1, Want::Empty}}))
-        return false;
-    if (is(N4, Want::Empty) && stoneAt(pointBeyond(N4W1, N)) != 1)
-        return true;
+    if (!fitsAll(R59) || !fits({{N4, Want::NoB}, {N4W1, Want::Empty}, {N4E1, Want::Empty}})) return false;
+    if (is(N4, Want::Empty) && stoneAt(pointBeyond(N4W1, N)) != 1) return true;
     playExchange(point(W), point(SW));
     playExchange(point(E), point(S2));
     decide(evaluateExchange(point(N), point(S2W1)), 6);
@@ -435,35 +385,29 @@ bool ShapeReader::openAbove()
 
 // An own stone on the west diagonal below P with open space around:
 // an own stone two to the west (R35) or the opponent deeper down.
-bool ShapeReader::lowHanging()
-{
+bool ShapeReader::lowHanging() {
     static constexpr Diagram Low("??????? / ??????? / ???.??? / ???P??? / ??XO.?? / ??...?? / ???????");
     static constexpr Diagram R35("??????? / ??????? / ?X...?? / ?X.P.?? / ?OXO.?? / ?O...?? / ???????");
     static constexpr Diagram R37("??????? / ...???? / .....?? / ...P.?? / ..XO.?? / .....?? / ?.oO???");
     static constexpr Diagram R39("??????? / ...???? / .....?? / ...P.?? / ..XO.?? / .....?? / ?.O.???");
     static constexpr Diagram R41("??????? / ??????? / ?.....? / ?..P..? / ?.XO..? / ?.....? / ?.O..??");
-    if (!fitsAll(Low) || !is(NW, Want::Empty) || !is(NE, Want::Empty) || !is(SE, Want::Empty))
-        return false;
+    if (!fitsAll(Low) || !is(NW, Want::Empty) || !is(NE, Want::Empty) || !is(SE, Want::Empty)) return false;
     if (own(W2)) {
-        if (!fitsAll(R35) || !alive(S1W2))
-            return true;
+        if (!fitsAll(R35) || !alive(S1W2)) return true;
         offer(E);
         decide(evaluateExchange(point(S2W1), point(E)), 0);
         return true;
     }
     if (opp(S3)) {
-        if (fitsAll(R37) && fits({{W4, Want::Off}}))
-            decide(evaluateExchange(point(SE), point(NW)), 0);
+        if (fitsAll(R37) && fits({{W4, Want::Off}})) decide(evaluateExchange(point(SE), point(NW)), 0);
         return true;
     }
-    if (!opp(S3W1))
-        return false;
+    if (!opp(S3W1)) return false;
     if (fitsAll(R39) && fits({{W4, Want::Off}})) {
         decide(evaluateExchange(point(SE), point(NW)), 0);
         return true;
     }
-    if (!fitsAll(R41))
-        return true;
+    if (!fitsAll(R41)) return true;
     const Cell reply = opp(N2) ? W : NW;
     offer(reply);
     const int t = evaluateExchange(point(S2), point(reply));
@@ -475,21 +419,17 @@ bool ShapeReader::lowHanging()
 
 // The opponent's stone on a diagonal above P, the opponent two to the
 // west (R43) or the own stones around the opponent's below (R45).
-bool ShapeReader::pokedAbove(bool walled)
-{
+bool ShapeReader::pokedAbove(bool walled) {
     static constexpr Diagram R43("??????? / ??????? / ?.O.x?? / ?O.P.?? / ?..O.?? / ??????? / ???????");
     static constexpr Diagram R45("?....?? / ?..X.?? / ?.O.X?? / #..P..? / ?..O..? / ?.XXO?? / ?X.X???");
     if (!walled) {
-        if (!fitsAll(R43))
-            return false;
+        if (!fitsAll(R43)) return false;
         decide(answerAt(SW), 0);
         w_.decision = 2;
         return true;
     }
-    if (!fitsAll(R45) || !fits({{S4W1, Want::A}}))
-        return false;
-    for (const Cell c : {S2, S4W1, S3W2})
-        setStatusAt(point(c), StatusSettledSafe);
+    if (!fitsAll(R45) || !fits({{S4W1, Want::A}})) return false;
+    for (const Cell c : {S2, S4W1, S3W2}) setStatusAt(point(c), StatusSettledSafe);
     setStatusAt(point(S), StatusLost);
     decide(judge(), 12);
     offer(E);
@@ -497,11 +437,9 @@ bool ShapeReader::pokedAbove(bool walled)
 }
 
 // An own stone two above P with the opponent's stones beside it.
-bool ShapeReader::highSupport()
-{
+bool ShapeReader::highSupport() {
     static constexpr Diagram R47("???OX.? / ??XXO.. / ??..... / ??.P... / ??.O.xx / ??????? / ???????");
-    if (!fitsAll(R47) || !fits({{N4E1, Want::NoB}}))
-        return false;
+    if (!fitsAll(R47) || !fits({{N4E1, Want::NoB}})) return false;
     decide(evaluateExchange(point(N2E2), point(E)), 10);
     offer(NE);
     return true;
@@ -509,12 +447,10 @@ bool ShapeReader::highSupport()
 
 // Own stones two points aside P over the opponent's stones on the west
 // (`far`: an own stone low on the east instead of two points east).
-bool ShapeReader::wideSupport(bool far)
-{
+bool ShapeReader::wideSupport(bool far) {
     static constexpr Diagram R51("??????? / ??...?? / ?.....? / .X.P.X? / OO.O.x? / ?....o? / ?.....?");
     static constexpr Diagram R53("??????? / ??...?? / ?....x? / .X.P..? / OO.O.X? / ?.....? / ?.....?");
-    if (!fitsAll(far ? R53 : R51) || !fits({{S4, Want::Off}}))
-        return false;
+    if (!fitsAll(far ? R53 : R51) || !fits({{S4, Want::Off}})) return false;
     if (!far) {
         playExchange(point(W), point(NW));
         decide(evaluateExchange(point(SW), point(N)), 8);
@@ -531,13 +467,10 @@ bool ShapeReader::wideSupport(bool far)
 }
 
 // Own stones low on the west side, the opponent's under P.
-bool ShapeReader::lowSupport()
-{
+bool ShapeReader::lowSupport() {
     static constexpr Diagram R57("??????? / ??????? / ??..??? / ?..P.?? / ?X.O.o? / xXO...? / ?x....?");
-    if (!fitsAll(R57) || !fits({{S4, Want::Off}}))
-        return false;
-    if (is(S1E2, Want::Empty))
-        raiseBonus(side(), 6);
+    if (!fitsAll(R57) || !fits({{S4, Want::Off}})) return false;
+    if (is(S1E2, Want::Empty)) raiseBonus(side(), 6);
     decide(std::min(evaluateExchange(point(E), point(W)) + 3, MaxValue), 3);
     return true;
 }

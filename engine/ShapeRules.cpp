@@ -23,28 +23,22 @@ constexpr int Even = 0x20;
 class RuleFrame : public ShapeFrame {
 public:
     RuleFrame(Core& core, int point) : ShapeFrame(core) { p_ = point; }
-    int snapshotLibs(Cell c) const
-    {
+    int snapshotLibs(Cell c) const {
         const int q = point(c);
-        if (!isGridPoint(q))
-            return 0;
+        if (!isGridPoint(q)) return 0;
         const std::uint8_t id = core_.position().snapshot.board[q];
         return (id == 0 || id == OffBoard) ? 0 : core_.position().snapshot.header.ChainLibs[id];
     }
-    int snapshotStones(Cell c) const
-    {
+    int snapshotStones(Cell c) const {
         const int q = point(c);
-        if (!isGridPoint(q))
-            return 0;
+        if (!isGridPoint(q)) return 0;
         const std::uint8_t id = core_.position().snapshot.board[q];
         return (id == 0 || id == OffBoard) ? 0 : core_.position().snapshot.header.ChainStones[id];
     }
     std::uint8_t flags(Cell c) const { return core_.position().header.ChainFlags[stringAt(c)]; }
-    std::uint8_t snapshotFlags(Cell c) const
-    {
+    std::uint8_t snapshotFlags(Cell c) const {
         const int q = point(c);
-        if (!isGridPoint(q))
-            return 0;
+        if (!isGridPoint(q)) return 0;
         const std::uint8_t id = core_.position().snapshot.board[q];
         return (id == 0 || id == OffBoard) ? 0 : core_.position().snapshot.header.ChainFlags[id];
     }
@@ -55,9 +49,7 @@ public:
 class ShapeRuleSet {
 public:
     ShapeRuleSet(Core& core, MoveTrial& trial)
-        : core_(core), trial_(trial), w_(core.search().work), frame_(core, trial.point())
-    {
-    }
+        : core_(core), trial_(trial), w_(core.search().work), frame_(core, trial.point()) {}
 
     void run();
 
@@ -82,8 +74,7 @@ private:
     int afterOpponentAt(Cell c);
     // Lowered values keep at least 1; a value taken from an answer stays
     // as the answer gave it, 0 (no value) included.
-    void decide(int v, int floor = 1)
-    {
+    void decide(int v, int floor = 1) {
         w_.value = std::clamp(v, floor, 255);
         w_.decision = 2;
     }
@@ -95,20 +86,17 @@ private:
     RuleFrame frame_;
 };
 
-void ShapeRuleSet::run()
-{
+void ShapeRuleSet::run() {
     CorePosition& pos = core_.position();
     w_.baseTotal = core_.CoreColourTotal(w_.side);
     const int line = pos.PointLine[w_.point];
-    if (line == 0)
-        return;
+    if (line == 0) return;
     const std::uint8_t rotation = pos.ViewRotation;
     const std::uint8_t flip = pos.ViewFlip;
     bool decided = false;
     bool goOn = true;
     if (frame_.load()) {
-        if (w_.side == 2)
-            frame_.swapColours();
+        if (w_.side == 2) frame_.swapColours();
         if (line == 1) {
             decided = firstLine();
         } else {
@@ -120,8 +108,7 @@ void ShapeRuleSet::run()
     }
     pos.ViewRotation = rotation;
     pos.ViewFlip = flip;
-    if (decided || !goOn)
-        return;
+    if (decided || !goOn) return;
     const int exchanged = core_.CoreAtariExchange(trial_);
     if (exchanged >= 0) {
         w_.value = exchanged;
@@ -131,36 +118,29 @@ void ShapeRuleSet::run()
     const bool lost = g != 0 && g != OffBoard && (pos.header.ChainFlags[g] & FlagDead);
     if (!lost && pos.header.Level < 6) {
         const int countered = core_.CoreOpponentCounter(trial_);
-        if (countered >= 0)
-            w_.value = countered;
+        if (countered >= 0) w_.value = countered;
     }
 }
 
-bool ShapeRuleSet::firstLine()
-{
+bool ShapeRuleSet::firstLine() {
     // Turn until the edge lies below P.
     int turns = 0;
     while (!frame_.is(S, Want::Off) && turns < 4) {
         frame_.rotate();
         ++turns;
     }
-    if (!frame_.is(S, Want::Off))
-        return false;
-    return frame_.eitherSide([&] { return connectionToAtari() || haneUnderDiagonal() || extensionOnEdge() ||
-                                            atariOnUpperStone(); }) ||
-           blockNextToSafeStone();
+    if (!frame_.is(S, Want::Off)) return false;
+    return frame_.eitherSide([&] {
+        return connectionToAtari() || haneUnderDiagonal() || extensionOnEdge() || atariOnUpperStone();
+    }) || blockNextToSafeStone();
 }
 
-bool ShapeRuleSet::connectionToAtari()
-{
+bool ShapeRuleSet::connectionToAtari() {
     static constexpr Diagram Shape("OX? / XP? / ?#?");
-    if (!frame_.fitsAll(Shape) || frame_.snapshotLibs(W) != 1)
-        return false;
+    if (!frame_.fitsAll(Shape) || frame_.snapshotLibs(W) != 1) return false;
     int v = w_.value;
-    const bool fullyConnected =
-        frame_.is(E, Want::A) && frame_.snapshotLibs(E) > 2 && frame_.snapshotLibs(N) > 2;
-    if (!fullyConnected)
-        v += 3;
+    const bool fullyConnected = frame_.is(E, Want::A) && frame_.snapshotLibs(E) > 2 && frame_.snapshotLibs(N) > 2;
+    if (!fullyConnected) v += 3;
     // An opposing group next to the string at W that is short of breath.
     WeakNeighbours weak;
     bool pressed = false;
@@ -180,14 +160,11 @@ bool ShapeRuleSet::connectionToAtari()
     return true;
 }
 
-bool ShapeRuleSet::haneUnderDiagonal()
-{
+bool ShapeRuleSet::haneUnderDiagonal() {
     static constexpr Diagram Shape("??OX? / ?OX.. / ..P.. / ??#?? / ?????");
-    if (!frame_.fitsAll(Shape))
-        return false;
+    if (!frame_.fitsAll(Shape)) return false;
     const std::uint8_t now = frame_.flags(NW);
-    if (now & FlagDead)
-        return false;
+    if (now & FlagDead) return false;
     if (frame_.alive(NW)) {
         decide(w_.value - 6);
         return true;
@@ -208,39 +185,31 @@ bool ShapeRuleSet::haneUnderDiagonal()
     return true;
 }
 
-int ShapeRuleSet::afterOpponentAt(Cell c)
-{
-    if (core_.CorePlayMove(frame_.point(c), 3 - w_.side) == 0)
-        return -1;
+int ShapeRuleSet::afterOpponentAt(Cell c) {
+    if (core_.CorePlayMove(frame_.point(c), 3 - w_.side) == 0) return -1;
     core_.CoreRestoreTotals();
     return core_.CoreAnalysisValue();
 }
 
-bool ShapeRuleSet::extensionOnEdge()
-{
+bool ShapeRuleSet::extensionOnEdge() {
     // The opponent's pair above P and on NE, down to two liberties (E and
     // the point east of NE): the opponent extends on the first line at E2,
     // which guards both.
     static constexpr Diagram Shape("??????? / ????XO? / ??XOO.. / ??.P..? / ???#??? / ??????? / ???????");
-    if (!frame_.fitsAll(Shape) || frame_.lib(N) != 2)
-        return false;
+    if (!frame_.fitsAll(Shape) || frame_.lib(N) != 2) return false;
     const int grown = w_.value + 2 * (frame_.snapshotStones(N) - 2);
     const int after = afterOpponentAt(E2);
     trial_.replay();
-    if (after < 0)
-        return false;
+    if (after < 0) return false;
     decide(std::min(core_.CoreAdjustValue(after), grown));
     return true;
 }
 
-bool ShapeRuleSet::atariOnUpperStone()
-{
+bool ShapeRuleSet::atariOnUpperStone() {
     // The move ataris the stone above it; the opponent extends at NE.
     static constexpr Diagram Shape("????? / ??O.? / ?XP.. / ??#?? / ?????");
-    if (!frame_.fitsAll(Shape) || frame_.lib(W) != 2 || frame_.dead(N) || frame_.lib(N) >= 2)
-        return false;
-    if (frame_.is(NW, Want::B) && frame_.dead(NW))
-        return false;
+    if (!frame_.fitsAll(Shape) || frame_.lib(W) != 2 || frame_.dead(N) || frame_.lib(N) >= 2) return false;
+    if (frame_.is(NW, Want::B) && frame_.dead(NW)) return false;
     if (frame_.tryA(NE) < 2) {
         decide(w_.value);
         return true;
@@ -262,8 +231,7 @@ bool ShapeRuleSet::atariOnUpperStone()
     return true;
 }
 
-bool ShapeRuleSet::blockNextToSafeStone()
-{
+bool ShapeRuleSet::blockNextToSafeStone() {
     // W, N and E empty, a safe opposing stone at NE: the opponent blocks at
     // E, or wedges there against an own stone two away whose far side is
     // open. Mirrored for NW and W; blocks on both sides are read together.
@@ -285,31 +253,24 @@ bool ShapeRuleSet::blockNextToSafeStone()
         core_.CoreTwoAnswerValue(trial_, frame_.point(W), frame_.point(E));
         return true;
     }
-    if (!east && !west)
-        return false;
+    if (!east && !west) return false;
     decide(halfLoss(core_.CoreAnswerValue(trial_, frame_.point(east ? E : W))));
     return true;
 }
 
-bool ShapeRuleSet::open(bool& decided)
-{
+bool ShapeRuleSet::open(bool& decided) {
     if (frame_.is(S, Want::Empty)) {
-        if (!frame_.is(W, Want::B) && !frame_.is(N, Want::B) && !frame_.is(E, Want::B))
-            decided = diagonalAnswers();
+        if (!frame_.is(W, Want::B) && !frame_.is(N, Want::B) && !frame_.is(E, Want::B)) decided = diagonalAnswers();
         return true;
     }
-    if (!frame_.is(S, Want::B))
-        return true;
-    if (frame_.dead(S) || (frame_.lib(S) == 1 && !frame_.alive(S)))
-        return false;
+    if (!frame_.is(S, Want::B)) return true;
+    if (frame_.dead(S) || (frame_.lib(S) == 1 && !frame_.alive(S))) return false;
     decided = cuttingRow();
-    if (!decided)
-        frame_.eitherSide([&] { return extensionOfUpperStone(decided); });
+    if (!decided) frame_.eitherSide([&] { return extensionOfUpperStone(decided); });
     return true;
 }
 
-bool ShapeRuleSet::cuttingRow()
-{
+bool ShapeRuleSet::cuttingRow() {
     // The move stands between two opposing groups of different regions.
     const auto cut = [&](Cell side) {
         return frame_.is(side, Want::B) && !frame_.dead(side) && frame_.lib(side) != 1 && frame_.region(S) != 0 &&
@@ -318,10 +279,8 @@ bool ShapeRuleSet::cuttingRow()
     };
     const bool west = cut(W) && frame_.is(SW, Want::Empty);
     const bool east = cut(E) && frame_.is(SE, Want::Empty);
-    if (!west && !east)
-        return false;
-    if (bonus() > core_.search().values.baseBonus(w_.side, w_.point))
-        return false;
+    if (!west && !east) return false;
+    if (bonus() > core_.search().values.baseBonus(w_.side, w_.point)) return false;
     const SearchTables& s = core_.search();
     const int most = (w_.side == 1 ? s.excess1 : s.excess2)[0] + 0x22;
     core_.CoreRecordFollowUpGain(w_.point, std::min(w_.value, most), w_.side);
@@ -333,8 +292,7 @@ bool ShapeRuleSet::cuttingRow()
     return true;
 }
 
-bool ShapeRuleSet::extensionOfUpperStone(bool& decided)
-{
+bool ShapeRuleSet::extensionOfUpperStone(bool& decided) {
     // The move wedges between opposing stones above and below; the opponent
     // extends at W, on the side its diagonal stone or the own stone at E
     // points to. The exchange decides only when the stone below stays safe.
@@ -349,8 +307,7 @@ bool ShapeRuleSet::extensionOfUpperStone(bool& decided)
     const int value = afterOpponentAt(W);
     const bool belowSafe = wasSafe && value >= 0 && frame_.alive(S);
     trial_.replay();
-    if (value < 0)
-        return false;
+    if (value < 0) return false;
     core_.CoreRecordFollowUpGain(w_.point, value, w_.side);
     if (!belowSafe) {
         core_.CoreRaiseShapeBonus(w_.point, w_.side, 4);
@@ -361,13 +318,11 @@ bool ShapeRuleSet::extensionOfUpperStone(bool& decided)
     return true;
 }
 
-bool ShapeRuleSet::diagonalAnswers()
-{
+bool ShapeRuleSet::diagonalAnswers() {
     // S empty and no opposing stone beside P: the opposing stones on the
     // diagonals name the opponent's answer.
     if (frame_.is(SW, Want::B) && frame_.is(SE, Want::B)) {
-        if (frame_.is(NW, Want::B) && frame_.is(NE, Want::B))
-            return false;
+        if (frame_.is(NW, Want::B) && frame_.is(NE, Want::B)) return false;
         const Cell side = frame_.is(W, Want::Empty) ? W : E;
         const int a = core_.CoreAnswerValue(trial_, frame_.point(side));
         const int b = core_.CoreAnswerValue(trial_, frame_.point(S));
@@ -394,32 +349,26 @@ bool ShapeRuleSet::diagonalAnswers()
     for (const Row& row : Rows) {
         bool answered = false;
         frame_.eitherSide([&] {
-            if (!frame_.fitsAll(row.shape) || !frame_.alive(SW))
-                return false;
+            if (!frame_.fitsAll(row.shape) || !frame_.alive(SW)) return false;
             const int diagonal = frame_.string(SW);
             const bool settled = diagonal != 0 && diagonal < LoneIdFirst &&
                                  core_.position().header.ChainFlags[diagonal] == StatusSettledSafe;
             const int a = core_.CoreAnswerValue(trial_, frame_.point(row.answer));
-            if (a < w_.value)
-                core_.CoreRecordFollowUpGain(w_.point, a, w_.side);
-            if (settled)
-                core_.CoreRaiseShapeBonus(w_.point, w_.side, 0);
+            if (a < w_.value) core_.CoreRecordFollowUpGain(w_.point, a, w_.side);
+            if (settled) core_.CoreRaiseShapeBonus(w_.point, w_.side, 0);
             decide(a, 0);
             answered = true;
             return true;
         });
-        if (answered)
-            return true;
+        if (answered) return true;
     }
     return false;
 }
 
 }  // namespace
 
-void Core::CoreShapeRules(MoveTrial& trial)
-{
-    if (search_.work.value < Even)
-        return;
+void Core::CoreShapeRules(MoveTrial& trial) {
+    if (search_.work.value < Even) return;
     ShapeRuleSet(*this, trial).run();
 }
 

@@ -8,14 +8,11 @@ namespace nuvrad {
 
 using namespace shapes;
 
-ConnectionJudge::Flow ConnectionJudge::southStoneShapes(int t4)
-{
+ConnectionJudge::Flow ConnectionJudge::southStoneShapes(int t4) {
     if (fits({{W, O}, {N, B}, {E, O}})) {
-        if (dead(N))
-            return Flow::Done;
+        if (dead(N)) return Flow::Done;
         link(S, N);
-        if (fits({{SW, O}, {NW, O}, {NE, O}, {SE, O}}))
-            return Flow::Done;
+        if (fits({{SW, O}, {NW, O}, {NE, O}, {SE, O}})) return Flow::Done;
         if (fits({{NE, A}, {SE, B}})) {
             used(E);
             if (dead(NE)) {
@@ -26,8 +23,7 @@ ConnectionJudge::Flow ConnectionJudge::southStoneShapes(int t4)
                 sure(S, NE);
                 return Flow::Done;
             }
-            if (!(alive(SE) && lib(SE) > 2 && alive(N) && lib(N) > 2))
-                cand(S, NE);
+            if (!(alive(SE) && lib(SE) > 2 && alive(N) && lib(N) > 2)) cand(S, NE);
             if (weak(NE))
                 cand(N, SE);
             else if (alive(NE) && lib(NE) <= 2 && (weak(S) || lib(S) <= 2))
@@ -59,8 +55,7 @@ ConnectionJudge::Flow ConnectionJudge::southStoneShapes(int t4)
         return Flow::NextFrame;
     }
     if (fits({{W, B}, {N, O}, {E, B}})) {
-        if (dead(W) || dead(E))
-            return Flow::Done;
+        if (dead(W) || dead(E)) return Flow::Done;
         const int t1 = lib(W);
         const int t2 = lib(E);
         link(S, W);
@@ -68,14 +63,11 @@ ConnectionJudge::Flow ConnectionJudge::southStoneShapes(int t4)
         return splitShapes(t4, t1, t2);
     }
     if (fits({{W, O}, {N, O}, {E, O}})) {
-        if (is(NW, Want::BOrOff))
-            link(S, NW);
-        if (is(NE, Want::BOrOff))
-            link(S, NE);
+        if (is(NW, Want::BOrOff)) link(S, NW);
+        if (is(NE, Want::BOrOff)) link(S, NE);
         const bool nw = is(NW, Want::AOrOff);
         const bool ne = is(NE, Want::AOrOff);
-        if (nw && ne)
-            return twinShapes(t4, 0);
+        if (nw && ne) return twinShapes(t4, 0);
         if (nw || ne) {
             const bool was = mirror_;
             mirror_ = nw;
@@ -85,33 +77,25 @@ ConnectionJudge::Flow ConnectionJudge::southStoneShapes(int t4)
         }
         const bool sw = is(SW, Want::BOrOff);
         const bool se = is(SE, Want::BOrOff);
-        if (!sw && !se)
-            return farShapes();
-        if (sw && se)
-            return straddleShape(t4);
+        if (!sw && !se) return farShapes();
+        if (sw && se) return straddleShape(t4);
         return sideShapes();
     }
     // One B neighbour west or east, the other side and north empty:
     // written for B to the east.
     const bool eastB = fits({{W, O}, {N, O}, {E, B}});
     const bool westB = fits({{W, B}, {N, O}, {E, O}});
-    if (!eastB && !westB)
-        return Flow::NextFrame;
+    if (!eastB && !westB) return Flow::NextFrame;
     const Cell b = eastB ? E : W;
-    if (dead(b))
-        return Flow::Done;
-    if (westB && (is(NE, Want::BOrOff) || is(SE, Want::BOrOff)))
-        return Flow::GiveUp;
+    if (dead(b)) return Flow::Done;
+    if (westB && (is(NE, Want::BOrOff) || is(SE, Want::BOrOff))) return Flow::GiveUp;
     const bool nw = is(NW, Want::AOrOff);
     const bool ne = is(NE, Want::AOrOff);
-    if (eastB && !nw && !ne)
-        return farReachShapes();
+    if (eastB && !nw && !ne) return farReachShapes();
     const int t1 = lib(b);
     link(b, S);
-    if (westB && !nw && !ne)
-        return farReachShapes();
-    if (nw && ne)
-        return twinShapes(t4, t1);
+    if (westB && !nw && !ne) return farReachShapes();
+    if (nw && ne) return twinShapes(t4, t1);
     const bool was = mirror_;
     mirror_ = !ne;
     const Flow f = cutShapes(t4, t1);
@@ -119,8 +103,7 @@ ConnectionJudge::Flow ConnectionJudge::southStoneShapes(int t4)
     return f;
 }
 
-ConnectionJudge::Flow ConnectionJudge::splitShapes(int t4, int t1, int t2)
-{
+ConnectionJudge::Flow ConnectionJudge::splitShapes(int t4, int t1, int t2) {
     if (fits({{NW, A}, {NE, A}})) {
         auto shortEnding = [&] { (t1 == 1 || t2 == 1) ? cand(W, E) : sure(W, E); };
         if (t4 == 1) {
@@ -142,22 +125,18 @@ ConnectionJudge::Flow ConnectionJudge::splitShapes(int t4, int t1, int t2)
                 cand(W, E);
             }
         } else if (lib(NW) == 1) {
-            if (lib(NE) != 1 && t2 <= 2)
-                cand(S, NE);
+            if (lib(NE) != 1 && t2 <= 2) cand(S, NE);
             cand(W, E);
         } else if (lib(NE) == 1) {
-            if (t1 <= 2)
-                cand(S, NW);
+            if (t1 <= 2) cand(S, NW);
             cand(W, E);
         } else if (tryB(N) <= 2) {
             cand(S, NE);
             cand(S, NW);
             cand(W, E);
         } else {
-            if (t1 <= 2)
-                cand(S, NW);
-            if (t2 <= 2)
-                cand(S, NE);
+            if (t1 <= 2) cand(S, NW);
+            if (t2 <= 2) cand(S, NE);
             cand(W, E);
         }
         return Flow::Done;
@@ -177,8 +156,7 @@ ConnectionJudge::Flow ConnectionJudge::splitShapes(int t4, int t1, int t2)
             }
         };
         auto northTry = [&] {
-            if (tryB(N) <= 2 || far <= 2)
-                cand(NE, S);
+            if (tryB(N) <= 2 || far <= 2) cand(NE, S);
             cand(W, E);
         };
         if (t4 == 1) {
@@ -209,10 +187,8 @@ ConnectionJudge::Flow ConnectionJudge::splitShapes(int t4, int t1, int t2)
     return Flow::Done;
 }
 
-ConnectionJudge::Flow ConnectionJudge::twinShapes(int t4, int t1)
-{
-    if (dead(NW) || dead(NE))
-        return Flow::Done;
+ConnectionJudge::Flow ConnectionJudge::twinShapes(int t4, int t1) {
+    if (dead(NW) || dead(NE)) return Flow::Done;
     auto eastTail = [&] {
         if (t4 >= 4 || escapeCheck(Escape::SouthEast))
             sure(S, NE);
@@ -222,13 +198,11 @@ ConnectionJudge::Flow ConnectionJudge::twinShapes(int t4, int t1)
         }
     };
     if (eitherSide([&] {
-            if (!fits({{W, B}, {E, O}, {SE, O}}))
-                return false;
+            if (!fits({{W, B}, {E, O}, {SE, O}})) return false;
             if (t1 == 1 || escapeCheck(Escape::SouthEast)) {
                 sure(S, NE);
             } else {
-                if (tryB(N) <= 2)
-                    cand(S, NW);
+                if (tryB(N) <= 2) cand(S, NW);
                 cand(S, NE);
                 used(E);
             }
@@ -257,9 +231,9 @@ ConnectionJudge::Flow ConnectionJudge::twinShapes(int t4, int t1)
     // West-side rules (a B stone south-west); the mirror gives the east side,
     // with the tails exchanged by the view.
     if (eitherSide([&] {
-            if (!fits({{W, O}, {E, O}, {SW, B}, {SE, O}, {W2, O}, {N2, O}, {E2, O}, {S2, O}, {S2W2, O}, {S2E2, O},
-                       {S2W1, O}, {S1W2, O}, {S1E2, O}, {S2E1, O}, {S3W1, O}, {S1E3, O}, {S3E1, O}, {S3, O}, {S2E3, O},
-                       {S3E2, O}}))
+            if (!fits({{W, O},    {E, O},    {SW, B},   {SE, O},   {W2, O},   {N2, O},   {E2, O},
+                       {S2, O},   {S2W2, O}, {S2E2, O}, {S2W1, O}, {S1W2, O}, {S1E2, O}, {S2E1, O},
+                       {S3W1, O}, {S1E3, O}, {S3E1, O}, {S3, O},   {S2E3, O}, {S3E2, O}}))
                 return false;
             if (lib(NW) == 2 || lib(NE) == 2) {
                 link(SW, NW);
@@ -274,8 +248,7 @@ ConnectionJudge::Flow ConnectionJudge::twinShapes(int t4, int t1)
         }))
         return Flow::Done;
     if (eitherSide([&] {
-            if (!fits({{W, O}, {E, O}, {SW, B}, {SE, O}}))
-                return false;
+            if (!fits({{W, O}, {E, O}, {SW, B}, {SE, O}})) return false;
             if (dead(SW)) {
                 sure(S, NW);
             } else if (lib(SW) >= 3) {
@@ -319,18 +292,15 @@ ConnectionJudge::Flow ConnectionJudge::twinShapes(int t4, int t1)
     return Flow::Done;
 }
 
-ConnectionJudge::Flow ConnectionJudge::northReach(int t1)
-{
-    if (dead(NE) || lib(NE) < 2)
-        return Flow::Done;
+ConnectionJudge::Flow ConnectionJudge::northReach(int t1) {
+    if (dead(NE) || lib(NE) < 2) return Flow::Done;
     if (t1 <= 2) {
         cand(S, NE);
         return Flow::Done;
     }
     const int t3 = lib(NE);
     if (is(NW, Want::BOrOff)) {
-        if (dead(NW) || weak(NW))
-            cand(S, NE);
+        if (dead(NW) || weak(NW)) cand(S, NE);
         return Flow::Done;
     }
     if (inf(N) >= 5) {
@@ -353,8 +323,7 @@ ConnectionJudge::Flow ConnectionJudge::northReach(int t1)
     return Flow::Done;
 }
 
-ConnectionJudge::Flow ConnectionJudge::cutShapes(int t4, int t1)
-{
+ConnectionJudge::Flow ConnectionJudge::cutShapes(int t4, int t1) {
     auto cutAtNorthWest = [&](bool pressed) {
         if (dead(NE)) {
             sure(E, NW);
@@ -376,16 +345,13 @@ ConnectionJudge::Flow ConnectionJudge::cutShapes(int t4, int t1)
         cutAtNorthWest(true);
         return northReach(t1);
     }
-    if (is(NW, O))
-        return northReach(t1);
+    if (is(NW, O)) return northReach(t1);
     return northEastShapes(t4);
 }
 
-ConnectionJudge::Flow ConnectionJudge::northEastShapes(int t4)
-{
+ConnectionJudge::Flow ConnectionJudge::northEastShapes(int t4) {
     if (fits({{W, NoA}, {SE, O}, {E2, NoB}, {S1E2, O}, {S2E1, A}})) {
-        if (dead(NE))
-            return Flow::Done;
+        if (dead(NE)) return Flow::Done;
         LinkAcrossWest();
         if (weak(NE) || t4 == 2) {
             cand(S, NE);
@@ -396,8 +362,7 @@ ConnectionJudge::Flow ConnectionJudge::northEastShapes(int t4)
         return Flow::Done;
     }
     if (fits({{W, NoA}, {SE, O}, {E2, NoB}, {S2, NoB}, {S2E2, A}, {S1E2, O}, {S2E1, O}, {S3E1, NoB}})) {
-        if (dead(NE))
-            return Flow::Done;
+        if (dead(NE)) return Flow::Done;
         LinkAcrossWest();
         if (weak(NE)) {
             cand(S, NE);
@@ -408,8 +373,7 @@ ConnectionJudge::Flow ConnectionJudge::northEastShapes(int t4)
         return Flow::Done;
     }
     if (fits({{W, NoA}, {SE, O}})) {
-        if (dead(NE))
-            return Flow::Done;
+        if (dead(NE)) return Flow::Done;
         LinkAcrossWest();
         if ((inf(N) <= 3 && !northLeftCheck()) || (inf(SE) <= 3 && !escapeCheck(Escape::SouthEast)) || weak(NE) ||
             weak(S)) {
@@ -431,14 +395,12 @@ ConnectionJudge::Flow ConnectionJudge::northEastShapes(int t4)
         return Flow::Done;
     };
     if (fits({{W, B}, {NW, O}, {SE, B}})) {
-        if (dead(NE))
-            return Flow::Done;
+        if (dead(NE)) return Flow::Done;
         link(W, NE);
         return southPress(W);
     }
     if (fits({{W, O}, {NW, O}, {SE, B}})) {
-        if (dead(NE))
-            return Flow::Done;
+        if (dead(NE)) return Flow::Done;
         if (weak(NE))
             cand(S, NE);
         else if (dead(SE))
@@ -450,8 +412,7 @@ ConnectionJudge::Flow ConnectionJudge::northEastShapes(int t4)
         return Flow::Done;
     }
     if (fits({{W, O}, {NW, B}, {SE, B}})) {
-        if (dead(NW) || dead(NE))
-            return Flow::Done;
+        if (dead(NW) || dead(NE)) return Flow::Done;
         link(NW, S);
         return southPress(NW);
     }

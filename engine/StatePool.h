@@ -20,16 +20,13 @@ public:
     StatePool& operator=(StatePool&&) noexcept = default;
 
     // A kept copy (holding whatever it held last) or a new one.
-    std::unique_ptr<T> take()
-    {
-        if (kept_.empty())
-            return std::make_unique<T>();
+    std::unique_ptr<T> take() {
+        if (kept_.empty()) return std::make_unique<T>();
         std::unique_ptr<T> p = std::move(kept_.back());
         kept_.pop_back();
         return p;
     }
-    void give(std::unique_ptr<T> p) noexcept
-    {
+    void give(std::unique_ptr<T> p) noexcept {
         try {
             kept_.push_back(std::move(p));
         } catch (...) {

@@ -15,8 +15,7 @@ constexpr int supportWeight(int code) { return code < 12 ? 0 : code < 20 ? 1 : 2
 
 }  // namespace
 
-void InfluencePass::RateStone(int p, int s)
-{
+void InfluencePass::RateStone(int p, int s) {
     state(p) = 0;
     const PositionHeader& h = pos_.header;
     const std::uint8_t f = h.ChainFlags[s];
@@ -43,8 +42,7 @@ void InfluencePass::RateStone(int p, int s)
     } else if (f & StatusKilled) {
         dead = true;
     } else if (high >= 7) {
-        if (h.ChainStones[s] == 1)
-            d = rateHighestLone(p, s);
+        if (h.ChainStones[s] == 1) d = rateHighestLone(p, s);
     } else if (high >= 4) {
         state(p) = 2;
         d = 3;
@@ -57,16 +55,13 @@ void InfluencePass::RateStone(int p, int s)
         state(p) = StateDeadStone;
         (s & 1 ? ev_.EvalTotal1 : ev_.EvalTotal2) += 6;
     }
-    if (s & 1)
-        d = -d;
+    if (s & 1) d = -d;
     const int before = inf(p);
     setInf(p, d);
-    if (ev_.NestedFlag != 0)
-        compareWithSaved(p, s, before != d);
+    if (ev_.NestedFlag != 0) compareWithSaved(p, s, before != d);
 }
 
-void InfluencePass::compareWithSaved(int p, int s, bool influenceChanged)
-{
+void InfluencePass::compareWithSaved(int p, int s, bool influenceChanged) {
     // A nested evaluation re-rates around a
     // stone whose string changed since the last top-level evaluation.
     const std::uint8_t was = ev_.SavedBoard[p];
@@ -78,24 +73,21 @@ void InfluencePass::compareWithSaved(int p, int s, bool influenceChanged)
         changed = libsNow != libsThen || (libsNow <= 2 && libsThen <= 2) ||
                   ((h.ChainFlags[s] ^ ev_.SavedStatus[was]) & 0x88) != 0;
     }
-    if (!changed && (h.ChainFlags[s] & StatusSafe) && influenceChanged)
-        changed = true;
+    if (!changed && (h.ChainFlags[s] & StatusSafe) && influenceChanged) changed = true;
     if (changed && deferring_)
         DeferInvalidation(p);
     else if (changed)
         InvalidateAround(p);
 }
 
-int InfluencePass::rateHighestLone(int p, int s)
-{
+int InfluencePass::rateHighestLone(int p, int s) {
     state(p) = 1;
     int d = 2;
     const int l = line(p);
     if (l <= 2) {
         d = loneStoneScan(p, s, l <= 1 ? 5 : 3);
         state(p) = 0;
-        if (l <= 1 && d == 0)
-            return 0;
+        if (l <= 1 && d == 0) return 0;
     }
     if (const int v = candidateInFrame(p, s); v != 0) {
         const int escape = escapeTest(p, s);
@@ -111,16 +103,13 @@ int InfluencePass::rateHighestLone(int p, int s)
     return l >= 3 ? 0 : d;
 }
 
-int InfluencePass::candidateInFrame(int p, int s)
-{
+int InfluencePass::candidateInFrame(int p, int s) {
     if (line(p) <= 1) {
         for (int side : Sides)
-            if (stone(p + side))
-                return 5;
+            if (stone(p + side)) return 5;
         return 0;
     }
-    if (!core_.isOnBoard(p))
-        return 0;
+    if (!core_.isOnBoard(p)) return 0;
     pos_.ViewRotation = 4;
     pos_.ViewFlip = 0;
     // The four sides are the first four fields of the point's pattern: with
@@ -128,16 +117,14 @@ int InfluencePass::candidateInFrame(int p, int s)
     const std::uint8_t sides = pos_.PatternBlocks[static_cast<std::size_t>(patternBlockNumber(p) * PatternBlockBytes)];
     const std::uint8_t enemyField = (s & 1) ? 2 : 1;
     bool enemySide = false;
-    for (int j = 0; j < 4; ++j)
-        enemySide = enemySide || ((sides >> (2 * j)) & 3) == enemyField;
+    for (int j = 0; j < 4; ++j) enemySide = enemySide || ((sides >> (2 * j)) & 3) == enemyField;
     if (!enemySide) {
         pos_.ViewFlip = s & 1;
         return 0;
     }
     Pattern frame{};
     core_.LoadPattern(p, frame);
-    if (s & 1)
-        core_.ToggleFlip(frame);
+    if (s & 1) core_.ToggleFlip(frame);
     auto at = [&](Cell c) { return frame[c]; };
     auto enemy = [&](Cell c) { return at(c) == 1; };
     auto own = [&](Cell c) { return at(c) == 2; };
@@ -146,40 +133,29 @@ int InfluencePass::candidateInFrame(int p, int s)
         const std::uint8_t f = pos_.header.ChainFlags[stone(q) ? cell(q) : 0];
         return !(f & StatusReadDead) && (f & StatusSafe);
     };
-    if (!enemy(W) && !enemy(N) && !enemy(E) && !enemy(S))
-        return 0;
+    if (!enemy(W) && !enemy(N) && !enemy(E) && !enemy(S)) return 0;
     while (!enemy(S) && pos_.ViewRotation > 1) {
         Core::RotatePattern(frame);
         --pos_.ViewRotation;
     }
-    if (!sound(S))
-        return 0;
-    if (enemy(N))
-        return sound(N) ? 5 : 0;
-    if (enemy(W))
-        return !sound(W) ? 0 : (own(SW) && sound(SW)) ? 3 : 5;
-    if (enemy(E))
-        return !sound(E) ? 0 : (own(SE) && sound(SE)) ? 3 : 5;
+    if (!sound(S)) return 0;
+    if (enemy(N)) return sound(N) ? 5 : 0;
+    if (enemy(W)) return !sound(W) ? 0 : (own(SW) && sound(SW)) ? 3 : 5;
+    if (enemy(E)) return !sound(E) ? 0 : (own(SE) && sound(SE)) ? 3 : 5;
     const bool nw = enemy(NW) || enemy(NE);
-    if (!enemy(SW) && !enemy(SE))
-        return nw ? 4 : 3;
-    if (enemy(SW) && enemy(SE))
-        return 5;
-    if (nw)
-        return 5;
+    if (!enemy(SW) && !enemy(SE)) return nw ? 4 : 3;
+    if (enemy(SW) && enemy(SE)) return 5;
+    if (nw) return 5;
     const Cell far = enemy(SW) ? E2 : W2;
-    if (at(far) == 3)
-        return 4;
+    if (at(far) == 3) return 4;
     return (enemy(far) && sound(far)) ? 5 : 4;
 }
 
-bool InfluencePass::countingStone(int q, int parity) const
-{
+bool InfluencePass::countingStone(int q, int parity) const {
     return stone(q) && (cell(q) & 1) == parity && (status(q) & StatusSafe) && libs(q) > 1;
 }
 
-int InfluencePass::escapeTest(int p, int s) const
-{
+int InfluencePass::escapeTest(int p, int s) const {
     const int parity = s & 1;
     auto otherSafe = [&](int q) { return stone(q) && (cell(q) & 1) != parity && (status(q) & StatusSafe); };
     constexpr std::array<std::array<int, 3>, 4> directions{{
@@ -190,23 +166,17 @@ int InfluencePass::escapeTest(int p, int s) const
     }};
     int value = 0;
     for (const auto& [d, first, second] : directions) {
-        if (cell(p + d) != 0 || !countingStone(p + 2 * d, parity))
-            continue;
-        if (otherSafe(p + first))
-            continue;
-        if (countingStone(p + second, parity))
-            return 2;
-        if (otherSafe(p + second))
-            continue;
-        if (countingStone(p + first, parity))
-            return 2;
+        if (cell(p + d) != 0 || !countingStone(p + 2 * d, parity)) continue;
+        if (otherSafe(p + first)) continue;
+        if (countingStone(p + second, parity)) return 2;
+        if (otherSafe(p + second)) continue;
+        if (countingStone(p + first, parity)) return 2;
         value = libs(p + 2 * d) >= 3 ? 2 : 1;
     }
     return pos_.header.ChainLibs[s] < 2 ? 0 : value;
 }
 
-int InfluencePass::diagonalSupport(int p, int s) const
-{
+int InfluencePass::diagonalSupport(int p, int s) const {
     const int parity = s & 1;
     // Diagonal, then the vertical and the horizontal neighbour toward it.
     constexpr std::array<std::array<int, 3>, 4> diagonals{{
@@ -218,15 +188,12 @@ int InfluencePass::diagonalSupport(int p, int s) const
     int lowest = 3;
     for (const auto& [diag, vertical, horizontal] : diagonals) {
         const int q = p + diag;
-        if (!countingStone(q, parity))
-            continue;
+        if (!countingStone(q, parity)) continue;
         auto occupied = [&](int x) { return stone(x) && libs(x) != 1; };
         const int a = p + vertical;
         const int b = p + horizontal;
-        if ((occupied(a) && (status(a) & StatusKilled)) || (occupied(b) && (status(b) & StatusKilled)))
-            return -1;
-        if (!occupied(a) && !occupied(b))
-            return -1;
+        if ((occupied(a) && (status(a) & StatusKilled)) || (occupied(b) && (status(b) & StatusKilled))) return -1;
+        if (!occupied(a) && !occupied(b)) return -1;
         if (occupied(a) && occupied(b)) {
             lowest = std::min(lowest, 3);
             continue;
@@ -236,24 +203,20 @@ int InfluencePass::diagonalSupport(int p, int s) const
         bool blocked = false;
         for (int side : Sides) {
             const int n = e + side;
-            if (n == p || n == q)
-                continue;
+            if (n == p || n == q) continue;
             if (stone(n) && (cell(n) & 1) != parity && libs(n) >= 3)
                 pressed = true;
             else if (cell(n) == OffBoard || (stone(n) && (cell(n) & 1) == parity))
                 blocked = true;
         }
-        if (!pressed && blocked)
-            return -1;
+        if (!pressed && blocked) return -1;
         lowest = 2;
     }
     return lowest;
 }
 
-int InfluencePass::loneStoneScan(int p, int s, int base)
-{
-    if (pos_.header.ChainStones[s] > 1)
-        return 0;
+int InfluencePass::loneStoneScan(int p, int s, int base) {
+    if (pos_.header.ChainStones[s] > 1) return 0;
     const int parity = s & 1;
     const int l = line(p);
     int d = base;
@@ -261,19 +224,14 @@ int InfluencePass::loneStoneScan(int p, int s, int base)
     std::uint64_t hidden = core_.offBoardCodes(p);
     int weak = 0;
     for (int code = 0; code < 32; ++code) {
-        if ((hidden >> code) & 1)
-            continue;
+        if ((hidden >> code) & 1) continue;
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
-        if (!stone(q) || (status(q) & StatusKilled))
-            continue;
-        if (code < 20)
-            hidden |= shadowBits(code);
-        if (code < 4 || (cell(q) & 1) != parity)
-            continue;
+        if (!stone(q) || (status(q) & StatusKilled)) continue;
+        if (code < 20) hidden |= shadowBits(code);
+        if (code < 4 || (cell(q) & 1) != parity) continue;
         int weight = supportWeight(code);
         const int fl = line(q);
-        if (fl <= 1 && weight != 0 && libs(q) < 3)
-            continue;
+        if (fl <= 1 && weight != 0 && libs(q) < 3) continue;
         if (l <= 1)
             weight = fl <= 2 ? 1 : weight + 2;
         else if (weight != 0 && ((l == 2 && fl == 3) || (l == 3 && fl == 2) || (l == 3 && fl == 3)))
@@ -284,12 +242,10 @@ int InfluencePass::loneStoneScan(int p, int s, int base)
             weight = own;
         else
             ++weak;
-        if (weight == 0 || weak >= 2)
-            return 0;
+        if (weight == 0 || weak >= 2) return 0;
         d = std::min(d, weight);
     }
-    if (l == 2)
-        d = firstLineShape(p, parity, d);
+    if (l == 2) d = firstLineShape(p, parity, d);
     return d;
 }
 
@@ -297,8 +253,7 @@ int InfluencePass::loneStoneScan(int p, int s, int base)
 // the edge: a friendly sound stone two points along with the points between
 // open on both lines keeps the stone (0); an enemy stone beside it with room
 // on the first line under it presses the stone (at most 2).
-int InfluencePass::firstLineShape(int p, int parity, int d) const
-{
+int InfluencePass::firstLineShape(int p, int parity, int d) const {
     int e = 0;
     for (int side : {-1, 1, GridWidth, -GridWidth}) {
         if (line(p + side) == 1) {
@@ -306,13 +261,11 @@ int InfluencePass::firstLineShape(int p, int parity, int d) const
             break;
         }
     }
-    if (e == 0)
-        return d;
+    if (e == 0) return d;
     const int along = (e == 1 || e == -1) ? GridWidth : 1;
     for (int t : {along, -along}) {
         const int beside = p + t;
-        if (cell(beside) == 0 && cell(beside + e) == 0 && countingStone(p + 2 * t, parity))
-            return 0;
+        if (cell(beside) == 0 && cell(beside + e) == 0 && countingStone(p + 2 * t, parity)) return 0;
         if (stone(beside) && (cell(beside) & 1) != parity && (status(beside) & StatusSafe) && libs(beside) >= 3 &&
             cell(beside + e) == 0)
             d = std::min(d, 2);
@@ -320,14 +273,11 @@ int InfluencePass::firstLineShape(int p, int parity, int d) const
     return d;
 }
 
-void InfluencePass::RateLoneStone(int p)
-{
+void InfluencePass::RateLoneStone(int p) {
     const int s = cell(p);
-    if (!stone(p))
-        return;
+    if (!stone(p)) return;
     int d = loneStoneScan(p, s, line(p) >= 3 ? 2 : line(p) == 2 ? 3 : 5);
-    if (s & 1)
-        d = -d;
+    if (s & 1) d = -d;
     if (inf(p) != d) {
         setInf(p, d);
         InvalidateAround(p);

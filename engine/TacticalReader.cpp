@@ -21,36 +21,28 @@ bool isStone(std::uint8_t v) { return v != 0 && v < 0x80; }
 
 // ---------------------------------------------------------------- the tree
 
-int ReadingTree::word(int at) const
-{
-    if (at < 0 || at + 1 >= TreeCapacity)
-        return 0;
+int ReadingTree::word(int at) const {
+    if (at < 0 || at + 1 >= TreeCapacity) return 0;
     return bytes_[static_cast<std::size_t>(at)] | (bytes_[static_cast<std::size_t>(at + 1)] << 8);
 }
 
-void ReadingTree::setWord(int at, int value)
-{
+void ReadingTree::setWord(int at, int value) {
     assert(at >= 0 && at + 1 < TreeCapacity);
-    if (at < 0 || at + 1 >= TreeCapacity)
-        return;
+    if (at < 0 || at + 1 >= TreeCapacity) return;
     bytes_[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(value & 0xFF);
     bytes_[static_cast<std::size_t>(at + 1)] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
 }
 
-std::uint8_t ReadingTree::byte(int at) const
-{
+std::uint8_t ReadingTree::byte(int at) const {
     return (at < 0 || at >= TreeCapacity) ? 0 : bytes_[static_cast<std::size_t>(at)];
 }
 
-void ReadingTree::setByte(int at, std::uint8_t value)
-{
+void ReadingTree::setByte(int at, std::uint8_t value) {
     assert(at >= 0 && at < TreeCapacity);
-    if (at >= 0 && at < TreeCapacity)
-        bytes_[static_cast<std::size_t>(at)] = value;
+    if (at >= 0 && at < TreeCapacity) bytes_[static_cast<std::size_t>(at)] = value;
 }
 
-int ReadingTree::createNode(int parentNode)
-{
+int ReadingTree::createNode(int parentNode) {
     const int n = top();
     setWord(n, parentNode);
     setResult(n, NotRead);
@@ -60,8 +52,7 @@ int ReadingTree::createNode(int parentNode)
     return n;
 }
 
-void ReadingTree::exchangeEntries(int n, int i, int j)
-{
+void ReadingTree::exchangeEntries(int n, int i, int j) {
     const int mi = move(n, i);
     const int ci = child(n, i);
     setMove(n, i, move(n, j));
@@ -73,12 +64,9 @@ void ReadingTree::exchangeEntries(int n, int i, int j)
 // ---------------------------------------------------------------- set-up
 
 TacticalReader::TacticalReader(Core& core, TacticalTables& tables)
-    : core_(core), pos_(core.position()), tables_(tables)
-{
-}
+    : core_(core), pos_(core.position()), tables_(tables) {}
 
-void TacticalReader::takeReadSnapshot()
-{
+void TacticalReader::takeReadSnapshot() {
     const PositionHeader& h = pos_.header;
     snapshot_.KoPoint = h.KoPoint;
     snapshot_.KoColour = h.KoColour;
@@ -89,8 +77,7 @@ void TacticalReader::takeReadSnapshot()
     snapshot_.board = pos_.CoreBoard;
 }
 
-void TacticalReader::restoreReading()
-{
+void TacticalReader::restoreReading() {
     PositionHeader& h = pos_.header;
     h.KoPoint = snapshot_.KoPoint;
     h.KoColour = snapshot_.KoColour;
@@ -101,8 +88,7 @@ void TacticalReader::restoreReading()
     pos_.CoreBoard = snapshot_.board;
 }
 
-void TacticalReader::beginAttack(int target)
-{
+void TacticalReader::beginAttack(int target) {
     takeReadSnapshot();
     root_ = AttackRoot;
     rootTarget_ = target_ = target;
@@ -117,8 +103,7 @@ void TacticalReader::beginAttack(int target)
     pathLength_ = 0;
 }
 
-void TacticalReader::beginDefence(int target)
-{
+void TacticalReader::beginDefence(int target) {
     root_ = DefenceRoot;
     rootTarget_ = target_ = target;
     core_.switches().KeepChain = static_cast<std::uint8_t>(target);
@@ -131,39 +116,33 @@ void TacticalReader::beginDefence(int target)
     pathLength_ = 0;
 }
 
-void TacticalReader::standInDefence(int target, int move)
-{
+void TacticalReader::standInDefence(int target, int move) {
     beginDefence(target);
     const int node = tree_.createNode(0);
-    if (move != 0)
-        insertAt(node, 0, move, 0);
+    if (move != 0) insertAt(node, 0, move, 0);
     tree_.setResult(node, Success);
 }
 
-void TacticalReader::limitFromTop()
-{
+void TacticalReader::limitFromTop() {
     nodeLimit_ = childLimit_ = std::min(tree_.top() + static_cast<int>(pos_.TreeBudget), TreeCapacity);
     resetHistory();
 }
 
-std::uint8_t TacticalReader::readAttack()
-{
+std::uint8_t TacticalReader::readAttack() {
     const Kind kind = libertiesOf(target_) < 2 ? Kind::CaptureOneLib : Kind::Capture;
     const std::uint8_t r = readNode(kind, 0);
     tree_.setResult(root_, r);
     return r;
 }
 
-std::uint8_t TacticalReader::readDefence()
-{
+std::uint8_t TacticalReader::readDefence() {
     const Kind kind = libertiesOf(target_) < 2 ? Kind::EscapeOneLibRoot : Kind::Escape;
     const std::uint8_t r = readNode(kind, 0);
     tree_.setResult(root_, r);
     return r;
 }
 
-std::uint8_t TacticalReader::readCounter()
-{
+std::uint8_t TacticalReader::readCounter() {
     const std::uint8_t r = readNode(Kind::Counter, 0);
     tree_.setResult(root_, r);
     return r;
@@ -171,39 +150,30 @@ std::uint8_t TacticalReader::readCounter()
 
 // ---------------------------------------------------------------- helpers
 
-int TacticalReader::libertiesOf(int chain) const
-{
-    if (chain <= 0 || chain >= ChainIdCount || pos_.header.ChainStones[chain] == 0)
-        return 0;
+int TacticalReader::libertiesOf(int chain) const {
+    if (chain <= 0 || chain >= ChainIdCount || pos_.header.ChainStones[chain] == 0) return 0;
     return pos_.header.ChainLibs[chain];
 }
 
 bool TacticalReader::chainNextTo(int p, int chain) const { return core_.chainTouches(p, chain); }
 
-bool TacticalReader::listLiberties(int chain, int n, std::array<int, 4>& out) const
-{
-    if (chain <= 0 || chain >= LoneIdFirst || n > 4)
-        return false;
+bool TacticalReader::listLiberties(int chain, int n, std::array<int, 4>& out) const {
+    if (chain <= 0 || chain >= LoneIdFirst || n > 4) return false;
     std::array<int, 4> found{};
-    if (core_.CoreLibertyList(chain, found) < n)
-        return false;
+    if (core_.CoreLibertyList(chain, found) < n) return false;
     out = found;
     return true;
 }
 
-int TacticalReader::adjacentChains(int chain, int most, std::array<std::uint8_t, 46>& out) const
-{
+int TacticalReader::adjacentChains(int chain, int most, std::array<std::uint8_t, 46>& out) const {
     const int own = chainColour(chain);
     int count = 0;
     for (int q = LastPoint; q >= FirstPoint; --q) {
         const std::uint8_t x = pos_.CoreBoard[q];
-        if (!isStone(x) || x == chain || chainColour(x) == own || pos_.header.ChainLibs[x] > most)
-            continue;
-        if (!chainNextTo(q, chain) || std::find(out.begin(), out.begin() + count, x) != out.begin() + count)
-            continue;
+        if (!isStone(x) || x == chain || chainColour(x) == own || pos_.header.ChainLibs[x] > most) continue;
+        if (!chainNextTo(q, chain) || std::find(out.begin(), out.begin() + count, x) != out.begin() + count) continue;
         out[static_cast<std::size_t>(count++)] = x;
-        if (count == static_cast<int>(out.size()))
-            break;
+        if (count == static_cast<int>(out.size())) break;
     }
     return count;
 }
@@ -212,8 +182,7 @@ void TacticalReader::resetHistory() { history_.fill(4); }
 
 int TacticalReader::candidateLimit() const { return (pos_.header.Level + 1) * 2; }
 
-std::uint8_t TacticalReader::candidateKey(int p) const
-{
+std::uint8_t TacticalReader::candidateKey(int p) const {
     const PositionHeader& h = pos_.header;
     const int own = chainColour(target_);
     int s = 0;
@@ -243,8 +212,7 @@ std::uint8_t TacticalReader::candidateKey(int p) const
 
 // A probe that leaves the ko fields as they were.
 namespace {
-PlacementResult probeKeepingKo(Core& core, int p, int colour)
-{
+PlacementResult probeKeepingKo(Core& core, int p, int colour) {
     const KoFieldsGuard keep(core.position().header);
     return core.probe(p, colour);
 }
@@ -252,36 +220,30 @@ PlacementResult probeKeepingKo(Core& core, int p, int colour)
 
 // ---------------------------------------------------------------- candidate lists
 
-int TacticalReader::indexOf(int node, int p) const
-{
+int TacticalReader::indexOf(int node, int p) const {
     for (int i = 0; i < tree_.count(node); ++i)
-        if (tree_.move(node, i) == p)
-            return i;
+        if (tree_.move(node, i) == p) return i;
     return -1;
 }
 
 bool TacticalReader::listed(int node, int p) const { return indexOf(node, p) >= 0; }
 
-bool TacticalReader::insertAt(int node, int at, int p, std::uint8_t key)
-{
+bool TacticalReader::insertAt(int node, int at, int p, std::uint8_t key) {
     const int n = tree_.count(node);
-    if (n >= static_cast<int>(keys_.size()) || !ReadingTree::entryFits(node, n))
-        return false;
+    if (n >= static_cast<int>(keys_.size()) || !ReadingTree::entryFits(node, n)) return false;
     for (int i = n; i > at; --i) {
         tree_.setMove(node, i, tree_.move(node, i - 1));
         keys_[static_cast<std::size_t>(i)] = keys_[static_cast<std::size_t>(i - 1)];
     }
     tree_.setMove(node, at, p);
     keys_[static_cast<std::size_t>(at)] = key;
-    for (int i = 0; i <= n; ++i)
-        tree_.setChild(node, i, 0);
+    for (int i = 0; i <= n; ++i) tree_.setChild(node, i, 0);
     tree_.setCount(node, n + 1);
     tree_.setTop(node + NodeHeader + EntryBytes * (n + 1));
     return true;
 }
 
-void TacticalReader::removeAt(int node, int at)
-{
+void TacticalReader::removeAt(int node, int at) {
     const int n = tree_.count(node);
     for (int i = at; i + 1 < n; ++i) {
         tree_.setMove(node, i, tree_.move(node, i + 1));
@@ -291,11 +253,9 @@ void TacticalReader::removeAt(int node, int at)
     tree_.setTop(node + NodeHeader + EntryBytes * (n - 1));
 }
 
-void TacticalReader::insertKeyed(int node, int p)
-{
+void TacticalReader::insertKeyed(int node, int p) {
     const int n = tree_.count(node);
-    if (n >= candidateLimit() || listed(node, p))
-        return;
+    if (n >= candidateLimit() || listed(node, p)) return;
     const std::uint8_t key = candidateKey(p);
     const int floor = std::min(priorityCount_, n);
     int at = floor;
@@ -308,10 +268,8 @@ void TacticalReader::insertKeyed(int node, int p)
     insertAt(node, at, p, key);
 }
 
-void TacticalReader::insertPriority(int node, int p)
-{
-    if (listed(node, p))
-        return;
+void TacticalReader::insertPriority(int node, int p) {
+    if (listed(node, p)) return;
     const std::uint8_t key = candidateKey(p);
     const int n = tree_.count(node);
     const int ceiling = std::min(priorityCount_, n);
@@ -322,12 +280,10 @@ void TacticalReader::insertPriority(int node, int p)
             break;
         }
     }
-    if (insertAt(node, at, p, key) && priorityCount_ < 255)
-        ++priorityCount_;
+    if (insertAt(node, at, p, key) && priorityCount_ < 255) ++priorityCount_;
 }
 
-void TacticalReader::insertFront(int node, int p)
-{
+void TacticalReader::insertFront(int node, int p) {
     const int at = indexOf(node, p);
     if (at > 0) {
         for (int i = at; i > 0; --i) {
@@ -336,33 +292,26 @@ void TacticalReader::insertFront(int node, int p)
         }
         return;
     }
-    if (at < 0)
-        insertAt(node, 0, p, 0xFF);
+    if (at < 0) insertAt(node, 0, p, 0xFF);
 }
 
-void TacticalReader::insertFrontBelowRoot(int node, int p)
-{
+void TacticalReader::insertFrontBelowRoot(int node, int p) {
     if (depth_ >= 1)
         insertFront(node, p);
     else
         insertPriority(node, p);
 }
 
-void TacticalReader::append(int node, int p)
-{
-    if (!listed(node, p))
-        insertAt(node, tree_.count(node), p, 0);
+void TacticalReader::append(int node, int p) {
+    if (!listed(node, p)) insertAt(node, tree_.count(node), p, 0);
 }
 
 // ---------------------------------------------------------------- the readers
 
-std::uint8_t TacticalReader::readNode(Kind kind, int parent)
-{
-    if (kind != Kind::EscapeOneLibRoot)
-        core_.interruptCheck();
+std::uint8_t TacticalReader::readNode(Kind kind, int parent) {
+    if (kind != Kind::EscapeOneLibRoot) core_.interruptCheck();
     const int savedLimit = nodeLimit_;
-    if (kind != Kind::CaptureOneLib)
-        nodeLimit_ = childLimit_;
+    if (kind != Kind::CaptureOneLib) nodeLimit_ = childLimit_;
     const int node = tree_.createNode(parent);
     largestTree_ = std::max(largestTree_, tree_.top());
     const bool atRoot = node == root_;
@@ -372,9 +321,7 @@ std::uint8_t TacticalReader::readNode(Kind kind, int parent)
     std::uint8_t r = OutOfRoom;
     if (!checks || (depth_ < DepthCap && node < childLimit_)) {
         switch (kind) {
-        case Kind::CaptureOneLib:
-            r = captureOneLib(node);
-            break;
+        case Kind::CaptureOneLib: r = captureOneLib(node); break;
         case Kind::EscapeOneLibRoot:
         case Kind::EscapeOneLib:
             if (libertiesOf(target_) == 0) {
@@ -413,25 +360,18 @@ std::uint8_t TacticalReader::readNode(Kind kind, int parent)
     return r;
 }
 
-TacticalReader::SingleCapture TacticalReader::checkSingleCapture(int p)
-{
+TacticalReader::SingleCapture TacticalReader::checkSingleCapture(int p) {
     const PositionHeader& h = pos_.header;
-    if (p == h.KoPoint)
-        return SingleCapture::Blocked;
-    if (h.ChainStones[target_] >= 2)
-        return SingleCapture::Captures;
+    if (p == h.KoPoint) return SingleCapture::Blocked;
+    if (h.ChainStones[target_] >= 2) return SingleCapture::Captures;
     const PlacementResult r = probeKeepingKo(core_, p, 3 - chainColour(target_));
-    if (!r.placed)
-        return SingleCapture::Fails;
-    if (r.liberties >= 2)
-        return SingleCapture::Captures;
+    if (!r.placed) return SingleCapture::Fails;
+    if (r.liberties >= 2) return SingleCapture::Captures;
     const PlacementLists& lists = core_.lastPlacement();
-    if (lists.friendCount == 0)
-        return SingleCapture::KoCapture;
+    if (lists.friendCount == 0) return SingleCapture::KoCapture;
     int stone = 0;
     for (int q = FirstPoint; q <= LastPoint && stone == 0; ++q)
-        if (pos_.CoreBoard[q] == target_)
-            stone = q;
+        if (pos_.CoreBoard[q] == target_) stone = q;
     int count = 1;
     for (int side : Sides) {
         const int q = stone + side;
@@ -444,22 +384,17 @@ TacticalReader::SingleCapture TacticalReader::checkSingleCapture(int p)
             }
         }
     }
-    if (count == 1)
-        return SingleCapture::Captures;
+    if (count == 1) return SingleCapture::Captures;
     return count == 2 ? SingleCapture::PlayItOut : SingleCapture::Fails;
 }
 
-std::uint8_t TacticalReader::captureOneLib(int node)
-{
+std::uint8_t TacticalReader::captureOneLib(int node) {
     std::array<int, 4> libs{};
-    if (!listLiberties(target_, 1, libs))
-        return node == root_ ? NotRead : Failure;
+    if (!listLiberties(target_, 1, libs)) return node == root_ ? NotRead : Failure;
     const int p = libs[0];
-    if (!insertAt(node, 0, p, 0))
-        return OutOfRoom;
+    if (!insertAt(node, 0, p, 0)) return OutOfRoom;
     auto leaf = [&](std::uint8_t r) {
-        if (tree_.top() + NodeHeader > TreeCapacity)
-            return OutOfRoom;
+        if (tree_.top() + NodeHeader > TreeCapacity) return OutOfRoom;
         const int child = tree_.createNode(node);
         tree_.setChild(node, 0, child);
         tree_.setResult(child, r);
@@ -476,8 +411,7 @@ std::uint8_t TacticalReader::captureOneLib(int node)
 
     // The attacker takes; the owner retakes at the capturing chain's only
     // liberty, and the capture of the retaking chain decides.
-    if (tree_.top() + 2 * NodeHeader + EntryBytes >= nodeLimit_)
-        return leaf(OutOfRoom);
+    if (tree_.top() + 2 * NodeHeader + EntryBytes >= nodeLimit_) return leaf(OutOfRoom);
     const int attacker = readSide_;
     const int savedTarget = target_;
     const PlacementResult taken = core_.placeChecked(p, attacker, false);
@@ -525,11 +459,9 @@ std::uint8_t TacticalReader::captureOneLib(int node)
     return result;
 }
 
-void TacticalReader::generateEscapeOneLib(int node)
-{
+void TacticalReader::generateEscapeOneLib(int node) {
     std::array<int, 4> libs{};
-    if (!listLiberties(target_, 1, libs))
-        return;
+    if (!listLiberties(target_, 1, libs)) return;
     insertFront(node, libs[0]);
     priorityCount_ = 1;
     capturesOfAtariNeighbours(node);
@@ -548,8 +480,7 @@ void TacticalReader::generateEscapeOneLib(int node)
     prune(node);
 }
 
-void TacticalReader::generateCapture(int node, bool& failAtOnce)
-{
+void TacticalReader::generateCapture(int node, bool& failAtOnce) {
     const int n = std::min(libertiesOf(target_), 3);
     std::array<int, 4> libs{};
     if (n < 1 || !listLiberties(target_, n, libs)) {
@@ -565,8 +496,7 @@ void TacticalReader::generateCapture(int node, bool& failAtOnce)
         h.KoColour = 0;
         const PlacementResult r = core_.probe(libs[static_cast<std::size_t>(i)], owner);
         int v = r.placed ? r.liberties : 0;
-        if (r.placed && h.LastCaptureCount > 0)
-            v += 0x80;
+        if (r.placed && h.LastCaptureCount > 0) v += 0x80;
         values[static_cast<std::size_t>(i)] = v;
     }
     // Extensions that capture nothing first, each group by value, highest first.
@@ -574,17 +504,19 @@ void TacticalReader::generateCapture(int node, bool& failAtOnce)
     std::stable_sort(order.begin(), order.begin() + n, [&](int a, int b) {
         const int va = values[static_cast<std::size_t>(a)];
         const int vb = values[static_cast<std::size_t>(b)];
-        if ((va >= 0x80) != (vb >= 0x80))
-            return va < 0x80;
+        if ((va >= 0x80) != (vb >= 0x80)) return va < 0x80;
         return va > vb;
     });
     std::array<int, 4> sortedLibs{};
     std::array<int, 4> sortedValues{};
     for (int i = 0; i < n; ++i) {
         sortedLibs[static_cast<std::size_t>(i)] = libs[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])];
-        sortedValues[static_cast<std::size_t>(i)] = values[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])];
+        sortedValues[static_cast<std::size_t>(i)] =
+            values[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])];
     }
-    auto signedValue = [&](int i) { return static_cast<int>(static_cast<std::int8_t>(sortedValues[static_cast<std::size_t>(i)])); };
+    auto signedValue = [&](int i) {
+        return static_cast<int>(static_cast<std::int8_t>(sortedValues[static_cast<std::size_t>(i)]));
+    };
     const int d = depth_ >= pos_.SearchBudget ? 3 : 4;
     if (node != root_) {
         if (n >= 2 && signedValue(1) > d) {
@@ -597,21 +529,17 @@ void TacticalReader::generateCapture(int node, bool& failAtOnce)
         }
     }
     libertiesForAttacker(node, sortedLibs, sortedValues, n, d);
-    if (signedValue(0) <= d)
-        movesAgainstAdjacent(node, true, signedValue(0) < d ? 3 : 1);
+    if (signedValue(0) <= d) movesAgainstAdjacent(node, true, signedValue(0) < d ? 3 : 1);
 }
 
-void TacticalReader::generateEscape(int node)
-{
+void TacticalReader::generateEscape(int node) {
     const int n = std::min(libertiesOf(target_), 3);
     std::array<int, 4> libs{};
-    if (n < 1 || !listLiberties(target_, n, libs))
-        return;
+    if (n < 1 || !listLiberties(target_, n, libs)) return;
     const bool atRoot = node == root_;
     if (atRoot && mode_ == Judgment && kept_.count(AttackRoot) > 0) {
         const int best = kept_.move(AttackRoot, 0);
-        if (best != PassMove && isGridPoint(best) && pos_.CoreBoard[best] == 0)
-            insertKeyed(node, best);
+        if (best != PassMove && isGridPoint(best) && pos_.CoreBoard[best] == 0) insertKeyed(node, best);
     }
     escapeShapes(node, libs, n);
     movesAgainstAdjacent(node, false, 3);
@@ -621,42 +549,33 @@ void TacticalReader::generateEscape(int node)
         const int count = adjacentChains(target_, 3, chains);
         for (int k = 0; k < count && tree_.count(node) < candidateLimit(); ++k) {
             const int x = chains[static_cast<std::size_t>(k)];
-            if (pos_.header.ChainLibs[x] != 3)
-                continue;
-            if ((pos_.header.ChainFlags[x] & FlagSafe) && snapshot_.ChainLibs[x] >= 3)
-                continue;
+            if (pos_.header.ChainLibs[x] != 3) continue;
+            if ((pos_.header.ChainFlags[x] & FlagSafe) && snapshot_.ChainLibs[x] >= 3) continue;
             std::array<int, 4> xl{};
-            if (!listLiberties(x, 3, xl))
-                continue;
-            for (int j = 2; j >= 0; --j)
-                append(node, xl[static_cast<std::size_t>(j)]);
+            if (!listLiberties(x, 3, xl)) continue;
+            for (int j = 2; j >= 0; --j) append(node, xl[static_cast<std::size_t>(j)]);
         }
     }
     if (atRoot) {
         for (int i = 0; i < n && tree_.count(node) < candidateLimit(); ++i)
             for (int side : {-1, 1, -GridWidth, GridWidth}) {
                 const int q = libs[static_cast<std::size_t>(i)] + side;
-                if (pos_.CoreBoard[q] == 0)
-                    insertKeyed(node, q);
+                if (pos_.CoreBoard[q] == 0) insertKeyed(node, q);
             }
     }
     prune(node);
-    if (!atRoot || attackResult_ == KoBlocked)
-        append(node, PassMove);
+    if (!atRoot || attackResult_ == KoBlocked) append(node, PassMove);
 }
 
-void TacticalReader::generateCounter(int node)
-{
+void TacticalReader::generateCounter(int node) {
     std::array<std::uint8_t, 46> chains{};
     const int count = adjacentChains(target_, 3, chains);
     aroundAdjacent(node, false, chains, count);
     prune(node);
-    if (node != root_ || attackResult_ == KoBlocked)
-        append(node, PassMove);
+    if (node != root_ || attackResult_ == KoBlocked) append(node, PassMove);
 }
 
-void TacticalReader::prune(int node)
-{
+void TacticalReader::prune(int node) {
     const int t = depth_ > pos_.SearchBudget ? 3 : 4;
     for (int i = 0; i < tree_.count(node);) {
         const int mv = tree_.move(node, i);
@@ -698,21 +617,17 @@ void TacticalReader::prune(int node)
 
 // ---------------------------------------------------------------- generation rules
 
-int TacticalReader::findSafeAttack(int p, int colour)
-{
+int TacticalReader::findSafeAttack(int p, int colour) {
     for (int side : Sides) {
         const int q = p + side;
-        if (pos_.CoreBoard[q] != 0 || q == pos_.header.KoPoint)
-            continue;
+        if (pos_.CoreBoard[q] != 0 || q == pos_.header.KoPoint) continue;
         const PlacementResult r = probeKeepingKo(core_, q, colour);
-        if (r.placed && r.liberties >= 2)
-            return q;
+        if (r.placed && r.liberties >= 2) return q;
     }
     return 0;
 }
 
-void TacticalReader::addAttackerLiberty(int node, int p)
-{
+void TacticalReader::addAttackerLiberty(int node, int p) {
     if (priorityCount_ == 0) {
         insertFront(node, p);
         return;
@@ -736,20 +651,16 @@ void TacticalReader::addAttackerLiberty(int node, int p)
             escape = core_.CoreFindEscapePoint(p, attacker, joined) & 0x7FFF;
         }
         const int safe = findSafeAttack(p, attacker);
-        if (safe != 0)
-            append(node, safe);
-        if (escape != 0 && isGridPoint(escape) && pos_.CoreBoard[escape] == 0)
-            append(node, escape);
+        if (safe != 0) append(node, safe);
+        if (escape != 0 && isGridPoint(escape) && pos_.CoreBoard[escape] == 0) append(node, escape);
         append(node, p);
         return;
     }
     const int safe = findSafeAttack(p, attacker);
-    if (safe != 0)
-        append(node, safe);
+    if (safe != 0) append(node, safe);
 }
 
-void TacticalReader::addLibertiesByLine(int node, int first, int second)
-{
+void TacticalReader::addLibertiesByLine(int node, int first, int second) {
     if (pos_.PointLine[second] >= 2 && pos_.PointLine[first] < 2) {
         addAttackerLiberty(node, first);
         addAttackerLiberty(node, second);
@@ -760,8 +671,7 @@ void TacticalReader::addLibertiesByLine(int node, int first, int second)
 }
 
 void TacticalReader::libertiesForAttacker(int node, const std::array<int, 4>& libs, const std::array<int, 4>& values,
-                                          int n, int d)
-{
+                                          int n, int d) {
     priorityCount_ = d == 4 ? 1 : (n == 3 ? 0 : 255);
     if (n == 1) {
         addAttackerLiberty(node, libs[0]);
@@ -779,8 +689,7 @@ void TacticalReader::libertiesForAttacker(int node, const std::array<int, 4>& li
         std::array<int, 2> rest{};
         int k = 0;
         for (int i = 0; i < 3; ++i)
-            if (i != firstAt)
-                rest[static_cast<std::size_t>(k++)] = libs[static_cast<std::size_t>(i)];
+            if (i != firstAt) rest[static_cast<std::size_t>(k++)] = libs[static_cast<std::size_t>(i)];
         addLibertiesByLine(node, rest[0], rest[1]);
         return;
     }
@@ -797,8 +706,7 @@ void TacticalReader::libertiesForAttacker(int node, const std::array<int, 4>& li
     const int besideUpper = pointIndex(pointColumn(lower), pointRow(upper));
     const int besideLower = pointIndex(pointColumn(upper), pointRow(lower));
     int q = pos_.CoreBoard[besideUpper] == 0 ? besideUpper : (pos_.CoreBoard[besideLower] == 0 ? besideLower : 0);
-    if (q != 0 && pos_.PointLine[q] <= 1)
-        q = 0;
+    if (q != 0 && pos_.PointLine[q] <= 1) q = 0;
     if (q == 0) {
         addLibertiesByLine(node, first, second);
         return;
@@ -827,44 +735,35 @@ void TacticalReader::libertiesForAttacker(int node, const std::array<int, 4>& li
     }
 }
 
-void TacticalReader::movesAgainstAdjacent(int node, bool attackMode, int most)
-{
+void TacticalReader::movesAgainstAdjacent(int node, bool attackMode, int most) {
     std::array<std::uint8_t, 46> chains{};
     const int count = adjacentChains(target_, most, chains);
     const PositionHeader& h = pos_.header;
     const bool judgmentRoot = node == root_ && mode_ == Judgment;
     for (int k = 0; k < count; ++k) {
         const int x = chains[static_cast<std::size_t>(k)];
-        if ((x < LoneIdFirst && h.ChainLibs[x] < 2) || (h.ChainFlags[x] & 0x0C))
-            continue;
-        if (judgmentRoot && tables_.AttackKeys[static_cast<std::size_t>(x)] != 0)
-            continue;
-        if (h.ChainLibs[x] != 2)
-            continue;
+        if ((x < LoneIdFirst && h.ChainLibs[x] < 2) || (h.ChainFlags[x] & 0x0C)) continue;
+        if (judgmentRoot && tables_.AttackKeys[static_cast<std::size_t>(x)] != 0) continue;
+        if (h.ChainLibs[x] != 2) continue;
         std::array<int, 4> xl{};
-        if (!listLiberties(x, 2, xl))
-            continue;
+        if (!listLiberties(x, 2, xl)) continue;
         for (int j = 0; j < 2; ++j) {
             const int p = xl[static_cast<std::size_t>(j)];
             const int saved = pos_.snapshot.SavedAreaValue[p];
             if (std::abs(saved) > 3 && (std::popcount(static_cast<unsigned>(static_cast<std::uint8_t>(saved))) & 1))
                 continue;
             const PlacementResult r = probeKeepingKo(core_, p, readSide_);
-            if (r.placed && r.liberties >= 2)
-                insertKeyed(node, p);
+            if (r.placed && r.liberties >= 2) insertKeyed(node, p);
         }
     }
     aroundAdjacent(node, attackMode, chains, count);
-    if (!attackMode)
-        return;
+    if (!attackMode) return;
     for (int k = 0; k < count; ++k) {
         const int x = chains[static_cast<std::size_t>(k)];
         std::array<int, 4> xl{};
-        if (h.ChainLibs[x] != 1 || !listLiberties(x, 1, xl))
-            continue;
+        if (h.ChainLibs[x] != 1 || !listLiberties(x, 1, xl)) continue;
         const PlacementResult r = probeKeepingKo(core_, xl[0], readSide_);
-        if (!r.placed || r.liberties <= 1)
-            continue;
+        if (!r.placed || r.liberties <= 1) continue;
         if (h.ChainFlags[x] & FlagDead)
             insertFront(node, xl[0]);
         else
@@ -872,14 +771,12 @@ void TacticalReader::movesAgainstAdjacent(int node, bool attackMode, int most)
     }
 }
 
-void TacticalReader::aroundAdjacent(int node, bool attackMode, const std::array<std::uint8_t, 46>& chains, int count)
-{
+void TacticalReader::aroundAdjacent(int node, bool attackMode, const std::array<std::uint8_t, 46>& chains, int count) {
     const PositionHeader& h = pos_.header;
     const bool atRoot = node == root_;
     for (int k = 0; k < count; ++k) {
         const int x = chains[static_cast<std::size_t>(k)];
-        if (h.ChainLibs[x] < 2 || x >= LoneIdFirst)
-            continue;
+        if (h.ChainLibs[x] < 2 || x >= LoneIdFirst) continue;
         if (h.ChainFlags[x] & 0x0C) {
             const std::uint32_t at = tables_.AttackTreeAt[static_cast<std::size_t>(x)];
             if (!attackMode && atRoot && at != 0 && at + 8 < TreeStoreBytes) {
@@ -895,21 +792,17 @@ void TacticalReader::aroundAdjacent(int node, bool attackMode, const std::array<
             emptyPointsNextTo(node, x, attackMode);
             continue;
         }
-        if (!atRoot)
-            continue;
+        if (!atRoot) continue;
         if (mode_ != Judgment) {
             for (int i = 0; i < tables_.RacePairCount; ++i) {
                 const RacePair& rp = tables_.RacePairs[static_cast<std::size_t>(i)];
-                if ((rp.chain & 0x7F) != x || !isGridPoint(rp.point))
-                    continue;
-                if (pos_.CoreBoard[rp.point] == 0 && rp.point != h.KoPoint)
-                    append(node, rp.point);
+                if ((rp.chain & 0x7F) != x || !isGridPoint(rp.point)) continue;
+                if (pos_.CoreBoard[rp.point] == 0 && rp.point != h.KoPoint) append(node, rp.point);
             }
         }
         const std::uint16_t record = attackMode ? tables_.DefenceKeys[static_cast<std::size_t>(x)]
                                                 : tables_.AttackKeys[static_cast<std::size_t>(x)];
-        if (record == 0 || record + 4 >= KeyAreaBytes || tables_.KeyPoints[record] == 0)
-            continue;
+        if (record == 0 || record + 4 >= KeyAreaBytes || tables_.KeyPoints[record] == 0) continue;
         const int p = tables_.KeyPoints[record + 2] | (tables_.KeyPoints[record + 3] << 8);
         if (isGridPoint(p) && pos_.CoreBoard[p] == 0)
             append(node, p);
@@ -918,21 +811,17 @@ void TacticalReader::aroundAdjacent(int node, bool attackMode, const std::array<
     }
 }
 
-void TacticalReader::emptyPointsNextTo(int node, int chain, bool attackMode)
-{
+void TacticalReader::emptyPointsNextTo(int node, int chain, bool attackMode) {
     const int libs = pos_.header.ChainLibs[chain];
     int taken = 0;
     for (int q = LastPoint; q >= FirstPoint && taken < libs; --q) {
-        if (pos_.CoreBoard[q] != 0 || !chainNextTo(q, chain))
-            continue;
+        if (pos_.CoreBoard[q] != 0 || !chainNextTo(q, chain)) continue;
         ++taken;
         const PlacementResult r = probeKeepingKo(core_, q, readSide_);
-        if (!r.placed)
-            continue;
+        if (!r.placed) continue;
         if (attackMode) {
             const int extra = core_.lastPlacement().friendCount >= 2 ? 1 : 0;
-            if (r.liberties + extra > libs)
-                append(node, q);
+            if (r.liberties + extra > libs) append(node, q);
         } else if (r.liberties >= 3) {
             insertFrontBelowRoot(node, q);
         } else if (r.liberties == 2) {
@@ -941,8 +830,7 @@ void TacticalReader::emptyPointsNextTo(int node, int chain, bool attackMode)
     }
 }
 
-void TacticalReader::capturesOfAtariNeighbours(int node)
-{
+void TacticalReader::capturesOfAtariNeighbours(int node) {
     std::array<std::uint8_t, 46> chains{};
     const int count = adjacentChains(target_, 1, chains);
     const PositionHeader& h = pos_.header;
@@ -952,8 +840,7 @@ void TacticalReader::capturesOfAtariNeighbours(int node)
         std::array<int, 4> xl{};
         int p = 0;
         if (x < LoneIdFirst) {
-            if (!listLiberties(x, 1, xl))
-                continue;
+            if (!listLiberties(x, 1, xl)) continue;
             p = xl[0];
         } else {
             continue;
@@ -966,8 +853,7 @@ void TacticalReader::capturesOfAtariNeighbours(int node)
         bool recapture = single;
         for (int side : Sides) {
             const std::uint8_t v = pos_.CoreBoard[p + side];
-            if (v == 0 || (isStone(v) && v != x && (chainColour(v) == own || h.ChainLibs[v] == 1)))
-                recapture = false;
+            if (v == 0 || (isStone(v) && v != x && (chainColour(v) == own || h.ChainLibs[v] == 1))) recapture = false;
         }
         if (recapture)
             append(node, p);
@@ -978,8 +864,7 @@ void TacticalReader::capturesOfAtariNeighbours(int node)
     }
 }
 
-void TacticalReader::escapeShapes(int node, const std::array<int, 4>& libs, int n)
-{
+void TacticalReader::escapeShapes(int node, const std::array<int, 4>& libs, int n) {
     std::array<bool, 3> covered{};
     auto closeShape = [&](int a, int b) {
         const int gap = std::abs(a - b);
@@ -1008,8 +893,7 @@ void TacticalReader::escapeShapes(int node, const std::array<int, 4>& libs, int 
                 insertKeyed(node, q);
             } else if (isStone(v) && chainColour(v) != chainColour(target_) && pos_.header.ChainLibs[v] == 1) {
                 std::array<int, 4> xl{};
-                if (listLiberties(v, 1, xl))
-                    insertKeyed(node, xl[0]);
+                if (listLiberties(v, 1, xl)) insertKeyed(node, xl[0]);
             }
         }
         return true;
@@ -1020,29 +904,24 @@ void TacticalReader::escapeShapes(int node, const std::array<int, 4>& libs, int 
             covered[static_cast<std::size_t>(j)] = true;
         }
     };
-    if (n >= 2)
-        pair(0, 1);
+    if (n >= 2) pair(0, 1);
     if (n == 3) {
         pair(0, 2);
-        if (!covered[2] || !covered[1])
-            pair(1, 2);
+        if (!covered[2] || !covered[1]) pair(1, 2);
     }
     for (int i = 0; i < n; ++i) {
-        if (covered[static_cast<std::size_t>(i)])
-            continue;
+        if (covered[static_cast<std::size_t>(i)]) continue;
         const int p = libs[static_cast<std::size_t>(i)];
         insertKeyed(node, p);
         for (int side : Sides) {
-            if (pos_.CoreBoard[p + side] != target_)
-                continue;
+            if (pos_.CoreBoard[p + side] != target_) continue;
             const int beyond = p - side;
             const std::uint8_t v = pos_.CoreBoard[beyond];
             if (v == 0) {
                 insertKeyed(node, beyond);
             } else if (isStone(v) && chainColour(v) != chainColour(target_) && pos_.header.ChainLibs[v] == 1) {
                 std::array<int, 4> xl{};
-                if (listLiberties(v, 1, xl))
-                    insertKeyed(node, xl[0]);
+                if (listLiberties(v, 1, xl)) insertKeyed(node, xl[0]);
             }
         }
     }
@@ -1050,20 +929,17 @@ void TacticalReader::escapeShapes(int node, const std::array<int, 4>& libs, int 
 
 // ---------------------------------------------------------------- the search loop
 
-bool TacticalReader::askRoom(int node, int remaining)
-{
+bool TacticalReader::askRoom(int node, int remaining) {
     const int top = tree_.top();
     if (node == root_ && mode_ == Judgment) {
         int room = pos_.TreeBudget;
         const int n = tree_.count(node);
-        if (n > 4)
-            room = std::min(room, (1024 / n) * 32);
+        if (n > 4) room = std::min(room, (1024 / n) * 32);
         childLimit_ = std::min(top + room, nodeLimit_);
         return top + NodeHeader < childLimit_;
     }
     const int free = nodeLimit_ - NodeHeader - top;
-    if (free <= 0)
-        return false;
+    if (free <= 0) return false;
     if (free < 512) {
         childLimit_ = nodeLimit_;
     } else {
@@ -1073,11 +949,9 @@ bool TacticalReader::askRoom(int node, int remaining)
     return true;
 }
 
-std::uint8_t TacticalReader::loop(int node, bool ownerMoves)
-{
+std::uint8_t TacticalReader::loop(int node, bool ownerMoves) {
     const int n = tree_.count(node);
-    if (n == 0)
-        return Failure;
+    if (n == 0) return Failure;
     const bool readAll = node == root_ && (mode_ == Judgment || (ownerMoves && libertiesOf(target_) == 1));
     for (int i = 0; i < n; ++i) {
         if (!askRoom(node, n - i)) {
@@ -1088,25 +962,20 @@ std::uint8_t TacticalReader::loop(int node, bool ownerMoves)
             }
             break;
         }
-        if (expand(node, i, ownerMoves) == Success && !readAll)
-            break;
+        if (expand(node, i, ownerMoves) == Success && !readAll) break;
     }
     return closeNode(node);
 }
 
-std::uint8_t TacticalReader::closeNode(int node)
-{
+std::uint8_t TacticalReader::closeNode(int node) {
     const int n = tree_.count(node);
-    if (n == 0)
-        return Failure;
+    if (n == 0) return Failure;
     int best = -1;
     for (int i = 0; i < n; ++i) {
         const int c = tree_.child(node, i);
-        if (c == 0)
-            continue;
+        if (c == 0) continue;
         const std::uint8_t r = tree_.result(c);
-        if (r == NotTried)
-            continue;
+        if (r == NotTried) continue;
         bool better;
         if (best < 0)
             better = true;
@@ -1124,8 +993,7 @@ std::uint8_t TacticalReader::closeNode(int node)
     return best < 0 ? NotTried : static_cast<std::uint8_t>(best);
 }
 
-std::uint8_t TacticalReader::readDown(Kind kind, int node)
-{
+std::uint8_t TacticalReader::readDown(Kind kind, int node) {
     readSide_ = 3 - readSide_;
     ++depth_;
     const std::uint8_t r = flipView(readNode(kind, node));
@@ -1134,14 +1002,12 @@ std::uint8_t TacticalReader::readDown(Kind kind, int node)
     return r;
 }
 
-std::uint8_t TacticalReader::expand(int node, int i, bool ownerMoves)
-{
+std::uint8_t TacticalReader::expand(int node, int i, bool ownerMoves) {
     PositionHeader& h = pos_.header;
     const std::uint16_t ko = h.KoPoint;
     const std::uint8_t koColour = h.KoColour;
     const std::int16_t captures = h.LastCaptureCount;
-    if (depth_ < 4)
-        resetHistory();
+    if (depth_ < 4) resetHistory();
     const int child = tree_.top();
     tree_.setChild(node, i, child);
     const int mv = tree_.move(node, i);
@@ -1154,12 +1020,10 @@ std::uint8_t TacticalReader::expand(int node, int i, bool ownerMoves)
     bool moved = false;
     const int own = chainColour(target_);
     auto tried = [&](int p) {
-        if (history_[static_cast<std::size_t>(p)] > 0)
-            return true;
+        if (history_[static_cast<std::size_t>(p)] > 0) return true;
         for (int side : Sides) {
             const std::uint8_t v = pos_.CoreBoard[p + side];
-            if (v == target_ || (isStone(v) && (chainColour(v) == own || h.ChainLibs[v] == 1)))
-                return true;
+            if (v == target_ || (isStone(v) && (chainColour(v) == own || h.ChainLibs[v] == 1))) return true;
         }
         return false;
     };
@@ -1174,8 +1038,7 @@ std::uint8_t TacticalReader::expand(int node, int i, bool ownerMoves)
     } else {
         const PlacementResult placed = core_.placeChecked(mv, readSide_, false);
         moved = placed.placed && placed.liberties > 0;
-        if (!moved)
-            r = leaf(Failure);
+        if (!moved) r = leaf(Failure);
     }
 
     if (moved) {
@@ -1211,8 +1074,7 @@ std::uint8_t TacticalReader::expand(int node, int i, bool ownerMoves)
     return r;
 }
 
-void TacticalReader::replayPath()
-{
+void TacticalReader::replayPath() {
     PositionHeader& h = pos_.header;
     int colour = rootColour_;
     for (int i = 0; i < pathLength_; ++i) {
@@ -1231,42 +1093,34 @@ void TacticalReader::replayPath()
 
 // ---------------------------------------------------------------- capturing races
 
-std::array<TacticalReader::Pair, 2> TacticalReader::findRacePair()
-{
+std::array<TacticalReader::Pair, 2> TacticalReader::findRacePair() {
     std::array<Pair, 2> pairs{};
     std::array<int, 4> libs{};
     const int attacker = 3 - chainColour(target_);
     readSide_ = attacker;
-    if (!listLiberties(target_, 2, libs))
-        return pairs;
+    if (!listLiberties(target_, 2, libs)) return pairs;
     for (int i : {1, 0}) {
         const int a = libs[static_cast<std::size_t>(i)];
-        if (a == pos_.header.KoPoint)
-            continue;
+        if (a == pos_.header.KoPoint) continue;
         int reply = 0;
         {
             const KoFieldsGuard keep(pos_.header);
             const PlacementResult r = core_.probe(a, attacker);
-            if (!r.placed || !(r.liberties >= 2 || pos_.header.LastCaptureCount == 1))
-                continue;
+            if (!r.placed || !(r.liberties >= 2 || pos_.header.LastCaptureCount == 1)) continue;
             const int at = indexOf(root_, a);
             const int child = at < 0 ? 0 : tree_.child(root_, at);
-            if (child == 0 || tree_.expanded(child) == 0)
-                continue;
+            if (child == 0 || tree_.expanded(child) == 0) continue;
             reply = tree_.move(child, 0);
-            if (reply == PassMove || reply == pos_.header.KoPoint)
-                continue;
+            if (reply == PassMove || reply == pos_.header.KoPoint) continue;
         }
         pairs[static_cast<std::size_t>(i)] = {a, reply};
     }
     return pairs;
 }
 
-bool TacticalReader::pickRaceChains(int& second)
-{
+bool TacticalReader::pickRaceChains(int& second) {
     const PlacementResult r = probeKeepingKo(core_, keyMove_, 3 - chainColour(target_));
-    if (!r.placed)
-        return false;
+    if (!r.placed) return false;
     const PlacementLists& lists = core_.lastPlacement();
     std::array<int, 4> kept{};
     int count = 0;
@@ -1278,31 +1132,27 @@ bool TacticalReader::pickRaceChains(int& second)
             continue;
         kept[static_cast<std::size_t>(count++)] = e.id;
     }
-    if (count == 0)
-        return false;
+    if (count == 0) return false;
     raceChain_ = kept[0];
-    if (count >= 2 && pos_.header.ChainLibs[kept[1]] < pos_.header.ChainLibs[kept[0]])
-        raceChain_ = kept[1];
+    if (count >= 2 && pos_.header.ChainLibs[kept[1]] < pos_.header.ChainLibs[kept[0]]) raceChain_ = kept[1];
     second = kept[static_cast<std::size_t>(count - 1)];
     return true;
 }
 
-std::uint8_t TacticalReader::readRace(int second)
-{
+std::uint8_t TacticalReader::readRace(int second) {
     const int owner = chainColour(target_);
     const int raceTarget = target_;
     const ReadSnapshot reading = snapshot_;
     const int side = readSide_;
     std::uint8_t found = 0;
-    const bool played = core_.placeChecked(keyMove_, 3 - owner, false).placed &&
-                        core_.placeChecked(replyMove_, owner, false).placed;
+    const bool played =
+        core_.placeChecked(keyMove_, 3 - owner, false).placed && core_.placeChecked(replyMove_, owner, false).placed;
     if (played) {
         takeReadSnapshot();
         const ReadSnapshot race = snapshot_;
         for (int chain : {raceChain_, second}) {
             const int libs = libertiesOf(chain);
-            if (chain == 0 || libs < 1 || libs > 3)
-                continue;
+            if (chain == 0 || libs < 1 || libs > 3) continue;
             snapshot_ = race;
             restoreReading();
             beginAttack(chain);
@@ -1319,16 +1169,13 @@ std::uint8_t TacticalReader::readRace(int second)
     target_ = rootTarget_ = raceTarget;
     core_.switches().KeepChain = static_cast<std::uint8_t>(target_);
     readSide_ = side;
-    if (found != 0)
-        recordRace(found);
+    if (found != 0) recordRace(found);
     return found;
 }
 
-void TacticalReader::recordRace(std::uint8_t result)
-{
+void TacticalReader::recordRace(std::uint8_t result) {
     tables_.appendRacePair(keyMove_, target_ + 0x80, raceChain_ + (result != Success ? 0x80 : 0));
-    if (mode_ != Judgment || tables_.KeyFill >= KeyFullMark)
-        return;
+    if (mode_ != Judgment || tables_.KeyFill >= KeyFullMark) return;
     const int attack = tables_.startKeyRecord(raceChain_);
     tables_.addKeyEntry(attack, keyMove_, result);
     const int defence = tables_.startKeyRecord(raceChain_);
@@ -1339,57 +1186,47 @@ void TacticalReader::recordRace(std::uint8_t result)
     if (raceLibs > 0 && listLiberties(raceChain_, raceLibs, libs)) {
         for (int i = 0; i < raceLibs; ++i) {
             const PlacementResult r = probeKeepingKo(core_, libs[static_cast<std::size_t>(i)], chainColour(raceChain_));
-            if (r.placed && r.liberties >= 5)
-                tables_.addKeyEntry(defence, libs[static_cast<std::size_t>(i)], Success);
+            if (r.placed && r.liberties >= 5) tables_.addKeyEntry(defence, libs[static_cast<std::size_t>(i)], Success);
         }
     }
     tables_.AttackKeys[static_cast<std::size_t>(target_)] = static_cast<std::uint16_t>(attack);
     tables_.DefenceKeys[static_cast<std::size_t>(target_)] = static_cast<std::uint16_t>(defence);
     for (int p : {keyMove_, replyMove_})
-        if (isGridPoint(p))
-            pos_.PointMarks[p] = static_cast<std::uint8_t>(pos_.PointMarks[p] | 0x10);
+        if (isGridPoint(p)) pos_.PointMarks[p] = static_cast<std::uint8_t>(pos_.PointMarks[p] | 0x10);
 }
 
-std::uint8_t TacticalReader::raceCheck()
-{
+std::uint8_t TacticalReader::raceCheck() {
     const int target = target_;
     const std::array<Pair, 2> pairs = findRacePair();
     std::uint8_t result = 0;
     for (int i : {0, 1}) {
         const Pair& pair = pairs[static_cast<std::size_t>(i)];
-        if (pair.attack == 0 || pair.reply == 0)
-            continue;
+        if (pair.attack == 0 || pair.reply == 0) continue;
         keyMove_ = pair.attack;
         replyMove_ = pair.reply;
         int second = 0;
-        if (!pickRaceChains(second))
-            continue;
+        if (!pickRaceChains(second)) continue;
         result = readRace(second);
-        if (isPositive(result))
-            break;
+        if (isPositive(result)) break;
         result = 0;
     }
-    if (result == 0)
-        return 0;
+    if (result == 0) return 0;
     // A second reply: the capture of a chain in atari next to both chains.
     std::array<std::uint8_t, 46> chains{};
     const int count = adjacentChains(target, 1, chains);
     for (int k = 0; k < count; ++k) {
         const int x = chains[static_cast<std::size_t>(k)];
         std::array<int, 4> xl{};
-        if (x >= LoneIdFirst || !listLiberties(x, 1, xl) || xl[0] == keyMove_)
-            continue;
+        if (x >= LoneIdFirst || !listLiberties(x, 1, xl) || xl[0] == keyMove_) continue;
         bool touchesRace = false;
         for (int q = FirstPoint; q <= LastPoint && !touchesRace; ++q)
             touchesRace = pos_.CoreBoard[q] == x && chainNextTo(q, raceChain_);
-        if (!touchesRace)
-            continue;
+        if (!touchesRace) continue;
         const int firstReply = replyMove_;
         const int firstChain = raceChain_;
         replyMove_ = xl[0];
         const std::uint8_t again = readRace(raceChain_);
-        if (again == 0)
-            return 0;
+        if (again == 0) return 0;
         if (again < result) {
             replyMove_ = firstReply;
             raceChain_ = firstChain;

@@ -35,8 +35,7 @@ inline constexpr int EntryBytes = 4;
 
 // A result as the other side sees it: success and failure exchange, the two ko
 // results exchange, the rest stay.
-constexpr std::uint8_t flipView(std::uint8_t r)
-{
+constexpr std::uint8_t flipView(std::uint8_t r) {
     switch (r) {
     case Success: return Failure;
     case Failure: return Success;
@@ -126,7 +125,9 @@ public:
     // result 1, and one entry when move is not 0.
     void standInDefence(int target, int move);
     // Writes a flags byte into the chain table and the reading snapshot's copy.
-    void setSnapshotFlags(int chain, std::uint8_t flags) { snapshot_.ChainFlags[static_cast<std::size_t>(chain)] = flags; }
+    void setSnapshotFlags(int chain, std::uint8_t flags) {
+        snapshot_.ChainFlags[static_cast<std::size_t>(chain)] = flags;
+    }
 
     // Puts the position back as the reading snapshot holds it.
     void restoreReading();

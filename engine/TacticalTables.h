@@ -60,20 +60,16 @@ struct TacticalTables {
     std::array<ChangedChain, ChangedCapacity> ChangedChains{};
 
     // Starts a key record naming a race chain (0 for none); 0 when there is no room.
-    int startKeyRecord(int race)
-    {
-        if (KeyFill >= KeyRecordLimit || KeyFill >= KeyFullMark)
-            return 0;
+    int startKeyRecord(int race) {
+        if (KeyFill >= KeyRecordLimit || KeyFill >= KeyFullMark) return 0;
         const int at = KeyFill;
         KeyPoints[static_cast<std::size_t>(at)] = 0;
         KeyPoints[static_cast<std::size_t>(at + 1)] = static_cast<std::uint8_t>(race);
         KeyFill = static_cast<std::uint16_t>(at + 2);
         return at;
     }
-    void addKeyEntry(int record, int point, std::uint8_t result)
-    {
-        if (record == 0 || KeyFill >= KeyEntryLimit)
-            return;
+    void addKeyEntry(int record, int point, std::uint8_t result) {
+        if (record == 0 || KeyFill >= KeyEntryLimit) return;
         const auto at = static_cast<std::size_t>(KeyFill);
         KeyPoints[at] = static_cast<std::uint8_t>(point & 0xFF);
         KeyPoints[at + 1] = static_cast<std::uint8_t>((point >> 8) & 0xFF);
@@ -82,13 +78,10 @@ struct TacticalTables {
         KeyFill = static_cast<std::uint16_t>(KeyFill + 3);
     }
 
-    void appendRacePair(int point, int chain, int value)
-    {
-        if (RacePairCount >= RacePairCapacity)
-            return;
-        RacePairs[static_cast<std::size_t>(RacePairCount++)] = {static_cast<std::uint16_t>(point),
-                                                                 static_cast<std::uint8_t>(chain),
-                                                                 static_cast<std::uint8_t>(value)};
+    void appendRacePair(int point, int chain, int value) {
+        if (RacePairCount >= RacePairCapacity) return;
+        RacePairs[static_cast<std::size_t>(RacePairCount++)] = {
+            static_cast<std::uint16_t>(point), static_cast<std::uint8_t>(chain), static_cast<std::uint8_t>(value)};
     }
 };
 

@@ -4,21 +4,18 @@
 
 namespace nuvrad {
 
-void BusyLock::waitUntilIdle()
-{
+void BusyLock::waitUntilIdle() {
     std::unique_lock lock(mutex_);
     idleChanged_.wait(lock, [&] { return idle_; });
 }
 
-void BusyLock::hold()
-{
+void BusyLock::hold() {
     std::unique_lock lock(mutex_);
     idleChanged_.wait(lock, [&] { return idle_; });
     idle_ = false;
 }
 
-void BusyLock::release()
-{
+void BusyLock::release() {
     {
         std::lock_guard lock(mutex_);
         idle_ = true;
@@ -26,54 +23,42 @@ void BusyLock::release()
     idleChanged_.notify_all();
 }
 
-int CThinkInterface::shift() const
-{
+int CThinkInterface::shift() const {
     switch (core_.position().header.HalfSize) {
-    case 6:
-        return 3;
-    case 4:
-        return 5;
-    default:
-        return 0;
+    case 6: return 3;
+    case 4: return 5;
+    default: return 0;
     }
 }
 
-int CThinkInterface::PointToIndex(XY point) const
-{
-    if (point == 0)
-        return 0;
+int CThinkInterface::PointToIndex(XY point) const {
+    if (point == 0) return 0;
     const int s = shift();
     return (xyRow(point) + s - 1) * GridWidth + xyColumn(point) + s;
 }
 
-XY CThinkInterface::IndexToPoint(int index) const
-{
-    if (index == 0)
-        return 0;
+XY CThinkInterface::IndexToPoint(int index) const {
+    if (index == 0) return 0;
     const int s = shift();
     const int row = index / GridWidth + 1 - s;
     const int column = index % GridWidth - s;
     return makeXY(column, row);
 }
 
-void CThinkInterface::Start()
-{
+void CThinkInterface::Start() {
     lock_.waitUntilIdle();
     core_.position().header.RuleByte = 0;
     core_.CoreStartUp();
 }
 
-void CThinkInterface::NewGame(int size)
-{
+void CThinkInterface::NewGame(int size) {
     lock_.waitUntilIdle();
     core_.position().header.HalfSize = static_cast<std::uint8_t>((size - 1) / 2);
     core_.CoreNewGame();
 }
 
-bool CThinkInterface::Play(XY point, int colour)
-{
-    if (IsNoPoint(point))
-        return true;
+bool CThinkInterface::Play(XY point, int colour) {
+    if (IsNoPoint(point)) return true;
     lock_.waitUntilIdle();
     const int index = PointToIndex(point);
     core_.control().PointArg = static_cast<std::uint16_t>(index);
@@ -81,14 +66,12 @@ bool CThinkInterface::Play(XY point, int colour)
     return !core_.lastCallAbandoned();
 }
 
-bool CThinkInterface::TakeBack()
-{
+bool CThinkInterface::TakeBack() {
     lock_.waitUntilIdle();
     return core_.CoreTakeBack();
 }
 
-bool CThinkInterface::RemoveStone(XY point)
-{
+bool CThinkInterface::RemoveStone(XY point) {
     lock_.waitUntilIdle();
     const int index = PointToIndex(point);
     core_.control().PointArg = static_cast<std::uint16_t>(index);
@@ -96,13 +79,9 @@ bool CThinkInterface::RemoveStone(XY point)
     return !core_.lastCallAbandoned();
 }
 
-void CThinkInterface::SetStrength(std::uint8_t level)
-{
-    core_.position().header.Level = level;
-}
+void CThinkInterface::SetStrength(std::uint8_t level) { core_.position().header.Level = level; }
 
-void CThinkInterface::StatusMap(CBoard& map)
-{
+void CThinkInterface::StatusMap(CBoard& map) {
     lock_.hold();
     map.ClearPoints();
     core_.CoreTerritory();
@@ -110,33 +89,23 @@ void CThinkInterface::StatusMap(CBoard& map)
     lock_.release();
 }
 
-void CThinkInterface::writeStatus(CBoard& map)
-{
+void CThinkInterface::writeStatus(CBoard& map) {
     const int n = map.size();
     for (int y = 1; y <= n; ++y) {
         for (int x = 1; x <= n; ++x) {
             const XY p = makeXY(x, y);
             switch (core_.position().PointStatus[PointToIndex(p)]) {
-            case 1:
-                map.cell(p) = OwnedByWhite;
-                break;
-            case 2:
-                map.cell(p) = OwnedByBlack;
-                break;
+            case 1: map.cell(p) = OwnedByWhite; break;
+            case 2: map.cell(p) = OwnedByBlack; break;
             case 0x81:
-            case 0x82:
-                map.cell(p) = Unsettled;
-                break;
-            default:
-                map.cell(p) = 0;
-                break;
+            case 0x82: map.cell(p) = Unsettled; break;
+            default: map.cell(p) = 0; break;
             }
         }
     }
 }
 
-void CThinkInterface::Judge(CBoard& map1, CBoard& map2, CBoard& map3)
-{
+void CThinkInterface::Judge(CBoard& map1, CBoard& map2, CBoard& map3) {
     StatusMap(map1);
     // CorePostJudgment is an empty hook; the two byte tables behind maps 2
     // and 3 have no writer, so both maps come back zero.
@@ -144,10 +113,8 @@ void CThinkInterface::Judge(CBoard& map1, CBoard& map2, CBoard& map3)
     map3.ClearPoints();
 }
 
-XY CThinkInterface::Think(int colour)
-{
-    if (colour != 1 && colour != 2)
-        return 0;
+XY CThinkInterface::Think(int colour) {
+    if (colour != 1 && colour != 2) return 0;
     lock_.hold();
     core_.CoreThink(3 - colour);
     const XY point = core_.lastCallAbandoned() ? NoPoint : IndexToPoint(core_.control().PointArg);
@@ -155,10 +122,8 @@ XY CThinkInterface::Think(int colour)
     return point;
 }
 
-XY CThinkInterface::Suggest(int colour)
-{
-    if (colour != 1 && colour != 2)
-        return 0;
+XY CThinkInterface::Suggest(int colour) {
+    if (colour != 1 && colour != 2) return 0;
     lock_.hold();
     const int index = core_.CoreThinkMove(3 - colour);
     // 0xFFFF: the core chose no move.
@@ -167,22 +132,18 @@ XY CThinkInterface::Suggest(int colour)
     return point;
 }
 
-void CThinkInterface::JudgeAsync(std::int32_t parameter)
-{
+void CThinkInterface::JudgeAsync(std::int32_t parameter) {
     judgeParameter_ = parameter;
     const int size = 2 * core_.position().header.HalfSize + 1;
     for (CBoard& map : shared_)
-        if (map.size() != size)
-            map.Reset(size);
+        if (map.size() != size) map.Reset(size);
     Judge(shared_[0], shared_[1], shared_[2]);
 }
 
-void CThinkInterface::ToggleAsync(XY point)
-{
+void CThinkInterface::ToggleAsync(XY point) {
     togglePoint_ = point;
     const int size = 2 * core_.position().header.HalfSize + 1;
-    if (shared_[0].size() != size)
-        shared_[0].Reset(size);
+    if (shared_[0].size() != size) shared_[0].Reset(size);
     lock_.hold();
     shared_[0].ClearPoints();
     const int index = point == 0 ? 0 : PointToIndex(point);
@@ -192,13 +153,11 @@ void CThinkInterface::ToggleAsync(XY point)
     lock_.release();
 }
 
-void CThinkInterface::BoardMap()
-{
+void CThinkInterface::BoardMap() {
     lock_.waitUntilIdle();
     const int size = 2 * core_.position().header.HalfSize + 1;
     CBoard& map = shared_[0];
-    if (map.size() != size)
-        map.Reset(size);
+    if (map.size() != size) map.Reset(size);
     map.ClearPoints();
     // The core's source map: its stones by core colour (0 empty, 1, 2),
     // translated 0 -> 0, 1 -> 2, 2 -> 1, 3 -> 3, any other -> 2.
@@ -212,15 +171,12 @@ void CThinkInterface::BoardMap()
     }
 }
 
-int CThinkInterface::CheckBoard(int flag, int /*ignored*/)
-{
+int CThinkInterface::CheckBoard(int flag, int /*ignored*/) {
     lock_.waitUntilIdle();
-    if (flag != 1)
-        return 0;
+    if (flag != 1) return 0;
     const int size = 2 * core_.position().header.HalfSize + 1;
     for (CBoard& map : shared_)
-        if (map.size() != size)
-            map.Reset(size);
+        if (map.size() != size) map.Reset(size);
     for (int y = 1; y <= size; ++y) {
         for (int x = 1; x <= size; ++x) {
             const XY p = makeXY(x, y);

@@ -18,7 +18,7 @@
 namespace nuvrad {
 
 // Marks of PointMarks (PointFlags) that the move choice reads and writes.
-inline constexpr std::uint8_t MarkAnswer = 0x03;     // bits 0-1: set by the search modules
+inline constexpr std::uint8_t MarkAnswer = 0x03;  // bits 0-1: set by the search modules
 inline constexpr std::uint8_t MarkFastCached = 0x04;
 inline constexpr std::uint8_t MarkSlowCached = 0x08;
 inline constexpr std::uint8_t MarkEvaluate = 0x10;

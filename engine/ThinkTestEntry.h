@@ -56,24 +56,24 @@ namespace nuvrad::thinkentry {
 enum NuvradCoreCell : std::int32_t {
     GameOver = 1,
     MoveCount = 2,
-    SideToMove = 3,        // in the exports' colours
-    CornerCursor = 4,      // argument: corner 0..3 (-1 = left the library)
+    SideToMove = 3,    // in the exports' colours
+    CornerCursor = 4,  // argument: corner 0..3 (-1 = left the library)
     SelfAtariCount = 5,
     BestValue = 6,
     Level = 7,
     HandicapPending = 8,
     ReplayPosition = 9,
-    RecordLength = 10,     // bytes
+    RecordLength = 10,  // bytes
     ScoreDifference = 11,
     AreaCount1 = 12,
     AreaCount2 = 13,
-    PointStatus = 14,      // argument: a point
+    PointStatus = 14,  // argument: a point
     Mirror = 15,
-    CapturedBlack = 16,    // black stones taken off so far
+    CapturedBlack = 16,  // black stones taken off so far
     CapturedWhite = 17,
     ScoreResult = 18,
     PassCountdown = 19,
-    ChosenBy = 20,         // the step of the last move choice (nuvrad::ChoiceStep)
+    ChosenBy = 20,  // the step of the last move choice (nuvrad::ChoiceStep)
 };
 
 using ThinkFn = std::int32_t (*)(std::int32_t, std::int32_t*, std::int32_t*, std::int16_t*);

@@ -15,8 +15,8 @@ namespace nuvrad {
 namespace {
 
 // The direction offsets of the vital entries' direction bits.
-constexpr std::array<int, 8> DirectionOffsets{-1, -GridWidth, 1, GridWidth, GridWidth - 1, -GridWidth - 1,
-                                              -GridWidth + 1, GridWidth + 1};
+constexpr std::array<int, 8> DirectionOffsets{
+    -1, -GridWidth, 1, GridWidth, GridWidth - 1, -GridWidth - 1, -GridWidth + 1, GridWidth + 1};
 constexpr std::array<int, 4> WestFirst{-1, -GridWidth, 1, GridWidth};
 constexpr std::array<int, 4> AcrossFirst{-1, 1, -GridWidth, GridWidth};
 
@@ -29,10 +29,8 @@ struct CandidateValue {
 
 }  // namespace
 
-RoundedQuotient CoreRoundDivide(int x, int n)
-{
-    if (n == 0)
-        n = 1;
+RoundedQuotient CoreRoundDivide(int x, int n) {
+    if (n == 0) n = 1;
     int q = x / n;
     int r = x - q * n;
     if (2 * std::abs(r) > std::abs(n)) {
@@ -44,12 +42,9 @@ RoundedQuotient CoreRoundDivide(int x, int n)
 }
 
 UnitAnalysis::UnitAnalysis(Core& core)
-    : core_(core), pos_(core.position()), ev_(core.evaluation()), rec_(core.evaluation().Analysis)
-{
-}
+    : core_(core), pos_(core.position()), ev_(core.evaluation()), rec_(core.evaluation().Analysis) {}
 
-int UnitAnalysis::packCoordinates(int point, int& row)
-{
+int UnitAnalysis::packCoordinates(int point, int& row) {
     if (!isGridPoint(point)) {
         row = 0;
         return 0;
@@ -58,35 +53,28 @@ int UnitAnalysis::packCoordinates(int point, int& row)
     return (point - 1) % GridWidth - 9;
 }
 
-int UnitAnalysis::classOf(int p) const
-{
+int UnitAnalysis::classOf(int p) const {
     const int v = colour_ == 1 ? pos_.AreaValue[p] : -pos_.AreaValue[p];
     return v < 0 ? 0 : v;
 }
 
-bool UnitAnalysis::hostile(int p) const
-{
+bool UnitAnalysis::hostile(int p) const {
     const int v = colour_ == 1 ? pos_.AreaValue[p] : -pos_.AreaValue[p];
     return v < 0;
 }
 
-UnitAnalysis::Side UnitAnalysis::side(int p) const
-{
+UnitAnalysis::Side UnitAnalysis::side(int p) const {
     const std::uint8_t c = pos_.CoreBoard[p];
-    if (c == 0)
-        return Side::Empty;
-    if (c == OffBoard || chainColour(c) == colour_)
-        return Side::Neither;
+    if (c == 0) return Side::Empty;
+    if (c == OffBoard || chainColour(c) == colour_) return Side::Neither;
     return Side::Enemy;
 }
 
-bool UnitAnalysis::nextToUnit(int p) const
-{
+bool UnitAnalysis::nextToUnit(int p) const {
     return std::any_of(WestFirst.begin(), WestFirst.end(), [&](int d) { return unitAt(p + d) == unit_; });
 }
 
-void UnitAnalysis::CoreUnitAnalysis(int u, bool withMetList)
-{
+void UnitAnalysis::CoreUnitAnalysis(int u, bool withMetList) {
     rec_.splitOff = 0;
     splitCount_ = 0;
     splitUnit_ = 0;
@@ -98,13 +86,11 @@ void UnitAnalysis::CoreUnitAnalysis(int u, bool withMetList)
     for (int i = std::min(ev_.UnitWorkCount, WorkListSize + 1) - 1; i >= 1; --i) {
         const int old = ev_.UnitWorkList[static_cast<std::size_t>(i)];
         for (int p = FirstPoint; p <= LastPoint; ++p)
-            if (old != 0 && pos_.PointGroup[p] == old)
-                pos_.PointGroup[p] = static_cast<std::uint8_t>(u);
+            if (old != 0 && pos_.PointGroup[p] == old) pos_.PointGroup[p] = static_cast<std::uint8_t>(u);
     }
     unit_ = u;
     colour_ = (u & 1) ? 1 : 2;
-    if (pos_.header.Level >= 6)
-        annexNeighbours();
+    if (pos_.header.Level >= 6) annexNeighbours();
     CoreScanUnit(u, false);
     if (rec_.splitOff != 0) {
         const DangerAndLoss d = CoreLifeToDanger(ev_.UnitRoom[u], ev_.UnitLifeScore[u], ev_.UnitStones[u]);
@@ -119,21 +105,17 @@ void UnitAnalysis::CoreUnitAnalysis(int u, bool withMetList)
     }
 }
 
-void UnitAnalysis::annexNeighbours()
-{
+void UnitAnalysis::annexNeighbours() {
     for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (pos_.PointGroup[p] != 0)
-            continue;
-        const bool next = unitAt(p - GridWidth) == unit_ || unitAt(p + GridWidth) == unit_ ||
-                          unitAt(p - 1) == unit_ || unitAt(p + 1) == unit_;
+        if (pos_.PointGroup[p] != 0) continue;
+        const bool next = unitAt(p - GridWidth) == unit_ || unitAt(p + GridWidth) == unit_ || unitAt(p - 1) == unit_ ||
+                          unitAt(p + 1) == unit_;
         const int c = classOf(p);
-        if (next && !hostile(p) && (c == 1 || c >= 4))
-            pos_.PointGroup[p] = static_cast<std::uint8_t>(unit_);
+        if (next && !hostile(p) && (c == 1 || c >= 4)) pos_.PointGroup[p] = static_cast<std::uint8_t>(unit_);
     }
 }
 
-void UnitAnalysis::CoreScanUnit(int u, bool withMetList)
-{
+void UnitAnalysis::CoreScanUnit(int u, bool withMetList) {
     unit_ = u;
     colour_ = (u & 1) ? 1 : 2;
     rec_ = AnalysisRecord{};
@@ -143,44 +125,34 @@ void UnitAnalysis::CoreScanUnit(int u, bool withMetList)
     scratch_ = 0;
     settled_ = false;
     for (int p = LastPoint; p >= FirstPoint; --p)
-        if (scanPoint(p) == Flow::End)
-            break;
+        if (scanPoint(p) == Flow::End) break;
     if (!withMetList) {
         const auto marked = static_cast<std::uint8_t>(u | 0x80);
         for (int p = FirstPoint; p <= LastPoint; ++p)
-            if (pos_.PointGroup[p] == marked)
-                pos_.PointGroup[p] = static_cast<std::uint8_t>(u);
+            if (pos_.PointGroup[p] == marked) pos_.PointGroup[p] = static_cast<std::uint8_t>(u);
     }
-    if (!settled_ && life_ < 32)
-        finishScan();
+    if (!settled_ && life_ < 32) finishScan();
     ev_.UnitLifeScore[u] = static_cast<std::uint8_t>(clampByte(life_));
 }
 
-UnitAnalysis::Flow UnitAnalysis::scanPoint(int p)
-{
+UnitAnalysis::Flow UnitAnalysis::scanPoint(int p) {
     const int g = unitAt(p);
-    if (g == OffBoard)
-        return Flow::Next;
+    if (g == OffBoard) return Flow::Next;
     const int c = classOf(p);
     const bool inside = g == unit_;
     auto other = [&] {
         // A stone met at the rim of the eye space.
-        if (c == 1 && !hostile(p) && enemyStone(p))
-            recordEnemyString(pos_.CoreBoard[p], 1);
+        if (c == 1 && !hostile(p) && enemyStone(p)) recordEnemyString(pos_.CoreBoard[p], 1);
         return Flow::Next;
     };
     if (!inside) {
-        if (g != 0 || !nextToUnit(p))
-            return other();
+        if (g != 0 || !nextToUnit(p)) return other();
         if (!rec_.keepsMet) {
-            if (c < 3)
-                return other();
-            if (c > 3)
-                pos_.PointGroup[p] = static_cast<std::uint8_t>(unit_ | 0x80);
+            if (c < 3) return other();
+            if (c > 3) pos_.PointGroup[p] = static_cast<std::uint8_t>(unit_ | 0x80);
         }
     }
-    if (c < 3)
-        return other();
+    if (c < 3) return other();
     if (c >= 9) {
         ++rec_.strong;
         if (side(p) == Side::Empty) {
@@ -193,51 +165,42 @@ UnitAnalysis::Flow UnitAnalysis::scanPoint(int p)
         scratch_ = std::min(255, scratch_ + (c == 4 ? 2 : c - 4));
     }
     const Flow f = stoneOrEmpty(p, c);
-    if (f != Flow::Value)
-        return f;
+    if (f != Flow::Value) return f;
     return pointValue(p, c, inside) ? Flow::Next : Flow::End;
 }
 
-UnitAnalysis::Flow UnitAnalysis::stoneOrEmpty(int p, int c)
-{
+UnitAnalysis::Flow UnitAnalysis::stoneOrEmpty(int p, int c) {
     const Side s = side(p);
-    if (s == Side::Neither)
-        return Flow::Next;
+    if (s == Side::Neither) return Flow::Next;
     if (s == Side::Enemy) {
-        if (!evenParity(c))
-            return Flow::Value;
+        if (!evenParity(c)) return Flow::Value;
         const int chain = pos_.CoreBoard[p];
         if (c == 3) {
             recordEnemyString(chain, c);
         } else if (c == 5) {
             ++rec_.class5Stones;
-            if (!hostileStoneNear(p) && !addCandidate(p))
-                return Flow::End;
+            if (!hostileStoneNear(p) && !addCandidate(p)) return Flow::End;
         } else if (c == 6) {
             ++rec_.class6Stones;
             ++rec_.strong;
             recordEnemyString(chain, c);
-            if (!hostileStoneNear(p) && !addCandidate(p))
-                return Flow::End;
+            if (!hostileStoneNear(p) && !addCandidate(p)) return Flow::End;
         }
         return Flow::Value;
     }
     if (c == 6 && emptyEyeCheck(p, c).pass) {
         ++rec_.strong;
         ++rec_.eyes;
-        if (!addCandidate(p))
-            return Flow::End;
+        if (!addCandidate(p)) return Flow::End;
     }
     return Flow::Value;
 }
 
-bool UnitAnalysis::addCandidate(int p)
-{
+bool UnitAnalysis::addCandidate(int p) {
     AnalysisRecord::Candidate& slot = rec_.candidates[static_cast<std::size_t>(rec_.candidateCount++)];
     slot.column = packCoordinates(p, slot.row);
     slot.point = p;
-    if (rec_.candidateCount < AnalysisRecord::CandidateSlots)
-        return true;
+    if (rec_.candidateCount < AnalysisRecord::CandidateSlots) return true;
     // Eight candidates settle the unit.
     rec_.candidateCount = AnalysisRecord::CandidateSlots - 1;
     scratch_ = 0;
@@ -246,53 +209,43 @@ bool UnitAnalysis::addCandidate(int p)
     return false;
 }
 
-bool UnitAnalysis::pointValue(int p, int c, bool inside)
-{
+bool UnitAnalysis::pointValue(int p, int c, bool inside) {
     const std::optional<int> v = CorePointValue(p, c);
     if (!v) {
-        if (c != 3 && c != 6 && c != 8)
-            addMet(p);
+        if (c != 3 && c != 6 && c != 8) addMet(p);
         return true;
     }
     const int added = inside ? *v : (2 * *v + 1) / 3;
     addLife(added);
-    if (added >= 2 && added <= 11)
-        addMet(p);
+    if (added >= 2 && added <= 11) addMet(p);
     return life_ < 32;
 }
 
-void UnitAnalysis::addMet(int p)
-{
+void UnitAnalysis::addMet(int p) {
     if (rec_.keepsMet && rec_.metCount < AnalysisRecord::MetSlots)
         rec_.met[static_cast<std::size_t>(rec_.metCount++)] = p;
 }
 
-void UnitAnalysis::recordEnemyString(int chain, int c)
-{
-    if (rec_.room >= 12)
-        return;
+void UnitAnalysis::recordEnemyString(int chain, int c) {
+    if (rec_.room >= 12) return;
     const auto id = static_cast<std::uint8_t>(chain & 0x7F);
     const auto end = rec_.enemyStrings.begin() + rec_.enemyStringCount;
     const auto found = std::find_if(rec_.enemyStrings.begin(), end, [&](std::uint8_t e) { return (e & 0x7F) == id; });
     if (found != end) {
-        if (c == 1 && !(*found & 0x80))
-            rec_.room = 12;  // met inside and at the rim
+        if (c == 1 && !(*found & 0x80)) rec_.room = 12;  // met inside and at the rim
         return;
     }
-    if (rec_.enemyStringCount >= static_cast<int>(rec_.enemyStrings.size()))
-        return;
+    if (rec_.enemyStringCount >= static_cast<int>(rec_.enemyStrings.size())) return;
     if (c == 1) {
         rec_.enemyStrings[static_cast<std::size_t>(rec_.enemyStringCount++)] = static_cast<std::uint8_t>(id | 0x80);
         return;
     }
     ++rec_.enemyStringsMet;
-    if (pos_.header.ChainLibs[id] >= 2)
-        rec_.eyes += 2;
+    if (pos_.header.ChainLibs[id] >= 2) rec_.eyes += 2;
     rec_.enemyStrings[static_cast<std::size_t>(rec_.enemyStringCount++)] = id;
 }
 
-bool UnitAnalysis::hostileStoneNear(int p) const
-{
+bool UnitAnalysis::hostileStoneNear(int p) const {
     return std::any_of(AcrossFirst.begin(), AcrossFirst.end(), [&](int d) {
         const int q = p + d;
         const int k = classOf(q);
@@ -300,15 +253,12 @@ bool UnitAnalysis::hostileStoneNear(int p) const
     });
 }
 
-UnitAnalysis::EyeCheck UnitAnalysis::emptyEyeCheck(int p, int c)
-{
+UnitAnalysis::EyeCheck UnitAnalysis::emptyEyeCheck(int p, int c) {
     EyeCheck out{false, 8, c};
     for (int d : AcrossFirst) {
         const int q = p + d;
-        if (ownOrOff(q))
-            continue;
-        if (hostile(q))
-            return out;
+        if (ownOrOff(q)) continue;
+        if (hostile(q)) return out;
         const int k = classOf(q);
         if (k < 3) {
             out.a -= 3;
@@ -332,19 +282,16 @@ UnitAnalysis::EyeCheck UnitAnalysis::emptyEyeCheck(int p, int c)
     return out;
 }
 
-std::optional<int> UnitAnalysis::CorePointValue(int p, int c)
-{
+std::optional<int> UnitAnalysis::CorePointValue(int p, int c) {
     if (evenParity(c)) {
         const EyeCheck check = emptyEyeCheck(p, c);
-        if (!check.pass)
-            return std::nullopt;
+        if (!check.pass) return std::nullopt;
         const int v = check.a <= 0 ? 1 : check.c - 2;
         rec_.penalty += v;
         return v;
     }
     auto spoils = [&](int q, bool orEqual) {
-        if (ownOrOff(q))
-            return false;
+        if (ownOrOff(q)) return false;
         const int k = classOf(q);
         return !evenParity(k) && k >= 4 && (orEqual ? k >= c : k > c);
     };
@@ -358,8 +305,7 @@ std::optional<int> UnitAnalysis::CorePointValue(int p, int c)
     return (c & ~1) * 3 / 2;
 }
 
-void UnitAnalysis::finishScan()
-{
+void UnitAnalysis::finishScan() {
     const int t = scratch_;
     scratch_ = 0;
     if (t >= 16 || 2 * t + (ev_.UnitRoom[unit_] & 0x7F) >= 36) {
@@ -368,8 +314,8 @@ void UnitAnalysis::finishScan()
     }
     rec_.room += life_;
     const int stones56 = rec_.class5Stones + rec_.class6Stones;
-    if (rec_.room < 12 && (rec_.class6Stones == 0 || rec_.eyes < 2 || stones56 > 6 ||
-                           (stones56 == 6 && rec_.enemyStringsMet >= 2)))
+    if (rec_.room < 12 &&
+        (rec_.class6Stones == 0 || rec_.eyes < 2 || stones56 > 6 || (stones56 == 6 && rec_.enemyStringsMet >= 2)))
         rec_.room = 12;
     const int n = rec_.candidateCount;
     bool toWeakness = true;
@@ -390,8 +336,7 @@ void UnitAnalysis::finishScan()
         askReader();
     }
     const int h = rec_.penalty / 2;
-    if (h == 0 || life_ <= 12)
-        return;
+    if (h == 0 || life_ <= 12) return;
     if (life_ > 24) {
         life_ -= h;
         return;
@@ -404,13 +349,10 @@ void UnitAnalysis::finishScan()
         life_ -= q - 1;
 }
 
-void UnitAnalysis::askReader()
-{
-    if (rec_.vitalCount == 0 || rec_.room >= 12 || rec_.enemyStringCount == 0 || life_ < 12 || life_ > 23)
-        return;
+void UnitAnalysis::askReader() {
+    if (rec_.vitalCount == 0 || rec_.room >= 12 || rec_.enemyStringCount == 0 || life_ < 12 || life_ > 23) return;
     const AnalysisRecord::Vital first = rec_.vitals[0];
-    if (!(first.flags() & 0x04))
-        return;
+    if (!(first.flags() & 0x04)) return;
     ev_.UnitLifeScore[unit_] = static_cast<std::uint8_t>(clampByte(life_));
     EyeSpaceReader reader(core_, *this);
     reader.CoreEyeSpaceRead({first.flags() & ~1, first.point(), unit_});
@@ -419,58 +361,47 @@ void UnitAnalysis::askReader()
     ev_.EyeReadResults.unit = unit_;
     ev_.EyeReadResults.words = results.words;
     ev_.EyeReadResults.count = results.count;
-    if (ev_.UnitWorkCount != 0)
-        return;
+    if (ev_.UnitWorkCount != 0) return;
     for (int i = 0; i < results.count; ++i) {
         const int word = results.words[static_cast<std::size_t>(i)];
         const int p = word & 0x1FF;
         int k = word >> 9;
         if (rec_.eyes != 0) {
-            if (k < 3)
-                continue;
+            if (k < 3) continue;
             --k;
         }
-        if (k < 2 || !isGridPoint(p))
-            continue;
+        if (k < 2 || !isGridPoint(p)) continue;
         ev_.VitalMarks[static_cast<std::size_t>(p)] |= k == 2 ? 0xC0 : 0x30;
-        if (ev_.NestedFlag == 0)
-            pos_.PointMarks[p] |= 0x10;
+        if (ev_.NestedFlag == 0) pos_.PointMarks[p] |= 0x10;
     }
 }
 
-int UnitAnalysis::readerPointValue(int point, int cls)
-{
+int UnitAnalysis::readerPointValue(int point, int cls) {
     const std::optional<int> v = CorePointValue(point, cls);
     return v ? *v : -1;
 }
 
 void UnitAnalysis::readerSplitOff(int unit, int life) { CoreSplitOffUnit(unit, life); }
 
-int UnitAnalysis::CoreSplitOffUnit(int d, int life)
-{
-    if (rec_.vitalCount == 0)
-        return 0;
+int UnitAnalysis::CoreSplitOffUnit(int d, int life) {
+    if (rec_.vitalCount == 0) return 0;
     const AnalysisRecord::Vital& first = rec_.vitals[0];
     const int c = first.point();
     std::array<std::uint8_t, 9> rescued{};
     int count = 0;
     auto rescue = [&](int p) {
         const std::uint8_t id = pos_.CoreBoard[p];
-        if (id == 0 || id == OffBoard)
-            return;
+        if (id == 0 || id == OffBoard) return;
         for (int i = 0; i < count; ++i)
-            if (rescued[static_cast<std::size_t>(i)] == id)
-                return;
+            if (rescued[static_cast<std::size_t>(i)] == id) return;
         rescued[static_cast<std::size_t>(count++)] = id;
         std::uint8_t& status = pos_.header.ChainFlags[id];
         status = static_cast<std::uint8_t>((status & ~StatusDeadMask) | StatusSafe);
     };
     rescue(c);
     for (int k = 0; k < 8; ++k)
-        if (first.directions & (1 << k))
-            rescue(c + DirectionOffsets[static_cast<std::size_t>(k)]);
-    if (count == 0)
-        return 0;
+        if (first.directions & (1 << k)) rescue(c + DirectionOffsets[static_cast<std::size_t>(k)]);
+    if (count == 0) return 0;
     InfluencePass pass(core_);
     pass.MarkEmptyPoints();
     pass.InfluencePassRestoring();
@@ -485,27 +416,22 @@ int UnitAnalysis::CoreSplitOffUnit(int d, int life)
                 break;
             }
         }
-        if (n == 0)
-            return 0;
-        if (n > ev_.UnitStones[0])
-            ev_.UnitStones[0] = static_cast<std::uint8_t>(n);
+        if (n == 0) return 0;
+        if (n > ev_.UnitStones[0]) ev_.UnitStones[0] = static_cast<std::uint8_t>(n);
     }
-    if (n <= 0 || n > UnitHighest)
-        return 0;
+    if (n <= 0 || n > UnitHighest) return 0;
     ev_.UnitLifeScore[n] = static_cast<std::uint8_t>(life);
     if (ev_.UnitWorkCount == 0) {
         const int colour = (n & 1) ? 1 : 2;
         int stones = 0;
         for (int p = LastPoint; p >= FirstPoint; --p) {
-            if ((pos_.PointGroup[p] & 0x7F) != d)
-                continue;
+            if ((pos_.PointGroup[p] & 0x7F) != d) continue;
             const std::uint8_t id = pos_.CoreBoard[p];
             const int v = pos_.AreaValue[p];
             int to = -1;  // -1 stays, 0 leaves d, else moves to n
             if (id != 0 && id != OffBoard) {
                 bool listed = false;
-                for (int i = 0; i < count; ++i)
-                    listed = listed || rescued[static_cast<std::size_t>(i)] == id;
+                for (int i = 0; i < count; ++i) listed = listed || rescued[static_cast<std::size_t>(i)] == id;
                 if (listed) {
                     to = n;
                     ++stones;
@@ -517,8 +443,7 @@ int UnitAnalysis::CoreSplitOffUnit(int d, int life)
             } else if (id == 0) {
                 to = 0;
             }
-            if (to < 0)
-                continue;
+            if (to < 0) continue;
             pos_.PointGroup[p] = static_cast<std::uint8_t>(to);
             ev_.UnitStones[n] = static_cast<std::uint8_t>(std::min(255, ev_.UnitStones[n] + (to == n ? 2 : 1)));
             if (splitCount_ < static_cast<int>(splitPoints_.size()))
@@ -526,8 +451,7 @@ int UnitAnalysis::CoreSplitOffUnit(int d, int life)
         }
         splitUnit_ = n;
         pos_.GroupValueA[n] = static_cast<std::uint8_t>(std::min(255, pos_.GroupValueA[n] + stones));
-        if (n > d)
-            ev_.UnitLiberties[n] = static_cast<std::uint8_t>(n);
+        if (n > d) ev_.UnitLiberties[n] = static_cast<std::uint8_t>(n);
     }
     ev_.UnitRoom[n] = 0;
     const DangerAndLoss dl = CoreLifeToDanger(0, life, ev_.UnitStones[n]);
@@ -538,13 +462,11 @@ int UnitAnalysis::CoreSplitOffUnit(int d, int life)
     return n;
 }
 
-int UnitAnalysis::emptyCandidateValue(int p) const
-{
+int UnitAnalysis::emptyCandidateValue(int p) const {
     CandidateValue v;
     for (int d : WestFirst) {
         const int q = p + d;
-        if (ownOrOff(q))
-            continue;
+        if (ownOrOff(q)) continue;
         const int k = classOf(q);
         if (k <= 3)
             v.a -= 3;
@@ -559,8 +481,7 @@ int UnitAnalysis::emptyCandidateValue(int p) const
     return v.a | (v.flag ? 0x40 : 0);
 }
 
-void UnitAnalysis::judgeSingle(int p)
-{
+void UnitAnalysis::judgeSingle(int p) {
     addMet(p);
     if (side(p) == Side::Empty) {
         const int a = emptyCandidateValue(p);
@@ -570,8 +491,7 @@ void UnitAnalysis::judgeSingle(int p)
         } else {
             const int plain = a & ~0x40;
             value = plain >= 16 ? 12 : plain >= 9 ? 9 : plain + 1;
-            if (plain < 9)
-                rec_.penalty += 3;
+            if (plain < 9) rec_.penalty += 3;
         }
         addLife(value);
         ev_.EyeWeight[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>(value);
@@ -581,8 +501,7 @@ void UnitAnalysis::judgeSingle(int p)
     int c = classOf(p);
     bool flag = false;
     if (pos_.header.ChainLibs[chain] != 1) {
-        if (pos_.header.ChainStones[chain] == 1 && !(ev_.EyeMarks[p] & 0x0C))
-            c = 6;
+        if (pos_.header.ChainStones[chain] == 1 && !(ev_.EyeMarks[p] & 0x0C)) c = 6;
         for (int d : WestFirst) {
             const int q = p + d;
             const std::uint8_t cell = pos_.CoreBoard[q];
@@ -590,17 +509,14 @@ void UnitAnalysis::judgeSingle(int p)
                                  -(colour_ == 1 ? pos_.AreaValue[q] : -pos_.AreaValue[q]) == 5;
             const bool markedEmpty = cell == 0 && (ev_.EyeMarks[q] & 3);
             if (ownFive || markedEmpty) {
-                if (flag)
-                    return;
+                if (flag) return;
                 flag = true;
             }
         }
     }
     int a = c == 6 ? 12 : 6;
-    if (flag)
-        a -= 6;
-    if (a == 0)
-        return;
+    if (flag) a -= 6;
+    if (a == 0) return;
     if (rec_.vitalCount < AnalysisRecord::VitalSlots)
         rec_.vitals[static_cast<std::size_t>(rec_.vitalCount++)] = {static_cast<std::uint16_t>(p | 0x0C00), 0,
                                                                     static_cast<std::uint8_t>(a)};
@@ -608,39 +524,32 @@ void UnitAnalysis::judgeSingle(int p)
     ev_.EyeWeight[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>(a);
 }
 
-bool UnitAnalysis::analyseCandidates()
-{
+bool UnitAnalysis::analyseCandidates() {
     int end = rec_.candidateCount;
     // Each round consumes at least one candidate, so the list bounds the rounds.
     for (int round = 0; round <= AnalysisRecord::CandidateSlots; ++round) {
-        if (end == 0)
-            return true;
+        if (end == 0) return true;
         if (end == 1) {
             judgeSingle(rec_.candidates[0].point);
             return true;
         }
         int start = 0;
         cutCluster(start, end);
-        if (end - start <= 0)
-            return false;
+        if (end - start <= 0) return false;
         if (end - start == 1) {
             judgeSingle(rec_.candidates[static_cast<std::size_t>(start)].point);
             --end;
         } else {
             const int before = end;
-            if (!analyseCluster(start, end))
-                return false;
-            if (end == before)
-                return false;
+            if (!analyseCluster(start, end)) return false;
+            if (end == before) return false;
         }
-        if (life_ >= 30)
-            return false;
+        if (life_ >= 30) return false;
     }
     return false;
 }
 
-void UnitAnalysis::cutCluster(int& start, int end)
-{
+void UnitAnalysis::cutCluster(int& start, int end) {
     auto& list = rec_.candidates;
     while (end - start > 0) {
         int minC = 19, maxC = -19, minR = 19, maxR = -19, sumC = 0, sumR = 0;
@@ -655,8 +564,7 @@ void UnitAnalysis::cutCluster(int& start, int end)
         }
         const bool columns = maxC - minC >= maxR - minR;
         const int spread = columns ? maxC - minC : maxR - minR;
-        if (spread < 3)
-            return;
+        if (spread < 3) return;
         const int lo = columns ? minC : minR;
         const int hi = columns ? maxC : maxR;
         const RoundedQuotient m = CoreRoundDivide(2 * (columns ? sumC : sumR), end - start);
@@ -666,17 +574,14 @@ void UnitAnalysis::cutCluster(int& start, int end)
         };
         std::array<bool, AnalysisRecord::CandidateSlots> cut{};
         if (m.quotient > lo + hi || (m.quotient == lo + hi && m.remainder > 0)) {
-            for (int i = start; i < end; ++i)
-                cut[static_cast<std::size_t>(i)] = value(i) == lo;
+            for (int i = start; i < end; ++i) cut[static_cast<std::size_t>(i)] = value(i) == lo;
         } else if (m.quotient < lo + hi || m.remainder < 0) {
-            for (int i = start; i < end; ++i)
-                cut[static_cast<std::size_t>(i)] = value(i) == hi;
+            for (int i = start; i < end; ++i) cut[static_cast<std::size_t>(i)] = value(i) == hi;
         } else {
             int chosen = -1;
             auto pick = [&](auto&& test) {
                 for (int i = start; i < end && chosen < 0; ++i)
-                    if ((value(i) == lo || value(i) == hi) && test(list[static_cast<std::size_t>(i)].point))
-                        chosen = i;
+                    if ((value(i) == lo || value(i) == hi) && test(list[static_cast<std::size_t>(i)].point)) chosen = i;
             };
             pick([&](int p) { return std::abs(pos_.AreaValue[p]) == 5; });
             pick([&](int p) { return pos_.CoreBoard[p] != 0; });
@@ -701,14 +606,11 @@ void UnitAnalysis::cutCluster(int& start, int end)
 }
 
 
-bool UnitAnalysis::takeOut(int point, int& start, int& end, int& removed)
-{
+bool UnitAnalysis::takeOut(int point, int& start, int& end, int& removed) {
     auto& list = rec_.candidates;
     int i = 0;
-    while (i < end && list[static_cast<std::size_t>(i)].point != point)
-        ++i;
-    if (i == end)
-        return false;
+    while (i < end && list[static_cast<std::size_t>(i)].point != point) ++i;
+    if (i == end) return false;
     if (i < start) {
         std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(start - 1)]);
         i = --start;
@@ -716,13 +618,11 @@ bool UnitAnalysis::takeOut(int point, int& start, int& end, int& removed)
     std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(end - 1)]);
     --end;
     removed |= 1;
-    if (pos_.CoreBoard[point] != 0 && std::abs(pos_.AreaValue[point]) == 6)
-        removed += 2;
+    if (pos_.CoreBoard[point] != 0 && std::abs(pos_.AreaValue[point]) == 6) removed += 2;
     return true;
 }
 
-bool UnitAnalysis::analyseCluster(int start, int& end)
-{
+bool UnitAnalysis::analyseCluster(int start, int& end) {
     const int n = end - start;
     int minC = 19, maxC = -19, minR = 19, maxR = -19, sumC = 0, sumR = 0;
     for (int i = start; i < end; ++i) {
@@ -742,8 +642,7 @@ bool UnitAnalysis::analyseCluster(int start, int& end)
     std::array<int, 9> dirs{};
     int count = 0;
     auto add = [&](std::initializer_list<int> offsets) {
-        for (int d : offsets)
-            dirs[static_cast<std::size_t>(count++)] = d;
+        for (int d : offsets) dirs[static_cast<std::size_t>(count++)] = d;
     };
     const int dRow = rx.remainder > 0 ? GridWidth : -GridWidth;
     const int dCol = cx.remainder > 0 ? 1 : -1;
@@ -772,12 +671,10 @@ bool UnitAnalysis::analyseCluster(int start, int& end)
     int ignored = 0;
     for (int i = 0; i < count; ++i) {
         const int q = centre + dirs[static_cast<std::size_t>(i)];
-        if (!isGridPoint(q) || pos_.CoreBoard[q] == OffBoard || ownOrOff(q))
-            continue;
+        if (!isGridPoint(q) || pos_.CoreBoard[q] == OffBoard || ownOrOff(q)) continue;
         const auto begin = rec_.vitals.begin();
         const auto stop = begin + rec_.vitalCount;
-        if (std::any_of(begin, stop, [&](const AnalysisRecord::Vital& v) { return v.point() == q; }))
-            continue;
+        if (std::any_of(begin, stop, [&](const AnalysisRecord::Vital& v) { return v.point() == q; })) continue;
         const std::optional<Descriptor> d = shapeDescriptor(q);
         if (!d) {
             takeOut(q, start, end, ignored);
@@ -797,8 +694,7 @@ bool UnitAnalysis::analyseCluster(int start, int& end)
             const AnalysisRecord::Vital& e = rec_.vitals[static_cast<std::size_t>(at)];
             const int ef = e.flags() & ~1;
             const int nf = d->flags & ~1;
-            if (ef < nf || (ef == nf && e.weight < entry.weight))
-                break;
+            if (ef < nf || (ef == nf && e.weight < entry.weight)) break;
             ++at;
         }
         std::copy_backward(rec_.vitals.begin() + at, rec_.vitals.begin() + rec_.vitalCount,
@@ -811,8 +707,7 @@ bool UnitAnalysis::analyseCluster(int start, int& end)
     for (int i = 0; i < rec_.vitalCount; ++i) {
         const AnalysisRecord::Vital e = rec_.vitals[static_cast<std::size_t>(i)];
         const auto stop = added.begin() + addedCount;
-        if (std::find(added.begin(), stop, e.point()) == stop)
-            continue;
+        if (std::find(added.begin(), stop, e.point()) == stop) continue;
         if (end - start > 0 || e.flags() >= 0x20) {
             valueVital(e, mask, start, end);
             mask |= e.directions;
@@ -821,8 +716,7 @@ bool UnitAnalysis::analyseCluster(int start, int& end)
     return true;
 }
 
-void UnitAnalysis::valueVital(const AnalysisRecord::Vital& entry, int mask, int& start, int& end)
-{
+void UnitAnalysis::valueVital(const AnalysisRecord::Vital& entry, int mask, int& start, int& end) {
     const int p = entry.point();
     const int f = entry.flags();
     const int w = entry.weight;
@@ -831,22 +725,19 @@ void UnitAnalysis::valueVital(const AnalysisRecord::Vital& entry, int mask, int&
     const bool stoneOnP = pos_.CoreBoard[p] != 0;
     int k = 0;
     int x = 0;
-    auto sixStone = [&](int q) { return pos_.CoreBoard[q] != 0 && pos_.CoreBoard[q] != OffBoard &&
-                                        std::abs(pos_.AreaValue[q]) == 6; };
-    auto lookFor = [&](int q) {
-        if (!takeOut(q, start, end, k) && sixStone(q))
-            ++x;
+    auto sixStone = [&](int q) {
+        return pos_.CoreBoard[q] != 0 && pos_.CoreBoard[q] != OffBoard && std::abs(pos_.AreaValue[q]) == 6;
     };
-    if (c == 6 || (c == 5 && stoneOnP))
-        takeOut(p, start, end, k);
+    auto lookFor = [&](int q) {
+        if (!takeOut(q, start, end, k) && sixStone(q)) ++x;
+    };
+    if (c == 6 || (c == 5 && stoneOnP)) takeOut(p, start, end, k);
     for (int j = 0; j < 8; ++j)
-        if (entry.directions & (1 << j))
-            lookFor(p + DirectionOffsets[static_cast<std::size_t>(j)]);
+        if (entry.directions & (1 << j)) lookFor(p + DirectionOffsets[static_cast<std::size_t>(j)]);
     if (k == 3 && !stoneOnP) {
         for (int d : WestFirst) {
             const int n = p + d;
-            if (!sixStone(n))
-                continue;
+            if (!sixStone(n)) continue;
             for (int e : WestFirst)
                 if (sixStone(n + e)) {
                     lookFor(n + e);
@@ -860,20 +751,17 @@ void UnitAnalysis::valueVital(const AnalysisRecord::Vital& entry, int mask, int&
         ev_.EyeWeight[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>(clampByte(value));
     };
     if (f < 0x20) {
-        if (k == 0)
-            return;
+        if (k == 0) return;
         if (stoneOnP) {
             addValue(mask != 0 ? v / 2 : v);
             return;
         }
     } else if (stoneOnP) {
-        if (mask == 0 || !(k == 0 && w < 0x60))
-            addValue(v);
+        if (mask == 0 || !(k == 0 && w < 0x60)) addValue(v);
         return;
     } else {
         v += 12;
-        if (v != 18)
-            rec_.penalty += 3;
+        if (v != 18) rec_.penalty += 3;
     }
     if (mask == 0) {
         addValue(c == 12 ? v / 2 : v);
@@ -884,18 +772,15 @@ void UnitAnalysis::valueVital(const AnalysisRecord::Vital& entry, int mask, int&
         addValue(v);
         return;
     }
-    if (x < 4 && (f & 2))
-        v /= 2;
+    if (x < 4 && (f & 2)) v /= 2;
     if (k > 1)
         addValue(v);
     else if (k == 1 || w >= 0x60)
         addValue(c >= 9 ? v : v / 2);
 }
 
-std::optional<UnitAnalysis::Descriptor> UnitAnalysis::shapeDescriptor(int q)
-{
-    if (hostile(q) || classOf(q) == 15)
-        return std::nullopt;
+std::optional<UnitAnalysis::Descriptor> UnitAnalysis::shapeDescriptor(int q) {
+    if (hostile(q) || classOf(q) == 15) return std::nullopt;
     const bool stoneQ = pos_.CoreBoard[q] != 0;
     const int cq = classOf(q);
     struct SideState {
@@ -910,13 +795,10 @@ std::optional<UnitAnalysis::Descriptor> UnitAnalysis::shapeDescriptor(int q)
     bool class5 = false;
     int dirs = 0;
     auto fiveTest = [&](int n) {
-        if (side(n) != Side::Empty || classOf(n) != 5 || hostile(n))
-            return;
+        if (side(n) != Side::Empty || classOf(n) != 5 || hostile(n)) return;
         int closed = 0;
-        for (int d : WestFirst)
-            closed += ownOrOff(n + d) ? 1 : 0;
-        if (closed >= 2)
-            class5 = true;
+        for (int d : WestFirst) closed += ownOrOff(n + d) ? 1 : 0;
+        if (closed >= 2) class5 = true;
     };
     auto sideStep = [&](int i, int offset, int bit) {
         const int n = q + offset;
@@ -926,22 +808,18 @@ std::optional<UnitAnalysis::Descriptor> UnitAnalysis::shapeDescriptor(int q)
             return true;
         }
         const int k = classOf(n);
-        const bool special = stoneQ ? ((side(n) == Side::Empty && (ev_.EyeMarks[n] & 3)) ||
-                                       (enemyStone(n) && !hostile(n) && k == 5))
-                                    : (k == 0 || k == 1);
-        if (special && ++specials == 2)
-            return false;
-        if (hostile(n))
-            return false;
+        const bool special =
+            stoneQ ? ((side(n) == Side::Empty && (ev_.EyeMarks[n] & 3)) || (enemyStone(n) && !hostile(n) && k == 5))
+                   : (k == 0 || k == 1);
+        if (special && ++specials == 2) return false;
+        if (hostile(n)) return false;
         if (k == 6) {
             ++K;
             ++c6;
-            if (side(n) == Side::Enemy)
-                class6Stone = true;
+            if (side(n) == Side::Enemy) class6Stone = true;
         }
         fiveTest(n);
-        if (k == 6 || (enemyStone(n) && k == 5))
-            dirs |= bit;
+        if (k == 6 || (enemyStone(n) && k == 5)) dirs |= bit;
         if (k == 15) {
             s.blocked = true;
             return true;
@@ -954,24 +832,18 @@ std::optional<UnitAnalysis::Descriptor> UnitAnalysis::shapeDescriptor(int q)
         if (sides[static_cast<std::size_t>(a)].blocked || sides[static_cast<std::size_t>(b)].blocked)
             return Corner::NotExamined;
         const int d = q + offset;
-        if (side(d) == Side::Neither)
-            return Corner::NotExamined;
+        if (side(d) == Side::Neither) return Corner::NotExamined;
         const int k = classOf(d);
-        if (k == 6 || (enemyStone(d) && k == 5))
-            dirs |= bit;
-        if (k == 6)
-            ++K;
+        if (k == 6 || (enemyStone(d) && k == 5)) dirs |= bit;
+        if (k == 6) ++K;
         fiveTest(d);
         return k == 6 ? Corner::Six : Corner::Other;
     };
-    if (!sideStep(0, -1, 0x01) || !sideStep(1, -GridWidth, 0x02))
-        return std::nullopt;
+    if (!sideStep(0, -1, 0x01) || !sideStep(1, -GridWidth, 0x02)) return std::nullopt;
     const Corner nw = cornerStep(0, 1, -GridWidth - 1, 0x20);
-    if (!sideStep(2, 1, 0x04))
-        return std::nullopt;
+    if (!sideStep(2, 1, 0x04)) return std::nullopt;
     const Corner ne = cornerStep(1, 2, -GridWidth + 1, 0x40);
-    if (!sideStep(3, GridWidth, 0x08))
-        return std::nullopt;
+    if (!sideStep(3, GridWidth, 0x08)) return std::nullopt;
     const Corner se = cornerStep(2, 3, GridWidth + 1, 0x80);
     const Corner sw = cornerStep(3, 0, GridWidth - 1, 0x10);
 
@@ -1001,8 +873,7 @@ std::optional<UnitAnalysis::Descriptor> UnitAnalysis::shapeDescriptor(int q)
         const bool sy = sides[static_cast<std::size_t>(y)].strong;
         const bool bx = bound[static_cast<std::size_t>(x)];
         if (corner == Corner::NotExamined) {
-            if (sy)
-                ++G;
+            if (sy) ++G;
             return;
         }
         if (corner == Corner::Six) {
@@ -1025,8 +896,7 @@ std::optional<UnitAnalysis::Descriptor> UnitAnalysis::shapeDescriptor(int q)
     middle(se, 2, 3);
     if (sw != Corner::NotExamined) {
         if (bound[0] || bound[3]) {
-            if (sw == Corner::Six && ((sW && bound[0] && !sS) || (sS && bound[3] && !sW)))
-                ++G;
+            if (sw == Corner::Six && ((sW && bound[0] && !sS) || (sS && bound[3] && !sW))) ++G;
         } else if (sW && sS) {
             --G;
         } else if (!sW && !sS && sw == Corner::Six) {
@@ -1037,17 +907,12 @@ std::optional<UnitAnalysis::Descriptor> UnitAnalysis::shapeDescriptor(int q)
     const int weightSoFar = K * 0x10;
     const int candidate = emptyCandidateValue(q);
     auto weightRule = [&](int flags) {
-        if (weightSoFar >= 0x30 || (flags & 4))
-            return 6;
+        if (weightSoFar >= 0x30 || (flags & 4)) return 6;
         const int plain = candidate & ~0x40;
-        if (flags >= 0x20)
-            return plain == 12 ? 6 : plain == 16 ? 5 : plain == 9 ? 4 : 3;
-        if (candidate >= 76 || plain >= 16)
-            return 12;
-        if (plain >= 12)
-            return weightSoFar >= 0x10 ? 12 : 9;
-        if (plain >= 10)
-            return 9;
+        if (flags >= 0x20) return plain == 12 ? 6 : plain == 16 ? 5 : plain == 9 ? 4 : 3;
+        if (candidate >= 76 || plain >= 16) return 12;
+        if (plain >= 12) return weightSoFar >= 0x10 ? 12 : 9;
+        if (plain >= 10) return 9;
         return flags >= 0x10 ? 9 : plain;
     };
     int flags = 0;
@@ -1060,8 +925,7 @@ std::optional<UnitAnalysis::Descriptor> UnitAnalysis::shapeDescriptor(int q)
             flags = s | 0x0C;
             value = flags < 0x10 && specials == 1 ? 6 : 12;
         } else {
-            if (specials == 1)
-                return std::nullopt;
+            if (specials == 1) return std::nullopt;
             flags = s;
             value = 6;
         }
@@ -1085,8 +949,7 @@ std::optional<UnitAnalysis::Descriptor> UnitAnalysis::shapeDescriptor(int q)
                 value = t.outcome == TrialOutcome::EnclosedSelfAtari ? 4 : 0;
             }
         }
-        if (flags >= 0x20 && flags != 0x40 && flags != 0x34 && value >= 4 && value <= 6 && cq < 6)
-            value = 3;
+        if (flags >= 0x20 && flags != 0x40 && flags != 0x34 && value >= 4 && value <= 6 && cq < 6) value = 3;
     } else if (cq != 6) {
         return std::nullopt;
     } else if (s >= 0x10 && class5) {
@@ -1096,8 +959,7 @@ std::optional<UnitAnalysis::Descriptor> UnitAnalysis::shapeDescriptor(int q)
         flags = s;
         value = weightSoFar >= 0x20 ? 12 : weightRule(flags);
     }
-    if (cq == 6)
-        ++K;
+    if (cq == 6) ++K;
     return Descriptor{flags, dirs, (std::min(K, 15) << 4) | (value & 0x0F)};
 }
 

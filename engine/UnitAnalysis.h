@@ -104,11 +104,9 @@ struct RoundedQuotient {
 RoundedQuotient CoreRoundDivide(int x, int n);
 
 // Whether a class has an even number of one bits.
-constexpr bool evenParity(int c)
-{
+constexpr bool evenParity(int c) {
     int bits = 0;
-    for (int v = c < 0 ? -c : c; v != 0; v >>= 1)
-        bits += v & 1;
+    for (int v = c < 0 ? -c : c; v != 0; v >>= 1) bits += v & 1;
     return bits % 2 == 0;
 }
 

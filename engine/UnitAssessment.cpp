@@ -24,26 +24,21 @@ std::uint8_t saturated(int x) { return static_cast<std::uint8_t>(std::clamp(x, 0
 
 }  // namespace
 
-DangerAndLoss CoreLifeToDanger(int e, int life, int size)
-{
-    if (life >= 24 || e >= 32)
-        return {};
+DangerAndLoss CoreLifeToDanger(int e, int life, int size) {
+    if (life >= 24 || e >= 32) return {};
     const int c = 24 - life;
     const int x = e > 5 ? e : e == 5 ? 4 : e >= 2 ? e - 2 : 0;
     const int v = (DecayTable[static_cast<std::size_t>(x % 7)] * c) >> (x / 7 + 3);
     const int d = e >= 19 ? ((32 - e) * c) >> 2 : (v >= 255 ? 254 : v);
-    if (e < 6)
-        return {d, lossEstimate(size, d)};
+    if (e < 6) return {d, lossEstimate(size, d)};
     const int m = std::min(v >> 3, size);
-    if (e >= 27)
-        return {d, m};
+    if (e >= 27) return {d, m};
     const int w = BlendTable[static_cast<std::size_t>(e - 6)];
     return {d, (m * w + lossEstimate(size, d) * (256 - w) + 128) >> 8};
 }
 
 int CoreWalkRelatedUnits(const RelationMatrix& relations, int u, std::uint8_t mask,
-                         std::array<std::uint8_t, UnitCount>& out)
-{
+                         std::array<std::uint8_t, UnitCount>& out) {
     int n = 0;
     for (int j = RelationMatrix::RowBytes - 1; j >= 0; --j)
         for (int k = 0; k < 8; ++k)
@@ -54,32 +49,27 @@ int CoreWalkRelatedUnits(const RelationMatrix& relations, int u, std::uint8_t ma
 
 UnitAssessment::UnitAssessment(Core& core) : core_(core), pos_(core.position()), ev_(core.evaluation()) {}
 
-void UnitAssessment::AssessUnits()
-{
+void UnitAssessment::AssessUnits() {
     const int top = std::min(highest(), UnitHighest);
     std::array<int, 2> weak{};
     for (int u = 1; u <= top; ++u)
-        if (hasStones(u) && ev_.UnitRoom[u] > 6 && ev_.UnitLifeScore[u] < 16)
-            ++weak[static_cast<std::size_t>(u & 1)];
+        if (hasStones(u) && ev_.UnitRoom[u] > 6 && ev_.UnitLifeScore[u] < 16) ++weak[static_cast<std::size_t>(u & 1)];
     weakSides_ = (weak[1] >= 2 ? 1 : 0) | (weak[0] >= 2 ? 2 : 0);
     readings_ = 0;
     for (int u = 1; u <= top; ++u) {
-        if (!hasStones(u))
-            continue;
+        if (!hasStones(u)) continue;
         if (ev_.UnitLiberties[u] != 0)
             ev_.UnitLiberties[u] = 0;
         else
             ReadUnitEyes(u);
     }
     CountUnitLiberties();
-    if (readings_ != 0)
-        CoreCaptureFollowUp();
+    if (readings_ != 0) CoreCaptureFollowUp();
     weakSides_ = 0;
     shareRoom();
 }
 
-void UnitAssessment::ReadUnitEyes(int u)
-{
+void UnitAssessment::ReadUnitEyes(int u) {
     const int life = ev_.UnitLifeScore[u];
     const int room = ev_.UnitRoom[u];
     const bool sideWeak = weakSides_ & ((u & 1) ? 1 : 2);
@@ -98,17 +88,14 @@ void UnitAssessment::ReadUnitEyes(int u)
     const int estimate = std::min(rec.penalty, 255);
     ev_.UnitEyeEstimate[u] = static_cast<std::uint8_t>(estimate);
     const int l = ev_.UnitLifeScore[u];
-    if (l >= estimate + 24)
-        return;
+    if (l >= estimate + 24) return;
     pos_.GroupState[u] = 1;
     ++readings_;
-    if (l == 0 || room >= 6 || pos_.header.Level < 3 || l - estimate > 27)
-        return;
+    if (l == 0 || room >= 6 || pos_.header.Level < 3 || l - estimate > 27) return;
     markVitalPoints(u, l + estimate, l - estimate);
 }
 
-void UnitAssessment::markVitalPoints(int u, int c, int d)
-{
+void UnitAssessment::markVitalPoints(int u, int c, int d) {
     const AnalysisRecord& rec = ev_.Analysis;
     const bool odd = u & 1;
     bool strongBefore = false;
@@ -117,19 +104,15 @@ void UnitAssessment::markVitalPoints(int u, int c, int d)
         const int p = e.point();
         if (e.flags() >= 0x20) {
             strongBefore = true;
-            if (pos_.CoreBoard[p] != 0)
-                continue;
+            if (pos_.CoreBoard[p] != 0) continue;
             alert(p);
             const int v = e.value();
             if (v >= 6) {
-                if (c >= 12 && d <= 24)
-                    vital(p) |= odd ? 0x34 : 0x38;
+                if (c >= 12 && d <= 24) vital(p) |= odd ? 0x34 : 0x38;
             } else {
                 vital(p) |= odd ? 0x04 : 0x08;
-                if (c >= 12 && d <= 27)
-                    vital(p) |= odd ? 0x80 : 0x40;
-                if (d <= 24)
-                    vital(p) |= odd ? 0x40 : 0x80;
+                if (c >= 12 && d <= 27) vital(p) |= odd ? 0x80 : 0x40;
+                if (d <= 24) vital(p) |= odd ? 0x40 : 0x80;
             }
             continue;
         }
@@ -140,167 +123,138 @@ void UnitAssessment::markVitalPoints(int u, int c, int d)
             const int dy = pointRow(q) - pointRow(p);
             nearEarlier = nearEarlier || (q != p && std::abs(dx) <= 1 && std::abs(dy) <= 1);
         }
-        if (!nearEarlier)
-            followUpMarks(p);
+        if (!nearEarlier) followUpMarks(p);
     }
     markReaderResults(u, c, d);
     if (d >= 0 && d <= 24 && c >= 12)
-        for (int i = 0; i < rec.metCount; ++i)
-            followUpMarks(rec.met[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < rec.metCount; ++i) followUpMarks(rec.met[static_cast<std::size_t>(i)]);
 }
 
 // The eye-space reader's result words carry one code, for the read unit's
 // own eye (the other side's code never occurs): code 1 or 2 marks the
 // unit's own eye bits, 3 its vital bit.
-void UnitAssessment::markReaderResults(int u, int c, int d)
-{
+void UnitAssessment::markReaderResults(int u, int c, int d) {
     const EvaluationTables::ReaderResults& r = ev_.EyeReadResults;
-    if (r.unit != u || d < 0 || d > 24)
-        return;
+    if (r.unit != u || d < 0 || d > 24) return;
     const bool odd = u & 1;
     for (int i = std::min(r.count, static_cast<int>(r.words.size())) - 1; i >= 0; --i) {
         const int word = r.words[static_cast<std::size_t>(i)];
         const int p = word & 0x1FF;
         const int a = (word >> 9) & 0x07;
-        if (!isGridPoint(p))
-            continue;
+        if (!isGridPoint(p)) continue;
         std::uint8_t bits = 0;
         if ((a == 1 || a == 2) && c >= 12)
             bits = a == 1 ? (odd ? 0x01 : 0x02) : (odd ? 0x10 : 0x20);
         else if (a >= 3 && c >= 9)
             bits = odd ? 0x40 : 0x80;
-        if (bits == 0)
-            continue;
+        if (bits == 0) continue;
         vital(p) |= bits;
         alert(p);
     }
 }
 
-void UnitAssessment::alert(int p)
-{
-    if (ev_.NestedFlag == 0)
-        pos_.PointMarks[p] |= 0x10;
+void UnitAssessment::alert(int p) {
+    if (ev_.NestedFlag == 0) pos_.PointMarks[p] |= 0x10;
 }
 
-void UnitAssessment::followUpMarks(int p)
-{
+void UnitAssessment::followUpMarks(int p) {
     const int a = std::abs(static_cast<int>(pos_.AreaValue[p]));
-    if (a < 3)
-        return;
+    if (a < 3) return;
     auto stoneAt = [&](int q) { return pos_.CoreBoard[q] != 0 && pos_.CoreBoard[q] != OffBoard; };
     auto mark = [&](int q) {
         bool near = false;
         for (int o : {-1, -GridWidth - 1, -GridWidth, -GridWidth + 1, 1, GridWidth + 1, GridWidth, GridWidth - 1})
             near = near || stoneAt(q + o);
-        if (!near)
-            return;
+        if (!near) return;
         alert(q);
-        if (!(vital(q) & 0x55))
-            vital(q) |= 0x01;
-        if (!(vital(q) & 0xAA))
-            vital(q) |= 0x02;
+        if (!(vital(q) & 0x55)) vital(q) |= 0x01;
+        if (!(vital(q) & 0xAA)) vital(q) |= 0x02;
     };
     if (a == 3) {
         bool touches = false;
+        for (int o : {-1, -GridWidth, 1, GridWidth}) touches = touches || stoneAt(p + o);
+        if (!touches) return;
         for (int o : {-1, -GridWidth, 1, GridWidth})
-            touches = touches || stoneAt(p + o);
-        if (!touches)
-            return;
-        for (int o : {-1, -GridWidth, 1, GridWidth})
-            if (pos_.CoreBoard[p + o] == 0 && pos_.AreaValue[p + o] == 0)
-                mark(p + o);
+            if (pos_.CoreBoard[p + o] == 0 && pos_.AreaValue[p + o] == 0) mark(p + o);
         return;
     }
     for (int o : {-1, -GridWidth - 1, -GridWidth, -GridWidth + 1, 1, GridWidth + 1, GridWidth, GridWidth - 1}) {
         const int q = p + o;
-        if (isGridPoint(q) && pos_.CoreBoard[q] == 0 && std::abs(static_cast<int>(pos_.AreaValue[q])) < 4)
-            mark(q);
+        if (isGridPoint(q) && pos_.CoreBoard[q] == 0 && std::abs(static_cast<int>(pos_.AreaValue[q])) < 4) mark(q);
     }
 }
 
-void UnitAssessment::CountUnitLiberties()
-{
+void UnitAssessment::CountUnitLiberties() {
     const PositionHeader& h = pos_.header;
     // A nested evaluation of the search records the unit of interest for the
     // strings of that unit's side (GroupUnitTable).
     std::array<std::uint8_t, ChainIdCount>& groupUnits = core_.search().GroupUnitTable;
     const bool nested = static_cast<std::int8_t>(ev_.NestedFlag) > 0;
     if (nested)
-        std::fill(groupUnits.begin() + 1, groupUnits.begin() + 1 + std::min<int>(h.ChainStones[0], ChainIdCount - 1), 0);
+        std::fill(groupUnits.begin() + 1, groupUnits.begin() + 1 + std::min<int>(h.ChainStones[0], ChainIdCount - 1),
+                  0);
     std::array<bool, ChainIdCount> met{};
     for (int p = LastPoint; p >= FirstPoint; --p) {
         const std::uint8_t s = pos_.CoreBoard[p];
         const int u = pos_.PointGroup[p];
-        if (s == 0 || s == OffBoard || u == 0 || u >= UnitCount)
-            continue;
-        if (s < LoneIdFirst)
-            ev_.StringUnit[s] = static_cast<std::uint8_t>(u);
+        if (s == 0 || s == OffBoard || u == 0 || u >= UnitCount) continue;
+        if (s < LoneIdFirst) ev_.StringUnit[s] = static_cast<std::uint8_t>(u);
         if (nested && u == ev_.UnitOfInterest && s < LoneIdFirst && ((s ^ u) & 1) == 0 && groupUnits[s] == 0)
             groupUnits[s] = static_cast<std::uint8_t>(u);
-        if (met[s])
-            continue;
+        if (met[s]) continue;
         met[s] = true;
-        if (ev_.UnitLiberties[u] == 0xFF)
-            continue;
+        if (ev_.UnitLiberties[u] == 0xFF) continue;
         const int l = h.ChainLibs[s];
         if (((s ^ u) & 1) == 0) {
             const int rescue = ev_.UnitRescue[u];
-            ev_.UnitRescue[u] = saturated(std::max(rescue, l) + (std::min(rescue, l) > 2 ? std::min(rescue, l) - 2 : 0));
+            ev_.UnitRescue[u] =
+                saturated(std::max(rescue, l) + (std::min(rescue, l) > 2 ? std::min(rescue, l) - 2 : 0));
             const int libs = ev_.UnitLiberties[u];
             ev_.UnitLiberties[u] = saturated(std::max(libs, l) + (std::min(libs, l) > 3 ? std::min(libs, l) - 3 : 0));
         } else {
             const int n = h.ChainStones[s];
             const int added = 2 * n - 3 + triangle(l + n - 4) + triangle(n - 4);
-            if (added > 0 && added < 128)
-                ev_.UnitLiberties[u] = saturated(ev_.UnitLiberties[u] + added);
+            if (added > 0 && added < 128) ev_.UnitLiberties[u] = saturated(ev_.UnitLiberties[u] + added);
         }
     }
     for (int u = std::min(highest(), UnitHighest); u >= 1; --u) {
-        if (!hasStones(u) || ev_.UnitLiberties[u] == 0xFF)
-            continue;
+        if (!hasStones(u) || ev_.UnitLiberties[u] == 0xFF) continue;
         ev_.UnitLiberties[u] = saturated(ev_.UnitLiberties[u] + ev_.UnitRescue[u] + ev_.UnitRoom[u]);
         ev_.UnitRescue[u] = 0;
     }
 }
 
-void UnitAssessment::shareRoom()
-{
+void UnitAssessment::shareRoom() {
     const int top = std::min(highest(), UnitHighest);
     std::array<long, 2> sums{};
     std::array<int, 2> takers{};
-    for (int u = 1; u <= top; ++u)
-        ev_.UnitWeakness[u] = 0xFF;
+    for (int u = 1; u <= top; ++u) ev_.UnitWeakness[u] = 0xFF;
     std::array<std::uint8_t, UnitCount> related{};
     for (int u = top; u >= 1; --u) {
         const int room = ev_.UnitRoom[u];
         const int life = ev_.UnitLifeScore[u];
-        if (!hasStones(u) || room <= 6 || life >= 24)
-            continue;
+        if (!hasStones(u) || room <= 6 || life >= 24) continue;
         int g = 24 - life;
         int size = ev_.UnitStones[u];
         if (size < 20) {
             const int n = CoreWalkRelatedUnits(ev_.UnitRelations, u, enemyMask(u), related);
             for (int i = 0; i < n && size < 20; ++i) {
                 const int v = related[static_cast<std::size_t>(i)];
-                if (ev_.UnitLifeScore[v] < 24)
-                    size += ((24 - ev_.UnitLifeScore[v]) * ev_.UnitStones[v]) / 48;
+                if (ev_.UnitLifeScore[v] < 24) size += ((24 - ev_.UnitLifeScore[v]) * ev_.UnitStones[v]) / 48;
             }
             if (size < 20) {
-                if (size <= 10)
-                    continue;
+                if (size <= 10) continue;
                 g = (g * (size - 10) + 5) / 10;
             }
         }
-        if (g == 0)
-            continue;
+        if (g == 0) continue;
         ev_.UnitWeakness[u] = saturated(g);
         sums[static_cast<std::size_t>(u & 1)] += static_cast<long>(room - 6) * g;
         ++takers[static_cast<std::size_t>(u & 1)];
     }
     for (int u = 1; u <= top; ++u) {
         std::uint8_t& share = ev_.UnitWeakness[u];
-        if (share == 0xFF)
-            continue;
+        if (share == 0xFF) continue;
         const auto side = static_cast<std::size_t>(u & 1);
         if (takers[side] == 1) {
             share = 0xFF;
@@ -323,11 +277,9 @@ void UnitAssessment::shareRoom()
             const int n = CoreWalkRelatedUnits(ev_.UnitRelations, u, friendMask(u), related);
             for (int i = 0; i < n && a != 0xFF; ++i) {
                 const int life = ev_.UnitLifeScore[related[static_cast<std::size_t>(i)]];
-                if (life == 0)
-                    continue;
+                if (life == 0) continue;
                 a += life < 24 ? (life * share + 24) / 48 : share / 2;
-                if (a >= 256)
-                    a = 0xFF;
+                if (a >= 256) a = 0xFF;
             }
             if (a != 0xFF) {
                 const int e = room - 6;

@@ -20,56 +20,44 @@ constexpr std::uint8_t capByte(int x) { return static_cast<std::uint8_t>(std::cl
 
 UnitBuilder::UnitBuilder(Core& core) : core_(core), pos_(core.position()), ev_(core.evaluation()), links_(core) {}
 
-UnitBuilder::Classified UnitBuilder::classify(int p) const
-{
+UnitBuilder::Classified UnitBuilder::classify(int p) const {
     Classified out;
     const int v = pos_.AreaValue[p];
     if (stone(p)) {
         const std::uint8_t s = cell(p);
         const std::uint8_t f = pos_.header.ChainFlags[s];
-        if (pos_.header.ChainLibs[s] == 1 && !(f & 0xC8) && !(f & 0x20))
-            return out;
+        if (pos_.header.ChainLibs[s] == 1 && !(f & 0xC8) && !(f & 0x20)) return out;
         const int parity = s & 1;
         const int own = parity ? v : -v;
         const int magnitude = own < 0 ? -own : own;
-        if (f & StatusReadDead)
-            return {true, 1 - parity, true, magnitude};
+        if (f & StatusReadDead) return {true, 1 - parity, true, magnitude};
         return {true, parity, false, magnitude > 6 ? 0 : 6 - magnitude};
     }
-    if (cell(p) != 0)
-        return out;
+    if (cell(p) != 0) return out;
     const int magnitude = v < 0 ? -v : v;
     bool joins = magnitude == 1 || magnitude > 3;
     if (magnitude == 3 && pos_.header.Level < 5) {
-        for (int d : {-1, -GridWidth, 1, GridWidth})
-            joins = joins || stone(p + d);
+        for (int d : {-1, -GridWidth, 1, GridWidth}) joins = joins || stone(p + d);
     }
-    if (!joins)
-        return out;
+    if (!joins) return out;
     return {true, v > 0 ? 1 : 0, true, magnitude};
 }
 
-int UnitBuilder::newUnit(int parity)
-{
+int UnitBuilder::newUnit(int parity) {
     int u = parity ? 1 : 2;
-    while (u < UnitCount && pos_.GroupValueA[u] != 0)
-        u += 2;
-    if (u >= UnitCount)
-        u = parity ? UnitHighest : UnitHighest - 1;  // the last number is shared
+    while (u < UnitCount && pos_.GroupValueA[u] != 0) u += 2;
+    if (u >= UnitCount) u = parity ? UnitHighest : UnitHighest - 1;  // the last number is shared
     ev_.UnitStones[0] = static_cast<std::uint8_t>(std::max<int>(highest(), u));
     return u;
 }
 
-void UnitBuilder::AssignUnit(int p)
-{
+void UnitBuilder::AssignUnit(int p) {
     const Classified c = classify(p);
-    if (!c.assigned)
-        return;
+    if (!c.assigned) return;
     const bool high = pos_.header.Level >= 5;
     const int own = c.parity ? 1 : -1;  // sign of this side's influence
     auto emptyAt = [&](int q, int least, bool exact) {
-        if (cell(q) != 0)
-            return false;
+        if (cell(q) != 0) return false;
         const int w = pos_.AreaValue[q] * own;
         return exact ? w == least : w >= least;
     };
@@ -99,23 +87,17 @@ void UnitBuilder::AssignUnit(int p)
     } else if (west != 0) {
         unit = west;
         if (high && (bits & 2)) {
-            if (const int nw = diagonalTaken(p - GridWidth - 1))
-                unit = nw;
+            if (const int nw = diagonalTaken(p - GridWidth - 1)) unit = nw;
         }
     } else if (high && (bits & 3) == 3) {
         unit = diagonalTaken(p - GridWidth - 1);
-        if (unit == 0 && (bits & 4))
-            unit = diagonalTaken(p - GridWidth + 1);
+        if (unit == 0 && (bits & 4)) unit = diagonalTaken(p - GridWidth + 1);
     }
-    if (unit == 0)
-        unit = newUnit(c.parity);
+    if (unit == 0) unit = newUnit(c.parity);
     if (high) {
-        if ((bits & 1) && emptyAt(p + GridWidth - 1, 3, false))
-            bits |= 0x10;
-        if ((bits & 3) && emptyAt(p - GridWidth - 1, 3, false))
-            bits |= 0x20;
-        if ((bits & 6) && emptyAt(p - GridWidth + 1, 3, false))
-            bits |= 0x40;
+        if ((bits & 1) && emptyAt(p + GridWidth - 1, 3, false)) bits |= 0x10;
+        if ((bits & 3) && emptyAt(p - GridWidth - 1, 3, false)) bits |= 0x20;
+        if ((bits & 6) && emptyAt(p - GridWidth + 1, 3, false)) bits |= 0x40;
         linkUnits(p, c.parity, unit, bits);
     }
     pos_.PointGroup[p] = static_cast<std::uint8_t>(unit);
@@ -135,13 +117,11 @@ void UnitBuilder::AssignUnit(int p)
         ev_.UnitLifeScore[unit] = capByte(ev_.UnitLifeScore[unit] + life);
     } else {
         ev_.UnitStones[unit] = capByte(ev_.UnitStones[unit] + 1);
-        if (!(ev_.EyeMarks[p] & 3))
-            ev_.UnitRace[unit] = capByte(ev_.UnitRace[unit] + 1);
+        if (!(ev_.EyeMarks[p] & 3)) ev_.UnitRace[unit] = capByte(ev_.UnitRace[unit] + 1);
     }
 }
 
-void UnitBuilder::addArea(int unit, int sixths)
-{
+void UnitBuilder::addArea(int unit, int sixths) {
     int loss = ev_.UnitLoss[unit] + std::max(sixths, 0);
     int race = ev_.UnitRace[unit];
     while (loss >= 6) {
@@ -152,26 +132,21 @@ void UnitBuilder::addArea(int unit, int sixths)
     ev_.UnitRace[unit] = capByte(race);
 }
 
-void UnitBuilder::linkUnits(int p, int parity, int& unit, int bits)
-{
+void UnitBuilder::linkUnits(int p, int parity, int& unit, int bits) {
     auto link = [&](int q) {
         const bool pEmpty = cell(p) == 0;
         const bool qEmpty = cell(q) == 0;
-        if (pEmpty && qEmpty)
-            return false;
-        if ((pEmpty && pos_.TerritoryValue[p] == 0) || (qEmpty && pos_.TerritoryValue[q] == 0))
-            return false;
+        if (pEmpty && qEmpty) return false;
+        if ((pEmpty && pos_.TerritoryValue[p] == 0) || (qEmpty && pos_.TerritoryValue[q] == 0)) return false;
         const int u = unitAt(q);
-        if (u == 0 || u == unit || (u & 1) != parity)
-            return false;
+        if (u == 0 || u == unit || (u & 1) != parity) return false;
         links_.CoreMergeUnits(std::min(u, unit), std::max(u, unit), p);
         unit = std::min(u, unit);
         return true;
     };
     auto join = [&](int q) {
         const int u = unitAt(q);
-        if (u == 0 || u == unit || (u & 1) != parity)
-            return;
+        if (u == 0 || u == unit || (u & 1) != parity) return;
         links_.CoreMergeUnits(std::min(u, unit), std::max(u, unit), p);
         unit = std::min(u, unit);
     };
@@ -181,80 +156,61 @@ void UnitBuilder::linkUnits(int p, int parity, int& unit, int bits)
             join(p + n - 1);
             join(p + n + 1);
         }
-        if (bits & 0x20)
-            link(p + n - 2);
+        if (bits & 0x20) link(p + n - 2);
     }
     if ((bits & 2) && (bits & 0x60)) {
         if (link(p + 2 * n)) {
             join(p + n - 1);
             join(p - n - 1);
         }
-        if (bits & 0x20)
-            link(p + 2 * n - 1);
-        if (bits & 0x40)
-            link(p + 2 * n + 1);
+        if (bits & 0x20) link(p + 2 * n - 1);
+        if (bits & 0x40) link(p + 2 * n + 1);
     }
-    if ((bits & 4) && (bits & 0x40))
-        link(p + n + 2);
+    if ((bits & 4) && (bits & 0x40)) link(p + n + 2);
 }
 
-void UnitBuilder::giveAtariStringsUnits()
-{
+void UnitBuilder::giveAtariStringsUnits() {
     const PositionHeader& h = pos_.header;
     for (int s = std::min<int>(h.ChainStones[0], ChainIdCount - 1); s >= 1; --s) {
         const std::uint8_t f = h.ChainFlags[s];
-        if (h.ChainStones[s] == 0 || h.ChainLibs[s] != 1 || (f & 0xC8) || (f & 0x20))
-            continue;
+        if (h.ChainStones[s] == 0 || h.ChainLibs[s] != 1 || (f & 0xC8) || (f & 0x20)) continue;
         int u = (s & 1) ? 1 : 2;
-        while (u < UnitHighest - 1 && (pos_.GroupValueA[u] != 0 || ev_.UnitStones[u] != 0))
-            u += 2;
-        if (u >= UnitHighest - 1)
-            continue;  // no number left: the string stays without a unit
+        while (u < UnitHighest - 1 && (pos_.GroupValueA[u] != 0 || ev_.UnitStones[u] != 0)) u += 2;
+        if (u >= UnitHighest - 1) continue;  // no number left: the string stays without a unit
         ev_.UnitStones[0] = static_cast<std::uint8_t>(std::max<int>(highest(), u));
         ev_.UnitStones[u] = h.ChainStones[s];
         pos_.GroupValueA[u] = h.ChainStones[s];
         int listed = 0;
         for (int p = LastPoint; p >= FirstPoint; --p)
-            if (cell(p) == s)
-                pos_.PointGroup[p] = static_cast<std::uint8_t>(u);
+            if (cell(p) == s) pos_.PointGroup[p] = static_cast<std::uint8_t>(u);
         for (int p = LastPoint; p >= FirstPoint; --p) {
-            if (cell(p) != s)
-                continue;
+            if (cell(p) != s) continue;
             for (int d : {-1, -GridWidth, 1, GridWidth}) {
                 const int w = unitAt(p + d);
-                if (w == 0 || w == u)
-                    continue;
+                if (w == 0 || w == u) continue;
                 auto end = ev_.UnitWorkList.begin() + listed;
-                if (std::find(ev_.UnitWorkList.begin(), end, w) != end || listed == WorkListSize)
-                    continue;
+                if (std::find(ev_.UnitWorkList.begin(), end, w) != end || listed == WorkListSize) continue;
                 ev_.UnitWorkList[static_cast<std::size_t>(listed++)] = static_cast<std::uint8_t>(w);
             }
         }
-        for (int i = 0; i < listed; ++i)
-            links_.CoreRelateUnits(ev_.UnitWorkList[static_cast<std::size_t>(i)], u);
+        for (int i = 0; i < listed; ++i) links_.CoreRelateUnits(ev_.UnitWorkList[static_cast<std::size_t>(i)], u);
     }
 }
 
-bool UnitBuilder::tidyUnits()
-{
+bool UnitBuilder::tidyUnits() {
     for (int u = highest(); u >= 1; --u) {
-        if (ev_.UnitStones[u] != 0)
-            continue;
+        if (ev_.UnitStones[u] != 0) continue;
         if (pos_.GroupValueA[u] == 0) {
-            if (u == highest())
-                ev_.UnitStones[0] = static_cast<std::uint8_t>(u - 1);
-            if (highest() == 0)
-                return true;
+            if (u == highest()) ev_.UnitStones[0] = static_cast<std::uint8_t>(u - 1);
+            if (highest() == 0) return true;
             continue;
         }
         int partner = 0;
         for (int p = LastPoint; p >= FirstPoint && partner == 0; --p) {
             const int w = unitAt(p);
-            if (w == 0 || w == u || ((w ^ u) & 1) || ev_.UnitStones[w] == 0)
-                continue;
+            if (w == 0 || w == u || ((w ^ u) & 1) || ev_.UnitStones[w] == 0) continue;
             for (int d : {-1, -GridWidth, 1, GridWidth})
-                if (unitAt(p + d) == u)
-                    partner = w;
+                if (unitAt(p + d) == u) partner = w;
         }
         if (partner != 0) {
             links_.CoreMergeUnits(std::min(u, partner), std::max(u, partner));
@@ -265,17 +221,14 @@ bool UnitBuilder::tidyUnits()
         pos_.GroupValueA[u] = 0;
         ev_.UnitLifeScore[u] = 0;
         for (int p = LastPoint; p >= FirstPoint; --p)
-            if (pos_.PointGroup[p] == u)
-                pos_.PointGroup[p] = 0;
+            if (pos_.PointGroup[p] == u) pos_.PointGroup[p] = 0;
         ev_.UnitRelations.clearRow(u);
-        for (int row = std::min(highest(), UnitHighest); row >= 1; --row)
-            ev_.UnitRelations.clear(row, u);
+        for (int row = std::min(highest(), UnitHighest); row >= 1; --row) ev_.UnitRelations.clear(row, u);
     }
     return highest() == 0;
 }
 
-void UnitBuilder::sizeValues()
-{
+void UnitBuilder::sizeValues() {
     const std::uint8_t nested = ev_.NestedFlag;
     ev_.NestedFlag = 0xFF;
     for (int u = std::min(highest(), UnitHighest); u >= 1; --u) {
@@ -291,34 +244,28 @@ void UnitBuilder::sizeValues()
         int size = std::min(stones + h, 255);
         const int r = ev_.UnitRoom[u] - 5;
         const int more = r > 0 ? a - h - r / 2 : a - h;
-        if (more >= 0)
-            size = std::min(size + more, 255);
+        if (more >= 0) size = std::min(size + more, 255);
         ev_.UnitStones[u] = static_cast<std::uint8_t>(size);
     }
     ev_.NestedFlag = nested;
 }
 
-void UnitBuilder::NoteUnitOfInterest()
-{
+void UnitBuilder::NoteUnitOfInterest() {
     // Only a nested evaluation of the search has a recorded point; the
     // judgment's evaluation is never nested.
-    if (ev_.NestedFlag == 0)
-        return;
+    if (ev_.NestedFlag == 0) return;
     const int p = core_.search().SearchRecordedPoint;
-    if (!isGridPoint(p))
-        return;
+    if (!isGridPoint(p)) return;
     const int u = pos_.PointGroup[p];
-    if (u >= 1 && u < UnitCount && ((u ^ ev_.NestedFlag) & 1) == 0)
-        ev_.UnitOfInterest = static_cast<std::uint8_t>(u);
+    if (u >= 1 && u < UnitCount && ((u ^ ev_.NestedFlag) & 1) == 0) ev_.UnitOfInterest = static_cast<std::uint8_t>(u);
 }
 
-bool UnitBuilder::BuildUnits()
-{
+bool UnitBuilder::BuildUnits() {
     const std::uint8_t rotation = pos_.ViewRotation;
     const std::uint8_t flip = pos_.ViewFlip;
     for (UnitTable* t : {&ev_.UnitStones, &ev_.UnitLoss, &ev_.UnitRace, &ev_.UnitLifeScore, &ev_.UnitRoom,
-                         &ev_.UnitRescue, &ev_.UnitLiberties, &ev_.UnitWeakness, &ev_.UnitEyeEstimate,
-                         &pos_.GroupState, &pos_.GroupValueA, &pos_.GroupValueB})
+                         &ev_.UnitRescue, &ev_.UnitLiberties, &ev_.UnitWeakness, &ev_.UnitEyeEstimate, &pos_.GroupState,
+                         &pos_.GroupValueA, &pos_.GroupValueB})
         t->fill(0);
     ev_.UnitRelations.clearAll();
     ev_.StringUnit.fill(0);
@@ -337,16 +284,14 @@ bool UnitBuilder::BuildUnits()
     }
 
     for (int p = FirstPoint; p <= LastPoint; ++p)
-        if (cell(p) != OffBoard)
-            AssignUnit(p);
+        if (cell(p) != OffBoard) AssignUnit(p);
     giveAtariStringsUnits();
     bool none = tidyUnits();
     if (!none) {
         if (pos_.header.Level >= 5) {
             ConnectionJudge judge(core_, links_);
             for (int p = LastPoint; p >= FirstPoint; --p)
-                if (cell(p) == 0 && pos_.PointLine[p] <= 2)
-                    judge.CoreJudgeConnections(p);
+                if (cell(p) == 0 && pos_.PointLine[p] <= 2) judge.CoreJudgeConnections(p);
             for (int p = LastPoint; p >= FirstPoint; --p) {
                 if (cell(p) == 0 && pos_.PointLine[p] >= 3 && pos_.PointLine[p] != OffBoard)
                     judge.CoreJudgeConnections(p);
@@ -354,20 +299,17 @@ bool UnitBuilder::BuildUnits()
             }
             NoteUnitOfInterest();
             for (int p = LastPoint; p >= FirstPoint; --p)
-                if (cell(p) == 0)
-                    ScanRoom(p);
+                if (cell(p) == 0) ScanRoom(p);
         } else {
             for (int p = LastPoint; p >= FirstPoint; --p) {
-                if (cell(p) != 0 || unitAt(p) != 0)
-                    continue;
+                if (cell(p) != 0 || unitAt(p) != 0) continue;
                 ScanLiberties(p);
                 links_.CoreRelateNeighbours(p);
             }
             NoteUnitOfInterest();
             if (pos_.header.Level != 1)
                 for (int p = LastPoint; p >= FirstPoint; --p)
-                    if (cell(p) != OffBoard)
-                        ScanEdges(p);
+                    if (cell(p) != OffBoard) ScanEdges(p);
         }
         sizeValues();
         none = highest() == 0;

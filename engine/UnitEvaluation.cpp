@@ -26,13 +26,11 @@ int round256(int x) { return (x + 128) / 256; }
 
 UnitEvaluation::UnitEvaluation(Core& core) : core_(core), pos_(core.position()), ev_(core.evaluation()) {}
 
-int UnitEvaluation::related(int u, std::uint8_t mask, std::array<std::uint8_t, UnitCount>& out) const
-{
+int UnitEvaluation::related(int u, std::uint8_t mask, std::array<std::uint8_t, UnitCount>& out) const {
     return CoreWalkRelatedUnits(ev_.UnitRelations, u, mask, out);
 }
 
-int UnitEvaluation::CoreEvaluateUnits()
-{
+int UnitEvaluation::CoreEvaluateUnits() {
     PositionHeader& h = pos_.header;
     const std::uint8_t rotation = pos_.ViewRotation;
     const std::uint8_t flip = pos_.ViewFlip;
@@ -43,8 +41,7 @@ int UnitEvaluation::CoreEvaluateUnits()
     const int oldTally2 = h.lossTally2();
     const std::uint16_t scaling = ev_.ScalingFlag;
     const bool top = nested == 0;
-    if (top)
-        ev_.Copies.TopEyeMarks = ev_.EyeMarks;
+    if (top) ev_.Copies.TopEyeMarks = ev_.EyeMarks;
     ev_.UnitWorkCount = 0;
     ev_.DeadCandidateCount = 0;
 
@@ -57,8 +54,7 @@ int UnitEvaluation::CoreEvaluateUnits()
     ev_.UnitsKilled = 0;
     firstKillPass();
     secondKillPass();
-    if (ev_.UnitsKilled != 0)
-        killMarked();
+    if (ev_.UnitsKilled != 0) killMarked();
     ShapePass(core_).CoreShapeOwnership();
 
     Totals totals = ownershipTotals();
@@ -93,8 +89,7 @@ int UnitEvaluation::CoreEvaluateUnits()
     }
     const int net = totals.own1 - totals.own2;
     ev_.NetDelta = static_cast<std::int16_t>(net);
-    if (top)
-        alertAroundLostUnits();
+    if (top) alertAroundLostUnits();
     urgencies();
 
     pos_.ViewRotation = rotation;
@@ -108,27 +103,20 @@ int UnitEvaluation::CoreEvaluateUnits()
     ev_.Delta2 = static_cast<std::int16_t>(oldTally2 - h.lossTally2());
     ev_.Delta1 = static_cast<std::int16_t>(oldTally1 - h.lossTally1());
     int value = d0 + (h.lossTally2() - oldTally2) - (h.lossTally1() - oldTally1);
-    if (!viewColour1)
-        value = -value;
+    if (!viewColour1) value = -value;
     value += 6 * (ev_.CaptureBalance - ev_.BaseCaptureBalance);
-    if (!top)
-        return CoreScoreToValue(value);
+    if (!top) return CoreScoreToValue(value);
     const int points = value < 0 ? -((-value + 3) / 6) : (value + 3) / 6;
     return std::clamp(points, -127, 127);
 }
 
-int UnitEvaluation::CoreScoreToValue(int s)
-{
-    return core_.CoreScoreToValue(s);
-}
+int UnitEvaluation::CoreScoreToValue(int s) { return core_.CoreScoreToValue(s); }
 
-void UnitEvaluation::capturedStrings(Totals& totals)
-{
+void UnitEvaluation::capturedStrings(Totals& totals) {
     PositionHeader& h = pos_.header;
     for (int s = std::min<int>(h.ChainStones[0], RealStringLast); s >= 1; --s) {
         const std::uint8_t flags = h.ChainFlags[static_cast<std::size_t>(s)];
-        if ((flags & StatusReadDead) == 0 || (flags & 0xF0) == FlagsFree)
-            continue;
+        if ((flags & StatusReadDead) == 0 || (flags & 0xF0) == FlagsFree) continue;
         const int amount = 6 * h.ChainStones[static_cast<std::size_t>(s)];
         if (s & 1) {
             totals.own1 += amount;
@@ -142,64 +130,53 @@ void UnitEvaluation::capturedStrings(Totals& totals)
     }
 }
 
-void UnitEvaluation::CoreLinkAroundWeakStrings()
-{
+void UnitEvaluation::CoreLinkAroundWeakStrings() {
     UnitLinks links(core_);
     std::array<std::uint8_t, UnitCount> walked{};
     for (int s = RealStringLast; s >= 1; --s) {
         const std::uint8_t flags = pos_.header.ChainFlags[static_cast<std::size_t>(s)];
-        if (pos_.header.ChainLibs[static_cast<std::size_t>(s)] >= 3 || (flags & 0xC8) != 0)
-            continue;
+        if (pos_.header.ChainLibs[static_cast<std::size_t>(s)] >= 3 || (flags & 0xC8) != 0) continue;
         const int a = ev_.StringUnit[static_cast<std::size_t>(s)];
-        if (a < 1 || a >= UnitCount)
-            continue;
+        if (a < 1 || a >= UnitCount) continue;
         std::array<std::uint8_t, UnitCount> found{};
         int n = 0;
         auto add = [&](int v) {
-            if (v < 1 || v >= UnitCount || ((v ^ s) & 1) == 0)
-                return;
+            if (v < 1 || v >= UnitCount || ((v ^ s) & 1) == 0) return;
             if (std::find(found.begin(), found.begin() + n, v) == found.begin() + n)
                 found[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(v);
         };
         if (pos_.header.ChainStones[static_cast<std::size_t>(s)] == credit(a)) {
             const int count = related(a, enemyMask(a), walked);
-            for (int i = 0; i < count; ++i)
-                add(walked[static_cast<std::size_t>(i)]);
+            for (int i = 0; i < count; ++i) add(walked[static_cast<std::size_t>(i)]);
         } else {
             for (int p = LastPoint; p >= FirstPoint; --p) {
                 const bool touches = pos_.CoreBoard[p - 1] == s || pos_.CoreBoard[p + 1] == s ||
                                      pos_.CoreBoard[p - GridWidth] == s || pos_.CoreBoard[p + GridWidth] == s;
-                if (!touches || pos_.CoreBoard[p] == s || pos_.CoreBoard[p] == OffBoard)
-                    continue;
+                if (!touches || pos_.CoreBoard[p] == s || pos_.CoreBoard[p] == OffBoard) continue;
                 const int own = pos_.PointGroup[p];
                 if (own >= 1 && own < UnitCount && ((own ^ s) & 1) != 0) {
                     add(own);
                 } else if (pos_.CoreBoard[p] == 0) {
-                    for (int d : {-1, -GridWidth, 1, GridWidth})
-                        add(pos_.PointGroup[p + d]);
+                    for (int d : {-1, -GridWidth, 1, GridWidth}) add(pos_.PointGroup[p + d]);
                 }
             }
         }
         int k = 0;
-        for (int i = 0; i < n; ++i)
-            k += danger(found[static_cast<std::size_t>(i)]) != 0 ? 1 : 0;
-        if (k == 0 || n < 2)
-            continue;
+        for (int i = 0; i < n; ++i) k += danger(found[static_cast<std::size_t>(i)]) != 0 ? 1 : 0;
+        if (k == 0 || n < 2) continue;
         for (int i = n - 1; i >= 1; --i)
             for (int j = i - 1; j >= 0; --j)
                 links.CoreRelateUnits(found[static_cast<std::size_t>(i)], found[static_cast<std::size_t>(j)]);
     }
 }
 
-void UnitEvaluation::rescuePass()
-{
+void UnitEvaluation::rescuePass() {
     std::array<std::uint8_t, UnitCount> friends{};
     for (int u = highest(); u >= 1; --u) {
         ev_.UnitRescue[u] = 0;
         ev_.UnitUrgency[u] = danger(u);
         ev_.UnitUrgencyBase[u] = ev_.UnitLoss[u];
-        if (danger(u) == 0)
-            continue;
+        if (danger(u) == 0) continue;
         Running run{danger(u), ev_.UnitLoss[u]};
         const int n = related(u, friendMask(u), friends);
         for (int i = 0; i < n; ++i) {
@@ -208,8 +185,7 @@ void UnitEvaluation::rescuePass()
                 ev_.UnitRescue[u] = sat(ev_.UnitRescue[u] + std::min(ev_.UnitLiberties[v] / 2, 6));
             const int roomV = ev_.UnitRoom[v];
             const int lifeV = ev_.UnitLifeScore[v];
-            if ((roomV == 0 && lifeV <= 1) || (roomV == 1 && lifeV == 0))
-                continue;
+            if ((roomV == 0 && lifeV <= 1) || (roomV == 1 && lifeV == 0)) continue;
             const int e = std::min(roomV, 8) + ev_.UnitRoom[u];
             const int l = lifeV + ev_.UnitLifeScore[u];
             const DangerAndLoss d = l > 255 ? DangerAndLoss{} : CoreLifeToDanger(e, l, ev_.UnitStones[u]);
@@ -224,8 +200,7 @@ void UnitEvaluation::rescuePass()
                 saved = ev_.UnitLoss[u];
             } else {
                 gain = danger(u) - d.danger;
-                if (gain <= 0)
-                    continue;
+                if (gain <= 0) continue;
                 saved = std::max(ev_.UnitLoss[u] - d.loss, 0);
             }
             run.danger -= gain / 2;
@@ -240,21 +215,18 @@ void UnitEvaluation::rescuePass()
     }
 }
 
-void UnitEvaluation::applyPass()
-{
+void UnitEvaluation::applyPass() {
     for (int u = highest(); u >= 1; --u) {
         ev_.UnitRace[u] = 0;
         const int r = ev_.UnitRescue[u];
         ev_.UnitRescue[u] = 0;
-        if (r != 0)
-            ev_.UnitLiberties[u] = static_cast<std::uint8_t>(ev_.UnitLiberties[u] + (r >= 6 ? r - 4 : 2));
+        if (r != 0) ev_.UnitLiberties[u] = static_cast<std::uint8_t>(ev_.UnitLiberties[u] + (r >= 6 ? r - 4 : 2));
         danger(u) = ev_.UnitUrgency[u];
         ev_.UnitLoss[u] = ev_.UnitUrgencyBase[u];
     }
 }
 
-int UnitEvaluation::raceVerdict(int u, int v) const
-{
+int UnitEvaluation::raceVerdict(int u, int v) const {
     auto A = [&](int w) {
         const int d = pos_.GroupState[w] + 1;
         return round256(round256((32 - ev_.UnitLifeScore[w]) * d) * d);
@@ -262,52 +234,42 @@ int UnitEvaluation::raceVerdict(int u, int v) const
     const int lu = ev_.UnitLiberties[u];
     const int lv = ev_.UnitLiberties[v];
     const long r1 = static_cast<long>((A(v) * lu + lv / 2) / lv) * lu + 128;
-    if (r1 > 0xFFFF)
-        return 20;
+    if (r1 > 0xFFFF) return 20;
     const long r2 = static_cast<long>((A(u) * lv + lu / 2) / lu) * lv + 128;
-    if (r2 > 0xFFFF)
-        return -28;
+    if (r2 > 0xFFFF) return -28;
     long t = static_cast<std::int16_t>(static_cast<std::uint16_t>(r1 - r2));
-    if (t < 0 && -(t >> 8) >= 20)
-        return -28;
-    if (t >= 0 && (t >> 8) >= 10)
-        return 20;
+    if (t < 0 && -(t >> 8) >= 20) return -28;
+    if (t >= 0 && (t >> 8) >= 10) return 20;
     const int room = ev_.UnitRoom[u];
     if (room > 3) {
         const int w = ev_.UnitWeakness[u];
         t += w == 255 ? (room - 3) * 256 / 4 : (w * (room - 3)) / 4;
-        if ((t >> 8) >= 10)
-            return 20;
+        if ((t >> 8) >= 10) return 20;
     }
     t = t * 2 + 128;
     return static_cast<int>(std::clamp<long>(t >> 8, -28, 20));
 }
 
-void UnitEvaluation::racePass()
-{
+void UnitEvaluation::racePass() {
     std::array<std::uint8_t, UnitCount> enemies{};
     for (int u = highest(); u >= 1; --u) {
-        if (ev_.UnitLiberties[u] == 0 || danger(u) == 0 || danger(u) == KilledDanger)
-            continue;
+        if (ev_.UnitLiberties[u] == 0 || danger(u) == 0 || danger(u) == KilledDanger) continue;
         int verdict = -128;
         const int n = related(u, enemyMask(u), enemies);
         for (int i = 0; i < n; ++i) {
             const int v = enemies[static_cast<std::size_t>(i)];
-            if (ev_.UnitLiberties[v] == 0 || danger(v) >= KilledDanger || lossFree(v))
-                continue;
+            if (ev_.UnitLiberties[v] == 0 || danger(v) >= KilledDanger || lossFree(v)) continue;
             verdict = std::max(verdict, raceVerdict(u, v));
         }
         ev_.UnitRace[u] = static_cast<std::uint8_t>(static_cast<std::int8_t>(verdict));
     }
 }
 
-void UnitEvaluation::groupPass()
-{
+void UnitEvaluation::groupPass() {
     std::array<std::uint8_t, UnitCount> all{};
     UnitKilling killing(core_);
     for (int u = highest(); u >= 1; --u) {
-        if (ev_.UnitLiberties[u] == 0 || danger(u) == 0 || static_cast<std::int8_t>(ev_.UnitRace[u]) > 4)
-            continue;
+        if (ev_.UnitLiberties[u] == 0 || danger(u) == 0 || static_cast<std::int8_t>(ev_.UnitRace[u]) > 4) continue;
         ev_.UnitWorkCount = 0;
         ev_.DeadCandidateCount = 0;
         bool losing = false;
@@ -332,31 +294,25 @@ void UnitEvaluation::groupPass()
     ev_.DeadCandidateCount = 0;
 }
 
-void UnitEvaluation::creditPass()
-{
-    for (int u = highest(); u >= 1; --u)
-        credit(u) = sat(ev_.UnitLoss[u] - ev_.UnitRescue[u]);
+void UnitEvaluation::creditPass() {
+    for (int u = highest(); u >= 1; --u) credit(u) = sat(ev_.UnitLoss[u] - ev_.UnitRescue[u]);
 }
 
-bool UnitEvaluation::canBeKilled(int u) const
-{
+bool UnitEvaluation::canBeKilled(int u) const {
     return used(u) && (ev_.UnitRoom[u] & 0x7F) < 6 && ev_.UnitRescue[u] == 0 && pos_.GroupState[u] >= LostDanger;
 }
 
-void UnitEvaluation::firstKillPass()
-{
+void UnitEvaluation::firstKillPass() {
     std::array<std::uint8_t, UnitCount> all{};
     for (int u = highest(); u >= 1; --u) {
-        if (!canBeKilled(u) || danger(u) == KilledDanger)
-            continue;
+        if (!canBeKilled(u) || danger(u) == KilledDanger) continue;
         const int n = related(u, AllUnits, all);
         bool stopped = false;
         for (int i = 0; i < n && !stopped; ++i) {
             const int v = all[static_cast<std::size_t>(i)];
             stopped = ((u ^ v) & 1) == 0 ? danger(v) < LostDanger : credit(v) != 0;
         }
-        if (stopped)
-            continue;
+        if (stopped) continue;
         danger(u) = KilledDanger;
         ev_.UnitLoss[u] = ev_.UnitStones[u];
         credit(u) = ev_.UnitStones[u];
@@ -364,14 +320,12 @@ void UnitEvaluation::firstKillPass()
     }
 }
 
-void UnitEvaluation::secondKillPass()
-{
+void UnitEvaluation::secondKillPass() {
     std::array<std::uint8_t, UnitCount> all{};
     std::array<std::uint8_t, UnitCount> around{};
     UnitKilling killing(core_);
     for (int u = highest(); u >= 1; --u) {
-        if (!canBeKilled(u))
-            continue;
+        if (!canBeKilled(u)) continue;
         ev_.DeadCandidates[0] = static_cast<std::uint8_t>(u);
         ev_.DeadCandidateCount = 1;
         ev_.UnitWorkCount = 0;
@@ -384,8 +338,7 @@ void UnitEvaluation::secondKillPass()
                 stopped = danger(v) < LostDanger;
                 continue;
             }
-            if (credit(v) == 0)
-                continue;
+            if (credit(v) == 0) continue;
             const int size = ev_.UnitStones[v];
             if (size > 10 || sum + size >= ev_.UnitStones[u] || ev_.UnitWorkCount >= WorkListSize) {
                 stopped = true;
@@ -408,21 +361,18 @@ void UnitEvaluation::secondKillPass()
                 }
             }
         }
-        if (!stopped)
-            killing.CoreKillUnitGroup(u);
+        if (!stopped) killing.CoreKillUnitGroup(u);
     }
     ev_.UnitWorkCount = 0;
     ev_.DeadCandidateCount = 0;
 }
 
-void UnitEvaluation::killMarked()
-{
+void UnitEvaluation::killMarked() {
     ev_.PointState.fill(0);
     UnitKilling killing(core_);
     int done = 0;
     for (int u = highest(); u >= 1 && done < ev_.UnitsKilled; --u) {
-        if (!used(u) || danger(u) != KilledDanger)
-            continue;
+        if (!used(u) || danger(u) != KilledDanger) continue;
         killing.CoreKillUnit(u);
         ++done;
     }
@@ -431,12 +381,10 @@ void UnitEvaluation::killMarked()
     pass.InfluencePassRestoring();
 }
 
-UnitEvaluation::Totals UnitEvaluation::ownershipTotals() const
-{
+UnitEvaluation::Totals UnitEvaluation::ownershipTotals() const {
     Totals t;
     for (int p = FirstPoint; p <= LastPoint; ++p) {
-        if (pos_.CoreBoard[p] == OffBoard)
-            continue;
+        if (pos_.CoreBoard[p] == OffBoard) continue;
         const int v = pos_.TerritoryValue[p];
         (v > 0 ? t.own1 : t.own2) += v > 0 ? v : -v;
     }
@@ -446,60 +394,49 @@ UnitEvaluation::Totals UnitEvaluation::ownershipTotals() const
         if (pos_.header.ChainLibs[static_cast<std::size_t>(s)] != 1 || (flags & StatusKilled) ||
             flags == StatusSafeMark || (flags & 0xF0) == FlagsFree)
             continue;
-        if (core_.CoreLibertyList(s, libs) < 1)
-            continue;
+        if (core_.CoreLibertyList(s, libs) < 1) continue;
         const int v = pos_.TerritoryValue[libs[0]];
         (v > 0 ? t.own1 : t.own2) -= v > 0 ? v : -v;
     }
     return t;
 }
 
-void UnitEvaluation::tallies(Totals& totals)
-{
+void UnitEvaluation::tallies(Totals& totals) {
     int tally1 = static_cast<std::int16_t>(ev_.EvalTotal1);
     int tally2 = static_cast<std::int16_t>(ev_.EvalTotal2);
     for (int u = highest(); u >= 1; --u) {
-        if (!used(u))
-            continue;
+        if (!used(u)) continue;
         const int c = credit(u);
-        if (c == 0)
-            continue;
+        if (c == 0) continue;
         (u & 1 ? tally1 : tally2) += 6 * c;
-        if (danger(u) == KilledDanger)
-            (u & 1 ? totals.own2 : totals.own1) -= 6 * c;
+        if (danger(u) == KilledDanger) (u & 1 ? totals.own2 : totals.own1) -= 6 * c;
     }
     int counts2 = 0;
     int counts1 = 0;
     for (int u = highest(); u >= 1; --u)
-        if (used(u) && ev_.UnitLoss[u] != 0)
-            ++(u & 1 ? counts1 : counts2);
+        if (used(u) && ev_.UnitLoss[u] != 0) ++(u & 1 ? counts1 : counts2);
     pos_.header.setLossUnitCounts(counts2, counts1);
     pos_.header.setLossTally1(std::clamp(tally1, -32768, 32767));
     pos_.header.setLossTally2(std::clamp(tally2, -32768, 32767));
 }
 
-void UnitEvaluation::alertAroundLostUnits()
-{
+void UnitEvaluation::alertAroundLostUnits() {
     std::array<std::uint8_t, UnitCount> enemies{};
     for (int u = highest(); u >= 1; --u) {
         const int d = danger(u);
-        if (!used(u) || d < LostDanger || d == KilledDanger)
-            continue;
+        if (!used(u) || d < LostDanger || d == KilledDanger) continue;
         const int n = related(u, enemyMask(u), enemies);
-        const bool racing = std::any_of(enemies.begin(), enemies.begin() + n,
-                                        [&](std::uint8_t v) { return danger(v) >= LostDanger; });
-        if (!racing)
-            continue;
+        const bool racing =
+            std::any_of(enemies.begin(), enemies.begin() + n, [&](std::uint8_t v) { return danger(v) >= LostDanger; });
+        if (!racing) continue;
         for (int p = FirstPoint; p <= LastPoint; ++p)
-            if (pos_.CoreBoard[p] == 0 &&
-                (pos_.PointGroup[p - 1] == u || pos_.PointGroup[p + 1] == u ||
-                 pos_.PointGroup[p - GridWidth] == u || pos_.PointGroup[p + GridWidth] == u))
+            if (pos_.CoreBoard[p] == 0 && (pos_.PointGroup[p - 1] == u || pos_.PointGroup[p + 1] == u ||
+                                           pos_.PointGroup[p - GridWidth] == u || pos_.PointGroup[p + GridWidth] == u))
                 pos_.PointMarks[p] |= 0x10;
     }
 }
 
-void UnitEvaluation::urgencies()
-{
+void UnitEvaluation::urgencies() {
     bool anyLoss = false;
     for (int u = highest(); u >= 1; --u) {
         const int l = ev_.UnitLoss[u];
@@ -510,14 +447,12 @@ void UnitEvaluation::urgencies()
         }
         anyLoss = true;
         int a = 72 - round256(36 * danger(u));
-        if (l + 6 <= 255)
-            a = (a * l + (l + 6) / 2) / (l + 6);
+        if (l + 6 <= 255) a = (a * l + (l + 6) / 2) / (l + 6);
         a = std::min(a, 24);
         ev_.UnitUrgency[u] = sat(a);
         ev_.UnitUrgencyBase[u] = sat(a / 2);
     }
-    if (!anyLoss)
-        return;
+    if (!anyLoss) return;
     ev_.UnitUrgency[0] = 1;
     std::array<std::uint8_t, UnitCount> all{};
     for (int u = highest(); u >= 1; --u) {

@@ -20,39 +20,32 @@ std::uint8_t sat(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)
 
 UnitKilling::UnitKilling(Core& core) : core_(core), pos_(core.position()), ev_(core.evaluation()), pass_(core) {}
 
-void UnitKilling::CoreKillUnit(int u)
-{
+void UnitKilling::CoreKillUnit(int u) {
     killUnit(u);
     pass_.FlushInvalidations();
 }
 
-void UnitKilling::killUnit(int u)
-{
+void UnitKilling::killUnit(int u) {
     for (int p = LastPoint; p >= FirstPoint; --p) {
         const int s = pos_.CoreBoard[p];
-        if (pos_.PointGroup[p] != u || !realString(s))
-            continue;
+        if (pos_.PointGroup[p] != u || !realString(s)) continue;
         std::uint8_t& flags = pos_.header.ChainFlags[static_cast<std::size_t>(s)];
         if (((s ^ u) & 1) != 0) {
             flags = StatusSafeMark;
         } else {
             flags |= StatusKilled;
-            for (int d : Directions)
-                markAdjacentEnemySafe(p, d, u, s, StatusSafeMark);
+            for (int d : Directions) markAdjacentEnemySafe(p, d, u, s, StatusSafeMark);
         }
         pass_.DeferInvalidation(p);
     }
 }
 
-void UnitKilling::markAdjacentEnemySafe(int p, int d, int u, int s, std::uint8_t value)
-{
+void UnitKilling::markAdjacentEnemySafe(int p, int d, int u, int s, std::uint8_t value) {
     const int q = p + d;
     const int unitQ = pos_.PointGroup[q];
-    if (unitQ == u || pos_.CoreBoard[q] == OffBoard)
-        return;
+    if (unitQ == u || pos_.CoreBoard[q] == OffBoard) return;
     auto mark = [&](int t) {
-        if (realString(t) && ((t ^ s) & 1) != 0)
-            pos_.header.ChainFlags[static_cast<std::size_t>(t)] = value;
+        if (realString(t) && ((t ^ s) & 1) != 0) pos_.header.ChainFlags[static_cast<std::size_t>(t)] = value;
     };
     if (pos_.CoreBoard[q] != 0) {
         mark(pos_.CoreBoard[q]);
@@ -60,59 +53,48 @@ void UnitKilling::markAdjacentEnemySafe(int p, int d, int u, int s, std::uint8_t
     }
     const int beyond = q + d;
     const int t = pos_.CoreBoard[beyond];
-    if (pos_.PointGroup[beyond] != u && t != 0 && t != OffBoard)
-        mark(t);
+    if (pos_.PointGroup[beyond] != u && t != 0 && t != OffBoard) mark(t);
 }
 
-void UnitKilling::CoreAbsorbUnit(int w, int u)
-{
+void UnitKilling::CoreAbsorbUnit(int w, int u) {
     absorbUnit(w, u);
     pass_.FlushInvalidations();
 }
 
-void UnitKilling::absorbUnit(int w, int u)
-{
+void UnitKilling::absorbUnit(int w, int u) {
     for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (pos_.PointGroup[p] != w)
-            continue;
+        if (pos_.PointGroup[p] != w) continue;
         pos_.PointGroup[p] = static_cast<std::uint8_t>(u);
         const int s = pos_.CoreBoard[p];
-        if (!realString(s))
-            continue;
+        if (!realString(s)) continue;
         std::uint8_t& flags = pos_.header.ChainFlags[static_cast<std::size_t>(s)];
         if (((s ^ w) & 1) != 0) {
             flags = static_cast<std::uint8_t>((flags & ~StatusKilled) | StatusSafe);
         } else {
             flags |= StatusKilled;
-            for (int d : Directions)
-                markAdjacentEnemySafe(p, d, w, s, StatusSafe);
+            for (int d : Directions) markAdjacentEnemySafe(p, d, w, s, StatusSafe);
         }
         pass_.DeferInvalidation(p);
     }
 }
 
-void UnitKilling::annex(CorePosition& pos, int u)
-{
+void UnitKilling::annex(CorePosition& pos, int u) {
     for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (pos.PointGroup[p] != 0)
-            continue;
+        if (pos.PointGroup[p] != 0) continue;
         const bool next = pos.PointGroup[p - GridWidth] == u || pos.PointGroup[p + GridWidth] == u ||
                           pos.PointGroup[p - 1] == u || pos.PointGroup[p + 1] == u;
         const int v = (u & 1) ? pos.AreaValue[p] : -pos.AreaValue[p];
-        if (next && (v == 1 || v >= 4))
-            pos.PointGroup[p] = static_cast<std::uint8_t>(u);
+        if (next && (v == 1 || v >= 4)) pos.PointGroup[p] = static_cast<std::uint8_t>(u);
     }
 }
 
-void UnitKilling::CoreKillUnitGroup(int u)
-{
+void UnitKilling::CoreKillUnitGroup(int u) {
     EvaluationSnapshots snaps(pos_, ev_);
     const BoardCells savedMap = pos_.PointGroup;
     ev_.PointState.fill(0);
     snaps.CoreSaveTrial();
     const int listed = std::min(ev_.UnitWorkCount, WorkListSize);
-    for (int i = listed - 1; i >= 0; --i)
-        absorbUnit(ev_.UnitWorkList[static_cast<std::size_t>(i)], u);
+    for (int i = listed - 1; i >= 0; --i) absorbUnit(ev_.UnitWorkList[static_cast<std::size_t>(i)], u);
     pass_.FlushInvalidations();
     pass_.InfluencePassRestoring();
     annex(pos_, u);
@@ -126,8 +108,7 @@ void UnitKilling::CoreKillUnitGroup(int u)
         ev_.UnitLoss[u] = sat(d.loss);
         pos_.GroupValueA[u] = sat(d.loss);
         pos_.GroupValueA[n] = ev_.UnitLoss[n];
-        for (int i = listed - 1; i >= 0; --i)
-            CoreFreeUnit(n, ev_.UnitWorkList[static_cast<std::size_t>(i)], savedMap);
+        for (int i = listed - 1; i >= 0; --i) CoreFreeUnit(n, ev_.UnitWorkList[static_cast<std::size_t>(i)], savedMap);
         return;
     }
     if (d.danger >= LostDanger) {
@@ -148,29 +129,22 @@ void UnitKilling::CoreKillUnitGroup(int u)
     pos_.PointGroup = savedMap;
 }
 
-void UnitKilling::CoreFreeUnit(int n, int w, const BoardCells& savedMap)
-{
-    if (w < 1 || w > UnitHighest || n < 1 || n > UnitHighest)
-        return;
+void UnitKilling::CoreFreeUnit(int n, int w, const BoardCells& savedMap) {
+    if (w < 1 || w > UnitHighest || n < 1 || n > UnitHighest) return;
     bool met = false;
-    for (int p = FirstPoint; p <= LastPoint && !met; ++p)
-        met = pos_.PointGroup[p] == n && savedMap[p] == w;
-    if (!met)
-        return;
+    for (int p = FirstPoint; p <= LastPoint && !met; ++p) met = pos_.PointGroup[p] == n && savedMap[p] == w;
+    if (!met) return;
     for (UnitTable* t : {&ev_.UnitStones, &pos_.GroupState, &ev_.UnitLoss, &pos_.GroupValueA, &ev_.UnitLifeScore,
                          &ev_.UnitRoom, &ev_.UnitRescue, &ev_.UnitRace, &ev_.UnitLiberties})
         (*t)[w] = 0;
     ev_.UnitRelations.clearRow(w);
-    for (int row = std::min<int>(ev_.UnitStones[0], UnitHighest); row >= 1; --row)
-        ev_.UnitRelations.clear(row, w);
+    for (int row = std::min<int>(ev_.UnitStones[0], UnitHighest); row >= 1; --row) ev_.UnitRelations.clear(row, w);
 }
 
-int UnitKilling::rescueRule(int a, int r)
-{
+int UnitKilling::rescueRule(int a, int r) {
     if (r > 0) {
         a >>= (r / 2) + 1;
-        if (r % 2 != 0)
-            a -= ((a / 2) + 1) / 2;
+        if (r % 2 != 0) a -= ((a / 2) + 1) / 2;
         return a;
     }
     if (r >= -27) {
@@ -181,15 +155,13 @@ int UnitKilling::rescueRule(int a, int r)
     return a;
 }
 
-int UnitKilling::groupLife(int u, int& room)
-{
+int UnitKilling::groupLife(int u, int& room) {
     const int listed = std::min(ev_.UnitWorkCount, WorkListSize);
     const int w0 = ev_.UnitWorkList[0];
     const std::int16_t tally1 = static_cast<std::int16_t>(ev_.EvalTotal1);
     const std::int16_t tally2 = static_cast<std::int16_t>(ev_.EvalTotal2);
     ev_.UnitsKilled = 1;
-    for (int i = 0; i < ev_.DeadCandidateCount; ++i)
-        killUnit(ev_.DeadCandidates[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < ev_.DeadCandidateCount; ++i) killUnit(ev_.DeadCandidates[static_cast<std::size_t>(i)]);
     killUnit(u);
     pass_.FlushInvalidations();
     pass_.InfluencePassRestoring();
@@ -221,11 +193,9 @@ int UnitKilling::groupLife(int u, int& room)
     return life;
 }
 
-void UnitKilling::CoreJudgeWeakGroup(int u)
-{
+void UnitKilling::CoreJudgeWeakGroup(int u) {
     const auto race = static_cast<std::int8_t>(ev_.UnitRace[u]);
-    if (race == -128 || race > 4)
-        return;
+    if (race == -128 || race > 4) return;
     const int listed = std::min(ev_.UnitWorkCount, WorkListSize);
     int e = 32;
     int life = 24;
@@ -248,28 +218,23 @@ void UnitKilling::CoreJudgeWeakGroup(int u)
             const int n = CoreWalkRelatedUnits(ev_.UnitRelations, w, friendMask(w), friends);
             for (int j = 0; j < n; ++j) {
                 const int v = friends[static_cast<std::size_t>(j)];
-                if (ev_.UnitRoom[v] & 0x80)
-                    continue;
+                if (ev_.UnitRoom[v] & 0x80) continue;
                 e = std::min(32, e + (ev_.UnitRoom[v] + 1) / 2);
                 life = std::min(24, life + (ev_.UnitLifeScore[v] + 1) / 2);
             }
         }
-        for (int v = std::min<int>(ev_.UnitStones[0], UnitHighest); v >= 1; --v)
-            ev_.UnitRoom[v] &= 0x7F;
+        for (int v = std::min<int>(ev_.UnitStones[0], UnitHighest); v >= 1; --v) ev_.UnitRoom[v] &= 0x7F;
         life = std::min(life, 24);
     }
     const int g = (e >= 32 || life >= 24) ? 0 : CoreLifeToDanger(e, life, ev_.UnitStones[u]).danger;
-    if (g >= LostDanger)
-        return;
+    if (g >= LostDanger) return;
     for (int i = listed - 1; i >= 0; --i) {
         const int w = ev_.UnitWorkList[static_cast<std::size_t>(i)];
         const int dw = pos_.GroupState[w];
-        if (ev_.UnitLoss[w] == 0 || dw <= g)
-            continue;
+        if (ev_.UnitLoss[w] == 0 || dw <= g) continue;
         int a = ((dw - g) * ev_.UnitStones[w] + 128) / 256;
         const int du = pos_.GroupState[u];
-        if (du < 254)
-            a = (a * du + 128) / 256;
+        if (du < 254) a = (a * du + 128) / 256;
         a = rescueRule(a, race);
         ev_.UnitRescue[w] = sat(ev_.UnitRescue[w] + a);
     }

@@ -10,28 +10,19 @@ namespace nuvrad {
 
 UnitLinks::UnitLinks(Core& core) : core_(core), pos_(core.position()), ev_(core.evaluation()) {}
 
-void UnitLinks::CoreRelateUnits(int a, int b)
-{
-    if (a == b || !valid(a) || !valid(b))
-        return;
-    if (ev_.UnitRelations.test(b, a))
-        return;
+void UnitLinks::CoreRelateUnits(int a, int b) {
+    if (a == b || !valid(a) || !valid(b)) return;
+    if (ev_.UnitRelations.test(b, a)) return;
     ev_.UnitRelations.set(b, a);
     ev_.UnitRelations.set(a, b);
 }
 
-bool UnitLinks::related(int a, int b) const
-{
-    return valid(a) && valid(b) && ev_.UnitRelations.test(a, b);
-}
+bool UnitLinks::related(int a, int b) const { return valid(a) && valid(b) && ev_.UnitRelations.test(a, b); }
 
-void UnitLinks::CoreMergeUnits(int v, int u, int start)
-{
-    if (!valid(v) || !valid(u) || v == u)
-        return;
+void UnitLinks::CoreMergeUnits(int v, int u, int start) {
+    if (!valid(v) || !valid(u) || v == u) return;
     for (int p = std::min(start, LastPoint); p >= FirstPoint; --p)
-        if (pos_.PointGroup[p] == u)
-            pos_.PointGroup[p] = static_cast<std::uint8_t>(v);
+        if (pos_.PointGroup[p] == u) pos_.PointGroup[p] = static_cast<std::uint8_t>(v);
     pos_.GroupValueA[u] = 0;
     auto take = [&](UnitTable& t) {
         const int x = t[u];
@@ -65,28 +56,23 @@ void UnitLinks::CoreMergeUnits(int v, int u, int start)
     r.clear(v, v);
 }
 
-void UnitLinks::MergeSameColourUnits(int a, int b)
-{
-    if (a == 0 || b == 0 || a == b || !sameSide(a, b))
-        return;
+void UnitLinks::MergeSameColourUnits(int a, int b) {
+    if (a == 0 || b == 0 || a == b || !sameSide(a, b)) return;
     CoreMergeUnits(std::min(a, b), std::max(a, b));
 }
 
-int UnitLinks::unitOfStone(int q) const
-{
+int UnitLinks::unitOfStone(int q) const {
     const std::uint8_t v = pos_.CoreBoard[q];
     return (v == 0 || v == OffBoard) ? 0 : pos_.PointGroup[q];
 }
 
-void UnitLinks::CoreRelateNeighbours(int p)
-{
+void UnitLinks::CoreRelateNeighbours(int p) {
     const int w = unitOfStone(p - 1);
     const int n = unitOfStone(p - GridWidth);
     const int e = unitOfStone(p + 1);
     const int s = unitOfStone(p + GridWidth);
     auto handle = [&](int x, int y) {
-        if (x == y || x == 0 || y == 0 || !valid(x) || !valid(y))
-            return;
+        if (x == y || x == 0 || y == 0 || !valid(x) || !valid(y)) return;
         if (!sameSide(x, y)) {
             CoreRelateUnits(x, y);
             return;
@@ -98,8 +84,7 @@ void UnitLinks::CoreRelateNeighbours(int p)
             const int kept = std::min(x, y);
             const int absorbed = std::max(x, y);
             CoreMergeUnits(kept, absorbed);
-            if (ev_.CandidateCount != 0)
-                FixCandidates(kept, absorbed);
+            if (ev_.CandidateCount != 0) FixCandidates(kept, absorbed);
             return;
         }
         RecordCandidate(p, x, y);
@@ -114,74 +99,59 @@ void UnitLinks::CoreRelateNeighbours(int p)
         handle(e, n);
         handle(e, w);
     }
-    if (n != 0)
-        handle(n, w);
+    if (n != 0) handle(n, w);
 }
 
-void UnitLinks::RecordOrRelate(int p, int a, int b)
-{
-    if (a == 0 || b == 0 || a == b || !valid(a) || !valid(b))
-        return;
+void UnitLinks::RecordOrRelate(int p, int a, int b) {
+    if (a == 0 || b == 0 || a == b || !valid(a) || !valid(b)) return;
     if (!sameSide(a, b) || core_.evaluation().PointState[p] == 0)
         CoreRelateUnits(a, b);
     else
         RecordCandidate(p, a, b);
 }
 
-void UnitLinks::JoinUnits(int a, int b)
-{
-    if (!valid(a) || !valid(b) || a == b || !sameSide(a, b))
-        return;
+void UnitLinks::JoinUnits(int a, int b) {
+    if (!valid(a) || !valid(b) || a == b || !sameSide(a, b)) return;
     CoreMergeUnits(std::min(a, b), std::max(a, b));
-    if (ev_.CandidateCount != 0)
-        FixCandidates(std::min(a, b), std::max(a, b));
+    if (ev_.CandidateCount != 0) FixCandidates(std::min(a, b), std::max(a, b));
 }
 
-void UnitLinks::removeCandidate(int at)
-{
+void UnitLinks::removeCandidate(int at) {
     auto& list = ev_.Candidates;
     for (int i = at; i + 1 < ev_.CandidateCount; ++i)
         list[static_cast<std::size_t>(i)] = list[static_cast<std::size_t>(i + 1)];
     --ev_.CandidateCount;
 }
 
-void UnitLinks::RecordCandidate(int p, int a, int b)
-{
-    if (!valid(a) || !valid(b) || a == b)
-        return;
+void UnitLinks::RecordCandidate(int p, int a, int b) {
+    if (!valid(a) || !valid(b) || a == b) return;
     const auto low = static_cast<std::uint8_t>(std::min(a, b));
     const auto high = static_cast<std::uint8_t>(std::max(a, b));
     auto& list = ev_.Candidates;
     for (int i = ev_.CandidateCount - 1; i >= 0; --i) {
         const CandidateEntry& e = list[static_cast<std::size_t>(i)];
-        if (e.low != low || e.high != high)
-            continue;
-        if (e.point == p)
-            return;
+        if (e.low != low || e.high != high) continue;
+        if (e.point == p) return;
         CoreMergeUnits(low, high);
         removeCandidate(i);
         FixCandidates(low, high);
         return;
     }
-    if (ev_.CandidateCount == CandidateCapacity)
-        removeCandidate(0);
+    if (ev_.CandidateCount == CandidateCapacity) removeCandidate(0);
     list[static_cast<std::size_t>(ev_.CandidateCount++)] = {low, high, static_cast<std::uint16_t>(p)};
     CoreRelateUnits(low, high);
 }
 
-void UnitLinks::FixCandidates(int kept, int absorbed)
-{
+void UnitLinks::FixCandidates(int kept, int absorbed) {
     std::vector<std::pair<int, int>> pending{{kept, absorbed}};
     auto& list = ev_.Candidates;
     while (!pending.empty()) {
         const auto [k, u] = pending.back();
         pending.pop_back();
         for (int i = ev_.CandidateCount - 1; i >= 0; --i) {
-            if (i >= ev_.CandidateCount)
-                continue;
+            if (i >= ev_.CandidateCount) continue;
             CandidateEntry& e = list[static_cast<std::size_t>(i)];
-            if (e.low != u && e.high != u)
-                continue;
+            if (e.low != u && e.high != u) continue;
             int a = e.low == u ? k : e.low;
             int b = e.high == u ? k : e.high;
             if (a == b) {
@@ -192,15 +162,12 @@ void UnitLinks::FixCandidates(int kept, int absorbed)
             e.high = static_cast<std::uint8_t>(std::max(a, b));
             const CandidateEntry changed = e;
             for (int j = ev_.CandidateCount - 1; j >= 0; --j) {
-                if (j == i)
-                    continue;
+                if (j == i) continue;
                 const CandidateEntry& o = list[static_cast<std::size_t>(j)];
-                if (o.low != changed.low || o.high != changed.high)
-                    continue;
+                if (o.low != changed.low || o.high != changed.high) continue;
                 const bool samePoint = o.point == changed.point;
                 removeCandidate(j);
-                if (j < i)
-                    --i;
+                if (j < i) --i;
                 if (!samePoint) {
                     CoreMergeUnits(changed.low, changed.high);
                     pending.emplace_back(changed.low, changed.high);

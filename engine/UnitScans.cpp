@@ -11,8 +11,7 @@ namespace nuvrad {
 
 namespace {
 
-constexpr int scanWeight(int code)
-{
+constexpr int scanWeight(int code) {
     return code < 4 ? 6 : code < 8 ? 5 : code < 12 ? 4 : code < 20 ? 3 : code < 36 ? 2 : 1;
 }
 
@@ -45,8 +44,7 @@ const std::array<std::array<Reopen, 2>, 4> Reopens{{
 }  // namespace
 
 void UnitBuilder::recordRoom(int p, int q, int w, std::array<RoomEntry, NeighbourCount>& entries, int& count,
-                             std::array<RoomSide, 2>& sides)
-{
+                             std::array<RoomSide, 2>& sides) {
     const int u = unitAt(q);
     const int vq = pos_.AreaValue[q];
     const int a = vq < 0 ? -vq : vq;
@@ -64,19 +62,16 @@ void UnitBuilder::recordRoom(int p, int q, int w, std::array<RoomEntry, Neighbou
         support = -20;
     } else {
         candidate = w == 1 ? 1 : w == 2 ? 2 : w == 3 ? 6 : w == 4 ? 8 : (pos_.PointLine[p] == 2 ? 6 : 0);
-        if (fewLiberties && a >= 3)
-            --candidate;
+        if (fewLiberties && a >= 3) --candidate;
         support = supportAddend;
     }
     RoomSide& side = sides[static_cast<std::size_t>(u & 1)];
     for (int i = 0; i < count; ++i) {
         RoomEntry& e = entries[static_cast<std::size_t>(i)];
-        if (e.unit != u)
-            continue;
+        if (e.unit != u) continue;
         e.pressure += pressure;
         e.support += support;
-        if (side.highest < 5 && candidate > e.candidate)
-            e.candidate = candidate;
+        if (side.highest < 5 && candidate > e.candidate) e.candidate = candidate;
         return;
     }
     if (w > side.highest) {
@@ -91,58 +86,48 @@ void UnitBuilder::recordRoom(int p, int q, int w, std::array<RoomEntry, Neighbou
 }
 
 bool UnitBuilder::farStone(int p, int code, std::array<RoomEntry, NeighbourCount>& entries, int& count,
-                           std::array<RoomSide, 2>& sides)
-{
+                           std::array<RoomSide, 2>& sides) {
     const int d = p + NeighbourOffsets[static_cast<std::size_t>(code)];
     const int colour = chainColour(cell(d));
     auto at = [&](Cell c) { return p + NeighbourOffsets[c]; };
     auto empty = [&](Cell c) { return cell(at(c)) == 0; };
     for (const FarRule& rule : FarRules[static_cast<std::size_t>(code - 4)]) {
         const int x = at(rule.target);
-        if (!stone(x) || chainColour(cell(x)) == colour)
-            continue;
-        if (!std::all_of(rule.empty.begin(), rule.empty.end(), empty))
-            continue;
+        if (!stone(x) || chainColour(cell(x)) == colour) continue;
+        if (!std::all_of(rule.empty.begin(), rule.empty.end(), empty)) continue;
         const int u = unitAt(x);
-        if (u == 0 || (u & 1) != (cell(x) & 1))
-            return false;
+        if (u == 0 || (u & 1) != (cell(x) & 1)) return false;
         recordRoom(p, x, rule.weight, entries, count, sides);
         return true;
     }
     return true;
 }
 
-void UnitBuilder::reopenAfter(int p, int code, EdgeMask& reach)
-{
+void UnitBuilder::reopenAfter(int p, int code, EdgeMask& reach) {
     auto empty = [&](Cell c) { return cell(p + NeighbourOffsets[c]) == 0; };
     auto reopen = [&](Cell c) {
-        if (reach[c] != OffBoard)
-            reach[c] = 0;
+        if (reach[c] != OffBoard) reach[c] = 0;
     };
     for (const Reopen& r : Reopens[static_cast<std::size_t>(code - 4)]) {
-        if (!empty(r.a) || !empty(r.b))
-            continue;
+        if (!empty(r.a) || !empty(r.b)) continue;
         reopen(r.first);
-        if (empty(r.first))
-            reopen(r.second);
+        if (empty(r.first)) reopen(r.second);
     }
 }
 
-void UnitBuilder::ScanRoom(int p)
-{
+void UnitBuilder::ScanRoom(int p) {
     std::array<RoomEntry, NeighbourCount> entries{};
     int count = 0;
     std::array<RoomSide, 2> sides{};
     EdgeMask reach = core_.edgeMask(p);
-    const bool plainCross = cell(p - 1) == 0 && cell(p + 1) == 0 && cell(p - GridWidth) == 0 && cell(p + GridWidth) == 0;
+    const bool plainCross =
+        cell(p - 1) == 0 && cell(p + 1) == 0 && cell(p - GridWidth) == 0 && cell(p + GridWidth) == 0;
     for (int code = 0; code < NeighbourCount; ++code) {
         const std::uint8_t e = reach[static_cast<std::size_t>(code)];
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
-        if (e == OffBoard || !stone(q))
-            continue;
+        if (e == OffBoard || !stone(q)) continue;
         const int u = unitAt(q);
-        if (u == 0 || (u & 1) != (cell(q) & 1))
-            continue;
+        if (u == 0 || (u & 1) != (cell(q) & 1)) continue;
         const int w = scanWeight(code);
         bool shadows = true;
         bool reopens = false;
@@ -151,14 +136,11 @@ void UnitBuilder::ScanRoom(int p)
             const int a = pos_.AreaValue[q];
             if (w == 5 && a != 0) {
                 reopens = true;
-                if (plainCross && !farStone(p, code, entries, count, sides))
-                    shadows = reopens = false;
+                if (plainCross && !farStone(p, code, entries, count, sides)) shadows = reopens = false;
             }
         }
-        if (shadows && code < 36)
-            shadowBehind(reach, code);
-        if (reopens)
-            reopenAfter(p, code, reach);
+        if (shadows && code < 36) shadowBehind(reach, code);
+        if (reopens) reopenAfter(p, code, reach);
     }
     // Room for each unit met.
     const int vp = pos_.AreaValue[p];
@@ -168,8 +150,7 @@ void UnitBuilder::ScanRoom(int p)
     const int c = 2 * (4 + g[static_cast<std::size_t>(magnitude)] - lp);
     for (int i = 0; i < count && lp >= 2; ++i) {
         const RoomEntry& e = entries[static_cast<std::size_t>(i)];
-        if (e.candidate == 0)
-            continue;
+        if (e.candidate == 0) continue;
         int other = 0;
         int same = 0;
         bool negative = false;
@@ -182,36 +163,28 @@ void UnitBuilder::ScanRoom(int p)
                 negative = negative || same < 0;
             }
         }
-        if (negative)
-            continue;
+        if (negative) continue;
         const int h = (other + c - same) >> 1;
         const int v = e.candidate - h;
-        if (v > 1)
-            ev_.UnitRoom[e.unit] = static_cast<std::uint8_t>(std::min(ev_.UnitRoom[e.unit] + v / 2, 127));
+        if (v > 1) ev_.UnitRoom[e.unit] = static_cast<std::uint8_t>(std::min(ev_.UnitRoom[e.unit] + v / 2, 127));
     }
-    if (unitAt(p) != 0)
-        return;
+    if (unitAt(p) != 0) return;
     const int o = pos_.TerritoryValue[p];
     for (int side = 1; side >= 0; --side) {
         const RoomSide& mine = sides[static_cast<std::size_t>(side)];
         const RoomSide& theirs = sides[static_cast<std::size_t>(1 - side)];
-        if (mine.count == 0 || (lp >= 3 && mine.highest < 3 && theirs.highest < 5))
-            continue;
+        if (mine.count == 0 || (lp >= 3 && mine.highest < 3 && theirs.highest < 5)) continue;
         const int x = std::max(side == 1 ? 6 + o : 6 - o, 0);
         const int n = mine.count;
         const int share = n >= 2 ? (x + n / 2) / n : x;
-        for (int i = 0; i < n; ++i)
-            addArea(mine.units[static_cast<std::size_t>(i)], share);
+        for (int i = 0; i < n; ++i) addArea(mine.units[static_cast<std::size_t>(i)], share);
     }
 }
 
-void UnitBuilder::ScanLiberties(int p)
-{
-    if (pos_.PointLine[p] <= 1)
-        return;
+void UnitBuilder::ScanLiberties(int p) {
+    if (pos_.PointLine[p] <= 1) return;
     Pattern f{};
-    if (!core_.LoadPattern(p, f))
-        return;
+    if (!core_.LoadPattern(p, f)) return;
     auto blocks = [&](Cell c, int colour) { return f[c] == 3 || (f[c] != 0 && f[c] != colour); };
     int first = 0;
     int second = 0;
@@ -230,28 +203,22 @@ void UnitBuilder::ScanLiberties(int p)
         return;
     }
     const PositionHeader& h = pos_.header;
-    if (h.ChainLibs[cell(first)] <= 2 || h.ChainLibs[cell(second)] <= 2 || blocked)
-        return;
+    if (h.ChainLibs[cell(first)] <= 2 || h.ChainLibs[cell(second)] <= 2 || blocked) return;
     const int a = unitAt(first);
     const int b = unitAt(second);
-    if (a == 0 || b == 0 || a == b || !UnitLinks::sameSide(a, b))
-        return;
+    if (a == 0 || b == 0 || a == b || !UnitLinks::sameSide(a, b)) return;
     links_.CoreMergeUnits(std::min(a, b), std::max(a, b));
-    if (ev_.CandidateCount != 0)
-        links_.FixCandidates(std::min(a, b), std::max(a, b));
+    if (ev_.CandidateCount != 0) links_.FixCandidates(std::min(a, b), std::max(a, b));
 }
 
-void UnitBuilder::ScanEdges(int p)
-{
-    if (stone(p))
-        return;
+void UnitBuilder::ScanEdges(int p) {
+    if (stone(p)) return;
     struct SideFlags {
         bool adjacent = false, seen = false, zero = false, block = false, served = false;
     };
     std::array<SideFlags, 2> side{};
     const int own = unitAt(p);
-    if (own != 0)
-        side[static_cast<std::size_t>(own & 1)].block = true;
+    if (own != 0) side[static_cast<std::size_t>(own & 1)].block = true;
     int listed = 0;
     auto list = [&](int u) {
         auto end = ev_.UnitWorkList.begin() + listed;
@@ -261,11 +228,9 @@ void UnitBuilder::ScanEdges(int p)
     auto look = [&](int q, bool adjacent) {
         const int u = unitAt(q);
         list(u);
-        if (!stone(q) || u == 0 || (cell(q) & 1) != (u & 1))
-            return;
+        if (!stone(q) || u == 0 || (cell(q) & 1) != (u & 1)) return;
         SideFlags& s = side[static_cast<std::size_t>(u & 1)];
-        if (adjacent)
-            s.adjacent = true;
+        if (adjacent) s.adjacent = true;
         if (s.seen) {
             side[0].block = side[1].block = true;
             return;
@@ -278,26 +243,22 @@ void UnitBuilder::ScanEdges(int p)
                 s.zero = true;
         }
     };
-    for (int d : {-1, -GridWidth, 1, GridWidth})
-        look(p + d, true);
-    for (const auto& [h, v] : {std::pair{-1, GridWidth}, std::pair{-1, -GridWidth}, std::pair{1, -GridWidth},
-                               std::pair{1, GridWidth}}) {
-        if (cell(p + h) == 0 || cell(p + v) == 0)
-            look(p + h + v, false);
+    for (int d : {-1, -GridWidth, 1, GridWidth}) look(p + d, true);
+    for (const auto& [h, v] :
+         {std::pair{-1, GridWidth}, std::pair{-1, -GridWidth}, std::pair{1, -GridWidth}, std::pair{1, GridWidth}}) {
+        if (cell(p + h) == 0 || cell(p + v) == 0) look(p + h + v, false);
     }
     const int lp = pos_.PointLine[p];
     for (int i = listed - 1; i >= 0; --i) {
         const int u = ev_.UnitWorkList[static_cast<std::size_t>(i)];
-        if (ev_.UnitStones[u] == 0)
-            continue;
+        if (ev_.UnitStones[u] == 0) continue;
         SideFlags& mine = side[static_cast<std::size_t>(u & 1)];
         const SideFlags& theirs = side[static_cast<std::size_t>(1 - (u & 1))];
         bool lineRule = false;
         if (!mine.block) {
             int room = -1;
             if (theirs.zero) {
-                if (lp >= 3)
-                    room = 1;
+                if (lp >= 3) room = 1;
             } else {
                 lineRule = true;
                 if (lp >= 4)
@@ -313,8 +274,7 @@ void UnitBuilder::ScanEdges(int p)
         if (own == 0)
             ev_.UnitStones[u] = static_cast<std::uint8_t>(std::min(ev_.UnitStones[u] + (lineRule ? 2 : 1), 255));
     }
-    if (side[0].served && side[1].served && ev_.NestedFlag == 0)
-        pos_.PointMarks[p] |= 0x10;
+    if (side[0].served && side[1].served && ev_.NestedFlag == 0) pos_.PointMarks[p] |= 0x10;
 }
 
 }  // namespace nuvrad

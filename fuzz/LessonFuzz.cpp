@@ -27,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         actions += action.get_Head_Operation() != 0;
     };
     lesson.restart(apply);
-    for (int tick = 0; tick < kMaxTicks && !lesson.tick(apply); ++tick) {
-    }
+    for (int tick = 0; tick < kMaxTicks && !lesson.tick(apply); ++tick) {}
     lesson.jumpTo(0, apply);
     lesson.jumpTo(lesson.targetSecond(100), apply);
     lesson.playerVoice(lesson.soundOffset(50), [](const QByteArray& frames) { return frames; });

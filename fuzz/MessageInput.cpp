@@ -72,8 +72,8 @@ std::unique_ptr<TKXGONETSERMessage> messageOf(const std::vector<ReceiveRow>& rea
     const QByteArray body = in.rest();
     // A body longer than a frame may be is not a frame the queue hands over.
     if (body.size() > 1024 * 1024) return nullptr;
-    auto message =
-        std::make_unique<TKXGONETSERMessage>(frameOf(row.msgType == kAnyMessageType ? type : row.msgType, row.op, body));
+    auto message = std::make_unique<TKXGONETSERMessage>(
+        frameOf(row.msgType == kAnyMessageType ? type : row.msgType, row.op, body));
     return message->isDecoded() ? std::move(message) : nullptr;
 }
 

@@ -98,7 +98,8 @@ public:
             auto& items = static_cast<TKXGONETSERSequenceObject*>(first)->the_value;
             first = items.empty() ? nullptr : items.front().get();
         }
-        if (first && first->get_Type() == SER_TAG_INTEGER) static_cast<TKXGONETSERIntegerObject*>(first)->set_Value(room);
+        if (first && first->get_Type() == SER_TAG_INTEGER)
+            static_cast<TKXGONETSERIntegerObject*>(first)->set_Value(room);
     }
 
     void handle(const TKXGONETSERMessage& message) {

@@ -24,10 +24,12 @@ namespace fuzz {
 
 class Mail final : public TKXUsMailRecvTarget {
 public:
-    void dRec_MailFstReq(const TKXUsMailList&, const TKXUsMailList&, const TKXUsMailList&, const TKXUsMailList&, const TKXUsMailList&) override {}
+    void dRec_MailFstReq(const TKXUsMailList&, const TKXUsMailList&, const TKXUsMailList&, const TKXUsMailList&,
+                         const TKXUsMailList&) override {}
     void dRec_MailReqMore(qint32, const TKXUsMailList&) override {}
     void dRec_MailClrCont(qint32, qint32, const QString&, const QString&) override {}
-    void dRec_MailSend(qint32, const QString&, bool, const QString&, const QString&, const QString&, const QString&) override {}
+    void dRec_MailSend(qint32, const QString&, bool, const QString&, const QString&, const QString&,
+                       const QString&) override {}
     void dRec_MailNew(const TKXUsMailInfo&) override {}
     void dRec_MailToFav(qint32, qint32, const QString&) override {}
     void dRec_MailToRpt(qint32, qint32, const QString&) override {}
@@ -111,7 +113,8 @@ public:
     void dRec_JSGRPCnt_StgMng(const QString&, const QString&, qint32) override {}
     void dRec_JSGRPCnt_VtIfLst(const QString&, const QString&, const std::vector<TKXZKCntGrpVsTableInfo>&) override {}
     void dRec_JSGRPCnt_VtIfOpe(const TKXZKJSVtOpe&) override {}
-    void dRec_JsCtGrpVt_ClrUsVtInfo(const QString&, const QString&, const std::vector<TKXZKCntUsVsTableInfo>&) override {}
+    void dRec_JsCtGrpVt_ClrUsVtInfo(const QString&, const QString&,
+                                    const std::vector<TKXZKCntUsVsTableInfo>&) override {}
     void dRec_JSGRPCnt_GRPVtRstIf(const QString&, const QString&, qint32, qint32, const QString&) override {}
     void dRec_JSGRPCnt_VtIfChg(const QString&, const QString&, const QString&, qint32, const QString&) override {}
     void dRec_GrpCnt_AppJSPtp(const QString&, const QString&, qint32, qint32) override {}
@@ -147,7 +150,8 @@ public:
     void rec_CntUsListInfo(const QString&, const std::vector<TKXZKCsmCntUserInfo>&) override {}
     void rec_JSPS_RstListInfo(const QString&, const std::vector<TKXZKCsmCntUserInfo>&) override {}
     void rec_JSGRP_RstListInfo(const QString&, const std::vector<TKXZKCntUntJSGrpInfo>&) override {}
-    void zkcnt_Rec_JSPSLastGmOverChpIf(const QString&, const TKXZKCsmCntUserInfo&, const TKXZKCsmCntUserInfo&) override {}
+    void zkcnt_Rec_JSPSLastGmOverChpIf(const QString&, const TKXZKCsmCntUserInfo&,
+                                       const TKXZKCsmCntUserInfo&) override {}
     void dRec_GrpScrRgsList(const std::vector<TZkGrpCtRgsInfo>&) override {}
     void zkcnt_Rec_IniAllCntAndSelfInfo(const TKXZKCntLoginState&) override {}
     void dRec_CngGmStsChange(const QString&, const QString&, qint32, qint32, const QString&) override {}
@@ -200,7 +204,8 @@ public:
     void dRec_CmC_RgsUsUpdErr(qint32) override {}
     void dRed_Cmc_MngVdCnt(const QString&, qint32, const QList<qint32>&) override {}
     void dRed_Cmc_MngVdCntErr(const QString&, qint32) override {}
-    void dRec_CmC_CsVtbLstOk(const QString&, qint32, const std::vector<TKXZKCntUsVsTableInfo>&, const std::vector<TDbListStrPkg>&) override {}
+    void dRec_CmC_CsVtbLstOk(const QString&, qint32, const std::vector<TKXZKCntUsVsTableInfo>&,
+                             const std::vector<TDbListStrPkg>&) override {}
     void dRec_CmC_CsVtbLstErr(const QString&, qint32) override {}
     void dRec_CmC_VtbOpe(const TKXZKCmCVtbOpe&) override {}
     void dRec_CmC_VtbOpeErr(qint32) override {}
@@ -229,7 +234,8 @@ public:
     void dRec_GnGrp_InfoList(const TKXGrpInfoList&) override {}
     void dRec_GnGrp_AppOrVteInfoList(qint32, const TKXGrpAppOrVteList&) override {}
     void dRec_GnGrp_ApVtGpClrList(qint32, const TKXGrpAppOrVteList&, const TKXGrpInfoList&) override {}
-    void dRec_GnGrp_SfInfo(bool, qint32, const QString&, const QString&, const QString&, const TKXGrpUnitList&, const TKXGrpUserList&) override {}
+    void dRec_GnGrp_SfInfo(bool, qint32, const QString&, const QString&, const QString&, const TKXGrpUnitList&,
+                           const TKXGrpUserList&) override {}
     void dRec_GnGrp_NewAppInfo(const QString&, const QString&, const QString&) override {}
     void dRec_GnGrp_NewVteInfo(qint32, const QString&) override {}
     void dRec_GnGrp_NewPeopleCmIn(const KXUsGrp_GUser&) override {}

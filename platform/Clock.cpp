@@ -86,7 +86,8 @@ std::unique_ptr<Timer> ManualClock::createTimer() { return std::make_unique<Manu
 void ManualClock::setNow(const QDateTime& now) { start_ = now.addMSecs(-elapsed_); }
 
 int ManualClock::activeTimers() const {
-    return static_cast<int>(std::count_if(timers_.begin(), timers_.end(), [](const ManualTimer* t) { return t->active_; }));
+    return static_cast<int>(
+        std::count_if(timers_.begin(), timers_.end(), [](const ManualTimer* t) { return t->active_; }));
 }
 
 void ManualClock::advance(qint64 ms) {

@@ -33,8 +33,8 @@ public:
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual QDateTime now() const = 0;          // local wall-clock time
-    virtual qint64 elapsedMs() const = 0;       // monotonic milliseconds
+    virtual QDateTime now() const = 0;     // local wall-clock time
+    virtual qint64 elapsedMs() const = 0;  // monotonic milliseconds
     virtual std::unique_ptr<Timer> createTimer() = 0;
 };
 

@@ -27,8 +27,8 @@ bool DisplayCompositing::composited() const {
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection) return false;
     // Only an existing atom can name an owned selection.
-    const Reply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, sizeof kSelection - 1, kSelection), nullptr));
+    const Reply<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof kSelection - 1, kSelection), nullptr));
     if (!atom || atom->atom == XCB_ATOM_NONE) return false;
     const Reply<xcb_get_selection_owner_reply_t> owner(
         xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr));

@@ -117,9 +117,7 @@ bool IniFile::readBool(const QString& section, const QString& key, bool def) con
 
 bool IniFile::sectionExists(const QString& section) const { return findSection(section) >= 0; }
 
-bool IniFile::valueExists(const QString& section, const QString& key) const {
-    return value(section, key).has_value();
-}
+bool IniFile::valueExists(const QString& section, const QString& key) const { return value(section, key).has_value(); }
 
 QStringList IniFile::sections() const {
     QStringList result;
@@ -144,9 +142,7 @@ QStringList IniFile::keys(const QString& section) const {
     return result;
 }
 
-bool IniFile::fitsOneLine(const QString& text) {
-    return !text.contains(u'\n') && !text.contains(u'\r');
-}
+bool IniFile::fitsOneLine(const QString& text) { return !text.contains(u'\n') && !text.contains(u'\r'); }
 
 bool IniFile::setString(const QString& section, const QString& key, const QString& value) {
     if (!fitsOneLine(section) || !fitsOneLine(key) || !fitsOneLine(value)) return false;

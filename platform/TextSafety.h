@@ -24,8 +24,7 @@ QString escapeXml(const QString& text, bool attribute);
 // control characters, none of the characters that Windows refuses, no
 // leading dots, at most maxLength characters; an empty result becomes
 // fallback.
-QString sanitizeFileName(const QString& name, const QString& fallback = QStringLiteral("unnamed"),
-                         int maxLength = 120);
+QString sanitizeFileName(const QString& name, const QString& fallback = QStringLiteral("unnamed"), int maxLength = 120);
 
 // A path in folder for fileName that names no existing file: fileName itself,
 // else "stem(2).ext", "stem(3).ext", ...

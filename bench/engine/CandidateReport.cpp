@@ -35,17 +35,13 @@ struct Tally {
 };
 
 // The middle game of a size: the moves from which positions are sampled.
-std::pair<int, int> middleGame(int size)
-{
-    if (size <= 9)
-        return {10, 30};
-    if (size <= 13)
-        return {24, 70};
+std::pair<int, int> middleGame(int size) {
+    if (size <= 9) return {10, 30};
+    if (size <= 13) return {24, 70};
     return {50, 150};
 }
 
-std::vector<std::pair<int, int>> topMoves(GtpPipe& gnugo, const std::string& colour, int size)
-{
+std::vector<std::pair<int, int>> topMoves(GtpPipe& gnugo, const std::string& colour, int size) {
     std::vector<std::pair<int, int>> out;
     std::istringstream in(gnugo.command("top_moves_" + colour).value_or(""));
     std::string vertex;
@@ -53,8 +49,7 @@ std::vector<std::pair<int, int>> topMoves(GtpPipe& gnugo, const std::string& col
     while (in >> vertex >> value) {
         int x = 0;
         int y = 0;
-        if (parseVertex(vertex, size, x, y))
-            out.emplace_back(x, y);
+        if (parseVertex(vertex, size, x, y)) out.emplace_back(x, y);
     }
     return out;
 }
@@ -62,12 +57,10 @@ std::vector<std::pair<int, int>> topMoves(GtpPipe& gnugo, const std::string& col
 // The point the evaluator values highest for `colour` (1 black, 2 white)
 // among the legal ones, the first in row order on a tie; and the number of
 // legal points.
-std::pair<std::pair<int, int>, int> bestCandidate(enginetest::ThinkEntryLibrary& lib, int size, int colour)
-{
+std::pair<std::pair<int, int>, int> bestCandidate(enginetest::ThinkEntryLibrary& lib, int size, int colour) {
     std::vector<std::int32_t> black(static_cast<std::size_t>(size * size));
     std::vector<std::int32_t> white(black.size());
-    if (lib.CandidateValues(black.data(), white.data()) != 1)
-        return {{0, 0}, 0};
+    if (lib.CandidateValues(black.data(), white.data()) != 1) return {{0, 0}, 0};
     const std::vector<std::int32_t>& own = colour == 1 ? black : white;
     std::pair<int, int> best{0, 0};
     int bestValue = nuvrad::thinkentry::NoCandidate;
@@ -75,8 +68,7 @@ std::pair<std::pair<int, int>, int> bestCandidate(enginetest::ThinkEntryLibrary&
     for (int y = 1; y <= size; ++y) {
         for (int x = 1; x <= size; ++x) {
             const std::int32_t v = own[static_cast<std::size_t>((y - 1) * size + x - 1)];
-            if (v == nuvrad::thinkentry::NoCandidate || lib.CanGo(enginetest::xy(x, y), colour) != 1)
-                continue;
+            if (v == nuvrad::thinkentry::NoCandidate || lib.CanGo(enginetest::xy(x, y), colour) != 1) continue;
             ++legal;
             if (v > bestValue) {
                 bestValue = v;
@@ -87,11 +79,9 @@ std::pair<std::pair<int, int>, int> bestCandidate(enginetest::ThinkEntryLibrary&
     return {best, legal};
 }
 
-void playGame(enginetest::ThinkEntryLibrary& lib, int size, unsigned seed, int gnugoLevel, Tally& tally)
-{
+void playGame(enginetest::ThinkEntryLibrary& lib, int size, unsigned seed, int gnugoLevel, Tally& tally) {
     GtpPipe gnugo(seed, gnugoLevel);
-    if (!gnugo.running())
-        return;
+    if (!gnugo.running()) return;
     gnugo.command("boardsize " + std::to_string(size));
     gnugo.command("clear_board");
     lib.NewEvent(size);
@@ -120,8 +110,7 @@ void playGame(enginetest::ThinkEntryLibrary& lib, int size, unsigned seed, int g
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     int games = 4;
     int onlySize = 0;
     int gnugoLevel = 1;
@@ -135,15 +124,12 @@ int main(int argc, char** argv)
             games = std::max(1, std::atoi(argv[i]));
     }
     enginetest::ThinkEntryLibrary lib;
-    if (!enginebench::startThinkEntry(lib))
-        return 1;
+    if (!enginebench::startThinkEntry(lib)) return 1;
     std::printf("%5s %7s %10s %12s %10s\n", "size", "games", "positions", "in top moves", "by chance");
     for (const int size : {9, 13, 19}) {
-        if (onlySize != 0 && size != onlySize)
-            continue;
+        if (onlySize != 0 && size != onlySize) continue;
         Tally tally;
-        for (int g = 0; g < games; ++g)
-            playGame(lib, size, static_cast<unsigned>(3000 + g), gnugoLevel, tally);
+        for (int g = 0; g < games; ++g) playGame(lib, size, static_cast<unsigned>(3000 + g), gnugoLevel, tally);
         const double n = std::max(1, tally.positions);
         std::printf("%5d %7d %10d %11.1f%% %9.1f%%\n", size, games, tally.positions, 100.0 * tally.hits / n,
                     100.0 * tally.chance / n);

@@ -29,8 +29,7 @@ struct Stone {
 };
 
 // A seeded random game of legal moves on 19 lines.
-std::vector<Stone> randomGame(int moves, unsigned seed = 7)
-{
+std::vector<Stone> randomGame(int moves, unsigned seed = 7) {
     auto engine = std::make_unique<nuvrad::NuvradEngine>();
     engine->FirstInitial();
     engine->NewEvent(19);
@@ -47,15 +46,13 @@ std::vector<Stone> randomGame(int moves, unsigned seed = 7)
     return game;
 }
 
-const std::vector<Stone>& position250()
-{
+const std::vector<Stone>& position250() {
     static const std::vector<Stone> game = randomGame(250);
     return game;
 }
 
 // Loads the library and starts the engine; false (and the benchmark skipped) when it does not load.
-bool start(enginetest::NuvradLibrary& lib, benchmark::State& state)
-{
+bool start(enginetest::NuvradLibrary& lib, benchmark::State& state) {
     if (!lib.loaded()) {
         state.SkipWithError("libNuvrad.so did not load");
         return false;
@@ -64,53 +61,43 @@ bool start(enginetest::NuvradLibrary& lib, benchmark::State& state)
     return true;
 }
 
-void setUpPosition(enginetest::NuvradLibrary& lib)
-{
+void setUpPosition(enginetest::NuvradLibrary& lib) {
     std::int32_t count = 0;
     std::array<std::int16_t, 361> captured{};
     lib.NewEvent(19);
-    for (const Stone& s : position250())
-        lib.SetMove(s.point, s.colour, &count, captured.data());
+    for (const Stone& s : position250()) lib.SetMove(s.point, s.colour, &count, captured.data());
     benchmark::DoNotOptimize(count);
 }
 
-void BM_LoadNewEventAnd250SetMoves(benchmark::State& state)
-{
+void BM_LoadNewEventAnd250SetMoves(benchmark::State& state) {
     position250();
     for (auto _ : state) {
         enginetest::NuvradLibrary lib;
-        if (!start(lib, state))
-            return;
+        if (!start(lib, state)) return;
         setUpPosition(lib);
     }
 }
 BENCHMARK(BM_LoadNewEventAnd250SetMoves)->Unit(benchmark::kMicrosecond);
 
 // The same set-up on a library that stays loaded: the engine's own share.
-void BM_NewEventAnd250SetMoves(benchmark::State& state)
-{
+void BM_NewEventAnd250SetMoves(benchmark::State& state) {
     enginetest::NuvradLibrary lib;
-    if (!start(lib, state))
-        return;
+    if (!start(lib, state)) return;
     position250();
-    for (auto _ : state)
-        setUpPosition(lib);
+    for (auto _ : state) setUpPosition(lib);
 }
 BENCHMARK(BM_NewEventAnd250SetMoves)->Unit(benchmark::kMicrosecond);
 
-void BM_SetMoveOnFullBoard(benchmark::State& state)
-{
+void BM_SetMoveOnFullBoard(benchmark::State& state) {
     enginetest::NuvradLibrary lib;
-    if (!start(lib, state))
-        return;
+    if (!start(lib, state)) return;
     setUpPosition(lib);
     std::int32_t count = 0;
     std::array<std::int16_t, 361> captured{};
     std::vector<std::int32_t> empty;
     for (int y = 1; y <= 19; ++y)
         for (int x = 1; x <= 19; ++x)
-            if (lib.CanGo(enginetest::xyOf(x, y), 1) == 1)
-                empty.push_back(enginetest::xyOf(x, y));
+            if (lib.CanGo(enginetest::xyOf(x, y), 1) == 1) empty.push_back(enginetest::xyOf(x, y));
     std::size_t next = 0;
     for (auto _ : state) {
         const std::int32_t p = empty[next++ % empty.size()];
@@ -127,8 +114,7 @@ BENCHMARK(BM_SetMoveOnFullBoard)->UseManualTime()->Unit(benchmark::kMicrosecond)
 // Twenty middle-game positions: seeded games of 140 moves on 19 lines, each
 // on its own engine set to the core level given (7 is the default, left
 // without SetLevel).
-std::vector<std::unique_ptr<nuvrad::NuvradEngine>> middleGameEngines(int level)
-{
+std::vector<std::unique_ptr<nuvrad::NuvradEngine>> middleGameEngines(int level) {
     constexpr int Positions = 20;
     std::vector<std::unique_ptr<nuvrad::NuvradEngine>> engines;
     std::int32_t count = 0;
@@ -136,8 +122,7 @@ std::vector<std::unique_ptr<nuvrad::NuvradEngine>> middleGameEngines(int level)
     for (int i = 0; i < Positions; ++i) {
         auto engine = std::make_unique<nuvrad::NuvradEngine>();
         engine->FirstInitial();
-        if (level != 7)
-            engine->SetLevel(static_cast<std::uint32_t>(level - 1));
+        if (level != 7) engine->SetLevel(static_cast<std::uint32_t>(level - 1));
         engine->NewEvent(19);
         for (const Stone& s : randomGame(140, 100 + static_cast<unsigned>(i)))
             engine->SetMove(s.point, s.colour, &count, captured.data());
@@ -149,8 +134,7 @@ std::vector<std::unique_ptr<nuvrad::NuvradEngine>> middleGameEngines(int level)
 // The tactical chain judgment of the twenty middle-game positions at the
 // core level of the argument: every chain with one to three liberties is
 // read with either side to move.
-void BM_JudgeChains(benchmark::State& state)
-{
+void BM_JudgeChains(benchmark::State& state) {
     const auto engines = middleGameEngines(static_cast<int>(state.range(0)));
     std::int64_t readings = 0;
     int largest = 0;
@@ -173,8 +157,7 @@ BENCHMARK(BM_JudgeChains)->Arg(1)->Arg(3)->Arg(5)->Arg(7)->Unit(benchmark::kMill
 // tactical chain judgment that precedes it: the influence pass, the units
 // with the connection judge, then their assessment and evaluation (unit
 // analysis, kills, shape pass and totals).
-void BM_EvaluationPasses(benchmark::State& state)
-{
+void BM_EvaluationPasses(benchmark::State& state) {
     const auto engines = middleGameEngines(7);
     // Thread CPU time, so that other work on the machine does not count.
     auto now = [] {
@@ -216,15 +199,15 @@ void BM_EvaluationPasses(benchmark::State& state)
     state.counters["influence us/position"] = perPosition(influence);
     state.counters["units+connections us/position"] = perPosition(units);
     state.counters["assessment+evaluation us/position"] = perPosition(life);
-    state.counters["highest unit"] = static_cast<double>(unitCount) / static_cast<double>(std::max<std::int64_t>(positions, 1));
+    state.counters["highest unit"] =
+        static_cast<double>(unitCount) / static_cast<double>(std::max<std::int64_t>(positions, 1));
 }
 BENCHMARK(BM_EvaluationPasses)->Unit(benchmark::kMillisecond);
 
 // The whole territory estimate as the client asks for it, over the same
 // twenty middle-game positions: chain judgment, influence, units, their
 // analysis and evaluation, the shape pass and the status map.
-void BM_CalcTerritory(benchmark::State& state)
-{
+void BM_CalcTerritory(benchmark::State& state) {
     const auto engines = middleGameEngines(7);
     std::vector<std::int32_t> values(361);
     std::int64_t positions = 0;
@@ -235,8 +218,8 @@ void BM_CalcTerritory(benchmark::State& state)
             ++positions;
         }
     }
-    state.counters["per position"] = benchmark::Counter(static_cast<double>(positions),
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per position"] =
+        benchmark::Counter(static_cast<double>(positions), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CalcTerritory)->Unit(benchmark::kMillisecond);
 

@@ -33,16 +33,14 @@ namespace {
 using enginebench::GtpPipe;
 using enginebench::parseVertex;
 
-std::vector<std::pair<int, int>> vertices(const std::string& list, int size)
-{
+std::vector<std::pair<int, int>> vertices(const std::string& list, int size) {
     std::vector<std::pair<int, int>> out;
     std::istringstream in(list);
     std::string v;
     while (in >> v) {
         int x = 0;
         int y = 0;
-        if (parseVertex(v, size, x, y))
-            out.emplace_back(x, y);
+        if (parseVertex(v, size, x, y)) out.emplace_back(x, y);
     }
     return out;
 }
@@ -53,11 +51,9 @@ double msSince(Clock::time_point t) { return std::chrono::duration<double, std::
 enum class Outcome { Finished, Resigned, Failed };
 
 // One self-played game with GNU Go's final status.
-Outcome playGame(int size, unsigned seed, int level, enginetest::FinishedGame& game, double& gnugoMs)
-{
+Outcome playGame(int size, unsigned seed, int level, enginetest::FinishedGame& game, double& gnugoMs) {
     GtpPipe gtp(seed, level);
-    if (!gtp.running())
-        return Outcome::Failed;
+    if (!gtp.running()) return Outcome::Failed;
     gtp.command("boardsize " + std::to_string(size));
     gtp.command("clear_board");
     gtp.command("komi 7.5");
@@ -67,16 +63,14 @@ Outcome playGame(int size, unsigned seed, int level, enginetest::FinishedGame& g
     for (int m = 0; m < 3 * size * size && passes < 2; ++m) {
         const std::string colour = m % 2 == 0 ? "black" : "white";
         const std::optional<std::string> move = gtp.command("genmove " + colour);
-        if (!move)
-            return Outcome::Failed;
+        if (!move) return Outcome::Failed;
         int x = 0;
         int y = 0;
         if (parseVertex(*move, size, x, y)) {
             game.moves.push_back(x | (y << 8));
             passes = 0;
         } else {
-            if (*move != "PASS" && *move != "pass")
-                return Outcome::Resigned;  // not played to the end
+            if (*move != "PASS" && *move != "pass") return Outcome::Resigned;  // not played to the end
             game.moves.push_back(0);
             ++passes;
         }
@@ -95,19 +89,15 @@ Outcome playGame(int size, unsigned seed, int level, enginetest::FinishedGame& g
             game.stones[at(x, y)] = colour[0];
             game.reference[at(x, y)] = colour[0];
         }
-    for (auto [x, y] : vertices(dead, size))
-        game.reference[at(x, y)] = game.stones[at(x, y)] == 'b' ? 'w' : 'b';
-    for (auto [x, y] : vertices(blackArea, size))
-        game.reference[at(x, y)] = 'b';
-    for (auto [x, y] : vertices(whiteArea, size))
-        game.reference[at(x, y)] = 'w';
+    for (auto [x, y] : vertices(dead, size)) game.reference[at(x, y)] = game.stones[at(x, y)] == 'b' ? 'w' : 'b';
+    for (auto [x, y] : vertices(blackArea, size)) game.reference[at(x, y)] = 'b';
+    for (auto [x, y] : vertices(whiteArea, size)) game.reference[at(x, y)] = 'w';
     return Outcome::Finished;
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     int perSize = 8;
     int level = 1;
     int onlySize = 0;
@@ -139,13 +129,11 @@ int main(int argc, char** argv)
     }
     // --differing FILE keeps the games whose dead-stone sets differ, with our owners.
     std::ofstream differing;
-    if (!dumpTo.empty())
-        differing.open(dumpTo);
+    if (!dumpTo.empty()) differing.open(dumpTo);
     std::printf("%5s %6s %10s %12s %12s %12s %9s\n", "size", "games", "points", "dead sets", "ours ms", "gnugo ms",
                 "resigned");
     for (int size : {9, 13, 19}) {
-        if (onlySize != 0 && size != onlySize)
-            continue;
+        if (onlySize != 0 && size != onlySize) continue;
         enginetest::Agreement agreement;
         double ours = 0;
         double theirs = 0;
@@ -167,22 +155,19 @@ int main(int argc, char** argv)
             std::int32_t count = 0;
             std::vector<std::int16_t> captured(361);
             for (std::size_t m = 0; m < game.moves.size(); ++m)
-                if (game.moves[m] != 0)
-                    lib.SetMove(game.moves[m], m % 2 == 0 ? 1 : 2, &count, captured.data());
+                if (game.moves[m] != 0) lib.SetMove(game.moves[m], m % 2 == 0 ? 1 : 2, &count, captured.data());
             std::vector<std::int32_t> values(static_cast<std::size_t>(size * size));
             const auto t = Clock::now();
             lib.CalcTerritory(values.data());
             ours += msSince(t);
             theirs += gnugoMs;
             std::string owners(values.size(), '.');
-            for (std::size_t i = 0; i < values.size(); ++i)
-                owners[i] = enginetest::ownerOf(values[i], game.stones[i]);
+            for (std::size_t i = 0; i < values.size(); ++i) owners[i] = enginetest::ownerOf(values[i], game.stones[i]);
             const int sameBefore = agreement.equalDeadSets;
             enginetest::addGame(agreement, game, owners);
             if (differing.is_open() && agreement.equalDeadSets == sameBefore)
                 differing << "seed " << seed << "\n" << enginetest::writeGame(game) << "\nours " << owners << "\n";
-            if (fixture.is_open())
-                fixture << enginetest::writeGame(game) << "\n";
+            if (fixture.is_open()) fixture << enginetest::writeGame(game) << "\n";
         }
         const double games = std::max(agreement.games, 1);
         std::printf("%5d %6d %9.1f%% %11.1f%% %12.2f %12.2f %9d\n", size, agreement.games, 100 * agreement.pointShare(),

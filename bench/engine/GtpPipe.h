@@ -16,12 +16,10 @@ namespace enginebench {
 // GNU Go in GTP mode over two pipes.
 class GtpPipe {
 public:
-    explicit GtpPipe(unsigned seed, int level = 1)
-    {
+    explicit GtpPipe(unsigned seed, int level = 1) {
         int toChild[2];
         int fromChild[2];
-        if (pipe(toChild) != 0 || pipe(fromChild) != 0)
-            return;
+        if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
             dup2(toChild[0], 0);
@@ -40,16 +38,13 @@ public:
         in_ = fdopen(fromChild[0], "r");
         out_ = fdopen(toChild[1], "w");
     }
-    ~GtpPipe()
-    {
+    ~GtpPipe() {
         if (out_) {
             std::fputs("quit\n", out_);
             std::fclose(out_);
         }
-        if (in_)
-            std::fclose(in_);
-        if (pid_ > 0)
-            waitpid(pid_, nullptr, 0);
+        if (in_) std::fclose(in_);
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
     }
     GtpPipe(const GtpPipe&) = delete;
     GtpPipe& operator=(const GtpPipe&) = delete;
@@ -57,8 +52,7 @@ public:
     bool running() { return pid_ > 0 && in_ && out_ && command("name").has_value(); }
 
     // The answer without "= ", or nothing on an error answer.
-    std::optional<std::string> command(const std::string& line)
-    {
+    std::optional<std::string> command(const std::string& line) {
         std::fputs((line + "\n").c_str(), out_);
         std::fflush(out_);
         std::string answer;
@@ -68,8 +62,7 @@ public:
         while (std::fgets(buffer, sizeof buffer, in_)) {
             std::string text(buffer);
             if (text == "\n") {
-                if (first)
-                    continue;
+                if (first) continue;
                 break;
             }
             if (first) {
@@ -79,10 +72,8 @@ public:
             }
             answer += text;
         }
-        while (!answer.empty() && (answer.back() == '\n' || answer.back() == ' '))
-            answer.pop_back();
-        if (failed)
-            return std::nullopt;
+        while (!answer.empty() && (answer.back() == '\n' || answer.back() == ' ')) answer.pop_back();
+        if (failed) return std::nullopt;
         return answer;
     }
 
@@ -93,13 +84,10 @@ private:
 };
 
 // A GTP vertex ("D4") as 1-based (x, y), y counted from the top row.
-inline bool parseVertex(const std::string& v, int size, int& x, int& y)
-{
-    if (v.size() < 2)
-        return false;
+inline bool parseVertex(const std::string& v, int size, int& x, int& y) {
+    if (v.size() < 2) return false;
     char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(v[0])));
-    if (letter < 'A' || letter > 'T' || letter == 'I')
-        return false;
+    if (letter < 'A' || letter > 'T' || letter == 'I') return false;
     x = letter - 'A' + 1 - (letter > 'I' ? 1 : 0);
     const int row = std::atoi(v.c_str() + 1);
     y = size - row + 1;
@@ -107,8 +95,7 @@ inline bool parseVertex(const std::string& v, int size, int& x, int& y)
 }
 
 // The GTP vertex of 1-based (x, y), y counted from the top row.
-inline std::string vertexOf(int x, int y, int size)
-{
+inline std::string vertexOf(int x, int y, int size) {
     const char letter = static_cast<char>('A' + x - 1 + (x >= 9 ? 1 : 0));
     return std::string(1, letter) + std::to_string(size - y + 1);
 }

@@ -44,38 +44,31 @@ struct Measured {
     std::string board;
 };
 
-constexpr std::array<const char*, 8> StepNames{"none (pass)", "library",      "library kept", "scan",
-                                               "second pass", "ko threat",    "confirmation", "neutral"};
+constexpr std::array<const char*, 8> StepNames{"none (pass)", "library",   "library kept", "scan",
+                                               "second pass", "ko threat", "confirmation", "neutral"};
 
-const char* stepName(int step)
-{
+const char* stepName(int step) {
     return step >= 0 && step < static_cast<int>(StepNames.size()) ? StepNames[static_cast<std::size_t>(step)] : "?";
 }
 
-std::vector<TopMove> movesOf(const std::string& answer)
-{
+std::vector<TopMove> movesOf(const std::string& answer) {
     std::vector<TopMove> out;
     std::istringstream in(answer);
     TopMove t;
-    while (in >> t.vertex >> t.value)
-        out.push_back(t);
+    while (in >> t.vertex >> t.value) out.push_back(t);
     return out;
 }
 
-double lossOf(const std::vector<TopMove>& top, const std::vector<TopMove>& valued, const std::string& move)
-{
-    if (top.empty())
-        return 0;
+double lossOf(const std::vector<TopMove>& top, const std::vector<TopMove>& valued, const std::string& move) {
+    if (top.empty()) return 0;
     for (const TopMove& t : valued)
-        if (t.vertex == move)
-            return std::max(0.0, top.front().value - t.value);
+        if (t.vertex == move) return std::max(0.0, top.front().value - t.value);
     return top.front().value;
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     int games = 10;
     int size = 9;
     int gnugoLevel = 1;
@@ -99,8 +92,7 @@ int main(int argc, char** argv)
         return 2;
     }
     enginetest::ThinkEntryLibrary lib;
-    if (!enginebench::startThinkEntryForGames(lib, level))
-        return 1;
+    if (!enginebench::startThinkEntryForGames(lib, level)) return 1;
 
     std::vector<Measured> all;
     int wins = 0;
@@ -132,8 +124,7 @@ int main(int argc, char** argv)
             // GNU Go leaves an empty all_move_values answer unterminated: asked only after top moves.
             if (!r.top.empty())
                 r.loss = lossOf(r.top, movesOf(gnugo.command("all_move_values").value_or("")), r.engineMove);
-            for (const std::string& v : played)
-                r.sequence += (r.sequence.empty() ? "" : " ") + v;
+            for (const std::string& v : played) r.sequence += (r.sequence.empty() ? "" : " ") + v;
             r.board = gnugo.command("showboard").value_or("");
             all.push_back(std::move(r));
         };
@@ -146,8 +137,7 @@ int main(int argc, char** argv)
                     result.moves, result.score.c_str(), result.failure.empty() ? "" : "  ", result.failure.c_str());
         std::fflush(stdout);
     }
-    if (all.empty())
-        return 1;
+    if (all.empty()) return 1;
 
     double total = 0;
     std::array<double, StepNames.size()> stepLoss{};
@@ -163,8 +153,7 @@ int main(int argc, char** argv)
                 games, size, gnugoLevel, wins, all.size(), total / static_cast<double>(all.size()));
     std::printf("%-14s %7s %10s\n", "step", "moves", "mean loss");
     for (std::size_t s = 0; s < StepNames.size(); ++s)
-        if (stepMoves[s] > 0)
-            std::printf("%-14s %7d %10.2f\n", StepNames[s], stepMoves[s], stepLoss[s] / stepMoves[s]);
+        if (stepMoves[s] > 0) std::printf("%-14s %7d %10.2f\n", StepNames[s], stepMoves[s], stepLoss[s] / stepMoves[s]);
 
     std::stable_sort(all.begin(), all.end(), [](const Measured& a, const Measured& b) { return a.loss > b.loss; });
     all.resize(std::min(all.size(), static_cast<std::size_t>(worst)));

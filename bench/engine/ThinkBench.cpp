@@ -46,16 +46,14 @@ struct Position {
     std::vector<std::int32_t> moves;  // black first, alternating, 0 = pass
 };
 
-std::vector<Position> positions()
-{
+std::vector<Position> positions() {
     std::vector<Position> out;
     std::ifstream in(ENGINE_FIXTURE_DIR "/gnugo_games.txt");
     std::ostringstream text;
     text << in.rdbuf();
     int game = 0;
     for (const enginetest::FinishedGame& g : enginetest::readGames(text.str())) {
-        if (g.size != 19)
-            continue;
+        if (g.size != 19) continue;
         ++game;
         for (std::size_t cut : {std::size_t{150}, std::size_t{200}})
             if (g.moves.size() > cut)
@@ -85,8 +83,7 @@ std::string point(int xy) { return xy == 0 ? "pass" : std::to_string(xy & 0xFF) 
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::set<std::size_t> only;
     std::string record;
     std::string check;
@@ -117,15 +114,13 @@ int main(int argc, char** argv)
         }
     }
     std::ofstream out;
-    if (!record.empty())
-        out.open(record);
+    if (!record.empty()) out.open(record);
     const std::vector<Position> all = positions();
     std::vector<double> times;
     int differences = 0;
     std::printf("%3s %-14s %9s %7s %6s %16s\n", "#", "position", "cpu s", "move", "value", "maps");
     for (std::size_t i = 0; i < all.size(); ++i) {
-        if (!only.empty() && !only.count(i))
-            continue;
+        if (!only.empty() && !only.count(i)) continue;
         const enginetest::ThinkOutcome o = enginetest::thinkAfter(19, all[i].moves);
         times.push_back(o.cpuSeconds);
         char result[64];
@@ -137,24 +132,21 @@ int main(int argc, char** argv)
             const auto at = expected.find(all[i].name);
             const bool same = at != expected.end() && at->second == result;
             differences += same ? 0 : 1;
-            std::printf("  %s", same ? "same" : ("DIFFERS from " + (at == expected.end() ? "nothing" : at->second)).c_str());
+            std::printf("  %s",
+                        same ? "same" : ("DIFFERS from " + (at == expected.end() ? "nothing" : at->second)).c_str());
         }
         std::printf("\n");
         std::fflush(stdout);
-        if (out)
-            out << all[i].name << ' ' << result << '\n';
+        if (out) out << all[i].name << ' ' << result << '\n';
     }
-    if (times.empty())
-        return 2;
+    if (times.empty()) return 2;
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
     double total = 0;
-    for (double t : times)
-        total += t;
+    for (double t : times) total += t;
     std::printf("positions %zu  median %.3f s  90%% %.3f s  slowest %.3f s  total %.1f s\n", sorted.size(),
                 sorted[sorted.size() / 2], sorted[std::min(sorted.size() - 1, sorted.size() * 9 / 10)], sorted.back(),
                 total);
-    if (!check.empty())
-        std::printf("%d differing\n", differences);
+    if (!check.empty()) std::printf("%d differing\n", differences);
     return differences == 0 ? 0 : 1;
 }

@@ -10,8 +10,7 @@
 namespace enginebench {
 
 // Loads and initialises the entry; false, said on stderr, when it did not load.
-inline bool startThinkEntry(enginetest::ThinkEntryLibrary& lib)
-{
+inline bool startThinkEntry(enginetest::ThinkEntryLibrary& lib) {
     if (!lib.entryLoaded()) {
         std::fprintf(stderr, "libNuvradThinkTest.so did not load: %s\n", lib.error().c_str());
         return false;
@@ -22,13 +21,10 @@ inline bool startThinkEntry(enginetest::ThinkEntryLibrary& lib)
 
 // As startThinkEntry, for games: the clock of the report games, and the
 // level when one is given (below 0: the default).
-inline bool startThinkEntryForGames(enginetest::ThinkEntryLibrary& lib, int level)
-{
-    if (!startThinkEntry(lib))
-        return false;
+inline bool startThinkEntryForGames(enginetest::ThinkEntryLibrary& lib, int level) {
+    if (!startThinkEntry(lib)) return false;
     lib.SetClock(2, 0);
-    if (level >= 0)
-        lib.SetLevel(static_cast<std::uint32_t>(level));
+    if (level >= 0) lib.SetLevel(static_cast<std::uint32_t>(level));
     return true;
 }
 

@@ -18,8 +18,7 @@
 #include <cstdlib>
 #include <string>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     int games = 10;
     int level = -1;
     int size = 9;
@@ -41,11 +40,9 @@ int main(int argc, char** argv)
         else
             games = std::max(1, std::atoi(argv[i]));
     }
-    if (maxMoves <= 0)
-        maxMoves = 3 * size * size;
+    if (maxMoves <= 0) maxMoves = 3 * size * size;
     enginetest::ThinkEntryLibrary lib;
-    if (!enginebench::startThinkEntryForGames(lib, level))
-        return 1;
+    if (!enginebench::startThinkEntryForGames(lib, level)) return 1;
     std::printf("%5s %7s %7s %7s %7s %9s %9s %10s  %s\n", "game", "engine", "moves", "passes", "illegal", "mismatch",
                 "finished", "ms/move", "GNU Go's score");
     int illegal = 0;
@@ -69,19 +66,18 @@ int main(int argc, char** argv)
         totalMs += r.engineMs;
         totalEngineMoves += r.engineMoves;
         const char winner = r.score.empty() ? '?' : r.score[0];
-        if ((winner == 'B' && engineColour == 1) || (winner == 'W' && engineColour == 2))
-            ++engineWins;
+        if ((winner == 'B' && engineColour == 1) || (winner == 'W' && engineColour == 2)) ++engineWins;
         std::printf("%5d %7s %7d %7d %7d %9d %9s %10.1f  %s%s%s\n", g + 1, engineColour == 1 ? "black" : "white",
                     r.moves, r.enginePasses, r.illegal, r.boardMismatches, r.finished ? "yes" : "no",
                     r.engineMoves > 0 ? r.engineMs / r.engineMoves : 0.0, r.score.c_str(),
                     r.failure.empty() ? "" : "  ", r.failure.c_str());
-        if (show)
-            std::printf("%s\n", gnugo.command("showboard").value_or("").c_str());
+        if (show) std::printf("%s\n", gnugo.command("showboard").value_or("").c_str());
         std::fflush(stdout);
     }
-    std::printf("\n%d games: %d illegal engine moves, %d board mismatches, %d unfinished, the engine won %d; "
-                "%.1f ms per engine move over %d moves\n",
-                games, illegal, mismatches, unfinished, engineWins,
-                totalEngineMoves > 0 ? totalMs / totalEngineMoves : 0.0, totalEngineMoves);
+    std::printf(
+        "\n%d games: %d illegal engine moves, %d board mismatches, %d unfinished, the engine won %d; "
+        "%.1f ms per engine move over %d moves\n",
+        games, illegal, mismatches, unfinished, engineWins, totalEngineMoves > 0 ? totalMs / totalEngineMoves : 0.0,
+        totalEngineMoves);
     return illegal == 0 && mismatches == 0 ? 0 : 1;
 }

@@ -23,7 +23,9 @@ public:
     // small and large: the two sizes as benchmark arguments; what: what a
     // size counts ("users"); heading: what the times are.
     FlatnessReporter(int small, int large, std::string what, std::string heading)
-        : small_(std::to_string(small)), large_(std::to_string(large)), what_(std::move(what)),
+        : small_(std::to_string(small)),
+          large_(std::to_string(large)),
+          what_(std::move(what)),
           heading_(std::move(heading)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {

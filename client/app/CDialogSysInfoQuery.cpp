@@ -42,8 +42,7 @@ void TDialogSysInfoQuery3::layoutBelowInfo(int labelHeight) {
     to_ReAlign();
     Btn_OK->move(Btn_OK->x(), labelHeight + 76);
     Lbl_NotRmd->move(Lbl_NotRmd->x(), labelHeight + 36);
-    ChkBox_NotRmd->move(ChkBox_NotRmd->x(),
-                        Lbl_NotRmd->y() + (Lbl_NotRmd->height() - ChkBox_NotRmd->height()) / 2);
+    ChkBox_NotRmd->move(ChkBox_NotRmd->x(), Lbl_NotRmd->y() + (Lbl_NotRmd->height() - ChkBox_NotRmd->height()) / 2);
 }
 
 // A click on the caption toggles the check box.
@@ -89,7 +88,8 @@ int TZKMQueryBoxes::ask(const TKXQueryRequest& request) {
     } else if (parent) {
         box = std::make_unique<TDialogSysInfoQuery>(ctx_, parent);
         // a box under a stay-on-top window would open beneath it
-        if (queryBoxOwnerOnTop(*parent) || stayOnTopWindowShownOverBoxes()) box->setWindowFlag(Qt::WindowStaysOnTopHint);
+        if (queryBoxOwnerOnTop(*parent) || stayOnTopWindowShownOverBoxes())
+            box->setWindowFlag(Qt::WindowStaysOnTopHint);
     } else {
         box = std::make_unique<TDialogSysInfoQuery2>(ctx_);
         box->setWindowFlag(Qt::WindowStaysOnTopHint);

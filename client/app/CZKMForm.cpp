@@ -135,12 +135,8 @@ QImage titleButton(int kind, bool hover) {
     p.drawRoundedRect(QRectF(0.5, 0.5, 19, 17), 3, 3);
     p.setPen(QPen(Qt::white, 1.6));
     switch (kind) {
-    case 0:
-        p.drawLine(QPointF(6, 12), QPointF(14, 12));
-        break;
-    case 1:
-        p.drawRect(QRectF(6, 5, 8, 7));
-        break;
+    case 0: p.drawLine(QPointF(6, 12), QPointF(14, 12)); break;
+    case 1: p.drawRect(QRectF(6, 5, 8, 7)); break;
     case 2:
         p.drawRect(QRectF(5, 7, 7, 6));
         p.drawLine(QPointF(8, 4), QPointF(15, 4));
@@ -351,12 +347,8 @@ void TZKMForm::update_FormCaption() {
     SBtn_CallManager->setS_Enabled(false);
     QString title = base;
     switch (PageControl_Main->currentIndex()) {
-    case 0:
-        title += text("CAP_HALLNAME");
-        break;
-    case 1:
-        title += text("CAP_ZKAREA");
-        break;
+    case 0: title += text("CAP_HALLNAME"); break;
+    case 1: title += text("CAP_ZKAREA"); break;
     default:
         if (PageControl_Main->count() > kFixedPageCount)
             if (const TKXGoFrameInterface* room = get_NowOpenRoomFrame()) {
@@ -410,14 +402,15 @@ void TZKMForm::reDraw_RightTools() {
     if (pic.isNull()) pic = controls::blankImage(QSize(w, h));
     QPainter p(&pic);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPolygon outer({{6, 0}, {4, 2}, {4, h - 3}, {6, h - 1}, {w - 3, h - 1}, {w - 1, h - 3}, {w - 1, 2}, {w - 3, 0}});
+    const QPolygon outer(
+        {{6, 0}, {4, 2}, {4, h - 3}, {6, h - 1}, {w - 3, h - 1}, {w - 1, h - 3}, {w - 1, 2}, {w - 3, 0}});
     p.setBrush(QColor(0, 0, 0, 88));
     p.setPen(QColor(0, 0, 0, 108));
     p.drawPolygon(outer);
     p.setBrush(Qt::NoBrush);
     p.setPen(QColor(255, 255, 255, 108));
-    p.drawPolygon(QPolygon({{7, 1}, {5, 3}, {5, h - 4}, {7, h - 2}, {w - 4, h - 2}, {w - 2, h - 4}, {w - 2, 3},
-                            {w - 4, 1}}));
+    p.drawPolygon(
+        QPolygon({{7, 1}, {5, 3}, {5, h - 4}, {7, h - 2}, {w - 4, h - 2}, {w - 2, h - 4}, {w - 2, 3}, {w - 4, 1}}));
     p.end();
     Image_RgtToolBk->setPicture(pic);
     for (TKXImgGdiBitBtn* b : Btn_BaseTools) b->update();
@@ -497,9 +490,9 @@ void TZKMForm::set_GrpClrIfIsRequired(bool isreq, bool btnenb) {
 }
 
 void TZKMForm::set_DlgInSFmCenter(QWidget& dlg) const {
-    const QRect area = isVisible() ? frameGeometry()
+    const QRect area = isVisible()                        ? frameGeometry()
                        : QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                           : QRect(0, 0, 800, 600);
+                                                          : QRect(0, 0, 800, 600);
     dlg.move(area.center() - QPoint(dlg.width() / 2, dlg.height() / 2));
 }
 

@@ -269,8 +269,7 @@ public:
     void showSendFailure();
     class QMenu* PMnu_AssTol = nullptr;
     class QMenu* Mnu_CrtSgfMaker = nullptr;
-    class QAction *Mnu_CRTQPJ_GO = nullptr, *Mnu_CRTQPJ_CC = nullptr, *Mnu_CRTQPJ_IC = nullptr,
-                  *Mnu_UpdSVd = nullptr;
+    class QAction *Mnu_CRTQPJ_GO = nullptr, *Mnu_CRTQPJ_CC = nullptr, *Mnu_CRTQPJ_IC = nullptr, *Mnu_UpdSVd = nullptr;
     qint32 temp_bakimgidx = -1;
 
     // ---- Timers, hot key, visibility and hall lock (CZKMFormTimers.cpp)

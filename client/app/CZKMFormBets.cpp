@@ -67,9 +67,7 @@ void TZKMFormBets::crtDlg_RmBetIf(qint32 opemark, const TKXZKRmBetClrInfo& btclr
     if (const TKXZKRmBetClrInfo* kept = frame->betRecord()) showDlg_RmBetIf(opemark, *kept);
 }
 
-TDlgRmBetIfAll* TZKMFormBets::keptDialog() const {
-    return form_.dialogs().getDlg_As<TDlgRmBetIfAll>(DLGTP_RmBetIf);
-}
+TDlgRmBetIfAll* TZKMFormBets::keptDialog() const { return form_.dialogs().getDlg_As<TDlgRmBetIfAll>(DLGTP_RmBetIf); }
 
 TDlgRmBetIfAll& TZKMFormBets::dialogFor(qint32 rmid) {
     auto* window = dynamic_cast<TDlgCtGmFullScrInterface*>(form_.dialogs().get_GmFullScrDlg(rmid));
@@ -117,9 +115,7 @@ void TZKMFormBets::closeDlg_RmBetIf(qint32 rmid) {
         kept->close();
 }
 
-void TZKMFormBets::keptDialogClosed() {
-    platform::postMessage(&form_, WM_DROP_KEPTDLG, DLGTP_RmBetIf, DLGTP_RmBetIf);
-}
+void TZKMFormBets::keptDialogClosed() { platform::postMessage(&form_, WM_DROP_KEPTDLG, DLGTP_RmBetIf, DLGTP_RmBetIf); }
 
 void TZKMFormBets::dts_ZKMny_RspRmidToBet(const TKXBetAnswer& a) {
     if (a.errcode <= 0) form_.zkArea().zkmny_RefreshSelf(a.goldmy, a.silvermy, a.coppermy);
@@ -162,7 +158,7 @@ roombet::AmountRules TZKMFormBets::amountRules() const {
 QString TZKMFormBets::betMaxText() const {
     const TKXZKContestDftRuleObj* rules = form_.CNTRULE_DIC.get();
     return rules && !rules->bet_btc_max_str.isEmpty() ? rules->bet_btc_max_str
-                                                       : TKXGoUtils::to_splitMoneyStr(betLimits().areaMax);
+                                                      : TKXGoUtils::to_splitMoneyStr(betLimits().areaMax);
 }
 
 bool TZKMFormBets::dSnd_NwBet_ToBet(qint32 rmid, qint32 betdrt, const QString& becount, qint32 usstid) {

@@ -36,8 +36,7 @@ public:
     // ---- TKXBetTarget
     void dRec_NwBet_BsIf(const TKXZKRmBetBsInfo& btbsif) override;
     void dRec_NwBet_BsIfChg(qint32 rmid, qint32 nowareaid, qint32 btstus, const QString& betusid,
-                            const QString& betusnk, qint32 betdrt, const QString& betcount,
-                            qint32 bettoolid) override;
+                            const QString& betusnk, qint32 betdrt, const QString& betcount, qint32 bettoolid) override;
     void dRec_NwBet_BsClrIf(qint32 usopmark, const TKXZKRmBetClrInfo& btclrif) override;
     void dRec_NwBet_ToBetErr(qint32 rmid, qint32 errcode) override;
     void dts_ZKMny_RspRmidToBet(const TKXBetAnswer& answer) override;

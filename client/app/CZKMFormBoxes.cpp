@@ -65,8 +65,7 @@ int TZKMForm::Show_KXFMsgDlg_UsSure(const QString& showstr, int showtm) {
     return Show_KXFMsgDlg_UsSure(showstr, text("CAP_STPUS_YES"), text("CAP_STPUS_NO"), showtm);
 }
 
-int TZKMForm::Show_KXFMsgDlg_UsSure(const QString& showstr, const QString& okcap, const QString& clscap,
-                                    int showtm) {
+int TZKMForm::Show_KXFMsgDlg_UsSure(const QString& showstr, const QString& okcap, const QString& clscap, int showtm) {
     TKXQueryRequest question;
     question.title = text("APP_TITLE");
     question.text = showstr;
@@ -150,11 +149,8 @@ void TZKMForm::afterMessage(std::function<void()> step) {
 void TZKMForm::opt_Error(qint32 msghead, qint32 errorcode) {
     const ErrorDisplay shown = resultTexts_->opt_Error(msghead, errorcode);
     switch (shown.kind) {
-    case ErrorDisplayKind::Nothing:
-        return;
-    case ErrorDisplayKind::AbnormalDisconnect:
-        connection_->dts_AbnormalDisConnect();
-        return;
+    case ErrorDisplayKind::Nothing: return;
+    case ErrorDisplayKind::AbnormalDisconnect: connection_->dts_AbnormalDisConnect(); return;
     case ErrorDisplayKind::ReloginQuery: {
         TKXQueryRequest question;
         question.title = text("APP_TITLE");
@@ -167,9 +163,7 @@ void TZKMForm::opt_Error(qint32 msghead, qint32 errorcode) {
         });
         return;
     }
-    case ErrorDisplayKind::ContestMoneyError:
-        zkArea().zkmny_RspOpeError(errorcode);
-        return;
+    case ErrorDisplayKind::ContestMoneyError: zkArea().zkmny_RspOpeError(errorcode); return;
     case ErrorDisplayKind::MessageBoxEndIfHidden:
         if (shown.text.isEmpty()) {
             afterMessage([this] {

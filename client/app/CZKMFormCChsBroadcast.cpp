@@ -38,9 +38,7 @@ TZKMFormCChsBroadcast& TZKMForm::cchsBroadcast() {
 
 TKXQueryBoxes& TZKMFormCChsBroadcast::queryBoxes() { return form_.queryBoxes(); }
 
-QString TZKMFormCChsBroadcast::selfNick() const {
-    return form_.USER_INFO ? form_.USER_INFO->user_nickname : QString();
-}
+QString TZKMFormCChsBroadcast::selfNick() const { return form_.USER_INFO ? form_.USER_INFO->user_nickname : QString(); }
 
 void TZKMFormCChsBroadcast::show_WaitNotice(const QString& text) {
     if (text.isEmpty())
@@ -111,6 +109,4 @@ QString TZKMFormCChsBroadcast::roomCaption(qint32 rmid) const {
     return platform::fillPlaceholders(form_.langTexts().text(QStringLiteral("ROOM_CCBDRM")), {QString::number(rmid)});
 }
 
-void TZKMFormCChsBroadcast::show_ErrorResult(qint32 errcd) {
-    form_.Show_KXFMsgDlg(form_.get_ErrorResultString(errcd));
-}
+void TZKMFormCChsBroadcast::show_ErrorResult(qint32 errcd) { form_.Show_KXFMsgDlg(form_.get_ErrorResultString(errcd)); }

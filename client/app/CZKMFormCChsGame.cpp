@@ -49,7 +49,8 @@ public:
 }  // namespace
 
 TZKMFormCChsGame::TZKMFormCChsGame(TZKMForm& form)
-    : form_(form), records_(std::make_unique<TZKMFormCChsRecords>(form, *this)),
+    : form_(form),
+      records_(std::make_unique<TZKMFormCChsRecords>(form, *this)),
       lessons_(std::make_unique<TZKMFormCChsLessons>(form, *this)) {}
 
 TZKMFormCChsGame::~TZKMFormCChsGame() = default;
@@ -108,13 +109,13 @@ cchess::TFrameCCHSPlayRoomTarget* TZKMFormCChsGame::crt_CChsPlayRoomTab(qint32 r
 }
 
 cchess::TKXCChsSclLkOnTarget* TZKMFormCChsGame::crt_CChsSclLkOnRoomTab(qint32 rmid) {
-    return qobject_cast<cchess::TFrameCCHSSclLkOnRm*>(form_.crt_RoomTab(
-        kChessTypeCChess, Room::kRmSchoolLookOn, rmid, form_.roomTabCaption(rmid, "USPOS_RMCLASS")));
+    return qobject_cast<cchess::TFrameCCHSSclLkOnRm*>(
+        form_.crt_RoomTab(kChessTypeCChess, Room::kRmSchoolLookOn, rmid, form_.roomTabCaption(rmid, "USPOS_RMCLASS")));
 }
 
 cchess::TKXCChsSclRoomTarget* TZKMFormCChsGame::crt_CChsSclRoomTab(qint32 rmid) {
-    return qobject_cast<cchess::TFrameCCHSSCLRm*>(form_.crt_RoomTab(
-        kChessTypeCChess, Room::kRmTeacherSchool, rmid, form_.roomTabCaption(rmid, "USPOS_RMCLASS")));
+    return qobject_cast<cchess::TFrameCCHSSCLRm*>(
+        form_.crt_RoomTab(kChessTypeCChess, Room::kRmTeacherSchool, rmid, form_.roomTabCaption(rmid, "USPOS_RMCLASS")));
 }
 
 void TZKMFormCChsGame::save_Record(const cchess::TKXCCQiPu& record) {
@@ -196,7 +197,8 @@ cchess::TKXCChsConsultAnswer TZKMFormCChsGame::showDlg_GmConsult(const cchess::T
     TDlgCCGmConsult dlg(form_.uiContext(), form_.hallSide(), &form_);
     dlg.set_FirstShow(request.firstShow);
     dlg.user_other = request.userOther;
-    if (request.gameType) dlg.GmType_FstShow = *request.gameType == kGameKindFriendly ? kGameKindFriendly : kGameKindRated;
+    if (request.gameType)
+        dlg.GmType_FstShow = *request.gameType == kGameKindFriendly ? kGameKindFriendly : kGameKindRated;
     if (request.rule && request.firstShow) {
         dlg.Rule_Info.set_Rule(&*request.rule);
         dlg.Rule_Ori.set_Rule(&*request.rule);
@@ -275,9 +277,7 @@ QDate TZKMFormCChsGame::utcToday() const { return form_.clock().now().toUTC().da
 
 bool TZKMFormCChsGame::secondCuesSilenced() const { return form_.SETTING_DIC && form_.SETTING_DIC->INFO_CLOSESNDSD; }
 
-bool TZKMFormCChsGame::ruleNotesInBox() const {
-    return form_.SETTING_DIC && form_.SETTING_DIC->INFO_SYS_CGRuNtDlg_CC;
-}
+bool TZKMFormCChsGame::ruleNotesInBox() const { return form_.SETTING_DIC && form_.SETTING_DIC->INFO_SYS_CGRuNtDlg_CC; }
 
 void TZKMFormCChsGame::set_RuleNotesInBox(bool inbox) {
     if (!form_.SETTING_DIC || form_.SETTING_DIC->INFO_SYS_CGRuNtDlg_CC == inbox) return;
@@ -353,9 +353,9 @@ cchess::TDlgCChsQPStudy& TZKMFormCChsGame::new_StudyWindow(qint32 rmid, qint32 q
         study_.reset();
         userrecords::hideForNextStudyWindow(form_, records_->userList());
     }
-    study_ = std::make_unique<cchess::TDlgCChsQPStudy>(form_.uiContext(), *form_.RES_MIX, soundOutput(),
-                                                       static_cast<cchess::TKXCCStudyDlgHost&>(*this), levelName(),
-                                                       &form_);
+    study_ =
+        std::make_unique<cchess::TDlgCChsQPStudy>(form_.uiContext(), *form_.RES_MIX, soundOutput(),
+                                                  static_cast<cchess::TKXCCStudyDlgHost&>(*this), levelName(), &form_);
     study_->ownerdlg = owner;
     study_->set_RoomNum(rmid);
     study_->Now_QPNumID = qpnum;
@@ -392,8 +392,7 @@ void TZKMFormCChsGame::dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid,
 }
 
 void TZKMFormCChsGame::dotrs_DisConnectUserGmLose(qint32 rmid, const QString& loseusid, const QString& loseusnick) {
-    if (TKXCChsTrsBean* handler = form_.cchsTrsBean())
-        handler->dotrs_CChsRecUsDisconTmFlow(rmid, loseusid, loseusnick);
+    if (TKXCChsTrsBean* handler = form_.cchsTrsBean()) handler->dotrs_CChsRecUsDisconTmFlow(rmid, loseusid, loseusnick);
 }
 
 void TZKMFormCChsGame::dotrs_GmFailByDisconnect(qint32 rmid) {

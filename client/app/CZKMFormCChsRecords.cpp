@@ -88,8 +88,7 @@ void TZKMFormCChsRecords::rec_SclRecordList(const QString& usid, qint32 rmid,
                           [&](cchess::TDlgCChsSvQPList& dlg) { dlg.add_SgfListInfo(usid, list); });
 }
 
-void TZKMFormCChsRecords::rec_SclGameList(bool broadcast, qint32 rmid,
-                                          const QList<cchess::KXCCVRGmQPList_Info>& list) {
+void TZKMFormCChsRecords::rec_SclGameList(bool broadcast, qint32 rmid, const QList<cchess::KXCCVRGmQPList_Info>& list) {
     chsscllists::showGames(form_, SVQPDLG_CCHS(), broadcast, rmid, list);
 }
 
@@ -169,8 +168,9 @@ bool TZKMFormCChsRecords::isFullScreen() const { return form_.isFullScreenMode()
 void TZKMFormCChsRecords::opt_FullScreen() { form_.opt_FullScreen(); }
 
 QString TZKMFormCChsRecords::chooseRecordFile() {
-    return QFileDialog::getOpenFileName(&form_, form_.langTexts().text(QStringLiteral("CAP_LOADSGFFILE")), game_.recordFolder(),
-                                        form_.langTexts().text(QStringLiteral("MSG_SGFFILE")) + QStringLiteral(" (*.ccf)"));
+    return QFileDialog::getOpenFileName(
+        &form_, form_.langTexts().text(QStringLiteral("CAP_LOADSGFFILE")), game_.recordFolder(),
+        form_.langTexts().text(QStringLiteral("MSG_SGFFILE")) + QStringLiteral(" (*.ccf)"));
 }
 
 void TZKMFormCChsRecords::toShowStudyDlg_CC(const QString& qpinfo, qint32 jumpstidx) {

@@ -34,7 +34,7 @@ typename G::Room* TZKMFormChsLessons<G>::get_RoomVdLkOn() const {
 
 template <class G>
 void TZKMFormChsLessons<G>::rec_VidList(qint32 srchkey, qint32 sgrpid, qint32 sopemark,
-                                       const QList<typename G::VidInfo>& list) {
+                                        const QList<typename G::VidInfo>& list) {
     if (vdlist_) vdlist_->add_UnListInfoToList(srchkey, sgrpid, sopemark, list);
 }
 
@@ -83,7 +83,8 @@ void TZKMFormChsLessons<G>::dotrs_AppComInRoom(qint32 rmid) {
 template <class G>
 void TZKMFormChsLessons<G>::opendlg_VdList() {
     if (!vdlist_)
-        vdlist_ = std::make_unique<Dialog>(form_.uiContext(), form_.queryBoxes(), form_.goRecords().dictionary(), *this);
+        vdlist_ =
+            std::make_unique<Dialog>(form_.uiContext(), form_.queryBoxes(), form_.goRecords().dictionary(), *this);
     if (!vdlist_->isVisible()) form_.dialogs().showDlg_InCenter(*vdlist_);
 }
 

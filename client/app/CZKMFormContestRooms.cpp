@@ -27,8 +27,7 @@ TDlgCtGmFullScrInterface* fullScreenOf(TZKMForm& form, qint32 roomid) {
 
 }  // namespace
 
-TZKMFormContestRooms::TZKMFormContestRooms(TZKMForm& form, qint32 chessType)
-    : form_(form), chessType_(chessType) {
+TZKMFormContestRooms::TZKMFormContestRooms(TZKMForm& form, qint32 chessType) : form_(form), chessType_(chessType) {
     if (form.RES_MIX) {
         guessPictures_.go = form.RES_MIX->ZKCntGuess_GO;
         guessPictures_.cc = form.RES_MIX->ZKCntGuess_CC;
@@ -44,8 +43,7 @@ TKXContestGameFrame* TZKMFormContestRooms::contestRoom(qint32 roomid) const {
     return qobject_cast<TKXContestGameFrame*>(room);
 }
 
-TKXContestGameFrame* TZKMFormContestRooms::openRoom(qint32 roomid, const QString& gmid, bool fullscreen,
-                                                   bool showNow) {
+TKXContestGameFrame* TZKMFormContestRooms::openRoom(qint32 roomid, const QString& gmid, bool fullscreen, bool showNow) {
     if (fullscreen) {
         if (TKXGmFullScrWnd* kept = form_.dialogs().get_GmFullScrDlg(roomid))
             return qobject_cast<TKXContestGameFrame*>(kept->get_GmRmFrame());
@@ -59,8 +57,7 @@ TKXContestGameFrame* TZKMFormContestRooms::openRoom(qint32 roomid, const QString
         return qobject_cast<TKXContestGameFrame*>(made->get_GmRmFrame());
     }
     if (TKXContestGameFrame* open = contestRoom(roomid)) return open;
-    const QString caption =
-        platform::fillPlaceholders(form_.text("ZKGM_RMTIT_ALLSMP"), {QString::number(roomid)});
+    const QString caption = platform::fillPlaceholders(form_.text("ZKGM_RMTIT_ALLSMP"), {QString::number(roomid)});
     return qobject_cast<TKXContestGameFrame*>(form_.crt_RoomTab(chessType_, Room::kRmContestGame, roomid, caption));
 }
 
@@ -80,7 +77,8 @@ void TZKMFormContestRooms::showRoom(TKXContestGameFrame& room) {
 // ---- the rooms' services
 
 qint32 TZKMFormContestRooms::guessFirst(qint32 rmid, bool isfst) {
-    if (TDlgCtGmFullScrInterface* window = fullScreenOf(form_, rmid)) return window->show_GuessFstDlg(chessType_, isfst);
+    if (TDlgCtGmFullScrInterface* window = fullScreenOf(form_, rmid))
+        return window->show_GuessFstDlg(chessType_, isfst);
     TDlgZKCntGuessFst dialog(form_.uiContext(), guessPictures_, &form_);
     dialog.set_GusSelSkin(chessType_, isfst);
     form_.dialogs().showModelDlg_InCenter(dialog, true);
@@ -126,9 +124,9 @@ void TZKMFormContestRooms::rec_SelfDBScrCntOver(const QString& cntid, const QStr
 
 TZKMFormContestRooms* TZKMForm::contestRooms(qint32 chessType) {
     switch (chessType) {
-        case kChessTypeCChess: return &cchsContest();
-        case kChessTypeIChess: return &ichsContest();
-        case kChessTypeDraughts: return &pdContest();
-        default: return nullptr;
+    case kChessTypeCChess: return &cchsContest();
+    case kChessTypeIChess: return &ichsContest();
+    case kChessTypeDraughts: return &pdContest();
+    default: return nullptr;
     }
 }

@@ -195,9 +195,7 @@ QString TZKMFormEconomy::nowText() const { return TKXGoUtils::get_NowDatetimeStr
 
 const TKXZKContestDftRuleObj& TZKMFormEconomy::contestRules() const { return form_.groups()->contestRules(); }
 
-const KXUsGrp_GrpInfo* TZKMFormEconomy::get_OneGroupClrInfo(qint32 gid) const {
-    return groupInfoOf(form_, gid);
-}
+const KXUsGrp_GrpInfo* TZKMFormEconomy::get_OneGroupClrInfo(qint32 gid) const { return groupInfoOf(form_, gid); }
 
 bool TZKMFormEconomy::dReq_SdMnyToGroup(const QString& amount, const QString& note, qint32 gid) {
     return form_.groups() && form_.groups()->dReq_SdMnyFromBox(amount, note, gid);
@@ -263,7 +261,8 @@ qint32 TZKMFormEconomy::levelLimit(qint32 game) const {
 QString TZKMFormEconomy::programFolder() const { return form_.RootPath_EXE; }
 
 void TZKMFormEconomy::renameSelf(const QString& newnick) {
-    if (form_.USActSet_Mng && form_.USER_INFO) form_.USActSet_Mng->do_UpdNkSelf(form_.USER_INFO->user_nickname, newnick);
+    if (form_.USActSet_Mng && form_.USER_INFO)
+        form_.USActSet_Mng->do_UpdNkSelf(form_.USER_INFO->user_nickname, newnick);
 }
 
 // ---- the face and nick item dialogs

@@ -39,12 +39,12 @@ const QString kGreen = QStringLiteral("#165208");
 
 const char* answerKey(qint32 code) {
     switch (code) {
-        case kAnswerAccepted: return "MSG_GAMEAPPLYOK";
-        case kAnswerRefused: return "MSG_GAMEAPPLYREFUSE";
-        case kAnswerNoAnswer: return "MSG_GAMEAPPLYOVERTIME";
-        case kAnswerTabsFull: return "MSG_OTHERROOMOVERFLOW";
-        case kAnswerBusy: return "MSG_USERBEENAPPING";
-        default: return nullptr;
+    case kAnswerAccepted: return "MSG_GAMEAPPLYOK";
+    case kAnswerRefused: return "MSG_GAMEAPPLYREFUSE";
+    case kAnswerNoAnswer: return "MSG_GAMEAPPLYOVERTIME";
+    case kAnswerTabsFull: return "MSG_OTHERROOMOVERFLOW";
+    case kAnswerBusy: return "MSG_USERBEENAPPING";
+    default: return nullptr;
     }
 }
 
@@ -61,8 +61,7 @@ void TZKMForm::sendGameApplyAnswer(qint32 code, const QString& userid, qint32 ch
 void TZKMForm::dotrs_RecGMApply(const QString& userid, qint32 chesstype) {
     const bool gomoku = chesstype == kChessTypeGomoku;
     TFrameHall* hall = hallFrame();
-    const bool accepts =
-        SETTING_DIC && (gomoku ? SETTING_DIC->INFO_USER_WZQInvate : SETTING_DIC->INFO_USER_IsGmInvate);
+    const bool accepts = SETTING_DIC && (gomoku ? SETTING_DIC->INFO_USER_WZQInvate : SETTING_DIC->INFO_USER_IsGmInvate);
     if (!accepts) {
         sendGameApplyAnswer(kAnswerRefused, userid, chesstype);
         return;
@@ -107,9 +106,10 @@ qint32 TZKMForm::answerGoApply(const TKXGoUserInfo& applicant) {
     if (TFrameHall* hall = hallFrame())
         hall->add_HallInfo(TKXGoUtils::get_HtmlSystemInfoString(
             platform::fillPlaceholders(text("GAME_APPGOGM"), {platform::escapeHtml(applicant.user_nickname)}), kRed));
-    const qint32 code = askGameApply(
-        applicant.user_id, gameApplyLine(applicant.user_nickname, TKXGoUserInfo::getUserLevelString(applicant.user_level),
-                                         applicant.user_wins, applicant.user_fails));
+    const qint32 code =
+        askGameApply(applicant.user_id,
+                     gameApplyLine(applicant.user_nickname, TKXGoUserInfo::getUserLevelString(applicant.user_level),
+                                   applicant.user_wins, applicant.user_fails));
     // The hall may have gone while the dialog was open.
     if (code == kAnswerAccepted)
         if (TFrameHall* hall = hallFrame()) hall->auto_AppGmStop();
@@ -123,10 +123,10 @@ qint32 TZKMForm::answerWZQApply(const TKXGoUserInfo& applicant) {
             platform::fillPlaceholders(text("GAME_APPGMALL"),
                                        {platform::escapeHtml(applicant.user_nickname), text("CAP_CPWZQ")}),
             kRed));
-    qint32 code = askGameApply(
-        applicant.user_id,
-        gameApplyLine(applicant.user_nickname, TKXGoUserInfo::getUserWZQLevelString(applicant.us_wzq_level),
-                      applicant.us_wzq_wins, applicant.us_wzq_fails));
+    qint32 code =
+        askGameApply(applicant.user_id, gameApplyLine(applicant.user_nickname,
+                                                      TKXGoUserInfo::getUserWZQLevelString(applicant.us_wzq_level),
+                                                      applicant.us_wzq_wins, applicant.us_wzq_fails));
     if (code == kAnswerAccepted && !can_OpenNewRoom_BeAcceptIvt()) code = kAnswerTabsFull;
     if (code == kAnswerAccepted || code == kAnswerTabsFull)
         if (TFrameHall* hall = hallFrame()) hall->auto_AppGmStop();
@@ -233,11 +233,13 @@ TKXGoGameRequests& TZKMForm::gameRequests() {
 // The conditions dialogs wait for the user; the room is looked up again when
 // the dialog closes.
 void TZKMForm::dotrs_FirstShowGmReqDlg(qint32 roomid, const TKXGOGameRuleInfo& ruleif, const QString& userother) {
-    afterMessage([this, roomid, ruleif, userother] { gameRequests().dotrs_FirstShowGmReqDlg(roomid, ruleif, userother); });
+    afterMessage(
+        [this, roomid, ruleif, userother] { gameRequests().dotrs_FirstShowGmReqDlg(roomid, ruleif, userother); });
 }
 
 void TZKMForm::dotrs_FirstShowGmReqDlg(qint32 roomid, qint32 gametype, const QString& userother) {
-    afterMessage([this, roomid, gametype, userother] { gameRequests().dotrs_FirstShowGmReqDlg(roomid, gametype, userother); });
+    afterMessage(
+        [this, roomid, gametype, userother] { gameRequests().dotrs_FirstShowGmReqDlg(roomid, gametype, userother); });
 }
 
 void TZKMForm::dotrs_ShowGmReqDlg(qint32 roomid, const TKXGOGameRuleInfo& ruleinfo) {
@@ -248,7 +250,9 @@ void TZKMForm::dotrs_EditGameArrange(qint32 roomid, const TKXGOGameRuleInfo& rul
     gameRequests().dotrs_EditGameArrange(roomid, ruleinfo);
 }
 
-void TZKMForm::dotrs_SetGmRmChallanger(qint32 roomid, qint32 isok) { gameRequests().dotrs_SetGmRmChallanger(roomid, isok); }
+void TZKMForm::dotrs_SetGmRmChallanger(qint32 roomid, qint32 isok) {
+    gameRequests().dotrs_SetGmRmChallanger(roomid, isok);
+}
 
 void TZKMForm::game_CnlSelf(qint32 roomid) { gameRequests().game_CnlSelf(roomid); }
 

@@ -19,8 +19,8 @@
 
 void TZKMForm::ini_GnrlTrsBean() {
     gnrlTarget_ = std::make_unique<TZKMFormGnrlTarget>(*this);
-    GnrlTrsBean = std::make_unique<TKXGnrlTrsBean>(*trsRoot_, *connection_, *gnrlTarget_, gnrlTarget_->webMsgs(),
-                                                   *texts_);
+    GnrlTrsBean =
+        std::make_unique<TKXGnrlTrsBean>(*trsRoot_, *connection_, *gnrlTarget_, gnrlTarget_->webMsgs(), *texts_);
     registerGnrlMessages(*trsRoot_, *GnrlTrsBean);
     if (!mail_) mail_ = std::make_unique<TZKMFormMail>(*this);
     mail_->registerMessages();
@@ -54,11 +54,8 @@ const TKXWebMsgUtil& TZKMForm::webMsgUtil() const { return gnrlTarget_->webMsgs(
 // ---- Notices
 
 TZKMFormWebMsgs::TZKMFormWebMsgs(TZKMForm& form)
-    : util_(TKXWebMsgUtil::Context{
-          form.langTexts(),
-          form.RootPath_EXE,
-          [](const QString& msg) { return msg; },
-          [](int chesstype) { return get_ChessTypeCaption(chesstype, false); }}) {}
+    : util_(TKXWebMsgUtil::Context{form.langTexts(), form.RootPath_EXE, [](const QString& msg) { return msg; },
+                                   [](int chesstype) { return get_ChessTypeCaption(chesstype, false); }}) {}
 
 QString TZKMFormWebMsgs::get_CmInRmWebMsg(qint32 rmid, const QString& showmsg) const {
     return util_.get_CmInRmWebMsg(rmid, showmsg);
@@ -74,9 +71,7 @@ QString TZKMFormWebMsgs::get_NmGmRwdWebMsg(qint32 rmid, qint32 gmrst, qint32 cop
 
 // ---- Receivers' targets
 
-TFrameLoginTarget* TZKMFormGnrlTarget::frame_login() {
-    return dynamic_cast<TFrameLoginTarget*>(form_.loginFrame());
-}
+TFrameLoginTarget* TZKMFormGnrlTarget::frame_login() { return dynamic_cast<TFrameLoginTarget*>(form_.loginFrame()); }
 
 // The group page's notices go through the groups of the main window, which
 // drop them while the user has no group page.

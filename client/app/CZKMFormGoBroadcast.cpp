@@ -56,9 +56,7 @@ TKXQueryBoxes& TZKMFormGoBroadcast::queryBoxes() { return form_.queryBoxes(); }
 
 TKXGoTrsBean& TZKMFormGoBroadcast::goTrsBean() { return *form_.goTrsBean(); }
 
-QString TZKMFormGoBroadcast::selfNick() const {
-    return form_.USER_INFO ? form_.USER_INFO->user_nickname : QString();
-}
+QString TZKMFormGoBroadcast::selfNick() const { return form_.USER_INFO ? form_.USER_INFO->user_nickname : QString(); }
 
 void TZKMFormGoBroadcast::show_WaitNotice(const QString& text) {
     if (text.isEmpty())

@@ -45,7 +45,9 @@ TZKMFormGoContest& TZKMForm::goContest() {
     return *goContest_;
 }
 
-void TZKMForm::GoContestDeleter::operator()(TZKMFormGoContest* contest) const { std::default_delete<TZKMFormGoContest>()(contest); }
+void TZKMForm::GoContestDeleter::operator()(TZKMFormGoContest* contest) const {
+    std::default_delete<TZKMFormGoContest>()(contest);
+}
 
 std::unique_ptr<TFmGOZKCntGmRm> TZKMFormGoContest::crt_RoomFrame() {
     return std::make_unique<TFmGOZKCntGmRm>(form_.roomHost(), form_.playRoomHost(), *this);
@@ -54,9 +56,8 @@ std::unique_ptr<TFmGOZKCntGmRm> TZKMFormGoContest::crt_RoomFrame() {
 TFmGOZKCntGmRm* TZKMFormGoContest::get_GoZKCntGmRm(qint32 roomid) const {
     int tbindex = -1;
     auto* room = qobject_cast<TFmGOZKCntGmRm*>(form_.get_RoomFrame(roomid, tbindex));
-    return room && room->get_RoomType() == TFmGOZKCntGmRm::kRoomType && room->get_ChessType() == kChessTypeGo
-               ? room
-               : nullptr;
+    return room && room->get_RoomType() == TFmGOZKCntGmRm::kRoomType && room->get_ChessType() == kChessTypeGo ? room
+                                                                                                              : nullptr;
 }
 
 template <class Step>
@@ -92,10 +93,8 @@ bool TZKMFormGoContest::open_OtherRoom(const TKXZKCtGmRoomNotStarted& info) {
 
 TFmGOZKCntGmRm* TZKMFormGoContest::open_Room(qint32 roomid) {
     if (TFmGOZKCntGmRm* open = get_GoZKCntGmRm(roomid)) return open;
-    const QString caption =
-        platform::fillPlaceholders(form_.text("ZKGM_RMTIT_ALLSMP"), {QString::number(roomid)});
-    return qobject_cast<TFmGOZKCntGmRm*>(
-        form_.crt_RoomTab(kChessTypeGo, TFmGOZKCntGmRm::kRoomType, roomid, caption));
+    const QString caption = platform::fillPlaceholders(form_.text("ZKGM_RMTIT_ALLSMP"), {QString::number(roomid)});
+    return qobject_cast<TFmGOZKCntGmRm*>(form_.crt_RoomTab(kChessTypeGo, TFmGOZKCntGmRm::kRoomType, roomid, caption));
 }
 
 // ---- the steps before the game
@@ -119,10 +118,11 @@ void TZKMFormGoContest::dRec_ZKGm_GmStart(qint32 roomid, const QString& gmid, co
         room.dts_RecZKCntGmStart(gmid, fstusid, isaddgm, tmbase, tmstep);
         plays = room.is_SelfGmUser();
     };
-    if (!onOtherRoom(roomid, other)) onRoom(roomid, [&](TFmGOZKCntGmRm& room) {
-        room.dts_RecZKCntGmStart(gmid, fstusid, isaddgm, tmbase, tmstep, tmscnd, tmscount);
-        plays = room.is_SelfGmUser();
-    });
+    if (!onOtherRoom(roomid, other))
+        onRoom(roomid, [&](TFmGOZKCntGmRm& room) {
+            room.dts_RecZKCntGmStart(gmid, fstusid, isaddgm, tmbase, tmstep, tmscnd, tmscount);
+            plays = room.is_SelfGmUser();
+        });
     if (!plays || form_.dialogs().CtGmDlg_List.get_DlgCount() > 0) return;
     if (const TKXZKContestInfo* contest = form_.zkArea().get_ContestInfo_WithGmId(gmid))
         form_.toRemind_CntStart(roomid, contest->get_CntTypeStr());

@@ -53,8 +53,7 @@ void TZKMFormGoGame::dotrs_ShowGmReqDlg(qint32 roomid, const TKXGOGameRuleInfo& 
 
 void TZKMFormGoGame::dotrs_GMStart(qint32 roomid) {
     TFramePlayGoRoom* room = get_GamePlayRoom(roomid);
-    if (!room || !room->USER_ROOM() || !room->USER_CHALLENGER() || room->USER_ROOM()->user_id != selfUserId())
-        return;
+    if (!room || !room->USER_ROOM() || !room->USER_CHALLENGER() || room->USER_ROOM()->user_id != selfUserId()) return;
     TKXGOGameRuleInfo rule = room->Mng_GamePlay().Game_Rule();
     if (rule.stone_col == 0) {
         rule.stone_col = form_.clock().now().time().second() % 2 == 0 ? 1 : 2;
@@ -196,7 +195,8 @@ void TZKMFormGoGame::dts_RecSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo) {
 void TZKMFormGoGame::dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, const QString& usnick) {
     switch (roomChessType(rmid)) {
     case kChessTypeGo:
-        if (TKXGoTrsBean* go = form_.goTrsBean()) guardedDialogStep([&] { go->dotrs_GoSNDisConnect(rmid, usid, usnick); });
+        if (TKXGoTrsBean* go = form_.goTrsBean())
+            guardedDialogStep([&] { go->dotrs_GoSNDisConnect(rmid, usid, usnick); });
         break;
     case kChessTypeCChess: form_.cchsGame().dotrs_DisConnectSomeOne(rmid, usid, usnick); break;
     case kChessTypeIChess:
@@ -204,7 +204,8 @@ void TZKMFormGoGame::dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, c
             guardedDialogStep([&] { ic->dotrs_IChsSNDisConnect(rmid, usid, usnick); });
         break;
     case kChessTypeDraughts:
-        if (TKXPDTrsBean* pd = form_.pdTrsBean()) guardedDialogStep([&] { pd->dRec_PDGm_NDisConnect(rmid, usid, usnick); });
+        if (TKXPDTrsBean* pd = form_.pdTrsBean())
+            guardedDialogStep([&] { pd->dRec_PDGm_NDisConnect(rmid, usid, usnick); });
         break;
     case kChessTypeGomoku:
         if (TKXWZQTrsBean* wzq = form_.wzqTrsBean())
@@ -236,7 +237,8 @@ void TZKMFormGoGame::dotrs_GmFailByDisconnect(qint32 rmid) {
         break;
     case kChessTypeCChess: form_.cchsGame().dotrs_GmFailByDisconnect(rmid); break;
     case kChessTypeIChess:
-        if (TKXIChsTrsBean* ic = form_.ichsTrsBean()) guardedDialogStep([&] { ic->dotrs_IChsRecGmInvalidByDiscont(rmid); });
+        if (TKXIChsTrsBean* ic = form_.ichsTrsBean())
+            guardedDialogStep([&] { ic->dotrs_IChsRecGmInvalidByDiscont(rmid); });
         break;
     default: break;
     }
@@ -253,7 +255,8 @@ void TZKMFormGoGame::net_GMRMNtMngResult(qint32 rmid, qint32 resid) {
         break;
     case kChessTypeCChess: form_.cchsGame().net_GMRMNtMngResult(rmid, resid); break;
     case kChessTypeIChess:
-        if (TKXIChsTrsBean* ic = form_.ichsTrsBean()) guardedDialogStep([&] { ic->dts_IChsGMRMNtMngResult(rmid, resid); });
+        if (TKXIChsTrsBean* ic = form_.ichsTrsBean())
+            guardedDialogStep([&] { ic->dts_IChsGMRMNtMngResult(rmid, resid); });
         break;
     case kChessTypeDraughts:
         if (TKXPDTrsBean* pd = form_.pdTrsBean()) guardedDialogStep([&] { pd->dts_PDGMRMNtMngResult(rmid, resid); });

@@ -101,13 +101,17 @@ void TZKMFormPlayRoomHost::dotrs_GMApply(const QString& usid) {
 
 QString TZKMFormPlayRoomHost::get_GMApplyWebStr(const QString& usid) const { return form_.get_GMApplyWebStr_Go(usid); }
 
-void TZKMFormPlayRoomHost::do_ReceiveUsCmd(const QString& usid, const QString& cmd) { form_.do_ReceiveUsCmd(usid, cmd); }
+void TZKMFormPlayRoomHost::do_ReceiveUsCmd(const QString& usid, const QString& cmd) {
+    form_.do_ReceiveUsCmd(usid, cmd);
+}
 
 void TZKMFormPlayRoomHost::dotrs_ReqAddUserToSAct(qint32 list, const QString& usid) {
     form_.dotrs_ReqAddUserToSAct(list, usid);
 }
 
-void TZKMFormPlayRoomHost::dotrs_ShowReqSdMsgDlg(const QString& usid) { form_.hallActions().dotrs_ShowReqSdMsgDlg(usid); }
+void TZKMFormPlayRoomHost::dotrs_ShowReqSdMsgDlg(const QString& usid) {
+    form_.hallActions().dotrs_ShowReqSdMsgDlg(usid);
+}
 
 void TZKMFormPlayRoomHost::dts_AppSndVRMny(const QString& usid) { form_.hallActions().dts_AppSndVRMny(usid); }
 

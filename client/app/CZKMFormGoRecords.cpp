@@ -87,7 +87,8 @@ const TKXGoShowServices& TZKMFormGoRecords::showServices() {
 }
 
 std::unique_ptr<TKXGoFrameInterface> TZKMFormGoRecords::crt_QPPcRoom() {
-    auto room = std::make_unique<TFMGOQPPc>(form_.roomHost(), *this, form_.playRoomHost().resourceMix(), showServices());
+    auto room =
+        std::make_unique<TFMGOQPPc>(form_.roomHost(), *this, form_.playRoomHost().resourceMix(), showServices());
     router_.setViewRoom(room.get());
     return room;
 }
@@ -122,9 +123,7 @@ QString TZKMFormGoRecords::webFontFamily() const { return form_.playRoomHost().c
 
 QString TZKMFormGoRecords::ownUserId() const { return form_.USER_INFO ? form_.USER_INFO->user_id : QString(); }
 
-QString TZKMFormGoRecords::ownUserNick() const {
-    return form_.USER_INFO ? form_.USER_INFO->user_nickname : QString();
-}
+QString TZKMFormGoRecords::ownUserNick() const { return form_.USER_INFO ? form_.USER_INFO->user_nickname : QString(); }
 
 TKXQueryBoxes& TZKMFormGoRecords::queryBoxes() { return form_.queryBoxes(); }
 
@@ -215,17 +214,19 @@ TFrameSchoolRoom* TZKMFormGoRecords::teacherRoom() const {
 }
 
 void TZKMFormGoRecords::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize) {
-    TKXGoSrvListDialog* dlg = msghd == kOpLessonData        ? static_cast<TKXGoSrvListDialog*>(dlg_vdlist_.get())
-                              : msghd == kOpUnitData        ? dlg_unlist_.get()
+    TKXGoSrvListDialog* dlg = msghd == kOpLessonData       ? static_cast<TKXGoSrvListDialog*>(dlg_vdlist_.get())
+                              : msghd == kOpUnitData       ? dlg_unlist_.get()
                               : msghd == kOpCChsLessonData ? chessLessonList(kChessTypeCChess)
                               : msghd == kOpIChsLessonData ? chessLessonList(kChessTypeIChess)
-                                                            : nullptr;
+                                                           : nullptr;
     if (dlg && dlg->isVisible()) dlg->set_UpDateProgess(msgsize, recsize);
 }
 
 // ---- what the list dialogs reach
 
-QString TZKMFormGoRecords::groupName(qint32 grpid) const { return platform::model::sharedModelServices().get_GroupName(grpid); }
+QString TZKMFormGoRecords::groupName(qint32 grpid) const {
+    return platform::model::sharedModelServices().get_GroupName(grpid);
+}
 
 void TZKMFormGoRecords::doSnd_GpOw_RdUnLst(qint32 rdktp, qint32 chstp) { access_->doSnd_GpOw_RdUnLst(rdktp, chstp); }
 
@@ -306,7 +307,7 @@ void TZKMFormGoRecords::doRec_GpOw_RdUnLst(qint32 rdktp, qint32 chstp, const QLi
         return;
     }
     if (chstp != kChessTypeGo) return;
-    TKXGoSrvListDialog* dlg = rdktp == recordaccess::kKindUnits     ? static_cast<TKXGoSrvListDialog*>(dlg_unlist_.get())
+    TKXGoSrvListDialog* dlg = rdktp == recordaccess::kKindUnits ? static_cast<TKXGoSrvListDialog*>(dlg_unlist_.get())
                               : rdktp == recordaccess::kKindLessons ? dlg_vdlist_.get()
                                                                     : nullptr;
     if (dlg) dlg->do_RecGpOwnIfLst(rdunlst);
@@ -318,8 +319,8 @@ TKXGoSrvListDialog* TZKMFormGoRecords::feeDialog(const TKXUsCsmFee& fee) const {
         return dlg && dlg->isVisible() ? dlg : nullptr;
     }
     if (fee.csmchstp != kChessTypeGo) return nullptr;
-    TKXGoSrvListDialog* dlg = fee.csmtp == recordaccess::kCsmUnit ? static_cast<TKXGoSrvListDialog*>(dlg_unlist_.get())
-                                                                 : dlg_vdlist_.get();
+    TKXGoSrvListDialog* dlg =
+        fee.csmtp == recordaccess::kCsmUnit ? static_cast<TKXGoSrvListDialog*>(dlg_unlist_.get()) : dlg_vdlist_.get();
     return dlg && dlg->isVisible() ? dlg : nullptr;
 }
 

@@ -105,7 +105,8 @@ public:
     void dotrs_RspSRVSGFUNLIST(qint32 srchkey, qint32 sgrpid, qint32 sopemark,
                                const QList<TKXGoSgfUnInfo>& sgfunlist) override;
     void dotrs_RspSRVSGFUNINFO(const QString& sgfuninfo) override;
-    void dotrs_RspSRVVIDLIST(qint32 srchkey, qint32 sgrpid, qint32 sopemark, const QList<TKXGoVidInfo>& vidlist) override;
+    void dotrs_RspSRVVIDLIST(qint32 srchkey, qint32 sgrpid, qint32 sopemark,
+                             const QList<TKXGoVidInfo>& vidlist) override;
     void dotrs_RspSRVVIDINFO(const QByteArray& vidinfo) override;
     void doRec_GpOw_RdUnLst(qint32 rdktp, qint32 chstp, const QList<TKXGrpOwnRdUnCut>& rdunlst) override;
     void doRec_UsCms_Qry(const TKXUsCsmFee& fee) override;

@@ -18,8 +18,7 @@ TDialogUserSGF& TZKMFormGoUserRecords::USSGF_DLG() {
     return *list_;
 }
 
-void TZKMFormGoUserRecords::dotrs_ReqUserSGFListSingle(const QString& usid, const QString& usnick,
-                                                       qint32 pageindex) {
+void TZKMFormGoUserRecords::dotrs_ReqUserSGFListSingle(const QString& usid, const QString& usnick, qint32 pageindex) {
     TDialogUserSGF& list = USSGF_DLG();
     list.set_UserID(usid);
     list.set_UserNick(usnick);

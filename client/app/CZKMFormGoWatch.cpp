@@ -49,8 +49,7 @@ void TZKMFormGoWatch::onPlayRoom(qint32 roomid, Step step) const {
 
 // ---- watchers' notices
 
-void TZKMFormGoWatch::net_LKONGoStone(qint32 roomid, qint32 bstime, qint32 secct, qint32 x, qint32 y,
-                                      qint32 colour) {
+void TZKMFormGoWatch::net_LKONGoStone(qint32 roomid, qint32 bstime, qint32 secct, qint32 x, qint32 y, qint32 colour) {
     onWatching(roomid, [&](TFramePlayGoRoom& room) {
         room.net_LkOnGoStone(x, y, colour);
         room.game_LkOnsetTime(colour, bstime, secct);
@@ -202,8 +201,8 @@ bool TZKMFormGoWatch::hallKnows(qint32 roomid) const {
 
 TFramePlayGoRoom* TZKMFormGoWatch::crt_WatchingTab(qint32 roomid) {
     // The play room's class, put into watching mode.
-    auto* room = qobject_cast<TFramePlayGoRoom*>(form_.crt_RoomTab(
-        kChessTypeGo, TKXGoFrameInterface::kRmGamePlay, roomid, form_.roomTabCaption(roomid, "USPOS_RMGM")));
+    auto* room = qobject_cast<TFramePlayGoRoom*>(form_.crt_RoomTab(kChessTypeGo, TKXGoFrameInterface::kRmGamePlay,
+                                                                   roomid, form_.roomTabCaption(roomid, "USPOS_RMGM")));
     if (room) room->set_RMType_GMLkOn();
     return room;
 }
@@ -279,8 +278,7 @@ void TZKMFormGoWatch::toShowStudyDlgOwned_Go(const QString& sgf, QWidget& owner)
 }
 
 TKXGoWatchFollower* TZKMFormGoWatch::watchFollower(qint32 roomid, qint32 gameNo) const {
-    if (!lookOn_ || lookOn_->room_num != roomid || lookOn_->game_num != gameNo || !lookOn_->isVisible())
-        return nullptr;
+    if (!lookOn_ || lookOn_->room_num != roomid || lookOn_->game_num != gameNo || !lookOn_->isVisible()) return nullptr;
     return lookOn_.get();
 }
 
@@ -304,7 +302,8 @@ bool TZKMFormGoWatch::chatAllowed() const {
 void TZKMFormGoWatch::dts_SdSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& dgm) {
     const platform::LanguageTexts& lang = form_.langTexts();
     if (!chatAllowed() || form_.is_InForbitChatRm(rmid)) return;
-    TKXGoPlaySender(form_.trsRoot()).sendDiagram(rmid, dgm.sdgm_usid, dgm.sdgm_qpinfo, dgm.sdgm_admkinfo, dgm.sdgm_note);
+    TKXGoPlaySender(form_.trsRoot())
+        .sendDiagram(rmid, dgm.sdgm_usid, dgm.sdgm_qpinfo, dgm.sdgm_admkinfo, dgm.sdgm_note);
     int tbindex = -1;
     TKXGoTrsBean* go = form_.goTrsBean();
     const bool running = go && go->is_RoomInGming(form_.get_RoomFrame(rmid, tbindex));

@@ -45,15 +45,15 @@ std::vector<const T*> views(const std::vector<std::unique_ptr<T>>& list) {
 // The text of the operation that failed.
 const char* opeTextKey(TKXGrpOpe ope) {
     switch (ope) {
-        case TKXGrpOpe::CrtBch: return "USGP_OPE_CrtBch";
-        case TKXGrpOpe::DelBch: return "USGP_OPE_DelBch";
-        case TKXGrpOpe::MvUsToBh: return "USGP_OPE_MvUsToBh";
-        case TKXGrpOpe::AsgDpMng:
-        case TKXGrpOpe::DelDpMng: return "USGP_OPE_AsgDpMng";
-        case TKXGrpOpe::BhMngAsg: return "USGP_OPE_BhMngAsg";
-        case TKXGrpOpe::BhRenNM: return "USGP_OPE_BhRenNM";
-        case TKXGrpOpe::TckOffUs: return "USGP_OPE_TckOffUs";
-        case TKXGrpOpe::SelfLeave: return "USGP_OPE_SelfLeave";
+    case TKXGrpOpe::CrtBch: return "USGP_OPE_CrtBch";
+    case TKXGrpOpe::DelBch: return "USGP_OPE_DelBch";
+    case TKXGrpOpe::MvUsToBh: return "USGP_OPE_MvUsToBh";
+    case TKXGrpOpe::AsgDpMng:
+    case TKXGrpOpe::DelDpMng: return "USGP_OPE_AsgDpMng";
+    case TKXGrpOpe::BhMngAsg: return "USGP_OPE_BhMngAsg";
+    case TKXGrpOpe::BhRenNM: return "USGP_OPE_BhRenNM";
+    case TKXGrpOpe::TckOffUs: return "USGP_OPE_TckOffUs";
+    case TKXGrpOpe::SelfLeave: return "USGP_OPE_SelfLeave";
     }
     return "USGP_OPE_SelfLeave";
 }
@@ -64,9 +64,10 @@ TZKMFormGroups::TZKMFormGroups(TZKMForm& form)
     : form_(form),
       sender_(std::make_unique<TKXGroupSender>(
           form.trsRoot(), [this] { return selfUser().user_id; }, [this] { return selfUser().user_orgid; })),
-      SelfGrp_Obj_(std::make_unique<TKXUserGroup>(
-          [this]() -> TKXGoUserInfo& { return const_cast<TKXGoUserInfo&>(selfUser()); },
-          [this](const QString& usid) { return isUserOnline(usid); }, form.langTexts().text(QStringLiteral("USGP_UNIT_DFTNAME")))) {
+      SelfGrp_Obj_(
+          std::make_unique<TKXUserGroup>([this]() -> TKXGoUserInfo& { return const_cast<TKXGoUserInfo&>(selfUser()); },
+                                         [this](const QString& usid) { return isUserOnline(usid); },
+                                         form.langTexts().text(QStringLiteral("USGP_UNIT_DFTNAME")))) {
     fundSender_ = std::make_unique<TKXGroupFundSender>(form.trsRoot());
     SelfGrp_Obj_->GpFundMnger.setRequest([this](TKXGrpFundList list, qint32 gid, qint32 pgidx) {
         return fundSender_->dReq_GnGrp_MoreRcd(list, gid, pgidx);
@@ -143,7 +144,7 @@ void TZKMFormGroups::replaceDirectory(const TKXGrpInfoList& gplist) {
 }
 
 void TZKMFormGroups::storePending(qint32 opetype, const TKXGrpAppOrVteList& gpoplist) {
-    TKXZKGroupOpeInfoList* store = opetype == kOpeApplications   ? GrpOpeLstMng_BeApp_.get()
+    TKXZKGroupOpeInfoList* store = opetype == kOpeApplications  ? GrpOpeLstMng_BeApp_.get()
                                    : opetype == kOpeInvitations ? GrpOpeLstMng_BeVte_.get()
                                                                 : nullptr;
     if (!store) return;
@@ -161,7 +162,7 @@ void TZKMFormGroups::dRec_GnGrp_AppOrVteInfoList(qint32 opetype, const TKXGrpApp
 }
 
 void TZKMFormGroups::dRec_GnGrp_ApVtGpClrList(qint32 opetype, const TKXGrpAppOrVteList& gpoplist,
-                                             const TKXGrpInfoList& gplist) {
+                                              const TKXGrpInfoList& gplist) {
     replaceDirectory(gplist);
     storePending(opetype, gpoplist);
     showDialog();
@@ -208,11 +209,13 @@ void TZKMFormGroups::buildPage(qint32 gid, const QString& gname, const QString& 
         host->layout()->setContentsMargins(0, 0, 0, 0);
         page_ = new TFrameUsGrp(form_.uiContext(), *this, host);
         host->layout()->addWidget(page_);
-        hall->set_GrpPaneHooks([page = page_](const QString& usid) {
-            if (page) page->Show_UsWebOpeMenu(usid);
-        }, [page = page_](const QString& dgmid) {
-            if (page) page->Show_UsScmDgmDlg(dgmid);
-        });
+        hall->set_GrpPaneHooks(
+            [page = page_](const QString& usid) {
+                if (page) page->Show_UsWebOpeMenu(usid);
+            },
+            [page = page_](const QString& dgmid) {
+                if (page) page->Show_UsScmDgmDlg(dgmid);
+            });
         if (SelfGrp_Obj_->group_id != gid) SelfGrp_Obj_->List_ShowDgm.del_AllDgm();
         // A fund total that is no decimal number is not taken.
         bool isnumber = false;
@@ -429,15 +432,15 @@ void TZKMFormGroups::dRec_GnGrp_Err(TKXGrpOpe ope, qint32 errcode) {
     };
     // The refused page is usable again; the rows the user moved stay.
     switch (ope) {
-        case TKXGrpOpe::CrtBch:
-        case TKXGrpOpe::DelBch: dlg->setEnabled_BchAddOrDel(true); break;
-        case TKXGrpOpe::MvUsToBh: dlg->setEnabled_BchUserSet(true); break;
-        case TKXGrpOpe::AsgDpMng:
-        case TKXGrpOpe::DelDpMng: dlg->setEnabled_DpMnySet(true); break;
-        case TKXGrpOpe::BhMngAsg: dlg->setEnabled_BchAdminSet(true); break;
-        case TKXGrpOpe::BhRenNM: dlg->setEnabled_BchReNMSet(true); break;
-        case TKXGrpOpe::TckOffUs: dlg->setEnabled_UserSet(true); break;
-        case TKXGrpOpe::SelfLeave: break;
+    case TKXGrpOpe::CrtBch:
+    case TKXGrpOpe::DelBch: dlg->setEnabled_BchAddOrDel(true); break;
+    case TKXGrpOpe::MvUsToBh: dlg->setEnabled_BchUserSet(true); break;
+    case TKXGrpOpe::AsgDpMng:
+    case TKXGrpOpe::DelDpMng: dlg->setEnabled_DpMnySet(true); break;
+    case TKXGrpOpe::BhMngAsg: dlg->setEnabled_BchAdminSet(true); break;
+    case TKXGrpOpe::BhRenNM: dlg->setEnabled_BchReNMSet(true); break;
+    case TKXGrpOpe::TckOffUs: dlg->setEnabled_UserSet(true); break;
+    case TKXGrpOpe::SelfLeave: break;
     }
     show();
 }
@@ -480,7 +483,9 @@ const TKXGoUserInfo& TZKMFormGroups::selfUser() const {
     return *form_.USER_INFO;
 }
 
-QList<QImage> TZKMFormGroups::treeImages() const { return form_.RES_MIX ? form_.RES_MIX->ZKGrpTvBmp_List : QList<QImage>(); }
+QList<QImage> TZKMFormGroups::treeImages() const {
+    return form_.RES_MIX ? form_.RES_MIX->ZKGrpTvBmp_List : QList<QImage>();
+}
 
 QList<QImage> TZKMFormGroups::groupLogos() const {
     return form_.RES_MIX ? form_.RES_MIX->ListBmp_UsGrpLogo : QList<QImage>();
@@ -512,7 +517,9 @@ bool TZKMFormGroups::canInviteToGame(const QString& usid) const {
     return hall && hall->is_CanInvated_GmTp(hall->get_UserInfo_InAll(usid));
 }
 
-bool TZKMFormGroups::askSure(const QString& text, int seconds) { return form_.Show_KXFMsgDlg_UsSure(text, seconds) == 1; }
+bool TZKMFormGroups::askSure(const QString& text, int seconds) {
+    return form_.Show_KXFMsgDlg_UsSure(text, seconds) == 1;
+}
 
 // The group's settings, fund and contest dialogs.
 void TZKMFormGroups::openGroupDialog(int dlgtype) {
@@ -554,9 +561,8 @@ QString TZKMFormGroups::chatLine(const QString& usid, qint32 phraseid) const {
 }
 
 QString TZKMFormGroups::diagramLine(const TKXOrvanSmcDgm& dgm) const {
-    return TKXGoUtils::get_HtmlUsScmDgmMsgString_InHaGp(form_.langTexts(), dgm.sdgm_id, dgm.sdgm_usid,
-                                                        dgm.sdgm_usnick, dgm.sdgm_note,
-                                                        get_ChessTypeCaption(dgm.sdgm_chstype, false));
+    return TKXGoUtils::get_HtmlUsScmDgmMsgString_InHaGp(form_.langTexts(), dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick,
+                                                        dgm.sdgm_note, get_ChessTypeCaption(dgm.sdgm_chstype, false));
 }
 
 // A diagram shared in the group opens in its game's study dialog, which
@@ -702,9 +708,9 @@ void TZKMFormGroups::tellDispatched(const TKXZKGroupDspMnyObj& sobj, const QStri
     qint64 total = 0;
     if (recipients == 0 || !TKXGoUtils::to_GetIntValBySplitMny(sobj.dpmny_count, total)) return;
     const platform::LanguageTexts& lang = form_.uiContext().lang;
-    QString text = platform::fillPlaceholders(lang.text(QStringLiteral("USGP_MSG_SEFGETBM")),
-                                              {QString(), sobj.dpmny_opuser, grpname,
-                                               TKXGoUtils::to_splitMoneyStr(qint64(total / recipients))});
+    QString text = platform::fillPlaceholders(
+        lang.text(QStringLiteral("USGP_MSG_SEFGETBM")),
+        {QString(), sobj.dpmny_opuser, grpname, TKXGoUtils::to_splitMoneyStr(qint64(total / recipients))});
     if (!sobj.dpmny_note.isEmpty()) text += QStringLiteral(" ( ") + sobj.dpmny_note + QStringLiteral(" )");
     form_.Show_KXFMsgDlg(text, kErrSeconds);
 }

@@ -21,9 +21,15 @@
 
 class TZKMForm;
 
-class TZKMFormGroups final : public TKXGroupRecvTarget, public TKXGroupFundRecvTarget, public TFrameUsGrpHost,
-                             public TDlgZKUsGrpInfoHost, public TDlgZKGrpMnyHost, public TDlgZKGrpSettingHost,
-                             public TFrameUsGrpTarget, public TDlgZKGrpJnCntHost, public TKXGroupContestRecvTarget {
+class TZKMFormGroups final : public TKXGroupRecvTarget,
+                             public TKXGroupFundRecvTarget,
+                             public TFrameUsGrpHost,
+                             public TDlgZKUsGrpInfoHost,
+                             public TDlgZKGrpMnyHost,
+                             public TDlgZKGrpSettingHost,
+                             public TFrameUsGrpTarget,
+                             public TDlgZKGrpJnCntHost,
+                             public TKXGroupContestRecvTarget {
 public:
     explicit TZKMFormGroups(TZKMForm& form);
     ~TZKMFormGroups() override;
@@ -63,7 +69,8 @@ public:
     // The contest area's league replies: a branch registered for a team
     // league and a submitted line-up; the own group's branch keeps them.
     void grpJS_AppOk(const QString& rootid, const QString& cntid, qint32 grpid, qint32 bchid);
-    void grpJS_AppUsVtp(const QString& rootid, const QString& cntid, qint32 grpid, qint32 bchid, const QStringList& uslist);
+    void grpJS_AppUsVtp(const QString& rootid, const QString& cntid, qint32 grpid, qint32 bchid,
+                        const QStringList& uslist);
     // A branch won a place: the fund, the branch's status and, with money
     // won, a reward record in the fund history and the open fund dialog.
     void grpScr_Win(qint32 bchid, const QString& nowfd, const TKXZKGroupWinCntObj* reward);
@@ -230,4 +237,3 @@ private:
 
 // The group directory's record of group gid; null when none is held.
 const KXUsGrp_GrpInfo* groupInfoOf(const TZKMForm& form, qint32 gid);
-

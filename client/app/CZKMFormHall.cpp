@@ -70,7 +70,8 @@ void TZKMFormHall::ini_RoomIconList() {
         const int w = strip.width() / TZKMForm::kRoomIconColumns;
         const int h = strip.height() / TZKMForm::kRoomIconRows;
         for (int row = 0; w > 0 && h > 0 && row < TZKMForm::kRoomIconRows; ++row)
-            for (int col = 0; col < TZKMForm::kRoomIconColumns; ++col) icons_.append(iconOf(strip.copy(col * w, row * h, w, h)));
+            for (int col = 0; col < TZKMForm::kRoomIconColumns; ++col)
+                icons_.append(iconOf(strip.copy(col * w, row * h, w, h)));
         if (w > 0 && h > 0) save_MngChatIcons(strip, w, h);
     }
     for (const QImage& picture : res.ListBmp_UsCountry) icons_.append(iconOf(picture));
@@ -287,8 +288,6 @@ void TZKMFormHall::rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) {
 
 // ---- The main window's hall methods
 
-void TZKMForm::ini_HallSide() {
-    hall_ = std::make_unique<TZKMFormHall>(*this);
-}
+void TZKMForm::ini_HallSide() { hall_ = std::make_unique<TZKMFormHall>(*this); }
 
 TFrameHall* TZKMForm::hallFrame() const { return hall_->frame(); }

@@ -83,8 +83,7 @@ public:
     void usnote_UpdUsCt(qint32 chstype, qint32 uscount, bool isrdy) override;
     void add_HallInfo(const QString& html, bool isbr) override;
     void doSetBtnEnb_SrchUser(bool enabled) override;
-    void dShowMngDlg_Rst(qint32 rstmk, qint32 opemk, const QString& usid, const QString& usnick,
-                         qint32 optm) override;
+    void dShowMngDlg_Rst(qint32 rstmk, qint32 opemk, const QString& usid, const QString& usnick, qint32 optm) override;
     void user_updprops(const QList<TKXGoUserPropUpd>& updates) override;
     void roomall_updprops(const QList<TKXGoRoomPropUpd>& updates) override;
     // ---- board diagrams posted in the hall

@@ -17,9 +17,7 @@
 
 TZKMFormHallActions::TZKMFormHallActions(TZKMForm& form)
     : form_(form),
-      webMsgs_(TKXWebMsgUtil::Context{form.langTexts(),
-                                      form.RootPath_EXE,
-                                      [](const QString& msg) { return msg; },
+      webMsgs_(TKXWebMsgUtil::Context{form.langTexts(), form.RootPath_EXE, [](const QString& msg) { return msg; },
                                       [](int chstp) { return get_ChessTypeCaption(chstp, false); }}) {}
 
 TFrameHall* TZKMFormHallActions::frame() const { return form_.hallFrame(); }
@@ -70,8 +68,10 @@ void TZKMFormHallActions::dts_AppCrtVRGmRm(qint32 chstp, const QString& rmmsg, b
 void TZKMFormHallActions::dts_AppCrtVRBocRoom(qint32 chstp, qint32 rmid, const QString& rmmsg, bool islock,
                                               const QString& pwd) {
     if (chstp == kChessTypeGo && form_.GoTrsBean) form_.GoTrsBean->dts_GoAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
-    if (chstp == kChessTypeCChess && form_.CChsTrsBean) form_.CChsTrsBean->dts_CCAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
-    if (chstp == kChessTypeIChess && form_.IChsTrsBean) form_.IChsTrsBean->dts_ICAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
+    if (chstp == kChessTypeCChess && form_.CChsTrsBean)
+        form_.CChsTrsBean->dts_CCAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
+    if (chstp == kChessTypeIChess && form_.IChsTrsBean)
+        form_.IChsTrsBean->dts_ICAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
 }
 
 void TZKMFormHallActions::doSnd_CrtNetBocRm(qint32 chstp, const QString& url, const QString& rmmsg) {
@@ -174,7 +174,9 @@ void TZKMFormHallActions::dotrs_UserReqTickOffPtFormByMng(const QString& usid) {
 void TZKMFormHallActions::do_RgsOrCnlPsCnt(qint32 chstp) { form_.zkArea().do_RgsOrCnlPsCnt(chstp); }
 void TZKMFormHallActions::do_RgsOrCnlDBScrCnt(qint32 chstp) { form_.zkArea().do_RgsOrCnlDBScrCnt(chstp); }
 
-void TZKMFormHallActions::toShowDlg_CsmCntCrt(qint32 cntkind) { form_.zkArea().csmEvents().toShowDlg_CsmCntCrt(cntkind); }
+void TZKMFormHallActions::toShowDlg_CsmCntCrt(qint32 cntkind) {
+    form_.zkArea().csmEvents().toShowDlg_CsmCntCrt(cntkind);
+}
 void TZKMFormHallActions::toShowDlg_CsmCntManage() { form_.zkArea().csmEvents().toShowDlg_CsmCntManage(); }
 
 void TZKMFormHallActions::doSetBtnEnb_BaseTools(qint32 number, bool enabled) {

@@ -36,8 +36,8 @@ public:
     void dts_AppCrtVRBocRoom(qint32 chstp, qint32 rmid, const QString& rmmsg, bool islock, const QString& pwd) override;
     void doSnd_CrtNetBocRm(qint32 chstp, const QString& url, const QString& rmmsg) override;
     void dotrs_AppCrtGameRoom(qint32 chstp, const QString& rmmsg, bool islock, const QString& pwd) override;
-    void dotrs_AppCrtSCLRM(qint32 chstp, const QString& rmmsg, bool issound, qint32 mnyct, qint32 mnytp,
-                           qint32 grpid, const QString& pwd) override;
+    void dotrs_AppCrtSCLRM(qint32 chstp, const QString& rmmsg, bool issound, qint32 mnyct, qint32 mnytp, qint32 grpid,
+                           const QString& pwd) override;
     void dSnd_GmRmRl_SHallPair(qint32 chstype) override;
     void dSnd_GrlGm_RdyOrCnl(qint32 chstp, bool isdoready) override;
     void dotrs_GMApply(qint32 chstp, const QString& usid) override;

@@ -36,9 +36,7 @@ TZKMFormIChsBroadcast& TZKMFormIChsGame::broadcast() {
 
 TKXQueryBoxes& TZKMFormIChsBroadcast::queryBoxes() { return form_.queryBoxes(); }
 
-QString TZKMFormIChsBroadcast::selfNick() const {
-    return form_.USER_INFO ? form_.USER_INFO->user_nickname : QString();
-}
+QString TZKMFormIChsBroadcast::selfNick() const { return form_.USER_INFO ? form_.USER_INFO->user_nickname : QString(); }
 
 void TZKMFormIChsBroadcast::show_WaitNotice(const QString& text) {
     if (text.isEmpty())
@@ -75,9 +73,9 @@ void TZKMFormIChsBroadcast::toShowStudyDlgBoc_IC(const ichess::TKXICQiPu& record
 void TZKMFormIChsBroadcast::dts_NtMngRevkBCRM(qint32 vrrmid, qint32 bcrmid) { form_.dts_NtMngRevkBCRM(vrrmid, bcrmid); }
 
 QString TZKMFormIChsBroadcast::chooseRecordFile(const QString& proposedName) {
-    return QFileDialog::getSaveFileName(&form_, QString(), form_.get_QiPuRtPath_IChs() + u'/' + proposedName,
-                                        form_.langTexts().text(QStringLiteral("MSG_SGFFILE")) +
-                                            QStringLiteral(" (*.icf);;PGN (*.pgn)"));
+    return QFileDialog::getSaveFileName(
+        &form_, QString(), form_.get_QiPuRtPath_IChs() + u'/' + proposedName,
+        form_.langTexts().text(QStringLiteral("MSG_SGFFILE")) + QStringLiteral(" (*.icf);;PGN (*.pgn)"));
 }
 
 void TZKMFormIChsBroadcast::toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) {
@@ -91,8 +89,7 @@ void TZKMFormIChsBroadcast::dotrs_AppComInRoom(qint32 rmid) { form_.dotrs_AppCom
 ichess::TFrameICHSVRGMRmTarget* TZKMFormIChsBroadcast::crt_ICRelayRoomTab(qint32 rmid) {
     const QString caption =
         platform::fillPlaceholders(form_.langTexts().text(QStringLiteral("ROOM_ICVGMRM")), {QString::number(rmid)});
-    return qobject_cast<TFrameICHSVRGMRm*>(
-        form_.ichsGame().crt_RoomTab(TKXGoFrameInterface::kRmRelay, rmid, caption));
+    return qobject_cast<TFrameICHSVRGMRm*>(form_.ichsGame().crt_RoomTab(TKXGoFrameInterface::kRmRelay, rmid, caption));
 }
 
 ichess::TFmICVRBocRmTarget* TZKMFormIChsBroadcast::crt_ICBocRoomTab(qint32 rmid) {
@@ -118,6 +115,4 @@ QList<ichess::TKXICBocFrame*> TZKMFormIChsBroadcast::get_BocRoomFrames() {
     return rooms;
 }
 
-void TZKMFormIChsBroadcast::show_ErrorResult(qint32 errcd) {
-    form_.Show_KXFMsgDlg(form_.get_ErrorResultString(errcd));
-}
+void TZKMFormIChsBroadcast::show_ErrorResult(qint32 errcd) { form_.Show_KXFMsgDlg(form_.get_ErrorResultString(errcd)); }

@@ -12,8 +12,7 @@
 #include "client/model/CKXOrvanLogicDef.h"
 
 std::unique_ptr<TKXGoFrameInterface> crt_ICContestRoom(TZKMForm& form) {
-    return std::make_unique<TFmICZKCntGmRm>(form.roomHost(), form.playRoomHost(), form.ichsGame(),
-                                            form.ichsContest());
+    return std::make_unique<TFmICZKCntGmRm>(form.roomHost(), form.playRoomHost(), form.ichsGame(), form.ichsContest());
 }
 
 TZKMFormIChsContest::TZKMFormIChsContest(TZKMForm& form) : TZKMFormContestRooms(form, kChessTypeIChess) {}

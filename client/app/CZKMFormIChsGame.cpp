@@ -31,10 +31,7 @@
 #include <QRandomGenerator>
 #include <QTabWidget>
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 std::unique_ptr<TKXGoFrameInterface> makeIChsPlayRoom(TZKMForm& form) {
     return std::make_unique<TFrameICHSPlayRoom>(form.roomHost(), form.playRoomHost(), form.ichsGame());
@@ -117,8 +114,9 @@ TKXIChsSclRoomTarget* TZKMFormIChsGame::get_IChsSclRoom(qint32 roomid) const {
 }
 
 TKXIChsSclRoomTarget* TZKMFormIChsGame::crt_IChsSclRoomTab(qint32 roomid) {
-    auto* room = qobject_cast<ichess::TFrameICHSSCLRm*>(form_.crt_RoomTab(
-        kChessTypeIChess, TKXGoFrameInterface::kRmTeacherSchool, roomid, form_.roomTabCaption(roomid, "USPOS_RMCLASS")));
+    auto* room = qobject_cast<ichess::TFrameICHSSCLRm*>(
+        form_.crt_RoomTab(kChessTypeIChess, TKXGoFrameInterface::kRmTeacherSchool, roomid,
+                          form_.roomTabCaption(roomid, "USPOS_RMCLASS")));
     if (room) form_.show_LastRoomTab();
     return room;
 }
@@ -237,7 +235,8 @@ int TZKMFormIChsGame::askQuestion(const QString& caption, const QString& text) {
 const TKXGoResourceMIX& TZKMFormIChsGame::resourceMix() { return *form_.RES_MIX; }
 
 ichess::TKXICBoardServices TZKMFormIChsGame::boardServices() {
-    if (!promotion_) promotion_ = std::make_unique<ichess::TKXICPromotionDialogAsker>(form_.uiContext(), *form_.RES_MIX);
+    if (!promotion_)
+        promotion_ = std::make_unique<ichess::TKXICPromotionDialogAsker>(form_.uiContext(), *form_.RES_MIX);
     TKXGoSoundOutput* sound = form_.soundOutput();
     if (!sound && !ownSound_) ownSound_ = std::make_unique<TKXGoWavePlayer>();
     return ichess::TKXICBoardServices{sound ? *sound : *ownSound_, *form_.SETTING_DIC, form_.langTexts(),
@@ -270,8 +269,7 @@ ichess::TDlgIChsQPStudy& TZKMFormIChsGame::studyWindow(qint32 roomid, bool canse
     return *study_;
 }
 
-void TZKMFormIChsGame::toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 roomid, bool cansend,
-                                         qint32 qpnum) {
+void TZKMFormIChsGame::toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 roomid, bool cansend, qint32 qpnum) {
     ichess::TDlgIChsQPStudy& window = studyWindow(roomid, cansend);
     studyNum_ = qpnum;
     window.ini_QUInfo(&record, true);
@@ -314,7 +312,9 @@ ichess::TDlgIChsQPStudy* TZKMFormIChsGame::studyWindowOf(qint32 roomid, qint32 q
     return study_;
 }
 
-void TZKMFormIChsGame::dts_SdSmcDgm(qint32 roomid, const TKXOrvanSmcDgm& dgm) { form_.goWatch().dts_SdSmcDgm(roomid, dgm); }
+void TZKMFormIChsGame::dts_SdSmcDgm(qint32 roomid, const TKXOrvanSmcDgm& dgm) {
+    form_.goWatch().dts_SdSmcDgm(roomid, dgm);
+}
 
 void TZKMFormIChsGame::dSnd_HGpSmcDgm(qint32 dest, const TKXOrvanSmcDgm& dgm) {
     form_.goWatch().dSnd_HGpSmcDgm(dest, dgm);

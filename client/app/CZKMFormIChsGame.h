@@ -86,7 +86,9 @@ public:
     void toShowStudyDlgDgm_IC(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool cansend) override;
     ichess::TDlgIChsQPStudy* studyWindowOf(qint32 roomid, qint32 qpnum) override;
     // The study window while it belongs to the room, else none.
-    ichess::TDlgIChsQPStudy* studyWindowOn(qint32 roomid) const { return studyRoom_ == roomid ? study_.data() : nullptr; }
+    ichess::TDlgIChsQPStudy* studyWindowOn(qint32 roomid) const {
+        return studyRoom_ == roomid ? study_.data() : nullptr;
+    }
     ichess::TDlgIChsQPStudy* openStudyWindow() const { return study_.data(); }
     void doFree_Study();
     // A record text in the study window, which gives owner back when it

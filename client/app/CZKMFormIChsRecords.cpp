@@ -141,9 +141,9 @@ QString TZKMFormIChsRecords::chooseRecordFile() {
 
 QString TZKMFormIChsRecords::chooseSaveFile(const QString& proposedName) {
     const platform::LanguageTexts& lang = form_.langTexts();
-    return QFileDialog::getSaveFileName(&form_, QString(), form_.get_QiPuRtPath_IChs() + u'/' + proposedName,
-                                        lang.text(QStringLiteral("MSG_SGFFILE")) +
-                                            QStringLiteral(" (*.icf);;PGN (*.pgn)"));
+    return QFileDialog::getSaveFileName(
+        &form_, QString(), form_.get_QiPuRtPath_IChs() + u'/' + proposedName,
+        lang.text(QStringLiteral("MSG_SGFFILE")) + QStringLiteral(" (*.icf);;PGN (*.pgn)"));
 }
 
 void TZKMFormIChsRecords::toShowStudyDlgText_IC(const QString& qpinfo, qint32 jumpstidx) {
@@ -181,8 +181,7 @@ void TZKMFormIChsRecords::dts_IChsSclRspQPLIST(const QString& usid, qint32 rmid,
                           [&](ichess::TDlgIChsSvQPList& dlg) { dlg.add_SgfListInfo(usid, list); });
 }
 // A relayed or broadcast list for a room that is open.
-void TZKMFormIChsRecords::rec_SclGameList(bool broadcast, qint32 rmid,
-                                          const QList<ichess::KXICVRGmQPList_Info>& list) {
+void TZKMFormIChsRecords::rec_SclGameList(bool broadcast, qint32 rmid, const QList<ichess::KXICVRGmQPList_Info>& list) {
     chsscllists::showGames(form_, SVQPDLG_ICHS(), broadcast, rmid, list);
 }
 

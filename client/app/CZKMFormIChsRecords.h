@@ -18,9 +18,7 @@ class TZKMForm;
 class TZKMFormIChsLessons;
 class TKXGoFrameInterface;
 
-class TZKMFormIChsRecords final : public TKXIChsListTarget,
-                                  public ichess::TKXICQPPcHost,
-                                  private TKXUserQPListHost {
+class TZKMFormIChsRecords final : public TKXIChsListTarget, public ichess::TKXICQPPcHost, private TKXUserQPListHost {
 public:
     explicit TZKMFormIChsRecords(TZKMForm& form);
     ~TZKMFormIChsRecords() override;

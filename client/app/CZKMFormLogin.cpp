@@ -81,7 +81,8 @@ QImage TZKMFormLoginHost::hallRoomIcon(int index) const {
     if (!form_.RES_MIX || index < 0 || index >= TZKMForm::kRoomIconColumns * TZKMForm::kRoomIconRows) return {};
     const QImage& strip = form_.RES_MIX->listbmp_rmic;
     const int size = form_.RES_MIX->ImgList_ImgSize;
-    const QRect cell((index % TZKMForm::kRoomIconColumns) * size, (index / TZKMForm::kRoomIconColumns) * size, size, size);
+    const QRect cell((index % TZKMForm::kRoomIconColumns) * size, (index / TZKMForm::kRoomIconColumns) * size, size,
+                     size);
     if (size <= 0 || !strip.rect().contains(cell)) return {};
     QImage icon = strip.copy(cell).convertToFormat(QImage::Format_ARGB32);
     const QRgb key = icon.pixel(0, size - 1);

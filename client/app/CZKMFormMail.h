@@ -11,7 +11,9 @@
 
 class TZKMForm;
 
-class TZKMFormMail final : public TKXUsMailHost, public TKXUsMailRecvTarget, public TDlgZKUserMailHost,
+class TZKMFormMail final : public TKXUsMailHost,
+                           public TKXUsMailRecvTarget,
+                           public TDlgZKUserMailHost,
                            private TKXPropsTexts {
 public:
     explicit TZKMFormMail(TZKMForm& form);
@@ -72,7 +74,9 @@ public:
     }
     void dSnd_MailToFav(qint32 maildir, const QString& mailid) override { sender_->dSnd_MailToFav(maildir, mailid); }
     void dSnd_MailToRpt(qint32 maildir, const QString& mailid) override { sender_->dSnd_MailToRpt(maildir, mailid); }
-    void dSnd_MailBoxSelDel(qint32 maildir, const QStringList& ids) override { sender_->dSnd_MailBoxSelDel(maildir, ids); }
+    void dSnd_MailBoxSelDel(qint32 maildir, const QStringList& ids) override {
+        sender_->dSnd_MailBoxSelDel(maildir, ids);
+    }
     void dSnd_MailBoxAllDel(qint32 maildir) override { sender_->dSnd_MailBoxAllDel(maildir); }
     void dSnd_UMailBeRd(qint32 maildir, const QString& mailid) override { sender_->dSnd_UMailBeRd(maildir, mailid); }
     platform::WindowMessageReceiver& ZKMForm() override;

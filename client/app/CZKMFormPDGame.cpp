@@ -72,8 +72,7 @@ void TZKMFormPDGame::activateRoomTab(TKXGoFrameTarget* room) {
 
 TKXPDNmGmRoomTarget* TZKMFormPDGame::openNormalRoomTab(qint32 roomid) {
     const QString caption = platform::fillPlaceholders(text("USPOS_GMRMALLCP"), {QString::number(roomid)});
-    return qobject_cast<TFmPDZKNmGmPlayRm*>(
-        form_.crt_RoomTab(kChessTypeDraughts, Room::kRmGamePlay, roomid, caption));
+    return qobject_cast<TFmPDZKNmGmPlayRm*>(form_.crt_RoomTab(kChessTypeDraughts, Room::kRmGamePlay, roomid, caption));
 }
 
 bool TZKMFormPDGame::can_OpenNewRoom() { return form_.can_OpenNewRoom(); }
@@ -115,9 +114,7 @@ QString TZKMFormPDGame::get_ShowChatMsg_New(const QString& userid, const QString
     return form_.chatLines().get_ShowChatMsg_New(userid, msg, chstype);
 }
 
-bool TZKMFormPDGame::acceptsInvitations() const {
-    return form_.SETTING_DIC && form_.SETTING_DIC->INFO_USER_PDInvate;
-}
+bool TZKMFormPDGame::acceptsInvitations() const { return form_.SETTING_DIC && form_.SETTING_DIC->INFO_USER_PDInvate; }
 
 bool TZKMFormPDGame::isBusyWithGame() const {
     return form_.USIs_GmApping || form_.USIs_GmRsting || form_.is_SelfGmPlaying();
@@ -189,15 +186,10 @@ void TZKMFormPDGame::reset_PaintSettings() {
 }
 
 draughts::TKXPDShowServices TZKMFormPDGame::showServices() {
-    return draughts::TKXPDShowServices{*form_.RES_MIX,
-                                       form_.langTexts(),
-                                       *this,
-                                       soundOutput(),
-                                       form_.queryBoxes(),
-                                       paintSettings(),
-                                       selfUserId(),
-                                       form_.get_QiPuRtPath_PD(),
-                                       [](const QString&, const QString&) { return QString(); }};
+    return draughts::TKXPDShowServices{
+        *form_.RES_MIX, form_.langTexts(),         *this,
+        soundOutput(),  form_.queryBoxes(),        paintSettings(),
+        selfUserId(),   form_.get_QiPuRtPath_PD(), [](const QString&, const QString&) { return QString(); }};
 }
 
 draughts::TKXPDPlayServices TZKMFormPDGame::playServices() {

@@ -13,9 +13,7 @@
 class TZKMForm;
 class TKXGoFrameInterface;
 
-class TZKMFormPDGame final : public TKXPDRoomHost,
-                             public draughts::TKXPDRoomServices,
-                             public draughts::PDRecordNames {
+class TZKMFormPDGame final : public TKXPDRoomHost, public draughts::TKXPDRoomServices, public draughts::PDRecordNames {
 public:
     explicit TZKMFormPDGame(TZKMForm& form) : form_(form) {}
 

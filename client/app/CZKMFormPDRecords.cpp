@@ -85,8 +85,7 @@ draughts::TDlgPDQPStudy& TZKMFormPDRecords::newStudyDlg() {
     } else {
         studyOwned_ = false;
     }
-    study_ = std::make_unique<draughts::TDlgPDQPStudy>(form_.uiContext(), form_.queryBoxes(), *this,
-                                                       qpShowServices());
+    study_ = std::make_unique<draughts::TDlgPDQPStudy>(form_.uiContext(), form_.queryBoxes(), *this, qpShowServices());
     return *study_;
 }
 
@@ -158,7 +157,9 @@ QString TZKMFormPDRecords::selfNick() const { return form_.USER_INFO ? form_.USE
 
 qint32 TZKMFormPDRecords::ownGroupId() const { return form_.USER_INFO ? form_.USER_INFO->user_orgid : 0; }
 
-void TZKMFormPDRecords::dts_SdSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& dgm) { form_.goWatch().dts_SdSmcDgm(rmid, dgm); }
+void TZKMFormPDRecords::dts_SdSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& dgm) {
+    form_.goWatch().dts_SdSmcDgm(rmid, dgm);
+}
 
 void TZKMFormPDRecords::dSnd_HGpSmcDgm(qint32 dest, const TKXOrvanSmcDgm& dgm) {
     form_.goWatch().dSnd_HGpSmcDgm(dest, dgm);

@@ -51,8 +51,7 @@ public:
     void dSnd_QPALL_UsQpInfo(qint32 chstype, const QString& qpid) override;
     QString onlineNick(const QString& usid) const override;
     void listClosed() override;
-    void dSnd_QPALL_RmQpList(qint32 chstype, qint32 schkey, const QString& schval, qint32 rmid,
-                             qint32 pgidx) override;
+    void dSnd_QPALL_RmQpList(qint32 chstype, qint32 schkey, const QString& schval, qint32 rmid, qint32 pgidx) override;
     void dSnd_QPALL_RmQpInfo(qint32 chstype, qint32 rmid, const QString& qpseqid) override;
     QString selfUserId() const override;
     QString selfNick() const override;

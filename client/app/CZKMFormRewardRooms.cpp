@@ -68,8 +68,8 @@ TFmEntRndReward* TZKMFormRewardRooms::get_RewardRm(qint32 roomid) const {
 void TZKMFormRewardRooms::dRec_CmInLotteryRm(const TKXLotteryRoomEntry& e) {
     if (!hallKnowsRoom(e.rmid)) return;
     const QString caption = platform::fillPlaceholders(text("LTRD_PGTP_LT"), {QString::number(e.rmid)});
-    auto* room = qobject_cast<TFmEntLottery2*>(
-        form_.crt_RoomTab(kChessTypeGo, TFmEntLottery2::kRoomType, e.rmid, caption));
+    auto* room =
+        qobject_cast<TFmEntLottery2*>(form_.crt_RoomTab(kChessTypeGo, TFmEntLottery2::kRoomType, e.rmid, caption));
     if (!room) return;
     room->ini_LotteryRmInfo(e.rmid, e.nowst, e.selfbulist, e.allbuyst, e.rmuslist, e.opstdwtm, e.lststn, e.cancbuy);
     form_.show_LastRoomTab();
@@ -114,8 +114,8 @@ void TZKMFormRewardRooms::dRec_LotRmDel(qint32 rmid) { form_.dotrs_CloseCurRoom(
 void TZKMFormRewardRooms::dRec_CmInReWardRm(const TKXRewardRoomEntry& e) {
     if (!hallKnowsRoom(e.rmid)) return;
     const QString caption = platform::fillPlaceholders(text("LTRD_PGTP_RW"), {QString::number(e.rmid)});
-    auto* room = qobject_cast<TFmEntRndReward*>(
-        form_.crt_RoomTab(kChessTypeGo, TFmEntRndReward::kRoomType, e.rmid, caption));
+    auto* room =
+        qobject_cast<TFmEntRndReward*>(form_.crt_RoomTab(kChessTypeGo, TFmEntRndReward::kRoomType, e.rmid, caption));
     if (!room) return;
     room->ini_RwdRmInfo(e.rmid, e.nowst, e.rwduslist, e.rmuslist, e.rmdbox, e.allbox);
     form_.show_LastRoomTab();

@@ -180,14 +180,14 @@ void TZKMForm::dotrs_AppCrtGameRoom(const QString& dsc, bool islock, const QStri
 }
 
 // Only one voice room at a time: not while the recorded-lesson replay is open.
-void TZKMForm::dotrs_AppCrtSCLRM(const QString& dsc, bool issd, const QString& rmpwd, qint32 rmgrpid,
-                                 qint32 rmmnytp, qint32 rmmnyct) {
+void TZKMForm::dotrs_AppCrtSCLRM(const QString& dsc, bool issd, const QString& rmpwd, qint32 rmgrpid, qint32 rmmnytp,
+                                 qint32 rmmnyct) {
     if (get_RoomVdLkOn()) {
         Show_KXFMsgDlg(text("MSG_VOICERM"));
         return;
     }
-    trsRoot_->do_SendTrs(kTrsCrtSchoolRoom, {dsc, flag(issd), rmpwd, QString::number(rmgrpid),
-                                             QString::number(rmmnytp), QString::number(rmmnyct)});
+    trsRoot_->do_SendTrs(kTrsCrtSchoolRoom, {dsc, flag(issd), rmpwd, QString::number(rmgrpid), QString::number(rmmnytp),
+                                             QString::number(rmmnyct)});
 }
 
 // ---- Go game applications

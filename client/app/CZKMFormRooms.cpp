@@ -123,7 +123,8 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeIChess, Room::kRmBocLookOn, &crt_IChsBocLkOnRoomFrame},
         {kChessTypeIChess, Room::kRmBocCommentator, &crt_IChsBocRoomFrame},
         {kChessTypeGo, Room::kRmWebBroadcast, &crt_NetBocRoomFrame},
-        {kChessTypeGo, TFmGOZKCntGmRm::kRoomType, [](TZKMForm& f) -> std::unique_ptr<Room> { return f.goContest().crt_RoomFrame(); }},
+        {kChessTypeGo, TFmGOZKCntGmRm::kRoomType,
+         [](TZKMForm& f) -> std::unique_ptr<Room> { return f.goContest().crt_RoomFrame(); }},
         {kChessTypeGo, Room::kRmGoRecordMaker, [](TZKMForm& f) { return f.goRecords().crt_SGFMakerRoom(); }},
         {kChessTypeGo, Room::kRmRecordView, [](TZKMForm& f) { return f.goRecords().crt_QPPcRoom(); }},
         {kChessTypeGo, Room::kRmGoLessonReplay, [](TZKMForm& f) { return f.goRecords().crt_RecordLookOnRoom(); }},
@@ -170,9 +171,7 @@ const TKXGoUserInfo* TZKMFormRoomHost::get_UserInfo_InAll(const QString& usid) c
     return form_.hallSide().get_UserInfo_InAll(usid);
 }
 
-QIcon TZKMFormRoomHost::listIcon(qint32 index) const {
-    return index < 0 ? QIcon() : form_.hallSide().listIcon(index);
-}
+QIcon TZKMFormRoomHost::listIcon(qint32 index) const { return index < 0 ? QIcon() : form_.hallSide().listIcon(index); }
 
 void TZKMFormRoomHost::Show_KXFMsgDlg(const QString& text) { form_.Show_KXFMsgDlg(text); }
 
@@ -188,7 +187,9 @@ QObject* TZKMFormRoomHost::messageTarget() { return &form_; }
 
 TKXRmBetOverview* TZKMFormRoomHost::crt_RmBetOvew(QWidget& panel) { return form_.bets().crt_RmBetOvew(panel); }
 
-void TZKMFormRoomHost::dSnd_NwBet_BsClrIf(qint32 rmid, qint32 opemark) { form_.bets().dSnd_NwBet_BsClrIf(rmid, opemark); }
+void TZKMFormRoomHost::dSnd_NwBet_BsClrIf(qint32 rmid, qint32 opemark) {
+    form_.bets().dSnd_NwBet_BsClrIf(rmid, opemark);
+}
 
 void TZKMFormRoomHost::showDlg_RmBetIf(qint32 opemark, const TKXZKRmBetClrInfo& record) {
     form_.bets().showDlg_RmBetIf(opemark, record);
@@ -354,7 +355,9 @@ TKXGoFrameInterface* TZKMForm::roomOfType(qint32 roomType, int& tbindex) const {
     return nullptr;
 }
 
-TKXGoFrameInterface* TZKMForm::get_RoomSchool(int& tbindex) const { return roomOfType(Room::kRmTeacherSchool, tbindex); }
+TKXGoFrameInterface* TZKMForm::get_RoomSchool(int& tbindex) const {
+    return roomOfType(Room::kRmTeacherSchool, tbindex);
+}
 
 TKXGoFrameInterface* TZKMForm::get_RoomSchoolLookOn(int& tbindex) const {
     return roomOfType(Room::kRmSchoolLookOn, tbindex);

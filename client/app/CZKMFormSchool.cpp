@@ -72,7 +72,8 @@ void TZKMFormSchool::onLookOn(qint32 rmid, Step step) {
 // A repeated confirmation of the own room opens nothing new.
 void TZKMFormSchool::crt_TeacherRoom(qint32 rmid, bool issound) {
     if (teacherRoom(rmid)) return;
-    Room* made = form_.crt_RoomTab(kChessTypeGo, Room::kRmTeacherSchool, rmid, form_.roomTabCaption(rmid, "USPOS_RMCLASS"));
+    Room* made =
+        form_.crt_RoomTab(kChessTypeGo, Room::kRmTeacherSchool, rmid, form_.roomTabCaption(rmid, "USPOS_RMCLASS"));
     if (auto* room = qobject_cast<TFrameSchoolRoom*>(made)) {
         room->set_IsSound(issound);
         room->add_user(form_.USER_INFO.get(), true);
@@ -284,7 +285,8 @@ void TZKMFormSchool::save_CCRecord(const cchess::TKXCCQiPu& record) { form_.cchs
 
 QString TZKMFormSchool::choose_CCRecordFile() {
     const platform::LanguageTexts& lang = form_.langTexts();
-    return QFileDialog::getOpenFileName(&form_, lang.text(QStringLiteral("CAP_LOADSGFFILE")), form_.get_QiPuRtPath_CChs(),
+    return QFileDialog::getOpenFileName(&form_, lang.text(QStringLiteral("CAP_LOADSGFFILE")),
+                                        form_.get_QiPuRtPath_CChs(),
                                         lang.text(QStringLiteral("MSG_SGFFILE")) + QStringLiteral(" (*.ccf)"));
 }
 
@@ -348,7 +350,8 @@ QString TZKMFormSchool::choose_SgfFile() {
 }
 
 QString TZKMFormSchool::choose_SgnFile() {
-    return QFileDialog::getOpenFileName(&form_, form_.text("CAP_LDLOCALSGFUN"), form_.RootPath_EXE + QStringLiteral("/self"),
+    return QFileDialog::getOpenFileName(&form_, form_.text("CAP_LDLOCALSGFUN"),
+                                        form_.RootPath_EXE + QStringLiteral("/self"),
                                         form_.text("CAP_SGFUNCAP") + QStringLiteral(" (*.sgn)"));
 }
 

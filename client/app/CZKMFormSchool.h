@@ -30,7 +30,9 @@ class TFrameCCHSSCLRm;
 }
 struct TKXGoShowServices;
 
-class TZKMFormSchool final : public TKXSchoolTarget, public TKXSchoolRoomHost, public cchess::TKXCCSclRoomHost,
+class TZKMFormSchool final : public TKXSchoolTarget,
+                             public TKXSchoolRoomHost,
+                             public cchess::TKXCCSclRoomHost,
                              public ichess::TKXICSclRoomHost {
 public:
     explicit TZKMFormSchool(TZKMForm& form);

@@ -127,7 +127,9 @@ bool TZKMForm::to_QuitGmAndSclRooms(bool force) {
         if (boxes_->ask(question) != 1) return false;
     }
     int tbindex = -1;
-    const auto leave = [force](auto* school) { return force ? (school->exit_Room_Frc2(), true) : school->exit_Room_Qry2(); };
+    const auto leave = [force](auto* school) {
+        return force ? (school->exit_Room_Frc2(), true) : school->exit_Room_Qry2();
+    };
     QWidget* teacher = get_RoomSchool_All(tbindex);
     if (auto* school = qobject_cast<TFrameSchoolRoom*>(teacher); school && !leave(school)) return false;
     if (auto* school = qobject_cast<cchess::TFrameCCHSSCLRm*>(teacher); school && !leave(school)) return false;
@@ -161,9 +163,7 @@ void TZKMForm::endNow() {
     QTimer::singleShot(0, QCoreApplication::instance(), quitWhenOutermost);
 }
 
-void TZKMForm::KXGlobExceptionHandler(const std::exception& error) {
-    KXGlobExceptionHandler(error, -1);
-}
+void TZKMForm::KXGlobExceptionHandler(const std::exception& error) { KXGlobExceptionHandler(error, -1); }
 
 // Only exhausted memory ends the program, with a message; any other
 // exception is dropped and the program goes on. msghd < 0: not while handling
@@ -177,7 +177,8 @@ void TZKMForm::KXGlobExceptionHandler(const std::exception& error, qint32 msghd)
     else
         message = what;
     if (msghd >= 0) {
-        message += LANG_DIC ? QStringLiteral(" 【 errhdid= %1】").arg(msghd) : QStringLiteral(" ( errhdid= %1)").arg(msghd);
+        message +=
+            LANG_DIC ? QStringLiteral(" 【 errhdid= %1】").arg(msghd) : QStringLiteral(" ( errhdid= %1)").arg(msghd);
     }
     ::show_AppWarnMsgBox(env_.plainBoxes, message);
     to_TerminateApp();

@@ -79,8 +79,7 @@ void fitRange(qint32& value, qint32 low, qint32 high, qint32 reset) {
 
 }  // namespace
 
-void TZKMForm::do_Set_GmTp(bool issfpt, qint32 gmtp, const QString& usid, const QString& uskey,
-                           const QString& uspwd) {
+void TZKMForm::do_Set_GmTp(bool issfpt, qint32 gmtp, const QString& usid, const QString& uskey, const QString& uspwd) {
     do_SetSelfVisible(false);
     setMinimumSize(800, 600);
     resize(800, 600);
@@ -190,7 +189,8 @@ QString TZKMForm::buildTitle() const {
     // The hall side installed the main window as the model's services in
     // the constructor, so the model's caption speaks the program's language.
     return text("APP_CAP") + QStringLiteral("『 ") +
-           get_ChessTypeCaption(std::clamp<qint32>(PT_GM_TYPE, kChessTypeGo, kChessTypeGomoku), false) + QStringLiteral(" 』");
+           get_ChessTypeCaption(std::clamp<qint32>(PT_GM_TYPE, kChessTypeGo, kChessTypeGomoku), false) +
+           QStringLiteral(" 』");
 }
 
 void TZKMForm::ini_Fonts() {
@@ -317,18 +317,13 @@ void TZKMForm::onLoaderAFinished() {
         do_SysWaitDlg_Close(true);
         to_TerminateApp();
         switch (failure) {
-        case LoaderFailure::MainResources:
-            ::show_FileIncompleteBox2(env_.plainBoxes, detail);
-            break;
+        case LoaderFailure::MainResources: ::show_FileIncompleteBox2(env_.plainBoxes, detail); break;
         case LoaderFailure::Codec:
             ::show_AppWarnMsgBox(env_.plainBoxes,
                                  platform::fillPlaceholders(text("MSG_ERR_FNTET"), {QStringLiteral("KXGONBM.dat")}));
             break;
-        case LoaderFailure::CodecException:
-            ::show_FileIncompleteBox(env_.plainBoxes);
-            break;
-        default:
-            break;
+        case LoaderFailure::CodecException: ::show_FileIncompleteBox(env_.plainBoxes); break;
+        default: break;
         }
         emit loaderStepDone();
         return;
@@ -529,8 +524,7 @@ void TZKMForm::ini_SkinToResMix() {
         r.PD_NowBDIdx = s.INFO_PD_BOARD;
         r.PD_NowStIdx = s.INFO_PD_STONE;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -587,7 +581,8 @@ void TZKMForm::dotrs_RecInfoOver(bool isclosedlg) {
     // The login-and-jump page gets the nickname only: the password is never
     // written into a page.
     if (RES_MIX && USER_INFO)
-        ZKUSLoginJmp_Html = platform::fillPlaceholders(RES_MIX->ZKUSLoginJmp_Html, {USER_INFO->user_nickname, QString()});
+        ZKUSLoginJmp_Html =
+            platform::fillPlaceholders(RES_MIX->ZKUSLoginJmp_Html, {USER_INFO->user_nickname, QString()});
     update_FormCaption();
     if (TFrameHall* hall = hallFrame()) hall->ini_WebBrowserCtrl();
     doNt_Snd_SrvLstUsCt();

@@ -24,23 +24,16 @@ constexpr int kFirstAtom = 0xC000;
 // The key of a virtual key code, as far as an application shortcut can have it.
 std::optional<int> qtKeyOf(quint32 vk) {
     if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z')) return int(vk);  // same codes as Qt's
-    if (vk >= 0x70 && vk <= 0x7B) return Qt::Key_F1 + int(vk - 0x70);           // F1 .. F12
+    if (vk >= 0x70 && vk <= 0x7B) return Qt::Key_F1 + int(vk - 0x70);          // F1 .. F12
     if (vk >= 0x60 && vk <= 0x69) return Qt::Key_0 + int(vk - 0x60);           // keypad digits
     switch (vk) {
-    case 0x20:
-        return Qt::Key_Space;
-    case 0x24:
-        return Qt::Key_Home;
-    case 0x23:
-        return Qt::Key_End;
-    case 0x2D:
-        return Qt::Key_Insert;
-    case 0x21:
-        return Qt::Key_PageUp;
-    case 0x22:
-        return Qt::Key_PageDown;
-    default:
-        return std::nullopt;
+    case 0x20: return Qt::Key_Space;
+    case 0x24: return Qt::Key_Home;
+    case 0x23: return Qt::Key_End;
+    case 0x2D: return Qt::Key_Insert;
+    case 0x21: return Qt::Key_PageUp;
+    case 0x22: return Qt::Key_PageDown;
+    default: return std::nullopt;
     }
 }
 
@@ -147,9 +140,8 @@ bool TZKMForm::registerHotKey(int id, quint32 modifiers, quint32 key) {
     if (modifiers & TKXHotKeySetting::kModShift) combination |= Qt::ShiftModifier;
     auto* shortcut = new QShortcut(QKeySequence(combination), this);
     shortcut->setContext(Qt::ApplicationShortcut);
-    connect(shortcut, &QShortcut::activated, this, [this, id, modifiers, key] {
-        windowMessage(kWmHotKey, id, qintptr((key << 16) | (modifiers & 0xFFFF)));
-    });
+    connect(shortcut, &QShortcut::activated, this,
+            [this, id, modifiers, key] { windowMessage(kWmHotKey, id, qintptr((key << 16) | (modifiers & 0xFFFF))); });
     hotKeys_.insert(id, shortcut);
     return true;
 }

@@ -49,9 +49,9 @@ constexpr int kTiledSkinWidth = 348;
 void TZKMForm::ini_RightToolActions() {
     using Action = void (TZKMForm::*)();
     static constexpr std::array<Action, kRightToolButtons> kActions{
-        &TZKMForm::doRBtn_Help,  &TZKMForm::doRBtn_Set,   &TZKMForm::doRBtn_QP,      &TZKMForm::doRBtn_Vid,
+        &TZKMForm::doRBtn_Help,        &TZKMForm::doRBtn_Set,   &TZKMForm::doRBtn_QP,  &TZKMForm::doRBtn_Vid,
         &TZKMForm::doRBtn_Shop_BuySts, &TZKMForm::doRBtn_Group, &TZKMForm::doRBtn_Cnt, &TZKMForm::doRBtn_AssTool,
-        &TZKMForm::doRBtn_BBS,   &TZKMForm::doRBtn_Mail};
+        &TZKMForm::doRBtn_BBS,         &TZKMForm::doRBtn_Mail};
     for (size_t n = 0; n < kActions.size(); ++n)
         connect(Btn_BaseTools[n], &TKXImgGdiBitBtn::OnClick, this, kActions[n]);
     ini_AssToolMenu();
@@ -234,17 +234,18 @@ void TZKMForm::reset_StudyDlgImg() {
             study->board().reset_GoImg(*RES_MIX);
         break;
     case kChessTypeCChess:
-        if (cchess::TDlgCChsQPStudy* study = cchsGame().studyWindow(); study && study->isVisible()) study->reset_GoImg();
+        if (cchess::TDlgCChsQPStudy* study = cchsGame().studyWindow(); study && study->isVisible())
+            study->reset_GoImg();
         break;
     case kChessTypeIChess:
         if (ichess::TDlgIChsQPStudy* study = ichsGame().openStudyWindow(); study && study->isVisible())
             study->reset_GoImg();
         break;
     case kChessTypeDraughts:
-        if (draughts::TDlgPDQPStudy* study = pdRecords().user_pdqpdlg(); study && study->isVisible()) study->reset_GoImg();
+        if (draughts::TDlgPDQPStudy* study = pdRecords().user_pdqpdlg(); study && study->isVisible())
+            study->reset_GoImg();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -279,9 +280,7 @@ TKXHotKeySetting& TZKMFormSettingHost::mainHotKey() { return *form_.KXHotKey_Obj
 TKXHotKeyHost& TZKMFormSettingHost::hotKeyHost() { return form_; }
 void TZKMFormSettingHost::setInSettingHotkey(bool on) { form_.Is_InSettingHotkey = on; }
 
-bool TZKMFormSettingHost::ownUserInGroup() const {
-    return form_.USER_INFO && form_.USER_INFO->ustype_IsInZKGroup();
-}
+bool TZKMFormSettingHost::ownUserInGroup() const { return form_.USER_INFO && form_.USER_INFO->ustype_IsInZKGroup(); }
 
 void TZKMFormSettingHost::reDraw_BkImg(const QImage& skin) { form_.reDraw_BkImg(skin); }
 void TZKMFormSettingHost::setTempBakImgIdx(int index) { form_.temp_bakimgidx = index; }

@@ -120,12 +120,16 @@ void TZKMForm::ini_UserOpsCtrls() {
 // A manager sees the manager sub-menu in place of the room owner's items.
 // The captions are set here: the language texts load after the window is made.
 void TZKMForm::PopMenu_UserPopup() {
-    const std::pair<QAction*, const char*> captions[] = {
-        {MenuUs_Usinfo, "MENU_USINFO"},       {MenuUs_UsAddFd, "MENU_ADDFD"},
-        {MenuUs_UsSetPris, "MENU_ADDPRS"},    {MenuUs_TickOff, "MENU_TICKOFFRM"},
-        {MenuUs_ForbidMsg, "MENU_FORBIDMSG"}, {MenuUs_PermitMsg, "MENU_PERMITMSG"},
-        {MenuUsMNG_FT->menuAction(), "MENU_MNGOPCP"}, {MenuUsMNG_FBTAllChat, "MENU_FBTMSGALL"},
-        {MenuUsMNG_FBTRmEnter, "MENU_TICKOFFRM"}, {MenuUsMNG_FBTPTCom, "MENU_TICKOFFPTFM"}};
+    const std::pair<QAction*, const char*> captions[] = {{MenuUs_Usinfo, "MENU_USINFO"},
+                                                         {MenuUs_UsAddFd, "MENU_ADDFD"},
+                                                         {MenuUs_UsSetPris, "MENU_ADDPRS"},
+                                                         {MenuUs_TickOff, "MENU_TICKOFFRM"},
+                                                         {MenuUs_ForbidMsg, "MENU_FORBIDMSG"},
+                                                         {MenuUs_PermitMsg, "MENU_PERMITMSG"},
+                                                         {MenuUsMNG_FT->menuAction(), "MENU_MNGOPCP"},
+                                                         {MenuUsMNG_FBTAllChat, "MENU_FBTMSGALL"},
+                                                         {MenuUsMNG_FBTRmEnter, "MENU_TICKOFFRM"},
+                                                         {MenuUsMNG_FBTPTCom, "MENU_TICKOFFPTFM"}};
     for (const auto& [action, key] : captions) action->setText(text(key));
     const bool mng = USER_INFO && USER_INFO->ustype_IsNormMng();
     for (QAction* owner : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg, N_UsOwnerSep}) owner->setVisible(!mng);

@@ -83,8 +83,8 @@ void TZKMForm::dotrs_ReqDelUserToSAct(qint32 usertype, const QString& usid) {
 }
 
 void TZKMForm::dotrs_ReqUserInfo(const QString& usid, qint32 opemark, bool isusid) {
-    trsRoot_->do_SendTrs(kTrsUserInfo, {QString::number(isusid ? kUserInfoById : kUserInfoByNick), usid,
-                                        QString::number(opemark)});
+    trsRoot_->do_SendTrs(kTrsUserInfo,
+                         {QString::number(isusid ? kUserInfoById : kUserInfoByNick), usid, QString::number(opemark)});
 }
 
 void TZKMForm::dotrs_ReqUserSetInfo() {
@@ -101,10 +101,18 @@ void TZKMForm::dotrs_ReqUpdateUserSetInfo() {
     if (!SETTING_DIC) return;
     const TKXGOSettingInfoDic& s = *SETTING_DIC;
     USER_SETTING ust;
-    ust.bytes = {s.INFO_USER_IsGmInvate, s.INFO_USER_CCHSInvate,     s.INFO_USER_ICHSInvate,
-                 s.INFO_USER_PDInvate,   s.INFO_USER_WZQInvate,      s.INFO_USER_IsRMInvate,
-                 s.INFO_USER_IsRMInvate_CChs, s.INFO_USER_IsRMInvate_IChs, true,
-                 true,                   s.INFO_SYS_NMAILADLG,       s.INFO_USER_IsRcBetMsg,
+    ust.bytes = {s.INFO_USER_IsGmInvate,
+                 s.INFO_USER_CCHSInvate,
+                 s.INFO_USER_ICHSInvate,
+                 s.INFO_USER_PDInvate,
+                 s.INFO_USER_WZQInvate,
+                 s.INFO_USER_IsRMInvate,
+                 s.INFO_USER_IsRMInvate_CChs,
+                 s.INFO_USER_IsRMInvate_IChs,
+                 true,
+                 true,
+                 s.INFO_SYS_NMAILADLG,
+                 s.INFO_USER_IsRcBetMsg,
                  s.INFO_USER_IsAcGrpCt};
     dotrs_ReqUpdateUserSetInfo(ust);
 }
@@ -213,7 +221,7 @@ void TZKMForm::dts_RecIsFbtMsgAll(qint32 pmttm, bool isfbt, bool ismngope) {
     if (pmttm <= 0) return;
     // The countdown is held at the largest Integer rather than run past it.
     fbtmsg_dwct = pmttm > std::numeric_limits<qint32>::max() - kChatBanExtraSeconds ? std::numeric_limits<qint32>::max()
-                                                                                   : pmttm + kChatBanExtraSeconds;
+                                                                                    : pmttm + kChatBanExtraSeconds;
     Tm_ChkPmtMsg->start();
     dotrs_UserBeForbitMsgAll(false, ismngope);
 }

@@ -27,7 +27,8 @@ const TKXZKContestDftRuleValues& TZKMFormVoice::rules() const {
 
 std::unique_ptr<TACMWaveOut> TZKMFormVoice::crt_WaveOut() {
     auto device = playbackDevice_ ? playbackDevice_() : makeDefaultPlaybackDevice();
-    return std::make_unique<TACMWaveOut>(rules(), [&form = form_] { return form.sdvol_wave; }, std::move(device));
+    return std::make_unique<TACMWaveOut>(
+        rules(), [&form = form_] { return form.sdvol_wave; }, std::move(device));
 }
 
 // Beside the button: its left at the button's right edge, its bottom 6

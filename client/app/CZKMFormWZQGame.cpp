@@ -31,15 +31,12 @@ constexpr int kChoseWhite = 1;
 
 }  // namespace
 
-std::unique_ptr<TKXGoFrameInterface> crt_WZQRoomFrame(TZKMForm& form)
-{
+std::unique_ptr<TKXGoFrameInterface> crt_WZQRoomFrame(TZKMForm& form) {
     return std::make_unique<TFmWZQNmGmRm>(form.roomHost(), form.playRoomHost(), form.wzqGame());
 }
 
-TZKMFormWZQGame& TZKMForm::wzqGame()
-{
-    if (!wzqGame_)
-        wzqGame_ = std::make_unique<TZKMFormWZQGame>(*this);
+TZKMFormWZQGame& TZKMForm::wzqGame() {
+    if (!wzqGame_) wzqGame_ = std::make_unique<TZKMFormWZQGame>(*this);
     return *wzqGame_;
 }
 
@@ -47,25 +44,20 @@ TZKMFormWZQGame& TZKMForm::wzqGame()
 
 QString TZKMFormWZQGame::ownUserId() const { return form_.USER_INFO ? form_.USER_INFO->user_id : QString(); }
 
-QList<TKXWZQRoomTarget*> TZKMFormWZQGame::roomTabFrames() const
-{
+QList<TKXWZQRoomTarget*> TZKMFormWZQGame::roomTabFrames() const {
     QList<TKXWZQRoomTarget*> rooms;
-    for (TKXGoFrameInterface* room : form_.get_AllRoomFrame())
-        rooms.append(qobject_cast<TFmWZQNmGmRm*>(room));
+    for (TKXGoFrameInterface* room : form_.get_AllRoomFrame()) rooms.append(qobject_cast<TFmWZQNmGmRm*>(room));
     return rooms;
 }
 
-TKXNGmConsultTarget* TZKMFormWZQGame::get_RoomFrame(qint32 rmid) const
-{
+TKXNGmConsultTarget* TZKMFormWZQGame::get_RoomFrame(qint32 rmid) const {
     int tbindex = -1;
     return dynamic_cast<TKXNGmConsultTarget*>(form_.get_RoomFrame(rmid, tbindex));
 }
 
-bool TZKMFormWZQGame::activate_RoomTab(qint32 rmid)
-{
+bool TZKMFormWZQGame::activate_RoomTab(qint32 rmid) {
     int tbindex = -1;
-    if (!form_.get_RoomFrame(rmid, tbindex) || tbindex < TZKMForm::kFixedPageCount)
-        return false;
+    if (!form_.get_RoomFrame(rmid, tbindex) || tbindex < TZKMForm::kFixedPageCount) return false;
     form_.PageControl_Main->setCurrentIndex(tbindex);
     form_.doUpdate_PageChged();
     return true;
@@ -73,38 +65,31 @@ bool TZKMFormWZQGame::activate_RoomTab(qint32 rmid)
 
 bool TZKMFormWZQGame::can_OpenNewRoom() { return form_.can_OpenNewRoom(); }
 
-TKXWZQRoomTarget* TZKMFormWZQGame::add_WZQRoomTab(qint32 rmid)
-{
-    TKXGoFrameInterface* room =
-        form_.crt_RoomTab(kChessTypeGomoku, TKXGoFrameInterface::kRmGamePlay, rmid, form_.roomTabCaption(rmid, "USPOS_RMGM"));
+TKXWZQRoomTarget* TZKMFormWZQGame::add_WZQRoomTab(qint32 rmid) {
+    TKXGoFrameInterface* room = form_.crt_RoomTab(kChessTypeGomoku, TKXGoFrameInterface::kRmGamePlay, rmid,
+                                                  form_.roomTabCaption(rmid, "USPOS_RMGM"));
     return qobject_cast<TFmWZQNmGmRm*>(room);
 }
 
 void TZKMFormWZQGame::activate_LastTab() { form_.show_LastRoomTab(); }
 
-void TZKMFormWZQGame::dts_NmGmRdyOrCnl(qint32 chstp, bool isready, bool tellServer)
-{
-    if (TFrameHall* hall = form_.hallFrame())
-        hall->dts_NmGmRdyOrCnl(chstp, isready, tellServer);
+void TZKMFormWZQGame::dts_NmGmRdyOrCnl(qint32 chstp, bool isready, bool tellServer) {
+    if (TFrameHall* hall = form_.hallFrame()) hall->dts_NmGmRdyOrCnl(chstp, isready, tellServer);
 }
 
-void TZKMFormWZQGame::dRec_GameApply(qint32 gametype, const QString& userid)
-{
+void TZKMFormWZQGame::dRec_GameApply(qint32 gametype, const QString& userid) {
     form_.dotrs_RecGMApply(userid, gametype);
 }
 
-void TZKMFormWZQGame::dRec_GameApplyRst(qint32 gametype, qint32 rst, const QString& usid, bool candblv)
-{
+void TZKMFormWZQGame::dRec_GameApplyRst(qint32 gametype, qint32 rst, const QString& usid, bool candblv) {
     form_.dotrs_RecGMResponse(rst, usid, candblv, gametype);
 }
 
-QString TZKMFormWZQGame::get_ShowChatMsg_New(const QString& userid, const QString& msg, qint32 cstype) const
-{
+QString TZKMFormWZQGame::get_ShowChatMsg_New(const QString& userid, const QString& msg, qint32 cstype) const {
     return form_.chatLines().get_ShowChatMsg_New(userid, msg, cstype);
 }
 
-QString TZKMFormWZQGame::get_ShowChatMsg_New(const QString& userid, qint32 msgid, qint32 cstype) const
-{
+QString TZKMFormWZQGame::get_ShowChatMsg_New(const QString& userid, qint32 msgid, qint32 cstype) const {
     return form_.chatLines().get_ShowChatMsg_New(userid, msgid, cstype);
 }
 
@@ -124,14 +109,11 @@ bool TZKMFormWZQGame::countdownSilenced() const { return form_.playRoomHost().se
 
 bool TZKMFormWZQGame::overFlash() const { return form_.SETTING_DIC && form_.SETTING_DIC->INFO_USER_IsOverFlash; }
 
-void TZKMFormWZQGame::hall_UserDelete(const QString& usid)
-{
-    if (TFrameHall* hall = form_.hallFrame())
-        hall->user_Delete(1, usid);
+void TZKMFormWZQGame::hall_UserDelete(const QString& usid) {
+    if (TFrameHall* hall = form_.hallFrame()) hall->user_Delete(1, usid);
 }
 
-int TZKMFormWZQGame::consult_Dialog(const QString& ownerId, const QString& chgId, TKXWZQGmRule& rule, bool fstshow)
-{
+int TZKMFormWZQGame::consult_Dialog(const QString& ownerId, const QString& chgId, TKXWZQGmRule& rule, bool fstshow) {
     TDlgWZQGmConsult dlg(form_.uiContext(), form_.queryBoxes(), form_.hallSide(), &form_);
     dlg.ini_DlgInfo(ownerId, chgId, rule, fstshow);
     const int result = form_.dialogs().showModelDlg_InCenter(dlg, true);
@@ -139,8 +121,7 @@ int TZKMFormWZQGame::consult_Dialog(const QString& ownerId, const QString& chgId
     return result;
 }
 
-qint32 TZKMFormWZQGame::choose_GameType(const TKXGoUserInfo& challenger)
-{
+qint32 TZKMFormWZQGame::choose_GameType(const TKXGoUserInfo& challenger) {
     TDlgGmTpSel dlg(form_.uiContext(), &form_);
     dlg.set_Info(challenger.user_nickname, challenger.usScore_WZQ);
     form_.dialogs().showModelDlg_InCenter(dlg, true);
@@ -149,8 +130,7 @@ qint32 TZKMFormWZQGame::choose_GameType(const TKXGoUserInfo& challenger)
 
 // Black or white after the third stone; a question that closes by itself
 // keeps white.
-int TZKMFormWZQGame::choose_Colour()
-{
+int TZKMFormWZQGame::choose_Colour() {
     const platform::LanguageTexts& lang = form_.langTexts();
     TKXQueryRequest request;
     request.title = lang.text(QStringLiteral("WZQ_3CHG"));

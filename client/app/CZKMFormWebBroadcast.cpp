@@ -10,16 +10,15 @@
 
 #include <QTabWidget>
 
-TZKMFormWebBroadcast::TZKMFormWebBroadcast(TZKMForm& form)
-    : QObject(&form), form_(form), sender_(form.trsRoot()) {
+TZKMFormWebBroadcast::TZKMFormWebBroadcast(TZKMForm& form) : QObject(&form), form_(form), sender_(form.trsRoot()) {
     setObjectName(QStringLiteral("TZKMFormWebBroadcast"));
 }
 
 TZKMFormWebBroadcast::~TZKMFormWebBroadcast() = default;
 
 TZKMFormWebBroadcast& TZKMFormWebBroadcast::of(TZKMForm& form) {
-    auto* web = form.findChild<TZKMFormWebBroadcast*>(QStringLiteral("TZKMFormWebBroadcast"),
-                                                      Qt::FindDirectChildrenOnly);
+    auto* web =
+        form.findChild<TZKMFormWebBroadcast*>(QStringLiteral("TZKMFormWebBroadcast"), Qt::FindDirectChildrenOnly);
     return web ? *web : *new TZKMFormWebBroadcast(form);
 }
 
@@ -33,8 +32,7 @@ std::unique_ptr<TKXGoFrameInterface> crt_NetBocRoomFrame(TZKMForm& form) {
 
 // ---- the general handler's side
 
-void TZKMFormWebBroadcast::doRec_CrtNetBocRm(qint32 rmid, qint32 chstype, const QString& neturl,
-                                             const QString& rmmsg) {
+void TZKMFormWebBroadcast::doRec_CrtNetBocRm(qint32 rmid, qint32 chstype, const QString& neturl, const QString& rmmsg) {
     const TFrameHall* hall = form_.hallFrame();
     if (!hall || !hall->get_RoomInfo_InAll(rmid)) return;
     // The frame's own game type comes with its room information.
@@ -69,9 +67,7 @@ TFmNetBoc* TZKMFormWebBroadcast::get_NetBocRm(qint32 roomid) {
     return qobject_cast<TFmNetBoc*>(frame);
 }
 
-bool TZKMFormWebBroadcast::is_OpenPage(const TFmNetBoc& room) const {
-    return form_.get_NowOpenRoomFrame() == &room;
-}
+bool TZKMFormWebBroadcast::is_OpenPage(const TFmNetBoc& room) const { return form_.get_NowOpenRoomFrame() == &room; }
 
 void TZKMFormWebBroadcast::update_TabCaption(TFmNetBoc& room) {
     int tbindex = -1;
@@ -88,7 +84,9 @@ const TKXUiContext& TZKMFormWebBroadcast::uiContext() const { return form_.uiCon
 
 TKXQueryBoxes& TZKMFormWebBroadcast::queryBoxes() { return form_.queryBoxes(); }
 
-int TZKMFormWebBroadcast::showModelDlg_InCenter(QDialog& dlg) { return form_.dialogs().showModelDlg_InCenter(dlg, true); }
+int TZKMFormWebBroadcast::showModelDlg_InCenter(QDialog& dlg) {
+    return form_.dialogs().showModelDlg_InCenter(dlg, true);
+}
 
 void TZKMFormWebBroadcast::openWebPage(const QString& url) { form_.openWebPage(url); }
 

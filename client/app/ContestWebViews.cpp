@@ -20,8 +20,8 @@ TKXWebContestInfo ContestWebViews::contest(const TKXZKContestInfo& c) {
 QList<const TKXWebGameInfo*> ContestWebViews::games(const std::vector<TKXZKGameInfo>& list) {
     QList<const TKXWebGameInfo*> out;
     for (const TKXZKGameInfo& g : list) {
-        games_.push_back({g.zkgm_fstusnick, g.zkgm_fstusscore, g.zkgm_fstusgroup, g.zkgm_sctusnick,
-                          g.zkgm_sctusscore, g.get_GmResult_WebStr()});
+        games_.push_back({g.zkgm_fstusnick, g.zkgm_fstusscore, g.zkgm_fstusgroup, g.zkgm_sctusnick, g.zkgm_sctusscore,
+                          g.get_GmResult_WebStr()});
         out << &games_.back();
     }
     return out;

@@ -29,8 +29,7 @@ std::optional<QString> KXGOHASLibrary::Get_StExePmt_MBNQ() {
     return QString::fromUtf8(reinterpret_cast<const char*>(buffer.data()) + 1, buffer[0]);
 }
 
-std::optional<bool> KXGOHASLibrary::is_SExeBeRuning_OneGM(qint32 gameType, const QString& programFolder,
-                                                          qint32 flag) {
+std::optional<bool> KXGOHASLibrary::is_SExeBeRuning_OneGM(qint32 gameType, const QString& programFolder, qint32 flag) {
     auto* call = bind<decltype(::is_SExeBeRuning_OneGM)>("is_SExeBeRuning_OneGM");
     if (call == nullptr) return std::nullopt;
     return call(gameType, programFolder.toUtf8().constData(), flag) != 0;

@@ -105,9 +105,8 @@ QString textOf(const platform::LanguageTexts& lang, const CodeText& entry, const
 
 ErrorDisplay ResultCodeTexts::opt_Error(qint32 msghead, qint32 errorcode) const {
     if (errorcode < 0) return {};
-    const QString network = platform::fillPlaceholders(
-        lang_.text(QStringLiteral("ERR_NETMSG")),
-        {QStringLiteral("【 %1 , %2 】").arg(msghead).arg(errorcode)});
+    const QString network = platform::fillPlaceholders(lang_.text(QStringLiteral("ERR_NETMSG")),
+                                                       {QStringLiteral("【 %1 , %2 】").arg(msghead).arg(errorcode)});
     if (errorcode == 1000) return {ErrorDisplayKind::AbnormalDisconnect, {}, {}, {}};
     if (const CodeDisplay* entry = find(kDisplays, errorcode)) return {entry->kind, text(lang_, entry->key), {}, {}};
     if (errorcode >= 8001 && errorcode <= 8012) return {ErrorDisplayKind::ContestMoneyError, {}, {}, {}};

@@ -344,8 +344,7 @@ void TFmZKArea::toPane(const QString& html) {
 qint32* TFmZKArea::scoreOf(qint32 chstp) const {
     TKXGoUserInfo* user = self();
     if (!user || !isScoreGame(chstp)) return nullptr;
-    qint32* scores[] = {&user->usScore_GO, &user->usScore_CC, &user->usScore_IC, &user->usScore_PD,
-                        &user->usScore_WZQ};
+    qint32* scores[] = {&user->usScore_GO, &user->usScore_CC, &user->usScore_IC, &user->usScore_PD, &user->usScore_WZQ};
     return scores[chstp];
 }
 
@@ -409,8 +408,7 @@ void TFmZKArea::reSet_PsCntBtn_WhTmOpe(qint32 chstp, qint32 opemark) {
         timer.stop();
         reSet_PsCntBtn(chstp, false, true);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -477,8 +475,7 @@ void TFmZKArea::doAppJnCnt_Scr(qint32 chstype) {
             return;
         }
     }
-    if (sender().dSnd_ScrCnt_AppPtp(chstype, get_CntLevOfScore(*score, chstype)))
-        reSet_PsCntBtn_WhTmOpe(chstype, 1);
+    if (sender().dSnd_ScrCnt_AppPtp(chstype, get_CntLevOfScore(*score, chstype))) reSet_PsCntBtn_WhTmOpe(chstype, 1);
 }
 
 void TFmZKArea::doCancelScrCnt_Scr(qint32 chstype) {
@@ -486,9 +483,9 @@ void TFmZKArea::doCancelScrCnt_Scr(qint32 chstype) {
 }
 
 qint32& TFmZKArea::doubleState(qint32 chstype) {
-    return chstype == kChessTypeGo   ? ZKCnt_SelfPtPMng.dbcnt_sts_go
+    return chstype == kChessTypeGo       ? ZKCnt_SelfPtPMng.dbcnt_sts_go
            : chstype == kChessTypeCChess ? ZKCnt_SelfPtPMng.dbcnt_sts_cc
-                          : ZKCnt_SelfPtPMng.dbcnt_sts_ic;
+                                         : ZKCnt_SelfPtPMng.dbcnt_sts_ic;
 }
 
 void TFmZKArea::do_RgsOrCnlDBScrCnt(qint32 chstype) {
@@ -508,8 +505,8 @@ void TFmZKArea::doAppJnCnt_DBScr(qint32 chstype) {
         sender().dSnd_DBScrCnt_AppPtp(chstype);
         return;
     }
-    form_.Show_KXFMsgDlg(platform::fillPlaceholders(text("ZKCNT_USANYCNT_BEINERR"),
-                                                    {gameCaption(chstype), text("ZKCNT_DBUSSCR")}));
+    form_.Show_KXFMsgDlg(
+        platform::fillPlaceholders(text("ZKCNT_USANYCNT_BEINERR"), {gameCaption(chstype), text("ZKCNT_DBUSSCR")}));
 }
 
 void TFmZKArea::doCancelCnt_DBScr(qint32 chstype) { sender().dSnd_DBScrCnt_Cancel(chstype); }
@@ -521,8 +518,8 @@ void TFmZKArea::rec_AppScrCnt_Ok(const TKXZKScrCntAppOk& r) {
     const qint32* score = scoreOf(r.chstype);
     const qint32 needed = rgsStatus_.get_PsScrCt_NeedCt(r.chstype, score ? *score : 0);
     if (r.issyssdmny)
-        notice(form_.webMsgUtil().getPtpScrCntHtmlStr_SDMNY(r.sysusidallct, r.sysusidrmct, r.sysallsdct,
-                                                             r.sysnowsdct, r.rgsuscount, needed));
+        notice(form_.webMsgUtil().getPtpScrCntHtmlStr_SDMNY(r.sysusidallct, r.sysusidrmct, r.sysallsdct, r.sysnowsdct,
+                                                            r.rgsuscount, needed));
     if (r.sysnowsdct >= r.sysallsdct || r.sysusidrmct >= r.sysusidallct) PsScr_AppChkMny = true;
     if (qint32* state = ZKCnt_SelfPtPMng.scoreState(r.chstype)) {
         *state = 1;
@@ -543,8 +540,8 @@ void TFmZKArea::rec_CancelScrCnt_Ok(qint32 chstype, const TKXZKCntMoney& money) 
     zkmny_RefreshSelf(money.gdmny, money.svmny, money.cpmny);
     if (qint32* state = ZKCnt_SelfPtPMng.scoreState(chstype)) {
         *state = 0;
-        notice(form_.webMsgUtil().getCancelScrCntHtmlStr(gameCaption(chstype), money.cntmny,
-                                                         moneyCaption(money.mnytype)));
+        notice(
+            form_.webMsgUtil().getCancelScrCntHtmlStr(gameCaption(chstype), money.cntmny, moneyCaption(money.mnytype)));
     }
     reSet_PsCntBtn_WhTmOpe(chstype, 3);
 }
@@ -573,8 +570,10 @@ void TFmZKArea::zkcnt_Rec_PsScrCntInfo(const TKXZKCntData_PSScrCnt& data) {
         part.ctuspt_userstus = 2;
         part.ctuspt_dout_stage = dropout;
         if (qint32* state = ZKCnt_SelfPtPMng.scoreState(contest.zkcnt_chstype)) {
-            if (dropout < 0) *state = 2;
-            else if (*state == 2) *state = 0;
+            if (dropout < 0)
+                *state = 2;
+            else if (*state == 2)
+                *state = 0;
         }
         reFresh_ScrCntBtns();
     }
@@ -694,14 +693,14 @@ void TFmZKArea::rec_ScrCntStgOver(const TKXZKScrCntStgOver& o) {
             const QString diamonds = text("USIF_CLRIF_ZKPTCAP");
             if (amount > 0 && o.rwddmd > 0)
                 message = platform::fillPlaceholders(
-                    text("ZKGM_SRCTWIN_DMDCP"), {QString(), QString::number(o.rwddmd), diamonds, prizeText(amount),
-                                                 moneyCaption(o.money.mnytype)});
+                    text("ZKGM_SRCTWIN_DMDCP"),
+                    {QString(), QString::number(o.rwddmd), diamonds, prizeText(amount), moneyCaption(o.money.mnytype)});
             else if (amount > 0)
                 message = platform::fillPlaceholders(text("ZKGM_SRCTWIN"),
                                                      {QString(), prizeText(amount), moneyCaption(o.money.mnytype)});
             else
-                message = platform::fillPlaceholders(text("ZKGM_SRCTWIN"),
-                                                     {QString(), QString::number(o.rwddmd), diamonds});
+                message =
+                    platform::fillPlaceholders(text("ZKGM_SRCTWIN"), {QString(), QString::number(o.rwddmd), diamonds});
             message.replace(QStringLiteral("%1%"), text(o.uscntseq == 1 ? "ZKGM_WINNAME_1" : "ZKGM_WINNAME_2"));
         }
     } else {
@@ -767,8 +766,7 @@ void TFmZKArea::rec_RgsStcInfo(const TZkCtRgsStsInfo& rgsif, bool isrfnote) {
 void TFmZKArea::rec_AppDBScrCnt_Ok(qint32 chstype, const TKXZKCntMoney& money, bool issyssdmny, qint32 sysallsdct,
                                    qint32 sysnowsdct) {
     zkmny_RefreshSelf(money.gdmny, money.svmny, money.cpmny);
-    if (issyssdmny)
-        notice(form_.webMsgUtil().getPtpScrCntHtmlStr_SDMNY(0, 0, sysallsdct, sysnowsdct, -1, 2), false);
+    if (issyssdmny) notice(form_.webMsgUtil().getPtpScrCntHtmlStr_SDMNY(0, 0, sysallsdct, sysnowsdct, -1, 2), false);
     doubleState(chstype) = 1;
     if (!issyssdmny)
         notice(form_.webMsgUtil().getPtpDBScrCntHtmlStr(gameCaption(chstype), text("ZKCNT_DBUSSCR"), money.cntmny,
@@ -804,8 +802,7 @@ void TFmZKArea::rec_NewScrCnt(const TKXZKContestInfo& dbcntif, const TKXZKGameIn
         (dbgminfo.zkgm_fstusid != selfid && dbgminfo.zkgm_sctusid != selfid))
         return;
     const TKXZKGameInfo* stored = get_GameInfo(dbgminfo.zkgm_seqid);
-    if (stored && isDoubleGame(stored->zkgm_chstype))
-        doubleState(stored->zkgm_chstype) = 2;
+    if (stored && isDoubleGame(stored->zkgm_chstype)) doubleState(stored->zkgm_chstype) = 2;
 }
 
 void TFmZKArea::rec_DBScrCntOver(const QString& cntid) { ZKCnt_Mng.del_OneContestInfo(cntid); }
@@ -824,7 +821,8 @@ void TFmZKArea::rec_SelfDBScrCntOver(const TKXZKDBScrGmOver& o) {
     zkmny_RefreshSelf(o.money.gdmny, o.money.svmny, o.money.cpmny);
     QString moneyText;
     if (const qint64 amount = amountOf(o.money.cntmny).value_or(0); amount > 0)
-        moneyText = platform::fillPlaceholders(text("ZKGM_SRCTWIN_CUT"), {prizeText(amount), moneyCaption(o.money.mnytype)});
+        moneyText =
+            platform::fillPlaceholders(text("ZKGM_SRCTWIN_CUT"), {prizeText(amount), moneyCaption(o.money.mnytype)});
     const char* key = o.selfiswin == 1   ? "ZKGM_DBSRC_WIN"
                       : o.selfiswin == 2 ? "ZKGM_DBSRCTLOST"
                       : o.selfiswin == 3 ? "ZKGM_DBSRC_STD"
@@ -837,7 +835,8 @@ void TFmZKArea::rec_SelfDBScrCntOver(const TKXZKDBScrGmOver& o) {
     // The question goes where the game is shown full screen, else over the main window.
     int answer = 0;
     if (auto* full = dynamic_cast<TDlgCtGmFullScrInterface*>(form_.dialogs().get_GmFullScrDlg_WithGmID(o.gmid))) {
-        answer = full->showModelDlg_InCenter(text("APP_TITLE"), message, text("CAP_STPUS_YES"), text("ZKGMOV_CNPZKS_NO"));
+        answer =
+            full->showModelDlg_InCenter(text("APP_TITLE"), message, text("CAP_STPUS_YES"), text("ZKGMOV_CNPZKS_NO"));
     } else {
         TKXQueryRequest request;
         request.title = text("APP_TITLE");
@@ -920,8 +919,8 @@ void TFmZKArea::rfsh_SelfJsCntBtn(qint32 chstp) {
     b->setCaption(text(state == 1 ? keys.cancelReady : keys.ready));
     for (const QString& id : ids) {
         const TKXZKContestInfo* c = ZKCnt_Mng.get_ContestInfo(id);
-        if (!c || !c->zkcnt_Isactive || (c->zkcnt_nowstage != 3 && c->zkcnt_nowstage != 4) ||
-            !c->zkcnt_stg_Isactive || !c->zkcnt_game_Isactive)
+        if (!c || !c->zkcnt_Isactive || (c->zkcnt_nowstage != 3 && c->zkcnt_nowstage != 4) || !c->zkcnt_stg_Isactive ||
+            !c->zkcnt_game_Isactive)
             continue;
         *knockoutContest(chstp) = id;
         b->setS_Enabled(true);
@@ -1028,7 +1027,8 @@ QString TFmZKArea::transferParty(const QString& usid) const {
     const TFrameHall* hall = form_.hallFrame();
     const TKXGoUserInfo* user = hall ? hall->get_UserInfo_InAll(usid) : nullptr;
     const QString nick = user ? user->user_nickname.trimmed() : QString();
-    const QString name = nick.isEmpty() || nick == usid ? usid : nick + QStringLiteral(" ( ") + usid + QStringLiteral(" )");
+    const QString name =
+        nick.isEmpty() || nick == usid ? usid : nick + QStringLiteral(" ( ") + usid + QStringLiteral(" )");
     return QStringLiteral(" 【 ") + name + QStringLiteral(" 】 ");
 }
 
@@ -1206,7 +1206,8 @@ void TFmZKArea::dRec_JSGRPCnt_VtIfOpe(const TKXZKJSVtOpe& ope) {
 
 void TFmZKArea::dRec_JSGRPCnt_GRPVtRstIf(const QString& levelid, const QString& vtid, qint32 status, qint32 winner,
                                          const QString& result) {
-    if (TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(levelid)) level->upd_GRPVtInfo(vtid, status, result, winner);
+    if (TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(levelid))
+        level->upd_GRPVtInfo(vtid, status, result, winner);
 }
 
 void TFmZKArea::dRec_JSGRPCnt_VtIfChg(const QString&, const QString& levelid, const QString& vtid, qint32 winner,
@@ -1325,8 +1326,11 @@ void TFmZKArea::dRec_JSPSCnt_PtpSelfChange(const QString& levelid, const QString
     TKXZKCntUserJSClrPtInfo* part = ZKCnt_SelfPtPMng.get_JsCntInfo(levelid);
     if (!part) return;
     part->cuser_ctscr = score;
-    if (result == kLeagueResultWin) ++part->cuser_winct_all, ++part->cuser_winct_stg;
-    else if (result == kLeagueResultLoss) ++part->cuser_filct_all, ++part->cuser_filct_stg;
-    else if (result == kLeagueResultDraw) ++part->cuser_stfct_all, ++part->cuser_stfct_stg;
+    if (result == kLeagueResultWin)
+        ++part->cuser_winct_all, ++part->cuser_winct_stg;
+    else if (result == kLeagueResultLoss)
+        ++part->cuser_filct_all, ++part->cuser_filct_stg;
+    else if (result == kLeagueResultDraw)
+        ++part->cuser_stfct_all, ++part->cuser_stfct_stg;
     if (TDlgZKCntOpe* dlg = infoDialog()) dlg->iniData_SelfScr();
 }

@@ -34,10 +34,7 @@ class TXShapeGroup;
 class TZKMForm;
 class TFmZKAreaCsm;
 
-class TFmZKArea final : public QWidget,
-                        public TKXZKScrCntTarget,
-                        public TKXZKJSCntTarget,
-                        public TKXZKCntListTarget {
+class TFmZKArea final : public QWidget, public TKXZKScrCntTarget, public TKXZKJSCntTarget, public TKXZKCntListTarget {
     Q_OBJECT
 public:
     static constexpr qint32 kScoreGames = 5;
@@ -189,8 +186,7 @@ public:
     // Drops the contest's listed games; games removed before play mark
     // their hall rooms first.
     void zkcnt_Rec_JSGameDelLst_PS(const QString& cntid, bool isdelprang, const QStringList& gmids);
-    void dRec_JSPSCnt_PtpSelfChange(const QString& levelid, const QString& gmid, qint32 result,
-                                    qint32 score) override;
+    void dRec_JSPSCnt_PtpSelfChange(const QString& levelid, const QString& gmid, qint32 result, qint32 score) override;
     void dRec_JSGrpCnt_InfoLst(const TKXZKContestInfo& root, const std::vector<TKXZKContestInfo>& levels) override;
     void dRec_JSGRPCnt_Del(const TKXZKJSDelete& del) override { deleteLeague(del, false); }
     void dRec_JSGRPCnt_StgMng(const QString& rootid, const QString& levelid, qint32 opecode) override {

@@ -105,8 +105,10 @@ bool TFmZKAreaCsm::do_IjtCsmCnt(const QString& cntid, const QString& side, qint6
 }
 
 void TFmZKAreaCsm::lackOfMoney(const QString& text, QString* noMoney) const {
-    if (noMoney) *noMoney = text;
-    else form_.Show_KXFMsgDlg(text);
+    if (noMoney)
+        *noMoney = text;
+    else
+        form_.Show_KXFMsgDlg(text);
 }
 
 bool TFmZKAreaCsm::sendInvestment(TKXZKCsmCntClrInfo& record, const QString& side, qint64 amount, QString* noMoney) {
@@ -301,8 +303,10 @@ void TFmZKAreaCsm::dRec_CmC_AddIvtErr(const QString& cntid, qint32 clintmk, qint
     const TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
     if (!record) return;
     if (clintmk == usercontest::kFromManage) {
-        if (mngDlg_ && mngDlg_->isVisible()) mngDlg_->dRec_CmC_AddIvtErr(errcode);
-        else showError(errcode);
+        if (mngDlg_ && mngDlg_->isVisible())
+            mngDlg_->dRec_CmC_AddIvtErr(errcode);
+        else
+            showError(errcode);
         return;
     }
     showError(errcode);
@@ -335,8 +339,7 @@ void TFmZKAreaCsm::dNtRec_CmC_FSOpeOk(const TKXZKCmCStgOpe& ope) {
     refreshLists(base);
     if (TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(ope.cntid)) {
         const TKXZKCsmCntEnv e = env();
-        TKXZKCsmCntClrOpe(*record, e).doRfsh_CntStgOpe(ope.opemark, ope.ctnowstg, round, ope.stgisactv,
-                                                       ope.gpgsetord);
+        TKXZKCsmCntClrOpe(*record, e).doRfsh_CntStgOpe(ope.opemark, ope.ctnowstg, round, ope.stgisactv, ope.gpgsetord);
         showChangedLists(*record);
     }
 }
@@ -358,8 +361,7 @@ void TFmZKAreaCsm::dNtRec_CmC_RgsUsUpd(const QString& cntid, const QStringList& 
     }
 }
 
-void TFmZKAreaCsm::dNtRec_CmC_CsToNextRnd(const QString& cntid,
-                                          const std::vector<TKXZKCntUsVsTableInfo>& newvtblst) {
+void TFmZKAreaCsm::dNtRec_CmC_CsToNextRnd(const QString& cntid, const std::vector<TKXZKCntUsVsTableInfo>& newvtblst) {
     TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(cntid);
     TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
     if (!base || !record) return;
@@ -447,8 +449,10 @@ void TFmZKAreaCsm::dRec_Cmc_MngPreDelOk(const QString& cntid, const QString& pre
 }
 
 void TFmZKAreaCsm::dRec_Cmc_MngPreDelErr(const QString& cntid, qint32 errcode) {
-    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid)) dlg->doRec_Mng_CtPreDelErr(cntid, errcode);
-    else showError(errcode);
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid))
+        dlg->doRec_Mng_CtPreDelErr(cntid, errcode);
+    else
+        showError(errcode);
 }
 
 void TFmZKAreaCsm::dRec_Cmc_MngDestroyOk(const QString& cntid) {
@@ -465,19 +469,20 @@ void TFmZKAreaCsm::dRec_Cmc_MngDestroyOk(const QString& cntid) {
 }
 
 void TFmZKAreaCsm::dRec_Cmc_MngDestroyErr(const QString& cntid, qint32 errcode) {
-    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid)) dlg->doRec_Mng_CtDestroyErr(cntid, errcode);
-    else showError(errcode);
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid))
+        dlg->doRec_Mng_CtDestroyErr(cntid, errcode);
+    else
+        showError(errcode);
 }
 
-void TFmZKAreaCsm::dRec_Cmc_MngURgsOpe(const QString& cntid, qint32 rgsset, qint32 errcode,
-                                       const QStringList& unklstok, const QStringList& unklstfa) {
+void TFmZKAreaCsm::dRec_Cmc_MngURgsOpe(const QString& cntid, qint32 rgsset, qint32 errcode, const QStringList& unklstok,
+                                       const QStringList& unklstfa) {
     if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid))
         dlg->doRec_Mng_URgsOpe(cntid, rgsset, errcode, unklstok, unklstfa);
 }
 
 void TFmZKAreaCsm::showChangedLists(const TKXZKCsmCntClrInfo& record) const {
-    if (TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(record.zkcsmct_cttype))
-        dlg->doUpd_ShownLists(record.zkcsmct_seqid);
+    if (TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(record.zkcsmct_cttype)) dlg->doUpd_ShownLists(record.zkcsmct_seqid);
 }
 
 void TFmZKAreaCsm::dRec_Cmc_MngRmDel(const QString& cntid, qint32 retcode) {
@@ -502,8 +507,8 @@ void TFmZKAreaCsm::dNtRec_CmC_MngURgs(const QString& cntid, qint32 rgsset, const
                                       const QStringList& usnklst) {
     TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(cntid);
     if (!base || unidlst.isEmpty() || unidlst.size() != usnklst.size()) return;
-    base->zkcnt_usercount = qint32(std::min<qint64>(std::numeric_limits<qint32>::max(),
-                                                    qint64(base->zkcnt_usercount) + unidlst.size()));
+    base->zkcnt_usercount =
+        qint32(std::min<qint64>(std::numeric_limits<qint32>::max(), qint64(base->zkcnt_usercount) + unidlst.size()));
     refreshLists(base);
     TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
     if (!record) return;
@@ -535,9 +540,12 @@ void TFmZKAreaCsm::dNtRed_Cmc_MngVdCnt(const QString& cntid, qint32 opemark, con
             form_.Show_KXFMsgDlg(platform::fillPlaceholders(form_.langTexts().text(QLatin1String(key)), args));
         };
         const QString& name = record->zkcsmct_name;
-        if (opemark == 0 && changed) box("ZKCSMCT_MNG_EDRG01", {name, groups});
-        else if (opemark == 1 && !changed) box("ZKCSMCT_MNG_VDOK01", {name});
-        else if (opemark == 1) box("ZKCSMCT_MNG_VDOK02", {name, groups});
+        if (opemark == 0 && changed)
+            box("ZKCSMCT_MNG_EDRG01", {name, groups});
+        else if (opemark == 1 && !changed)
+            box("ZKCSMCT_MNG_VDOK01", {name});
+        else if (opemark == 1)
+            box("ZKCSMCT_MNG_VDOK02", {name, groups});
         // The box is modal: the dialog is looked for after it.
         if (TDlgCsmCntManage* mng = mngOwn(cntid)) mng->do_FreshRgsUsLst(cntid);
     }
@@ -545,8 +553,10 @@ void TFmZKAreaCsm::dNtRed_Cmc_MngVdCnt(const QString& cntid, qint32 opemark, con
 }
 
 void TFmZKAreaCsm::dRed_Cmc_MngVdCntErr(const QString& cntid, qint32 errcode) {
-    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid)) dlg->doRec_Mng_CtVdErr(cntid, errcode);
-    else mngError(errcode);
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid))
+        dlg->doRec_Mng_CtVdErr(cntid, errcode);
+    else
+        mngError(errcode);
 }
 
 void TFmZKAreaCsm::dRec_CmC_RgsUsMove(const QString& cntid, qint32 oriset, qint32 newset, const QStringList& mvuslst) {
@@ -571,15 +581,19 @@ void TFmZKAreaCsm::dRec_Cmc_MngSpcPlgDws(const QString& cntid, qint32 dwcts) {
 }
 
 void TFmZKAreaCsm::spcRefused(const QString& cntid, qint32 errcode) const {
-    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid)) dlg->doRec_Mng_OpeErr(cntid, errcode);
-    else showError(errcode);
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid))
+        dlg->doRec_Mng_OpeErr(cntid, errcode);
+    else
+        showError(errcode);
 }
 
 void TFmZKAreaCsm::dRec_Cmc_PlgRdyOrNotGm(const QString& cntid, bool isdordy, qint32 retcode) {
     TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
     if (!record) return;
-    if (retcode == 0) record->zkcsmct_plgstatus_self = isdordy ? 2 : 1;
-    else showError(retcode);
+    if (retcode == 0)
+        record->zkcsmct_plgstatus_self = isdordy ? 2 : 1;
+    else
+        showError(retcode);
     if (TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(record->zkcsmct_cttype); dlg && dlg->get_CsmCntSeqId() == cntid)
         dlg->doRec_GmRdyOrCnl(isdordy, retcode);
 }
@@ -631,8 +645,10 @@ void TFmZKAreaCsm::dRec_Cmc_PlgActvGm(const QString& cntid, bool isdordy, qint32
     TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(record->zkcsmct_cttype);
     if (dlg && dlg->get_CsmCntSeqId() != cntid) dlg = nullptr;
     if (retcode != 0) {
-        if (dlg) dlg->dRec_Cmc_PlgActvGm(isdordy, retcode);
-        else showError(retcode);
+        if (dlg)
+            dlg->dRec_Cmc_PlgActvGm(isdordy, retcode);
+        else
+            showError(retcode);
         return;
     }
     record->zkcsmct_stgisactive = isdordy;
@@ -660,8 +676,10 @@ void TFmZKAreaCsm::dRec_Cmc_PlgUsStChg(const TKXZKCmCPlgUsSt& st) {
     showChangedLists(*record);
     if (TDlgCsmCntManage* mng = mngOwn(st.cntid)) mng->do_FreshRgsUsLst(st.cntid);
     if (record->zkcsmct_cttype != 16 || !self() || self()->user_id != st.usid) return;
-    if (st.ussts == 3) record->zkcsmct_plgstatus_self = 3;
-    else if (st.ussts == 8) record->zkcsmct_plgstatus_self = 2;
+    if (st.ussts == 3)
+        record->zkcsmct_plgstatus_self = 3;
+    else if (st.ussts == 8)
+        record->zkcsmct_plgstatus_self = 2;
     else if (st.ussts == 1) {
         const TKXZKCsmCntEnv env_ = env();
         TKXZKCsmCntClrOpe(*record, env_).upd_Plg_SelfGmStatus();

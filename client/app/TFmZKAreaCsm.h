@@ -89,8 +89,8 @@ public:
     void rec_OneCsmCntClrInfo(qint32 reqidx, const TKXZKCsmCntClrInfo& cmclrobj);
     void dNtRec_CmC_AppJnCtOk(const QString& cntid, const QString& usid, const QString& usnick, qint32 appjnwhich);
     void dNtRec_CmC_AppJnCtErr(const QString& cntid, qint32 errcode);
-    void dNtRec_CmC_AddIvtOk(const QString& cntid, const QString& ivtusid, const QString& ivtusnick,
-                             qint32 ivtcount, const QString& assigwin);
+    void dNtRec_CmC_AddIvtOk(const QString& cntid, const QString& ivtusid, const QString& ivtusnick, qint32 ivtcount,
+                             const QString& assigwin);
     void dNtRec_CmC_FSOpeOk(const TKXZKCmCStgOpe& ope);
     void dNtRec_CmC_RgsUsUpd(const QString& cntid, const QStringList& mvuslst);
     void dNtRec_CmC_CsToNextRnd(const QString& cntid, const std::vector<TKXZKCntUsVsTableInfo>& newvtblst);

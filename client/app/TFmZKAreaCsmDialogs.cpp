@@ -62,9 +62,7 @@ public:
         }
         return 2;
     }
-    bool sendCreate(const TKXZKCmCCreate& request) override {
-        return area_.do_CsmCntCrt(request);
-    }
+    bool sendCreate(const TKXZKCmCCreate& request) override { return area_.do_CsmCntCrt(request); }
     void buyMoney() override { form_.doPageUrl_BuyGold(); }
     void dialogClosed(qint32 dlgtp) override { platform::sendMessage(form_, WM_DROP_KEPTDLG, dlgtp, dlgtp); }
 
@@ -176,7 +174,9 @@ public:
         const TKXGoUserInfo* user = form_.hallFrame() ? form_.hallFrame()->get_UserInfo_InAll(usid) : nullptr;
         return user && user->user_act == kPlaying;
     }
-    bool sendDetail(const QString& cntid) override { return sender().dSnd_CmC_ApClrIf(usercontest::kFromManage, cntid); }
+    bool sendDetail(const QString& cntid) override {
+        return sender().dSnd_CmC_ApClrIf(usercontest::kFromManage, cntid);
+    }
     bool sendStageOpe(const QString& cntid, qint32 ope) override { return sender().dSnd_CmC_Ope(cntid, ope); }
     bool sendEndContest(const QString& cntid) override { return sender().dSnd_CmC_GdbNmOver(cntid); }
     bool sendStageInfo(const QString& cntid, const QString& text) override {
@@ -272,9 +272,8 @@ void TFmZKAreaCsm::toShowDlg_CsmCntCrt(qint32 kind) {
         return;
     }
     DialogAccess& access = form_.dialogs();
-    TDlgCsmCtCrt* dlg = access.getDlg_OrCreate<TDlgCsmCtCrt>(dgtp, [this, kind] {
-        return newCsmCtCrt(kind, form_.uiContext(), form_.queryBoxes(), *crtHost_);
-    });
+    TDlgCsmCtCrt* dlg = access.getDlg_OrCreate<TDlgCsmCtCrt>(
+        dgtp, [this, kind] { return newCsmCtCrt(kind, form_.uiContext(), form_.queryBoxes(), *crtHost_); });
     if (!dlg) return;
     if (dlg->isVisible()) {
         access.showDlg_InRestore(dlg);
@@ -311,14 +310,15 @@ void TFmZKAreaCsm::toShowDlg_CsmCntClrInfo2(TKXZKCsmCntClrInfo* cntobj, bool ndd
     TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(kind);
     if (!dlg && nddlgvsb) return;
     if (!dlg) {
-        dlg = access.getDlg_OrCreate<TDlgCsmCtIfInterface>(dgtp, [this, kind] {
-            return newCsmCtIf(kind, form_.uiContext(), form_.queryBoxes(), *ifHost_);
-        });
+        dlg = access.getDlg_OrCreate<TDlgCsmCtIfInterface>(
+            dgtp, [this, kind] { return newCsmCtIf(kind, form_.uiContext(), form_.queryBoxes(), *ifHost_); });
     }
     if (!dlg) return;
     dlg->to_ShowCntClrInfo(cntobj);
-    if (dlg->isVisible()) access.showDlg_InRestore(dlg);
-    else if (!nddlgvsb) access.showDlg_InCenter(*dlg);
+    if (dlg->isVisible())
+        access.showDlg_InRestore(dlg);
+    else if (!nddlgvsb)
+        access.showDlg_InCenter(*dlg);
 }
 
 // ---- the management dialog
@@ -340,8 +340,10 @@ TDlgCsmCntManage* TFmZKAreaCsm::mngOwn(const QString& cntid) const {
 }
 
 void TFmZKAreaCsm::mngError(qint32 errcode) {
-    if (mngDlg_ && mngDlg_->isVisible()) mngDlg_->dNtRec_CmC_OpeErr(errcode);
-    else showError(errcode);
+    if (mngDlg_ && mngDlg_->isVisible())
+        mngDlg_->dNtRec_CmC_OpeErr(errcode);
+    else
+        showError(errcode);
 }
 
 void TFmZKAreaCsm::dRec_CmC_AddIvt(const QString& cntid, qint32 clintmk, const QString& ivtusid,
@@ -369,8 +371,8 @@ void TFmZKAreaCsm::dRec_CmC_Ope(const TKXZKCmCStgOpe& ope) {
     // A started league the own user plays in is announced in the hall.
     const TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(ope.cntid);
     TFrameHall* hall = form_.hallFrame();
-    if (base && hall && base->zkcnt_type == ZKCNT_TYPE_PSPLG && base->zkcnt_selfinct && base->zkcnt_nowstage == kPlayStage &&
-        base->zkcnt_stg_Isactive)
+    if (base && hall && base->zkcnt_type == ZKCNT_TYPE_PSPLG && base->zkcnt_selfinct &&
+        base->zkcnt_nowstage == kPlayStage && base->zkcnt_stg_Isactive)
         hall->add_HallInfo(form_.webMsgUtil().get_CsmCntPlgInfo(base->zkcnt_seqid, base->zkcnt_name));
 }
 
@@ -379,8 +381,10 @@ void TFmZKAreaCsm::dRec_CmC_RgsUsUpd(const QString& cntid, qint32 opemark, const
     TDlgCsmCntManage* mng = mngOwn(cntid);
     if (!mng) return;
     // Mark 1: the removal came from another client of the own user.
-    if (opemark == 1) mng->do_FreshRgsUsLst(cntid);
-    else mng->dRec_CmC_RgsUsUpd(cntid);
+    if (opemark == 1)
+        mng->do_FreshRgsUsLst(cntid);
+    else
+        mng->dRec_CmC_RgsUsUpd(cntid);
 }
 
 void TFmZKAreaCsm::dRec_CmC_RgsUsUpdErr(qint32 errcode) { mngError(errcode); }

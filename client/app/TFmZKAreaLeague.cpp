@@ -109,9 +109,8 @@ TDlgZKCntOpe* TZKMForm::getDlg_ZKCntOpe() { return dialogs().getDlg_As<TDlgZKCnt
 
 void TZKMForm::toShowDlg_ZkCntOpe() {
     DialogAccess& access = dialogs();
-    TDlgZKCntOpe* dlg = access.getDlg_OrCreate<TDlgZKCntOpe>(DLGTP_ZKCntOpe, [this] {
-        return std::make_unique<TDlgZKCntOpe>(*ui_, *boxes_, zkArea().leagueInfoHost());
-    });
+    TDlgZKCntOpe* dlg = access.getDlg_OrCreate<TDlgZKCntOpe>(
+        DLGTP_ZKCntOpe, [this] { return std::make_unique<TDlgZKCntOpe>(*ui_, *boxes_, zkArea().leagueInfoHost()); });
     if (!dlg) return;
     if (dlg->isVisible()) {
         access.showDlg_InRestore(dlg);
@@ -125,9 +124,8 @@ TDlgZKCntMng* TZKMForm::getDlg_ZKCntMng() { return dialogs().getDlg_As<TDlgZKCnt
 
 void TZKMForm::toShowDlg_ZkCntMng() {
     DialogAccess& access = dialogs();
-    TDlgZKCntMng* dlg = access.getDlg_OrCreate<TDlgZKCntMng>(DLGTP_ZKCntMng, [this] {
-        return std::make_unique<TDlgZKCntMng>(*ui_, *boxes_, zkArea().leagueMngHost());
-    });
+    TDlgZKCntMng* dlg = access.getDlg_OrCreate<TDlgZKCntMng>(
+        DLGTP_ZKCntMng, [this] { return std::make_unique<TDlgZKCntMng>(*ui_, *boxes_, zkArea().leagueMngHost()); });
     if (!dlg) return;
     if (dlg->isVisible()) {
         access.showDlg_InRestore(dlg);
@@ -167,8 +165,10 @@ void TFmZKArea::dRec_JSCnt_UsPtpInfo(const QString& usid, const QString& nick,
 
 void TFmZKArea::dRec_JsCtGrpVt_ClrUsVtInfo(const QString& levelid, const QString& vtid,
                                            const std::vector<TKXZKCntUsVsTableInfo>& rows) {
-    if (TDlgZKCntMng* mng = mngDialog()) mng->ntRec_JsCtGrpVt_ClrUsVtInfo(levelid, vtid, rows);
-    else if (TDlgZKCntOpe* dlg = infoDialog()) dlg->ntRec_JsCtGrpVt_ClrUsVtInfo(levelid, vtid, rows);
+    if (TDlgZKCntMng* mng = mngDialog())
+        mng->ntRec_JsCtGrpVt_ClrUsVtInfo(levelid, vtid, rows);
+    else if (TDlgZKCntOpe* dlg = infoDialog())
+        dlg->ntRec_JsCtGrpVt_ClrUsVtInfo(levelid, vtid, rows);
 }
 
 void TFmZKArea::dRec_JSCnt_MngError(qint32 refusal, qint32 errcode) {
@@ -178,22 +178,30 @@ void TFmZKArea::dRec_JSCnt_MngError(qint32 refusal, qint32 errcode) {
     }
     TDlgZKCntMng* mng = mngDialog();
     switch (refusal) {
-    case 4503: case 4525:  // creation
+    case 4503:
+    case 4525:  // creation
         if (mng) return mng->ntRec_CrtNewJsCnt_Error(errcode);
         break;
-    case 4505: case 4527: case 4507: case 4529: case 4509:  // ending, stage, games
+    case 4505:
+    case 4527:
+    case 4507:
+    case 4529:
+    case 4509:  // ending, stage, games
         if (mng) return mng->ntRec_StageOpeError(errcode);
         break;
     case 4511:  // information texts
         if (mng) return mng->ntRec_UpdJsCntInfo_Error(errcode);
         break;
-    case 4513: case 4515:  // personal pairing table and operation
+    case 4513:
+    case 4515:  // personal pairing table and operation
         if (mng) return mng->ntRec_JSPSCnt_VtIfLstError(errcode);
         break;
-    case 4531: case 4535:  // team pairing table and operation
+    case 4531:
+    case 4535:  // team pairing table and operation
         if (mng) return mng->ntRec_JSGRPCnt_VtIfLstError(errcode);
         break;
-    case 4543: case 4547:  // a group's league registration and line-up
+    case 4543:
+    case 4547:  // a group's league registration and line-up
         if (TDlgZKGrpJnCnt* dlg = form_.groups() ? form_.groups()->getDlg_GrpCnt() : nullptr)
             return refusal == 4543 ? dlg->ntRec_AppJSPtpError(errcode) : dlg->ntRec_AppUsVtpError(errcode);
         return;
@@ -293,7 +301,8 @@ void TFmZKArea::zkcnt_Rec_JSPSLastGmOverChpIf(const QString& levelid, const TKXZ
     const TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(levelid);
     if (!level) return;
     QString show = QStringLiteral("【 ") + TKXZKContestInfo::get_JSALL_ShowInfo(level->zkcnt_prntseqid);
-    if (!level->zkcnt_levelshow.isEmpty()) show += QStringLiteral(" ( ") + level->zkcnt_levelshow + QStringLiteral(" )");
+    if (!level->zkcnt_levelshow.isEmpty())
+        show += QStringLiteral(" ( ") + level->zkcnt_levelshow + QStringLiteral(" )");
     show += QStringLiteral(" 】");
     toPane(form_.webMsgUtil().get_PSJSLastGmOverChpIf(show, entrantOf(champion), entrantOf(second)));
     const TKXGoUserInfo* me = self();
@@ -329,7 +338,8 @@ void TFmZKArea::zkcnt_Rec_GrpScrCt_Cancel(const TKXZKGrpScrCancel& reply) {
     if (!groups) return;
     if (const KXUsGrp_GUnit* unit = groups->SelfGrp_Obj().getUnitRcd(reply.bchid))
         groups->add_WebShowMsg(form_.webMsgUtil().getGrpScrCntCancelHtml(
-            unit->gunit_name, get_ChessTypeCaption(unit->gunit_chstype, false), reply.mnyct, get_MnyKindCaption(reply.mnytp)));
+            unit->gunit_name, get_ChessTypeCaption(unit->gunit_chstype, false), reply.mnyct,
+            get_MnyKindCaption(reply.mnytp)));
     groups->grpScr_Cancel(reply.bchid, reply.nowfdct);
 }
 
@@ -343,11 +353,13 @@ void TFmZKArea::dRec_GrpCnt_AppUsVtp(const QString& rootid, const QString& level
 }
 
 void TFmZKArea::ntRec_AppScrPtpError(qint32 errcode) {
-    if (TDlgZKGrpJnCnt* dlg = form_.groups() ? form_.groups()->getDlg_GrpCnt() : nullptr) dlg->ntRec_AppScrPtpError(errcode);
+    if (TDlgZKGrpJnCnt* dlg = form_.groups() ? form_.groups()->getDlg_GrpCnt() : nullptr)
+        dlg->ntRec_AppScrPtpError(errcode);
 }
 
 void TFmZKArea::ntRec_CancelScrPtpError(qint32 errcode) {
-    if (TDlgZKGrpJnCnt* dlg = form_.groups() ? form_.groups()->getDlg_GrpCnt() : nullptr) dlg->ntRec_CancelScrPtpError(errcode);
+    if (TDlgZKGrpJnCnt* dlg = form_.groups() ? form_.groups()->getDlg_GrpCnt() : nullptr)
+        dlg->ntRec_CancelScrPtpError(errcode);
 }
 
 void TFmZKArea::zkcnt_Rec_GrpScrCntSfWin(const TKXZKGrpScrWin& win) {
@@ -382,8 +394,8 @@ void TFmZKArea::zkcnt_Rec_GrpScrCntSfWin(const TKXZKGrpScrWin& win) {
     const TKXZKContestInfo* contest = ZKCnt_Mng.get_ContestInfo(win.cntid);
     const std::optional<TKXWebContestInfo> shown =
         contest ? std::optional<TKXWebContestInfo>(ContestWebViews::contest(*contest)) : std::nullopt;
-    groups->add_WebShowMsg(form_.webMsgUtil().getGrpScrCntWinHtml(shown ? &*shown : nullptr, branch, text(place),
-                                                                 win.winmny, get_MnyKindCaption(win.mnytp), win.rwddmd));
+    groups->add_WebShowMsg(form_.webMsgUtil().getGrpScrCntWinHtml(
+        shown ? &*shown : nullptr, branch, text(place), win.winmny, get_MnyKindCaption(win.mnytp), win.rwddmd));
 }
 
 void TFmZKArea::show_GrpCtRgsNotice(const QStringList& uslist) {

@@ -28,9 +28,7 @@ void setRankedHandicap(TKXGOGameRuleInfo& rule, qint32 onlyCol) {
 }
 
 // A level difference of one fixes the colours: the higher level plays white.
-qint32 fixedColour(qint32 leveldiff) {
-    return leveldiff == 1 ? kWhite : leveldiff == -1 ? kBlack : kNoFixedColour;
-}
+qint32 fixedColour(qint32 leveldiff) { return leveldiff == 1 ? kWhite : leveldiff == -1 ? kBlack : kNoFixedColour; }
 
 }  // namespace
 
@@ -184,9 +182,9 @@ void TKXGoGameRequests::dotrs_SetGmRmChallanger(qint32 roomid, qint32 isok) {
 }
 
 void TKXGoGameRequests::dts_RecRmOvFwByGmApp(const QString& useid, qint32 chesstype) {
-    const char* captionKey = chesstype == kChessTypeCChess         ? "CAP_CPCCHS"
+    const char* captionKey = chesstype == kChessTypeCChess   ? "CAP_CPCCHS"
                              : chesstype == kChessTypeIChess ? "CAP_CPICHS"
-                                                                : "CAP_CPGO";
+                                                             : "CAP_CPGO";
     QString note = QStringLiteral("[ ") + host_.text(captionKey) + QStringLiteral(" ] : ");
     if (const TKXGoUserInfo* user = host_.hallUser(useid)) note += u' ' + user->user_nickname + u' ';
     host_.Show_KXFMsgDlg(note + host_.text("MSG_RMOVFW_SELF"));
@@ -194,7 +192,7 @@ void TKXGoGameRequests::dts_RecRmOvFwByGmApp(const QString& useid, qint32 chesst
 
 void TKXGoGameRequests::dts_RecUsCNotRspGmAppByRmOvFw(const QString& useid) {
     const TKXGoUserInfo* user = host_.hallUser(useid);
-    const QString note = platform::escapeHtml(user ? user->user_nickname : QString()) + u' ' +
-                         host_.text("MSG_RMOVFW_OTHER");
+    const QString note =
+        platform::escapeHtml(user ? user->user_nickname : QString()) + u' ' + host_.text("MSG_RMOVFW_OTHER");
     host_.add_HallInfo(TKXGoUtils::get_HtmlSystemInfoString(note, kRefusalRed));
 }

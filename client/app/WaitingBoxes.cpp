@@ -8,15 +8,14 @@
 namespace {
 
 bool sameBox(const TKXQueryRequest& a, const TKXQueryRequest& b) {
-    return a.text == b.text && a.title == b.title && a.okCaption == b.okCaption &&
-           a.cancelCaption == b.cancelCaption && a.showTime == b.showTime && a.onlyQuit == b.onlyQuit &&
-           a.notRemind == b.notRemind && a.notRemindCaption == b.notRemindCaption;
+    return a.text == b.text && a.title == b.title && a.okCaption == b.okCaption && a.cancelCaption == b.cancelCaption &&
+           a.showTime == b.showTime && a.onlyQuit == b.onlyQuit && a.notRemind == b.notRemind &&
+           a.notRemindCaption == b.notRemindCaption;
 }
 
 }  // namespace
 
-WaitingBoxes::WaitingBoxes(TKXQueryBoxes& boxes, std::function<bool()> busy)
-    : boxes_(boxes), busy_(std::move(busy)) {}
+WaitingBoxes::WaitingBoxes(TKXQueryBoxes& boxes, std::function<bool()> busy) : boxes_(boxes), busy_(std::move(busy)) {}
 
 int WaitingBoxes::ask(const TKXQueryRequest& request) {
     struct Open {

@@ -24,8 +24,7 @@ constexpr qint64 kMaxServerListBytes = 64 * 1024;
 class SystemBoxes final : public EntryBoxes {
 public:
     bool warnOkCancel(const QString& caption, const QString& text) override {
-        return QMessageBox::warning(nullptr, caption, text, QMessageBox::Ok | QMessageBox::Cancel) ==
-               QMessageBox::Ok;
+        return QMessageBox::warning(nullptr, caption, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
     }
     void warnOk(const QString& caption, const QString& text) override {
         QMessageBox::warning(nullptr, caption, text, QMessageBox::Ok);

@@ -175,13 +175,18 @@ void TDlgCChsQPStudy::ini_AllCtrls() {
     // Lambdas: a handler of the tool base given as a member pointer of the
     // window fails the sanitizer's type check when the slot is called.
     const std::pair<TKXImgGdiBitBtn*, std::function<void()>> clicks[] = {
-        {Btn_Study, [this] { Btn_StudyClick(); }},         {Btn_Restore, [this] { Btn_RestoreClick(); }},
-        {Btn_ClearSGF, [this] { Btn_ClearSGFClick(); }},   {Btn_ClearMark, [this] { Btn_ClearMarkClick(); }},
-        {Btn_ShowCod, [this] { Btn_ShowCodClick(); }},     {Btn_TrsBoard, [this] { Btn_TrsBoardClick(); }},
-        {Btn_ClrInfo, [this] { Btn_ClrInfoClick(); }},     {Btn_SaveSGF, [this] { Btn_SaveSGFClick(); }},
+        {Btn_Study, [this] { Btn_StudyClick(); }},
+        {Btn_Restore, [this] { Btn_RestoreClick(); }},
+        {Btn_ClearSGF, [this] { Btn_ClearSGFClick(); }},
+        {Btn_ClearMark, [this] { Btn_ClearMarkClick(); }},
+        {Btn_ShowCod, [this] { Btn_ShowCodClick(); }},
+        {Btn_TrsBoard, [this] { Btn_TrsBoardClick(); }},
+        {Btn_ClrInfo, [this] { Btn_ClrInfoClick(); }},
+        {Btn_SaveSGF, [this] { Btn_SaveSGFClick(); }},
         {Btn_AddRedStone, [this] { Btn_AddRedStoneClick(); }},
         {Btn_AddBlackStone, [this] { Btn_AddBlackStoneClick(); }},
-        {Btn_AddCht, [this] { Btn_AddChtClick(); }},       {Btn_SdScmDgm, [this] { Btn_SdScmDgmClick(); }},
+        {Btn_AddCht, [this] { Btn_AddChtClick(); }},
+        {Btn_SdScmDgm, [this] { Btn_SdScmDgmClick(); }},
     };
     for (const auto& [button, handler] : clicks) connect(button, &TKXImgGdiBitBtn::OnClick, this, handler);
     connect(ChkBox_Add, &QCheckBox::clicked, this, [this] { ChkBox_AddClick(); });
@@ -231,9 +236,12 @@ void TDlgCChsQPStudy::ini_FormSkin() {
     ChkBox_Add->setText(text("CAP_ADDSTMK"));
     CkBox_StSound->setText(text("CAP_STSOUND"));
     const KXFont& big = ctx_.fonts.SFT_BIG;
-    for (TKXImgGdiBitBtn* b : {Btn_Study, Btn_Restore, Btn_SaveSGF}) TKXGoDrawUtil::set_GdiBtnSkin_LightA(b, ctx_.pictures, big, false);
-    for (TKXImgGdiBitBtn* b : {Btn_ClrInfo, Btn_SdScmDgm}) TKXGoDrawUtil::set_GdiBtnSkin_Dark(b, ctx_.pictures, big, false);
-    for (TKXImgGdiBitBtn* b : {Btn_ClearSGF, Btn_ClearMark}) TKXGoDrawUtil::set_GdiBtnSkin_LightB(b, ctx_.pictures, big, false);
+    for (TKXImgGdiBitBtn* b : {Btn_Study, Btn_Restore, Btn_SaveSGF})
+        TKXGoDrawUtil::set_GdiBtnSkin_LightA(b, ctx_.pictures, big, false);
+    for (TKXImgGdiBitBtn* b : {Btn_ClrInfo, Btn_SdScmDgm})
+        TKXGoDrawUtil::set_GdiBtnSkin_Dark(b, ctx_.pictures, big, false);
+    for (TKXImgGdiBitBtn* b : {Btn_ClearSGF, Btn_ClearMark})
+        TKXGoDrawUtil::set_GdiBtnSkin_LightB(b, ctx_.pictures, big, false);
     Btn_Study->setCaption(text("CAP_STUDYPAUSE"));
     Btn_Restore->setCaption(text("CAP_STUDYRESTORE"));
     Btn_SaveSGF->setCaption(text("CAP_SGFSAVE"));
@@ -241,7 +249,8 @@ void TDlgCChsQPStudy::ini_FormSkin() {
     Btn_SdScmDgm->setCaption(text("CAP_SDSCMDGM"));
     Btn_ClearSGF->setCaption(text("CAP_CLEARBOARD"));
     Btn_ClearMark->setCaption(text("CAP_CLEARMARK"));
-    const char* navHints[] = {"HINT_GOSTART", "HINT_GOPRES5", "HINT_GOPRES", "HINT_GONEXT", "HINT_GONEXT5", "HINT_GOEND"};
+    const char* navHints[] = {"HINT_GOSTART", "HINT_GOPRES5", "HINT_GOPRES",
+                              "HINT_GONEXT",  "HINT_GONEXT5", "HINT_GOEND"};
     TKXImgGdiBitBtn* navs[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
     for (int i = 0; i < 6; ++i) {
         TKXGoDrawUtil::set_GdiBtnSkin_SmBtnA(navs[i], ctx_.pictures, ctx_.fonts.SFT_NORM, true);
@@ -254,8 +263,11 @@ void TDlgCChsQPStudy::ini_FormSkin() {
             navs[i]->setS_DisableShowPic(resmix_.DirectBtnAList.value(i));
         }
     }
-    const std::pair<TKXImgGdiBitBtn*, int> tools[] = {{Btn_ShowCod, 2}, {Btn_AddRedStone, 9}, {Btn_AddBlackStone, 10},
-                                                      {Btn_AddCht, kMarkToolIcon}, {Btn_TrsBoard, -1}};
+    const std::pair<TKXImgGdiBitBtn*, int> tools[] = {{Btn_ShowCod, 2},
+                                                      {Btn_AddRedStone, 9},
+                                                      {Btn_AddBlackStone, 10},
+                                                      {Btn_AddCht, kMarkToolIcon},
+                                                      {Btn_TrsBoard, -1}};
     for (const auto& [button, icon] : tools) {
         TKXGoDrawUtil::set_GdiBtnSkin_SmBtnA(button, ctx_.pictures, ctx_.fonts.SFT_NORM, true);
         if (icon >= 0 && icon < ctx_.pictures.NormToolsBtnList.size()) {
@@ -354,8 +366,7 @@ void TDlgCChsQPStudy::choosePiece(qint32 kind, qint32 colour) {
     const CXCCStone piece(kind, colour, 0);
     if (!Mng_QPStudy->set_AddToBoardStone(&piece)) return;
     const bool red = colour == KXCC_COL_RD;
-    piece_Chosen(red ? qpstudy::kFirstColour : qpstudy::kSecondColour,
-                 menuPieceImage(resmix_, red, kind));
+    piece_Chosen(red ? qpstudy::kFirstColour : qpstudy::kSecondColour, menuPieceImage(resmix_, red, kind));
 }
 
 void TDlgCChsQPStudy::Btn_SdScmDgmClick() {
@@ -412,8 +423,7 @@ void TDlgCChsQPStudy::toShow_QPStdStpNote(qint32 roomId, const QString& note) {
             host_.toShow_RecordViewNote(note);
         else if (isVisible())
             toShow_QPStdStpNote(note);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void TDlgCChsQPStudy::doRfsh_GoStep(QPoint source, QPoint target) {
@@ -423,8 +433,7 @@ void TDlgCChsQPStudy::doRfsh_GoStep(QPoint source, QPoint target) {
 void TDlgCChsQPStudy::closeEvent(QCloseEvent* event) {
     try {
         if (ownerdlg) host_.giveBack_OwnerDlg(*ownerdlg);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     ownerdlg = nullptr;
     TXPanelSkinForm::closeEvent(event);
 }

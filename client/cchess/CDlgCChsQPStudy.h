@@ -50,8 +50,8 @@ public:
 class TDlgCChsQPStudy final : public TXPanelSkinForm, public qpstudy::TKXQPStudyTools, private TKXCCStudyHost {
     Q_OBJECT
 public:
-    TDlgCChsQPStudy(const TKXUiContext& ctx, TKXGoResourceMIX& resmix, TKXGoSoundOutput& sound,
-                    TKXCCStudyDlgHost& host, TKXCCQiPu::LevelName levelName, QWidget* parent = nullptr);
+    TDlgCChsQPStudy(const TKXUiContext& ctx, TKXGoResourceMIX& resmix, TKXGoSoundOutput& sound, TKXCCStudyDlgHost& host,
+                    TKXCCQiPu::LevelName levelName, QWidget* parent = nullptr);
     ~TDlgCChsQPStudy() override;
 
     // Loading.

@@ -27,10 +27,10 @@ TKXSrvQPListDialog::Columns gameColumns(const platform::LanguageTexts& lang) {
 
 TDlgCChsSvQPList::TDlgCChsSvQPList(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXCChsSvQPListHost& host,
                                    QWidget* parent)
-    : TKXChessSvQPList(ctx, boxes, host,
-                       QStringLiteral("  ◆  ") + ctx.text("CAP_CPCCHS") + QStringLiteral("  ◆    ") +
-                           ctx.text("CAP_SRVSGF"),
-                       recordColumns(ctx.lang), gameColumns(ctx.lang), parent) {
+    : TKXChessSvQPList(
+          ctx, boxes, host,
+          QStringLiteral("  ◆  ") + ctx.text("CAP_CPCCHS") + QStringLiteral("  ◆    ") + ctx.text("CAP_SRVSGF"),
+          recordColumns(ctx.lang), gameColumns(ctx.lang), parent) {
     setObjectName(QStringLiteral("TDlgCChsSvQPList"));
 }
 
@@ -48,8 +48,7 @@ TKXQPListModel::Row CChsSvQPListTraits::recordRow(const Record& e, const QString
 }
 
 QColor TDlgCChsSvQPList::rowColour(const KXCChsQPList_Info& e, const QString& refUser) {
-    return TKXQPListModel::outcomeColour(TKXCCQiPu::get_GMBKResultInteger(e.cchsqp_result), e.cchsqp_bkuserid,
-                                         refUser);
+    return TKXQPListModel::outcomeColour(TKXCCQiPu::get_GMBKResultInteger(e.cchsqp_result), e.cchsqp_bkuserid, refUser);
 }
 
 TKXQPListModel::Row CChsSvQPListTraits::gameRow(const Game& e) {

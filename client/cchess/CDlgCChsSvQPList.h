@@ -38,9 +38,11 @@ struct CChsSvQPListTraits {
     static TKXQPListModel::Row gameRow(const Game& e);
     // Own and another user's records, relayed games, broadcasts.
     static constexpr void (Host::*kListAsks[4])(qint32, const QString&, qint32, qint32) = {
-        &Host::dts_CChsSclAppQPLIST, &Host::dts_CChsSclAppQPLIST, &Host::dts_CCAppVRGmQPList, &Host::dts_CCAppBocQPList};
+        &Host::dts_CChsSclAppQPLIST, &Host::dts_CChsSclAppQPLIST, &Host::dts_CCAppVRGmQPList,
+        &Host::dts_CCAppBocQPList};
     static constexpr void (Host::*kRecordAsks[4])(qint32, const QString&) = {
-        &Host::dts_CChsSclAppQPINFO, &Host::dts_CChsSclAppQPINFO, &Host::dts_CCAppVRGmQPInfo, &Host::dts_CCAppBocQPInfo};
+        &Host::dts_CChsSclAppQPINFO, &Host::dts_CChsSclAppQPINFO, &Host::dts_CCAppVRGmQPInfo,
+        &Host::dts_CCAppBocQPInfo};
 };
 
 class TDlgCChsSvQPList final : public TKXChessSvQPList<CChsSvQPListTraits> {

@@ -14,8 +14,7 @@ namespace cchess {
 class TDlgCChsUsQPList final : public TKXUserQPListDialog {
     Q_OBJECT
 public:
-    TDlgCChsUsQPList(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXUserQPListHost& host,
-                     QWidget* parent = nullptr);
+    TDlgCChsUsQPList(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXUserQPListHost& host, QWidget* parent = nullptr);
 
     // A received page; an empty one adds nothing and leaves the list open.
     void add_SgfListInToLv(const QList<KXCChsQPList_Info>& list);

@@ -80,8 +80,8 @@ void TKXCCGMPlayMng::ini_QPAllInfo(const TKXCChsGameRuleInfo& rf, const QString&
 
 void TKXCCGMPlayMng::ini_QPAllInfoByCtnGm(const TKXCChsGameRuleInfo& rf, const QString& gmdt, const QString& gmlc,
                                           const QString& gmrdnk, const QString& gmrdlv, const QString& gmbknk,
-                                          const QString& gmbklv, const QString& gmovrst,
-                                          const QList<CXCCMovPs>& strec, qint32 sfcol) {
+                                          const QString& gmbklv, const QString& gmovrst, const QList<CXCCMovPs>& strec,
+                                          qint32 sfcol) {
     const bool black = sfcol == KXCC_COL_BK;
     self_color = black ? KXCC_COL_BK : KXCC_COL_RD;
     set_IsRedDown(!black);
@@ -95,9 +95,7 @@ void TKXCCGMPlayMng::ini_QPAllInfoByCtnGm(const TKXCChsGameRuleInfo& rf, const Q
 
 // ---- review ----
 
-void TKXCCGMPlayMng::fupan_Begin() {
-    fupan_Mid_Single(recordMoves());
-}
+void TKXCCGMPlayMng::fupan_Begin() { fupan_Mid_Single(recordMoves()); }
 
 void TKXCCGMPlayMng::fupan_Mid_Single(qint32 stdx) {
     set_IsRedDown(true);
@@ -152,16 +150,14 @@ bool TKXCCGMPlayMng::doqp_goNext() {
 
 bool TKXCCGMPlayMng::doqp_goNext5() {
     if (Mng_Mode != kModReview || Index_QPStep < 0 || recordMoves() == 0) return false;
-    for (int i = 0; i < kFiveSteps && recordStepAt(false); ++i) {
-    }
+    for (int i = 0; i < kFiveSteps && recordStepAt(false); ++i) {}
     to_ResizeBdSize();
     return true;
 }
 
 bool TKXCCGMPlayMng::doqp_goEnd() {
     if (Mng_Mode != kModReview || Index_QPStep < 0 || Index_QPStep >= recordMoves()) return false;
-    while (recordStepAt(false)) {
-    }
+    while (recordStepAt(false)) {}
     to_ResizeBdSize();
     return true;
 }
@@ -169,8 +165,7 @@ bool TKXCCGMPlayMng::doqp_goEnd() {
 bool TKXCCGMPlayMng::doqp_goJump(qint32 stdx) {
     if (Mng_Mode != kModReview || Index_QPStep < 0 || recordMoves() == 0) return false;
     if (stdx == Index_QPStep) return true;
-    while (Index_QPStep < stdx && recordStepAt(false)) {
-    }
+    while (Index_QPStep < stdx && recordStepAt(false)) {}
     while (Index_QPStep > stdx && Index_QPStep > 0 && go_LogicBackOneStep()) --Index_QPStep;
     to_ResizeBdSize();
     return true;
@@ -186,7 +181,7 @@ bool TKXCCGMPlayMng::doqp_goPres() {
 bool TKXCCGMPlayMng::doqp_goPres5() {
     qint32* index = Mng_Mode == kModReview ? &Index_QPStep : Mng_Mode == kModStudy ? &Index_StdStep : nullptr;
     if (!index || *index <= 0) return false;
-    for (int i = 0; i < kFiveSteps && *index > 0 && go_LogicBackOneStep(); ++i) --*index;
+    for (int i = 0; i<kFiveSteps&& * index> 0 && go_LogicBackOneStep(); ++i) --*index;
     to_ResizeBdSize();
     return true;
 }

@@ -56,9 +56,9 @@ public:
     bool goBack_OneStep();
 
     // ---- loading a record and showing its last position
-    void ini_QPAllInfo(const TKXCChsGameRuleInfo& rf, const QString& gmdt, const QString& gmlc,
-                       const QString& gmrdnk, const QString& gmrdlv, const QString& gmbknk, const QString& gmbklv,
-                       const QString& gmovrst, const QList<CXCCMovPs>& strec);
+    void ini_QPAllInfo(const TKXCChsGameRuleInfo& rf, const QString& gmdt, const QString& gmlc, const QString& gmrdnk,
+                       const QString& gmrdlv, const QString& gmbknk, const QString& gmbklv, const QString& gmovrst,
+                       const QList<CXCCMovPs>& strec);
     // The return to a running game: the turn follows from the moves played.
     void ini_QPAllInfoByCtnGm(const TKXCChsGameRuleInfo& rf, const QString& gmdt, const QString& gmlc,
                               const QString& gmrdnk, const QString& gmrdlv, const QString& gmbknk,

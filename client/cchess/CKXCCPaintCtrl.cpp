@@ -103,8 +103,12 @@ QFont defaultCodFont(int pixelSize) {
 // ---- creation and layout ----
 
 TKXCCPaintCtrl::TKXCCPaintCtrl(QWidget* parent, const TKXGoResourceMIX& resmix, bool smallBoard)
-    : ctl_parent(parent), cc_resmix(resmix), board_preSize(smallBoard ? kMarginSmall : kMarginPlain),
-      stone_pitch(smallBoard ? kPitchSmall : kPitchPlain), Is_SmallBoard(smallBoard), cod_big(defaultCodFont(14)),
+    : ctl_parent(parent),
+      cc_resmix(resmix),
+      board_preSize(smallBoard ? kMarginSmall : kMarginPlain),
+      stone_pitch(smallBoard ? kPitchSmall : kPitchPlain),
+      Is_SmallBoard(smallBoard),
+      cod_big(defaultCodFont(14)),
       cod_xbig(defaultCodFont(18)) {
     ctl_parent->setAttribute(Qt::WA_OpaquePaintEvent, false);
     layer_board = new TKXCCBoardLayer(ctl_parent, false);
@@ -270,8 +274,8 @@ void TKXCCPaintCtrl::paint_Frame(QPainter& painter) const {
 
 // Corner ticks around the cannon and soldier points.
 void TKXCCPaintCtrl::paint_PositionMarks(QPainter& painter) const {
-    static const QPoint points[] = {{1, 2}, {7, 2}, {1, 7}, {7, 7}, {0, 3}, {2, 3}, {4, 3}, {6, 3}, {8, 3},
-                                    {0, 6}, {2, 6}, {4, 6}, {6, 6}, {8, 6}};
+    static const QPoint points[] = {{1, 2}, {7, 2}, {1, 7}, {7, 7}, {0, 3}, {2, 3}, {4, 3},
+                                    {6, 3}, {8, 3}, {0, 6}, {2, 6}, {4, 6}, {6, 6}, {8, 6}};
     const qreal gap = 4;
     const qreal arm = ST_UnitSz / 6 + 1;
     painter.setPen(pen(QColor(0, 0, 0, 126), 2));
@@ -385,10 +389,10 @@ const QImage* TKXCCPaintCtrl::pieceImage(const CXCCStone& piece) {
         const QList<QImage> skin = cc_resmix.CC_StoneList.value(cc_resmix.CC_NowStImgIdx);
         for (int i = 0; i < kPieceCount; ++i) {
             const QImage picture = skin.value(i);
-            scaled_pieces[size_t(i)] =
-                picture.isNull() ? drawnPiece(side, i)
-                                 : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                                       .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            scaled_pieces[size_t(i)] = picture.isNull()
+                                           ? drawnPiece(side, i)
+                                           : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                                 .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
         scaled_side = side;
     }
@@ -407,7 +411,8 @@ void TKXCCPaintCtrl::Draw_Stone(int x, int y, const CXCCStone& piece) {
         layer_board->update(r);
     }
     if (const QImage* image = pieceImage(piece)) {
-        const QPoint at(board_preSize + x * ST_UnitSz + stone_pitch + 1, board_preSize + y * ST_UnitSz + stone_pitch + 1);
+        const QPoint at(board_preSize + x * ST_UnitSz + stone_pitch + 1,
+                        board_preSize + y * ST_UnitSz + stone_pitch + 1);
         painter.drawImage(at, *image);
         layer_board->update(QRect(at, image->size()));
     }

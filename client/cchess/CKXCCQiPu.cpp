@@ -193,12 +193,23 @@ struct ResultCode {
 };
 
 const std::array<ResultCode, 17> kResultCodes{{
-    {"NOUSE", "MSG_GAMINGNOTVLD", 2},  {"REVOKE", "MSG_GAMINGNOTVLD", 2}, {"ST", "MSG_GAMESTANDOFF", 3},
-    {"SJT", "MSG_NTMNGSTANDOFF", 3},   {"SEQ", "MSG_CGMRULESEQ", 3},      {"RL+", "MSG_GMOVRDW_L", 2},
-    {"RM+", "MSG_GMOVRDW_M", 2},       {"RT+", "MSG_GMOVRDW_T", 2},       {"RR+", "MSG_GMOVRDW_R", 2},
-    {"RJ+", "MSG_GMOVRDW_J", 2},       {"RE+", "MSG_GMOVESC_RW", 2},      {"RL-", "MSG_GMOVRDF_L", 1},
-    {"RM-", "MSG_GMOVRDF_M", 1},       {"RT-", "MSG_GMOVRDF_T", 1},       {"RR-", "MSG_GMOVRDF_R", 1},
-    {"RJ-", "MSG_GMOVRDF_J", 1},       {"RE-", "MSG_GMOVESC_BW", 1},
+    {"NOUSE", "MSG_GAMINGNOTVLD", 2},
+    {"REVOKE", "MSG_GAMINGNOTVLD", 2},
+    {"ST", "MSG_GAMESTANDOFF", 3},
+    {"SJT", "MSG_NTMNGSTANDOFF", 3},
+    {"SEQ", "MSG_CGMRULESEQ", 3},
+    {"RL+", "MSG_GMOVRDW_L", 2},
+    {"RM+", "MSG_GMOVRDW_M", 2},
+    {"RT+", "MSG_GMOVRDW_T", 2},
+    {"RR+", "MSG_GMOVRDW_R", 2},
+    {"RJ+", "MSG_GMOVRDW_J", 2},
+    {"RE+", "MSG_GMOVESC_RW", 2},
+    {"RL-", "MSG_GMOVRDF_L", 1},
+    {"RM-", "MSG_GMOVRDF_M", 1},
+    {"RT-", "MSG_GMOVRDF_T", 1},
+    {"RR-", "MSG_GMOVRDF_R", 1},
+    {"RJ-", "MSG_GMOVRDF_J", 1},
+    {"RE-", "MSG_GMOVESC_BW", 1},
 }};
 
 const ResultCode* findResultCode(const QString& code) {
@@ -314,8 +325,8 @@ QString TKXCCQiPu::get_SaveQiPuString() const {
         out += QStringLiteral("<addst>") + kLineEnd;
         for (const CXCCStone& stone : add_stones) {
             out += QStringLiteral("  <sstn") + squareAttribute("cdnt", stone.c_pos) +
-                   attribute("color", QString::number(stone.c_col)) +
-                   attribute("type", QString::number(stone.c_type)) + QStringLiteral("  />") + kLineEnd;
+                   attribute("color", QString::number(stone.c_col)) + attribute("type", QString::number(stone.c_type)) +
+                   QStringLiteral("  />") + kLineEnd;
         }
         out += QStringLiteral("</addst>") + kLineEnd;
     }
@@ -411,11 +422,11 @@ qint32 TKXCCQiPu::get_GMBKResultInteger(const QString& code) {
 
 QString TKXCCQiPu::get_GMTypeString(qint32 gameType, const platform::LanguageTexts& texts) {
     static const QHash<qint32, QString> keys{
-        {1, QStringLiteral("GAME_TPCONT")},         {2, QStringLiteral("GAME_TPFDSP")},
-        {3, QStringLiteral("ZKCNT_DBUSSCR")},       {11, QStringLiteral("ZKCNT_SCRCTCAP")},
-        {12, QStringLiteral("ZKCNT_JSCTCAP")},      {13, QStringLiteral("ZKCNT_PSCAP")},
-        {14, QStringLiteral("ZKCNT_PSUNTCAP")},     {15, QStringLiteral("ZKCNT_JSCAP")},
-        {16, QStringLiteral("ZKCNT_JSUNTCAP")},     {20, QStringLiteral("ZKCSMCT_TP_GENRALCAP")},
+        {1, QStringLiteral("GAME_TPCONT")},     {2, QStringLiteral("GAME_TPFDSP")},
+        {3, QStringLiteral("ZKCNT_DBUSSCR")},   {11, QStringLiteral("ZKCNT_SCRCTCAP")},
+        {12, QStringLiteral("ZKCNT_JSCTCAP")},  {13, QStringLiteral("ZKCNT_PSCAP")},
+        {14, QStringLiteral("ZKCNT_PSUNTCAP")}, {15, QStringLiteral("ZKCNT_JSCAP")},
+        {16, QStringLiteral("ZKCNT_JSUNTCAP")}, {20, QStringLiteral("ZKCSMCT_TP_GENRALCAP")},
     };
     const auto key = keys.constFind(gameType);
     return key == keys.constEnd() ? QString() : texts.text(*key);
@@ -443,8 +454,8 @@ QStringList TKXCCQiPu::get_QPInfoShowStrList() const {
     const platform::LanguageTexts& texts = *texts_;
     const QString sep = QStringLiteral(" : ");
     QStringList lines;
-    lines << texts.text(QStringLiteral("GAME_RED")) + sep + game_red + QStringLiteral("( ") +
-                 levelText(game_redlevel) + QStringLiteral(" )");
+    lines << texts.text(QStringLiteral("GAME_RED")) + sep + game_red + QStringLiteral("( ") + levelText(game_redlevel) +
+                 QStringLiteral(" )");
     lines << texts.text(QStringLiteral("GAME_BLACK")) + sep + game_black + QStringLiteral("( ") +
                  levelText(game_blacklevel) + QStringLiteral(" )");
     qint32 gameType = 0;

@@ -29,7 +29,10 @@ QCursor layerCursor(const QImage& picture, Qt::CursorShape fallback) {
 TKXCCShowManagerInterface::TKXCCShowManagerInterface(QWidget* parent, TKXGoResourceMIX& resmix,
                                                      const platform::LanguageTexts& texts, TKXGoSoundOutput& sound,
                                                      bool smallBoard)
-    : parent_(parent), resmix_(resmix), texts_(texts), sound_(sound),
+    : parent_(parent),
+      resmix_(resmix),
+      texts_(texts),
+      sound_(sound),
       paint_(std::make_unique<TKXCCPaintCtrl>(parent, resmix, smallBoard)),
       board_(std::make_unique<TKXCCBoard>(texts)) {
     set_IsRedDown(true);
@@ -306,18 +309,13 @@ void TKXCCShowManagerInterface::ShowCtrl_MNGMouseRelease(QMouseEvent&) {}
 bool TKXCCShowManagerInterface::eventFilter(QObject* watched, QEvent* event) {
     if (watched == markLayer_) {
         switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            ShowCtrl_MNGMouseDown(static_cast<QMouseEvent&>(*event));
-            return true;
-        case QEvent::MouseMove:
-            ShowCtrl_MNGMouseMove(static_cast<QMouseEvent&>(*event));
-            return true;
+        case QEvent::MouseButtonPress: ShowCtrl_MNGMouseDown(static_cast<QMouseEvent&>(*event)); return true;
+        case QEvent::MouseMove: ShowCtrl_MNGMouseMove(static_cast<QMouseEvent&>(*event)); return true;
         case QEvent::MouseButtonRelease:
             ShowCtrl_MNGMouseUp();
             ShowCtrl_MNGMouseRelease(static_cast<QMouseEvent&>(*event));
             return true;
-        default:
-            break;
+        default: break;
         }
     }
     return QObject::eventFilter(watched, event);

@@ -6,9 +6,7 @@ namespace cchess {
 
 TKXCCZKCntGmMng::TKXCCZKCntGmMng(QWidget* parent, TKXGoResourceMIX& resmix, const platform::LanguageTexts& texts,
                                  TKXGoSoundOutput& sound, TKXCCQiPu::LevelName levelName, TKXCCZKCntGmHost& host)
-    : TKXChsCntGmMng(TKXCCQiPu(texts, std::move(levelName)), parent, resmix, texts, sound),
-      host_(host),
-      live_(texts) {}
+    : TKXChsCntGmMng(TKXCCQiPu(texts, std::move(levelName)), parent, resmix, texts, sound), host_(host), live_(texts) {}
 
 TKXCCZKCntGmMng::~TKXCCZKCntGmMng() = default;
 

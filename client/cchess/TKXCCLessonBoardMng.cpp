@@ -7,7 +7,9 @@ namespace cchess {
 TKXCCLessonBoardMng::TKXCCLessonBoardMng(QWidget* parent, TKXGoResourceMIX& resmix,
                                          const platform::LanguageTexts& texts, TKXGoSoundOutput& sound,
                                          TKXCCQiPu::LevelName levelName, std::function<void(const QString&)> message)
-    : TKXCCShowManagerInterface(parent, resmix, texts, sound), Modes(Mng_Mode), message_(std::move(message)),
+    : TKXCCShowManagerInterface(parent, resmix, texts, sound),
+      Modes(Mng_Mode),
+      message_(std::move(message)),
       record_(texts, std::move(levelName)) {}
 
 void TKXCCLessonBoardMng::show_Message(const char* key) const {

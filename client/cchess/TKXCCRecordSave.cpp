@@ -16,8 +16,9 @@ QString saveRecordAs(const TKXCCQiPu& record, const QString& recordsFolder, cons
     if (chosen.isEmpty()) return {};
     QString error;
     const QString path = record.saveToChosenFile(chosen, &error);
-    return platform::fillPlaceholders(texts.text(path.isEmpty() ? QStringLiteral("CCQP_SAVEFAIL") : QStringLiteral("CCQP_SAVED")),
-                                      {path.isEmpty() ? error : QDir::toNativeSeparators(path)});
+    return platform::fillPlaceholders(
+        texts.text(path.isEmpty() ? QStringLiteral("CCQP_SAVEFAIL") : QStringLiteral("CCQP_SAVED")),
+        {path.isEmpty() ? error : QDir::toNativeSeparators(path)});
 }
 
 }  // namespace cchess

@@ -20,8 +20,7 @@ public:
     static constexpr qint32 kTrsBase = 20000;
 
     TKXCCSCLMng(QWidget* parent, TKXGoResourceMIX& resmix, const platform::LanguageTexts& texts,
-                TKXGoSoundOutput& sound, TKXCCQiPu::LevelName levelName,
-                std::function<void(const QString&)> message);
+                TKXGoSoundOutput& sound, TKXCCQiPu::LevelName levelName, std::function<void(const QString&)> message);
 
 protected:
     void ShowCtrl_MNGMouseDown(QMouseEvent& event) override;

@@ -163,8 +163,8 @@ qint32 get_UTSCRCodeByLevel(qint32 level) { return inRange(level, 1, 5) ? 30 + l
 
 qint32 get_PSCntLevelByScore(qint32 score, qint32 chstype) { return get_CntLevOfScore(score, chstype); }
 
-bool chk_ScrCntFeeMny(const TKXGoUserLevDicMnger& levels, const TKXGoUserInfo& user, qint32 uslevel,
-                      qint32 chstype, qint32 mnykind, qint64& fee) {
+bool chk_ScrCntFeeMny(const TKXGoUserLevDicMnger& levels, const TKXGoUserInfo& user, qint32 uslevel, qint32 chstype,
+                      qint32 mnykind, qint64& fee) {
     fee = levels.get_ScrCt_Fee(chstype, uslevel);
     const qint64 balance = mnykind == 1 ? user.omny_gold : mnykind == 2 ? user.omny_silv : user.omny_copp;
     return balance >= fee;

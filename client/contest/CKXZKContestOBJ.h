@@ -66,8 +66,8 @@ qint32 get_UTSCRCodeByLevel(qint32 level);
 qint32 get_PSCntLevelByScore(qint32 score, qint32 chstype);
 // Whether the balance of the money kind (1 gold, 2 silver, else copper)
 // covers the score-contest fee of the user level; fee receives the fee.
-bool chk_ScrCntFeeMny(const TKXGoUserLevDicMnger& levels, const TKXGoUserInfo& user, qint32 uslevel,
-                      qint32 chstype, qint32 mnykind, qint64& fee);
+bool chk_ScrCntFeeMny(const TKXGoUserLevDicMnger& levels, const TKXGoUserInfo& user, qint32 uslevel, qint32 chstype,
+                      qint32 mnykind, qint64& fee);
 // Fee of a group score contest for group level 1 .. 4 (copper) from the fee
 // table of the game (Chinese chess 1, international chess 2, else Go); 100
 // for a level the table has no entry for.

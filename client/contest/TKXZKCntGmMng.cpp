@@ -237,7 +237,9 @@ qint32 TKXZKCntGmMng::get_GmOverStatus(const QString& cntid, const QString& gmse
 TKXZKContestInfo* TKXZKCntGmMng::selfCanApply(qint32 chstype) {
     const TKXGoUserInfo* self = platform::model::sharedModelServices().selfUser();
     if (!self || !self->usScore_IsIni) return nullptr;
-    const qint32 score = chstype == kChessTypeGo ? self->usScore_GO : chstype == kChessTypeCChess ? self->usScore_CC : self->usScore_IC;
+    const qint32 score = chstype == kChessTypeGo       ? self->usScore_GO
+                         : chstype == kChessTypeCChess ? self->usScore_CC
+                                                       : self->usScore_IC;
     const qint32 code = get_PSJSCodeByScore(score, chstype);
     for (const TKXZKContestInfo* root : cntlistmng.get_AllJSInfo_ByTp(ZKCNT_TYPE_JSPSROOT)) {
         if (root->zkcnt_allover || root->zkcnt_chstype != chstype) continue;
@@ -257,10 +259,10 @@ const QString kHyphens9 = QStringLiteral("---------");
 const QString kEquals9 = QStringLiteral("=========");
 
 QString scoreContestTitle(const TKXZKContestInfo& contest, const char* key) {
-    return platform::fillPlaceholders(langText(key), {contest.zkcnt_bgdate,
-                                                 QStringLiteral(" %1 ").arg(contest.zkcnt_Period),
-                                                 QStringLiteral(" 【 ") + contest.zkcnt_chstypeshow + QStringLiteral(" 】"),
-                                                 QStringLiteral(" 【 ") + contest.zkcnt_levelshow + QStringLiteral(" 】")});
+    return platform::fillPlaceholders(langText(key),
+                                      {contest.zkcnt_bgdate, QStringLiteral(" %1 ").arg(contest.zkcnt_Period),
+                                       QStringLiteral(" 【 ") + contest.zkcnt_chstypeshow + QStringLiteral(" 】"),
+                                       QStringLiteral(" 【 ") + contest.zkcnt_levelshow + QStringLiteral(" 】")});
 }
 
 void stageHeading(QStringList& lines, const QString& rule, qint32 stage, bool leadingBlank) {
@@ -351,9 +353,10 @@ void pairingLines(QStringList& lines, const std::vector<const Row*>& pairings) {
 QStringList TKXZKCntGmMng::get_CntInfoStrLst_PSJS(TKXZKContestInfo* cntobj) {
     if (!cntobj || cntobj->zkcnt_type != ZKCNT_TYPE_PSJS) return {};
     if (!cntobj->zkcnt_Isactive) return endedLines(*cntobj);
-    QStringList lines{cntobj->zkcnt_allinfo,
-                      langText("ZKCNT_PSOPE_JSUSCNTCAP") + QStringLiteral(" : ") + QString::number(cntobj->zkcnt_usercount),
-                      cntobj->get_JSStageShowString_US()};
+    QStringList lines{
+        cntobj->zkcnt_allinfo,
+        langText("ZKCNT_PSOPE_JSUSCNTCAP") + QStringLiteral(" : ") + QString::number(cntobj->zkcnt_usercount),
+        cntobj->get_JSStageShowString_US()};
     pairingLines(lines, cntobj->get_USVtInfoLst());
     if (const TKXZKContestInfo* parent = cntlistmng.get_ContestInfo(cntobj->zkcnt_prntseqid))
         lines << kEquals9 << parent->zkcnt_allinfo << kHyphens9 << parent->zkcnt_stginfo;
@@ -363,9 +366,10 @@ QStringList TKXZKCntGmMng::get_CntInfoStrLst_PSJS(TKXZKContestInfo* cntobj) {
 QStringList TKXZKCntGmMng::get_CntInfoStrLst_GRPJS(TKXZKContestInfo* cntobj) {
     if (!cntobj || cntobj->zkcnt_type != ZKCNT_TYPE_UTJS) return {};
     if (!cntobj->zkcnt_Isactive) return endedLines(*cntobj);
-    QStringList lines{cntobj->zkcnt_allinfo,
-                      langText("ZKCNT_PSOPE_JSGRPCNTCAP") + QStringLiteral(" : ") + QString::number(cntobj->zkcnt_usercount),
-                      cntobj->get_JSStageShowString_GRP()};
+    QStringList lines{
+        cntobj->zkcnt_allinfo,
+        langText("ZKCNT_PSOPE_JSGRPCNTCAP") + QStringLiteral(" : ") + QString::number(cntobj->zkcnt_usercount),
+        cntobj->get_JSStageShowString_GRP()};
     pairingLines(lines, cntobj->get_GRPVtInfoLst());
     if (const TKXZKContestInfo* parent = cntlistmng.get_ContestInfo(cntobj->zkcnt_prntseqid)) {
         lines << kEquals9 << TKXGoUtils::to_getStrLstBySplit(parent->zkcnt_allinfo, QStringLiteral("\n"));

@@ -271,8 +271,7 @@ bool TKXZKCntListMng::roomsOfGames(const QString& cntid, bool waitingToo, QStrin
     QStringList rooms;
     for (const auto& [id, game] : Game_ListMap) {
         if (game.zkgm_cntseqid != cntid) continue;
-        if (game.zkgm_status == 4 || (waitingToo && game.zkgm_status == 3))
-            rooms << QString::number(game.zkgm_rmid);
+        if (game.zkgm_status == 4 || (waitingToo && game.zkgm_status == 3)) rooms << QString::number(game.zkgm_rmid);
     }
     if (rmidstr) *rmidstr = rooms.join(QChar(0xFF0C));
     return !rooms.isEmpty();

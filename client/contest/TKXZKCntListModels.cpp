@@ -93,17 +93,13 @@ bool TKXZKHallGameModel::removeGame(const QString& gmid) {
     return true;
 }
 
-qint32 TKXZKHallGameModel::rowOfGame(const QString& gmid) const {
-    return rows_.value(gmid, -1);
-}
+qint32 TKXZKHallGameModel::rowOfGame(const QString& gmid) const { return rows_.value(gmid, -1); }
 
 TKXZKGameInfo* TKXZKHallGameModel::gameAt(int row) const {
     return row >= 0 && row < rowCount() ? games_[size_t(row)] : nullptr;
 }
 
-int TKXZKHallGameModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(games_.size());
-}
+int TKXZKHallGameModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(games_.size()); }
 
 int TKXZKHallGameModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(std::size(kHallColumns));
@@ -120,8 +116,7 @@ QVariant TKXZKHallGameModel::data(const QModelIndex& index, int role) const {
         if (index.column() == 6) return game->get_FstUserIconIdx();
         if (index.column() == 8) return game->get_SctUserIconIdx();
         return {};
-    case Qt::TextAlignmentRole:
-        return int(index.column() == 11 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    case Qt::TextAlignmentRole: return int(index.column() == 11 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     default: return {};
     }
 }
@@ -213,9 +208,7 @@ TKXZKContestInfo* TKXZKCsmCntModel::contestAt(int row) const {
     return row >= 0 && row < rowCount() ? contests_[size_t(row)] : nullptr;
 }
 
-int TKXZKCsmCntModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(contests_.size());
-}
+int TKXZKCsmCntModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(contests_.size()); }
 
 int TKXZKCsmCntModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(std::size(kCsmColumns));

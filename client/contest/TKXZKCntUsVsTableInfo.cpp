@@ -97,7 +97,8 @@ QString TKXZKCntGrpVsTableInfo::get_gmStusShowString() const { return statusText
 
 QString TKXZKCntGrpVsTableInfo::get_rstShowString() const {
     if (gpvt_winner != 1 && gpvt_winner != 2) return resultText(gpvt_winner, {}, {}, {});
-    const QString score = gpvt_resscr.isEmpty() ? QString() : QStringLiteral(" 【 ") + gpvt_resscr + QStringLiteral(" 】");
+    const QString score =
+        gpvt_resscr.isEmpty() ? QString() : QStringLiteral(" 【 ") + gpvt_resscr + QStringLiteral(" 】");
     return resultText(gpvt_winner, gpvt_bchname_1, gpvt_bchname_2, {}) + score;
 }
 
@@ -106,8 +107,8 @@ QString TKXZKCntGrpVsTableInfo::get_DscbNoteString_ForMemo() const {
         return QStringLiteral("【 ") + group + QStringLiteral("( ") + branch + QStringLiteral(" ) 】");
     };
     if (gpvt_gmstus == 8)
-        return side(gpvt_grpname_1, gpvt_bchname_1) + QStringLiteral("  { ") + langText(QStringLiteral("ZKCNT_VTBST_8")) +
-               QStringLiteral(" }  ");
+        return side(gpvt_grpname_1, gpvt_bchname_1) + QStringLiteral("  { ") +
+               langText(QStringLiteral("ZKCNT_VTBST_8")) + QStringLiteral(" }  ");
     QString result = get_rstShowString();
     if (result.size() < 2) result = get_gmStusShowString();
     return side(gpvt_grpname_1, gpvt_bchname_1) + QStringLiteral("  VS  ") + side(gpvt_grpname_2, gpvt_bchname_2) +

@@ -87,8 +87,7 @@ bool TKXZKContestInfo::set_ContestSeqID(const QString& seqid) {
     }
 }
 
-bool TKXZKContestInfo::set_CntSeqID_PS(const QStringList& fields, qint32 kind, const char* caption,
-                                       const char* info) {
+bool TKXZKContestInfo::set_CntSeqID_PS(const QStringList& fields, qint32 kind, const char* caption, const char* info) {
     const auto level = get_CntSeqIdInt(fields, 3);
     const auto period = get_CntSeqIdInt(fields, 4);
     if (!level || !period || fields.size() < 7) return false;
@@ -101,7 +100,8 @@ bool TKXZKContestInfo::set_CntSeqID_PS(const QStringList& fields, qint32 kind, c
     zkcnt_typeshow = langText(caption);
     zkcnt_lsvwtpshow = zkcnt_typeshow;
     zkcnt_name = zkcnt_typeshow;
-    zkcnt_info = info ? platform::fillPlaceholders(langText(info), {zkcnt_bgdate, fields[4], zkcnt_chstypeshow}) : zkcnt_name;
+    zkcnt_info =
+        info ? platform::fillPlaceholders(langText(info), {zkcnt_bgdate, fields[4], zkcnt_chstypeshow}) : zkcnt_name;
     return true;
 }
 
@@ -132,8 +132,9 @@ void TKXZKContestInfo::set_CntJS_Info(const QString& rootid) {
     if (fields.size() < 6 || fields[0] != QLatin1String("1")) return;
     zkcnt_year = fields[4];
     if (const auto period = get_CntSeqIdInt(fields, 5)) zkcnt_Period = *period;
-    zkcnt_info = platform::fillPlaceholders(langText(fields[3] == QLatin1String("1") ? "ZKCNT_JSPSCLRINFO" : "ZKCNT_JSUNTCLRINFO"),
-                                            {fields[4], fields[5], zkcnt_chstypeshow});
+    zkcnt_info = platform::fillPlaceholders(
+        langText(fields[3] == QLatin1String("1") ? "ZKCNT_JSPSCLRINFO" : "ZKCNT_JSUNTCLRINFO"),
+        {fields[4], fields[5], zkcnt_chstypeshow});
 }
 
 bool TKXZKContestInfo::set_CsmCtSqID(const QStringList& fields, qint32 kind) {

@@ -48,7 +48,7 @@ QStringList TKXZKContestInfo::get_CntInfoLst() {
             lines << langText("ZKCNT_OPE_CNTENDSTR");
         else
             lines << (zkcnt_type == ZKCNT_TYPE_PSJS ? get_JSStageStr(langTexts(), zkcnt_nowstage)
-                                                     : get_JSStageShowString_GRP());
+                                                    : get_JSStageShowString_GRP());
         lines << zkcnt_allinfo;
     } else if (zkcnt_IsCsmCnt) {
         if (!zkcnt_Isactive) return {langText("ZKCNT_OPE_CNTENDSTR")};
@@ -64,8 +64,9 @@ QString TKXZKContestInfo::get_CntStgOrRnd_ShowString(bool ismanager) {
     const bool hidesFirst = zkcnt_Isactive && zkcnt_nowstage == 1 && !ismanager;
     switch (zkcnt_type) {
     case ZKCNT_TYPE_PSSCR:
-        return zkcnt_CtRound >= 1 && zkcnt_CtRound <= 3 ? langText(QStringLiteral("ZKCNT_PSSTAGE_%1").arg(zkcnt_CtRound))
-                                                         : QString();
+        return zkcnt_CtRound >= 1 && zkcnt_CtRound <= 3
+                   ? langText(QStringLiteral("ZKCNT_PSSTAGE_%1").arg(zkcnt_CtRound))
+                   : QString();
     case ZKCNT_TYPE_DBUSSCR: return langText("ZKCNT_STAGE_GMING");
     case ZKCNT_TYPE_PSJS:
         if (!zkcnt_Isactive) return langText("ZKCNT_OPE_CNTENDSTR");
@@ -188,8 +189,9 @@ QString TKXZKContestInfo::get_JSALL_ShowInfo(const QString& rootid) {
     if (fields.isEmpty() || fields[0] != QLatin1String("1")) return {};
     const auto chstype = get_CntSeqIdInt(fields, 2);
     if (!chstype) return {};
-    return platform::fillPlaceholders(langText(fields[3] == QLatin1String("1") ? "ZKCNT_JSPSCLRINFO" : "ZKCNT_JSUNTCLRINFO"),
-                                      {fields.value(4), fields.value(5), get_ChessTypeCaption(*chstype, false)});
+    return platform::fillPlaceholders(
+        langText(fields[3] == QLatin1String("1") ? "ZKCNT_JSPSCLRINFO" : "ZKCNT_JSUNTCLRINFO"),
+        {fields.value(4), fields.value(5), get_ChessTypeCaption(*chstype, false)});
 }
 
 quint32 TKXZKContestInfo::get_CtStage_Color() const {

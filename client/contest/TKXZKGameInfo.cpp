@@ -38,7 +38,9 @@ qint32 playerIcon(qint32 group, qint32 country) {
     return group >= 400 ? platform::model::sharedModelServices().get_GroupLogoImgidx(group) : country;
 }
 
-bool standOffAddsGame(qint32 chstype) { return chstype == kChessTypeGo || chstype == kChessTypeDraughts || chstype == kChessTypeGomoku; }
+bool standOffAddsGame(qint32 chstype) {
+    return chstype == kChessTypeGo || chstype == kChessTypeDraughts || chstype == kChessTypeGomoku;
+}
 
 QString standOffKindText(qint32 chstype) {
     return langText(standOffAddsGame(chstype) ? "ZKGMMSG_FSTSTDADGM" : "ZKGMMSG_FSTSTDFAIL");
@@ -51,9 +53,9 @@ QString standOffTextOf(const TKXZKContestInfo& contest) {
         if (contest.zkcnt_stdoffopk == 2) return langText("ZKGMMSG_FSTSTDADGM");
         return QStringLiteral("-1");
     }
-    const bool decided = contest.zkcnt_type == ZKCNT_TYPE_PSSCR || contest.zkcnt_type == ZKCNT_TYPE_DBUSSCR ||
-                         (contest.zkcnt_type == ZKCNT_TYPE_PSJS && contest.zkcnt_nowstage >= 8 &&
-                          contest.zkcnt_nowstage <= 11);
+    const bool decided =
+        contest.zkcnt_type == ZKCNT_TYPE_PSSCR || contest.zkcnt_type == ZKCNT_TYPE_DBUSSCR ||
+        (contest.zkcnt_type == ZKCNT_TYPE_PSJS && contest.zkcnt_nowstage >= 8 && contest.zkcnt_nowstage <= 11);
     return decided ? standOffKindText(contest.zkcnt_chstype) : QStringLiteral("-1");
 }
 
@@ -176,7 +178,8 @@ void TKXZKGameInfo::set_gmSeqId_PSGRP(const QStringList& fields) {
     zkgm_pedinfo = periodText(fields[4]);
     zkgm_gmgpsetinfo = get_LetterByNum(zkgm_gmgpset);
     zkgm_tbsinfo = tableText(fields[9]);
-    zkgm_showinfo = platform::fillPlaceholders(langText("ZKCNT_PSUNTCLRINFO"), {fields[5], fields[4], zkgm_chstypeshow});
+    zkgm_showinfo =
+        platform::fillPlaceholders(langText("ZKCNT_PSUNTCLRINFO"), {fields[5], fields[4], zkgm_chstypeshow});
 }
 
 void TKXZKGameInfo::set_gmSeqId_JS(const QStringList& fields, qint32 kind) {
@@ -279,9 +282,7 @@ QString TKXZKGameInfo::get_GmShowStr(const QString& gmid) {
     if (fields.size() < needed) return caption;
     QString inner;
     switch (kind) {
-    case ZKCNT_TYPE_PSDBSDT:
-        inner = roundText(fields[7]) + u' ' + fields[8] + tableText(fields[9]);
-        break;
+    case ZKCNT_TYPE_PSDBSDT: inner = roundText(fields[7]) + u' ' + fields[8] + tableText(fields[9]); break;
     case ZKCNT_TYPE_GRPDSDT: inner = tableText(fields[7]); break;
     case ZKCNT_TYPE_PSITRDT: inner = roundText(fields[7]) + QStringLiteral("  ") + tableText(fields[8]); break;
     default: inner = roundText(fields[7]); break;
@@ -298,7 +299,8 @@ void TKXZKGameInfo::ini_GmShowInfo(const TKXZKContestLookup* contests) {
     const TKXZKContestInfo* contest = contests ? contests->get_ContestInfo(zkgm_cntseqid) : nullptr;
     if (zkgm_cnttype == ZKCNT_TYPE_PSJS || zkgm_cnttype == ZKCNT_TYPE_UTJS) {
         const bool own = contest && contest->zkcnt_type == zkgm_cnttype;
-        zkgm_showinfo = own ? contest->zkcnt_info : langText(zkgm_cnttype == ZKCNT_TYPE_PSJS ? "ZKCNT_TPPSJS" : "ZKCNT_TPUTJS");
+        zkgm_showinfo =
+            own ? contest->zkcnt_info : langText(zkgm_cnttype == ZKCNT_TYPE_PSJS ? "ZKCNT_TPPSJS" : "ZKCNT_TPUTJS");
         if (own && zkgm_cnttype == ZKCNT_TYPE_PSJS)
             if (const auto* vt = contest->get_OneUsVtInfo(zkgm_seqid)) zkgm_vstbinfo = vt->usvt_otherinfo;
         return;
@@ -350,7 +352,8 @@ QString TKXZKGameInfo::get_GmCntInfo_FRmList(const TKXZKContestLookup* contests)
     case ZKCNT_TYPE_PSJS:
     case ZKCNT_TYPE_UTJS:
         if (zkgm_status == 3 && !zkgm_vstbinfo.isEmpty()) return zkgm_vstbinfo;
-        if (!zkgm_rndinfo.isEmpty()) return zkgm_showinfo + QStringLiteral(" 【 ") + zkgm_rndinfo + QStringLiteral(" 】");
+        if (!zkgm_rndinfo.isEmpty())
+            return zkgm_showinfo + QStringLiteral(" 【 ") + zkgm_rndinfo + QStringLiteral(" 】");
         return langText(zkgm_cnttype == ZKCNT_TYPE_PSJS ? "ZKCNT_JSCAP" : "ZKCNT_JSUNTCAP");
     default: return zkgm_showinfo;
     }

@@ -15,10 +15,10 @@ TZKCtRgsAtIfDic::TZKCtRgsAtIfDic(const QStringList& lines) {
     CTRGAT_SCLEV = value("CTRGAT_SCLEV");
     CTRGAT_SPSTR = value("CTRGAT_SPSTR");
     const std::array<std::pair<const char*, QStringList*>, 5> games{{{"CTS_GO_", &CTS_CT_GO},
-                                                                    {"CTS_CC_", &CTS_CT_CC},
-                                                                    {"CTS_IC_", &CTS_CT_IC},
-                                                                    {"CTS_PD_", &CTS_CT_PD},
-                                                                    {"CTS_WZQ_", &CTS_CT_WZQ}}};
+                                                                     {"CTS_CC_", &CTS_CT_CC},
+                                                                     {"CTS_IC_", &CTS_CT_IC},
+                                                                     {"CTS_PD_", &CTS_CT_PD},
+                                                                     {"CTS_WZQ_", &CTS_CT_WZQ}}};
     for (const auto& [prefix, levels] : games) {
         const QString stem = QLatin1String(prefix);
         const qint32 count = list.intValue(stem + QStringLiteral("COUNT"), 0);

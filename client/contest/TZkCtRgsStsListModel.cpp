@@ -13,8 +13,12 @@ using platform::model::langTexts;
 
 namespace {
 
-constexpr const char* kColumns[] = {nullptr,           "ZKCNT_LVCLM_CNTTP",    "ZKCNT_LVCLM_CHSTP",
-                                    "ZKCNT_LVCLM_LEVEL", "ZKCNT_LVCLM_BERGSCAP", "ZKCNT_LVCLM_BECTSTNEED"};
+constexpr const char* kColumns[] = {nullptr,
+                                    "ZKCNT_LVCLM_CNTTP",
+                                    "ZKCNT_LVCLM_CHSTP",
+                                    "ZKCNT_LVCLM_LEVEL",
+                                    "ZKCNT_LVCLM_BERGSCAP",
+                                    "ZKCNT_LVCLM_BECTSTNEED"};
 constexpr int kAreaWidths[] = {1, 218, 40, 50, 80, 80};
 constexpr int kHallWidths[] = {1, 118, 54, 56, 64, 60};
 constexpr int kGameColumn = 2;
@@ -93,9 +97,7 @@ void TZkCtRgsStsListModel::del_all() {
     endResetModel();
 }
 
-qint32 TZkCtRgsStsListModel::idAt(int row) const {
-    return row >= 0 && row < rowCount() ? ids_[size_t(row)] : -1;
-}
+qint32 TZkCtRgsStsListModel::idAt(int row) const { return row >= 0 && row < rowCount() ? ids_[size_t(row)] : -1; }
 
 int TZkCtRgsStsListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(ids_.size()); }
 

@@ -267,8 +267,8 @@ void TKXGoDrawUtil::draw_ImgRectBoard(ImageControl* dstimg, TColor dfcolor) {
     dstimg->setPicture(std::move(img));
 }
 
-void TKXGoDrawUtil::draw_Imgage_RDAlpha(QImage& srcimg, int bgx, int bgy, int edx, int edy, int dw_alpha,
-                                        int dst_alpha, bool is_linegd, bool iswhitecol) {
+void TKXGoDrawUtil::draw_Imgage_RDAlpha(QImage& srcimg, int bgx, int bgy, int edx, int edy, int dw_alpha, int dst_alpha,
+                                        bool is_linegd, bool iswhitecol) {
     if (srcimg.isNull()) return;
     QPainter p(&srcimg);
     const QRect r(QPoint(bgx, bgy), QPoint(edx - 1, edy - 1));

@@ -37,8 +37,7 @@ public:
                                       bool isTransparent);
     static void set_GdiPlatBtn_A(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont);
     // The icon block: both icons given → icon, disabled icon, layout, shown.
-    static bool set_IconBlock(TKXImgGdiBitBtn* btn, const QImage& shicon, const QImage& shdsicon,
-                              TButtonLayout layout);
+    static bool set_IconBlock(TKXImgGdiBitBtn* btn, const QImage& shicon, const QImage& shdsicon, TButtonLayout layout);
     static void set_GdiBtnSkin_TabNm(TKXImgGdiBitBtn* btn, const QImage& prspng, const KXFont& btnfont,
                                      ImageControl* bkimgctrl, bool isdown);
     static void set_GdiBtnSkin_TabNm(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,

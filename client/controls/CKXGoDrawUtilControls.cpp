@@ -45,9 +45,9 @@ void TKXGoDrawUtil::SfTbNbk_DwBtnDown(QStackedWidget* ntbkctrl, const ImageContr
 
 void TKXGoDrawUtil::set_ChessType_ImgShow(ImageControl* simg, int chstype, const TKXSkinPictures& p) {
     if (!simg) return;
-    const QList<QImage>& icons = chstype == kChessTypeGo   ? p.StoneIconList_GO
+    const QList<QImage>& icons = chstype == kChessTypeGo       ? p.StoneIconList_GO
                                  : chstype == kChessTypeCChess ? p.StoneIconList_CC
-                                                : p.StoneIconList_IC;
+                                                               : p.StoneIconList_IC;
     simg->setPicture(listPicture(icons, 4));
 }
 
@@ -98,8 +98,8 @@ public:
         p->fillRect(option.rect, option.palette.brush(QPalette::Base));
         const QString text = index.data().toString();
         if (text.isEmpty()) return;
-        const bool current = grid && index.column() != 0 && index.row() == grid->currentRow() &&
-                             index.column() == grid->currentColumn();
+        const bool current =
+            grid && index.column() != 0 && index.row() == grid->currentRow() && index.column() == grid->currentColumn();
         p->save();
         p->setFont(index.column() == 0 ? norm_ : big_);
         p->setPen(current ? Qt::red : Qt::black);

@@ -291,9 +291,9 @@ void TKXGoDrawUtil::set_GdiBtnSkin_BKTransPnt(TKXImgGdiBitBtn* btn, const TKXSki
     if (bakimg) btn->setS_BKTimageCtrl(bakimg);
 }
 
-void TKXGoDrawUtil::set_GdiBtnSkin_BKTransPnt_DRs(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p,
-                                                  const KXFont& btnfont, const QImage& icpic, const QImage& icnopic,
-                                                  ImageControl* bakimg, bool isbt_blue) {
+void TKXGoDrawUtil::set_GdiBtnSkin_BKTransPnt_DRs(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                                  const QImage& icpic, const QImage& icnopic, ImageControl* bakimg,
+                                                  bool isbt_blue) {
     // Every picture format arrives as a QImage already.
     set_GdiBtnSkin_BKTransPnt(btn, p, btnfont, icpic, icnopic, bakimg, isbt_blue);
 }

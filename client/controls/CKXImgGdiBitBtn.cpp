@@ -231,8 +231,8 @@ void TKXImgGdiBitBtn::setBmpPic_Norm(const QImage& bmpval) { setS_BKNormPic(bmpv
 
 void TKXImgGdiBitBtn::do_CalcShapePoints() {
     const int W = width(), H = height(), h2 = H / 2;
-    rndtpt_out = QPolygon({QPoint(2, 0), QPoint(W - 3, 0), QPoint(W - 1, 2), QPoint(W - 1, H - 3),
-                           QPoint(W - 3, H - 1), QPoint(2, H - 1), QPoint(0, H - 3), QPoint(0, 2)});
+    rndtpt_out = QPolygon({QPoint(2, 0), QPoint(W - 3, 0), QPoint(W - 1, 2), QPoint(W - 1, H - 3), QPoint(W - 3, H - 1),
+                           QPoint(2, H - 1), QPoint(0, H - 3), QPoint(0, 2)});
     rndtpt_in = QPolygon({QPoint(2, 1), QPoint(W - 3, 1), QPoint(W - 3, 2), QPoint(W - 2, 2), QPoint(W - 2, H - 3),
                           QPoint(W - 3, H - 3), QPoint(W - 3, H - 2), QPoint(2, H - 2), QPoint(2, H - 3),
                           QPoint(1, H - 3), QPoint(1, 2), QPoint(2, 2)});

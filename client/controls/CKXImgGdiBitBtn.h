@@ -208,7 +208,7 @@ private:
     TKXImgDrawEvent S_OnGduPrsDraw;
 
     bool mouseInside_ = false;
-    QString autoTip_;  // the tooltip set for an elided caption
+    QString autoTip_;                      // the tooltip set for an elided caption
     QImage picture_;                       // what the button shows now
     mutable std::array<QImage, 4> cache_;  // rendered states 1..4
 };

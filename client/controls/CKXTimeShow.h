@@ -60,8 +60,14 @@ public:
     void setFont(const KXFont& f);
     void setS_Alignment(TAlignment a);
     void setS_Spacing(int s);
-    void setOutPen(const QColor& c) { outPen_ = c; update(); }
-    void setOutBrush(const QColor& c) { outBrush_ = c; update(); }
+    void setOutPen(const QColor& c) {
+        outPen_ = c;
+        update();
+    }
+    void setOutBrush(const QColor& c) {
+        outBrush_ = c;
+        update();
+    }
     QLabel* Show_Label() const { return label_; }
 
 protected:

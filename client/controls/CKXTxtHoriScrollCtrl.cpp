@@ -31,7 +31,8 @@ TKXTxtHoriScrollCtrl::TKXTxtHoriScrollCtrl(QWidget* mnpnl, QTimer* tmall, const 
         const QString game = QLatin1String(kGames[g]);
         readyCaption_ << make(QStringLiteral("LblNt_Rdy_") + game, ctx.fonts.SFT_NORM, ctx.fonts.SFT_NORM.color, false);
         readyCount_ << make(QStringLiteral("LblCut_Rdy_") + game, ctx.fonts.SFT_BIG, kCountColours[g], true);
-        contestCaption_ << make(QStringLiteral("LblNt_Cnt_") + game, ctx.fonts.SFT_NORM, ctx.fonts.SFT_NORM.color, false);
+        contestCaption_ << make(QStringLiteral("LblNt_Cnt_") + game, ctx.fonts.SFT_NORM, ctx.fonts.SFT_NORM.color,
+                                false);
         contestCount_ << make(QStringLiteral("LblCut_Cnt_") + game, ctx.fonts.SFT_BIG, kCountColours[g], true);
     }
     readyCount_[0]->setText(QStringLiteral("100000"));

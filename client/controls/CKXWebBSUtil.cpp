@@ -27,7 +27,9 @@ void TDHTMLEvent::Invoke() {
 
 TKXWebBSUtil::TKXWebBSUtil(QWidget* owner, WebPane* wbbs, const platform::LanguageTexts& lang,
                            ComeIntoRoom comeIntoRoom)
-    : QObject(owner), WebBs_SShow_(wbbs), menu_(std::make_unique<QMenu>(owner)),
+    : QObject(owner),
+      WebBs_SShow_(wbbs),
+      menu_(std::make_unique<QMenu>(owner)),
       comeIntoRoom_(std::move(comeIntoRoom)) {
     menu_->setObjectName(QStringLiteral("PopMenu_WBFontOpe"));
     const auto add = [this, &lang](const char* name, const char* key, void (TKXWebBSUtil::*slot)()) {

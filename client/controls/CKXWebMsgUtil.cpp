@@ -18,7 +18,9 @@ QString branch(const QString& x) {
     return QStringLiteral(R"(&nbsp;<font style="color:#AA0000"><b>)") + escapeHtml(x) +
            QStringLiteral("</b></font>&nbsp;");
 }
-QString plainbold(const QString& x) { return QStringLiteral("&nbsp;<b>") + escapeHtml(x) + QStringLiteral("</b>&nbsp;"); }
+QString plainbold(const QString& x) {
+    return QStringLiteral("&nbsp;<b>") + escapeHtml(x) + QStringLiteral("</b>&nbsp;");
+}
 QString count(const QString& x) {
     return QStringLiteral(R"(【&nbsp;<b><font color="#7a1010">)") + x + QStringLiteral("</font></b>&nbsp;】");
 }
@@ -56,8 +58,9 @@ QString coloured(const char* color, int n) {
 
 QString winner(const char* color, const TKXWebMsgEntrant& us) {
     return QStringLiteral(R"(&nbsp;<b><font style="font-size:1.2em;color:#)") + QLatin1String(color) +
-           QStringLiteral("\"> 【") + (color[0] == 'A' ? QString() : QStringLiteral(" ")) + escapeHtml(us.csmctuser_nick) +
-           QStringLiteral(" ( ID=") + escapeHtml(us.csmctuser_id) + QStringLiteral(") 】</font></b>");
+           QStringLiteral("\"> 【") + (color[0] == 'A' ? QString() : QStringLiteral(" ")) +
+           escapeHtml(us.csmctuser_nick) + QStringLiteral(" ( ID=") + escapeHtml(us.csmctuser_id) +
+           QStringLiteral(") 】</font></b>");
 }
 
 QString place(const char* color, const QString& caption, bool doubleSpace) {
@@ -74,7 +77,8 @@ QString TKXWebMsgUtil::text(const char* key) const { return ctx_.lang.text(QLati
 
 QString TKXWebMsgUtil::getCancelDBScrCntHtmlStr(const QString& chsstr, const QString& cntpstr, const QString& mnyctstr,
                                                 const QString& mnytpestr) const {
-    return frameN(1, fill(text("CNTWSG_CNLANYCNT"), {bold(chsstr), bold(cntpstr), red(mnyctstr), escapeHtml(mnytpestr)}));
+    return frameN(1,
+                  fill(text("CNTWSG_CNLANYCNT"), {bold(chsstr), bold(cntpstr), red(mnyctstr), escapeHtml(mnytpestr)}));
 }
 
 QString TKXWebMsgUtil::getCancelScrCntHtmlStr(const QString& chsstr, const QString& mnyctstr,
@@ -92,7 +96,8 @@ QString TKXWebMsgUtil::getCntRgsHtmlStr_Nt(const QString& chsstr, const QString&
 
 QString TKXWebMsgUtil::getPtpDBScrCntHtmlStr(const QString& chsstr, const QString& cntpstr, const QString& mnyctstr,
                                              const QString& mnytpestr) const {
-    return frameN(2, fill(text("CNTWSG_RGSANYCNT"), {bold(chsstr), bold(cntpstr), red(mnyctstr), escapeHtml(mnytpestr)}));
+    return frameN(2,
+                  fill(text("CNTWSG_RGSANYCNT"), {bold(chsstr), bold(cntpstr), red(mnyctstr), escapeHtml(mnytpestr)}));
 }
 
 QString TKXWebMsgUtil::countTail(int rgscount, int fullusct) const {
@@ -111,10 +116,10 @@ QString TKXWebMsgUtil::getPtpScrCntHtmlStr(const QString& chsstr, const QString&
 
 QString TKXWebMsgUtil::getPtpScrCntHtmlStr_SDMNY(int sysusidallct, int sysusidrmct, int sysallsdct, int sysnowsdct,
                                                  int rgscount, int fullusct) const {
-    return frameN(3, fill(text("ZKCNT_USCNTMNY_PSSCRSYSSD"),
-                          {coloured("#ff0000", sysusidallct), coloured("#ff0000", sysusidrmct),
-                           coloured("#0000ff", sysallsdct), coloured("#0000ff", sysnowsdct)}) +
-                         countTail(rgscount, fullusct));
+    return frameN(
+        3, fill(text("ZKCNT_USCNTMNY_PSSCRSYSSD"), {coloured("#ff0000", sysusidallct), coloured("#ff0000", sysusidrmct),
+                                                    coloured("#0000ff", sysallsdct), coloured("#0000ff", sysnowsdct)}) +
+               countTail(rgscount, fullusct));
 }
 
 QString TKXWebMsgUtil::getGrpScrCntAppOkHtml(const QString& bchname, const QString& chesstype, const QString& mnyct,
@@ -124,12 +129,11 @@ QString TKXWebMsgUtil::getGrpScrCntAppOkHtml(const QString& bchname, const QStri
     for (const QString& nick : uslist)
         members += QStringLiteral(R"(【&nbsp;<font style="color:#000080"><b>)") + escapeHtml(nick) +
                    QStringLiteral("</b></font>&nbsp;】");
-    const QString tail =
-        rgscount == 0
-            ? QStringLiteral(R"(<b>&nbsp;<font color="#7a1010">)") + text("ZKCNT_MSG_SCRREGUSFULL") +
-                  QStringLiteral("</font>&nbsp;</b>")
-            : fill(text("ZKCNT_MSG_GPSCRREGCUNT"),
-                   {gcount(QString::number(rgscount)), gcount(QString::number(allndct - rgscount))});
+    const QString tail = rgscount == 0
+                             ? QStringLiteral(R"(<b>&nbsp;<font color="#7a1010">)") + text("ZKCNT_MSG_SCRREGUSFULL") +
+                                   QStringLiteral("</font>&nbsp;</b>")
+                             : fill(text("ZKCNT_MSG_GPSCRREGCUNT"),
+                                    {gcount(QString::number(rgscount)), gcount(QString::number(allndct - rgscount))});
     return frameN(4, fill(text("CNTWSG_APPGRPSCRCNTOK"),
                           {branch(bchname), plainbold(chesstype), red(money(mnyct)), escapeHtml(mnytp), members}) +
                          QStringLiteral("<br>") + tail);
@@ -151,13 +155,12 @@ QString TKXWebMsgUtil::getGrpHtmlStr_SdMnyToGrp(const QString& usid, const QStri
     Q_UNUSED(usid);
     Q_UNUSED(nowct);
     // "%2%" is not filled: it stays in the text as it is.
-    const QString t = fill(text("USGP_MNY_SDMNYWEBSTR"),
-                           {maroon(usnick), QStringLiteral("%2%"),
-                            QStringLiteral(R"(<font color="#000080"><b>)") + escapeHtml(money(mnyct)) +
-                                QStringLiteral("</b></font>"),
-                            escapeHtml(mnytp),
-                            QStringLiteral(R"(<font color="#008000"><b>)") + escapeHtml(rmark) +
-                                QStringLiteral("</b></font>")});
+    const QString t =
+        fill(text("USGP_MNY_SDMNYWEBSTR"),
+             {maroon(usnick), QStringLiteral("%2%"),
+              QStringLiteral(R"(<font color="#000080"><b>)") + escapeHtml(money(mnyct)) + QStringLiteral("</b></font>"),
+              escapeHtml(mnytp),
+              QStringLiteral(R"(<font color="#008000"><b>)") + escapeHtml(rmark) + QStringLiteral("</b></font>")});
     return frameG(t + fill(text("MNY_COMMSIN"), {escapeHtml(money(cmsnct))}));
 }
 
@@ -180,8 +183,7 @@ QString TKXWebMsgUtil::get_PSJSLastGmOverChpIf(const QString& cntshowstr, const 
     const bool two = !us2.csmctuser_id.isEmpty() && !us2.csmctuser_nick.isEmpty();
     // The one-winner text leaves "%4%" and "%5%" as they are.
     QStringList values{QStringLiteral("&nbsp;&nbsp;<b>") + escapeHtml(cntshowstr) + QStringLiteral("</b>"),
-                       QStringLiteral("&nbsp;") + winner("AA0000", us1),
-                       place("FF0000", text("ZKGM_WINNAME_1"), true)};
+                       QStringLiteral("&nbsp;") + winner("AA0000", us1), place("FF0000", text("ZKGM_WINNAME_1"), true)};
     if (two) values << winner("0000AA", us2) << place("0000FF", text("ZKGM_WINNAME_2"), false);
     const QString t = fill(text(two ? "ZKCNT_MSG_PSJSCHPWEB2" : "ZKCNT_MSG_PSJSCHPWEB1"), values);
     const QString rule = QStringLiteral(R"(<br><hr color="#173706" style="width:100%;height:3px;">)");
@@ -193,18 +195,18 @@ QString TKXWebMsgUtil::get_PSJSLastGmOverChpIf(const QString& cntshowstr, const 
 
 QString TKXWebMsgUtil::get_UsNowScrChg(int chstype, int nowscr) const {
     const QString caption = ctx_.chessTypeCaption ? ctx_.chessTypeCaption(chstype) : QString();
-    return frameN(4, fill(text("ZKCNT_USSCOR_CHGNOW"),
-                          {QStringLiteral(R"(【&nbsp;<font style="color:#AA0000"><b> )") + escapeHtml(caption) +
-                               QStringLiteral("</b></font>&nbsp;】"),
-                           QStringLiteral(R"(<b><font style="font-size:1.2em;color:#ff0000">)") +
-                               QString::number(nowscr) + QStringLiteral("</font></b>")}));
+    return frameN(
+        4, fill(text("ZKCNT_USSCOR_CHGNOW"), {QStringLiteral(R"(【&nbsp;<font style="color:#AA0000"><b> )") +
+                                                  escapeHtml(caption) + QStringLiteral("</b></font>&nbsp;】"),
+                                              QStringLiteral(R"(<b><font style="font-size:1.2em;color:#ff0000">)") +
+                                                  QString::number(nowscr) + QStringLiteral("</font></b>")}));
 }
 
 QString TKXWebMsgUtil::iconNotice(const char* color, const QString& msg, const QString& imgurl) const {
-    return QStringLiteral(R"(<div width="100%" align="left" style="font-size:1.0em;line-height:200%"><span style="font-size:1.1em;color:)") +
-           QLatin1String(color) +
-           QStringLiteral(R"(;line-height:150%;vertical-align:text-bottom"><b><img src=")") + escapeHtml(imgurl) +
-           QStringLiteral(R"(" border="0">&nbsp;&nbsp;)") + escapeHtml(msg) +
+    return QStringLiteral(
+               R"(<div width="100%" align="left" style="font-size:1.0em;line-height:200%"><span style="font-size:1.1em;color:)") +
+           QLatin1String(color) + QStringLiteral(R"(;line-height:150%;vertical-align:text-bottom"><b><img src=")") +
+           escapeHtml(imgurl) + QStringLiteral(R"(" border="0">&nbsp;&nbsp;)") + escapeHtml(msg) +
            QStringLiteral(R"(</b></span><hr width="96%" align="center"></div>)");
 }
 
@@ -221,7 +223,9 @@ QString TKXWebMsgUtil::get_GmRuNtWebMsg(const QString& ntmsg) const {
 QString TKXWebMsgUtil::get_RmNtWebMsg(const QString& ntmsg, const QString& imgurl) const {
     return iconNotice("blue", ntmsg, imgurl);
 }
-QString TKXWebMsgUtil::get_RmNtWebMsg(const QString& ntmsg) const { return get_RmNtWebMsg(ntmsg, facesPath("gmnt_2.gif")); }
+QString TKXWebMsgUtil::get_RmNtWebMsg(const QString& ntmsg) const {
+    return get_RmNtWebMsg(ntmsg, facesPath("gmnt_2.gif"));
+}
 QString TKXWebMsgUtil::get_GmRstNtWebMsg(const QString& gmrst, const QString& imgurl) const {
     return iconNotice("red", gmrst, imgurl);
 }
@@ -231,7 +235,8 @@ QString TKXWebMsgUtil::get_GmRstNtWebMsg(const QString& gmrst) const {
 
 QString TKXWebMsgUtil::linkedNotice(const char* color, const char* arrows, const char* cls, int rmid,
                                     const QString& text) const {
-    return QStringLiteral(R"(<div width="100%" align="left" style="font-size:1.0em;line-height:170%"><span style="color:)") +
+    return QStringLiteral(
+               R"(<div width="100%" align="left" style="font-size:1.0em;line-height:170%"><span style="color:)") +
            QLatin1String(color) + QStringLiteral(R"(;font-isze:1.0em;"><span style="font-isze:1.1em;"><b>&nbsp;)") +
            QLatin1String(arrows) + QStringLiteral("&nbsp;</b></span><a ") + QLatin1String(cls) +
            QStringLiteral(" onclick=set_cmrm(\"") + QString::number(rmid) + QStringLiteral("\")>") + text +
@@ -245,7 +250,8 @@ QString TKXWebMsgUtil::get_CmInRmWebMsg(int rmid, const QString& showmsg) const 
 
 QString TKXWebMsgUtil::get_LotRmResultWebMsg(int rmid, const QString& showmsg) const {
     const QString t = TKXGoUtils::get_HtmlTextFromMsgString(showmsg);
-    return linkedNotice("red", "&gt;&gt;", "class=\"lotacol\"", rmid, ctx_.parseRecChatMsg ? ctx_.parseRecChatMsg(t) : t);
+    return linkedNotice("red", "&gt;&gt;", "class=\"lotacol\"", rmid,
+                        ctx_.parseRecChatMsg ? ctx_.parseRecChatMsg(t) : t);
 }
 
 QString TKXWebMsgUtil::get_RwdRmOpenWebMsg(int rmid, const QString& showmsg) const {
@@ -272,22 +278,22 @@ QString TKXWebMsgUtil::get_NmGmRwdWebMsg(int rmid, int gmrst, int copct, int dmd
         if (dmdct > 0) parts += QStringLiteral(" , ");
     }
     if (dmdct > 0) parts += fill(text("SMAIL_RWD_DMD"), {TKXGoUtils::to_splitMoneyStr(static_cast<qint32>(dmdct))});
-    const QString t = fill(text(gmrst == 1 ? "ZKGMMSG_GMWINRWD" : "ZKGMMSG_GMOTHRWD"),
-                           {QStringLiteral(R"(<span style="font-isze:1.1em;"><b>&nbsp;)") + parts +
-                            QStringLiteral("&nbsp;</b></span>")});
+    const QString t = fill(
+        text(gmrst == 1 ? "ZKGMMSG_GMWINRWD" : "ZKGMMSG_GMOTHRWD"),
+        {QStringLiteral(R"(<span style="font-isze:1.1em;"><b>&nbsp;)") + parts + QStringLiteral("&nbsp;</b></span>")});
     return QStringLiteral(
                R"(<div width="100%" align="left" style="font-size:1.0em;line-height:170%"><span style="color:red;font-isze:1.0em;"><span style="font-isze:1.1em;"><b>&nbsp;&gt;&nbsp;</b></span><b>)") +
            t + QStringLiteral("</b></span></div>");
 }
 
-QString TKXWebMsgUtil::plgInfo(const char* key1, const char* key2, const QString& cntid,
-                               const QString& cntname) const {
+QString TKXWebMsgUtil::plgInfo(const char* key1, const char* key2, const QString& cntid, const QString& cntname) const {
     const QString line1 = QStringLiteral(R"(<span style="font-size:1.2em;line-height:150%;">)") +
                           fill(text(key1), {QStringLiteral(R"(<span style="color:#005600;">&nbsp;)") +
                                             escapeHtml(cntname) + QStringLiteral("&nbsp;</span>")}) +
                           QStringLiteral("</span>");
     const QString line2 =
-        QStringLiteral(R"(<span style="font-size:1.3em;color:red;line-height:150%;">&nbsp;<a class="rwdacol" onclick=set_ct_plg(")") +
+        QStringLiteral(
+            R"(<span style="font-size:1.3em;color:red;line-height:150%;">&nbsp;<a class="rwdacol" onclick=set_ct_plg(")") +
         TKXGoUtils::htmlScriptArg(cntid) + QStringLiteral("\")>") + text(key2) + QStringLiteral("</a></span>");
     return QStringLiteral(R"(<br><div width="100%" align="left" style="line-height:200%"><b>)") + line1 + line2 +
            QStringLiteral("</b></div><br>");

@@ -48,10 +48,10 @@ class TKXWebMsgUtil {
 public:
     struct Context {
         const platform::LanguageTexts& lang;
-        QString programFolder;                                // ends with "/"
+        QString programFolder;                                   // ends with "/"
         std::function<QString(const QString&)> parseRecChatMsg;  // face codes to pictures
-        std::function<QString(int)> chessTypeCaption;         // long caption of a game type
-        std::function<QString(int)> csmCntTypeCaption = {};   // caption of a user-created contest kind
+        std::function<QString(int)> chessTypeCaption;            // long caption of a game type
+        std::function<QString(int)> csmCntTypeCaption = {};      // caption of a user-created contest kind
     };
 
     explicit TKXWebMsgUtil(Context ctx);
@@ -63,10 +63,10 @@ public:
     QString getCntRgsHtmlStr_Nt(const QString& chsstr, const QString& cntpstr) const;
     QString getPtpDBScrCntHtmlStr(const QString& chsstr, const QString& cntpstr, const QString& mnyctstr,
                                   const QString& mnytpestr) const;
-    QString getPtpScrCntHtmlStr(const QString& chsstr, const QString& mnyctstr, const QString& mnytpestr,
-                                int rgscount, int fullusct) const;
-    QString getPtpScrCntHtmlStr_SDMNY(int sysusidallct, int sysusidrmct, int sysallsdct, int sysnowsdct,
-                                      int rgscount, int fullusct) const;
+    QString getPtpScrCntHtmlStr(const QString& chsstr, const QString& mnyctstr, const QString& mnytpestr, int rgscount,
+                                int fullusct) const;
+    QString getPtpScrCntHtmlStr_SDMNY(int sysusidallct, int sysusidrmct, int sysallsdct, int sysnowsdct, int rgscount,
+                                      int fullusct) const;
     QString getGrpScrCntAppOkHtml(const QString& bchname, const QString& chesstype, const QString& mnyct,
                                   const QString& mnytp, const QStringList& uslist, int rgscount, int allndct) const;
     QString getGrpScrCntCancelHtml(const QString& bchname, const QString& chesstype, const QString& mnyct,

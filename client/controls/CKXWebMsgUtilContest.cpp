@@ -47,12 +47,13 @@ QString TKXWebMsgUtil::standingsTitle(const TKXWebContestInfo& c, bool group) co
     const QString a = group ? QStringLiteral("#AA0000") : QStringLiteral("#005AB5");
     const QString b = group ? QStringLiteral("#005AB5") : QStringLiteral("#AA0000");
     return QStringLiteral(R"(<b>【&nbsp;<font style="font-size:1.1em;color:)") + a + QStringLiteral("\">") +
-           platform::fillPlaceholders(text(group ? "CNTWSG_GRPCTST" : "CNTWSG_PSCTST"),
-                {escapeHtml(c.zkcnt_bgdate), QStringLiteral("&nbsp;%1&nbsp;").arg(c.zkcnt_Period),
-                 QStringLiteral(R"(</font>】&nbsp;&nbsp;【&nbsp;<font style="font-size:1.1em;color:)") + b +
-                     QStringLiteral("\">") + escapeHtml(c.zkcnt_chstypeshow) + QStringLiteral("</font>&nbsp;】"),
-                 QStringLiteral(R"(&nbsp;&nbsp;【&nbsp;<font style="font-size:1.1em;color:)") + b +
-                     QStringLiteral("\">") + escapeHtml(c.zkcnt_levelshow) + QStringLiteral("</font>&nbsp;】</b>")});
+           platform::fillPlaceholders(
+               text(group ? "CNTWSG_GRPCTST" : "CNTWSG_PSCTST"),
+               {escapeHtml(c.zkcnt_bgdate), QStringLiteral("&nbsp;%1&nbsp;").arg(c.zkcnt_Period),
+                QStringLiteral(R"(</font>】&nbsp;&nbsp;【&nbsp;<font style="font-size:1.1em;color:)") + b +
+                    QStringLiteral("\">") + escapeHtml(c.zkcnt_chstypeshow) + QStringLiteral("</font>&nbsp;】"),
+                QStringLiteral(R"(&nbsp;&nbsp;【&nbsp;<font style="font-size:1.1em;color:)") + b +
+                    QStringLiteral("\">") + escapeHtml(c.zkcnt_levelshow) + QStringLiteral("</font>&nbsp;】</b>")});
 }
 
 QString TKXWebMsgUtil::columnRow() const {
@@ -126,14 +127,14 @@ QString TKXWebMsgUtil::getGrpScrCntHtml(const TKXWebContestInfo& cntinfo,
 }
 
 QString TKXWebMsgUtil::outcomeHeader(const TKXWebContestInfo& c) const {
-    return platform::fillPlaceholders(text("CNTWSG_GRPCTST"),
-                {escapeHtml(c.zkcnt_bgdate), QString::number(c.zkcnt_Period),
-                 c.zkcnt_chstypeshow.isEmpty() ? QString()
-                                               : QStringLiteral(" < ") + escapeHtml(c.zkcnt_chstypeshow) +
-                                                     QStringLiteral(" > "),
-                 c.zkcnt_levelshow.isEmpty() ? QString()
-                                             : QStringLiteral(" ( ") + escapeHtml(c.zkcnt_levelshow) +
-                                                   QStringLiteral(" ) ")});
+    return platform::fillPlaceholders(
+        text("CNTWSG_GRPCTST"),
+        {escapeHtml(c.zkcnt_bgdate), QString::number(c.zkcnt_Period),
+         c.zkcnt_chstypeshow.isEmpty()
+             ? QString()
+             : QStringLiteral(" < ") + escapeHtml(c.zkcnt_chstypeshow) + QStringLiteral(" > "),
+         c.zkcnt_levelshow.isEmpty() ? QString()
+                                     : QStringLiteral(" ( ") + escapeHtml(c.zkcnt_levelshow) + QStringLiteral(" ) ")});
 }
 
 QString TKXWebMsgUtil::getGrpScrCntWinHtml(const TKXWebContestInfo* cntinfo, const QString& bchname,
@@ -154,8 +155,8 @@ QString TKXWebMsgUtil::getGrpScrCntWinHtml(const TKXWebContestInfo* cntinfo, con
     QStringList args{outcomeHeader(*cntinfo),
                      QStringLiteral(R"(&nbsp;<font style="color:#AA0000"><b>)") + escapeHtml(bchname) +
                          QStringLiteral("</b></font>&nbsp;"),
-                     QStringLiteral(R"(&nbsp;<b><font style="font-size:1.1em;color:#ff0000">)") + escapeHtml(bchseqstr) +
-                         QStringLiteral("</font></b>&nbsp;")};
+                     QStringLiteral(R"(&nbsp;<b><font style="font-size:1.1em;color:#ff0000">)") +
+                         escapeHtml(bchseqstr) + QStringLiteral("</font></b>&nbsp;")};
     const QString moneyText = TKXGoUtils::to_splitMoneyStr(QString::number(M));
     if (money && dmd)
         args << P(moneyText) << escapeHtml(mnytp) << P(QString::number(rwddmd)) << text("USIF_CLRIF_ZKPTCAP");
@@ -163,16 +164,19 @@ QString TKXWebMsgUtil::getGrpScrCntWinHtml(const TKXWebContestInfo* cntinfo, con
         args << P(moneyText) << escapeHtml(mnytp);
     else if (dmd)
         args << P(QString::number(rwddmd)) << text("USIF_CLRIF_ZKPTCAP");
-    return QStringLiteral(R"(<div width="100%" align="left" style="line-height:180%"><span style="font-size:1.1em;color:#800000">)") +
+    return QStringLiteral(
+               R"(<div width="100%" align="left" style="line-height:180%"><span style="font-size:1.1em;color:#800000">)") +
            platform::fillPlaceholders(text(key), args) + QStringLiteral("</span></div>");
 }
 
 QString TKXWebMsgUtil::getGrpScrCntLoseHtml(const TKXWebContestInfo* cntinfo, const QString& bchname) const {
     if (!cntinfo) return {};
-    return QStringLiteral(R"(<div width="100%" align="left" style="line-height:180%"><span style="font-size:1.1em;color:#174893">)") +
-           platform::fillPlaceholders(text("ZKGM_GRPSRCTLOST"), {outcomeHeader(*cntinfo), QStringLiteral(R"(&nbsp;<font style="color:#AA0000"><b>)") +
-                                                                        escapeHtml(bchname) +
-                                                                        QStringLiteral("</b></font>&nbsp;")}) +
+    return QStringLiteral(
+               R"(<div width="100%" align="left" style="line-height:180%"><span style="font-size:1.1em;color:#174893">)") +
+           platform::fillPlaceholders(
+               text("ZKGM_GRPSRCTLOST"),
+               {outcomeHeader(*cntinfo), QStringLiteral(R"(&nbsp;<font style="color:#AA0000"><b>)") +
+                                             escapeHtml(bchname) + QStringLiteral("</b></font>&nbsp;")}) +
            QStringLiteral("</span></div>");
 }
 
@@ -189,9 +193,9 @@ QString TKXWebMsgUtil::getJSCntHtmlStr(const TKXWebContestInfo& cntinfo,
            QStringLiteral("</font>");
     for (const TKXWebContestInfo* s : allsub)
         if (s && !s->zkcnt_allinfo.isEmpty())
-            out += QStringLiteral("<br>") + pad6 + QStringLiteral("<b>【&nbsp;&nbsp;") + escapeHtml(s->zkcnt_levelshow) +
-                   QStringLiteral(R"(&nbsp;&nbsp;】</b><font color="#173706">)") + getMemoStrToHtmlStr(s->zkcnt_allinfo) +
-                   QStringLiteral("</font>");
+            out += QStringLiteral("<br>") + pad6 + QStringLiteral("<b>【&nbsp;&nbsp;") +
+                   escapeHtml(s->zkcnt_levelshow) + QStringLiteral(R"(&nbsp;&nbsp;】</b><font color="#173706">)") +
+                   getMemoStrToHtmlStr(s->zkcnt_allinfo) + QStringLiteral("</font>");
     return out + QStringLiteral("</span></div>");
 }
 
@@ -208,7 +212,8 @@ QString TKXWebMsgUtil::get_CsmCntHtmlStr(const TKXWebContestInfo* c) const {
     body += QStringLiteral("&nbsp;&nbsp;") + text("ZKCSMCT_OWNUSER") + QStringLiteral(" : ") +
             QStringLiteral(R"(&nbsp;【&nbsp;<font style="font-size:1.1em;color:#FF0000"><b>)") +
             escapeHtml(c->zkcnt_csm_ownusnick) + QStringLiteral("</b></font>&nbsp;】&nbsp;<br>");
-    if (c->zkcnt_stginfo.size() > 1) body += grey + QStringLiteral("&nbsp;&nbsp;") + escapeHtml(c->zkcnt_stginfo) + QStringLiteral("<br>");
+    if (c->zkcnt_stginfo.size() > 1)
+        body += grey + QStringLiteral("&nbsp;&nbsp;") + escapeHtml(c->zkcnt_stginfo) + QStringLiteral("<br>");
     body += grey + QStringLiteral("&nbsp;&nbsp;") + escapeHtml(c->zkcnt_allinfo) + QStringLiteral("<br>");
     return QStringLiteral(R"(<br><div width="100%" align="left" style="line-height:180%;font-size:1.1em;">)") + body +
            QStringLiteral("</div>");

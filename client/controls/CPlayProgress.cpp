@@ -48,7 +48,10 @@ void TLnMoveImage::leaveEvent(QEvent*) {
 }
 
 TPlayProgress::TPlayProgress(QWidget* parent)
-    : QWidget(parent), FBevel(new QFrame(this)), FImgLoad(new ImageControl(this)), FImgPlay(new ImageControl(this)),
+    : QWidget(parent),
+      FBevel(new QFrame(this)),
+      FImgLoad(new ImageControl(this)),
+      FImgPlay(new ImageControl(this)),
       FThumb(new TLnMoveImage(this)) {
     FBevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     FBevel->setGeometry(5, 5, 190, 10);

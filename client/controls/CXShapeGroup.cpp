@@ -35,9 +35,7 @@ void TXShapeGroup::setFont(const KXFont& f) {
     to_SetResize();
 }
 
-void TXShapeGroup::setLabel_Color(const QColor& c) {
-    controls::setColor(*Show_Label, c, QPalette::Window);
-}
+void TXShapeGroup::setLabel_Color(const QColor& c) { controls::setColor(*Show_Label, c, QPalette::Window); }
 
 void TXShapeGroup::setCaption(const QString& text) {
     Show_Label->setText(text);
@@ -160,7 +158,9 @@ void TXBevelButton::paintEvent(QPaintEvent*) {
 // ---- captioned group panel ----
 
 TKXZKGroup::TKXZKGroup(QWidget* parent)
-    : QWidget(parent), sCtrl_BkImg(new ImageControl(this)), sCtrl_LbImg(new ImageControl(this)),
+    : QWidget(parent),
+      sCtrl_BkImg(new ImageControl(this)),
+      sCtrl_LbImg(new ImageControl(this)),
       sCtrl_Label(new TKXPlainLabel(this)) {
     sCtrl_BkImg->setObjectName(QStringLiteral("sCtrl_BkImg"));
     sCtrl_LbImg->setObjectName(QStringLiteral("sCtrl_LbImg"));

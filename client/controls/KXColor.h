@@ -17,9 +17,7 @@ inline quint32 trs_DfColorToGDIColor(int alphaval, TColor col) {
 inline quint32 trs_DfColorToGDIColor(TColor col) { return trs_DfColorToGDIColor(255, col); }
 
 // The one conversion from a Windows colour value to a QColor.
-inline QColor toQColor(TColor col, int alpha = 255) {
-    return QColor::fromRgba(trs_DfColorToGDIColor(alpha, col));
-}
+inline QColor toQColor(TColor col, int alpha = 255) { return QColor::fromRgba(trs_DfColorToGDIColor(alpha, col)); }
 
 // A grey (red = green = blue) with an alpha.
 inline QColor grey(int alpha, int level) { return QColor(level, level, level, alpha); }

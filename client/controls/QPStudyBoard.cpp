@@ -92,10 +92,8 @@ bool TKXQPStudyBoard::doqp_goPres() {
         }
         clear_AddMark();
         return true;
-    case kModeSetUp:
-        return qp_DelLastSetUpPiece();
-    default:
-        return false;
+    case kModeSetUp: return qp_DelLastSetUpPiece();
+    default: return false;
     }
 }
 
@@ -114,8 +112,7 @@ bool TKXQPStudyBoard::doqp_goPres5() {
         for (qint32 i = 0; i < kFiveSteps; ++i) removed = qp_DelLastSetUpPiece();
         return setUpBack5AlwaysTrue_ || removed;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -131,11 +128,8 @@ bool TKXQPStudyBoard::doqp_goStart() {
         undoStudyMoves(Index_StdStep);
         qp_ClearStudyMoves();
         return true;
-    case kModeSetUp:
-        qp_EmptyBoard(false);
-        return true;
-    default:
-        return false;
+    case kModeSetUp: qp_EmptyBoard(false); return true;
+    default: return false;
     }
 }
 

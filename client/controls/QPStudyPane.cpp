@@ -18,14 +18,12 @@ void add_GameInfo(QPlainTextEdit& memo, const QStringList& lines) {
 
 void show_StepNote(QPlainTextEdit& memo, const QString& note) {
     if (note.isEmpty()) return;
-    for (const QString& line : {QStringLiteral(" "), QStringLiteral(" =============="), note,
-                                QStringLiteral(" ==============")})
+    for (const QString& line :
+         {QStringLiteral(" "), QStringLiteral(" =============="), note, QStringLiteral(" ==============")})
         memo.appendPlainText(line);
 }
 
-QString diagramNote(const QPlainTextEdit& memo) {
-    return memo.toPlainText().split(u'\n').join(QStringLiteral("\r\n"));
-}
+QString diagramNote(const QPlainTextEdit& memo) { return memo.toPlainText().split(u'\n').join(QStringLiteral("\r\n")); }
 
 void show_DiagramNote(QPlainTextEdit& memo, const QString& note) {
     QString lines = note;

@@ -115,8 +115,7 @@ void TKXQPStudyTools::upd_ToolBtnsByMode() {
             t.addImage->show();
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -212,8 +211,7 @@ void TKXQPStudyTools::doRfsh_RegRet() {
         if (Cut_RgtIdx < 0 || Cut_RgtIdx > left) Cut_RgtIdx = left;
         Is_HsRgt = true;
         doRfsh_BdWithRet();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void TKXQPStudyTools::doRfsh_BdWithRet() {

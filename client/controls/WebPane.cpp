@@ -24,7 +24,8 @@ QString decodeEntities(QString s) {
 }
 
 const QRegularExpression& attrPattern() {
-    static const QRegularExpression re(QStringLiteral(R"re(([A-Za-z][\w-]*)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))re"));
+    static const QRegularExpression re(
+        QStringLiteral(R"re(([A-Za-z][\w-]*)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))re"));
     return re;
 }
 
@@ -140,9 +141,9 @@ void WebPane::loadPage(const QString& html) {
 // Takes scripts and hidden inputs into the model and turns script calls of
 // links into call links; returns what the text view shows.
 QString WebPane::takeModel(const QString& html, bool wholePage) {
-    static const QRegularExpression scripts(QStringLiteral(R"(<script[^>]*>(.*?)</script>)"),
-                                            QRegularExpression::CaseInsensitiveOption |
-                                                QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression scripts(
+        QStringLiteral(R"(<script[^>]*>(.*?)</script>)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression tags(QStringLiteral(R"(<(input|a|img)\b[^>]*>)"),
                                          QRegularExpression::CaseInsensitiveOption);
     QString src = html;
@@ -166,7 +167,8 @@ QString WebPane::takeModel(const QString& html, bool wholePage) {
             // A fragment adds elements but never replaces one of the page.
             if (!id.isEmpty() && (wholePage || !elements_.contains(id)))
                 elements_.insert(id, Element{attrs.values.value(QStringLiteral("value")),
-                                             attrs.values.value(QStringLiteral("onclick")), {}});
+                                             attrs.values.value(QStringLiteral("onclick")),
+                                             {}});
             continue;  // inputs are not shown
         }
         if (attrs.onclickStart < 0) {

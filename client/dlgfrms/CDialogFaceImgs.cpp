@@ -7,8 +7,11 @@
 
 TDialogFaceImgs::TDialogFaceImgs(const QString& programFolder, const QStringList& faceNames,
                                  const QList<int>& faceCounts, const QFont& listFont, QWidget* parent)
-    : TKPopupWndBase(parent), LstBox_ImgTypes(new QListWidget(this)), WB_Faces(new WebPane(this)),
-      img_dir(programFolder + QStringLiteral("other/faces/")), faceCounts_(faceCounts) {
+    : TKPopupWndBase(parent),
+      LstBox_ImgTypes(new QListWidget(this)),
+      WB_Faces(new WebPane(this)),
+      img_dir(programFolder + QStringLiteral("other/faces/")),
+      faceCounts_(faceCounts) {
     setFixedWidth(320);
     setMinimumHeight(176);
     setMaximumHeight(180);

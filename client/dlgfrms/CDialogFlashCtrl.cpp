@@ -4,7 +4,8 @@
 #include "client/controls/CKXPlainLabel.h"
 
 TDialogFlashCtrl::TDialogFlashCtrl(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), Ctrl_Flash(new TKXPlainLabel(this)) {
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      Ctrl_Flash(new TKXPlainLabel(this)) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(500, 360);

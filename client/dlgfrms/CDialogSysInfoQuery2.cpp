@@ -9,9 +9,12 @@
 #include "client/controls/ImageControl.h"
 
 TDialogSysInfoQuery2::TDialogSysInfoQuery2(const TKXUiContext& ctx, QWidget* parent)
-    : TXPanelSkinForm(parent, ctx.compositing), Img_AllBk(new ImageControl(Panel_SPF_ContBase)),
-      Label_Info(new TKXWrdLabel(Panel_SPF_ContBase)), Btn_OK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
-      Btn_Cancel(new TKXImgGdiBitBtn(Panel_SPF_ContBase)), ctx_(ctx) {
+    : TXPanelSkinForm(parent, ctx.compositing),
+      Img_AllBk(new ImageControl(Panel_SPF_ContBase)),
+      Label_Info(new TKXWrdLabel(Panel_SPF_ContBase)),
+      Btn_OK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
+      Btn_Cancel(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
+      ctx_(ctx) {
     Img_AllBk->setObjectName(QStringLiteral("Img_AllBk"));
     Label_Info->setObjectName(QStringLiteral("Label_Info"));
     Btn_OK->setObjectName(QStringLiteral("Btn_OK"));

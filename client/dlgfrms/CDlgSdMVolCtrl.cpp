@@ -7,8 +7,11 @@
 #include "client/controls/CKXPlainLabel.h"
 
 TDlgSdMVolCtrl::TDlgSdMVolCtrl(TKXVolumeState& volumes, QWidget* parent)
-    : TKPopupWndBase(parent), TrackBar1(new QSlider(Qt::Vertical, this)), Img_Micro(new TKXPlainLabel(this)),
-      Img_Wave(new TKXPlainLabel(this)), volumes_(volumes) {
+    : TKPopupWndBase(parent),
+      TrackBar1(new QSlider(Qt::Vertical, this)),
+      Img_Micro(new TKXPlainLabel(this)),
+      Img_Wave(new TKXPlainLabel(this)),
+      volumes_(volumes) {
     resize(50, 126);
     Img_Micro->setObjectName(QStringLiteral("Img_Micro"));
     Img_Wave->setObjectName(QStringLiteral("Img_Wave"));

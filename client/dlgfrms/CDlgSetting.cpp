@@ -82,9 +82,12 @@ struct YesNoField {
     int game;
 };
 const YesNoField kYesNoFields[] = {
-    {"SGrp_IsDrtMail", &D::INFO_SYS_NMAILADLG, kAnyGame},  {"SGrp_GmVt_GO", &D::INFO_USER_IsGmInvate, kChessTypeGo},
-    {"SGrp_GmVt_CC", &D::INFO_USER_CCHSInvate, kChessTypeCChess},     {"SGrp_GmVt_IC", &D::INFO_USER_ICHSInvate, kChessTypeIChess},
-    {"SGrp_GmVt_PD", &D::INFO_USER_PDInvate, kChessTypeDraughts},         {"SGrp_GmVt_WZQ", &D::INFO_USER_WZQInvate, kChessTypeGomoku},
+    {"SGrp_IsDrtMail", &D::INFO_SYS_NMAILADLG, kAnyGame},
+    {"SGrp_GmVt_GO", &D::INFO_USER_IsGmInvate, kChessTypeGo},
+    {"SGrp_GmVt_CC", &D::INFO_USER_CCHSInvate, kChessTypeCChess},
+    {"SGrp_GmVt_IC", &D::INFO_USER_ICHSInvate, kChessTypeIChess},
+    {"SGrp_GmVt_PD", &D::INFO_USER_PDInvate, kChessTypeDraughts},
+    {"SGrp_GmVt_WZQ", &D::INFO_USER_WZQInvate, kChessTypeGomoku},
 };
 
 // Picture and level lists of the game pages (the gomoku shadow list is never written).
@@ -346,11 +349,14 @@ void TDlgSetting::ini_AllCtrls() {
 }
 
 void TDlgSetting::buildSystemPage(QWidget* page) {
-    const QPair<const char*, const char*> options[] = {
-        {"CkBox_RigorMousePosition", "CAP_MOUSERIGOR"}, {"CkBox_IsOvFlash", "CAP_STPUS_ISOVERFLASH"},
-        {"CkBox_IsRmOpeTip", "CAP_STPUS_ENRMSHOWSYSTIPS"}, {"CkBox_IsWebFont", "CAP_STPUS_WBFTEQPGFT"},
-        {"CkBox_HdRgsRmd", "KXR_STSGS"},                {"CkBox_GpCtRemind", "USGP_MSG_URCRMD"},
-        {"CkBox_CntRemind", "ZKCNT_MSG_SETCTSTRMD"},    {"ChkBox_AcGrpCt", "USGP_CNT_SFACTGPA"}};
+    const QPair<const char*, const char*> options[] = {{"CkBox_RigorMousePosition", "CAP_MOUSERIGOR"},
+                                                       {"CkBox_IsOvFlash", "CAP_STPUS_ISOVERFLASH"},
+                                                       {"CkBox_IsRmOpeTip", "CAP_STPUS_ENRMSHOWSYSTIPS"},
+                                                       {"CkBox_IsWebFont", "CAP_STPUS_WBFTEQPGFT"},
+                                                       {"CkBox_HdRgsRmd", "KXR_STSGS"},
+                                                       {"CkBox_GpCtRemind", "USGP_MSG_URCRMD"},
+                                                       {"CkBox_CntRemind", "ZKCNT_MSG_SETCTSTRMD"},
+                                                       {"ChkBox_AcGrpCt", "USGP_CNT_SFACTGPA"}};
     int y = 18;
     for (const auto& [name, key] : options) {
         addCheck(page, name, key, QPoint(18, y));
@@ -400,8 +406,8 @@ void TDlgSetting::buildSystemPage(QWidget* page) {
 void TDlgSetting::buildGamesPage(QWidget* page) {
     static const char* const kGroups[] = {"SGrp_GmVt_GO", "SGrp_GmVt_CC", "SGrp_GmVt_IC", "SGrp_GmVt_PD",
                                           "SGrp_GmVt_WZQ"};
-    static const char* const kKeys[] = {"CAP_STPUS_ISGMINVATE", "CAP_STPUS_ISCCHSGMINVATE",
-                                        "CAP_STPUS_ISICHSGMINVATE", "CAP_STPUS_PDIVT", "CAP_STPUS_WZQIVT"};
+    static const char* const kKeys[] = {"CAP_STPUS_ISGMINVATE", "CAP_STPUS_ISCCHSGMINVATE", "CAP_STPUS_ISICHSGMINVATE",
+                                        "CAP_STPUS_PDIVT", "CAP_STPUS_WZQIVT"};
     static const char* const kYes[] = {"Rbtn_GmVtYes_GO", "Rbtn_GmVtYes_CC", "Rbtn_GmVtYes_IC", "Rbtn_GmVtYes_PD",
                                        "Rbtn_GmVtYes_WZQ"};
     static const char* const kNo[] = {"Rbtn_GmVtNo_GO", "Rbtn_GmVtNo_CC", "Rbtn_GmVtNo_IC", "Rbtn_GmVtNo_PD",
@@ -544,8 +550,8 @@ void TDlgSetting::styleButtons() {
                   {SBtn_Default, &TKXGoDrawUtil::set_GdiBtnSkin_LightA, 6}};
     for (const auto& b : bottom) {
         b.skin(b.btn, c.pictures, bigBold, false);
-        TKXGoDrawUtil::set_IconBlock(b.btn, icon(c.pictures.SBtnIcnList, b.icon),
-                                     icon(c.pictures.SBtnIcnAList, b.icon), blGlyphLeft);
+        TKXGoDrawUtil::set_IconBlock(b.btn, icon(c.pictures.SBtnIcnList, b.icon), icon(c.pictures.SBtnIcnAList, b.icon),
+                                     blGlyphLeft);
         b.btn->setS_BKTimageCtrl(Img_BtmBk);
     }
 }
@@ -680,8 +686,7 @@ std::unique_ptr<TKXGOSettingInfoDic> TDlgSetting::create_SetInfo() const {
         (*info).*f.field = id >= 0 ? id : f.other;
     }
     for (const YesNoField& f : kYesNoFields)
-        if (applies(f.game, gameType_))
-            (*info).*f.field = radios_.value(QLatin1String(f.group))->checkedId() == 1;
+        if (applies(f.game, gameType_)) (*info).*f.field = radios_.value(QLatin1String(f.group))->checkedId() == 1;
     for (const ListField& f : kListFields) {
         const QComboBox* box = this->*f.combo;
         if (applies(f.game, gameType_) && box->currentIndex() >= 0) (*info).*f.field = box->currentIndex();
@@ -698,8 +703,8 @@ std::unique_ptr<TKXGOSettingInfoDic> TDlgSetting::create_SetInfo() const {
     info->INFO_HTKEY_CTRL = hk.hky_issetted && hk.hkyis_ctrl;
     info->INFO_HTKEY_ALT = hk.hky_issetted && hk.hkyis_alt;
     info->INFO_HTKEY_SHIFT = hk.hky_issetted && hk.hkyis_shift;
-    info->INFO_HTKEY_KECHR = hk.hky_issetted ? static_cast<qint32>(hk.hky_setchr)
-                                             : static_cast<qint32>(TKXHotKeySetting::kNoKey);
+    info->INFO_HTKEY_KECHR =
+        hk.hky_issetted ? static_cast<qint32>(hk.hky_setchr) : static_cast<qint32>(TKXHotKeySetting::kNoKey);
     info->INFO_FONT_NAME = stft_name;
     info->INFO_FONT_CHARSET = stft_chrst;
     info->INFO_FONT_SIZE = stft_size;
@@ -711,8 +716,8 @@ std::unique_ptr<TKXGOSettingInfoDic> TDlgSetting::create_SetInfo() const {
 
 void TDlgSetting::selectTab(int index) {
     if (index < 0 || index >= btn_list.size()) return;
-    TKXGoDrawUtil::SfTbNbk_DwBtnDown(NtBook_BetBase, Img_Bs[index], Img_TbBtnLine, btn_list, btn_list[index], 1, 5,
-                                     39, kTabHeight);
+    TKXGoDrawUtil::SfTbNbk_DwBtnDown(NtBook_BetBase, Img_Bs[index], Img_TbBtnLine, btn_list, btn_list[index], 1, 5, 39,
+                                     kTabHeight);
 }
 
 void TDlgSetting::SBtn_Top_1Click(int index) { selectTab(index); }
@@ -867,9 +872,9 @@ void TDlgSetting::paint_WZQPreview() {
     const TKXGoResourceMIX& res = host_.resMix();
     const int stone = CmbBox_WZQ_Stone->currentIndex();
     QImage img = previewImage(Image_WZQBoard);
-    settingpreview::paintGomoku(img, {itemAt(res.img_bg, CmbBox_WZQ_Board->currentIndex()),
-                                      itemAt(res.imgstone_bk, stone), itemAt(res.imgstone_wt, stone), 0,
-                                      settingpreview::board3dAlpha(CmbBox_WZQ_Board3D->currentIndex())});
+    settingpreview::paintGomoku(
+        img, {itemAt(res.img_bg, CmbBox_WZQ_Board->currentIndex()), itemAt(res.imgstone_bk, stone),
+              itemAt(res.imgstone_wt, stone), 0, settingpreview::board3dAlpha(CmbBox_WZQ_Board3D->currentIndex())});
     showPreview(Image_WZQBoard, std::move(img));
 }
 
@@ -880,9 +885,9 @@ void TDlgSetting::paint_CChsPreview() {
     cchs_ptshowdow = settingpreview::chineseChessShadowOffset(CmbBox_CChsShadow->currentIndex());
     cchs_ptst3D = settingpreview::board3dAlpha(CmbBox_CChsBoard3D->currentIndex());
     QImage img = previewImage(Image_CChsBoard);
-    settingpreview::paintChineseChess(img, {itemAt(res.img_bg, CmbBox_CChsBoard->currentIndex()),
-                                            itemAt(res.CC_StoneList, CmbBox_CChsStone->currentIndex()),
-                                            cchs_ptshowdow, cchs_ptst3D});
+    settingpreview::paintChineseChess(
+        img, {itemAt(res.img_bg, CmbBox_CChsBoard->currentIndex()),
+              itemAt(res.CC_StoneList, CmbBox_CChsStone->currentIndex()), cchs_ptshowdow, cchs_ptst3D});
     showPreview(Image_CChsBoard, std::move(img));
 }
 
@@ -951,8 +956,7 @@ void TDlgSetting::closeEvent(QCloseEvent* event) {
     TKXDlgRpSkinIntface::closeEvent(event);
     if (!event->isAccepted() || discardPosted_) return;
     const int stored = host_.settingDic().INFO_APPSKIN_BKIMG;
-    if (!setok && loadbkimg_sts && CBox_SkinSel->currentIndex() != stored && stored >= 0 &&
-        stored < skbkimg_lst.size())
+    if (!setok && loadbkimg_sts && CBox_SkinSel->currentIndex() != stored && stored >= 0 && stored < skbkimg_lst.size())
         host_.reDraw_BkImg(skbkimg_lst[stored]);
     setok = false;
     host_.setInSettingHotkey(false);

@@ -34,11 +34,11 @@ public:
     virtual TKXGoResourceMIX& resMix() = 0;         // RES_MIX
     virtual TKXHotKeySetting& mainHotKey() = 0;     // KXHotKey_Obj
     virtual TKXHotKeyHost& hotKeyHost() = 0;
-    virtual void setInSettingHotkey(bool on) = 0;   // Is_InSettingHotkey
-    virtual bool ownUserInGroup() const = 0;        // the own user belongs to a group
+    virtual void setInSettingHotkey(bool on) = 0;  // Is_InSettingHotkey
+    virtual bool ownUserInGroup() const = 0;       // the own user belongs to a group
     // Takes a background skin at once (reDraw_BkImg).
     virtual void reDraw_BkImg(const QImage& skin) = 0;
-    virtual void setTempBakImgIdx(int index) = 0;   // temp_bakimgidx
+    virtual void setTempBakImgIdx(int index) = 0;  // temp_bakimgidx
     // Asks the dialog for its settings (create_SetInfo), stores and saves them, applies them.
     virtual void set_SelfSysSetting(const TDlgSetting& dlg) = 0;
     // Defaults, hot key from the defaults, apply.
@@ -108,8 +108,8 @@ public:
     ImageControl* Img_TbBtnLine;
     QWidget* Pnl_CtBase;
     QStackedWidget* NtBook_BetBase;
-    QList<QWidget*> Pnl_Base;      // Pnl_Base_1 .. Pnl_Base_8
-    QList<ImageControl*> Img_Bs;   // Img_Bs_1 .. Img_Bs_8
+    QList<QWidget*> Pnl_Base;     // Pnl_Base_1 .. Pnl_Base_8
+    QList<ImageControl*> Img_Bs;  // Img_Bs_1 .. Img_Bs_8
     QWidget* Pnl_BtmBase;
     ImageControl* Img_BtmBk;
     ImageControl* Img_AllBk;

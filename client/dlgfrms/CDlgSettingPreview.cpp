@@ -7,9 +7,9 @@ namespace settingpreview {
 
 namespace {
 
-constexpr int kTileLimit = 400;  // wider board pictures are stretched
-constexpr int kGridMargin = 3;   // Go and gomoku
-constexpr int kChessMargin = 20; // international chess and draughts
+constexpr int kTileLimit = 400;   // wider board pictures are stretched
+constexpr int kGridMargin = 3;    // Go and gomoku
+constexpr int kChessMargin = 20;  // international chess and draughts
 
 struct Point {
     int col, row;
@@ -24,8 +24,8 @@ struct Piece {
     Point at;
 };
 
-constexpr Piece kChineseChessPieces[] = {{0, {4, 3}},  {8, {3, 3}},  {2, {2, 3}}, {10, {1, 3}},
-                                         {4, {0, 1}},  {12, {1, 1}}, {6, {2, 1}}};
+constexpr Piece kChineseChessPieces[] = {{0, {4, 3}}, {8, {3, 3}},  {2, {2, 3}}, {10, {1, 3}},
+                                         {4, {0, 1}}, {12, {1, 1}}, {6, {2, 1}}};
 // International chess pieces in the order the 3-D set draws them (back row first).
 constexpr Piece kChessPieces[] = {{9, {2, 1}}, {4, {1, 1}}, {11, {0, 1}}, {0, {4, 3}}, {7, {3, 3}}, {2, {2, 3}}};
 constexpr Piece kDraughtsPieces[] = {{0, {3, 2}}, {1, {2, 3}}, {2, {1, 2}}, {3, {2, 1}}};
@@ -78,7 +78,9 @@ void paintStones(QImage& img, const GridLook& look, int cell, bool shadows) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const auto at = [cell](Point pt) { return QRect(pt.col * cell + kGridMargin, pt.row * cell + kGridMargin, cell, cell); };
+    const auto at = [cell](Point pt) {
+        return QRect(pt.col * cell + kGridMargin, pt.row * cell + kGridMargin, cell, cell);
+    };
     if (shadows && look.shadow > 0) {
         const int d = cell - 6;
         const auto shadow = [&](Point pt) {
@@ -119,8 +121,7 @@ void paintSquares(QImage& img, const std::array<QImage, 3>& set, int cell) {
         for (int i = 0; i < 5; ++i)
             for (int j = 0; j < 5; ++j) {
                 const QImage& sq = (i + j) % 2 == 0 ? set[1] : set[2];
-                if (!sq.isNull())
-                    p.drawImage(QRect(kChessMargin + i * cell, kChessMargin + j * cell, cell, cell), sq);
+                if (!sq.isNull()) p.drawImage(QRect(kChessMargin + i * cell, kChessMargin + j * cell, cell, cell), sq);
             }
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QColor(176, 123, 26));

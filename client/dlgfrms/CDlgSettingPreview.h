@@ -43,12 +43,12 @@ struct DraughtsLook {
 };
 
 // Preview state from the list indexes.
-int goShadowOffset(int index);            // 0 for index <= 0, else index + 6
-int chineseChessShadowOffset(int index);  // 0 for index <= 0, else index + 7
-int board3dAlpha(int index);              // index * 15, 0 for index <= 0
-int gridCellSize(int imageWidth);         // (width - 6) / 8
-int chineseChessCellSize(int imageWidth); // (width - 34) / 5
-int chessCellSize(int imageWidth);        // (width - 40) / 5
+int goShadowOffset(int index);             // 0 for index <= 0, else index + 6
+int chineseChessShadowOffset(int index);   // 0 for index <= 0, else index + 7
+int board3dAlpha(int index);               // index * 15, 0 for index <= 0
+int gridCellSize(int imageWidth);          // (width - 6) / 8
+int chineseChessCellSize(int imageWidth);  // (width - 34) / 5
+int chessCellSize(int imageWidth);         // (width - 40) / 5
 // Starting alpha of a stone shadow's gradient for an offset and a base of 15 (Go) or 16 (Chinese chess).
 int shadowStartAlpha(int offset, int base);
 

@@ -8,8 +8,10 @@
 #include "client/controls/CKXPlainLabel.h"
 
 TDlgToZKNet::TDlgToZKNet(const TKXUiContext& ctx, UrlOpener opener, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), Image_Bg(new ImageControl(this)),
-      Label1(new TKXPlainLabel(this)), opener_(std::move(opener)) {
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      Image_Bg(new ImageControl(this)),
+      Label1(new TKXPlainLabel(this)),
+      opener_(std::move(opener)) {
     setFixedSize(428, 55);
     setStyleSheet(QStringLiteral("TDlgToZKNet{background:#363636;}"));
     setAutoFillBackground(true);
@@ -28,8 +30,7 @@ TDlgToZKNet::TDlgToZKNet(const TKXUiContext& ctx, UrlOpener opener, QWidget* par
 QUrl TDlgToZKNet::webUrl(const QString& text) {
     const QUrl url(text, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
-        url.host().isEmpty())
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty())
         return {};
     return url;
 }

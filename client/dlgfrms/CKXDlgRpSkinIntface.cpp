@@ -46,7 +46,7 @@ TKXDlgRpSkinIntface::TKXDlgRpSkinIntface(const TKXUiContext& ctx, TKXQueryBoxes&
         dlg.setDefaultSuffix(ext);
         if (!proposed.isEmpty()) dlg.selectFile(proposed);
         return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().first()
-                                                                                  : QString();
+                                                                                 : QString();
     };
 }
 

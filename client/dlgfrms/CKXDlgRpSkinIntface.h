@@ -27,7 +27,8 @@ public:
     void Show_NPMsgDlg_Img(const QImage& showimg, const QString& showstr, int showtm);
     int Show_NPSelDlg(const QString& showstr);
     int Show_NPSelDlg(const QString& scapstr, const QString& showstr);
-    int Show_NPSelDlg(const QString& scapstr, const QString& showstr, const QString& okbtncap, const QString& cancalcap);
+    int Show_NPSelDlg(const QString& scapstr, const QString& showstr, const QString& okbtncap,
+                      const QString& cancalcap);
     // buyMoney opens the money-purchase page.
     int Show_SugBuyMnyDlg(const QString& showstr, const std::function<void()>& buyMoney);
 
@@ -57,8 +58,8 @@ protected:
     const TKXUiContext& ctx() const { return ctx_; }
 
 private:
-    bool chooseFile(bool save, const QString& fpath, const QString& ffilt, const QString& fexts,
-                    const QString& fdftnm, QString& filename);
+    bool chooseFile(bool save, const QString& fpath, const QString& ffilt, const QString& fexts, const QString& fdftnm,
+                    QString& filename);
 
     const TKXUiContext& ctx_;
     TKXQueryBoxes& boxes_;

@@ -48,11 +48,16 @@ Qt::CursorShape cursorOf(int code) {
 }  // namespace
 
 TXPanelSkinForm::TXPanelSkinForm(QWidget* parent, const platform::Compositing* compositing)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), Image_Bak(new ImageControl(this)),
-      Panel_SPF_TitlBase(new QWidget(this)), Image_TitlBak(new ImageControl(Panel_SPF_TitlBase)),
-      Img_Icon(new ImageControl(Panel_SPF_TitlBase)), Lab_Caption(new TKXPlainLabel(Panel_SPF_TitlBase)),
-      Img_Min(new ImageControl(Panel_SPF_TitlBase)), Img_Norm(new ImageControl(Panel_SPF_TitlBase)),
-      Img_Close(new ImageControl(Panel_SPF_TitlBase)), Panel_SPF_ContBase(new QWidget(this)) {
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint),
+      Image_Bak(new ImageControl(this)),
+      Panel_SPF_TitlBase(new QWidget(this)),
+      Image_TitlBak(new ImageControl(Panel_SPF_TitlBase)),
+      Img_Icon(new ImageControl(Panel_SPF_TitlBase)),
+      Lab_Caption(new TKXPlainLabel(Panel_SPF_TitlBase)),
+      Img_Min(new ImageControl(Panel_SPF_TitlBase)),
+      Img_Norm(new ImageControl(Panel_SPF_TitlBase)),
+      Img_Close(new ImageControl(Panel_SPF_TitlBase)),
+      Panel_SPF_ContBase(new QWidget(this)) {
     const auto name = [](QObject* o, const char* n) { o->setObjectName(QLatin1String(n)); };
     name(Image_Bak, "Image_Bak");
     name(Panel_SPF_TitlBase, "Panel_SPF_TitlBase");
@@ -163,8 +168,8 @@ void TXPanelSkinForm::to_ReAlign() {
     const int W = width(), H = height();
     rndtpt_out = QPolygon({QPoint(2, 0), QPoint(W - 3, 0), QPoint(W - 1, 2), QPoint(W - 1, H - 3), QPoint(W - 3, H - 1),
                            QPoint(2, H - 1), QPoint(0, H - 3), QPoint(0, 2)});
-    fm_bdrnd = QPolygon({QPoint(2, 0), QPoint(W - 2, 0), QPoint(W, 2), QPoint(W, H - 3), QPoint(W - 3, H),
-                         QPoint(2, H), QPoint(0, H - 3), QPoint(0, 2)});
+    fm_bdrnd = QPolygon({QPoint(2, 0), QPoint(W - 2, 0), QPoint(W, 2), QPoint(W, H - 3), QPoint(W - 3, H), QPoint(2, H),
+                         QPoint(0, H - 3), QPoint(0, 2)});
     rndtpt_in = QPolygon({QPoint(2, 1), QPoint(W - 3, 1), QPoint(W - 3, 2), QPoint(W - 2, 2), QPoint(W - 2, H - 3),
                           QPoint(W - 3, H - 3), QPoint(W - 3, H - 2), QPoint(2, H - 2), QPoint(2, H - 3),
                           QPoint(1, H - 3), QPoint(1, 2), QPoint(2, 2)});
@@ -242,8 +247,7 @@ void TXPanelSkinForm::reset_TitleCapPos() {
 }
 
 void TXPanelSkinForm::reset_CapTitlePos() {
-    Lab_Caption->move(Lab_Caption->x(),
-                      qMax(0, (Img_Icon->height() - Lab_Caption->height()) / 2 + Img_Icon->y()));
+    Lab_Caption->move(Lab_Caption->x(), qMax(0, (Img_Icon->height() - Lab_Caption->height()) / 2 + Img_Icon->y()));
     const ImageControl* first = !Img_Min->isHidden() ? Img_Min : !Img_Norm->isHidden() ? Img_Norm : Img_Close;
     const int b = first->x() - Lab_Caption->x() - 4;
     Lab_Caption->adjustSize();
@@ -378,7 +382,8 @@ void TXPanelSkinForm::mouseMoveEvent(QMouseEvent* event) {
 bool TXPanelSkinForm::eventFilter(QObject* watched, QEvent* event) {
     auto* button = qobject_cast<ImageControl*>(watched);
     if (button == Img_Min || button == Img_Norm || button == Img_Close) {
-        const bool usable = button->isEnabled() && (button != Img_Min || minEnable_) && (button != Img_Norm || s_sizeable_);
+        const bool usable =
+            button->isEnabled() && (button != Img_Min || minEnable_) && (button != Img_Norm || s_sizeable_);
         if (event->type() == QEvent::Enter && usable) showButtonPicture(button, true);
         if (event->type() == QEvent::Leave && usable) showButtonPicture(button, false);
         if (event->type() == QEvent::MouseButtonRelease) {

@@ -46,7 +46,7 @@ private:
     void enforceLimit();
     int maxLength_ = 0;  // 0: no limit on typing
     bool adding_ = false;
-    QString accepted_;   // the text before the last change
+    QString accepted_;  // the text before the last change
 };
 
 // A one-line edit that regroups a money amount while it is typed.

@@ -62,8 +62,7 @@ template <typename Step>
 void guardedDialogStep(Step&& step) {
     try {
         step();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 // Puts a window into or out of the stay-on-top state; a shown window stays shown.

@@ -33,7 +33,8 @@ QVariant TKXQPListModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant TKXQPListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= headers_.size()) return {};
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= headers_.size())
+        return {};
     return headers_[section];
 }
 

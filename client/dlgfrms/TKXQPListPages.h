@@ -37,7 +37,8 @@ public:
 // wheel, when its rows are scrolled to the end (or all fit).
 class TKXQPListScrollWatch final : public QObject {
 public:
-    TKXQPListScrollWatch(QAbstractItemView& view, std::function<void(qint32 scrollMax, qint32 scrollPos, qint32 rows)> check);
+    TKXQPListScrollWatch(QAbstractItemView& view,
+                         std::function<void(qint32 scrollMax, qint32 scrollPos, qint32 rows)> check);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -100,7 +100,8 @@ QWidget* TKXSrvQPListDialog::makeTab(Tab tab, const char* sheet, const char* lis
     view->setModel(models_[tab]);
     for (int c = 0; c < columns.widths.size(); ++c) view->setColumnWidth(c, columns.widths[c]);
     view->header()->setDefaultAlignment(Qt::AlignCenter);
-    new TKXQPListScrollWatch(*view, [this, tab](qint32 max, qint32 pos, qint32 rows) { check_More(tab, max, pos, rows); });
+    new TKXQPListScrollWatch(*view,
+                             [this, tab](qint32 max, qint32 pos, qint32 rows) { check_More(tab, max, pos, rows); });
     connect(view, &QTreeView::doubleClicked, this, [this, tab] { LstVw_DblClick(tab); });
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, tab, view] {
         const QModelIndexList rows = view->selectionModel()->selectedRows();

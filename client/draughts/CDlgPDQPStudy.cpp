@@ -203,15 +203,14 @@ void TDlgPDQPStudy::ini_AllCtrls() {
     connect(PMenu_ToRoom, &QAction::triggered, this, [this] { toSndScmDgm_ToRoom(); });
     connect(PMenu_ToHall, &QAction::triggered, this, [this] { toSndScmDgm_ToHall(); });
     connect(PMenu_ToGroup, &QAction::triggered, this, [this] { toSndScmDgm_ToGroup(); });
-    connect(StGrid_Stmv, &QTableWidget::cellPressed, this, [this](int row, int col) { StGrid_StmvMouseDown(row, col); });
+    connect(StGrid_Stmv, &QTableWidget::cellPressed, this,
+            [this](int row, int col) { StGrid_StmvMouseDown(row, col); });
 
     doReSt_BtmTools();
     refreshControls();
 }
 
-void TDlgPDQPStudy::doReSt_BtmTools() {
-    Pnl_ToolBase->move((Pnl_BotBase->width() - Pnl_ToolBase->width()) / 2, 0);
-}
+void TDlgPDQPStudy::doReSt_BtmTools() { Pnl_ToolBase->move((Pnl_BotBase->width() - Pnl_ToolBase->width()) / 2, 0); }
 
 void TDlgPDQPStudy::to_PaintInnerBkImg(bool) { doReSt_BtmTools(); }
 
@@ -256,17 +255,16 @@ void TDlgPDQPStudy::reset_GoImg() { PdCtrl_Mnger_->to_ResizeBdSize(); }
 
 void TDlgPDQPStudy::refreshControls() {
     const qint32 mode = PdCtrl_Mnger_->Mng_Mode;
-    for (QWidget* w : std::initializer_list<QWidget*>{SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd, Btn_Study,
-                                                      Btn_Restore, Btn_SaveSGF, Btn_ClearSGF, Btn_SdScmDgm,
-                                                      StGrid_Stmv})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd, Btn_Study, Btn_Restore,
+                                         Btn_SaveSGF, Btn_ClearSGF, Btn_SdScmDgm, StGrid_Stmv})
         w->setEnabled(false);
     const auto enable = [](std::initializer_list<QWidget*> ws) {
         for (QWidget* w : ws) w->setEnabled(true);
     };
     ChkBox_Add->setChecked(mode == PD_MNG_ADDSTONES);
     switch (mode) {
-    case PD_MNG_ADDSTONES:
-        break;
+    case PD_MNG_ADDSTONES: break;
     case PD_MNG_RECORD:
         enable({SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd, Btn_Study, Btn_SaveSGF, Btn_ClearSGF, StGrid_Stmv});
         break;
@@ -284,9 +282,7 @@ void TDlgPDQPStudy::refreshControls() {
         enable({SBtn_goStart, SBtn_goPres, Btn_Restore, Btn_SaveSGF, Btn_ClearSGF});
         if (is_CanDgmMsg) Btn_SdScmDgm->setEnabled(true);
         break;
-    default:
-        Btn_ClearSGF->setEnabled(true);
-        break;
+    default: Btn_ClearSGF->setEnabled(true); break;
     }
 }
 
@@ -314,8 +310,8 @@ void TDlgPDQPStudy::load_QPPdnInfo(const TKXOrvanSmcDgm& dgmobj) {
 
 void TDlgPDQPStudy::test_LoadLocalFile() {
     QString name;
-    if (!doShowDlg_OpenFile(services_.recordFolder, QString::fromLatin1(PD_PDN_FILTER),
-                            QString::fromLatin1(PD_PDN_EXT), name))
+    if (!doShowDlg_OpenFile(services_.recordFolder, QString::fromLatin1(PD_PDN_FILTER), QString::fromLatin1(PD_PDN_EXT),
+                            name))
         return;
     const platform::BoundedRead read = platform::readBoundedFile(name, PDN_MAX_CHARS * 4);
     if (!read.ok() || read.bytes.size() < kMinFileBytes) {

@@ -16,7 +16,7 @@ namespace {
 
 enum Column { kBlank, kId, kDate, kWhite, kWhiteLevel, kBlack, kBlackLevel, kKind, kResult, kColumns };
 constexpr int kWidths[kColumns] = {1, 55, 135, 90, 45, 90, 45, 90, 132};
-constexpr const char* kHeaders[kColumns] = {nullptr,      "CAP_SGFID",  "CAP_SGFDATE", "GAME_WHITE", "USER_LEVEL",
+constexpr const char* kHeaders[kColumns] = {nullptr,      "CAP_SGFID",  "CAP_SGFDATE", "GAME_WHITE",   "USER_LEVEL",
                                             "GAME_BLACK", "USER_LEVEL", "CAP_SGFTYPE", "CAP_SGFRESULT"};
 
 }  // namespace
@@ -59,8 +59,7 @@ void TKXPDQPListPages::clear() {
 
 // ---- model
 
-TKXPDQPListModel::TKXPDQPListModel(const platform::LanguageTexts& lang, QObject* parent)
-    : QAbstractTableModel(parent) {
+TKXPDQPListModel::TKXPDQPListModel(const platform::LanguageTexts& lang, QObject* parent) : QAbstractTableModel(parent) {
     for (const char* key : kHeaders) headers_ << (key ? lang.text(QLatin1String(key)) : QString());
 }
 
@@ -95,27 +94,27 @@ QVariant TKXPDQPListModel::data(const QModelIndex& index, int role) const {
     }
     if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
-        case kId: return e->sqpaif_id;
-        case kDate: return e->sqpaif_dt;
-        case kWhite: return e->sqpaif_fusnk;
-        case kWhiteLevel: return e->sqpaif_fuslvl;
-        case kBlack: return e->sqpaif_susnk;
-        case kBlackLevel: return e->sqpaif_suslvl;
-        case kKind: return e->get_QPTpOrNmShowStr();
-        case kResult: return e->sqpaif_result_str;
-        default: return QString();
+    case kId: return e->sqpaif_id;
+    case kDate: return e->sqpaif_dt;
+    case kWhite: return e->sqpaif_fusnk;
+    case kWhiteLevel: return e->sqpaif_fuslvl;
+    case kBlack: return e->sqpaif_susnk;
+    case kBlackLevel: return e->sqpaif_suslvl;
+    case kKind: return e->get_QPTpOrNmShowStr();
+    case kResult: return e->sqpaif_result_str;
+    default: return QString();
     }
 }
 
 QVariant TKXPDQPListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= headers_.size()) return {};
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= headers_.size())
+        return {};
     return headers_[section];
 }
 
 // ---- the user's record list
 
-TDlgUsQPListPD::TDlgUsQPListPD(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXPDQPListHost& host,
-                               QWidget* parent)
+TDlgUsQPListPD::TDlgUsQPListPD(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXPDQPListHost& host, QWidget* parent)
     : TKXDlgRpSkinIntface(ctx, boxes, parent), host_(host), model_(new TKXPDQPListModel(ctx.lang, this)) {
     setObjectName(QStringLiteral("TDlgUsQPListPD"));
     setS_Title(ctx.text("CAP_SRVSGF"));
@@ -158,7 +157,8 @@ bool TDlgUsQPListPD::eventFilter(QObject* watched, QEvent* event) {
     const bool down = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down;
     if (down || event->type() == QEvent::Wheel) {
         // The view handles the event first; the check follows it.
-        QMetaObject::invokeMethod(this, [this] { check_MorePages(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { check_MorePages(); }, Qt::QueuedConnection);
     }
     // The list keeps its own mouse: a double click opens a record, a drag
     // selects, neither maximises nor moves the window.

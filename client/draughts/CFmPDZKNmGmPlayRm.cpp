@@ -62,12 +62,11 @@ private:
 
 qint32 positionEndCode(qint32 boardResult) {
     switch (boardResult) {
-        case PD_END_WHITE_NO_PIECES:
-        case PD_END_WHITE_NO_MOVES: return PD_RST_BLACK;
-        case PD_END_BLACK_NO_PIECES:
-        case PD_END_BLACK_NO_MOVES: return PD_RST_WHITE;
-        default:
-            return boardResult >= PD_END_REPETITION && boardResult <= PD_END_5_MOVES ? PD_RST_DRAW : PD_RST_NONE;
+    case PD_END_WHITE_NO_PIECES:
+    case PD_END_WHITE_NO_MOVES: return PD_RST_BLACK;
+    case PD_END_BLACK_NO_PIECES:
+    case PD_END_BLACK_NO_MOVES: return PD_RST_WHITE;
+    default: return boardResult >= PD_END_REPETITION && boardResult <= PD_END_5_MOVES ? PD_RST_DRAW : PD_RST_NONE;
     }
 }
 
@@ -239,9 +238,7 @@ void TFmPDZKNmGmPlayRm::layout_PlayerPanels() {
     order_PlayerPanels();
 }
 
-void TFmPDZKNmGmPlayRm::order_PlayerPanels() {
-    order_Seats(PdCtrl_Mnger ? PdCtrl_Mnger->is_WhiteDown() : true);
-}
+void TFmPDZKNmGmPlayRm::order_PlayerPanels() { order_Seats(PdCtrl_Mnger ? PdCtrl_Mnger->is_WhiteDown() : true); }
 
 void TFmPDZKNmGmPlayRm::set_BtmToolsVisible(bool visible) {
     Pnl_Lft_BtmBase->setVisible(visible);
@@ -264,8 +261,8 @@ void TFmPDZKNmGmPlayRm::setSkin_IsLkOn(bool islkon) {
 }
 
 void TFmPDZKNmGmPlayRm::set_ButtonOpe() {
-    for (QPushButton* b : {Btn_BgDiscuss, Btn_RStudy, Btn_Regret, Btn_StandOff, Btn_ToLoss, SBtn_goStart,
-                           SBtn_goPres, SBtn_goNext, SBtn_goEnd, Btn_TrsBoard, Btn_ShowCodP})
+    for (QPushButton* b : {Btn_BgDiscuss, Btn_RStudy, Btn_Regret, Btn_StandOff, Btn_ToLoss, SBtn_goStart, SBtn_goPres,
+                           SBtn_goNext, SBtn_goEnd, Btn_TrsBoard, Btn_ShowCodP})
         b->setEnabled(false);
     if (Status_CntGm == PD_GMSTS_NONE) return;
     Btn_TrsBoard->setEnabled(true);
@@ -287,9 +284,7 @@ void TFmPDZKNmGmPlayRm::set_ButtonOpe() {
 
 void TFmPDZKNmGmPlayRm::reset_GoImg(const TKXGoResourceMIX&) { PdCtrl_Mnger->to_ResizeBdSize(); }
 
-qint32 TFmPDZKNmGmPlayRm::get_RoomType() const {
-    return is_SelfPlayGming() ? kRmGamePlay : kRmGameLookOn;
-}
+qint32 TFmPDZKNmGmPlayRm::get_RoomType() const { return is_SelfPlayGming() ? kRmGamePlay : kRmGameLookOn; }
 
 void TFmPDZKNmGmPlayRm::set_RoomNum(qint32 roomnum) {
     TKXGoFrameInterface::set_RoomNum(roomnum);
@@ -344,8 +339,9 @@ void TFmPDZKNmGmPlayRm::set_GmUsRmShowInfo() {
         if (host().get_UserInfo_InAll(user->user_id))
             face->setPixmap(QPixmap::fromImage(services_.resourceMix().get_UsFace(user->user_faceid)));
     Label_LmtmInfo->setText(platform::baseTimeCaption(host().langTexts(), GM_RuleInfo.time_base));
-    Label_SctTmInfo->setText(text("GAME_ONESTEPADSEC") + QStringLiteral(":") +
-                             platform::fillPlaceholders(text("GAME_TMSNDCAP"), {QString::number(GM_RuleInfo.time_adsec)}));
+    Label_SctTmInfo->setText(
+        text("GAME_ONESTEPADSEC") + QStringLiteral(":") +
+        platform::fillPlaceholders(text("GAME_TMSNDCAP"), {QString::number(GM_RuleInfo.time_adsec)}));
     if (GM_RuleInfo.regt_count > 0)
         room_Notice(text("GAME_PMTREGRET") + QStringLiteral(" :") +
                     platform::fillPlaceholders(text("GAME_TMSCTCAP"), {QString::number(GM_RuleInfo.regt_count)}));
@@ -363,17 +359,15 @@ void TFmPDZKNmGmPlayRm::set_Clocks(qint32 fstlftm, qint32 sctlftm) {
 
 void TFmPDZKNmGmPlayRm::fill_RecordHeader(qint32 result) {
     const QString now = playHost().clock().now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    PdCtrl_Mnger->record().set_QPProp_WithGm(
-        GM_RuleInfo.get_GmTpShowStr(host().langTexts()), now, GmUserObj_Fst.user_nickname,
-        QString::number(GmUserObj_Fst.us_pd_level), GmUserObj_Sct.user_nickname,
-        QString::number(GmUserObj_Sct.us_pd_level), GM_RuleInfo.time_base, GM_RuleInfo.time_adsec, result);
+    PdCtrl_Mnger->record().set_QPProp_WithGm(GM_RuleInfo.get_GmTpShowStr(host().langTexts()), now,
+                                             GmUserObj_Fst.user_nickname, QString::number(GmUserObj_Fst.us_pd_level),
+                                             GmUserObj_Sct.user_nickname, QString::number(GmUserObj_Sct.us_pd_level),
+                                             GM_RuleInfo.time_base, GM_RuleInfo.time_adsec, result);
 }
 
 // ---- move grid
 
-void TFmPDZKNmGmPlayRm::refill_MoveGrid() {
-    doSGrid_IniAll(StGrid_Stmv, PdCtrl_Mnger->record());
-}
+void TFmPDZKNmGmPlayRm::refill_MoveGrid() { doSGrid_IniAll(StGrid_Stmv, PdCtrl_Mnger->record()); }
 
 void TFmPDZKNmGmPlayRm::add_GridMove(const QString& simp, bool select) {
     const TKXPDQiPu& rec = PdCtrl_Mnger->record();
@@ -585,9 +579,9 @@ void TFmPDZKNmGmPlayRm::enter_Room(qint32 rmid, const TKXPDGmRuleIf& gmruif, con
 }
 
 void TFmPDZKNmGmPlayRm::ini_RmInfo_DsNtBack(qint32 rmid, qint32 wtlftm, qint32 bklftm, const QString& ownusid,
-                                            const QString& chgusid, bool ownerisfst, qint32 sfregct,
-                                            qint32 sfstoffct, const TKXPDGmRuleIf& gmruif,
-                                            const QStringList& strec, const QStringList& rmuslist) {
+                                            const QString& chgusid, bool ownerisfst, qint32 sfregct, qint32 sfstoffct,
+                                            const TKXPDGmRuleIf& gmruif, const QStringList& strec,
+                                            const QStringList& rmuslist) {
     enter_Room(rmid, gmruif, ownusid, chgusid);
     set_Players(ownerisfst ? ownusid : chgusid, ownerisfst ? chgusid : ownusid);
     is_rm_gming = true;
@@ -622,12 +616,12 @@ void TFmPDZKNmGmPlayRm::ini_RmInfo_DsNtBack(qint32 rmid, qint32 wtlftm, qint32 b
     set_ButtonOpe();
 }
 
-void TFmPDZKNmGmPlayRm::ini_RmInfo_InGmOrNt(qint32 rmid, qint32 rmstus, const QString& ownusid,
-                                            const QString& chgusid, const QString&, const QString& fstusnk,
-                                            qint32 fstuslev, const QString& sctusnk, qint32 sctuslev, bool ownisfst,
-                                            qint32 fstuslftm, qint32 sctuslftm, qint32, const QString& ovrst,
-                                            const TKXPDGmRuleIf& gmruif, const QStringList& rmuslist,
-                                            const QStringList& gmstrec, const QStringList&) {
+void TFmPDZKNmGmPlayRm::ini_RmInfo_InGmOrNt(qint32 rmid, qint32 rmstus, const QString& ownusid, const QString& chgusid,
+                                            const QString&, const QString& fstusnk, qint32 fstuslev,
+                                            const QString& sctusnk, qint32 sctuslev, bool ownisfst, qint32 fstuslftm,
+                                            qint32 sctuslftm, qint32, const QString& ovrst, const TKXPDGmRuleIf& gmruif,
+                                            const QStringList& rmuslist, const QStringList& gmstrec,
+                                            const QStringList&) {
     enter_Room(rmid, gmruif, ownusid, chgusid);
     Status_CntGm = rmstus == PD_GMSTS_PLAYING || rmstus == PD_GMSTS_OVER ? rmstus : PD_GMSTS_NONE;
     const TKXGoUserInfo none;
@@ -714,9 +708,9 @@ void TFmPDZKNmGmPlayRm::send_Verdict(Verdict verdict) {
     if (!s) return;
     const qint32 rm = get_RoomNum();
     switch (verdict) {
-        case Verdict::OwnWin: s->dSnd_NGm_SfWin(rm); break;
-        case Verdict::OwnLoss: s->dSnd_NGm_RuleOVF(rm); break;
-        case Verdict::Draw: s->dSnd_NGm_SysRuEql(rm); break;
+    case Verdict::OwnWin: s->dSnd_NGm_SfWin(rm); break;
+    case Verdict::OwnLoss: s->dSnd_NGm_RuleOVF(rm); break;
+    case Verdict::Draw: s->dSnd_NGm_SysRuEql(rm); break;
     }
 }
 
@@ -794,12 +788,12 @@ void TFmPDZKNmGmPlayRm::watch_Paused(bool paused) {
 void TFmPDZKNmGmPlayRm::doGm_GmToEq_Apply() {
     Btn_StandOff->setEnabled(false);
     if (!is_SelfGmUser() || PdCtrl_Mnger->Mng_Mode != PD_MNG_GAME_SELF || timers_->countdown_Running()) return;
-    const TKXDrawOffer offer = offer_DrawRequest(
-        {text("MSG_ASAPPSTDOFF"), [this](const QString& line) { room_Notice(line); },
-         [this] { return PdCtrl_Mnger->Mng_Mode == PD_MNG_GAME_SELF; }, [this] { doGm_Pause(); },
-         [this] {
-             if (sender()) sender()->dSnd_NGm_EquApplay(get_RoomNum());
-         }});
+    const TKXDrawOffer offer =
+        offer_DrawRequest({text("MSG_ASAPPSTDOFF"), [this](const QString& line) { room_Notice(line); },
+                           [this] { return PdCtrl_Mnger->Mng_Mode == PD_MNG_GAME_SELF; }, [this] { doGm_Pause(); },
+                           [this] {
+                               if (sender()) sender()->dSnd_NGm_EquApplay(get_RoomNum());
+                           }});
     if (offer == TKXDrawOffer::Declined) Btn_StandOff->setEnabled(true);
 }
 
@@ -815,8 +809,8 @@ void TFmPDZKNmGmPlayRm::doGm_GmToEq_RecAp(const QString& usid) {
 }
 
 void TFmPDZKNmGmPlayRm::doGm_GmToEq_RecRst(const QString& usid, bool isagree) {
-    room_Notice(platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"),
-                                           {playerTag(usid)}));
+    room_Notice(
+        platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"), {playerTag(usid)}));
     if (!is_SelfPlayGming() && !isagree) watch_Paused(false);
     if (usid == selfId() || !is_SelfPlayGming() || !playState().takeAnswer(TKXPlayRequest::Draw)) return;
     if (!isagree) doGm_Continue();

@@ -44,8 +44,7 @@ public:
     // 1 agreed, 2 refused, any other changed (rule then holds the conditions
     // the dialog closed with).
     // fstshow: the local user proposes first.
-    virtual qint32 consultConditions(TKXPDGmRuleIf& rule, const QString& ownid, const QString& chgid,
-                                     bool fstshow) = 0;
+    virtual qint32 consultConditions(TKXPDGmRuleIf& rule, const QString& ownid, const QString& chgid, bool fstshow) = 0;
     // The game type chosen for a challenger (1 rated, 2 friendly).
     virtual qint32 chooseGameType(const TKXGoUserInfo& challenger) = 0;
     // The study window on a record (or a notice when it cannot open).
@@ -111,10 +110,9 @@ public:
                              qint32 sctuslev, bool ownisfst, qint32 fstuslftm, qint32 sctuslftm, qint32 stdyidx,
                              const QString& ovrst, const TKXPDGmRuleIf& gmruif, const QStringList& rmuslist,
                              const QStringList& gmstrec, const QStringList& studyrec) override;
-    void ini_RmInfo_DsNtBack(qint32 rmid, qint32 wtlftm, qint32 bklftm, const QString& ownusid,
-                             const QString& chgusid, bool ownerisfst, qint32 sfregct, qint32 sfstoffct,
-                             const TKXPDGmRuleIf& gmruif, const QStringList& strec,
-                             const QStringList& rmuslist) override;
+    void ini_RmInfo_DsNtBack(qint32 rmid, qint32 wtlftm, qint32 bklftm, const QString& ownusid, const QString& chgusid,
+                             bool ownerisfst, qint32 sfregct, qint32 sfstoffct, const TKXPDGmRuleIf& gmruif,
+                             const QStringList& strec, const QStringList& rmuslist) override;
     void doGm_Start(const QString& fstusid, const QString& sctusid, const TKXZKNGmConsule& ngmcsobj) override;
     void doGm_GoStn_Self() override;
     void doGm_GoStn_Other(const QString& pdnstr, qint32 lftm) override;

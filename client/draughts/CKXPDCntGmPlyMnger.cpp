@@ -4,26 +4,20 @@
 
 namespace draughts {
 
-bool TKXPDCntGmPlyMnger::canEnterMove() const {
-    return Mng_Mode == PD_MNG_GAME_SELF && !Is_InDiscont && Game_Turn;
-}
+bool TKXPDCntGmPlyMnger::canEnterMove() const { return Mng_Mode == PD_MNG_GAME_SELF && !Is_InDiscont && Game_Turn; }
 
 TKXPDRoomFrameTarget* TKXPDCntGmPlyMnger::findRoom() const {
     return playServices().finder ? playServices().finder->get_PDZKCntGmRm(Room_ID) : nullptr;
 }
 
-bool TKXPDCntGmPlyMnger::can_LkOnWithGmUsAct() const {
-    return UsTp_Self != -1 || playServices().selfManagesContests;
-}
+bool TKXPDCntGmPlyMnger::can_LkOnWithGmUsAct() const { return UsTp_Self != -1 || playServices().selfManagesContests; }
 
 bool TKXPDCntGmPlyMnger::can_ShowStone_ByLkOn() const {
     if (Gm_Stauts != PD_GMSTS_PLAYING) return false;
     return can_LkOnWithGmUsAct() || get_NowStCount() > kWatchDelayStart;
 }
 
-bool TKXPDCntGmPlyMnger::is_LkonAndWithGm() const {
-    return UsLkOn_Md == PD_LKON_LIVE && !can_LkOnWithGmUsAct();
-}
+bool TKXPDCntGmPlyMnger::is_LkonAndWithGm() const { return UsLkOn_Md == PD_LKON_LIVE && !can_LkOnWithGmUsAct(); }
 
 bool TKXPDCntGmPlyMnger::go_Next_GmLkOn() {
     const qint32 n = get_NowStCount();

@@ -9,7 +9,7 @@ namespace draughts {
 class TKXPDCntGmPlyMnger final : public TKXPDPlyMngerBase {
     Q_OBJECT
 public:
-    static constexpr qint32 kWatchDelayStart = 8;  // moves played before ordinary watchers see any
+    static constexpr qint32 kWatchDelayStart = 8;   // moves played before ordinary watchers see any
     static constexpr qint32 kWatchDelayHidden = 8;  // latest moves hidden from them
 
     TKXPDCntGmPlyMnger(QWidget* owner, const TKXPDShowServices& services, const TKXPDPlayServices& play)

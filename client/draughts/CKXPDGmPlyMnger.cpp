@@ -22,8 +22,10 @@ bool TKXPDGmPlyMnger::goGmQP_Next() {
 bool TKXPDGmPlyMnger::goGmQP_Jump(qint32 idx) {
     if (Gm_Stauts == PD_GMSTS_NONE) return false;
     const bool moved = goQP_Jump(idx);
-    if (qp_now_stidx >= get_NowStCount()) UsLkOn_Md = PD_LKON_LIVE;
-    else if (moved) UsLkOn_Md = PD_LKON_BACK;
+    if (qp_now_stidx >= get_NowStCount())
+        UsLkOn_Md = PD_LKON_LIVE;
+    else if (moved)
+        UsLkOn_Md = PD_LKON_BACK;
     return moved;
 }
 

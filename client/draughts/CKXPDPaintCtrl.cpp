@@ -185,8 +185,8 @@ void TKXPDPaintCtrl::set_BoardCtrlSize() {
     PSTImg_ShdSz = PSTImg_UnitSz - 6;
     const qint32 S = boardSide();
     const QRect bounds((W - S) / 2, (H - S) / 2, S, S);
-    for (QWidget* w : std::initializer_list<QWidget*>{ctl_board, ctl_stmvlayer, ctl_stlayer, ctl_chmks, ctl_bdcod,
-                                                      ctl_msdrt})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ctl_board, ctl_stmvlayer, ctl_stlayer, ctl_chmks, ctl_bdcod, ctl_msdrt})
         w->setGeometry(bounds);
     ctl_stMoveImg->setGeometry(bounds.left(), bounds.top(), u, u);
     for (TKXPDImageLayer* l : {ctl_board, ctl_stmvlayer, ctl_stlayer, ctl_chmks, ctl_bdcod}) l->resizePicture({S, S});
@@ -228,17 +228,17 @@ QImage TKXPDPaintCtrl::markPicture(int which) const {
 }
 
 QImage TKXPDPaintCtrl::stonePicture(qint32 kind, qint32 colour) const {
-    if ((kind != PD_KIND_MAN && kind != PD_KIND_KING) || (colour != PD_COL_WHITE && colour != PD_COL_BLACK))
-        return {};
+    if ((kind != PD_KIND_MAN && kind != PD_KIND_KING) || (colour != PD_COL_WHITE && colour != PD_COL_BLACK)) return {};
     const int index = (colour == PD_COL_WHITE ? 0 : 2) + (kind == PD_KIND_KING ? 1 : 0);
     if (scaled_stones.isEmpty()) {
         const qint32 set = mix_.PD_NowStIdx;
         const bool haveSet = set >= 0 && set < mix_.PD_StnList.size() && mix_.PD_StnList[set].size() >= 4;
         for (int i = 0; i < 4; ++i) {
             QImage src = haveSet ? mix_.PD_StnList[set][i] : QImage();
-            if (src.isNull()) src = drawnPiece(i % 2 == 0 ? PD_KIND_MAN : PD_KIND_KING, i < 2 ? PD_COL_WHITE : PD_COL_BLACK);
-            scaled_stones.append(src.scaled(PSTImg_UnitSz, PSTImg_UnitSz, Qt::IgnoreAspectRatio,
-                                            Qt::SmoothTransformation));
+            if (src.isNull())
+                src = drawnPiece(i % 2 == 0 ? PD_KIND_MAN : PD_KIND_KING, i < 2 ? PD_COL_WHITE : PD_COL_BLACK);
+            scaled_stones.append(
+                src.scaled(PSTImg_UnitSz, PSTImg_UnitSz, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }
     }
     return scaled_stones[index];
@@ -264,8 +264,7 @@ void TKXPDPaintCtrl::Draw_BoardImg() {
     const QImage light = boardPicture(1).scaled(u, u, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QImage dark = boardPicture(2).scaled(u, u, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     for (qint32 x = 0; x < PD_BOARD_SIZE; ++x)
-        for (qint32 y = 0; y < PD_BOARD_SIZE; ++y)
-            p.drawImage(m + x * u, m + y * u, (x % 2) == (y % 2) ? light : dark);
+        for (qint32 y = 0; y < PD_BOARD_SIZE; ++y) p.drawImage(m + x * u, m + y * u, (x % 2) == (y % 2) ? light : dark);
     p.setPen(QPen(kFrameColour, 1));
     p.setBrush(Qt::NoBrush);
     for (qint32 i = 1; i <= 2; ++i) p.drawRect(m - i, m - i, 10 * u + 2 * i - 1, 10 * u + 2 * i - 1);
@@ -324,8 +323,7 @@ void TKXPDPaintCtrl::Draw_BoardCod() {
         const auto draw = [&](const QList<QPoint>& pts, const QStringList& labels, bool reversed) {
             for (qsizetype i = 0; i < pts.size() && i < labels.size(); ++i) {
                 const QString text = reversed ? pdSquareText(PD_SQUARE_COUNT + 1 - labels[i].toInt()) : labels[i];
-                p.drawText(QRect(pts[i].x() - 6, pts[i].y(), codstr_wid + 12, codstr_hgt + 4), Qt::AlignCenter,
-                           text);
+                p.drawText(QRect(pts[i].x() - 6, pts[i].y(), codstr_wid + 12, codstr_hgt + 4), Qt::AlignCenter, text);
             }
         };
         draw(dwcod_bd_top, PD_LABELS_TOP, !F_Is_WTDown);

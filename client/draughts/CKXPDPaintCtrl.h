@@ -31,7 +31,7 @@ public:
 
 // The draughts settings the painter reads.
 struct TKXPDPaintSettings {
-    qint32 shadow = 2;     // shadow level 0..4
+    qint32 shadow = 2;    // shadow level 0..4
     bool animate = true;  // moves are animated
     QFont codFont;        // the coordinate layer's font
 };

@@ -13,8 +13,7 @@ void toRecordedForm(TPDPdnDsc& dsc) { dsc.pdn_dsc_all = dsc.pdn_dsc_simp; }
 
 }  // namespace
 
-TKXPDPlyMngerBase::TKXPDPlyMngerBase(QWidget* owner, const TKXPDShowServices& services,
-                                     const TKXPDPlayServices& play)
+TKXPDPlyMngerBase::TKXPDPlyMngerBase(QWidget* owner, const TKXPDShowServices& services, const TKXPDPlayServices& play)
     : TKXPDSMngItfc(owner, services), play_(play) {}
 
 void TKXPDPlyMngerBase::game_setSelfActor(qint32 ussts) {
@@ -28,8 +27,7 @@ void TKXPDPlyMngerBase::game_setSelfActor(qint32 ussts) {
     }
 }
 
-void TKXPDPlyMngerBase::startCommon(const TKXPDGmRuleIf& ruleinfo, const QString& fstusid,
-                                    const QString& sctusid) {
+void TKXPDPlyMngerBase::startCommon(const TKXPDGmRuleIf& ruleinfo, const QString& fstusid, const QString& sctusid) {
     stopAnimation();
     game_setRule(ruleinfo);
     set_Selected(nullptr);

@@ -44,14 +44,14 @@ struct GameOverEntry {
 };
 
 constexpr GameOverEntry kGameOver[] = {
-    {"NOUSE", PD_RST_NONE, "MSG_GAMINGNOTVLD"},   {"REVOKE", PD_RST_NONE, "MSG_GAMINGNOTVLD"},
-    {"ST", PD_RST_DRAW, "MSG_GAMESTANDOFF"},      {"SJT", PD_RST_DRAW, "MSG_NTMNGSTANDOFF"},
-    {"SEQ", PD_RST_DRAW, "MSG_CGMRULESEQ"},       {"WL+", PD_RST_WHITE, "MSG_GMOVWTW_L"},
-    {"WM+", PD_RST_WHITE, "MSG_BLACKLOSS"},       {"WT+", PD_RST_WHITE, "MSG_GMOVWTW_T"},
-    {"WE+", PD_RST_WHITE, "MSG_GMOVESC_WW"},      {"WR+", PD_RST_WHITE, "MSG_GMOVWTW_R"},
+    {"NOUSE", PD_RST_NONE, "MSG_GAMINGNOTVLD"},     {"REVOKE", PD_RST_NONE, "MSG_GAMINGNOTVLD"},
+    {"ST", PD_RST_DRAW, "MSG_GAMESTANDOFF"},        {"SJT", PD_RST_DRAW, "MSG_NTMNGSTANDOFF"},
+    {"SEQ", PD_RST_DRAW, "MSG_CGMRULESEQ"},         {"WL+", PD_RST_WHITE, "MSG_GMOVWTW_L"},
+    {"WM+", PD_RST_WHITE, "MSG_BLACKLOSS"},         {"WT+", PD_RST_WHITE, "MSG_GMOVWTW_T"},
+    {"WE+", PD_RST_WHITE, "MSG_GMOVESC_WW"},        {"WR+", PD_RST_WHITE, "MSG_GMOVWTW_R"},
     {"WJ+", PD_RST_WHITE, "MSG_NTMNGBLACKMIDLOSS"}, {"WL-", PD_RST_BLACK, "MSG_GMOVWTF_L"},
-    {"WM-", PD_RST_BLACK, "MSG_BLACKWIN"},        {"WT-", PD_RST_BLACK, "MSG_GMOVWTF_T"},
-    {"WE-", PD_RST_BLACK, "MSG_GMOVESC_BW"},      {"WR-", PD_RST_BLACK, "MSG_GMOVWTF_R"},
+    {"WM-", PD_RST_BLACK, "MSG_BLACKWIN"},          {"WT-", PD_RST_BLACK, "MSG_GMOVWTF_T"},
+    {"WE-", PD_RST_BLACK, "MSG_GMOVESC_BW"},        {"WR-", PD_RST_BLACK, "MSG_GMOVWTF_R"},
     {"WJ-", PD_RST_BLACK, "MSG_NTMNGBLACKMIDWIN"},
 };
 
@@ -74,13 +74,9 @@ const GameOverEntry* findGameOver(const QString& overstr) {
 TKXPDQiPu::TKXPDQiPu(const platform::LanguageTexts& texts, const PDRecordNames& names)
     : texts_(&texts), names_(&names) {}
 
-void TKXPDQiPu::ini_alldata() {
-    *this = TKXPDQiPu(*texts_, *names_);
-}
+void TKXPDQiPu::ini_alldata() { *this = TKXPDQiPu(*texts_, *names_); }
 
-void TKXPDQiPu::ini_alldata(const TKXPDQiPu& qpobj) {
-    *this = qpobj;
-}
+void TKXPDQiPu::ini_alldata(const TKXPDQiPu& qpobj) { *this = qpobj; }
 
 void TKXPDQiPu::clr_AllList() {
     add_stones.clear();
@@ -188,8 +184,8 @@ void TKXPDQiPu::set_StnList(const QStringList& mvstrlst) {
 // Header values
 
 void TKXPDQiPu::set_QPProp_WithGm(const QString& pname, const QString& pdate, const QString& pwtuser,
-                                  const QString& pwtlev, const QString& pbkuser, const QString& pbklev,
-                                  qint32 palltm, qint32 pstptm, qint32 pgmrst) {
+                                  const QString& pwtlev, const QString& pbkuser, const QString& pbklev, qint32 palltm,
+                                  qint32 pstptm, qint32 pgmrst) {
     game_name = pname;
     game_datetime = pdate;
     game_location = texts_->text(QStringLiteral("APP_TITLE"));
@@ -198,8 +194,9 @@ void TKXPDQiPu::set_QPProp_WithGm(const QString& pname, const QString& pdate, co
     game_black = pbkuser;
     game_blacklevel = pbklev;
     game_alltime = platform::baseTimeCaption(*texts_, palltm);
-    game_steptime = texts_->text(QStringLiteral("GAME_ONESTEPADSEC")) + u':' +
-                    platform::fillPlaceholders(texts_->text(QStringLiteral("GAME_TMSNDCAP")), {QString::number(pstptm)});
+    game_steptime =
+        texts_->text(QStringLiteral("GAME_ONESTEPADSEC")) + u':' +
+        platform::fillPlaceholders(texts_->text(QStringLiteral("GAME_TMSNDCAP")), {QString::number(pstptm)});
     game_rst_qp = pgmrst;
 }
 
@@ -345,9 +342,7 @@ QString TKXPDQiPu::doCrtQPStr_StMv() {
     return text;
 }
 
-QString TKXPDQiPu::buildRecordText() {
-    return doCrt_QPStr_Dsc() + doCrt_QPStr_Fen() + doCrtQPStr_StMv();
-}
+QString TKXPDQiPu::buildRecordText() { return doCrt_QPStr_Dsc() + doCrt_QPStr_Fen() + doCrtQPStr_StMv(); }
 
 bool TKXPDQiPu::do_SaveQP_ToStriFnc(QString& qpstr, QString& errmsg) {
     const QString built = buildRecordText();
@@ -393,9 +388,8 @@ QString TKXPDQiPu::do_SaveQP_SelfGm(const QString& recordFolder, const QDateTime
     QString digits = game_datetime;
     digits.remove(u' ').remove(u'-').remove(u':');
     using platform::model::nickWithLevelInFileName;
-    const QString name = nickWithLevelInFileName(game_white, levelShown(game_whitelevel, true)) +
-                         QStringLiteral("vs") + nickWithLevelInFileName(game_black, levelShown(game_blacklevel, true)) +
-                         digits + u'.' +
+    const QString name = nickWithLevelInFileName(game_white, levelShown(game_whitelevel, true)) + QStringLiteral("vs") +
+                         nickWithLevelInFileName(game_black, levelShown(game_blacklevel, true)) + digits + u'.' +
                          QString::fromLatin1(PD_PDN_EXT);
     const QString path = QDir(folder).filePath(platform::sanitizeFileName(name, QStringLiteral("game.pdn")));
     if (!writeLegacyFile(path, doCrt_QPStr_Dsc() + doCrtQPStr_StMv(), errmsg)) return {};

@@ -77,9 +77,8 @@ public:
     void set_StnList(const PdStoneList& addstlist, const TKXPDHistory& hisobj, qint32 hisstcts);
     void set_StnList(const QStringList& mvstrlst);
 
-    void set_QPProp_WithGm(const QString& pname, const QString& pdate, const QString& pwtuser,
-                           const QString& pwtlev, const QString& pbkuser, const QString& pbklev, qint32 palltm,
-                           qint32 pstptm, qint32 pgmrst);
+    void set_QPProp_WithGm(const QString& pname, const QString& pdate, const QString& pwtuser, const QString& pwtlev,
+                           const QString& pbkuser, const QString& pbklev, qint32 palltm, qint32 pstptm, qint32 pgmrst);
     void doSetQP_PrpVal(const QString& keystr, const QString& valstr);
     void doSetQP_PrpVal(const QStringList& keylst, const QStringList& vallst);
     void doSetQP_Prop_GnNm();

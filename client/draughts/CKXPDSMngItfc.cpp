@@ -60,14 +60,9 @@ bool TKXPDSMngItfc::eventFilter(QObject* watched, QEvent* event) {
         doMouse_Down(e->button(), e->position().toPoint().x(), e->position().toPoint().y());
         return true;
     }
-    case QEvent::MouseButtonDblClick:
-        doMouse_DblClick();
-        return true;
-    case QEvent::MouseMove:
-        onMouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
-        return true;
-    default:
-        return QObject::eventFilter(watched, event);
+    case QEvent::MouseButtonDblClick: doMouse_DblClick(); return true;
+    case QEvent::MouseMove: onMouseMove(static_cast<QMouseEvent*>(event)->position().toPoint()); return true;
+    default: return QObject::eventFilter(watched, event);
     }
 }
 
@@ -248,9 +243,8 @@ void TKXPDSMngItfc::doDraw_NextRoad() {
 QList<const TPDMvPsMk*> TKXPDSMngItfc::candidateRoads() const {
     QList<const TPDMvPsMk*> out;
     for (const TPDMvPsMk* p : road_list) {
-        const bool fits = std::all_of(entered_cells.begin(), entered_cells.end(), [p](const QPoint& c) {
-            return p->mvpslst.contains(c) || p->canEndOn(c);
-        });
+        const bool fits = std::all_of(entered_cells.begin(), entered_cells.end(),
+                                      [p](const QPoint& c) { return p->mvpslst.contains(c) || p->canEndOn(c); });
         if (fits) out.append(p);
     }
     return out;
@@ -316,7 +310,8 @@ bool TKXPDSMngItfc::doEnter_Capture(const QPoint& c, const PlayFn& play) {
     if (oneCapture) {
         for (qsizetype i = entered_cells.size() - 1; i >= 0; --i) {
             const QPoint end = entered_cells[i];
-            const auto it = std::find_if(fits.begin(), fits.end(), [&](const TPDMvPsMk* p) { return p->canEndOn(end); });
+            const auto it =
+                std::find_if(fits.begin(), fits.end(), [&](const TPDMvPsMk* p) { return p->canEndOn(end); });
             if (it == fits.end()) continue;
             const TPDMvPsMk path = **it;
             play(&path, end);
@@ -585,10 +580,14 @@ bool TKXPDSMngItfc::goQP_Jump(qint32 idx) {
 
 bool TKXPDSMngItfc::goQP_Study_Begin() {
     qint32 next = PD_MNG_NONE;
-    if (Mng_Mode == PD_MNG_RECORD) next = PD_MNG_RECORD_STUDY;
-    else if (Mng_Mode == PD_MNG_SETUP_PLAY) next = PD_MNG_SETUP_STUDY;
-    else if (Mng_Mode == PD_MNG_FREE_PLAY) next = PD_MNG_FREE_STUDY;
-    else return false;
+    if (Mng_Mode == PD_MNG_RECORD)
+        next = PD_MNG_RECORD_STUDY;
+    else if (Mng_Mode == PD_MNG_SETUP_PLAY)
+        next = PD_MNG_SETUP_STUDY;
+    else if (Mng_Mode == PD_MNG_FREE_PLAY)
+        next = PD_MNG_FREE_STUDY;
+    else
+        return false;
     stdy_now_stidx = 0;
     Mng_Mode = next;
     bdstudy_stones_list = the_board.get_NowBoardStones();
@@ -626,10 +625,14 @@ bool TKXPDSMngItfc::goQP_Study_Start(bool redraw) {
 
 bool TKXPDSMngItfc::goQP_Study_Over() {
     qint32 back = PD_MNG_NONE;
-    if (Mng_Mode == PD_MNG_RECORD_STUDY) back = PD_MNG_RECORD;
-    else if (Mng_Mode == PD_MNG_SETUP_STUDY) back = PD_MNG_SETUP_PLAY;
-    else if (Mng_Mode == PD_MNG_FREE_STUDY) back = PD_MNG_FREE_PLAY;
-    else return false;
+    if (Mng_Mode == PD_MNG_RECORD_STUDY)
+        back = PD_MNG_RECORD;
+    else if (Mng_Mode == PD_MNG_SETUP_STUDY)
+        back = PD_MNG_SETUP_PLAY;
+    else if (Mng_Mode == PD_MNG_FREE_STUDY)
+        back = PD_MNG_FREE_PLAY;
+    else
+        return false;
     goQP_Study_Start(back != PD_MNG_RECORD);
     stdy_now_stidx = 0;
     if (back == PD_MNG_RECORD) {
@@ -646,8 +649,7 @@ bool TKXPDSMngItfc::goQP_Study_Over() {
 bool TKXPDSMngItfc::goQP_CBST_Start() {
     if (the_board.history().count() == 0) return false;
     paint_ctrl->doStop_Move(true);
-    while (go_BackStep_Logic()) {
-    }
+    while (go_BackStep_Logic()) {}
     to_RePaintAll();
     doParse_NowBd();
     doDraw_NowBd();
@@ -658,18 +660,15 @@ bool TKXPDSMngItfc::doBtn_GoBackOne() {
     switch (Mng_Mode) {
     case PD_MNG_SETUP_STUDY:
     case PD_MNG_FREE_STUDY:
-    case PD_MNG_RECORD_STUDY:
-        return goQP_Study_Pres();
+    case PD_MNG_RECORD_STUDY: return goQP_Study_Pres();
     case PD_MNG_SETUP_PLAY:
     case PD_MNG_FREE_PLAY:
         if (!goBack_OneStepBase()) return false;
         doParse_NowBd();
         doDraw_NowBd();
         return true;
-    case PD_MNG_RECORD:
-        return goQP_Pres();
-    default:
-        return false;
+    case PD_MNG_RECORD: return goQP_Pres();
+    default: return false;
     }
 }
 
@@ -677,15 +676,11 @@ bool TKXPDSMngItfc::doBtn_GoBackStart() {
     switch (Mng_Mode) {
     case PD_MNG_SETUP_STUDY:
     case PD_MNG_FREE_STUDY:
-    case PD_MNG_RECORD_STUDY:
-        return goQP_Study_Start(true);
+    case PD_MNG_RECORD_STUDY: return goQP_Study_Start(true);
     case PD_MNG_SETUP_PLAY:
-    case PD_MNG_FREE_PLAY:
-        return goQP_CBST_Start();
-    case PD_MNG_RECORD:
-        return goQP_Start();
-    default:
-        return false;
+    case PD_MNG_FREE_PLAY: return goQP_CBST_Start();
+    case PD_MNG_RECORD: return goQP_Start();
+    default: return false;
     }
 }
 
@@ -706,9 +701,7 @@ std::unique_ptr<TKXPDQiPu> TKXPDSMngItfc::crt_NowMndQPObj(bool) const {
         if (bdstudy_stones_list.isEmpty()) return nullptr;
         qp->set_StnList(bdstudy_stones_list, the_board.history(), qint32(stdy_now_stidx));
         return qp;
-    case PD_MNG_RECORD:
-        qp->ini_alldata(*qp_obj);
-        return qp;
+    case PD_MNG_RECORD: qp->ini_alldata(*qp_obj); return qp;
     case PD_MNG_FREE_PLAY:
         if (the_board.history().count() == 0) return nullptr;
         qp->set_StnList(the_board.history(), false);
@@ -717,8 +710,7 @@ std::unique_ptr<TKXPDQiPu> TKXPDSMngItfc::crt_NowMndQPObj(bool) const {
         if (add_stones_map.isEmpty()) return nullptr;
         qp->set_StnList(add_stones_map.values(), the_board.history(), true);
         return qp;
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 

@@ -48,7 +48,7 @@ void TKXPDGmRoomParts::resume_AfterDisconnect(bool selfPlays) {
 void TKXPDGmRoomParts::save_OwnRecord() {
     QString error;
     lastSaved_ = mnger_->record().do_SaveQP_SelfGm(roomServices_->showServices().recordFolder,
-                                                  roomPlayHost_->clock().now().toUTC(), error);
+                                                   roomPlayHost_->clock().now().toUTC(), error);
     if (lastSaved_.isEmpty() && !error.isEmpty()) room_Notice(error);
 }
 
@@ -111,7 +111,7 @@ void TKXPDGmRoomParts::judge_Position(qint32 selfIsFirst,
         return;
     }
     doGm_Pause();
-    send_Verdict(code == PD_RST_DRAW                          ? Verdict::Draw
+    send_Verdict(code == PD_RST_DRAW                            ? Verdict::Draw
                  : (code == PD_RST_WHITE) == (selfIsFirst == 1) ? Verdict::OwnWin
                                                                 : Verdict::OwnLoss);
 }

@@ -158,8 +158,9 @@ QString TZKPropsTMnger::getProps_TipsInfo(qint32 prpid, qint32 pntype) const {
     if (!hint.isEmpty())
         tip += QStringLiteral("  ") + crlf + text("STS_PSUSFL") + QStringLiteral(" : ") + crlf + QStringLiteral("  ") +
                hint + crlf + QStringLiteral("  ") + crlf;
-    const QList<TZKPropsCtInfo>& gifts =
-        pntype == kPanelDiamond ? p->prp_dmdud_list : pntype == kPanelBuy ? p->prp_buicud_list : QList<TZKPropsCtInfo>();
+    const QList<TZKPropsCtInfo>& gifts = pntype == kPanelDiamond ? p->prp_dmdud_list
+                                         : pntype == kPanelBuy   ? p->prp_buicud_list
+                                                                 : QList<TZKPropsCtInfo>();
     if (!gifts.isEmpty()) {
         tip += QStringLiteral("  ") + crlf + text(pntype == kPanelDiamond ? "MNY_DOCHGD" : "STS_DOBUY") +
                text("STS_DOCSND") + QStringLiteral(" : ") + crlf;
@@ -201,15 +202,15 @@ QString TZKPropsTMnger::getProps_ImgFileName(qint32 prpid) const {
 QString TZKPropsTMnger::get_StsErrStr(qint32 errcode) const {
     QString reason;
     switch (errcode) {
-        case 19001: reason = platform::fillPlaceholders(text("STS_MSG_MNYNOF"), {moneyCaption(kGold)}); break;
-        case 19002: reason = platform::fillPlaceholders(text("STS_MSG_MNYNOF"), {moneyCaption(kDiamond)}); break;
-        case 19003: reason = text("ERR_CSCT_19003"); break;
-        case 19004: reason = text("ERR_CSCT_19004"); break;
-        case 19005: reason = text("ERR_CSCT_19005"); break;
-        case 19006: reason = text("STS_FLVOF"); break;
-        // A nickname item refused for a nick someone goes by: the profile's code.
-        case 3008: reason = text("ERR_USNKBEEN"); break;
-        default: return QString();
+    case 19001: reason = platform::fillPlaceholders(text("STS_MSG_MNYNOF"), {moneyCaption(kGold)}); break;
+    case 19002: reason = platform::fillPlaceholders(text("STS_MSG_MNYNOF"), {moneyCaption(kDiamond)}); break;
+    case 19003: reason = text("ERR_CSCT_19003"); break;
+    case 19004: reason = text("ERR_CSCT_19004"); break;
+    case 19005: reason = text("ERR_CSCT_19005"); break;
+    case 19006: reason = text("STS_FLVOF"); break;
+    // A nickname item refused for a nick someone goes by: the profile's code.
+    case 3008: reason = text("ERR_USNKBEEN"); break;
+    default: return QString();
     }
     return text("MSG_OPE_FAIL") + QStringLiteral(" ！ ") + reason;
 }
@@ -218,10 +219,10 @@ QString TZKPropsTMnger::get_StsErrStr(qint32 errcode) const {
 
 QList<TZKPropsCtInfo>* TZKPropsTMnger::ownList(qint32 id) {
     switch (get_PropsKind(id)) {
-        case kPropsKindBet: return &prpids_self_bet;
-        case kPropsKindLock: return &prpids_self_lck;
-        case kPropsKindInfo: return &prpids_self_inf;
-        default: return nullptr;
+    case kPropsKindBet: return &prpids_self_bet;
+    case kPropsKindLock: return &prpids_self_lck;
+    case kPropsKindInfo: return &prpids_self_inf;
+    default: return nullptr;
     }
 }
 
@@ -238,9 +239,12 @@ bool TZKPropsTMnger::IsSf_OwnSts(qint32 stsid) const {
 }
 
 bool TZKPropsTMnger::get_LckSts_OPStid(qint32 stsid, qint32& opstid) {
-    if (stsid >= 2001 && stsid <= 2004) opstid = stsid + 4;
-    else if (stsid >= 2005 && stsid <= 2008) opstid = stsid - 4;
-    else return false;
+    if (stsid >= 2001 && stsid <= 2004)
+        opstid = stsid + 4;
+    else if (stsid >= 2005 && stsid <= 2008)
+        opstid = stsid - 4;
+    else
+        return false;
     return true;
 }
 
@@ -346,9 +350,9 @@ void TZKPropsTMnger::useInfoItem(qint32 stsid) {
         host_.dSnd_Sts_UsInf(stsid, QString());
         return;
     }
-    host_.doShowMsg_InStsOrMn(
-        platform::fillPlaceholders(text(score ? "STS_FSCNC" : "STS_FLVOF"), {quoted(get_ChessTypeCaption(game, false))}),
-        kMessageSeconds);
+    host_.doShowMsg_InStsOrMn(platform::fillPlaceholders(text(score ? "STS_FSCNC" : "STS_FLVOF"),
+                                                         {quoted(get_ChessTypeCaption(game, false))}),
+                              kMessageSeconds);
 }
 
 // ---- server answers
@@ -366,15 +370,16 @@ void TZKPropsTMnger::doNet_Rec_SysPropsLst(const QList<TZKPropsCtInfo>& sfownlst
         it->second.upd_Info(price);
         if (price.prp_pct_gold > 0) {
             switch (get_PropsKind(price.prp_id)) {
-                case kPropsKindBet: prpids_bet.append(price.prp_id); break;
-                case kPropsKindLock: prpids_lck.append(price.prp_id); break;
-                case kPropsKindInfo: prpids_inf.append(price.prp_id); break;
-                default: break;
+            case kPropsKindBet: prpids_bet.append(price.prp_id); break;
+            case kPropsKindLock: prpids_lck.append(price.prp_id); break;
+            case kPropsKindInfo: prpids_inf.append(price.prp_id); break;
+            default: break;
             }
         }
         if (price.prp_pct_dmd > 0) prpids_dmds.append(price.prp_id);
     }
-    for (QList<qint32>* ids : {&prpids_bet, &prpids_lck, &prpids_inf, &prpids_dmds}) std::sort(ids->begin(), ids->end());
+    for (QList<qint32>* ids : {&prpids_bet, &prpids_lck, &prpids_inf, &prpids_dmds})
+        std::sort(ids->begin(), ids->end());
     host_.box_RefreshAll();
     host_.doSetBtnEnb_SfBox(true);
 }
@@ -395,15 +400,17 @@ QString TZKPropsTMnger::successMessage(const QStringList& parts) const {
     return msg + kStop;
 }
 
-void TZKPropsTMnger::bought(qint32 moneyid, qint32 cartkind, const QString& spent,
-                            const QList<TZKPropsCtInfo>& gtptlst, const QList<TZKPropsCtInfo>& ssndlst) {
+void TZKPropsTMnger::bought(qint32 moneyid, qint32 cartkind, const QString& spent, const QList<TZKPropsCtInfo>& gtptlst,
+                            const QList<TZKPropsCtInfo>& ssndlst) {
     QStringList parts;
     if (const QString part = get_PropsCountStr(moneyCaption(moneyid), spent, true); !part.isEmpty())
         parts << platform::fillPlaceholders(text("STS_MSG_CSMCTCP"), {u' ' + part + u' '});
     if (const QString part = get_PropsCtListStr(gtptlst); !part.isEmpty())
-        parts << platform::fillPlaceholders(text("STS_MSG_GETCTCP"), {QStringLiteral(" 『  ") + part + QStringLiteral(" 』 ")});
+        parts << platform::fillPlaceholders(text("STS_MSG_GETCTCP"),
+                                            {QStringLiteral(" 『  ") + part + QStringLiteral(" 』 ")});
     if (const QString part = get_PropsCtListStr(ssndlst); !part.isEmpty())
-        parts << platform::fillPlaceholders(text("STS_MSG_SYSSDCP"), {QStringLiteral(" 【  ") + part + QStringLiteral(" 】 ")});
+        parts << platform::fillPlaceholders(text("STS_MSG_SYSSDCP"),
+                                            {QStringLiteral(" 【  ") + part + QStringLiteral(" 】 ")});
     const QString msg = successMessage(parts);
     for (const QList<TZKPropsCtInfo>* list : {&gtptlst, &ssndlst})
         for (const TZKPropsCtInfo& c : *list) doSts_SfOwn_Add(c.prp_id, c.prp_count, false);
@@ -433,9 +440,11 @@ void TZKPropsTMnger::dNet_Rec_RcyStsWCop(const QString& addcop, const QList<TZKP
     }
     QStringList parts;
     if (const QString part = get_PropsCountStr(moneyCaption(kCopper), addcop, true); !part.isEmpty())
-        parts << platform::fillPlaceholders(text("STS_MSG_GETCTCP"), {QStringLiteral(" 『  ") + part + QStringLiteral(" 』 ")});
+        parts << platform::fillPlaceholders(text("STS_MSG_GETCTCP"),
+                                            {QStringLiteral(" 『  ") + part + QStringLiteral(" 』 ")});
     if (const QString part = get_PropsCtListStr(gtptlst); !part.isEmpty())
-        parts << platform::fillPlaceholders(text("STS_MSG_CSMCTCP"), {QStringLiteral(" 【  ") + part + QStringLiteral(" 】 ")});
+        parts << platform::fillPlaceholders(text("STS_MSG_CSMCTCP"),
+                                            {QStringLiteral(" 【  ") + part + QStringLiteral(" 】 ")});
     const QString msg = successMessage(parts);
     for (const TZKPropsCtInfo& c : gtptlst) doSts_SfOwn_Del(c.prp_id, c.prp_count, false);
     host_.box_RefreshOwn();
@@ -451,9 +460,11 @@ void TZKPropsTMnger::dNet_RecErr_BCR(qint32 errcode) {
 void TZKPropsTMnger::dNet_Rec_StUs_Lck(const QList<qint32>& csmstlst, const QList<TZKPropsCtInfo>& gtptlst) {
     QStringList parts;
     if (const QString part = get_PropsIdListStr(csmstlst); !part.isEmpty())
-        parts << platform::fillPlaceholders(text("STS_MSG_CSMCTCP"), {QStringLiteral(" 【  ") + part + QStringLiteral(" 】 ")});
+        parts << platform::fillPlaceholders(text("STS_MSG_CSMCTCP"),
+                                            {QStringLiteral(" 【  ") + part + QStringLiteral(" 】 ")});
     if (const QString part = get_PropsCtListStr(gtptlst); !part.isEmpty())
-        parts << platform::fillPlaceholders(text("STS_MSG_GETCTCP"), {QStringLiteral(" 『  ") + part + QStringLiteral(" 』 ")});
+        parts << platform::fillPlaceholders(text("STS_MSG_GETCTCP"),
+                                            {QStringLiteral(" 『  ") + part + QStringLiteral(" 』 ")});
     const QString msg = successMessage(parts);
     for (const qint32 id : csmstlst) doSts_SfOwn_Del(id, 1, false);
     for (const TZKPropsCtInfo& c : gtptlst) doSts_SfOwn_Add(c.prp_id, c.prp_count, false);

@@ -106,7 +106,8 @@ TKXLotteryRoomState::Buy TKXLotteryRoomState::checkBuy(qint64 copper, bool manag
     if (remaining() <= 0 && !(bet_stsid != 0 && loty_selfbuy_stsid == 0)) return Buy::OverMax;
     if (bet_stsid != 0 && loty_selfbuy_now == 0 && loty_selfbuy_all == 0) return Buy::PropWithoutStones;
     if (bet_stsid == 0 && loty_selfbuy_now == 0) return Buy::NoAmount;
-    if (loty_selfbuy_kind >= rules_.pmt_lotct && lottery::countOf(loty_sefobj, sel_st_idx) <= 0) return Buy::TooManyKinds;
+    if (loty_selfbuy_kind >= rules_.pmt_lotct && lottery::countOf(loty_sefobj, sel_st_idx) <= 0)
+        return Buy::TooManyKinds;
     if (copper < mulSat(loty_selfbuy_now, rules_.pmt_lotprc)) return Buy::NoCopper;
     return Buy::Send;
 }

@@ -10,10 +10,10 @@
 #include <array>
 
 struct TKXLotteryRules {
-    qint64 pmt_lotprc = 100;          // copper for one stone
-    qint32 pmt_lotct = 4;             // most kinds held in one turn
-    qint64 bet_lot_max = 100000000;   // most stones in one turn
-    qint32 pmt_lotft = 2000;          // put into the note after a turn without a winner
+    qint64 pmt_lotprc = 100;         // copper for one stone
+    qint32 pmt_lotct = 4;            // most kinds held in one turn
+    qint64 bet_lot_max = 100000000;  // most stones in one turn
+    qint32 pmt_lotft = 2000;         // put into the note after a turn without a winner
 };
 
 // One kind's share of all purchases.

@@ -15,8 +15,7 @@ bool TKXRewardRoomState::addWinner(const TKXUserRewardInfo& w) {
     return true;
 }
 
-TKXRewardRoomState::Open TKXRewardRoomState::checkOpen(bool manager, qint64 copper, qint64 gold,
-                                                       qint64 silver) const {
+TKXRewardRoomState::Open TKXRewardRoomState::checkOpen(bool manager, qint64 copper, qint64 gold, qint64 silver) const {
     if (manager) return Open::Manager;
     if (rwd_rmdct <= 0) return Open::NoBox;
     if (!underLimit()) return Open::LimitReached;

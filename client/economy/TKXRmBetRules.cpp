@@ -96,15 +96,21 @@ QString settlementText(const platform::LanguageTexts& lang, qint32 rmid, qint32 
     const QString room = QString::number(rmid);
     const QString kind = moneyName(lang, whatmny);
     switch (iswin) {
-    case 0: return platform::fillPlaceholders(lang.text(QStringLiteral("BET_RMBETLOSS")), {room, kind, grouped(stake), grouped(payout)});
+    case 0:
+        return platform::fillPlaceholders(lang.text(QStringLiteral("BET_RMBETLOSS")),
+                                          {room, kind, grouped(stake), grouped(payout)});
     case 1: {
         const std::optional<qint64> earned = platform::model::parseDecimalInt64(earnings);
         const QString key = earned ? QStringLiteral("BET_RMBETWIN_EARN") : QStringLiteral("BET_RMBETWIN");
         const QString earnText = earned && *earned > 0 ? TKXGoUtils::to_splitMoneyStr(*earned) : QString();
         return platform::fillPlaceholders(lang.text(key), {room, kind, grouped(stake), grouped(payout), earnText});
     }
-    case 2: return platform::fillPlaceholders(lang.text(QStringLiteral("BET_RMBETNTVD")), {room, kind, grouped(stake), grouped(stake)});
-    case 3: return platform::fillPlaceholders(lang.text(QStringLiteral("BET_RMBETONLYONE")), {room, kind, QString(), grouped(stake)});
+    case 2:
+        return platform::fillPlaceholders(lang.text(QStringLiteral("BET_RMBETNTVD")),
+                                          {room, kind, grouped(stake), grouped(stake)});
+    case 3:
+        return platform::fillPlaceholders(lang.text(QStringLiteral("BET_RMBETONLYONE")),
+                                          {room, kind, QString(), grouped(stake)});
     default: return {};
     }
 }
@@ -113,14 +119,15 @@ QString betAnswerText(const platform::LanguageTexts& lang, qint32 rmid, qint32 w
                       qint32 errcode) {
     if (errcode <= 0)
         return platform::fillPlaceholders(lang.text(QStringLiteral("BET_RMBETOK")),
-                                {QString::number(rmid), moneyName(lang, whatmny), grouped(amount)});
+                                          {QString::number(rmid), moneyName(lang, whatmny), grouped(amount)});
     switch (errcode) {
     case 12007: return lang.text(QStringLiteral("BET_ERRBYOVTC"));
     case 12001: return lang.text(QStringLiteral("BET_ERRBYOVTM"));
     case 12002:
     case 12003:
     case 12004:
-        return platform::fillPlaceholders(lang.text(QStringLiteral("BET_ERRBYNTEGH")), {moneyName(lang, errcode - 12001)});
+        return platform::fillPlaceholders(lang.text(QStringLiteral("BET_ERRBYNTEGH")),
+                                          {moneyName(lang, errcode - 12001)});
     case 12005: return lang.text(QStringLiteral("BET_ERRBYSYS"));
     case 12006: return lang.text(QStringLiteral("BET_ERRBYBTDB"));
     case 12008: return lang.text(QStringLiteral("BET_ERRMSTBETSF"));

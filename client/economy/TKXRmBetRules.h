@@ -71,7 +71,7 @@ struct BetPage {
     qint64 alreadyBet = 0;  // in the current area
 };
 struct BetLimits {
-    qint32 areaMaxCount = 3;  // bet_area_maxct
+    qint32 areaMaxCount = 3;      // bet_area_maxct
     qint64 areaMax = 1000000000;  // bet_btc_max
 };
 BetPage betPage(const TKXZKRmBetClrInfo& record, const QString& selfNick, bool selfIsManager, BetLimits limits);

@@ -131,9 +131,9 @@ void TDialogGameLookOn::ini_AllCtrls() {
     CkBox_StSound->setChecked(true);
     Btn_CalcOver = button(tools, "Btn_CalcOver", text("CAP_STDCALCOVER"));
     const std::pair<QPushButton*, const char*> hints[] = {
-        {Btn_goStart, "HINT_GOSTART"}, {Btn_goPres5, "HINT_GOPRES5"},   {Btn_goPres, "HINT_GOPRES"},
-        {Btn_goNext, "HINT_GONEXT"},   {Btn_goJump, "HINT_GOJUMP"},     {Btn_goEnd, "HINT_GOEND"},
-        {Btn_goNext5, "HINT_GONEXT5"}, {Btn_BKWTTrs, "HINT_BKWTTRS"},   {Btn_AddBlack, "HINT_ADDBKSTONE"},
+        {Btn_goStart, "HINT_GOSTART"},     {Btn_goPres5, "HINT_GOPRES5"}, {Btn_goPres, "HINT_GOPRES"},
+        {Btn_goNext, "HINT_GONEXT"},       {Btn_goJump, "HINT_GOJUMP"},   {Btn_goEnd, "HINT_GOEND"},
+        {Btn_goNext5, "HINT_GONEXT5"},     {Btn_BKWTTrs, "HINT_BKWTTRS"}, {Btn_AddBlack, "HINT_ADDBKSTONE"},
         {Btn_AddWhite, "HINT_ADDWTSTONE"}, {Btn_AddCht, "HINT_ADDCHT"}};
     for (const auto& [b, key] : hints) b->setToolTip(text(key));
     for (QPushButton* b : {Btn_BKWTTrs, Btn_AddBlack, Btn_AddWhite, Btn_AddCht}) b->setCheckable(true);
@@ -301,8 +301,7 @@ void TDialogGameLookOn::doRfsh_BdWithRet() {
     if (!Is_HsRgt || Mng_LookOn->Now_Mod != Mng::kModReview) return;
     Is_HsRgt = false;
     if (Cut_RgtIdx < 0) Cut_RgtIdx = 0;
-    while (Mng_LookOn->St_Index > Cut_RgtIdx && Mng_LookOn->go_Pres(false) > 0) {
-    }
+    while (Mng_LookOn->St_Index > Cut_RgtIdx && Mng_LookOn->go_Pres(false) > 0) {}
     Cut_RgtIdx = -1;
 }
 
@@ -410,14 +409,14 @@ void TDialogGameLookOn::set_ButtonStates() {
     const bool browsing = mode == Mng::kModReview && !estimate;
     const bool trying = mode == Mng::kModDiscuss && !estimate;
     const bool counting = mode == Mng::kModCounting;
-    for (QWidget* w : std::initializer_list<QWidget*>{Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump, Edit_GoJump,
-                                                      Btn_Study})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump, Edit_GoJump, Btn_Study})
         w->setEnabled(browsing);
     for (QWidget* w : std::initializer_list<QWidget*>{Btn_goStart, Btn_goPres5, Btn_goPres})
         w->setEnabled(browsing || trying);
     Btn_Restore->setEnabled(trying);
-    for (QWidget* w : std::initializer_list<QWidget*>{Btn_BKWTTrs, Btn_AddBlack, Btn_AddWhite, Btn_AddCht,
-                                                      Btn_ClearMark})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Btn_BKWTTrs, Btn_AddBlack, Btn_AddWhite, Btn_AddCht, Btn_ClearMark})
         w->setEnabled(trying);
     Btn_SdScmDgm->setEnabled(trying && Is_CanDgmToRm);
     Btn_ShowCod->setEnabled(browsing || trying || (estimate && !counting));
@@ -480,7 +479,8 @@ void TDialogGameLookOn::add_CalcResultInfo() {
         lines << text("MSG_BLACKNOYIELD") << text("CAP_RULE_JPN");
     else
         lines << text("GAME_RULEJP") + QStringLiteral(" : ");
-    lines << kv("CAP_BLACK", num(r[4]) + text("MSG_GAMEOVERJPN")) << kv("CAP_WHITE", num(r[5]) + text("MSG_GAMEOVERJPN"));
+    lines << kv("CAP_BLACK", num(r[4]) + text("MSG_GAMEOVERJPN"))
+          << kv("CAP_WHITE", num(r[5]) + text("MSG_GAMEOVERJPN"));
     lines << result(r[1], false);
     add_GameInfo(lines);
 }

@@ -20,8 +20,7 @@ constexpr int kLeftX = 14;
 constexpr int kMiddleX = (TDialogOrbitJudgeShow::kClientW - kMiddleW) / 2;
 constexpr int kRightX = TDialogOrbitJudgeShow::kClientW - kLeftX - kLabelW;
 
-QLabel* makeLabel(QWidget* parent, const char* name, int x, int y, int w)
-{
+QLabel* makeLabel(QWidget* parent, const char* name, int x, int y, int w) {
     auto* label = new TKXPlainLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(x, y, w, kLabelH);
@@ -29,8 +28,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, int x, int y, int w)
     return label;
 }
 
-void setLook(QLabel* label, const QFont& font, bool bold, const QColor& colour)
-{
+void setLook(QLabel* label, const QFont& font, bool bold, const QColor& colour) {
     QFont f = font;
     f.setBold(bold);
     label->setFont(f);
@@ -42,9 +40,7 @@ void setLook(QLabel* label, const QFont& font, bool bold, const QColor& colour)
 }  // namespace
 
 TDialogOrbitJudgeShow::TDialogOrbitJudgeShow(const TKXUiContext& ctx, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
-      ctx_(ctx)
-{
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint), ctx_(ctx) {
     setObjectName(QStringLiteral("TDialogOrbitJudgeShow"));
     setFixedSize(kClientW, kClientH);
     Image_FmBG = makeLabel(this, "Image_FmBG", 0, 0, kClientW);
@@ -68,14 +64,12 @@ TDialogOrbitJudgeShow::TDialogOrbitJudgeShow(const TKXUiContext& ctx, QWidget* p
 
 TDialogOrbitJudgeShow::TDialogOrbitJudgeShow(const TKXUiContext& ctx, QWidget& room,
                                              std::function<TKXGoShowManager*()> board)
-    : TDialogOrbitJudgeShow(ctx, &room)
-{
+    : TDialogOrbitJudgeShow(ctx, &room) {
     board_ = std::move(board);
     hide();
 }
 
-void TDialogOrbitJudgeShow::FormCreate()
-{
+void TDialogOrbitJudgeShow::FormCreate() {
     const QFont font = ctx_.fonts.SFT_NORM.font;
     setFont(font);
     setWindowTitle(ctx_.text("CAP_ORBITJUDGE"));
@@ -86,16 +80,11 @@ void TDialogOrbitJudgeShow::FormCreate()
     Btn_Close->setText(ctx_.text("CAP_CLOSE"));
     const QColor maroon(128, 0, 0);
     const QColor blue(0, 0, 255);
-    for (QLabel* heading : {Label_BKHint, Label_WTHint})
-        setLook(heading, font, true, Qt::black);
-    for (QLabel* hint : {Label_SCHint, Label_DeadHint})
-        setLook(hint, font, false, Qt::black);
-    for (QLabel* score : {Label_BKSC, Label_WTSC})
-        setLook(score, font, true, maroon);
-    for (QLabel* dead : {Label_BKDead, Label_WTDead})
-        setLook(dead, font, true, blue);
-    for (QLabel* value : {Label_BKSC, Label_WTSC, Label_BKDead, Label_WTDead})
-        value->setText(QStringLiteral("0"));
+    for (QLabel* heading : {Label_BKHint, Label_WTHint}) setLook(heading, font, true, Qt::black);
+    for (QLabel* hint : {Label_SCHint, Label_DeadHint}) setLook(hint, font, false, Qt::black);
+    for (QLabel* score : {Label_BKSC, Label_WTSC}) setLook(score, font, true, maroon);
+    for (QLabel* dead : {Label_BKDead, Label_WTDead}) setLook(dead, font, true, blue);
+    for (QLabel* value : {Label_BKSC, Label_WTSC, Label_BKDead, Label_WTDead}) value->setText(QStringLiteral("0"));
     setLook(Shp_Res, font, true, Qt::white);
     Shp_Res->setStyleSheet(QStringLiteral("background-color: rgb(7, 66, 124); border-radius: 8px; color: white;"));
     Shp_Res->clear();
@@ -113,8 +102,7 @@ void TDialogOrbitJudgeShow::FormCreate()
 }
 
 void TDialogOrbitJudgeShow::set_OrbitInfo(int bksc, int wtsc, int /*bkjdgdead*/, int /*wtjdgdead*/, int bkdead,
-                                          int wtdead)
-{
+                                          int wtdead) {
     Label_BKSC->setText(QString::number(bksc));
     Label_WTSC->setText(QString::number(wtsc));
     Label_BKDead->setText(QString::number(wtdead));
@@ -125,28 +113,23 @@ void TDialogOrbitJudgeShow::set_OrbitInfo(int bksc, int wtsc, int /*bkjdgdead*/,
     Shp_Res->setText(lead + QStringLiteral("  ") + ctx_.text("MSG_GAMEOVERJPN"));
 }
 
-bool TDialogOrbitJudgeShow::show_OrbitOf(TKXGoShowManager& manager)
-{
+bool TDialogOrbitJudgeShow::show_OrbitOf(TKXGoShowManager& manager) {
     const std::optional<QList<int>> counts = manager.orbit_calc();
-    if (!counts || counts->size() < 6)
-        return false;
+    if (!counts || counts->size() < 6) return false;
     const QList<int>& c = *counts;
     const TKXGoBoard& board = manager.Logic_Board();
     set_OrbitInfo(c[2], c[3], c[4], c[5], board.dead_black(), board.dead_white());
     return true;
 }
 
-void TDialogOrbitJudgeShow::place_InRoom(const QWidget& room)
-{
+void TDialogOrbitJudgeShow::place_InRoom(const QWidget& room) {
     move(room.mapToGlobal(QPoint(room.width() - kClientW - 2, (room.height() - kClientH) / 2)));
 }
 
-void TDialogOrbitJudgeShow::toggle_Estimate()
-{
+void TDialogOrbitJudgeShow::toggle_Estimate() {
     TKXGoShowManager* board = board_ ? board_() : nullptr;
     const QWidget* room = parentWidget();
-    if (!board || !room)
-        return;
+    if (!board || !room) return;
     if (board->IsOrbit_Judge()) {
         if (isVisible()) {
             close();
@@ -156,17 +139,14 @@ void TDialogOrbitJudgeShow::toggle_Estimate()
         }
         return;
     }
-    if (!show_OrbitOf(*board))
-        return;
+    if (!show_OrbitOf(*board)) return;
     place_InRoom(*room);
     show();
 }
 
-void TDialogOrbitJudgeShow::closeEvent(QCloseEvent* event)
-{
+void TDialogOrbitJudgeShow::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
-    if (!event->isAccepted())
-        return;
+    if (!event->isAccepted()) return;
     if (TKXGoShowManager* board = board_ ? board_() : nullptr; board && board->IsOrbit_Judge()) {
         board->orbit_cancel();
         board->to_Repaint();

@@ -53,8 +53,12 @@ QString checkedMargin(const QString& text) {
 }  // namespace
 
 TFramePlayGoRoom::TFramePlayGoRoom(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHost, QWidget* parent)
-    : TKXPlayRoomFrame(host, goHost, parent), TKXGoRoomClockHost(goHost, *this), goHost_(goHost),
-      texts_(host.langTexts()), sender_(goHost.trsRoot()), watchSender_(goHost.trsRoot()) {
+    : TKXPlayRoomFrame(host, goHost, parent),
+      TKXGoRoomClockHost(goHost, *this),
+      goHost_(goHost),
+      texts_(host.langTexts()),
+      sender_(goHost.trsRoot()),
+      watchSender_(goHost.trsRoot()) {
     setObjectName(QStringLiteral("TFramePlayGoRoom"));
     ini_UserListView();
     timers_ = std::make_unique<TKXPlayRoomTimers>(goHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
@@ -368,8 +372,9 @@ void TFramePlayGoRoom::add_Mainuser(const TKXGoUserInfo* room_us, const TKXGoUse
 void TFramePlayGoRoom::doRec_UsOwnerId(const QString& usid) { TKXPlayRoomFrame::doRec_UsOwnerId(usid); }
 
 QString TFramePlayGoRoom::nickShow(const QString& nick, qint32 level) const {
-    return nick.isEmpty() ? QString()
-                          : nick + QStringLiteral(" ( ") + TKXGoUserInfo::getUserLevelString(level) + QStringLiteral(" )");
+    return nick.isEmpty()
+               ? QString()
+               : nick + QStringLiteral(" ( ") + TKXGoUserInfo::getUserLevelString(level) + QStringLiteral(" )");
 }
 
 void TFramePlayGoRoom::set_GmUsRmShowInfo(const QString& ownerArg, const QString& rivalArg, const QString& bkArg,
@@ -542,9 +547,7 @@ void TFramePlayGoRoom::game_setTime(qint32 stcol, qint32 bstime, qint32 secct) {
     timers_->game_setTime(side, bstime, secct);
 }
 
-void TFramePlayGoRoom::game_setTime(qint32 bstime, qint32 secct) {
-    game_setTime(ownIsBlack() ? 2 : 1, bstime, secct);
-}
+void TFramePlayGoRoom::game_setTime(qint32 bstime, qint32 secct) { game_setTime(ownIsBlack() ? 2 : 1, bstime, secct); }
 
 std::pair<qint32, qint32> TFramePlayGoRoom::get_BsTimeAndSctCt() const {
     return timers_->get_BsTimeAndSctCt(ownIsBlack() ? kSideBlack : kSideWhite);
@@ -568,8 +571,12 @@ TKXRunningClock TFramePlayGoRoom::runningClock() const {
 }
 
 TKXGoClockView TFramePlayGoRoom::clockView() const {
-    return {{Label_BlackTime, Label_WhiteTime}, {Label_BlackSecCout, Label_WhiteSecCout}, ShpLabel_DisCont,
-            &timers_->clocks(), IS_SDPLAY, timers_->is_GameOver()};
+    return {{Label_BlackTime, Label_WhiteTime},
+            {Label_BlackSecCout, Label_WhiteSecCout},
+            ShpLabel_DisCont,
+            &timers_->clocks(),
+            IS_SDPLAY,
+            timers_->is_GameOver()};
 }
 
 void TFramePlayGoRoom::countdownOver() {
@@ -668,10 +675,11 @@ void TFramePlayGoRoom::Btn_StandOffClick() {
         playState().noteDrawOffer();
         sender_.sendDrawOffer(get_RoomNum());
     }
-    const QString note = playState().canOfferDraw()
-                             ? platform::fillPlaceholders(text("MSG_GMRMSTDOFF"),
-                                                          {QStringLiteral("3"), QString::number(playState().drawOffersLeft())})
-                             : text("MSG_GMRMSTDOFFOVF");
+    const QString note =
+        playState().canOfferDraw()
+            ? platform::fillPlaceholders(text("MSG_GMRMSTDOFF"),
+                                         {QStringLiteral("3"), QString::number(playState().drawOffersLeft())})
+            : text("MSG_GMRMSTDOFFOVF");
     add_ChatMsg(sysChat(note));
 }
 
@@ -743,9 +751,7 @@ void TFramePlayGoRoom::game_ShowReqCalc() {
 
 void TFramePlayGoRoom::net_StoneMarkDead(qint32 x, qint32 y, qint32 stcol) { mng_->game_NetmarkDead(x, y, stcol); }
 
-void TFramePlayGoRoom::net_StoneMarkDBAlive(qint32 x, qint32 y, qint32 stcol) {
-    mng_->game_NetmarkDBLive(x, y, stcol);
-}
+void TFramePlayGoRoom::net_StoneMarkDBAlive(qint32 x, qint32 y, qint32 stcol) { mng_->game_NetmarkDBLive(x, y, stcol); }
 
 void TFramePlayGoRoom::show_CalcDetail() {
     add_GameInfo(texts_.calcDetail(countBreakdownOf(mng_->Logic_Board()), mng_->game_calcResult(), mng_->Game_Rule()));
@@ -792,8 +798,8 @@ void TFramePlayGoRoom::game_ShowCalcResult(const QString& winner, const QString&
     // A proposal naming neither player is still answered: black did not win
     // it, and agreeing ends the game as lost (the winner is not the own user).
     const QString margin = checkedMargin(winscore);
-    const TKXGoUserInfo* winnerUser = winner.isEmpty()                  ? nullptr
-                                      : winner == playState().ownerId() ? USER_ROOM()
+    const TKXGoUserInfo* winnerUser = winner.isEmpty()                       ? nullptr
+                                      : winner == playState().ownerId()      ? USER_ROOM()
                                       : winner == playState().challengerId() ? USER_CHALLENGER()
                                                                              : host().get_UserInfo_InAll(winner);
     const QString nick = winnerUser ? winnerUser->user_nickname : QString();
@@ -985,8 +991,8 @@ void TFramePlayGoRoom::Btn_ROrbitClick() {
     }
     const std::optional<QList<int>> counts = mng_->orbit_calc();
     if (!counts || counts->size() < 4) return;
-    add_GameInfo(texts_.estimateLines(qint32(mng_->Logic_Board().play_history().stone_id.size()), counts->at(2),
-                                      counts->at(3)));
+    add_GameInfo(
+        texts_.estimateLines(qint32(mng_->Logic_Board().play_history().stone_id.size()), counts->at(2), counts->at(3)));
 }
 
 // ---- pairing
@@ -1121,8 +1127,8 @@ void TFramePlayGoRoom::dotm_ReContinueGameOther(qint32 bkltm, qint32 bklsct, qin
 
 void TFramePlayGoRoom::dotm_ReContinueGameSelf(qint32 bkltm, qint32 bklsct, qint32 wtltm, qint32 wtlsct,
                                                const QString& turnuser, bool isowner, const QString& tgtuser,
-                                               qint32 stfcut, const TKXGOGameRuleInfo& gmrule,
-                                               const GoStoneList& strec, const QStringList& uslist) {
+                                               qint32 stfcut, const TKXGOGameRuleInfo& gmrule, const GoStoneList& strec,
+                                               const QStringList& uslist) {
     const TKXGoUserInfo* other = host().get_UserInfo_InAll(tgtuser);
     const TKXGoUserInfo* self = host().selfUser();
     if (!other || !self || !mng_->game_setRule(gmrule)) return;

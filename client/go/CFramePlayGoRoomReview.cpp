@@ -146,8 +146,8 @@ void TFramePlayGoRoom::set_DiscussButtons() {
     for (QWidget* w : std::initializer_list<QWidget*>{Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5,
                                                       Btn_goEnd, Edit_GoJump, Btn_goJump, Btn_Study})
         w->setEnabled(browsing);
-    for (QWidget* w : std::initializer_list<QWidget*>{Btn_Restore, Btn_BKWTTrs, Btn_AddBlack, Btn_AddWhite,
-                                                      Btn_AddNum, Btn_AddCht, Btn_ClearMark})
+    for (QWidget* w : std::initializer_list<QWidget*>{Btn_Restore, Btn_BKWTTrs, Btn_AddBlack, Btn_AddWhite, Btn_AddNum,
+                                                      Btn_AddCht, Btn_ClearMark})
         w->setEnabled(trying);
     // The leader who tries stones chooses the side to move, also one handed
     // the lead while stones are tried.

@@ -82,8 +82,8 @@ void TFramePlayGoRoom::set_LkGMRule(const TKXGOGameRuleInfo& gmrule, bool iniboa
 }
 
 void TFramePlayGoRoom::set_LKIniTimeInfo(qint32 bkbstm, qint32 bksecct, qint32 wtbstm, qint32 wtsecct) {
-    timers_->set_ReturnTimes(TKXPlayClockRule::fromGo(gmRule_.time_base, gmRule_.time_sec, gmRule_.time_count),
-                             bkbstm, bksecct, wtbstm, wtsecct);
+    timers_->set_ReturnTimes(TKXPlayClockRule::fromGo(gmRule_.time_base, gmRule_.time_sec, gmRule_.time_count), bkbstm,
+                             bksecct, wtbstm, wtsecct);
     if (!LK_GMING) timers_->clock_Stop();
 }
 
@@ -308,8 +308,8 @@ void TFramePlayGoRoom::end_WatchedState() {
 
 // ---- entering a finished game
 
-void TFramePlayGoRoom::show_CminLkOnGmOver(const QString& bknick, const QString& wtnick, qint32 bklevel,
-                                           qint32 wtlevel, const QString& winner, const QString& winscor) {
+void TFramePlayGoRoom::show_CminLkOnGmOver(const QString& bknick, const QString& wtnick, qint32 bklevel, qint32 wtlevel,
+                                           const QString& winner, const QString& winscor) {
     timers_->game_Over();
     mng_->game_Over();
     ShpLabel_DisCont->hide();

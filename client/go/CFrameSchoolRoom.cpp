@@ -77,10 +77,10 @@ void TFrameSchoolRoom::ini_BottomCtrls() {
     Btn_ClearSGF = sclButton(Panel_Bottom, "Btn_ClearSGF", text("CAP_CLEARBOARD"));
     Btn_ResetBoard = sclButton(Panel_Bottom, "Btn_ResetBoard", text("CAP_RESIZEBOARD"));
     const std::pair<QPushButton*, const char*> hints[] = {{Btn_BKWTTrs, "HINT_BKWTTRS"},
-                                                         {Btn_AddBlack, "HINT_ADDBKSTONE"},
-                                                         {Btn_AddWhite, "HINT_ADDWTSTONE"},
-                                                         {Btn_AddCht, "HINT_ADDCHT"},
-                                                         {Btn_AddNum, "HINT_ADDNUM"}};
+                                                          {Btn_AddBlack, "HINT_ADDBKSTONE"},
+                                                          {Btn_AddWhite, "HINT_ADDWTSTONE"},
+                                                          {Btn_AddCht, "HINT_ADDCHT"},
+                                                          {Btn_AddNum, "HINT_ADDNUM"}};
     for (const auto& [button, key] : hints) {
         button->setToolTip(text(key));
         button->setMinimumWidth(28);
@@ -90,7 +90,8 @@ void TFrameSchoolRoom::ini_BottomCtrls() {
     auto* sizes = new QMenu(this);
     sizes->setObjectName(QStringLiteral("PopMn_ReBdSize"));
     for (const int size : kBoardSizes)
-        connect(sizes->addAction(QString::number(size)), &QAction::triggered, this, [this, size] { reset_BoardSize(size); });
+        connect(sizes->addAction(QString::number(size)), &QAction::triggered, this,
+                [this, size] { reset_BoardSize(size); });
     Btn_ResetBoard->setMenu(sizes);
 
     // Each board button: the step, then (when it changed the board) its unit
@@ -103,15 +104,24 @@ void TFrameSchoolRoom::ini_BottomCtrls() {
             update_ToolButtons();
         });
     };
-    navigate(Btn_goStart, [&m] { return m.go_Start(true); }, &R::crtMsgBts_GoStart);
-    navigate(Btn_goPres5, [&m] { return m.go_Pres5(); }, &R::crtMsgBts_GoBack5);
-    navigate(Btn_goPres, [&m] { return m.go_Pres(true); }, &R::crtMsgBts_GoBack);
-    navigate(Btn_goNext, [&m] { return m.go_Next(true); }, &R::crtMsgBts_GoNext);
-    navigate(Btn_goNext5, [&m] { return m.go_Next5(); }, &R::crtMsgBts_GoNext5);
-    navigate(Btn_goEnd, [&m] { return m.go_End(); }, [&m](qint32 tm) { return R::crtMsgBts_GoJump(tm, m.St_Index()); });
-    navigate(Btn_ClearMark, [&m] { return m.clear_Marks(true); }, &R::crtMsgBts_ClrMark);
-    navigate(Btn_Study, [&m] { return m.set_ToStudyPlay(true); }, &R::crtMsgBts_GoBeginStudy);
-    navigate(Btn_Restore, [&m] { return m.set_ToStudyOnly(true); }, &R::crtMsgBts_GoEndStudy);
+    navigate(
+        Btn_goStart, [&m] { return m.go_Start(true); }, &R::crtMsgBts_GoStart);
+    navigate(
+        Btn_goPres5, [&m] { return m.go_Pres5(); }, &R::crtMsgBts_GoBack5);
+    navigate(
+        Btn_goPres, [&m] { return m.go_Pres(true); }, &R::crtMsgBts_GoBack);
+    navigate(
+        Btn_goNext, [&m] { return m.go_Next(true); }, &R::crtMsgBts_GoNext);
+    navigate(
+        Btn_goNext5, [&m] { return m.go_Next5(); }, &R::crtMsgBts_GoNext5);
+    navigate(
+        Btn_goEnd, [&m] { return m.go_End(); }, [&m](qint32 tm) { return R::crtMsgBts_GoJump(tm, m.St_Index()); });
+    navigate(
+        Btn_ClearMark, [&m] { return m.clear_Marks(true); }, &R::crtMsgBts_ClrMark);
+    navigate(
+        Btn_Study, [&m] { return m.set_ToStudyPlay(true); }, &R::crtMsgBts_GoBeginStudy);
+    navigate(
+        Btn_Restore, [&m] { return m.set_ToStudyOnly(true); }, &R::crtMsgBts_GoEndStudy);
     connect(Btn_ClearSGF, &QPushButton::clicked, this, [this] { Btn_ClearSGFClick(); });
     connect(Btn_goJump, &QPushButton::clicked, this, [this] { Btn_goJumpClick(); });
     connect(Btn_LoadSGF, &QPushButton::clicked, this,
@@ -423,4 +433,3 @@ void TFrameSchoolRoom::ini_AllRmInfo(const TKXSclRoomState& s) {
     update_ToolButtons();
     end_RoomState();
 }
-

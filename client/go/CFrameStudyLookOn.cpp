@@ -26,10 +26,10 @@ void TFrameStudyLookOn::addMarks(const SclMarkList& list) {
 }
 
 void TFrameStudyLookOn::ini_FromState(const TKXSclRoomState& s) {
-    const bool record = s.boardMode == TKXGoLessonBoardMng::kModRecord ||
-                        s.boardMode == TKXGoLessonBoardMng::kModRecordStudy;
-    const bool study = s.boardMode == TKXGoLessonBoardMng::kModRecordStudy ||
-                       s.boardMode == TKXGoLessonBoardMng::kModFreeStudy;
+    const bool record =
+        s.boardMode == TKXGoLessonBoardMng::kModRecord || s.boardMode == TKXGoLessonBoardMng::kModRecordStudy;
+    const bool study =
+        s.boardMode == TKXGoLessonBoardMng::kModRecordStudy || s.boardMode == TKXGoLessonBoardMng::kModFreeStudy;
     set_RoomNum(s.roomid);
     bool ownerOnline = false;
     if (s.snapshot) {

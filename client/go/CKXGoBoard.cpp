@@ -144,9 +144,7 @@ TKXGoBoard::MoveCheck TKXGoBoard::checkMove(int posx, int posy, int st_color) co
     return check;
 }
 
-bool TKXGoBoard::is_LegalMove(int posx, int posy, int st_color) const {
-    return checkMove(posx, posy, st_color).legal;
-}
+bool TKXGoBoard::is_LegalMove(int posx, int posy, int st_color) const { return checkMove(posx, posy, st_color).legal; }
 
 void TKXGoBoard::set_Stone(int posx, int posy, int st_color, QList<QPoint>& retvt) {
     retvt.clear();
@@ -203,7 +201,8 @@ void TKXGoBoard::pass_One(int stcol) {
 void TKXGoBoard::undo_LastStep() {
     const qsizetype last = play_history_.stone_id.size() - 1;
     const TKXGoStone move = play_history_.stone_id[last];
-    if (onBoard(move.pos_x, move.pos_y)) the_board_[static_cast<size_t>(index(move.pos_x, move.pos_y))].st_color = Empty;
+    if (onBoard(move.pos_x, move.pos_y))
+        the_board_[static_cast<size_t>(index(move.pos_x, move.pos_y))].st_color = Empty;
     if (last < play_history_.dead_groups.size()) {
         for (const TKXGoStone& stone : play_history_.dead_groups[last]) {
             if (!onBoard(stone.pos_x, stone.pos_y)) continue;
@@ -371,8 +370,10 @@ void TKXGoBoard::calc_End(const QByteArray& obits) {
                 board_calc_[idx] = colour;
                 area_calc_[idx] = owner;
             }
-            if (colour == Black) ++(dead ? dead_clblack_ : black_count_);
-            else ++(dead ? dead_clwhite_ : white_count_);
+            if (colour == Black)
+                ++(dead ? dead_clblack_ : black_count_);
+            else
+                ++(dead ? dead_clwhite_ : white_count_);
         } else if (owner == Black) {
             area_calc_[idx] = CodeBlack;
             ++area_black_;
@@ -465,8 +466,7 @@ int TKXGoBoard::mark_DBAlive(int posx, int posy) {
         --alive_double_;
         code = CodeWhite;
         return CodeWhite;
-    default:
-        return MarkNone;
+    default: return MarkNone;
     }
 }
 

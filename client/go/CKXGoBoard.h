@@ -50,10 +50,10 @@ public:
     // Removes the move at index with its captured stones; nothing outside the list.
     void delete_OneRecord(int index);
 
-    QList<QPoint> yield_stones;                // handicap points
-    QList<TKXGoStone> stone_id;                // moves and passes in playing order
-    QList<QList<TKXGoStone>> dead_groups;      // per move: the stones it captured
-    QList<TKXGoStone> add_stones;              // setup stones
+    QList<QPoint> yield_stones;            // handicap points
+    QList<TKXGoStone> stone_id;            // moves and passes in playing order
+    QList<QList<TKXGoStone>> dead_groups;  // per move: the stones it captured
+    QList<TKXGoStone> add_stones;          // setup stones
 };
 
 class TKXGoBoard {
@@ -198,8 +198,7 @@ void copy_KXGOGameInfo(const KXGO_GAMEINFO& source, KXGO_GAMEINFO& dest);
 class TKXGoVaryObj {
 public:
     TKXGoVaryObj() = default;
-    TKXGoVaryObj(int stindex, const QString& stinfo, const QList<TKXGoStone>& strecd,
-                 const QList<Stone_Mark>& mkrecd);
+    TKXGoVaryObj(int stindex, const QString& stinfo, const QList<TKXGoStone>& strecd, const QList<Stone_Mark>& mkrecd);
 
     void set_VaryObj(int stindex, const QString& stinfo, const QList<TKXGoStone>& strecd,
                      const QList<Stone_Mark>& mkrecd);

@@ -24,25 +24,17 @@ constexpr int kAreaNeutral = -1;
 constexpr int kSharedMark = 7;
 constexpr int kSharedCleared = 10;
 
-bool isColour(int col)
-{
-    return col == Black || col == White;
-}
+bool isColour(int col) { return col == Black || col == White; }
 
 // The area codes that belong to a side while marking shared points.
-bool isOwnArea(int code, int colour)
-{
-    if (colour == Black)
-        return code == 1 || code == 5 || code == 8;
-    if (colour == White)
-        return code == 2 || code == 6 || code == 9;
+bool isOwnArea(int code, int colour) {
+    if (colour == Black) return code == 1 || code == 5 || code == 8;
+    if (colour == White) return code == 2 || code == 6 || code == 9;
     return false;
 }
 
-QCursor stoneCursor(const QImage& picture, Qt::CursorShape fallback)
-{
-    if (picture.isNull())
-        return QCursor(fallback);
+QCursor stoneCursor(const QImage& picture, Qt::CursorShape fallback) {
+    if (picture.isNull()) return QCursor(fallback);
     return QCursor(QPixmap::fromImage(picture));
 }
 
@@ -50,8 +42,7 @@ QCursor stoneCursor(const QImage& picture, Qt::CursorShape fallback)
 
 TKXGoGamePlayManager::TKXGoGamePlayManager(QWidget* owner, TKXGoResourceMIX& resmix, int goroad,
                                            const TKXGoShowServices& services, TKXGoGamePlayHost& host)
-    : TKXGoShowManager(owner, resmix, goroad, services), host_(host), sgf_info(std::make_unique<TKXGoSGFInfo>())
-{
+    : TKXGoShowManager(owner, resmix, goroad, services), host_(host), sgf_info(std::make_unique<TKXGoSGFInfo>()) {
     Now_Mod = kModNoGame;
     Room_ID = -1;
     Game_Turn = true;
@@ -63,8 +54,7 @@ TKXGoGamePlayManager::TKXGoGamePlayManager(QWidget* owner, TKXGoResourceMIX& res
     Ctrl_Show().set_MouseHooks({
         [this, boardPoint](QMouseEvent& e) {
             const QPoint p = boardPoint(e);
-            if (p.x() >= 0)
-                on_BoardClick(p, e.button());
+            if (p.x() >= 0) on_BoardClick(p, e.button());
         },
         [this, boardPoint](QMouseEvent& e) { on_BoardMouseMove(boardPoint(e)); },
         [this](QMouseEvent&) { ShowCtrl_MNGMouseUp(); },
@@ -76,8 +66,7 @@ TKXGoGamePlayManager::~TKXGoGamePlayManager() = default;
 
 // ---- game ----
 
-bool TKXGoGamePlayManager::game_setRule(const TKXGOGameRuleInfo& ruleinfo)
-{
+bool TKXGoGamePlayManager::game_setRule(const TKXGOGameRuleInfo& ruleinfo) {
     if (!TKXGOGameRuleInfo::get_IsCrtGoRoad(ruleinfo.game_road) || ruleinfo.yield_count < 0 ||
         ruleinfo.yield_count > 9 || ruleinfo.stone_col < 0 || ruleinfo.stone_col > 2 || ruleinfo.white_yield < 0 ||
         ruleinfo.white_yield > ruleinfo.game_road * ruleinfo.game_road)
@@ -86,8 +75,7 @@ bool TKXGoGamePlayManager::game_setRule(const TKXGOGameRuleInfo& ruleinfo)
     return true;
 }
 
-void TKXGoGamePlayManager::clear_Board()
-{
+void TKXGoGamePlayManager::clear_Board() {
     sgf_info->initial_sgf();
     Is_BlackTurn = true;
     Game_Turn = true;
@@ -95,10 +83,8 @@ void TKXGoGamePlayManager::clear_Board()
     game_resetRoad(Go_Road());
 }
 
-void TKXGoGamePlayManager::game_Start()
-{
-    if (Go_Road() != game_rule.game_road)
-        game_resetRoad(game_rule.game_road);
+void TKXGoGamePlayManager::game_Start() {
+    if (Go_Road() != game_rule.game_road) game_resetRoad(game_rule.game_road);
     clear_Board();
     Now_Mod = kModPlaying;
     Is_BlackTurn = true;
@@ -113,53 +99,41 @@ void TKXGoGamePlayManager::game_Start()
     }
 }
 
-void TKXGoGamePlayManager::game_Over()
-{
+void TKXGoGamePlayManager::game_Over() {
     Now_Mod = kModNoGame;
     IS_INDISCONT = false;
 }
 
-void TKXGoGamePlayManager::game_Pause()
-{
+void TKXGoGamePlayManager::game_Pause() {
     temp_mod = Now_Mod;
     Now_Mod = kModPaused;
 }
 
-void TKXGoGamePlayManager::game_Continue()
-{
-    Now_Mod = temp_mod;
-}
+void TKXGoGamePlayManager::game_Continue() { Now_Mod = temp_mod; }
 
-bool TKXGoGamePlayManager::is_InGaming() const
-{
+bool TKXGoGamePlayManager::is_InGaming() const {
     return Now_Mod == kModPlaying || Now_Mod == kModCounting || Now_Mod == kModPaused;
 }
 
-bool TKXGoGamePlayManager::can_DoRegret() const
-{
-    return Logic_Board().play_history().stone_id.size() >= 2;
-}
+bool TKXGoGamePlayManager::can_DoRegret() const { return Logic_Board().play_history().stone_id.size() >= 2; }
 
-void TKXGoGamePlayManager::ini_StonesInfo(int gmroad, int ydsize)
-{
+void TKXGoGamePlayManager::ini_StonesInfo(int gmroad, int ydsize) {
     game_resetRoad(gmroad);
-    if (ydsize > 1)
-        game_setYieldStone(ydsize);
+    if (ydsize > 1) game_setYieldStone(ydsize);
     to_Repaint();
 }
 
-bool TKXGoGamePlayManager::ini_StonesInfo(int gmroad, int ydsize, const QList<TKXGoStone>& stids)
-{
-    const bool valid = TKXGOGameRuleInfo::get_IsCrtGoRoad(gmroad) && stids.size() <= kMaxRecordMoves &&
-                       std::all_of(stids.begin(), stids.end(), [](const TKXGoStone& s) { return isColour(s.st_color); });
+bool TKXGoGamePlayManager::ini_StonesInfo(int gmroad, int ydsize, const QList<TKXGoStone>& stids) {
+    const bool valid =
+        TKXGOGameRuleInfo::get_IsCrtGoRoad(gmroad) && stids.size() <= kMaxRecordMoves &&
+        std::all_of(stids.begin(), stids.end(), [](const TKXGoStone& s) { return isColour(s.st_color); });
     if (!valid) {
         game_resetRoad(TKXGOGameRuleInfo::get_IsCrtGoRoad(gmroad) ? gmroad : Go_Road());
         to_Repaint();
         return false;
     }
     game_resetRoad(gmroad);
-    if (ydsize > 1)
-        game_setYieldStone(ydsize);
+    if (ydsize > 1) game_setYieldStone(ydsize);
     TKXGoBoard& board = Logic_Board();
     QList<QPoint> captured;
     for (const TKXGoStone& s : stids) {
@@ -173,32 +147,26 @@ bool TKXGoGamePlayManager::ini_StonesInfo(int gmroad, int ydsize, const QList<TK
     return true;
 }
 
-bool TKXGoGamePlayManager::is_OnBoard(int x, int y) const
-{
+bool TKXGoGamePlayManager::is_OnBoard(int x, int y) const {
     return x >= 0 && y >= 0 && x < Logic_Board().board_road() && y < Logic_Board().board_road();
 }
 
 // ---- moves ----
 
-int TKXGoGamePlayManager::game_GoStone(int posx, int posy, int stcol)
-{
+int TKXGoGamePlayManager::game_GoStone(int posx, int posy, int stcol) {
     const int toMove = Is_BlackTurn ? Black : White;
-    if ((Now_Mod != kModPlaying && Now_Mod != kModPaused) || Game_Turn || stcol != toMove ||
-        !is_OnBoard(posx, posy))
+    if ((Now_Mod != kModPlaying && Now_Mod != kModPaused) || Game_Turn || stcol != toMove || !is_OnBoard(posx, posy))
         return -1;
-    if (game_StepOne(posx, posy, stcol) < 0)
-        return -1;
+    if (game_StepOne(posx, posy, stcol) < 0) return -1;
     Is_BlackTurn = !Is_BlackTurn;
     Game_Turn = !Game_Turn;
     host_.boardNotice(posx, posy, stcol);
     return 1;
 }
 
-void TKXGoGamePlayManager::play_OwnMove(QPoint point)
-{
+void TKXGoGamePlayManager::play_OwnMove(QPoint point) {
     const int colour = Is_BlackTurn ? Black : White;
-    if (game_StepOne(point.x(), point.y(), colour) < 0)
-        return;
+    if (game_StepOne(point.x(), point.y(), colour) < 0) return;
     on_BoardMouseLeave();
     Is_BlackTurn = !Is_BlackTurn;
     Game_Turn = !Game_Turn;
@@ -208,58 +176,43 @@ void TKXGoGamePlayManager::play_OwnMove(QPoint point)
     host_.boardNotice(point.x(), point.y(), colour);
 }
 
-void TKXGoGamePlayManager::clear_PreviousMark()
-{
+void TKXGoGamePlayManager::clear_PreviousMark() {
     const auto& moves = Logic_Board().play_history().stone_id;
-    if (Mark_Last == 1 || moves.isEmpty())
-        return;
+    if (Mark_Last == 1 || moves.isEmpty()) return;
     const TKXGoStone& last = moves.last();
-    if (is_OnBoard(last.pos_x, last.pos_y))
-        Ctrl_Show().Draw_ClearMark(last.pos_x, last.pos_y);
+    if (is_OnBoard(last.pos_x, last.pos_y)) Ctrl_Show().Draw_ClearMark(last.pos_x, last.pos_y);
 }
 
-void TKXGoGamePlayManager::play_Pass(int colour)
-{
+void TKXGoGamePlayManager::play_Pass(int colour) {
     clear_PreviousMark();
     Logic_Board().pass_One(colour);
-    if (Is_SoundPlay)
-        PlaySoundOfPass();
+    if (Is_SoundPlay) PlaySoundOfPass();
 }
 
-int TKXGoGamePlayManager::game_PassOne(bool isnet)
-{
-    if (Now_Mod != kModPlaying || Game_Turn == isnet)
-        return -1;
+int TKXGoGamePlayManager::game_PassOne(bool isnet) {
+    if (Now_Mod != kModPlaying || Game_Turn == isnet) return -1;
     play_Pass(Is_BlackTurn ? Black : White);
     Is_BlackTurn = !Is_BlackTurn;
     Game_Turn = !Game_Turn;
     return 1;
 }
 
-bool TKXGoGamePlayManager::regret_Step()
-{
-    if (Logic_Board().play_Reback().isEmpty())
-        return false;
+bool TKXGoGamePlayManager::regret_Step() {
+    if (Logic_Board().play_Reback().isEmpty()) return false;
     to_Repaint();
     return true;
 }
 
-void TKXGoGamePlayManager::game_DoRegret()
-{
+void TKXGoGamePlayManager::game_DoRegret() {
     for (int k = 0; k < 2; ++k)
-        if (Now_Mod == kModPlaying && regret_Step())
-            Is_BlackTurn = !Is_BlackTurn;
+        if (Now_Mod == kModPlaying && regret_Step()) Is_BlackTurn = !Is_BlackTurn;
 }
 
-void TKXGoGamePlayManager::game_PlayRegret()
-{
-    regret_Step();
-}
+void TKXGoGamePlayManager::game_PlayRegret() { regret_Step(); }
 
 // ---- counting ----
 
-void TKXGoGamePlayManager::set_ModeSingleCalc()
-{
+void TKXGoGamePlayManager::set_ModeSingleCalc() {
     Now_Mod = kModCounting;
     Is_MouseCrt = false;
     orbit_cancel();
@@ -268,27 +221,22 @@ void TKXGoGamePlayManager::set_ModeSingleCalc()
     on_BoardMouseLeave();
 }
 
-void TKXGoGamePlayManager::set_ModeSingleCalcCanCel()
-{
+void TKXGoGamePlayManager::set_ModeSingleCalcCanCel() {
     Now_Mod = kModPlaying;
     Is_MouseCrt = resource_Mix().is_mouseCrt;
     Ctrl_Show().ini_MarkRecLayer();
 }
 
-int TKXGoGamePlayManager::mark_Dead(int x, int y, int col, bool ownMark)
-{
-    if (!is_OnBoard(x, y))
-        return -1;
+int TKXGoGamePlayManager::mark_Dead(int x, int y, int col, bool ownMark) {
+    if (!is_OnBoard(x, y)) return -1;
     const int stone = Logic_Board().get_StoneColor(x, y);
-    if (stone == Empty || stone != col || (ownMark && stone != own_Colour()))
-        return -1;
+    if (stone == Empty || stone != col || (ownMark && stone != own_Colour())) return -1;
     Logic_Board().clear_CalcDead(x, y);
     show_DeadCalc();
     return 1;
 }
 
-void TKXGoGamePlayManager::draw_SharedResult(int x, int y, int result)
-{
+void TKXGoGamePlayManager::draw_SharedResult(int x, int y, int result) {
     if (result == Black || result == White)
         Ctrl_Show().Draw_RectMark(x, y, result);
     else if (result == kSharedMark)
@@ -297,61 +245,47 @@ void TKXGoGamePlayManager::draw_SharedResult(int x, int y, int result)
         Ctrl_Show().Draw_ClearRectMark(x, y);
 }
 
-int TKXGoGamePlayManager::mark_Shared(int x, int y, int senderColour)
-{
-    if (!is_OnBoard(x, y) || !isColour(senderColour))
-        return -1;
+int TKXGoGamePlayManager::mark_Shared(int x, int y, int senderColour) {
+    if (!is_OnBoard(x, y) || !isColour(senderColour)) return -1;
     const int result = Logic_Board().mark_DBAlive(x, y);
-    if (result < 0)
-        return -1;
+    if (result < 0) return -1;
     draw_SharedResult(x, y, result);
     return 1;
 }
 
-int TKXGoGamePlayManager::game_markDead(int x, int y)
-{
-    if (Now_Mod != kModCounting || mark_Dead(x, y, Logic_Board().get_StoneColor(x, y), true) < 0)
-        return -1;
+int TKXGoGamePlayManager::game_markDead(int x, int y) {
+    if (Now_Mod != kModCounting || mark_Dead(x, y, Logic_Board().get_StoneColor(x, y), true) < 0) return -1;
     const int col = Logic_Board().get_StoneColor(x, y);
     host_.sendTrs(kTrsMarkDead, {room(), QString::number(col), QString::number(x), QString::number(y)});
     host_.boardNotice(x, y, col);
     return 1;
 }
 
-int TKXGoGamePlayManager::game_markDBLive(int x, int y)
-{
+int TKXGoGamePlayManager::game_markDBLive(int x, int y) {
     const int own = own_Colour();
-    if (Now_Mod != kModCounting || !is_OnBoard(x, y))
-        return -1;
+    if (Now_Mod != kModCounting || !is_OnBoard(x, y)) return -1;
     const int stone = Logic_Board().get_StoneColor(x, y);
     const int code = Logic_Board().area_calc().value(x * Logic_Board().board_road() + y, kAreaNeutral);
-    if ((stone != Empty && stone != own) || (code != kAreaNeutral && !isOwnArea(code, own)))
-        return -1;
-    if (mark_Shared(x, y, own) < 0)
-        return -1;
+    if ((stone != Empty && stone != own) || (code != kAreaNeutral && !isOwnArea(code, own))) return -1;
+    if (mark_Shared(x, y, own) < 0) return -1;
     host_.sendTrs(kTrsMarkShared, {room(), QString::number(own), QString::number(x), QString::number(y)});
     host_.boardNotice(x, y, own);
     return 1;
 }
 
-int TKXGoGamePlayManager::game_NetmarkDead(int x, int y, int col)
-{
-    if ((Now_Mod != kModCounting && Now_Mod != kModCountConfirmed) || mark_Dead(x, y, col, false) < 0)
-        return -1;
+int TKXGoGamePlayManager::game_NetmarkDead(int x, int y, int col) {
+    if ((Now_Mod != kModCounting && Now_Mod != kModCountConfirmed) || mark_Dead(x, y, col, false) < 0) return -1;
     host_.boardNotice(x, y, col);
     return 1;
 }
 
-int TKXGoGamePlayManager::game_NetmarkDBLive(int x, int y, int col)
-{
-    if ((Now_Mod != kModCounting && Now_Mod != kModCountConfirmed) || mark_Shared(x, y, col) < 0)
-        return -1;
+int TKXGoGamePlayManager::game_NetmarkDBLive(int x, int y, int col) {
+    if ((Now_Mod != kModCounting && Now_Mod != kModCountConfirmed) || mark_Shared(x, y, col) < 0) return -1;
     host_.boardNotice(x, y, own_Colour());
     return 1;
 }
 
-void TKXGoGamePlayManager::show_DeadCalc()
-{
+void TKXGoGamePlayManager::show_DeadCalc() {
     TKXGoShowLayerCtrl& view = Ctrl_Show();
     const TKXGoBoard& board = Logic_Board();
     view.ini_MarkRecLayer();
@@ -369,8 +303,7 @@ void TKXGoGamePlayManager::show_DeadCalc()
     }
 }
 
-QList<float> TKXGoGamePlayManager::game_calcResult() const
-{
+QList<float> TKXGoGamePlayManager::game_calcResult() const {
     const TKXGoBoard& b = Logic_Board();
     const float size = float(b.board_road());
     const float half = size * size / 2.0F;
@@ -397,8 +330,7 @@ QList<float> TKXGoGamePlayManager::game_calcResult() const
     const float Jw = float(b.area_white() + b.dead_clblack() - b.dead_clwhite() - b.dead_white());
     float D = Jb - Jw;
     if (!even) {
-        if (game_rule.white_yield > 0)
-            D += komi;
+        if (game_rule.white_yield > 0) D += komi;
     } else {
         D -= 6.5F;
     }
@@ -407,62 +339,49 @@ QList<float> TKXGoGamePlayManager::game_calcResult() const
 
 // ---- watching room ----
 
-int TKXGoGamePlayManager::game_LkOnNetGoStone(int x, int y, int col)
-{
-    if (!isColour(col) || !is_OnBoard(x, y))
-        return -1;
+int TKXGoGamePlayManager::game_LkOnNetGoStone(int x, int y, int col) {
+    if (!isColour(col) || !is_OnBoard(x, y)) return -1;
     const int played = game_StepOne(x, y, col);
     Is_BlackTurn = col != Black;
     return played;
 }
 
-int TKXGoGamePlayManager::game_LkOnPassOne(int stcol)
-{
-    if (!isColour(stcol))
-        return -1;
+int TKXGoGamePlayManager::game_LkOnPassOne(int stcol) {
+    if (!isColour(stcol)) return -1;
     play_Pass(stcol);
     Is_BlackTurn = stcol != Black;
     return 1;
 }
 
-void TKXGoGamePlayManager::game_LkOnRegret()
-{
-    regret_Step();
-}
+void TKXGoGamePlayManager::game_LkOnRegret() { regret_Step(); }
 
-int TKXGoGamePlayManager::game_LkOnNetmarkDead(int x, int y, int col)
-{
+int TKXGoGamePlayManager::game_LkOnNetmarkDead(int x, int y, int col) {
     return Now_Mod == kModWatchCounting ? mark_Dead(x, y, col, false) : -1;
 }
 
-int TKXGoGamePlayManager::game_LkOnNetmarkDBLive(int x, int y, int col)
-{
+int TKXGoGamePlayManager::game_LkOnNetmarkDBLive(int x, int y, int col) {
     return Now_Mod == kModWatchCounting ? mark_Shared(x, y, col) : -1;
 }
 
-void TKXGoGamePlayManager::set_LkOnModeSingleCalc()
-{
+void TKXGoGamePlayManager::set_LkOnModeSingleCalc() {
     Now_Mod = kModWatchCounting;
     orbit_cancel();
     Logic_Board().calc_Start();
     show_DeadCalc();
 }
 
-void TKXGoGamePlayManager::set_LkOnModeSingleCalcCanCel()
-{
+void TKXGoGamePlayManager::set_LkOnModeSingleCalcCanCel() {
     Now_Mod = kModWatching;
     Ctrl_Show().ini_MarkRecLayer();
 }
 
 // ---- view ----
 
-bool TKXGoGamePlayManager::is_CountingShown() const
-{
+bool TKXGoGamePlayManager::is_CountingShown() const {
     return Now_Mod == kModCounting || Now_Mod == kModCountConfirmed || Now_Mod == kModWatchCounting;
 }
 
-void TKXGoGamePlayManager::to_Repaint()
-{
+void TKXGoGamePlayManager::to_Repaint() {
     if (is_CountingShown()) {
         Ctrl_Show().draw_AllStones(Logic_Board(), Mark_Last);
         show_DeadCalc();
@@ -475,19 +394,16 @@ void TKXGoGamePlayManager::to_Repaint()
         draw_Labels();
 }
 
-void TKXGoGamePlayManager::on_BoardClick(QPoint point, Qt::MouseButton button)
-{
+void TKXGoGamePlayManager::on_BoardClick(QPoint point, Qt::MouseButton button) {
     if (MNG_Type == kMngLookOn && button == Qt::RightButton) {
         show_Hint(point);
         return;
     }
     if (Now_Mod == kModDiscuss) {
-        if (button == Qt::LeftButton)
-            discuss_Click(point);
+        if (button == Qt::LeftButton) discuss_Click(point);
         return;
     }
-    if (IS_INDISCONT)
-        return;
+    if (IS_INDISCONT) return;
     if (Now_Mod == kModCounting) {
         if (button == Qt::RightButton)
             game_markDBLive(point.x(), point.y());
@@ -500,8 +416,7 @@ void TKXGoGamePlayManager::on_BoardClick(QPoint point, Qt::MouseButton button)
     }
 }
 
-void TKXGoGamePlayManager::show_Hint(QPoint point)
-{
+void TKXGoGamePlayManager::show_Hint(QPoint point) {
     QLabel& hint = Label_Hint();
     hint.setText(QStringLiteral(" %1 , %2  ").arg(QChar(u'A' + point.x())).arg(point.y() + 1));
     hint.adjustSize();
@@ -514,8 +429,7 @@ void TKXGoGamePlayManager::show_Hint(QPoint point)
     hint.raise();
 }
 
-void TKXGoGamePlayManager::set_BoardCursor(BoardCursor cursor)
-{
+void TKXGoGamePlayManager::set_BoardCursor(BoardCursor cursor) {
     cursor_ = cursor;
     QWidget& layer = Ctrl_Show().ctl_codlayer();
     switch (cursor) {
@@ -526,10 +440,8 @@ void TKXGoGamePlayManager::set_BoardCursor(BoardCursor cursor)
     }
 }
 
-void TKXGoGamePlayManager::on_BoardMouseMove(QPoint point)
-{
-    if (Label_Hint().isVisible() && point.x() >= 0)
-        show_Hint(point);
+void TKXGoGamePlayManager::on_BoardMouseMove(QPoint point) {
+    if (Label_Hint().isVisible() && point.x() >= 0) show_Hint(point);
     if (point.x() < 0) {
         set_BoardCursor(BoardCursor::Stop);
         TKXGoShowManager::on_BoardMouseMove({-1, -1});
@@ -538,8 +450,7 @@ void TKXGoGamePlayManager::on_BoardMouseMove(QPoint point)
     bool stoneCursor = false;
     if (Now_Mod == kModDiscuss) {
         stoneCursor = Is_DiscussOwner && Mark_Mode == kMarkAlternate;
-        if (!stoneCursor)
-            set_BoardCursor(BoardCursor::Standard);
+        if (!stoneCursor) set_BoardCursor(BoardCursor::Standard);
     } else if (MNG_Type == kMngLookOn || IS_INDISCONT || Now_Mod == kModCounting) {
         set_BoardCursor(BoardCursor::Standard);
     } else if (Now_Mod == kModPlaying && Game_Turn) {
@@ -552,12 +463,8 @@ void TKXGoGamePlayManager::on_BoardMouseMove(QPoint point)
         TKXGoShowManager::on_BoardMouseMove(point);
         return;
     }
-    if (stoneCursor)
-        set_BoardCursor(BoardCursor::Stop);
+    if (stoneCursor) set_BoardCursor(BoardCursor::Stop);
     TKXGoShowManager::on_BoardMouseMove({-1, -1});
 }
 
-void TKXGoGamePlayManager::ShowCtrl_MNGMouseUp()
-{
-    Label_Hint().hide();
-}
+void TKXGoGamePlayManager::ShowCtrl_MNGMouseUp() { Label_Hint().hide(); }

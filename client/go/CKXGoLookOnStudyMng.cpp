@@ -19,8 +19,8 @@ constexpr int kSharedRound = 7;
 
 }  // namespace
 
-TKXGoLookOnStudyMng::TKXGoLookOnStudyMng(QWidget* owner, TKXGoResourceMIX& resmix,
-                                         const TKXGoShowServices& services, QObject* messageTarget)
+TKXGoLookOnStudyMng::TKXGoLookOnStudyMng(QWidget* owner, TKXGoResourceMIX& resmix, const TKXGoShowServices& services,
+                                         QObject* messageTarget)
     : TKXGoGamePlayManager(owner, resmix, 19, services, static_cast<TKXGoSilentPlayHost&>(*this)),
       messageTarget_(messageTarget) {
     set_MNGType(kMngLookOn);
@@ -105,9 +105,7 @@ void TKXGoLookOnStudyMng::remove_LastMoves(int count) {
     for (int i = 0; i < count && !moves.isEmpty(); ++i) moves.removeLast();
 }
 
-int TKXGoLookOnStudyMng::record_Moves() const {
-    return int(SGF_Info().stone_id.size());
-}
+int TKXGoLookOnStudyMng::record_Moves() const { return int(SGF_Info().stone_id.size()); }
 
 // ---- trial play
 

@@ -87,8 +87,9 @@ QByteArray TKXGoRecdUtils::crt_OrvanRecData(int chetype, const QByteArray& sound
 QByteArray TKXGoRecdUtils::crt_CompsMsgData(const QByteArray& msgbts) {
     uLongf size = compressBound(static_cast<uLong>(msgbts.size()));
     QByteArray out(static_cast<qsizetype>(size), '\0');
-    const int status = compress2(reinterpret_cast<Bytef*>(out.data()), &size,
-                                 reinterpret_cast<const Bytef*>(msgbts.constData()), static_cast<uLong>(msgbts.size()), 9);
+    const int status =
+        compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(msgbts.constData()),
+                  static_cast<uLong>(msgbts.size()), 9);
     if (status != Z_OK) return {};
     out.resize(static_cast<qsizetype>(size));
     return out;
@@ -116,7 +117,8 @@ bool TKXGoRecdUtils::crt_DeCompsMsgData2(const QByteArray& msgbts, QByteArray& o
         out.append(chunk, produced);
     }
     inflateEnd(&stream);
-    if (status != Z_STREAM_END || stream.avail_in != 0) return false;  // broken, too large, cut short or followed by more
+    if (status != Z_STREAM_END || stream.avail_in != 0)
+        return false;  // broken, too large, cut short or followed by more
     outbts = std::move(out);
     return true;
 }
@@ -148,8 +150,12 @@ int TKXGoRecdUtils::chkDataType_Snd(const QByteArray& msgbts, qint64 stpos) {
     return -1;
 }
 
-bool TKXGoRecdUtils::Is_SdType_Gsm(const QByteArray& msgbts, qint64 stpos) { return hasMarker(msgbts, stpos, GsmMarker); }
-bool TKXGoRecdUtils::Is_SdType_ILBC(const QByteArray& msgbts, qint64 stpos) { return hasMarker(msgbts, stpos, IlbcMarker); }
+bool TKXGoRecdUtils::Is_SdType_Gsm(const QByteArray& msgbts, qint64 stpos) {
+    return hasMarker(msgbts, stpos, GsmMarker);
+}
+bool TKXGoRecdUtils::Is_SdType_ILBC(const QByteArray& msgbts, qint64 stpos) {
+    return hasMarker(msgbts, stpos, IlbcMarker);
+}
 bool TKXGoRecdUtils::Is_SdType_ILBC_New(const QByteArray& msgbts, qint64 stpos) {
     return hasMarker(msgbts, stpos, IlbcNewMarker);
 }
@@ -167,12 +173,15 @@ QByteArray TKXGoRecdUtils::get_SoundData(const QByteArray& vdbts, int sdtype) {
     return vdbts.mid(5, *length);
 }
 
-void TKXGoRecdUtils::set_SoundData2(const QByteArray& vdbts, int sdtype, QByteArray& sdbts, const IlbcDecoder& decodeIlbc) {
+void TKXGoRecdUtils::set_SoundData2(const QByteArray& vdbts, int sdtype, QByteArray& sdbts,
+                                    const IlbcDecoder& decodeIlbc) {
     sdbts.clear();
     const QByteArray stored = get_SoundData(vdbts, sdtype);
     if (stored.isEmpty()) return;
-    if (sdtype != SoundIlbcNew) sdbts = stored;
-    else if (decodeIlbc) sdbts = decodeIlbc(stored);
+    if (sdtype != SoundIlbcNew)
+        sdbts = stored;
+    else if (decodeIlbc)
+        sdbts = decodeIlbc(stored);
 }
 
 QList<QByteArray> TKXGoRecdUtils::get_MSGFrames(const QByteArray& vdbts) {
@@ -210,15 +219,17 @@ bool TKXGoRecdUtils::traOldToNew(const QByteArray& cmdata, const FileChooser& ch
     return offerForSaving(crt_CompsMsgData(unit), chooseFile);
 }
 
-bool TKXGoRecdUtils::traOldToNew2(const QByteArray& cmdata, const IlbcEncoder& encodeIlbc, const FileChooser& chooseFile) {
+bool TKXGoRecdUtils::traOldToNew2(const QByteArray& cmdata, const IlbcEncoder& encodeIlbc,
+                                  const FileChooser& chooseFile) {
     QByteArray old;
     if (!crt_DeCompsMsgData2(cmdata, old) || !encodeIlbc) return false;
     const std::optional<qint64> length = soundLength(old);
     if (!length) return false;
     const int frames = static_cast<int>(*length / PcmFrameBytes);
-    const QByteArray encoded = frames > 0 ? encodeIlbc(old.mid(5, static_cast<qint64>(frames) * PcmFrameBytes), frames) : QByteArray();
+    const QByteArray encoded =
+        frames > 0 ? encodeIlbc(old.mid(5, static_cast<qint64>(frames) * PcmFrameBytes), frames) : QByteArray();
     const int game = static_cast<unsigned char>(old[0]);  // the game type is kept
-    const QByteArray unit = crt_OrvanRecData(game, encoded, old.mid(13 + *length), get_RecTmVal(old),
-                                             static_cast<qint32>(encoded.size()));
+    const QByteArray unit =
+        crt_OrvanRecData(game, encoded, old.mid(13 + *length), get_RecTmVal(old), static_cast<qint32>(encoded.size()));
     return offerForSaving(unit, chooseFile);
 }

@@ -135,8 +135,26 @@ public:
 
     // Go action codes.
     enum GoAction : qint32 {
-        GoIniA = 100, GoIniB, GoIniC, GoStone, GoMark, GoClrMark, GoBack, GoBack5, GoStart, GoNext, GoNext5, GoJump,
-        GoReSizeBd, GoLoadSGF, GoBeginStudy, GoEndStudy, GoClrBoard, GoShowTxt, GoIniD, GoSmcDgm = 121
+        GoIniA = 100,
+        GoIniB,
+        GoIniC,
+        GoStone,
+        GoMark,
+        GoClrMark,
+        GoBack,
+        GoBack5,
+        GoStart,
+        GoNext,
+        GoNext5,
+        GoJump,
+        GoReSizeBd,
+        GoLoadSGF,
+        GoBeginStudy,
+        GoEndStudy,
+        GoClrBoard,
+        GoShowTxt,
+        GoIniD,
+        GoSmcDgm = 121
     };
     // A stone in the start messages is [colour, x, y], a mark [label, x, y].
     // [bdsize, stones, marks], time mark 0.
@@ -184,9 +202,26 @@ public:
     // the action.
     enum class ChessGame : qint32 { Chinese = 1000, International = 2000 };
     enum ChessAction : qint32 {
-        ChsIni, ChsClrBoard, ChsSetMdCBd, ChsAddStone, ChsAddMark, ChsSetCBdPlay, ChsSetNBdPlay, ChsLoadQp, ChsGoNext,
-        ChsGoNext5, ChsGoEnd, ChsGoBack, ChsGoBack5, ChsGoStart, ChsPyStep, ChsClrMark, ChsBgStudy, ChsOvStudy,
-        ChsShowTxt, ChsSmcDgm
+        ChsIni,
+        ChsClrBoard,
+        ChsSetMdCBd,
+        ChsAddStone,
+        ChsAddMark,
+        ChsSetCBdPlay,
+        ChsSetNBdPlay,
+        ChsLoadQp,
+        ChsGoNext,
+        ChsGoNext5,
+        ChsGoEnd,
+        ChsGoBack,
+        ChsGoBack5,
+        ChsGoStart,
+        ChsPyStep,
+        ChsClrMark,
+        ChsBgStudy,
+        ChsOvStudy,
+        ChsShowTxt,
+        ChsSmcDgm
     };
     static constexpr qint32 chessCode(ChessGame game, ChessAction action) { return static_cast<qint32>(game) + action; }
 

@@ -21,9 +21,7 @@ using gocolour::White;
 
 namespace {
 
-QString pointLetters(int x, int y) {
-    return QString(QChar(u'a' + x)) + QChar(u'a' + y);
-}
+QString pointLetters(int x, int y) { return QString(QChar(u'a' + x)) + QChar(u'a' + y); }
 
 bool onRecordBoard(const QPoint& p, int size) { return p.x() >= 0 && p.y() >= 0 && p.x() < size && p.y() < size; }
 
@@ -94,7 +92,8 @@ public:
         std::vector<std::size_t> order;
         for (std::size_t i = 0; i < entries.size(); ++i)
             if (entries[i].order != 0) order.push_back(i);
-        std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return entries[a].order < entries[b].order; });
+        std::sort(order.begin(), order.end(),
+                  [this](std::size_t a, std::size_t b) { return entries[a].order < entries[b].order; });
         for (const std::size_t i : order) {
             const QPoint p(static_cast<int>(i) / Side, static_cast<int>(i) % Side);
             const int colour = entries[i].colour;
@@ -304,8 +303,7 @@ QString TKXGoSGFInfo::create_SgfString() const {
     QString out;
     out.reserve(200 + stone_id.size() * 6 + add_stones.size() * 4);
     out += QStringLiteral("(;GM[1]FF[4]AP[KXGO:SGFParser]SZ[") + QString::number(game_road) + u']';
-    for (const TextProperty& p : textProperties)
-    {
+    for (const TextProperty& p : textProperties) {
         out += QStringView(p.ident);
         out += u'[' + escapeValue(this->*p.field) + u']';
     }
@@ -380,7 +378,8 @@ QString TKXGoSGFInfo::saveToFile(const QString& recordRoot, const platform::Cloc
     if (!QDir().mkpath(folder)) return {};
     QString date = game_datetime;
     date.remove(u' ').remove(u'-').remove(u':');
-    const QString name = platform::sanitizeFileName(game_black + u'-' + game_white + u'-' + date) + QStringLiteral(".sgf");
+    const QString name =
+        platform::sanitizeFileName(game_black + u'-' + game_white + u'-' + date) + QStringLiteral(".sgf");
     const QString path = platform::uniqueFilePath(folder, name);
     return writeSgfFile(path) ? path : QString();
 }
@@ -398,13 +397,13 @@ bool TKXGoSGFInfo::saveToFileByNODate(const QString& recordRoot, const FileChoos
     if (!chooseFile) return false;
     using platform::model::levelNameOfText;
     using platform::model::nickWithLevelInFileName;
-    const QString proposed = platform::sanitizeFileName(
-                                 nickWithLevelInFileName(game_black, levelNameOfText(kChessTypeGo, game_blacklevel)) +
-                                 QStringLiteral("vs") +
-                                 nickWithLevelInFileName(game_white, levelNameOfText(kChessTypeGo, game_whitelevel)) +
-                                 get_SgfDate()) +
-                             QStringLiteral(".sgf");
-    const QString path = chooseFile(recordRoot, proposed, texts.text(QStringLiteral("CAP_SGFCAP")) + QStringLiteral("(*.sgf)|*.sgf"));
+    const QString proposed =
+        platform::sanitizeFileName(
+            nickWithLevelInFileName(game_black, levelNameOfText(kChessTypeGo, game_blacklevel)) + QStringLiteral("vs") +
+            nickWithLevelInFileName(game_white, levelNameOfText(kChessTypeGo, game_whitelevel)) + get_SgfDate()) +
+        QStringLiteral(".sgf");
+    const QString path =
+        chooseFile(recordRoot, proposed, texts.text(QStringLiteral("CAP_SGFCAP")) + QStringLiteral("(*.sgf)|*.sgf"));
     return !path.isEmpty() && writeSgfFile(path);
 }
 
@@ -432,7 +431,8 @@ int TKXGoSGFInfo::loadFromString(const QString& filecont, bool fromfile, const p
     }
     setup.applyTo(next);
 
-    const int rule = (next.game_rule.compare(QStringLiteral("chn"), Qt::CaseInsensitive) == 0 || next.game_rule == u"1") ? 1 : 2;
+    const int rule =
+        (next.game_rule.compare(QStringLiteral("chn"), Qt::CaseInsensitive) == 0 || next.game_rule == u"1") ? 1 : 2;
     next.game_result = get_GMResultString(next.game_result, rule, texts);
     *this = std::move(next);
     return 1;
@@ -467,10 +467,10 @@ QString TKXGoSGFInfo::get_GMResultString(const QString& gmresult, int gmrule, co
     const bool chinese = gmrule == 1;
     const QString unit = texts.text(chinese ? QStringLiteral("MSG_GAMEOVERCHN") : QStringLiteral("MSG_GAMEOVERJPN"));
     static const std::pair<const char*, const char*> captions[] = {
-        {"BC+", "GAME_RES_BKW"},          {"BC-", "GAME_RES_WTW"},         {"ST", "MSG_GAMESTANDOFF"},
-        {"SJT", "MSG_NTMNGSTANDOFF"},     {"BT+", "MSG_BLACKTIMERWIN"},    {"BT-", "MSG_BLACKTIMERLOSS"},
-        {"BM+", "MSG_BLACKMIDWIN"},       {"BM-", "MSG_BLACKMIDLOSS"},     {"NOUSE", "GAME_RES_NOUSE"},
-        {"RK", "GAME_RES_NOUSE"},         {"BJ+", "MSG_NTMNGBLACKMIDWIN"}, {"BJ-", "MSG_NTMNGBLACKMIDLOSS"}};
+        {"BC+", "GAME_RES_BKW"},      {"BC-", "GAME_RES_WTW"},         {"ST", "MSG_GAMESTANDOFF"},
+        {"SJT", "MSG_NTMNGSTANDOFF"}, {"BT+", "MSG_BLACKTIMERWIN"},    {"BT-", "MSG_BLACKTIMERLOSS"},
+        {"BM+", "MSG_BLACKMIDWIN"},   {"BM-", "MSG_BLACKMIDLOSS"},     {"NOUSE", "GAME_RES_NOUSE"},
+        {"RK", "GAME_RES_NOUSE"},     {"BJ+", "MSG_NTMNGBLACKMIDWIN"}, {"BJ-", "MSG_NTMNGBLACKMIDLOSS"}};
     const QString upper = gmresult.toUpper();
     for (const auto& [prefix, key] : captions) {
         if (!upper.startsWith(QLatin1String(prefix))) continue;
@@ -479,7 +479,8 @@ QString TKXGoSGFInfo::get_GMResultString(const QString& gmresult, int gmrule, co
             const QString scoreText = gmresult.mid(3);
             const QString level = texts.text(QStringLiteral("APP_LV"));
             if ((level == u"1" || level == u"2") && chinese) {
-                caption.replace(QStringLiteral("%S1%"), get_ChineseResultCaption(readNumber(scoreText).value_or(0), texts));
+                caption.replace(QStringLiteral("%S1%"),
+                                get_ChineseResultCaption(readNumber(scoreText).value_or(0), texts));
                 caption.replace(QStringLiteral("%S2%"), QString());
             } else {
                 caption.replace(QStringLiteral("%S1%"), scoreText);
@@ -492,7 +493,8 @@ QString TKXGoSGFInfo::get_GMResultString(const QString& gmresult, int gmrule, co
 }
 
 QString TKXGoSGFInfo::get_ResultString(const platform::LanguageTexts& texts) const {
-    return get_GMResultString(game_result, game_rule.compare(QStringLiteral("CHN"), Qt::CaseInsensitive) == 0 ? 1 : 2, texts);
+    return get_GMResultString(game_result, game_rule.compare(QStringLiteral("CHN"), Qt::CaseInsensitive) == 0 ? 1 : 2,
+                              texts);
 }
 
 QString TKXGoSGFInfo::get_GMResultSaveString(const QString& winner, const QString& winsco) {
@@ -511,7 +513,8 @@ QString TKXGoSGFInfo::get_GMResultSaveString(const QString& winner, const QStrin
 
 int TKXGoSGFInfo::get_GMBKResultInteger(const QString& gmresult) {
     const QString upper = gmresult.toUpper();
-    static const std::pair<const char*, int> exact[] = {{"ST", 3}, {"SJT", 9}, {"BM+", 1}, {"BM-", 2}, {"BT+", 1}, {"BT-", 2}};
+    static const std::pair<const char*, int> exact[] = {{"ST", 3},  {"SJT", 9}, {"BM+", 1},
+                                                        {"BM-", 2}, {"BT+", 1}, {"BT-", 2}};
     for (const auto& [code, result] : exact)
         if (upper == QLatin1String(code)) return result;
     if (upper.startsWith(u"BC+") || upper.startsWith(u"BJ+")) return 1;
@@ -523,7 +526,9 @@ QString TKXGoSGFInfo::get_CntGmRstShowStr(int gmwn, const QString& rsscr, bool U
     const QString over = texts.text(QStringLiteral("MSG_GAMEOVER"));
     if (gmwn == -1) return over;
     const double v = readNumber(rsscr).value_or(-1);
-    if (gmwn == 3) return texts.text((v == -6 || v == -3) ? QStringLiteral("MSG_NTMNGSTANDOFF") : QStringLiteral("MSG_GAMESTANDOFF"));
+    if (gmwn == 3)
+        return texts.text((v == -6 || v == -3) ? QStringLiteral("MSG_NTMNGSTANDOFF")
+                                               : QStringLiteral("MSG_GAMESTANDOFF"));
     if (gmwn == 4) return texts.text(QStringLiteral("MSG_GAMINGNOTVLD"));
     if (gmwn != 1 && gmwn != 2) return over;
     const bool first = (gmwn == 1) == User1_IsFst;  // the first column of the table
@@ -544,15 +549,17 @@ QString TKXGoSGFInfo::get_GMRuleString(int gmrule, const platform::LanguageTexts
 }
 
 QString TKXGoSGFInfo::get_GMRuleShowString(const QString& gmrulestr, const platform::LanguageTexts& texts) {
-    if (gmrulestr.compare(QStringLiteral("chn"), Qt::CaseInsensitive) == 0) return texts.text(QStringLiteral("CAP_RULE_CHN"));
-    if (gmrulestr.compare(QStringLiteral("jpn"), Qt::CaseInsensitive) == 0) return texts.text(QStringLiteral("CAP_RULE_JPN"));
+    if (gmrulestr.compare(QStringLiteral("chn"), Qt::CaseInsensitive) == 0)
+        return texts.text(QStringLiteral("CAP_RULE_CHN"));
+    if (gmrulestr.compare(QStringLiteral("jpn"), Qt::CaseInsensitive) == 0)
+        return texts.text(QStringLiteral("CAP_RULE_JPN"));
     return gmrulestr;
 }
 
 QString TKXGoSGFInfo::get_GMTypeString(int gmtype, const platform::LanguageTexts& texts) {
     static const std::pair<int, const char*> keys[] = {
-        {1, "GAME_TPCONT"},     {2, "GAME_TPFDSP"},    {3, "ZKCNT_DBUSSCR"},  {11, "ZKCNT_SCRCTCAP"},
-        {12, "ZKCNT_JSCTCAP"},  {13, "ZKCNT_PSCAP"},   {14, "ZKCNT_PSUNTCAP"}, {15, "ZKCNT_JSCAP"},
+        {1, "GAME_TPCONT"},     {2, "GAME_TPFDSP"},          {3, "ZKCNT_DBUSSCR"},   {11, "ZKCNT_SCRCTCAP"},
+        {12, "ZKCNT_JSCTCAP"},  {13, "ZKCNT_PSCAP"},         {14, "ZKCNT_PSUNTCAP"}, {15, "ZKCNT_JSCAP"},
         {16, "ZKCNT_JSUNTCAP"}, {20, "ZKCSMCT_TP_GENRALCAP"}};
     for (const auto& [type, key] : keys)
         if (type == gmtype) return texts.text(QLatin1String(key));
@@ -560,10 +567,9 @@ QString TKXGoSGFInfo::get_GMTypeString(int gmtype, const platform::LanguageTexts
 }
 
 QString TKXGoSGFInfo::get_GMModeString(int gmmode, const platform::LanguageTexts& texts) {
-    static const char* const keys[] = {"GAME_RANDOM",     "GAME_YIELDONE",  "GAME_YIELDTWO",
-                                       "GAME_YIELDTHREE", "GAME_YIELDFOUR", "GAME_YIELDFIVE",
-                                       "GAME_YIELDSIX",   "GAME_YIELDSEVEN", "GAME_YIELDEIGHT",
-                                       "GAME_YIELDNINE"};
+    static const char* const keys[] = {"GAME_RANDOM",     "GAME_YIELDONE",  "GAME_YIELDTWO", "GAME_YIELDTHREE",
+                                       "GAME_YIELDFOUR",  "GAME_YIELDFIVE", "GAME_YIELDSIX", "GAME_YIELDSEVEN",
+                                       "GAME_YIELDEIGHT", "GAME_YIELDNINE"};
     return gmmode >= 0 && gmmode <= 9 ? texts.text(QLatin1String(keys[gmmode])) : QString();
 }
 
@@ -575,9 +581,11 @@ QString TKXGoSGFInfo::get_SGFInfoLine(InfoLine line, const platform::LanguageTex
     const auto t = [&](const char* key) { return texts.text(QLatin1String(key)); };
     switch (line) {
     case InfoLine::Black:
-        return t("CAP_BLACK") + QStringLiteral(": ") + game_black + QStringLiteral("( ") + game_blacklevel + QStringLiteral(" )");
+        return t("CAP_BLACK") + QStringLiteral(": ") + game_black + QStringLiteral("( ") + game_blacklevel +
+               QStringLiteral(" )");
     case InfoLine::White:
-        return t("CAP_WHITE") + QStringLiteral(": ") + game_white + QStringLiteral("( ") + game_whitelevel + QStringLiteral(" )");
+        return t("CAP_WHITE") + QStringLiteral(": ") + game_white + QStringLiteral("( ") + game_whitelevel +
+               QStringLiteral(" )");
     case InfoLine::Kind: {
         const std::optional<int> type = readInteger(game_name);
         return type ? get_GMTypeString(*type, texts) : game_name;
@@ -585,8 +593,9 @@ QString TKXGoSGFInfo::get_SGFInfoLine(InfoLine line, const platform::LanguageTex
     case InfoLine::Rule: return get_GMRuleShowString(game_rule, texts);
     case InfoLine::Date: return t("CAP_SGFDATE") + QStringLiteral(" : ") + game_datetime;
     case InfoLine::Handicap:
-        return game_hate <= 0 ? t("GAME_RANDOM")
-                              : t("GAME_YIELDCAP") + QStringLiteral(" : ") + QString::number(game_hate) + t("MSG_GAMEOVERCHN");
+        return game_hate <= 0
+                   ? t("GAME_RANDOM")
+                   : t("GAME_YIELDCAP") + QStringLiteral(" : ") + QString::number(game_hate) + t("MSG_GAMEOVERCHN");
     case InfoLine::Count: return t("CAP_SGFCOUNT") + QStringLiteral(": ") + QString::number(stone_id.size());
     case InfoLine::Result: return t("CAP_SGFRESULT") + QStringLiteral(": ") + get_ResultString(texts);
     }

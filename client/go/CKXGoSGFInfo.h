@@ -44,7 +44,7 @@ public:
     void setBaseInfoByRule(const TKXGOGameRuleInfo* gmrule, const platform::LanguageTexts& texts) {
         if (!gmrule) return;
         setBaseInfo(gmrule->game_road, gmrule->yield_count, gmrule->game_rule, gmrule->time_base, gmrule->time_sec,
-                     gmrule->time_count, texts);
+                    gmrule->time_count, texts);
     }
     void set_SGFGameInfo(const KXGO_GAMEINFO& gminfo);
 
@@ -69,7 +69,8 @@ public:
     // Asks for a file (chooseFile gets the record folder, a proposed name and
     // the filter caption and returns a path, empty when cancelled) and writes
     // there; a record with nothing to save shows ERR_NOSGFINFOTOSAVE instead.
-    using FileChooser = std::function<QString(const QString& folder, const QString& proposedName, const QString& filter)>;
+    using FileChooser =
+        std::function<QString(const QString& folder, const QString& proposedName, const QString& filter)>;
     using MessageShower = std::function<void(const QString& text)>;
     bool saveToFileByNODate(const QString& recordRoot, const FileChooser& chooseFile, const MessageShower& showMessage,
                             const platform::LanguageTexts& texts) const;

@@ -18,29 +18,23 @@
 
 class TKXGoBoardLayer final : public QWidget {
 public:
-    explicit TKXGoBoardLayer(QWidget* parent) : QWidget(parent)
-    {
+    explicit TKXGoBoardLayer(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
     }
 
     QImage& picture() { return picture_; }
     const QImage& picture() const { return picture_; }
-    void resizePicture(int side)
-    {
-        if (picture_.size() != QSize(side, side))
-            picture_ = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+    void resizePicture(int side) {
+        if (picture_.size() != QSize(side, side)) picture_ = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
         picture_.fill(Qt::transparent);
     }
 
 protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        if (picture_.isNull())
-            return;
+    void paintEvent(QPaintEvent* event) override {
+        if (picture_.isNull()) return;
         QPainter painter(this);
-        for (const QRect& r : event->region())
-            painter.drawImage(r.topLeft(), picture_, r);
+        for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), picture_, r);
     }
 
 private:
@@ -49,8 +43,7 @@ private:
 
 class TKXGoCursorLayer final : public QWidget {
 public:
-    explicit TKXGoCursorLayer(QWidget* parent) : QWidget(parent)
-    {
+    explicit TKXGoCursorLayer(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_NoSystemBackground);
         setMouseTracking(true);
     }
@@ -59,27 +52,21 @@ public:
     TKXGoLayerMouseHooks hooks;
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (!paint)
-            return;
+    void paintEvent(QPaintEvent*) override {
+        if (!paint) return;
         QPainter painter(this);
         paint(painter);
     }
     void mousePressEvent(QMouseEvent* event) override { forward(hooks.onPress, *event); }
     void mouseMoveEvent(QMouseEvent* event) override { forward(hooks.onMove, *event); }
     void mouseReleaseEvent(QMouseEvent* event) override { forward(hooks.onRelease, *event); }
-    void leaveEvent(QEvent*) override
-    {
-        if (hooks.onLeave)
-            hooks.onLeave();
+    void leaveEvent(QEvent*) override {
+        if (hooks.onLeave) hooks.onLeave();
     }
 
 private:
-    static void forward(const std::function<void(QMouseEvent&)>& hook, QMouseEvent& event)
-    {
-        if (hook)
-            hook(event);
+    static void forward(const std::function<void(QMouseEvent&)>& hook, QMouseEvent& event) {
+        if (hook) hook(event);
     }
 };
 
@@ -91,15 +78,13 @@ const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kRed(255, 0, 0);
 
-QColor withAlpha(const QColor& colour, int alpha)
-{
+QColor withAlpha(const QColor& colour, int alpha) {
     QColor c = colour;
     c.setAlpha(alpha);
     return c;
 }
 
-QFont boardFont(const QString& family, int pixelSize, bool bold)
-{
+QFont boardFont(const QString& family, int pixelSize, bool bold) {
     QFont font;
     font.setFamilies({family, QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans")});
     font.setPixelSize(std::max(1, pixelSize));
@@ -109,14 +94,12 @@ QFont boardFont(const QString& family, int pixelSize, bool bold)
 }
 
 // Width and height of a text laid out in a 300 x 300 box.
-QSize measure(const QFont& font, const QString& text)
-{
+QSize measure(const QFont& font, const QString& text) {
     return QFontMetrics(font).boundingRect(QRect(0, 0, 300, 300), Qt::AlignLeft | Qt::AlignTop, text).size();
 }
 
 // A stone drawn when the skin has no picture: round, shaded, with a soft edge.
-QImage drawnStone(int side, bool black)
-{
+QImage drawnStone(int side, bool black) {
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -131,27 +114,22 @@ QImage drawnStone(int side, bool black)
     return image;
 }
 
-QImage scaledStone(const QImage& skin, int side, bool black)
-{
-    if (side <= 0)
-        return {};
-    if (skin.isNull())
-        return drawnStone(side, black);
+QImage scaledStone(const QImage& skin, int side, bool black) {
+    if (side <= 0) return {};
+    if (skin.isNull()) return drawnStone(side, black);
     return skin.convertToFormat(QImage::Format_ARGB32_Premultiplied)
         .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // Copies rect of src onto the same place of dst, replacing what was there.
-void copyRect(const QImage& src, QImage& dst, const QRect& rect)
-{
+void copyRect(const QImage& src, QImage& dst, const QRect& rect) {
     QPainter painter(&dst);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(rect.topLeft(), src, rect);
 }
 
 // Makes dst an equal copy of src, reusing dst's pixels when the sizes match.
-void copyWhole(const QImage& src, QImage& dst)
-{
+void copyWhole(const QImage& src, QImage& dst) {
     if (dst.size() == src.size() && dst.format() == src.format() && &dst != &src)
         std::memcpy(dst.bits(), src.constBits(), size_t(src.sizeInBytes()));
     else
@@ -159,8 +137,7 @@ void copyWhole(const QImage& src, QImage& dst)
 }
 
 // The star points of a board size as line numbers; none for other sizes.
-QList<QPoint> starPoints(int road)
-{
+QList<QPoint> starPoints(int road) {
     QList<QPoint> points;
     QList<int> lines;
     if (road == 19)
@@ -169,8 +146,7 @@ QList<QPoint> starPoints(int road)
         lines = {3, 6, 9};
     if (!lines.isEmpty()) {
         for (int x : lines)
-            for (int y : lines)
-                points.append({x, y});
+            for (int y : lines) points.append({x, y});
     } else if (road == 9) {
         points = {{2, 2}, {6, 2}, {2, 6}, {6, 6}};
     }
@@ -182,9 +158,10 @@ QList<QPoint> starPoints(int road)
 // ---- creation and layout ----
 
 TKXGoShowLayerCtrl::TKXGoShowLayerCtrl(QWidget* owner, const TKXGoResourceMIX& resmix, int goroad, bool smallBoard)
-    : ctl_parent(owner), BOARD_PRESIZE(smallBoard ? kMarginSmall : kMarginPlain), go_road_(goroad),
-      Is_SmallBoard(smallBoard)
-{
+    : ctl_parent(owner),
+      BOARD_PRESIZE(smallBoard ? kMarginSmall : kMarginPlain),
+      go_road_(goroad),
+      Is_SmallBoard(smallBoard) {
     set_SkinImages(resmix);
     ini_Layers();
     Draw_BakImage();
@@ -192,8 +169,7 @@ TKXGoShowLayerCtrl::TKXGoShowLayerCtrl(QWidget* owner, const TKXGoResourceMIX& r
 
 TKXGoShowLayerCtrl::~TKXGoShowLayerCtrl() = default;
 
-void TKXGoShowLayerCtrl::ini_Layers()
-{
+void TKXGoShowLayerCtrl::ini_Layers() {
     stones_ = new TKXGoBoardLayer(ctl_parent);
     marks_ = new TKXGoBoardLayer(ctl_parent);
     rctmarks_ = new TKXGoBoardLayer(ctl_parent);
@@ -206,8 +182,7 @@ void TKXGoShowLayerCtrl::ini_Layers()
     set_LayerBounds();
 }
 
-void TKXGoShowLayerCtrl::set_LayerBounds()
-{
+void TKXGoShowLayerCtrl::set_LayerBounds() {
     const int pw = ctl_parent ? ctl_parent->width() : 0;
     const int ph = ctl_parent ? ctl_parent->height() : 0;
     const int road = std::max(go_road_, 1);
@@ -222,79 +197,60 @@ void TKXGoShowLayerCtrl::set_LayerBounds()
     }
     codlayer_->setGeometry(left, top, w, w);
     for (QImage* picture : {&img_bgbmp, &img_boardbmp, &img_show_redraw}) {
-        if (picture->size() != QSize(w, w))
-            *picture = QImage(w, w, QImage::Format_ARGB32_Premultiplied);
+        if (picture->size() != QSize(w, w)) *picture = QImage(w, w, QImage::Format_ARGB32_Premultiplied);
         picture->fill(Qt::transparent);
     }
     scale_StoneImages();
 }
 
-void TKXGoShowLayerCtrl::resize_board()
-{
+void TKXGoShowLayerCtrl::resize_board() {
     set_LayerBounds();
     set_StoneNumFontSize();
     Draw_BakImage();
 }
 
-void TKXGoShowLayerCtrl::game_resetRoad(int goroad)
-{
+void TKXGoShowLayerCtrl::game_resetRoad(int goroad) {
     go_road_ = goroad;
     resize_board();
 }
 
-void TKXGoShowLayerCtrl::reset_GoImg(const TKXGoResourceMIX& mix)
-{
-    set_SkinImages(mix);
-}
+void TKXGoShowLayerCtrl::reset_GoImg(const TKXGoResourceMIX& mix) { set_SkinImages(mix); }
 
-void TKXGoShowLayerCtrl::set_SkinImages(const TKXGoResourceMIX& mix)
-{
+void TKXGoShowLayerCtrl::set_SkinImages(const TKXGoResourceMIX& mix) {
     now_shadow = mix.now_shadow;
     now_board3d = mix.now_board3d;
     img_showbkstone = mix.get_BKStoneImg();
     img_showwtstone = mix.get_WTStoneImg();
     img_showbg = mix.get_BoardImg();
     stretched_bg = QImage();
-    if (stones_)
-        scale_StoneImages();
+    if (stones_) scale_StoneImages();
 }
 
-void TKXGoShowLayerCtrl::scale_StoneImages()
-{
+void TKXGoShowLayerCtrl::scale_StoneImages() {
     const int cell = cell_Size();
     scaled_bkstone = scaledStone(img_showbkstone, cell, true);
     scaled_wtstone = scaledStone(img_showwtstone, cell, false);
 }
 
-void TKXGoShowLayerCtrl::set_Visible(bool value)
-{
+void TKXGoShowLayerCtrl::set_Visible(bool value) {
     for (QWidget* layer : std::initializer_list<QWidget*>{stones_, marks_, rctmarks_, codlayer_})
         layer->setVisible(value);
 }
 
-void TKXGoShowLayerCtrl::todraw_boardcod()
-{
+void TKXGoShowLayerCtrl::todraw_boardcod() {
     BOARD_PRESIZE = BOARD_PRESIZE == kMarginPlain ? kMarginCoords : kMarginPlain;
     resize_board();
 }
 
-int TKXGoShowLayerCtrl::board_Width() const
-{
-    return stones_->width();
-}
+int TKXGoShowLayerCtrl::board_Width() const { return stones_->width(); }
 
-QRect TKXGoShowLayerCtrl::board_Bounds() const
-{
-    return stones_->geometry();
-}
+QRect TKXGoShowLayerCtrl::board_Bounds() const { return stones_->geometry(); }
 
-int TKXGoShowLayerCtrl::cell_Size() const
-{
+int TKXGoShowLayerCtrl::cell_Size() const {
     return std::max(1, (board_Width() - 2 * BOARD_PRESIZE) / std::max(go_road_, 1));
 }
 
-QRect TKXGoShowLayerCtrl::cell_Rect(int x, int y) const
-{
+QRect TKXGoShowLayerCtrl::cell_Rect(int x, int y) const {
     const int cell = cell_Size();
     return {BOARD_PRESIZE + x * cell, BOARD_PRESIZE + y * cell, cell, cell};
 }
@@ -309,20 +265,17 @@ const QImage& TKXGoShowLayerCtrl::rctmarks_Picture() const { return rctmarks_->p
 
 // ---- the clean board ----
 
-void TKXGoShowLayerCtrl::Draw_BakImage()
-{
+void TKXGoShowLayerCtrl::Draw_BakImage() {
     {
         QPainter painter(&img_bgbmp);
         draw_Background(painter);
         draw_BoardGrid(painter);
-        if (is_drawcod())
-            draw_Coordinates(painter);
+        if (is_drawcod()) draw_Coordinates(painter);
     }
     clear_paintbox();
 }
 
-void TKXGoShowLayerCtrl::clear_paintbox()
-{
+void TKXGoShowLayerCtrl::clear_paintbox() {
     copyWhole(img_bgbmp, img_boardbmp);
     copyWhole(img_bgbmp, stones_->picture());
     stones_->update();
@@ -330,8 +283,7 @@ void TKXGoShowLayerCtrl::clear_paintbox()
     ini_MarkRecLayer();
 }
 
-void TKXGoShowLayerCtrl::draw_Background(QPainter& painter)
-{
+void TKXGoShowLayerCtrl::draw_Background(QPainter& painter) {
     const int w = img_bgbmp.width();
     if (img_showbg.isNull()) {
         painter.fillRect(0, 0, w, w, QColor(220, 179, 92));
@@ -341,8 +293,7 @@ void TKXGoShowLayerCtrl::draw_Background(QPainter& painter)
         const int pw = img_showbg.width();
         const int ph = std::max(1, img_showbg.height());
         for (int col = 0; col * pw < w; ++col)
-            for (int row = 0; row * ph < w; ++row)
-                painter.drawImage(col * pw, row * ph, img_showbg);
+            for (int row = 0; row * ph < w; ++row) painter.drawImage(col * pw, row * ph, img_showbg);
     } else {
         if (stretched_bg.width() != w)
             stretched_bg = img_showbg.scaled(w, w, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -350,20 +301,16 @@ void TKXGoShowLayerCtrl::draw_Background(QPainter& painter)
     }
 }
 
-void TKXGoShowLayerCtrl::draw_BoardGrid(QPainter& painter) const
-{
+void TKXGoShowLayerCtrl::draw_BoardGrid(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     draw_GridLines(painter);
     draw_StarPoints(painter);
-    if (!Is_SmallBoard)
-        draw_OuterEdge(painter);
+    if (!Is_SmallBoard) draw_OuterEdge(painter);
 }
 
-void TKXGoShowLayerCtrl::draw_GridLines(QPainter& painter) const
-{
+void TKXGoShowLayerCtrl::draw_GridLines(QPainter& painter) const {
     const int road = go_road_;
-    if (road <= 0)
-        return;
+    if (road <= 0) return;
     const int cell = cell_Size();
     const int a = BOARD_PRESIZE + cell / 2;
     const int d = cell * (road - 1);
@@ -372,8 +319,7 @@ void TKXGoShowLayerCtrl::draw_GridLines(QPainter& painter) const
 
     if (!Is_SmallBoard) {
         pen(kBlack, 76);
-        for (int e = 10; e >= 7; --e)
-            painter.drawRect(a - e, a - e, d + 2 * e, d + 2 * e);
+        for (int e = 10; e >= 7; --e) painter.drawRect(a - e, a - e, d + 2 * e, d + 2 * e);
         painter.drawLine(a - 10, a - 10, a + d + 10, a - 10);
         painter.drawLine(a - 10, a - 10, a - 10, a + d + 10);
         pen(kWhite, 56);
@@ -407,8 +353,7 @@ void TKXGoShowLayerCtrl::draw_GridLines(QPainter& painter) const
     }
 }
 
-void TKXGoShowLayerCtrl::draw_StarPoints(QPainter& painter) const
-{
+void TKXGoShowLayerCtrl::draw_StarPoints(QPainter& painter) const {
     const int cell = cell_Size();
     // Up to a cell of 25 pixels a star point is a five-pixel blot; on larger
     // boards it grows with the cell so that it still reads as a star point.
@@ -434,8 +379,7 @@ void TKXGoShowLayerCtrl::draw_StarPoints(QPainter& painter) const
     painter.setBrush(Qt::NoBrush);
 }
 
-void TKXGoShowLayerCtrl::draw_OuterEdge(QPainter& painter) const
-{
+void TKXGoShowLayerCtrl::draw_OuterEdge(QPainter& painter) const {
     const int w = img_bgbmp.width();
     for (int f = 0; f <= 3; ++f) {
         painter.setPen(QPen(withAlpha(kWhite, 120 - 15 * f), 1));
@@ -450,8 +394,7 @@ void TKXGoShowLayerCtrl::draw_OuterEdge(QPainter& painter) const
     painter.drawLine(0, 0, 0, w - 1);
 }
 
-void TKXGoShowLayerCtrl::draw_Coordinates(QPainter& painter) const
-{
+void TKXGoShowLayerCtrl::draw_Coordinates(QPainter& painter) const {
     const int cell = cell_Size();
     const int w = img_bgbmp.width();
     const int limit = std::min(16, cell);
@@ -480,16 +423,14 @@ void TKXGoShowLayerCtrl::draw_Coordinates(QPainter& painter) const
 
 // ---- shadows and stones ----
 
-QRect TKXGoShowLayerCtrl::shadow_Rect(int x, int y) const
-{
+QRect TKXGoShowLayerCtrl::shadow_Rect(int x, int y) const {
     const QRect cell = cell_Rect(x, y);
     const int s = now_shadow;
     // The ellipse's rectangle plus its right and bottom pixel.
     return {cell.left() + s, cell.top() + s, cell.width() - kShadowShrink + 1, cell.height() - kShadowShrink + 1};
 }
 
-void TKXGoShowLayerCtrl::paint_Shadow(QPainter& painter, int x, int y) const
-{
+void TKXGoShowLayerCtrl::paint_Shadow(QPainter& painter, int x, int y) const {
     const QRect cell = cell_Rect(x, y);
     const int s = now_shadow;
     const QRectF ellipse(cell.left() + s, cell.top() + s, cell.width() - kShadowShrink, cell.height() - kShadowShrink);
@@ -502,10 +443,8 @@ void TKXGoShowLayerCtrl::paint_Shadow(QPainter& painter, int x, int y) const
     painter.drawEllipse(ellipse);
 }
 
-void TKXGoShowLayerCtrl::Draw_ShaDow(int x, int y)
-{
-    if (Is_SmallBoard || now_shadow <= 0 || !is_OnBoard(x, y))
-        return;
+void TKXGoShowLayerCtrl::Draw_ShaDow(int x, int y) {
+    if (Is_SmallBoard || now_shadow <= 0 || !is_OnBoard(x, y)) return;
     {
         QPainter painter(&img_boardbmp);
         paint_Shadow(painter, x, y);
@@ -513,53 +452,42 @@ void TKXGoShowLayerCtrl::Draw_ShaDow(int x, int y)
     copy_ToStones(img_boardbmp, shadow_Rect(x, y));
 }
 
-void TKXGoShowLayerCtrl::clear_Shadow(int x, int y)
-{
-    if (Is_SmallBoard || now_shadow <= 0)
-        return;
+void TKXGoShowLayerCtrl::clear_Shadow(int x, int y) {
+    if (Is_SmallBoard || now_shadow <= 0) return;
     const QRect rect = shadow_Rect(x, y);
     copyRect(img_bgbmp, img_boardbmp, rect);
     copy_ToStones(img_boardbmp, rect);
 }
 
-void TKXGoShowLayerCtrl::draw_AllShadows(const TKXGoBoard& board)
-{
+void TKXGoShowLayerCtrl::draw_AllShadows(const TKXGoBoard& board) {
     copyWhole(img_bgbmp, img_boardbmp);
-    if (Is_SmallBoard || now_shadow <= 0)
-        return;
+    if (Is_SmallBoard || now_shadow <= 0) return;
     QPainter painter(&img_boardbmp);
     for (int x = 0; x < go_road_; ++x)
         for (int y = 0; y < go_road_; ++y) {
             const int colour = board.get_StoneColor(x, y);
-            if (colour == gocolour::Black || colour == gocolour::White)
-                paint_Shadow(painter, x, y);
+            if (colour == gocolour::Black || colour == gocolour::White) paint_Shadow(painter, x, y);
         }
 }
 
-void TKXGoShowLayerCtrl::paint_StoneImage(QPainter& painter, int x, int y, int colour) const
-{
-    const QImage* stone = colour == gocolour::Black ? &scaled_bkstone
+void TKXGoShowLayerCtrl::paint_StoneImage(QPainter& painter, int x, int y, int colour) const {
+    const QImage* stone = colour == gocolour::Black   ? &scaled_bkstone
                           : colour == gocolour::White ? &scaled_wtstone
                                                       : nullptr;
-    if (!stone || stone->isNull())
-        return;
+    if (!stone || stone->isNull()) return;
     const QRect cell = cell_Rect(x, y);
     painter.drawImage(cell.left() + 1, cell.top() + 1, *stone);
 }
 
-void TKXGoShowLayerCtrl::Draw_Stone(int x, int y, int colour)
-{
+void TKXGoShowLayerCtrl::Draw_Stone(int x, int y, int colour) {
     Draw_ShaDow(x, y);
     Paint_Stone(x, y, colour, false);
 }
 
-void TKXGoShowLayerCtrl::Paint_Stone(int x, int y, int colour, bool isrepaint)
-{
-    if (!is_OnBoard(x, y))
-        return;
+void TKXGoShowLayerCtrl::Paint_Stone(int x, int y, int colour, bool isrepaint) {
+    if (!is_OnBoard(x, y)) return;
     const QRect cell = cell_Rect(x, y);
-    if (isrepaint)
-        copy_ToStones(img_boardbmp, cell);
+    if (isrepaint) copy_ToStones(img_boardbmp, cell);
     {
         QPainter painter(&stones_->picture());
         paint_StoneImage(painter, x, y, colour);
@@ -567,40 +495,34 @@ void TKXGoShowLayerCtrl::Paint_Stone(int x, int y, int colour, bool isrepaint)
     stones_->update(cell.translated(1, 1));
 }
 
-void TKXGoShowLayerCtrl::Draw_ClearStone(int x, int y)
-{
-    if (!is_OnBoard(x, y))
-        return;
+void TKXGoShowLayerCtrl::Draw_ClearStone(int x, int y) {
+    if (!is_OnBoard(x, y)) return;
     clear_Shadow(x, y);
     copy_ToStones(img_boardbmp, cell_Rect(x, y).translated(1, 1));
     Draw_ClearMark(x, y);
 }
 
-void TKXGoShowLayerCtrl::draw_AllStones(const TKXGoBoard& board, int markLast)
-{
+void TKXGoShowLayerCtrl::draw_AllStones(const TKXGoBoard& board, int markLast) {
     draw_AllShadows(board);
     copyWhole(img_boardbmp, img_show_redraw);
     {
         QPainter painter(&img_show_redraw);
         for (int x = 0; x < go_road_; ++x)
-            for (int y = 0; y < go_road_; ++y)
-                paint_StoneImage(painter, x, y, board.get_StoneColor(x, y));
+            for (int y = 0; y < go_road_; ++y) paint_StoneImage(painter, x, y, board.get_StoneColor(x, y));
     }
     copyWhole(img_show_redraw, stones_->picture());
     stones_->update();
     draw_AllNums(board, markLast);
 }
 
-void TKXGoShowLayerCtrl::copy_ToStones(const QImage& src, const QRect& rect)
-{
+void TKXGoShowLayerCtrl::copy_ToStones(const QImage& src, const QRect& rect) {
     copyRect(src, stones_->picture(), rect);
     stones_->update(rect);
 }
 
 // ---- numbers and marks ----
 
-void TKXGoShowLayerCtrl::draw_AllNums(const TKXGoBoard& board, int markLast)
-{
+void TKXGoShowLayerCtrl::draw_AllNums(const TKXGoBoard& board, int markLast) {
     ini_MarkLayer();
     ensure_FontSizes();
     const auto& moves = board.play_history().stone_id;
@@ -612,11 +534,9 @@ void TKXGoShowLayerCtrl::draw_AllNums(const TKXGoBoard& board, int markLast)
                     paint_StoneNumber(x, y, colour, board.get_StoneNum(x, y), true);
             }
     }
-    if (moves.isEmpty())
-        return;
+    if (moves.isEmpty()) return;
     const TKXGoStone& last = moves.last();
-    if (last.pos_x < 0 || last.pos_y < 0)
-        return;
+    if (last.pos_x < 0 || last.pos_y < 0) return;
     const int n = int(moves.size());
     if (markLast == 1) {
         Draw_ClearMark(last.pos_x, last.pos_y);
@@ -628,32 +548,26 @@ void TKXGoShowLayerCtrl::draw_AllNums(const TKXGoBoard& board, int markLast)
     }
 }
 
-void TKXGoShowLayerCtrl::Draw_StoneNum(int x, int y, int colour, int number, bool isinvalidcolor)
-{
+void TKXGoShowLayerCtrl::Draw_StoneNum(int x, int y, int colour, int number, bool isinvalidcolor) {
     Draw_ClearMark(x, y);
     ensure_FontSizes();
-    if (number > 0)
-        paint_StoneNumber(x, y, colour, number, isinvalidcolor);
+    if (number > 0) paint_StoneNumber(x, y, colour, number, isinvalidcolor);
 }
 
-void TKXGoShowLayerCtrl::Draw_PloyMark(int x, int y, int colour)
-{
+void TKXGoShowLayerCtrl::Draw_PloyMark(int x, int y, int colour) {
     Draw_ClearMark(x, y);
     paint_LastTriangle(x, y, colour);
 }
 
-void TKXGoShowLayerCtrl::paint_StoneNumber(int x, int y, int colour, int number, bool isinvalidcolor)
-{
-    if (number <= 0 || !is_OnBoard(x, y))
-        return;
+void TKXGoShowLayerCtrl::paint_StoneNumber(int x, int y, int colour, int number, bool isinvalidcolor) {
+    if (number <= 0 || !is_OnBoard(x, y)) return;
     const QColor ink = !isinvalidcolor ? kRed : colour == gocolour::White ? kBlack : kWhite;
-    paint_CentredText(QString::number(number), cell_Rect(x, y), num_FontSize(number), false, ink,
-                      number < 10 ? 1 : 0, number < 100 ? 1 : 0);
+    paint_CentredText(QString::number(number), cell_Rect(x, y), num_FontSize(number), false, ink, number < 10 ? 1 : 0,
+                      number < 100 ? 1 : 0);
 }
 
 void TKXGoShowLayerCtrl::paint_CentredText(const QString& text, const QRect& cell, int pixelSize, bool bold,
-                                           const QColor& colour, int dx, int dy)
-{
+                                           const QColor& colour, int dx, int dy) {
     const QFont font = boardFont(FONT_NAME_NUM, pixelSize, bold);
     const QSize size = measure(font, text);
     const QRect box(cell.left() + (cell.width() - size.width()) / 2 + dx,
@@ -669,10 +583,8 @@ void TKXGoShowLayerCtrl::paint_CentredText(const QString& text, const QRect& cel
     marks_->update(cell);
 }
 
-void TKXGoShowLayerCtrl::paint_LastTriangle(int x, int y, int colour)
-{
-    if (!is_OnBoard(x, y))
-        return;
+void TKXGoShowLayerCtrl::paint_LastTriangle(int x, int y, int colour) {
+    if (!is_OnBoard(x, y)) return;
     const QRect cell = cell_Rect(x, y);
     const int cx = cell.left() + cell.width() / 2;
     const int cy = cell.top() + cell.height() / 2;
@@ -688,10 +600,8 @@ void TKXGoShowLayerCtrl::paint_LastTriangle(int x, int y, int colour)
     marks_->update(cell);
 }
 
-void TKXGoShowLayerCtrl::Draw_RectMark(int x, int y, int colour)
-{
-    if (!is_OnBoard(x, y))
-        return;
+void TKXGoShowLayerCtrl::Draw_RectMark(int x, int y, int colour) {
+    if (!is_OnBoard(x, y)) return;
     Draw_ClearRectMark(x, y);
     const QRect cell = cell_Rect(x, y);
     const int d = cell.width() / 3;
@@ -704,10 +614,8 @@ void TKXGoShowLayerCtrl::Draw_RectMark(int x, int y, int colour)
     rctmarks_->update(cell);
 }
 
-void TKXGoShowLayerCtrl::Draw_RoundMark(int x, int y)
-{
-    if (!is_OnBoard(x, y))
-        return;
+void TKXGoShowLayerCtrl::Draw_RoundMark(int x, int y) {
+    if (!is_OnBoard(x, y)) return;
     Draw_ClearRectMark(x, y);
     const QRect cell = cell_Rect(x, y);
     const QColor orange(0xFF, 0x80, 0x00);
@@ -723,20 +631,15 @@ void TKXGoShowLayerCtrl::Draw_RoundMark(int x, int y)
     rctmarks_->update(cell);
 }
 
-void TKXGoShowLayerCtrl::Draw_ClearRectMark(int x, int y)
-{
-    if (is_OnBoard(x, y))
-        clear_LayerRect(*rctmarks_, cell_Rect(x, y));
+void TKXGoShowLayerCtrl::Draw_ClearRectMark(int x, int y) {
+    if (is_OnBoard(x, y)) clear_LayerRect(*rctmarks_, cell_Rect(x, y));
 }
 
-void TKXGoShowLayerCtrl::Draw_ClearMark(int x, int y)
-{
-    if (is_OnBoard(x, y))
-        clear_LayerRect(*marks_, cell_Rect(x, y));
+void TKXGoShowLayerCtrl::Draw_ClearMark(int x, int y) {
+    if (is_OnBoard(x, y)) clear_LayerRect(*marks_, cell_Rect(x, y));
 }
 
-void TKXGoShowLayerCtrl::clear_LayerRect(TKXGoBoardLayer& layer, const QRect& rect)
-{
+void TKXGoShowLayerCtrl::clear_LayerRect(TKXGoBoardLayer& layer, const QRect& rect) {
     {
         QPainter painter(&layer.picture());
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -745,46 +648,37 @@ void TKXGoShowLayerCtrl::clear_LayerRect(TKXGoBoardLayer& layer, const QRect& re
     layer.update(rect);
 }
 
-void TKXGoShowLayerCtrl::Draw_AddChrt(int x, int y, QChar ch)
-{
-    if (!is_OnBoard(x, y))
-        return;
+void TKXGoShowLayerCtrl::Draw_AddChrt(int x, int y, QChar ch) {
+    if (!is_OnBoard(x, y)) return;
     Draw_ClearMark(x, y);
     ensure_FontSizes();
     paint_CentredText(QString(ch), cell_Rect(x, y), df_addchrtfontsize, true, addboardcht_color, 0, 1);
 }
 
-void TKXGoShowLayerCtrl::Draw_AddNum(int x, int y, int n)
-{
-    if (!is_OnBoard(x, y))
-        return;
+void TKXGoShowLayerCtrl::Draw_AddNum(int x, int y, int n) {
+    if (!is_OnBoard(x, y)) return;
     Draw_ClearMark(x, y);
     ensure_FontSizes();
     paint_CentredText(QString::number(n), cell_Rect(x, y), df_addchrtfontsize, false, addboardcht_color, 0, 1);
 }
 
-void TKXGoShowLayerCtrl::ini_MarkLayer()
-{
+void TKXGoShowLayerCtrl::ini_MarkLayer() {
     marks_->picture().fill(Qt::transparent);
     marks_->update();
 }
 
-void TKXGoShowLayerCtrl::ini_MarkRecLayer()
-{
+void TKXGoShowLayerCtrl::ini_MarkRecLayer() {
     rctmarks_->picture().fill(Qt::transparent);
     rctmarks_->update();
 }
 
 // ---- fonts ----
 
-void TKXGoShowLayerCtrl::ensure_FontSizes()
-{
-    if (df_numfontsize_three == FONTSIZE_DEFAULT)
-        set_StoneNumFontSize();
+void TKXGoShowLayerCtrl::ensure_FontSizes() {
+    if (df_numfontsize_three == FONTSIZE_DEFAULT) set_StoneNumFontSize();
 }
 
-void TKXGoShowLayerCtrl::set_StoneNumFontSize()
-{
+void TKXGoShowLayerCtrl::set_StoneNumFontSize() {
     const int cell = cell_Size();
     int size = 4;
     auto measured = [this, &size](const char* text) {
@@ -807,33 +701,22 @@ void TKXGoShowLayerCtrl::set_StoneNumFontSize()
     df_addchrtfontsize = size;
 }
 
-int TKXGoShowLayerCtrl::num_FontSize(int number) const
-{
+int TKXGoShowLayerCtrl::num_FontSize(int number) const {
     return number >= 100 ? df_numfontsize_three : number >= 10 ? df_numfontsize_two : df_numfontsize_one;
 }
 
 // ---- the cursor layer ----
 
-void TKXGoShowLayerCtrl::set_CursorPaint(std::function<void(QPainter&)> paint)
-{
-    codlayer_->paint = std::move(paint);
+void TKXGoShowLayerCtrl::set_CursorPaint(std::function<void(QPainter&)> paint) { codlayer_->paint = std::move(paint); }
+
+void TKXGoShowLayerCtrl::set_MouseHooks(TKXGoLayerMouseHooks hooks) { codlayer_->hooks = std::move(hooks); }
+
+void TKXGoShowLayerCtrl::invalidate_Cursor(int x, int y) {
+    if (is_OnBoard(x, y)) codlayer_->update(cell_Rect(x, y).adjusted(0, 0, 2, 2));
 }
 
-void TKXGoShowLayerCtrl::set_MouseHooks(TKXGoLayerMouseHooks hooks)
-{
-    codlayer_->hooks = std::move(hooks);
-}
-
-void TKXGoShowLayerCtrl::invalidate_Cursor(int x, int y)
-{
-    if (is_OnBoard(x, y))
-        codlayer_->update(cell_Rect(x, y).adjusted(0, 0, 2, 2));
-}
-
-void TKXGoShowLayerCtrl::Draw_MousePostion(QPainter& painter, int x, int y, bool isBlack) const
-{
-    if (x < 0 || y < 0 || !is_OnBoard(x, y) || mouse_style == 1)
-        return;
+void TKXGoShowLayerCtrl::Draw_MousePostion(QPainter& painter, int x, int y, bool isBlack) const {
+    if (x < 0 || y < 0 || !is_OnBoard(x, y) || mouse_style == 1) return;
     const QRect cell = cell_Rect(x, y);
     const int side = cell.width();
     if (mouse_style == 3) {

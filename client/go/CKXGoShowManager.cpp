@@ -13,17 +13,19 @@
 
 TKXGoShowManager::TKXGoShowManager(QWidget* owner, TKXGoResourceMIX& resmix, int goroad,
                                    const TKXGoShowServices& services, bool smallboard)
-    : Is_MouseCrt(resmix.is_mouseCrt), parent_(owner), resource_mix(&resmix), services_(services), go_road(goroad),
+    : Is_MouseCrt(resmix.is_mouseCrt),
+      parent_(owner),
+      resource_mix(&resmix),
+      services_(services),
+      go_road(goroad),
       logic_board(std::make_unique<TKXGoBoard>(goroad)),
-      ctrl_show(std::make_unique<TKXGoShowLayerCtrl>(owner, resmix, goroad, smallboard))
-{
+      ctrl_show(std::make_unique<TKXGoShowLayerCtrl>(owner, resmix, goroad, smallboard)) {
     ctrl_show->set_MouseCursorStyle(services_.mouseCursorStyle);
     ini_HintLabel();
     ctrl_show->set_MouseHooks({
         [this](QMouseEvent& e) {
             const QPoint p = get_MouseBoardPos(e.position().toPoint().x(), e.position().toPoint().y());
-            if (p.x() >= 0)
-                on_BoardClick(p, e.button());
+            if (p.x() >= 0) on_BoardClick(p, e.button());
         },
         [this](QMouseEvent& e) {
             on_BoardMouseMove(get_MouseBoardPos(e.position().toPoint().x(), e.position().toPoint().y()));
@@ -31,18 +33,14 @@ TKXGoShowManager::TKXGoShowManager(QWidget* owner, TKXGoResourceMIX& resmix, int
         nullptr,
         [this] { on_BoardMouseLeave(); },
     });
-    if (parent_)
-        parent_->installEventFilter(this);
+    if (parent_) parent_->installEventFilter(this);
 }
 
-TKXGoShowManager::~TKXGoShowManager()
-{
-    if (parent_)
-        parent_->removeEventFilter(this);
+TKXGoShowManager::~TKXGoShowManager() {
+    if (parent_) parent_->removeEventFilter(this);
 }
 
-void TKXGoShowManager::ini_HintLabel()
-{
+void TKXGoShowManager::ini_HintLabel() {
     label_hint = new TKXPlainLabel(parent_);
     owned_label = std::make_unique<TKXGoOwnedChild>(label_hint);
     label_hint->setObjectName(QStringLiteral("Label_Hint"));
@@ -60,8 +58,7 @@ void TKXGoShowManager::ini_HintLabel()
     ctrl_show->set_CursorPaint([this](QPainter& painter) { ShowCtrl_CodLayerPaint(painter); });
 }
 
-bool TKXGoShowManager::eventFilter(QObject* watched, QEvent* event)
-{
+bool TKXGoShowManager::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parent_ && event->type() == QEvent::Resize) {
         set_Resize();
         to_Repaint();
@@ -71,14 +68,11 @@ bool TKXGoShowManager::eventFilter(QObject* watched, QEvent* event)
 
 // ---- stones ----
 
-int TKXGoShowManager::game_StepOne(int x, int y, int colour)
-{
+int TKXGoShowManager::game_StepOne(int x, int y, int colour) {
     QList<QPoint> result;
     logic_board->set_Stone(x, y, colour, result);
-    if (result.isEmpty() || result.first().x() < 0)
-        return -1;
-    for (qsizetype k = 1; k < result.size(); ++k)
-        draw_RemoveStone(result[k].x(), result[k].y());
+    if (result.isEmpty() || result.first().x() < 0) return -1;
+    for (qsizetype k = 1; k < result.size(); ++k) draw_RemoveStone(result[k].x(), result[k].y());
     draw_PutStone(x, y, colour);
 
     const auto& moves = logic_board->play_history().stone_id;
@@ -109,22 +103,18 @@ int TKXGoShowManager::game_StepOne(int x, int y, int colour)
     return 1;
 }
 
-void TKXGoShowManager::draw_PutStone(int x, int y, int colour)
-{
+void TKXGoShowManager::draw_PutStone(int x, int y, int colour) {
     ctrl_show->Draw_Stone(x, y, colour);
     repaint_Neighbours(x, y);
 }
 
-void TKXGoShowManager::draw_RemoveStone(int x, int y)
-{
+void TKXGoShowManager::draw_RemoveStone(int x, int y) {
     ctrl_show->Draw_ClearStone(x, y);
     repaint_Neighbours(x, y);
 }
 
-void TKXGoShowManager::repaint_Neighbours(int x, int y)
-{
-    if (ctrl_show->shadow() <= 0 || ctrl_show->is_SmallBoard())
-        return;
+void TKXGoShowManager::repaint_Neighbours(int x, int y) {
+    if (ctrl_show->shadow() <= 0 || ctrl_show->is_SmallBoard()) return;
     for (const QPoint& p : {QPoint(x + 1, y), QPoint(x, y + 1), QPoint(x + 1, y + 1)}) {
         const int colour = logic_board->get_StoneColor(p.x(), p.y());
         if (ctrl_show->is_OnBoard(p.x(), p.y()) && colour != gocolour::Empty)
@@ -132,38 +122,35 @@ void TKXGoShowManager::repaint_Neighbours(int x, int y)
     }
 }
 
-void TKXGoShowManager::add_BoardStone(int x, int y, int colour)
-{
+void TKXGoShowManager::add_BoardStone(int x, int y, int colour) {
     logic_board->add_Stone(x, y, colour);
     draw_PutStone(x, y, colour);
 }
 
-void TKXGoShowManager::add_YieldStone(int x, int y)
-{
-    add_BoardStone(x, y, gocolour::Black);
-}
+void TKXGoShowManager::add_YieldStone(int x, int y) { add_BoardStone(x, y, gocolour::Black); }
 
-QList<QPoint> TKXGoShowManager::yieldPoints(int count, int road)
-{
+QList<QPoint> TKXGoShowManager::yieldPoints(int count, int road) {
     // The placing order of the 19-line board, as line classes: 0 near, 1 centre, 2 far.
     static const QPoint order[] = {{2, 0}, {0, 2}, {0, 0}, {2, 2}, {1, 1}, {0, 1}, {2, 1}, {1, 0}, {1, 2}};
     // Which of the points above each count takes, in placing order.
-    static const QList<QList<int>> taken = {
-        {0, 1}, {0, 1, 2}, {0, 1, 2, 3}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 5, 6}, {0, 1, 2, 3, 5, 6, 4},
-        {0, 1, 2, 3, 5, 6, 7, 8}, {0, 1, 2, 3, 5, 6, 7, 4, 8}};
+    static const QList<QList<int>> taken = {{0, 1},
+                                            {0, 1, 2},
+                                            {0, 1, 2, 3},
+                                            {0, 1, 2, 3, 4},
+                                            {0, 1, 2, 3, 5, 6},
+                                            {0, 1, 2, 3, 5, 6, 4},
+                                            {0, 1, 2, 3, 5, 6, 7, 8},
+                                            {0, 1, 2, 3, 5, 6, 7, 4, 8}};
     // Odd sizes of 7 lines and more have a centre and star points on both sides of it.
-    if (count < 2 || count > 9 || road < 7 || road % 2 == 0)
-        return {};
+    if (count < 2 || count > 9 || road < 7 || road % 2 == 0) return {};
     const int near = road >= 13 ? 3 : 2;
     const int lines[3] = {near, road / 2, road - 1 - near};
     QList<QPoint> points;
-    for (int k : taken[count - 2])
-        points.append({lines[order[k].x()], lines[order[k].y()]});
+    for (int k : taken[count - 2]) points.append({lines[order[k].x()], lines[order[k].y()]});
     return points;
 }
 
-void TKXGoShowManager::game_setYieldStone(int count)
-{
+void TKXGoShowManager::game_setYieldStone(int count) {
     for (const QPoint& p : yieldPoints(count, go_road)) {
         add_YieldStone(p.x(), p.y());
         auto& history = logic_board->play_history();
@@ -174,57 +161,43 @@ void TKXGoShowManager::game_setYieldStone(int count)
 
 // ---- mouse ----
 
-QPoint TKXGoShowManager::get_MouseBoardPos(int X, int Y) const
-{
+QPoint TKXGoShowManager::get_MouseBoardPos(int X, int Y) const {
     const int m = ctrl_show->board_presize();
     const int w = ctrl_show->board_Width();
-    if (!(m < X && X < w - m && m < Y && Y < w - m) || go_road <= 0)
-        return {-1, -1};
+    if (!(m < X && X < w - m && m < Y && Y < w - m) || go_road <= 0) return {-1, -1};
     const int cell = ctrl_show->cell_Size();
     const int column = (X - m) / cell;
     const int row = (Y - m) / cell;
-    if (column >= go_road || row >= go_road)
-        return {-1, -1};
+    if (column >= go_road || row >= go_road) return {-1, -1};
     if (Is_MouseCrt) {
         const int q = cell / 4;
         const int ox = (X - m) % cell;
         const int oy = (Y - m) % cell;
-        if (ox < q || ox > 3 * q || oy < q || oy > 3 * q)
-            return {-1, -1};
+        if (ox < q || ox > 3 * q || oy < q || oy > 3 * q) return {-1, -1};
     }
     return {column, row};
 }
 
 void TKXGoShowManager::on_BoardClick(QPoint, Qt::MouseButton) {}
 
-void TKXGoShowManager::on_BoardMouseMove(QPoint point)
-{
-    set_MousePoint(point);
-}
+void TKXGoShowManager::on_BoardMouseMove(QPoint point) { set_MousePoint(point); }
 
-void TKXGoShowManager::on_BoardMouseLeave()
-{
-    set_MousePoint({-1, -1});
-}
+void TKXGoShowManager::on_BoardMouseLeave() { set_MousePoint({-1, -1}); }
 
-void TKXGoShowManager::set_MousePoint(QPoint point)
-{
-    if (point == mouse_point)
-        return;
+void TKXGoShowManager::set_MousePoint(QPoint point) {
+    if (point == mouse_point) return;
     ctrl_show->invalidate_Cursor(mouse_point.x(), mouse_point.y());
     mouse_point = point;
     ctrl_show->invalidate_Cursor(mouse_point.x(), mouse_point.y());
 }
 
-void TKXGoShowManager::ShowCtrl_CodLayerPaint(QPainter& painter) const
-{
+void TKXGoShowManager::ShowCtrl_CodLayerPaint(QPainter& painter) const {
     ctrl_show->Draw_MousePostion(painter, mouse_point.x(), mouse_point.y(), Is_BlackTurn);
 }
 
 // ---- territory estimate ----
 
-TKXGoOrbitCounts TKXGoShowManager::count_Orbit(const TKXGoBoard& board, const QList<qint32>& owners)
-{
+TKXGoOrbitCounts TKXGoShowManager::count_Orbit(const TKXGoBoard& board, const QList<qint32>& owners) {
     TKXGoOrbitCounts counts;
     const int road = board.board_road();
     int territoryBlack = 0;
@@ -251,8 +224,7 @@ TKXGoOrbitCounts TKXGoShowManager::count_Orbit(const TKXGoBoard& board, const QL
     return counts;
 }
 
-std::optional<QList<int>> TKXGoShowManager::orbit_calc()
-{
+std::optional<QList<int>> TKXGoShowManager::orbit_calc() {
     const int road = logic_board->board_road();
     const int points = road * road;
     QList<qint32> position(points, 0);
@@ -266,16 +238,14 @@ std::optional<QList<int>> TKXGoShowManager::orbit_calc()
         return std::nullopt;
     }
     bk_oribt.clear();
-    for (const qint32 owner : owners)
-        bk_oribt.append(owner > 0 ? 1 : owner < 0 ? -1 : 0);
+    for (const qint32 owner : owners) bk_oribt.append(owner > 0 ? 1 : owner < 0 ? -1 : 0);
     is_orbit_judge = true;
     const TKXGoOrbitCounts counts = count_Orbit(*logic_board, owners);
     draw_orbit();
     return counts.toList();
 }
 
-void TKXGoShowManager::draw_orbit()
-{
+void TKXGoShowManager::draw_orbit() {
     ctrl_show->ini_MarkRecLayer();
     const int road = logic_board->board_road();
     for (int i = 0; i < int(bk_oribt.size()) && road > 0; ++i) {
@@ -290,14 +260,12 @@ void TKXGoShowManager::draw_orbit()
     }
 }
 
-void TKXGoShowManager::orbit_cancel()
-{
+void TKXGoShowManager::orbit_cancel() {
     is_orbit_judge = false;
     ctrl_show->ini_MarkRecLayer();
 }
 
-void TKXGoShowManager::show_Notice(const QString& text)
-{
+void TKXGoShowManager::show_Notice(const QString& text) {
     TKXQueryRequest request;
     request.text = text;
     request.onlyQuit = true;
@@ -306,20 +274,14 @@ void TKXGoShowManager::show_Notice(const QString& text)
 
 // ---- view ----
 
-void TKXGoShowManager::to_Repaint()
-{
+void TKXGoShowManager::to_Repaint() {
     ctrl_show->draw_AllStones(*logic_board, Mark_Last);
-    if (is_orbit_judge)
-        draw_orbit();
+    if (is_orbit_judge) draw_orbit();
 }
 
-void TKXGoShowManager::draw_boardcod()
-{
-    ctrl_show->todraw_boardcod();
-}
+void TKXGoShowManager::draw_boardcod() { ctrl_show->todraw_boardcod(); }
 
-void TKXGoShowManager::game_resetRoad(int size)
-{
+void TKXGoShowManager::game_resetRoad(int size) {
     go_road = size;
     logic_board->set_BoardRoad(size);
     ctrl_show->game_resetRoad(size);
@@ -329,68 +291,36 @@ void TKXGoShowManager::game_resetRoad(int size)
     mouse_point = {-1, -1};
 }
 
-void TKXGoShowManager::reset_GoImg(TKXGoResourceMIX& mix)
-{
+void TKXGoShowManager::reset_GoImg(TKXGoResourceMIX& mix) {
     resource_mix = &mix;
     Is_MouseCrt = mix.is_mouseCrt;
     ctrl_show->reset_GoImg(mix);
     ctrl_show->Draw_BakImage();
 }
 
-void TKXGoShowManager::set_Resize()
-{
-    ctrl_show->resize_board();
-}
+void TKXGoShowManager::set_Resize() { ctrl_show->resize_board(); }
 
-void TKXGoShowManager::set_Visible(bool show)
-{
-    ctrl_show->set_Visible(show);
-}
+void TKXGoShowManager::set_Visible(bool show) { ctrl_show->set_Visible(show); }
 
-int TKXGoShowManager::get_BoardImgLeft() const
-{
-    return ctrl_show->board_Bounds().left();
-}
+int TKXGoShowManager::get_BoardImgLeft() const { return ctrl_show->board_Bounds().left(); }
 
-int TKXGoShowManager::get_BoardImgWidth() const
-{
-    return ctrl_show->board_Width();
-}
+int TKXGoShowManager::get_BoardImgWidth() const { return ctrl_show->board_Width(); }
 
-int TKXGoShowManager::get_NowStoneIndex() const
-{
-    return int(logic_board->play_history().stone_id.size());
-}
+int TKXGoShowManager::get_NowStoneIndex() const { return int(logic_board->play_history().stone_id.size()); }
 
-void TKXGoShowManager::to_paintNum()
-{
+void TKXGoShowManager::to_paintNum() {
     Mark_Last = (Mark_Last + 1) % 3;
     ctrl_show->draw_AllNums(*logic_board, Mark_Last);
 }
 
 // ---- sounds ----
 
-void TKXGoShowManager::play_Wave(const QByteArray& wave)
-{
-    services_.sound.play_Wave(wave);
-}
+void TKXGoShowManager::play_Wave(const QByteArray& wave) { services_.sound.play_Wave(wave); }
 
-void TKXGoShowManager::PlaySoundOfGo()
-{
-    play_Wave(resource_mix->WAVEHANDLE_GO);
-}
+void TKXGoShowManager::PlaySoundOfGo() { play_Wave(resource_mix->WAVEHANDLE_GO); }
 
-void TKXGoShowManager::PlaySoundOfPass()
-{
-    play_Wave(resource_mix->WAVEHANDLE_PASS);
-}
+void TKXGoShowManager::PlaySoundOfPass() { play_Wave(resource_mix->WAVEHANDLE_PASS); }
 
-void TKXGoShowManager::PlaySoundOfEatOne()
-{
-    play_Wave(resource_mix->WAVEHANDLE_EATONE);
-}
+void TKXGoShowManager::PlaySoundOfEatOne() { play_Wave(resource_mix->WAVEHANDLE_EATONE); }
 
-void TKXGoShowManager::PlaySoundOfEatMore()
-{
-    play_Wave(resource_mix->WAVEHANDLE_EATMORE);
-}
+void TKXGoShowManager::PlaySoundOfEatMore() { play_Wave(resource_mix->WAVEHANDLE_EATMORE); }

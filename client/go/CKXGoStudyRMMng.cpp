@@ -7,17 +7,13 @@ using gocolour::White;
 
 TKXGoStudyRMMng::TKXGoStudyRMMng(QWidget* owner, TKXGoResourceMIX& resmix, int goroad,
                                  const TKXGoShowServices& services, TKXGoStudyRMHost& host)
-    : TKXGoLessonBoardMng(owner, resmix, goroad, services), host_(host)
-{
-}
+    : TKXGoLessonBoardMng(owner, resmix, goroad, services), host_(host) {}
 
 void TKXGoStudyRMMng::send_Lesson(qint32 trsid, const QStringList& fields) { host_.sendTrs(trsid, fields); }
 
 // Each choice of a label tool starts again at "1" or "A".
-void TKXGoStudyRMMng::set_MarkMode(int mode)
-{
-    if (mode < kMarkAlternate || mode > kMarkLetter)
-        return;
+void TKXGoStudyRMMng::set_MarkMode(int mode) {
+    if (mode < kMarkAlternate || mode > kMarkLetter) return;
     mark_mode = mode;
     if (mode == kMarkNumber)
         char_add = u'1';
@@ -25,44 +21,30 @@ void TKXGoStudyRMMng::set_MarkMode(int mode)
         char_add = u'A';
 }
 
-void TKXGoStudyRMMng::on_BoardClick(QPoint point, Qt::MouseButton button)
-{
-    if (button != Qt::LeftButton || Now_Mod == kModRecord)
-        return;
+void TKXGoStudyRMMng::on_BoardClick(QPoint point, Qt::MouseButton button) {
+    if (button != Qt::LeftButton || Now_Mod == kModRecord) return;
     const int x = point.x();
     const int y = point.y();
     switch (mark_mode) {
-    case kMarkAlternate:
-        place_Stone(x, y, Is_BlackTurn ? Black : White, true);
-        break;
-    case kMarkBlack:
-        place_Stone(x, y, Black, false);
-        break;
-    case kMarkWhite:
-        place_Stone(x, y, White, false);
-        break;
-    default:
-        add_Label(x, y);
-        break;
+    case kMarkAlternate: place_Stone(x, y, Is_BlackTurn ? Black : White, true); break;
+    case kMarkBlack: place_Stone(x, y, Black, false); break;
+    case kMarkWhite: place_Stone(x, y, White, false); break;
+    default: add_Label(x, y); break;
     }
 }
 
-int TKXGoStudyRMMng::place_Stone(int x, int y, int colour, bool alternate)
-{
-    if (Now_Mod == kModRecord || add_Stone(x, y, colour, !alternate) < 1)
-        return 0;
+int TKXGoStudyRMMng::place_Stone(int x, int y, int colour, bool alternate) {
+    if (Now_Mod == kModRecord || add_Stone(x, y, colour, !alternate) < 1) return 0;
     host_.sendTrs(kTrsStone, {room(), QString::number(colour), QString::number(x), QString::number(y)});
     host_.boardNotice(x, y, colour, false);
     return 1;
 }
 
 // Labels run "1".."9" or "A".."Z" from the tool's choice, then stop.
-int TKXGoStudyRMMng::add_Label(int x, int y)
-{
+int TKXGoStudyRMMng::add_Label(int x, int y) {
     const bool digit = char_add >= u'1' && char_add <= u'9';
     const bool letter = char_add >= u'A' && char_add <= u'Z';
-    if (Now_Mod == kModRecord || (!digit && !letter) || !on_Board(x, y))
-        return 0;
+    if (Now_Mod == kModRecord || (!digit && !letter) || !on_Board(x, y)) return 0;
     const QChar ch = char_add;
     add_CNMark(x, y, ch);
     char_add = QChar(ch.unicode() + 1);
@@ -71,15 +53,13 @@ int TKXGoStudyRMMng::add_Label(int x, int y)
     return 1;
 }
 
-void TKXGoStudyRMMng::send_Loaded()
-{
+void TKXGoStudyRMMng::send_Loaded() {
     const QString text = sgf_info.SGF_String.isEmpty() ? sgf_info.create_SgfString() : sgf_info.SGF_String;
     host_.sendTrs(kTrsLoadSgf, {room(), sgf_info.add_stones.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"),
                                 QString::number(sgf_info.stone_id.size()), text});
 }
 
-int TKXGoStudyRMMng::load_SGFFile(const QString& fname)
-{
+int TKXGoStudyRMMng::load_SGFFile(const QString& fname) {
     TKXGoSGFInfo parsed;
     if (parsed.loadFromFile(fname, services().lang) != 1) {
         clear_RMBoard(false);
@@ -91,10 +71,8 @@ int TKXGoStudyRMMng::load_SGFFile(const QString& fname)
     return 1;
 }
 
-int TKXGoStudyRMMng::load_SGFObject(const TKXGoSGFInfo* sgfobj)
-{
-    if (!sgfobj)
-        return -1;
+int TKXGoStudyRMMng::load_SGFObject(const TKXGoSGFInfo* sgfobj) {
+    if (!sgfobj) return -1;
     load_Record(*sgfobj);
     send_Loaded();
     return 1;

@@ -178,7 +178,8 @@ std::optional<QList<Node>> parseMainLine(const QString& text, QString* error) {
                 frame.mainLine = true;
             } else {
                 TreeFrame& parent = trees.back();
-                if (parent.nodes == 0) return fail(QStringLiteral("a variation starts before any node, at character %1").arg(pos));
+                if (parent.nodes == 0)
+                    return fail(QStringLiteral("a variation starts before any node, at character %1").arg(pos));
                 ++parent.children;
                 frame.mainLine = parent.mainLine && parent.children == 1;
             }
@@ -187,7 +188,8 @@ std::optional<QList<Node>> parseMainLine(const QString& text, QString* error) {
             current = nullptr;
             ++pos;
         } else if (c == u')') {
-            if (trees.empty() || trees.back().nodes == 0) return fail(QStringLiteral("an empty game tree at character %1").arg(pos));
+            if (trees.empty() || trees.back().nodes == 0)
+                return fail(QStringLiteral("an empty game tree at character %1").arg(pos));
             trees.pop_back();
             inNode = false;
             current = nullptr;

@@ -16,10 +16,8 @@ QByteArray goLessonSnapshot(const TKXGoLessonBoardMng& board, const QString& sgf
     case M::kModFreeStudy:
         return R::crtMsgBts_IniD(board.Go_Road(), board.SingleStoneList(), board.St_AddStones(), board.SgPlay_Marks(),
                                  board.St_Marks());
-    case M::kModRecord:
-        return R::crtMsgBts_IniB(sgfText, index);
-    case M::kModRecordStudy:
-        return R::crtMsgBts_IniC(sgfText, index, board.St_AddStones(), board.St_Marks());
+    case M::kModRecord: return R::crtMsgBts_IniB(sgfText, index);
+    case M::kModRecordStudy: return R::crtMsgBts_IniC(sgfText, index, board.St_AddStones(), board.St_Marks());
     default:
         return R::crtMsgBts_IniA(board.Go_Road(), board.Logic_Board().play_history().stone_id, board.SgPlay_Marks());
     }

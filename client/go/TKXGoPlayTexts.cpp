@@ -169,11 +169,15 @@ TKXGoCountBreakdown countBreakdownOf(const TKXGoBoard& b) {
 QStringList TKXGoPlayTexts::calcDetail(const TKXGoCountBreakdown& c, const QList<float>& result,
                                        const TKXGOGameRuleInfo& rule) const {
     const auto line = [&](const char* key, qint32 v) { return t(key) + QStringLiteral(" : ") + QString::number(v); };
-    QStringList out{line("MSG_BKSTINBD", c.blackStones),   line("MSG_BKSCOREPRE", c.blackArea),
-                    line("MSG_BKDEADINBD", c.blackMarkedDead), line("MSG_BKDEADAGO", c.blackCaptured),
+    QStringList out{line("MSG_BKSTINBD", c.blackStones),
+                    line("MSG_BKSCOREPRE", c.blackArea),
+                    line("MSG_BKDEADINBD", c.blackMarkedDead),
+                    line("MSG_BKDEADAGO", c.blackCaptured),
                     QStringLiteral(" "),
-                    line("MSG_WTSTINBD", c.whiteStones),   line("MSG_WTSCOREPRE", c.whiteArea),
-                    line("MSG_WTDEADINBD", c.whiteMarkedDead), line("MSG_WTDEADAGO", c.whiteCaptured),
+                    line("MSG_WTSTINBD", c.whiteStones),
+                    line("MSG_WTSCOREPRE", c.whiteArea),
+                    line("MSG_WTDEADINBD", c.whiteMarkedDead),
+                    line("MSG_WTDEADAGO", c.whiteCaptured),
                     QStringLiteral(" "),
                     line("MSG_DBALIVE", c.seki),
                     QStringLiteral(" ")};

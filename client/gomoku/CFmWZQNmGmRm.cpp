@@ -40,24 +40,21 @@ constexpr qint32 kRstBlack = 1;
 constexpr qint32 kRstWhite = 2;
 constexpr qint32 kRstDraw = 3;
 
-QLabel* label(QWidget* parent, const char* name, const QString& caption = QString())
-{
+QLabel* label(QWidget* parent, const char* name, const QString& caption = QString()) {
     auto* l = new TKXPlainLabel(caption, parent);
     l->setObjectName(QLatin1String(name));
     return l;
 }
 
 
-QString clockStyle(bool countdown, bool enabled)
-{
+QString clockStyle(bool countdown, bool enabled) {
     const QString colour = clockPanelColour(enabled, false).name();
     return QStringLiteral("QLabel { color: white; background: %1; font-weight: bold; font-size: %2px; }")
         .arg(colour)
         .arg(countdown ? kClockFontCountdown : kClockFontNormal);
 }
 
-TKXClockCue cueOf(qint32 seconds)
-{
+TKXClockCue cueOf(qint32 seconds) {
     switch (seconds) {
     case 1: return TKXClockCue::S1;
     case 2: return TKXClockCue::S2;
@@ -78,10 +75,8 @@ TKXClockCue cueOf(qint32 seconds)
 
 }  // namespace
 
-TFmWZQNmGmRm::TFmWZQNmGmRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXWZQRoomHost& wzqHost,
-                           QWidget* parent)
-    : TKXTwoSeatRoomFrame(host, playHost, parent), wzqHost_(wzqHost)
-{
+TFmWZQNmGmRm::TFmWZQNmGmRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXWZQRoomHost& wzqHost, QWidget* parent)
+    : TKXTwoSeatRoomFrame(host, playHost, parent), wzqHost_(wzqHost) {
     setObjectName(QStringLiteral("TFmWZQNmGmRm"));
     ini_UserListView();
     timers_ = std::make_unique<TKXPlayRoomTimers>(playHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
@@ -89,27 +84,22 @@ TFmWZQNmGmRm::TFmWZQNmGmRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXW
     ini_RmCtrls();
     TKXWZQShowServices services{host.langTexts(), wzqHost.soundOutput(), selfId(), wzqHost.mouseDtImg(),
                                 wzqHost.placeForbidden()};
-    mng_ = std::make_unique<TKXWZQGmPlyMnger>(static_cast<TKXWZQBoardHost*>(this), Pnl_BdBase,
-                                              wzqHost.resourceMix(), std::move(services));
+    mng_ = std::make_unique<TKXWZQGmPlyMnger>(static_cast<TKXWZQBoardHost*>(this), Pnl_BdBase, wzqHost.resourceMix(),
+                                              std::move(services));
     show_ResultMarks(-1);
     GmTmMng_OnlyShow(true, false);
     GmTmMng_OnlyShow(false, false);
     setSkin_IsLkOn(true);
-    if (const TKXGoUserInfo* self = host.selfUser())
-        TKXPlayRoomFrame::add_user(self, false);
+    if (const TKXGoUserInfo* self = host.selfUser()) TKXPlayRoomFrame::add_user(self, false);
     Pnl_GmRdy->hide();
     set_ButtonOpe();
 }
 
-TFmWZQNmGmRm::~TFmWZQNmGmRm()
-{
-    timers_->clock_Stop();
-}
+TFmWZQNmGmRm::~TFmWZQNmGmRm() { timers_->clock_Stop(); }
 
 // ---- controls
 
-void TFmWZQNmGmRm::ini_RmCtrls()
-{
+void TFmWZQNmGmRm::ini_RmCtrls() {
     const TKXGoResourceMIX& mix = wzqHost_.resourceMix();
     SeatLook look = seatLookOf(mix, mix.StoneIconList_WZQ);
     look.firstIsWhite = false;
@@ -169,8 +159,7 @@ void TFmWZQNmGmRm::ini_RmCtrls()
 }
 
 // The periods left under each player's name.
-void TFmWZQNmGmRm::ini_SeatPanel(bool first)
-{
+void TFmWZQNmGmRm::ini_SeatPanel(bool first) {
     QWidget* seat = seatPanel(first);
     QLabel*& periods = first ? Lbl_BKSct : Lbl_WTSct;
     auto* sctCap = label(seat, first ? "Lbl_BKSctCap" : "Lbl_WTSctCap", text("GAME_TIMESECCTST"));
@@ -185,8 +174,7 @@ void TFmWZQNmGmRm::ini_SeatPanel(bool first)
     column->insertLayout(column->indexOf(seatClock(first)), sct);
 }
 
-void TFmWZQNmGmRm::ini_ToolBars()
-{
+void TFmWZQNmGmRm::ini_ToolBars() {
     Pnl_Lft_BtmBase = new QWidget(Panel_Left);
     Pnl_Lft_BtmBase->setObjectName(QStringLiteral("Pnl_Lft_BtmBase"));
     Pnl_Lft_BtmTlLkOn = new QWidget(Pnl_Lft_BtmBase);
@@ -198,8 +186,7 @@ void TFmWZQNmGmRm::ini_ToolBars()
     Btn_BStNum = makeButton(Pnl_Lft_BtmTlLkOn, "Btn_BStNum", text("CAP_SGFCOUNT"), false);
     auto* look = new QHBoxLayout(Pnl_Lft_BtmTlLkOn);
     look->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* b : {SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd, Btn_BStNum})
-        look->addWidget(b);
+    for (QPushButton* b : {SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd, Btn_BStNum}) look->addWidget(b);
 
     Pnl_Lft_BtmTlGm = new QWidget(Pnl_Lft_BtmBase);
     Pnl_Lft_BtmTlGm->setObjectName(QStringLiteral("Pnl_Lft_BtmTlGm"));
@@ -242,38 +229,31 @@ void TFmWZQNmGmRm::ini_ToolBars()
 
 void TFmWZQNmGmRm::reset_GoImg(const TKXGoResourceMIX&) { mng_->Do_SetReSize(); }
 
-void TFmWZQNmGmRm::set_RoomNum(qint32 roomnum)
-{
+void TFmWZQNmGmRm::set_RoomNum(qint32 roomnum) {
     // The chat permission (and its tip) is written once per number.
     const bool renumbered = roomnum != get_RoomNum() || !numbered_;
     numbered_ = true;
     TKXGoFrameInterface::set_RoomNum(roomnum);
     mng_->Room_ID = roomnum;
-    if (renumbered)
-        set_CanChat(!playHost().is_InForbitChatRm(roomnum));
+    if (renumbered) set_CanChat(!playHost().is_InForbitChatRm(roomnum));
 }
 
-void TFmWZQNmGmRm::add_user(const TKXGoUserInfo* usinfo, bool isroom_user)
-{
+void TFmWZQNmGmRm::add_user(const TKXGoUserInfo* usinfo, bool isroom_user) {
     TKXPlayRoomFrame::add_user(usinfo, isroom_user);
 }
 
-void TFmWZQNmGmRm::seat_Left(int)
-{
-    if (Status_CntGm != kPlaying)
-        set_RdyBtns(!is_SelfInGmRdy(), true, true);
+void TFmWZQNmGmRm::seat_Left(int) {
+    if (Status_CntGm != kPlaying) set_RdyBtns(!is_SelfInGmRdy(), true, true);
 }
 
-void TFmWZQNmGmRm::set_StoneSoundAffect(bool issd)
-{
+void TFmWZQNmGmRm::set_StoneSoundAffect(bool issd) {
     IS_SDPLAY = issd;
     mng_->is_SoundAffect = issd;
 }
 
 bool TFmWZQNmGmRm::can_CallManager() const { return !countdown_Running() && is_SelfPlayGming(); }
 
-void TFmWZQNmGmRm::set_RdyBtns(bool canrdy, bool isenb, bool isvisb)
-{
+void TFmWZQNmGmRm::set_RdyBtns(bool canrdy, bool isenb, bool isvisb) {
     TKXPlayRoomFrame::set_RdyBtns(canrdy, isenb, isvisb);
 }
 
@@ -283,8 +263,7 @@ bool TFmWZQNmGmRm::is_SelfPlayGming() const { return is_SelfGmUser() && mng_->is
 
 // ---- creation entries
 
-void TFmWZQNmGmRm::ini_RmInfo(qint32 rmid, qint32 gmtype, const QString& rmownusid, const QString& rmchgusid)
-{
+void TFmWZQNmGmRm::ini_RmInfo(qint32 rmid, qint32 gmtype, const QString& rmownusid, const QString& rmchgusid) {
     set_RoomNum(rmid);
     gmRule_.ini_NGmInfo(gmtype);
     RmOwner_UsId = rmownusid;
@@ -294,14 +273,11 @@ void TFmWZQNmGmRm::ini_RmInfo(qint32 rmid, qint32 gmtype, const QString& rmownus
     is_rm_gming = false;
     set_RdyBtns(true, false, true);
     for (const QString& id : {rmownusid, rmchgusid})
-        if (id != selfId())
-            add_user(host().get_UserInfo_InAll(id), false);
-    if (is_SelfRmOwner())
-        dtsDlg_Consult(gmRule_, true);
+        if (id != selfId()) add_user(host().get_UserInfo_InAll(id), false);
+    if (is_SelfRmOwner()) dtsDlg_Consult(gmRule_, true);
 }
 
-void TFmWZQNmGmRm::ini_RmInfo(qint32 rmid)
-{
+void TFmWZQNmGmRm::ini_RmInfo(qint32 rmid) {
     set_RoomNum(rmid);
     RmOwner_UsId = selfId();
     playState().setOwner(RmOwner_UsId);
@@ -311,41 +287,34 @@ void TFmWZQNmGmRm::ini_RmInfo(qint32 rmid)
 
 // ---- notices
 
-void TFmWZQNmGmRm::add_GmInfo_ToWeb(const QString& showmsg)
-{
+void TFmWZQNmGmRm::add_GmInfo_ToWeb(const QString& showmsg) {
     add_GameInfo(showmsg);
     add_ChatMsg(host().webMsgs().get_RmNtWebMsg(platform::escapeHtml(showmsg)));
 }
 
-void TFmWZQNmGmRm::add_GmIfToWeb_Ini(bool sover)
-{
+void TFmWZQNmGmRm::add_GmIfToWeb_Ini(bool sover) {
     add_GmInfo_ToWeb(text("WZQ_RUIF1"));
     if (gmRule_.reg_count <= 0)
         add_GmInfo_ToWeb(text("GAME_NOTPMTREGRET"));
     else
         add_GmInfo_ToWeb(text("GAME_PMTREGRET") + QStringLiteral(" :") +
                          platform::fillPlaceholders(text("GAME_TMSCTCAP"), {QString::number(gmRule_.reg_count)}));
-    if (sover && !GmOverRst_ShowStr.isEmpty())
-        add_GmInfo_ToWeb(GmOverRst_ShowStr);
+    if (sover && !GmOverRst_ShowStr.isEmpty()) add_GmInfo_ToWeb(GmOverRst_ShowStr);
 }
 
 // ---- negotiation
 
-void TFmWZQNmGmRm::dRec_GmUsPair(const QString& ownid, const QString& chgid, bool canctgm)
-{
+void TFmWZQNmGmRm::dRec_GmUsPair(const QString& ownid, const QString& chgid, bool canctgm) {
     RmOwner_UsId = ownid;
     RmChg_UsId = chgid;
     playState().setOwner(ownid);
     playState().setChallenger(chgid);
     doUs_LstVw_Update_DoRdy(ownid, false);
     doUs_LstVw_Update_DoRdy(chgid, false);
-    if (is_SelfRmGmUs())
-        TKXPlayRoomFrame::set_RdyBtns(true, false);
-    if (!is_SelfRmOwner())
-        return;
+    if (is_SelfRmGmUs()) TKXPlayRoomFrame::set_RdyBtns(true, false);
+    if (!is_SelfRmOwner()) return;
     if (gmRule_.is_regm) {
-        if (gmRule_.gmtype == kGameKindRated && !canctgm)
-            gmRule_.gmtype = kGameKindFriendly;
+        if (gmRule_.gmtype == kGameKindRated && !canctgm) gmRule_.gmtype = kGameKindFriendly;
         gmRule_.doRevert_Color();
     } else {
         qint32 type = kGameKindFriendly;
@@ -364,8 +333,7 @@ void TFmWZQNmGmRm::dRec_GmUsPair(const QString& ownid, const QString& chgid, boo
     dtsDlg_Consult(gmRule_, true);
 }
 
-void TFmWZQNmGmRm::dtsDlg_Consult(const TKXWZQGmRule& gmruif, bool fstshow)
-{
+void TFmWZQNmGmRm::dtsDlg_Consult(const TKXWZQGmRule& gmruif, bool fstshow) {
     const QPointer<TFmWZQNmGmRm> self(this);
     auto rule = std::make_shared<TKXWZQGmRule>(&gmruif);
     playHost().afterMessage([self, rule, fstshow] {
@@ -373,8 +341,7 @@ void TFmWZQNmGmRm::dtsDlg_Consult(const TKXWZQGmRule& gmruif, bool fstshow)
     });
 }
 
-void TFmWZQNmGmRm::consult_Now(const TKXWZQGmRule& gmruif, bool fstshow)
-{
+void TFmWZQNmGmRm::consult_Now(const TKXWZQGmRule& gmruif, bool fstshow) {
     TKXWZQGmRule rule(&gmruif);
     int result = kConsultCancel;
     {
@@ -400,20 +367,16 @@ void TFmWZQNmGmRm::consult_Now(const TKXWZQGmRule& gmruif, bool fstshow)
     bean.dSnd_NGm_Consult(*cst);
 }
 
-void TFmWZQNmGmRm::dNtRec_NGm_Consult(const TKXZKNGmConsule& ngmcsobj)
-{
+void TFmWZQNmGmRm::dNtRec_NGm_Consult(const TKXZKNGmConsule& ngmcsobj) {
     // Conditions are the players' business: a watcher is asked nothing.
-    if (!is_SelfRmGmUs())
-        return;
+    if (!is_SelfRmGmUs()) return;
     TKXWZQGmRule rule(&ngmcsobj);
     rule.doRevert_Color();
     dtsDlg_Consult(rule, false);
 }
 
-void TFmWZQNmGmRm::dNtRec_NGm_ConsultRst(qint32 ctrst)
-{
-    if (!is_SelfRmGmUs())
-        return;
+void TFmWZQNmGmRm::dNtRec_NGm_ConsultRst(qint32 ctrst) {
+    if (!is_SelfRmGmUs()) return;
     if (ctrst == kCtCancel) {
         add_GmInfo_ToWeb(text("MSG_GAMEPLAYCANCEL"));
         set_RdyBtns(true, true, true);
@@ -422,36 +385,29 @@ void TFmWZQNmGmRm::dNtRec_NGm_ConsultRst(qint32 ctrst)
     }
 }
 
-void TFmWZQNmGmRm::owner_DecideFirst()
-{
-    if (gmRule_.stone_col == 0)
-        gmRule_.stone_col = TKXGoUtils::get_RandomInt(playHost().clock()) != 0 ? 2 : 1;
+void TFmWZQNmGmRm::owner_DecideFirst() {
+    if (gmRule_.stone_col == 0) gmRule_.stone_col = TKXGoUtils::get_RandomInt(playHost().clock()) != 0 ? 2 : 1;
     const QString first = gmRule_.stone_col == 1 ? RmOwner_UsId : RmChg_UsId;
     wzqHost_.wzqTrsBean().dSnd_NGm_FstUser(get_RoomNum(), first);
 }
 
 // ---- start
 
-void TFmWZQNmGmRm::fill_Player(bool isfst, const QString& usid)
-{
+void TFmWZQNmGmRm::fill_Player(bool isfst, const QString& usid) {
     TKXGoUserInfo& player = isfst ? GmUserObj_Fst : GmUserObj_Sct;
-    if (const TKXGoUserInfo* listed = host().get_UserInfo_InAll(usid))
-        player.update_User(listed);
+    if (const TKXGoUserInfo* listed = host().get_UserInfo_InAll(usid)) player.update_User(listed);
     player.user_id = usid;
     (isfst ? gmusid_fst : gmusid_sct) = usid;
 }
 
-TKXWZQStoneList TFmWZQNmGmRm::toStones(const TKXWZQNetStoneList& list)
-{
+TKXWZQStoneList TFmWZQNmGmRm::toStones(const TKXWZQNetStoneList& list) {
     TKXWZQStoneList stones;
     stones.reserve(static_cast<size_t>(list.size()));
-    for (const TKXWZQNetStone& s : list)
-        stones.emplace_back(s.p_x, s.p_y, s.p_col);
+    for (const TKXWZQNetStone& s : list) stones.emplace_back(s.p_x, s.p_y, s.p_col);
     return stones;
 }
 
-void TFmWZQNmGmRm::doGm_Start(const QString& fstusid, const QString& sctusid, const TKXZKNGmConsule& ngmcsobj)
-{
+void TFmWZQNmGmRm::doGm_Start(const QString& fstusid, const QString& sctusid, const TKXZKNGmConsule& ngmcsobj) {
     show_ResultMarks(-1);
     GmOverRst_ShowStr.clear();
     timers_->game_Over();
@@ -462,15 +418,13 @@ void TFmWZQNmGmRm::doGm_Start(const QString& fstusid, const QString& sctusid, co
     gmRule_.is_regm = false;
     gmRule_.set_Rule(&ngmcsobj);
     const qint32 own = is_SelfIsFirst();
-    if (own == 1 || own == 2)
-        gmRule_.stone_col = own;
+    if (own == 1 || own == 2) gmRule_.stone_col = own;
     clocks_.ini_TmValByCst(ngmcsobj);
     Reg_Count = gmRule_.reg_count;
     playState().startGame(gmRule_.reg_count);
     BkFbRule_Count = 0;
     Status_CntGm = kPlaying;
-    if (is_SelfGmUser())
-        playHost().set_GmResting(false);
+    if (is_SelfGmUser()) playHost().set_GmResting(false);
     start_Play(ngmcsobj, nullptr, false);
     setSkin_IsLkOn(!is_SelfGmUser());
     set_AllUsCnlRdy();
@@ -498,29 +452,25 @@ void TFmWZQNmGmRm::doGm_Start(const QString& fstusid, const QString& sctusid, co
 
 // The play manager starts with the rule and the seats, the players' panels
 // follow (shared by the start and the entries into a running game).
-void TFmWZQNmGmRm::start_Play(const TKXZKNGmConsule&, const TKXWZQStoneList* strec, bool is52chged)
-{
+void TFmWZQNmGmRm::start_Play(const TKXZKNGmConsule&, const TKXWZQStoneList* strec, bool is52chged) {
     mng_->gm_Start(gmRule_, gmusid_fst, gmusid_sct, is52chged, strec);
     mng_->record().set_QPProp_WithGm(host().langTexts(), gmRule_.get_GmTpShowStr(host().langTexts()),
-                                     TKXGoUtils::get_NowDatetimeString(playHost().clock()),
-                                     GmUserObj_Fst.user_nickname, QString::number(GmUserObj_Fst.us_wzq_level),
-                                     GmUserObj_Sct.user_nickname, QString::number(GmUserObj_Sct.us_wzq_level),
-                                     clocks_.clock(true).tm_all);
+                                     TKXGoUtils::get_NowDatetimeString(playHost().clock()), GmUserObj_Fst.user_nickname,
+                                     QString::number(GmUserObj_Fst.us_wzq_level), GmUserObj_Sct.user_nickname,
+                                     QString::number(GmUserObj_Sct.us_wzq_level), clocks_.clock(true).tm_all);
     set_GmUsRmShowInfo();
     order_Seats(is_SelfIsFirst() == 1);
 }
 
 // ---- own moves
 
-void TFmWZQNmGmRm::send_OwnMove(const TKXWZQNetStone& stone)
-{
+void TFmWZQNmGmRm::send_OwnMove(const TKXWZQNetStone& stone) {
     const bool first = is_SelfIsFirst() == 1;
     const TKXOrvanGmTmMng& own = clocks_.clock(first);
     wzqHost_.wzqTrsBean().dSnd_NGm_GmMvStn(get_RoomNum(), selfId(), own.tm_remall, own.tm_remscount, stone);
 }
 
-void TFmWZQNmGmRm::doGm_GoStn_Self(int px, int py, int stcol)
-{
+void TFmWZQNmGmRm::doGm_GoStn_Self(int px, int py, int stcol) {
     clock_Stop();
     const bool first = is_SelfIsFirst() == 1;
     if (!mng_->gm_Turn()) {
@@ -551,12 +501,10 @@ void TFmWZQNmGmRm::doGm_GoStn_Self(int px, int py, int stcol)
     set_ButtonOpe();
     // After the third stone the clocks wait, as the chooser's do, for the
     // other player's colour choice.
-    if (!mng_->gm_ColourChoiceWaits())
-        clock_Start();
+    if (!mng_->gm_ColourChoiceWaits()) clock_Start();
 }
 
-void TFmWZQNmGmRm::doGm_GoStn_Pass()
-{
+void TFmWZQNmGmRm::doGm_GoStn_Pass() {
     if (!mng_->can_Pass() || !mng_->gm_MSt_Pass()) {
         set_ButtonOpe();
         return;
@@ -578,15 +526,12 @@ void TFmWZQNmGmRm::doGm_GoStn_Pass()
 
 // ---- the other player's moves
 
-bool TFmWZQNmGmRm::is_ToAct(const QString& usid) const
-{
+bool TFmWZQNmGmRm::is_ToAct(const QString& usid) const {
     return !usid.isEmpty() && usid == (mng_->is_GmFstTurn() ? gmusid_fst : gmusid_sct);
 }
 
-void TFmWZQNmGmRm::doGm_GoStn_Other(const QString& usid, qint32 rmtm, qint32 sct, const TKXWZQNetStone& mvst)
-{
-    if (usid == selfId() || Status_CntGm != kPlaying || !is_ToAct(usid))
-        return;
+void TFmWZQNmGmRm::doGm_GoStn_Other(const QString& usid, qint32 rmtm, qint32 sct, const TKXWZQNetStone& mvst) {
+    if (usid == selfId() || Status_CntGm != kPlaying || !is_ToAct(usid)) return;
     clock_Stop();
     const bool moverFirst = usid == gmusid_fst;
     const int movesBefore = mng_->board().moveCount();
@@ -609,8 +554,7 @@ void TFmWZQNmGmRm::doGm_GoStn_Other(const QString& usid, qint32 rmtm, qint32 sct
         else
             add_GmInfo_ToWeb(platform::fillPlaceholders(text("MSG_GOPASSONE_LKON"), {nickOf(usid)}));
     }
-    if (!mng_->mvnt_Desc().isEmpty())
-        add_GmInfo_ToWeb(mng_->mvnt_Desc());
+    if (!mng_->mvnt_Desc().isEmpty()) add_GmInfo_ToWeb(mng_->mvnt_Desc());
     if (mng_->gm_NeedTimePause()) {
         doGm_GmBtnPause();
         return;
@@ -620,14 +564,11 @@ void TFmWZQNmGmRm::doGm_GoStn_Other(const QString& usid, qint32 rmtm, qint32 sct
         return;
     }
     set_ButtonOpe();
-    if (!mng_->gm_ColourChoiceWaits())
-        clock_Start();
+    if (!mng_->gm_ColourChoiceWaits()) clock_Start();
 }
 
-void TFmWZQNmGmRm::doGm_GoStn_Other(const QString& usid, qint32 rmtm, qint32 sct, qint32 delidx)
-{
-    if (usid == selfId() || Status_CntGm != kPlaying || !is_ToAct(usid))
-        return;
+void TFmWZQNmGmRm::doGm_GoStn_Other(const QString& usid, qint32 rmtm, qint32 sct, qint32 delidx) {
+    if (usid == selfId() || Status_CntGm != kPlaying || !is_ToAct(usid)) return;
     clock_Stop();
     const int movesBefore = mng_->board().moveCount();
     mng_->gm_MSt_Other(delidx);
@@ -644,30 +585,25 @@ void TFmWZQNmGmRm::doGm_GoStn_Other(const QString& usid, qint32 rmtm, qint32 sct
 
 // ---- the colour choice after the third stone
 
-void TFmWZQNmGmRm::doGm_ReAssignGmUser()
-{
+void TFmWZQNmGmRm::doGm_ReAssignGmUser() {
     clock_Stop();
     int choice = 1;
     {
         BusyScope busy(*this);
         choice = wzqHost_.choose_Colour();
     }
-    if (Status_CntGm != kPlaying || !is_SelfGmUser())
-        return;
+    if (Status_CntGm != kPlaying || !is_SelfGmUser()) return;
     const QString self = selfId();
     const QString other = self == gmusid_fst ? gmusid_sct : gmusid_fst;
     const QString first = choice == 0 ? self : other;
     const QString second = choice == 0 ? other : self;
     wzqHost_.wzqTrsBean().dSnd_NGm_AsgBlackUser(get_RoomNum(), self, first, second);
-    if (first != gmusid_fst)
-        doGm_ReSgnGmUser_Self(first, second);
+    if (first != gmusid_fst) doGm_ReSgnGmUser_Self(first, second);
     set_ButtonOpe();
-    if (!countdown_Running())
-        clock_Start();
+    if (!countdown_Running()) clock_Start();
 }
 
-void TFmWZQNmGmRm::doGm_ReSgnGmUser_Self(const QString& fstusid, const QString& sctusid)
-{
+void TFmWZQNmGmRm::doGm_ReSgnGmUser_Self(const QString& fstusid, const QString& sctusid) {
     clock_Stop();
     const TKXGoUserInfo old(&GmUserObj_Fst);
     GmUserObj_Fst.update_User(&GmUserObj_Sct);
@@ -678,8 +614,7 @@ void TFmWZQNmGmRm::doGm_ReSgnGmUser_Self(const QString& fstusid, const QString& 
     gmusid_fst = fstusid;
     gmusid_sct = sctusid;
     const qint32 own = is_SelfIsFirst();
-    if (own == 1 || own == 2)
-        gmRule_.stone_col = own;
+    if (own == 1 || own == 2) gmRule_.stone_col = own;
     mng_->gm_ResetGmUser(fstusid, sctusid);
     mng_->record().set_QPProp_WithGmUser(GmUserObj_Fst.user_nickname, QString::number(GmUserObj_Fst.us_wzq_level),
                                          GmUserObj_Sct.user_nickname, QString::number(GmUserObj_Sct.us_wzq_level));
@@ -690,15 +625,12 @@ void TFmWZQNmGmRm::doGm_ReSgnGmUser_Self(const QString& fstusid, const QString& 
     doUs_LstVw_Update_ReGm();
 }
 
-void TFmWZQNmGmRm::dNt_Rec_AsgBlackUser(const QString& usid, const QString& fstusid, const QString& sctusid)
-{
-    if (usid == selfId() || Status_CntGm != kPlaying)
-        return;
+void TFmWZQNmGmRm::dNt_Rec_AsgBlackUser(const QString& usid, const QString& fstusid, const QString& sctusid) {
+    if (usid == selfId() || Status_CntGm != kPlaying) return;
     // The seats change only between the two players of the game.
     const bool same = fstusid == gmusid_fst && sctusid == gmusid_sct;
     const bool swapped = fstusid == gmusid_sct && sctusid == gmusid_fst;
-    if (!same && !swapped)
-        return;
+    if (!same && !swapped) return;
     const QString t = playerTag(usid);
     if (same) {
         add_GmInfo_ToWeb(platform::fillPlaceholders(text("WZQ_CHGUS2"), {t}));
@@ -707,32 +639,27 @@ void TFmWZQNmGmRm::dNt_Rec_AsgBlackUser(const QString& usid, const QString& fstu
         add_GmInfo_ToWeb(platform::fillPlaceholders(text(is_SelfGmUser() ? "WZQ_CHGUS1" : "WZQ_CHGUS3"), {t}));
     }
     set_ButtonOpe();
-    if (!countdown_Running())
-        clock_Start();
+    if (!countdown_Running()) clock_Start();
 }
 
 // ---- take-back
 
-void TFmWZQNmGmRm::doGm_RegSt_Apply()
-{
+void TFmWZQNmGmRm::doGm_RegSt_Apply() {
     Btn_Regret->setEnabled(false);
-    if (countdown_Running() || Reg_Count <= 0)
-        return;
+    if (countdown_Running() || Reg_Count <= 0) return;
     doGm_Pause();
     --Reg_Count;
     wzqHost_.wzqTrsBean().dSnd_NGm_RBackApplay(get_RoomNum());
 }
 
-void TFmWZQNmGmRm::doGm_RegSt_RecAp(const QString& appusid)
-{
+void TFmWZQNmGmRm::doGm_RegSt_RecAp(const QString& appusid) {
     if (!is_SelfPlayGming()) {
         add_GmInfo_ToWeb(playerTag(appusid) + QStringLiteral("  ") + text("MSG_APPREGRET"));
         watch_Paused(true);
         return;
     }
     const bool agreed = ask_Request(*this, text("MSG_GOREGRET"));
-    if (Status_CntGm != kPlaying)
-        return;
+    if (Status_CntGm != kPlaying) return;
     if (agreed) {
         mng_->Gm_RegStTwo();
         set_ButtonOpe();
@@ -740,12 +667,9 @@ void TFmWZQNmGmRm::doGm_RegSt_RecAp(const QString& appusid)
     wzqHost_.wzqTrsBean().dSnd_NGm_RBackRst(get_RoomNum(), agreed);
 }
 
-void TFmWZQNmGmRm::doGm_RegSt_RecRst(const QString& usid, bool isagree)
-{
-    add_GmInfo_ToWeb(playerTag(usid) + QStringLiteral("  ") +
-                     text(isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET"));
-    if (isagree)
-        mng_->Gm_RegStTwo();
+void TFmWZQNmGmRm::doGm_RegSt_RecRst(const QString& usid, bool isagree) {
+    add_GmInfo_ToWeb(playerTag(usid) + QStringLiteral("  ") + text(isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET"));
+    if (isagree) mng_->Gm_RegStTwo();
     if (is_SelfPlayGming()) {
         doGm_Continue();
     } else {
@@ -756,38 +680,30 @@ void TFmWZQNmGmRm::doGm_RegSt_RecRst(const QString& usid, bool isagree)
 
 // ---- draw
 
-void TFmWZQNmGmRm::doGm_GmToEq_Apply()
-{
+void TFmWZQNmGmRm::doGm_GmToEq_Apply() {
     Btn_StandOff->setEnabled(false);
-    if (countdown_Running())
-        return;
-    const TKXDrawOffer offer = offer_DrawRequest(
-        {text("MSG_ASAPPSTDOFF"), [this](const QString& line) { add_GmInfo_ToWeb(line); },
-         [this] { return is_SelfPlayGming(); }, [this] { doGm_Pause(); },
-         [this] { wzqHost_.wzqTrsBean().dSnd_NGm_EquApplay(get_RoomNum()); }});
-    if (offer == TKXDrawOffer::Declined)
-        set_ButtonOpe();
+    if (countdown_Running()) return;
+    const TKXDrawOffer offer =
+        offer_DrawRequest({text("MSG_ASAPPSTDOFF"), [this](const QString& line) { add_GmInfo_ToWeb(line); },
+                           [this] { return is_SelfPlayGming(); }, [this] { doGm_Pause(); },
+                           [this] { wzqHost_.wzqTrsBean().dSnd_NGm_EquApplay(get_RoomNum()); }});
+    if (offer == TKXDrawOffer::Declined) set_ButtonOpe();
 }
 
-void TFmWZQNmGmRm::doGm_GmToEq_RecAp(const QString& appusid)
-{
+void TFmWZQNmGmRm::doGm_GmToEq_RecAp(const QString& appusid) {
     if (!is_SelfPlayGming()) {
         add_GmInfo_ToWeb(platform::fillPlaceholders(text("MSG_APPSTDOFFUS"), {playerTag(appusid)}));
         watch_Paused(true);
         return;
     }
     const bool agreed = ask_Request(*this, text("MSG_APPSTDOFF"));
-    if (Status_CntGm != kPlaying)
-        return;
-    if (agreed)
-        doGm_Pause();
+    if (Status_CntGm != kPlaying) return;
+    if (agreed) doGm_Pause();
     wzqHost_.wzqTrsBean().dSnd_NGm_EquRst(get_RoomNum(), agreed);
 }
 
-void TFmWZQNmGmRm::doGm_GmToEq_RecRst(const QString& usid, bool isagree)
-{
-    if (usid == selfId())
-        return;
+void TFmWZQNmGmRm::doGm_GmToEq_RecRst(const QString& usid, bool isagree) {
+    if (usid == selfId()) return;
     playState().takeAnswer(TKXPlayRequest::Draw);
     add_GmInfo_ToWeb(
         platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"), {playerTag(usid)}));
@@ -799,20 +715,15 @@ void TFmWZQNmGmRm::doGm_GmToEq_RecRst(const QString& usid, bool isagree)
 
 // ---- surrender and forbidden-point claims
 
-void TFmWZQNmGmRm::doGm_toSurrend()
-{
-    if (!is_SelfPlayGming())
-        return;
-    if (!confirm(text("MSG_ACQSURRD"), text("MSG_ACQSURRD")) || !is_SelfPlayGming())
-        return;
+void TFmWZQNmGmRm::doGm_toSurrend() {
+    if (!is_SelfPlayGming()) return;
+    if (!confirm(text("MSG_ACQSURRD"), text("MSG_ACQSURRD")) || !is_SelfPlayGming()) return;
     doGm_Pause();
     wzqHost_.wzqTrsBean().dSnd_NGm_Surnd(get_RoomNum());
 }
 
-void TFmWZQNmGmRm::doGm_BkFbSts()
-{
-    if (is_SelfIsFirst() != 2 || !is_SelfPlayGming())
-        return;
+void TFmWZQNmGmRm::doGm_BkFbSts() {
+    if (is_SelfIsFirst() != 2 || !is_SelfPlayGming()) return;
     if (mng_->is_Gm_BkFbSts()) {
         doGm_Pause();
         wzqHost_.wzqTrsBean().dSnd_NGm_RuleOVF_ChgUser(get_RoomNum());
@@ -836,38 +747,30 @@ void TFmWZQNmGmRm::doGm_BkFbSts()
 
 // A player's request seen by a watcher: the watcher's clocks wait for the
 // answer as the players' do, and go on with the game.
-void TFmWZQNmGmRm::watch_Paused(bool paused)
-{
-    if (is_SelfPlayGming() || Status_CntGm != kPlaying)
-        return;
+void TFmWZQNmGmRm::watch_Paused(bool paused) {
+    if (is_SelfPlayGming() || Status_CntGm != kPlaying) return;
     if (paused)
         clock_Stop();
     else
         clock_Start();
 }
 
-void TFmWZQNmGmRm::doGm_Pause()
-{
-    if (!mng_->gm_Pause())
-        return;
+void TFmWZQNmGmRm::doGm_Pause() {
+    if (!mng_->gm_Pause()) return;
     clock_Stop();
     set_ButtonOpe();
 }
 
-void TFmWZQNmGmRm::doGm_Continue()
-{
-    if (!mng_->gm_Continue())
-        return;
+void TFmWZQNmGmRm::doGm_Continue() {
+    if (!mng_->gm_Continue()) return;
     clock_Start();
     set_ButtonOpe();
 }
 
 // ---- game over
 
-void TFmWZQNmGmRm::doGm_Over(const QString&, const QString& ovrst)
-{
-    if (Status_CntGm != kPlaying)
-        return;
+void TFmWZQNmGmRm::doGm_Over(const QString&, const QString& ovrst) {
+    if (Status_CntGm != kPlaying) return;
     const bool player = is_SelfGmUser();
     const qint32 own = is_SelfIsFirst();
     Status_CntGm = kOver;
@@ -888,17 +791,13 @@ void TFmWZQNmGmRm::doGm_Over(const QString&, const QString& ovrst)
     set_RdyBtns(true, true, true);
     set_ButtonOpe();
     playHost().update_FormCaption();
-    if (player)
-        playHost().set_GmResting(false);
+    if (player) playHost().set_GmResting(false);
     const qint32 flash = get_GameOverFlashId(rsscr, own);
-    if (wzqHost_.overFlash() && flash > 0)
-        playHost().showDlg_Flash(flash);
-    if (player && (own == 1 || own == 2))
-        show_ReGameQueryDlg2();
+    if (wzqHost_.overFlash() && flash > 0) playHost().showDlg_Flash(flash);
+    if (player && (own == 1 || own == 2)) show_ReGameQueryDlg2();
 }
 
-qint32 TFmWZQNmGmRm::get_GameOverFlashId(qint32 winscr, qint32 own)
-{
+qint32 TFmWZQNmGmRm::get_GameOverFlashId(qint32 winscr, qint32 own) {
     switch (winscr) {
     case kRstDraw: return 7;
     case kRstBlack: return own == 2 ? 5 : 1;
@@ -907,13 +806,11 @@ qint32 TFmWZQNmGmRm::get_GameOverFlashId(qint32 winscr, qint32 own)
     }
 }
 
-void TFmWZQNmGmRm::show_ReGameQueryDlg2()
-{
+void TFmWZQNmGmRm::show_ReGameQueryDlg2() {
     TKXPlayRoomFrame::set_RdyBtns(true, false);
     const bool again = ask(text("MSG_REGM"), text("MSG_REGM_NORM"));
     playHost().dSnd_GmRmRl_GmRdyCnl(get_RoomNum(), again);
-    if (again)
-        gmRule_.is_regm = true;
+    if (again) gmRule_.is_regm = true;
 }
 
 // Result classes are by the seats' order: black moves first.
@@ -921,26 +818,20 @@ void TFmWZQNmGmRm::doSet_UsIf_GmRst(qint32 rsscr) { show_ResultMarks(rsscr); }
 
 // ---- buttons and skins
 
-void TFmWZQNmGmRm::set_AllOpeBtnEnable(bool isenab)
-{
+void TFmWZQNmGmRm::set_AllOpeBtnEnable(bool isenab) {
     for (QPushButton* b : {Btn_BgDiscuss, Btn_RStudy, Btn_Pass, Btn_BkFbRule, Btn_Regret, Btn_StandOff, Btn_ToLoss,
                            SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd, Btn_BStNum, Btn_ShowNum, Btn_ShowCodP})
         b->setEnabled(isenab);
 }
 
-void TFmWZQNmGmRm::doGm_GmBtnPause()
-{
-    if (!is_SelfGmUser())
-        return;
-    for (QPushButton* b : {Btn_Pass, Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BkFbRule})
-        b->setEnabled(false);
+void TFmWZQNmGmRm::doGm_GmBtnPause() {
+    if (!is_SelfGmUser()) return;
+    for (QPushButton* b : {Btn_Pass, Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BkFbRule}) b->setEnabled(false);
 }
 
-void TFmWZQNmGmRm::set_ButtonOpe()
-{
+void TFmWZQNmGmRm::set_ButtonOpe() {
     set_AllOpeBtnEnable(false);
-    if (Status_CntGm == kNoGame)
-        return;
+    if (Status_CntGm == kNoGame) return;
     Btn_ShowNum->setEnabled(true);
     Btn_ShowCodP->setEnabled(true);
     if (!is_SelfPlayGming() || Status_CntGm == kOver) {
@@ -948,35 +839,28 @@ void TFmWZQNmGmRm::set_ButtonOpe()
             b->setEnabled(true);
         return;
     }
-    if (countdown_Running())
-        return;
+    if (countdown_Running()) return;
     Btn_ToLoss->setEnabled(true);
-    if (mng_->mode() != TKXWZQGmPlyMnger::kModePlaying || !mng_->gm_Turn())
-        return;
+    if (mng_->mode() != TKXWZQGmPlyMnger::kModePlaying || !mng_->gm_Turn()) return;
     Btn_Regret->setEnabled(mng_->gm_CanRegret() && Reg_Count > 0);
     Btn_StandOff->setEnabled(playState().canOfferDraw());
     Btn_Pass->setEnabled(mng_->can_Pass());
-    if (is_SelfIsFirst() == 2 && !mng_->is_GmFstTurn())
-        Btn_BkFbRule->setEnabled(mng_->can_AsgBkFbSts(BkFbRule_Count));
+    if (is_SelfIsFirst() == 2 && !mng_->is_GmFstTurn()) Btn_BkFbRule->setEnabled(mng_->can_AsgBkFbSts(BkFbRule_Count));
 }
 
-void TFmWZQNmGmRm::setSkin_IsLkOn(bool islkon)
-{
+void TFmWZQNmGmRm::setSkin_IsLkOn(bool islkon) {
     RmTp_IsLkON = islkon;
     Pnl_Lft_BtmTlLkOn->setVisible(islkon);
     Pnl_Lft_BtmTlGm->setVisible(!islkon);
     set_ButtonOpe();
 }
 
-void TFmWZQNmGmRm::set_UsFaceImg(const QString& faceid, bool isblack)
-{
+void TFmWZQNmGmRm::set_UsFaceImg(const QString& faceid, bool isblack) {
     const QImage face = wzqHost_.resourceMix().get_UsFace(faceid);
-    if (!face.isNull())
-        (isblack ? Image_BKFace : Image_WTFace)->setPixmap(QPixmap::fromImage(face));
+    if (!face.isNull()) (isblack ? Image_BKFace : Image_WTFace)->setPixmap(QPixmap::fromImage(face));
 }
 
-void TFmWZQNmGmRm::set_GmUsRmShowInfo()
-{
+void TFmWZQNmGmRm::set_GmUsRmShowInfo() {
     const auto nameLine = [](const TKXGoUserInfo& u) {
         return seatNameLine(u.user_nickname, TKXGoUserInfo::getUserWZQLevelString(u.us_wzq_level));
     };
@@ -984,10 +868,8 @@ void TFmWZQNmGmRm::set_GmUsRmShowInfo()
     Label_WTName->setText(nameLine(GmUserObj_Sct));
     GmTmMng_OnlyShow(true, false);
     GmTmMng_OnlyShow(false, true);
-    if (host().get_UserInfo_InAll(GmUserObj_Fst.user_id))
-        set_UsFaceImg(GmUserObj_Fst.user_faceid, true);
-    if (host().get_UserInfo_InAll(GmUserObj_Sct.user_id))
-        set_UsFaceImg(GmUserObj_Sct.user_faceid, false);
+    if (host().get_UserInfo_InAll(GmUserObj_Fst.user_id)) set_UsFaceImg(GmUserObj_Fst.user_faceid, true);
+    if (host().get_UserInfo_InAll(GmUserObj_Sct.user_id)) set_UsFaceImg(GmUserObj_Sct.user_faceid, false);
     Label_LmtmInfo->setText(platform::baseTimeCaption(host().langTexts(), gmRule_.tm_all));
     Label_SctTmInfo->setText(text("GAME_TIMESECCTST") + QStringLiteral(":") + QString::number(gmRule_.tm_sct));
     add_GmIfToWeb_Ini(false);
@@ -997,18 +879,15 @@ void TFmWZQNmGmRm::set_GmUsRmShowInfo()
 
 bool TFmWZQNmGmRm::clockRunning() const { return timers_->clock_Running(); }
 
-void TFmWZQNmGmRm::clock_Start()
-{
-    if (Status_CntGm == kPlaying)
-        timers_->clock_Start();
+void TFmWZQNmGmRm::clock_Start() {
+    if (Status_CntGm == kPlaying) timers_->clock_Start();
 }
 
 void TFmWZQNmGmRm::clock_Stop() { timers_->clock_Stop(); }
 
 bool TFmWZQNmGmRm::clock_Running() const { return timers_->clock_Running(); }
 
-void TFmWZQNmGmRm::Timer_CalTimer()
-{
+void TFmWZQNmGmRm::Timer_CalTimer() {
     if (Status_CntGm != kPlaying) {
         clock_Stop();
         return;
@@ -1017,24 +896,19 @@ void TFmWZQNmGmRm::Timer_CalTimer()
     const TKXWZQClockTick tick = clocks_.tick(first);
     if (tick.timeOver) {
         clock_Stop();
-        if (is_SelfIsFirst() == (first ? 1 : 2))
-            dNt_Snd_TmOVF();
+        if (is_SelfIsFirst() == (first ? 1 : 2)) dNt_Snd_TmOVF();
         return;
     }
-    if (tick.seconds >= 0)
-        GmTmMng_SctSound(tick.seconds);
+    if (tick.seconds >= 0) GmTmMng_SctSound(tick.seconds);
     GmTmMng_OnlyShow(first, true);
 }
 
 // The room shows its clocks itself; at a game's end neither shows as running.
-void TFmWZQNmGmRm::clockShown(int side)
-{
-    if (timers_ && timers_->is_GameOver())
-        GmTmMng_OnlyShow(side == 0, false);
+void TFmWZQNmGmRm::clockShown(int side) {
+    if (timers_ && timers_->is_GameOver()) GmTmMng_OnlyShow(side == 0, false);
 }
 
-void TFmWZQNmGmRm::GmTmMng_OnlyShow(bool isfst, bool isenb)
-{
+void TFmWZQNmGmRm::GmTmMng_OnlyShow(bool isfst, bool isenb) {
     QLabel* display = isfst ? SpTm_BK_AllTm : SpTm_Wt_AllTm;
     display->setText(clocks_.shownText(isfst));
     display->setStyleSheet(clockStyle(clocks_.countdownStyle(isfst), isenb));
@@ -1042,92 +916,73 @@ void TFmWZQNmGmRm::GmTmMng_OnlyShow(bool isfst, bool isenb)
     (isfst ? Lbl_BKSct : Lbl_WTSct)->setText(clocks_.periodsText(isfst));
 }
 
-void TFmWZQNmGmRm::GmTmMng_ReSetTmVal(bool isfst, qint32 rmtm, qint32 sct)
-{
+void TFmWZQNmGmRm::GmTmMng_ReSetTmVal(bool isfst, qint32 rmtm, qint32 sct) {
     clocks_.set_Remaining(isfst, rmtm, sct);
     GmTmMng_OnlyShow(isfst, false);
     GmTmMng_OnlyShow(!isfst, true);
 }
 
-void TFmWZQNmGmRm::GmTmMng_SctSound(qint32 scnd)
-{
-    if (wzqHost_.countdownSilenced() || !IS_SDPLAY || !mng_->gm_Turn())
-        return;
+void TFmWZQNmGmRm::GmTmMng_SctSound(qint32 scnd) {
+    if (wzqHost_.countdownSilenced() || !IS_SDPLAY || !mng_->gm_Turn()) return;
     const TKXClockCue cue = cueOf(TKXWZQRoomClocks::cueSeconds(scnd));
-    if (cue != TKXClockCue::None)
-        playCue(cue);
+    if (cue != TKXClockCue::None) playCue(cue);
 }
 
-void TFmWZQNmGmRm::dNt_Snd_TmOVF()
-{
+void TFmWZQNmGmRm::dNt_Snd_TmOVF() {
     mng_->gm_Pause();
     wzqHost_.wzqTrsBean().dSnd_NGm_TmOVF(get_RoomNum());
-    if (IS_SDPLAY)
-        playCue(TKXClockCue::TimeOver);
+    if (IS_SDPLAY) playCue(TKXClockCue::TimeOver);
     set_ButtonOpe();
 }
 
-void TFmWZQNmGmRm::playCue(TKXClockCue cue)
-{
+void TFmWZQNmGmRm::playCue(TKXClockCue cue) {
     const QByteArray& wave = cueWave(wzqHost_.resourceMix(), cue);
-    if (!wave.isEmpty())
-        wzqHost_.soundOutput().play_Wave(wave);
+    if (!wave.isEmpty()) wzqHost_.soundOutput().play_Wave(wave);
 }
 
 bool TFmWZQNmGmRm::secondCuesSilenced() const { return wzqHost_.countdownSilenced(); }
 
-int TFmWZQNmGmRm::heartBeatSide() const
-{
+int TFmWZQNmGmRm::heartBeatSide() const {
     const qint32 own = is_SelfIsFirst();
     return own == 1 ? 0 : own == 2 ? 1 : -1;
 }
 
-void TFmWZQNmGmRm::sendHeartBeat(qint32, qint32)
-{
+void TFmWZQNmGmRm::sendHeartBeat(qint32, qint32) {
     const qint32 own = is_SelfIsFirst();
-    if (own != 1 && own != 2)
-        return;
+    if (own != 1 && own != 2) return;
     playHost().dts_SdHrtBeatWithGmPlay(get_RoomNum(), clocks_.clock(own == 1).tm_remall, 1);
 }
 
-void TFmWZQNmGmRm::countdownShown(qint32 secondsLeft)
-{
+void TFmWZQNmGmRm::countdownShown(qint32 secondsLeft) {
     SpTm_DisCnt->setText(QString::number(secondsLeft));
     SpTm_DisCnt->setVisible(secondsLeft >= 0);
 }
 
-void TFmWZQNmGmRm::countdownOver()
-{
-    if (is_SelfGmUser())
-        playHost().dSnd_DisConUserOverTime(get_RoomNum());
+void TFmWZQNmGmRm::countdownOver() {
+    if (is_SelfGmUser()) playHost().dSnd_DisConUserOverTime(get_RoomNum());
 }
 
 // ---- disconnects, come-backs and entries into a running game
 
-void TFmWZQNmGmRm::dts_SOneDisConnect(const QString& usid, const QString&)
-{
+void TFmWZQNmGmRm::dts_SOneDisConnect(const QString& usid, const QString&) {
     del_user(usid);
     wzqHost_.hall_UserDelete(usid);
     gm_UserDisNet(true);
 }
 
-void TFmWZQNmGmRm::gm_UserDisNet(bool sfjdg)
-{
-    if (Status_CntGm != kPlaying)
-        return;
+void TFmWZQNmGmRm::gm_UserDisNet(bool sfjdg) {
+    if (Status_CntGm != kPlaying) return;
     const bool fstMissing = !host().get_UserInfo_InAll(gmusid_fst);
     const bool sctMissing = !host().get_UserInfo_InAll(gmusid_sct);
     if (sfjdg && (fstMissing || sctMissing)) {
         mng_->set_InDiscont(true);
         clock_Stop();
         for (const auto& [missing, player] : {std::pair{fstMissing, &GmUserObj_Fst}, {sctMissing, &GmUserObj_Sct}}) {
-            if (!missing)
-                continue;
+            if (!missing) continue;
             disnet_str = seatPlayerTag(player->user_nickname) + text("MSG_DISCONNECTSONE");
             add_GmInfo_ToWeb(disnet_str);
         }
-        if (!countdown_Running())
-            timers_->dotm_disconnect();
+        if (!countdown_Running()) timers_->dotm_disconnect();
         set_ButtonOpe();
         return;
     }
@@ -1142,8 +997,7 @@ void TFmWZQNmGmRm::gm_UserDisNet(bool sfjdg)
     set_ButtonOpe();
 }
 
-void TFmWZQNmGmRm::dts_GmUsComBack(const TKXWZQComeBackInfo& comeback)
-{
+void TFmWZQNmGmRm::dts_GmUsComBack(const TKXWZQComeBackInfo& comeback) {
     const QString& usid = comeback.usid;
     const TKXGoUserInfo* listed = host().get_UserInfo_InAll(usid);
     bool isFirst = false;
@@ -1160,8 +1014,7 @@ void TFmWZQNmGmRm::dts_GmUsComBack(const TKXWZQComeBackInfo& comeback)
         isFirst = usid == gmusid_fst;
         isSecond = usid == gmusid_sct;
     }
-    if (!isFirst && !isSecond)
-        return;
+    if (!isFirst && !isSecond) return;
     add_GmInfo_ToWeb(playerTag(usid) + text("MSG_DISCTCOMBACK"));
     GmUsDsNtCount_Fst = comeback.us1dsct;
     GmUsDsNtCount_Sct = comeback.us2dsct;
@@ -1171,8 +1024,7 @@ void TFmWZQNmGmRm::dts_GmUsComBack(const TKXWZQComeBackInfo& comeback)
     doUs_LstVw_ReDrawAll();
 }
 
-void TFmWZQNmGmRm::ini_RmInfo_DsNtBack(const TKXWZQResumeInfo& resume)
-{
+void TFmWZQNmGmRm::ini_RmInfo_DsNtBack(const TKXWZQResumeInfo& resume) {
     show_ResultMarks(-1);
     GmOverRst_ShowStr.clear();
     timers_->game_Over();
@@ -1191,16 +1043,14 @@ void TFmWZQNmGmRm::ini_RmInfo_DsNtBack(const TKXWZQResumeInfo& resume)
     const bool missing = !host().get_UserInfo_InAll(gmusid_fst) || !host().get_UserInfo_InAll(gmusid_sct);
     const qint32 own = is_SelfIsFirst();
     BkFbRule_Count = own == 2 ? resume.fberrct : 0;
-    if (own == 1 || own == 2)
-        gmRule_.stone_col = own;
+    if (own == 1 || own == 2) gmRule_.stone_col = own;
     clocks_.ini_TmValByCst(resume.ngmcsobj);
     clocks_.set_Remaining(true, resume.bklftm, resume.bksct);
     clocks_.set_Remaining(false, resume.wtlftm, resume.wtsct);
     Reg_Count = resume.regrmct;
     playState().setDrawOffers(resume.stdcut);
     Status_CntGm = kPlaying;
-    if (is_SelfGmUser())
-        playHost().set_GmResting(false);
+    if (is_SelfGmUser()) playHost().set_GmResting(false);
     const TKXWZQStoneList stones = toStones(resume.stones);
     start_Play(resume.ngmcsobj, &stones, resume.is52chgd);
     set_UserListGMOrder();
@@ -1212,15 +1062,13 @@ void TFmWZQNmGmRm::ini_RmInfo_DsNtBack(const TKXWZQResumeInfo& resume)
         gm_UserDisNet(true);
     } else {
         clock_Start();
-        if (is_SelfGmUser())
-            timers_->doGm_HeartBeat(true);
+        if (is_SelfGmUser()) timers_->doGm_HeartBeat(true);
     }
     ++Now_QPNumID;
     setSkin_IsLkOn(false);
 }
 
-void TFmWZQNmGmRm::ini_RmInfo_InGmOrNt(const TKXWZQRoomEntryInfo& entry)
-{
+void TFmWZQNmGmRm::ini_RmInfo_InGmOrNt(const TKXWZQRoomEntryInfo& entry) {
     show_ResultMarks(-1);
     GmOverRst_ShowStr.clear();
     timers_->game_Over();
@@ -1228,8 +1076,7 @@ void TFmWZQNmGmRm::ini_RmInfo_InGmOrNt(const TKXWZQRoomEntryInfo& entry)
     set_RoomNum(entry.rmid);
     gmRule_.set_Rule(&entry.ngmcsobj);
     Status_CntGm = entry.rmstus == kPlaying || entry.rmstus == kOver ? entry.rmstus : kNoGame;
-    if (Status_CntGm == kNoGame)
-        gmRule_.p_road = WZQ_DEFAULT_ROAD;
+    if (Status_CntGm == kNoGame) gmRule_.p_road = WZQ_DEFAULT_ROAD;
     RmOwner_UsId = entry.ownusid;
     RmChg_UsId = entry.chgusid;
     playState().setOwner(RmOwner_UsId);

@@ -13,10 +13,8 @@ namespace {
 constexpr int kFirstOffer = 4;
 constexpr int kSecondOffer = 5;
 
-QCursor stoneCursor(const QImage& picture)
-{
-    if (picture.isNull())
-        return QCursor(Qt::PointingHandCursor);
+QCursor stoneCursor(const QImage& picture) {
+    if (picture.isNull()) return QCursor(Qt::PointingHandCursor);
     return QCursor(QPixmap::fromImage(picture));
 }
 
@@ -24,15 +22,13 @@ QCursor stoneCursor(const QImage& picture)
 
 TKXWZQGmPlyMnger::TKXWZQGmPlyMnger(TKXWZQBoardHost* pfm, QWidget* owner, TKXGoResourceMIX& mix,
                                    TKXWZQShowServices services)
-    : TKXWZQShowMngSFC(pfm, owner, mix, std::move(services))
-{
+    : TKXWZQShowMngSFC(pfm, owner, mix, std::move(services)) {
     ini_GmMngSts();
 }
 
 QString TKXWZQGmPlyMnger::text(const char* key) const { return services().lang.text(QLatin1String(key)); }
 
-void TKXWZQGmPlyMnger::ini_GmMngSts()
-{
+void TKXWZQGmPlyMnger::ini_GmMngSts() {
     p_GmTurn = false;
     p_IsInDiscont = false;
     p_GmStauts = kNoGame;
@@ -41,8 +37,7 @@ void TKXWZQGmPlyMnger::ini_GmMngSts()
     p_mvnt_result = 0;
 }
 
-void TKXWZQGmPlyMnger::gm_setSelfActor(int ussts)
-{
+void TKXWZQGmPlyMnger::gm_setSelfActor(int ussts) {
     p_UsTpSelf = ussts;
     if (ussts == 1 || ussts == 2) {
         p_selfcol = ussts == 1 ? WZQ_BLACK : WZQ_WHITE;
@@ -53,8 +48,7 @@ void TKXWZQGmPlyMnger::gm_setSelfActor(int ussts)
     }
 }
 
-void TKXWZQGmPlyMnger::set_TurnFromFirst()
-{
+void TKXWZQGmPlyMnger::set_TurnFromFirst() {
     if (p_UsTpSelf == 1)
         p_GmTurn = p_IsGmFstTurn;
     else if (p_UsTpSelf == 2)
@@ -64,8 +58,7 @@ void TKXWZQGmPlyMnger::set_TurnFromFirst()
 }
 
 void TKXWZQGmPlyMnger::gm_Start(const TKXWZQGmRule& ruleinfo, const QString& fstusid, const QString& sctusid,
-                                bool is52chged, const TKXWZQStoneList* strec)
-{
+                                bool is52chged, const TKXWZQStoneList* strec) {
     ini_QPInfo();
     Ctrl_Show().DwClr_NoteRect();
     p_mvnt_result = 0;
@@ -83,16 +76,14 @@ void TKXWZQGmPlyMnger::gm_Start(const TKXWZQGmRule& ruleinfo, const QString& fst
     p_UsLkOnMd = kFollowing;
     const QString& self = services().ownUserId;
     gm_setSelfActor(fstusid == self ? 1 : (sctusid == self ? 2 : -1));
-    if (fstusid == self)
-        p_GmTurn = true;
+    if (fstusid == self) p_GmTurn = true;
     p_board.set52Changed(is52chged);
     if (strec && !strec->empty()) {
         // The record is laid up to its first stone that is neither on this
         // board nor a pass.
         TKXWZQStoneList valid;
         for (const TKXWZQStone& stone : *strec) {
-            if (!Is_StoneCol(stone.p_col) || (!Is_InBoard(p_road, stone.p_x, stone.p_y) && !stone.Is_Pass()))
-                break;
+            if (!Is_StoneCol(stone.p_col) || (!Is_InBoard(p_road, stone.p_x, stone.p_y) && !stone.Is_Pass())) break;
             valid.push_back(stone);
         }
         p_qpobj.set_StnIdList(valid);
@@ -102,40 +93,33 @@ void TKXWZQGmPlyMnger::gm_Start(const TKXWZQGmRule& ruleinfo, const QString& fst
         p_IsGmFstTurn = n % 2 == 0;
         if (!is52chged) {
             p_IsGmFstTurn = n != 3 && n != 6;
-            if (n == 5)
-                p_Is_BlackTurn = true;
+            if (n == 5) p_Is_BlackTurn = true;
         }
-        if (is_selfGmUser())
-            set_TurnFromFirst();
+        if (is_selfGmUser()) set_TurnFromFirst();
         Gm_ReDw_FstNtRct();
         return;
     }
     Gm_DoGoFirst();
 }
 
-void TKXWZQGmPlyMnger::show_NoteArea(const WZQRect& rect, int stcol)
-{
+void TKXWZQGmPlyMnger::show_NoteArea(const WZQRect& rect, int stcol) {
     p_nt_rect = rect;
     Ctrl_Show().Draw_NoteRect(p_nt_rect, &p_nt_sts, stcol);
 }
 
-void TKXWZQGmPlyMnger::Gm_DoGoFirst()
-{
+void TKXWZQGmPlyMnger::Gm_DoGoFirst() {
     TKXWZQShowMngSFC::Gm_DoGoFirst();
     sync_Position();
-    if (!p_GmTurn)
-        return;
+    if (!p_GmTurn) return;
     TKXWZQBoard::Gm_GetStPts2(p_nt_sts);
     show_NoteArea(TKXWZQBoard::Gm_GetRect2(), WZQ_WHITE);
     p_mvnt_result = 0;
     p_mvnt_desc = text("WZQ_FNOTE");
 }
 
-void TKXWZQGmPlyMnger::Gm_ReDw_FstNtRct()
-{
+void TKXWZQGmPlyMnger::Gm_ReDw_FstNtRct() {
     const int n = p_board.moveCount();
-    if (!p_GmTurn || n > 2)
-        return;
+    if (!p_GmTurn || n > 2) return;
     if (n == 2) {
         p_board.Gm_GetStPts3(p_nt_sts);
         show_NoteArea(TKXWZQBoard::Gm_GetRect3(), WZQ_BLACK);
@@ -145,23 +129,18 @@ void TKXWZQGmPlyMnger::Gm_ReDw_FstNtRct()
     }
 }
 
-void TKXWZQGmPlyMnger::DoMouse_Down(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
-{
-    if (!may_Act())
-        return;
+void TKXWZQGmPlyMnger::DoMouse_Down(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    if (!may_Act()) return;
     const QPoint pt = Ctrl_Show().Get_LogicDwPos(X, Y);
-    if (pt.x() < 0 || pt.y() < 0)
-        return;
+    if (pt.x() < 0 || pt.y() < 0) return;
     gm_MSt_Self(pt.x(), pt.y(), p_Is_BlackTurn ? WZQ_BLACK : WZQ_WHITE);
 }
 
-void TKXWZQGmPlyMnger::DoMouse_Up(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)
-{
+void TKXWZQGmPlyMnger::DoMouse_Up(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
     TKXWZQShowMngSFC::DoMouse_Up(Button, Shift, X, Y);
 }
 
-void TKXWZQGmPlyMnger::DoMouse_Move(Qt::KeyboardModifiers, int X, int Y)
-{
+void TKXWZQGmPlyMnger::DoMouse_Move(Qt::KeyboardModifiers, int X, int Y) {
     QWidget& layer = Ctrl_Show().ctl_codlayer();
     const QPoint pt = Ctrl_Show().Get_LogicDwPos(X, Y);
     const auto ordinary = [&] {
@@ -172,8 +151,7 @@ void TKXWZQGmPlyMnger::DoMouse_Move(Qt::KeyboardModifiers, int X, int Y)
         ordinary();
         return;
     }
-    if (pt.x() == p_mouse_X && pt.y() == p_mouse_Y)
-        return;
+    if (pt.x() == p_mouse_X && pt.y() == p_mouse_Y) return;
     const int n = p_board.moveCount();
     const bool chosen = p_board.is52Changed();
     if (!chosen && n == 5 && p_board.Gm_Is52Equal(pt.x(), pt.y())) {
@@ -190,8 +168,8 @@ void TKXWZQGmPlyMnger::DoMouse_Move(Qt::KeyboardModifiers, int X, int Y)
         return;
     }
     const TKXWZQStone* point = p_board.Get_StnInBd(pt.x(), pt.y());
-    const bool inNote = p_nt_rect.Left < pt.x() && pt.x() < p_nt_rect.Right && p_nt_rect.Top < pt.y() &&
-                        pt.y() < p_nt_rect.Bottom;
+    const bool inNote =
+        p_nt_rect.Left < pt.x() && pt.x() < p_nt_rect.Right && p_nt_rect.Top < pt.y() && pt.y() < p_nt_rect.Bottom;
     if (point && point->Is_EmptyCol() && (n > 2 || inNote)) {
         layer.setCursor(stoneCursor(p_Is_BlackTurn ? mix().CURSOR_BK : mix().CURSOR_WT));
         set_Hover(pt.x(), pt.y());
@@ -200,18 +178,15 @@ void TKXWZQGmPlyMnger::DoMouse_Move(Qt::KeyboardModifiers, int X, int Y)
     ordinary();
 }
 
-void TKXWZQGmPlyMnger::Do_SetReSize()
-{
+void TKXWZQGmPlyMnger::Do_SetReSize() {
     TKXWZQShowMngSFC::Do_SetReSize();
     Ctrl_Show().Draw_Stone(p_board.history().p_stn_id, p_dwmark_md);
     Do_DrawSpOther();
 }
 
-void TKXWZQGmPlyMnger::Do_DrawSpOther()
-{
+void TKXWZQGmPlyMnger::Do_DrawSpOther() {
     const int n = p_board.moveCount();
-    if (n > 6)
-        return;
+    if (n > 6) return;
     if ((n == 5 || n == 6) && !p_board.is52Changed()) {
         const TKXWZQStone* first = history_At(kFirstOffer);
         Ctrl_Show().Draw_NtMark_Rnd(first->p_x, first->p_y);
@@ -225,11 +200,9 @@ void TKXWZQGmPlyMnger::Do_DrawSpOther()
         Ctrl_Show().Draw_NoteRect(p_nt_rect, &p_nt_sts, n == 1 ? WZQ_WHITE : WZQ_BLACK);
 }
 
-void TKXWZQGmPlyMnger::mark_Offers(const TKXWZQStone& stone)
-{
+void TKXWZQGmPlyMnger::mark_Offers(const TKXWZQStone& stone) {
     const int n = p_board.moveCount();
-    if (p_board.is52Changed())
-        return;
+    if (p_board.is52Changed()) return;
     if (n == 5) {
         Ctrl_Show().Draw_NtMark_Rnd(stone.p_x, stone.p_y);
         p_IsGmFstTurn = true;
@@ -241,27 +214,21 @@ void TKXWZQGmPlyMnger::mark_Offers(const TKXWZQStone& stone)
     }
 }
 
-void TKXWZQGmPlyMnger::sync_Position()
-{
+void TKXWZQGmPlyMnger::sync_Position() {
     // While the board follows the game, the record position stays at the
     // moves on the board, so browsing back can start from there.
-    if (p_UsLkOnMd == kFollowing)
-        stepper_.set_Position(p_board.moveCount());
+    if (p_UsLkOnMd == kFollowing) stepper_.set_Position(p_board.moveCount());
 }
 
-void TKXWZQGmPlyMnger::after_Removal(int px, int py)
-{
+void TKXWZQGmPlyMnger::after_Removal(int px, int py) {
     Ctrl_Show().DwClr_Stone(px, py);
-    if (p_board.moveCount() >= 5)
-        mark_Last(*history_At(kFirstOffer));
+    if (p_board.moveCount() >= 5) mark_Last(*history_At(kFirstOffer));
 }
 
-void TKXWZQGmPlyMnger::gm_MSt_Self(int px, int py, int col)
-{
+void TKXWZQGmPlyMnger::gm_MSt_Self(int px, int py, int col) {
     p_mvnt_desc.clear();
     p_mvnt_result = p_board.Gm_SetStone(px, py, col, p_Is_BlackTurn);
-    if (!Is_CanMsgRmAftGStn())
-        return;
+    if (!Is_CanMsgRmAftGStn()) return;
     p_IsGmFstTurn = col == WZQ_WHITE;
     if (p_mvnt_result == WZQ_RS_OFFER_REMOVED) {
         p_IsGmFstTurn = false;
@@ -269,8 +236,7 @@ void TKXWZQGmPlyMnger::gm_MSt_Self(int px, int py, int col)
         p_DelStIdx = p_qpobj.del_OneStone(px, py);
         after_Removal(px, py);
         sync_Position();
-        if (p_pfm)
-            p_pfm->game_goStone(px, py, -1);
+        if (p_pfm) p_pfm->game_goStone(px, py, -1);
         return;
     }
     p_qpobj.stone_id.push_back(p_board.history().p_stn_id.back());
@@ -290,17 +256,13 @@ void TKXWZQGmPlyMnger::gm_MSt_Self(int px, int py, int col)
     mark_Offers(p_board.history().p_stn_id.back());
     set_TurnFromFirst();
     sync_Position();
-    if (is_SoundAffect)
-        PlaySoundOfGo();
-    if (p_pfm)
-        p_pfm->game_goStone(px, py, col);
+    if (is_SoundAffect) PlaySoundOfGo();
+    if (p_pfm) p_pfm->game_goStone(px, py, col);
 }
 
-void TKXWZQGmPlyMnger::gm_MSt_Other(const TKXWZQStone* gstn)
-{
+void TKXWZQGmPlyMnger::gm_MSt_Other(const TKXWZQStone* gstn) {
     p_mvnt_desc.clear();
-    if (!gstn)
-        return;
+    if (!gstn) return;
     // Only a stone of the colour to move is a move; removing an offered
     // fifth stone names the (black) offer instead.
     const bool removesOffer = p_board.moveCount() == 6 && !p_board.is52Changed();
@@ -337,12 +299,10 @@ void TKXWZQGmPlyMnger::gm_MSt_Other(const TKXWZQStone* gstn)
             p_IsGmFstTurn = false;
             p_qpobj.del_OneStone(gstn->p_x, gstn->p_y);
             Ctrl_Show().DwClr_Stone(gstn->p_x, gstn->p_y);
-            if (p_board.moveCount() > 4)
-                mark_Last(*history_At(kFirstOffer));
+            if (p_board.moveCount() > 4) mark_Last(*history_At(kFirstOffer));
         } else {
             p_qpobj.stone_id.push_back(p_board.history().p_stn_id.back());
-            if (is_SoundAffect)
-                PlaySoundOfGo();
+            if (is_SoundAffect) PlaySoundOfGo();
             Ctrl_Show().Draw_Stone(gstn->p_x, gstn->p_y, gstn->p_col, false);
             Do_DrawStMark();
             clear_Hover();
@@ -352,8 +312,7 @@ void TKXWZQGmPlyMnger::gm_MSt_Other(const TKXWZQStone* gstn)
             else if (n == 4)
                 p_mvnt_desc = text("WZQ_52NT");
             mark_Offers(p_board.history().p_stn_id.back());
-            if (n == 6 && !p_board.is52Changed())
-                p_mvnt_desc = text("WZQ_52NTDEL");
+            if (n == 6 && !p_board.is52Changed()) p_mvnt_desc = text("WZQ_52NTDEL");
         }
     } else if (p_board.Gm_PassOne(gstn->p_col, p_Is_BlackTurn) != WZQ_RS_REFUSED) {
         p_mvnt_result = p_board.history().p_stn_id.size() >= 2 &&
@@ -370,44 +329,32 @@ void TKXWZQGmPlyMnger::gm_MSt_Other(const TKXWZQStone* gstn)
     sync_Position();
 }
 
-bool TKXWZQGmPlyMnger::record_Takes(const TKXWZQStone& stone) const
-{
-    if (stone.Is_Pass())
-        return true;
-    if (!Is_InBoard(p_road, stone.p_x, stone.p_y))
-        return false;
+bool TKXWZQGmPlyMnger::record_Takes(const TKXWZQStone& stone) const {
+    if (stone.Is_Pass()) return true;
+    if (!Is_InBoard(p_road, stone.p_x, stone.p_y)) return false;
     for (const TKXWZQStone& laid : p_qpobj.stone_id)
-        if (laid.p_x == stone.p_x && laid.p_y == stone.p_y)
-            return false;
+        if (laid.p_x == stone.p_x && laid.p_y == stone.p_y) return false;
     return true;
 }
 
-void TKXWZQGmPlyMnger::gm_MSt_Other(int stidx)
-{
-    if (stidx < 1 || stidx > static_cast<int>(p_qpobj.stone_id.size()))
-        return;
+void TKXWZQGmPlyMnger::gm_MSt_Other(int stidx) {
+    if (stidx < 1 || stidx > static_cast<int>(p_qpobj.stone_id.size())) return;
     const TKXWZQStone stone = p_qpobj.stone_id[static_cast<size_t>(stidx - 1)];
     gm_MSt_Other(&stone);
 }
 
-void TKXWZQGmPlyMnger::append_Pass(int colour)
-{
+void TKXWZQGmPlyMnger::append_Pass(int colour) {
     p_qpobj.stone_id.emplace_back(-1, -1, colour, p_board.moveCount());
     const int n = p_board.moveCount();
-    if (const TKXWZQStone* before = history_At(n - 2))
-        mark_Plain(*before);
-    if (is_SoundAffect)
-        PlaySoundOfPass();
+    if (const TKXWZQStone* before = history_At(n - 2)) mark_Plain(*before);
+    if (is_SoundAffect) PlaySoundOfPass();
 }
 
-bool TKXWZQGmPlyMnger::gm_MSt_Pass()
-{
-    if (!p_GmTurn)
-        return false;
+bool TKXWZQGmPlyMnger::gm_MSt_Pass() {
+    if (!p_GmTurn) return false;
     const int colour = p_Is_BlackTurn ? WZQ_BLACK : WZQ_WHITE;
     const int result = p_board.Gm_PassOne(colour, p_Is_BlackTurn);
-    if (result == WZQ_RS_REFUSED)
-        return false;
+    if (result == WZQ_RS_REFUSED) return false;
     p_mvnt_result = result;
     p_IsGmFstTurn = colour == WZQ_WHITE;
     p_GmTurn = false;
@@ -416,8 +363,7 @@ bool TKXWZQGmPlyMnger::gm_MSt_Pass()
     return true;
 }
 
-void TKXWZQGmPlyMnger::Gm_RegStTwo()
-{
+void TKXWZQGmPlyMnger::Gm_RegStTwo() {
     if (!is_selfGmUser() && p_UsLkOnMd != kFollowing) {
         const int size = static_cast<int>(p_qpobj.stone_id.size());
         if (qp_stidx_nm() < size) {
@@ -425,8 +371,7 @@ void TKXWZQGmPlyMnger::Gm_RegStTwo()
             p_qpobj.del_LastStn();
             const int remaining = static_cast<int>(p_qpobj.stone_id.size());
             if (qp_stidx_nm() > remaining) {
-                while (qp_stidx_nm() > remaining && goQP_Pres()) {
-                }
+                while (qp_stidx_nm() > remaining && goQP_Pres()) {}
             }
             p_UsLkOnMd = kFollowing;
             return;
@@ -434,22 +379,17 @@ void TKXWZQGmPlyMnger::Gm_RegStTwo()
         p_UsLkOnMd = kFollowing;
     }
     TKXWZQStoneList removed;
-    if (p_board.Gm_RegtTwo(removed) != WZQ_RS_BACK_TWO)
-        return;
-    for (const TKXWZQStone& pt : removed)
-        Ctrl_Show().DwClr_Stone(pt.p_x, pt.p_y);
+    if (p_board.Gm_RegtTwo(removed) != WZQ_RS_BACK_TWO) return;
+    for (const TKXWZQStone& pt : removed) Ctrl_Show().DwClr_Stone(pt.p_x, pt.p_y);
     p_qpobj.del_LastStn();
     p_qpobj.del_LastStn();
     const int n = p_board.moveCount();
-    if (const TKXWZQStone* last = history_At(n - 1))
-        mark_Last(*last);
+    if (const TKXWZQStone* last = history_At(n - 1)) mark_Last(*last);
     sync_Position();
 }
 
-void TKXWZQGmPlyMnger::gm_Over()
-{
-    if (is_selfGmUser())
-        stepper_.set_Position(static_cast<int>(p_qpobj.stone_id.size()));
+void TKXWZQGmPlyMnger::gm_Over() {
+    if (is_selfGmUser()) stepper_.set_Position(static_cast<int>(p_qpobj.stone_id.size()));
     Ctrl_Show().DwClr_NoteRect();
     gm_setSelfActor(-1);
     p_IsInDiscont = false;
@@ -460,80 +400,58 @@ void TKXWZQGmPlyMnger::gm_Over()
     clear_Hover();
 }
 
-bool TKXWZQGmPlyMnger::gm_Pause()
-{
-    if (!is_selfGmUser() || p_GmStauts != kPlaying)
-        return false;
+bool TKXWZQGmPlyMnger::gm_Pause() {
+    if (!is_selfGmUser() || p_GmStauts != kPlaying) return false;
     p_mod = kModePaused;
     return true;
 }
 
-bool TKXWZQGmPlyMnger::gm_Continue()
-{
-    if (!is_selfGmUser() || p_GmStauts != kPlaying)
-        return false;
+bool TKXWZQGmPlyMnger::gm_Continue() {
+    if (!is_selfGmUser() || p_GmStauts != kPlaying) return false;
     p_mod = kModePlaying;
     return true;
 }
 
-void TKXWZQGmPlyMnger::gm_ResetGmUser(const QString& fstusid, const QString& sctusid)
-{
+void TKXWZQGmPlyMnger::gm_ResetGmUser(const QString& fstusid, const QString& sctusid) {
     const QString& self = services().ownUserId;
     gm_setSelfActor(fstusid == self ? 1 : (sctusid == self ? 2 : -1));
-    if (!is_selfGmUser())
-        return;
+    if (!is_selfGmUser()) return;
     p_Is_BlackTurn = false;
     p_IsGmFstTurn = false;
     p_GmTurn = is_selfGmSctUs();
 }
 
-bool TKXWZQGmPlyMnger::can_Browse() const
-{
+bool TKXWZQGmPlyMnger::can_Browse() const {
     // Not before a game, and in a running game only after the fifth-move choice.
     return p_GmStauts != kNoGame && (p_GmStauts == kOver || p_board.is52Changed());
 }
 
-int TKXWZQGmPlyMnger::goGmQP_Start()
-{
-    if (!can_Browse())
-        return 0;
-    if (!goQP_Start())
-        return 0;
+int TKXWZQGmPlyMnger::goGmQP_Start() {
+    if (!can_Browse()) return 0;
+    if (!goQP_Start()) return 0;
     p_UsLkOnMd = kBrowsing;
     return 1;
 }
 
-int TKXWZQGmPlyMnger::goGmQP_Pres()
-{
-    if (!can_Browse())
-        return 0;
-    if (!goQP_Pres())
-        return 0;
+int TKXWZQGmPlyMnger::goGmQP_Pres() {
+    if (!can_Browse()) return 0;
+    if (!goQP_Pres()) return 0;
     p_UsLkOnMd = kBrowsing;
     return 1;
 }
 
-int TKXWZQGmPlyMnger::goGmQP_Next()
-{
-    if (!can_Browse())
-        return 0;
-    if (!goQP_Next())
-        return 0;
-    if (is_SoundAffect)
-        PlaySoundOfGo();
-    if (qp_stidx_nm() >= static_cast<int>(p_qpobj.stone_id.size()))
-        p_UsLkOnMd = kFollowing;
+int TKXWZQGmPlyMnger::goGmQP_Next() {
+    if (!can_Browse()) return 0;
+    if (!goQP_Next()) return 0;
+    if (is_SoundAffect) PlaySoundOfGo();
+    if (qp_stidx_nm() >= static_cast<int>(p_qpobj.stone_id.size())) p_UsLkOnMd = kFollowing;
     return 1;
 }
 
-int TKXWZQGmPlyMnger::goGmQP_End()
-{
-    if (!can_Browse())
-        return 0;
-    if (!goQP_End())
-        return 0;
-    if (is_SoundAffect)
-        PlaySoundOfGo();
+int TKXWZQGmPlyMnger::goGmQP_End() {
+    if (!can_Browse()) return 0;
+    if (!goQP_End()) return 0;
+    if (is_SoundAffect) PlaySoundOfGo();
     p_UsLkOnMd = kFollowing;
     return 1;
 }

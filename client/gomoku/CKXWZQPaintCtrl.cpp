@@ -34,15 +34,13 @@ const QColor kWoodColour(222, 178, 104);
 QColor black(int alpha) { return QColor(0, 0, 0, alpha); }
 QColor white(int alpha) { return QColor(255, 255, 255, alpha); }
 
-QImage blank(QSize size)
-{
+QImage blank(QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
 
-QFont pixelFont(const QString& family, int pixelSize, bool bold = false)
-{
+QFont pixelFont(const QString& family, int pixelSize, bool bold = false) {
     QFont font(family);
     font.setPixelSize(std::max(1, pixelSize));
     font.setBold(bold);
@@ -50,26 +48,22 @@ QFont pixelFont(const QString& family, int pixelSize, bool bold = false)
 }
 
 // The text's size in a font of the given pixel size, rounded to whole pixels.
-QSize textSize(const QString& family, int pixelSize, const QString& text, bool bold = false)
-{
+QSize textSize(const QString& family, int pixelSize, const QString& text, bool bold = false) {
     const QFontMetrics metrics(pixelFont(family, pixelSize, bold));
     return metrics.boundingRect(QRect(0, 0, 300, 300), Qt::AlignLeft | Qt::AlignTop, text).size();
 }
 
 bool fitsBelow(const QSize& size, int limit) { return size.width() < limit && size.height() < limit; }
 
-void line(QPainter& painter, const QColor& colour, int x1, int y1, int x2, int y2)
-{
+void line(QPainter& painter, const QColor& colour, int x1, int y1, int x2, int y2) {
     painter.setPen(QPen(colour, 1));
     painter.drawLine(x1, y1, x2, y2);
 }
 
 // A stone drawn where the skin has no picture of it.
-QImage drawnStone(int size, int colour)
-{
+QImage drawnStone(int size, int colour) {
     QImage image = blank(QSize(size, size));
-    if (size <= 0)
-        return image;
+    if (size <= 0) return image;
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QRadialGradient gradient(size * 0.35, size * 0.3, size * 0.7);
@@ -95,8 +89,7 @@ TKXWZQPaintCtrl::TKXWZQPaintCtrl(QWidget* owner, TKXGoResourceMIX& mix)
       p_ctl_stones(new BoardPictureLayer(owner)),
       p_ctl_marks(new BoardPictureLayer(owner)),
       p_ctl_ntrect(new BoardPictureLayer(owner)),
-      p_ctl_codlayer(new BoardPictureLayer(owner))
-{
+      p_ctl_codlayer(new BoardPictureLayer(owner)) {
     p_ctl_stones->setObjectName(QStringLiteral("p_ctl_stones"));
     p_ctl_marks->setObjectName(QStringLiteral("p_ctl_marks"));
     p_ctl_ntrect->setObjectName(QStringLiteral("p_ctl_ntrect"));
@@ -118,8 +111,7 @@ QWidget& TKXWZQPaintCtrl::ctl_marks() const { return *p_ctl_marks; }
 QWidget& TKXWZQPaintCtrl::ctl_ntrect() const { return *p_ctl_ntrect; }
 BoardPictureLayer& TKXWZQPaintCtrl::ctl_codlayer() const { return *p_ctl_codlayer; }
 
-void TKXWZQPaintCtrl::Set_GmRoadSize(int gmroad, bool issmallbd)
-{
+void TKXWZQPaintCtrl::Set_GmRoadSize(int gmroad, bool issmallbd) {
     p_road = Get_ValidRoad(gmroad);
     p_Is_SmallBoard = issmallbd;
     if (issmallbd)
@@ -129,8 +121,7 @@ void TKXWZQPaintCtrl::Set_GmRoadSize(int gmroad, bool issmallbd)
     Set_BoardCtrlSize();
 }
 
-void TKXWZQPaintCtrl::Set_BoardCtrlSize()
-{
+void TKXWZQPaintCtrl::Set_BoardCtrlSize() {
     const int m = std::min(p_ctl_parent->width(), p_ctl_parent->height());
     p_Stn_RegSize = std::max(1, (m - 2 * p_BOARD_PRESIZE) / p_road);
     p_Stn_DwRegSize = std::max(1, p_Stn_RegSize - 2);
@@ -151,33 +142,26 @@ void TKXWZQPaintCtrl::Set_BoardCtrlSize()
 
 QRect TKXWZQPaintCtrl::board_Bounds() const { return p_ctl_marks->geometry(); }
 
-void TKXWZQPaintCtrl::calibrate_Fonts()
-{
+void TKXWZQPaintCtrl::calibrate_Fonts() {
     const int cell = p_Stn_RegSize;
     int size = kFontProbeStart;
-    while (fitsBelow(textSize(p_FONT_NAME_NUM, size, QStringLiteral("106")), cell - 3) && size < cell)
-        ++size;
+    while (fitsBelow(textSize(p_FONT_NAME_NUM, size, QStringLiteral("106")), cell - 3) && size < cell) ++size;
     p_df_numfontsize_three = size;
-    while (fitsBelow(textSize(p_FONT_NAME_NUM, size, QStringLiteral("26")), cell * 3 / 4) && size < cell)
-        ++size;
+    while (fitsBelow(textSize(p_FONT_NAME_NUM, size, QStringLiteral("26")), cell * 3 / 4) && size < cell) ++size;
     p_df_numfontsize_two = size;
     p_df_numfontsize_one = size;
-    while (fitsBelow(textSize(p_FONT_NAME_NUM, size, QStringLiteral("2")), cell * 9 / 10) && size < cell)
-        ++size;
+    while (fitsBelow(textSize(p_FONT_NAME_NUM, size, QStringLiteral("2")), cell * 9 / 10) && size < cell) ++size;
     p_df_addchrtfontsize = size;
 }
 
-const QImage& TKXWZQPaintCtrl::stone_Picture(int colour) const
-{
+const QImage& TKXWZQPaintCtrl::stone_Picture(int colour) const {
     return colour == WZQ_BLACK ? scaled_black : scaled_white;
 }
 
-void TKXWZQPaintCtrl::scale_Stones()
-{
+void TKXWZQPaintCtrl::scale_Stones() {
     const int size = p_Stn_DwRegSize;
     const auto scaled = [size](const QImage& picture, int colour) {
-        if (picture.isNull())
-            return drawnStone(size, colour);
+        if (picture.isNull()) return drawnStone(size, colour);
         return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
             .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     };
@@ -185,31 +169,25 @@ void TKXWZQPaintCtrl::scale_Stones()
     scaled_white = scaled(mix_.get_WTStoneImg_WZQ(), WZQ_WHITE);
 }
 
-QRect TKXWZQPaintCtrl::cell_Rect(int x, int y) const
-{
+QRect TKXWZQPaintCtrl::cell_Rect(int x, int y) const {
     return QRect(p_BOARD_PRESIZE + x * p_Stn_RegSize, p_BOARD_PRESIZE + y * p_Stn_RegSize, p_Stn_RegSize,
                  p_Stn_RegSize);
 }
 
-QRect TKXWZQPaintCtrl::stone_Rect(int x, int y) const
-{
+QRect TKXWZQPaintCtrl::stone_Rect(int x, int y) const {
     const QRect cell = cell_Rect(x, y);
     return QRect(cell.left() + 1, cell.top() + 1, p_Stn_DwRegSize, p_Stn_DwRegSize);
 }
 
-QPoint TKXWZQPaintCtrl::Get_PhicsDwPos(int logicpx, int logicpy) const
-{
-    if (!onBoard(logicpx, logicpy))
-        return {-1, -1};
+QPoint TKXWZQPaintCtrl::Get_PhicsDwPos(int logicpx, int logicpy) const {
+    if (!onBoard(logicpx, logicpy)) return {-1, -1};
     return cell_Rect(logicpx, logicpy).topLeft();
 }
 
-QPoint TKXWZQPaintCtrl::Get_LogicDwPos(int phspx, int phspy) const
-{
+QPoint TKXWZQPaintCtrl::Get_LogicDwPos(int phspx, int phspy) const {
     const int width = img_marks.width();
     const int limit = width - p_BOARD_PRESIZE;
-    if (phspx < p_BOARD_PRESIZE || phspy < p_BOARD_PRESIZE || phspx >= limit || phspy >= limit)
-        return {-1, -1};
+    if (phspx < p_BOARD_PRESIZE || phspy < p_BOARD_PRESIZE || phspx >= limit || phspy >= limit) return {-1, -1};
     const auto clampPoint = [this](int v) { return std::clamp(v, 0, p_road - 1); };
     return {clampPoint((phspx - p_BOARD_PRESIZE) / p_Stn_RegSize),
             clampPoint((phspy - p_BOARD_PRESIZE) / p_Stn_RegSize)};
@@ -217,8 +195,7 @@ QPoint TKXWZQPaintCtrl::Get_LogicDwPos(int phspx, int phspy) const
 
 // ---- the empty board
 
-void TKXWZQPaintCtrl::Draw_BakImage()
-{
+void TKXWZQPaintCtrl::Draw_BakImage() {
     QImage board = blank(img_stones.size());
     {
         QPainter painter(&board);
@@ -227,8 +204,7 @@ void TKXWZQPaintCtrl::Draw_BakImage()
         draw_Grid(painter);
         draw_StarPoints(painter);
         draw_Bevel(painter);
-        if (Is_Drawcod())
-            Draw_boardcod(painter);
+        if (Is_Drawcod()) Draw_boardcod(painter);
     }
     p_bmp_board = board;
     img_stones = board;
@@ -237,8 +213,7 @@ void TKXWZQPaintCtrl::Draw_BakImage()
     p_ctl_marks->update();
 }
 
-void TKXWZQPaintCtrl::draw_Background(QPainter& painter) const
-{
+void TKXWZQPaintCtrl::draw_Background(QPainter& painter) const {
     const QImage picture = mix_.get_BoardImg_WZQ();
     const QRect all(QPoint(0, 0), img_stones.size());
     if (picture.isNull()) {
@@ -250,20 +225,16 @@ void TKXWZQPaintCtrl::draw_Background(QPainter& painter) const
         return;
     }
     for (int y = 0; y < all.height(); y += picture.height())
-        for (int x = 0; x < all.width(); x += picture.width())
-            painter.drawImage(x, y, picture);
+        for (int x = 0; x < all.width(); x += picture.width()) painter.drawImage(x, y, picture);
 }
 
-void TKXWZQPaintCtrl::draw_Frames(QPainter& painter) const
-{
-    if (p_Is_SmallBoard)
-        return;
+void TKXWZQPaintCtrl::draw_Frames(QPainter& painter) const {
+    if (p_Is_SmallBoard) return;
     const int a = p_BOARD_PRESIZE + p_Stn_RegSize / 2;
     const int s = p_Stn_RegSize * (p_road - 1);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(black(kFrameAlpha), 1));
-    for (int d = 10; d >= 7; --d)
-        painter.drawRect(a - d, a - d, s + 2 * d, s + 2 * d);
+    for (int d = 10; d >= 7; --d) painter.drawRect(a - d, a - d, s + 2 * d, s + 2 * d);
     // Outer frame: dark top and left, light bottom and right one pixel out.
     const int o1 = a - 10;
     const int o2 = a + s + 10 + 1;
@@ -282,8 +253,7 @@ void TKXWZQPaintCtrl::draw_Frames(QPainter& painter) const
     }
 }
 
-void TKXWZQPaintCtrl::draw_Grid(QPainter& painter) const
-{
+void TKXWZQPaintCtrl::draw_Grid(QPainter& painter) const {
     const int a = p_BOARD_PRESIZE + p_Stn_RegSize / 2;
     const int s = p_Stn_RegSize * (p_road - 1);
     painter.setBrush(Qt::NoBrush);
@@ -304,10 +274,8 @@ void TKXWZQPaintCtrl::draw_Grid(QPainter& painter) const
     }
 }
 
-void TKXWZQPaintCtrl::draw_StarPoints(QPainter& painter) const
-{
-    if (p_road != WZQ_DEFAULT_ROAD)
-        return;
+void TKXWZQPaintCtrl::draw_StarPoints(QPainter& painter) const {
+    if (p_road != WZQ_DEFAULT_ROAD) return;
     static constexpr QPoint kStars[] = {{3, 3}, {11, 3}, {7, 7}, {3, 11}, {11, 11}};
     for (const QPoint& star : kStars) {
         const QRect cell = cell_Rect(star.x(), star.y());
@@ -331,10 +299,8 @@ void TKXWZQPaintCtrl::draw_StarPoints(QPainter& painter) const
     }
 }
 
-void TKXWZQPaintCtrl::draw_Bevel(QPainter& painter) const
-{
-    if (p_Is_SmallBoard)
-        return;
+void TKXWZQPaintCtrl::draw_Bevel(QPainter& painter) const {
+    if (p_Is_SmallBoard) return;
     const int w = img_stones.width() - 1;
     const int h = img_stones.height() - 1;
     for (int i = 0; i <= 3; ++i) {
@@ -347,12 +313,10 @@ void TKXWZQPaintCtrl::draw_Bevel(QPainter& painter) const
     line(painter, QColor(185, 185, 185), 0, 0, 0, h);
 }
 
-void TKXWZQPaintCtrl::Draw_boardcod(QPainter& painter) const
-{
+void TKXWZQPaintCtrl::Draw_boardcod(QPainter& painter) const {
     const int limit = std::min(p_Stn_RegSize, kCoordFontLimit);
     int size = kCoordFontStart;
-    while (textSize(p_FONT_NAME_NUM, size, QStringLiteral("19"), true).width() < limit)
-        ++size;
+    while (textSize(p_FONT_NAME_NUM, size, QStringLiteral("19"), true).width() < limit) ++size;
     const QFont font = pixelFont(p_FONT_NAME_NUM, size, true);
     const int h = QFontMetrics(font).height();
     const int width = img_stones.width();
@@ -373,39 +337,33 @@ void TKXWZQPaintCtrl::Draw_boardcod(QPainter& painter) const
     }
 }
 
-void TKXWZQPaintCtrl::TrsDraw_boardcod()
-{
+void TKXWZQPaintCtrl::TrsDraw_boardcod() {
     Trs_boardcod();
     Set_BoardCtrlSize();
     Draw_BakImage();
 }
 
-void TKXWZQPaintCtrl::Trs_boardcod()
-{
+void TKXWZQPaintCtrl::Trs_boardcod() {
     p_BOARD_PRESIZE = Is_Drawcod() ? (p_Is_SmallBoard ? kMarginSmall : kMarginPlain) : kMarginCoords;
 }
 
-void TKXWZQPaintCtrl::Ini_MarkLayer()
-{
+void TKXWZQPaintCtrl::Ini_MarkLayer() {
     img_marks = img_stones;
     p_ctl_marks->update();
 }
 
-void TKXWZQPaintCtrl::Ini_RectLayer()
-{
+void TKXWZQPaintCtrl::Ini_RectLayer() {
     img_note.fill(Qt::transparent);
     p_ctl_ntrect->update();
 }
 
 // ---- stones and marks
 
-void TKXWZQPaintCtrl::paint_Stone(QPainter& painter, int x, int y, int colour) const
-{
+void TKXWZQPaintCtrl::paint_Stone(QPainter& painter, int x, int y, int colour) const {
     painter.drawImage(stone_Rect(x, y).topLeft(), stone_Picture(colour));
 }
 
-void TKXWZQPaintCtrl::restore_Marks(const QRect& rect)
-{
+void TKXWZQPaintCtrl::restore_Marks(const QRect& rect) {
     QPainter painter(&img_marks);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(rect.topLeft(), img_stones, rect);
@@ -413,10 +371,8 @@ void TKXWZQPaintCtrl::restore_Marks(const QRect& rect)
 
 void TKXWZQPaintCtrl::update_Marks(const QRect& rect) const { p_ctl_marks->update(rect); }
 
-void TKXWZQPaintCtrl::Draw_Stone(int stnpx, int stnpy, int stncol, bool nomk)
-{
-    if (!onBoard(stnpx, stnpy) || !Is_StoneCol(stncol))
-        return;
+void TKXWZQPaintCtrl::Draw_Stone(int stnpx, int stnpy, int stncol, bool nomk) {
+    if (!onBoard(stnpx, stnpy) || !Is_StoneCol(stncol)) return;
     const QRect cell = cell_Rect(stnpx, stnpy);
     {
         QPainter painter(&img_stones);
@@ -425,14 +381,12 @@ void TKXWZQPaintCtrl::Draw_Stone(int stnpx, int stnpy, int stncol, bool nomk)
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         paint_Stone(painter, stnpx, stnpy, stncol);
     }
-    if (nomk)
-        return;
+    if (nomk) return;
     restore_Marks(cell);
     update_Marks(cell);
 }
 
-void TKXWZQPaintCtrl::Draw_Stone(const TKXWZQStoneList& stnlist)
-{
+void TKXWZQPaintCtrl::Draw_Stone(const TKXWZQStoneList& stnlist) {
     {
         QPainter painter(&img_stones);
         for (const TKXWZQStone& stone : stnlist)
@@ -442,8 +396,7 @@ void TKXWZQPaintCtrl::Draw_Stone(const TKXWZQStoneList& stnlist)
     Ini_MarkLayer();
 }
 
-void TKXWZQPaintCtrl::Draw_Stone(const TKXWZQStoneList& stnlist, int dwmark)
-{
+void TKXWZQPaintCtrl::Draw_Stone(const TKXWZQStoneList& stnlist, int dwmark) {
     {
         QPainter painter(&img_stones);
         for (const TKXWZQStone& stone : stnlist)
@@ -454,10 +407,8 @@ void TKXWZQPaintCtrl::Draw_Stone(const TKXWZQStoneList& stnlist, int dwmark)
     Draw_StnMark_All(stnlist, dwmark);
 }
 
-void TKXWZQPaintCtrl::DwClr_Stone(int stnpx, int stnpy)
-{
-    if (!onBoard(stnpx, stnpy))
-        return;
+void TKXWZQPaintCtrl::DwClr_Stone(int stnpx, int stnpy) {
+    if (!onBoard(stnpx, stnpy)) return;
     const QRect cell = cell_Rect(stnpx, stnpy);
     {
         QPainter painter(&img_stones);
@@ -468,8 +419,7 @@ void TKXWZQPaintCtrl::DwClr_Stone(int stnpx, int stnpy)
     update_Marks(cell);
 }
 
-void TKXWZQPaintCtrl::paint_Triangle(QPainter& painter, int x, int y, int colour) const
-{
+void TKXWZQPaintCtrl::paint_Triangle(QPainter& painter, int x, int y, int colour) const {
     const QRect square = stone_Rect(x, y);
     const int cx = square.left() + p_Stn_DwRegSize / 2;
     const int cy = square.top() + p_Stn_DwRegSize / 2;
@@ -481,13 +431,10 @@ void TKXWZQPaintCtrl::paint_Triangle(QPainter& painter, int x, int y, int colour
     painter.drawPolygon(corners, 3);
 }
 
-void TKXWZQPaintCtrl::Draw_StnMark(int stnpx, int stnpy, int stncol, bool isremk)
-{
-    if (!onBoard(stnpx, stnpy) || !Is_StoneCol(stncol))
-        return;
+void TKXWZQPaintCtrl::Draw_StnMark(int stnpx, int stnpy, int stncol, bool isremk) {
+    if (!onBoard(stnpx, stnpy) || !Is_StoneCol(stncol)) return;
     const QRect square = stone_Rect(stnpx, stnpy);
-    if (!isremk)
-        restore_Marks(square);
+    if (!isremk) restore_Marks(square);
     {
         QPainter painter(&img_marks);
         paint_Triangle(painter, stnpx, stnpy, stncol);
@@ -495,8 +442,7 @@ void TKXWZQPaintCtrl::Draw_StnMark(int stnpx, int stnpy, int stncol, bool isremk
     update_Marks(square);
 }
 
-void TKXWZQPaintCtrl::paint_Number(QPainter& painter, int x, int y, int colour, int number, bool islastmk) const
-{
+void TKXWZQPaintCtrl::paint_Number(QPainter& painter, int x, int y, int colour, int number, bool islastmk) const {
     const QString text = QString::number(number);
     const QFont font = pixelFont(p_FONT_NAME_NUM, p_df_numfontsize_two);
     const QFontMetrics metrics(font);
@@ -508,15 +454,13 @@ void TKXWZQPaintCtrl::paint_Number(QPainter& painter, int x, int y, int colour, 
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font);
     painter.setPen(colourOfText);
-    painter.drawText(QRect(cell.left() + (cell.width() - tw) / 2 + shift, cell.top() + (cell.height() - th) / 2 + 1,
-                           tw + 2, th),
-                     Qt::AlignLeft | Qt::AlignTop, text);
+    painter.drawText(
+        QRect(cell.left() + (cell.width() - tw) / 2 + shift, cell.top() + (cell.height() - th) / 2 + 1, tw + 2, th),
+        Qt::AlignLeft | Qt::AlignTop, text);
 }
 
-void TKXWZQPaintCtrl::Draw_StnMark_Num(int stnpx, int stnpy, int stncol, int stnnum, bool islastmk)
-{
-    if (stnnum <= 0 || !Is_StoneCol(stncol) || !onBoard(stnpx, stnpy))
-        return;
+void TKXWZQPaintCtrl::Draw_StnMark_Num(int stnpx, int stnpy, int stncol, int stnnum, bool islastmk) {
+    if (stnnum <= 0 || !Is_StoneCol(stncol) || !onBoard(stnpx, stnpy)) return;
     const QRect square = stone_Rect(stnpx, stnpy);
     restore_Marks(square);
     {
@@ -526,10 +470,8 @@ void TKXWZQPaintCtrl::Draw_StnMark_Num(int stnpx, int stnpy, int stncol, int stn
     update_Marks(cell_Rect(stnpx, stnpy));
 }
 
-void TKXWZQPaintCtrl::Draw_StnMark_All(const TKXWZQStoneList& stnlist, int dwmark)
-{
-    if (stnlist.empty())
-        return;
+void TKXWZQPaintCtrl::Draw_StnMark_All(const TKXWZQStoneList& stnlist, int dwmark) {
+    if (stnlist.empty()) return;
     img_marks = img_stones;
     {
         QPainter painter(&img_marks);
@@ -542,8 +484,7 @@ void TKXWZQPaintCtrl::Draw_StnMark_All(const TKXWZQStoneList& stnlist, int dwmar
         const TKXWZQStone& last = stnlist.back();
         if (onBoard(last.p_x, last.p_y) && Is_StoneCol(last.p_col)) {
             if (dwmark == 1 || dwmark == 2) {
-                if (last.p_num > 0)
-                    paint_Number(painter, last.p_x, last.p_y, last.p_col, last.p_num, true);
+                if (last.p_num > 0) paint_Number(painter, last.p_x, last.p_y, last.p_col, last.p_num, true);
             } else {
                 paint_Triangle(painter, last.p_x, last.p_y, last.p_col);
             }
@@ -552,17 +493,14 @@ void TKXWZQPaintCtrl::Draw_StnMark_All(const TKXWZQStoneList& stnlist, int dwmar
     p_ctl_marks->update();
 }
 
-void TKXWZQPaintCtrl::DwClr_StnMark(int stnpx, int stnpy)
-{
-    if (!onBoard(stnpx, stnpy))
-        return;
+void TKXWZQPaintCtrl::DwClr_StnMark(int stnpx, int stnpy) {
+    if (!onBoard(stnpx, stnpy)) return;
     const QRect cell = cell_Rect(stnpx, stnpy);
     restore_Marks(cell);
     update_Marks(cell);
 }
 
-void TKXWZQPaintCtrl::Draw_NoteRect(const WZQRect& dwrect, const TKXWZQStoneList* stntlist, int stcol)
-{
+void TKXWZQPaintCtrl::Draw_NoteRect(const WZQRect& dwrect, const TKXWZQStoneList* stntlist, int stcol) {
     img_note.fill(Qt::transparent);
     const int h = p_Stn_RegSize / 2;
     const QPoint p1(p_BOARD_PRESIZE + dwrect.Left * p_Stn_RegSize, p_BOARD_PRESIZE + dwrect.Top * p_Stn_RegSize);
@@ -576,10 +514,9 @@ void TKXWZQPaintCtrl::Draw_NoteRect(const WZQRect& dwrect, const TKXWZQStoneList
         if (stntlist) {
             const QColor fill = stcol == WZQ_BLACK ? black(kNoteFillAlpha) : white(kNoteFillAlpha);
             for (const TKXWZQStone& pt : *stntlist) {
-                if (!onBoard(pt.p_x, pt.p_y))
-                    continue;
-                const QPoint c = cell_Rect(pt.p_x, pt.p_y).topLeft() + QPoint(1 + p_Stn_DwRegSize / 2,
-                                                                               1 + p_Stn_DwRegSize / 2);
+                if (!onBoard(pt.p_x, pt.p_y)) continue;
+                const QPoint c =
+                    cell_Rect(pt.p_x, pt.p_y).topLeft() + QPoint(1 + p_Stn_DwRegSize / 2, 1 + p_Stn_DwRegSize / 2);
                 painter.fillRect(QRect(c.x() - 4, c.y() - 4, 9, 9), QColor(128, 128, 128, kNoteEdgeAlpha));
                 painter.setCompositionMode(QPainter::CompositionMode_Source);
                 painter.fillRect(QRect(c.x() - 3, c.y() - 3, 7, 7), fill);
@@ -592,15 +529,10 @@ void TKXWZQPaintCtrl::Draw_NoteRect(const WZQRect& dwrect, const TKXWZQStoneList
     p_ctl_codlayer->raise();
 }
 
-void TKXWZQPaintCtrl::DwClr_NoteRect()
-{
-    p_ctl_ntrect->hide();
-}
+void TKXWZQPaintCtrl::DwClr_NoteRect() { p_ctl_ntrect->hide(); }
 
-void TKXWZQPaintCtrl::Draw_NtMark_Rnd(int stnpx, int stnpy)
-{
-    if (!onBoard(stnpx, stnpy))
-        return;
+void TKXWZQPaintCtrl::Draw_NtMark_Rnd(int stnpx, int stnpy) {
+    if (!onBoard(stnpx, stnpy)) return;
     const QRect square = stone_Rect(stnpx, stnpy);
     restore_Marks(square);
     const QRect cell = cell_Rect(stnpx, stnpy);
@@ -615,10 +547,8 @@ void TKXWZQPaintCtrl::Draw_NtMark_Rnd(int stnpx, int stnpy)
     update_Marks(cell);
 }
 
-void TKXWZQPaintCtrl::Draw_MousePostion(QPainter& painter, int posx, int posy, bool isblack) const
-{
-    if (p_mouse_dtimg == 1 || !onBoard(posx, posy))
-        return;
+void TKXWZQPaintCtrl::Draw_MousePostion(QPainter& painter, int posx, int posy, bool isblack) const {
+    if (p_mouse_dtimg == 1 || !onBoard(posx, posy)) return;
     const QRect square = stone_Rect(posx, posy);
     const int colour = isblack ? WZQ_BLACK : WZQ_WHITE;
     if (p_mouse_dtimg == 3) {
@@ -632,10 +562,8 @@ void TKXWZQPaintCtrl::Draw_MousePostion(QPainter& painter, int posx, int posy, b
     painter.fillRect(QRect(c.x() - s / 2, c.y() - s / 2, s, s), isblack ? black(kHoverAlpha) : white(kHoverAlpha));
 }
 
-void TKXWZQPaintCtrl::Draw_MousePostion_Del(QPainter& painter, int posx, int posy) const
-{
-    if (p_mouse_dtimg == 1 || !onBoard(posx, posy))
-        return;
+void TKXWZQPaintCtrl::Draw_MousePostion_Del(QPainter& painter, int posx, int posy) const {
+    if (p_mouse_dtimg == 1 || !onBoard(posx, posy)) return;
     const int inset = p_Stn_DwRegSize / 5;
     const QRect target = stone_Rect(posx, posy).adjusted(inset, inset, -inset, -inset);
     const QImage picture = mix_.get_StnDel_WZQ();
@@ -653,8 +581,7 @@ void TKXWZQPaintCtrl::Draw_MousePostion_Del(QPainter& painter, int posx, int pos
     painter.setOpacity(1.0);
 }
 
-QImage TKXWZQPaintCtrl::visible_Picture() const
-{
+QImage TKXWZQPaintCtrl::visible_Picture() const {
     QImage picture = img_marks;
     if (p_ctl_ntrect->isVisibleTo(p_ctl_parent)) {
         QPainter painter(&picture);

@@ -11,12 +11,12 @@ struct ResultCode {
 };
 
 constexpr ResultCode kResultCodes[] = {
-    {"NOUSE", 0, "MSG_GAMINGNOTVLD"},     {"REVOKE", 0, "MSG_GAMINGNOTVLD"}, {"ST", 3, "MSG_GAMESTANDOFF"},
-    {"SJT", 3, "MSG_NTMNGSTANDOFF"},      {"SEQ", 3, "MSG_CGMRULESEQ"},      {"WL+", 2, "MSG_GMOVWTW_L"},
-    {"WM+", 2, "MSG_BLACKLOSS"},          {"WT+", 2, "MSG_GMOVWTW_T"},       {"WE+", 2, "MSG_GMOVESC_WW"},
-    {"WR+", 2, "MSG_GMOVWTW_R"},          {"WJ+", 2, "MSG_NTMNGBLACKMIDLOSS"}, {"WL-", 1, "MSG_GMOVWTF_L"},
-    {"WM-", 1, "MSG_BLACKWIN"},           {"WT-", 1, "MSG_GMOVWTF_T"},       {"WE-", 1, "MSG_GMOVESC_BW"},
-    {"WR-", 1, "MSG_GMOVWTF_R"},          {"WJ-", 1, "MSG_NTMNGBLACKMIDWIN"},
+    {"NOUSE", 0, "MSG_GAMINGNOTVLD"}, {"REVOKE", 0, "MSG_GAMINGNOTVLD"},   {"ST", 3, "MSG_GAMESTANDOFF"},
+    {"SJT", 3, "MSG_NTMNGSTANDOFF"},  {"SEQ", 3, "MSG_CGMRULESEQ"},        {"WL+", 2, "MSG_GMOVWTW_L"},
+    {"WM+", 2, "MSG_BLACKLOSS"},      {"WT+", 2, "MSG_GMOVWTW_T"},         {"WE+", 2, "MSG_GMOVESC_WW"},
+    {"WR+", 2, "MSG_GMOVWTW_R"},      {"WJ+", 2, "MSG_NTMNGBLACKMIDLOSS"}, {"WL-", 1, "MSG_GMOVWTF_L"},
+    {"WM-", 1, "MSG_BLACKWIN"},       {"WT-", 1, "MSG_GMOVWTF_T"},         {"WE-", 1, "MSG_GMOVESC_BW"},
+    {"WR-", 1, "MSG_GMOVWTF_R"},      {"WJ-", 1, "MSG_NTMNGBLACKMIDWIN"},
 };
 
 const ResultCode* findResult(const QString& overstr) {

@@ -16,8 +16,8 @@ public:
 
     void initial_sgf();
     void set_QPProp_WithGm(const platform::LanguageTexts& lang, const QString& pname, const QString& pdate,
-                           const QString& pbkuser, const QString& pbklev, const QString& pwtuser,
-                           const QString& pwtlev, int palltm);
+                           const QString& pbkuser, const QString& pbklev, const QString& pwtuser, const QString& pwtlev,
+                           int palltm);
     void set_QPProp_WithGmUser(const QString& pbkuser, const QString& pbklev, const QString& pwtuser,
                                const QString& pwtlev);
     void set_StnIdList(const TKXWZQStoneList& stnlist);

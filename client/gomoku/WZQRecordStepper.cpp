@@ -28,8 +28,7 @@ bool WZQRecordStepper::goQP_Start() {
 
 bool WZQRecordStepper::goLogic_End() {
     if (qp_stidx_nm >= recordSize()) return false;
-    while (goQP_Next()) {
-    }
+    while (goQP_Next()) {}
     return true;
 }
 
@@ -43,9 +42,7 @@ int WZQRecordStepper::goQP_Jump(int jmpto) {
         return qp_stidx_nm;
     }
     if (jmpto == qp_stidx_nm) return -1;
-    while (qp_stidx_nm < jmpto && goQP_Next()) {
-    }
-    while (qp_stidx_nm > jmpto && goQP_Pres()) {
-    }
+    while (qp_stidx_nm < jmpto && goQP_Next()) {}
+    while (qp_stidx_nm > jmpto && goQP_Pres()) {}
     return qp_stidx_nm;
 }

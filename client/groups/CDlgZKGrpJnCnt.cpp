@@ -22,8 +22,7 @@
 
 using namespace grpjncnt;
 
-TDlgZKGrpJnCnt::TDlgZKGrpJnCnt(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgZKGrpJnCntHost& host,
-                               QWidget* parent)
+TDlgZKGrpJnCnt::TDlgZKGrpJnCnt(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgZKGrpJnCntHost& host, QWidget* parent)
     : TKXDlgRpSkinIntface(ctx, boxes, parent), host_(host) {
     setObjectName(QStringLiteral("TDlgZKGrpJnCnt"));
     setS_BoardSizeable(false);
@@ -46,7 +45,8 @@ TDlgZKGrpJnCnt::TDlgZKGrpJnCnt(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
     PgCtrl->setObjectName(QStringLiteral("PgCtrl"));
     PgCtrl->setGeometry(kLeftW, 0, kPageW, kClientH);
     PgCtrl->setFont(ctx.fonts.SFT_NORM.font);
-    const QString usersOf = ctx.text("USGP_CNT_USLST") + QStringLiteral("( ") + ctx.text("USGP_CNT_USREGLMT") + QStringLiteral(" )");
+    const QString usersOf =
+        ctx.text("USGP_CNT_USLST") + QStringLiteral("( ") + ctx.text("USGP_CNT_USREGLMT") + QStringLiteral(" )");
     jsvtprgsus_note = platform::fillPlaceholders(usersOf, {QString::number(kLineUpUsers)});
     PgCtrl->addWidget(makeScorePage());
     PgCtrl->addWidget(makeLeaguePage());
@@ -119,17 +119,18 @@ void TDlgZKGrpJnCnt::makeMemberLists(QWidget* page, const MemberListNames& names
     const int y = names.top;
     makeLabel(page, names.leftLabel, names.leftCaption, QRect(8, y - 24, kMemberListW, 22), names.leftStyle);
     makeLabel(page, names.rightLabel, names.rightCaption, QRect(rightX, y - 24, kMemberListW, 22), names.rightStyle);
-    QTreeView* left = *out.left = makeList(page, names.left, QRect(8, y, kMemberListW, names.height),
-                                           {{QString(), kMemberListW - 30}});
-    QTreeView* right = *out.right = makeList(page, names.right, QRect(rightX, y, kMemberListW, names.height),
-                                             {{QString(), kMemberListW - 30}});
+    QTreeView* left = *out.left =
+        makeList(page, names.left, QRect(8, y, kMemberListW, names.height), {{QString(), kMemberListW - 30}});
+    QTreeView* right = *out.right =
+        makeList(page, names.right, QRect(rightX, y, kMemberListW, names.height), {{QString(), kMemberListW - 30}});
     const auto call = [this](void (TDlgZKGrpJnCnt::*f)()) { return [this, f] { (this->*f)(); }; };
     connect(left->selectionModel(), &QItemSelectionModel::selectionChanged, this, call(act.selectLeft));
     connect(right->selectionModel(), &QItemSelectionModel::selectionChanged, this, call(act.selectRight));
     connect(left, &QTreeView::doubleClicked, this, call(act.moveRight));
     connect(right, &QTreeView::doubleClicked, this, call(act.moveLeft));
     const int arrowX = 8 + kMemberListW + 8;
-    *out.toRight = makeButton(page, names.toRight, QStringLiteral("→"), QRect(arrowX, y + names.height / 2 - 40, 48, 30));
+    *out.toRight =
+        makeButton(page, names.toRight, QStringLiteral("→"), QRect(arrowX, y + names.height / 2 - 40, 48, 30));
     *out.toLeft = makeButton(page, names.toLeft, QStringLiteral("←"), QRect(arrowX, y + names.height / 2 + 10, 48, 30));
     connect(*out.toRight, &TKXImgGdiBitBtn::OnClick, this, call(act.moveRight));
     connect(*out.toLeft, &TKXImgGdiBitBtn::OnClick, this, call(act.moveLeft));
@@ -139,28 +140,32 @@ QWidget* TDlgZKGrpJnCnt::makeScorePage() {
     auto* page = new QWidget(PgCtrl);
     page->setObjectName(QStringLiteral("TbSht_1"));
     makeLabel(page, QStringLiteral("Lbl_BchLst"), ctx().text("USGP_CNT_BCHSEL"), QRect(8, 4, 300, 22), kBoldBlue);
-    LstVw_BchLst = makeList(page, QStringLiteral("LstVw_BchLst"), QRect(8, 28, kBchListW, 140),
-                            branchColumns(120));
-    connect(LstVw_BchLst->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { LstVw_BchLstSelect(); });
+    LstVw_BchLst = makeList(page, QStringLiteral("LstVw_BchLst"), QRect(8, 28, kBchListW, 140), branchColumns(120));
+    connect(LstVw_BchLst->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { LstVw_BchLstSelect(); });
     Lbl_SctStNote = makeLabel(page, QStringLiteral("Lbl_SctStNote"), ctx().text("ZKCNT_MSG_SCRNTSTART"),
                               QRect(8, 172, 250, 22), kBoldMaroon);
-    Lbl_BchScrRnge = makeLabel(page, QStringLiteral("Lbl_BchScrRnge"), QString(), QRect(264, 172, kBchListW - 256, 22), kBlue);
+    Lbl_BchScrRnge =
+        makeLabel(page, QStringLiteral("Lbl_BchScrRnge"), QString(), QRect(264, 172, kBchListW - 256, 22), kBlue);
     Lbl_BchScrRnge->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     const QString limit = platform::fillPlaceholders(ctx().text("USGP_CNT_USREGLMT"), {QString::number(kScrCntUsers)});
-    makeMemberLists(page,
-                    {QStringLiteral("LstVw_BhScrCtUsLst"), QStringLiteral("LstVw_BhScrCtUsApp"),
-                     QStringLiteral("SBtn_ScrCt_TsRgt"), QStringLiteral("SBtn_ScrCt_TsLft"), QStringLiteral("Label_BchUs"),
-                     ctx().text("USGP_CNT_BCHUSLST"), kMaroon, QStringLiteral("Label_CntUs"),
-                     ctx().text("USGP_CNT_USLST") + QStringLiteral("( ") + limit + QStringLiteral(" )"), kBlue, 222, 190},
-                    {&LstVw_BhScrCtUsLst, &LstVw_BhScrCtUsApp, &SBtn_ScrCt_TsRgt, &SBtn_ScrCt_TsLft},
-                    {&TDlgZKGrpJnCnt::LstVw_BhScrCtUsLstSelect, &TDlgZKGrpJnCnt::LstVw_BhScrCtUsAppSelect,
-                     &TDlgZKGrpJnCnt::doMvUs_ScrGp_ToCt, &TDlgZKGrpJnCnt::doMvUs_ScrGp_ToOri});
+    makeMemberLists(
+        page,
+        {QStringLiteral("LstVw_BhScrCtUsLst"), QStringLiteral("LstVw_BhScrCtUsApp"), QStringLiteral("SBtn_ScrCt_TsRgt"),
+         QStringLiteral("SBtn_ScrCt_TsLft"), QStringLiteral("Label_BchUs"), ctx().text("USGP_CNT_BCHUSLST"), kMaroon,
+         QStringLiteral("Label_CntUs"),
+         ctx().text("USGP_CNT_USLST") + QStringLiteral("( ") + limit + QStringLiteral(" )"), kBlue, 222, 190},
+        {&LstVw_BhScrCtUsLst, &LstVw_BhScrCtUsApp, &SBtn_ScrCt_TsRgt, &SBtn_ScrCt_TsLft},
+        {&TDlgZKGrpJnCnt::LstVw_BhScrCtUsLstSelect, &TDlgZKGrpJnCnt::LstVw_BhScrCtUsAppSelect,
+         &TDlgZKGrpJnCnt::doMvUs_ScrGp_ToCt, &TDlgZKGrpJnCnt::doMvUs_ScrGp_ToOri});
     const int listY = 222;
     const int listH = 190;
 
-    Lbl_ScrApp_UsScr = makeLabel(page, QStringLiteral("Lbl_ScrApp_UsScr"), QString(), QRect(8, listY + listH + 6, kBchListW, 22), kBoldBlue);
-    Lbl_ScrApp_UsNote = makeLabel(page, QStringLiteral("Lbl_ScrApp_UsNote"), QString(), QRect(8, listY + listH + 30, kBchListW, 22), kBoldMaroon);
+    Lbl_ScrApp_UsScr = makeLabel(page, QStringLiteral("Lbl_ScrApp_UsScr"), QString(),
+                                 QRect(8, listY + listH + 6, kBchListW, 22), kBoldBlue);
+    Lbl_ScrApp_UsNote = makeLabel(page, QStringLiteral("Lbl_ScrApp_UsNote"), QString(),
+                                  QRect(8, listY + listH + 30, kBchListW, 22), kBoldMaroon);
     Lbl_ScrApp_UsScr->hide();
     Lbl_ScrApp_UsNote->hide();
     const int buttonY = kClientH - 42;
@@ -309,7 +314,8 @@ void TDlgZKGrpJnCnt::markSelected(QTreeView& list) {
     QStandardItemModel& model = modelOf(list);
     const int selected = selectedRow(list);
     for (int r = 0; r < model.rowCount(); ++r)
-        model.item(r, 0)->setIcon(r == selected && !images_.isEmpty() ? QIcon(QPixmap::fromImage(images_[0])) : QIcon());
+        model.item(r, 0)->setIcon(r == selected && !images_.isEmpty() ? QIcon(QPixmap::fromImage(images_[0]))
+                                                                      : QIcon());
 }
 
 void TDlgZKGrpJnCnt::LstVw_BchLstSelect() {
@@ -352,13 +358,13 @@ void TDlgZKGrpJnCnt::loadBranch(const KXUsGrp_GUnit* unit) {
 // ---- member lists: selecting and moving (pages 1 and 3)
 
 TDlgZKGrpJnCnt::MemberPicker TDlgZKGrpJnCnt::scorePicker() const {
-    return {LstVw_BhScrCtUsLst, LstVw_BhScrCtUsApp, SBtn_ScrCt_TsRgt, SBtn_ScrCt_TsLft, Lbl_ScrApp_UsNote,
-            Lbl_ScrApp_UsScr, QString()};
+    return {LstVw_BhScrCtUsLst, LstVw_BhScrCtUsApp, SBtn_ScrCt_TsRgt, SBtn_ScrCt_TsLft,
+            Lbl_ScrApp_UsNote,  Lbl_ScrApp_UsScr,   QString()};
 }
 
 TDlgZKGrpJnCnt::MemberPicker TDlgZKGrpJnCnt::lineUpPicker() const {
-    return {LstVw_BhUsApp_UsLst, LstVw_BhUsApp_UsCnt, SBtn_BHUst_TsRgt, SBtn_BHUst_TsLft, Lbl_JSVtbApp_UsNote,
-            nullptr, jsvtprgsus_note};
+    return {LstVw_BhUsApp_UsLst, LstVw_BhUsApp_UsCnt, SBtn_BHUst_TsRgt, SBtn_BHUst_TsLft, Lbl_JSVtbApp_UsNote, nullptr,
+            jsvtprgsus_note};
 }
 
 void TDlgZKGrpJnCnt::pickerNote(const MemberPicker& p, const QString& text) {
@@ -388,8 +394,9 @@ void TDlgZKGrpJnCnt::pickerSelectLeft(const MemberPicker& p, const KXUsGrp_GUnit
         return;
     }
     if (p.score) {
-        p.score->setText(platform::fillPlaceholders(
-            ctx().text("USGP_CNT_USSCRNOW"), {QString::number(TKXZKUsGroupUtils::scoreFor(*user, unit->gunit_chstype))}));
+        p.score->setText(
+            platform::fillPlaceholders(ctx().text("USGP_CNT_USSCRNOW"),
+                                       {QString::number(TKXZKUsGroupUtils::scoreFor(*user, unit->gunit_chstype))}));
         p.score->show();
     }
     if (TKXZKUsGroupUtils::user_CanInBranchToCnt(user, unit))
@@ -572,10 +579,12 @@ QWidget* TDlgZKGrpJnCnt::makeHistoryPage() {
     const int rightX = 8 + half + 8;
     const QString type = ctx().text("USGP_CNT_CTTYPE");
     const QString count = ctx().text("USGP_CNT_CHMPCOUNT");
-    makeLabel(page, QStringLiteral("Lbl_HScr_GrpScr"), ctx().text("USGP_CNT_GRPSCRSTSCAP"), QRect(8, 30, half, 22), kBoldBlue);
+    makeLabel(page, QStringLiteral("Lbl_HScr_GrpScr"), ctx().text("USGP_CNT_GRPSCRSTSCAP"), QRect(8, 30, half, 22),
+              kBoldBlue);
     LstVw_HisScr_GrpSts = makeList(page, QStringLiteral("LstVw_HisScr_GrpSts"), QRect(8, 54, half, 220),
                                    {{QString(), 1}, {type, std::max(half - 115, 120)}, {count, 85}});
-    makeLabel(page, QStringLiteral("Lbl_HScr_BhLst"), ctx().text("USGP_CNT_BCHGRPLSTCAP"), QRect(rightX, 30, half, 22), kBoldBlue);
+    makeLabel(page, QStringLiteral("Lbl_HScr_BhLst"), ctx().text("USGP_CNT_BCHGRPLSTCAP"), QRect(rightX, 30, half, 22),
+              kBoldBlue);
     LstVw_HisScr_BhLst = makeList(page, QStringLiteral("LstVw_HisScr_BhLst"), QRect(rightX, 54, half, 220),
                                   {{QString(), 1},
                                    {ctx().text("USGP_ST_BHCPNAME"), std::max(half - 131, 80)},
@@ -583,10 +592,12 @@ QWidget* TDlgZKGrpJnCnt::makeHistoryPage() {
                                    {ctx().text("USGP_ST_BHCPLEVEL"), 60}});
     connect(LstVw_HisScr_BhLst->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { LstVw_HisScr_BhLstSelect(); });
-    makeLabel(page, QStringLiteral("Lbl_HScr_BhSts"), ctx().text("USGP_CNT_BCHSCRSTSCAP"), QRect(8, 284, half, 22), kBoldBlue);
+    makeLabel(page, QStringLiteral("Lbl_HScr_BhSts"), ctx().text("USGP_CNT_BCHSCRSTSCAP"), QRect(8, 284, half, 22),
+              kBoldBlue);
     LstVw_HisScr_BhStitcs = makeList(page, QStringLiteral("LstVw_HisScr_BhStitcs"), QRect(8, 308, half, 110),
                                      {{QString(), 1}, {type, std::max(half - 115, 120)}, {count, 85}});
-    makeLabel(page, QStringLiteral("Lbl_HScr_BhClrScr"), ctx().text("USGP_CNT_BCHCLRSCRCAP"), QRect(rightX, 284, half, 22), kBoldBlue);
+    makeLabel(page, QStringLiteral("Lbl_HScr_BhClrScr"), ctx().text("USGP_CNT_BCHCLRSCRCAP"),
+              QRect(rightX, 284, half, 22), kBoldBlue);
     LstVw_HisScr_BhClrScr = makeList(page, QStringLiteral("LstVw_HisScr_BhClrScr"), QRect(rightX, 308, half, 110),
                                      {{QString(), 1},
                                       {type, std::max(half - 150, 100)},
@@ -618,10 +629,14 @@ void TDlgZKGrpJnCnt::fillHistory() {
     }
     const TKXGrpCntHisInfo& h = GrScr_HisIf;
     const std::array<std::pair<const char*, qint32>, 9> counts = {{
-        {"ZKCNT_GPPSCT_GO", h.ChmpCount_ScrCnt_GO}, {"ZKCNT_GPPSCT_CC", h.ChmpCount_ScrCnt_CC},
-        {"ZKCNT_GPPSCT_IC", h.ChmpCount_ScrCnt_IC}, {"ZKCNT_GPJSCT_GO", h.ChmpCount_JSCnt_GO},
-        {"ZKCNT_GPJSCT_CC", h.ChmpCount_JSCnt_CC},  {"ZKCNT_GPJSCT_IC", h.ChmpCount_JSCnt_IC},
-        {"ZKCNT_GPOTCT_GO", h.ChmpCount_OthCnt_GO}, {"ZKCNT_GPOTCT_CC", h.ChmpCount_OthCnt_CC},
+        {"ZKCNT_GPPSCT_GO", h.ChmpCount_ScrCnt_GO},
+        {"ZKCNT_GPPSCT_CC", h.ChmpCount_ScrCnt_CC},
+        {"ZKCNT_GPPSCT_IC", h.ChmpCount_ScrCnt_IC},
+        {"ZKCNT_GPJSCT_GO", h.ChmpCount_JSCnt_GO},
+        {"ZKCNT_GPJSCT_CC", h.ChmpCount_JSCnt_CC},
+        {"ZKCNT_GPJSCT_IC", h.ChmpCount_JSCnt_IC},
+        {"ZKCNT_GPOTCT_GO", h.ChmpCount_OthCnt_GO},
+        {"ZKCNT_GPOTCT_CC", h.ChmpCount_OthCnt_CC},
         {"ZKCNT_GPOTCT_IC", h.ChmpCount_OthCnt_IC},
     }};
     for (const auto& [key, n] : counts) addTextRow(*LstVw_HisScr_GrpSts, {ctx().text(key), QString::number(n)});

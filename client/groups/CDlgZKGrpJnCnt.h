@@ -106,7 +106,8 @@ public:
     // Replies.
     void ntRec_AppJSPtp(const QString& rootid, const QString& cntid, qint32 bchid, qint32 grpid);
     void ntRec_AppJSPtpError(qint32 code);
-    void ntRec_AppUsVtp(const QString& rootid, const QString& cntid, const QStringList& uslist, qint32 bchid, qint32 grpid);
+    void ntRec_AppUsVtp(const QString& rootid, const QString& cntid, const QStringList& uslist, qint32 bchid,
+                        qint32 grpid);
     void ntRec_AppUsVtpError(qint32 code);
     void ntRec_GrpNowScrLst(const std::vector<TKXGrpBchCntClrInfo>& standings);
     void ntRec_AppScrPtp(qint32 bchid, const QStringList& uslist);
@@ -177,8 +178,8 @@ private:
         TKXImgGdiBitBtn* toRight;
         TKXImgGdiBitBtn* toLeft;
         QLabel* note;
-        QLabel* score;       // null: no score is shown
-        QString resetNote;   // empty: the note hides
+        QLabel* score;      // null: no score is shown
+        QString resetNote;  // empty: the note hides
     };
     struct MemberListNames {
         QString left, right, toRight, toLeft;

@@ -75,15 +75,17 @@ QWidget* TDlgZKGrpJnCnt::makeLeaguePage() {
     auto* page = new QWidget(PgCtrl);
     page->setObjectName(QStringLiteral("TbSht_2"));
     makeLabel(page, QStringLiteral("Lbl_CntList"), ctx().text("USGP_CNT_CNTSEL"), QRect(8, 4, 300, 22), kBoldBlue);
-    LstVw_CntLst = makeList(page, QStringLiteral("LstVw_CntLst"), QRect(8, 28, kBchListW, 180),
-                            contestColumns(kBchListW, true));
-    connect(LstVw_CntLst->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { LstVw_CntLstSelect(); });
+    LstVw_CntLst =
+        makeList(page, QStringLiteral("LstVw_CntLst"), QRect(8, 28, kBchListW, 180), contestColumns(kBchListW, true));
+    connect(LstVw_CntLst->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { LstVw_CntLstSelect(); });
     Lbl_JSApp_Note = makeLabel(page, QStringLiteral("Lbl_JSApp_Note"), ctx().text("ZKCNT_EMPTY_JSGRP"),
                                QRect(8, 212, kBchListW, 22), kMaroon);
     Lbl_JSApp_Note->hide();
-    makeLabel(page, QStringLiteral("Lbl_BchLst_JSAP"), ctx().text("USGP_CNT_BCHSEL"), QRect(8, 238, 300, 22), kBoldBlue);
-    LstVw_BchLst_JSAP = makeList(page, QStringLiteral("LstVw_BchLst_JSAP"), QRect(8, 262, kBchListW, 150),
-                                 branchColumns(80));
+    makeLabel(page, QStringLiteral("Lbl_BchLst_JSAP"), ctx().text("USGP_CNT_BCHSEL"), QRect(8, 238, 300, 22),
+              kBoldBlue);
+    LstVw_BchLst_JSAP =
+        makeList(page, QStringLiteral("LstVw_BchLst_JSAP"), QRect(8, 262, kBchListW, 150), branchColumns(80));
     connect(LstVw_BchLst_JSAP->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { LstVw_BchLst_JSAPSelect(); });
     SBtn_JnCntSel = makeButton(page, QStringLiteral("SBtn_JnCntSel"), ctx().text("USGP_CNT_JNCNTSEL"),
@@ -102,15 +104,15 @@ QWidget* TDlgZKGrpJnCnt::makeLineUpPage() {
             [this] { LstVw_CntLst_VtbSelect(); });
     Memo_VtbInfo = makeMemo(page, QStringLiteral("Memo_VtbInfo"), QRect(8, 128, kBchListW, 90), kMaroon);
 
-    makeMemberLists(page,
-                    {QStringLiteral("LstVw_BhUsApp_UsLst"), QStringLiteral("LstVw_BhUsApp_UsCnt"),
-                     QStringLiteral("SBtn_BHUst_TsRgt"), QStringLiteral("SBtn_BHUst_TsLft"),
-                     QStringLiteral("Label_BhUsApp_UsLst"), ctx().text("USGP_CNT_BHUSLST"), kBlue,
-                     QStringLiteral("Label_BhUsApp_UsCnt"), ctx().text("USGP_CNT_BHUSCTLST"), kMaroon, kLineUpListY,
-                     kLineUpListH},
-                    {&LstVw_BhUsApp_UsLst, &LstVw_BhUsApp_UsCnt, &SBtn_BHUst_TsRgt, &SBtn_BHUst_TsLft},
-                    {&TDlgZKGrpJnCnt::LstVw_BhUsApp_UsLstSelect, &TDlgZKGrpJnCnt::LstVw_BhUsApp_UsCntSelect,
-                     &TDlgZKGrpJnCnt::doMvUs_UtCtGp_ToCt, &TDlgZKGrpJnCnt::doMvUs_UtCtGp_ToOri});
+    makeMemberLists(
+        page,
+        {QStringLiteral("LstVw_BhUsApp_UsLst"), QStringLiteral("LstVw_BhUsApp_UsCnt"),
+         QStringLiteral("SBtn_BHUst_TsRgt"), QStringLiteral("SBtn_BHUst_TsLft"), QStringLiteral("Label_BhUsApp_UsLst"),
+         ctx().text("USGP_CNT_BHUSLST"), kBlue, QStringLiteral("Label_BhUsApp_UsCnt"), ctx().text("USGP_CNT_BHUSCTLST"),
+         kMaroon, kLineUpListY, kLineUpListH},
+        {&LstVw_BhUsApp_UsLst, &LstVw_BhUsApp_UsCnt, &SBtn_BHUst_TsRgt, &SBtn_BHUst_TsLft},
+        {&TDlgZKGrpJnCnt::LstVw_BhUsApp_UsLstSelect, &TDlgZKGrpJnCnt::LstVw_BhUsApp_UsCntSelect,
+         &TDlgZKGrpJnCnt::doMvUs_UtCtGp_ToCt, &TDlgZKGrpJnCnt::doMvUs_UtCtGp_ToOri});
     Lbl_JSVtbApp_UsNote = makeLabel(page, QStringLiteral("Lbl_JSVtbApp_UsNote"), jsvtprgsus_note,
                                     QRect(8, kLineUpListY + kLineUpListH + 6, kBchListW, 22), kBoldMaroon);
     SBtn_BhUstApp = makeButton(page, QStringLiteral("SBtn_BhUstApp"), ctx().text("USGP_CNT_BHUSCTLSTBT"),
@@ -126,7 +128,8 @@ QWidget* TDlgZKGrpJnCnt::makeNowScorePage() {
                                   contestColumns(kBchListW, false));
     connect(LstVw_CntLst_NwScr->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { LstVw_CntLst_NwScrSelect(); });
-    makeLabel(page, QStringLiteral("Label_BhScr_Now"), ctx().text("USGP_CNT_BHCTNOWSCORE"), QRect(8, 134, 300, 22), kBlue);
+    makeLabel(page, QStringLiteral("Label_BhScr_Now"), ctx().text("USGP_CNT_BHCTNOWSCORE"), QRect(8, 134, 300, 22),
+              kBlue);
     LstVw_BhScr_Now = makeList(page, QStringLiteral("LstVw_BhScr_Now"), QRect(8, 158, kRoundListW, 160),
                                {{QString(), 1},
                                 {ctx().text("ZKCNT_LVCLM_RNDCAP"), 40},
@@ -138,7 +141,8 @@ QWidget* TDlgZKGrpJnCnt::makeNowScorePage() {
     Memo_NowScrNote = makeMemo(page, QStringLiteral("Memo_NowScrNote"),
                                QRect(16 + kRoundListW, 134, kBchListW - kRoundListW - 8, 184), kMaroon);
     Memo_NowScrNote->setFont(ctx().fonts.SFT_BIG.font);
-    makeLabel(page, QStringLiteral("Label_BhUsrScr_Now"), ctx().text("USGP_CNT_BHUSCTSCORE"), QRect(8, 326, 300, 22), kBlue);
+    makeLabel(page, QStringLiteral("Label_BhUsrScr_Now"), ctx().text("USGP_CNT_BHUSCTSCORE"), QRect(8, 326, 300, 22),
+              kBlue);
     LstVw_BhUsrScr_Now = makeList(page, QStringLiteral("LstVw_BhUsrScr_Now"), QRect(8, 350, kBchListW, 152),
                                   {{QString(), 1},
                                    {ctx().text("USGP_CNT_BHUSNICK"), 105},
@@ -155,9 +159,10 @@ void TDlgZKGrpJnCnt::addContestRow(QTreeView& list, const TKXZKContestInfo& cont
     auto* game = new QStandardItem;
     const qint32 image = get_ChessTypeLvImgIdx(contest.zkcnt_chstype);
     if (image >= 0 && image < images_.size()) game->setIcon(QPixmap::fromImage(images_[image]));
-    QList<QStandardItem*> row{mark, game, new QStandardItem(QString::number(contest.zkcnt_CtRound)),
-                              new QStandardItem(TKXZKContestInfo::get_CntGmLevelShowString(ctx().lang, contest.zkcnt_level)),
-                              new QStandardItem(contest.zkcnt_info)};
+    QList<QStandardItem*> row{
+        mark, game, new QStandardItem(QString::number(contest.zkcnt_CtRound)),
+        new QStandardItem(TKXZKContestInfo::get_CntGmLevelShowString(ctx().lang, contest.zkcnt_level)),
+        new QStandardItem(contest.zkcnt_info)};
     if (withApply) row << new QStandardItem(ctx().text(contest.can_AppJSCntPtp() ? "CAP_STPUS_YES" : "CAP_STPUS_NO"));
     for (QStandardItem* item : row) item->setTextAlignment(Qt::AlignCenter);
     modelOf(list).appendRow(row);
@@ -260,7 +265,8 @@ void TDlgZKGrpJnCnt::updateLeagueButton() {
     SBtn_JnCntSel->setS_Enabled(false);
     const int row = selectedRow(*LstVw_BchLst_JSAP);
     const KXUsGrp_GUnit* unit =
-        row < 0 ? nullptr : host_.selfGroup().getUnitRcd(modelOf(*LstVw_BchLst_JSAP).item(row, 0)->data(kIdRole).toInt());
+        row < 0 ? nullptr
+                : host_.selfGroup().getUnitRcd(modelOf(*LstVw_BchLst_JSAP).item(row, 0)->data(kIdRole).toInt());
     const TKXZKContestInfo* contest = selectedContest(*LstVw_CntLst);
     if (!unit || !contest || !contest->can_AppJSCntPtp()) return;
     const KXUsGrp_GUnit* holder = nullptr;
@@ -489,7 +495,8 @@ void TDlgZKGrpJnCnt::showStanding(const TKXZKContestInfo* contest) {
         } else {
             const QString name = host_.groupName(round->chg_grpid);
             auto* group = new QStandardItem(name);
-            if (const QImage logo = host_.groupLogo(round->chg_grpid); !logo.isNull()) group->setIcon(QPixmap::fromImage(logo));
+            if (const QImage logo = host_.groupLogo(round->chg_grpid); !logo.isNull())
+                group->setIcon(QPixmap::fromImage(logo));
             row << new QStandardItem(round->chg_bchnm) << group
                 << new QStandardItem(round->get_RstString(ctx().lang, name));
         }
@@ -499,9 +506,11 @@ void TDlgZKGrpJnCnt::showStanding(const TKXZKContestInfo* contest) {
     Memo_NowScrNote->appendPlainText(kRule);
     Memo_NowScrNote->appendPlainText(ctx().text("USGP_CNT_BCHCTNAME") + QStringLiteral(": ") + standing->bch_name);
     Memo_NowScrNote->appendPlainText(kThinRule);
-    Memo_NowScrNote->appendPlainText(ctx().text("USGP_CNT_BCHCNTSCR") + QStringLiteral(": ") + QString::number(standing->bch_score));
+    Memo_NowScrNote->appendPlainText(ctx().text("USGP_CNT_BCHCNTSCR") + QStringLiteral(": ") +
+                                     QString::number(standing->bch_score));
     Memo_NowScrNote->appendPlainText(kThinRule);
-    Memo_NowScrNote->appendPlainText(ctx().text("USGP_CNT_BCHCNTSEQ") + QStringLiteral(": ") + QString::number(standing->bch_nowseq));
+    Memo_NowScrNote->appendPlainText(ctx().text("USGP_CNT_BCHCNTSEQ") + QStringLiteral(": ") +
+                                     QString::number(standing->bch_nowseq));
 }
 
 void TDlgZKGrpJnCnt::LstVw_BhScr_NowSelect() {

@@ -66,18 +66,40 @@ struct HistoryLayout {
 
 const HistoryLayout& layoutOf(TKXGrpFundList list) {
     static const std::array<HistoryLayout, 5> layouts = {{
-        {"LstVw_RcMnyHis", "SBtn_RcHisMore", "Label_RcMny_Reqing",
-         {{"CAP_USNICK", 90}, {"USGP_MNY_MNYTPE", 44}, {"USGP_MNY_COUNT", 110}, {"USGP_MNY_DATETIME", 150}, {"USGP_MNY_NOTE", 90}}},
-        {"LstVw_CntEarnHis", "SBtn_EarnHisMore", "Label_WnCnt_Reqing",
-         {{"USGP_MNY_BCHNAME", 80}, {"USGP_MNY_CNTTYPE", 50}, {"USGP_MNY_MNYTPE", 44}, {"USGP_MNY_COUNT", 100},
-          {"USGP_MNY_DATE", 90}, {"USGP_MNY_CNTUSLST", 180}}},
-        {"LstVw_BetHis", "SBtn_BetHisMore", "Label_BetRs_Reqing",
+        {"LstVw_RcMnyHis",
+         "SBtn_RcHisMore",
+         "Label_RcMny_Reqing",
+         {{"CAP_USNICK", 90},
+          {"USGP_MNY_MNYTPE", 44},
+          {"USGP_MNY_COUNT", 110},
+          {"USGP_MNY_DATETIME", 150},
+          {"USGP_MNY_NOTE", 90}}},
+        {"LstVw_CntEarnHis",
+         "SBtn_EarnHisMore",
+         "Label_WnCnt_Reqing",
+         {{"USGP_MNY_BCHNAME", 80},
+          {"USGP_MNY_CNTTYPE", 50},
+          {"USGP_MNY_MNYTPE", 44},
+          {"USGP_MNY_COUNT", 100},
+          {"USGP_MNY_DATE", 90},
+          {"USGP_MNY_CNTUSLST", 180}}},
+        {"LstVw_BetHis",
+         "SBtn_BetHisMore",
+         "Label_BetRs_Reqing",
          {{"USGP_MNY_BETOPUS", 100}, {"USGP_MNY_MNYTPE", 44}, {"USGP_MNY_BETCOUNT", 120}, {"USGP_MNY_DATETIME", 150}}},
-        {"LstVw_CusmHis", "SBtn_CusHisMore", "Label_Cumst_Reqing",
+        {"LstVw_CusmHis",
+         "SBtn_CusHisMore",
+         "Label_Cumst_Reqing",
          {{"USGP_MNY_MNYTPE", 44}, {"USGP_MNY_COUNT", 110}, {"USGP_MNY_DATETIME", 150}, {"USGP_MNY_CUSRSN", 146}}},
-        {"LstVw_DspMnyHis", "SBtn_DspHisMore", "Label_DpMny_Reqing",
-         {{"USGP_MNY_MNYTPE", 44}, {"USGP_MNY_ALLCOUNT", 110}, {"USGP_MNY_DATETIME", 150}, {"USGP_MNY_DSPOPUS", 115},
-          {"USGP_MNY_DSPDSTUS", 115}, {"USGP_MNY_NOTE", 150}}},
+        {"LstVw_DspMnyHis",
+         "SBtn_DspHisMore",
+         "Label_DpMny_Reqing",
+         {{"USGP_MNY_MNYTPE", 44},
+          {"USGP_MNY_ALLCOUNT", 110},
+          {"USGP_MNY_DATETIME", 150},
+          {"USGP_MNY_DSPOPUS", 115},
+          {"USGP_MNY_DSPDSTUS", 115},
+          {"USGP_MNY_NOTE", 150}}},
     }};
     return layouts[size_t(list)];
 }
@@ -164,7 +186,8 @@ QWidget* TDlgZKGrpMny::makeDonatePage() {
                            platform::fillPlaceholders(ctx().text("USGP_MNY_NOWSEFRM"), {ctx().text("MNY_COPPER")}), 16);
     LbEdt_SelfNowOwn->setReadOnly(true);
     LbEdt_SdGpCount = row(QStringLiteral("LbEdt_SdGpCount"), ctx().text("USGP_MNY_SDGPCOUT"), 52);
-    LbEdt_SdGpCount->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), LbEdt_SdGpCount));
+    LbEdt_SdGpCount->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), LbEdt_SdGpCount));
     connect(LbEdt_SdGpCount, &QLineEdit::textChanged, this, [this] { reformatAmount(*LbEdt_SdGpCount); });
     LbEdt_SdGrpNote = row(QStringLiteral("LbEdt_SdGrpNote"), ctx().text("USGP_MNY_SDGPNOTECAP"), 88);
     LbEdt_SdGrpNote->setMaxLength(kNoteMax);
@@ -393,8 +416,10 @@ void TDlgZKGrpMny::addRow(TKXGrpFundList list, const QStringList& cells, bool at
         items << item;
     }
     QStandardItemModel* model = hisModels[size_t(list)];
-    if (attop) model->insertRow(0, items);
-    else model->appendRow(items);
+    if (attop)
+        model->insertRow(0, items);
+    else
+        model->appendRow(items);
 }
 
 QStringList TDlgZKGrpMny::rowOf(const TKXZKGroupRcMnyObj& r) const {
@@ -404,8 +429,12 @@ QStringList TDlgZKGrpMny::rowOf(const TKXZKGroupRcMnyObj& r) const {
 QStringList TDlgZKGrpMny::rowOf(const TKXZKGroupWinCntObj& r) const {
     bool numeric = false;
     const qint32 code = r.wct_cttp.toInt(&numeric);
-    return {r.wct_bchname, numeric ? get_CntCaptionByCode(ctx().lang, code) : r.wct_cttp,
-            get_MnyKindCaption(r.wct_mytp), money(r.wct_count), r.wct_date, nameList(r.wct_uslst)};
+    return {r.wct_bchname,
+            numeric ? get_CntCaptionByCode(ctx().lang, code) : r.wct_cttp,
+            get_MnyKindCaption(r.wct_mytp),
+            money(r.wct_count),
+            r.wct_date,
+            nameList(r.wct_uslst)};
 }
 
 QStringList TDlgZKGrpMny::rowOf(const TKXZKGroupBetObj& r) const {
@@ -418,5 +447,5 @@ QStringList TDlgZKGrpMny::rowOf(const TKXZKGroupCstmObj& r) const {
 
 QStringList TDlgZKGrpMny::rowOf(const TKXZKGroupDspMnyObj& r) const {
     return {get_MnyKindCaption(r.dpmny_mytp), money(r.dpmny_count), r.dpmny_dttm, r.dpmny_opuser,
-            nameList(r.dpmny_uslst), r.dpmny_note};
+            nameList(r.dpmny_uslst),          r.dpmny_note};
 }

@@ -91,7 +91,8 @@ QTreeView* TDlgZKGrpMny::makeMemberList(QWidget* page, const QString& name, QRec
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setGeometry(rect);
     view->setColumnWidth(0, kListW - 30);
-    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, view] { memberSelected(*view); });
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this, view] { memberSelected(*view); });
     return view;
 }
 
@@ -107,22 +108,28 @@ QWidget* TDlgZKGrpMny::makeDspMembersPage() {
     connect(CmBox_UsLstSel, &QComboBox::currentIndexChanged, this, [this](int i) { CmBox_UsLstSelChange(i); });
     const int arrowX = 8 + kListW + 8;
     LstVw_GpUsLst = makeMemberList(page, QStringLiteral("LstVw_GpUsLst"), QRect(8, 36, kListW, kListH));
-    LstVw_DspUsLst = makeMemberList(page, QStringLiteral("LstVw_DspUsLst"), QRect(arrowX + kArrowW + 8, 36, kListW, kListH));
-    SBtn_DsMny_TrsRight = makeButton(page, QStringLiteral("SBtn_DsMny_TrsRight"), QStringLiteral("→"), QRect(arrowX, 110, kArrowW, 30));
-    SBtn_DsMny_TrsLeft = makeButton(page, QStringLiteral("SBtn_DsMny_TrsLeft"), QStringLiteral("←"), QRect(arrowX, 150, kArrowW, 30));
+    LstVw_DspUsLst =
+        makeMemberList(page, QStringLiteral("LstVw_DspUsLst"), QRect(arrowX + kArrowW + 8, 36, kListW, kListH));
+    SBtn_DsMny_TrsRight =
+        makeButton(page, QStringLiteral("SBtn_DsMny_TrsRight"), QStringLiteral("→"), QRect(arrowX, 110, kArrowW, 30));
+    SBtn_DsMny_TrsLeft =
+        makeButton(page, QStringLiteral("SBtn_DsMny_TrsLeft"), QStringLiteral("←"), QRect(arrowX, 150, kArrowW, 30));
     connect(SBtn_DsMny_TrsRight, &TKXImgGdiBitBtn::OnClick, this, [this] { SBtn_DsMny_TrsRightClick(); });
     connect(SBtn_DsMny_TrsLeft, &TKXImgGdiBitBtn::OnClick, this, [this] { SBtn_DsMny_TrsLeftClick(); });
     LbEdt_SUser_DpMny = labelledEdit(page, QStringLiteral("LbEdt_SUser_DpMny"), ctx().text("USGP_CAP_SRUSER"),
                                      QRect(8, 280, 70, 26), QRect(82, 280, 100, 26));
-    auto* search = makeButton(page, QStringLiteral("SBtn_SUser_DpMny"), ctx().text("CAP_SEARCHBYNAME_BTN"), QRect(186, 278, 70, 30));
+    auto* search = makeButton(page, QStringLiteral("SBtn_SUser_DpMny"), ctx().text("CAP_SEARCHBYNAME_BTN"),
+                              QRect(186, 278, 70, 30));
     connect(search, &TKXImgGdiBitBtn::OnClick, this, [this] { SBtn_SUser_DpMnyClick(); });
     Edit_DspMnyCt = labelledEdit(page, QStringLiteral("Edit_DspMnyCt"), ctx().text("USGP_MNY_DSMNYCTCAP"),
                                  QRect(8, 316, 120, 26), QRect(132, 316, 200, 26));
-    Edit_DspMnyCt->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), Edit_DspMnyCt));
+    Edit_DspMnyCt->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), Edit_DspMnyCt));
     connect(Edit_DspMnyCt, &QLineEdit::textChanged, this, [this] { reformatAmount(*Edit_DspMnyCt); });
     LbEdt_DspRemark = labelledEdit(page, QStringLiteral("LbEdt_DspRemark"), ctx().text("USGP_MNY_DSPNOTEMK"),
                                    QRect(8, 348, 120, 26), QRect(132, 348, 380, 26));
-    SBtn_DspMny = makeButton(page, QStringLiteral("SBtn_DspMny"), ctx().text("USGP_MNY_DSOPECAP"), QRect(402, 386, 110, 32));
+    SBtn_DspMny =
+        makeButton(page, QStringLiteral("SBtn_DspMny"), ctx().text("USGP_MNY_DSOPECAP"), QRect(402, 386, 110, 32));
     connect(SBtn_DspMny, &TKXImgGdiBitBtn::OnClick, this, [this] { SBtn_DspMnyClick(); });
     Label_DspMnyOpeNote = makeStatus(page, QStringLiteral("Label_DspMnyOpeNote"), QRect(8, 388, 380, 26));
     return page;
@@ -147,10 +154,10 @@ QWidget* TDlgZKGrpMny::makeDspOtherPage() {
     Rbn_DMyOtUs_ID->setGeometry(16, 134, 20, 26);
     connect(Rbn_DMyOtUs_NK, &QRadioButton::clicked, this, [this] { chooseReceiverById(false); });
     connect(Rbn_DMyOtUs_ID, &QRadioButton::clicked, this, [this] { chooseReceiverById(true); });
-    Edt_DMyOtUs_NK = labelledEdit(page, QStringLiteral("Edt_DMyOtUs_NK"), ctx().text("CAP_USNICK"), QRect(40, 102, 110, 26),
-                                  QRect(156, 102, 220, 26));
-    Edt_DMyOtUs_ID = labelledEdit(page, QStringLiteral("Edt_DMyOtUs_ID"), ctx().text("CAP_USERID"), QRect(40, 134, 110, 26),
-                                  QRect(156, 134, 220, 26));
+    Edt_DMyOtUs_NK = labelledEdit(page, QStringLiteral("Edt_DMyOtUs_NK"), ctx().text("CAP_USNICK"),
+                                  QRect(40, 102, 110, 26), QRect(156, 102, 220, 26));
+    Edt_DMyOtUs_ID = labelledEdit(page, QStringLiteral("Edt_DMyOtUs_ID"), ctx().text("CAP_USERID"),
+                                  QRect(40, 134, 110, 26), QRect(156, 134, 220, 26));
     // The receiver is given by nickname; the user-id row stays hidden.
     Rbn_DMyOtUs_NK->hide();
     Rbn_DMyOtUs_ID->hide();
@@ -158,12 +165,14 @@ QWidget* TDlgZKGrpMny::makeDspOtherPage() {
     page->findChild<QLabel*>(QStringLiteral("Edt_DMyOtUs_ID_Cap"))->hide();
     LbEdt_DMyOtUs_Cut = labelledEdit(page, QStringLiteral("LbEdt_DMyOtUs_Cut"), ctx().text("MNY_SDCOUNT"),
                                      QRect(40, 140, 110, 26), QRect(156, 140, 220, 26));
-    LbEdt_DMyOtUs_Cut->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), LbEdt_DMyOtUs_Cut));
+    LbEdt_DMyOtUs_Cut->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), LbEdt_DMyOtUs_Cut));
     connect(LbEdt_DMyOtUs_Cut, &QLineEdit::textChanged, this, [this] { reformatAmount(*LbEdt_DMyOtUs_Cut); });
     LbEdt_DMyOtUs_Note = labelledEdit(page, QStringLiteral("LbEdt_DMyOtUs_Note"), ctx().text("USGP_MNY_NOTE"),
                                       QRect(40, 178, 110, 26), QRect(156, 178, 340, 26));
     LbEdt_DMyOtUs_Note->setMaxLength(kOtherNoteMax);
-    SBtn_DMyOtUs = makeButton(page, QStringLiteral("SBtn_DMyOtUs"), ctx().text("USGP_MNY_SUREOK"), QRect(386, 220, 110, 32));
+    SBtn_DMyOtUs =
+        makeButton(page, QStringLiteral("SBtn_DMyOtUs"), ctx().text("USGP_MNY_SUREOK"), QRect(386, 220, 110, 32));
     connect(SBtn_DMyOtUs, &TKXImgGdiBitBtn::OnClick, this, [this] { SBtn_DMyOtUsClick(); });
     SLbl_DMyOtUs_Note = makeStatus(page, QStringLiteral("SLbl_DMyOtUs_Note"), QRect(16, 264, 490, 60));
     SLbl_DMyOtUs_Note->clear();
@@ -185,8 +194,10 @@ QWidget* TDlgZKGrpMny::makeFundMngPage() {
     mng->setGeometry(rightX, 6, kListW, 24);
     LstVw_DpMngLst = makeMemberList(page, QStringLiteral("LstVw_DpMngLst"), QRect(8, 36, kListW, kListH));
     LstVw_MnyMngUs = makeMemberList(page, QStringLiteral("LstVw_MnyMngUs"), QRect(rightX, 36, kListW, kListH));
-    SBtn_OpMny_TsRight = makeButton(page, QStringLiteral("SBtn_OpMny_TsRight"), QStringLiteral("→"), QRect(arrowX, 110, kArrowW, 30));
-    SBtn_OpMny_TsLeft = makeButton(page, QStringLiteral("SBtn_OpMny_TsLeft"), QStringLiteral("←"), QRect(arrowX, 150, kArrowW, 30));
+    SBtn_OpMny_TsRight =
+        makeButton(page, QStringLiteral("SBtn_OpMny_TsRight"), QStringLiteral("→"), QRect(arrowX, 110, kArrowW, 30));
+    SBtn_OpMny_TsLeft =
+        makeButton(page, QStringLiteral("SBtn_OpMny_TsLeft"), QStringLiteral("←"), QRect(arrowX, 150, kArrowW, 30));
     connect(SBtn_OpMny_TsRight, &TKXImgGdiBitBtn::OnClick, this, [this] { SBtn_OpMny_TsRightClick(); });
     connect(SBtn_OpMny_TsLeft, &TKXImgGdiBitBtn::OnClick, this, [this] { SBtn_OpMny_TsLeftClick(); });
     SBtn_AuthMnyMng = makeButton(page, QStringLiteral("SBtn_AuthMnyMng"), ctx().text("USGP_MNY_MNYMNGOPE"),
@@ -309,8 +320,9 @@ void TDlgZKGrpMny::CmBox_UsLstSelChange(int index) {
     else if (size_t(index - 2) < gpallbh_list.size())
         members = grp.get_AllBnchUser(gpallbh_list[size_t(index - 2)]);
     if (members.size() > 3)
-        std::stable_sort(members.begin(), members.end(),
-                         [](const KXUsGrp_GUser* a, const KXUsGrp_GUser* b) { return a->guser_iscnt && !b->guser_iscnt; });
+        std::stable_sort(members.begin(), members.end(), [](const KXUsGrp_GUser* a, const KXUsGrp_GUser* b) {
+            return a->guser_iscnt && !b->guser_iscnt;
+        });
     for (const KXUsGrp_GUser* m : members) addMember(*LstVw_GpUsLst, *m);
 }
 
@@ -360,12 +372,13 @@ void TDlgZKGrpMny::SBtn_DspMnyClick() {
         SBtn_DspMny->setS_Enabled(false);
         return;
     }
-    const TKXGrpDspToMembers check = check_DspToMembers(Edit_DspMnyCt->text(), recipients, host_.selfGroup().group_mnycount);
+    const TKXGrpDspToMembers check =
+        check_DspToMembers(Edit_DspMnyCt->text(), recipients, host_.selfGroup().group_mnycount);
     switch (check.result) {
-        case TKXGrpDspCheck::NotNumber: Show_NPMsgDlg(ctx().text("MNY_MNYINPUTERROR"), kMsgSeconds); return;
-        case TKXGrpDspCheck::BadAmount: Show_NPMsgDlg(ctx().text("USGP_MNY_ERRDSPMYNOTFT"), kMsgSeconds); return;
-        case TKXGrpDspCheck::OverFund: Show_NPMsgDlg(ctx().text("USGP_MNY_ERRDSPMOVFLOW"), kMsgSeconds); return;
-        case TKXGrpDspCheck::Ok: break;
+    case TKXGrpDspCheck::NotNumber: Show_NPMsgDlg(ctx().text("MNY_MNYINPUTERROR"), kMsgSeconds); return;
+    case TKXGrpDspCheck::BadAmount: Show_NPMsgDlg(ctx().text("USGP_MNY_ERRDSPMYNOTFT"), kMsgSeconds); return;
+    case TKXGrpDspCheck::OverFund: Show_NPMsgDlg(ctx().text("USGP_MNY_ERRDSPMOVFLOW"), kMsgSeconds); return;
+    case TKXGrpDspCheck::Ok: break;
     }
     const QStringList ids = memberIds(*LstVw_DspUsLst);
     if (ids.isEmpty()) {
@@ -401,7 +414,8 @@ void TDlgZKGrpMny::SBtn_DMyOtUsClick() {
     const bool byid = Rbn_DMyOtUs_ID->isChecked();
     const QString receiver = (byid ? Edt_DMyOtUs_ID : Edt_DMyOtUs_NK)->text().trimmed();
     if (receiver.isEmpty()) {
-        const QString what = QStringLiteral("『 ") + ctx().text(byid ? "CAP_USERID" : "CAP_USNICK") + QStringLiteral(" 』");
+        const QString what =
+            QStringLiteral("『 ") + ctx().text(byid ? "CAP_USERID" : "CAP_USNICK") + QStringLiteral(" 』");
         Show_NPMsgDlg(platform::fillPlaceholders(ctx().text("MSG_DATAEP_ERRIPT"), {what}), kMsgSeconds);
         return;
     }
@@ -412,9 +426,10 @@ void TDlgZKGrpMny::SBtn_DMyOtUsClick() {
         return;
     }
     if (check.result == TKXGrpDspCheck::OverFund) {
-        const QString sums = platform::fillPlaceholders(ctx().text("USGP_SDMNY_OVFCLR"),
-                                                        {money(check.amount), money(check.commission), money(check.total)});
-        Show_NPMsgDlg(ctx().text("USGP_MNY_ERRDSPMOVFLOW") + QStringLiteral(" < ") + sums + QStringLiteral(">"), kMsgSeconds);
+        const QString sums = platform::fillPlaceholders(
+            ctx().text("USGP_SDMNY_OVFCLR"), {money(check.amount), money(check.commission), money(check.total)});
+        Show_NPMsgDlg(ctx().text("USGP_MNY_ERRDSPMOVFLOW") + QStringLiteral(" < ") + sums + QStringLiteral(">"),
+                      kMsgSeconds);
         return;
     }
     if (!host_.dSnd_DspMnyOthUs(byid, receiver, check.amount, LbEdt_DMyOtUs_Note->text().trimmed())) return;
@@ -442,15 +457,15 @@ QString TDlgZKGrpMny::dispatchRefusal(qint32 code, bool toMembers) const {
         return platform::fillPlaceholders(ctx().text("USGP_ERR_OPENORESULT"), {why});
     };
     switch (code) {
-        case kErrNoManager: return failed(ctx().text("USGP_ERR_NOFDMNGER"));
-        case kErrFundShort: return failed(ctx().text("USGP_ERR_MNYOFGRFD"));
-        case kErrNoUser:
-            if (toMembers) return failed(ctx().text("USGP_MNY_ERRDSPUSCHGE"));
-            return ctx().text("MSG_OPE_FAIL") + QStringLiteral(" : ") + ctx().text("ERR_ZKCT_CTPSUSNTEXT");
-        case kErrRule:
-            if (toMembers) return failed(ctx().text("USGP_MNY_ERRDSPMYNOTFT"));
-            return ctx().text("MSG_OPE_FAIL") + QStringLiteral(" : ") + host_.contestRules().get_GrpDspMnyToOthUs_ErrNote();
-        default: return toMembers ? ctx().text("USGP_MNY_OPEFAIL") : ctx().text("ERR_ZKCT_INISCRSYS");
+    case kErrNoManager: return failed(ctx().text("USGP_ERR_NOFDMNGER"));
+    case kErrFundShort: return failed(ctx().text("USGP_ERR_MNYOFGRFD"));
+    case kErrNoUser:
+        if (toMembers) return failed(ctx().text("USGP_MNY_ERRDSPUSCHGE"));
+        return ctx().text("MSG_OPE_FAIL") + QStringLiteral(" : ") + ctx().text("ERR_ZKCT_CTPSUSNTEXT");
+    case kErrRule:
+        if (toMembers) return failed(ctx().text("USGP_MNY_ERRDSPMYNOTFT"));
+        return ctx().text("MSG_OPE_FAIL") + QStringLiteral(" : ") + host_.contestRules().get_GrpDspMnyToOthUs_ErrNote();
+    default: return toMembers ? ctx().text("USGP_MNY_OPEFAIL") : ctx().text("ERR_ZKCT_INISCRSYS");
     }
 }
 

@@ -55,7 +55,7 @@ TDlgZKGrpSetting2::TDlgZKGrpSetting2(const TKXUiContext& ctx, TKXQueryBoxes& box
     left->setObjectName(QStringLiteral("Panel_Left"));
     left->setGeometry(0, 0, kLeftW, kClientH);
     left->setFont(ctx.fonts.SFT_NORM.font);
-    static const std::array<const char*, kPages> keys{"USGP_ST_DPMNGCAP", "USGP_ST_USCAP",   "USGP_ST_BHADCAP",
+    static const std::array<const char*, kPages> keys{"USGP_ST_DPMNGCAP", "USGP_ST_USCAP",    "USGP_ST_BHADCAP",
                                                       "USGP_ST_BHUSCAP",  "USGP_ST_BHADMCAP", "USGP_ST_BHRNMCAP",
                                                       "USGP_MSG_SDGPCAP"};
     for (int i = 0; i < kPages; ++i) {
@@ -99,11 +99,11 @@ TDlgZKGrpSetting2::TDlgZKGrpSetting2(const TKXUiContext& ctx, TKXQueryBoxes& box
     wait->setAlignment(Qt::AlignCenter);
     Pnl_WtInfoBase->hide();
 
-    for (TKXImgGdiBitBtn* b : {SBtn_DpMng_TrsRight, SBtn_DpMng_TrsLeft, SBtn_DpMng_TrsBtm, SBtn_DpMng_TrsUp,
-                               SBtn_UsSet_TrsRight, SBtn_UsSet_TrsLeft, SBtn_BHUS_TrsRight, SBtn_BHUS_TrsLeft,
-                               SBtn_BHUS_TrsBtm, SBtn_BHUS_TrsUp, SBtn_BMG_TrsBtm, SBtn_BMG_TrsUp, SBtn_DpMng_Add,
-                               SBtn_DpMng_Del, SBtn_TickOffUser, SBtn_Bch_Del, SBtn_BhUser_Add, SBtn_BhUser_Del,
-                               SBtn_BhAdmin_Set})
+    for (TKXImgGdiBitBtn* b :
+         {SBtn_DpMng_TrsRight, SBtn_DpMng_TrsLeft, SBtn_DpMng_TrsBtm, SBtn_DpMng_TrsUp, SBtn_UsSet_TrsRight,
+          SBtn_UsSet_TrsLeft, SBtn_BHUS_TrsRight, SBtn_BHUS_TrsLeft, SBtn_BHUS_TrsBtm, SBtn_BHUS_TrsUp, SBtn_BMG_TrsBtm,
+          SBtn_BMG_TrsUp, SBtn_DpMng_Add, SBtn_DpMng_Del, SBtn_TickOffUser, SBtn_Bch_Del, SBtn_BhUser_Add,
+          SBtn_BhUser_Del, SBtn_BhAdmin_Set})
         b->setS_Enabled(false);
 }
 
@@ -193,9 +193,9 @@ QWidget* TDlgZKGrpSetting2::makeDeputyPage() {
                     {&D::SBtn_DpMng_Del, "SBtn_DpMng_Del", "USGP_ST_DMDELBT", &D::SBtn_DpMng_DelClick}}}},
                  66);
     LbEdt_SUser_Mng = searchField(page, "LbEdt_SUser_Mng", "SBtn_SUser_Mng", QRect(8, 8, 400, 26), LstVw_DM_AllUs);
-    Label_DpMngSet_Note = caption(page, platform::fillPlaceholders(ctx().text("USGP_ST_DMNOTE"),
-                                                                   {QString::number(kMaxDeputies)}),
-                                  QRect(8, 510, kPageW - 16, 60), kMaroonBold);
+    Label_DpMngSet_Note =
+        caption(page, platform::fillPlaceholders(ctx().text("USGP_ST_DMNOTE"), {QString::number(kMaxDeputies)}),
+                QRect(8, 510, kPageW - 16, 60), kMaroonBold);
     Label_DpMngSet_Note->setObjectName(QStringLiteral("Label_DpMngSet_Note"));
     Label_DpMngSet_Note->setWordWrap(true);
     connect(SBtn_DpMng_TrsRight, &TKXImgGdiBitBtn::OnClick, this, [this] {
@@ -251,8 +251,7 @@ QWidget* TDlgZKGrpSetting2::makeMailPage() {
     Edt_Sd_Title->setGeometry(84, 16, 300, 26);
     Edt_Sd_Title->setText(ctx().text("UMIL_NOTI"));
     caption(page,
-            QStringLiteral(" ( ") +
-                platform::fillPlaceholders(ctx().text("UMIL_INWD"), {QString::number(kTitleMax)}) +
+            QStringLiteral(" ( ") + platform::fillPlaceholders(ctx().text("UMIL_INWD"), {QString::number(kTitleMax)}) +
                 QStringLiteral(" ) "),
             QRect(390, 16, 190, 26), "");
     RhEdt_MsgGpSd = new QTextEdit(page);
@@ -463,8 +462,8 @@ void TDlgZKGrpSetting2::setEnabled_DpMnySet(bool enable) {
         l->setEnabled(enable);
         l->clearChoice();
     }
-    for (TKXImgGdiBitBtn* b : {SBtn_DpMng_TrsRight, SBtn_DpMng_TrsLeft, SBtn_DpMng_TrsBtm, SBtn_DpMng_TrsUp,
-                               SBtn_DpMng_Add, SBtn_DpMng_Del})
+    for (TKXImgGdiBitBtn* b :
+         {SBtn_DpMng_TrsRight, SBtn_DpMng_TrsLeft, SBtn_DpMng_TrsBtm, SBtn_DpMng_TrsUp, SBtn_DpMng_Add, SBtn_DpMng_Del})
         b->setS_Enabled(false);
     if (!enable) return;
     const bool adds = LstVw_DM_Add->topLevelItemCount() > 0;
@@ -540,8 +539,7 @@ void TDlgZKGrpSetting2::searchIn(TKXGrpMemberList* list, QLineEdit* field) {
         return;
     }
     if (list->topLevelItemCount() <= 3) return;
-    if (!list->searchNick(text))
-        Show_KXFMsgDlg(platform::fillPlaceholders(ctx().text("USGP_MSG_SRUSNUL"), {text}));
+    if (!list->searchNick(text)) Show_KXFMsgDlg(platform::fillPlaceholders(ctx().text("USGP_MSG_SRUSNUL"), {text}));
 }
 
 void TDlgZKGrpSetting2::usTypeSet_DpMng(const QStringList& usids, bool isset) {

@@ -89,15 +89,18 @@ QWidget* TDlgZKGrpSetting2::makeBranchPage() {
     SBtn_Bch_Del = actionButton(page, "SBtn_Bch_Del", "USGP_ST_BHAODDELBT", QRect(kPageW - 148, 296, 140, 30),
                                 &TDlgZKGrpSetting2::SBtn_Bch_DelClick);
 
-    label(page, ctx().text("USGP_ST_BHAODADDLB"), QRect(8, 350, 120, 26))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label(page, ctx().text("USGP_ST_BHAODADDLB"), QRect(8, 350, 120, 26))
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Edit_BAD_Name = new QLineEdit(page);
     Edit_BAD_Name->setObjectName(QStringLiteral("Edit_BAD_Name"));
     Edit_BAD_Name->setMaxLength(kNameMax);
     Edit_BAD_Name->setGeometry(134, 350, 240, 26);
-    label(page, ctx().text("USGP_ST_BHAODCHSTP"), QRect(8, 386, 120, 26))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label(page, ctx().text("USGP_ST_BHAODCHSTP"), QRect(8, 386, 120, 26))
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     CBox_BAD_ChsTp = selector(page, "CBox_BAD_ChsTp", QRect(134, 386, 160, 26));
     for (const char* key : kGameKeys) CBox_BAD_ChsTp->addItem(ctx().text(key));
-    label(page, ctx().text("USGP_ST_BHAODLEVEL"), QRect(8, 422, 120, 26))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label(page, ctx().text("USGP_ST_BHAODLEVEL"), QRect(8, 422, 120, 26))
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     CBox_BAD_Level = selector(page, "CBox_BAD_Level", QRect(134, 422, 160, 26));
     for (int i = 1; i <= 4; ++i) CBox_BAD_Level->addItem(KXUsGrp_GUnit::get_ZKGPBchLevelString(ctx().lang, i));
     SBtn_Bch_Add = actionButton(page, "SBtn_Bch_Add", "USGP_ST_BHAODADDBT", QRect(kPageW - 148, 420, 140, 30),
@@ -131,9 +134,9 @@ QWidget* TDlgZKGrpSetting2::makeBranchUsersPage() {
     LbEdt_SUser_Brh = searchField(p, "LbEdt_SUser_Brh", "SBtn_SUser_Brh", QRect(8, 42, 400, 26), LstVw_BHUS_All);
     Label_BHUS_ScoreNote = label(p, QString(), QRect(8, 296, 320, 22));
     Label_BHUS_ScoreNote->setObjectName(QStringLiteral("Label_BHUS_ScoreNote"));
-    Label_BhUsSet_Note = label(p, platform::fillPlaceholders(ctx().text("USGP_MSG_BCHUSERLIMITNOTE"),
-                                                             {QString::number(kMaxBranchUsers)}),
-                               QRect(8, 540, kPageW - 16, 40));
+    Label_BhUsSet_Note = label(
+        p, platform::fillPlaceholders(ctx().text("USGP_MSG_BCHUSERLIMITNOTE"), {QString::number(kMaxBranchUsers)}),
+        QRect(8, 540, kPageW - 16, 40));
     Label_BhUsSet_Note->setObjectName(QStringLiteral("Label_BhUsSet_Note"));
     connect(SBtn_BHUS_TrsRight, &TKXImgGdiBitBtn::OnClick, this, [this] {
         const KXUsGrp_GUnit* unit = sel_bch_adduser ? host_.selfGroup().getUnitRcd(*sel_bch_adduser) : nullptr;
@@ -173,8 +176,9 @@ QWidget* TDlgZKGrpSetting2::makeBranchAdminPage() {
     SBtn_BMG_TrsUp = transferButton(p, "SBtn_BMG_TrsUp", QStringLiteral("←"), QRect(262, 130, 60, 30));
     SBtn_BhAdmin_Set = actionButton(p, "SBtn_BhAdmin_Set", "USGP_ST_BHADMSETBT", QRect(436, 180, 140, 30),
                                     &TDlgZKGrpSetting2::SBtn_BhAdmin_SetClick);
-    Label_BchAdminSet_Note = label(p, platform::fillPlaceholders(ctx().text("USGP_MSG_BCHADMINSETNOTE"), {QStringLiteral("1")}),
-                                   QRect(336, 220, 240, 60));
+    Label_BchAdminSet_Note =
+        label(p, platform::fillPlaceholders(ctx().text("USGP_MSG_BCHADMINSETNOTE"), {QStringLiteral("1")}),
+              QRect(336, 220, 240, 60));
     Label_BchAdminSet_Note->setObjectName(QStringLiteral("Label_BchAdminSet_Note"));
     Label_BchAdminSet_Note->setWordWrap(true);
     connect(SBtn_BMG_TrsBtm, &TKXImgGdiBitBtn::OnClick, this, [this] {
@@ -251,9 +255,9 @@ QString TDlgZKGrpSetting2::branchScoreEntry(const KXUsGrp_GUnit& unit) const {
 
 qint32 TDlgZKGrpSetting2::levelFor(const KXUsGrp_GUser& user) const {
     switch (gpsel_chstype_int) {
-        case 0: return user.guser_scoreGO;
-        case 1: return user.guser_scoreCC;
-        default: return user.guser_scoreIC;
+    case 0: return user.guser_scoreGO;
+    case 1: return user.guser_scoreCC;
+    default: return user.guser_scoreIC;
     }
 }
 
@@ -311,10 +315,10 @@ void TDlgZKGrpSetting2::LstVw_BAD_AllColumnClick(int column) {
     while (LstVw_BAD_All->topLevelItemCount() > 0) rows << LstVw_BAD_All->takeTopLevelItem(0);
     const auto key = [column](const QTreeWidgetItem* r) -> QVariant {
         switch (column) {
-            case 0: return r->data(0, kIdRole);
-            case 1: return r->text(1).toLower();
-            case 2: return r->data(0, kGameRole);
-            default: return r->data(0, kLevelRole);
+        case 0: return r->data(0, kIdRole);
+        case 1: return r->text(1).toLower();
+        case 2: return r->data(0, kGameRole);
+        default: return r->data(0, kLevelRole);
         }
     };
     const bool up = Sort_FQ;
@@ -358,10 +362,10 @@ void TDlgZKGrpSetting2::SBtn_Bch_DelClick() {
         return;
     }
     const qint32 status = unit->gunit_cnt_scr.ctgrp_cntstus;
-    const char* refusal = status == kScoreWaiting                                   ? "USGP_MSG_BCHRGSSCR"
+    const char* refusal = status == kScoreWaiting                                ? "USGP_MSG_BCHRGSSCR"
                           : status == kScorePlaying1 || status == kScorePlaying2 ? "USGP_MSG_BCHINSCR"
-                          : unit->Is_InZkGrpJS()                                  ? "USGP_MSG_BCHRGSJS"
-                                                                                  : nullptr;
+                          : unit->Is_InZkGrpJS()                                 ? "USGP_MSG_BCHRGSJS"
+                                                                                 : nullptr;
     if (refusal) {
         Show_KXFMsgDlg(ctx().text(refusal));
         return;
@@ -436,9 +440,9 @@ void TDlgZKGrpSetting2::bhInfo_Chg_Set() {
 void TDlgZKGrpSetting2::chooseBranch(const KXUsGrp_GUnit& unit) {
     sel_bch_adduser = unit.gunit_id;
     gpsel_chstype_int = unit.gunit_chstype;
-    gpsel_chstype_str = ctx().text(unit.gunit_chstype == kChessTypeGo   ? "ZKCNT_USSCOR_GO"
+    gpsel_chstype_str = ctx().text(unit.gunit_chstype == kChessTypeGo       ? "ZKCNT_USSCOR_GO"
                                    : unit.gunit_chstype == kChessTypeCChess ? "ZKCNT_USSCOR_CC"
-                                                             : "ZKCNT_USSCOR_IC");
+                                                                            : "ZKCNT_USSCOR_IC");
 }
 
 void TDlgZKGrpSetting2::BHUS_SelChange() {
@@ -504,8 +508,8 @@ void TDlgZKGrpSetting2::setEnabled_BchUserSet(bool enable) {
         l->setEnabled(enable);
         l->clearChoice();
     }
-    for (TKXImgGdiBitBtn* b : {SBtn_BHUS_TrsRight, SBtn_BHUS_TrsLeft, SBtn_BHUS_TrsBtm, SBtn_BHUS_TrsUp,
-                               SBtn_BhUser_Add, SBtn_BhUser_Del})
+    for (TKXImgGdiBitBtn* b :
+         {SBtn_BHUS_TrsRight, SBtn_BHUS_TrsLeft, SBtn_BHUS_TrsBtm, SBtn_BHUS_TrsUp, SBtn_BhUser_Add, SBtn_BhUser_Del})
         b->setS_Enabled(false);
     if (!enable) return;
     SBtn_BhUser_Add->setS_Enabled(LstVw_BHUS_Add->topLevelItemCount() > 0);

@@ -233,9 +233,8 @@ QWidget* TDlgZKUsGrpInfoOpe2::makeDirPage() {
     const int widths[] = {1, 40, 90, 30, 46, 68, 85};
     for (int c = 0; c < TKXGrpDirModel::kColumns; ++c) LstVw_GrpList->setColumnWidth(c, widths[c]);
     LstVw_GrpList->header()->setSectionsClickable(true);
-    connect(LstVw_GrpList->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-        dirProxy->sortBy(column);
-    });
+    connect(LstVw_GrpList->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { dirProxy->sortBy(column); });
     connect(LstVw_GrpList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { LstVw_GrpListSelect(); });
 
@@ -248,8 +247,8 @@ QWidget* TDlgZKUsGrpInfoOpe2::makeDirPage() {
     Img_GrpIcon->setGeometry(x, 4, 24, 24);
     Lbl_GpIf_GpCrter = captionedValue(page, "Lbl_GpIf_GpCrter_Cap", ctx().text("USGP_GP_CRTUSNICICAP"),
                                       "Lbl_GpIf_GpCrter", x, 34, kClientW - x - 96);
-    Lbl_GpIf_GpCtTm = captionedValue(page, "Lbl_GpIf_GpCtTm_Cap", ctx().text("USGP_GP_CRTDATECAP"), "Lbl_GpIf_GpCtTm", x,
-                                     62, kClientW - x - 96);
+    Lbl_GpIf_GpCtTm = captionedValue(page, "Lbl_GpIf_GpCtTm_Cap", ctx().text("USGP_GP_CRTDATECAP"), "Lbl_GpIf_GpCtTm",
+                                     x, 62, kClientW - x - 96);
 
     Pnl_GpIf_Add = make<QWidget>(page, QStringLiteral("Pnl_GpIf_Add"));
     Memo_AppInfo = make<QTextEdit>(Pnl_GpIf_Add, QStringLiteral("Memo_AppInfo"));
@@ -305,15 +304,15 @@ void TDlgZKUsGrpInfoOpe2::showGroupDescription(QTextEdit* memo, const KXUsGrp_Gr
         if (std::none_of(s.counts.begin(), s.counts.end(), [](qint32 c) { return c > 0; })) continue;
         appendLine(memo, ctx().text(s.header));
         for (int i = 0; i < 4; ++i)
-            if (s.counts[size_t(i)] > 0) appendLine(memo, ctx().text(levels[i]) + sep + QString::number(s.counts[size_t(i)]));
+            if (s.counts[size_t(i)] > 0)
+                appendLine(memo, ctx().text(levels[i]) + sep + QString::number(s.counts[size_t(i)]));
     }
     memo->verticalScrollBar()->setValue(0);
 }
 
 void TDlgZKUsGrpInfoOpe2::LstVw_GrpListSelect() {
     const QModelIndexList rows = LstVw_GrpList->selectionModel()->selectedRows();
-    const KXUsGrp_GrpInfo* g =
-        rows.isEmpty() ? nullptr : dirModel->groupAt(dirProxy->mapToSource(rows.first()).row());
+    const KXUsGrp_GrpInfo* g = rows.isEmpty() ? nullptr : dirModel->groupAt(dirProxy->mapToSource(rows.first()).row());
     Lbl_GpIf_GpNm->clear();
     Lbl_GpIf_GpCrter->clear();
     Lbl_GpIf_GpCtTm->clear();
@@ -512,7 +511,8 @@ void TDlgZKUsGrpInfoOpe2::Btn_SchGpInfoClick() {
     for (const KXUsGrp_GrpInfo* g : found) {
         auto* id = new QStandardItem(QString::number(g->zkgrp_id));
         auto* logo = new QStandardItem;
-        if (g->zkgrp_imgidx >= 1 && g->zkgrp_imgidx <= logos.size()) logo->setData(logos[g->zkgrp_imgidx - 1], Qt::DecorationRole);
+        if (g->zkgrp_imgidx >= 1 && g->zkgrp_imgidx <= logos.size())
+            logo->setData(logos[g->zkgrp_imgidx - 1], Qt::DecorationRole);
         srchModel->appendRow({new QStandardItem, id, logo, new QStandardItem(g->zkgrp_name)});
     }
     LstVw_GpSrchList->setCurrentIndex(srchModel->index(0, 1));

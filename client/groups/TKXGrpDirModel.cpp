@@ -48,10 +48,10 @@ QVariant TKXGrpDirModel::data(const QModelIndex& index, int role) const {
         return index.column() == kId ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignCenter);
     if (role == Qt::UserRole) {
         switch (index.column()) {
-            case kId: return gid;
-            case kMembers: return g ? g->zkgrp_usercount : 0;
-            case kHonour: return honourOf(g);
-            default: return {};
+        case kId: return gid;
+        case kMembers: return g ? g->zkgrp_usercount : 0;
+        case kHonour: return honourOf(g);
+        default: return {};
         }
     }
     if (role == Qt::DecorationRole && index.column() == kLogo && g) {
@@ -61,12 +61,12 @@ QVariant TKXGrpDirModel::data(const QModelIndex& index, int role) const {
     }
     if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
-        case kId: return QString::number(gid);
-        case kName: return g ? g->zkgrp_name : QString();
-        case kMembers: return g ? QString::number(g->zkgrp_usercount) : QString();
-        case kHonour: return g ? g->zkgrp_Honor_Ct : QString();
-        case kCreator: return g ? g->zkgrp_crtusname : QString();
-        default: return {};
+    case kId: return QString::number(gid);
+    case kName: return g ? g->zkgrp_name : QString();
+    case kMembers: return g ? QString::number(g->zkgrp_usercount) : QString();
+    case kHonour: return g ? g->zkgrp_Honor_Ct : QString();
+    case kCreator: return g ? g->zkgrp_crtusname : QString();
+    default: return {};
     }
 }
 

@@ -69,6 +69,7 @@ TKXGrpDspToOther check_DspToOther(const QString& typed, const TKXZKContestDftRul
     out.commission = grpDspCommission(out.amount, rules.mnyfe_gptous);
     const bool overflow = __builtin_add_overflow(qint64(out.amount), out.commission, &out.total);
     qint64 fund = 0;
-    out.result = fundOf(fundTotal, fund) && (overflow || fund < out.total) ? TKXGrpDspCheck::OverFund : TKXGrpDspCheck::Ok;
+    out.result =
+        fundOf(fundTotal, fund) && (overflow || fund < out.total) ? TKXGrpDspCheck::OverFund : TKXGrpDspCheck::Ok;
     return out;
 }

@@ -19,7 +19,8 @@ void TKXUsGrpTreeDelegate::initStyleOption(QStyleOptionViewItem* option, const Q
         option->icon = QIcon(QPixmap::fromImage(images_[kFolderOpen]));
 }
 
-void TKXUsGrpTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void TKXUsGrpTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
     QStyledItemDelegate::paint(painter, option, index);
     bool known = false;
     const int img = index.data(kGameImageRole).toInt(&known);

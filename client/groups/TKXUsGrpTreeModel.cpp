@@ -83,15 +83,11 @@ QModelIndex TKXUsGrpTreeModel::parentIndex(int parentRow) const {
     return parentRow < 0 ? QModelIndex() : createIndex(parentRow, 0, kRoot);
 }
 
-void TKXUsGrpTreeModel::grp_AboutToInsert(int parentRow, int row) {
-    beginInsertRows(parentIndex(parentRow), row, row);
-}
+void TKXUsGrpTreeModel::grp_AboutToInsert(int parentRow, int row) { beginInsertRows(parentIndex(parentRow), row, row); }
 
 void TKXUsGrpTreeModel::grp_Inserted() { endInsertRows(); }
 
-void TKXUsGrpTreeModel::grp_AboutToRemove(int parentRow, int row) {
-    beginRemoveRows(parentIndex(parentRow), row, row);
-}
+void TKXUsGrpTreeModel::grp_AboutToRemove(int parentRow, int row) { beginRemoveRows(parentIndex(parentRow), row, row); }
 
 void TKXUsGrpTreeModel::grp_Removed() { endRemoveRows(); }
 

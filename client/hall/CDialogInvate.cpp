@@ -38,12 +38,11 @@ struct InviteLook {
 
 InviteLook lookOf(qint32 ivtp) {
     switch (ivtp) {
-        case 1: return {&TKXGoResourceMIX::Invate_CChs, "CAP_CPCCHS", &TKXGoResourceMIX::WAVEHANDLE_CCREQ};
-        case 2: return {&TKXGoResourceMIX::Invate_IChs, "CAP_CPICHS", &TKXGoResourceMIX::WAVEHANDLE_ICREQ};
-        case 3: return {&TKXGoResourceMIX::Invate_PD, "CAP_CPPD", &TKXGoResourceMIX::WAVEHANDLE_PD};
-        case 4: return {&TKXGoResourceMIX::Invate_WZQ, "CAP_CPWZQ", &TKXGoResourceMIX::WAVEHANDLE_WZQ};
-        default:
-            return {&TKXGoResourceMIX::Invate_Go, "CAP_CPGO", ivtp == 0 ? &TKXGoResourceMIX::WAVEHANDLE_REQ : nullptr};
+    case 1: return {&TKXGoResourceMIX::Invate_CChs, "CAP_CPCCHS", &TKXGoResourceMIX::WAVEHANDLE_CCREQ};
+    case 2: return {&TKXGoResourceMIX::Invate_IChs, "CAP_CPICHS", &TKXGoResourceMIX::WAVEHANDLE_ICREQ};
+    case 3: return {&TKXGoResourceMIX::Invate_PD, "CAP_CPPD", &TKXGoResourceMIX::WAVEHANDLE_PD};
+    case 4: return {&TKXGoResourceMIX::Invate_WZQ, "CAP_CPWZQ", &TKXGoResourceMIX::WAVEHANDLE_WZQ};
+    default: return {&TKXGoResourceMIX::Invate_Go, "CAP_CPGO", ivtp == 0 ? &TKXGoResourceMIX::WAVEHANDLE_REQ : nullptr};
     }
 }
 
@@ -139,9 +138,9 @@ void TDialogInvate::finish(int result) {
 // Enter agrees and Escape refuses wherever the focus is.
 void TDialogInvate::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: But_OKClick(); return;
-        case Qt::Key_Escape: But_CANCELClick(); return;
-        default: QDialog::keyPressEvent(event);
+    case Qt::Key_Return:
+    case Qt::Key_Enter: But_OKClick(); return;
+    case Qt::Key_Escape: But_CANCELClick(); return;
+    default: QDialog::keyPressEvent(event);
     }
 }

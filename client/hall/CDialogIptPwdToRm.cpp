@@ -71,8 +71,8 @@ void TDialogIptPwdToRm::do_SetHasCsmFee(bool isvis) {
     Image_FmBag->lower();
     const QImage background = ctx_.pictures.bak_bmpList.value(kBackgroundPicture);
     if (!background.isNull()) TKXGoDrawUtil::draw_BakImg(Image_FmBag, background);
-    for (QWidget* button : {static_cast<QWidget*>(Btn_Ok), static_cast<QWidget*>(Btn_Cancel),
-                            static_cast<QWidget*>(SBtn_BeCsmFee)})
+    for (QWidget* button :
+         {static_cast<QWidget*>(Btn_Ok), static_cast<QWidget*>(Btn_Cancel), static_cast<QWidget*>(SBtn_BeCsmFee)})
         button->update();
 }
 

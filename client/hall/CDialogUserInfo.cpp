@@ -163,7 +163,7 @@ TDialogUserInfo::TDialogUserInfo(const TKXUiContext& ctx, TKXQueryBoxes& boxes, 
 
     PgCtrl_UsCrInfo = make<QStackedWidget>(base, "PgCtrl_UsCrInfo");
     PgCtrl_UsCrInfo->setGeometry(kLeftW, 6, kPagesW, kPagesH);
-    const char* const buttonKeys[] = {"USIF_CLRIF_GO", "USIF_CLRIF_CC", "USIF_CLRIF_IC",
+    const char* const buttonKeys[] = {"USIF_CLRIF_GO", "USIF_CLRIF_CC",  "USIF_CLRIF_IC",
                                       "USIF_CLRIF_PD", "USIF_CLRIF_WZQ", "USIF_CLRIF_QPPOS"};
     for (int i = 0; i < 6; ++i) {
         auto* b = halldlg::makeButton(base, "", ctx.text(buttonKeys[i]), ctx);
@@ -196,8 +196,8 @@ TDialogUserInfo::GamePage TDialogUserInfo::buildGamePage(int game) {
     p.Img_Bk = new ImageControl(p.page);
     p.Img_Bk->setObjectName(QStringLiteral("Img_Bk") + gsfx);
     p.Img_Bk->setGeometry(0, 0, kPagesW, kPagesH);
-    p.Edit_UsLevel = captionedField(p.page, QStringLiteral("Edit_UsLevel") + sfx, c.text("USER_HALLLEV"),
-                                    QRect(10, 26, 200, 28), c);
+    p.Edit_UsLevel =
+        captionedField(p.page, QStringLiteral("Edit_UsLevel") + sfx, c.text("USER_HALLLEV"), QRect(10, 26, 200, 28), c);
     p.Edit_Scr = captionedField(p.page, QStringLiteral("Edit_Scr") + gsfx, c.text("USIF_CLRIF_ZKCTSCR"),
                                 QRect(230, 26, 150, 28), c);
     p.Label_LastGmHead = makeLabel(p.page, "", QString());
@@ -225,9 +225,10 @@ TDialogUserInfo::GamePage TDialogUserInfo::buildGamePage(int game) {
     p.Lbl_CtChp->setObjectName(QStringLiteral("Lbl_CtChp") + gsfx);
     halldlg::setLabelStyle(p.Lbl_CtChp, c.fonts.SFT_BIG.font, true, halldlg::kBlue);
     p.Lbl_CtChp->setGeometry(10, 258, kPagesW - 20, 20);
-    p.LstVw_CtChp = listView(p.page, QStringLiteral("LstVw_CtChp") + gsfx,
-                             {{QString(), 1}, {c.text("USIF_CLRIF_CNTCAP"), 201}, {c.text("USIF_CLRIF_CNTCPCTCAP"), 48}},
-                             QRect(10, 280, kPagesW - 20, kPagesH - 284));
+    p.LstVw_CtChp =
+        listView(p.page, QStringLiteral("LstVw_CtChp") + gsfx,
+                 {{QString(), 1}, {c.text("USIF_CLRIF_CNTCAP"), 201}, {c.text("USIF_CLRIF_CNTCPCTCAP"), 48}},
+                 QRect(10, 280, kPagesW - 20, kPagesH - 284));
     return p;
 }
 
@@ -236,8 +237,8 @@ void TDialogUserInfo::buildPositionPage() {
     TbSht_6 = make<QWidget>(nullptr, "TbSht_6");
     Image_UsPosBg = make<ImageControl>(TbSht_6, "Image_UsPosBg");
     Image_UsPosBg->setGeometry(0, 0, kPagesW, kPagesH);
-    Edit_UsPos = captionedField(TbSht_6, QStringLiteral("Edit_UsPos"), c.text("USER_HALLPOS"),
-                                QRect(10, 26, 300, 28), c);
+    Edit_UsPos =
+        captionedField(TbSht_6, QStringLiteral("Edit_UsPos"), c.text("USER_HALLPOS"), QRect(10, 26, 300, 28), c);
     const int viewW = kPagesW - 20;
     ListView_UsPos = listView(TbSht_6, QStringLiteral("ListView_UsPos"),
                               {{c.text("USER_HALLRMCD"), 50},
@@ -296,7 +297,7 @@ void TDialogUserInfo::ini_AllCtrls() {
 }
 
 void TDialogUserInfo::ini_ScrLstVw() {
-    const char* const rows[kScoreRows] = {"CAP_USSCORECTGM", "ZKCNT_SCRCTCAP",  "ZKCNT_JSCTCAP",
+    const char* const rows[kScoreRows] = {"CAP_USSCORECTGM",   "ZKCNT_SCRCTCAP",  "ZKCNT_JSCTCAP",
                                           "ZKCNT_OTHCSMCTCAP", "CAP_USSCOREFDGM", "CAP_USSCORETOTAL"};
     for (GamePage& p : games)
         for (int r = 0; r < kScoreRows; ++r) {
@@ -382,8 +383,8 @@ void TDialogUserInfo::set_UsScr_InLstVw(QTreeWidget* lstvw, const QString& /*now
     for (int i = 0; i < 4; ++i) lstvw->topLevelItem(5)->setText(2 + i, QString::number(total[size_t(i)]));
 }
 
-void TDialogUserInfo::set_UsChpCount_InLstVw(QTreeWidget* lstvw, qint32 psscr, qint32 gpscr, qint32 psjs,
-                                             qint32 gpjs, qint32 csm) {
+void TDialogUserInfo::set_UsChpCount_InLstVw(QTreeWidget* lstvw, qint32 psscr, qint32 gpscr, qint32 psjs, qint32 gpjs,
+                                             qint32 csm) {
     if (!lstvw || lstvw->topLevelItemCount() < kChampionRows) return;
     const qint32 counts[] = {psscr, gpscr, psjs, gpjs, csm};
     for (int r = 0; r < kChampionRows; ++r) lstvw->topLevelItem(r)->setText(2, QString::number(counts[r]));
@@ -413,14 +414,14 @@ void TDialogUserInfo::set_UsAllInfo(const TKXUsAllInfo& info) {
     if (isSelf || (self && self->ustype_CanMnyZKCntRm())) {
         Edit_UsId->show();
         Bevel1->setGeometry(Bevel1->x(), 6, Bevel1->width(), 115);
-        Edit_UsId->setText(self && self->ustype_IsZKCntMng() ? info.usid
-                                                             : TKXGoUserInfo::get_UsRealIdShow(info.usid));
+        Edit_UsId->setText(self && self->ustype_IsZKCntMng() ? info.usid : TKXGoUserInfo::get_UsRealIdShow(info.usid));
     } else {
         Edit_UsId->hide();
         Edit_UsId->clear();
         Bevel1->setGeometry(Bevel1->x(), Bevel2->y(), Bevel1->width(), Bevel2->height());
     }
-    if (QWidget* idLabel = findChild<QLabel*>(QStringLiteral("Edit_UsId_Label"))) idLabel->setVisible(!Edit_UsId->isHidden());
+    if (QWidget* idLabel = findChild<QLabel*>(QStringLiteral("Edit_UsId_Label")))
+        idLabel->setVisible(!Edit_UsId->isHidden());
     if (isSelf) self->omny_dmd = info.zkgv_points;
 
     ori_usid = info.usid;
@@ -464,10 +465,10 @@ void TDialogUserInfo::set_UsAllInfo(const TKXUsAllInfo& info) {
         for (int i = 0; i < codes.size(); ++i) setScoreImage(gt, i, codes[i], true);
         for (int i = int(codes.size()); i < gi.maxct && i < kScoreImages; ++i) setScoreImage(gt, i, 0, false);
         set_UsScr_InLstVw(page.LstVw_Scr, gi.nowlvsc, gi.ctsc, gi.fdsc, gi.scrctscr, gi.jsctscr, gi.csmctscr);
-        set_UsChpCount_InLstVw(page.LstVw_CtChp, gi.zkctchp_psscr, gi.zkctchp_gpscr, gi.zkctchp_psjs,
-                               gi.zkctchp_gpjs, gi.zkctchp_csm);
-        const qint64 sum = qint64(gi.zkctchp_psscr) + gi.zkctchp_gpscr + gi.zkctchp_psjs + gi.zkctchp_gpjs +
-                           gi.zkctchp_csm;
+        set_UsChpCount_InLstVw(page.LstVw_CtChp, gi.zkctchp_psscr, gi.zkctchp_gpscr, gi.zkctchp_psjs, gi.zkctchp_gpjs,
+                               gi.zkctchp_csm);
+        const qint64 sum =
+            qint64(gi.zkctchp_psscr) + gi.zkctchp_gpscr + gi.zkctchp_psjs + gi.zkctchp_gpjs + gi.zkctchp_csm;
         page.Lbl_CtChp->setText(ctx().text(kGames[gt].period) + QStringLiteral("【 ") + QString::number(sum) +
                                 QStringLiteral(" 】"));
     }

@@ -51,8 +51,7 @@ public:
     void set_UsScrImg_WZQ(int imgindex, int scid, bool ispic) { setScoreImage(4, imgindex, scid, ispic); }
     void set_UsScr_InLstVw(QTreeWidget* lstvw, const QString& nowlvsc, const QString& ctsc, const QString& fdsc,
                            const QString& scrctscr, const QString& jsctscr, const QString& csmctscr);
-    void set_UsChpCount_InLstVw(QTreeWidget* lstvw, qint32 psscr, qint32 gpscr, qint32 psjs, qint32 gpjs,
-                                qint32 csm);
+    void set_UsChpCount_InLstVw(QTreeWidget* lstvw, qint32 psscr, qint32 gpscr, qint32 psjs, qint32 gpjs, qint32 csm);
     QString get_LastCtHint(int lstct) const;
     void add_UsPosItem(const UserPos_Info& pos);
     void reDraw_AllBtns();

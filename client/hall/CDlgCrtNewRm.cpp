@@ -41,8 +41,8 @@ constexpr int kRoomWebBroadcast = 24;
 
 // An option: its box (radio or check) and its clickable caption, side by side.
 template <class Box>
-Box* option(QWidget* parent, const char* boxName, TKXClickLabel*& label, const char* labelName,
-            const QString& caption, int x, int y) {
+Box* option(QWidget* parent, const char* boxName, TKXClickLabel*& label, const char* labelName, const QString& caption,
+            int x, int y) {
     auto* box = make<Box>(parent, boxName);
     box->setGeometry(x, y, 18, 18);
     label = makeClickLabel(parent, labelName, caption);
@@ -117,10 +117,10 @@ void TDlgCrtNewRm::buildNormPage() {
     Grp_RmTp_1 = frame(pg, "Grp_RmTp_1", Lbl_RmTp_1, "Lbl_RmTp_1", QRect(10, 14, 504, 300));
     RdBtn_RmGm = option<QRadioButton>(pg, "RdBtn_RmGm", Lbl_CRm_Gm, "Lbl_CRm_Gm", c.text("CAP_RMNORMGM"), 30, 40);
     RdBtn_RmCls = option<QRadioButton>(pg, "RdBtn_RmCls", Lbl_CRm_Scl, "Lbl_CRm_Scl", c.text("CAP_RMSTUDY"), 30, 72);
-    RdBtn_Boc_Vip = option<QRadioButton>(pg, "RdBtn_Boc_Vip", Lbl_CRm_Boc_Vip, "Lbl_CRm_Boc_Vip",
-                                         c.text("VRGM_GMBOCRM2"), 30, 104);
-    RdBtn_Boc_Cmt = option<QRadioButton>(pg, "RdBtn_Boc_Cmt", Lbl_CRm_Boc_Cmt, "Lbl_CRm_Boc_Cmt", c.text("ROOM_BOC"),
-                                         30, 134);
+    RdBtn_Boc_Vip =
+        option<QRadioButton>(pg, "RdBtn_Boc_Vip", Lbl_CRm_Boc_Vip, "Lbl_CRm_Boc_Vip", c.text("VRGM_GMBOCRM2"), 30, 104);
+    RdBtn_Boc_Cmt =
+        option<QRadioButton>(pg, "RdBtn_Boc_Cmt", Lbl_CRm_Boc_Cmt, "Lbl_CRm_Boc_Cmt", c.text("ROOM_BOC"), 30, 134);
     Cbx_BocVRRm = make<QComboBox>(pg, "Cbx_BocVRRm");
     Cbx_BocVRRm->setGeometry(Lbl_CRm_Boc_Cmt->geometry().right() + 12, 129, 300, 28);
     Cbx_BocVRRm->setToolTip(c.text("CAP_RMBOCGM"));
@@ -369,8 +369,9 @@ void TDlgCrtNewRm::do_PwdChk() {
 
 void TDlgCrtNewRm::do_SclSndChk() {
     const bool on = CkBox_IsSound->isChecked();
-    halldlg::setShown({Grp_SclFee, ChkBx_Scl_Fee, Lbl_Scl_Fee, Rdb_Scl_Gold, Lbl_Scl_Gold,
-                       Rdb_Scl_Copp, Lbl_Scl_Copp, Edt_Scl_Fee}, on);
+    halldlg::setShown(
+        {Grp_SclFee, ChkBx_Scl_Fee, Lbl_Scl_Fee, Rdb_Scl_Gold, Lbl_Scl_Gold, Rdb_Scl_Copp, Lbl_Scl_Copp, Edt_Scl_Fee},
+        on);
 }
 
 void TDlgCrtNewRm::do_SclFeeChk() {
@@ -491,8 +492,9 @@ void TDlgCrtNewRm::to_CrtRmOK() {
     if (RdBtn_Boc_Cmt->isChecked()) {
         // The relay room to comment must be chosen.
         if (Cbx_BocVRRm->currentIndex() < 0) {
-            refuse(platform::fillPlaceholders(ctx().text("MSG_DATAEP_ERRIPT"),
-                                              {QStringLiteral("【 ") + ctx().text("CAP_RMBOCGM") + QStringLiteral(" 】")}));
+            refuse(platform::fillPlaceholders(
+                ctx().text("MSG_DATAEP_ERRIPT"),
+                {QStringLiteral("【 ") + ctx().text("CAP_RMBOCGM") + QStringLiteral(" 】")}));
             return;
         }
         c_rmtp = kRoomBroadcast;

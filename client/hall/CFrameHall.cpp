@@ -47,8 +47,7 @@ constexpr int kSearchMinWidth = 100;
 // Calls a function whenever a widget changes its size.
 class ResizeWatcher : public QObject {
 public:
-    ResizeWatcher(QWidget* watched, std::function<void()> onResize)
-        : QObject(watched), onResize_(std::move(onResize)) {
+    ResizeWatcher(QWidget* watched, std::function<void()> onResize) : QObject(watched), onResize_(std::move(onResize)) {
         watched->installEventFilter(this);
     }
 
@@ -107,12 +106,13 @@ KXFont boldCopy(const KXFont& font) {
 }
 
 // An entry of an icon list, or a null picture when the list is shorter.
-QImage iconAt(const QList<QImage>& list, int index) { return index >= 0 && index < list.size() ? list[index] : QImage(); }
+QImage iconAt(const QList<QImage>& list, int index) {
+    return index >= 0 && index < list.size() ? list[index] : QImage();
+}
 
 // A line picture of a control's size with the parts under the pressed
 // buttons in another colour.
-void drawLine(ImageControl* line, const QColor& colour, const QColor& under,
-              const QList<TKXImgGdiBitBtn*>& buttons) {
+void drawLine(ImageControl* line, const QColor& colour, const QColor& under, const QList<TKXImgGdiBitBtn*>& buttons) {
     QImage& img = line->resizedPicture(colour);
     if (img.isNull()) return;
     QPainter g(&img);
@@ -143,8 +143,8 @@ TFrameHall::TFrameHall(THallHost& host, const TKXUiContext& ctx, QWidget* parent
     buildForm();
     btnlist_toprm = {SBtn_HallRm_All, SBtn_HallRm_Cnt, SBtn_HallRm_VR};
     tablist_rm = {TabSht_RmAll, TabSht_RmCnt, TabSht_VRRm};
-    btnlist_topall = btnlist_toprm + QList<TKXImgGdiBitBtn*>{SBtn_HallUs_All, SBtn_HallUs_Fd, SBtn_HallUs_Ps,
-                                                             SBtn_HallUs_Grp};
+    btnlist_topall =
+        btnlist_toprm + QList<TKXImgGdiBitBtn*>{SBtn_HallUs_All, SBtn_HallUs_Fd, SBtn_HallUs_Ps, SBtn_HallUs_Grp};
     buildLists();
     PgCtrl_User->setCurrentWidget(TabSht_UserAll);
     SBtn_HallRm_VR->hide();
@@ -307,8 +307,7 @@ void TFrameHall::buildForm() {
                                                                           {"SBtn_DbScr_IC", "ZKCNT_GMREADY_IC"}}};
     for (qint32 game = 0; game < 3; ++game)
         connect(newButton(TbSht_TmpNoUse, doubleScore[size_t(game)].first, doubleScore[size_t(game)].second),
-                &TKXImgGdiBitBtn::OnClick,
-                this, [this, game] {
+                &TKXImgGdiBitBtn::OnClick, this, [this, game] {
                     if (actions_) actions_->do_RgsOrCnlDBScrCnt(game);
                 });
 
@@ -328,7 +327,8 @@ void TFrameHall::buildForm() {
         reDraw_SkinImg(0);
     });
     new ResizeWatcher(Panel_RBBase, [this] { reAlign_HallIfPage(); });
-    new ResizeWatcher(Pnl_ScrTxtBase, [this] { Pnl_ScrTxt->resize(Pnl_ScrTxtBase->width() - 6, Pnl_ScrTxt->height()); });
+    new ResizeWatcher(Pnl_ScrTxtBase,
+                      [this] { Pnl_ScrTxt->resize(Pnl_ScrTxtBase->width() - 6, Pnl_ScrTxt->height()); });
     new ResizeWatcher(PgCtrl_Room, [this] { reSize_RmInfoColumn(); });
     // The splitters take their fixed parts again when the frame's size
     // reaches them; the button rows follow the left-hand side.
@@ -365,8 +365,8 @@ void TFrameHall::buildLists() {
                                    QStringLiteral("    ") + text("CAP_CHATMSGPREINTC")};
     // The players' columns start narrower than their names may need and grow to them.
     const QList<int> roomWidths{60, 40, 30, 40, 64, 40, 64, 40, 70, 40};
-    const QStringList onlineCaptions{QString(),         text("USER_HALLTIT"), text("USER_LEVEL"),
-                                     text("USER_WINCT"), text("USER_FAILCT"), text("USER_HALLPOS")};
+    const QStringList onlineCaptions{QString(),          text("USER_HALLTIT"), text("USER_LEVEL"),
+                                     text("USER_WINCT"), text("USER_FAILCT"),  text("USER_HALLPOS")};
     const QList<int> onlineWidths{1, 102, 62, 42, 42, 42};
     const QStringList personalCaptions{QString(), text("USER_HALLTIT"), text("USER_HALLPOS")};
     const QList<int> personalWidths{4, 135, 90};
@@ -398,16 +398,17 @@ void TFrameHall::buildLists() {
     }
     ListView_RmInfo_All->header()->setMinimumSectionSize(1);
     // A column that grows to its content leaves the note column less.
-    connect(ListView_RmInfo_All->header(), &QHeaderView::sectionResized, this,
-            [this](int column) { if (column != 9) reSize_RmInfoColumn(); });
+    connect(ListView_RmInfo_All->header(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (column != 9) reSize_RmInfoColumn();
+    });
     connect(ListView_RmInfo_All->header(), &QHeaderView::sectionClicked, this,
             &TFrameHall::ListView_RmInfo_AllColumnClick);
 
     for (UserList* list : {&usersAll_, &usersFd_, &usersPs_}) {
         const bool online = list == &usersAll_;
         list->view = online ? ListView_UsInfo_All : list == &usersFd_ ? ListView_Us_FdList : ListView_Us_PsList;
-        list->model = new THallUserListModel(online ? THallUserListModel::Online : THallUserListModel::Personal,
-                                             *this, online ? onlineCaptions : personalCaptions, this);
+        list->model = new THallUserListModel(online ? THallUserListModel::Online : THallUserListModel::Personal, *this,
+                                             online ? onlineCaptions : personalCaptions, this);
         list->proxy = new THallSortProxy(this);
         list->view->header()->setMinimumSectionSize(1);
         show(list->view, list->model, list->proxy, online ? onlineWidths : personalWidths);
@@ -460,8 +461,7 @@ void TFrameHall::ini_HallCtrls() {
     for (TKXImgGdiBitBtn* btn : {SBtn_HallUs_All, SBtn_HallUs_Fd, SBtn_HallUs_Ps, SBtn_HallRm_All, SBtn_HallRm_VR,
                                  SBtn_HallUs_Grp, SBtn_HallRm_Cnt})
         TKXGoDrawUtil::set_GdiBtnSkin_TabNm_Dk(btn, p, bigBold, Image_TopBase, false);
-    TKXGoDrawUtil::set_IconBlock(SBtn_HallUs_Grp, iconAt(p.SBtnIcnList, 27), iconAt(p.SBtnIcnAList, 27),
-                                 blGlyphLeft);
+    TKXGoDrawUtil::set_IconBlock(SBtn_HallUs_Grp, iconAt(p.SBtnIcnList, 27), iconAt(p.SBtnIcnAList, 27), blGlyphLeft);
     for (TKXImgGdiBitBtn* btn : btnlist_topall) btn->setS_AlowDown(true);
     for (TKXImgGdiBitBtn* btn : std::as_const(SBtn_TBSht)) btn->setS_AlowDown(true);
     // Buttons as wide as icon and caption in their fonts.

@@ -153,11 +153,10 @@ public:
     }
 
     // ---- controls (object names as in the form) ----
-    QWidget *Panel_TopBase = nullptr, *Panel_BottomBase = nullptr, *Panel_LeftBase = nullptr,
-            *Panel_LeftTop = nullptr, *Panel_HallBoc = nullptr, *Pnl_GmBtnsBs = nullptr, *Pnl_ScrTxtBase = nullptr,
-            *Pnl_ScrTxt = nullptr, *Panel_RBBase = nullptr, *Pnl_HIfToolBase = nullptr, *Pnl_RgtBs_All = nullptr,
-            *Panel_RightBase = nullptr, *Panel_RightTop = nullptr, *Panel_RTBase = nullptr,
-            *Panel_RightBottom = nullptr;
+    QWidget *Panel_TopBase = nullptr, *Panel_BottomBase = nullptr, *Panel_LeftBase = nullptr, *Panel_LeftTop = nullptr,
+            *Panel_HallBoc = nullptr, *Pnl_GmBtnsBs = nullptr, *Pnl_ScrTxtBase = nullptr, *Pnl_ScrTxt = nullptr,
+            *Panel_RBBase = nullptr, *Pnl_HIfToolBase = nullptr, *Pnl_RgtBs_All = nullptr, *Panel_RightBase = nullptr,
+            *Panel_RightTop = nullptr, *Panel_RTBase = nullptr, *Panel_RightBottom = nullptr;
     ImageControl *Image_TopBase = nullptr, *Img_OrgTxt = nullptr, *Img_TopAll_Line = nullptr,
                  *ImgBk_HallBtmBtns = nullptr, *Img_TbBtnLine = nullptr;
     QSplitter *Splitter1 = nullptr, *Splitter2 = nullptr, *Splitter3 = nullptr;
@@ -208,8 +207,7 @@ public:
     void toStart_GpInfoNote();
     void toStop_GpInfoNote(bool restore);
     void Timer_GrpAttenTimer();
-    WebPane *WBsw_HallInfo = nullptr, *WBSw_GrpChatInfo = nullptr, *WBSw_ZKCntTopInfo = nullptr,
-            *WBS_HallBoc = nullptr;
+    WebPane *WBsw_HallInfo = nullptr, *WBSw_GrpChatInfo = nullptr, *WBSw_ZKCntTopInfo = nullptr, *WBS_HallBoc = nullptr;
     QLineEdit *Edit_Chat = nullptr, *Edit_Chat_Grp = nullptr;
     TKXImgGdiBitBtn *Btn_PreChatMsg = nullptr, *Btn_ChatImgs = nullptr, *Btn_PreChatMsg_Grp = nullptr,
                     *Btn_ChatImgs_Grp = nullptr;
@@ -273,9 +271,9 @@ public:
     void auto_AppGmStop();
     bool canRdyGm(qint32 chstp) const;  // the CanRdyGm_ flag of a game type
     QMenu *PopMenu_User = nullptr, *PopMenu_Room = nullptr;
-    QAction *MenuUs_PlayApply = nullptr, *MenuUs_Usinfo = nullptr, *MenuUs_ShUsPos = nullptr,
-            *MenuUs_UsAddFd = nullptr, *MenuUs_UsSetPris = nullptr, *MenuUs_SdMsg = nullptr,
-            *MenuUs_TrsMoney = nullptr, *MenuUsMNG_FBTAllChat = nullptr, *MenuUsMNG_FBTPTCom = nullptr;
+    QAction *MenuUs_PlayApply = nullptr, *MenuUs_Usinfo = nullptr, *MenuUs_ShUsPos = nullptr, *MenuUs_UsAddFd = nullptr,
+            *MenuUs_UsSetPris = nullptr, *MenuUs_SdMsg = nullptr, *MenuUs_TrsMoney = nullptr,
+            *MenuUsMNG_FBTAllChat = nullptr, *MenuUsMNG_FBTPTCom = nullptr;
     QMenu* MenuUsMNG_FT = nullptr;
     QAction *MenuRm_Comin = nullptr, *MenuRm_Usinfo = nullptr, *MenuRm_CrtOBRom = nullptr;
     std::unique_ptr<platform::Timer> Timer_SPair, Timer_RdGm;

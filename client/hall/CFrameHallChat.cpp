@@ -71,9 +71,8 @@ QString hiddenValue(const WebPane* pane, const char* id) {
 
 void hook(WebPane* pane, const char* id, TDHTMLEvent& event, std::function<void()> handler) {
     if (!pane->hasElement(QLatin1String(id))) return;
-    pane->setOnclick(QLatin1String(id), event.HookEventHandler([handler = std::move(handler)](TDHTMLEvent*) {
-        handler();
-    }));
+    pane->setOnclick(QLatin1String(id),
+                     event.HookEventHandler([handler = std::move(handler)](TDHTMLEvent*) { handler(); }));
 }
 
 // Only web addresses are opened; anything else (script, files) is refused.
@@ -86,9 +85,8 @@ bool isWebAddress(const QString& address) {
 }  // namespace
 
 void TFrameHall::ini_ChatPanes() {
-    const auto inputRow = [this](QWidget* page, QLineEdit*& edit, const char* editName,
-                                 TKXImgGdiBitBtn*& pre, const char* preName, TKXImgGdiBitBtn*& imgs,
-                                 const char* imgsName) {
+    const auto inputRow = [this](QWidget* page, QLineEdit*& edit, const char* editName, TKXImgGdiBitBtn*& pre,
+                                 const char* preName, TKXImgGdiBitBtn*& imgs, const char* imgsName) {
         auto* row = new QHBoxLayout;
         edit = new QLineEdit(page);
         edit->setObjectName(QLatin1String(editName));
@@ -103,8 +101,7 @@ void TFrameHall::ini_ChatPanes() {
 
     WBsw_HallInfo = newPane(TbSht_HallIf[0], "WBsw_HallInfo");
     pageLayout(TbSht_HallIf[0])->addWidget(WBsw_HallInfo, 1);
-    inputRow(TbSht_HallIf[0], Edit_Chat, "Edit_Chat", Btn_PreChatMsg, "Btn_PreChatMsg", Btn_ChatImgs,
-             "Btn_ChatImgs");
+    inputRow(TbSht_HallIf[0], Edit_Chat, "Edit_Chat", Btn_PreChatMsg, "Btn_PreChatMsg", Btn_ChatImgs, "Btn_ChatImgs");
     connect(WBsw_HallInfo, &WebPane::documentComplete, this, [this] { WBsw_HallInfoDocumentComplete(); });
     connect(Btn_PreChatMsg, &TKXImgGdiBitBtn::OnClick, this, [this] { Btn_PreChatMsgClick(); });
     connect(Btn_ChatImgs, &TKXImgGdiBitBtn::OnClick, this, [this] { Btn_ChatImgsClick(); });
@@ -168,8 +165,7 @@ void TFrameHall::ini_ChatPanes() {
     add("MnWBOpe_ClrInfo", "MENU_CLRWBINFO", [this] { clr_HallInfoWeb(); });
     PopMenu_WBOpe->addSeparator();
     add("MnWBOpe_AutoScroll", "CAP_INFO_AUTOSCROL", [this] { MnWBOpe_AutoScrollClick(); })->setCheckable(true);
-    add("MnWBOpe_AutoScrollNot", "CAP_INFO_AUTOSCROLNOT", [this] { MnWBOpe_AutoScrollNotClick(); })
-        ->setCheckable(true);
+    add("MnWBOpe_AutoScrollNot", "CAP_INFO_AUTOSCROLNOT", [this] { MnWBOpe_AutoScrollNotClick(); })->setCheckable(true);
     MnWBOpe_AutoScrollClick();
 
     connect(Timer_GrpAtten, &QTimer::timeout, this, [this] { Timer_GrpAttenTimer(); });
@@ -252,7 +248,8 @@ void TFrameHall::reset_WebFont() {
 
 TKXChatLines TFrameHall::hallChatLines() const {
     // get_UserInfo_InAll answers the own user for the own id.
-    return TKXChatLines({ctx_.programFolder, gameType(),
+    return TKXChatLines({ctx_.programFolder,
+                         gameType(),
                          [this](const QString& userid) -> const TKXGoUserInfo* { return get_UserInfo_InAll(userid); },
                          {}});
 }
@@ -274,14 +271,11 @@ void TFrameHall::show_ScmDgm(const QString& dgmid) {
     const TKXOrvanSmcDgm* dgm = List_ShowDgm.get_SmcDgm(dgmid);
     if (!chatHost_ || !dgm || dgm->sdgm_qpinfo.isEmpty()) return;
     switch (dgm->sdgm_chstype) {
-        case kChessTypeGo:
-        case kChessTypeCChess:
-        case kChessTypeIChess:
-        case kChessTypeDraughts:
-            chatHost_->toShowStudyDlg(dgm->sdgm_chstype, *dgm);
-            return;
-        default:
-            return;  // gomoku has no study dialog
+    case kChessTypeGo:
+    case kChessTypeCChess:
+    case kChessTypeIChess:
+    case kChessTypeDraughts: chatHost_->toShowStudyDlg(dgm->sdgm_chstype, *dgm); return;
+    default: return;  // gomoku has no study dialog
     }
 }
 
@@ -377,13 +371,14 @@ void TFrameHall::setFlaBtn(bool highlight) {
 // The local page that stands for a broadcast page on the web: a heading, a
 // note and a link that opens the web page through the jump element.
 QString TFrameHall::broadcastLinkPage(const QString& address) const {
-    return QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />"
-                          "<script>function tojump(pm){window.myform.zktojump_urladdr.value=pm;"
-                          "window.myform.zktojump_homenet_hd.click();}</script></head>"
-                          "<body bgcolor=#f8f8f8><form name=\"myform\" id=\"myform\">"
-                          "<input type=\"hidden\" id=\"zktojump_urladdr\">"
-                          "<input type=\"hidden\" id=\"zktojump_homenet_hd\"></form>"
-                          "<h3 align=center>") +
+    return QStringLiteral(
+               "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />"
+               "<script>function tojump(pm){window.myform.zktojump_urladdr.value=pm;"
+               "window.myform.zktojump_homenet_hd.click();}</script></head>"
+               "<body bgcolor=#f8f8f8><form name=\"myform\" id=\"myform\">"
+               "<input type=\"hidden\" id=\"zktojump_urladdr\">"
+               "<input type=\"hidden\" id=\"zktojump_homenet_hd\"></form>"
+               "<h3 align=center>") +
            platform::escapeHtml(text("HALL_BOC_TITLE")) + QStringLiteral("</h3><p align=center>") +
            platform::escapeHtml(text("HALL_BOC_NOTE")) + QStringLiteral("</p><p align=center><a onclick=tojump(\"") +
            TKXGoUtils::htmlScriptArg(address) + QStringLiteral("\")><u>") +
@@ -455,10 +450,10 @@ bool TFrameHall::eventFilter(QObject* watched, QEvent* event) {
         if (pane == WBS_HallBoc && type == QEvent::KeyPress) reRefsh_WebPage_Boc();
         return true;
     }
-    const bool rightPress = type == QEvent::MouseButtonPress &&
-                            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
-    const bool rightDouble = type == QEvent::MouseButtonDblClick &&
-                             static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+    const bool rightPress =
+        type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+    const bool rightDouble =
+        type == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
     if (!rightPress && !rightDouble) return false;
     if (rightPress) {
         if (pane == WBsw_HallInfo) {

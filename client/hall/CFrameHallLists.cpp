@@ -140,7 +140,7 @@ TFrameHall::UserList& TFrameHall::userListOfKind(qint32 ustype) {
 }
 
 TKXGoUserListManager* TFrameHall::managerOfKind(qint32 ustype) const {
-    return ustype == kFriendsList ? ListMng_User_FD.get()
+    return ustype == kFriendsList   ? ListMng_User_FD.get()
            : ustype == kBlockedList ? ListMng_User_PS.get()
                                     : ListMng_User_All.get();
 }
@@ -226,7 +226,8 @@ void TFrameHall::set_RmLstItem(QTreeView* view, TKXGoRoomInfo* room) {
     if (room->room_type == 11 && room->is_delpreang) room->updIf_WithProp(4, QStringLiteral("4"));
     QString contestLine;
     if (room->room_type == 11)
-        contestLine = room->is_delpreang ? text("ZKCNT_OPE_GMRMDELPREANG") : host_.contestGameLine(room->room_zkcnt_gmid);
+        contestLine =
+            room->is_delpreang ? text("ZKCNT_OPE_GMRMDELPREANG") : host_.contestGameLine(room->room_zkcnt_gmid);
     if ((room->room_type == 21 || room->room_type == 22) && platform::model::parseDecimalInt32(room->room_msg))
         room->room_msg = platform::fillPlaceholders(text("LTRD_STGCP"), {room->room_msg});
     list->model->setDescription(room->room_num, contestLine.size() >= 2 ? contestLine : room->room_msg);
@@ -314,8 +315,10 @@ void TFrameHall::roomAll_Add(const TKXGoRoomInfo* newroom, bool) {
     if (!room) return;
     QTreeView* view = room->room_type == 9 ? ListView_VRRm_ALL : ListView_RmInfo_All;
     // A new row takes its place in the list's order by itself.
-    if (isNew) add_RmLstItem(view, room);
-    else set_RmLstItem(view, room);
+    if (isNew)
+        add_RmLstItem(view, room);
+    else
+        set_RmLstItem(view, room);
 }
 
 std::pair<TKXGoRoomInfo*, bool> TFrameHall::storeRoom(std::unique_ptr<TKXGoRoomInfo> received) {
@@ -347,8 +350,10 @@ void TFrameHall::showPendingRoomRows() {
         TKXGoRoomInfo* room = (isVirtual ? ListMng_Room_VR : ListMng_Room_All)->get_room(rmid);
         if (!room) continue;
         QTreeView* view = isVirtual ? ListView_VRRm_ALL : ListView_RmInfo_All;
-        if (roomList(view)->model->contains(rmid)) set_RmLstItem(view, room);
-        else add_RmLstItem(view, room);
+        if (roomList(view)->model->contains(rmid))
+            set_RmLstItem(view, room);
+        else
+            add_RmLstItem(view, room);
     }
     if (roomRowsToShow_.empty() || roomRowsScheduled_) return;
     roomRowsScheduled_ = true;
@@ -593,13 +598,15 @@ void TFrameHall::doUsListSort_IniLog() {
 
 void TFrameHall::setOnlineCaption(bool withBlank) {
     const QString count = QString::number(usersAll_.proxy->rowCount());
-    usersAll_.model->setCaption(1, text("USER_HALLTIT") + (withBlank ? QStringLiteral(" (") : QStringLiteral("(")) +
-                                       count + u')');
+    usersAll_.model->setCaption(
+        1, text("USER_HALLTIT") + (withBlank ? QStringLiteral(" (") : QStringLiteral("(")) + count + u')');
 }
 
 void TFrameHall::updLstVw_UserCount(QTreeView* view) {
-    if (view == ListView_UsInfo_All) setOnlineCaption(true);
-    else if (view == ListView_Us_FdList) updLstVw_UserCount_Fd(false);
+    if (view == ListView_UsInfo_All)
+        setOnlineCaption(true);
+    else if (view == ListView_Us_FdList)
+        updLstVw_UserCount_Fd(false);
 }
 
 void TFrameHall::updLstVw_UserCount_Fd(bool) {

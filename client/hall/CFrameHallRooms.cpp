@@ -65,18 +65,13 @@ void TFrameHall::open_DlgCrtRoom(qint32 chstp) {
     case TDlgCrtNewRm::kRoomBroadcast:
         actions_->dts_AppCrtVRBocRoom(chstp, dlg->c_alrmnum, dlg->c_rmmsg, dlg->c_islock, dlg->c_pwd);
         break;
-    case kRoomWebBroadcast:
-        actions_->doSnd_CrtNetBocRm(chstp, dlg->c_rmnturl, dlg->c_rmmsg);
-        break;
-    case kRoomGame:
-        actions_->dotrs_AppCrtGameRoom(chstp, dlg->c_rmmsg, dlg->c_islock, dlg->c_pwd);
-        break;
+    case kRoomWebBroadcast: actions_->doSnd_CrtNetBocRm(chstp, dlg->c_rmnturl, dlg->c_rmmsg); break;
+    case kRoomGame: actions_->dotrs_AppCrtGameRoom(chstp, dlg->c_rmmsg, dlg->c_islock, dlg->c_pwd); break;
     case kRoomClass:
         actions_->dotrs_AppCrtSCLRM(chstp, dlg->c_rmmsg, dlg->c_issound, dlg->c_mnyct, dlg->c_mnytp, dlg->c_grpid,
                                     dlg->c_pwd);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

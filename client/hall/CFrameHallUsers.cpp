@@ -175,7 +175,8 @@ void TFrameHall::set_UsMenuState() {
         MenuUs_UsAddFd->setText(text("MENU_DELFD"));
         MenuUs_UsAddFd->setEnabled(true);
         Is_InPage = false;
-        if (const TKXGoUserInfo* friendUser = get_UserInfo_InFD(USID_SHOW); friendUser && friendUser->user_act != kNotOnline) {
+        if (const TKXGoUserInfo* friendUser = get_UserInfo_InFD(USID_SHOW);
+            friendUser && friendUser->user_act != kNotOnline) {
             MenuUs_SdMsg->setEnabled(true);
             MenuUs_TrsMoney->setEnabled(true);
         }
@@ -297,8 +298,7 @@ void TFrameHall::dShowMngDlg_TickOff(const QString& usid) {
     if (dlg_mngfnc) dlg_mngfnc->ini_TickOff(usid);
 }
 
-void TFrameHall::dShowMngDlg_Rst(qint32 rstmk, qint32 opemk, const QString& usid, const QString& usnick,
-                                 qint32 optm) {
+void TFrameHall::dShowMngDlg_Rst(qint32 rstmk, qint32 opemk, const QString& usid, const QString& usnick, qint32 optm) {
     if (!dlg_mngfnc) return;
     doShow_MngFncDlg();
     dlg_mngfnc->dRec_OpRst(rstmk, opemk, usid, usnick, optm);

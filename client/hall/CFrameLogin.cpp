@@ -160,9 +160,9 @@ void TFrameLogin::ini_AllCtrls() {
 
     const KXFont labelFont = styled(fonts.SFT_NORM, kWhite, false);
     const std::pair<TKXWrdLabel*, const char*> captions[] = {
-        {Lbl_UPft_Nk, "LGIN_USNK"},        {Lbl_UPft_Sx, "LGIN_SEX"},          {Lbl_UPft_Fc, "LGIN_USFC"},
-        {Lbl_UPft_Area, "LGIN_USAREA"},    {Lbl_UPft_GO, "LGIN_USLEV_GO"},     {Lbl_UPft_CC, "LGIN_USLEV_CC"},
-        {Lbl_UPft_IC, "LGIN_USLEV_IC"},    {Lbl_UPft_PD, "LGIN_USLEV_PD"},     {Lbl_UPft_WZQ, "LGIN_USLEV_WZQ"}};
+        {Lbl_UPft_Nk, "LGIN_USNK"},     {Lbl_UPft_Sx, "LGIN_SEX"},      {Lbl_UPft_Fc, "LGIN_USFC"},
+        {Lbl_UPft_Area, "LGIN_USAREA"}, {Lbl_UPft_GO, "LGIN_USLEV_GO"}, {Lbl_UPft_CC, "LGIN_USLEV_CC"},
+        {Lbl_UPft_IC, "LGIN_USLEV_IC"}, {Lbl_UPft_PD, "LGIN_USLEV_PD"}, {Lbl_UPft_WZQ, "LGIN_USLEV_WZQ"}};
     for (const auto& [label, key] : captions) {
         label->setS_LineSpace(0);
         label->setFont(labelFont);
@@ -269,8 +269,7 @@ void TFrameLogin::ini_AllSrvIf() {
         if (first && !mark.isNull()) row->setIcon(0, QIcon(QPixmap::fromImage(mark)));
         first = false;
     }
-    if (LstVw_SrvIf_All->topLevelItemCount() > 0)
-        LstVw_SrvIf_All->setCurrentItem(LstVw_SrvIf_All->topLevelItem(0));
+    if (LstVw_SrvIf_All->topLevelItemCount() > 0) LstVw_SrvIf_All->setCurrentItem(LstVw_SrvIf_All->topLevelItem(0));
     LstVw_SrvIf_AllSelectItem();
 }
 
@@ -328,9 +327,9 @@ void TFrameLogin::doSet_IsLoginFc(int rgsmark, bool islogfc) {
 }
 
 void TFrameLogin::doSet_UsRgsCtrlEnb(bool isenb) {
-    for (QWidget* input : std::initializer_list<QWidget*>{Edt_UPft_Nk, RBtn_Sex_M, RBtn_Sex_F, Cbx_UPft_Area,
-                                                          Cbx_UPft_GO, Cbx_UPft_CC, Cbx_UPft_IC, Cbx_UPft_PD,
-                                                          Cbx_UPft_WZQ, Img_UsFace})
+    for (QWidget* input :
+         std::initializer_list<QWidget*>{Edt_UPft_Nk, RBtn_Sex_M, RBtn_Sex_F, Cbx_UPft_Area, Cbx_UPft_GO, Cbx_UPft_CC,
+                                         Cbx_UPft_IC, Cbx_UPft_PD, Cbx_UPft_WZQ, Img_UsFace})
         input->setEnabled(isenb);
     SBtn_ImgFaceSel->setS_Enabled(isenb);
     SBtn_UPft_OK->setS_Enabled(isenb);
@@ -375,9 +374,8 @@ void TFrameLogin::doSnd_UsRgsIf() {
     rgsif_.set_arlvids(Cbx_UPft_Area->currentIndex(), Cbx_UPft_GO->currentIndex(), Cbx_UPft_CC->currentIndex(),
                        Cbx_UPft_IC->currentIndex(), Cbx_UPft_PD->currentIndex(), Cbx_UPft_WZQ->currentIndex());
     doSet_UsRgsCtrlEnb(false);
-    host_.dSnd_Grl_SpUsRgsIf(get_UsLoginActMark(), usact_usact, nick, rgsif_.rs_sx, rgsif_.rs_faceid,
-                             rgsif_.rs_area_id, rgsif_.rs_lv_go, rgsif_.rs_lv_cc, rgsif_.rs_lv_ic, rgsif_.rs_lv_pd,
-                             rgsif_.rs_lv_wzq);
+    host_.dSnd_Grl_SpUsRgsIf(get_UsLoginActMark(), usact_usact, nick, rgsif_.rs_sx, rgsif_.rs_faceid, rgsif_.rs_area_id,
+                             rgsif_.rs_lv_go, rgsif_.rs_lv_cc, rgsif_.rs_lv_ic, rgsif_.rs_lv_pd, rgsif_.rs_lv_wzq);
 }
 
 void TFrameLogin::SBtn_ImgFaceSelClick() {

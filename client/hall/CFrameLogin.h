@@ -29,8 +29,8 @@ public:
     // The longest nickname typed.
     static constexpr int kMaxNickLength = 20;
 
-    TFrameLogin(const TKXUiContext& ctx, TFrameLoginHost& host, const TKXGoServerListDic& servers,
-                TKXZKUSRgsIf& rgsif, const TKXWordShield& wordShield, QWidget* parent = nullptr);
+    TFrameLogin(const TKXUiContext& ctx, TFrameLoginHost& host, const TKXGoServerListDic& servers, TKXZKUSRgsIf& rgsif,
+                const TKXWordShield& wordShield, QWidget* parent = nullptr);
     ~TFrameLogin() override;
 
     void do_ResizeDraw();

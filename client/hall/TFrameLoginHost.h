@@ -22,9 +22,9 @@ public:
 
     // ---- general handler ----
     // Sends the first-login profile; idfrm and idoristr are not sent.
-    virtual void dSnd_Grl_SpUsRgsIf(const QString& idfrm, const QString& idoristr, const QString& usnick,
-                                    qint32 ussex, const QString& usfaceid, qint32 usarea, qint32 uslvgo,
-                                    qint32 uslvcc, qint32 uslvic, qint32 uslvpd, qint32 uslvwzq) = 0;
+    virtual void dSnd_Grl_SpUsRgsIf(const QString& idfrm, const QString& idoristr, const QString& usnick, qint32 ussex,
+                                    const QString& usfaceid, qint32 usarea, qint32 uslvgo, qint32 uslvcc, qint32 uslvic,
+                                    qint32 uslvpd, qint32 uslvwzq) = 0;
 
     // ---- what the main window holds ----
     // A picture of the room image list; null outside the list.

@@ -29,8 +29,8 @@ public:
     virtual QImage logoPicture() const = 0;
 
     // Room tabs and messages.
-    virtual bool hasRoomFrame(qint32 rmid) const = 0;       // get_RoomFrame answers a frame
-    virtual void Show_KXFMsgDlg(const QString& text) = 0;   // information box
+    virtual bool hasRoomFrame(qint32 rmid) const = 0;      // get_RoomFrame answers a frame
+    virtual void Show_KXFMsgDlg(const QString& text) = 0;  // information box
     virtual void dotrs_CloseCurRoom(qint32 rmid, bool tellServer) = 0;
     virtual void dotrs_AppComInRoom(qint32 rmid) = 0;
     virtual void dotrs_RecInfoOver(bool loginDone) = 0;

@@ -25,7 +25,9 @@ const QColor kOfflineColour(Qt::gray);
 THallListModel::THallListModel(const QStringList& captions, QObject* parent)
     : QAbstractTableModel(parent), captions_(captions) {}
 
-int THallListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(captions_.size()); }
+int THallListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(captions_.size());
+}
 
 QVariant THallListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= captions_.size()) return {};
@@ -178,10 +180,12 @@ QVariant THallRoomListModel::colour(const TKXGoRoomInfo& room, int column) const
     switch (column) {
     case 1:
         switch (room.room_type) {
-        case 21: case 22: return QColor(0xe9, 0x9b, 0x18);
+        case 21:
+        case 22: return QColor(0xe9, 0x9b, 0x18);
         case 1: return QColor(0x00, 0x80, 0x00);
         case 5: return QColor(0x80, 0x00, 0x80);
-        case 3: case 4: return QColor(0x00, 0x00, 0xff);
+        case 3:
+        case 4: return QColor(0x00, 0x00, 0xff);
         case 11: return QColor(0x80, 0x00, 0x00);
         default: return {};
         }

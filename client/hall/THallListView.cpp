@@ -107,8 +107,7 @@ bool THallListView::showsAnyOf(int first, int last) const {
 int THallListView::verticalOffset() const { return firstShownRow() * uniformRowHeight(); }
 
 QRect THallListView::visualRect(const QModelIndex& index) const {
-    if (!index.isValid() || index.model() != model() || index.parent() != rootIndex() ||
-        isColumnHidden(index.column()))
+    if (!index.isValid() || index.model() != model() || index.parent() != rootIndex() || isColumnHidden(index.column()))
         return {};
     const int height = uniformRowHeight();
     return QRect(columnViewportPosition(index.column()), (index.row() - firstShownRow()) * height,
@@ -320,8 +319,7 @@ void THallListView::updateGeometries() {
     inGeometries_ = true;
     QHeaderView* head = header();
     int height = 0;
-    if (!head->isHidden())
-        height = qMin(qMax(head->minimumHeight(), head->sizeHint().height()), head->maximumHeight());
+    if (!head->isHidden()) height = qMin(qMax(head->minimumHeight(), head->sizeHint().height()), head->maximumHeight());
     setViewportMargins(0, height, 0, 0);
     const QRect shown = viewport()->geometry();
     head->setGeometry(shown.left(), shown.top() - height, shown.width(), height);

@@ -224,11 +224,9 @@ void THallSortProxy::setSourceModel(QAbstractItemModel* source) {
         connections_ << connect(source, &QAbstractItemModel::rowsInserted, this, &THallSortProxy::sourceRowsInserted)
                      << connect(source, &QAbstractItemModel::rowsRemoved, this, &THallSortProxy::sourceRowsRemoved)
                      << connect(source, &QAbstractItemModel::dataChanged, this, &THallSortProxy::sourceDataChanged)
-                     << connect(source, &QAbstractItemModel::modelAboutToBeReset, this,
-                                [this] { beginResetModel(); })
+                     << connect(source, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); })
                      << connect(source, &QAbstractItemModel::modelReset, this, &THallSortProxy::sourceReset)
-                     << connect(source, &QAbstractItemModel::layoutChanged, this,
-                                &THallSortProxy::sourceLayoutChanged)
+                     << connect(source, &QAbstractItemModel::layoutChanged, this, &THallSortProxy::sourceLayoutChanged)
                      << connect(source, &QAbstractItemModel::headerDataChanged, this,
                                 &QAbstractItemModel::headerDataChanged);
     }

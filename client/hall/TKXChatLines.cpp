@@ -127,8 +127,8 @@ QString TKXChatLines::get_ShowChatMsg_New(const QString& userid, qint32 msgid, q
 
 QString TKXChatLines::get_ShowChatMsg(const QString& userid, const QString& msg, qint32 cstype) const {
     const TKXGoUserInfo* user = findUser(userid);
-    return TKXGoUtils::get_HtmlUsTextMsgString(userid, nick(userid), get_ChatMsg_UsLevStr(user, cstype),
-                                               chatText(msg), false);
+    return TKXGoUtils::get_HtmlUsTextMsgString(userid, nick(userid), get_ChatMsg_UsLevStr(user, cstype), chatText(msg),
+                                               false);
 }
 
 QString TKXChatLines::get_ShowChatMsg(const QString& userid, const QString& msg) const {

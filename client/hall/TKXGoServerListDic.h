@@ -7,7 +7,7 @@
 // One route of a server.
 struct SrvRount_Info {
     QString SRount_Name;
-    QString SRount_IP;        // host name or dotted address
+    QString SRount_IP;  // host name or dotted address
     qint32 SRount_PORT = 0;
     qint32 SRount_UdpPt = 0;
     qint32 SRount_PORT_QY = 0;  // query port: the first connection of a login
@@ -43,8 +43,8 @@ public:
     void doUpd_SvUsCount(const QList<TKXGoServerInfo>& suslst);
 
     QList<TKXGoServerInfo> Server_List;
-    int Server_Index = -1;     // server in use; set by the connection
-    int SrvRount_Index = 0;    // route in use within that server
+    int Server_Index = -1;   // server in use; set by the connection
+    int SrvRount_Index = 0;  // route in use within that server
     QString SrvIpNt_CltUrl;
 
 private:

@@ -30,7 +30,10 @@ const QColor kOther(204, 204, 204);
 }  // namespace
 
 TDialogPawnChange::TDialogPawnChange(const TKXUiContext& ctx, const TKXGoResourceMIX& resmix, QWidget* parent)
-    : TXPanelSkinForm(parent, ctx.compositing), change_type(KXIC_PIECE_QUEEN), img_color(KXIC_COL_WHITE), ctx_(ctx),
+    : TXPanelSkinForm(parent, ctx.compositing),
+      change_type(KXIC_PIECE_QUEEN),
+      img_color(KXIC_COL_WHITE),
+      ctx_(ctx),
       resmix_(resmix) {
     setObjectName(QStringLiteral("DialogPawnChange"));
     setS_BoardSizeable(false);
@@ -46,12 +49,14 @@ TDialogPawnChange::TDialogPawnChange(const TKXUiContext& ctx, const TKXGoResourc
     Image_Base->setObjectName(QStringLiteral("Image_Base"));
     Image_Base->setGeometry(Panel_Base->rect());
     const int gap = (kClientW - 4 * kPieceSide) / 5;
-    const std::array<std::pair<BoardPictureLayer**, const char*>, 4> images{
-        {{&Image_Queen, "Image_Queen"}, {&Image_Bishop, "Image_Bishop"}, {&Image_Knight, "Image_Knight"},
-         {&Image_Rook, "Image_Rook"}}};
-    const std::array<std::pair<QLabel**, const char*>, 4> labels{
-        {{&Label_Queen, "Label_Queen"}, {&Label_BiShop, "Label_BiShop"}, {&Label_Knight, "Label_Knight"},
-         {&Label_Rook, "Label_Rook"}}};
+    const std::array<std::pair<BoardPictureLayer**, const char*>, 4> images{{{&Image_Queen, "Image_Queen"},
+                                                                             {&Image_Bishop, "Image_Bishop"},
+                                                                             {&Image_Knight, "Image_Knight"},
+                                                                             {&Image_Rook, "Image_Rook"}}};
+    const std::array<std::pair<QLabel**, const char*>, 4> labels{{{&Label_Queen, "Label_Queen"},
+                                                                  {&Label_BiShop, "Label_BiShop"},
+                                                                  {&Label_Knight, "Label_Knight"},
+                                                                  {&Label_Rook, "Label_Rook"}}};
     for (size_t i = 0; i < 4; ++i) {
         const int left = gap + int(i) * (kPieceSide + gap);
         auto* image = new BoardPictureLayer(Panel_Base);
@@ -154,8 +159,7 @@ void TDialogPawnChange::drawPiece(BoardPictureLayer* image, qint32 kind) {
 qint32 TKXICPromotionDialogAsker::ask_PawnChange(QWidget* owner, qint32 stcol) {
     TDialogPawnChange dlg(ctx_, resmix_, owner ? owner->window() : nullptr);
     dlg.set_StoneCol(stcol);
-    if (QWidget* top = owner ? owner->window() : nullptr)
-        dlg.move(top->geometry().center() - dlg.rect().center());
+    if (QWidget* top = owner ? owner->window() : nullptr) dlg.move(top->geometry().center() - dlg.rect().center());
     dlg.exec();
     return dlg.change_type;
 }

@@ -133,7 +133,7 @@ void TDlgIChsQPStudy::ini_AllCtrls() {
         {&Btn_goPres, {"Btn_goPres", "HINT_GOPRES"}},    {&Btn_goNext, {"Btn_goNext", "HINT_GONEXT"}},
         {&Btn_goNext5, {"Btn_goNext5", "HINT_GONEXT5"}}, {&Btn_goEnd, {"Btn_goEnd", "HINT_GOEND"}}};
     const QString arrows[6] = {QStringLiteral("|◀"), QStringLiteral("◀◀"), QStringLiteral("◀"),
-                               QStringLiteral("▶"), QStringLiteral("▶▶"), QStringLiteral("▶|")};
+                               QStringLiteral("▶"),  QStringLiteral("▶▶"), QStringLiteral("▶|")};
     for (int i = 0; i < 6; ++i) {
         *navs[i].first = makeButton(tools, navs[i].second.first, arrows[i], 40);
         (*navs[i].first)->setToolTip(ctx_.text(navs[i].second.second));
@@ -184,7 +184,8 @@ void TDlgIChsQPStudy::ini_AllCtrls() {
             QMenu* menu = col == KXIC_COL_WHITE ? PPMenu_AddWtSt : PPMenu_AddBkSt;
             const int index = (col - 1) * 6 + k;
             QAction* a = menu->addAction(QStringLiteral("  ") + ctx_.text(kPieceKeys[k]));
-            if (index < resmix_.IC_MenuStoneList.size()) a->setIcon(QIcon(QPixmap::fromImage(resmix_.IC_MenuStoneList[index])));
+            if (index < resmix_.IC_MenuStoneList.size())
+                a->setIcon(QIcon(QPixmap::fromImage(resmix_.IC_MenuStoneList[index])));
             connect(a, &QAction::triggered, this, [this, col, k] { MN_PieceClick(col, k + 1); });
         }
     const qpstudy::DiagramMenu dgm = qpstudy::DiagramMenu::create(
@@ -303,8 +304,8 @@ void TDlgIChsQPStudy::Btn_SaveSGFClick() {
     setStayOnTop(*this, false);
     QString name;
     const QString filter = ctx_.text("MSG_SGFFILE") + QStringLiteral("(*.icf);;PGN(*.pgn)");
-    const bool chosen = doShowDlg_SaveFile(ctx_.programFolder, filter, QStringLiteral("icf"),
-                                           record.saveDialogFileName(), name);
+    const bool chosen =
+        doShowDlg_SaveFile(ctx_.programFolder, filter, QStringLiteral("icf"), record.saveDialogFileName(), name);
     setStayOnTop(*this, true);
     QString error;
     if (chosen && !name.isEmpty() && !record.saveToFile_AllFmt(name, &error)) Show_NPMsgDlg(error, 0);

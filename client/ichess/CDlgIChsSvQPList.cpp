@@ -25,10 +25,10 @@ TKXSrvQPListDialog::Columns gameColumns(const platform::LanguageTexts& lang) {
 
 TDlgIChsSvQPList::TDlgIChsSvQPList(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXIChsSvQPListHost& host,
                                    QWidget* parent)
-    : TKXChessSvQPList(ctx, boxes, host,
-                       QStringLiteral("  ◆  ") + ctx.text("CAP_CPICHS") + QStringLiteral("  ◆    ") +
-                           ctx.text("CAP_SRVSGF"),
-                       recordColumns(ctx.lang), gameColumns(ctx.lang), parent) {
+    : TKXChessSvQPList(
+          ctx, boxes, host,
+          QStringLiteral("  ◆  ") + ctx.text("CAP_CPICHS") + QStringLiteral("  ◆    ") + ctx.text("CAP_SRVSGF"),
+          recordColumns(ctx.lang), gameColumns(ctx.lang), parent) {
     setObjectName(QStringLiteral("TDlgIChsSvQPList"));
 }
 

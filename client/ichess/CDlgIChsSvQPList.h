@@ -38,9 +38,11 @@ struct IChsSvQPListTraits {
     static TKXQPListModel::Row gameRow(const Game& e);
     // Own and another user's records, relayed games, broadcasts.
     static constexpr void (Host::*kListAsks[4])(qint32, const QString&, qint32, qint32) = {
-        &Host::dts_IChsSclAppQPLIST, &Host::dts_IChsSclAppQPLIST, &Host::dts_ICAppVRGmQPList, &Host::dts_ICAppBocQPList};
+        &Host::dts_IChsSclAppQPLIST, &Host::dts_IChsSclAppQPLIST, &Host::dts_ICAppVRGmQPList,
+        &Host::dts_ICAppBocQPList};
     static constexpr void (Host::*kRecordAsks[4])(qint32, const QString&) = {
-        &Host::dts_IChsSclAppQPINFO, &Host::dts_IChsSclAppQPINFO, &Host::dts_ICAppVRGmQPInfo, &Host::dts_ICAppBocQPInfo};
+        &Host::dts_IChsSclAppQPINFO, &Host::dts_IChsSclAppQPINFO, &Host::dts_ICAppVRGmQPInfo,
+        &Host::dts_ICAppBocQPInfo};
 };
 
 class TDlgIChsSvQPList final : public TKXChessSvQPList<IChsSvQPListTraits> {

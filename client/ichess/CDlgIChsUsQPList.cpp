@@ -18,12 +18,12 @@ TDlgIChsUsQPList::TDlgIChsUsQPList(const TKXUiContext& ctx, TKXQueryBoxes& boxes
 TKXQPListModel::Row TDlgIChsUsQPList::recordRow(const KXIChsQPList_Info& e, const QString& refUser,
                                                 const platform::LanguageTexts& lang) {
     const TKXICQiPu texts(&lang);
-    return {e.ichsqp_id,
-            {e.ichsqp_id, e.ichsqp_dt, e.ichsqp_wtnick, TKXGoUserInfo::getUserICHSLevelString(e.ichsqp_wtlevel),
-             e.ichsqp_bknick, TKXGoUserInfo::getUserICHSLevelString(e.ichsqp_bklevel),
-             texts.get_GMTypeString(e.ichsqp_gmtype), texts.get_GameOverString(e.ichsqp_result)},
-            TKXQPListModel::outcomeColour(TKXICQiPu::get_GMBKResultInteger(e.ichsqp_result), e.ichsqp_bkuserid,
-                                          refUser)};
+    return {
+        e.ichsqp_id,
+        {e.ichsqp_id, e.ichsqp_dt, e.ichsqp_wtnick, TKXGoUserInfo::getUserICHSLevelString(e.ichsqp_wtlevel),
+         e.ichsqp_bknick, TKXGoUserInfo::getUserICHSLevelString(e.ichsqp_bklevel),
+         texts.get_GMTypeString(e.ichsqp_gmtype), texts.get_GameOverString(e.ichsqp_result)},
+        TKXQPListModel::outcomeColour(TKXICQiPu::get_GMBKResultInteger(e.ichsqp_result), e.ichsqp_bkuserid, refUser)};
 }
 
 void TDlgIChsUsQPList::add_SgfListInToLv(const QList<KXIChsQPList_Info>& list) {

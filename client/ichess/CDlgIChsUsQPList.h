@@ -14,8 +14,7 @@ namespace ichess {
 class TDlgIChsUsQPList final : public TKXUserQPListDialog {
     Q_OBJECT
 public:
-    TDlgIChsUsQPList(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXUserQPListHost& host,
-                     QWidget* parent = nullptr);
+    TDlgIChsUsQPList(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXUserQPListHost& host, QWidget* parent = nullptr);
 
     // A received page; an empty one adds nothing and leaves the list open.
     void add_SgfListInToLv(const QList<KXIChsQPList_Info>& list);

@@ -29,9 +29,9 @@ void TKXICGMPlayMng::game_Start(qint32 col) {
 }
 
 void TKXICGMPlayMng::ini_QPAllInfoByCtnGm(const TKXIChsGameRuleInfo* rule, const QString& gmdt, qint32 selfcol,
-                                          const QList<KXIC_MOVPOS>& moves, const QString& rst,
-                                          const QString& bklevel, const QString& bknick, const QString& wtlevel,
-                                          const QString& wtnick, const QString& location) {
+                                          const QList<KXIC_MOVPOS>& moves, const QString& rst, const QString& bklevel,
+                                          const QString& bknick, const QString& wtlevel, const QString& wtnick,
+                                          const QString& location) {
     const bool even = moves.size() % 2 == 0;
     if (selfcol == KXIC_COL_BLACK) {
         self_color = KXIC_COL_BLACK;
@@ -297,7 +297,8 @@ void TKXICGMPlayMng::do_MouseGoStone(const QPoint& dst) {
     if (rst < 0) return;
     Game_Turn = false;
     if (Mng_Mode == ICMNG_REVSTUDY) {
-        target_.dts_IChsAppMoveStone_FP(Room_ID, mv.src_pos, mv.dst_pos, pwchg >= KXIC_PROMOTE_QUEEN ? pwchg : KXIC_PROMOTE_NONE);
+        target_.dts_IChsAppMoveStone_FP(Room_ID, mv.src_pos, mv.dst_pos,
+                                        pwchg >= KXIC_PROMOTE_QUEEN ? pwchg : KXIC_PROMOTE_NONE);
         ++Index_StdStep;
         clear_AddMark();
         return;

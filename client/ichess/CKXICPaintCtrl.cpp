@@ -482,9 +482,7 @@ void TKXICPaintCtrl::Draw_NMDeadInBoard(const QList<KXIC_Stone>& list, bool iswt
     for (qsizetype i = 0; i < list.size(); ++i) paintDead(list[i], int(i), iswtdown);
 }
 
-void TKXICPaintCtrl::Draw_NMDeadInBoard(const KXIC_Stone& st, int idx, bool iswtdown) {
-    paintDead(st, idx, iswtdown);
-}
+void TKXICPaintCtrl::Draw_NMDeadInBoard(const KXIC_Stone& st, int idx, bool iswtdown) { paintDead(st, idx, iswtdown); }
 
 void TKXICPaintCtrl::Draw_NMDeadInBoard(const QList<KXIC_Stone>& bklist, const QList<KXIC_Stone>& wtlist,
                                         bool iswtdown) {

@@ -158,7 +158,7 @@ private:
     bool is_DrawBoardCod = false;
     bool white_IsDown = true;
     bool is_SdPlay = true;
-    bool sdmvav_temp = true;  // animation allowed while shown
+    bool sdmvav_temp = true;    // animation allowed while shown
     std::map<int, int> marks_;  // screen index -> 0 selected square, 1 target
     std::array<QImage, 12> scaled_;
     QImage scaledShadow_;

@@ -15,7 +15,8 @@ constexpr bool kSetUpBack5AlwaysTrue = true;
 }  // namespace
 
 TKXICQPStudyMng::TKXICQPStudyMng(QWidget* parent, const TKXGoResourceMIX& resmix, const TKXICBoardServices& services)
-    : TKXICShowManagerInterface(parent, resmix, services), qpstudy::TKXQPStudyBoard(Mng_Mode, kSetUpBack5AlwaysTrue),
+    : TKXICShowManagerInterface(parent, resmix, services),
+      qpstudy::TKXQPStudyBoard(Mng_Mode, kSetUpBack5AlwaysTrue),
       Manul_Chs(&services.lang) {
     hook_BoardMouse([this](int x, int y) { ShowCtrl_MouseDown(x, y); },
                     [this](int x, int y) { ShowCtrl_MouseMove(x, y); }, [](int, int) {},
@@ -179,8 +180,8 @@ bool TKXICQPStudyMng::qp_StudyMove(QPoint model) {
     mv.is_kcmv = rst == KXIC_MV_CASTLE;
     St_AddMoves.append(mv);
     if (board().ruleMark() >= KXIC_SRULE_FIFTY_WARN) toShow_QPStdStpNote(board().ruleNote());
-    const char* key = rst == KXIC_MV_KINGTAKEN ? "MSG_CHSKILLKING"
-                      : rst == KXIC_MV_MATE    ? "MSG_CHSKINGBEDD"
+    const char* key = rst == KXIC_MV_KINGTAKEN   ? "MSG_CHSKILLKING"
+                      : rst == KXIC_MV_MATE      ? "MSG_CHSKINGBEDD"
                       : rst == KXIC_MV_STALEMATE ? "MSG_CHSBIHE"
                                                  : nullptr;
     if (key) toShow_QPStdStpNote(services().lang.text(QLatin1String(key)));

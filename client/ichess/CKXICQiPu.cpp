@@ -27,9 +27,7 @@ bool fail(QString* error, const QString& text) {
     return false;
 }
 
-QString squareText(const QPoint& p) {
-    return QString::number(p.x()) + QString::number(p.y());
-}
+QString squareText(const QPoint& p) { return QString::number(p.x()) + QString::number(p.y()); }
 
 // Two decimal digits, x then y.
 bool trs_PosStrToPt(QStringView text, QPoint& out) {
@@ -80,15 +78,12 @@ struct ResultCode {
 };
 
 constexpr ResultCode kResultCodes[] = {
-    {"NOUSE", "MSG_GAMINGNOTVLD", 2, -1},       {"REVOKE", "MSG_GAMINGNOTVLD", 2, -1},
-    {"ST", "MSG_GAMESTANDOFF", 3, 3},           {"WH+", "MSG_GMOVBIHE_W", 3, 3},
-    {"WH-", "MSG_GMOVBIHE_B", 3, 3},            {"WL+", "MSG_GMOVWTW_L", 2, 1},
-    {"WM+", "MSG_GMOVWTW_M", 2, 1},             {"WT+", "MSG_GMOVWTW_T", 2, 1},
-    {"WE+", "MSG_GMOVESC_WW", 2, 1},            {"WR+", "MSG_GMOVWTW_R", 2, 1},
-    {"WJ+", "MSG_NTMNGBLACKMIDLOSS", 2, 1},     {"WL-", "MSG_GMOVWTF_L", 1, 2},
-    {"WM-", "MSG_GMOVWTF_M", 1, 2},             {"WT-", "MSG_GMOVWTF_T", 1, 2},
-    {"WE-", "MSG_GMOVESC_BW", 2, 2},            {"WR-", "MSG_GMOVWTF_R", 1, 2},
-    {"WJ-", "MSG_NTMNGBLACKMIDWIN", 1, 2},      {"SJT", "MSG_NTMNGSTANDOFF", 3, 3},
+    {"NOUSE", "MSG_GAMINGNOTVLD", 2, -1}, {"REVOKE", "MSG_GAMINGNOTVLD", 2, -1},  {"ST", "MSG_GAMESTANDOFF", 3, 3},
+    {"WH+", "MSG_GMOVBIHE_W", 3, 3},      {"WH-", "MSG_GMOVBIHE_B", 3, 3},        {"WL+", "MSG_GMOVWTW_L", 2, 1},
+    {"WM+", "MSG_GMOVWTW_M", 2, 1},       {"WT+", "MSG_GMOVWTW_T", 2, 1},         {"WE+", "MSG_GMOVESC_WW", 2, 1},
+    {"WR+", "MSG_GMOVWTW_R", 2, 1},       {"WJ+", "MSG_NTMNGBLACKMIDLOSS", 2, 1}, {"WL-", "MSG_GMOVWTF_L", 1, 2},
+    {"WM-", "MSG_GMOVWTF_M", 1, 2},       {"WT-", "MSG_GMOVWTF_T", 1, 2},         {"WE-", "MSG_GMOVESC_BW", 2, 2},
+    {"WR-", "MSG_GMOVWTF_R", 1, 2},       {"WJ-", "MSG_NTMNGBLACKMIDWIN", 1, 2},  {"SJT", "MSG_NTMNGSTANDOFF", 3, 3},
     {"SEQ", "MSG_CGMRULESEQ", 3, 3},
 };
 
@@ -174,20 +169,20 @@ private:
             !squareAttribute(attrs, QLatin1String("next"), mv.dst_pos) ||
             !intAttribute(attrs, QLatin1String("pwchg"), mv.pwn_chg))
             return false;
-        if (mv.pwn_chg != KXIC_PROMOTE_NONE && (mv.pwn_chg < KXIC_PROMOTE_QUEEN || mv.pwn_chg > KXIC_PROMOTE_BISHOP)) return false;
+        if (mv.pwn_chg != KXIC_PROMOTE_NONE && (mv.pwn_chg < KXIC_PROMOTE_QUEEN || mv.pwn_chg > KXIC_PROMOTE_BISHOP))
+            return false;
         mv.stp_note = xml_.readElementText(QXmlStreamReader::IncludeChildElements);
         record_.stone_id.append(mv);
         return true;
     }
 
     void readHead(const QString& name) {
-        QString* const fields[] = {&record_.game_name,      &record_.game_datetime,  &record_.game_location,
-                                   &record_.game_alltime,   &record_.game_steptime,  &record_.game_sectime,
-                                   &record_.game_white,     &record_.game_whitelevel, &record_.game_black,
-                                   &record_.game_blacklevel, &record_.game_result,    &record_.qp_note};
-        static const char* const names[] = {"gmname",  "gmdatetime", "gmlocation", "totaltime",
-                                            "steptime", "sectime",    "whiteid",    "whitelevel",
-                                            "blackid",  "blacklevel", "result",     "sccnote"};
+        QString* const fields[] = {&record_.game_name,       &record_.game_datetime,   &record_.game_location,
+                                   &record_.game_alltime,    &record_.game_steptime,   &record_.game_sectime,
+                                   &record_.game_white,      &record_.game_whitelevel, &record_.game_black,
+                                   &record_.game_blacklevel, &record_.game_result,     &record_.qp_note};
+        static const char* const names[] = {"gmname",  "gmdatetime", "gmlocation", "totaltime",  "steptime", "sectime",
+                                            "whiteid", "whitelevel", "blackid",    "blacklevel", "result",   "sccnote"};
         const QString value = xml_.readElementText(QXmlStreamReader::IncludeChildElements);
         for (size_t i = 0; i < std::size(names); ++i) {
             if (name == QLatin1String(names[i])) *fields[i] = value;
@@ -205,9 +200,7 @@ const TKXChsRecordFirstSide<TKXICQiPu> TKXICQiPu::kFirstSide{&TKXICQiPu::game_wh
 TKXICQiPu::TKXICQiPu(const platform::LanguageTexts* texts, LevelTextFunction levelText)
     : texts_(texts), levelText_(std::move(levelText)) {}
 
-QString TKXICQiPu::text(const char* key) const {
-    return texts_ ? texts_->text(QLatin1String(key)) : QString();
-}
+QString TKXICQiPu::text(const char* key) const { return texts_ ? texts_->text(QLatin1String(key)) : QString(); }
 
 // ---------------------------------------------------------------- content
 
@@ -215,9 +208,9 @@ void TKXICQiPu::initial_sgf() {
     stone_id.clear();
     add_stones.clear();
     add_marks.clear();
-    for (QString* f : {&game_name, &game_datetime, &game_location, &game_alltime, &game_steptime, &game_sectime,
-                       &game_black, &game_blacklevel, &game_white, &game_whitelevel, &game_result, &qp_note,
-                       &qipu_cont})
+    for (QString* f :
+         {&game_name, &game_datetime, &game_location, &game_alltime, &game_steptime, &game_sectime, &game_black,
+          &game_blacklevel, &game_white, &game_whitelevel, &game_result, &qp_note, &qipu_cont})
         f->clear();
 }
 
@@ -370,9 +363,7 @@ QString TKXICQiPu::get_SaveQiPuString() const {
     return out;
 }
 
-QByteArray TKXICQiPu::recordFileBytes() const {
-    return kUtf8Bom + get_SaveQiPuString().toUtf8();
-}
+QByteArray TKXICQiPu::recordFileBytes() const { return kUtf8Bom + get_SaveQiPuString().toUtf8(); }
 
 QString TKXICQiPu::levelShown(const QString& level) const {
     bool ok = false;
@@ -387,8 +378,7 @@ QString TKXICQiPu::playersFileStem() const {
            nickWithLevelInFileName(game_black, levelShown(game_blacklevel));
 }
 
-bool TKXICQiPu::saveToFile(const QString& recordsFolder, QString* savedPath, QString* error,
-                           const QDate& today) const {
+bool TKXICQiPu::saveToFile(const QString& recordsFolder, QString* savedPath, QString* error, const QDate& today) const {
     const QString yearMonth = QStringLiteral("%1-%2").arg(today.year()).arg(today.month());
     const QString folder = QDir(recordsFolder).filePath(yearMonth);
     if (!QDir().mkpath(folder)) return fail(error, QStringLiteral("cannot create the folder %1").arg(folder));
@@ -402,8 +392,7 @@ bool TKXICQiPu::saveToFile(const QString& recordsFolder, QString* savedPath, QSt
 }
 
 bool TKXICQiPu::hasContentToSave() const {
-    return !(add_stones.isEmpty() && add_marks.isEmpty() && stone_id.isEmpty()) &&
-           get_SaveQiPuString().size() > 9;
+    return !(add_stones.isEmpty() && add_marks.isEmpty() && stone_id.isEmpty()) && get_SaveQiPuString().size() > 9;
 }
 
 bool TKXICQiPu::refuseEmpty(QString* error) const {
@@ -444,9 +433,7 @@ QString TKXICQiPu::get_QPSvStr_GmName() const {
     return ok ? get_GMTypeString(type) : game_name;
 }
 
-QString TKXICQiPu::get_QPSvStr_UsLev(const QString& uslev) const {
-    return levelShown(uslev);
-}
+QString TKXICQiPu::get_QPSvStr_UsLev(const QString& uslev) const { return levelShown(uslev); }
 
 QString TKXICQiPu::get_GMTypeString(qint32 gmtype) const {
     switch (gmtype) {

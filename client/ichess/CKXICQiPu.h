@@ -119,8 +119,7 @@ private:
     QString text(const char* key) const;
     QString levelShown(const QString& level) const;
     QString playersFileStem() const;
-    QString pgnTags(const QString& whiteLevel, const QString& blackLevel, const QString& result,
-                    qint32 gmstpct) const;
+    QString pgnTags(const QString& whiteLevel, const QString& blackLevel, const QString& result, qint32 gmstpct) const;
     static QString pgnMoveNumbers(const QList<KXIC_PGNMOV>& moves, bool wisfst);
     bool refuseEmpty(QString* error) const;
     void appendClockLines(QStringList& lines) const;

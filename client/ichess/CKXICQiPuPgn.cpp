@@ -46,8 +46,8 @@ void TKXICQiPu::PgnFile_DoCreate(const QString& pgfenhd, const QString& pgfenfst
     }
     // The FEN describes the position before the first move, so its move
     // number is 1 whichever side moves first.
-    const QString fen = pgfenhd + pgfenfst + (pgfenkcmv.isEmpty() ? QStringLiteral("-") : pgfenkcmv) +
-                        QStringLiteral(" - 0 1");
+    const QString fen =
+        pgfenhd + pgfenfst + (pgfenkcmv.isEmpty() ? QStringLiteral("-") : pgfenkcmv) + QStringLiteral(" - 0 1");
     PgnFile_DoCreate(fen, stmovslst, wisfst);
 }
 
@@ -64,7 +64,8 @@ void TKXICQiPu::PgnFile_DoCreate(const QString& pgnfen, QList<KXIC_PGNMOV>& stmo
 
 void TKXICQiPu::PgnFile_DoCreate_Boc(const QList<KXIC_PGNMOV>& stmovslst) {
     if (stmovslst.isEmpty()) return;
-    pgn_filecont = PgnFile_PgnPreMkFileStr_Boc(qint32(stmovslst.size())) + kPgnLineEnd + PgnFile_CrtMvStr_Boc(stmovslst);
+    pgn_filecont =
+        PgnFile_PgnPreMkFileStr_Boc(qint32(stmovslst.size())) + kPgnLineEnd + PgnFile_CrtMvStr_Boc(stmovslst);
 }
 
 QString TKXICQiPu::pgnMoveNumbers(const QList<KXIC_PGNMOV>& moves, bool wisfst) {
@@ -148,9 +149,7 @@ QString TKXICQiPu::get_PgnLstMvRstStr(const QString& oripgnstr, const QString& p
     return trimmedRight(text) + QLatin1String("  ") + get_ICPgnRstStr(pgnrst);
 }
 
-QString TKXICQiPu::get_QPDate_Pgn() const {
-    return get_QPDate().replace(u'-', u'.');
-}
+QString TKXICQiPu::get_QPDate_Pgn() const { return get_QPDate().replace(u'-', u'.'); }
 
 void TKXICQiPu::PgnFile_ChgRstClrDsc(const QString& newrstdsc) {
     QString comment = newrstdsc;
@@ -167,8 +166,6 @@ void TKXICQiPu::PgnFile_ChgRstClrDsc(const QString& newrstdsc) {
         pgn_filecont.replace(open + 1, close - open - 1, comment);
 }
 
-QByteArray TKXICQiPu::pgnFileBytes() const {
-    return platform::encodeLegacyText(pgn_filecont);
-}
+QByteArray TKXICQiPu::pgnFileBytes() const { return platform::encodeLegacyText(pgn_filecont); }
 
 }  // namespace ichess

@@ -32,8 +32,7 @@ bool isPromotionCode(qint32 code) { return code >= KXIC_PROMOTE_QUEEN && code <=
 
 bool promotesOn(const TKXICBoard& board, const KXIC_MOVPOS& move) {
     const qint32 lastRow = 7;
-    return board.stoneAt(move.src_pos).c_type == KXIC_PAWN &&
-           (move.dst_pos.y() == 0 || move.dst_pos.y() == lastRow);
+    return board.stoneAt(move.src_pos).c_type == KXIC_PAWN && (move.dst_pos.y() == 0 || move.dst_pos.y() == lastRow);
 }
 
 bool promotionNamed(const TKXICBoard& board, const KXIC_MOVPOS& move) {
@@ -50,8 +49,7 @@ qint32 promotionCodeOf(qint32 kind) {
     }
 }
 
-TKXICShowManagerInterface::TKXICShowManagerInterface(QWidget* parent, bool smallBoard,
-                                                     const TKXGoResourceMIX& resmix,
+TKXICShowManagerInterface::TKXICShowManagerInterface(QWidget* parent, bool smallBoard, const TKXGoResourceMIX& resmix,
                                                      const TKXICBoardServices& services)
     : ctl_parent(parent),
       Resource_Mix(resmix),
@@ -65,8 +63,7 @@ TKXICShowManagerInterface::TKXICShowManagerInterface(QWidget* parent, bool small
 
 TKXICShowManagerInterface::~TKXICShowManagerInterface() { ctltm_gent->stop(); }
 
-void TKXICShowManagerInterface::hook_BoardMouse(std::function<void(int, int)> click,
-                                                std::function<void(int, int)> move,
+void TKXICShowManagerInterface::hook_BoardMouse(std::function<void(int, int)> click, std::function<void(int, int)> move,
                                                 std::function<void(int, int)> baseMove, std::function<void()> leave,
                                                 ClickButtons buttons) {
     BoardLayerMouseHooks hooks;
@@ -98,9 +95,7 @@ void TKXICShowManagerInterface::play_Wave(const QByteArray& wave) const {
     if (is_SoundAffect) services_.sound.play_Wave(wave);
 }
 
-bool TKXICShowManagerInterface::is_InputBlocked() const {
-    return paint_ctrl->is_Animating() || ctltm_gent->isActive();
-}
+bool TKXICShowManagerInterface::is_InputBlocked() const { return paint_ctrl->is_Animating() || ctltm_gent->isActive(); }
 
 // ---------------------------------------------------------------- set-up
 
@@ -304,8 +299,8 @@ qint32 TKXICShowManagerInterface::go_StoneShow(const KXIC_MOVPOS& mv) {
         drop_Selection(true);
         paint_ctrl->clrDraw_Stone(king.src_pos.x(), king.src_pos.y(), is_WhiteDown, the_board.get());
         paint_ctrl->Draw_Stone(king.dst_pos.x(), king.dst_pos.y(), is_WhiteDown, the_board.get());
-        paint_ctrl->Draw_StoneMove(rook, the_board->stoneAt(rook.dst_pos), KXIC_Stone{}, {}, is_WhiteDown,
-                                   *the_board, soundOf(TKXICPaintCtrl::kSoundMove));
+        paint_ctrl->Draw_StoneMove(rook, the_board->stoneAt(rook.dst_pos), KXIC_Stone{}, {}, is_WhiteDown, *the_board,
+                                   soundOf(TKXICPaintCtrl::kSoundMove));
         if (the_board->is_WillLose(get_ICOtherCol(Gent_Col))) {
             start_CheckNotice(true);
             return KXIC_MV_CHECK;

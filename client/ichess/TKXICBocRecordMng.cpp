@@ -29,8 +29,7 @@ std::unique_ptr<TKXICQiPu> TKXICBocRecordMng::new_Record() const {
 }
 
 void TKXICBocRecordMng::show_RecordStart() {
-    if (record().add_stones.isEmpty() || !board().ini_BoardByAddStones(record().add_stones))
-        board().ini_StoneToBoard();
+    if (record().add_stones.isEmpty() || !board().ini_BoardByAddStones(record().add_stones)) board().ini_StoneToBoard();
     ini_StonesAndData();
 }
 

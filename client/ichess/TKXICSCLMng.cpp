@@ -33,9 +33,9 @@ void TKXICSCLMng::sb_PlayClick(QPoint model) {
     if (!played) return;
     KXIC_MOVPOS move = played->move;
     const qint32 result = played->result;
-    send(lessonboard::kStepMove, {QString::number(move.src_pos.x()), QString::number(move.src_pos.y()),
-                                  QString::number(move.dst_pos.x()), QString::number(move.dst_pos.y()),
-                                  QString::number(move.pwn_chg)});
+    send(lessonboard::kStepMove,
+         {QString::number(move.src_pos.x()), QString::number(move.src_pos.y()), QString::number(move.dst_pos.x()),
+          QString::number(move.dst_pos.y()), QString::number(move.pwn_chg)});
     if (move.pwn_chg < 0) move.pwn_chg = 0;
     record_Move(move);
     if (result == KXIC_MV_KINGTAKEN) show_Message("MSG_CHSKILLKING");

@@ -2,8 +2,8 @@
 
 namespace ichess {
 
-TKXICSmallBDMng::TKXICSmallBDMng(QWidget* parent, const TKXGoResourceMIX& resmix,
-                                 const TKXICBoardServices& services, TKXICQiPu::LevelTextFunction levelText)
+TKXICSmallBDMng::TKXICSmallBDMng(QWidget* parent, const TKXGoResourceMIX& resmix, const TKXICBoardServices& services,
+                                 TKXICQiPu::LevelTextFunction levelText)
     : TKXChsSmallBoard(parent, true, resmix, services), texts_(services.lang), levelText_(std::move(levelText)) {
     Manul_Chs = new_Record({});
     set_IsWhiteDown(true);

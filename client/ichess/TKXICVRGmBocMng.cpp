@@ -2,9 +2,8 @@
 
 namespace ichess {
 
-TKXICVRGmBocMng::TKXICVRGmBocMng(QWidget* parent, const TKXGoResourceMIX& resmix,
-                                 const TKXICBoardServices& services, TKXICBocMngSender& sender,
-                                 TKXICQiPu::LevelTextFunction levelText)
+TKXICVRGmBocMng::TKXICVRGmBocMng(QWidget* parent, const TKXGoResourceMIX& resmix, const TKXICBoardServices& services,
+                                 TKXICBocMngSender& sender, TKXICQiPu::LevelTextFunction levelText)
     : TKXChsBocComment(sender, parent, resmix, services, std::move(levelText)) {
     hook_BoardMouse([this](int x, int y) { ShowCtrl_MouseDown(x, y); },
                     [this](int x, int y) { ShowCtrl_MouseMove(x, y); }, [](int, int) {},

@@ -29,9 +29,8 @@ constexpr qint32 kListBlocked = 2;
 }  // namespace
 
 TDialogRecShortMsg::TDialogRecShortMsg(const TKXUiContext& ctx, std::unique_ptr<TDialogRecShortMsgHost> host)
-    : QWidget(nullptr,
-              Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ctx_(ctx),
       host_(std::move(host)) {
     setObjectName(QStringLiteral("TDialogRecShortMsg"));

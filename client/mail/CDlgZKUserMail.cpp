@@ -28,9 +28,11 @@ constexpr int kReaderPage = 7;
 constexpr int kReadIcon = 23;
 constexpr int kUnreadIcon = 22;
 
-const char* const kLeftKeys[7] = {"UMIL_WRTM", "UMIL_BXRC", "SMIL_CAP", "UMIL_BXGP", "UMIL_BXFV", "UMIL_BXSD", "UMIL_BXRP"};
+const char* const kLeftKeys[7] = {"UMIL_WRTM", "UMIL_BXRC", "SMIL_CAP", "UMIL_BXGP",
+                                  "UMIL_BXFV", "UMIL_BXSD", "UMIL_BXRP"};
 const char* const kShortNames[6] = {"Rc", "Sys", "Grp", "Fav", "SBx", "Rpt"};
-const char* const kViewNames[6] = {"LstVw_RcBox", "LstVw_SysBox", "LstVw_GrpBox", "LstVw_FavBox", "LstVw_SndBox", "LstVw_RptBox"};
+const char* const kViewNames[6] = {"LstVw_RcBox",  "LstVw_SysBox", "LstVw_GrpBox",
+                                   "LstVw_FavBox", "LstVw_SndBox", "LstVw_RptBox"};
 
 template <typename W>
 W* make(QWidget* parent, const QString& name) {
@@ -112,7 +114,8 @@ TDlgZKUserMail::TDlgZKUserMail(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
     });
     SBtn_Sd_Clr = make<TKXImgGdiBitBtn>(write, QStringLiteral("SBtn_Sd_Clr"));
     SBtn_Sd_Send = make<TKXImgGdiBitBtn>(write, QStringLiteral("SBtn_Sd_Send"));
-    for (auto [b, key, x] : {std::tuple{SBtn_Sd_Clr, "UMIL_CLRC", kPageW - 236}, std::tuple{SBtn_Sd_Send, "UMIL_SNED", kPageW - 120}}) {
+    for (auto [b, key, x] :
+         {std::tuple{SBtn_Sd_Clr, "UMIL_CLRC", kPageW - 236}, std::tuple{SBtn_Sd_Send, "UMIL_SNED", kPageW - 120}}) {
         TKXGoDrawUtil::set_GdiBtnSkin_LightA(b, ctx.pictures, ctx.fonts.SFT_NORM, false);
         b->setCaption(ctx.text(key));
         b->setGeometry(x, kMailClientH - 64, 108, 34);
@@ -150,7 +153,9 @@ TDlgZKUserMail::TDlgZKUserMail(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
     Lbl_Mct_UsRptNt->setFont(bold);
     Lbl_Mct_UsRptNt->setStyleSheet(QStringLiteral("color: #800000"));
     Lbl_Mct_UsRptNt->setGeometry(404, 118, 160, 26);
-    for (QWidget* w : {static_cast<QWidget*>(Lbl_Mct_UsRpt), static_cast<QWidget*>(Edt_Mct_UsRpt), static_cast<QWidget*>(Lbl_Mct_UsRptNt)}) w->hide();
+    for (QWidget* w : {static_cast<QWidget*>(Lbl_Mct_UsRpt), static_cast<QWidget*>(Edt_Mct_UsRpt),
+                       static_cast<QWidget*>(Lbl_Mct_UsRptNt)})
+        w->hide();
     RhEdt_Mct = make<QTextEdit>(reader, QStringLiteral("RhEdt_Mct"));
     RhEdt_Mct->setReadOnly(true);
     RhEdt_Mct->setAcceptRichText(false);
@@ -162,9 +167,9 @@ TDlgZKUserMail::TDlgZKUserMail(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
     SBtn_Mct_Fav = make<TKXImgGdiBitBtn>(reader, QStringLiteral("SBtn_Mct_Fav"));
     SBtn_Mct_Del = make<TKXImgGdiBitBtn>(reader, QStringLiteral("SBtn_Mct_Del"));
     const std::tuple<TKXImgGdiBitBtn*, QString, int, int> readerButtons[] = {
-        {SBtn_Mct_Pres, QStringLiteral("<<"), 8, 60},        {SBtn_Mct_Next, QStringLiteral(">>"), 74, 60},
-        {SBtn_Mct_Reply, ctx.text("UMIL_RWML"), 190, 84},   {SBtn_Mct_Rpt, ctx.text("UMIL_TORP"), 280, 84},
-        {SBtn_Mct_Fav, ctx.text("UMIL_TOFV"), 370, 84},     {SBtn_Mct_Del, ctx.text("ZKCSMCT_RLM_UIDDEL"), 460, 84}};
+        {SBtn_Mct_Pres, QStringLiteral("<<"), 8, 60},     {SBtn_Mct_Next, QStringLiteral(">>"), 74, 60},
+        {SBtn_Mct_Reply, ctx.text("UMIL_RWML"), 190, 84}, {SBtn_Mct_Rpt, ctx.text("UMIL_TORP"), 280, 84},
+        {SBtn_Mct_Fav, ctx.text("UMIL_TOFV"), 370, 84},   {SBtn_Mct_Del, ctx.text("ZKCSMCT_RLM_UIDDEL"), 460, 84}};
     for (const auto& [b, caption, x, w] : readerButtons) {
         TKXGoDrawUtil::set_GdiBtnSkin_LightA(b, ctx.pictures, ctx.fonts.SFT_NORM, false);
         b->setCaption(caption);
@@ -230,7 +235,8 @@ QWidget* TDlgZKUserMail::makeBoxPage(qint32 box) {
     const int used = first + (box == kMailRpt ? 2 * other : (box == kMailSys ? 0 : other)) + date;
     view->setColumnWidth(col++, std::max(80, w - used));
     view->setColumnWidth(col, date);
-    connect(view, &QTreeView::doubleClicked, this, [this, box](const QModelIndex& index) { LstVw_DblClick(box, index); });
+    connect(view, &QTreeView::doubleClicked, this,
+            [this, box](const QModelIndex& index) { LstVw_DblClick(box, index); });
     const size_t i = size_t(box - 1);
     lstvw[i] = view;
     models[i] = model;
@@ -244,7 +250,9 @@ QWidget* TDlgZKUserMail::makeBoxPage(qint32 box) {
     btnDelAll[i] = make<TKXImgGdiBitBtn>(page, QStringLiteral("SBtn_%1_DelAll").arg(sn));
     btnReqMore[i] = make<TKXImgGdiBitBtn>(page, QStringLiteral("SBtn_%1_ReqMore").arg(sn));
     const std::tuple<TKXImgGdiBitBtn*, const char*, int> buttons[] = {
-        {btnDelSel[i], "SMIL_DELMT", 92}, {btnDelAll[i], "MENU_DELALLSYSMAIL", 196}, {btnReqMore[i], "USGP_MNY_REQMORE", kPageW - 100}};
+        {btnDelSel[i], "SMIL_DELMT", 92},
+        {btnDelAll[i], "MENU_DELALLSYSMAIL", 196},
+        {btnReqMore[i], "USGP_MNY_REQMORE", kPageW - 100}};
     for (const auto& [b, key, x] : buttons) {
         TKXGoDrawUtil::set_GdiBtnSkin_LightA(b, c.pictures, c.fonts.SFT_NORM, false);
         b->setCaption(c.text(key));
@@ -477,7 +485,8 @@ void TDlgZKUserMail::doShow_MailCont(const TKXUsMailInfo& mail) {
     SBtn_Mct_Fav->setVisible(box == kMailRec || box == kMailGrp || box == kMailSys);
     SBtn_Mct_Reply->setVisible(box == kMailRec);
     Edt_Mct_Title->setFixedWidth(SBtn_Mct_Fav->isVisibleTo(this) ? 236 : 307);
-    for (QWidget* w : {static_cast<QWidget*>(Lbl_Mct_UsRpt), static_cast<QWidget*>(Edt_Mct_UsRpt), static_cast<QWidget*>(Lbl_Mct_UsRptNt)})
+    for (QWidget* w : {static_cast<QWidget*>(Lbl_Mct_UsRpt), static_cast<QWidget*>(Edt_Mct_UsRpt),
+                       static_cast<QWidget*>(Lbl_Mct_UsRptNt)})
         w->setVisible(box == kMailRpt);
     Edt_Mct_UsRpt->setText(mail.rcus_nk);
     QFont font = Edt_Mct_DT->font();

@@ -13,7 +13,9 @@ TKXMailBoxModel::TKXMailBoxModel(const TKXUsMailMng& store, qint32 maildir, QStr
 
 int TKXMailBoxModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(ids_.size()); }
 
-int TKXMailBoxModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(headers_.size()); }
+int TKXMailBoxModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(headers_.size());
+}
 
 const TKXUsMailInfo* TKXMailBoxModel::mailAt(int row) const {
     return row >= 0 && row < int(ids_.size()) ? store_.get_Mail(maildir_, ids_[size_t(row)]) : nullptr;

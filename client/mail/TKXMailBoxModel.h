@@ -16,8 +16,8 @@
 
 class TKXMailBoxModel final : public QAbstractTableModel {
 public:
-    TKXMailBoxModel(const TKXUsMailMng& store, qint32 maildir, QStringList headers, QImage readIcon,
-                    QImage unreadIcon, QObject* parent = nullptr);
+    TKXMailBoxModel(const TKXUsMailMng& store, qint32 maildir, QStringList headers, QImage readIcon, QImage unreadIcon,
+                    QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -84,11 +84,12 @@ qint32 packPoint(int x, int y, int low) {
 
 std::array<quint8, 3> unpackPoint(qint32 msg) {
     const auto u = static_cast<quint32>(msg);
-    return {static_cast<quint8>((u >> 16) & 0xFF), static_cast<quint8>((u >> 8) & 0xFF),
-            static_cast<quint8>(u & 0xFF)};
+    return {static_cast<quint8>((u >> 16) & 0xFF), static_cast<quint8>((u >> 8) & 0xFF), static_cast<quint8>(u & 0xFF)};
 }
 
-QString dateText(const QDate& d) { return QString::number(d.year()) + u'-' + twoDigits(d.month()) + u'-' + twoDigits(d.day()); }
+QString dateText(const QDate& d) {
+    return QString::number(d.year()) + u'-' + twoDigits(d.month()) + u'-' + twoDigits(d.day());
+}
 
 }  // namespace
 
@@ -191,13 +192,17 @@ int TKXGoUtils::parse_ChatMsgIsToRoom(const QString& msgstr) {
 
 qint32 TKXGoUtils::get_GoStoneMsgLongInt(int posx, int posy, int stcol) { return packPoint(posx, posy, stcol); }
 
-qint32 TKXGoUtils::get_GoMarkMsgLongInt(int posx, int posy, QChar mark) { return packPoint(posx, posy, mark.unicode()); }
+qint32 TKXGoUtils::get_GoMarkMsgLongInt(int posx, int posy, QChar mark) {
+    return packPoint(posx, posy, mark.unicode());
+}
 
 std::array<quint8, 3> TKXGoUtils::get_GoStoneMsgInfo(qint32 msg) { return unpackPoint(msg); }
 
 std::array<quint8, 3> TKXGoUtils::get_GoMarkMsgInfo(qint32 msg) { return unpackPoint(msg); }
 
-QString TKXGoUtils::to_getStringByStoneList(const QList<TKXGoPointCode>& strecd) { return pointListText(strecd, false); }
+QString TKXGoUtils::to_getStringByStoneList(const QList<TKXGoPointCode>& strecd) {
+    return pointListText(strecd, false);
+}
 
 std::optional<QList<TKXGoPointCode>> TKXGoUtils::to_getStoneListByString(const QString& liststr) {
     return parsePointList(liststr, false);

@@ -181,24 +181,22 @@ public:
     static QString get_HtmlUsTextMsgString_InGroup(const QString& usid, const QString& usnick, const QString& ustext,
                                                    bool need_trs);
     static QString get_HtmlUsTextMsgString_New(const QString& usid, const QString& usnick, const QString& uslevelstr,
-                                               const QString& ustext, bool ismng, const QString& imgscr,
-                                               bool need_trs);
+                                               const QString& ustext, bool ismng, const QString& imgscr, bool need_trs);
     static QString get_HtmlTextMsgString(const QString& msgtext, bool need_trs);
     static QString get_HtmlUsScmDgmMsgString(const platform::LanguageTexts& lang, const QString& scmid,
                                              const QString& usid, const QString& usnick, const QString& uslevelstr,
                                              const QString& scmnote, bool issclRmOwner);
     static QString get_HtmlUsScmDgmMsgString_New(const platform::LanguageTexts& lang, const QString& scmid,
-                                                 const QString& usid, const QString& usnick,
-                                                 const QString& uslevelstr, const QString& scmnote,
-                                                 const QString& imgscr, bool issclRmOwner);
+                                                 const QString& usid, const QString& usnick, const QString& uslevelstr,
+                                                 const QString& scmnote, const QString& imgscr, bool issclRmOwner);
     // chstypeCaption: the long caption of the diagram's game type.
     static QString get_HtmlUsScmDgmMsgString_InHaGp(const platform::LanguageTexts& lang, const QString& scmid,
-                                                    const QString& usid, const QString& usnick,
-                                                    const QString& scmnote, const QString& chstypeCaption);
+                                                    const QString& usid, const QString& usnick, const QString& scmnote,
+                                                    const QString& chstypeCaption);
     static QString get_HtmlUsScmDgmMsgString_InHall(const platform::LanguageTexts& lang, const QString& scmid,
-                                                    const QString& usid, const QString& usnick,
-                                                    const QString& scmnote, const QString& chstypeCaption,
-                                                    const QString& uslevelstr, const QString& imgscr);
+                                                    const QString& usid, const QString& usnick, const QString& scmnote,
+                                                    const QString& chstypeCaption, const QString& uslevelstr,
+                                                    const QString& imgscr);
     static QString get_HtmlBocVYDgmShow(const platform::LanguageTexts& lang, int dgmidx, const QString& scmid,
                                         const QString& scmnote);
     static QString get_HtmlBocVYDgmNoteCap(const platform::LanguageTexts& lang, int stidx, int chesstype);

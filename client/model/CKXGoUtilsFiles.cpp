@@ -63,9 +63,8 @@ bool swapUpdater(const QString& folder, int pauseMs) {
 
 bool TKXGoUtils::create_DesktopShotCut(const QString& titlename, const QString& filename,
                                        const QString& desktopFolder) {
-    const QString desktop = desktopFolder.isEmpty()
-                                ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
-                                : desktopFolder;
+    const QString desktop =
+        desktopFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) : desktopFolder;
     if (desktop.isEmpty() || !QFileInfo(desktop).isDir()) return false;
     const QFileInfo program(filename);
     const QString folder = program.absolutePath();
@@ -74,8 +73,7 @@ bool TKXGoUtils::create_DesktopShotCut(const QString& titlename, const QString& 
                           QStringLiteral("\nPath=") + desktopValue(folder) + QStringLiteral("\nIcon=") +
                           desktopValue(QDir(folder).filePath(QStringLiteral("KXGO.ico"))) +
                           QStringLiteral("\nTerminal=false\n");
-    const QString path =
-        QDir(desktop).filePath(platform::sanitizeFileName(titlename) + QStringLiteral(".desktop"));
+    const QString path = QDir(desktop).filePath(platform::sanitizeFileName(titlename) + QStringLiteral(".desktop"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     file.write(entry.toUtf8());

@@ -12,8 +12,7 @@ namespace {
 using platform::escapeHtml;
 
 // The opening of a chat line.
-const QString kLineOpen =
-    QStringLiteral(R"(<div width="100%" align="left" style="font-size:1.0em;line-height:170%">)");
+const QString kLineOpen = QStringLiteral(R"(<div width="100%" align="left" style="font-size:1.0em;line-height:170%">)");
 const QString kNameSpan = QStringLiteral(R"(<span style="color:blue;font-isze:1.0em;">)");
 const QString kNameEnd = QStringLiteral("</a></span>&nbsp;&gt;&nbsp;");
 const QString kPlainOpen = QStringLiteral(R"(&gt;<span style="font-size:1.0em;color:#630000">&nbsp;)");
@@ -34,21 +33,19 @@ const QString kHeadAndStyles = QStringLiteral(
 const QString kChatBody = QStringLiteral(
     R"(<body width=100% bgcolor=#f8f8f8 align=left clientTop=0 clientLeft=0 style="{margin:3;line-height:170%;overflow:auto;font-size:12px;border:0;padding:0}">)");
 
-const QString kChatFormFields = QStringLiteral(
-    R"(<form name="myform" id="myform">)"
-    R"(<input type="hidden" id="auto_scroll" onclick=to_scroll()>)"
-    R"(<input type="hidden" id="inc_ftsize" onclick=incFontSz()>)"
-    R"(<input type="hidden" id="dec_ftsize" onclick=decFontSz()>)"
-    R"(<input type="hidden" id="dft_ftsize" onclick=dftFontSz()>)"
-    R"(<input type="hidden" id="hd_pmt">)"
-    R"(<input type="hidden"  id="hd_event">)"
-    R"(<input type="hidden" id="hd_scdgmpt">)"
-    R"(<input type="hidden"  id="hd_scdgevent">)"
-    R"(<input type="hidden" id="hd_cmrm">)"
-    R"(<input type="hidden"  id="hd_cmrmevent">)");
-const QString kContestFields = QStringLiteral(
-    R"(<input type="hidden" id="rqct_plg">)"
-    R"(<input type="hidden"  id="rqct_plgevent">)");
+const QString kChatFormFields = QStringLiteral(R"(<form name="myform" id="myform">)"
+                                               R"(<input type="hidden" id="auto_scroll" onclick=to_scroll()>)"
+                                               R"(<input type="hidden" id="inc_ftsize" onclick=incFontSz()>)"
+                                               R"(<input type="hidden" id="dec_ftsize" onclick=decFontSz()>)"
+                                               R"(<input type="hidden" id="dft_ftsize" onclick=dftFontSz()>)"
+                                               R"(<input type="hidden" id="hd_pmt">)"
+                                               R"(<input type="hidden"  id="hd_event">)"
+                                               R"(<input type="hidden" id="hd_scdgmpt">)"
+                                               R"(<input type="hidden"  id="hd_scdgevent">)"
+                                               R"(<input type="hidden" id="hd_cmrm">)"
+                                               R"(<input type="hidden"  id="hd_cmrmevent">)");
+const QString kContestFields = QStringLiteral(R"(<input type="hidden" id="rqct_plg">)"
+                                              R"(<input type="hidden"  id="rqct_plgevent">)");
 
 const QString kFnSetPm =
     QStringLiteral("function set_pm(pm){window.myform.hd_pmt.value=pm;window.myform.hd_event.click();}");
@@ -155,24 +152,23 @@ QString TKXGoUtils::get_HtmlPageString_Boc(const platform::LanguageTexts& lang, 
             if (entry->sdgm_qpinfo.isEmpty())
                 page += kLineOpen + note + QStringLiteral("</div>");
             else
-                page += kLineOpen + kLineOpen + note + QStringLiteral("</div>") +
-                        boldDiagramLink(lang, entry->sdgm_id, n);
+                page +=
+                    kLineOpen + kLineOpen + note + QStringLiteral("</div>") + boldDiagramLink(lang, entry->sdgm_id, n);
         }
     }
     if (isregt) page += get_HtmlSystemTipsString(QString(), textOf(lang, "BOC_VYIPTERROR"));
-    return page + QStringLiteral("</body><script>") + kFnSetPm + kFnSetScdg + kFnSetCmrm + kFnToScroll +
-           kFnFontSizes + QStringLiteral("</script></html>");
+    return page + QStringLiteral("</body><script>") + kFnSetPm + kFnSetScdg + kFnSetCmrm + kFnToScroll + kFnFontSizes +
+           QStringLiteral("</script></html>");
 }
 
 QString TKXGoUtils::get_HtmlPageBocRMHeadString() {
-    return kHeadAndStyles +
-           QStringLiteral(
-               "<body width=100% bgcolor=#f8f8f8 align=left clientTop=0 clientLeft=0 "
-               "style={margin:3;line-height:150%;overflow:auto;font-size:12px;border:0;padding:0}>"
-               "<form name='myform'>"
-               R"(<input type="hidden" id='auto_scroll' onclick=to_scroll()>)"
-               R"(<input type="hidden" id='hd_pmt'>)"
-               "<input type='hidden'  id='hd_event'></form>");
+    return kHeadAndStyles + QStringLiteral(
+                                "<body width=100% bgcolor=#f8f8f8 align=left clientTop=0 clientLeft=0 "
+                                "style={margin:3;line-height:150%;overflow:auto;font-size:12px;border:0;padding:0}>"
+                                "<form name='myform'>"
+                                R"(<input type="hidden" id='auto_scroll' onclick=to_scroll()>)"
+                                R"(<input type="hidden" id='hd_pmt'>)"
+                                "<input type='hidden'  id='hd_event'></form>");
 }
 
 QString TKXGoUtils::get_HtmlPageBocRMBottomString() {
@@ -199,15 +195,14 @@ QString TKXGoUtils::get_HtmlTextFromGMVaryInfo(const QString& varyhintstr, const
 }
 
 QString TKXGoUtils::get_HtmlPageFacesHeadString() {
-    return QStringLiteral(
-        R"(<html><head><meta http-equiv="Content-Type" content="text/html;"/></head>)"
-        "<body bgcolor=#aa88cc align=left clientTop=0 clientLeft=0 "
-        "style={margin:0;overflow:auto;font-size:12px;border:0;padding:0}>"
-        R"(<form name="myform">)"
-        R"(<input type="hidden" id='auto_scroll' onclick=to_scroll()>)"
-        R"(<input type="hidden" id="hd_pmt">)"
-        R"(<input type='hidden'  id="hd_event">)"
-        "</form>");
+    return QStringLiteral(R"(<html><head><meta http-equiv="Content-Type" content="text/html;"/></head>)"
+                          "<body bgcolor=#aa88cc align=left clientTop=0 clientLeft=0 "
+                          "style={margin:0;overflow:auto;font-size:12px;border:0;padding:0}>"
+                          R"(<form name="myform">)"
+                          R"(<input type="hidden" id='auto_scroll' onclick=to_scroll()>)"
+                          R"(<input type="hidden" id="hd_pmt">)"
+                          R"(<input type='hidden'  id="hd_event">)"
+                          "</form>");
 }
 
 QString TKXGoUtils::get_HtmlPageFacesBottomString() {
@@ -259,8 +254,7 @@ QString TKXGoUtils::get_HtmlTextFromMsgString_New(const QString& msgtext) {
 
 QString TKXGoUtils::get_HtmlUsTextMsgString(const QString& usid, const QString& usnick, const QString& uslevelstr,
                                             const QString& ustext, bool need_trs) {
-    return kLineOpen + nameWithLevel(usid, usnick, uslevelstr) + chatText(ustext, need_trs) +
-           QStringLiteral("</div>");
+    return kLineOpen + nameWithLevel(usid, usnick, uslevelstr) + chatText(ustext, need_trs) + QStringLiteral("</div>");
 }
 
 QString TKXGoUtils::get_HtmlUsTextMsgString_InGroup(const QString& usid, const QString& usnick, const QString& ustext,
@@ -291,9 +285,8 @@ QString TKXGoUtils::get_HtmlUsScmDgmMsgString(const platform::LanguageTexts& lan
 }
 
 QString TKXGoUtils::get_HtmlUsScmDgmMsgString_New(const platform::LanguageTexts& lang, const QString& scmid,
-                                                  const QString& usid, const QString& usnick,
-                                                  const QString& uslevelstr, const QString& scmnote,
-                                                  const QString& imgscr, bool issclRmOwner) {
+                                                  const QString& usid, const QString& usnick, const QString& uslevelstr,
+                                                  const QString& scmnote, const QString& imgscr, bool issclRmOwner) {
     const QString n = get_HtmlTextFromMsgString_New(scmnote);
     return kLineOpen +
            (issclRmOwner ? ownerNote(n)
@@ -302,17 +295,16 @@ QString TKXGoUtils::get_HtmlUsScmDgmMsgString_New(const platform::LanguageTexts&
 }
 
 QString TKXGoUtils::get_HtmlUsScmDgmMsgString_InHaGp(const platform::LanguageTexts& lang, const QString& scmid,
-                                                     const QString& usid, const QString& usnick,
-                                                     const QString& scmnote, const QString& chstypeCaption) {
+                                                     const QString& usid, const QString& usnick, const QString& scmnote,
+                                                     const QString& chstypeCaption) {
     return kLineOpen + kNameSpan + nameLink(QStringLiteral("<a  "), usid, usnick) + kNameEnd +
-           get_HtmlTextFromMsgString_New(scmnote) +
-           diagramLink(scmid, hallDiagramCaption(lang, scmid, chstypeCaption));
+           get_HtmlTextFromMsgString_New(scmnote) + diagramLink(scmid, hallDiagramCaption(lang, scmid, chstypeCaption));
 }
 
 QString TKXGoUtils::get_HtmlUsScmDgmMsgString_InHall(const platform::LanguageTexts& lang, const QString& scmid,
-                                                     const QString& usid, const QString& usnick,
-                                                     const QString& scmnote, const QString& chstypeCaption,
-                                                     const QString& uslevelstr, const QString& imgscr) {
+                                                     const QString& usid, const QString& usnick, const QString& scmnote,
+                                                     const QString& chstypeCaption, const QString& uslevelstr,
+                                                     const QString& imgscr) {
     return kLineOpen + nameWithPicture(QStringLiteral("<a "), usid, usnick, uslevelstr, imgscr) +
            get_HtmlTextFromMsgString(scmnote) + diagramLink(scmid, hallDiagramCaption(lang, scmid, chstypeCaption));
 }
@@ -323,7 +315,9 @@ QString TKXGoUtils::get_HtmlBocVYDgmShow(const platform::LanguageTexts& lang, in
 }
 
 QString TKXGoUtils::get_HtmlBocVYDgmNoteCap(const platform::LanguageTexts& lang, int stidx, int chesstype) {
-    const char* key = chesstype == kChessTypeCChess ? "BOC_VYDGMNTCAP_CC" : chesstype == kChessTypeIChess ? "BOC_VYDGMNTCAP_IC" : "BOC_VYDGMNTCAP_GO";
+    const char* key = chesstype == kChessTypeCChess   ? "BOC_VYDGMNTCAP_CC"
+                      : chesstype == kChessTypeIChess ? "BOC_VYDGMNTCAP_IC"
+                                                      : "BOC_VYDGMNTCAP_GO";
     const QString caption = platform::fillPlaceholders(
         textOf(lang, key),
         {QStringLiteral(R"(&nbsp;<font color="#800000">)") + QString::number(stidx) + QStringLiteral("</font>&nbsp;")});
@@ -336,14 +330,15 @@ QString TKXGoUtils::get_HtmlBocVYDgmOnlyText(const QString& stxt) {
 }
 
 QString TKXGoUtils::get_HtmlSystemInfoString(const QString& msg, const QString& msgcolor) {
-    return QStringLiteral(R"(<div width="100%" align="left" style="line-height:240%"><span style="font-size:1.0em;color:)") +
+    return QStringLiteral(
+               R"(<div width="100%" align="left" style="line-height:240%"><span style="font-size:1.0em;color:)") +
            escapeHtml(msgcolor) + QStringLiteral(R"(">)") + msg + QStringLiteral("</span></div>");
 }
 
 QString TKXGoUtils::get_HtmlSystemInfoClipStr(const QString& msg, const QString& msgcolor, bool isbold) {
     return QStringLiteral(R"(<span style="font-size:1.0em;line-height:240%;color:)") + escapeHtml(msgcolor) +
-           QStringLiteral(R"(">)") + (isbold ? QStringLiteral("<b>") + msg + QStringLiteral("</b></span>")
-                                            : msg + QStringLiteral("</span>"));
+           QStringLiteral(R"(">)") +
+           (isbold ? QStringLiteral("<b>") + msg + QStringLiteral("</b></span>") : msg + QStringLiteral("</span>"));
 }
 
 QString TKXGoUtils::get_HtmlSystemTipsString(const QString& tipshead, const QString& tipscont) {

@@ -56,7 +56,8 @@ bool TKXGoUtils::chkUsNick_IsVid(const platform::LanguageTexts& lang, const QStr
         return false;
     }
     if (usnick.size() == 1) {
-        showmsg = QStringLiteral("【") + lang.text(QStringLiteral("LGIN_USNK")) + QStringLiteral("】 ") + lang.text(QStringLiteral("LGIN_RNT_UNK"));
+        showmsg = QStringLiteral("【") + lang.text(QStringLiteral("LGIN_USNK")) + QStringLiteral("】 ") +
+                  lang.text(QStringLiteral("LGIN_RNT_UNK"));
         return false;
     }
     showmsg = lang.text(QStringLiteral("LGIN_USNK_NT"));
@@ -73,7 +74,8 @@ bool TKXGoUtils::chkUsPwd_IsVid(const platform::LanguageTexts& lang, const QStri
         return false;
     }
     if (uspwd.size() < pmt_uspwd_minsz) {
-        showmsg = platform::fillPlaceholders(lang.text(QStringLiteral("LGIN_MSG_PDLM")), {QString::number(pmt_uspwd_minsz)});
+        showmsg =
+            platform::fillPlaceholders(lang.text(QStringLiteral("LGIN_MSG_PDLM")), {QString::number(pmt_uspwd_minsz)});
         return false;
     }
     showmsg.clear();

@@ -84,10 +84,14 @@ QString get_MnyKindCaption(qint32 mnykind) {
 
 QString get_RwdMnyText(qint32 mnykind, const QString& amount) {
     QString key;
-    if (mnykind == kMoneyGold) key = QStringLiteral("SMAIL_RWD_GOLD");
-    else if (mnykind == kMoneyCopper) key = QStringLiteral("SMAIL_RWD_COP");
-    else return {};
-    return fillPlaceholders(langText(key), {QStringLiteral("『") + TKXGoUtils::to_splitMoneyStr(amount) + QStringLiteral("』")});
+    if (mnykind == kMoneyGold)
+        key = QStringLiteral("SMAIL_RWD_GOLD");
+    else if (mnykind == kMoneyCopper)
+        key = QStringLiteral("SMAIL_RWD_COP");
+    else
+        return {};
+    return fillPlaceholders(langText(key),
+                            {QStringLiteral("『") + TKXGoUtils::to_splitMoneyStr(amount) + QStringLiteral("』")});
 }
 
 qint32 get_MnyFeeNote(qint32 mnykind, qint64 amount, QString& note) {
@@ -174,11 +178,14 @@ QString get_CntLevelTextWithRange(qint32 level, qint32 chstp) {
     if (name.isEmpty()) return {};
     QString range;
     if (level == 1)
-        range = fillPlaceholders(langText(QStringLiteral("USGP_CNT_GPLVSCRRG_MIN")), {QString::number(kContestLevelOneTop)});
+        range = fillPlaceholders(langText(QStringLiteral("USGP_CNT_GPLVSCRRG_MIN")),
+                                 {QString::number(kContestLevelOneTop)});
     else if (level == kContestLevelCount)
-        range = fillPlaceholders(langText(QStringLiteral("USGP_CNT_GPLVSCRRG_MAX")), {QString::number(kContestLevelTopFloor)});
+        range = fillPlaceholders(langText(QStringLiteral("USGP_CNT_GPLVSCRRG_MAX")),
+                                 {QString::number(kContestLevelTopFloor)});
     else
-        range = QString::number(contestLevelLower(level)) + QStringLiteral(" ~ ") + QString::number(contestLevelUpper(level));
+        range = QString::number(contestLevelLower(level)) + QStringLiteral(" ~ ") +
+                QString::number(contestLevelUpper(level));
     return name + QStringLiteral(" ( ") + range + QStringLiteral(" )");
 }
 

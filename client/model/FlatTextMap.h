@@ -139,8 +139,8 @@ private:
 
     void closeGap(size_t hole) {
         closeProbeGap(
-            slots_, hole, [](const Slot& slot) { return bool(slot.value); },
-            [](const Slot& slot) { return slot.hash; }, [](Slot& slot) { slot.key.clear(); });
+            slots_, hole, [](const Slot& slot) { return bool(slot.value); }, [](const Slot& slot) { return slot.hash; },
+            [](Slot& slot) { slot.key.clear(); });
     }
 
     std::vector<Slot> slots_;

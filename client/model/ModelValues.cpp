@@ -22,9 +22,7 @@ qint32 decimalInt32OrZero(const QString& text) { return parseDecimalInt32(text).
 
 qint64 decimalInt64OrZero(const QString& text) { return parseDecimalInt64(text).value_or(0); }
 
-QString shortestDecimal(double value) {
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
+QString shortestDecimal(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
 
 KeyValueTextList::KeyValueTextList(const QStringList& lines) {
     values_.reserve(lines.size());

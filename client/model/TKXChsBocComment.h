@@ -66,21 +66,21 @@ public:
         this->remove_RecordMove();
         const qint32 n = this->record_Length();
         switch (this->Mng_Mode) {
-            case R::kModFollow:
-                this->goBack_OneStepBase();
-                this->Index_QPStep = n;
-                VRGM_REGCT = 0;
-                break;
-            case R::kModBrowse:
-                VRGM_REGCT = 0;
-                if (n > this->Index_QPStep) break;
-                // The shown position is now the record's end.
-                this->Index_QPStep = n;
-                this->Mng_Mode = R::kModFollow;
-                sender_.snd_ChgSts(R::kModFollow, n);
-                break;
-            case R::kModStudy: ++VRGM_REGCT; break;
-            default: break;
+        case R::kModFollow:
+            this->goBack_OneStepBase();
+            this->Index_QPStep = n;
+            VRGM_REGCT = 0;
+            break;
+        case R::kModBrowse:
+            VRGM_REGCT = 0;
+            if (n > this->Index_QPStep) break;
+            // The shown position is now the record's end.
+            this->Index_QPStep = n;
+            this->Mng_Mode = R::kModFollow;
+            sender_.snd_ChgSts(R::kModFollow, n);
+            break;
+        case R::kModStudy: ++VRGM_REGCT; break;
+        default: break;
         }
     }
 
@@ -221,8 +221,7 @@ private:
         }
         const qint32 target = std::min(this->Index_QPStep, n);
         this->Mng_Mode = target < n ? R::kModBrowse : R::kModFollow;
-        while (this->Index_QPStep < target && doqp_goNext(false) >= 0) {
-        }
+        while (this->Index_QPStep < target && doqp_goNext(false) >= 0) {}
         for (; target < this->Index_QPStep; --this->Index_QPStep) this->goBack_OneStepBase();
         Is_AddMark = false;
         drop_Pointer();

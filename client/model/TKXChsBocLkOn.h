@@ -73,28 +73,28 @@ public:
         this->remove_RecordMove();
         const qint32 count = this->record_Length();
         switch (this->Mng_Mode) {
-            case R::kModFollow:
-                VRGM_REGCT = 0;
+        case R::kModFollow:
+            VRGM_REGCT = 0;
+            this->goBack_OneStepBase();
+            this->Index_QPStep = StdIdx_Mng = count;
+            break;
+        case R::kModBrowse:
+            VRGM_REGCT = 0;
+            if (this->Index_QPStep >= count) {
                 this->goBack_OneStepBase();
                 this->Index_QPStep = StdIdx_Mng = count;
-                break;
-            case R::kModBrowse:
-                VRGM_REGCT = 0;
-                if (this->Index_QPStep >= count) {
-                    this->goBack_OneStepBase();
-                    this->Index_QPStep = StdIdx_Mng = count;
-                    this->Mng_Mode = R::kModFollow;
-                }
-                break;
-            case R::kModOwn:
-                VRGM_REGCT = 0;
-                if (this->Index_QPStep >= count) {
-                    this->goBack_OneStepBase();
-                    this->Index_QPStep = count;
-                }
-                break;
-            case R::kModStudy: ++VRGM_REGCT; break;
-            default: break;
+                this->Mng_Mode = R::kModFollow;
+            }
+            break;
+        case R::kModOwn:
+            VRGM_REGCT = 0;
+            if (this->Index_QPStep >= count) {
+                this->goBack_OneStepBase();
+                this->Index_QPStep = count;
+            }
+            break;
+        case R::kModStudy: ++VRGM_REGCT; break;
+        default: break;
         }
     }
 
@@ -108,8 +108,7 @@ public:
             return 0;
         }
         if (this->Mng_Mode == R::kModStudy) {
-            while (this->drop_LastStudy(true, true)) {
-            }
+            while (this->drop_LastStudy(true, true)) {}
             // A pending take-back removes a shown move only when the record
             // no longer reaches the shown position.
             for (; VRGM_REGCT > 0; --VRGM_REGCT) {
@@ -117,8 +116,7 @@ public:
                 this->goBack_OneStepBase();
                 --this->Index_QPStep;
             }
-            while (this->Index_QPStep < stidx && this->go_QPNextOne()) {
-            }
+            while (this->Index_QPStep < stidx && this->go_QPNextOne()) {}
             for (; this->Index_QPStep > stidx; --this->Index_QPStep) this->goBack_OneStepBase();
         }
         this->clear_Study();
@@ -135,9 +133,15 @@ public:
         this->to_ResizeBdSize();
         return 0;
     }
-    qint32 rmw_go_Next(qint32 stidx) { return commentatorStep(stidx, [this] { return this->go_QPNextOne(); }); }
-    qint32 rmw_go_Next5(qint32 stidx) { return commentatorStep(stidx, [this] { return this->go_QPNext5(); }); }
-    qint32 rmw_go_End(qint32 stidx) { return commentatorStep(stidx, [this] { return this->go_QPEnd(); }); }
+    qint32 rmw_go_Next(qint32 stidx) {
+        return commentatorStep(stidx, [this] { return this->go_QPNextOne(); });
+    }
+    qint32 rmw_go_Next5(qint32 stidx) {
+        return commentatorStep(stidx, [this] { return this->go_QPNext5(); });
+    }
+    qint32 rmw_go_End(qint32 stidx) {
+        return commentatorStep(stidx, [this] { return this->go_QPEnd(); });
+    }
     qint32 rmw_go_Pres(qint32 stidx) {
         StdIdx_Mng = stidx;
         if (none()) return -1;
@@ -155,8 +159,7 @@ public:
         StdIdx_Mng = stidx;
         if (none()) return -1;
         if (own()) {
-            for (int i = 0; i < R::kFive && this->drop_LastStudy(false, false); ++i) {
-            }
+            for (int i = 0; i < R::kFive && this->drop_LastStudy(false, false); ++i) {}
             return -1;
         }
         if (RMW_MODE == R::kModStudy) {
@@ -169,8 +172,7 @@ public:
         if (none()) return -1;
         if (own()) {
             if (RMW_MODE != R::kModStudy) StdIdx_Mng = 0;
-            while (this->drop_LastStudy(false, false)) {
-            }
+            while (this->drop_LastStudy(false, false)) {}
             return -1;
         }
         if (RMW_MODE == R::kModStudy) {
@@ -200,12 +202,24 @@ public:
     }
 
     // ---- the watcher's own browsing (mode 18 only)
-    qint32 cli_go_Start() { return ownStep([this] { return this->go_QPStart(); }); }
-    qint32 cli_go_Pres5() { return ownStep([this] { return this->go_QPBack5(); }); }
-    qint32 cli_go_Pres() { return ownStep([this] { return this->go_QPBackOne(); }); }
-    qint32 cli_go_Next() { return ownStep([this] { return this->go_QPNextOne(); }); }
-    qint32 cli_go_Next5() { return ownStep([this] { return this->go_QPNext5(); }); }
-    qint32 cli_go_End() { return ownStep([this] { return this->go_QPEnd(); }); }
+    qint32 cli_go_Start() {
+        return ownStep([this] { return this->go_QPStart(); });
+    }
+    qint32 cli_go_Pres5() {
+        return ownStep([this] { return this->go_QPBack5(); });
+    }
+    qint32 cli_go_Pres() {
+        return ownStep([this] { return this->go_QPBackOne(); });
+    }
+    qint32 cli_go_Next() {
+        return ownStep([this] { return this->go_QPNextOne(); });
+    }
+    qint32 cli_go_Next5() {
+        return ownStep([this] { return this->go_QPNext5(); });
+    }
+    qint32 cli_go_End() {
+        return ownStep([this] { return this->go_QPEnd(); });
+    }
     bool to_LkOnGmQPMode() {
         if (none() || own()) return false;
         // The study leaves the board (its moves and marks stay remembered)

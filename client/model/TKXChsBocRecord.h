@@ -114,16 +114,14 @@ protected:
     // Record steps; false when refused (the board is unchanged).
     bool go_QPEnd() {
         if (!inRecord()) return false;
-        while (nextOnModel()) {
-        }
+        while (nextOnModel()) {}
         this->to_ResizeBdSize();
         return true;
     }
     bool go_QPToIdx(qint32 k) {
         if (record_Length() == 0 || k < 0 || k == Index_QPStep) return false;
         k = std::min(k, record_Length());
-        while (Index_QPStep < k && nextOnModel()) {
-        }
+        while (Index_QPStep < k && nextOnModel()) {}
         while (Index_QPStep > k && this->go_LogicBackOneStep()) --Index_QPStep;
         this->to_ResizeBdSize();
         return true;
@@ -136,8 +134,7 @@ protected:
     }
     bool go_QPNext5() {
         if (!inRecord()) return false;
-        for (int i = 0; i < kFive && nextOnModel(); ++i) {
-        }
+        for (int i = 0; i < kFive && nextOnModel(); ++i) {}
         this->to_ResizeBdSize();
         return true;
     }
@@ -202,15 +199,13 @@ protected:
     bool go_StdBackOne() { return studyOnBoard() && drop_LastStudy(true, true); }
     bool go_StdBack5() {
         if (!studyOnBoard()) return false;
-        for (int i = 0; i < kFive && drop_LastStudy(true, false); ++i) {
-        }
+        for (int i = 0; i < kFive && drop_LastStudy(true, false); ++i) {}
         this->to_ResizeBdSize();
         return true;
     }
     bool go_StdStart() {
         if (!studyOnBoard()) return false;
-        while (drop_LastStudy(true, false)) {
-        }
+        while (drop_LastStudy(true, false)) {}
         this->to_ResizeBdSize();
         return true;
     }

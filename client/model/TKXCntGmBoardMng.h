@@ -34,8 +34,7 @@ public:
     static constexpr qint32 kFiveSteps = 5;
 
     template <class... A>
-    explicit TKXCntGmBoardMng(Record record, A&&... base)
-        : Base(std::forward<A>(base)...), record_(std::move(record)) {
+    explicit TKXCntGmBoardMng(Record record, A&&... base) : Base(std::forward<A>(base)...), record_(std::move(record)) {
         this->Mng_Mode = kModNone;
         this->Room_ID = -1;
     }
@@ -145,10 +144,8 @@ protected:
     void showUpTo(qint32 index) {
         index = qBound(0, index, get_NowStCount());
         if (index == St_Index) return;
-        while (St_Index > index && stepBack(false)) {
-        }
-        while (St_Index < index && stepForward(false)) {
-        }
+        while (St_Index > index && stepBack(false)) {}
+        while (St_Index < index && stepForward(false)) {}
         this->to_ResizeBdSize();
     }
     // The state every new game or entry starts from.

@@ -35,9 +35,7 @@ bool TKXGOGameRuleInfo::is_EqualRuIf(const TKXGOGameRuleInfo* r) const {
            orbit_judge == r->orbit_judge && white_yield == r->white_yield;
 }
 
-void TKXGOGameRuleInfo::doRevert_Color() {
-    stone_col = stone_col == 1 ? 2 : stone_col == 2 ? 1 : 0;
-}
+void TKXGOGameRuleInfo::doRevert_Color() { stone_col = stone_col == 1 ? 2 : stone_col == 2 ? 1 : 0; }
 
 void TKXGOGameRuleInfo::set_Default_GMRule(TKXGOGameRuleInfo* ruleinfo) {
     if (!ruleinfo) return;
@@ -63,15 +61,18 @@ QString TKXGOGameRuleInfo::get_GmRuleYieldShowStr(const TKXGOGameRuleInfo* gmrul
     if (!gmrule) return {};
     const bool chinese = gmrule->game_rule == 1;
     if (gmrule->yield_count <= 0 && gmrule->white_yield <= 0) {
-        const QString komi = chinese ? chineseStonesText(3.75)
-                                     : platform::model::shortestDecimal(6.5) + langText(QStringLiteral("MSG_GAMEOVERJPN"));
+        const QString komi = chinese
+                                 ? chineseStonesText(3.75)
+                                 : platform::model::shortestDecimal(6.5) + langText(QStringLiteral("MSG_GAMEOVERJPN"));
         return langText(QStringLiteral("FMT_BKDB")) + u' ' + komi;
     }
     QString text;
-    if (gmrule->yield_count > 0) text = langText(chinese ? QStringLiteral("FMT_NODBT") : QStringLiteral("FMT_NODBTJPN"));
+    if (gmrule->yield_count > 0)
+        text = langText(chinese ? QStringLiteral("FMT_NODBT") : QStringLiteral("FMT_NODBTJPN"));
     if (gmrule->white_yield > 0) {
-        const QString komi = chinese ? chineseStonesText(gmrule->white_yield / 2.0)
-                                     : QString::number(gmrule->white_yield) + langText(QStringLiteral("MSG_GAMEOVERJPN"));
+        const QString komi = chinese
+                                 ? chineseStonesText(gmrule->white_yield / 2.0)
+                                 : QString::number(gmrule->white_yield) + langText(QStringLiteral("MSG_GAMEOVERJPN"));
         text += langText(QStringLiteral("FMT_WTDB")) + u' ' + komi;
     }
     return text;

@@ -14,10 +14,20 @@ enum class RoomFamily { Class, Broadcast, Game, Virtual, Lottery, Other };
 RoomFamily familyOf(qint32 kind) {
     switch (kind) {
     case 1: return RoomFamily::Class;
-    case 2: case 5: case 6: case 7: case 8: case 10: case 23: case 24: return RoomFamily::Broadcast;
-    case 3: case 4: case 11: return RoomFamily::Game;
+    case 2:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 10:
+    case 23:
+    case 24: return RoomFamily::Broadcast;
+    case 3:
+    case 4:
+    case 11: return RoomFamily::Game;
     case 9: return RoomFamily::Virtual;
-    case 21: case 22: return RoomFamily::Lottery;
+    case 21:
+    case 22: return RoomFamily::Lottery;
     default: return RoomFamily::Other;
     }
 }
@@ -25,10 +35,13 @@ RoomFamily familyOf(qint32 kind) {
 QString kindKey(qint32 kind) {
     switch (kind) {
     case 1: return QStringLiteral("ROOM_CLASS");
-    case 2: case 5: case 7: return QStringLiteral("ROOM_BOC");
+    case 2:
+    case 5:
+    case 7: return QStringLiteral("ROOM_BOC");
     case 3: return QStringLiteral("ROOM_GAME");
     case 4: return QStringLiteral("ROOM_FD");
-    case 6: case 8: return QStringLiteral("ROOM_BCBOC");
+    case 6:
+    case 8: return QStringLiteral("ROOM_BCBOC");
     case 9: return QStringLiteral("ROOM_VRGMRM");
     case 11: return QStringLiteral("ROOM_ZKGM");
     case 21: return QStringLiteral("LTRD_RMTP_LT");
@@ -52,7 +65,8 @@ QString statusKey(qint32 kind, qint32 status) {
         case 2: return QStringLiteral("ROOM_GMREQ");
         case 3: return QStringLiteral("ROOM_GMPLAY");
         case 4: return QStringLiteral("ROOM_GMOVER");
-        case 5: case 6: return QStringLiteral("ROOM_GMREPY");
+        case 5:
+        case 6: return QStringLiteral("ROOM_GMREPY");
         default: return QStringLiteral("ROOM_GMWAIT");
         }
     case RoomFamily::Virtual: return QStringLiteral("ROOM_BOCPY");

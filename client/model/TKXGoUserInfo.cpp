@@ -29,14 +29,14 @@ void assignText(QString& to, const QString& from) {
 }
 
 constexpr std::array<GameFields, 5> kGameFields{{
-    {&TKXGoUserInfo::user_level, &TKXGoUserInfo::user_wins, &TKXGoUserInfo::user_fails,
-     &TKXGoUserInfo::usScore_GO, &TKXGoUserInfo::is_invated},
+    {&TKXGoUserInfo::user_level, &TKXGoUserInfo::user_wins, &TKXGoUserInfo::user_fails, &TKXGoUserInfo::usScore_GO,
+     &TKXGoUserInfo::is_invated},
     {&TKXGoUserInfo::us_cchs_level, &TKXGoUserInfo::us_cchs_wins, &TKXGoUserInfo::us_cchs_fails,
      &TKXGoUserInfo::usScore_CC, &TKXGoUserInfo::us_cchs_isinvated},
     {&TKXGoUserInfo::us_ichs_level, &TKXGoUserInfo::us_ichs_wins, &TKXGoUserInfo::us_ichs_fails,
      &TKXGoUserInfo::usScore_IC, &TKXGoUserInfo::us_ichs_isinvated},
-    {&TKXGoUserInfo::us_pd_level, &TKXGoUserInfo::us_pd_wins, &TKXGoUserInfo::us_pd_fails,
-     &TKXGoUserInfo::usScore_PD, &TKXGoUserInfo::us_pd_isinvated},
+    {&TKXGoUserInfo::us_pd_level, &TKXGoUserInfo::us_pd_wins, &TKXGoUserInfo::us_pd_fails, &TKXGoUserInfo::usScore_PD,
+     &TKXGoUserInfo::us_pd_isinvated},
     {&TKXGoUserInfo::us_wzq_level, &TKXGoUserInfo::us_wzq_wins, &TKXGoUserInfo::us_wzq_fails,
      &TKXGoUserInfo::usScore_WZQ, &TKXGoUserInfo::us_wzq_isinvated},
 }};
@@ -51,8 +51,9 @@ const TKXGoUserLevDicMnger& levels() { return sharedModelServices().levelDiction
 // Level colour bands: upper bounds of the first five bands; above them purple.
 constexpr std::array<qint32, 5> kGoBands{11, 18, 21, 25, 27};
 constexpr std::array<qint32, 5> kChessBands{4, 8, 12, 16, 18};
-constexpr std::array<qint32, 6> kBandColors{platform::model::kColorBlack, 0x006300, 0x0159A9,
-                                            platform::model::kColorBlue, platform::model::kColorRed, platform::model::kColorPurple};
+constexpr std::array<qint32, 6> kBandColors{
+    platform::model::kColorBlack, 0x006300, 0x0159A9, platform::model::kColorBlue, platform::model::kColorRed,
+    platform::model::kColorPurple};
 
 qint32 bandColor(const std::array<qint32, 5>& bands, qint32 level) {
     for (size_t i = 0; i < bands.size(); ++i)
@@ -75,9 +76,7 @@ qint32 scoreColorOfGame(qint32 chstp, qint32 score) {
     return levelColorOfGame(chstp, levels().get_UsLev_WithScr(chstp, score));
 }
 
-bool isProfessionalLevel(qint32 uslev, qint32 chstp) {
-    return uslev >= levels().dictionaryOf(chstp).lev_min_pfs;
-}
+bool isProfessionalLevel(qint32 uslev, qint32 chstp) { return uslev >= levels().dictionaryOf(chstp).lev_min_pfs; }
 
 }  // namespace
 
@@ -156,24 +155,50 @@ void TKXGoUserInfo::dget_WinLossStr_InLstVw(qint32 chstp, QString& winstr, QStri
 }
 
 QString TKXGoUserInfo::getUserLevelString(qint32 userlevel) { return levels().get_UsLevNm(kChessTypeGo, userlevel); }
-QString TKXGoUserInfo::getUserCCHSLevelString(qint32 userlevel) { return levels().get_UsLevNm(kChessTypeCChess, userlevel); }
-QString TKXGoUserInfo::getUserICHSLevelString(qint32 userlevel) { return levels().get_UsLevNm(kChessTypeIChess, userlevel); }
-QString TKXGoUserInfo::getUserPDLevelString(qint32 userlevel) { return levels().get_UsLevNm(kChessTypeDraughts, userlevel); }
-QString TKXGoUserInfo::getUserWZQLevelString(qint32 userlevel) { return levels().get_UsLevNm(kChessTypeGomoku, userlevel); }
+QString TKXGoUserInfo::getUserCCHSLevelString(qint32 userlevel) {
+    return levels().get_UsLevNm(kChessTypeCChess, userlevel);
+}
+QString TKXGoUserInfo::getUserICHSLevelString(qint32 userlevel) {
+    return levels().get_UsLevNm(kChessTypeIChess, userlevel);
+}
+QString TKXGoUserInfo::getUserPDLevelString(qint32 userlevel) {
+    return levels().get_UsLevNm(kChessTypeDraughts, userlevel);
+}
+QString TKXGoUserInfo::getUserWZQLevelString(qint32 userlevel) {
+    return levels().get_UsLevNm(kChessTypeGomoku, userlevel);
+}
 
-qint32 TKXGoUserInfo::getUsGoLevIntVal(const QString& levelstr) { return levels().get_UsLev_WithNm(kChessTypeGo, levelstr); }
-qint32 TKXGoUserInfo::getUsCChsLevIntVal(const QString& levelstr) { return levels().get_UsLev_WithNm(kChessTypeCChess, levelstr); }
-qint32 TKXGoUserInfo::getUsIChsLevIntVal(const QString& levelstr) { return levels().get_UsLev_WithNm(kChessTypeIChess, levelstr); }
-qint32 TKXGoUserInfo::getUsPDLevIntVal(const QString& levelstr) { return levels().get_UsLev_WithNm(kChessTypeDraughts, levelstr); }
-qint32 TKXGoUserInfo::getUsWZQLevIntVal(const QString& levelstr) { return levels().get_UsLev_WithNm(kChessTypeGomoku, levelstr); }
+qint32 TKXGoUserInfo::getUsGoLevIntVal(const QString& levelstr) {
+    return levels().get_UsLev_WithNm(kChessTypeGo, levelstr);
+}
+qint32 TKXGoUserInfo::getUsCChsLevIntVal(const QString& levelstr) {
+    return levels().get_UsLev_WithNm(kChessTypeCChess, levelstr);
+}
+qint32 TKXGoUserInfo::getUsIChsLevIntVal(const QString& levelstr) {
+    return levels().get_UsLev_WithNm(kChessTypeIChess, levelstr);
+}
+qint32 TKXGoUserInfo::getUsPDLevIntVal(const QString& levelstr) {
+    return levels().get_UsLev_WithNm(kChessTypeDraughts, levelstr);
+}
+qint32 TKXGoUserInfo::getUsWZQLevIntVal(const QString& levelstr) {
+    return levels().get_UsLev_WithNm(kChessTypeGomoku, levelstr);
+}
 
 QString TKXGoUserInfo::getUsLevelShow_InLstVw(qint32 uslev, qint32 chstp) { return levels().get_UsLevNm(chstp, uslev); }
 
 qint32 TKXGoUserInfo::getUserLevelColor(qint32 userlevelpmt) { return levelColorOfGame(kChessTypeGo, userlevelpmt); }
-qint32 TKXGoUserInfo::getUserCChsLevelColor(qint32 userlevelpmt) { return levelColorOfGame(kChessTypeCChess, userlevelpmt); }
-qint32 TKXGoUserInfo::getUserIChsLevelColor(qint32 userlevelpmt) { return levelColorOfGame(kChessTypeIChess, userlevelpmt); }
-qint32 TKXGoUserInfo::getUserPDLevelColor(qint32 userlevelpmt) { return levelColorOfGame(kChessTypeDraughts, userlevelpmt); }
-qint32 TKXGoUserInfo::getUserWZQLevelColor(qint32 userlevelpmt) { return levelColorOfGame(kChessTypeGomoku, userlevelpmt); }
+qint32 TKXGoUserInfo::getUserCChsLevelColor(qint32 userlevelpmt) {
+    return levelColorOfGame(kChessTypeCChess, userlevelpmt);
+}
+qint32 TKXGoUserInfo::getUserIChsLevelColor(qint32 userlevelpmt) {
+    return levelColorOfGame(kChessTypeIChess, userlevelpmt);
+}
+qint32 TKXGoUserInfo::getUserPDLevelColor(qint32 userlevelpmt) {
+    return levelColorOfGame(kChessTypeDraughts, userlevelpmt);
+}
+qint32 TKXGoUserInfo::getUserWZQLevelColor(qint32 userlevelpmt) {
+    return levelColorOfGame(kChessTypeGomoku, userlevelpmt);
+}
 
 qint32 TKXGoUserInfo::getUserLevelColorByString(const QString& s) { return levelColorOfName(kChessTypeGo, s); }
 qint32 TKXGoUserInfo::getUserCChsLevelColorByString(const QString& s) { return levelColorOfName(kChessTypeCChess, s); }
@@ -181,14 +206,18 @@ qint32 TKXGoUserInfo::getUserIChsLevelColorByString(const QString& s) { return l
 qint32 TKXGoUserInfo::getUserPDLevelColorByString(const QString& s) { return levelColorOfName(kChessTypeDraughts, s); }
 qint32 TKXGoUserInfo::getUserWZQLevelColorByString(const QString& s) { return levelColorOfName(kChessTypeGomoku, s); }
 
-qint32 TKXGoUserInfo::getUsLevelColor_ByChess(qint32 usscrlev, qint32 chstype) { return levelColorOfGame(chstype, usscrlev); }
+qint32 TKXGoUserInfo::getUsLevelColor_ByChess(qint32 usscrlev, qint32 chstype) {
+    return levelColorOfGame(chstype, usscrlev);
+}
 
 qint32 TKXGoUserInfo::getUsScrLevelColor_GO(qint32 usscr) { return scoreColorOfGame(kChessTypeGo, usscr); }
 qint32 TKXGoUserInfo::getUsScrLevelColor_CC(qint32 usscr) { return scoreColorOfGame(kChessTypeCChess, usscr); }
 qint32 TKXGoUserInfo::getUsScrLevelColor_IC(qint32 usscr) { return scoreColorOfGame(kChessTypeIChess, usscr); }
 qint32 TKXGoUserInfo::getUsScrLevelColor_PD(qint32 usscr) { return scoreColorOfGame(kChessTypeDraughts, usscr); }
 qint32 TKXGoUserInfo::getUsScrLevelColor_WZQ(qint32 usscr) { return scoreColorOfGame(kChessTypeGomoku, usscr); }
-qint32 TKXGoUserInfo::getUsScrLevelColor_ByChess(qint32 usscr, qint32 chstype) { return scoreColorOfGame(chstype, usscr); }
+qint32 TKXGoUserInfo::getUsScrLevelColor_ByChess(qint32 usscr, qint32 chstype) {
+    return scoreColorOfGame(chstype, usscr);
+}
 
 QString TKXGoUserInfo::get_UsLevelStr_InLstVw(qint32 chstp) const {
     return getUsLevelShow_InLstVw(get_UsLevel_WithCp(chstp), chstp);
@@ -430,7 +459,8 @@ QList<TKXGoUserInfo*> TKXGoUserListManager::upd_UsProp(const QList<TKXGoUserProp
             const TKXGoUserPropUpd& update = usproplst[start + i];
             TKXGoUserInfo* target = nullptr;
             if (!update.prop_map.isEmpty())
-                target = self && update.usid == self->user_id ? self : User_ListMap.find(update.usid, hashes[size_t(i)]);
+                target =
+                    self && update.usid == self->user_id ? self : User_ListMap.find(update.usid, hashes[size_t(i)]);
             targets[size_t(i)] = target;
         }
         for (qsizetype i = 0; i < count; ++i) {

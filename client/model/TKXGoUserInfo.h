@@ -200,8 +200,7 @@ public:
     // Removes the entry; 1 when it was present, else 0. With isDelete the
     // user is freed; without it the user is handed to detached (freed when
     // no holder is given).
-    qint32 delete_user(const QString& userid, bool isDelete,
-                       std::unique_ptr<TKXGoUserInfo>* detached = nullptr);
+    qint32 delete_user(const QString& userid, bool isDelete, std::unique_ptr<TKXGoUserInfo>* detached = nullptr);
     void delete_alluser();
     // Empties the list and hands the users to the caller.
     std::vector<std::unique_ptr<TKXGoUserInfo>> clear_alluser();

@@ -74,9 +74,7 @@ qint32 TKXGoUserLevDicIf::get_UsLev_WithScr(qint32 usscr) const {
     return 1;
 }
 
-QString TKXGoUserLevDicIf::get_UsLevNm_WithScr(qint32 usscr) const {
-    return get_UsLevNm(get_UsLev_WithScr(usscr));
-}
+QString TKXGoUserLevDicIf::get_UsLevNm_WithScr(qint32 usscr) const { return get_UsLevNm(get_UsLev_WithScr(usscr)); }
 
 qint32 TKXGoUserLevDicIf::get_ScrCt_Fee(qint32 uslev) const {
     if (psscr_fee.isEmpty()) return 0;
@@ -99,9 +97,7 @@ void TKXGoUserLevDicIf::doSet_ScrRange(qint32 scrlev, qint32& minlv, qint32& max
     }
 }
 
-qint32 TKXGoUserLevDicIf::scoreContestMinLevel() const {
-    return lev_scrct_min.isEmpty() ? 1 : lev_scrct_min.first();
-}
+qint32 TKXGoUserLevDicIf::scoreContestMinLevel() const { return lev_scrct_min.isEmpty() ? 1 : lev_scrct_min.first(); }
 
 void TKXGoUserLevDicMnger::ini_WithResDic(const QStringList* strdclst) {
     if (!strdclst) return;

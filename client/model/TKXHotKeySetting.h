@@ -50,8 +50,8 @@ public:
     void do_DelHtkeyAtom();
     // A new setting from a key press: Key is the virtual key code.
     static std::unique_ptr<TKXHotKeySetting> get_HtKeyObj_ByEditDown(TKXHotKeyHost& host,
-                                                                     const platform::LanguageTexts& lang,
-                                                                     quint32 Key, bool ctrl, bool alt, bool shift);
+                                                                     const platform::LanguageTexts& lang, quint32 Key,
+                                                                     bool ctrl, bool alt, bool shift);
     void ini_HtKeyObj(bool dosethtkey, bool isctrl, bool isalt, bool issft, quint32 htkey);
     void set_HtKeyObj(const TKXHotKeySetting* hkobj);
 

@@ -28,9 +28,7 @@ public:
     qint64 numOrZero(int n) const { return num(n).value_or(0); }
 
     QString text(const char* key) const { return tx_.lang.text(QLatin1String(key)); }
-    QString fill(const char* key, const QStringList& args) const {
-        return platform::fillPlaceholders(text(key), args);
-    }
+    QString fill(const char* key, const QStringList& args) const { return platform::fillPlaceholders(text(key), args); }
     static QString G(const QString& x) { return TKXGoUtils::to_splitMoneyStr(x); }
     QString Gp(int n) const { return G(p(n)); }
     QString K(int n) const {
@@ -144,24 +142,23 @@ QString TKXSysMailListMng::SMail_MCont(const TKXSysMailTexts& tx, const QString&
     return SMail_MCont(tx, SMail_MCommand(mailcont), mailcont);
 }
 
-QString TKXSysMailListMng::SMail_MCont(const TKXSysMailTexts& tx, const QString& mailcommand,
-                                       const QString& mailcont) {
+QString TKXSysMailListMng::SMail_MCont(const TKXSysMailTexts& tx, const QString& mailcommand, const QString& mailcont) {
     if (mailcommand == kNoCommand || mailcont.size() <= 7) return mailcont;
     const TKXGoDArray parts = TKXGoUtils::to_getStrLstBySplit(mailcont.mid(kCommandLength), QString(kParamSeparator));
     for (const TemplateEntry& entry : kTemplates)
-        if (mailcommand == QLatin1String(entry.command))
-            return entry.build(tx, static_cast<int>(parts.size()), parts);
+        if (mailcommand == QLatin1String(entry.command)) return entry.build(tx, static_cast<int>(parts.size()), parts);
     return mailcont;
 }
 
 QString TKXSysMailListMng::SMail_MTitle(const platform::LanguageTexts& lang, const QString& mailcommand) {
     for (const auto& [command, key] : kSharedTitles)
         if (mailcommand == QLatin1String(command)) return lang.text(QLatin1String(key));
-    static const char* const ownTitles[] = {"%0001%", "%0002%", "%0003%", "%0004%", "%0005%", "%0006%",
-                                            "%0007%", "%0008%", "%0009%", "%0010%", "%0011%", "%0015%",
-                                            "%0020%", "%0021%", "%0022%", "%0023%", "%0024%", "%0025%", "%0026%"};
+    static const char* const ownTitles[] = {"%0001%", "%0002%", "%0003%", "%0004%", "%0005%", "%0006%", "%0007%",
+                                            "%0008%", "%0009%", "%0010%", "%0011%", "%0015%", "%0020%", "%0021%",
+                                            "%0022%", "%0023%", "%0024%", "%0025%", "%0026%"};
     for (const char* command : ownTitles)
-        if (mailcommand == QLatin1String(command)) return lang.text(QStringLiteral("SMIL_CMD_") + mailcommand.mid(1, 4));
+        if (mailcommand == QLatin1String(command))
+            return lang.text(QStringLiteral("SMIL_CMD_") + mailcommand.mid(1, 4));
     return mailcommand;
 }
 
@@ -240,11 +237,10 @@ QString TKXSysMailListMng::SMail_MCont_011(const TKXSysMailTexts& tx, int arsz, 
 QString TKXSysMailListMng::SMail_MCont_015(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray) {
     const MailParts x(tx, arsz, strctarray);
     if (!x.atLeast(6)) return QString();
-    QString text = x.fill("USGP_SDMNY_MAIL",
-                          {x.p(1),
-                           x.p(3) + QStringLiteral(" ( ") + x.text("USGP_JNVT_VTGPID") + QStringLiteral(" : ") + x.p(2) +
-                               QStringLiteral(" )"),
-                           x.Gp(4), x.text("MNY_COPPER")});
+    QString text = x.fill("USGP_SDMNY_MAIL", {x.p(1),
+                                              x.p(3) + QStringLiteral(" ( ") + x.text("USGP_JNVT_VTGPID") +
+                                                  QStringLiteral(" : ") + x.p(2) + QStringLiteral(" )"),
+                                              x.Gp(4), x.text("MNY_COPPER")});
     if (x.num(5)) text += x.C(x.Gp(5)) + QStringLiteral(" . ");
     if (x.atLeast(7) && !x.p(6).isEmpty()) text += QStringLiteral("『 ") + x.p(6) + QStringLiteral(" 』");
     return text;

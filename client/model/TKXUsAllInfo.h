@@ -16,10 +16,10 @@ struct UserPos_Info {
 // One game's block of a user-information reply.
 struct TKXUsGameClrInfo {
     qint32 level = 0;
-    qint32 maxct = 0;   // how many last games the heading counts
-    QString nowsc;      // last games, one character each: 2 win, 1 loss, 0 draw
+    qint32 maxct = 0;  // how many last games the heading counts
+    QString nowsc;     // last games, one character each: 2 win, 1 loss, 0 draw
     QString nowlvsc;
-    QString ctsc;       // scores as "games-wins-losses-draws"
+    QString ctsc;  // scores as "games-wins-losses-draws"
     QString fdsc;
     QString scrctscr;
     QString jsctscr;

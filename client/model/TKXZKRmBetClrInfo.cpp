@@ -105,8 +105,10 @@ void TKXZKRmBetAreaIf::cpy_onelist(const BettorMap& srclist, BettorMap& dstlist)
     if (&srclist == &dstlist) return;
     for (const auto& [usid, bettor] : srclist) {
         std::unique_ptr<TKXZKRmBetUsInfo>& slot = dstlist[usid];
-        if (slot) *slot = *bettor;  // in place, so a cached own record stays valid
-        else slot = std::make_unique<TKXZKRmBetUsInfo>(bettor.get());
+        if (slot)
+            *slot = *bettor;  // in place, so a cached own record stays valid
+        else
+            slot = std::make_unique<TKXZKRmBetUsInfo>(bettor.get());
     }
 }
 
@@ -263,8 +265,7 @@ void TKXZKRmBetClrInfo::do_RmBet_BsIfChg(qint32 nowareaid, qint32 btstus, const 
 }
 
 void TKXZKRmBetClrInfo::do_RmBet_BsIfChg(qint32 nowareaid, const QString& betusid, const QString& betusnk,
-                                         qint32 betdrt, const QString& betcount, qint32 bettoolid,
-                                         qint32 uscplev) {
+                                         qint32 betdrt, const QString& betcount, qint32 bettoolid, qint32 uscplev) {
     rbtcrf_nowa = nowareaid;
     if (TKXZKRmBetAreaIf* a = area(nowareaid))
         a->do_RmBet_BsIfChg(betusid, betusnk, betdrt, betcount, bettoolid, uscplev);

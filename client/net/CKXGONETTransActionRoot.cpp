@@ -35,7 +35,7 @@ std::unique_ptr<TKXGONETTransActionBean> TKXGONETTransActionRoot::sendBean(IdFam
 }
 
 std::unique_ptr<TKXGONETTransActionBean> TKXGONETTransActionRoot::receiveBean(IdFamily family, qint32 msgtp,
-                                                                                qint32 hdope) const {
+                                                                              qint32 hdope) const {
     if (familyOf(hdope) != family) return nullptr;
     return create(catalogue().receiveClass(hdope, msgtp));
 }
@@ -75,12 +75,12 @@ void TKXGONETTransActionRoot::do_ReceiveTrs(const TKXGONETSERMessage& rcmsg) {
     }
 }
 
-#define MBNQ_FAMILY_FACTORIES(SEND, RECEIVE, FAMILY)                                                          \
-    std::unique_ptr<TKXGONETTransActionBean> TKXGONETTransActionRoot::SEND(qint32 trsID) const {               \
-        return sendBean(IdFamily::FAMILY, trsID);                                                              \
-    }                                                                                                          \
+#define MBNQ_FAMILY_FACTORIES(SEND, RECEIVE, FAMILY)                                                              \
+    std::unique_ptr<TKXGONETTransActionBean> TKXGONETTransActionRoot::SEND(qint32 trsID) const {                  \
+        return sendBean(IdFamily::FAMILY, trsID);                                                                 \
+    }                                                                                                             \
     std::unique_ptr<TKXGONETTransActionBean> TKXGONETTransActionRoot::RECEIVE(qint32 msgtp, qint32 hdope) const { \
-        return receiveBean(IdFamily::FAMILY, msgtp, hdope);                                                    \
+        return receiveBean(IdFamily::FAMILY, msgtp, hdope);                                                       \
     }
 
 MBNQ_FAMILY_FACTORIES(get_SendTrsBean, get_RecTrsBean, General)

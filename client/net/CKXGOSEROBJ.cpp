@@ -107,20 +107,16 @@ SerObjectPtr decodeValue(const char* data, qsizetype size, int depth, ValueMaker
     if (length < 0 || SER_HEADER_SIZE + length > size) return nullptr;
     const char* content = data + SER_HEADER_SIZE;
     switch (static_cast<quint8>(data[0])) {
-    case SER_TAG_NULL:
-        return maker.make<TKXGONETSERNullObject>();
+    case SER_TAG_NULL: return maker.make<TKXGONETSERNullObject>();
     case SER_TAG_BOOLEAN:
         if (length < 1) return nullptr;
         return maker.make<TKXGONETSERBooleanObject>(static_cast<quint8>(content[0]));
     case SER_TAG_INTEGER:
         if (length < 4) return nullptr;
         return maker.make<TKXGONETSERIntegerObject>(TKXGONETSERObject::readByteLength(content));
-    case SER_TAG_STRING:
-        return maker.string(content, length);
-    case SER_TAG_SEQUENCE:
-        return decodeSequence(content, length, depth, maker);
-    default:
-        return nullptr;
+    case SER_TAG_STRING: return maker.string(content, length);
+    case SER_TAG_SEQUENCE: return decodeSequence(content, length, depth, maker);
+    default: return nullptr;
     }
 }
 
@@ -244,7 +240,9 @@ SerObjectPtr TKXGONETSERCodeUtils::decodeSEROBJ(const char* objbyte, qsizetype b
 
 TKXGONETSERMessage::TKXGONETSERMessage(SerPtr<TKXGONETSERIntegerObject> type, SerPtr<TKXGONETSERSequenceObject> head,
                                        SerObjectPtr body, SerObjectPtr attachment)
-    : MSG_Type(std::move(type)), MSG_Head(std::move(head)), MSG_Body(std::move(body)),
+    : MSG_Type(std::move(type)),
+      MSG_Head(std::move(head)),
+      MSG_Body(std::move(body)),
       MSG_Body_ATTTCH(std::move(attachment)) {}
 
 TKXGONETSERMessage::~TKXGONETSERMessage() = default;

@@ -168,8 +168,8 @@ public:
     // The same over all the bytes, which the message shares rather than copies.
     explicit TKXGONETSERMessage(const QByteArray& netBytes);
     // A message made of its parts; it takes them over.
-    TKXGONETSERMessage(SerPtr<TKXGONETSERIntegerObject> type, SerPtr<TKXGONETSERSequenceObject> head,
-                       SerObjectPtr body, SerObjectPtr attachment);
+    TKXGONETSERMessage(SerPtr<TKXGONETSERIntegerObject> type, SerPtr<TKXGONETSERSequenceObject> head, SerObjectPtr body,
+                       SerObjectPtr attachment);
     TKXGONETSERMessage(TKXGONETSERMessage&&) = default;
     TKXGONETSERMessage& operator=(TKXGONETSERMessage&&) = delete;
     ~TKXGONETSERMessage();
@@ -185,7 +185,7 @@ public:
 private:
     void decode();
 
-    QByteArray frame_;  // the received bytes that decoded Strings refer to
+    QByteArray frame_;                                  // the received bytes that decoded Strings refer to
     std::unique_ptr<std::pmr::memory_resource> arena_;  // outlives the parts
 
 public:

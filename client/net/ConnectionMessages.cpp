@@ -51,7 +51,8 @@ qint32 TKXGONTAct_Login::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TKXGONTAct_Login::do_SendTrs(const QStringList& parmeters) {
-    return net::sendFields(connection_, NetSocket::Normal, hallops::kOpLogin, parmeters, {K::String, K::String, K::Boolean});
+    return net::sendFields(connection_, NetSocket::Normal, hallops::kOpLogin, parmeters,
+                           {K::String, K::String, K::Boolean});
 }
 
 bool TKXGONTAct_Login::do_LogOut() {

@@ -133,26 +133,27 @@ std::unique_ptr<TKXZKCntData_PSJSCnt> trs_SERToCntDataPSJS(const TKXGONETSERObje
 
 std::unique_ptr<TKXZKCntUserJSClrPtInfo> trs_SERToCntUserJSClrPt(const TKXGONETSERObject* record) {
     using P = TKXZKCntUserJSClrPtInfo;
-    static const RecordLayout<P> layout = RecordLayout<P>()
-                                              .string(&P::jsseq_id)
-                                              .string(&P::cntseq_id)
-                                              .string(&P::cuser_id)
-                                              .string(&P::cuser_nick)
-                                              .integer(&P::cuser_score)
-                                              .integer(&P::cuser_winct_all)
-                                              .integer(&P::cuser_filct_all)
-                                              .integer(&P::cuser_stfct_all)
-                                              .integer(&P::cuser_winct_stg)
-                                              .integer(&P::cuser_filct_stg)
-                                              .integer(&P::cuser_stfct_stg)
-                                              .integer(&P::cuser_ctscr)
-                                              .integer(&P::cuser_ctrank)
-                                              .boolean(&P::cuser_isctactv)
-                                              .integer(&P::cuser_inlosstg)
-                                              .custom([](BodyReader& r, int i, P& standing) {
-                                                  if (const auto* row = sequenceAt(r, i))
-                                                      standing.cuser_vtbinfo.update_UsVtInfo(*trs_SERToCntUsVsTable(row));
-                                              });
+    static const RecordLayout<P> layout =
+        RecordLayout<P>()
+            .string(&P::jsseq_id)
+            .string(&P::cntseq_id)
+            .string(&P::cuser_id)
+            .string(&P::cuser_nick)
+            .integer(&P::cuser_score)
+            .integer(&P::cuser_winct_all)
+            .integer(&P::cuser_filct_all)
+            .integer(&P::cuser_stfct_all)
+            .integer(&P::cuser_winct_stg)
+            .integer(&P::cuser_filct_stg)
+            .integer(&P::cuser_stfct_stg)
+            .integer(&P::cuser_ctscr)
+            .integer(&P::cuser_ctrank)
+            .boolean(&P::cuser_isctactv)
+            .integer(&P::cuser_inlosstg)
+            .custom([](BodyReader& r, int i, P& standing) {
+                if (const auto* row = sequenceAt(r, i))
+                    standing.cuser_vtbinfo.update_UsVtInfo(*trs_SERToCntUsVsTable(row));
+            });
     return layout.readPartial(record);
 }
 
@@ -189,15 +190,16 @@ std::unique_ptr<TKXZKCntGrpVsTableInfo> trs_SERToCntGrpVsTable(const TKXGONETSER
 }
 
 std::unique_ptr<C> trs_SERToCntGrpJSInfo(const TKXGONETSERObject* record) {
-    static const RecordLayout<C> layout = subContestHeader()
-                                              .custom([](BodyReader& r, int i, C& contest) {
-                                                  if (auto teams = recordsAt<TKXZKCntUntJSGrpInfo>(r, i, trs_SERToCntUntJSGrp))
-                                                      contest.reset_GrpPtpLst(*teams);
-                                              })
-                                              .custom([](BodyReader& r, int i, C& contest) {
-                                                  if (auto rows = recordsAt<TKXZKCntGrpVsTableInfo>(r, i, trs_SERToCntGrpVsTable))
-                                                      contest.reset_GRPVtInfo(*rows);
-                                              });
+    static const RecordLayout<C> layout =
+        subContestHeader()
+            .custom([](BodyReader& r, int i, C& contest) {
+                if (auto teams = recordsAt<TKXZKCntUntJSGrpInfo>(r, i, trs_SERToCntUntJSGrp))
+                    contest.reset_GrpPtpLst(*teams);
+            })
+            .custom([](BodyReader& r, int i, C& contest) {
+                if (auto rows = recordsAt<TKXZKCntGrpVsTableInfo>(r, i, trs_SERToCntGrpVsTable))
+                    contest.reset_GRPVtInfo(*rows);
+            });
     return layout.readPartial(record);
 }
 
@@ -260,21 +262,22 @@ std::unique_ptr<TKXZKCntData_DBScrCnt> trs_SERToCntDataDBScr(const TKXGONETSEROb
 
 std::unique_ptr<TKXZKCntGroupPtInfo> trs_SERToCntGroupPt(const TKXGONETSERObject* record) {
     using P = TKXZKCntGroupPtInfo;
-    static const RecordLayout<P> layout = RecordLayout<P>()
-                                              .string(&P::gpscrct_vtpid)
-                                              .integer(&P::gpscrct_gpid_1)
-                                              .string(&P::gpscrct_gpnm_1)
-                                              .integer(&P::gpscrct_gpbchid_1)
-                                              .string(&P::gpscrct_gpbchnm_1)
-                                              .integer(&P::gpscrct_gpid_2)
-                                              .string(&P::gpscrct_gpnm_2)
-                                              .integer(&P::gpscrct_gpbchid_2)
-                                              .string(&P::gpscrct_gpbchnm_2)
-                                              .integer(&P::gpscrct_winner)
-                                              .custom([](BodyReader& r, int i, P& pairing) {
-                                                  if (const auto* list = sequenceAt(r, i))
-                                                      appendRecords(list, pairing.gpscrct_cntlist, trs_SERToGameInfoShort);
-                                              });
+    static const RecordLayout<P> layout =
+        RecordLayout<P>()
+            .string(&P::gpscrct_vtpid)
+            .integer(&P::gpscrct_gpid_1)
+            .string(&P::gpscrct_gpnm_1)
+            .integer(&P::gpscrct_gpbchid_1)
+            .string(&P::gpscrct_gpbchnm_1)
+            .integer(&P::gpscrct_gpid_2)
+            .string(&P::gpscrct_gpnm_2)
+            .integer(&P::gpscrct_gpbchid_2)
+            .string(&P::gpscrct_gpbchnm_2)
+            .integer(&P::gpscrct_winner)
+            .custom([](BodyReader& r, int i, P& pairing) {
+                if (const auto* list = sequenceAt(r, i))
+                    appendRecords(list, pairing.gpscrct_cntlist, trs_SERToGameInfoShort);
+            });
     return layout.readPartial(record);
 }
 
@@ -360,27 +363,29 @@ std::unique_ptr<TKXZKCsmCntRwdInfo> trs_SERToCsmCntRwd(const TKXGONETSERObject* 
 
 std::unique_ptr<TKXZKCsmCntRwdMng> trs_SERToCsmCntRwdMng(const TKXGONETSERObject* record) {
     using M = TKXZKCsmCntRwdMng;
-    static const RecordLayout<M> layout = RecordLayout<M>()
-                                              .boolean(&M::Is_RwdToGrpAll)
-                                              .boolean(&M::Is_RwdRulVad)
-                                              .custom([](BodyReader& r, int i, M& table) {
-                                                  if (const auto* rows = sequenceAt(r, i)) {
-                                                      for (const auto& row : readRecordList<TKXZKCsmCntRwdInfo>(rows, trs_SERToCsmCntRwd))
-                                                          table.add_OneRwdInfo(row.get());
-                                                  }
-                                              });
+    static const RecordLayout<M> layout =
+        RecordLayout<M>()
+            .boolean(&M::Is_RwdToGrpAll)
+            .boolean(&M::Is_RwdRulVad)
+            .custom([](BodyReader& r, int i, M& table) {
+                if (const auto* rows = sequenceAt(r, i)) {
+                    for (const auto& row : readRecordList<TKXZKCsmCntRwdInfo>(rows, trs_SERToCsmCntRwd))
+                        table.add_OneRwdInfo(row.get());
+                }
+            });
     return layout.readPartial(record);
 }
 
 std::unique_ptr<TKXZKCsmCntRgsRstnInfo> trs_SERToCsmCntRgsRstn(const TKXGONETSERObject* record) {
     using R = TKXZKCsmCntRgsRstnInfo;
-    static const RecordLayout<R> layout = RecordLayout<R>().integer(&R::csmctrgs_mark).custom([](BodyReader& r, int i, R& restriction) {
-        if (const auto* texts = sequenceAt(r, i)) {
-            QStringList read;
-            trs_SERToStrList(texts, read);
-            restriction.csmctrgs_dsc += read;
-        }
-    });
+    static const RecordLayout<R> layout =
+        RecordLayout<R>().integer(&R::csmctrgs_mark).custom([](BodyReader& r, int i, R& restriction) {
+            if (const auto* texts = sequenceAt(r, i)) {
+                QStringList read;
+                trs_SERToStrList(texts, read);
+                restriction.csmctrgs_dsc += read;
+            }
+        });
     return layout.readPartial(record);
 }
 

@@ -47,9 +47,7 @@ public:
     // maxHeldBytes (or the messages waiting maxQueuedMessages) and were
     // discarded.
     bool trs_NetReceive(const char* rcbyte, qsizetype btlength);
-    bool trs_NetReceive(const QByteArray& rcbyte) {
-        return trs_NetReceive(rcbyte.constData(), rcbyte.size());
-    }
+    bool trs_NetReceive(const QByteArray& rcbyte) { return trs_NetReceive(rcbyte.constData(), rcbyte.size()); }
     // Discards every buffered byte and queued message. A loop that is
     // handling a message goes on until that handler returns, then ends.
     void reSet_NetMsgQuene();

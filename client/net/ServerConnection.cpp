@@ -96,12 +96,9 @@ QString ServerConnection::text(const char* key) const { return texts_.text(QStri
 
 QTcpSocket& ServerConnection::socket(NetSocket which) const {
     switch (which) {
-    case NetSocket::Query:
-        return *Client_Skt_Qry;
-    case NetSocket::Extension:
-        return *Client_Skt_Ext;
-    case NetSocket::Normal:
-        break;
+    case NetSocket::Query: return *Client_Skt_Qry;
+    case NetSocket::Extension: return *Client_Skt_Ext;
+    case NetSocket::Normal: break;
     }
     return *Client_Socket;
 }
@@ -162,7 +159,8 @@ void ServerConnection::resetQueues() {
 bool ServerConnection::isConnected() const { return Client_Socket->state() == QAbstractSocket::ConnectedState; }
 
 bool ServerConnection::isHandlingMessage() const {
-    return (NetTrans_Util && NetTrans_Util->isDispatching()) || (NetTrans_Sckt_Ext && NetTrans_Sckt_Ext->isDispatching());
+    return (NetTrans_Util && NetTrans_Util->isDispatching()) ||
+           (NetTrans_Sckt_Ext && NetTrans_Sckt_Ext->isDispatching());
 }
 
 void ServerConnection::stopTimers() {
@@ -251,23 +249,16 @@ void ServerConnection::dotrs_Login() {
 void ServerConnection::dotrs_Login_SRtn(qint32 lgrst, qint32 pmtm, qint32 exsckpt, const QString&) {
     host_.loginReplyArrived(PT_GM_USID, PT_GM_PWD);
     switch (lgrst) {
-    case kLoginOk:
-        dotrs_LogFstOk(exsckpt);
-        return;
-    case kLoginOtherServer:
-        optLogin_NextSrv(pmtm);
-        return;
+    case kLoginOk: dotrs_LogFstOk(exsckpt); return;
+    case kLoginOtherServer: optLogin_NextSrv(pmtm); return;
     case kLoginProfileWithNick:
-    case kLoginProfile:
-        host_.showProfilePage(lgrst == kLoginProfileWithNick ? 1 : 2);
-        return;
+    case kLoginProfile: host_.showProfilePage(lgrst == kLoginProfileWithNick ? 1 : 2); return;
     case kLoginChatBan:
         state_ = LoginState::WaitingEndOfLogin;
         host_.startChatBan(chatBanCountdown(pmtm));
         dotrs_PreCntSvByUdp();
         return;
-    default:
-        break;
+    default: break;
     }
     host_.setDrawingFrozen(false);
     host_.do_SysWaitDlg_Close(true);
@@ -441,8 +432,7 @@ void ServerConnection::closeNormalSocket() {
 void ServerConnection::Client_SocketError(NetSocket which) {
     if (state_ == LoginState::Ended) return;
     // An error of the normal connection once logged in loses that connection.
-    if (which == NetSocket::Normal &&
-        (state_ == LoginState::WaitingEndOfLogin || state_ == LoginState::InHall)) {
+    if (which == NetSocket::Normal && (state_ == LoginState::WaitingEndOfLogin || state_ == LoginState::InHall)) {
         {
             const FlagScope relogin(Is_ToReLogin, true);
             closeSocket(which);

@@ -189,9 +189,8 @@ std::unique_ptr<TKXBchCntGmInfo> trs_SERToBchCntGm(const TKXGONETSERObject* reco
             .string(&B::chg_bchnm)
             .integer(&B::chg_grpid)
             .integer(&B::gmwinner)
-            .custom(recordList<B>(trs_SERToBchUsGm, [](B& round, const TKXBchUsGmInfo& game) {
-                round.addOneUsGmInfo(&game);
-            }));
+            .custom(recordList<B>(trs_SERToBchUsGm,
+                                  [](B& round, const TKXBchUsGmInfo& game) { round.addOneUsGmInfo(&game); }));
     return layout.readPartial(record);
 }
 

@@ -2,18 +2,15 @@
 
 std::unique_ptr<TKXGONETSERObject> TKXGONETUtils::crt_ParamValue(const QString& text, int valtype) {
     switch (valtype) {
-    case SER_TAG_BOOLEAN:
-        return std::make_unique<TKXGONETSERBooleanObject>(text != QLatin1String("0"));
+    case SER_TAG_BOOLEAN: return std::make_unique<TKXGONETSERBooleanObject>(text != QLatin1String("0"));
     case SER_TAG_INTEGER: {
         bool ok = false;
         const qint32 v = text.toInt(&ok, 10);
         if (!ok) return nullptr;
         return std::make_unique<TKXGONETSERIntegerObject>(v);
     }
-    case SER_TAG_STRING:
-        return std::make_unique<TKXGONETSERStringObject>(text);
-    default:
-        return nullptr;
+    case SER_TAG_STRING: return std::make_unique<TKXGONETSERStringObject>(text);
+    default: return nullptr;
     }
 }
 
@@ -75,8 +72,7 @@ bool sendFields(NetSender& sender, NetSocket socket, qint32 op, const QStringLis
     return TKXGONETUtils::do_SendMsg(sender, socket, msgType, op, params.first(types.size()), types);
 }
 
-bool sendBody(NetSender& sender, NetSocket socket, qint32 op, SerObjectPtr body,
-              qint32 msgType) {
+bool sendBody(NetSender& sender, NetSocket socket, qint32 op, SerObjectPtr body, qint32 msgType) {
     const QByteArray bytes = TKXGONETUtils::crt_Msg(msgType, op, std::move(body));
     return !bytes.isEmpty() && sender.net_SendMsg(socket, bytes);
 }

@@ -50,8 +50,7 @@ bool sendFields(NetSender& sender, NetSocket socket, qint32 op, const QStringLis
                 std::initializer_list<FieldKind> kinds, qint32 msgType = 0);
 
 // Sends a message with the given body.
-bool sendBody(NetSender& sender, NetSocket socket, qint32 op, SerObjectPtr body,
-              qint32 msgType = 0);
+bool sendBody(NetSender& sender, NetSocket socket, qint32 op, SerObjectPtr body, qint32 msgType = 0);
 
 // Builds a Sequence value by appending to it:
 //   SequenceBuilder().integer(1).string(id).sequence(SequenceBuilder().integer(2)).build()

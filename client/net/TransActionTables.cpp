@@ -513,55 +513,24 @@ constexpr SendRow k_get_ICHSSendTrsBean[] = {
     {30208, "TXAct_ZKCtGmRuleEq_IC"},
 };
 constexpr SendRow k_get_SendTrsBean_PD[] = {
-    {40001, "TXAct_PD_GmApply"},
-    {40002, "TXAct_PD_GmAppRsp"},
-    {40003, "TXAct_PD_GmTpSel"},
-    {40004, "TXAct_PD_GmConsult"},
-    {40005, "TXAct_PD_GmCstRst"},
-    {40006, "TXAct_PD_GmStCol"},
-    {40007, "TXAct_PD_GmGoStone"},
-    {40008, "TXAct_PD_GmRegApp"},
-    {40009, "TXAct_PD_GmRegRsp"},
-    {40010, "TXAct_PD_GmStdOffApp"},
-    {40011, "TXAct_PD_GmStdOffRsp"},
-    {40012, "TXAct_PD_GmSurrender"},
-    {40013, "TXAct_PD_GmTmOvFlow"},
-    {40014, "TXAct_PD_GmSfWin"},
-    {40015, "TXAct_PD_GmRuleSFl"},
-    {40016, "TXAct_PD_GmRuleSEq"},
-    {40017, "TXAct_PD_ReGmSQry"},
-    {40018, "TXAct_PD_CrtNGmRm"},
-    {40020, "TXAct_PD_CtGmGoStn"},
-    {40021, "TXAct_PD_CtGmStdOffApp"},
-    {40022, "TXAct_PD_CtGmStdOffRsp"},
-    {40023, "TXAct_PD_CtGmTmOvFlow"},
-    {40024, "TXAct_PD_CtGmSurrender"},
-    {40025, "TXAct_PD_CtGmRuleSFl"},
-    {40026, "TXAct_PD_CtGmSfWin"},
-    {40027, "TXAct_PD_CtGmRuleSEq"},
+    {40001, "TXAct_PD_GmApply"},      {40002, "TXAct_PD_GmAppRsp"},      {40003, "TXAct_PD_GmTpSel"},
+    {40004, "TXAct_PD_GmConsult"},    {40005, "TXAct_PD_GmCstRst"},      {40006, "TXAct_PD_GmStCol"},
+    {40007, "TXAct_PD_GmGoStone"},    {40008, "TXAct_PD_GmRegApp"},      {40009, "TXAct_PD_GmRegRsp"},
+    {40010, "TXAct_PD_GmStdOffApp"},  {40011, "TXAct_PD_GmStdOffRsp"},   {40012, "TXAct_PD_GmSurrender"},
+    {40013, "TXAct_PD_GmTmOvFlow"},   {40014, "TXAct_PD_GmSfWin"},       {40015, "TXAct_PD_GmRuleSFl"},
+    {40016, "TXAct_PD_GmRuleSEq"},    {40017, "TXAct_PD_ReGmSQry"},      {40018, "TXAct_PD_CrtNGmRm"},
+    {40020, "TXAct_PD_CtGmGoStn"},    {40021, "TXAct_PD_CtGmStdOffApp"}, {40022, "TXAct_PD_CtGmStdOffRsp"},
+    {40023, "TXAct_PD_CtGmTmOvFlow"}, {40024, "TXAct_PD_CtGmSurrender"}, {40025, "TXAct_PD_CtGmRuleSFl"},
+    {40026, "TXAct_PD_CtGmSfWin"},    {40027, "TXAct_PD_CtGmRuleSEq"},
 };
 constexpr SendRow k_get_SendTrsBean_WZQ[] = {
-    {50001, "TXAct_WZQ_GmApply"},
-    {50002, "TXAct_WZQ_GmAppRsp"},
-    {50003, "TXAct_WZQ_GmTpSel"},
-    {50004, "TXAct_WZQ_GmStCol"},
-    {50005, "TXAct_WZQ_GmGoStone"},
-    {50006, "TXAct_WZQ_GmGoDelStn"},
-    {50007, "TXAct_WZQ_GmGoBkOne"},
-    {50008, "TXAct_WZQ_GmAsgGmUs"},
-    {50009, "TXAct_WZQ_GmAsgFbErr"},
-    {50010, "TXAct_WZQ_GmRegApp"},
-    {50011, "TXAct_WZQ_GmRegRsp"},
-    {50012, "TXAct_WZQ_GmStdOffApp"},
-    {50013, "TXAct_WZQ_GmStdOffRsp"},
-    {50014, "TXAct_WZQ_GmSurrender"},
-    {50015, "TXAct_WZQ_GmTmOvFlow"},
-    {50016, "TXAct_WZQ_GmSfWin"},
-    {50017, "TXAct_WZQ_GmRuleSFl"},
-    {50018, "TXAct_WZQ_GmBkFbRu"},
-    {50019, "TXAct_WZQ_GmRuleSEq"},
-    {50020, "TXAct_WZQ_CrtNGmRm"},
-    {50030, "TXAct_WZQ_GmConsult"},
+    {50001, "TXAct_WZQ_GmApply"},     {50002, "TXAct_WZQ_GmAppRsp"},    {50003, "TXAct_WZQ_GmTpSel"},
+    {50004, "TXAct_WZQ_GmStCol"},     {50005, "TXAct_WZQ_GmGoStone"},   {50006, "TXAct_WZQ_GmGoDelStn"},
+    {50007, "TXAct_WZQ_GmGoBkOne"},   {50008, "TXAct_WZQ_GmAsgGmUs"},   {50009, "TXAct_WZQ_GmAsgFbErr"},
+    {50010, "TXAct_WZQ_GmRegApp"},    {50011, "TXAct_WZQ_GmRegRsp"},    {50012, "TXAct_WZQ_GmStdOffApp"},
+    {50013, "TXAct_WZQ_GmStdOffRsp"}, {50014, "TXAct_WZQ_GmSurrender"}, {50015, "TXAct_WZQ_GmTmOvFlow"},
+    {50016, "TXAct_WZQ_GmSfWin"},     {50017, "TXAct_WZQ_GmRuleSFl"},   {50018, "TXAct_WZQ_GmBkFbRu"},
+    {50019, "TXAct_WZQ_GmRuleSEq"},   {50020, "TXAct_WZQ_CrtNGmRm"},    {50030, "TXAct_WZQ_GmConsult"},
     {50031, "TXAct_WZQ_GmCstRst"},
 };
 constexpr ReceiveRow k_get_RecTrsBean[] = {
@@ -1280,86 +1249,46 @@ constexpr ReceiveRow k_get_ICHSRecTrsBean[] = {
     {30129, 2, "TKXAct_IChsGmStdOffRspLKON"},
 };
 constexpr ReceiveRow k_get_RecTrsBean_PD[] = {
-    {40002, 1, "TXAct_PD_GmApply"},
-    {40004, 1, "TXAct_PD_GmAppRsp"},
-    {40006, 1, "TXAct_PD_CrtGmRm"},
-    {40011, 1, "TXAct_PD_GmConsult"},
-    {40013, 1, "TXAct_PD_GmCstRst"},
-    {40016, 1, "TXAct_PD_NGmStart"},
-    {40021, 1, "TXAct_PD_GmGoStone"},
-    {40026, 1, "TXAct_PD_GmRegApp"},
-    {40028, 1, "TXAct_PD_GmRegRsp"},
-    {40031, 1, "TXAct_PD_GmStdOffApp"},
-    {40033, 1, "TXAct_PD_GmStdOffRsp"},
-    {40045, 1, "TXAct_PD_GmOver"},
-    {40050, 1, "TXAct_PD_ReGmSQry"},
-    {40052, 1, "TXAct_PD_ReGmFl"},
-    {40060, 1, "TXAct_PD_GmCntnDsNet"},
-    {40061, 1, "TXAct_PD_GmCntnUsRBk"},
-    {40101, 1, "TXAct_PD_CrtNGmRm"},
-    {40102, 1, "TXAct_PD_CmToGmRm"},
-    {42000, 1, "TXAct_PD_CtGmToRm"},
-    {42002, 1, "TXAct_PD_CtGmGoStn"},
-    {42004, 1, "TXAct_PD_CtGmStdOffApp"},
-    {42006, 1, "TXAct_PD_CtGmStdOffRsp"},
-    {42012, 1, "TXAct_PD_CtGmOver"},
-    {42013, 1, "TXAct_PD_CtGmCntnUsRBk"},
+    {40002, 1, "TXAct_PD_GmApply"},       {40004, 1, "TXAct_PD_GmAppRsp"},    {40006, 1, "TXAct_PD_CrtGmRm"},
+    {40011, 1, "TXAct_PD_GmConsult"},     {40013, 1, "TXAct_PD_GmCstRst"},    {40016, 1, "TXAct_PD_NGmStart"},
+    {40021, 1, "TXAct_PD_GmGoStone"},     {40026, 1, "TXAct_PD_GmRegApp"},    {40028, 1, "TXAct_PD_GmRegRsp"},
+    {40031, 1, "TXAct_PD_GmStdOffApp"},   {40033, 1, "TXAct_PD_GmStdOffRsp"}, {40045, 1, "TXAct_PD_GmOver"},
+    {40050, 1, "TXAct_PD_ReGmSQry"},      {40052, 1, "TXAct_PD_ReGmFl"},      {40060, 1, "TXAct_PD_GmCntnDsNet"},
+    {40061, 1, "TXAct_PD_GmCntnUsRBk"},   {40101, 1, "TXAct_PD_CrtNGmRm"},    {40102, 1, "TXAct_PD_CmToGmRm"},
+    {42000, 1, "TXAct_PD_CtGmToRm"},      {42002, 1, "TXAct_PD_CtGmGoStn"},   {42004, 1, "TXAct_PD_CtGmStdOffApp"},
+    {42006, 1, "TXAct_PD_CtGmStdOffRsp"}, {42012, 1, "TXAct_PD_CtGmOver"},    {42013, 1, "TXAct_PD_CtGmCntnUsRBk"},
 };
 constexpr ReceiveRow k_get_RecTrsBean_WZQ[] = {
-    {50002, 1, "TXAct_WZQ_GmApply"},
-    {50004, 1, "TXAct_WZQ_GmAppRsp"},
-    {50006, 1, "TXAct_WZQ_CrtGmRm"},
-    {50011, 1, "TXAct_WZQ_GmConsult"},
-    {50013, 1, "TXAct_WZQ_GmCstRst"},
-    {50016, 1, "TXAct_WZQ_NGmStart"},
-    {50021, 1, "TXAct_WZQ_GmGoStone"},
-    {50023, 1, "TXAct_WZQ_GmGoDelStn"},
-    {50025, 1, "TXAct_WZQ_GmGoBkOne"},
-    {50027, 1, "TXAct_WZQ_GmAsgGmUs"},
-    {50031, 1, "TXAct_WZQ_GmRegApp"},
-    {50033, 1, "TXAct_WZQ_GmRegRsp"},
-    {50035, 1, "TXAct_WZQ_GmStdOffApp"},
-    {50037, 1, "TXAct_WZQ_GmStdOffRsp"},
-    {50046, 1, "TXAct_WZQ_GmOver"},
-    {50060, 1, "TXAct_WZQ_GmCntnDsNet"},
-    {50061, 1, "TXAct_WZQ_GmCntnUsRBk"},
-    {50101, 1, "TXAct_WZQ_CrtNGmRm"},
+    {50002, 1, "TXAct_WZQ_GmApply"},     {50004, 1, "TXAct_WZQ_GmAppRsp"},    {50006, 1, "TXAct_WZQ_CrtGmRm"},
+    {50011, 1, "TXAct_WZQ_GmConsult"},   {50013, 1, "TXAct_WZQ_GmCstRst"},    {50016, 1, "TXAct_WZQ_NGmStart"},
+    {50021, 1, "TXAct_WZQ_GmGoStone"},   {50023, 1, "TXAct_WZQ_GmGoDelStn"},  {50025, 1, "TXAct_WZQ_GmGoBkOne"},
+    {50027, 1, "TXAct_WZQ_GmAsgGmUs"},   {50031, 1, "TXAct_WZQ_GmRegApp"},    {50033, 1, "TXAct_WZQ_GmRegRsp"},
+    {50035, 1, "TXAct_WZQ_GmStdOffApp"}, {50037, 1, "TXAct_WZQ_GmStdOffRsp"}, {50046, 1, "TXAct_WZQ_GmOver"},
+    {50060, 1, "TXAct_WZQ_GmCntnDsNet"}, {50061, 1, "TXAct_WZQ_GmCntnUsRBk"}, {50101, 1, "TXAct_WZQ_CrtNGmRm"},
     {50102, 1, "TXAct_WZQ_CmToGmRm"},
 };
 }  // namespace
 
 std::span<const SendRow> sendRows(IdFamily family) {
     switch (family) {
-    case IdFamily::General:
-        return k_get_SendTrsBean;
-    case IdFamily::ChineseChess:
-        return k_get_CCHSSendTrsBean;
-    case IdFamily::InternationalChess:
-        return k_get_ICHSSendTrsBean;
-    case IdFamily::Draughts:
-        return k_get_SendTrsBean_PD;
-    case IdFamily::Gomoku:
-        return k_get_SendTrsBean_WZQ;
-    case IdFamily::None:
-        break;
+    case IdFamily::General: return k_get_SendTrsBean;
+    case IdFamily::ChineseChess: return k_get_CCHSSendTrsBean;
+    case IdFamily::InternationalChess: return k_get_ICHSSendTrsBean;
+    case IdFamily::Draughts: return k_get_SendTrsBean_PD;
+    case IdFamily::Gomoku: return k_get_SendTrsBean_WZQ;
+    case IdFamily::None: break;
     }
     return {};
 }
 
 std::span<const ReceiveRow> receiveRows(IdFamily family) {
     switch (family) {
-    case IdFamily::General:
-        return k_get_RecTrsBean;
-    case IdFamily::ChineseChess:
-        return k_get_CCHSRecTrsBean;
-    case IdFamily::InternationalChess:
-        return k_get_ICHSRecTrsBean;
-    case IdFamily::Draughts:
-        return k_get_RecTrsBean_PD;
-    case IdFamily::Gomoku:
-        return k_get_RecTrsBean_WZQ;
-    case IdFamily::None:
-        break;
+    case IdFamily::General: return k_get_RecTrsBean;
+    case IdFamily::ChineseChess: return k_get_CCHSRecTrsBean;
+    case IdFamily::InternationalChess: return k_get_ICHSRecTrsBean;
+    case IdFamily::Draughts: return k_get_RecTrsBean_PD;
+    case IdFamily::Gomoku: return k_get_RecTrsBean_WZQ;
+    case IdFamily::None: break;
     }
     return {};
 }

@@ -37,8 +37,7 @@ void recvBsIfChg(T& t, const M& m) {
 
 // Bettors staking less than nothing are left out.
 void dropNegative(TKXZKRmBetAreaIf::BettorMap& side) {
-    for (auto it = side.begin(); it != side.end();)
-        it = it->second->rbtus_btct < 0 ? side.erase(it) : std::next(it);
+    for (auto it = side.begin(); it != side.end();) it = it->second->rbtus_btct < 0 ? side.erase(it) : std::next(it);
 }
 
 void recvClrIf(T& t, const M& m) {
@@ -117,14 +116,10 @@ using Message = RowMessage<T>;
 
 constexpr Message::Row kRows[] = {
     // The older scheme's room totals carry nothing the client shows.
-    {"TXAct_RmBetInfoChg", nullptr, nullptr},
-    {"TXAct_RmBetClrInfo", nullptr, nullptr},
-    {"TXAct_RmBetAppBet", nullptr, recvAnswer},
-    {"TXAct_RmBetResult", nullptr, recvSettled},
-    {"TXAct_YWBetBsInfo", nullptr, recvBsIf},
-    {"TXAct_YWBetIfChgd", nullptr, recvBsIfChg},
-    {"TXAct_YWBetClrIf", sendClrIf, recvClrIf},
-    {"TXAct_YWBetDoBet", sendDoBet, nullptr},
+    {"TXAct_RmBetInfoChg", nullptr, nullptr},   {"TXAct_RmBetClrInfo", nullptr, nullptr},
+    {"TXAct_RmBetAppBet", nullptr, recvAnswer}, {"TXAct_RmBetResult", nullptr, recvSettled},
+    {"TXAct_YWBetBsInfo", nullptr, recvBsIf},   {"TXAct_YWBetIfChgd", nullptr, recvBsIfChg},
+    {"TXAct_YWBetClrIf", sendClrIf, recvClrIf}, {"TXAct_YWBetDoBet", sendDoBet, nullptr},
     {"TXAct_YWBetDoErr", nullptr, recvDoErr},
 };
 

@@ -51,7 +51,8 @@ const RecordLayout<KXCChsQPList_Info>& recordLayout() {
 }
 
 qint32 recvUnitList(H& h, const M& m) {
-    if (const auto l = readKeyedList(m, recordlist::unitLayout<Game::ChineseChess>())) h.dts_CCRspSGFUNLIST(l->key, l->group, l->mark, l->entries);
+    if (const auto l = readKeyedList(m, recordlist::unitLayout<Game::ChineseChess>()))
+        h.dts_CCRspSGFUNLIST(l->key, l->group, l->mark, l->entries);
     return 0;
 }
 
@@ -61,7 +62,8 @@ qint32 recvUnitInfo(H& h, const M& m) {
 }
 
 qint32 recvLessonList(H& h, const M& m) {
-    if (const auto l = readKeyedList(m, recordlist::vidLayout<Game::ChineseChess>())) h.dts_CCRspVIDLIST(l->key, l->group, l->mark, l->entries);
+    if (const auto l = readKeyedList(m, recordlist::vidLayout<Game::ChineseChess>()))
+        h.dts_CCRspVIDLIST(l->key, l->group, l->mark, l->entries);
     return 0;
 }
 
@@ -137,7 +139,8 @@ constexpr ClassRow kListRows[] = {
     {"TXAct_CCQPPCZKmQPInfo", sendExactly<21406, K::Integer, K::String>, recvRecord},
     {"TXAct_CCQPPCVRGmQPInfo", sendExactly<21408, K::Integer, K::String>,
      recvRecordWithDiagrams<&H::dts_CCRspVRGmQPInfo>},
-    {"TXAct_CCQPPCBocQPInfo", sendExactly<21410, K::Integer, K::String>, recvRecordWithDiagrams<&H::dts_CCRspBocQPInfo>},
+    {"TXAct_CCQPPCBocQPInfo", sendExactly<21410, K::Integer, K::String>,
+     recvRecordWithDiagrams<&H::dts_CCRspBocQPInfo>},
 };
 
 }  // namespace

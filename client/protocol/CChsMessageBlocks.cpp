@@ -36,9 +36,8 @@ bool onBoard(const QPoint& pos) { return cchess::is_CCBoardPos(pos); }
 void registerRows(TKXGONETTransActionRoot& root, TKXCChsTrsBean& handler, std::span<const ClassRow> rows) {
     for (const ClassRow& row : rows) {
         const ClassRow* r = &row;
-        root.registerClass(row.className, [&handler, r] {
-            return std::make_unique<CChsMessage>(handler.sender(), handler, *r);
-        });
+        root.registerClass(row.className,
+                           [&handler, r] { return std::make_unique<CChsMessage>(handler.sender(), handler, *r); });
     }
 }
 

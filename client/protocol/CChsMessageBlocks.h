@@ -58,7 +58,8 @@ template <qint32 Op>
 bool sendRoomAnswer(const SendContext& ctx, const QStringList& p) {
     if (p.size() < 2) return false;
     const QString agreed = p.at(1) == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
-    return net::sendFields(ctx.sender, NetSocket::Normal, Op, {p.at(0), agreed}, {FieldKind::Integer, FieldKind::Boolean});
+    return net::sendFields(ctx.sender, NetSocket::Normal, Op, {p.at(0), agreed},
+                           {FieldKind::Integer, FieldKind::Boolean});
 }
 
 // A decimal field; nothing for another text.
@@ -76,7 +77,8 @@ bool sendRoomInts(const SendContext& ctx, const QStringList& p) {
         if (!v) return false;
         inner.integer(*v);
     }
-    return net::sendBody(ctx.sender, NetSocket::Normal, Op, net::SequenceBuilder().integer(*room).sequence(inner).build());
+    return net::sendBody(ctx.sender, NetSocket::Normal, Op,
+                         net::SequenceBuilder().integer(*room).sequence(inner).build());
 }
 
 // [I room, [S mark, I x, I y]].
@@ -87,9 +89,11 @@ bool sendRoomMark(const SendContext& ctx, const QStringList& p) {
     const auto x = intField(p.at(2));
     const auto y = intField(p.at(3));
     if (!room || !x || !y) return false;
-    return net::sendBody(
-        ctx.sender, NetSocket::Normal, Op,
-        net::SequenceBuilder().integer(*room).sequence(net::SequenceBuilder().string(p.at(1)).integer(*x).integer(*y)).build());
+    return net::sendBody(ctx.sender, NetSocket::Normal, Op,
+                         net::SequenceBuilder()
+                             .integer(*room)
+                             .sequence(net::SequenceBuilder().string(p.at(1)).integer(*x).integer(*y))
+                             .build());
 }
 
 // A move from the first six decimal texts [room, remaining time, source x,

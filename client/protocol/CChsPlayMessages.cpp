@@ -71,7 +71,8 @@ qint32 recvMove(H& h, const M& m) {
     const qint32 roomid = r.integer(0);
     const QString usid = r.string(1);
     const qint32 lefttime = r.integer(2);
-    if (const auto move = readMove(r, 3)) h.dotrs_CChsGMGoStoneByOther(usid, roomid, lefttime, move->first, move->second);
+    if (const auto move = readMove(r, 3))
+        h.dotrs_CChsGMGoStoneByOther(usid, roomid, lefttime, move->first, move->second);
     return 0;
 }
 
@@ -157,8 +158,8 @@ qint32 recvWatchOver(H& h, const M& m) {
     const auto g = readGameBlocks(r);
     const OverInfo o = readOverInfo(r);
     if (r.ok() && g)
-        h.dotrs_CChsCrtLkOnGmRmOVR(g->c.roomid, g->c.rule, g->moves, g->users, o.rdnick, o.bknick, o.rdlevel,
-                                   o.bklevel, o.ovrst, o.owner);
+        h.dotrs_CChsCrtLkOnGmRmOVR(g->c.roomid, g->c.rule, g->moves, g->users, o.rdnick, o.bknick, o.rdlevel, o.bklevel,
+                                   o.ovrst, o.owner);
     return 0;
 }
 
@@ -217,12 +218,16 @@ constexpr ClassRow kPlayRows[] = {
     {"TKXGONTAct_CChsCrtGameRoom", nullptr, recvCrtGameRoom},
     {"TKXAct_CChsGmConsult", sendConditions<cchessops::kOpConditions, 0>, recvConditions<&H::dotrs_CChsRecGmConsult>},
     {"TKXAct_CChsGmCstResult", sendAtLeast<cchessops::kOpConsultAnswer, 1, K::Integer, K::Integer>, recvConsultAnswer},
-    {"TKXAct_CChsGmCstEdit", sendConditions<cchessops::kOpConsultEdit, 1>, recvConditions<&H::dotrs_CChsRecEditGmConsult>},
-    {"TKXAct_CChsGmStCol", sendAtLeast<cchessops::kOpFirstMover, 0, K::Integer, K::String>, recvRoomUser<&H::dotrs_CChsRecStCol>},
+    {"TKXAct_CChsGmCstEdit", sendConditions<cchessops::kOpConsultEdit, 1>,
+     recvConditions<&H::dotrs_CChsRecEditGmConsult>},
+    {"TKXAct_CChsGmStCol", sendAtLeast<cchessops::kOpFirstMover, 0, K::Integer, K::String>,
+     recvRoomUser<&H::dotrs_CChsRecStCol>},
     {"TKXAct_CChsGmGoStone", sendMove, recvMove},
-    {"TKXAct_CChsGmRegApp", sendOne<cchessops::kOpRegApp, K::Integer>, recvRoom<static_cast<RegAppRoom>(&H::dotrs_CChsRecRegApp)>},
+    {"TKXAct_CChsGmRegApp", sendOne<cchessops::kOpRegApp, K::Integer>,
+     recvRoom<static_cast<RegAppRoom>(&H::dotrs_CChsRecRegApp)>},
     {"TKXAct_CChsGmRegAppLKON", nullptr, recvRoomUser<static_cast<RegAppUser>(&H::dotrs_CChsRecRegApp)>},
-    {"TKXAct_CChsGmRegRsp", sendRoomAnswer<cchessops::kOpRegAnswer>, recvRoomFlag<static_cast<RegRstRoom>(&H::dotrs_CChsRecRegRst)>},
+    {"TKXAct_CChsGmRegRsp", sendRoomAnswer<cchessops::kOpRegAnswer>,
+     recvRoomFlag<static_cast<RegRstRoom>(&H::dotrs_CChsRecRegRst)>},
     {"TKXAct_CChsGmRegRspLKON", nullptr, recvRoomUserFlag<static_cast<RegRstUser>(&H::dotrs_CChsRecRegRst)>},
     {"TKXAct_CChsGmSurrender", sendOne<cchessops::kOpSurrender, K::Integer>, nullptr},
     {"TKXAct_CChsGmStdOffApp", sendOne<cchessops::kOpDrawApp, K::Integer>,
@@ -237,12 +242,10 @@ constexpr ClassRow kPlayRows[] = {
     {"TKXAct_CChsGmRuleGeEq", sendOne<cchessops::kOpRuleDraw, K::Integer>, nullptr},
     {"TKXAct_CChsGmOverRST", nullptr, recvGmOver},
     {"TKXAct_CCHSCRTGMRM", sendAtLeast<20200, 0, K::String, K::Boolean, K::String>, recvRoom<&H::dotrs_CChsCrtGmRm>},
-    {"TKXAct_CCHSCRTSCLRM",
-     sendExactly<20210, K::String, K::Boolean, K::String, K::Integer, K::Integer, K::Integer>,
+    {"TKXAct_CCHSCRTSCLRM", sendExactly<20210, K::String, K::Boolean, K::String, K::Integer, K::Integer, K::Integer>,
      recvRoomFlag<static_cast<void (H::*)(qint32, bool)>(&H::dotrs_CChsCrtSCLRm)>},
     {"TKXAct_CCCrtVRGmRm", sendExactly<21100, K::String, K::Boolean>, nullptr},
-    {"TKXAct_CCHSCRTGMRmRival", sendAtLeast<20212, 0, K::Integer, K::String>,
-     recvRoomInt<&H::dotrs_CChsSetGmRmRival>},
+    {"TKXAct_CCHSCRTGMRmRival", sendAtLeast<20212, 0, K::Integer, K::String>, recvRoomInt<&H::dotrs_CChsSetGmRmRival>},
     {"TKXAct_CCHSGMRMConsultLKON", nullptr, recvConsultLkOn},
     {"TKXAct_CCHSGMRMRDY", nullptr, recvWatchReady},
     {"TKXAct_CCHSGMRMSAT", nullptr, recvWatchPlaying},

@@ -116,9 +116,9 @@ public:
                                 const QString& rmowner, const QString& rmrival, const QString& rdnick,
                                 const QString& bknick, qint32 rdlev, qint32 bklev, bool owisRed, qint32 owlftm,
                                 qint32 rvlftm) = 0;
-    virtual void ini_RmInfo_OVR(const TKXCChsGameRuleInfo& gmrule, const QList<CXCCMovPs>& strec,
-                                const QString& rdnick, const QString& bknick, qint32 rdlevel, qint32 bklevel,
-                                const QString& ovrst, const QString& usownerid) = 0;
+    virtual void ini_RmInfo_OVR(const TKXCChsGameRuleInfo& gmrule, const QList<CXCCMovPs>& strec, const QString& rdnick,
+                                const QString& bknick, qint32 rdlevel, qint32 bklevel, const QString& ovrst,
+                                const QString& usownerid) = 0;
     virtual void ini_RmInfo_FPSingle(const TKXCChsGameRuleInfo& gmrule, const QList<CXCCMovPs>& strec,
                                      const QString& rdnick, const QString& bknick, qint32 rdlevel, qint32 bklevel,
                                      const QString& ovrst, const QString& usownerid, const QString& dschgusid,
@@ -161,8 +161,8 @@ public:
     virtual void dts_RecStdOff(const QString& usid) = 0;
     virtual void dts_RecRspStdOff(const QString& usid, bool isagree) = 0;
     virtual void dts_GameOver(qint32 winner, const QString& winscr) = 0;
-    virtual void dts_GmUsComBack(const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm,
-                                 qint32 us2lftm, qint32 us1dsct, qint32 us2dsct, qint32 actvus) = 0;
+    virtual void dts_GmUsComBack(const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm, qint32 us2lftm,
+                                 qint32 us1dsct, qint32 us2dsct, qint32 actvus) = 0;
 };
 
 // The conditions dialog's answer: 1 agreed as shown, 2 refused, 4 changed

@@ -79,8 +79,7 @@ TFrameCCHSPlayRoomTarget* TKXCChsTrsBean::playRoom(qint32 roomid) const {
                 continue;
             if (TFrameCCHSPlayRoomTarget* room = frame->asPlayRoom()) return room;
         }
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return nullptr;
 }
 
@@ -117,8 +116,7 @@ bool TKXCChsTrsBean::is_HaveGmRoomPlaying() const {
             if (type == kRmTpPlay && frame->asPlayRoom() && frame->asPlayRoom()->is_InPlyGming()) return true;
             if (type == kRmTpContest && frame->is_SelfPlayGming()) return true;
         }
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return false;
 }
 
@@ -141,8 +139,7 @@ void TKXCChsTrsBean::doSurrend_All() {
             else if (type == kRmTpContest && frame->is_SelfPlayGming())
                 frame->do_SelfSurnd();
         }
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 // ---- senders ----
@@ -273,8 +270,9 @@ void TKXCChsTrsBean::dotrs_CChsRecGMResponse(qint32 resint, const QString& useid
     if (!host_) return;
     const TKXGoUserInfo* user = host_->get_UserInfo_InAll(useid);
     if (!user) return;
-    static const char* const kAnswerKeys[] = {"MSG_GAMEAPPLYOK",       "MSG_GAMEAPPLYREFUSE", "MSG_GAMEAPPLYOVERTIME",
-                                              "MSG_OTHERROOMOVERFLOW", nullptr,               "MSG_USERBEENAPPING"};
+    static const char* const kAnswerKeys[] = {
+        "MSG_GAMEAPPLYOK", "MSG_GAMEAPPLYREFUSE", "MSG_GAMEAPPLYOVERTIME", "MSG_OTHERROOMOVERFLOW",
+        nullptr,           "MSG_USERBEENAPPING"};
     const char* key = resint >= 0 && resint < qint32(std::size(kAnswerKeys)) ? kAnswerKeys[resint] : nullptr;
     const QString nick = user->user_nickname;
     const qint32 score = user->usScore_CC;
@@ -344,8 +342,7 @@ void TKXCChsTrsBean::dotrs_CChsCrtGmRm(qint32 roomid) {
 
 void TKXCChsTrsBean::dotrs_CChsSetGmRmRival(qint32 roomid, qint32 isok) {
     TFrameCCHSPlayRoomTarget* room = playRoom(roomid);
-    if (!room || !room->USER_ROOM() || room->USER_ROOM()->user_id != localUserId() || !room->USER_CHALLENGER())
-        return;
+    if (!room || !room->USER_ROOM() || room->USER_ROOM()->user_id != localUserId() || !room->USER_CHALLENGER()) return;
     if (isok != kRivalRefused) return;
     const QString nick = room->USER_CHALLENGER()->user_nickname;
     room->set_USER_CHALLENGER(nullptr);
@@ -611,8 +608,8 @@ void TKXCChsTrsBean::dotrs_CChsCrtLkOnGmRmFP_Sty(qint32 roomid, const TKXCChsGam
                                                  const QList<CXCCMovPs>& strec, const QStringList& uslist,
                                                  const QString& rdnick, const QString& bknick, qint32 rdlevel,
                                                  qint32 bklevel, const QString& ovrst, const QString& usownerid,
-                                                 const QString& dschgusid, qint32 stdx,
-                                                 const QList<CXCCMovPs>& stdyrec, const QList<KXCC_MARK>& mkrec) {
+                                                 const QString& dschgusid, qint32 stdx, const QList<CXCCMovPs>& stdyrec,
+                                                 const QList<KXCC_MARK>& mkrec) {
     TFrameCCHSPlayRoomTarget* room = newWatchRoom(roomid, uslist);
     if (!room) return;
     room->ini_RmInfo_FUStudy(gmrule, strec, rdnick, bknick, rdlevel, bklevel, ovrst, usownerid, dschgusid, stdx,
@@ -686,8 +683,8 @@ void TKXCChsTrsBean::dotrs_CChsRecQyReGm(qint32 rmid, qint32 gmtp) {
     TFrameCCHSPlayRoomTarget* room = pairedRoom(rmid);
     if (!room) return;
     const TKXCChsGameRuleInfo* rule = room->GM_RuleInfo();
-    const QString question = lang().text(gmtp != rule->game_type ? QStringLiteral("MSG_REGM_COLGMTPCG")
-                                                                 : QStringLiteral("MSG_REGM_BWTRS"));
+    const QString question =
+        lang().text(gmtp != rule->game_type ? QStringLiteral("MSG_REGM_COLGMTPCG") : QStringLiteral("MSG_REGM_BWTRS"));
     askReGm(rmid, question, otherColour(rule->stone_col), gmtp, kTrsOwnerReGm, kTrsRivalReGm);
 }
 
@@ -728,7 +725,8 @@ void TKXCChsTrsBean::watchersReGmStart(qint32 rmid, const std::optional<qint32>&
     room->ini_RmInfo_BegLkOn(rdusid, bkusid, *room->GM_RuleInfo());
 }
 
-void TKXCChsTrsBean::dotrs_CChsRecReGmStartLKOn(qint32 rmid, qint32 gmtp, const QString& rdusid, const QString& bkusid) {
+void TKXCChsTrsBean::dotrs_CChsRecReGmStartLKOn(qint32 rmid, qint32 gmtp, const QString& rdusid,
+                                                const QString& bkusid) {
     watchersReGmStart(rmid, gmtp, rdusid, bkusid);
 }
 

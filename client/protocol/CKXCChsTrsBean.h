@@ -28,7 +28,8 @@ public:
     virtual ~TKXCChsListTarget() = default;
     virtual void dts_CCRspVIDLIST(qint32 srchkey, qint32 sgrpid, qint32 sopemark, const QList<TKXCCVidInfo>& list) = 0;
     virtual void dts_CCRspVIDINFO(const QByteArray& vddata) = 0;
-    virtual void dts_CChsSclRspQPLIST(const QString& usid, qint32 rmid, const QList<cchess::KXCChsQPList_Info>& list) = 0;
+    virtual void dts_CChsSclRspQPLIST(const QString& usid, qint32 rmid,
+                                      const QList<cchess::KXCChsQPList_Info>& list) = 0;
     virtual void dts_CChsRspUserQPList(const QList<cchess::KXCChsQPList_Info>& list) = 0;
     virtual void dts_CChsRspUserQPInfo(const QString& sgfinfo) = 0;
     virtual void dts_CCRspVRGmQPList(qint32 rmid, const QList<cchess::KXCCVRGmQPList_Info>& list) = 0;
@@ -145,7 +146,8 @@ public:
     // ---- receivers: applications and the room of a game
     void dotrs_CChsRecGMApply(const QString& userid);
     void dotrs_CChsRecGMResponse(qint32 resint, const QString& useid, bool candbscr);
-    void dotrs_CrtCChsGameRoom(qint32 roomid, qint32 gametype, const QString& user_room, const QString& user_challenger);
+    void dotrs_CrtCChsGameRoom(qint32 roomid, qint32 gametype, const QString& user_room,
+                               const QString& user_challenger);
     void dotrs_CChsCrtGmRm(qint32 roomid);
     void dotrs_CChsSetGmRmRival(qint32 roomid, qint32 isok);
 
@@ -216,8 +218,8 @@ public:
     void dts_CCZKGm_RecStdOff(qint32 rmid, const QString& usid);
     void dts_CCZKGm_RecRspStdOff(qint32 rmid, const QString& usid, bool isagree);
     void dts_CCZKGm_RecGameOver(qint32 rmid, qint32 winner, const QString& winscr);
-    void dts_CCZKGm_RecGmUsComBack(qint32 rmid, const QString& usid, bool us1isdcnet, bool us2isdcnet,
-                                   qint32 us1lftm, qint32 us2lftm, qint32 us1dsct, qint32 us2dsct, qint32 actvus);
+    void dts_CCZKGm_RecGmUsComBack(qint32 rmid, const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm,
+                                   qint32 us2lftm, qint32 us1dsct, qint32 us2dsct, qint32 actvus);
     // The contest room of a number wherever it is shown; null for none.
     cchess::TFmCCZKCntGmRmTarget* get_CCZKCntGmRm(qint32 roomid) const;
 

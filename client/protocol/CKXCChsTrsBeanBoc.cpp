@@ -90,8 +90,7 @@ void TKXCChsTrsBean::dts_CCAppVRGmMidInfo(qint32 rmid, qint32 stidx, const QStri
     send(kTrsRelayMidInfo, {num(rmid), num(stidx), midinfo});
 }
 
-void TKXCChsTrsBean::dts_CCAppVRGmOver(qint32 rmid, const QString& overinfo, const QString& otherinfo,
-                                       qint32 rstmark) {
+void TKXCChsTrsBean::dts_CCAppVRGmOver(qint32 rmid, const QString& overinfo, const QString& otherinfo, qint32 rstmark) {
     send(kTrsRelayOver, {num(rmid), overinfo, otherinfo, num(rstmark)});
 }
 
@@ -237,8 +236,8 @@ void TKXCChsTrsBean::dts_CCRspBOCGmStart(qint32 rmid) {
     if (auto* room = bocGameRoom(rmid)) room->ntRc_GmStart();
 }
 
-void TKXCChsTrsBean::dts_CCRspBOCGoStep(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty,
-                                        qint32 rdlftm, qint32 rdsct, qint32 bklftm, qint32 bksct) {
+void TKXCChsTrsBean::dts_CCRspBOCGoStep(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 rdlftm,
+                                        qint32 rdsct, qint32 bklftm, qint32 bksct) {
     if (auto* room = bocGameRoom(rmid)) room->ntRc_GmGoSt(srcx, srcy, dstx, dsty, rdlftm, rdsct, bklftm, bksct);
 }
 

@@ -48,8 +48,7 @@ template <typename F>
 void guarded(F&& call) {
     try {
         call();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void removeFirst(QList<qint32>& list, qint32 value) {
@@ -76,8 +75,8 @@ void TKXGnrlTrsBean::dSnd_Grl_SpUsRgsIf(qint32, const QString&, const QString& u
                                         const QString& usfaceid, qint32 usarea, qint32 uslvgo, qint32 uslvcc,
                                         qint32 uslvic, qint32 uslvpd, qint32 uslvwzq) {
     // The client flag is always true; this client sends no computer id.
-    sendTrs(kTrsProfile, {usnick, num(ussex), usfaceid, num(usarea), num(uslvgo), num(uslvcc), num(uslvic),
-                          num(uslvpd), num(uslvwzq), flag(true), QString()});
+    sendTrs(kTrsProfile, {usnick, num(ussex), usfaceid, num(usarea), num(uslvgo), num(uslvcc), num(uslvic), num(uslvpd),
+                          num(uslvwzq), flag(true), QString()});
 }
 
 void TKXGnrlTrsBean::dSnd_Grl_SckUsDoRgs(const QString& usid, const QString& usnick, const QString& uwpsd) {
@@ -229,8 +228,8 @@ void TKXGnrlTrsBean::dSnd_MngSysMsg(bool isonlyhall, bool isrmidcm, qint32 rmid,
 
 void TKXGnrlTrsBean::dRec_MngSysMsg(bool isonlyhall, bool isrmidcm, qint32 rmid, const QString& webmsg) {
     if (webmsg.isEmpty()) return;
-    const QString html = (isrmidcm && rmid > 0) ? webmsgs_.get_CmInRmWebMsg(rmid, webmsg)
-                                                : webmsgs_.get_NmMngSysWebMsg(webmsg, false);
+    const QString html =
+        (isrmidcm && rmid > 0) ? webmsgs_.get_CmInRmWebMsg(rmid, webmsg) : webmsgs_.get_NmMngSysWebMsg(webmsg, false);
     if (!isonlyhall) {
         doSendWebMsgToAllRm(html, true);
         return;

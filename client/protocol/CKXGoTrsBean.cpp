@@ -98,12 +98,10 @@ TKXGoPlayRoomTarget* TKXGoTrsBean::get_GoGamePlayRoom(qint32 roomid) const {
     if (!host_) return nullptr;
     try {
         for (TKXGoFrameTarget* frame : host_->get_RoomTabFrames()) {
-            if (!isGoFrame(frame) || frame->get_RoomNum() != roomid || !isPlayRoomType(frame->get_RoomType()))
-                continue;
+            if (!isGoFrame(frame) || frame->get_RoomNum() != roomid || !isPlayRoomType(frame->get_RoomType())) continue;
             return dynamic_cast<TKXGoPlayRoomTarget*>(frame);
         }
-    } catch (...) {
-    }
+    } catch (...) {}
     return nullptr;
 }
 
@@ -114,15 +112,11 @@ TKXGoFrameTarget* TKXGoTrsBean::goRoomOfType(qint32 roomid, qint32 roomtype) con
 
 TKXGoFrameTarget* TKXGoTrsBean::get_GoVRGmRm(qint32 roomid) const { return goRoomOfType(roomid, kRmRelay); }
 
-TKXGoFrameTarget* TKXGoTrsBean::get_GoVRBocRm(qint32 roomid) const {
-    return goRoomOfType(roomid, kRmBocCommentator);
-}
+TKXGoFrameTarget* TKXGoTrsBean::get_GoVRBocRm(qint32 roomid) const { return goRoomOfType(roomid, kRmBocCommentator); }
 
 TKXGoFrameTarget* TKXGoTrsBean::get_GoVRBocLkOnRm(qint32 roomid) const { return goRoomOfType(roomid, kRmBocLookOn); }
 
-TKXGoFrameTarget* TKXGoTrsBean::get_GoZKCntGmRm(qint32 roomid) const {
-    return goRoomOfType(roomid, kRmContestGame);
-}
+TKXGoFrameTarget* TKXGoTrsBean::get_GoZKCntGmRm(qint32 roomid) const { return goRoomOfType(roomid, kRmContestGame); }
 
 TKXGoFrameTarget* TKXGoTrsBean::get_GoQPMakRm() const { return goRoomOfType(kRoomRecordMaker, kRmRecordMaker); }
 
@@ -140,8 +134,7 @@ bool TKXGoTrsBean::is_HaveGmRoomPlaying() const {
             const auto* contest = type == kRmContestGame ? dynamic_cast<TKXGoContestRoomTarget*>(frame) : nullptr;
             if ((play && play->is_InGaming()) || (contest && contest->is_SelfPlayGming())) return true;
         }
-    } catch (...) {
-    }
+    } catch (...) {}
     return false;
 }
 
@@ -187,8 +180,7 @@ void TKXGoTrsBean::dotrs_GoUsCmBackToGmSelf(qint32 rmid, qint32 bkltm, qint32 bk
 }
 
 void TKXGoTrsBean::dotrs_GoUsCmBackToGmOther(qint32 rmid, qint32 bkltm, qint32 bklsct, qint32 wtltm, qint32 wtlsct,
-                                             const QString& rmowner, const QString& uslogin,
-                                             const QString& turnuser) {
+                                             const QString& rmowner, const QString& uslogin, const QString& turnuser) {
     TKXGoPlayRoomTarget* room = get_GoGamePlayRoom(rmid);
     if (!room) return;
     room->dotm_ReContinueGameOther(bkltm, bklsct, wtltm, wtlsct, rmowner, uslogin, turnuser);
@@ -213,8 +205,7 @@ void TKXGoTrsBean::dotrs_GoSNDisConnect(qint32 roomid, const QString& usid, cons
         } else if (isPlayRoomType(type)) {
             if (auto* room = dynamic_cast<TKXGoPlayRoomTarget*>(frame)) room->dotrs_SomeOneDisConnect(usid, usnick);
         }
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void TKXGoTrsBean::dotrs_GoGMRMNtMngResult(qint32 rmid, qint32 resid) {
@@ -240,21 +231,20 @@ void routeChat(TKXGoTrsHost* host, qint32 roomid, const QString& line, School&& 
     TKXGoFrameTarget* frame = host->get_RoomFrame(roomid);
     if (!isGoFrame(frame)) return;
     switch (frame->get_RoomType()) {
-        case kRmTeacherSchool:
-        case kRmSchoolLookOn:
-            if (auto* room = dynamic_cast<TKXGoSchoolRoomTarget*>(frame)) school(*room);
-            break;
-        case kRmGamePlay:
-        case kRmGameLookOn:
-        case kRmBocCommentator:
-        case kRmBocLookOn:
-            if (!line.isEmpty()) frame->add_ChatMsg(line);
-            break;
-        case kRmContestGame:
-            if (auto* room = dynamic_cast<TKXGoContestRoomTarget*>(frame)) contest(*room);
-            break;
-        default:
-            break;
+    case kRmTeacherSchool:
+    case kRmSchoolLookOn:
+        if (auto* room = dynamic_cast<TKXGoSchoolRoomTarget*>(frame)) school(*room);
+        break;
+    case kRmGamePlay:
+    case kRmGameLookOn:
+    case kRmBocCommentator:
+    case kRmBocLookOn:
+        if (!line.isEmpty()) frame->add_ChatMsg(line);
+        break;
+    case kRmContestGame:
+        if (auto* room = dynamic_cast<TKXGoContestRoomTarget*>(frame)) contest(*room);
+        break;
+    default: break;
     }
 }
 
@@ -281,23 +271,22 @@ void TKXGoTrsBean::dts_RecSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo) {
     TKXGoFrameTarget* frame = host_->get_RoomFrame(rmid);
     if (!isGoFrame(frame)) return;
     switch (frame->get_RoomType()) {
-        case kRmTeacherSchool:
-        case kRmSchoolLookOn:
-            if (auto* room = dynamic_cast<TKXGoSchoolRoomTarget*>(frame)) room->rec_UsScmDgm(sminfo);
-            break;
-        case kRmGamePlay:
-        case kRmGameLookOn:
-            if (auto* room = dynamic_cast<TKXGoPlayRoomTarget*>(frame)) room->rec_UsScmDgm(sminfo);
-            break;
-        case kRmBocCommentator:
-        case kRmBocLookOn:
-            if (auto* room = dynamic_cast<TKXGoBocRoomTarget*>(frame)) room->rec_ScmDgmByUser(sminfo);
-            break;
-        case kRmContestGame:
-            if (auto* room = dynamic_cast<TKXGoContestRoomTarget*>(frame)) room->rec_UsScmDgm(sminfo);
-            break;
-        default:
-            break;
+    case kRmTeacherSchool:
+    case kRmSchoolLookOn:
+        if (auto* room = dynamic_cast<TKXGoSchoolRoomTarget*>(frame)) room->rec_UsScmDgm(sminfo);
+        break;
+    case kRmGamePlay:
+    case kRmGameLookOn:
+        if (auto* room = dynamic_cast<TKXGoPlayRoomTarget*>(frame)) room->rec_UsScmDgm(sminfo);
+        break;
+    case kRmBocCommentator:
+    case kRmBocLookOn:
+        if (auto* room = dynamic_cast<TKXGoBocRoomTarget*>(frame)) room->rec_ScmDgmByUser(sminfo);
+        break;
+    case kRmContestGame:
+        if (auto* room = dynamic_cast<TKXGoContestRoomTarget*>(frame)) room->rec_UsScmDgm(sminfo);
+        break;
+    default: break;
     }
 }
 

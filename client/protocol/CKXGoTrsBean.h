@@ -51,8 +51,7 @@ public:
                                   const TKXGOGameRuleInfo& gmrule);
     void dotrs_GoUsCmBackToGmSelf(qint32 rmid, qint32 bkltm, qint32 bklsct, qint32 wtltm, qint32 wtlsct,
                                   const QString& turnuser, bool isowner, const QString& tgtuser, qint32 stfcut,
-                                  const TKXGOGameRuleInfo& gmrule, const GoStoneList& strec,
-                                  const QStringList& uslist);
+                                  const TKXGOGameRuleInfo& gmrule, const GoStoneList& strec, const QStringList& uslist);
     void dotrs_GoUsCmBackToGmOther(qint32 rmid, qint32 bkltm, qint32 bklsct, qint32 wtltm, qint32 wtlsct,
                                    const QString& rmowner, const QString& uslogin, const QString& turnuser);
     void dotrs_GoRecGmInvalidByDiscont(qint32 roomid);

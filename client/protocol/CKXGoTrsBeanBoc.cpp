@@ -73,9 +73,9 @@ TKXGoRelayRoomTarget* TKXGoTrsBean::relayRoom(qint32 rmid) const {
 // ---- Relay room senders
 
 void TKXGoTrsBean::dts_GOAppUPVRGmInfo(qint32 rmid, const GoBocGameHeader& info) {
-    sendTrs(kTrsRelayInfo, {num(rmid), info.bknick, info.bkfaceid, info.bklevel, info.wtnick, info.wtfaceid,
-                            info.wtlevel, info.gmname, num(info.gmlmtm), num(info.gmlmsec), num(info.gmsecct),
-                            info.bkyet, info.gmotherinfo});
+    sendTrs(kTrsRelayInfo,
+            {num(rmid), info.bknick, info.bkfaceid, info.bklevel, info.wtnick, info.wtfaceid, info.wtlevel, info.gmname,
+             num(info.gmlmtm), num(info.gmlmsec), num(info.gmsecct), info.bkyet, info.gmotherinfo});
 }
 
 void TKXGoTrsBean::dts_GOAppVRGmStart(qint32 rmid) { sendTrs(kTrsRelayStart, {num(rmid)}); }
@@ -93,8 +93,7 @@ void TKXGoTrsBean::dts_GOAppVRGmMidInfo(qint32 rmid, qint32 stidx, const QString
     sendTrs(kTrsRelayMidInfo, {num(rmid), num(stidx), midinfo});
 }
 
-void TKXGoTrsBean::dts_GOAppVRGmOver(qint32 rmid, const QString& overinfo, const QString& otherinfo,
-                                     qint32 rstmark) {
+void TKXGoTrsBean::dts_GOAppVRGmOver(qint32 rmid, const QString& overinfo, const QString& otherinfo, qint32 rstmark) {
     sendTrs(kTrsRelayOver, {num(rmid), overinfo, otherinfo, num(rstmark)});
 }
 
@@ -245,8 +244,8 @@ void TKXGoTrsBean::dts_GORspBOCGmStart(qint32 rmid) {
     if (auto* room = bocGameRoom(rmid)) room->ntRc_GmStart();
 }
 
-void TKXGoTrsBean::dts_GORspBOCGoStep(qint32 rmid, qint32 posx, qint32 posy, qint32 stcol, qint32 bklftm,
-                                      qint32 bksct, qint32 wtlftm, qint32 wtsct) {
+void TKXGoTrsBean::dts_GORspBOCGoStep(qint32 rmid, qint32 posx, qint32 posy, qint32 stcol, qint32 bklftm, qint32 bksct,
+                                      qint32 wtlftm, qint32 wtsct) {
     if (auto* room = bocGameRoom(rmid)) room->ntRc_GmGoSt(posx, posy, stcol, bklftm, bksct, wtlftm, wtsct);
 }
 

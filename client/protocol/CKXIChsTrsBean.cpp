@@ -31,7 +31,7 @@ const char* applyAnswerKey(qint32 code) {
 }
 
 QStringList ruleFields(qint32 roomid, const TKXIChsGameRuleInfo& r) {
-    return {num(roomid),       num(r.time_base), num(r.time_step), num(r.time_sec),
+    return {num(roomid),      num(r.time_base),  num(r.time_step), num(r.time_sec),
             num(r.game_type), num(r.regt_count), num(r.stone_col)};
 }
 
@@ -67,12 +67,8 @@ void TKXIChsTrsBean::dotrs_IChsGm_AppRuleEqGm(qint32 rmid) { sendTrs(30029, {num
 void TKXIChsTrsBean::dotrs_IChsRmOwnerRspReGm(qint32 rmid, bool isok) { sendTrs(30031, {num(rmid), flag(isok)}); }
 void TKXIChsTrsBean::dotrs_IChsRmRivalRspReGm(qint32 rmid, bool isok) { sendTrs(30032, {num(rmid), flag(isok)}); }
 void TKXIChsTrsBean::dotrs_IChsReqReGmStart(qint32 rmid) { sendTrs(30033, {num(rmid)}); }
-void TKXIChsTrsBean::dotrs_IChsRmOwnerRspReGm_CT(qint32 rmid, bool isok) {
-    sendTrs(30034, {num(rmid), flag(isok)});
-}
-void TKXIChsTrsBean::dotrs_IChsRmRivalRspReGm_CT(qint32 rmid, bool isok) {
-    sendTrs(30035, {num(rmid), flag(isok)});
-}
+void TKXIChsTrsBean::dotrs_IChsRmOwnerRspReGm_CT(qint32 rmid, bool isok) { sendTrs(30034, {num(rmid), flag(isok)}); }
+void TKXIChsTrsBean::dotrs_IChsRmRivalRspReGm_CT(qint32 rmid, bool isok) { sendTrs(30035, {num(rmid), flag(isok)}); }
 void TKXIChsTrsBean::dotrs_IChsReqReGmStart_CT(qint32 rmid) { sendTrs(30036, {num(rmid)}); }
 
 void TKXIChsTrsBean::sendConsult(qint32 trsid, qint32 roomid, const TKXIChsGameRuleInfo& rule) {
@@ -81,8 +77,8 @@ void TKXIChsTrsBean::sendConsult(qint32 trsid, qint32 roomid, const TKXIChsGameR
 
 void TKXIChsTrsBean::sendConsultResult(qint32 result, qint32 roomid) { sendTrs(30011, {num(result), num(roomid)}); }
 
-void TKXIChsTrsBean::dotrs_IChsGMGoStoneBySelf(qint32 roomid, const QPoint& srcpt, const QPoint& dstpt,
-                                               qint32 pwchg, qint32 rst) {
+void TKXIChsTrsBean::dotrs_IChsGMGoStoneBySelf(qint32 roomid, const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg,
+                                               qint32 rst) {
     if (TKXIChsPlayRoomTarget* room = playRoom(roomid)) room->doself_GoStone(srcpt, dstpt, pwchg, rst);
 }
 
@@ -161,11 +157,10 @@ void TKXIChsTrsBean::dotrs_IChsRecGMApply(const QString& userid) {
     const TKXGoUserInfo* user = host_->get_UserInfo_InAll(userid);
     if (!user) return;
     host_->USIs_GmApping() = true;
-    const QString invitation = user->user_nickname + QStringLiteral("（") +
-                               TKXGoUserInfo::getUserICHSLevelString(user->us_ichs_level) + QStringLiteral(" ") +
-                               num(user->us_ichs_wins) + text("USER_WINCT") + QStringLiteral(" ") +
-                               num(user->us_ichs_fails) + text("USER_FAILCT") + QStringLiteral("）") +
-                               text("MSG_GAMEAPPLY");
+    const QString invitation =
+        user->user_nickname + QStringLiteral("（") + TKXGoUserInfo::getUserICHSLevelString(user->us_ichs_level) +
+        QStringLiteral(" ") + num(user->us_ichs_wins) + text("USER_WINCT") + QStringLiteral(" ") +
+        num(user->us_ichs_fails) + text("USER_FAILCT") + QStringLiteral("）") + text("MSG_GAMEAPPLY");
     QString notice = text("GAME_APPICGM");
     notice.replace(QStringLiteral("%1%"), user->user_nickname);
     host_->add_HallInfo(TKXGoUtils::get_HtmlSystemInfoString(notice, QLatin1String(kRed)), true);
@@ -305,10 +300,9 @@ void TKXIChsTrsBean::consultReceived(qint32 roomid, const TKXIChsGameRuleInfo& r
         return;
     }
     TKXIChsGameRuleInfo chosen;
-    const int result = host_->showConsultDlg(false, &ruleinfo, ruleinfo.game_type,
-                                             host_->get_UserInfo_InAll(room->get_UserRoom()),
-                                             host_->get_UserInfo_InAll(room->get_UserChallenger()),
-                                             host_->get_UserInfo_InAll(otherId), chosen);
+    const int result = host_->showConsultDlg(
+        false, &ruleinfo, ruleinfo.game_type, host_->get_UserInfo_InAll(room->get_UserRoom()),
+        host_->get_UserInfo_InAll(room->get_UserChallenger()), host_->get_UserInfo_InAll(otherId), chosen);
     // The room may have closed while the dialog was open.
     room = playRoom(roomid);
     if (!room) return;
@@ -440,7 +434,8 @@ void TKXIChsTrsBean::dotrs_IChsRecGmOver(qint32 roomid, const QString& userid, c
 void TKXIChsTrsBean::dts_IChsGMRMNtMngResult(qint32 rmid, qint32 resid) {
     TKXIChsPlayRoomTarget* room = playRoom(rmid);
     if (!room) return;
-    const QString code = resid == 3 ? QStringLiteral("SJT") : (resid == 1 ? QStringLiteral("WJ+") : QStringLiteral("WJ-"));
+    const QString code =
+        resid == 3 ? QStringLiteral("SJT") : (resid == 1 ? QStringLiteral("WJ+") : QStringLiteral("WJ-"));
     room->do_RecGmOverRst(QString(), code);
 }
 
@@ -493,8 +488,9 @@ void TKXIChsTrsBean::dotrs_IChsRecQyReGm(qint32 rmid, qint32 gmtp) {
 void TKXIChsTrsBean::dotrs_IChsRecQyReGm_CT(qint32 rmid, const QString& whiteusid) {
     if (!playRoom(rmid)) return;
     const bool selfWhite = whiteusid == host_->localUserId();
-    askReGame(rmid, text(selfWhite ? "MSG_REGM_OTHERYD" : "MSG_REGM_SELFYD"),
-              selfWhite ? ichess::KXIC_COL_WHITE : ichess::KXIC_COL_BLACK, [] {}, true);
+    askReGame(
+        rmid, text(selfWhite ? "MSG_REGM_OTHERYD" : "MSG_REGM_SELFYD"),
+        selfWhite ? ichess::KXIC_COL_WHITE : ichess::KXIC_COL_BLACK, [] {}, true);
 }
 
 void TKXIChsTrsBean::reGameAnswered(qint32 rmid, bool isok, bool secondForm) {
@@ -557,8 +553,7 @@ void TKXIChsTrsBean::dotrs_IChsUsCmBackToGmSelf(qint32 roomid, qint32 wtlftm, qi
                                                 const QList<ichess::KXIC_MOVPOS>& strec, const QStringList& uslist) {
     if (!host_) return;
     if (TKXIChsPlayRoomTarget* room = host_->openPlayRoom(roomid))
-        room->dotm_ReCCmBackToGmSelf(wtlftm, bklftm, ownerid, rivalid, ownisbk, regrmct, stdcut, gmrule, strec,
-                                     uslist);
+        room->dotm_ReCCmBackToGmSelf(wtlftm, bklftm, ownerid, rivalid, ownisbk, regrmct, stdcut, gmrule, strec, uslist);
 }
 
 void TKXIChsTrsBean::dotrs_IChsUsCmBackToGmOther(qint32 roomid, const QString& usid, bool usisown, bool owniswhite,
@@ -587,8 +582,8 @@ void TKXIChsTrsBean::dotrs_IChsCrtLkOnGmRmSAT(qint32 roomid, const TKXIChsGameRu
                                               const QString& bknick, qint32 wtlev, qint32 bklev, bool owisWhite,
                                               qint32 owlftm, qint32 rvlftm) {
     if (TKXIChsPlayRoomTarget* room = openWatchingRoom(roomid, uslist))
-        room->ini_RmInfo_SAT(gmrule, strec, uslist, rmowner, rmrival, wtnick, bknick, wtlev, bklev, owisWhite,
-                             owlftm, rvlftm);
+        room->ini_RmInfo_SAT(gmrule, strec, uslist, rmowner, rmrival, wtnick, bknick, wtlev, bklev, owisWhite, owlftm,
+                             rvlftm);
 }
 
 void TKXIChsTrsBean::dotrs_IChsCrtLkOnGmRmOVR(qint32 roomid, const TKXIChsGameRuleInfo& gmrule,

@@ -209,10 +209,10 @@ public:
     void dotrs_IChsRecGmInvalidByDiscont(qint32 roomid);
     void dotrs_IChsUsCmBackToGmSelf(qint32 roomid, qint32 wtlftm, qint32 bklftm, const QString& ownerid,
                                     const QString& rivalid, bool ownisbk, qint32 regrmct, qint32 stdcut,
-                                    const ichess::TKXIChsGameRuleInfo& gmrule,
-                                    const QList<ichess::KXIC_MOVPOS>& strec, const QStringList& uslist);
-    void dotrs_IChsUsCmBackToGmOther(qint32 roomid, const QString& usid, bool usisown, bool owniswhite,
-                                     qint32 wtlftm, qint32 bklftm);
+                                    const ichess::TKXIChsGameRuleInfo& gmrule, const QList<ichess::KXIC_MOVPOS>& strec,
+                                    const QStringList& uslist);
+    void dotrs_IChsUsCmBackToGmOther(qint32 roomid, const QString& usid, bool usisown, bool owniswhite, qint32 wtlftm,
+                                     qint32 bklftm);
     void dotrs_IChsCrtLkOnGmRmRDY(qint32 roomid, const QStringList& uslist, const QString& usownerid);
     void dotrs_IChsCrtLkOnGmRmSAT(qint32 roomid, const ichess::TKXIChsGameRuleInfo& gmrule,
                                   const QList<ichess::KXIC_MOVPOS>& strec, const QStringList& uslist,
@@ -280,13 +280,12 @@ public:
     void dts_ICZKGm_RecStdOff(qint32 rmid, const QString& usid);
     void dts_ICZKGm_RecRspStdOff(qint32 rmid, const QString& usid, bool isagree);
     void dts_ICZKGm_RecGameOver(qint32 rmid, qint32 winner, const QString& winscr);
-    void dts_ICZKGm_RecGmUsComBack(qint32 rmid, const QString& usid, bool us1isdcnet, bool us2isdcnet,
-                                   qint32 us1lftm, qint32 us2lftm, qint32 us1dsct, qint32 us2dsct, qint32 actvus);
+    void dts_ICZKGm_RecGmUsComBack(qint32 rmid, const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm,
+                                   qint32 us2lftm, qint32 us1dsct, qint32 us2dsct, qint32 actvus);
 
     // ---- Senders: record and lesson lists (a negative room is the
     // record-viewing room's)
-    void dts_ICReqVIDLIST(qint32 srchkey, const QString& srchdata, qint32 pageindex, qint32 schgrpid,
-                          qint32 schopmark);
+    void dts_ICReqVIDLIST(qint32 srchkey, const QString& srchdata, qint32 pageindex, qint32 schgrpid, qint32 schopmark);
     void dts_ICReqVIDINFO(const QString& seqid, const QString& pwd);
     void dts_ICAppVRGmQPList(qint32 srchkey, const QString& srchdata, qint32 rmid, qint32 pgidx);
     void dts_ICAppBocQPList(qint32 srchkey, const QString& srchdata, qint32 rmid, qint32 pgidx);
@@ -397,9 +396,7 @@ public:
     void dts_ICRspBOCMngJump(qint32 rmid, qint32 stidx) { toLkOn(rmid, &LkOn::ntRc_BC_ToNum, stidx); }
     void dts_ICRspBOCMngMtExtRm(qint32 rmid) { toLkOn(rmid, &LkOn::ntRc_BC_extRmBocPause); }
     void dts_ICRspBOCMngDelExtRm(qint32 rmid) { toLkOn(rmid, &LkOn::ntRc_BC_extRmBocOver); }
-    void dts_ICRspBOCMngCnBocLkOn(qint32 rmid, const QString& usid) {
-        toLkOn(rmid, &LkOn::ntRc_BC_UsCminCtnMng, usid);
-    }
+    void dts_ICRspBOCMngCnBocLkOn(qint32 rmid, const QString& usid) { toLkOn(rmid, &LkOn::ntRc_BC_UsCminCtnMng, usid); }
 
     static constexpr qint32 kTrsApply = 30001;
     static constexpr qint32 kTrsCrtGameRoom = 30040;

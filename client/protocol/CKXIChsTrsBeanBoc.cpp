@@ -48,9 +48,9 @@ TKXICBocGameTarget* TKXIChsTrsBean::bocGameRoom(qint32 rmid) const {
 // ---- Senders
 
 void TKXIChsTrsBean::dts_ICAppUPVRGmInfo(qint32 rmid, const KXIC_GAMEINFO& info) {
-    sendTrs(30112, {num(rmid), info.wt_name, info.wt_faceid, info.wt_level, info.bk_name, info.bk_faceid,
-                    info.bk_level, info.gm_name, num(info.gm_lmttm), num(info.gm_stplmtm), num(info.gm_lmtsec),
-                    num(info.gm_lmtsecct), info.gm_otherinfo});
+    sendTrs(30112, {num(rmid), info.wt_name, info.wt_faceid, info.wt_level, info.bk_name, info.bk_faceid, info.bk_level,
+                    info.gm_name, num(info.gm_lmttm), num(info.gm_stplmtm), num(info.gm_lmtsec), num(info.gm_lmtsecct),
+                    info.gm_otherinfo});
 }
 
 void TKXIChsTrsBean::dts_ICAppVRGmGoSt(qint32 rmid, qint32 srx, qint32 sry, qint32 dsx, qint32 dsy, qint32 pwchg,
@@ -63,14 +63,11 @@ void TKXIChsTrsBean::dts_ICAppVRGmMidInfo(qint32 rmid, qint32 stidx, const QStri
     sendTrs(30117, {num(rmid), num(stidx), midinfo});
 }
 
-void TKXIChsTrsBean::dts_ICAppVRGmOver(qint32 rmid, const QString& overinfo, const QString& otherinfo,
-                                       qint32 rstmark) {
+void TKXIChsTrsBean::dts_ICAppVRGmOver(qint32 rmid, const QString& overinfo, const QString& otherinfo, qint32 rstmark) {
     sendTrs(30118, {num(rmid), overinfo, otherinfo, num(rstmark)});
 }
 
-void TKXIChsTrsBean::dts_ICAppVRGmAuzhBocUsid(qint32 rmid, const QString& usid) {
-    sendTrs(30122, {num(rmid), usid});
-}
+void TKXIChsTrsBean::dts_ICAppVRGmAuzhBocUsid(qint32 rmid, const QString& usid) { sendTrs(30122, {num(rmid), usid}); }
 
 void TKXIChsTrsBean::dts_ICAppCrtVRBocRoom(qint32 rmid, const QString& rmdesc, bool islock, const QString& pwd) {
     sendTrs(30130, {num(rmid), rmdesc, TKXGONETUtils::crt_SERBooleanStrPmt(islock), pwd});
@@ -91,8 +88,8 @@ void TKXIChsTrsBean::dts_ICAppBOCMngAddMark(qint32 rmid, qint32 posx, qint32 pos
 
 void TKXIChsTrsBean::dts_ICAppBOCMngScmDgm(qint32 rmid, const TKXOrvanSmcDgm* sminfo) {
     if (!sminfo) return;
-    sendTrs(30142, {num(rmid), num(sminfo->sdgm_stdidx), sminfo->sdgm_usid, sminfo->sdgm_qpinfo,
-                    sminfo->sdgm_admkinfo, sminfo->sdgm_note});
+    sendTrs(30142, {num(rmid), num(sminfo->sdgm_stdidx), sminfo->sdgm_usid, sminfo->sdgm_qpinfo, sminfo->sdgm_admkinfo,
+                    sminfo->sdgm_note});
 }
 
 // ---- Receivers: the rooms opened
@@ -141,10 +138,9 @@ void TKXIChsTrsBean::dts_ICCrtVRBocLkOnRoom(const TKXICBocOpening& opening) {
 
 // ---- Receivers: moves
 
-void TKXIChsTrsBean::dts_ICRspBOCGoStep(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty,
-                                        qint32 pwchg, qint32 wtlftm, qint32 wtsct, qint32 bklftm, qint32 bksct) {
-    toGame(rmid, &TKXICBocGameTarget::ntRc_GmGoSt, moveOf(srcx, srcy, dstx, dsty, pwchg), wtlftm, wtsct, bklftm,
-           bksct);
+void TKXIChsTrsBean::dts_ICRspBOCGoStep(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 pwchg,
+                                        qint32 wtlftm, qint32 wtsct, qint32 bklftm, qint32 bksct) {
+    toGame(rmid, &TKXICBocGameTarget::ntRc_GmGoSt, moveOf(srcx, srcy, dstx, dsty, pwchg), wtlftm, wtsct, bklftm, bksct);
 }
 
 void TKXIChsTrsBean::dts_ICRspBOCMngGoStep(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty,

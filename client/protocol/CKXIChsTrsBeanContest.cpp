@@ -43,8 +43,8 @@ void TKXIChsTrsBean::dts_GoZKGm_CmStRm(const TKXICCntGmRoomEntry& entry) {
     contestOpener_->showContestRoom(*room);
 }
 
-void TKXIChsTrsBean::dts_ICZKCntGm_RecStepGo(qint32 roomid, const QString& usid, qint32 lefttime,
-                                             const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg) {
+void TKXIChsTrsBean::dts_ICZKCntGm_RecStepGo(qint32 roomid, const QString& usid, qint32 lefttime, const QPoint& srcpt,
+                                             const QPoint& dstpt, qint32 pwchg) {
     if (TFmICZKCntGmRmTarget* room = get_ICZKCntGmRm(roomid))
         room->dts_RecGoStone(usid, srcpt.x(), srcpt.y(), dstpt.x(), dstpt.y(), pwchg, lefttime);
 }

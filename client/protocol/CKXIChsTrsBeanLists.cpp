@@ -9,8 +9,7 @@
 using ichess::KXIChsQPList_Info;
 using ichess::KXICVRGmQPList_Info;
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void TKXIChsTrsBean::dts_ICReqVIDLIST(qint32 srchkey, const QString& srchdata, qint32 pageindex, qint32 schgrpid,
                                       qint32 schopmark) {
@@ -39,8 +38,7 @@ void TKXIChsTrsBean::dts_IChsSclAppQPLIST(qint32 srchkey, const QString& srchdat
 void TKXIChsTrsBean::dts_IChsAppUserQPList(const QString& usid, qint32 pgidx) { sendTrs(30060, {usid, num(pgidx)}); }
 void TKXIChsTrsBean::dts_IChsAppUserQPInfo(const QString& sgfnum) { sendTrs(30061, {sgfnum}); }
 
-void TKXIChsTrsBean::dts_ICRspVIDLIST(qint32 srchkey, qint32 sgrpid, qint32 sopemark,
-                                      const QList<TKXICVidInfo>& list) {
+void TKXIChsTrsBean::dts_ICRspVIDLIST(qint32 srchkey, qint32 sgrpid, qint32 sopemark, const QList<TKXICVidInfo>& list) {
     if (lists_) lists_->dts_ICRspVIDLIST(srchkey, sgrpid, sopemark, list);
 }
 void TKXIChsTrsBean::dts_ICRspVIDINFO(const QByteArray& vddata) {

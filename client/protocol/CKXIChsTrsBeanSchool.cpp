@@ -4,8 +4,7 @@
 #include "CKXIChsTrsBean.h"
 #include "MessageParams.h"
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void TKXIChsTrsBean::dts_IChsSclAppCBADST(qint32 rmid, qint32 posx, qint32 posy, qint32 stcol, qint32 sttype) {
     sendTrs(30072, {num(rmid), num(posx), num(posy), num(stcol), num(sttype)});

@@ -326,8 +326,8 @@ public:
         readStrList(r, 17, studyrec);
         if (!r.ok() || !record) return 0;
         const draughts::TKXPDGmRuleIf rule(record.get());
-        handler().dRec_NGm_CToRm(rmid, rmstus, ownusid, chgusid, adusid, fstusnk, fstuslev, sctusnk, sctuslev,
-                                 ownisfst, fstuslftm, sctuslftm, stdyidx, ovrst, rule, rmuslist, gmstrec, studyrec);
+        handler().dRec_NGm_CToRm(rmid, rmstus, ownusid, chgusid, adusid, fstusnk, fstuslev, sctusnk, sctuslev, ownisfst,
+                                 fstuslftm, sctuslftm, stdyidx, ovrst, rule, rmuslist, gmstrec, studyrec);
         return 0;
     }
 };

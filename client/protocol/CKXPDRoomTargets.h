@@ -23,8 +23,8 @@ public:
     virtual void doGm_GoStn_Other(const QString& pdnstr, qint32 lftm) = 0;
     virtual void doGm_GmToEq_RecAp(const QString& usid) = 0;
     virtual void doGm_GmToEq_RecRst(const QString& usid, bool isagree) = 0;
-    virtual void dts_GmUsComBack(const QString& usid, bool fstisdcnet, bool sctisdcnet, qint32 fstlftm,
-                                 qint32 sctlftm, qint32 fstdsct, qint32 sctdsct, qint32 actvus) = 0;
+    virtual void dts_GmUsComBack(const QString& usid, bool fstisdcnet, bool sctisdcnet, qint32 fstlftm, qint32 sctlftm,
+                                 qint32 fstdsct, qint32 sctdsct, qint32 actvus) = 0;
     virtual void dts_SOneDisConnect(const QString& usid, const QString& usnick) = 0;
     virtual void rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) = 0;
     virtual void dNtRec_NGm_Consult(const TKXZKNGmConsule& ngmcsobj) = 0;

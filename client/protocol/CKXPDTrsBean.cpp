@@ -130,12 +130,11 @@ void TKXPDTrsBean::dRec_NGm_ApplyGm(const QString& userid) {
     // Only copies are kept: the hall may drop the user while the box is open.
     const QString nick = user->user_nickname;
     host_->setApplying(true);
-    const QString description = nick + QStringLiteral("（") +
-                                TKXGoUserInfo::getUserPDLevelString(user->us_pd_level) + QStringLiteral(" ") +
-                                num(user->us_pd_wins) + texts_.text(QStringLiteral("USER_WINCT")) +
-                                QStringLiteral(" ") + num(user->us_pd_fails) +
-                                texts_.text(QStringLiteral("USER_FAILCT")) + QStringLiteral("）") +
-                                texts_.text(QStringLiteral("MSG_GAMEAPPLY"));
+    const QString description = nick + QStringLiteral("（") + TKXGoUserInfo::getUserPDLevelString(user->us_pd_level) +
+                                QStringLiteral(" ") + num(user->us_pd_wins) +
+                                texts_.text(QStringLiteral("USER_WINCT")) + QStringLiteral(" ") +
+                                num(user->us_pd_fails) + texts_.text(QStringLiteral("USER_FAILCT")) +
+                                QStringLiteral("）") + texts_.text(QStringLiteral("MSG_GAMEAPPLY"));
     hallNotice(platform::fillPlaceholders(texts_.text(QStringLiteral("GAME_APPGMALL")),
                                           {nick, texts_.text(QStringLiteral("CAP_CPPD"))}),
                kColourNotice);
@@ -158,11 +157,11 @@ void TKXPDTrsBean::dRec_NGm_ApplyGmRst(qint32 rst, const QString& usid, bool can
     if (!user) return;
     const QString nick = user->user_nickname;
     const qint32 score = user->usScore_PD;
-    static const char* const keys[] = {"MSG_GAMEAPPLYOK",       "MSG_GAMEAPPLYREFUSE", "MSG_GAMEAPPLYOVERTIME",
-                                       "MSG_OTHERROOMOVERFLOW", nullptr,               "MSG_USERBEENAPPING"};
+    static const char* const keys[] = {
+        "MSG_GAMEAPPLYOK", "MSG_GAMEAPPLYREFUSE", "MSG_GAMEAPPLYOVERTIME", "MSG_OTHERROOMOVERFLOW",
+        nullptr,           "MSG_USERBEENAPPING"};
     const char* key = rst >= 0 && rst < qint32(std::size(keys)) ? keys[rst] : nullptr;
-    const QString notice =
-        nick + QStringLiteral(" ") + (key ? texts_.text(QLatin1String(key)) : QString());
+    const QString notice = nick + QStringLiteral(" ") + (key ? texts_.text(QLatin1String(key)) : QString());
     if (rst != kAnswerAccept) {
         hallNotice(notice, kColourNotice);
         host_->auto_AppGmContinue();
@@ -170,15 +169,13 @@ void TKXPDTrsBean::dRec_NGm_ApplyGmRst(qint32 rst, const QString& usid, bool can
     }
     host_->auto_AppGmStop();
     hallNotice(notice, kColourAccepted);
-    const qint32 gmtype =
-        candblv ? host_->chooseGameType(nick, score) : kGameKindFriendly;
+    const qint32 gmtype = candblv ? host_->chooseGameType(nick, score) : kGameKindFriendly;
     dSnd_NGm_GmTypeRst(gmtype, usid);
 }
 
 // ---- normal game rooms ----
 
-void TKXPDTrsBean::doTs_NGm_CrtNewRm(qint32 rmid, qint32 gmtype, const QString& rmownusid,
-                                     const QString& rmchgusid) {
+void TKXPDTrsBean::doTs_NGm_CrtNewRm(qint32 rmid, qint32 gmtype, const QString& rmownusid, const QString& rmchgusid) {
     if (!host_) return;
     if (TKXPDNmGmRoomTarget* room = newRoomTab(rmid)) {
         host_->activateRoomTab(room);
@@ -186,8 +183,7 @@ void TKXPDTrsBean::doTs_NGm_CrtNewRm(qint32 rmid, qint32 gmtype, const QString& 
     }
 }
 
-void TKXPDTrsBean::dRec_NGm_GmTypeRst(qint32 rmid, qint32 gmtype, const QString& rmownusid,
-                                      const QString& rmchgusid) {
+void TKXPDTrsBean::dRec_NGm_GmTypeRst(qint32 rmid, qint32 gmtype, const QString& rmownusid, const QString& rmchgusid) {
     if (!host_) return;
     doTs_NGm_CrtNewRm(rmid, gmtype, rmownusid, rmchgusid);
     host_->dts_NmGmRdyOrCnl(kChessTypeDraughts, false, true);
@@ -216,8 +212,8 @@ void TKXPDTrsBean::dRec_NGm_CToRm(qint32 rmid, qint32 rmstus, const QString& own
     if (!host_) return;
     TKXPDNmGmRoomTarget* room = newRoomTab(rmid);
     if (!room) return;
-    room->ini_RmInfo_InGmOrNt(rmid, rmstus, ownusid, chgusid, adusid, fstusnk, fstuslev, sctusnk, sctuslev,
-                              ownisfst, fstuslftm, sctuslftm, stdyidx, ovrst, gmruif, rmuslist, gmstrec, studyrec);
+    room->ini_RmInfo_InGmOrNt(rmid, rmstus, ownusid, chgusid, adusid, fstusnk, fstuslev, sctusnk, sctuslev, ownisfst,
+                              fstuslftm, sctuslftm, stdyidx, ovrst, gmruif, rmuslist, gmstrec, studyrec);
     host_->activateRoomTab(room);
 }
 
@@ -228,8 +224,7 @@ void TKXPDTrsBean::dRec_NGm_BkToGmSelf(qint32 rmid, qint32 wtlftm, qint32 bklftm
     if (!host_) return;
     TKXPDNmGmRoomTarget* room = newRoomTab(rmid);
     if (!room) return;
-    room->ini_RmInfo_DsNtBack(rmid, wtlftm, bklftm, ownerid, rivalid, owniswt, regrmct, stdcut, gmruif, strec,
-                              uslist);
+    room->ini_RmInfo_DsNtBack(rmid, wtlftm, bklftm, ownerid, rivalid, owniswt, regrmct, stdcut, gmruif, strec, uslist);
     host_->activateRoomTab(room);
 }
 
@@ -283,8 +278,7 @@ void TKXPDTrsBean::dRec_NGm_ReGmNo(qint32 rmid, const QString& usid, bool isagre
 }
 
 void TKXPDTrsBean::dRec_NGm_BkToGmOther(qint32 rmid, const QString& usid, bool us1isdcnet, bool us2isdcnet,
-                                        qint32 us1lftm, qint32 us2lftm, qint32 us1dsct, qint32 us2dsct,
-                                        qint32 actvus) {
+                                        qint32 us1lftm, qint32 us2lftm, qint32 us1dsct, qint32 us2dsct, qint32 actvus) {
     if (TKXPDNmGmRoomTarget* room = get_PDNmGmPlayRm(rmid))
         room->dts_GmUsComBack(usid, us1isdcnet, us2isdcnet, us1lftm, us2lftm, us1dsct, us2dsct, actvus);
 }
@@ -311,8 +305,8 @@ void TKXPDTrsBean::dts_PDGMRMNtMngResult(qint32 rmid, qint32 resid) {
 // ---- contest game rooms ----
 
 TKXPDCntGmRoomTarget* TKXPDTrsBean::contestRoom(qint32 rmid, const QString& cntid, const QString& gmid,
-                                                const QString& us1id, const QString& us2id, bool running,
-                                                bool showNow, bool& fullscreen) {
+                                                const QString& us1id, const QString& us2id, bool running, bool showNow,
+                                                bool& fullscreen) {
     fullscreen = (isSelf(us1id) || isSelf(us2id)) && running && host_->contestWantsFullScreen(cntid, gmid);
     return host_->openContestRoom(rmid, gmid, fullscreen, showNow);
 }
@@ -356,8 +350,7 @@ void TKXPDTrsBean::dRec_ZKPDGm_GmOver(qint32 rmid, qint32 winner, const QString&
 }
 
 void TKXPDTrsBean::dRec_ZKPDGm_GmUsCmBk(qint32 rmid, const QString& usid, bool us1isdcnet, bool us2isdcnet,
-                                        qint32 us1lftm, qint32 us2lftm, qint32 us1dsct, qint32 us2dsct,
-                                        qint32 actvus) {
+                                        qint32 us1lftm, qint32 us2lftm, qint32 us1dsct, qint32 us2dsct, qint32 actvus) {
     if (TKXPDCntGmRoomTarget* room = get_PDZKCntGmRm(rmid))
         room->dts_GmUsComBack(usid, us1isdcnet, us2isdcnet, us1lftm, us2lftm, us1dsct, us2dsct, actvus);
 }
@@ -397,9 +390,7 @@ void TKXPDTrsBean::sendMove(qint32 trsid, qint32 rmid, const QString& usid, qint
     sendTrs(trsid, {num(rmid), usid, num(rmtm), mvpdnstr});
 }
 
-void TKXPDTrsBean::dSnd_NGm_ApplyGmRst(qint32 rst, const QString& usid) {
-    sendTrs(kTrsApplyAnswer, {num(rst), usid});
-}
+void TKXPDTrsBean::dSnd_NGm_ApplyGmRst(qint32 rst, const QString& usid) { sendTrs(kTrsApplyAnswer, {num(rst), usid}); }
 
 void TKXPDTrsBean::dSnd_NGm_GmTypeRst(qint32 gmtype, const QString& usid) {
     sendTrs(kTrsGameType, {num(gmtype), usid});
@@ -411,8 +402,12 @@ void TKXPDTrsBean::dSnd_NGm_Consult(const TKXZKNGmConsule& c) {
                           flag(c.is_fullscreen), num(c.tm_all), num(c.tm_step), num(c.tm_sec), num(c.tm_sct)});
 }
 
-void TKXPDTrsBean::dSnd_NGm_ConsultRst(qint32 ctrst, qint32 rmid) { sendTrs(kTrsConsultAnswer, {num(ctrst), num(rmid)}); }
-void TKXPDTrsBean::dSnd_NGm_FstUser(qint32 rmid, const QString& fstusid) { sendTrs(kTrsFirstUser, {num(rmid), fstusid}); }
+void TKXPDTrsBean::dSnd_NGm_ConsultRst(qint32 ctrst, qint32 rmid) {
+    sendTrs(kTrsConsultAnswer, {num(ctrst), num(rmid)});
+}
+void TKXPDTrsBean::dSnd_NGm_FstUser(qint32 rmid, const QString& fstusid) {
+    sendTrs(kTrsFirstUser, {num(rmid), fstusid});
+}
 void TKXPDTrsBean::dSnd_NGm_GmMvStn(qint32 rmid, const QString& usid, qint32 rmtm, const QString& mvpdnstr) {
     sendMove(kTrsMove, rmid, usid, rmtm, mvpdnstr);
 }

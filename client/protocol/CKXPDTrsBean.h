@@ -29,8 +29,7 @@ public:
     void dRec_NGm_GmTypeRst(qint32 rmid, qint32 gmtype, const QString& rmownusid, const QString& rmchgusid);
     void dRec_NGm_Consult(const TKXZKNGmConsule& ngmcsobj);
     void dRec_NGm_ConsultRst(qint32 ctrst, qint32 rmid);
-    void dRec_NGm_GmStart(qint32 rmid, const QString& fstusid, const QString& sctusid,
-                          const TKXZKNGmConsule& ngmcsobj);
+    void dRec_NGm_GmStart(qint32 rmid, const QString& fstusid, const QString& sctusid, const TKXZKNGmConsule& ngmcsobj);
     void dRec_NGm_GmMvStn(qint32 rmid, const QString& usid, qint32 rmtm, const QString& mvpdnstr);
     void dRec_NGm_RBackApplay(qint32 rmid, const QString& appusid);
     void dRec_NGm_RBackRst(qint32 rmid, const QString& usid, bool isagree);
@@ -39,10 +38,9 @@ public:
     void dRec_NGm_GmOver(qint32 rmid, const QString& requsid, const QString& ovrst);
     void dRec_NGm_ReGmQry(qint32 rmid, const QString& fstusid, qint32 gmtype);
     void dRec_NGm_ReGmNo(qint32 rmid, const QString& usid, bool isagree);
-    void dRec_NGm_BkToGmSelf(qint32 rmid, qint32 wtlftm, qint32 bklftm, const QString& ownerid,
-                             const QString& rivalid, bool owniswt, qint32 regrmct, qint32 stdcut,
-                             const draughts::TKXPDGmRuleIf& gmruif, const QStringList& strec,
-                             const QStringList& uslist);
+    void dRec_NGm_BkToGmSelf(qint32 rmid, qint32 wtlftm, qint32 bklftm, const QString& ownerid, const QString& rivalid,
+                             bool owniswt, qint32 regrmct, qint32 stdcut, const draughts::TKXPDGmRuleIf& gmruif,
+                             const QStringList& strec, const QStringList& uslist);
     void dRec_NGm_BkToGmOther(qint32 rmid, const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm,
                               qint32 us2lftm, qint32 us1dsct, qint32 us2dsct, qint32 actvus);
     void dRec_NGm_CrtNRm(qint32 rnum);

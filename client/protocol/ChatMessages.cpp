@@ -12,9 +12,9 @@ constexpr qint32 kChatMsgType = 2;
 // nothing with fewer.
 bool sendChat(NetSender& sender, qint32 op, const QStringList& params, FieldKind third) {
     if (params.size() < 3) return false;
-    return TKXGONETUtils::do_SendMsg(sender, NetSocket::Normal, kChatMsgType, op, params.mid(0, 3),
-                                     {static_cast<int>(FieldKind::Integer), static_cast<int>(FieldKind::String),
-                                      static_cast<int>(third)});
+    return TKXGONETUtils::do_SendMsg(
+        sender, NetSocket::Normal, kChatMsgType, op, params.mid(0, 3),
+        {static_cast<int>(FieldKind::Integer), static_cast<int>(FieldKind::String), static_cast<int>(third)});
 }
 
 }  // namespace

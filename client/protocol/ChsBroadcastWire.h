@@ -36,9 +36,7 @@ inline constexpr qint32 kModeFollow = 14;
 inline constexpr qint32 kModeEnded = 17;
 
 inline bool isMode(qint32 mode) { return inRange(mode, kModeFollow, kModeEnded); }
-inline bool isGameState(qint32 state) {
-    return inRange(state, gobroadcast::kGameNotStarted, gobroadcast::kGameOver);
-}
+inline bool isGameState(qint32 state) { return inRange(state, gobroadcast::kGameNotStarted, gobroadcast::kGameOver); }
 
 inline bool isSequence(const TKXGONETSERObject* value) { return value && value->get_Type() == SER_TAG_SEQUENCE; }
 
@@ -269,8 +267,8 @@ qint32 recvBocLookOn(typename G::Handler& h, const TKXGONETSERMessage& m) {
     o.bcmngmod = r.integer(18);
     o.bcmngstidx = r.integer(19);
     const auto study = readMoves<G>(r, 20);
-    const auto marks = readList<typename G::Mark, readMark<typename G::Mark, G::isOnBoard>>(
-        r.value(21), gobroadcast::kMaxMarks);
+    const auto marks =
+        readList<typename G::Mark, readMark<typename G::Mark, G::isOnBoard>>(r.value(21), gobroadcast::kMaxMarks);
     const auto users = readUserList(r.value(22));
     o.gminfo.gm_result = r.string(27);
     if (!study || !marks || !users || !isMode(o.bcmngmod) || !isMoveIndex(o.bcmngstidx) ||

@@ -24,9 +24,7 @@ void route_ChsChat(R& room, const QString& usid, const QString& msg, const QStri
     chatTo(room, usid, msg, html);
 }
 
-void route_ChsChat(R& room, const QString& usid, qint32 msgid, const QString& html) {
-    chatTo(room, usid, msgid, html);
-}
+void route_ChsChat(R& room, const QString& usid, qint32 msgid, const QString& html) { chatTo(room, usid, msgid, html); }
 
 void route_ChsDiagram(R& room, const TKXOrvanSmcDgm& dgm) {
     switch (room.get_RoomType()) {

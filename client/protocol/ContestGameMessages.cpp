@@ -83,7 +83,8 @@ public:
     using ContestGameMessage::ContestGameMessage;
     bool do_SendTrs(const QStringList& p) override {
         if constexpr (sizeof...(Kinds) == 1)
-            return !p.isEmpty() && TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, 0, Op, p.first(), int(Kinds...));
+            return !p.isEmpty() &&
+                   TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, 0, Op, p.first(), int(Kinds...));
         else
             return net::sendFields(sender_, NetSocket::Normal, Op, p, {Kinds...});
     }
@@ -436,7 +437,9 @@ QString n(qint32 v) { return QString::number(v); }
 
 }  // namespace
 
-bool TKXZKCtGmSender::dts_ZKCTGM_JdgResult(qint32 roomid, qint32 jdgcode) { return send(3700, {n(roomid), n(jdgcode)}); }
+bool TKXZKCtGmSender::dts_ZKCTGM_JdgResult(qint32 roomid, qint32 jdgcode) {
+    return send(3700, {n(roomid), n(jdgcode)});
+}
 
 bool TKXZKCtGmSender::dSnd_ZKGm_GmGusFst(qint32 roomid, bool answer, bool isquestion) {
     return send(3710, {n(roomid), flag(answer), flag(isquestion)});
@@ -447,7 +450,7 @@ bool TKXZKCtGmSender::dSnd_IsAgree_DbScrGm(qint32 roomid, const QString& cntid, 
 }
 
 bool TKXZKCtGmSender::dts_GoZKGm_AppGoStone(qint32 roomid, qint32 bstime, qint32 periods, qint32 stcol, qint32 posx,
-                                             qint32 posy) {
+                                            qint32 posy) {
     return send(3720, {n(roomid), n(bstime), n(periods), n(stcol), n(posx), n(posy)});
 }
 
@@ -481,7 +484,9 @@ bool TKXZKCtGmSender::dts_GoZKGm_AppTmFlow(qint32 roomid) { return send(3730, {n
 
 bool TKXZKCtGmSender::dts_GoZKGm_AppStdOff(qint32 roomid) { return send(3731, {n(roomid)}); }
 
-bool TKXZKCtGmSender::dts_GoZKGm_AppRspStdOff(qint32 roomid, bool agree) { return send(3732, {n(roomid), flag(agree)}); }
+bool TKXZKCtGmSender::dts_GoZKGm_AppRspStdOff(qint32 roomid, bool agree) {
+    return send(3732, {n(roomid), flag(agree)});
+}
 
 void registerContestGameMessages(TKXGONETTransActionRoot& root, NetSender& sender, TKXZKCtGmTarget& target) {
     root.registerClassOf<TXAct_ZKCtGmJdgRst>("TXAct_ZKCtGmJdgRst", sender, target);

@@ -100,8 +100,8 @@ public:
     // ---- the Go contest room
     virtual void dts_GoZKGm_CmStRm(const TKXZKCtGmGoRoomState& state) = 0;
     // Every move and pass comes back, the own ones included; a pass is (-1, -1).
-    virtual void dts_GoZKGm_RecGoStone(qint32 roomid, const QString& usid, qint32 bstime, qint32 periods,
-                                       qint32 stcol, qint32 posx, qint32 posy) = 0;
+    virtual void dts_GoZKGm_RecGoStone(qint32 roomid, const QString& usid, qint32 bstime, qint32 periods, qint32 stcol,
+                                       qint32 posx, qint32 posy) = 0;
     virtual void dts_GoZKGm_RecCalcReq(qint32 roomid, const QString& usid) = 0;
     virtual void dts_GoZKGm_RecCalcRsp(qint32 roomid, const QString& usid, bool isagree) = 0;
     virtual void dts_GoZKGm_RecCalcDdStn(qint32 roomid, qint32 posx, qint32 posy) = 0;

@@ -106,9 +106,9 @@ public:
     using ContestListMessage::ContestListMessage;
     bool do_SendTrs(const QStringList& p) override { return sendSingle(3585, p, K::String); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
-        return receiveList<TKXZKCsmCntUserInfo>(m, trs_SERToCsmCntUserShort, [this](const QString& id, const auto& list) {
-            target_.rec_CntUsListInfo(id, list);
-        });
+        return receiveList<TKXZKCsmCntUserInfo>(
+            m, trs_SERToCsmCntUserShort,
+            [this](const QString& id, const auto& list) { target_.rec_CntUsListInfo(id, list); });
     }
 };
 
@@ -118,9 +118,9 @@ public:
     using ContestListMessage::ContestListMessage;
     bool do_SendTrs(const QStringList& p) override { return sendSingle(3591, p, K::String); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
-        return receiveList<TKXZKCsmCntUserInfo>(m, trs_SERToCsmCntUserShort, [this](const QString& id, const auto& list) {
-            target_.rec_JSPS_RstListInfo(id, list);
-        });
+        return receiveList<TKXZKCsmCntUserInfo>(
+            m, trs_SERToCsmCntUserShort,
+            [this](const QString& id, const auto& list) { target_.rec_JSPS_RstListInfo(id, list); });
     }
 };
 

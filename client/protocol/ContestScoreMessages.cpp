@@ -32,9 +32,7 @@ TKXZKCntMoney readMoney(BodyReader& r, int first) {
 }
 
 // An optional trailing Integer: 0 when it is missing or of another kind.
-qint32 optionalInteger(BodyReader& r, int index) {
-    return r.kindAt(index) == SER_TAG_INTEGER ? r.integer(index) : 0;
-}
+qint32 optionalInteger(BodyReader& r, int index) { return r.kindAt(index) == SER_TAG_INTEGER ? r.integer(index) : 0; }
 
 // [game kind, code] of a refusal.
 template <void (TKXZKScrCntTarget::*Receiver)(qint32, qint32)>
@@ -138,8 +136,8 @@ public:
         reply.sysnowsdct = r.integer(10);
         reply.rgsuscount = r.integer(11);
         if (!r.ok() || !isGameKind(reply.chstype)) return kMalformed;
-        for (const qint32 count : {reply.sysusidallct, reply.sysusidrmct, reply.sysallsdct, reply.sysnowsdct,
-                                   reply.rgsuscount})
+        for (const qint32 count :
+             {reply.sysusidallct, reply.sysusidrmct, reply.sysallsdct, reply.sysnowsdct, reply.rgsuscount})
             if (count < 0) return kMalformed;
         target_.rec_AppScrCnt_Ok(reply);
         return 0;
@@ -348,8 +346,7 @@ public:
         reply.nowfdct = r.string(3);
         BodyReader users = r.sequence(4);
         reply.rgscount = r.integer(5);
-        if (!r.ok() || !users.isSequence() || users.count() > kMaxListEntries || reply.rgscount < 0)
-            return kMalformed;
+        if (!r.ok() || !users.isSequence() || users.count() > kMaxListEntries || reply.rgscount < 0) return kMalformed;
         for (int i = 0; i < users.count(); ++i) reply.uslist << users.string(i);
         if (!users.ok()) return kMalformed;
         target_.zkcnt_Rec_GrpScrCt_AppOk(reply);

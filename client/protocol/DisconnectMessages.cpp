@@ -116,14 +116,12 @@ public:
 
 // 2150 / 1203: claims the disconnected opponent's time-out. Received
 // (1204): the disconnected player lost by time.
-class TKXGONTAct_DisConUserOverTime final
-    : public UserNoticeMessage<&TKXDisconnectTarget::dotrs_DisConnectUserGmLose> {
+class TKXGONTAct_DisConUserOverTime final : public UserNoticeMessage<&TKXDisconnectTarget::dotrs_DisConnectUserGmLose> {
 public:
     using UserNoticeMessage::UserNoticeMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return !p.isEmpty() &&
-               TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, 0, hallops::kOpAwayClaim, p.first(),
-                                         int(FieldKind::Integer));
+        return !p.isEmpty() && TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, 0, hallops::kOpAwayClaim,
+                                                         p.first(), int(FieldKind::Integer));
     }
 };
 
@@ -141,17 +139,13 @@ public:
 
 }  // namespace
 
-void TKXGnrlTrsBean::dSnd_NGm_AppUsDisconTmFlow(qint32 roomid) {
-    sendTrs(kTrsClaimTimeOut, {QString::number(roomid)});
-}
+void TKXGnrlTrsBean::dSnd_NGm_AppUsDisconTmFlow(qint32 roomid) { sendTrs(kTrsClaimTimeOut, {QString::number(roomid)}); }
 
 void registerDisconnectMessages(TKXGONETTransActionRoot& root, NetSender& sender, TKXDisconnectTarget& target,
                                 TKXGoTrsBean& handler) {
     root.registerClassOf<TKXGONTAct_SOneDisConnect>("TKXGONTAct_SOneDisConnect", sender, target, handler);
-    root.registerClassOf<TKXGONTAct_DisConGmContinueSelf>("TKXGONTAct_DisConGmContinueSelf", sender, target,
-                                                          handler);
-    root.registerClassOf<TKXGONTAct_DisConGmContinueOther>("TKXGONTAct_DisConGmContinueOther", sender, target,
-                                                           handler);
+    root.registerClassOf<TKXGONTAct_DisConGmContinueSelf>("TKXGONTAct_DisConGmContinueSelf", sender, target, handler);
+    root.registerClassOf<TKXGONTAct_DisConGmContinueOther>("TKXGONTAct_DisConGmContinueOther", sender, target, handler);
     root.registerClassOf<TKXGONTAct_DisConUserOverTime>("TKXGONTAct_DisConUserOverTime", sender, target, handler);
     root.registerClassOf<TKXGONTAct_DisConGmFail>("TKXGONTAct_DisConGmFail", sender, target, handler);
     root.registerClassOf<TKXGONTAct_GMNotValid>("TKXGONTAct_GMNotValid", sender, target, handler);

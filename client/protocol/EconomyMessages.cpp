@@ -26,8 +26,7 @@ bool readCounts(BodyReader& r, int index, TZKPropsCtList& out) {
     BodyReader list = r.sequence(index);
     if (!r.ok() || list.count() > economy::kMaxItems) return false;
     for (int i = 0; i < list.count(); ++i)
-        if (const auto c = trs_SERToPropsCtInfo(list.value(i)); c && c->prp_id > 0 && c->prp_count >= 0)
-            out.append(*c);
+        if (const auto c = trs_SERToPropsCtInfo(list.value(i)); c && c->prp_id > 0 && c->prp_count >= 0) out.append(*c);
     return true;
 }
 
@@ -74,15 +73,14 @@ void recvSysAll(T& t, const M& m) {
     QList<TZKPropsNetPtIf> list;
     for (int i = 0; i < prices.count(); ++i) {
         const auto p = trs_SERToPropsNetPtIf(prices.value(i));
-        if (p && p->prp_id > 0 && p->prp_pct_gold >= 0 && p->prp_pct_dmd >= 0 && p->prp_pct_copp >= 0)
-            list.append(*p);
+        if (p && p->prp_id > 0 && p->prp_pct_gold >= 0 && p->prp_pct_dmd >= 0 && p->prp_pct_copp >= 0) list.append(*p);
     }
     t.dRec_Sts_SysAllLst(opmark, own, list);
 }
 
 // [opmark, amount, received items, items given in addition].
-void recvBought(T& t, const M& m, void (T::*call)(qint32, const QString&, const TZKPropsCtList&,
-                                                  const TZKPropsCtList&)) {
+void recvBought(T& t, const M& m,
+                void (T::*call)(qint32, const QString&, const TZKPropsCtList&, const TZKPropsCtList&)) {
     BodyReader r(m);
     const qint32 opmark = r.integer(0);
     const QString amount = r.string(1);
@@ -165,8 +163,8 @@ bool sendTrsMny(NetSender& s, const QStringList& p) {
     return net::sendFields(s, NetSocket::Normal, 3002, p, {K::String, K::Integer, K::Integer, K::String});
 }
 bool sendSendMny(NetSender& s, const QStringList& p) {
-    return p.size() == 5 &&
-           net::sendFields(s, NetSocket::Normal, economyops::kOpSendMoney, p, {K::String, K::String, K::Boolean, K::Integer, K::String});
+    return p.size() == 5 && net::sendFields(s, NetSocket::Normal, economyops::kOpSendMoney, p,
+                                            {K::String, K::String, K::Boolean, K::Integer, K::String});
 }
 bool sendSysAll(NetSender& s, const QStringList& p) { return single(s, economyops::kOpCatalogue, p, K::Integer); }
 bool sendLck(NetSender& s, const QStringList& p) {
@@ -207,8 +205,7 @@ bool TKXEconomyRequests::dts_ZKMny_AppUserHold(const QString& usid) {
     return root_.do_SendTrs(economy::kTrsUserHold, {usid});
 }
 
-bool TKXEconomyRequests::dts_ZKMny_AppTrsMny(const QString& usid, qint32 frommy, qint32 tomy,
-                                             const QString& howmuch) {
+bool TKXEconomyRequests::dts_ZKMny_AppTrsMny(const QString& usid, qint32 frommy, qint32 tomy, const QString& howmuch) {
     if (!isMoneyKind(frommy) || !isMoneyKind(tomy) || !isAmount(howmuch)) return false;
     return root_.do_SendTrs(economy::kTrsTrsMny, {usid, num(frommy), num(tomy), howmuch});
 }
@@ -216,11 +213,13 @@ bool TKXEconomyRequests::dts_ZKMny_AppTrsMny(const QString& usid, qint32 frommy,
 bool TKXEconomyRequests::dts_ZKMny_AppSendMny(const QString& fmusid, const QString& tousid, qint32 whatmy,
                                               const QString& howmuch, bool isusid) {
     if (!isMoneyKind(whatmy) || !isAmount(howmuch)) return false;
-    return root_.do_SendTrs(economy::kTrsSendMny, {fmusid, tousid, TKXGONETUtils::crt_SERBooleanStrPmt(isusid),
-                                                   num(whatmy), howmuch});
+    return root_.do_SendTrs(economy::kTrsSendMny,
+                            {fmusid, tousid, TKXGONETUtils::crt_SERBooleanStrPmt(isusid), num(whatmy), howmuch});
 }
 
-bool TKXEconomyRequests::dSnd_Sts_SysAllLst(qint32 opmark) { return root_.do_SendTrs(economy::kTrsSysAll, {num(opmark)}); }
+bool TKXEconomyRequests::dSnd_Sts_SysAllLst(qint32 opmark) {
+    return root_.do_SendTrs(economy::kTrsSysAll, {num(opmark)});
+}
 
 bool TKXEconomyRequests::sendItems(qint32 op, qint32 opmark, const TZKPropsCtList& ptlst) {
     if (ptlst.isEmpty() || ptlst.size() > economy::kMaxItems) return false;

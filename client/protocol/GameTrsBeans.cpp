@@ -35,8 +35,8 @@ void TKXGameTrsBean::crtGameRoom(qint32 trsid, const QString& dsc, bool islock, 
     sendTrs(trsid, {dsc, flag(islock), rmpwd});
 }
 
-void TKXGameTrsBean::crtClassRoom(qint32 trsid, const QString& dsc, bool issd, qint32 mnyct, qint32 mnytp,
-                                  qint32 grpid, const QString& rmpwd) {
+void TKXGameTrsBean::crtClassRoom(qint32 trsid, const QString& dsc, bool issd, qint32 mnyct, qint32 mnytp, qint32 grpid,
+                                  const QString& rmpwd) {
     sendTrs(trsid, {dsc, flag(issd), rmpwd, num(grpid), num(mnytp), num(mnyct)});
 }
 

@@ -186,8 +186,7 @@ void recvStudyMark(TKXGoTrsBean& h, const TKXGONETSERMessage& m) {
     const QString label = mark.string(0);
     const qint32 x = mark.integer(1);
     const qint32 y = mark.integer(2);
-    if (r.ok() && inRange(x, 0, kBoard - 1) && inRange(y, 0, kBoard - 1))
-        h.dts_GORspBOCMngAddMark(roomid, x, y, label);
+    if (r.ok() && inRange(x, 0, kBoard - 1) && inRange(y, 0, kBoard - 1)) h.dts_GORspBOCMngAddMark(roomid, x, y, label);
 }
 
 // 1159: [room, the commentator's id].
@@ -218,13 +217,11 @@ constexpr ClassRow kRows[] = {
     {"TXAct_GOBocMngNext5", sendExactly<1143, K::Integer, K::Integer>, recvRoomIndex<&T::dts_GORspBOCMngGN5>},
     {"TXAct_GOBocMngEnd", sendExactly<1145, K::Integer, K::Integer>, recvRoomIndex<&T::dts_GORspBOCMngGNLst>},
     {"TXAct_GOBocMngJump", sendExactly<1147, K::Integer, K::Integer>, recvRoomIndex<&T::dts_GORspBOCMngJump>},
-    {"TXAct_GOBocVryDgm",
-     sendExactly<1149, K::Integer, K::Integer, K::String, K::String, K::String, K::String>, recvDiagram},
+    {"TXAct_GOBocVryDgm", sendExactly<1149, K::Integer, K::Integer, K::String, K::String, K::String, K::String>,
+     recvDiagram},
     {"TXAct_GOBocGMOver", nullptr, recvOver},
-    {"TXAct_GOBocMngPauseBocExtRm", sendExactly<1153, K::Integer, K::Integer>,
-     recvRoom<&T::dts_GORspBOCMngMtExtRm>},
-    {"TXAct_GOBocMngOverBocExtRm", sendExactly<1155, K::Integer, K::Integer>,
-     recvRoom<&T::dts_GORspBOCMngDelExtRm>},
+    {"TXAct_GOBocMngPauseBocExtRm", sendExactly<1153, K::Integer, K::Integer>, recvRoom<&T::dts_GORspBOCMngMtExtRm>},
+    {"TXAct_GOBocMngOverBocExtRm", sendExactly<1155, K::Integer, K::Integer>, recvRoom<&T::dts_GORspBOCMngDelExtRm>},
     {"TXAct_GOBocMngComAgain", nullptr, recvComeBack},
     {"TXAct_GOBocCrtLkOnRm", nullptr, recvLookOn},
     {"TXAct_GOBocMngComAgainLkOn", nullptr, recvCommentatorBack},

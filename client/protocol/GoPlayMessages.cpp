@@ -76,10 +76,12 @@ std::unique_ptr<TKXGONETSERSequenceObject> conditionsOf(const QStringList& p) {
 // The parameter texts of a proposal.
 QStringList proposalParams(qint32 roomid, const TKXGOGameRuleInfo& r) {
     const auto n = [](qint32 v) { return QString::number(v); };
-    return {n(roomid),      n(r.time_base),   n(r.time_sec),    n(r.time_count),
-            n(r.game_type), n(r.game_rule),   n(r.game_road),   n(r.yield_count),
-            n(r.regt_count), TKXGONETUtils::crt_SERBooleanStrPmt(r.orbit_judge), n(r.white_yield),
-            n(r.stone_col)};
+    return {n(roomid),        n(r.time_base),
+            n(r.time_sec),    n(r.time_count),
+            n(r.game_type),   n(r.game_rule),
+            n(r.game_road),   n(r.yield_count),
+            n(r.regt_count),  TKXGONETUtils::crt_SERBooleanStrPmt(r.orbit_judge),
+            n(r.white_yield), n(r.stone_col)};
 }
 
 // ---- Bases
@@ -325,14 +327,15 @@ public:
 
 // 1102: take-back request (702) and answer (703, type 1).
 class TKXGONTAct_PlayRegret final
-    : public RequestAnswerMessage<goroomops::kOpRegret, goroomops::kOpRegretAnswer, kTypeAnswer, false, &TKXGoPlayTarget::dotrs_GMRegRequest,
-                                  &TKXGoPlayTarget::dotrs_GMRegResponse> {
+    : public RequestAnswerMessage<goroomops::kOpRegret, goroomops::kOpRegretAnswer, kTypeAnswer, false,
+                                  &TKXGoPlayTarget::dotrs_GMRegRequest, &TKXGoPlayTarget::dotrs_GMRegResponse> {
 public:
     using RequestAnswerMessage::RequestAnswerMessage;
 };
 
 // 1201 / 706: resignation.
-class TKXGONTAct_GMSurrender final : public RoomOnlyMessage<goroomops::kOpSurrender, &TKXGoPlayTarget::dotrs_GMSurrend> {
+class TKXGONTAct_GMSurrender final
+    : public RoomOnlyMessage<goroomops::kOpSurrender, &TKXGoPlayTarget::dotrs_GMSurrend> {
 public:
     using RoomOnlyMessage::RoomOnlyMessage;
 };
@@ -345,8 +348,8 @@ public:
 
 // 1203: draw offer (708) and answer (709, type 1).
 class TKXGONTAct_GMOverStdOff final
-    : public RequestAnswerMessage<goroomops::kOpDraw, goroomops::kOpDrawAnswer, kTypeAnswer, false, &TKXGoPlayTarget::dotrs_GMStdOffRequest,
-                                  &TKXGoPlayTarget::dotrs_GMStdOffResponse> {
+    : public RequestAnswerMessage<goroomops::kOpDraw, goroomops::kOpDrawAnswer, kTypeAnswer, false,
+                                  &TKXGoPlayTarget::dotrs_GMStdOffRequest, &TKXGoPlayTarget::dotrs_GMStdOffResponse> {
 public:
     using RequestAnswerMessage::RequestAnswerMessage;
 };
@@ -355,8 +358,8 @@ public:
 
 // 1301: count request (801) and answer (802, two or more parameters).
 class TKXGONTAct_GMAPPCALC final
-    : public RequestAnswerMessage<goroomops::kOpCount, goroomops::kOpCountAnswer, kTypePlain, true, &TKXGoPlayTarget::dotrs_GMAPPCalcReq,
-                                  &TKXGoPlayTarget::dotrs_GMAPPCalcRsp> {
+    : public RequestAnswerMessage<goroomops::kOpCount, goroomops::kOpCountAnswer, kTypePlain, true,
+                                  &TKXGoPlayTarget::dotrs_GMAPPCalcReq, &TKXGoPlayTarget::dotrs_GMAPPCalcRsp> {
 public:
     using RequestAnswerMessage::RequestAnswerMessage;
 };
@@ -368,19 +371,22 @@ public:
 };
 
 // 1303 / 803: a group marked dead.
-class TKXGONTAct_GMCALCDEAD final : public PointMessage<goroomops::kOpMarkDead, &TKXGoPlayTarget::dotrs_GMCalcDeadStone> {
+class TKXGONTAct_GMCALCDEAD final
+    : public PointMessage<goroomops::kOpMarkDead, &TKXGoPlayTarget::dotrs_GMCalcDeadStone> {
 public:
     using PointMessage::PointMessage;
 };
 
 // 1310 / 808: a seki mark.
-class TKXGONTAct_GMCALCDBALIVE final : public PointMessage<goroomops::kOpMarkSeki, &TKXGoPlayTarget::dotrs_GMCalcDBAlive> {
+class TKXGONTAct_GMCALCDBALIVE final
+    : public PointMessage<goroomops::kOpMarkSeki, &TKXGoPlayTarget::dotrs_GMCalcDBAlive> {
 public:
     using PointMessage::PointMessage;
 };
 
 // 1304 / 804: marking finished.
-class TKXGONTAct_GMCALCOVER final : public RoomOnlyMessage<goroomops::kOpMarkOver, &TKXGoPlayTarget::dotrs_GMCalOVERReq> {
+class TKXGONTAct_GMCALCOVER final
+    : public RoomOnlyMessage<goroomops::kOpMarkOver, &TKXGoPlayTarget::dotrs_GMCalOVERReq> {
 public:
     using RoomOnlyMessage::RoomOnlyMessage;
 };
@@ -455,8 +461,7 @@ bool TKXGoPlaySender::sendGameStart(qint32 roomid, const QString& blackUserId) {
     return send(kTrsStart, {QString::number(roomid), blackUserId});
 }
 
-bool TKXGoPlaySender::sendStone(qint32 roomid, qint32 stcol, qint32 posx, qint32 posy, qint32 bstime,
-                                qint32 secct) {
+bool TKXGoPlaySender::sendStone(qint32 roomid, qint32 stcol, qint32 posx, qint32 posy, qint32 bstime, qint32 secct) {
     const auto n = [](qint32 v) { return QString::number(v); };
     return send(kTrsStone, {n(roomid), n(stcol), n(posx), n(posy), n(bstime), n(secct)});
 }

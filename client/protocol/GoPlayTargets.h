@@ -135,12 +135,11 @@ public:
     // ---- play mode, disconnections and come-backs
     virtual void set_RMType_GMPlay() = 0;
     virtual void dotm_ReContinueGameSelf(qint32 bkltm, qint32 bklsct, qint32 wtltm, qint32 wtlsct,
-                                         const QString& turnuser, bool isowner, const QString& tgtuser,
-                                         qint32 stfcut, const TKXGOGameRuleInfo& gmrule, const GoStoneList& strec,
+                                         const QString& turnuser, bool isowner, const QString& tgtuser, qint32 stfcut,
+                                         const TKXGOGameRuleInfo& gmrule, const GoStoneList& strec,
                                          const QStringList& uslist) = 0;
     virtual void dotm_ReContinueGameOther(qint32 bkltm, qint32 bklsct, qint32 wtltm, qint32 wtlsct,
-                                          const QString& rmowner, const QString& uslogin,
-                                          const QString& turnuser) = 0;
+                                          const QString& rmowner, const QString& uslogin, const QString& turnuser) = 0;
     virtual void dotm_gmfail() = 0;
     virtual void dotm_gmtmoverflow(const QString& usid, const QString& usnick) = 0;
     virtual void dotrs_SomeOneDisConnect(const QString& usid, const QString& usnick) = 0;

@@ -152,10 +152,10 @@ public:
     }
 };
 
-#define GO_WATCH_NOTICE(Name, Base, Call)      \
-    class Name final : public Base<Call> {     \
-    public:                                    \
-        using Base::Base;                      \
+#define GO_WATCH_NOTICE(Name, Base, Call)  \
+    class Name final : public Base<Call> { \
+    public:                                \
+        using Base::Base;                  \
     };
 GO_WATCH_NOTICE(TKXGONTAct_LKONAppRegRet, UserNotice, &TKXGoWatchTarget::net_LKONAppRegRet)
 GO_WATCH_NOTICE(TKXGONTAct_LKONRespRegRet, UserNotice, &TKXGoWatchTarget::net_LKONRespRegRet)
@@ -178,7 +178,9 @@ template <qint32 SendOp, qint32 Status, bool WithSide>
 class ReGameAnswer : public WatchMessage {
 public:
     using WatchMessage::WatchMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendFields(SendOp, p, {K::Integer, K::Boolean}, kTypeAnswer); }
+    bool do_SendTrs(const QStringList& p) override {
+        return sendFields(SendOp, p, {K::Integer, K::Boolean}, kTypeAnswer);
+    }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         if (!WithSide) {
             if (const auto roomid = serInteger(m.MSG_Body.get())) target_.dotrs_RecRMReGMQuery(*roomid, Status);
@@ -237,8 +239,8 @@ class ReGameStart : public WatchMessage {
 public:
     using WatchMessage::WatchMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return !p.isEmpty() && TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, kTypePlain, goroomops::kOpReGame, p.first(),
-                                                         int(K::Integer));
+        return !p.isEmpty() && TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, kTypePlain, goroomops::kOpReGame,
+                                                         p.first(), int(K::Integer));
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         if (!WithBlack) {
@@ -319,10 +321,10 @@ public:
     }
 };
 
-#define GO_REVIEW_STEP(Name, Op, Call)                           \
-    class Name final : public ReviewRoomStep<Op, Call> {         \
-    public:                                                      \
-        using ReviewRoomStep::ReviewRoomStep;                    \
+#define GO_REVIEW_STEP(Name, Op, Call)                   \
+    class Name final : public ReviewRoomStep<Op, Call> { \
+    public:                                              \
+        using ReviewRoomStep::ReviewRoomStep;            \
     };
 GO_REVIEW_STEP(TKXGONTAct_FPANGOPRES, goroomops::kOpReviewBack, &TKXGoWatchTarget::fupan_RecDSGoPres)
 GO_REVIEW_STEP(TKXGONTAct_FPANGOPRES5, goroomops::kOpReviewBack5, &TKXGoWatchTarget::fupan_RecDSGoPres5)
@@ -357,7 +359,9 @@ public:
 class TKXGONTAct_FPANGOJUMP final : public WatchMessage {
 public:
     using WatchMessage::WatchMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendFields(goroomops::kOpReviewJump, p, {K::Integer, K::Integer}); }
+    bool do_SendTrs(const QStringList& p) override {
+        return sendFields(goroomops::kOpReviewJump, p, {K::Integer, K::Integer});
+    }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 roomid = r.integer(0);
@@ -399,7 +403,9 @@ public:
 class TKXGONTAct_FPANTOSDPOWER final : public WatchMessage {
 public:
     using WatchMessage::WatchMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendFields(goroomops::kOpReviewHandPower, p, {K::Integer, K::String}); }
+    bool do_SendTrs(const QStringList& p) override {
+        return sendFields(goroomops::kOpReviewHandPower, p, {K::Integer, K::String});
+    }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 roomid = r.integer(0);

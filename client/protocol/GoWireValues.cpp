@@ -72,8 +72,7 @@ std::optional<GoPointTriple> readPoint(BodyReader& r, int index, qint32 boardSiz
         return std::nullopt;
     }
     if (pass) return point;
-    if (!inRange(point.pos_x, 0, boardSize - 1) ||
-        !inRange(point.pos_y, 0, boardSize - 1)) {
+    if (!inRange(point.pos_x, 0, boardSize - 1) || !inRange(point.pos_y, 0, boardSize - 1)) {
         r.fail();
         return std::nullopt;
     }

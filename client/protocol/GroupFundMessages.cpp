@@ -94,7 +94,9 @@ QString positiveAmount(const QString& text) {
     return TKXGoUtils::to_GetIntValBySplitMny(text, v) && v > 0 ? QString::number(v) : QString();
 }
 bool keepRcMny(const TKXZKGroupRcMnyObj& r) { return isAmount(r.sdmy_count); }
-bool keepWinCnt(const TKXZKGroupWinCntObj& r) { return isAmount(r.wct_count) && r.wct_bchid >= 0 && r.wct_position >= 0; }
+bool keepWinCnt(const TKXZKGroupWinCntObj& r) {
+    return isAmount(r.wct_count) && r.wct_bchid >= 0 && r.wct_position >= 0;
+}
 bool keepBet(const TKXZKGroupBetObj& r) { return isAmount(r.gpbet_count); }
 bool keepCstm(const TKXZKGroupCstmObj& r) { return isAmount(r.gpctm_count); }
 bool keepDspMny(const TKXZKGroupDspMnyObj& r) { return isAmount(r.dpmny_count); }
@@ -133,8 +135,7 @@ public:
         const QString commission = r.string(6);
         const qint32 grpid = r.integer(7);
         const qint32 mark = r.integer(8);
-        if (!r.ok() || gift.sdmy_userid.isEmpty() || !keepRcMny(gift) || grpid <= 0 || !isMark(mark))
-            return kMalformed;
+        if (!r.ok() || gift.sdmy_userid.isEmpty() || !keepRcMny(gift) || grpid <= 0 || !isMark(mark)) return kMalformed;
         target_.dRec_GnGrp_UsSdMnyToGrp(gift, total, commission, grpid, mark);
         return 0;
     }
@@ -211,8 +212,8 @@ class TXAct_ZKGrp_VdMnyOpeUser final : public FundMessage {
 public:
     using FundMessage::FundMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return p.size() == 1 && TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, 0, kOpVdMnyOpe, p.first(),
-                                                          int(K::String));
+        return p.size() == 1 &&
+               TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, 0, kOpVdMnyOpe, p.first(), int(K::String));
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto id = serString(m.MSG_Body.get());

@@ -62,14 +62,15 @@ qint32 TKXGONTAct_UserList::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
     const qint32 ustype = op == hallops::kOpOnlineUsers ? kListOnline
                           : op == hallops::kOpFriends   ? kListFriends
                           : op == hallops::kOpBlocked   ? kListBlocked
-                                               : 0;
+                                                        : 0;
     if (ustype == 0 || !body || body->get_Type() != SER_TAG_SEQUENCE) return 0;
     const auto records = readRecordList<TKXGoUserInfo>(body, userRecord);
     // The online list starts with the own record; it refreshes the own user
     // only when its id is the own id.
     if (ustype == kListOnline && !records.empty()) {
         TKXGoUserInfo& self = form().USER_INFO();
-        if (!self.user_id.isEmpty() && records.front()->user_id == self.user_id) self.update_User(records.front().get());
+        if (!self.user_id.isEmpty() && records.front()->user_id == self.user_id)
+            self.update_User(records.front().get());
     }
     TKXGoUserListManager users;
     for (const auto& user : records) users.add_user(user.get());

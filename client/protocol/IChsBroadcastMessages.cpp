@@ -11,13 +11,13 @@ namespace {
 using K = FieldKind;
 using H = TKXIChsTrsBean;
 using M = TKXGONETSERMessage;
-using ichess::KXIC_MOVPOS;
 using chsboc::recvBocIndex;
 using chsboc::recvRoom;
 using chsboc::recvRoomFlag;
 using chsboc::recvRoomUser;
 using gobocmsg::sendExactly;
 using gobocmsg::sendOne;
+using ichess::KXIC_MOVPOS;
 
 // What the chess bodies hold: five-number moves, white first.
 struct IChsBoc {
@@ -48,8 +48,8 @@ struct IChsBoc {
     static constexpr auto bocMode = &H::dts_ICRspBOCMngChgSts;
     static constexpr auto bocMark = &H::dts_ICRspBOCMngAddMark;
     static void gameMove(H& h, qint32 rmid, const Move& mv, const GoBocClock& wt, const GoBocClock& bk) {
-        h.dts_ICRspBOCGoStep(rmid, mv.src_pos.x(), mv.src_pos.y(), mv.dst_pos.x(), mv.dst_pos.y(), mv.pwn_chg,
-                             wt.lftm, wt.sct, bk.lftm, bk.sct);
+        h.dts_ICRspBOCGoStep(rmid, mv.src_pos.x(), mv.src_pos.y(), mv.dst_pos.x(), mv.dst_pos.y(), mv.pwn_chg, wt.lftm,
+                             wt.sct, bk.lftm, bk.sct);
     }
     static void studyMove(H& h, qint32 rmid, const Move& mv) {
         h.dts_ICRspBOCMngGoStep(rmid, mv.src_pos.x(), mv.src_pos.y(), mv.dst_pos.x(), mv.dst_pos.y(), mv.pwn_chg);
@@ -126,10 +126,8 @@ constexpr Row kRows[] = {
     {"TXAct_ICBocVryDgm", sendExactly<31149, K::Integer, K::Integer, K::String, K::String, K::String, K::String>,
      chsboc::recvBocDiagram<G>},
     {"TXAct_ICBocGMOver", nullptr, chsboc::recvBocOver<G>},
-    {"TXAct_ICBocMngPauseBocExtRm", sendExactly<31153, K::Integer, K::Integer>,
-     recvRoom<&H::dts_ICRspBOCMngMtExtRm>},
-    {"TXAct_ICBocMngOverBocExtRm", sendExactly<31155, K::Integer, K::Integer>,
-     recvRoom<&H::dts_ICRspBOCMngDelExtRm>},
+    {"TXAct_ICBocMngPauseBocExtRm", sendExactly<31153, K::Integer, K::Integer>, recvRoom<&H::dts_ICRspBOCMngMtExtRm>},
+    {"TXAct_ICBocMngOverBocExtRm", sendExactly<31155, K::Integer, K::Integer>, recvRoom<&H::dts_ICRspBOCMngDelExtRm>},
     {"TXAct_ICBocMngComAgain", nullptr, chsboc::recvBocComeBack<G>},
     {"TXAct_ICBocCrtLkOnRm", nullptr, chsboc::recvBocLookOn<G>},
     {"TXAct_ICBocMngComAgainLkOn", nullptr, recvRoomUser<&H::dts_ICRspBOCMngCnBocLkOn>},

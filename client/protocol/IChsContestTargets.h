@@ -26,13 +26,13 @@ public:
     virtual ~TFmICZKCntGmRmTarget() = default;
     virtual qint32 get_RoomNum() const = 0;
     virtual void dts_RecIniGmPlayRm(const TKXICCntGmRoomEntry& entry) = 0;
-    virtual void dts_RecGoStone(const QString& usid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty,
-                                qint32 pwchg, qint32 lefttime) = 0;
+    virtual void dts_RecGoStone(const QString& usid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 pwchg,
+                                qint32 lefttime) = 0;
     virtual void dts_RecStdOff(const QString& usid) = 0;
     virtual void dts_RecRspStdOff(const QString& usid, bool isagree) = 0;
     virtual void dts_GameOver(qint32 winner, const QString& winscr) = 0;
-    virtual void dts_GmUsComBack(const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm,
-                                 qint32 us2lftm, qint32 us1dsct, qint32 us2dsct, qint32 actvus) = 0;
+    virtual void dts_GmUsComBack(const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm, qint32 us2lftm,
+                                 qint32 us1dsct, qint32 us2dsct, qint32 actvus) = 0;
 };
 
 // Where the contest rooms open and are found.

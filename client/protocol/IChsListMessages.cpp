@@ -75,8 +75,8 @@ class OneValueMessage : public IChsMessage {
 public:
     using IChsMessage::IChsMessage;
     bool do_SendTrs(const QStringList& parmeters) override {
-        return !parmeters.isEmpty() && TKXGONETUtils::do_SendMsg(handler().sender(), NetSocket::Normal, 0, Op,
-                                                                   parmeters.first(), int(Kind));
+        return !parmeters.isEmpty() &&
+               TKXGONETUtils::do_SendMsg(handler().sender(), NetSocket::Normal, 0, Op, parmeters.first(), int(Kind));
     }
     qint32 do_ReceiveTrs(const M& msg) override {
         Recv(handler(), msg);

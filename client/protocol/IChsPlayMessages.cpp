@@ -117,8 +117,8 @@ class TKXGONTAct_IChsGameApply final : public IChsFieldsMessage<ichessops::kOpAp
 public:
     using IChsFieldsMessage::IChsFieldsMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return !p.isEmpty() && TKXGONETUtils::do_SendMsg(handler().sender(), NetSocket::Normal, 0, ichessops::kOpApply, p.first(),
-                                                          int(K::String));
+        return !p.isEmpty() && TKXGONETUtils::do_SendMsg(handler().sender(), NetSocket::Normal, 0, ichessops::kOpApply,
+                                                         p.first(), int(K::String));
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
         if (const auto userid = serString(msg.MSG_Body.get())) handler().dotrs_IChsRecGMApply(*userid);
@@ -236,14 +236,17 @@ qint32 receiveRule(TKXIChsTrsBean& handler, const TKXGONETSERMessage& msg) {
 class TKXAct_IChsGmConsult final : public IChsMessage {
 public:
     using IChsMessage::IChsMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendRule(handler().sender(), ichessops::kOpConditions, 0, p); }
+    bool do_SendTrs(const QStringList& p) override {
+        return sendRule(handler().sender(), ichessops::kOpConditions, 0, p);
+    }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
         return receiveRule<&TKXIChsTrsBean::dotrs_IChsRecGmConsult>(handler(), msg);
     }
 };
 
 // 30011 / 30053, type 1: 0 agreed or 1 refused, room. Received 30053.
-class TKXAct_IChsGmCstResult final : public IChsFieldsMessage<ichessops::kOpConsultAnswer, 1, -1, K::Integer, K::Integer> {
+class TKXAct_IChsGmCstResult final
+    : public IChsFieldsMessage<ichessops::kOpConsultAnswer, 1, -1, K::Integer, K::Integer> {
 public:
     using IChsFieldsMessage::IChsFieldsMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
@@ -259,7 +262,9 @@ public:
 class TKXAct_IChsGmCstEdit final : public IChsMessage {
 public:
     using IChsMessage::IChsMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendRule(handler().sender(), ichessops::kOpConsultEdit, 1, p); }
+    bool do_SendTrs(const QStringList& p) override {
+        return sendRule(handler().sender(), ichessops::kOpConsultEdit, 1, p);
+    }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
         return receiveRule<&TKXIChsTrsBean::dotrs_IChsRecEditGmConsult>(handler(), msg);
     }

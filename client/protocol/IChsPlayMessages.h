@@ -48,7 +48,7 @@ public:
     using IChsMessage::IChsMessage;
     bool do_SendTrs(const QStringList& parmeters) override {
         return !parmeters.isEmpty() && TKXGONETUtils::do_SendMsg(handler().sender(), NetSocket::Normal, 0, Op,
-                                                                   parmeters.first(), int(FieldKind::Integer));
+                                                                 parmeters.first(), int(FieldKind::Integer));
     }
 };
 

@@ -22,7 +22,7 @@ using K = FieldKind;
 using H = TKXIChsTrsBean;
 
 constexpr qint32 kShortBody = 1001;
-constexpr qsizetype kMaxMarks = 64;  // marks of one study
+constexpr qsizetype kMaxMarks = 64;        // marks of one study
 constexpr qsizetype kMaxSetUpPieces = 64;  // pieces of one set-up
 
 std::optional<qint32> number(const QString& text) {
@@ -144,7 +144,8 @@ public:
 };
 
 // 30054 / 30259: [room, the user who is to steer].
-class TXAct_ICHSFPSelChger final : public IChsFieldsMessage<ichessops::kOpReviewSelectChanger, 0, -1, K::Integer, K::String> {
+class TXAct_ICHSFPSelChger final
+    : public IChsFieldsMessage<ichessops::kOpReviewSelectChanger, 0, -1, K::Integer, K::String> {
 public:
     using IChsFieldsMessage::IChsFieldsMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
@@ -369,8 +370,8 @@ bool readLessonBoard(BodyReader& r, int first, int lists, ichess::TKXICLessonBoa
     BodyReader study = r.sequence(lists + 3);
     BodyReader studyMarks = r.sequence(lists + 4);
     return readSetUpPieces(r.sequence(lists), b.addstlist) && readMarks(setUpMarks, b.admklist) &&
-           readMoves(play, b.stplaymvlist) && readMoves(study, b.ststdymvlist) &&
-           readMarks(studyMarks, b.stdymklist) && r.ok();
+           readMoves(play, b.stplaymvlist) && readMoves(study, b.ststdymvlist) && readMarks(studyMarks, b.stdymklist) &&
+           r.ok();
 }
 
 // 30334: the room's whole state for a student entering it, nineteen values.

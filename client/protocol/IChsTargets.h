@@ -25,7 +25,6 @@ class TKXOrvanSmcDgm;
 // An international chess play room (playing, type 2, or watching, type 3).
 class TKXIChsPlayRoomTarget : public TKXChsRoomTarget {
 public:
-
     // Players, rules and phases.
     virtual QString get_UserRoom() const = 0;        // USER_ROOM: the owner's id, empty when none
     virtual QString get_UserChallenger() const = 0;  // USER_CHALLENGER: empty when none
@@ -68,8 +67,8 @@ public:
                                 const QString& wtnick, const QString& bknick, qint32 wtlev, qint32 bklev,
                                 bool owisWhite, qint32 owlftm, qint32 rvlftm) = 0;
     virtual void ini_RmInfo_OVR(const ichess::TKXIChsGameRuleInfo& rule, const QList<ichess::KXIC_MOVPOS>& strec,
-                                const QStringList& uslist, const QString& wtnick, const QString& bknick,
-                                qint32 wtlevel, qint32 bklevel, const QString& ovrst, const QString& usownerid) = 0;
+                                const QStringList& uslist, const QString& wtnick, const QString& bknick, qint32 wtlevel,
+                                qint32 bklevel, const QString& ovrst, const QString& usownerid) = 0;
     virtual void dotm_ReCCmBackToGmSelf(qint32 wtlftm, qint32 bklftm, const QString& ownerid, const QString& rivalid,
                                         bool ownisbk, qint32 regrmct, qint32 stdcut,
                                         const ichess::TKXIChsGameRuleInfo& gmrule,
@@ -86,15 +85,14 @@ public:
     virtual TKXRoomReviewTarget& roomReview() = 0;
     virtual void fp_RecMoveStone(const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg) = 0;
     virtual void fp_RecAddMark(const QPoint& srcpt, const QString& admk) = 0;
-    virtual void ini_RmInfo_FPSingle(const ichess::TKXIChsGameRuleInfo& gmrule,
-                                     const QList<ichess::KXIC_MOVPOS>& strec, const QString& wtnick,
-                                     const QString& bknick, qint32 wtlevel, qint32 bklevel, const QString& ovrst,
-                                     const QString& usownerid, const QString& dschgusid, qint32 stdx) = 0;
-    virtual void ini_RmInfo_FUStudy(const ichess::TKXIChsGameRuleInfo& gmrule,
-                                    const QList<ichess::KXIC_MOVPOS>& strec, const QString& wtnick,
-                                    const QString& bknick, qint32 wtlevel, qint32 bklevel, const QString& ovrst,
-                                    const QString& usownerid, const QString& dschgusid, qint32 stdx,
-                                    const QList<ichess::KXIC_MOVPOS>& stdyrec,
+    virtual void ini_RmInfo_FPSingle(const ichess::TKXIChsGameRuleInfo& gmrule, const QList<ichess::KXIC_MOVPOS>& strec,
+                                     const QString& wtnick, const QString& bknick, qint32 wtlevel, qint32 bklevel,
+                                     const QString& ovrst, const QString& usownerid, const QString& dschgusid,
+                                     qint32 stdx) = 0;
+    virtual void ini_RmInfo_FUStudy(const ichess::TKXIChsGameRuleInfo& gmrule, const QList<ichess::KXIC_MOVPOS>& strec,
+                                    const QString& wtnick, const QString& bknick, qint32 wtlevel, qint32 bklevel,
+                                    const QString& ovrst, const QString& usownerid, const QString& dschgusid,
+                                    qint32 stdx, const QList<ichess::KXIC_MOVPOS>& stdyrec,
                                     const QList<ichess::KXIC_MARK>& mkrec) = 0;
 
     // Chat and diagrams.
@@ -191,7 +189,7 @@ public:
     virtual int showInvitation(const QString& userid, const QString& text) = 0;
     virtual qint32 chooseGameKind(const QString& nick, qint32 score) = 0;
     virtual int showConsultDlg(bool firstShow, const ichess::TKXIChsGameRuleInfo* rule, qint32 gametype,
-                               const TKXGoUserInfo* first, const TKXGoUserInfo* second,
-                               const TKXGoUserInfo* other, ichess::TKXIChsGameRuleInfo& outRule) = 0;
+                               const TKXGoUserInfo* first, const TKXGoUserInfo* second, const TKXGoUserInfo* other,
+                               ichess::TKXIChsGameRuleInfo& outRule) = 0;
     virtual int askQuestion(const QString& caption, const QString& text) = 0;
 };

@@ -210,8 +210,7 @@ using TXAct_ZKCntCrtNewPsJS = LeagueInfoMessage<3503, trs_SERToCntPSJSInfo, &T::
 using TXAct_ZKCntPsJSDel = DeleteMessage<3505, &T::dRec_JSPSCnt_Del>;
 using TXAct_ZKCntPsJSStgOpe = LevelCodeMessage<3507, isStageOpe, &T::dRec_JSPSCnt_StgMng>;
 using TXAct_ZKCntPsJSGmActv = LevelCodeMessage<3509, isActivation, &T::dRec_JSPSCnt_GMActive>;
-using TXAct_ZKCntPsJSVtbIf =
-    TableMessage<3513, TKXZKCntUsVsTableInfo, trs_SERToCntUsVsTable, &T::dRec_JSPSCnt_VtIfLst>;
+using TXAct_ZKCntPsJSVtbIf = TableMessage<3513, TKXZKCntUsVsTableInfo, trs_SERToCntUsVsTable, &T::dRec_JSPSCnt_VtIfLst>;
 using TXAct_ZKCntPsJSVtbOpe = VtOpeMessage<3515, &T::dRec_JSPSCnt_VtIfOpe>;
 using TXAct_ZKCntReadyPsJSGm = LevelMessage<3521, &T::dRec_JSPSCnt_RdyGm>;
 using TXAct_ZKCntCnlRdPsJSGm = LevelMessage<3523, &T::dRec_JSPSCnt_CnclRdyGm>;
@@ -519,7 +518,7 @@ void registerLeagueMessages(TKXGONETTransActionRoot& root, NetSender& sender, TK
     root.registerClassOf<MngErrorMessage<4535>>("TXAct_ZKCntGrpJSVtbOpe_Err", sender, target);
     root.registerClassOf<MngErrorMessage<4543>>("TXAct_ZKCntAppGrpJS_Err", sender, target);
     root.registerClassOf<MngErrorMessage<4547>>("TXAct_ZKCntGrpAppUsCTb_Err", sender, target);
-    for (const char* name : {"TXAct_ZKCntGrpCtPtIf", "TXAct_ZKCntGrpNowUsTb", "TXAct_ZKCntGrpNowUsTb_Err",
-                             "TXAct_ZKCntGrpCtPtIf_Err"})
+    for (const char* name :
+         {"TXAct_ZKCntGrpCtPtIf", "TXAct_ZKCntGrpNowUsTb", "TXAct_ZKCntGrpNowUsTb_Err", "TXAct_ZKCntGrpCtPtIf_Err"})
         root.registerClassOf<IgnoredMessage>(name, sender, target);
 }

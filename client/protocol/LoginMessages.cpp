@@ -42,9 +42,7 @@ qint32 TXAct_UsCptId::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
     return 0;
 }
 
-bool TXAct_UsCptId::do_SendTrs(const QStringList& parmeters) {
-    return sendSingle(kOpComputerId, parmeters, K::String);
-}
+bool TXAct_UsCptId::do_SendTrs(const QStringList& parmeters) { return sendSingle(kOpComputerId, parmeters, K::String); }
 
 qint32 TXAct_SRVLSTUSCT::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
     BodyReader body(recmsg);

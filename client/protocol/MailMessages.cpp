@@ -59,8 +59,8 @@ public:
     using MailMessage::MailMessage;
     bool do_SendTrs(const QStringList& p) override {
         if (p.isEmpty()) return false;
-        return sendFirstWithList(kOpSysMailDel, std::make_unique<TKXGONETSERBooleanObject>(p.first() != QStringLiteral("0")),
-                            p.mid(1));
+        return sendFirstWithList(
+            kOpSysMailDel, std::make_unique<TKXGONETSERBooleanObject>(p.first() != QStringLiteral("0")), p.mid(1));
     }
 };
 

@@ -190,20 +190,13 @@ bool sendOnlineTime(NetSender& s, const QStringList& p) { return single(s, 240, 
 using Message = RowMessage<T>;
 
 constexpr Message::Row kRows[] = {
-    {"TXAct_CmInLottRm", nullptr, recvCmInLottery},
-    {"TXAct_BuyLottery", sendBuyLottery, recvBuyLottery},
-    {"TXAct_BuyLottery_Err", nullptr, recvBuyErr},
-    {"TXAct_LottRmChg", nullptr, recvLotChg},
-    {"TXAct_LottUsRst", nullptr, recvLotSelf},
-    {"TXAct_LottResult", nullptr, recvLotResult},
-    {"TXAct_LottRmDel", nullptr, recvLotDel},
-    {"TXAct_CmInRwdRm", nullptr, recvCmInReward},
-    {"TXAct_OpenRwdBox", sendOpenBox, recvOpenBox},
-    {"TXAct_OpenRwdBox_Err", nullptr, recvOpenErr},
-    {"TXAct_RwdRmChg", nullptr, recvRwdChg},
-    {"TXAct_RwdRmDel", nullptr, recvRwdDel},
-    {"TXAct_RwdRmNew", nullptr, recvRwdNew},
-    {"TXAct_RWOVTMCT", sendOnlineTime, recvOnlineTime},
+    {"TXAct_CmInLottRm", nullptr, recvCmInLottery}, {"TXAct_BuyLottery", sendBuyLottery, recvBuyLottery},
+    {"TXAct_BuyLottery_Err", nullptr, recvBuyErr},  {"TXAct_LottRmChg", nullptr, recvLotChg},
+    {"TXAct_LottUsRst", nullptr, recvLotSelf},      {"TXAct_LottResult", nullptr, recvLotResult},
+    {"TXAct_LottRmDel", nullptr, recvLotDel},       {"TXAct_CmInRwdRm", nullptr, recvCmInReward},
+    {"TXAct_OpenRwdBox", sendOpenBox, recvOpenBox}, {"TXAct_OpenRwdBox_Err", nullptr, recvOpenErr},
+    {"TXAct_RwdRmChg", nullptr, recvRwdChg},        {"TXAct_RwdRmDel", nullptr, recvRwdDel},
+    {"TXAct_RwdRmNew", nullptr, recvRwdNew},        {"TXAct_RWOVTMCT", sendOnlineTime, recvOnlineTime},
 };
 
 QString num(qint64 v) { return QString::number(v); }

@@ -51,7 +51,8 @@ qint32 TKXGONTAct_CrtGameRoom::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TKXGONTAct_SCLCRTRoom::do_SendTrs(const QStringList& parmeters) {
-    return sendList(schoolops::kOpCreate, parmeters, {K::String, K::Boolean, K::String, K::Integer, K::Integer, K::Integer});
+    return sendList(schoolops::kOpCreate, parmeters,
+                    {K::String, K::Boolean, K::String, K::Integer, K::Integer, K::Integer});
 }
 
 qint32 TKXGONTAct_SCLCRTRoom::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {

@@ -28,9 +28,8 @@ public:
     template <size_t N>
     static void registerRows(TKXGONETTransActionRoot& root, NetSender& sender, Target& target, const Row (&rows)[N]) {
         for (const Row& row : rows)
-            root.registerClass(row.className, [&sender, &target, &row] {
-                return std::make_unique<RowMessage>(sender, target, row);
-            });
+            root.registerClass(row.className,
+                               [&sender, &target, &row] { return std::make_unique<RowMessage>(sender, target, row); });
     }
 
 private:

@@ -39,8 +39,7 @@ std::optional<SclMark> readMark(BodyReader& r, int index) {
     BodyReader rec = r.sequence(index);
     const QString text = rec.string(0);
     SclMark mark{QChar(), rec.integer(1), rec.integer(2)};
-    if (!rec.ok() || !inRange(mark.x, 0, goplay::kMaxBoardSize - 1) ||
-        !inRange(mark.y, 0, goplay::kMaxBoardSize - 1)) {
+    if (!rec.ok() || !inRange(mark.x, 0, goplay::kMaxBoardSize - 1) || !inRange(mark.y, 0, goplay::kMaxBoardSize - 1)) {
         r.fail();
         return std::nullopt;
     }
@@ -168,8 +167,9 @@ public:
         if (p.size() < 4) return false;
         const auto room = number(p[0]), col = number(p[1]), x = number(p[2]), y = number(p[3]);
         if (!room || !col || !x || !y) return false;
-        return sendBody(schoolops::kOpStone,
-                        SequenceBuilder().integer(*room).sequence(SequenceBuilder().integer(*col).integer(*x).integer(*y)).build());
+        return sendBody(
+            schoolops::kOpStone,
+            SequenceBuilder().integer(*room).sequence(SequenceBuilder().integer(*col).integer(*x).integer(*y)).build());
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -188,8 +188,9 @@ public:
         if (p.size() < 4) return false;
         const auto room = number(p[0]), x = number(p[2]), y = number(p[3]);
         if (!room || !x || !y) return false;
-        return sendBody(schoolops::kOpMark,
-                        SequenceBuilder().integer(*room).sequence(SequenceBuilder().string(p[1]).integer(*x).integer(*y)).build());
+        return sendBody(
+            schoolops::kOpMark,
+            SequenceBuilder().integer(*room).sequence(SequenceBuilder().string(p[1]).integer(*x).integer(*y)).build());
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -200,35 +201,43 @@ public:
     }
 };
 
-class TKXGONTAct_SCLCLRMARK final : public RoomActionMessage<schoolops::kOpClearMarks, &TKXSchoolTarget::dotrs_SclLkOnRmClrMark> {
+class TKXGONTAct_SCLCLRMARK final
+    : public RoomActionMessage<schoolops::kOpClearMarks, &TKXSchoolTarget::dotrs_SclLkOnRmClrMark> {
 public:
     using RoomActionMessage::RoomActionMessage;
 };
-class TKXGONTAct_SCLGOBACK final : public RoomActionMessage<schoolops::kOpBack, &TKXSchoolTarget::dotrs_SclLkOnRmGoPres> {
+class TKXGONTAct_SCLGOBACK final
+    : public RoomActionMessage<schoolops::kOpBack, &TKXSchoolTarget::dotrs_SclLkOnRmGoPres> {
 public:
     using RoomActionMessage::RoomActionMessage;
 };
-class TKXGONTAct_SCLGOBACK5 final : public RoomActionMessage<schoolops::kOpBack5, &TKXSchoolTarget::dotrs_SclLkOnRmGoPres5> {
+class TKXGONTAct_SCLGOBACK5 final
+    : public RoomActionMessage<schoolops::kOpBack5, &TKXSchoolTarget::dotrs_SclLkOnRmGoPres5> {
 public:
     using RoomActionMessage::RoomActionMessage;
 };
-class TKXGONTAct_SCLGOTOBEGIN final : public RoomActionMessage<schoolops::kOpToStart, &TKXSchoolTarget::dotrs_SclLkOnRmGoStart> {
+class TKXGONTAct_SCLGOTOBEGIN final
+    : public RoomActionMessage<schoolops::kOpToStart, &TKXSchoolTarget::dotrs_SclLkOnRmGoStart> {
 public:
     using RoomActionMessage::RoomActionMessage;
 };
-class TKXGONTAct_SCLGONEXT final : public RoomActionMessage<schoolops::kOpNext, &TKXSchoolTarget::dotrs_SclLkOnRmGoNext> {
+class TKXGONTAct_SCLGONEXT final
+    : public RoomActionMessage<schoolops::kOpNext, &TKXSchoolTarget::dotrs_SclLkOnRmGoNext> {
 public:
     using RoomActionMessage::RoomActionMessage;
 };
-class TKXGONTAct_SCLGONEXT5 final : public RoomActionMessage<schoolops::kOpNext5, &TKXSchoolTarget::dotrs_SclLkOnRmGoNext5> {
+class TKXGONTAct_SCLGONEXT5 final
+    : public RoomActionMessage<schoolops::kOpNext5, &TKXSchoolTarget::dotrs_SclLkOnRmGoNext5> {
 public:
     using RoomActionMessage::RoomActionMessage;
 };
-class TKXGONTAct_SCLBGSTUDY final : public RoomActionMessage<schoolops::kOpBeginStudy, &TKXSchoolTarget::dotrs_SclLkOnRmBgPlay> {
+class TKXGONTAct_SCLBGSTUDY final
+    : public RoomActionMessage<schoolops::kOpBeginStudy, &TKXSchoolTarget::dotrs_SclLkOnRmBgPlay> {
 public:
     using RoomActionMessage::RoomActionMessage;
 };
-class TKXGONTAct_SCLENDSTUDY final : public RoomActionMessage<schoolops::kOpEndStudy, &TKXSchoolTarget::dotrs_SclLkOnRmEndPlay> {
+class TKXGONTAct_SCLENDSTUDY final
+    : public RoomActionMessage<schoolops::kOpEndStudy, &TKXSchoolTarget::dotrs_SclLkOnRmEndPlay> {
 public:
     using RoomActionMessage::RoomActionMessage;
 };
@@ -326,9 +335,7 @@ public:
         s.ownerUdpPort = r.integer(4);
         readUsersAt(r, 5, s.users);
         switch (Mode) {
-        case school::kModeRecord:
-            s.moveIndex = r.integer(6);
-            break;
+        case school::kModeRecord: s.moveIndex = r.integer(6); break;
         case school::kModeRecordStudy:
             s.moveIndex = r.integer(6);
             readStonesAt(r, 7, s.studyStones);
@@ -477,8 +484,8 @@ class TXAct_SCL_UsRtnMic final : public SchoolMessage {
 public:
     using SchoolMessage::SchoolMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return !p.isEmpty() &&
-               TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, 0, schoolops::kOpMicReturn, p.first(), int(K::Integer));
+        return !p.isEmpty() && TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, 0, schoolops::kOpMicReturn,
+                                                         p.first(), int(K::Integer));
     }
 };
 
@@ -573,8 +580,7 @@ void sclRoomCall(TKXGoFrameTarget* room, F&& call) {
     if (!room) return;
     try {
         call(*room);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 }  // namespace
 

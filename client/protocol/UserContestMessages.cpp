@@ -81,11 +81,11 @@ bool readPackages(BodyReader& list, std::vector<TDbListStrPkg>& out) {
 
 // The detail of a contest holds only values the record's operations can use.
 bool isSoundDetail(const TKXZKCsmCntClrInfo& c) {
-    return isKind(c.zkcsmct_cttype) && is_ValidChessType(c.zkcsmct_chstype) &&
-           c.zkcsmct_setcount >= 0 && c.zkcsmct_setcount <= kLastSide && isStage(c.zkcsmct_nowstage) &&
-           c.zkcsmct_nowround >= 0 && c.zkcsmct_rstfee >= 0 && c.zkcsmct_owusfund >= 0 && c.zkcsmct_injetmin >= 0 &&
-           c.zkcsmct_gdbrgsstus >= 0 && c.zkcsmct_gdbrgsstus <= 3 && isValidation(c.zkcsmct_mngvdst) &&
-           c.zkcsmct_plgdwtns >= 0 && c.zkcsmct_plgdwtns <= kLastCount && c.zkcsmct_gpnmlist.size() <= kLastSide &&
+    return isKind(c.zkcsmct_cttype) && is_ValidChessType(c.zkcsmct_chstype) && c.zkcsmct_setcount >= 0 &&
+           c.zkcsmct_setcount <= kLastSide && isStage(c.zkcsmct_nowstage) && c.zkcsmct_nowround >= 0 &&
+           c.zkcsmct_rstfee >= 0 && c.zkcsmct_owusfund >= 0 && c.zkcsmct_injetmin >= 0 && c.zkcsmct_gdbrgsstus >= 0 &&
+           c.zkcsmct_gdbrgsstus <= 3 && isValidation(c.zkcsmct_mngvdst) && c.zkcsmct_plgdwtns >= 0 &&
+           c.zkcsmct_plgdwtns <= kLastCount && c.zkcsmct_gpnmlist.size() <= kLastSide &&
            c.zkcsmct_rrgslist.size() <= size_t(kLastSide) && c.zkcsmct_usermap.size() <= size_t(kMaxListEntries) &&
            c.zkcsmct_hisvtlist.size() <= size_t(kMaxListEntries) &&
            std::all_of(c.zkcsmct_jnvtmap.begin(), c.zkcsmct_jnvtmap.end(),
@@ -383,8 +383,7 @@ public:
         BodyReader pkgList = r.sequence(3);
         std::vector<TKXZKCntUsVsTableInfo> rows;
         std::vector<TDbListStrPkg> pkgs;
-        if (!r.ok() || !isPairMark(mark) || !readRows(rowList, rows) || !readPackages(pkgList, pkgs))
-            return kMalformed;
+        if (!r.ok() || !isPairMark(mark) || !readRows(rowList, rows) || !readPackages(pkgList, pkgs)) return kMalformed;
         target_.dRec_CmC_CsVtbLstOk(cntid, mark, rows, pkgs);
         return 0;
     }
@@ -533,8 +532,7 @@ public:
         BodyReader okList = r.sequence(3);
         BodyReader failList = r.sequence(4);
         QStringList done, failed;
-        if (!r.ok() || !isSide(side) || !readStrings(okList, done) || !readStrings(failList, failed))
-            return kMalformed;
+        if (!r.ok() || !isSide(side) || !readStrings(okList, done) || !readStrings(failList, failed)) return kMalformed;
         target_.dRec_Cmc_MngURgsOpe(cntid, side, code, done, failed);
         return 0;
     }
@@ -627,12 +625,13 @@ SequenceBuilder ints(const QList<qint32>& values) {
 }  // namespace
 
 bool TKXZKCmCSender::dSnd_CmC_AppCrt(const TKXZKCmCCreate& c) {
-    if (!isKind(c.cmctp) || !is_ValidChessType(c.chstp) || c.usrgsmny < 0 || c.ownoffer < 0 ||
-        c.actminct < 0 || c.maxct < 0 || c.rndcut < 0 || c.dbstnms.size() > kLastSide ||
-        c.rgslmtlst.size() > size_t(kLastSide))
+    if (!isKind(c.cmctp) || !is_ValidChessType(c.chstp) || c.usrgsmny < 0 || c.ownoffer < 0 || c.actminct < 0 ||
+        c.maxct < 0 || c.rndcut < 0 || c.dbstnms.size() > kLastSide || c.rgslmtlst.size() > size_t(kLastSide))
         return false;
     SequenceBuilder clock;
-    clock.integer(c.cmctmruobj.tm_all).integer(c.cmctmruobj.tm_stp).integer(c.cmctmruobj.tm_scnd)
+    clock.integer(c.cmctmruobj.tm_all)
+        .integer(c.cmctmruobj.tm_stp)
+        .integer(c.cmctmruobj.tm_scnd)
         .integer(c.cmctmruobj.tm_scount);
     SequenceBuilder limits;
     for (const TKXZKCsmCntRgsRstnInfo& lmt : c.rgslmtlst)
@@ -643,11 +642,28 @@ bool TKXZKCmCSender::dSnd_CmC_AppCrt(const TKXZKCmCCreate& c) {
     SequenceBuilder rewards;
     rewards.boolean(c.rwdmng.Is_RwdToGrpAll).boolean(c.rwdmng.Is_RwdRulVad).sequence(rows);
     SequenceBuilder body;
-    body.string(c.cmcname).integer(c.cmctp).integer(c.chstp).integer(c.stdopmk).integer(c.rndcut)
-        .integer(c.usrgsmny).integer(c.ownoffer).string(c.ownasgwn).boolean(c.pmtactmny).integer(c.actminct)
-        .boolean(c.gpgisrmd).boolean(c.isfullscreen).boolean(c.gocanjudge).boolean(c.rgsadif).integer(c.maxct)
-        .integer(c.gmgoroad).string(c.cmcnote).string(c.cmcstgnote).sequence(clock).sequence(strings(c.dbstnms))
-        .sequence(limits).sequence(rewards);
+    body.string(c.cmcname)
+        .integer(c.cmctp)
+        .integer(c.chstp)
+        .integer(c.stdopmk)
+        .integer(c.rndcut)
+        .integer(c.usrgsmny)
+        .integer(c.ownoffer)
+        .string(c.ownasgwn)
+        .boolean(c.pmtactmny)
+        .integer(c.actminct)
+        .boolean(c.gpgisrmd)
+        .boolean(c.isfullscreen)
+        .boolean(c.gocanjudge)
+        .boolean(c.rgsadif)
+        .integer(c.maxct)
+        .integer(c.gmgoroad)
+        .string(c.cmcnote)
+        .string(c.cmcstgnote)
+        .sequence(clock)
+        .sequence(strings(c.dbstnms))
+        .sequence(limits)
+        .sequence(rewards);
     return sendBuilt(net_, 3800, body);
 }
 
@@ -711,8 +727,8 @@ bool TKXZKCmCSender::dSnd_CmC_StgIfUpd(const QString& cntid, const QString& news
     return root_.do_SendTrs(3807, {cntid, newstgif});
 }
 bool TKXZKCmCSender::dSnd_CmC_GmTmUpd(const QString& cntid, qint32 alltm, qint32 stptm, qint32 sndtm, qint32 sdct) {
-    return root_.do_SendTrs(3808, {cntid, QString::number(alltm), QString::number(stptm), QString::number(sndtm),
-                                   QString::number(sdct)});
+    return root_.do_SendTrs(
+        3808, {cntid, QString::number(alltm), QString::number(stptm), QString::number(sndtm), QString::number(sdct)});
 }
 bool TKXZKCmCSender::dSnd_CmC_GdbNmOver(const QString& cntid) { return root_.do_SendTrs(3809, {cntid}); }
 bool TKXZKCmCSender::dSnd_Cmc_MngPreDel(const QString& cntid, const QString& predelnote) {

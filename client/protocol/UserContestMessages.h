@@ -116,8 +116,8 @@ public:
     virtual void dRec_CmC_ApClrIf_Err(qint32 reqidx, qint32 errcd) = 0;
     virtual void dRec_CmC_AppRgs(const QString& cntid, const QString& usid, const QString& usnick, qint32 rgsset) = 0;
     virtual void dRec_CmC_AppRgsErr(const QString& cntid, qint32 errcode) = 0;
-    virtual void dRec_CmC_AddIvt(const QString& cntid, qint32 clintmk, const QString& ivtusid,
-                                 const QString& ivtusnick, qint32 ivtcount, const QString& assigwin) = 0;
+    virtual void dRec_CmC_AddIvt(const QString& cntid, qint32 clintmk, const QString& ivtusid, const QString& ivtusnick,
+                                 qint32 ivtcount, const QString& assigwin) = 0;
     virtual void dRec_CmC_AddIvtErr(const QString& cntid, qint32 clintmk, qint32 errcode) = 0;
     virtual void dRec_CmC_UpdIvt(const QString& cntid, const QString& assigwin, qint32 minvtct) = 0;
     virtual void dRec_CmC_UpdIvtErr(qint32 errcode) = 0;

@@ -7,50 +7,40 @@
 
 namespace wzqwire {
 
-std::optional<TKXWZQNetStone> readStone(const TKXGONETSERObject* value)
-{
+std::optional<TKXWZQNetStone> readStone(const TKXGONETSERObject* value) {
     BodyReader r(value);
     TKXWZQNetStone stone;
     stone.p_x = r.integer(0);
     stone.p_y = r.integer(1);
     stone.p_col = r.integer(2);
-    if (!r.ok() || !r.isSequence())
-        return std::nullopt;
+    if (!r.ok() || !r.isSequence()) return std::nullopt;
     const auto onBoard = [](qint32 v) { return v >= 0 && v < kMaxRoad; };
     const bool placed = onBoard(stone.p_x) && onBoard(stone.p_y);
-    if (!(placed || stone.is_Pass()) || (stone.p_col != 1 && stone.p_col != 2))
-        return std::nullopt;
+    if (!(placed || stone.is_Pass()) || (stone.p_col != 1 && stone.p_col != 2)) return std::nullopt;
     return stone;
 }
 
-std::optional<TKXWZQNetStoneList> readStoneList(const TKXGONETSERObject* value)
-{
+std::optional<TKXWZQNetStoneList> readStoneList(const TKXGONETSERObject* value) {
     BodyReader r(value);
-    if (!r.isSequence() || r.count() > kMaxMoves)
-        return std::nullopt;
+    if (!r.isSequence() || r.count() > kMaxMoves) return std::nullopt;
     TKXWZQNetStoneList stones;
     stones.reserve(r.count());
     for (int i = 0; i < r.count(); ++i) {
         const auto stone = readStone(r.value(i));
-        if (!stone)
-            return std::nullopt;
+        if (!stone) return std::nullopt;
         stones.append(*stone);
     }
     return stones;
 }
 
-std::optional<TKXZKNGmConsule> readConsult(const TKXGONETSERObject* value)
-{
+std::optional<TKXZKNGmConsule> readConsult(const TKXGONETSERObject* value) {
     const auto consult = trs_SERToNGmConsule(value);
-    if (!consult)
-        return std::nullopt;
+    if (!consult) return std::nullopt;
     return *consult;
 }
 
-std::optional<QStringList> readUsers(const TKXGONETSERObject* value)
-{
-    if (!value || value->get_Type() != SER_TAG_SEQUENCE)
-        return std::nullopt;
+std::optional<QStringList> readUsers(const TKXGONETSERObject* value) {
+    if (!value || value->get_Type() != SER_TAG_SEQUENCE) return std::nullopt;
     QStringList users;
     trs_SERToStrList(value, users);
     return users;
@@ -72,13 +62,11 @@ public:
     qint32 do_ReceiveTrs(const TKXGONETSERMessage&) override { return 0; }
 
 protected:
-    bool sendSingle(qint32 op, const QStringList& params, K kind) const
-    {
+    bool sendSingle(qint32 op, const QStringList& params, K kind) const {
         return !params.isEmpty() &&
                TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, 0, op, params.first(), int(kind));
     }
-    bool sendList(qint32 op, const QStringList& params, std::initializer_list<K> kinds) const
-    {
+    bool sendList(qint32 op, const QStringList& params, std::initializer_list<K> kinds) const {
         return net::sendFields(sender_, NetSocket::Normal, op, params, kinds);
     }
     NetSender& sender() const { return sender_; }
@@ -90,8 +78,7 @@ private:
 };
 
 // The seven texts of a move: the Integer at index i, or nothing.
-std::optional<qint32> intAt(const QStringList& params, int i)
-{
+std::optional<qint32> intAt(const QStringList& params, int i) {
     bool ok = false;
     const qint32 v = params.value(i).toInt(&ok);
     return ok ? std::optional<qint32>(v) : std::nullopt;
@@ -101,10 +88,8 @@ class TXAct_WZQ_GmApply final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
     bool do_SendTrs(const QStringList& p) override { return sendSingle(50001, p, K::String); }
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override
-    {
-        if (const auto userid = serString(m.MSG_Body.get()))
-            handler().dRec_NGm_ApplyGm(*userid);
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
+        if (const auto userid = serString(m.MSG_Body.get())) handler().dRec_NGm_ApplyGm(*userid);
         return 0;
     }
 };
@@ -113,14 +98,12 @@ class TXAct_WZQ_GmAppRsp final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
     bool do_SendTrs(const QStringList& p) override { return sendList(50003, p, {K::Integer, K::String}); }
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override
-    {
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 rst = r.integer(0);
         const QString usid = r.string(1);
         const bool candblv = r.boolean(2);
-        if (r.ok())
-            handler().dRec_NGm_ApplyGmRst(rst, usid, candblv);
+        if (r.ok()) handler().dRec_NGm_ApplyGmRst(rst, usid, candblv);
         return 0;
     }
 };
@@ -134,15 +117,13 @@ public:
 class TXAct_WZQ_CrtGmRm final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override
-    {
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 rmid = r.integer(0);
         const qint32 gmtype = r.integer(1);
         const QString own = r.string(2);
         const QString chg = r.string(3);
-        if (r.ok())
-            handler().dRec_NGm_GmTypeRst(rmid, gmtype, own, chg);
+        if (r.ok()) handler().dRec_NGm_GmTypeRst(rmid, gmtype, own, chg);
         return 0;
     }
 };
@@ -156,28 +137,24 @@ public:
 class TXAct_WZQ_GmGoStone final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
-    bool do_SendTrs(const QStringList& p) override
-    {
+    bool do_SendTrs(const QStringList& p) override {
         const auto room = intAt(p, 0), time = intAt(p, 2), periods = intAt(p, 3);
         const auto x = intAt(p, 4), y = intAt(p, 5), colour = intAt(p, 6);
-        if (p.size() < 7 || !room || !time || !periods || !x || !y || !colour)
-            return false;
+        if (p.size() < 7 || !room || !time || !periods || !x || !y || !colour) return false;
         net::SequenceBuilder stone;
         stone.integer(*x).integer(*y).integer(*colour);
         net::SequenceBuilder body;
         body.integer(*room).string(p.at(1)).integer(*time).integer(*periods).sequence(stone);
         return net::sendBody(sender(), NetSocket::Normal, 50020, body.build());
     }
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override
-    {
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 rmid = r.integer(0);
         const QString usid = r.string(1);
         const qint32 rmtm = r.integer(2);
         const qint32 sct = r.integer(3);
         const auto stone = readStone(r.value(4));
-        if (r.ok() && stone)
-            handler().dRec_NGm_GmMvStn(rmid, usid, rmtm, sct, *stone);
+        if (r.ok() && stone) handler().dRec_NGm_GmMvStn(rmid, usid, rmtm, sct, *stone);
         return 0;
     }
 };
@@ -185,20 +162,17 @@ public:
 class TXAct_WZQ_GmGoDelStn final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
-    bool do_SendTrs(const QStringList& p) override
-    {
+    bool do_SendTrs(const QStringList& p) override {
         return sendList(50022, p, {K::Integer, K::String, K::Integer, K::Integer, K::Integer});
     }
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override
-    {
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 rmid = r.integer(0);
         const QString usid = r.string(1);
         const qint32 rmtm = r.integer(2);
         const qint32 sct = r.integer(3);
         const qint32 delidx = r.integer(4);
-        if (r.ok() && delidx >= 1 && delidx <= kMaxMoves)
-            handler().dRec_NGm_GmDelStn(rmid, usid, rmtm, sct, delidx);
+        if (r.ok() && delidx >= 1 && delidx <= kMaxMoves) handler().dRec_NGm_GmDelStn(rmid, usid, rmtm, sct, delidx);
         return 0;
     }
 };
@@ -206,19 +180,16 @@ public:
 class TXAct_WZQ_GmGoBkOne final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
-    bool do_SendTrs(const QStringList& p) override
-    {
+    bool do_SendTrs(const QStringList& p) override {
         return sendList(50024, p, {K::Integer, K::String, K::Integer, K::Integer});
     }
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override
-    {
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 rmid = r.integer(0);
         const QString usid = r.string(1);
         const qint32 rmtm = r.integer(2);
         const qint32 sct = r.integer(3);
-        if (r.ok())
-            handler().dRec_NGm_GmBackOne(rmid, usid, rmtm, sct);
+        if (r.ok()) handler().dRec_NGm_GmBackOne(rmid, usid, rmtm, sct);
         return 0;
     }
 };
@@ -226,19 +197,16 @@ public:
 class TXAct_WZQ_GmAsgGmUs final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
-    bool do_SendTrs(const QStringList& p) override
-    {
+    bool do_SendTrs(const QStringList& p) override {
         return sendList(50026, p, {K::Integer, K::String, K::String, K::String});
     }
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override
-    {
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 rmid = r.integer(0);
         const QString usid = r.string(1);
         const QString fst = r.string(2);
         const QString sct = r.string(3);
-        if (r.ok())
-            handler().dRec_NGm_AsgBlackUser(rmid, usid, fst, sct);
+        if (r.ok()) handler().dRec_NGm_AsgBlackUser(rmid, usid, fst, sct);
         return 0;
     }
 };
@@ -256,13 +224,11 @@ class WZQRoomRequest final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
     bool do_SendTrs(const QStringList& p) override { return sendSingle(SendOp, p, K::Integer); }
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override
-    {
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 rmid = r.integer(0);
         const QString appusid = r.string(1);
-        if (r.ok())
-            (handler().*Receive)(rmid, appusid);
+        if (r.ok()) (handler().*Receive)(rmid, appusid);
         return 0;
     }
 };
@@ -274,14 +240,12 @@ class WZQRoomAnswer final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
     bool do_SendTrs(const QStringList& p) override { return sendList(SendOp, p, {K::Integer, K::Boolean}); }
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override
-    {
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 rmid = r.integer(0);
         const QString usid = r.string(1);
         const bool isagree = r.boolean(2);
-        if (r.ok())
-            (handler().*Receive)(rmid, usid, isagree);
+        if (r.ok()) (handler().*Receive)(rmid, usid, isagree);
         return 0;
     }
 };
@@ -310,10 +274,8 @@ class TXAct_WZQ_CrtNGmRm final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
     bool do_SendTrs(const QStringList& p) override { return sendList(50100, p, {K::String, K::Boolean, K::String}); }
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override
-    {
-        if (const auto rnum = serInteger(m.MSG_Body.get()))
-            handler().dRec_NGm_CrtNRm(*rnum);
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
+        if (const auto rnum = serInteger(m.MSG_Body.get())) handler().dRec_NGm_CrtNRm(*rnum);
         return 0;
     }
 };
@@ -321,16 +283,13 @@ public:
 class TXAct_WZQ_GmConsult final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
-    bool do_SendTrs(const QStringList& p) override
-    {
+    bool do_SendTrs(const QStringList& p) override {
         return sendList(50010, p,
                         {K::Integer, K::Integer, K::Integer, K::Integer, K::Integer, K::Integer, K::Integer, K::Integer,
                          K::Boolean, K::Boolean, K::Integer, K::Integer, K::Integer, K::Integer});
     }
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override
-    {
-        if (const auto consult = readConsult(m.MSG_Body.get()))
-            handler().dRec_NGm_Consult(*consult);
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
+        if (const auto consult = readConsult(m.MSG_Body.get())) handler().dRec_NGm_Consult(*consult);
         return 0;
     }
 };
@@ -339,13 +298,11 @@ class TXAct_WZQ_GmCstRst final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
     bool do_SendTrs(const QStringList& p) override { return sendList(50012, p, {K::Integer, K::Integer}); }
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override
-    {
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 ctrst = r.integer(0);
         const qint32 rmid = r.integer(1);
-        if (r.ok())
-            handler().dRec_NGm_ConsultRst(ctrst, rmid);
+        if (r.ok()) handler().dRec_NGm_ConsultRst(ctrst, rmid);
         return 0;
     }
 };
@@ -353,15 +310,13 @@ public:
 class TXAct_WZQ_NGmStart final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override
-    {
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 rmid = r.integer(0);
         const QString fst = r.string(1);
         const QString sct = r.string(2);
         const auto consult = readConsult(r.value(3));
-        if (r.ok() && consult)
-            handler().dRec_NGm_GmStart(rmid, fst, sct, *consult);
+        if (r.ok() && consult) handler().dRec_NGm_GmStart(rmid, fst, sct, *consult);
         return 0;
     }
 };
@@ -369,14 +324,12 @@ public:
 class TXAct_WZQ_GmOver final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override
-    {
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 rmid = r.integer(0);
         const QString requsid = r.string(1);
         const QString ovrst = r.string(2);
-        if (r.ok())
-            handler().dRec_NGm_GmOver(rmid, requsid, ovrst);
+        if (r.ok()) handler().dRec_NGm_GmOver(rmid, requsid, ovrst);
         return 0;
     }
 };
@@ -384,8 +337,7 @@ public:
 class TXAct_WZQ_GmCntnDsNet final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override
-    {
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         TKXWZQResumeInfo info;
         info.rmid = r.integer(0);
@@ -403,8 +355,7 @@ public:
         const auto consult = readConsult(r.value(12));
         const auto stones = readStoneList(r.value(13));
         const auto users = readUsers(r.value(14));
-        if (!r.ok() || !consult || !stones || !users)
-            return 0;
+        if (!r.ok() || !consult || !stones || !users) return 0;
         info.ngmcsobj = *consult;
         info.stones = *stones;
         info.users = *users;
@@ -416,8 +367,7 @@ public:
 class TXAct_WZQ_GmCntnUsRBk final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override
-    {
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 rmid = r.integer(0);
         TKXWZQComeBackInfo info;
@@ -433,8 +383,7 @@ public:
         info.sctfberrct = r.integer(10);
         info.actvus = r.integer(11);
         info.is52chgd = r.boolean(12);
-        if (r.ok())
-            handler().dRec_NGm_BkToGmOther(rmid, info);
+        if (r.ok()) handler().dRec_NGm_BkToGmOther(rmid, info);
         return 0;
     }
 };
@@ -442,8 +391,7 @@ public:
 class TXAct_WZQ_CmToGmRm final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override
-    {
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         TKXWZQRoomEntryInfo info;
         info.rmid = r.integer(0);
@@ -468,8 +416,7 @@ public:
         const auto users = readUsers(r.value(19));
         const auto gmstrec = readStoneList(r.value(20));
         const auto studyrec = readStoneList(r.value(21));
-        if (!r.ok() || !consult || !users || !gmstrec || !studyrec)
-            return 0;
+        if (!r.ok() || !consult || !users || !gmstrec || !studyrec) return 0;
         info.ngmcsobj = *consult;
         info.users = *users;
         info.gmstrec = *gmstrec;
@@ -481,8 +428,7 @@ public:
 
 }  // namespace
 
-void registerWZQMessages(TKXGONETTransActionRoot& root, TKXWZQTrsBean& handler)
-{
+void registerWZQMessages(TKXGONETTransActionRoot& root, TKXWZQTrsBean& handler) {
     NetSender& sender = handler.sender();
     const auto add = [&]<class T>(const char* name) { root.registerClassOf<T>(name, sender, handler); };
     add.operator()<TXAct_WZQ_GmApply>("TXAct_WZQ_GmApply");

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr qint32 kGsmBlockBytes = 65;    // two GSM frames of 32 and 33 bytes
+constexpr qint32 kGsmBlockBytes = 65;  // two GSM frames of 32 and 33 bytes
 constexpr qint32 kGsmBlockSamples = 320;
 constexpr quint32 kNormalRate = 0x10000;
 

@@ -7,8 +7,8 @@ namespace {
 // One game's category tables and the language keys they are built from.
 template <int Levels>
 struct RecCategorySource {
-    QString levelKey;     // followed by the level 1..Levels
-    QString subTypeKey;   // followed by the sub-category 1..8
+    QString levelKey;    // followed by the level 1..Levels
+    QString subTypeKey;  // followed by the sub-category 1..8
     qint32 base;
     const QString& recPrefix;
     const QString& qpunPrefix;
@@ -47,9 +47,7 @@ TKXGOLangDic::TKXGOLangDic(const QStringList& lines) : list_(lines) {}
 
 QString TKXGOLangDic::get_String(const QString& strid) const { return list_.value(strid).value_or(QString()); }
 
-QString TKXGOLangDic::get_String(const QString& /*strtype*/, const QString& strid) const {
-    return get_String(strid);
-}
+QString TKXGOLangDic::get_String(const QString& /*strtype*/, const QString& strid) const { return get_String(strid); }
 
 bool TKXGOLangDic::ini_allIf() {
     ini_ChatPhrases();
@@ -83,16 +81,15 @@ bool TKXGOLangDic::ini_RecCaptions() {
     HDSTR_KXICREC = get_String(QStringLiteral("KXIC_RECSL_KEY"));
     HDSTR_KXICQPUN = get_String(QStringLiteral("KXIC_QPUNSL_KEY"));
 
-    const bool ok =
-        buildRecCategories<kGoRecLevels>(
-            *this, {QStringLiteral("KXGO_RECLV_"), QStringLiteral("KXGO_RECSD_"), 10000, HDSTR_KXGOREC,
-                    HDSTR_KXGOQPUN, GORCUN_TPKEYLIST, GORCUN_TPTEXTLIST, GORCUN_TPCAP}) &&
-        buildRecCategories<kChessRecLevels>(
-            *this, {QStringLiteral("KXCC_RECLV_"), QStringLiteral("KXCC_RECSD_"), 20000, HDSTR_KXCCREC,
-                    HDSTR_KXCCQPUN, CCRCUN_TPKEYLIST, CCRCUN_TPTEXTLIST, CCRCUN_TPCAP}) &&
-        buildRecCategories<kChessRecLevels>(
-            *this, {QStringLiteral("KXIC_RECLV_"), QStringLiteral("KXIC_RECSD_"), 30000, HDSTR_KXICREC,
-                    HDSTR_KXICQPUN, ICRCUN_TPKEYLIST, ICRCUN_TPTEXTLIST, ICRCUN_TPCAP});
+    const bool ok = buildRecCategories<kGoRecLevels>(
+                        *this, {QStringLiteral("KXGO_RECLV_"), QStringLiteral("KXGO_RECSD_"), 10000, HDSTR_KXGOREC,
+                                HDSTR_KXGOQPUN, GORCUN_TPKEYLIST, GORCUN_TPTEXTLIST, GORCUN_TPCAP}) &&
+                    buildRecCategories<kChessRecLevels>(
+                        *this, {QStringLiteral("KXCC_RECLV_"), QStringLiteral("KXCC_RECSD_"), 20000, HDSTR_KXCCREC,
+                                HDSTR_KXCCQPUN, CCRCUN_TPKEYLIST, CCRCUN_TPTEXTLIST, CCRCUN_TPCAP}) &&
+                    buildRecCategories<kChessRecLevels>(
+                        *this, {QStringLiteral("KXIC_RECLV_"), QStringLiteral("KXIC_RECSD_"), 30000, HDSTR_KXICREC,
+                                HDSTR_KXICQPUN, ICRCUN_TPKEYLIST, ICRCUN_TPTEXTLIST, ICRCUN_TPCAP});
     // Never leave half-built tables behind.
     if (!ok) clearRecTables();
     return ok;

@@ -126,10 +126,10 @@ public:
     // The main window's room tab images, by the index a room's tab names.
     static constexpr int kTabImages = 13, kTabImageSide = 18;
     QList<QImage> HallRmTabList;
-    QList<QImage> SclWvBtnList, SclWvBtnAList, DirectBtnList, DirectBtnAList, NormToolsBtnList,
-        NormToolsBtnAList, KXToolsBtnList, KXToolsBtnList_A, UsMailIcnList, UsMailIcnList_A, SMenuIconList,
-        SMenuIconList_GDImg, StoneIconList_GO, StoneIconList_CC, StoneIconList_IC, StoneIconList_PD,
-        StoneIconList_WZQ, ZKCntGuess_GO, ZKCntGuess_CC, ZKCntGuess_IC, ZKCntGuess_PD;
+    QList<QImage> SclWvBtnList, SclWvBtnAList, DirectBtnList, DirectBtnAList, NormToolsBtnList, NormToolsBtnAList,
+        KXToolsBtnList, KXToolsBtnList_A, UsMailIcnList, UsMailIcnList_A, SMenuIconList, SMenuIconList_GDImg,
+        StoneIconList_GO, StoneIconList_CC, StoneIconList_IC, StoneIconList_PD, StoneIconList_WZQ, ZKCntGuess_GO,
+        ZKCntGuess_CC, ZKCntGuess_IC, ZKCntGuess_PD;
     QImage WHOLE_TRSPNG;
     QByteArray gmrunt_1, gmrunt_2, gmrunt_3;
 
@@ -145,8 +145,7 @@ public:
     // KXGOS: window skins and contest backgrounds (the chosen skin decoded).
     int zkskin_count = 0;
     QImage bkimg_skin;
-    QImage bkimg_ivtdlg, bgimg_gocstbase, bgimg_gocstvs, bgimg_cccstbase, bgimg_cccstvs, bgimg_iccstbase,
-        bgimg_iccstvs;
+    QImage bkimg_ivtdlg, bgimg_gocstbase, bgimg_gocstvs, bgimg_cccstbase, bgimg_cccstvs, bgimg_iccstbase, bgimg_iccstvs;
 
     // KXGOP, KXMGP, KXGOF, KXGPC, KXBTM, KXPTS and the group logos.
     QString first_facekey;
@@ -187,15 +186,14 @@ public:
     int PD_NowBDIdx = 0, PD_NowStIdx = 0;
 
     // Sounds: complete RIFF wave files; empty when the library lacks one.
-    QByteArray WAVEHANDLE_GO, WAVEHANDLE_PASS, WAVEHANDLE_EATONE, WAVEHANDLE_EATMORE, WAVEHANDLE_REQ,
-        WAVEHANDLE_CCREQ, WAVEHANDLE_ICREQ, WAVEHANDLE_CSPF, WAVEHANDLE_QZY, WAVEHANDLE_GMBEGIN, WAVEHANDLE_BGSCT,
-        WAVEHANDLE_CT4, WAVEHANDLE_CT3, WAVEHANDLE_CT2, WAVEHANDLE_CT1, WAVEHANDLE_S58M, WAVEHANDLE_S55M,
-        WAVEHANDLE_S50M, WAVEHANDLE_S40M, WAVEHANDLE_S30M, WAVEHANDLE_S28M, WAVEHANDLE_S25M, WAVEHANDLE_S20M,
-        WAVEHANDLE_S10M, WAVEHANDLE_S9, WAVEHANDLE_S8, WAVEHANDLE_S7, WAVEHANDLE_S6, WAVEHANDLE_S5, WAVEHANDLE_S4,
-        WAVEHANDLE_S3, WAVEHANDLE_S2, WAVEHANDLE_S1, WAVEHANDLE_S8M, WAVEHANDLE_S5M, WAVEHANDLE_CC_SEL,
-        WAVEHANDLE_CC_GO, WAVEHANDLE_CC_EAT, WAVEHANDLE_CC_CHK, WAVEHANDLE_IC_SEL, WAVEHANDLE_IC_GO,
-        WAVEHANDLE_IC_EAT, WAVEHANDLE_IC_CHK, WAVEHANDLE_ATTENTION, WAVEHANDLE_PD, PD_SD_Sel, PD_SD_Mv, PD_SD_EtO,
-        PD_SD_EtM, WAVEHANDLE_WZQ;
+    QByteArray WAVEHANDLE_GO, WAVEHANDLE_PASS, WAVEHANDLE_EATONE, WAVEHANDLE_EATMORE, WAVEHANDLE_REQ, WAVEHANDLE_CCREQ,
+        WAVEHANDLE_ICREQ, WAVEHANDLE_CSPF, WAVEHANDLE_QZY, WAVEHANDLE_GMBEGIN, WAVEHANDLE_BGSCT, WAVEHANDLE_CT4,
+        WAVEHANDLE_CT3, WAVEHANDLE_CT2, WAVEHANDLE_CT1, WAVEHANDLE_S58M, WAVEHANDLE_S55M, WAVEHANDLE_S50M,
+        WAVEHANDLE_S40M, WAVEHANDLE_S30M, WAVEHANDLE_S28M, WAVEHANDLE_S25M, WAVEHANDLE_S20M, WAVEHANDLE_S10M,
+        WAVEHANDLE_S9, WAVEHANDLE_S8, WAVEHANDLE_S7, WAVEHANDLE_S6, WAVEHANDLE_S5, WAVEHANDLE_S4, WAVEHANDLE_S3,
+        WAVEHANDLE_S2, WAVEHANDLE_S1, WAVEHANDLE_S8M, WAVEHANDLE_S5M, WAVEHANDLE_CC_SEL, WAVEHANDLE_CC_GO,
+        WAVEHANDLE_CC_EAT, WAVEHANDLE_CC_CHK, WAVEHANDLE_IC_SEL, WAVEHANDLE_IC_GO, WAVEHANDLE_IC_EAT, WAVEHANDLE_IC_CHK,
+        WAVEHANDLE_ATTENTION, WAVEHANDLE_PD, PD_SD_Sel, PD_SD_Mv, PD_SD_EtO, PD_SD_EtM, WAVEHANDLE_WZQ;
 
 private:
     // Loader discipline: res_OK false; open the library (a missing one names

@@ -20,48 +20,37 @@ const QString kGroupFile = QStringLiteral("ZKUsGrp.dat");
 constexpr qsizetype kMinimumFileSize = 100;
 
 // A whole Windows bitmap file: "BM" and at least the size its header declares.
-bool isWholeBitmapFile(const QByteArray& bytes)
-{
-    if (bytes.size() < 6 || !bytes.startsWith("BM"))
-        return false;
+bool isWholeBitmapFile(const QByteArray& bytes) {
+    if (bytes.size() < 6 || !bytes.startsWith("BM")) return false;
     return qFromLittleEndian<quint32>(bytes.constData() + 2) <= quint64(bytes.size());
 }
 
-std::optional<qint32> readBigEndian32(const QByteArray& bytes, qsizetype offset)
-{
-    if (offset < 0 || offset + 4 > bytes.size())
-        return std::nullopt;
+std::optional<qint32> readBigEndian32(const QByteArray& bytes, qsizetype offset) {
+    if (offset < 0 || offset + 4 > bytes.size()) return std::nullopt;
     return qFromBigEndian<qint32>(bytes.constData() + offset);
 }
 
 }  // namespace
 
-bool TKXGoResourceMIX::chk_SdDtFExists() const
-{
+bool TKXGoResourceMIX::chk_SdDtFExists() const {
     const QDir folder(file_path);
-    if (QFile::exists(folder.filePath(kCodecFile)))
-        return true;
+    if (QFile::exists(folder.filePath(kCodecFile))) return true;
     QFile source(folder.filePath(kCodecSource));
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
+    if (!source.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = source.readAll();
-    if (bytes.size() < kMinimumFileSize)
-        return false;
+    if (bytes.size() < kMinimumFileSize) return false;
     QSaveFile target(folder.filePath(kCodecFile));
     return target.open(QIODevice::WriteOnly) && target.write(bytes.mid(4)) == bytes.size() - 4 && target.commit();
 }
 
-bool TKXGoResourceMIX::ini_IlbcDll()
-{
+bool TKXGoResourceMIX::ini_IlbcDll() {
     releaseCodec();
-    if (!chk_SdDtFExists())
-        return false;
+    if (!chk_SdDtFExists()) return false;
     auto library = std::make_unique<QLibrary>(QDir(file_path).filePath(kCodecFile));
     // Mapped until the program ends: the decoder's own libraries keep
     // allocations that an unloading would lose.
     library->setLoadHints(QLibrary::PreventUnloadHint);
-    if (!library->load())
-        return false;
+    if (!library->load()) return false;
     const auto init = reinterpret_cast<platform::codec::TICDLLIni>(library->resolve(platform::codec::kInitSymbol));
     const auto encoder =
         reinterpret_cast<platform::codec::TICDLLEncdr>(library->resolve(platform::codec::kEncoderSymbol));
@@ -76,8 +65,8 @@ bool TKXGoResourceMIX::ini_IlbcDll()
     ilbc_encoder = encoder;
     ilbc_decoder = decoder;
     // A library without its own per-stream decoders serves every stream with its one.
-    const auto create = reinterpret_cast<platform::codec::TICDLLDecCreate>(
-        library->resolve(platform::codec::kDecoderCreateSymbol));
+    const auto create =
+        reinterpret_cast<platform::codec::TICDLLDecCreate>(library->resolve(platform::codec::kDecoderCreateSymbol));
     const auto release =
         reinterpret_cast<platform::codec::TICDLLDecFree>(library->resolve(platform::codec::kDecoderFreeSymbol));
     const auto decode =
@@ -91,8 +80,7 @@ bool TKXGoResourceMIX::ini_IlbcDll()
     return true;
 }
 
-void TKXGoResourceMIX::releaseCodec()
-{
+void TKXGoResourceMIX::releaseCodec() {
     ilbc_ini = nullptr;
     ilbc_encoder = nullptr;
     ilbc_decoder = nullptr;
@@ -105,8 +93,7 @@ void TKXGoResourceMIX::releaseCodec()
     }
 }
 
-void TKXGoResourceMIX::load_usgrplogos()
-{
+void TKXGoResourceMIX::load_usgrplogos() {
     res_OK = false;
     const QString damaged = kGroupFile + QStringLiteral("文件损坏!");
     QFile file(QDir(file_path).filePath(kGroupFile));
@@ -147,8 +134,7 @@ void TKXGoResourceMIX::load_usgrplogos()
     const bool cached = cachesInPlace();
     for (int j = 0; j < cells.size(); ++j) {
         ListBmp_UsGrpLogo.append(respic::autoTransparent(cells[j]));
-        if (cached)
-            continue;
+        if (cached) continue;
         QImage icon(22, 22, QImage::Format_RGB32);
         icon.fill(Qt::white);
         {

@@ -11,22 +11,14 @@
 
 namespace {
 
-quint32 le32(const char* p)
-{
-    return qFromLittleEndian<quint32>(p);
-}
+quint32 le32(const char* p) { return qFromLittleEndian<quint32>(p); }
 
-quint16 le16(const char* p)
-{
-    return qFromLittleEndian<quint16>(p);
-}
+quint16 le16(const char* p) { return qFromLittleEndian<quint16>(p); }
 
 }  // namespace
 
-std::optional<TKXGoWaveData> parse_WaveFile(const QByteArray& wave)
-{
-    if (wave.size() < 12 || !wave.startsWith("RIFF") || wave.mid(8, 4) != "WAVE")
-        return std::nullopt;
+std::optional<TKXGoWaveData> parse_WaveFile(const QByteArray& wave) {
+    if (wave.size() < 12 || !wave.startsWith("RIFF") || wave.mid(8, 4) != "WAVE") return std::nullopt;
     TKXGoWaveData data;
     bool haveFormat = false;
     qsizetype pos = 12;
@@ -34,11 +26,9 @@ std::optional<TKXGoWaveData> parse_WaveFile(const QByteArray& wave)
         const QByteArray id = wave.mid(pos, 4);
         const quint32 length = le32(wave.constData() + pos + 4);
         const qsizetype body = pos + 8;
-        if (length > quint32(wave.size() - body))
-            return std::nullopt;
+        if (length > quint32(wave.size() - body)) return std::nullopt;
         if (id == "fmt ") {
-            if (length < 16)
-                return std::nullopt;
+            if (length < 16) return std::nullopt;
             const char* f = wave.constData() + body;
             if (le16(f) != 1)  // PCM only
                 return std::nullopt;
@@ -47,49 +37,39 @@ std::optional<TKXGoWaveData> parse_WaveFile(const QByteArray& wave)
             data.bitsPerSample = le16(f + 14);
             haveFormat = true;
         } else if (id == "data") {
-            if (!haveFormat)
-                return std::nullopt;
+            if (!haveFormat) return std::nullopt;
             data.samples = wave.mid(body, qsizetype(length));
             break;
         }
         pos = body + qsizetype(length) + (length & 1);
     }
-    const bool playable = haveFormat && (data.bitsPerSample == 8 || data.bitsPerSample == 16) &&
-                          data.channels >= 1 && data.channels <= 2 && data.sampleRate >= 1000 &&
-                          data.sampleRate <= 192000 && !data.samples.isEmpty();
-    if (!playable)
-        return std::nullopt;
+    const bool playable = haveFormat && (data.bitsPerSample == 8 || data.bitsPerSample == 16) && data.channels >= 1 &&
+                          data.channels <= 2 && data.sampleRate >= 1000 && data.sampleRate <= 192000 &&
+                          !data.samples.isEmpty();
+    if (!playable) return std::nullopt;
     return data;
 }
 
 TKXGoWavePlayer::TKXGoWavePlayer() = default;
 
-TKXGoWavePlayer::~TKXGoWavePlayer()
-{
-    stop();
-}
+TKXGoWavePlayer::~TKXGoWavePlayer() { stop(); }
 
-void TKXGoWavePlayer::stop()
-{
-    if (sink_)
-        sink_->stop();
+void TKXGoWavePlayer::stop() {
+    if (sink_) sink_->stop();
     sink_.reset();
     buffer_.reset();
 }
 
-void TKXGoWavePlayer::play_Wave(const QByteArray& wave)
-{
+void TKXGoWavePlayer::play_Wave(const QByteArray& wave) {
     stop();
     const auto data = parse_WaveFile(wave);
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (!data || device.isNull())
-        return;
+    if (!data || device.isNull()) return;
     QAudioFormat format;
     format.setSampleRate(data->sampleRate);
     format.setChannelCount(data->channels);
     format.setSampleFormat(data->bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    if (!device.isFormatSupported(format))
-        return;
+    if (!device.isFormatSupported(format)) return;
     buffer_ = std::make_unique<QBuffer>();
     buffer_->setData(data->samples);
     buffer_->open(QIODevice::ReadOnly);

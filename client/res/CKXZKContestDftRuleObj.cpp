@@ -310,8 +310,7 @@ qint32 TKXZKContestDftRuleObj::get_JSRoundCount(qint32 entrants) {
 
 QString TKXZKContestDftRuleObj::get_GrpDspMnyToOthUs_ErrNote() const {
     return platform::fillPlaceholders(lang_.text(QStringLiteral("USGP_MNY_DPMYOTMSGOFMSG")),
-                                      {pmt_gpdpmnyothus_max_str, pmt_gpdpmnyothus_unit_str,
-                                       pmt_gpdpmnyothus_unit_str});
+                                      {pmt_gpdpmnyothus_max_str, pmt_gpdpmnyothus_unit_str, pmt_gpdpmnyothus_unit_str});
 }
 
 platform::model::LogicRuleParameters TKXZKContestDftRuleObj::logicRuleParameters() const {
@@ -362,11 +361,13 @@ TKXZKCsmCntDftTmSet::TKXZKCsmCntDftTmSet(const platform::LanguageTexts& lang) {
     }
     for (std::size_t i = 0; i < kStepSeconds.size(); ++i) {
         const qint32 seconds = kStepSeconds[i];
-        csmtm_step_str[i] = seconds >= 60 ? timeText(lang, "GAME_TMMINCAP", seconds / 60)
-                                          : timeText(lang, "GAME_TMSNDCAP", seconds);
+        csmtm_step_str[i] =
+            seconds >= 60 ? timeText(lang, "GAME_TMMINCAP", seconds / 60) : timeText(lang, "GAME_TMSNDCAP", seconds);
     }
-    for (std::size_t i = 0; i < kSndSeconds.size(); ++i) csmtm_snd_str[i] = timeText(lang, "GAME_TMSNDCAP", kSndSeconds[i]);
-    for (std::size_t i = 0; i < kSctCounts.size(); ++i) csmtm_sct_str[i] = timeText(lang, "GAME_TMSCTCAP", kSctCounts[i]);
+    for (std::size_t i = 0; i < kSndSeconds.size(); ++i)
+        csmtm_snd_str[i] = timeText(lang, "GAME_TMSNDCAP", kSndSeconds[i]);
+    for (std::size_t i = 0; i < kSctCounts.size(); ++i)
+        csmtm_sct_str[i] = timeText(lang, "GAME_TMSCTCAP", kSctCounts[i]);
     for (std::size_t i = 0; i < kStpAdSeconds.size(); ++i)
         csmtm_stpsnd_str[i] = timeText(lang, "GAME_TMSNDCAP", kStpAdSeconds[i]);
 }

@@ -21,7 +21,7 @@ struct TKXZKContestDftRuleValues {
     static constexpr int kGrpScrFees = 4;
     using PsScrFees = std::array<qint32, kPsScrFees>;
     using GrpScrFees = std::array<qint32, kGrpScrFees>;
-    static constexpr PsScrFees kPsScrFeeDefaults{20000,  20000,  20000,  100000,  100000,  100000,  100000,
+    static constexpr PsScrFees kPsScrFeeDefaults{20000,  20000,  20000,  100000, 100000,  100000,  100000,
                                                  400000, 400000, 400000, 400000, 1500000, 1500000, 1500000};
     static constexpr GrpScrFees kGrpScrFeeDefaults{400000, 2000000, 8000000, 20000000};
 

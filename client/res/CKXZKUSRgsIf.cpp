@@ -12,8 +12,7 @@ using platform::model::KeyValueTextList;
 
 void readChoices(const KeyValueTextList& list, const QString& countKey, qint32 defaultCount, const QString& prefix,
                  qint32 defaultId, QStringList& texts, QList<qint32>& ids) {
-    const qint32 count =
-        std::min(list.intValue(countKey, defaultCount), TKXZKUSRgsIf::kMaxListEntries);
+    const qint32 count = std::min(list.intValue(countKey, defaultCount), TKXZKUSRgsIf::kMaxListEntries);
     for (qint32 n = 1; n <= count; ++n) {
         const QString number = QString::number(n);
         texts.append(list.value(prefix + QStringLiteral("ST_") + number).value_or(QString()));
@@ -43,8 +42,7 @@ TKXZKUSRgsIf::TKXZKUSRgsIf(const std::optional<QByteArray>& utf8List) {
     readChoices(list, QStringLiteral("CT_LEV_WZQ"), 12, QStringLiteral("LVWZQ_"), rs_lv_wzq, lstss_wzq, lstid_wzq);
 }
 
-void TKXZKUSRgsIf::set_arlvids(qint32 arsel, qint32 gosel, qint32 ccsel, qint32 icsel, qint32 pdsel,
-                               qint32 wzqsel) {
+void TKXZKUSRgsIf::set_arlvids(qint32 arsel, qint32 gosel, qint32 ccsel, qint32 icsel, qint32 pdsel, qint32 wzqsel) {
     choose(lstid_area, arsel, rs_area_id);
     choose(lstid_go, gosel, rs_lv_go);
     choose(lstid_cc, ccsel, rs_lv_cc);

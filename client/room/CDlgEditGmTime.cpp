@@ -48,7 +48,8 @@ int periodCount(const QString& text) {
 TDlgEditGmTime::TDlgEditGmTime(const TKXUiContext& ctx, TKXQueryBoxes& boxes, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      ctx_(ctx), boxes_(boxes) {
+      ctx_(ctx),
+      boxes_(boxes) {
     setObjectName(QStringLiteral("TDlgEditGmTime"));
     setFixedSize(kClientW, kClientH);
     setFont(ctx.fonts.SFT_BIG.font);
@@ -83,7 +84,9 @@ TDlgEditGmTime::TDlgEditGmTime(const TKXUiContext& ctx, TKXQueryBoxes& boxes, QW
 }
 
 void TDlgEditGmTime::ini_TmShowInfo(int chstype, int fsttime, int fstsecct, int scttime, int sctsecct) {
-    const char* first = chstype == kChessGo ? "VRGM_EDBKTMINFO" : chstype == kChessCChess ? "VRGM_EDRDTMINFO" : "VRGM_EDWTTMINFO";
+    const char* first = chstype == kChessGo       ? "VRGM_EDBKTMINFO"
+                        : chstype == kChessCChess ? "VRGM_EDRDTMINFO"
+                                                  : "VRGM_EDWTTMINFO";
     const char* second = chstype == kChessGo ? "VRGM_EDWTTMINFO" : "VRGM_EDBKTMINFO";
     Label_FstTmInfo->setText(ctx_.text(first));
     Label_SctTmInfo->setText(ctx_.text(second));

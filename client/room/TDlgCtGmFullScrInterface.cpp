@@ -15,7 +15,10 @@ constexpr int kMessageSeconds = 20;
 
 TDlgCtGmFullScrInterface::TDlgCtGmFullScrInterface(const TKXUiContext& ctx, const TKXZKGuessPictures& guessPictures,
                                                    TKXQueryBoxes& boxes, const QWidget* mainWindow)
-    : TXPanelSkinForm(nullptr, ctx.compositing), ctx_(ctx), guessPictures_(guessPictures), boxes_(boxes),
+    : TXPanelSkinForm(nullptr, ctx.compositing),
+      ctx_(ctx),
+      guessPictures_(guessPictures),
+      boxes_(boxes),
       mainWindow_(mainWindow) {
     load_DftIconFromRes(ctx.title);
     is_max = true;

@@ -23,20 +23,30 @@ constexpr QColor kNormal{0x76, 0x76, 0x7A};
 }  // namespace
 
 TDlgZKCntGuessFst::TDlgZKCntGuessFst(const TKXUiContext& ctx, const TKXZKGuessPictures& pictures, QWidget* parent)
-    : TXPanelSkinForm(parent, ctx.compositing), Img_Bak(new ImageControl(Panel_SPF_ContBase)),
-      Shp_Fst(new QFrame(Panel_SPF_ContBase)), Shp_Sct(new QFrame(Panel_SPF_ContBase)),
+    : TXPanelSkinForm(parent, ctx.compositing),
+      Img_Bak(new ImageControl(Panel_SPF_ContBase)),
+      Shp_Fst(new QFrame(Panel_SPF_ContBase)),
+      Shp_Sct(new QFrame(Panel_SPF_ContBase)),
       Shp_Rdm(new QFrame(Panel_SPF_ContBase)),
-      Lbl_Msg(new TKXPlainLabel(Panel_SPF_ContBase)), Img_Fst(new ImageControl(Panel_SPF_ContBase)),
-      Img_Sct(new ImageControl(Panel_SPF_ContBase)), Img_Rdm(new ImageControl(Panel_SPF_ContBase)),
-      Lbl_F(new TKXPlainLabel(Panel_SPF_ContBase)), Lbl_S(new TKXPlainLabel(Panel_SPF_ContBase)), Lbl_R(new TKXPlainLabel(Panel_SPF_ContBase)),
-      RdBtn_Fst(new QRadioButton(Panel_SPF_ContBase)), RdBtn_Sct(new QRadioButton(Panel_SPF_ContBase)),
-      RdBtn_Rdm(new QRadioButton(Panel_SPF_ContBase)), Btn_OK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
-      PgsBar_Ctrl(new QProgressBar(Panel_SPF_ContBase)), ctx_(ctx), pictures_(pictures) {
+      Lbl_Msg(new TKXPlainLabel(Panel_SPF_ContBase)),
+      Img_Fst(new ImageControl(Panel_SPF_ContBase)),
+      Img_Sct(new ImageControl(Panel_SPF_ContBase)),
+      Img_Rdm(new ImageControl(Panel_SPF_ContBase)),
+      Lbl_F(new TKXPlainLabel(Panel_SPF_ContBase)),
+      Lbl_S(new TKXPlainLabel(Panel_SPF_ContBase)),
+      Lbl_R(new TKXPlainLabel(Panel_SPF_ContBase)),
+      RdBtn_Fst(new QRadioButton(Panel_SPF_ContBase)),
+      RdBtn_Sct(new QRadioButton(Panel_SPF_ContBase)),
+      RdBtn_Rdm(new QRadioButton(Panel_SPF_ContBase)),
+      Btn_OK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
+      PgsBar_Ctrl(new QProgressBar(Panel_SPF_ContBase)),
+      ctx_(ctx),
+      pictures_(pictures) {
     const std::pair<QObject*, const char*> names[] = {
-        {Img_Bak, "Img_Bak"}, {Shp_Fst, "Shp_Fst"}, {Shp_Sct, "Shp_Sct"},     {Shp_Rdm, "Shp_Rdm"},
-        {Lbl_Msg, "Lbl_Msg"}, {Img_Fst, "Img_Fst"}, {Img_Sct, "Img_Sct"},     {Img_Rdm, "Img_Rdm"},
-        {Lbl_F, "Lbl_F"},     {Lbl_S, "Lbl_S"},     {Lbl_R, "Lbl_R"},         {RdBtn_Fst, "RdBtn_Fst"},
-        {RdBtn_Sct, "RdBtn_Sct"}, {RdBtn_Rdm, "RdBtn_Rdm"}, {Btn_OK, "Btn_OK"}, {PgsBar_Ctrl, "PgsBar_Ctrl"}};
+        {Img_Bak, "Img_Bak"},     {Shp_Fst, "Shp_Fst"},     {Shp_Sct, "Shp_Sct"}, {Shp_Rdm, "Shp_Rdm"},
+        {Lbl_Msg, "Lbl_Msg"},     {Img_Fst, "Img_Fst"},     {Img_Sct, "Img_Sct"}, {Img_Rdm, "Img_Rdm"},
+        {Lbl_F, "Lbl_F"},         {Lbl_S, "Lbl_S"},         {Lbl_R, "Lbl_R"},     {RdBtn_Fst, "RdBtn_Fst"},
+        {RdBtn_Sct, "RdBtn_Sct"}, {RdBtn_Rdm, "RdBtn_Rdm"}, {Btn_OK, "Btn_OK"},   {PgsBar_Ctrl, "PgsBar_Ctrl"}};
     for (const auto& [control, name] : names) control->setObjectName(QLatin1String(name));
     radios_ = {RdBtn_Fst, RdBtn_Sct, RdBtn_Rdm};
     labels_ = {Lbl_F, Lbl_S, Lbl_R};

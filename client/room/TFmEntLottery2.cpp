@@ -70,8 +70,8 @@ TFmEntLottery2::TFmEntLottery2(TKXGoFrameHost& host, TKXMoneyRoomHost& moneyHost
             platform::fillPlaceholders(text("LTRD_LTMSG_NTPRICE"), {red(QString::number(rules.pmt_lotprc))})));
         add_ChatMsg(web.get_RmNtWebMsg(
             platform::fillPlaceholders(text("LTRD_LTMSG_MXKDNT"), {red(QString::number(rules.pmt_lotct))})));
-        add_ChatMsg(web.get_RmNtWebMsg(
-            platform::fillPlaceholders(text("LTRD_LTMSG_LVBUYCT_2"), {red(TKXGoUtils::to_splitMoneyStr(rules.bet_lot_max))})));
+        add_ChatMsg(web.get_RmNtWebMsg(platform::fillPlaceholders(
+            text("LTRD_LTMSG_LVBUYCT_2"), {red(TKXGoUtils::to_splitMoneyStr(rules.bet_lot_max))})));
         fst_show = false;
     }
 }
@@ -232,8 +232,9 @@ QPixmap TFmEntLottery2::kindPicture(qint32 kind) const {
     const TKXGoResourceMIX* res = money().resources();
     if (!res || !lottery::isStoneKind(kind)) return {};
     const QImage& img = kind == 1 ? res->InvGPImg_GO : kind == 2 ? res->InvGPImg_CC : res->InvGPImg_IC;
-    return img.isNull() ? QPixmap() : QPixmap::fromImage(img).scaled(kKindIcon, kKindIcon, Qt::KeepAspectRatio,
-                                                                      Qt::SmoothTransformation);
+    return img.isNull()
+               ? QPixmap()
+               : QPixmap::fromImage(img).scaled(kKindIcon, kKindIcon, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 QString TFmEntLottery2::kindName(qint32 kind) const {
@@ -337,7 +338,9 @@ void TFmEntLottery2::reDraw_SelfBuyCount() {
     reDraw_Amount();
 }
 
-void TFmEntLottery2::reDraw_Amount() { Lbl_SfCount_Now->setText(TKXGoUtils::to_splitMoneyStr(state_.loty_selfbuy_now)); }
+void TFmEntLottery2::reDraw_Amount() {
+    Lbl_SfCount_Now->setText(TKXGoUtils::to_splitMoneyStr(state_.loty_selfbuy_now));
+}
 
 void TFmEntLottery2::doReFresh_MnyBtns() {
     SBtn_Buy->setEnabled(state_.buyEnabled());
@@ -346,13 +349,15 @@ void TFmEntLottery2::doReFresh_MnyBtns() {
     for (int i = 0; i < int(sbtn_list.size()); ++i) sbtn_list[size_t(i)]->setEnabled(i < enabled);
     QString note;
     switch (state_.amountBlock(selfCopper())) {
-        case TKXLotteryRoomState::Buy::OverMax:
-            note = platform::fillPlaceholders(text("LTRD_LTMSG_OVFBUY"), {TKXGoUtils::to_splitMoneyStr(std::max<qint64>(state_.remaining(), 0))});
-            break;
-        case TKXLotteryRoomState::Buy::NoCopper:
-            note = platform::fillPlaceholders(text("LTRD_LTMSG_CPNTEH"), {TKXGoUtils::to_splitMoneyStr(state_.firstStepCost())});
-            break;
-        default: break;
+    case TKXLotteryRoomState::Buy::OverMax:
+        note = platform::fillPlaceholders(text("LTRD_LTMSG_OVFBUY"),
+                                          {TKXGoUtils::to_splitMoneyStr(std::max<qint64>(state_.remaining(), 0))});
+        break;
+    case TKXLotteryRoomState::Buy::NoCopper:
+        note = platform::fillPlaceholders(text("LTRD_LTMSG_CPNTEH"),
+                                          {TKXGoUtils::to_splitMoneyStr(state_.firstStepCost())});
+        break;
+    default: break;
     }
     Lbl_AmountNote->setText(note);
 }
@@ -370,8 +375,7 @@ void TFmEntLottery2::do_BuyLotStone() {
     using B = TKXLotteryRoomState::Buy;
     SBtn_Buy->setEnabled(false);
     switch (state_.checkBuy(selfCopper(), selfIsManager())) {
-    case B::Manager:
-        return;
+    case B::Manager: return;
     case B::NotOpen:
         host().Show_KXFMsgDlg(text("LTRD_LTMSG_LOTOVER"));
         doSet_CanBuy(false);
@@ -382,20 +386,18 @@ void TFmEntLottery2::do_BuyLotStone() {
     case B::PropWithoutStones:
         host().Show_KXFMsgDlg(text("MSG_OPE_FAIL") + QStringLiteral(" ！ ") + text("ERR_CSCT_12003"));
         return;
-    case B::NoAmount:
-        host().Show_KXFMsgDlg(text("LTRD_LTMSG_ERRIPT"));
-        return;
+    case B::NoAmount: host().Show_KXFMsgDlg(text("LTRD_LTMSG_ERRIPT")); return;
     case B::TooManyKinds:
         host().Show_KXFMsgDlg(
             platform::fillPlaceholders(text("LTRD_LTMSG_MXKDNT"), {QString::number(state_.rules().pmt_lotct)}));
         SBtn_Buy->setEnabled(true);
         return;
     case B::NoCopper:
-        money().askBuyGold(platform::fillPlaceholders(text("LTRD_LTMSG_CPNTEH"), {TKXGoUtils::to_splitMoneyStr(state_.cost())}));
+        money().askBuyGold(
+            platform::fillPlaceholders(text("LTRD_LTMSG_CPNTEH"), {TKXGoUtils::to_splitMoneyStr(state_.cost())}));
         SBtn_Buy->setEnabled(true);
         return;
-    case B::Send:
-        break;
+    case B::Send: break;
     }
     const qint32 prop = state_.propToSend();
     if (prop == 0) state_.choseProp(0);
@@ -424,8 +426,8 @@ void TFmEntLottery2::dRec_LotRmChged(bool cancbuy, const TKXLotteryList& allbuys
 }
 
 void TFmEntLottery2::dRec_LotSelfRwd(qint32 nowst, qint32 stntype, qint32 wincop) {
-    host().Show_KXFMsgDlg(platform::fillPlaceholders(text("LTRD_LTMSG_RESULT"),
-                                                     {QString::number(nowst), kindName(stntype), TKXGoUtils::to_splitMoneyStr(wincop)}));
+    host().Show_KXFMsgDlg(platform::fillPlaceholders(
+        text("LTRD_LTMSG_RESULT"), {QString::number(nowst), kindName(stntype), TKXGoUtils::to_splitMoneyStr(wincop)}));
 }
 
 void TFmEntLottery2::dRec_LotStgOver(qint32 nowst, qint32 stntype, const TKXLotteryList& allbuyst, qint32 dwnxtm) {
@@ -463,7 +465,7 @@ void TFmEntLottery2::Timer1Timer() {
 }
 
 QString TFmEntLottery2::get_FrameTitleInfo() const {
-    return platform::fillPlaceholders(text("LTRD_PGTP_LT"), {QString::number(get_RoomNum())}) +
-           QStringLiteral(" 【 ") + platform::fillPlaceholders(text("LTRD_STGCP"), {QString::number(state_.loty_turn)}) +
+    return platform::fillPlaceholders(text("LTRD_PGTP_LT"), {QString::number(get_RoomNum())}) + QStringLiteral(" 【 ") +
+           platform::fillPlaceholders(text("LTRD_STGCP"), {QString::number(state_.loty_turn)}) +
            QStringLiteral(" 】 ") + text(state_.loty_canbuy ? "LTRD_NWPING" : "ROOM_GMOVER");
 }

@@ -37,9 +37,9 @@ TFmEntRndReward::TFmEntRndReward(TKXGoFrameHost& host, TKXMoneyRoomHost& moneyHo
     Timer_DwCt->setCallback([this] { Timer_DwCtTimer(); });
     ini_AllCtrls();
     // The price note, once.
-    add_SysTip(platform::fillPlaceholders(
-        text("LTRD_RWDMSG_PRICE"),
-        {QStringLiteral("&nbsp;&nbsp;<b>") + TKXGoUtils::to_splitMoneyStr(state_.boxPrice()) + QStringLiteral("</b>&nbsp;&nbsp;")}));
+    add_SysTip(platform::fillPlaceholders(text("LTRD_RWDMSG_PRICE"), {QStringLiteral("&nbsp;&nbsp;<b>") +
+                                                                      TKXGoUtils::to_splitMoneyStr(state_.boxPrice()) +
+                                                                      QStringLiteral("</b>&nbsp;&nbsp;")}));
 }
 
 TFmEntRndReward::~TFmEntRndReward() = default;
@@ -193,25 +193,23 @@ void TFmEntRndReward::doOpen_Box() {
     const qint64 gold = me ? me->omny_gold : 0;
     const qint64 silver = me ? me->omny_silv : 0;
     switch (state_.checkOpen(selfIsManager(), selfCopper(), gold, silver)) {
-    case O::Manager:
-        return;
-    case O::NoBox:
-        add_SysTip(text("LTRD_RWDMSG_BOXOV"));
-        return;
+    case O::Manager: return;
+    case O::NoBox: add_SysTip(text("LTRD_RWDMSG_BOXOV")); return;
     case O::LimitReached:
         add_SysTip(platform::fillPlaceholders(text("LTRD_RWDMSG_LVOVF"),
                                               {QString::number(TKXRewardRoomState::get_RwdGetLimit(0, 0, 0))}));
         return;
     case O::NoCopperExchange:
-        host().Show_KXFMsgDlg(platform::fillPlaceholders(text("LTRD_RWDMSG_CPNTRS"), {TKXGoUtils::to_splitMoneyStr(state_.boxPrice())}));
+        host().Show_KXFMsgDlg(
+            platform::fillPlaceholders(text("LTRD_RWDMSG_CPNTRS"), {TKXGoUtils::to_splitMoneyStr(state_.boxPrice())}));
         doSet_OpenEnable(true);
         return;
     case O::NoCopper:
-        money().askBuyGold(platform::fillPlaceholders(text("LTRD_LTMSG_CPNTEH"), {TKXGoUtils::to_splitMoneyStr(state_.boxPrice())}));
+        money().askBuyGold(
+            platform::fillPlaceholders(text("LTRD_LTMSG_CPNTEH"), {TKXGoUtils::to_splitMoneyStr(state_.boxPrice())}));
         doSet_OpenEnable(true);
         return;
-    case O::Send:
-        break;
+    case O::Send: break;
     }
     money().dSnd_OpenBox(get_RoomNum());
 }
@@ -222,7 +220,8 @@ void TFmEntRndReward::dRec_OpenBox(qint32, qint32 rwdcount) {
         Lbl_RwdNote[slot]->setText(text("LTRD_RWDOPFAL"));
         Img_OpBox[slot]->setPixmap(picture(&TKXGoResourceMIX::RwdPng_No));
     } else {
-        Lbl_RwdNote[slot]->setText(platform::fillPlaceholders(text("LTRD_RWDOPSUS"), {TKXGoUtils::to_splitMoneyStr(rwdcount)}));
+        Lbl_RwdNote[slot]->setText(
+            platform::fillPlaceholders(text("LTRD_RWDOPSUS"), {TKXGoUtils::to_splitMoneyStr(rwdcount)}));
         Img_OpBox[slot]->setPixmap(picture(&TKXGoResourceMIX::RwdPng_Ok));
     }
     Img_OpBox[slot]->show();
@@ -262,10 +261,9 @@ void TFmEntRndReward::Timer_DwCtTimer() {
 }
 
 QString TFmEntRndReward::get_FrameTitleInfo() const {
-    QString title = platform::fillPlaceholders(text("LTRD_PGTP_RW"), {QString::number(get_RoomNum())}) +
-                    QStringLiteral(" 【 ") +
-                    platform::fillPlaceholders(text("LTRD_STGCP"), {QString::number(state_.rwd_turn)}) +
-                    QStringLiteral(" 】 ");
+    QString title =
+        platform::fillPlaceholders(text("LTRD_PGTP_RW"), {QString::number(get_RoomNum())}) + QStringLiteral(" 【 ") +
+        platform::fillPlaceholders(text("LTRD_STGCP"), {QString::number(state_.rwd_turn)}) + QStringLiteral(" 】 ");
     if (state_.rwd_allct > 0)
         title += platform::fillPlaceholders(text("LTRD_RWDMSG_ALLBXOP"), {QString::number(state_.rwd_allct)}) +
                  QStringLiteral("  ");

@@ -32,7 +32,8 @@ TKXBetItemStrip::TKXBetItemStrip(Looks looks, const QString& caption, QWidget* p
     // The frame lies under the chosen slot.
     Img_Sts_Bk = new QFrame(this);
     Img_Sts_Bk->setObjectName(QStringLiteral("Img_Sts_Bk"));
-    Img_Sts_Bk->setStyleSheet(QStringLiteral("#Img_Sts_Bk { border: 3px double rgb(166, 0, 0); background: transparent; }"));
+    Img_Sts_Bk->setStyleSheet(
+        QStringLiteral("#Img_Sts_Bk { border: 3px double rgb(166, 0, 0); background: transparent; }"));
     Img_Sts_Bk->hide();
 
     auto* grid = new QGridLayout;

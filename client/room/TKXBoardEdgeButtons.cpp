@@ -23,8 +23,9 @@ QPushButton* makeBoardButton(QWidget& panel, const char* name, const QString& sy
 }
 
 BoardButtons makeBoardButtons(QWidget& panel, const platform::LanguageTexts& lang) {
-    return {makeBoardButton(panel, "Btn_ShowCodP", QStringLiteral("#"), lang.text(QStringLiteral("HINT_BOARDCOD"))),
-            makeBoardButton(panel, "Btn_FullScreenP", QStringLiteral("□"), lang.text(QStringLiteral("CAP_FULLSCREEN")))};
+    return {
+        makeBoardButton(panel, "Btn_ShowCodP", QStringLiteral("#"), lang.text(QStringLiteral("HINT_BOARDCOD"))),
+        makeBoardButton(panel, "Btn_FullScreenP", QStringLiteral("□"), lang.text(QStringLiteral("CAP_FULLSCREEN")))};
 }
 
 QPushButton* makeToolsButton(QWidget& parent, QWidget& panel, const platform::LanguageTexts& lang) {

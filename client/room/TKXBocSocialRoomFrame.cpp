@@ -46,7 +46,8 @@ TKXBocSocialRoomFrame::TKXBocSocialRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHo
                                              TKXGoBocSocialHost& socialHost, qint32 chessType, QWidget* parent)
     : TKXNoSchoolRoomFrame(host, parent), playHost_(playHost), socialHost_(socialHost), chessType_(chessType) {
     Sort_FQ = false;
-    Panel_RmInfoBottom = new TKXRoomChatLine(playHost_, host.langTexts(), [this] { return get_RoomNum(); }, this);
+    Panel_RmInfoBottom = new TKXRoomChatLine(
+        playHost_, host.langTexts(), [this] { return get_RoomNum(); }, this);
     Panel_RmInfoBottom->onChatLine = [this](const QString& html) { add_ChatMsg(html); };
     Btn_PreChatMsg = Panel_RmInfoBottom->Btn_PreChatMsg;
     Edit_Chat = Panel_RmInfoBottom->Edit_Chat;
@@ -144,9 +145,7 @@ void TKXBocSocialRoomFrame::add_userList(const QStringList& uslist) {
         if (const TKXGoUserInfo* user = userOf(usid)) add_user(user, false);
 }
 
-void TKXBocSocialRoomFrame::set_UserRoomOwner(const QString& usid) {
-    set_RmOwnerUser(host().get_UserInfo_InAll(usid));
-}
+void TKXBocSocialRoomFrame::set_UserRoomOwner(const QString& usid) { set_RmOwnerUser(host().get_UserInfo_InAll(usid)); }
 
 void TKXBocSocialRoomFrame::set_RmOwnerUser(const TKXGoUserInfo* usinfo) {
     Usid_RmOwner = usinfo ? usinfo->user_id : QString();
@@ -270,8 +269,8 @@ void TKXBocSocialRoomFrame::add_UserDgm(const TKXOrvanSmcDgm& dgminfo) {
     fill_DgmAuthor(dgm);
     ScmDgm_User.add_SmcDgm(&dgm);
     add_ChatMsg(TKXGoUtils::get_HtmlUsScmDgmMsgString_New(host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid,
-                                                         dgm.sdgm_usnick, dgm.sdgm_uslvstr, dgm.sdgm_note, QString(),
-                                                         false));
+                                                          dgm.sdgm_usnick, dgm.sdgm_uslvstr, dgm.sdgm_note, QString(),
+                                                          false));
 }
 
 void TKXBocSocialRoomFrame::show_UsScmDgm(const QString& dgmid) {

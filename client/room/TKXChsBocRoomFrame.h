@@ -36,9 +36,7 @@ struct TKXChsBocSide {
 };
 
 template <class G>
-class TKXChsBocRoomFrame : public TKXBocSocialRoomFrame,
-                           public virtual G::FrameTarget,
-                           public virtual G::GameTarget {
+class TKXChsBocRoomFrame : public TKXBocSocialRoomFrame, public virtual G::FrameTarget, public virtual G::GameTarget {
 public:
     using Move = typename G::Move;
     using GameInfo = typename G::GameInfo;
@@ -49,8 +47,8 @@ public:
     // The navigation buttons in their order.
     enum Step { kStart, kPres5, kPres, kNext, kNext5, kEnd, kStepCount };
 
-    TKXChsBocRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXGoBocSocialHost& socialHost,
-                       Host& bocHost, QWidget* parent = nullptr);
+    TKXChsBocRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXGoBocSocialHost& socialHost, Host& bocHost,
+                       QWidget* parent = nullptr);
     ~TKXChsBocRoomFrame() override;
 
     // ---- the frame
@@ -189,10 +187,10 @@ template <class G>
 class TKXChsBocLkOnRoom : public TKXChsBocBoardRoom<G, typename G::LkOnBoard>, public virtual G::LkOnTarget {
 public:
     using Base = TKXChsBocBoardRoom<G, typename G::LkOnBoard>;
+    using typename Base::Board;
     using typename Base::Move;
     using typename Base::Opening;
     using typename Base::Step;
-    using typename Base::Board;
 
     TKXChsBocLkOnRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXGoBocSocialHost& socialHost,
                       typename G::Host& bocHost, QWidget* parent = nullptr);
@@ -258,10 +256,10 @@ class TKXChsBocCommentRoom : public TKXChsBocBoardRoom<G, typename G::CommentBoa
                              protected G::MngSender {
 public:
     using Base = TKXChsBocBoardRoom<G, typename G::CommentBoard>;
+    using typename Base::Board;
     using typename Base::Move;
     using typename Base::Opening;
     using typename Base::Step;
-    using typename Base::Board;
     static constexpr int kMaxNote = 200;
 
     TKXChsBocCommentRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXGoBocSocialHost& socialHost,

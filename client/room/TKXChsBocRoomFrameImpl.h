@@ -414,8 +414,8 @@ void TKXChsBocBoardRoom<G, B>::ntRc_GmRegretOne() {
 // ================================================================ the watchers' room
 
 template <class G>
-TKXChsBocLkOnRoom<G>::TKXChsBocLkOnRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost,
-                                        TKXGoBocSocialHost& socialHost, typename G::Host& bocHost, QWidget* parent)
+TKXChsBocLkOnRoom<G>::TKXChsBocLkOnRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXGoBocSocialHost& socialHost,
+                                        typename G::Host& bocHost, QWidget* parent)
     : Base(host, playHost, socialHost, bocHost, parent) {
     ini_Tools();
     this->ini_Room(G::makeLkOnBoard(this->Panel_LeftBase, bocHost, host.langTexts()), false);
@@ -477,7 +477,7 @@ void TKXChsBocLkOnRoom<G>::ini_FstSetInfo(const Opening& opening) {
     const bool started = this->ini_Opening(opening);
     if (showsCommentator())
         this->Boc_BdMng_->set_MngIniInfo(started, opening.bcmngmod, opening.bcmngstidx, opening.strec, opening.bcstlist,
-                                   opening.mkrecd);
+                                         opening.mkrecd);
     else
         this->Boc_BdMng_->set_MngIniInfo(started, Board::kModFollow, 0, opening.strec, {}, {});
     this->set_UserRoomOwner(opening.bcmngid);
@@ -608,8 +608,8 @@ template <class G>
 void TKXChsBocLkOnRoom<G>::upd_BocCtrlState() {
     const qint32 mode = this->Boc_BdMng_ ? this->Boc_BdMng_->Mng_Mode : Board::kModNone;
     const bool own = mode == Board::kModOwn;
-    for (QPushButton* b : {this->Btn_goStart, this->Btn_goPres5, this->Btn_goPres, this->Btn_goNext,
-                           this->Btn_goNext5, this->Btn_goEnd})
+    for (QPushButton* b :
+         {this->Btn_goStart, this->Btn_goPres5, this->Btn_goPres, this->Btn_goNext, this->Btn_goNext5, this->Btn_goEnd})
         b->setEnabled(own);
     const bool ready = mode != Board::kModNone;
     Btn_RefreshWithRmOwner->setEnabled(ready);

@@ -42,14 +42,14 @@ public:
         // mover loses, 6 first mover loses, 7 a draw.
         constexpr qint32 kSecondWins = 1, kFirstWins = 3, kSecondLoses = 4, kFirstLoses = 6, kDrawn = 7;
         switch (winner) {
-            case kDraw: return kDrawn;
-            case kUser1:
-                if (selfUser == 2) return user1First ? kSecondLoses : kFirstLoses;
-                return user1First ? kFirstWins : kSecondWins;
-            case kUser2:
-                if (selfUser == 1) return user1First ? kFirstLoses : kSecondLoses;
-                return user1First ? kSecondWins : kFirstWins;
-            default: return -1;
+        case kDraw: return kDrawn;
+        case kUser1:
+            if (selfUser == 2) return user1First ? kSecondLoses : kFirstLoses;
+            return user1First ? kFirstWins : kSecondWins;
+        case kUser2:
+            if (selfUser == 1) return user1First ? kFirstLoses : kSecondLoses;
+            return user1First ? kSecondWins : kFirstWins;
+        default: return -1;
         }
     }
 
@@ -69,8 +69,8 @@ protected:
         bool separated;
     };
 
-    TKXChsContestFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXContestRoomHost& cnthost,
-                       const Look& look, Services& services, RuleStyle style, QWidget* parent)
+    TKXChsContestFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXContestRoomHost& cnthost, const Look& look,
+                       Services& services, RuleStyle style, QWidget* parent)
         : TKXContestGameFrame(host, playHost, cnthost, look, parent), services_(services), style_(style) {
         Rule::set_Default_GMRule(&GM_RuleInfo);
     }
@@ -99,7 +99,9 @@ protected:
 
     // ---- the board
     void board_SetActor(qint32 role) override { mng_->game_setSelfActor(role); }
-    bool board_OwnPlay() const override { return mng_->Mng_Mode == Mng::kModPlay && mng_->UsTp_Self != Mng::kRoleWatcher; }
+    bool board_OwnPlay() const override {
+        return mng_->Mng_Mode == Mng::kModPlay && mng_->UsTp_Self != Mng::kRoleWatcher;
+    }
     bool board_Paused() const override { return mng_->Mng_Mode == Mng::kModPause; }
     bool board_OwnTurn() const override { return mng_->Game_Turn; }
     bool board_FirstToMove() const override { return mng_->Is_GmFstTurn; }
@@ -107,9 +109,7 @@ protected:
     void board_Continue() override { mng_->game_Continue(); }
     void board_SetAway(bool away) override { mng_->Is_InDiscont = away; }
     bool board_Away() const override { return mng_->Is_InDiscont; }
-    bool board_Running() const override {
-        return mng_->Mng_Mode == Mng::kModPlay || mng_->Mng_Mode == Mng::kModPause;
-    }
+    bool board_Running() const override { return mng_->Mng_Mode == Mng::kModPlay || mng_->Mng_Mode == Mng::kModPause; }
     bool board_LiveViewer() const override { return mng_->can_LkOnWithGmUsAct(); }
     bool board_HasMoves() const override { return mng_->get_NowStCount() > 0; }
     void board_Begin() override {
@@ -120,18 +120,17 @@ protected:
     void board_Enter(bool running, bool) override {
         mng_->set_IsManager(self_ManagesContests());
         const QList<Move> moves = std::exchange(entryMoves_, {});
-        mng_->ini_QPAllInfo(GM_RuleInfo, running ? is_SelfIsFirst() : Mng::kRoleWatcher, !running, gameResult_,
-                            moves);
+        mng_->ini_QPAllInfo(GM_RuleInfo, running ? is_SelfIsFirst() : Mng::kRoleWatcher, !running, gameResult_, moves);
     }
     void board_Over() override { mng_->game_Over(); }
     void board_Browse(Browse step) override {
         switch (step) {
-            case Browse::Start: mng_->go_Start(); break;
-            case Browse::Back5: mng_->go_Pres5(); break;
-            case Browse::Back: mng_->go_Pres(); break;
-            case Browse::Next: mng_->go_Next(); break;
-            case Browse::Next5: mng_->go_Next5(); break;
-            case Browse::End: mng_->go_End(); break;
+        case Browse::Start: mng_->go_Start(); break;
+        case Browse::Back5: mng_->go_Pres5(); break;
+        case Browse::Back: mng_->go_Pres(); break;
+        case Browse::Next: mng_->go_Next(); break;
+        case Browse::Next5: mng_->go_Next5(); break;
+        case Browse::End: mng_->go_End(); break;
         }
     }
     void board_Turn() override { mng_->to_TrsBoard(); }
@@ -153,11 +152,11 @@ protected:
     qint32 rule_Step() const override { return GM_RuleInfo.time_step; }
     qint32 result_Badge(qint32 winner, const QString&) const override {
         switch (winner) {
-            case kUser1: return user1IsFirst() ? kBadgeFirst : kBadgeSecond;
-            case kUser2: return user1IsFirst() ? kBadgeSecond : kBadgeFirst;
-            case kDraw: return kBadgeDraw;
-            case kNotValid: return kBadgeVoid;
-            default: return kBadgeNone;
+        case kUser1: return user1IsFirst() ? kBadgeFirst : kBadgeSecond;
+        case kUser2: return user1IsFirst() ? kBadgeSecond : kBadgeFirst;
+        case kDraw: return kBadgeDraw;
+        case kNotValid: return kBadgeVoid;
+        default: return kBadgeNone;
         }
     }
 

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 
 template <class Info>
-using TKXChsFirstSide = QString Info::* const[3];
+using TKXChsFirstSide = QString Info::*const[3];
 
 template <class Info>
 TKXRelayGameInfo relayInfoOf(const Info& g, const TKXChsFirstSide<Info>& first) {

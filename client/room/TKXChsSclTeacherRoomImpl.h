@@ -100,7 +100,8 @@ void TKXChsSclTeacherRoom<G>::ini_ToolPanel() {
     }
     const QImage firstKing = G::pieceImage(gameHost_, true, G::kKing);
     const QImage blackKing = G::pieceImage(gameHost_, false, G::kKing);
-    for (const auto& [button, king] : {std::pair{Btn_AddFirstStone, firstKing}, std::pair{Btn_AddBlackStone, blackKing}}) {
+    for (const auto& [button, king] :
+         {std::pair{Btn_AddFirstStone, firstKing}, std::pair{Btn_AddBlackStone, blackKing}}) {
         if (king.isNull()) continue;
         button->setText(QString());
         button->setIcon(QIcon(QPixmap::fromImage(king)));
@@ -112,16 +113,25 @@ void TKXChsSclTeacherRoom<G>::ini_ToolPanel() {
     Image_AddSt->setObjectName(QStringLiteral("Image_AddSt"));
     Image_AddSt->setMinimumWidth(22);
 
-    boardButton(Btn_goStart, [](M& m) { return m.doqp_goStart(); }, u.goStart, false);
-    boardButton(Btn_goPres5, [](M& m) { return m.doqp_goPres5(); }, u.goBack5, false);
-    boardButton(Btn_goPres, [](M& m) { return m.doqp_goPres(); }, u.goBack, false);
-    boardButton(Btn_goNext, [](M& m) { return m.doqp_goNext(); }, u.goNext, false);
-    boardButton(Btn_goNext5, [](M& m) { return m.doqp_goNext5(); }, u.goNext5, false);
-    boardButton(Btn_goEnd, [](M& m) { return m.doqp_goEnd(); }, u.goEnd, false);
+    boardButton(
+        Btn_goStart, [](M& m) { return m.doqp_goStart(); }, u.goStart, false);
+    boardButton(
+        Btn_goPres5, [](M& m) { return m.doqp_goPres5(); }, u.goBack5, false);
+    boardButton(
+        Btn_goPres, [](M& m) { return m.doqp_goPres(); }, u.goBack, false);
+    boardButton(
+        Btn_goNext, [](M& m) { return m.doqp_goNext(); }, u.goNext, false);
+    boardButton(
+        Btn_goNext5, [](M& m) { return m.doqp_goNext5(); }, u.goNext5, false);
+    boardButton(
+        Btn_goEnd, [](M& m) { return m.doqp_goEnd(); }, u.goEnd, false);
     const auto noIndex = [](QByteArray (*unit)(qint32)) { return [unit](qint32 tm, qint32) { return unit(tm); }; };
-    boardButton(Btn_Study, [](M& m) { return m.set_ToStudy(true); }, noIndex(u.bgStudy), true);
-    boardButton(Btn_Restore, [](M& m) { return m.set_ToStudy(false); }, noIndex(u.ovStudy), true);
-    boardButton(Btn_ClearMark, [](M& m) { return m.clear_AddMark(); }, noIndex(u.clrMark), false);
+    boardButton(
+        Btn_Study, [](M& m) { return m.set_ToStudy(true); }, noIndex(u.bgStudy), true);
+    boardButton(
+        Btn_Restore, [](M& m) { return m.set_ToStudy(false); }, noIndex(u.ovStudy), true);
+    boardButton(
+        Btn_ClearMark, [](M& m) { return m.clear_AddMark(); }, noIndex(u.clrMark), false);
     QObject::connect(Btn_ClearSGF, &QPushButton::clicked, this, [this] {
         if (Mng_Scl().set_ClrBoardAll()) {
             set_ButtonOpe();
@@ -182,8 +192,8 @@ void TKXChsSclTeacherRoom<G>::ini_PieceMenus() {
             // The piece's picture, or its name where the picture is missing.
             const QImage picture = G::pieceImage(gameHost_, first, kind);
             const QString label = picture.isNull() ? G::pieceLabel(first, kind) : QString();
-            QAction* a = menu->addAction((label.isEmpty() ? QString() : label + QStringLiteral("  ")) +
-                                         this->text(caption));
+            QAction* a =
+                menu->addAction((label.isEmpty() ? QString() : label + QStringLiteral("  ")) + this->text(caption));
             a->setObjectName(QLatin1String(name));
             if (!picture.isNull()) a->setIcon(QIcon(QPixmap::fromImage(picture)));
             const qint32 colour = first ? G::kFirstSide.colour : G::kBlackSide.colour;
@@ -252,9 +262,9 @@ void TKXChsSclTeacherRoom<G>::ChkBox_AddMouseUp() {
 
 template <class G>
 void TKXChsSclTeacherRoom<G>::set_ButtonOpe() {
-    for (QPushButton* b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_Study,
-                           Btn_Restore, Btn_LoadSGF, Btn_ClearMark, Btn_ClearSGF, Btn_AddCht, Btn_AddFirstStone,
-                           Btn_AddBlackStone, Btn_NewBoard})
+    for (QPushButton* b :
+         {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_Study, Btn_Restore, Btn_LoadSGF,
+          Btn_ClearMark, Btn_ClearSGF, Btn_AddCht, Btn_AddFirstStone, Btn_AddBlackStone, Btn_NewBoard})
         b->setEnabled(false);
     ChkBox_Add->setEnabled(false);
     Image_AddSt->clear();
@@ -391,8 +401,8 @@ void TKXChsSclTeacherRoom<G>::on_ChatSent(const QString& line) {
 template <class G>
 void TKXChsSclTeacherRoom<G>::on_DiagramShown(const TKXOrvanSmcDgm& d) {
     this->rec_Action([&d](qint32 tm) {
-        return G::kUnits.smcDgm(tm, d.sdgm_id, d.sdgm_usid, d.sdgm_qpinfo, d.sdgm_admkinfo, d.sdgm_note,
-                                d.sdgm_usnick, d.sdgm_uslvstr);
+        return G::kUnits.smcDgm(tm, d.sdgm_id, d.sdgm_usid, d.sdgm_qpinfo, d.sdgm_admkinfo, d.sdgm_note, d.sdgm_usnick,
+                                d.sdgm_uslvstr);
     });
 }
 

@@ -57,8 +57,8 @@ private:
 
 // ---- creation
 
-TKXContestGameFrame::TKXContestGameFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost,
-                                         TKXContestRoomHost& cnthost, const Look& look, QWidget* parent)
+TKXContestGameFrame::TKXContestGameFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXContestRoomHost& cnthost,
+                                         const Look& look, QWidget* parent)
     : TKXContestRoomFrame(host, playHost, parent),
       cnthost_(cnthost),
       chessType_(look.chessType),
@@ -156,7 +156,8 @@ QWidget* TKXContestGameFrame::ini_PlayerColumn(const Look& look) {
         panel->setObjectName(QLatin1String(names.panel));
         QLabel* stone = label(panel, names.stone);
         const QImage& icon = first ? look.firstIcon : look.secondIcon;
-        if (!icon.isNull()) stone->setPixmap(QPixmap::fromImage(icon).scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        if (!icon.isNull())
+            stone->setPixmap(QPixmap::fromImage(icon).scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         QLabel* name = label(panel, names.name);
         name->setWordWrap(true);
         QLabel* badge = label(panel, names.badge);
@@ -326,10 +327,10 @@ void TKXContestGameFrame::show_Badges(qint32 badge) {
 
 QString TKXContestGameFrame::resultOf(qint32 winner, const QString& winscr) const {
     switch (winner) {
-        case kNoWinner: return {};
-        case kDraw: return text("MSG_GAMESTANDOFF");
-        case kNotValid: return text("MSG_GAMINGNOTVLD");
-        default: return scoreText(winscr);
+    case kNoWinner: return {};
+    case kDraw: return text("MSG_GAMESTANDOFF");
+    case kNotValid: return text("MSG_GAMINGNOTVLD");
+    default: return scoreText(winscr);
     }
 }
 
@@ -391,8 +392,8 @@ void TKXContestGameFrame::send_GuessFirst(bool firstchoice, bool isfst) {
 
 // ---- the start
 
-void TKXContestGameFrame::dts_RecZKCntGmStart(const QString& gmseqid, const QString& fusid, bool isaddgm,
-                                              qint32 stmall, qint32 stmstp) {
+void TKXContestGameFrame::dts_RecZKCntGmStart(const QString& gmseqid, const QString& fusid, bool isaddgm, qint32 stmall,
+                                              qint32 stmstp) {
     const bool player = is_SelfGmUser();
     if (player) cnthost_.setFullScreen(get_RoomNum(), true);
     begin_Contest(gmseqid, fusid, isaddgm);

@@ -110,8 +110,7 @@ public:
     // ---- the steps before the game
     void dts_RecIniGmNotRm(const TKXZKCtGmRoomNotStarted& entry);
     // The start: game id, first mover's id, added game, base and added seconds.
-    void dts_RecZKCntGmStart(const QString& gmseqid, const QString& fusid, bool isaddgm, qint32 stmall,
-                             qint32 stmstp);
+    void dts_RecZKCntGmStart(const QString& gmseqid, const QString& fusid, bool isaddgm, qint32 stmall, qint32 stmstp);
     // The other entrant refused an added game.
     void dts_RecUsRjtGm();
 
@@ -161,8 +160,8 @@ public:
     QPushButton* Btn_RStudy;
 
 protected:
-    TKXContestGameFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXContestRoomHost& cnthost,
-                        const Look& look, QWidget* parent);
+    TKXContestGameFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXContestRoomHost& cnthost, const Look& look,
+                        QWidget* parent);
     // Called by the game's room once its board manager exists.
     void finish_Setup();
 

@@ -45,7 +45,8 @@ void TKXContestRoomFrame::ini_ReadyPanel(QWidget* board, const ReadyLook& look) 
     STmShow_GmReady = new TKXPlainLabel(Pnl_GmReady);
     STmShow_GmReady->setObjectName(QStringLiteral("STmShow_GmReady"));
     STmShow_GmReady->setAlignment(Qt::AlignCenter);
-    STmShow_GmReady->setStyleSheet(QStringLiteral("QLabel { color: rgb(198,0,0); font-size: 28px; font-weight: bold; }"));
+    STmShow_GmReady->setStyleSheet(
+        QStringLiteral("QLabel { color: rgb(198,0,0); font-size: 28px; font-weight: bold; }"));
     auto* column = new QVBoxLayout(Pnl_GmReady);
     column->addWidget(Lbl_RdyGm);
     column->addWidget(STmShow_GmReady);
@@ -102,10 +103,9 @@ void TKXContestRoomFrame::show_ReadyPanel(bool isaddgm) {
 
 void TKXContestRoomFrame::show_ReadyCount(qint32 secondsLeft) {
     const qint32 s = qMax(0, secondsLeft);
-    STmShow_GmReady->setText(readyClock_ ? QStringLiteral("%1:%2")
-                                               .arg(s / 60, 2, 10, QLatin1Char('0'))
-                                               .arg(s % 60, 2, 10, QLatin1Char('0'))
-                                         : QString::number(s));
+    STmShow_GmReady->setText(
+        readyClock_ ? QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'))
+                    : QString::number(s));
 }
 
 void TKXContestRoomFrame::hide_ReadyPanel() { Pnl_GmReady->hide(); }

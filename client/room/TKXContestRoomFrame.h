@@ -116,9 +116,9 @@ protected:
     struct ReadyLook {
         QColor background;
         QColor border;
-        int fontGrow = 0;   // points added to the caption's font
-        bool wrap = false;  // the caption wraps
-        QSize size;         // fixed; invalid: fitted to its texts
+        int fontGrow = 0;         // points added to the caption's font
+        bool wrap = false;        // the caption wraps
+        QSize size;               // fixed; invalid: fitted to its texts
         bool clockCount = false;  // seconds left as mm:ss, else as a number
     };
     // The panel over the board, hidden.

@@ -5,21 +5,17 @@
 #include <algorithm>
 
 TKXContestRoomSteps::TKXContestRoomSteps(platform::Clock& clock, TKXContestRoomStepsHost& host)
-    : host_(host), Timer_GmReady(clock.createTimer())
-{
+    : host_(host), Timer_GmReady(clock.createTimer()) {
     Timer_GmReady->setInterval(kTickMs);
     Timer_GmReady->setCallback([this] { Timer_GmReadyTimer(); });
 }
 
 TKXContestRoomSteps::~TKXContestRoomSteps() = default;
 
-void TKXContestRoomSteps::dts_RecGmRdyDwCnt(qint32 dwct, bool isaddgm)
-{
+void TKXContestRoomSteps::dts_RecGmRdyDwCnt(qint32 dwct, bool isaddgm) {
     const bool player = host_.is_SelfGmUser();
-    if (!player && !isaddgm)
-        return;
-    if (player)
-        host_.hold_OwnGame();
+    if (!player && !isaddgm) return;
+    if (player) host_.hold_OwnGame();
     host_.ready_Begins(isaddgm);
     Int_GmDwCnt = std::clamp(dwct, 0, kMaxCountdown);
     Timer_GmReady->stop();
@@ -32,8 +28,7 @@ void TKXContestRoomSteps::dts_RecGmRdyDwCnt(qint32 dwct, bool isaddgm)
     Timer_GmReady->start();
 }
 
-void TKXContestRoomSteps::Timer_GmReadyTimer()
-{
+void TKXContestRoomSteps::Timer_GmReadyTimer() {
     if (--Int_GmDwCnt < 0) {
         stop_Ready();
         return;
@@ -41,8 +36,7 @@ void TKXContestRoomSteps::Timer_GmReadyTimer()
     host_.show_ReadyCount(Int_GmDwCnt);
 }
 
-void TKXContestRoomSteps::stop_Ready()
-{
+void TKXContestRoomSteps::stop_Ready() {
     Timer_GmReady->stop();
     Int_GmDwCnt = 0;
     host_.hide_ReadyPanel();
@@ -50,31 +44,25 @@ void TKXContestRoomSteps::stop_Ready()
 
 bool TKXContestRoomSteps::ready_Running() const { return Timer_GmReady->isActive(); }
 
-void TKXContestRoomSteps::showDlg_GuessStone(bool isfst)
-{
+void TKXContestRoomSteps::showDlg_GuessStone(bool isfst) {
     stop_Ready();
-    if (host_.is_SelfGmUser())
-        host_.hold_OwnGame();
+    if (host_.is_SelfGmUser()) host_.hold_OwnGame();
     const qint32 guess = host_.ask_GuessFirst(isfst);
     host_.send_GuessFirst(guess == 0, isfst);
 }
 
-void TKXContestRoomSteps::one_Disconnected(bool first)
-{
+void TKXContestRoomSteps::one_Disconnected(bool first) {
     (first ? IsGmUsDsNet_Fst : IsGmUsDsNet_Sct) = true;
     qint32& count = first ? GmUsDsNtCount_Fst : GmUsDsNtCount_Sct;
-    if (count < kMaxCountdown)
-        ++count;
+    if (count < kMaxCountdown) ++count;
 }
 
-void TKXContestRoomSteps::set_Away(bool first, bool away, qint32 drops)
-{
+void TKXContestRoomSteps::set_Away(bool first, bool away, qint32 drops) {
     (first ? IsGmUsDsNet_Fst : IsGmUsDsNet_Sct) = away;
     (first ? GmUsDsNtCount_Fst : GmUsDsNtCount_Sct) = std::max(drops, 0);
 }
 
-void TKXContestRoomSteps::clear_Away()
-{
+void TKXContestRoomSteps::clear_Away() {
     IsGmUsDsNet_Fst = IsGmUsDsNet_Sct = false;
     GmUsDsNtCount_Fst = GmUsDsNtCount_Sct = 0;
 }

@@ -38,7 +38,8 @@ TKXGoFrameInterface::TKXGoFrameInterface(TKXGoFrameHost& host, QWidget* parent)
     : QWidget(parent),
       host_(host),
       userModel_(new TKXRoomUserModel(host, 0, this)),
-      userProxy_(new TKXRoomUserSortProxy(host, [this] { return userOrder(); }, this)) {
+      userProxy_(new TKXRoomUserSortProxy(
+          host, [this] { return userOrder(); }, this)) {
     userProxy_->setSourceModel(userModel_);
 }
 
@@ -135,19 +136,20 @@ qint32 seatIconOf(const TKXGoFrameInterface& frame, const QString& usid, const Q
 void TKXGoFrameInterface::doUs_LstVw_AddNew(const TKXGoUserInfo& usinfo) {
     const int row = userModel_->addUser(usinfo);
     userModel_->setRowIcon(row, seatIconOf(*this, usinfo.user_id, gmusid_fst, gmusid_sct));
-    userModel_->setCaption(TKXRoomUserModel::NickColumn, text("USER_ROOMUSER") + u'(' +
-                                                             QString::number(userModel_->rowCount()) + u')');
+    userModel_->setCaption(TKXRoomUserModel::NickColumn,
+                           text("USER_ROOMUSER") + u'(' + QString::number(userModel_->rowCount()) + u')');
 }
 
 void TKXGoFrameInterface::doUs_LstVw_Update(const TKXGoUserInfo& usinfo) {
     if (!userModel_->updateUser(usinfo)) return;
-    userModel_->setRowIcon(userModel_->rowOf(usinfo.user_id), seatIconOf(*this, usinfo.user_id, gmusid_fst, gmusid_sct));
+    userModel_->setRowIcon(userModel_->rowOf(usinfo.user_id),
+                           seatIconOf(*this, usinfo.user_id, gmusid_fst, gmusid_sct));
 }
 
 void TKXGoFrameInterface::doUs_LstVw_Delete(const QString& usid) {
     if (!userModel_->removeUser(usid)) return;
-    userModel_->setCaption(TKXRoomUserModel::NickColumn, text("USER_ROOMUSER") + u'(' +
-                                                             QString::number(userModel_->rowCount()) + u')');
+    userModel_->setCaption(TKXRoomUserModel::NickColumn,
+                           text("USER_ROOMUSER") + u'(' + QString::number(userModel_->rowCount()) + u')');
 }
 
 int TKXGoFrameInterface::doUs_LstVw_GetUsItem(const QString& userid) const { return userModel_->rowOf(userid); }
@@ -342,8 +344,7 @@ QString TKXGoFrameInterface::betStakeText(const QString& betcount, qint32 bettoo
     qint64 amount = betcount.trimmed().toLongLong(&ok);
     if (!ok) amount = 0;
     if (amount > 0) {
-        const QString money =
-            platform::fillPlaceholders(text("SMAIL_RWD_COP"), {TKXGoUtils::to_splitMoneyStr(amount)});
+        const QString money = platform::fillPlaceholders(text("SMAIL_RWD_COP"), {TKXGoUtils::to_splitMoneyStr(amount)});
         return QStringLiteral(" 『 ") + money + u' ' +
                (tool.isEmpty() ? QStringLiteral(" 』") : QStringLiteral("；") + tool + QStringLiteral(" 』"));
     }
@@ -386,8 +387,10 @@ TKXGoFrameInterface::BusyScope::~BusyScope() {
     if (!frame_) return;
     if (--frame_->busy_ == 0 && frame_->releasePending_) {
         frame_->releasePending_ = false;
-        if (QWidget* container = frame_->pendingRelease_) container->deleteLater();
-        else frame_->deleteLater();
+        if (QWidget* container = frame_->pendingRelease_)
+            container->deleteLater();
+        else
+            frame_->deleteLater();
     }
 }
 

@@ -49,10 +49,14 @@ StepButtons makeStepButtons(QWidget& bar, const platform::LanguageTexts& lang) {
         b->setFixedWidth(40);
         return b;
     };
-    StepButtons s{nav("Btn_goStart", "|◀", "HINT_GOSTART"), nav("Btn_goPres5", "◀◀", "HINT_GOPRES5"),
-                  nav("Btn_goPres", "◀", "HINT_GOPRES"),    nav("Btn_goNext", "▶", "HINT_GONEXT"),
-                  nav("Btn_goNext5", "▶▶", "HINT_GONEXT5"), nav("Btn_goEnd", "▶|", "HINT_GOEND"),
-                  new QLineEdit(&bar),                      nullptr};
+    StepButtons s{nav("Btn_goStart", "|◀", "HINT_GOSTART"),
+                  nav("Btn_goPres5", "◀◀", "HINT_GOPRES5"),
+                  nav("Btn_goPres", "◀", "HINT_GOPRES"),
+                  nav("Btn_goNext", "▶", "HINT_GONEXT"),
+                  nav("Btn_goNext5", "▶▶", "HINT_GONEXT5"),
+                  nav("Btn_goEnd", "▶|", "HINT_GOEND"),
+                  new QLineEdit(&bar),
+                  nullptr};
     s.jumpEdit->setObjectName(QStringLiteral("Edit_GoJump"));
     s.jumpEdit->setValidator(new QIntValidator(0, 9999, s.jumpEdit));
     s.jumpEdit->setFixedWidth(48);

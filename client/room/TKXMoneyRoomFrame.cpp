@@ -54,13 +54,16 @@ void TKXMoneyRoomFrame::ini_Chrome() {
     connect(Wbw_LkOnChat, &WebPane::documentComplete, this, [this] { Wbw_LkOnChatDocumentComplete(); });
     Wbw_LkOnChat->loadPage(TKXGoUtils::get_HtmlPageString());
 
-    Panel_RmInfoBottom = new TKXRoomChatLine(money_.chatHost(), host().langTexts(), [this] { return get_RoomNum(); }, this);
+    Panel_RmInfoBottom = new TKXRoomChatLine(
+        money_.chatHost(), host().langTexts(), [this] { return get_RoomNum(); }, this);
     Panel_RmInfoBottom->onChatLine = [this](const QString& html) { add_ChatMsg(html); };
     Edit_Chat = Panel_RmInfoBottom->Edit_Chat;
     // The narrow column leaves the width to the edit.
     Panel_RmInfoBottom->Btn_ChatImgs->setFixedWidth(Panel_RmInfoBottom->Btn_ChatImgs->sizeHint().height() + 8);
-    Panel_RmInfoBottom->Btn_PreChatMsg->setFixedWidth(Panel_RmInfoBottom->Btn_PreChatMsg->fontMetrics().horizontalAdvance(
-                                                          Panel_RmInfoBottom->Btn_PreChatMsg->text()) + 16);
+    Panel_RmInfoBottom->Btn_PreChatMsg->setFixedWidth(
+        Panel_RmInfoBottom->Btn_PreChatMsg->fontMetrics().horizontalAdvance(
+            Panel_RmInfoBottom->Btn_PreChatMsg->text()) +
+        16);
 
     Btn_RExtRoom = new QPushButton(text("CAP_EXITROOM"), this);
     Btn_RExtRoom->setObjectName(QStringLiteral("Btn_RExtRoom"));

@@ -34,8 +34,9 @@ void TKXPlainRoomFrame::ini_AllCtrls() {
     Lbl_Notice->setWordWrap(true);
     Lbl_Notice->setAlignment(Qt::AlignCenter);
     Lbl_Notice->setMargin(12);
-    Lbl_Notice->setStyleSheet(QStringLiteral("QLabel { background: #fff8dc; color: #5a3a00; border: 1px solid #d8c38a;"
-                                             " font-size: 15px; }"));
+    Lbl_Notice->setStyleSheet(
+        QStringLiteral("QLabel { background: #fff8dc; color: #5a3a00; border: 1px solid #d8c38a;"
+                       " font-size: 15px; }"));
     Lbl_Notice->setText(platform::fillPlaceholders(text("RMFM_NOTOPEN"), {get_ChessTypeCaption(chessType_, false)}));
 
     Web_Chat = new WebPane(this);
@@ -93,6 +94,4 @@ void TKXPlainRoomFrame::add_ChatMsg(const QString& html) {
     Web_Chat->scrollToEnd();
 }
 
-QString TKXPlainRoomFrame::get_FrameTitleInfo() const {
-    return QString::number(get_RoomNum()) + text("USPOS_ROOMHD");
-}
+QString TKXPlainRoomFrame::get_FrameTitleInfo() const { return QString::number(get_RoomNum()) + text("USPOS_ROOMHD"); }

@@ -4,20 +4,13 @@
 
 namespace {
 
-qint32 clampTo(qint64 value, qint32 low, qint32 high)
-{
-    return qint32(std::clamp<qint64>(value, low, high));
-}
+qint32 clampTo(qint64 value, qint32 low, qint32 high) { return qint32(std::clamp<qint64>(value, low, high)); }
 
-QString twoDigits(qint32 v)
-{
-    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
-}
+QString twoDigits(qint32 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
 
 }  // namespace
 
-TKXPlayClockRule TKXPlayClockRule::fromGo(qint32 timeBaseMinutes, qint32 timeSec, qint32 timeCount)
-{
+TKXPlayClockRule TKXPlayClockRule::fromGo(qint32 timeBaseMinutes, qint32 timeSec, qint32 timeCount) {
     TKXPlayClockRule rule;
     rule.baseSeconds = clampTo(qint64(timeBaseMinutes) * 60, 0, playclock::kMaxSeconds);
     rule.periodSeconds = clampTo(timeSec, 0, playclock::kMaxPeriodSeconds);
@@ -25,28 +18,19 @@ TKXPlayClockRule TKXPlayClockRule::fromGo(qint32 timeBaseMinutes, qint32 timeSec
     return rule;
 }
 
-void TKXPlayClock::start(const TKXPlayClockRule& rule)
-{
+void TKXPlayClock::start(const TKXPlayClockRule& rule) {
     rule_.baseSeconds = clampTo(rule.baseSeconds, 0, playclock::kMaxSeconds);
     rule_.periodSeconds = clampTo(rule.periodSeconds, 0, playclock::kMaxPeriodSeconds);
     rule_.periods = clampTo(rule.periods, 0, playclock::kMaxPeriods);
     rule_.increment = clampTo(rule.increment, 0, playclock::kMaxPeriodSeconds);
-    for (TKXPlayClockSide& s : sides_)
-        s = {rule_.baseSeconds, rule_.periodSeconds, rule_.periods};
+    for (TKXPlayClockSide& s : sides_) s = {rule_.baseSeconds, rule_.periodSeconds, rule_.periods};
 }
 
-TKXPlayClockSide& TKXPlayClock::at(int side)
-{
-    return sides_[side == 1 ? 1 : 0];
-}
+TKXPlayClockSide& TKXPlayClock::at(int side) { return sides_[side == 1 ? 1 : 0]; }
 
-const TKXPlayClockSide& TKXPlayClock::side(int side) const
-{
-    return sides_[side == 1 ? 1 : 0];
-}
+const TKXPlayClockSide& TKXPlayClock::side(int side) const { return sides_[side == 1 ? 1 : 0]; }
 
-TKXPlayClockStep TKXPlayClock::step(int side)
-{
+TKXPlayClockStep TKXPlayClock::step(int side) {
     TKXPlayClockSide& s = at(side);
     TKXPlayClockStep result;
     if (s.Base >= 0) {
@@ -58,8 +42,7 @@ TKXPlayClockStep TKXPlayClock::step(int side)
         result.timeOver = true;
         return result;
     }
-    if (--s.Sec >= 0)
-        return result;
+    if (--s.Sec >= 0) return result;
     --s.Ct;
     result.periodUsed = true;
     if (s.Ct >= 1)
@@ -69,46 +52,37 @@ TKXPlayClockStep TKXPlayClock::step(int side)
     return result;
 }
 
-void TKXPlayClock::set_Time(int side, qint32 base, qint32 periods)
-{
+void TKXPlayClock::set_Time(int side, qint32 base, qint32 periods) {
     reset_Periods();
     TKXPlayClockSide& s = at(side);
     s.Base = clampTo(base, -1, playclock::kMaxSeconds);
     s.Ct = clampTo(periods, -1, playclock::kMaxPeriods);
 }
 
-void TKXPlayClock::set_Times(qint32 firstBase, qint32 firstPeriods, qint32 secondBase, qint32 secondPeriods)
-{
+void TKXPlayClock::set_Times(qint32 firstBase, qint32 firstPeriods, qint32 secondBase, qint32 secondPeriods) {
     set_Time(0, firstBase, firstPeriods);
     set_Time(1, secondBase, secondPeriods);
 }
 
-void TKXPlayClock::reset_Periods()
-{
-    for (TKXPlayClockSide& s : sides_)
-        s.Sec = rule_.periodSeconds;
+void TKXPlayClock::reset_Periods() {
+    for (TKXPlayClockSide& s : sides_) s.Sec = rule_.periodSeconds;
 }
 
-void TKXPlayClock::add_Increment(int side)
-{
+void TKXPlayClock::add_Increment(int side) {
     TKXPlayClockSide& s = at(side);
-    if (s.Base >= 0)
-        s.Base = clampTo(qint64(s.Base) + rule_.increment, 0, playclock::kMaxSeconds);
+    if (s.Base >= 0) s.Base = clampTo(qint64(s.Base) + rule_.increment, 0, playclock::kMaxSeconds);
 }
 
-QString TKXPlayClock::clockText(int side) const
-{
+QString TKXPlayClock::clockText(int side) const {
     const TKXPlayClockSide& s = this->side(side);
-    if (s.Base == 0)
-        return QStringLiteral("0");
+    if (s.Base == 0) return QStringLiteral("0");
     if (s.Base > 0)
         return twoDigits(s.Base / 3600) + QLatin1Char(':') + twoDigits(s.Base / 60 % 60) + QLatin1Char(':') +
                twoDigits(s.Base % 60);
     return s.Sec >= 0 ? QString::number(s.Sec) : QString();
 }
 
-QString TKXPlayClock::periodsText(int side) const
-{
+QString TKXPlayClock::periodsText(int side) const {
     const qint32 ct = this->side(side).Ct;
     return ct >= 0 ? QString::number(ct) : QString();
 }

@@ -374,9 +374,9 @@ void TKXPlayRoomFrame::rec_PostedDgm(const TKXOrvanSmcDgm& dgminfo) {
 void TKXPlayRoomFrame::show_PostedDgm(const TKXOrvanSmcDgm& dgm) {
     List_ShowDgm.add_SmcDgm(&dgm);
     // The room's own chat pane, also where a room has a second one.
-    TKXPlayRoomFrame::add_ChatMsg(TKXGoUtils::get_HtmlUsScmDgmMsgString_New(
-        host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick, dgm.sdgm_uslvstr, dgm.sdgm_note, QString(),
-        false));
+    TKXPlayRoomFrame::add_ChatMsg(
+        TKXGoUtils::get_HtmlUsScmDgmMsgString_New(host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick,
+                                                  dgm.sdgm_uslvstr, dgm.sdgm_note, QString(), false));
 }
 
 void TKXPlayRoomFrame::refresh_UsScmDgm() {
@@ -419,11 +419,10 @@ TKXPlayRoomFrame::TKXDrawOffer TKXPlayRoomFrame::offer_DrawRequest(const TKXDraw
     steps.pause();
     state_.noteDrawOffer();
     steps.send();
-    steps.notice(state_.canOfferDraw()
-                     ? platform::fillPlaceholders(text("MSG_GMRMSTDOFF"),
-                                                  {QString::number(TKXPlayRoomState::kMaxDrawOffers),
-                                                   QString::number(state_.drawOffersLeft())})
-                     : text("MSG_GMRMSTDOFFOVF"));
+    steps.notice(state_.canOfferDraw() ? platform::fillPlaceholders(text("MSG_GMRMSTDOFF"),
+                                                                    {QString::number(TKXPlayRoomState::kMaxDrawOffers),
+                                                                     QString::number(state_.drawOffersLeft())})
+                                       : text("MSG_GMRMSTDOFFOVF"));
     return TKXDrawOffer::Sent;
 }
 
@@ -585,7 +584,5 @@ void TKXPlayRoomFrame::MenuUs_TickOffClick() { playHost_.dotrs_UserReqTickOffRm(
 void TKXPlayRoomFrame::MenuUs_ForbidMsgClick() { playHost_.dotrs_UserReqForbidMsg(get_RoomNum(), USID_SHOW); }
 void TKXPlayRoomFrame::MenuUs_PermitMsgClick() { playHost_.dotrs_UserReqPermitMsg(get_RoomNum(), USID_SHOW); }
 void TKXPlayRoomFrame::MenuUsMNG_FBTAllChatClick() { playHost_.dotrs_UserReqForbidMsgPtFormByMng(USID_SHOW); }
-void TKXPlayRoomFrame::MenuUsMNG_FBTRmEnterClick() {
-    playHost_.dotrs_UserReqTickOffRmByMng(get_RoomNum(), USID_SHOW);
-}
+void TKXPlayRoomFrame::MenuUsMNG_FBTRmEnterClick() { playHost_.dotrs_UserReqTickOffRmByMng(get_RoomNum(), USID_SHOW); }
 void TKXPlayRoomFrame::MenuUsMNG_FBTPTComClick() { playHost_.dotrs_UserReqTickOffPtFormByMng(USID_SHOW); }

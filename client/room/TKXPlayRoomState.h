@@ -19,9 +19,9 @@
 
 // Phases of a play room's game, shared by every game.
 enum class TKXPlayPhase {
-    NoGame,        // before the first game or after the result
-    Waiting,       // waiting for players
-    Arranging,     // paired, conditions being settled
+    NoGame,     // before the first game or after the result
+    Waiting,    // waiting for players
+    Arranging,  // paired, conditions being settled
     Playing,
     Marking,       // counting: marking dead stones
     OwnRequest,    // an own request is waiting for its answer
@@ -49,7 +49,7 @@ struct TKXPlayButtons {
 // What the buttons depend on besides the room's own counters.
 struct TKXPlayButtonInput {
     TKXPlayPhase phase = TKXPlayPhase::NoGame;
-    bool watching = false;          // a watching room: no request buttons
+    bool watching = false;  // a watching room: no request buttons
     bool ownTurn = false;
     bool boardCanTakeBack = false;  // the board has a move of the own side to take back
     bool estimatesAllowed = false;  // the rule allows territory estimates

@@ -5,8 +5,7 @@
 
 // ---- cues
 
-TKXClockCue goPeriodsCue(qint32 Ct)
-{
+TKXClockCue goPeriodsCue(qint32 Ct) {
     switch (Ct) {
     case 4: return TKXClockCue::Periods4;
     case 3: return TKXClockCue::Periods3;
@@ -16,26 +15,30 @@ TKXClockCue goPeriodsCue(qint32 Ct)
     }
 }
 
-TKXClockCue goSecondCue(qint32 P, qint32 Sec, qint32 Ct)
-{
+TKXClockCue goSecondCue(qint32 P, qint32 Sec, qint32 Ct) {
     struct Cue {
         qint32 sec;
         TKXClockCue cue;
     };
     const auto pick = [Sec](std::initializer_list<Cue> table) {
         for (const Cue& c : table)
-            if (c.sec == Sec)
-                return c.cue;
+            if (c.sec == Sec) return c.cue;
         return TKXClockCue::None;
     };
     using C = TKXClockCue;
     if (Ct <= 1) {
-        if (P == 30 && Sec == 20)
-            return C::Used10;
-        if (P == 60 && (Sec == 30 || Sec == 20))
-            return Sec == 30 ? C::Used30 : C::Used40;
-        return pick({{10, C::TenLeft}, {9, C::S9}, {8, C::S8}, {7, C::S7}, {6, C::S6}, {5, C::S5}, {4, C::S4},
-                     {3, C::S3}, {2, C::S2}, {1, C::S1}});
+        if (P == 30 && Sec == 20) return C::Used10;
+        if (P == 60 && (Sec == 30 || Sec == 20)) return Sec == 30 ? C::Used30 : C::Used40;
+        return pick({{10, C::TenLeft},
+                     {9, C::S9},
+                     {8, C::S8},
+                     {7, C::S7},
+                     {6, C::S6},
+                     {5, C::S5},
+                     {4, C::S4},
+                     {3, C::S3},
+                     {2, C::S2},
+                     {1, C::S1}});
     }
     switch (P) {
     case 10: return pick({{5, C::Used5}, {2, C::Used8}});
@@ -45,8 +48,7 @@ TKXClockCue goSecondCue(qint32 P, qint32 Sec, qint32 Ct)
     }
 }
 
-const QByteArray& cueWave(const TKXGoResourceMIX& mix, TKXClockCue cue)
-{
+const QByteArray& cueWave(const TKXGoResourceMIX& mix, TKXClockCue cue) {
     static const QByteArray none;
     using C = TKXClockCue;
     switch (cue) {
@@ -83,31 +85,24 @@ const QByteArray& cueWave(const TKXGoResourceMIX& mix, TKXClockCue cue)
     return none;
 }
 
-QColor clockPanelColour(bool running, bool byoYomi)
-{
-    if (!running)
-        return QColor(128, 128, 128);
+QColor clockPanelColour(bool running, bool byoYomi) {
+    if (!running) return QColor(128, 128, 128);
     return byoYomi ? QColor(198, 0, 0) : QColor(7, 66, 124);
 }
 
-TKXRunningClock TKXRunningClock::inPlayRoom(bool gameRunning, int ownSide, bool ownTurn)
-{
-    if (!gameRunning || (ownSide != 0 && ownSide != 1))
-        return {};
+TKXRunningClock TKXRunningClock::inPlayRoom(bool gameRunning, int ownSide, bool ownTurn) {
+    if (!gameRunning || (ownSide != 0 && ownSide != 1)) return {};
     return ownTurn ? TKXRunningClock{ownSide, true, true} : TKXRunningClock{1 - ownSide, false, false};
 }
 
-TKXRunningClock TKXRunningClock::inWatchingRoom(bool gameRunning, int sideToMove)
-{
-    if (!gameRunning || (sideToMove != 0 && sideToMove != 1))
-        return {};
+TKXRunningClock TKXRunningClock::inWatchingRoom(bool gameRunning, int sideToMove) {
+    if (!gameRunning || (sideToMove != 0 && sideToMove != 1)) return {};
     return {sideToMove, true, false};
 }
 
 // ---- timers
 
-qint64 TKXPlayRoomTimers::SecondCount::due(qint64 nowMs)
-{
+qint64 TKXPlayRoomTimers::SecondCount::due(qint64 nowMs) {
     // Rounded, so that a timer firing a little early still counts its second.
     const qint64 whole = (nowMs - startMs + kTickMs / 2) / kTickMs;
     const qint64 steps = whole > counted ? whole - counted : 0;
@@ -116,9 +111,12 @@ qint64 TKXPlayRoomTimers::SecondCount::due(qint64 nowMs)
 }
 
 TKXPlayRoomTimers::TKXPlayRoomTimers(platform::Clock& clock, TKXPlayRoomTimersHost& host, CueChooser cues)
-    : clock_(clock), host_(host), cues_(cues ? cues : &goSecondCue), timerCal_(clock.createTimer()),
-      timerHeartBeat_(clock.createTimer()), timerDisCt_(clock.createTimer())
-{
+    : clock_(clock),
+      host_(host),
+      cues_(cues ? cues : &goSecondCue),
+      timerCal_(clock.createTimer()),
+      timerHeartBeat_(clock.createTimer()),
+      timerDisCt_(clock.createTimer()) {
     timerCal_->setInterval(kTickMs);
     timerCal_->setCallback([this] { Timer_CalTimer(); });
     timerHeartBeat_->setInterval(kHeartBeatMs);
@@ -129,14 +127,12 @@ TKXPlayRoomTimers::TKXPlayRoomTimers(platform::Clock& clock, TKXPlayRoomTimersHo
 
 TKXPlayRoomTimers::~TKXPlayRoomTimers() = default;
 
-void TKXPlayRoomTimers::show_Both()
-{
+void TKXPlayRoomTimers::show_Both() {
     host_.clockShown(0);
     host_.clockShown(1);
 }
 
-void TKXPlayRoomTimers::start_Game(const TKXPlayClockRule& rule)
-{
+void TKXPlayRoomTimers::start_Game(const TKXPlayClockRule& rule) {
     clock_Stop();
     over_ = false;
     clocks_.start(rule);
@@ -145,8 +141,7 @@ void TKXPlayRoomTimers::start_Game(const TKXPlayClockRule& rule)
 }
 
 void TKXPlayRoomTimers::set_ReturnTimes(const TKXPlayClockRule& rule, qint32 firstBase, qint32 firstPeriods,
-                                        qint32 secondBase, qint32 secondPeriods)
-{
+                                        qint32 secondBase, qint32 secondPeriods) {
     clock_Stop();
     over_ = false;
     clocks_.start(rule);
@@ -155,50 +150,37 @@ void TKXPlayRoomTimers::set_ReturnTimes(const TKXPlayClockRule& rule, qint32 fir
     clock_Start();
 }
 
-void TKXPlayRoomTimers::reset_Periods()
-{
+void TKXPlayRoomTimers::reset_Periods() {
     clock_Stop();
     clocks_.reset_Periods();
     show_Both();
     clock_Start();
 }
 
-void TKXPlayRoomTimers::game_setTime(int side, qint32 base, qint32 periods)
-{
-    if (side != 0 && side != 1)
-        return;
+void TKXPlayRoomTimers::game_setTime(int side, qint32 base, qint32 periods) {
+    if (side != 0 && side != 1) return;
     clock_Stop();
     clocks_.set_Time(side, base, periods);
     show_Both();
     clock_Start();
 }
 
-std::pair<qint32, qint32> TKXPlayRoomTimers::get_BsTimeAndSctCt(int side) const
-{
+std::pair<qint32, qint32> TKXPlayRoomTimers::get_BsTimeAndSctCt(int side) const {
     const TKXPlayClockSide& s = clocks_.side(side);
     return {s.Base, s.Ct};
 }
 
-void TKXPlayRoomTimers::clock_Start()
-{
-    if (timerCal_->isActive())
-        return;
+void TKXPlayRoomTimers::clock_Start() {
+    if (timerCal_->isActive()) return;
     calCount_ = {clock_.elapsedMs(), 0};
     timerCal_->start();
 }
 
-void TKXPlayRoomTimers::clock_Stop()
-{
-    timerCal_->stop();
-}
+void TKXPlayRoomTimers::clock_Stop() { timerCal_->stop(); }
 
-bool TKXPlayRoomTimers::clock_Running() const
-{
-    return timerCal_->isActive();
-}
+bool TKXPlayRoomTimers::clock_Running() const { return timerCal_->isActive(); }
 
-void TKXPlayRoomTimers::Timer_CalTimer()
-{
+void TKXPlayRoomTimers::Timer_CalTimer() {
     for (qint64 n = calCount_.due(clock_.elapsedMs()); n > 0 && timerCal_->isActive(); --n) {
         if (ownStep_) {
             ownStep_();
@@ -213,8 +195,7 @@ void TKXPlayRoomTimers::Timer_CalTimer()
     }
 }
 
-void TKXPlayRoomTimers::step_Clock(const TKXRunningClock& running)
-{
+void TKXPlayRoomTimers::step_Clock(const TKXRunningClock& running) {
     const int side = running.side;
     const TKXPlayClockStep step = clocks_.step(side);
     if (!step.byoYomi) {
@@ -233,8 +214,7 @@ void TKXPlayRoomTimers::step_Clock(const TKXRunningClock& running)
     const TKXPlayClockSide& now = clocks_.side(side);
     if (step.periodUsed && running.withSound) {
         const TKXClockCue cue = goPeriodsCue(now.Ct);
-        if (cue != TKXClockCue::None)
-            host_.playCue(cue);
+        if (cue != TKXClockCue::None) host_.playCue(cue);
     }
     host_.clockShown(side);
     if (step.timeOver) {
@@ -246,13 +226,11 @@ void TKXPlayRoomTimers::step_Clock(const TKXRunningClock& running)
     }
     if (!step.periodUsed && running.withSound && !host_.secondCuesSilenced()) {
         const TKXClockCue cue = cues_(clocks_.rule().periodSeconds, now.Sec, now.Ct);
-        if (cue != TKXClockCue::None)
-            host_.playCue(cue);
+        if (cue != TKXClockCue::None) host_.playCue(cue);
     }
 }
 
-void TKXPlayRoomTimers::game_Over()
-{
+void TKXPlayRoomTimers::game_Over() {
     clock_Stop();
     doGm_HeartBeat(false);
     dotm_stopdisconnect();
@@ -262,34 +240,26 @@ void TKXPlayRoomTimers::game_Over()
 
 // ---- heart beat
 
-void TKXPlayRoomTimers::doGm_HeartBeat(bool on)
-{
+void TKXPlayRoomTimers::doGm_HeartBeat(bool on) {
     if (!on)
         timerHeartBeat_->stop();
     else if (!timerHeartBeat_->isActive())
         timerHeartBeat_->start();
 }
 
-bool TKXPlayRoomTimers::heartBeat_Running() const
-{
-    return timerHeartBeat_->isActive();
-}
+bool TKXPlayRoomTimers::heartBeat_Running() const { return timerHeartBeat_->isActive(); }
 
-void TKXPlayRoomTimers::Timer_HeatBeatTimer()
-{
-    if (!is_HeatBeat)
-        return;
+void TKXPlayRoomTimers::Timer_HeatBeatTimer() {
+    if (!is_HeatBeat) return;
     const int side = host_.heartBeatSide();
-    if (side != 0 && side != 1)
-        return;
+    if (side != 0 && side != 1) return;
     const TKXPlayClockSide& s = clocks_.side(side);
     host_.sendHeartBeat(s.Base, s.Ct);
 }
 
 // ---- disconnection countdown
 
-void TKXPlayRoomTimers::dotm_disconnect()
-{
+void TKXPlayRoomTimers::dotm_disconnect() {
     clock_Stop();
     doGm_HeartBeat(false);
     time_discont_ = kDisconnectWait;
@@ -299,31 +269,22 @@ void TKXPlayRoomTimers::dotm_disconnect()
     timerDisCt_->start();
 }
 
-void TKXPlayRoomTimers::dotm_stopdisconnect()
-{
+void TKXPlayRoomTimers::dotm_stopdisconnect() {
     const bool wasRunning = timerDisCt_->isActive();
     timerDisCt_->stop();
     time_discont_ = kDisconnectWait;
-    if (wasRunning)
-        host_.countdownShown(-1);
+    if (wasRunning) host_.countdownShown(-1);
 }
 
-bool TKXPlayRoomTimers::countdown_Running() const
-{
-    return timerDisCt_->isActive();
+bool TKXPlayRoomTimers::countdown_Running() const { return timerDisCt_->isActive(); }
+
+void TKXPlayRoomTimers::Timer_DisCtTimer() {
+    for (qint64 n = disCount_.due(clock_.elapsedMs()); n > 0 && timerDisCt_->isActive(); --n) countdown_Step();
 }
 
-void TKXPlayRoomTimers::Timer_DisCtTimer()
-{
-    for (qint64 n = disCount_.due(clock_.elapsedMs()); n > 0 && timerDisCt_->isActive(); --n)
-        countdown_Step();
-}
-
-void TKXPlayRoomTimers::countdown_Step()
-{
+void TKXPlayRoomTimers::countdown_Step() {
     host_.countdownShown(time_discont_);
-    if (--time_discont_ >= 1)
-        return;
+    if (--time_discont_ >= 1) return;
     timerDisCt_->stop();
     time_discont_ = kDisconnectWait;
     host_.countdownShown(-1);

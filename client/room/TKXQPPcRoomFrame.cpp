@@ -51,11 +51,10 @@ TKXQPPcRoomFrame::~TKXQPPcRoomFrame() { Panel_BDBase->removeEventFilter(this); }
 
 void TKXQPPcRoomFrame::finish_SetUp() {
     Panel_BDBase->installEventFilter(this);
-    pane_ = new TKXRecordPane(*WB_GMVaryMsg, host().langTexts(),
-                              [this](const QString& id) { return ScmDgm_BOC.get_SmcDgm(Now_StIdx, id); },
-                              {[this](const TKXOrvanSmcDgm& dgm) { showDiagram(dgm); },
-                               [this](qint32 rmid) { qphost_.dotrs_AppComInRoom(rmid); },
-                               [this] { return qphost_.webFontFamily(); }});
+    pane_ = new TKXRecordPane(
+        *WB_GMVaryMsg, host().langTexts(), [this](const QString& id) { return ScmDgm_BOC.get_SmcDgm(Now_StIdx, id); },
+        {[this](const TKXOrvanSmcDgm& dgm) { showDiagram(dgm); },
+         [this](qint32 rmid) { qphost_.dotrs_AppComInRoom(rmid); }, [this] { return qphost_.webFontFamily(); }});
     pane_->showBlank();
 
     // A double click is a second click of its own.
@@ -230,8 +229,8 @@ void TKXQPPcRoomFrame::step(Step move, bool onlyInRecord) {
 }
 
 void TKXQPPcRoomFrame::set_OpeBtnsByMode() {
-    for (QPushButton* b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_Study,
-                           Btn_Restore})
+    for (QPushButton* b :
+         {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_Study, Btn_Restore})
         b->setEnabled(false);
     switch (studyBoard().qp_Mode()) {
     case qpstudy::kModeRecord:
@@ -272,7 +271,8 @@ void TKXQPPcRoomFrame::set_NowStIdx(qint32 index) {
     QList<std::optional<TKXBocDgmLine>> lines;
     if (const auto* list = ScmDgm_BOC.get_dgmlist(index))
         for (const auto& d : *list) lines.append(TKXBocDgmLine{d->sdgm_id, d->sdgm_qpinfo, d->sdgm_note});
-    WB_GMVaryMsg->loadPage(TKXGoUtils::get_HtmlPageString_Boc(host().langTexts(), get_ChessType(), index, &lines, false));
+    WB_GMVaryMsg->loadPage(
+        TKXGoUtils::get_HtmlPageString_Boc(host().langTexts(), get_ChessType(), index, &lines, false));
 }
 
 qsizetype TKXQPPcRoomFrame::diagramsShown() const {

@@ -43,7 +43,8 @@ const QColor kTurnPeriods(7, 65, 124);
 const QColor kIdle(128, 128, 128);
 
 void paintLabel(QLabel* label, const QColor& back) {
-    label->setStyleSheet(QStringLiteral("QLabel{background:%1;color:white;font-weight:bold;padding:2px;}").arg(back.name()));
+    label->setStyleSheet(
+        QStringLiteral("QLabel{background:%1;color:white;font-weight:bold;padding:2px;}").arg(back.name()));
 }
 
 // A whole number within lo..hi.
@@ -598,26 +599,26 @@ void TKXRelayRoomFrame::paint_Turn() {
 // ---- controls
 
 void TKXRelayRoomFrame::upd_OpeCtrlState() {
-    for (QWidget* w : std::initializer_list<QWidget*>{Btn_GmStart, Btn_UpGmInfo, Btn_GmOver, Btn_EditTime, Btn_Regret,
-                                                      Btn_UpQP, Btn_Study, Btn_AuZtn, Edit_BCUserID, CBox_GmResult,
-                                                      ChxBox_GmResult})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Btn_GmStart, Btn_UpGmInfo, Btn_GmOver, Btn_EditTime, Btn_Regret, Btn_UpQP,
+                                         Btn_Study, Btn_AuZtn, Edit_BCUserID, CBox_GmResult, ChxBox_GmResult})
         w->setEnabled(false);
     ChxBox_GmResult->setChecked(false);
     if (Is_SDGMInfo_) {
         switch (GM_Mode_) {
-            case kModeSetUp: Btn_GmStart->setEnabled(true); break;
-            case kModePlaying:
-                for (QWidget* w : std::initializer_list<QWidget*>{Btn_AuZtn, Edit_BCUserID, Btn_UpGmInfo, Btn_GmOver,
-                                                                  ChxBox_GmResult, Btn_EditTime, Btn_Regret, Btn_Study})
-                    w->setEnabled(true);
-                Btn_SureGmInfo->setEnabled(false);
-                break;
-            case kModeOver:
-                Btn_Study->setEnabled(true);
-                Btn_UpQP->setEnabled(!Is_QPSaved_);
-                Btn_SureGmInfo->setEnabled(false);
-                break;
-            default: break;
+        case kModeSetUp: Btn_GmStart->setEnabled(true); break;
+        case kModePlaying:
+            for (QWidget* w : std::initializer_list<QWidget*>{Btn_AuZtn, Edit_BCUserID, Btn_UpGmInfo, Btn_GmOver,
+                                                              ChxBox_GmResult, Btn_EditTime, Btn_Regret, Btn_Study})
+                w->setEnabled(true);
+            Btn_SureGmInfo->setEnabled(false);
+            break;
+        case kModeOver:
+            Btn_Study->setEnabled(true);
+            Btn_UpQP->setEnabled(!Is_QPSaved_);
+            Btn_SureGmInfo->setEnabled(false);
+            break;
+        default: break;
         }
     }
     upd_OwnCtrls();

@@ -22,9 +22,8 @@ TKXRoomChatLine::TKXRoomChatLine(TKXPlayRoomHost& host, const platform::Language
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(kChatMaxLength);
     Edit_Chat->installEventFilter(new TKXChatEnterFilter(Edit_Chat, [this] { Edit_ChatSend(); }));
-    connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] {
-        host_.popup_PreChatMsg(roomNum_(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
-    });
+    connect(Btn_PreChatMsg, &QPushButton::clicked, this,
+            [this] { host_.popup_PreChatMsg(roomNum_(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2))); });
     connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] { Btn_ChatImgsClick(); });
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

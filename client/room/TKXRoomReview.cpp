@@ -198,12 +198,12 @@ void TKXRoomReview::fp_SelChgUser(const QString& usid) {
         send(kHandOver, {usid});
         return;
     }
-    room_.add_ChatMsg(QStringLiteral("<div width=\"100%\" align=\"left\">") +
-                      TKXGoUtils::get_HtmlSystemInfoClipStr(user->user_nickname, QStringLiteral("#800000"), true) +
-                      QStringLiteral("&nbsp;&nbsp;") +
-                      TKXGoUtils::get_HtmlSystemInfoClipStr(room_.text("MSG_BESELEDFUPAN"), QStringLiteral("#0000ff"),
-                                                            false) +
-                      QStringLiteral("</div>"));
+    room_.add_ChatMsg(
+        QStringLiteral("<div width=\"100%\" align=\"left\">") +
+        TKXGoUtils::get_HtmlSystemInfoClipStr(user->user_nickname, QStringLiteral("#800000"), true) +
+        QStringLiteral("&nbsp;&nbsp;") +
+        TKXGoUtils::get_HtmlSystemInfoClipStr(room_.text("MSG_BESELEDFUPAN"), QStringLiteral("#0000ff"), false) +
+        QStringLiteral("</div>"));
 }
 
 void TKXRoomReview::fp_OwnRecDsPower() {

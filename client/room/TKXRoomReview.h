@@ -50,12 +50,12 @@ public:
     void review_Close() override { mng_.fupan_End(); }
     bool review_Step(Step step) override {
         switch (step) {
-            case Step::Start: return mng_.doqp_goStart();
-            case Step::Back5: return mng_.doqp_goPres5();
-            case Step::Back: return mng_.doqp_goPres();
-            case Step::Next: return mng_.doqp_goNext();
-            case Step::Next5: return mng_.doqp_goNext5();
-            case Step::End: return mng_.doqp_goEnd();
+        case Step::Start: return mng_.doqp_goStart();
+        case Step::Back5: return mng_.doqp_goPres5();
+        case Step::Back: return mng_.doqp_goPres();
+        case Step::Next: return mng_.doqp_goNext();
+        case Step::Next5: return mng_.doqp_goNext5();
+        case Step::End: return mng_.doqp_goEnd();
         }
         return false;
     }
@@ -64,8 +64,10 @@ public:
     bool review_InStudy() const override { return mng_.Mng_Mode == StudyMode; }
     qint32 review_StepIndex() const override { return mng_.Index_QPStep; }
     bool review_HasMarks() const override {
-        if constexpr (requires { mng_.Add_Marks(); }) return !mng_.Add_Marks().isEmpty();
-        else return !mng_.Add_Marks.isEmpty();
+        if constexpr (requires { mng_.Add_Marks(); })
+            return !mng_.Add_Marks().isEmpty();
+        else
+            return !mng_.Add_Marks.isEmpty();
     }
     void review_ClearMarks() override { mng_.clear_AddMark(); }
     void review_SetLeader(bool leads) override { mng_.Is_ChgDiscuss = leads; }

@@ -108,27 +108,25 @@ void showResultMarks(const TKXResultMarks& marks, qint32 result, const QImage& n
     marks.firstClock->show();
     marks.secondClock->show();
     switch (result) {
-        case 0:
-        case 3:
-            setResultMark(marks.drawMark, result == 0 ? noResult : drawn, result == 0 ? noResultText : drawnText);
-            marks.drawMark->show();
-            marks.countdown->hide();
-            break;
-        case 1:
-            marks.firstBadge->show();
-            marks.firstClock->hide();
-            break;
-        case 2:
-            marks.secondBadge->show();
-            marks.secondClock->hide();
-            break;
-        default: break;
+    case 0:
+    case 3:
+        setResultMark(marks.drawMark, result == 0 ? noResult : drawn, result == 0 ? noResultText : drawnText);
+        marks.drawMark->show();
+        marks.countdown->hide();
+        break;
+    case 1:
+        marks.firstBadge->show();
+        marks.firstClock->hide();
+        break;
+    case 2:
+        marks.secondBadge->show();
+        marks.secondClock->hide();
+        break;
+    default: break;
     }
 }
 
-QString seatNameLine(const QString& nick, const QString& level) {
-    return platform::model::nickWithLevel(nick, level);
-}
+QString seatNameLine(const QString& nick, const QString& level) { return platform::model::nickWithLevel(nick, level); }
 
 QString seatPlayerTag(const QString& nick) { return QStringLiteral("【 ") + nick + QStringLiteral(" 】"); }
 

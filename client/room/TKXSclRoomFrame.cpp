@@ -123,9 +123,8 @@ void TKXSclRoomFrame::ini_AllCtrls() {
     connect(Menu_SdRc_UDP, &QAction::triggered, this, [this] { set_RecSoundUdp(true); });
     connect(Menu_SdRc_TCP, &QAction::triggered, this, [this] { set_RecSoundUdp(false); });
     connect(PMnu_SclSet, &QMenu::aboutToShow, this, [this] { refresh_RecMenu(); });
-    connect(SBtn_SdSet_Set, &QPushButton::clicked, this, [this] {
-        PMnu_SclSet->popup(SBtn_SdSet_Set->mapToGlobal(QPoint(SBtn_SdSet_Set->width(), 6)));
-    });
+    connect(SBtn_SdSet_Set, &QPushButton::clicked, this,
+            [this] { PMnu_SclSet->popup(SBtn_SdSet_Set->mapToGlobal(QPoint(SBtn_SdSet_Set->width(), 6))); });
 
     ListView_RoomUser = new QTreeView(info);
     ListView_RoomUser->setObjectName(QStringLiteral("ListView_RoomUser"));
@@ -136,7 +135,8 @@ void TKXSclRoomFrame::ini_AllCtrls() {
     WB_ChatInfo = new WebPane(info);
     WB_ChatInfo->setObjectName(QStringLiteral("WB_ChatInfo"));
 
-    chatLine_ = new TKXRoomChatLine(playHost_, host().langTexts(), [this] { return get_RoomNum(); }, right);
+    chatLine_ = new TKXRoomChatLine(
+        playHost_, host().langTexts(), [this] { return get_RoomNum(); }, right);
     chatLine_->onChatLine = [this](const QString& html) { add_ChatMsg(html); };
     chatLine_->onSent = [this](const QString& line) { on_ChatSent(line); };
     Btn_PreChatMsg = chatLine_->Btn_PreChatMsg;
@@ -338,9 +338,9 @@ void TKXSclRoomFrame::rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) {
     dgm.sdgm_uslvstr = poster ? levelText(*poster) : QString();
     List_ShowDgm.add_SmcDgm(&dgm);
     const bool teacher = !dgm.sdgm_usid.isEmpty() && dgm.sdgm_usid == teacherId();
-    const QString line = TKXGoUtils::get_HtmlUsScmDgmMsgString_New(host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid,
-                                                                  dgm.sdgm_usnick, dgm.sdgm_uslvstr, dgm.sdgm_note,
-                                                                  QString(), teacher);
+    const QString line =
+        TKXGoUtils::get_HtmlUsScmDgmMsgString_New(host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick,
+                                                  dgm.sdgm_uslvstr, dgm.sdgm_note, QString(), teacher);
     add_PosterLine(teacher, line);
     on_DiagramShown(dgm);
 }
@@ -400,14 +400,16 @@ void TKXSclRoomFrame::list_User(const TKXGoUserInfo& user) {
     doUs_LstVw_AddNew(user);
     const int row = userModel().rowOf(user.user_id);
     if (row >= 0) userModel().setRowIcon(row, rowStateIcon(user.user_id));
-    userModel().setCaption(TKXRoomUserModel::NickColumn, text("USER_ROOMUSER") + QStringLiteral("(%1)").arg(userModel().rowCount()));
+    userModel().setCaption(TKXRoomUserModel::NickColumn,
+                           text("USER_ROOMUSER") + QStringLiteral("(%1)").arg(userModel().rowCount()));
     userProxy().resort();
 }
 
 void TKXSclRoomFrame::unlist_User(const QString& usid) {
     hands_.remove(usid);
     doUs_LstVw_Delete(usid);
-    userModel().setCaption(TKXRoomUserModel::NickColumn, text("USER_ROOMUSER") + QStringLiteral("(%1)").arg(userModel().rowCount()));
+    userModel().setCaption(TKXRoomUserModel::NickColumn,
+                           text("USER_ROOMUSER") + QStringLiteral("(%1)").arg(userModel().rowCount()));
 }
 
 void TKXSclRoomFrame::update_user(const TKXGoUserInfo& usinfo) {
@@ -470,7 +472,8 @@ void TKXSclRoomFrame::close_Capture() {
 
 void TKXSclRoomFrame::show_SoundIcon(bool on) {
     Image_IsSound->setText(on ? text("SCM_SOUNDON") : text("SCM_SOUNDOFF"));
-    Image_IsSound->setStyleSheet(on ? QStringLiteral("QLabel { color: #006400; }") : QStringLiteral("QLabel { color: gray; }"));
+    Image_IsSound->setStyleSheet(on ? QStringLiteral("QLabel { color: #006400; }")
+                                    : QStringLiteral("QLabel { color: gray; }"));
 }
 
 void TKXSclRoomFrame::refresh_RecMenu() {

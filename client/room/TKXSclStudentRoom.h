@@ -47,8 +47,9 @@ public:
         QObject::connect(SBtn_SdSet_Renp, &QPushButton::clicked, this, [this] { SBtn_SdSet_RenpClick(); });
         STmS_OwDisNet = new TKXPlainLabel(this->WB_RmOwnerMsg);
         STmS_OwDisNet->setObjectName(QStringLiteral("STmS_OwDisNet"));
-        STmS_OwDisNet->setStyleSheet(QStringLiteral("QLabel { color: white; background: #9f0000; font-weight: bold;"
-                                                    " padding: 2px 6px; }"));
+        STmS_OwDisNet->setStyleSheet(
+            QStringLiteral("QLabel { color: white; background: #9f0000; font-weight: bold;"
+                           " padding: 2px 6px; }"));
         STmS_OwDisNet->hide();
         Timer_OwDsNet = new QTimer(this);
         Timer_OwDsNet->setInterval(kCountdownMs);
@@ -355,7 +356,9 @@ private:
     // Minutes and seconds (03:00); "0" once it has run out.
     static QString countdownText(qint32 seconds) {
         if (seconds <= 0) return QStringLiteral("0");
-        return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+        return QStringLiteral("%1:%2")
+            .arg(seconds / 60, 2, 10, QLatin1Char('0'))
+            .arg(seconds % 60, 2, 10, QLatin1Char('0'));
     }
     void stop_Countdown() {
         Timer_OwDsNet->stop();

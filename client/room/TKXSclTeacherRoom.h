@@ -172,8 +172,7 @@ public:
     // of the name is never replaced.
     bool do_StartRec(const QString& name) {
         if (recorder_.is_inrecing()) return false;
-        const QString path =
-            TKXSclLessonRecorder::lessonPath(this->sclHost().programFolder(), name, lessonExtension());
+        const QString path = TKXSclLessonRecorder::lessonPath(this->sclHost().programFolder(), name, lessonExtension());
         if (path.isEmpty()) return false;
         if (QFileInfo::exists(path)) {
             notice_Folder(platform::fillPlaceholders(this->text("QP_VDSVMSG3"), {name.trimmed()}), path);
@@ -210,10 +209,9 @@ public:
     void do_StopRec(bool automatic = false) {
         if (!recorder_.is_inrecing()) return;
         const bool tooShort = !automatic && recorder_.tm_mark() < TKXSclLessonRecorder::kShortTenths;
-        if (tooShort &&
-            !ask(platform::fillPlaceholders(this->text("MSG_CTVCD_NT1"),
-                                            {QString::number(TKXSclLessonRecorder::kShortMinutes)}),
-                 kStopAskSeconds))
+        if (tooShort && !ask(platform::fillPlaceholders(this->text("MSG_CTVCD_NT1"),
+                                                        {QString::number(TKXSclLessonRecorder::kShortMinutes)}),
+                             kStopAskSeconds))
             return;
         Timer_Rec->stop();
         if (tooShort) {
@@ -352,8 +350,9 @@ private:
         Btn_StopRec = Room::sclButton(this->Panel_Left, "Btn_StopRec", this->text("CAP_STOPREC"), false);
         ShpLabel_RecTime = new TKXPlainLabel(this->Panel_Left);
         ShpLabel_RecTime->setObjectName(QStringLiteral("ShpLabel_RecTime"));
-        ShpLabel_RecTime->setStyleSheet(QStringLiteral("QLabel { color: white; background: #a00000; font-weight: bold;"
-                                                       " padding: 1px 6px; }"));
+        ShpLabel_RecTime->setStyleSheet(
+            QStringLiteral("QLabel { color: white; background: #a00000; font-weight: bold;"
+                           " padding: 1px 6px; }"));
         ShpLabel_RecTime->hide();
         Timer_Rec = this->playHost().clock().createTimer();
         Timer_Rec->setInterval(kRecTickMs);
@@ -366,8 +365,7 @@ private:
         QObject::connect(Btn_StopRec, &QPushButton::clicked, this, [this] { do_StopRec(); });
     }
 
-    bool ask(const QString& question, int seconds, const char* yes = "CAP_STPUS_YES",
-             const char* no = "CAP_STPUS_NO") {
+    bool ask(const QString& question, int seconds, const char* yes = "CAP_STPUS_YES", const char* no = "CAP_STPUS_NO") {
         const typename Room::BusyScope busy(*this);
         TKXQueryRequest request;
         request.text = question;

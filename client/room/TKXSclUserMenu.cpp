@@ -20,7 +20,7 @@ struct ItemRow {
     const char* teacherName;   // null: not in the teacher's menu
     const char* attendeeName;  // null: not in the attendee's menu
     const char* key;
-    bool manager;              // under the managers' submenu
+    bool manager;  // under the managers' submenu
 };
 
 // The two menus' items in their order; each caption names what it runs.
@@ -153,21 +153,13 @@ void TKXSclUserMenu::run(Item which) {
         playHost_.dotrs_GMApply(usid);
         if (onChatLine) onChatLine(playHost_.get_GMApplyWebStr(usid));
         break;
-    case Usinfo:
-        host_.dotrs_ReqUserInfo(usid, true);
-        break;
-    case AddFd:
-        playHost_.dotrs_ReqAddUserToSAct(kListFriends, usid);
-        break;
-    case SetPris:
-        playHost_.dotrs_ReqAddUserToSAct(kListBlocked, usid);
-        break;
+    case Usinfo: host_.dotrs_ReqUserInfo(usid, true); break;
+    case AddFd: playHost_.dotrs_ReqAddUserToSAct(kListFriends, usid); break;
+    case SetPris: playHost_.dotrs_ReqAddUserToSAct(kListBlocked, usid); break;
     case SdMsg:
         if (host_.get_UserInfo_InAll(usid)) playHost_.dotrs_ShowReqSdMsgDlg(usid);
         break;
-    case TrsMoney:
-        playHost_.dts_AppSndVRMny(usid);
-        break;
+    case TrsMoney: playHost_.dts_AppSndVRMny(usid); break;
     case TickOff:
         if (room > 0) playHost_.dotrs_UserReqTickOffRm(room, usid);
         break;
@@ -177,16 +169,9 @@ void TKXSclUserMenu::run(Item which) {
     case PermitMsg:
         if (room > 0) playHost_.dotrs_UserReqPermitMsg(room, usid);
         break;
-    case MngAllChat:
-        playHost_.dotrs_UserReqForbidMsgPtFormByMng(usid);
-        break;
-    case MngRmEnter:
-        playHost_.dotrs_UserReqTickOffRmByMng(room, usid);
-        break;
-    case MngPtForm:
-        playHost_.dotrs_UserReqTickOffPtFormByMng(usid);
-        break;
-    case ItemCount:
-        break;
+    case MngAllChat: playHost_.dotrs_UserReqForbidMsgPtFormByMng(usid); break;
+    case MngRmEnter: playHost_.dotrs_UserReqTickOffRmByMng(room, usid); break;
+    case MngPtForm: playHost_.dotrs_UserReqTickOffPtFormByMng(usid); break;
+    case ItemCount: break;
     }
 }

@@ -220,7 +220,8 @@ QWidget* TKXTwoColourRoomFrame::ini_PlayersPanel(const TKXTwoColourLook& look) {
     infoCol->addWidget(ShpLabel_DisCont);
     infoCol->addWidget(Pnl_GmRdy);
     QWidget* first = ini_SeatPanel(kSideFirst, look.seats[0], look.pieces[0]);
-    Panel_GMUsBase->setFixedWidth(std::max(look.columnWidth, ruleLineWidth(Label_LmtmInfo->font(), text("GAME_LMTMCAP"))));
+    Panel_GMUsBase->setFixedWidth(
+        std::max(look.columnWidth, ruleLineWidth(Label_LmtmInfo->font(), text("GAME_LMTMCAP"))));
     auto* col = new QVBoxLayout(Panel_GMUsBase);
     col->setContentsMargins(0, 0, 0, 0);
     col->addWidget(second);
@@ -309,8 +310,8 @@ void TKXTwoColourRoomFrame::set_PlayersByColour(bool ownerIsFirst) {
 void TKXTwoColourRoomFrame::show_RuleLines(qint32 gameType, qint32 timeBase, qint32 timeStep, qint32 regtCount) {
     const QString limit = platform::baseTimeCaption(host().langTexts(), timeBase);
     const QString step = text("GAME_ONESTEPADSEC") + QStringLiteral(" : ") + QString::number(timeStep);
-    const QString regret = regtCount > 0 ? text("GAME_PMTREGRET") + QStringLiteral(" : ") +
-                                               QString::number(regtCount) + text("GAME_COUNTCAP")
+    const QString regret = regtCount > 0 ? text("GAME_PMTREGRET") + QStringLiteral(" : ") + QString::number(regtCount) +
+                                               text("GAME_COUNTCAP")
                                          : text("GAME_NOTPMTREGRET");
     const QString pad = QStringLiteral("  ");
     add_GameInfo(QStringList{pad + text(gameType == kGameKindFriendly ? "GAME_TPFDSP" : "GAME_TPCONT"),
@@ -360,8 +361,7 @@ void TKXTwoColourRoomFrame::show_ResultFlags(TKXSeatResult result) {
     for (const TKXColourSeatPanel& s : seats_) s.clock->show();
     const TKXGoResourceMIX& mix = roomMix();
     switch (result) {
-    case TKXSeatResult::None:
-        return;
+    case TKXSeatResult::None: return;
     case TKXSeatResult::NoGame:
     case TKXSeatResult::Draw:
         Img_RstF_EQ->setPixmap(QPixmap::fromImage(result == TKXSeatResult::NoGame ? mix.SGmRstPng_N : mix.SGmRstPng_S));

@@ -59,9 +59,9 @@ struct TKXSeatPlayer {
 
 // What the game buttons of a two-colour room follow.
 struct TKXColourButtonState {
-    bool boardInPlay = false;       // the board is in its playing mode
-    bool playRoom = false;          // the room is a player's (not a watcher's)
-    bool ownGameRuns = false;       // the local user plays the running game
+    bool boardInPlay = false;  // the board is in its playing mode
+    bool playRoom = false;     // the room is a player's (not a watcher's)
+    bool ownGameRuns = false;  // the local user plays the running game
     bool ownTurn = false;
     bool boardCanTakeBack = false;  // the board holds a move of each side
 };

@@ -83,9 +83,9 @@ QWidget* TKXTwoSeatRoomFrame::ini_PlayersColumn(QWidget* parent, const SeatLook&
     const TKXSeatPanel first =
         makeSeatPanel(Panel_GMUsBase, look.firstIsWhite ? whiteFirst : blackFirst, look.faceSize, look.face,
                       look.firstIcon, look.firstIsWhite ? QStringLiteral("○") : QStringLiteral("●"), look.winMark, win);
-    const TKXSeatPanel second =
-        makeSeatPanel(Panel_GMUsBase, look.firstIsWhite ? blackSecond : whiteSecond, look.faceSize, look.face,
-                      look.secondIcon, look.firstIsWhite ? QStringLiteral("●") : QStringLiteral("○"), look.winMark, win);
+    const TKXSeatPanel second = makeSeatPanel(
+        Panel_GMUsBase, look.firstIsWhite ? blackSecond : whiteSecond, look.faceSize, look.face, look.secondIcon,
+        look.firstIsWhite ? QStringLiteral("●") : QStringLiteral("○"), look.winMark, win);
     const TKXSeatPanel& white = look.firstIsWhite ? first : second;
     const TKXSeatPanel& black = look.firstIsWhite ? second : first;
     Panel_FstUser = first.panel;

@@ -66,8 +66,8 @@ protected:
         bool firstIsWhite = true;
         int width = 112;
         int faceSize = 48;
-        QImage face;          // the default face
-        QImage firstIcon;     // the first player's piece icon
+        QImage face;       // the default face
+        QImage firstIcon;  // the first player's piece icon
         QImage secondIcon;
         QImage winMark;       // SGmRstPng_W
         QImage noResultMark;  // SGmRstPng_N

@@ -27,9 +27,7 @@ const typename Map::mapped_type* findValue(const Map& map, const Key& key) {
 
 // ---- TKXZKCntGroupPtPInfo
 
-TKXZKCntGroupPtPInfo::TKXZKCntGroupPtPInfo(const TKXZKCntGroupPtPInfo& source) {
-    update_CntUsInfo(&source);
-}
+TKXZKCntGroupPtPInfo::TKXZKCntGroupPtPInfo(const TKXZKCntGroupPtPInfo& source) { update_CntUsInfo(&source); }
 
 TKXZKCntGroupPtPInfo& TKXZKCntGroupPtPInfo::operator=(const TKXZKCntGroupPtPInfo& source) {
     update_CntUsInfo(&source);
@@ -51,13 +49,9 @@ void TKXZKCntGroupPtPInfo::update_CntUsInfo(const TKXZKCntGroupPtPInfo* source) 
     set_cttype();
 }
 
-void TKXZKCntGroupPtPInfo::update_UsIDList(const QStringList* ids) {
-    ctgrp_uslst = ids ? *ids : QStringList();
-}
+void TKXZKCntGroupPtPInfo::update_UsIDList(const QStringList* ids) { ctgrp_uslst = ids ? *ids : QStringList(); }
 
-bool TKXZKCntGroupPtPInfo::Is_UsInPtpList(const QString& userId) const {
-    return ctgrp_uslst.contains(userId);
-}
+bool TKXZKCntGroupPtPInfo::Is_UsInPtpList(const QString& userId) const { return ctgrp_uslst.contains(userId); }
 
 void TKXZKCntGroupPtPInfo::set_cttype() {
     const QStringList parts = ctgrp_ctid_clrct.split(QLatin1Char('~'));
@@ -79,16 +73,11 @@ namespace {
 // draw or a void game; empty without a result.
 QString resultText(const platform::LanguageTexts& lang, qint32 winner, const QString& own, const QString& other) {
     switch (winner) {
-    case 1:
-        return platform::fillPlaceholders(lang.text(QStringLiteral("ZKGM_WINNAME_CNT")), {own});
-    case 2:
-        return platform::fillPlaceholders(lang.text(QStringLiteral("ZKGM_WINNAME_CNT")), {other});
-    case 3:
-        return lang.text(QStringLiteral("VRGM_RESTSTDOFF"));
-    case 4:
-        return lang.text(QStringLiteral("VRGM_RESTNOUSE"));
-    default:
-        return {};
+    case 1: return platform::fillPlaceholders(lang.text(QStringLiteral("ZKGM_WINNAME_CNT")), {own});
+    case 2: return platform::fillPlaceholders(lang.text(QStringLiteral("ZKGM_WINNAME_CNT")), {other});
+    case 3: return lang.text(QStringLiteral("VRGM_RESTSTDOFF"));
+    case 4: return lang.text(QStringLiteral("VRGM_RESTNOUSE"));
+    default: return {};
     }
 }
 
@@ -112,9 +101,7 @@ void TKXBchCntGmInfo::addUsGmLst(const std::vector<const TKXBchUsGmInfo*>* games
     for (const TKXBchUsGmInfo* game : *games) addOneUsGmInfo(game);
 }
 
-std::vector<const TKXBchUsGmInfo*> TKXBchCntGmInfo::get_AllUsGmInfo() const {
-    return mapValues(usscr_map);
-}
+std::vector<const TKXBchUsGmInfo*> TKXBchCntGmInfo::get_AllUsGmInfo() const { return mapValues(usscr_map); }
 
 void TKXBchCntGmInfo::upd_BchRndGmInfo(const TKXBchCntGmInfo* source) {
     if (source) *this = *source;
@@ -130,9 +117,7 @@ void TKXGrpBchCntClrInfo::addBchRndInfoLst(const std::vector<const TKXBchCntGmIn
     for (const TKXBchCntGmInfo* round : *rounds) addOneBchRndInfo(round);
 }
 
-std::vector<const TKXBchCntGmInfo*> TKXGrpBchCntClrInfo::get_AllBchRndInfo() const {
-    return mapValues(bchrdgm_map);
-}
+std::vector<const TKXBchCntGmInfo*> TKXGrpBchCntClrInfo::get_AllBchRndInfo() const { return mapValues(bchrdgm_map); }
 
 void TKXGrpBchCntClrInfo::upd_BchClrInfo(const TKXGrpBchCntClrInfo* source) {
     if (source) *this = *source;
@@ -142,9 +127,7 @@ void TKXGrpJSCntClrInfo::addOneBchCntInfo(const TKXGrpBchCntClrInfo* standing) {
     if (standing) grpjsct_map.insert_or_assign(standing->zkcnt_id, *standing);
 }
 
-std::vector<const TKXGrpBchCntClrInfo*> TKXGrpJSCntClrInfo::get_AllBchCntInfo() const {
-    return mapValues(grpjsct_map);
-}
+std::vector<const TKXGrpBchCntClrInfo*> TKXGrpJSCntClrInfo::get_AllBchCntInfo() const { return mapValues(grpjsct_map); }
 
 const TKXGrpBchCntClrInfo* TKXGrpJSCntClrInfo::get_OneBchCntInfo(const QString& contestId) const {
     return findValue(grpjsct_map, contestId);
@@ -172,9 +155,7 @@ void TKXGrpCntHisInfo::upd_GrpHisInfo(const TKXGrpCntHisInfo* source) {
 
 // ---- KXUsGrp_GrpInfo
 
-KXUsGrp_GrpInfo::KXUsGrp_GrpInfo(const KXUsGrp_GrpInfo& source) : zkgrp_id(source.zkgrp_id) {
-    copyReceived(source);
-}
+KXUsGrp_GrpInfo::KXUsGrp_GrpInfo(const KXUsGrp_GrpInfo& source) : zkgrp_id(source.zkgrp_id) { copyReceived(source); }
 
 KXUsGrp_GrpInfo& KXUsGrp_GrpInfo::operator=(const KXUsGrp_GrpInfo& source) {
     if (this != &source) {
@@ -235,7 +216,8 @@ void KXUsGrp_GrpInfo::set_ChmpCts() {
         if (qint32* count = chmpCount(chmp.chstype, chmp.cntlev)) {
             // Counts from the server stay within range when summed.
             const qint64 sum = qint64(*count) + chmp.chmpcts;
-            *count = qint32(std::clamp<qint64>(sum, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+            *count =
+                qint32(std::clamp<qint64>(sum, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
         }
     }
 }
@@ -296,21 +278,18 @@ void KXUsGrp_GUnit::GrpScrCt_Cancel() {
 QString KXUsGrp_GUnit::get_ScrCntStsShowStr(const platform::LanguageTexts& lang) const {
     switch (gunit_cnt_scr.ctgrp_cntstus) {
     case -1:
-    case 6:
-        return lang.text(QStringLiteral("ZKCNT_GRPST_NULL"));
-    case 0:
-        return lang.text(QStringLiteral("ZKCNT_GRPST_WAIT"));
+    case 6: return lang.text(QStringLiteral("ZKCNT_GRPST_NULL"));
+    case 0: return lang.text(QStringLiteral("ZKCNT_GRPST_WAIT"));
     case 4:
-    case 7:
-        return lang.text(QStringLiteral("ZKCNT_GRPST_GMPLY"));
-    default:
-        return {};
+    case 7: return lang.text(QStringLiteral("ZKCNT_GRPST_GMPLY"));
+    default: return {};
     }
 }
 
 QString KXUsGrp_GUnit::get_JSCntStsShowStr(const platform::LanguageTexts& lang, const QString& contestId) const {
     if (contestId.isEmpty()) return {};
-    return lang.text(get_JSCntPtpInfo(contestId) ? QStringLiteral("ZKCNT_GRPST_JSPTP") : QStringLiteral("ZKCNT_GRPST_NULL"));
+    return lang.text(get_JSCntPtpInfo(contestId) ? QStringLiteral("ZKCNT_GRPST_JSPTP")
+                                                 : QStringLiteral("ZKCNT_GRPST_NULL"));
 }
 
 QString KXUsGrp_GUnit::get_ZKGPBchLevelString(const platform::LanguageTexts& lang, qint32 level) {
@@ -348,8 +327,8 @@ QString KXUsGrp_AppOrVteInfo::get_InfoKey() const {
 
 QString TKXZKGroupCstmObj::get_CtmReasonShowStr(const platform::LanguageTexts& lang) const {
     switch (gpctm_type) {
-        case 1: return platform::fillPlaceholders(lang.text(QStringLiteral("USGP_MNY_CTM_JNCNT")), {gpctm_note});
-        case 2: return platform::fillPlaceholders(lang.text(QStringLiteral("USGP_MNY_CTM_BET")), {gpctm_note});
-        default: return gpctm_note;
+    case 1: return platform::fillPlaceholders(lang.text(QStringLiteral("USGP_MNY_CTM_JNCNT")), {gpctm_note});
+    case 2: return platform::fillPlaceholders(lang.text(QStringLiteral("USGP_MNY_CTM_BET")), {gpctm_note});
+    default: return gpctm_note;
     }
 }

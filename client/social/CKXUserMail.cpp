@@ -28,7 +28,8 @@ void TKXUsMailInfo::set_SysMailTitle(const platform::LanguageTexts& lang) {
 
 void TKXUsMailInfo::set_MailCont(const TKXSysMailTexts& texts, const QString& content) {
     mail_cont = content;
-    if (content.size() >= 8 && mail_kind == 2) mail_cont = TKXSysMailListMng::SMail_MCont(texts, mail_systitle, content);
+    if (content.size() >= 8 && mail_kind == 2)
+        mail_cont = TKXSysMailListMng::SMail_MCont(texts, mail_systitle, content);
 }
 
 void TKXUsMailInfo::set_GroupSdUser() {

@@ -177,8 +177,7 @@ private:
     Box* box(qint32 maildir);
     const Box* box(qint32 maildir) const;
     // Adds a received page; kept copies go to added when given.
-    void Add_OneBoxList(qint32 maildir, const TKXUsMailList& list, bool firstpage,
-                        QList<const TKXUsMailInfo*>* added);
+    void Add_OneBoxList(qint32 maildir, const TKXUsMailList& list, bool firstpage, QList<const TKXUsMailInfo*>* added);
     void Add_NewOneMail(std::unique_ptr<TKXUsMailInfo> mail);
     // Puts a record at the front of a box, replacing one of the same id.
     static void putFront(Box& b, std::unique_ptr<TKXUsMailInfo> mail);

@@ -10,11 +10,11 @@ void TKXGpFundMnger::ini_allInfo() {
 
 void TKXGpFundMnger::dReq_More(TKXGrpFundList list) {
     switch (list) {
-        case TKXGrpFundList::RcMny: return dReq_MoreRcMnyRcd();
-        case TKXGrpFundList::WnCnt: return dReq_MoreWnCntRcd();
-        case TKXGrpFundList::BetRs: return dReq_MoreBetRsRcd();
-        case TKXGrpFundList::Cumst: return dReq_MoreCumstRcd();
-        case TKXGrpFundList::DpMny: return dReq_MoreDpMnyRcd();
+    case TKXGrpFundList::RcMny: return dReq_MoreRcMnyRcd();
+    case TKXGrpFundList::WnCnt: return dReq_MoreWnCntRcd();
+    case TKXGrpFundList::BetRs: return dReq_MoreBetRsRcd();
+    case TKXGrpFundList::Cumst: return dReq_MoreCumstRcd();
+    case TKXGrpFundList::DpMny: return dReq_MoreDpMnyRcd();
     }
 }
 
@@ -22,11 +22,11 @@ namespace {
 template <typename F>
 auto onList(const TKXGpFundMnger& m, TKXGrpFundList list, F f) {
     switch (list) {
-        case TKXGrpFundList::RcMny: return f(m.rcmnylst);
-        case TKXGrpFundList::WnCnt: return f(m.winctlst);
-        case TKXGrpFundList::BetRs: return f(m.betrslst);
-        case TKXGrpFundList::Cumst: return f(m.cumstlst);
-        case TKXGrpFundList::DpMny: break;
+    case TKXGrpFundList::RcMny: return f(m.rcmnylst);
+    case TKXGrpFundList::WnCnt: return f(m.winctlst);
+    case TKXGrpFundList::BetRs: return f(m.betrslst);
+    case TKXGrpFundList::Cumst: return f(m.cumstlst);
+    case TKXGrpFundList::DpMny: break;
     }
     return f(m.dpmnylst);
 }

@@ -86,15 +86,25 @@ public:
     void dReq_MoreDpMnyRcd() { more(dpmnylst, TKXGrpFundList::DpMny); }
     void dReq_More(TKXGrpFundList list);
     template <typename Page>
-    void dRec_HisRcMnyRcd(const Page* page) { rcmnylst.takePage(page); }
+    void dRec_HisRcMnyRcd(const Page* page) {
+        rcmnylst.takePage(page);
+    }
     template <typename Page>
-    void dRec_HisWnCntRcd(const Page* page) { winctlst.takePage(page); }
+    void dRec_HisWnCntRcd(const Page* page) {
+        winctlst.takePage(page);
+    }
     template <typename Page>
-    void dRec_HisBetRsRcd(const Page* page) { betrslst.takePage(page); }
+    void dRec_HisBetRsRcd(const Page* page) {
+        betrslst.takePage(page);
+    }
     template <typename Page>
-    void dRec_HisCumstRcd(const Page* page) { cumstlst.takePage(page); }
+    void dRec_HisCumstRcd(const Page* page) {
+        cumstlst.takePage(page);
+    }
     template <typename Page>
-    void dRec_HisDpMnyRcd(const Page* page) { dpmnylst.takePage(page); }
+    void dRec_HisDpMnyRcd(const Page* page) {
+        dpmnylst.takePage(page);
+    }
 
     // The state of one list by its number.
     bool isReqing(TKXGrpFundList list) const;
@@ -143,8 +153,7 @@ void TKXGpFundHistory<T>::takePage(const Page* page) {
     size_t overlap = std::min(page->size(), paged_);
     for (; overlap > 0; --overlap) {
         bool same = true;
-        for (size_t i = 0; i < overlap && same; ++i)
-            same = records[records.size() - overlap + i] == *(*page)[i];
+        for (size_t i = 0; i < overlap && same; ++i) same = records[records.size() - overlap + i] == *(*page)[i];
         if (same) break;
     }
     std::vector<bool> liveTaken(first ? live_ : 0, false);

@@ -410,7 +410,7 @@ std::vector<const KXUsGrp_GUser*> TKXUserGroup::get_GroupAllUser_InPt() const {
 }
 
 const TKXZKCntGroupPtPInfo* TKXUserGroup::get_BchGrpJSPtpInfo(const QString& contestid,
-                                                             const KXUsGrp_GUnit*& unit) const {
+                                                              const KXUsGrp_GUnit*& unit) const {
     unit = nullptr;
     for (const auto& [id, branch] : GUnit_Map) {
         if (id == 0) continue;

@@ -7,7 +7,8 @@
 namespace {
 
 // The entry n of a loaded list, its id defaulting to n + 405.
-KXUsGrp_GrpInfo loadedEntry(qint32 n, const std::optional<int>& id, const QString& name, const std::optional<int>& logo) {
+KXUsGrp_GrpInfo loadedEntry(qint32 n, const std::optional<int>& id, const QString& name,
+                            const std::optional<int>& logo) {
     KXUsGrp_GrpInfo info;
     info.zkgrp_id = id ? *id : n + 405;
     info.zkgrp_name = name;

@@ -20,7 +20,8 @@ QString TKXZKUsGroupUtils::get_GpLevScRngShowStr(const platform::LanguageTexts& 
     qint32 lowest = 0, highest = 0;
     get_GpLevUsScoreRng(unit.gunit_level, lowest, highest);
     if (lowest == highest) return {};
-    return platform::fillPlaceholders(lang.text(QStringLiteral("USGP_CNT_GPLVSCRRG")), {get_ScrRangeText(lowest, highest)});
+    return platform::fillPlaceholders(lang.text(QStringLiteral("USGP_CNT_GPLVSCRRG")),
+                                      {get_ScrRangeText(lowest, highest)});
 }
 
 qint32 TKXZKUsGroupUtils::scoreFor(const KXUsGrp_GUser& user, qint32 chstype) {

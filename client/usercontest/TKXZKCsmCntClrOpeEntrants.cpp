@@ -59,11 +59,11 @@ bool TKXZKCsmCntClrOpe::can_RgsCsmCt(qint32 side) const {
     if (kind == 16) {
         if (rec_.zkcsmct_gdbrgsstus != 1 || cntStg_IsOver() || selfIsEntrant() || rec_.zkcsmct_rrgslist.empty())
             return false;
-        answer = TKXZKCsmCntRgsRstnOpe::Is_UsCanRgs(rec_.zkcsmct_rrgslist[0], rec_.zkcsmct_chstype, env_.self, env_,
-                                                    reason);
+        answer =
+            TKXZKCsmCntRgsRstnOpe::Is_UsCanRgs(rec_.zkcsmct_rrgslist[0], rec_.zkcsmct_chstype, env_.self, env_, reason);
     }
-    const bool open = kind == 13 ? rec_.zkcsmct_gdbrgsstus == 1 && !cntStg_IsOver()
-                                 : Is_InRgsStg() && rec_.zkcsmct_stgisactive;
+    const bool open =
+        kind == 13 ? rec_.zkcsmct_gdbrgsstus == 1 && !cntStg_IsOver() : Is_InRgsStg() && rec_.zkcsmct_stgisactive;
     if (!open || selfIsEntrant()) return answer;
     const TKXZKCsmCntRgsRstnInfo* rstn = restrictionOf(side);
     if (!rstn) return answer;

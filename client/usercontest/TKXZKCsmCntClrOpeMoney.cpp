@@ -112,8 +112,8 @@ bool TKXZKCsmCntClrOpe::chk_SelfIjt_IsOk(const QString& side, qint64 amount, QSt
         return amount <= r.csmijt_max || tooMuch();
     }
     if (side != own->csmctjvt_asgnwin) {
-        const QString backed = rec_.zkcsmct_cttype == 15 ? own->csmctjvt_asgnwin
-                                                          : sideName(sideOf(own->csmctjvt_asgnwin, sideCount()));
+        const QString backed =
+            rec_.zkcsmct_cttype == 15 ? own->csmctjvt_asgnwin : sideName(sideOf(own->csmctjvt_asgnwin, sideCount()));
         msg = env_.fill("ZKCSMCT_MSG_IJTNTEQ", {backed});
         return false;
     }

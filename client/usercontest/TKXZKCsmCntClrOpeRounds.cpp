@@ -80,10 +80,12 @@ void TKXZKCsmCntClrOpe::reset_UsGmOrderData() {
         std::pair<QString, QString> ids;
         if (kind == 13) {
             const QString one = QStringLiteral("1");
-            if (a->csmctuser_appwhich == one && b->csmctuser_appwhich != one) ids = {a->csmctuser_id, b->csmctuser_id};
+            if (a->csmctuser_appwhich == one && b->csmctuser_appwhich != one)
+                ids = {a->csmctuser_id, b->csmctuser_id};
             else if (b->csmctuser_appwhich == one && a->csmctuser_appwhich != one)
                 ids = {b->csmctuser_id, a->csmctuser_id};
-            else return true;
+            else
+                return true;
         } else {
             ids = {a->csmctuser_id, a == b ? QString() : b->csmctuser_id};
         }
@@ -166,7 +168,7 @@ bool TKXZKCsmCntClrOpe::is_EqualOriUsOrder_Pdb(const std::vector<TDbListStrPkg>&
 }
 
 void TKXZKCsmCntClrOpe::get_NowVtbSetList_Pdb(std::vector<const TKXZKCntUsVsTableInfo*>& side1,
-                                             std::vector<const TKXZKCntUsVsTableInfo*>& side2) const {
+                                              std::vector<const TKXZKCntUsVsTableInfo*>& side2) const {
     side1.clear();
     side2.clear();
     for (const TKXZKCntUsVsTableInfo& row : rec_.zkcsmct_nowvtlist) {
@@ -194,8 +196,10 @@ void TKXZKCsmCntClrOpe::load_BeGamedUsMap_Gdb(std::map<QString, QString>& played
     };
     for (const TKXZKCntUsVsTableInfo& row : rec_.zkcsmct_hisvtlist) both(played, row);
     for (const TKXZKCntUsVsTableInfo& row : rec_.zkcsmct_nowvtlist) {
-        if (!row.can_ReSetVtbGm()) both(played, row);
-        else if (waiting) both(*waiting, row);
+        if (!row.can_ReSetVtbGm())
+            both(played, row);
+        else if (waiting)
+            both(*waiting, row);
     }
 }
 
@@ -226,8 +230,7 @@ std::array<TKXZKCsmCntClrOpe::GdbSide, 2> TKXZKCsmCntClrOpe::get_RgsUsLst_Gdb_Cl
 namespace {
 
 // One free entrant of side "1" and one of another side.
-bool freePair(const std::map<QString, TKXZKCsmCntUserInfo>& entrants,
-              const std::function<bool(const QString&)>& busy) {
+bool freePair(const std::map<QString, TKXZKCsmCntUserInfo>& entrants, const std::function<bool(const QString&)>& busy) {
     bool first = false, other = false;
     for (const auto& [id, entrant] : entrants) {
         if (busy(id)) continue;
@@ -252,9 +255,8 @@ bool TKXZKCsmCntClrOpe::is_Gdb_SpsUsNotVtb(qint32 tables) const {
     std::map<QString, QString> played, waiting;
     load_BeGamedUsMap_Gdb(played, &waiting);
     const qint64 games = qint64(played.size()) / 2;
-    return games < tables && freePair(rec_.zkcsmct_usermap, [&](const QString& id) {
-               return played.count(id) > 0 || waiting.count(id) > 0;
-           });
+    return games < tables && freePair(rec_.zkcsmct_usermap,
+                                      [&](const QString& id) { return played.count(id) > 0 || waiting.count(id) > 0; });
 }
 
 QString TKXZKCsmCntClrOpe::get_CanOpVtbCtNote() const {
@@ -262,8 +264,8 @@ QString TKXZKCsmCntClrOpe::get_CanOpVtbCtNote() const {
     if (rec_.zkcsmct_cttype != 13 || !Is_InGmingStg() || !base) return {};
     std::map<QString, QString> played, waiting;
     load_BeGamedUsMap_Gdb(played, &waiting);
-    return env_.fill("ZKCSMCT_MSG_GRPRMGMT", {QString::number(base->zkcnt_csm_maxct),
-                                               QString::number(played.size() / 2 + waiting.size() / 2)});
+    return env_.fill("ZKCSMCT_MSG_GRPRMGMT",
+                     {QString::number(base->zkcnt_csm_maxct), QString::number(played.size() / 2 + waiting.size() / 2)});
 }
 
 QString TKXZKCsmCntClrOpe::getCsmGpg_OrderNote(const QString& order) const {

@@ -165,9 +165,12 @@ bool TKXZKCsmCntClrOpe::can_MorePlgGm(const std::function<bool()>& canOpenRoom) 
 }
 
 bool TKXZKCsmCntClrOpe::mngvd_CanVd(QString& msg) const {
-    if (rec_.zkcsmct_cttype != 13) msg = env_.text("ZKCSMCT_MNG_CTPNP");
-    else if (rec_.zkcsmct_mngvdst != 0) msg = env_.text("ZKCSMCT_MNG_VDBED");
-    else if (Is_InGmingStg() || cntStg_IsOver()) msg = env_.text("ZKCSMCT_MNG_CTBST");
+    if (rec_.zkcsmct_cttype != 13)
+        msg = env_.text("ZKCSMCT_MNG_CTPNP");
+    else if (rec_.zkcsmct_mngvdst != 0)
+        msg = env_.text("ZKCSMCT_MNG_VDBED");
+    else if (Is_InGmingStg() || cntStg_IsOver())
+        msg = env_.text("ZKCSMCT_MNG_CTBST");
     else if (std::any_of(rec_.zkcsmct_rrgslist.begin(), rec_.zkcsmct_rrgslist.end(),
                          [](const TKXZKCsmCntRgsRstnInfo& r) { return r.csmctrgs_mark != 2; }))
         msg = env_.text("ERR_CSCT_17024");
@@ -179,8 +182,10 @@ bool TKXZKCsmCntClrOpe::mngvd_CanVd(QString& msg) const {
 }
 
 bool TKXZKCsmCntClrOpe::mngvd_CanEdRgs(QString& msg) const {
-    if (rec_.zkcsmct_cttype != 13) msg = env_.text("ZKCSMCT_MNG_CTPNP");
-    else if (Is_InGmingStg() || cntStg_IsOver()) msg = env_.text("ZKCSMCT_MNG_CTBST");
+    if (rec_.zkcsmct_cttype != 13)
+        msg = env_.text("ZKCSMCT_MNG_CTPNP");
+    else if (Is_InGmingStg() || cntStg_IsOver())
+        msg = env_.text("ZKCSMCT_MNG_CTBST");
     else {
         msg.clear();
         return true;
@@ -189,10 +194,14 @@ bool TKXZKCsmCntClrOpe::mngvd_CanEdRgs(QString& msg) const {
 }
 
 bool TKXZKCsmCntClrOpe::mngvd_CanSdRwd(QString& msg) const {
-    if (rec_.zkcsmct_cttype != 13) msg = env_.text("ZKCSMCT_MNG_CTPNP");
-    else if (rec_.zkcsmct_mngvdst == 0) msg = env_.text("ZKCSMCT_MNG_CTNVD");
-    else if (rec_.zkcsmct_mngvdst == 2) msg = env_.text("ZKCSMCT_MNG_CTBRD");
-    else if (!cntStg_IsOver()) msg = env_.text("ZKCSMCT_MNG_CTNOV");
+    if (rec_.zkcsmct_cttype != 13)
+        msg = env_.text("ZKCSMCT_MNG_CTPNP");
+    else if (rec_.zkcsmct_mngvdst == 0)
+        msg = env_.text("ZKCSMCT_MNG_CTNVD");
+    else if (rec_.zkcsmct_mngvdst == 2)
+        msg = env_.text("ZKCSMCT_MNG_CTBRD");
+    else if (!cntStg_IsOver())
+        msg = env_.text("ZKCSMCT_MNG_CTNOV");
     else {
         msg.clear();
         return true;
@@ -328,7 +337,8 @@ int TKXZKCsmUsSort_Compare(const TKXZKCsmCntUserInfo* left, const TKXZKCsmCntUse
     if (own(left)) return -1;
     if (own(right)) return 1;
     if (left->csmctuser_score != right->csmctuser_score) return left->csmctuser_score > right->csmctuser_score ? -1 : 1;
-    if (left->csmctuser_seqnum != right->csmctuser_seqnum) return left->csmctuser_seqnum < right->csmctuser_seqnum ? -1 : 1;
+    if (left->csmctuser_seqnum != right->csmctuser_seqnum)
+        return left->csmctuser_seqnum < right->csmctuser_seqnum ? -1 : 1;
     return 0;
 }
 

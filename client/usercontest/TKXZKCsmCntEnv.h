@@ -37,9 +37,7 @@ struct TKXZKCsmCntEnv {
 
     QString text(const char* key) const { return lang.text(QLatin1String(key)); }
     QString text(const QString& key) const { return lang.text(key); }
-    QString fill(const char* key, const QStringList& args) const {
-        return platform::fillPlaceholders(text(key), args);
-    }
+    QString fill(const char* key, const QStringList& args) const { return platform::fillPlaceholders(text(key), args); }
     const TKXZKContestInfo* base(const QString& cntid) const { return baseInfo ? baseInfo(cntid) : nullptr; }
     TKXZKCsmCntClrInfo* record(const QString& cntid) const { return clrInfo ? clrInfo(cntid) : nullptr; }
     QIcon icon(qint32 index) const { return index >= 0 && listIcon ? listIcon(index) : QIcon(); }

@@ -17,7 +17,7 @@ constexpr qint32 kSideColours[] = {255, 16711680, 32768, 8388736};  // red, blue
 
 QString TKXZKCsmCntExport::groupText(const TKXZKCsmCntUserInfo& entrant) const {
     return entrant.csmctuser_grpid >= kFirstGroupId && env_.groupName ? env_.groupName(entrant.csmctuser_grpid)
-                                                                        : QString();
+                                                                      : QString();
 }
 
 std::vector<TKXZKCsmCntExport::Side> TKXZKCsmCntExport::sides(List list, bool sorted) const {
@@ -35,9 +35,8 @@ std::vector<TKXZKCsmCntExport::Side> TKXZKCsmCntExport::sides(List list, bool so
     };
     const auto addEntrants = [&](Side& side, std::vector<const TKXZKCsmCntUserInfo*> entrants) {
         if (sorted)
-            std::stable_sort(entrants.begin(), entrants.end(), [this](auto* l, auto* r) {
-                return TKXZKCsmUsSort_Compare(l, r, env_.self) < 0;
-            });
+            std::stable_sort(entrants.begin(), entrants.end(),
+                             [this](auto* l, auto* r) { return TKXZKCsmUsSort_Compare(l, r, env_.self) < 0; });
         for (const TKXZKCsmCntUserInfo* e : entrants) side.rows.push_back(entrantRow(*e));
     };
     if (!hasSides()) {
@@ -176,17 +175,25 @@ bool TKXZKCsmCntExport::book(List list, const QString& filename, QString& errmsg
                               sectionTitle(list, QStringLiteral("『") + all[s].name + QStringLiteral("』")),
                               kSideColours[s % 4]});
     }
-    const QString title = hasSides() ? sectionTitle(list, QStringLiteral("『") + rec_.zkcsmct_name + QStringLiteral("』"))
-                                     : QString();
+    const QString title =
+        hasSides() ? sectionTitle(list, QStringLiteral("『") + rec_.zkcsmct_name + QStringLiteral("』")) : QString();
     return answer(
         TLstvwToXLSUtil::LstvwDataToXLSFile(filename, title, colwids, colcaps, columns, merges, numcols, replace), true,
         errmsg);
 }
 
-bool TKXZKCsmCntExport::doDtOut_Txt_CntUs(const QString& f, QString& e, bool r) { return text(List::Entrants, f, e, r); }
-bool TKXZKCsmCntExport::doDtOut_XLS_CntUs(const QString& f, QString& e, bool r) { return book(List::Entrants, f, e, r); }
-bool TKXZKCsmCntExport::doDtOut_Txt_RgsUs(const QString& f, QString& e, bool r) { return text(List::Registered, f, e, r); }
-bool TKXZKCsmCntExport::doDtOut_XLS_RgsUs(const QString& f, QString& e, bool r) { return book(List::Registered, f, e, r); }
+bool TKXZKCsmCntExport::doDtOut_Txt_CntUs(const QString& f, QString& e, bool r) {
+    return text(List::Entrants, f, e, r);
+}
+bool TKXZKCsmCntExport::doDtOut_XLS_CntUs(const QString& f, QString& e, bool r) {
+    return book(List::Entrants, f, e, r);
+}
+bool TKXZKCsmCntExport::doDtOut_Txt_RgsUs(const QString& f, QString& e, bool r) {
+    return text(List::Registered, f, e, r);
+}
+bool TKXZKCsmCntExport::doDtOut_XLS_RgsUs(const QString& f, QString& e, bool r) {
+    return book(List::Registered, f, e, r);
+}
 bool TKXZKCsmCntExport::doDtOut_Txt_IjtInfo(const QString& f, QString& e, bool r) {
     return text(List::Investments, f, e, r);
 }

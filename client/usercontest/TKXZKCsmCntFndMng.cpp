@@ -35,8 +35,7 @@ bool refuse(QString& showmsg, const QString& text) {
 // A money text read and checked as its amount; a text that is no amount is
 // refused with the check's own text.
 using Check = bool (*)(qint64, const TKXZKCsmCntEnv&, QString&);
-bool checkText(const QString& text, Check check, const QString& refusal, const TKXZKCsmCntEnv& env,
-               QString& showmsg) {
+bool checkText(const QString& text, Check check, const QString& refusal, const TKXZKCsmCntEnv& env, QString& showmsg) {
     qint64 v = 0;
     return readMoney(text, v) ? check(v, env, showmsg) : refuse(showmsg, refusal);
 }

@@ -15,8 +15,8 @@ using L = TKXZKCsmCntListModel::Layout;
 
 struct Column {
     const char* key;
-    int width;   // pixels; 0 for the column that stretches
-    int spare;   // what the stretching column leaves to the others
+    int width;  // pixels; 0 for the column that stretches
+    int spare;  // what the stretching column leaves to the others
     int least;
     bool number = false;  // its cells are numbers
 };
@@ -30,9 +30,8 @@ std::vector<Column> columnsOf(L layout) {
                 {"ZKCSMCT_SEFMNYCHG_N", 156, 0, 0}};
     case L::RgsUsLst:
     case L::RgsUsLst_Prt:
-        return {{"CAP_USNICK", 0, 130, 100},
-                {"ZKCNT_LVCLM_SCORE", 60, 0, 0, true},
-                {"ZKCNT_LVCLM_JSSEQC", 40, 0, 0, true}};
+        return {
+            {"CAP_USNICK", 0, 130, 100}, {"ZKCNT_LVCLM_SCORE", 60, 0, 0, true}, {"ZKCNT_LVCLM_JSSEQC", 40, 0, 0, true}};
     case L::RgsUsLst_Plg:
         return {{"CAP_USNICK", 0, 345, 100},
                 {"ZKCSMCT_CAP_PGSNW", 100, 0, 0, true},
@@ -40,10 +39,14 @@ std::vector<Column> columnsOf(L layout) {
                 {"ZKCNT_LVCLM_SCORE", 55, 0, 0, true},
                 {"USER_HALLSTUS", 60, 0, 0}};
     case L::VtbIfLst:
-        return {{"ZKCNT_LVCLM_RNDCAP", 40, 0, 0, true}, {"ZKGM_VT_USCPA", 156, 0, 0}, {"ZKGM_VT_USCPB", 156, 0, 0},
+        return {{"ZKCNT_LVCLM_RNDCAP", 40, 0, 0, true},
+                {"ZKGM_VT_USCPA", 156, 0, 0},
+                {"ZKGM_VT_USCPB", 156, 0, 0},
                 {"ZKCNT_LVCLM_STATS", 0, 390, 60}};
     case L::VtbIfLst_Plg:
-        return {{"ZKCSMCT_CAP_PGSTG", 40, 0, 0, true}, {"ZKGM_VT_USCPA", 156, 0, 0}, {"ZKGM_VT_USCPB", 156, 0, 0},
+        return {{"ZKCSMCT_CAP_PGSTG", 40, 0, 0, true},
+                {"ZKGM_VT_USCPA", 156, 0, 0},
+                {"ZKGM_VT_USCPB", 156, 0, 0},
                 {"CAP_SGFRESULT", 0, 390, 60}};
     }
     return {};
@@ -75,9 +78,7 @@ TKXZKCsmCntListModel::TKXZKCsmCntListModel(Layout layout, const TKXZKCsmCntEnv& 
     }
 }
 
-int TKXZKCsmCntListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(rows_.size());
-}
+int TKXZKCsmCntListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
 int TKXZKCsmCntListModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(captions_.size());
@@ -103,7 +104,8 @@ QString TKXZKCsmCntListModel::cell(const Row& row, int column) const {
     if (column == 0) return {};
     if (const auto* const* ijt = std::get_if<const TKXZKCsmCntJnVntInfo*>(&row)) {
         const TKXZKCsmCntJnVntInfo& i = **ijt;
-        const QString cells[] = {i.csmctjvt_usernick, TKXGoUtils::to_splitMoneyStr(i.csmctjvt_count), i.csmctjvt_asgnwin};
+        const QString cells[] = {i.csmctjvt_usernick, TKXGoUtils::to_splitMoneyStr(i.csmctjvt_count),
+                                 i.csmctjvt_asgnwin};
         return column <= 3 ? cells[column - 1] : QString();
     }
     if (const auto* const* user = std::get_if<const TKXZKCsmCntUserInfo*>(&row)) {
@@ -112,7 +114,9 @@ QString TKXZKCsmCntListModel::cell(const Row& row, int column) const {
             switch (column) {
             case 1: return e.csmctuser_nick;
             case 2: return QString::number(e.csmctuser_pgnowst == 0 ? 1 : e.csmctuser_pgnowst);
-            case 3: return e.csmctuser_pghisst == 0 ? QStringLiteral("1") : QString::number(qint64(e.csmctuser_pghisst) + 1);
+            case 3:
+                return e.csmctuser_pghisst == 0 ? QStringLiteral("1")
+                                                : QString::number(qint64(e.csmctuser_pghisst) + 1);
             case 4: return QString::number(e.csmctuser_score);
             case 5: return usercontest::get_UsStus_Str(e, env_);
             default: return {};

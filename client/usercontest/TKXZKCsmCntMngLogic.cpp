@@ -30,8 +30,7 @@ MngPageButtons mngPageButtons(qint32 kind, qint32 stage, bool canArrange) {
         if (kind == 13) return buttons({true, true, true, true, true, true, true}, kPagePairing);
         return buttons({true, true, false, kind != 11, true, true, true},
                        canArrange && kind != 11 ? kPagePairing : kPageGames);
-    case kStageOver:
-        return buttons({false, kind != 16, false, false, false, true, true}, kPageScores);
+    case kStageOver: return buttons({false, kind != 16, false, false, false, true, true}, kPageScores);
     default: return {};
     }
 }

@@ -45,8 +45,8 @@ bool TKXZKCsmCntRgsRstnOpe::Is_LmtOnlyOneGrp(const TKXZKCsmCntRgsRstnInfo& rstn)
     return rstn.csmctrgs_mark == kMarkGroups && rstn.csmctrgs_dsc.size() == 1;
 }
 
-bool TKXZKCsmCntRgsRstnOpe::Is_UsCanRgs(const TKXZKCsmCntRgsRstnInfo& rstn, qint32 chstype,
-                                        const TKXGoUserInfo* usinfo, const TKXZKCsmCntEnv& env, QString& errmsg) {
+bool TKXZKCsmCntRgsRstnOpe::Is_UsCanRgs(const TKXZKCsmCntRgsRstnInfo& rstn, qint32 chstype, const TKXGoUserInfo* usinfo,
+                                        const TKXZKCsmCntEnv& env, QString& errmsg) {
     errmsg.clear();
     if (!usinfo) return false;
     if (usinfo->ustype_CanMnyZKCntRm()) {
@@ -54,8 +54,8 @@ bool TKXZKCsmCntRgsRstnOpe::Is_UsCanRgs(const TKXZKCsmCntRgsRstnInfo& rstn, qint
         return false;
     }
     if (rstn.csmctrgs_mark == kMarkNone) return true;
-    errmsg = env.text("ZKCSMCT_RLM_RGSOUT") + QStringLiteral(" ( ") + env.text("ZKCSMCT_RLM_RGSOTC") +
-             QStringLiteral(" ) ");
+    errmsg =
+        env.text("ZKCSMCT_RLM_RGSOUT") + QStringLiteral(" ( ") + env.text("ZKCSMCT_RLM_RGSOTC") + QStringLiteral(" ) ");
     switch (rstn.csmctrgs_mark) {
     case kMarkLevels: {
         qint32 low = 0, high = 0;
@@ -71,8 +71,8 @@ bool TKXZKCsmCntRgsRstnOpe::Is_UsCanRgs(const TKXZKCsmCntRgsRstnInfo& rstn, qint
     }
 }
 
-bool TKXZKCsmCntRgsRstnOpe::chk_RgsIfIsOk(qint32 cttype, const TKXZKCsmCntRgsRstnInfo* rstn,
-                                          const TKXZKCsmCntEnv& env, QString& showmsg) {
+bool TKXZKCsmCntRgsRstnOpe::chk_RgsIfIsOk(qint32 cttype, const TKXZKCsmCntRgsRstnInfo* rstn, const TKXZKCsmCntEnv& env,
+                                          QString& showmsg) {
     if (!rstn) return false;
     switch (rstn->csmctrgs_mark) {
     case kMarkNone:

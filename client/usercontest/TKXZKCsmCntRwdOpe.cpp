@@ -36,15 +36,29 @@ void TKXZKCsmCntRwdOpe::ini_Default(qint32 cnttype) {
     mng_.Plg_Rnd = r.cmt_plgstg_min;
     const auto row = [this](qint32 seq, qint32 cop) { mng_.Rwd_ListMap[seq] = {seq, cop, 0}; };
     switch (cnttype) {
-    case 11: row(1, r.csmrwd_min_fq); row(2, 0); break;
+    case 11:
+        row(1, r.csmrwd_min_fq);
+        row(2, 0);
+        break;
     case 12:
         row(1, r.csmrwd_min_pdb_1);
         row(2, r.csmrwd_min_pdb_2);
         for (qint32 n = r.csmus_pdb_maxrnd; n >= 1; --n) row(-n, 0);
         break;
-    case 13: row(1, r.csmrwd_min_gdb); row(2, 0); break;
-    case 14: row(1, r.csmrwd_min_pcg); row(2, 0); row(3, 0); row(4, 0); break;
-    case 15: row(0, 0); row(1, r.csmrwd_min_prt); break;
+    case 13:
+        row(1, r.csmrwd_min_gdb);
+        row(2, 0);
+        break;
+    case 14:
+        row(1, r.csmrwd_min_pcg);
+        row(2, 0);
+        row(3, 0);
+        row(4, 0);
+        break;
+    case 15:
+        row(0, 0);
+        row(1, r.csmrwd_min_prt);
+        break;
     default: break;
     }
 }
@@ -114,14 +128,14 @@ bool TKXZKCsmCntRwdOpe::check_OneRwdInfo(const TKXZKCsmCntRwdInfo* rwdobj, QStri
         return step();
     case kPlg:
         if (seq < 1 || seq > mng_.Plg_Rnd)
-            return refuse(fill("ZKCSMCT_MSG_PLGRDER", {QStringLiteral("0"), QString::number(qint64(mng_.Plg_Rnd) + 1)}));
+            return refuse(
+                fill("ZKCSMCT_MSG_PLGRDER", {QStringLiteral("0"), QString::number(qint64(mng_.Plg_Rnd) + 1)}));
         return step();
     default: return false;
     }
 }
 
-TKXZKCsmCntRwdInfo* TKXZKCsmCntRwdOpe::add_OneRwdInfo(const TKXZKCsmCntRwdInfo* rwdobj, QString& showmsg,
-                                                     bool& isok) {
+TKXZKCsmCntRwdInfo* TKXZKCsmCntRwdOpe::add_OneRwdInfo(const TKXZKCsmCntRwdInfo* rwdobj, QString& showmsg, bool& isok) {
     isok = check_OneRwdInfo(rwdobj, showmsg);
     if (!isok) return nullptr;
     const qint32 seq = rwdobj->rwd_seq;
@@ -218,7 +232,8 @@ bool TKXZKCsmCntRwdOpe::check_IsVad(QString& showmsg) const {
         if (r1 > most || r2 > most) return refuse(maxMsg());
         if (!multipleAtLeast(r1, r.csmrwd_min_pdb_1, r.csmrwd_min_unt) ||
             !multipleAtLeast(r2, r.csmrwd_min_pdb_2, r.csmrwd_min_unt))
-            return refuse(fill("ZKCSMCT_FD_RWDPSD", {r.csmrwd_min_pdb_1_str, r.csmrwd_min_pdb_2_str, r.csmrwd_min_unt_str}));
+            return refuse(
+                fill("ZKCSMCT_FD_RWDPSD", {r.csmrwd_min_pdb_1_str, r.csmrwd_min_pdb_2_str, r.csmrwd_min_unt_str}));
         if (r1 < r2) return refuse(order);
         const std::vector<TKXZKCsmCntRwdInfo*> rows = get_AllRwdInfo_Pdb();
         for (size_t i = 1; i < rows.size(); ++i) {

@@ -132,10 +132,9 @@ bool writeBook(const QString& path, const QString& title, const QList<qint32>& w
             format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
             format_set_font_color(f, rgbOf(m.txtcolor));
             const QByteArray c = sheetText(m.mgcaption);
-            ok = (m.clm_2 > m.clm_1 ? worksheet_merge_range(ws, 1, lxw_col_t(m.clm_1), 1, lxw_col_t(m.clm_2),
-                                                            c.constData(), f)
-                                    : worksheet_write_string(ws, 1, lxw_col_t(m.clm_1), c.constData(), f)) ==
-                 LXW_NO_ERROR;
+            ok = (m.clm_2 > m.clm_1
+                      ? worksheet_merge_range(ws, 1, lxw_col_t(m.clm_1), 1, lxw_col_t(m.clm_2), c.constData(), f)
+                      : worksheet_write_string(ws, 1, lxw_col_t(m.clm_1), c.constData(), f)) == LXW_NO_ERROR;
         }
     }
     lxw_row_t row = hasMerges ? 2 : 1;
@@ -157,8 +156,7 @@ bool writeBook(const QString& path, const QString& title, const QList<qint32>& w
             const auto at_col = lxw_col_t(c + 1);
             // Numbers as numbers in number columns only; anything else text,
             // so a formula or a nickname of digits stays text.
-            const std::optional<SheetNumber> number =
-                numeric.contains(qint32(c + 1)) ? numberOf(cell) : std::nullopt;
+            const std::optional<SheetNumber> number = numeric.contains(qint32(c + 1)) ? numberOf(cell) : std::nullopt;
             if (number)
                 ok = worksheet_write_number(ws, at_row, at_col, number->value, number->grouped ? thousands : centred) ==
                      LXW_NO_ERROR;
@@ -202,8 +200,8 @@ qint32 TLstvwToXLSUtil::LstvwDataToTxtFile(const QString& filename, const QStrin
 qint32 TLstvwToXLSUtil::LstvwDataToXLSFile(const QString& filename, const QString& titlename,
                                            const QList<qint32>& colwids, const QStringList& colcaps,
                                            const std::vector<TDbListStrPkg>& itemcaps,
-                                           const std::vector<TLvXlsMergeDscObj>& merglst,
-                                           const QList<qint32>& numcols, bool replace) {
+                                           const std::vector<TLvXlsMergeDscObj>& merglst, const QList<qint32>& numcols,
+                                           bool replace) {
     if (refusedName(filename)) return kBookFailed;
     if (!replace && QFileInfo::exists(filename)) return kExists;
     // Written beside the target and renamed over it: a failed export leaves

@@ -23,10 +23,10 @@ class TLstvwToXLSUtil {
 public:
     // Answers of the writers.
     static constexpr qint32 kWritten = 0;
-    static constexpr qint32 kRefused = 1;   // text files: no list or no name
-    static constexpr qint32 kNoBook = 1;    // workbooks: the workbook could not be made
+    static constexpr qint32 kRefused = 1;  // text files: no list or no name
+    static constexpr qint32 kNoBook = 1;   // workbooks: the workbook could not be made
     static constexpr qint32 kBookFailed = 2;
-    static constexpr qint32 kExists = 3;    // the file is there and may not be replaced
+    static constexpr qint32 kExists = 3;       // the file is there and may not be replaced
     static constexpr qint32 kWriteFailed = 4;  // text files: the file could not be written, the old one stays
 
     // A list column's pixel width as the character width the workbook
@@ -37,8 +37,8 @@ public:
                                      const std::vector<TDbListStrPkg>& itemcaps, const QStringList& titnmlst,
                                      bool replace = false);
     // One section; the title line only for a title of two characters or more.
-    static qint32 LstvwDataToTxtFile(const QString& filename, const QStringList& colcaps,
-                                     const TDbListStrPkg& dbstrobj, const QString& titnmlst, bool replace = false);
+    static qint32 LstvwDataToTxtFile(const QString& filename, const QStringList& colcaps, const TDbListStrPkg& dbstrobj,
+                                     const QString& titnmlst, bool replace = false);
     // One column package per data column from sheet column 2, with a title
     // row and merged captions when given. Cells of the data columns in
     // numcols (from 1) that read as numbers are written as numbers; every

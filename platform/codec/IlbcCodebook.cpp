@@ -10,7 +10,7 @@ namespace platform::codec::ilbc {
 namespace {
 
 constexpr int kFirstPeriod = kSubLength / 2;  // repeated stretches start at a period of 20
-constexpr int kCrossFade = 5;                  // samples blended where a period repeats
+constexpr int kCrossFade = 5;                 // samples blended where a period repeats
 constexpr float kMinScale = 0.1f;
 constexpr float kMaxFirstGain = 1.3f;
 constexpr float kTinyEnergy = 1e-9f;

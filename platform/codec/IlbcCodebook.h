@@ -30,7 +30,7 @@ private:
     void makeRepeated(const float* memory, float* out) const;
 
     int length_;
-    int plainCount_;    // stretches without repetition
+    int plainCount_;  // stretches without repetition
     int sectionSize_;
     std::vector<float> memory_;
     std::vector<float> filtered_;
@@ -49,8 +49,7 @@ struct CodebookChoice {
 // weighted target nearest (the target is left as the final error). With
 // `sevenBitLater`, stages 1 and 2 use only the positions of a 7-bit field.
 // `scratch` is reused from search to search.
-CodebookChoice searchCodebook(const Codebook& weighted, float* target, bool sevenBitLater,
-                              std::vector<float>& scratch);
+CodebookChoice searchCodebook(const Codebook& weighted, float* target, bool sevenBitLater, std::vector<float>& scratch);
 
 // The coded excitation: the sum of the chosen vectors times their gains.
 void constructExcitation(const Codebook& codebook, const CodebookChoice& choice, float* out);

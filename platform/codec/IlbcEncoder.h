@@ -30,7 +30,7 @@ private:
     void highPass(const std::int16_t* pcm, float* out);
     SubBlockFilters analyseFrame(const float* speech, FrameParams& params);
 
-    double highPassIn_ = 0;   // high-pass filter: the last input and output
+    double highPassIn_ = 0;  // high-pass filter: the last input and output
     double highPassOut_ = 0;
     // The speech before this frame that the analysis window still covers.
     std::array<float, kStateLength> history_{};

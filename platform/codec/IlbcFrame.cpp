@@ -27,7 +27,7 @@ constexpr int kExtraCodebookSize = 2 * (kExtraMemory - kExtraLength + 1);  // 12
 // section, its 20 interpolated positions, the first 44 of the filtered
 // section and its 20 interpolated positions.
 constexpr int kSevenBitPlain = 44;
-constexpr int kPlainSize = kMemory - kSubLength + 1;  // 108
+constexpr int kPlainSize = kMemory - kSubLength + 1;       // 108
 constexpr int kSectionSize = kPlainSize + kSubLength / 2;  // 128
 
 int toSevenBit(int index) {

@@ -11,12 +11,12 @@
 namespace platform::codec::ilbc {
 
 struct FrameParams {
-    std::array<int, kLsfSplits> lsf{};          // split codebook entries
-    int start = 1;                              // 1 ... 3: the state's sub-blocks are start-1 and start
-    int stateFirst = 0;                         // 1: the 57 state samples open the two sub-blocks
-    int scaleIndex = 0;                         // 6-bit log amplitude of the state
-    std::array<int, kStateShort> state{};       // 3-bit state samples
-    std::array<int, kStages> extraIndex{};      // the 23-sample block
+    std::array<int, kLsfSplits> lsf{};      // split codebook entries
+    int start = 1;                          // 1 ... 3: the state's sub-blocks are start-1 and start
+    int stateFirst = 0;                     // 1: the 57 state samples open the two sub-blocks
+    int scaleIndex = 0;                     // 6-bit log amplitude of the state
+    std::array<int, kStateShort> state{};   // 3-bit state samples
+    std::array<int, kStages> extraIndex{};  // the 23-sample block
     std::array<int, kStages> extraGain{};
     // The two 40-sample blocks in coding order (forward first, then backward).
     // Indices are codebook positions; the first block's stages 1 and 2 are

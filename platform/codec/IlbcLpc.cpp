@@ -176,7 +176,7 @@ Lpc lsfToLpc(const Lsf& lsf) {
 }
 
 void stabiliseLsf(Lsf& lsf) {
-    constexpr float kMinGap = 0.039f;   // 50 Hz
+    constexpr float kMinGap = 0.039f;  // 50 Hz
     constexpr float kPush = 0.0195f;
     constexpr float kLowest = 0.01f;
     constexpr float kHighest = 3.14f;

@@ -9,8 +9,8 @@
 
 namespace platform::codec::ilbc {
 
-using Lpc = std::array<float, kOrder + 1>;  // A(z) = 1 + a1 z^-1 + ... + a10 z^-10
-using Lsf = std::array<float, kOrder>;      // radians, rising
+using Lpc = std::array<float, kOrder + 1>;      // A(z) = 1 + a1 z^-1 + ... + a10 z^-10
+using Lsf = std::array<float, kOrder>;          // radians, rising
 using FilterState = std::array<float, kOrder>;  // the last kOrder samples, oldest first
 
 // A(z) of `count` windowed samples: autocorrelation with a 60-Hz lag window

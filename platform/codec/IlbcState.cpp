@@ -41,8 +41,7 @@ int nearest(const std::array<float, N>& levels, float value) {
 
 }  // namespace
 
-StateCode encodeState(const float* residual, const Lpc& synthesis, const Lpc& weightA, const Lpc& weightB,
-                      int split) {
+StateCode encodeState(const float* residual, const Lpc& synthesis, const Lpc& weightA, const Lpc& weightB, int split) {
     std::array<float, kLength> block{};
     std::copy_n(residual, kLength, block.begin());
     std::array<float, kLength> spread = circularAllPass(block, synthesis);

@@ -17,8 +17,7 @@ struct StateCode {
 // Codes the residual; `synthesis` is A(z) of the state's first sub-block.
 // The noise is shaped with `weightA` for the first `split` samples and with
 // `weightB` after them.
-StateCode encodeState(const float* residual, const Lpc& synthesis, const Lpc& weightA, const Lpc& weightB,
-                      int split);
+StateCode encodeState(const float* residual, const Lpc& synthesis, const Lpc& weightA, const Lpc& weightB, int split);
 
 // The residual the decoder rebuilds from the code.
 void decodeState(const StateCode& code, const Lpc& synthesis, float* out);

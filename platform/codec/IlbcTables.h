@@ -8,17 +8,17 @@
 
 namespace platform::codec::ilbc {
 
-constexpr int kOrder = 10;               // LPC order
-constexpr int kFrameSamples = 160;       // one 20-ms frame
-constexpr int kSubBlocks = 4;            // of 40 samples each
+constexpr int kOrder = 10;          // LPC order
+constexpr int kFrameSamples = 160;  // one 20-ms frame
+constexpr int kSubBlocks = 4;       // of 40 samples each
 constexpr int kSubLength = 40;
-constexpr int kStateShort = 57;          // samples of the scalar-coded start state
-constexpr int kStateLength = 80;         // the two sub-blocks holding the start state
+constexpr int kStateShort = 57;                           // samples of the scalar-coded start state
+constexpr int kStateLength = 80;                          // the two sub-blocks holding the start state
 constexpr int kExtraLength = kStateLength - kStateShort;  // 23, coded by the codebook
 constexpr int kCodedSubBlocks = kSubBlocks - 2;           // 40-sample blocks coded by the codebook
-constexpr int kStages = 3;               // codebook stages per block
-constexpr int kMemory = 147;             // codebook memory of a 40-sample block
-constexpr int kExtraMemory = 85;         // codebook memory of the 23-sample block
+constexpr int kStages = 3;                                // codebook stages per block
+constexpr int kMemory = 147;                              // codebook memory of a 40-sample block
+constexpr int kExtraMemory = 85;                          // codebook memory of the 23-sample block
 constexpr int kCodebookFilterLength = 8;
 constexpr int kFrameBytes = 38;
 

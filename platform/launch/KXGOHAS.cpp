@@ -144,7 +144,7 @@ std::int32_t do_StartApp_UpGrade(const char* programFolder) {
     const QFileInfo updater(QDir(folder).filePath(QStringLiteral("KXGoUpGrade.exe")));
     if (!updater.isFile() || !updater.isExecutable()) return KXGOHAS_UPGRADE_MISSING;
     return QProcess::startDetached(updater.absoluteFilePath(), {}, folder) ? KXGOHAS_UPGRADE_STARTED
-                                                                          : KXGOHAS_UPGRADE_START_FAILED;
+                                                                           : KXGOHAS_UPGRADE_START_FAILED;
 }
 
 std::int32_t is_SExeBeRuning_Hall(const char* /*programFolder*/, std::uint8_t /*flag*/) {

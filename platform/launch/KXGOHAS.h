@@ -36,8 +36,7 @@ KXGOHAS_EXPORT void Get_StExePmt_MBNQ(std::uint8_t* buffer);
 // file, in this process or another); also non-zero for a game type outside
 // 0 to 4 or when the lock file cannot be opened. programFolder and flag are
 // accepted for the call contract and not needed by this check.
-KXGOHAS_EXPORT std::uint8_t is_SExeBeRuning_OneGM(std::int32_t gameType, const char* programFolder,
-                                                  std::int32_t flag);
+KXGOHAS_EXPORT std::uint8_t is_SExeBeRuning_OneGM(std::int32_t gameType, const char* programFolder, std::int32_t flag);
 
 // Takes the lock of the game type for this process and keeps it until
 // doDelMutxObj_OChs or the end of the process. 1 when this process holds the

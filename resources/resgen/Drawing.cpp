@@ -11,15 +11,13 @@
 namespace resgen {
 namespace {
 
-QImage transparentImage(int w, int h)
-{
+QImage transparentImage(int w, int h) {
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
 
-void drawCentredText(QPainter& painter, const QRectF& box, const QString& text, const QColor& colour, qreal size)
-{
+void drawCentredText(QPainter& painter, const QRectF& box, const QString& text, const QColor& colour, qreal size) {
     QFont font(QStringLiteral("Noto Sans CJK SC"));
     font.setPixelSize(int(size));
     font.setBold(true);
@@ -28,21 +26,15 @@ void drawCentredText(QPainter& painter, const QRectF& box, const QString& text, 
     painter.drawText(box, Qt::AlignCenter, text);
 }
 
-void putLe(QByteArray& out, quint32 v, int bytes)
-{
-    for (int k = 0; k < bytes; ++k)
-        out.append(char((v >> (8 * k)) & 0xFF));
+void putLe(QByteArray& out, quint32 v, int bytes) {
+    for (int k = 0; k < bytes; ++k) out.append(char((v >> (8 * k)) & 0xFF));
 }
 
 }  // namespace
 
-QColor colourOf(int n)
-{
-    return QColor::fromHsv((n * 47) % 360, 150 + (n * 13) % 90, 170 + (n * 7) % 70);
-}
+QColor colourOf(int n) { return QColor::fromHsv((n * 47) % 360, 150 + (n * 13) % 90, 170 + (n * 7) % 70); }
 
-QImage tile(int w, int h, int n, int state)
-{
+QImage tile(int w, int h, int n, int state) {
     QImage image = buttonFace(w, h, n, state);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -61,8 +53,7 @@ QImage tile(int w, int h, int n, int state)
     return image;
 }
 
-QImage buttonFace(int w, int h, int n, int state)
-{
+QImage buttonFace(int w, int h, int n, int state) {
     QImage image = transparentImage(w, h);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -83,8 +74,7 @@ QImage buttonFace(int w, int h, int n, int state)
     return image;
 }
 
-QImage board(int w, int h, int n)
-{
+QImage board(int w, int h, int n) {
     QImage image(w, h, QImage::Format_RGB32);
     const QColor wood = QColor::fromHsv(28 + (n * 5) % 20, 90 + (n * 17) % 90, 200 + (n * 11) % 50);
     image.fill(wood);
@@ -97,8 +87,7 @@ QImage board(int w, int h, int n)
     return image;
 }
 
-QImage backdrop(int w, int h, int n)
-{
+QImage backdrop(int w, int h, int n) {
     QImage image(w, h, QImage::Format_RGB32);
     QPainter painter(&image);
     QLinearGradient sky(0, 0, w, h);
@@ -106,13 +95,11 @@ QImage backdrop(int w, int h, int n)
     sky.setColorAt(1, colourOf(n + 3).darker(110));
     painter.fillRect(image.rect(), sky);
     painter.setPen(QPen(QColor(255, 255, 255, 60), 2));
-    for (int k = 0; k < w + h; k += 24)
-        painter.drawLine(k, 0, k - h, h);
+    for (int k = 0; k < w + h; k += 24) painter.drawLine(k, 0, k - h, h);
     return image;
 }
 
-QImage backgroundTile(int side, int n)
-{
+QImage backgroundTile(int side, int n) {
     const QColor base = QColor::fromHsv((n * 47) % 360, 28, 238);
     QImage image(side, side, QImage::Format_ARGB32);
     image.fill(base);
@@ -120,13 +107,11 @@ QImage backgroundTile(int side, int n)
     painter.setPen(QPen(base.darker(106), 1));
     // Lines x - y = k * step; step divides side, so opposite edges meet.
     const int step = qMax(1, side / 8);
-    for (int k = -side; k < side; k += step)
-        painter.drawLine(k, 0, k + side - 1, side - 1);
+    for (int k = -side; k < side; k += step) painter.drawLine(k, 0, k + side - 1, side - 1);
     return image;
 }
 
-QImage stone(int side, bool black, int set)
-{
+QImage stone(int side, bool black, int set) {
     QImage image = transparentImage(side, side);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -146,8 +131,7 @@ QImage stone(int side, bool black, int set)
     return image;
 }
 
-QImage ccPiece(int side, int i, int set)
-{
+QImage ccPiece(int side, int i, int set) {
     static const QString names = QStringLiteral("帥仕相傌俥炮兵將士象馬車砲卒");
     QImage image = transparentImage(side, side);
     QPainter painter(&image);
@@ -163,8 +147,7 @@ QImage ccPiece(int side, int i, int set)
 
 namespace {
 
-QPainterPath chessGlyph(const QFont& font, char16_t glyph, int side)
-{
+QPainterPath chessGlyph(const QFont& font, char16_t glyph, int side) {
     QPainterPath path;
     path.addText(0, 0, font, QString(QChar(glyph)));
     // Overlapping outlines of one glyph stay filled.
@@ -175,8 +158,7 @@ QPainterPath chessGlyph(const QFont& font, char16_t glyph, int side)
 }
 
 // The outer contours of a glyph: its silhouette without the holes.
-QPainterPath silhouette(const QPainterPath& path)
-{
+QPainterPath silhouette(const QPainterPath& path) {
     const QList<QPolygonF> contours = path.toSubpathPolygons();
     QPainterPath body;
     body.setFillRule(Qt::WindingFill);
@@ -187,16 +169,14 @@ QPainterPath silhouette(const QPainterPath& path)
             const QRectF around = other.boundingRect();
             inner = inner || (around != box && around.contains(box));
         }
-        if (!inner)
-            body.addPolygon(contour);
+        if (!inner) body.addPolygon(contour);
     }
     return body;
 }
 
 }  // namespace
 
-QImage icPiece(int side, int i, int set, bool solid)
-{
+QImage icPiece(int side, int i, int set, bool solid) {
     // King, queen, bishop, knight, rook, pawn: the order of the piece sets;
     // the outline symbols draw white pieces, the filled ones black pieces.
     static const char16_t outline[] = u"\u2654\u2655\u2657\u2658\u2656\u2659";
@@ -220,15 +200,14 @@ QImage icPiece(int side, int i, int set, bool solid)
     } else {
         // A light rim under a dark body: the glyph's inner lines stay light.
         const QPainterPath path = chessGlyph(font, filled[i % 6], side);
-        painter.strokePath(path, QPen(QColor(210, 210, 210), side / 20.0 + 0.5, Qt::SolidLine, Qt::RoundCap,
-                                      Qt::RoundJoin));
+        painter.strokePath(path,
+                           QPen(QColor(210, 210, 210), side / 20.0 + 0.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.fillPath(path, QColor(30, 30, 30).lighter(100 + set * 20));
     }
     return image;
 }
 
-QImage pieceShadow(int side)
-{
+QImage pieceShadow(int side) {
     QImage image = transparentImage(side, side);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -241,8 +220,7 @@ QImage pieceShadow(int side)
     return image;
 }
 
-QImage pdPiece(int side, int i, int set)
-{
+QImage pdPiece(int side, int i, int set) {
     QImage image = stone(side, i >= 2, set);
     if (i % 2 == 1) {
         QPainter painter(&image);
@@ -254,8 +232,7 @@ QImage pdPiece(int side, int i, int set)
     return image;
 }
 
-QImage face(int side, int n, int frame)
-{
+QImage face(int side, int n, int frame) {
     QImage image = transparentImage(side, side);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -271,13 +248,11 @@ QImage face(int side, int n, int frame)
     const int mood = n % 3;
     const QRectF mouth(side * 0.3, side * (mood == 0 ? 0.45 : 0.6), side * 0.4, side * 0.25);
     painter.drawArc(mouth, mood == 2 ? 0 : 180 * 16, mood == 1 ? 0 : 180 * 16);
-    if (mood == 1)
-        painter.drawLine(mouth.topLeft(), mouth.topRight());
+    if (mood == 1) painter.drawLine(mouth.topLeft(), mouth.topRight());
     return image;
 }
 
-QImage mark(int side, int n)
-{
+QImage mark(int side, int n) {
     QImage image = transparentImage(side, side);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -300,10 +275,8 @@ QImage mark(int side, int n)
     return image;
 }
 
-QImage cursorPicture(int kind)
-{
-    if (kind < 2)
-        return stone(32, kind == 0, 0).scaled(32, 32);
+QImage cursorPicture(int kind) {
+    if (kind < 2) return stone(32, kind == 0, 0).scaled(32, 32);
     QImage image = transparentImage(32, 32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -314,8 +287,7 @@ QImage cursorPicture(int kind)
     return image;
 }
 
-QByteArray wave(int n)
-{
+QByteArray wave(int n) {
     constexpr int kRate = 11025;
     const int samples = kRate * (8 + n % 5) / 40;
     const double f0 = 330.0 * std::pow(2.0, (n % 24) / 12.0);

@@ -5,16 +5,13 @@ namespace {
 
 constexpr int kTransparent = 216;
 
-void put16(QByteArray& out, int v)
-{
+void put16(QByteArray& out, int v) {
     out.append(char(v & 0xFF));
     out.append(char((v >> 8) & 0xFF));
 }
 
-quint8 paletteIndex(QRgb pixel)
-{
-    if (qAlpha(pixel) < 128)
-        return kTransparent;
+quint8 paletteIndex(QRgb pixel) {
+    if (qAlpha(pixel) < 128) return kTransparent;
     const auto level = [](int c) { return (c + 25) / 51; };
     return quint8(level(qRed(pixel)) * 36 + level(qGreen(pixel)) * 6 + level(qBlue(pixel)));
 }
@@ -22,8 +19,7 @@ quint8 paletteIndex(QRgb pixel)
 // Packs 9-bit codes little-end first into data sub-blocks of at most 255 bytes.
 class CodeWriter {
 public:
-    void put(int code)
-    {
+    void put(int code) {
         bits_ |= quint32(code) << count_;
         count_ += 9;
         while (count_ >= 8) {
@@ -32,10 +28,8 @@ public:
             count_ -= 8;
         }
     }
-    QByteArray finish()
-    {
-        if (count_ > 0)
-            bytes_.append(char(bits_ & 0xFF));
+    QByteArray finish() {
+        if (count_ > 0) bytes_.append(char(bits_ & 0xFF));
         QByteArray blocks;
         for (qsizetype k = 0; k < bytes_.size(); k += 255) {
             const QByteArray part = bytes_.mid(k, 255);
@@ -54,10 +48,8 @@ private:
 
 }  // namespace
 
-QByteArray encodeGif(const QList<QImage>& frames, int delayCs)
-{
-    if (frames.isEmpty())
-        return QByteArray();
+QByteArray encodeGif(const QList<QImage>& frames, int delayCs) {
+    if (frames.isEmpty()) return QByteArray();
     const int w = frames.first().width();
     const int h = frames.first().height();
     QByteArray out("GIF89a");

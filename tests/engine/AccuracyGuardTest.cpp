@@ -18,8 +18,7 @@ using enginetest::NuvradLibrary;
 
 namespace {
 
-std::string fixtureText()
-{
+std::string fixtureText() {
     std::ifstream in(ENGINE_FIXTURE_DIR "/gnugo_games.txt");
     std::ostringstream text;
     text << in.rdbuf();
@@ -31,8 +30,7 @@ struct Floor {
     double deadSets;
 };
 
-TEST(AccuracyGuardTest, AgreesWithGnuGoOnFinishedGames)
-{
+TEST(AccuracyGuardTest, AgreesWithGnuGoOnFinishedGames) {
     const std::vector<enginetest::FinishedGame> games = enginetest::readGames(fixtureText());
     ASSERT_GE(games.size(), 30u) << "the stored games did not load";
     NuvradLibrary lib;
@@ -51,8 +49,7 @@ TEST(AccuracyGuardTest, AgreesWithGnuGoOnFinishedGames)
         std::vector<std::int32_t> values(static_cast<std::size_t>(g.size * g.size));
         ASSERT_EQ(lib.CalcTerritory(values.data()), 1);
         std::string owners(values.size(), '.');
-        for (std::size_t i = 0; i < values.size(); ++i)
-            owners[i] = enginetest::ownerOf(values[i], g.stones[i]);
+        for (std::size_t i = 0; i < values.size(); ++i) owners[i] = enginetest::ownerOf(values[i], g.stones[i]);
         enginetest::addGame(bySize[g.size], g, owners);
     }
     // What the judgment reached on these games (points 97.5, 98.0 and 99.3 in

@@ -19,17 +19,12 @@ struct FinishedGame {
 
 // The owner of a point from the estimate's value: a live or unsettled stone
 // counts for its own colour, a dead stone for the other.
-inline char ownerOf(std::int32_t value, char stone)
-{
+inline char ownerOf(std::int32_t value, char stone) {
     switch (value) {
-    case 1:
-        return 'b';
-    case 2:
-        return 'w';
-    case 3:
-        return stone;
-    default:
-        return '.';
+    case 1: return 'b';
+    case 2: return 'w';
+    case 3: return stone;
+    default: return '.';
     }
 }
 
@@ -43,15 +38,13 @@ struct Agreement {
 };
 
 // Adds one game: ours holds the owners from the estimate.
-inline void addGame(Agreement& a, const FinishedGame& g, const std::string& ours)
-{
+inline void addGame(Agreement& a, const FinishedGame& g, const std::string& ours) {
     bool sameDead = true;
     for (std::size_t i = 0; i < g.reference.size() && i < ours.size(); ++i) {
         ++a.points;
         a.agreeing += g.reference[i] == ours[i] ? 1 : 0;
         const char stone = g.stones[i];
-        if (stone == '.')
-            continue;
+        if (stone == '.') continue;
         const bool deadThere = g.reference[i] != stone;
         const bool deadHere = ours[i] != stone;
         sameDead = sameDead && deadThere == deadHere;

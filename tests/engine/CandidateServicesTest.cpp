@@ -29,22 +29,22 @@ using enginetest::xyOf;
 
 namespace {
 
-TEST(CandidateServicesTest, HypotByteApproximatesTheLength)
-{
+TEST(CandidateServicesTest, HypotByteApproximatesTheLength) {
     struct Row {
         int a, b, h;
     };
-    for (const Row r : {Row{1, 1, 1}, {2, 2, 3}, {3, 0, 3}, {4, 2, 4}, {3, 2, 4}, {4, 3, 5}, {0, 12, 12}, {100, 100, 141}})
+    for (const Row r :
+         {Row{1, 1, 1}, {2, 2, 3}, {3, 0, 3}, {4, 2, 4}, {3, 2, 4}, {4, 3, 5}, {0, 12, 12}, {100, 100, 141}})
         EXPECT_EQ(CandidateRules::CoreHypotByte(r.a, r.b), r.h) << r.a << ", " << r.b;
 }
 
-TEST(CandidateServicesTest, LocalAdjustmentAndPenaltyTables)
-{
+TEST(CandidateServicesTest, LocalAdjustmentAndPenaltyTables) {
     struct Row {
         int value, by, result;
     };
     // The local adjustment of an opponent value by the local maximum.
-    for (const Row r : {Row{8, 3, 6}, {12, 3, 12}, {4, 3, 1}, {-4, 3, -5}, {-1, 2, -3}, {-1, 1, -1}, {0, 0, 0}, {6, 4, 2}})
+    for (const Row r :
+         {Row{8, 3, 6}, {12, 3, 12}, {4, 3, 1}, {-4, 3, -5}, {-1, 2, -3}, {-1, 1, -1}, {0, 0, 0}, {6, 4, 2}})
         EXPECT_EQ(CandidateRules::localAdjustment(r.value, r.by), r.result) << r.value << " by " << r.by;
     // The penalty of a count of bad shapes.
     for (const Row r : {Row{-3, 4, -6}, {5, 7, 1}, {4, 0, 4}, {-1, 1, -1}, {0, 2, -2}, {-6, 1, -6}})
@@ -54,8 +54,7 @@ TEST(CandidateServicesTest, LocalAdjustmentAndPenaltyTables)
 // A 9 x 9 position from rows of X (black), O (white) and '.'.
 class Position {
 public:
-    explicit Position(const std::vector<std::string>& rows, int symmetry = 0)
-    {
+    explicit Position(const std::vector<std::string>& rows, int symmetry = 0) {
         EXPECT_EQ(engine_->FirstInitial(), 1);
         size_ = static_cast<int>(rows.size());
         EXPECT_EQ(engine_->NewEvent(size_), 1);
@@ -73,24 +72,21 @@ public:
     Core& core() { return const_cast<Core&>(engine_->think().core()); }
     int index(int x, int y) const { return engine_->think().PointToIndex(static_cast<XY>(xyOf(x, y))); }
     // The rule frame on (x, y), upright, with black as the own side.
-    CandidateRules& frame(int x, int y)
-    {
+    CandidateRules& frame(int x, int y) {
         core().position().ViewFlip = 1;
         rules_ = std::make_unique<CandidateRules>(core());
         EXPECT_TRUE(rules_->openUpright(index(x, y)));
         return *rules_;
     }
     // Sets the verdict of the string on (x, y): StatusSafe, StatusReadDead or 0 (unsettled).
-    void setState(int x, int y, std::uint8_t flags)
-    {
+    void setState(int x, int y, std::uint8_t flags) {
         CorePosition& p = core().position();
         p.header.ChainFlags[p.CoreBoard[index(x, y)]] = flags;
     }
     // The own and opponent values a rule of the frame on (x, y) leaves,
     // starting from zero.
     template <typename Rule>
-    std::pair<int, int> values(int x, int y, Rule&& rule)
-    {
+    std::pair<int, int> values(int x, int y, Rule&& rule) {
         CandidateRules& r = frame(x, y);
         core().position().SideBytes = {0, 0};
         rule(r);
@@ -103,8 +99,7 @@ private:
     int size_ = 9;
 };
 
-TEST(CandidateServicesTest, TemporaryStonesReadAsFixedStringsAndLeaveNoTrace)
-{
+TEST(CandidateServicesTest, TemporaryStonesReadAsFixedStringsAndLeaveNoTrace) {
     Position pos({".........", ".........", ".........", "...O.....", "..OXO....", ".........", ".........",
                   ".........", "........."});
     Core& core = pos.core();
@@ -134,8 +129,7 @@ TEST(CandidateServicesTest, TemporaryStonesReadAsFixedStringsAndLeaveNoTrace)
     EXPECT_EQ(core.position().PatternBlocks, patterns);
 }
 
-TEST(CandidateServicesTest, PointShapeClassOfWedges)
-{
+TEST(CandidateServicesTest, PointShapeClassOfWedges) {
     struct Case {
         const char* name;
         std::vector<std::string> rows;
@@ -146,15 +140,18 @@ TEST(CandidateServicesTest, PointShapeClassOfWedges)
         {"opponent left and right, own above and below",
          {".........", ".........", ".........", "....X....", "...O.O...", "....X....", ".........", ".........",
           "........."},
-         false, 14},
+         false,
+         14},
         {"own stone below in atari",
          {".........", ".........", ".........", ".........", "...O.O...", "...OXO...", "...XOX...", ".........",
           "........."},
-         false, -4},
+         false,
+         -4},
         {"own stone below dead",
          {".........", ".........", ".........", ".........", "...O.O...", "...OXO...", "...XOX...", "....O....",
           "........."},
-         true, 11},
+         true,
+         11},
     };
     for (const Case& c : cases) {
         Position pos(c.rows);
@@ -168,8 +165,7 @@ TEST(CandidateServicesTest, PointShapeClassOfWedges)
     }
 }
 
-TEST(CandidateServicesTest, SideGroupClasses)
-{
+TEST(CandidateServicesTest, SideGroupClasses) {
     // An empty cell reads as a safe group without liberties: class 4; a
     // safe group with room: class 0.
     Position empty({".........", ".........", ".........", ".........", ".........", ".........", ".........",
@@ -192,22 +188,18 @@ struct RuleCase {
     std::pair<int, int> expected;
 };
 
-void checkRule(const std::vector<RuleCase>& cases, void (CandidateRules::*rule)())
-{
+void checkRule(const std::vector<RuleCase>& cases, void (CandidateRules::*rule)()) {
     for (const RuleCase& c : cases) {
         Position pos(c.rows);
         for (int y = 1; y <= 9; ++y)
             for (int x = 1; x <= 9; ++x)
-                if (!pos.core().isEmpty(pos.index(x, y)))
-                    pos.setState(x, y, StatusSafe);
-        for (const auto& [x, y, flags] : c.states)
-            pos.setState(x, y, flags);
+                if (!pos.core().isEmpty(pos.index(x, y))) pos.setState(x, y, StatusSafe);
+        for (const auto& [x, y, flags] : c.states) pos.setState(x, y, flags);
         EXPECT_EQ(pos.values(c.x, c.y, [rule](CandidateRules& r) { (r.*rule)(); }), c.expected) << c.name;
     }
 }
 
-TEST(CandidateServicesTest, AtariPatternsJudgeTheEscapeOfTheStoneBelow)
-{
+TEST(CandidateServicesTest, AtariPatternsJudgeTheEscapeOfTheStoneBelow) {
     const std::vector<RuleCase> cases = {
         // Both sides of the walled-in stone open: side estimates 3 and 3
         // give 3, and the bare square around P 2 more.
@@ -215,13 +207,15 @@ TEST(CandidateServicesTest, AtariPatternsJudgeTheEscapeOfTheStoneBelow)
          {".........", ".........", ".........", ".........", "...OXO...", "....O....", ".........", ".........",
           "........."},
          {},
-         5, 4,
+         5,
+         4,
          {5, 5}},
         {"a further stone in the square: the escape alone",
          {".........", ".........", "...O.....", ".........", "...OXO...", "....O....", ".........", ".........",
           "........."},
          {},
-         5, 4,
+         5,
+         4,
          {3, 3}},
         // The right-hand wall in atari and unsettled: own +5, opponent +8,
         // though the left-hand wall is dead.
@@ -229,7 +223,8 @@ TEST(CandidateServicesTest, AtariPatternsJudgeTheEscapeOfTheStoneBelow)
          {".........", ".........", ".........", ".........", "...OXOX..", "....OX...", ".........", ".........",
           "........."},
          {{4, 5, StatusReadDead}, {6, 5, 0}},
-         5, 4,
+         5,
+         4,
          {7, 10}},
         // The stone below on the second line: no escape value, and with a
         // further stone in the square nothing at all.
@@ -237,95 +232,104 @@ TEST(CandidateServicesTest, AtariPatternsJudgeTheEscapeOfTheStoneBelow)
          {".........", ".........", ".........", ".........", ".........", "...O.....", ".........", "...OXO...",
           "....O...."},
          {},
-         5, 7,
+         5,
+         7,
          {0, 0}},
     };
     checkRule(cases, &CandidateRules::CoreAtariPatterns);
 }
 
-TEST(CandidateServicesTest, FirstLineRulesForTheSideInView)
-{
+TEST(CandidateServicesTest, FirstLineRulesForTheSideInView) {
     const std::vector<RuleCase> cases = {
         {"own stones on both sides in atari, own stone above",
          {"..OX.XO..", "...OXO...", ".........", ".........", ".........", ".........", ".........", ".........",
           "........."},
          {},
-         5, 1,
+         5,
+         1,
          {12, 12}},
         // Matched as drawn, the rule stops before its mirror image.
         {"own stone on the third line between opponent stones",
          {".........", ".........", "...OXO...", ".........", ".........", ".........", ".........", ".........",
           "........."},
          {},
-         5, 1,
+         5,
+         1,
          {-8, -10}},
         {"next to the corner, own edge stone in atari",
          {"..XO.....", "..O......", ".........", ".........", ".........", ".........", ".........", ".........",
           "........."},
          {},
-         2, 1,
+         2,
+         1,
          {0, 6}},
         {"next to the corner, own edge stone in atari beside an unsettled one",
          {"..XOX....", "..O......", ".........", ".........", ".........", ".........", ".........", ".........",
           "........."},
          {{4, 1, 0}},
-         2, 1,
+         2,
+         1,
          {0, 12}},
         {"next to the corner, own edge stone with two liberties",
          {"..X......", "..O......", ".........", ".........", ".........", ".........", ".........", ".........",
           "........."},
          {},
-         2, 1,
+         2,
+         1,
          {0, 12}},
     };
     checkRule(cases, &CandidateRules::CoreEvalFirstLine);
 }
 
-TEST(CandidateServicesTest, SecondLineRulesForTheSideInView)
-{
+TEST(CandidateServicesTest, SecondLineRulesForTheSideInView) {
     const std::vector<RuleCase> cases = {
-        {"pinched under an own stone with room", {".........", "...O.O...", "....X....", ".........", ".........",
-                                                  ".........", ".........", ".........", "........."},
+        {"pinched under an own stone with room",
+         {".........", "...O.O...", "....X....", ".........", ".........", ".........", ".........", ".........",
+          "........."},
          {},
-         5, 2,
+         5,
+         2,
          {4, 4}},
         {"the same with a dead side group: nothing",
          {".........", "...O.O...", "....X....", ".........", ".........", ".........", ".........", ".........",
           "........."},
          {{4, 2, StatusReadDead}},
-         5, 2,
+         5,
+         2,
          {0, 0}},
         // Next to the corner both edges qualify, and the own eye counts twice.
-        {"own eye next to the corner", {".X.......", "X.X......", ".X.......", ".........", ".........",
-                                        ".........", ".........", ".........", "........."},
+        {"own eye next to the corner",
+         {".X.......", "X.X......", ".X.......", ".........", ".........", ".........", ".........", ".........",
+          "........."},
          {},
-         2, 2,
+         2,
+         2,
          {-8, -8}},
     };
     checkRule(cases, &CandidateRules::CoreEvalSecondLine);
 }
 
-TEST(CandidateServicesTest, KnightCutNeedsARoomyOpponentMoveAtThePoint)
-{
+TEST(CandidateServicesTest, KnightCutNeedsARoomyOpponentMoveAtThePoint) {
     const std::vector<RuleCase> cases = {
         {"left half: own stones below P and two points to its left",
          {".........", ".........", ".........", ".........", "..X......", "....X....", "...O.....", ".........",
           "........."},
          {},
-         5, 5,
+         5,
+         5,
          {5, 0}},
         {"the same half with the opponent's move at P left one liberty: nothing",
          {".........", ".........", "....X....", "...XOX...", "..X..X...", "....X....", "...O.....", ".........",
           "........."},
          {{5, 4, 0}},
-         5, 5,
+         5,
+         5,
          {0, 0}},
     };
     checkRule(cases, &CandidateRules::CoreKnightCutValue);
 }
 
-TEST(CandidateServicesTest, SideGroupClassesOfRacesAndApproaches)
-{
+TEST(CandidateServicesTest, SideGroupClassesOfRacesAndApproaches) {
     // An unsettled group beside P in a race with an unsettled neighbour of
     // the same liberties: 5; with the neighbour dead: 2.
     Position race({".........", ".........", ".........", ".........", "..OX.....", ".........", ".........",
@@ -347,8 +351,7 @@ TEST(CandidateServicesTest, SideGroupClassesOfRacesAndApproaches)
     EXPECT_EQ(closed.frame(5, 5).CoreClassifyWestGroup(), 0);
 }
 
-TEST(CandidateServicesTest, SideProbesOfAnEmptyLowerDiagonal)
-{
+TEST(CandidateServicesTest, SideProbesOfAnEmptyLowerDiagonal) {
     Position pos({".........", ".........", ".........", ".........", ".........", ".........", ".........",
                   ".........", "........."});
     EXPECT_EQ(pos.frame(5, 5).CoreLowerLeftValue(), -2);
@@ -358,8 +361,7 @@ TEST(CandidateServicesTest, SideProbesOfAnEmptyLowerDiagonal)
 
 // The probes of one point in the upright frame: left-hand forms, or the
 // right-hand forms when `right`; the own and opponent values they leave.
-std::vector<int> probes(Position& pos, int x, int y, bool right)
-{
+std::vector<int> probes(Position& pos, int x, int y, bool right) {
     std::vector<int> out;
     auto run = [&](auto&& probe) {
         CandidateRules& r = pos.frame(x, y);
@@ -392,8 +394,7 @@ std::vector<int> probes(Position& pos, int x, int y, bool right)
     return out;
 }
 
-TEST(CandidateServicesTest, RightHandProbesAreTheLeftHandOnesMirrored)
-{
+TEST(CandidateServicesTest, RightHandProbesAreTheLeftHandOnesMirrored) {
     // Random 9 x 9 positions; the mirrored board takes the first board's
     // chain verdicts so that both read the same judgment.
     for (unsigned seed = 1; seed <= 3; ++seed) {

@@ -46,8 +46,7 @@ struct PointValues {
 
 class Board {
 public:
-    Board(int size, const std::vector<Move>& moves, int symmetry, bool swapColours) : size_(size), symmetry_(symmetry)
-    {
+    Board(int size, const std::vector<Move>& moves, int symmetry, bool swapColours) : size_(size), symmetry_(symmetry) {
         EXPECT_EQ(engine_->FirstInitial(), 1);
         EXPECT_EQ(engine_->NewEvent(size), 1);
         std::int32_t count = 0;
@@ -61,16 +60,14 @@ public:
 
     Core& core() { return const_cast<Core&>(engine_->think().core()); }
     // The core point of the board point (x, y) of the untransformed board.
-    int index(int x, int y) const
-    {
+    int index(int x, int y) const {
         const auto [tx, ty] = enginetest::boardSymmetry(x, y, symmetry_, size_);
         return engine_->think().PointToIndex(static_cast<XY>(xyOf(tx, ty)));
     }
 
     // Takes over `from`'s judgment, point by point; a colour swap negates
     // the signed maps.
-    void takeJudgment(Board& from, bool swapColours)
-    {
+    void takeJudgment(Board& from, bool swapColours) {
         CorePosition& to = core().position();
         const CorePosition& was = from.core().position();
         const int sign = swapColours ? -1 : 1;
@@ -95,8 +92,7 @@ public:
 
     // The values of a colour-1 and a colour-2 move at (x, y) of the
     // untransformed board, and whether a one-handed rule gave its amounts.
-    PointValues values(int x, int y)
-    {
+    PointValues values(int x, int y) {
         const ViewKeeper keep(core().position());
         CandidateRules rules(core());
         const std::pair<int, int> v = rules.CoreCandidateValues(index(x, y), 1);
@@ -111,8 +107,7 @@ private:
     int symmetry_;
 };
 
-std::vector<Move> randomGame(int size, int moves, unsigned seed)
-{
+std::vector<Move> randomGame(int size, int moves, unsigned seed) {
     NuvradEngine engine;
     EXPECT_EQ(engine.FirstInitial(), 1);
     EXPECT_EQ(engine.NewEvent(size), 1);
@@ -123,8 +118,7 @@ std::vector<Move> randomGame(int size, int moves, unsigned seed)
     for (int i = 0; i < moves; ++i) {
         const int colour = 1 + i % 2;
         const std::int32_t p = enginetest::randomLegalPoint(engine, size, colour, rng);
-        if (p == 0)
-            break;
+        if (p == 0) break;
         EXPECT_EQ(engine.SetMove(p, colour, &count, captured.data()), 1);
         out.push_back({p & 0xFF, p >> 8, colour});
     }
@@ -134,8 +128,7 @@ std::vector<Move> randomGame(int size, int moves, unsigned seed)
 // The values of every point of the board, in row order; stones give nothing.
 using ValueMap = std::vector<std::optional<PointValues>>;
 
-ValueMap valueMap(Board& board, int size)
-{
+ValueMap valueMap(Board& board, int size) {
     ValueMap out;
     for (int y = 1; y <= size; ++y)
         for (int x = 1; x <= size; ++x)
@@ -149,30 +142,26 @@ bool mirrors(int symmetry) { return ((symmetry & 1) ^ ((symmetry >> 1) & 1) ^ ((
 // `expected`; the differing points, described. A mirror image leaves out
 // the points where a one-handed rule gave its amounts on either board.
 std::string compare(Board& first, const ValueMap& expected, int size, const std::vector<Move>& game, int symmetry,
-                    bool swapColours)
-{
+                    bool swapColours) {
     Board other(size, game, symmetry, swapColours);
     other.takeJudgment(first, swapColours);
     ValueMap seen = valueMap(other, size);
     std::ostringstream out;
     int differing = 0;
     for (std::size_t i = 0; i < seen.size(); ++i) {
-        if (seen[i] && swapColours)
-            std::swap(seen[i]->values.first, seen[i]->values.second);
+        if (seen[i] && swapColours) std::swap(seen[i]->values.first, seen[i]->values.second);
         const bool bothEmpty = seen[i].has_value() && expected[i].has_value();
-        if (bothEmpty && mirrors(symmetry) && (seen[i]->oneHanded || expected[i]->oneHanded))
-            continue;
-        const bool same = bothEmpty ? seen[i]->values == expected[i]->values : seen[i].has_value() == expected[i].has_value();
-        if (same || ++differing > 4)
-            continue;
+        if (bothEmpty && mirrors(symmetry) && (seen[i]->oneHanded || expected[i]->oneHanded)) continue;
+        const bool same =
+            bothEmpty ? seen[i]->values == expected[i]->values : seen[i].has_value() == expected[i].has_value();
+        if (same || ++differing > 4) continue;
         const auto n = static_cast<std::size_t>(size);
         out << " (" << i % n + 1 << "," << i / n + 1 << ") ";
         if (bothEmpty)
             out << expected[i]->values.first << "/" << expected[i]->values.second << " vs " << seen[i]->values.first
                 << "/" << seen[i]->values.second;
     }
-    if (differing > 0)
-        out << " -- " << differing << " points differ";
+    if (differing > 0) out << " -- " << differing << " points differ";
     return out.str();
 }
 
@@ -184,12 +173,11 @@ struct Sample {
 
 // Random games whose positions reach every family of the rule sets.
 constexpr Sample Samples[] = {
-    {9, 26, 9},   {9, 50, 12},  {9, 58, 20},  {13, 43, 9},  {13, 77, 4},
+    {9, 26, 9},   {9, 50, 12},   {9, 58, 20}, {13, 43, 9},  {13, 77, 4},
     {13, 77, 11}, {13, 111, 34}, {19, 60, 7}, {19, 150, 8}, {19, 240, 9},
 };
 
-TEST(CandidateSymmetryTest, TheEightSymmetriesGiveTheSameValues)
-{
+TEST(CandidateSymmetryTest, TheEightSymmetriesGiveTheSameValues) {
     for (const Sample& s : Samples) {
         const std::vector<Move> game = randomGame(s.size, s.moves, s.seed);
         Board first(s.size, game, 0, false);
@@ -200,8 +188,7 @@ TEST(CandidateSymmetryTest, TheEightSymmetriesGiveTheSameValues)
     }
 }
 
-TEST(CandidateSymmetryTest, AColourSwapExchangesTheValues)
-{
+TEST(CandidateSymmetryTest, AColourSwapExchangesTheValues) {
     for (const Sample& s : Samples) {
         const std::vector<Move> game = randomGame(s.size, s.moves, s.seed);
         Board first(s.size, game, 0, false);

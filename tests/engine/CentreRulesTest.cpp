@@ -63,8 +63,7 @@ std::ostream& operator<<(std::ostream& out, const Row& r) { return out << r.name
 // case) and no judgment maps.
 class Judged {
 public:
-    explicit Judged(const std::vector<std::string>& rows)
-    {
+    explicit Judged(const std::vector<std::string>& rows) {
         EXPECT_EQ(engine_->FirstInitial(), 1);
         EXPECT_EQ(engine_->NewEvent(9), 1);
         std::int32_t count = 0;
@@ -76,8 +75,7 @@ public:
             for (int y = 1; y <= 9; ++y) {
                 for (int x = 1; x <= 9; ++x) {
                     const char c = cell(x, y);
-                    if (c == '*')
-                        marked_ = index(x, y);
+                    if (c == '*') marked_ = index(x, y);
                     if (std::toupper(static_cast<unsigned char>(c)) == stone) {
                         EXPECT_EQ(engine_->SetMove(xyOf(x, y), stone == 'X' ? 1 : 2, &count, captured.data()), 1);
                     }
@@ -91,8 +89,7 @@ public:
                 p.AreaValue[q] = 0;
                 p.JudgedAreaValue[q] = 0;
                 p.PointGroup[q] = 0;
-                if (p.CoreBoard[q] != 0)
-                    p.header.ChainFlags[p.CoreBoard[q]] = StatusSafe;
+                if (p.CoreBoard[q] != 0) p.header.ChainFlags[p.CoreBoard[q]] = StatusSafe;
             }
         for (int y = 1; y <= 9; ++y)
             for (int x = 1; x <= 9; ++x)
@@ -103,8 +100,7 @@ public:
     int index(int x, int y) const { return engine_->think().PointToIndex(static_cast<XY>(xyOf(x, y))); }
 
     // The own and opponent values the entry gives the marked point.
-    std::pair<int, int> values(Entry entry)
-    {
+    std::pair<int, int> values(Entry entry) {
         core().position().ViewFlip = 1;
         CandidateRules rules(core());
         EXPECT_TRUE(rules.openUpright(marked_));
@@ -115,18 +111,10 @@ public:
             rules.CoreEvalCentre();
             EXPECT_EQ(rules.orientation, 0);
             break;
-        case Entry::KnightLeft:
-            rules.knightCutLeft();
-            break;
-        case Entry::KnightLeftSecond:
-            rules.knightCutLeftSecond();
-            break;
-        case Entry::KnightRight:
-            rules.knightCutRight();
-            break;
-        case Entry::KnightRightSecond:
-            rules.knightCutRightSecond();
-            break;
+        case Entry::KnightLeft: rules.knightCutLeft(); break;
+        case Entry::KnightLeftSecond: rules.knightCutLeftSecond(); break;
+        case Entry::KnightRight: rules.knightCutRight(); break;
+        case Entry::KnightRightSecond: rules.knightCutRightSecond(); break;
         case Entry::Contact:
             rules.lS = rules.lib(S);
             rules.contactBranch();
@@ -159,34 +147,26 @@ private:
     int marked_ = 0;
 };
 
-std::vector<std::string> around(std::initializer_list<const char*> middle)
-{
+std::vector<std::string> around(std::initializer_list<const char*> middle) {
     // Five rows around the centre point of a 9 x 9 board, padded.
     std::vector<std::string> rows{".........", "........."};
-    for (const char* r : middle)
-        rows.push_back(std::string("..") + r + "..");
-    while (rows.size() < 9)
-        rows.emplace_back(".........");
+    for (const char* r : middle) rows.push_back(std::string("..") + r + "..");
+    while (rows.size() < 9) rows.emplace_back(".........");
     return rows;
 }
 
-std::vector<std::string> rowsFrom(int first, std::initializer_list<const char*> given)
-{
+std::vector<std::string> rowsFrom(int first, std::initializer_list<const char*> given) {
     // Whole rows of a 9 x 9 board from row `first` (1 the top) on, padded.
     std::vector<std::string> rows(static_cast<std::size_t>(first - 1), ".........");
-    for (const char* r : given)
-        rows.emplace_back(r);
-    while (rows.size() < 9)
-        rows.emplace_back(".........");
+    for (const char* r : given) rows.emplace_back(r);
+    while (rows.size() < 9) rows.emplace_back(".........");
     return rows;
 }
 
-std::vector<std::string> wide(std::initializer_list<const char*> middle)
-{
+std::vector<std::string> wide(std::initializer_list<const char*> middle) {
     // Seven rows around the centre point of a 9 x 9 board, padded.
     std::vector<std::string> rows{"........."};
-    for (const char* r : middle)
-        rows.push_back(std::string(".") + r + ".");
+    for (const char* r : middle) rows.push_back(std::string(".") + r + ".");
     rows.emplace_back(".........");
     return rows;
 }
@@ -212,8 +192,8 @@ const Row Rows[] = {
     {"double hane", around({".....", ".....", "..*..", ".OXO.", "....."}), 12, 12},
     // Lone extension between opponent stones two points aside.
     {"extension between opponent stones", around({".....", ".....", "O.*.O", "..X..", "....."}), -4, 0},
-    {"extension between opponent stones, one below beside", around({".....", ".....", "O.*.O", "O.X..", "....."}),
-     -4, 5},
+    {"extension between opponent stones, one below beside", around({".....", ".....", "O.*.O", "O.X..", "....."}), -4,
+     5},
     // Flank of an own diagonal stone with an opponent stone two points left.
     {"flank rule", around({".....", ".....", "O.*..", "OXX..", ".OO.."}), 1, 5},
     // Bent pair with the diagonal between the stones own.
@@ -224,12 +204,12 @@ const Row Rows[] = {
     // Safe cutting stone: the left stone pinned against a far opponent stone.
     // The opponent's escape on (-2,0) gives -2, a blocked one -6; the
     // reflection in the diagonal through the cutting stone counts the same.
-    {"safe cutter pinned, escape open", wide({".......", ".......", ".......", "..X*...", "O.OX...", ".......", "......."}),
-     -2, -2},
+    {"safe cutter pinned, escape open",
+     wide({".......", ".......", ".......", "..X*...", "O.OX...", ".......", "......."}), -2, -2},
     {"safe cutter pinned, escape blocked",
      wide({".......", ".......", ".X.....", "..X*...", "O.OX...", ".......", "......."}), -2, -6},
-    {"safe cutter pinned, reflected", wide({".......", ".......", ".......", "..X*...", "..OX...", "....X..", "..O...."}),
-     -2, -6},
+    {"safe cutter pinned, reflected",
+     wide({".......", ".......", ".......", "..X*...", "..OX...", "....X..", "..O...."}), -2, -6},
     // The bent pair's left group on the upper edge with three liberties.
     {"safe cutter by the upper edge", rowsFrom(2, {"..OX.....", "..OX*....", "...OX...."}), 5, 8},
     // Cutting stones against the lower edge with an opponent stone three out.
@@ -254,16 +234,16 @@ const Row Rows[] = {
      8},
     // A bamboo joint under a two-liberty group: the bamboo's amounts, then
     // only the approach shape is left to match.
-    {"bamboo joint, then the approach", wide({".......", ".......", "...O...", "..X*.O.", "...XO..", ".OXXO..", "..OO..."}),
-     7, 9},
+    {"bamboo joint, then the approach",
+     wide({".......", ".......", "...O...", "..X*.O.", "...XO..", ".OXXO..", "..OO..."}), 7, 9},
     // Cross-cut with an opponent stone on (1,-1) and the cutting stone in
     // atari; the own move on (-1,-1) would be a self-atari, so the side
     // probe leaves -1.
     {"cross-cut shoulder, cutting stone in atari", around({".O...", "O..O.", ".O*..", "..XOX", "...X."}), -1, -1},
     // Cross-cut by the right edge: an opponent stone waiting on the first
     // line takes 10 from the opponent's cut bonus.
-    {"cross-cut with a net on the edge",
-     rowsFrom(5, {"....O*...", ".....XO..", "....X....", ".........", "......O.."}), 14, 4},
+    {"cross-cut with a net on the edge", rowsFrom(5, {"....O*...", ".....XO..", "....X....", ".........", "......O.."}),
+     14, 4},
     // The cutting stone runs to the edge: caught when its escape on (2,3)
     // fails, otherwise the central rule's cut bonus.
     {"cross-cut ladder, caught", rowsFrom(5, {"....O*...", ".....XO..", ".....X...", "......O.O"}), 14, 0},
@@ -281,10 +261,18 @@ const Row Rows[] = {
     {"hane beside a short stone", around({".....", ".....", "..*..", ".OX..", ".X..."}), 4, 2},
     {"hane closing the way out", around({".....", ".....", "X.*..", ".OX..", "....."}), 4, 4},
     // Heavy shapes: the stone on (-1,1) shares its region with a stone beside it.
-    {"cross-cut hemmed in one region", around({".....", ".....", ".O*..", ".OX..", "..O.."}), -4, -4, Entry::Centre,
+    {"cross-cut hemmed in one region",
+     around({".....", ".....", ".O*..", ".OX..", "..O.."}),
+     -4,
+     -4,
+     Entry::Centre,
      {{4, 6}, {4, 7}}},
     {"cross-cut hemmed, separate regions", around({".....", ".....", ".O*..", ".OX..", "..O.."}), 0, 0},
-    {"contact hemmed in one region", around({".....", ".....", "XO*..", ".XX..", "....."}), -4, -4, Entry::Centre,
+    {"contact hemmed in one region",
+     around({".....", ".....", "XO*..", ".XX..", "....."}),
+     -4,
+     -4,
+     Entry::Centre,
      {{4, 6}, {3, 6}}},
     // Squeeze by the right edge with an own stone barring the run.
     {"squeeze barred along the edge", rowsFrom(5, {"....O*O..", ".....X...", "......X.."}), 8, 8},
@@ -310,12 +298,27 @@ const Row Rows[] = {
     {"extension between knight's-move stones", around({".....", "O...O", "..*..", "..X..", "....."}), -2, -1},
     // Own influence above 3 on (-1,-1) gives that side's estimate a room of
     // 4: +6 - 2; the other side still has none.
-    {"extension into a jump, room on the left", around({"..X..", ".....", "..*..", "..X..", "....."}), -3, 4,
-     Entry::Centre, {}, {{4, 4, 4}}},
-    {"extension into a jump, room on the right", around({"..X..", ".....", "..*..", "..X..", "....."}), -3, 4,
-     Entry::Centre, {}, {{6, 4, 4}}},
-    {"extension facing a stone, room on the left", around({"..O..", ".....", "..*..", "..X..", "....."}), -2, 5,
-     Entry::Centre, {}, {{4, 4, 4}}},
+    {"extension into a jump, room on the left",
+     around({"..X..", ".....", "..*..", "..X..", "....."}),
+     -3,
+     4,
+     Entry::Centre,
+     {},
+     {{4, 4, 4}}},
+    {"extension into a jump, room on the right",
+     around({"..X..", ".....", "..*..", "..X..", "....."}),
+     -3,
+     4,
+     Entry::Centre,
+     {},
+     {{6, 4, 4}}},
+    {"extension facing a stone, room on the left",
+     around({"..O..", ".....", "..*..", "..X..", "....."}),
+     -2,
+     5,
+     Entry::Centre,
+     {},
+     {{4, 4, 4}}},
     // Far shapes on the third line, where nothing above is open: their
     // amounts, then the room estimate (no room on either side: -1).
     {"extension with opponent stones beside the stone below", rowsFrom(3, {"....*....", "..O.X.O.."}), 4, 3},
@@ -325,14 +328,24 @@ const Row Rows[] = {
      1},
     // Three ahead on the fourth line: the stone there has no region, which
     // adds the base scale of 0 to the room.
-    {"extension towards a stone three ahead", rowsFrom(1, {"....O....", ".........", ".........", "....*....", "....X...."}),
-     -1, 0},
+    {"extension towards a stone three ahead",
+     rowsFrom(1, {"....O....", ".........", ".........", "....*....", "....X...."}), -1, 0},
     {"extension over a stone pressed from below", rowsFrom(3, {"....*....", "....X....", "....O...."}), 2, 1},
     {"extension towards an own stone three ahead",
      rowsFrom(1, {"....X....", ".........", ".........", "....*....", "....X...."}), -2, -1},
-    {"extension into opposing influence", rowsFrom(3, {"....*....", "....X...."}), 2, 0, Entry::Centre, {},
+    {"extension into opposing influence",
+     rowsFrom(3, {"....*....", "....X...."}),
+     2,
+     0,
+     Entry::Centre,
+     {},
      {{5, 2, -4}, {5, 1, -3}}},
-    {"extension into own influence", rowsFrom(3, {"....*....", "....X...."}), -2, -2, Entry::Centre, {},
+    {"extension into own influence",
+     rowsFrom(3, {"....*....", "....X...."}),
+     -2,
+     -2,
+     Entry::Centre,
+     {},
      {{5, 2, 4}, {5, 1, 3}}},
     // Approaches to an opponent stone on (-1,-1) beyond the short and weak ones.
     {"approach towards a wall ahead", around({"..O..", ".O...", "..*..", "..X..", "....."}), -2, 1},
@@ -373,7 +386,11 @@ const Row Rows[] = {
      around({"..X..", ".....", "O.*..", "..X.O", "..X.."}), -4, 0},
     // Two opponent knight's-move stones around an own diagonal stone, in one
     // region with the corner between them: -4 to both and nothing else.
-    {"open point split in one region", around({".....", ".....", "..*..", "OX...", ".O..."}), -4, -4, Entry::Centre,
+    {"open point split in one region",
+     around({".....", ".....", "..*..", "OX...", ".O..."}),
+     -4,
+     -4,
+     Entry::Centre,
      {{3, 6}, {4, 7}, {3, 7}}},
     // Open points: a diagonal step opposite an opponent diagonal stone.
     {"diagonal step opposite a weak stone", around({".....", "...o.", "..*..", ".X...", "....."}), 2, 2},
@@ -399,14 +416,13 @@ const Row Rows[] = {
     // Open points a knight's move from own stones below.
     {"knight's move over two own stones", around({".....", ".....", "..*..", ".....", ".X.X."}), -2, 0},
     {"knight's move under an opponent stone", around({"..O..", ".....", "..*..", ".....", ".X..."}), -1, 0},
-    {"knight's move beside a short opponent stone", wide({".......", ".......", ".......", "...*...", ".......",
-                                                         "..X.OX.", "....X.."}),
-     3, 1},
+    {"knight's move beside a short opponent stone",
+     wide({".......", ".......", ".......", "...*...", ".......", "..X.OX.", "....X.."}), 3, 1},
 
     // Knight's-move cuts, left entry: the first rule, then the second.
     {"knight cut, link above", around({".XO..", ".O...", "..*..", "..X..", "....."}), 0, 3, Entry::KnightLeft},
-    {"knight cut, link above with a second stone beside it", around({".XOO.", ".O...", "..*..", "..X..", "....."}), 0, 6,
-     Entry::KnightLeft},
+    {"knight cut, link above with a second stone beside it", around({".XOO.", ".O...", "..*..", "..X..", "....."}), 0,
+     6, Entry::KnightLeft},
     {"knight cut, linked stone with two liberties", around({".XOX.", ".O...", "..*..", "..X..", "....."}), 0, 0,
      Entry::KnightLeft},
     {"knight cut, own stone unsettled", around({".xO..", ".O...", "..*..", "..X..", "....."}), 0, 0, Entry::KnightLeft},
@@ -433,8 +449,8 @@ const Row Rows[] = {
     // The hane table, the opponent stone on (-1,1): the first row that fits.
     {"hane table, head of two", around({".....", ".....", "..*..", "OOX..", "....."}), 6, 4, Entry::Hane},
     {"hane table, short opponent stone", around({".....", ".....", "..*..", ".OX..", ".X..."}), 4, 2, Entry::Hane},
-    {"hane table, own stone crawling on the second line", rowsFrom(6, {".........", "....*....", "...OX....", "........."}),
-     6, 8, Entry::Hane},
+    {"hane table, own stone crawling on the second line",
+     rowsFrom(6, {".........", "....*....", "...OX....", "........."}), 6, 8, Entry::Hane},
     {"hane table, two-liberty own stone over an opponent stone", around({".....", ".....", "..*..", ".OX..", "..O.."}),
      8, 8, Entry::Hane},
     {"hane table, weak own stone", around({".....", ".....", "..*..", ".Ox..", "....."}), 5, 4, Entry::Hane},
@@ -493,11 +509,9 @@ const Row Rows[] = {
 
 class CentreRowsTest : public ::testing::TestWithParam<Row> {};
 
-TEST_P(CentreRowsTest, GivesTheRulesAmounts)
-{
+TEST_P(CentreRowsTest, GivesTheRulesAmounts) {
     Judged pos(GetParam().rows);
-    for (const auto& [x, y] : GetParam().region)
-        pos.core().position().PointGroup[pos.index(x, y)] = 1;
+    for (const auto& [x, y] : GetParam().region) pos.core().position().PointGroup[pos.index(x, y)] = 1;
     // The map holds white's sign; the rules read it for black, the own side.
     for (const auto& [x, y, v] : GetParam().area)
         pos.core().position().AreaValue[pos.index(x, y)] = static_cast<std::int8_t>(-v);
@@ -506,15 +520,12 @@ TEST_P(CentreRowsTest, GivesTheRulesAmounts)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CentreRowsTest, ::testing::ValuesIn(Rows));
 
-TEST(RegionMeasuresTest, ScaleOfAnExtent)
-{
+TEST(RegionMeasuresTest, ScaleOfAnExtent) {
     const std::pair<int, int> table[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {8, 3}, {9, 4}, {16, 4}, {17, 5}, {255, 5}};
-    for (const auto& [extent, scale] : table)
-        EXPECT_EQ(CandidateRules::CoreRegionScale(extent), scale) << extent;
+    for (const auto& [extent, scale] : table) EXPECT_EQ(CandidateRules::CoreRegionScale(extent), scale) << extent;
 }
 
-TEST(RegionMeasuresTest, ScaledAwardOfSixBySixth)
-{
+TEST(RegionMeasuresTest, ScaledAwardOfSixBySixth) {
     Judged pos(around({".....", ".....", "..*..", ".....", "....."}));
     CandidateRules rules(pos.core());
     // The room after the halving, and what a base of 6 becomes.
@@ -535,8 +546,7 @@ TEST(RegionMeasuresTest, ScaledAwardOfSixBySixth)
 }
 
 // A region of the given extent; extent -1 stands for no region.
-GroupFacts regionOf(int extent)
-{
+GroupFacts regionOf(int extent) {
     GroupFacts r;
     r.found = extent >= 0;
     r.valueB = static_cast<std::uint8_t>(std::max(extent, 0));
@@ -549,18 +559,16 @@ struct RoomRow {
     int roomAfter;
 };
 
-TEST(RegionMeasuresTest, RegionAddRaisesTheRoomByHalfTheScaleLessOne)
-{
+TEST(RegionMeasuresTest, RegionAddRaisesTheRoomByHalfTheScaleLessOne) {
     Judged pos(around({".....", ".....", "..*..", ".....", "....."}));
     CandidateRules rules(pos.core());
     const RoomRow table[] = {
-        {3, -1, 3},   // no region
-        {-1, 1, -1},  // scale 1: nothing to add
-        {3, 2, 3},    // scale 2 adds 1 div 2 = 0
-        {2, 9, 3},    // scale 4 adds 1
-        {0, 9, 1},    // no room yet: the half stands alone
-        {-1, 9, 1},
-        {4, 17, 6},   // scale 5 adds 2
+        {3, -1, 3},               // no region
+        {-1, 1, -1},              // scale 1: nothing to add
+        {3, 2, 3},                // scale 2 adds 1 div 2 = 0
+        {2, 9, 3},                // scale 4 adds 1
+        {0, 9, 1},                // no room yet: the half stands alone
+        {-1, 9, 1},  {4, 17, 6},  // scale 5 adds 2
     };
     for (const RoomRow& t : table) {
         rules.room = t.roomBefore;
@@ -569,16 +577,14 @@ TEST(RegionMeasuresTest, RegionAddRaisesTheRoomByHalfTheScaleLessOne)
     }
 }
 
-TEST(RegionMeasuresTest, RegionMaxKeepsTheLargerHalfScale)
-{
+TEST(RegionMeasuresTest, RegionMaxKeepsTheLargerHalfScale) {
     Judged pos(around({".....", ".....", "..*..", ".....", "....."}));
     CandidateRules rules(pos.core());
     const RoomRow table[] = {
-        {1, 17, 3},   // scale 5, halved upward
-        {4, 17, 4},
-        {-1, 3, 2},   // scale 3
-        {0, 1, 1},    // scale 1
-        {2, -1, 2},   // no region: the room stays, the flag is set
+        {1, 17, 3},              // scale 5, halved upward
+        {4, 17, 4}, {-1, 3, 2},  // scale 3
+        {0, 1, 1},               // scale 1
+        {2, -1, 2},              // no region: the room stays, the flag is set
     };
     for (const RoomRow& t : table) {
         rules.room = t.roomBefore;
@@ -589,8 +595,7 @@ TEST(RegionMeasuresTest, RegionMaxKeepsTheLargerHalfScale)
     }
 }
 
-TEST(RegionMeasuresTest, FinishingRuleByTheFlags)
-{
+TEST(RegionMeasuresTest, FinishingRuleByTheFlags) {
     Judged pos(around({".....", ".....", "..*..", ".....", "....."}));
     CandidateRules rules(pos.core());
     struct Finish {
@@ -600,13 +605,10 @@ TEST(RegionMeasuresTest, FinishingRuleByTheFlags)
         int after;
     };
     const Finish table[] = {
-        {1, 0x80, 3, 4},  // a probed stone without a region: the base is added
-        {1, 0x84, 3, 4},
-        {1, 3, 3, 3},     // an openness larger than the room replaces it
-        {4, 3, 3, 4},
-        {1, 5, 3, 2},     // with strong influence the openness counts less 3
-        {0, 4, 3, 1},
-        {2, 0, 3, 2},     // no flags: nothing
+        {1, 0x80, 3, 4},                // a probed stone without a region: the base is added
+        {1, 0x84, 3, 4}, {1, 3, 3, 3},  // an openness larger than the room replaces it
+        {4, 3, 3, 4},    {1, 5, 3, 2},  // with strong influence the openness counts less 3
+        {0, 4, 3, 1},    {2, 0, 3, 2},  // no flags: nothing
     };
     for (const Finish& t : table) {
         rules.room = t.room;
@@ -617,8 +619,7 @@ TEST(RegionMeasuresTest, FinishingRuleByTheFlags)
     }
 }
 
-TEST(RegionMeasuresTest, OpennessOfAPoint)
-{
+TEST(RegionMeasuresTest, OpennessOfAPoint) {
     // 19 x 19 is needed for points of line class 4 beside the centre;
     // on 9 x 9 every neighbour of the centre is on the fourth line.
     Judged pos(around({".....", ".....", "..*..", ".....", "....."}));

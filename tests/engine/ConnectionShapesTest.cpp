@@ -45,29 +45,25 @@ struct Point {
     int x, y;
 };
 
-Point transform(Point p, int symmetry, int n)
-{
+Point transform(Point p, int symmetry, int n) {
     const auto [x, y] = enginetest::boardSymmetry(p.x, p.y, symmetry, n);
     return {x, y};
 }
 
 class Judged {
 public:
-    Judged(const Diagram& d, int symmetry, bool swapColours)
-    {
+    Judged(const Diagram& d, int symmetry, bool swapColours) {
         EXPECT_EQ(engine_.FirstInitial(), 1);
         EXPECT_EQ(engine_.NewEvent(9), 1);
         for (int row = 0; row < 9; ++row) {
             for (int col = 0; col < 9; ++col) {
                 const char c = d.rows[static_cast<std::size_t>(row)][col];
-                if (c == '.')
-                    continue;
+                if (c == '.') continue;
                 const bool black = c == 'X' || (c >= 'a' && c <= 'd');
                 const int colour = (black != swapColours) ? 1 : 2;
                 const Point p = transform({col + 1, row + 1}, symmetry, 9);
                 EXPECT_EQ(engine_.SetMove(xyOf(p.x, p.y), colour, &count_, captured_.data()), 1);
-                if (c != 'X' && c != 'O')
-                    named_[static_cast<std::size_t>(c - 'a')] = p;
+                if (c != 'X' && c != 'O') named_[static_cast<std::size_t>(c - 'a')] = p;
             }
         }
         Core& core = const_cast<Core&>(engine_.think().core());
@@ -75,19 +71,16 @@ public:
         core.EvaluateForJudgment();
     }
 
-    Verdict verdict(char a, char b)
-    {
+    Verdict verdict(char a, char b) {
         const int ua = unitOf(a);
         const int ub = unitOf(b);
-        if (ua != 0 && ua == ub)
-            return Verdict::Joined;
+        if (ua != 0 && ua == ub) return Verdict::Joined;
         Core& core = const_cast<Core&>(engine_.think().core());
         return UnitLinks(core).related(ua, ub) ? Verdict::Related : Verdict::Apart;
     }
 
 private:
-    int unitOf(char c)
-    {
+    int unitOf(char c) {
         const Point p = named_[static_cast<std::size_t>(c - 'a')];
         const int index = engine_.think().PointToIndex(static_cast<XY>(xyOf(p.x, p.y)));
         return engine_.think().core().position().PointGroup[index];
@@ -99,16 +92,15 @@ private:
     std::array<Point, 26> named_{};
 };
 
-void judgeEverywhere(const Diagram& d)
-{
+void judgeEverywhere(const Diagram& d) {
     for (int swap = 0; swap < 2; ++swap) {
         for (int symmetry = 0; symmetry < 8; ++symmetry) {
             Judged j(d, symmetry, swap != 0);
             for (const Expect& e : d.expect) {
                 const Verdict got = j.verdict(e.first, e.second);
-                EXPECT_EQ(got, e.verdict) << d.family << ": " << e.first << "-" << e.second << " is " << name(got)
-                                          << ", expected " << name(e.verdict) << " (symmetry " << symmetry
-                                          << (swap ? ", colours exchanged)" : ")");
+                EXPECT_EQ(got, e.verdict)
+                    << d.family << ": " << e.first << "-" << e.second << " is " << name(got) << ", expected "
+                    << name(e.verdict) << " (symmetry " << symmetry << (swap ? ", colours exchanged)" : ")");
             }
         }
     }

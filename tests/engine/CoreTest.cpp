@@ -23,15 +23,11 @@ using enginetest::xyOf;
 namespace {
 
 struct Started {
-    Started(int size)
-    {
+    Started(int size) {
         EXPECT_EQ(engine->FirstInitial(), 1);
         EXPECT_EQ(engine->NewEvent(size), 1);
     }
-    std::int32_t play(int x, int y, int colour)
-    {
-        return engine->SetMove(xyOf(x, y), colour, &count, captured.data());
-    }
+    std::int32_t play(int x, int y, int colour) { return engine->SetMove(xyOf(x, y), colour, &count, captured.data()); }
     Core& core() { return const_cast<Core&>(engine->think().core()); }
     int index(int x, int y) const { return engine->think().PointToIndex(static_cast<XY>(xyOf(x, y))); }
 
@@ -40,8 +36,7 @@ struct Started {
     std::array<std::int16_t, 361> captured{};
 };
 
-TEST(CoreBoardTest, ResetOf19LinesSetsLinesAndValues)
-{
+TEST(CoreBoardTest, ResetOf19LinesSetsLinesAndValues) {
     Core core;
     core.position().header.HalfSize = 9;
     core.CoreNewGame();
@@ -63,8 +58,7 @@ TEST(CoreBoardTest, ResetOf19LinesSetsLinesAndValues)
     EXPECT_EQ(checkConsistent(core), "");
 }
 
-TEST(CoreBoardTest, NineLinesSitInTheMiddleWithTheirEdges)
-{
+TEST(CoreBoardTest, NineLinesSitInTheMiddleWithTheirEdges) {
     Core core;
     core.position().header.HalfSize = 4;
     core.CoreNewGame();
@@ -74,7 +68,8 @@ TEST(CoreBoardTest, NineLinesSitInTheMiddleWithTheirEdges)
     EXPECT_EQ(pos.CoreBoard[86], OffBoard);
     const EdgeMask mask = core.edgeMask(106);
     for (int i = 0; i < NeighbourCount; ++i) {
-        const bool leftOrUp = NeighbourDeltas[static_cast<std::size_t>(i)].dx < 0 || NeighbourDeltas[static_cast<std::size_t>(i)].dy < 0;
+        const bool leftOrUp =
+            NeighbourDeltas[static_cast<std::size_t>(i)].dx < 0 || NeighbourDeltas[static_cast<std::size_t>(i)].dy < 0;
         EXPECT_EQ(mask[static_cast<std::size_t>(i)] == 0xFF, leftOrUp) << i;
     }
     Pattern fields{};
@@ -87,33 +82,29 @@ TEST(CoreBoardTest, NineLinesSitInTheMiddleWithTheirEdges)
     EXPECT_EQ(pos.PointMarks[106], 0) << "no corner library marks on small boards";
 }
 
-TEST(CoreBoardTest, CentredCoordinatesAreTheInverseOfIndexes)
-{
-    for (int p = FirstPoint; p <= LastPoint; ++p)
-        ASSERT_EQ(Core::indexOfCentred(Core::centredOf(p)), p) << p;
+TEST(CoreBoardTest, CentredCoordinatesAreTheInverseOfIndexes) {
+    for (int p = FirstPoint; p <= LastPoint; ++p) ASSERT_EQ(Core::indexOfCentred(Core::centredOf(p)), p) << p;
     EXPECT_EQ(Core::indexOfCentred(0xF7F7), 1);
     EXPECT_EQ(Core::indexOfCentred(0x0909), 379);
     EXPECT_EQ(Core::centredOf(0), 0);
     EXPECT_EQ(Core::centredOf(380), 0);
 }
 
-TEST(CoreBoardTest, FullMoveRecordDropsFurtherWords)
-{
+TEST(CoreBoardTest, FullMoveRecordDropsFurtherWords) {
     Core core;
-    for (int i = 0; i < MoveRecordCapacity; ++i)
-        core.appendWord(0x1000);
+    for (int i = 0; i < MoveRecordCapacity; ++i) core.appendWord(0x1000);
     const CorePosition before = core.position();
     core.appendWord(0x2001);
     EXPECT_EQ(core.position().MoveRecordLength, before.MoveRecordLength);
     EXPECT_EQ(core.position().MoveRecord, before.MoveRecord);
 }
 
-TEST(CoreBoardTest, PointsMapOntoTheCoreGridForEachSize)
-{
+TEST(CoreBoardTest, PointsMapOntoTheCoreGridForEachSize) {
     struct Case {
         int size, x, y, index;
     };
-    for (const Case c : {Case{19, 1, 1, 1}, {19, 19, 19, 379}, {13, 1, 1, 64}, {13, 13, 13, 316}, {9, 1, 1, 106}, {9, 9, 9, 274}}) {
+    for (const Case c :
+         {Case{19, 1, 1, 1}, {19, 19, 19, 379}, {13, 1, 1, 64}, {13, 13, 13, 316}, {9, 1, 1, 106}, {9, 9, 9, 274}}) {
         Started s(c.size);
         const XY point = static_cast<XY>(xyOf(c.x, c.y));
         EXPECT_EQ(s.engine->think().PointToIndex(point), c.index);
@@ -122,8 +113,7 @@ TEST(CoreBoardTest, PointsMapOntoTheCoreGridForEachSize)
     }
 }
 
-TEST(StatePoolTest, AGivenCopyIsTakenAgainAndACopiedPoolKeepsNone)
-{
+TEST(StatePoolTest, AGivenCopyIsTakenAgainAndACopiedPoolKeepsNone) {
     nuvrad::StatePool<std::array<int, 4>> pool;
     std::unique_ptr<std::array<int, 4>> first = pool.take();
     std::unique_ptr<std::array<int, 4>> second = pool.take();
@@ -140,8 +130,7 @@ TEST(StatePoolTest, AGivenCopyIsTakenAgainAndACopiedPoolKeepsNone)
     EXPECT_NE(pool.take().get(), kept) << "taken once only";
 }
 
-TEST(CorePlacementTest, ProbeLeavesTheCoreUnchanged)
-{
+TEST(CorePlacementTest, ProbeLeavesTheCoreUnchanged) {
     std::mt19937 rng(17);
     for (int size : {9, 19}) {
         Started s(size);
@@ -164,12 +153,10 @@ TEST(CorePlacementTest, ProbeLeavesTheCoreUnchanged)
                 ASSERT_EQ(core.position().header.ChainFlags, header.ChainFlags) << p;
                 ASSERT_EQ(core.position().header.KoPoint, header.KoPoint) << p;
                 ASSERT_EQ(core.position().header.LastCaptureCount, header.LastCaptureCount) << p;
-                if (!core.isEmpty(p))
-                    continue;
+                if (!core.isEmpty(p)) continue;
                 const XY point = s.engine->think().IndexToPoint(p);
                 ASSERT_EQ(trial.legal(), s.engine->CanGo(point, 3 - colour) == 1) << p << " colour " << colour;
-                if (!trial.legal())
-                    continue;
+                if (!trial.legal()) continue;
                 // The probe's liberties are those of a real placement.
                 auto placed = std::make_unique<Core>(core);
                 const PlacementResult real = placed->placeChecked(p, colour, true);
@@ -182,8 +169,8 @@ TEST(CorePlacementTest, ProbeLeavesTheCoreUnchanged)
                     const auto& b = placed->position().CoreBoard;
                     std::vector<int> first;
                     for (int q = FirstPoint; q <= LastPoint && first.size() < 4; ++q)
-                        if (b[q] == 0 && (b[q - 1] == id || b[q + 1] == id || b[q - GridWidth] == id ||
-                                          b[q + GridWidth] == id))
+                        if (b[q] == 0 &&
+                            (b[q - 1] == id || b[q + 1] == id || b[q - GridWidth] == id || b[q + GridWidth] == id))
                             first.push_back(q);
                     std::array<int, 4> listed{};
                     const int n = placed->CoreLibertyList(id, listed);
@@ -194,8 +181,7 @@ TEST(CorePlacementTest, ProbeLeavesTheCoreUnchanged)
     }
 }
 
-TEST(CorePlacementTest, RandomPlayDeletionsAndTakeBacksMatchARebuild)
-{
+TEST(CorePlacementTest, RandomPlayDeletionsAndTakeBacksMatchARebuild) {
     std::mt19937 rng(2024);
     for (int size : {9, 13, 19}) {
         Started s(size);
@@ -205,10 +191,10 @@ TEST(CorePlacementTest, RandomPlayDeletionsAndTakeBacksMatchARebuild)
             const int colour = 1 + step % 2;
             if (roll < 8) {
                 ASSERT_EQ(s.engine->UnMove(&s.count, s.captured.data()), played.empty() ? 0 : 1);
-                if (!played.empty())
-                    played.pop_back();
+                if (!played.empty()) played.pop_back();
             } else if (roll < 14 && !played.empty()) {
-                const std::int32_t target = played[std::uniform_int_distribution<std::size_t>(0, played.size() - 1)(rng)];
+                const std::int32_t target =
+                    played[std::uniform_int_distribution<std::size_t>(0, played.size() - 1)(rng)];
                 ASSERT_EQ(s.engine->DeleteStone(target), 1);
             } else if (roll < 17) {
                 ASSERT_EQ(s.engine->SetMove(0, colour, &s.count, s.captured.data()), 1);
@@ -226,8 +212,7 @@ TEST(CorePlacementTest, RandomPlayDeletionsAndTakeBacksMatchARebuild)
     }
 }
 
-TEST(CorePlacementTest, WithoutDeletionsTheCoreHoldsTheRulesBoardStones)
-{
+TEST(CorePlacementTest, WithoutDeletionsTheCoreHoldsTheRulesBoardStones) {
     std::mt19937 rng(99);
     Started s(19);
     for (int step = 0; step < 300; ++step) {
@@ -247,8 +232,7 @@ TEST(CorePlacementTest, WithoutDeletionsTheCoreHoldsTheRulesBoardStones)
     }
 }
 
-TEST(CorePlacementTest, RunningOutOfChainIdsLeavesOnlyThatStoneOutOfTheCore)
-{
+TEST(CorePlacementTest, RunningOutOfChainIdsLeavesOnlyThatStoneOutOfTheCore) {
     Started s(19);
     // Sixty two-stone chains of black: none of them can give its id to a lone-stone id.
     for (int y = 1; y <= 16; y += 3) {
@@ -277,8 +261,7 @@ TEST(CorePlacementTest, RunningOutOfChainIdsLeavesOnlyThatStoneOutOfTheCore)
     EXPECT_EQ(checkConsistent(s.core()), "");
 }
 
-TEST(CorePlacementTest, LoneStonesShareIdsByLibertiesOnceIdsRunOut)
-{
+TEST(CorePlacementTest, LoneStonesShareIdsByLibertiesOnceIdsRunOut) {
     Started s(19);
     for (int y = 1; y <= 16; y += 3)
         for (int x = 1; x <= 19 && s.core().position().header.ChainStones[0x6E] == 0; x += 2) {
@@ -297,8 +280,7 @@ TEST(CorePlacementTest, LoneStonesShareIdsByLibertiesOnceIdsRunOut)
     EXPECT_EQ(checkConsistent(s.core()), "");
 }
 
-TEST(CorePlacementTest, AStoneFallingToOneLibertyTakesTheIdOfARelabelledLoneChain)
-{
+TEST(CorePlacementTest, AStoneFallingToOneLibertyTakesTheIdOfARelabelledLoneChain) {
     Started s(19);
     const auto& pos = s.core().position();
     std::uint8_t single = 0;
@@ -315,8 +297,7 @@ TEST(CorePlacementTest, AStoneFallingToOneLibertyTakesTheIdOfARelabelledLoneChai
     ASSERT_LT(single, GameIdLimit);
     ASSERT_EQ(s.play(10, 18, 1), 1);
     ASSERT_EQ(pos.CoreBoard[s.index(10, 18)], 0x7E);
-    for (auto [x, y] : {std::pair{9, 18}, {11, 18}, {10, 19}})
-        ASSERT_EQ(s.play(x, y, 2), 1);
+    for (auto [x, y] : {std::pair{9, 18}, {11, 18}, {10, 19}}) ASSERT_EQ(s.play(x, y, 2), 1);
     EXPECT_EQ(pos.CoreBoard[s.index(4, 19)], 0x7C) << "the one-stone chain with three liberties gave up its id";
     EXPECT_EQ(pos.CoreBoard[s.index(10, 18)], single);
     EXPECT_EQ(pos.header.ChainLibs[single], 1);
@@ -324,11 +305,9 @@ TEST(CorePlacementTest, AStoneFallingToOneLibertyTakesTheIdOfARelabelledLoneChai
     EXPECT_EQ(checkAgainstRebuild(s.core()), "");
 }
 
-TEST(CorePlayTest, DeletingTheMiddleOfALineSplitsTheChain)
-{
+TEST(CorePlayTest, DeletingTheMiddleOfALineSplitsTheChain) {
     Started s(19);
-    for (int x : {5, 6, 7})
-        ASSERT_EQ(s.play(x, 5, 1), 1);
+    for (int x : {5, 6, 7}) ASSERT_EQ(s.play(x, 5, 1), 1);
     ASSERT_EQ(s.play(6, 6, 2), 1);
     Core& core = s.core();
     const auto& pos = core.position();
@@ -350,8 +329,7 @@ TEST(CorePlayTest, DeletingTheMiddleOfALineSplitsTheChain)
     EXPECT_EQ(checkAgainstRebuild(core), "");
 }
 
-TEST(CorePlayTest, DeletionFollowedByAMoveStaysAfterTakingTheMoveBack)
-{
+TEST(CorePlayTest, DeletionFollowedByAMoveStaysAfterTakingTheMoveBack) {
     Started s(9);
     ASSERT_EQ(s.play(3, 3, 1), 1);
     ASSERT_EQ(s.engine->DeleteStone(xyOf(3, 3)), 1);
@@ -364,11 +342,9 @@ TEST(CorePlayTest, DeletionFollowedByAMoveStaysAfterTakingTheMoveBack)
     EXPECT_EQ(s.engine->UnMove(&s.count, s.captured.data()), 0);
 }
 
-TEST(CorePlayTest, TakeBackRestoresCapturesAndTheirCounts)
-{
+TEST(CorePlayTest, TakeBackRestoresCapturesAndTheirCounts) {
     Started s(9);
-    for (auto [x, y, c] : {std::tuple{5, 5, 2}, {4, 5, 1}, {6, 5, 1}, {5, 4, 1}})
-        ASSERT_EQ(s.play(x, y, c), 1);
+    for (auto [x, y, c] : {std::tuple{5, 5, 2}, {4, 5, 1}, {6, 5, 1}, {5, 4, 1}}) ASSERT_EQ(s.play(x, y, c), 1);
     const CorePosition before = s.core().position();
     ASSERT_EQ(s.play(5, 6, 1), 1);
     ASSERT_EQ(s.count, 1);
@@ -384,34 +360,32 @@ TEST(CorePlayTest, TakeBackRestoresCapturesAndTheirCounts)
     EXPECT_EQ(checkConsistent(s.core()), "");
 }
 
-TEST(CorePlayTest, APointOffTheBoardNeverReachesThePlacement)
-{
+TEST(CorePlayTest, APointOffTheBoardNeverReachesThePlacement) {
     Core core;
     core.CoreStartUp();
     core.position().header.HalfSize = 4;
     core.CoreNewGame();
-    for (int point : {0x7F7F, 380, -1, 1, 105, 400})
-        EXPECT_EQ(core.CorePlay(2, point), 0) << point;
+    for (int point : {0x7F7F, 380, -1, 1, 105, 400}) EXPECT_EQ(core.CorePlay(2, point), 0) << point;
     EXPECT_FALSE(core.CoreDeleteStone(380));
     EXPECT_EQ(core.position().MoveRecordLength, 0);
     EXPECT_EQ(core.position().CoreBoard[190], 0) << "the centre point stays empty";
 }
 
-TEST(CoreControlTest, PassAppendsItsWordAndClearsKo)
-{
+TEST(CoreControlTest, PassAppendsItsWordAndClearsKo) {
     Started s(9);
-    for (auto [x, y, c] : {std::tuple{4, 5, 1}, {5, 4, 1}, {5, 6, 1}, {6, 4, 2}, {6, 6, 2}, {7, 5, 2}, {5, 5, 2}, {6, 5, 1}})
+    for (auto [x, y, c] :
+         {std::tuple{4, 5, 1}, {5, 4, 1}, {5, 6, 1}, {6, 4, 2}, {6, 6, 2}, {7, 5, 2}, {5, 5, 2}, {6, 5, 1}})
         ASSERT_EQ(s.play(x, y, c), 1);
     Core& core = s.core();
     EXPECT_EQ(core.position().header.KoPoint, s.index(5, 5));
     EXPECT_EQ(core.CorePlay(1, 0), 0);
     EXPECT_EQ(core.position().header.KoPoint, 0);
     const int words = core.position().MoveRecordLength / 2;
-    EXPECT_EQ(core.position().MoveRecord[static_cast<std::size_t>(words - 1)] & 0xF000, core.position().SideToMove == 1 ? 0x1000 : 0x2000);
+    EXPECT_EQ(core.position().MoveRecord[static_cast<std::size_t>(words - 1)] & 0xF000,
+              core.position().SideToMove == 1 ? 0x1000 : 0x2000);
 }
 
-TEST(CoreControlTest, AbortRequestGivesTheOperationUpFromTheSnapshot)
-{
+TEST(CoreControlTest, AbortRequestGivesTheOperationUpFromTheSnapshot) {
     Core core;
     core.CoreStartUp();
     core.CoreNewGame();
@@ -425,8 +399,7 @@ TEST(CoreControlTest, AbortRequestGivesTheOperationUpFromTheSnapshot)
     EXPECT_EQ(core.position().CoreBoard[pointIndex(4, 4)], 0) << "the snapshot before the move";
 }
 
-TEST(CoreControlTest, StatusPassTurnsJudgedValuesIntoStatuses)
-{
+TEST(CoreControlTest, StatusPassTurnsJudgedValuesIntoStatuses) {
     Core core;
     core.CoreStartUp();
     core.CoreNewGame();

@@ -20,16 +20,13 @@ using nuvrad::DibCanvas;
 
 namespace {
 
-void put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+void put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
 // A 3 x 2 bitmap of 8 bits per pixel with a four-colour table, rows stored
 // bottom up: the top row holds colours 1, 2, 3 and the bottom row 0, 0, 1.
-std::vector<std::uint8_t> smallBitmap()
-{
+std::vector<std::uint8_t> smallBitmap() {
     std::vector<std::uint8_t> b(14 + 40 + 16 + 8, 0);
     b[0] = 'B';
     b[1] = 'M';
@@ -52,8 +49,7 @@ std::vector<std::uint8_t> smallBitmap()
     return b;
 }
 
-TEST(DibTest, ABitmapFileIsReadThroughItsColourTable)
-{
+TEST(DibTest, ABitmapFileIsReadThroughItsColourTable) {
     CDIB dib;
     ASSERT_EQ(dib.LoadBytes(smallBitmap()), 1) << dib.error();
     EXPECT_EQ(dib.width(), 3);
@@ -65,8 +61,7 @@ TEST(DibTest, ABitmapFileIsReadThroughItsColourTable)
     EXPECT_EQ(dib.pixel(0, 1), 0u);
 }
 
-TEST(DibTest, EveryHeaderFieldIsCheckedBeforeTheBitmapIsTaken)
-{
+TEST(DibTest, EveryHeaderFieldIsCheckedBeforeTheBitmapIsTaken) {
     struct Case {
         const char* name;
         std::function<void(std::vector<std::uint8_t>&)> spoil;
@@ -105,8 +100,7 @@ TEST(DibTest, EveryHeaderFieldIsCheckedBeforeTheBitmapIsTaken)
     }
 }
 
-TEST(DibTest, ATwentyFourBitBitmapHasNoPaletteAndSurvivesSavingAndLoading)
-{
+TEST(DibTest, ATwentyFourBitBitmapHasNoPaletteAndSurvivesSavingAndLoading) {
     CDIB dib;
     ASSERT_TRUE(dib.Create(5, 3, 24));
     dib.setPixel(4, 0, 0x123456);
@@ -125,8 +119,7 @@ TEST(DibTest, ATwentyFourBitBitmapHasNoPaletteAndSurvivesSavingAndLoading)
     EXPECT_EQ(CDIB().LoadFile(path.string()), 0);
 }
 
-TEST(DibTest, PaintingScalesAndTheFlippedWholeBitmapIsTheSamePicture)
-{
+TEST(DibTest, PaintingScalesAndTheFlippedWholeBitmapIsTheSamePicture) {
     CDIB dib;
     ASSERT_EQ(dib.LoadBytes(smallBitmap()), 1);
     DibCanvas plain(6, 4);
@@ -143,8 +136,7 @@ TEST(DibTest, PaintingScalesAndTheFlippedWholeBitmapIsTheSamePicture)
     EXPECT_EQ(small.at(0, 0), 0u);
 }
 
-TEST(DibTest, TheFlippedRectangleAndTheUnscaledCopyTakeTheirOwnRows)
-{
+TEST(DibTest, TheFlippedRectangleAndTheUnscaledCopyTakeTheirOwnRows) {
     CDIB dib;
     ASSERT_EQ(dib.LoadBytes(smallBitmap()), 1);
     // The top canvas row from the bitmap's bottom row: colours 0 and 1.

@@ -24,33 +24,25 @@ using testsupport::GtpEngine;
 
 namespace {
 
-std::unique_ptr<GtpEngine> startGnuGo()
-{
+std::unique_ptr<GtpEngine> startGnuGo() {
     for (const char* program : {"gnugo", "/usr/games/gnugo"}) {
         auto engine = std::make_unique<GtpEngine>(QString::fromLatin1(program));
-        if (engine->isRunning())
-            return engine;
+        if (engine->isRunning()) return engine;
     }
     return nullptr;
 }
 
-QString vertexOf(std::int32_t xy, int size)
-{
-    return GtpEngine::vertex((xy & 0xFF) - 1, (xy >> 8) - 1, size);
-}
+QString vertexOf(std::int32_t xy, int size) { return GtpEngine::vertex((xy & 0xFF) - 1, (xy >> 8) - 1, size); }
 
-QSet<QString> stonesOf(GtpEngine& gnugo, const QString& colour)
-{
+QSet<QString> stonesOf(GtpEngine& gnugo, const QString& colour) {
     const QString list = gnugo.command("list_stones " + colour).value_or(QString());
     const QStringList items = list.split(u' ', Qt::SkipEmptyParts);
     return QSet<QString>(items.begin(), items.end());
 }
 
-TEST(DifferentialTest, LegalityAndCapturesAgreeWithGnuGo)
-{
+TEST(DifferentialTest, LegalityAndCapturesAgreeWithGnuGo) {
     std::unique_ptr<GtpEngine> gnugo = startGnuGo();
-    if (!gnugo)
-        GTEST_SKIP() << "gnugo is not installed (scripts/setup installs it)";
+    if (!gnugo) GTEST_SKIP() << "gnugo is not installed (scripts/setup installs it)";
     NuvradLibrary lib;
     ASSERT_TRUE(lib.loaded()) << lib.error();
     ASSERT_EQ(lib.FirstInitial(), 1);
@@ -85,8 +77,7 @@ TEST(DifferentialTest, LegalityAndCapturesAgreeWithGnuGo)
                 std::array<std::int16_t, 361> points{};
                 ASSERT_EQ(lib.UnMove(&count, points.data()), 1);
                 QSet<QString> reported;
-                for (int i = 0; i < count; ++i)
-                    reported.insert(vertexOf(points[static_cast<std::size_t>(i)], size));
+                for (int i = 0; i < count; ++i) reported.insert(vertexOf(points[static_cast<std::size_t>(i)], size));
                 ASSERT_EQ(reported, restored) << "size " << size << " step " << step << " " << mover.toStdString();
                 restores += count;
                 ASSERT_EQ(mirror->UnMove(&count, points.data()), 1);
@@ -98,7 +89,8 @@ TEST(DifferentialTest, LegalityAndCapturesAgreeWithGnuGo)
             const QString opponent = colour == 1 ? QStringLiteral("white") : QStringLiteral("black");
 
             // Legality of every point for the side to move.
-            const QStringList legal = gnugo->command("all_legal " + name).value_or(QString()).split(u' ', Qt::SkipEmptyParts);
+            const QStringList legal =
+                gnugo->command("all_legal " + name).value_or(QString()).split(u' ', Qt::SkipEmptyParts);
             const QSet<QString> legalSet(legal.begin(), legal.end());
             std::vector<std::int32_t> ours;
             for (int y = 1; y <= size; ++y) {
@@ -107,12 +99,10 @@ TEST(DifferentialTest, LegalityAndCapturesAgreeWithGnuGo)
                     const bool canGo = lib.CanGo(p, colour) == 1;
                     ASSERT_EQ(canGo, legalSet.contains(vertexOf(p, size)))
                         << "size " << size << " move " << move << " at " << vertexOf(p, size).toStdString();
-                    if (canGo)
-                        ours.push_back(p);
+                    if (canGo) ours.push_back(p);
                 }
             }
-            if (ours.empty())
-                break;
+            if (ours.empty()) break;
 
             const std::int32_t p = ours[std::uniform_int_distribution<std::size_t>(0, ours.size() - 1)(rng)];
             const QSet<QString> before = stonesOf(*gnugo, opponent);
@@ -123,8 +113,7 @@ TEST(DifferentialTest, LegalityAndCapturesAgreeWithGnuGo)
             std::array<std::int16_t, 361> captured{};
             ASSERT_EQ(lib.SetMove(p, colour, &count, captured.data()), 1);
             QSet<QString> reported;
-            for (int i = 0; i < count; ++i)
-                reported.insert(vertexOf(captured[static_cast<std::size_t>(i)], size));
+            for (int i = 0; i < count; ++i) reported.insert(vertexOf(captured[static_cast<std::size_t>(i)], size));
             ASSERT_EQ(reported, removed) << "size " << size << " move " << move;
             captures += count;
 
@@ -137,7 +126,8 @@ TEST(DifferentialTest, LegalityAndCapturesAgreeWithGnuGo)
                 for (int x = 1; x <= size; ++x) {
                     const auto point = static_cast<nuvrad::XY>(enginetest::xyOf(x, y));
                     const int rules = mirror->board().cell(point);
-                    ASSERT_EQ(core[static_cast<std::size_t>(mirror->think().PointToIndex(point))], rules == 0 ? 0 : 3 - rules)
+                    ASSERT_EQ(core[static_cast<std::size_t>(mirror->think().PointToIndex(point))],
+                              rules == 0 ? 0 : 3 - rules)
                         << "size " << size << " move " << move;
                 }
         }

@@ -24,12 +24,10 @@ namespace {
 // point Q three to the east of P ('*') gets X's value 0x70, the point
 // between ('q') the opponent's value 0x70; both are settled; P keeps no
 // value of its own and stays a candidate.
-const std::vector<std::string> FifthPoint = {
-    ".........", ".........", ".........", ".........", "......O..",
-    ".OOOO....", ".OXX.X.O.", ".X..*Xq..", "........."};
+const std::vector<std::string> FifthPoint = {".........", ".........", ".........", ".........", "......O..",
+                                             ".OOOO....", ".OXX.X.O.", ".X..*Xq..", "........."};
 
-TEST(EdgeShapesTest, TheFifthPointShapeGivesFixedValuesUnderEverySymmetry)
-{
+TEST(EdgeShapesTest, TheFifthPointShapeGivesFixedValuesUnderEverySymmetry) {
     for (int symmetry = 0; symmetry < 8; ++symmetry) {
         for (const bool swapColours : {false, true}) {
             std::vector<std::string> rows = enginetest::transformedRows(FifthPoint, symmetry, swapColours);
@@ -69,14 +67,12 @@ TEST(EdgeShapesTest, TheFifthPointShapeGivesFixedValuesUnderEverySymmetry)
 // around it and an opponent stone pushed along the edge: both moves at P
 // are valued, O's with P, its west and its north neighbours marked as X's
 // area during the analysis, and the shape's points are settled.
-const std::vector<std::string> CornerPoint = {
-    ".........", ".........", ".........", "OOOOO....", "..XXXO...",
-    ".XXX.O...", "..X.XO...", "X.XOOO...", ".*.O....."};
+const std::vector<std::string> CornerPoint = {".........", ".........", ".........", "OOOOO....", "..XXXO...",
+                                              ".XXX.O...", "..X.XO...", "X.XOOO...", ".*.O....."};
 
 // The value of a lost stone of `colour` at `point` by the whole analysis,
 // with no marks; the trial puts the position back.
-int unmarkedValue(Core& core, int point, int colour)
-{
+int unmarkedValue(Core& core, int point, int colour) {
     const EvaluationWork kept = core.search().work;
     core.search().work = {point, colour};
     MoveTrial trial(core, point, colour);
@@ -87,8 +83,7 @@ int unmarkedValue(Core& core, int point, int colour)
     return v;
 }
 
-TEST(EdgeShapesTest, TheCornerPointShapeValuesBothMovesTheSameUnderEverySymmetry)
-{
+TEST(EdgeShapesTest, TheCornerPointShapeValuesBothMovesTheSameUnderEverySymmetry) {
     int ownAtP = -1;
     int otherAtP = -1;
     for (int symmetry = 0; symmetry < 8; ++symmetry) {
@@ -147,8 +142,9 @@ struct NoShapeCase {
 };
 
 const std::vector<NoShapeCase> NoShapeCases = {
-    {"a corner point", {".........", ".........", ".........", ".........", ".........", ".........", ".X.......",
-                        "XO.......", "*........"}},
+    {"a corner point",
+     {".........", ".........", ".........", ".........", ".........", ".........", ".X.......", "XO.......",
+      "*........"}},
     {"a first-line point away from the corners",
      {".........", ".........", ".........", ".........", ".........", "...X.X...", "...XXX...", "....X....",
       "....*...."}},
@@ -156,8 +152,7 @@ const std::vector<NoShapeCase> NoShapeCases = {
 
 class EdgeNoShapeTest : public ::testing::TestWithParam<NoShapeCase> {};
 
-TEST_P(EdgeNoShapeTest, GetsNoValueFromTheEdgeShapes)
-{
+TEST_P(EdgeNoShapeTest, GetsNoValueFromTheEdgeShapes) {
     std::vector<std::string> rows = GetParam().rows;
     const auto p = enginetest::takeMark(rows, '*');
     DiagramBoard b(rows);

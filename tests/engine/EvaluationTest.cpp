@@ -29,8 +29,7 @@ namespace {
 // An engine with a position set up stone by stone (exported colours: 1 black, 2 white).
 class Board {
 public:
-    explicit Board(int size) : size_(size)
-    {
+    explicit Board(int size) : size_(size) {
         EXPECT_EQ(engine_->FirstInitial(), 1);
         EXPECT_EQ(engine_->NewEvent(size), 1);
     }
@@ -51,8 +50,7 @@ private:
     std::array<std::int16_t, 361> captured_{};
 };
 
-TEST(InfluencePassTest, AnEmptyBoardRatesNothing)
-{
+TEST(InfluencePassTest, AnEmptyBoardRatesNothing) {
     for (int size : {9, 13, 19}) {
         Board b(size);
         b.core().EvaluateInfluence();
@@ -68,8 +66,7 @@ TEST(InfluencePassTest, AnEmptyBoardRatesNothing)
     }
 }
 
-TEST(InfluencePassTest, AStoneOfADeadStringLeansSixToTheOtherColour)
-{
+TEST(InfluencePassTest, AStoneOfADeadStringLeansSixToTheOtherColour) {
     for (int colour : {1, 2}) {
         Board b(19);
         ASSERT_TRUE(b.play(10, 10, colour));
@@ -84,8 +81,7 @@ TEST(InfluencePassTest, AStoneOfADeadStringLeansSixToTheOtherColour)
     }
 }
 
-TEST(InfluencePassTest, SafeStonesLeanNothingAndTheirNeighboursLeanToThem)
-{
+TEST(InfluencePassTest, SafeStonesLeanNothingAndTheirNeighboursLeanToThem) {
     Board b(19);
     ASSERT_TRUE(b.play(10, 10, 2));  // white: core colour 1, odd strings
     ASSERT_TRUE(b.play(10, 11, 2));
@@ -97,13 +93,12 @@ TEST(InfluencePassTest, SafeStonesLeanNothingAndTheirNeighboursLeanToThem)
     EXPECT_GT(b.influence(10, 9), 0);
 }
 
-TEST(InfluencePassTest, StoneRatingsFollowTheStatusByte)
-{
+TEST(InfluencePassTest, StoneRatingsFollowTheStatusByte) {
     struct Case {
         const char* name;
         std::uint8_t status;
-        bool inAtari;   // a white corner stone with one liberty, else a white two-stone string
-        int rating;     // of the white (odd, colour 1) stone
+        bool inAtari;  // a white corner stone with one liberty, else a white two-stone string
+        int rating;    // of the white (odd, colour 1) stone
         bool libertyUnrated;
     };
     const Case cases[] = {
@@ -136,8 +131,7 @@ TEST(InfluencePassTest, StoneRatingsFollowTheStatusByte)
     }
 }
 
-TEST(InfluencePassTest, APointEnclosedByLivingStonesIsAnEye)
-{
+TEST(InfluencePassTest, APointEnclosedByLivingStonesIsAnEye) {
     Board b(9);
     for (const auto& [x, y] : {std::pair{4, 5}, {6, 5}, {5, 4}, {5, 6}, {4, 4}, {6, 4}, {4, 6}, {6, 6}})
         ASSERT_TRUE(b.play(x, y, 1));
@@ -157,8 +151,7 @@ TEST(InfluencePassTest, APointEnclosedByLivingStonesIsAnEye)
     EXPECT_EQ(b.ev().EyeWeight[static_cast<std::size_t>(b.index(5, 5))], 12);
 }
 
-TEST(InfluencePassTest, ShadowListsMarkTheCodesBehindAStone)
-{
+TEST(InfluencePassTest, ShadowListsMarkTheCodesBehindAStone) {
     Board b(19);
     InfluencePass pass(b.core());
     b.core().EvaluateInfluence();
@@ -172,8 +165,7 @@ TEST(InfluencePassTest, ShadowListsMarkTheCodesBehindAStone)
     EXPECT_EQ(reach[SW], 0) << "the diagonals are covered, not shadowed";
 }
 
-TEST(InfluencePassTest, OffBoardCodesAreTheCodesLeavingTheSquare)
-{
+TEST(InfluencePassTest, OffBoardCodesAreTheCodesLeavingTheSquare) {
     // One engine through the sizes, so that a changed board extent is seen.
     Board b(19);
     for (int size : {19, 9, 13, 19}) {
@@ -192,8 +184,7 @@ TEST(InfluencePassTest, OffBoardCodesAreTheCodesLeavingTheSquare)
     }
 }
 
-TEST(InfluencePassTest, RatingsAfterManyPassesEqualThoseOfAFreshEngine)
-{
+TEST(InfluencePassTest, RatingsAfterManyPassesEqualThoseOfAFreshEngine) {
     // The engine that judged every earlier position rates the last one as
     // an engine that sees it first does.
     for (const auto& [size, seed] : {std::pair{9, 1u}, {19, 2u}}) {
@@ -208,16 +199,17 @@ TEST(InfluencePassTest, RatingsAfterManyPassesEqualThoseOfAFreshEngine)
             ASSERT_EQ(seasoned.engine().SetMove(xy, colour, &count, captured.data()), 1);
             moves.push_back(xy);
             seasoned.core().EvaluatePosition();
-            if (m % 5 != 4)
-                continue;
+            if (m % 5 != 4) continue;
             Board fresh(size);
             for (std::size_t i = 0; i < moves.size(); ++i)
                 ASSERT_EQ(fresh.engine().SetMove(moves[i], 1 + static_cast<int>(i % 2), &count, captured.data()), 1);
             fresh.core().EvaluatePosition();
             for (int y = 1; y <= size; ++y) {
                 for (int x = 1; x <= size; ++x) {
-                    ASSERT_EQ(seasoned.influence(x, y), fresh.influence(x, y)) << "move " << m << " at " << x << "," << y;
-                    ASSERT_EQ(seasoned.pos().TerritoryValue[seasoned.index(x, y)], fresh.pos().TerritoryValue[fresh.index(x, y)]);
+                    ASSERT_EQ(seasoned.influence(x, y), fresh.influence(x, y))
+                        << "move " << m << " at " << x << "," << y;
+                    ASSERT_EQ(seasoned.pos().TerritoryValue[seasoned.index(x, y)],
+                              fresh.pos().TerritoryValue[fresh.index(x, y)]);
                 }
             }
         }
@@ -228,10 +220,8 @@ TEST(InfluencePassTest, RatingsAfterManyPassesEqualThoseOfAFreshEngine)
 
 class UnitLinksTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        for (int u : {3, 5, 7, 9, 4})
-            b.pos().GroupValueA[u] = 1;
+    void SetUp() override {
+        for (int u : {3, 5, 7, 9, 4}) b.pos().GroupValueA[u] = 1;
         b.ev().UnitStones[0] = 9;
         b.ev().PointState.fill(StateUnrated);
     }
@@ -240,8 +230,7 @@ protected:
     UnitLinks links{b.core()};
 };
 
-TEST_F(UnitLinksTest, APairNotedTwiceAtOnePointStaysACandidate)
-{
+TEST_F(UnitLinksTest, APairNotedTwiceAtOnePointStaysACandidate) {
     links.RecordCandidate(100, 5, 3);
     links.RecordCandidate(100, 3, 5);
     ASSERT_EQ(entries(), 1);
@@ -251,8 +240,7 @@ TEST_F(UnitLinksTest, APairNotedTwiceAtOnePointStaysACandidate)
     EXPECT_TRUE(links.related(5, 3));
 }
 
-TEST_F(UnitLinksTest, APairNotedAtASecondPointIsMerged)
-{
+TEST_F(UnitLinksTest, APairNotedAtASecondPointIsMerged) {
     b.pos().PointGroup[120] = 5;
     links.RecordCandidate(100, 3, 5);
     links.RecordCandidate(140, 3, 5);
@@ -261,17 +249,14 @@ TEST_F(UnitLinksTest, APairNotedAtASecondPointIsMerged)
     EXPECT_EQ(b.pos().GroupValueA[5], 0);
 }
 
-TEST_F(UnitLinksTest, TheThirtyThirdPairPushesOutTheOldest)
-{
-    for (int i = 0; i < 33; ++i)
-        links.RecordCandidate(10 + i, 1, 3 + 2 * i);
+TEST_F(UnitLinksTest, TheThirtyThirdPairPushesOutTheOldest) {
+    for (int i = 0; i < 33; ++i) links.RecordCandidate(10 + i, 1, 3 + 2 * i);
     ASSERT_EQ(entries(), CandidateCapacity);
     EXPECT_EQ(b.ev().Candidates[0].point, 11);
     EXPECT_EQ(b.ev().Candidates[CandidateCapacity - 1].point, 42);
 }
 
-TEST_F(UnitLinksTest, UnitsOfDifferentSidesAreOnlyRelated)
-{
+TEST_F(UnitLinksTest, UnitsOfDifferentSidesAreOnlyRelated) {
     links.RecordOrRelate(100, 3, 4);
     links.CoreRelateNeighbours(b.index(10, 10));
     EXPECT_EQ(entries(), 0);
@@ -279,8 +264,7 @@ TEST_F(UnitLinksTest, UnitsOfDifferentSidesAreOnlyRelated)
     EXPECT_TRUE(links.related(4, 3));
 }
 
-TEST_F(UnitLinksTest, AMergeRenamesTheCandidates)
-{
+TEST_F(UnitLinksTest, AMergeRenamesTheCandidates) {
     links.RecordCandidate(100, 3, 7);
     links.RecordCandidate(101, 5, 7);
     links.JoinUnits(3, 7);
@@ -292,15 +276,13 @@ TEST_F(UnitLinksTest, AMergeRenamesTheCandidates)
     EXPECT_TRUE(links.related(3, 5));
 }
 
-TEST_F(UnitLinksTest, RelationsNeedTwoDifferentValidUnits)
-{
+TEST_F(UnitLinksTest, RelationsNeedTwoDifferentValidUnits) {
     links.CoreRelateUnits(3, 3);
     links.CoreRelateUnits(0, 3);
     links.CoreRelateUnits(3, 128);
     links.CoreRelateUnits(3, 200);
     for (int a = 0; a < UnitCount; ++a)
-        for (int c = 0; c < UnitCount; ++c)
-            EXPECT_FALSE(b.ev().UnitRelations.test(a, c));
+        for (int c = 0; c < UnitCount; ++c) EXPECT_FALSE(b.ev().UnitRelations.test(a, c));
     links.MergeSameColourUnits(3, 4);
     EXPECT_EQ(b.pos().GroupValueA[4], 1) << "units of two sides are never merged";
     links.MergeSameColourUnits(5, 3);
@@ -309,14 +291,13 @@ TEST_F(UnitLinksTest, RelationsNeedTwoDifferentValidUnits)
 
 // --- the assessment
 
-TEST(UnitAssessmentTest, LifeToDangerFollowsTheDecayAndBlendTables)
-{
+TEST(UnitAssessmentTest, LifeToDangerFollowsTheDecayAndBlendTables) {
     struct Case {
         int room, life, size, danger, loss;
     };
     // Room 5 counts as 4 steps of decay, room 4 as 2; rooms 0 and 1 alike; from 27 on the loss is the decayed size.
     const Case cases[] = {
-        {3, 24, 10, 0, 0},  {32, 0, 10, 0, 0},  {0, 0, 10, 254, 10}, {20, 0, 12, 72, 8}, {5, 20, 10, 57, 2},
+        {3, 24, 10, 0, 0},  {32, 0, 10, 0, 0},   {0, 0, 10, 254, 10}, {20, 0, 12, 72, 8}, {5, 20, 10, 57, 2},
         {4, 20, 10, 69, 3}, {1, 20, 30, 84, 10}, {0, 20, 30, 84, 10}, {27, 0, 40, 30, 4},
     };
     for (const Case& c : cases) {
@@ -326,11 +307,9 @@ TEST(UnitAssessmentTest, LifeToDangerFollowsTheDecayAndBlendTables)
     }
 }
 
-TEST(UnitAssessmentTest, WalksVisitTheHighIdsFirstAndOnlyThoseTheMaskLetsThrough)
-{
+TEST(UnitAssessmentTest, WalksVisitTheHighIdsFirstAndOnlyThoseTheMaskLetsThrough) {
     RelationMatrix m;
-    for (int v : {2, 9, 72, 75, 79})
-        m.set(5, v);
+    for (int v : {2, 9, 72, 75, 79}) m.set(5, v);
     std::array<std::uint8_t, UnitCount> out{};
     ASSERT_EQ(CoreWalkRelatedUnits(m, 5, 0xFF, out), 5);
     EXPECT_EQ(std::vector<int>(out.begin(), out.begin() + 5), (std::vector<int>{72, 75, 79, 9, 2}));
@@ -341,8 +320,7 @@ TEST(UnitAssessmentTest, WalksVisitTheHighIdsFirstAndOnlyThoseTheMaskLetsThrough
     EXPECT_EQ(CoreWalkRelatedUnits(m, 6, 0xFF, out), 0);
 }
 
-TEST(UnitAssessmentTest, ALoneWeakUnitSharesNothingAndAStrongOneIsNotRead)
-{
+TEST(UnitAssessmentTest, ALoneWeakUnitSharesNothingAndAStrongOneIsNotRead) {
     Board b(19);
     EvaluationTables& ev = b.ev();
     ev.UnitStones[0] = 4;

@@ -22,14 +22,12 @@ namespace {
 
 class ExportsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(lib.loaded()) << lib.error();
         ASSERT_EQ(lib.FirstInitial(), 1);
     }
 
-    std::int32_t play(int x, int y, int colour)
-    {
+    std::int32_t play(int x, int y, int colour) {
         count = -1;
         return lib.SetMove(xy(x, y), colour, &count, points.data());
     }
@@ -43,8 +41,7 @@ std::int32_t throwsRuntimeError() { throw std::runtime_error("table overrun"); }
 std::int32_t throwsBadAlloc() { throw std::bad_alloc(); }
 std::int32_t throwsInt() { throw 7; }
 
-TEST(ExportGuardTest, ResultsPassAndTheLibraryRefusesOnAnException)
-{
+TEST(ExportGuardTest, ResultsPassAndTheLibraryRefusesOnAnException) {
     using nuvrad::ExceptionPolicy;
     EXPECT_EQ(nuvrad::guarded<ExceptionPolicy::Refuse>([] { return 1; }), 1);
     EXPECT_EQ(nuvrad::guarded<ExceptionPolicy::Abort>([] { return 1; }), 1);
@@ -52,8 +49,7 @@ TEST(ExportGuardTest, ResultsPassAndTheLibraryRefusesOnAnException)
         EXPECT_EQ(nuvrad::guarded<ExceptionPolicy::Refuse>(call), 0);
 }
 
-TEST(ExportGuardDeathTest, TheTestBuildAbortsWithTheExceptionsText)
-{
+TEST(ExportGuardDeathTest, TheTestBuildAbortsWithTheExceptionsText) {
     using nuvrad::ExceptionPolicy;
     EXPECT_DEATH(nuvrad::guarded<ExceptionPolicy::Abort>(throwsRuntimeError), "engine export: table overrun");
     EXPECT_DEATH(nuvrad::guarded<ExceptionPolicy::Abort>(throwsInt), "engine export: not a standard exception");
@@ -64,8 +60,7 @@ TEST(ExportGuardDeathTest, TheTestBuildAbortsWithTheExceptionsText)
 #endif
 }
 
-TEST(ExportsLoadTest, OnlyTheNineExportsAreVisible)
-{
+TEST(ExportsLoadTest, OnlyTheNineExportsAreVisible) {
     NuvradLibrary lib;
     ASSERT_TRUE(lib.loaded()) << lib.error();
     void* handle = dlopen(NUVRAD_LIBRARY_PATH, RTLD_NOW | RTLD_NOLOAD);
@@ -75,8 +70,7 @@ TEST(ExportsLoadTest, OnlyTheNineExportsAreVisible)
     dlclose(handle);
 }
 
-TEST(ExportsLoadTest, EveryLoadStartsFreshAndUnloadingReallyUnloads)
-{
+TEST(ExportsLoadTest, EveryLoadStartsFreshAndUnloadingReallyUnloads) {
     for (int round = 0; round < 2; ++round) {
         NuvradLibrary lib;
         ASSERT_TRUE(lib.loaded()) << lib.error();
@@ -102,8 +96,7 @@ TEST(ExportsLoadTest, EveryLoadStartsFreshAndUnloadingReallyUnloads)
     }
 }
 
-TEST_F(ExportsTest, RefusesBadArgumentsWithoutChangingAnything)
-{
+TEST_F(ExportsTest, RefusesBadArgumentsWithoutChangingAnything) {
     ASSERT_EQ(lib.NewEvent(9), 1);
     ASSERT_EQ(play(3, 3, 1), 1);
     EXPECT_EQ(lib.NewEvent(10), 0);
@@ -114,8 +107,8 @@ TEST_F(ExportsTest, RefusesBadArgumentsWithoutChangingAnything)
         std::int32_t colour;
     };
     for (const Case c : {Case{xy(1, 1), 0}, Case{xy(1, 1), -1}, Case{xy(1, 1), 3}, Case{xy(10, 1), 1},
-                         Case{xy(1, 10), 2}, Case{xy(0, 4), 1}, Case{xy(4, 0), 1}, Case{0x7F7F, 1},
-                         Case{-1, 1}, Case{0x10000 | xy(2, 2), 1}, Case{xy(-1, 2) & 0xFFFF, 1}}) {
+                         Case{xy(1, 10), 2}, Case{xy(0, 4), 1}, Case{xy(4, 0), 1}, Case{0x7F7F, 1}, Case{-1, 1},
+                         Case{0x10000 | xy(2, 2), 1}, Case{xy(-1, 2) & 0xFFFF, 1}}) {
         count = -5;
         EXPECT_EQ(lib.SetMove(c.point, c.colour, &count, points.data()), 0) << c.point << " " << c.colour;
         EXPECT_EQ(count, -5);
@@ -134,15 +127,13 @@ TEST_F(ExportsTest, RefusesBadArgumentsWithoutChangingAnything)
     // Nothing of the above reached the position: one black stone, one move.
     std::array<std::int32_t, 81> values{};
     ASSERT_EQ(lib.CalcTerritory(values.data()), 1);
-    for (std::int32_t v : values)
-        EXPECT_TRUE(v == 0 || v == 1) << v;
+    for (std::int32_t v : values) EXPECT_TRUE(v == 0 || v == 1) << v;
     EXPECT_EQ(values[2 * 9 + 2], 1);
     EXPECT_EQ(lib.UnMove(&count, points.data()), 1);
     EXPECT_EQ(lib.UnMove(&count, points.data()), 0);
 }
 
-TEST_F(ExportsTest, CaptureIsReportedAndTakenBack)
-{
+TEST_F(ExportsTest, CaptureIsReportedAndTakenBack) {
     ASSERT_EQ(lib.NewEvent(19), 1);
     ASSERT_EQ(play(10, 10, 2), 1);
     ASSERT_EQ(play(9, 10, 1), 1);
@@ -162,14 +153,11 @@ TEST_F(ExportsTest, CaptureIsReportedAndTakenBack)
     EXPECT_EQ(lib.CanGo(xy(10, 11), 1), 1);
 }
 
-TEST_F(ExportsTest, CapturedGroupIsListedRowByRow)
-{
+TEST_F(ExportsTest, CapturedGroupIsListedRowByRow) {
     ASSERT_EQ(lib.NewEvent(9), 1);
     // White (2) three stones in an L at the corner, black surrounds them.
-    for (auto [x, y] : {std::pair{1, 1}, {2, 1}, {1, 2}})
-        ASSERT_EQ(play(x, y, 2), 1);
-    for (auto [x, y] : {std::pair{3, 1}, {2, 2}})
-        ASSERT_EQ(play(x, y, 1), 1);
+    for (auto [x, y] : {std::pair{1, 1}, {2, 1}, {1, 2}}) ASSERT_EQ(play(x, y, 2), 1);
+    for (auto [x, y] : {std::pair{3, 1}, {2, 2}}) ASSERT_EQ(play(x, y, 1), 1);
     ASSERT_EQ(play(1, 3, 1), 1);
     ASSERT_EQ(count, 3);
     EXPECT_EQ(points[0], xy(1, 1));
@@ -177,8 +165,7 @@ TEST_F(ExportsTest, CapturedGroupIsListedRowByRow)
     EXPECT_EQ(points[2], xy(1, 2));
 }
 
-TEST_F(ExportsTest, KoRetakeWaitsOneMove)
-{
+TEST_F(ExportsTest, KoRetakeWaitsOneMove) {
     ASSERT_EQ(lib.NewEvent(9), 1);
     // Black: (4,5) (5,4) (5,6); white: (6,5) (5,4)... a plain ko shape.
     for (auto [x, y, c] : {std::tuple{4, 5, 1}, {5, 4, 1}, {5, 6, 1}, {6, 4, 2}, {6, 6, 2}, {7, 5, 2}, {5, 5, 2}})
@@ -195,8 +182,7 @@ TEST_F(ExportsTest, KoRetakeWaitsOneMove)
     EXPECT_EQ(lib.CanGo(xy(5, 5), 2), 0) << "the ko is back with the pass taken back";
 }
 
-TEST_F(ExportsTest, CanGoWithAnotherColourAllowsEveryEmptyPoint)
-{
+TEST_F(ExportsTest, CanGoWithAnotherColourAllowsEveryEmptyPoint) {
     ASSERT_EQ(lib.NewEvent(9), 1);
     // The ko shape above after black's capture, and two corners closed by
     // two stones: for colours 1 and 2 the ko point and one corner each are
@@ -204,14 +190,12 @@ TEST_F(ExportsTest, CanGoWithAnotherColourAllowsEveryEmptyPoint)
     const std::vector<std::tuple<int, int, int>> stones{{2, 1, 2}, {1, 2, 2}, {9, 8, 1}, {8, 9, 1},
                                                         {4, 5, 1}, {5, 4, 1}, {5, 6, 1}, {6, 4, 2},
                                                         {6, 6, 2}, {7, 5, 2}, {5, 5, 2}, {6, 5, 1}};
-    for (auto [x, y, c] : stones)
-        ASSERT_EQ(play(x, y, c), 1);
+    for (auto [x, y, c] : stones) ASSERT_EQ(play(x, y, c), 1);
     ASSERT_EQ(lib.CanGo(xy(5, 5), 2), 0) << "the ko";
     ASSERT_EQ(lib.CanGo(xy(1, 1), 1), 0) << "suicide";
     ASSERT_EQ(lib.CanGo(xy(9, 9), 2), 0) << "suicide";
     std::set<std::int32_t> occupied;
-    for (auto [x, y, c] : stones)
-        occupied.insert(xy(x, y));
+    for (auto [x, y, c] : stones) occupied.insert(xy(x, y));
     occupied.erase(xy(5, 5));  // taken by (6,5)
     for (const std::int32_t colour : {0, -1, 3, 12, 0x7FFFFFFF}) {
         EXPECT_EQ(lib.CanGo(0, colour), 1) << "a pass, colour " << colour;
@@ -223,8 +207,7 @@ TEST_F(ExportsTest, CanGoWithAnotherColourAllowsEveryEmptyPoint)
     EXPECT_EQ(lib.CanGo(xy(5, 5), 2), 0) << "the board is left as it was";
 }
 
-TEST_F(ExportsTest, StoneOnOccupiedPointReplacesItAndLeavesItEmptyWhenTakenBack)
-{
+TEST_F(ExportsTest, StoneOnOccupiedPointReplacesItAndLeavesItEmptyWhenTakenBack) {
     ASSERT_EQ(lib.NewEvent(13), 1);
     ASSERT_EQ(play(4, 4, 1), 1);
     ASSERT_EQ(play(4, 4, 2), 1);
@@ -235,8 +218,7 @@ TEST_F(ExportsTest, StoneOnOccupiedPointReplacesItAndLeavesItEmptyWhenTakenBack)
     EXPECT_EQ(lib.CanGo(xy(4, 4), 1), 1) << "empty on the rules board";
 }
 
-TEST_F(ExportsTest, TerritoryFollowsTheStonesOnEachSize)
-{
+TEST_F(ExportsTest, TerritoryFollowsTheStonesOnEachSize) {
     for (int size : {9, 13, 19}) {
         ASSERT_EQ(lib.NewEvent(size), 1);
         // Stones on the 3-3 points, each with its corner; a stone deleted

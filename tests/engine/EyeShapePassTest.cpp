@@ -19,15 +19,14 @@ namespace {
 struct EyeCase {
     const char* name;
     std::vector<std::string> rows;
-    int x, y;        // the examined point
-    int area;        // its area value before the pass (positive toward white)
-    int marks;       // its eye marks
-    int wantArea;    // after the pass
+    int x, y;      // the examined point
+    int area;      // its area value before the pass (positive toward white)
+    int marks;     // its eye marks
+    int wantArea;  // after the pass
     int wantWeight;
 };
 
-TEST(EyeShapePassTest, GradesEyesByShapeAndMarks)
-{
+TEST(EyeShapePassTest, GradesEyesByShapeAndMarks) {
     const std::vector<std::string> ring{"........", "........", "...XXX..", "...X.X..", "...XXX.."};
     const std::vector<std::string> whiteRing{"........", "........", "...OOO..", "...O.O..", "...OOO.."};
     const std::vector<EyeCase> cases{
@@ -36,10 +35,22 @@ TEST(EyeShapePassTest, GradesEyesByShapeAndMarks)
         {"an eye marked as spoilt is left alone", ring, 5, 4, -5, 0x02, -5, 0},
         {"a point of area value two is not examined", ring, 5, 4, -2, 0, -2, 0},
         {"white's eye is written toward white", whiteRing, 5, 4, 5, 0, 8, 12},
-        {"an inner point between two stones only is left alone", {"........", "........", "...X.X.."}, 5, 3, -5, 0,
-         -5, 0},
+        {"an inner point between two stones only is left alone",
+         {"........", "........", "...X.X.."},
+         5,
+         3,
+         -5,
+         0,
+         -5,
+         0},
         {"a corner point where the opponent's stone would be suicide",
-         {".XX.....", "XXX.....", "X......."}, 1, 1, -5, 0, -8, 12},
+         {".XX.....", "XXX.....", "X......."},
+         1,
+         1,
+         -5,
+         0,
+         -8,
+         12},
         {"a corner point where the opponent captures", {".XO.....", "XO......", "O......."}, 1, 1, -5, 0, -5, 0},
         {"a first-line point closed on three sides", {"XXX.X...", "XXXXX...", "........"}, 4, 1, -5, 0, -8, 12},
     };
@@ -59,8 +70,7 @@ TEST(EyeShapePassTest, GradesEyesByShapeAndMarks)
     }
 }
 
-TEST(EyeShapePassTest, AnEyeThatOneStoneSpoilsNamesItsVitalPoint)
-{
+TEST(EyeShapePassTest, AnEyeThatOneStoneSpoilsNamesItsVitalPoint) {
     // The point (5,4) is closed on three sides; white's stone at (6,3) leans on
     // the open side, so (5,3) is where the eye is made or spoilt.
     enginetest::DiagramBoard b({"........", "...X....", "...X.O..", "...X.X..", "...XXX..", "........"});

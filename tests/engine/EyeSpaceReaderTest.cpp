@@ -23,8 +23,7 @@ namespace {
 
 struct Host : EyeSpaceHost {
     int readerPointValue(int, int) override { return -1; }
-    void readerSplitOff(int unit, int life) override
-    {
+    void readerSplitOff(int unit, int life) override {
         splitUnit = unit;
         splitLife = life;
     }
@@ -39,14 +38,12 @@ public:
 
     // Reads the enclosed stones as the unit analysis would ask, for the unit of
     // the surrounding stone at (sx, sy).
-    EyeSpaceReader& read(int sx, int sy, int code = 0x0C, int point = 0)
-    {
+    EyeSpaceReader& read(int sx, int sy, int code = 0x0C, int point = 0) {
         Core& c = core();
         AnalysisRecord& rec = c.evaluation().Analysis;
         rec = AnalysisRecord{};
         for (int p : targets()) {
-            if (rec.candidateCount >= AnalysisRecord::CandidateSlots)
-                break;
+            if (rec.candidateCount >= AnalysisRecord::CandidateSlots) break;
             rec.candidates[static_cast<std::size_t>(rec.candidateCount++)].point = p;
         }
         unit_ = c.position().PointGroup[index(sx, sy)];
@@ -59,8 +56,7 @@ public:
     int unit() const { return unit_; }
     Host& host() { return host_; }
     // Sets the influence toward the surrounding side: digits are magnitudes.
-    void influence(const std::vector<std::string>& rows)
-    {
+    void influence(const std::vector<std::string>& rows) {
         for (std::size_t y = 0; y < rows.size(); ++y)
             for (std::size_t x = 0; x < rows[y].size(); ++x)
                 core().position().AreaValue[index(static_cast<int>(x) + 1, static_cast<int>(y) + 1)] =
@@ -81,20 +77,28 @@ struct ShapeCase {
     int v1x, v1y;  // the first vital point, 0 for none, -1 not checked
 };
 
-TEST(EyeSpaceReaderTest, EnclosedStonesGetTheirShapeClass)
-{
+TEST(EyeSpaceReaderTest, EnclosedStonesGetTheirShapeClass) {
     const std::vector<ShapeCase> cases{
         {"one stone", {"XXXXX....", "X...X....", "X.O.X....", "X...X....", "XXXXX...."}, 0x11, 0, 0},
         {"two stones", {"XXXXXX...", "X....X...", "X.OO.X...", "X....X...", "XXXXXX..."}, 0x21, 0, 0},
         {"straight three", {"XXXXXXX..", "X.....X..", "X.OOO.X..", "X.....X..", "XXXXXXX.."}, 0x31, 0, 0},
-        {"bent three, open square", {"XXXXXX...", "X....X...", "X.OO.X...", "X..O.X...", "X....X...", "XXXXXX..."},
-         0x33, 3, 4},
-        {"bent three, closed square", {"XXXXXX...", "X....X...", "X.OO.X...", "X.XO.X...", "X....X...", "XXXXXX..."},
-         0x32, 0, 0},
+        {"bent three, open square",
+         {"XXXXXX...", "X....X...", "X.OO.X...", "X..O.X...", "X....X...", "XXXXXX..."},
+         0x33,
+         3,
+         4},
+        {"bent three, closed square",
+         {"XXXXXX...", "X....X...", "X.OO.X...", "X.XO.X...", "X....X...", "XXXXXX..."},
+         0x32,
+         0,
+         0},
         {"square four", {"XXXXXX...", "X....X...", "X.OO.X...", "X.OO.X...", "X....X...", "XXXXXX..."}, 0x44, 0, 0},
         {"T four", {"XXXXXXX..", "X.....X..", "X.OOO.X..", "X..O..X..", "X.....X..", "XXXXXXX.."}, 0x43, -1, 0},
-        {"plus five", {"XXXXXXX..", "X.....X..", "X..O..X..", "X.OOO.X..", "X..O..X..", "X.....X..", "XXXXXXX.."},
-         0x53, 0, 0},
+        {"plus five",
+         {"XXXXXXX..", "X.....X..", "X..O..X..", "X.OOO.X..", "X..O..X..", "X.....X..", "XXXXXXX.."},
+         0x53,
+         0,
+         0},
     };
     for (const ShapeCase& c : cases) {
         Board b(c.rows);
@@ -108,8 +112,7 @@ TEST(EyeSpaceReaderTest, EnclosedStonesGetTheirShapeClass)
     }
 }
 
-TEST(EyeSpaceReaderTest, RejectedTargetsAbortWithoutScoreOrResults)
-{
+TEST(EyeSpaceReaderTest, RejectedTargetsAbortWithoutScoreOrResults) {
     const std::vector<std::vector<std::string>> rejected{
         // Seven stones.
         {"XXXXXXXXX", "X.......X", "XOOOOOOOX", "X.......X", "XXXXXXXXX"},
@@ -132,8 +135,7 @@ TEST(EyeSpaceReaderTest, RejectedTargetsAbortWithoutScoreOrResults)
     }
 }
 
-TEST(EyeSpaceReaderTest, ResultPointsKeepTheLargerWordAndStopAtTwenty)
-{
+TEST(EyeSpaceReaderTest, ResultPointsKeepTheLargerWordAndStopAtTwenty) {
     Board b({"........."});
     Host host;
     EyeSpaceReader r(b.core(), host);
@@ -143,8 +145,7 @@ TEST(EyeSpaceReaderTest, ResultPointsKeepTheLargerWordAndStopAtTwenty)
     r.AddResultPoint(0, 3);
     ASSERT_EQ(r.results().count, 1);
     EXPECT_EQ(r.results().words[0], 45 | (3 << 9));
-    for (int p = 100; p < 125; ++p)
-        r.AddResultPoint(p, 2);
+    for (int p = 100; p < 125; ++p) r.AddResultPoint(p, 2);
     EXPECT_EQ(r.results().count, 20);
     EXPECT_EQ(r.results().words[19] & 0x1FF, 118);
 }
@@ -160,13 +161,11 @@ public:
 
 namespace {
 
-TEST(EyeSpaceReaderTest, TheThirteenthNestedSaveAborts)
-{
+TEST(EyeSpaceReaderTest, TheThirteenthNestedSaveAborts) {
     Board b({"........."});
     Host host;
     EyeSpaceReader r(b.core(), host);
-    for (int i = 0; i < EyeSpaceReader::SaveLevels; ++i)
-        EyeSpaceReaderProbe::push(r);
+    for (int i = 0; i < EyeSpaceReader::SaveLevels; ++i) EyeSpaceReaderProbe::push(r);
     EXPECT_THROW(EyeSpaceReaderProbe::push(r), ReadAbort);
 }
 
@@ -184,25 +183,44 @@ struct VerdictCase {
     std::vector<std::pair<int, int>> results;
 };
 
-TEST(EyeSpaceReaderTest, VerdictsOnEyeSpaces)
-{
+TEST(EyeSpaceReaderTest, VerdictsOnEyeSpaces) {
     const std::vector<VerdictCase> cases{
         {"a lone stone in a strong seven-point eye",
          {"XXXXXX...", "X.O..X...", "X....X...", "XXXXXX..."},
          {"999999...", "965669...", "966669...", "999999..."},
-         false, 2, 2, 24, -1, {}},
+         false,
+         2,
+         2,
+         24,
+         -1,
+         {}},
         {"a lone stone among weak points touches two boundary links",
          {"XXXXXX...", "X.O..X...", "X....X...", "XXXXXX..."},
          {"999999...", "935339...", "933339...", "999999..."},
-         true, 0, 0, -1, -1, {}},
+         true,
+         0,
+         0,
+         -1,
+         -1,
+         {}},
         {"two stones that may still be rescued",
          {"XXXXXX...", "X.OO.X...", "X....X...", "XXXXXX..."},
          {"999999...", "955559...", "966669...", "999999..."},
-         false, 2, 1, 24, 18, {{2, 2}, {5, 2}}},
+         false,
+         2,
+         1,
+         24,
+         18,
+         {{2, 2}, {5, 2}}},
         {"a lone stone in a three-point eye gives nothing",
          {"XXXXX....", "X.O.X....", "XXXXX...."},
          {"99999....", "96569....", "99999...."},
-         false, 0, 0, -1, -1, {}},
+         false,
+         0,
+         0,
+         -1,
+         -1,
+         {}},
     };
     for (const VerdictCase& c : cases) {
         Board b(c.rows);
@@ -229,8 +247,7 @@ TEST(EyeSpaceReaderTest, VerdictsOnEyeSpaces)
 
 namespace {
 
-TEST(EyeSpaceReaderTest, ARequestWithoutStonesChangesNothing)
-{
+TEST(EyeSpaceReaderTest, ARequestWithoutStonesChangesNothing) {
     Board b({"XXXXX....", "X...X....", "XXXXX...."});
     Core& c = b.core();
     AnalysisRecord& rec = c.evaluation().Analysis;
@@ -262,23 +279,37 @@ struct KilledCase {
     int life;  // the unit's life score after the read, -1 unchanged
 };
 
-TEST(EyeSpaceReaderTest, VerdictsOnDeadStonesAtTheEnginesOwnInfluence)
-{
+TEST(EyeSpaceReaderTest, VerdictsOnDeadStonesAtTheEnginesOwnInfluence) {
     const std::vector<KilledCase> cases{
         {"a dead stone in a seven-point eye leaves it settled",
-         {"XXXXXX...", "X.O..X...", "X....X...", "XXXXXX..."}, false, 2, 2, 24},
+         {"XXXXXX...", "X.O..X...", "X....X...", "XXXXXX..."},
+         false,
+         2,
+         2,
+         24},
         {"a dead bent three in a twelve-point space leaves it settled",
-         {"XXXXXX...", "X.OO.X...", "X..O.X...", "X....X...", "XXXXXX..."}, false, 2, 2, 24},
+         {"XXXXXX...", "X.OO.X...", "X..O.X...", "X....X...", "XXXXXX..."},
+         false,
+         2,
+         2,
+         24},
         {"a dead stone in a three-point eye makes no second eye",
-         {"XXXXX....", "X.O.X....", "XXXXX...."}, false, 0, 0, -1},
+         {"XXXXX....", "X.O.X....", "XXXXX...."},
+         false,
+         0,
+         0,
+         -1},
         {"a space larger than the reading board holds aborts",
-         {"XXXXXXX..", "X.....X..", "X.OOO.X..", "X.....X..", "XXXXXXX.."}, true, 0, 0, -1},
+         {"XXXXXXX..", "X.....X..", "X.OOO.X..", "X.....X..", "XXXXXXX.."},
+         true,
+         0,
+         0,
+         -1},
     };
     for (const KilledCase& c : cases) {
         Board b(c.rows);
         Core& core = b.core();
-        for (int p : b.targets())
-            core.position().header.ChainFlags[core.position().CoreBoard[p]] = 0x1F;
+        for (int p : b.targets()) core.position().header.ChainFlags[core.position().CoreBoard[p]] = 0x1F;
         core.EvaluateInfluence();
         for (int p : b.targets())
             ASSERT_EQ(core.position().AreaValue[p], -6) << c.name << ": a dead stone leans fully to the other side";

@@ -11,8 +11,7 @@ using namespace nuvrad;
 
 namespace {
 
-TEST(GameTextsTest, RankTextsAndCodes)
-{
+TEST(GameTextsTest, RankTextsAndCodes) {
     struct Case {
         const char* text;
         int code;
@@ -20,8 +19,8 @@ TEST(GameTextsTest, RankTextsAndCodes)
         const char* shortText;
     };
     const Case cases[] = {
-        {"1k", 0, "1级", "1k"},      {"30k", -29, "30级", "30k"}, {"1d", 1, "初段", "1d"},
-        {"7D", 7, "7段", "7d"},      {"1p", 8, "专业初段", "1p"}, {"3P", 10, "专业3段", "3p"},
+        {"1k", 0, "1级", "1k"},           {"30k", -29, "30级", "30k"},      {"1d", 1, "初段", "1d"},
+        {"7D", 7, "7段", "7d"},           {"1p", 8, "专业初段", "1p"},      {"3P", 10, "专业3段", "3p"},
         {"abc", -30, "<未知>", "<未知>"}, {"31k", -30, "<未知>", "<未知>"}, {"10p", 17, "<未知>", "<未知>"},
     };
     for (const Case& c : cases) {
@@ -32,8 +31,7 @@ TEST(GameTextsTest, RankTextsAndCodes)
     }
 }
 
-TEST(GameTextsTest, ClockAndPointTexts)
-{
+TEST(GameTextsTest, ClockAndPointTexts) {
     EXPECT_EQ(ClockText(3725), "1:02:05");
     EXPECT_EQ(PointText(makeXY(9, 4)), "J4");
     EXPECT_EQ(PointText(makeXY(8, 10)), "H10");
@@ -41,8 +39,7 @@ TEST(GameTextsTest, ClockAndPointTexts)
     EXPECT_EQ(PointText(0), "Pass");
 }
 
-TEST(GameTextsTest, HalfPointsMarginsAndResults)
-{
+TEST(GameTextsTest, HalfPointsMarginsAndResults) {
     EXPECT_EQ(ParseHalfPoints("6.5"), 13);
     EXPECT_EQ(ParseHalfPoints("6."), 12);
     EXPECT_EQ(ParseHalfPoints("7"), 14);
@@ -58,11 +55,10 @@ TEST(GameTextsTest, HalfPointsMarginsAndResults)
         const char* text;
     };
     const Margin margins[] = {
-        {5, 1, "1又1/4子"}, {2, 1, "半子"}, {8, 1, "2子"}, {10, 1, "2子半"}, {-3, 2, "-1目半"},
-        {0, 2, "<无>"},    {1, 2, "半目"}, {7, 3, "3.5点"}, {6, 3, "3点"},  {3, 1, "3/4子"},
+        {5, 1, "1又1/4子"}, {2, 1, "半子"}, {8, 1, "2子"},   {10, 1, "2子半"}, {-3, 2, "-1目半"},
+        {0, 2, "<无>"},     {1, 2, "半目"}, {7, 3, "3.5点"}, {6, 3, "3点"},    {3, 1, "3/4子"},
     };
-    for (const Margin& m : margins)
-        EXPECT_EQ(MarginText(m.v, m.rule), m.text) << m.v << " rule " << m.rule;
+    for (const Margin& m : margins) EXPECT_EQ(MarginText(m.v, m.rule), m.text) << m.v << " rule " << m.rule;
 
     struct Result {
         const char* text;
@@ -72,8 +68,10 @@ TEST(GameTextsTest, HalfPointsMarginsAndResults)
         const char* shown;
     };
     const Result results[] = {
-        {"W+R", 2, ResignMargin, "W+R", "白中盘胜"}, {"b+2.5", 1, 5, "B+2.5", "黑胜1又1/4子"},
-        {"0", 3, 0, "0", "和局"},                    {"Void", 0, 0, "Void", "Void"},
+        {"W+R", 2, ResignMargin, "W+R", "白中盘胜"},
+        {"b+2.5", 1, 5, "B+2.5", "黑胜1又1/4子"},
+        {"0", 3, 0, "0", "和局"},
+        {"Void", 0, 0, "Void", "Void"},
         {"W+T", 2, TimeMargin, "W+T", "白超时胜"},
     };
     for (const Result& r : results) {
@@ -89,8 +87,7 @@ TEST(GameTextsTest, HalfPointsMarginsAndResults)
     }
 }
 
-TEST(GameTextsTest, GameInformationValues)
-{
+TEST(GameTextsTest, GameInformationValues) {
     GameInfo info;
     info.ParseDate("2008-05-31");
     EXPECT_EQ(info.year, 2008);
@@ -131,19 +128,16 @@ TEST(GameTextsTest, GameInformationValues)
     EXPECT_EQ(info.blackName, "人");
 }
 
-TEST(GameTextsTest, PointGeometry)
-{
+TEST(GameTextsTest, PointGeometry) {
     for (const XY p : {makeXY(0, 3), makeXY(3, 0), makeXY(-1, 3), makeXY(10, 3), makeXY(3, 10)})
         EXPECT_FALSE(IsOnBoard(p, 9)) << p;
     EXPECT_TRUE(IsOnBoard(makeXY(9, 9), 9));
     const XY c = makeXY(5, 5);
-    const int codes[] = {DirectionCode(c, makeXY(3, 5)), DirectionCode(c, makeXY(5, 2)),
-                         DirectionCode(c, makeXY(6, 5)), DirectionCode(c, makeXY(5, 9)),
-                         DirectionCode(c, makeXY(4, 6)), DirectionCode(c, makeXY(4, 4)),
+    const int codes[] = {DirectionCode(c, makeXY(3, 5)), DirectionCode(c, makeXY(5, 2)), DirectionCode(c, makeXY(6, 5)),
+                         DirectionCode(c, makeXY(5, 9)), DirectionCode(c, makeXY(4, 6)), DirectionCode(c, makeXY(4, 4)),
                          DirectionCode(c, makeXY(6, 4)), DirectionCode(c, makeXY(7, 8)), DirectionCode(c, c)};
     const int expected[] = {0, 1, 2, 3, 4, 5, 6, 7, 1};
-    for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(codes[i], expected[i]) << i;
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(codes[i], expected[i]) << i;
     EXPECT_EQ(PointDistance(makeXY(1, 1), makeXY(4, 3)), 8);
     EXPECT_EQ(PointOffset(makeXY(4, 3), makeXY(1, 5)), makeXY(3, 2));
     EXPECT_EQ(EdgeOctant(makeXY(8, 3), 9), 4 | 1);
@@ -161,8 +155,7 @@ struct Names : CComputerNames {
     int RankOfPosition(int position) const override { return position; }
 };
 
-TEST(GameTextsTest, ComputerPlayersAreNamedFromTheirLists)
-{
+TEST(GameTextsTest, ComputerPlayersAreNamedFromTheirLists) {
     Names names;
     names.first = {"c0", "c1", "c2", "c3"};
     names.second = {"d0", "d1", "d2", "d3"};
@@ -186,8 +179,7 @@ TEST(GameTextsTest, ComputerPlayersAreNamedFromTheirLists)
     EXPECT_EQ(info.ComputerLevelCode(names), 6);
 }
 
-TEST(GameTextsTest, DiagonalSidesAndEdgeSteps)
-{
+TEST(GameTextsTest, DiagonalSidesAndEdgeSteps) {
     const XY c = makeXY(5, 5);
     EXPECT_EQ(DiagonalAndNearerSide(c, makeXY(2, 6)).diagonal, 4);
     EXPECT_EQ(DiagonalAndNearerSide(c, makeXY(2, 6)).side, 0);

@@ -31,8 +31,7 @@ namespace {
 int shiftOf(int size) { return size == 19 ? 0 : size == 13 ? 3 : 5; }
 int indexOf(int size, int x, int y) { return (y + shiftOf(size) - 1) * GridWidth + x + shiftOf(size); }
 
-std::string checkJudgment(const NuvradEngine& engine, const std::vector<std::int32_t>& values)
-{
+std::string checkJudgment(const NuvradEngine& engine, const std::vector<std::int32_t>& values) {
     const int size = engine.board().size();
     const Core& core = engine.think().core();
     const CorePosition& pos = core.position();
@@ -44,8 +43,7 @@ std::string checkJudgment(const NuvradEngine& engine, const std::vector<std::int
             const int stone = engine.board().cell(static_cast<XY>(enginetest::xyOf(x, y)));
             const std::int32_t v = values[static_cast<std::size_t>((y - 1) * size + x - 1)];
             const bool ok = stone == 0 ? (v >= 0 && v <= 2) : (v == 1 || v == 2 || v == 3);
-            if (!ok)
-                out << "(" << x << "," << y << ") stone " << stone << " value " << v << "; ";
+            if (!ok) out << "(" << x << "," << y << ") stone " << stone << " value " << v << "; ";
             const int p = indexOf(size, x, y);
             const int unit = pos.PointGroup[p];
             if (unit >= UnitCount && unit != OffBoard)
@@ -53,16 +51,15 @@ std::string checkJudgment(const NuvradEngine& engine, const std::vector<std::int
             // The chain and unit checks read the core's stone: after a move
             // onto a stone the rules board holds the new colour, the core the old.
             const int chain = pos.CoreBoard[p];
-            if (chain == 0 || chain == OffBoard)
-                continue;
+            if (chain == 0 || chain == OffBoard) continue;
             const int coreStone = 3 - chainColour(chain);
             if (chain < 0x7A && stone == coreStone) {
                 const auto [at, fresh] = verdictOfChain.emplace(chain, v);
                 if (!fresh && at->second != v)
                     out << "string " << chain << " judged both " << at->second << " and " << v << "; ";
             }
-            if (unit >= 1 && unit < UnitCount && pos.GroupState[unit] == 0xFF && chainColour(chain) == ((unit & 1) ? 1 : 2) &&
-                v != 3 - coreStone)
+            if (unit >= 1 && unit < UnitCount && pos.GroupState[unit] == 0xFF &&
+                chainColour(chain) == ((unit & 1) ? 1 : 2) && v != 3 - coreStone)
                 out << "(" << x << "," << y << ") in killed unit " << unit << " reported " << v << "; ";
         }
     }
@@ -84,17 +81,14 @@ std::string checkJudgment(const NuvradEngine& engine, const std::vector<std::int
 
 // After a unit evaluation: the kept statuses mark every stone of a killed
 // unit dead, and the unit map holds no scan marks.
-std::string checkEvaluation(const Core& core)
-{
+std::string checkEvaluation(const Core& core) {
     const CorePosition& pos = core.position();
     std::ostringstream out;
     for (int p = FirstPoint; p <= LastPoint; ++p) {
         const int unit = pos.PointGroup[p];
         const int chain = pos.CoreBoard[p];
-        if (unit >= UnitCount && unit != OffBoard)
-            out << "point " << p << " keeps a marked unit " << unit << "; ";
-        if (unit < 1 || unit >= UnitCount || chain == 0 || chain >= 0x7A)
-            continue;
+        if (unit >= UnitCount && unit != OffBoard) out << "point " << p << " keeps a marked unit " << unit << "; ";
+        if (unit < 1 || unit >= UnitCount || chain == 0 || chain >= 0x7A) continue;
         const bool own = ((chain ^ unit) & 1) == 0;
         if (own && pos.GroupState[unit] == 0xFF && !(pos.JudgedChainFlags[chain] & StatusKilled))
             out << "string " << chain << " of killed unit " << unit << " kept alive; ";
@@ -102,8 +96,7 @@ std::string checkEvaluation(const Core& core)
     return out.str();
 }
 
-void judgeGames(int size, int games, int moves, int judgeEvery, unsigned seed)
-{
+void judgeGames(int size, int games, int moves, int judgeEvery, unsigned seed) {
     std::mt19937 rng(seed);
     const int cells = size * size;
     for (int g = 0; g < games; ++g) {
@@ -117,8 +110,7 @@ void judgeGames(int size, int games, int moves, int judgeEvery, unsigned seed)
         for (int m = 0; m < moves; ++m) {
             const int colour = 1 + m % 2;
             const std::int32_t p = enginetest::randomLegalPoint(engine, size, colour, rng);
-            if (p == 0)
-                break;
+            if (p == 0) break;
             engine.SetMove(p, colour, &count, captured.data());
             if (m % judgeEvery != judgeEvery - 1) {
                 // The evaluation alone, on the chain verdicts of an earlier estimate.
@@ -144,8 +136,7 @@ TEST(JudgmentInvariantsTest, RandomGamesOnNineteenLines) { judgeGames(19, 2, 220
 // others are set on the core as the test entry sets them.
 class RandomCallsTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(RandomCallsTest, EveryEstimateKeepsItsInvariants)
-{
+TEST_P(RandomCallsTest, EveryEstimateKeepsItsInvariants) {
     const int level = GetParam();
     std::mt19937 rng(static_cast<unsigned>(100 + level));
     constexpr int Rounds = 12;
@@ -183,8 +174,7 @@ TEST_P(RandomCallsTest, EveryEstimateKeepsItsInvariants)
                     for (int tries = 0; tries < 40 && engine.board().cell(static_cast<XY>(p)) == 0; ++tries)
                         p = anyPoint();
                 }
-                if (engine.board().cell(static_cast<XY>(p)) != 0)
-                    ++replacements;
+                if (engine.board().cell(static_cast<XY>(p)) != 0) ++replacements;
                 result = engine.SetMove(p, colour, &count, points.data());
             } else if (kind < 75) {
                 result = engine.UnMove(&count, points.data());
@@ -194,8 +184,8 @@ TEST_P(RandomCallsTest, EveryEstimateKeepsItsInvariants)
                 result = engine.CanGo(anyPoint(), colour);
             } else {
                 ASSERT_EQ(engine.CalcTerritory(values.data()), 1);
-                ASSERT_EQ(checkJudgment(engine, values), "") << "level " << level << ", round " << round << ", call "
-                                                             << call;
+                ASSERT_EQ(checkJudgment(engine, values), "")
+                    << "level " << level << ", round " << round << ", call " << call;
             }
             ASSERT_TRUE(result == 0 || result == 1) << result;
         }
@@ -207,8 +197,7 @@ INSTANTIATE_TEST_SUITE_P(CoreLevels, RandomCallsTest, ::testing::Range(1, 10));
 
 // Positions of GNU Go self-play games (the stored games of the accuracy
 // guard): the evaluation every fifth move, the whole estimate at mid-game.
-TEST(JudgmentInvariantsTest, SelfPlayedGames)
-{
+TEST(JudgmentInvariantsTest, SelfPlayedGames) {
     std::ifstream in(ENGINE_FIXTURE_DIR "/gnugo_games.txt");
     std::ostringstream text;
     text << in.rdbuf();
@@ -225,8 +214,7 @@ TEST(JudgmentInvariantsTest, SelfPlayedGames)
         std::vector<std::int32_t> values(static_cast<std::size_t>(game.size * game.size));
         const std::size_t middle = game.moves.size() / 2;
         for (std::size_t m = 0; m < game.moves.size(); ++m) {
-            if (game.moves[m] != 0)
-                engine.SetMove(game.moves[m], m % 2 == 0 ? 1 : 2, &count, captured.data());
+            if (game.moves[m] != 0) engine.SetMove(game.moves[m], m % 2 == 0 ? 1 : 2, &count, captured.data());
             if (m == middle) {
                 ASSERT_EQ(engine.CalcTerritory(values.data()), 1);
                 ASSERT_EQ(checkJudgment(engine, values), "") << "game " << g << ", move " << m;

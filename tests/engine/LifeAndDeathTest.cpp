@@ -28,21 +28,14 @@ struct Diagram {
     std::vector<std::string> expected;  // the same rows
 };
 
-const std::vector<Diagram>& diagrams()
-{
+const std::vector<Diagram>& diagrams() {
     static const std::vector<Diagram> all{
-        {"two eyes of two points",
-         {"..O..OX..", "OOOOOOX..", "XXXXXXX.."},
-         {"wwWwwWB??", "WWWWWWB??", "BBBBBBB??"}},
-        {"two single eyes",
-         {".O.O.X...", "OOOOOX...", "XXXXXX..."},
-         {"w?w?-B???", "?????B???", "BBBBBB???"}},
+        {"two eyes of two points", {"..O..OX..", "OOOOOOX..", "XXXXXXX.."}, {"wwWwwWB??", "WWWWWWB??", "BBBBBBB??"}},
+        {"two single eyes", {".O.O.X...", "OOOOOX...", "XXXXXX..."}, {"w?w?-B???", "?????B???", "BBBBBB???"}},
         {"a dead group inside territory",
          {".........", ".XXXXXX..", ".X....X..", ".X.OO.X..", ".X....X..", ".XXXXXX.."},
          {"?????????", "?BBBBBB??", "?BbbbbB??", "?BbbbbB??", "?BbbbbB??", "?BBBBBB??"}},
-        {"one eye in the corner",
-         {".XO.OX...", "XXO.OX...", "OOOOOX..."},
-         {"wwW?W????", "wwW?W????", "WWWWW????"}},
+        {"one eye in the corner", {".XO.OX...", "XXO.OX...", "OOOOOX..."}, {"wwW?W????", "wwW?W????", "WWWWW????"}},
         {"a straight three that either side settles",
          {"...OX....", "OOOOX....", "XXXXX...."},
          {"wwwuB????", "uuuuB????", "BBBBB????"}},
@@ -85,8 +78,7 @@ const std::vector<Diagram>& diagrams()
 
 class LifeAndDeathTest : public ::testing::TestWithParam<int> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(lib.loaded()) << lib.error();
         ASSERT_EQ(lib.FirstInitial(), 1);
     }
@@ -94,41 +86,29 @@ protected:
 };
 
 // The point a symmetry takes (x, y) to, on 9 lines.
-std::pair<int, int> transform(int s, int x, int y)
-{
-    if (s & 4)
-        std::swap(x, y);
-    if (s & 1)
-        x = 10 - x;
-    if (s & 2)
-        y = 10 - y;
+std::pair<int, int> transform(int s, int x, int y) {
+    if (s & 4) std::swap(x, y);
+    if (s & 1) x = 10 - x;
+    if (s & 2) y = 10 - y;
     return {x, y};
 }
 
-bool matches(char want, char stone, std::int32_t value, bool swapped)
-{
+bool matches(char want, char stone, std::int32_t value, bool swapped) {
     const int black = swapped ? 2 : 1;
     const int white = 3 - black;
     switch (want) {
-    case 's':
-        return value == 3 || value == ((stone == 'X') ? black : white);
+    case 's': return value == 3 || value == ((stone == 'X') ? black : white);
     case 'b':
-    case 'B':
-        return value == black;
+    case 'B': return value == black;
     case 'w':
-    case 'W':
-        return value == white;
-    case 'u':
-        return value == 3;
-    case '-':
-        return value == 0;
-    default:
-        return true;
+    case 'W': return value == white;
+    case 'u': return value == 3;
+    case '-': return value == 0;
+    default: return true;
     }
 }
 
-TEST_P(LifeAndDeathTest, JudgedAsAGoPlayerWould)
-{
+TEST_P(LifeAndDeathTest, JudgedAsAGoPlayerWould) {
     const Diagram& d = diagrams()[static_cast<std::size_t>(GetParam())];
     for (int s = 0; s < 8; ++s) {
         for (bool swapped : {false, true}) {
@@ -138,8 +118,7 @@ TEST_P(LifeAndDeathTest, JudgedAsAGoPlayerWould)
             for (std::size_t row = 0; row < d.stones.size(); ++row) {
                 for (std::size_t col = 0; col < d.stones[row].size(); ++col) {
                     const char c = d.stones[row][col];
-                    if (c == '.')
-                        continue;
+                    if (c == '.') continue;
                     const int colour = (c == 'X') != swapped ? 1 : 2;
                     const auto [x, y] = transform(s, static_cast<int>(col) + 1, static_cast<int>(row) + 1);
                     ASSERT_EQ(lib.SetMove(xy(x, y), colour, &count, captured.data()), 1);

@@ -33,8 +33,7 @@ constexpr int White = 1;  // core colours: white 1, black 2
 constexpr int Black = 2;
 
 // The diagram judged as the move choice starts from it, `side` to move.
-Core& judged(DiagramBoard& b, int side)
-{
+Core& judged(DiagramBoard& b, int side) {
     Core& core = b.core();
     CorePosition& pos = core.position();
     pos.header.EngineColour = static_cast<std::uint8_t>(side);
@@ -44,16 +43,14 @@ Core& judged(DiagramBoard& b, int side)
     return core;
 }
 
-int evaluateFully(Core& core, int point, int colour)
-{
+int evaluateFully(Core& core, int point, int colour) {
     core.position().PointMarks[point] |= MarkEvaluate;
     core.search().work.mode = ModeNormal;
     return core.CoreEvaluateMove(point, colour, 0);
 }
 
 template <typename T>
-bool sameBytes(const T& a, const T& b)
-{
+bool sameBytes(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
@@ -62,31 +59,20 @@ struct CoreState {
     explicit CoreState(Core& core)
         : pos(std::make_unique<CorePosition>(core.position())),
           eval(std::make_unique<EvaluationTables>(core.evaluation())),
-          tactics(std::make_unique<TacticalTables>(core.tactics()))
-    {
-    }
-    std::string differences(Core& core) const
-    {
+          tactics(std::make_unique<TacticalTables>(core.tactics())) {}
+    std::string differences(Core& core) const {
         std::string out;
         const CorePosition& now = core.position();
-        if (!(now.CoreBoard == pos->CoreBoard))
-            out += "board; ";
-        if (now.header.ChainFlags != pos->header.ChainFlags)
-            out += "chain flags; ";
+        if (!(now.CoreBoard == pos->CoreBoard)) out += "board; ";
+        if (now.header.ChainFlags != pos->header.ChainFlags) out += "chain flags; ";
         if (now.header.ChainLibs != pos->header.ChainLibs || now.header.ChainStones != pos->header.ChainStones)
             out += "chain tables; ";
-        if (now.header.KoPoint != pos->header.KoPoint || now.header.KoColour != pos->header.KoColour)
-            out += "ko; ";
-        if (now.PatternBlocks != pos->PatternBlocks)
-            out += "patterns; ";
-        if (!(now.AreaValue == pos->AreaValue) || !(now.PointGroup == pos->PointGroup))
-            out += "judgment maps; ";
-        if (!sameBytes(now, *pos))
-            out += "position; ";
-        if (!sameBytes(core.evaluation(), *eval))
-            out += "evaluation tables; ";
-        if (!sameBytes(core.tactics(), *tactics))
-            out += "tactical tables; ";
+        if (now.header.KoPoint != pos->header.KoPoint || now.header.KoColour != pos->header.KoColour) out += "ko; ";
+        if (now.PatternBlocks != pos->PatternBlocks) out += "patterns; ";
+        if (!(now.AreaValue == pos->AreaValue) || !(now.PointGroup == pos->PointGroup)) out += "judgment maps; ";
+        if (!sameBytes(now, *pos)) out += "position; ";
+        if (!sameBytes(core.evaluation(), *eval)) out += "evaluation tables; ";
+        if (!sameBytes(core.tactics(), *tactics)) out += "tactical tables; ";
         return out;
     }
     std::unique_ptr<CorePosition> pos;
@@ -109,29 +95,48 @@ const std::vector<PointCase> PointCases = {
     {"an occupied point has no value",
      {".........", ".........", ".........", ".........", "....X....", ".........", ".........", ".........",
       "........."},
-     5, 5, White, -1, -1},
+     5,
+     5,
+     White,
+     -1,
+     -1},
     {"white may not play into black's eye",
      {".........", ".........", ".........", ".........", ".........", ".........", "XX.......", ".XX......",
       "X.X......"},
-     2, 9, White, -1, -1},
+     2,
+     9,
+     White,
+     -1,
+     -1},
     {"black captures the white stone in atari: a gain",
      {".........", ".........", ".........", "....X....", "...XO....", "....X....", ".........", ".........",
       "........."},
-     6, 5, Black, 0x21, 0xFF},
+     6,
+     5,
+     Black,
+     0x21,
+     0xFF},
     {"white's escape from atari is worth a move",
      {".........", ".........", ".........", "....X....", "...XO....", "....X....", ".........", ".........",
       "........."},
-     6, 5, White, 0x20, 0xFF},
+     6,
+     5,
+     White,
+     0x20,
+     0xFF},
     {"white's self-atari inside black's wall is worthless",
      {".........", ".........", ".........", "...XXX...", "...X.X...", "...X.X...", "...XXX...", ".........",
       "........."},
-     5, 5, White, 0, 0},
+     5,
+     5,
+     White,
+     0,
+     0},
 };
 
 class PointValueTest : public ::testing::TestWithParam<PointCase> {};
 
-TEST_P(PointValueTest, TheEvaluatedMoveGetsItsValue)
-{
+TEST_P(PointValueTest, TheEvaluatedMoveGetsItsValue) {
     const PointCase& c = GetParam();
     DiagramBoard b(c.rows);
     Core& core = judged(b, c.colour);
@@ -142,8 +147,7 @@ TEST_P(PointValueTest, TheEvaluatedMoveGetsItsValue)
 
 INSTANTIATE_TEST_SUITE_P(Diagrams, PointValueTest, ::testing::ValuesIn(PointCases));
 
-TEST(MoveEvaluationTest, ACaptureIsWorthTheSameInEveryOrientation)
-{
+TEST(MoveEvaluationTest, ACaptureIsWorthTheSameInEveryOrientation) {
     const std::vector<std::string> rows = {".........", ".........", ".........", "....X....", "...XO....",
                                            "....X....", ".........", ".........", "........."};
     int first = -2;
@@ -152,14 +156,12 @@ TEST(MoveEvaluationTest, ACaptureIsWorthTheSameInEveryOrientation)
         Core& core = judged(b, Black);
         const auto [px, py] = enginetest::boardSymmetry(6, 5, symmetry, 9);
         const int v = evaluateFully(core, b.index(px, py), Black);
-        if (first == -2)
-            first = v;
+        if (first == -2) first = v;
         EXPECT_EQ(v, first) << "symmetry " << symmetry;
     }
 }
 
-TEST(MoveEvaluationTest, WithoutTheFullMarkOnlyFlaggedColoursAreEvaluatedAndValuesOnlyFall)
-{
+TEST(MoveEvaluationTest, WithoutTheFullMarkOnlyFlaggedColoursAreEvaluatedAndValuesOnlyFall) {
     DiagramBoard b({".........", ".........", ".........", "....X....", "...XO....", "....X....", ".........",
                     ".........", "........."});
     Core& core = judged(b, Black);
@@ -187,8 +189,7 @@ TEST(MoveEvaluationTest, WithoutTheFullMarkOnlyFlaggedColoursAreEvaluatedAndValu
     EXPECT_GT(pos.PointValue2[p], 0x20) << "the capture";
 }
 
-TEST(MoveEvaluationTest, ALibraryLinePointIsTriedForTheEngineColourAloneAndKeepsItsValuesWhenNoShapeFixesOne)
-{
+TEST(MoveEvaluationTest, ALibraryLinePointIsTriedForTheEngineColourAloneAndKeepsItsValuesWhenNoShapeFixesOne) {
     DiagramBoard b({".........", ".........", ".........", "....X....", "...XO....", "....X....", ".........",
                     ".........", "........."});
     Core& core = judged(b, Black);
@@ -211,8 +212,7 @@ TEST(MoveEvaluationTest, ALibraryLinePointIsTriedForTheEngineColourAloneAndKeeps
     }
 }
 
-TEST(MoveEvaluationTest, TheKoPointIsEvaluatedForTheBarredColourAndItsBonusesEndNotNegative)
-{
+TEST(MoveEvaluationTest, TheKoPointIsEvaluatedForTheBarredColourAndItsBonusesEndNotNegative) {
     // Black takes a ko at (5,5); white may not retake at (5,4) at once.
     DiagramBoard b({".........", ".........", "....X....", "...XOX...", "...O.O...", "....O....", ".........",
                     ".........", "........."});
@@ -243,8 +243,7 @@ TEST(MoveEvaluationTest, TheKoPointIsEvaluatedForTheBarredColourAndItsBonusesEnd
     EXPECT_EQ(c.position().header.KoColour, White);
 }
 
-TEST(MoveEvaluationTest, MarkGroupLostUnsettlesTheOpposingGroupsAroundIt)
-{
+TEST(MoveEvaluationTest, MarkGroupLostUnsettlesTheOpposingGroupsAroundIt) {
     DiagramBoard b({".........", ".........", ".........", "...OX....", "...XO....", ".........", ".........",
                     ".........", "........."});
     Core& core = judged(b, Black);
@@ -268,7 +267,7 @@ struct MarkedPointCase {
     const char* name;
     std::vector<std::string> rows;  // '*' the point
     int colour;
-    std::uint8_t marks;             // the marks the point must carry
+    std::uint8_t marks;  // the marks the point must carry
     std::uint8_t working;
     int decision;
     int least;
@@ -279,19 +278,33 @@ const std::vector<MarkedPointCase> MarkedPointCases = {
     {"black in white's eye on the edge: lost, searched again",
      {".O..O..O.", "*OOOOOOO.", ".........", "..X...X..", ".........", "..X...X..", ".........", ".........",
       "........."},
-     Black, EyeColourMarks, StatusLost, 2, 0, 0},
+     Black,
+     EyeColourMarks,
+     StatusLost,
+     2,
+     0,
+     0},
     {"white in its own eye: safe",
      {".O..O..O.", "*OOOOOOO.", ".........", "..X...X..", ".........", "..X...X..", ".........", ".........",
       "........."},
-     White, EyeColourMarks, StatusSettledSafe, 0, 0x20, 0xFF},
+     White,
+     EyeColourMarks,
+     StatusSettledSafe,
+     0,
+     0x20,
+     0xFF},
     {"white's self-atari on black's danger mark keeps its value",
      {".X..X....", "......X..", "O...X..O.", "O..XO....", ".X.......", ".X......O", "OXO...O..", ".X.....O.",
       ".*XXO...."},
-     White, colourMarks(Black), StatusLost, 0, 1, 0x1F},
+     White,
+     colourMarks(Black),
+     StatusLost,
+     0,
+     1,
+     0x1F},
 };
 
-TEST(MoveEvaluationTest, TheAnalysisMarksOfThePointDecideTheStringMade)
-{
+TEST(MoveEvaluationTest, TheAnalysisMarksOfThePointDecideTheStringMade) {
     for (const MarkedPointCase& c : MarkedPointCases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> rows = c.rows;
@@ -323,21 +336,20 @@ struct AdjustCase {
 // bonus weighs it by 64 / (64 + table[bonus]); above 0x20 the whole share,
 // at 0x20 the share less a quarter, from 0x14 half of it.
 const std::vector<AdjustCase> AdjustCases = {
-    {0x13, 0x40, 0, true, 0x13},         // below 0x14: unchanged
-    {0x30, 0x00, 0, true, 0x30},         // no excess: no share
-    {0x30, 0x40, 0, true, 0x50},         // share 0x20
-    {0x30, 0x40, 0, false, 0x40},        // share 0x10
+    {0x13, 0x40, 0, true, 0x13},             // below 0x14: unchanged
+    {0x30, 0x00, 0, true, 0x30},             // no excess: no share
+    {0x30, 0x40, 0, true, 0x50},             // share 0x20
+    {0x30, 0x40, 0, false, 0x40},            // share 0x10
     {0x20, 0x40, 0, true, 0x20 + 0x20 - 8},  // share less (16 + 1) / 2
-    {0x18, 0x40, 0, true, 0x18 + 0x10},  // half the share
-    {0x30, 0x40, 16, true, 0x30 + 11},   // (32 + 2) / 3
-    {0x30, 0x40, 3, true, 0x30 + 24},    // 32 * 64 / 85, rounded
-    {0xF0, 0xDF, 0, true, 0xFF},         // saturates
+    {0x18, 0x40, 0, true, 0x18 + 0x10},      // half the share
+    {0x30, 0x40, 16, true, 0x30 + 11},       // (32 + 2) / 3
+    {0x30, 0x40, 3, true, 0x30 + 24},        // 32 * 64 / 85, rounded
+    {0xF0, 0xDF, 0, true, 0xFF},             // saturates
 };
 
 class AdjustValueTest : public ::testing::TestWithParam<AdjustCase> {};
 
-TEST_P(AdjustValueTest, AddsAShareOfTheLargestExcess)
-{
+TEST_P(AdjustValueTest, AddsAShareOfTheLargestExcess) {
     const AdjustCase& c = GetParam();
     DiagramBoard b({".........", ".........", ".........", ".........", ".........", ".........", ".........",
                     ".........", "........."});
@@ -376,8 +388,7 @@ struct ShapeCase {
 
 // Three rows, a white group with four eyes across the middle of the board
 // (safe stones for the rows that ask for them), three more rows.
-std::vector<std::string> aroundTheWall(std::vector<std::string> upper, const std::vector<std::string>& lower)
-{
+std::vector<std::string> aroundTheWall(std::vector<std::string> upper, const std::vector<std::string>& lower) {
     upper.insert(upper.end(), {"OOOOOOOOO", "O.O.O.O.O", "OOOOOOOOO"});
     upper.insert(upper.end(), lower.begin(), lower.end());
     return upper;
@@ -388,32 +399,45 @@ const std::vector<ShapeCase> ShapeCases = {
     {"a corner point is never changed",
      {".........", ".........", ".........", ".........", ".........", ".........", ".........", "OO.......",
       "*X......."},
-     0x30, 0x30, 0},
+     0x30,
+     0x30,
+     0},
     // The black stone on the first line had one liberty, P; black connects
     // it to the stone above: V + 3, decided.
     {"the connection of a first-line stone in atari",
      {".........", ".........", ".........", ".........", ".........", ".........", "..OO.....", "..OOX....",
       "..OX*...."},
-     0x30, 0x33, 2},
+     0x30,
+     0x33,
+     2},
     {"the same connection from the other side",
      {".........", ".........", ".........", ".........", ".........", ".........", ".....OO..", "....XOO..",
       "....*XO.."},
-     0x30, 0x33, 2},
+     0x30,
+     0x33,
+     2},
     // The white stone below P is in atari: the open rows stop at once.
     {"an atari below the point ends the open rows",
      {".........", ".........", ".........", ".........", "....*....", "...XOX...", ".........", ".........",
       "........."},
-     0x30, 0x30, 0},
+     0x30,
+     0x30,
+     0},
     // First line, the stone above in atari: the opponent's escape at NE is
     // read and decides; with a second liberty above, the row stays quiet.
     {"the atari on the stone above, read through its escape",
      {".........", ".........", ".........", ".........", ".........", ".........", "..OX.....", ".OXO.....",
       "..X*....."},
-     0x30, 0xFF, 2, Compare::AtMost},
+     0x30,
+     0xFF,
+     2,
+     Compare::AtMost},
     {"the stone above with two liberties is not an atari",
      {".........", ".........", ".........", ".........", ".........", ".........", "..O......", ".OXO.....",
       "..X*....."},
-     0x30, 0x30, 0},
+     0x30,
+     0x30,
+     0},
     // First line, white's pair above and beside P down to two liberties:
     // white extends at E2 (mirrored: W2); the value falls no lower than
     // the pair's size allows above the old value, and is decided. With a
@@ -421,41 +445,55 @@ const std::vector<ShapeCase> ShapeCases = {
     {"the extension on the edge after the pair is pressed",
      {".........", ".........", ".........", ".........", ".........", ".........", "...XXO...", "..XOO....",
       "...*....."},
-     0x30, 0x30, 2, Compare::AtMost},
+     0x30,
+     0x30,
+     2,
+     Compare::AtMost},
     {"the same extension from the other side",
      {".........", ".........", ".........", ".........", ".........", ".........", "...OXX...", "....OOX..",
       ".....*..."},
-     0x30, 0x30, 2, Compare::AtMost},
+     0x30,
+     0x30,
+     2,
+     Compare::AtMost},
     {"the pair with three liberties is not pressed",
      {".........", ".........", ".........", ".........", ".........", ".........", "....XO...", "..XOO....",
       "...*....."},
-     0x30, 0x30, 0},
+     0x30,
+     0x30,
+     0},
     // First line with W, N and E empty: a safe white stone on an upper
     // diagonal blocks beside P (or wedges against a black stone two away);
     // on both diagonals both blocks are read.
-    {"the block at E beside a safe stone", aroundTheWall(Empty3, {"....O....", "....O....", "...*....."}), 0x30,
-     0x30, 2, Compare::AtMost},
-    {"the block at W beside a safe stone", aroundTheWall(Empty3, {"..O......", "..O......", "...*....."}), 0x30,
-     0x30, 2, Compare::AtMost},
-    {"the wedge at E against a black stone two away",
-     aroundTheWall(Empty3, {"....O....", "....O....", "...*.X..."}), 0x30, 0x30, 2, Compare::AtMost},
+    {"the block at E beside a safe stone", aroundTheWall(Empty3, {"....O....", "....O....", "...*....."}), 0x30, 0x30,
+     2, Compare::AtMost},
+    {"the block at W beside a safe stone", aroundTheWall(Empty3, {"..O......", "..O......", "...*....."}), 0x30, 0x30,
+     2, Compare::AtMost},
+    {"the wedge at E against a black stone two away", aroundTheWall(Empty3, {"....O....", "....O....", "...*.X..."}),
+     0x30, 0x30, 2, Compare::AtMost},
     {"the blocks on both sides", aroundTheWall(Empty3, {"..O.O....", "..O.O....", "...*....."}), 0x30, 0xFF, 2,
      Compare::AtMost},
     {"a block needs a safe stone",
      {".........", ".........", ".........", ".........", ".........", ".........", "....X....", "....OX...",
       "...*....."},
-     0x30, 0x30, 0},
+     0x30,
+     0x30,
+     0},
     {"no wedge against a black stone with white beyond it",
      aroundTheWall(Empty3, {"....O....", "....O....", "...*.XO.."}), 0x30, 0x30, 0},
     // Open rows: the move wedges between two white stones; white extends
     // beside it. A safe stone below lets the exchange decide; a weak one
     // raises black's bonus and leaves the value open.
-    {"the extension with the stone below safe", aroundTheWall({".........", "....O....", "....*X..."}, Empty3),
-     0x30, 0x30, 2, Compare::AtMost},
+    {"the extension with the stone below safe", aroundTheWall({".........", "....O....", "....*X..."}, Empty3), 0x30,
+     0x30, 2, Compare::AtMost},
     {"the extension with the stone below weak raises the bonus",
      {".........", ".........", "....u....", "....u....", "....*X...", "....u....", "....u....", ".........",
       "........."},
-     0x30, 0x30, 0, Compare::Exact, 4},
+     0x30,
+     0x30,
+     0,
+     Compare::Exact,
+     4},
     // Open rows with S empty and no white stone beside P: the white stones
     // on the diagonals name the answer.
     {"a safe stone on the lower diagonal: the answer at S",
@@ -463,31 +501,42 @@ const std::vector<ShapeCase> ShapeCases = {
     {"a safe stone two west: the block at W",
      {".........", ".........", ".........", ".........", "..O.*....", "...O.....", ".........", ".........",
       "........."},
-     0x30, 0x30, 2, Compare::AtMost},
+     0x30,
+     0x30,
+     2,
+     Compare::AtMost},
     {"stones on both lower diagonals: both answers read, half the loss kept",
      aroundTheWall({".........", "...*.....", "..O.O...."}, Empty3), 0x30, 0x30, 2, Compare::AtMost},
     {"a weak stone on the diagonal names no answer",
      {".........", ".........", ".........", ".........", "....*....", "..XO.....", "...X.....", ".........",
       "........."},
-     0x30, 0x30, 0},
+     0x30,
+     0x30,
+     0},
     {"a safe diagonal stone alone: the hane at S",
      {".........", ".........", ".........", ".........", "....*....", "...O.....", ".........", ".........",
       "........."},
-     0x30, 0x30, 2, Compare::AtMost},
+     0x30,
+     0x30,
+     2,
+     Compare::AtMost},
     {"a diagonal stone alone with an own stone two below names no answer",
      {".........", ".........", ".........", ".........", "....*....", "...O.....", "....X....", ".........",
       "........."},
-     0x30, 0x30, 0},
+     0x30,
+     0x30,
+     0},
     {"stones on all four diagonals: no answer",
      {".........", ".........", ".........", "...O.O...", "....*....", "...O.O...", ".........", ".........",
       "........."},
-     0x30, 0x30, 0},
+     0x30,
+     0x30,
+     0},
 };
 
 class ShapeRulesTest : public ::testing::TestWithParam<ShapeCase> {};
 
-TEST_P(ShapeRulesTest, RowsOfTheRuleBase)
-{
+TEST_P(ShapeRulesTest, RowsOfTheRuleBase) {
     const ShapeCase& c = GetParam();
     std::vector<std::string> rows = c.rows;
     const auto [px, py] = enginetest::takeMark(rows, '*');
@@ -523,16 +572,12 @@ TEST_P(ShapeRulesTest, RowsOfTheRuleBase)
         w.chain = core.search().LastMoveGroup;
         core.CoreShapeRules(trial);
         switch (c.compare) {
-        case Compare::Exact:
-            EXPECT_EQ(w.value, c.expectedValue) << c.name;
-            break;
+        case Compare::Exact: EXPECT_EQ(w.value, c.expectedValue) << c.name; break;
         case Compare::AtMost:
             EXPECT_LE(w.value, c.expectedValue) << c.name;
             EXPECT_GE(w.value, 1) << c.name;
             break;
-        case Compare::Below:
-            EXPECT_LT(w.value, c.expectedValue) << c.name;
-            break;
+        case Compare::Below: EXPECT_LT(w.value, c.expectedValue) << c.name; break;
         }
         EXPECT_EQ(w.decision, c.expectedDecision) << c.name;
         EXPECT_GE(core.search().values.Bonus2[p], c.bonusAtLeast) << c.name;
@@ -547,8 +592,7 @@ INSTANTIATE_TEST_SUITE_P(Diagrams, ShapeRulesTest, ::testing::ValuesIn(ShapeCase
 // splits them (same colour, another region number) to reach the cutting
 // row: the opponent connects on the diagonal, the value can only fall and
 // is decided; in one region no cutting row acts.
-TEST(CuttingRowTest, ACutBetweenTwoRegionsOfOneColourIsAnsweredOnTheDiagonal)
-{
+TEST(CuttingRowTest, ACutBetweenTwoRegionsOfOneColourIsAnsweredOnTheDiagonal) {
     const std::vector<std::string> rows{".........", ".........", ".........", ".........", "...O.....",
                                         "....O....", ".........", ".........", "........."};
     for (const bool split : {true, false}) {
@@ -559,8 +603,7 @@ TEST(CuttingRowTest, ACutBetweenTwoRegionsOfOneColourIsAnsweredOnTheDiagonal)
         const int west = core.CoreRegionAt(b.index(4, 5));
         ASSERT_NE(west, 0);
         ASSERT_EQ(core.CoreRegionAt(b.index(5, 6)), west);
-        if (split)
-            core.position().PointGroup[b.index(5, 6)] = static_cast<std::uint8_t>(west + 2);
+        if (split) core.position().PointGroup[b.index(5, 6)] = static_cast<std::uint8_t>(west + 2);
         core.position().header.Level = 6;
         core.position().PointMarks[p] |= MarkEvaluate;
         const CoreState before(core);
@@ -636,8 +679,7 @@ class AnswerValueTest : public ::testing::TestWithParam<AnswerCase> {};
 
 // Each diagram in the eight symmetries and with the colours exchanged; the
 // move is valued as the evaluation settles it before the answer is read.
-TEST_P(AnswerValueTest, TheValueAfterTheOpponentsAnswer)
-{
+TEST_P(AnswerValueTest, TheValueAfterTheOpponentsAnswer) {
     const AnswerCase& c = GetParam();
     for (int swap = 0; swap < 2; ++swap) {
         for (int symmetry = 0; symmetry < 8; ++symmetry) {
@@ -664,15 +706,9 @@ TEST_P(AnswerValueTest, TheValueAfterTheOpponentsAnswer)
                 w.value = core.CoreSettleAfterMove(trial);
                 const int v = core.CoreAnswerValue(trial, a);
                 switch (c.expected) {
-                case Answered::Nothing:
-                    EXPECT_EQ(v, 0);
-                    break;
-                case Answered::Something:
-                    EXPECT_GT(v, 0);
-                    break;
-                case Answered::EvenOrMore:
-                    EXPECT_GE(v, 0x20);
-                    break;
+                case Answered::Nothing: EXPECT_EQ(v, 0); break;
+                case Answered::Something: EXPECT_GT(v, 0); break;
+                case Answered::EvenOrMore: EXPECT_GE(v, 0x20); break;
                 case Answered::BelowEven:
                     EXPECT_LT(v, 0x20);
                     EXPECT_GT(v, 0);
@@ -693,8 +729,7 @@ INSTANTIATE_TEST_SUITE_P(Diagrams, AnswerValueTest, ::testing::ValuesIn(AnswerCa
 // (6,5) next to the white stone (5,5): with the stone merely touched there
 // is no atari and no decision; with black on two sides the move is an atari,
 // and whatever the exchange decides, the position comes back unchanged.
-TEST(ExchangeTest, TheAtariExchangeNeedsAnAtariAndLeavesThePositionAsItFoundIt)
-{
+TEST(ExchangeTest, TheAtariExchangeNeedsAnAtariAndLeavesThePositionAsItFoundIt) {
     const std::vector<std::vector<std::string>> positions = {
         {".........", ".........", ".........", ".........", "....O....", ".........", ".........", ".........",
          "........."},
@@ -737,8 +772,7 @@ TEST(ExchangeTest, TheAtariExchangeNeedsAnAtariAndLeavesThePositionAsItFoundIt)
 
 // ---------------------------------------------------------------- local search and forcing moves
 
-TEST(LocalSearchTest, AtLevelFiveOnlyTheRootLeafIsValued)
-{
+TEST(LocalSearchTest, AtLevelFiveOnlyTheRootLeafIsValued) {
     DiagramBoard b({".........", ".........", ".........", "....X....", "...XO....", ".........", ".........",
                     ".........", "........."});
     Core& core = judged(b, Black);
@@ -750,8 +784,7 @@ TEST(LocalSearchTest, AtLevelFiveOnlyTheRootLeafIsValued)
     EXPECT_EQ(core.CoreSearchPoint(p, Black), 1) << "at least 1";
 }
 
-TEST(LocalSearchTest, TheSearchEndsWithinItsStoreAndLeavesTheStateAsItFoundIt)
-{
+TEST(LocalSearchTest, TheSearchEndsWithinItsStoreAndLeavesTheStateAsItFoundIt) {
     DiagramBoard b({".........", "..X..O...", ".........", "....X....", "...XO....", ".....O...", "..X......",
                     ".........", "........."});
     Core& core = judged(b, Black);
@@ -765,8 +798,7 @@ TEST(LocalSearchTest, TheSearchEndsWithinItsStoreAndLeavesTheStateAsItFoundIt)
     EXPECT_EQ(before.differences(core), "");
 }
 
-TEST(LocalSearchTest, UnsettlingAroundAPointClearsItsShortChainsAndTheirWeakNeighbours)
-{
+TEST(LocalSearchTest, UnsettlingAroundAPointClearsItsShortChainsAndTheirWeakNeighbours) {
     // Black's pair of three liberties at the point, white's pair of three
     // beside it, black's block of four liberties in the far corner.
     DiagramBoard b({".........", ".........", ".........", "..OXOX...", "...XO....", ".........", ".........",
@@ -788,8 +820,7 @@ TEST(LocalSearchTest, UnsettlingAroundAPointClearsItsShortChainsAndTheirWeakNeig
     EXPECT_EQ(pos.header.ChainFlags[far], 0x73);
 }
 
-TEST(LocalSearchTest, TheLinesReplayedMovesLeaveTheChainsAroundThemUnsettled)
-{
+TEST(LocalSearchTest, TheLinesReplayedMovesLeaveTheChainsAroundThemUnsettled) {
     // Black's move under white's pair leaves black's pair and white's pair
     // short of liberties; both sides then play far away.
     DiagramBoard b({".........", ".........", ".........", "..OXOX...", "...XO....", ".........", ".........",
@@ -814,8 +845,7 @@ TEST(LocalSearchTest, TheLinesReplayedMovesLeaveTheChainsAroundThemUnsettled)
     EXPECT_TRUE(seen);
 }
 
-TEST(LocalSearchTest, TheFirstAnswerInTheOtherColoursEyeIsLostWhenReplayed)
-{
+TEST(LocalSearchTest, TheFirstAnswerInTheOtherColoursEyeIsLostWhenReplayed) {
     // White's eye at (9,2); after white's move at (9,3) black's answer in
     // the eye has one liberty.
     std::vector<std::string> rows = MarkedPointCases[0].rows;
@@ -838,8 +868,7 @@ TEST(LocalSearchTest, TheFirstAnswerInTheOtherColoursEyeIsLostWhenReplayed)
     EXPECT_TRUE(seen);
 }
 
-TEST(LocalSearchTest, ThePointsOfStonesTheLineCapturedAreReplies)
-{
+TEST(LocalSearchTest, ThePointsOfStonesTheLineCapturedAreReplies) {
     // Black captures white's pair at (5,5); white's replies include the
     // points of the captured stones, which the answer to the capture is about.
     DiagramBoard b({".........", ".........", "...XX....", "..XOOX...", "...X.....", ".........", ".........",
@@ -853,8 +882,7 @@ TEST(LocalSearchTest, ThePointsOfStonesTheLineCapturedAreReplies)
     EXPECT_GE(at->second, 2);
 }
 
-TEST(LocalSearchTest, ThePointOfTheRepliersDangerMarkLeadsItsReplies)
-{
+TEST(LocalSearchTest, ThePointOfTheRepliersDangerMarkLeadsItsReplies) {
     // After white's move at (5,8), black's danger mark at (2,9), where
     // black's stones join, makes that point black's best reply.
     std::vector<std::string> rows = MarkedPointCases[2].rows;
@@ -870,16 +898,15 @@ TEST(LocalSearchTest, ThePointOfTheRepliersDangerMarkLeadsItsReplies)
 }
 
 // Rows: the analysis marks of the reply's point, the colour replying, the term.
-TEST(LocalSearchTest, TheDangerMarksOfTheReplysColourScoreIt)
-{
+TEST(LocalSearchTest, TheDangerMarksOfTheReplysColourScoreIt) {
     struct Row {
         std::uint8_t marks;
         int colour;
         int term;
     };
     const Row rows[] = {
-        {0x00, 1, 0}, {0xA2, 1, 0}, {0x01, 1, 4}, {0x10, 1, 6}, {0x40, 1, 8}, {0x51, 1, 8}, {0x11, 1, 6},
-        {0x51, 2, 0}, {0x02, 2, 4}, {0x20, 2, 6}, {0x80, 2, 8}, {0x0C, 2, 0},
+        {0x00, 1, 0}, {0xA2, 1, 0}, {0x01, 1, 4}, {0x10, 1, 6}, {0x40, 1, 8}, {0x51, 1, 8},
+        {0x11, 1, 6}, {0x51, 2, 0}, {0x02, 2, 4}, {0x20, 2, 6}, {0x80, 2, 8}, {0x0C, 2, 0},
     };
     for (const Row& r : rows)
         EXPECT_EQ(replyDangerTerm(r.marks, r.colour), r.term) << std::hex << int{r.marks} << " colour " << r.colour;
@@ -887,26 +914,24 @@ TEST(LocalSearchTest, TheDangerMarksOfTheReplysColourScoreIt)
 
 // Rows: leaf value, root value, the line's capture balance, level, the value
 // pulled toward the root.
-TEST(LocalSearchTest, AQuietLeafIsPulledTowardTheRootByTheLinesCaptureBalance)
-{
+TEST(LocalSearchTest, AQuietLeafIsPulledTowardTheRootByTheLinesCaptureBalance) {
     struct Row {
         int r, root, balance, level, expected;
     };
     const Row rows[] = {
         {0x20, 0x40, 0, 7, 0x20 + (0x20 * 4 + 8) / 16},
-        {0x20, 0x40, 2, 7, 0x20 + (0x20 * 6 + 8) / 16},   // the side captured two more
-        {0x20, 0x40, -2, 7, 0x20 + (0x20 * 2 + 8) / 16},  // two fewer
-        {0x20, 0x40, -9, 7, 0x20},                        // no pull below nothing
-        {0x20, 0x40, 1, 6, 0x20 + (0x20 * 7 + 8) / 16},   // below level 7
-        {0x10, 2, 0, 7, 0x10 + ((2 - 0x10) * 8 + 8) / 16}, // a small root pulls harder
+        {0x20, 0x40, 2, 7, 0x20 + (0x20 * 6 + 8) / 16},     // the side captured two more
+        {0x20, 0x40, -2, 7, 0x20 + (0x20 * 2 + 8) / 16},    // two fewer
+        {0x20, 0x40, -9, 7, 0x20},                          // no pull below nothing
+        {0x20, 0x40, 1, 6, 0x20 + (0x20 * 7 + 8) / 16},     // below level 7
+        {0x10, 2, 0, 7, 0x10 + ((2 - 0x10) * 8 + 8) / 16},  // a small root pulls harder
     };
     for (const Row& r : rows)
         EXPECT_EQ(quietLeafValue(r.r, r.root, r.balance, r.level), r.expected)
             << r.r << " " << r.root << " " << r.balance << " " << r.level;
 }
 
-TEST(ForcingMoveTest, MovesWithoutContactOrWithManyLibertiesAreNotForcing)
-{
+TEST(ForcingMoveTest, MovesWithoutContactOrWithManyLibertiesAreNotForcing) {
     DiagramBoard b({".........", ".........", ".........", "....X....", "...XO....", ".........", ".........",
                     ".........", "........."});
     Core& core = judged(b, Black);
@@ -921,8 +946,7 @@ TEST(ForcingMoveTest, MovesWithoutContactOrWithManyLibertiesAreNotForcing)
 // the point between it and black's stones on the right: black threatens to
 // connect there, so the move is forcing with that point as the answer.
 // Without the stones on the right the capture threatens no connection.
-TEST(ForcingMoveTest, AConnectionThreatIsAnsweredWhereTheOpponentCaptures)
-{
+TEST(ForcingMoveTest, AConnectionThreatIsAnsweredWhereTheOpponentCaptures) {
     struct Case {
         const char* name;
         std::vector<std::string> lower;  // the last three rows
@@ -956,8 +980,7 @@ TEST(ForcingMoveTest, AConnectionThreatIsAnsweredWhereTheOpponentCaptures)
 // the point between it and black's stone above, where black threatens to
 // connect: the move is forcing with that point as the answer. Without the
 // stone above the capture threatens no connection.
-TEST(ForcingMoveTest, ACaptureIsForcingWhereTheOpponentCapturesTheFilledString)
-{
+TEST(ForcingMoveTest, ACaptureIsForcingWhereTheOpponentCapturesTheFilledString) {
     struct Case {
         const char* name;
         std::vector<std::string> lower;  // the last three rows
@@ -986,8 +1009,7 @@ namespace {
 
 // A fresh 9x9 game after `moves` random legal moves, judged with black, the
 // engine's colour, to move.
-Core& judgedRandomPosition(NuvradEngine& engine, int moves, std::mt19937& rng)
-{
+Core& judgedRandomPosition(NuvradEngine& engine, int moves, std::mt19937& rng) {
     EXPECT_EQ(engine.FirstInitial(), 1);
     EXPECT_EQ(engine.NewEvent(9), 1);
     Core& core = const_cast<Core&>(engine.think().core());
@@ -1007,8 +1029,7 @@ Core& judgedRandomPosition(NuvradEngine& engine, int moves, std::mt19937& rng)
 
 // ---------------------------------------------------------------- the judgment in two halves
 
-TEST(MoveEvaluationTest, TheJudgmentInTwoHalvesEqualsTheWholeJudgment)
-{
+TEST(MoveEvaluationTest, TheJudgmentInTwoHalvesEqualsTheWholeJudgment) {
     std::mt19937 rng(95);
     for (int game = 0; game < 3; ++game) {
         NuvradEngine engine;
@@ -1016,8 +1037,7 @@ TEST(MoveEvaluationTest, TheJudgmentInTwoHalvesEqualsTheWholeJudgment)
         for (int probe = 0; probe < 6; ++probe) {
             const int colour = probe % 2 == 0 ? Black : White;
             const std::int32_t xy = enginetest::randomLegalPoint(engine, 9, colour == Black ? 1 : 2, rng);
-            if (xy == 0)
-                break;
+            if (xy == 0) break;
             const int p = engine.think().PointToIndex(static_cast<XY>(xy));
             MoveTrial trial(core, p, colour);
             core.CorePlayMove(p, colour);
@@ -1039,8 +1059,7 @@ TEST(MoveEvaluationTest, TheJudgmentInTwoHalvesEqualsTheWholeJudgment)
 
 // Quiet moves on random positions: the probe never lowers the value, raises
 // it for some, and the trial leaves the core as it found it.
-TEST(FollowUpProbeTest, TheProbeOnlyRaisesTheValueAndRestoresThePosition)
-{
+TEST(FollowUpProbeTest, TheProbeOnlyRaisesTheValueAndRestoresThePosition) {
     std::mt19937 rng(124);
     int raised = 0;
     for (int game = 0; game < 4; ++game) {
@@ -1051,8 +1070,7 @@ TEST(FollowUpProbeTest, TheProbeOnlyRaisesTheValueAndRestoresThePosition)
         for (int probe = 0; probe < 12; ++probe) {
             const int colour = probe % 2 == 0 ? Black : White;
             const std::int32_t xy = enginetest::randomLegalPoint(engine, 9, colour == Black ? 1 : 2, rng);
-            if (xy == 0)
-                break;
+            if (xy == 0) break;
             const int p = engine.think().PointToIndex(static_cast<XY>(xy));
             core.position().PointMarks[p] |= MarkEvaluate;
             const CoreState before(core);
@@ -1082,8 +1100,7 @@ TEST(FollowUpProbeTest, TheProbeOnlyRaisesTheValueAndRestoresThePosition)
 
 // ---------------------------------------------------------------- the restore property
 
-TEST(MoveEvaluationTest, EveryEvaluationLeavesTheCoreStateAsItFoundIt)
-{
+TEST(MoveEvaluationTest, EveryEvaluationLeavesTheCoreStateAsItFoundIt) {
     std::mt19937 rng(64);
     for (int game = 0; game < 3; ++game) {
         NuvradEngine engine;
@@ -1091,8 +1108,7 @@ TEST(MoveEvaluationTest, EveryEvaluationLeavesTheCoreStateAsItFoundIt)
         core.CoreNoteMoveValueExcesses();
         for (int probe = 0; probe < 10; ++probe) {
             const std::int32_t xy = enginetest::randomLegalPoint(engine, 9, 1 + probe % 2, rng);
-            if (xy == 0)
-                break;
+            if (xy == 0) break;
             const int p = engine.think().PointToIndex(static_cast<XY>(xy));
             const int colour = probe % 2 == 0 ? Black : White;
             core.position().PointMarks[p] = MarkEvaluate;

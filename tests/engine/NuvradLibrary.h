@@ -13,10 +13,8 @@ namespace enginetest {
 
 class NuvradLibrary {
 public:
-    explicit NuvradLibrary(const char* path = NUVRAD_LIBRARY_PATH) : handle_(dlopen(path, RTLD_NOW | RTLD_LOCAL))
-    {
-        if (!handle_)
-            return;
+    explicit NuvradLibrary(const char* path = NUVRAD_LIBRARY_PATH) : handle_(dlopen(path, RTLD_NOW | RTLD_LOCAL)) {
+        if (!handle_) return;
         bind(FirstInitial, "FirstInitial");
         bind(NewEvent, "NewEvent");
         bind(SetMove, "SetMove");
@@ -33,10 +31,8 @@ public:
 
     bool loaded() const { return handle_ != nullptr && bound_ == 9; }
     std::string error() const { return handle_ ? std::string() : std::string(dlerror()); }
-    void unload()
-    {
-        if (handle_)
-            dlclose(handle_);
+    void unload() {
+        if (handle_) dlclose(handle_);
         handle_ = nullptr;
     }
 
@@ -55,11 +51,9 @@ protected:
 
 private:
     template <typename Fn>
-    void bind(Fn& fn, const char* name)
-    {
+    void bind(Fn& fn, const char* name) {
         fn = reinterpret_cast<Fn>(dlsym(handle_, name));
-        if (fn)
-            ++bound_;
+        if (fn) ++bound_;
     }
 
     void* handle_;

@@ -10,16 +10,14 @@ using namespace nuvrad;
 
 namespace {
 
-CGroup listOf(std::initializer_list<XY> points, int colour = 0)
-{
+CGroup listOf(std::initializer_list<XY> points, int colour = 0) {
     CGroup g;
     g.points = points;
     g.colour = colour;
     return g;
 }
 
-TEST(PointListsTest, TextRoutines)
-{
+TEST(PointListsTest, TextRoutines) {
     EXPECT_EQ(IntToText(-5), "-5");
     EXPECT_EQ(PaddedDecimal(7, 3), "007");
     EXPECT_EQ(PaddedDecimal(1234, 3), "1234");
@@ -39,8 +37,7 @@ TEST(PointListsTest, TextRoutines)
     EXPECT_EQ(lines, "");
 }
 
-TEST(PointListsTest, FindCopyAndSetOperations)
-{
+TEST(PointListsTest, FindCopyAndSetOperations) {
     const XY a = makeXY(1, 1), b = makeXY(2, 1), c = makeXY(5, 5);
     EXPECT_EQ(CGroup{}.Find(a), -1);
     CGroup twice = listOf({b, a, a});
@@ -64,8 +61,7 @@ TEST(PointListsTest, FindCopyAndSetOperations)
     EXPECT_EQ(NearestDistanceToList(listOf({a}), CGroup{}), 100);
 }
 
-TEST(PointListsTest, NeighboursLibertiesAndConnectedParts)
-{
+TEST(PointListsTest, NeighboursLibertiesAndConnectedParts) {
     BoardValueMap map(5);
     const XY s1 = makeXY(2, 2), s2 = makeXY(3, 2), other = makeXY(2, 3);
     map.set(s1, 1);
@@ -94,12 +90,10 @@ TEST(PointListsTest, NeighboursLibertiesAndConnectedParts)
     EXPECT_EQ(scattered.points, (std::vector<XY>{makeXY(4, 4), makeXY(4, 5)}));
 }
 
-TEST(PointListsTest, AStringIsMarkedAndCollectedRowByRowAndTheMarksComeOff)
-{
+TEST(PointListsTest, AStringIsMarkedAndCollectedRowByRowAndTheMarksComeOff) {
     BoardValueMap map(5);
     const XY a = makeXY(2, 2), b = makeXY(3, 2), c = makeXY(3, 3), other = makeXY(2, 3);
-    for (const XY p : {a, b, c})
-        map.set(p, 1);
+    for (const XY p : {a, b, c}) map.set(p, 1);
     map.set(other, 2);
     const std::vector<int> before = map.cells;
 
@@ -128,8 +122,7 @@ TEST(PointListsTest, AStringIsMarkedAndCollectedRowByRowAndTheMarksComeOff)
     EXPECT_EQ(map.cells, before);
 }
 
-TEST(PointListsTest, ValuedPointsStayInDescendingOrderWithinTheirMaximum)
-{
+TEST(PointListsTest, ValuedPointsStayInDescendingOrderWithinTheirMaximum) {
     ValuedPointList list;
     InsertByValue(list, 1, 5, 3);
     InsertByValue(list, 2, 9, 3);

@@ -19,8 +19,7 @@ namespace {
 
 class ProfileSettingsTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         path_ = std::filesystem::temp_directory_path() /
                 ("profile_" + std::to_string(::getpid()) + "_" +
                  testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini");
@@ -28,8 +27,7 @@ protected:
     }
     void TearDown() override { std::filesystem::remove(path_); }
     void write(const std::string& text) const { std::ofstream(path_, std::ios::binary) << text; }
-    std::string read() const
-    {
+    std::string read() const {
         std::ifstream in(path_, std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
@@ -38,8 +36,7 @@ protected:
     std::filesystem::path path_;
 };
 
-TEST_F(ProfileSettingsTest, UsersLoadFromTheirSectionAndRemovingOneKeepsTheRest)
-{
+TEST_F(ProfileSettingsTest, UsersLoadFromTheirSectionAndRemovingOneKeepsTheRest) {
     write("[Option]\r\nSound=1\r\n[Users]\r\na=3\r\n\r\nnote\r\nb=-5\r\nc=x9\r\n[Other]\r\nd=4\r\n");
     ProfileFile profile(path_.string());
     CUsers users(profile);
@@ -66,8 +63,7 @@ TEST_F(ProfileSettingsTest, UsersLoadFromTheirSectionAndRemovingOneKeepsTheRest)
     EXPECT_EQ(profile.ReadInt("Other", "d", 0), 4);
 }
 
-TEST_F(ProfileSettingsTest, AMissingFileLeavesNoUsers)
-{
+TEST_F(ProfileSettingsTest, AMissingFileLeavesNoUsers) {
     ProfileFile profile(path_.string());
     CUsers users(profile);
     users.Load();
@@ -75,8 +71,7 @@ TEST_F(ProfileSettingsTest, AMissingFileLeavesNoUsers)
     EXPECT_FALSE(users.SetCurrentRank(3));
 }
 
-TEST_F(ProfileSettingsTest, WindowPositionsAreTakenOnlyWhole)
-{
+TEST_F(ProfileSettingsTest, WindowPositionsAreTakenOnlyWhole) {
     ProfileFile profile(path_.string());
     WriteWindowPosition(profile, "Main", {0, 1, -1, -1, 2000, 50, 10, 10, 600, 400});
     WindowPlacement p{};
@@ -93,8 +88,7 @@ TEST_F(ProfileSettingsTest, WindowPositionsAreTakenOnlyWhole)
     EXPECT_FALSE(ReadWindowPosition(profile, "Absent", p));
 }
 
-TEST_F(ProfileSettingsTest, OptionsAndWindowStatesFallBackToTheCallersDefault)
-{
+TEST_F(ProfileSettingsTest, OptionsAndWindowStatesFallBackToTheCallersDefault) {
     ProfileFile profile(path_.string());
     EXPECT_EQ(ReadOption(profile, "Level", 4), 4);
     WriteOption(profile, "Level", 7);
@@ -111,8 +105,7 @@ struct SevenNames : CComputerNames {
     int RankOfPosition(int position) const override { return position; }
 };
 
-TEST_F(ProfileSettingsTest, ComputerNamesAreFoundInEitherListAndAComboShowsFive)
-{
+TEST_F(ProfileSettingsTest, ComputerNamesAreFoundInEitherListAndAComboShowsFive) {
     SevenNames names;
     names.first = {"n0", "n1", "n2", "n3", "n4", "n5", "n6"};
     names.second = {"m0", "m1"};

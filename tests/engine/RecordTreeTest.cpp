@@ -12,8 +12,7 @@ using namespace nuvrad;
 namespace {
 
 // A main line of `moves` alternating moves from black, one point per move.
-void play(CEventMove& line, int moves)
-{
+void play(CEventMove& line, int moves) {
     for (int i = 0; i < moves; ++i) {
         LINEMSG e;
         line.MakeMoveEntry(e, makeXY(i + 1, 1), 0);
@@ -21,8 +20,7 @@ void play(CEventMove& line, int moves)
     }
 }
 
-TEST(RecordTreeTest, ANewLineHoldsItsRootEntryOnly)
-{
+TEST(RecordTreeTest, ANewLineHoldsItsRootEntryOnly) {
     CEventMove line;
     ASSERT_EQ(line.count(), 1);
     EXPECT_EQ(line.entry(0).point, 0);
@@ -33,10 +31,9 @@ TEST(RecordTreeTest, ANewLineHoldsItsRootEntryOnly)
     EXPECT_EQ(line.HighestMoveNumber(), 0);
 }
 
-TEST(RecordTreeTest, InsertingAMoveRenumbersAndRecoloursTheLaterMoves)
-{
+TEST(RecordTreeTest, InsertingAMoveRenumbersAndRecoloursTheLaterMoves) {
     CEventMove line;
-    play(line, 4);  // numbers 1..4: black, white, black, white
+    play(line, 4);      // numbers 1..4: black, white, black, white
     line.StepLine(-2);  // the current index on move 3
     ASSERT_EQ(line.index(), 3);
     EXPECT_EQ(line.InsertMove(makeXY(9, 9)), 1);  // after white's move 2
@@ -53,8 +50,7 @@ TEST(RecordTreeTest, InsertingAMoveRenumbersAndRecoloursTheLaterMoves)
     EXPECT_EQ(line.EntriesBack(makeXY(4, 1)), -1);
 }
 
-TEST(RecordTreeTest, SteppingBackToTheStartGivesBlackAndMoveOne)
-{
+TEST(RecordTreeTest, SteppingBackToTheStartGivesBlackAndMoveOne) {
     EVENT record;
     play(record, 3);
     record.StepLine(-10);
@@ -74,8 +70,7 @@ TEST(RecordTreeTest, SteppingBackToTheStartGivesBlackAndMoveOne)
     EXPECT_EQ(record.StartColour(), 1);
 }
 
-TEST(RecordTreeTest, CopiedVariationsAreIndependentLinesOfTheCopy)
-{
+TEST(RecordTreeTest, CopiedVariationsAreIndependentLinesOfTheCopy) {
     EVENT record;
     play(record, 2);
     record.StepLine(0);
@@ -105,8 +100,7 @@ TEST(RecordTreeTest, CopiedVariationsAreIndependentLinesOfTheCopy)
     EXPECT_EQ(copied.count(), 2);
 }
 
-TEST(RecordTreeTest, ANewGameEmptiesTheMainLineAndPutsTheComputerOnBlack)
-{
+TEST(RecordTreeTest, ANewGameEmptiesTheMainLineAndPutsTheComputerOnBlack) {
     EVENT record;
     play(record, 3);
     record.info.komi = 13;

@@ -53,16 +53,14 @@ const std::vector<RefineCase> RefineCases = {
 
 class RefineMoveTest : public ::testing::TestWithParam<RefineCase> {};
 
-TEST_P(RefineMoveTest, TheChosenPointOrItsReplacement)
-{
+TEST_P(RefineMoveTest, TheChosenPointOrItsReplacement) {
     const RefineCase& c = GetParam();
     for (int symmetry = 0; symmetry < 8; ++symmetry) {
         for (const bool swapColours : {false, true}) {
             std::vector<std::string> rows = enginetest::transformedRows(c.rows, symmetry, swapColours);
             const auto chosen = enginetest::takeMark(rows, '*');
             auto replacement = enginetest::takeMark(rows, '@');
-            if (replacement.first == 0)
-                replacement = chosen;
+            if (replacement.first == 0) replacement = chosen;
             DiagramBoard b(rows);
             Core& core = b.core();
             core.position().header.EngineColour = swapColours ? 1 : 2;  // the engine plays X

@@ -10,15 +10,13 @@ using namespace nuvrad;
 
 namespace {
 
-ROAD play(CBoard& board, int x, int y, int colour)
-{
+ROAD play(CBoard& board, int x, int y, int colour) {
     ROAD road{makeXY(x, y), colour, {}, 0};
     board.Place(road);
     return road;
 }
 
-TEST(RulesBoardTest, ResetMarksTheBorderOfTheSize)
-{
+TEST(RulesBoardTest, ResetMarksTheBorderOfTheSize) {
     CBoard board(9);
     EXPECT_EQ(board.cell(makeXY(1, 1)), 0);
     EXPECT_EQ(board.cell(makeXY(9, 9)), 0);
@@ -27,8 +25,7 @@ TEST(RulesBoardTest, ResetMarksTheBorderOfTheSize)
     EXPECT_EQ(board.cell(makeXY(1, 10)), CBoard::Off);
 }
 
-TEST(RulesBoardTest, CornerSuicideIsIllegalUnlessItCaptures)
-{
+TEST(RulesBoardTest, CornerSuicideIsIllegalUnlessItCaptures) {
     CBoard board(9);
     play(board, 2, 1, 2);
     play(board, 1, 2, 2);
@@ -41,8 +38,7 @@ TEST(RulesBoardTest, CornerSuicideIsIllegalUnlessItCaptures)
     EXPECT_EQ(board.cell(makeXY(1, 1)), 0) << "the test leaves the board as it was";
 }
 
-TEST(RulesBoardTest, KoIsSetOnlyForASingleStoneTakenByALoneStone)
-{
+TEST(RulesBoardTest, KoIsSetOnlyForASingleStoneTakenByALoneStone) {
     CBoard board(9);
     for (auto [x, y, c] : {std::tuple{4, 5, 1}, {5, 4, 1}, {5, 6, 1}, {6, 4, 2}, {6, 6, 2}, {7, 5, 2}, {5, 5, 2}})
         play(board, x, y, c);
@@ -62,15 +58,13 @@ TEST(RulesBoardTest, KoIsSetOnlyForASingleStoneTakenByALoneStone)
 
     // Two separate lone stones taken at once make no ko.
     CBoard two(9);
-    for (auto [x, y, c] : {std::tuple{1, 1, 2}, {3, 1, 2}, {1, 2, 1}, {3, 2, 1}, {4, 1, 1}})
-        play(two, x, y, c);
+    for (auto [x, y, c] : {std::tuple{1, 1, 2}, {3, 1, 2}, {1, 2, 1}, {3, 2, 1}, {4, 1, 1}}) play(two, x, y, c);
     const ROAD both = play(two, 2, 1, 1);
     EXPECT_EQ(both.captured.points.size(), 2u);
     EXPECT_EQ(two.koPoint(), 0);
 }
 
-TEST(RulesBoardTest, SmallerQueriesFoldAndCountAroundAPoint)
-{
+TEST(RulesBoardTest, SmallerQueriesFoldAndCountAroundAPoint) {
     CBoard board(19);
     EXPECT_EQ(board.pointClass(makeXY(3, 4)), 34);
     EXPECT_EQ(board.pointClass(makeXY(17, 16)), 34);
@@ -109,13 +103,11 @@ TEST(RulesBoardTest, SmallerQueriesFoldAndCountAroundAPoint)
 
     XY p = 0;
     int points = 0;
-    while (board.nextPoint(p))
-        ++points;
+    while (board.nextPoint(p)) ++points;
     EXPECT_EQ(points, 361);
 }
 
-TEST(RulesBoardTest, LoneStoneInAtariOnAnEye)
-{
+TEST(RulesBoardTest, LoneStoneInAtariOnAnEye) {
     CBoard board(9);
     // White (2) at (1,1), black below it; its only liberty (2,1) is an eye of white.
     play(board, 1, 1, 2);

@@ -31,8 +31,7 @@ namespace {
 // letters are stones whose chain a case names (x an own stone, o and c
 // opponent stones) or empty points it names (e, a, b), each letter once.
 struct Position {
-    Position(std::vector<std::string> rows, int symmetry, bool swap)
-    {
+    Position(std::vector<std::string> rows, int symmetry, bool swap) {
         rows = enginetest::transformedRows(rows, symmetry, swap);
         const char own = swap ? 'O' : 'X';
         const char opp = swap ? 'X' : 'O';
@@ -40,8 +39,7 @@ struct Position {
             for (char& c : row) {
                 const bool empty = c == 'P' || c == 'e' || c == 'a' || c == 'b';
                 if (empty || c == 'x' || c == 'o' || c == 'c') {
-                    marks[c] = {static_cast<int>(&c - row.data()) + 1,
-                                                 static_cast<int>(&row - rows.data()) + 1};
+                    marks[c] = {static_cast<int>(&c - row.data()) + 1, static_cast<int>(&row - rows.data()) + 1};
                     c = empty ? '.' : (c == 'x' ? own : opp);
                 }
             }
@@ -52,8 +50,7 @@ struct Position {
         core.position().SideToMove = static_cast<std::uint8_t>(side);
         core.fullJudgment();
     }
-    int at(char mark) const
-    {
+    int at(char mark) const {
         const auto [x, y] = marks.at(mark);
         return board->index(x, y);
     }
@@ -64,8 +61,7 @@ struct Position {
 
 // The candidate played as the move evaluation plays it, ready for the reader.
 struct Played {
-    Played(Core& c, int p, int colour) : core(c), trial(c, p, colour)
-    {
+    Played(Core& c, int p, int colour) : core(c), trial(c, p, colour) {
         EvaluationWork& w = core.search().work;
         w = {};
         w.point = p;
@@ -89,8 +85,7 @@ constexpr int Symmetries = 8;
 // Runs `check` on the candidate of the diagram played in each of the eight
 // symmetries, for both colours.
 template <typename Check>
-void inEveryView(const std::vector<std::string>& rows, Check check)
-{
+void inEveryView(const std::vector<std::string>& rows, Check check) {
     for (int symmetry = 0; symmetry < Symmetries; ++symmetry) {
         for (bool swap : {false, true}) {
             SCOPED_TRACE(testing::Message() << "symmetry " << symmetry << " swapped " << swap);
@@ -103,8 +98,7 @@ void inEveryView(const std::vector<std::string>& rows, Check check)
 }
 
 // The diagram with one row replaced: a near miss of a shape.
-std::vector<std::string> withRow(std::vector<std::string> rows, std::size_t y, const char* row)
-{
+std::vector<std::string> withRow(std::vector<std::string> rows, std::size_t y, const char* row) {
     rows[y] = row;
     return rows;
 }
@@ -112,31 +106,26 @@ std::vector<std::string> withRow(std::vector<std::string> rows, std::size_t y, c
 // The own group X and the opponent's cutting pair (c) and outside pair (g),
 // which the cases mark safe as the judgment would.
 const std::vector<std::string> CrossCut{
-    ".........", ".........", ".........", ".........", "...OP....",
-    "XoOxcOX..", ".X.X.X...", "...X.....", ".........",
+    ".........", ".........", ".........", ".........", "...OP....", "XoOxcOX..", ".X.X.X...", "...X.....", ".........",
 };
 
-TEST(ShapeReaderTest, ACrossCutIsReadInEveryOrientationAndRaisesBothBonuses)
-{
+TEST(ShapeReaderTest, ACrossCutIsReadInEveryOrientationAndRaisesBothBonuses) {
     inEveryView(CrossCut, [](const Position& pos, Core& core, Played& played) {
         const int p = pos.at('P');
         const int pairsBefore = core.choice().pairs.count;
         ASSERT_EQ(played.liberties, 2);
         ChainTable& flags = core.position().header.ChainFlags;
-        for (char m : {'o', 'x', 'c'})
-            flags[played.chain(pos.at(m))] = StatusSettledSafe;
+        for (char m : {'o', 'x', 'c'}) flags[played.chain(pos.at(m))] = StatusSettledSafe;
         ASSERT_TRUE(core.CoreShapesAfterMove(played.trial));
         EXPECT_EQ(core.search().work.decision, 1);
         EXPECT_GT(core.search().work.value, 0);
-        for (int colour : {1, 2})
-            EXPECT_GE(core.search().values.bonus(colour, p), 10) << colour;
+        for (int colour : {1, 2}) EXPECT_GE(core.search().values.bonus(colour, p), 10) << colour;
         // The block at the extension point is offered as an answer.
         EXPECT_GT(core.choice().pairs.count, pairsBefore);
     });
 }
 
-TEST(ShapeReaderTest, ACuttingGroupThatIsNotSafeIsMarkedLostAndTheShapeDoesNotFit)
-{
+TEST(ShapeReaderTest, ACuttingGroupThatIsNotSafeIsMarkedLostAndTheShapeDoesNotFit) {
     Position pos(CrossCut, 0, false);
     Core& core = pos.board->core();
     Played played(core, pos.at('P'), pos.side);
@@ -159,16 +148,21 @@ struct SelfAtariCase {
 };
 
 const std::vector<SelfAtariCase> SelfAtariCases{
-    {"own stone two above", {".........", ".........", "....X....", "...X.X...", "...OPO...", "...OXO...",
-                             "....O....", ".........", "........."}, true},
-    {"opponent stone two above", {".........", ".........", "....O....", "...X.X...", "...OPO...", "...OXO...",
-                                  "....O....", ".........", "........."}, true},
-    {"nothing two above", {".........", ".........", ".........", "...X.X...", "...OPO...", "...OXO...",
-                           "....O....", ".........", "........."}, false},
+    {"own stone two above",
+     {".........", ".........", "....X....", "...X.X...", "...OPO...", "...OXO...", "....O....", ".........",
+      "........."},
+     true},
+    {"opponent stone two above",
+     {".........", ".........", "....O....", "...X.X...", "...OPO...", "...OXO...", "....O....", ".........",
+      "........."},
+     true},
+    {"nothing two above",
+     {".........", ".........", ".........", "...X.X...", "...OPO...", "...OXO...", "....O....", ".........",
+      "........."},
+     false},
 };
 
-TEST(ShapeReaderTest, SelfAtariOpenRowsFitOnlyTheirDiagrams)
-{
+TEST(ShapeReaderTest, SelfAtariOpenRowsFitOnlyTheirDiagrams) {
     for (const SelfAtariCase& c : SelfAtariCases) {
         SCOPED_TRACE(c.name);
         inEveryView(c.rows, [&](const Position& pos, Core& core, Played& played) {
@@ -184,13 +178,12 @@ TEST(ShapeReaderTest, SelfAtariOpenRowsFitOnlyTheirDiagrams)
 }
 
 // A candidate that fills its own point, on the first line and in the open.
-TEST(ShapeReaderTest, AFilledOwnPointIsWorthNothing)
-{
+TEST(ShapeReaderTest, AFilledOwnPointIsWorthNothing) {
     const std::vector<std::vector<std::string>> diagrams{
-        {".........", ".........", ".........", ".........", ".........", ".........", ".........",
-         "....X....", "...XPX..."},
-        {".........", ".........", ".........", "....X....", "...XPX...", "....X....", ".........",
-         ".........", "........."},
+        {".........", ".........", ".........", ".........", ".........", ".........", ".........", "....X....",
+         "...XPX..."},
+        {".........", ".........", ".........", "....X....", "...XPX...", "....X....", ".........", ".........",
+         "........."},
     };
     for (const auto& rows : diagrams) {
         for (bool full : {true, false}) {
@@ -222,8 +215,7 @@ struct AfterMoveCase {
 };
 
 // The bonus the fitting row gives the candidate's side.
-std::function<void(const Position&, Core&, Played&)> bonusOf(int v)
-{
+std::function<void(const Position&, Core&, Played&)> bonusOf(int v) {
     return [v](const Position& pos, Core& core, Played&) {
         EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), v);
     };
@@ -231,8 +223,7 @@ std::function<void(const Position&, Core&, Played&)> bonusOf(int v)
 
 // The bonus of the fitting row, the pairs it offers, and the two named
 // points in one region after the judgment.
-std::function<void(const Position&, Core&, Played&)> joined(int bonus, int pairs, char a, char b)
-{
+std::function<void(const Position&, Core&, Played&)> joined(int bonus, int pairs, char a, char b) {
     return [=](const Position& pos, Core& core, Played&) {
         EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), bonus);
         EXPECT_EQ(core.choice().pairs.count, pairs);
@@ -244,8 +235,7 @@ std::function<void(const Position&, Core&, Played&)> joined(int bonus, int pairs
 
 // No bonus, and the stone on `a` in one region with the stone played on
 // the empty point `b`.
-std::function<void(const Position&, Core&, Played&)> joinedAfter(char a, char b)
-{
+std::function<void(const Position&, Core&, Played&)> joinedAfter(char a, char b) {
     return [=](const Position& pos, Core& core, Played&) {
         EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), 0);
         const int region = core.CoreRegionAt(pos.at(a));
@@ -255,8 +245,7 @@ std::function<void(const Position&, Core&, Played&)> joinedAfter(char a, char b)
 }
 
 // A bonus of at least `least` and the pairs the row offers.
-std::function<void(const Position&, Core&, Played&)> raisedWithPairs(int least, int pairs)
-{
+std::function<void(const Position&, Core&, Played&)> raisedWithPairs(int least, int pairs) {
     return [=](const Position& pos, Core& core, Played&) {
         EXPECT_GE(core.search().values.bonus(pos.side, pos.at('P')), least);
         EXPECT_EQ(core.choice().pairs.count, pairs);
@@ -264,8 +253,7 @@ std::function<void(const Position&, Core&, Played&)> raisedWithPairs(int least, 
 }
 
 // The bonus of the fitting row and the pairs it offers.
-std::function<void(const Position&, Core&, Played&)> bonusAndPairs(int bonus, int pairs)
-{
+std::function<void(const Position&, Core&, Played&)> bonusAndPairs(int bonus, int pairs) {
     return [=](const Position& pos, Core& core, Played&) {
         EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), bonus);
         EXPECT_EQ(core.choice().pairs.count, pairs);
@@ -273,8 +261,7 @@ std::function<void(const Position&, Core&, Played&)> bonusAndPairs(int bonus, in
 }
 
 // No bonus, and a value of at least v.
-std::function<void(const Position&, Core&, Played&)> valueAtLeast(int v)
-{
+std::function<void(const Position&, Core&, Played&)> valueAtLeast(int v) {
     return [v](const Position& pos, Core& core, Played&) {
         EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), 0);
         EXPECT_GE(core.search().work.value, v);
@@ -283,123 +270,162 @@ std::function<void(const Position&, Core&, Played&)> valueAtLeast(int v)
 
 // The bonus of the fitting row and the stones its line of play left on the
 // named points: own stones on `own`, opponent stones on `opp`.
-std::function<void(const Position&, Core&, Played&)> playedOut(int bonus, std::string own, std::string opp)
-{
+std::function<void(const Position&, Core&, Played&)> playedOut(int bonus, std::string own, std::string opp) {
     return [=](const Position& pos, Core& core, Played&) {
         EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), bonus);
         const auto colourAt = [&](char mark) {
             const int id = core.position().CoreBoard[pos.at(mark)];
             return id == 0 ? 0 : chainColour(id);
         };
-        for (const char m : own)
-            EXPECT_EQ(colourAt(m), pos.side) << m;
-        for (const char m : opp)
-            EXPECT_EQ(colourAt(m), 3 - pos.side) << m;
+        for (const char m : own) EXPECT_EQ(colourAt(m), pos.side) << m;
+        for (const char m : opp) EXPECT_EQ(colourAt(m), 3 - pos.side) << m;
     };
 }
 
-TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
-{
+TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly) {
     const std::vector<AfterMoveCase> cases{
         {"an own stone given up next to the corner",
          {".........", ".........", ".........", ".........", ".........", ".......X.", "......O..", "......OX.",
           ".......P."},
-         5, ".........",
+         5,
+         ".........",
          [](const Position& pos, Core& core, Played& played) {
              EXPECT_EQ(core.position().header.ChainFlags[played.chain(pos.at('P'))], StatusLost);
          }},
         {"a second-line hane under the own stone above",
          {".........", ".........", ".........", ".........", ".........", ".........", "....XX...", "..O.P....",
           ".....O..."},
-         7, "....P....",
+         7,
+         "....P....",
          [](const Position& pos, Core& core, Played&) {
              EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), 10);
          }},
         {"the opponent's stones under the own stone below",
          {".........", ".........", ".........", "....P....", "...OX....", "...XO....", "...O.....", ".........",
           "........."},
-         6, ".........",
+         6,
+         ".........",
          [](const Position&, Core& core, Played&) { EXPECT_GT(core.search().work.value, 0); }},
         {"a lone stone above an own stone two points below",
          {".........", ".........", "...O.....", ".........", "...P.....", ".........", "..OX.....", "..O......",
           "........."},
-         7, ".........",
+         7,
+         ".........",
          [](const Position& pos, Core& core, Played&) {
              EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), 5);
          }},
         {"a second-line hane under the opponent's stones above",
          {".........", ".........", ".........", ".........", ".........", ".........", "...XOO...", "....P....",
           "........."},
-         8, ".......X.", bonusOf(4), 2},
+         8,
+         ".......X.",
+         bonusOf(4),
+         2},
         {"the opponent's stone above sealed between own third-line stones",
          {".........", ".........", ".........", ".........", ".........", ".........", "..XXO..X.", "....P....",
           "........."},
-         6, "..XXO....", bonusOf(8)},
+         6,
+         "..XXO....",
+         bonusOf(8)},
         {"the opponent's stone above next to the side edge",
          {".........", ".........", ".........", ".........", "..O......", ".........", ".O.X.....", ".P.......",
           "........."},
-         4, ".........", bonusOf(4)},
+         4,
+         ".........",
+         bonusOf(4)},
         {"the opponent's stone on the diagonal above, an own stone beyond",
          {".........", ".........", ".........", ".........", ".........", ".....O.X.", "...O..XX.", "....P....",
           "........."},
-         5, ".......X.", bonusOf(3)},
+         5,
+         ".......X.",
+         bonusOf(3)},
         {"an opponent stone beside P with own stones beyond it",
          {".........", ".........", ".........", ".........", ".........", "....XX...", "...O..O..", "....POX..",
           "........."},
-         7, "....PO...", bonusOf(8)},
+         7,
+         "....PO...",
+         bonusOf(8)},
         {"the push under the own stone on the diagonal",
          {".........", ".........", ".........", ".........", ".........", ".........", ".O.XO....", "...OP.O..",
           "........."},
-         6, "...XO....", bonusOf(10)},
+         6,
+         "...XO....",
+         bonusOf(10)},
         {"an opponent stone beside P under the own stone, cut on the far side",
          {".........", ".........", ".........", ".........", ".........", ".....XO..", "...OXOX..", "....PO...",
           "........."},
-         5, ".....X...", bonusOf(0), 2},
+         5,
+         ".....X...",
+         bonusOf(0),
+         2},
         {"an opponent pair beside P under the own wall above it",
          {".........", ".........", ".........", ".........", ".....X...", ".....XOO.", "...OXOXXX", "....POO..",
           "........."},
-         4, ".........", bonusOf(0)},
+         4,
+         ".........",
+         bonusOf(0)},
         {"the opponent above and beside P under an own stone on the diagonal",
          {".........", "...XO....", ".........", "...XO....", "...OP....", "....X....", ".........", ".........",
           "........."},
-         1, ".........", bonusOf(0)},
+         1,
+         ".........",
+         bonusOf(0)},
         {"an opponent stone under the own stone below, an own stone two below on the second line",
          {".........", ".........", ".........", ".........", "....P....", "...OX....", "...XO.O..", ".........",
           "........."},
-         6, "...XO....", bonusOf(0)},
+         6,
+         "...XO....",
+         bonusOf(0)},
         {"P between two opponent stones below the edge",
          {".........", ".........", "...OPOX..", "...XX....", ".........", ".........", ".........", ".........",
           "........."},
-         3, "....X....", bonusOf(0)},
+         3,
+         "....X....",
+         bonusOf(0)},
         {"P between two opponent stones below the edge, both hanes after the push above cut across",
          {".........", ".........", "...OPO...", "....X....", ".........", ".........", ".........", ".........",
           "........."},
-         2, "...OPOX..", bonusAndPairs(0, 2)},
+         2,
+         "...OPOX..",
+         bonusAndPairs(0, 2)},
         {"an opponent stone below P and one on the diagonal above",
          {".........", ".........", ".........", "...O.....", "..O.P....", "....O....", ".........", ".........",
           "........."},
-         4, "....P....", bonusOf(0), 2},
+         4,
+         "....P....",
+         bonusOf(0),
+         2},
         {"P between the opponent's stones above and below toward the side edge",
          {".........", ".........", ".........", "......O..", "......P..", ".....XOOO", "......XXX", ".........",
           "........."},
-         3, ".........", [](const Position&, Core&, Played&) {}},
+         3,
+         ".........",
+         [](const Position&, Core&, Played&) {}},
         {"an own stone hanging below the opponent's stone under P",
          {".........", ".........", ".........", ".........", "...O.....", "....P....", "...XO.X..", "...XO....",
           "........."},
-         6, "...XO....", bonusOf(6)},
+         6,
+         "...XO....",
+         bonusOf(6)},
         // Turned, the stone in atari stands above P: the rows run a half turn on.
         {"the opponent's stone in atari below P, the own stones past it",
          {".........", ".........", ".........", "..O......", "..P......", "..OX.....", "..XO.....", ".........",
           "........."},
-         6, "..X......", [](const Position&, Core& core, Played&) { EXPECT_GT(core.search().work.value, 0); }},
+         6,
+         "..X......",
+         [](const Position&, Core& core, Played&) { EXPECT_GT(core.search().work.value, 0); }},
         {"a first-line candidate under own and opponent third-line stones a point apart",
          {".........", ".........", ".........", ".........", ".........", ".........", "...X.O...", ".........",
           "....P...."},
-         6, "...X.X...", [](const Position&, Core& core, Played&) { EXPECT_GT(core.search().work.value, 0); }},
+         6,
+         "...X.X...",
+         [](const Position&, Core& core, Played&) { EXPECT_GT(core.search().work.value, 0); }},
         {"a first-line candidate under the opponent's stone two above, an own stone beside it",
          {".........", ".........", ".........", ".........", ".........", ".........", "...XO....", "...ba....",
           "....Pe..."},
-         6, "....O....", playedOut(0, "b", "ae")},
+         6,
+         "....O....",
+         playedOut(0, "b", "ae")},
         // The own second-line run on W joined to the stone above P, the
         // opponent's wall around them: the judged value raised by 6. Near
         // misses: an opponent stone short of liberties next to the run, and
@@ -407,58 +433,82 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
         {"a second-line point joining the own run on W to the stone above",
          {".........", ".........", ".........", ".........", "...XX....", "...OO....", "OOOOX....", "OXXXP....",
           "........."},
-         5, "..XOOX...", valueAtLeast(6)},
+         5,
+         "..XOOX...",
+         valueAtLeast(6)},
         {"the same point with the run's liberties counted",
          {".........", ".........", ".........", ".........", ".........", "...OO....", "OOOOX....", "OXXXP....",
           "........."},
-         6, "OO.OX....", valueAtLeast(6)},
+         6,
+         "OO.OX....",
+         valueAtLeast(6)},
         {"a lone candidate over the opponent's stone, an own stone far above",
          {"..X......", ".........", "..O......", ".........", "..P......", "..O......", ".........", ".O.......",
           "........."},
-         0, ".........", bonusOf(6)},
+         0,
+         ".........",
+         bonusOf(6)},
         {"a first-line hane under the own stone on the diagonal, the own stone two above W2",
          {".........", ".........", ".........", ".........", ".........", ".........", "...x.....", "....X.O..",
           "..eOOP..."},
-         7, "......O..", joined(10, 2, 'x', 'e')},
+         7,
+         "......O..",
+         joined(10, 2, 'x', 'e')},
         {"the same hane with the opponent's stone one point past NE",
          {".........", ".........", ".........", ".........", ".........", ".........", "...x.....", "....X..O.",
           "..eOOP..."},
-         7, ".......O.", joined(10, 2, 'x', 'e')},
+         7,
+         ".......O.",
+         joined(10, 2, 'x', 'e')},
         {"a first-line move past the opponent's pair, the own first-line stone beyond it",
          {".........", ".........", ".........", ".........", ".........", ".........", "....x....", "..OX.....",
           "..XOOP..."},
-         7, "...X.....", joined(12, 2, 'x', 'P')},
+         7,
+         "...X.....",
+         joined(12, 2, 'x', 'P')},
         {"the same move with the own first-line pair beyond it in atari",
          {".........", ".........", ".........", ".........", ".........", ".........", "....x....", ".OOX.....",
           ".XXOOP..."},
-         7, "..OX.....", joined(12, 2, 'x', 'P')},
+         7,
+         "..OX.....",
+         joined(12, 2, 'x', 'P')},
         {"the same move past three opponent stones, the own stone beyond them in atari",
          {".........", ".........", ".........", ".........", ".........", ".........", "....x....", ".OXX.....",
           ".XOOOP..."},
-         7, "..XX.....", joined(12, 2, 'x', 'P')},
+         7,
+         "..XX.....",
+         joined(12, 2, 'x', 'P')},
         {"a second-line hane under the opponent's stone hemmed in above NW",
          {".........", ".........", ".........", ".........", "...O.....", "..XOX....", "...XO.O..", "....P....",
           "........."},
-         6, "...XO....", bonusAndPairs(16, 1)},
+         6,
+         "...XO....",
+         bonusAndPairs(16, 1)},
         {"a second-line move under the own stones cut from the wall on W2",
          {".........", ".........", ".........", ".........", "...O.....", "..XOX....", "OOOX.....", "..X.P....",
           "........."},
-         6, ".OOX.....", bonusAndPairs(16, 0)},
+         6,
+         ".OOX.....",
+         bonusAndPairs(16, 0)},
         {"a second-line move under the opponent's stone between own third-line stones, another above it",
          {".........", ".........", ".........", ".........", "....O....", ".........", "..X.O.X..", "....P....",
           "........."},
-         4, ".........", bonusAndPairs(1, 0)},
+         4,
+         ".........",
+         bonusAndPairs(1, 0)},
         {"a second-line move cut from the unsettled own stone two points away",
          {".........", ".........", ".........", ".........", ".........", ".........", "..O.O....", ".OxOPX...",
           "........."},
-         7, ".O.OPX...",
+         7,
+         ".O.OPX...",
          [](const Position& pos, Core& core, Played& played) {
              EXPECT_EQ(core.position().header.ChainFlags[played.chain(pos.at('x'))], StatusLost);
          }},
         {"the opponent above P, the own stones below cut off toward the side edge",
          {".........", "..O......", ".XP......", ".oXO.....", ".XO......", "..O......", ".........", ".........",
           "........."},
-         5, ".........",
+         5,
+         ".........",
          [](const Position& pos, Core& core, Played& played) {
              EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), 12);
              EXPECT_EQ(core.position().header.ChainFlags[played.chain(pos.at('o'))], StatusLost);
@@ -466,63 +516,94 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
         {"the opponent above P and beside it toward the side edge, over the own stones below",
          {".........", ".........", ".........", ".........", "..O......", "OOP......", "OXX......", "X........",
           "........."},
-         4, "..X......", bonusAndPairs(10, 1)},
+         4,
+         "..X......",
+         bonusAndPairs(10, 1)},
         {"P between two opponent stones under the edge, the own wall below and beside W",
          {".XO...O..", ".XO....O.", ".X.OPOO..", "..XXX....", ".........", ".........", ".........", ".........",
           "........."},
-         2, "...OPOO..", bonusAndPairs(6, 0)},
+         2,
+         "...OPOO..",
+         bonusAndPairs(6, 0)},
         {"P between two opponent stones, the western pair enclosed by own stones",
          {".........", ".........", ".........", "..X......", ".XOOPO...", ".OX.X....", ".........", ".........",
           "........."},
-         2, "..O......", bonusAndPairs(10, 1)},
+         2,
+         "..O......",
+         bonusAndPairs(10, 1)},
         {"the same shape, the own stone under the pair short of a second liberty",
          {".........", ".........", ".........", "..X......", ".XOOPO...", ".OX.X....", ".........", ".........",
           "........."},
-         6, "..O......", bonusAndPairs(10, 1)},
+         6,
+         "..O......",
+         bonusAndPairs(10, 1)},
         {"the same shape, the own stones below P short of a third liberty",
          {".........", ".........", ".........", "..X......", ".XOOPO...", ".OX.X....", "....O....", ".........",
           "........."},
-         5, ".OX.XO...", bonusAndPairs(10, 1)},
+         5,
+         ".OX.XO...",
+         bonusAndPairs(10, 1)},
         {"the same shape with the own stone under the western pair",
          {".........", ".........", ".........", "..X......", ".XOOPO...", ".OXXX....", ".........", ".........",
           "........."},
-         3, ".X.......", bonusAndPairs(10, 1)},
+         3,
+         ".X.......",
+         bonusAndPairs(10, 1)},
         {"own stones past the opponent's stone below, its pair under them: the answer at the far point",
          {".........", ".........", ".........", "...P..b..", "...OXX...", "..eXOOa..", ".........", ".........",
           "........."},
-         6, "...O.....", playedOut(10, "ab", "e")},
+         6,
+         "...O.....",
+         playedOut(10, "ab", "e")},
         {"the same with the opponent's stone beyond the own pair: the answer beside the pair",
          {".........", ".........", ".........", "...P.....", "...OXXbO.", "..eXOOa..", ".........", ".........",
           "........."},
-         4, "...OXXbX.", playedOut(10, "ab", "e")},
+         4,
+         "...OXXbX.",
+         playedOut(10, "ab", "e")},
         {"the same with no room for the answer at the far point: the own stones give way",
          {".........", ".........", ".........", "...P.....", "...OXXb..", "...XOOa..", "......O..", ".........",
           "........."},
-         3, "...P...O.", playedOut(10, "b", "a")},
+         3,
+         "...P...O.",
+         playedOut(10, "b", "a")},
         {"the opponent's lone stone below P, an own stone two points west",
          {".........", ".........", ".........", ".........", ".........", "..X.Pe...", "....o....", ".........",
           "........."},
-         5, "....P....", joinedAfter('o', 'e'), 2},
+         5,
+         "....P....",
+         joinedAfter('o', 'e'),
+         2},
         {"the opponent's lone stone below P, an own stone on the row below two points west",
          {".........", ".........", ".........", ".........", ".........", "....Pe...", "..X.o....", ".........",
           "........."},
-         6, "....o....", joinedAfter('o', 'e'), 2},
+         6,
+         "....o....",
+         joinedAfter('o', 'e'),
+         2},
         {"own stones on SW and S2 around the opponent's stone below, its stones above NW and below the pair",
          {".........", "..O......", ".........", "...P.....", "..XO.....", "..OX.....", ".........", "..O......",
           "........."},
-         7, ".........", bonusAndPairs(16, 0)},
+         7,
+         ".........",
+         bonusAndPairs(16, 0)},
         {"a shoulder hit over the opponent's stones below, an own stone four points east",
          {".........", ".........", ".........", ".........", ".........", "...P...X.", "..O..O...", ".........",
           "........."},
-         5, "...P.....", raisedWithPairs(1, 2)},
+         5,
+         "...P.....",
+         raisedWithPairs(1, 2)},
         {"a shoulder hit over the opponent's stones below, an own stone three points east",
          {".........", ".........", ".........", ".........", ".........", "...P..X..", "..O..O...", ".........",
           "........."},
-         5, "...P.....", raisedWithPairs(2, 3)},
+         5,
+         "...P.....",
+         raisedWithPairs(2, 3)},
         {"the candidate takes the stone between the own diagonal stones",
          {".........", ".........", ".........", ".........", ".........", "...OO....", "..OXXO.X.", "...XcXO..",
           "...eP...."},
-         7, "...X.XO..",
+         7,
+         "...X.XO..",
          [](const Position& pos, Core& core, Played& played) {
              // The taken stone is gone; W counts in P's region.
              EXPECT_EQ(core.position().CoreBoard[pos.at('c')], 0);
@@ -558,8 +639,7 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
 // liberties to be cut across from NE: the probe plays the push above and
 // the hane, finds no cross-cut, and leaves the candidate's position and
 // the snapshot as it found them.
-TEST(ShapeReaderTest, ACrossCutProbeThatDoesNotFitPutsThePositionBack)
-{
+TEST(ShapeReaderTest, ACrossCutProbeThatDoesNotFitPutsThePositionBack) {
     const std::vector<std::string> rows{".........", ".........", "...OPOO..", "....X....", ".........",
                                         ".........", ".........", ".........", "........."};
     inEveryView(rows, [&](const Position&, Core& core, Played& played) {
@@ -577,8 +657,7 @@ TEST(ShapeReaderTest, ACrossCutProbeThatDoesNotFitPutsThePositionBack)
 // The own stone beside P, the opponent's stone above: the descent is read
 // only when the region of W that the judgment recorded before the move has
 // a kind and a strength of 15 or more.
-TEST(ShapeReaderTest, TheDescentBesideAnOwnStoneNeedsItsRecordedRegionStrong)
-{
+TEST(ShapeReaderTest, TheDescentBesideAnOwnStoneNeedsItsRecordedRegionStrong) {
     const std::vector<std::string> rows{".........", ".........", ".........", ".........", ".........",
                                         ".........", "..X.O....", "...xP....", "..X......"};
     struct Case {
@@ -604,8 +683,7 @@ TEST(ShapeReaderTest, TheDescentBesideAnOwnStoneNeedsItsRecordedRegionStrong)
 // The opponent's stone two above a first-line candidate, an own stone
 // beside it: the push is read unless the judgment before the move gave
 // that stone's region up.
-TEST(ShapeReaderTest, ThePushUnderTheStoneTwoAboveNeedsItsRecordedRegionNotGivenUp)
-{
+TEST(ShapeReaderTest, ThePushUnderTheStoneTwoAboveNeedsItsRecordedRegionNotGivenUp) {
     const std::vector<std::string> rows{".........", ".........", ".........", ".........", ".........",
                                         ".........", "...Xo....", ".........", "....P...."};
     for (const int kind : {0xFF, 0xFE, 0}) {
@@ -622,21 +700,19 @@ TEST(ShapeReaderTest, ThePushUnderTheStoneTwoAboveNeedsItsRecordedRegionNotGiven
     }
 }
 
-TEST(ShapeReaderTest, TheWorseOfTwoCutsKeepsHalfItsGainAboveTheTacticalMark)
-{
+TEST(ShapeReaderTest, TheWorseOfTwoCutsKeepsHalfItsGainAboveTheTacticalMark) {
     struct Case {
         int t;
         int v;
     };
-    for (const Case c : {Case{0x10, 0x10}, Case{0x20, 0x20}, Case{0x21, 0x21}, Case{0x30, 0x28}, Case{0x40, 0x30},
-                         Case{255, 0x90}})
+    for (const Case c :
+         {Case{0x10, 0x10}, Case{0x20, 0x20}, Case{0x21, 0x21}, Case{0x30, 0x28}, Case{0x40, 0x30}, Case{255, 0x90}})
         EXPECT_EQ(halvedAboveTactical(c.t), c.v) << c.t;
 }
 
 // P between two opponent stones with both sides free of own stones: the
 // reading block cuts on both sides and answers with the halved worse cut.
-TEST(ShapeReaderTest, AStringBetweenTwoOpponentStonesIsReadOnBothSides)
-{
+TEST(ShapeReaderTest, AStringBetweenTwoOpponentStonesIsReadOnBothSides) {
     const std::vector<std::string> rows{".........", ".........", ".........", "....O....", "....P....",
                                         "....O....", ".........", ".........", "........."};
     inEveryView(rows, [&](const Position&, Core& core, Played& played) {
@@ -652,8 +728,7 @@ TEST(ShapeReaderTest, AStringBetweenTwoOpponentStonesIsReadOnBothSides)
 // Own stones on SW and NW over the opponent's pair below, the own stones
 // beyond it: the cut is read only when the region the judgment recorded
 // for the own stones two below is dead or special.
-TEST(ShapeReaderTest, TheCutUnderTheOwnPairNeedsItsRecordedRegionGivenUp)
-{
+TEST(ShapeReaderTest, TheCutUnderTheOwnPairNeedsItsRecordedRegionGivenUp) {
     const std::vector<std::string> rows{".........", ".........", ".....X...", "......P..", ".....XO..",
                                         "......OX.", ".....OXXO", ".........", "........."};
     for (const int kind : {0xFD, 0xFC}) {
@@ -670,8 +745,7 @@ TEST(ShapeReaderTest, TheCutUnderTheOwnPairNeedsItsRecordedRegionGivenUp)
     }
 }
 
-TEST(ShapeReaderTest, TheBonusRaiseCombinesWithTheEntryAndNeedsTheFullEvaluationMark)
-{
+TEST(ShapeReaderTest, TheBonusRaiseCombinesWithTheEntryAndNeedsTheFullEvaluationMark) {
     struct Case {
         int entry;
         int raise;
@@ -696,8 +770,7 @@ TEST(ShapeReaderTest, TheBonusRaiseCombinesWithTheEntryAndNeedsTheFullEvaluation
     EXPECT_EQ(core.search().values.bonus(pos.side, p), 4);
 }
 
-TEST(ShapeReaderTest, CaptureQuestionsOnGroupsWithManyLibertiesAnswerWithoutReading)
-{
+TEST(ShapeReaderTest, CaptureQuestionsOnGroupsWithManyLibertiesAnswerWithoutReading) {
     Position pos(CrossCut, 0, false);
     Core& core = pos.board->core();
     Played played(core, pos.at('P'), pos.side);
@@ -715,8 +788,7 @@ TEST(ShapeReaderTest, CaptureQuestionsOnGroupsWithManyLibertiesAnswerWithoutRead
     EXPECT_EQ(core.position().CoreBoard[point], 0);
 }
 
-TEST(ShapeReaderTest, AnExchangeKeepsTheCapturedStoneBalance)
-{
+TEST(ShapeReaderTest, AnExchangeKeepsTheCapturedStoneBalance) {
     // X's candidate at P takes the opponent stone east of it.
     const std::vector<std::string> rows{
         ".........", ".........", ".........", ".....X...", "....POX..",

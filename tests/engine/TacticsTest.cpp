@@ -33,22 +33,16 @@ struct Stone {
 
 class Position {
 public:
-    explicit Position(int size, int level = 0) : size_(size)
-    {
+    explicit Position(int size, int level = 0) : size_(size) {
         EXPECT_EQ(engine_->FirstInitial(), 1);
         if (level != 0) {
             EXPECT_EQ(engine_->SetLevel(static_cast<std::uint32_t>(level)), 1);
         }
         EXPECT_EQ(engine_->NewEvent(size), 1);
     }
-    bool play(int x, int y, int colour)
-    {
-        return engine_->SetMove(xyOf(x, y), colour, &count_, captured_.data()) == 1;
-    }
-    void playAll(const std::vector<Stone>& stones)
-    {
-        for (const Stone& s : stones)
-            ASSERT_TRUE(play(s.x, s.y, s.colour)) << s.x << "," << s.y;
+    bool play(int x, int y, int colour) { return engine_->SetMove(xyOf(x, y), colour, &count_, captured_.data()) == 1; }
+    void playAll(const std::vector<Stone>& stones) {
+        for (const Stone& s : stones) ASSERT_TRUE(play(s.x, s.y, s.colour)) << s.x << "," << s.y;
     }
     Core& core() { return const_cast<Core&>(engine_->think().core()); }
     int index(int x, int y) const { return engine_->think().PointToIndex(static_cast<XY>(xyOf(x, y))); }
@@ -64,55 +58,61 @@ private:
     std::array<std::int16_t, 361> captured_{};
 };
 
-TEST(TacticsTest, EmptyBoardFreesEveryId)
-{
+TEST(TacticsTest, EmptyBoardFreesEveryId) {
     Position pos(19);
     pos.core().JudgeChains();
     const auto& h = pos.core().position().header;
-    for (int id = 1; id <= h.ChainStones[0] && id < LoneIdFirst; ++id)
-        EXPECT_EQ(h.ChainFlags[id], FlagsFree) << id;
+    for (int id = 1; id <= h.ChainStones[0] && id < LoneIdFirst; ++id) EXPECT_EQ(h.ChainFlags[id], FlagsFree) << id;
 }
 
 struct Shape {
     const char* name;
     std::vector<Stone> stones;
-    int x, y;              // a stone of the chain judged
-    std::uint8_t flags;    // both nibbles, or
-    std::uint8_t mask;     // the bits that are checked
+    int x, y;            // a stone of the chain judged
+    std::uint8_t flags;  // both nibbles, or
+    std::uint8_t mask;   // the bits that are checked
 };
 
-TEST(TacticsTest, ShapesGetTheirVerdicts)
-{
+TEST(TacticsTest, ShapesGetTheirVerdicts) {
     const std::vector<Shape> shapes = {
         {"four liberties: safe without reading", {{5, 5, 2}, {5, 6, 2}}, 5, 5, 0xF1, 0xFF},
         {"two stones in atari that cannot extend",
          {{4, 5, 1}, {4, 6, 1}, {6, 5, 1}, {6, 6, 1}, {5, 7, 1}, {4, 4, 1}, {6, 4, 1}, {5, 3, 1}, {5, 5, 2}, {5, 6, 2}},
-         5, 5, 0x1F, 0xFF},
+         5,
+         5,
+         0x1F,
+         0xFF},
         {"a stone in atari that escapes into the open", {{4, 5, 1}, {6, 5, 1}, {5, 6, 1}, {5, 5, 2}}, 5, 5, 0x11, 0xFF},
-        {"ladder to the edge",
-         {{4, 5, 1}, {5, 4, 1}, {5, 5, 2}, {6, 6, 1}},
-         5, 5, 0x10, 0xF0},
+        {"ladder to the edge", {{4, 5, 1}, {5, 4, 1}, {5, 5, 2}, {6, 6, 1}}, 5, 5, 0x10, 0xF0},
         {"net: the stone cannot run past the diagonal block",
          {{4, 5, 1}, {5, 4, 1}, {6, 6, 1}, {5, 5, 2}, {7, 7, 2}},
-         5, 5, 0x10, 0xF0},
+         5,
+         5,
+         0x10,
+         0xF0},
         {"snapback: taking the thrown-in stone loses the takers",
          {{1, 1, 1}, {1, 3, 1}, {2, 3, 1}, {3, 2, 1}, {4, 1, 1}, {2, 2, 2}, {1, 2, 2}, {3, 1, 2}},
-         1, 1, 0xF1, 0xFF},
+         1,
+         1,
+         0xF1,
+         0xFF},
         {"ko: the only liberty is the ko point",
          {{3, 4, 1}, {2, 5, 1}, {3, 6, 1}, {4, 4, 2}, {5, 5, 2}, {4, 6, 2}, {4, 5, 1}, {3, 5, 2}},
-         3, 5, 0x30, 0xF0},
+         3,
+         5,
+         0x30,
+         0xF0},
     };
     for (const Shape& s : shapes) {
         Position pos(9);
         pos.playAll(s.stones);
         pos.core().JudgeChains();
-        EXPECT_EQ(pos.flagsAt(s.x, s.y) & s.mask, s.flags) << s.name << ": flags " << std::hex
-                                                          << int(pos.flagsAt(s.x, s.y));
+        EXPECT_EQ(pos.flagsAt(s.x, s.y) & s.mask, s.flags)
+            << s.name << ": flags " << std::hex << int(pos.flagsAt(s.x, s.y));
     }
 }
 
-TEST(TacticsTest, AMoveReReadsItsNeighboursOnlyAtTheDefaultLevel)
-{
+TEST(TacticsTest, AMoveReReadsItsNeighboursOnlyAtTheDefaultLevel) {
     const std::vector<Stone> stones = {{4, 5, 1}, {5, 4, 1}, {5, 5, 2}, {8, 8, 2}};
     for (int level : {7, 3}) {
         Position pos(9, level == 7 ? 0 : level - 1);
@@ -135,8 +135,7 @@ TEST(TacticsTest, AMoveReReadsItsNeighboursOnlyAtTheDefaultLevel)
     }
 }
 
-TEST(TacticsTest, RejudgingAfterARefusedMoveChangesNothing)
-{
+TEST(TacticsTest, RejudgingAfterARefusedMoveChangesNothing) {
     Position pos(9);
     pos.playAll({{5, 5, 1}});
     const BoardCells board = pos.core().position().CoreBoard;
@@ -147,18 +146,20 @@ TEST(TacticsTest, RejudgingAfterARefusedMoveChangesNothing)
 struct FollowUpCase {
     const char* name;
     std::vector<Stone> stones;
-    int x, y;                       // the candidate
+    int x, y;                                  // the candidate
     std::vector<std::array<int, 3>> expected;  // x, y, kind A (1) or B (0)
 };
 
-TEST(EdgeFollowUpsTest, FirstLineCandidatesSuggestTheirNeighbours)
-{
+TEST(EdgeFollowUpsTest, FirstLineCandidatesSuggestTheirNeighbours) {
     // The side to move is white (core colour 1); black stones are the opponent's.
     const std::vector<FollowUpCase> cases = {
         {"a corner point", {{1, 2, 1}}, 1, 1, {}},
         {"the stone above in atari", {{10, 18, 1}, {9, 18, 2}, {11, 18, 2}, {10, 17, 2}}, 10, 19, {}},
         {"the stone above with two liberties between two strong stones",
-         {{10, 18, 1}, {9, 18, 2}, {11, 18, 2}}, 10, 19, {{11, 19, 1}, {9, 19, 1}}},
+         {{10, 18, 1}, {9, 18, 2}, {11, 18, 2}},
+         10,
+         19,
+         {{11, 19, 1}, {9, 19, 1}}},
         {"two to the left is off the board", {{2, 18, 1}, {3, 18, 2}, {4, 18, 1}}, 2, 19, {{3, 19, 1}}},
         {"off the first line", {{10, 17, 1}}, 10, 18, {}},
     };
@@ -181,23 +182,20 @@ TEST(EdgeFollowUpsTest, FirstLineCandidatesSuggestTheirNeighbours)
 }
 
 // Stones of a seeded random game, for the determinism and agreement tests.
-std::vector<Stone> randomGame(int size, int moves, unsigned seed)
-{
+std::vector<Stone> randomGame(int size, int moves, unsigned seed) {
     Position pos(size);
     std::mt19937 rng(seed);
     std::vector<Stone> game;
     for (int i = 0; i < moves; ++i) {
         const int colour = 1 + i % 2;
         const std::int32_t p = enginetest::randomLegalPoint(pos.engine(), size, colour, rng);
-        if (p == 0 || !pos.play(p & 0xFF, p >> 8, colour))
-            continue;
+        if (p == 0 || !pos.play(p & 0xFF, p >> 8, colour)) continue;
         game.push_back({p & 0xFF, p >> 8, colour});
     }
     return game;
 }
 
-TEST(TacticsTest, SameStonesSameOrderSameLevelGiveTheSameVerdicts)
-{
+TEST(TacticsTest, SameStonesSameOrderSameLevelGiveTheSameVerdicts) {
     for (int level : {1, 3, 0}) {
         const std::vector<Stone> game = randomGame(13, 90, 11);
         Position a(13, level);
@@ -210,8 +208,7 @@ TEST(TacticsTest, SameStonesSameOrderSameLevelGiveTheSameVerdicts)
     }
 }
 
-TEST(TacticsTest, VerdictsDoNotDependOnTheSideToMove)
-{
+TEST(TacticsTest, VerdictsDoNotDependOnTheSideToMove) {
     const std::vector<Stone> game = randomGame(13, 90, 5);
     Position a(13);
     Position b(13);
@@ -223,8 +220,7 @@ TEST(TacticsTest, VerdictsDoNotDependOnTheSideToMove)
     EXPECT_EQ(a.core().position().header.ChainFlags, b.core().position().header.ChainFlags);
 }
 
-TEST(TacticsTest, JudgmentLeavesThePositionAsFound)
-{
+TEST(TacticsTest, JudgmentLeavesThePositionAsFound) {
     const std::vector<Stone> game = randomGame(19, 160, 3);
     Position pos(19);
     pos.playAll(game);
@@ -240,13 +236,13 @@ TEST(TacticsTest, JudgmentLeavesThePositionAsFound)
     EXPECT_EQ(after.MoveColour, before.MoveColour);
 }
 
-TEST(TacticsTest, RejudgingOneChainComposesItsFlags)
-{
+TEST(TacticsTest, RejudgingOneChainComposesItsFlags) {
     Position empty(9);
     EXPECT_EQ(empty.core().RejudgeChain(5), FlagsRejudge) << "no chain with that id";
 
     Position lost(9);
-    lost.playAll({{4, 5, 1}, {4, 6, 1}, {6, 5, 1}, {6, 6, 1}, {5, 7, 1}, {4, 4, 1}, {6, 4, 1}, {5, 3, 1}, {5, 5, 2}, {5, 6, 2}});
+    lost.playAll(
+        {{4, 5, 1}, {4, 6, 1}, {6, 5, 1}, {6, 6, 1}, {5, 7, 1}, {4, 4, 1}, {6, 4, 1}, {5, 3, 1}, {5, 5, 2}, {5, 6, 2}});
     EXPECT_EQ(lost.core().RejudgeChain(lost.chainAt(5, 5)), 0x1F);
     EXPECT_EQ(lost.flagsAt(5, 5), 0x1F);
 
@@ -258,22 +254,17 @@ TEST(TacticsTest, RejudgingOneChainComposesItsFlags)
 }
 
 // GNU Go's answer to "attack"/"defend": 1 success, 0 failure, -1 ko or error.
-int gnuGoVerdict(GtpEngine& gnugo, const QString& command, const QString& vertex)
-{
+int gnuGoVerdict(GtpEngine& gnugo, const QString& command, const QString& vertex) {
     const std::optional<QString> answer = gnugo.command(command + " " + vertex);
-    if (!answer)
-        return -1;
+    if (!answer) return -1;
     const QString first = answer->section(u' ', 0, 0);
-    if (first == u"0")
-        return 0;
+    if (first == u"0") return 0;
     return first == u"1" ? 1 : -1;
 }
 
 // A nibble as a decided verdict: 1 success, 0 failure, -1 ko or undecided.
-int ourVerdict(int nibble)
-{
-    if (nibble == 1)
-        return 1;
+int ourVerdict(int nibble) {
+    if (nibble == 1) return 1;
     return nibble == 0xF ? 0 : -1;
 }
 
@@ -292,8 +283,7 @@ struct Agreement {
 
 // Compares the verdicts of every chain with one to three liberties with GNU
 // Go's attack and, where the attack works, defence reading of the same board.
-void compareWithGnuGo(Position& pos, GtpEngine& gnugo, Agreement& out)
-{
+void compareWithGnuGo(Position& pos, GtpEngine& gnugo, Agreement& out) {
     pos.core().JudgeChains();
     const int size = pos.size();
     const auto& h = pos.core().position().header;
@@ -301,10 +291,8 @@ void compareWithGnuGo(Position& pos, GtpEngine& gnugo, Agreement& out)
     for (int y = 1; y <= size; ++y) {
         for (int x = 1; x <= size; ++x) {
             const int id = pos.chainAt(x, y);
-            if (id == 0 || id >= LoneIdFirst || h.ChainLibs[id] < 1 || h.ChainLibs[id] > 3)
-                continue;
-            if (std::find(seen.begin(), seen.end(), id) != seen.end())
-                continue;
+            if (id == 0 || id >= LoneIdFirst || h.ChainLibs[id] < 1 || h.ChainLibs[id] > 3) continue;
+            if (std::find(seen.begin(), seen.end(), id) != seen.end()) continue;
             seen.push_back(id);
             const QString vertex = GtpEngine::vertex(x - 1, y - 1, size);
             const int attack = gnuGoVerdict(gnugo, QStringLiteral("attack"), vertex);
@@ -313,8 +301,7 @@ void compareWithGnuGo(Position& pos, GtpEngine& gnugo, Agreement& out)
                 ++out.compared;
                 out.agreed += attack == ours;
             }
-            if (attack != 1)
-                continue;
+            if (attack != 1) continue;
             const int defend = gnuGoVerdict(gnugo, QStringLiteral("defend"), vertex);
             const int oursDefence = ourVerdict(h.ChainFlags[id] & 0x0F);
             if (defend >= 0 && oursDefence >= 0) {
@@ -327,21 +314,18 @@ void compareWithGnuGo(Position& pos, GtpEngine& gnugo, Agreement& out)
 
 // GNU Go in GTP mode, or none when it is not installed. A fixed seed keeps
 // its own games the same from run to run.
-std::unique_ptr<GtpEngine> startGnuGo()
-{
+std::unique_ptr<GtpEngine> startGnuGo() {
     for (const char* program : {"gnugo", "/usr/games/gnugo"}) {
         auto gnugo = std::make_unique<GtpEngine>(QString::fromLatin1(program),
                                                  QStringList{QStringLiteral("--mode"), QStringLiteral("gtp"),
                                                              QStringLiteral("--seed"), QStringLiteral("1")});
-        if (gnugo->isRunning())
-            return gnugo;
+        if (gnugo->isRunning()) return gnugo;
     }
     return nullptr;
 }
 
 // The seeded random game of `seed` on both boards.
-void replayRandomGame(unsigned seed, Position& pos, GtpEngine& gnugo)
-{
+void replayRandomGame(unsigned seed, Position& pos, GtpEngine& gnugo) {
     const int size = pos.size();
     const std::vector<Stone> game = randomGame(size, size == 9 ? 50 : 100, seed);
     ASSERT_TRUE(gnugo.command(QStringLiteral("boardsize %1").arg(size)));
@@ -353,11 +337,9 @@ void replayRandomGame(unsigned seed, Position& pos, GtpEngine& gnugo)
     }
 }
 
-TEST(TacticsTest, VerdictsAgreeWithGnuGo)
-{
+TEST(TacticsTest, VerdictsAgreeWithGnuGo) {
     std::unique_ptr<GtpEngine> gnugo = startGnuGo();
-    if (!gnugo)
-        GTEST_SKIP() << "gnugo is not installed (scripts/setup installs it)";
+    if (!gnugo) GTEST_SKIP() << "gnugo is not installed (scripts/setup installs it)";
 
     Agreement total;
     // Seeded random games.
@@ -381,11 +363,9 @@ TEST(TacticsTest, VerdictsAgreeWithGnuGo)
             ASSERT_TRUE(answer);
             int x = 0;
             int y = 0;
-            if (!GtpEngine::parseVertex(*answer, 9, &x, &y))
-                break;  // a pass or a resignation ends the game
+            if (!GtpEngine::parseVertex(*answer, 9, &x, &y)) break;  // a pass or a resignation ends the game
             ASSERT_TRUE(pos.play(x + 1, y + 1, colour)) << answer->toStdString();
-            if (move % 10 == 0)
-                compareWithGnuGo(pos, *gnugo, total);
+            if (move % 10 == 0) compareWithGnuGo(pos, *gnugo, total);
         }
     }
     ASSERT_GT(total.compared, 0);
@@ -402,11 +382,9 @@ TEST(TacticsTest, VerdictsAgreeWithGnuGo)
 // string with two liberties that GNU Go can take, the attacker's move at its
 // attack point is evaluated; the capture is found when the move is a key
 // point of the judgment or gains.
-TEST(TacticsTest, EvaluatedEscapesAndCapturesAgreeWithGnuGo)
-{
+TEST(TacticsTest, EvaluatedEscapesAndCapturesAgreeWithGnuGo) {
     std::unique_ptr<GtpEngine> gnugo = startGnuGo();
-    if (!gnugo)
-        GTEST_SKIP() << "gnugo is not installed (scripts/setup installs it)";
+    if (!gnugo) GTEST_SKIP() << "gnugo is not installed (scripts/setup installs it)";
     Agreement escapes;
     Agreement captures;
     for (unsigned seed = 1; seed <= 8; ++seed) {
@@ -439,8 +417,7 @@ TEST(TacticsTest, EvaluatedEscapesAndCapturesAgreeWithGnuGo)
                 const QString vertex = GtpEngine::vertex(x - 1, y - 1, size);
                 if (h.ChainLibs[id] == 1) {
                     const std::optional<QString> answer = gnugo->command("defend " + vertex);
-                    if (!answer || (!answer->startsWith(u'0') && !answer->startsWith(u'1')))
-                        continue;
+                    if (!answer || (!answer->startsWith(u'0') && !answer->startsWith(u'1'))) continue;
                     int dx = 0;
                     int dy = 0;
                     std::array<int, 4> libs{};
@@ -449,8 +426,7 @@ TEST(TacticsTest, EvaluatedEscapesAndCapturesAgreeWithGnuGo)
                         point = pos.index(dx + 1, dy + 1);
                     else if (core.CoreLibertyList(id, libs) >= 1)
                         point = libs[0];
-                    if (point == 0)
-                        continue;
+                    if (point == 0) continue;
                     const int v = evaluate(point, owner);
                     const bool found = v >= 0 && !(core.search().work.found & FlagDead);
                     ++escapes.compared;
@@ -459,8 +435,7 @@ TEST(TacticsTest, EvaluatedEscapesAndCapturesAgreeWithGnuGo)
                     const std::optional<QString> answer = gnugo->command("attack " + vertex);
                     int ax = 0;
                     int ay = 0;
-                    if (!answer || !answer->startsWith(u'1') || !pointOf(*answer, ax, ay))
-                        continue;
+                    if (!answer || !answer->startsWith(u'1') || !pointOf(*answer, ax, ay)) continue;
                     const int v = evaluate(pos.index(ax + 1, ay + 1), 3 - owner);
                     const bool found = core.search().work.keyRank != 0xFF || v >= 0x20;
                     ++captures.compared;

@@ -24,25 +24,20 @@ struct Case {
     std::uint64_t maps;
 };
 
-TEST(ThinkChoiceTest, TheChosenMovesAndValuesStayAsTheyWere)
-{
+TEST(ThinkChoiceTest, TheChosenMovesAndValuesStayAsTheyWere) {
     std::ifstream in(ENGINE_FIXTURE_DIR "/gnugo_games.txt");
     std::ostringstream text;
     text << in.rdbuf();
     const std::vector<enginetest::FinishedGame> games = enginetest::readGames(text.str());
     auto gameOf = [&](int size, int index) -> const enginetest::FinishedGame* {
         for (const enginetest::FinishedGame& g : games)
-            if (g.size == size && index-- == 0)
-                return &g;
+            if (g.size == size && index-- == 0) return &g;
         return nullptr;
     };
     const Case cases[] = {
-        {9, 0, 20, 263, 103, 0x9504f9d7e0782360ull},
-        {9, 1, 31, 773, 196, 0xa808ece8fa2b88e0ull},
-        {9, 3, 40, 2309, 22, 0xf02c27d78a63f7fcull},
-        {13, 0, 50, 1543, 160, 0x4975f54810b59e93ull},
-        {13, 1, 81, 1544, 9, 0xb84b90679f427d6eull},
-        {19, 4, 200, 1798, 61, 0xf1aa3993934d213cull},
+        {9, 0, 20, 263, 103, 0x9504f9d7e0782360ull},   {9, 1, 31, 773, 196, 0xa808ece8fa2b88e0ull},
+        {9, 3, 40, 2309, 22, 0xf02c27d78a63f7fcull},   {13, 0, 50, 1543, 160, 0x4975f54810b59e93ull},
+        {13, 1, 81, 1544, 9, 0xb84b90679f427d6eull},   {19, 4, 200, 1798, 61, 0xf1aa3993934d213cull},
         {19, 9, 150, 3586, 53, 0x10cef5779f4c5945ull},
     };
     for (const Case& c : cases) {

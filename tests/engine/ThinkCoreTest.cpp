@@ -26,8 +26,7 @@ namespace {
 
 class Board {
 public:
-    explicit Board(int size)
-    {
+    explicit Board(int size) {
         EXPECT_EQ(engine_->FirstInitial(), 1);
         EXPECT_EQ(engine_->NewEvent(size), 1);
     }
@@ -43,19 +42,17 @@ private:
     std::array<std::int16_t, 361> captured_{};
 };
 
-TEST(ValueCurveTest, NegativeStrengthsHalveEveryFourStepsAndPositiveOnesGrow)
-{
+TEST(ValueCurveTest, NegativeStrengthsHalveEveryFourStepsAndPositiveOnesGrow) {
     EXPECT_EQ(Core::valueCurve(100, 0), 100);
-    EXPECT_EQ(Core::valueCurve(100, -1), 71);   // k = 2: 181 / 256
-    EXPECT_EQ(Core::valueCurve(100, -4), 35);   // k = 6: 181 / 512
+    EXPECT_EQ(Core::valueCurve(100, -1), 71);  // k = 2: 181 / 256
+    EXPECT_EQ(Core::valueCurve(100, -4), 35);  // k = 6: 181 / 512
     EXPECT_EQ(Core::valueCurve(100, -30), 0);
     EXPECT_EQ(Core::valueCurve(100, 1), 105);   // + 2 * 100 * 5 / (128 + 50)
     EXPECT_EQ(Core::valueCurve(100, 25), 265);  // strengths above 20 take 147
     EXPECT_EQ(Core::valueCurve(0, -3), 0);
 }
 
-TEST(MoveValuesTest, KomiHandicapAndTheMood)
-{
+TEST(MoveValuesTest, KomiHandicapAndTheMood) {
     Board b(19);
     Core& core = b.core();
     core.position().ScoreDifference = 10;
@@ -80,8 +77,7 @@ TEST(MoveValuesTest, KomiHandicapAndTheMood)
     }
 }
 
-TEST(MoveValuesTest, ThePairListExchangesForTheOtherSideAndRefusesBadPoints)
-{
+TEST(MoveValuesTest, ThePairListExchangesForTheOtherSideAndRefusesBadPoints) {
     Board b(19);
     Core& core = b.core();
     core.position().MoveColour = 1;
@@ -103,18 +99,15 @@ TEST(MoveValuesTest, ThePairListExchangesForTheOtherSideAndRefusesBadPoints)
 // points, so the neutral rule is asked directly), the move goes next to the
 // most distinct chains; a point where the stone would stand in atari is
 // never a neutral move.
-TEST(MoveValuesTest, TheNeutralMoveTouchesTheMostChainsAndIsNoSelfAtari)
-{
+TEST(MoveValuesTest, TheNeutralMoveTouchesTheMostChainsAndIsNoSelfAtari) {
     Board b(9);
-    for (auto [x, y] : {std::pair{3, 3}, {7, 3}, {3, 7}, {7, 7}, {4, 5}, {6, 5}})
-        ASSERT_TRUE(b.play(x, y, 1));
+    for (auto [x, y] : {std::pair{3, 3}, {7, 3}, {3, 7}, {7, 7}, {4, 5}, {6, 5}}) ASSERT_TRUE(b.play(x, y, 1));
     Core& core = b.core();
     CorePosition& pos = core.position();
     pos.SideToMove = 1;  // white
     auto neutral = [&] {
         for (int p = FirstPoint; p <= LastPoint; ++p) {
-            if (pos.CoreBoard[p] == OffBoard)
-                continue;
+            if (pos.CoreBoard[p] == OffBoard) continue;
             pos.PointValue1[p] = 0x20;
             pos.PointValue2[p] = 0x20;
             pos.PointMarks[p] = 0;
@@ -124,15 +117,13 @@ TEST(MoveValuesTest, TheNeutralMoveTouchesTheMostChainsAndIsNoSelfAtari)
     ASSERT_TRUE(core.neutralMove());
     EXPECT_EQ(pos.BestMove, b.index(5, 5));
     // Black all around (5,5): white's stone there would stand in atari.
-    for (auto [x, y] : {std::pair{5, 4}, {5, 6}})
-        ASSERT_TRUE(b.play(x, y, 1));
+    for (auto [x, y] : {std::pair{5, 4}, {5, 6}}) ASSERT_TRUE(b.play(x, y, 1));
     neutral();
     core.neutralMove();
     EXPECT_NE(pos.BestMove, b.index(5, 5));
 }
 
-TEST(ControlTest, ANewGameResetsTheTimeBudget)
-{
+TEST(ControlTest, ANewGameResetsTheTimeBudget) {
     Board b(9);
     const TimeBudget& t = b.core().control().time;
     EXPECT_EQ(t.TimeBudgetLeft, ((3600 / 8) / 3) * 16);
@@ -141,8 +132,7 @@ TEST(ControlTest, ANewGameResetsTheTimeBudget)
     EXPECT_EQ(t.TimePerMove, 0);
 }
 
-TEST(ControlTest, TheScoreRoutineFollowsTheRuleByte)
-{
+TEST(ControlTest, TheScoreRoutineFollowsTheRuleByte) {
     Board b(19);
     Core& core = b.core();
     core.position().ScoreDifference = 5;
@@ -156,8 +146,7 @@ TEST(ControlTest, TheScoreRoutineFollowsTheRuleByte)
     EXPECT_EQ(core.control().ScoreResult, 2 * 6 + 16 + 6);
 }
 
-TEST(ControlTest, ASetUpPositionHasAnUnusableRecordThatNothingReads)
-{
+TEST(ControlTest, ASetUpPositionHasAnUnusableRecordThatNothingReads) {
     Board b(9);
     ASSERT_TRUE(b.play(3, 3, 1));
     ASSERT_TRUE(b.play(7, 7, 2));
@@ -171,11 +160,10 @@ TEST(ControlTest, ASetUpPositionHasAnUnusableRecordThatNothingReads)
     EXPECT_EQ(core.position().CoreBoard[b.index(3, 3)], 0);
 }
 
-TEST(SearchServicesTest, PlayMoveFillsTheTrialRecordAndTheUndoLog)
-{
+TEST(SearchServicesTest, PlayMoveFillsTheTrialRecordAndTheUndoLog) {
     Board b(9);
-    ASSERT_TRUE(b.play(5, 5, 1));   // black (core colour 2)
-    ASSERT_TRUE(b.play(4, 4, 2));   // white
+    ASSERT_TRUE(b.play(5, 5, 1));  // black (core colour 2)
+    ASSERT_TRUE(b.play(4, 4, 2));  // white
     ASSERT_TRUE(b.play(6, 5, 1));
     Core& core = b.core();
     core.takeSnapshot();
@@ -211,8 +199,7 @@ TEST(SearchServicesTest, PlayMoveFillsTheTrialRecordAndTheUndoLog)
     EXPECT_EQ(core.position().CoreBoard[b.index(3, 3)], 0);
 }
 
-TEST(SearchServicesTest, TheTrialMoveChangesNoBoardAndTheRecordComesBack)
-{
+TEST(SearchServicesTest, TheTrialMoveChangesNoBoardAndTheRecordComesBack) {
     Board b(9);
     ASSERT_TRUE(b.play(5, 5, 1));
     Core& core = b.core();
@@ -228,8 +215,7 @@ TEST(SearchServicesTest, TheTrialMoveChangesNoBoardAndTheRecordComesBack)
     EXPECT_EQ(core.search().trial.liberties, 6);
 }
 
-TEST(SearchServicesTest, FollowUpGainsCountAboveTheBestMoveValues)
-{
+TEST(SearchServicesTest, FollowUpGainsCountAboveTheBestMoveValues) {
     Board b(19);
     Core& core = b.core();
     core.position().PointValue1.fill(0);
@@ -248,8 +234,7 @@ TEST(SearchServicesTest, FollowUpGainsCountAboveTheBestMoveValues)
     EXPECT_EQ(core.search().FollowUpGain2[p], 0x60);
 }
 
-TEST(SearchServicesTest, MoveGainReturnsSmallValuesAndCountsCapturesAndTheBalance)
-{
+TEST(SearchServicesTest, MoveGainReturnsSmallValuesAndCountsCapturesAndTheBalance) {
     Board b(9);
     for (auto [x, y, c] : {std::tuple{3, 3, 1}, {7, 7, 2}, {3, 7, 1}, {7, 3, 2}, {5, 5, 1}})
         ASSERT_TRUE(b.play(x, y, c));
@@ -286,8 +271,7 @@ TEST(SearchServicesTest, MoveGainReturnsSmallValuesAndCountsCapturesAndTheBalanc
     EXPECT_EQ(core.CoreMoveGain(0x60), core.CoreScoreToValue(30));
 }
 
-TEST(SearchServicesTest, TheScoreConverterScalesWithAKoPending)
-{
+TEST(SearchServicesTest, TheScoreConverterScalesWithAKoPending) {
     Board b(9);
     Core& core = b.core();
     EXPECT_EQ(core.CoreScoreToValue(0), 32);
@@ -300,8 +284,7 @@ TEST(SearchServicesTest, TheScoreConverterScalesWithAKoPending)
     EXPECT_EQ(core.evaluation().LastScore, -20);
 }
 
-TEST(SearchServicesTest, RegionMergeJoinsOnlyRegionsOfOneColour)
-{
+TEST(SearchServicesTest, RegionMergeJoinsOnlyRegionsOfOneColour) {
     Board b(9);
     ASSERT_TRUE(b.play(3, 3, 2));
     ASSERT_TRUE(b.play(7, 7, 2));
@@ -323,8 +306,7 @@ TEST(SearchServicesTest, RegionMergeJoinsOnlyRegionsOfOneColour)
     EXPECT_EQ(core.evaluation().UnitStones[a], std::min(255, sizeA + sizeC));
 }
 
-TEST(PlyTablesTest, APassWithoutKoRecordsNothingAndAMoveRecordsTheChangedChains)
-{
+TEST(PlyTablesTest, APassWithoutKoRecordsNothingAndAMoveRecordsTheChangedChains) {
     Board b(9);
     ASSERT_TRUE(b.play(5, 5, 1));
     ASSERT_TRUE(b.play(5, 4, 2));
@@ -351,8 +333,7 @@ TEST(PlyTablesTest, APassWithoutKoRecordsNothingAndAMoveRecordsTheChangedChains)
     EXPECT_TRUE(recorded) << "the black stone's verdict changed";
 }
 
-TEST(NestedEvaluationTest, TheUnitOfInterestIsTheRecordedPointsUnit)
-{
+TEST(NestedEvaluationTest, TheUnitOfInterestIsTheRecordedPointsUnit) {
     Board b(9);
     for (auto [x, y, c] : {std::tuple{3, 3, 2}, {3, 4, 2}, {7, 7, 1}, {6, 7, 1}, {5, 5, 2}})
         ASSERT_TRUE(b.play(x, y, c));
@@ -370,11 +351,9 @@ TEST(NestedEvaluationTest, TheUnitOfInterestIsTheRecordedPointsUnit)
     EXPECT_EQ(core.evaluation().NestedFlag, 0) << "left at the top level";
 }
 
-TEST(NestedEvaluationTest, ANestedEvaluationKeepsTheTopLevelJudgment)
-{
+TEST(NestedEvaluationTest, ANestedEvaluationKeepsTheTopLevelJudgment) {
     Board b(9);
-    for (auto [x, y, c] : {std::tuple{3, 3, 2}, {7, 7, 1}, {5, 5, 2}, {5, 6, 1}})
-        ASSERT_TRUE(b.play(x, y, c));
+    for (auto [x, y, c] : {std::tuple{3, 3, 2}, {7, 7, 1}, {5, 5, 2}, {5, 6, 1}}) ASSERT_TRUE(b.play(x, y, c));
     Core& core = b.core();
     core.fullJudgment();
     const SignedPointMap judged = core.position().JudgedTerritoryValue;
@@ -391,8 +370,7 @@ TEST(NestedEvaluationTest, ANestedEvaluationKeepsTheTopLevelJudgment)
     EXPECT_EQ(core.evaluation().LastScoreByte, 0) << "the search's score is not built";
 }
 
-TEST(UnitKillingTest, FreeUnitClearsAListedUnitThatGaveThePointsAway)
-{
+TEST(UnitKillingTest, FreeUnitClearsAListedUnitThatGaveThePointsAway) {
     Board b(9);
     Core& core = b.core();
     CorePosition& pos = core.position();
@@ -417,8 +395,7 @@ TEST(UnitKillingTest, FreeUnitClearsAListedUnitThatGaveThePointsAway)
     EXPECT_FALSE(ev.UnitRelations.test(9, 5));
 }
 
-TEST(ThinkInterfaceTest, JudgeLeavesTheFurtherMapsZeroAndCheckBoardReportsBorderBytes)
-{
+TEST(ThinkInterfaceTest, JudgeLeavesTheFurtherMapsZeroAndCheckBoardReportsBorderBytes) {
     Board b(9);
     ASSERT_TRUE(b.play(3, 3, 1));
     ASSERT_TRUE(b.play(7, 7, 2));
@@ -452,8 +429,7 @@ TEST(ThinkInterfaceTest, JudgeLeavesTheFurtherMapsZeroAndCheckBoardReportsBorder
     EXPECT_EQ(think.sharedMap(0).cell(makeXY(4, 4)), 0);
 }
 
-TEST(OpeningTreeTest, TheRootListHasTheEightFirstMovesForEachColour)
-{
+TEST(OpeningTreeTest, TheRootListHasTheEightFirstMovesForEachColour) {
     Board b(19);
     Core& core = b.core();
     for (int colour : {1, 2}) {
@@ -467,8 +443,7 @@ TEST(OpeningTreeTest, TheRootListHasTheEightFirstMovesForEachColour)
 
 namespace {
 
-TEST(HandicapTest, UnderRuleOneTheEngineChoosesEveryStoneAndWhitePassesAfterEach)
-{
+TEST(HandicapTest, UnderRuleOneTheEngineChoosesEveryStoneAndWhitePassesAfterEach) {
     Core core;
     core.CoreStartUp();
     PositionHeader& h = core.position().header;

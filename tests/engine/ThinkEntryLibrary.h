@@ -12,8 +12,7 @@ namespace enginetest {
 
 class ThinkEntryLibrary : public NuvradLibrary {
 public:
-    explicit ThinkEntryLibrary(const char* path = NUVRAD_THINK_LIBRARY_PATH) : NuvradLibrary(path)
-    {
+    explicit ThinkEntryLibrary(const char* path = NUVRAD_THINK_LIBRARY_PATH) : NuvradLibrary(path) {
         bind(Think, "NuvradThink");
         bind(Suggest, "NuvradSuggest");
         bind(Toggle, "NuvradToggle");
@@ -45,11 +44,9 @@ public:
 
 private:
     template <typename Fn>
-    void bind(Fn& fn, const char* name)
-    {
+    void bind(Fn& fn, const char* name) {
         fn = reinterpret_cast<Fn>(symbol(name));
-        if (fn)
-            ++entries_;
+        if (fn) ++entries_;
     }
     int entries_ = 0;
 };

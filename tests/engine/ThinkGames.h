@@ -34,28 +34,23 @@ struct ThinkGameResult {
     std::string failure;
 };
 
-inline std::string gtpVertex(int x, int y, int size)
-{
+inline std::string gtpVertex(int x, int y, int size) {
     std::string vertex(1, static_cast<char>('A' + x - 1 + (x >= 9 ? 1 : 0)));
     vertex += std::to_string(size - y + 1);
     return vertex;
 }
 
-inline bool gtpPoint(const std::string& v, int size, int& x, int& y)
-{
-    if (v.size() < 2)
-        return false;
+inline bool gtpPoint(const std::string& v, int size, int& x, int& y) {
+    if (v.size() < 2) return false;
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(v[0])));
-    if (letter < 'A' || letter > 'T' || letter == 'I')
-        return false;
+    if (letter < 'A' || letter > 'T' || letter == 'I') return false;
     x = letter - 'A' + 1 - (letter > 'I' ? 1 : 0);
     y = size - std::atoi(v.c_str() + 1) + 1;
     return x >= 1 && x <= size && y >= 1 && y <= size;
 }
 
 // The GTP engine's stones as a size x size map (0 empty, 1 black, 2 white).
-inline std::vector<std::int32_t> gtpStones(const GtpCommand& gtp, int size)
-{
+inline std::vector<std::int32_t> gtpStones(const GtpCommand& gtp, int size) {
     std::vector<std::int32_t> map(static_cast<std::size_t>(size * size), 0);
     for (int colour : {1, 2}) {
         std::istringstream in(gtp(colour == 1 ? "list_stones black" : "list_stones white").value_or(""));
@@ -63,8 +58,7 @@ inline std::vector<std::int32_t> gtpStones(const GtpCommand& gtp, int size)
         while (in >> v) {
             int x = 0;
             int y = 0;
-            if (gtpPoint(v, size, x, y))
-                map[static_cast<std::size_t>((y - 1) * size + (x - 1))] = colour;
+            if (gtpPoint(v, size, x, y)) map[static_cast<std::size_t>((y - 1) * size + (x - 1))] = colour;
         }
     }
     return map;
@@ -75,8 +69,7 @@ inline std::vector<std::int32_t> gtpStones(const GtpCommand& gtp, int size)
 using EngineMoveObserver = std::function<void(int, int, std::int32_t)>;
 
 inline ThinkGameResult playThinkGame(ThinkEntryLibrary& lib, const GtpCommand& gtp, int size, int engineColour,
-                                     int maxMoves, const EngineMoveObserver& observe = {})
-{
+                                     int maxMoves, const EngineMoveObserver& observe = {}) {
     ThinkGameResult r;
     if (lib.NewEvent(size) != 1) {
         r.failure = "NewEvent refused";
@@ -102,8 +95,7 @@ inline ThinkGameResult playThinkGame(ThinkEntryLibrary& lib, const GtpCommand& g
                 r.failure = "the engine gave no move at move " + std::to_string(m + 1);
                 return r;
             }
-            if (observe)
-                observe(m, colour, xy);
+            if (observe) observe(m, colour, xy);
             if (xy == 0) {
                 ++r.enginePasses;
                 ++passes;
@@ -124,8 +116,7 @@ inline ThinkGameResult playThinkGame(ThinkEntryLibrary& lib, const GtpCommand& g
                 return r;
             }
             std::string text = *move;
-            for (char& c : text)
-                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if (text == "resign") {
                 r.finished = true;
                 break;
@@ -141,8 +132,7 @@ inline ThinkGameResult playThinkGame(ThinkEntryLibrary& lib, const GtpCommand& g
             }
         }
         ++r.moves;
-        if (lib.BoardMap(ours.data()) != 1 || ours != gtpStones(gtp, size))
-            ++r.boardMismatches;
+        if (lib.BoardMap(ours.data()) != 1 || ours != gtpStones(gtp, size)) ++r.boardMismatches;
     }
     r.finished = r.finished || passes >= 2;
     r.score = gtp("final_score").value_or("?");

@@ -30,8 +30,7 @@ namespace {
 
 class ThinkPathTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(lib.entryLoaded()) << lib.error();
         ASSERT_EQ(lib.FirstInitial(), 1);
         ASSERT_EQ(lib.SetClock(1, 0), 1);
@@ -40,23 +39,19 @@ protected:
     std::int32_t play(int x, int y, int colour) { return lib.SetMove(xy(x, y), colour, &count, captured.data()); }
 
     // The engine's move for a colour; 0 for a pass, -1 when refused.
-    std::int32_t think(int colour)
-    {
+    std::int32_t think(int colour) {
         std::int32_t point = -1;
-        if (lib.Think(colour, &point, &count, captured.data()) != 1)
-            return -1;
+        if (lib.Think(colour, &point, &count, captured.data()) != 1) return -1;
         return point;
     }
 
-    std::vector<std::int32_t> boardMap(int size)
-    {
+    std::vector<std::int32_t> boardMap(int size) {
         std::vector<std::int32_t> map(static_cast<std::size_t>(size * size), -1);
         EXPECT_EQ(lib.BoardMap(map.data()), 1);
         return map;
     }
 
-    std::vector<std::int32_t> territory(int size)
-    {
+    std::vector<std::int32_t> territory(int size) {
         std::vector<std::int32_t> map(static_cast<std::size_t>(size * size), -1);
         EXPECT_EQ(lib.CalcTerritory(map.data()), 1);
         return map;
@@ -70,8 +65,7 @@ protected:
 // The first move: colour 2 of the core (the client's black) to move on an
 // empty board gets one of five points near the upper-right corner, by
 // tickets 1, 3, 2, 1, 1.
-TEST_F(ThinkPathTest, FirstMoveOnAnEmptyBoardFollowsTheTickets)
-{
+TEST_F(ThinkPathTest, FirstMoveOnAnEmptyBoardFollowsTheTickets) {
     struct Size {
         int size;
         int pull;
@@ -97,8 +91,7 @@ TEST_F(ThinkPathTest, FirstMoveOnAnEmptyBoardFollowsTheTickets)
     }
 }
 
-TEST_F(ThinkPathTest, ThePlayedFirstMoveIsOnBothBoards)
-{
+TEST_F(ThinkPathTest, ThePlayedFirstMoveIsOnBothBoards) {
     ASSERT_EQ(lib.NewEvent(19), 1);
     const std::int32_t move = think(1);
     ASSERT_GT(move, 0);
@@ -113,8 +106,7 @@ TEST_F(ThinkPathTest, ThePlayedFirstMoveIsOnBothBoards)
 
 // The mirror answer: an opponent who answers through the centre receives the
 // prepared answers for MoveCount 2, 4, 6, 8 and 10, varied by the clock.
-TEST_F(ThinkPathTest, MirrorPlayIsAnsweredWithThePreparedSequence)
-{
+TEST_F(ThinkPathTest, MirrorPlayIsAnsweredWithThePreparedSequence) {
     struct Case {
         unsigned clock;
         std::array<std::int32_t, 5> answers;  // (x, y) = (column, row)
@@ -136,14 +128,12 @@ TEST_F(ThinkPathTest, MirrorPlayIsAnsweredWithThePreparedSequence)
             EXPECT_EQ(lib.CoreState(cell::Mirror, 0), 1);
             move = think(1);
             EXPECT_EQ(move, c.answers[static_cast<std::size_t>(i)]) << "clock " << c.clock << ", answer " << i;
-            if (move != c.answers[static_cast<std::size_t>(i)])
-                break;
+            if (move != c.answers[static_cast<std::size_t>(i)]) break;
         }
     }
 }
 
-TEST_F(ThinkPathTest, AnOpponentWhoStopsMirroringEndsTheMirrorAnswers)
-{
+TEST_F(ThinkPathTest, AnOpponentWhoStopsMirroringEndsTheMirrorAnswers) {
     ASSERT_EQ(lib.NewEvent(19), 1);
     const std::int32_t move = think(1);
     ASSERT_GT(move, 0);
@@ -153,8 +143,7 @@ TEST_F(ThinkPathTest, AnOpponentWhoStopsMirroringEndsTheMirrorAnswers)
 }
 
 // On 9 x 9 no corner follows the tree beyond the first move.
-TEST_F(ThinkPathTest, NineLinesFollowTheLibraryOneMoveOnly)
-{
+TEST_F(ThinkPathTest, NineLinesFollowTheLibraryOneMoveOnly) {
     ASSERT_EQ(lib.NewEvent(9), 1);
     ASSERT_EQ(play(5, 5, 1), 1);
     for (int m = 0; m < 12; ++m) {
@@ -167,13 +156,11 @@ TEST_F(ThinkPathTest, NineLinesFollowTheLibraryOneMoveOnly)
         }
     }
     int left = 0;
-    for (int corner = 0; corner < 4; ++corner)
-        left += lib.CoreState(cell::CornerCursor, corner) == -1 ? 1 : 0;
+    for (int corner = 0; corner < 4; ++corner) left += lib.CoreState(cell::CornerCursor, corner) == -1 ? 1 : 0;
     EXPECT_GE(left, 1) << "a corner move of the library makes its corner leave";
 }
 
-TEST_F(ThinkPathTest, NineteenLinesFollowACornerSequenceDeeper)
-{
+TEST_F(ThinkPathTest, NineteenLinesFollowACornerSequenceDeeper) {
     ASSERT_EQ(lib.NewEvent(19), 1);
     // Black's 4-4 in the upper left, white's knight's approach from below.
     ASSERT_EQ(play(4, 4, 1), 1);
@@ -186,25 +173,23 @@ TEST_F(ThinkPathTest, NineteenLinesFollowACornerSequenceDeeper)
 }
 
 // A move that is not in a corner's list changes that corner only.
-TEST_F(ThinkPathTest, AnUnlistedCornerMoveTakesOnlyItsCornerOutOfTheLibrary)
-{
+TEST_F(ThinkPathTest, AnUnlistedCornerMoveTakesOnlyItsCornerOutOfTheLibrary) {
     ASSERT_EQ(lib.NewEvent(19), 1);
     ASSERT_EQ(play(2, 2, 1), 1);
     EXPECT_EQ(lib.CoreState(cell::CornerCursor, 0), -1);
-    for (int corner = 1; corner < 4; ++corner)
-        EXPECT_EQ(lib.CoreState(cell::CornerCursor, corner), 0) << corner;
+    for (int corner = 1; corner < 4; ++corner) EXPECT_EQ(lib.CoreState(cell::CornerCursor, corner), 0) << corner;
     std::array<std::int32_t, 64> moves{};
     const std::int32_t n = lib.LibraryMoves(2, moves.data(), 64);
     EXPECT_EQ(n, 24) << "eight first moves in each of the other corners";
     for (int i = 0; i < n; ++i)
-        EXPECT_FALSE((moves[static_cast<std::size_t>(i)] & 0xFF) <= 9 && (moves[static_cast<std::size_t>(i)] >> 8) <= 9);
+        EXPECT_FALSE((moves[static_cast<std::size_t>(i)] & 0xFF) <= 9 &&
+                     (moves[static_cast<std::size_t>(i)] >> 8) <= 9);
 }
 
 // A position whose empty points are all neutral and every candidate a
 // self-atari gives a pass; two engine passes set GameOver only after a
 // pass of the opponent.
-TEST_F(ThinkPathTest, EveryCandidateASelfAtariGivesAPass)
-{
+TEST_F(ThinkPathTest, EveryCandidateASelfAtariGivesAPass) {
     ASSERT_EQ(lib.NewEvent(9), 1);
     const std::vector<std::pair<int, int>> holes{{1, 1}, {2, 1}, {8, 1}, {9, 1}, {1, 9}, {2, 9},
                                                  {8, 9}, {9, 9}, {5, 5}, {5, 6}, {1, 5}, {1, 6}};
@@ -230,8 +215,7 @@ TEST_F(ThinkPathTest, EveryCandidateASelfAtariGivesAPass)
 
 // A stone in atari in the middle of the board is taken, as the candidate
 // scan chooses it.
-TEST_F(ThinkPathTest, TheScanTakesAStoneInAtari)
-{
+TEST_F(ThinkPathTest, TheScanTakesAStoneInAtari) {
     ASSERT_EQ(lib.NewEvent(9), 1);
     for (const auto& [x, y, colour] : {std::array{5, 5, 1}, std::array{4, 5, 2}, std::array{3, 3, 1},
                                        std::array{6, 5, 2}, std::array{7, 7, 1}, std::array{5, 6, 2}})
@@ -241,8 +225,7 @@ TEST_F(ThinkPathTest, TheScanTakesAStoneInAtari)
 }
 
 // Toggling a point three times restores it.
-TEST_F(ThinkPathTest, TogglingAnEmptyPointThreeTimesRestoresIt)
-{
+TEST_F(ThinkPathTest, TogglingAnEmptyPointThreeTimesRestoresIt) {
     ASSERT_EQ(lib.NewEvent(9), 1);
     ASSERT_EQ(play(3, 3, 1), 1);
     ASSERT_EQ(play(7, 7, 2), 1);
@@ -264,8 +247,7 @@ TEST_F(ThinkPathTest, TogglingAnEmptyPointThreeTimesRestoresIt)
     EXPECT_EQ(lib.CoreState(cell::ScoreDifference, 0), score);
 }
 
-TEST_F(ThinkPathTest, TogglingAStoneKillsItsGroupAndAgainRevivesIt)
-{
+TEST_F(ThinkPathTest, TogglingAStoneKillsItsGroupAndAgainRevivesIt) {
     ASSERT_EQ(lib.NewEvent(9), 1);
     // A living white group on the right, a black wall on the left.
     for (int y = 1; y <= 9; ++y) {
@@ -282,8 +264,7 @@ TEST_F(ThinkPathTest, TogglingAStoneKillsItsGroupAndAgainRevivesIt)
 }
 
 // Replay by command.
-TEST_F(ThinkPathTest, ReplayRebuildsTheRecordedPosition)
-{
+TEST_F(ThinkPathTest, ReplayRebuildsTheRecordedPosition) {
     ASSERT_EQ(lib.NewEvent(9), 1);
     const std::array<std::pair<int, int>, 8> moves{{{3, 3}, {4, 3}, {3, 4}, {4, 4}, {5, 5}, {2, 3}, {3, 2}, {6, 6}}};
     for (std::size_t i = 0; i < moves.size(); ++i)
@@ -316,8 +297,7 @@ TEST_F(ThinkPathTest, ReplayRebuildsTheRecordedPosition)
 }
 
 // The two command interpreters.
-TEST_F(ThinkPathTest, CommandsPlayAndTakeBackInTheCore)
-{
+TEST_F(ThinkPathTest, CommandsPlayAndTakeBackInTheCore) {
     ASSERT_EQ(lib.NewEvent(9), 1);
     ASSERT_EQ(play(3, 3, 1), 1);
     EXPECT_EQ(lib.Command(1, 0, 0), 1) << "the side to move remembered";
@@ -340,8 +320,7 @@ TEST_F(ThinkPathTest, CommandsPlayAndTakeBackInTheCore)
 }
 
 // The handicap set-up of a new game.
-TEST_F(ThinkPathTest, HandicapStonesStandOnTheHandicapPoints)
-{
+TEST_F(ThinkPathTest, HandicapStonesStandOnTheHandicapPoints) {
     ASSERT_EQ(lib.SetSettings(0, 4, 7, 0), 1);
     ASSERT_EQ(lib.NewEvent(19), 1);
     std::vector<std::int32_t> map = boardMap(19);
@@ -384,8 +363,7 @@ TEST_F(ThinkPathTest, HandicapStonesStandOnTheHandicapPoints)
     ASSERT_EQ(lib.SetSettings(0, 0, 7, 0), 1);
 }
 
-TEST_F(ThinkPathTest, ASuggestionPlaysNothingAndIsTheMoveThinkPlays)
-{
+TEST_F(ThinkPathTest, ASuggestionPlaysNothingAndIsTheMoveThinkPlays) {
     ASSERT_EQ(lib.NewEvent(9), 1);
     ASSERT_EQ(play(5, 5, 1), 1);
     ASSERT_EQ(play(3, 3, 2), 1);
@@ -397,17 +375,14 @@ TEST_F(ThinkPathTest, ASuggestionPlaysNothingAndIsTheMoveThinkPlays)
     EXPECT_EQ(think(1), suggestion);
 }
 
-TEST_F(ThinkPathTest, TheLevelStaysWhileNoTimeIsUsed)
-{
+TEST_F(ThinkPathTest, TheLevelStaysWhileNoTimeIsUsed) {
     ASSERT_EQ(lib.SetLevel(2), 1);
     ASSERT_EQ(lib.NewEvent(9), 1);
-    for (int m = 0; m < 4; ++m)
-        ASSERT_GE(think(m % 2 + 1), 0);
+    for (int m = 0; m < 4; ++m) ASSERT_GE(think(m % 2 + 1), 0);
     EXPECT_EQ(lib.CoreState(cell::Level, 0), 3);
 }
 
-TEST_F(ThinkPathTest, AHigherLevelLooksAheadInTheLibrary)
-{
+TEST_F(ThinkPathTest, AHigherLevelLooksAheadInTheLibrary) {
     ASSERT_EQ(lib.SetSettings(0, 0, 8, 0), 1);
     ASSERT_EQ(lib.NewEvent(13), 1);
     ASSERT_EQ(play(4, 4, 1), 1);
@@ -416,13 +391,11 @@ TEST_F(ThinkPathTest, AHigherLevelLooksAheadInTheLibrary)
     EXPECT_EQ(lib.CanGo(move, 1), 0);
 }
 
-std::unique_ptr<testsupport::GtpEngine> startGnuGo()
-{
+std::unique_ptr<testsupport::GtpEngine> startGnuGo() {
     for (const char* program : {"gnugo", "/usr/games/gnugo"}) {
-        auto engine = std::make_unique<testsupport::GtpEngine>(
-            QString::fromLatin1(program), QStringList{"--mode", "gtp", "--level", "0"});
-        if (engine->isRunning())
-            return engine;
+        auto engine = std::make_unique<testsupport::GtpEngine>(QString::fromLatin1(program),
+                                                               QStringList{"--mode", "gtp", "--level", "0"});
+        if (engine->isRunning()) return engine;
     }
     return nullptr;
 }
@@ -430,17 +403,14 @@ std::unique_ptr<testsupport::GtpEngine> startGnuGo()
 // Games on 9 x 9 against GNU Go at level 0: every move of the engine is
 // legal for GNU Go, the core and GNU Go hold the same stones after every
 // move, and the game ends.
-TEST_F(ThinkPathTest, GamesAgainstGnuGoAreLegalToTheEnd)
-{
+TEST_F(ThinkPathTest, GamesAgainstGnuGoAreLegalToTheEnd) {
     for (int game = 0; game < 4; ++game) {
         std::unique_ptr<testsupport::GtpEngine> gnugo = startGnuGo();
-        if (!gnugo)
-            GTEST_SKIP() << "gnugo is not installed (scripts/setup installs it)";
+        if (!gnugo) GTEST_SKIP() << "gnugo is not installed (scripts/setup installs it)";
         ASSERT_EQ(lib.SetClock(1, static_cast<unsigned>(game)), 1);
         const enginetest::GtpCommand gtp = [&](const std::string& line) -> std::optional<std::string> {
             const std::optional<QString> answer = gnugo->command(QString::fromStdString(line));
-            if (!answer)
-                return std::nullopt;
+            if (!answer) return std::nullopt;
             return answer->toStdString();
         };
         const int engineColour = game % 2 == 0 ? 1 : 2;

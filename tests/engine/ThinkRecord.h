@@ -22,25 +22,21 @@ struct ThinkOutcome {
     double cpuSeconds = 0;
 };
 
-inline double processCpuSeconds()
-{
+inline double processCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 template <typename Table>
-void digestTable(std::uint64_t& h, const Table& t)
-{
-    for (int i = Table::low; i <= Table::high; ++i)
-        h = (h ^ static_cast<std::uint8_t>(t[i])) * 1099511628211ull;
+void digestTable(std::uint64_t& h, const Table& t) {
+    for (int i = Table::low; i <= Table::high; ++i) h = (h ^ static_cast<std::uint8_t>(t[i])) * 1099511628211ull;
 }
 
 // Plays `moves` (black first, alternating, 0 = pass) on a fresh engine at
 // its loaded level, the opening library's random source fixed, and asks for
 // the move of the side to move; nothing is played.
-inline ThinkOutcome thinkAfter(int size, const std::vector<std::int32_t>& moves)
-{
+inline ThinkOutcome thinkAfter(int size, const std::vector<std::int32_t>& moves) {
     auto engine = std::make_unique<nuvrad::NuvradEngine>();
     engine->FirstInitial();
     engine->NewEvent(size);

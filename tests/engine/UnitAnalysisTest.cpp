@@ -25,8 +25,7 @@ namespace {
 class Judged {
 public:
     // exportedLevel: the SetLevel argument, or -1 to keep the loaded level (core level 7).
-    explicit Judged(const std::vector<std::string>& rows, int exportedLevel = -1)
-    {
+    explicit Judged(const std::vector<std::string>& rows, int exportedLevel = -1) {
         EXPECT_EQ(engine_->FirstInitial(), 1);
         const bool levelSet = exportedLevel < 0 || engine_->SetLevel(static_cast<std::uint32_t>(exportedLevel)) == 1;
         EXPECT_TRUE(levelSet);
@@ -36,8 +35,7 @@ public:
         int refused = 0;
         for (std::size_t y = 0; y < rows.size(); ++y) {
             for (std::size_t x = 0; x < rows[y].size(); ++x) {
-                if (rows[y][x] == '.')
-                    continue;
+                if (rows[y][x] == '.') continue;
                 const std::int32_t p = xyOf(static_cast<int>(x) + 1, static_cast<int>(y) + 1);
                 refused += engine_->SetMove(p, rows[y][x] == 'X' ? 1 : 2, &count, captured.data()) == 1 ? 0 : 1;
             }
@@ -49,8 +47,7 @@ public:
     Core& core() { return const_cast<Core&>(engine_->think().core()); }
     int index(int x, int y) const { return engine_->think().PointToIndex(static_cast<XY>(xyOf(x, y))); }
     int unitAt(int x, int y) { return core().position().PointGroup[index(x, y)]; }
-    std::uint8_t keptStatus(int x, int y)
-    {
+    std::uint8_t keptStatus(int x, int y) {
         return core().position().JudgedChainFlags[core().position().CoreBoard[index(x, y)]];
     }
 
@@ -59,8 +56,7 @@ private:
     std::vector<std::int32_t> values_;
 };
 
-TEST(UnitAnalysisTest, RoundDivideRoundsToTheNearestWithTiesTowardZero)
-{
+TEST(UnitAnalysisTest, RoundDivideRoundsToTheNearestWithTiesTowardZero) {
     struct Case {
         int x, n, quotient, remainder;
     };
@@ -72,8 +68,7 @@ TEST(UnitAnalysisTest, RoundDivideRoundsToTheNearestWithTiesTowardZero)
     }
 }
 
-TEST(UnitAnalysisTest, ScoresBecomeValueBytesAroundThirtyTwo)
-{
+TEST(UnitAnalysisTest, ScoresBecomeValueBytesAroundThirtyTwo) {
     Judged j({"........."});
     UnitEvaluation e(j.core());
     EXPECT_EQ(e.CoreScoreToValue(0), 32);
@@ -83,8 +78,7 @@ TEST(UnitAnalysisTest, ScoresBecomeValueBytesAroundThirtyTwo)
     EXPECT_EQ(e.CoreScoreToValue(-144), 32 - 18);
 }
 
-TEST(UnitAnalysisTest, BelowLevelThreeTwoCandidatesAddTwelve)
-{
+TEST(UnitAnalysisTest, BelowLevelThreeTwoCandidatesAddTwelve) {
     // White lives with two single-point eyes; at level 2 the candidates are not analysed.
     Judged j({".O.O.X...", "OOOOOX...", "XXXXXX..."}, 1);
     const int u = j.unitAt(2, 1);
@@ -100,8 +94,7 @@ TEST(UnitAnalysisTest, BelowLevelThreeTwoCandidatesAddTwelve)
     EXPECT_EQ(j.core().evaluation().Analysis.candidateCount, 2);
 }
 
-TEST(UnitAnalysisTest, AKilledUnitsStringsAreDeadAndTheStonesAroundSafe)
-{
+TEST(UnitAnalysisTest, AKilledUnitsStringsAreDeadAndTheStonesAroundSafe) {
     Judged j({".........", ".XXXXXX..", ".X....X..", ".X.OO.X..", ".X....X..", ".XXXXXX.."});
     EXPECT_TRUE(j.keptStatus(4, 4) & 0x04) << "the white string inside is dead";
     EXPECT_EQ(j.keptStatus(2, 2), 0x81) << "the black wall two points away is marked safe";
@@ -113,8 +106,7 @@ TEST(UnitAnalysisTest, AKilledUnitsStringsAreDeadAndTheStonesAroundSafe)
 
 namespace {
 
-TEST(UnitAnalysisTest, ACapturableStoneLendsItsEyeToTheWeakCapturer)
-{
+TEST(UnitAnalysisTest, ACapturableStoneLendsItsEyeToTheWeakCapturer) {
     // The white stone at (3,2) has one liberty inside black's shape.
     Judged j({".XXXX....", "X.OX.....", ".XXX.....", "........."});
     Core& c = j.core();
@@ -148,8 +140,7 @@ TEST(UnitAnalysisTest, ACapturableStoneLendsItsEyeToTheWeakCapturer)
 namespace nuvrad {
 class UnitAssessmentProbe {
 public:
-    static void markReaderResults(UnitAssessment& a, int unit, int sum, int difference)
-    {
+    static void markReaderResults(UnitAssessment& a, int unit, int sum, int difference) {
         a.markReaderResults(unit, sum, difference);
     }
 };
@@ -161,19 +152,14 @@ namespace {
 // codes 1 and 2 the unit's own eye bits, code 3 its vital bit, each with the
 // point's alert bit; words of another unit, or a life far from the estimate,
 // mark nothing.
-TEST(UnitAnalysisTest, ReaderResultsMarkTheReadUnitsPoints)
-{
+TEST(UnitAnalysisTest, ReaderResultsMarkTheReadUnitsPoints) {
     struct Case {
         int unit, sum, difference;
         std::array<std::uint8_t, 3> marks;  // for the words of code 1, 2 and 3
     };
     const std::vector<Case> cases{
-        {3, 12, 24, {0x01, 0x10, 0x40}},
-        {4, 12, 0, {0x02, 0x20, 0x80}},
-        {3, 10, 10, {0, 0, 0x40}},
-        {4, 8, 10, {0, 0, 0}},
-        {3, 12, 25, {0, 0, 0}},
-        {3, 12, -1, {0, 0, 0}},
+        {3, 12, 24, {0x01, 0x10, 0x40}}, {4, 12, 0, {0x02, 0x20, 0x80}}, {3, 10, 10, {0, 0, 0x40}},
+        {4, 8, 10, {0, 0, 0}},           {3, 12, 25, {0, 0, 0}},         {3, 12, -1, {0, 0, 0}},
     };
     Judged j({"........."});
     Core& c = j.core();

@@ -12,8 +12,7 @@ namespace {
 
 class ViewTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         core.CoreStartUp();
         core.CoreNewGame();
     }
@@ -24,8 +23,7 @@ protected:
     Core core;
 };
 
-TEST_F(ViewTest, PointAtCodeTurnsWithTheView)
-{
+TEST_F(ViewTest, PointAtCodeTurnsWithTheView) {
     const int base = pointIndex(10, 10);
     EXPECT_EQ(core.PointAtCode(base, 0), base - 1);
     EXPECT_EQ(core.PointAtCode(base, 12), base + 20 - 2);
@@ -35,8 +33,7 @@ TEST_F(ViewTest, PointAtCodeTurnsWithTheView)
     EXPECT_EQ(core.PointAt(base, 255), base);
 }
 
-TEST_F(ViewTest, RotatedPatternAgreesWithPointsUnderTheView)
-{
+TEST_F(ViewTest, RotatedPatternAgreesWithPointsUnderTheView) {
     put(9, 10, 1);
     put(10, 8, 2);
     put(12, 11, 1);
@@ -57,8 +54,7 @@ TEST_F(ViewTest, RotatedPatternAgreesWithPointsUnderTheView)
     }
 }
 
-TEST_F(ViewTest, ToggleFlipTwiceRestoresPatternAndFlag)
-{
+TEST_F(ViewTest, ToggleFlipTwiceRestoresPatternAndFlag) {
     put(1, 2, 1);
     Pattern pattern{};
     ASSERT_TRUE(core.LoadPattern(pointIndex(1, 1), pattern));
@@ -72,11 +68,9 @@ TEST_F(ViewTest, ToggleFlipTwiceRestoresPatternAndFlag)
     EXPECT_EQ(pattern, original);
 }
 
-TEST_F(ViewTest, TryMoveClassifiesWhatAStoneMeets)
-{
+TEST_F(ViewTest, TryMoveClassifiesWhatAStoneMeets) {
     // The only liberty (2,1) of a colour-1 stone at (1,1) lies among colour 1's own stones.
-    for (auto [x, y] : {std::pair{3, 1}, {2, 2}})
-        put(x, y, 1);
+    for (auto [x, y] : {std::pair{3, 1}, {2, 2}}) put(x, y, 1);
     put(1, 2, 2);
     EXPECT_EQ(core.TryMove(pointIndex(3, 1), 1).outcome, TrialOutcome::Refused);
     EXPECT_EQ(core.TryMove(380, 1).outcome, TrialOutcome::Refused);
@@ -92,8 +86,7 @@ TEST_F(ViewTest, TryMoveClassifiesWhatAStoneMeets)
     EXPECT_EQ(open.liberties, 4);
 }
 
-TEST_F(ViewTest, TryMoveReportsKoAndTheBarredRetake)
-{
+TEST_F(ViewTest, TryMoveReportsKoAndTheBarredRetake) {
     for (auto [x, y, c] : {std::tuple{4, 5, 1}, {5, 4, 1}, {5, 6, 1}, {6, 4, 2}, {6, 6, 2}, {7, 5, 2}, {5, 5, 2}})
         put(x, y, c);
     EXPECT_EQ(core.TryMove(pointIndex(6, 5), 1).outcome, TrialOutcome::MakesKo);
@@ -102,8 +95,7 @@ TEST_F(ViewTest, TryMoveReportsKoAndTheBarredRetake)
     EXPECT_EQ(core.TryMove(pointIndex(5, 5), 1).outcome, TrialOutcome::Legal);
 }
 
-TEST_F(ViewTest, TryMoveAfterBlockUsesAnOpposingStoneForTheTrialOnly)
-{
+TEST_F(ViewTest, TryMoveAfterBlockUsesAnOpposingStoneForTheTrialOnly) {
     const BoardCells before = core.position().CoreBoard;
     const TrialResult blocked = core.TryMoveAfterBlock(pointIndex(1, 1), 255, 2, 1);
     EXPECT_EQ(blocked.outcome, TrialOutcome::Legal);
@@ -113,8 +105,7 @@ TEST_F(ViewTest, TryMoveAfterBlockUsesAnOpposingStoneForTheTrialOnly)
     EXPECT_EQ(core.TryMoveAfterBlock(pointIndex(1, 1), 255, 2, 1).outcome, TrialOutcome::Refused);
 }
 
-TEST_F(ViewTest, AdjacentChainsListOpenOnesFirstAndNeverSafeOnes)
-{
+TEST_F(ViewTest, AdjacentChainsListOpenOnesFirstAndNeverSafeOnes) {
     put(10, 10, 1);
     put(9, 10, 2);
     put(11, 10, 2);
@@ -132,15 +123,11 @@ TEST_F(ViewTest, AdjacentChainsListOpenOnesFirstAndNeverSafeOnes)
     EXPECT_EQ(core.position().AdjacentChains[2], 0);
 }
 
-TEST_F(ViewTest, WeakNeighboursCountContactsOfChainsInAtari)
-{
+TEST_F(ViewTest, WeakNeighboursCountContactsOfChainsInAtari) {
     // A colour-2 chain of two stones in atari touching the colour-1 chain twice.
-    for (auto [x, y] : {std::pair{5, 5}, {5, 6}})
-        put(x, y, 1);
-    for (auto [x, y] : {std::pair{6, 5}, {6, 6}})
-        put(x, y, 2);
-    for (auto [x, y] : {std::pair{6, 4}, {7, 5}, {7, 6}})
-        put(x, y, 1);
+    for (auto [x, y] : {std::pair{5, 5}, {5, 6}}) put(x, y, 1);
+    for (auto [x, y] : {std::pair{6, 5}, {6, 6}}) put(x, y, 2);
+    for (auto [x, y] : {std::pair{6, 4}, {7, 5}, {7, 6}}) put(x, y, 1);
     WeakNeighbours weak;
     ASSERT_TRUE(core.CoreListWeakNeighbours(id(5, 5), 1, weak));
     EXPECT_EQ(weak.atariCount, 1);
@@ -156,16 +143,13 @@ TEST_F(ViewTest, WeakNeighboursCountContactsOfChainsInAtari)
     EXPECT_EQ(none.atariCount, 0);
 }
 
-TEST_F(ViewTest, EscapePointNeedsAnEmptyNeighbour)
-{
-    for (auto [x, y] : {std::pair{2, 1}, {1, 2}})
-        put(x, y, 2);
+TEST_F(ViewTest, EscapePointNeedsAnEmptyNeighbour) {
+    for (auto [x, y] : {std::pair{2, 1}, {1, 2}}) put(x, y, 2);
     EXPECT_EQ(core.CoreFindEscapePoint(pointIndex(1, 1), 1, 0), 0) << "no empty neighbour";
     EXPECT_EQ(core.CoreFindEscapePoint(pointIndex(10, 10), 1, 0), pointIndex(9, 10));
 }
 
-TEST(CoreValuesTest, CombineValuesIsARoundedHypotenuse)
-{
+TEST(CoreValuesTest, CombineValuesIsARoundedHypotenuse) {
     struct Case {
         int a, b, value;
     };

@@ -21,7 +21,9 @@ QByteArray pattern(qsizetype size) {
 // A stream that cannot tell its size in advance, like a pipe.
 class StreamDevice : public QIODevice {
 public:
-    explicit StreamDevice(QByteArray bytes) : bytes_(std::move(bytes)) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    explicit StreamDevice(QByteArray bytes) : bytes_(std::move(bytes)) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
     bool isSequential() const override { return true; }
     qint64 consumed() const { return consumed_; }
 
@@ -42,8 +44,8 @@ private:
 TEST(BoundedFile, ReadsFilesUpToTheCapAndRefusesLarger) {
     const qint64 cap = 200000;
     QTemporaryDir dir;
-    for (const qsizetype size : {qsizetype(0), qsizetype(1), qsizetype(65536), qsizetype(65537), qsizetype(cap),
-                                 qsizetype(cap + 1)}) {
+    for (const qsizetype size :
+         {qsizetype(0), qsizetype(1), qsizetype(65536), qsizetype(65537), qsizetype(cap), qsizetype(cap + 1)}) {
         SCOPED_TRACE(size);
         const QString path = dir.filePath(QString::number(size));
         ASSERT_TRUE(testsupport::writeFile(path, pattern(size)));

@@ -29,8 +29,9 @@ TEST_F(IniFileTest, MissingFileReadsDefaults) {
 }
 
 TEST_F(IniFileTest, ReadsValuesCaseInsensitivelyFirstMatchWins) {
-    ASSERT_TRUE(testsupport::writeFile(path(), "; settings\r\n[skin]\r\nBoard = 7\r\nboard=9\r\n[SKIN]\r\nSTONE=2\r\n"
-                                               "[Sys]\r\nATAPGM=abc\r\nMOUSECRT=0\r\nFNT_NAME= Noto Sans CJK \r\n"));
+    ASSERT_TRUE(testsupport::writeFile(path(),
+                                       "; settings\r\n[skin]\r\nBoard = 7\r\nboard=9\r\n[SKIN]\r\nSTONE=2\r\n"
+                                       "[Sys]\r\nATAPGM=abc\r\nMOUSECRT=0\r\nFNT_NAME= Noto Sans CJK \r\n"));
     IniFile ini(path());
     EXPECT_EQ(ini.readInteger("SKIN", "BOARD", 0), 7);
     // The first [SKIN] section wins, as with the profile functions.
@@ -46,14 +47,22 @@ TEST_F(IniFileTest, IntegerForms) {
     struct Case {
         const char* text;
         std::optional<int> value;
-    } cases[] = {{"12", 12}, {"-12", -12}, {" 5 ", 5}, {"$1F", 31}, {"0x10", 16}, {"", std::nullopt},
-                 {"1.5", std::nullopt}, {"9x", std::nullopt}, {"99999999999", std::nullopt}};
+    } cases[] = {{"12", 12},
+                 {"-12", -12},
+                 {" 5 ", 5},
+                 {"$1F", 31},
+                 {"0x10", 16},
+                 {"", std::nullopt},
+                 {"1.5", std::nullopt},
+                 {"9x", std::nullopt},
+                 {"99999999999", std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(IniFile::parseInteger(c.text), c.value) << c.text;
 }
 
 TEST_F(IniFileTest, WriteKeepsCommentsOrderAndUpdatesInPlace) {
-    ASSERT_TRUE(testsupport::writeFile(path(), "; top comment\r\n[SKIN]\r\nBOARD=3\r\n; keep me\r\nSTONE=1\r\n\r\n"
-                                               "[SYS]\r\nMOUSECRT=1\r\n"));
+    ASSERT_TRUE(testsupport::writeFile(path(),
+                                       "; top comment\r\n[SKIN]\r\nBOARD=3\r\n; keep me\r\nSTONE=1\r\n\r\n"
+                                       "[SYS]\r\nMOUSECRT=1\r\n"));
     IniFile ini(path());
     ASSERT_TRUE(ini.writeInteger("skin", "stone", 10));
     ASSERT_TRUE(ini.writeInteger("SKIN", "SHADOW", 2));
@@ -95,8 +104,11 @@ TEST_F(IniFileTest, LineBreaksThatWouldSplitALineAreRefused) {
     IniFile ini(path());
     const struct {
         const char *section, *key, *value;
-    } cases[] = {{"SYS", "FNT_NAME", "x\r\n[HACK]\r\nk=v"}, {"SYS", "FNT_NAME", "x\ny=1"}, {"SYS", "FNT_NAME", "x\r"},
-                 {"SYS", "NEW\nKEY", "1"}, {"A]\n[B", "k", "1"}};
+    } cases[] = {{"SYS", "FNT_NAME", "x\r\n[HACK]\r\nk=v"},
+                 {"SYS", "FNT_NAME", "x\ny=1"},
+                 {"SYS", "FNT_NAME", "x\r"},
+                 {"SYS", "NEW\nKEY", "1"},
+                 {"A]\n[B", "k", "1"}};
     for (const auto& c : cases) {
         EXPECT_FALSE(ini.writeString(c.section, c.key, c.value)) << c.value;
         EXPECT_FALSE(ini.setString(c.section, c.key, c.value)) << c.value;

@@ -18,6 +18,4 @@ TEST(ProgramFolder, MissingFolderFallsBackToUserData) {
     EXPECT_TRUE(QDir(dataFolder).exists());
 }
 
-TEST(ProgramFolder, ProgramFileJoinsNames) {
-    EXPECT_TRUE(platform::programFile("KXGO.INI").endsWith("/KXGO.INI"));
-}
+TEST(ProgramFolder, ProgramFileJoinsNames) { EXPECT_TRUE(platform::programFile("KXGO.INI").endsWith("/KXGO.INI")); }

@@ -12,7 +12,7 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
-                                                          void (*free_hook)(const volatile void*));
+                                                         void (*free_hook)(const volatile void*));
 #endif
 
 namespace testsupport {
@@ -43,8 +43,7 @@ private:
     static void onMalloc(const volatile void*, std::size_t size) {
         if (!armed().load(std::memory_order_relaxed)) return;
         std::size_t seen = largestBlock().load(std::memory_order_relaxed);
-        while (size > seen && !largestBlock().compare_exchange_weak(seen, size)) {
-        }
+        while (size > seen && !largestBlock().compare_exchange_weak(seen, size)) {}
     }
     static void onFree(const volatile void*) {}
     static bool installHooks() {

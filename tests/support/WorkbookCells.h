@@ -41,7 +41,8 @@ for m in sheet.iter('{%s}mergeCell' % ns['m']):
     QProcess p;
     const QString form = typed ? QStringLiteral("1") : QStringLiteral("0");
     p.start(python, {QStringLiteral("-c"), QString::fromLatin1(kReader), path, form});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {QStringLiteral("reader failed: ") + p.readAllStandardError()};
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {QStringLiteral("reader failed: ") + p.readAllStandardError()};
     return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 

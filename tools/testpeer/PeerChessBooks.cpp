@@ -97,50 +97,51 @@ void PeerChessBooks::observe(const RelayLink& from, const TKXGONETSERMessage& me
     const qint32 room = r.integer(0);
     if (!r.ok()) return;
     switch (op) {
-        case kConditions:
-        case kConsultEdit: {
-            Game& game = games_[room];
-            game.base = base;
-            game.conditions = message.MSG_Body->get_Encoded();
-            return;
-        }
-        case kFirstMover: {
-            const auto it = games_.find(room);
-            const QString first = r.string(1);
-            if (it != games_.end() && r.ok()) start(it->second, room, first);
-            return;
-        }
-        case kMove: {
-            const auto it = games_.find(room);
-            if (it == games_.end() || !it->second.running) return;
-            Game& game = it->second;
-            const qint32 left = r.integer(kMoveTime);
-            std::vector<qint32> squares;
-            for (int i = kMoveSquares; i < r.count() && i < kMoveSquares + kMaxMoveValues; ++i) squares.push_back(r.integer(i));
-            if (!r.ok()) return;
-            game.clock.moved(from.userId() == game.owner ? 0 : 1, left, 0, now());
-            game.moves.push_back(std::move(squares));
-            return;
-        }
-        case kRegAnswer: {
-            const auto it = games_.find(room);
-            if (it == games_.end()) return;
+    case kConditions:
+    case kConsultEdit: {
+        Game& game = games_[room];
+        game.base = base;
+        game.conditions = message.MSG_Body->get_Encoded();
+        return;
+    }
+    case kFirstMover: {
+        const auto it = games_.find(room);
+        const QString first = r.string(1);
+        if (it != games_.end() && r.ok()) start(it->second, room, first);
+        return;
+    }
+    case kMove: {
+        const auto it = games_.find(room);
+        if (it == games_.end() || !it->second.running) return;
+        Game& game = it->second;
+        const qint32 left = r.integer(kMoveTime);
+        std::vector<qint32> squares;
+        for (int i = kMoveSquares; i < r.count() && i < kMoveSquares + kMaxMoveValues; ++i)
+            squares.push_back(r.integer(i));
+        if (!r.ok()) return;
+        game.clock.moved(from.userId() == game.owner ? 0 : 1, left, 0, now());
+        game.moves.push_back(std::move(squares));
+        return;
+    }
+    case kRegAnswer: {
+        const auto it = games_.find(room);
+        if (it == games_.end()) return;
+        it->second.clock.release(now());
+        if (!r.boolean(1) || !r.ok()) return;
+        auto& moves = it->second.moves;
+        moves.resize(moves.size() >= size_t(kPlies) ? moves.size() - kPlies : 0);
+        return;
+    }
+    case kDrawAnswer:
+        if (const auto it = games_.find(room); it != games_.end()) {
             it->second.clock.release(now());
-            if (!r.boolean(1) || !r.ok()) return;
-            auto& moves = it->second.moves;
-            moves.resize(moves.size() >= size_t(kPlies) ? moves.size() - kPlies : 0);
-            return;
-        }
-        case kDrawAnswer:
-            if (const auto it = games_.find(room); it != games_.end()) {
-                it->second.clock.release(now());
-                if (r.boolean(1) && r.ok()) {
-                    it->second.running = false;
-                    it->second.clock.stop(now());
-                }
+            if (r.boolean(1) && r.ok()) {
+                it->second.running = false;
+                it->second.clock.stop(now());
             }
-            return;
-        default: return;
+        }
+        return;
+    default: return;
     }
 }
 
@@ -158,52 +159,54 @@ bool PeerChessBooks::observeReview(Game& game, qint32 op, const RelayLink& from,
         if (r.ok()) review.step = index;
     };
     switch (op) {
-        case kFpStart:
-            if (from.userId() != game.owner || game.running) return true;
-            review = Review{};
-            review.open = true;
-            review.changer = game.owner;
-            review.step = qint32(game.moves.size());
-            return true;
-        case kFpEnd: review = Review{}; return true;
-        case kFpBackOne: back(1); return true;
-        case kFpBackFive: back(5); return true;
-        case kFpToStart:
-            if (review.study) back(review.studyMoves.size());
-            else review.step = 0;
-            return true;
-        case kFpNextOne:
-        case kFpNextFive:
-        case kFpToEnd:
-            if (const qint32 index = r.integer(1); r.ok()) review.step = index;
-            return true;
-        case kFpStudyBegins: review.study = true; return true;
-        case kFpStudyEnds:
-            review.study = false;
-            review.studyMoves.clear();
-            review.marks.clear();
-            return true;
-        case kFpHandOver:
-            if (const QString user = r.string(1); r.ok()) review.changer = user;
-            return true;
-        case kFpTakeBack: review.changer = game.owner; return true;
-        case kFpStudyMove: {
-            BodyReader move = r.sequence(1);
-            std::vector<qint32> squares;
-            for (int i = 0; i < move.count() && i < kMaxMoveValues; ++i) squares.push_back(move.integer(i));
-            if (move.ok() && review.studyMoves.size() < kMaxStudy) review.studyMoves.push_back(std::move(squares));
-            return true;
-        }
-        case kFpMark: {
-            BodyReader mark = r.sequence(1);
-            const QString text = mark.string(0);
-            const qint32 x = mark.integer(1);
-            const qint32 y = mark.integer(2);
-            if (mark.ok() && review.marks.size() < kMaxStudy) review.marks.push_back({text, {x, y}});
-            return true;
-        }
-        case kFpMarksCleared: review.marks.clear(); return true;
-        default: return false;
+    case kFpStart:
+        if (from.userId() != game.owner || game.running) return true;
+        review = Review{};
+        review.open = true;
+        review.changer = game.owner;
+        review.step = qint32(game.moves.size());
+        return true;
+    case kFpEnd: review = Review{}; return true;
+    case kFpBackOne: back(1); return true;
+    case kFpBackFive: back(5); return true;
+    case kFpToStart:
+        if (review.study)
+            back(review.studyMoves.size());
+        else
+            review.step = 0;
+        return true;
+    case kFpNextOne:
+    case kFpNextFive:
+    case kFpToEnd:
+        if (const qint32 index = r.integer(1); r.ok()) review.step = index;
+        return true;
+    case kFpStudyBegins: review.study = true; return true;
+    case kFpStudyEnds:
+        review.study = false;
+        review.studyMoves.clear();
+        review.marks.clear();
+        return true;
+    case kFpHandOver:
+        if (const QString user = r.string(1); r.ok()) review.changer = user;
+        return true;
+    case kFpTakeBack: review.changer = game.owner; return true;
+    case kFpStudyMove: {
+        BodyReader move = r.sequence(1);
+        std::vector<qint32> squares;
+        for (int i = 0; i < move.count() && i < kMaxMoveValues; ++i) squares.push_back(move.integer(i));
+        if (move.ok() && review.studyMoves.size() < kMaxStudy) review.studyMoves.push_back(std::move(squares));
+        return true;
+    }
+    case kFpMark: {
+        BodyReader mark = r.sequence(1);
+        const QString text = mark.string(0);
+        const qint32 x = mark.integer(1);
+        const qint32 y = mark.integer(2);
+        if (mark.ok() && review.marks.size() < kMaxStudy) review.marks.push_back({text, {x, y}});
+        return true;
+    }
+    case kFpMarksCleared: review.marks.clear(); return true;
+    default: return false;
     }
 }
 

@@ -69,17 +69,17 @@ public:
 private:
     struct Review {
         bool open = false;
-        QString changer;   // who steers
-        qint32 step = 0;   // the review's position in the game
+        QString changer;  // who steers
+        qint32 step = 0;  // the review's position in the game
         bool study = false;
         std::vector<std::vector<qint32>> studyMoves;
         std::vector<std::pair<QString, std::pair<qint32, qint32>>> marks;  // text, square
     };
     struct Game {
-        qint32 base = 0;          // 20000 Chinese chess, 30000 international chess
-        QByteArray conditions;    // the last conditions block proposed, encoded
-        QString owner, rival;     // the room's players
-        QString first;            // red, or white
+        qint32 base = 0;        // 20000 Chinese chess, 30000 international chess
+        QByteArray conditions;  // the last conditions block proposed, encoded
+        QString owner, rival;   // the room's players
+        QString first;          // red, or white
         bool running = false;
         std::vector<std::vector<qint32>> moves;  // the squares (and promotion) of each move
         PeerGameClock clock;                     // owner, rival

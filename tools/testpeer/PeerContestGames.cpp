@@ -32,8 +32,8 @@ std::optional<qint32> leadingInteger(const TKXGONETSERMessage& message) {
     return r.ok() ? std::optional<qint32>(value) : std::nullopt;
 }
 
-void addGameFields(net::SequenceBuilder& record, const Game& game, qint32 room, qint32 status,
-                   const Nickname& nickname, const std::array<qint32, 2>& groups, qint32 winner) {
+void addGameFields(net::SequenceBuilder& record, const Game& game, qint32 room, qint32 status, const Nickname& nickname,
+                   const std::array<qint32, 2>& groups, qint32 winner) {
     record.string(game.game).integer(room);
     for (size_t i = 0; i < game.ids.size(); ++i)
         record.string(game.ids[i]).string(nickname(game.ids[i])).integer(kPlayerScore).integer(0).integer(groups[i]);
@@ -58,7 +58,9 @@ void putOn(PeerRelayContest& games, RelayLink& first, qint32 room, const Game& g
     net::SequenceBuilder start;
     start.integer(room).string(game.contest).string(game.game);
     for (size_t i = 0; i < game.ids.size(); ++i)
-        start.string(game.ids[i]).string(nickname(game.ids[i])).integer(games.levelOf(game.ids[i], kind))
+        start.string(game.ids[i])
+            .string(nickname(game.ids[i]))
+            .integer(games.levelOf(game.ids[i], kind))
             .integer(kPlayerScore);
     start.integer(kStartCountdown).boolean(false).boolean(false).sequence(users);
     const TKXGONETSERMessage put(TKXGONETUtils::crt_Msg(kServerType, kOpRoomNotStarted, start.build()));
@@ -143,7 +145,8 @@ std::optional<std::array<Waiting::Entry, 2>> Waiting::takePair(qint32 game) {
 
 void Waiting::drop(const RelayLink& link) {
     for (auto& list : lists_)
-        list.erase(std::remove_if(list.begin(), list.end(), [&](const Entry& e) { return e.link == &link; }), list.end());
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const Entry& e) { return e.link == &link; }),
+                   list.end());
 }
 
 std::optional<qint32> Waiting::takeRefusal(const QString& userId) {

@@ -39,8 +39,8 @@ std::optional<qint32> leadingInteger(const TKXGONETSERMessage& message);
 
 // [game, room, player 1 (id, nick, score, country, group), player 2
 //  likewise, first moves first, status, winner side (-1 none), no result].
-void addGameFields(net::SequenceBuilder& record, const Game& game, qint32 room, qint32 status,
-                   const Nickname& nickname, const std::array<qint32, 2>& groups = {}, qint32 winner = -1);
+void addGameFields(net::SequenceBuilder& record, const Game& game, qint32 room, qint32 status, const Nickname& nickname,
+                   const std::array<qint32, 2>& groups = {}, qint32 winner = -1);
 
 // The game record of the league and user-created contest messages: an empty
 // text and the contest first, a note last.

@@ -47,8 +47,9 @@ PeerContestScheduler::PeerContestScheduler(PeerRelayContest& games, Nickname nic
     : games_(games),
       nickname_(nickname),
       platformType_(std::move(platformType)),
-      double_(games, std::move(nickname), [this](const QString& id) { return copperOf(id); },
-              [this](const QString& id, qint64 copper) { setCopper(id, copper); }) {}
+      double_(
+          games, std::move(nickname), [this](const QString& id) { return copperOf(id); },
+          [this](const QString& id, qint64 copper) { setCopper(id, copper); }) {}
 
 qint64 PeerContestScheduler::copperOf(const QString& userId) const {
     const auto it = copper_.find(userId);
@@ -58,10 +59,14 @@ qint64 PeerContestScheduler::copperOf(const QString& userId) const {
 bool PeerContestScheduler::handle(RelayLink& from, const TKXGONETSERMessage& message,
                                   const std::vector<RelayLink*>& links) {
     const qint32 op = message.get_Head_Operation();
-    if (op == kOpApply) apply(from, message, links);
-    else if (op == kOpCancel) cancel(from, message, links);
-    else if (op == kOpSwitch) switchOnOff(from, message, links);
-    else return double_.handle(from, message, links);
+    if (op == kOpApply)
+        apply(from, message, links);
+    else if (op == kOpCancel)
+        cancel(from, message, links);
+    else if (op == kOpSwitch)
+        switchOnOff(from, message, links);
+    else
+        return double_.handle(from, message, links);
     return true;
 }
 
@@ -208,7 +213,10 @@ SerObjectPtr PeerContestScheduler::roundBody(const Contest& contest, qint32 runn
         for (const Table& t : tables) {
             net::SequenceBuilder record;
             const bool over = t.winner >= 0;
-            peergames::addGameFields(record, t.game, t.room, over ? peergames::kStatusOver : t.status == 0 ? running : t.status,
+            peergames::addGameFields(record, t.game, t.room,
+                                     over            ? peergames::kStatusOver
+                                     : t.status == 0 ? running
+                                                     : t.status,
                                      nickname_, {}, over ? t.winner : -1);
             list.sequence(record);
         }

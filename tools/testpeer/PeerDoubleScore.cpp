@@ -25,8 +25,7 @@ PeerDoubleScore::PeerDoubleScore(PeerRelayContest& games, Nickname nickname, Cop
     : games_(games), nickname_(std::move(nickname)), copperOf_(std::move(copperOf)), setCopper_(std::move(setCopper)) {}
 
 // Registration [user, game, 0] and cancel [user, game]: the sender's own.
-bool PeerDoubleScore::handle(RelayLink& from, const TKXGONETSERMessage& message,
-                             const std::vector<RelayLink*>& links) {
+bool PeerDoubleScore::handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     const qint32 op = message.get_Head_Operation();
     if (op == kOpDeclareVoid && from.userId().isEmpty()) {
         const auto room = serInteger(message.MSG_Body.get());
@@ -93,8 +92,7 @@ void PeerDoubleScore::pair(qint32 game, const std::vector<RelayLink*>& links) {
     if (!pair) return;
     const auto& [one, two] = *pair;
     const qint32 room = nextRoom_++;
-    const peergames::Game played =
-        peergames::scoreGame(nextContest_++, game, kLevelCode, {one.userId, two.userId});
+    const peergames::Game played = peergames::scoreGame(nextContest_++, game, kLevelCode, {one.userId, two.userId});
     rooms_[room] = {played, free_};
     for (RelayLink* link : links) {
         net::SequenceBuilder record;
@@ -162,6 +160,4 @@ void PeerDoubleScore::declareVoid(qint32 room, const std::vector<RelayLink*>& li
         send(link, kOpContestOver, std::make_unique<TKXGONETSERStringObject>(played.game.contest));
 }
 
-void PeerDoubleScore::drop(const RelayLink& link) {
-    registered_.drop(link);
-}
+void PeerDoubleScore::drop(const RelayLink& link) { registered_.drop(link); }

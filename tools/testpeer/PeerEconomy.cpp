@@ -94,9 +94,9 @@ qint32 lockPartnerOf(qint32 id) {
 }  // namespace
 
 const std::vector<PeerEconomy::Price>& PeerEconomy::prices() {
-    static const std::vector<Price> list = {
-        {1001, 10, 0, 400}, {1002, 50, 2, 2000}, {2001, 30, 1, 1000}, {2005, 30, 0, 1000}, {3001, 60, 3, 0}, {3002, 80, 4, 0},
-        {3003, 100, 5, 0}};
+    static const std::vector<Price> list = {{1001, 10, 0, 400},  {1002, 50, 2, 2000}, {2001, 30, 1, 1000},
+                                            {2005, 30, 0, 1000}, {3001, 60, 3, 0},    {3002, 80, 4, 0},
+                                            {3003, 100, 5, 0}};
     return list;
 }
 
@@ -120,17 +120,17 @@ qint32 PeerEconomy::itemsOf(const QString& userId, qint32 itemId) const {
 bool PeerEconomy::handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     if (from.userId().isEmpty()) return control(message, links);
     switch (message.get_Head_Operation()) {
-        case economyops::kOpUserHold: balances(from); return true;
-        case economyops::kOpCatalogue: catalogue(from, message); return true;
-        case economyops::kOpSendMoney: transfer(from, message, links); return true;
-        case economyops::kOpBuyGold: buy(from, message); return true;
-        case economyops::kOpRecycleCopper: recycle(from, message); return true;
-        case economyops::kOpUseInfo: useInfo(from, message, links); return true;
-        case economyops::kOpExchangeDiamonds: exchange(from, message); return true;
-        case economyops::kOpEgg: openEgg(from, message); return true;
-        case economyops::kOpFee: payFee(from, message); return true;
-        case economyops::kOpOnlineTime: onlineTime(from, message); return true;
-        default: return false;
+    case economyops::kOpUserHold: balances(from); return true;
+    case economyops::kOpCatalogue: catalogue(from, message); return true;
+    case economyops::kOpSendMoney: transfer(from, message, links); return true;
+    case economyops::kOpBuyGold: buy(from, message); return true;
+    case economyops::kOpRecycleCopper: recycle(from, message); return true;
+    case economyops::kOpUseInfo: useInfo(from, message, links); return true;
+    case economyops::kOpExchangeDiamonds: exchange(from, message); return true;
+    case economyops::kOpEgg: openEgg(from, message); return true;
+    case economyops::kOpFee: payFee(from, message); return true;
+    case economyops::kOpOnlineTime: onlineTime(from, message); return true;
+    default: return false;
     }
 }
 
@@ -190,14 +190,14 @@ struct PeerEconomy::Slot {
 
 std::optional<PeerEconomy::Slot> PeerEconomy::slotOf(qint32 kind) {
     switch (kind) {
-        case kGold:
-            return Slot{[this](const QString& u) { return goldOf(u); }, [this](const QString& u, qint64 v) { setGold(u, v); },
-                        kNoGold};
-        case kSilver:
-            return Slot{[this](const QString& u) { return silverOf(u); },
-                        [this](const QString& u, qint64 v) { setSilver(u, v); }, kNoSilver};
-        case kCopper: return Slot{copperOf_, setCopper_, kNoCopper};
-        default: return std::nullopt;
+    case kGold:
+        return Slot{[this](const QString& u) { return goldOf(u); },
+                    [this](const QString& u, qint64 v) { setGold(u, v); }, kNoGold};
+    case kSilver:
+        return Slot{[this](const QString& u) { return silverOf(u); },
+                    [this](const QString& u, qint64 v) { setSilver(u, v); }, kNoSilver};
+    case kCopper: return Slot{copperOf_, setCopper_, kNoCopper};
+    default: return std::nullopt;
     }
 }
 
@@ -416,7 +416,8 @@ void PeerEconomy::payFee(RelayLink& from, const TKXGONETSERMessage& message) {
     if (slot->get(user) < fee.amount) return refuse(kFeeNoMoney);
     asked.erase(it);
     slot->set(user, slot->get(user) - fee.amount);
-    if (!fee.owner.isEmpty() && fee.owner != user && slot->get(fee.owner) <= std::numeric_limits<qint64>::max() - fee.amount)
+    if (!fee.owner.isEmpty() && fee.owner != user &&
+        slot->get(fee.owner) <= std::numeric_limits<qint64>::max() - fee.amount)
         slot->set(fee.owner, slot->get(fee.owner) + fee.amount);
     balances(from);
     if (feePaid_) feePaid_(from, fee);

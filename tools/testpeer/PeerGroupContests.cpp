@@ -27,7 +27,9 @@ constexpr qint32 kCopper = 3;
 constexpr int kPlayers = 5;
 constexpr qint32 kBranchManager = 5, kDeputy = 6, kCreator = 7;
 
-void sendTo(RelayLink& to, qint32 op, SerObjectPtr body) { to.sendFrame(TKXGONETUtils::crt_Msg(1, op, std::move(body))); }
+void sendTo(RelayLink& to, qint32 op, SerObjectPtr body) {
+    to.sendFrame(TKXGONETUtils::crt_Msg(1, op, std::move(body)));
+}
 
 // The ids a request lists when there are exactly count of them, each a
 // distinct member of the branch; none otherwise.
@@ -57,7 +59,8 @@ bool mayRegister(const PeerGroups::Group& g, const QString& user, const PeerGrou
 
 }  // namespace
 
-bool PeerGroups::handleContests(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
+bool PeerGroups::handleContests(RelayLink& from, const TKXGONETSERMessage& message,
+                                const std::vector<RelayLink*>& links) {
     const qint32 op = message.get_Head_Operation();
     if (op == 3603 && scoreRounds_) {
         scoreRounds_->registrations(from);
@@ -87,9 +90,17 @@ bool PeerGroups::handleContests(RelayLink& from, const TKXGONETSERMessage& messa
         b.scoreStatus = -1;
         b.scorePlayers.clear();
         g.fund = QString::number(fund + fee);
-        toMembers(gid, 1, 3574, [&] {
-            return SequenceBuilder().integer(bid).integer(kCopper).string(QString::number(fee)).string(g.fund).build();
-        }, links);
+        toMembers(
+            gid, 1, 3574,
+            [&] {
+                return SequenceBuilder()
+                    .integer(bid)
+                    .integer(kCopper)
+                    .string(QString::number(fee))
+                    .string(g.fund)
+                    .build();
+            },
+            links);
         return true;
     }
     if (b.scoreStatus != -1 && b.scoreStatus != 6) return refuse(kRefused);
@@ -104,10 +115,19 @@ bool PeerGroups::handleContests(RelayLink& from, const TKXGONETSERMessage& messa
     for (const auto& [id, other] : groups_)
         for (const auto& [bid2, ob] : other.branches)
             if (ob.scoreStatus == 0 && ob.game == b.game && ob.level == b.level) ++registered;
-    toMembers(gid, 1, 3572, [&] {
-        return SequenceBuilder().integer(bid).integer(kCopper).string(QString::number(fee)).string(g.fund)
-            .sequence(idList(players)).integer(registered).build();
-    }, links);
+    toMembers(
+        gid, 1, 3572,
+        [&] {
+            return SequenceBuilder()
+                .integer(bid)
+                .integer(kCopper)
+                .string(QString::number(fee))
+                .string(g.fund)
+                .sequence(idList(players))
+                .integer(registered)
+                .build();
+        },
+        links);
     if (scoreRounds_) scoreRounds_->registered(links);
     return true;
 }

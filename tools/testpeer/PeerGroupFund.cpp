@@ -31,7 +31,9 @@ constexpr qint32 kDeputy = 6;
 constexpr qint32 kCreator = 7;
 const QString kNow = QStringLiteral("2026-12-15 04:00");
 
-void sendTo(RelayLink& to, qint32 op, SerObjectPtr body) { to.sendFrame(TKXGONETUtils::crt_Msg(1, op, std::move(body))); }
+void sendTo(RelayLink& to, qint32 op, SerObjectPtr body) {
+    to.sendFrame(TKXGONETUtils::crt_Msg(1, op, std::move(body)));
+}
 
 // A whole amount above 0, none otherwise.
 std::optional<qint64> amountOf(const QString& text) {
@@ -42,15 +44,23 @@ std::optional<qint64> amountOf(const QString& text) {
 }
 
 SequenceBuilder recordOf(const PeerGroups::Gift& g) {
-    return std::move(SequenceBuilder().string(g.giver).string(g.nick).integer(kCopper).string(g.amount).string(g.date)
-                         .string(g.note));
+    return std::move(
+        SequenceBuilder().string(g.giver).string(g.nick).integer(kCopper).string(g.amount).string(g.date).string(
+            g.note));
 }
 
 SequenceBuilder recordOf(const PeerGroups::Reward& w) {
     SequenceBuilder players;
     for (const QString& p : w.players) players.string(p);
-    return std::move(SequenceBuilder().integer(w.branch).string(w.branchName).string(w.contest).integer(kCopper)
-                         .string(w.amount).integer(w.place).string(w.date).sequence(players));
+    return std::move(SequenceBuilder()
+                         .integer(w.branch)
+                         .string(w.branchName)
+                         .string(w.contest)
+                         .integer(kCopper)
+                         .string(w.amount)
+                         .integer(w.place)
+                         .string(w.date)
+                         .sequence(players));
 }
 
 SequenceBuilder recordOf(const PeerGroups::Bet& b) {
@@ -58,14 +68,21 @@ SequenceBuilder recordOf(const PeerGroups::Bet& b) {
 }
 
 SequenceBuilder recordOf(const PeerGroups::Spending& c) {
-    return std::move(SequenceBuilder().integer(kCopper).string(c.amount).string(c.date).integer(c.reason).string(c.note));
+    return std::move(
+        SequenceBuilder().integer(kCopper).string(c.amount).string(c.date).integer(c.reason).string(c.note));
 }
 
 SequenceBuilder recordOf(const PeerGroups::Dispatch& d) {
     SequenceBuilder to;
     for (const QString& r : d.recipients) to.string(r);
-    return std::move(SequenceBuilder().integer(kCopper).string(d.total).string(d.date).string(d.operatorNick)
-                         .string(d.commission).string(d.note).sequence(to));
+    return std::move(SequenceBuilder()
+                         .integer(kCopper)
+                         .string(d.total)
+                         .string(d.date)
+                         .string(d.operatorNick)
+                         .string(d.commission)
+                         .string(d.note)
+                         .sequence(to));
 }
 
 SerObjectPtr textBody(const QString& text) { return std::make_unique<TKXGONETSERStringObject>(text); }
@@ -90,11 +107,11 @@ qint64 commissionOf(qint64 amount) {
 
 void PeerGroups::historyPage(RelayLink& from, qint32 op, const Group& g, qint32 page) {
     switch (op) {
-        case 2243: sendTo(from, 2244, pageOf(g.gifts, page)); break;
-        case 2245: sendTo(from, 2246, pageOf(g.rewards, page)); break;
-        case 2247: sendTo(from, 2248, pageOf(g.bets, page)); break;
-        case 2249: sendTo(from, 2250, pageOf(g.spending, page)); break;
-        default: sendTo(from, 2252, pageOf(g.dispatches, page)); break;
+    case 2243: sendTo(from, 2244, pageOf(g.gifts, page)); break;
+    case 2245: sendTo(from, 2246, pageOf(g.rewards, page)); break;
+    case 2247: sendTo(from, 2248, pageOf(g.bets, page)); break;
+    case 2249: sendTo(from, 2250, pageOf(g.spending, page)); break;
+    default: sendTo(from, 2252, pageOf(g.dispatches, page)); break;
     }
 }
 
@@ -115,11 +132,12 @@ bool PeerGroups::dispatchToMembers(RelayLink& from, const TKXGONETSERMessage& me
         return true;
     }
     // A member named twice would be paid twice.
-    const bool members = !ids.isEmpty() && ids.removeDuplicates() == 0 && std::all_of(ids.begin(), ids.end(), [&](const QString& id) {
-        return g->members.count(id) > 0;
-    });
+    const bool members =
+        !ids.isEmpty() && ids.removeDuplicates() == 0 &&
+        std::all_of(ids.begin(), ids.end(), [&](const QString& id) { return g->members.count(id) > 0; });
     qint64 total = 0;
-    if (!amount || *amount % kMembersUnit != 0 || !members || __builtin_mul_overflow(*amount, qint64(ids.size()), &total)) {
+    if (!amount || *amount % kMembersUnit != 0 || !members ||
+        __builtin_mul_overflow(*amount, qint64(ids.size()), &total)) {
         sendTo(from, 2258, SequenceBuilder().integer(kOutsideRule).build());
         return true;
     }
@@ -128,12 +146,14 @@ bool PeerGroups::dispatchToMembers(RelayLink& from, const TKXGONETSERMessage& me
         return true;
     }
     g->fund = QString::number(g->fund.toLongLong() - total);
-    g->dispatches.insert(g->dispatches.begin(), {QString::number(total), kNow, nickname_(me), QStringLiteral("0"), note, ids});
+    g->dispatches.insert(g->dispatches.begin(),
+                         {QString::number(total), kNow, nickname_(me), QStringLiteral("0"), note, ids});
     const Dispatch& d = g->dispatches.front();
     for (RelayLink* link : links)
         if (link->userId() == me || ids.contains(link->userId())) sendTo(*link, 2254, recordOf(d).build());
     for (const QString& id : ids) credit(id, *amount, links);
-    toMembers(mine, 1, 2238, [&] { return textBody(g->fund); }, links);
+    toMembers(
+        mine, 1, 2238, [&] { return textBody(g->fund); }, links);
     return true;
 }
 
@@ -161,14 +181,15 @@ bool PeerGroups::dispatchToOther(RelayLink& from, const TKXGONETSERMessage& mess
     const qint64 commission = commissionOf(amount);
     if (g->fund.toLongLong() < amount + commission) return refuse(kFundShort);
     g->fund = QString::number(g->fund.toLongLong() - amount - commission);
-    g->dispatches.insert(g->dispatches.begin(), {QString::number(amount), kNow, nickname_(me), QString::number(commission),
-                                                 note, {nick}});
+    g->dispatches.insert(g->dispatches.begin(),
+                         {QString::number(amount), kNow, nickname_(me), QString::number(commission), note, {nick}});
     const Dispatch& d = g->dispatches.front();
     for (RelayLink* link : links)
         if (link->userId() == me || link->userId() == user)
             sendTo(*link, 2261, SequenceBuilder().integer(mine).sequence(recordOf(d)).build());
     credit(user, amount, links);
-    toMembers(mine, 1, 2238, [&] { return textBody(g->fund); }, links);
+    toMembers(
+        mine, 1, 2238, [&] { return textBody(g->fund); }, links);
     return true;
 }
 
@@ -178,70 +199,77 @@ bool PeerGroups::handleFund(RelayLink& from, const TKXGONETSERMessage& message, 
     const qint32 mine = groupOf(me);
     BodyReader r(message);
     switch (op) {
-        case 2240: {  // money to a group's fund: [kind, amount, note, group, mark]
-            // The fund dialog gives to the own group; the money box to any
-            // group, with a commission.
-            const qint32 kind = r.integer(0);
-            const auto amount = amountOf(r.string(1));
-            const QString note = r.string(2);
-            const qint32 gid = r.integer(3);
-            const qint32 mark = r.integer(4);
-            Group* g = groups_.count(gid) ? &groups_[gid] : nullptr;
-            qint64 total = 0;
-            const bool allowed = mark == kMarkBox ? g != nullptr : (mine != 0 && gid == mine);
-            if (!r.ok() || !allowed || kind != kCopper || !amount ||
-                __builtin_add_overflow(g->fund.toLongLong(), *amount, &total)) {
-                sendTo(from, 2242, SequenceBuilder().integer(kRefused).build());
-                return true;
-            }
-            // The giver pays the amount and, from the money box, the commission.
-            const qint64 fee = mark == kMarkBox ? *amount / 20 : 0;
-            const qint64 own = purse_.copperOf ? purse_.copperOf(me) : 0;
-            if (!purse_.copperOf || own < *amount || own - *amount < fee) {
-                sendTo(from, 2242, SequenceBuilder().integer(kNoCopper).build());
-                return true;
-            }
-            const QString commission = QString::number(fee);
-            g->fund = QString::number(total);
-            credit(me, -(*amount + fee), links);
-            g->gifts.insert(g->gifts.begin(), {me, nickname_(me), QString::number(*amount), kNow, note});
-            const auto notice = [&] {
-                return SequenceBuilder().string(me).string(nickname_(me)).integer(kind).string(QString::number(*amount))
-                    .string(note).string(g->fund).string(commission).integer(gid).integer(mark).build();
-            };
-            toMembers(gid, 1, 2241, notice, links);
-            if (!g->members.count(me)) sendTo(from, 2241, notice());
+    case 2240: {  // money to a group's fund: [kind, amount, note, group, mark]
+        // The fund dialog gives to the own group; the money box to any
+        // group, with a commission.
+        const qint32 kind = r.integer(0);
+        const auto amount = amountOf(r.string(1));
+        const QString note = r.string(2);
+        const qint32 gid = r.integer(3);
+        const qint32 mark = r.integer(4);
+        Group* g = groups_.count(gid) ? &groups_[gid] : nullptr;
+        qint64 total = 0;
+        const bool allowed = mark == kMarkBox ? g != nullptr : (mine != 0 && gid == mine);
+        if (!r.ok() || !allowed || kind != kCopper || !amount ||
+            __builtin_add_overflow(g->fund.toLongLong(), *amount, &total)) {
+            sendTo(from, 2242, SequenceBuilder().integer(kRefused).build());
             return true;
         }
-        case 2243:
-        case 2245:
-        case 2247:
-        case 2249:
-        case 2251: {  // a history page: [group, page]
-            const qint32 gid = r.integer(0);
-            const qint32 page = r.integer(1);
-            if (!r.ok() || gid != mine || mine == 0 || page < 0) return true;
-            historyPage(from, op, groups_[mine], page);
+        // The giver pays the amount and, from the money box, the commission.
+        const qint64 fee = mark == kMarkBox ? *amount / 20 : 0;
+        const qint64 own = purse_.copperOf ? purse_.copperOf(me) : 0;
+        if (!purse_.copperOf || own < *amount || own - *amount < fee) {
+            sendTo(from, 2242, SequenceBuilder().integer(kNoCopper).build());
             return true;
         }
-        case 2253:
-            return dispatchToMembers(from, message, links);
-        case 2260:
-            return dispatchToOther(from, message, links);
-        case 2255: {  // the creator makes a manager the fund manager: [user id]
-            const QString who = serString(message.MSG_Body.get()).value_or(QString());
-            Group* g = mine ? &groups_[mine] : nullptr;
-            const auto it = g ? g->members.find(who) : std::map<QString, Member>::iterator();
-            if (who.isEmpty() || !g || g->creator != me || it == g->members.end() ||
-                (it->second.role != kDeputy && it->second.role != kCreator)) {
-                sendTo(from, 2257, SequenceBuilder().integer(kRefused).build());
-                return true;
-            }
-            g->fundManager = who;
-            toMembers(mine, 1, 2256, [&] { return textBody(who); }, links);
+        const QString commission = QString::number(fee);
+        g->fund = QString::number(total);
+        credit(me, -(*amount + fee), links);
+        g->gifts.insert(g->gifts.begin(), {me, nickname_(me), QString::number(*amount), kNow, note});
+        const auto notice = [&] {
+            return SequenceBuilder()
+                .string(me)
+                .string(nickname_(me))
+                .integer(kind)
+                .string(QString::number(*amount))
+                .string(note)
+                .string(g->fund)
+                .string(commission)
+                .integer(gid)
+                .integer(mark)
+                .build();
+        };
+        toMembers(gid, 1, 2241, notice, links);
+        if (!g->members.count(me)) sendTo(from, 2241, notice());
+        return true;
+    }
+    case 2243:
+    case 2245:
+    case 2247:
+    case 2249:
+    case 2251: {  // a history page: [group, page]
+        const qint32 gid = r.integer(0);
+        const qint32 page = r.integer(1);
+        if (!r.ok() || gid != mine || mine == 0 || page < 0) return true;
+        historyPage(from, op, groups_[mine], page);
+        return true;
+    }
+    case 2253: return dispatchToMembers(from, message, links);
+    case 2260: return dispatchToOther(from, message, links);
+    case 2255: {  // the creator makes a manager the fund manager: [user id]
+        const QString who = serString(message.MSG_Body.get()).value_or(QString());
+        Group* g = mine ? &groups_[mine] : nullptr;
+        const auto it = g ? g->members.find(who) : std::map<QString, Member>::iterator();
+        if (who.isEmpty() || !g || g->creator != me || it == g->members.end() ||
+            (it->second.role != kDeputy && it->second.role != kCreator)) {
+            sendTo(from, 2257, SequenceBuilder().integer(kRefused).build());
             return true;
         }
-        default:
-            return false;
+        g->fundManager = who;
+        toMembers(
+            mine, 1, 2256, [&] { return textBody(who); }, links);
+        return true;
+    }
+    default: return false;
     }
 }

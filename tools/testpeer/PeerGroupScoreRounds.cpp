@@ -72,9 +72,9 @@ void PeerGroupScoreRounds::pair(const std::array<Side, 2>& sides, const std::vec
     std::vector<std::pair<qint32, peergames::Game>> games;
     const qint32 tables = qint32(std::min(one.scorePlayers.size(), two.scorePlayers.size()));
     for (qint32 table = 0; table < tables; ++table) {
-        const peergames::Game game =
-            peergames::scoreGame(serial, one.game, levelCode(one.level),
-                                 {one.scorePlayers[table], two.scorePlayers[table]}, QStringLiteral("~1~1~%1").arg(table + 1));
+        const peergames::Game game = peergames::scoreGame(serial, one.game, levelCode(one.level),
+                                                          {one.scorePlayers[table], two.scorePlayers[table]},
+                                                          QStringLiteral("~1~1~%1").arg(table + 1));
         round.contest = game.contest;
         games.emplace_back(nextRoom_++, game);
     }
@@ -101,7 +101,7 @@ SerObjectPtr PeerGroupScoreRounds::roundBody(const Round& round) const {
     for (const auto& [room, game] : round.games) {
         const auto result = round.results.find(room);
         const bool over = result != round.results.end();
-        const qint32 status = over                         ? peergames::kStatusOver
+        const qint32 status = over                        ? peergames::kStatusOver
                               : round.running.count(room) ? peergames::kStatusPlaying
                                                           : peergames::kStatusWaiting;
         SequenceBuilder record;
@@ -170,22 +170,25 @@ void PeerGroupScoreRounds::settle(Round& round, const std::vector<RelayLink*>& l
         const qint64 prize = drawn ? fee : place == 1 ? 2 * fee : 0;
         g.fund = QString::number(g.fund.toLongLong() + prize);
         if (prize > 0)
-            g.rewards.insert(g.rewards.begin(), PeerGroups::Reward{side.branch, b.name, round.contest,
-                                                                   QString::number(prize), place, kRewardDate,
-                                                                   b.scorePlayers});
+            g.rewards.insert(g.rewards.begin(),
+                             PeerGroups::Reward{side.branch, b.name, round.contest, QString::number(prize), place,
+                                                kRewardDate, b.scorePlayers});
         b.scoreStatus = kNotRegistered;
         b.scorePlayers.clear();
-        groups_.toMembers(side.group, kServerType, kOpPlace, [&] {
-            return SequenceBuilder()
-                .string(round.contest)
-                .integer(side.branch)
-                .integer(place)
-                .integer(kCopper)
-                .string(QString::number(prize))
-                .string(g.fund)
-                .integer(0)
-                .build();
-        }, links);
+        groups_.toMembers(
+            side.group, kServerType, kOpPlace,
+            [&] {
+                return SequenceBuilder()
+                    .string(round.contest)
+                    .integer(side.branch)
+                    .integer(place)
+                    .integer(kCopper)
+                    .string(QString::number(prize))
+                    .string(g.fund)
+                    .integer(0)
+                    .build();
+            },
+            links);
     }
     for (RelayLink* link : links) send(*link, kOpOver, std::make_unique<TKXGONETSERStringObject>(round.contest));
 }

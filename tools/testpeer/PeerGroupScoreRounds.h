@@ -63,8 +63,8 @@ private:
         std::array<Side, 2> sides;
         qint32 level = 1;
         std::vector<std::pair<qint32, peergames::Game>> games;  // room and game, every table
-        std::map<qint32, peergames::Game> running;  // by room
-        std::map<qint32, qint32> results;  // the winner side of each ended game, by room
+        std::map<qint32, peergames::Game> running;              // by room
+        std::map<qint32, qint32> results;                       // the winner side of each ended game, by room
         std::array<qint32, 2> wins{};
     };
     void pair(const std::array<Side, 2>& sides, const std::vector<RelayLink*>& links);

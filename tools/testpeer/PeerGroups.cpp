@@ -27,7 +27,15 @@ void sendTo(RelayLink& to, qint32 type, qint32 op, SerObjectPtr body) {
 
 SequenceBuilder memberRecord(const QString& id, const PeerGroups::Member& m) {
     SequenceBuilder r;
-    r.string(id).string(m.nick).integer(m.branch).integer(m.role).integer(0).integer(m.goLevel).integer(0).integer(0).boolean(true);
+    r.string(id)
+        .string(m.nick)
+        .integer(m.branch)
+        .integer(m.role)
+        .integer(0)
+        .integer(m.goLevel)
+        .integer(0)
+        .integer(0)
+        .boolean(true);
     return r;
 }
 
@@ -37,14 +45,22 @@ SequenceBuilder branchRecord(qint32 id, const PeerGroups::Branch& b) {
     for (const QString& id : b.scorePlayers) players.string(id);
     none.string("").string("").integer(b.scoreStatus).integer(0).integer(0).integer(0).sequence(players);
     SequenceBuilder r;
-    r.integer(id).string(b.name).string(b.manager).integer(b.level).integer(b.game).sequence(none).sequence(SequenceBuilder());
+    r.integer(id).string(b.name).string(b.manager).integer(b.level).integer(b.game).sequence(none).sequence(
+        SequenceBuilder());
     return r;
 }
 
 SequenceBuilder groupRecordEx(qint32 id, const PeerGroups::Group& g, const QString& creatorNick) {
     SequenceBuilder r;
-    r.integer(id).string(g.name).string(g.note).string(g.creator).string(creatorNick).integer(qint32(g.members.size()))
-        .string(g.created).integer(g.logo).sequence(SequenceBuilder());
+    r.integer(id)
+        .string(g.name)
+        .string(g.note)
+        .string(g.creator)
+        .string(creatorNick)
+        .integer(qint32(g.members.size()))
+        .string(g.created)
+        .integer(g.logo)
+        .sequence(SequenceBuilder());
     return r;
 }
 
@@ -173,7 +189,8 @@ qint32 PeerGroups::chargeGroupMail(const QString& sender, const QStringList& rec
     g->fund = QString::number(fund - cost);
     g->spending.insert(g->spending.begin(), {QString::number(cost), QStringLiteral("2026-12-15 04:00"), kFreeReason,
                                              QStringLiteral("群发邮件")});
-    toMembers(gid, 1, 2238, [&] { return SerObjectPtr(std::make_unique<TKXGONETSERStringObject>(g->fund)); }, links);
+    toMembers(
+        gid, 1, 2238, [&] { return SerObjectPtr(std::make_unique<TKXGONETSERStringObject>(g->fund)); }, links);
     return 0;
 }
 
@@ -199,200 +216,226 @@ bool PeerGroups::handle(RelayLink& from, const TKXGONETSERMessage& message, cons
         toMembers(mine, 1, answer, body, links);
     };
     switch (op) {
-        case 116: {  // the lists: directory, and the applications a manager answers
-            const qint32 type = mine == 0 ? 2 : manages(mine, me) ? 1 : 0;
-            SequenceBuilder apps, dir;
-            if (type == 1)
-                for (const auto& [user, note] : groups_[mine].applications)
-                    apps.sequence(SequenceBuilder().integer(mine).string(user).string(nickname_(user)).string(note).string(
-                        QStringLiteral("2026-12-15 03:00:00")));
-            for (const auto& [gid, g] : groups_) dir.sequence(groupRecordEx(gid, g, nickname_(g.creator)));
-            sendTo(from, 1, 117, SequenceBuilder().integer(type).sequence(apps).sequence(dir).build());
+    case 116: {  // the lists: directory, and the applications a manager answers
+        const qint32 type = mine == 0 ? 2 : manages(mine, me) ? 1 : 0;
+        SequenceBuilder apps, dir;
+        if (type == 1)
+            for (const auto& [user, note] : groups_[mine].applications)
+                apps.sequence(SequenceBuilder()
+                                  .integer(mine)
+                                  .string(user)
+                                  .string(nickname_(user))
+                                  .string(note)
+                                  .string(QStringLiteral("2026-12-15 03:00:00")));
+        for (const auto& [gid, g] : groups_) dir.sequence(groupRecordEx(gid, g, nickname_(g.creator)));
+        sendTo(from, 1, 117, SequenceBuilder().integer(type).sequence(apps).sequence(dir).build());
+        return true;
+    }
+    case 2207: {  // an application
+        const qint32 gid = r.integer(0);
+        const QString note = r.string(3);
+        if (!r.ok() || mine != 0 || !group(gid)) return true;
+        groups_[gid].applications[me] = note;
+        for (RelayLink* link : links)
+            if (manages(gid, link->userId()))
+                sendTo(*link, 1, 2208,
+                       SequenceBuilder().integer(gid).string(me).string(nickname_(me)).string(note).build());
+        return true;
+    }
+    case 2209: {  // an invitation, by id (1) or nickname (2)
+        const qint32 kind = r.integer(0);
+        const QString who = r.string(1);
+        const QString note = r.string(2);
+        if (!r.ok() || !manages(mine, me)) return true;
+        const QString invitee = kind == 2 ? userOfNick_(who) : who;
+        for (RelayLink* link : links)
+            if (link->userId() == invitee && groupOf(invitee) == 0)
+                sendTo(*link, 1, 2210, SequenceBuilder().integer(mine).string(note).build());
+        return true;
+    }
+    case 2211:    // an invitation answered
+    case 2214: {  // an application answered
+        const qint32 gid = r.integer(0);
+        const QString user = op == 2211 ? me : r.string(1);
+        const bool accept = r.boolean(2);
+        if (!r.ok() || !group(gid) || groupOf(user) != 0) return true;
+        if (op == 2214) {
+            if (!manages(gid, me) || !groups_[gid].applications.erase(user)) return true;
+        }
+        if (!accept) return true;
+        const Member joined{nickname_(user), 0, kMember};
+        toMembers(
+            gid, 1, 2213, [&] { return memberRecord(user, joined).build(); }, links);
+        groups_[gid].members[user] = joined;
+        for (RelayLink* link : links)
+            if (link->userId() == user) sendOwnGroup(*link, gid, kJoinedGroup);
+        return true;
+    }
+    case 2201: {  // a new branch
+        const QString name = r.string(0);
+        const qint32 game = r.integer(1);
+        const qint32 level = r.integer(2);
+        if (!r.ok() || !manages(mine, me)) {
+            fail(from, 2202, kRefused);
             return true;
         }
-        case 2207: {  // an application
-            const qint32 gid = r.integer(0);
-            const QString note = r.string(3);
-            if (!r.ok() || mine != 0 || !group(gid)) return true;
-            groups_[gid].applications[me] = note;
+        const qint32 id = nextBranch_++;
+        const Branch b{name, QString(), level, game};
+        groups_[mine].branches[id] = b;
+        everyone(2203, [&] { return branchRecord(id, b).build(); });
+        return true;
+    }
+    case 2204: {  // a branch deleted
+        const auto id = serInteger(message.MSG_Body.get());
+        if (!id || !manages(mine, me) || !groups_[mine].branches.erase(*id)) {
+            fail(from, 2205, kRefused);
+            return true;
+        }
+        for (auto& [user, m] : groups_[mine].members)
+            if (m.branch == *id) {
+                m.branch = 0;
+                if (m.role == kBranchManager) m.role = kMember;
+            }
+        everyone(2206, [&] { return SerObjectPtr(std::make_unique<TKXGONETSERIntegerObject>(*id)); });
+        return true;
+    }
+    case 2215: {  // members moved
+        const qint32 src = r.integer(0);
+        const qint32 dst = r.integer(1);
+        BodyReader list = r.sequence(2);
+        const QStringList ids = idsOf(list, 0);
+        Group* g = mine ? &groups_[mine] : nullptr;
+        if (!r.ok() || !(manages(mine, me) || managesBranch(mine, me, src, dst)) ||
+            (dst != 0 && !g->branches.count(dst))) {
+            fail(from, 2216, kRefused);
+            return true;
+        }
+        for (const QString& id : ids)
+            if (auto it = g->members.find(id); it != g->members.end()) {
+                it->second.branch = dst;
+                if (dst == 0 && it->second.role == kBranchManager) it->second.role = kMember;
+            }
+        everyone(2217, [&] {
+            SequenceBuilder moved;
+            for (const QString& id : ids) moved.string(id);
+            return SequenceBuilder().integer(src).integer(dst).sequence(moved).build();
+        });
+        return true;
+    }
+    case 2218:    // deputies made
+    case 2221: {  // deputies revoked
+        const QStringList ids = idsOf(r, 0);
+        const bool creator = mine && groups_[mine].creator == me;
+        if (!creator) {
+            fail(from, op == 2218 ? 2219 : 2222, kRefused);
+            return true;
+        }
+        for (const QString& id : ids)
+            if (auto it = groups_[mine].members.find(id); it != groups_[mine].members.end() && id != me)
+                it->second.role = op == 2218 ? kDeputy : kMember;
+        everyone(op == 2218 ? 2220 : 2223, [&] { return idsBody(ids); });
+        return true;
+    }
+    case 2224: {  // a branch's manager set or cleared
+        const qint32 id = r.integer(0);
+        const QString user = r.string(1);
+        Group* g = mine ? &groups_[mine] : nullptr;
+        if (!r.ok() || !manages(mine, me) || !g->branches.count(id)) {
+            fail(from, 2225, kRefused);
+            return true;
+        }
+        Branch& b = g->branches[id];
+        if (auto old = g->members.find(b.manager); old != g->members.end() && old->second.role == kBranchManager)
+            old->second.role = kMember;
+        b.manager = user;
+        if (auto now = g->members.find(user); now != g->members.end() && now->second.role == kMember)
+            now->second.role = kBranchManager;
+        everyone(2226, [&] { return SequenceBuilder().integer(id).string(user).build(); });
+        return true;
+    }
+    case 2227: {  // a branch renamed
+        const qint32 id = r.integer(0);
+        const QString name = r.string(1);
+        if (!r.ok() || !manages(mine, me) || !groups_[mine].branches.count(id)) {
+            fail(from, 2228, kRefused);
+            return true;
+        }
+        groups_[mine].branches[id].name = name;
+        everyone(2229, [&] { return SequenceBuilder().integer(id).string(name).build(); });
+        return true;
+    }
+    case 2230: {  // members removed
+        const QStringList ids = idsOf(r, 0);
+        if (!manages(mine, me) || ids.contains(groups_[mine].creator)) {
+            fail(from, 2231, kRefused);
+            return true;
+        }
+        everyone(2232, [&] { return idsBody(ids); });
+        for (const QString& id : ids) groups_[mine].members.erase(id);
+        return true;
+    }
+    case 2233: {  // the user leaves
+        if (!mine || groups_[mine].creator == me) {
+            fail(from, 2237, kRefused);
+            return true;
+        }
+        everyone(2234, [&] { return SerObjectPtr(std::make_unique<TKXGONETSERStringObject>(me)); });
+        groups_[mine].members.erase(me);
+        return true;
+    }
+    case 2235: {  // a diagram posted to the own group or the hall
+        const qint32 dest = r.integer(0);
+        if (r.ok() && dest == kHallDiagram) {
+            BodyReader in(message);
+            const qint32 kind = in.integer(2);
+            const QString record = in.string(3), marks = in.string(4), note = in.string(5);
+            if (!in.ok()) return true;
+            // Everyone logged in, the poster too, learns it under the poster's own id.
+            const QString id = QStringLiteral("h%1").arg(nextDiagram_++);
             for (RelayLink* link : links)
-                if (manages(gid, link->userId()))
-                    sendTo(*link, 1, 2208,
-                           SequenceBuilder().integer(gid).string(me).string(nickname_(me)).string(note).build());
+                if (!link->userId().isEmpty())
+                    link->sendFrame(TKXGONETUtils::crt_Msg(1, 2236,
+                                                           SequenceBuilder()
+                                                               .integer(dest)
+                                                               .string(id)
+                                                               .string(me)
+                                                               .integer(kind)
+                                                               .string(record)
+                                                               .string(marks)
+                                                               .string(note)
+                                                               .build()));
             return true;
         }
-        case 2209: {  // an invitation, by id (1) or nickname (2)
-            const qint32 kind = r.integer(0);
-            const QString who = r.string(1);
-            const QString note = r.string(2);
-            if (!r.ok() || !manages(mine, me)) return true;
-            const QString invitee = kind == 2 ? userOfNick_(who) : who;
-            for (RelayLink* link : links)
-                if (link->userId() == invitee && groupOf(invitee) == 0)
-                    sendTo(*link, 1, 2210, SequenceBuilder().integer(mine).string(note).build());
-            return true;
-        }
-        case 2211:    // an invitation answered
-        case 2214: {  // an application answered
-            const qint32 gid = r.integer(0);
-            const QString user = op == 2211 ? me : r.string(1);
-            const bool accept = r.boolean(2);
-            if (!r.ok() || !group(gid) || groupOf(user) != 0) return true;
-            if (op == 2214) {
-                if (!manages(gid, me) || !groups_[gid].applications.erase(user)) return true;
-            }
-            if (!accept) return true;
-            const Member joined{nickname_(user), 0, kMember};
-            toMembers(gid, 1, 2213, [&] { return memberRecord(user, joined).build(); }, links);
-            groups_[gid].members[user] = joined;
-            for (RelayLink* link : links)
-                if (link->userId() == user) sendOwnGroup(*link, gid, kJoinedGroup);
-            return true;
-        }
-        case 2201: {  // a new branch
-            const QString name = r.string(0);
-            const qint32 game = r.integer(1);
-            const qint32 level = r.integer(2);
-            if (!r.ok() || !manages(mine, me)) {
-                fail(from, 2202, kRefused);
-                return true;
-            }
-            const qint32 id = nextBranch_++;
-            const Branch b{name, QString(), level, game};
-            groups_[mine].branches[id] = b;
-            everyone(2203, [&] { return branchRecord(id, b).build(); });
-            return true;
-        }
-        case 2204: {  // a branch deleted
-            const auto id = serInteger(message.MSG_Body.get());
-            if (!id || !manages(mine, me) || !groups_[mine].branches.erase(*id)) {
-                fail(from, 2205, kRefused);
-                return true;
-            }
-            for (auto& [user, m] : groups_[mine].members)
-                if (m.branch == *id) {
-                    m.branch = 0;
-                    if (m.role == kBranchManager) m.role = kMember;
-                }
-            everyone(2206, [&] { return SerObjectPtr(std::make_unique<TKXGONETSERIntegerObject>(*id)); });
-            return true;
-        }
-        case 2215: {  // members moved
-            const qint32 src = r.integer(0);
-            const qint32 dst = r.integer(1);
-            BodyReader list = r.sequence(2);
-            const QStringList ids = idsOf(list, 0);
-            Group* g = mine ? &groups_[mine] : nullptr;
-            if (!r.ok() || !(manages(mine, me) || managesBranch(mine, me, src, dst)) ||
-                (dst != 0 && !g->branches.count(dst))) {
-                fail(from, 2216, kRefused);
-                return true;
-            }
-            for (const QString& id : ids)
-                if (auto it = g->members.find(id); it != g->members.end()) {
-                    it->second.branch = dst;
-                    if (dst == 0 && it->second.role == kBranchManager) it->second.role = kMember;
-                }
-            everyone(2217, [&] {
-                SequenceBuilder moved;
-                for (const QString& id : ids) moved.string(id);
-                return SequenceBuilder().integer(src).integer(dst).sequence(moved).build();
-            });
-            return true;
-        }
-        case 2218:    // deputies made
-        case 2221: {  // deputies revoked
-            const QStringList ids = idsOf(r, 0);
-            const bool creator = mine && groups_[mine].creator == me;
-            if (!creator) {
-                fail(from, op == 2218 ? 2219 : 2222, kRefused);
-                return true;
-            }
-            for (const QString& id : ids)
-                if (auto it = groups_[mine].members.find(id); it != groups_[mine].members.end() && id != me)
-                    it->second.role = op == 2218 ? kDeputy : kMember;
-            everyone(op == 2218 ? 2220 : 2223, [&] { return idsBody(ids); });
-            return true;
-        }
-        case 2224: {  // a branch's manager set or cleared
-            const qint32 id = r.integer(0);
-            const QString user = r.string(1);
-            Group* g = mine ? &groups_[mine] : nullptr;
-            if (!r.ok() || !manages(mine, me) || !g->branches.count(id)) {
-                fail(from, 2225, kRefused);
-                return true;
-            }
-            Branch& b = g->branches[id];
-            if (auto old = g->members.find(b.manager); old != g->members.end() && old->second.role == kBranchManager)
-                old->second.role = kMember;
-            b.manager = user;
-            if (auto now = g->members.find(user); now != g->members.end() && now->second.role == kMember)
-                now->second.role = kBranchManager;
-            everyone(2226, [&] { return SequenceBuilder().integer(id).string(user).build(); });
-            return true;
-        }
-        case 2227: {  // a branch renamed
-            const qint32 id = r.integer(0);
-            const QString name = r.string(1);
-            if (!r.ok() || !manages(mine, me) || !groups_[mine].branches.count(id)) {
-                fail(from, 2228, kRefused);
-                return true;
-            }
-            groups_[mine].branches[id].name = name;
-            everyone(2229, [&] { return SequenceBuilder().integer(id).string(name).build(); });
-            return true;
-        }
-        case 2230: {  // members removed
-            const QStringList ids = idsOf(r, 0);
-            if (!manages(mine, me) || ids.contains(groups_[mine].creator)) {
-                fail(from, 2231, kRefused);
-                return true;
-            }
-            everyone(2232, [&] { return idsBody(ids); });
-            for (const QString& id : ids) groups_[mine].members.erase(id);
-            return true;
-        }
-        case 2233: {  // the user leaves
-            if (!mine || groups_[mine].creator == me) {
-                fail(from, 2237, kRefused);
-                return true;
-            }
-            everyone(2234, [&] { return SerObjectPtr(std::make_unique<TKXGONETSERStringObject>(me)); });
-            groups_[mine].members.erase(me);
-            return true;
-        }
-        case 2235: {  // a diagram posted to the own group or the hall
-            const qint32 dest = r.integer(0);
-            if (r.ok() && dest == kHallDiagram) {
+        if (!r.ok() || dest != mine || mine == 0) return false;
+        const QString id = QStringLiteral("g%1").arg(nextDiagram_++);
+        toMembers(
+            mine, 1, 2236,
+            [&] {
                 BodyReader in(message);
-                const qint32 kind = in.integer(2);
-                const QString record = in.string(3), marks = in.string(4), note = in.string(5);
-                if (!in.ok()) return true;
-                // Everyone logged in, the poster too, learns it under the poster's own id.
-                const QString id = QStringLiteral("h%1").arg(nextDiagram_++);
-                for (RelayLink* link : links)
-                    if (!link->userId().isEmpty())
-                        link->sendFrame(TKXGONETUtils::crt_Msg(1, 2236, SequenceBuilder().integer(dest).string(id).string(me)
-                        .integer(kind).string(record).string(marks).string(note).build()));
-                return true;
-            }
-            if (!r.ok() || dest != mine || mine == 0) return false;
-            const QString id = QStringLiteral("g%1").arg(nextDiagram_++);
-            toMembers(mine, 1, 2236, [&] {
-                BodyReader in(message);
-                return SequenceBuilder().integer(dest).string(id).string(in.string(1)).integer(in.integer(2))
-                    .string(in.string(3)).string(in.string(4)).string(in.string(5)).build();
-            }, links);
-            return true;
-        }
-        case 901:
-        case 902: {  // group chat
-            const qint32 room = r.integer(0);
-            if (!r.ok() || room != kGroupChat) return false;
-            if (mine) toMembers(mine, message.get_Msg_Type(), op, [&] { return SerObjectPtr(TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded())); }, links);
-            return true;
-        }
-        default:
-            return false;
+                return SequenceBuilder()
+                    .integer(dest)
+                    .string(id)
+                    .string(in.string(1))
+                    .integer(in.integer(2))
+                    .string(in.string(3))
+                    .string(in.string(4))
+                    .string(in.string(5))
+                    .build();
+            },
+            links);
+        return true;
+    }
+    case 901:
+    case 902: {  // group chat
+        const qint32 room = r.integer(0);
+        if (!r.ok() || room != kGroupChat) return false;
+        if (mine)
+            toMembers(
+                mine, message.get_Msg_Type(), op,
+                [&] { return SerObjectPtr(TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded())); },
+                links);
+        return true;
+    }
+    default: return false;
     }
 }

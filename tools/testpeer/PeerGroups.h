@@ -27,7 +27,8 @@ public:
 
     PeerGroups(Nickname nickname, UserOfNick userOfNick, PeerRelayContest& games,
                PeerTeamLeague::PlatformType platformType)
-        : nickname_(std::move(nickname)), userOfNick_(std::move(userOfNick)),
+        : nickname_(std::move(nickname)),
+          userOfNick_(std::move(userOfNick)),
           teamLeague_(*this, games, nickname_, std::move(platformType)) {}
 
     struct Branch {
@@ -99,7 +100,8 @@ public:
     QString teamLeagueRoot() const { return teamLeague_.rootId(); }
     QString teamLeagueContest(qint32 code) const { return teamLeague_.levelId(code); }
     // A frame the contest game relay took, for the team league's games.
-    void contestGameFrame(const RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
+    void contestGameFrame(const RelayLink& from, const TKXGONETSERMessage& message,
+                          const std::vector<RelayLink*>& links) {
         teamLeague_.gameFrame(from, message, links);
     }
 

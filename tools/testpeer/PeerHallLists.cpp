@@ -126,7 +126,8 @@ void PeerHallLists::sent(RelayLink& to, const TKXGONETSERMessage& frame, const s
         }
     }
     if (const auto own = users_.find(to.userId()); own != users_.end())
-        for (RelayLink* other : othersOf(&to, links)) sendTo(other, kListType, hallops::kOpUserInOrChanged, own->second);
+        for (RelayLink* other : othersOf(&to, links))
+            sendTo(other, kListType, hallops::kOpUserInOrChanged, own->second);
     for (const auto& [room, record] : listed_) sendTo(&to, kListType, hallops::kOpRoomChanged, record);
 }
 
@@ -151,8 +152,8 @@ void PeerHallLists::refresh(const std::vector<GameRoom>& rooms, const std::vecto
             continue;
         }
         for (RelayLink* link : halls)
-            link->sendFrame(
-                TKXGONETUtils::crt_Msg(0, hallops::kOpRoomClosed, std::make_unique<TKXGONETSERIntegerObject>(it->first)));
+            link->sendFrame(TKXGONETUtils::crt_Msg(0, hallops::kOpRoomClosed,
+                                                   std::make_unique<TKXGONETSERIntegerObject>(it->first)));
         it = listed_.erase(it);
     }
 }
@@ -226,7 +227,9 @@ void PeerHallLists::keepProfile(const QString& userId, const QString& nickname, 
     profiles_[userId] = {nickname, faceId};
 }
 
-bool PeerHallLists::setFace(const QString& userId, const QString& faceId) { return setField(userId, kFaceField, faceId); }
+bool PeerHallLists::setFace(const QString& userId, const QString& faceId) {
+    return setField(userId, kFaceField, faceId);
+}
 
 bool PeerHallLists::handle(RelayLink& from, const TKXGONETSERMessage& message) const {
     if (message.get_Head_Operation() != hallops::kOpUserInfo || from.userId().isEmpty()) return false;
@@ -293,7 +296,8 @@ QByteArray PeerHallLists::recordOf(const GameRoom& room) const {
     net::SequenceBuilder record;
     record.integer(room.number).integer(kHallGameRoom).integer(qint32(room.members.size())).integer(game);
     const auto inRoom = [&room](const QString& id) {
-        return std::any_of(room.members.begin(), room.members.end(), [&id](const RelayLink* l) { return l->userId() == id; });
+        return std::any_of(room.members.begin(), room.members.end(),
+                           [&id](const RelayLink* l) { return l->userId() == id; });
     };
     for (size_t seat = 0; seat < kPlayers; ++seat) {
         // A seat shows its game's player while he stays in the room.

@@ -92,10 +92,10 @@ private:
     void keepGameLevels(const QString& userId);
     QByteArray userInfoOf(const QString& userId, qint32 opmark) const;
 
-    std::map<QString, QByteArray> users_;          // id: the encoded user record
-    std::map<qint32, QByteArray> listed_;          // room: the record last sent
+    std::map<QString, QByteArray> users_;                      // id: the encoded user record
+    std::map<qint32, QByteArray> listed_;                      // room: the record last sent
     std::map<QString, std::pair<QString, QString>> profiles_;  // id: nickname and face
-    std::map<QString, std::map<qint32, qint32>> gameLevels_;  // id: game to level
+    std::map<QString, std::map<qint32, qint32>> gameLevels_;   // id: game to level
     bool connectedOnly_ = false;
     GroupOf groupOf_;
 };

@@ -158,7 +158,8 @@ void PeerLeagueScheduler::playerList(RelayLink& from, const TKXGONETSERMessage& 
 // level: everyone learns the champion and the runner-up and the level over.
 void PeerLeagueScheduler::endIfDecided(qint32 code, const std::vector<RelayLink*>& links) {
     Level& level = levels_[code];
-    const auto in = std::count_if(level.entrants.begin(), level.entrants.end(), [](const Entrant& e) { return !e.out; });
+    const auto in =
+        std::count_if(level.entrants.begin(), level.entrants.end(), [](const Entrant& e) { return !e.out; });
     if (level.stage < kLastPlayedStage || level.stage == kStageOver || level.entrants.size() < 2 || in != 1) return;
     level.stage = kStageOver;
     level.stageActive = level.gamesActive = false;

@@ -54,11 +54,7 @@ QString PeerLeagueScheduler::rootId() const {
 }
 
 QString PeerLeagueScheduler::levelId(qint32 code) const {
-    return QStringLiteral("2~%1~%2~%3~%4")
-        .arg(serial_)
-        .arg(game_.value_or(0))
-        .arg(code)
-        .arg(QLatin1String(kDate));
+    return QStringLiteral("2~%1~%2~%3~%4").arg(serial_).arg(game_.value_or(0)).arg(code).arg(QLatin1String(kDate));
 }
 
 std::optional<qint32> PeerLeagueScheduler::codeOf(const QString& levelid) const {
@@ -283,9 +279,9 @@ std::optional<qint32> PeerLeagueScheduler::requestedLevel(BodyReader& body) cons
 }
 
 std::optional<std::pair<qint32, qint32>> PeerLeagueScheduler::levelRequest(RelayLink& from,
-                                                                          const TKXGONETSERMessage& message,
-                                                                          qint32 refusal, qint32 lowest,
-                                                                          qint32 highest) const {
+                                                                           const TKXGONETSERMessage& message,
+                                                                           qint32 refusal, qint32 lowest,
+                                                                           qint32 highest) const {
     if (!managerOrRefused(from, refusal)) return std::nullopt;
     BodyReader r(message);
     const qint32 code = r.integer(2);
@@ -495,7 +491,9 @@ void PeerLeagueScheduler::gameEnded(const peergames::Ended& ended, const std::ve
              net::SequenceBuilder()
                  .string(levelid)
                  .string(game.played.game)
-                 .integer(drawn ? kResultDraw : won ? kResultWin : kResultLoss)
+                 .integer(drawn ? kResultDraw
+                          : won ? kResultWin
+                                : kResultLoss)
                  .integer(entrant->score)
                  .build());
     }

@@ -27,8 +27,17 @@ constexpr qint32 kGroupMailRefused = 17102;
 
 SequenceBuilder record(const PeerMail::Mail& m) {
     SequenceBuilder r;
-    r.string(m.id).string(m.from).string(m.fromNick).string(m.to).string(m.toNick).string(m.date).string(m.title)
-        .integer(m.box).integer(m.kind).boolean(m.read).boolean(m.reported);
+    r.string(m.id)
+        .string(m.from)
+        .string(m.fromNick)
+        .string(m.to)
+        .string(m.toNick)
+        .string(m.date)
+        .string(m.title)
+        .integer(m.box)
+        .integer(m.kind)
+        .boolean(m.read)
+        .boolean(m.reported);
     return r;
 }
 
@@ -44,7 +53,9 @@ bool isBox(qint32 b) { return b >= 1 && b <= kReportedBox; }
 
 constexpr qint32 kGroupBox = 3;
 
-void reply(RelayLink& to, qint32 op, SequenceBuilder& body) { to.sendFrame(TKXGONETUtils::crt_Msg(1, op, body.build())); }
+void reply(RelayLink& to, qint32 op, SequenceBuilder& body) {
+    to.sendFrame(TKXGONETUtils::crt_Msg(1, op, body.build()));
+}
 
 RelayLink* online(const std::vector<RelayLink*>& links, const QString& user) {
     for (RelayLink* l : links)
@@ -196,7 +207,13 @@ void PeerMail::send(RelayLink& from, const TKXGONETSERMessage& message, const st
     for (const QString& nick : receivers.split(u';', Qt::SkipEmptyParts)) users << userOfNick_(nick.trimmed());
     if (users.isEmpty() || users.contains(QString())) {
         SequenceBuilder body;
-        body.integer(kNoUser).string(QString()).boolean(bynick).string(QString()).string(receivers).string(title).string(content);
+        body.integer(kNoUser)
+            .string(QString())
+            .boolean(bynick)
+            .string(QString())
+            .string(receivers)
+            .string(title)
+            .string(content);
         reply(from, 1517, body);
         return;
     }
@@ -224,8 +241,16 @@ const PeerMail::Mail& PeerMail::deliver(const QString& me, const QString& user, 
     const Mail& m = boxes_[user][maildir].front();
     if (RelayLink* link = online(links, user)) {
         SequenceBuilder body;
-        body.string(m.id).string(m.from).string(m.fromNick).string(m.to).string(m.toNick).string(m.date)
-            .string(m.title).integer(m.box).integer(m.kind).string(m.content);
+        body.string(m.id)
+            .string(m.from)
+            .string(m.fromNick)
+            .string(m.to)
+            .string(m.toNick)
+            .string(m.date)
+            .string(m.title)
+            .integer(m.box)
+            .integer(m.kind)
+            .string(m.content);
         reply(*link, 1519, body);
     }
     return m;

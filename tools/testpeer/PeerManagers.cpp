@@ -95,8 +95,8 @@ void PeerManagers::roomOperation(RelayLink& from, const TKXGONETSERMessage& mess
     const QString target = r.string(1);
     if (!r.ok()) return;
     const std::vector<RelayLink*> members = sources_.members(room);
-    const bool mayAct = op == kMngOpMngKickRoom ? sources_.isManager(from.userId())
-                                             : !members.empty() && members.front() == &from;
+    const bool mayAct =
+        op == kMngOpMngKickRoom ? sources_.isManager(from.userId()) : !members.empty() && members.front() == &from;
     if (!mayAct) return;
     const auto it = std::find_if(members.begin(), members.end(), [&](RelayLink* l) { return l->userId() == target; });
     if (it == members.end() || *it == &from) return;
@@ -111,7 +111,8 @@ void PeerManagers::timedOperation(RelayLink& from, const TKXGONETSERMessage& mes
     const qint32 seconds = r.integer(1);
     const bool apply = r.boolean(2);
     if (!r.ok()) return;
-    const qint32 mark = kickOff ? (apply ? kMngMarkKickOff : kMngMarkKickOffLifted) : (apply ? kMngMarkBan : kMngMarkBanLifted);
+    const qint32 mark =
+        kickOff ? (apply ? kMngMarkKickOff : kMngMarkKickOffLifted) : (apply ? kMngMarkBan : kMngMarkBanLifted);
     const auto result = [&](qint32 rst, qint32 duration) {
         mngSend(from, kMngOpMngResult,
                 net::SequenceBuilder()
@@ -130,7 +131,8 @@ void PeerManagers::timedOperation(RelayLink& from, const TKXGONETSERMessage& mes
         if (seconds <= 0) return result(kRefused, 0);
         books[target] = sources_.nowMs() + qint64(seconds) * kMngMsPerSecond;
         if (kickOff)
-            mngSend(*user, kMngOpKickedOff, net::SequenceBuilder().string(target).integer(seconds).boolean(true).build());
+            mngSend(*user, kMngOpKickedOff,
+                    net::SequenceBuilder().string(target).integer(seconds).boolean(true).build());
         else
             mngSend(*user, kMngOpChatBan,
                     net::SequenceBuilder().string(target).integer(seconds).boolean(true).boolean(true).build());
@@ -140,7 +142,8 @@ void PeerManagers::timedOperation(RelayLink& from, const TKXGONETSERMessage& mes
     const bool held = books.erase(target) > 0;
     if (!user && !held) return result(kNoUser, 0);
     if (user && !kickOff)
-        mngSend(*user, kMngOpChatBan, net::SequenceBuilder().string(target).integer(0).boolean(false).boolean(true).build());
+        mngSend(*user, kMngOpChatBan,
+                net::SequenceBuilder().string(target).integer(0).boolean(false).boolean(true).build());
     result(kDone, 0);
 }
 
@@ -190,5 +193,6 @@ void PeerManagers::chatBanState(RelayLink& from) {
     const QString id = from.userId();
     const qint32 left = chatBannedFor(id);
     if (left <= 0) chatBanned_.erase(id);
-    mngSend(from, kMngOpChatBan, net::SequenceBuilder().string(id).integer(left).boolean(left > 0).boolean(false).build());
+    mngSend(from, kMngOpChatBan,
+            net::SequenceBuilder().string(id).integer(left).boolean(left > 0).boolean(false).build());
 }

@@ -34,13 +34,9 @@ std::optional<qint32> PeerProfiles::scriptOp(const RelayLink& from, const TKXGON
 bool PeerProfiles::handle(RelayLink& from, const TKXGONETSERMessage& message) {
     if (asksProfile(message)) {
         from.setUserId(loginUser(message));
-        from.sendFrame(TKXGONETUtils::crt_Msg(kLoginType, hallops::kOpLogin,
-                                              net::SequenceBuilder()
-                                                  .integer(kAskProfileWithNick)
-                                                  .integer(0)
-                                                  .integer(0)
-                                                  .string(from.userId())
-                                                  .build()));
+        from.sendFrame(TKXGONETUtils::crt_Msg(
+            kLoginType, hallops::kOpLogin,
+            net::SequenceBuilder().integer(kAskProfileWithNick).integer(0).integer(0).string(from.userId()).build()));
         return true;
     }
     if (message.get_Head_Operation() != hallops::kOpProfile || !asked_.contains(from.userId())) return false;

@@ -98,11 +98,11 @@ const Item* byId(const std::vector<Item>& items, const QString& id) {
 
 // The operations of one game's room record messages.
 struct PeerRecords::Ops {
-    qint32 userList, userRecord;     // a user's records and one of them, answered by op + 1
-    qint32 roomList;                 // answered by roomList + 1
-    qint32 record, viewRecord;       // answered by record + 1 and viewRecord + 1
-    qint32 relayList, broadcastList; // answered by op + 1
-    qint32 relayRecords[3];          // with their diagrams, answered by op + 1
+    qint32 userList, userRecord;      // a user's records and one of them, answered by op + 1
+    qint32 roomList;                  // answered by roomList + 1
+    qint32 record, viewRecord;        // answered by record + 1 and viewRecord + 1
+    qint32 relayList, broadcastList;  // answered by op + 1
+    qint32 relayRecords[3];           // with their diagrams, answered by op + 1
     qint32 broadcastRecord;
     // A relayed record for a school room and its answer, without diagrams (0: none).
     qint32 roomRelayRecord, roomRelayAnswer;
@@ -110,21 +110,20 @@ struct PeerRecords::Ops {
     SequenceBuilder (*gameEntry)(const Game&);
 };
 
-const PeerRecords::Ops PeerRecords::kGoOps{125,  128,  130,  1030, 1406, 1400, 1402, {1404, 1408, 1410},
-                                           1410, 0,    0,    true, &gameEntry};
-const PeerRecords::Ops PeerRecords::kCChsOps{20280, 20282, 20336, 20338, 21406, 21400, 21402, {21408, 21410, 21408},
-                                             21410, 21404, 21031, false, &cchsGameEntry};
-const PeerRecords::Ops PeerRecords::kIChsOps{30280, 30282, 30336, 30338, 31406, 31400, 31402, {31408, 31410, 31408},
-                                             31410, 31404, 31031, false, &cchsGameEntry};
+const PeerRecords::Ops PeerRecords::kGoOps{125,  128, 130, 1030, 1406,      1400, 1402, {1404, 1408, 1410},
+                                           1410, 0,   0,   true, &gameEntry};
+const PeerRecords::Ops PeerRecords::kCChsOps{
+    20280, 20282, 20336, 20338, 21406, 21400, 21402, {21408, 21410, 21408}, 21410, 21404, 21031, false, &cchsGameEntry};
+const PeerRecords::Ops PeerRecords::kIChsOps{
+    30280, 30282, 30336, 30338, 31406, 31400, 31402, {31408, 31410, 31408}, 31410, 31404, 31031, false, &cchsGameEntry};
 
 PeerRecords::PeerRecords(TestPeer& peer) : QObject(&peer), peer_(peer) {
     connect(&peer, &TestPeer::frameReceived, this, [this](const TestPeer::Received& frame) {
         if (frame.port == PeerPort::Normal) answer(frame.op, frame.body);
     });
     if (PeerRelay* relay = peer_.relay())
-        relay->economy().setFeePaid([this](RelayLink& link, const PeerEconomy::Fee& fee) {
-            lessonPaid(link, fee.kind, fee.game, fee.key);
-        });
+        relay->economy().setFeePaid(
+            [this](RelayLink& link, const PeerEconomy::Fee& fee) { lessonPaid(link, fee.kind, fee.game, fee.key); });
 }
 
 PeerRecords::~PeerRecords() {
@@ -143,19 +142,22 @@ void PeerRecords::answer(qint32 op, const QByteArray& bytes) {
 // its diagrams.
 bool PeerRecords::answerGames(qint32 op, const QByteArray& bytes, const Ops& ops, const Store& store) {
     const auto& rd = ops.relayRecords;
-    const bool known = op == ops.userList || op == ops.userRecord || op == ops.roomList || op == ops.record || op == ops.viewRecord || op == ops.relayList ||
-                       op == ops.broadcastList || op == rd[0] || op == rd[1] || op == rd[2] ||
-                       (ops.roomRelayRecord != 0 && op == ops.roomRelayRecord);
+    const bool known = op == ops.userList || op == ops.userRecord || op == ops.roomList || op == ops.record ||
+                       op == ops.viewRecord || op == ops.relayList || op == ops.broadcastList || op == rd[0] ||
+                       op == rd[1] || op == rd[2] || (ops.roomRelayRecord != 0 && op == ops.roomRelayRecord);
     if (!known) return false;
     const SerObjectPtr value = TKXGONETSERCodeUtils::decodeSEROBJ(bytes);
     BodyReader r(value.get());
-    auto send = [this](qint32 reply, SerObjectPtr body) { peer_.reply(TKXGONETUtils::crt_Msg(1, reply, std::move(body))); };
+    auto send = [this](qint32 reply, SerObjectPtr body) {
+        peer_.reply(TKXGONETUtils::crt_Msg(1, reply, std::move(body)));
+    };
     if (op == ops.userList) {
         const QString usid = r.string(0);
         const qint32 pg = r.integer(1);
         if (!r.ok()) return true;
         SequenceBuilder list;
-        for (const Game* g : page(store.games, [&](const Game& x) { return gameMatches(x, kKeyOwn, usid); }, pg))
+        for (const Game* g : page(
+                 store.games, [&](const Game& x) { return gameMatches(x, kKeyOwn, usid); }, pg))
             list.sequence(ops.gameEntry(*g));
         send(op + 1, list.build());
     } else if (op == ops.userRecord) {
@@ -168,7 +170,8 @@ bool PeerRecords::answerGames(qint32 op, const QByteArray& bytes, const Ops& ops
         const qint32 rmid = r.integer(2), pg = r.integer(3);
         if (!r.ok()) return true;
         SequenceBuilder list;
-        for (const Game* g : page(store.games, [&](const Game& x) { return gameMatches(x, key, text); }, pg))
+        for (const Game* g : page(
+                 store.games, [&](const Game& x) { return gameMatches(x, key, text); }, pg))
             list.sequence(ops.gameEntry(*g));
         send(op + 1, SequenceBuilder().string(text).integer(rmid).sequence(list).build());
     } else if (op == ops.record || op == ops.viewRecord) {
@@ -183,7 +186,8 @@ bool PeerRecords::answerGames(qint32 op, const QByteArray& bytes, const Ops& ops
         const qint32 rmid = r.integer(2), pg = r.integer(3);
         if (!r.ok()) return true;
         SequenceBuilder list;
-        for (const Broadcast* b : page(items, [&](const Broadcast& x) { return broadcastMatches(x, key, text); }, pg))
+        for (const Broadcast* b : page(
+                 items, [&](const Broadcast& x) { return broadcastMatches(x, key, text); }, pg))
             list.sequence(broadcastEntry(*b, ops.countInEntries));
         send(op + 1, SequenceBuilder().integer(rmid).sequence(list).build());
     } else if (op == ops.roomRelayRecord) {
@@ -214,7 +218,9 @@ bool PeerRecords::answerShared(qint32 op, const QByteArray& bytes) {
     if (op != 170 && op != 172 && !lessonOp && op != 190) return false;
     const SerObjectPtr value = TKXGONETSERCodeUtils::decodeSEROBJ(bytes);
     BodyReader r(value.get());
-    auto send = [this](qint32 reply, SerObjectPtr body) { peer_.reply(TKXGONETUtils::crt_Msg(1, reply, std::move(body))); };
+    auto send = [this](qint32 reply, SerObjectPtr body) {
+        peer_.reply(TKXGONETUtils::crt_Msg(1, reply, std::move(body)));
+    };
     const std::vector<Shared>& items = ichs ? ichsLessons : cchs ? cchsLessons : lessonOp ? lessons : units;
     const qint32 game = ichs ? 2 : cchs ? 1 : 0;
     if (op == 190) {
@@ -290,6 +296,5 @@ void PeerRecords::lessonPaid(RelayLink& link, qint32 kind, qint32 game, const QS
     const Shared* x = byId(items, id);
     if (!x) return;
     bought_.insert({link.userId(), {game, x->id}});
-    link.sendFrame(
-        TKXGONETUtils::crt_Msg(1, kLessonAnswers[game], TKXGONETSERStringObject::fromBytes(x->bytes)));
+    link.sendFrame(TKXGONETUtils::crt_Msg(1, kLessonAnswers[game], TKXGONETSERStringObject::fromBytes(x->bytes)));
 }

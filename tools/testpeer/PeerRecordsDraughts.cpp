@@ -70,7 +70,8 @@ void answerList(RelayLink& from, BodyReader& r) {
     const qint32 page = r.integer(4);
     if (!r.ok() || page < 0 || page > kMaxPage) return;
     net::SequenceBuilder body;
-    body.integer(chstype).integer(key).string(value).integer(room).sequence(pdPageOf(kChessTypeDraughts, key, value, page));
+    body.integer(chstype).integer(key).string(value).integer(room).sequence(
+        pdPageOf(kChessTypeDraughts, key, value, page));
     from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, recordlistops::kOpRoomListAnswer, body.build()));
 }
 

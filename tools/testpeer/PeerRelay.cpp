@@ -58,8 +58,7 @@ std::span<const RelayRow> relayRows() {
     static const std::vector<RelayRow> rows = [] {
         std::vector<RelayRow> all;
         for (const auto game : {goRelayRows(), cchessRelayRows(), ichessRelayRows(), draughtsRelayRows(),
-                                gomokuRelayRows(), schoolRelayRows(), contestRelayRows(),
-                                broadcastRelayRows()})
+                                gomokuRelayRows(), schoolRelayRows(), contestRelayRows(), broadcastRelayRows()})
             all.insert(all.end(), game.begin(), game.end());
         return all;
     }();
@@ -78,8 +77,8 @@ void PeerRelay::refreshHall(const std::vector<RelayLink*>& links) {
     std::vector<PeerHallLists::GameRoom> listed;
     for (const auto& [number, room] : rooms_)
         if (room.listed)
-            listed.push_back({number, room.game, room.members, room.note, room.password.has_value(), room.seats,
-                              room.playing});
+            listed.push_back(
+                {number, room.game, room.members, room.note, room.password.has_value(), room.seats, room.playing});
     hall_.refresh(listed, links);
 }
 
@@ -90,8 +89,9 @@ PeerRelay::PeerRelay() {
                            [this](const QString& id, qint32 game) { return playerOf(id, game); });
     rewardRooms_.setTakeItem([this](const QString& id, qint32 item) { return economy_.take(id, item); });
     contest_.setPlayerLevel([this](const QString& id, qint32 game) { return hall_.gameLevelOf(id, game); });
-    contest_.setTaker([this](qint32 room, const QString& contest, const QString& game, const std::array<QString, 2>& ids,
-                             bool user1First, qint32 base, qint32 step, qint32 periodSeconds, qint32 periods) {
+    contest_.setTaker([this](qint32 room, const QString& contest, const QString& game,
+                             const std::array<QString, 2>& ids, bool user1First, qint32 base, qint32 step,
+                             qint32 periodSeconds, qint32 periods) {
         for (PeerRelayBoardContest* c : boardContests())
             if (c->take(room, contest, game, ids, user1First, base, step, periodSeconds, periods)) return true;
         return false;
@@ -112,10 +112,10 @@ PeerRelay::PeerRelay() {
         c->setJudge([this](const QString& id) { return hall_.platformTypeOf(id) == kContestManagerType; });
         c->setEnded(ended);
     }
-    mail_.setGroupMail([this](const QString& sender, const QStringList& to, qint64 cost,
-                              const std::vector<RelayLink*>& links) {
-        return groups_.chargeGroupMail(sender, to, cost, links);
-    });
+    mail_.setGroupMail(
+        [this](const QString& sender, const QStringList& to, qint64 cost, const std::vector<RelayLink*>& links) {
+            return groups_.chargeGroupMail(sender, to, cost, links);
+        });
     mail_.setIsManager([this](const QString& id) { return isManager(id); });
     groups_.setPurse({[this](const QString& id) { return contestScheduler_.copperOf(id); },
                       [this](const QString& id, qint64 c) { contestScheduler_.setCopper(id, c); },
@@ -185,20 +185,20 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
     if (profiles_.handle(from, message)) return true;
     if (claimAbsent(from, message)) return true;
     switch (op) {
-        case hallops::kOpLogin:
-            if (const auto id = serString(BodyReader(message).value(0))) from.setUserId(*id);
-            [[fallthrough]];
-        case hallops::kOpProfile:
-            if (op == hallops::kOpProfile && !(profileDue && profiles_.profileOf(from.userId()))) return false;
-            return false;  // the script answers the login, also after a profile
-        case hallops::kOpApply: apply(from, message, links); return true;
-        case hallops::kOpApplyAnswer: answer(from, message, links); return true;
-        case hallops::kOpGameKind: pair(from, message, links); return true;
-        case hallops::kOpCreateRoom: create(from, message); return true;
-        case hallops::kOpEnterRoom: enter(from, message); return true;
-        case hallops::kOpExitRoom: leave(from, message); return true;
-        case hallops::kOpRoomReady: ready(from, message); return true;
-        default: break;
+    case hallops::kOpLogin:
+        if (const auto id = serString(BodyReader(message).value(0))) from.setUserId(*id);
+        [[fallthrough]];
+    case hallops::kOpProfile:
+        if (op == hallops::kOpProfile && !(profileDue && profiles_.profileOf(from.userId()))) return false;
+        return false;  // the script answers the login, also after a profile
+    case hallops::kOpApply: apply(from, message, links); return true;
+    case hallops::kOpApplyAnswer: answer(from, message, links); return true;
+    case hallops::kOpGameKind: pair(from, message, links); return true;
+    case hallops::kOpCreateRoom: create(from, message); return true;
+    case hallops::kOpEnterRoom: enter(from, message); return true;
+    case hallops::kOpExitRoom: leave(from, message); return true;
+    case hallops::kOpRoomReady: ready(from, message); return true;
+    default: break;
     }
     if (economy_.handle(from, message, links)) return true;
     if (roomBets_.handle(from, message, links)) return true;
@@ -310,7 +310,9 @@ void PeerRelay::enter(RelayLink& from, const TKXGONETSERMessage& message) {
     const QString password = r.count() > 1 ? r.string(1) : QString();
     if (!r.ok()) return;
     const auto it = rooms_.find(room);
-    const auto refuse = [&](qint32 code) { sendTo(&from, 1, hallops::kOpError, net::SequenceBuilder().integer(code).build()); };
+    const auto refuse = [&](qint32 code) {
+        sendTo(&from, 1, hallops::kOpError, net::SequenceBuilder().integer(code).build());
+    };
     if (it == rooms_.end() && contest_.enter(from, room)) return;
     if (it == rooms_.end()) return refuse(kNoSuchRoom);
     if (it->second.password && *it->second.password != password) return refuse(kWrongPassword);
@@ -384,7 +386,8 @@ void PeerRelay::ready(RelayLink& from, const TKXGONETSERMessage& message) {
 // 3 [asked user's id] reaches the asked user as 4 [applicant].
 void PeerRelay::apply(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     if (const auto asked = serString(message.MSG_Body.get()))
-        sendTo(linkOf(links, *asked), 0, hallops::kOpApplyAnswer, std::make_unique<TKXGONETSERStringObject>(from.userId()));
+        sendTo(linkOf(links, *asked), 0, hallops::kOpApplyAnswer,
+               std::make_unique<TKXGONETSERStringObject>(from.userId()));
 }
 
 // 4 / 1 [code, applicant] reaches the applicant as 3 / 1 [code, answerer, no double score].

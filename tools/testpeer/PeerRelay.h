@@ -62,8 +62,8 @@ public:
 
 // Where the room number of a forwarded frame is.
 enum class RelayRoomAt {
-    Body,       // the body is the room number
-    First,      // element 0
+    Body,          // the body is the room number
+    First,         // element 0
     CodeThenRoom,  // element 1, or element 0 of element 1 (a game-request answer)
 };
 
@@ -74,12 +74,12 @@ enum class RelayBodyChange {
 };
 
 struct RelayRow {
-    qint32 op;        // sent operation and message type
+    qint32 op;  // sent operation and message type
     qint32 msgType;
-    qint32 toOp;      // what the other members receive
+    qint32 toOp;  // what the other members receive
     qint32 toMsgType;
     RelayRoomAt roomAt;
-    bool echo;        // the sender receives it too
+    bool echo;  // the sender receives it too
     RelayBodyChange change = RelayBodyChange::None;
 };
 
@@ -305,38 +305,40 @@ private:
     PeerGroupScoreRounds groupScoreRounds_{groups_, contest_, [this](const QString& id) { return nicknameOf(id); },
                                            [this](const QString& id) { return hall_.platformTypeOf(id); }};
     // Contest games of the board games sharing one shape.
-    std::array<PeerRelayBoardContest*, 3> boardContests() { return {&draughtsContest_, &cchessContest_, &ichessContest_}; }
+    std::array<PeerRelayBoardContest*, 3> boardContests() {
+        return {&draughtsContest_, &cchessContest_, &ichessContest_};
+    }
     PeerRelayBoardContest draughtsContest_{draughtsContestProfile()};
     PeerRelayBoardContest cchessContest_{cchessContestProfile()};
     PeerRelayBoardContest ichessContest_{ichessContestProfile()};
-    PeerUserContests userContests_{contest_, [this](const QString& id) { return nicknameOf(id); },
+    PeerUserContests userContests_{contest_,
+                                   [this](const QString& id) { return nicknameOf(id); },
                                    [this](const QString& id) { return contestScheduler_.copperOf(id); },
                                    [this](const QString& id, qint64 c) { contestScheduler_.setCopper(id, c); },
                                    [this](const QString& id) { return hall_.platformTypeOf(id); },
                                    [this](const QString& nick) { return hall_.idOf(nick); }};
     // Balances and items; the copper is the contests' copper.
-    PeerEconomy economy_{[this](const QString& id) { return nicknameOf(id); },
-                         [this](const QString& id) { return contestScheduler_.copperOf(id); },
-                         [this](const QString& id, qint64 c) { contestScheduler_.setCopper(id, c); },
-                         [this](const QString& id, qint32 item, const QString& value,
-                                const std::vector<RelayLink*>& links) {
-                             if (item == 3002) return hall_.rename(id, value, links);
-                             hall_.setFace(id, value);
-                             return true;
-                         }};
-    // First-login profiles; a kept one goes into the user's records.
-    PeerProfiles profiles_{[this](const QString& id, const PeerProfiles::Profile& p) {
-        hall_.keepProfile(id, p.nickname, p.faceId);
-    }};
-    // Bets on the rooms' games; stakes are paid in the same copper.
-    PeerRoomBets roomBets_{
-        [this](qint32 room) {
-            const auto it = rooms_.find(room);
-            return it == rooms_.end() ? std::vector<RelayLink*>() : it->second.members;
-        },
+    PeerEconomy economy_{
+        [this](const QString& id) { return nicknameOf(id); },
         [this](const QString& id) { return contestScheduler_.copperOf(id); },
         [this](const QString& id, qint64 c) { contestScheduler_.setCopper(id, c); },
-        [this](RelayLink& link) { economy_.sendBalances(link); }, [this](const QString& id) { return nicknameOf(id); }};
+        [this](const QString& id, qint32 item, const QString& value, const std::vector<RelayLink*>& links) {
+            if (item == 3002) return hall_.rename(id, value, links);
+            hall_.setFace(id, value);
+            return true;
+        }};
+    // First-login profiles; a kept one goes into the user's records.
+    PeerProfiles profiles_{
+        [this](const QString& id, const PeerProfiles::Profile& p) { hall_.keepProfile(id, p.nickname, p.faceId); }};
+    // Bets on the rooms' games; stakes are paid in the same copper.
+    PeerRoomBets roomBets_{[this](qint32 room) {
+                               const auto it = rooms_.find(room);
+                               return it == rooms_.end() ? std::vector<RelayLink*>() : it->second.members;
+                           },
+                           [this](const QString& id) { return contestScheduler_.copperOf(id); },
+                           [this](const QString& id, qint64 c) { contestScheduler_.setCopper(id, c); },
+                           [this](RelayLink& link) { economy_.sendBalances(link); },
+                           [this](const QString& id) { return nicknameOf(id); }};
     // The lottery and random-reward rooms; the copper is the contests' copper.
     PeerRewardRooms rewardRooms_{[this](const QString& id) { return nicknameOf(id); },
                                  [this](const QString& id) { return contestScheduler_.copperOf(id); },

@@ -91,7 +91,8 @@ void PeerRelay::awayLoggedIn(RelayLink& link) {
             goGames_.resume(number);
             const QString owner = members.front()->userId();
             sendAway(&link, 0, hallops::kOpAwayBackSelf, goGames_.comeBack(number, id, owner == id, members));
-            for (RelayLink* other : others) sendAway(other, 0, hallops::kOpAwayBackOther, goGames_.cameBack(number, owner, id));
+            for (RelayLink* other : others)
+                sendAway(other, 0, hallops::kOpAwayBackOther, goGames_.cameBack(number, owner, id));
         } else if (chessBooks_.plays(number, id)) {
             chessBooks_.resume(number);
             const qint32 base = chessBooks_.gameBaseOf(number);
@@ -113,8 +114,8 @@ bool PeerRelay::claimAbsent(RelayLink& from, const TKXGONETSERMessage& message) 
     if (const auto away = away_.find(*number); away != away_.end()) {
         const bool go = room->second.game == kChessTypeGo;
         const bool plays = go ? goGames_.plays(*number, claimant) : chessBooks_.plays(*number, claimant);
-        const bool present = std::find(room->second.members.begin(), room->second.members.end(), &from) !=
-                             room->second.members.end();
+        const bool present =
+            std::find(room->second.members.begin(), room->second.members.end(), &from) != room->second.members.end();
         if (!plays || !present || away->second.empty()) return true;
         loser = away->second.front().userId;
         away_.erase(away);

@@ -301,7 +301,8 @@ void PeerRelayBoardContest::dropped(const RelayLink& link, const std::vector<Rel
         for (const QString& user : members(room))
             if (RelayLink* to = linkOf(links, user); to && to != &link)
                 to->sendFrame(TKXGONETUtils::crt_Msg(
-                    0, kOpDisconnected, net::SequenceBuilder().integer(room).string(link.userId()).string(link.userId()).build()));
+                    0, kOpDisconnected,
+                    net::SequenceBuilder().integer(room).string(link.userId()).string(link.userId()).build()));
     }
 }
 
@@ -330,8 +331,7 @@ void PeerRelayBoardContest::loggedIn(RelayLink& link, const std::vector<RelayLin
     }
 }
 
-void PeerRelayBoardContest::end(qint32 room, qint32 winner, const QString& code,
-                                const std::vector<RelayLink*>& links) {
+void PeerRelayBoardContest::end(qint32 room, qint32 winner, const QString& code, const std::vector<RelayLink*>& links) {
     toPlayers(room, profile_.entry + kOver, links,
               [&] { return std::move(net::SequenceBuilder().integer(room).integer(winner).string(code)); });
     Game& game = games_[room];

@@ -175,97 +175,98 @@ bool PeerRelayBroadcast::relayFrame(PeerRelay& relay, RelayLink& from, qint32 op
     const qint32 rm = *roomid;
     Game& game = it->second;
     switch (op) {
-        case kInfo: {
-            std::vector<Value> info(kInfoValues);
-            for (int i = 0; i < kInfoValues; ++i) {
-                Value& v = info[size_t(i)];
-                v.integer = r.kindAt(i + 1) == SER_TAG_INTEGER;
-                if (v.integer)
-                    v.n = r.integer(i + 1);
-                else
-                    v.s = r.string(i + 1);
-            }
-            if (!r.ok()) return true;
-            game.info = info;
-            sendTo(&from, base + 1103, roomAnswer(rm, true).build());
-            listRelay(relay, rm, links);
-            toBroadcasts(relay, rm, 1122, [&](qint32 bc) {
-                SequenceBuilder b;
-                b.integer(bc);
-                putInfo(b, game);
-                return b.build();
-            });
-            return true;
+    case kInfo: {
+        std::vector<Value> info(kInfoValues);
+        for (int i = 0; i < kInfoValues; ++i) {
+            Value& v = info[size_t(i)];
+            v.integer = r.kindAt(i + 1) == SER_TAG_INTEGER;
+            if (v.integer)
+                v.n = r.integer(i + 1);
+            else
+                v.s = r.string(i + 1);
         }
-        case kStart:
-            game.status = 2;
-            game.moves.clear();
-            game.result.clear();
-            sendTo(&from, base + 1105, roomAnswer(rm, true).build());
-            toBroadcasts(relay, rm, 1123, [](qint32 bc) { return room(bc); });
-            listRelay(relay, rm, links);
-            return true;
-        case kMove: {
-            const Move move = readNumbers(r, 1);
-            BodyReader first = r.sequence(2);
-            BodyReader second = r.sequence(3);
-            const qint32 clocks[4] = {first.integer(0), first.integer(1), second.integer(0), second.integer(1)};
-            if (!r.ok() || game.status != 2) return true;
-            game.moves.push_back(move);
-            std::copy(std::begin(clocks), std::end(clocks), game.clocks);
-            toBroadcasts(relay, rm, 1124, [&](qint32 bc) {
-                return SequenceBuilder()
-                    .integer(bc)
-                    .sequence(numbers(move))
-                    .sequence(pair(clocks[0], clocks[1]))
-                    .sequence(pair(clocks[2], clocks[3]))
-                    .build();
-            });
-            return true;
-        }
-        case kPass:
-            if (game.status != 2) return true;
-            game.moves.push_back({qint32(game.moves.size() % 2 == 0 ? kBlack : kWhite), -1, -1});
-            toBroadcasts(relay, rm, 1126, [](qint32 bc) { return room(bc); });
-            return true;
-        case kRegret:
-            if (game.status != 2 || game.moves.empty()) return true;
-            game.moves.pop_back();
-            toBroadcasts(relay, rm, 1125, [](qint32 bc) { return room(bc); });
-            return true;
-        case kOver: {
-            const QString over = r.string(1);
-            const QString other = r.string(2);
-            if (!r.ok()) return true;
-            game.status = 3;
-            game.result = over;
-            sendTo(&from, base + 1111, roomAnswer(rm, true).build());
-            toBroadcasts(relay, rm, 1152, [&](qint32 bc) { return SequenceBuilder().integer(bc).string(over).string(other).build(); });
-            listRelay(relay, rm, links);
-            return true;
-        }
-        case kSave:
-            game.saved = true;
-            sendTo(&from, base + 1113, roomAnswer(rm, true).build());
-            return true;
-        case kAuthorise: {
-            // Only a user who is online may comment.
-            const QString usid = r.string(1);
-            if (!r.ok()) return true;
-            const bool online = std::any_of(links.begin(), links.end(),
-                                            [&](const RelayLink* link) { return link && link->userId() == usid; });
-            if (online) game.commentatorId = usid;
-            sendTo(&from, base + 1118,
-                   SequenceBuilder().integer(rm).string(usid).integer(online ? 0 : kUnknownUser).build());
-            return true;
-        }
-        case kDeleteLeave:
-            games_.erase(it);
-            unlist(rm, links);
-            return true;
-        case kMidInfo:
-        case kKeepLeave:
-        default: return true;
+        if (!r.ok()) return true;
+        game.info = info;
+        sendTo(&from, base + 1103, roomAnswer(rm, true).build());
+        listRelay(relay, rm, links);
+        toBroadcasts(relay, rm, 1122, [&](qint32 bc) {
+            SequenceBuilder b;
+            b.integer(bc);
+            putInfo(b, game);
+            return b.build();
+        });
+        return true;
+    }
+    case kStart:
+        game.status = 2;
+        game.moves.clear();
+        game.result.clear();
+        sendTo(&from, base + 1105, roomAnswer(rm, true).build());
+        toBroadcasts(relay, rm, 1123, [](qint32 bc) { return room(bc); });
+        listRelay(relay, rm, links);
+        return true;
+    case kMove: {
+        const Move move = readNumbers(r, 1);
+        BodyReader first = r.sequence(2);
+        BodyReader second = r.sequence(3);
+        const qint32 clocks[4] = {first.integer(0), first.integer(1), second.integer(0), second.integer(1)};
+        if (!r.ok() || game.status != 2) return true;
+        game.moves.push_back(move);
+        std::copy(std::begin(clocks), std::end(clocks), game.clocks);
+        toBroadcasts(relay, rm, 1124, [&](qint32 bc) {
+            return SequenceBuilder()
+                .integer(bc)
+                .sequence(numbers(move))
+                .sequence(pair(clocks[0], clocks[1]))
+                .sequence(pair(clocks[2], clocks[3]))
+                .build();
+        });
+        return true;
+    }
+    case kPass:
+        if (game.status != 2) return true;
+        game.moves.push_back({qint32(game.moves.size() % 2 == 0 ? kBlack : kWhite), -1, -1});
+        toBroadcasts(relay, rm, 1126, [](qint32 bc) { return room(bc); });
+        return true;
+    case kRegret:
+        if (game.status != 2 || game.moves.empty()) return true;
+        game.moves.pop_back();
+        toBroadcasts(relay, rm, 1125, [](qint32 bc) { return room(bc); });
+        return true;
+    case kOver: {
+        const QString over = r.string(1);
+        const QString other = r.string(2);
+        if (!r.ok()) return true;
+        game.status = 3;
+        game.result = over;
+        sendTo(&from, base + 1111, roomAnswer(rm, true).build());
+        toBroadcasts(relay, rm, 1152,
+                     [&](qint32 bc) { return SequenceBuilder().integer(bc).string(over).string(other).build(); });
+        listRelay(relay, rm, links);
+        return true;
+    }
+    case kSave:
+        game.saved = true;
+        sendTo(&from, base + 1113, roomAnswer(rm, true).build());
+        return true;
+    case kAuthorise: {
+        // Only a user who is online may comment.
+        const QString usid = r.string(1);
+        if (!r.ok()) return true;
+        const bool online = std::any_of(links.begin(), links.end(),
+                                        [&](const RelayLink* link) { return link && link->userId() == usid; });
+        if (online) game.commentatorId = usid;
+        sendTo(&from, base + 1118,
+               SequenceBuilder().integer(rm).string(usid).integer(online ? 0 : kUnknownUser).build());
+        return true;
+    }
+    case kDeleteLeave:
+        games_.erase(it);
+        unlist(rm, links);
+        return true;
+    case kMidInfo:
+    case kKeepLeave:
+    default: return true;
     }
 }
 
@@ -284,7 +285,8 @@ bool PeerRelayBroadcast::createBroadcast(PeerRelay& relay, RelayLink& from, qint
     if (game == games_.end() || game->second.base != base) return refuse(kNoSuchRoom);
     const Game& g = game->second;
     if (!g.commentatorId.isEmpty() && g.commentatorId != from.userId()) return refuse(kNotTheCommentator);
-    if (std::any_of(broadcasts_.begin(), broadcasts_.end(), [&](const auto& b) { return b.second.relayRoom == relayRoom; }))
+    if (std::any_of(broadcasts_.begin(), broadcasts_.end(),
+                    [&](const auto& b) { return b.second.relayRoom == relayRoom; }))
         return refuse(kBroadcastExists);
     if (g.status == kGameOverState) return refuse(kGameOver);
     const qint32 bc = relay.newRoom({&from});
@@ -344,46 +346,53 @@ bool PeerRelayBroadcast::broadcastFrame(PeerRelay& relay, RelayLink& from, qint3
         return w;
     };
     switch (op) {
-        case kBocDiagram: {
-            if (&from != b.commentator) return true;
-            Diagram d{r.integer(1), QString::number(nextDiagram_++), r.string(2), r.string(3), r.string(4), r.string(5)};
-            if (!r.ok()) return true;
-            b.diagrams.push_back(d);
-            for (RelayLink* link : members)
-                sendTo(link, base + 1150,
-                       SequenceBuilder().integer(bc).integer(d.stdidx).string(d.id).string(d.usid).string(d.qpinfo)
-                           .string(d.admkinfo).string(d.note).build());
-            return true;
-        }
-        case kBocPause:
-        case kBocEnd:
-            if (&from != b.commentator) return true;
-            for (RelayLink* link : watchers()) sendTo(link, base + op + 1, room(bc));
-            members.erase(std::remove(members.begin(), members.end(), &from), members.end());
-            b.commentator = nullptr;
-            if (op == kBocEnd) {
-                broadcasts_.erase(it);
-                unlist(bc, links);
-            } else {
-                listBroadcast(relay, bc, links);
-            }
-            return true;
-        case kBocWatcherLeave: {
-            const auto at = std::find(members.begin(), members.end(), &from);
-            if (&from == b.commentator || at == members.end()) return true;
-            members.erase(at);
+    case kBocDiagram: {
+        if (&from != b.commentator) return true;
+        Diagram d{r.integer(1), QString::number(nextDiagram_++), r.string(2), r.string(3), r.string(4), r.string(5)};
+        if (!r.ok()) return true;
+        b.diagrams.push_back(d);
+        for (RelayLink* link : members)
+            sendTo(link, base + 1150,
+                   SequenceBuilder()
+                       .integer(bc)
+                       .integer(d.stdidx)
+                       .string(d.id)
+                       .string(d.usid)
+                       .string(d.qpinfo)
+                       .string(d.admkinfo)
+                       .string(d.note)
+                       .build());
+        return true;
+    }
+    case kBocPause:
+    case kBocEnd:
+        if (&from != b.commentator) return true;
+        for (RelayLink* link : watchers()) sendTo(link, base + op + 1, room(bc));
+        members.erase(std::remove(members.begin(), members.end(), &from), members.end());
+        b.commentator = nullptr;
+        if (op == kBocEnd) {
+            broadcasts_.erase(it);
+            unlist(bc, links);
+        } else {
             listBroadcast(relay, bc, links);
-            // The others learn who left.
-            for (RelayLink* link : members)
-                if (link)
-                    link->sendFrame(TKXGONETUtils::crt_Msg(
-                        0, hallops::kOpExitRoom, SequenceBuilder().integer(bc).string(from.userId()).build()));
-            return true;
         }
-        default:
-            if (&from != b.commentator) return true;
-            noteBoardStep(op, message);
-            return false;
+        return true;
+    case kBocWatcherLeave: {
+        const auto at = std::find(members.begin(), members.end(), &from);
+        if (&from == b.commentator || at == members.end()) return true;
+        members.erase(at);
+        listBroadcast(relay, bc, links);
+        // The others learn who left.
+        for (RelayLink* link : members)
+            if (link)
+                link->sendFrame(TKXGONETUtils::crt_Msg(0, hallops::kOpExitRoom,
+                                                       SequenceBuilder().integer(bc).string(from.userId()).build()));
+        return true;
+    }
+    default:
+        if (&from != b.commentator) return true;
+        noteBoardStep(op, message);
+        return false;
     }
 }
 
@@ -413,38 +422,38 @@ void PeerRelayBroadcast::noteBoardStep(qint32 op, const TKXGONETSERMessage& mess
     const qint32 bc = r.isSequence() ? r.integer(0) : serInteger(message.MSG_Body.get()).value_or(-1);
     Broadcast& b = broadcasts_[bc];
     switch (op) {
-        case kBocMode:
-            b.mode = r.integer(1);
-            b.index = r.integer(2);
+    case kBocMode:
+        b.mode = r.integer(1);
+        b.index = r.integer(2);
+        b.variation.clear();
+        b.marks.clear();
+        break;
+    case kBocStone: {
+        const Move m = readNumbers(r, 1);
+        if (r.ok()) b.variation.push_back(m);
+        break;
+    }
+    case kBocMark: {
+        BodyReader p = r.sequence(1);
+        const Mark m{p.string(0), p.integer(1), p.integer(2)};
+        if (r.ok()) b.marks.push_back(m);
+        break;
+    }
+    case kBocClearMarks: b.marks.clear(); break;
+    case kBocToStart:
+        if (b.mode == kModeStudy)
             b.variation.clear();
-            b.marks.clear();
-            break;
-        case kBocStone: {
-            const Move m = readNumbers(r, 1);
-            if (r.ok()) b.variation.push_back(m);
-            break;
+        else
+            b.index = 0;
+        break;
+    default:
+        if (op >= kBocBackOne && op <= kBocJump && b.mode != kModeStudy) {
+            b.index = r.integer(1);
+        } else if ((op == kBocBackOne || op == kBocBackFive) && b.mode == kModeStudy) {
+            const size_t drop = op == kBocBackOne ? 1 : 5;
+            b.variation.resize(b.variation.size() > drop ? b.variation.size() - drop : 0);
         }
-        case kBocMark: {
-            BodyReader p = r.sequence(1);
-            const Mark m{p.string(0), p.integer(1), p.integer(2)};
-            if (r.ok()) b.marks.push_back(m);
-            break;
-        }
-        case kBocClearMarks: b.marks.clear(); break;
-        case kBocToStart:
-            if (b.mode == kModeStudy)
-                b.variation.clear();
-            else
-                b.index = 0;
-            break;
-        default:
-            if (op >= kBocBackOne && op <= kBocJump && b.mode != kModeStudy) {
-                b.index = r.integer(1);
-            } else if ((op == kBocBackOne || op == kBocBackFive) && b.mode == kModeStudy) {
-                const size_t drop = op == kBocBackOne ? 1 : 5;
-                b.variation.resize(b.variation.size() > drop ? b.variation.size() - drop : 0);
-            }
-            break;
+        break;
     }
 }
 
@@ -468,7 +477,9 @@ void PeerRelayBroadcast::sendOpening(const PeerRelay& relay, RelayLink& to, qint
     for (const Move& m : game.moves) moves.sequence(numbers(m));
     SequenceBuilder diagrams = diagramList(b);
     if (commentator) {
-        body.sequence(moves).sequence(pair(game.clocks[0], game.clocks[1])).sequence(pair(game.clocks[2], game.clocks[3]));
+        body.sequence(moves)
+            .sequence(pair(game.clocks[0], game.clocks[1]))
+            .sequence(pair(game.clocks[2], game.clocks[3]));
         body.sequence(diagrams);
         sendTo(&to, game.base + 1121, body.build());
         return;
@@ -506,7 +517,8 @@ void PeerRelayBroadcast::commentatorBack(const PeerRelay& relay, RelayLink& to, 
 SequenceBuilder PeerRelayBroadcast::diagramList(const Broadcast& b) {
     SequenceBuilder diagrams;
     for (const Diagram& d : b.diagrams)
-        diagrams.sequence(SequenceBuilder().integer(d.stdidx).string(d.id).string(d.qpinfo).string(d.admkinfo).string(d.note));
+        diagrams.sequence(
+            SequenceBuilder().integer(d.stdidx).string(d.id).string(d.qpinfo).string(d.admkinfo).string(d.note));
     return diagrams;
 }
 
@@ -550,5 +562,6 @@ void PeerRelayBroadcast::listBroadcast(const PeerRelay& relay, qint32 bc, const 
 void PeerRelayBroadcast::unlist(qint32 room, const std::vector<RelayLink*>& links) {
     for (RelayLink* link : links)
         if (link && !link->userId().isEmpty())
-            link->sendFrame(TKXGONETUtils::crt_Msg(0, hallops::kOpRoomClosed, std::make_unique<TKXGONETSERIntegerObject>(room)));
+            link->sendFrame(
+                TKXGONETUtils::crt_Msg(0, hallops::kOpRoomClosed, std::make_unique<TKXGONETSERIntegerObject>(room)));
 }

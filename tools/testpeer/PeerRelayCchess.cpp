@@ -34,12 +34,12 @@ RelayLink* userLink(const std::vector<RelayLink*>& links, const QString& userId)
 // The result code of a game's end reported by the side that sent it.
 QString resultOf(qint32 op, bool senderIsRed) {
     switch (op) {
-        case cchessops::kOpSurrender: return senderIsRed ? QStringLiteral("RL-") : QStringLiteral("RL+");
-        case cchessops::kOpTimeOver: return senderIsRed ? QStringLiteral("RT-") : QStringLiteral("RT+");
-        case cchessops::kOpKillKing: return senderIsRed ? QStringLiteral("RM+") : QStringLiteral("RM-");
-        case cchessops::kOpRuleLoss: return senderIsRed ? QStringLiteral("RR-") : QStringLiteral("RR+");
-        case cchessops::kOpRuleDraw: return QStringLiteral("SEQ");
-        default: return {};
+    case cchessops::kOpSurrender: return senderIsRed ? QStringLiteral("RL-") : QStringLiteral("RL+");
+    case cchessops::kOpTimeOver: return senderIsRed ? QStringLiteral("RT-") : QStringLiteral("RT+");
+    case cchessops::kOpKillKing: return senderIsRed ? QStringLiteral("RM+") : QStringLiteral("RM-");
+    case cchessops::kOpRuleLoss: return senderIsRed ? QStringLiteral("RR-") : QStringLiteral("RR+");
+    case cchessops::kOpRuleDraw: return QStringLiteral("SEQ");
+    default: return {};
     }
 }
 
@@ -65,116 +65,117 @@ bool PeerRelay::cchess(RelayLink& from, const TKXGONETSERMessage& message, const
     const qint32 op = message.get_Head_Operation();
     BodyReader r(message);
     switch (op) {
-        case cchessops::kOpApply: {
-            const auto asked = serString(message.MSG_Body.get());
-            if (!asked) return true;
-            // The applicant's id alone is the body.
-            if (RelayLink* link = userLink(links, *asked))
-                link->sendFrame(TKXGONETUtils::crt_Msg(
-                    1, cchessops::kOpApplied, std::make_unique<TKXGONETSERStringObject>(from.userId())));
-            return true;
-        }
-        case cchessops::kOpAnswer: {
-            const qint32 code = r.integer(0);
-            const QString applicant = r.string(1);
-            if (!r.ok()) return true;
+    case cchessops::kOpApply: {
+        const auto asked = serString(message.MSG_Body.get());
+        if (!asked) return true;
+        // The applicant's id alone is the body.
+        if (RelayLink* link = userLink(links, *asked))
+            link->sendFrame(TKXGONETUtils::crt_Msg(1, cchessops::kOpApplied,
+                                                   std::make_unique<TKXGONETSERStringObject>(from.userId())));
+        return true;
+    }
+    case cchessops::kOpAnswer: {
+        const qint32 code = r.integer(0);
+        const QString applicant = r.string(1);
+        if (!r.ok()) return true;
+        net::SequenceBuilder body;
+        body.integer(code).string(from.userId()).boolean(false);
+        sendFrame(userLink(links, applicant), 1, cchessops::kOpAnswered, body);
+        return true;
+    }
+    case cchessops::kOpGameKind: {
+        const qint32 kind = r.integer(0);
+        RelayLink* other = r.ok() ? userLink(links, r.string(1)) : nullptr;
+        if (!r.ok() || !other || other == &from) return true;
+        const qint32 room = newGameRoom({&from, other}, kChessTypeCChess);
+        auto book = std::make_shared<CchessRoom>();
+        book->owner = from.userId();
+        book->challenger = other->userId();
+        cchessRooms_[room] = std::move(book);
+        for (RelayLink* link : {&from, other}) {
             net::SequenceBuilder body;
-            body.integer(code).string(from.userId()).boolean(false);
-            sendFrame(userLink(links, applicant), 1, cchessops::kOpAnswered, body);
-            return true;
+            body.integer(room).integer(kind).string(from.userId()).string(other->userId());
+            sendFrame(link, 1, cchessops::kOpPairedRoom, body);
         }
-        case cchessops::kOpGameKind: {
-            const qint32 kind = r.integer(0);
-            RelayLink* other = r.ok() ? userLink(links, r.string(1)) : nullptr;
-            if (!r.ok() || !other || other == &from) return true;
-            const qint32 room = newGameRoom({&from, other}, kChessTypeCChess);
-            auto book = std::make_shared<CchessRoom>();
-            book->owner = from.userId();
-            book->challenger = other->userId();
-            cchessRooms_[room] = std::move(book);
-            for (RelayLink* link : {&from, other}) {
-                net::SequenceBuilder body;
-                body.integer(room).integer(kind).string(from.userId()).string(other->userId());
-                sendFrame(link, 1, cchessops::kOpPairedRoom, body);
+        return true;
+    }
+    case cchessops::kOpConditions:
+    case cchessops::kOpConsultAnswer:
+    case cchessops::kOpConsultEdit: {
+        // Between the two players only: a watcher takes no part.
+        const qint32 room = op == cchessops::kOpConsultAnswer ? r.integer(1) : r.integer(0);
+        const auto book = cchessRooms_.find(room);
+        if (!r.ok() || book == cchessRooms_.end()) return false;
+        const CchessRoom& game = *book->second;
+        if (op == cchessops::kOpConditions && message.MSG_Body)
+            book->second->conditions = message.MSG_Body->get_Encoded();
+        const QString partner = from.userId() == game.owner ? game.challenger : game.owner;
+        RelayLink* to = userLink(links, partner);
+        for (const RelayRow& row : cchessRelayRows())
+            if (row.op == op && to) to->sendFrame(TKXGONETUtils::crt_Msg(row.toMsgType, row.toOp, bodyCopy(message)));
+        return true;
+    }
+    case cchessops::kOpFirstMover: {
+        const qint32 room = r.integer(0);
+        const QString red = r.string(1);
+        const auto book = cchessRooms_.find(room);
+        const auto it = rooms_.find(room);
+        if (!r.ok() || book == cchessRooms_.end() || it == rooms_.end()) return false;
+        CchessRoom& game = *book->second;
+        game.red = red;
+        const QString black = red == game.owner ? game.challenger : game.owner;
+        for (RelayLink* link : it->second.members) {
+            if (link == &from) continue;
+            if (link->userId() == game.owner || link->userId() == game.challenger) {
+                link->sendFrame(TKXGONETUtils::crt_Msg(0, cchessops::kOpFirstMoverTold, bodyCopy(message)));
+                continue;
             }
-            return true;
+            SerObjectPtr conditions = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
+            if (!conditions) continue;
+            net::SequenceBuilder body;
+            body.string(red).string(black).value(std::move(conditions));
+            sendFrame(link, 2, cchessops::kOpWatchersStart, body);
         }
-        case cchessops::kOpConditions:
-        case cchessops::kOpConsultAnswer:
-        case cchessops::kOpConsultEdit: {
-            // Between the two players only: a watcher takes no part.
-            const qint32 room = op == cchessops::kOpConsultAnswer ? r.integer(1) : r.integer(0);
-            const auto book = cchessRooms_.find(room);
-            if (!r.ok() || book == cchessRooms_.end()) return false;
-            const CchessRoom& game = *book->second;
-            if (op == cchessops::kOpConditions && message.MSG_Body) book->second->conditions = message.MSG_Body->get_Encoded();
-            const QString partner = from.userId() == game.owner ? game.challenger : game.owner;
-            RelayLink* to = userLink(links, partner);
-            for (const RelayRow& row : cchessRelayRows())
-                if (row.op == op && to) to->sendFrame(TKXGONETUtils::crt_Msg(row.toMsgType, row.toOp, bodyCopy(message)));
-            return true;
+        gameStarted(room, red, black);
+        return true;
+    }
+    case cchessops::kOpRegApp:
+    case cchessops::kOpRegAnswer:
+    case cchessops::kOpDrawApp:
+    case cchessops::kOpDrawAnswer: {
+        // The other player gets the request or answer, the watchers its
+        // form with the user's id.
+        const bool answer = op == cchessops::kOpRegAnswer || op == cchessops::kOpDrawAnswer;
+        const auto single = serInteger(message.MSG_Body.get());
+        const qint32 room = answer ? r.integer(0) : single.value_or(-1);
+        const bool agreed = answer && r.boolean(1);
+        if ((answer && !r.ok()) || (!answer && !single)) return true;
+        for (const RelayRow& row : cchessRelayRows())
+            if (row.op == op) forward(row, from, message, links);
+        const auto book = cchessRooms_.find(room);
+        if (book != cchessRooms_.end()) {
+            const qint32 watchersOp = op == cchessops::kOpRegApp      ? cchessops::kOpRegAppWatch
+                                      : op == cchessops::kOpRegAnswer ? cchessops::kOpRegAnswerWatch
+                                      : op == cchessops::kOpDrawApp   ? cchessops::kOpDrawAppWatch
+                                                                      : cchessops::kOpDrawAnswerWatch;
+            tellChessWatchers(room, {book->second->owner, book->second->challenger}, watchersOp, from.userId(),
+                              answer ? std::optional<bool>(agreed) : std::nullopt);
         }
-        case cchessops::kOpFirstMover: {
-            const qint32 room = r.integer(0);
-            const QString red = r.string(1);
-            const auto book = cchessRooms_.find(room);
-            const auto it = rooms_.find(room);
-            if (!r.ok() || book == cchessRooms_.end() || it == rooms_.end()) return false;
-            CchessRoom& game = *book->second;
-            game.red = red;
-            const QString black = red == game.owner ? game.challenger : game.owner;
-            for (RelayLink* link : it->second.members) {
-                if (link == &from) continue;
-                if (link->userId() == game.owner || link->userId() == game.challenger) {
-                    link->sendFrame(TKXGONETUtils::crt_Msg(0, cchessops::kOpFirstMoverTold, bodyCopy(message)));
-                    continue;
-                }
-                SerObjectPtr conditions = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
-                if (!conditions) continue;
-                net::SequenceBuilder body;
-                body.string(red).string(black).value(std::move(conditions));
-                sendFrame(link, 2, cchessops::kOpWatchersStart, body);
-            }
-            gameStarted(room, red, black);
-            return true;
-        }
-        case cchessops::kOpRegApp:
-        case cchessops::kOpRegAnswer:
-        case cchessops::kOpDrawApp:
-        case cchessops::kOpDrawAnswer: {
-            // The other player gets the request or answer, the watchers its
-            // form with the user's id.
-            const bool answer = op == cchessops::kOpRegAnswer || op == cchessops::kOpDrawAnswer;
-            const auto single = serInteger(message.MSG_Body.get());
-            const qint32 room = answer ? r.integer(0) : single.value_or(-1);
-            const bool agreed = answer && r.boolean(1);
-            if ((answer && !r.ok()) || (!answer && !single)) return true;
-            for (const RelayRow& row : cchessRelayRows())
-                if (row.op == op) forward(row, from, message, links);
-            const auto book = cchessRooms_.find(room);
-            if (book != cchessRooms_.end()) {
-                const qint32 watchersOp = op == cchessops::kOpRegApp      ? cchessops::kOpRegAppWatch
-                                          : op == cchessops::kOpRegAnswer ? cchessops::kOpRegAnswerWatch
-                                          : op == cchessops::kOpDrawApp   ? cchessops::kOpDrawAppWatch
-                                                               : cchessops::kOpDrawAnswerWatch;
-                tellChessWatchers(room, {book->second->owner, book->second->challenger}, watchersOp, from.userId(),
-                                  answer ? std::optional<bool>(agreed) : std::nullopt);
-            }
-            if (op == cchessops::kOpDrawAnswer && agreed) cchessResult(room, from.userId(), QStringLiteral("ST"));
-            return true;
-        }
-        case cchessops::kOpSurrender:
-        case cchessops::kOpTimeOver:
-        case cchessops::kOpKillKing:
-        case cchessops::kOpRuleLoss:
-        case cchessops::kOpRuleDraw: {
-            const auto room = serInteger(message.MSG_Body.get());
-            if (!room) return true;
-            const auto book = cchessRooms_.find(*room);
-            const bool senderIsRed = book != cchessRooms_.end() && book->second->red == from.userId();
-            cchessResult(*room, from.userId(), resultOf(op, senderIsRed));
-            return true;
-        }
-        default: return false;
+        if (op == cchessops::kOpDrawAnswer && agreed) cchessResult(room, from.userId(), QStringLiteral("ST"));
+        return true;
+    }
+    case cchessops::kOpSurrender:
+    case cchessops::kOpTimeOver:
+    case cchessops::kOpKillKing:
+    case cchessops::kOpRuleLoss:
+    case cchessops::kOpRuleDraw: {
+        const auto room = serInteger(message.MSG_Body.get());
+        if (!room) return true;
+        const auto book = cchessRooms_.find(*room);
+        const bool senderIsRed = book != cchessRooms_.end() && book->second->red == from.userId();
+        cchessResult(*room, from.userId(), resultOf(op, senderIsRed));
+        return true;
+    }
+    default: return false;
     }
 }

@@ -21,7 +21,8 @@ struct ChessRoomOps {
     qint32 created;  // its answer
     qint32 waiting;  // a user entered the room before or between its games
 };
-constexpr ChessRoomOps kChessRoomOps[] = {{kChessTypeCChess, 20200, 20201, 20203}, {kChessTypeIChess, 30200, 30201, 30203}};
+constexpr ChessRoomOps kChessRoomOps[] = {{kChessTypeCChess, 20200, 20201, 20203},
+                                          {kChessTypeIChess, 30200, 30201, 30203}};
 constexpr qint32 kChessRoomAnswerType = 1;
 
 const ChessRoomOps* chessRoomOpsOf(qint32 game) {
@@ -43,8 +44,8 @@ bool PeerRelay::chessRoomRequest(RelayLink& from, const TKXGONETSERMessage& mess
         book->owner = from.userId();
         cchessRooms_[room] = std::move(book);
     }
-    from.sendFrame(TKXGONETUtils::crt_Msg(kChessRoomAnswerType, ops->created,
-                                          std::make_unique<TKXGONETSERIntegerObject>(room)));
+    from.sendFrame(
+        TKXGONETUtils::crt_Msg(kChessRoomAnswerType, ops->created, std::make_unique<TKXGONETSERIntegerObject>(room)));
     return true;
 }
 

@@ -48,7 +48,8 @@ bool isAnswer(qint32 op) { return op == 5105 || op == kOpDrawAnswer; }
 bool isPassedOn(qint32 op) { return op == 5107 || op == 5109 || op == 5113; }
 
 void send(RelayLink* link, qint32 type, qint32 op, const SerObjectPtr& body) {
-    if (link && body) link->sendFrame(TKXGONETUtils::crt_Msg(type, op, TKXGONETSERCodeUtils::decodeSEROBJ(body->get_Encoded())));
+    if (link && body)
+        link->sendFrame(TKXGONETUtils::crt_Msg(type, op, TKXGONETSERCodeUtils::decodeSEROBJ(body->get_Encoded())));
 }
 
 }  // namespace
@@ -97,8 +98,7 @@ bool PeerRelayContest::handle(RelayLink& from, const TKXGONETSERMessage& message
     } else if (isAnswer(op)) {
         const bool agree = r.boolean(1);
         if (!r.ok()) return true;
-        toOther(game, from, op + 1,
-                net::SequenceBuilder().integer(*room).string(from.userId()).boolean(agree).build());
+        toOther(game, from, op + 1, net::SequenceBuilder().integer(*room).string(from.userId()).boolean(agree).build());
         if (op == kOpDrawAnswer && agree) over(*room, QString(), QStringLiteral("0"));
     } else if (isPassedOn(op)) {
         toOther(game, from, op + 1, TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded()));
@@ -174,16 +174,16 @@ bool PeerRelayContest::start(qint32 room, Game& game, const RelayLink& guesser, 
     game.first = guesserFirst == guesserIsOne ? game.ids[0] : game.ids[1];
     game.running = true;
     toAll(game, kOpStart,
-           net::SequenceBuilder()
-               .integer(room)
-               .string(game.gmid)
-               .string(game.first)
-               .boolean(game.added)
-               .integer(kBaseSeconds)
-               .integer(0)
-               .integer(kPeriodSeconds)
-               .integer(kPeriods)
-               .build());
+          net::SequenceBuilder()
+              .integer(room)
+              .string(game.gmid)
+              .string(game.first)
+              .boolean(game.added)
+              .integer(kBaseSeconds)
+              .integer(0)
+              .integer(kPeriodSeconds)
+              .integer(kPeriods)
+              .build());
     return taker_ && taker_(room, game.contest, game.gmid, game.ids, game.first == game.ids[0], kBaseSeconds, 0,
                             kPeriodSeconds, kPeriods);
 }
@@ -268,17 +268,17 @@ void PeerRelayContest::comeBack(qint32 room, Game& game, int seat) {
     const size_t one = game.first == game.ids[0] ? 0 : 1;
     const size_t two = 1 - one;
     toAll(game, kOpComeBack,
-           net::SequenceBuilder()
-               .integer(room)
-               .string(game.ids[size_t(seat)])
-               .boolean(false)
-               .boolean(false)
-               .integer(game.times[one])
-               .integer(game.times[two])
-               .integer(game.periods[one])
-               .integer(game.periods[two])
-               .integer(game.drops[0])
-               .integer(game.drops[1])
-               .integer(game.turn)
-               .build());
+          net::SequenceBuilder()
+              .integer(room)
+              .string(game.ids[size_t(seat)])
+              .boolean(false)
+              .boolean(false)
+              .integer(game.times[one])
+              .integer(game.times[two])
+              .integer(game.periods[one])
+              .integer(game.periods[two])
+              .integer(game.drops[0])
+              .integer(game.drops[1])
+              .integer(game.turn)
+              .build());
 }

@@ -72,9 +72,9 @@ public:
     // A started game: room, contest, game, user 1 and 2, whether user 1
     // moves first, base, step and byo-yomi seconds, byo-yomi count; true
     // when the taker plays it on from there.
-    using Taker = std::function<bool(qint32 room, const QString& contest, const QString& game,
-                                     const std::array<QString, 2>& ids, bool user1First, qint32 base, qint32 step,
-                                     qint32 periodSeconds, qint32 periods)>;
+    using Taker =
+        std::function<bool(qint32 room, const QString& contest, const QString& game, const std::array<QString, 2>& ids,
+                           bool user1First, qint32 base, qint32 step, qint32 periodSeconds, qint32 periods)>;
     void setTaker(Taker taker) { taker_ = std::move(taker); }
     qint32 levelOf(const QString& userId, qint32 game) const { return level_ ? level_(userId, game) : 0; }
 

@@ -29,7 +29,8 @@ constexpr qint32 kJudgedDraw = 3;
 const QString kByJudgement = QStringLiteral("-3");
 
 void sendBody(RelayLink* link, qint32 type, qint32 op, const SerObjectPtr& body) {
-    if (link && body) link->sendFrame(TKXGONETUtils::crt_Msg(type, op, TKXGONETSERCodeUtils::decodeSEROBJ(body->get_Encoded())));
+    if (link && body)
+        link->sendFrame(TKXGONETUtils::crt_Msg(type, op, TKXGONETSERCodeUtils::decodeSEROBJ(body->get_Encoded())));
 }
 
 }  // namespace contestroom
@@ -131,7 +132,7 @@ SerObjectPtr PeerRelayContest::runningState(qint32 room, const Game& game) const
     b.boolean(user1First).boolean(!game.links[0]).boolean(!game.links[1]);
     b.integer(game.times[one]).integer(game.times[two]).integer(game.periods[one]).integer(game.periods[two]);
     b.integer(game.drops[0]).integer(game.drops[1]).integer(game.offers[0]).integer(game.offers[1]);
-    const qint32 winner = game.winner.isEmpty()      ? contestroom::kDraw
+    const qint32 winner = game.winner.isEmpty()        ? contestroom::kDraw
                           : game.winner == game.ids[0] ? contestroom::kUser1
                                                        : contestroom::kUser2;
     b.integer(game.turn).integer(game.over ? contestroom::kOver : contestroom::kUnderWay);

@@ -86,85 +86,94 @@ bool PeerRelayDraughts::handle(PeerRelay& relay, RelayLink& from, const TKXGONET
             if (withSender || link != &from) send(link, outOp, body());
     };
     switch (op) {
-        case kApply:
-            if (const auto asked = serString(message.MSG_Body.get()))
-                send(userLink(links, *asked), kApplied, std::make_unique<TKXGONETSERStringObject>(from.userId()));
-            return true;
-        case kApplyAnswer: {
-            const qint32 code = r.integer(0);
-            const QString applicant = r.string(1);
-            if (r.ok())
-                send(userLink(links, applicant), kAnswered,
-                     net::SequenceBuilder().integer(code).string(from.userId()).boolean(false).build());
-            return true;
-        }
-        case kGameType: {
-            const qint32 kind = r.integer(0);
-            RelayLink* other = userLink(links, r.string(1));
-            if (!r.ok() || !other || other == &from) return true;
-            const qint32 room = relay.newGameRoom({&from, other}, kChessTypeDraughts);
-            games_[room].owner = from.userId();
-            games_[room].challenger = other->userId();
-            for (RelayLink* link : {&from, other})
-                send(link, kRoomMade,
-                     net::SequenceBuilder().integer(room).integer(kind).string(from.userId()).string(other->userId()).build());
-            return true;
-        }
-        case kConsult: {
-            const qint32 room = r.integer(0);
-            if (!r.ok()) return true;
-            games_[room].conditions = message.MSG_Body->get_Encoded();
-            toRoom(room, false, op + 1, [&] { return TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded()); });
-            return true;
-        }
-        case kFirstUser: start(relay, message); return true;
-        case kMove: move(relay, message); return false;  // the rows forward it
-        case kTakeBack:
-        case kDraw: {
-            const auto room = serInteger(message.MSG_Body.get());
-            if (const auto game = room ? games_.find(*room) : games_.end(); game != games_.end() && game->second.running)
-                game->second.counts.add(from.userId(),
-                                        op == kTakeBack ? PeerPlayerCounts::kTakeBacks : PeerPlayerCounts::kDraws);
-            if (room)
-                toRoom(*room, false, op == kTakeBack ? kTakeBackAsked : kDrawAsked,
-                       [&] { return net::SequenceBuilder().integer(*room).string(from.userId()).build(); });
-            return true;
-        }
-        case kTakeBackAnswer:
-        case kDrawAnswer:
-        case kRematch: {
-            const qint32 room = r.integer(0);
-            const bool agree = r.boolean(1);
-            if (!r.ok()) return true;
-            const qint32 out = op == kTakeBackAnswer ? kTakeBackAnswered : op == kDrawAnswer ? kDrawAnswered : kRematchAnswered;
-            toRoom(room, op == kDrawAnswer, out,
-                   [&] { return net::SequenceBuilder().integer(room).string(from.userId()).boolean(agree).build(); });
-            if (op == kDrawAnswer && agree) over(relay, room, QStringLiteral("ST"));
-            return true;
-        }
-        case kSurrender:
-        case kTimeOut:
-        case kOwnWin:
-        case kOwnLoss:
-        case kRuleDraw: {
-            const auto room = serInteger(message.MSG_Body.get());
-            // A game ends once: both players may report the same position.
-            const auto game = room ? games_.find(*room) : games_.end();
-            if (game == games_.end() || !game->second.running) return true;
-            // Result codes: L a resignation, T a time-out, M a side without a
-            // piece or a move; R (a rule violation) the relay never decides.
-            QString code = QStringLiteral("SEQ");
-            if (op == kSurrender) code = codeFor(*room, from.userId(), "L", false);
-            if (op == kTimeOut) code = codeFor(*room, from.userId(), "T", false);
-            // A side without a piece or a move lost on the board.
-            if (op == kOwnWin || op == kOwnLoss) code = codeFor(*room, from.userId(), "M", op == kOwnWin);
-            over(relay, *room, code);
-            return true;
-        }
-        case kCreateRoom:
-            send(&from, kRoomCreated, std::make_unique<TKXGONETSERIntegerObject>(relay.newGameRoom({&from}, kChessTypeDraughts)));
-            return true;
-        default: return false;
+    case kApply:
+        if (const auto asked = serString(message.MSG_Body.get()))
+            send(userLink(links, *asked), kApplied, std::make_unique<TKXGONETSERStringObject>(from.userId()));
+        return true;
+    case kApplyAnswer: {
+        const qint32 code = r.integer(0);
+        const QString applicant = r.string(1);
+        if (r.ok())
+            send(userLink(links, applicant), kAnswered,
+                 net::SequenceBuilder().integer(code).string(from.userId()).boolean(false).build());
+        return true;
+    }
+    case kGameType: {
+        const qint32 kind = r.integer(0);
+        RelayLink* other = userLink(links, r.string(1));
+        if (!r.ok() || !other || other == &from) return true;
+        const qint32 room = relay.newGameRoom({&from, other}, kChessTypeDraughts);
+        games_[room].owner = from.userId();
+        games_[room].challenger = other->userId();
+        for (RelayLink* link : {&from, other})
+            send(link, kRoomMade,
+                 net::SequenceBuilder()
+                     .integer(room)
+                     .integer(kind)
+                     .string(from.userId())
+                     .string(other->userId())
+                     .build());
+        return true;
+    }
+    case kConsult: {
+        const qint32 room = r.integer(0);
+        if (!r.ok()) return true;
+        games_[room].conditions = message.MSG_Body->get_Encoded();
+        toRoom(room, false, op + 1,
+               [&] { return TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded()); });
+        return true;
+    }
+    case kFirstUser: start(relay, message); return true;
+    case kMove: move(relay, message); return false;  // the rows forward it
+    case kTakeBack:
+    case kDraw: {
+        const auto room = serInteger(message.MSG_Body.get());
+        if (const auto game = room ? games_.find(*room) : games_.end(); game != games_.end() && game->second.running)
+            game->second.counts.add(from.userId(),
+                                    op == kTakeBack ? PeerPlayerCounts::kTakeBacks : PeerPlayerCounts::kDraws);
+        if (room)
+            toRoom(*room, false, op == kTakeBack ? kTakeBackAsked : kDrawAsked,
+                   [&] { return net::SequenceBuilder().integer(*room).string(from.userId()).build(); });
+        return true;
+    }
+    case kTakeBackAnswer:
+    case kDrawAnswer:
+    case kRematch: {
+        const qint32 room = r.integer(0);
+        const bool agree = r.boolean(1);
+        if (!r.ok()) return true;
+        const qint32 out = op == kTakeBackAnswer ? kTakeBackAnswered
+                           : op == kDrawAnswer   ? kDrawAnswered
+                                                 : kRematchAnswered;
+        toRoom(room, op == kDrawAnswer, out,
+               [&] { return net::SequenceBuilder().integer(room).string(from.userId()).boolean(agree).build(); });
+        if (op == kDrawAnswer && agree) over(relay, room, QStringLiteral("ST"));
+        return true;
+    }
+    case kSurrender:
+    case kTimeOut:
+    case kOwnWin:
+    case kOwnLoss:
+    case kRuleDraw: {
+        const auto room = serInteger(message.MSG_Body.get());
+        // A game ends once: both players may report the same position.
+        const auto game = room ? games_.find(*room) : games_.end();
+        if (game == games_.end() || !game->second.running) return true;
+        // Result codes: L a resignation, T a time-out, M a side without a
+        // piece or a move; R (a rule violation) the relay never decides.
+        QString code = QStringLiteral("SEQ");
+        if (op == kSurrender) code = codeFor(*room, from.userId(), "L", false);
+        if (op == kTimeOut) code = codeFor(*room, from.userId(), "T", false);
+        // A side without a piece or a move lost on the board.
+        if (op == kOwnWin || op == kOwnLoss) code = codeFor(*room, from.userId(), "M", op == kOwnWin);
+        over(relay, *room, code);
+        return true;
+    }
+    case kCreateRoom:
+        send(&from, kRoomCreated,
+             std::make_unique<TKXGONETSERIntegerObject>(relay.newGameRoom({&from}, kChessTypeDraughts)));
+        return true;
+    default: return false;
     }
 }
 
@@ -322,8 +331,9 @@ void PeerRelayDraughts::over(PeerRelay& relay, qint32 room, const QString& code)
         const qint32 kind = c.integer(kConsultGameType);
         for (RelayLink* link : it->second.members)
             if (link->userId() == game->second.first || link->userId() == game->second.second)
-                send(link, kRematchAsked,
-                     net::SequenceBuilder().integer(room).string(game->second.first).integer(c.ok() ? kind : 0).build());
+                send(
+                    link, kRematchAsked,
+                    net::SequenceBuilder().integer(room).string(game->second.first).integer(c.ok() ? kind : 0).build());
     }
 }
 

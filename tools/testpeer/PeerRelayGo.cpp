@@ -73,8 +73,7 @@ qint32 PeerGoGames::colourOf(const Game& game, const QString& userId) const {
     return userId == game.black ? kBlack : kWhite;
 }
 
-bool PeerGoGames::hidesFrom(const RelayRow& row, const RelayLink* link,
-                            const std::vector<RelayLink*>& members) const {
+bool PeerGoGames::hidesFrom(const RelayRow& row, const RelayLink* link, const std::vector<RelayLink*>& members) const {
     return isPlayerOp(row.op) && !isPlayer(link, members);
 }
 
@@ -180,7 +179,10 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
         notice(723, net::SequenceBuilder().integer(room).string(user).boolean(agree).build());
         break;
     }
-    case goroomops::kOpSurrender: notice(726, userNotice(room, user)); ends(other(user), kScoreResigned); break;
+    case goroomops::kOpSurrender:
+        notice(726, userNotice(room, user));
+        ends(other(user), kScoreResigned);
+        break;
     case goroomops::kOpDraw:
         game.clock.hold(now());
         notice(728, userNotice(room, user));
@@ -193,7 +195,10 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
         if (agree) ends(QString(), kScoreDrawn);
         break;
     }
-    case goroomops::kOpTimeFlow: notice(732, userNotice(room, user)); ends(other(user), kScoreTimeOut); break;
+    case goroomops::kOpTimeFlow:
+        notice(732, userNotice(room, user));
+        ends(other(user), kScoreTimeOut);
+        break;
     case goroomops::kOpCount:
         game.clock.hold(now());
         notice(821, userNotice(room, user));
@@ -235,7 +240,8 @@ bool PeerGoGames::entered(RelayLink& from, qint32 room, const std::vector<RelayL
     const PeerGameClock::Side black = game.clock.left(0, now());
     const PeerGameClock::Side white = game.clock.left(1, now());
     net::SequenceBuilder stones;
-    for (const Move& m : game.moves) stones.sequence(net::SequenceBuilder().integer(m.colour).integer(m.x).integer(m.y));
+    for (const Move& m : game.moves)
+        stones.sequence(net::SequenceBuilder().integer(m.colour).integer(m.x).integer(m.y));
     net::SequenceBuilder users;
     for (const RelayLink* link : members) users.string(link->userId());
     const QString owner = members[0]->userId();
@@ -264,11 +270,12 @@ bool PeerGoGames::entered(RelayLink& from, qint32 room, const std::vector<RelayL
 bool PeerGoGames::sendOver(RelayLink& to, const Game& game, const std::vector<RelayLink*>& members) const {
     const SerObjectPtr conditions = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
     if (!conditions || members.empty()) return false;
-    const QString winner = game.overWinner.isEmpty()        ? QString()
+    const QString winner = game.overWinner.isEmpty()       ? QString()
                            : game.overWinner == game.black ? QStringLiteral("B")
                                                            : QStringLiteral("W");
     net::SequenceBuilder stones;
-    for (const Move& m : game.moves) stones.sequence(net::SequenceBuilder().integer(m.colour).integer(m.x).integer(m.y));
+    for (const Move& m : game.moves)
+        stones.sequence(net::SequenceBuilder().integer(m.colour).integer(m.x).integer(m.y));
     net::SequenceBuilder users;
     for (const RelayLink* link : members) users.string(link->userId());
     net::SequenceBuilder body;
@@ -289,7 +296,8 @@ bool PeerGoGames::sendOver(RelayLink& to, const Game& game, const std::vector<Re
 
 bool PeerGoGames::handle(RelayLink& from, const TKXGONETSERMessage& message) {
     const qint32 op = message.get_Head_Operation();
-    if (op != goroomops::kOpReGame && op != goroomops::kOpOwnerAnswer && op != goroomops::kOpChallengerAnswer) return false;
+    if (op != goroomops::kOpReGame && op != goroomops::kOpOwnerAnswer && op != goroomops::kOpChallengerAnswer)
+        return false;
     BodyReader r(message);
     std::optional<qint32> room;
     if (op == goroomops::kOpReGame) {
@@ -361,7 +369,8 @@ void PeerGoGames::lostByAbsence(qint32 room, const QString& loser) {
 }
 
 void PeerGoGames::voided(qint32 room) {
-    if (const auto it = games_.find(room); it != games_.end()) finish(room, it->second, QString(), QString(), membersOf_(room));
+    if (const auto it = games_.find(room); it != games_.end())
+        finish(room, it->second, QString(), QString(), membersOf_(room));
 }
 
 SerObjectPtr PeerGoGames::clockOf(const Game& game, int side) const {
@@ -369,9 +378,7 @@ SerObjectPtr PeerGoGames::clockOf(const Game& game, int side) const {
     return net::SequenceBuilder().integer(s.base).integer(s.periods).build();
 }
 
-QString PeerGoGames::toMove(const Game& game) const {
-    return game.clock.toMove() == 1 ? game.white : game.black;
-}
+QString PeerGoGames::toMove(const Game& game) const { return game.clock.toMove() == 1 ? game.white : game.black; }
 
 // [room, [black's time, periods], [white's], who moves, is owner, opponent,
 // moves played, rule, moves, users].
@@ -392,7 +399,8 @@ SerObjectPtr PeerGoGames::comeBack(qint32 room, const QString& userId, bool isOw
     if (terms.size() <= kColour) return nullptr;
     terms[kColour] = std::make_unique<TKXGONETSERIntegerObject>(colourOf(game, userId));
     net::SequenceBuilder stones;
-    for (const Move& m : game.moves) stones.sequence(net::SequenceBuilder().integer(m.colour).integer(m.x).integer(m.y));
+    for (const Move& m : game.moves)
+        stones.sequence(net::SequenceBuilder().integer(m.colour).integer(m.x).integer(m.y));
     net::SequenceBuilder users;
     for (const RelayLink* link : members) users.string(link->userId());
     return net::SequenceBuilder()

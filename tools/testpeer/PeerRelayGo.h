@@ -98,8 +98,8 @@ private:
         std::vector<Move> moves;
         PeerGameClock clock;  // black, white
         QString winner, score;
-        bool over = false;               // ended, and no game since
-        QString overWinner, overScore;   // its winner's id (empty for none) and score
+        bool over = false;              // ended, and no game since
+        QString overWinner, overScore;  // its winner's id (empty for none) and score
         // The discussion of the game: who drives the board, the moves shown
         // (0: the start), trial play with its stones and labels (encoded triples).
         struct Review {

@@ -86,7 +86,8 @@ void PeerGoGames::reviewed(Game& game, qint32 op, const TKXGONETSERMessage& mess
     case goroomops::kOpReviewStone:
     case goroomops::kOpReviewMark: {
         const QByteArray element = reviewElement(message);
-        if (review.trial && !element.isEmpty()) (op == goroomops::kOpReviewStone ? review.stones : review.marks).push_back(element);
+        if (review.trial && !element.isEmpty())
+            (op == goroomops::kOpReviewStone ? review.stones : review.marks).push_back(element);
         break;
     }
     case goroomops::kOpReviewClearMarks: review.marks.clear(); break;

@@ -45,36 +45,29 @@ constexpr qint32 kDisconnected = 1200;
 constexpr qint32 kPlaying = 3;
 constexpr qint32 kFinished = 4;
 
-SerObjectPtr copyOf(const TKXGONETSERObject* value)
-{
+SerObjectPtr copyOf(const TKXGONETSERObject* value) {
     return value ? TKXGONETSERCodeUtils::decodeSEROBJ(value->get_Encoded()) : nullptr;
 }
 
-void sendTo(RelayLink* link, qint32 op, SerObjectPtr body)
-{
-    if (link && body)
-        link->sendFrame(TKXGONETUtils::crt_Msg(1, op, std::move(body)));
+void sendTo(RelayLink* link, qint32 op, SerObjectPtr body) {
+    if (link && body) link->sendFrame(TKXGONETUtils::crt_Msg(1, op, std::move(body)));
 }
 
-RelayLink* linkOf(const std::vector<RelayLink*>& links, const QString& userId)
-{
+RelayLink* linkOf(const std::vector<RelayLink*>& links, const QString& userId) {
     const auto it = std::find_if(links.begin(), links.end(), [&](RelayLink* l) { return l->userId() == userId; });
     return it == links.end() ? nullptr : *it;
 }
 
 }  // namespace
 
-std::vector<RelayLink*> PeerRelayGomoku::membersOf(const PeerRelay& relay, qint32 room)
-{
+std::vector<RelayLink*> PeerRelayGomoku::membersOf(const PeerRelay& relay, qint32 room) {
     const auto it = relay.rooms_.find(room);
     return it == relay.rooms_.end() ? std::vector<RelayLink*>{} : it->second.members;
 }
 
 bool PeerRelayGomoku::handle(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message,
-                             const std::vector<RelayLink*>& links)
-{
-    if (message.get_Msg_Type() != 0)
-        return false;
+                             const std::vector<RelayLink*>& links) {
+    if (message.get_Msg_Type() != 0) return false;
     const qint32 op = message.get_Head_Operation();
     BodyReader r(message);
     switch (op) {
@@ -94,17 +87,14 @@ bool PeerRelayGomoku::handle(PeerRelay& relay, RelayLink& from, const TKXGONETSE
     case kConsult:
     case kColours: {
         const qint32 room = r.integer(0);
-        if (!r.ok())
-            return true;
-        if (op == kConsult)
-            games_[room].consult = copyOf(message.MSG_Body.get());
+        if (!r.ok()) return true;
+        if (op == kConsult) games_[room].consult = copyOf(message.MSG_Body.get());
         if (op == kColours && games_.count(room)) {
             games_[room].first = r.string(2);
             games_[room].second = r.string(3);
         }
         for (RelayLink* link : membersOf(relay, room))
-            if (link != &from || op == kColours)
-                sendTo(link, op + 1, copyOf(message.MSG_Body.get()));
+            if (link != &from || op == kColours) sendTo(link, op + 1, copyOf(message.MSG_Body.get()));
         return true;
     }
     case kFirstUser: start(relay, message); return true;
@@ -113,8 +103,7 @@ bool PeerRelayGomoku::handle(PeerRelay& relay, RelayLink& from, const TKXGONETSE
     case kTakeBack:
     case kDraw: {
         const auto room = serInteger(message.MSG_Body.get());
-        if (!room)
-            return true;
+        if (!room) return true;
         if (const auto it = games_.find(*room); it != games_.end()) {
             it->second.clock.hold(relay.nowMs());
             if (it->second.running)
@@ -138,17 +127,14 @@ bool PeerRelayGomoku::handle(PeerRelay& relay, RelayLink& from, const TKXGONETSE
     case kDrawAnswer: {
         const qint32 room = r.integer(0);
         const bool agree = r.boolean(1);
-        if (!r.ok())
-            return true;
+        if (!r.ok()) return true;
         for (RelayLink* link : membersOf(relay, room))
             sendTo(link, op + 1, net::SequenceBuilder().integer(room).string(from.userId()).boolean(agree).build());
         const auto it = games_.find(room);
-        if (it != games_.end())
-            it->second.clock.release(relay.nowMs());
+        if (it != games_.end()) it->second.clock.release(relay.nowMs());
         if (agree && it != games_.end() && op == kTakeBackAnswer)
             it->second.stones.resize(it->second.stones.size() >= 2 ? it->second.stones.size() - 2 : 0);
-        if (agree && op == kDrawAnswer)
-            end(relay, room, from.userId(), QStringLiteral("ST"));
+        if (agree && op == kDrawAnswer) end(relay, room, from.userId(), QStringLiteral("ST"));
         return true;
     }
     case kSurrender:
@@ -159,8 +145,7 @@ bool PeerRelayGomoku::handle(PeerRelay& relay, RelayLink& from, const TKXGONETSE
     case kRuleDraw: {
         const auto room = serInteger(message.MSG_Body.get());
         const auto it = room ? games_.find(*room) : games_.end();
-        if (it == games_.end())
-            return true;
+        if (it == games_.end()) return true;
         const Game& g = it->second;
         const QString& by = from.userId();
         // Result codes: L a surrender, T a time-out, M a five, R black's
@@ -183,17 +168,14 @@ bool PeerRelayGomoku::handle(PeerRelay& relay, RelayLink& from, const TKXGONETSE
     }
 }
 
-void PeerRelayGomoku::paired(qint32 room, const QString& owner, const QString& challenger)
-{
+void PeerRelayGomoku::paired(qint32 room, const QString& owner, const QString& challenger) {
     const auto it = games_.find(room);
-    if (it == games_.end())
-        return;
+    if (it == games_.end()) return;
     it->second.owner = owner;
     it->second.challenger = challenger;
 }
 
-QString PeerRelayGomoku::endCode(const Game& game, const QString& byUser, const char* kind, bool causerWins) const
-{
+QString PeerRelayGomoku::endCode(const Game& game, const QString& byUser, const char* kind, bool causerWins) const {
     const bool causerBlack = byUser == game.first;
     const bool whiteWins = causerWins ? !causerBlack : causerBlack;
     return QLatin1String(kind) + (whiteWins ? u'+' : u'-');
@@ -203,13 +185,11 @@ QString PeerRelayGomoku::endCode(const Game& game, const QString& byUser, const 
 // a room for both, the asked user its owner and so its first member (the
 // re-pairing after a game names the first member the owner).
 void PeerRelayGomoku::pair(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message,
-                           const std::vector<RelayLink*>& links)
-{
+                           const std::vector<RelayLink*>& links) {
     BodyReader r(message);
     const qint32 type = r.integer(0);
     RelayLink* other = r.ok() ? linkOf(links, r.string(1)) : nullptr;
-    if (!other || other == &from)
-        return;
+    if (!other || other == &from) return;
     const qint32 room = relay.newGameRoom({other, &from}, kChessTypeGomoku);
     Game& game = games_[room];
     game.owner = other->userId();
@@ -219,14 +199,12 @@ void PeerRelayGomoku::pair(PeerRelay& relay, RelayLink& from, const TKXGONETSERM
                net::SequenceBuilder().integer(room).integer(type).string(game.owner).string(game.challenger).build());
 }
 
-void PeerRelayGomoku::start(PeerRelay& relay, const TKXGONETSERMessage& message)
-{
+void PeerRelayGomoku::start(PeerRelay& relay, const TKXGONETSERMessage& message) {
     BodyReader r(message);
     const qint32 room = r.integer(0);
     const QString first = r.string(1);
     const auto it = games_.find(room);
-    if (!r.ok() || it == games_.end() || !it->second.consult)
-        return;
+    if (!r.ok() || it == games_.end() || !it->second.consult) return;
     Game& g = it->second;
     g.first = first;
     g.second = first == g.owner ? g.challenger : g.owner;
@@ -250,14 +228,12 @@ void PeerRelayGomoku::start(PeerRelay& relay, const TKXGONETSERMessage& message)
     relay.gameStarted(room, g.first, g.second);
 }
 
-void PeerRelayGomoku::move(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message, bool deletion)
-{
+void PeerRelayGomoku::move(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message, bool deletion) {
     BodyReader r(message);
     const qint32 room = r.integer(0);
     const qint32 time = r.integer(2);
     const qint32 periods = r.integer(3);
-    if (!r.ok())
-        return;
+    if (!r.ok()) return;
     if (const auto it = games_.find(room); it != games_.end()) {
         Game& g = it->second;
         const int side = from.userId() == g.first ? 0 : 1;
@@ -272,19 +248,16 @@ void PeerRelayGomoku::move(PeerRelay& relay, RelayLink& from, const TKXGONETSERM
         } else {
             BodyReader s = r.sequence(4);
             const Stone stone{s.integer(0), s.integer(1), s.integer(2)};
-            if (r.ok())
-                g.stones.push_back(stone);
+            if (r.ok()) g.stones.push_back(stone);
         }
     }
     for (RelayLink* link : membersOf(relay, room))
         sendTo(link, deletion ? kDelete + 1 : kMove + 1, copyOf(message.MSG_Body.get()));
 }
 
-void PeerRelayGomoku::end(PeerRelay& relay, qint32 room, const QString& byUser, const QString& code)
-{
+void PeerRelayGomoku::end(PeerRelay& relay, qint32 room, const QString& byUser, const QString& code) {
     const auto it = games_.find(room);
-    if (it == games_.end() || !it->second.running)
-        return;
+    if (it == games_.end() || !it->second.running) return;
     it->second.running = false;
     it->second.clock.stop(relay.nowMs());
     it->second.over = true;
@@ -295,18 +268,14 @@ void PeerRelayGomoku::end(PeerRelay& relay, qint32 room, const QString& byUser, 
     relay.gameEnded(room, winnerOfResult(code, it->second.second, it->second.first));
 }
 
-bool PeerRelayGomoku::sendEntry(PeerRelay& relay, RelayLink& to, qint32 room) const
-{
+bool PeerRelayGomoku::sendEntry(PeerRelay& relay, RelayLink& to, qint32 room) const {
     const auto it = games_.find(room);
-    if (it == games_.end())
-        return false;
+    if (it == games_.end()) return false;
     const Game& g = it->second;
     net::SequenceBuilder users;
-    for (RelayLink* link : membersOf(relay, room))
-        users.string(link->userId());
+    for (RelayLink* link : membersOf(relay, room)) users.string(link->userId());
     net::SequenceBuilder stones;
-    for (const Stone& s : g.stones)
-        stones.sequence(net::SequenceBuilder().integer(s.x).integer(s.y).integer(s.colour));
+    for (const Stone& s : g.stones) stones.sequence(net::SequenceBuilder().integer(s.x).integer(s.y).integer(s.colour));
     // Before the first game the owner takes the first seat.
     const QString& firstId = g.first.isEmpty() ? g.owner : g.first;
     const QString& secondId = g.first.isEmpty() ? g.challenger : g.second;
@@ -318,7 +287,9 @@ bool PeerRelayGomoku::sendEntry(PeerRelay& relay, RelayLink& to, qint32 room) co
     const PeerGameClock::Side second = g.running ? g.clock.left(1, now) : PeerGameClock::Side{g.times[1], g.periods[1]};
     net::SequenceBuilder body;
     body.integer(room)
-        .integer(g.running ? kPlaying : g.over ? kFinished : 0)
+        .integer(g.running ? kPlaying
+                 : g.over  ? kFinished
+                           : 0)
         .string(g.owner)
         .string(g.challenger)
         .string(QString())
@@ -363,12 +334,10 @@ bool PeerRelayGomoku::sendEntry(PeerRelay& relay, RelayLink& to, qint32 room) co
     return true;
 }
 
-void PeerRelayGomoku::dropped(PeerRelay& relay, const RelayLink& link)
-{
+void PeerRelayGomoku::dropped(PeerRelay& relay, const RelayLink& link) {
     const QString id = link.userId();
     for (auto& [room, g] : games_) {
-        if (!g.running || (id != g.first && id != g.second))
-            continue;
+        if (!g.running || (id != g.first && id != g.second)) continue;
         g.missing << id;
         g.counts.add(id, PeerPlayerCounts::kDrops);
         for (RelayLink* other : membersOf(relay, room))
@@ -379,32 +348,26 @@ void PeerRelayGomoku::dropped(PeerRelay& relay, const RelayLink& link)
     }
 }
 
-QString PeerRelayGomoku::absentLoses(PeerRelay& relay, qint32 room, const QString& claimant)
-{
+QString PeerRelayGomoku::absentLoses(PeerRelay& relay, qint32 room, const QString& claimant) {
     const auto it = games_.find(room);
-    if (it == games_.end() || !it->second.running || it->second.missing.contains(claimant))
-        return {};
+    if (it == games_.end() || !it->second.running || it->second.missing.contains(claimant)) return {};
     Game& g = it->second;
     const QString loser = claimant == g.first ? g.second : claimant == g.second ? g.first : QString();
-    if (loser.isEmpty() || !g.missing.contains(loser))
-        return {};
+    if (loser.isEmpty() || !g.missing.contains(loser)) return {};
     g.missing.removeAll(loser);
     end(relay, room, loser, endCode(g, loser, "WT", false));
     return loser;
 }
 
-void PeerRelayGomoku::loggedIn(PeerRelay& relay, RelayLink& link)
-{
+void PeerRelayGomoku::loggedIn(PeerRelay& relay, RelayLink& link) {
     const QString id = link.userId();
     for (auto& [room, g] : games_) {
-        if (!g.running || !g.missing.contains(id))
-            continue;
+        if (!g.running || !g.missing.contains(id)) continue;
         g.missing.removeAll(id);
         const std::vector<RelayLink*> others = membersOf(relay, room);
         relay.rooms_[room].members.push_back(&link);
         net::SequenceBuilder users;
-        for (RelayLink* member : membersOf(relay, room))
-            users.string(member->userId());
+        for (RelayLink* member : membersOf(relay, room)) users.string(member->userId());
         net::SequenceBuilder stones;
         for (const Stone& s : g.stones)
             stones.sequence(net::SequenceBuilder().integer(s.x).integer(s.y).integer(s.colour));

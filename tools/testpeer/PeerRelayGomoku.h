@@ -52,9 +52,9 @@ private:
         QString first, second;
         SerObjectPtr consult;  // the last conditions proposed
         std::vector<Stone> stones;
-        qint32 times[2] = {0, 0};    // at the last move
+        qint32 times[2] = {0, 0};  // at the last move
         qint32 periods[2] = {0, 0};
-        PeerGameClock clock;         // running
+        PeerGameClock clock;  // running
         bool running = false;
         bool over = false;
         bool chosen = false;  // the offered fifth stone was removed

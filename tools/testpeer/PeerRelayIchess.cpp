@@ -39,11 +39,11 @@ struct Claim {
 };
 constexpr Claim kClaims[] = {
     {ichessops::kOpSurrender, "WL-", "WL+"},  // resignation
-    {ichessops::kOpTimeOver, "WT-", "WT+"},  // own time over
-    {ichessops::kOpKillKing, "WM+", "WM-"},  // king taken or mate given
+    {ichessops::kOpTimeOver, "WT-", "WT+"},   // own time over
+    {ichessops::kOpKillKing, "WM+", "WM-"},   // king taken or mate given
     {ichessops::kOpStalemate, "WH+", "WH-"},  // stalemate given
-    {ichessops::kOpRuleLoss, "WR-", "WR+"},  // a move against the rules
-    {ichessops::kOpRuleDraw, "SEQ", "SEQ"},  // draw by the automatic rule
+    {ichessops::kOpRuleLoss, "WR-", "WR+"},   // a move against the rules
+    {ichessops::kOpRuleDraw, "SEQ", "SEQ"},   // draw by the automatic rule
 };
 
 void post(RelayLink* to, qint32 type, qint32 op, SerObjectPtr body) {
@@ -58,8 +58,7 @@ RelayLink* userLink(const std::vector<RelayLink*>& links, const QString& id) {
 
 }  // namespace
 
-bool PeerRelay::handleIchess(RelayLink& from, const TKXGONETSERMessage& message,
-                             const std::vector<RelayLink*>& links) {
+bool PeerRelay::handleIchess(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     const qint32 op = message.get_Head_Operation();
     BodyReader body(message);
     const auto members = [&](qint32 room) {
@@ -76,13 +75,16 @@ bool PeerRelay::handleIchess(RelayLink& from, const TKXGONETSERMessage& message,
     const auto announce = [&](qint32 room, const QString& code) {
         chessBooks_.noteResult(room, code);
         for (RelayLink* link : members(room))
-            post(link, 1, ichessops::kOpResult, net::SequenceBuilder().integer(room).string(from.userId()).string(code).build());
+            post(link, 1, ichessops::kOpResult,
+                 net::SequenceBuilder().integer(room).string(from.userId()).string(code).build());
         const auto white = ichessWhite_.find(room);
-        if (white != ichessWhite_.end()) gameEnded(room, winnerOfResult(code, white->second, blackOf(room, white->second)));
+        if (white != ichessWhite_.end())
+            gameEnded(room, winnerOfResult(code, white->second, blackOf(room, white->second)));
     };
     if (op == ichessops::kOpApply) {
         if (const auto asked = serString(message.MSG_Body.get()))
-            post(userLink(links, *asked), 1, ichessops::kOpApplied, std::make_unique<TKXGONETSERStringObject>(from.userId()));
+            post(userLink(links, *asked), 1, ichessops::kOpApplied,
+                 std::make_unique<TKXGONETSERStringObject>(from.userId()));
         return true;
     }
     if (op == ichessops::kOpAnswer) {
@@ -100,7 +102,12 @@ bool PeerRelay::handleIchess(RelayLink& from, const TKXGONETSERMessage& message,
         const qint32 room = newGameRoom({&from, other}, kChessTypeIChess);
         for (RelayLink* link : {&from, other})
             post(link, 1, ichessops::kOpPairedRoom,
-                 net::SequenceBuilder().integer(room).integer(kind).string(from.userId()).string(other->userId()).build());
+                 net::SequenceBuilder()
+                     .integer(room)
+                     .integer(kind)
+                     .string(from.userId())
+                     .string(other->userId())
+                     .build());
         return true;
     }
     if (op == ichessops::kOpConditions || op == ichessops::kOpConsultAnswer || op == ichessops::kOpConsultEdit) {
@@ -116,7 +123,8 @@ bool PeerRelay::handleIchess(RelayLink& from, const TKXGONETSERMessage& message,
             if (all[i] == &from) continue;
             for (const RelayRow& row : ichessRelayRows())
                 if (row.op == op)
-                    post(all[i], row.toMsgType, row.toOp, TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded()));
+                    post(all[i], row.toMsgType, row.toOp,
+                         TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded()));
         }
         return true;
     }
@@ -137,7 +145,9 @@ bool PeerRelay::handleIchess(RelayLink& from, const TKXGONETSERMessage& message,
             SerObjectPtr rule = conditions == ichessConditions_.end()
                                     ? nullptr
                                     : TKXGONETSERCodeUtils::decodeSEROBJ(conditions->second);
-            if (rule) post(link, 2, ichessops::kOpWatchersStart, net::SequenceBuilder().string(white).string(black).value(std::move(rule)).build());
+            if (rule)
+                post(link, 2, ichessops::kOpWatchersStart,
+                     net::SequenceBuilder().string(white).string(black).value(std::move(rule)).build());
         }
         gameStarted(room, white, black);
         return true;

@@ -83,8 +83,14 @@ struct TaughtBoard {
         };
         switch (op) {
         case kChsClear: *this = TaughtBoard(); return;
-        case kChsSetUp: *this = TaughtBoard(); mode = kModeSetUp; return;
-        case kChsNewBoard: *this = TaughtBoard(); mode = kModeNewBoard; return;
+        case kChsSetUp:
+            *this = TaughtBoard();
+            mode = kModeSetUp;
+            return;
+        case kChsNewBoard:
+            *this = TaughtBoard();
+            mode = kModeNewBoard;
+            return;
         case kChsSetUpPiece: add(Pieces); return;
         case kChsMark: add(study() ? StudyMarks : Marks); return;
         case kChsClearMarks: clear({study() ? StudyMarks : Marks}); return;
@@ -92,7 +98,8 @@ struct TaughtBoard {
         case kChsMove: add(study() ? StudyMoves : Moves); return;
         case kChsStudyBegin:
         case kChsStudyEnd:
-            if (op == kChsStudyBegin && (mode == kModeSetUpPlay || mode == kModeNewBoard || mode == kModeRecord)) ++mode;
+            if (op == kChsStudyBegin && (mode == kModeSetUpPlay || mode == kModeNewBoard || mode == kModeRecord))
+                ++mode;
             if (op == kChsStudyEnd && study()) --mode;
             clear({StudyMoves, StudyMarks});
             return;
@@ -185,9 +192,11 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
         if (std::find(all.begin(), all.end(), &from) != all.end()) return true;
         for (RelayLink* link : all) {
             if (link == s.teacher && !s.chess)
-                send(link, kAnswer, schoolops::kOpUserCame, net::SequenceBuilder().integer(*room).string(from.userId()).integer(0).build());
+                send(link, kAnswer, schoolops::kOpUserCame,
+                     net::SequenceBuilder().integer(*room).string(from.userId()).integer(0).build());
             else
-                send(link, kAnswer, hallops::kOpUserEntered, net::SequenceBuilder().integer(*room).string(from.userId()).build());
+                send(link, kAnswer, hallops::kOpUserEntered,
+                     net::SequenceBuilder().integer(*room).string(from.userId()).build());
         }
         all.push_back(&from);
         net::SequenceBuilder users, hands;
@@ -196,20 +205,48 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
         if (s.chess) {
             const auto none = [] { return net::SequenceBuilder(); };
             net::SequenceBuilder state;
-            state.integer(*room).boolean(s.voice).string(s.teacherId).string(s.teacherId).integer(0)
-                .string(s.mic).integer(teacherWait_).boolean(s.freeDgm).boolean(s.freeHnd).integer(kChsNoBoard)
-                .string(QString()).integer(0).sequence(users).sequence(hands).sequence(none()).sequence(none())
-                .sequence(none()).sequence(none()).sequence(none());
+            state.integer(*room)
+                .boolean(s.voice)
+                .string(s.teacherId)
+                .string(s.teacherId)
+                .integer(0)
+                .string(s.mic)
+                .integer(teacherWait_)
+                .boolean(s.freeDgm)
+                .boolean(s.freeHnd)
+                .integer(kChsNoBoard)
+                .string(QString())
+                .integer(0)
+                .sequence(users)
+                .sequence(hands)
+                .sequence(none())
+                .sequence(none())
+                .sequence(none())
+                .sequence(none())
+                .sequence(none());
             send(&from, kAnswer, s.chess + kOpChsState, state.build());
             for (const QByteArray& frame : s.board) from.sendFrame(frame);
             return true;
         }
         net::SequenceBuilder snapshot;
-        snapshot.integer(*room).boolean(s.voice).string(s.teacherId).string(s.teacherId)
-            .integer(kBoardSize).string(s.mic).integer(teacherWait_).boolean(s.freeDgm).boolean(s.freeHnd)
-            .integer(kFreeBoard).string(QString()).integer(0).sequence(users).sequence(hands)
-            .sequence(net::SequenceBuilder()).sequence(net::SequenceBuilder())
-            .sequence(net::SequenceBuilder()).sequence(net::SequenceBuilder());
+        snapshot.integer(*room)
+            .boolean(s.voice)
+            .string(s.teacherId)
+            .string(s.teacherId)
+            .integer(kBoardSize)
+            .string(s.mic)
+            .integer(teacherWait_)
+            .boolean(s.freeDgm)
+            .boolean(s.freeHnd)
+            .integer(kFreeBoard)
+            .string(QString())
+            .integer(0)
+            .sequence(users)
+            .sequence(hands)
+            .sequence(net::SequenceBuilder())
+            .sequence(net::SequenceBuilder())
+            .sequence(net::SequenceBuilder())
+            .sequence(net::SequenceBuilder());
         send(&from, kAnswer, schoolops::kOpSnapshot, snapshot.build());
         for (const QByteArray& frame : s.board) from.sendFrame(frame);
         return true;
@@ -226,7 +263,8 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
     }
     // The teacher's board actions (operations 1002 to 1015) reach the attendees.
     const qint32 boardOp = op;
-    if (fromTeacher && boardOp >= schoolops::kOpStone && boardOp <= schoolops::kOpClearSgf && message.get_Msg_Type() == 0) {
+    if (fromTeacher && boardOp >= schoolops::kOpStone && boardOp <= schoolops::kOpClearSgf &&
+        message.get_Msg_Type() == 0) {
         SerObjectPtr body = copyBody(message.MSG_Body.get());
         if (boardOp == schoolops::kOpLoadSgf) {
             BodyReader b(message);
@@ -253,8 +291,8 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
             if (s.overUdp.contains(link))
                 link->sendDatagram(bytes);
             else
-                send(link, kAnswer, schoolops::kOpVoiceReceived, net::SequenceBuilder().integer(*room)
-                         .value(TKXGONETSERStringObject::fromBytes(bytes)).build());
+                send(link, kAnswer, schoolops::kOpVoiceReceived,
+                     net::SequenceBuilder().integer(*room).value(TKXGONETSERStringObject::fromBytes(bytes)).build());
         }
         return true;
     }
@@ -293,11 +331,11 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
             s.hands.insert(from.userId());
         else
             s.hands.remove(from.userId());
-        toAll(schoolops::kOpRaiseHand + 1, net::SequenceBuilder().integer(*room).string(from.userId()).boolean(raised).build());
+        toAll(schoolops::kOpRaiseHand + 1,
+              net::SequenceBuilder().integer(*room).string(from.userId()).boolean(raised).build());
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -312,7 +350,8 @@ void PeerRelay::schoolDropped(const RelayLink& link) {
         if (members == rooms_.end()) continue;
         for (RelayLink* other : members->second.members)
             if (other != &link)
-                send(other, kAnswer, schoolops::kOpTeacherAway, net::SequenceBuilder().integer(room).integer(teacherWait_).build());
+                send(other, kAnswer, schoolops::kOpTeacherAway,
+                     net::SequenceBuilder().integer(room).integer(teacherWait_).build());
     }
 }
 
@@ -338,14 +377,16 @@ void PeerRelay::schoolLoggedIn(RelayLink& link) {
         s.teacher = &link;
         std::vector<RelayLink*>& all = rooms_[room].members;
         for (RelayLink* other : all)
-            send(other, kAnswer, hallops::kOpUserEntered, net::SequenceBuilder().integer(room).string(s.teacherId).build());
+            send(other, kAnswer, hallops::kOpUserEntered,
+                 net::SequenceBuilder().integer(room).string(s.teacherId).build());
         all.insert(all.begin(), &link);
         s.overUdp.remove(&link);
         net::SequenceBuilder users, hands;
         for (const RelayLink* member : all) users.string(member->userId());
         for (const QString& id : s.hands) hands.string(id);
         if (!s.chess) {
-            send(&link, kAnswer, schoolops::kOpTeacherState, s.goLesson.teacherState(room, s.voice, s.freeDgm, s.freeHnd, users, hands));
+            send(&link, kAnswer, schoolops::kOpTeacherState,
+                 s.goLesson.teacherState(room, s.voice, s.freeDgm, s.freeHnd, users, hands));
             continue;
         }
         net::SequenceBuilder state;

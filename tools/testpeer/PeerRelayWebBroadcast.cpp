@@ -30,46 +30,47 @@ bool PeerRelayWebBroadcast::handle(PeerRelay& relay, RelayLink& from, const TKXG
     const qint32 op = message.get_Head_Operation();
     BodyReader r(message);
     switch (op) {
-        case kCreate: {
-            Room room{r.integer(0), r.string(1), r.string(2), from.userId()};
-            if (!r.ok()) return true;
-            const qint32 rm = relay.newRoom({&from});
-            rooms_[rm] = room;
-            listRoom(relay, rm, room, links);
-            sendOpening(from, rm, room);
-            return true;
-        }
-        case hallops::kOpEnterRoom: {
-            const qint32 rm = r.integer(0);
-            const auto it = rooms_.find(rm);
-            if (!r.ok() || it == rooms_.end()) return false;
-            auto& members = relay.rooms_[rm].members;
-            if (std::find(members.begin(), members.end(), &from) == members.end()) members.push_back(&from);
-            sendOpening(from, rm, it->second);
-            return true;
-        }
-        case kEditMessage: {
-            const qint32 rm = r.integer(0);
-            const QString msg = r.string(1);
-            const auto it = rooms_.find(rm);
-            if (!r.ok() || it == rooms_.end()) return false;
-            if (!mayManage(relay, from.userId(), it->second)) return true;
-            it->second.msg = msg;
-            listRoom(relay, rm, it->second, links);
-            return true;
-        }
-        case kDelete: {
-            const auto rm = serInteger(message.MSG_Body.get());
-            const auto it = rm ? rooms_.find(*rm) : rooms_.end();
-            if (it == rooms_.end()) return false;
-            if (!mayManage(relay, from.userId(), it->second)) return true;
-            rooms_.erase(it);
-            relay.rooms_.erase(*rm);
-            for (RelayLink* link : links)
-                link->sendFrame(TKXGONETUtils::crt_Msg(0, hallops::kOpRoomClosed, std::make_unique<TKXGONETSERIntegerObject>(*rm)));
-            return true;
-        }
-        default: return false;
+    case kCreate: {
+        Room room{r.integer(0), r.string(1), r.string(2), from.userId()};
+        if (!r.ok()) return true;
+        const qint32 rm = relay.newRoom({&from});
+        rooms_[rm] = room;
+        listRoom(relay, rm, room, links);
+        sendOpening(from, rm, room);
+        return true;
+    }
+    case hallops::kOpEnterRoom: {
+        const qint32 rm = r.integer(0);
+        const auto it = rooms_.find(rm);
+        if (!r.ok() || it == rooms_.end()) return false;
+        auto& members = relay.rooms_[rm].members;
+        if (std::find(members.begin(), members.end(), &from) == members.end()) members.push_back(&from);
+        sendOpening(from, rm, it->second);
+        return true;
+    }
+    case kEditMessage: {
+        const qint32 rm = r.integer(0);
+        const QString msg = r.string(1);
+        const auto it = rooms_.find(rm);
+        if (!r.ok() || it == rooms_.end()) return false;
+        if (!mayManage(relay, from.userId(), it->second)) return true;
+        it->second.msg = msg;
+        listRoom(relay, rm, it->second, links);
+        return true;
+    }
+    case kDelete: {
+        const auto rm = serInteger(message.MSG_Body.get());
+        const auto it = rm ? rooms_.find(*rm) : rooms_.end();
+        if (it == rooms_.end()) return false;
+        if (!mayManage(relay, from.userId(), it->second)) return true;
+        rooms_.erase(it);
+        relay.rooms_.erase(*rm);
+        for (RelayLink* link : links)
+            link->sendFrame(
+                TKXGONETUtils::crt_Msg(0, hallops::kOpRoomClosed, std::make_unique<TKXGONETSERIntegerObject>(*rm)));
+        return true;
+    }
+    default: return false;
     }
 }
 

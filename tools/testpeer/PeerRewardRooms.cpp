@@ -40,8 +40,15 @@ SerObjectPtr roomRecord(qint32 room, qint32 type, qint32 turn) {
     SequenceBuilder r;
     r.integer(room).integer(type).integer(0).integer(0);
     for (int seat = 0; seat < 2; ++seat) r.string(QString()).string(QString()).integer(0);
-    r.integer(1).string(QString::number(turn)).boolean(false).integer(0).string(QString()).boolean(false).boolean(false)
-        .boolean(false).integer(0);
+    r.integer(1)
+        .string(QString::number(turn))
+        .boolean(false)
+        .integer(0)
+        .string(QString())
+        .boolean(false)
+        .boolean(false)
+        .boolean(false)
+        .integer(0);
     return r.build();
 }
 
@@ -67,7 +74,8 @@ void PeerRewardRooms::closeRoom(qint32 room, qint32 op, std::vector<RelayLink*>&
     open = false;
     for (RelayLink* link : members) send(*link, op, std::make_unique<TKXGONETSERIntegerObject>(room));
     members.clear();
-    for (RelayLink* link : online_) send(*link, hallops::kOpRoomClosed, std::make_unique<TKXGONETSERIntegerObject>(room), 0);
+    for (RelayLink* link : online_)
+        send(*link, hallops::kOpRoomClosed, std::make_unique<TKXGONETSERIntegerObject>(room), 0);
 }
 
 bool PeerRewardRooms::handle(RelayLink& from, const TKXGONETSERMessage& message) {
@@ -106,7 +114,8 @@ void PeerRewardRooms::dropped(const RelayLink& link) {
 
 void PeerRewardRooms::userEntered(qint32 room, const RelayLink& from) const {
     for (RelayLink* link : room == kLotteryRoom ? lotteryMembers_ : rewardMembers_)
-        if (link != &from) send(*link, hallops::kOpUserEntered, SequenceBuilder().integer(room).string(from.userId()).build());
+        if (link != &from)
+            send(*link, hallops::kOpUserEntered, SequenceBuilder().integer(room).string(from.userId()).build());
 }
 
 qint64 PeerRewardRooms::stonesOf(const QString& userId, qint32 kind) const {
@@ -139,7 +148,11 @@ void PeerRewardRooms::enterLottery(RelayLink& from) {
     SequenceBuilder users;
     for (const RelayLink* link : lotteryMembers_) users.string(link->userId());
     SequenceBuilder body;
-    body.integer(kLotteryRoom).integer(turn_).boolean(canBuy_).integer(lastKind_).integer(canBuy_ ? kTurnSeconds : 0)
+    body.integer(kLotteryRoom)
+        .integer(turn_)
+        .boolean(canBuy_)
+        .integer(lastKind_)
+        .integer(canBuy_ ? kTurnSeconds : 0)
         .sequence(users)
         .sequence(entries(all))
         .sequence(entries(own == stones_.end() ? std::map<qint32, qint64>{} : own->second, itemOf(from.userId())));
@@ -193,13 +206,19 @@ void PeerRewardRooms::drawLottery(qint32 kind, qint32 nextSeconds) {
         if (!drawn || own <= 0) continue;
         const qint64 won = pool * own / winning;
         setCopper_(link->userId(), copperOf_(link->userId()) + won);
-        send(*link, 215, SequenceBuilder().integer(kLotteryRoom).integer(turn_).integer(kind).integer(qint32(won)).build());
+        send(*link, 215,
+             SequenceBuilder().integer(kLotteryRoom).integer(turn_).integer(kind).integer(qint32(won)).build());
         balances_(*link);
     }
     for (RelayLink* link : lotteryMembers_)
         send(*link, 216,
-             SequenceBuilder().integer(kLotteryRoom).integer(turn_).integer(kind).integer(nextSeconds)
-                 .sequence(SequenceBuilder()).build());
+             SequenceBuilder()
+                 .integer(kLotteryRoom)
+                 .integer(turn_)
+                 .integer(kind)
+                 .integer(nextSeconds)
+                 .sequence(SequenceBuilder())
+                 .build());
     if (kind >= 1 && kind <= 3) {
         stones_.clear();
         items_.clear();
@@ -220,7 +239,10 @@ void PeerRewardRooms::enterReward(RelayLink& from) {
     for (const Winner& w : winners_)
         winners.sequence(SequenceBuilder().integer(-1).integer(-1).string(w.nick).integer(w.amount));
     SequenceBuilder body;
-    body.integer(kRewardRoom).integer(round_).integer(allBoxes_).integer(qint32(boxes_.size()))
+    body.integer(kRewardRoom)
+        .integer(round_)
+        .integer(allBoxes_)
+        .integer(qint32(boxes_.size()))
         .sequence(users)
         .sequence(winners);
     send(from, 218, body.build());
@@ -252,14 +274,27 @@ void PeerRewardRooms::openBox(RelayLink& from, const TKXGONETSERMessage& message
     const qint64 copper = copperOf_(user) - kBoxPrice + amount;
     setCopper_(user, copper);
     send(from, 220,
-         SequenceBuilder().integer(*room).integer(round_).integer(amount).string(QStringLiteral("0"))
-             .string(QStringLiteral("0")).string(QString::number(copper)).build());
+         SequenceBuilder()
+             .integer(*room)
+             .integer(round_)
+             .integer(amount)
+             .string(QStringLiteral("0"))
+             .string(QStringLiteral("0"))
+             .string(QString::number(copper))
+             .build());
     const QString nick = nickname_(user);
     winners_.push_back({nick, amount});
     for (RelayLink* link : rewardMembers_)
         send(*link, 222,
-             SequenceBuilder().integer(*room).integer(round_).integer(qint32(boxes_.size())).integer(-1).integer(-1)
-                 .string(nick).integer(amount).build());
+             SequenceBuilder()
+                 .integer(*room)
+                 .integer(round_)
+                 .integer(qint32(boxes_.size()))
+                 .integer(-1)
+                 .integer(-1)
+                 .string(nick)
+                 .integer(amount)
+                 .build());
 }
 
 qint32 PeerRewardRooms::itemOf(const QString& userId) const {
@@ -274,7 +309,7 @@ bool PeerRewardRooms::chat(const TKXGONETSERMessage& message) const {
     if (!r.ok() || (room != kLotteryRoom && room != kRewardRoom) || !message.MSG_Body) return false;
     const QByteArray body = message.MSG_Body->get_Encoded();
     for (RelayLink* link : room == kLotteryRoom ? lotteryMembers_ : rewardMembers_)
-        link->sendFrame(TKXGONETUtils::crt_Msg(kChatType, message.get_Head_Operation(),
-                                               TKXGONETSERCodeUtils::decodeSEROBJ(body)));
+        link->sendFrame(
+            TKXGONETUtils::crt_Msg(kChatType, message.get_Head_Operation(), TKXGONETSERCodeUtils::decodeSEROBJ(body)));
     return true;
 }

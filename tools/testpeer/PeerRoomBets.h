@@ -32,8 +32,11 @@ public:
     using Balances = std::function<void(RelayLink& link)>;
     using Nickname = std::function<QString(const QString& userId)>;
     PeerRoomBets(MembersOf membersOf, CopperOf copperOf, SetCopper setCopper, Balances balances, Nickname nickname)
-        : membersOf_(std::move(membersOf)), copperOf_(std::move(copperOf)), setCopper_(std::move(setCopper)),
-          balances_(std::move(balances)), nickname_(std::move(nickname)) {}
+        : membersOf_(std::move(membersOf)),
+          copperOf_(std::move(copperOf)),
+          setCopper_(std::move(setCopper)),
+          balances_(std::move(balances)),
+          nickname_(std::move(nickname)) {}
 
     // Takes one of the user's bet items; false when he owns none.
     using TakeItem = std::function<bool(const QString& userId, qint32 itemId)>;

@@ -101,9 +101,10 @@ std::optional<PeerAction> parseAction(QString text, QString* error) {
         }
         action.msgType = m.captured(2).toInt();
         action.op = m.captured(3).toInt();
-        action.frame = TKXGONETUtils::crt_Msg(action.msgType, action.op,
-                                              std::make_unique<TKXGONETSERStringObject>(QString(bytes, QLatin1Char('x'))))
-                           .repeated(count);
+        action.frame =
+            TKXGONETUtils::crt_Msg(action.msgType, action.op,
+                                   std::make_unique<TKXGONETSERStringObject>(QString(bytes, QLatin1Char('x'))))
+                .repeated(count);
         return action;
     }
     static const QRegularExpression send(QStringLiteral("^send\\s+(-?\\d+)\\s+(-?\\d+)\\s+(.+)$"));
@@ -127,7 +128,8 @@ std::optional<PeerAction> parseAction(QString text, QString* error) {
 
 // One step, joined from its lines; on failure why says what is wrong.
 std::optional<PeerStep> parseStep(const QString& line, QString* why) {
-    static const QRegularExpression head(QStringLiteral("^(expect|on)\\s+(\\w+)\\s+(-?\\d+)$|^(connect)\\s+(\\w+)$|^(udp)$"));
+    static const QRegularExpression head(
+        QStringLiteral("^(expect|on)\\s+(\\w+)\\s+(-?\\d+)$|^(connect)\\s+(\\w+)$|^(udp)$"));
     const auto fail = [why](const QString& what) {
         *why = what;
         return std::nullopt;

@@ -32,7 +32,7 @@ struct PeerAction {
     enum class Kind { Send, Close, Datagram };
     Kind kind = Kind::Send;
     int delayMs = 0;
-    QByteArray frame;   // Send
+    QByteArray frame;      // Send
     int datagramSize = 0;  // Datagram
     // Send with "$USERID" in the body: the frame is built when it is sent.
     QString bodyText;

@@ -18,7 +18,8 @@ constexpr qint32 kShippedServers[] = {1001, 2001, 3001, 4001, 5001};
 
 }  // namespace
 
-PeerServers::PeerServers() : served_(std::begin(peerservers::kShippedServers), std::end(peerservers::kShippedServers)) {}
+PeerServers::PeerServers()
+    : served_(std::begin(peerservers::kShippedServers), std::end(peerservers::kShippedServers)) {}
 
 QString PeerServers::keyFor(const QString& userId, qint32 serverId) {
     return userId + u'@' + QString::number(serverId);

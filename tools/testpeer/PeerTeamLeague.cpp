@@ -72,10 +72,20 @@ SequenceBuilder standingRecord(const PeerTeamLeague::Standing& s) {
     for (const auto& r : s.rounds) {
         SequenceBuilder games;
         for (const auto& g : r.games)
-            games.sequence(SequenceBuilder().string(g.id).string(g.member).string(g.memberNick).string(g.opponent)
-                               .string(g.opponentNick).integer(g.winner).string(g.score));
-        rounds.sequence(SequenceBuilder().integer(r.round).string(r.opponentBranch).integer(r.opponentGroup)
-                            .integer(r.winner).sequence(games));
+            games.sequence(SequenceBuilder()
+                               .string(g.id)
+                               .string(g.member)
+                               .string(g.memberNick)
+                               .string(g.opponent)
+                               .string(g.opponentNick)
+                               .integer(g.winner)
+                               .string(g.score));
+        rounds.sequence(SequenceBuilder()
+                            .integer(r.round)
+                            .string(r.opponentBranch)
+                            .integer(r.opponentGroup)
+                            .integer(r.winner)
+                            .sequence(games));
     }
     SequenceBuilder r;
     r.string(s.contest).integer(s.branch).string(s.branchName).integer(s.score).integer(s.place).sequence(rounds);
@@ -139,8 +149,13 @@ SerObjectPtr PeerTeamLeague::levelRecord(qint32 code, const Level& level) const 
         for (const auto& [gid, bid] : entries->second) {
             const PeerGroups::Group* g = groups_.group(gid);
             const auto [points, place] = pointsAndPlace(code, gid);
-            teams.sequence(SequenceBuilder().integer(gid).string(g ? g->name : QString()).integer(bid)
-                               .string(branchName(code, gid)).integer(points).integer(place));
+            teams.sequence(SequenceBuilder()
+                               .integer(gid)
+                               .string(g ? g->name : QString())
+                               .integer(bid)
+                               .string(branchName(code, gid))
+                               .integer(points)
+                               .integer(place));
         }
     for (const TeamPairing& pairing : level.pairings) rows.sequence(teamPairingRow(code, pairing));
     return SequenceBuilder()
@@ -162,8 +177,13 @@ SerObjectPtr PeerTeamLeague::levelRecord(qint32 code, const Level& level) const 
 SerObjectPtr PeerTeamLeague::leagueBody() const {
     SequenceBuilder levels;
     for (const auto& [code, level] : league_->levels) levels.value(levelRecord(code, level));
-    return SequenceBuilder().string(rootId()).string(league_->info).string(QStringLiteral("报名阶段"))
-        .boolean(allOver_).sequence(levels).build();
+    return SequenceBuilder()
+        .string(rootId())
+        .string(league_->info)
+        .string(QStringLiteral("报名阶段"))
+        .boolean(allOver_)
+        .sequence(levels)
+        .build();
 }
 
 std::pair<qint32, qint32> PeerTeamLeague::pointsAndPlace(qint32 code, qint32 gid) const {
@@ -207,7 +227,10 @@ SequenceBuilder PeerTeamLeague::userPairingRow(const TeamPairing& pairing, const
     SequenceBuilder row;
     row.string(game.game);
     for (size_t i = 0; i < game.ids.size(); ++i)
-        row.string(game.ids[i]).string(nickname_(game.ids[i])).integer(pairing.groups[i]).integer(peergames::kPlayerScore);
+        row.string(game.ids[i])
+            .string(nickname_(game.ids[i]))
+            .integer(pairing.groups[i])
+            .integer(peergames::kPlayerScore);
     row.boolean(true).integer(game.status).integer(game.winner).string(game.result).string(QString());
     return row;
 }
@@ -297,9 +320,8 @@ void PeerTeamLeague::operateStage(RelayLink& from, const TKXGONETSERMessage& mes
     if (operation == kStageNext && (level.stage != kRegistering || level.stageActive || !pairNextRound(*code)))
         return refuse(from, kOpStageRefused, kFixed);
     level.stageActive = operation != kStageClose;
-    sendAll(links, kOpStaged, [&] {
-        return SequenceBuilder().string(rootId()).string(levelId(*code)).integer(operation).build();
-    });
+    sendAll(links, kOpStaged,
+            [&] { return SequenceBuilder().string(rootId()).string(levelId(*code)).integer(operation).build(); });
     if (operation == kStageNext) sendLevel(*code, links);
 }
 
@@ -344,7 +366,11 @@ void PeerTeamLeague::fillGames(qint32 code, TeamPairing& pairing) {
     for (int i = 0; i < std::min(one->second.size(), two->second.size()); ++i) {
         UserPairing game;
         game.game = QStringLiteral("3~8~%1~%2~%3~%4~1~%5")
-                        .arg(league_->game).arg(code).arg(pairing.id.section(u'-', 1)).arg(pairing.round).arg(i + 1);
+                        .arg(league_->game)
+                        .arg(code)
+                        .arg(pairing.id.section(u'-', 1))
+                        .arg(pairing.round)
+                        .arg(i + 1);
         game.ids = {one->second[i], two->second[i]};
         pairing.games.push_back(std::move(game));
     }
@@ -402,8 +428,13 @@ void PeerTeamLeague::operatePairings(RelayLink& from, const TKXGONETSERMessage& 
         if (operation != 0) pairing->status = kStatusOfOpe[size_t(operation)];
     }
     sendAll(links, kOpPairingsDone, [&] {
-        return SequenceBuilder().string(rootId()).string(levelId(*code)).integer(operation).string(note)
-            .sequence(idList(ids)).build();
+        return SequenceBuilder()
+            .string(rootId())
+            .string(levelId(*code))
+            .integer(operation)
+            .string(note)
+            .sequence(idList(ids))
+            .build();
     });
     if (operation != kOpeStart) return;
     // A decision may pair the next round: each pairing is looked up anew.
@@ -460,8 +491,13 @@ void PeerTeamLeague::gameFrame(const RelayLink& from, const TKXGONETSERMessage& 
     game.winner = ended->winner.isEmpty() ? kStandOff : peergames::sideOf(played, ended->winner);
     game.result = ended->score;
     sendAll(links, kOpGameStatus, [&] {
-        return SequenceBuilder().string(played.contest).string(game.game).integer(kDecided)
-            .integer(game.winner).string(game.result).build();
+        return SequenceBuilder()
+            .string(played.contest)
+            .string(game.game)
+            .integer(kDecided)
+            .integer(game.winner)
+            .string(game.result)
+            .build();
     });
     decideWhenDone(found->code, *found->pairing, links);
 }
@@ -469,8 +505,8 @@ void PeerTeamLeague::gameFrame(const RelayLink& from, const TKXGONETSERMessage& 
 // Every user pairing decided: the side with more wins takes the team
 // pairing; every client learns it and the level.
 void PeerTeamLeague::decideWhenDone(qint32 code, TeamPairing& pairing, const std::vector<RelayLink*>& links) {
-    if (pairing.status >= kDecided ||
-        std::any_of(pairing.games.begin(), pairing.games.end(), [](const UserPairing& g) { return g.status != kDecided; }))
+    if (pairing.status >= kDecided || std::any_of(pairing.games.begin(), pairing.games.end(),
+                                                  [](const UserPairing& g) { return g.status != kDecided; }))
         return;
     std::array<qint32, 2> wins{};
     for (const UserPairing& game : pairing.games)
@@ -481,12 +517,22 @@ void PeerTeamLeague::decideWhenDone(qint32 code, TeamPairing& pairing, const std
     const QString levelid = levelId(code);
     recordStandings(code, pairing);
     sendAll(links, kOpPairingResult, [&] {
-        return SequenceBuilder().string(levelid).string(pairing.id).integer(pairing.status).integer(pairing.winner)
-            .string(pairing.result).build();
+        return SequenceBuilder()
+            .string(levelid)
+            .string(pairing.id)
+            .integer(pairing.status)
+            .integer(pairing.winner)
+            .string(pairing.result)
+            .build();
     });
     sendAll(links, kOpPairingDecided, [&] {
-        return SequenceBuilder().string(rootId()).string(levelid).string(pairing.id).integer(pairing.winner)
-            .string(pairing.result).build();
+        return SequenceBuilder()
+            .string(rootId())
+            .string(levelid)
+            .string(pairing.id)
+            .integer(pairing.winner)
+            .string(pairing.result)
+            .build();
     });
     // The round's last decision pairs the next round, when there is one.
     const auto& pairings = league_->levels[code].pairings;
@@ -513,7 +559,8 @@ void PeerTeamLeague::recordStandings(qint32 code, const TeamPairing& pairing) {
         std::vector<Standing>& held = league_->standings[gid];
         auto standing = std::find_if(held.begin(), held.end(), [&](const Standing& s) { return s.contest == contest; });
         if (standing == held.end())
-            standing = held.insert(held.end(), Standing{contest, entries->second.at(gid), branchName(code, gid), 0, 0, {}});
+            standing =
+                held.insert(held.end(), Standing{contest, entries->second.at(gid), branchName(code, gid), 0, 0, {}});
         const qint32 winner = seen(pairing.winner, side);
         standing->score += winner == 1 ? 2 : winner == kStandOff ? 1 : 0;
         StandingRound round{pairing.round, branchName(code, other), other, winner, {}};
@@ -553,10 +600,15 @@ void PeerTeamLeague::history(RelayLink& from, const TKXGONETSERMessage& message)
             std::array<qint32, 3> results{};  // the round's winner 1, 2 or 3 as the branch sees it
             for (const Standing& standing : standings)
                 for (const StandingRound& round : standing.rounds)
-                    if (standing.branch == bid && round.winner >= 1 && round.winner <= 3) ++results[size_t(round.winner - 1)];
+                    if (standing.branch == bid && round.winner >= 1 && round.winner <= 3)
+                        ++results[size_t(round.winner - 1)];
             SequenceBuilder record;
-            record.integer(bid).string(branch.name).string(branch.manager).string(nickname_(branch.manager))
-                .integer(branch.level).integer(branch.game);
+            record.integer(bid)
+                .string(branch.name)
+                .string(branch.manager)
+                .string(nickname_(branch.manager))
+                .integer(branch.level)
+                .integer(branch.game);
             for (int i = 0; i < kBranchChampionCounts + kScoreResults; ++i) record.integer(0);
             for (const qint32 n : results) record.integer(n);
             for (int i = 0; i < kOtherResults; ++i) record.integer(0);
@@ -588,14 +640,15 @@ void PeerTeamLeague::enter(RelayLink& from, const TKXGONETSERMessage& message, c
     Level& level = league_->levels[*code];
     if (applying) {
         const PeerGroups::Branch& branch = g.branches.at(bid);
-        if (branch.game != league_->game || branch.level != *code - kFirstLevel + 1) return refuse(from, refusal, kNoContest);
+        if (branch.game != league_->game || branch.level != *code - kFirstLevel + 1)
+            return refuse(from, refusal, kNoContest);
         if (entries.count(gid)) return refuse(from, refusal, kAlreadyIn);
         if (!level.active || level.stage != kRegistering || !level.stageActive)
             return refuse(from, refusal, kNotRegistering);
         entries[gid] = bid;
-        groups_.toMembers(gid, kServerType, kOpApplied, [&] {
-            return SequenceBuilder().string(root).string(contest).integer(gid).integer(bid).build();
-        }, links);
+        groups_.toMembers(
+            gid, kServerType, kOpApplied,
+            [&] { return SequenceBuilder().string(root).string(contest).integer(gid).integer(bid).build(); }, links);
         sendLevel(*code, links);
         return;
     }
@@ -608,8 +661,17 @@ void PeerTeamLeague::enter(RelayLink& from, const TKXGONETSERMessage& message, c
     });
     if (ours != level.pairings.end() && !ours->games.empty()) return refuse(from, refusal, kFixed);
     league_->lineUps[{contest, gid}] = *players;
-    groups_.toMembers(gid, kServerType, kOpLineUpOk, [&] {
-        return SequenceBuilder().string(root).string(contest).integer(gid).integer(bid).sequence(idList(*players)).build();
-    }, links);
+    groups_.toMembers(
+        gid, kServerType, kOpLineUpOk,
+        [&] {
+            return SequenceBuilder()
+                .string(root)
+                .string(contest)
+                .integer(gid)
+                .integer(bid)
+                .sequence(idList(*players))
+                .build();
+        },
+        links);
     if (ours != level.pairings.end()) fillGames(*code, *ours);
 }

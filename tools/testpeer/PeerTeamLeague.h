@@ -79,7 +79,7 @@ public:
     struct UserPairing {
         QString game;
         std::array<QString, 2> ids;
-        qint32 status = 0;  // 0 not started, 3 playing, 5 over
+        qint32 status = 0;   // 0 not started, 3 playing, 5 over
         qint32 winner = -1;  // 1, 2, 4 no result
         QString result;
         qint32 room = 0;
@@ -97,7 +97,7 @@ public:
         bool active = true;
         qint32 stage = 2;
         bool stageActive = true;
-        qint32 round = 0;  // the round paired last; 0 before the games stage
+        qint32 round = 0;                   // the round paired last; 0 before the games stage
         std::vector<TeamPairing> pairings;  // of every round so far
     };
     struct League {

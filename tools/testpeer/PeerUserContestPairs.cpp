@@ -27,8 +27,7 @@ private:
 
     bool mayMeet(const Entrant& a, const Entrant& b) const {
         if (kind_ == 12 && a.side != b.side) return false;
-        if (sidesMeet(kind_) && !(a.side == 1 && b.side == 2) && !(a.side == 2 && b.side == 1))
-            return false;
+        if (sidesMeet(kind_) && !(a.side == 1 && b.side == 2) && !(a.side == 2 && b.side == 1)) return false;
         return !avoid_ || !met_.count(meeting(a.id, b.id));
     }
 

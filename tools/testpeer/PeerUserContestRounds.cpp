@@ -189,11 +189,16 @@ void PeerUserContests::managerRegistration(RelayLink& from, const TKXGONETSERMes
     const bool sound = stringsOf(r, 2, nicks) && nicks.size() <= kMaxTexts;
     const auto it = contests_.find(id);
     qint32 code = 0;
-    if (!sound) code = kBadContest;
-    else if (it == contests_.end()) code = kNoContest;
-    else if (!isManager(from)) code = kNoRight;
-    else if (it->second.stage != 2) code = kNotOpen;
-    else if (side < 0 || side > it->second.sides.size()) code = kBadContest;
+    if (!sound)
+        code = kBadContest;
+    else if (it == contests_.end())
+        code = kNoContest;
+    else if (!isManager(from))
+        code = kNoRight;
+    else if (it->second.stage != 2)
+        code = kNotOpen;
+    else if (side < 0 || side > it->second.sides.size())
+        code = kBadContest;
     const qint32 toldSide = side >= 0 && side <= 4 ? side : 0;
     QStringList done, ids, failed;
     if (code == 0) {
@@ -268,10 +273,14 @@ void PeerUserContests::readiness(RelayLink& from, const TKXGONETSERMessage& mess
     const QString user = from.userId();
     const auto it = contests_.find(id);
     qint32 code = 0;
-    if (!r.ok()) code = kBadContest;
-    else if (it == contests_.end()) code = kNoContest;
-    else if (it->second.kind != 16 || it->second.stage != kStagePlaying || !it->second.active) code = kNotOpen;
-    else if (user.isEmpty() || !it->second.entrants.count(user)) code = kNoRight;
+    if (!r.ok())
+        code = kBadContest;
+    else if (it == contests_.end())
+        code = kNoContest;
+    else if (it->second.kind != 16 || it->second.stage != kStagePlaying || !it->second.active)
+        code = kNotOpen;
+    else if (user.isEmpty() || !it->second.entrants.count(user))
+        code = kNoRight;
     else if (std::any_of(it->second.pairings.begin(), it->second.pairings.end(), [&](const Contest::Pairing& p) {
                  return p.status != peergames::kStatusOver && std::count(p.game.ids.begin(), p.game.ids.end(), user);
              }))
@@ -315,10 +324,14 @@ void PeerUserContests::activation(RelayLink& from, const TKXGONETSERMessage& mes
     const bool on = r.boolean(1);
     qint32 code = 0;
     Contest* c = r.ok() ? ownedOrManaged(from, id) : nullptr;
-    if (!r.ok()) code = kBadContest;
-    else if (!contests_.count(id)) code = kNoContest;
-    else if (!c) code = kNoRight;
-    else if (c->kind != 16 || c->stage != kStagePlaying || c->active == on) code = kNotOpen;
+    if (!r.ok())
+        code = kBadContest;
+    else if (!contests_.count(id))
+        code = kNoContest;
+    else if (!c)
+        code = kNoRight;
+    else if (c->kind != 16 || c->stage != kStagePlaying || c->active == on)
+        code = kNotOpen;
     const auto answer = [&] {
         SequenceBuilder body;
         body.string(id).boolean(on).integer(code);

@@ -39,7 +39,8 @@ inline SequenceBuilder pairingRow(const PeerUserContests::Contest::Pairing& p, q
                                   const PeerUserContests::Nickname& nickname) {
     SequenceBuilder row;
     row.string(p.game.game).integer(round);
-    for (const QString& id : p.game.ids) row.string(id).string(id.isEmpty() ? QString() : nickname(id)).integer(0).integer(0);
+    for (const QString& id : p.game.ids)
+        row.string(id).string(id.isEmpty() ? QString() : nickname(id)).integer(0).integer(0);
     row.boolean(true).integer(p.status).integer(p.winner).string(p.score).string("");
     return row;
 }

@@ -23,10 +23,29 @@ constexpr qint32 kIdle = 1;
 // The 23 items of a contest base record.
 SequenceBuilder baseOf(const PeerUserContests::Contest& c) {
     SequenceBuilder b;
-    b.string(c.id).string(c.owner).string(c.name).integer(c.kind).integer(c.game).string("2026-12-15")
-        .string("20:00").integer(qint32(c.entrants.size())).integer(0).boolean(false).boolean(false).boolean(true)
-        .integer(1).integer(0).string("").string("").boolean(false).integer(c.stage).integer(c.round).boolean(c.active)
-        .boolean(false).boolean(true).integer(19);
+    b.string(c.id)
+        .string(c.owner)
+        .string(c.name)
+        .integer(c.kind)
+        .integer(c.game)
+        .string("2026-12-15")
+        .string("20:00")
+        .integer(qint32(c.entrants.size()))
+        .integer(0)
+        .boolean(false)
+        .boolean(false)
+        .boolean(true)
+        .integer(1)
+        .integer(0)
+        .string("")
+        .string("")
+        .boolean(false)
+        .integer(c.stage)
+        .integer(c.round)
+        .boolean(c.active)
+        .boolean(false)
+        .boolean(true)
+        .integer(19);
     return b;
 }
 
@@ -42,13 +61,35 @@ qint32 registrationState(const PeerUserContests::Contest& c) {
 // the order packages.
 SequenceBuilder detailOf(const PeerUserContests::Contest& c, const PeerUserContests::Nickname& nickname) {
     SequenceBuilder d;
-    d.string(c.id).string(c.owner).integer(0).integer(0).string(c.name).integer(c.kind).integer(c.game).integer(1)
-        .integer(qint32(c.sides.size())).string("").integer(c.kind == 11 ? c.rounds : 3).integer(c.fee)
-        .string("100000").string(c.assignment)
-        .boolean(c.investable).integer(c.leastInvestment).string("").string(c.stageNote).string("").string("")
-        .boolean(false).integer(c.stage).integer(c.round).boolean(c.active).integer(registrationState(c))
+    d.string(c.id)
+        .string(c.owner)
+        .integer(0)
+        .integer(0)
+        .string(c.name)
+        .integer(c.kind)
+        .integer(c.game)
+        .integer(1)
+        .integer(qint32(c.sides.size()))
+        .string("")
+        .integer(c.kind == 11 ? c.rounds : 3)
+        .integer(c.fee)
+        .string("100000")
+        .string(c.assignment)
+        .boolean(c.investable)
+        .integer(c.leastInvestment)
+        .string("")
+        .string(c.stageNote)
+        .string("")
+        .string("")
+        .boolean(false)
+        .integer(c.stage)
+        .integer(c.round)
+        .boolean(c.active)
+        .integer(registrationState(c))
         .integer(c.validation)
-        .boolean(false).string(c.gameTimes).integer(c.count);
+        .boolean(false)
+        .string(c.gameTimes)
+        .integer(c.count);
     d.sequence(SequenceBuilder().integer(c.clock[0]).integer(c.clock[1]).integer(c.clock[2]).integer(c.clock[3]));
     d.sequence(SequenceBuilder().boolean(true).boolean(true).sequence(
         SequenceBuilder().sequence(SequenceBuilder().integer(1).integer(10000).integer(0))));
@@ -142,7 +183,8 @@ void PeerUserContests::create(RelayLink& from, const TKXGONETSERMessage& message
     if (!r.ok() || !names.ok() || c.kind < 11 || c.kind > 16 || c.game < 0 || c.game > 4 || c.name.isEmpty() ||
         c.fee < 0 || (c.kind == 11 && series != 3 && series != 5 && series != 7))
         code = kBadContest;
-    else if (findByName(c.name) || from.userId().isEmpty()) code = kNameTaken;
+    else if (findByName(c.name) || from.userId().isEmpty())
+        code = kNameTaken;
     if (code != 0) {
         SequenceBuilder refusal;
         refusal.integer(c.kind >= 11 && c.kind <= 16 ? c.kind : 11).integer(code);
@@ -212,11 +254,14 @@ void PeerUserContests::registration(RelayLink& from, const TKXGONETSERMessage& m
     const auto it = contests_.find(id);
     const QString user = from.userId();
     qint32 code = 0;
-    if (!r.ok() || it == contests_.end()) code = kNoContest;
+    if (!r.ok() || it == contests_.end())
+        code = kNoContest;
     else if (it->second.stage != 2 || !it->second.active || side < 0 || side > it->second.sides.size())
         code = kNotOpen;
-    else if (it->second.entrants.count(user)) code = kAlreadyIn;
-    else if (copperOf_(user) < it->second.fee) code = kNoMoney;
+    else if (it->second.entrants.count(user))
+        code = kAlreadyIn;
+    else if (copperOf_(user) < it->second.fee)
+        code = kNoMoney;
     if (code != 0) {
         SequenceBuilder refusal;
         refusal.string(id).integer(code);
@@ -334,7 +379,8 @@ void PeerUserContests::putOnGames(Contest& c, size_t first, const std::vector<Re
     if (games.empty()) return;
     sendAll(links, kOpNewGames, [&] {
         SequenceBuilder records;
-        for (const Contest::Pairing* p : games) records.sequence(peergames::contestGameRecord(p->game, p->room, nickname_));
+        for (const Contest::Pairing* p : games)
+            records.sequence(peergames::contestGameRecord(p->game, p->room, nickname_));
         return records;
     });
     for (const Contest::Pairing* p : games)
@@ -399,9 +445,12 @@ void PeerUserContests::standings(Contest& c, const Contest::Pairing& decided, co
         const auto it = c.entrants.find(decided.game.ids[i]);
         if (it == c.entrants.end()) continue;
         Contest::Entrant& e = it->second;
-        if (decided.winner == 0) ++e.draws;
-        else if (decided.winner == qint32(i) + 1) ++e.wins;
-        else ++e.losses;
+        if (decided.winner == 0)
+            ++e.draws;
+        else if (decided.winner == qint32(i) + 1)
+            ++e.wins;
+        else
+            ++e.losses;
         e.score = (2 * e.wins + e.draws) * unit;
     }
     // Equal scores share a rank.
@@ -418,8 +467,17 @@ void PeerUserContests::tellStanding(const Contest& c, const QString& id, qint32 
     const Contest::Entrant& e = it->second;
     sendAll(links, kOpStanding, [&] {
         SequenceBuilder st;
-        st.string(c.id).string(id).integer(e.wins).integer(e.losses).integer(e.draws).integer(0).integer(e.score)
-            .integer(e.rank).integer(0).integer(0).integer(state);
+        st.string(c.id)
+            .string(id)
+            .integer(e.wins)
+            .integer(e.losses)
+            .integer(e.draws)
+            .integer(0)
+            .integer(e.score)
+            .integer(e.rank)
+            .integer(0)
+            .integer(0)
+            .integer(state);
         return st;
     });
 }
@@ -436,8 +494,7 @@ void PeerUserContests::finish(Contest& c, const std::vector<RelayLink*>& links, 
             return a.second.score < b.second.score;
         });
         if (best != c.entrants.end() && best->second.rank == 1 &&
-            std::count_if(c.entrants.begin(), c.entrants.end(),
-                          [](const auto& e) { return e.second.rank == 1; }) == 1)
+            std::count_if(c.entrants.begin(), c.entrants.end(), [](const auto& e) { return e.second.rank == 1; }) == 1)
             winner = best->second.nick;
     } else {
         std::vector<qint32> points(size_t(c.sides.size()), 0);
@@ -481,10 +538,14 @@ void PeerUserContests::investment(RelayLink& from, const TKXGONETSERMessage& mes
     const auto it = contests_.find(id);
     const QString user = from.userId();
     qint32 code = 0;
-    if (!r.ok() || it == contests_.end()) code = kNoContest;
-    else if (!it->second.investable || it->second.stage != 2) code = kNoInvestment;
-    else if (!number || amount < it->second.leastInvestment || amount <= 0 || amount > 2000000000) code = kBadAmount;
-    else if (copperOf_(user) < amount) code = kNoMoney;
+    if (!r.ok() || it == contests_.end())
+        code = kNoContest;
+    else if (!it->second.investable || it->second.stage != 2)
+        code = kNoInvestment;
+    else if (!number || amount < it->second.leastInvestment || amount <= 0 || amount > 2000000000)
+        code = kBadAmount;
+    else if (copperOf_(user) < amount)
+        code = kNoMoney;
     if (code != 0) {
         SequenceBuilder refusal;
         refusal.string(id).integer(mark).integer(code);
@@ -628,8 +689,7 @@ void PeerUserContests::withdraw(Contest& c, const QString& note) {
 }
 
 // [id, side the owner's money backs ("0" none, a nickname in kind 15), least investment]
-void PeerUserContests::terms(RelayLink& from, const TKXGONETSERMessage& message,
-                             const std::vector<RelayLink*>& links) {
+void PeerUserContests::terms(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     BodyReader r(message);
     const QString id = r.string(0);
     const QString assignment = r.string(1);

@@ -84,8 +84,8 @@ public:
 
     struct Contest {
         QString id;
-        QString ownerId;     // who may start it
-        QString owner;       // nickname
+        QString ownerId;  // who may start it
+        QString owner;    // nickname
         QString name;
         qint32 kind = 12;
         qint32 game = 0;
@@ -125,15 +125,15 @@ public:
             qint32 winner = -1;  // 1 the first user, 2 the second, 0 a draw
             QString score;
         };
-        std::vector<Pairing> pairings;  // the current round's
-        std::vector<Pairing> history;   // the earlier rounds', oldest first
-        std::vector<QStringList> orders;  // the user order packages of the last table
-        bool ownerPairs = false;        // rounds wait for the owner's pairing table
+        std::vector<Pairing> pairings;              // the current round's
+        std::vector<Pairing> history;               // the earlier rounds', oldest first
+        std::vector<QStringList> orders;            // the user order packages of the last table
+        bool ownerPairs = false;                    // rounds wait for the owner's pairing table
         std::set<std::pair<QString, QString>> met;  // who has met whom, lower id first
-        std::set<QString> byes;         // who has had a round without a game
-        std::vector<QString> ready;     // kind 16: entrants waiting for a game, first come first
-        QString gameTimes;              // kind 16: times of day joined by ";"
-        qint32 count = 2;               // kind 16: the count setting
+        std::set<QString> byes;                     // who has had a round without a game
+        std::vector<QString> ready;                 // kind 16: entrants waiting for a game, first come first
+        QString gameTimes;                          // kind 16: times of day joined by ";"
+        qint32 count = 2;                           // kind 16: the count setting
         // Base time, seconds per move, byo-yomi seconds and periods.
         std::array<qint32, 4> clock{900, 30, 30, 3};
     };
@@ -198,8 +198,7 @@ private:
                      const std::vector<QStringList>& packages, const std::vector<RelayLink*>& links);
     void stageText(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void endOnRequest(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
-    void managerRegistration(RelayLink& from, const TKXGONETSERMessage& message,
-                             const std::vector<RelayLink*>& links);
+    void managerRegistration(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void roomDeletion(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     // Puts on a kind-16 game of the two players.
     void applyGame(Contest& c, const std::array<QString, 2>& players, const std::vector<RelayLink*>& links);

@@ -37,19 +37,22 @@ bool PeerUserLinks::handle(RelayLink& from, const TKXGONETSERMessage& message,
         if (!id || from.userId().isEmpty()) return true;
         const std::optional<QByteArray> record = *id == from.userId() ? std::nullopt : recordOf_(*id);
         if (!record) {
-            from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpLinkRefused, net::SequenceBuilder().integer(kNoSuchUser).build()));
+            from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpLinkRefused,
+                                                  net::SequenceBuilder().integer(kNoSuchUser).build()));
             return true;
         }
-        from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, op == hallops::kOpAddFriend ? hallops::kOpFriendAdded : hallops::kOpBlockedAdded,
-                                              TKXGONETSERCodeUtils::decodeSEROBJ(*record)));
+        from.sendFrame(TKXGONETUtils::crt_Msg(
+            kAnswerType, op == hallops::kOpAddFriend ? hallops::kOpFriendAdded : hallops::kOpBlockedAdded,
+            TKXGONETSERCodeUtils::decodeSEROBJ(*record)));
         return true;
     }
     case hallops::kOpDelFriend:
     case hallops::kOpDelBlocked: {
         const auto id = serString(message.MSG_Body.get());
         if (!id || from.userId().isEmpty()) return true;
-        from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, op == hallops::kOpDelFriend ? hallops::kOpFriendRemoved : hallops::kOpBlockedRemoved,
-                                              std::make_unique<TKXGONETSERStringObject>(*id)));
+        from.sendFrame(TKXGONETUtils::crt_Msg(
+            kAnswerType, op == hallops::kOpDelFriend ? hallops::kOpFriendRemoved : hallops::kOpBlockedRemoved,
+            std::make_unique<TKXGONETSERStringObject>(*id)));
         return true;
     }
     case hallops::kOpUserCommand: {

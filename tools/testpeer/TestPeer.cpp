@@ -17,7 +17,8 @@ constexpr size_t kPortCount = 3;
 // relay mode every client logs in as itself, so its own record goes first.
 QByteArray ownRecordFirst(const QByteArray& frame, const QString& userId) {
     TKXGONETSERMessage message(frame);
-    if (userId.isEmpty() || !message.isDecoded() || message.get_Head_Operation() != hallops::kOpOnlineUsers) return frame;
+    if (userId.isEmpty() || !message.isDecoded() || message.get_Head_Operation() != hallops::kOpOnlineUsers)
+        return frame;
     auto* list = dynamic_cast<TKXGONETSERSequenceObject*>(message.MSG_Body.get());
     if (!list) return frame;
     auto& records = list->the_value;
@@ -36,7 +37,8 @@ QByteArray ownRecordFirst(const QByteArray& frame, const QString& userId) {
 // One accepted connection with its own receive queue.
 class TestPeer::Connection final : public ReceiveQueueClient, public RelayLink {
 public:
-    Connection(TestPeer& peer, PeerPort port, QTcpSocket* socket) : peer_(peer), port_(port), socket_(socket), queue_(*this) {}
+    Connection(TestPeer& peer, PeerPort port, QTcpSocket* socket)
+        : peer_(peer), port_(port), socket_(socket), queue_(*this) {}
     void opt_netcommand(const TKXGONETSERMessage& message) override { peer_.handleFrame(*this, message); }
     void show_MsgRecLength(qint32, qint32, qint32) override {}
     void feed(const QByteArray& bytes) { queue_.trs_NetReceive(bytes); }
@@ -248,8 +250,8 @@ int TestPeer::pendingExpectations() const {
 }
 
 int TestPeer::connectionCount(PeerPort port) const {
-    return int(std::count_if(connections_.begin(), connections_.end(),
-                             [port](const auto& c) { return c->port() == port; }));
+    return int(
+        std::count_if(connections_.begin(), connections_.end(), [port](const auto& c) { return c->port() == port; }));
 }
 
 int TestPeer::openConnections() const {

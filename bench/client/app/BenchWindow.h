@@ -56,7 +56,8 @@ public:
         form->resize(1100, 760);
         form->show();
         form->do_Set_GmTp(true, 0, QStringLiteral("demo"), QStringLiteral("key"), QString());
-        ok = waitFor([&] { return form->hallFrame() && form->hallFrame()->get_UserInfo_InAll(QStringLiteral("u1002")); });
+        ok = waitFor(
+            [&] { return form->hallFrame() && form->hallFrame()->get_UserInfo_InAll(QStringLiteral("u1002")); });
         if (!ok) return;
         clock.advance(ServerConnection::kUdpPreConnectMs);
         ok = waitFor([&] { return form->PageControl_Main->isEnabled() && !form->isWaitDlgVisible(); });

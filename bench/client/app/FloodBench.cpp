@@ -74,11 +74,25 @@ QByteArray roomList(int count) {
     for (int i = 0; i < count; ++i) {
         const bool playing = i % 2 == 1;
         rooms.sequence(net::SequenceBuilder()
-                           .integer(1000 + i).integer(i % 3 == 0 ? 4 : 3).integer(1 + i % 3).integer(0)
-                           .string(QString::number(i % 5000)).string("14").integer(0)
-                           .string(playing ? QString::number((i + 7) % 5000) : QString()).string(playing ? "15" : "").integer(0)
-                           .integer(playing ? 3 : 1).string("").boolean(false).integer(0).string("")
-                           .boolean(false).boolean(false).boolean(false).integer(0));
+                           .integer(1000 + i)
+                           .integer(i % 3 == 0 ? 4 : 3)
+                           .integer(1 + i % 3)
+                           .integer(0)
+                           .string(QString::number(i % 5000))
+                           .string("14")
+                           .integer(0)
+                           .string(playing ? QString::number((i + 7) % 5000) : QString())
+                           .string(playing ? "15" : "")
+                           .integer(0)
+                           .integer(playing ? 3 : 1)
+                           .string("")
+                           .boolean(false)
+                           .integer(0)
+                           .string("")
+                           .boolean(false)
+                           .boolean(false)
+                           .boolean(false)
+                           .integer(0));
     }
     return TKXGONETUtils::crt_Msg(2, 102, rooms.build());
 }

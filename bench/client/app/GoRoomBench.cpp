@@ -115,7 +115,13 @@ void BM_ReceiveGameIntoRoomAndSaveSgf(benchmark::State& state) {
     }
     state.counters["us_per_move"] = perMoveUs;
 }
-BENCHMARK(BM_ReceiveGameIntoRoomAndSaveSgf)->Arg(50)->Arg(150)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReceiveGameIntoRoomAndSaveSgf)
+    ->Arg(50)
+    ->Arg(150)
+    ->Arg(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

@@ -85,7 +85,8 @@ QByteArray speechBand(int samples) {
     QByteArray pcm(samples * 2, '\0');
     for (int i = 0; i < samples; ++i) {
         const double t = double(i) / kRate;
-        const double v = 3000 * std::sin(2 * std::numbers::pi * 220 * t) + 2000 * std::sin(2 * std::numbers::pi * 900 * t);
+        const double v =
+            3000 * std::sin(2 * std::numbers::pi * 220 * t) + 2000 * std::sin(2 * std::numbers::pi * 900 * t);
         const auto s = qint16(std::lround(v));
         pcm[2 * i] = char(s & 0xFF);
         pcm[2 * i + 1] = char((s >> 8) & 0xFF);
@@ -124,7 +125,8 @@ public:
         speakers = speaker.get();
         if (form->CNTRULE_DIC) rules = *form->CNTRULE_DIC;
         block = speechBand(rules.SDBFUT_ILBC * platform::codec::kFrameSamples);
-        output = std::make_unique<TACMWaveOut>(rules, [] { return 80; }, std::move(speaker));
+        output = std::make_unique<TACMWaveOut>(
+            rules, [] { return 80; }, std::move(speaker));
         output->OpenByFormat_Ilbc();
         stream = std::make_unique<IlbcStreamDecoder>(form->RES_MIX->ilbcCodec());
     }
@@ -142,8 +144,8 @@ public:
     std::optional<qint64> delayOfOneBlock(bool udp) {
         const qsizetype before = udp ? student.datagrams.size() : student.school.voice.size();
         microphone->speak(block);
-        const bool arrived = waitFor(
-            [&] { return (udp ? student.datagrams.size() : student.school.voice.size()) > before; }, 5000);
+        const bool arrived =
+            waitFor([&] { return (udp ? student.datagrams.size() : student.school.voice.size()) > before; }, 5000);
         if (!arrived) return std::nullopt;
         const QByteArray coded = udp ? student.datagrams.takeLast() : student.school.voice.takeLast();
         qint32 count = 0;

@@ -18,13 +18,11 @@
 
 namespace {
 
-QApplication& application()
-{
+QApplication& application() {
     static int argc = 1;
     static char name[] = "bench_go";
     static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(argc, argv);
     return app;
 }
@@ -55,8 +53,7 @@ public:
 // point of someone's territory: a legal position of two large groups, black
 // on the left and white on the right, each living with eyes on a lattice.
 struct PaintedBoard {
-    PaintedBoard() : mix(host)
-    {
+    PaintedBoard() : mix(host) {
         mix.load_boards();
         mix.load_stones();
         mix.now_shadow = 9;
@@ -69,40 +66,34 @@ struct PaintedBoard {
         flush();
         for (int x = 0; x < 19; ++x)
             for (int y = 0; y < 19; ++y) {
-                if (isEye(x, y))
-                    continue;
+                if (isEye(x, y)) continue;
                 manager->game_StepOne(x, y, x < 9 ? gocolour::Black : gocolour::White);
             }
         flush();
     }
     static bool isEye(int x, int y) { return x % 4 == 1 && y % 4 == 1; }
-    static void flush()
-    {
+    static void flush() {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
 
     // Stones, numbers and the territory squares of every empty point, as the
     // estimate draws them.
-    void fullRepaint()
-    {
+    void fullRepaint() {
         manager->to_Repaint();
         TKXGoShowLayerCtrl& painter = manager->Ctrl_Show();
         painter.ini_MarkRecLayer();
         for (int x = 0; x < 19; ++x)
             for (int y = 0; y < 19; ++y)
-                if (isEye(x, y))
-                    painter.Draw_RectMark(x, y, x < 9 ? gocolour::Black : gocolour::White);
+                if (isEye(x, y)) painter.Draw_RectMark(x, y, x < 9 ? gocolour::Black : gocolour::White);
         flush();
     }
     // One move into an eye, and its take-back.
-    void playMove()
-    {
+    void playMove() {
         manager->game_StepOne(kEye.x(), kEye.y(), gocolour::Black);
         flush();
     }
-    void takeBack()
-    {
+    void takeBack() {
         const auto& moves = manager->Logic_Board().play_history().stone_id;
         const TKXGoStone before = moves[moves.size() - 2];
         const int number = int(moves.size()) - 1;
@@ -122,16 +113,13 @@ struct PaintedBoard {
     std::unique_ptr<TKXGoShowManager> manager;
 };
 
-void BM_BoardFullRepaint(benchmark::State& state)
-{
+void BM_BoardFullRepaint(benchmark::State& state) {
     PaintedBoard board;
-    for (auto _ : state)
-        board.fullRepaint();
+    for (auto _ : state) board.fullRepaint();
 }
 BENCHMARK(BM_BoardFullRepaint)->Unit(benchmark::kMillisecond);
 
-void BM_BoardRepaintAfterOneMove(benchmark::State& state)
-{
+void BM_BoardRepaintAfterOneMove(benchmark::State& state) {
     PaintedBoard board;
     for (auto _ : state) {
         board.playMove();
@@ -143,8 +131,7 @@ void BM_BoardRepaintAfterOneMove(benchmark::State& state)
 BENCHMARK(BM_BoardRepaintAfterOneMove)->Unit(benchmark::kMicrosecond);
 
 // Both repaints timed side by side; fails when one move costs more than a tenth.
-void BM_BoardRepaintRatio(benchmark::State& state)
-{
+void BM_BoardRepaintRatio(benchmark::State& state) {
     PaintedBoard board;
     qint64 fullNs = 0;
     qint64 moveNs = 0;
@@ -160,8 +147,7 @@ void BM_BoardRepaintRatio(benchmark::State& state)
     }
     const double ratio = fullNs > 0 ? double(moveNs) / double(fullNs) : 1.0;
     state.counters["one_move_over_full"] = ratio;
-    if (ratio > 0.1)
-        state.SkipWithError("the repaint after one move costs more than a tenth of the full repaint");
+    if (ratio > 0.1) state.SkipWithError("the repaint after one move costs more than a tenth of the full repaint");
 }
 BENCHMARK(BM_BoardRepaintRatio)->Unit(benchmark::kMillisecond);
 

@@ -106,7 +106,8 @@ void BM_SgfFilesWriteAndRead(benchmark::State& state) {
     QTemporaryDir dir;
     TKXGoSGFInfo record;
     for (auto _ : state) {
-        for (qsizetype i = 0; i < games.size(); ++i) games[i].writeSgfFile(dir.filePath(QStringLiteral("%1.sgf").arg(i)));
+        for (qsizetype i = 0; i < games.size(); ++i)
+            games[i].writeSgfFile(dir.filePath(QStringLiteral("%1.sgf").arg(i)));
         for (qsizetype i = 0; i < games.size(); ++i)
             benchmark::DoNotOptimize(record.loadFromFile(dir.filePath(QStringLiteral("%1.sgf").arg(i)), language));
     }

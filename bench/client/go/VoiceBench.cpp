@@ -23,7 +23,8 @@ QByteArray speechBand(int samples) {
     QByteArray pcm(samples * 2, '\0');
     for (int i = 0; i < samples; ++i) {
         const double t = double(i) / kRate;
-        const double v = 3000 * std::sin(2 * std::numbers::pi * 220 * t) + 2000 * std::sin(2 * std::numbers::pi * 900 * t) +
+        const double v = 3000 * std::sin(2 * std::numbers::pi * 220 * t) +
+                         2000 * std::sin(2 * std::numbers::pi * 900 * t) +
                          1000 * std::sin(2 * std::numbers::pi * 2400 * t);
         const auto s = qint16(std::lround(v));
         pcm[2 * i] = char(s & 0xFF);

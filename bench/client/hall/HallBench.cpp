@@ -146,8 +146,7 @@ void BM_UserStoreUpdate(benchmark::State& state) {
     for (auto _ : state) {
         const quint32 r = rnd.next();
         fillRecord(record, int(r % quint32(hall.users)), r);
-        if (TKXGoUserInfo* stored = hall.frame.ListMng_User_All->get_user(record.user_id))
-            stored->update_User(&record);
+        if (TKXGoUserInfo* stored = hall.frame.ListMng_User_All->get_user(record.user_id)) stored->update_User(&record);
     }
     reportPerItem(state, "per_update");
 }

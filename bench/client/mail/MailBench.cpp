@@ -42,7 +42,8 @@ struct FilledStore {
         host.store.dNtRec_FstMailLst(take(1), {}, {}, take(4), take(5));
         const int perBox[] = {mails / 2, 0, 0, mails / 4, mails / 4};
         for (const qint32 box : {1, 4, 5})
-            while (host.store.mailIds(box).size() < size_t(perBox[box - 1])) host.store.dNtRec_MoreMailLst(box, take(box));
+            while (host.store.mailIds(box).size() < size_t(perBox[box - 1]))
+                host.store.dNtRec_MoreMailLst(box, take(box));
     }
     ~FilledStore() { close(); }
 

@@ -60,9 +60,9 @@ void BM_UserPropertyUpdates(benchmark::State& state) {
         benchmark::DoNotOptimize(changed.size());
     }
     state.SetItemsProcessed(state.iterations() * kUpdates);
-    state.counters["ns_per_update"] = benchmark::Counter(
-        double(state.iterations()) * kUpdates, benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-        benchmark::Counter::OneK::kIs1000);
+    state.counters["ns_per_update"] = benchmark::Counter(double(state.iterations()) * kUpdates,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                                                         benchmark::Counter::OneK::kIs1000);
 }
 
 }  // namespace

@@ -9,7 +9,10 @@ namespace {
 
 class CountingClient final : public ReceiveQueueClient {
 public:
-    void opt_netcommand(const TKXGONETSERMessage& message) override { ops += message.get_Head_Operation(); ++count; }
+    void opt_netcommand(const TKXGONETSERMessage& message) override {
+        ops += message.get_Head_Operation();
+        ++count;
+    }
     void show_MsgRecLength(qint32, qint32, qint32) override {}
     qint64 ops = 0;
     qint64 count = 0;
@@ -19,12 +22,24 @@ QByteArray mixedStream(qsizetype size) {
     using net::SequenceBuilder;
     QList<QByteArray> frames;
     frames << TKXGONETUtils::crt_Msg(0, 2103, std::make_unique<TKXGONETSERNullObject>());
-    frames << TKXGONETUtils::crt_Msg(0, 701, SequenceBuilder().integer(12).string("ab").integer(300).integer(3)
-                                                 .sequence(SequenceBuilder().integer(1).integer(3).integer(15)).build());
-    frames << TKXGONETUtils::crt_Msg(2, 901, SequenceBuilder().integer(12).string("u1").string(QString(120, QChar(0x4E2D))).build());
+    frames << TKXGONETUtils::crt_Msg(0, 701,
+                                     SequenceBuilder()
+                                         .integer(12)
+                                         .string("ab")
+                                         .integer(300)
+                                         .integer(3)
+                                         .sequence(SequenceBuilder().integer(1).integer(3).integer(15))
+                                         .build());
+    frames << TKXGONETUtils::crt_Msg(
+        2, 901, SequenceBuilder().integer(12).string("u1").string(QString(120, QChar(0x4E2D))).build());
     SequenceBuilder list;
     for (int i = 0; i < 200; ++i) {
-        list.sequence(SequenceBuilder().string(QString::number(100000 + i)).string("nick").integer(i).integer(i * 2).boolean(true));
+        list.sequence(SequenceBuilder()
+                          .string(QString::number(100000 + i))
+                          .string("nick")
+                          .integer(i)
+                          .integer(i * 2)
+                          .boolean(true));
     }
     frames << TKXGONETUtils::crt_Msg(2, 101, list.build());
     QByteArray stream;

@@ -31,10 +31,22 @@ struct StartPiece {
 
 // Red's pieces 1..16 of the starting position; black's stand point-mirrored.
 constexpr std::array<StartPiece, 16> kStartPieces{{
-    {KXCC_JIANG, {4, 9}}, {KXCC_SHI, {3, 9}},   {KXCC_SHI, {5, 9}},   {KXCC_XIANG, {2, 9}},
-    {KXCC_XIANG, {6, 9}}, {KXCC_MA, {1, 9}},    {KXCC_MA, {7, 9}},    {KXCC_CHE, {0, 9}},
-    {KXCC_CHE, {8, 9}},   {KXCC_PAO, {1, 7}},   {KXCC_PAO, {7, 7}},   {KXCC_BING, {0, 6}},
-    {KXCC_BING, {2, 6}},  {KXCC_BING, {4, 6}},  {KXCC_BING, {6, 6}},  {KXCC_BING, {8, 6}},
+    {KXCC_JIANG, {4, 9}},
+    {KXCC_SHI, {3, 9}},
+    {KXCC_SHI, {5, 9}},
+    {KXCC_XIANG, {2, 9}},
+    {KXCC_XIANG, {6, 9}},
+    {KXCC_MA, {1, 9}},
+    {KXCC_MA, {7, 9}},
+    {KXCC_CHE, {0, 9}},
+    {KXCC_CHE, {8, 9}},
+    {KXCC_PAO, {1, 7}},
+    {KXCC_PAO, {7, 7}},
+    {KXCC_BING, {0, 6}},
+    {KXCC_BING, {2, 6}},
+    {KXCC_BING, {4, 6}},
+    {KXCC_BING, {6, 6}},
+    {KXCC_BING, {8, 6}},
 }};
 
 constexpr std::array<QPoint, 4> kOrthogonal{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
@@ -588,8 +600,7 @@ qint32 TKXCCBoard::go_Stone(QPoint scpos, QPoint dstpos) {
     return result;
 }
 
-bool TKXCCBoard::go_OneBackSt(QPoint* dstpos, QPoint* srspos, CXCCStone* dstst, CXCCStone* srcst,
-                              CXCCMovPs* lstmv) {
+bool TKXCCBoard::go_OneBackSt(QPoint* dstpos, QPoint* srspos, CXCCStone* dstst, CXCCStone* srcst, CXCCMovPs* lstmv) {
     std::vector<CXCCMovPs>& moves = play_history.stone_movs;
     std::vector<CXCCStone>& dead = play_history.dead_rec;
     if (moves.empty() || dead.empty() || moves.size() != dead.size()) return false;

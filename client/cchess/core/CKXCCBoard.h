@@ -76,8 +76,8 @@ public:
     qint32 get_AllRoundRuleInfo(QString* prompt, QString* verdict) const;
     // The same judgement over any move list, given the number of moves right
     // after the last check or capture.
-    static qint32 judgeMoves(std::span<const CXCCMovPs> moves, qint32 lastChkOrEt,
-                             const platform::LanguageTexts& texts, QString* prompt, QString* verdict);
+    static qint32 judgeMoves(std::span<const CXCCMovPs> moves, qint32 lastChkOrEt, const platform::LanguageTexts& texts,
+                             QString* prompt, QString* verdict);
 
     using MoveRefs = std::span<const CXCCMovPs* const>;
     static bool is_Loop_3(MoveRefs list);

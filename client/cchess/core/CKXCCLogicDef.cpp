@@ -96,8 +96,8 @@ QString get_CCRuleText(qint32 code, const platform::LanguageTexts& texts) {
 QString get_CCRuleNoteText(qint32 code, const platform::LanguageTexts& texts) {
     const QString verdict = get_CCRuleText(code, texts);
     if (verdict.isEmpty()) return QString();
-    const QString head = texts.text(code < KXCC_JDG_LOSE_LOOPCHECK ? QStringLiteral("CGR_NOTE_E")
-                                                                    : QStringLiteral("CGR_NOTE_F"));
+    const QString head =
+        texts.text(code < KXCC_JDG_LOSE_LOOPCHECK ? QStringLiteral("CGR_NOTE_E") : QStringLiteral("CGR_NOTE_F"));
     return head + QStringLiteral(" ( ") + texts.text(QStringLiteral("CGR_NOTE_CAP")) + QStringLiteral(" : ") + verdict +
            QStringLiteral(" )");
 }

@@ -9,9 +9,9 @@ namespace cchess {
 TFMCCQPPc::TFMCCQPPc(TKXGoFrameHost& host, TKXCCQPPcHost& qphost, QWidget* parent)
     : TKXQPPcRoomFrame(host, qphost, kRoomNum, parent), qphost_(qphost) {
     setObjectName(QStringLiteral("TFMCCQPPc"));
-    Mng_QPPC = std::make_unique<TKXCCQPStudyMng>(Panel_BDBase, qphost.resMix(), qphost.uiContext().lang,
-                                                 qphost.soundOutput(), qphost.levelName(),
-                                                 static_cast<TKXCCStudyHost&>(*this));
+    Mng_QPPC =
+        std::make_unique<TKXCCQPStudyMng>(Panel_BDBase, qphost.resMix(), qphost.uiContext().lang, qphost.soundOutput(),
+                                          qphost.levelName(), static_cast<TKXCCStudyHost&>(*this));
     Mng_QPPC->Room_ID = kRoomNum;
     Mng_QPPC->paint_ctrl().set_CodFonts(qphost.uiContext().fonts.SFT_BIG.font, qphost.uiContext().fonts.SFT_XBIG.font);
 

@@ -10,7 +10,7 @@ class TFmCCVRBocLKOnRm final : public TKXChsBocLkOnRoom<CChsBocGame> {
     Q_OBJECT
 public:
     TFmCCVRBocLKOnRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXGoBocSocialHost& socialHost,
-                         TKXCChsBocRoomHost& bocHost, QWidget* parent = nullptr);
+                     TKXCChsBocRoomHost& bocHost, QWidget* parent = nullptr);
     ~TFmCCVRBocLKOnRm() override;
 
     void ntRc_GmGoSt(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32, qint32, qint32, qint32) override {

@@ -35,11 +35,11 @@ TKXContestGameFrame::Look cchessLook(const TKXGoResourceMIX& mix) {
 // The memo text of a move's board result; empty for an ordinary move.
 const char* verdictKey(qint32 rst) {
     switch (rst) {
-        case KXCC_MV_EATJIANG: return "MSG_CHSKILLKING";
-        case KXCC_MV_NOMOVE: return "MSG_CHSKINGBEDD";
-        case KXCC_MV_RULELOSE: return "MSG_CHSOVRULE";
-        case KXCC_MV_RULEDRAW: return "MSG_CGMRULESEQ";
-        default: return nullptr;
+    case KXCC_MV_EATJIANG: return "MSG_CHSKILLKING";
+    case KXCC_MV_NOMOVE: return "MSG_CHSKINGBEDD";
+    case KXCC_MV_RULELOSE: return "MSG_CHSOVRULE";
+    case KXCC_MV_RULEDRAW: return "MSG_CGMRULESEQ";
+    default: return nullptr;
     }
 }
 
@@ -90,9 +90,8 @@ QString TFmCCZKCntGmRm::scoreText(const QString& winscr) const {
 void TFmCCZKCntGmRm::record_Save() {
     TKXCCQiPu record(mng_->Manul_Chs());
     fill_Record(record);
-    save_Record([&](const QString& folder, QString* error) {
-        return record.saveToFile(folder, services_.utcToday(), error);
-    });
+    save_Record(
+        [&](const QString& folder, QString* error) { return record.saveToFile(folder, services_.utcToday(), error); });
 }
 
 void TFmCCZKCntGmRm::open_Study() {
@@ -113,11 +112,11 @@ void TFmCCZKCntGmRm::dts_SndGoStone(QPoint srcpt, QPoint dstpt, qint32 rst) {
         s->dts_CCZKCntGm_AppStepGo(get_RoomNum(), t, srcpt.x(), srcpt.y(), dstpt.x(), dstpt.y());
     add_MoveVerdict(verdictKey(rst));
     switch (rst) {
-        case KXCC_MV_EATJIANG:
-        case KXCC_MV_NOMOVE: own_Verdict(OwnVerdict::WinOther); return;
-        case KXCC_MV_RULELOSE: own_Verdict(OwnVerdict::OwnLoss); return;
-        case KXCC_MV_RULEDRAW: own_Verdict(OwnVerdict::RuleDraw); return;
-        default: own_Verdict(OwnVerdict::None);
+    case KXCC_MV_EATJIANG:
+    case KXCC_MV_NOMOVE: own_Verdict(OwnVerdict::WinOther); return;
+    case KXCC_MV_RULELOSE: own_Verdict(OwnVerdict::OwnLoss); return;
+    case KXCC_MV_RULEDRAW: own_Verdict(OwnVerdict::RuleDraw); return;
+    default: own_Verdict(OwnVerdict::None);
     }
 }
 
@@ -125,11 +124,11 @@ void TFmCCZKCntGmRm::send_Verdict(OwnVerdict verdict) {
     TKXCChsTrsBean* s = sender();
     if (!s) return;
     switch (verdict) {
-        case OwnVerdict::WinOther: s->dts_CCZKGm_AppWinOther(get_RoomNum()); break;
-        case OwnVerdict::OwnLoss: s->dts_CCZKGm_AppOvRule(get_RoomNum()); break;
-        case OwnVerdict::RuleDraw: s->dts_CCZKGm_AppRuleEqGm(get_RoomNum()); break;
-        case OwnVerdict::Stalemate:
-        case OwnVerdict::None: break;
+    case OwnVerdict::WinOther: s->dts_CCZKGm_AppWinOther(get_RoomNum()); break;
+    case OwnVerdict::OwnLoss: s->dts_CCZKGm_AppOvRule(get_RoomNum()); break;
+    case OwnVerdict::RuleDraw: s->dts_CCZKGm_AppRuleEqGm(get_RoomNum()); break;
+    case OwnVerdict::Stalemate:
+    case OwnVerdict::None: break;
     }
 }
 

@@ -22,11 +22,10 @@ public:
     virtual QString preparedChatLine(const QString& userid, qint32 msgid) const = 0;
 };
 
-class TFmCCZKCntGmRm final
-    : public TKXChsContestFrame<cchess::TKXCCZKCntGmMng, cchess::TKXCChsGameRuleInfo, cchess::CXCCMovPs,
-                                TKXCChsRoomServices>,
-      public cchess::TFmCCZKCntGmRmTarget,
-      private cchess::TKXCCZKCntGmHost {
+class TFmCCZKCntGmRm final : public TKXChsContestFrame<cchess::TKXCCZKCntGmMng, cchess::TKXCChsGameRuleInfo,
+                                                       cchess::CXCCMovPs, TKXCChsRoomServices>,
+                             public cchess::TFmCCZKCntGmRmTarget,
+                             private cchess::TKXCCZKCntGmHost {
     Q_OBJECT
 public:
     using Mng = cchess::TKXCCZKCntGmMng;

@@ -43,8 +43,8 @@ QString clockFace(qint32 seconds) {
 
 }  // namespace
 
-TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost,
-                                       TKXCChsRoomServices& services, QWidget* parent)
+TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXCChsRoomServices& services,
+                                       QWidget* parent)
     : TKXTwoColourRoomFrame(host, playHost, parent), services_(services) {
     setObjectName(QStringLiteral("TFrameCCHSPlayRoom"));
     ini_UserListView();
@@ -68,13 +68,12 @@ TFrameCCHSPlayRoom::~TFrameCCHSPlayRoom() = default;
 // ---- controls
 
 void TFrameCCHSPlayRoom::ini_AllCtrls() {
-    const TKXTwoColourLook look{{{"Panel_FstUser", "Image_RedFace", "ImgStone_F", "Label_RedName", "SpTm_Rd_AllTm",
-                                  "Img_RstF_WT"},
-                                 {"Panel_SctUser", "Image_BKFace", "ImgStone_S", "Label_BlackName", "SpTm_BK_AllTm",
-                                  "Img_RstF_BK"}},
-                                {seatPiece(true, 24), seatPiece(false, 24)},
-                                QStringLiteral("A1"),
-                                kPlayersWidth};
+    const TKXTwoColourLook look{
+        {{"Panel_FstUser", "Image_RedFace", "ImgStone_F", "Label_RedName", "SpTm_Rd_AllTm", "Img_RstF_WT"},
+         {"Panel_SctUser", "Image_BKFace", "ImgStone_S", "Label_BlackName", "SpTm_BK_AllTm", "Img_RstF_BK"}},
+        {seatPiece(true, 24), seatPiece(false, 24)},
+        QStringLiteral("A1"),
+        kPlayersWidth};
     ini_TwoColourCtrls(look);
     Image_RedFace = seat(kSideRed).face;
     Label_RedName = seat(kSideRed).name;
@@ -121,8 +120,10 @@ void TFrameCCHSPlayRoom::doRec_UsOwnerId(const QString& usid) {
 
 void TFrameCCHSPlayRoom::add_GameInfo(const QString& info, bool needsplit) {
     if (info.isEmpty()) return;
-    if (needsplit) TKXPlayRoomFrame::add_GameInfo(QStringList{QStringLiteral("========="), info});
-    else TKXPlayRoomFrame::add_GameInfo(info);
+    if (needsplit)
+        TKXPlayRoomFrame::add_GameInfo(QStringList{QStringLiteral("========="), info});
+    else
+        TKXPlayRoomFrame::add_GameInfo(info);
 }
 
 QString TFrameCCHSPlayRoom::get_FrameTitleInfo() const {
@@ -180,8 +181,7 @@ void TFrameCCHSPlayRoom::clockShown(int side) {
     show_SeatClock(side, left, running, left <= kCountdownStyleAt && Is_InGaming_ && gmRule_.time_base >= 1);
     // The own clock ran out on the own turn.
     const int own = mng_ && mng_->self_IsRed() ? kSideRed : kSideBlack;
-    if (left < 0 && side == own && running && is_InPlyGming() && own_Turn() && timers_->clock_Running())
-        ownTimeOver();
+    if (left < 0 && side == own && running && is_InPlyGming() && own_Turn() && timers_->clock_Running()) ownTimeOver();
 }
 
 void TFrameCCHSPlayRoom::playCue(TKXClockCue cue) {
@@ -220,10 +220,9 @@ void TFrameCCHSPlayRoom::set_ButtonOpe() {
 
 void TFrameCCHSPlayRoom::show_GmRstFlag(const QString& ovrst) {
     const QString code = ovrst.toUpper();
-    show_ResultFlags(code.isEmpty()     ? TKXSeatResult::None
-                     : code == u"NOUSE" ? TKXSeatResult::NoGame
-                     : code == u"ST" || code == u"SJT" || code == u"SEQ"
-                         ? TKXSeatResult::Draw
+    show_ResultFlags(code.isEmpty()                                      ? TKXSeatResult::None
+                     : code == u"NOUSE"                                  ? TKXSeatResult::NoGame
+                     : code == u"ST" || code == u"SJT" || code == u"SEQ" ? TKXSeatResult::Draw
                      : code == u"RL+" || code == u"RM+" || code == u"RT+" || code == u"RR+" || code == u"RJ+"
                          ? TKXSeatResult::FirstWins
                          : TKXSeatResult::SecondWins);
@@ -252,8 +251,7 @@ void TFrameCCHSPlayRoom::studyMoveBySelf(QPoint src, QPoint dst) {
 }
 
 void TFrameCCHSPlayRoom::markBySelf(QPoint square, const QString& mark) {
-    if (TKXCChsTrsBean* handler = services_.cchsTrsBean())
-        handler->dts_CChsAppAddMark_FP(get_RoomNum(), square, mark);
+    if (TKXCChsTrsBean* handler = services_.cchsTrsBean()) handler->dts_CChsAppAddMark_FP(get_RoomNum(), square, mark);
 }
 
 bool TFrameCCHSPlayRoom::join_Review(const TKXCChsGameRuleInfo& gmrule, const QList<CXCCMovPs>& strec,
@@ -292,4 +290,3 @@ void TFrameCCHSPlayRoom::rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) { rec_Poste
 void TFrameCCHSPlayRoom::open_PostedDgm(const TKXOrvanSmcDgm& dgm) {
     services_.toShowStudyDlgDgm_CC(dgm, get_RoomNum(), is_CanDgmMsg);
 }
-

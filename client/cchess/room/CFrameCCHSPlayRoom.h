@@ -77,8 +77,8 @@ public:
                        QWidget* parent = nullptr);
     ~TFrameCCHSPlayRoom() override;
 
-    using TKXPlayRoomFrame::get_RoomNum;
     using TKXPlayRoomFrame::add_GameInfo;
+    using TKXPlayRoomFrame::get_RoomNum;
     using TKXPlayRoomFrame::set_RdyBtns;
 
     // ---- frame operations
@@ -259,8 +259,8 @@ private:
     // A user enters a room under review: the game loaded and the review
     // shown; false when the room was left (its owner unknown).
     bool join_Review(const cchess::TKXCChsGameRuleInfo& gmrule, const QList<cchess::CXCCMovPs>& strec,
-                     const QString& rdnick, const QString& bknick, qint32 rdlevel, qint32 bklevel,
-                     const QString& ovrst, const QString& usownerid, const QString& dschgusid);
+                     const QString& rdnick, const QString& bknick, qint32 rdlevel, qint32 bklevel, const QString& ovrst,
+                     const QString& usownerid, const QString& dschgusid);
 
     TKXCChsRoomServices& services_;
     std::unique_ptr<Mng> mng_;

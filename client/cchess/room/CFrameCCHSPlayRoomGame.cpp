@@ -46,9 +46,7 @@ constexpr qint32 kFlashBlackLoses = 4;
 constexpr qint32 kFlashRedLoses = 6;
 constexpr qint32 kFlashDraw = 7;
 
-bool isDrawResult(const QString& code) {
-    return code == u"ST" || code == u"SJT" || code == u"SEQ";
-}
+bool isDrawResult(const QString& code) { return code == u"ST" || code == u"SJT" || code == u"SEQ"; }
 bool isRedWin(const QString& code) {
     return code == u"RL+" || code == u"RM+" || code == u"RT+" || code == u"RR+" || code == u"RJ+";
 }
@@ -78,7 +76,8 @@ qint32 TFrameCCHSPlayRoom::get_GameStones() const {
 
 qint32 TFrameCCHSPlayRoom::is_SelfIsFirst() const {
     if (!is_SelfGmUser()) return -1;
-    return !seatPlayer(kSideBlack).usid.isEmpty() && seatPlayer(kSideBlack).usid == selfId() ? KXCC_COL_BK : KXCC_COL_RD;
+    return !seatPlayer(kSideBlack).usid.isEmpty() && seatPlayer(kSideBlack).usid == selfId() ? KXCC_COL_BK
+                                                                                             : KXCC_COL_RD;
 }
 
 void TFrameCCHSPlayRoom::set_GmPause() {
@@ -173,9 +172,7 @@ void TFrameCCHSPlayRoom::dRec_GmUsPair(const QString& ownid, const QString& chgi
 
 // ---- the start
 
-void TFrameCCHSPlayRoom::start_Clocks() {
-    timers_->start_Game({gmRule_.time_base, 0, 0, gmRule_.time_step});
-}
+void TFrameCCHSPlayRoom::start_Clocks() { timers_->start_Game({gmRule_.time_base, 0, 0, gmRule_.time_step}); }
 
 void TFrameCCHSPlayRoom::set_Clocks(qint32 rdlftm, qint32 bklftm) {
     const auto running = [](qint32 v) { return v <= 0 ? -1 : v; };
@@ -264,8 +261,8 @@ void TFrameCCHSPlayRoom::ini_RecordView(const TKXCChsGameRuleInfo& gmrule, const
 
 void TFrameCCHSPlayRoom::ini_RmInfo_SAT(const TKXCChsGameRuleInfo& gmrule, const QList<CXCCMovPs>& strec,
                                         const QString& rmowner, const QString& rmrival, const QString& rdnick,
-                                        const QString& bknick, qint32 rdlev, qint32 bklev, bool owisRed,
-                                        qint32 owlftm, qint32 rvlftm) {
+                                        const QString& bknick, qint32 rdlev, qint32 bklev, bool owisRed, qint32 owlftm,
+                                        qint32 rvlftm) {
     set_GmRule(gmrule);
     set_GmUsRmShowInfo(rmowner, rmrival, rdnick, bknick, rdlev, bklev, owisRed);
     const bool ownerKnown = USER_ROOM() != nullptr;

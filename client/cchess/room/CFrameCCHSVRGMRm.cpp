@@ -15,15 +15,17 @@ const TKXChsFirstSide<KXCC_GAMEINFO> kRedSide = {&KXCC_GAMEINFO::rd_name, &KXCC_
                                                  &KXCC_GAMEINFO::rd_level};
 
 const TKXChsRelaySenders<TKXCChsTrsBean, KXCC_GAMEINFO> kSenders{
-    &TKXCChsTrsBean::dts_CCAppUPVRGmInfo,      &TKXCChsTrsBean::dts_CCAppVRGmStart,      &TKXCChsTrsBean::dts_CCAppVRGmPst,
-    &TKXCChsTrsBean::dts_CCAppVRGmMidInfo,     &TKXCChsTrsBean::dts_CCAppVRGmOver,       &TKXCChsTrsBean::dts_CCAppVRGmSvQP,
-    &TKXCChsTrsBean::dts_CCAppVRGmExtRmMtRm,   &TKXCChsTrsBean::dts_CCAppVRGmExtRmDelRm, &TKXCChsTrsBean::dts_CCAppVRGmAuzhBocUsid};
+    &TKXCChsTrsBean::dts_CCAppUPVRGmInfo,     &TKXCChsTrsBean::dts_CCAppVRGmStart,
+    &TKXCChsTrsBean::dts_CCAppVRGmPst,        &TKXCChsTrsBean::dts_CCAppVRGmMidInfo,
+    &TKXCChsTrsBean::dts_CCAppVRGmOver,       &TKXCChsTrsBean::dts_CCAppVRGmSvQP,
+    &TKXCChsTrsBean::dts_CCAppVRGmExtRmMtRm,  &TKXCChsTrsBean::dts_CCAppVRGmExtRmDelRm,
+    &TKXCChsTrsBean::dts_CCAppVRGmAuzhBocUsid};
 
 const TKXRelayRoomLook kCChsLook{
-    {{{"SShp_RDInfo", "Edit_RDName", "Edit_RDFace", "Edit_RDLevel", "Label_RDUserName", "SShp_RDMTTime",
-       "SShp_RDSecCT", "VRGM_RDBSINFO"},
-      {"SShp_BKInfo", "Edit_BkName", "Edit_BKFace", "Edit_BKLevel", "Label_BKUserName", "SShp_BKMTTime",
-       "SShp_BKSecCT", "VRGM_BKBSINFO"}}},
+    {{{"SShp_RDInfo", "Edit_RDName", "Edit_RDFace", "Edit_RDLevel", "Label_RDUserName", "SShp_RDMTTime", "SShp_RDSecCT",
+       "VRGM_RDBSINFO"},
+      {"SShp_BKInfo", "Edit_BkName", "Edit_BKFace", "Edit_BKLevel", "Label_BKUserName", "SShp_BKMTTime", "SShp_BKSecCT",
+       "VRGM_BKBSINFO"}}},
     {"VRGM_RESTRDWIN", "VRGM_RESTBKWIN", "VRGM_RESTSTDOFF", "VRGM_RESTNOUSE"},
     "ROOM_CCFMTVRGM",
     2,
@@ -71,8 +73,8 @@ void TFrameCCHSVRGMRm::ini_VRGmInfo(const TKXCCRelayRestore& room) {
 
 void TFrameCCHSVRGMRm::dts_NSdGoStone(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty) {
     send_HoldingClocks([&] {
-        relayHost_.cchsTrsBean().dts_CCAppVRGmGoSt(get_RoomNum(), srcx, srcy, dstx, dsty, LmtTm_RD, LmtSct_RD,
-                                                   LmtTm_BK, LmtSct_BK);
+        relayHost_.cchsTrsBean().dts_CCAppVRGmGoSt(get_RoomNum(), srcx, srcy, dstx, dsty, LmtTm_RD, LmtSct_RD, LmtTm_BK,
+                                                   LmtSct_BK);
     });
 }
 

@@ -40,12 +40,12 @@ struct CChsSclGame {
         {KXCC_PAO, "MN_Rd_Pao", "MN_BK_Pao", "CAP_CCHSST_PO", "CAP_CCHSST_PO"},
         {KXCC_BING, "MN_Rd_Bing", "MN_BK_Bing", "CAP_CCHSST_BG", "CAP_CCHSST_BG"},
     };
-    static constexpr TKXChsSclUnits kUnits{
-        &R::crtMB_CC_CLRBOARD, &R::crtMB_CC_SETMDCBD, &R::crtMB_CC_ADDSTONE, &R::crtMB_CC_ADDMARK,
-        &R::crtMB_CC_SETCBDPLAY, &R::crtMB_CC_SETNBDPLAY, &R::crtMB_CC_LOADQP, &R::crtMB_CC_GONEXT,
-        &R::crtMB_CC_GONEXT5, &R::crtMB_CC_GOEND, &R::crtMB_CC_GOBACK, &R::crtMB_CC_GOBACK5,
-        &R::crtMB_CC_GOSTART, &R::crtMB_CC_CLRMARK, &R::crtMB_CC_BGSTUDY, &R::crtMB_CC_OVSTUDY,
-        &R::crtMB_CC_SHOWTXT, &R::crtMsgBts_CC_SmcDgm};
+    static constexpr TKXChsSclUnits kUnits{&R::crtMB_CC_CLRBOARD, &R::crtMB_CC_SETMDCBD,   &R::crtMB_CC_ADDSTONE,
+                                           &R::crtMB_CC_ADDMARK,  &R::crtMB_CC_SETCBDPLAY, &R::crtMB_CC_SETNBDPLAY,
+                                           &R::crtMB_CC_LOADQP,   &R::crtMB_CC_GONEXT,     &R::crtMB_CC_GONEXT5,
+                                           &R::crtMB_CC_GOEND,    &R::crtMB_CC_GOBACK,     &R::crtMB_CC_GOBACK5,
+                                           &R::crtMB_CC_GOSTART,  &R::crtMB_CC_CLRMARK,    &R::crtMB_CC_BGSTUDY,
+                                           &R::crtMB_CC_OVSTUDY,  &R::crtMB_CC_SHOWTXT,    &R::crtMsgBts_CC_SmcDgm};
 
     static Frame::BoardMaker boardMaker() { return &makeBoard<Mng>; }
     // The piece's name where its picture is missing.

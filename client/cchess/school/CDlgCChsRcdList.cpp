@@ -7,9 +7,8 @@ namespace cchess {
 
 namespace {
 
-const TKXGoSrvListDialog::Kind kLessons{true,           recordaccess::kKindLessons, TDlgCChsRcdList::kClosedParam,
-                                        "KXREC_FILESGD", true,                      true,
-                                        kChessTypeCChess};
+const TKXGoSrvListDialog::Kind kLessons{
+    true, recordaccess::kKindLessons, TDlgCChsRcdList::kClosedParam, "KXREC_FILESGD", true, true, kChessTypeCChess};
 
 }  // namespace
 

@@ -17,7 +17,8 @@ constexpr int kResultLine = 6;
 
 TKXCCSclRoomFrame::TKXCCSclRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXCCSclRoomHost& ccHost,
                                      const BoardMaker& makeBoard, QWidget* parent)
-    : TKXChsSclRoomFrame(host, playHost, ccHost, kChessTypeCChess, parent), ccHost_(ccHost),
+    : TKXChsSclRoomFrame(host, playHost, ccHost, kChessTypeCChess, parent),
+      ccHost_(ccHost),
       Mng_Scl(makeBoard(Panel_Board, ccHost, host)) {
     new TKXPanelResizeWatch(*Panel_Board, [this](QSize) { Mng_Scl->to_ResizeBdSize(); });
 }

@@ -29,9 +29,9 @@ TDlgCntUsVtbClrInfo::TDlgCntUsVtbClrInfo(const TKXUiContext& ctx, GroupLookup gr
     LstVw_UsVtb->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LstVw_UsVtb->setFont(ctx.fonts.SFT_NORM.font);
     const int listW = LstVw_UsVtb->width() - 4;
-    const std::pair<const char*, int> columns[] = {{nullptr, 1},          {"ZKCNT_LVCLM_CTSET", 50}, {"ZKCNT_LVCLM_SETNM", 50},
-                                                   {"CAP_USNICK", 90},    {"USGP_CAP", 80},          {"CAP_USNICK", 90},
-                                                   {"USGP_CAP", 80},      {"CAP_SGFRESULT", listW - 470}};
+    const std::pair<const char*, int> columns[] = {
+        {nullptr, 1},     {"ZKCNT_LVCLM_CTSET", 50}, {"ZKCNT_LVCLM_SETNM", 50}, {"CAP_USNICK", 90},
+        {"USGP_CAP", 80}, {"CAP_USNICK", 90},        {"USGP_CAP", 80},          {"CAP_SGFRESULT", listW - 470}};
     QStringList captions;
     for (const auto& [key, width] : columns) captions << (key ? ctx.text(key) : QString());
     LstVw_UsVtb->setHeaderLabels(captions);

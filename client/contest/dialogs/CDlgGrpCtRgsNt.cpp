@@ -21,8 +21,7 @@ constexpr int kTickMs = 1000;
 
 using halldlg::make;
 
-TDlgGrpCtRgsNt::TDlgGrpCtRgsNt(const TKXUiContext& ctx, TKXQueryBoxes& boxes, platform::Clock& clock,
-                               QWidget* parent)
+TDlgGrpCtRgsNt::TDlgGrpCtRgsNt(const TKXUiContext& ctx, TKXQueryBoxes& boxes, platform::Clock& clock, QWidget* parent)
     : TKXDlgRpSkinIntface(ctx, boxes, parent), Timer1(clock.createTimer()) {
     halldlg::setUpDialog(*this, "TDlgGrpCtRgsNt", QSize(kClientW, kClientH), ctx.fonts.SFT_BIG.font, false);
     QWidget* base = Panel_SPF_ContBase;

@@ -202,10 +202,13 @@ void TDlgZKCntMng::ini_AllCtrls() {
     TKXGoDrawUtil::set_GdiBtnSkin_LightB(SBtn_Sh_PJSUSList, ctx().pictures, ctx().fonts.SFT_BIG, true);
     asks->addWidget(SBtn_Sh_PJSRst = makeButton(p, "SBtn_Sh_PJSRst", "ZKCNT_OPE_CTRTSCRSH"));
     v->addLayout(asks);
-    v->addWidget(LstVw_PJSUsLst = leaguedlg::makeList(
-                     ctx(), p, "LstVw_PJSUsLst",
-                     {{"", 1}, {"CAP_USNICK", 186}, {"CAP_USERID", 186}, {"ZKCNT_LVCLM_JSSCOR", 100}, {"ZKCNT_LVCLM_JSSEQC", 70}},
-                     kPagesW),
+    v->addWidget(LstVw_PJSUsLst = leaguedlg::makeList(ctx(), p, "LstVw_PJSUsLst",
+                                                      {{"", 1},
+                                                       {"CAP_USNICK", 186},
+                                                       {"CAP_USERID", 186},
+                                                       {"ZKCNT_LVCLM_JSSCOR", 100},
+                                                       {"ZKCNT_LVCLM_JSSEQC", 70}},
+                                                      kPagesW),
                  1);
     connect(SBtn_Sh_PJSUSList, &TKXImgGdiBitBtn::OnClick, this, &TDlgZKCntMng::SBtn_Sh_PJSUSListClick);
     connect(SBtn_Sh_PJSRst, &TKXImgGdiBitBtn::OnClick, this, &TDlgZKCntMng::SBtn_Sh_PJSRstClick);
@@ -214,12 +217,12 @@ void TDlgZKCntMng::ini_AllCtrls() {
     p = addPage(6, "ZKCNT_OPE_JSGRPSCR");
     v = new QVBoxLayout(p);
     v->addWidget(LstVw_GrpIf_GrpLst = leaguedlg::makeList(ctx(), p, "LstVw_GrpIf_GrpLst",
-                                                           {{"", 1},
-                                                            {"ZKCNT_LVCLM_GRPNM", 186},
-                                                            {"ZKCNT_LVCLM_BCHNAME", 186},
-                                                            {"ZKCNT_LVCLM_JSSEQC", 100},
-                                                            {"ZKCNT_LVCLM_JSSCOR", 70}},
-                                                           kPagesW));
+                                                          {{"", 1},
+                                                           {"ZKCNT_LVCLM_GRPNM", 186},
+                                                           {"ZKCNT_LVCLM_BCHNAME", 186},
+                                                           {"ZKCNT_LVCLM_JSSEQC", 100},
+                                                           {"ZKCNT_LVCLM_JSSCOR", 70}},
+                                                          kPagesW));
 
     // 8: score contests on and off; group score registrations
     p = addPage(7, "ZKCNT_CAP_OPEOTHER");
@@ -239,11 +242,11 @@ void TDlgZKCntMng::ini_AllCtrls() {
     PageControl1->addTab(rgsTab, text("ZKCNT_CAP_GRPRGSIF"));
     auto* rgsCol = new QVBoxLayout(rgsTab);
     rgsCol->addWidget(SBtn_GetGrpScrRgs = makeButton(rgsTab, "SBtn_GetGrpScrRgs", "CAP_REFRESH"), 0, Qt::AlignRight);
-    rgsCol->addWidget(LstVw_GrpScrRgs = leaguedlg::makeList(
-                          ctx(), rgsTab, "LstVw_GrpScrRgs",
-                          {{"ZKCNT_LVCLM_CHSTP", 70}, {"ZKCNT_LVCLM_LEVEL", 80}, {"ZKCNT_LVCLM_BERGSCAP", 0}},
-                          kPagesW - 40),
-                      1);
+    rgsCol->addWidget(
+        LstVw_GrpScrRgs = leaguedlg::makeList(
+            ctx(), rgsTab, "LstVw_GrpScrRgs",
+            {{"ZKCNT_LVCLM_CHSTP", 70}, {"ZKCNT_LVCLM_LEVEL", 80}, {"ZKCNT_LVCLM_BERGSCAP", 0}}, kPagesW - 40),
+        1);
     connect(SBtn_GetGrpScrRgs, &TKXImgGdiBitBtn::OnClick, this, &TDlgZKCntMng::SBtn_GetGrpScrRgsClick);
     connect(SBtn_ZKScrCtStart, &TKXImgGdiBitBtn::OnClick, this, [this] { SBtn_ZKScrCtClick(true); });
     connect(SBtn_ZKScrCtStop, &TKXImgGdiBitBtn::OnClick, this, [this] { SBtn_ZKScrCtClick(false); });
@@ -261,8 +264,10 @@ void TDlgZKCntMng::ini_AllCtrls() {
 
 void TDlgZKCntMng::sel_Page(TKXImgGdiBitBtn* button) {
     for (size_t i = 0; i < tsbtn_list.size(); ++i) {
-        if (tsbtn_list[i] == button) PgCtrl_All->setCurrentIndex(int(i));
-        else tsbtn_list[i]->setDown(false);
+        if (tsbtn_list[i] == button)
+            PgCtrl_All->setCurrentIndex(int(i));
+        else
+            tsbtn_list[i]->setDown(false);
     }
     button->setDown(true);
 }
@@ -377,9 +382,9 @@ void TDlgZKCntMng::BtnDo_UpdPSJSCntInfo() {
     const TKXZKContestInfo* league = selectedLeague();
     if (!league) return;
     const TKXZKContestInfo* level = selectedLevel();
-    if (!host_.sendRequest(kTrsUpdateInfo, {league->zkcnt_seqid, level ? level->zkcnt_seqid : QString(),
-                                            linesOf(Memo_IfUp_All), linesOf(Memo_IfUp_Stg),
-                                            level ? linesOf(Memo_IfUp_SubCt) : QString()})) {
+    if (!host_.sendRequest(kTrsUpdateInfo,
+                           {league->zkcnt_seqid, level ? level->zkcnt_seqid : QString(), linesOf(Memo_IfUp_All),
+                            linesOf(Memo_IfUp_Stg), level ? linesOf(Memo_IfUp_SubCt) : QString()})) {
         SBtn_UpdCntInfo->setS_Enabled(true);
         return;
     }
@@ -487,8 +492,8 @@ void TDlgZKCntMng::BtnDo_CntGmActvMng(bool isstart) {
     const TKXZKContestInfo* league = selectedLeague();
     const TKXZKContestInfo* level = checkedLevel();
     if (!league || !level) return;
-    if (host_.sendRequest(kTrsGames, {league->zkcnt_seqid, level->zkcnt_seqid, isstart ? QStringLiteral("1")
-                                                                                       : QStringLiteral("0")}))
+    if (host_.sendRequest(
+            kTrsGames, {league->zkcnt_seqid, level->zkcnt_seqid, isstart ? QStringLiteral("1") : QStringLiteral("0")}))
         lockStagePage();
 }
 
@@ -536,7 +541,8 @@ void TDlgZKCntMng::doSel_JsCntSbuInfo_PgPSJSUsLstOpe(TKXZKContestInfo* level) {
     Lbl_PSJSUsList_Note->setText(text("ZKCNT_OPE_IFPLSSELSUBSEE"));
     if (level) {
         TKXZKCntGmMng& mng = host_.contests();
-        for (const auto* users : {mng.get_CntJSPSRstListInfo(level->zkcnt_seqid), mng.get_CntUsListInfo(level->zkcnt_seqid)}) {
+        for (const auto* users :
+             {mng.get_CntJSPSRstListInfo(level->zkcnt_seqid), mng.get_CntUsListInfo(level->zkcnt_seqid)}) {
             if (!users) continue;
             for (const TKXZKCsmCntUserInfo& user : *users) leaguedlg::addEntrantRow(LstVw_PJSUsLst, user);
             leaguedlg::sortEntrants(LstVw_PJSUsLst);
@@ -554,7 +560,8 @@ void TDlgZKCntMng::SBtn_Sh_PJSUSListClick() {
     if (!level || level->zkcnt_type != kKindPersonalKnockout || level->zkcnt_nowstage < 2 ||
         level->zkcnt_nowstage >= kStageOver)
         return;
-    if (host_.sendRequest(kTrsEntrants, {level->zkcnt_seqid})) Lbl_PSJSUsList_Note->setText(text("CAP_WAITMSG_DATAUPD"));
+    if (host_.sendRequest(kTrsEntrants, {level->zkcnt_seqid}))
+        Lbl_PSJSUsList_Note->setText(text("CAP_WAITMSG_DATAUPD"));
 }
 
 void TDlgZKCntMng::SBtn_Sh_PJSRstClick() {
@@ -580,7 +587,8 @@ void TDlgZKCntMng::doSel_JsCntSbuInfo_PgGrpRst(TKXZKContestInfo* level) {
     LstVw_GrpIf_GrpLst->clear();
     if (!level || level->zkcnt_type != kKindTeamKnockout) return;
     const TDlgCntUsVtbClrInfo::GroupLookup groups = host_.groupLookup();
-    for (const TKXZKCntUntJSGrpInfo& team : level->UntJsGrp_Lst) leaguedlg::addTeamRow(LstVw_GrpIf_GrpLst, team, groups);
+    for (const TKXZKCntUntJSGrpInfo& team : level->UntJsGrp_Lst)
+        leaguedlg::addTeamRow(LstVw_GrpIf_GrpLst, team, groups);
     leaguedlg::sortRows(LstVw_GrpIf_GrpLst, [](QTreeWidgetItem* a, QTreeWidgetItem* b) {
         const bool places = !a->text(3).isEmpty() && !b->text(3).isEmpty();
         const int column = places ? 3 : 4;

@@ -82,8 +82,8 @@ void TDlgZKCntMng::ini_VtbPage(VtbPage& page, qint32 index, bool team) {
     const auto name = [team](const char* base, const char* teamName) { return team ? teamName : base; };
     QWidget* p = addPage(index, team ? "ZKCNT_OPE_GMVSTABLE_GRP" : "ZKCNT_OPE_GMVSTABLE_PS");
     auto* v = new QVBoxLayout(p);
-    QLabel* title = leaguedlg::makeLabel(ctx(), p, name("Lbl_VtbLst", "Lbl_VtbLst_Grp"),
-                                         "ZKCNT_OPE_GMVSTABLE", kBlue, true);
+    QLabel* title =
+        leaguedlg::makeLabel(ctx(), p, name("Lbl_VtbLst", "Lbl_VtbLst_Grp"), "ZKCNT_OPE_GMVSTABLE", kBlue, true);
     if (team)
         title->setText(text("ZKCNT_OPE_GMVSTABLE") + QStringLiteral(" ( ") + text("ZKCNT_OPE_VTCLRIFDBCK") +
                        QStringLiteral(" ) "));
@@ -91,18 +91,17 @@ void TDlgZKCntMng::ini_VtbPage(VtbPage& page, qint32 index, bool team) {
         {"ZKCNT_LVCLM_CTSET", 40}, {"ZKCNT_LVCLM_SETNM", 40},  {"CAP_USNICK", 90},        {"ZKCNT_LVCLM_JSSCOR", 60},
         {"CAP_USNICK", 90},        {"ZKCNT_LVCLM_JSSCOR", 60}, {"ZKCNT_LVCLM_STATS", 80}, {"ZKCNT_LVCLM_GMOTHINFO", 0}};
     const std::vector<std::pair<const char*, int>> teams = {
-        {"ZKCNT_LVCLM_RNDCAP", 40},  {"USGP_MNY_BCHNAME", 90},   {"ZKCNT_USERGRPCAP", 70},
-        {"ZKCNT_LVCLM_JSSCOR", 50},  {"USGP_MNY_BCHNAME", 90},   {"ZKCNT_USERGRPCAP", 70},
-        {"ZKCNT_LVCLM_JSSCOR", 50},  {"ZKCNT_LVCLM_STATS", 60},  {"ZKCNT_LVCLM_GMOTHINFO", 0}};
+        {"ZKCNT_LVCLM_RNDCAP", 40}, {"USGP_MNY_BCHNAME", 90},  {"ZKCNT_USERGRPCAP", 70},
+        {"ZKCNT_LVCLM_JSSCOR", 50}, {"USGP_MNY_BCHNAME", 90},  {"ZKCNT_USERGRPCAP", 70},
+        {"ZKCNT_LVCLM_JSSCOR", 50}, {"ZKCNT_LVCLM_STATS", 60}, {"ZKCNT_LVCLM_GMOTHINFO", 0}};
     const auto& columns = team ? teams : personal;
     const int listWidth = PgCtrl_All->width() - 24;
     v->addWidget(title);
-    v->addWidget(page.table = leaguedlg::makeList(ctx(), p, name("LstVw_VsTb_Ps", "LstVw_VsTb_Grp"),
-                                                  columns, listWidth),
-                 3);
+    v->addWidget(
+        page.table = leaguedlg::makeList(ctx(), p, name("LstVw_VsTb_Ps", "LstVw_VsTb_Grp"), columns, listWidth), 3);
     auto* moves = new QHBoxLayout;
-    moves->addWidget(leaguedlg::makeLabel(ctx(), p, name("Lbl_OpVtbLst", "Lbl_OpVtbLst_Grp"),
-                                          "ZKCNT_OPE_GMVSTABLEOPE", kBlue, true));
+    moves->addWidget(leaguedlg::makeLabel(ctx(), p, name("Lbl_OpVtbLst", "Lbl_OpVtbLst_Grp"), "ZKCNT_OPE_GMVSTABLEOPE",
+                                          kBlue, true));
     moves->addStretch();
     const auto move = [&](const char* base, const char* teamName, const QString& arrow) {
         auto* b = halldlg::make<TKXImgGdiBitBtn>(p, name(base, teamName));
@@ -115,11 +114,11 @@ void TDlgZKCntMng::ini_VtbPage(VtbPage& page, qint32 index, bool team) {
     page.down = move("SBtn_VsTbPs_TsDw", "SBtn_VsTbGrp_TsDw", QStringLiteral("▼"));
     page.up = move("SBtn_VsTbPs_TsUp", "SBtn_VsTbGrp_TsUp", QStringLiteral("▲"));
     v->addLayout(moves);
-    v->addWidget(page.ope = leaguedlg::makeList(ctx(), p, name("LstVw_VsTb_Ps_Ope", "LstVw_VsTb_Grp_Ope"),
-                                                columns, listWidth),
-                 2);
-    v->addWidget(leaguedlg::makeLabel(ctx(), p, name("Lbl_VtbInfo", "Lbl_VtbInfo_Grp"),
-                                      "ZKCNT_VTBST_NTCAP", kBlue, true));
+    v->addWidget(
+        page.ope = leaguedlg::makeList(ctx(), p, name("LstVw_VsTb_Ps_Ope", "LstVw_VsTb_Grp_Ope"), columns, listWidth),
+        2);
+    v->addWidget(
+        leaguedlg::makeLabel(ctx(), p, name("Lbl_VtbInfo", "Lbl_VtbInfo_Grp"), "ZKCNT_VTBST_NTCAP", kBlue, true));
     auto* bottom = new QHBoxLayout;
     page.note = halldlg::make<TKXLinesEdit>(p, name("Memo_VtNote_US", "Memo_VtNote_GRP"));
     page.note->setAcceptRichText(false);
@@ -130,10 +129,9 @@ void TDlgZKCntMng::ini_VtbPage(VtbPage& page, qint32 index, bool team) {
     page.choice->addItems(team ? get_GRPVtbOpeList(ctx().lang, page.ids) : get_USVtbOpeList(ctx().lang, page.ids));
     page.choice->setCurrentIndex(0);
     buttons->addWidget(page.choice);
-    buttons->addWidget(page.apply = makeButton(p, name("SBtn_VtbOpe", "SBtn_VtbOpe_Grp"),
-                                               "ZKCNT_OPE_SUREOPE"));
-    buttons->addWidget(page.refresh = makeButton(p, name("SBtn_PSCntVtb_Refh", "SBtn_GRPCntVtb_Refh"),
-                                                 "ZKCNT_PSOPE_DOREQ"));
+    buttons->addWidget(page.apply = makeButton(p, name("SBtn_VtbOpe", "SBtn_VtbOpe_Grp"), "ZKCNT_OPE_SUREOPE"));
+    buttons->addWidget(page.refresh =
+                           makeButton(p, name("SBtn_PSCntVtb_Refh", "SBtn_GRPCntVtb_Refh"), "ZKCNT_PSOPE_DOREQ"));
     bottom->addLayout(buttons);
     v->addLayout(bottom);
 
@@ -284,9 +282,9 @@ void TDlgZKCntMng::doBtn_ReqJsCtGrpVtClrInfo() {
 
 void TDlgZKCntMng::ntRec_JsCtGrpVt_ClrUsVtInfo(const QString& levelid, const QString& vtid,
                                                const std::vector<TKXZKCntUsVsTableInfo>& rows) {
-    leaguedlg::showTeamPairingResults(ctx(), host_.contests().get_ContestInfo(levelid), vtid, rows,
-                                      host_.groupLookup(), [this](QDialog& dlg) { return host_.showModal(dlg); },
-                                      this);
+    leaguedlg::showTeamPairingResults(
+        ctx(), host_.contests().get_ContestInfo(levelid), vtid, rows, host_.groupLookup(),
+        [this](QDialog& dlg) { return host_.showModal(dlg); }, this);
     unlockGrpVtb();
 }
 

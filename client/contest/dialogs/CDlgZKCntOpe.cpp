@@ -94,8 +94,11 @@ void TDlgZKCntOpe::ini_AllCtrls() {
     v->addWidget(makeLabel(p, "Lbl_GpIf_GrpCap", "ZKCNT_PSOPE_GPLSTCAP", maroon, true));
     auto* h = new QHBoxLayout;
     LstVw_GrpIf_GrpLst = makeList(p, "LstVw_GrpIf_GrpLst",
-                                  {{"", 1}, {"ZKCNT_LVCLM_GRPNM", 90}, {"ZKCNT_LVCLM_BCHNAME", 80},
-                                   {"ZKCNT_LVCLM_JSSEQC", 50}, {"ZKCNT_LVCLM_JSSCOR", 80}});
+                                  {{"", 1},
+                                   {"ZKCNT_LVCLM_GRPNM", 90},
+                                   {"ZKCNT_LVCLM_BCHNAME", 80},
+                                   {"ZKCNT_LVCLM_JSSEQC", 50},
+                                   {"ZKCNT_LVCLM_JSSCOR", 80}});
     LstVw_GrpIf_GrpScrLst =
         makeList(p, "LstVw_GrpIf_GrpScrLst", {{"", 1}, {"ZKCNT_LVCLM_GRPNM", 90}, {"ZKCNT_LVCLM_BCHNAME", 90}});
     h->addWidget(LstVw_GrpIf_GrpLst, 3);
@@ -150,8 +153,8 @@ void TDlgZKCntOpe::ini_AllCtrls() {
                                     own ? "ZKCNT_PSOPE_SELFINCNTLST" : "ZKCNT_PSOPE_SCHUSINCNTLST", maroon, true));
         layout->addWidget(pp.contests = makeList(page, own ? "LstVw_SfIf_CtLst" : "LstVw_UsIf_CtLst", contestColumns),
                           2);
-        layout->addWidget(makeLabel(page, own ? "Lbl_SeIf_CntScr" : "Lbl_User_CntScr", "ZKCNT_PSOPE_CNTSCORCAP",
-                                    maroon, true));
+        layout->addWidget(
+            makeLabel(page, own ? "Lbl_SeIf_CntScr" : "Lbl_User_CntScr", "ZKCNT_PSOPE_CNTSCORCAP", maroon, true));
         auto* row = new QHBoxLayout;
         pp.record = makeList(page, own ? "LstVw_SfIf_CtScr" : "LstVw_UsIf_CtScr",
                              {{"", 140}, {"USER_WINCT", 50}, {"USER_FAILCT", 50}, {"USER_STDOFF", 50}});
@@ -172,8 +175,8 @@ void TDlgZKCntOpe::ini_AllCtrls() {
                          own ? "ShpLb_SeIf_CnsOwSeq" : "ShpLb_UsIf_CnsOwSeq");
         row->addLayout(shapes, 1);
         layout->addLayout(row, 2);
-        layout->addWidget(makeLabel(page, own ? "Lbl_SeIf_CntVsTbl" : "Lbl_User_CntVsTbl", "ZKCNT_PSOPE_LSTVSTBCAP",
-                                    maroon, true));
+        layout->addWidget(
+            makeLabel(page, own ? "Lbl_SeIf_CntVsTbl" : "Lbl_User_CntVsTbl", "ZKCNT_PSOPE_LSTVSTBCAP", maroon, true));
         layout->addWidget(pp.pairing = makeList(page, own ? "LstVw_SfIf_VsTbl" : "LstVw_UsIf_VsTbl",
                                                 {{"", 1},
                                                  {"ZKCNT_LVCLM_CTSET", 40},
@@ -258,8 +261,7 @@ void TDlgZKCntOpe::ini_AllCtrls() {
             try {
                 if (list->topLevelItemCount() == 0) return;
                 (this->*show)(selectedContest(list));
-            } catch (...) {
-            }
+            } catch (...) {}
         });
     };
     onSelect(LstVw_PsIf_CntLevLst, &TDlgZKCntOpe::show_PsCntInfo);
@@ -302,8 +304,10 @@ void TDlgZKCntOpe::ini_Texts() {
 
 void TDlgZKCntOpe::sel_Page(TKXImgGdiBitBtn* button) {
     for (size_t i = 0; i < tsbtn_list.size(); ++i) {
-        if (tsbtn_list[i] == button) PgCtrl_All->setCurrentIndex(int(i));
-        else tsbtn_list[i]->setDown(false);
+        if (tsbtn_list[i] == button)
+            PgCtrl_All->setCurrentIndex(int(i));
+        else
+            tsbtn_list[i]->setDown(false);
     }
     button->setDown(true);
 }
@@ -313,13 +317,16 @@ void TDlgZKCntOpe::sel_Page(TKXImgGdiBitBtn* button) {
 void TDlgZKCntOpe::add_CntItem(QTreeWidget* list, TKXZKContestInfo* contest) {
     if (!contest) return;
     QString stage;
-    if (contest->zkcnt_type == kKindPersonalKnockout) stage = contest->get_JSStageShowString_US();
-    else if (contest->zkcnt_type == kKindTeamKnockout) stage = contest->get_JSStageShowString_GRP();
-    else stage = contest->get_CntStgOrRnd_ShowString(false);
+    if (contest->zkcnt_type == kKindPersonalKnockout)
+        stage = contest->get_JSStageShowString_US();
+    else if (contest->zkcnt_type == kKindTeamKnockout)
+        stage = contest->get_JSStageShowString_GRP();
+    else
+        stage = contest->get_CntStgOrRnd_ShowString(false);
     // The game column draws the game; its name is the tip.
-    auto* row = new QTreeWidgetItem(
-        {QString(), TKXZKContestInfo::get_CntGmLevelShowString(ctx().lang, contest->zkcnt_level), contest->zkcnt_info,
-         stage});
+    auto* row =
+        new QTreeWidgetItem({QString(), TKXZKContestInfo::get_CntGmLevelShowString(ctx().lang, contest->zkcnt_level),
+                             contest->zkcnt_info, stage});
     row->setIcon(0, host_.gameIcon(contest->zkcnt_chstype));
     row->setToolTip(0, contest->get_ChsTypeShowStr());
     row->setData(0, Qt::UserRole, contest->zkcnt_seqid);
@@ -399,9 +406,9 @@ void TDlgZKCntOpe::ini_Data() {
 }
 
 void TDlgZKCntOpe::ini_CntListInfo() {
-    for (QTreeWidget* list : {LstVw_PsIf_CntLevLst, LstVw_GrpIf_CntLst, LstVw_PsVtb_Cnt, LstVw_GrpVtb_Cnt,
-                              LstVw_PsIf_UsLstCnt, LstVw_GrpIf_GrpLst, LstVw_GrpIf_GrpScrLst, LstVw_PsVtb_TbLst,
-                              LstVw_GrpVtb_TbLst, LstVw_PJSUsLst})
+    for (QTreeWidget* list :
+         {LstVw_PsIf_CntLevLst, LstVw_GrpIf_CntLst, LstVw_PsVtb_Cnt, LstVw_GrpVtb_Cnt, LstVw_PsIf_UsLstCnt,
+          LstVw_GrpIf_GrpLst, LstVw_GrpIf_GrpScrLst, LstVw_PsVtb_TbLst, LstVw_GrpVtb_TbLst, LstVw_PJSUsLst})
         list->clear();
     for (QPlainTextEdit* memo : {Memo_PsIf_CntLev, Memo_GpIf_GrpIF, Memo_PsVtb_TbInfo, Memo_GrpVtb_TbInfo})
         memo->clear();
@@ -428,8 +435,8 @@ void TDlgZKCntOpe::ini_CntListInfo() {
     }
 }
 
-void TDlgZKCntOpe::iniData_ContestPage(QTreeWidget* list, const std::vector<QTreeWidget*>& others,
-                                       QPlainTextEdit* memo, const char* emptyKey) {
+void TDlgZKCntOpe::iniData_ContestPage(QTreeWidget* list, const std::vector<QTreeWidget*>& others, QPlainTextEdit* memo,
+                                       const char* emptyKey) {
     const bool rows = list->topLevelItemCount() > 0;
     list->setEnabled(rows);
     for (QTreeWidget* other : others) other->setEnabled(rows);
@@ -539,9 +546,9 @@ void TDlgZKCntOpe::doBtn_ReqJsCtGrpVtClrInfo() {
 
 void TDlgZKCntOpe::ntRec_JsCtGrpVt_ClrUsVtInfo(const QString& cntid, const QString& gpvtbid,
                                                const std::vector<TKXZKCntUsVsTableInfo>& usvtlst) {
-    leaguedlg::showTeamPairingResults(ctx(), host_.contests().get_ContestInfo(cntid), gpvtbid, usvtlst,
-                                      host_.groupLookup(), [this](QDialog& dlg) { return host_.showModal(dlg); },
-                                      this);
+    leaguedlg::showTeamPairingResults(
+        ctx(), host_.contests().get_ContestInfo(cntid), gpvtbid, usvtlst, host_.groupLookup(),
+        [this](QDialog& dlg) { return host_.showModal(dlg); }, this);
     LstVw_GrpVtb_Cnt->setEnabled(true);
     LstVw_GrpVtb_TbLst->setEnabled(true);
 }
@@ -610,8 +617,8 @@ void TDlgZKCntOpe::show_SelfCnt(TKXZKContestInfo* contest) {
         host_.sendRequest(kTrsSelfUpdate, {QStringLiteral("1"), host_.selfId(), contest->zkcnt_seqid});
         info->cuser_cntstage_now = contest->zkcnt_nowstage;
     }
-    const QString ended =
-        text("ZKCNT_PSOPE_USJSENTED_SELF").replace(QLatin1String("%1%"), get_JSStageStr(ctx().lang, info->cuser_inlosstg));
+    const QString ended = text("ZKCNT_PSOPE_USJSENTED_SELF")
+                              .replace(QLatin1String("%1%"), get_JSStageStr(ctx().lang, info->cuser_inlosstg));
     showParticipation(pg, contest, *info, host_.selfId(), ended);
 }
 
@@ -627,8 +634,10 @@ void TDlgZKCntOpe::Btn_SearchUserClick() {
     const bool same = what == (byNick ? srchus_nick : srchus_id);
     const bool own = what == (byNick ? host_.selfNick() : host_.selfId());
     if (own) {
-        if (!host_.isNormalManager()) sel_Page(tsbtn_list[4]);
-        else message(text("ZKCNT_PSOPE_CNOTSCHSEF"));
+        if (!host_.isNormalManager())
+            sel_Page(tsbtn_list[4]);
+        else
+            message(text("ZKCNT_PSOPE_CNOTSCHSEF"));
         return;
     }
     if (same) {
@@ -677,8 +686,10 @@ void TDlgZKCntOpe::show_SchUserRst(const QString& usid, const QString& usnick,
     const QString label = QStringLiteral(" %1 ( %2 ) ").arg(usnick, usid);
     if (list.empty()) {
         const QString note = text("ZKCNT_PSOPE_NOUSPTCTIF").replace(QLatin1String("%1%"), label);
-        if (pg.contests->topLevelItemCount() == 0) pg.memo->setPlainText(note);
-        else pg.memo->appendPlainText(QStringLiteral("---------- ") + note + QStringLiteral("---------- "));
+        if (pg.contests->topLevelItemCount() == 0)
+            pg.memo->setPlainText(note);
+        else
+            pg.memo->appendPlainText(QStringLiteral("---------- ") + note + QStringLiteral("---------- "));
         return;
     }
     QSignalBlocker quiet(pg.contests);
@@ -687,8 +698,10 @@ void TDlgZKCntOpe::show_SchUserRst(const QString& usid, const QString& usnick,
     user_clrifmap.clear();
     for (const TKXZKCntUserJSClrPtInfo& info : list) {
         auto [at, added] = user_clrifmap.try_emplace(info.cntseq_id, info);
-        if (!added) at->second.upd_ClrInfo(&info);
-        else add_CntItem(pg.contests, host_.contests().get_ContestInfo(info.cntseq_id));
+        if (!added)
+            at->second.upd_ClrInfo(&info);
+        else
+            add_CntItem(pg.contests, host_.contests().get_ContestInfo(info.cntseq_id));
     }
     Lbl_SchUser->setText(label);
     if (pg.contests->topLevelItemCount() == 0) return;
@@ -744,8 +757,10 @@ void TDlgZKCntOpe::show_PJSUsList(TKXZKContestInfo* contest) {
         if (LstVw_PJSUsLst->topLevelItemCount() > 0) return;
     }
     if (contest->zkcnt_type != kKindPersonalKnockout) return;
-    if (contest->zkcnt_nowstage >= 99) SBtn_Sh_PJSRst->setS_Enabled(true);
-    else if (contest->zkcnt_nowstage >= 4) SBtn_Sh_PJSUSList->setS_Enabled(true);
+    if (contest->zkcnt_nowstage >= 99)
+        SBtn_Sh_PJSRst->setS_Enabled(true);
+    else if (contest->zkcnt_nowstage >= 4)
+        SBtn_Sh_PJSUSList->setS_Enabled(true);
 }
 
 void TDlgZKCntOpe::askEntrantList(TKXImgGdiBitBtn* button, bool results) {

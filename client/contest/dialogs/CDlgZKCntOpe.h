@@ -178,8 +178,7 @@ private:
     void show_GrpVtbList(TKXZKContestInfo* contest);
     void show_SelfCntList(const std::vector<const TKXZKCntUserJSClrPtInfo*>& list);
     void show_SelfCnt(TKXZKContestInfo* contest);
-    void show_SchUserRst(const QString& usid, const QString& usnick,
-                         const std::vector<TKXZKCntUserJSClrPtInfo>& list);
+    void show_SchUserRst(const QString& usid, const QString& usnick, const std::vector<TKXZKCntUserJSClrPtInfo>& list);
     void show_SchUserCnt(TKXZKContestInfo* contest);
     void showParticipation(const ParticipationPage& page, TKXZKContestInfo* contest,
                            const TKXZKCntUserJSClrPtInfo& info, const QString& usid, const QString& endedText);

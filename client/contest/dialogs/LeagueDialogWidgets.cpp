@@ -55,7 +55,8 @@ QTreeWidget* makeList(const TKXUiContext& ctx, QWidget* parent, const char* name
     list->header()->setDefaultAlignment(Qt::AlignCenter);
     // A list without rows is disabled; its captions stay as readable as ever.
     QPalette captionsLook = list->header()->palette();
-    for (const QPalette::ColorRole role : {QPalette::Button, QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+    for (const QPalette::ColorRole role :
+         {QPalette::Button, QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
         captionsLook.setColor(QPalette::Disabled, role, captionsLook.color(QPalette::Active, role));
     list->header()->setPalette(captionsLook);
     // The rest column takes what the visible area leaves, whatever the

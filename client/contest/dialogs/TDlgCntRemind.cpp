@@ -22,9 +22,13 @@ constexpr QColor kMaroon{128, 0, 0};
 }  // namespace
 
 TDlgCntRemind::TDlgCntRemind(const TKXUiContext& ctx, TKXGoSoundOutput* sound, QByteArray wave)
-    : TXPanelSkinForm(nullptr, ctx.compositing), Label_Info(new TKXWrdLabel(Panel_SPF_ContBase)),
-      Btn_OK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)), ChkBx_NotRmd(new QCheckBox(Panel_SPF_ContBase)),
-      Lbl_NotRmd(new TKXPlainLabel(Panel_SPF_ContBase)), Img_AllBk(new ImageControl(Panel_SPF_ContBase)), sound_(sound),
+    : TXPanelSkinForm(nullptr, ctx.compositing),
+      Label_Info(new TKXWrdLabel(Panel_SPF_ContBase)),
+      Btn_OK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
+      ChkBx_NotRmd(new QCheckBox(Panel_SPF_ContBase)),
+      Lbl_NotRmd(new TKXPlainLabel(Panel_SPF_ContBase)),
+      Img_AllBk(new ImageControl(Panel_SPF_ContBase)),
+      sound_(sound),
       wave_(std::move(wave)) {
     setObjectName(QStringLiteral("TDlgCntRemind"));
     const std::pair<QObject*, const char*> names[] = {{Label_Info, "Label_Info"},

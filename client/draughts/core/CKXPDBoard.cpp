@@ -128,8 +128,7 @@ void TKXPDBoard::psEtMvAll_BN(const QPoint& c, qint32 colour, TPDMvPsMk& path, P
     QVarLengthArray<Capture, 4> captures;
     for (const QPoint& dir : kManOrder) {
         const QPoint n = c + dir;
-        if (isOpponent(n, colour) && !path.eatpslst.contains(n) && isFree(n + dir))
-            captures.append({n, n + dir, dir});
+        if (isOpponent(n, colour) && !path.eatpslst.contains(n) && isFree(n + dir)) captures.append({n, n + dir, dir});
     }
     if (captures.isEmpty()) return;
     const TPDMvPsMk p0 = path;
@@ -170,8 +169,7 @@ bool TKXPDBoard::canMvDrtPt_KG_ODrt(const QPoint& land, const QPoint& dir, qint3
             QPoint m = c + e;
             if (isFree(m)) plainStep = true;
             while (isFree(m)) m += e;
-            if (isOpponent(m, colour) && !path.eatpslst.contains(m) && !path.kgmv_et.contains(m) &&
-                isFree(m + e)) {
+            if (isOpponent(m, colour) && !path.eatpslst.contains(m) && !path.kgmv_et.contains(m) && isFree(m + e)) {
                 path.kgmv_et.append(m);
                 path.kgmv_nm.append(c);
             }
@@ -531,8 +529,7 @@ qint32 TKXPDBoard::doMvStn_Dt(const TPDPdnDsc* pdnobj, bool ndparsnext) {
 }
 
 std::optional<TPdMvMkClrIf> TKXPDBoard::doMvStn_BackOne() {
-    if (play_history.count() == 0 || !is_PdPtValid(play_history.entries().last().mvmk_obj.srcpos))
-        return std::nullopt;
+    if (play_history.count() == 0 || !is_PdPtValid(play_history.entries().last().mvmk_obj.srcpos)) return std::nullopt;
     std::optional<TPdMvMkClrIf> entry = play_history.takeLast();
     const TPDMvPsMk& mv = entry->mvmk_obj;
     if (mv.srcpos != mv.dstpos && is_PdPtValid(mv.dstpos)) {

@@ -38,14 +38,11 @@ void TKXPDGmRuleIf::set_Default_GMRule(TKXPDGmRuleIf* ruleinfo) {
     ruleinfo->regt_count = 0;
 }
 
-void TKXPDGmRuleIf::doRevert_Color() {
-    stone_col = get_PdOtherCol(stone_col);
-}
+void TKXPDGmRuleIf::doRevert_Color() { stone_col = get_PdOtherCol(stone_col); }
 
 bool TKXPDGmRuleIf::is_EqualRuIf(const TKXPDGmRuleIf* ruleinfo) const {
     return ruleinfo && time_base == ruleinfo->time_base && time_adsec == ruleinfo->time_adsec &&
-           stone_col == ruleinfo->stone_col && game_type == ruleinfo->game_type &&
-           regt_count == ruleinfo->regt_count;
+           stone_col == ruleinfo->stone_col && game_type == ruleinfo->game_type && regt_count == ruleinfo->regt_count;
 }
 
 QString TKXPDGmRuleIf::get_GmTpShowStr(const platform::LanguageTexts& texts) const {

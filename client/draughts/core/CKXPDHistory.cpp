@@ -38,10 +38,9 @@ qint32 TKXPDHistory::doParse_Rst_E3() const {
     const QPoint a = m(7).mvmk_obj.srcpos;
     const QPoint b = m(4).mvmk_obj.srcpos;
     const bool holds = isQuietKingMove(m(7)) && isQuietKingMove(m(1)) && m(1).mvmk_obj.dstpos == a &&
-                       isQuietKingMove(m(5)) && m(5).mvmk_obj.dstpos == a &&
-                       isQuietKingMove(m(3)) && m(3).mvmk_obj.srcpos == a &&
-                       isQuietKingMove(m(4)) && isQuietKingMove(m(2)) && m(2).mvmk_obj.dstpos == b &&
-                       isQuietKingMove(m(6)) && m(6).mvmk_obj.dstpos == b;
+                       isQuietKingMove(m(5)) && m(5).mvmk_obj.dstpos == a && isQuietKingMove(m(3)) &&
+                       m(3).mvmk_obj.srcpos == a && isQuietKingMove(m(4)) && isQuietKingMove(m(2)) &&
+                       m(2).mvmk_obj.dstpos == b && isQuietKingMove(m(6)) && m(6).mvmk_obj.dstpos == b;
     if (!holds) return 0;
     const bool third = isQuietKingMove(m(8)) && m(8).mvmk_obj.srcpos == b;
     return third ? PD_END_REPETITION : PD_WARN_OFFSET + PD_END_REPETITION;

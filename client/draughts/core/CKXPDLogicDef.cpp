@@ -4,15 +4,15 @@
 
 namespace draughts {
 
-const QStringList PD_GAMEOVER_CODES = {
-    QStringLiteral("NOUSE"), QStringLiteral("REVOKE"), QStringLiteral("ST"),  QStringLiteral("SJT"),
-    QStringLiteral("SEQ"),   QStringLiteral("WL+"),    QStringLiteral("WM+"), QStringLiteral("WT+"),
-    QStringLiteral("WR+"),   QStringLiteral("WJ+"),    QStringLiteral("WL-"), QStringLiteral("WM-"),
-    QStringLiteral("WT-"),   QStringLiteral("WR-"),    QStringLiteral("WJ-"), QStringLiteral("WE+"),
-    QStringLiteral("WE-")};
+const QStringList PD_GAMEOVER_CODES = {QStringLiteral("NOUSE"), QStringLiteral("REVOKE"), QStringLiteral("ST"),
+                                       QStringLiteral("SJT"),   QStringLiteral("SEQ"),    QStringLiteral("WL+"),
+                                       QStringLiteral("WM+"),   QStringLiteral("WT+"),    QStringLiteral("WR+"),
+                                       QStringLiteral("WJ+"),   QStringLiteral("WL-"),    QStringLiteral("WM-"),
+                                       QStringLiteral("WT-"),   QStringLiteral("WR-"),    QStringLiteral("WJ-"),
+                                       QStringLiteral("WE+"),   QStringLiteral("WE-")};
 
-const QStringList PD_LABELS_TOP = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                   QStringLiteral("4"), QStringLiteral("5")};
+const QStringList PD_LABELS_TOP = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                                   QStringLiteral("5")};
 const QStringList PD_LABELS_LEFT = {QStringLiteral("6"), QStringLiteral("16"), QStringLiteral("26"),
                                     QStringLiteral("36"), QStringLiteral("46")};
 const QStringList PD_LABELS_BOTTOM = {QStringLiteral("46"), QStringLiteral("47"), QStringLiteral("48"),
@@ -193,8 +193,7 @@ bool TPDMvPsMk::is_EqualEatRoadSts(const TPDMvPsMk* mvobj1, const TPDMvPsMk* mvo
     if (!mvobj1 || !mvobj2) return false;
     if (mvobj1->eatpslst.size() != mvobj2->eatpslst.size() || mvobj1->srcpos != mvobj2->srcpos) return false;
     if (isbn) {
-        if (mvobj1->mvpslst.isEmpty() || mvobj2->mvpslst.isEmpty() ||
-            mvobj1->mvpslst.last() != mvobj2->mvpslst.last())
+        if (mvobj1->mvpslst.isEmpty() || mvobj2->mvpslst.isEmpty() || mvobj1->mvpslst.last() != mvobj2->mvpslst.last())
             return false;
     } else {
         // Compare where the king may end; a path without alternatives ends on
@@ -218,8 +217,8 @@ bool TPDPdnDsc::dset_Value(const TPDMvPsMk* mvobj, bool iseat) {
     is_eat = iseat;
     get_PdPtSps(mvobj->srcpos, pdn_src_dt);
     get_PdPtSps(mvobj->dstpos, pdn_dst_dt);
-    const QString simple = QString::number(pdn_src_dt) + (iseat ? PD_SEP_CAPTURE : PD_SEP_MOVE) +
-                           QString::number(pdn_dst_dt);
+    const QString simple =
+        QString::number(pdn_src_dt) + (iseat ? PD_SEP_CAPTURE : PD_SEP_MOVE) + QString::number(pdn_dst_dt);
     pdn_dsc_simp = simple;
     pdn_dsc_all = simple;
     if (!iseat) return true;

@@ -87,9 +87,7 @@ inline constexpr qint32 PD_LABEL_COLOUR = 65535;
 QString pdSquareText(qint32 square);
 
 // Cell procedures.
-inline bool is_PdPtValid(qint32 x, qint32 y) {
-    return x >= 0 && x < PD_BOARD_SIZE && y >= 0 && y < PD_BOARD_SIZE;
-}
+inline bool is_PdPtValid(qint32 x, qint32 y) { return x >= 0 && x < PD_BOARD_SIZE && y >= 0 && y < PD_BOARD_SIZE; }
 inline bool is_PdPtValid(const QPoint& pt) { return is_PdPtValid(pt.x(), pt.y()); }
 bool is_SamePdPt(const QPoint& a, const QPoint& b);
 bool is_SamePdPtSet(const QList<QPoint>& a, const QList<QPoint>& b);

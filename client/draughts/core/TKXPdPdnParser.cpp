@@ -17,8 +17,8 @@ std::optional<qint32> squareNumber(QStringView text) {
 }
 
 bool isGameResult(const QString& token) {
-    static const QStringList results = {QStringLiteral("2-0"), QStringLiteral("0-2"), QStringLiteral("1-1"),
-                                        QStringLiteral("0-0"), QStringLiteral("1-0"), QStringLiteral("0-1"),
+    static const QStringList results = {QStringLiteral("2-0"),     QStringLiteral("0-2"), QStringLiteral("1-1"),
+                                        QStringLiteral("0-0"),     QStringLiteral("1-0"), QStringLiteral("0-1"),
                                         QStringLiteral("1/2-1/2"), QStringLiteral("*")};
     return results.contains(token);
 }

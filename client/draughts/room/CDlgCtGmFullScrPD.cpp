@@ -6,7 +6,8 @@ TDlgCtGmFullScrPD::TDlgCtGmFullScrPD(const TKXUiContext& ctx, const TKXZKGuessPi
                                      TKXQueryBoxes& boxes, const QWidget* mainWindow, TKXGoFrameHost& host,
                                      TKXPlayRoomHost& playHost, TKXPDRoomServices& services,
                                      TKXContestRoomHost& cnthost)
-    : TDlgCtGmFullScrRoom(ctx, guessPictures, boxes, mainWindow, QStringLiteral("TDlgCtGmFullScrPD"),
-                          [&](QWidget* panel) { return new TFmPDZKCntGmRm(host, playHost, services, cnthost, panel); }) {}
+    : TDlgCtGmFullScrRoom(
+          ctx, guessPictures, boxes, mainWindow, QStringLiteral("TDlgCtGmFullScrPD"),
+          [&](QWidget* panel) { return new TFmPDZKCntGmRm(host, playHost, services, cnthost, panel); }) {}
 
 }  // namespace draughts

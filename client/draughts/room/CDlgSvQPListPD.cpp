@@ -32,8 +32,7 @@ const QColor kMaroon(128, 0, 0);
 
 }  // namespace
 
-TDlgSvQPListPD::TDlgSvQPListPD(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXPDSvQPListHost& host,
-                               QWidget* parent)
+TDlgSvQPListPD::TDlgSvQPListPD(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXPDSvQPListHost& host, QWidget* parent)
     : TKXDlgRpSkinIntface(ctx, boxes, parent), host_(host) {
     setObjectName(QStringLiteral("TDlgSvQPListPD"));
     setS_Title(QStringLiteral("  ◆  ") + ctx.text("CAP_CPPD") + QStringLiteral("  ◆    ") + ctx.text("CAP_SRVSGF"));
@@ -101,8 +100,9 @@ void TDlgSvQPListPD::ini_AllCtrls() {
         auto* tab = new QPushButton(text(tabKeys[i]), Pnl_SvBs_Top);
         tab->setObjectName(QStringLiteral("SBtn_Top_%1").arg(i + 1));
         tab->setCheckable(true);
-        tab->setStyleSheet(QStringLiteral("QPushButton{color:rgb(66,66,66);}QPushButton:hover{color:black;}"
-                                          "QPushButton:checked{color:rgb(166,0,0);font-weight:bold;}"));
+        tab->setStyleSheet(
+            QStringLiteral("QPushButton{color:rgb(66,66,66);}QPushButton:hover{color:black;}"
+                           "QPushButton:checked{color:rgb(166,0,0);font-weight:bold;}"));
         connect(tab, &QPushButton::clicked, this, [this, i] { SBtn_Top_1Click(i); });
         btn_list[size_t(i)] = tab;
         NtBk_Ctrl->addWidget(ini_ListView(i));
@@ -193,8 +193,10 @@ void TDlgSvQPListPD::set_ServQPAll(bool isallqp) {
     CmBox_QPType->clear();
     CmBox_QPType->addItem(ctx().text("QP_ZKGMQP"));
     CmBox_QPType->addItem(ctx().text("QP_VRGMQP"));
-    if (isallqp) CmBox_QPType->addItem(ctx().text("QP_BOCQP"));
-    else btn_list[kListBroadcast]->hide();
+    if (isallqp)
+        CmBox_QPType->addItem(ctx().text("QP_BOCQP"));
+    else
+        btn_list[kListBroadcast]->hide();
     CmBox_QPType->setCurrentIndex(0);
     CmBox_QPType->setEnabled(false);
 }
@@ -248,7 +250,9 @@ void TDlgSvQPListPD::showEvent(QShowEvent* event) {
     }
 }
 
-void TDlgSvQPListPD::dotrs_ReqMoreSGF() { request(kKeyOwn, host_.selfUserId(), lists_[kListSelf].pages.begin_Request()); }
+void TDlgSvQPListPD::dotrs_ReqMoreSGF() {
+    request(kKeyOwn, host_.selfUserId(), lists_[kListSelf].pages.begin_Request());
+}
 
 void TDlgSvQPListPD::dotrs_ReqMoreOtherSGF() {
     request(srch_other_key, user_id_other, lists_[kListOther].pages.begin_Request());
@@ -317,7 +321,8 @@ bool TDlgSvQPListPD::eventFilter(QObject* watched, QEvent* event) {
             const RecordList& rl = lists_[size_t(i)];
             if (!rl.view || (watched != rl.view && watched != rl.view->viewport())) continue;
             // The view handles the event first; the check follows it.
-            QMetaObject::invokeMethod(this, [this, i] { check_MorePages(i); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, i] { check_MorePages(i); }, Qt::QueuedConnection);
         }
     }
     return TKXDlgRpSkinIntface::eventFilter(watched, event);
@@ -329,8 +334,10 @@ void TDlgSvQPListPD::check_MorePages(int list) {
     const QScrollBar* bar = rl.view->verticalScrollBar();
     const qint32 rows = qMax(1, bar->pageStep());
     if (!rl.pages.wants_More(bar->maximum() + rows - 1, bar->value(), rows)) return;
-    if (list == kListSelf) dotrs_ReqMoreSGF();
-    else dotrs_ReqMoreOtherSGF();
+    if (list == kListSelf)
+        dotrs_ReqMoreSGF();
+    else
+        dotrs_ReqMoreOtherSGF();
 }
 
 }  // namespace draughts

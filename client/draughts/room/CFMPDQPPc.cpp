@@ -76,9 +76,8 @@ void TFMPDQPPc::ini_AllCtrls() {
     connect(SpBtn_GoEnd, &QPushButton::clicked, this, [this] { goQP_End(); });
     connect(SBtn_Study, &QPushButton::clicked, this, [this] { goQP_Study_Begin(); });
     connect(SBtn_Restore, &QPushButton::clicked, this, [this] { goQP_Study_Over(); });
-    connect(SBtn_LoadSGF, &QPushButton::clicked, this, [this] {
-        PopMn_GetSGF->popup(SBtn_LoadSGF->mapToGlobal(QPoint(0, -kMenuLift)));
-    });
+    connect(SBtn_LoadSGF, &QPushButton::clicked, this,
+            [this] { PopMn_GetSGF->popup(SBtn_LoadSGF->mapToGlobal(QPoint(0, -kMenuLift))); });
     connect(Mnu_LocalSGF, &QAction::triggered, this, [this] { load_LocalQPFile(); });
     connect(Mnu_ServerSGF, &QAction::triggered, this, [this] { load_SrvQPList(); });
     connect(SBtn_NewGm, &QPushButton::clicked, this, [this] { do_CBST_NewDftGm(); });
@@ -262,15 +261,10 @@ void TFMPDQPPc::refresh_Controls() {
         break;
     case PD_MNG_RECORD_STUDY:
     case PD_MNG_SETUP_STUDY:
-    case PD_MNG_FREE_STUDY:
-        enable({SBtn_Restore, SpBtn_GoStart, SpBtn_GoPres});
-        break;
+    case PD_MNG_FREE_STUDY: enable({SBtn_Restore, SpBtn_GoStart, SpBtn_GoPres}); break;
     case PD_MNG_SETUP_PLAY:
-    case PD_MNG_FREE_PLAY:
-        enable({SBtn_Study, SpBtn_GoStart, SpBtn_GoPres});
-        break;
-    default:
-        break;
+    case PD_MNG_FREE_PLAY: enable({SBtn_Study, SpBtn_GoStart, SpBtn_GoPres}); break;
+    default: break;
     }
 }
 

@@ -115,10 +115,10 @@ QString TFmPDZKCntGmRm::scoreText(const QString& winscr) const {
 
 qint32 TFmPDZKCntGmRm::result_Badge(qint32, const QString& winscr) const {
     switch (TKXPDQiPu::get_GameOverItval(winscr)) {
-        case PD_RST_WHITE: return kBadgeFirst;
-        case PD_RST_BLACK: return kBadgeSecond;
-        case PD_RST_DRAW: return kBadgeDraw;
-        default: return kBadgeNone;
+    case PD_RST_WHITE: return kBadgeFirst;
+    case PD_RST_BLACK: return kBadgeSecond;
+    case PD_RST_DRAW: return kBadgeDraw;
+    default: return kBadgeNone;
     }
 }
 
@@ -134,15 +134,14 @@ void TFmPDZKCntGmRm::set_ContestRule(qint32 stmall, qint32 stmstp) {
 void TFmPDZKCntGmRm::record_Header(qint32 badge) {
     const TKXGoUserInfo& fst = firstMover();
     const TKXGoUserInfo& sct = secondMover();
-    const qint32 result = badge == kBadgeFirst ? PD_RST_WHITE
+    const qint32 result = badge == kBadgeFirst    ? PD_RST_WHITE
                           : badge == kBadgeSecond ? PD_RST_BLACK
-                          : badge == kBadgeDraw ? PD_RST_DRAW
-                                                : PD_RST_NONE;
+                          : badge == kBadgeDraw   ? PD_RST_DRAW
+                                                  : PD_RST_NONE;
     const QString now = playHost().clock().now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    PdCtrl_Mnger->record().set_QPProp_WithGm(GM_RuleInfo.get_GmTpShowStr(host().langTexts()), now,
-                                             fst.user_nickname, QString::number(fst.us_pd_level), sct.user_nickname,
-                                             QString::number(sct.us_pd_level), GM_RuleInfo.time_base,
-                                             GM_RuleInfo.time_adsec, result);
+    PdCtrl_Mnger->record().set_QPProp_WithGm(
+        GM_RuleInfo.get_GmTpShowStr(host().langTexts()), now, fst.user_nickname, QString::number(fst.us_pd_level),
+        sct.user_nickname, QString::number(sct.us_pd_level), GM_RuleInfo.time_base, GM_RuleInfo.time_adsec, result);
 }
 
 // ---- the board
@@ -176,12 +175,12 @@ void TFmPDZKCntGmRm::board_Over() {
 
 void TFmPDZKCntGmRm::board_Browse(Browse step) {
     switch (step) {
-        case Browse::Start: goQP_Start(); break;
-        case Browse::Back5:
-        case Browse::Back: goQP_Pres(); break;
-        case Browse::Next5:
-        case Browse::Next: goQP_Next(); break;
-        case Browse::End: goQP_End(); break;
+    case Browse::Start: goQP_Start(); break;
+    case Browse::Back5:
+    case Browse::Back: goQP_Pres(); break;
+    case Browse::Next5:
+    case Browse::Next: goQP_Next(); break;
+    case Browse::End: goQP_End(); break;
     }
 }
 
@@ -249,9 +248,8 @@ void TFmPDZKCntGmRm::doGm_GoStn_Other(const QString& pdnstr, qint32 rmtm) {
 }
 
 void TFmPDZKCntGmRm::judge_Position() {
-    TKXPDGmRoomParts::judge_Position(is_SelfIsFirst(), [this](const QString& text, bool) {
-        add_ChatMsg(host().webMsgs().get_GmRuNtWebMsg(text));
-    });
+    TKXPDGmRoomParts::judge_Position(
+        is_SelfIsFirst(), [this](const QString& text, bool) { add_ChatMsg(host().webMsgs().get_GmRuNtWebMsg(text)); });
 }
 
 void TFmPDZKCntGmRm::send_Verdict(Verdict verdict) {
@@ -259,9 +257,9 @@ void TFmPDZKCntGmRm::send_Verdict(Verdict verdict) {
     if (!s) return;
     const qint32 rm = get_RoomNum();
     switch (verdict) {
-        case Verdict::OwnWin: s->dSnd_ZKPDGm_SfWin(rm); break;
-        case Verdict::OwnLoss: s->dSnd_ZKPDGm_RuleOVF(rm); break;
-        case Verdict::Draw: s->dSnd_ZKPDGm_SysRuEql(rm); break;
+    case Verdict::OwnWin: s->dSnd_ZKPDGm_SfWin(rm); break;
+    case Verdict::OwnLoss: s->dSnd_ZKPDGm_RuleOVF(rm); break;
+    case Verdict::Draw: s->dSnd_ZKPDGm_SysRuEql(rm); break;
     }
 }
 

@@ -15,9 +15,7 @@ namespace draughts {
 // services.
 using TKXPDCntRoomHost = TKXContestRoomHost;
 
-class TFmPDZKCntGmRm final : public TKXContestGameFrame,
-                             public TKXPDCntGmRoomTarget,
-                             public TKXPDGmRoomParts {
+class TFmPDZKCntGmRm final : public TKXContestGameFrame, public TKXPDCntGmRoomTarget, public TKXPDGmRoomParts {
     Q_OBJECT
 public:
     static constexpr qint32 kChessType = kChessTypeDraughts;

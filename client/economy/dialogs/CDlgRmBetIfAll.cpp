@@ -386,7 +386,8 @@ void TDlgRmBetIfAll::iniData_BetIf(const TKXZKRmBetClrInfo& btclrif) {
     const QString second = playerText(r.rbtcrf_sctnk, r.rbtcrf_sctlv);
     Lbl_Bet_UsFst->setText(first);
     Lbl_Bet_UsSct->setText(second);
-    const QString games = platform::fillPlaceholders(ctx_.text("USIF_CLRIF_NGMSJLSTSCR"), {QString::number(r.rbtcrf_gmct)});
+    const QString games =
+        platform::fillPlaceholders(ctx_.text("USIF_CLRIF_NGMSJLSTSCR"), {QString::number(r.rbtcrf_gmct)});
     Lbl_UsIf_Fst->setText(betSideCaption(chs_type, kSideFirst) + u' ' + first);
     Lbl_UsIf_Sct->setText(betSideCaption(chs_type, kSideSecond) + u' ' + second);
     Lbl_UsIf_FstScr->setText(games + u'\n' + marksText(r.rbtcrf_fstsc));
@@ -436,15 +437,16 @@ void TDlgRmBetIfAll::iniData_BetIf(const TKXZKRmBetClrInfo& btclrif) {
     SBtn_ToBet->setEnabled(false);
     const TKXGoUserInfo* self = host_.selfUser();
     const roombet::BetLimits limits = host_.betLimits();
-    const roombet::BetPage page = roombet::betPage(r, self ? self->user_nickname : QString(),
-                                                   self && self->ustype_CanMnyZKCntRm(), limits);
+    const roombet::BetPage page =
+        roombet::betPage(r, self ? self->user_nickname : QString(), self && self->ustype_CanMnyZKCntRm(), limits);
     if (page.kind == roombet::BetPage::NoArea) return;
     fm_tobet->setRules(host_.amountRules());
     fm_tobet->do_IniAllData(self ? self->omny_copp : 0, page.alreadyBet);
     fm_tobet->doSet_ToolsBtn_AllEnb(false, {}, host_.canOpenMoneyBox());
     if (page.kind == roombet::BetPage::Refused) {
-        const QString arg = QString(page.refusal) == QLatin1String("BET_BTMSG_MXOVF") ? host_.betMaxText()
-                                                                                       : QString::number(limits.areaMaxCount);
+        const QString arg = QString(page.refusal) == QLatin1String("BET_BTMSG_MXOVF")
+                                ? host_.betMaxText()
+                                : QString::number(limits.areaMaxCount);
         showNone(QStringLiteral("    ") + platform::fillPlaceholders(ctx_.text(page.refusal), {arg}));
         return;
     }

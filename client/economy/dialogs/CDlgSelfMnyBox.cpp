@@ -33,13 +33,12 @@ constexpr qint32 kMessageSeconds = 20;
 constexpr qint32 kCopper = 3;
 
 const char* const kLeftKeys[TDlgSelfMnyBox::kPages] = {"MNY_SENDERCOP", "USGP_MNY_SENDMNY", "MNY_TRANS",
-                                                      "BET_TOOL_BUY",  "BET_TOOL_SELF",    "STS_DMDBUY"};
+                                                       "BET_TOOL_BUY",  "BET_TOOL_SELF",    "STS_DMDBUY"};
 const char* const kTabKeys[3] = {"STS_BETCAP", "STS_LUKCAP", "STS_ADCCAP"};
 
 }  // namespace
 
-TDlgSelfMnyBox::TDlgSelfMnyBox(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgSelfMnyBoxHost& host,
-                               QWidget* parent)
+TDlgSelfMnyBox::TDlgSelfMnyBox(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgSelfMnyBoxHost& host, QWidget* parent)
     : TKXDlgRpSkinIntface(ctx, boxes, parent), host_(host) {
     halldlg::setUpDialog(*this, "TDlgSelfMnyBox", QSize(kClientW, kClientH), ctx.fonts.SFT_BIG.font, true);
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -93,8 +92,7 @@ TDlgSelfMnyBox::TDlgSelfMnyBox(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
 QWidget* TDlgSelfMnyBox::makeSendPage() {
     auto* page = new QWidget;
     const QFont big = ctx().fonts.SFT_XBIG.font;
-    QLabel* who = halldlg::makeLabel(page, "Lbl_SdUsid",
-                                     text("MNY_SDRCUSCAP") + u'【' + text("LGIN_USNK") + u'】');
+    QLabel* who = halldlg::makeLabel(page, "Lbl_SdUsid", text("MNY_SDRCUSCAP") + u'【' + text("LGIN_USNK") + u'】');
     who->setGeometry(10, 14, 170, 32);
     halldlg::setLabelStyle(who, ctx().fonts.SFT_BIG.font, true, Qt::white);
     Edt_SdUsid = make<QLineEdit>(page, "Edt_SdUsid");
@@ -157,18 +155,21 @@ QWidget* TDlgSelfMnyBox::makeShopPage(qint32 kind) {
             shops[size_t(i)]->nameControls((kind == kPanelBuy ? QStringLiteral("BuyT") : QStringLiteral("SfOw")) +
                                            QString::number(i + 1));
             notebook->addWidget(shops[size_t(i)]);
-            connect(tabs[size_t(i)], &TKXImgGdiBitBtn::OnClick, notebook, [notebook, i] { notebook->setCurrentIndex(i); });
+            connect(tabs[size_t(i)], &TKXImgGdiBitBtn::OnClick, notebook,
+                    [notebook, i] { notebook->setCurrentIndex(i); });
         }
         notebook->setGeometry(0, shopTop, kShopW, kPageH - shopTop);
     }
     auto* cart = new TFmStsLstVw(ctx(), props, page);
-    cart->setObjectName(kind == kPanelBuy ? "fmlsvw_buysts" : kind == kPanelRecycle ? "fmlsvw_rcysts" : "fmlsvw_dmdsts");
+    cart->setObjectName(kind == kPanelBuy       ? "fmlsvw_buysts"
+                        : kind == kPanelRecycle ? "fmlsvw_rcysts"
+                                                : "fmlsvw_dmdsts");
     cart->set_StsPnlType(kind);
     cart->setLimits(host_.cartCap(), host_.rowMax());
     const int cartX = kShopW + 8;
     const int cartW = kPageW - cartX;
     QLabel* cap = halldlg::makeLabel(page, "Lbl_Crt_Cap",
-                                     text("MNY_SFOWNCAP") + text(kind == kPanelBuy      ? "MNY_SHOPCART"
+                                     text("MNY_SFOWNCAP") + text(kind == kPanelBuy       ? "MNY_SHOPCART"
                                                                  : kind == kPanelRecycle ? "STS_RETSCAP"
                                                                                          : "STS_DMDBUY"));
     cap->setGeometry(cartX, 4, cartW, 24);
@@ -177,9 +178,9 @@ QWidget* TDlgSelfMnyBox::makeShopPage(qint32 kind) {
     const char* money = kind == kPanelBuy ? "MNY_GOLD" : kind == kPanelRecycle ? "MNY_COPPER" : "USIF_CLRIF_ZKPTCAP";
     QLabel* totalCap = halldlg::makeLabel(
         page, "Lbl_ToTal_Cap",
-        kind == kPanelRecycle
-            ? text("CAP_BETTOTAL") + text("STS_RETSYS") + u'【' + text(money) + u'】'
-            : platform::fillPlaceholders(text("STS_TOTNDCAP"), {QStringLiteral(" 『 ") + text(money) + QStringLiteral(" 』")}));
+        kind == kPanelRecycle ? text("CAP_BETTOTAL") + text("STS_RETSYS") + u'【' + text(money) + u'】'
+                              : platform::fillPlaceholders(text("STS_TOTNDCAP"), {QStringLiteral(" 『 ") + text(money) +
+                                                                                  QStringLiteral(" 』")}));
     totalCap->setGeometry(cartX, kPageH - 112, cartW, 24);
     halldlg::setLabelStyle(totalCap, ctx().fonts.SFT_BIG.font, true, Qt::white);
     QLabel* total = halldlg::makeLabel(page, "Lbl_ToTal", QStringLiteral("0"));
@@ -187,9 +188,14 @@ QWidget* TDlgSelfMnyBox::makeShopPage(qint32 kind) {
     total->setAlignment(Qt::AlignCenter);
     total->setStyleSheet(QStringLiteral("background:#fff8d8;color:#a60000;border:1px solid #d0b060;"));
     halldlg::setLabelStyle(total, ctx().fonts.SFT_XBIG.font, true, QColor(166, 0, 0));
-    TKXImgGdiBitBtn* act = halldlg::makeButton(
-        page, kind == kPanelBuy ? "SBtn_BuySts" : kind == kPanelRecycle ? "SBtn_RcySts" : "SBtn_DmdSts",
-        text(kind == kPanelBuy ? "STS_DOBUY" : kind == kPanelRecycle ? "STS_RETSYS" : "MNY_DOCHGD"), ctx());
+    TKXImgGdiBitBtn* act = halldlg::makeButton(page,
+                                               kind == kPanelBuy       ? "SBtn_BuySts"
+                                               : kind == kPanelRecycle ? "SBtn_RcySts"
+                                                                       : "SBtn_DmdSts",
+                                               text(kind == kPanelBuy       ? "STS_DOBUY"
+                                                    : kind == kPanelRecycle ? "STS_RETSYS"
+                                                                            : "MNY_DOCHGD"),
+                                               ctx());
     act->setGeometry(cartX + cartW / 2 - 60, kPageH - 48, 120, 36);
     cart->OnLstVwItemChged = [this, cart, total] { showTotal(cart, total); };
     if (kind == kPanelBuy) {
@@ -261,7 +267,10 @@ void TDlgSelfMnyBox::showTotal(TFmStsLstVw* cart, QLabel* total) {
 void TDlgSelfMnyBox::doClr_ShopCat(qint32 kind) {
     TFmStsLstVw* cart = cartOf(kind);
     cart->ini_AllData();
-    (kind == kPanelRecycle ? Lbl_ToTalRcy : kind == kPanelDiamond ? Lbl_ToTalDmd : Lbl_ToTal)->setText(QStringLiteral("0"));
+    (kind == kPanelRecycle   ? Lbl_ToTalRcy
+     : kind == kPanelDiamond ? Lbl_ToTalDmd
+                             : Lbl_ToTal)
+        ->setText(QStringLiteral("0"));
 }
 
 void TDlgSelfMnyBox::do_UPdStsPnl_All() {
@@ -332,8 +341,8 @@ void TDlgSelfMnyBox::Btn_SdMnyClick() {
         Show_NPMsgDlg(ctx().lang.text(refusal), kMessageSeconds);
         return;
     }
-    if (host_.dts_ZKMny_AppSendMny(self ? self->user_id : QString(), Edt_SdUsid->text(), kCopper,
-                                   check.amountDigits(), false))
+    if (host_.dts_ZKMny_AppSendMny(self ? self->user_id : QString(), Edt_SdUsid->text(), kCopper, check.amountDigits(),
+                                   false))
         Btn_SdMny->setS_Enabled(false);
 }
 

@@ -128,9 +128,9 @@ void TDlgSelfMnyBox::dts_Rec_SndMnyToGrp_OK(const TKXZKGroupRcMnyObj& rcd, const
     const QString name = group ? group->zkgrp_name + QStringLiteral(" ( ") + ctx().text("USGP_JNVT_VTGPID") +
                                      QStringLiteral(" : ") + QString::number(grpid) + QStringLiteral(" )")
                                : QString::number(grpid);
-    QString text = platform::fillPlaceholders(ctx().text("USGP_SDMNY_MAIL"),
-                                              {QString(), name, TKXGoUtils::to_splitMoneyStr(rcd.sdmy_count),
-                                               get_MnyKindCaption(rcd.sdmy_mytp)});
+    QString text = platform::fillPlaceholders(
+        ctx().text("USGP_SDMNY_MAIL"),
+        {QString(), name, TKXGoUtils::to_splitMoneyStr(rcd.sdmy_count), get_MnyKindCaption(rcd.sdmy_mytp)});
     // The commission text brings its own brackets.
     text += platform::fillPlaceholders(ctx().text("MNY_COMMSIN"), {TKXGoUtils::to_splitMoneyStr(cmsnct)});
     if (!rcd.sdmy_note.isEmpty()) text += QStringLiteral("『 ") + rcd.sdmy_note + QStringLiteral(" 』");

@@ -14,8 +14,8 @@ constexpr int kButtonH = 36;
 
 }  // namespace
 
-TDlgStsChgBase::TDlgStsChgBase(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgStsChgHost& host,
-                               const char* name, QSize client, const char* title, qint32 stsid, qint32 dlgtp)
+TDlgStsChgBase::TDlgStsChgBase(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgStsChgHost& host, const char* name,
+                               QSize client, const char* title, qint32 stsid, qint32 dlgtp)
     : TKXDlgRpSkinIntface(ctx, boxes), sts_id(stsid), host_(host), dlgtp_(dlgtp) {
     halldlg::setUpDialog(*this, name, client, ctx.fonts.SFT_BIG.font, false);
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -38,9 +38,7 @@ TDlgStsChgBase::TDlgStsChgBase(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
 
 QString TDlgStsChgBase::text(const char* key) const { return ctx().text(key); }
 
-void TDlgStsChgBase::to_PaintInnerBkImg(bool) {
-    Img_PnlBk->setPixmap(QPixmap::fromImage(S_SkinBakGdiBmp()));
-}
+void TDlgStsChgBase::to_PaintInnerBkImg(bool) { Img_PnlBk->setPixmap(QPixmap::fromImage(S_SkinBakGdiBmp())); }
 
 void TDlgStsChgBase::showEvent(QShowEvent* event) {
     TKXDlgRpSkinIntface::showEvent(event);

@@ -47,8 +47,8 @@ public:
     qint32 sts_id;
 
 protected:
-    TDlgStsChgBase(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgStsChgHost& host, const char* name,
-                   QSize client, const char* title, qint32 stsid, qint32 dlgtp);
+    TDlgStsChgBase(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgStsChgHost& host, const char* name, QSize client,
+                   const char* title, qint32 stsid, qint32 dlgtp);
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

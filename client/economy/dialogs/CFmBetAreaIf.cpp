@@ -204,8 +204,10 @@ void TFmBetAreaIf::set_ChsType(qint32 chstp) {
     chs_type = chstp;
     fm_betrate->setChessType(chstp);
     const QImage vs = pictures_.areaVsPicture(chstp);
-    if (vs.isNull()) Img_Bet_UsVs->setText(QStringLiteral("VS"));
-    else Img_Bet_UsVs->setPixmap(QPixmap::fromImage(vs));
+    if (vs.isNull())
+        Img_Bet_UsVs->setText(QStringLiteral("VS"));
+    else
+        Img_Bet_UsVs->setPixmap(QPixmap::fromImage(vs));
     const QImage fst = pictures_.sideIcon(chstp, kSideFirst);
     const QImage sct = pictures_.sideIcon(chstp, kSideSecond);
     SBtn_ShowFst->setS_ShowPic(fst);
@@ -260,10 +262,10 @@ void TFmBetAreaIf::doAdd_BtUsIfToLstVw(QTreeWidget& list, QList<TKXZKRmBetUsInfo
     });
     list.setUpdatesEnabled(false);
     for (const TKXZKRmBetUsInfo* b : bettors)
-        new QTreeWidgetItem(&list, QStringList{QString(), b->rbtus_usnk,
-                                               TKXGoUserInfo::getUsLevelShow_InLstVw(b->rbtus_chlv, chs_type),
-                                               TKXGoUtils::to_splitMoneyStr(b->rbtus_btct), b->get_UsToolStr(),
-                                               b->get_UsBetLevelStr()});
+        new QTreeWidgetItem(
+            &list,
+            QStringList{QString(), b->rbtus_usnk, TKXGoUserInfo::getUsLevelShow_InLstVw(b->rbtus_chlv, chs_type),
+                        TKXGoUtils::to_splitMoneyStr(b->rbtus_btct), b->get_UsToolStr(), b->get_UsBetLevelStr()});
     TFmListViewSf::colourRows(list);
     list.setUpdatesEnabled(true);
 }

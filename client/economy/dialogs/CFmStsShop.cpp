@@ -246,8 +246,10 @@ void TFmStsShop::doPage_Next() {
     if (now_pidx >= n) return;
     SBtn_Pres->setS_Enabled(true);
     qint32 end = now_pidx + kPanels;
-    if (end < n) SBtn_Next->setS_Enabled(true);
-    else end = n;
+    if (end < n)
+        SBtn_Next->setS_Enabled(true);
+    else
+        end = n;
     showRange(now_pidx, end);
     now_pidx = end;
 }
@@ -369,7 +371,9 @@ void TFmStsLstVw::resizeEvent(QResizeEvent*) {
 
 void TFmStsLstVw::set_StsPnlType(qint32 stype) {
     stlst_type = stype;
-    const char* money = stype == kPanelRecycle ? "MNY_COPPER" : stype == kPanelDiamond ? "USIF_CLRIF_ZKPTCAP" : "MNY_GOLD";
+    const char* money = stype == kPanelRecycle   ? "MNY_COPPER"
+                        : stype == kPanelDiamond ? "USIF_CLRIF_ZKPTCAP"
+                                                 : "MNY_GOLD";
     LstVw_Sts->setHeaderLabels({ctx_.text("CAP_SGFUTNAME"), ctx_.text("USGP_MNY_COUNT"),
                                 ctx_.text("STS_SPRIC") + u'(' + ctx_.text(money) + u')', QString()});
     LstVw_Sts->header()->resizeSection(0, 90);

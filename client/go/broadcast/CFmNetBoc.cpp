@@ -151,9 +151,7 @@ void TFmNetBoc::exit_Room() {
     post_CloseRoom(true);
 }
 
-void TFmNetBoc::Btn_MngOpeClick() {
-    PMnu_MngOpe->popup(Btn_MngOpe->mapToGlobal(QPoint(0, -kMenuLift)));
-}
+void TFmNetBoc::Btn_MngOpeClick() { PMnu_MngOpe->popup(Btn_MngOpe->mapToGlobal(QPoint(0, -kMenuLift))); }
 
 void TFmNetBoc::Mnu_UpdMsgClick() {
     const BusyScope busy(*this);

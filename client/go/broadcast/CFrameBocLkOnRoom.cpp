@@ -175,9 +175,8 @@ QWidget* TFrameBocLkOnRoom::ini_GameTab() {
     }
     Btn_RefreshWithRmOwner = button(Panel_LBTlsBase, "Btn_RefreshWithRmOwner", text("BOC_LKONCAP"));
     Btn_RefreshWithRmOwner->setFixedSize(96, 24);
-    connect(Btn_RefreshWithRmOwner, &QPushButton::clicked, this, [this] {
-        PMnu_BocStatus->popup(Btn_RefreshWithRmOwner->mapToGlobal(QPoint(0, -68)));
-    });
+    connect(Btn_RefreshWithRmOwner, &QPushButton::clicked, this,
+            [this] { PMnu_BocStatus->popup(Btn_RefreshWithRmOwner->mapToGlobal(QPoint(0, -68))); });
     strip->addStretch(1);
     strip->addWidget(Btn_RefreshWithRmOwner);
     auto* bottomColumn = new QVBoxLayout(bottom);
@@ -227,8 +226,7 @@ QWidget* TFrameBocLkOnRoom::ini_InfoTab() {
     QWidget* tab = named<QWidget>(PageControl1, "TbSht_GmInfo");
     auto* top = named<QWidget>(tab, "Panel_GMInfoTop");
     top->setFixedHeight(104);
-    const auto side = [top](QLabel*& face, const char* faceName, QLabel*& stone, const char* stoneName,
-                            QLabel* label) {
+    const auto side = [top](QLabel*& face, const char* faceName, QLabel*& stone, const char* stoneName, QLabel* label) {
         face = named<TKXPlainLabel>(top, faceName);
         face->setFixedSize(kFaceSize, kFaceSize);
         face->setScaledContents(true);
@@ -343,8 +341,8 @@ void TFrameBocLkOnRoom::ini_FstSetInfo(const GoBocOpening& opening) {
     if (commentator && opening.bcmngmod == TKXGoBocLkOnMng::kModBrowse)
         Boc_BdMng_->ini_StonesInfo(kRoad, kNoHandicap, moves, opening.bcmngstidx);
     else if (commentator && opening.bcmngmod == TKXGoBocLkOnMng::kModStudy)
-        Boc_BdMng_->ini_StonesInfo(kRoad, kNoHandicap, moves, opening.bcmngstidx, gobroadcast::stonesOf(opening.bcstlist),
-                                   gobroadcast::marksOf(opening.mkrecd));
+        Boc_BdMng_->ini_StonesInfo(kRoad, kNoHandicap, moves, opening.bcmngstidx,
+                                   gobroadcast::stonesOf(opening.bcstlist), gobroadcast::marksOf(opening.mkrecd));
     else
         Boc_BdMng_->ini_StonesInfo(kRoad, kNoHandicap, moves);
     Now_StIdx = 0;

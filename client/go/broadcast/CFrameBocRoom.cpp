@@ -278,13 +278,13 @@ void TFrameBocRoom::placeBoardButtons() {
 
 void TFrameBocRoom::upd_BocCtrlState() {
     const int mode = Boc_BdMng_->Now_Mod;
-    if (mode != TKXGoBocPSDMng::kModNone && mode != TKXGoBocPSDMng::kModFollow &&
-        mode != TKXGoBocPSDMng::kModBrowse && mode != TKXGoBocPSDMng::kModStudy)
+    if (mode != TKXGoBocPSDMng::kModNone && mode != TKXGoBocPSDMng::kModFollow && mode != TKXGoBocPSDMng::kModBrowse &&
+        mode != TKXGoBocPSDMng::kModStudy)
         return;
     const bool game = mode != TKXGoBocPSDMng::kModNone;
     const bool study = mode == TKXGoBocPSDMng::kModStudy;
-    for (QWidget* w : std::initializer_list<QWidget*>{Btn_goStart, Btn_goPres5, Btn_goPres, Btn_ROrbit, Btn_RShowNum,
-                                                      Btn_RStudy})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Btn_goStart, Btn_goPres5, Btn_goPres, Btn_ROrbit, Btn_RShowNum, Btn_RStudy})
         w->setEnabled(game);
     for (QWidget* w : std::initializer_list<QWidget*>{Btn_goNext, Btn_goEnd, Btn_goNext5, Btn_goJump, Btn_Study})
         w->setEnabled(game && !study);
@@ -294,9 +294,7 @@ void TFrameBocRoom::upd_BocCtrlState() {
     Memo_GmVaryText->setReadOnly(!study);
 }
 
-void TFrameBocRoom::sync_MarkBox() {
-    ChkBox_Add->setChecked(Boc_BdMng_->Mark_Mode == TKXGoBocPSDMng::kMarkLetter);
-}
+void TFrameBocRoom::sync_MarkBox() { ChkBox_Add->setChecked(Boc_BdMng_->Mark_Mode == TKXGoBocPSDMng::kMarkLetter); }
 
 // ---- the frame
 
@@ -325,15 +323,25 @@ void TFrameBocRoom::on_BocDgmAdded() {
 
 // ---- navigation and study
 
-void TFrameBocRoom::Btn_goStartClick() { chg_NowStIdx(Boc_BdMng_->rmw_go_Start(), false); sync_MarkBox(); }
-void TFrameBocRoom::Btn_goPres5Click() { chg_NowStIdx(Boc_BdMng_->rmw_go_Pres5(), false); sync_MarkBox(); }
-void TFrameBocRoom::Btn_goPresClick() { chg_NowStIdx(Boc_BdMng_->rmw_go_Pres(), false); sync_MarkBox(); }
+void TFrameBocRoom::Btn_goStartClick() {
+    chg_NowStIdx(Boc_BdMng_->rmw_go_Start(), false);
+    sync_MarkBox();
+}
+void TFrameBocRoom::Btn_goPres5Click() {
+    chg_NowStIdx(Boc_BdMng_->rmw_go_Pres5(), false);
+    sync_MarkBox();
+}
+void TFrameBocRoom::Btn_goPresClick() {
+    chg_NowStIdx(Boc_BdMng_->rmw_go_Pres(), false);
+    sync_MarkBox();
+}
 void TFrameBocRoom::Btn_goNextClick() { chg_NowStIdx(Boc_BdMng_->rmw_go_Next(), false); }
 void TFrameBocRoom::Btn_goNext5Click() { chg_NowStIdx(Boc_BdMng_->rmw_go_Next5(), false); }
 void TFrameBocRoom::Btn_goEndClick() { chg_NowStIdx(Boc_BdMng_->rmw_go_End(), false); }
 
 void TFrameBocRoom::Btn_goJumpClick() {
-    if (const std::optional<int> num = recordroom::jumpNumber(*Edit_GoJump)) chg_NowStIdx(Boc_BdMng_->rmw_go_ToNum(*num), false);
+    if (const std::optional<int> num = recordroom::jumpNumber(*Edit_GoJump))
+        chg_NowStIdx(Boc_BdMng_->rmw_go_ToNum(*num), false);
 }
 
 void TFrameBocRoom::Btn_StudyClick() {

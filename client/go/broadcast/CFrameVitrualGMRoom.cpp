@@ -9,10 +9,10 @@
 namespace {
 
 const TKXRelayRoomLook kGoLook{
-    {{{"SShp_BKInfo", "Edit_BKName", "Edit_BKFace", "Edit_BKLevel", "Label_BKUserName", "SShp_BKMTTime",
-       "SShp_BKSecCT", "VRGM_BKBSINFO"},
-      {"SShp_WTInfo", "Edit_WTName", "Edit_WTFace", "Edit_WTLevel", "Label_WTUserName", "SShp_WTMTTime",
-       "SShp_WTSecCT", "VRGM_WTBSINFO"}}},
+    {{{"SShp_BKInfo", "Edit_BKName", "Edit_BKFace", "Edit_BKLevel", "Label_BKUserName", "SShp_BKMTTime", "SShp_BKSecCT",
+       "VRGM_BKBSINFO"},
+      {"SShp_WTInfo", "Edit_WTName", "Edit_WTFace", "Edit_WTLevel", "Label_WTUserName", "SShp_WTMTTime", "SShp_WTSecCT",
+       "VRGM_WTBSINFO"}}},
     {"VRGM_RESTBKWIN", "VRGM_RESTWTWIN", "VRGM_RESTSTDOFF", "VRGM_RESTNOUSE"},
     "ROOM_GOFMTVRGM",
     1,
@@ -40,7 +40,7 @@ TFrameVitrualGMRoom::TFrameVitrualGMRoom(TKXGoFrameHost& host, TKXGoBocRoomHost&
     connect(Btn_Study, &QPushButton::clicked, this, &TFrameVitrualGMRoom::Btn_StudyClick);
     const TKXGoShowServices services{host.langTexts(), bocHost.queryBoxes(), bocHost.soundOutput()};
     VirGm_Mng_ = std::make_unique<TKXGOVRGmMng>(Panel_LeftBase, bocHost.resourceMix(), services,
-                                                 [this](int x, int y, int c) { dts_NSdGoStone(x, y, c); });
+                                                [this](int x, int y, int c) { dts_NSdGoStone(x, y, c); });
     ini_Ready();
 }
 

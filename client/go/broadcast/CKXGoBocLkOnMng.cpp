@@ -86,25 +86,25 @@ void TKXGoBocLkOnMng::net_RmRegret() {
     SGF_Info().removeLastStone();
     const int length = record_Length();
     switch (Now_Mod) {
-        case kModFollow:
-            VRGM_REGCT = 0;
+    case kModFollow:
+        VRGM_REGCT = 0;
+        cut_To(length);
+        StdIdx_Mng = length;
+        break;
+    case kModBrowse:
+        VRGM_REGCT = 0;
+        if (St_Index >= length) {
             cut_To(length);
             StdIdx_Mng = length;
-            break;
-        case kModBrowse:
-            VRGM_REGCT = 0;
-            if (St_Index >= length) {
-                cut_To(length);
-                StdIdx_Mng = length;
-                Now_Mod = kModFollow;
-            }
-            break;
-        case kModStudy: ++VRGM_REGCT; break;
-        case kModOwn:
-            VRGM_REGCT = 0;
-            if (St_Index >= length) cut_To(length);
-            break;
-        default: break;
+            Now_Mod = kModFollow;
+        }
+        break;
+    case kModStudy: ++VRGM_REGCT; break;
+    case kModOwn:
+        VRGM_REGCT = 0;
+        if (St_Index >= length) cut_To(length);
+        break;
+    default: break;
     }
 }
 
@@ -121,8 +121,7 @@ int TKXGoBocLkOnMng::rmw_change_mode(int resmode, int mngstidx) {
     if (Now_Mod == kModStudy) {
         for (qsizetype k = 0; k < studied; ++k) go_Regret();
         for (; VRGM_REGCT > 0; --VRGM_REGCT) go_Pres();
-        while (St_Index < mngstidx && go_Next() >= 0) {
-        }
+        while (St_Index < mngstidx && go_Next() >= 0) {}
     }
     Now_Mod = resmode;
     if (resmode == kModFollow || resmode == kModEnded) {
@@ -194,18 +193,18 @@ int TKXGoBocLkOnMng::rmw_go_Pres5(int mngstidx) {
 
 int TKXGoBocLkOnMng::rmw_go_Start() {
     switch (Now_Mod) {
-        case kModNone: return -1;
-        case kModOwn:
-            if (RMW_MODE == kModStudy)
-                addStones_.clear();
-            else
-                StdIdx_Mng = 0;
-            return -1;
-        case kModStudy:
-            for (qsizetype k = addStones_.size(); k > 0; --k) go_Regret();
+    case kModNone: return -1;
+    case kModOwn:
+        if (RMW_MODE == kModStudy)
             addStones_.clear();
-            return -1;
-        default: StdIdx_Mng = 0; return go_Start();
+        else
+            StdIdx_Mng = 0;
+        return -1;
+    case kModStudy:
+        for (qsizetype k = addStones_.size(); k > 0; --k) go_Regret();
+        addStones_.clear();
+        return -1;
+    default: StdIdx_Mng = 0; return go_Start();
     }
 }
 
@@ -255,8 +254,7 @@ int TKXGoBocLkOnMng::cli_go_Pres() { return shows(kModOwn) ? go_Pres() : -1; }
 
 int TKXGoBocLkOnMng::cli_go_Pres5() {
     if (!shows(kModOwn) || St_Index == 0) return -1;
-    for (int k = 0; k < kFiveSteps && go_Pres() >= 0; ++k) {
-    }
+    for (int k = 0; k < kFiveSteps && go_Pres() >= 0; ++k) {}
     return St_Index;
 }
 

@@ -19,8 +19,8 @@ constexpr char16_t kLastLetter = u'Z';
 
 }  // namespace
 
-TKXGoBocPSDMng::TKXGoBocPSDMng(QWidget* owner, TKXGoResourceMIX& resmix, int goroad,
-                               const TKXGoShowServices& services, TKXGoTrsBean& sender)
+TKXGoBocPSDMng::TKXGoBocPSDMng(QWidget* owner, TKXGoResourceMIX& resmix, int goroad, const TKXGoShowServices& services,
+                               TKXGoTrsBean& sender)
     : TKXGoBocFollowMng(owner, resmix, goroad, services), sender_(sender) {
     Now_Mod = kModNone;
 }
@@ -75,19 +75,19 @@ void TKXGoBocPSDMng::net_RmRegret() {
     SGF_Info().removeLastStone();
     const int length = record_Length();
     switch (Now_Mod) {
-        case kModFollow:
+    case kModFollow:
+        cut_To(length);
+        VRGM_REGCT = 0;
+        break;
+    case kModBrowse:
+        VRGM_REGCT = 0;
+        if (St_Index >= length) {
             cut_To(length);
-            VRGM_REGCT = 0;
-            break;
-        case kModBrowse:
-            VRGM_REGCT = 0;
-            if (St_Index >= length) {
-                cut_To(length);
-                announce(kModFollow);
-            }
-            break;
-        case kModStudy: ++VRGM_REGCT; break;
-        default: break;
+            announce(kModFollow);
+        }
+        break;
+    case kModStudy: ++VRGM_REGCT; break;
+    default: break;
     }
 }
 
@@ -95,44 +95,44 @@ void TKXGoBocPSDMng::net_RmRegret() {
 
 int TKXGoBocPSDMng::rmw_go_Start() {
     switch (Now_Mod) {
-        case kModFollow:
-        case kModBrowse: {
-            const bool following = Now_Mod == kModFollow;
-            if (go_Start() != 0) return -1;
-            if (following) announce(kModBrowse);
-            sender_.dts_GOAppBOCMngBkSt(Room_ID);
-            return St_Index;
-        }
-        case kModStudy:
-            if (addStones_.isEmpty()) {
-                clear_Marks(true);
-                return -1;
-            }
-            drop_StudyStones(addStones_.size());
-            clear_Marks(false);
-            sender_.dts_GOAppBOCMngBkSt(Room_ID);
+    case kModFollow:
+    case kModBrowse: {
+        const bool following = Now_Mod == kModFollow;
+        if (go_Start() != 0) return -1;
+        if (following) announce(kModBrowse);
+        sender_.dts_GOAppBOCMngBkSt(Room_ID);
+        return St_Index;
+    }
+    case kModStudy:
+        if (addStones_.isEmpty()) {
+            clear_Marks(true);
             return -1;
-        default: return -1;
+        }
+        drop_StudyStones(addStones_.size());
+        clear_Marks(false);
+        sender_.dts_GOAppBOCMngBkSt(Room_ID);
+        return -1;
+    default: return -1;
     }
 }
 
 int TKXGoBocPSDMng::rmw_go_Pres() {
     switch (Now_Mod) {
-        case kModFollow:
-        case kModBrowse: {
-            const bool following = Now_Mod == kModFollow;
-            if (go_Pres() < 0) return -1;
-            if (following) announce(kModBrowse);
-            sender_.dts_GOAppBOCMngBkOne(Room_ID, St_Index);
-            return St_Index;
-        }
-        case kModStudy:
-            if (addStones_.isEmpty()) return -1;
-            clear_Marks(false);
-            drop_StudyStones(1);
-            sender_.dts_GOAppBOCMngBkOne(Room_ID, St_Index);
-            return -1;
-        default: return -1;
+    case kModFollow:
+    case kModBrowse: {
+        const bool following = Now_Mod == kModFollow;
+        if (go_Pres() < 0) return -1;
+        if (following) announce(kModBrowse);
+        sender_.dts_GOAppBOCMngBkOne(Room_ID, St_Index);
+        return St_Index;
+    }
+    case kModStudy:
+        if (addStones_.isEmpty()) return -1;
+        clear_Marks(false);
+        drop_StudyStones(1);
+        sender_.dts_GOAppBOCMngBkOne(Room_ID, St_Index);
+        return -1;
+    default: return -1;
     }
 }
 
@@ -145,20 +145,20 @@ int TKXGoBocPSDMng::go_Pres5() {
 
 int TKXGoBocPSDMng::rmw_go_Pres5() {
     switch (Now_Mod) {
-        case kModFollow:
-        case kModBrowse: {
-            const bool following = Now_Mod == kModFollow;
-            if (go_Pres5() < 0) return -1;
-            if (following) announce(kModBrowse);
-            sender_.dts_GOAppBOCMngBk5(Room_ID, St_Index);
-            return St_Index;
-        }
-        case kModStudy:
-            if (addStones_.size() <= kFiveSteps) return rmw_go_Start();
-            drop_StudyStones(kFiveSteps);
-            sender_.dts_GOAppBOCMngBk5(Room_ID, St_Index);
-            return -1;
-        default: return -1;
+    case kModFollow:
+    case kModBrowse: {
+        const bool following = Now_Mod == kModFollow;
+        if (go_Pres5() < 0) return -1;
+        if (following) announce(kModBrowse);
+        sender_.dts_GOAppBOCMngBk5(Room_ID, St_Index);
+        return St_Index;
+    }
+    case kModStudy:
+        if (addStones_.size() <= kFiveSteps) return rmw_go_Start();
+        drop_StudyStones(kFiveSteps);
+        sender_.dts_GOAppBOCMngBk5(Room_ID, St_Index);
+        return -1;
+    default: return -1;
     }
 }
 
@@ -246,10 +246,8 @@ void TKXGoBocPSDMng::set_Mode_ToStudyOver() {
     clear_Marks(false);
     const int target = std::min(St_Index, record_Length());
     for (; VRGM_REGCT > 0; --VRGM_REGCT) go_Pres();
-    while (St_Index < target && go_Next() >= 0) {
-    }
-    while (St_Index > target && go_Pres() >= 0) {
-    }
+    while (St_Index < target && go_Next() >= 0) {}
+    while (St_Index > target && go_Pres() >= 0) {}
     if (St_Index < record_Length()) {
         announce(kModBrowse);
     } else {

@@ -13,8 +13,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-TKXGoBocRoomFrame::TKXGoBocRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost,
-                                     TKXGoBocSocialHost& socialHost, TKXGoBocRoomHost& bocHost, QWidget* parent)
+TKXGoBocRoomFrame::TKXGoBocRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXGoBocSocialHost& socialHost,
+                                     TKXGoBocRoomHost& bocHost, QWidget* parent)
     : TKXBocSocialRoomFrame(host, playHost, socialHost, kChessTypeGo, parent), bocHost_(bocHost) {
     dlg_orbit = new TDialogOrbitJudgeShow(bocHost.uiContext(), *this, [this] { return &bigBoard(); });
 }
@@ -31,8 +31,8 @@ void TKXGoBocRoomFrame::crt_SmallBoard(QWidget* panel, const TKXGoShowServices& 
 // ---- the boards
 
 void TKXGoBocRoomFrame::reset_GoImg(const TKXGoResourceMIX&) {
-    for (TKXGoShowManager* board : {static_cast<TKXGoShowManager*>(&bigBoard()),
-                                    static_cast<TKXGoShowManager*>(Boc_SmallBdMng_.get())}) {
+    for (TKXGoShowManager* board :
+         {static_cast<TKXGoShowManager*>(&bigBoard()), static_cast<TKXGoShowManager*>(Boc_SmallBdMng_.get())}) {
         board->reset_GoImg(bocHost_.resourceMix());
         board->to_Repaint();
     }

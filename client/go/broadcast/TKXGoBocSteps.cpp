@@ -11,7 +11,9 @@ namespace {
 constexpr int kMarkTriangle = 0;
 constexpr int kMarkNumbers = 1;
 
-bool onBoard(const TKXGoShowManager& mng, int x, int y) { return x >= 0 && y >= 0 && x < mng.Go_Road() && y < mng.Go_Road(); }
+bool onBoard(const TKXGoShowManager& mng, int x, int y) {
+    return x >= 0 && y >= 0 && x < mng.Go_Road() && y < mng.Go_Road();
+}
 
 }  // namespace
 

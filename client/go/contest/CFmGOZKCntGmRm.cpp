@@ -39,8 +39,12 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption = QStrin
 
 TFmGOZKCntGmRm::TFmGOZKCntGmRm(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHost, TKXGoZKCntRoomHost& cntHost,
                                QWidget* parent)
-    : TKXContestRoomFrame(host, goHost, parent), TKXGoRoomClockHost(goHost, *this), goHost_(goHost), cntHost_(cntHost),
-      texts_(host.langTexts()), sender_(goHost.trsRoot()) {
+    : TKXContestRoomFrame(host, goHost, parent),
+      TKXGoRoomClockHost(goHost, *this),
+      goHost_(goHost),
+      cntHost_(cntHost),
+      texts_(host.langTexts()),
+      sender_(goHost.trsRoot()) {
     setObjectName(QStringLiteral("FmGOZKCntGmRm"));
     ini_UserListView();
     timers_ = std::make_unique<TKXPlayRoomTimers>(goHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
@@ -141,10 +145,10 @@ QWidget* TFmGOZKCntGmRm::ini_ToolBars() {
     Edit_GoJump->setValidator(new QIntValidator(0, Mng::kMaxRecordMoves, Edit_GoJump));
     Edit_GoJump->setFixedWidth(44);
     Btn_goJump = makeButton(Pnl_Lft_BtmTlLkOn, "Btn_goJump", text("HINT_GOJUMP"), false);
-    const std::pair<QPushButton*, const char*> hints[] = {
-        {Btn_goStart, "HINT_GOSTART"}, {Btn_goPres5, "HINT_GOPRES5"}, {Btn_goPres, "HINT_GOPRES"},
-        {Btn_goNext, "HINT_GONEXT"},   {Btn_goNext5, "HINT_GONEXT5"}, {Btn_goEnd, "HINT_GOEND"},
-        {Btn_goJump, "HINT_GOJUMP"}};
+    const std::pair<QPushButton*, const char*> hints[] = {{Btn_goStart, "HINT_GOSTART"}, {Btn_goPres5, "HINT_GOPRES5"},
+                                                          {Btn_goPres, "HINT_GOPRES"},   {Btn_goNext, "HINT_GONEXT"},
+                                                          {Btn_goNext5, "HINT_GONEXT5"}, {Btn_goEnd, "HINT_GOEND"},
+                                                          {Btn_goJump, "HINT_GOJUMP"}};
     auto* browse = new QHBoxLayout(Pnl_Lft_BtmTlLkOn);
     browse->setContentsMargins(0, 0, 0, 0);
     for (const auto& [b, hint] : hints) {
@@ -336,7 +340,9 @@ void TFmGOZKCntGmRm::show_Notice(const QString& notice) {
         host().Show_KXFMsgDlg(notice);
 }
 
-QString TFmGOZKCntGmRm::sysLine(const QString& notice) const { return host().webMsgs().get_NmMngSysWebMsg(notice, true); }
+QString TFmGOZKCntGmRm::sysLine(const QString& notice) const {
+    return host().webMsgs().get_NmMngSysWebMsg(notice, true);
+}
 
 void TFmGOZKCntGmRm::dts_RecChatMsg(const QString& userid, const QString& msg) {
     show_ChatLine(userid, cntHost_.chatLine(userid, msg));

@@ -90,8 +90,8 @@ public:
     void dts_RecIniGmNotRm(const TKXZKCtGmRoomNotStarted& room);
     void dts_RecIniGmPlayRm(const TKXZKCtGmGoRoomState& state);
     void set_BdSmBtnPos(bool toshow);
-    void dts_RecZKCntGmStart(const QString& gmseqid, const QString& fusid, bool isaddgm, qint32 stmall,
-                             qint32 stmstp, qint32 stmsnd, qint32 stmcut);
+    void dts_RecZKCntGmStart(const QString& gmseqid, const QString& fusid, bool isaddgm, qint32 stmall, qint32 stmstp,
+                             qint32 stmsnd, qint32 stmcut);
     void dts_RecUsRjtGm(const QString& ctseqid);
 
     // ---- the game

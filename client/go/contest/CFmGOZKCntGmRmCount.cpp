@@ -82,8 +82,8 @@ void TFmGOZKCntGmRm::dts_markDBLive(qint32 x, qint32 y, bool fmnet) {
 }
 
 void TFmGOZKCntGmRm::add_CalcResultInfo() {
-    add_GameInfo(texts_.calcDetail(countBreakdownOf(mng_->Logic_Board()),
-                                   mng_->TKXGoGamePlayManager::game_calcResult(), mng_->Game_Rule()));
+    add_GameInfo(texts_.calcDetail(countBreakdownOf(mng_->Logic_Board()), mng_->TKXGoGamePlayManager::game_calcResult(),
+                                   mng_->Game_Rule()));
 }
 
 void TFmGOZKCntGmRm::Btn_SureDeadClick() {
@@ -146,8 +146,10 @@ void TFmGOZKCntGmRm::gm_ContinuePlay() {
     if (!is_SelfGmUser() && !self_ManagesContests()) return;
     if (Status_CntGm != kUnderWay) return;
     const int mode = mng_->Now_Mod;
-    if (mode == Mng::kModCounting || mode == Mng::kModCountConfirmed) mng_->set_ModeSingleCalcCanCel();
-    else if (mode == Mng::kModPaused) mng_->game_Continue();
+    if (mode == Mng::kModCounting || mode == Mng::kModCountConfirmed)
+        mng_->set_ModeSingleCalcCanCel();
+    else if (mode == Mng::kModPaused)
+        mng_->game_Continue();
     CLOver_Self = CLOver_Other = false;
     if (!timers_->countdown_Running()) timers_->clock_Start();
     set_GmToolBtnEnb();
@@ -167,7 +169,7 @@ TKXRunningClock TFmGOZKCntGmRm::runningClock() const {
 }
 
 TKXGoClockView TFmGOZKCntGmRm::clockView() const {
-    return {{SpTm_BK, SpTm_WT}, {Label_BlackSecCout, Label_WhiteSecCout}, SpTm_DisCnt, &timers_->clocks(), IS_SDPLAY,
+    return {{SpTm_BK, SpTm_WT},    {Label_BlackSecCout, Label_WhiteSecCout}, SpTm_DisCnt, &timers_->clocks(), IS_SDPLAY,
             timers_->is_GameOver()};
 }
 

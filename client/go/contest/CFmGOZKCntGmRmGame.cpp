@@ -147,8 +147,8 @@ void TFmGOZKCntGmRm::set_GmUsRmShowInfo() {
     for (bool black : {true, false}) {
         const QString usid = black == User1_IsFst ? players_.usid1 : players_.usid2;
         const TKXGoUserInfo* user = host().get_UserInfo_InAll(usid);
-        const QImage face = user ? goHost_.resourceMix().get_UsFace(user->user_faceid)
-                                 : goHost_.resourceMix().get_UsFace();
+        const QImage face =
+            user ? goHost_.resourceMix().get_UsFace(user->user_faceid) : goHost_.resourceMix().get_UsFace();
         (black ? Image_BKFace : Image_WTFace)->setPixmap(QPixmap::fromImage(face));
     }
 }
@@ -166,9 +166,8 @@ void TFmGOZKCntGmRm::dts_RecIniGmPlayRm(const TKXZKCtGmGoRoomState& s) {
     set_GmRealUsFst(s.us1IsBlack ? players_.usid1 : players_.usid2);
     const bool over = s.gmstatus != kUnderWay;
     Status_CntGm = over ? kOver : kUnderWay;
-    GmOverRst_ShowStr = over ? TKXGoSGFInfo::get_CntGmRstShowStr(s.winner, s.result, User1_IsFst, true,
-                                                                  host().langTexts())
-                             : QString();
+    GmOverRst_ShowStr =
+        over ? TKXGoSGFInfo::get_CntGmRstShowStr(s.winner, s.result, User1_IsFst, true, host().langTexts()) : QString();
     CLOver_Self = CLOver_Other = false;
     const bool player = is_SelfGmUser();
     setSkin_IsLkOn(!(player && !over));
@@ -233,16 +232,16 @@ void TFmGOZKCntGmRm::upd_AllBtnEnb() {
     Btn_RExtRoom->setEnabled(true);
     Edit_Chat->setEnabled(is_CanChatMsg);
     Btn_ChatImgs->setEnabled(is_CanChatMsg);
-    for (QPushButton* b : {Btn_PassOne, Btn_AppCalc, Btn_SureDead, Btn_CancelDead, Btn_ToLoss, Btn_ROrbit, Btn_RStudy,
-                           Btn_RShowNum, Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd,
-                           Btn_goJump, Btn_ShowCodP})
+    for (QPushButton* b :
+         {Btn_PassOne, Btn_AppCalc, Btn_SureDead, Btn_CancelDead, Btn_ToLoss, Btn_ROrbit, Btn_RStudy, Btn_RShowNum,
+          Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump, Btn_ShowCodP})
         b->setEnabled(false);
     if (Status_CntGm == kNotStarted) return;
     Btn_RShowNum->setEnabled(true);
     Btn_ShowCodP->setEnabled(true);
     if ((Status_CntGm == kUnderWay && !is_SelfGmUser()) || Status_CntGm == kOver) {
-        for (QPushButton* b :
-             {Btn_ROrbit, Btn_RStudy, Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump})
+        for (QPushButton* b : {Btn_ROrbit, Btn_RStudy, Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5,
+                               Btn_goEnd, Btn_goJump})
             b->setEnabled(true);
         return;
     }
@@ -331,7 +330,8 @@ void TFmGOZKCntGmRm::Btn_PassOneClick() {
     if (colour < 0) return;
     ++sf_pass_count;
     dts_SndGoStone(-1, -1, colour);
-    const QString left = platform::fillPlaceholders(text("GAME_MSG_PSCTRM"), {QString::number(passLimit() - sf_pass_count)});
+    const QString left =
+        platform::fillPlaceholders(text("GAME_MSG_PSCTRM"), {QString::number(passLimit() - sf_pass_count)});
     addGmInfo_ToMemo(left);
     add_ChatMsg(sysLine(left));
 }

@@ -6,14 +6,17 @@
 
 namespace {
 
-TKXSrvQPListDialog::Columns columns(QStringList headers, QList<int> widths) { return {std::move(headers), std::move(widths)}; }
+TKXSrvQPListDialog::Columns columns(QStringList headers, QList<int> widths) {
+    return {std::move(headers), std::move(widths)};
+}
 
 }  // namespace
 
 TDialogServSGF::TDialogServSGF(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXGoServSGFHost& host, QWidget* parent)
-    : TKXSrvQPListDialog(ctx, boxes, QStringLiteral(" 【 ") + ctx.text("CAP_CPGO") + QStringLiteral(" 】   ") + ctx.text("CAP_SRVSGF"),
-                         columns(goqprows::sgfHeaders(ctx.lang), goqprows::sgfWidths()),
-                         columns(goqprows::gameHeaders(ctx.lang), goqprows::gameWidths()), parent),
+    : TKXSrvQPListDialog(
+          ctx, boxes, QStringLiteral(" 【 ") + ctx.text("CAP_CPGO") + QStringLiteral(" 】   ") + ctx.text("CAP_SRVSGF"),
+          columns(goqprows::sgfHeaders(ctx.lang), goqprows::sgfWidths()),
+          columns(goqprows::gameHeaders(ctx.lang), goqprows::gameWidths()), parent),
       host_(host) {
     setObjectName(QStringLiteral("TDialogServSGF"));
 }

@@ -4,8 +4,8 @@
 
 namespace {
 
-const TKXGoSrvListDialog::Kind kUnits{false, recordaccess::kKindUnits, TDialogServSGFUN::kClosedParam,
-                                      "KXREC_FILESGN", false, false};
+const TKXGoSrvListDialog::Kind kUnits{
+    false, recordaccess::kKindUnits, TDialogServSGFUN::kClosedParam, "KXREC_FILESGN", false, false};
 
 }  // namespace
 
@@ -16,8 +16,7 @@ TDialogServSGFUN::TDialogServSGFUN(const TKXUiContext& ctx, TKXQueryBoxes& boxes
     setS_Title(ctx.text("CAP_SGFUNLIST"));
 }
 
-void TDialogServSGFUN::add_UnListInfoToList(qint32 srchkey, qint32 sgrpid, qint32,
-                                            const QList<TKXGoSgfUnInfo>& list) {
+void TDialogServSGFUN::add_UnListInfoToList(qint32 srchkey, qint32 sgrpid, qint32, const QList<TKXGoSgfUnInfo>& list) {
     QList<TKXGoSrvListEntry> entries;
     for (const TKXGoSgfUnInfo& source : list) {
         const TKXGoSgfUnInfo u(&source);

@@ -4,8 +4,8 @@
 
 namespace {
 
-const TKXGoSrvListDialog::Kind kLessons{true, recordaccess::kKindLessons, TDialogServVied::kClosedParam,
-                                        "KXREC_FILESGD", true, true};
+const TKXGoSrvListDialog::Kind kLessons{
+    true, recordaccess::kKindLessons, TDialogServVied::kClosedParam, "KXREC_FILESGD", true, true};
 
 }  // namespace
 

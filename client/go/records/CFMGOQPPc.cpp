@@ -21,10 +21,7 @@
 #include <QVBoxLayout>
 #include "client/controls/CKXPlainLabel.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 TFMGOQPPc::TFMGOQPPc(TKXGoFrameHost& host, TKXGoQPPcHost& qphost, TKXGoResourceMIX& resmix,
                      const TKXGoShowServices& services, QWidget* parent)
@@ -112,7 +109,9 @@ void TFMGOQPPc::ini_AllCtrls() {
 
     recordroom::layOutRoom(*this, *Panel_Board, *Panel_Tools, *column);
 
-    const auto on = [this](QPushButton* b, void (TFMGOQPPc::*slot)()) { connect(b, &QPushButton::clicked, this, slot); };
+    const auto on = [this](QPushButton* b, void (TFMGOQPPc::*slot)()) {
+        connect(b, &QPushButton::clicked, this, slot);
+    };
     on(Btn_goStart, &TFMGOQPPc::Btn_goStartClick);
     on(Btn_goPres5, &TFMGOQPPc::Btn_goPres5Click);
     on(Btn_goPres, &TFMGOQPPc::Btn_goPresClick);
@@ -152,11 +151,12 @@ QString TFMGOQPPc::get_FrameTitleInfo() const {
     if (mode != TKXGoGamePlayManager::kModReview && mode != TKXGoGamePlayManager::kModDiscuss) return title;
     const TKXGoSGFInfo& sgf = Mng_QPPC->SGF_Info();
     const platform::LanguageTexts& lang = host().langTexts();
-    title += QStringLiteral("  ") + sgf.game_white + QStringLiteral(" ( ") + sgf.game_whitelevel + QStringLiteral(" )") +
-             QStringLiteral("【") + text("CAP_WHITE") + QStringLiteral("】") + QStringLiteral(" VS  ") + sgf.game_black +
-             QStringLiteral(" ( ") + sgf.game_blacklevel + QStringLiteral(" )") + QStringLiteral("【") +
-             text("CAP_BLACK") + QStringLiteral("】") + QStringLiteral("   ") +
-             TKXGoSGFInfo::get_GmYieldShowStr(sgf.game_hate, lang) + QStringLiteral("   ") + sgf.get_ResultString(lang);
+    title += QStringLiteral("  ") + sgf.game_white + QStringLiteral(" ( ") + sgf.game_whitelevel +
+             QStringLiteral(" )") + QStringLiteral("【") + text("CAP_WHITE") + QStringLiteral("】") +
+             QStringLiteral(" VS  ") + sgf.game_black + QStringLiteral(" ( ") + sgf.game_blacklevel +
+             QStringLiteral(" )") + QStringLiteral("【") + text("CAP_BLACK") + QStringLiteral("】") +
+             QStringLiteral("   ") + TKXGoSGFInfo::get_GmYieldShowStr(sgf.game_hate, lang) + QStringLiteral("   ") +
+             sgf.get_ResultString(lang);
     return title;
 }
 
@@ -298,7 +298,8 @@ void TFMGOQPPc::Btn_ShowToolsClick() { Btn_ShowTools->click(); }
 void TFMGOQPPc::Btn_ClrInfoClick() { Memo_QPInfo->clear(); }
 
 void TFMGOQPPc::Mnu_LocalSGFClick() {
-    const QString name = qphost_.chooseOpenFile(qphost_.recordFolder(), text("MSG_SGFFILE") + QStringLiteral("(*.sgf)|*.sgf"));
+    const QString name =
+        qphost_.chooseOpenFile(qphost_.recordFolder(), text("MSG_SGFFILE") + QStringLiteral("(*.sgf)|*.sgf"));
     if (!name.isEmpty()) load_LocalSGF(name);
 }
 
@@ -316,7 +317,8 @@ void TFMGOQPPc::set_BtnStates() {
     const bool browsing = mode == TKXGoGamePlayManager::kModReview;
     const bool trying = mode == TKXGoGamePlayManager::kModDiscuss;
     for (QPushButton* b : {Btn_goStart, Btn_goPres, Btn_goPres5}) b->setEnabled(browsing || trying);
-    for (QWidget* w : std::initializer_list<QWidget*>{Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump, Edit_GoJump, Btn_Study})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump, Edit_GoJump, Btn_Study})
         w->setEnabled(browsing);
     Btn_Restore->setEnabled(trying);
     for (QPushButton* b : {Btn_RShowNum, Btn_ROrbit, Btn_RStudy}) b->setEnabled(browsing || trying);

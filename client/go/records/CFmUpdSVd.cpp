@@ -51,7 +51,9 @@ private:
     QLineEdit& edit_;
 };
 
-QLabel* caption(const QString& text, QWidget* parent) { return new TKXPlainLabel(text + QStringLiteral(" : "), parent); }
+QLabel* caption(const QString& text, QWidget* parent) {
+    return new TKXPlainLabel(text + QStringLiteral(" : "), parent);
+}
 
 template <typename W>
 W* named(W* w, const char* name) {
@@ -225,7 +227,9 @@ TFmUpdSVd::TFmUpdSVd(const TKXUiContext& ctx, const TKXGOLangDic& dic, TKXUpdSvd
 
 TFmUpdSVd::~TFmUpdSVd() = default;
 
-qint32 TFmUpdSVd::chosenGame() const { return RdBtn_CC->isChecked() ? kChessTypeCChess : RdBtn_IC->isChecked() ? kChessTypeIChess : kChessTypeGo; }
+qint32 TFmUpdSVd::chosenGame() const {
+    return RdBtn_CC->isChecked() ? kChessTypeCChess : RdBtn_IC->isChecked() ? kChessTypeIChess : kChessTypeGo;
+}
 
 bool TFmUpdSVd::isLessonKind() const { return !RBtn_SrdSun->isChecked(); }
 
@@ -266,8 +270,9 @@ void TFmUpdSVd::kind_Changed() {
 // The levels of the game, and the types of the first level.
 void TFmUpdSVd::fill_Categories() {
     const qint32 game = chosenGame();
-    const QList<QStringList>& levels =
-        game == kChessTypeCChess ? dic_.CCRCUN_TPTEXTLIST : game == kChessTypeIChess ? dic_.ICRCUN_TPTEXTLIST : dic_.GORCUN_TPTEXTLIST;
+    const QList<QStringList>& levels = game == kChessTypeCChess   ? dic_.CCRCUN_TPTEXTLIST
+                                       : game == kChessTypeIChess ? dic_.ICRCUN_TPTEXTLIST
+                                                                  : dic_.GORCUN_TPTEXTLIST;
     CBox_FileLV->clear();
     CBox_FileTP->clear();
     for (const QStringList& level : levels) CBox_FileLV->addItem(level.value(0));
@@ -277,9 +282,8 @@ void TFmUpdSVd::fill_Categories() {
 }
 
 void TFmUpdSVd::Btn_FileSelClick() {
-    const QString filter = isLessonKind()
-                               ? text("KXREC_FILESGD") + R::fileFilter(chosenGame() + 1)
-                               : text("CAP_SGFUNCAP") + QStringLiteral("(*.sgn)|*.sgn");
+    const QString filter = isLessonKind() ? text("KXREC_FILESGD") + R::fileFilter(chosenGame() + 1)
+                                          : text("CAP_SGFUNCAP") + QStringLiteral("(*.sgn)|*.sgn");
     take_File(host_.chooseUploadFile(QDir(host_.programFolder()).filePath(QStringLiteral("self")), filter));
 }
 
@@ -303,11 +307,11 @@ void TFmUpdSVd::to_UpLoadVDFileToServer() {
     const QString name = Edit_VdName->text().trimmed();
     const QString language = Edit_LGSD->text().trimmed();
     const QString path = Edit_FileSel->text();
-    const char* refusal = name.isEmpty()          ? "ERR_NAMECNTEMPTY"
-                          : name == lst_rdnm      ? "ERR_UPFRDEQLNM"
-                          : language.isEmpty()    ? "ERR_LGSDCNTEMPTY"
-                          : path.isEmpty()        ? "ERR_UPFECNTEMPTY"
-                                                  : nullptr;
+    const char* refusal = name.isEmpty()       ? "ERR_NAMECNTEMPTY"
+                          : name == lst_rdnm   ? "ERR_UPFRDEQLNM"
+                          : language.isEmpty() ? "ERR_LGSDCNTEMPTY"
+                          : path.isEmpty()     ? "ERR_UPFECNTEMPTY"
+                                               : nullptr;
     if (refusal) {
         host_.showNote(text(refusal));
         return;
@@ -361,7 +365,8 @@ void TFmUpdSVd::to_UpLoadVDFileToServer() {
     const QString keys[3][2] = {{dic_.HDSTR_KXGOREC, dic_.HDSTR_KXGOQPUN},
                                 {dic_.HDSTR_KXCCREC, dic_.HDSTR_KXCCQPUN},
                                 {dic_.HDSTR_KXICREC, dic_.HDSTR_KXICQPUN}};
-    const qint32 code = qMax(0, CBox_FileLV->currentIndex()) * 100 + qMax(0, CBox_FileTP->currentIndex()) + kCategoryBase[game];
+    const qint32 code =
+        qMax(0, CBox_FileLV->currentIndex()) * 100 + qMax(0, CBox_FileTP->currentIndex()) + kCategoryBase[game];
     info.content_type = keys[game][isLessonKind() ? 0 : 1] + QString::number(code);
     info.u_user_id = self ? self->user_id : QString();
     info.u_alias = self ? self->user_nickname : QString();

@@ -15,16 +15,15 @@
 #include <QVBoxLayout>
 #include "client/controls/CKXPlainLabel.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 TFrameRecordLookOn::TFrameRecordLookOn(TKXGoFrameHost& host, TKXGoLessonReplayHost& rphost, TKXGoResourceMIX& resmix,
                                        const TKXGoShowServices& services, QWidget* parent)
     : TKXLessonReplayFrame(host, rphost, kRoomNumber, TKXGoRecdUtils::GameGo, goPaneActions(rphost, kRoomNumber),
                            parent),
-      rphost_(rphost), resmix_(resmix), services_(services) {
+      rphost_(rphost),
+      resmix_(resmix),
+      services_(services) {
     ini_AllCtrls();
     reset_Board();
     new TKXPanelResizeWatch(*Panel_LeftBase, [this](QSize size) {

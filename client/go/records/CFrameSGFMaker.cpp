@@ -63,7 +63,8 @@ void TFrameSGFMaker::ini_AllCtrls() {
     const recordroom::BoardButtons small = recordroom::makeBoardButtons(*Panel_Board, lang);
     Btn_ShowCodP = small.showCod;
     Btn_FullScreenP = small.fullScreen;
-    Btn_ShowNumSt = recordroom::makeBoardButton(*Panel_Board, "Btn_ShowNumSt", QStringLiteral("№"), text("CAP_SHOWNUM"));
+    Btn_ShowNumSt =
+        recordroom::makeBoardButton(*Panel_Board, "Btn_ShowNumSt", QStringLiteral("№"), text("CAP_SHOWNUM"));
     Panel_Tools = ini_ToolBar();
     QWidget* column = ini_RightColumn();
     recordroom::layOutRoom(*this, *Panel_Board, *Panel_Tools, *column);
@@ -145,7 +146,8 @@ QWidget* TFrameSGFMaker::ini_ToolBar() {
     first->addStretch(1);
     for (QWidget* w : steps.all()) first->addWidget(w);
     first->addSpacing(8);
-    for (QWidget* w : std::initializer_list<QWidget*>{Btn_AddBlack, Btn_AddWhite, Btn_AddCht, Btn_AddNum, Btn_ClearMark})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Btn_AddBlack, Btn_AddWhite, Btn_AddCht, Btn_AddNum, Btn_ClearMark})
         first->addWidget(w);
     first->addStretch(1);
     first->addWidget(Btn_AddToSgfUn);
@@ -288,7 +290,7 @@ void TFrameSGFMaker::Btn_goJumpClick() {
 }
 
 void TFrameSGFMaker::Btn_MarkToggled(QPushButton* button, bool down) {
-    static constexpr std::pair<QPushButton* TFrameSGFMaker::*, int> kModes[] = {
+    static constexpr std::pair<QPushButton * TFrameSGFMaker::*, int> kModes[] = {
         {&TFrameSGFMaker::Btn_AddBlack, TKXGoStudyRMMng::kMarkBlack},
         {&TFrameSGFMaker::Btn_AddWhite, TKXGoStudyRMMng::kMarkWhite},
         {&TFrameSGFMaker::Btn_AddCht, TKXGoStudyRMMng::kMarkLetter},
@@ -515,8 +517,8 @@ void TFrameSGFMaker::Btn_SaveSgfUnClick() {
 
 void TFrameSGFMaker::Mnu_LocalSGFClick() {
     const BusyScope busy(*this);
-    const QString filter = text("CAP_SGFCAP") + u',' + text("CAP_SGFUNCAP") +
-                           QStringLiteral("(*.sgf,*.sgn)|*.sgf;*.sgn|");
+    const QString filter =
+        text("CAP_SGFCAP") + u',' + text("CAP_SGFUNCAP") + QStringLiteral("(*.sgf,*.sgn)|*.sgf;*.sgn|");
     load_LocalFiles(mkhost_.chooseOpenFiles(self_Folder(), filter));
 }
 

@@ -9,29 +9,24 @@ using gocolour::White;
 
 TKXGoSGFMakerRMMng::TKXGoSGFMakerRMMng(QWidget* owner, TKXGoResourceMIX& resmix, int goroad,
                                        const TKXGoShowServices& services)
-    : TKXGoStudyRMMng(owner, resmix, goroad, services, static_cast<TKXGoSilentStudyHost&>(*this))
-{
+    : TKXGoStudyRMMng(owner, resmix, goroad, services, static_cast<TKXGoSilentStudyHost&>(*this)) {
     Ctrl_Show().ctl_codlayer().installEventFilter(this);
 }
 
-void TKXGoSGFMakerRMMng::on_BoardClick(QPoint point, Qt::MouseButton button)
-{
+void TKXGoSGFMakerRMMng::on_BoardClick(QPoint point, Qt::MouseButton button) {
     if (button == Qt::RightButton)
         show_PointHint(point);
     else
         TKXGoStudyRMMng::on_BoardClick(point, button);
 }
 
-void TKXGoSGFMakerRMMng::on_BoardMouseMove(QPoint point)
-{
+void TKXGoSGFMakerRMMng::on_BoardMouseMove(QPoint point) {
     TKXGoStudyRMMng::on_BoardMouseMove(point);
-    if (Label_Hint().isVisible() && point.x() >= 0)
-        show_PointHint(point);
+    if (Label_Hint().isVisible() && point.x() >= 0) show_PointHint(point);
 }
 
 // " D , 4  " beside the point: the column letter (none skipped) and the row.
-void TKXGoSGFMakerRMMng::show_PointHint(QPoint point)
-{
+void TKXGoSGFMakerRMMng::show_PointHint(QPoint point) {
     QLabel& hint = Label_Hint();
     hint.setText(u' ' + QChar(u'A' + point.x()) + QStringLiteral(" , ") + QString::number(point.y() + 1) +
                  QStringLiteral("  "));
@@ -43,15 +38,12 @@ void TKXGoSGFMakerRMMng::show_PointHint(QPoint point)
     hint.show();
 }
 
-bool TKXGoSGFMakerRMMng::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == &Ctrl_Show().ctl_codlayer() && event->type() == QEvent::MouseButtonRelease)
-        Label_Hint().hide();
+bool TKXGoSGFMakerRMMng::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &Ctrl_Show().ctl_codlayer() && event->type() == QEvent::MouseButtonRelease) Label_Hint().hide();
     return TKXGoStudyRMMng::eventFilter(watched, event);
 }
 
-int TKXGoSGFMakerRMMng::clear_RMBoard(bool)
-{
+int TKXGoSGFMakerRMMng::clear_RMBoard(bool) {
     clear_Marks(false);
     TKXGoStudyRMMng::clear_RMBoard(false);
     stdy_tempmod = kModMaking;
@@ -59,28 +51,22 @@ int TKXGoSGFMakerRMMng::clear_RMBoard(bool)
     return 1;
 }
 
-int TKXGoSGFMakerRMMng::clear_Marks(bool)
-{
+int TKXGoSGFMakerRMMng::clear_Marks(bool) {
     const int removed = TKXGoStudyRMMng::clear_Marks(false);
     disarm_Label();
     return removed;
 }
 
-void TKXGoSGFMakerRMMng::set_MarkMode(int mode)
-{
+void TKXGoSGFMakerRMMng::set_MarkMode(int mode) {
     TKXGoStudyRMMng::set_MarkMode(Now_Mod == kModMaking || Now_Mod == kModTrying ? mode : int(kMarkAlternate));
 }
 
-void TKXGoSGFMakerRMMng::set_IsBlackFirst(bool black)
-{
-    if (Now_Mod == kModTrying)
-        Is_BlackTurn = black;
+void TKXGoSGFMakerRMMng::set_IsBlackFirst(bool black) {
+    if (Now_Mod == kModTrying) Is_BlackTurn = black;
 }
 
-int TKXGoSGFMakerRMMng::set_ToStudyPlay()
-{
-    if (Now_Mod != kModMaking && Now_Mod != kModBrowsing)
-        return 0;
+int TKXGoSGFMakerRMMng::set_ToStudyPlay() {
+    if (Now_Mod != kModMaking && Now_Mod != kModBrowsing) return 0;
     stdy_tempmod = Now_Mod;
     // The made position's labels go with it; a record's are put back after.
     TKXGoStudyRMMng::clear_Marks(false);
@@ -93,28 +79,21 @@ int TKXGoSGFMakerRMMng::set_ToStudyPlay()
     return 1;
 }
 
-int TKXGoSGFMakerRMMng::set_ToStudyOnly()
-{
-    if (Now_Mod != kModTrying)
-        return 0;
+int TKXGoSGFMakerRMMng::set_ToStudyOnly() {
+    if (Now_Mod != kModTrying) return 0;
     // The lesson board leaves a study by the mode it was begun from.
-    if (stdy_tempmod == kModMaking)
-        Now_Mod = kModFreeStudy;
+    if (stdy_tempmod == kModMaking) Now_Mod = kModFreeStudy;
     TKXGoStudyRMMng::set_ToStudyOnly(false);
     return 1;
 }
 
-int TKXGoSGFMakerRMMng::load_SGFObject(const TKXGoSGFInfo* sgfobj)
-{
-    if (TKXGoStudyRMMng::load_SGFObject(sgfobj) != 1)
-        return -1;
-    if (sgfobj->add_stones.isEmpty())
-        go_End();
+int TKXGoSGFMakerRMMng::load_SGFObject(const TKXGoSGFInfo* sgfobj) {
+    if (TKXGoStudyRMMng::load_SGFObject(sgfobj) != 1) return -1;
+    if (sgfobj->add_stones.isEmpty()) go_End();
     return 1;
 }
 
-QList<TKXGoStone> TKXGoSGFMakerRMMng::standing_Placed() const
-{
+QList<TKXGoStone> TKXGoSGFMakerRMMng::standing_Placed() const {
     const TKXGoBoard& board = Logic_Board();
     const QList<TKXGoStone>& placed = board.play_history().stone_id;
     QList<TKXGoStone> standing;
@@ -127,8 +106,7 @@ QList<TKXGoStone> TKXGoSGFMakerRMMng::standing_Placed() const
     return standing;
 }
 
-std::unique_ptr<TKXGoSGFInfo> TKXGoSGFMakerRMMng::get_SaveSGFObj(const QString& name, const QString& result) const
-{
+std::unique_ptr<TKXGoSGFInfo> TKXGoSGFMakerRMMng::get_SaveSGFObj(const QString& name, const QString& result) const {
     auto sgf = std::make_unique<TKXGoSGFInfo>();
     if (Now_Mod == kModBrowsing) {
         sgf->setSGFObj(SGF_Info());
@@ -148,9 +126,7 @@ std::unique_ptr<TKXGoSGFInfo> TKXGoSGFMakerRMMng::get_SaveSGFObj(const QString& 
     return sgf;
 }
 
-QString TKXGoSGFMakerRMMng::get_SaveSGFString(const QString& name, const QString& result) const
-{
-    if (Now_Mod == kModBrowsing && !SGF_Info().SGF_String.isEmpty())
-        return SGF_Info().SGF_String;
+QString TKXGoSGFMakerRMMng::get_SaveSGFString(const QString& name, const QString& result) const {
+    if (Now_Mod == kModBrowsing && !SGF_Info().SGF_String.isEmpty()) return SGF_Info().SGF_String;
     return get_SaveSGFObj(name, result)->create_SgfString();
 }

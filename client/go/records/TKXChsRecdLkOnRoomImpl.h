@@ -19,11 +19,11 @@
 
 template <class G>
 TKXChsRecdLkOnRoom<G>::TKXChsRecdLkOnRoom(TKXGoFrameHost& host, Host& rphost, QWidget* parent)
-    : TKXLessonReplayFrame(host, rphost, kRoomNum, G::kGameType,
-                           {[&rphost](const TKXOrvanSmcDgm& dgm) { G::openStudyDgm(rphost, dgm, kRoomNum); },
-                            [&rphost](qint32 room) { rphost.dotrs_AppComInRoom(room); },
-                            [&rphost] { return rphost.webFontFamily(); }},
-                           parent),
+    : TKXLessonReplayFrame(
+          host, rphost, kRoomNum, G::kGameType,
+          {[&rphost](const TKXOrvanSmcDgm& dgm) { G::openStudyDgm(rphost, dgm, kRoomNum); },
+           [&rphost](qint32 room) { rphost.dotrs_AppComInRoom(room); }, [&rphost] { return rphost.webFontFamily(); }},
+          parent),
       rphost_(rphost) {
     const platform::LanguageTexts& lang = host.langTexts();
     const recordroom::BoardButtons small = recordroom::makeBoardButtons(*Panel_LeftBase, lang);

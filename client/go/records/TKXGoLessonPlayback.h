@@ -50,8 +50,8 @@ public:
     qint64 soundOffset(int percent) const;
     static qint64 seekGranule(int sdtype);
 
-    qint32 tm_idx = -1;   // tenths of a second; -1 before the first tick
-    size_t ac_idx = 1;    // next action to apply
+    qint32 tm_idx = -1;  // tenths of a second; -1 before the first tick
+    size_t ac_idx = 1;   // next action to apply
 
 private:
     qint32 timeOf(size_t index) const { return msg_list[index]->get_Msg_Type(); }

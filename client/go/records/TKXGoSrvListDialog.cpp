@@ -37,10 +37,10 @@ constexpr int kEntryRefused = 1;
 constexpr int kEntryPasswordOnly = 3;
 
 QStringList headerTexts(const TKXUiContext& ctx, bool lessons) {
-    QStringList keys = lessons ? QStringList{"CAP_SGFUTNUM", "CAP_BETOUSNK", "CAP_SGFUTNAME", "CAP_SGFTYPE",
-                                             "KXREC_TMLENGTH", "KXREC_FILELGSD", "CAP_LKTYPE", "CAP_UPLDTIME"}
-                               : QStringList{"CAP_SGFUTNUM", "CAP_BETOUSNK", "CAP_SGFUTNAME", "CAP_SGFTYPE",
-                                             "CAP_LKTYPE", "CAP_UPLDTIME"};
+    QStringList keys = lessons ? QStringList{"CAP_SGFUTNUM",   "CAP_BETOUSNK",   "CAP_SGFUTNAME", "CAP_SGFTYPE",
+                                             "KXREC_TMLENGTH", "KXREC_FILELGSD", "CAP_LKTYPE",    "CAP_UPLDTIME"}
+                               : QStringList{"CAP_SGFUTNUM", "CAP_BETOUSNK", "CAP_SGFUTNAME",
+                                             "CAP_SGFTYPE",  "CAP_LKTYPE",   "CAP_UPLDTIME"};
     QStringList out;
     for (const QString& key : keys) out << ctx.lang.text(key);
     return out;
@@ -118,7 +118,8 @@ TKXGoSrvListDialog::TKXGoSrvListDialog(const TKXUiContext& ctx, TKXQueryBoxes& b
     Tvw_Tips->setExpandsOnDoubleClick(false);
     Pnl_GpBase = new QWidget(left);
     Pnl_GpBase->setObjectName(QStringLiteral("Pnl_GpBase"));
-    fm_lmtgp = new TFmSchLmtGrp(ctx, host, kind.recordKind, kind.chessType, [this] { do_ResetSrchInGrp(); }, Pnl_GpBase);
+    fm_lmtgp = new TFmSchLmtGrp(
+        ctx, host, kind.recordKind, kind.chessType, [this] { do_ResetSrchInGrp(); }, Pnl_GpBase);
     auto* gpLayout = new QVBoxLayout(Pnl_GpBase);
     gpLayout->setContentsMargins(0, 0, 0, 0);
     gpLayout->addWidget(fm_lmtgp);
@@ -185,9 +186,8 @@ QTreeView* TKXGoSrvListDialog::makeList(Tab tab) {
     v->header()->setDefaultAlignment(kind_.lessons ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     if (tab == kTabAll || tab == kTabSearch) {
         const S::List list = tab == kTabAll ? S::kListCategory : S::kListSearch;
-        new TKXQPListScrollWatch(*v, [this, list](qint32 max, qint32 pos, qint32 rows) {
-            check_More(list, max, pos, rows);
-        });
+        new TKXQPListScrollWatch(
+            *v, [this, list](qint32 max, qint32 pos, qint32 rows) { check_More(list, max, pos, rows); });
     }
     connect(v, &QTreeView::doubleClicked, this, [this, tab] { LstView_DblClick(tab); });
     return v;
@@ -355,8 +355,9 @@ void TKXGoSrvListDialog::set_SrchCtrlEnableForAll(bool enable) {
 void TKXGoSrvListDialog::set_UpDateProgess(qint64 total, qint64 received) {
     if (total > 0 && received >= 0 && received < total) {
         ProgressBar1->setValue(int(qRound64(double(ProgressBar1->maximum()) * double(received) / double(total))));
-        Label_ShowInfo->setText(ctx().text("MSG_SDTDOWNING") + QStringLiteral(" ( ") + QString::number(received / 1024) +
-                                QStringLiteral("K / ") + QString::number(total / 1024) + QStringLiteral("K )"));
+        Label_ShowInfo->setText(ctx().text("MSG_SDTDOWNING") + QStringLiteral(" ( ") +
+                                QString::number(received / 1024) + QStringLiteral("K / ") +
+                                QString::number(total / 1024) + QStringLiteral("K )"));
     } else {
         ProgressBar1->setValue(ProgressBar1->maximum());
     }
@@ -378,10 +379,9 @@ void TKXGoSrvListDialog::do_ResetSrchInGrp() {
 // ---- fees
 
 void TKXGoSrvListDialog::doRec_UsCms_Qry(const TKXUsCsmFee& fee) {
-    const QString question =
-        platform::fillPlaceholders(ctx().text("MNY_CSMRDNT"),
-                                   {ctx().text(kind_.feeItemKey), TKXGoUtils::to_splitMoneyStr(fee.csmcount),
-                                    get_MnyKindCaption(fee.csmmytp)});
+    const QString question = platform::fillPlaceholders(
+        ctx().text("MNY_CSMRDNT"),
+        {ctx().text(kind_.feeItemKey), TKXGoUtils::to_splitMoneyStr(fee.csmcount), get_MnyKindCaption(fee.csmmytp)});
     if (Show_NPSelDlg(question) != 1) {
         set_SrchCtrlEnableForAll(true);
         return;

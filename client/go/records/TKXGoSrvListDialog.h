@@ -45,9 +45,9 @@ QList<TKXGoSrvListEntry> lessonEntries(const QList<recordlist::VidItem<G>>& list
     QList<TKXGoSrvListEntry> entries;
     for (const recordlist::VidItem<G>& source : list) {
         const recordlist::VidItem<G> v(&source);
-        entries << TKXGoSrvListEntry{v.vid_id,      v.vid_usid,    v.vid_name,     v.vid_tpid,
+        entries << TKXGoSrvListEntry{v.vid_id,       v.vid_usid,   v.vid_name,     v.vid_tpid,
                                      v.vid_updatime, v.vid_langug, v.vid_tmlength, v.vid_islock,
-                                     v.vid_iscsmf,  v.vid_grpid,   v.vid_lktp};
+                                     v.vid_iscsmf,   v.vid_grpid,  v.vid_lktp};
     }
     return entries;
 }
@@ -72,8 +72,7 @@ public:
 class TKXGoSrvListHost : public TKXSrvListHost {
 public:
     virtual TKXGoRecordRequests& recordRequests() = 0;
-    void req_SrvList(bool lessons, qint32 srchkey, const QString& text, qint32 grpid, qint32 mark,
-                     qint32 page) final;
+    void req_SrvList(bool lessons, qint32 srchkey, const QString& text, qint32 grpid, qint32 mark, qint32 page) final;
     void req_SrvItem(bool lessons, const QString& id, const QString& password) final;
 };
 
@@ -85,12 +84,12 @@ public:
 
     // What the two lists differ in.
     struct Kind {
-        bool lessons;          // lessons: length column, lesson requests
-        qint32 recordKind;     // 2 lessons, 1 record units
-        qint32 closeParam;     // 2027's parameter: 2 lessons, 1 units
+        bool lessons;       // lessons: length column, lesson requests
+        qint32 recordKind;  // 2 lessons, 1 record units
+        qint32 closeParam;  // 2027's parameter: 2 lessons, 1 units
         const char* feeItemKey;
         bool wrongPasswordShown;
-        bool kindBoxFollows;   // set_SrchCtrlEnableForAll also switches the kind box
+        bool kindBoxFollows;              // set_SrchCtrlEnableForAll also switches the kind box
         qint32 chessType = kChessTypeGo;  // the game: the category tree and captions
     };
 

@@ -58,7 +58,8 @@ QUrl get_UpLoadUrl(const QString& host, const QString& portAndPath) {
     return url;
 }
 
-TKXGoUploadPost::TKXGoUploadPost(QNetworkAccessManager& network, QObject* parent) : QObject(parent), network_(network) {}
+TKXGoUploadPost::TKXGoUploadPost(QNetworkAccessManager& network, QObject* parent)
+    : QObject(parent), network_(network) {}
 
 TKXGoUploadPost::~TKXGoUploadPost() {
     if (reply_) {

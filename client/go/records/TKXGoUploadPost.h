@@ -14,7 +14,7 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 struct TKXUpSvdInfo {
-    QString t;  // the upload token from the settings
+    QString t;          // the upload token from the settings
     qint32 u_type = 2;  // 2 a recorded lesson, 1 a record unit
     QString u_name;
     qint32 u_org_id = 0;

@@ -82,8 +82,8 @@ TKXLessonReplayFrame::TKXLessonReplayFrame(TKXGoFrameHost& host, TKXLessonReplay
         else
             PlayPgs_CtrlSMouseUp();
     });
-    pane_ = new TKXRecordPane(*WBS_ShTxt, host.langTexts(),
-                              [this](const QString& id) { return List_ShowDgm.get_SmcDgm(id); }, paneActions);
+    pane_ = new TKXRecordPane(
+        *WBS_ShTxt, host.langTexts(), [this](const QString& id) { return List_ShowDgm.get_SmcDgm(id); }, paneActions);
     PlayPgs_Ctrl->setEnabled(false);
     SBtn_RePlay->setEnabled(false);
     SBtn_Pause->setEnabled(false);
@@ -210,8 +210,7 @@ void TKXLessonReplayFrame::Action_Play() {
 void TKXLessonReplayFrame::PlayPgs_CtrlThumbDraged(int percent) {
     Timer_Rec->stop();
     const int p = clampBar(percent);
-    Lbl_ChgTm->setText(p == 0 ? QStringLiteral("00:00:00")
-                              : TKXGoUtils::get_TimeStringShow(playback_.targetSecond(p)));
+    Lbl_ChgTm->setText(p == 0 ? QStringLiteral("00:00:00") : TKXGoUtils::get_TimeStringShow(playback_.targetSecond(p)));
     Lbl_ChgTm->show();
 }
 
@@ -261,7 +260,6 @@ void TKXLessonReplayFrame::add_TextMsg(const QString& text) { WBS_ShTxt->appendL
 
 void TKXLessonReplayFrame::add_SmcDgm(const TKXOrvanSmcDgm& dgm) {
     List_ShowDgm.add_SmcDgm(&dgm);
-    WBS_ShTxt->appendLine(TKXGoUtils::get_HtmlUsScmDgmMsgString(host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid,
-                                                                dgm.sdgm_usnick, dgm.sdgm_uslvstr, dgm.sdgm_note,
-                                                                false));
+    WBS_ShTxt->appendLine(TKXGoUtils::get_HtmlUsScmDgmMsgString(
+        host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick, dgm.sdgm_uslvstr, dgm.sdgm_note, false));
 }

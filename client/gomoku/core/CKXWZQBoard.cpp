@@ -65,8 +65,7 @@ bool isUnrecognisedShape(Vec b1, Vec b3, Vec w2, Vec w4) {
     // W, B, empty, B, W on one line, each white next to a black on the outside.
     if (w2.y == b1.y && w4.y == b1.y && bhi - blo == 2 && wlo == blo - 1 && whi == bhi + 1) return true;
     // Whites on the next parallel line, each one point further out than its black.
-    return w2.y == w4.y && (w2.y == b1.y + 1 || w2.y == b1.y - 1) && bhi != blo && wlo == blo - 1 &&
-           whi == bhi + 1;
+    return w2.y == w4.y && (w2.y == b1.y + 1 || w2.y == b1.y - 1) && bhi != blo && wlo == blo - 1 && whi == bhi + 1;
 }
 
 Vec transposed(Vec v) { return {v.y, v.x}; }

@@ -32,9 +32,7 @@ void TKXWZQGmRule::set_Rule(const TKXZKNGmConsule* zkctallobj) {
     p_road = zkctallobj->chs_go_bdsize;
 }
 
-void TKXWZQGmRule::doRevert_Color() {
-    stone_col = stone_col == 1 ? 2 : stone_col == 2 ? 1 : 0;
-}
+void TKXWZQGmRule::doRevert_Color() { stone_col = stone_col == 1 ? 2 : stone_col == 2 ? 1 : 0; }
 
 std::unique_ptr<TKXZKNGmConsule> TKXWZQGmRule::get_ConstNetObj() const {
     auto net = std::make_unique<TKXZKNGmConsule>();

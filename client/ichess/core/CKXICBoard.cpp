@@ -14,26 +14,16 @@ constexpr int kRookRays[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 constexpr int kBishopRays[4][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 constexpr qint32 kPromotionKinds[4] = {KXIC_QUEEN, KXIC_ROOK, KXIC_BISHOP, KXIC_KNIGHT};
 
-bool inside(int x, int y) {
-    return x >= 0 && x < 8 && y >= 0 && y < 8;
-}
+bool inside(int x, int y) { return x >= 0 && x < 8 && y >= 0 && y < 8; }
 
-int homeRank(qint32 col) {
-    return col == KXIC_COL_WHITE ? 7 : 0;
-}
+int homeRank(qint32 col) { return col == KXIC_COL_WHITE ? 7 : 0; }
 
 // Direction of a pawn of the colour along y: white moves toward y 0.
-int forward(qint32 col) {
-    return col == KXIC_COL_WHITE ? -1 : 1;
-}
+int forward(qint32 col) { return col == KXIC_COL_WHITE ? -1 : 1; }
 
-QPoint pointOf(int idx) {
-    return QPoint(idx / 8, idx % 8);
-}
+QPoint pointOf(int idx) { return QPoint(idx / 8, idx % 8); }
 
-TKXICBoard::Slot kingSlot(qint32 col) {
-    return col == KXIC_COL_WHITE ? TKXICBoard::WhiteKing : TKXICBoard::BlackKing;
-}
+TKXICBoard::Slot kingSlot(qint32 col) { return col == KXIC_COL_WHITE ? TKXICBoard::WhiteKing : TKXICBoard::BlackKing; }
 
 TKXICBoard::Slot rookSlot(qint32 col, bool kingSide) {
     if (col == KXIC_COL_WHITE) return kingSide ? TKXICBoard::WhiteRookH : TKXICBoard::WhiteRookA;
@@ -60,9 +50,7 @@ void TKXICHistory::clear_allcont() {
     stone_movs_pgn.clear();
 }
 
-TKXICBoard::TKXICBoard(const platform::LanguageTexts* texts) : texts_(texts) {
-    clear_Board();
-}
+TKXICBoard::TKXICBoard(const platform::LanguageTexts* texts) : texts_(texts) { clear_Board(); }
 
 // ---------------------------------------------------------------- set-up
 
@@ -155,13 +143,9 @@ bool TKXICBoard::can_AddKing(bool iswhite) const {
     return iswhite ? !Have_King_W && WHITEJIANG_POS == kNoSquare : !Have_King_B && BKJIANG_POS == kNoSquare;
 }
 
-qint32 TKXICBoard::is_ValidAddStones() const {
-    return Have_King_W && Have_King_B ? 1 : -2;
-}
+qint32 TKXICBoard::is_ValidAddStones() const { return Have_King_W && Have_King_B ? 1 : -2; }
 
-void TKXICBoard::copy_OneBoard(const TKXICBoard& oribd) {
-    the_borad = oribd.the_borad;
-}
+void TKXICBoard::copy_OneBoard(const TKXICBoard& oribd) { the_borad = oribd.the_borad; }
 
 // ---------------------------------------------------------------- cells
 
@@ -261,7 +245,7 @@ bool TKXICBoard::isAttacked(int x, int y, qint32 byCol) const {
         const int ny = y + s[1];
         if (inside(nx, ny) && kindAt(index(nx, ny)) == KXIC_KING && colAt(index(nx, ny)) == byCol) return true;
     }
-    auto rayHits = [&](const int (*rays)[2], qint32 slider) {
+    auto rayHits = [&](const int(*rays)[2], qint32 slider) {
         for (int r = 0; r < 4; ++r) {
             int nx = x + rays[r][0];
             int ny = y + rays[r][1];
@@ -291,9 +275,7 @@ bool TKXICBoard::is_WillLose(qint32 jgcol) const {
     return isCheckOn(jgcol);
 }
 
-bool TKXICBoard::is_Violation(const QPoint&, const QPoint&) const {
-    return false;
-}
+bool TKXICBoard::is_Violation(const QPoint&, const QPoint&) const { return false; }
 
 // ---------------------------------------------------------------- move geometry
 
@@ -442,7 +424,7 @@ void TKXICBoard::generatePiece(int from, MoveList& list) const {
         if (isEmpty(nx, ny)) return 1;
         return colAt(index(nx, ny)) == col ? 0 : 2;
     };
-    auto slide = [&](const int (*rays)[2]) {
+    auto slide = [&](const int(*rays)[2]) {
         for (int r = 0; r < 4; ++r) {
             int nx = x + rays[r][0];
             int ny = y + rays[r][1];
@@ -625,9 +607,7 @@ bool TKXICBoard::is_BiHe(qint32 stcol) {
     return true;
 }
 
-bool TKXICBoard::isMated(qint32 col) {
-    return is_WillLose(col) && is_BiHe(col);
-}
+bool TKXICBoard::isMated(qint32 col) { return is_WillLose(col) && is_BiHe(col); }
 
 quint64 TKXICBoard::perft(int depth, qint32 sideToMove) {
     if (depth <= 0) return 1;
@@ -795,8 +775,8 @@ qint32 TKXICBoard::go_Stone(const QPoint& scpos, const QPoint& dstpos, KXIC_Ston
     return result;
 }
 
-bool TKXICBoard::go_OneBackSt(QPoint& dstpos, QPoint& srspos, KXIC_Stone& dstst, KXIC_Stone& srcst,
-                              KXIC_MOVPOS& lstmv, KXIC_Stone& dscche, KXIC_Stone& srcche) {
+bool TKXICBoard::go_OneBackSt(QPoint& dstpos, QPoint& srspos, KXIC_Stone& dstst, KXIC_Stone& srcst, KXIC_MOVPOS& lstmv,
+                              KXIC_Stone& dscche, KXIC_Stone& srcche) {
     if (play_history.count() == 0 || played_.empty()) return false;
     const KXIC_MOVPOS m = play_history.stone_movs.takeLast();
     const KXIC_Stone d = play_history.dead_rec.takeLast();
@@ -938,7 +918,8 @@ void TKXICBoard::writeFenFields() {
 // ---------------------------------------------------------------- verdicts
 
 qint32 TKXICBoard::castlingBits() const {
-    return (canCastleInPrinciple(KXIC_COL_WHITE, true) ? 1 : 0) | (canCastleInPrinciple(KXIC_COL_WHITE, false) ? 2 : 0) |
+    return (canCastleInPrinciple(KXIC_COL_WHITE, true) ? 1 : 0) |
+           (canCastleInPrinciple(KXIC_COL_WHITE, false) ? 2 : 0) |
            (canCastleInPrinciple(KXIC_COL_BLACK, true) ? 4 : 0) | (canCastleInPrinciple(KXIC_COL_BLACK, false) ? 8 : 0);
 }
 

@@ -206,9 +206,9 @@ private:
     qint32 SRule_Mk = 0;
     qint32 SRule_LstDd = 0;
 
-    qint32 epIndex_ = -1;                      // square a pawn may take en passant on, -1 when none
-    std::vector<PlayedMove> played_;           // parallel to the history
-    std::vector<PositionKey> positionKeys_;    // before the first move, then after each move
+    qint32 epIndex_ = -1;                    // square a pawn may take en passant on, -1 when none
+    std::vector<PlayedMove> played_;         // parallel to the history
+    std::vector<PositionKey> positionKeys_;  // before the first move, then after each move
 };
 
 }  // namespace ichess

@@ -112,9 +112,7 @@ bool TKXICMvRcd::is_EqualPos(const TKXICMvRcd* stpkdobj) const {
     return stpkdobj && stpkdobj->src_pos == src_pos && stpkdobj->dst_pos == dst_pos;
 }
 
-QPoint trs_ICFlipPos(const QPoint& pos) {
-    return trs_ICFlipPos(pos.x(), pos.y());
-}
+QPoint trs_ICFlipPos(const QPoint& pos) { return trs_ICFlipPos(pos.x(), pos.y()); }
 
 QPoint trs_ICFlipPos(qint32 x, qint32 y) {
     if (!isOnBoard(QPoint(x, y))) return QPoint(0, 0);
@@ -132,9 +130,7 @@ bool is_ICStoneValid(const KXIC_Stone& stone) {
            (stone.c_col == KXIC_COL_WHITE || stone.c_col == KXIC_COL_BLACK) && isOnBoard(stone.c_pos);
 }
 
-bool is_SameICPt(const QPoint& a, const QPoint& b) {
-    return a == b;
-}
+bool is_SameICPt(const QPoint& a, const QPoint& b) { return a == b; }
 
 QString get_ICPgnRstStr(qint32 rst) {
     switch (rst) {

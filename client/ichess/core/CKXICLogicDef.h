@@ -194,8 +194,6 @@ void clr_ICPgnMvList(QList<KXIC_PGNMOV>* list);
 void clr_ICMvRcdList(QList<TKXICMvRcd>* list);
 
 // True when both coordinates lie within 0..7.
-inline bool isOnBoard(const QPoint& p) {
-    return p.x() >= 0 && p.x() < 8 && p.y() >= 0 && p.y() < 8;
-}
+inline bool isOnBoard(const QPoint& p) { return p.x() >= 0 && p.x() < 8 && p.y() >= 0 && p.y() < 8; }
 
 }  // namespace ichess

@@ -18,9 +18,7 @@ bool TKXIChsGameRuleInfo::is_EqualRuIf(const TKXIChsGameRuleInfo* ruleinfo) cons
            regt_count == ruleinfo->regt_count;
 }
 
-void TKXIChsGameRuleInfo::doRevert_Color() {
-    stone_col = stone_col == 1 ? 2 : stone_col == 2 ? 1 : 0;
-}
+void TKXIChsGameRuleInfo::doRevert_Color() { stone_col = stone_col == 1 ? 2 : stone_col == 2 ? 1 : 0; }
 
 void TKXIChsGameRuleInfo::set_Default_GMRule(TKXIChsGameRuleInfo* ruleinfo) {
     if (!ruleinfo) return;

@@ -59,7 +59,8 @@ std::optional<quint64> perftFromFen(const QString& fen, int depth, QString* erro
     }
     TKXICBoard board;
     if (!board.ini_BoardByAddStones(stones)) {
-        perftFail(error, QStringLiteral("FEN position refused: one king of each colour, no pawn on the first or last rank"));
+        perftFail(error,
+                  QStringLiteral("FEN position refused: one king of each colour, no pawn on the first or last rank"));
         return std::nullopt;
     }
     if (!board.setFenState(fields[2], enPassant)) {

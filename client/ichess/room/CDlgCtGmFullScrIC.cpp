@@ -4,5 +4,6 @@ TDlgCtGmFullScrIC::TDlgCtGmFullScrIC(const TKXUiContext& ctx, const TKXZKGuessPi
                                      TKXQueryBoxes& boxes, const QWidget* mainWindow, TKXGoFrameHost& host,
                                      TKXPlayRoomHost& playHost, TKXIChsRoomServices& services,
                                      TKXContestRoomHost& cnthost)
-    : TDlgCtGmFullScrRoom(ctx, guessPictures, boxes, mainWindow, QStringLiteral("TDlgCtGmFullScrIC"),
-                          [&](QWidget* panel) { return new TFmICZKCntGmRm(host, playHost, services, cnthost, panel); }) {}
+    : TDlgCtGmFullScrRoom(
+          ctx, guessPictures, boxes, mainWindow, QStringLiteral("TDlgCtGmFullScrIC"),
+          [&](QWidget* panel) { return new TFmICZKCntGmRm(host, playHost, services, cnthost, panel); }) {}

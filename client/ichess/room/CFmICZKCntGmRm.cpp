@@ -31,12 +31,12 @@ TKXContestGameFrame::Look ichessLook(const TKXGoResourceMIX& mix) {
 // The memo text of a move's board result; null for an ordinary move.
 const char* verdictKey(qint32 rst) {
     switch (rst) {
-        case KXIC_MV_KINGTAKEN: return "MSG_CHSKILLKING";
-        case KXIC_MV_MATE: return "MSG_CHSKINGBEDD";
-        case KXIC_MV_STALEMATE: return "MSG_CHSBIHE";
-        case KXIC_MV_VIOLATION: return "MSG_CHSOVRULE";
-        case KXIC_MV_RULEDRAW: return "MSG_CGMRULESEQ";
-        default: return nullptr;
+    case KXIC_MV_KINGTAKEN: return "MSG_CHSKILLKING";
+    case KXIC_MV_MATE: return "MSG_CHSKINGBEDD";
+    case KXIC_MV_STALEMATE: return "MSG_CHSBIHE";
+    case KXIC_MV_VIOLATION: return "MSG_CHSOVRULE";
+    case KXIC_MV_RULEDRAW: return "MSG_CGMRULESEQ";
+    default: return nullptr;
     }
 }
 
@@ -107,11 +107,11 @@ void TFmICZKCntGmRm::dts_SndGoStone(QPoint srcpt, QPoint dstpt, qint32 rst, qint
     sender().dts_ICZKCntGm_AppStepGo(get_RoomNum(), t, srcpt.x(), srcpt.y(), dstpt.x(), dstpt.y(), pwchg);
     add_MoveVerdict(verdictKey(rst));
     switch (rst) {
-        case KXIC_MV_KINGTAKEN:
-        case KXIC_MV_MATE: own_Verdict(OwnVerdict::WinOther); return;
-        case KXIC_MV_STALEMATE: own_Verdict(OwnVerdict::Stalemate); return;
-        case KXIC_MV_VIOLATION: own_Verdict(OwnVerdict::OwnLoss); return;
-        default: own_Verdict(mng_->is_SysRuleJd_Detm() ? OwnVerdict::RuleDraw : OwnVerdict::None);
+    case KXIC_MV_KINGTAKEN:
+    case KXIC_MV_MATE: own_Verdict(OwnVerdict::WinOther); return;
+    case KXIC_MV_STALEMATE: own_Verdict(OwnVerdict::Stalemate); return;
+    case KXIC_MV_VIOLATION: own_Verdict(OwnVerdict::OwnLoss); return;
+    default: own_Verdict(mng_->is_SysRuleJd_Detm() ? OwnVerdict::RuleDraw : OwnVerdict::None);
     }
 }
 
@@ -119,11 +119,11 @@ void TFmICZKCntGmRm::dts_BiHe() { own_Verdict(OwnVerdict::Stalemate); }
 
 void TFmICZKCntGmRm::send_Verdict(OwnVerdict verdict) {
     switch (verdict) {
-        case OwnVerdict::WinOther: sender().dts_ICZKGm_AppWinOther(get_RoomNum()); break;
-        case OwnVerdict::OwnLoss: sender().dts_ICZKGm_AppOvRule(get_RoomNum()); break;
-        case OwnVerdict::RuleDraw: sender().dts_ICZKGm_AppRuleEqGm(get_RoomNum()); break;
-        case OwnVerdict::Stalemate: sender().dts_ICZKGm_AppStalemate(get_RoomNum()); break;
-        case OwnVerdict::None: break;
+    case OwnVerdict::WinOther: sender().dts_ICZKGm_AppWinOther(get_RoomNum()); break;
+    case OwnVerdict::OwnLoss: sender().dts_ICZKGm_AppOvRule(get_RoomNum()); break;
+    case OwnVerdict::RuleDraw: sender().dts_ICZKGm_AppRuleEqGm(get_RoomNum()); break;
+    case OwnVerdict::Stalemate: sender().dts_ICZKGm_AppStalemate(get_RoomNum()); break;
+    case OwnVerdict::None: break;
     }
 }
 

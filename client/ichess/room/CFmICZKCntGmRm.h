@@ -12,12 +12,11 @@
 #include "client/room/TKXChsContestFrame.h"
 #include "client/model/GameTypes.h"
 
-class TFmICZKCntGmRm final
-    : public TKXChsContestFrame<ichess::TKXICZKCntGmMng, ichess::TKXIChsGameRuleInfo, ichess::KXIC_MOVPOS,
-                                TKXIChsRoomServices>,
-      public ichess::TFmICZKCntGmRmTarget,
-      public TKXChsRoomTarget,
-      private ichess::TKXICZKCntGmHost {
+class TFmICZKCntGmRm final : public TKXChsContestFrame<ichess::TKXICZKCntGmMng, ichess::TKXIChsGameRuleInfo,
+                                                       ichess::KXIC_MOVPOS, TKXIChsRoomServices>,
+                             public ichess::TFmICZKCntGmRmTarget,
+                             public TKXChsRoomTarget,
+                             private ichess::TKXICZKCntGmHost {
     Q_OBJECT
 public:
     using Mng = ichess::TKXICZKCntGmMng;

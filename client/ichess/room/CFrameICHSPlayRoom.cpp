@@ -51,14 +51,14 @@ bool endsTheGame(qint32 rst) {
 
 }  // namespace
 
-TFrameICHSPlayRoom::TFrameICHSPlayRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost,
-                                       TKXIChsRoomServices& services, QWidget* parent)
+TFrameICHSPlayRoom::TFrameICHSPlayRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXIChsRoomServices& services,
+                                       QWidget* parent)
     : TKXTwoColourRoomFrame(host, playHost, parent), services_(services) {
     setObjectName(QStringLiteral("TFrameICHSPlayRoom"));
     ini_UserListView();
     ini_AllCtrls();
-    mng_ = std::make_unique<Mng>(Panel_LeftTopBase, services.resourceMix(), services.boardServices(),
-                                 services.handler());
+    mng_ =
+        std::make_unique<Mng>(Panel_LeftTopBase, services.resourceMix(), services.boardServices(), services.handler());
     mng_->onTurned = [this](bool whiteDown) { order_Seats(whiteDown); };
     mng_->Mng_Mode = Mng::ICMNG_WAIT;
     reviewBoard_ = std::make_unique<TKXReviewBoardOf<Mng, Mng::ICMNG_REVSTUDY>>(*mng_);
@@ -73,13 +73,12 @@ TFrameICHSPlayRoom::~TFrameICHSPlayRoom() = default;
 // ---------------------------------------------------------------- controls
 
 void TFrameICHSPlayRoom::ini_AllCtrls() {
-    TKXTwoColourLook look{{{"Panel_WTUser", "Image_WTFace", "ImgStone_F", "Label_WTName", "SpTm_Wt_AllTm",
-                            "Img_RstF_WT"},
-                           {"Panel_BKUser", "Image_BKFace", "ImgStone_S", "Label_BlackName", "SpTm_BK_AllTm",
-                            "Img_RstF_BK"}},
-                          {},
-                          QStringLiteral("a1"),
-                          kColumnWidth};
+    TKXTwoColourLook look{
+        {{"Panel_WTUser", "Image_WTFace", "ImgStone_F", "Label_WTName", "SpTm_Wt_AllTm", "Img_RstF_WT"},
+         {"Panel_BKUser", "Image_BKFace", "ImgStone_S", "Label_BlackName", "SpTm_BK_AllTm", "Img_RstF_BK"}},
+        {},
+        QStringLiteral("a1"),
+        kColumnWidth};
     const QList<QImage>& icons = services_.resourceMix().StoneIconList_IC;
     for (int i = 0; i < 2 && i < icons.size(); ++i) look.pieces[i] = QPixmap::fromImage(icons[i]);
     ini_TwoColourCtrls(look);
@@ -336,7 +335,8 @@ qint32 TFrameICHSPlayRoom::reset_GmTimeBySelf() {
     if (SFRM_TYPE == kRmGameLookOn || (col != KXIC_COL_WHITE && col != KXIC_COL_BLACK)) return -2;
     const int side = col == KXIC_COL_WHITE ? kSideWhite : kSideBlack;
     qint32 base = timers_->clocks().side(side).Base;
-    if (base >= 0) base = qint32(qMin<qint64>(qint64(base) + timers_->clocks().rule().increment, playclock::kMaxSeconds));
+    if (base >= 0)
+        base = qint32(qMin<qint64>(qint64(base) + timers_->clocks().rule().increment, playclock::kMaxSeconds));
     timers_->game_setTime(side, base, 0);
     return timers_->clocks().side(side).Base;
 }
@@ -357,8 +357,8 @@ void TFrameICHSPlayRoom::clockShown(int side) {
     const TKXPlayClockSide& s = timers_->clocks().side(side);
     const int running = runningClock().side;
     for (int sd : {kSideWhite, kSideBlack}) {
-        const bool active = !timers_->is_GameOver() &&
-                            (sd == running || (running < 0 && Is_InGaming_ && sd == sideToMove()));
+        const bool active =
+            !timers_->is_GameOver() && (sd == running || (running < 0 && Is_InGaming_ && sd == sideToMove()));
         const qint32 left = timers_->clocks().side(sd).Base;
         show_SeatClock(sd, left, active, active && left >= 0 && left <= 10);
     }
@@ -420,8 +420,8 @@ void TFrameICHSPlayRoom::doself_GoStone(const QPoint& srcpt, const QPoint& dstpt
     // The rule prompt of the own move comes with its echo.
 }
 
-void TFrameICHSPlayRoom::doother_GoStone(const QString& usid, const QPoint& srcpt, const QPoint& dstpt,
-                                         qint32 lftime, qint32 pwchg) {
+void TFrameICHSPlayRoom::doother_GoStone(const QString& usid, const QPoint& srcpt, const QPoint& dstpt, qint32 lftime,
+                                         qint32 pwchg) {
     if (!Is_InGaming_ || !isOnBoard(srcpt) || !isOnBoard(dstpt)) return;
     if (SFRM_TYPE == kRmGameLookOn) {
         const qint32 col = mng_->get_StoneCol(srcpt);
@@ -477,25 +477,33 @@ void TFrameICHSPlayRoom::study_TakeBack() {
 void TFrameICHSPlayRoom::Btn_RegretClick() { request_TakeBack(30021); }
 
 void TFrameICHSPlayRoom::do_RecRegApp(const QString& userid) {
-    if (userid.isEmpty()) answer_TakeBack(30022);
-    else watch_Request(userid, "MSG_APPREGRET");
+    if (userid.isEmpty())
+        answer_TakeBack(30022);
+    else
+        watch_Request(userid, "MSG_APPREGRET");
 }
 
 void TFrameICHSPlayRoom::do_RecRegRsp(bool isagree, const QString& userid) {
-    if (userid.isEmpty()) take_TakeBackAnswer(isagree);
-    else watch_TakeBackAnswer(isagree, userid);
+    if (userid.isEmpty())
+        take_TakeBackAnswer(isagree);
+    else
+        watch_TakeBackAnswer(isagree, userid);
 }
 
 void TFrameICHSPlayRoom::Btn_StandOffClick() { offer_Draw(30024); }
 
 void TFrameICHSPlayRoom::do_RecStdOffApp(const QString& userid) {
-    if (userid.isEmpty()) answer_DrawOffer(30025);
-    else watch_Request(userid, "CAP_STANDOFF");
+    if (userid.isEmpty())
+        answer_DrawOffer(30025);
+    else
+        watch_Request(userid, "CAP_STANDOFF");
 }
 
 void TFrameICHSPlayRoom::do_RecStdOffRsp(bool isagree, const QString& userid) {
-    if (userid.isEmpty()) take_DrawAnswer(isagree);
-    else watch_Answer(userid, isagree ? "MSG_AGREESTDOFF" : "MSG_REFUSESTDOFF", !isagree);
+    if (userid.isEmpty())
+        take_DrawAnswer(isagree);
+    else
+        watch_Answer(userid, isagree ? "MSG_AGREESTDOFF" : "MSG_REFUSESTDOFF", !isagree);
 }
 
 void TFrameICHSPlayRoom::Btn_ToLossClick() {
@@ -664,10 +672,9 @@ void TFrameICHSPlayRoom::dotm_ReCCmBackToGmSelf(qint32 wtlftm, qint32 bklftm, co
     playState().setDrawOffers(stdcut);
     Is_InGaming_ = true;
     SFRM_TYPE = kRmGamePlay;
-    mng_->ini_QPAllInfoByCtnGm(&gmRule_, nowText(),
-                               gmRule_.stone_col, strec, QString(), num(seatPlayer(kSideBlack).level),
-                               seatPlayer(kSideBlack).nick, num(seatPlayer(kSideWhite).level),
-                               seatPlayer(kSideWhite).nick, text("APP_TITLE"));
+    mng_->ini_QPAllInfoByCtnGm(&gmRule_, nowText(), gmRule_.stone_col, strec, QString(),
+                               num(seatPlayer(kSideBlack).level), seatPlayer(kSideBlack).nick,
+                               num(seatPlayer(kSideWhite).level), seatPlayer(kSideWhite).nick, text("APP_TITLE"));
     hide_ResultImages();
     load_Clocks(wtlftm, bklftm);
     timers_->doGm_HeartBeat(true);
@@ -729,8 +736,8 @@ void TFrameICHSPlayRoom::ini_RmInfo_SAT(const TKXIChsGameRuleInfo& rule, const Q
         return;
     }
     show_GmInfoByRule(gmRule_);
-    mng_->ini_QPAllInfo(&gmRule_, nowText(), strec, QString(),
-                        num(bklev), bknick, num(wtlev), wtnick, text("APP_TITLE"));
+    mng_->ini_QPAllInfo(&gmRule_, nowText(), strec, QString(), num(bklev), bknick, num(wtlev), wtnick,
+                        text("APP_TITLE"));
     mng_->Mng_Mode = Mng::ICMNG_PLAY;
     mng_->Game_Turn = false;
     SFRM_TYPE = kRmGameLookOn;
@@ -761,8 +768,8 @@ void TFrameICHSPlayRoom::ini_RmInfo_OVR(const TKXIChsGameRuleInfo& rule, const Q
     gmRule_.set_Rule(&rule);
     is_rm_gming = false;
     set_RdyBtns(!is_SelfInGmRdy(), true, true);
-    mng_->ini_QPAllInfo(&gmRule_, nowText(), strec, ovrst,
-                        num(bklevel), bknick, num(wtlevel), wtnick, text("APP_TITLE"));
+    mng_->ini_QPAllInfo(&gmRule_, nowText(), strec, ovrst, num(bklevel), bknick, num(wtlevel), wtnick,
+                        text("APP_TITLE"));
     set_PlayerNames(wtnick, bknick, wtlevel, bklevel);
     show_RecordInfo(ovrst);
     SFRM_TYPE = kRmGameLookOn;
@@ -795,8 +802,8 @@ void TFrameICHSPlayRoom::ini_RmInfo_FPSingle(const TKXIChsGameRuleInfo& gmrule, 
 void TFrameICHSPlayRoom::ini_RmInfo_FUStudy(const TKXIChsGameRuleInfo& gmrule, const QList<KXIC_MOVPOS>& strec,
                                             const QString& wtnick, const QString& bknick, qint32 wtlevel,
                                             qint32 bklevel, const QString& ovrst, const QString& usownerid,
-                                            const QString& dschgusid, qint32 stdx,
-                                            const QList<KXIC_MOVPOS>& stdyrec, const QList<KXIC_MARK>& mkrec) {
+                                            const QString& dschgusid, qint32 stdx, const QList<KXIC_MOVPOS>& stdyrec,
+                                            const QList<KXIC_MARK>& mkrec) {
     if (!join_Review(gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid, dschgusid, true)) return;
     mng_->fupan_Mid_Study(stdx, stdyrec, mkrec);
     set_ButtonOpe();
@@ -825,7 +832,7 @@ void TFrameICHSPlayRoom::open_PostedDgm(const TKXOrvanSmcDgm& dgm) {
 }
 
 QString TFrameICHSPlayRoom::get_FrameTitleInfo() const {
-    return frameTitle("CAP_CPICHS_AB", "CAP_WHITE", Is_Discuss() ? text("FMT_FUPAN") + QStringLiteral("   ") : QString(),
-                      gmRule_.game_type,
+    return frameTitle("CAP_CPICHS_AB", "CAP_WHITE",
+                      Is_Discuss() ? text("FMT_FUPAN") + QStringLiteral("   ") : QString(), gmRule_.game_type,
                       gm_ovrst_.isEmpty() ? QString() : mng_->Manul_Chs.get_GameOverString(gm_ovrst_));
 }

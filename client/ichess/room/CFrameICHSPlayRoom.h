@@ -158,8 +158,7 @@ public:
     void ini_RmInfo_FUStudy(const ichess::TKXIChsGameRuleInfo& gmrule, const QList<ichess::KXIC_MOVPOS>& strec,
                             const QString& wtnick, const QString& bknick, qint32 wtlevel, qint32 bklevel,
                             const QString& ovrst, const QString& usownerid, const QString& dschgusid, qint32 stdx,
-                            const QList<ichess::KXIC_MOVPOS>& stdyrec,
-                            const QList<ichess::KXIC_MARK>& mkrec) override;
+                            const QList<ichess::KXIC_MOVPOS>& stdyrec, const QList<ichess::KXIC_MARK>& mkrec) override;
 
     // ---- clocks
     // The own remaining time sent with an own move: the increment added
@@ -233,8 +232,8 @@ private:
     // A user enters a room under review: the game loaded and the review shown;
     // false when the room was left (ownerNeeded and the owner is unknown).
     bool join_Review(const ichess::TKXIChsGameRuleInfo& gmrule, const QList<ichess::KXIC_MOVPOS>& strec,
-                     const QString& wtnick, const QString& bknick, qint32 wtlevel, qint32 bklevel,
-                     const QString& ovrst, const QString& usownerid, const QString& dschgusid, bool ownerNeeded);
+                     const QString& wtnick, const QString& bknick, qint32 wtlevel, qint32 bklevel, const QString& ovrst,
+                     const QString& usownerid, const QString& dschgusid, bool ownerNeeded);
     void open_PostedDgm(const TKXOrvanSmcDgm& dgm) override;
     bool ownTurn() const;
     int sideToMove() const;

@@ -10,7 +10,8 @@ namespace ichess {
 
 TKXICSclRoomFrame::TKXICSclRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXICSclRoomHost& icHost,
                                      const BoardMaker& makeBoard, QWidget* parent)
-    : TKXChsSclRoomFrame(host, playHost, icHost, kChessTypeIChess, parent), icHost_(icHost),
+    : TKXChsSclRoomFrame(host, playHost, icHost, kChessTypeIChess, parent),
+      icHost_(icHost),
       Mng_Scl(makeBoard(Panel_Board, icHost)) {
     new TKXPanelResizeWatch(*Panel_Board, [this](QSize) { Mng_Scl->to_ResizeBdSize(); });
 }

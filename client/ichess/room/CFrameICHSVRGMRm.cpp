@@ -12,10 +12,10 @@ using namespace ichess;
 namespace {
 
 const TKXRelayRoomLook kIChsLook{
-    {{{"SShp_WTInfo", "Edit_WTName", "Edit_WTFace", "Edit_WTLevel", "Label_WTUserName", "SShp_WTMTTime",
-       "SShp_WTSecCT", "VRGM_WTBSINFO"},
-      {"SShp_BKInfo", "Edit_BkName", "Edit_BKFace", "Edit_BKLevel", "Label_BKUserName", "SShp_BKMTTime",
-       "SShp_BKSecCT", "VRGM_BKBSINFO"}}},
+    {{{"SShp_WTInfo", "Edit_WTName", "Edit_WTFace", "Edit_WTLevel", "Label_WTUserName", "SShp_WTMTTime", "SShp_WTSecCT",
+       "VRGM_WTBSINFO"},
+      {"SShp_BKInfo", "Edit_BkName", "Edit_BKFace", "Edit_BKLevel", "Label_BKUserName", "SShp_BKMTTime", "SShp_BKSecCT",
+       "VRGM_BKBSINFO"}}},
     {"VRGM_RESTWTWIN", "VRGM_RESTBKWIN", "VRGM_RESTSTDOFF", "VRGM_RESTNOUSE"},
     "ROOM_ICVGMRM",
     3,
@@ -31,9 +31,11 @@ const TKXChsFirstSide<KXIC_GAMEINFO> kWhiteSide = {&KXIC_GAMEINFO::wt_name, &KXI
                                                    &KXIC_GAMEINFO::wt_level};
 
 const TKXChsRelaySenders<TKXIChsTrsBean, KXIC_GAMEINFO> kSenders{
-    &TKXIChsTrsBean::dts_ICAppUPVRGmInfo,      &TKXIChsTrsBean::dts_ICAppVRGmStart,      &TKXIChsTrsBean::dts_ICAppVRGmPst,
-    &TKXIChsTrsBean::dts_ICAppVRGmMidInfo,     &TKXIChsTrsBean::dts_ICAppVRGmOver,       &TKXIChsTrsBean::dts_ICAppVRGmSvQP,
-    &TKXIChsTrsBean::dts_ICAppVRGmExtRmMtRm,   &TKXIChsTrsBean::dts_ICAppVRGmExtRmDelRm, &TKXIChsTrsBean::dts_ICAppVRGmAuzhBocUsid};
+    &TKXIChsTrsBean::dts_ICAppUPVRGmInfo,     &TKXIChsTrsBean::dts_ICAppVRGmStart,
+    &TKXIChsTrsBean::dts_ICAppVRGmPst,        &TKXIChsTrsBean::dts_ICAppVRGmMidInfo,
+    &TKXIChsTrsBean::dts_ICAppVRGmOver,       &TKXIChsTrsBean::dts_ICAppVRGmSvQP,
+    &TKXIChsTrsBean::dts_ICAppVRGmExtRmMtRm,  &TKXIChsTrsBean::dts_ICAppVRGmExtRmDelRm,
+    &TKXIChsTrsBean::dts_ICAppVRGmAuzhBocUsid};
 
 }  // namespace
 
@@ -43,11 +45,10 @@ TFrameICHSVRGMRm::TFrameICHSVRGMRm(TKXGoFrameHost& host, TKXIChsRelayRoomHost& r
       services_(relayHost.boardServices()) {
     setObjectName(QStringLiteral("TFrameICHSVRGMRm"));
     connect(Btn_Study, &QPushButton::clicked, this, &TFrameICHSVRGMRm::Btn_StudyClick);
-    Mng_VirGm_ = std::make_unique<TKXICVRGmMng>(Panel_LeftBase, relayHost.resourceMix(), services_,
-                                                [this](const KXIC_MOVPOS& mv) {
-                                                    dts_NSdGoStone(mv.src_pos.x(), mv.src_pos.y(), mv.dst_pos.x(),
-                                                                   mv.dst_pos.y(), mv.pwn_chg);
-                                                });
+    Mng_VirGm_ = std::make_unique<TKXICVRGmMng>(
+        Panel_LeftBase, relayHost.resourceMix(), services_, [this](const KXIC_MOVPOS& mv) {
+            dts_NSdGoStone(mv.src_pos.x(), mv.src_pos.y(), mv.dst_pos.x(), mv.dst_pos.y(), mv.pwn_chg);
+        });
     // The board fits its panel after every resize.
     new TKXResizeWatch(Panel_LeftBase, [this] { Mng_VirGm_->to_ResizeBdSize(); });
     ini_Ready();

@@ -7,13 +7,8 @@ namespace ichess {
 
 namespace {
 
-const TKXGoSrvListDialog::Kind kLessons{true,
-                                        recordaccess::kKindLessons,
-                                        TDlgIChsRcdList::kClosedParam,
-                                        "KXREC_FILESGD",
-                                        true,
-                                        true,
-                                        kChessTypeIChess};
+const TKXGoSrvListDialog::Kind kLessons{
+    true, recordaccess::kKindLessons, TDlgIChsRcdList::kClosedParam, "KXREC_FILESGD", true, true, kChessTypeIChess};
 
 }  // namespace
 

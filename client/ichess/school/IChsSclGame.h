@@ -38,12 +38,12 @@ struct IChsSclGame {
         {KXIC_ROOK, "MN_WT_Che", "MN_BK_Che", "CAP_ICHSST_CE", "CAP_ICHSST_CE"},
         {KXIC_PAWN, "MN_WT_Bing", "MN_BK_Bing", "CAP_ICHSST_BG", "CAP_ICHSST_BG"},
     };
-    static constexpr TKXChsSclUnits kUnits{
-        &R::crtMB_IC_CLRBOARD, &R::crtMB_IC_SETMDCBD, &R::crtMB_IC_ADDSTONE, &R::crtMB_IC_ADDMARK,
-        &R::crtMB_IC_SETCBDPLAY, &R::crtMB_IC_SETNBDPLAY, &R::crtMB_IC_LOADQP, &R::crtMB_IC_GONEXT,
-        &R::crtMB_IC_GONEXT5, &R::crtMB_IC_GOEND, &R::crtMB_IC_GOBACK, &R::crtMB_IC_GOBACK5,
-        &R::crtMB_IC_GOSTART, &R::crtMB_IC_CLRMARK, &R::crtMB_IC_BGSTUDY, &R::crtMB_IC_OVSTUDY,
-        &R::crtMB_IC_SHOWTXT, &R::crtMsgBts_IC_SmcDgm};
+    static constexpr TKXChsSclUnits kUnits{&R::crtMB_IC_CLRBOARD, &R::crtMB_IC_SETMDCBD,   &R::crtMB_IC_ADDSTONE,
+                                           &R::crtMB_IC_ADDMARK,  &R::crtMB_IC_SETCBDPLAY, &R::crtMB_IC_SETNBDPLAY,
+                                           &R::crtMB_IC_LOADQP,   &R::crtMB_IC_GONEXT,     &R::crtMB_IC_GONEXT5,
+                                           &R::crtMB_IC_GOEND,    &R::crtMB_IC_GOBACK,     &R::crtMB_IC_GOBACK5,
+                                           &R::crtMB_IC_GOSTART,  &R::crtMB_IC_CLRMARK,    &R::crtMB_IC_BGSTUDY,
+                                           &R::crtMB_IC_OVSTUDY,  &R::crtMB_IC_SHOWTXT,    &R::crtMsgBts_IC_SmcDgm};
 
     static Frame::BoardMaker boardMaker() { return &makeLessonBoard<Mng>; }
     // The pieces are shown by their pictures.

@@ -99,12 +99,10 @@ TDlgCmRgsUsOpe::TDlgCmRgsUsOpe(bool groups, const TKXUiContext& ctx, TKXQueryBox
     connect(SBtn_RgsMng_TnLft, &TKXImgGdiBitBtn::OnClick, this, &TDlgCmRgsUsOpe::doRgsUsLst_MvIn);
     connect(LstVw_RgsMng_OriUsLst, &QTreeWidget::itemDoubleClicked, this, &TDlgCmRgsUsOpe::doRgsUsLst_MvOut);
     connect(LstVw_RgsMng_RmvUsLst, &QTreeWidget::itemDoubleClicked, this, &TDlgCmRgsUsOpe::doRgsUsLst_MvIn);
-    connect(LstVw_RgsMng_OriUsLst, &QTreeWidget::itemSelectionChanged, this, [this] {
-        SBtn_RgsMng_TnRgt->setEnabled(!LstVw_RgsMng_OriUsLst->selectedItems().isEmpty());
-    });
-    connect(LstVw_RgsMng_RmvUsLst, &QTreeWidget::itemSelectionChanged, this, [this] {
-        SBtn_RgsMng_TnLft->setEnabled(!LstVw_RgsMng_RmvUsLst->selectedItems().isEmpty());
-    });
+    connect(LstVw_RgsMng_OriUsLst, &QTreeWidget::itemSelectionChanged, this,
+            [this] { SBtn_RgsMng_TnRgt->setEnabled(!LstVw_RgsMng_OriUsLst->selectedItems().isEmpty()); });
+    connect(LstVw_RgsMng_RmvUsLst, &QTreeWidget::itemSelectionChanged, this,
+            [this] { SBtn_RgsMng_TnLft->setEnabled(!LstVw_RgsMng_RmvUsLst->selectedItems().isEmpty()); });
     connect(SBtn_Move, &TKXImgGdiBitBtn::OnClick, this, &TDlgCmRgsUsOpe::doSnd_DoMoveUs);
     connect(SBtn_Close, &TKXImgGdiBitBtn::OnClick, this, [this] { done(2); });
 }
@@ -124,14 +122,14 @@ void TDlgCmRgsUsOpe::ini_AllData(TKXZKCsmCntClrInfo* record) {
             if (u) side.push_back(*u);
     }
     {
-    const QSignalBlocker quiet(Cbx_RgsMng_RmUsLst);
-    Cbx_RgsMng_RmUsLst->clear();
-    const qint32 sides = groups_ ? qBound(2, qint32(record->zkcsmct_gpnmlist.size()), 4) : 2;
-    for (qint32 s = 0; s < sides && s < qint32(record->zkcsmct_gpnmlist.size()); ++s) {
-        const QString& name = record->zkcsmct_gpnmlist[s];
-        Cbx_RgsMng_RmUsLst->addItem(groups_ ? QStringLiteral("  【  ") + name + QStringLiteral("  】") : name);
-    }
-    Cbx_RgsMng_RmUsLst->setCurrentIndex(0);
+        const QSignalBlocker quiet(Cbx_RgsMng_RmUsLst);
+        Cbx_RgsMng_RmUsLst->clear();
+        const qint32 sides = groups_ ? qBound(2, qint32(record->zkcsmct_gpnmlist.size()), 4) : 2;
+        for (qint32 s = 0; s < sides && s < qint32(record->zkcsmct_gpnmlist.size()); ++s) {
+            const QString& name = record->zkcsmct_gpnmlist[s];
+            Cbx_RgsMng_RmUsLst->addItem(groups_ ? QStringLiteral("  【  ") + name + QStringLiteral("  】") : name);
+        }
+        Cbx_RgsMng_RmUsLst->setCurrentIndex(0);
     }
     afterLoad();
 }
@@ -196,8 +194,7 @@ void TDlgCmRgsUsOpe::doSnd_DoMoveUs() {
 
 // ---- two sides
 
-TDlgCmRgsUsOpeDb::TDlgCmRgsUsOpeDb(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXZKCsmCntEnv env,
-                                   MoveSender send)
+TDlgCmRgsUsOpeDb::TDlgCmRgsUsOpeDb(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXZKCsmCntEnv env, MoveSender send)
     : TDlgCmRgsUsOpe(false, ctx, boxes, std::move(env), std::move(send)) {
     Lbl_DstName = make<TKXPlainLabel>(topRow(), "Lbl_DstName");
     QFont f = ctx.fonts.SFT_XBIG.font;
@@ -246,8 +243,7 @@ void TDlgCmRgsUsOpeDb::doSnd_SysMoveUs() {
 
 // ---- groups
 
-TDlgCmRgsUsOpeGpg::TDlgCmRgsUsOpeGpg(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXZKCsmCntEnv env,
-                                     MoveSender send)
+TDlgCmRgsUsOpeGpg::TDlgCmRgsUsOpeGpg(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXZKCsmCntEnv env, MoveSender send)
     : TDlgCmRgsUsOpe(true, ctx, boxes, std::move(env), std::move(send)) {
     Cbx_RgsMng_Dst = make<QComboBox>(topRow(), "Cbx_RgsMng_Dst");
     Cbx_RgsMng_Dst->setFont(Cbx_RgsMng_RmUsLst->font());
@@ -278,7 +274,8 @@ void TDlgCmRgsUsOpeGpg::do_CbxSelOneSetUs_Dst() { showSides(); }
 
 std::unique_ptr<TDlgCmRgsUsOpe> newCmRgsUsOpe(qint32 kind, const TKXUiContext& ctx, TKXQueryBoxes& boxes,
                                               TKXZKCsmCntEnv env, TDlgCmRgsUsOpe::MoveSender send) {
-    if (kind >= 11 && kind <= 13) return std::make_unique<TDlgCmRgsUsOpeDb>(ctx, boxes, std::move(env), std::move(send));
+    if (kind >= 11 && kind <= 13)
+        return std::make_unique<TDlgCmRgsUsOpeDb>(ctx, boxes, std::move(env), std::move(send));
     if (kind == 14) return std::make_unique<TDlgCmRgsUsOpeGpg>(ctx, boxes, std::move(env), std::move(send));
     return nullptr;
 }

@@ -28,8 +28,7 @@ public:
     // Sends the move (contest id, source side, destination side, user ids).
     using MoveSender = std::function<bool(const QString&, qint32, qint32, const QStringList&)>;
 
-    TDlgCmRgsUsOpe(bool groups, const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXZKCsmCntEnv env,
-                   MoveSender send);
+    TDlgCmRgsUsOpe(bool groups, const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXZKCsmCntEnv env, MoveSender send);
 
     void to_PaintInnerBkImg(bool) override {}
     void ini_AllData(TKXZKCsmCntClrInfo* record);

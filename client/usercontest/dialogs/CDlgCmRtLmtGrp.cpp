@@ -59,21 +59,43 @@ QLabel* styled(QLabel* label, const QFont& font, bool bold, const QColor& color,
 // ---- the edit dialog
 
 TDlgCmRtLmtGrpAsg::TDlgCmRtLmtGrpAsg(const TKXUiContext& ctx, const TKXZKGroupListMng& groups, QList<QImage> logos)
-    : TXPanelSkinForm(nullptr, ctx.compositing), LstVw_GpAll(new QTreeWidget(Panel_SPF_ContBase)),
-      LstVw_GpSel(new QTreeWidget(Panel_SPF_ContBase)), SBtnOK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
-      RdBtn_All(new QRadioButton(Panel_SPF_ContBase)), Img_CntBk(new ImageControl(Panel_SPF_ContBase)),
-      Lbl_AnyGrp(new TKXClickLabel(Panel_SPF_ContBase)), Lbl_AsgGrp(new TKXClickLabel(Panel_SPF_ContBase)),
-      RdBtn_Sel(new QRadioButton(Panel_SPF_ContBase)), Lbl_GpAll(new TKXPlainLabel(Panel_SPF_ContBase)),
-      Lbl_GpSel(new TKXPlainLabel(Panel_SPF_ContBase)), SBtn_TrsRgt(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
-      SBtn_TrsLft(new TKXImgGdiBitBtn(Panel_SPF_ContBase)), Lbl_Note(new TKXPlainLabel(Panel_SPF_ContBase)),
-      Shape1(new QFrame(Panel_SPF_ContBase)), Bevel1(new QFrame(Panel_SPF_ContBase)),
-      Lbl_SetGpTpCap(new TKXPlainLabel(Panel_SPF_ContBase)), ctx_(ctx), groups_(groups), logos_(std::move(logos)) {
+    : TXPanelSkinForm(nullptr, ctx.compositing),
+      LstVw_GpAll(new QTreeWidget(Panel_SPF_ContBase)),
+      LstVw_GpSel(new QTreeWidget(Panel_SPF_ContBase)),
+      SBtnOK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
+      RdBtn_All(new QRadioButton(Panel_SPF_ContBase)),
+      Img_CntBk(new ImageControl(Panel_SPF_ContBase)),
+      Lbl_AnyGrp(new TKXClickLabel(Panel_SPF_ContBase)),
+      Lbl_AsgGrp(new TKXClickLabel(Panel_SPF_ContBase)),
+      RdBtn_Sel(new QRadioButton(Panel_SPF_ContBase)),
+      Lbl_GpAll(new TKXPlainLabel(Panel_SPF_ContBase)),
+      Lbl_GpSel(new TKXPlainLabel(Panel_SPF_ContBase)),
+      SBtn_TrsRgt(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
+      SBtn_TrsLft(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
+      Lbl_Note(new TKXPlainLabel(Panel_SPF_ContBase)),
+      Shape1(new QFrame(Panel_SPF_ContBase)),
+      Bevel1(new QFrame(Panel_SPF_ContBase)),
+      Lbl_SetGpTpCap(new TKXPlainLabel(Panel_SPF_ContBase)),
+      ctx_(ctx),
+      groups_(groups),
+      logos_(std::move(logos)) {
     setObjectName(QStringLiteral("TDlgCmRtLmtGrpAsg"));
-    nameAll({{LstVw_GpAll, "LstVw_GpAll"}, {LstVw_GpSel, "LstVw_GpSel"}, {SBtnOK, "SBtnOK"}, {RdBtn_All, "RdBtn_All"},
-             {Img_CntBk, "Img_CntBk"}, {Lbl_AnyGrp, "Lbl_AnyGrp"}, {Lbl_AsgGrp, "Lbl_AsgGrp"},
-             {RdBtn_Sel, "RdBtn_Sel"}, {Lbl_GpAll, "Lbl_GpAll"}, {Lbl_GpSel, "Lbl_GpSel"},
-             {SBtn_TrsRgt, "SBtn_TrsRgt"}, {SBtn_TrsLft, "SBtn_TrsLft"}, {Lbl_Note, "Lbl_Note"},
-             {Shape1, "Shape1"}, {Bevel1, "Bevel1"}, {Lbl_SetGpTpCap, "Lbl_SetGpTpCap"}});
+    nameAll({{LstVw_GpAll, "LstVw_GpAll"},
+             {LstVw_GpSel, "LstVw_GpSel"},
+             {SBtnOK, "SBtnOK"},
+             {RdBtn_All, "RdBtn_All"},
+             {Img_CntBk, "Img_CntBk"},
+             {Lbl_AnyGrp, "Lbl_AnyGrp"},
+             {Lbl_AsgGrp, "Lbl_AsgGrp"},
+             {RdBtn_Sel, "RdBtn_Sel"},
+             {Lbl_GpAll, "Lbl_GpAll"},
+             {Lbl_GpSel, "Lbl_GpSel"},
+             {SBtn_TrsRgt, "SBtn_TrsRgt"},
+             {SBtn_TrsLft, "SBtn_TrsLft"},
+             {Lbl_Note, "Lbl_Note"},
+             {Shape1, "Shape1"},
+             {Bevel1, "Bevel1"},
+             {Lbl_SetGpTpCap, "Lbl_SetGpTpCap"}});
     setUpForm(*this, *Img_CntBk, ctx, "ZKCSMCT_RLM_TAGGRP", {600, 480});
     const int width = Panel_SPF_ContBase->width();
     const int height = Panel_SPF_ContBase->height();
@@ -251,12 +273,21 @@ void TDlgCmRtLmtGrpAsg::SBtnOKClick() {
 
 TDlgCmRtLmtGrpInfo::TDlgCmRtLmtGrpInfo(const TKXUiContext& ctx, const TKXZKCsmCntEnv& env,
                                        const TKXZKGroupListMng& groups, QList<QImage> logos)
-    : TXPanelSkinForm(nullptr, ctx.compositing), LstVw_GpLst(new QTreeWidget(Panel_SPF_ContBase)),
-      Lbl_GpLst(new TKXPlainLabel(Panel_SPF_ContBase)), Img_CntBk(new ImageControl(Panel_SPF_ContBase)),
-      Lbl_Note(new TKXPlainLabel(Panel_SPF_ContBase)), SBtnOK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)), ctx_(ctx), env_(env),
-      groups_(groups), logos_(std::move(logos)) {
+    : TXPanelSkinForm(nullptr, ctx.compositing),
+      LstVw_GpLst(new QTreeWidget(Panel_SPF_ContBase)),
+      Lbl_GpLst(new TKXPlainLabel(Panel_SPF_ContBase)),
+      Img_CntBk(new ImageControl(Panel_SPF_ContBase)),
+      Lbl_Note(new TKXPlainLabel(Panel_SPF_ContBase)),
+      SBtnOK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
+      ctx_(ctx),
+      env_(env),
+      groups_(groups),
+      logos_(std::move(logos)) {
     setObjectName(QStringLiteral("TDlgCmRtLmtGrpInfo"));
-    nameAll({{LstVw_GpLst, "LstVw_GpLst"}, {Lbl_GpLst, "Lbl_GpLst"}, {Img_CntBk, "Img_CntBk"}, {Lbl_Note, "Lbl_Note"},
+    nameAll({{LstVw_GpLst, "LstVw_GpLst"},
+             {Lbl_GpLst, "Lbl_GpLst"},
+             {Img_CntBk, "Img_CntBk"},
+             {Lbl_Note, "Lbl_Note"},
              {SBtnOK, "SBtnOK"}});
     setUpForm(*this, *Img_CntBk, ctx, "ZKCSMCT_RLM_TAGGRP", {480, 360});
     const int width = Panel_SPF_ContBase->width();

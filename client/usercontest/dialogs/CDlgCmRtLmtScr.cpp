@@ -32,8 +32,11 @@ QLabel* captionLabel(QWidget* parent, const TKXUiContext& ctx, const char* key, 
 // ---- the edit dialog
 
 TDlgCmRtLmtScrAsg::TDlgCmRtLmtScrAsg(const TKXUiContext& ctx, const TKXGoUserLevDicMnger& levels)
-    : TXPanelSkinForm(nullptr, ctx.compositing), Img_CntBk(new ImageControl(Panel_SPF_ContBase)),
-      SLbl_Note(new TKXWrdLabel(Panel_SPF_ContBase)), ctx_(ctx), levels_(levels) {
+    : TXPanelSkinForm(nullptr, ctx.compositing),
+      Img_CntBk(new ImageControl(Panel_SPF_ContBase)),
+      SLbl_Note(new TKXWrdLabel(Panel_SPF_ContBase)),
+      ctx_(ctx),
+      levels_(levels) {
     setObjectName(QStringLiteral("TDlgCmRtLmtScrAsg"));
     setUpForm(*this, *Img_CntBk, ctx, "ZKCSMCT_RLM_TAGSCR", {340, 250});
     const int width = Panel_SPF_ContBase->width();
@@ -47,8 +50,13 @@ TDlgCmRtLmtScrAsg::TDlgCmRtLmtScrAsg(const TKXUiContext& ctx, const TKXGoUserLev
     Cbx_MaxLev = new QComboBox(Panel_SPF_ContBase);
     Cbx_MinLev->setGeometry(boxX, 48, width - boxX - kMargin, 26);
     Cbx_MaxLev->setGeometry(boxX, 88, width - boxX - kMargin, 26);
-    nameAll({{Lbl_Cap, "Lbl_Cap"}, {Lbl_MinLev, "Lbl_MinLev"}, {Lbl_MaxLev, "Lbl_MaxLev"}, {Cbx_MinLev, "Cbx_MinLev"},
-             {Cbx_MaxLev, "Cbx_MaxLev"}, {Img_CntBk, "Img_CntBk"}, {SLbl_Note, "SLbl_Note"}});
+    nameAll({{Lbl_Cap, "Lbl_Cap"},
+             {Lbl_MinLev, "Lbl_MinLev"},
+             {Lbl_MaxLev, "Lbl_MaxLev"},
+             {Cbx_MinLev, "Cbx_MinLev"},
+             {Cbx_MaxLev, "Cbx_MaxLev"},
+             {Img_CntBk, "Img_CntBk"},
+             {SLbl_Note, "SLbl_Note"}});
     iniNote(*SLbl_Note, ctx, {kMargin, 124, width - 2 * kMargin, 44});
     SBtnOK = new TKXImgGdiBitBtn(Panel_SPF_ContBase);
     SBtnOK->setObjectName(QStringLiteral("SBtnOK"));
@@ -112,9 +120,13 @@ void TDlgCmRtLmtScrAsg::SBtnOKClick() {
 
 TDlgCmRtLmtScrInfo::TDlgCmRtLmtScrInfo(const TKXUiContext& ctx, const TKXZKCsmCntEnv& env,
                                        const TKXGoUserLevDicMnger& levels)
-    : TXPanelSkinForm(nullptr, ctx.compositing), SBtnOK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
-      Img_CntBk(new ImageControl(Panel_SPF_ContBase)), SLbl_Note(new TKXWrdLabel(Panel_SPF_ContBase)), ctx_(ctx),
-      env_(env), levels_(levels) {
+    : TXPanelSkinForm(nullptr, ctx.compositing),
+      SBtnOK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
+      Img_CntBk(new ImageControl(Panel_SPF_ContBase)),
+      SLbl_Note(new TKXWrdLabel(Panel_SPF_ContBase)),
+      ctx_(ctx),
+      env_(env),
+      levels_(levels) {
     setObjectName(QStringLiteral("TDlgCmRtLmtScrInfo"));
     setUpForm(*this, *Img_CntBk, ctx, "ZKCSMCT_RLM_TAGSCR", {340, 280});
     const int width = Panel_SPF_ContBase->width();
@@ -133,8 +145,13 @@ TDlgCmRtLmtScrInfo::TDlgCmRtLmtScrInfo(const TKXUiContext& ctx, const TKXZKCsmCn
         (*edits[i])->setReadOnly(true);
         (*edits[i])->setGeometry(kMargin + labelW + 10, 48 + 38 * i, width - 2 * kMargin - labelW - 10, 26);
     }
-    nameAll({{Lbl_Cap, "Lbl_Cap"}, {LbEdt_MinLev, "LbEdt_MinLev"}, {LbEdt_MaxLev, "LbEdt_MaxLev"},
-             {LbEdt_Self, "LbEdt_Self"}, {Img_CntBk, "Img_CntBk"}, {SLbl_Note, "SLbl_Note"}, {SBtnOK, "SBtnOK"}});
+    nameAll({{Lbl_Cap, "Lbl_Cap"},
+             {LbEdt_MinLev, "LbEdt_MinLev"},
+             {LbEdt_MaxLev, "LbEdt_MaxLev"},
+             {LbEdt_Self, "LbEdt_Self"},
+             {Img_CntBk, "Img_CntBk"},
+             {SLbl_Note, "SLbl_Note"},
+             {SBtnOK, "SBtnOK"}});
     iniNote(*SLbl_Note, ctx, {kMargin, 164, width - 2 * kMargin, 44});
     SBtnOK->setGeometry(width - kMargin - kButtonW, height - kMargin - kButtonH, kButtonW, kButtonH);
     skinButton(SBtnOK, ctx, ctx.text("CAP_CLOSE"));

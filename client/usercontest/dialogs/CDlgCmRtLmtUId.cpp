@@ -26,14 +26,25 @@ constexpr int kInfoColumns = 3;
 // ---- the edit dialog
 
 TDlgCmRtLmtUIdAsg::TDlgCmRtLmtUIdAsg(const TKXUiContext& ctx, const TKXZKCsmCntEnv& env)
-    : TXPanelSkinForm(nullptr, ctx.compositing), LstVw_UsLst(new QTreeWidget(Panel_SPF_ContBase)),
-      Lbl_UsNick(new TKXPlainLabel(Panel_SPF_ContBase)), LbEdt_UsNick(new QLineEdit(Panel_SPF_ContBase)),
-      SBtnAdd(new TKXImgGdiBitBtn(Panel_SPF_ContBase)), SBtnDel(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
-      SBtnOK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)), Img_CntBk(new ImageControl(Panel_SPF_ContBase)),
-      SLbl_Note(new TKXWrdLabel(Panel_SPF_ContBase)), ctx_(ctx), env_(env) {
+    : TXPanelSkinForm(nullptr, ctx.compositing),
+      LstVw_UsLst(new QTreeWidget(Panel_SPF_ContBase)),
+      Lbl_UsNick(new TKXPlainLabel(Panel_SPF_ContBase)),
+      LbEdt_UsNick(new QLineEdit(Panel_SPF_ContBase)),
+      SBtnAdd(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
+      SBtnDel(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
+      SBtnOK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
+      Img_CntBk(new ImageControl(Panel_SPF_ContBase)),
+      SLbl_Note(new TKXWrdLabel(Panel_SPF_ContBase)),
+      ctx_(ctx),
+      env_(env) {
     setObjectName(QStringLiteral("TDlgCmRtLmtUIdAsg"));
-    nameAll({{LstVw_UsLst, "LstVw_UsLst"}, {Lbl_UsNick, "Lbl_UsNick"}, {LbEdt_UsNick, "LbEdt_UsNick"},
-             {SBtnAdd, "SBtnAdd"}, {SBtnDel, "SBtnDel"}, {SBtnOK, "SBtnOK"}, {Img_CntBk, "Img_CntBk"},
+    nameAll({{LstVw_UsLst, "LstVw_UsLst"},
+             {Lbl_UsNick, "Lbl_UsNick"},
+             {LbEdt_UsNick, "LbEdt_UsNick"},
+             {SBtnAdd, "SBtnAdd"},
+             {SBtnDel, "SBtnDel"},
+             {SBtnOK, "SBtnOK"},
+             {Img_CntBk, "Img_CntBk"},
              {SLbl_Note, "SLbl_Note"}});
     setUpForm(*this, *Img_CntBk, ctx, "ZKCSMCT_RLM_TAGUID", {360, 420});
     const int width = Panel_SPF_ContBase->width();
@@ -79,7 +90,8 @@ void TDlgCmRtLmtUIdAsg::setNote(const QString& text) { SLbl_Note->setCaption(tex
 
 bool TDlgCmRtLmtUIdAsg::minimumMet(QString* note) const {
     QString msg;
-    const bool met = TKXZKCsmCntRgsRstnOpe::doCheck_UsRgsAsgLmt_CtMin(csmcnt_type, qint32(usnick_map.size()), env_, msg);
+    const bool met =
+        TKXZKCsmCntRgsRstnOpe::doCheck_UsRgsAsgLmt_CtMin(csmcnt_type, qint32(usnick_map.size()), env_, msg);
     if (note) *note = msg;
     return met;
 }
@@ -153,12 +165,19 @@ void TDlgCmRtLmtUIdAsg::SBtnOKClick() {
 // ---- the read-only dialog
 
 TDlgCmRtLmtUIdInfo::TDlgCmRtLmtUIdInfo(const TKXUiContext& ctx, const TKXZKCsmCntEnv& env)
-    : TXPanelSkinForm(nullptr, ctx.compositing), Img_CntBk(new ImageControl(Panel_SPF_ContBase)),
-      Lbl_UsLst(new TKXPlainLabel(Panel_SPF_ContBase)), LstVw_UsLst(new QTreeWidget(Panel_SPF_ContBase)),
-      Lbl_Note(new TKXPlainLabel(Panel_SPF_ContBase)), SBtnOK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)), env_(env) {
+    : TXPanelSkinForm(nullptr, ctx.compositing),
+      Img_CntBk(new ImageControl(Panel_SPF_ContBase)),
+      Lbl_UsLst(new TKXPlainLabel(Panel_SPF_ContBase)),
+      LstVw_UsLst(new QTreeWidget(Panel_SPF_ContBase)),
+      Lbl_Note(new TKXPlainLabel(Panel_SPF_ContBase)),
+      SBtnOK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
+      env_(env) {
     setObjectName(QStringLiteral("TDlgCmRtLmtUIdInfo"));
-    nameAll({{Img_CntBk, "Img_CntBk"}, {Lbl_UsLst, "Lbl_UsLst"}, {LstVw_UsLst, "LstVw_UsLst"},
-             {Lbl_Note, "Lbl_Note"}, {SBtnOK, "SBtnOK"}});
+    nameAll({{Img_CntBk, "Img_CntBk"},
+             {Lbl_UsLst, "Lbl_UsLst"},
+             {LstVw_UsLst, "LstVw_UsLst"},
+             {Lbl_Note, "Lbl_Note"},
+             {SBtnOK, "SBtnOK"}});
     setUpForm(*this, *Img_CntBk, ctx, "ZKCSMCT_RLM_TAGUID", {420, 360});
     const int width = Panel_SPF_ContBase->width();
     const int height = Panel_SPF_ContBase->height();

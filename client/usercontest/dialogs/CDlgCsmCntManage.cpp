@@ -84,8 +84,8 @@ TDlgCsmCntManage::TDlgCsmCntManage(const TKXUiContext& ctx, TKXQueryBoxes& boxes
     PgCtrl_All = make<QStackedWidget>(right, "PgCtrl_All");
     PgCtrl_All->setFont(ctx.fonts.SFT_NORM.font);
     setCsmPageGround(*PgCtrl_All);
-    for (QWidget* page : {basicPage(), fundPage(), registrationPage(), pairingPage(), gamesPage(), scoresPage(),
-                          historyPage()})
+    for (QWidget* page :
+         {basicPage(), fundPage(), registrationPage(), pairingPage(), gamesPage(), scoresPage(), historyPage()})
         PgCtrl_All->addWidget(page);
     rv->addWidget(PgCtrl_All, 1);
     h->addWidget(right, 1);
@@ -99,7 +99,7 @@ TDlgCsmCntManage::~TDlgCsmCntManage() = default;
 QWidget* TDlgCsmCntManage::frameLeft() {
     Pnl_LftBase = make<QWidget>(content_, "Pnl_LftBase");
     auto* lv = new QVBoxLayout(Pnl_LftBase);
-    static const char* const keys[] = {"ZKCSMCT_MNG_BASE", "ZKCSMCT_CAP_CTFD", "ZKCSMCT_MNG_RGST", "ZKGM_VT_MGCAP",
+    static const char* const keys[] = {"ZKCSMCT_MNG_BASE", "ZKCSMCT_CAP_CTFD", "ZKCSMCT_MNG_RGST",   "ZKGM_VT_MGCAP",
                                        "ZKCSMCT_MNG_CTGM", "ZKCSMCT_MNG_USSC", "ZKCSMCT_VTBINFO_HIS"};
     for (int i = 0; i < usercontest::kMngPages; ++i) {
         auto* b = make<TKXImgGdiBitBtn>(Pnl_LftBase, "");
@@ -181,7 +181,8 @@ QWidget* TDlgCsmCntManage::fundPage() {
     t->addWidget(Chk_OwnSigWin, 0, 1);
     Cbx_BsMng_AsgWin = make<QComboBox>(Pnl_BsMng_OthSdMny, "Cbx_BsMng_AsgWin");
     t->addWidget(Cbx_BsMng_AsgWin, 0, 2);
-    Lbl_BsMng_AsgWin = halldlg::makeLabel(Pnl_BsMng_OthSdMny, "Lbl_BsMng_AsgWin", text("CAP_USNICK") + QStringLiteral(" : "));
+    Lbl_BsMng_AsgWin =
+        halldlg::makeLabel(Pnl_BsMng_OthSdMny, "Lbl_BsMng_AsgWin", text("CAP_USNICK") + QStringLiteral(" : "));
     t->addWidget(Lbl_BsMng_AsgWin, 1, 0);
     Edt_BsMng_AsgWin = moneyStyle(make<QLineEdit>(Pnl_BsMng_OthSdMny, "Edt_BsMng_AsgWin"));
     Edt_BsMng_AsgWin->setMaxLength(20);
@@ -464,7 +465,8 @@ void TDlgCsmCntManage::sel_PageBtn(qint32 page) {
     QString note;
     if (page == 3) note = text("ZKCSMCT_MSG_OPERGSNT");
     // The pairing page tells how many tables a kind-13 contest has taken.
-    if (page == 4 && sel_cntclobj && modelEnv_) note = TKXZKCsmCntClrOpe(*sel_cntclobj, *modelEnv_).get_CanOpVtbCtNote();
+    if (page == 4 && sel_cntclobj && modelEnv_)
+        note = TKXZKCsmCntClrOpe(*sel_cntclobj, *modelEnv_).get_CanOpVtbCtNote();
     Lbl_SfNoOwnCsmCt->setText(note);
     PgCtrl_All->setCurrentIndex(page - 1);
     for (size_t i = 0; i < tsbtn_list.size(); ++i) tsbtn_list[i]->setDown(qint32(i) + 1 == page);
@@ -554,8 +556,10 @@ void TDlgCsmCntManage::dRec_GdpNmOverOk(const QString& cntid) {
     const bool waiting = !content_->isEnabled();
     addLstVw_CntInfo(host_.baseInfo(cntid));
     doRefresh_SelCnt();
-    if (asked) showOk();
-    else if (waiting) setCtrlSk_Enb(true, QString());
+    if (asked)
+        showOk();
+    else if (waiting)
+        setCtrlSk_Enb(true, QString());
 }
 
 void TDlgCsmCntManage::dSnd_CmC_StgIfUpd() {
@@ -741,6 +745,8 @@ void TDlgCsmCntManage::dRec_CmC_UpdIvt(const QString& cntid) {
         return;
     }
     doRefresh_SelCnt();
-    if (rec->zkcsmct_cttype == 11) setCtrlSk_Enb(true, QString());
-    else showOk();
+    if (rec->zkcsmct_cttype == 11)
+        setCtrlSk_Enb(true, QString());
+    else
+        showOk();
 }

@@ -29,7 +29,8 @@ TKXImgGdiBitBtn* TDlgCsmCntManage::exportButton(QWidget* page, qint32 ope) {
         MnuDt_ToTxt = PMnu_DtOut->addAction(text("DTT_TXTF"), this, [this] { doDtOut(dt_ope, false); });
         MnuDt_ToTxt->setObjectName(QStringLiteral("MnuDt_ToTxt"));
     }
-    static const char* const names[] = {"SBtn_DtOut_RgsUs", "SBtn_DtOut_UsScr", "SBtn_DtOut_NowVtb", "SBtn_DtOut_HisVtb"};
+    static const char* const names[] = {"SBtn_DtOut_RgsUs", "SBtn_DtOut_UsScr", "SBtn_DtOut_NowVtb",
+                                        "SBtn_DtOut_HisVtb"};
     auto* b = halldlg::makeButton(page, names[ope - 1], text("DTT_OUT"), ctx());
     b->setFixedSize(96, 28);
     connect(b, &TKXImgGdiBitBtn::OnClick, this, [this, ope] { showExportMenu(ope); });
@@ -47,15 +48,9 @@ void TDlgCsmCntManage::showExportMenu(qint32 ope) {
 void TDlgCsmCntManage::doDtOut(qint32 ope, bool book) {
     switch (ope) {
     case kRegistration: exportRegistration(book); break;
-    case kScores:
-        exportList(scoresModel_.get(), "ZKCSMCT_MNG_USSC", book);
-        break;
-    case kNowPairings:
-        exportList(pairingModel_.get(), "ZKCNT_PSOPE_LSTVSTBCAP", book);
-        break;
-    case kHistory:
-        exportList(historyModel_.get(), "ZKCSMCT_VTBINFO_HIS", book);
-        break;
+    case kScores: exportList(scoresModel_.get(), "ZKCSMCT_MNG_USSC", book); break;
+    case kNowPairings: exportList(pairingModel_.get(), "ZKCNT_PSOPE_LSTVSTBCAP", book); break;
+    case kHistory: exportList(historyModel_.get(), "ZKCSMCT_VTBINFO_HIS", book); break;
     default: break;
     }
 }
@@ -100,11 +95,11 @@ void TDlgCsmCntManage::exportList(const TKXZKCsmCntListModel* model, const char*
         lines.str_list << cells.join(u'\t');
     }
     if (!book) {
-        return showExportResult(*this, ctx(), TLstvwToXLSUtil::LstvwDataToTxtFile(name, captions, lines, suggested, true),
-                                false);
+        return showExportResult(*this, ctx(),
+                                TLstvwToXLSUtil::LstvwDataToTxtFile(name, captions, lines, suggested, true), false);
     }
-    switch (TLstvwToXLSUtil::LstvwDataToXLSFile(name, suggested, colwids, captions, columns, {},
-                                                model->numberColumns(), true)) {
+    switch (TLstvwToXLSUtil::LstvwDataToXLSFile(name, suggested, colwids, captions, columns, {}, model->numberColumns(),
+                                                true)) {
     case TLstvwToXLSUtil::kWritten: box(text("MSG_OPE_OK")); break;
     case TLstvwToXLSUtil::kNoBook: Show_NPSelDlg(text("DTT_MSG_NOXLS")); break;
     default: Show_NPSelDlg(text("DTT_MSG_XLSET")); break;

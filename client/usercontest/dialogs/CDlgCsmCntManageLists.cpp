@@ -312,9 +312,13 @@ void TDlgCsmCntManage::moveEntrant(QTreeWidget* from, QTreeWidget* to, TKXImgGdi
     SBtn_RgsMng_RmUs->setEnabled(LstVw_RgsMng_RmvUsLst->topLevelItemCount() > 0);
 }
 
-void TDlgCsmCntManage::doRgsUsLst_MvOut() { moveEntrant(LstVw_RgsMng_OriUsLst, LstVw_RgsMng_RmvUsLst, SBtn_RgsMng_TnRgt); }
+void TDlgCsmCntManage::doRgsUsLst_MvOut() {
+    moveEntrant(LstVw_RgsMng_OriUsLst, LstVw_RgsMng_RmvUsLst, SBtn_RgsMng_TnRgt);
+}
 
-void TDlgCsmCntManage::doRgsUsLst_MvIn() { moveEntrant(LstVw_RgsMng_RmvUsLst, LstVw_RgsMng_OriUsLst, SBtn_RgsMng_TnLft); }
+void TDlgCsmCntManage::doRgsUsLst_MvIn() {
+    moveEntrant(LstVw_RgsMng_RmvUsLst, LstVw_RgsMng_OriUsLst, SBtn_RgsMng_TnLft);
+}
 
 void TDlgCsmCntManage::dSnd_CmC_RgsUsUpd() {
     SBtn_RgsMng_RmUs->setEnabled(false);
@@ -322,8 +326,7 @@ void TDlgCsmCntManage::dSnd_CmC_RgsUsUpd() {
     if (!sel_cntclobj || !canEditRgsList() || LstVw_RgsMng_RmvUsLst->topLevelItemCount() == 0) return;
     QStringList ids;
     for (int i = 0; i < LstVw_RgsMng_RmvUsLst->topLevelItemCount(); ++i)
-        if (const TKXZKCsmCntUserInfo* e = entrantOfRow(LstVw_RgsMng_RmvUsLst->topLevelItem(i)))
-            ids << e->csmctuser_id;
+        if (const TKXZKCsmCntUserInfo* e = entrantOfRow(LstVw_RgsMng_RmvUsLst->topLevelItem(i))) ids << e->csmctuser_id;
     if (ids.isEmpty()) {
         box(text("USGP_CNT_SCRDATALOSE"));
         const QSignalBlocker quiet(Cbx_RgsMng_RmUsLst);
@@ -362,11 +365,11 @@ void TDlgCsmCntManage::reFresh_RgsUsList() {
 
 void TDlgCsmCntManage::dSDlg_RgUsOpe() {
     if (!haveRecord()) return;
-    std::unique_ptr<TDlgCmRgsUsOpe> dlg = newCmRgsUsOpe(sel_cntclobj->zkcsmct_cttype, ctx(), queryBoxes_, env(),
-                                                        [this](const QString& id, qint32 from, qint32 to,
-                                                               const QStringList& ids) {
-                                                            return host_.sendMoveEntrants(id, from, to, ids);
-                                                        });
+    std::unique_ptr<TDlgCmRgsUsOpe> dlg =
+        newCmRgsUsOpe(sel_cntclobj->zkcsmct_cttype, ctx(), queryBoxes_, env(),
+                      [this](const QString& id, qint32 from, qint32 to, const QStringList& ids) {
+                          return host_.sendMoveEntrants(id, from, to, ids);
+                      });
     if (!dlg) return;
     dlg->ini_AllData(sel_cntclobj);
     if (showChild(*dlg) == 1) setWaiting();
@@ -415,9 +418,12 @@ void TDlgCsmCntManage::presentPairings(const TKXZKContestInfo& base, TKXZKCsmCnt
     const bool byHand = kind == 12 || kind == 14 || (kind == 13 && !validated);
     // Nothing to arrange: the way used last (1 by hand). Arranging: kind 15
     // by its table, a validated kind 13 at random, the others as chosen.
-    if (!arrange) (base.zkcnt_csm_usvtbmrk == 1 ? Rbtn_VtbOpe_SelfOpe : Rbtn_VtbOpe_SysRnd)->setChecked(true);
-    else if (table) Rbtn_VtbOpe_SelfOpe->setChecked(true);
-    else if (validated || !Rbtn_VtbOpe_SelfOpe->isChecked()) Rbtn_VtbOpe_SysRnd->setChecked(true);
+    if (!arrange)
+        (base.zkcnt_csm_usvtbmrk == 1 ? Rbtn_VtbOpe_SelfOpe : Rbtn_VtbOpe_SysRnd)->setChecked(true);
+    else if (table)
+        Rbtn_VtbOpe_SelfOpe->setChecked(true);
+    else if (validated || !Rbtn_VtbOpe_SelfOpe->isChecked())
+        Rbtn_VtbOpe_SysRnd->setChecked(true);
     Rbtn_VtbOpe_SelfOpe->setEnabled(arrange && byHand);
     Rbtn_VtbOpe_SysRnd->setEnabled(arrange && !table && !validated);
     SBtn_SelfOpeUsGmOdr->setCaption(text(arrange ? "ZKGM_VT_DOSDVTB" : "CAP_ClrInfo"));
@@ -445,9 +451,9 @@ void TDlgCsmCntManage::fillGamesList(const TKXZKCsmCntClrInfo& rec) {
                      [](const auto* a, const auto* b) { return a->usvt_gmstus < b->usvt_gmstus; });
     const QColor sky(0, 176, 240), gray(128, 128, 128), blue(0, 0, 255), green(0, 128, 0), red(255, 0, 0);
     for (const TKXZKCntUsVsTableInfo* r : rows) {
-        auto* item = new QTreeWidgetItem(LstVw_GmMng_VtbLst, {QString(), QString::number(r->usvt_ctrnd),
-                                                              r->usvt_usnick_1, r->usvt_usnick_2,
-                                                              r->get_gmStusShowString()});
+        auto* item = new QTreeWidgetItem(
+            LstVw_GmMng_VtbLst,
+            {QString(), QString::number(r->usvt_ctrnd), r->usvt_usnick_1, r->usvt_usnick_2, r->get_gmStusShowString()});
         item->setData(0, Qt::UserRole, r->usvt_gmid);
         item->setCheckState(0, Qt::Unchecked);
         for (int c = 1; c < 5; ++c) item->setTextAlignment(c, Qt::AlignCenter);
@@ -472,9 +478,12 @@ void TDlgCsmCntManage::fillGamesList(const TKXZKCsmCntClrInfo& rec) {
                 item->setFont(p.column, bold);
             }
         }
-        if (st == 0) item->setForeground(4, blue);
-        else if (st == 3) item->setForeground(4, green);
-        else if (st == 4) item->setForeground(4, red);
+        if (st == 0)
+            item->setForeground(4, blue);
+        else if (st == 3)
+            item->setForeground(4, green);
+        else if (st == 4)
+            item->setForeground(4, red);
     }
 }
 
@@ -523,17 +532,16 @@ void TDlgCsmCntManage::sendGamesOperation(qint32 operation) {
             if (!host_.isOnline(r->usvt_usid_2)) away << r->usvt_usnick_2;
         }
         if (!away.isEmpty()) {
-            const QString ask = env().fill("ZKCNT_VTBOPE_USNOT", {QStringLiteral("【") + away.join(QStringLiteral(" , ")) +
-                                                                      QStringLiteral("】"),
-                                                                  QStringLiteral("【%1】").arg(kOfflineWait)});
+            const QString ask = env().fill(
+                "ZKCNT_VTBOPE_USNOT", {QStringLiteral("【") + away.join(QStringLiteral(" , ")) + QStringLiteral("】"),
+                                       QStringLiteral("【%1】").arg(kOfflineWait)});
             if (Show_NPSelDlg(ask) != 1) return;
         }
     }
     // The contest may have gone while a question was open.
     if (!shows(cntid)) return;
     setWaiting();
-    if (!host_.sendPairingOpe(cntid, operation, sysStart, note, ids))
-        setCtrlSk_Enb(true, text("USGP_MNY_OPEFAIL"));
+    if (!host_.sendPairingOpe(cntid, operation, sysStart, note, ids)) setCtrlSk_Enb(true, text("USGP_MNY_OPEFAIL"));
 }
 
 void TDlgCsmCntManage::doOpeVtb_PreCrtGmRm() { sendGamesOperation(usercontest::kOpenRooms); }
@@ -639,8 +647,7 @@ void TDlgCsmCntManage::dSnd_CmC_GmTmUpd() {
         dlg.gm_oritmsct == rule.tm_scount)
         return box(text("ZKCSMCT_MSG_TMEQORI"));
     setWaiting();
-    if (!host_.sendGameTime(cntid, dlg.gm_oritmall, dlg.gm_oritmstp, dlg.gm_oritmsnd,
-                            dlg.gm_oritmsct))
+    if (!host_.sendGameTime(cntid, dlg.gm_oritmall, dlg.gm_oritmstp, dlg.gm_oritmsnd, dlg.gm_oritmsct))
         setCtrlSk_Enb(true, text("USGP_MNY_OPEFAIL"));
 }
 

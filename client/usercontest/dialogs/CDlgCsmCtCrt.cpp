@@ -33,9 +33,7 @@ const QColor kNameBack(238, 253, 243);
 const QColor kMoneyBack(255, 255, 240);
 const QColor kSideBack[2] = {QColor(255, 255, 240), QColor(238, 241, 253)};
 
-void setBack(QWidget* w, const QColor& c) {
-    w->setStyleSheet(QStringLiteral("background-color: %1;").arg(c.name()));
-}
+void setBack(QWidget* w, const QColor& c) { w->setStyleSheet(QStringLiteral("background-color: %1;").arg(c.name())); }
 
 QLabel* styled(QLabel* l, const QFont& font, bool bold, const QColor& color) {
     halldlg::setLabelStyle(l, font, bold, color);
@@ -125,8 +123,8 @@ QWidget* TDlgCsmCtCrt::iniPage1() {
     auto* p = make<QWidget>(nullptr, "TbSht_1");
     auto* g = new QGridLayout(p);
     int row = 0;
-    g->addWidget(styled(halldlg::makeLabel(p, "Lbl_FQ_CtNm", text("ZKCNT_LVCLM_CNTNAME")), font, true, Qt::black),
-                 row, 0);
+    g->addWidget(styled(halldlg::makeLabel(p, "Lbl_FQ_CtNm", text("ZKCNT_LVCLM_CNTNAME")), font, true, Qt::black), row,
+                 0);
     Edt_FQ_CtNm = make<QLineEdit>(p, "Edt_FQ_CtNm");
     Edt_FQ_CtNm->setMaxLength(40);
     setBack(Edt_FQ_CtNm, kNameBack);
@@ -166,13 +164,14 @@ QWidget* TDlgCsmCtCrt::iniPage1() {
                 ? e.fill("ZKCSMCT_CAP_MAXNOT", {QString::number(r.csmus_gdb_min), QString::number(r.csmus_gdb_max)})
             : t_.count == CsmCrtCount::Rounds
                 ? e.fill("ZKCSMCT_MSG_PRTRDNT", {QString::number(r.cmt_prt_rd_min), QString::number(r.cmt_prt_rd_max)})
-                : QStringLiteral(" ( ") + e.fill("ZKCSMCT_CAP_MXSNT", {QString::number(r.cmt_plgstg_min),
-                                                                        QString::number(r.cmt_plgstg_max)}) +
+                : QStringLiteral(" ( ") +
+                      e.fill("ZKCSMCT_CAP_MXSNT",
+                             {QString::number(r.cmt_plgstg_min), QString::number(r.cmt_plgstg_max)}) +
                       QStringLiteral(" )");
-        g->addWidget(styled(halldlg::makeLabel(p, t_.count == CsmCrtCount::MaxGames ? "Lbl_MaxGmCtNt" : "Lbl_CtRdCutNote",
-                                               note),
-                            font, true, t_.count == CsmCrtCount::Stages ? kRed : halldlg::kMaroon),
-                     row++, 2, 1, 3);
+        g->addWidget(
+            styled(halldlg::makeLabel(p, t_.count == CsmCrtCount::MaxGames ? "Lbl_MaxGmCtNt" : "Lbl_CtRdCutNote", note),
+                   font, true, t_.count == CsmCrtCount::Stages ? kRed : halldlg::kMaroon),
+            row++, 2, 1, 3);
     }
 
     const QStringList limitKinds{text("ZKCSMCT_APUSLMT_0"), text("ZKCSMCT_APUSLMT_1"), text("ZKCSMCT_APUSLMT_2"),
@@ -184,10 +183,14 @@ QWidget* TDlgCsmCtCrt::iniPage1() {
     static const char* const lblNames[] = {"Lbl_SetA", "Lbl_SetB", "Lbl_SetC", "Lbl_SetD"};
     for (int s = 0; s < lines; ++s) {
         QString caption;
-        if (t_.sides == CsmCrtSides::Typed2To4) caption = text(QStringLiteral("ZKCSMCT_GPCHGRNM_%1").arg(s + 1).toLatin1());
-        else if (t_.sides == CsmCrtSides::Typed2) caption = text(s == 0 ? "ZKCSMCT_DBSTNM_A" : "ZKCSMCT_DBSTNM_B");
-        else if (t_.sides == CsmCrtSides::Fixed2) caption = d.sideNames[size_t(s)];
-        else caption = text("ZKCSMCT_USRGSLMT_CAP");
+        if (t_.sides == CsmCrtSides::Typed2To4)
+            caption = text(QStringLiteral("ZKCSMCT_GPCHGRNM_%1").arg(s + 1).toLatin1());
+        else if (t_.sides == CsmCrtSides::Typed2)
+            caption = text(s == 0 ? "ZKCSMCT_DBSTNM_A" : "ZKCSMCT_DBSTNM_B");
+        else if (t_.sides == CsmCrtSides::Fixed2)
+            caption = d.sideNames[size_t(s)];
+        else
+            caption = text("ZKCSMCT_USRGSLMT_CAP");
         Lbl_Set[size_t(s)] = styled(halldlg::makeLabel(p, lblNames[s], caption), font, true,
                                     t_.sides == CsmCrtSides::Fixed2 ? (s == 0 ? kRed : halldlg::kBlue) : Qt::black);
         g->addWidget(Lbl_Set[size_t(s)], row, 0);
@@ -227,8 +230,8 @@ QWidget* TDlgCsmCtCrt::iniPage1() {
         g->addLayout(order, row++, 1, 1, 4);
     }
 
-    g->addWidget(styled(halldlg::makeLabel(p, "Lbl_TmRuleCap", QStringLiteral("  ") + text("ZKCSMCT_CAP_TMRU") +
-                                                                  QStringLiteral("  ")),
+    g->addWidget(styled(halldlg::makeLabel(p, "Lbl_TmRuleCap",
+                                           QStringLiteral("  ") + text("ZKCSMCT_CAP_TMRU") + QStringLiteral("  ")),
                         font, true, halldlg::kMaroon),
                  row++, 0, 1, 2);
     // The time choices are read when the request is built (values()).
@@ -374,8 +377,8 @@ QWidget* TDlgCsmCtCrt::iniPage2() {
         };
         connect(Rbtn_RwdGp, &QRadioButton::toggled, this, mode);
     } else if (t_.rewards == CsmCrtRewards::PerStage) {
-        g->addWidget(styled(halldlg::makeLabel(p, "Lab_OthRwdSet", text("ZKCSMCT_CAP_RWSET")), font, true, kGreen), row++,
-                     0, 1, 4);
+        g->addWidget(styled(halldlg::makeLabel(p, "Lab_OthRwdSet", text("ZKCSMCT_CAP_RWSET")), font, true, kGreen),
+                     row++, 0, 1, 4);
         g->addWidget(halldlg::makeLabel(p, "", text("ZKCSMCT_CAP_PGSTG")), row, 0);
         LbEdt_RwdOrd = make<QLineEdit>(p, "LbEdt_RwdOrd");
         halldlg::setDigitsOnly(LbEdt_RwdOrd);
@@ -398,7 +401,8 @@ QWidget* TDlgCsmCtCrt::iniPage2() {
         connect(set, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtCrt::SBtn_PlgRwdSetClick);
         g->addWidget(set, row++, 3);
         LstVw_RwdPrew = make<QTreeWidget>(p, "LstVw_RwdPrew");
-        csmreward::ini_LstVwColumn(LstVw_RwdPrew, csmreward::Columns::Stages, 480, [this](const char* k) { return text(k); });
+        csmreward::ini_LstVwColumn(LstVw_RwdPrew, csmreward::Columns::Stages, 480,
+                                   [this](const char* k) { return text(k); });
         g->addWidget(LstVw_RwdPrew, row++, 0, 1, 4);
     }
     Lab_RwdFbd = styled(halldlg::makeLabel(p, "Lab_RwdFbd", QString()), font, true, kRed);
@@ -442,7 +446,8 @@ QWidget* TDlgCsmCtCrt::iniRoundRewards() {
     g->addWidget(LbEdt_RwdOrd_Cut, 3, 1);
     g->addWidget(setButton("SBtn_RwdSet_3", 3), 3, 2);
     LstVw_RwdPrew = make<QTreeWidget>(p, "LstVw_RwdPrew");
-    csmreward::ini_LstVwColumn(LstVw_RwdPrew, csmreward::Columns::Rounds, 360, [this](const char* k) { return text(k); });
+    csmreward::ini_LstVwColumn(LstVw_RwdPrew, csmreward::Columns::Rounds, 360,
+                               [this](const char* k) { return text(k); });
     g->addWidget(styled(halldlg::makeLabel(p, "Lab_RwdPrew", text("ZKCSMCT_FD_PVPDB")), font, false, halldlg::kMaroon),
                  4, 0, 1, 3);
     g->addWidget(LstVw_RwdPrew, 5, 0, 1, 3);
@@ -459,7 +464,8 @@ QWidget* TDlgCsmCtCrt::iniRoundRewards() {
 }
 
 void TDlgCsmCtCrt::fillPreview() {
-    if (LstVw_RwdPrew) csmreward::toShowData_ToLstVw(LstVw_RwdPrew, rwd_mng, t_.kind, [this](const char* k) { return text(k); });
+    if (LstVw_RwdPrew)
+        csmreward::toShowData_ToLstVw(LstVw_RwdPrew, rwd_mng, t_.kind, [this](const char* k) { return text(k); });
 }
 
 void TDlgCsmCtCrt::do_GmChsTpSel() {
@@ -578,7 +584,8 @@ void TDlgCsmCtCrt::showInfo(const QString& message) {
 
 bool TDlgCsmCtCrt::chk_StpData_1() {
     const TKXZKCsmCntEnv e = host_.env();
-    const CsmCrtChecks checks(t_, e, [this](const QString& n, QString& m, QString& s) { return host_.nameTaken(n, m, s); });
+    const CsmCrtChecks checks(t_, e,
+                              [this](const QString& n, QString& m, QString& s) { return host_.nameTaken(n, m, s); });
     QString msg;
     QString suggestion;
     qint32 stages = max_plgrnd;
@@ -602,8 +609,10 @@ bool TDlgCsmCtCrt::chk_StpData_2() {
     QString msg;
     bool needsMoney = false;
     if (checks.chk_StpData_2(values(), rwd_mng, msg, needsMoney)) return true;
-    if (needsMoney) Show_SugBuyMnyDlg(msg, [this] { host_.buyMoney(); });
-    else showInfo(msg);
+    if (needsMoney)
+        Show_SugBuyMnyDlg(msg, [this] { host_.buyMoney(); });
+    else
+        showInfo(msg);
     return false;
 }
 
@@ -686,8 +695,8 @@ void TDlgCsmCtCrt::SBtn_RwdSetClick(qint32 which) {
         showInfo(msg);
         for (size_t i = 0; i < 2; ++i) {
             const auto found = rwd_mng.Rwd_ListMap.find(qint32(i + 1));
-            Edt_RwdMny[i]->setText(TKXGoUtils::to_splitMoneyStr(
-                qint64(found == rwd_mng.Rwd_ListMap.end() ? 0 : found->second.rwd_cop)));
+            Edt_RwdMny[i]->setText(
+                TKXGoUtils::to_splitMoneyStr(qint64(found == rwd_mng.Rwd_ListMap.end() ? 0 : found->second.rwd_cop)));
         }
     }
 }
@@ -698,7 +707,8 @@ void TDlgCsmCtCrt::SBtn_PlgRwdSetClick() {
     if (CsmCrtChecks(t_, e, {}).to_SetPlgRwd(LbEdt_RwdOrd->text(), LbEdt_RwdCop->text(), LbEdt_RwdDmd->text(),
                                              ChkBox_RwSetAll->isChecked(), max_plgrnd, rwd_mng, msg))
         fillPreview();
-    else showInfo(msg);
+    else
+        showInfo(msg);
 }
 
 void TDlgCsmCtCrt::do_CreateCnt() {

@@ -107,7 +107,8 @@ void TDlgCsmCtGmTmOpe::ini_GmTmRule(qint32 game, qint32 all, qint32 step, qint32
         Cbx_TmSnd->setCurrentIndex(kDefaultSnd);
         Cbx_TmSct->setCurrentIndex(kDefaultSct);
         const int sndAt = indexOf(T::kSndSeconds, snd), sctAt = indexOf(T::kSctCounts, count);
-        Lbl_OriTmSnd->setText(sndAt >= 0 ? tm.csmtm_snd_str[size_t(sndAt)] : TKXGoUtils::get_TimeShowStr(ctx_.lang, snd));
+        Lbl_OriTmSnd->setText(sndAt >= 0 ? tm.csmtm_snd_str[size_t(sndAt)]
+                                         : TKXGoUtils::get_TimeShowStr(ctx_.lang, snd));
         Lbl_OriTmSct->setText(sctAt >= 0 ? tm.csmtm_sct_str[size_t(sctAt)] : QString::number(count));
     } else {
         Lbl_NewTmSnd_Cap->setText(ctx_.text("GAME_ONESTEPADSEC") + QStringLiteral(" : "));

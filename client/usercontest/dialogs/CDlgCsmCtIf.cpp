@@ -113,8 +113,8 @@ TDlgCsmCtIfPages::TDlgCsmCtIfPages(qint32 kind, qint32 dlgtp, const TKXUiContext
       env_(std::make_unique<const TKXZKCsmCntEnv>(host.env())) {
     halldlg::setUpDialog(*this, "TDlgCsmCtIf", QSize(760, 600), ctx.fonts.SFT_BIG.font, true);
     setS_FixedContextSkin(ctx);
-    setS_Title(text("ZKCNT_INFOCAP") + QStringLiteral(" 【 ") + text(usercontest::kindKey(kind).toLatin1().constData()) +
-               QStringLiteral(" 】"));
+    setS_Title(text("ZKCNT_INFOCAP") + QStringLiteral(" 【 ") +
+               text(usercontest::kindKey(kind).toLatin1().constData()) + QStringLiteral(" 】"));
     ini_AllCtrls();
     sel_Page(0);
 }
@@ -135,8 +135,10 @@ TDlgCsmCtIfList TDlgCsmCtIfPages::newList(QWidget* parent, const char* name, TKX
     for (int c = 0; c < widths.size(); ++c) l.view->setColumnWidth(c, widths[c]);
     // Kind 16's entrants keep the dialog's own order (own user first) from
     // the start and follow their own column clicks.
-    if (layout == TKXZKCsmCntListModel::Layout::RgsUsLst_Plg) l.model->sortRows_Plg(comp_sort, comp_fq);
-    else sortOnHeaderClick(l.view, l.view->horizontalHeader());
+    if (layout == TKXZKCsmCntListModel::Layout::RgsUsLst_Plg)
+        l.model->sortRows_Plg(comp_sort, comp_fq);
+    else
+        sortOnHeaderClick(l.view, l.view->horizontalHeader());
     return l;
 }
 
@@ -153,7 +155,9 @@ void TDlgCsmCtIfPages::ini_AllCtrls() {
     auto* lv = new QVBoxLayout(left);
     std::vector<const char*> pages = {"ZKCSMCT_UIF_BASE", "ZKCSMCT_UIF_FUND", "ZKCSMCT_UIF_USER"};
     switch (kind_.pairs) {
-    case TDlgCsmCtIfKind::Pairs::Pages: pages.insert(pages.end(), {"ZKCSMCT_VTBINFO_NOW", "ZKCSMCT_VTBINFO_HIS"}); break;
+    case TDlgCsmCtIfKind::Pairs::Pages:
+        pages.insert(pages.end(), {"ZKCSMCT_VTBINFO_NOW", "ZKCSMCT_VTBINFO_HIS"});
+        break;
     case TDlgCsmCtIfKind::Pairs::Split:
     case TDlgCsmCtIfKind::Pairs::Merged: pages.push_back("ZKCSMCT_VTBINFO_CAP"); break;
     case TDlgCsmCtIfKind::Pairs::OnUsers: break;
@@ -239,9 +243,9 @@ QWidget* TDlgCsmCtIfPages::basePage() {
     auto* p = make<QWidget>(nullptr, "TbSht_1");
     auto* g = new QGridLayout(p);
     Edt_BsIf_CtNm = shownField(p, g, 0, 0, "Edt_BsIf_CtNm", text("ZKCNT_LVCLM_CNTNAME"));
-    Edt_BsIf_OwUser = shownField(p, g, 0, 2, "Edt_BsIf_OwUser",
-                                 text("ZKCSMCT_OWNUSER") + QStringLiteral(" ( ") + text("CAP_USNICK") +
-                                     QStringLiteral(" )"));
+    Edt_BsIf_OwUser =
+        shownField(p, g, 0, 2, "Edt_BsIf_OwUser",
+                   text("ZKCSMCT_OWNUSER") + QStringLiteral(" ( ") + text("CAP_USNICK") + QStringLiteral(" )"));
     g->addWidget(halldlg::makeLabel(p, "Lbl_CntCrtTime_Cap", text("ZKCNT_PSOPE_CRTTM")), 1, 0);
     Lbl_CntCrtTime = halldlg::makeLabel(p, "Lbl_CntCrtTime", QString());
     halldlg::setLabelStyle(Lbl_CntCrtTime, ctx().fonts.SFT_NORM.font, true, halldlg::kBlue);
@@ -255,12 +259,13 @@ QWidget* TDlgCsmCtIfPages::basePage() {
     }
     static const char* const sets[] = {"Edt_BsIf_SetA", "Edt_BsIf_SetB", "Edt_BsIf_SetC", "Edt_BsIf_SetD"};
     static const char* const lmts[] = {"Edt_BsIf_UsLmtA", "Edt_BsIf_UsLmtB", "Edt_BsIf_UsLmtC", "Edt_BsIf_UsLmtD"};
-    static const char* const btns[] = {"SBtn_BsIf_UsLmtA", "SBtn_BsIf_UsLmtB", "SBtn_BsIf_UsLmtC",
-                                       "SBtn_BsIf_UsLmtD"};
+    static const char* const btns[] = {"SBtn_BsIf_UsLmtA", "SBtn_BsIf_UsLmtB", "SBtn_BsIf_UsLmtC", "SBtn_BsIf_UsLmtD"};
     for (int s = 0; s < 4; ++s) {
         QString setCap = text(QStringLiteral("ZKCSMCT_GPCHGGP_%1").arg(s + 1).toLatin1());
-        if (kind_.kind == 13 && s < 2) setCap = text(s == 0 ? "ZKCSMCT_DBSTNM_A" : "ZKCSMCT_DBSTNM_B");
-        else if (kind_.kind != 14 && s < 2) setCap = text(s == 0 ? "ZKCSMCT_DBSTA_N" : "ZKCSMCT_DBSTB_N");
+        if (kind_.kind == 13 && s < 2)
+            setCap = text(s == 0 ? "ZKCSMCT_DBSTNM_A" : "ZKCSMCT_DBSTNM_B");
+        else if (kind_.kind != 14 && s < 2)
+            setCap = text(s == 0 ? "ZKCSMCT_DBSTA_N" : "ZKCSMCT_DBSTB_N");
         Edt_BsIf_Set[size_t(s)] = shownField(p, g, 2 + s, 0, sets[s], setCap);
         Edt_BsIf_UsLmt[size_t(s)] = shownField(p, g, 2 + s, 2, lmts[s], text("ZKCSMCT_USRGSLMT_CAP"));
         SBtn_BsIf_UsLmt[size_t(s)] = button(p, btns[s], text("CAP_ClrInfo_N"), ctx());
@@ -273,8 +278,8 @@ QWidget* TDlgCsmCtIfPages::basePage() {
         if (label->buddy() == Edt_BsIf_TmStep) label->setObjectName(QStringLiteral("Lbl_BsIf_TmStep"));
     Edt_BsIf_TmSnd = shownField(p, g, 7, 0, "Edt_BsIf_TmSnd", text("GAME_TIMESECCTST"));
     Edt_BsIf_SOffOpe = shownField(p, g, 7, 2, "Edt_BsIf_SOffOpe", text("ZKCSMCT_STDRSTOPE"));
-    Edt_BsIf_CtRdCut = shownField(p, g, 8, 0, "Edt_BsIf_CtRdCut",
-                                  text(kind_.kind == 16 ? "ZKCSMCT_CAP_MXSTG" : "ZKCSMCT_PITRNDCUT"));
+    Edt_BsIf_CtRdCut =
+        shownField(p, g, 8, 0, "Edt_BsIf_CtRdCut", text(kind_.kind == 16 ? "ZKCSMCT_CAP_MXSTG" : "ZKCSMCT_PITRNDCUT"));
     showField(Edt_BsIf_CtRdCut, kind_.kind >= 15);
     if (kind_.kind == 16) {
         Lbl_UsRgsAdIf = make<TKXPlainLabel>(p, "Lbl_UsRgsAdIf");
@@ -291,7 +296,8 @@ QWidget* TDlgCsmCtIfPages::basePage() {
     auto* notes = new QHBoxLayout;
     Lbl_FullScrNote = make<TKXPlainLabel>(p, "Lbl_FullScrNote");
     Lbl_GONoJudge = make<TKXPlainLabel>(p, "Lbl_GONoJudge");
-    for (auto [label, key] : {std::pair{Lbl_FullScrNote, "ZKCSMCT_CHSFULL_NOTE"}, std::pair{Lbl_GONoJudge, "GAME_NOTPMTORBIT"}}) {
+    for (auto [label, key] :
+         {std::pair{Lbl_FullScrNote, "ZKCSMCT_CHSFULL_NOTE"}, std::pair{Lbl_GONoJudge, "GAME_NOTPMTORBIT"}}) {
         halldlg::setLabelStyle(label, ctx().fonts.SFT_NORM.font, true, kRed);
         label->setText(text(key));
         label->hide();
@@ -346,8 +352,8 @@ QWidget* TDlgCsmCtIfPages::fundPage() {
     v->addLayout(top);
     Edt_FdIf_RgsFee = shownField(p, top, 0, 0, "Edt_BsIf_RgsMny", text("ZKCSMCT_USRGSMNY_CAP"));
     Edt_FdIf_OwFund = shownField(p, top, 0, 2, "Edt_FdIf_OwMny", text("ZKCSMCT_OWRGMNY_CAP"));
-    SBtn_FdIf_RwdClrIf = button(p, "SBtn_FdIf_RwdClrIf", text(kind_.kind == 11 ? "ZKCSMCT_CAP_FDRG" : "ZKCSMCT_RWDCLRIF"),
-                                ctx());
+    SBtn_FdIf_RwdClrIf =
+        button(p, "SBtn_FdIf_RwdClrIf", text(kind_.kind == 11 ? "ZKCSMCT_CAP_FDRG" : "ZKCSMCT_RWDCLRIF"), ctx());
     connect(SBtn_FdIf_RwdClrIf, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_FdIf_RwdClrIfClick);
     SBtn_FdIf_RwdClrIf->setVisible(kind_.kind != 16);
     top->addWidget(SBtn_FdIf_RwdClrIf, 0, 4);
@@ -370,8 +376,9 @@ QWidget* TDlgCsmCtIfPages::fundPage() {
         Cbx_FdIf_IJtSet = make<QComboBox>(Pnl_TshBs_22, "CBx_FdIf_IjtSet");
         invest->addWidget(Cbx_FdIf_IJtSet);
     }
-    invest->addWidget(halldlg::makeLabel(Pnl_TshBs_22, "Lbl_FdIf_IJtCut",
-                                         text(kind_.ijt == K::Ijt::Winner ? "ZKCSMCT_JTMNYCUT_CAP" : "USGP_MNY_COUNT")));
+    invest->addWidget(
+        halldlg::makeLabel(Pnl_TshBs_22, "Lbl_FdIf_IJtCut",
+                           text(kind_.ijt == K::Ijt::Winner ? "ZKCSMCT_JTMNYCUT_CAP" : "USGP_MNY_COUNT")));
     Edt_FdIf_IJtCut = make<TKXMoneyEdit>(Pnl_TshBs_22, "Edt_FdIf_IJtCut");
     halldlg::setDigitsOnly(Edt_FdIf_IJtCut, 0, true);
     Edt_FdIf_IJtCut->setMaxLength(11);
@@ -387,14 +394,16 @@ QWidget* TDlgCsmCtIfPages::fundPage() {
         TDlgCsmCtIfList& l = LstVw_FdIf_IjtIfSet[size_t(i)];
         auto* box = new QVBoxLayout;
         if (kind_.ijt == K::Ijt::Chooser) {
-            CBx_FdIf_IjtIfSet[size_t(i)] = make<QComboBox>(Pnl_TshBs_22, i == 0 ? "CBx_FdIf_IjtIfSetA" : "CBx_FdIf_IjtIfSetB");
+            CBx_FdIf_IjtIfSet[size_t(i)] =
+                make<QComboBox>(Pnl_TshBs_22, i == 0 ? "CBx_FdIf_IjtIfSetA" : "CBx_FdIf_IjtIfSetB");
             connect(CBx_FdIf_IjtIfSet[size_t(i)], &QComboBox::currentIndexChanged, this, [this, i](int index) {
                 if (isdo_cbxijtsh) to_ShowJtMnyList_CbxSel(index, i);
             });
             box->addWidget(CBx_FdIf_IjtIfSet[size_t(i)]);
         } else {
             l.caption = make<TKXPlainLabel>(Pnl_TshBs_22, i == 0 ? "Lbl_FdIf_IjtIfSetA" : "Lbl_FdIf_IjtIfSetB");
-            halldlg::setLabelStyle(l.caption, ctx().fonts.SFT_NORM.font, true, i == 0 ? halldlg::kMaroon : halldlg::kBlue);
+            halldlg::setLabelStyle(l.caption, ctx().fonts.SFT_NORM.font, true,
+                                   i == 0 ? halldlg::kMaroon : halldlg::kBlue);
             box->addWidget(l.caption);
         }
         const TDlgCsmCtIfList made =
@@ -517,8 +526,9 @@ void TDlgCsmCtIfPages::addPairControls(QWidget* parent, QBoxLayout* into, TDlgCs
 }
 
 QWidget* TDlgCsmCtIfPages::pairPage(bool now, bool his) {
-    auto* p = make<QWidget>(nullptr, now && !his ? "TbSht_4" : kind_.pairs == TDlgCsmCtIfKind::Pairs::Pages ? "TbSht_5"
-                                                                                                          : "TbSht_4");
+    auto* p = make<QWidget>(nullptr, now && !his                                    ? "TbSht_4"
+                                     : kind_.pairs == TDlgCsmCtIfKind::Pairs::Pages ? "TbSht_5"
+                                                                                    : "TbSht_4");
     auto* v = new QVBoxLayout(p);
     const auto layout =
         kind_.kind == 16 ? TKXZKCsmCntListModel::Layout::VtbIfLst_Plg : TKXZKCsmCntListModel::Layout::VtbIfLst;
@@ -532,7 +542,8 @@ QWidget* TDlgCsmCtIfPages::pairPage(bool now, bool his) {
     }
     if (his) {
         const bool merged = kind_.pairs == TDlgCsmCtIfKind::Pairs::Merged;
-        auto* cap = halldlg::makeLabel(p, "Lbl_VtbIf_His", text(merged ? "ZKCSMCT_VTBINFO_CAP" : "ZKCSMCT_VTBINFO_HIS"));
+        auto* cap =
+            halldlg::makeLabel(p, "Lbl_VtbIf_His", text(merged ? "ZKCSMCT_VTBINFO_CAP" : "ZKCSMCT_VTBINFO_HIS"));
         halldlg::setLabelStyle(cap, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
         v->addWidget(cap);
         LstVw_VtbIf_His = newList(p, merged ? "LstVw_VtbIf" : "LstVw_VtbIf_His", layout, 560);
@@ -634,7 +645,8 @@ void TDlgCsmCtIfPages::showBase() {
         Lbl_GTmLstNt->setText(times.size() > 4 ? env_->fill("ZKCSMCT_MNG_SPGTMNT2", {times}) : QString());
         Lbl_GTmLstNt->setVisible(times.size() > 4);
     }
-    if (Lbl_DwTsNt) Lbl_DwTsNt->setText(text("ZKCSMCT_MNG_DWTNS") + QStringLiteral(":") + QString::number(c.zkcsmct_plgdwtns));
+    if (Lbl_DwTsNt)
+        Lbl_DwTsNt->setText(text("ZKCSMCT_MNG_DWTNS") + QStringLiteral(":") + QString::number(c.zkcsmct_plgdwtns));
     if (LbEdt_MaxNum) {
         // The base record's most tables; hidden below 1.
         const qint32 most = base ? base->zkcnt_csm_maxct : 0;
@@ -701,8 +713,8 @@ void TDlgCsmCtIfPages::showRegistration() {
     if (Cbx_BsIf_RgSet) {
         Cbx_BsIf_RgSet->clear();
         for (qint32 s = 0; s < sides; ++s)
-            Cbx_BsIf_RgSet->addItem(env_->fill("ZKCSMCT_RGSTO", {QStringLiteral(" 【") + csmcnt_obj->zkcsmct_gpnmlist[s] +
-                                                                   QStringLiteral("】")}));
+            Cbx_BsIf_RgSet->addItem(env_->fill(
+                "ZKCSMCT_RGSTO", {QStringLiteral(" 【") + csmcnt_obj->zkcsmct_gpnmlist[s] + QStringLiteral("】")}));
         fitToItems(*Cbx_BsIf_RgSet);
         Cbx_BsIf_RgSet->setCurrentIndex(0);
         Cbx_BsIf_RgSet->setEnabled(may);
@@ -747,7 +759,8 @@ void TDlgCsmCtIfPages::showFunds() {
     QWidget* chooser = Cbx_FdIf_IJtSet ? static_cast<QWidget*>(Cbx_FdIf_IJtSet) : Edt_FdIf_SelfDtWin;
     for (QWidget* w : {chooser, static_cast<QWidget*>(Edt_FdIf_IJtCut), static_cast<QWidget*>(SBtn_FdIf_IJtMny)})
         w->setVisible(!owner);
-    for (QLabel* label : Pnl_TshBs_22->findChildren<QLabel*>(QStringLiteral("Lbl_FdIf_IJtCut"))) label->setVisible(!owner);
+    for (QLabel* label : Pnl_TshBs_22->findChildren<QLabel*>(QStringLiteral("Lbl_FdIf_IJtCut")))
+        label->setVisible(!owner);
     const qint32 sides = sideCount();
     if (Cbx_FdIf_IJtSet) {
         Cbx_FdIf_IJtSet->clear();
@@ -811,12 +824,12 @@ void TDlgCsmCtIfPages::showLists() {
             const bool used = s < qMax(sides, 2);
             l.view->setVisible(used);
             l.caption->setVisible(used);
-            l.model->addDtToLstVw_RgsUsLst(used ? ope.get_RgsUsLst(s + 1)
-                                                : std::vector<const TKXZKCsmCntUserInfo*>{});
+            l.model->addDtToLstVw_RgsUsLst(used ? ope.get_RgsUsLst(s + 1) : std::vector<const TKXZKCsmCntUserInfo*>{});
             const QString name = s < sides ? shown_.zkcsmct_gpnmlist[s] : QString();
-            l.caption->setText(env_->fill("ZKCSMCT_USRGSLT_CAP", {QStringLiteral(" 【 ") + name + QStringLiteral(" 】")}) +
-                               QStringLiteral(" 【 ") + text("CAP_BETTOTAL") + QStringLiteral(" : ") +
-                               QString::number(l.rows()) + QStringLiteral(" 】"));
+            l.caption->setText(
+                env_->fill("ZKCSMCT_USRGSLT_CAP", {QStringLiteral(" 【 ") + name + QStringLiteral(" 】")}) +
+                QStringLiteral(" 【 ") + text("CAP_BETTOTAL") + QStringLiteral(" : ") + QString::number(l.rows()) +
+                QStringLiteral(" 】"));
         }
     } else {
         std::vector<const TKXZKCsmCntUserInfo*> all;
@@ -933,8 +946,10 @@ void TDlgCsmCtIfPages::SBtn_BsIf_RgsClick() {
     if (Cbx_BsIf_RgSet) Cbx_BsIf_RgSet->setEnabled(false);
     for (QRadioButton* r : RBtn_Rgs)
         if (r) r->setEnabled(false);
-    if (Pnl_WtInfoBase) doSet_WaitPnlShowOrHid(true);
-    else Lbl_SysIf->setText(text("CAP_WAITMSG_DATAUPD"));
+    if (Pnl_WtInfoBase)
+        doSet_WaitPnlShowOrHid(true);
+    else
+        Lbl_SysIf->setText(text("CAP_WAITMSG_DATAUPD"));
 }
 
 void TDlgCsmCtIfPages::SBtn_FdIf_IJtMnyClick() {
@@ -1057,8 +1072,8 @@ void TDlgCsmCtIfPages::MnuDt_ToTxtClick() { doDtOut(false); }
 void TDlgCsmCtIfPages::MnuDt_ToXlsClick() { doDtOut(true); }
 
 void TDlgCsmCtIfPages::doDtOut(bool book) {
-    const QString framed = csmcnt_obj ? QStringLiteral("『 ") + csmcnt_obj->zkcsmct_name + QStringLiteral(" 』 ")
-                                      : QString();
+    const QString framed =
+        csmcnt_obj ? QStringLiteral("『 ") + csmcnt_obj->zkcsmct_name + QStringLiteral(" 』 ") : QString();
     const bool merged = !LstVw_VtbIf_Now.model;
     switch (dt_ope) {
     case 1: dtOutRecord(book, true); break;
@@ -1077,7 +1092,8 @@ bool TDlgCsmCtIfPages::dtOutRecord(bool book, bool entrants) {
         return false;
     }
     QString msg;
-    const bool may = entrants ? canDtOut_CntUsLst(*csmcnt_obj, *env_, msg) : canDtOut_IjtInfoLst(*csmcnt_obj, *env_, msg);
+    const bool may =
+        entrants ? canDtOut_CntUsLst(*csmcnt_obj, *env_, msg) : canDtOut_IjtInfoLst(*csmcnt_obj, *env_, msg);
     if (!may) {
         Show_NPMsgDlg(msg, 20);
         return false;
@@ -1086,8 +1102,9 @@ bool TDlgCsmCtIfPages::dtOutRecord(bool book, bool entrants) {
     if (file.isEmpty()) return false;
     TKXZKCsmCntExport out(*csmcnt_obj, *env_);
     QString err;
-    const bool done = entrants ? (book ? out.doDtOut_XLS_CntUs(file, err, true) : out.doDtOut_Txt_CntUs(file, err, true))
-                               : (book ? out.doDtOut_XLS_IjtInfo(file, err, true) : out.doDtOut_Txt_IjtInfo(file, err, true));
+    const bool done =
+        entrants ? (book ? out.doDtOut_XLS_CntUs(file, err, true) : out.doDtOut_Txt_CntUs(file, err, true))
+                 : (book ? out.doDtOut_XLS_IjtInfo(file, err, true) : out.doDtOut_Txt_IjtInfo(file, err, true));
     Show_NPMsgDlg(done ? text("MSG_OPE_OK") : err, 20);
     return done;
 }
@@ -1115,7 +1132,8 @@ bool TDlgCsmCtIfPages::dtOutList(bool book, const TDlgCsmCtIfList& list, const Q
     if (book) {
         std::vector<TDbListStrPkg> columns(size_t(caps.size()));
         for (int r = 0; r < m.rowCount(); ++r)
-            for (int c = 1; c < m.columnCount(); ++c) columns[size_t(c - 1)].str_list << m.index(r, c).data().toString();
+            for (int c = 1; c < m.columnCount(); ++c)
+                columns[size_t(c - 1)].str_list << m.index(r, c).data().toString();
         code = TLstvwToXLSUtil::LstvwDataToXLSFile(file, name, widths, caps, columns, {}, m.numberColumns(), true);
     } else {
         TDbListStrPkg lines;
@@ -1161,8 +1179,8 @@ std::unique_ptr<TDlgCsmCtIfInterface> newCsmCtIf(qint32 kind, const TKXUiContext
 // ---- reward details
 
 TDlgCmRwdIf::TDlgCmRwdIf(qint32 kind, const TKXUiContext& ctx) {
-    halldlg::setUpDialog(*this, "TDlgCmRwdIf", QSize(420, kind == 12 || kind == 15 ? 360 : 240),
-                         ctx.fonts.SFT_BIG.font, false);
+    halldlg::setUpDialog(*this, "TDlgCmRwdIf", QSize(420, kind == 12 || kind == 15 ? 360 : 240), ctx.fonts.SFT_BIG.font,
+                         false);
     setS_FixedContextSkin(ctx);
     setS_Title(ctx.text("ZKCSMCT_CAP_FDRG"));
     auto* ground = make<QWidget>(Panel_SPF_ContBase, "Pnl_CtBase");

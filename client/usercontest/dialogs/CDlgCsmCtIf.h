@@ -165,8 +165,8 @@ public:
     void doRefresh_SelCnt() override;
     void doRec_AppRgsCtOk() override;
     void doRec_AppRgsCtErr(qint32 errcode) override;
-    void doRec_IjtCtOk(const QString& cntid, const QString& ivtusid, const QString& ivtusnick,
-                       const QString& ivtcount, const QString& assigwin) override;
+    void doRec_IjtCtOk(const QString& cntid, const QString& ivtusid, const QString& ivtusnick, const QString& ivtcount,
+                       const QString& assigwin) override;
     void doRec_IjtCtErr(const QString& cntid, qint32 errcode) override;
     QString get_CsmCntSeqId() const override { return cnt_seqid; }
     void doDel_CsmCtClrIf() override;
@@ -292,7 +292,7 @@ public:
     TKXImgGdiBitBtn* SBtn_GdbNmOver = nullptr;
     QLineEdit* LbEdt_MaxNum = nullptr;
     QLabel* Lbl_MngVd = nullptr;
-    QLabel* Img_MngVd = nullptr;  // kind 13, page 1
+    QLabel* Img_MngVd = nullptr;             // kind 13, page 1
     TCsmRewardSheet* Sheet_RwdIf = nullptr;  // kind 16, page 2
     TKXImgGdiBitBtn* SBtn_Mng_ToVd = nullptr;
     TKXImgGdiBitBtn* SBtn_Mng_VdOk = nullptr;

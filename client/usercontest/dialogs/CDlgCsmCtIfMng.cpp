@@ -71,7 +71,8 @@ QWidget* TDlgCsmCtIfPages::mngPage() {
                                       QStringLiteral("  ") + text("ZKCSMCT_MNG_CTDEL") + QStringLiteral(" "));
     halldlg::setLabelStyle(delCap, ctx().fonts.SFT_NORM.font, true, halldlg::kBlue);
     g->addWidget(delCap, 3, 0, 1, 2);
-    auto* delNote = halldlg::makeLabel(base, "SLbl_CntDestroyNote", QStringLiteral("    ") + text("ZKCSMCT_MNG_CTDELNOTE"));
+    auto* delNote =
+        halldlg::makeLabel(base, "SLbl_CntDestroyNote", QStringLiteral("    ") + text("ZKCSMCT_MNG_CTDELNOTE"));
     halldlg::setLabelStyle(delNote, ctx().fonts.SFT_NORM.font, false, QColor(255, 0, 0));
     delNote->setWordWrap(true);
     g->addWidget(delNote, 4, 0, 1, 2);
@@ -158,8 +159,8 @@ QWidget* TDlgCsmCtIfPages::mngPage() {
 QWidget* TDlgCsmCtIfPages::mngSpcPage() {
     auto* spc = make<QWidget>(nullptr, "TbSht_MngCtSpcf");
     auto* g = new QGridLayout(spc);
-    auto* cap = halldlg::makeLabel(spc, "SGrp_GTmSet",
-                                   QStringLiteral("  ") + text("ZKCSMCT_MNG_SPGTM") + QStringLiteral("  "));
+    auto* cap =
+        halldlg::makeLabel(spc, "SGrp_GTmSet", QStringLiteral("  ") + text("ZKCSMCT_MNG_SPGTM") + QStringLiteral("  "));
     halldlg::setLabelStyle(cap, ctx().fonts.SFT_NORM.font, true, halldlg::kBlue);
     g->addWidget(cap, 0, 0, 1, 3);
     Memo_GTmList = make<QPlainTextEdit>(spc, "Memo_GTmList");
@@ -196,8 +197,10 @@ void TDlgCsmCtIfPages::showMngState() {
     SBtn_CntPreDel->setEnabled(!over);
     SBtn_CntDestroy->setEnabled(over);
     if (SBtn_GdbNmOver) SBtn_GdbNmOver->setEnabled(TKXZKCsmCntClrOpe(*csmcnt_obj, *env_).Is_InGmingStg());
-    if (over) Memo_CntPreDel->setPlainText(csmcnt_obj->zkcsmct_stgnote);
-    else Memo_CntPreDel->clear();
+    if (over)
+        Memo_CntPreDel->setPlainText(csmcnt_obj->zkcsmct_stgnote);
+    else
+        Memo_CntPreDel->clear();
     Edt_Cnt_SeqId->setText(cnt_seqid);
     const qint32 sides = sideCount();
     for (qint32 s = 0; s < 4; ++s) {
@@ -240,8 +243,8 @@ void TDlgCsmCtIfPages::SBtn_CntPreDelClick() {
         showMngState();
         return;
     }
-    if (Show_NPSelDlg(text("CAP_SYSTIPSHEAD"), text("ZKCSMCT_MNG_SUREPRDL"), text("GAME_AGREE"),
-                      text("GAME_CANCEL")) != 1)
+    if (Show_NPSelDlg(text("CAP_SYSTIPSHEAD"), text("ZKCSMCT_MNG_SUREPRDL"), text("GAME_AGREE"), text("GAME_CANCEL")) !=
+        1)
         return;
     const QString reason = trimmedLines(Memo_CntPreDel->toPlainText()).isEmpty()
                                ? QString()
@@ -265,9 +268,10 @@ void TDlgCsmCtIfPages::SBtn_GdbNmOverClick() {
         Show_NPMsgDlg(msg, 20);
         return;
     }
-    if (Show_NPSelDlg(text("CAP_SYSTIPSHEAD"),
-                      text("ZKCSMCT_NMOVCNT") + QStringLiteral(" ! ") + text("ZKCNT_OPE_SUREOPE") + QStringLiteral(" ? "),
-                      text("GAME_AGREE"), text("GAME_CANCEL")) != 1)
+    if (Show_NPSelDlg(
+            text("CAP_SYSTIPSHEAD"),
+            text("ZKCSMCT_NMOVCNT") + QStringLiteral(" ! ") + text("ZKCNT_OPE_SUREOPE") + QStringLiteral(" ? "),
+            text("GAME_AGREE"), text("GAME_CANCEL")) != 1)
         return;
     if (!host_.sendNmOver(cnt_seqid)) return;
     setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAUPD"));
@@ -587,10 +591,12 @@ void TDlgCsmCtIfPages::doRec_Mng_URgsOpe(const QString& cntid, qint32, qint32 er
     const qint64 fa = unklstfa.size();
     if (ok + fa > 0) {
         report << env_->fill("ZKCSMCT_MNG_MURST", {QString::number(ok + fa), QString::number(ok), QString::number(fa)});
-        if (ok > 0) report << QStringLiteral("  ") << QStringLiteral("  ======") << text("ZKCSMCT_MNG_MOKLT")
-                           << QStringLiteral("  ") << unklstok;
-        if (fa > 0) report << QStringLiteral("  ") << QStringLiteral("  ======") << QStringLiteral("  ")
-                           << text("ZKCSMCT_MNG_MFALT") << unklstfa;
+        if (ok > 0)
+            report << QStringLiteral("  ") << QStringLiteral("  ======") << text("ZKCSMCT_MNG_MOKLT")
+                   << QStringLiteral("  ") << unklstok;
+        if (fa > 0)
+            report << QStringLiteral("  ") << QStringLiteral("  ======") << QStringLiteral("  ")
+                   << text("ZKCSMCT_MNG_MFALT") << unklstfa;
     }
     Memo_MUsNkLst->setPlainText(report.join(u'\n'));
     doRefresh_SelCnt();

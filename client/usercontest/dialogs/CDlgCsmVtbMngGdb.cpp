@@ -33,7 +33,8 @@ TDlgCsmVtbMngGdb::TDlgCsmVtbMngGdb(const TKXUiContext& ctx, TKXQueryBoxes& boxes
         LstVw_OriSet[i] = c.unplaced;
         SBtn_TnRgt[i] = c.right;
         SBtn_TnLft[i] = c.left;
-        LstVw_NewSet[i] = orderList(c.column, QStringLiteral("LstVw_NewSet_%1").arg(letter), text("ZKCNT_LVCLM_SETNM"), ctx);
+        LstVw_NewSet[i] =
+            orderList(c.column, QStringLiteral("LstVw_NewSet_%1").arg(letter), text("ZKCNT_LVCLM_SETNM"), ctx);
         LstVw_NewSet[i]->setColumnWidth(0, 26);
         c.layout->addWidget(LstVw_NewSet[i], 1);
         orders_[i] = new TCsmOrderList(c.unplaced, LstVw_NewSet[i], iconsOf(env_), this);
@@ -160,8 +161,7 @@ void TDlgCsmVtbMngGdb::doSnd_CstmVtb() {
     if (std::any_of(full.begin(), full.end(), empty) || std::any_of(fresh.begin(), fresh.end(), empty))
         return Show_NPMsgDlg(text("ZKGM_VT_NVBEZRO"), 20);
     if (full[0].str_list.size() != full[1].str_list.size()) return Show_NPMsgDlg(text("ZKGM_VT_DBNTEQL"), 20);
-    if (TKXZKCsmCntClrOpe(*record, env_).is_EqualOriUsOrder(full))
-        return Show_NPMsgDlg(text("MSG_OP_EQNOCHG"), 20);
+    if (TKXZKCsmCntClrOpe(*record, env_).is_EqualOriUsOrder(full)) return Show_NPMsgDlg(text("MSG_OP_EQNOCHG"), 20);
     if (!send_(csmct_seqid, kMarkSelfBuilt, fresh)) return Show_NPMsgDlg(text("USGP_MNY_OPEFAIL"), 20);
     done(1);
 }

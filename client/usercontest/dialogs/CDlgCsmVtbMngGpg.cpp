@@ -70,7 +70,8 @@ QWidget* TDlgCsmVtbMngGpg::groupColumn(QWidget* parent, int g) {
     LstVw_OriSet[i] = c.unplaced;
     SBtn_TnRgt[i] = c.right;
     SBtn_TnLft[i] = c.left;
-    LstVw_NewSetBed[i] = orderList(c.column, QStringLiteral("LstVw_NewSetBed_%1").arg(letter), text("ZKGM_VT_ORDER"), ctx());
+    LstVw_NewSetBed[i] =
+        orderList(c.column, QStringLiteral("LstVw_NewSetBed_%1").arg(letter), text("ZKGM_VT_ORDER"), ctx());
     LstVw_NewSetBed[i]->setEnabled(false);
     LstVw_NewSetBed[i]->setMaximumHeight(120);
     c.layout->addWidget(LstVw_NewSetBed[i]);
@@ -98,9 +99,9 @@ void TDlgCsmVtbMngGpg::ini_RgsUsListInfo(const TKXZKContestInfo* base, TKXZKCsmC
         const bool shown = g < rgset_count;
         columns_[i]->setVisible(shown);
         const QString name = qsizetype(g) < record->zkcsmct_gpnmlist.size() ? record->zkcsmct_gpnmlist[g] : QString();
-        Lbl_SetOpeCap[i]->setText(env_.fill(
-            "ZKGM_VT_VTCAP", {text(QStringLiteral("ZKCSMCT_GPCHGGP_%1").arg(g + 1).toLatin1().constData()) +
-                                  QStringLiteral(" : ") + name}));
+        Lbl_SetOpeCap[i]->setText(
+            env_.fill("ZKGM_VT_VTCAP", {text(QStringLiteral("ZKCSMCT_GPCHGGP_%1").arg(g + 1).toLatin1().constData()) +
+                                        QStringLiteral(" : ") + name}));
         usrgmap[i].clear();
         orders_[i]->clear();
         {

@@ -60,8 +60,8 @@ QWidget* TDlgCsmVtbMngPdb::groupColumn(QWidget* parent, int g) {
     }
     arrows->addStretch();
     row->addLayout(arrows);
-    LstVw_NewSet[i] = pairingList(column, "", {QString(), text("ZKCNT_LVCLM_SETNM"), text("ZKGM_VT_USCPA"),
-                                               text("ZKGM_VT_USCPB")});
+    LstVw_NewSet[i] =
+        pairingList(column, "", {QString(), text("ZKCNT_LVCLM_SETNM"), text("ZKGM_VT_USCPA"), text("ZKGM_VT_USCPB")});
     LstVw_NewSet[i]->setObjectName(QStringLiteral("LstVw_NewSet_%1").arg(letter));
     LstVw_NewSet[i]->setColumnWidth(0, 22);
     LstVw_NewSet[i]->setColumnWidth(TCsmSeatTable::kNumber, 36);
@@ -93,8 +93,8 @@ void TDlgCsmVtbMngPdb::ini_RgsUsListInfo(const TKXZKContestInfo* base, TKXZKCsmC
     if (ope.is_GrpBeSetVtOrder()) ope.get_NowVtbSetList_Pdb(paired[0], paired[1]);
     for (int g = 0; g < kGroups; ++g) {
         const size_t i = size_t(g);
-        const QString name = qsizetype(i) < record->zkcsmct_gpnmlist.size() ? record->zkcsmct_gpnmlist[qsizetype(i)]
-                                                                           : QString();
+        const QString name =
+            qsizetype(i) < record->zkcsmct_gpnmlist.size() ? record->zkcsmct_gpnmlist[qsizetype(i)] : QString();
         Lbl_SetOpeCap[i]->setText(env_.fill("ZKGM_VT_VTCAP", {name}));
         for (QWidget* w : std::initializer_list<QWidget*>{LstVw_OriSet[i], SBtn_TnRgt[i], SBtn_TnLft[i]})
             w->setVisible(editable);

@@ -27,8 +27,8 @@ TDlgCsmVtbMngPrt::TDlgCsmVtbMngPrt(const TKXUiContext& ctx, TKXQueryBoxes& boxes
     QVBoxLayout* v = setUpPairingDialog(*this, "TDlgCsmVtbMngPrt", QSize(680, 480), ctx, ground);
     LstVw_OriSet = entrantList(ground, QStringLiteral("LstVw_OriSet"));
     LstVw_OriSet->setFixedWidth(170);
-    LstVw_NewSet = pairingList(ground, "LstVw_NewSet", {QString(), text("ZKCNT_LVCLM_SETNM"), text("ZKGM_VT_USCPA"),
-                                                 text("ZKGM_VT_USCPB")});
+    LstVw_NewSet = pairingList(ground, "LstVw_NewSet",
+                               {QString(), text("ZKCNT_LVCLM_SETNM"), text("ZKGM_VT_USCPA"), text("ZKGM_VT_USCPB")});
     LstVw_NewSet->setColumnWidth(0, 22);
     LstVw_NewSet->setColumnWidth(1, 40);
     LstVw_NewSet->setColumnWidth(kSeatA, 150);
@@ -94,10 +94,9 @@ void TDlgCsmVtbMngPrt::ini_RgsUsListInfo(const TKXZKContestInfo* base, TKXZKCsmC
     TKXZKCsmCntClrOpe ope(*record, env_);
     can_opevtb = ope.can_OpeVtbInfo();
     seats_->setEditable(can_opevtb);
-    for (QWidget* w : std::initializer_list<QWidget*>{findChild<QLabel*>(QStringLiteral("Lbl_VtUs_A")),
-                                                       findChild<QLabel*>(QStringLiteral("Lbl_VtUs_B")), Btn_Ok,
-                                                       Lbl_SetNote, SBtn_TnRgt_A, SBtn_TnRgt_B, SBtn_TnLft_A,
-                                                       SBtn_TnLft_B})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             findChild<QLabel*>(QStringLiteral("Lbl_VtUs_A")), findChild<QLabel*>(QStringLiteral("Lbl_VtUs_B")), Btn_Ok,
+             Lbl_SetNote, SBtn_TnRgt_A, SBtn_TnRgt_B, SBtn_TnLft_A, SBtn_TnLft_B})
         w->setVisible(can_opevtb);
     if (!can_opevtb) Btn_Cancel->setCaption(text("CAP_CLOSE"));
     LstVw_OriSet->setEnabled(can_opevtb);

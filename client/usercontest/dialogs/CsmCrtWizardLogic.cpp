@@ -16,14 +16,14 @@
 namespace {
 
 constexpr CsmCrtKindTraits kKinds[] = {
-    {11, DLGTP_CsmCrt_FQ, "ZKCSMCT_TP_PSFANQI_N", CsmCrtSides::Fixed2, CsmCrtCount::Games357, CsmCrtRewards::Places,
-     2, true, true, true, "ZKCSMCT_MSG_STFNT_FQ"},
-    {12, DLGTP_CsmCrt_Pdb, "ZKCSMCT_TP_PSDBSDT_N", CsmCrtSides::Fixed2, CsmCrtCount::None, CsmCrtRewards::PerRound,
-     3, true, true, true, "ZKCSMCT_STDRSTOPE"},
+    {11, DLGTP_CsmCrt_FQ, "ZKCSMCT_TP_PSFANQI_N", CsmCrtSides::Fixed2, CsmCrtCount::Games357, CsmCrtRewards::Places, 2,
+     true, true, true, "ZKCSMCT_MSG_STFNT_FQ"},
+    {12, DLGTP_CsmCrt_Pdb, "ZKCSMCT_TP_PSDBSDT_N", CsmCrtSides::Fixed2, CsmCrtCount::None, CsmCrtRewards::PerRound, 3,
+     true, true, true, "ZKCSMCT_STDRSTOPE"},
     {13, DLGTP_CsmCrt_Gdb, "ZKCSMCT_TP_GRPDSDT_N", CsmCrtSides::Typed2, CsmCrtCount::MaxGames,
      CsmCrtRewards::GroupOrPerson, 2, true, true, true, "ZKCSMCT_STDRSTOPE"},
-    {14, DLGTP_CsmCrt_Gpg, "ZKCSMCT_TP_GRPPCHG_N", CsmCrtSides::Typed2To4, CsmCrtCount::None, CsmCrtRewards::Places,
-     2, true, true, true, "ZKCSMCT_STDRSTOPE"},
+    {14, DLGTP_CsmCrt_Gpg, "ZKCSMCT_TP_GRPPCHG_N", CsmCrtSides::Typed2To4, CsmCrtCount::None, CsmCrtRewards::Places, 2,
+     true, true, true, "ZKCSMCT_STDRSTOPE"},
     {15, DLGTP_CsmCrt_Prt, "ZKCSMCT_TP_PSITRDT_N", CsmCrtSides::None, CsmCrtCount::Rounds, CsmCrtRewards::Fixed, 2,
      false, false, true, "ZKCSMCT_STDRSTOPE"},
     {16, DLGTP_CsmCrt_Plg, "ZKCSMCT_TP_PSPLG_N", CsmCrtSides::None, CsmCrtCount::Stages, CsmCrtRewards::PerStage, 2,
@@ -71,8 +71,9 @@ CsmCrtValues CsmCrtChecks::defaults(qint32 game) const {
     CsmCrtValues v;
     v.game = is_ValidChessType(game) ? game : qint32(kChessTypeGo);
     if (!usesByoYomi(v.game)) v.timeStepIdx = 2;
-    v.fullScreen = t_.kind == 11 ? v.game == kChessTypeCChess || v.game == kChessTypeIChess || v.game == kChessTypeDraughts
-                                   : v.game != kChessTypeGo;
+    v.fullScreen = t_.kind == 11
+                       ? v.game == kChessTypeCChess || v.game == kChessTypeIChess || v.game == kChessTypeDraughts
+                       : v.game != kChessTypeGo;
     v.note = QStringLiteral("      ") + env_.text("ZKCNT_OPE_CRTNOTE");
     v.selfMoney = TKXGoUtils::to_splitMoneyStr(qint64(r.csmcrt_min));
     v.fee = t_.fee ? TKXGoUtils::to_splitMoneyStr(qint64(r.csmrgs_min_fee)) : QStringLiteral("0");
@@ -90,8 +91,10 @@ CsmCrtValues CsmCrtChecks::defaults(qint32 game) const {
     case CsmCrtCount::Stages: v.countText = QString::number(r.cmt_plgstg_min); break;
     default: break;
     }
-    const qint32 first = t_.kind == 11 ? r.csmrwd_min_fq : t_.kind == 12 ? r.csmrwd_min_pdb_1
-                                                         : t_.kind == 13 ? r.csmrwd_min_gdb : r.csmrwd_min_pcg;
+    const qint32 first = t_.kind == 11   ? r.csmrwd_min_fq
+                         : t_.kind == 12 ? r.csmrwd_min_pdb_1
+                         : t_.kind == 13 ? r.csmrwd_min_gdb
+                                         : r.csmrwd_min_pcg;
     v.placeMoney = {TKXGoUtils::to_splitMoneyStr(qint64(first)),
                     t_.kind == 12 ? TKXGoUtils::to_splitMoneyStr(qint64(r.csmrwd_min_pdb_2)) : QStringLiteral("0"),
                     QStringLiteral("0"), QStringLiteral("0")};
@@ -126,9 +129,7 @@ QString CsmCrtChecks::sideKey(qint32 side) const {
     return fixedSideName(side);
 }
 
-QString CsmCrtChecks::maxSigMsg() const {
-    return env_.fill("ZKCSMCT_FD_MAXSIG", {env_.rules.csmrwd_max_sig_str});
-}
+QString CsmCrtChecks::maxSigMsg() const { return env_.fill("ZKCSMCT_FD_MAXSIG", {env_.rules.csmrwd_max_sig_str}); }
 
 bool CsmCrtChecks::countInRange(const QString& text, qint32 least, qint32 most, qint32& value) const {
     bool ok = false;
@@ -161,7 +162,7 @@ bool CsmCrtChecks::chk_StpData_1(const CsmCrtValues& v, QString& msg, QString& s
         for (qint32 b = a + 1; b < sides; ++b)
             if (v.sideNames[size_t(a)].trimmed() == v.sideNames[size_t(b)].trimmed()) {
                 msg = env_.text(sides > 2 || t_.sides == CsmCrtSides::Typed2To4 ? "ZKCSMCT_MSG_SGPNMEQ"
-                                                                                 : "ZKCSMCT_MSG_TGPNMEQ");
+                                                                                : "ZKCSMCT_MSG_TGPNMEQ");
                 return false;
             }
     qint32 count = 0;
@@ -217,8 +218,7 @@ bool CsmCrtChecks::rewardRow(qint32 seq, const QString& money, TKXZKCsmCntRwdMng
     return ok;
 }
 
-bool CsmCrtChecks::chk_StpData_2(const CsmCrtValues& v, TKXZKCsmCntRwdMng& rwd, QString& msg,
-                                 bool& needsMoney) const {
+bool CsmCrtChecks::chk_StpData_2(const CsmCrtValues& v, TKXZKCsmCntRwdMng& rwd, QString& msg, bool& needsMoney) const {
     needsMoney = false;
     if (!TKXZKCsmCntFndMng::chk_SelfPay_IsOk(v.selfMoney, env_, msg)) return false;
     if (t_.moneyCoversContrib && !TKXZKCsmCntFndMng::chk_SelfMny_IsEnough(v.selfMoney, env_, msg)) {
@@ -300,8 +300,10 @@ bool CsmCrtChecks::to_SetPlgRwd(const QString& stage, const QString& copper, con
     const TKXZKCsmCntRwdInfo row{s, qint32(cop), qint32(dmd)};
     bool ok = false;
     TKXZKCsmCntRwdOpe ope(rwd, env_);
-    if (later) ope.add_OneRwdInfo_PlgAll(&row, ok, msg);
-    else ope.add_OneRwdInfo_Plg(&row, ok, msg);
+    if (later)
+        ope.add_OneRwdInfo_PlgAll(&row, ok, msg);
+    else
+        ope.add_OneRwdInfo_Plg(&row, ok, msg);
     return ok;
 }
 
@@ -327,16 +329,16 @@ TKXZKCmCCreate CsmCrtChecks::request(const CsmCrtValues& v, const TKXZKCsmCntRwd
     c.pmtactmny = investable;
     c.actminct = t_.investment ? money(v.leastInvestment) : 0;
     const qint32 sides = sidesInUse(v);
-    c.ownasgwn = investable && v.backedSide >= 1 && v.backedSide <= sides ? QString::number(v.backedSide)
-                                                                           : QStringLiteral("0");
+    c.ownasgwn =
+        investable && v.backedSide >= 1 && v.backedSide <= sides ? QString::number(v.backedSide) : QStringLiteral("0");
     c.gpgisrmd = t_.sides == CsmCrtSides::Typed2To4 && sides > 2 && v.groupOrderRandom;
     c.isfullscreen = v.fullScreen;
     c.gocanjudge = !v.noJudge;
     c.rgsadif = t_.kind == 16 && v.rgsAdIf;
     c.maxct = t_.count == CsmCrtCount::MaxGames ? v.countText.trimmed().toInt() : 1;
     c.gmgoroad = roadOf(v.roadIdx);
-    c.cmcnote = QString(v.note).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                    .replace(u'\n', QStringLiteral("\r\n"));
+    c.cmcnote =
+        QString(v.note).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
     c.cmctmruobj.tm_all = pick(TKXZKCsmCntDftTmSet::kAllMinutes, v.timeAllIdx) * 60;
     if (usesByoYomi(c.chstp)) {
         c.cmctmruobj.tm_stp = c.cmctmruobj.tm_all;

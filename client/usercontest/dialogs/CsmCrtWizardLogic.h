@@ -46,10 +46,10 @@ struct CsmCrtKindTraits {
     CsmCrtCount count;
     CsmCrtRewards rewards;
     qint32 pages;
-    bool investment;           // other users may invest, with a backed side
-    bool fee;                  // the registration fee is asked for
-    bool moneyCoversContrib;   // the own copper is compared with the contribution
-    const char* standOffKey;   // caption of the stand-off choice
+    bool investment;          // other users may invest, with a backed side
+    bool fee;                 // the registration fee is asked for
+    bool moneyCoversContrib;  // the own copper is compared with the contribution
+    const char* standOffKey;  // caption of the stand-off choice
 };
 
 class QWidget;
@@ -66,8 +66,8 @@ struct CsmCrtValues {
     std::array<QString, 4> sideNames;  // as typed, or the fixed texts
     std::array<TKXZKCsmCntRgsRstnInfo, 4> limits;
     bool groupOrderRandom = true;
-    QString countText;                  // games, rounds or stages as typed
-    qint32 gamesIdx = 0;                // 3, 5 or 7 games
+    QString countText;    // games, rounds or stages as typed
+    qint32 gamesIdx = 0;  // 3, 5 or 7 games
     qint32 timeAllIdx = 4, timeStepIdx = 3, timeSndIdx = 1;
     qint32 standOffIdx = 1;
     qint32 roadIdx = 2;
@@ -77,8 +77,8 @@ struct CsmCrtValues {
     QString note;
     QString selfMoney, fee, leastInvestment;
     bool investable = true;
-    qint32 backedSide = 1;               // 0: none
-    std::array<QString, 4> placeMoney;   // places 1 to 4
+    qint32 backedSide = 1;              // 0: none
+    std::array<QString, 4> placeMoney;  // places 1 to 4
     bool rewardToGroup = true;
     std::array<QString, 2> groupMoney, personMoney;
 };
@@ -109,8 +109,8 @@ public:
     // when refused, false with an empty text when the amount is no number.
     bool toSet_RwdInfo(qint32 entry, const QString& money, TKXZKCsmCntRwdMng& rwd, QString& msg) const;
     // Kind 16: a stage's row, alone or for it and every later stage.
-    bool to_SetPlgRwd(const QString& stage, const QString& copper, const QString& diamonds, bool later,
-                      qint32 stages, TKXZKCsmCntRwdMng& rwd, QString& msg) const;
+    bool to_SetPlgRwd(const QString& stage, const QString& copper, const QString& diamonds, bool later, qint32 stages,
+                      TKXZKCsmCntRwdMng& rwd, QString& msg) const;
     // Kind 16: zero rows for the stages.
     void ini_PlgRows(qint32 stages, TKXZKCsmCntRwdMng& rwd) const;
 

@@ -38,8 +38,8 @@ void ini_LstVwColumn(QTreeWidget* list, Columns form, int width, const Text& tex
         list->setColumnWidth(2, half);
         list->setColumnWidth(3, half);
     } else {
-        list->setHeaderLabels(
-            {QString(), text(form == Columns::Rounds ? "ZKCNT_LVCLM_RNDCAP" : "ZKCSMCT_CAP_RANK"), text("ZKCSMCT_CAP_BONUS")});
+        list->setHeaderLabels({QString(), text(form == Columns::Rounds ? "ZKCNT_LVCLM_RNDCAP" : "ZKCSMCT_CAP_RANK"),
+                               text("ZKCSMCT_CAP_BONUS")});
         list->setColumnWidth(2, std::max(width - 80, 0));
     }
     list->setColumnWidth(0, 1);
@@ -58,7 +58,8 @@ void toShowData_ToLstVw(QTreeWidget* list, const TKXZKCsmCntRwdMng& rwd, qint32 
     if (kind == 16) {
         for (qint32 n = 1; n <= qint32(rows.size()); ++n) {
             const auto found = rows.find(n);
-            if (found != rows.end()) add({QString::number(n), money(found->second.rwd_cop), money(found->second.rwd_dmd)});
+            if (found != rows.end())
+                add({QString::number(n), money(found->second.rwd_cop), money(found->second.rwd_dmd)});
         }
         return;
     }
@@ -92,7 +93,8 @@ TCsmRewardSheet::TCsmRewardSheet(qint32 kind, const TKXUiContext& ctx, QWidget* 
                            : text_(i == 0 ? "ZKCSMCT_CAP_RW_1" : "ZKCSMCT_CAP_RW_2");
             Lbl_RwdMny[size_t(i)] = halldlg::makeLabel(this, "", caption);
             Edt_RwdMny[size_t(i)] = halldlg::make<QLineEdit>(this, "");
-            Edt_RwdMny[size_t(i)]->setObjectName(QStringLiteral("Edt_%1_RwdMny_%2").arg(QLatin1String(prefix)).arg(i + 1));
+            Edt_RwdMny[size_t(i)]->setObjectName(
+                QStringLiteral("Edt_%1_RwdMny_%2").arg(QLatin1String(prefix)).arg(i + 1));
             Edt_RwdMny[size_t(i)]->setReadOnly(true);
             Edt_RwdMny[size_t(i)]->setAlignment(Qt::AlignCenter);
             g->addWidget(Lbl_RwdMny[size_t(i)], row, 0);
@@ -116,7 +118,9 @@ void TCsmRewardSheet::set_RwdInfo(qint32 chstp, qint32 gpcut, const TKXZKCsmCntR
         Lab_RwdFbd->setVisible(rwd.Is_RwdRulVad);
     } else if (kind_ != 16) {
         const bool go = chstp == kChessTypeGo || (gomokuAsGo_ && chstp == kChessTypeGomoku);
-        const char* note = go ? "ZKCSMCT_RWDFBD_GO" : chstp == kChessTypeCChess ? "ZKCSMCT_RWDFBD_CC" : "ZKCSMCT_RWDFBD_IC";
+        const char* note = go                          ? "ZKCSMCT_RWDFBD_GO"
+                           : chstp == kChessTypeCChess ? "ZKCSMCT_RWDFBD_CC"
+                                                       : "ZKCSMCT_RWDFBD_IC";
         Lab_RwdFbd->setText(rwd.Is_RwdRulVad ? text_(note) : QString());
     }
     if (kind_ == 13) {

@@ -42,7 +42,8 @@ void addPairingButtons(TKXDlgRpSkinIntface& dlg, QWidget* ground, QVBoxLayout* c
     auto* menu = new QMenu(&dlg);
     menu->setObjectName(QStringLiteral("PMnu_DtOut"));
     const auto item = [&](const char* name, const char* key, bool book) {
-        QAction* a = menu->addAction(ctx.text(key), &dlg, [&dlg, &ctx, book, collect] { exportPairings(dlg, ctx, book, collect); });
+        QAction* a = menu->addAction(ctx.text(key), &dlg,
+                                     [&dlg, &ctx, book, collect] { exportPairings(dlg, ctx, book, collect); });
         a->setObjectName(QString::fromLatin1(name));
     };
     item("MnuDt_ToXls", "DTT_XLSF", true);
@@ -97,7 +98,8 @@ void exportPairings(TKXDlgRpSkinIntface& dlg, const TKXUiContext& ctx, bool book
     else if (data->sectioned)
         code = TLstvwToXLSUtil::LstvwDataToTxtFile(name, data->captions, data->sections, data->titles, true);
     else if (!data->sections.empty())
-        code = TLstvwToXLSUtil::LstvwDataToTxtFile(name, data->captions, data->sections[0], data->titles.value(0), true);
+        code =
+            TLstvwToXLSUtil::LstvwDataToTxtFile(name, data->captions, data->sections[0], data->titles.value(0), true);
     showExportResult(dlg, ctx, code, book);
 }
 
@@ -106,7 +108,8 @@ QString chooseExportFileFor(TKXDlgRpSkinIntface& dlg, const QString& title, bool
 }
 
 void showExportResult(TKXDlgRpSkinIntface& dlg, const TKXUiContext& ctx, qint32 code, bool book) {
-    if (code == TLstvwToXLSUtil::kWritten) dlg.Show_NPMsgDlg(ctx.text("MSG_OPE_OK"), 20);
+    if (code == TLstvwToXLSUtil::kWritten)
+        dlg.Show_NPMsgDlg(ctx.text("MSG_OPE_OK"), 20);
     else if (code == TLstvwToXLSUtil::kWriteFailed)
         dlg.Show_NPMsgDlg(ctx.text("MSG_SGFSAVE_FAIL"), 20);
     else if (book)

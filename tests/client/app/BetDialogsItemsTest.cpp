@@ -52,7 +52,8 @@ TEST_F(BetDialogsItemsTest, AnItemBoughtOrHandedBackShowsInBothOpenBetDialogs) {
     }
 
     form.economy().props().dNet_Rec_BuyStsWGold("10", {{1001, 1}}, {});
-    for (const TDlgRmBetIfAll* dialog : {own, kept}) EXPECT_EQ(offered(*dialog), QList<qint32>{1001}) << dialog->bet_rmid;
+    for (const TDlgRmBetIfAll* dialog : {own, kept})
+        EXPECT_EQ(offered(*dialog), QList<qint32>{1001}) << dialog->bet_rmid;
     form.economy().props().dNet_Rec_RcyStsWCop("400", {{1001, 1}});
     for (const TDlgRmBetIfAll* dialog : {own, kept}) EXPECT_TRUE(offered(*dialog).isEmpty()) << dialog->bet_rmid;
 }

@@ -15,10 +15,20 @@ inline net::SequenceBuilder goComeBack(qint32 room) {
         return std::move(net::SequenceBuilder().integer(colour).integer(x).integer(y));
     };
     net::SequenceBuilder rule;
-    rule.string("").sequence(net::SequenceBuilder().integer(10).integer(30).integer(3))
-        .sequence(net::SequenceBuilder().integer(2).integer(1).integer(9).integer(0).integer(0).boolean(false).integer(2).integer(1));
+    rule.string("")
+        .sequence(net::SequenceBuilder().integer(10).integer(30).integer(3))
+        .sequence(net::SequenceBuilder()
+                      .integer(2)
+                      .integer(1)
+                      .integer(9)
+                      .integer(0)
+                      .integer(0)
+                      .boolean(false)
+                      .integer(2)
+                      .integer(1));
     net::SequenceBuilder record;
-    record.integer(room).sequence(net::SequenceBuilder().integer(580).integer(3))
+    record.integer(room)
+        .sequence(net::SequenceBuilder().integer(580).integer(3))
         .sequence(net::SequenceBuilder().integer(590).integer(3))
         .string("u1002")
         .boolean(true)
@@ -33,11 +43,19 @@ inline net::SequenceBuilder goComeBack(qint32 room) {
 // Chinese chess (20215/1): demo plays red, one move played.
 inline net::SequenceBuilder chineseChessComeBack(qint32 room) {
     net::SequenceBuilder conditions;
-    conditions.integer(12).sequence(net::SequenceBuilder().integer(600).integer(30).integer(60))
+    conditions.integer(12)
+        .sequence(net::SequenceBuilder().integer(600).integer(30).integer(60))
         .sequence(net::SequenceBuilder().integer(2).integer(3).integer(1));
     net::SequenceBuilder record;
-    record.integer(room).integer(100).integer(200).string("demo").string("u1002").boolean(true).integer(2)
-        .integer(1).sequence(conditions)
+    record.integer(room)
+        .integer(100)
+        .integer(200)
+        .string("demo")
+        .string("u1002")
+        .boolean(true)
+        .integer(2)
+        .integer(1)
+        .sequence(conditions)
         .sequence(net::SequenceBuilder().sequence(net::SequenceBuilder().integer(7).integer(7).integer(4).integer(7)))
         .sequence(net::SequenceBuilder().string("demo").string("u1002"));
     return record;

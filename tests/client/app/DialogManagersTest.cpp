@@ -179,10 +179,12 @@ TEST_F(DialogAccessTest, AClosingDialogIsFreedOnlyAfterItsCloseReturned) {
             return std::make_unique<QDialog>();
         });
         ASSERT_NE(fresh, nullptr);
-        EXPECT_EQ(access.getDlg_OrCreate<QDialog>(DLGTP_SrchUser, [&] {
-            ++made_count;
-            return std::make_unique<QDialog>();
-        }), fresh);
+        EXPECT_EQ(access.getDlg_OrCreate<QDialog>(DLGTP_SrchUser,
+                                                  [&] {
+                                                      ++made_count;
+                                                      return std::make_unique<QDialog>();
+                                                  }),
+                  fresh);
         EXPECT_EQ(made_count, 1);
         access.ZKMDlg_Mnger.del_Dlg(DLGTP_SrchUser);
         settle();
@@ -453,7 +455,8 @@ TEST_F(DialogAccessTest, BoxesOpenOverTheWindowThatRaisedThem) {
     const struct {
         bool modal, onTop;
         QRect at;
-    } owners[] = {{true, true, {1100, 300, 500, 400}}, {false, true, {1200, 100, 600, 500}},
+    } owners[] = {{true, true, {1100, 300, 500, 400}},
+                  {false, true, {1200, 100, 600, 500}},
                   {false, false, {1050, 400, 700, 300}}};
     for (const auto& o : owners) {
         QDialog owner;
@@ -478,8 +481,8 @@ TEST_F(DialogAccessTest, BoxesOpenOverTheWindowThatRaisedThem) {
         EXPECT_EQ(shown.parent, &owner) << o.modal;
         EXPECT_EQ(shown.onTop, o.onTop) << o.modal;
         const QSize size = shown.geometry.size();
-        EXPECT_EQ(shown.geometry.topLeft(), o.at.topLeft() + QPoint((o.at.width() - size.width()) / 2,
-                                                                     (o.at.height() - size.height()) / 2))
+        EXPECT_EQ(shown.geometry.topLeft(),
+                  o.at.topLeft() + QPoint((o.at.width() - size.width()) / 2, (o.at.height() - size.height()) / 2))
             << o.modal << o.onTop;
     }
 }

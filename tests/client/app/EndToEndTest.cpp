@@ -83,7 +83,8 @@ private:
                 queryPort = quint16(words[0].mid(6).toUShort());
                 udpPort = quint16(words[2].mid(4).toUShort());
             } else if (words.value(0) == "frame" && words.size() >= 4) {
-                frames.push_back({QString::fromLatin1(words[1]), words[3].toInt(), QByteArray::fromHex(words.value(4))});
+                frames.push_back(
+                    {QString::fromLatin1(words[1]), words[3].toInt(), QByteArray::fromHex(words.value(4))});
             }
         }
     }
@@ -157,7 +158,9 @@ protected:
         env.serverList = serverList(peers);
         env.quitApplication = [this] { ++quits; };
         if (withLoginFrame) {
-            env.loginFrameFactory = [this](TZKMForm&, QWidget* host) { return loginFrame = new RecordingLoginFrame(host); };
+            env.loginFrameFactory = [this](TZKMForm&, QWidget* host) {
+                return loginFrame = new RecordingLoginFrame(host);
+            };
         }
         form = std::make_unique<TZKMForm>(std::move(env));
         form->do_Set_GmTp(true, 0, QStringLiteral("demo"), QStringLiteral("key"), QStringLiteral("secret"));
@@ -278,7 +281,8 @@ TEST_F(EndToEndTest, RefusedLoginShowsTheTextOfItsCodeAndEnds) {
 }
 
 TEST_F(EndToEndTest, FirstLoginShowsTheProfilePage) {
-    for (const auto& [reply, kind] : {std::pair{"[i:3004,i:0,i:0,s:demo]", 1}, std::pair{"[i:3012,i:0,i:0,s:demo]", 2}}) {
+    for (const auto& [reply, kind] :
+         {std::pair{"[i:3004,i:0,i:0,s:demo]", 1}, std::pair{"[i:3012,i:0,i:0,s:demo]", 2}}) {
         SCOPED_TRACE(reply);
         peers.clear();
         loginFrame = nullptr;

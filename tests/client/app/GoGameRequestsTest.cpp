@@ -63,7 +63,10 @@ public:
         log_ << "room.set_UserChallenger " + (user ? user->user_id : QStringLiteral("none"));
     }
     void set_Rule(const TKXGOGameRuleInfo& r) override {
-        log_ << QStringLiteral("room.set_Rule type %1 yield %2 col %3").arg(r.game_type).arg(r.yield_count).arg(r.stone_col);
+        log_ << QStringLiteral("room.set_Rule type %1 yield %2 col %3")
+                    .arg(r.game_type)
+                    .arg(r.yield_count)
+                    .arg(r.stone_col);
     }
     void doGm_HeartBeat(bool on) override { log_ << QStringLiteral("room.doGm_HeartBeat %1").arg(on); }
     void set_GameCancelSelf() override { log_ << "room.set_GameCancelSelf"; }
@@ -200,11 +203,10 @@ TEST_F(GoGameRequestsTest, FirstProposalSetsUpTheDialogByKindAndLevels) {
         const char* shown;
         qint32 sentYield;
     } cases[] = {
-        {2, 10, "pages 01 col -1", 0},
-        {1, 10, "pages 10 col -1", 0},
-        {1, 9, "pages 10 col 2", 1},   // one level above the other: white
-        {1, 11, "pages 10 col 1", 1},  // one below: black
-        {1, 12, "pages 10 col -1", 0}, // two apart: free
+        {2, 10, "pages 01 col -1", 0}, {1, 10, "pages 10 col -1", 0},
+        {1, 9, "pages 10 col 2", 1},    // one level above the other: white
+        {1, 11, "pages 10 col 1", 1},   // one below: black
+        {1, 12, "pages 10 col -1", 0},  // two apart: free
     };
     for (const auto& c : cases) {
         host.addUser("u2", "Rival", c.otherLevel);
@@ -251,8 +253,9 @@ TEST_F(GoGameRequestsTest, FirstProposalFromARuleFixesOrFreesTheColour) {
 TEST_F(GoGameRequestsTest, FirstProposalCancelledRefusesAndAnUnknownOrClosedRoomSendsNothing) {
     host.result = 2;
     requests.dotrs_FirstShowGmReqDlg(5, 2, "u2");
-    const QStringList expected{"room.doGm_HeartBeat 0", "resting 0",   "room.set_UserChallenger none",
-                               "resting 0",             "room.set_GameCancelSelf", "room.doGm_HeartBeat 0"};
+    const QStringList expected{"room.doGm_HeartBeat 0",        "resting 0",
+                               "room.set_UserChallenger none", "resting 0",
+                               "room.set_GameCancelSelf",      "room.doGm_HeartBeat 0"};
     EXPECT_EQ(log, expected);
     ASSERT_EQ(sent(), QStringList{"602/1"});
     EXPECT_EQ(lastBody(), body(SequenceBuilder().integer(1).integer(5)));

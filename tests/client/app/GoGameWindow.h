@@ -118,7 +118,8 @@ protected:
         if (!QTest::qWaitFor([&] { return conditions.answered; }, 5000)) return nullptr;
         TFramePlayGoRoom* room = form.goGame().get_GamePlayRoom(roomId);
         if (!room) return nullptr;
-        peer.sendOnNormal(TKXGONETUtils::crt_Msg(0, 606, net::SequenceBuilder().integer(roomId).string("demo").build()));
+        peer.sendOnNormal(
+            TKXGONETUtils::crt_Msg(0, 606, net::SequenceBuilder().integer(roomId).string("demo").build()));
         return QTest::qWaitFor([&] { return room->is_InGaming(); }, 5000) ? room : nullptr;
     }
 

@@ -90,8 +90,8 @@ TEST_F(MainWindowBoxesOnTopTest, TheNoBrowserNoticeUnderTheUserContestWizardOpen
     // The purchase page the wizard's buy offer opens found no browser.
     const QUrl page(form.LGURL_DIC->NTURL_USBUYMNY);
     form.tell_NoBrowser(page);
-    EXPECT_EQ(shown.text, platform::fillPlaceholders(form.langTexts().text(QStringLiteral("MSG_NOBROWSER")),
-                                                     {page.toString()}));
+    EXPECT_EQ(shown.text,
+              platform::fillPlaceholders(form.langTexts().text(QStringLiteral("MSG_NOBROWSER")), {page.toString()}));
     EXPECT_TRUE(shown.onTop);
     EXPECT_TRUE(wizard->isVisible());
 }

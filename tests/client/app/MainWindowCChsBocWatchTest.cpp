@@ -78,7 +78,10 @@ protected:
         op.handler.dts_CCAppVRGmGoSt(relay, sx, sy, dx, dy, 3600, 3, 3600, 3);
         const QString seen = QStringLiteral("room%1.ntRc_GmGoSt %2 %3 %4 %5").arg(bc).arg(sx).arg(sy).arg(dx).arg(dy);
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return std::any_of(cm.log.cbegin(), cm.log.cend(), [&](const QString& l) { return l.startsWith(seen); }); },
+            [&] {
+                return std::any_of(cm.log.cbegin(), cm.log.cend(),
+                                   [&](const QString& l) { return l.startsWith(seen); });
+            },
             5000))
             << seen.toStdString();
     }
@@ -92,9 +95,8 @@ protected:
     TFmCCVRBocLKOnRm* enter(TZKMForm& form) {
         form.trsRoot().do_SendTrs(1410, {QString::number(bc), QString()});
         TFmCCVRBocLKOnRm* room = nullptr;
-        return QTest::qWaitFor([&] { return (room = form.findChild<TFmCCVRBocLKOnRm*>()) != nullptr; }, 5000)
-                   ? room
-                   : nullptr;
+        return QTest::qWaitFor([&] { return (room = form.findChild<TFmCCVRBocLKOnRm*>()) != nullptr; }, 5000) ? room
+                                                                                                              : nullptr;
     }
     static bool paneHas(const TFmCCVRBocLKOnRm& room, const QString& text) {
         return QTest::qWaitFor([&] { return room.WB_GMVaryMsg->toPlainText().contains(text); }, 5000);
@@ -136,7 +138,8 @@ TEST_F(MainWindowCChsBocWatchTest, TheWatcherFollowsTheRelayAndTheCommentatorsBo
     userDgm.sdgm_note = QStringLiteral("看这步");
     form.cchsGame().cchsTrsBean()->dts_RecSmcDgm(bc, userDgm);
     EXPECT_NE(room->ScmDgm_User.get_SmcDgm(QStringLiteral("d1")), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return room->WB_ChatInfo->toPlainText().contains(QStringLiteral("看这步")); }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return room->WB_ChatInfo->toPlainText().contains(QStringLiteral("看这步")); }, 5000));
 
     // A relayed move joins the record; the browsing board stays.
     move(1, 9, 2, 7);
@@ -250,7 +253,8 @@ TEST_F(MainWindowCChsBocWatchTest, TheCommentatorsStepsReachAWatcher) {
     room->Btn_UpChange->click();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !cm.log.filter(QStringLiteral("room%1.rec_ScmDgmByBoc").arg(bc)).isEmpty(); }, 5000));
-    EXPECT_TRUE(cm.log.filter(QStringLiteral("room%1.rec_ScmDgmByBoc").arg(bc)).first().contains(QStringLiteral("马二进三")));
+    EXPECT_TRUE(
+        cm.log.filter(QStringLiteral("room%1.rec_ScmDgmByBoc").arg(bc)).first().contains(QStringLiteral("马二进三")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->Btn_UpChange->isEnabled(); }, 5000));
     screenshot(form, "cchess_boc_commentator_room.png");
 

@@ -95,9 +95,16 @@ TEST_F(MainWindowCChsBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
     room->Mng_VirGm().click_Square({4, 7});
     room->Mng_VirGm().click_Square({7, 0});
     room->Mng_VirGm().click_Square({6, 2});
-    const QStringList moves{
-        frameOf(21124, std::move(SequenceBuilder().integer(bc).sequence(squares(7, 7, 4, 7)).sequence(clockPair(3600, 3)).sequence(clockPair(3600, 3)))),
-        frameOf(21124, std::move(SequenceBuilder().integer(bc).sequence(squares(7, 0, 6, 2)).sequence(clockPair(3600, 3)).sequence(clockPair(3600, 3))))};
+    const QStringList moves{frameOf(21124, std::move(SequenceBuilder()
+                                                         .integer(bc)
+                                                         .sequence(squares(7, 7, 4, 7))
+                                                         .sequence(clockPair(3600, 3))
+                                                         .sequence(clockPair(3600, 3)))),
+                            frameOf(21124, std::move(SequenceBuilder()
+                                                         .integer(bc)
+                                                         .sequence(squares(7, 0, 6, 2))
+                                                         .sequence(clockPair(3600, 3))
+                                                         .sequence(clockPair(3600, 3))))};
     for (RelayClient* c : {&commentator, &watcher}) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return framesOf(*c, 21124).size() == 2; }, 5000)) << c->id.toStdString();
         EXPECT_EQ(framesOf(*c, 21124), moves) << c->id.toStdString();
@@ -109,7 +116,8 @@ TEST_F(MainWindowCChsBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
     late.send(0, 904, SequenceBuilder().integer(bc).string(""));
     ASSERT_TRUE(QTest::qWaitFor([&] { return late.got(QStringLiteral("21158/1 ")); }, 5000));
     const QString opening = framesOf(late, 21158).first();
-    const QString left = QString::fromLatin1(SequenceBuilder().sequence(squares(7, 7, 4, 7)).build()->get_Encoded().toHex());
+    const QString left =
+        QString::fromLatin1(SequenceBuilder().sequence(squares(7, 7, 4, 7)).build()->get_Encoded().toHex());
     EXPECT_TRUE(opening.contains(left)) << opening.toStdString();
     // The board fills its panel in the tab.
     EXPECT_GT(room->Mng_VirGm().paint_ctrl().board_Bounds().width(), room->Panel_LeftBase->width() / 2);

@@ -101,9 +101,12 @@ TEST_F(MainWindowCChsContestTest, TheSchedulersStepsOpenAndStartTheRoomInItsFull
     EXPECT_EQ(room.get_RoomType(), TKXGoFrameInterface::kRmContestGame);
 
     // The guess goes out; the start makes demo red with the player's tools.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return room.status() == TKXContestGameFrame::kStatusPlaying &&
-                                             room.manager().Mng_Mode == TFmCCZKCntGmRm::Mng::kModPlay; },
-                                5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return room.status() == TKXContestGameFrame::kStatusPlaying &&
+                   room.manager().Mng_Mode == TFmCCZKCntGmRm::Mng::kModPlay;
+        },
+        5000));
     EXPECT_EQ(guesses, 1);
     EXPECT_FALSE(bodiesOf(kOpGuess).isEmpty());
     EXPECT_EQ(room.is_SelfIsFirst(), 1);
@@ -125,7 +128,8 @@ TEST_F(MainWindowCChsContestTest, TheSchedulersStepsOpenAndStartTheRoomInItsFull
     room.Btn_ToStdOff->click();
     boxes.answerOf = nullptr;
     ASSERT_FALSE(boxes.shown.isEmpty());
-    EXPECT_TRUE(boxes.shown.last().startsWith(QStringLiteral(" 【 和棋时先行方判负 】 "))) << boxes.shown.last().toStdString();
+    EXPECT_TRUE(boxes.shown.last().startsWith(QStringLiteral(" 【 和棋时先行方判负 】 ")))
+        << boxes.shown.last().toStdString();
     EXPECT_TRUE(room.Btn_ToStdOff->isEnabled());
 
     // While the game runs the player reads the players' pane: the other
@@ -402,14 +406,21 @@ TEST_F(MainWindowCChsContestTest, HostileMovesAreRefusedAndTheNextProperMoveIsTa
         const char* mover;
         qint32 sx, sy, dx, dy;
     } const hostile[] = {
-        {"not a player", "u1009", 7, 0, 6, 2},         {"a watcher's own id", "demo", 7, 0, 6, 2},
-        {"out of turn", "u1002", 7, 9, 6, 7},          {"the other side's piece", "u1003", 0, 9, 0, 8},
-        {"against the rules", "u1003", 7, 0, 7, 5},    {"off the board", "u1003", 7, 0, 12, -3},
+        {"not a player", "u1009", 7, 0, 6, 2},      {"a watcher's own id", "demo", 7, 0, 6, 2},
+        {"out of turn", "u1002", 7, 9, 6, 7},       {"the other side's piece", "u1003", 0, 9, 0, 8},
+        {"against the rules", "u1003", 7, 0, 7, 5}, {"off the board", "u1003", 7, 0, 12, -3},
     };
     const auto send = [&](const Move& m, qint32 left) {
-        return peer.sendOnNormal(TKXGONETUtils::crt_Msg(
-            1, 22002, net::SequenceBuilder().integer(roomid).string(m.mover).integer(left).integer(m.sx).integer(m.sy)
-                          .integer(m.dx).integer(m.dy).build()));
+        return peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, 22002,
+                                                        net::SequenceBuilder()
+                                                            .integer(roomid)
+                                                            .string(m.mover)
+                                                            .integer(left)
+                                                            .integer(m.sx)
+                                                            .integer(m.sy)
+                                                            .integer(m.dx)
+                                                            .integer(m.dy)
+                                                            .build()));
     };
     for (const Move& m : hostile) ASSERT_TRUE(send(m, 1)) << m.what;
     ASSERT_TRUE(send({"proper", "u1003", 7, 0, 6, 2}, 470));
@@ -431,9 +442,8 @@ TEST(CChsContestFlashTest, TheAnimationFollowsTheWinnerTheFirstMoverAndTheLoser)
         qint32 self;
         qint32 flash;
     } const cases[] = {
-        {3, true, 1, 7},  {1, true, 2, 4},  {1, false, 2, 6}, {1, true, 0, 3},  {1, false, 1, 1},
-        {2, true, 1, 6},  {2, false, 1, 4}, {2, true, 0, 1},  {2, false, 2, 3}, {4, true, 1, -1},
-        {-1, true, 0, -1},
+        {3, true, 1, 7},  {1, true, 2, 4}, {1, false, 2, 6}, {1, true, 0, 3},  {1, false, 1, 1},  {2, true, 1, 6},
+        {2, false, 1, 4}, {2, true, 0, 1}, {2, false, 2, 3}, {4, true, 1, -1}, {-1, true, 0, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TFmCCZKCntGmRm::get_GameOverFlashId(c.winner, c.user1First, c.self), c.flash)

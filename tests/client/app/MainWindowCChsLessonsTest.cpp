@@ -99,8 +99,7 @@ TEST_F(MainWindowCChsLessonsTest, ALessonFromTheListPlaysOnThePupilsBoard) {
     EXPECT_TRUE(sent(190, groups.integer(2).integer(kCChess)));
     EXPECT_TRUE(sent(20354, first.integer(1003).string("").integer(0).integer(0).integer(1)));
     EXPECT_EQ(results.rowAt(0)->cells.at(2), QStringLiteral("中炮开局"));
-    EXPECT_EQ(results.rowAt(0)->cells.at(3),
-              dic.get_CCRecUNTypeCaption(category));
+    EXPECT_EQ(results.rowAt(0)->cells.at(3), dic.get_CCRecUNTypeCaption(category));
     EXPECT_FALSE(results.rowAt(0)->cells.at(3).isEmpty());
     screenshot(*dlg, "cchess_lesson_list.png");
 

@@ -165,7 +165,8 @@ TEST_F(MainWindowCChsRecordsTest, ServerRecordsArePagedAndOneIsSteppedThroughInT
     EXPECT_EQ(room->manager().Index_QPStep, 6);
     EXPECT_TRUE(room->Memo_QPInfo->toPlainText().contains(QStringLiteral("红方甲")));
     const QString title = room->get_FrameTitleInfo();
-    EXPECT_TRUE(title.contains(QStringLiteral("红方甲")) && title.contains(QStringLiteral(" VS  "))) << title.toStdString();
+    EXPECT_TRUE(title.contains(QStringLiteral("红方甲")) && title.contains(QStringLiteral(" VS  ")))
+        << title.toStdString();
 
     // Stepping: to the start, one forward, five forward (stops at the end), one back.
     room->Btn_goStart->click();
@@ -258,8 +259,8 @@ TEST_F(MainWindowCChsRecordsTest, UserRecordsFromTheUserInformationDialogOpenInT
     info->SBtn_ReqCChsSGFClick();
     EXPECT_FALSE(info->isVisible());
     TDlgCChsUsQPList& list = form.cchsGame().records().USCCHS_QPDLG();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list.isVisible() && list.model().rowCount() == PeerRecords::kPageSize; },
-                                5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return list.isVisible() && list.model().rowCount() == PeerRecords::kPageSize; }, 5000));
     net::SequenceBuilder first;
     EXPECT_TRUE(sent(20280, first.string("u1002").integer(0)));
     EXPECT_TRUE(list.S_Title().endsWith(QStringLiteral(" : Ruoshui")));

@@ -168,8 +168,14 @@ protected:
     }
     void otherMoves(QPoint from, QPoint to, const QString& as = QStringLiteral("u1002")) {
         other.send(0, 20101,
-                   net::SequenceBuilder().integer(kRoom).string(as).integer(590).integer(from.x()).integer(from.y())
-                       .integer(to.x()).integer(to.y()));
+                   net::SequenceBuilder()
+                       .integer(kRoom)
+                       .string(as)
+                       .integer(590)
+                       .integer(from.x())
+                       .integer(from.y())
+                       .integer(to.x())
+                       .integer(to.y()));
     }
     // u1002's move; true once the window's board took it.
     bool otherMovesAndArrives(TFrameCCHSPlayRoom& room, QPoint from, QPoint to) {
@@ -317,7 +323,8 @@ TEST_F(MainWindowCChsRelayTest, LeavingARunningGameAsksWhateverWasPlayedAndAFail
 
     // A file where the month's record folder belongs: the record can not be written.
     const QDate today = clock.now().toUTC().date();
-    QFile blocker(QDir(form.get_QiPuRtPath_CChs()).filePath(QStringLiteral("%1-%2").arg(today.year()).arg(today.month())));
+    QFile blocker(
+        QDir(form.get_QiPuRtPath_CChs()).filePath(QStringLiteral("%1-%2").arg(today.year()).arg(today.month())));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     QTest::mouseClick(room->Btn_ToLoss, Qt::LeftButton);
@@ -325,7 +332,8 @@ TEST_F(MainWindowCChsRelayTest, LeavingARunningGameAsksWhateverWasPlayedAndAFail
     EXPECT_TRUE(room->lastSavedRecord().isEmpty());
     const QString failed = lang.text("CCQP_SAVEFAIL").section(QStringLiteral("%1%"), 0, 0);
     ASSERT_FALSE(failed.isEmpty());
-    EXPECT_TRUE(logHas(*room, failed + lang.text("MSG_SGFSAVE_FAIL"))) << room->Memo_ResultInfo->toPlainText().toStdString();
+    EXPECT_TRUE(logHas(*room, failed + lang.text("MSG_SGFSAVE_FAIL")))
+        << room->Memo_ResultInfo->toPlainText().toStdString();
 }
 
 TEST_F(MainWindowCChsRelayTest, TheRulePromptBoxCanBeToldNotToRemindAgain) {
@@ -356,7 +364,8 @@ TEST_F(MainWindowCChsRelayTest, TheRulePromptBoxCanBeToldNotToRemindAgain) {
     };
     room->toShow_GmRuleInfo(first);
     EXPECT_FALSE(form.SETTING_DIC->INFO_SYS_CGRuNtDlg_CC);
-    EXPECT_FALSE(platform::IniFile(form.SETTING_DIC->filePath()).readBool(QStringLiteral("SYS"), QStringLiteral("RUNTDLGCC"), true));
+    EXPECT_FALSE(platform::IniFile(form.SETTING_DIC->filePath())
+                     .readBool(QStringLiteral("SYS"), QStringLiteral("RUNTDLGCC"), true));
     room->toShow_GmRuleInfo(second);
     EXPECT_EQ(boxes.requests.size(), 2);
     EXPECT_TRUE(room->WBsw_ChatInfo->toPlainText().contains(second));
@@ -376,7 +385,8 @@ TEST_F(MainWindowCChsRelayTest, ListAnswersForClosedWindowsAreDroppedWithoutAWor
     };
     const Answer answers[] = {
         // A lesson page while no lesson list is open.
-        {20355, [] { return std::move(SequenceBuilder().integer(0).integer(0).integer(0).sequence(SequenceBuilder())); }},
+        {20355,
+         [] { return std::move(SequenceBuilder().integer(0).integer(0).integer(0).sequence(SequenceBuilder())); }},
         {21401, [] { return std::move(SequenceBuilder().integer(-1).sequence(SequenceBuilder())); }},
         {21403, [] { return std::move(SequenceBuilder().integer(-1).sequence(SequenceBuilder())); }},
         {21031, [] { return std::move(SequenceBuilder().integer(3).string("")); }},
@@ -401,12 +411,14 @@ TEST_F(MainWindowCChsRelayTest, PostedDiagramsOpenSendAndTheReviewLeadIsHandedOv
     ASSERT_TRUE(windowMoves(*room, {7, 7}, {4, 7}));
     QTest::mouseClick(room->Btn_ToLoss, Qt::LeftButton);
     ASSERT_TRUE(resultArrives(*room, QStringLiteral("RL-")));
-    const QString notBuilt = form.langTexts().text(QStringLiteral("MSG_FNC_NOTBUILT")).section(QStringLiteral("%1%"), 1);
+    const QString notBuilt =
+        form.langTexts().text(QStringLiteral("MSG_FNC_NOTBUILT")).section(QStringLiteral("%1%"), 1);
 
     // u1002 posts the game as a diagram; its link opens the study window on it.
     const QString note = QStringLiteral("看这一步");
-    other.send(0, 930, net::SequenceBuilder().integer(kRoom).string("u1002").string(room->get_LastGmQPInfo())
-                           .string("").string(note));
+    other.send(
+        0, 930,
+        net::SequenceBuilder().integer(kRoom).string("u1002").string(room->get_LastGmQPInfo()).string("").string(note));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->shownDiagrams().get_size() == 1; }, 5000));
     EXPECT_TRUE(room->WBsw_ChatInfo->toPlainText().contains(note));
     const QString dgmid = room->shownDiagrams().get_dgmlist().first()->sdgm_id;
@@ -465,9 +477,9 @@ TEST_F(MainWindowCChsRelayTest, MovesOutOfTurnAgainstTheRulesOrInAnothersNameAre
     QTest::qWait(300);
     EXPECT_EQ(board.history().count(), 0);
     ASSERT_TRUE(windowMoves(*room, {7, 7}, {4, 7}));
-    otherMoves({0, 0}, {2, 2});  // a chariot moving diagonally
+    otherMoves({0, 0}, {2, 2});                          // a chariot moving diagonally
     otherMoves({1, 0}, {2, 2}, QStringLiteral("demo"));  // in the window's name
-    otherMoves({4, 7}, {4, 3});  // red's cannon moved by black
+    otherMoves({4, 7}, {4, 3});                          // red's cannon moved by black
     ASSERT_TRUE(otherMovesAndArrives(*room, {1, 0}, {2, 2}));
     EXPECT_EQ(board.history().count(), 2);
     EXPECT_EQ(board.stoneAt({7, 0}).c_type, KXCC_MA);
@@ -522,9 +534,8 @@ TEST_F(MainWindowCChsRelayTest, APerpetualCheckLosesTheGameForTheChecker) {
     TFrameCCHSPlayRoom* room = startGame(form, rule(600, 0));
     ASSERT_NE(room, nullptr) << other.frames.join('\n').toStdString();
     // Red's chariot reaches (2,1) while black clears its palace's left side.
-    const Ply opening[] = {{{1, 7}, {4, 7}}, {{3, 0}, {4, 1}}, {{0, 9}, {0, 7}}, {{4, 1}, {5, 2}},
-                           {{0, 7}, {3, 7}}, {{2, 0}, {4, 2}}, {{3, 7}, {3, 1}}, {{8, 3}, {8, 4}},
-                           {{3, 1}, {2, 1}}, {{8, 4}, {8, 5}}};
+    const Ply opening[] = {{{1, 7}, {4, 7}}, {{3, 0}, {4, 1}}, {{0, 9}, {0, 7}}, {{4, 1}, {5, 2}}, {{0, 7}, {3, 7}},
+                           {{2, 0}, {4, 2}}, {{3, 7}, {3, 1}}, {{8, 3}, {8, 4}}, {{3, 1}, {2, 1}}, {{8, 4}, {8, 5}}};
     for (qsizetype i = 0; i < qsizetype(std::size(opening)); ++i) {
         const Ply& p = opening[i];
         if (i % 2 == 0)
@@ -604,10 +615,11 @@ TEST_F(MainWindowCChsRelayTest, TheWindowWatchesTwoOthersPlayWithItsStudyWindowF
     EXPECT_EQ(room->get_RoomType(), kRmTpPlayWatch);
 
     // Conditions between the players alone; the start tells the watcher the colours.
-    other.send(0, 20051, net::SequenceBuilder()
-                             .integer(kRoom)
-                             .sequence(net::SequenceBuilder().integer(600).integer(10).integer(0))
-                             .sequence(net::SequenceBuilder().integer(2).integer(1).integer(KXCC_COL_BK)));
+    other.send(0, 20051,
+               net::SequenceBuilder()
+                   .integer(kRoom)
+                   .sequence(net::SequenceBuilder().integer(600).integer(10).integer(0))
+                   .sequence(net::SequenceBuilder().integer(2).integer(1).integer(KXCC_COL_BK)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return third.got(QStringLiteral("20052/0 ")); }, 5000));
     third.send(1, 20053, net::SequenceBuilder().integer(0).integer(kRoom));
     other.send(0, 20056, net::SequenceBuilder().integer(kRoom).string("u1003"));
@@ -619,15 +631,23 @@ TEST_F(MainWindowCChsRelayTest, TheWindowWatchesTwoOthersPlayWithItsStudyWindowF
 
     const auto play = [&](RelayClient& by, QPoint from, QPoint to, qint32 left) {
         const qsizetype before = room->Mng_GamePlay().the_board().history().count();
-        by.send(0, 20101, net::SequenceBuilder().integer(kRoom).string(by.id).integer(left).integer(from.x())
-                              .integer(from.y()).integer(to.x()).integer(to.y()));
+        by.send(0, 20101,
+                net::SequenceBuilder()
+                    .integer(kRoom)
+                    .string(by.id)
+                    .integer(left)
+                    .integer(from.x())
+                    .integer(from.y())
+                    .integer(to.x())
+                    .integer(to.y()));
         return QTest::qWaitFor([&] { return room->Mng_GamePlay().the_board().history().count() > before; }, 5000);
     };
     ASSERT_TRUE(play(third, {7, 7}, {4, 7}, 605));
     EXPECT_EQ(room->timers().clocks().side(0).Base, 605);
     // A move out of turn or by a non-player does not reach the watcher's board.
-    third.send(0, 20101, net::SequenceBuilder().integer(kRoom).string("u1003").integer(600).integer(1).integer(7)
-                             .integer(1).integer(3));
+    third.send(
+        0, 20101,
+        net::SequenceBuilder().integer(kRoom).string("u1003").integer(600).integer(1).integer(7).integer(1).integer(3));
     QTest::qWait(200);
     EXPECT_EQ(room->Mng_GamePlay().the_board().history().count(), 1);
     ASSERT_TRUE(play(other, {7, 0}, {6, 2}, 598));

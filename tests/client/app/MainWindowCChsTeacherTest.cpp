@@ -65,13 +65,19 @@ protected:
     // record studied at its third move with one move and one mark.
     static net::SequenceBuilder comeBack(const QString& record, qint32 studyX) {
         net::SequenceBuilder s;
-        s.integer(kRoom).boolean(true).boolean(false).boolean(true).integer(M::MNGMODE_QPSTUDY).string(record).integer(3);
+        s.integer(kRoom)
+            .boolean(true)
+            .boolean(false)
+            .boolean(true)
+            .integer(M::MNGMODE_QPSTUDY)
+            .string(record)
+            .integer(3);
         s.sequence(std::move(net::SequenceBuilder().string("u1001"))).sequence(net::SequenceBuilder());
         s.sequence(net::SequenceBuilder()).sequence(net::SequenceBuilder()).sequence(net::SequenceBuilder());
         s.sequence(std::move(net::SequenceBuilder().sequence(
             std::move(net::SequenceBuilder().integer(studyX).integer(0).integer(2).integer(2)))));
-        s.sequence(std::move(net::SequenceBuilder().sequence(
-            std::move(net::SequenceBuilder().string("A").integer(4).integer(4)))));
+        s.sequence(std::move(
+            net::SequenceBuilder().sequence(std::move(net::SequenceBuilder().string("A").integer(4).integer(4)))));
         return s;
     }
 };
@@ -122,8 +128,8 @@ TEST_F(MainWindowCChsTeacherTest, AServerRecordIsPagedChosenAndLoadedOnTheLesson
 
     // The recording holds the load and the jump to the end at the time they came.
     QByteArray unit;
-    ASSERT_TRUE(R::crt_DeCompsMsgData2(
-        R::crt_OrvanRecData(R::GameChineseChess, {}, room->recorder().rec_acbts(), 0, 0), unit));
+    ASSERT_TRUE(
+        R::crt_DeCompsMsgData2(R::crt_OrvanRecData(R::GameChineseChess, {}, room->recorder().rec_acbts(), 0, 0), unit));
     const auto actions = R::get_MSGData(unit);
     ASSERT_EQ(actions.size(), 3u);
     EXPECT_EQ(actions[0]->get_Head_Operation(), R::chessCode(R::ChessGame::Chinese, R::ChsIni));
@@ -195,7 +201,8 @@ TEST_F(MainWindowCChsTeacherTest, ThePieceMenusShowThePiecesPictures) {
             EXPECT_TRUE(same(shown, picture)) << first + i;
             EXPECT_FALSE(same(shown, pictures[(first + i + 1) % 14])) << first + i;
             const auto& piece = CChsSclGame::kPieces[i];
-            EXPECT_EQ(items[i]->text(), form.langTexts().text(QLatin1String(first ? piece.blackCaption : piece.firstCaption)));
+            EXPECT_EQ(items[i]->text(),
+                      form.langTexts().text(QLatin1String(first ? piece.blackCaption : piece.firstCaption)));
         }
     }
     EXPECT_TRUE(room->Btn_AddFirstStone->text().isEmpty());

@@ -31,9 +31,9 @@ const QString kPassword = QStringLiteral("mima");
 // One second on a new board with one move.
 QByteArray cchessLesson() {
     using M = cchess::TKXCCSclLkOnMng;
-    QByteArray actions = R::crtMB_CC_INI(M::MNGMODE_NBPLAY, QString(), 0, QList<cchess::CXCCStone>(),
-                                         QList<cchess::KXCC_MARK>(), QList<cchess::CXCCMovPs>(),
-                                         QList<cchess::CXCCMovPs>(), QList<cchess::KXCC_MARK>());
+    QByteArray actions =
+        R::crtMB_CC_INI(M::MNGMODE_NBPLAY, QString(), 0, QList<cchess::CXCCStone>(), QList<cchess::KXCC_MARK>(),
+                        QList<cchess::CXCCMovPs>(), QList<cchess::CXCCMovPs>(), QList<cchess::KXCC_MARK>());
     actions += R::crtMB_CC_PYSTEP(5, 7, 7, 4, 7);
     const QByteArray voice(10 * 200, '\x11');
     return R::crt_OrvanRecData(R::GameChineseChess, voice, actions, 1, qint32(voice.size()));

@@ -204,16 +204,34 @@ TEST_F(MainWindowContestAreaTest, ARoundFillsTheHallListAndTheGameOverAsksForThe
     TFmZKArea& area = form.zkArea();
     const auto game = [](const char* gmid, qint32 room, const char* first, const char* second) {
         SequenceBuilder g;
-        g.string(gmid).integer(room).string(first).string(first).integer(1500).integer(86).integer(0).string(second)
-            .string(second).integer(1400).integer(86).integer(0).boolean(true).integer(3).integer(-1).string("");
+        g.string(gmid)
+            .integer(room)
+            .string(first)
+            .string(first)
+            .integer(1500)
+            .integer(86)
+            .integer(0)
+            .string(second)
+            .string(second)
+            .integer(1400)
+            .integer(86)
+            .integer(0)
+            .boolean(true)
+            .integer(3)
+            .integer(-1)
+            .string("");
         return g;
     };
     const char* contest = "2~x~0~5~7~D~T";
-    receive(form, 3555, SequenceBuilder().string(contest).integer(1)
-                            .sequence(SequenceBuilder().sequence(game("3~x~0~5~7~D~x~1~1", 700, "demo", "u1002"))
-                                          .sequence(game("3~x~0~5~7~D~x~1~2", 701, "u1001", "u1003")))
-                            .sequence(SequenceBuilder())
-                            .sequence(SequenceBuilder()));
+    receive(form, 3555,
+            SequenceBuilder()
+                .string(contest)
+                .integer(1)
+                .sequence(SequenceBuilder()
+                              .sequence(game("3~x~0~5~7~D~x~1~1", 700, "demo", "u1002"))
+                              .sequence(game("3~x~0~5~7~D~x~1~2", 701, "u1001", "u1003")))
+                .sequence(SequenceBuilder())
+                .sequence(SequenceBuilder()));
     EXPECT_EQ(area.ZKCnt_Mng.hallModel().rowCount(), 2);
     EXPECT_EQ(*area.ZKCnt_SelfPtPMng.scoreState(0), 2);
     EXPECT_FALSE(area.SBtn_AppCt_PS[0]->S_Enabled());
@@ -226,7 +244,8 @@ TEST_F(MainWindowContestAreaTest, ARoundFillsTheHallListAndTheGameOverAsksForThe
     area.doMsg_CntGmOver(0, contest, "3~x~0~5~7~D~x~1~1", false, true);
     EXPECT_EQ(boxes.shown.size(), 1);
     // The game's status reaches the list.
-    receive(form, 3557, SequenceBuilder().string(contest).string("3~x~0~5~7~D~x~1~1").integer(5).integer(1).string("B+R"));
+    receive(form, 3557,
+            SequenceBuilder().string(contest).string("3~x~0~5~7~D~x~1~1").integer(5).integer(1).string("B+R"));
     EXPECT_EQ(area.get_GameInfo("3~x~0~5~7~D~x~1~1")->zkgm_status, 5);
     // The round's standings are in the contest pane.
     EXPECT_TRUE(form.hallFrame()->WBSw_ZKCntTopInfo->toPlainText().contains("u1003"));
@@ -257,13 +276,29 @@ TEST_F(MainWindowContestAreaTest, AContestRoomInTheHallNamesItsContestAndFollows
     const char* contest = "2~x~0~5~7~D~T";
     const QString gameId = QStringLiteral("3~x~0~5~7~D~x~1~1");
     SequenceBuilder g;
-    g.string(gameId.toUtf8().constData()).integer(700).string("u1002").string("u1002").integer(1500).integer(86)
-        .integer(0).string("u1003").string("u1003").integer(1400).integer(86).integer(0).boolean(true).integer(3)
-        .integer(-1).string("");
-    receive(form, 3555, SequenceBuilder().string(contest).integer(1)
-                            .sequence(SequenceBuilder().sequence(g))
-                            .sequence(SequenceBuilder())
-                            .sequence(SequenceBuilder()));
+    g.string(gameId.toUtf8().constData())
+        .integer(700)
+        .string("u1002")
+        .string("u1002")
+        .integer(1500)
+        .integer(86)
+        .integer(0)
+        .string("u1003")
+        .string("u1003")
+        .integer(1400)
+        .integer(86)
+        .integer(0)
+        .boolean(true)
+        .integer(3)
+        .integer(-1)
+        .string("");
+    receive(form, 3555,
+            SequenceBuilder()
+                .string(contest)
+                .integer(1)
+                .sequence(SequenceBuilder().sequence(g))
+                .sequence(SequenceBuilder())
+                .sequence(SequenceBuilder()));
     ASSERT_NE(area.get_GameInfo(gameId), nullptr);
     TFrameHall& hall = *form.hallFrame();
     const auto addRoom = [&](qint32 number, const QString& game) {
@@ -291,11 +326,17 @@ TEST_F(MainWindowContestAreaTest, AContestRoomInTheHallNamesItsContestAndFollows
     // Game status 3 is a running room, 4 a paused one, any other an ended one.
     const qint32 steps[][2] = {{3, 1}, {4, 3}, {5, 4}};
     for (const auto& step : steps) {
-        receive(form, 3557, SequenceBuilder().string(contest).string(gameId.toUtf8().constData()).integer(step[0])
-                                .integer(1).string("B+R"));
+        receive(form, 3557,
+                SequenceBuilder()
+                    .string(contest)
+                    .string(gameId.toUtf8().constData())
+                    .integer(step[0])
+                    .integer(1)
+                    .string("B+R"));
         ASSERT_NE(hall.get_RoomInfo_InAll(700), nullptr);
         EXPECT_EQ(hall.get_RoomInfo_InAll(700)->room_status, step[1]) << step[0];
-        EXPECT_EQ(rooms.index(rowOf(700), 8).data().toString(), hall.get_RoomInfo_InAll(700)->get_RMShowString_Status());
+        EXPECT_EQ(rooms.index(rowOf(700), 8).data().toString(),
+                  hall.get_RoomInfo_InAll(700)->get_RMShowString_Status());
     }
     EXPECT_EQ(hall.get_RoomInfo_InAll(701)->room_status, 1);
 }
@@ -313,7 +354,8 @@ TEST_F(MainWindowContestAreaTest, GamesRemovedBeforePlayMarkTheirHallRooms) {
     QAbstractItemModel& rooms = *hall.ListView_RmInfo_All->model();
     const auto line = [&](qint32 number) {
         for (int r = 0; r < rooms.rowCount(); ++r)
-            if (rooms.index(r, 0).data().toString() == QString::number(number)) return rooms.index(r, 9).data().toString();
+            if (rooms.index(r, 0).data().toString() == QString::number(number))
+                return rooms.index(r, 9).data().toString();
         return QStringLiteral("(no row)");
     };
     std::vector<TKXZKGameInfo> games;
@@ -358,19 +400,46 @@ TEST_F(MainWindowContestAreaTest, AGroupRoundFillsTheListAndTheContestPane) {
     TFmZKArea& area = form.zkArea();
     const auto game = [](const char* gmid, qint32 room, const char* first, const char* second) {
         SequenceBuilder g;
-        g.string(gmid).integer(room).string(first).string(first).integer(1500).integer(86).integer(412).string(second)
-            .string(second).integer(1400).integer(86).integer(530).boolean(true).integer(3).integer(-1).string("");
+        g.string(gmid)
+            .integer(room)
+            .string(first)
+            .string(first)
+            .integer(1500)
+            .integer(86)
+            .integer(412)
+            .string(second)
+            .string(second)
+            .integer(1400)
+            .integer(86)
+            .integer(530)
+            .boolean(true)
+            .integer(3)
+            .integer(-1)
+            .string("");
         return g;
     };
     const char* contest = "2~x~0~31~7~D~T";
     SequenceBuilder pairing;
-    pairing.string("p1").integer(412).string("松风棋社").integer(3).string("东院").integer(530).string("临江棋社")
-        .integer(1).string("北院").integer(0)
-        .sequence(SequenceBuilder().sequence(game("3~x~0~31~7~D~x~1~1", 710, "demo", "u1002"))
+    pairing.string("p1")
+        .integer(412)
+        .string("松风棋社")
+        .integer(3)
+        .string("东院")
+        .integer(530)
+        .string("临江棋社")
+        .integer(1)
+        .string("北院")
+        .integer(0)
+        .sequence(SequenceBuilder()
+                      .sequence(game("3~x~0~31~7~D~x~1~1", 710, "demo", "u1002"))
                       .sequence(game("3~x~0~31~7~D~x~1~2", 711, "u1001", "u1003")));
-    receive(form, 3575, SequenceBuilder().string(contest).integer(2).boolean(true)
-                            .sequence(SequenceBuilder().sequence(pairing))
-                            .sequence(SequenceBuilder()));
+    receive(form, 3575,
+            SequenceBuilder()
+                .string(contest)
+                .integer(2)
+                .boolean(true)
+                .sequence(SequenceBuilder().sequence(pairing))
+                .sequence(SequenceBuilder()));
     EXPECT_EQ(form.hallFrame()->LstVw_GmInfoList_All->model()->rowCount(), 2);
     const TKXZKContestInfo* held = area.get_ContestInfo(contest);
     ASSERT_NE(held, nullptr);
@@ -379,8 +448,13 @@ TEST_F(MainWindowContestAreaTest, AGroupRoundFillsTheListAndTheContestPane) {
     const QString pane = form.hallFrame()->WBSw_ZKCntTopInfo->toPlainText();
     for (const char* name : {"松风棋社", "临江棋社", "东院", "北院"}) EXPECT_TRUE(pane.contains(name)) << name;
     // The next round message of the same contest updates the held record.
-    receive(form, 3575, SequenceBuilder().string(contest).integer(3).boolean(false)
-                            .sequence(SequenceBuilder()).sequence(SequenceBuilder()));
+    receive(form, 3575,
+            SequenceBuilder()
+                .string(contest)
+                .integer(3)
+                .boolean(false)
+                .sequence(SequenceBuilder())
+                .sequence(SequenceBuilder()));
     EXPECT_EQ(held->zkcnt_CtRound, 3);
     EXPECT_FALSE(held->zkcnt_ctn_Isactive);
     showContestPages(form);
@@ -424,23 +498,66 @@ TEST_F(MainWindowContestAreaTest, TheContestsAtLoginSetTheOwnStateAndThePane) {
     const char* root = "1~9~0~1~2026~1~2026-01-01";
     const char* level = "2~9~0~21~2026-01-01";
     SequenceBuilder game;
-    game.string("3~x~0~5~7~D~x~1~1").integer(700).string("demo").string("demo").integer(1500).integer(86).integer(0)
-        .string("u1002").string("u1002").integer(1400).integer(86).integer(0).boolean(true).integer(3).integer(-1)
+    game.string("3~x~0~5~7~D~x~1~1")
+        .integer(700)
+        .string("demo")
+        .string("demo")
+        .integer(1500)
+        .integer(86)
+        .integer(0)
+        .string("u1002")
+        .string("u1002")
+        .integer(1400)
+        .integer(86)
+        .integer(0)
+        .boolean(true)
+        .integer(3)
+        .integer(-1)
         .string("");
     SequenceBuilder score;
-    score.string("2~x~0~5~7~D~T").integer(1).sequence(SequenceBuilder().sequence(game)).sequence(SequenceBuilder())
+    score.string("2~x~0~5~7~D~T")
+        .integer(1)
+        .sequence(SequenceBuilder().sequence(game))
+        .sequence(SequenceBuilder())
         .sequence(SequenceBuilder());
     SequenceBuilder levelRecord;
-    levelRecord.string(level).boolean(true).string("第一级").integer(2).integer(3).integer(0).boolean(true)
-        .boolean(true).boolean(true).sequence(SequenceBuilder());
+    levelRecord.string(level)
+        .boolean(true)
+        .string("第一级")
+        .integer(2)
+        .integer(3)
+        .integer(0)
+        .boolean(true)
+        .boolean(true)
+        .boolean(true)
+        .sequence(SequenceBuilder());
     SequenceBuilder league;
-    league.string(root).string("春季联赛").string("第一阶段").boolean(false)
+    league.string(root)
+        .string("春季联赛")
+        .string("第一阶段")
+        .boolean(false)
         .sequence(SequenceBuilder().sequence(levelRecord));
     SequenceBuilder standing;
-    standing.string(root).string(level).string("demo").string("demo").integer(0).integer(1).integer(0).integer(0)
-        .integer(1).integer(0).integer(0).integer(2).integer(1).boolean(true).integer(0);
+    standing.string(root)
+        .string(level)
+        .string("demo")
+        .string("demo")
+        .integer(0)
+        .integer(1)
+        .integer(0)
+        .integer(0)
+        .integer(1)
+        .integer(0)
+        .integer(0)
+        .integer(2)
+        .integer(1)
+        .boolean(true)
+        .integer(0);
     SequenceBuilder userContest;
-    userContest.string("2~7~0~16~u1002~2026-12-15~20:00").string("u1002").string("周末擂台").integer(ZKCNT_TYPE_PSPLG)
+    userContest.string("2~7~0~16~u1002~2026-12-15~20:00")
+        .string("u1002")
+        .string("周末擂台")
+        .integer(ZKCNT_TYPE_PSPLG)
         .integer(0);
     const auto one = [](SequenceBuilder& record) {
         SequenceBuilder list;
@@ -448,9 +565,15 @@ TEST_F(MainWindowContestAreaTest, TheContestsAtLoginSetTheOwnStateAndThePane) {
         return list;
     };
     SequenceBuilder body;
-    body.sequence(one(score)).sequence(SequenceBuilder()).sequence(one(league)).sequence(SequenceBuilder())
-        .sequence(SequenceBuilder()).sequence(SequenceBuilder()).sequence(one(standing))
-        .sequence(one(userContest)).sequence(SequenceBuilder());
+    body.sequence(one(score))
+        .sequence(SequenceBuilder())
+        .sequence(one(league))
+        .sequence(SequenceBuilder())
+        .sequence(SequenceBuilder())
+        .sequence(SequenceBuilder())
+        .sequence(one(standing))
+        .sequence(one(userContest))
+        .sequence(SequenceBuilder());
     receive(form, 3581, body);
 
     EXPECT_EQ(*area.ZKCnt_SelfPtPMng.scoreState(0), 2);
@@ -475,8 +598,16 @@ TEST_F(MainWindowContestAreaTest, ALeagueCreatedRewrittenOrUpdatedIsShownInTheCo
     const char* level = "2~9~0~21~2026-01-01";
     const auto levelRecord = [&](const char* info, qint32 entrants) {
         SequenceBuilder record;
-        record.string(level).boolean(true).string(info).integer(entrants).integer(2).integer(0).boolean(true)
-            .boolean(true).boolean(false).sequence(SequenceBuilder());
+        record.string(level)
+            .boolean(true)
+            .string(info)
+            .integer(entrants)
+            .integer(2)
+            .integer(0)
+            .boolean(true)
+            .boolean(true)
+            .boolean(false)
+            .sequence(SequenceBuilder());
         return record;
     };
     const auto pane = [&] { return form.hallFrame()->WBSw_ZKCntTopInfo->toPlainText(); };
@@ -731,10 +862,22 @@ TEST_F(MainWindowContestAreaTest, ContestManagersGetTheManagementDialogThatTheAr
     TFmZKArea& area = form.zkArea();
     const QString root = QStringLiteral("1~9~0~1~2026~1~2026-01-01");
     const QString level = QStringLiteral("2~9~0~21~2026-01-01");
-    receive(form, 3561, SequenceBuilder().string(root).string("秋季联赛").string("报名阶段").boolean(false)
-                            .sequence(SequenceBuilder().sequence(SequenceBuilder().string(level).boolean(true)
-                                .string("第一级").integer(2).integer(2).integer(0).boolean(true).boolean(true)
-                                .boolean(false))));
+    receive(form, 3561,
+            SequenceBuilder()
+                .string(root)
+                .string("秋季联赛")
+                .string("报名阶段")
+                .boolean(false)
+                .sequence(SequenceBuilder().sequence(SequenceBuilder()
+                                                         .string(level)
+                                                         .boolean(true)
+                                                         .string("第一级")
+                                                         .integer(2)
+                                                         .integer(2)
+                                                         .integer(0)
+                                                         .boolean(true)
+                                                         .boolean(true)
+                                                         .boolean(false))));
     form.doRBtn_Cnt();
     EXPECT_EQ(form.getDlg_ZKCntOpe(), nullptr);
     TDlgZKCntMng* mng = form.getDlg_ZKCntMng();
@@ -778,8 +921,9 @@ TEST_F(MainWindowContestAreaTest, ContestManagersGetTheManagementDialogThatTheAr
     mng->BtnDo_USVtIfOpe();
     ASSERT_TRUE(QTest::qWaitFor([&] { return sentOps().contains(3515); }, 5000));
     EXPECT_FALSE(page.table->isEnabled());
-    receive(form, 3516, SequenceBuilder().string(root).string(level).integer(0).string("改期").sequence(
-                            SequenceBuilder().string(gmid)));
+    receive(form, 3516,
+            SequenceBuilder().string(root).string(level).integer(0).string("改期").sequence(
+                SequenceBuilder().string(gmid)));
     EXPECT_EQ(area.get_ContestInfo(level)->get_USVtInfoLst().at(0)->usvt_otherinfo, QStringLiteral("改期"));
     EXPECT_TRUE(mng->LstVw_JSList->isEnabled());
     ASSERT_EQ(page.table->topLevelItemCount(), 1);
@@ -804,8 +948,9 @@ TEST_F(MainWindowContestAreaTest, ContestManagersGetTheManagementDialogThatTheAr
     form.groups()->GrpInfo_LstMng()->add_GroupInfo(&group);
     mng->SBtn_GetGrpScrRgsClick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return sentOps().contains(3603); }, 5000));
-    receive(form, 3604, SequenceBuilder().sequence(
-                            SequenceBuilder().integer(0).integer(32).sequence(SequenceBuilder().integer(301).integer(777))));
+    receive(form, 3604,
+            SequenceBuilder().sequence(
+                SequenceBuilder().integer(0).integer(32).sequence(SequenceBuilder().integer(301).integer(777))));
     ASSERT_EQ(mng->LstVw_GrpScrRgs->topLevelItemCount(), 1);
     EXPECT_EQ(mng->LstVw_GrpScrRgs->topLevelItem(0)->text(2), QStringLiteral("东城棋社 ; "));
     EXPECT_EQ(mng->LstVw_GrpScrRgs->topLevelItem(0)->text(0), form.langTexts().text("CAP_CPGO"));
@@ -1029,8 +1174,8 @@ TEST_F(MainWindowContestAreaTest, AnInvestmentChecksAmountThenMoneyThenSide) {
         const char* boxed;  // part of the plain box's text; none: no box
         bool offered;       // the offer to buy money is handed back
     } cases[] = {
-        {0, 1, "2", "投资额须在", false},            // a bad amount comes first
-        {5000, 10000, "2", nullptr, true},           // then too little money
+        {0, 1, "2", "投资额须在", false},                // a bad amount comes first
+        {5000, 10000, "2", nullptr, true},               // then too little money
         {50000, 10000, "2", "只能投资支持该方", false},  // then the wrong side
     };
     for (const auto& c : cases) {
@@ -1252,7 +1397,8 @@ TEST_F(MainWindowContestAreaTest, AGroupRoundSetsTheOwnBranchsPlayAndALaterRound
     unit.gunit_name = QStringLiteral("东院");
     unit.gunit_cnt_scr.ctgrp_cntstus = 0;
     own.IniKXGroup(412, QStringLiteral("松风棋社"), 1, {&unit}, {});
-    const auto game = [](const char* gmid, const char* first, qint32 firstGroup, const char* second, qint32 secondGroup) {
+    const auto game = [](const char* gmid, const char* first, qint32 firstGroup, const char* second,
+                         qint32 secondGroup) {
         TKXZKGameInfo g;
         g.set_gmSeqId(QString::fromLatin1(gmid));
         g.zkgm_fstusid = QString::fromLatin1(first);
@@ -1346,10 +1492,22 @@ TEST_F(MainWindowContestAreaTest, APairingOperationNotesItsGamesAndSetsTheirStat
     const QString root = QStringLiteral("1~9~0~1~2026~1~2026-01-01");
     const QString level = QStringLiteral("2~9~0~21~2026-01-01");
     const QString gmid = QStringLiteral("3~9~0~21~9~3~1~7");
-    receive(form, 3561, SequenceBuilder().string(root).string("秋季联赛").string("报名阶段").boolean(false)
-                            .sequence(SequenceBuilder().sequence(SequenceBuilder().string(level).boolean(true)
-                                .string("第一级").integer(2).integer(3).integer(0).boolean(true).boolean(true)
-                                .boolean(true))));
+    receive(form, 3561,
+            SequenceBuilder()
+                .string(root)
+                .string("秋季联赛")
+                .string("报名阶段")
+                .boolean(false)
+                .sequence(SequenceBuilder().sequence(SequenceBuilder()
+                                                         .string(level)
+                                                         .boolean(true)
+                                                         .string("第一级")
+                                                         .integer(2)
+                                                         .integer(3)
+                                                         .integer(0)
+                                                         .boolean(true)
+                                                         .boolean(true)
+                                                         .boolean(true))));
     struct Case {
         qint32 opecode;
         qint32 status;  // the game's afterwards
@@ -1361,16 +1519,18 @@ TEST_F(MainWindowContestAreaTest, APairingOperationNotesItsGamesAndSetsTheirStat
         game.zkgm_status = 1;
         area.ZKCnt_Mng.add_OneGmInfo(&game);
         const QString note = QStringLiteral("第 %1 号操作").arg(c.opecode);
-        receive(form, 3516, SequenceBuilder().string(root).string(level).integer(c.opecode).string(note).sequence(
-                                SequenceBuilder().string(gmid).string("3~9~0~21~9~3~1~99")));
+        receive(form, 3516,
+                SequenceBuilder().string(root).string(level).integer(c.opecode).string(note).sequence(
+                    SequenceBuilder().string(gmid).string("3~9~0~21~9~3~1~99")));
         const TKXZKGameInfo* after = area.get_GameInfo(gmid);
         ASSERT_NE(after, nullptr) << c.opecode;
         EXPECT_EQ(after->zkgm_status, c.status) << c.opecode;
         EXPECT_EQ(after->zkgm_vstbinfo, note) << c.opecode;
     }
     // Cancelling drops the game.
-    receive(form, 3516, SequenceBuilder().string(root).string(level).integer(5).string("").sequence(
-                            SequenceBuilder().string(gmid)));
+    receive(
+        form, 3516,
+        SequenceBuilder().string(root).string(level).integer(5).string("").sequence(SequenceBuilder().string(gmid)));
     EXPECT_EQ(area.get_GameInfo(gmid), nullptr);
 }
 
@@ -1389,14 +1549,37 @@ TEST_F(MainWindowContestAreaTest, AGameResultReachesItsPairingAndTheOwnParticipa
     for (const Case& c : {Case{"own pairing", selfid, true}, Case{"others' pairing", QStringLiteral("u7777"), false}}) {
         const QString gmid = QStringLiteral("3~9~0~21~9~3~1~%1").arg(c.ownUpdated ? 1 : 2);
         // The level in stage 2 keeps its finished games; its table has the pairing.
-        receive(form, 3561, SequenceBuilder().string(root).string("秋季联赛").string("报名阶段").boolean(false)
-                                .sequence(SequenceBuilder().sequence(
-                                    SequenceBuilder().string(level).boolean(true).string("第一级").integer(2)
-                                        .integer(2).integer(0).boolean(true).boolean(true).boolean(true)
-                                        .sequence(SequenceBuilder().sequence(
-                                            SequenceBuilder().string(gmid).string(c.side).string("甲").integer(0)
-                                                .integer(0).string("u8888").string("乙").integer(0).integer(0)
-                                                .boolean(true).integer(4).integer(-1).string("").string(""))))));
+        receive(form, 3561,
+                SequenceBuilder()
+                    .string(root)
+                    .string("秋季联赛")
+                    .string("报名阶段")
+                    .boolean(false)
+                    .sequence(SequenceBuilder().sequence(SequenceBuilder()
+                                                             .string(level)
+                                                             .boolean(true)
+                                                             .string("第一级")
+                                                             .integer(2)
+                                                             .integer(2)
+                                                             .integer(0)
+                                                             .boolean(true)
+                                                             .boolean(true)
+                                                             .boolean(true)
+                                                             .sequence(SequenceBuilder().sequence(SequenceBuilder()
+                                                                                                      .string(gmid)
+                                                                                                      .string(c.side)
+                                                                                                      .string("甲")
+                                                                                                      .integer(0)
+                                                                                                      .integer(0)
+                                                                                                      .string("u8888")
+                                                                                                      .string("乙")
+                                                                                                      .integer(0)
+                                                                                                      .integer(0)
+                                                                                                      .boolean(true)
+                                                                                                      .integer(4)
+                                                                                                      .integer(-1)
+                                                                                                      .string("")
+                                                                                                      .string(""))))));
         TKXZKGameInfo game;
         game.zkgm_seqid = gmid;
         game.zkgm_cntseqid = level;

@@ -39,23 +39,61 @@ protected:
     // Round 1 of a score contest with demo's game in kRoom, and its room open.
     static void openRoom(TZKMForm& form) {
         SequenceBuilder game;
-        game.string(kGame).integer(kRoom).string("demo").string("demo").integer(1500).integer(0).integer(0)
-            .string("u1002").string("u1002").integer(1400).integer(0).integer(0).boolean(true).integer(0)
-            .integer(-1).string("");
-        receive(form, 3555, SequenceBuilder().string(kContest).integer(1)
-                                .sequence(SequenceBuilder().sequence(game))
-                                .sequence(SequenceBuilder())
-                                .sequence(SequenceBuilder()));
+        game.string(kGame)
+            .integer(kRoom)
+            .string("demo")
+            .string("demo")
+            .integer(1500)
+            .integer(0)
+            .integer(0)
+            .string("u1002")
+            .string("u1002")
+            .integer(1400)
+            .integer(0)
+            .integer(0)
+            .boolean(true)
+            .integer(0)
+            .integer(-1)
+            .string("");
+        receive(form, 3555,
+                SequenceBuilder()
+                    .string(kContest)
+                    .integer(1)
+                    .sequence(SequenceBuilder().sequence(game))
+                    .sequence(SequenceBuilder())
+                    .sequence(SequenceBuilder()));
         SequenceBuilder users;
         users.string("demo").string("u1002");
-        receive(form, 5005, SequenceBuilder().integer(kRoom).string(kContest).string(kGame).string("demo")
-                                .string("demo").integer(10).integer(1500).string("u1002").string("u1002")
-                                .integer(9).integer(1400).integer(3).boolean(false).boolean(false).sequence(users));
+        receive(form, 5005,
+                SequenceBuilder()
+                    .integer(kRoom)
+                    .string(kContest)
+                    .string(kGame)
+                    .string("demo")
+                    .string("demo")
+                    .integer(10)
+                    .integer(1500)
+                    .string("u1002")
+                    .string("u1002")
+                    .integer(9)
+                    .integer(1400)
+                    .integer(3)
+                    .boolean(false)
+                    .boolean(false)
+                    .sequence(users));
     }
 
     static void start(TZKMForm& form) {
-        receive(form, 5004, SequenceBuilder().integer(kRoom).string(kGame).string("demo").boolean(false)
-                                .integer(600).integer(0).integer(30).integer(3));
+        receive(form, 5004,
+                SequenceBuilder()
+                    .integer(kRoom)
+                    .string(kGame)
+                    .string("demo")
+                    .boolean(false)
+                    .integer(600)
+                    .integer(0)
+                    .integer(30)
+                    .integer(3));
     }
 
     static bool onRoomTab(TZKMForm& form) { return form.get_NowPageRmNum() == kRoom; }
@@ -110,9 +148,11 @@ TEST_F(MainWindowContestRemindTest, ShownOnlyWhenTheUserLooksElsewhereAndAlwaysL
         sound.played.clear();
         start(form);
 
-        const QString text = QStringLiteral("    ") + form.langTexts().text("ZKCNT_MSG_CTSTART")
-                                                       .replace("%2%", form.zkArea().get_ContestInfo(kContest)->get_CntTypeStr())
-                                                       .replace("%1%", QString::number(kRoom));
+        const QString text =
+            QStringLiteral("    ") + form.langTexts()
+                                         .text("ZKCNT_MSG_CTSTART")
+                                         .replace("%2%", form.zkArea().get_ContestInfo(kContest)->get_CntTypeStr())
+                                         .replace("%1%", QString::number(kRoom));
         EXPECT_EQ(shown, c.shown ? QStringList{text} : QStringList());
         EXPECT_EQ(sound.played.contains(form.RES_MIX->WAVEHANDLE_QZY), c.shown);
         // Shown or not, the user ends up in the room unless he is elsewhere unreminded.
@@ -126,7 +166,8 @@ TEST_F(MainWindowContestRemindTest, TheLabelTogglesTheBoxAndTheWindowIsPictured)
     TZKMForm form(env());
     ASSERT_NE(loggedIn(form), nullptr);
     TDlgCntRemind remind(form.uiContext(), nullptr, QByteArray());
-    remind.Set_ShowMsg(platform::fillPlaceholders(form.langTexts().text("ZKCNT_MSG_CTSTART"), {"700", form.langTexts().text("ZKCNT_TPPSSCR")}));
+    remind.Set_ShowMsg(platform::fillPlaceholders(form.langTexts().text("ZKCNT_MSG_CTSTART"),
+                                                  {"700", form.langTexts().text("ZKCNT_TPPSSCR")}));
     remind.show();
     QTest::mouseClick(remind.Lbl_NotRmd, Qt::LeftButton);
     EXPECT_TRUE(remind.ChkBx_NotRmd->isChecked());

@@ -46,15 +46,16 @@ class MainWindowDraughtsContestTest : public pdwindow::DraughtsWindowTest {
 protected:
     // The server sets up the game: the window's user is user 1 and moves first.
     void startGame() {
-        other.send(0, 42000, net::SequenceBuilder()
-                                 .integer(kRoom)
-                                 .string("3-PD-1")
-                                 .string("3-PD-1-7")
-                                 .string("demo")
-                                 .string("u1002")
-                                 .boolean(true)
-                                 .integer(kBase)
-                                 .integer(5));
+        other.send(0, 42000,
+                   net::SequenceBuilder()
+                       .integer(kRoom)
+                       .string("3-PD-1")
+                       .string("3-PD-1-7")
+                       .string("demo")
+                       .string("u1002")
+                       .boolean(true)
+                       .integer(kBase)
+                       .integer(5));
     }
     // The window's user presses a square of the board.
     static void press(TFmPDZKCntGmRm& room, qint32 square) {
@@ -117,15 +118,16 @@ TEST_F(MainWindowDraughtsContestTest, TheSeatsFollowTheBoardsOrientation) {
     TZKMForm form(env());
     ASSERT_TRUE(logInBoth(form));
     // u1002 (user 1) moves first with white; the window's user plays black.
-    other.send(0, 42000, net::SequenceBuilder()
-                             .integer(kRoom + 2)
-                             .string("3-PD-1")
-                             .string("3-PD-1-9")
-                             .string("u1002")
-                             .string("demo")
-                             .boolean(true)
-                             .integer(kBase)
-                             .integer(5));
+    other.send(0, 42000,
+               net::SequenceBuilder()
+                   .integer(kRoom + 2)
+                   .string("3-PD-1")
+                   .string("3-PD-1-9")
+                   .string("u1002")
+                   .string("demo")
+                   .boolean(true)
+                   .integer(kBase)
+                   .integer(5));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.pdContest().get_PDZKCntGmRm(kRoom + 2) != nullptr; }, 5000));
     TFmPDZKCntGmRm& room = *form.pdContest().get_PDZKCntGmRm(kRoom + 2);
     ASSERT_EQ(room.is_SelfIsFirst(), 2);
@@ -155,8 +157,9 @@ TEST_F(MainWindowDraughtsContestTest, OnlyTheRefusalOfTheOwnDrawOfferGoesOn) {
         ++refusals;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return std::count_if(other.frames.begin(), other.frames.end(),
-                                     [](const QString& f) { return f.startsWith(QStringLiteral("42006/")); }) >= refusals;
+                return std::count_if(other.frames.begin(), other.frames.end(), [](const QString& f) {
+                           return f.startsWith(QStringLiteral("42006/"));
+                       }) >= refusals;
             },
             5000));
         QTest::qWait(200);
@@ -212,17 +215,18 @@ TEST_F(MainWindowDraughtsContestTest, AnOrdinaryWatcherFollowsEightMovesBehind) 
     // The window's user watches a game of u1002 and u1003 after ten moves.
     net::SequenceBuilder played;
     for (int i = 0; i < 10; ++i) played.string(plies[i]);
-    other.send(0, 42000, net::SequenceBuilder()
-                             .integer(kRoom + 1)
-                             .string("3-PD-1")
-                             .string("3-PD-1-8")
-                             .string("u1002")
-                             .string("u1003")
-                             .boolean(true)
-                             .integer(kBase)
-                             .integer(5)
-                             .sequence(played)
-                             .sequence(net::SequenceBuilder().string("demo")));
+    other.send(0, 42000,
+               net::SequenceBuilder()
+                   .integer(kRoom + 1)
+                   .string("3-PD-1")
+                   .string("3-PD-1-8")
+                   .string("u1002")
+                   .string("u1003")
+                   .boolean(true)
+                   .integer(kBase)
+                   .integer(5)
+                   .sequence(played)
+                   .sequence(net::SequenceBuilder().string("demo")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.pdContest().get_PDZKCntGmRm(kRoom + 1) != nullptr; }, 5000));
     TFmPDZKCntGmRm& room = *form.pdContest().get_PDZKCntGmRm(kRoom + 1);
     EXPECT_EQ(form.dialogs().get_GmFullScrDlg(kRoom + 1), nullptr);

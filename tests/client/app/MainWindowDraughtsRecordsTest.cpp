@@ -58,7 +58,8 @@ TEST_F(MainWindowDraughtsRecordsTest, ServerRecordsArePagedAndOneIsReplayedInThe
         [&] { return list.model(TDlgSvQPListPD::kListSelf).rowCount() == peerrecords::kPageRows; }, 5000));
     EXPECT_TRUE(list.isVisible());
     net::SequenceBuilder first;
-    EXPECT_TRUE(sent(415, first.integer(kDraughts).integer(TDlgSvQPListPD::kKeyOwn).string("demo").integer(-1).integer(0)));
+    EXPECT_TRUE(
+        sent(415, first.integer(kDraughts).integer(TDlgSvQPListPD::kKeyOwn).string("demo").integer(-1).integer(0)));
     EXPECT_FALSE(list.pages(TDlgSvQPListPD::kListSelf).is_enough);
 
     // Scrolling to the end fetches the last two of the user's 30 records.
@@ -68,7 +69,8 @@ TEST_F(MainWindowDraughtsRecordsTest, ServerRecordsArePagedAndOneIsReplayedInThe
     ASSERT_TRUE(QTest::qWaitFor([&] { return list.model(TDlgSvQPListPD::kListSelf).rowCount() == 30; }, 5000));
     EXPECT_TRUE(list.pages(TDlgSvQPListPD::kListSelf).is_enough);
     net::SequenceBuilder second;
-    EXPECT_TRUE(sent(415, second.integer(kDraughts).integer(TDlgSvQPListPD::kKeyOwn).string("demo").integer(-1).integer(1)));
+    EXPECT_TRUE(
+        sent(415, second.integer(kDraughts).integer(TDlgSvQPListPD::kKeyOwn).string("demo").integer(-1).integer(1)));
 
     // A search for all records fills the second tab with a first page.
     list.ComboBox_SchKey->setCurrentIndex(0);

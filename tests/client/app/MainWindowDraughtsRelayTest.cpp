@@ -91,9 +91,7 @@ std::vector<Ply> findGame(const std::function<Verdict(TKXPDBoard&, std::vector<P
     return {};
 }
 
-bool isKing(const TKXPDBoard& board, const QPoint& cell) {
-    return board.stoneAt(cell).st_tp == draughts::PD_KIND_KING;
-}
+bool isKing(const TKXPDBoard& board, const QPoint& cell) { return board.stoneAt(cell).st_tp == draughts::PD_KIND_KING; }
 
 // A game in which white, after crowning, has a king capture of two or more
 // pieces: every ply up to and including that capture.
@@ -118,7 +116,7 @@ std::vector<Ply> drawRuleGame() {
         [](TKXPDBoard& board, std::vector<Ply>&) {
             const qint32 rule = board.history().doParse_Rst();
             return rule >= draughts::PD_END_REPETITION && rule <= draughts::PD_END_5_MOVES ? Verdict::Found
-                                                                                            : Verdict::Go;
+                                                                                           : Verdict::Go;
         },
         [](const TKXPDBoard& board, const TPDMvPsMk& m) { return isKing(board, m.srcpos) && m.eatpslst.isEmpty(); },
         true);
@@ -193,7 +191,8 @@ protected:
         if (!QTest::qWaitFor([&] { return room->is_InGmPlaying(); }, 5000)) return nullptr;
         conditions = answer.picture;
         conditionsInsideMessage = answer.insideMessage;
-        declined = form.langTexts().text(QStringLiteral("GAME_TPSEL_DSGRGM")).section(QStringLiteral("%1%"), 1).trimmed();
+        declined =
+            form.langTexts().text(QStringLiteral("GAME_TPSEL_DSGRGM")).section(QStringLiteral("%1%"), 1).trimmed();
         return room;
     }
 
@@ -266,8 +265,10 @@ protected:
                 ASSERT_TRUE(QTest::qWaitFor([&] { return framesOf(QStringLiteral("40021/1 ")) == moves + 1; }, 5000));
             } else {
                 const qsizetype before = room.manager().record().stone_id.size();
-                other.send(0, 40020, net::SequenceBuilder().integer(kRoom).string("u1002").integer(kBaseSeconds).string(ply.pdn));
-                ASSERT_TRUE(QTest::qWaitFor([&] { return room.manager().record().stone_id.size() == before + 1; }, 5000))
+                other.send(0, 40020,
+                           net::SequenceBuilder().integer(kRoom).string("u1002").integer(kBaseSeconds).string(ply.pdn));
+                ASSERT_TRUE(
+                    QTest::qWaitFor([&] { return room.manager().record().stone_id.size() == before + 1; }, 5000))
                     << "ply " << i;
             }
             ASSERT_EQ(room.manager().record().stone_id.last().pdn_dsc_all, ply.pdn) << "ply " << i;
@@ -311,7 +312,8 @@ TEST_F(MainWindowDraughtsRelayTest, AGameWithACrowningAndAKingCaptureEndsByResig
     EXPECT_EQ(room->get_RoomType(), TKXGoFrameInterface::kRmGameLookOn);
     const QString pdn = QString::fromLatin1(testsupport::readFile(room->lastSavedRecord()));
     EXPECT_TRUE(pdn.contains(plies.back().pdn)) << pdn.toStdString();
-    EXPECT_TRUE(pdn.contains(QStringLiteral("[Result \"") + QLatin1String(draughts::PD_RESULT_WHITE))) << pdn.toStdString();
+    EXPECT_TRUE(pdn.contains(QStringLiteral("[Result \"") + QLatin1String(draughts::PD_RESULT_WHITE)))
+        << pdn.toStdString();
     // The study button opens the study dialog on the game's record.
     QTest::mouseClick(room->Btn_RStudy, Qt::LeftButton);
     draughts::TDlgPDQPStudy* study = form.pdRecords().user_pdqpdlg();
@@ -391,7 +393,8 @@ TEST_F(MainWindowDraughtsRelayTest, ADrawByARuleOfTheHistoryIsClaimedAndEndsTheG
     EXPECT_TRUE(room->Img_RstF_BK->isHidden());
     const QString pdn = QString::fromLatin1(testsupport::readFile(room->lastSavedRecord()));
     EXPECT_TRUE(pdn.contains(plies.back().pdn)) << pdn.toStdString();
-    EXPECT_TRUE(pdn.contains(QStringLiteral("[Result \"") + QLatin1String(draughts::PD_RESULT_DRAW))) << pdn.toStdString();
+    EXPECT_TRUE(pdn.contains(QStringLiteral("[Result \"") + QLatin1String(draughts::PD_RESULT_DRAW)))
+        << pdn.toStdString();
 }
 
 TEST_F(MainWindowDraughtsRelayTest, TheOwnTimeRunsOutAndTheGameIsLostOnTime) {

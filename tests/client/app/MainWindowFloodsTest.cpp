@@ -133,7 +133,8 @@ TEST_F(MainWindowFloodsTest, AFloodOfErrorCodesShowsFewBoxesOneAtATime) {
             QByteArray flood;
             for (int i = 1; i <= kFlood; ++i) flood += errorFrame(distinct ? kFirstCode + i : kFirstCode);
             ASSERT_TRUE(peer.sendOnNormal(flood + arrivalFrame(marker)));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return form.hallFrame()->get_UserInfo_InAll(marker) != nullptr; }, 20000));
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return form.hallFrame()->get_UserInfo_InAll(marker) != nullptr; }, 20000));
             waitingInBox = form.waitingBoxes().waiting();
         };
         ASSERT_TRUE(peer.sendOnNormal(errorFrame(kFirstCode)));
@@ -171,7 +172,8 @@ TEST_F(MainWindowFloodsTest, SmallFramesWhileAQuestionHoldsItsMessageEndTheConne
     ASSERT_TRUE(QTest::qWaitFor([&] { return conditions.answered; }, 5000));
     TFramePlayGoRoom* room = form.goGame().get_GamePlayRoom(kRoom);
     ASSERT_NE(room, nullptr);
-    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(0, 606, net::SequenceBuilder().integer(kRoom).string("demo").build())));
+    ASSERT_TRUE(peer.sendOnNormal(
+        TKXGONETUtils::crt_Msg(0, 606, net::SequenceBuilder().integer(kRoom).string("demo").build())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->is_InGaming(); }, 5000));
 
     const QString overflow = languageText(QStringLiteral("ERR_NETRCVFLOW"));

@@ -63,7 +63,8 @@ protected:
         op.handler.dts_GOAppCrtVRGmRm(QStringLiteral("cup"), false);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !op.rooms.frames.empty(); }, 5000));
         relay = op.rooms.frames.back()->get_RoomNum();
-        op.handler.dts_GOAppUPVRGmInfo(relay, {"Ann", "U1", "5d", "Bo", "U2", "6d", "Final", 3600, 60, 3, "6.5", "", {}});
+        op.handler.dts_GOAppUPVRGmInfo(relay,
+                                       {"Ann", "U1", "5d", "Bo", "U2", "6d", "Final", 3600, 60, 3, "6.5", "", {}});
         op.handler.dts_GOAppVRGmStart(relay);
         ASSERT_TRUE(op.logged(QStringLiteral("%1.NRvGmStart 1").arg(relay)));
 
@@ -84,8 +85,8 @@ protected:
         op.handler.dts_GOAppVRGmGoSt(relay, colour, x, y, 3500, 3, 3500, 3);
         const QString call = QStringLiteral("%1.ntRc_GmGoSt %2 %3 %4 3500 3 3500 3").arg(bc).arg(x).arg(y).arg(colour);
         for (Party* w : {&w1, &w2}) ASSERT_TRUE(w->logged(call));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return room->Boc_SmallBdMng().Logic_Board().get_StoneColor(x, y) == colour; },
-                                    5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return room->Boc_SmallBdMng().Logic_Board().get_StoneColor(x, y) == colour; }, 5000));
     }
     // What the watchers were told since the opening and the relayed moves.
     QStringList boardSteps(const Party& w) const {
@@ -158,11 +159,11 @@ TEST_F(MainWindowGoBocRoomTest, TheCommentatorsStudyReachesTheWatchersAndTheRela
     room->Btn_Restore->click();
     EXPECT_EQ(big.Now_Mod, TKXGoBocPSDMng::kModBrowse);
     EXPECT_EQ(big.Logic_Board().get_StoneColor(9, 9), -1);
-    const QString diagram = QStringList{"rec_ScmDgmByBoc 3", posted.sdgm_id, "demo", posted.sdgm_qpinfo,
-                                        posted.sdgm_admkinfo, posted.sdgm_note}
+    const QString diagram = QStringList{"rec_ScmDgmByBoc 3", posted.sdgm_id,       "demo",
+                                        posted.sdgm_qpinfo,  posted.sdgm_admkinfo, posted.sdgm_note}
                                 .join(' ');
-    const QStringList steps{"ChgMngMode 15 3", "Pres 3",   "ChgMngMode 16 3", "GoStone 9 9 2",
-                            "AddMark 10 10 A", diagram,    "ChgMngMode 15 3"};
+    const QStringList steps{"ChgMngMode 15 3", "Pres 3", "ChgMngMode 16 3", "GoStone 9 9 2",
+                            "AddMark 10 10 A", diagram,  "ChgMngMode 15 3"};
     for (Party* w : {&w1, &w2}) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return boardSteps(*w).size() == steps.size(); }, 5000));
         EXPECT_EQ(boardSteps(*w), steps) << w->client.id.toStdString();
@@ -182,13 +183,24 @@ TEST_F(MainWindowGoBocRoomTest, TheCommentatorsStudyReachesTheWatchersAndTheRela
         form->opt_netcommand(TKXGONETSERMessage(TKXGONETUtils::crt_Msg(1, op, body.build())));
     };
     const auto clock = [] { return std::move(SequenceBuilder().integer(3500).integer(3)); };
-    hostile(1124, std::move(SequenceBuilder().integer(bc).sequence(SequenceBuilder().integer(1).integer(19).integer(4))
-                                .sequence(clock()).sequence(clock())));
-    hostile(1124, std::move(SequenceBuilder().integer(bc).sequence(SequenceBuilder().integer(3).integer(4).integer(4))
-                                .sequence(clock()).sequence(clock())));
-    hostile(1124, std::move(SequenceBuilder().integer(bc + 50).sequence(SequenceBuilder().integer(1).integer(4).integer(4))
-                                .sequence(clock()).sequence(clock())));
-    hostile(1150, std::move(SequenceBuilder().integer(bc).integer(-7).string("9").string("x").string("").string("").string("")));
+    hostile(1124, std::move(SequenceBuilder()
+                                .integer(bc)
+                                .sequence(SequenceBuilder().integer(1).integer(19).integer(4))
+                                .sequence(clock())
+                                .sequence(clock())));
+    hostile(1124, std::move(SequenceBuilder()
+                                .integer(bc)
+                                .sequence(SequenceBuilder().integer(3).integer(4).integer(4))
+                                .sequence(clock())
+                                .sequence(clock())));
+    hostile(1124, std::move(SequenceBuilder()
+                                .integer(bc + 50)
+                                .sequence(SequenceBuilder().integer(1).integer(4).integer(4))
+                                .sequence(clock())
+                                .sequence(clock())));
+    hostile(
+        1150,
+        std::move(SequenceBuilder().integer(bc).integer(-7).string("9").string("x").string("").string("").string("")));
     hostile(1121, std::move(SequenceBuilder().integer(relay).integer(bc + 60)));
     QTest::qWait(100);
     EXPECT_EQ(big.record_Length(), 5);

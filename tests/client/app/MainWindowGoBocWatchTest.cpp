@@ -223,9 +223,15 @@ TEST_F(MainWindowGoBocWatchTest, HostileFramesChangeNothing) {
     receive(1130, std::move(SequenceBuilder().integer(bc).sequence(point(7, 4, 4))));
     receive(1132, std::move(SequenceBuilder().integer(bc).sequence(
                       std::move(SequenceBuilder().string(QStringLiteral("A")).integer(19).integer(4)))));
-    receive(1124, std::move(SequenceBuilder().integer(bc).sequence(point(1, -7, 30)).sequence(clock()).sequence(clock())));
-    receive(1124, std::move(SequenceBuilder().integer(bc + 500).sequence(point(1, 5, 5)).sequence(clock()).sequence(clock())));
-    receive(1150, std::move(SequenceBuilder().integer(bc).integer(-3).string("9").string("u1003").string("").string("").string("x")));
+    receive(1124,
+            std::move(SequenceBuilder().integer(bc).sequence(point(1, -7, 30)).sequence(clock()).sequence(clock())));
+    receive(
+        1124,
+        std::move(SequenceBuilder().integer(bc + 500).sequence(point(1, 5, 5)).sequence(clock()).sequence(clock())));
+    receive(
+        1150,
+        std::move(
+            SequenceBuilder().integer(bc).integer(-3).string("9").string("u1003").string("").string("").string("x")));
     QTest::qWait(50);
     EXPECT_EQ(stones(big), 2);
     EXPECT_TRUE(big.St_Marks().isEmpty());

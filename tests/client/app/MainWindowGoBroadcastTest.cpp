@@ -33,7 +33,9 @@ QString frameOf(qint32 op, SequenceBuilder&& body) {
     return QStringLiteral("%1/1 ").arg(op) + QString::fromLatin1(body.build()->get_Encoded().toHex());
 }
 
-SequenceBuilder point(qint32 c, qint32 x, qint32 y) { return std::move(SequenceBuilder().integer(c).integer(x).integer(y)); }
+SequenceBuilder point(qint32 c, qint32 x, qint32 y) {
+    return std::move(SequenceBuilder().integer(c).integer(x).integer(y));
+}
 SequenceBuilder clockPair(qint32 t, qint32 p) { return std::move(SequenceBuilder().integer(t).integer(p)); }
 
 class MainWindowGoBroadcastTest : public gowindow::GoWindowTest {
@@ -99,9 +101,16 @@ TEST_F(MainWindowGoBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
     room->VirGm_Mng().on_BoardClick({3, 15}, Qt::LeftButton);
     room->VirGm_Mng().on_BoardClick({15, 3}, Qt::LeftButton);
     room->Btn_PassOne->click();
-    const QStringList moves{
-        frameOf(1124, std::move(SequenceBuilder().integer(bc).sequence(point(1, 3, 15)).sequence(clockPair(3600, 3)).sequence(clockPair(3600, 3)))),
-        frameOf(1124, std::move(SequenceBuilder().integer(bc).sequence(point(2, 15, 3)).sequence(clockPair(3600, 3)).sequence(clockPair(3600, 3))))};
+    const QStringList moves{frameOf(1124, std::move(SequenceBuilder()
+                                                        .integer(bc)
+                                                        .sequence(point(1, 3, 15))
+                                                        .sequence(clockPair(3600, 3))
+                                                        .sequence(clockPair(3600, 3)))),
+                            frameOf(1124, std::move(SequenceBuilder()
+                                                        .integer(bc)
+                                                        .sequence(point(2, 15, 3))
+                                                        .sequence(clockPair(3600, 3))
+                                                        .sequence(clockPair(3600, 3))))};
     for (RelayClient* c : {&commentator, &watcher1, &watcher2}) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return c->got(QStringLiteral("1126/1 ")); }, 5000)) << c->id.toStdString();
         EXPECT_EQ(framesOf(*c, 1124), moves) << c->id.toStdString();
@@ -111,8 +120,13 @@ TEST_F(MainWindowGoBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
     late.send(0, 904, SequenceBuilder().integer(bc).string(""));
     ASSERT_TRUE(QTest::qWaitFor([&] { return late.got(QStringLiteral("1158/1 ")); }, 5000));
     const QString opening = framesOf(late, 1158).first();
-    const QString stones = QString::fromLatin1(
-        SequenceBuilder().sequence(point(1, 3, 15)).sequence(point(2, 15, 3)).sequence(point(1, -1, -1)).build()->get_Encoded().toHex());
+    const QString stones = QString::fromLatin1(SequenceBuilder()
+                                                   .sequence(point(1, 3, 15))
+                                                   .sequence(point(2, 15, 3))
+                                                   .sequence(point(1, -1, -1))
+                                                   .build()
+                                                   ->get_Encoded()
+                                                   .toHex());
     EXPECT_TRUE(opening.contains(stones)) << opening.toStdString();
     screenshot(form, "relay_room_window.png");
 }

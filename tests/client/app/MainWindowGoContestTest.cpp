@@ -56,9 +56,15 @@ public:
         add("Stone", r, QStringLiteral("%1 %2 %3 %4").arg(usid).arg(c).arg(x).arg(y));
     }
     void dts_GoZKGm_RecCalcReq(qint32 r, const QString& usid) override { add("CalcReq", r, usid); }
-    void dts_GoZKGm_RecCalcRsp(qint32 r, const QString& usid, bool a) override { add("CalcRsp", r, usid + (a ? QStringLiteral(" 1") : QStringLiteral(" 0"))); }
-    void dts_GoZKGm_RecCalcDdStn(qint32 r, qint32 x, qint32 y) override { add("Dead", r, QStringLiteral("%1 %2").arg(x).arg(y)); }
-    void dts_GoZKGm_RecCalcDBAlive(qint32 r, qint32 x, qint32 y) override { add("Seki", r, QStringLiteral("%1 %2").arg(x).arg(y)); }
+    void dts_GoZKGm_RecCalcRsp(qint32 r, const QString& usid, bool a) override {
+        add("CalcRsp", r, usid + (a ? QStringLiteral(" 1") : QStringLiteral(" 0")));
+    }
+    void dts_GoZKGm_RecCalcDdStn(qint32 r, qint32 x, qint32 y) override {
+        add("Dead", r, QStringLiteral("%1 %2").arg(x).arg(y));
+    }
+    void dts_GoZKGm_RecCalcDBAlive(qint32 r, qint32 x, qint32 y) override {
+        add("Seki", r, QStringLiteral("%1 %2").arg(x).arg(y));
+    }
     void dts_GoZKGm_RecCalOver(qint32 r, const QString& usid) override { add("CalOver", r, usid); }
     void dts_GoZKGm_RecResult(qint32 r, const QString& w, const QString& s) override { add("Result", r, w + ' ' + s); }
     void dts_GoZKGm_RecGmCtn(qint32 r) override { add("Continue", r, {}); }
@@ -78,7 +84,9 @@ private:
 
 // The net-level client with the contest messages besides the Go play ones.
 struct ContestClient {
-    explicit ContestClient(const QString& id) : net(id), calls(id) { registerContestGameMessages(net.root, net, calls); }
+    explicit ContestClient(const QString& id) : net(id), calls(id) {
+        registerContestGameMessages(net.root, net, calls);
+    }
     bool arrives(const QString& call) {
         return QTest::qWaitFor([&] { return calls.calls.contains(call); }, 5000);
     }
@@ -90,8 +98,7 @@ struct ContestClient {
 // A full-screen contest window holding a contest room, with boxes of its own.
 class FullScreenWindow final : public TDlgCtGmFullScrInterface {
 public:
-    FullScreenWindow(TZKMForm& form, TFmGOZKCntGmRm& hosted, const TKXZKGuessPictures& pictures,
-                     TKXQueryBoxes& boxes)
+    FullScreenWindow(TZKMForm& form, TFmGOZKCntGmRm& hosted, const TKXZKGuessPictures& pictures, TKXQueryBoxes& boxes)
         : TDlgCtGmFullScrInterface(form.uiContext(), pictures, boxes, &form), room(&hosted) {
         set_RoomNum(hosted.get_RoomNum());
         auto* layout = new QVBoxLayout(Panel_SPF_ContBase);
@@ -132,7 +139,7 @@ protected:
     // The scheduler's room of a game not started in room 700: user 1 (level
     // 10) and user 2 (level 9), the countdown, an added game, the users.
     static SerObjectPtr roomBody(const QString& user1, const QString& user2, qint32 countdown, bool added,
-                               const QStringList& users) {
+                                 const QStringList& users) {
         net::SequenceBuilder list;
         for (const QString& id : users) list.string(id);
         return net::SequenceBuilder()
@@ -272,7 +279,8 @@ TEST_F(MainWindowGoContestTest, APlayerWhoLosesTheConnectionStopsTheGameUntilHeC
     EXPECT_FALSE(room->Btn_PassOne->isEnabled());
     EXPECT_TRUE(room->Mng_CntGm().IS_INDISCONT);
     room->Mng_CntGm().on_BoardClick({4, 4}, Qt::LeftButton);
-    EXPECT_EQ(room->Mng_CntGm().Logic_Board().get_StoneColor(4, 4), gocolour::Empty) << "no move while a player is away";
+    EXPECT_EQ(room->Mng_CntGm().Logic_Board().get_StoneColor(4, 4), gocolour::Empty)
+        << "no move while a player is away";
     clock.advance(5000);
     room->timers().Timer_DisCtTimer();
     EXPECT_LT(room->timers().time_discont(), 300);
@@ -410,8 +418,8 @@ TEST_F(MainWindowGoContestTest, ARefusedAddedGameStopsTheCountdownOverTheBoard) 
     form.PageControl_Main->setCurrentIndex(0);
     form.showMinimized();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMinimized(); }, 5000));
-    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(
-        1, 5007, net::SequenceBuilder().integer(kRoom).string("C1").boolean(false).build())));
+    ASSERT_TRUE(peer.sendOnNormal(
+        TKXGONETUtils::crt_Msg(1, 5007, net::SequenceBuilder().integer(kRoom).string("C1").boolean(false).build())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !room->Pnl_GmReady->isVisibleTo(room); }, 5000));
     EXPECT_EQ(form.PageControl_Main->currentIndex(), tab);
     EXPECT_FALSE(form.isMinimized());

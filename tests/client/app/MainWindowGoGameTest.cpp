@@ -45,8 +45,7 @@ protected:
         return peer.sendOnNormal(TKXGONETUtils::crt_Msg(type, op, body.build()));
     }
     bool opponentSendsRoom(qint32 op) {
-        return peer.sendOnNormal(
-            TKXGONETUtils::crt_Msg(0, op, std::make_unique<TKXGONETSERIntegerObject>(kRoom)));
+        return peer.sendOnNormal(TKXGONETUtils::crt_Msg(0, op, std::make_unique<TKXGONETSERIntegerObject>(kRoom)));
     }
 
     // Black builds a wall on the third line; white drops one stone inside.
@@ -56,8 +55,10 @@ protected:
         for (int i = 0; i < 5; ++i) {
             room.Mng_GamePlay().on_BoardClick(blackMoves[i], Qt::LeftButton);
             ASSERT_TRUE(QTest::qWaitFor([&] { return bodiesOf(701).size() == i + 1; }, 5000));
-            ASSERT_TRUE(opponentSends(0, 701, net::SequenceBuilder().integer(kRoom).string("u1002").integer(600).integer(3).sequence(
-                                                  net::SequenceBuilder().integer(2).integer(whiteMoves[i].x()).integer(whiteMoves[i].y()))));
+            ASSERT_TRUE(opponentSends(
+                0, 701,
+                net::SequenceBuilder().integer(kRoom).string("u1002").integer(600).integer(3).sequence(
+                    net::SequenceBuilder().integer(2).integer(whiteMoves[i].x()).integer(whiteMoves[i].y()))));
             ASSERT_TRUE(QTest::qWaitFor([&] { return room.Mng_GamePlay().Game_Turn; }, 5000));
         }
     }
@@ -66,8 +67,10 @@ protected:
     void playTwoMovesAndWin(TFramePlayGoRoom& room) {
         room.Mng_GamePlay().on_BoardClick(QPoint(2, 2), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return bodiesOf(701).size() == 1; }, 5000));
-        ASSERT_TRUE(opponentSends(0, 701, net::SequenceBuilder().integer(kRoom).string("u1002").integer(590).integer(3).sequence(
-                                              net::SequenceBuilder().integer(2).integer(6).integer(6))));
+        ASSERT_TRUE(
+            opponentSends(0, 701,
+                          net::SequenceBuilder().integer(kRoom).string("u1002").integer(590).integer(3).sequence(
+                              net::SequenceBuilder().integer(2).integer(6).integer(6))));
         ASSERT_TRUE(QTest::qWaitFor([&] { return room.Mng_GamePlay().Game_Turn; }, 5000));
         ASSERT_TRUE(opponentSendsRoom(706));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !room.is_InGaming(); }, 5000));
@@ -75,8 +78,12 @@ protected:
 
     bool sentRoom(qint32 op) {
         const QByteArray want = TKXGONETSERIntegerObject(kRoom).get_Encoded();
-        return QTest::qWaitFor([&] { return bodiesOf(op).contains(want) || bodiesOf(op).contains(
-            net::SequenceBuilder().integer(kRoom).build()->get_Encoded()); }, 5000);
+        return QTest::qWaitFor(
+            [&] {
+                return bodiesOf(op).contains(want) ||
+                       bodiesOf(op).contains(net::SequenceBuilder().integer(kRoom).build()->get_Encoded());
+            },
+            5000);
     }
 };
 
@@ -101,16 +108,19 @@ TEST_F(MainWindowGoGameTest, MovesPassTakeBackAndTheOpponentsResignation) {
     EXPECT_FALSE(room->Mng_GamePlay().Game_Turn);
 
     // The opponent's move and its echo of the own move: the echo only sets the clock.
-    ASSERT_TRUE(opponentSends(0, 701, net::SequenceBuilder().integer(kRoom).string("demo").integer(598).integer(3).sequence(
-                                          net::SequenceBuilder().integer(1).integer(2).integer(2))));
-    ASSERT_TRUE(opponentSends(0, 701, net::SequenceBuilder().integer(kRoom).string("u1002").integer(590).integer(3).sequence(
-                                          net::SequenceBuilder().integer(2).integer(6).integer(6))));
+    ASSERT_TRUE(opponentSends(0, 701,
+                              net::SequenceBuilder().integer(kRoom).string("demo").integer(598).integer(3).sequence(
+                                  net::SequenceBuilder().integer(1).integer(2).integer(2))));
+    ASSERT_TRUE(opponentSends(0, 701,
+                              net::SequenceBuilder().integer(kRoom).string("u1002").integer(590).integer(3).sequence(
+                                  net::SequenceBuilder().integer(2).integer(6).integer(6))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_GamePlay().Game_Turn; }, 5000));
     EXPECT_EQ(room->Mng_GamePlay().Logic_Board().play_history().stone_id.size(), 2);
     EXPECT_EQ(room->Label_WhiteTime->text(), QStringLiteral("00:09:50"));
     // A hostile move (off the board, wrong colour) is refused.
-    ASSERT_TRUE(opponentSends(0, 701, net::SequenceBuilder().integer(kRoom).string("u1002").integer(590).integer(3).sequence(
-                                          net::SequenceBuilder().integer(2).integer(12).integer(3))));
+    ASSERT_TRUE(opponentSends(0, 701,
+                              net::SequenceBuilder().integer(kRoom).string("u1002").integer(590).integer(3).sequence(
+                                  net::SequenceBuilder().integer(2).integer(12).integer(3))));
     QTest::qWait(100);
     EXPECT_EQ(room->Mng_GamePlay().Logic_Board().play_history().stone_id.size(), 2);
 
@@ -170,13 +180,15 @@ TEST_F(MainWindowGoGameTest, CountingWithADeadGroupAndTheSharedResult) {
     QTest::mouseClick(room->Btn_AppCalc, Qt::LeftButton);
     ASSERT_TRUE(sentRoom(801));
     ASSERT_TRUE(opponentSends(0, 802, net::SequenceBuilder().integer(kRoom).boolean(true)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_GamePlay().Now_Mod == TKXGoGamePlayManager::kModCounting; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return room->Mng_GamePlay().Now_Mod == TKXGoGamePlayManager::kModCounting; }, 5000));
     EXPECT_TRUE(room->Btn_SureDead->isEnabled());
     EXPECT_TRUE(logHas(*room, lang.text("MSG_BKSTINBD") + QStringLiteral(" : 5")));
 
     // The opponent marks white's stones dead.
-    ASSERT_TRUE(opponentSends(0, 803, net::SequenceBuilder().integer(kRoom).sequence(
-                                          net::SequenceBuilder().integer(2).integer(0).integer(4))));
+    ASSERT_TRUE(opponentSends(
+        0, 803,
+        net::SequenceBuilder().integer(kRoom).sequence(net::SequenceBuilder().integer(2).integer(0).integer(4))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_GamePlay().Logic_Board().dead_clwhite() > 0; }, 5000));
     const int dead = room->Mng_GamePlay().Logic_Board().dead_clwhite();
     EXPECT_TRUE(logHas(*room, lang.text("MSG_WTDEADINBD") + QStringLiteral(" : ") + QString::number(dead)));
@@ -247,7 +259,10 @@ TEST_F(MainWindowGoGameTest, TheOpponentsDisconnectionCountsDownAndEndsTheGameWh
 
     // He comes back with the clocks the server kept; the game goes on.
     net::SequenceBuilder back;
-    back.integer(kRoom).string("demo").string("u1002").sequence(net::SequenceBuilder().integer(590).integer(3))
+    back.integer(kRoom)
+        .string("demo")
+        .string("u1002")
+        .sequence(net::SequenceBuilder().integer(590).integer(3))
         .sequence(net::SequenceBuilder().integer(600).integer(3))
         .string("demo");
     ASSERT_TRUE(opponentSends(0, 1202, back));
@@ -317,8 +332,9 @@ TEST_F(MainWindowGoGameTest, TheOwnComeBackRestoresPositionClocksAndTurn) {
     EXPECT_EQ(room->Label_WhiteTime->text(), QStringLiteral("00:09:50"));
 
     // White's next move gives the turn back to the own side.
-    ASSERT_TRUE(opponentSends(0, 701, net::SequenceBuilder().integer(kRoom).string("u1002").integer(585).integer(3).sequence(
-                                          net::SequenceBuilder().integer(2).integer(6).integer(5))));
+    ASSERT_TRUE(opponentSends(0, 701,
+                              net::SequenceBuilder().integer(kRoom).string("u1002").integer(585).integer(3).sequence(
+                                  net::SequenceBuilder().integer(2).integer(6).integer(5))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_GamePlay().Game_Turn; }, 5000));
     EXPECT_EQ(board.get_StoneColor(6, 5), 2);
 }
@@ -350,8 +366,9 @@ TEST_F(MainWindowGoGameTest, ComeBacksReuseTheirRoomAndKeepTheTabLimit) {
     EXPECT_EQ(form.PageControl_Main->count(), fixedPages + TZKMForm::kRoomTabLimit);
     EXPECT_EQ(form.goGame().get_GamePlayRoom(kRoom + 5), nullptr);
     // Rooms 55 to 57 are refused with one notice: they arrive before it shows.
-    EXPECT_EQ(boxes.shown.count(form.langTexts().text("MSG_CNTNRMOVFW").replace(QStringLiteral("%1%"), QStringLiteral("5"))),
-              1);
+    EXPECT_EQ(
+        boxes.shown.count(form.langTexts().text("MSG_CNTNRMOVFW").replace(QStringLiteral("%1%"), QStringLiteral("5"))),
+        1);
 }
 
 // A box or dialog that waits for the user does not hold the messages behind
@@ -459,13 +476,15 @@ TEST_F(MainWindowGoGameTest, AMarkAfterTheOwnConfirmationAndAProposalNamingNeith
     playWallAndStone(*room);
     QTest::mouseClick(room->Btn_AppCalc, Qt::LeftButton);
     ASSERT_TRUE(opponentSends(0, 802, net::SequenceBuilder().integer(kRoom).boolean(true)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_GamePlay().Now_Mod == TKXGoGamePlayManager::kModCounting; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return room->Mng_GamePlay().Now_Mod == TKXGoGamePlayManager::kModCounting; }, 5000));
 
     // demo confirms first; the opponent's mark still rewrites the breakdown.
     QTest::mouseClick(room->Btn_SureDead, Qt::LeftButton);
     ASSERT_EQ(room->Mng_GamePlay().Now_Mod, TKXGoGamePlayManager::kModCountConfirmed);
-    ASSERT_TRUE(opponentSends(0, 803, net::SequenceBuilder().integer(kRoom).sequence(
-                                          net::SequenceBuilder().integer(2).integer(0).integer(4))));
+    ASSERT_TRUE(opponentSends(
+        0, 803,
+        net::SequenceBuilder().integer(kRoom).sequence(net::SequenceBuilder().integer(2).integer(0).integer(4))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_GamePlay().Logic_Board().dead_clwhite() > 0; }, 5000));
     const int dead = room->Mng_GamePlay().Logic_Board().dead_clwhite();
     EXPECT_TRUE(logHas(*room, lang.text("MSG_WTDEADINBD") + QStringLiteral(" : ") + QString::number(dead)));
@@ -523,7 +542,8 @@ TEST_F(MainWindowGoGameTest, TheOwnersReviewHandsTheLeadOnAndANewPairingEndsIt) 
 
     // A new pairing ends the review and empties the board.
     apptest::ConditionsAnswer conditions(rule9(10, 30, 3));
-    ASSERT_TRUE(opponentSends(1, 85, net::SequenceBuilder().integer(kRoom).string("demo").string("u1002").boolean(false)));
+    ASSERT_TRUE(
+        opponentSends(1, 85, net::SequenceBuilder().integer(kRoom).string("demo").string("u1002").boolean(false)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return mng.Now_Mod == TKXGoGamePlayManager::kModArrange; }, 5000));
     EXPECT_FALSE(room->is_Discussing());
     EXPECT_EQ(mng.Logic_Board().get_StoneColor(2, 2), gocolour::Empty);
@@ -536,8 +556,10 @@ TEST_F(MainWindowGoGameTest, ADiagramPostedDuringTheGameShowsAfterItAndOpensInTh
     TFramePlayGoRoom* room = openGame(form, rule9(10, 30, 3));
     ASSERT_NE(room, nullptr);
     const QString sgf = QStringLiteral("(;GM[1]FF[4]SZ[9];B[ee];W[cc])");
-    ASSERT_TRUE(opponentSends(1, 931, net::SequenceBuilder().integer(kRoom).string("D1").string("u1002").string(sgf)
-                                          .string("").string("Look at this")));
+    ASSERT_TRUE(
+        opponentSends(1, 931,
+                      net::SequenceBuilder().integer(kRoom).string("D1").string("u1002").string(sgf).string("").string(
+                          "Look at this")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->heldDiagrams() == 1; }, 5000));
     EXPECT_FALSE(room->WBsw_ChatInfo->toPlainText().contains(QStringLiteral("Look at this")));
 

@@ -29,7 +29,10 @@ using S = TKXGoSrvListSearch;
 QString sgfOf(int moves) {
     QString s = QStringLiteral("(;GM[1]FF[4]SZ[19]PB[黑]PW[白]RE[B+R]");
     for (int k = 0; k < moves; ++k)
-        s += QStringLiteral(";%1[%2%3]").arg(QChar(k % 2 ? u'W' : u'B')).arg(QChar(u'a' + k)).arg(QChar(k % 2 ? u'q' : u'c'));
+        s += QStringLiteral(";%1[%2%3]")
+                 .arg(QChar(k % 2 ? u'W' : u'B'))
+                 .arg(QChar(u'a' + k))
+                 .arg(QChar(k % 2 ? u'q' : u'c'));
     return s + u')';
 }
 

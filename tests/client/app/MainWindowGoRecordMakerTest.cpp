@@ -89,8 +89,7 @@ TEST_F(MainWindowGoRecordMakerTest, TheToolMenuOpensTheRoomAndAServerRecordReach
     EXPECT_EQ(dlg.roomId(), TFrameSGFMaker::kRoomNumber);
     dlg.LstVw_SelfSGF->setCurrentIndex(dlg.model(TDialogServSGF::kTabSelf).index(1, 1));
     dlg.LstVw_DblClick(TDialogServSGF::kTabSelf);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return room->board().Now_Mod == TKXGoSGFMakerRMMng::kModBrowsing; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->board().Now_Mod == TKXGoSGFMakerRMMng::kModBrowsing; }, 5000));
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(room->board().Go_Road(), 13);
     EXPECT_EQ(room->board().St_Index(), 7);

@@ -89,7 +89,8 @@ TEST_F(MainWindowGoRelayTest, TheWindowPlaysAgainstANetClientToTheAgreedCount) {
     for (int i = 0; i < 5; ++i) {
         const QPoint b = blackMoves[i];
         room->Mng_GamePlay().on_BoardClick(b, Qt::LeftButton);
-        ASSERT_TRUE(other.callArrives(QStringLiteral("PlayGoStone demo %1 %2 %3 1 600 3").arg(r).arg(b.x()).arg(b.y())));
+        ASSERT_TRUE(
+            other.callArrives(QStringLiteral("PlayGoStone demo %1 %2 %3 1 600 3").arg(r).arg(b.x()).arg(b.y())));
         EXPECT_EQ(board.get_StoneColor(b.x(), b.y()), kBlack);
         if (i == 4) break;
         const QPoint w = whiteMoves[i];
@@ -107,8 +108,8 @@ TEST_F(MainWindowGoRelayTest, TheWindowPlaysAgainstANetClientToTheAgreedCount) {
     QTest::mouseClick(room->Btn_AppCalc, Qt::LeftButton);
     ASSERT_TRUE(other.callArrives("GMAPPCalcReq " + r));
     other.play.sendCountAnswer(roomid, true);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return room->Mng_GamePlay().Now_Mod == TKXGoGamePlayManager::kModCounting; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return room->Mng_GamePlay().Now_Mod == TKXGoGamePlayManager::kModCounting; }, 5000));
     other.play.sendMarkDead(roomid, kWhite, 0, 4);
     ASSERT_TRUE(QTest::qWaitFor([&] { return board.dead_clwhite() > 0; }, 5000));
     screenshot(form, "go_relay_counting.png");
@@ -118,8 +119,8 @@ TEST_F(MainWindowGoRelayTest, TheWindowPlaysAgainstANetClientToTheAgreedCount) {
     QTest::mouseClick(room->Btn_SureDead, Qt::LeftButton);
     ASSERT_TRUE(other.callArrives("GMCalOVERReq " + r));
     other.play.sendMarkOver(roomid);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !other.target.calls.filter("GMCalResultReq " + r + " demo ").isEmpty(); }, 5000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !other.target.calls.filter("GMCalResultReq " + r + " demo ").isEmpty(); }, 5000))
         << other.target.calls.join('\n').toStdString();
     other.play.sendResultAgreed(roomid);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !room->is_InGaming(); }, 5000));
@@ -129,8 +130,8 @@ TEST_F(MainWindowGoRelayTest, TheWindowPlaysAgainstANetClientToTheAgreedCount) {
     EXPECT_TRUE(sgf.contains(QStringLiteral("RE[BC+"))) << sgf.toStdString();
 
     // The peer saw the game's frames in the order they were played.
-    const QList<qint32> expected{3,   4,   6,   601, 602, 605, 701, 701, 701, 701, 701, 701, 701,
-                                 701, 701, 704, 801, 802, 803, 804, 804, 805, 806};
+    const QList<qint32> expected{3,   4,   6,   601, 602, 605, 701, 701, 701, 701, 701, 701,
+                                 701, 701, 701, 704, 801, 802, 803, 804, 804, 805, 806};
     EXPECT_EQ(gameOps(), expected);
 }
 

@@ -168,8 +168,8 @@ TEST_F(MainWindowGoWatchTest, AWatcherHandedTheLeadWhileStonesAreTriedChoosesThe
     EXPECT_FALSE(room->Btn_DiscussOver->isVisibleTo(room)) << "ending the review is the owner's";
     EXPECT_FALSE(room->Btn_RecPower->isVisibleTo(room));
     black.sendSingle(0, 1264, std::make_unique<TKXGONETSERIntegerObject>(kRoom));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return room->Mng_GamePlay().Now_Mod == TKXGoGamePlayManager::kModDiscuss; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return room->Mng_GamePlay().Now_Mod == TKXGoGamePlayManager::kModDiscuss; }, 5000));
     EXPECT_FALSE(room->Rbt_BKFirst->isEnabled());
 
     // He hands the lead to demo: demo tries stones and chooses who moves.

@@ -34,7 +34,9 @@ protected:
     static void receive(TZKMForm& form, qint32 op, SerObjectPtr body) {
         form.trsRoot().do_ReceiveTrs(TKXGONETSERMessage(TKXGONETUtils::crt_Msg(1, op, std::move(body))));
     }
-    static void receive(TZKMForm& form, qint32 op, SequenceBuilder&& body) { receive(form, op, SerObjectPtr(body.build())); }
+    static void receive(TZKMForm& form, qint32 op, SequenceBuilder&& body) {
+        receive(form, op, SerObjectPtr(body.build()));
+    }
     static QString statusOf(const TDlgZKGrpJnCnt& dlg, int row) {
         return static_cast<QStandardItemModel*>(dlg.LstVw_BchLst_JSAP->model())->item(row, 4)->text();
     }
@@ -60,17 +62,18 @@ TEST_F(MainWindowGroupLeagueTest, RepliesOfTheOwnGroupAreKeptAndEveryReplyReache
     TKXUserGroup& own = groups.SelfGrp_Obj();
     own.IniKXGroup(12, QStringLiteral("星光棋社"), 1, {&unit}, {&member});
     // A team league of Go with its level-2 contest taking registrations.
-    receive(form, 3566, std::move(SequenceBuilder().string(kRoot).string("").string("").boolean(false).sequence(
-                            SequenceBuilder().sequence(SequenceBuilder()
-                                                           .string(kLevel2)
-                                                           .boolean(true)
-                                                           .string("")
-                                                           .integer(0)
-                                                           .integer(2)
-                                                           .integer(0)
-                                                           .boolean(true)
-                                                           .boolean(true)
-                                                           .boolean(false)))));
+    receive(form, 3566,
+            std::move(SequenceBuilder().string(kRoot).string("").string("").boolean(false).sequence(
+                SequenceBuilder().sequence(SequenceBuilder()
+                                               .string(kLevel2)
+                                               .boolean(true)
+                                               .string("")
+                                               .integer(0)
+                                               .integer(2)
+                                               .integer(0)
+                                               .boolean(true)
+                                               .boolean(true)
+                                               .boolean(false)))));
     groups.openGroupDialog(TFrameUsGrp::kDlgContests);
     TDlgZKGrpJnCnt* dlg = groups.getDlg_GrpCnt();
     ASSERT_NE(dlg, nullptr);
@@ -100,11 +103,13 @@ TEST_F(MainWindowGroupLeagueTest, RepliesOfTheOwnGroupAreKeptAndEveryReplyReache
     EXPECT_EQ(statusOf(*dlg, 0), QStringLiteral("已报名"));
     EXPECT_FALSE(dlg->SBtn_JnCntSel->S_Enabled());
     // A line-up is kept only for the own group.
-    receive(form, 3548, std::move(SequenceBuilder().string(kRoot).string(kLevel2).integer(99).integer(3).sequence(
-                            SequenceBuilder().string("x1"))));
+    receive(form, 3548,
+            std::move(SequenceBuilder().string(kRoot).string(kLevel2).integer(99).integer(3).sequence(
+                SequenceBuilder().string("x1"))));
     EXPECT_TRUE(own.getUnitRcd(3)->get_JSCntPtpInfo(kLevel2)->ctgrp_uslst.isEmpty());
-    receive(form, 3548, std::move(SequenceBuilder().string(kRoot).string(kLevel2).integer(12).integer(3).sequence(
-                            SequenceBuilder().string("u2"))));
+    receive(form, 3548,
+            std::move(SequenceBuilder().string(kRoot).string(kLevel2).integer(12).integer(3).sequence(
+                SequenceBuilder().string("u2"))));
     EXPECT_EQ(own.getUnitRcd(3)->get_JSCntPtpInfo(kLevel2)->ctgrp_uslst, QStringList({QStringLiteral("u2")}));
 }
 

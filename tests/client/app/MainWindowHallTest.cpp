@@ -153,7 +153,8 @@ TEST_F(MainWindowHallTest, TheHallFillsFromTheServerAndUpdatesTouchOneRow) {
     const int userRow = hall->get_UsLstItem(hall->ListView_UsInfo_All, QStringLiteral("u1002")).row();
     ASSERT_GE(userRow, 0);
     ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(2, 105, userRecord("u1002", "Ruoshui", 1))));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hall->get_UserInfo_InAll(QStringLiteral("u1002"))->user_act == 1; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return hall->get_UserInfo_InAll(QStringLiteral("u1002"))->user_act == 1; }, 5000));
     EXPECT_EQ(users.changed, QList<int>{userRow});
     EXPECT_EQ(users.shifted, 0);
     EXPECT_EQ(rows(*hall, hall->ListView_UsInfo_All), 5);
@@ -255,12 +256,12 @@ TEST_F(MainWindowHallTest, PropertyUpdatesReachTheirRowsAndTheEndOfLoginSetsTheT
 
     // A user starts watching and the own user's level changes.
     RowWatch users(hall->sortProxy(hall->ListView_UsInfo_All)->sourceModel());
-    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(
-        1, 118,
-        net::SequenceBuilder()
-            .sequence(net::SequenceBuilder().string("u1002").sequence(props(prop(18, "2"))))
-            .sequence(net::SequenceBuilder().string("demo").sequence(props(prop(14, "11"))))
-            .build())));
+    ASSERT_TRUE(peer.sendOnNormal(
+        TKXGONETUtils::crt_Msg(1, 118,
+                               net::SequenceBuilder()
+                                   .sequence(net::SequenceBuilder().string("u1002").sequence(props(prop(18, "2"))))
+                                   .sequence(net::SequenceBuilder().string("demo").sequence(props(prop(14, "11"))))
+                                   .build())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.USER_INFO->user_level == 11; }, 5000));
     EXPECT_EQ(hall->get_UserInfo_InAll(QStringLiteral("u1002"))->user_act, 2);
     EXPECT_EQ(users.shifted, 0);
@@ -383,8 +384,8 @@ TEST_F(MainWindowHallTest, HallChatGoesToTheServerAndComesBack) {
 
     // A hostile line from another user shows as text under his nick.
     const QString hostile = QStringLiteral("<img src=x onerror=alert(1)>");
-    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(
-        2, 902, net::SequenceBuilder().integer(-1).string("u1002").string(hostile).build())));
+    ASSERT_TRUE(peer.sendOnNormal(
+        TKXGONETUtils::crt_Msg(2, 902, net::SequenceBuilder().integer(-1).string("u1002").string(hostile).build())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return hall.WBsw_HallInfo->toPlainText().contains(hostile); }, 5000));
     EXPECT_TRUE(hall.WBsw_HallInfo->toPlainText().contains(QStringLiteral("Ruoshui")));
     EXPECT_FALSE(hall.WBsw_HallInfo->toHtml().contains(QStringLiteral("<img src=\"x\"")));
@@ -408,9 +409,7 @@ namespace {
 using RecordingBoxes = apptest::RecordingQueryBoxes;
 
 QByteArray encoded(net::SequenceBuilder& body) { return body.build()->get_Encoded(); }
-QByteArray encodedString(const char* text) {
-    return TKXGONETSERStringObject(QString::fromUtf8(text)).get_Encoded();
-}
+QByteArray encodedString(const char* text) { return TKXGONETSERStringObject(QString::fromUtf8(text)).get_Encoded(); }
 
 }  // namespace
 
@@ -427,8 +426,8 @@ protected:
             },
             20000));
         clock.advance(ServerConnection::kUdpPreConnectMs);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return form.PageControl_Main->isEnabled() && !form.isWaitDlgVisible(); },
-                                    10000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return form.PageControl_Main->isEnabled() && !form.isWaitDlgVisible(); }, 10000));
         // The hall chat side loads the notice pane's page.
         if (hall && !hall->WBsw_HallInfo->hasDocument()) hall->ini_WebBrowserCtrl();
         return hall;
@@ -572,15 +571,13 @@ TEST_F(MainWindowHallActionsTest, AdmissionCodesDecideOnThePasswordDialog) {
         const char* password;
     };
     const Case cases[] = {
-        {false, false, 0, None, true, ""},     // open room
-        {false, true, 0, None, true, ""},      // fee without lock: the server charges
-        {true, false, 0, Ok, true, "pw"},      // password room
-        {true, false, 0, Close, false, ""},
-        {true, true, 0, Fee, true, ""},        // the fee button needs no password
-        {true, true, 0, Close, true, ""},      // the server decides
-        {true, false, 500, None, true, ""},    // the own group's room
-        {true, true, 401, Close, true, ""},
-        {false, false, 401, None, false, ""},  // another group's room: its note
+        {false, false, 0, None, true, ""},                                   // open room
+        {false, true, 0, None, true, ""},                                    // fee without lock: the server charges
+        {true, false, 0, Ok, true, "pw"},                                    // password room
+        {true, false, 0, Close, false, ""}, {true, true, 0, Fee, true, ""},  // the fee button needs no password
+        {true, true, 0, Close, true, ""},                                    // the server decides
+        {true, false, 500, None, true, ""},                                  // the own group's room
+        {true, true, 401, Close, true, ""}, {false, false, 401, None, false, ""},  // another group's room: its note
     };
     for (const Case& c : cases) {
         TKXGoRoomInfo room;
@@ -728,8 +725,8 @@ TEST_F(MainWindowHallActionsTest, ApplicationsAreAnsweredAndTheKindOfGameIsChose
     ASSERT_TRUE(waitForFrames(6, 2));
     EXPECT_EQ(bodiesOf(6).size(), 2);
     EXPECT_EQ(bodiesOf(6).last(), answer(2, "u1003"));
-    EXPECT_TRUE(hall->WBsw_HallInfo->toPlainText().contains(
-        form.langTexts().text(QStringLiteral("MSG_GAMEAPPLYREFUSE"))));
+    EXPECT_TRUE(
+        hall->WBsw_HallInfo->toPlainText().contains(form.langTexts().text(QStringLiteral("MSG_GAMEAPPLYREFUSE"))));
 }
 
 // A gomoku application is answered by the gomoku setting with the
@@ -804,13 +801,17 @@ TEST_F(MainWindowHallActionsTest, RequestsGoToTheHandlerOfTheGameType) {
     const QString user = QStringLiteral("u1003");
     const Case cases[] = {
         {"apply", [&](qint32 t) { actions.dotrs_GMApply(t, user); }, {3, 20003, 30003, 40001, 50001}},
-        {"game room", [&](qint32 t) { actions.dotrs_AppCrtGameRoom(t, "d", false, ""); },
+        {"game room",
+         [&](qint32 t) { actions.dotrs_AppCrtGameRoom(t, "d", false, ""); },
          {903, 20200, 30200, 40100, 50100}},
-        {"class room", [&](qint32 t) { actions.dotrs_AppCrtSCLRM(t, "d", true, 0, 0, 0, ""); },
+        {"class room",
+         [&](qint32 t) { actions.dotrs_AppCrtSCLRM(t, "d", true, 0, 0, 0, ""); },
          {1001, 20210, 30210, 30210, 30210}},
-        {"virtual room", [&](qint32 t) { actions.dts_AppCrtVRGmRm(t, "d", false); },
+        {"virtual room",
+         [&](qint32 t) { actions.dts_AppCrtVRGmRm(t, "d", false); },
          {1100, 21100, 31100, 31100, 31100}},
-        {"web broadcast room", [&](qint32 t) { actions.doSnd_CrtNetBocRm(t, "http://x/", "d"); },
+        {"web broadcast room",
+         [&](qint32 t) { actions.doSnd_CrtNetBocRm(t, "http://x/", "d"); },
          {1180, 1180, 1180, 1180, 1180, 1180}},
     };
     for (const Case& c : cases) {

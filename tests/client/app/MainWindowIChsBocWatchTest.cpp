@@ -22,7 +22,8 @@ using namespace ichess;
 
 constexpr qint32 kRoom = 57;
 // The twelve game values, white first.
-const QString kInfo = QStringLiteral("S:丁立人 S:1 S:特级大师 S:韦奕 S:2 S:特级大师 S:决赛 I:5400 I:30 I:60 I:1 S:第一局");
+const QString kInfo =
+    QStringLiteral("S:丁立人 S:1 S:特级大师 S:韦奕 S:2 S:特级大师 S:决赛 I:5400 I:30 I:60 I:1 S:第一局");
 
 class MainWindowIChsBocWatchTest : public gowindow::GoWindowTest {
 protected:

@@ -34,7 +34,12 @@ QString frameOf(qint32 op, SequenceBuilder&& body) {
 QPoint sq(const char* name) { return QPoint(name[0] - 'a', '8' - name[1]); }
 
 SequenceBuilder move(const char* from, const char* to) {
-    return std::move(SequenceBuilder().integer(sq(from).x()).integer(sq(from).y()).integer(sq(to).x()).integer(sq(to).y()).integer(-1));
+    return std::move(SequenceBuilder()
+                         .integer(sq(from).x())
+                         .integer(sq(from).y())
+                         .integer(sq(to).x())
+                         .integer(sq(to).y())
+                         .integer(-1));
 }
 
 class MainWindowIChsBroadcastTest : public gowindow::GoWindowTest {
@@ -91,9 +96,9 @@ TEST_F(MainWindowIChsBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
 
     // A black piece out of turn and a pawn three squares move nothing; then
     // seven moves to white's short castling.
-    const std::pair<const char*, const char*> clicks[] = {
-        {"e7", "e5"}, {"e2", "e5"}, {"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}, {"b8", "c6"},
-        {"f1", "c4"}, {"g8", "f6"}, {"e1", "g1"}};
+    const std::pair<const char*, const char*> clicks[] = {{"e7", "e5"}, {"e2", "e5"}, {"e2", "e4"},
+                                                          {"e7", "e5"}, {"g1", "f3"}, {"b8", "c6"},
+                                                          {"f1", "c4"}, {"g8", "f6"}, {"e1", "g1"}};
     for (const auto& [from, to] : clicks) {
         room->Mng_VirGm().click_Square(sq(from));
         room->Mng_VirGm().click_Square(sq(to));
@@ -102,7 +107,9 @@ TEST_F(MainWindowIChsBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
                                                           {"f1", "c4"}, {"g8", "f6"}, {"e1", "g1"}};
     QStringList moves;
     for (const auto& [from, to] : played)
-        moves << frameOf(31124, std::move(SequenceBuilder().integer(bc).sequence(move(from, to))
+        moves << frameOf(31124, std::move(SequenceBuilder()
+                                              .integer(bc)
+                                              .sequence(move(from, to))
                                               .sequence(SequenceBuilder().integer(3600).integer(3))
                                               .sequence(SequenceBuilder().integer(3600).integer(3))));
     for (RelayClient* c : {&commentator, &watcher}) {

@@ -87,9 +87,17 @@ TEST_F(MainWindowIChsContestTest, HostileMovesAreRefusedAndTheNextProperPromotio
         {"a piece where nothing promotes", "u1002", 7, 6, 7, 5, 10},
     };
     const auto send = [&](const Move& m, qint32 left) {
-        return peer.sendOnNormal(TKXGONETUtils::crt_Msg(
-            1, 32002, net::SequenceBuilder().integer(kRoom).string(m.mover).integer(left).integer(m.sx).integer(m.sy)
-                          .integer(m.dx).integer(m.dy).integer(m.pwchg).build()));
+        return peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, 32002,
+                                                        net::SequenceBuilder()
+                                                            .integer(kRoom)
+                                                            .string(m.mover)
+                                                            .integer(left)
+                                                            .integer(m.sx)
+                                                            .integer(m.sy)
+                                                            .integer(m.dx)
+                                                            .integer(m.dy)
+                                                            .integer(m.pwchg)
+                                                            .build()));
     };
     for (const Move& m : hostile) ASSERT_TRUE(send(m, 1)) << m.what;
     ASSERT_TRUE(send({"proper", "u1002", 0, 1, 1, 0, 10}, 470));
@@ -173,8 +181,9 @@ TEST_F(MainWindowIChsContestTest, AManagersJudgementGoesToTheContest) {
         TKXContestGameFrame* room = nullptr;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                room = g.entryOp == 22000 ? static_cast<TKXContestGameFrame*>(form.cchsContest().get_CCZKCntGmRm(g.room))
-                                          : form.ichsContest().get_ICZKCntGmRm(g.room);
+                room = g.entryOp == 22000
+                           ? static_cast<TKXContestGameFrame*>(form.cchsContest().get_CCZKCntGmRm(g.room))
+                           : form.ichsContest().get_ICZKCntGmRm(g.room);
                 return room != nullptr;
             },
             5000))

@@ -233,8 +233,8 @@ TEST_F(MainWindowIChsRecordsTest, UserRecordsArePagedAndOneOpensInTheStudyWindow
     info->SBtn_ReqIChsSGFClick();
     EXPECT_FALSE(info->isVisible());
     TDlgIChsUsQPList& list = form.ichsRecords().USICHS_QPDLG();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list.isVisible() && list.model().rowCount() == PeerRecords::kPageSize; },
-                                5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return list.isVisible() && list.model().rowCount() == PeerRecords::kPageSize; }, 5000));
     net::SequenceBuilder first;
     EXPECT_TRUE(sent(30280, first.string("u1002").integer(0)));
     EXPECT_TRUE(list.S_Title().endsWith(QStringLiteral(" : Ruoshui")));

@@ -103,8 +103,15 @@ TEST_F(MainWindowIChsRelayTest, TheWindowPlaysChessAgainstANetClientUntilItResig
     click(4, 4);
     ASSERT_TRUE(QTest::qWaitFor([&] { return other.got(QStringLiteral("30101/0 ")); }, 5000));
     other.send(0, 30101,
-               net::SequenceBuilder().integer(kRoom).string("u1002").integer(600).integer(4).integer(1).integer(4)
-                   .integer(3).integer(-1));
+               net::SequenceBuilder()
+                   .integer(kRoom)
+                   .string("u1002")
+                   .integer(600)
+                   .integer(4)
+                   .integer(1)
+                   .integer(4)
+                   .integer(3)
+                   .integer(-1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return board.get_HisStoneMVCount() == 2 && board.Game_Turn; }, 5000));
     EXPECT_TRUE(room->Btn_ToLoss->isEnabled());
     screenshot(form, "ichess_play_room.png");

@@ -37,12 +37,14 @@ QPoint sq(const char* name) {
 
 SerObjectPtr roomOnly() { return std::make_unique<TKXGONETSERIntegerObject>(kRoom); }
 
-SerObjectPtr roomAnd(net::SequenceBuilder&& inner) { return net::SequenceBuilder().integer(kRoom).sequence(inner).build(); }
+SerObjectPtr roomAnd(net::SequenceBuilder&& inner) {
+    return net::SequenceBuilder().integer(kRoom).sequence(inner).build();
+}
 
 SerObjectPtr move(const char* from, const char* to, qint32 promotion = 0) {
     const QPoint s = sq(from), d = sq(to);
-    return roomAnd(std::move(net::SequenceBuilder().integer(s.x()).integer(s.y()).integer(d.x()).integer(d.y())
-                                 .integer(promotion)));
+    return roomAnd(std::move(
+        net::SequenceBuilder().integer(s.x()).integer(s.y()).integer(d.x()).integer(d.y()).integer(promotion)));
 }
 
 SerObjectPtr piece(const char* at, qint32 colour, qint32 kind) {
@@ -86,8 +88,8 @@ TEST_F(MainWindowIChsSchoolTest, TheStudentsBoardFollowsTheTeachersActionsInOrde
     EXPECT_EQ(room->board().Mng_Mode, lessonboard::kModeNBPlay);
 
     // Four moves each side and castling short.
-    const std::pair<const char*, const char*> opening[] = {{"e7", "e5"}, {"g1", "f3"}, {"b8", "c6"}, {"f1", "c4"},
-                                                           {"g8", "f6"}, {"e1", "g1"}};
+    const std::pair<const char*, const char*> opening[] = {{"e7", "e5"}, {"g1", "f3"}, {"b8", "c6"},
+                                                           {"f1", "c4"}, {"g8", "f6"}, {"e1", "g1"}};
     for (const auto& [from, to] : opening) teach(30326, move(from, to));
     ASSERT_TRUE(QTest::qWaitFor([&] { return at(*room, "g1").c_type == KXIC_KING; }, 5000));
     EXPECT_EQ(at(*room, "f1").c_type, KXIC_ROOK);

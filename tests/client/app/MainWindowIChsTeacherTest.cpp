@@ -81,13 +81,19 @@ protected:
         pieces.sequence(piece(4, 0, KXIC_COL_BLACK, KXIC_KING));
         pieces.sequence(piece(pawnX, 1, KXIC_COL_WHITE, KXIC_PAWN));
         net::SequenceBuilder s;
-        s.integer(kRoom).boolean(true).boolean(false).boolean(true).integer(lessonboard::kModeCBStudy).string("").integer(0);
+        s.integer(kRoom)
+            .boolean(true)
+            .boolean(false)
+            .boolean(true)
+            .integer(lessonboard::kModeCBStudy)
+            .string("")
+            .integer(0);
         s.sequence(std::move(net::SequenceBuilder().string("u1001"))).sequence(net::SequenceBuilder());
         s.sequence(pieces).sequence(net::SequenceBuilder()).sequence(net::SequenceBuilder());
         s.sequence(std::move(net::SequenceBuilder().sequence(
             std::move(net::SequenceBuilder().integer(1).integer(1).integer(1).integer(0).integer(studyCode)))));
-        s.sequence(std::move(net::SequenceBuilder().sequence(
-            std::move(net::SequenceBuilder().string("A").integer(4).integer(4)))));
+        s.sequence(std::move(
+            net::SequenceBuilder().sequence(std::move(net::SequenceBuilder().string("A").integer(4).integer(4)))));
         return s;
     }
 };
@@ -162,7 +168,8 @@ TEST_F(MainWindowIChsTeacherTest, AServerRecordIsPagedChosenAndLoadedOnTheLesson
 
     // The recording holds the load and the jump to the end at the time they came.
     QByteArray unit;
-    ASSERT_TRUE(R::crt_DeCompsMsgData2(R::crt_OrvanRecData(R::GameChess, {}, room->recorder().rec_acbts(), 0, 0), unit));
+    ASSERT_TRUE(
+        R::crt_DeCompsMsgData2(R::crt_OrvanRecData(R::GameChess, {}, room->recorder().rec_acbts(), 0, 0), unit));
     const auto actions = R::get_MSGData(unit);
     ASSERT_EQ(actions.size(), 5u);
     EXPECT_EQ(actions[0]->get_Head_Operation(), 2000);
@@ -212,8 +219,8 @@ TEST_F(MainWindowIChsTeacherTest, TheLessonNameIsAskedAndAFailedWriteOffersChess
     EXPECT_EQ(name, QStringLiteral("Lesson one abcdefg"));
     EXPECT_TRUE(blankKeptOpen);
     EXPECT_EQ(typed, QStringLiteral("  Lesson one abcdefg"));
-    EXPECT_TRUE(note.contains(platform::fillPlaceholders(form.langTexts().text(QStringLiteral("QP_VDSVMSG")),
-                                                         {QStringLiteral("20")})));
+    EXPECT_TRUE(note.contains(
+        platform::fillPlaceholders(form.langTexts().text(QStringLiteral("QP_VDSVMSG")), {QStringLiteral("20")})));
     ASSERT_TRUE(room->do_StartRec(name));
     EXPECT_TRUE(room->str_sv_fname.endsWith(QStringLiteral("/Lesson one abcdefg.igd")))
         << room->str_sv_fname.toStdString();

@@ -240,7 +240,8 @@ TEST(MainWindowEndToEnd, TwoServersTheLoginFrameAndItsChoice) {
     ASSERT_TRUE(peer.waitForReadyRead(10000));
     const QString ports = QString::fromLatin1(peer.readLine()).trimmed();
     QMap<QString, quint16> port;
-    for (const QString& pair : ports.split(u' ')) port.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1).toUShort());
+    for (const QString& pair : ports.split(u' '))
+        port.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1).toUShort());
     ASSERT_NE(port.value(QStringLiteral("query")), 0);
 
     QTemporaryDir folder;
@@ -253,18 +254,22 @@ TEST(MainWindowEndToEnd, TwoServersTheLoginFrameAndItsChoice) {
     apptest::RecordingEntryBoxes plain;
     TZKMFormEnv e{clock, plain, folder.path()};
     e.boxes = &boxes;
-    e.serverList = goServers({{silent.serverPort(), 9}, {port.value(QStringLiteral("query")), port.value(QStringLiteral("udp"))}});
+    e.serverList =
+        goServers({{silent.serverPort(), 9}, {port.value(QStringLiteral("query")), port.value(QStringLiteral("udp"))}});
     e.loginFrameFactory = createLoginFrame;
     e.quitApplication = [] {};
     TZKMForm form(std::move(e));
     form.do_Set_GmTp(true, 0, QStringLiteral("demo"), QStringLiteral("key"), QString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.loginFrameWidget() && form.loginFrameWidget()->PnlSvLstBk->isVisible(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return form.loginFrameWidget() && form.loginFrameWidget()->PnlSvLstBk->isVisible(); }, 20000));
 
     TFrameLogin* frame = form.loginFrameWidget();
     frame->LstVw_SrvIf_All->setCurrentItem(frame->LstVw_SrvIf_All->topLevelItem(1));
     frame->SBtn_SvSelClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.connection().state() == ServerConnection::LoginState::InHall; }, 20000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form.loginFrameWidget() == nullptr && form.PageControl_Main->isEnabled(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return form.connection().state() == ServerConnection::LoginState::InHall; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return form.loginFrameWidget() == nullptr && form.PageControl_Main->isEnabled(); }, 5000));
     EXPECT_EQ(form.currentServer()->Server_ID, QStringLiteral("1002"));
     EXPECT_FALSE(silent.hasPendingConnections());
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(u'|').toStdString();

@@ -39,8 +39,8 @@ TEST_F(MainWindowResultCodesTest, AnUnknownUserGivesBothSearchesBack) {
     form.opt_Error(-1, 2001);
     EXPECT_TRUE(search->Btn_ToSrCh->S_Enabled());
     EXPECT_TRUE(hall->SBtn_ToSrUser->S_Enabled());
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return boxes.shown.contains(form.langTexts().text("ERR_USERNOTEXISTMSG")); }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return boxes.shown.contains(form.langTexts().text("ERR_USERNOTEXISTMSG")); }, 5000));
 }
 
 }  // namespace

@@ -141,7 +141,8 @@ TEST_F(MainWindowRoomsTest, EnteringOpensTheTabASecondEntryFindsItAndLeavingClos
     EXPECT_EQ(bodiesOf(904).size(), 1);
 
     // A user leaves; then the own user leaves and the server is told.
-    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(0, 990, net::SequenceBuilder().integer(2).string("u1002").build())));
+    ASSERT_TRUE(
+        peer.sendOnNormal(TKXGONETUtils::crt_Msg(0, 990, net::SequenceBuilder().integer(2).string("u1002").build())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->userProxy().rowCount() == 2; }, 5000));
     QPointer<TKXGoFrameInterface> alive(room);
     QTest::mouseClick(goRoom->Btn_RExtRoom, Qt::LeftButton);
@@ -214,7 +215,8 @@ TEST_F(MainWindowRoomsTest, ARoomClosedWhileItsNoticeIsOpenGoesAtOnce) {
         tabGoneInBox = form.PageControl_Main->count() == 2;
         roomAliveInBox = !room.isNull();
     };
-    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, 84, net::SequenceBuilder().integer(2).integer(9004).build())));
+    ASSERT_TRUE(
+        peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, 84, net::SequenceBuilder().integer(2).integer(9004).build())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room.isNull(); }, 5000));
     EXPECT_TRUE(tabGoneInBox);
     EXPECT_FALSE(roomAliveInBox);

@@ -100,9 +100,7 @@ protected:
         QMenu* menu = room.userMenu().menu();
         return menu->isVisible() ? menu : nullptr;
     }
-    static QAction* menuItem(QMenu* menu, const char* name) {
-        return menu->findChild<QAction*>(QLatin1String(name));
-    }
+    static QAction* menuItem(QMenu* menu, const char* name) { return menu->findChild<QAction*>(QLatin1String(name)); }
     // Opens the volume pop-up by the button; while it shows, the slider is
     // moved to the position and the pop-up closed. Whether it showed the
     // microphone.
@@ -164,9 +162,17 @@ TEST_F(MainWindowSchoolTest, TheTeachersWindowHoldsALessonWithVoice) {
     ASSERT_EQ(record.loadFromString(QStringLiteral("(;GM[1]SZ[9];B[cc];W[gg])"), false, form.langTexts()), 1);
     ASSERT_EQ(board.load_SGFObject(&record), 1);
     ASSERT_EQ(board.go_Next(true), 1);
-    const QStringList expected{"Stone 100 3 3 1", "Stone 100 15 15 2", "Mark 100 9 9 A",
-                               "BgPlay 100",      "Stone 100 2 15 1",  "Pres 100",
-                               "EndPlay 100",     "ClrMark 100",       "ClrSGF 100",        "Size 100 9",        "Load 100 (;GM[1]SZ[9];B[cc];W[gg])",
+    const QStringList expected{"Stone 100 3 3 1",
+                               "Stone 100 15 15 2",
+                               "Mark 100 9 9 A",
+                               "BgPlay 100",
+                               "Stone 100 2 15 1",
+                               "Pres 100",
+                               "EndPlay 100",
+                               "ClrMark 100",
+                               "ClrSGF 100",
+                               "Size 100 9",
+                               "Load 100 (;GM[1]SZ[9];B[cc];W[gg])",
                                "Next 100"};
     ASSERT_TRUE(QTest::qWaitFor([&] { return other.school.calls.size() >= 1 + expected.size(); }, 5000))
         << other.school.calls.join('\n').toStdString();
@@ -246,8 +252,9 @@ TEST_F(MainWindowSchoolTest, TheAttendeesWindowFollowsTheLessonAndHearsTheTeache
     ASSERT_NE(loggedIn(form), nullptr);
     ASSERT_TRUE(other.logIn(peer.normalPort()));
     other.inRoom(kRoom, 1);
-    net::sendBody(other, NetSocket::Normal, 1001,
-                  net::SequenceBuilder().string("lesson").boolean(true).string("").integer(0).integer(0).integer(0).build());
+    net::sendBody(
+        other, NetSocket::Normal, 1001,
+        net::SequenceBuilder().string("lesson").boolean(true).string("").integer(0).integer(0).integer(0).build());
     ASSERT_TRUE(QTest::qWaitFor([&] { return other.frames.contains(QStringLiteral("1024/1")); }, 5000));
     other.send(1502, {"100", "1", "3", "3"});
 
@@ -419,7 +426,8 @@ TEST_F(MainWindowSchoolTest, TheTeachersRecordTabShowsRecordsAndUnits) {
     const int before = other.school.calls.size();
 
     // A record from the server: shown at its end, its information on the tab.
-    const QString game = QStringLiteral("(;GM[1]SZ[19]PB[黑方甲]BR[5d]PW[白方乙]WR[6d]HA[2]RE[W+R]AB[pd][dp];W[qp];B[dd])");
+    const QString game =
+        QStringLiteral("(;GM[1]SZ[19]PB[黑方甲]BR[5d]PW[白方乙]WR[6d]HA[2]RE[W+R]AB[pd][dp];W[qp];B[dd])");
     room->dotrs_LoadServerSGFString(game);
     EXPECT_EQ(board.Now_Mod, TKXGoLessonBoardMng::kModRecord);
     EXPECT_EQ(board.St_Index(), 2);
@@ -451,8 +459,9 @@ TEST_F(MainWindowSchoolTest, TheTeachersRecordTabShowsRecordsAndUnits) {
     EXPECT_TRUE(room->Memo_SGFInfo->toPlainText().contains(QStringLiteral("丙( ")));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            return std::any_of(other.school.calls.begin() + before, other.school.calls.end(),
-                               [](const QString& c) { return c.startsWith(QStringLiteral("Load 100 ")) && c.contains("GN[第二局]"); });
+            return std::any_of(other.school.calls.begin() + before, other.school.calls.end(), [](const QString& c) {
+                return c.startsWith(QStringLiteral("Load 100 ")) && c.contains("GN[第二局]");
+            });
         },
         5000))
         << other.school.calls.join('\n').toStdString();
@@ -478,8 +487,9 @@ TEST_F(MainWindowSchoolTest, TheAttendeesUserMenuRecordTabAndStudyDialog) {
     ASSERT_NE(loggedIn(form), nullptr);
     ASSERT_TRUE(other.logIn(peer.normalPort()));
     other.inRoom(kRoom, 1);
-    net::sendBody(other, NetSocket::Normal, 1001,
-                  net::SequenceBuilder().string("lesson").boolean(true).string("").integer(0).integer(0).integer(0).build());
+    net::sendBody(
+        other, NetSocket::Normal, 1001,
+        net::SequenceBuilder().string("lesson").boolean(true).string("").integer(0).integer(0).integer(0).build());
     ASSERT_TRUE(QTest::qWaitFor([&] { return other.frames.contains(QStringLiteral("1024/1")); }, 5000));
     form.trsRoot().do_SendTrs(1410, {QString::number(kRoom), QStringLiteral("demo")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.school().lookOnRoom(kRoom) != nullptr; }, 5000));
@@ -506,7 +516,8 @@ TEST_F(MainWindowSchoolTest, TheAttendeesUserMenuRecordTabAndStudyDialog) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->manager().Now_Mod == TKXGoLessonBoardMng::kModRecord; }, 5000));
     EXPECT_EQ(room->TabSht_Record->objectName(), QStringLiteral("TbSht_QPInfo"));
     const QString memo = room->Memo_SGFInfo->toPlainText();
-    EXPECT_TRUE(memo.startsWith(form.langTexts().text(QStringLiteral("CAP_BLACK")) + QStringLiteral(": 黑方甲"))) << memo.toStdString();
+    EXPECT_TRUE(memo.startsWith(form.langTexts().text(QStringLiteral("CAP_BLACK")) + QStringLiteral(": 黑方甲")))
+        << memo.toStdString();
     EXPECT_TRUE(memo.contains(form.langTexts().text(QStringLiteral("CAP_SGFCOUNT")) + QStringLiteral(": 1")));
     EXPECT_TRUE(room->get_FrameTitleInfo().contains(QStringLiteral("黑方甲")));
     room->PageControl_Right->setCurrentWidget(room->TabSht_Record);
@@ -702,7 +713,8 @@ TEST_F(MainWindowSchoolTest, TheReplayRoomUsesTheWindowsVoiceAndShowsItsEstimate
     const QByteArray voice = enc_IlbcFrames(codec, tone(kTone, 8000), 50, count);
     QByteArray actions = TKXGoRecdUtils::crtMsgBts_IniA(19, {}, {});
     actions += TKXGoRecdUtils::crtMsgBts_GoStone(1, 3, 3, 1);
-    room->Load_RecData(TKXGoRecdUtils::crt_OrvanRecData(TKXGoRecdUtils::GameGo, voice, actions, 3, qint32(voice.size())));
+    room->Load_RecData(
+        TKXGoRecdUtils::crt_OrvanRecData(TKXGoRecdUtils::GameGo, voice, actions, 3, qint32(voice.size())));
     ASSERT_TRUE(room->isPlaying());
     ASSERT_FALSE(speakers.empty());
     EXPECT_GE(speakers.back()->played.size(), 50 * 320);

@@ -260,7 +260,8 @@ TEST_F(MainWindowSettingsReachTest, InitialScoresReachTheOwnGroupsMemberRecords)
         const char* user;
         qint32 go, cchess, chess;
     };
-    for (const Case& c : {Case{"u1003", 1500, 1600, 1700}, Case{"u1002", 1810, 1420, 1330}, Case{"demo", 2010, 1900, 1200}}) {
+    for (const Case& c :
+         {Case{"u1003", 1500, 1600, 1700}, Case{"u1002", 1810, 1420, 1330}, Case{"demo", 2010, 1900, 1200}}) {
         net::SequenceBuilder body;
         body.string(c.user).integer(c.go).integer(c.cchess).integer(c.chess);
         ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, 3501, body.build())));

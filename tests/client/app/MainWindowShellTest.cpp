@@ -70,7 +70,8 @@ protected:
         apptest::linkProgramFiles(folder.path());
         ASSERT_TRUE(peer.listen());
         QString error;
-        ASSERT_TRUE(peer.loadScript(apptest::hallPeerScript() + apptest::userInfoReplyStep(), &error)) << error.toStdString();
+        ASSERT_TRUE(peer.loadScript(apptest::hallPeerScript() + apptest::userInfoReplyStep(), &error))
+            << error.toStdString();
     }
 
     TZKMFormEnv env() { return apptest::hallRunEnv(clock, plain, folder, boxes, peer); }
@@ -171,9 +172,8 @@ TEST_F(MainWindowShellTest, RecordsToolAndFolderNameTheirOwnGame) {
     TZKMForm form(env());
     ASSERT_NE(reachHall(form), nullptr);
     form.show();
-    const QString records[] = {QStringLiteral("围棋棋谱"), QStringLiteral("象棋棋谱"),
-                               QStringLiteral("国际象棋棋谱"), QStringLiteral("国际跳棋棋谱"),
-                               QStringLiteral("五子棋棋谱")};
+    const QString records[] = {QStringLiteral("围棋棋谱"), QStringLiteral("象棋棋谱"), QStringLiteral("国际象棋棋谱"),
+                               QStringLiteral("国际跳棋棋谱"), QStringLiteral("五子棋棋谱")};
     for (qint32 game = 0; game < 5; ++game) {
         form.PT_GM_TYPE = game;
         form.ini_MenuAndBtnCaptions();
@@ -298,7 +298,8 @@ TEST_F(MainWindowShellTest, SettingsDialogOkAppliesTheSettings) {
 
     EXPECT_EQ(form.SETTING_DIC->INFO_USER_IsGmInvate, !before);
     EXPECT_EQ(form.USER_INFO->is_invated, !before);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.receivedOps(PeerPort::Normal).count(201) == storesBefore + 1; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return peer.receivedOps(PeerPort::Normal).count(201) == storesBefore + 1; }, 5000));
     // The closed dialog is dropped; the next click makes a new one.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form.dialogs().getDlg_ByDgTpid(TDlgSetting::kDialogType); }, 5000));
 }
@@ -331,8 +332,7 @@ QStringList buttonFaults(const QWidget& root, const QList<const TKXImgGdiBitBtn*
         const QString name = btn->objectName() + QStringLiteral(" \"") + btn->Caption() + u'"';
         const QRect caption = btn->captionRect();
         const QRect icon = btn->iconRect();
-        if (btn->shownCaption() != btn->Caption() &&
-            !(fixedWidth.contains(btn) && btn->toolTip() == btn->Caption()))
+        if (btn->shownCaption() != btn->Caption() && !(fixedWidth.contains(btn) && btn->toolTip() == btn->Caption()))
             faults << name + QStringLiteral(" shows \"") + btn->shownCaption() + u'"';
         if (!caption.isEmpty() && !btn->rect().contains(caption)) faults << name + QStringLiteral(": caption outside");
         if (!icon.isEmpty() && !btn->rect().contains(icon)) faults << name + QStringLiteral(": icon outside");
@@ -343,8 +343,10 @@ QStringList buttonFaults(const QWidget& root, const QList<const TKXImgGdiBitBtn*
         const QFontMetrics fm(bar->font());
         for (int i = 0; i < bar->count(); ++i) {
             if (!bar->isTabVisible(i) || bar->tabText(i).isEmpty()) continue;
-            const int needed = fm.horizontalAdvance(bar->tabText(i)) + (bar->tabIcon(i).isNull() ? 0 : bar->iconSize().width());
-            if (bar->tabRect(i).width() < needed) faults << QStringLiteral("tab \"") + bar->tabText(i) + QStringLiteral("\" cut");
+            const int needed =
+                fm.horizontalAdvance(bar->tabText(i)) + (bar->tabIcon(i).isNull() ? 0 : bar->iconSize().width());
+            if (bar->tabRect(i).width() < needed)
+                faults << QStringLiteral("tab \"") + bar->tabText(i) + QStringLiteral("\" cut");
         }
     }
     return faults;

@@ -118,9 +118,7 @@ protected:
         return e;
     }
 
-    static void waitFor(const std::function<bool()>& done) {
-        ASSERT_TRUE(QTest::qWaitFor(done, 20000));
-    }
+    static void waitFor(const std::function<bool()>& done) { ASSERT_TRUE(QTest::qWaitFor(done, 20000)); }
 
     // Starts the form and waits until both loaders are taken over.
     void startUp(TZKMForm& form) {
@@ -345,7 +343,8 @@ TEST_F(MainWindowTest, RoomTabsShowThePictureOfTheirKind) {
     form.show();
     QTest::qWait(50);
     ASSERT_TRUE(QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR)));
-    EXPECT_TRUE(form.PageControl_Main->tabBar()->grab().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/main_room_tabs.png")));
+    EXPECT_TRUE(
+        form.PageControl_Main->tabBar()->grab().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/main_room_tabs.png")));
 }
 
 TEST_F(MainWindowTest, ChatBanAsksTheServerOnceTheCountDownIsOver) {
@@ -648,8 +647,8 @@ TEST_F(MainWindowTest, WebJumpsOpenOnlyWebAddresses) {
     form.hallChat()->doNet_LogAndJump(QStringLiteral("https://example.org/news?id=3"));
     form.hallChat()->doNet_ZKHomeQPNetPage();
     ASSERT_FALSE(form.LGURL_DIC->NTURL_HOMEQP.isEmpty());
-    EXPECT_EQ(plain.opened, (QList<QUrl>{QUrl(QStringLiteral("https://example.org/news?id=3")),
-                                         QUrl(form.LGURL_DIC->NTURL_HOMEQP)}));
+    EXPECT_EQ(plain.opened,
+              (QList<QUrl>{QUrl(QStringLiteral("https://example.org/news?id=3")), QUrl(form.LGURL_DIC->NTURL_HOMEQP)}));
 }
 
 }  // namespace

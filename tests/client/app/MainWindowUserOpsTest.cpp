@@ -210,9 +210,8 @@ TEST_F(MainWindowUserOpsTest, TheUserMenuShowsOwnerOrManagerItemsAndActsOnItsTar
         bool ownerItems;
         bool managerMenu;
     };
-    for (const Case& c : {Case{0, "u1001", true, false}, Case{8, "u1001", false, true},
-                          Case{9, "u1001", true, false}, Case{0, "u1002", true, false},
-                          Case{8, "u1002", false, true}}) {
+    for (const Case& c : {Case{0, "u1001", true, false}, Case{8, "u1001", false, true}, Case{9, "u1001", true, false},
+                          Case{0, "u1002", true, false}, Case{8, "u1002", false, true}}) {
         form->USER_INFO->ustp_ptf = c.selfType;
         form->UsOpeMenu_rec = {7, QString::fromLatin1(c.target)};
         emit form->PopMenu_User->aboutToShow();

@@ -29,8 +29,7 @@ constexpr int kBlack = 1;
 constexpr int kWhite = 2;
 constexpr int kDialogAgreed = 1;
 
-QString relayHallScript()
-{
+QString relayHallScript() {
     QString script = apptest::hallPeerScript();
     script.replace(QStringLiteral("send 0 1 [i:0,i:0,i:0,s:demo]"), QStringLiteral("send 0 1 [i:0,i:0,i:0,s:$USERID]"));
     return QStringLiteral("relay\n") + script;
@@ -39,12 +38,10 @@ QString relayHallScript()
 // Agrees to the gomoku conditions dialog once it is shown modally.
 class ConsultAnswer {
 public:
-    explicit ConsultAnswer(const ServerConnection& connection)
-    {
+    explicit ConsultAnswer(const ServerConnection& connection) {
         QObject::connect(&timer_, &QTimer::timeout, [this, &connection] {
             auto* dlg = qobject_cast<TDlgWZQGmConsult*>(QApplication::activeModalWidget());
-            if (!dlg)
-                return;
+            if (!dlg) return;
             timer_.stop();
             insideMessage = connection.isHandlingMessage();
             shownRule.set_Rule(&dlg->Rule_Info, false);
@@ -64,50 +61,45 @@ private:
 
 class MainWindowWZQRelayTest : public gowindow::GoWindowTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         startPeer(relayHallScript());
         ASSERT_TRUE(peer.isRelaying());
     }
 
     // The gomoku operations the peer received, in order.
-    QList<qint32> gomokuOps() const
-    {
+    QList<qint32> gomokuOps() const {
         QList<qint32> ops;
         for (const qint32 op : peer.receivedOps(PeerPort::Normal))
-            if (op >= 50000 && op < 50200)
-                ops << op;
+            if (op >= 50000 && op < 50200) ops << op;
         return ops;
     }
-    int framesGot(const QString& head) const
-    {
+    int framesGot(const QString& head) const {
         return static_cast<int>(std::count_if(other.frames.begin(), other.frames.end(),
                                               [&](const QString& f) { return f.startsWith(head); }));
     }
     // u1002's move, as its client sends it.
-    void otherStone(qint32 room, int x, int y)
-    {
-        other.send(0, 50020, net::SequenceBuilder().integer(room).string("u1002").integer(590).integer(3).sequence(
-                                 net::SequenceBuilder().integer(x).integer(y).integer(kWhite)));
+    void otherStone(qint32 room, int x, int y) {
+        other.send(0, 50020,
+                   net::SequenceBuilder().integer(room).string("u1002").integer(590).integer(3).sequence(
+                       net::SequenceBuilder().integer(x).integer(y).integer(kWhite)));
     }
-    static void click(TFmWZQNmGmRm& room, int x, int y)
-    {
+    static void click(TFmWZQNmGmRm& room, int x, int y) {
         TKXWZQPaintCtrl& show = room.playManager().Ctrl_Show();
         QTest::mouseClick(&show.ctl_codlayer(), Qt::LeftButton, {}, show.cell_Rect(x, y).center());
     }
-    static bool stoneShows(TFmWZQNmGmRm& room, int x, int y, int colour)
-    {
-        return QTest::qWaitFor([&] {
-            const TKXWZQStone* s = room.playManager().board().Get_StnInBd(x, y);
-            return s && s->p_col == colour;
-        }, 5000);
+    static bool stoneShows(TFmWZQNmGmRm& room, int x, int y, int colour) {
+        return QTest::qWaitFor(
+            [&] {
+                const TKXWZQStone* s = room.playManager().board().Get_StnInBd(x, y);
+                return s && s->p_col == colour;
+            },
+            5000);
     }
 
     RelayClient other{QStringLiteral("u1002")};
 };
 
-TEST_F(MainWindowWZQRelayTest, TheWindowPlaysGomokuThroughTheOpeningToAFive)
-{
+TEST_F(MainWindowWZQRelayTest, TheWindowPlaysGomokuThroughTheOpeningToAFive) {
     TZKMForm form(env());
     form.resize(1200, 800);
     form.show();
@@ -122,32 +114,35 @@ TEST_F(MainWindowWZQRelayTest, TheWindowPlaysGomokuThroughTheOpeningToAFive)
     other.send(0, 50003, net::SequenceBuilder().integer(0).string("demo"));
     const qint32 roomid = 100;
     TFmWZQNmGmRm* room = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        int tbindex = -1;
-        room = qobject_cast<TFmWZQNmGmRm*>(form.get_RoomFrame(roomid, tbindex));
-        return room != nullptr;
-    }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            int tbindex = -1;
+            room = qobject_cast<TFmWZQNmGmRm*>(form.get_RoomFrame(roomid, tbindex));
+            return room != nullptr;
+        },
+        5000));
     ASSERT_TRUE(other.got(QStringLiteral("50006/1 ")));
     EXPECT_EQ(form.get_NowOpenRoomFrame(), room);
 
     // u1002 proposes 10 minutes, white for itself; the window's dialog shows
     // black for the window and the window agrees.
     ConsultAnswer consult(form.connection());
-    other.send(0, 50010, net::SequenceBuilder()
-                             .integer(roomid)
-                             .integer(2)
-                             .integer(2)
-                             .integer(kWhite)
-                             .integer(0)
-                             .integer(15)
-                             .integer(0)
-                             .integer(0)
-                             .boolean(false)
-                             .boolean(false)
-                             .integer(600)
-                             .integer(0)
-                             .integer(30)
-                             .integer(3));
+    other.send(0, 50010,
+               net::SequenceBuilder()
+                   .integer(roomid)
+                   .integer(2)
+                   .integer(2)
+                   .integer(kWhite)
+                   .integer(0)
+                   .integer(15)
+                   .integer(0)
+                   .integer(0)
+                   .boolean(false)
+                   .boolean(false)
+                   .integer(600)
+                   .integer(0)
+                   .integer(30)
+                   .integer(3));
     ASSERT_TRUE(QTest::qWaitFor([&] { return consult.answered; }, 5000));
     EXPECT_FALSE(consult.insideMessage) << "the conditions' handler waited on the dialog";
     EXPECT_EQ(consult.shownRule.stone_col, kBlack);

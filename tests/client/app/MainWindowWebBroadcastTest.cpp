@@ -52,7 +52,8 @@ class MainWindowWebBroadcastTest : public gowindow::GoWindowTest {
 protected:
     void SetUp() override {
         QString script = apptest::hallPeerScript();
-        script.replace(QStringLiteral("send 0 1 [i:0,i:0,i:0,s:demo]"), QStringLiteral("send 0 1 [i:0,i:0,i:0,s:$USERID]"));
+        script.replace(QStringLiteral("send 0 1 [i:0,i:0,i:0,s:demo]"),
+                       QStringLiteral("send 0 1 [i:0,i:0,i:0,s:$USERID]"));
         startPeer(QStringLiteral("relay\n") + script);
     }
     TZKMFormEnv webEnv() {
@@ -181,13 +182,15 @@ TEST_F(MainWindowWebBroadcastTest, EnteredRoomFollowsTheManagerAndNeverOpensAHos
     const Case cases[] = {
         {QStringLiteral("javascript:alert(document.cookie)"), 1, "ROOM_NBCPCC", false},
         {QStringLiteral("file:///etc/passwd"), 2, "ROOM_NBCPIC", true},
-        {QStringLiteral("https://live.example.org/") + QString(TFmNetBoc::kMaxUrlLength, u'a'), 7, "ROOM_NBCPIC", false},
+        {QStringLiteral("https://live.example.org/") + QString(TFmNetBoc::kMaxUrlLength, u'a'), 7, "ROOM_NBCPIC",
+         false},
     };
     for (const Case& c : cases) {
         const QString& hostile = c.url;
         const int rooms = int(manager.frames.filter(QStringLiteral("1181/1 ")).size());
         manager.send(0, 1180, SequenceBuilder().integer(c.game).string(hostile).string(QStringLiteral("象棋")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return manager.frames.filter(QStringLiteral("1181/1 ")).size() > rooms; }, 5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return manager.frames.filter(QStringLiteral("1181/1 ")).size() > rooms; }, 5000));
         const SerObjectPtr opened = lastBody(manager, QStringLiteral("1181/1 "));
         const qint32 rm = BodyReader(opened.get()).integer(0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return hall->get_RoomInfo_InAll(rm) != nullptr; }, 5000));
@@ -228,8 +231,10 @@ TEST_F(MainWindowWebBroadcastTest, EnteredRoomFollowsTheManagerAndNeverOpensAHos
         manager.sendSingle(0, 1183, std::make_unique<TKXGONETSERIntegerObject>(rm));
         ASSERT_TRUE(QTest::qWaitFor([&] { return form.findChild<TFmNetBoc*>() == nullptr; }, 5000));
         // The notice comes once the message has been handled.
-        if (c.closeUnseen) QCoreApplication::processEvents();
-        else ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.isEmpty(); }, 5000));
+        if (c.closeUnseen)
+            QCoreApplication::processEvents();
+        else
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.isEmpty(); }, 5000));
         EXPECT_EQ(boxes.shown, c.closeUnseen ? QStringList() : QStringList{text(form, "ROOM_NTBCLS")});
     }
 }

@@ -4,7 +4,7 @@
 
 extern "C" __attribute__((visibility("default"))) void Get_StExePmt_MBNQ(std::uint8_t* buffer) { buffer[0] = 0; }
 
-extern "C" __attribute__((visibility("default"))) std::uint8_t is_SExeBeRuning_OneGM(std::int32_t gameType,
-                                                                                   const char*, std::int32_t) {
+extern "C" __attribute__((visibility("default"))) std::uint8_t is_SExeBeRuning_OneGM(std::int32_t gameType, const char*,
+                                                                                     std::int32_t) {
     return gameType == 4 ? 1 : 0;
 }

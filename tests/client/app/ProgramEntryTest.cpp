@@ -52,8 +52,8 @@ protected:
         ASSERT_TRUE(folder_->isValid());
         ASSERT_TRUE(QFile::copy(QDir(binFolder()).filePath(KXGOHASLibrary::kFileName),
                                 folder_->filePath(KXGOHASLibrary::kFileName)));
-        ASSERT_TRUE(testsupport::writeFile(folder_->filePath(QStringLiteral("KXGOHAS.ini")),
-                                           "[Launch]\nToken=tok-1\n"));
+        ASSERT_TRUE(
+            testsupport::writeFile(folder_->filePath(QStringLiteral("KXGOHAS.ini")), "[Launch]\nToken=tok-1\n"));
     }
     static void TearDownTestSuite() { folder_.reset(); }
 

@@ -58,9 +58,10 @@ inline QString hallPeerScript() { return QString::fromUtf8(testsupport::readFile
 // The reply to a user-information request for "u1002": the same block for
 // every game, one room position, operation mark 2 (show the position).
 inline QString userInfoReplyStep() {
-    const QString game = QStringLiteral(
-        "i:15,i:10,s:2102,s:,s:10-6-3-1,s:5-2-2-1,s:0-0-0-0,s:0-0-0-0,s:0-0-0-0,i:1,i:0,i:2,i:0,i:1");
-    QString reply = QStringLiteral("[s:u1002,s:Ruoshui,i:86,i:0,b:1,i:1902,i:0,i:0,i:0,i:0,s:3,s:2026-12-01 20:15,s:12345");
+    const QString game =
+        QStringLiteral("i:15,i:10,s:2102,s:,s:10-6-3-1,s:5-2-2-1,s:0-0-0-0,s:0-0-0-0,s:0-0-0-0,i:1,i:0,i:2,i:0,i:1");
+    QString reply =
+        QStringLiteral("[s:u1002,s:Ruoshui,i:86,i:0,b:1,i:1902,i:0,i:0,i:0,i:0,s:3,s:2026-12-01 20:15,s:12345");
     for (int g = 0; g < 5; ++g) reply += u',' + game;
     reply += QStringLiteral(",i:500,s:1001,[[i:7,i:0,i:3,i:3]],i:2]");
     return QStringLiteral("\non normal 120: send 1 121 ") + reply + u'\n';

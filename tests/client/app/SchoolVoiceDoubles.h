@@ -68,8 +68,9 @@ protected:
         form.PT_GM_TYPE = chessType;
         if (!teacher.logIn(peer.normalPort())) return false;
         teacher.inRoom(kRoom, 1);
-        net::sendBody(teacher, NetSocket::Normal, opBase + 210,
-                      net::SequenceBuilder().string("lesson").boolean(true).string("").integer(0).integer(0).integer(0).build());
+        net::sendBody(
+            teacher, NetSocket::Normal, opBase + 210,
+            net::SequenceBuilder().string("lesson").boolean(true).string("").integer(0).integer(0).integer(0).build());
         const QString created = QStringLiteral("%1/1").arg(opBase + 211);
         return QTest::qWaitFor([&] { return teacher.frames.contains(created); }, 5000);
     }
@@ -115,7 +116,9 @@ protected:
         EXPECT_TRUE(sent(listOp, second.integer(Dlg::kKeyOwn).string("demo").integer(room).integer(1)));
     }
     // A frame from the server to the window.
-    void serverSends(qint32 op, SerObjectPtr body) { peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, op, std::move(body))); }
+    void serverSends(qint32 op, SerObjectPtr body) {
+        peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, op, std::move(body)));
+    }
     // The first n values of a sequence body, as a body of their own.
     static SerObjectPtr firstValues(SerObjectPtr body, int n) {
         net::SequenceBuilder cut;

@@ -40,7 +40,9 @@ private:
     M& board_;
 };
 
-QByteArray frame(qint32 tick, qint32 code, SequenceBuilder& body) { return TKXGONETUtils::crt_Msg(tick, code, body.build()); }
+QByteArray frame(qint32 tick, qint32 code, SequenceBuilder& body) {
+    return TKXGONETUtils::crt_Msg(tick, code, body.build());
+}
 QByteArray frame(qint32 tick, qint32 code, SequenceBuilder&& body) { return frame(tick, code, body); }
 
 SequenceBuilder move(qint32 sx, qint32 sy, qint32 dx, qint32 dy) {
@@ -60,8 +62,9 @@ protected:
     CCLessonActionsTest() {
         panel.resize(480, 520);
         panel.show();
-        board = std::make_unique<M>(&panel, skin.mix, lang, sound, [](qint32) { return QString(); },
-                                    [this](const QString& m) { messages << m; });
+        board = std::make_unique<M>(
+            &panel, skin.mix, lang, sound, [](qint32) { return QString(); },
+            [this](const QString& m) { messages << m; });
         target = std::make_unique<Target>(*board);
     }
     // Plays a unit of these frames to its end on the board.
@@ -90,9 +93,7 @@ TEST_F(CCLessonActionsTest, HostileFramesChangeNothingAndTheLessonGoesOn) {
          [](qint32 t) { return frame(t, kPyStep, SequenceBuilder().integer(7).integer(7).integer(4)); }},
         {"a move off the board", [](qint32 t) { return frame(t, kPyStep, move(9, 10, 4, 7)); }},
         {"a move of texts",
-         [](qint32 t) {
-             return frame(t, kPyStep, SequenceBuilder().string("7").string("7").string("4").string("7"));
-         }},
+         [](qint32 t) { return frame(t, kPyStep, SequenceBuilder().string("7").string("7").string("4").string("7")); }},
         {"a piece on a huge square",
          [](qint32 t) {
              return frame(t, kAddStone, SequenceBuilder().integer(kHuge).integer(-1).integer(1).integer(5));
@@ -157,7 +158,8 @@ TEST_F(CCLessonActionsTest, SoundActionsReachTheBoardAndThePane) {
     EXPECT_EQ(board->Index_QPStep, 2);
     EXPECT_EQ(board->St_AddMoves().size(), 1);
     EXPECT_EQ(kindAt(6, 7), KXCC_MA);
-    EXPECT_EQ(target->log, (QStringList{QStringLiteral("text 摆好了"), QStringLiteral("info"), QStringLiteral("diagram d1")}));
+    EXPECT_EQ(target->log,
+              (QStringList{QStringLiteral("text 摆好了"), QStringLiteral("info"), QStringLiteral("diagram d1")}));
 }
 
 }  // namespace

@@ -36,12 +36,20 @@ class Host final : public TKXCChsSvQPListHost {
 public:
     QString ownUserId() const override { return QStringLiteral("me"); }
     QString ownUserNick() const override { return QStringLiteral("Myself"); }
-    void dts_CChsSclAppQPLIST(qint32 k, const QString& t, qint32 rm, qint32 pg) override { note("QPLIST", k, t, rm, pg); }
+    void dts_CChsSclAppQPLIST(qint32 k, const QString& t, qint32 rm, qint32 pg) override {
+        note("QPLIST", k, t, rm, pg);
+    }
     void dts_CCAppVRGmQPList(qint32 k, const QString& t, qint32 rm, qint32 pg) override { note("VRGM", k, t, rm, pg); }
     void dts_CCAppBocQPList(qint32 k, const QString& t, qint32 rm, qint32 pg) override { note("BOC", k, t, rm, pg); }
-    void dts_CChsSclAppQPINFO(qint32 rm, const QString& id) override { sent << QStringLiteral("QPINFO %1 %2").arg(rm).arg(id); }
-    void dts_CCAppVRGmQPInfo(qint32 rm, const QString& id) override { sent << QStringLiteral("VRGMINFO %1 %2").arg(rm).arg(id); }
-    void dts_CCAppBocQPInfo(qint32 rm, const QString& id) override { sent << QStringLiteral("BOCINFO %1 %2").arg(rm).arg(id); }
+    void dts_CChsSclAppQPINFO(qint32 rm, const QString& id) override {
+        sent << QStringLiteral("QPINFO %1 %2").arg(rm).arg(id);
+    }
+    void dts_CCAppVRGmQPInfo(qint32 rm, const QString& id) override {
+        sent << QStringLiteral("VRGMINFO %1 %2").arg(rm).arg(id);
+    }
+    void dts_CCAppBocQPInfo(qint32 rm, const QString& id) override {
+        sent << QStringLiteral("BOCINFO %1 %2").arg(rm).arg(id);
+    }
     QStringList sent;
 
 private:
@@ -172,12 +180,11 @@ TEST(CChsSvQPListColourTest, RowsAreColouredForTheReferenceUser) {
     };
     const QColor maroon(128, 0, 0), blue(0, 0, 255), grey(Qt::gray);
     const Case cases[] = {
-        {"u2", "me", "RM-", "me", maroon},   // black won, the user played black
-        {"me", "u2", "RM-", "me", grey},     // the same game seen by red
-        {"me", "u2", "ST", "me", blue},      // draw
-        {"u2", "me", "ST", "me", blue},
-        {"me", "u2", "RL+", "me", maroon},   // black lost: red won
-        {"me", "u2", "REVOKE", "", grey},    // an empty reference keeps black's side
+        {"u2", "me", "RM-", "me", maroon},                                     // black won, the user played black
+        {"me", "u2", "RM-", "me", grey},                                       // the same game seen by red
+        {"me", "u2", "ST", "me", blue},                                        // draw
+        {"u2", "me", "ST", "me", blue},    {"me", "u2", "RL+", "me", maroon},  // black lost: red won
+        {"me", "u2", "REVOKE", "", grey},                                      // an empty reference keeps black's side
         {"me", "u2", "RM-", "", maroon},
     };
     for (const Case& c : cases) {

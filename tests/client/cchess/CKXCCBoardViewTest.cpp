@@ -128,7 +128,7 @@ TEST(CKXCCPaintCtrlTest, BoardsAtThreeSizesReadAsChineseChess) {
         mng.to_iniStones();
         if (c.coords) mng.to_PaintBoardCod();
         ASSERT_EQ(mng.go_Stone(pt(7, 7), pt(4, 7)), KXCC_MV_MOVE);  // cannon to the centre
-        mng.sel_pos = pt(1, 0);                                       // black horse selected
+        mng.sel_pos = pt(1, 0);                                     // black horse selected
         mng.repaint_Mark();
         mng.paint_ctrl().Draw_ChrMark(mng.modelToScreen(pt(4, 4)).x(), mng.modelToScreen(pt(4, 4)).y(),
                                       QStringLiteral("A"));

@@ -42,8 +42,8 @@ protected:
     PlayMngTest() {
         view.manager.reset();
         view.panel.show();
-        mng = std::make_unique<TKXCCGMPlayMng>(&view.panel, view.skin.mix, view.lang, view.sound,
-                                               [](qint32 l) { return QString::number(l); }, host);
+        mng = std::make_unique<TKXCCGMPlayMng>(
+            &view.panel, view.skin.mix, view.lang, view.sound, [](qint32 l) { return QString::number(l); }, host);
     }
     void loadRecord(const QList<CXCCMovPs>& moves) {
         mng->ini_QPAllInfo(TKXCChsGameRuleInfo(), QStringLiteral("2026-12-14"), QStringLiteral("here"),

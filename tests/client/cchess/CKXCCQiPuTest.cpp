@@ -98,7 +98,8 @@ TEST_F(QiPuTest, WritesTheFileLayoutByteForByte) {
 
 TEST_F(QiPuTest, EmptyRecordHasOnlyTheHeadersAndNothingToSave) {
     const QString text = record.get_SaveQiPuString();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r<qipu type=\"1\">\r<gmname></gmname>\r")));
+    EXPECT_TRUE(text.startsWith(
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r<qipu type=\"1\">\r<gmname></gmname>\r")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("<result></result>\r</qipu>")));
     EXPECT_EQ(text.count(u'\r'), 13);
     EXPECT_FALSE(record.hasContentToSave());
@@ -153,8 +154,7 @@ TEST_F(QiPuTest, RefusesMalformedRecordsWithoutThrowing) {
         {"<qipu type=\"1\"><steplist><step prev=\"1a\" next=\"27\"/></steplist></qipu>", TKXCCQiPu::kMalformed},
         {"<qipu type=\"1\"><steplist><step prev=\"-1\" next=\"27\"/></steplist></qipu>", TKXCCQiPu::kMalformed},
         {"<qipu type=\"1\"><addmark><admk mkpos=\"ab\" mkval=\"x\"/></addmark></qipu>", TKXCCQiPu::kMalformed},
-        {"<qipu type=\"1\"><addst><sstn cdnt=\"49\" color=\"red\" type=\"1\"/></addst></qipu>",
-         TKXCCQiPu::kMalformed},
+        {"<qipu type=\"1\"><addst><sstn cdnt=\"49\" color=\"red\" type=\"1\"/></addst></qipu>", TKXCCQiPu::kMalformed},
         {"<qipu type=\"1\"><addst><sstn cdnt=\"49\" color=\"1\" type=\"99999999999\"/></addst></qipu>",
          TKXCCQiPu::kMalformed},
         {"<qipu type=\"2\"><gmname>x</gmname></qipu>", TKXCCQiPu::kIChessRecord},
@@ -219,9 +219,7 @@ TEST_F(QiPuTest, ReadsFilesInUtf8Utf16AndTheLegacyCodePage) {
     const struct {
         const char* name;
         QByteArray bytes;
-    } files[] = {{"utf8.ccf", record.get_SaveQiPuBytes()},
-                 {"utf16.ccf", utf16(text)},
-                 {"gb.ccf", gb(text)}};
+    } files[] = {{"utf8.ccf", record.get_SaveQiPuBytes()}, {"utf16.ccf", utf16(text)}, {"gb.ccf", gb(text)}};
     for (const auto& f : files) {
         const QString path = dir.filePath(QLatin1String(f.name));
         ASSERT_TRUE(testsupport::writeFile(path, f.bytes));
@@ -272,7 +270,7 @@ TEST(QiPuTexts, ResultCodesTypesAndInfoLines) {
     const auto& texts = recordTexts();
     EXPECT_EQ(TKXCCQiPu::get_GameOverString(QStringLiteral("rl-"), texts), QStringLiteral("red loses on time"));
     EXPECT_EQ(TKXCCQiPu::get_GameOverString(QStringLiteral("XYZ"), texts), QStringLiteral("XYZ"));
-    const std::pair<const char*, qint32> results[] = {{"RE-", 1}, {"RL-", 1}, {"rj-", 1}, {"ST", 3},  {"seq", 3},
+    const std::pair<const char*, qint32> results[] = {{"RE-", 1}, {"RL-", 1},   {"rj-", 1}, {"ST", 3}, {"seq", 3},
                                                       {"RE+", 2}, {"NOUSE", 2}, {"XYZ", 2}, {"", 2}};
     for (const auto& [code, value] : results)
         EXPECT_EQ(TKXCCQiPu::get_GMBKResultInteger(QLatin1String(code)), value) << code;

@@ -26,8 +26,9 @@ protected:
     SclLkOnMngTest() {
         panel.resize(480, 520);
         panel.show();
-        mng = std::make_unique<M>(&panel, skin.mix, lang, sound, [](qint32 l) { return QString::number(l); },
-                                  [this](const QString& m) { messages << m; });
+        mng = std::make_unique<M>(
+            &panel, skin.mix, lang, sound, [](qint32 l) { return QString::number(l); },
+            [this](const QString& m) { messages << m; });
         lang.set(QStringLiteral("ERR_CCHSADSTPOS"), QStringLiteral("不能放在这里"));
         lang.set(QStringLiteral("ERR_SGFERROR"), QStringLiteral("棋谱错误"));
     }

@@ -44,9 +44,13 @@ class RecordingStudyHost final : public TKXCCStudyHost, public TKXCCStudyDlgHost
 public:
     void Show_KXFMsgDlg(const QString& text) override { messages << text; }
     QString ownUserId() const override { return QStringLiteral("me"); }
-    void toShow_QPStdStpNote(qint32 roomId, const QString& text) override { notes << QStringLiteral("%1:").arg(roomId) + text; }
+    void toShow_QPStdStpNote(qint32 roomId, const QString& text) override {
+        notes << QStringLiteral("%1:").arg(roomId) + text;
+    }
     qint32 ownGroupId() const override { return group; }
-    void dts_SdSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& dgm) override { sent << QStringLiteral("room %1 ").arg(rmid) + dgm.sdgm_note; }
+    void dts_SdSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& dgm) override {
+        sent << QStringLiteral("room %1 ").arg(rmid) + dgm.sdgm_note;
+    }
     void dSnd_HGpSmcDgm(qint32 dest, const TKXOrvanSmcDgm& dgm) override {
         sent << QStringLiteral("hallgroup %1 %2 ").arg(dest).arg(dgm.sdgm_chstype) + dgm.sdgm_note;
     }
@@ -216,7 +220,8 @@ TEST(CKXCCQPStudyMngTest, TakingTheGeneralInStudyTellsTheStudyWindow) {
     StudyBoard b;
     b.lang.set(QStringLiteral("MSG_CHSKINGBEDD"), QStringLiteral("将帅被擒"));
     TKXCCQiPu record(b.lang, levelName);
-    record.add_stones = {CXCCStone(KXCC_JIANG, KXCC_COL_RD, 0, pt(3, 9)), CXCCStone(KXCC_JIANG, KXCC_COL_BK, 0, pt(4, 0)),
+    record.add_stones = {CXCCStone(KXCC_JIANG, KXCC_COL_RD, 0, pt(3, 9)),
+                         CXCCStone(KXCC_JIANG, KXCC_COL_BK, 0, pt(4, 0)),
                          CXCCStone(KXCC_CHE, KXCC_COL_RD, 0, pt(4, 5))};
     ASSERT_TRUE(b.mng->Load_QPObject(&record, true));
     b.mng->do_BeginStudy();
@@ -383,9 +388,9 @@ TEST(TDlgCChsQPStudyTest, DiagramsGoToTheRoomHallOrGroupWithTheirNote) {
     w.host.group = 401;
     d.toSndScmDgm_ToRoom();
     d.toSndScmDgm_ToGroup();
-    EXPECT_EQ(w.host.sent, (QStringList{QStringLiteral("hallgroup -1 1 一\r\n二\r\n三"),
-                                        QStringLiteral("room 12 一\r\n二\r\n三"),
-                                        QStringLiteral("hallgroup 401 1 一\r\n二\r\n三")}));
+    EXPECT_EQ(w.host.sent,
+              (QStringList{QStringLiteral("hallgroup -1 1 一\r\n二\r\n三"), QStringLiteral("room 12 一\r\n二\r\n三"),
+                           QStringLiteral("hallgroup 401 1 一\r\n二\r\n三")}));
     d.set_CanSdDgm(false);
     EXPECT_FALSE(d.Btn_SdScmDgm->isVisible());
 }

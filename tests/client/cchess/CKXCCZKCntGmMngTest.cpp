@@ -28,10 +28,9 @@ public:
 
 // Fourteen legal opening plies, red first.
 const QList<CXCCMovPs> kGame{
-    {pt(7, 7), pt(4, 7)}, {pt(7, 0), pt(6, 2)}, {pt(7, 9), pt(6, 7)}, {pt(8, 0), pt(7, 0)},
-    {pt(8, 9), pt(7, 9)}, {pt(7, 2), pt(7, 6)}, {pt(1, 7), pt(1, 3)}, {pt(1, 0), pt(2, 2)},
-    {pt(0, 6), pt(0, 5)}, {pt(0, 3), pt(0, 4)}, {pt(2, 6), pt(2, 5)}, {pt(2, 3), pt(2, 4)},
-    {pt(6, 6), pt(6, 5)}, {pt(8, 3), pt(8, 4)},
+    {pt(7, 7), pt(4, 7)}, {pt(7, 0), pt(6, 2)}, {pt(7, 9), pt(6, 7)}, {pt(8, 0), pt(7, 0)}, {pt(8, 9), pt(7, 9)},
+    {pt(7, 2), pt(7, 6)}, {pt(1, 7), pt(1, 3)}, {pt(1, 0), pt(2, 2)}, {pt(0, 6), pt(0, 5)}, {pt(0, 3), pt(0, 4)},
+    {pt(2, 6), pt(2, 5)}, {pt(2, 3), pt(2, 4)}, {pt(6, 6), pt(6, 5)}, {pt(8, 3), pt(8, 4)},
 };
 
 class CntGmMngTest : public ::testing::Test {
@@ -39,8 +38,8 @@ protected:
     CntGmMngTest() {
         view.manager.reset();
         view.panel.show();
-        mng = std::make_unique<Mng>(&view.panel, view.skin.mix, view.lang, view.sound,
-                                    [](qint32 l) { return QString::number(l); }, host);
+        mng = std::make_unique<Mng>(
+            &view.panel, view.skin.mix, view.lang, view.sound, [](qint32 l) { return QString::number(l); }, host);
     }
     qint32 enter(qint32 role, qint32 moves, bool over = false) {
         return mng->ini_QPAllInfo(TKXCChsGameRuleInfo(), role, over, QStringLiteral("RJ+"), kGame.mid(0, moves));

@@ -20,9 +20,8 @@ QString level(qint32 l) { return QString::number(l); }
 
 // Ten legal opening plies, red first.
 const QList<CXCCMovPs> kGame{
-    {pt(7, 7), pt(4, 7)}, {pt(7, 0), pt(6, 2)}, {pt(7, 9), pt(6, 7)}, {pt(8, 0), pt(7, 0)},
-    {pt(8, 9), pt(7, 9)}, {pt(7, 2), pt(7, 6)}, {pt(1, 7), pt(1, 3)}, {pt(1, 0), pt(2, 2)},
-    {pt(0, 6), pt(0, 5)}, {pt(0, 3), pt(0, 4)},
+    {pt(7, 7), pt(4, 7)}, {pt(7, 0), pt(6, 2)}, {pt(7, 9), pt(6, 7)}, {pt(8, 0), pt(7, 0)}, {pt(8, 9), pt(7, 9)},
+    {pt(7, 2), pt(7, 6)}, {pt(1, 7), pt(1, 3)}, {pt(1, 0), pt(2, 2)}, {pt(0, 6), pt(0, 5)}, {pt(0, 3), pt(0, 4)},
 };
 
 int pieces(const TKXCCShowManagerInterface& mng) { return int(mng.the_board().get_NowBoardStones().size()); }
@@ -61,7 +60,7 @@ TEST_F(SmallBoardTest, SetUpShowsTheGameAsItStands) {
     struct Case {
         qint32 state;
         int moves;
-        int pieces;  // on the board after the set-up
+        int pieces;   // on the board after the set-up
         bool record;  // the study window gets a record
     };
     const Case cases[] = {{1, 4, 0, false}, {2, 0, 32, false}, {3, 0, 32, false}, {2, 6, 32, true}, {3, 10, 32, true}};
@@ -140,8 +139,8 @@ TEST_F(LookOnBoardTest, SetUpFollowsBrowsesOrStudiesAsTheCommentator) {
     struct Case {
         qint32 mode;
         qint32 stidx;
-        int shown;     // game plies on the board
-        int studied;   // study moves on the board
+        int shown;    // game plies on the board
+        int studied;  // study moves on the board
         int marks;
     };
     const Case cases[] = {{14, 3, 8, 0, 0}, {17, 3, 8, 0, 0}, {15, 5, 5, 0, 0}, {15, 20, 8, 0, 0}, {16, 6, 6, 2, 1}};
@@ -164,7 +163,8 @@ TEST_F(LookOnBoardTest, SetUpFollowsBrowsesOrStudiesAsTheCommentator) {
 
 TEST_F(LookOnBoardTest, RelayedMovesShowOnlyWhileFollowing) {
     mng->net_RmGoStart();
-    for (int i = 0; i < 4; ++i) mng->net_RmGoStone(kGame[i].src_pos.x(), kGame[i].src_pos.y(), kGame[i].dst_pos.x(), kGame[i].dst_pos.y());
+    for (int i = 0; i < 4; ++i)
+        mng->net_RmGoStone(kGame[i].src_pos.x(), kGame[i].src_pos.y(), kGame[i].dst_pos.x(), kGame[i].dst_pos.y());
     EXPECT_TRUE(shows(4));
     EXPECT_EQ(mng->StdIdx_Mng, 4);
     // Browsing back to 2: a new move only lengthens the record.

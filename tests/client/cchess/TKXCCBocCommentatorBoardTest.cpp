@@ -17,8 +17,8 @@ namespace {
 QPoint pt(int x, int y) { return {x, y}; }
 
 const QList<CXCCMovPs> kGame{
-    {pt(7, 7), pt(4, 7)}, {pt(7, 0), pt(6, 2)}, {pt(7, 9), pt(6, 7)}, {pt(8, 0), pt(7, 0)},
-    {pt(8, 9), pt(7, 9)}, {pt(7, 2), pt(7, 6)},
+    {pt(7, 7), pt(4, 7)}, {pt(7, 0), pt(6, 2)}, {pt(7, 9), pt(6, 7)},
+    {pt(8, 0), pt(7, 0)}, {pt(8, 9), pt(7, 9)}, {pt(7, 2), pt(7, 6)},
 };
 
 class RecordingSender final : public TKXCCBocMngSender {
@@ -27,7 +27,9 @@ public:
     void snd_GoStep(qint32 a, qint32 b, qint32 c, qint32 d) override {
         sent << QStringLiteral("move %1,%2-%3,%4").arg(a).arg(b).arg(c).arg(d);
     }
-    void snd_AddMark(qint32 x, qint32 y, const QString& m) override { sent << QStringLiteral("mark %1 %2,%3").arg(m).arg(x).arg(y); }
+    void snd_AddMark(qint32 x, qint32 y, const QString& m) override {
+        sent << QStringLiteral("mark %1 %2,%3").arg(m).arg(x).arg(y);
+    }
     void snd_ClrMark() override { sent << "clear"; }
     void snd_BkOne(qint32 i) override { sent << QStringLiteral("back %1").arg(i); }
     void snd_Bk5(qint32 i) override { sent << QStringLiteral("back5 %1").arg(i); }
@@ -42,8 +44,8 @@ class CommentatorBoardTest : public ::testing::Test {
 protected:
     CommentatorBoardTest() {
         view.manager.reset();
-        mng = std::make_unique<TKXCCVRGmBocMng>(&view.panel, view.skin.mix, view.lang, view.sound,
-                                                [](qint32 l) { return QString::number(l); }, sender);
+        mng = std::make_unique<TKXCCVRGmBocMng>(
+            &view.panel, view.skin.mix, view.lang, view.sound, [](qint32 l) { return QString::number(l); }, sender);
         mng->set_MngIniInfo(2, kGame.mid(0, 4));
     }
     void relay(const CXCCMovPs& m) { mng->net_RmGoStone(m.src_pos.x(), m.src_pos.y(), m.dst_pos.x(), m.dst_pos.y()); }

@@ -31,8 +31,9 @@ protected:
     TeacherBoardTest() {
         panel.resize(480, 520);
         panel.show();
-        mng = std::make_unique<M>(&panel, skin.mix, lang, sound, [](qint32 l) { return QString::number(l); },
-                                  [this](const QString& m) { messages << m; });
+        mng = std::make_unique<M>(
+            &panel, skin.mix, lang, sound, [](qint32 l) { return QString::number(l); },
+            [this](const QString& m) { messages << m; });
         mng->set_Host(&sent);
         mng->Room_ID = 7;
         lang.set(QStringLiteral("MSG_CCKINGMUSTBE"), QStringLiteral("要有将帅"));

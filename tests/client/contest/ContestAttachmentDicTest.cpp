@@ -21,14 +21,12 @@ TEST_P(AttachmentLevels, GoLevelsFollowTheCountKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, AttachmentLevels,
-    ::testing::Values(LevelCase{"Missing", {"CTS_GO_1=小学"}, {}},
-                      LevelCase{"NotANumber", {"CTS_GO_COUNT=三", "CTS_GO_1=小学"}, {}},
-                      LevelCase{"Negative", {"CTS_GO_COUNT=-2", "CTS_GO_1=小学"}, {}},
-                      LevelCase{"Huge", {"CTS_GO_COUNT=2147483647", "CTS_GO_1=小学"}, {}},
-                      LevelCase{"HoleKeepsItsPlace",
-                                {"CTS_GO_COUNT=3", "CTS_GO_1=小学", "CTS_GO_3=高中"},
-                                {"小学", "", "高中"}},
-                      LevelCase{"ExtraEntriesIgnored", {"CTS_GO_COUNT=1", "CTS_GO_1=小学", "CTS_GO_2=初中"}, {"小学"}}),
+    ::testing::Values(
+        LevelCase{"Missing", {"CTS_GO_1=小学"}, {}}, LevelCase{"NotANumber", {"CTS_GO_COUNT=三", "CTS_GO_1=小学"}, {}},
+        LevelCase{"Negative", {"CTS_GO_COUNT=-2", "CTS_GO_1=小学"}, {}},
+        LevelCase{"Huge", {"CTS_GO_COUNT=2147483647", "CTS_GO_1=小学"}, {}},
+        LevelCase{"HoleKeepsItsPlace", {"CTS_GO_COUNT=3", "CTS_GO_1=小学", "CTS_GO_3=高中"}, {"小学", "", "高中"}},
+        LevelCase{"ExtraEntriesIgnored", {"CTS_GO_COUNT=1", "CTS_GO_1=小学", "CTS_GO_2=初中"}, {"小学"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AttachmentDic, CaptionsAndEveryGameHasItsOwnList) {

@@ -46,8 +46,8 @@ TEST(ContestFee, GroupScoreFeesByGameAndLevel) {
         qint32 level, game;
         qint64 fee;
     };
-    for (const Case& c : {Case{1, 0, 1}, Case{4, 0, 4}, Case{2, 1, 20}, Case{3, 2, 300}, Case{2, 4, 2},
-                          Case{0, 0, 100}, Case{5, 1, 100}, Case{-7, 2, 100}}) {
+    for (const Case& c : {Case{1, 0, 1}, Case{4, 0, 4}, Case{2, 1, 20}, Case{3, 2, 300}, Case{2, 4, 2}, Case{0, 0, 100},
+                          Case{5, 1, 100}, Case{-7, 2, 100}}) {
         qint32 kind = 0;
         EXPECT_EQ(get_GrpScrCntFee(c.level, c.game, go, cc, ic, kind), c.fee) << c.level << " " << c.game;
         EXPECT_EQ(kind, 3);

@@ -151,7 +151,8 @@ TEST(RegistrationStatusNote, OnlyOnePlaceLeftOfAPersonalLevelGivesTheNote) {
                  {0, 3, 4, ""},
                  {5001, 3, 4, ""}};
     for (const auto& c : cases)
-        EXPECT_EQ(get_RsgLimitOneStr(entry(c.id, c.registered, c.limit)), QLatin1String(c.note)) << c.id << " " << c.registered;
+        EXPECT_EQ(get_RsgLimitOneStr(entry(c.id, c.registered, c.limit)), QLatin1String(c.note))
+            << c.id << " " << c.registered;
 }
 
 }  // namespace

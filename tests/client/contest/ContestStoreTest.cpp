@@ -85,10 +85,8 @@ TEST(ContestStore, OwnContestsAreCountedAndListedFirst) {
     FakeModelServices services;
     TKXZKCntGmMng manager(2);
     const std::vector<TKXZKContestInfo> customs{
-        customOf("2~x~0~51~a~D~T", 3, "a"),
-        customOf("2~x~0~51~b~D~T", 2, "b"),
-        customOf("2~x~0~51~self~D~T", 3, "self"),
-        customOf("2~x~0~51~self~D~T2", 99, "self"),
+        customOf("2~x~0~51~a~D~T", 3, "a"),       customOf("2~x~0~51~b~D~T", 2, "b"),
+        customOf("2~x~0~51~self~D~T", 3, "self"), customOf("2~x~0~51~self~D~T2", 99, "self"),
         customOf("2~x~0~51~c~D~T", 99, "c", -1),
     };
     manager.add_NewCsmCtBaseInfo_List(customs);
@@ -142,9 +140,11 @@ TEST(ContestStore, ReceivedUserContestsListTheirKindAndStage) {
         const auto c = std::find_if(std::begin(cases), std::end(cases), [&](const auto& k) { return id == k.id; });
         ASSERT_NE(c, std::end(cases));
         EXPECT_EQ(model.data(model.index(row, 2), Qt::DisplayRole).toString(),
-                  services.languageTexts().text(QLatin1String(c->kind))) << c->id;
+                  services.languageTexts().text(QLatin1String(c->kind)))
+            << c->id;
         EXPECT_EQ(model.data(model.index(row, 6), Qt::DisplayRole).toString(),
-                  services.languageTexts().text(QLatin1String(c->stageText))) << c->id;
+                  services.languageTexts().text(QLatin1String(c->stageText)))
+            << c->id;
     }
 }
 

@@ -159,7 +159,8 @@ TEST(ContestTexts, GameDescriptionsAndStandOffs) {
     TKXZKGameInfo game;
     game.zkgm_cntseqid = "K";
     game.set_gmSeqId("3~x~1~22~x~9~1~4");
-    EXPECT_EQ(game.get_GmCntInfo(&store), QStringLiteral("League 9 【 late start 】 『 [ZKCNT_JSSTAGE_9] 』 『 [ZKCNT_LSTSHOW_TBS] 』"));
+    EXPECT_EQ(game.get_GmCntInfo(&store),
+              QStringLiteral("League 9 【 late start 】 『 [ZKCNT_JSSTAGE_9] 』 『 [ZKCNT_LSTSHOW_TBS] 』"));
     EXPECT_EQ(game.get_GmStdOff_OpeShowStr(false, &store), QStringLiteral("[ZKGMMSG_FSTSTDFAIL]"));
     EXPECT_EQ(game.get_GmStdOff_OpeShowStr(true, &store), QStringLiteral("[ZKGMMSG_FSTSTDFAIL]"));
 
@@ -173,6 +174,5 @@ TEST(ContestTexts, GameDescriptionsAndStandOffs) {
 
     TKXZKGameInfo score;
     score.set_gmSeqId("3~x~0~5~7~D~x~2~14");
-    EXPECT_EQ(score.get_GmCntInfo_FRmList(&store),
-              QStringLiteral("[ZKCNT_PSCAP]【[ZKCNT_LSTSHOW_PED]】『R2』"));
+    EXPECT_EQ(score.get_GmCntInfo_FRmList(&store), QStringLiteral("[ZKCNT_PSCAP]【[ZKCNT_LSTSHOW_PED]】『R2』"));
 }

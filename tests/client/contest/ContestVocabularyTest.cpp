@@ -5,21 +5,18 @@
 namespace {
 
 const platform::MapLanguageTexts& texts() {
-    static const platform::MapLanguageTexts t{{"ZKCNT_PSUNTCAP", "Team"},
-                                              {"ZKCNT_PSUNTLEV_5", "L5"},
-                                              {"ZKCSMCT_TP_PSPLG_N", "Ladder"},
-                                              {"ZKCNT_VTBOPE_1", "o1"},
-                                              {"ZKCNT_VTBOPE_5", "o5"},
-                                              {"ZKCNT_VTBOPE_7", "o7"}};
+    static const platform::MapLanguageTexts t{{"ZKCNT_PSUNTCAP", "Team"},       {"ZKCNT_PSUNTLEV_5", "L5"},
+                                              {"ZKCSMCT_TP_PSPLG_N", "Ladder"}, {"ZKCNT_VTBOPE_1", "o1"},
+                                              {"ZKCNT_VTBOPE_5", "o5"},         {"ZKCNT_VTBOPE_7", "o7"}};
     return t;
 }
 
 }  // namespace
 
 TEST(ContestVocabulary, PrefixCodesGiveKinds) {
-    const std::pair<qint32, qint32> cases[] = {{1, 3},    {14, 3},  {0, -1},   {15, -1},  {20, -1}, {25, -1},
-                                               {36, -1},  {45, -1}, {100, -1}, {115, -1}, {120, -1}, {101, 7},
-                                               {114, 7},  {121, 16}, {35, 5},  {44, 6},   {51, 11}};
+    const std::pair<qint32, qint32> cases[] = {{1, 3},   {14, 3},   {0, -1},   {15, -1},  {20, -1},  {25, -1},
+                                               {36, -1}, {45, -1},  {100, -1}, {115, -1}, {120, -1}, {101, 7},
+                                               {114, 7}, {121, 16}, {35, 5},   {44, 6},   {51, 11}};
     for (const auto& [code, kind] : cases) EXPECT_EQ(get_CntTypeBySeqCode(code), kind) << code;
 }
 

@@ -47,7 +47,7 @@ TEST(DrawUtilExtraTest, TabStripChoosesPageAndJoinsTheLine) {
     EXPECT_FALSE(tabs[2]->Down());
     const QImage& l = line->picture();
     EXPECT_EQ(l.pixelColor(10, 0), QColor(10, 20, 30));  // background elsewhere
-    const QColor under = l.pixelColor(65 + 30, 1);         // the chosen tab's face continues
+    const QColor under = l.pixelColor(65 + 30, 1);       // the chosen tab's face continues
     EXPECT_TRUE(near(under, tabs[1]->shownPicture().pixelColor(30, 35), 2));
     EXPECT_FALSE(near(under, QColor(10, 20, 30), 20));
 }
@@ -127,7 +127,8 @@ TEST(DrawUtilExtraTest, ABackgroundInsideTheFrameAFrameInARectangleAndAWholeBitm
         bool setstch;
         QSize picture;
     };
-    for (const Case& c : {Case{{50, 40}, true, {50, 40}}, Case{{50, 40}, false, {40, 30}}, Case{{10, 10}, true, {40, 30}}}) {
+    for (const Case& c :
+         {Case{{50, 40}, true, {50, 40}}, Case{{50, 40}, false, {40, 30}}, Case{{10, 10}, true, {40, 30}}}) {
         TKXGoDrawUtil::draw_BakImg(img, solidImage(c.bitmap.width(), c.bitmap.height(), Qt::red), c.setstch);
         EXPECT_EQ(img->picture().size(), c.picture) << c.setstch;
         EXPECT_EQ(img->picture().pixelColor(39, 29), QColor(Qt::red)) << c.setstch;
@@ -143,8 +144,8 @@ TEST(DrawUtilExtraTest, GameIconAndListViews) {
         p.StoneIconList_IC << solidImage(8, 8, QColor(0, 0, i));
     }
     ImageControl icon;
-    for (const auto& [type, colour] : {std::pair{0, QColor(4, 0, 0)}, {1, QColor(0, 4, 0)}, {3, QColor(0, 0, 4)},
-                                       {4, QColor(0, 0, 4)}}) {
+    for (const auto& [type, colour] :
+         {std::pair{0, QColor(4, 0, 0)}, {1, QColor(0, 4, 0)}, {3, QColor(0, 0, 4)}, {4, QColor(0, 0, 4)}}) {
         TKXGoDrawUtil::set_ChessType_ImgShow(&icon, type, p);
         EXPECT_EQ(icon.picture().pixelColor(1, 1), colour) << type;
     }

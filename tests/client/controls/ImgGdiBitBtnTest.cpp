@@ -33,8 +33,8 @@ struct ButtonFixture : ::testing::Test {
 }  // namespace
 
 TEST(KXColorTest, WindowsColoursTurnIntoArgb) {
-    EXPECT_EQ(kxcolor::trs_DfColorToGDIColor(0x000080u), 0xFF800000u);       // maroon
-    EXPECT_EQ(kxcolor::trs_DfColorToGDIColor(0x80000008u), 0xFF080000u);     // system colour: low bytes only
+    EXPECT_EQ(kxcolor::trs_DfColorToGDIColor(0x000080u), 0xFF800000u);    // maroon
+    EXPECT_EQ(kxcolor::trs_DfColorToGDIColor(0x80000008u), 0xFF080000u);  // system colour: low bytes only
     EXPECT_EQ(kxcolor::trs_DfColorToGDIColor(100, 0x00FF00u), 0x6400FF00u);
     EXPECT_EQ(kxcolor::trs_DfColorToDepper(0x0C0D0Eu), 0x0C0708u);
     EXPECT_EQ(kxcolor::toQColor(0x123456u), QColor(0x56, 0x34, 0x12));

@@ -29,7 +29,8 @@ TEST(PlainLabelTest, ShowsMarkupAsItsCharacters) {
 // Every label of the client is made as the client's label, so no text from
 // outside can reach one in Qt's automatic format.
 TEST(PlainLabelTest, ClientMakesNoLabelInAutomaticFormat) {
-    const QRegularExpression made(QStringLiteral(R"(new\s+QLabel\b|<\s*QLabel\s*>\s*\(|public\s+QLabel\b|Qt::AutoText)"));
+    const QRegularExpression made(
+        QStringLiteral(R"(new\s+QLabel\b|<\s*QLabel\s*>\s*\(|public\s+QLabel\b|Qt::AutoText)"));
     const QString root = testsupport::sourceDir() + QStringLiteral("/client");
     QStringList offenders;
     int scanned = 0;

@@ -82,7 +82,7 @@ struct Back5Case {
 
 TEST(QPStudyBoardTest, FiveStepsBackInTheSetUpAnswerAsTheGameSays) {
     const Back5Case cases[] = {
-        {true, 2, true},    // every removal is answered true
+        {true, 2, true},  // every removal is answered true
         {true, 0, true},
         {false, 2, false},  // the fifth removal found nothing
         {false, 7, true},

@@ -15,8 +15,8 @@ TEST(QPStudyPane, DiagramsGoOnlyToARoomTheHallOrAGroup) {
         qint32 dest;
         bool toRoom;
         QString sent;  // "" when nothing is sent
-    } cases[] = {{7, true, "room 7"},     {0, true, ""},         {-1, true, ""},          {-1, false, "hall -1"},
-                 {400, false, "to 400"}, {399, false, ""},      {0, false, ""},          {-2, false, ""}};
+    } cases[] = {{7, true, "room 7"},    {0, true, ""},    {-1, true, ""}, {-1, false, "hall -1"},
+                 {400, false, "to 400"}, {399, false, ""}, {0, false, ""}, {-2, false, ""}};
     for (const auto& c : cases) {
         QString sent;
         const qpstudy::DiagramSenders senders{

@@ -27,7 +27,7 @@ TEST(TimeShowTest, TextsBySizeAndColours) {
     struct Case {
         int secs, size;
         const char* text;
-    } cases[] = {{3725, 3, "01:02:05"}, {3725, 2, "02:05"}, {3725, 1, "5"},  {0, 3, "0"},
+    } cases[] = {{3725, 3, "01:02:05"},    {3725, 2, "02:05"}, {3725, 1, "5"},     {0, 3, "0"},
                  {360000, 3, "100:00:00"}, {6100, 2, "41:40"}, {59, 3, "00:00:59"}};
     for (const Case& c : cases) EXPECT_EQ(TKXTimeShow::timeText(c.secs, c.size), QLatin1String(c.text)) << c.secs;
     TKXTimeShow clock;

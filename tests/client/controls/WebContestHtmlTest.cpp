@@ -45,9 +45,8 @@ TEST_F(ContestFixture, GroupWinPrizesAndHeader) {
     EXPECT_TRUE(util.getGrpScrCntWinHtml(nullptr, {}, {}, {}, {}, 0).isEmpty());
     EXPECT_TRUE(util.getGrpScrCntWinHtml(&info, QStringLiteral("b"), QStringLiteral("1"), QStringLiteral("x"), {}, 0)
                     .contains(QStringLiteral("neither")));
-    const QString both =
-        util.getGrpScrCntWinHtml(&info, QStringLiteral("b"), QStringLiteral("1"), QStringLiteral("1200"),
-                                 QStringLiteral("gold"), 5);
+    const QString both = util.getGrpScrCntWinHtml(&info, QStringLiteral("b"), QStringLiteral("1"),
+                                                  QStringLiteral("1200"), QStringLiteral("gold"), 5);
     EXPECT_TRUE(both.contains(QStringLiteral("1,200")));
     EXPECT_TRUE(both.contains(QStringLiteral(R"(<b><font color="#ff0000">5</font></b>)")));
     EXPECT_TRUE(util.getGrpScrCntLoseHtml(nullptr, {}).isEmpty());

@@ -86,8 +86,7 @@ TEST_F(PaneFixture, EscapedUserIdsComeBackDecoded) {
 }
 
 TEST_F(PaneFixture, LinesStaySeparateAndScrollToTheEnd) {
-    for (int i = 0; i < 60; ++i)
-        util->add_WebShowMsg(QStringLiteral("<div>line %1</div>").arg(i));
+    for (int i = 0; i < 60; ++i) util->add_WebShowMsg(QStringLiteral("<div>line %1</div>").arg(i));
     const QStringList lines = pane.toPlainText().split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 60);
     EXPECT_EQ(lines.last(), QStringLiteral("line 59"));

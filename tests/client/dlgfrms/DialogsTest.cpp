@@ -53,8 +53,9 @@ struct DialogFixture : ::testing::Test {
 
 TEST_F(DialogFixture, QueryRefusesItselfOnTheTwentyFifthTick) {
     TDialogSysInfoQuery2 box(ctx);
-    box.set_ShowInfo(QStringLiteral("Do you accept the game? A long question wraps over several lines when it does "
-                                    "not fit the width of the box."));
+    box.set_ShowInfo(
+        QStringLiteral("Do you accept the game? A long question wraps over several lines when it does "
+                       "not fit the width of the box."));
     box.show();
     EXPECT_TRUE(box.Timer1.isActive());
     for (int i = 0; i < 24; ++i) box.Timer1Timer();
@@ -159,7 +160,8 @@ TEST_F(DialogFixture, OverwriteQuestionAsksOnlyForTheFileWrittenAndDeletesNothin
 
 TEST(PopupTest, PlacementSizesAndSides) {
     const QRect work(0, 0, 1000, 800);
-    EXPECT_EQ(TKPopupWndBase::placement({100, 100}, QRect(90, 90, 200, 20), {0, 0}, 0, 0, work).size(), QSize(200, 125));
+    EXPECT_EQ(TKPopupWndBase::placement({100, 100}, QRect(90, 90, 200, 20), {0, 0}, 0, 0, work).size(),
+              QSize(200, 125));
     EXPECT_EQ(TKPopupWndBase::placement({100, 100}, QRect(90, 90, 40, 20), {0, 0}, 0, 0, work).size(), QSize(60, 37));
     // Would reach below the work area: opens above the control.
     const QRect above = TKPopupWndBase::placement({100, 760}, QRect(90, 750, 200, 20), {0, 0}, 200, 100, work);

@@ -364,8 +364,9 @@ TEST_F(SettingFixture, SkinPreviewRevertsOnCancelAndIsSavedFirstOnOk) {
     QDir(folder).mkpath(QStringLiteral("other/skimg"));
     const QColor colours[] = {QColor(200, 40, 40), QColor(40, 200, 40), QColor(40, 40, 200)};
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(solidImage(400, 300, colours[i]).save(
-            folder + QStringLiteral("other/skimg/") + TKXGoResourceMIX::get_SkinBkImgFName(i), "JPG"));
+        ASSERT_TRUE(
+            solidImage(400, 300, colours[i])
+                .save(folder + QStringLiteral("other/skimg/") + TKXGoResourceMIX::get_SkinBkImgFName(i), "JPG"));
     main.res.zkskin_count = 3;
     main.settings.INFO_APPSKIN_BKIMG = 1;
     {
@@ -378,8 +379,8 @@ TEST_F(SettingFixture, SkinPreviewRevertsOnCancelAndIsSavedFirstOnOk) {
         ASSERT_EQ(main.skins.size(), 1);
         EXPECT_TRUE(controlstest::near(main.skins[0].pixelColor(5, 5), colours[2], 12));
         const QImage shot = controlstest::screenshot(*dlg, QStringLiteral("settingsDialogSkin"));
-        EXPECT_TRUE(controlstest::near(
-            shot.pixelColor(dlg->Image_SkinImg->mapTo(dlg.get(), QPoint(20, 20))), colours[2], 12));
+        EXPECT_TRUE(
+            controlstest::near(shot.pixelColor(dlg->Image_SkinImg->mapTo(dlg.get(), QPoint(20, 20))), colours[2], 12));
         dlg->SBtn_CnlClick();
         ASSERT_EQ(main.skins.size(), 2);
         EXPECT_TRUE(controlstest::near(main.skins[1].pixelColor(5, 5), colours[1], 12));
@@ -457,8 +458,8 @@ TEST_F(SettingFixture, GoPreviewFrameGridStonesAndShadows) {
     const QImage& img = dlg->Image_Board->picture();
     ASSERT_EQ(img.size(), QSize(280, 280));
     const int r = dlg->Reg_Size, p0 = 3 + r / 2;
-    EXPECT_EQ(img.pixelColor(0, 100), QColor(102, 102, 102));         // frame
-    EXPECT_EQ(img.pixelColor(p0 + 6 * r + 10, p0), QColor(Qt::black));  // top line, right of the stones
+    EXPECT_EQ(img.pixelColor(0, 100), QColor(102, 102, 102));               // frame
+    EXPECT_EQ(img.pixelColor(p0 + 6 * r + 10, p0), QColor(Qt::black));      // top line, right of the stones
     EXPECT_EQ(img.pixelColor(p0 - 1, p0 + 6 * r + 10), QColor(Qt::black));  // doubled left line
     EXPECT_EQ(img.pixelColor(1 * r + 3 + r / 2, 1 * r + 3 + r / 2), QColor(Qt::white));  // white stone (1,1)
     EXPECT_EQ(img.pixelColor(1 * r + 3 + r / 2, 2 * r + 3 + r / 2), QColor(Qt::black));  // black stone (1,2)

@@ -26,15 +26,16 @@ TEST(SkinFormTest, HitTestEdgesAndCorners) {
         QPoint p;
         int code;
     } cases[] = {
-        {{399, 0}, 11},   // top-right resolves to right
-        {{0, 0}, 13},     // top-left
-        {{0, 284}, 16},   // 15 above the bottom-left corner, left strip
-        {{200, 299}, 15}, // bottom
-        {{399, 299}, 17}, // bottom-right
-        {{200, 0}, 12},   // top
-        {{200, 150}, 0},  // inside
+        {{399, 0}, 11},    // top-right resolves to right
+        {{0, 0}, 13},      // top-left
+        {{0, 284}, 16},    // 15 above the bottom-left corner, left strip
+        {{200, 299}, 15},  // bottom
+        {{399, 299}, 17},  // bottom-right
+        {{200, 0}, 12},    // top
+        {{200, 150}, 0},   // inside
     };
-    for (const Case& c : cases) EXPECT_EQ(TXPanelSkinForm::hitTest(c.p, s, 11, true, false), c.code) << c.p.x() << "," << c.p.y();
+    for (const Case& c : cases)
+        EXPECT_EQ(TXPanelSkinForm::hitTest(c.p, s, 11, true, false), c.code) << c.p.x() << "," << c.p.y();
     EXPECT_EQ(TXPanelSkinForm::hitTest({0, 0}, s, 11, false, false), 0);
     EXPECT_EQ(TXPanelSkinForm::hitTest({0, 0}, s, 11, true, true), -1);
 }
@@ -51,7 +52,7 @@ TEST(SkinFormTest, PaintsSkinBorderAndTitle) {
     const QImage& bak = form.Image_Bak->picture();
     ASSERT_EQ(bak.size(), QSize(400, 300));
     EXPECT_TRUE(near(bak.pixelColor(200, 150), QColor(40, 90, 160)));
-    EXPECT_FALSE(form.mask().contains(QPoint(0, 0)));     // cut corner
+    EXPECT_FALSE(form.mask().contains(QPoint(0, 0)));  // cut corner
     EXPECT_TRUE(form.mask().contains(QPoint(2, 0)));
     EXPECT_NE(bak.pixelColor(200, 0), bak.pixelColor(200, 150));  // outer border line
     EXPECT_EQ(form.Img_Close->x() + form.Img_Close->width(), form.Panel_SPF_TitlBase->width());
@@ -106,8 +107,8 @@ bool takesNoInput(const QWidget& window) {
 TEST(SkinFormTest, WithoutCompositingNoShadowWindowExists) {
     // The fixed answer, and the display's own: the test platform composites nothing.
     const platform::FixedCompositing none(false);
-    for (const platform::Compositing* compositing : {static_cast<const platform::Compositing*>(&none),
-                                                     static_cast<const platform::Compositing*>(nullptr)}) {
+    for (const platform::Compositing* compositing :
+         {static_cast<const platform::Compositing*>(&none), static_cast<const platform::Compositing*>(nullptr)}) {
         platform::MapLanguageTexts lang;
         TKXUiContext ctx = controlstest::makeContext(lang);
         ctx.compositing = compositing;

@@ -16,9 +16,7 @@ using namespace pdview;
 
 namespace {
 
-QString fenRecord(const char* fen) {
-    return QStringLiteral("[FEN \"%1\"]\r\n*").arg(QLatin1String(fen));
-}
+QString fenRecord(const char* fen) { return QStringLiteral("[FEN \"%1\"]\r\n*").arg(QLatin1String(fen)); }
 
 // A study board in free study on a position.
 struct Study {
@@ -124,9 +122,8 @@ TEST(DraughtsManager, AmbiguousCaptureIsEnteredSquareBySquare) {
         Study s(fen);
         ASSERT_EQ(s.mng->roadList().size(), 2);
         const QList<TPDMvPsMk> legal = s.mng->board().legalMoves();
-        const auto via14 = std::find_if(legal.begin(), legal.end(), [](const TPDMvPsMk& m) {
-            return m.mvpslst.contains(pt(14));
-        });
+        const auto via14 =
+            std::find_if(legal.begin(), legal.end(), [](const TPDMvPsMk& m) { return m.mvpslst.contains(pt(14)); });
         ASSERT_NE(via14, legal.end());
         QList<qint32> left{9, 15, 18, 21, 41};
         for (const QPoint& eaten : via14->eatpslst) left.removeAll(squareOf(eaten));
@@ -179,7 +176,8 @@ TEST(DraughtsManager, RecordNavigationAndStudy) {
     TKXPDQPStudyMnger mng(panel.get(), view.services());
     const QStringList moves = openingMoves(6);
     QString text;
-    for (int i = 0; i < moves.size(); ++i) text += (i % 2 == 0 ? QString::number(i / 2 + 1) + ". " : QString()) + moves[i] + " ";
+    for (int i = 0; i < moves.size(); ++i)
+        text += (i % 2 == 0 ? QString::number(i / 2 + 1) + ". " : QString()) + moves[i] + " ";
     ASSERT_EQ(mng.LoadQp_PdnStr(text), 0);
     EXPECT_EQ(mng.Mng_Mode, PD_MNG_RECORD);
     EXPECT_EQ(mng.qp_now_stidx, 6);

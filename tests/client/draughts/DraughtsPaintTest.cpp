@@ -73,7 +73,9 @@ TEST(DraughtsPaint, BoardWithKingAtThreeSizes) {
         const QImage shot = screenshot(*p.panel, QStringLiteral("draughts_board_%1").arg(QLatin1String(name)));
         const QPoint origin = p.painter->boardLayer().geometry().topLeft();
         const qint32 u = p.painter->unitSize();
-        const auto centre = [&](qint32 square) { return origin + p.painter->cellPixel(pt(square)) + QPoint(u / 2, u / 2); };
+        const auto centre = [&](qint32 square) {
+            return origin + p.painter->cellPixel(pt(square)) + QPoint(u / 2, u / 2);
+        };
         // White men are light, black men dark, at the centre of their squares.
         EXPECT_GT(qGray(pixelAt(shot, centre(31))), 170) << name;
         EXPECT_LT(qGray(pixelAt(shot, centre(12))), 90) << name;

@@ -39,8 +39,7 @@ using draughts::TFMPDQPPc;
 
 class SvListHost final : public draughts::TKXPDSvQPListHost {
 public:
-    void dSnd_QPALL_RmQpList(qint32 chstype, qint32 schkey, const QString& schval, qint32 rmid,
-                             qint32 pgidx) override {
+    void dSnd_QPALL_RmQpList(qint32 chstype, qint32 schkey, const QString& schval, qint32 rmid, qint32 pgidx) override {
         sent << QStringLiteral("413 %1 %2 %3 %4 %5").arg(chstype).arg(schkey).arg(schval).arg(rmid).arg(pgidx);
     }
     void dSnd_QPALL_RmQpInfo(qint32 chstype, qint32 rmid, const QString& qpseqid) override {
@@ -231,7 +230,9 @@ struct ReplayRoom {
         if (!QTest::qWaitForWindowExposed(room.get())) qWarning("the replay room was not exposed");
         pdview::flush();
     }
-    const draughts::TPDStone& at(qint32 square) { return room->manager().board().stoneAt(draughts::get_PdSpsPt(square)); }
+    const draughts::TPDStone& at(qint32 square) {
+        return room->manager().board().stoneAt(draughts::get_PdSpsPt(square));
+    }
     pdview::ViewServices view;
     FrameHost host;
     QPPcHost qphost;

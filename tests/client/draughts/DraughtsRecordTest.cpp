@@ -65,9 +65,10 @@ TEST_F(DraughtsRecord, MoveTextLayout) {
 
 TEST_F(DraughtsRecord, TagsResultAndFen) {
     TKXPDQiPu qp = record();
-    ASSERT_EQ(qp.Load_QPPdn(QStringLiteral(
-                  "[Event \"1\"][Date \"2026-12-13\"][White \"Anna <7>\"][Black \"Bo\"][Result \"1/2-1/2\"]\n1. 32-28")),
-              PDN_OK);
+    ASSERT_EQ(
+        qp.Load_QPPdn(QStringLiteral(
+            "[Event \"1\"][Date \"2026-12-13\"][White \"Anna <7>\"][Black \"Bo\"][Result \"1/2-1/2\"]\n1. 32-28")),
+        PDN_OK);
     EXPECT_EQ(qp.game_name, QStringLiteral("Rated game"));
     EXPECT_EQ(qp.game_white, QStringLiteral("Anna"));
     EXPECT_EQ(qp.game_whitelevel, QStringLiteral("7"));
@@ -93,9 +94,8 @@ TEST_F(DraughtsRecord, PlayedGameRoundTrips) {
     setUp(board, "W:WK46,35:B9,18,21,41,15");
     const QList<TPDMvPsMk> moves = board.legalMoves();
     ASSERT_EQ(moves.size(), 2);
-    const auto via14 = std::find_if(moves.begin(), moves.end(), [](const TPDMvPsMk& m) {
-        return m.eatpslst.contains(pt(9));
-    });
+    const auto via14 =
+        std::find_if(moves.begin(), moves.end(), [](const TPDMvPsMk& m) { return m.eatpslst.contains(pt(9)); });
     ASSERT_NE(via14, moves.end());
     ASSERT_EQ(board.doMvStn_Dt(&*via14, pt(26), true), 2);
     play(board, {"15-20", "35-30", "18-22", "30-24", "20x29", "26-31", "22-27", "31x40"});
@@ -144,7 +144,8 @@ TEST_F(DraughtsRecord, LoadedTextIsKeptUntilTheGameChanges) {
 }
 
 TEST_F(DraughtsRecord, IllegalGamesAreRefused) {
-    for (const char* text : {"1. 32-28 19-25", "1. 32-28 19-23 2. 37-32", "1. 19-23", "[FEN \"B:W31:B16\"]\n1. 31-27"}) {
+    for (const char* text :
+         {"1. 32-28 19-25", "1. 32-28 19-23 2. 37-32", "1. 19-23", "[FEN \"B:W31:B16\"]\n1. 31-27"}) {
         TKXPDQiPu qp = record();
         EXPECT_EQ(qp.Load_QPPdn(QString::fromLatin1(text)), PDN_ERR_ILLEGAL) << text;
         EXPECT_TRUE(qp.stone_id.isEmpty());
@@ -230,8 +231,8 @@ TEST_F(DraughtsRecord, HeaderOfAGameJustPlayedAndInfoLines) {
     EXPECT_EQ(qp.game_location, QStringLiteral("Board games"));
     EXPECT_EQ(qp.game_alltime, QStringLiteral("15 minutes"));
     EXPECT_EQ(qp.game_steptime, QStringLiteral("Added:3 s"));
-    EXPECT_EQ(qp.get_QPInfo_List(),
-              (QStringList{" Friendly ", " White : Anna < L7 >", " Black : Bo", " Date : 2026-12-13", " Result : Draw"}));
+    EXPECT_EQ(qp.get_QPInfo_List(), (QStringList{" Friendly ", " White : Anna < L7 >", " Black : Bo",
+                                                 " Date : 2026-12-13", " Result : Draw"}));
     qp.set_QPProp_WithGm({}, {}, {}, {}, {}, {}, 30, 0, 0);
     EXPECT_EQ(qp.game_alltime, QStringLiteral("30 seconds"));
 }

@@ -34,8 +34,8 @@ ViewServices::ViewServices(bool animate) {
 }
 
 draughts::TKXPDShowServices ViewServices::services() {
-    return draughts::TKXPDShowServices{generatedMix(), lang, names, sound, boxes, paint, QStringLiteral("me"),
-                                       QString(), {}};
+    return draughts::TKXPDShowServices{generatedMix(),       lang,      names, sound, boxes, paint,
+                                       QStringLiteral("me"), QString(), {}};
 }
 
 std::unique_ptr<QWidget> shownPanel(QSize size) {

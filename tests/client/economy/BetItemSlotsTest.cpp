@@ -13,7 +13,7 @@ QList<qint32> items(int n) {
 TEST(BetItemSlots, PagesByFourOverTheOwnItems) {
     struct Case {
         int items;
-        int pagesOn;         // pages turned forward from the first
+        int pagesOn;          // pages turned forward from the first
         QList<qint32> shown;  // the four paged
         bool back, on;
     };

@@ -206,8 +206,8 @@ TEST(RoomBetPage, WhatTheBetPageOffers) {
     for (const Case& c : cases) {
         const auto record = recordWith(c.status, c.nowa, c.side, c.amount, c.times);
         const P page = roombet::betPage(*record, QString::fromLatin1(c.nick), c.manager, {});
-        const std::string what = std::to_string(c.status) + "/" + std::to_string(c.nowa) + "/" + c.nick + "/" +
-                                 std::to_string(c.times);
+        const std::string what =
+            std::to_string(c.status) + "/" + std::to_string(c.nowa) + "/" + c.nick + "/" + std::to_string(c.times);
         EXPECT_EQ(page.kind, c.kind) << what;
         EXPECT_EQ(std::string(page.refusal ? page.refusal : ""), std::string(c.refusal ? c.refusal : "")) << what;
         EXPECT_EQ(page.direction, c.direction) << what;
@@ -218,12 +218,17 @@ TEST(RoomBetPage, WhatTheBetPageOffers) {
 }
 
 TEST(RoomBetNotices, SettlementsAndAnswers) {
-    const platform::MapLanguageTexts lang{
-        {"MNY_GOLD", "gold"}, {"MNY_SILVER", "silver"}, {"MNY_COPPER", "copper"},
-        {"BET_RMBETLOSS", "L %1% %2% %3% %4%"}, {"BET_RMBETWIN", "W %1% %2% %3% %4% [%5%]"},
-        {"BET_RMBETWIN_EARN", "E %1% %2% %3% %4% [%5%]"}, {"BET_RMBETNTVD", "V %1% %2% %3% %4%"},
-        {"BET_RMBETONLYONE", "O %1% %2% [%3%] %4%"}, {"BET_RMBETOK", "OK %1% %2% %3%"},
-        {"BET_ERRBYNTEGH", "short of %1%"}, {"BET_ERRBYOVTC", "too many"}};
+    const platform::MapLanguageTexts lang{{"MNY_GOLD", "gold"},
+                                          {"MNY_SILVER", "silver"},
+                                          {"MNY_COPPER", "copper"},
+                                          {"BET_RMBETLOSS", "L %1% %2% %3% %4%"},
+                                          {"BET_RMBETWIN", "W %1% %2% %3% %4% [%5%]"},
+                                          {"BET_RMBETWIN_EARN", "E %1% %2% %3% %4% [%5%]"},
+                                          {"BET_RMBETNTVD", "V %1% %2% %3% %4%"},
+                                          {"BET_RMBETONLYONE", "O %1% %2% [%3%] %4%"},
+                                          {"BET_RMBETOK", "OK %1% %2% %3%"},
+                                          {"BET_ERRBYNTEGH", "short of %1%"},
+                                          {"BET_ERRBYOVTC", "too many"}};
     struct Case {
         qint32 iswin, whatmny;
         const char *stake, *payout, *earn, *text;

@@ -109,7 +109,8 @@ QImage screenshot(QWidget& widget, const QString& name) {
 // A full-screen window holding a plain panel where the room would be.
 class FullScreenWindow final : public TDlgCtGmFullScrInterface {
 public:
-    explicit FullScreenWindow(Windows& w) : TDlgCtGmFullScrInterface(w.ctx, w.pictures, w.boxes, nullptr), room(Panel_SPF_ContBase) {
+    explicit FullScreenWindow(Windows& w)
+        : TDlgCtGmFullScrInterface(w.ctx, w.pictures, w.boxes, nullptr), room(Panel_SPF_ContBase) {
         room.setText(QStringLiteral("对局室"));
         room.setAlignment(Qt::AlignCenter);
         room.setGeometry(Panel_SPF_ContBase->rect().adjusted(20, 20, -20, -20));

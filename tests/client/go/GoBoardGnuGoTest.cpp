@@ -23,9 +23,7 @@ using gocolour::Black;
 using gocolour::White;
 using testsupport::GtpEngine;
 
-QString gnugoPath() {
-    return testsupport::findTool(QStringLiteral("gnugo"));
-}
+QString gnugoPath() { return testsupport::findTool(QStringLiteral("gnugo")); }
 
 QString colourName(int colour) { return colour == Black ? QStringLiteral("black") : QStringLiteral("white"); }
 

@@ -23,8 +23,7 @@ const QStringList kOpening = {
 
 }  // namespace
 
-TEST(GoBoardPictures, NineteenLinesMidGameWithNumbersMarksAndEstimate)
-{
+TEST(GoBoardPictures, NineteenLinesMidGameWithNumbersMarksAndEstimate) {
     BoardView view(19, {760, 740}, Engine::Influence);
     TKXGoShowManager& manager = *view.manager;
     manager.draw_boardcod();
@@ -53,8 +52,7 @@ TEST(GoBoardPictures, NineteenLinesMidGameWithNumbersMarksAndEstimate)
     for (int x = 0; x < 19; ++x)
         for (int y = 0; y < 19; ++y) {
             const int owner = manager.BK_Oribt()[x * 19 + y];
-            if (manager.Logic_Board().get_StoneColor(x, y) != gocolour::Empty || owner == 0)
-                continue;
+            if (manager.Logic_Board().get_StoneColor(x, y) != gocolour::Empty || owner == 0) continue;
             const QRgb middle = shot.pixel(cellOnShot(x, y).center());
             EXPECT_TRUE(owner > 0 ? isDark(middle) : isLight(middle)) << x << "," << y;
             (owner > 0 ? black : white) += 1;
@@ -63,8 +61,7 @@ TEST(GoBoardPictures, NineteenLinesMidGameWithNumbersMarksAndEstimate)
     EXPECT_GT(white, 10);
 }
 
-TEST(GoBoardPictures, NineAndThirteenLines)
-{
+TEST(GoBoardPictures, NineAndThirteenLines) {
     const struct {
         int road;
         QSize panel;
@@ -76,14 +73,13 @@ TEST(GoBoardPictures, NineAndThirteenLines)
     };
     for (const auto& b : boards) {
         BoardView view(b.road, b.panel);
-        if (b.coordinates)
-            view.manager->draw_boardcod();
+        if (b.coordinates) view.manager->draw_boardcod();
         playSgf(*view.manager, b.moves);
         const QImage shot = view.screenshot(QStringLiteral("go_board_%1").arg(b.road));
         const TKXGoShowLayerCtrl& painter = view.manager->Ctrl_Show();
         const QString& last = b.moves.last();
-        const QRect lastCell =
-            painter.cell_Rect(last[0].unicode() - 'a', last[1].unicode() - 'a').translated(painter.board_Bounds().topLeft());
+        const QRect lastCell = painter.cell_Rect(last[0].unicode() - 'a', last[1].unicode() - 'a')
+                                   .translated(painter.board_Bounds().topLeft());
         EXPECT_GT(countPixels(shot, lastCell, &isBlue), 10) << "the triangle on the last (white) move";
     }
 }

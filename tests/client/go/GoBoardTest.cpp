@@ -60,11 +60,7 @@ TEST(GoBoard, PointsOffTheBoardAreNotAliased) {
 TEST(GoBoard, CaptureWithoutOwnLibertyIsLegalAndReportsGroupsInNeighbourOrder) {
     TKXGoBoard board(9);
     // Black at (2,1) captures the white stone at (1,1) (x-1) and the two at (2,2),(2,3) (y+1).
-    setUp(board, {".X.....",
-                  "XO.X...",
-                  ".XOX...",
-                  ".XOX...",
-                  "..X...."});
+    setUp(board, {".X.....", "XO.X...", ".XOX...", ".XOX...", "..X...."});
     const QList<QPoint> result = play(board, 2, 1, Black);
     EXPECT_EQ(result, (QList<QPoint>{{1, 1}, {1, 1}, {2, 2}, {2, 3}}));
     EXPECT_EQ(board.dead_white(), 3);
@@ -81,9 +77,7 @@ TEST(GoBoard, CaptureWithoutOwnLibertyIsLegalAndReportsGroupsInNeighbourOrder) {
 
 TEST(GoBoard, KoIsRefusedOnceAndClearedByAnyOtherMoveOrPass) {
     TKXGoBoard board(9);
-    setUp(board, {".XO.",
-                  "XO.O",
-                  ".XO."});
+    setUp(board, {".XO.", "XO.O", ".XO."});
     EXPECT_EQ(play(board, 2, 1, Black), (QList<QPoint>{{1, 1}, {1, 1}}));
     EXPECT_EQ(board.rob_point(), QPoint(1, 1));
     EXPECT_EQ(play(board, 1, 1, White), Refused);
@@ -108,11 +102,9 @@ TEST(GoBoard, KoIsRefusedOnceAndClearedByAnyOtherMoveOrPass) {
 TEST(GoBoard, TakeBackRestoresStonesCountersAndTheKoPointBeforeTheMove) {
     TKXGoBoard board(9);
     EXPECT_TRUE(board.play_Reback().isEmpty());
-    setUp(board, {".XO.",
-                  "XO.O",
-                  ".XO."});
-    play(board, 2, 1, Black);   // ko capture at (1,1)
-    play(board, 6, 6, White);   // clears the ko
+    setUp(board, {".XO.", "XO.O", ".XO."});
+    play(board, 2, 1, Black);  // ko capture at (1,1)
+    play(board, 6, 6, White);  // clears the ko
     EXPECT_EQ(board.rob_point(), QPoint(-1, -1));
     EXPECT_EQ(board.play_Reback(), (QList<QPoint>{{6, 6}}));
     EXPECT_EQ(board.rob_point(), QPoint(1, 1)) << "short history: the ko point comes back";
@@ -184,11 +176,7 @@ TEST(GoBoard, CountingGivesEveryEmptyRegionToTheColourAroundIt) {
 
 TEST(GoBoard, MarkingDeadSpreadsThroughEmptyPointsAndWorksBeforeCountingStarts) {
     TKXGoBoard board(9);
-    setUp(board, {"OOOOOOOOO",
-                  "O.X.X...O",
-                  "O.......O",
-                  "OX......O",
-                  "OOOOOOOOO"});
+    setUp(board, {"OOOOOOOOO", "O.X.X...O", "O.......O", "OX......O", "OOOOOOOOO"});
     board.clear_CalcDead(2, 1);  // counting not started yet
     EXPECT_EQ(board.dead_clblack(), 3);
     EXPECT_EQ(board.board_calc()[4 * 9 + 1], Black);

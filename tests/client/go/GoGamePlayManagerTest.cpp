@@ -40,11 +40,10 @@ public:
 
 // A play room's board of 9 lines; the own colour and handicap are the test's.
 struct PlayBoard {
-    explicit PlayBoard(int ownColour = Black, int handicap = 0, int komi = 0) : view(9)
-    {
+    explicit PlayBoard(int ownColour = Black, int handicap = 0, int komi = 0) : view(9) {
         view.manager.reset();
-        auto m = std::make_unique<M>(&view.panel, view.mix, 9,
-                                     TKXGoShowServices{view.lang, view.boxes, view.sound}, room);
+        auto m =
+            std::make_unique<M>(&view.panel, view.mix, 9, TKXGoShowServices{view.lang, view.boxes, view.sound}, room);
         manager = m.get();
         view.manager = std::move(m);
         manager->Room_ID = 27;
@@ -58,8 +57,7 @@ struct PlayBoard {
         view.flush();
     }
     // Plays alternate moves, own ones by click and the opponent's from the net.
-    void play(const std::vector<QPoint>& points)
-    {
+    void play(const std::vector<QPoint>& points) {
         for (const QPoint& p : points) {
             if (manager->Game_Turn)
                 manager->on_BoardClick(p, Qt::LeftButton);
@@ -77,8 +75,7 @@ struct PlayBoard {
 
 }  // namespace
 
-TEST(GoGamePlayManager, AClickPlaysTheOwnMoveAndSendsIt)
-{
+TEST(GoGamePlayManager, AClickPlaysTheOwnMoveAndSendsIt) {
     PlayBoard b(Black);
     ASSERT_EQ(b.manager->Now_Mod, M::kModPlaying);
     ASSERT_TRUE(b.manager->Game_Turn);
@@ -102,8 +99,7 @@ TEST(GoGamePlayManager, AClickPlaysTheOwnMoveAndSendsIt)
     EXPECT_EQ(b.room.sent.size(), 1) << "a received move is not sent back";
 }
 
-TEST(GoGamePlayManager, HostileOrIllegalMovesAreRefusedAndChangeNothing)
-{
+TEST(GoGamePlayManager, HostileOrIllegalMovesAreRefusedAndChangeNothing) {
     PlayBoard b(White);  // black, the opponent, moves first
     b.play({{4, 4}, {3, 4}});
     ASSERT_FALSE(b.manager->Game_Turn);
@@ -112,7 +108,7 @@ TEST(GoGamePlayManager, HostileOrIllegalMovesAreRefusedAndChangeNothing)
         const char* why;
     } rows[] = {
         {9, 0, Black, "off the board"},  {-1, 3, Black, "off the board"}, {0, 100000, Black, "off the board"},
-        {0, 0, White, "the own colour"}, {0, 0, 3, "no colour"},         {0, 0, -1, "no colour"},
+        {0, 0, White, "the own colour"}, {0, 0, 3, "no colour"},          {0, 0, -1, "no colour"},
         {4, 4, Black, "occupied"},
     };
     const auto notices = b.room.notices.size();
@@ -131,8 +127,7 @@ TEST(GoGamePlayManager, HostileOrIllegalMovesAreRefusedAndChangeNothing)
     EXPECT_EQ(b.room.notices.size(), notices + 1);
 }
 
-TEST(GoGamePlayManager, CapturesAndKo)
-{
+TEST(GoGamePlayManager, CapturesAndKo) {
     PlayBoard b(Black);
     // White's corner move captures (1,0); black may not retake at once (ko).
     b.play({{1, 0}, {2, 0}, {0, 1}, {1, 1}, {8, 8}, {0, 0}});
@@ -152,8 +147,7 @@ TEST(GoGamePlayManager, CapturesAndKo)
     EXPECT_FALSE(b.manager->Game_Turn);
 }
 
-TEST(GoGamePlayManager, HandicapStartsWithWhite)
-{
+TEST(GoGamePlayManager, HandicapStartsWithWhite) {
     PlayBoard b(White, 4);
     EXPECT_TRUE(b.manager->Game_Turn);
     EXPECT_FALSE(b.manager->Is_BlackTurn);
@@ -162,8 +156,7 @@ TEST(GoGamePlayManager, HandicapStartsWithWhite)
     EXPECT_EQ(b.room.sent.last().fields[1], QStringLiteral("2"));
 }
 
-TEST(GoGamePlayManager, PassesAndTakeBacks)
-{
+TEST(GoGamePlayManager, PassesAndTakeBacks) {
     PlayBoard b(Black);
     b.view.mix.WAVEHANDLE_PASS = "pass";
     EXPECT_EQ(b.manager->game_PassOne(true), -1) << "the opponent cannot pass on the own turn";
@@ -191,8 +184,7 @@ TEST(GoGamePlayManager, PassesAndTakeBacks)
     EXPECT_EQ(b.manager->Now_Mod, M::kModPlaying);
 }
 
-TEST(GoGamePlayManager, ADisconnectedOpponentHoldsTheBoard)
-{
+TEST(GoGamePlayManager, ADisconnectedOpponentHoldsTheBoard) {
     PlayBoard b(Black);
     b.manager->IS_INDISCONT = true;
     b.manager->on_BoardClick({4, 4}, Qt::LeftButton);
@@ -202,8 +194,7 @@ TEST(GoGamePlayManager, ADisconnectedOpponentHoldsTheBoard)
     EXPECT_FALSE(b.manager->IS_INDISCONT);
 }
 
-TEST(GoGamePlayManager, ARecordFromTheWireIsCheckedBeforeItIsPlayed)
-{
+TEST(GoGamePlayManager, ARecordFromTheWireIsCheckedBeforeItIsPlayed) {
     PlayBoard b(Black);
     const QList<TKXGoStone> good = {{2, 2, Black}, {6, 6, White}, {-1, -1, Black}};
     EXPECT_TRUE(b.manager->ini_StonesInfo(9, 0, good));
@@ -234,8 +225,7 @@ namespace {
 // Black owns columns 0-3 behind a wall on column 4, white columns 6-8 behind
 // a wall on column 5; a white stone sits in black's area and a black stone in
 // white's.
-void playWalls(PlayBoard& b)
-{
+void playWalls(PlayBoard& b) {
     std::vector<QPoint> moves;
     for (int y = 0; y < 9; ++y) {
         moves.push_back({4, y});
@@ -248,8 +238,7 @@ void playWalls(PlayBoard& b)
 
 }  // namespace
 
-TEST(GoGamePlayManager, MarkingDeadGroupsAndSharedPoints)
-{
+TEST(GoGamePlayManager, MarkingDeadGroupsAndSharedPoints) {
     PlayBoard b(Black);
     playWalls(b);
     b.manager->set_ModeSingleCalc();
@@ -296,8 +285,7 @@ TEST(GoGamePlayManager, MarkingDeadGroupsAndSharedPoints)
     EXPECT_EQ(b.manager->game_NetmarkDead(1, 1, White), -1) << "outside counting";
 }
 
-TEST(GoGamePlayManager, CountingIsDrawnOnTheBoard)
-{
+TEST(GoGamePlayManager, CountingIsDrawnOnTheBoard) {
     PlayBoard b(Black);
     playWalls(b);
     b.manager->set_ModeSingleCalc();
@@ -319,8 +307,7 @@ TEST(GoGamePlayManager, CountingIsDrawnOnTheBoard)
         << "the orange round mark of a shared point";
 }
 
-TEST(GoGamePlayManager, ScoreOfACount)
-{
+TEST(GoGamePlayManager, ScoreOfACount) {
     // After the walls and both dead stones: black 9 live stones, 35 empty
     // points and 1 dead white stone; white 9 live stones, 26 empty points and
     // 1 dead black stone; nothing captured during play; half the board 40.5.
@@ -344,14 +331,12 @@ TEST(GoGamePlayManager, ScoreOfACount)
         b.manager->set_ModeSingleCalc();
         b.manager->game_markDead(7, 4);
         b.manager->game_NetmarkDead(1, 1, White);
-        for (int k = 0; k < row.shared; ++k)
-            ASSERT_EQ(b.manager->game_markDBLive(0, k), 1);
+        for (int k = 0; k < row.shared; ++k) ASSERT_EQ(b.manager->game_markDBLive(0, k), 1);
         EXPECT_EQ(b.manager->game_calcResult(), row.expected) << row.why;
     }
 }
 
-TEST(GoGamePlayManager, CursorAndCoordinateHint)
-{
+TEST(GoGamePlayManager, CursorAndCoordinateHint) {
     PlayBoard b(Black);
     b.play({{4, 4}});
     using Cursor = M::BoardCursor;
@@ -361,10 +346,8 @@ TEST(GoGamePlayManager, CursorAndCoordinateHint)
         QPoint p;
         Cursor expected;
     } rows[] = {
-        {M::kModPlaying, true, {2, 2}, Cursor::BlackStone},
-        {M::kModPlaying, true, {4, 4}, Cursor::Stop},  // occupied
-        {M::kModPlaying, false, {2, 2}, Cursor::Stop},
-        {M::kModCounting, true, {2, 2}, Cursor::Standard},
+        {M::kModPlaying, true, {2, 2}, Cursor::BlackStone}, {M::kModPlaying, true, {4, 4}, Cursor::Stop},  // occupied
+        {M::kModPlaying, false, {2, 2}, Cursor::Stop},      {M::kModCounting, true, {2, 2}, Cursor::Standard},
         {M::kModPlaying, true, {-1, -1}, Cursor::Stop},  // off the board
     };
     for (const auto& row : rows) {
@@ -384,8 +367,7 @@ TEST(GoGamePlayManager, CursorAndCoordinateHint)
     EXPECT_FALSE(b.manager->Label_Hint().isVisible());
 }
 
-TEST(GoGamePlayManager, WatchingFollowsTheGame)
-{
+TEST(GoGamePlayManager, WatchingFollowsTheGame) {
     PlayBoard b(Black);
     b.manager->set_MNGType(M::kMngLookOn);
     b.manager->Now_Mod = M::kModWatching;
@@ -421,8 +403,7 @@ TEST(GoGamePlayManager, WatchingFollowsTheGame)
 namespace {
 
 // A finished game's record: a setup stone, a label and five moves (the fourth a pass).
-void fillRecord(TKXGoSGFInfo& record)
-{
+void fillRecord(TKXGoSGFInfo& record) {
     record.initial_sgf();
     record.game_road = 9;
     record.add_stones = {{2, 2, Black}};
@@ -430,18 +411,15 @@ void fillRecord(TKXGoSGFInfo& record)
     record.stone_id = {{6, 2, White}, {2, 6, Black}, {6, 6, White}, {-1, -1, Black}, {4, 4, White}};
 }
 
-QList<qint32> ids(const QList<Sent>& sent)
-{
+QList<qint32> ids(const QList<Sent>& sent) {
     QList<qint32> out;
-    for (const Sent& s : sent)
-        out.append(s.id);
+    for (const Sent& s : sent) out.append(s.id);
     return out;
 }
 
 }  // namespace
 
-TEST(GoGamePlayManager, ReviewBrowsesTheRecord)
-{
+TEST(GoGamePlayManager, ReviewBrowsesTheRecord) {
     PlayBoard b(Black);
     b.manager->game_Over();
     EXPECT_FALSE(b.manager->set_ToDiscuss()) << "a record without moves";
@@ -489,8 +467,7 @@ TEST(GoGamePlayManager, ReviewBrowsesTheRecord)
     EXPECT_EQ(ids(b.room.sent), QList<qint32>({2307, 2305}));
 }
 
-TEST(GoGamePlayManager, DiscussionTrialStonesAndLabels)
-{
+TEST(GoGamePlayManager, DiscussionTrialStonesAndLabels) {
     PlayBoard b(Black);
     b.manager->game_Over();
     fillRecord(b.manager->SGF_Info());
@@ -511,16 +488,14 @@ TEST(GoGamePlayManager, DiscussionTrialStonesAndLabels)
     EXPECT_EQ(b.manager->Play_Index, 2);
     EXPECT_EQ(b.manager->go_Pres(true), 1);
     EXPECT_EQ(b.stone(1, 1), Empty);
-    EXPECT_EQ(b.room.sent, QList<Sent>({{2309, {"27"}},
-                                        {2311, {"27", "1", "7", "7"}},
-                                        {2311, {"27", "2", "1", "1"}},
-                                        {2303, {"27"}}}));
+    EXPECT_EQ(
+        b.room.sent,
+        QList<Sent>({{2309, {"27"}}, {2311, {"27", "1", "7", "7"}}, {2311, {"27", "2", "1", "1"}}, {2303, {"27"}}}));
 
     // Labels "1" .. "9", then none until the label mode is chosen again.
     b.room.sent.clear();
     b.manager->set_MarkMode(M::kMarkNumbers);
-    for (int x = 0; x < 9; ++x)
-        b.manager->on_BoardClick({x, 8}, Qt::LeftButton);
+    for (int x = 0; x < 9; ++x) b.manager->on_BoardClick({x, 8}, Qt::LeftButton);
     b.manager->on_BoardClick({8, 7}, Qt::LeftButton);
     EXPECT_EQ(b.manager->St_Marks.size(), 9);
     EXPECT_EQ(b.manager->St_Marks.last().adchr, QChar(u'9'));

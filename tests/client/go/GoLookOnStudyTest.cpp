@@ -47,7 +47,8 @@ QList<TKXGoStone> fiveMoves() {
 struct StudyBoard {
     explicit StudyBoard(Engine engine = Engine::None) : view(9, {520, 500}, engine) {
         view.manager.reset();
-        auto m = std::make_unique<M>(&view.panel, view.mix, TKXGoShowServices{view.lang, view.boxes, view.sound}, &sink);
+        auto m =
+            std::make_unique<M>(&view.panel, view.mix, TKXGoShowServices{view.lang, view.boxes, view.sound}, &sink);
         board = m.get();
         view.manager = std::move(m);
         board->Room_ID = 31;

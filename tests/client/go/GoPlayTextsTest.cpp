@@ -105,7 +105,8 @@ TEST(GoPlayTexts, ResultTextsCodesPicturesAndAnimations) {
     };
     for (const Case& c : cases) {
         const bool ownBlack = !c.ownWhite;
-        EXPECT_EQ(t.get_GameOverString(c.code, c.id, QStringLiteral("7.5"), c.ownWhite, true), QString::fromUtf8(c.text))
+        EXPECT_EQ(t.get_GameOverString(c.code, c.id, QStringLiteral("7.5"), c.ownWhite, true),
+                  QString::fromUtf8(c.text))
             << c.code << ' ' << c.id;
         EXPECT_EQ(TKXGoPlayTexts::get_GameOverStringForSGF(c.code, c.id, QStringLiteral("7.5"), ownBlack),
                   QString::fromLatin1(c.sgf))
@@ -116,7 +117,8 @@ TEST(GoPlayTexts, ResultTextsCodesPicturesAndAnimations) {
     // A Chinese-language client writes the margin as a phrase; unreadable reads as 0.
     const KeyTexts chn(true);
     const TKXGoPlayTexts tc(chn);
-    EXPECT_EQ(tc.get_GameOverString(6, 1, QStringLiteral("3.75"), false, true), QStringLiteral("<MSG_BLACKWIN> : 3又3/4子"));
+    EXPECT_EQ(tc.get_GameOverString(6, 1, QStringLiteral("3.75"), false, true),
+              QStringLiteral("<MSG_BLACKWIN> : 3又3/4子"));
     EXPECT_EQ(tc.get_GameOverString(6, 1, QStringLiteral("x"), false, true), QStringLiteral("<MSG_BLACKWIN> : "));
     EXPECT_EQ(tc.get_GameOverString(6, 1, QStringLiteral("5"), false, false),
               QStringLiteral("<MSG_BLACKWIN> : 5<MSG_GAMEOVERJPN>"));

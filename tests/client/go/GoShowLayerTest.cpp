@@ -15,8 +15,7 @@ using gocolour::Black;
 using gocolour::White;
 
 // The pixel where the lines of a point cross.
-QPoint crossing(const TKXGoShowLayerCtrl& painter, int x, int y)
-{
+QPoint crossing(const TKXGoShowLayerCtrl& painter, int x, int y) {
     const QRect cell = painter.cell_Rect(x, y);
     return {cell.left() + cell.width() / 2, cell.top() + cell.height() / 2};
 }
@@ -31,21 +30,17 @@ struct LayoutCase {
 
 }  // namespace
 
-TEST(GoShowLayer, LaysTheBoardOutAsAWholeNumberOfCellsBesideTheRightReserve)
-{
+TEST(GoShowLayer, LaysTheBoardOutAsAWholeNumberOfCellsBesideTheRightReserve) {
     const LayoutCase cases[] = {
         // side = min(h - 3, w - 20); cell = (side - 2m) / road; left = (w + 1 - 20 - W) / 2; top = (h - W) / 2
-        {{400, 400}, 19, false, 19, {4, 13, 373, 373}},
-        {{400, 400}, 19, true, 17, {5, 14, 371, 371}},
-        {{520, 500}, 9, false, 53, {6, 5, 489, 489}},
-        {{300, 700}, 13, true, 17, {6, 215, 269, 269}},
+        {{400, 400}, 19, false, 19, {4, 13, 373, 373}},  {{400, 400}, 19, true, 17, {5, 14, 371, 371}},
+        {{520, 500}, 9, false, 53, {6, 5, 489, 489}},    {{300, 700}, 13, true, 17, {6, 215, 269, 269}},
         {{900, 480}, 19, false, 24, {206, 6, 468, 468}},
     };
     for (const LayoutCase& c : cases) {
         BoardView view(c.road, c.panel);
         TKXGoShowLayerCtrl& painter = view.manager->Ctrl_Show();
-        if (c.coordinates)
-            view.manager->draw_boardcod();
+        if (c.coordinates) view.manager->draw_boardcod();
         EXPECT_EQ(painter.cell_Size(), c.cell) << c.panel.width() << "x" << c.panel.height() << " road " << c.road;
         EXPECT_EQ(painter.board_Bounds(), c.bounds) << c.panel.width() << "x" << c.panel.height();
         for (QWidget* layer : {&painter.ctl_marks(), &painter.ctl_rctmarks(), &painter.ctl_codlayer()})
@@ -54,8 +49,7 @@ TEST(GoShowLayer, LaysTheBoardOutAsAWholeNumberOfCellsBesideTheRightReserve)
     }
 }
 
-TEST(GoShowLayer, CoordinateToggleTwiceRestoresTheMarginAndCell)
-{
+TEST(GoShowLayer, CoordinateToggleTwiceRestoresTheMarginAndCell) {
     BoardView view(19);
     TKXGoShowLayerCtrl& painter = view.manager->Ctrl_Show();
     const int cell = painter.cell_Size();
@@ -67,8 +61,7 @@ TEST(GoShowLayer, CoordinateToggleTwiceRestoresTheMarginAndCell)
     EXPECT_EQ(painter.cell_Size(), cell);
 }
 
-TEST(GoShowLayer, SmallBoardHasAThinMarginAndNoShadows)
-{
+TEST(GoShowLayer, SmallBoardHasAThinMarginAndNoShadows) {
     BoardView view(19, {300, 300});
     TKXGoShowLayerCtrl small(&view.panel, view.mix, 19, true);
     EXPECT_EQ(small.board_presize(), 3);
@@ -80,16 +73,15 @@ TEST(GoShowLayer, SmallBoardHasAThinMarginAndNoShadows)
     EXPECT_EQ(small.board_presize(), 6) << "the toggle sets 24 only from 6";
 }
 
-TEST(GoShowLayer, StarPointsByBoardSize)
-{
+TEST(GoShowLayer, StarPointsByBoardSize) {
     struct Case {
         int road;
         QPoint point;
         bool star;
     };
-    const Case cases[] = {{19, {3, 3}, true},  {19, {9, 9}, true},   {19, {15, 3}, true}, {19, {4, 4}, false},
-                          {13, {6, 6}, true},  {13, {3, 9}, true},   {9, {2, 2}, true},   {9, {6, 2}, true},
-                          {9, {4, 4}, false},  {15, {3, 3}, false},  {15, {7, 7}, false}};
+    const Case cases[] = {{19, {3, 3}, true}, {19, {9, 9}, true},  {19, {15, 3}, true}, {19, {4, 4}, false},
+                          {13, {6, 6}, true}, {13, {3, 9}, true},  {9, {2, 2}, true},   {9, {6, 2}, true},
+                          {9, {4, 4}, false}, {15, {3, 3}, false}, {15, {7, 7}, false}};
     BoardView view(19);
     const TKXGoShowLayerCtrl& painter = view.manager->Ctrl_Show();
     for (const Case& c : cases) {
@@ -101,15 +93,13 @@ TEST(GoShowLayer, StarPointsByBoardSize)
     }
 }
 
-TEST(GoShowLayer, ASkinPictureUpTo400PixelsIsTiledAWiderOneStretched)
-{
+TEST(GoShowLayer, ASkinPictureUpTo400PixelsIsTiledAWiderOneStretched) {
     for (const int width : {400, 401}) {
         BoardView view(9, {620, 600});
         QImage picture(width, 400, QImage::Format_RGB32);
         picture.fill(QColor(200, 40, 40));
         for (int y = 0; y < 400; ++y)
-            for (int x = width / 2; x < width; ++x)
-                picture.setPixel(x, y, qRgb(40, 40, 200));
+            for (int x = width / 2; x < width; ++x) picture.setPixel(x, y, qRgb(40, 40, 200));
         view.mix.img_showbg = picture;
         view.manager->reset_GoImg(view.mix);
         const TKXGoShowLayerCtrl& painter = view.manager->Ctrl_Show();
@@ -125,8 +115,7 @@ TEST(GoShowLayer, ASkinPictureUpTo400PixelsIsTiledAWiderOneStretched)
     }
 }
 
-TEST(GoShowLayer, StonesAreRoundWithTheBoardShowingInTheCellCorners)
-{
+TEST(GoShowLayer, StonesAreRoundWithTheBoardShowingInTheCellCorners) {
     BoardView view(19);
     TKXGoShowLayerCtrl& painter = view.manager->Ctrl_Show();
     view.manager->add_BoardStone(4, 4, Black);
@@ -148,8 +137,7 @@ TEST(GoShowLayer, StonesAreRoundWithTheBoardShowingInTheCellCorners)
     }
 }
 
-TEST(GoShowLayer, MoveNumbersAreReadableOnBothColoursAndTheLastIsRed)
-{
+TEST(GoShowLayer, MoveNumbersAreReadableOnBothColoursAndTheLastIsRed) {
     BoardView view(19);
     TKXGoShowLayerCtrl& painter = view.manager->Ctrl_Show();
     view.manager->add_BoardStone(3, 3, Black);
@@ -170,8 +158,7 @@ TEST(GoShowLayer, MoveNumbersAreReadableOnBothColoursAndTheLastIsRed)
     EXPECT_GE(painter.addchrt_FontSize(), painter.num_FontSize(9));
 }
 
-TEST(GoShowLayer, LastMoveTriangleIsRedOnBlackAndBlueOnWhite)
-{
+TEST(GoShowLayer, LastMoveTriangleIsRedOnBlackAndBlueOnWhite) {
     BoardView view(13);
     TKXGoShowLayerCtrl& painter = view.manager->Ctrl_Show();
     painter.Draw_PloyMark(2, 2, Black);
@@ -186,8 +173,7 @@ TEST(GoShowLayer, LastMoveTriangleIsRedOnBlackAndBlueOnWhite)
     EXPECT_EQ(qAlpha(marks.pixel(c.x() - 2, c.y() - 2)), 0);
 }
 
-TEST(GoShowLayer, SquareRoundAndLetterMarksStayInTheirCellAndClear)
-{
+TEST(GoShowLayer, SquareRoundAndLetterMarksStayInTheirCellAndClear) {
     BoardView view(9);
     TKXGoShowLayerCtrl& painter = view.manager->Ctrl_Show();
     painter.Draw_RectMark(1, 1, Black);
@@ -209,8 +195,7 @@ TEST(GoShowLayer, SquareRoundAndLetterMarksStayInTheirCellAndClear)
     EXPECT_EQ(countPixels(painter.marks_Picture(), painter.cell_Rect(4, 1), &isRed), 0);
 }
 
-TEST(GoShowLayer, RemovingAStoneRestoresTheCleanBoardUnderItAndItsShadow)
-{
+TEST(GoShowLayer, RemovingAStoneRestoresTheCleanBoardUnderItAndItsShadow) {
     BoardView view(19);
     TKXGoShowLayerCtrl& painter = view.manager->Ctrl_Show();
     const QImage clean = painter.stones_Picture().copy();
@@ -221,8 +206,7 @@ TEST(GoShowLayer, RemovingAStoneRestoresTheCleanBoardUnderItAndItsShadow)
     EXPECT_EQ(painter.stones_Picture(), clean);
 }
 
-TEST(GoShowLayer, MouseCursorStyles)
-{
+TEST(GoShowLayer, MouseCursorStyles) {
     BoardView view(19);
     TKXGoShowLayerCtrl& painter = view.manager->Ctrl_Show();
     const QRect cell = painter.cell_Rect(5, 5);

@@ -18,27 +18,21 @@ using gocolour::Empty;
 using gocolour::White;
 
 // Rows are y from the top, columns x from the left: 'X' black, 'O' white.
-void setUp(TKXGoShowManager& manager, const std::vector<const char*>& rows)
-{
+void setUp(TKXGoShowManager& manager, const std::vector<const char*>& rows) {
     for (int y = 0; y < int(rows.size()); ++y)
         for (int x = 0; rows[size_t(y)][x] != '\0'; ++x) {
             const char c = rows[size_t(y)][x];
-            if (c == 'X' || c == 'O')
-                manager.add_BoardStone(x, y, c == 'X' ? Black : White);
+            if (c == 'X' || c == 'O') manager.add_BoardStone(x, y, c == 'X' ? Black : White);
         }
 }
 
-bool anyPixel(QRgb p)
-{
-    return qAlpha(p) > 0;
-}
+bool anyPixel(QRgb p) { return qAlpha(p) > 0; }
 
 }  // namespace
 
 // ---- pixels to points ----
 
-TEST(GoShowManager, PixelsToPointsAtEverySizeAndZoom)
-{
+TEST(GoShowManager, PixelsToPointsAtEverySizeAndZoom) {
     struct Zoom {
         QSize panel;
         bool coordinates;
@@ -50,12 +44,12 @@ TEST(GoShowManager, PixelsToPointsAtEverySizeAndZoom)
         view.manager->game_resetRoad(road);
         for (const Zoom& zoom : zooms) {
             view.panel.resize(zoom.panel);
-            if (painter.is_drawcod() != zoom.coordinates)
-                view.manager->draw_boardcod();
+            if (painter.is_drawcod() != zoom.coordinates) view.manager->draw_boardcod();
             const int m = painter.board_presize();
             const int w = painter.board_Width();
             const int cell = painter.cell_Size();
-            const QString where = QStringLiteral("%1 lines in %2x%3").arg(road).arg(zoom.panel.width()).arg(zoom.panel.height());
+            const QString where =
+                QStringLiteral("%1 lines in %2x%3").arg(road).arg(zoom.panel.width()).arg(zoom.panel.height());
             ASSERT_EQ(w, cell * road + 2 * m) << where.toStdString();
             // Every pixel inside the grid belongs to the point whose cell holds it.
             for (int y = m + 1; y < w - m; ++y)
@@ -74,8 +68,7 @@ TEST(GoShowManager, PixelsToPointsAtEverySizeAndZoom)
     }
 }
 
-TEST(GoShowManager, ClickInCentreTakesOnlyTheMiddleHalfOfACell)
-{
+TEST(GoShowManager, ClickInCentreTakesOnlyTheMiddleHalfOfACell) {
     BoardView view(19, {520, 500});
     const TKXGoShowLayerCtrl& painter = view.manager->Ctrl_Show();
     view.manager->Is_MouseCrt = true;
@@ -95,22 +88,14 @@ TEST(GoShowManager, ClickInCentreTakesOnlyTheMiddleHalfOfACell)
 
 // ---- playing stones ----
 
-TEST(GoShowManager, CapturesPlayOneSoundChosenByTheCount)
-{
+TEST(GoShowManager, CapturesPlayOneSoundChosenByTheCount) {
     BoardView view(9);
     TKXGoShowManager& manager = *view.manager;
     view.mix.WAVEHANDLE_GO = "go";
     view.mix.WAVEHANDLE_EATONE = "one";
     view.mix.WAVEHANDLE_EATMORE = "more";
-    setUp(manager, {".OX......",
-                    "OX.......",
-                    "X........",
-                    ".........",
-                    ".........",
-                    ".........",
-                    "OOOX.....",
-                    "XXX......",
-                    "........."});
+    setUp(manager, {".OX......", "OX.......", "X........", ".........", ".........", ".........", "OOOX.....",
+                    "XXX......", "........."});
     EXPECT_EQ(manager.game_StepOne(4, 4, Black), 1);
     EXPECT_EQ(manager.game_StepOne(0, 0, Black), 1) << "captures (1,0) and (0,1)";
     EXPECT_EQ(manager.game_StepOne(3, 5, White), 1);
@@ -128,8 +113,7 @@ TEST(GoShowManager, CapturesPlayOneSoundChosenByTheCount)
     EXPECT_EQ(manager.Logic_Board().get_StoneColor(7, 8), Empty);
 }
 
-TEST(GoShowManager, ARefusedMoveDrawsAndSoundsNothing)
-{
+TEST(GoShowManager, ARefusedMoveDrawsAndSoundsNothing) {
     BoardView view(9);
     TKXGoShowManager& manager = *view.manager;
     setUp(manager, {".X", "X."});
@@ -149,8 +133,7 @@ TEST(GoShowManager, ARefusedMoveDrawsAndSoundsNothing)
     EXPECT_TRUE(view.sound.played.isEmpty()) << "sound off";
 }
 
-TEST(GoShowManager, LastMoveMarksFollowTheMarkingMode)
-{
+TEST(GoShowManager, LastMoveMarksFollowTheMarkingMode) {
     BoardView view(13);
     TKXGoShowManager& manager = *view.manager;
     const TKXGoShowLayerCtrl& painter = manager.Ctrl_Show();
@@ -192,8 +175,7 @@ TEST(GoShowManager, LastMoveMarksFollowTheMarkingMode)
     EXPECT_GT(marks(2, 12, &isRed), 10) << "the triangle on black";
 }
 
-TEST(GoShowManager, OneMoveRepaintsOnlyTheCellsItTouches)
-{
+TEST(GoShowManager, OneMoveRepaintsOnlyTheCellsItTouches) {
     BoardView view(19, {640, 620});
     TKXGoShowManager& manager = *view.manager;
     const TKXGoShowLayerCtrl& painter = manager.Ctrl_Show();
@@ -227,21 +209,19 @@ TEST(GoShowManager, OneMoveRepaintsOnlyTheCellsItTouches)
         ASSERT_EQ(manager.game_StepOne(c.move.x(), c.move.y(), c.colour), 1);
         view.flush();
         QRegion allowed = touched({c.move, c.previous});
-        for (const QPoint& p : c.alsoAllowed)
-            allowed += touched({p});
+        for (const QPoint& p : c.alsoAllowed) allowed += touched({p});
         EXPECT_TRUE(recorder.painted.intersects(painter.cell_Rect(c.move.x(), c.move.y())));
         EXPECT_TRUE(recorder.painted.intersects(painter.cell_Rect(c.previous.x(), c.previous.y())))
             << "the previous number turns to the normal colour";
         EXPECT_EQ(recorder.painted.subtracted(allowed), QRegion())
-            << "move " << c.move.x() << "," << c.move.y() << " repainted "
-            << recorder.painted.boundingRect().width() << "x" << recorder.painted.boundingRect().height();
+            << "move " << c.move.x() << "," << c.move.y() << " repainted " << recorder.painted.boundingRect().width()
+            << "x" << recorder.painted.boundingRect().height();
     }
 }
 
 // ---- handicap ----
 
-TEST(GoShowManager, HandicapStonesInPlacingOrder)
-{
+TEST(GoShowManager, HandicapStonesInPlacingOrder) {
     using P = QList<QPoint>;
     const struct {
         int count;
@@ -282,8 +262,7 @@ TEST(GoShowManager, HandicapStonesInPlacingOrder)
 
 // ---- territory estimate ----
 
-TEST(GoShowManager, EstimateCountsTerritoryDeadStonesAndPrisoners)
-{
+TEST(GoShowManager, EstimateCountsTerritoryDeadStonesAndPrisoners) {
     // Owner maps by hand: dead stones count for the area's owner twice, once as
     // their point and once as prisoners, and prisoners from play count once.
     TKXGoBoard board(9);
@@ -301,8 +280,7 @@ TEST(GoShowManager, EstimateCountsTerritoryDeadStonesAndPrisoners)
         for (int y = 0; y < 9; ++y)
             owners[at(x, y)] = 1;  // columns 0-4: black's, 45 points with 2 black stones and 1 white
     for (int y = 5; y < 9; ++y)
-        for (int x = 6; x < 9; ++x)
-            owners[at(x, y)] = -1;  // 12 points of white's with one white and one black stone
+        for (int x = 6; x < 9; ++x) owners[at(x, y)] = -1;  // 12 points of white's with one white and one black stone
     const TKXGoOrbitCounts counts = TKXGoShowManager::count_Orbit(board, owners);
     EXPECT_EQ(counts.dead_white, 1);
     EXPECT_EQ(counts.dead_black, 1);
@@ -317,8 +295,7 @@ TEST(GoShowManager, EstimateCountsTerritoryDeadStonesAndPrisoners)
     EXPECT_EQ(none.toList(), QList<int>({0, 0, 81, 0, 0, 0}));
 }
 
-TEST(GoShowManager, EstimateFromTheEngineIsDrawnAsSquares)
-{
+TEST(GoShowManager, EstimateFromTheEngineIsDrawnAsSquares) {
     BoardView view(9, {520, 500}, Engine::Fake);
     TKXGoShowManager& manager = *view.manager;
     // The stand-in engine answers the stones as owners and the last point as white's.
@@ -345,8 +322,7 @@ TEST(GoShowManager, EstimateFromTheEngineIsDrawnAsSquares)
     EXPECT_EQ(countPixels(painter.rctmarks_Picture(), painter.rctmarks_Picture().rect(), &anyPixel), 0);
 }
 
-TEST(GoShowManager, AFailedEstimateShowsAMessageAndKeepsTheShownOne)
-{
+TEST(GoShowManager, AFailedEstimateShowsAMessageAndKeepsTheShownOne) {
     BoardView view(9, {520, 500}, Engine::Fake);
     TKXGoShowManager& manager = *view.manager;
     setUp(manager, {"X", "", "", "...O"});
@@ -371,8 +347,7 @@ TEST(GoShowManager, AFailedEstimateShowsAMessageAndKeepsTheShownOne)
     EXPECT_TRUE(fresh.manager->BK_Oribt().isEmpty());
 }
 
-TEST(GoShowManager, ResizingTheParentLaysOutAndRepaintsTheStones)
-{
+TEST(GoShowManager, ResizingTheParentLaysOutAndRepaintsTheStones) {
     BoardView view(19, {400, 400});
     TKXGoShowManager& manager = *view.manager;
     playSgf(manager, {"pd", "dp", "pq"});
@@ -385,8 +360,7 @@ TEST(GoShowManager, ResizingTheParentLaysOutAndRepaintsTheStones)
     EXPECT_GT(countPixels(painter.marks_Picture(), painter.cell_Rect(15, 16), &isRed), 10) << "and the last move";
 }
 
-TEST(GoShowManager, TheCursorFollowsTheMouseInTheColourToMove)
-{
+TEST(GoShowManager, TheCursorFollowsTheMouseInTheColourToMove) {
     BoardView view(9);
     TKXGoShowManager& manager = *view.manager;
     const TKXGoShowLayerCtrl& painter = manager.Ctrl_Show();

@@ -23,8 +23,7 @@ struct SkinPictures {
     QImage board, black, white;
 };
 
-const SkinPictures& skinPictures()
-{
+const SkinPictures& skinPictures() {
     static const SkinPictures pictures = [] {
         ViewHost host(Engine::None);
         const QDir built(QStringLiteral(MBNQ_PROGRAM_FOLDER));
@@ -40,31 +39,25 @@ const SkinPictures& skinPictures()
 
 }  // namespace
 
-ViewHost::ViewHost(Engine engine)
-{
+ViewHost::ViewHost(Engine engine) {
     const QString engineFile = engine == Engine::Fake        ? QStringLiteral(MBNQ_FAKE_ENGINE)
                                : engine == Engine::Influence ? QStringLiteral(MBNQ_INFLUENCE_ENGINE)
                                                              : QString();
-    if (!engineFile.isEmpty())
-        QFile::copy(engineFile, QDir(dir.path()).filePath(QStringLiteral("libNuvrad.so")));
+    if (!engineFile.isEmpty()) QFile::copy(engineFile, QDir(dir.path()).filePath(QStringLiteral("libNuvrad.so")));
 }
 
-PaintRecorder::PaintRecorder(const TKXGoShowLayerCtrl& painter)
-{
-    for (QWidget* layer : {&painter.ctl_stones(), &painter.ctl_marks(), &painter.ctl_rctmarks(),
-                           &painter.ctl_codlayer()})
+PaintRecorder::PaintRecorder(const TKXGoShowLayerCtrl& painter) {
+    for (QWidget* layer :
+         {&painter.ctl_stones(), &painter.ctl_marks(), &painter.ctl_rctmarks(), &painter.ctl_codlayer()})
         layer->installEventFilter(this);
 }
 
-bool PaintRecorder::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Paint)
-        painted += static_cast<QPaintEvent*>(event)->region();
+bool PaintRecorder::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
     return QObject::eventFilter(watched, event);
 }
 
-BoardView::BoardView(int road, QSize panelSize, Engine engine, int shadow) : host(engine), mix(host)
-{
+BoardView::BoardView(int road, QSize panelSize, Engine engine, int shadow) : host(engine), mix(host) {
     const SkinPictures& skin = skinPictures();
     mix.img_showbg = skin.board;
     mix.img_showbkstone = skin.black;
@@ -75,19 +68,16 @@ BoardView::BoardView(int road, QSize panelSize, Engine engine, int shadow) : hos
     panel.resize(panelSize);
     manager = std::make_unique<TKXGoShowManager>(&panel, mix, road, TKXGoShowServices{lang, boxes, sound});
     panel.show();
-    if (!QTest::qWaitForWindowExposed(&panel))
-        qWarning("the board panel was not exposed");
+    if (!QTest::qWaitForWindowExposed(&panel)) qWarning("the board panel was not exposed");
     flush();
 }
 
-void BoardView::flush()
-{
+void BoardView::flush() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
 }
 
-QImage BoardView::screenshot(const QString& name)
-{
+QImage BoardView::screenshot(const QString& name) {
     flush();
     const QImage image = panel.grab().toImage();
     QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
@@ -95,46 +85,30 @@ QImage BoardView::screenshot(const QString& name)
     return image;
 }
 
-void playSgf(TKXGoShowManager& manager, const QStringList& points)
-{
+void playSgf(TKXGoShowManager& manager, const QStringList& points) {
     int colour = gocolour::Black;
     for (const QString& p : points) {
-        if (p.size() != 2)
-            continue;
+        if (p.size() != 2) continue;
         if (manager.game_StepOne(p[0].unicode() - 'a', p[1].unicode() - 'a', colour) > 0)
             colour = gocolour::opposite(colour);
     }
     manager.Is_BlackTurn = colour == gocolour::Black;
 }
 
-bool isDark(QRgb pixel)
-{
-    return qAlpha(pixel) > 200 && qGray(pixel) < 70;
-}
+bool isDark(QRgb pixel) { return qAlpha(pixel) > 200 && qGray(pixel) < 70; }
 
-bool isLight(QRgb pixel)
-{
-    return qAlpha(pixel) > 200 && qGray(pixel) > 190;
-}
+bool isLight(QRgb pixel) { return qAlpha(pixel) > 200 && qGray(pixel) > 190; }
 
-bool isRed(QRgb pixel)
-{
-    return qAlpha(pixel) > 150 && qRed(pixel) > 150 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
-}
+bool isRed(QRgb pixel) { return qAlpha(pixel) > 150 && qRed(pixel) > 150 && qGreen(pixel) < 90 && qBlue(pixel) < 90; }
 
-bool isBlue(QRgb pixel)
-{
-    return qAlpha(pixel) > 150 && qBlue(pixel) > 150 && qRed(pixel) < 90 && qGreen(pixel) < 90;
-}
+bool isBlue(QRgb pixel) { return qAlpha(pixel) > 150 && qBlue(pixel) > 150 && qRed(pixel) < 90 && qGreen(pixel) < 90; }
 
-int countPixels(const QImage& image, const QRect& rect, bool (*test)(QRgb))
-{
+int countPixels(const QImage& image, const QRect& rect, bool (*test)(QRgb)) {
     const QImage plain = image.convertToFormat(QImage::Format_ARGB32);
     int n = 0;
     const QRect inside = rect.intersected(plain.rect());
     for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            n += test(plain.pixel(x, y)) ? 1 : 0;
+        for (int x = inside.left(); x <= inside.right(); ++x) n += test(plain.pixel(x, y)) ? 1 : 0;
     return n;
 }
 

@@ -21,8 +21,7 @@ namespace goview {
 
 class RecordingBoxes final : public TKXQueryBoxes {
 public:
-    int ask(const TKXQueryRequest& request) override
-    {
+    int ask(const TKXQueryRequest& request) override {
         asked.append(request);
         return answer;
     }

@@ -32,8 +32,8 @@ struct ContestBoard {
     // ussts 1 black, 2 white, -1 a watcher; manager: the own user is one.
     explicit ContestBoard(int ussts, bool manager = false) : view(19) {
         view.manager.reset();
-        auto m = std::make_unique<M>(&view.panel, view.mix, 19, TKXGoShowServices{view.lang, view.boxes, view.sound},
-                                     room);
+        auto m =
+            std::make_unique<M>(&view.panel, view.mix, 19, TKXGoShowServices{view.lang, view.boxes, view.sound}, room);
         manager_ = m.get();
         view.manager = std::move(m);
         manager_->Room_ID = 700;
@@ -100,7 +100,8 @@ TEST(GoZKCntGmMng, ADelayedWatcherCannotBrowseIntoTheHiddenMoves) {
     b.mng().go_Start();
     b.mng().go_Pres();
     EXPECT_EQ(b.mng().UsLkOn_Md, M::kFollow) << "ten moves or fewer: no step back";
-    for (int i = 8; i < 16; ++i) EXPECT_EQ(b.mng().game_GoStone(i / 2, i % 2 == 0 ? 0 : 18, i % 2 == 0 ? Black : White), 1);
+    for (int i = 8; i < 16; ++i)
+        EXPECT_EQ(b.mng().game_GoStone(i / 2, i % 2 == 0 ? 0 : 18, i % 2 == 0 ? Black : White), 1);
     EXPECT_EQ(b.stones(), 6);
     b.mng().go_Pres5();
     EXPECT_EQ(b.stones(), 1);

@@ -24,18 +24,17 @@ using namespace ichess;
 QString valueText(const TKXGONETSERObject* value) {
     if (!value) return QStringLiteral("<none>");
     switch (value->get_Type()) {
-        case SER_TAG_INTEGER: return QString::number(static_cast<const TKXGONETSERIntegerObject*>(value)->get_Value());
-        case SER_TAG_STRING: return u'"' + static_cast<const TKXGONETSERStringObject*>(value)->get_Value() + u'"';
-        case SER_TAG_BOOLEAN:
-            return static_cast<const TKXGONETSERBooleanObject*>(value)->get_Value() ? "true" : "false";
-        case SER_TAG_NULL: return QStringLiteral("null");
-        case SER_TAG_SEQUENCE: {
-            const auto* seq = static_cast<const TKXGONETSERSequenceObject*>(value);
-            QStringList items;
-            for (int i = 0; i < seq->count(); ++i) items.append(valueText(seq->at(i)));
-            return u'[' + items.join(QStringLiteral(", ")) + u']';
-        }
-        default: return QStringLiteral("<tag %1>").arg(value->get_Type());
+    case SER_TAG_INTEGER: return QString::number(static_cast<const TKXGONETSERIntegerObject*>(value)->get_Value());
+    case SER_TAG_STRING: return u'"' + static_cast<const TKXGONETSERStringObject*>(value)->get_Value() + u'"';
+    case SER_TAG_BOOLEAN: return static_cast<const TKXGONETSERBooleanObject*>(value)->get_Value() ? "true" : "false";
+    case SER_TAG_NULL: return QStringLiteral("null");
+    case SER_TAG_SEQUENCE: {
+        const auto* seq = static_cast<const TKXGONETSERSequenceObject*>(value);
+        QStringList items;
+        for (int i = 0; i < seq->count(); ++i) items.append(valueText(seq->at(i)));
+        return u'[' + items.join(QStringLiteral(", ")) + u']';
+    }
+    default: return QStringLiteral("<tag %1>").arg(value->get_Type());
     }
 }
 

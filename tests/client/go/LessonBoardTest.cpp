@@ -44,8 +44,7 @@ public:
 // the teacher sends is repeated on the attendee's board as its room does.
 class LessonBoardTest : public ::testing::Test {
 protected:
-    LessonBoardTest() : view(19), attendeeView(19)
-    {
+    LessonBoardTest() : view(19), attendeeView(19) {
         view.manager.reset();
         auto t = std::make_unique<TKXGoStudyRMMng>(&view.panel, view.mix, 19,
                                                    TKXGoShowServices{view.lang, view.boxes, view.sound}, room);
@@ -62,8 +61,7 @@ protected:
     }
 
     // Repeats what the teacher sent since the last call on the attendee's board.
-    void relay()
-    {
+    void relay() {
         for (; relayed < room.sent.size(); ++relayed) {
             const Sent& s = room.sent[relayed];
             const auto arg = [&](int i) { return s.fields.value(i).toInt(); };
@@ -90,8 +88,7 @@ protected:
     }
 
     // Both boards hold the same stones, mode, record position and labels.
-    void expectSameBoards(const char* step)
-    {
+    void expectSameBoards(const char* step) {
         relay();
         SCOPED_TRACE(step);
         ASSERT_EQ(attendee->Go_Road(), teacher->Go_Road());
@@ -107,8 +104,7 @@ protected:
                     << x << "," << y;
     }
     int stonesOn(const M& m) const { return int(m.Logic_Board().get_NowBoardStones().size()); }
-    QList<qint32> sentIds(qsizetype from = 0) const
-    {
+    QList<qint32> sentIds(qsizetype from = 0) const {
         QList<qint32> ids;
         for (qsizetype i = from; i < room.sent.size(); ++i) ids << room.sent[i].id;
         return ids;
@@ -122,8 +118,7 @@ protected:
     qsizetype relayed = 0;
 };
 
-TEST_F(LessonBoardTest, AFreeBoardLessonWithStudyReachesTheAttendee)
-{
+TEST_F(LessonBoardTest, AFreeBoardLessonWithStudyReachesTheAttendee) {
     EXPECT_EQ(teacher->Now_Mod, M::kModFree);
     teacher->place_Stone(3, 3, Black, true);
     teacher->place_Stone(15, 15, White, true);
@@ -166,8 +161,7 @@ TEST_F(LessonBoardTest, AFreeBoardLessonWithStudyReachesTheAttendee)
     EXPECT_EQ(sentIds(again), (QList<qint32>{M::kTrsClearSgf}));
 }
 
-TEST_F(LessonBoardTest, ARecordWithSetUpIsReadStepByStepOnBothBoards)
-{
+TEST_F(LessonBoardTest, ARecordWithSetUpIsReadStepByStepOnBothBoards) {
     ASSERT_EQ(teacher->load_SGFObject(nullptr), -1);
     TKXGoSGFInfo record;
     ASSERT_EQ(record.loadFromString(kSetUpRecord, false, view.lang), 1);
@@ -222,8 +216,7 @@ TEST_F(LessonBoardTest, ARecordWithSetUpIsReadStepByStepOnBothBoards)
     EXPECT_EQ(teacher->St_Index(), 3);
 }
 
-TEST_F(LessonBoardTest, RecordNavigationEdges)
-{
+TEST_F(LessonBoardTest, RecordNavigationEdges) {
     ASSERT_EQ(attendee->load_SGFString(kPlainRecord), 1);
     EXPECT_EQ(attendee->go_ToNum(0), 0);
     EXPECT_EQ(attendee->go_ToNum(-1), 0);
@@ -243,8 +236,7 @@ TEST_F(LessonBoardTest, RecordNavigationEdges)
     EXPECT_EQ(attendee->Mark_Last, style);
 }
 
-TEST_F(LessonBoardTest, LabelsRunOutAndRestartWithTheTool)
-{
+TEST_F(LessonBoardTest, LabelsRunOutAndRestartWithTheTool) {
     teacher->set_MarkMode(TKXGoStudyRMMng::kMarkNumber);
     int placed = 0;
     for (int i = 0; i < 10; ++i) placed += teacher->add_Label(i, 0);
@@ -255,8 +247,7 @@ TEST_F(LessonBoardTest, LabelsRunOutAndRestartWithTheTool)
     EXPECT_EQ(room.sent.last(), (Sent{M::kTrsMark, {"12", "1", "0", "5"}}));
 }
 
-TEST_F(LessonBoardTest, AStoneClearsTheLabelsFirst)
-{
+TEST_F(LessonBoardTest, AStoneClearsTheLabelsFirst) {
     teacher->set_MarkMode(TKXGoStudyRMMng::kMarkLetter);
     teacher->add_Label(4, 4);
     teacher->set_MarkMode(TKXGoStudyRMMng::kMarkBlack);
@@ -267,8 +258,7 @@ TEST_F(LessonBoardTest, AStoneClearsTheLabelsFirst)
     expectSameBoards("labels cleared");
 }
 
-TEST_F(LessonBoardTest, AnUnreadableRecordClearsTheBoardAndTellsTheUser)
-{
+TEST_F(LessonBoardTest, AnUnreadableRecordClearsTheBoardAndTellsTheUser) {
     teacher->place_Stone(3, 3, Black, true);
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("broken.sgf"));
@@ -284,8 +274,7 @@ TEST_F(LessonBoardTest, AnUnreadableRecordClearsTheBoardAndTellsTheUser)
     EXPECT_EQ(sentIds(), (QList<qint32>{M::kTrsStone}));
 }
 
-TEST_F(LessonBoardTest, TheSnapshotSetUpRebuildsARunningStudy)
-{
+TEST_F(LessonBoardTest, TheSnapshotSetUpRebuildsARunningStudy) {
     const QList<TKXGoStone> stones{{3, 3, Black}, {15, 15, White}, {15, 3, Black}};
     const QList<TKXGoStone> study{{2, 15, White}, {3, 15, Black}};
     attendee->ini_AllMng(M::kModFreeStudy, QString(), 0, stones, study, {{9, 9, u'A', -1}}, {{1, 1, u'1', -1}});

@@ -78,8 +78,8 @@ TEST(LessonRecorder, ALessonIsWrittenAndReadBack) {
     EXPECT_FALSE(rec.is_inrecing());
 
     const Recorded r = readBack(path);
-    EXPECT_EQ(r.units, (QList<std::pair<qint32, qint32>>{{0, R::GoIniA}, {25, R::GoStone}, {25, R::GoClrMark},
-                                                          {26, R::GoShowTxt}}));
+    EXPECT_EQ(r.units, (QList<std::pair<qint32, qint32>>{
+                           {0, R::GoIniA}, {25, R::GoStone}, {25, R::GoClrMark}, {26, R::GoShowTxt}}));
     EXPECT_EQ(r.sound, block + block);
     EXPECT_EQ(r.seconds, 2);
 }
@@ -110,7 +110,8 @@ TEST(LessonRecorder, TheSnapshotFollowsTheBoardMode) {
 
 TEST(LessonRecorder, NamesAreMadeSafeAndTheSoundBufferNeverOverflows) {
     const QTemporaryDir dir;
-    const QString path = TKXSclLessonRecorder::lessonPath(dir.path(), QStringLiteral("../../etc/passwd"), QStringLiteral("sgd"));
+    const QString path =
+        TKXSclLessonRecorder::lessonPath(dir.path(), QStringLiteral("../../etc/passwd"), QStringLiteral("sgd"));
     EXPECT_TRUE(path.startsWith(dir.filePath(QStringLiteral("self/"))));
     EXPECT_FALSE(path.mid(dir.filePath(QStringLiteral("self/")).size()).contains(u'/'));
     EXPECT_TRUE(TKXSclLessonRecorder::lessonPath(dir.path(), QStringLiteral("  "), QStringLiteral("sgd")).isEmpty());
@@ -122,8 +123,8 @@ TEST(LessonRecorder, ASavedAsNameGetsTheLessonExtension) {
     const struct {
         const char* chosen;
         const char* expected;
-    } cases[] = {{"/a/第一课", "/a/第一课.cgd"}, {"/a/l.cgd", "/a/l.cgd"}, {"/a/l.CGD", "/a/l.CGD"},
-                 {"/a/l.v2", "/a/l.v2.cgd"},   {"/a/l.sgd", "/a/l.sgd.cgd"}, {"", ""}};
+    } cases[] = {{"/a/第一课", "/a/第一课.cgd"}, {"/a/l.cgd", "/a/l.cgd"},     {"/a/l.CGD", "/a/l.CGD"},
+                 {"/a/l.v2", "/a/l.v2.cgd"},     {"/a/l.sgd", "/a/l.sgd.cgd"}, {"", ""}};
     for (const auto& c : cases)
         EXPECT_EQ(TKXSclLessonRecorder::withExtension(QString::fromUtf8(c.chosen), QStringLiteral("cgd")),
                   QString::fromUtf8(c.expected))

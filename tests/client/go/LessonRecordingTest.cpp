@@ -46,7 +46,12 @@ TEST(LessonRecording, BuildsTheUnitLayout) {
 
     const QByteArray frames = frame("first") + frame("") + frame("third");
     const QByteArray unit = inflated(R::crt_OrvanRecData(2, "abcdef", frames, 754, 3));
-    EXPECT_EQ(unit, QByteArray("\x02\x00\x00\x00\x03" "abc" "\x01\x33\x2D\x27" "\x00\x00\x02\xF2", 16) + frames);
+    EXPECT_EQ(unit, QByteArray("\x02\x00\x00\x00\x03"
+                               "abc"
+                               "\x01\x33\x2D\x27"
+                               "\x00\x00\x02\xF2",
+                               16) +
+                        frames);
     int sound = 0;
     EXPECT_EQ(R::checkDataType(unit, sound), 2);
     EXPECT_EQ(sound, R::SoundIlbcNew);

@@ -19,8 +19,7 @@ using namespace goview;
 
 namespace {
 
-TKXUiFonts chineseFonts()
-{
+TKXUiFonts chineseFonts() {
     QFont font(QStringLiteral("Noto Sans CJK SC"));
     font.setPixelSize(13);
     return {{font, 0}, {font, 0}, {font, 0}};
@@ -38,9 +37,7 @@ struct Dialog {
                 {QStringLiteral("MSG_WHITEPRE"), QStringLiteral("白棋领先")},
                 {QStringLiteral("MSG_GAMEOVERJPN"), QStringLiteral("目")}}),
           ctx{lang, chineseFonts(), {}, {}, {}, spfdws_stretch, {}, 0},
-          dialog(ctx)
-    {
-    }
+          dialog(ctx) {}
     platform::MapLanguageTexts lang;
     TKXUiContext ctx;
     TDialogOrbitJudgeShow dialog;
@@ -48,8 +45,7 @@ struct Dialog {
 
 }  // namespace
 
-TEST(OrbitJudgeDialog, ShowsScoresCapturesAndTheLead)
-{
+TEST(OrbitJudgeDialog, ShowsScoresCapturesAndTheLead) {
     Dialog d;
     TDialogOrbitJudgeShow& dialog = d.dialog;
     EXPECT_EQ(dialog.Label_BKSC->text(), QStringLiteral("0"));
@@ -76,8 +72,7 @@ TEST(OrbitJudgeDialog, ShowsScoresCapturesAndTheLead)
             << label->objectName().toStdString();
 }
 
-TEST(OrbitJudgeDialog, FilledFromTheEngineNeverFromAFailure)
-{
+TEST(OrbitJudgeDialog, FilledFromTheEngineNeverFromAFailure) {
     BoardView view(9, {520, 500}, Engine::Fake);
     Dialog d;
     TDialogOrbitJudgeShow& dialog = d.dialog;
@@ -97,8 +92,7 @@ TEST(OrbitJudgeDialog, FilledFromTheEngineNeverFromAFailure)
     EXPECT_EQ(view.boxes.asked.size(), 1);
 }
 
-TEST(OrbitJudgeDialog, ClosingTellsTheRoomOnce)
-{
+TEST(OrbitJudgeDialog, ClosingTellsTheRoomOnce) {
     QWidget room;
     room.resize(800, 600);
     Dialog d;

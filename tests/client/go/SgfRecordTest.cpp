@@ -21,20 +21,34 @@ using gocolour::Black;
 using gocolour::White;
 
 const platform::MapLanguageTexts& texts() {
-    static const platform::MapLanguageTexts map{
-        {"GAME_RES_BKW", "Black wins by %S1%%S2%"}, {"GAME_RES_WTW", "White wins by %S1%%S2%"},
-        {"MSG_GAMEOVERCHN", " stones"},            {"MSG_GAMEOVERJPN", " points"},
-        {"MSG_CHNRESHALF", " and a half"},         {"MSG_CHNRESPREOVER", " and "},
-        {"MSG_GAMESTANDOFF", "Draw"},              {"MSG_BLACKTIMERWIN", "Black wins on time"},
-        {"GAME_RES_NOUSE", "No result"},           {"APP_LV", "1"},
-        {"ERR_NOSGFINFOTOSAVE", "Nothing to save"}, {"CAP_SGFCAP", "Go records"},
-        {"MSG_GAMEOVER", "Game over"},             {"MSG_BLACKWIN", "Black wins by "},
-        {"MSG_BLACKLOSS", "Black loses by "},      {"MSG_BLACKWINJPN", "Black wins by %1% points"},
-        {"MSG_BLACKLOSSJPN", "Black loses by %1% points"}, {"MSG_GMOVESC_WW", "White wins, escape"},
-        {"CAP_RULE_CHN", "Chinese rule"},          {"CAP_BLACK", "Black"}, {"CAP_WHITE", "White"},
-        {"CAP_SGFDATE", "Date"},                   {"GAME_RANDOM", "Even"}, {"CAP_SGFCOUNT", "Moves"},
-        {"CAP_SGFRESULT", "Result"},               {"GAME_TPCONT", "Contest"},
-        {"GAME_LMTMCAP", "%S1% minutes"},          {"GAME_LMSCSCTCAP", "%S1% seconds x %S2%"}};
+    static const platform::MapLanguageTexts map{{"GAME_RES_BKW", "Black wins by %S1%%S2%"},
+                                                {"GAME_RES_WTW", "White wins by %S1%%S2%"},
+                                                {"MSG_GAMEOVERCHN", " stones"},
+                                                {"MSG_GAMEOVERJPN", " points"},
+                                                {"MSG_CHNRESHALF", " and a half"},
+                                                {"MSG_CHNRESPREOVER", " and "},
+                                                {"MSG_GAMESTANDOFF", "Draw"},
+                                                {"MSG_BLACKTIMERWIN", "Black wins on time"},
+                                                {"GAME_RES_NOUSE", "No result"},
+                                                {"APP_LV", "1"},
+                                                {"ERR_NOSGFINFOTOSAVE", "Nothing to save"},
+                                                {"CAP_SGFCAP", "Go records"},
+                                                {"MSG_GAMEOVER", "Game over"},
+                                                {"MSG_BLACKWIN", "Black wins by "},
+                                                {"MSG_BLACKLOSS", "Black loses by "},
+                                                {"MSG_BLACKWINJPN", "Black wins by %1% points"},
+                                                {"MSG_BLACKLOSSJPN", "Black loses by %1% points"},
+                                                {"MSG_GMOVESC_WW", "White wins, escape"},
+                                                {"CAP_RULE_CHN", "Chinese rule"},
+                                                {"CAP_BLACK", "Black"},
+                                                {"CAP_WHITE", "White"},
+                                                {"CAP_SGFDATE", "Date"},
+                                                {"GAME_RANDOM", "Even"},
+                                                {"CAP_SGFCOUNT", "Moves"},
+                                                {"CAP_SGFRESULT", "Result"},
+                                                {"GAME_TPCONT", "Contest"},
+                                                {"GAME_LMTMCAP", "%S1% minutes"},
+                                                {"GAME_LMSCSCTCAP", "%S1% seconds x %S2%"}};
     return map;
 }
 
@@ -109,10 +123,10 @@ TEST(SgfRecord, RoundTripsOurOwnRecords) {
     EXPECT_EQ(back.add_stones, record.add_stones);
     EXPECT_EQ(back.yield_stones, record.yield_stones);
     EXPECT_EQ(back.add_marks, record.add_marks);
-    for (auto field : {&TKXGoSGFInfo::game_name, &TKXGoSGFInfo::game_datetime, &TKXGoSGFInfo::game_rule,
-                       &TKXGoSGFInfo::game_black, &TKXGoSGFInfo::game_blacklevel, &TKXGoSGFInfo::game_white,
-                       &TKXGoSGFInfo::game_whitelevel, &TKXGoSGFInfo::game_timelimit, &TKXGoSGFInfo::game_bgmode,
-                       &TKXGoSGFInfo::game_location})
+    for (auto field :
+         {&TKXGoSGFInfo::game_name, &TKXGoSGFInfo::game_datetime, &TKXGoSGFInfo::game_rule, &TKXGoSGFInfo::game_black,
+          &TKXGoSGFInfo::game_blacklevel, &TKXGoSGFInfo::game_white, &TKXGoSGFInfo::game_whitelevel,
+          &TKXGoSGFInfo::game_timelimit, &TKXGoSGFInfo::game_bgmode, &TKXGoSGFInfo::game_location})
         EXPECT_EQ(back.*field, record.*field);
     EXPECT_EQ(back.game_result, "Black wins by 3 stones and a half") << "read results become captions";
 }
@@ -201,11 +215,12 @@ TEST(SgfRecord, SmallFilesNeedNoBufferOfTheWholeCap) {
 }
 
 TEST(SgfRecord, RefusesMalformedAndUnsupportedRecordsWholly) {
-    const char* const bad[] = {
-        "(;SZ[21];B[aa])", "(;SZ[7];B[aa])", "(;SZ[x];B[aa])", "(;SZ[19:13];B[aa])", "(;GM[2];B[aa])",
-        "(;HA[two];B[aa])", "(;SZ[19];B[pd]", "(;SZ[19];B[pd)", "(;SZ[19];B[pd]]))", "(;SZ[9];B[jj])",
-        "(;SZ[19];B[aa]W[bb])", "(;SZ[19]()B[aa])", "(;SZ[19](;B[aa]);W[bb])", "(;SZ[19];B[aa];AB[cc])",
-        "(;SZ[19];B[aa]C)", "(;SZ[9]AB[aa:zz];B[aa])", "no record at all", "(;SZ[9]LB[zz:A];B[aa])"};
+    const char* const bad[] = {"(;SZ[21];B[aa])",         "(;SZ[7];B[aa])",         "(;SZ[x];B[aa])",
+                               "(;SZ[19:13];B[aa])",      "(;GM[2];B[aa])",         "(;HA[two];B[aa])",
+                               "(;SZ[19];B[pd]",          "(;SZ[19];B[pd)",         "(;SZ[19];B[pd]]))",
+                               "(;SZ[9];B[jj])",          "(;SZ[19];B[aa]W[bb])",   "(;SZ[19]()B[aa])",
+                               "(;SZ[19](;B[aa]);W[bb])", "(;SZ[19];B[aa];AB[cc])", "(;SZ[19];B[aa]C)",
+                               "(;SZ[9]AB[aa:zz];B[aa])", "no record at all",       "(;SZ[9]LB[zz:A];B[aa])"};
     for (const char* text : bad) {
         SCOPED_TRACE(text);
         TKXGoSGFInfo record = read("(;SZ[19]PB[old]AB[aa];B[pd];W[dd])");
@@ -310,9 +325,12 @@ TEST(SgfRecord, ReadsTheFilesOfOtherPrograms) {
         int moves;
         const char* black;
     };
-    const FileCase files[] = {{"utf8bom.sgf", 164, "Kitani Minoru"}, {"utf16le.sgf", 164, "Kitani Minoru"},
-                              {"chinese.sgf", 2, "古力"},              {"japanese.sgf", 2, "井山 裕太"},
-                              {"korean.sgf", 2, "이세돌"},              {"complex.sgf", 186, ""},
+    const FileCase files[] = {{"utf8bom.sgf", 164, "Kitani Minoru"},
+                              {"utf16le.sgf", 164, "Kitani Minoru"},
+                              {"chinese.sgf", 2, "古力"},
+                              {"japanese.sgf", 2, "井山 裕太"},
+                              {"korean.sgf", 2, "이세돌"},
+                              {"complex.sgf", 186, ""},
                               {"no-ca.sgf", 7, ""}};
     for (const FileCase& f : files) {
         SCOPED_TRACE(f.file);
@@ -360,11 +378,16 @@ TEST(SgfRecord, SavesUnderASafeNameWithoutReplacingFiles) {
     QString shown, proposed;
     TKXGoSGFInfo empty;
     empty.initial_sgf();
-    EXPECT_FALSE(empty.saveToFileByNODate(root.path(), nullptr, [&](const QString& t) { shown = t; }, texts()));
+    EXPECT_FALSE(empty.saveToFileByNODate(
+        root.path(), nullptr, [&](const QString& t) { shown = t; }, texts()));
     EXPECT_EQ(shown, "Nothing to save");
     const QString chosen = root.filePath("chosen.sgf");
     EXPECT_TRUE(record.saveToFileByNODate(
-        root.path(), [&](const QString&, const QString& name, const QString&) { proposed = name; return chosen; },
+        root.path(),
+        [&](const QString&, const QString& name, const QString&) {
+            proposed = name;
+            return chosen;
+        },
         nullptr, texts()));
     EXPECT_EQ(proposed, "_.._etc_passwdvsb_c_d2026-12-13.sgf");
     EXPECT_TRUE(QFileInfo::exists(chosen));
@@ -446,8 +469,8 @@ TEST(SgfCaptions, ResultsRulesAndDescriptions) {
     record.game_result = "ST";
     record.setStone(TKXGoStone(1, 1, Black));
     EXPECT_EQ(record.get_SGFBaseInfoList(t),
-              (QStringList{"Black: B( 1d )", "White: (  )", "Contest", "Chinese rule", "Date : 2026-12-13 10:00", "Even",
-                           "Moves: 1", "Result: Draw"}));
+              (QStringList{"Black: B( 1d )", "White: (  )", "Contest", "Chinese rule", "Date : 2026-12-13 10:00",
+                           "Even", "Moves: 1", "Result: Draw"}));
     EXPECT_EQ(record.get_SgfDate(), "2026-12-13");
 
     TKXGOGameRuleInfo rule;
@@ -476,8 +499,8 @@ TEST(SgfCaptions, ResultsRulesAndDescriptions) {
 TEST(SgfUnitFile, ReadsUnitsWithOrWithoutAByteOrderMark) {
     const QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString unit =
-        TKXGoSGFInfo::get_SGFToSGFUNStr({QStringLiteral("(;GM[1]SZ[19];B[pd])"), QStringLiteral("(;GM[1]SZ[19];B[dd])")});
+    const QString unit = TKXGoSGFInfo::get_SGFToSGFUNStr(
+        {QStringLiteral("(;GM[1]SZ[19];B[pd])"), QStringLiteral("(;GM[1]SZ[19];B[dd])")});
     const auto write = [&](const QString& name, const QByteArray& bytes) {
         QFile file(dir.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));

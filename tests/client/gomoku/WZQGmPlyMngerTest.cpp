@@ -11,16 +11,14 @@ using namespace wzqview;
 
 namespace {
 
-TKXWZQGmRule rule15()
-{
+TKXWZQGmRule rule15() {
     TKXWZQGmRule rule;
     rule.ini_NGmInfo(2);
     return rule;
 }
 
 // The first user (u1) has laid stones 1 to 3; u2 keeps white.
-void openThree(BoardView& view)
-{
+void openThree(BoardView& view) {
     view.manager->gm_Start(rule15(), QStringLiteral("u1"), QStringLiteral("u2"), false);
     view.click(7, 8);
     view.click(7, 6);
@@ -28,8 +26,7 @@ void openThree(BoardView& view)
 
 }  // namespace
 
-TEST(WZQShowMng, SizesOutsideTheRangeGiveFifteenLines)
-{
+TEST(WZQShowMng, SizesOutsideTheRangeGiveFifteenLines) {
     for (const int road : {8, 26, 9, 25}) {
         BoardView view;
         view.manager->Set_GmRoadSize(road, false);
@@ -38,8 +35,7 @@ TEST(WZQShowMng, SizesOutsideTheRangeGiveFifteenLines)
     }
 }
 
-TEST(WZQShowMng, FirstStoneIsLaidOnlyOnAnEmptyBoard)
-{
+TEST(WZQShowMng, FirstStoneIsLaidOnlyOnAnEmptyBoard) {
     BoardView view;
     view.manager->TKXWZQShowMngSFC::Gm_DoGoFirst();
     view.manager->TKXWZQShowMngSFC::Gm_DoGoFirst();
@@ -48,8 +44,7 @@ TEST(WZQShowMng, FirstStoneIsLaidOnlyOnAnEmptyBoard)
     EXPECT_TRUE(isDark(view.atStone(7, 7)));
 }
 
-TEST(WZQShowMng, ResizingThePanelRedrawsTheStonesAtTheNewSize)
-{
+TEST(WZQShowMng, ResizingThePanelRedrawsTheStonesAtTheNewSize) {
     BoardView view;
     openThree(view);
     view.panel.resize(600, 600);
@@ -62,21 +57,18 @@ TEST(WZQShowMng, ResizingThePanelRedrawsTheStonesAtTheNewSize)
     EXPECT_TRUE(isDark(view.atStone(7, 6)));
 }
 
-TEST(WZQShowMng, MarkModeCyclesBackToTheTriangle)
-{
+TEST(WZQShowMng, MarkModeCyclesBackToTheTriangle) {
     BoardView view;
     openThree(view);
     const TKXWZQPaintCtrl& painter = view.manager->Ctrl_Show();
-    for (int i = 0; i < 3; ++i)
-        view.manager->Do_TrsDwStnMkMode();
+    for (int i = 0; i < 3; ++i) view.manager->Do_TrsDwStnMkMode();
     EXPECT_EQ(view.manager->mark_Mode(), 0);
     const QImage picture = painter.visible_Picture();
     EXPECT_GT(countPixels(picture, painter.stone_Rect(7, 6), isRed), 0);
     EXPECT_EQ(countPixels(picture, painter.stone_Rect(7, 8), isRed), 0);
 }
 
-TEST(WZQGmPlyMnger, OpeningOfTheFirstUserRunsThroughTheZones)
-{
+TEST(WZQGmPlyMnger, OpeningOfTheFirstUserRunsThroughTheZones) {
     BoardView view;
     view.manager->gm_Start(rule15(), QStringLiteral("u1"), QStringLiteral("u2"), false);
     EXPECT_TRUE(view.manager->gm_Turn());
@@ -105,8 +97,7 @@ TEST(WZQGmPlyMnger, OpeningOfTheFirstUserRunsThroughTheZones)
     view.screenshot(QStringLiteral("wzq_play_opening_three"));
 }
 
-TEST(WZQGmPlyMnger, OffersAndTheChoiceBetweenThem)
-{
+TEST(WZQGmPlyMnger, OffersAndTheChoiceBetweenThem) {
     // u2 plays the second user: chooses the colours, lays stone 4 and removes an offer.
     BoardView view(QStringLiteral("u2"));
     view.manager->gm_Start(rule15(), QStringLiteral("u1"), QStringLiteral("u2"), false);
@@ -148,8 +139,7 @@ TEST(WZQGmPlyMnger, OffersAndTheChoiceBetweenThem)
     EXPECT_FALSE(view.manager->gm_Turn());
 }
 
-TEST(WZQGmPlyMnger, SecondOfferEqualToTheFirstIsRefusedAndShowsNoStoneCursor)
-{
+TEST(WZQGmPlyMnger, SecondOfferEqualToTheFirstIsRefusedAndShowsNoStoneCursor) {
     BoardView view;
     openThree(view);
     view.manager->gm_ResetGmUser(QStringLiteral("u1"), QStringLiteral("u2"));
@@ -177,8 +167,7 @@ TEST(WZQGmPlyMnger, SecondOfferEqualToTheFirstIsRefusedAndShowsNoStoneCursor)
     EXPECT_TRUE(view.manager->gm_Turn());
 }
 
-TEST(WZQGmPlyMnger, ClicksDoNothingWhenTheUserMayNotAct)
-{
+TEST(WZQGmPlyMnger, ClicksDoNothingWhenTheUserMayNotAct) {
     BoardView view;
     view.manager->gm_Start(rule15(), QStringLiteral("u1"), QStringLiteral("u2"), false);
     view.manager->set_InDiscont(true);
@@ -199,16 +188,14 @@ TEST(WZQGmPlyMnger, ClicksDoNothingWhenTheUserMayNotAct)
 namespace {
 
 // A restored game after the choice with n moves; u1 black.
-TKXWZQStoneList afterChoice()
-{
-    return {{7, 7, WZQ_BLACK}, {7, 8, WZQ_WHITE}, {7, 6, WZQ_BLACK}, {7, 5, WZQ_WHITE},
+TKXWZQStoneList afterChoice() {
+    return {{7, 7, WZQ_BLACK},   {7, 8, WZQ_WHITE}, {7, 6, WZQ_BLACK},  {7, 5, WZQ_WHITE},
             {10, 10, WZQ_BLACK}, {3, 3, WZQ_WHITE}, {11, 11, WZQ_BLACK}};
 }
 
 }  // namespace
 
-TEST(WZQGmPlyMnger, RestoredPositionGivesTheTurnFromTheCount)
-{
+TEST(WZQGmPlyMnger, RestoredPositionGivesTheTurnFromTheCount) {
     struct TurnCase {
         int n;
         bool chosen;
@@ -216,10 +203,10 @@ TEST(WZQGmPlyMnger, RestoredPositionGivesTheTurnFromTheCount)
         bool blackToMove;
     };
     const TurnCase cases[] = {{1, false, true, false}, {2, false, true, true}, {3, false, false, false},
-                              {4, false, true, true},  {5, false, true, true},  {6, false, false, true},
-                              {5, true, false, false}, {6, true, true, true},   {7, true, false, false}};
-    const TKXWZQStoneList all = {{7, 7, WZQ_BLACK}, {7, 8, WZQ_WHITE}, {7, 6, WZQ_BLACK}, {7, 5, WZQ_WHITE},
-                                 {10, 10, WZQ_BLACK}, {11, 11, WZQ_BLACK}};
+                              {4, false, true, true},  {5, false, true, true}, {6, false, false, true},
+                              {5, true, false, false}, {6, true, true, true},  {7, true, false, false}};
+    const TKXWZQStoneList all = {{7, 7, WZQ_BLACK}, {7, 8, WZQ_WHITE},   {7, 6, WZQ_BLACK},
+                                 {7, 5, WZQ_WHITE}, {10, 10, WZQ_BLACK}, {11, 11, WZQ_BLACK}};
     for (const TurnCase& c : cases) {
         BoardView view;
         TKXWZQStoneList moves = c.chosen ? afterChoice() : all;
@@ -233,8 +220,7 @@ TEST(WZQGmPlyMnger, RestoredPositionGivesTheTurnFromTheCount)
     }
 }
 
-TEST(WZQGmPlyMnger, PassesTakeBacksAndTheirLimits)
-{
+TEST(WZQGmPlyMnger, PassesTakeBacksAndTheirLimits) {
     BoardView view;
     TKXWZQStoneList moves = afterChoice();
     moves.pop_back();
@@ -261,16 +247,14 @@ TEST(WZQGmPlyMnger, PassesTakeBacksAndTheirLimits)
     EXPECT_EQ(view.manager->board().moveCount(), 5);
 }
 
-TEST(WZQGmPlyMnger, OwnPassBeforeTheChoiceIsRefused)
-{
+TEST(WZQGmPlyMnger, OwnPassBeforeTheChoiceIsRefused) {
     BoardView view;
     view.manager->gm_Start(rule15(), QStringLiteral("u1"), QStringLiteral("u2"), false);
     EXPECT_FALSE(view.manager->gm_MSt_Pass());
     EXPECT_EQ(view.manager->record().stone_id.size(), 1u);
 }
 
-TEST(WZQGmPlyMnger, ForbiddenPointsAreReportedOrRefusedAsTheRuleSays)
-{
+TEST(WZQGmPlyMnger, ForbiddenPointsAreReportedOrRefusedAsTheRuleSays) {
     // Black (u1) to play at (7, 9): two open threes, on row 9 and column 7.
     const TKXWZQStoneList moves = {{7, 7, WZQ_BLACK}, {0, 0, WZQ_WHITE}, {6, 9, WZQ_BLACK}, {0, 2, WZQ_WHITE},
                                    {8, 9, WZQ_BLACK}, {0, 4, WZQ_WHITE}, {7, 8, WZQ_BLACK}, {0, 6, WZQ_WHITE}};
@@ -286,8 +270,7 @@ TEST(WZQGmPlyMnger, ForbiddenPointsAreReportedOrRefusedAsTheRuleSays)
     }
 }
 
-TEST(WZQGmPlyMnger, AFiveEndsTheGameAndTheRecordCanBeBrowsed)
-{
+TEST(WZQGmPlyMnger, AFiveEndsTheGameAndTheRecordCanBeBrowsed) {
     BoardView view;
     const TKXWZQStoneList moves = {{7, 7, WZQ_BLACK}, {0, 0, WZQ_WHITE}, {6, 7, WZQ_BLACK}, {0, 2, WZQ_WHITE},
                                    {8, 7, WZQ_BLACK}, {0, 4, WZQ_WHITE}, {9, 7, WZQ_BLACK}, {0, 6, WZQ_WHITE}};
@@ -316,8 +299,7 @@ TEST(WZQGmPlyMnger, AFiveEndsTheGameAndTheRecordCanBeBrowsed)
     EXPECT_TRUE(isDark(view.atStone(10, 7)));
 }
 
-TEST(WZQGmPlyMnger, RecordNavigationWaitsForTheChoice)
-{
+TEST(WZQGmPlyMnger, RecordNavigationWaitsForTheChoice) {
     BoardView view;
     EXPECT_EQ(view.manager->goGmQP_Pres(), 0) << "no game yet";
     openThree(view);
@@ -326,8 +308,7 @@ TEST(WZQGmPlyMnger, RecordNavigationWaitsForTheChoice)
     EXPECT_EQ(view.manager->board().moveCount(), 3);
 }
 
-TEST(WZQGmPlyMnger, WatcherBrowsingBackReceivesMovesIntoTheRecordOnly)
-{
+TEST(WZQGmPlyMnger, WatcherBrowsingBackReceivesMovesIntoTheRecordOnly) {
     BoardView view(QStringLiteral("u9"));
     TKXWZQStoneList moves = afterChoice();
     view.manager->gm_Start(rule15(), QStringLiteral("u1"), QStringLiteral("u2"), true, &moves);
@@ -353,8 +334,7 @@ TEST(WZQGmPlyMnger, WatcherBrowsingBackReceivesMovesIntoTheRecordOnly)
     EXPECT_EQ(view.manager->lookOn_Mode(), TKXWZQGmPlyMnger::kFollowing);
 }
 
-TEST(WZQShowMng, TheBoardPanelMayBeFreedBeforeItsManager)
-{
+TEST(WZQShowMng, TheBoardPanelMayBeFreedBeforeItsManager) {
     BoardView view;
     auto panel = std::make_unique<QWidget>();
     auto manager = std::make_unique<TKXWZQGmPlyMnger>(&view.room, panel.get(), view.mix,
@@ -366,8 +346,7 @@ TEST(WZQShowMng, TheBoardPanelMayBeFreedBeforeItsManager)
     EXPECT_TRUE(layer.isNull());
 }
 
-TEST(WZQGmPlyMnger, StonesOffTheBoardAreNoMoves)
-{
+TEST(WZQGmPlyMnger, StonesOffTheBoardAreNoMoves) {
     BoardView view;
     TKXWZQStoneList moves = afterChoice();
     moves.insert(moves.begin() + 5, TKXWZQStone(20, 3, WZQ_WHITE));  // off a 15-line board
@@ -383,8 +362,7 @@ TEST(WZQGmPlyMnger, StonesOffTheBoardAreNoMoves)
 
 // A received stone must be of the colour to move and, for a watcher browsing
 // back, fit the record's end: such stones change neither board nor record.
-TEST(WZQGmPlyMnger, ReceivedStonesOfTheWrongColourOrOnTakenPointsAreNoMoves)
-{
+TEST(WZQGmPlyMnger, ReceivedStonesOfTheWrongColourOrOnTakenPointsAreNoMoves) {
     struct Case {
         const char* what;
         bool browsing;

@@ -17,21 +17,18 @@ struct LayoutCase {
     QRect bounds;
 };
 
-QImage twoColourPicture(int width)
-{
+QImage twoColourPicture(int width) {
     // Top five rows red, bottom five green.
     QImage picture(width, 10, QImage::Format_ARGB32);
     picture.fill(QColor(200, 0, 0));
     for (int y = 5; y < 10; ++y)
-        for (int x = 0; x < width; ++x)
-            picture.setPixel(x, y, qRgb(0, 200, 0));
+        for (int x = 0; x < width; ++x) picture.setPixel(x, y, qRgb(0, 200, 0));
     return picture;
 }
 
 }  // namespace
 
-TEST(WZQPaintCtrl, LaysTheBoardOutAsWholeCellsCentredInTheParent)
-{
+TEST(WZQPaintCtrl, LaysTheBoardOutAsWholeCellsCentredInTheParent) {
     const LayoutCase cases[] = {
         {{400, 300}, false, 19, {51, 1, 297, 297}},
         {{400, 300}, true, 16, {56, 6, 288, 288}},
@@ -40,8 +37,7 @@ TEST(WZQPaintCtrl, LaysTheBoardOutAsWholeCellsCentredInTheParent)
     for (const LayoutCase& c : cases) {
         BoardView view(QStringLiteral("u1"), c.panel);
         TKXWZQPaintCtrl& painter = view.manager->Ctrl_Show();
-        if (c.coordinates)
-            painter.TrsDraw_boardcod();
+        if (c.coordinates) painter.TrsDraw_boardcod();
         EXPECT_EQ(painter.cell_Size(), c.cell) << c.panel.width() << "x" << c.panel.height();
         EXPECT_EQ(painter.stone_Size(), c.cell - 2);
         for (QWidget* layer : {&painter.ctl_stones(), &painter.ctl_marks(), &painter.ctl_ntrect(),
@@ -52,23 +48,21 @@ TEST(WZQPaintCtrl, LaysTheBoardOutAsWholeCellsCentredInTheParent)
     }
 }
 
-TEST(WZQPaintCtrl, ConvertsPointsAndPixelsBothWays)
-{
+TEST(WZQPaintCtrl, ConvertsPointsAndPixelsBothWays) {
     BoardView view;
     const TKXWZQPaintCtrl& painter = view.manager->Ctrl_Show();
     EXPECT_EQ(painter.Get_PhicsDwPos(0, 0), QPoint(6, 6));
     EXPECT_EQ(painter.Get_PhicsDwPos(14, 2), QPoint(6 + 14 * 19, 6 + 2 * 19));
     EXPECT_EQ(painter.Get_PhicsDwPos(15, 0), QPoint(-1, -1));
     EXPECT_EQ(painter.Get_PhicsDwPos(-1, -1), QPoint(-1, -1));
-    EXPECT_EQ(painter.Get_LogicDwPos(5, 100), QPoint(-1, -1));      // the margin
+    EXPECT_EQ(painter.Get_LogicDwPos(5, 100), QPoint(-1, -1));        // the margin
     EXPECT_EQ(painter.Get_LogicDwPos(100, 297 - 6), QPoint(-1, -1));  // the bottom margin
     EXPECT_EQ(painter.Get_LogicDwPos(6, 6), QPoint(0, 0));
     EXPECT_EQ(painter.Get_LogicDwPos(6 + 19 * 7 + 3, 6 + 19 * 3), QPoint(7, 3));
     EXPECT_EQ(painter.Get_LogicDwPos(297 - 7, 297 - 7), QPoint(14, 14));  // last pixel inside
 }
 
-TEST(WZQPaintCtrl, TilesANarrowBoardPictureAndStretchesAWideOne)
-{
+TEST(WZQPaintCtrl, TilesANarrowBoardPictureAndStretchesAWideOne) {
     // Pixel (4, 106) lies in the margin, clear of frames and grid: with a
     // 10-row picture it is row 6 (green) tiled, row 3.57 (red) stretched.
     for (const int width : {380, 381}) {
@@ -83,8 +77,7 @@ TEST(WZQPaintCtrl, TilesANarrowBoardPictureAndStretchesAWideOne)
     }
 }
 
-TEST(WZQPaintCtrl, DrawsStarPointsOnFifteenLineBoardsOnly)
-{
+TEST(WZQPaintCtrl, DrawsStarPointsOnFifteenLineBoardsOnly) {
     struct StarCase {
         int road;
         QSize panel;
@@ -99,15 +92,13 @@ TEST(WZQPaintCtrl, DrawsStarPointsOnFifteenLineBoardsOnly)
         const TKXWZQPaintCtrl& painter = view.manager->Ctrl_Show();
         const QRect cell = painter.cell_Rect(3, 3);
         const QPoint centre(cell.left() + painter.cell_Size() / 2, cell.top() + painter.cell_Size() / 2);
-        const int dark =
-            countPixels(painter.board_Picture(), QRect(centre.x() - 2, centre.y() - 1, 5, 1), isDark);
+        const int dark = countPixels(painter.board_Picture(), QRect(centre.x() - 2, centre.y() - 1, 5, 1), isDark);
         EXPECT_GE(dark, c.minDark) << c.road << " lines, cell " << painter.cell_Size();
         EXPECT_LE(dark, c.maxDark) << c.road << " lines, cell " << painter.cell_Size();
     }
 }
 
-TEST(WZQPaintCtrl, CoordinatesWriteLettersAboveTheGridAndTheToggleRestoresTheMargin)
-{
+TEST(WZQPaintCtrl, CoordinatesWriteLettersAboveTheGridAndTheToggleRestoresTheMargin) {
     BoardView view;
     TKXWZQPaintCtrl& painter = view.manager->Ctrl_Show();
     const QRect topStrip(24, 6, 240, 14);
@@ -122,8 +113,7 @@ TEST(WZQPaintCtrl, CoordinatesWriteLettersAboveTheGridAndTheToggleRestoresTheMar
     EXPECT_EQ(painter.cell_Size(), 19);
 }
 
-TEST(WZQPaintCtrl, StonesMarksAndNumbersAtThreeSizes)
-{
+TEST(WZQPaintCtrl, StonesMarksAndNumbersAtThreeSizes) {
     struct SizeCase {
         const char* name;
         QSize panel;
@@ -157,8 +147,7 @@ TEST(WZQPaintCtrl, StonesMarksAndNumbersAtThreeSizes)
     }
 }
 
-TEST(WZQPaintCtrl, ClearingAStoneRestoresTheBoardPictureUnderIt)
-{
+TEST(WZQPaintCtrl, ClearingAStoneRestoresTheBoardPictureUnderIt) {
     BoardView view;
     TKXWZQPaintCtrl& painter = view.manager->Ctrl_Show();
     const QRect cell = painter.cell_Rect(3, 4);
@@ -171,8 +160,7 @@ TEST(WZQPaintCtrl, ClearingAStoneRestoresTheBoardPictureUnderIt)
     EXPECT_EQ(painter.stones_Picture().copy(cell), clean);
 }
 
-TEST(WZQPaintCtrl, NoteAreaFramesTheZoneAndMarksItsPoints)
-{
+TEST(WZQPaintCtrl, NoteAreaFramesTheZoneAndMarksItsPoints) {
     BoardView view;
     TKXWZQPaintCtrl& painter = view.manager->Ctrl_Show();
     TKXWZQStoneList points;
@@ -191,8 +179,7 @@ TEST(WZQPaintCtrl, NoteAreaFramesTheZoneAndMarksItsPoints)
     EXPECT_FALSE(painter.ctl_ntrect().isVisible());
 }
 
-TEST(WZQPaintCtrl, HoverMarkersFollowTheSetting)
-{
+TEST(WZQPaintCtrl, HoverMarkersFollowTheSetting) {
     for (const int style : {1, 2, 3}) {
         BoardView view(QStringLiteral("u1"), {400, 300}, Skin::Generated, style);
         const TKXWZQPaintCtrl& painter = view.manager->Ctrl_Show();
@@ -221,8 +208,7 @@ TEST(WZQPaintCtrl, HoverMarkersFollowTheSetting)
     }
 }
 
-TEST(WZQPaintCtrl, SkinWithoutPicturesStillShowsABoardAndStones)
-{
+TEST(WZQPaintCtrl, SkinWithoutPicturesStillShowsABoardAndStones) {
     BoardView view(QStringLiteral("u1"), {400, 300}, Skin::None);
     TKXWZQPaintCtrl& painter = view.manager->Ctrl_Show();
     painter.Draw_Stone(7, 7, WZQ_BLACK, false);

@@ -12,8 +12,8 @@ TEST(WZQRecord, ResultCodes) {
         const char* code;
         int resultClass;
         QString text;
-    } cases[] = {{"wl+", 2, "white wins"}, {"wm-", 1, "black wins"}, {"SJT", 3, ""}, {"REVOKE", 0, ""},
-                 {"XYZ+", 0, "XYZ+"}, {"", 0, ""}};
+    } cases[] = {{"wl+", 2, "white wins"}, {"wm-", 1, "black wins"}, {"SJT", 3, ""},
+                 {"REVOKE", 0, ""},        {"XYZ+", 0, "XYZ+"},      {"", 0, ""}};
     for (const Case& c : cases) {
         EXPECT_EQ(TKXWZQQIPU::get_GameOverItval(c.code), c.resultClass) << c.code;
         EXPECT_EQ(TKXWZQQIPU::get_GameOverString(lang, c.code), c.text) << c.code;

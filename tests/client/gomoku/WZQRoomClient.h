@@ -36,15 +36,13 @@ namespace wzqroom {
 // The program's own language list, so that pictures show the real texts.
 class ListTexts final : public platform::LanguageTexts {
 public:
-    ListTexts()
-    {
+    ListTexts() {
         const QByteArray bytes = testsupport::readFile(testsupport::sourceDir() +
                                                        QStringLiteral("/resources/KXGOL/RCDATA/100-language.txt"));
         for (const QByteArray& line : bytes.split('\n')) {
             const qsizetype eq = line.indexOf('=');
             const QString key = QString::fromUtf8(line.left(eq)).toUpper();
-            if (eq > 0 && !texts_.contains(key))
-                texts_.insert(key, QString::fromUtf8(line.mid(eq + 1)).trimmed());
+            if (eq > 0 && !texts_.contains(key)) texts_.insert(key, QString::fromUtf8(line.mid(eq + 1)).trimmed());
         }
     }
     QString text(const QString& key) const override { return texts_.value(key.toUpper()); }
@@ -57,8 +55,7 @@ private:
 // knows users by id only, so a nickname is the id.
 class OnlineList {
 public:
-    void add(const QString& id, qint32 level = 5)
-    {
+    void add(const QString& id, qint32 level = 5) {
         auto u = std::make_unique<TKXGoUserInfo>();
         u->user_id = id;
         u->user_nickname = id;
@@ -66,8 +63,7 @@ public:
         users[id] = std::move(u);
     }
     void remove(const QString& id) { users.erase(id); }
-    const TKXGoUserInfo* find(const QString& id) const
-    {
+    const TKXGoUserInfo* find(const QString& id) const {
         const auto it = users.find(id);
         return it == users.end() ? nullptr : it->second.get();
     }
@@ -77,11 +73,9 @@ public:
 // Boxes answered at once from a queue of answers (OK when it is empty).
 class AnsweringBoxes final : public TKXQueryBoxes {
 public:
-    int ask(const TKXQueryRequest& request) override
-    {
+    int ask(const TKXQueryRequest& request) override {
         asked << request.text;
-        if (answers.empty())
-            return 1;
+        if (answers.empty()) return 1;
         const int answer = answers.front();
         answers.pop_front();
         return answer;
@@ -102,10 +96,12 @@ class Client final : public NetSender,
                      public TKXWZQRoomHost {
 public:
     Client(const QString& userId, OnlineList& online, platform::ManualClock& clock)
-        : id(userId), mix(resources), online_(online), clock_(clock),
+        : id(userId),
+          mix(resources),
+          online_(online),
+          clock_(clock),
           webMsgs_(TKXWebMsgUtil::Context{lang, QStringLiteral("/"), [](const QString& s) { return s; },
-                                          [](int) { return QString(); }})
-    {
+                                          [](int) { return QString(); }}) {
         wzqview::useGeneratedSkin(mix);
         mix.now_board3d_wzq = 45;
         registerWZQHallMessages(root, bean);
@@ -116,48 +112,45 @@ public:
         });
         window.resize(1000, 700);
     }
-    ~Client() override
-    {
+    ~Client() override {
         room.reset();
         bean.setHost(nullptr);
     }
 
     // Connects to the relay and logs in with the own id.
-    bool logIn(quint16 port)
-    {
+    bool logIn(quint16 port) {
         loggedIn = false;
         socket.connectToHost(QStringLiteral("127.0.0.1"), port);
-        if (!socket.waitForConnected(5000))
-            return false;
+        if (!socket.waitForConnected(5000)) return false;
         net::sendBody(*this, NetSocket::Normal, 1,
                       net::SequenceBuilder().string(id).string("key").boolean(false).build(), 0);
         return QTest::qWaitFor([&] { return loggedIn; }, 5000);
     }
     // The program goes away: its room closes with the connection.
-    void drop()
-    {
+    void drop() {
         room.reset();
         socket.abort();
     }
     // Sends a raw frame, as a hostile or broken client would.
-    bool sendRaw(qint32 op, SerObjectPtr body) { return net::sendBody(*this, NetSocket::Normal, op, std::move(body), 0); }
-    bool waitRoom() { return QTest::qWaitFor([&] { return room != nullptr; }, 5000); }
+    bool sendRaw(qint32 op, SerObjectPtr body) {
+        return net::sendBody(*this, NetSocket::Normal, op, std::move(body), 0);
+    }
+    bool waitRoom() {
+        return QTest::qWaitFor([&] { return room != nullptr; }, 5000);
+    }
     TFmWZQNmGmRm& gm() { return *room; }
     // The game log holds a text.
-    bool logHas(const QString& text) const
-    {
+    bool logHas(const QString& text) const {
         return room && !text.isEmpty() && room->Memo_ResultInfo->toPlainText().contains(text);
     }
     QString t(const char* key) const { return lang.text(QLatin1String(key)); }
 
     // ---- NetSender, ReceiveQueueClient, TransActionHost
-    bool net_SendMsg(NetSocket, const QByteArray& bytes) override
-    {
+    bool net_SendMsg(NetSocket, const QByteArray& bytes) override {
         return socket.state() == QAbstractSocket::ConnectedState && socket.write(bytes) == bytes.size() &&
                socket.flush();
     }
-    void opt_netcommand(const TKXGONETSERMessage& message) override
-    {
+    void opt_netcommand(const TKXGONETSERMessage& message) override {
         ops << message.get_Head_Operation();
         if (message.get_Head_Operation() == 1 && message.get_Msg_Type() == 0) {
             loggedIn = true;
@@ -169,8 +162,7 @@ public:
             const qint32 rmid = r.integer(0);
             const QString usid = r.string(1);
             const QString nick = r.string(2);
-            if (r.ok())
-                bean.dRec_WZQGm_NDisConnect(rmid, usid, nick);
+            if (r.ok()) bean.dRec_WZQGm_NDisConnect(rmid, usid, nick);
             return;
         }
         root.do_ReceiveTrs(message);
@@ -189,23 +181,19 @@ public:
 
     // ---- TKXWZQHandlerHost
     QString ownUserId() const override { return id; }
-    QList<TKXWZQRoomTarget*> roomTabFrames() const override
-    {
+    QList<TKXWZQRoomTarget*> roomTabFrames() const override {
         return room ? QList<TKXWZQRoomTarget*>{room.get()} : QList<TKXWZQRoomTarget*>{};
     }
-    TKXNGmConsultTarget* get_RoomFrame(qint32 rmid) const override
-    {
+    TKXNGmConsultTarget* get_RoomFrame(qint32 rmid) const override {
         return room && room->get_RoomNum() == rmid ? room.get() : nullptr;
     }
     bool activate_RoomTab(qint32 rmid) override { return room && room->get_RoomNum() == rmid; }
     bool can_OpenNewRoom() override { return true; }
-    TKXWZQRoomTarget* add_WZQRoomTab(qint32 rmid) override
-    {
+    TKXWZQRoomTarget* add_WZQRoomTab(qint32 rmid) override {
         room = std::make_unique<TFmWZQNmGmRm>(*this, *this, *this, &window);
         room->set_RoomNum(rmid);
         auto* layout = window.layout();
-        if (!layout)
-            layout = new QHBoxLayout(&window);
+        if (!layout) layout = new QHBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(room.get());
         window.show();
@@ -214,10 +202,8 @@ public:
     void activate_LastTab() override {}
     void dts_NmGmRdyOrCnl(qint32, bool, bool) override {}
     void dRec_GameApply(qint32, const QString& userid) override { bean.dSnd_NGm_ApplyGmRst(0, userid); }
-    void dRec_GameApplyRst(qint32, qint32 rst, const QString& usid, bool) override
-    {
-        if (rst == 0)
-            bean.dSnd_NGm_GmTypeRst(2, usid);
+    void dRec_GameApplyRst(qint32, qint32 rst, const QString& usid, bool) override {
+        if (rst == 0) bean.dSnd_NGm_GmTypeRst(2, usid);
     }
     QString get_ShowChatMsg_New(const QString&, const QString& msg, qint32) const override { return msg; }
     QString get_ShowChatMsg_New(const QString&, qint32, qint32) const override { return {}; }
@@ -238,14 +224,12 @@ public:
     bool show_RoomTips() const override { return false; }
     QStringList room_OpeTips() const override { return {}; }
     QString chat_FontFamily() const override { return {}; }
-    void dSnd_GmRmRl_GmRdyCnl(qint32 rmid, bool isready) override
-    {
+    void dSnd_GmRmRl_GmRdyCnl(qint32 rmid, bool isready) override {
         general << QStringLiteral("121 %1 %2").arg(rmid).arg(isready);
     }
     bool dotrs_SendChatTxtMsg(qint32, const QString&) override { return true; }
     QString get_SysTipsWordCivility() const override { return {}; }
-    void dts_SdHrtBeatWithGmPlay(qint32 rmid, qint32 base, qint32 periods) override
-    {
+    void dts_SdHrtBeatWithGmPlay(qint32 rmid, qint32 base, qint32 periods) override {
         general << QStringLiteral("1953 %1 %2 %3").arg(rmid).arg(base).arg(periods);
     }
     void dSnd_DisConUserOverTime(qint32 rmid) override { general << QStringLiteral("2150 %1").arg(rmid); }
@@ -280,11 +264,9 @@ public:
     bool countdownSilenced() const override { return false; }
     bool overFlash() const override { return false; }
     void hall_UserDelete(const QString& usid) override { online_.remove(usid); }
-    int consult_Dialog(const QString&, const QString&, TKXWZQGmRule& rule, bool fstshow) override
-    {
+    int consult_Dialog(const QString&, const QString&, TKXWZQGmRule& rule, bool fstshow) override {
         consults << fstshow;
-        if (fstshow)
-            rule.set_Rule(&proposal, false);
+        if (fstshow) rule.set_Rule(&proposal, false);
         return 1;
     }
     qint32 choose_GameType(const TKXGoUserInfo&) override { return 2; }

@@ -10,8 +10,7 @@
 
 namespace {
 
-TKXZKNGmConsule times(qint32 base, qint32 seconds, qint32 periods)
-{
+TKXZKNGmConsule times(qint32 base, qint32 seconds, qint32 periods) {
     TKXZKNGmConsule c;
     c.tm_all = base;
     c.tm_sec = seconds;
@@ -21,19 +20,16 @@ TKXZKNGmConsule times(qint32 base, qint32 seconds, qint32 periods)
 
 // Ticks the first clock until it reports the time over; the seconds shown
 // after each tick.
-QList<qint32> runOut(TKXWZQRoomClocks& clocks, int limit = 100)
-{
+QList<qint32> runOut(TKXWZQRoomClocks& clocks, int limit = 100) {
     QList<qint32> shown;
     for (int i = 0; i < limit; ++i) {
-        if (clocks.tick(true).timeOver)
-            return shown;
+        if (clocks.tick(true).timeOver) return shown;
         shown << clocks.shownSeconds(true);
     }
     return shown;
 }
 
-TEST(WZQRoomClocks, BaseTimeThenEachPeriodRunOneTickLongerThanTheirSeconds)
-{
+TEST(WZQRoomClocks, BaseTimeThenEachPeriodRunOneTickLongerThanTheirSeconds) {
     TKXWZQRoomClocks clocks;
     clocks.ini_TmValByCst(times(5, 0, 0));
     EXPECT_EQ(clocks.shownSeconds(true), 5);
@@ -47,8 +43,7 @@ TEST(WZQRoomClocks, BaseTimeThenEachPeriodRunOneTickLongerThanTheirSeconds)
     EXPECT_EQ(clocks.periodsText(false), QStringLiteral("2"));
 }
 
-TEST(WZQRoomClocks, AMoveRefillsAPeriodInUseButNotTheBaseTime)
-{
+TEST(WZQRoomClocks, AMoveRefillsAPeriodInUseButNotTheBaseTime) {
     TKXWZQRoomClocks clocks;
     clocks.ini_TmValByCst(times(10, 30, 3));
     clocks.tick(true);
@@ -61,8 +56,7 @@ TEST(WZQRoomClocks, AMoveRefillsAPeriodInUseButNotTheBaseTime)
     EXPECT_EQ(clocks.clock(true).tm_remscount, 2);
 }
 
-TEST(WZQRoomClocks, ServerValuesAreClampedAndASwapExchangesTheClocks)
-{
+TEST(WZQRoomClocks, ServerValuesAreClampedAndASwapExchangesTheClocks) {
     TKXWZQRoomClocks clocks;
     clocks.ini_TmValByCst(times(600, 30, 3));
     clocks.set_Remaining(true, -50, -7);
@@ -77,28 +71,31 @@ TEST(WZQRoomClocks, ServerValuesAreClampedAndASwapExchangesTheClocks)
     EXPECT_EQ(clocks.clock(false).tm_remall, -1);
 }
 
-TEST(WZQRoomClocks, LabelShowsMinutesAndSeconds)
-{
+TEST(WZQRoomClocks, LabelShowsMinutesAndSeconds) {
     TKXWZQRoomClocks clocks;
     clocks.ini_TmValByCst(times(600, 30, 3));
     // base time while all periods are left, then a period's seconds
-    for (const auto& [seconds, periods, text] :
-         {std::tuple{898, 3, "14:58"}, {59, 3, "00:59"}, {0, 3, "00:00"}, {-1, 3, "00:00"}, {3600, 3, "1:00:00"},
-          {TKXWZQRoomClocks::kMaxSeconds, 3, "99:00:00"}, {25, 2, "25"}, {0, 0, "0"}}) {
+    for (const auto& [seconds, periods, text] : {std::tuple{898, 3, "14:58"},
+                                                 {59, 3, "00:59"},
+                                                 {0, 3, "00:00"},
+                                                 {-1, 3, "00:00"},
+                                                 {3600, 3, "1:00:00"},
+                                                 {TKXWZQRoomClocks::kMaxSeconds, 3, "99:00:00"},
+                                                 {25, 2, "25"},
+                                                 {0, 0, "0"}}) {
         clocks.set_Remaining(true, seconds, periods);
         EXPECT_EQ(clocks.shownText(true), QLatin1String(text)) << seconds << ' ' << periods;
     }
 }
 
-TEST(WZQRoomClocks, CountdownStyleAndCues)
-{
+TEST(WZQRoomClocks, CountdownStyleAndCues) {
     TKXWZQRoomClocks clocks;
     clocks.ini_TmValByCst(times(10, 20, 1));
     EXPECT_FALSE(clocks.countdownStyle(true));
     clocks.tick(true);
     EXPECT_TRUE(clocks.countdownStyle(true));
-    for (const auto& [seconds, cue] : {std::pair{1, 1}, {9, 9}, {10, 10}, {20, 20}, {40, 40}, {0, 0}, {11, 0},
-                                       {50, 0}, {-1, 0}})
+    for (const auto& [seconds, cue] :
+         {std::pair{1, 1}, {9, 9}, {10, 10}, {20, 20}, {40, 40}, {0, 0}, {11, 0}, {50, 0}, {-1, 0}})
         EXPECT_EQ(TKXWZQRoomClocks::cueSeconds(seconds), cue) << seconds;
 }
 

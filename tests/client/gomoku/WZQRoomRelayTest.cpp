@@ -32,13 +32,11 @@ struct Move {
 
 class WZQRoomRelayTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(peer.listen());
         QString error;
         ASSERT_TRUE(peer.loadScript(QString::fromLatin1(kRelayScript), &error)) << error.toStdString();
-        for (const char* id : {"ub", "ua", "uw"})
-            online.add(QLatin1String(id));
+        for (const char* id : {"ub", "ua", "uw"}) online.add(QLatin1String(id));
         owner.proposal.ini_NGmInfo(2);
         owner.proposal.stone_col = kBlack;  // the owner plays black
         owner.proposal.reg_count = 2;
@@ -51,8 +49,7 @@ protected:
 
     // The challenger applies, the owner accepts and proposes, the challenger
     // agrees: both rooms run the game, the owner black.
-    void startGame()
-    {
+    void startGame() {
         challenger.bean.dSnd_NGm_ApplyGm(owner.id);
         ASSERT_TRUE(owner.waitRoom());
         ASSERT_TRUE(challenger.waitRoom());
@@ -64,35 +61,34 @@ protected:
     }
     static bool running(Client& c) { return c.room && c.gm().status() == TFmWZQNmGmRm::kPlaying; }
 
-    static int colourAt(Client& c, int x, int y)
-    {
+    static int colourAt(Client& c, int x, int y) {
         const TKXWZQStone* stone = c.gm().playManager().board().Get_StnInBd(x, y);
         return stone ? stone->p_col : -1;
     }
-    static void click(Client& c, int x, int y)
-    {
+    static void click(Client& c, int x, int y) {
         TKXWZQPaintCtrl& show = c.gm().playManager().Ctrl_Show();
         QTest::mouseClick(&show.ctl_codlayer(), Qt::LeftButton, {}, show.cell_Rect(x, y).center());
     }
     // A click by the mover; true when every given client then shows the
     // stone (or, for a removal, no longer shows it).
-    bool play(Client& mover, Move m, int colour, std::initializer_list<Client*> seeing)
-    {
+    bool play(Client& mover, Move m, int colour, std::initializer_list<Client*> seeing) {
         click(mover, m.x, m.y);
-        return QTest::qWaitFor([&] {
-            for (Client* c : seeing)
-                if (colourAt(*c, m.x, m.y) != colour)
-                    return false;
-            return true;
-        }, 5000);
+        return QTest::qWaitFor(
+            [&] {
+                for (Client* c : seeing)
+                    if (colourAt(*c, m.x, m.y) != colour) return false;
+                return true;
+            },
+            5000);
     }
-    bool movesAre(Client& c, int n) { return QTest::qWaitFor([&] { return c.gm().get_GameStones() == n; }, 5000); }
+    bool movesAre(Client& c, int n) {
+        return QTest::qWaitFor([&] { return c.gm().get_GameStones() == n; }, 5000);
+    }
 
     // The opening up to the eighth stone: black lays three stones, white
     // keeps its colour, black offers two fifth stones, white removes one.
     // Black then holds (7,7), (6,7), (5,7) in a row.
-    void playOpening()
-    {
+    void playOpening() {
         Client& b = owner;
         Client& w = challenger;
         ASSERT_TRUE(play(b, {8, 8}, kWhite, {&b, &w}));
@@ -107,8 +103,7 @@ protected:
         ASSERT_TRUE(play(w, {9, 9}, kWhite, {&b, &w}));
     }
 
-    static void screenshot(Client& c, const char* name)
-    {
+    static void screenshot(Client& c, const char* name) {
         QTest::qWait(50);
         QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
         c.window.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + QLatin1String(name));
@@ -121,8 +116,7 @@ protected:
     Client challenger{QStringLiteral("ua"), online, clock};
 };
 
-TEST_F(WZQRoomRelayTest, TwoClientsPlayThroughTheOpeningToAFiveWhileAWatcherJoins)
-{
+TEST_F(WZQRoomRelayTest, TwoClientsPlayThroughTheOpeningToAFiveWhileAWatcherJoins) {
     startGame();
     Client& b = owner;
     Client& w = challenger;
@@ -158,8 +152,13 @@ TEST_F(WZQRoomRelayTest, TwoClientsPlayThroughTheOpeningToAFiveWhileAWatcherJoin
     EXPECT_EQ(watcher.gm().get_GameStones(), 6);
     EXPECT_EQ(watcher.gm().firstUserId(), b.id);
     EXPECT_EQ(watcher.gm().secondUserId(), w.id);
-    for (const auto& [x, y, colour] : {std::tuple{7, 7, kBlack}, {8, 8, kWhite}, {6, 7, kBlack}, {8, 6, kWhite},
-                                       {5, 7, kBlack}, {9, 9, kWhite}, {2, 12, WZQ_EMPTY}})
+    for (const auto& [x, y, colour] : {std::tuple{7, 7, kBlack},
+                                       {8, 8, kWhite},
+                                       {6, 7, kBlack},
+                                       {8, 6, kWhite},
+                                       {5, 7, kBlack},
+                                       {9, 9, kWhite},
+                                       {2, 12, WZQ_EMPTY}})
         EXPECT_EQ(colourAt(watcher, x, y), colour) << x << "," << y;
     EXPECT_EQ(watcher.gm().get_RoomType(), TKXGoFrameInterface::kRmGameLookOn);
     EXPECT_FALSE(watcher.gm().Btn_ToLoss->isEnabled());
@@ -170,7 +169,8 @@ TEST_F(WZQRoomRelayTest, TwoClientsPlayThroughTheOpeningToAFiveWhileAWatcherJoin
     ASSERT_TRUE(play(b, {3, 7}, kBlack, {&b, &w, &watcher}));
     // The five: black reports it, the server ends the game, all three see it.
     for (Client* c : {&b, &w, &watcher})
-        ASSERT_TRUE(QTest::qWaitFor([&] { return c->gm().status() == TFmWZQNmGmRm::kOver; }, 5000)) << c->id.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c->gm().status() == TFmWZQNmGmRm::kOver; }, 5000))
+            << c->id.toStdString();
     const QString won = b.t("MSG_BLACKWIN");
     ASSERT_FALSE(won.isEmpty());
     for (Client* c : {&b, &w, &watcher}) {
@@ -203,8 +203,7 @@ TEST_F(WZQRoomRelayTest, TwoClientsPlayThroughTheOpeningToAFiveWhileAWatcherJoin
     EXPECT_TRUE(late.gm().Pnl_GmRdy->isVisibleTo(&late.gm()));
 }
 
-TEST_F(WZQRoomRelayTest, TheSecondPlayerWhoTakesBlackSwapsSeatsAndClocksOnBothClients)
-{
+TEST_F(WZQRoomRelayTest, TheSecondPlayerWhoTakesBlackSwapsSeatsAndClocksOnBothClients) {
     challenger.colourChoice = 0;
     startGame();
     Client& b = owner;
@@ -224,8 +223,7 @@ TEST_F(WZQRoomRelayTest, TheSecondPlayerWhoTakesBlackSwapsSeatsAndClocksOnBothCl
     ASSERT_TRUE(play(w, {5, 7}, kBlack, {&b, &w}));
 }
 
-TEST_F(WZQRoomRelayTest, AHostileStoneIsRefusedAndChangesNothing)
-{
+TEST_F(WZQRoomRelayTest, AHostileStoneIsRefusedAndChangesNothing) {
     startGame();
     Client& b = owner;
     Client& w = challenger;
@@ -261,8 +259,7 @@ TEST_F(WZQRoomRelayTest, AHostileStoneIsRefusedAndChangesNothing)
 // the point (5,8) makes two open threes: (5,7)-(5,9) and (7,6)-(5,8).
 class WZQForbiddenTest : public WZQRoomRelayTest {
 protected:
-    void toDoubleThree()
-    {
+    void toDoubleThree() {
         startGame();
         playOpening();
         Client& b = owner;
@@ -273,8 +270,7 @@ protected:
     }
 };
 
-TEST_F(WZQForbiddenTest, BlacksDoubleThreeIsRefusedWhenTheRuleRefusesIt)
-{
+TEST_F(WZQForbiddenTest, BlacksDoubleThreeIsRefusedWhenTheRuleRefusesIt) {
     owner.forbiddenPlaced = challenger.forbiddenPlaced = false;
     toDoubleThree();
     Client& b = owner;
@@ -299,8 +295,7 @@ TEST_F(WZQForbiddenTest, BlacksDoubleThreeIsRefusedWhenTheRuleRefusesIt)
     ASSERT_TRUE(play(b, {10, 3}, kBlack, {&b, &w}));
 }
 
-TEST_F(WZQForbiddenTest, WhiteClaimsAForbiddenPointAndAWrongClaimIsCounted)
-{
+TEST_F(WZQForbiddenTest, WhiteClaimsAForbiddenPointAndAWrongClaimIsCounted) {
     owner.forbiddenPlaced = challenger.forbiddenPlaced = true;
     toDoubleThree();
     Client& b = owner;
@@ -325,8 +320,7 @@ TEST_F(WZQForbiddenTest, WhiteClaimsAForbiddenPointAndAWrongClaimIsCounted)
     EXPECT_EQ(w.gm().wrongClaims(), 1);
 }
 
-TEST_F(WZQRoomRelayTest, APassAndASecondPassEndTheGameAsADraw)
-{
+TEST_F(WZQRoomRelayTest, APassAndASecondPassEndTheGameAsADraw) {
     startGame();
     playOpening();
     Client& b = owner;
@@ -346,8 +340,7 @@ TEST_F(WZQRoomRelayTest, APassAndASecondPassEndTheGameAsADraw)
     EXPECT_FALSE(b.gm().Img_RstF_EQ->isHidden());
 }
 
-TEST_F(WZQRoomRelayTest, AnAgreedTakeBackRemovesTwoStonesOnBothBoards)
-{
+TEST_F(WZQRoomRelayTest, AnAgreedTakeBackRemovesTwoStonesOnBothBoards) {
     startGame();
     playOpening();
     Client& b = owner;
@@ -370,8 +363,7 @@ TEST_F(WZQRoomRelayTest, AnAgreedTakeBackRemovesTwoStonesOnBothBoards)
     ASSERT_TRUE(play(b, {7, 6}, kBlack, {&b, &w}));
 }
 
-TEST_F(WZQRoomRelayTest, TheOwnClockRunsOutAndTheGameIsLostOnTime)
-{
+TEST_F(WZQRoomRelayTest, TheOwnClockRunsOutAndTheGameIsLostOnTime) {
     owner.proposal.tm_all = 5;
     owner.proposal.tm_sct = 0;
     for (Client* c : {&owner, &challenger}) {
@@ -402,8 +394,7 @@ TEST_F(WZQRoomRelayTest, TheOwnClockRunsOutAndTheGameIsLostOnTime)
     }
 }
 
-TEST_F(WZQRoomRelayTest, APlayerWhoDropsIsAwaitedAndComesBackIntoTheRunningGame)
-{
+TEST_F(WZQRoomRelayTest, APlayerWhoDropsIsAwaitedAndComesBackIntoTheRunningGame) {
     startGame();
     playOpening();
     Client& b = owner;
@@ -420,8 +411,7 @@ TEST_F(WZQRoomRelayTest, APlayerWhoDropsIsAwaitedAndComesBackIntoTheRunningGame)
     EXPECT_FALSE(b.gm().Btn_ToLoss->isEnabled());
     EXPECT_FALSE(b.gm().can_CallManager());
     // The shared countdown shows the seconds left before each of its steps.
-    for (int i = 0; i < 5; ++i)
-        clock.advance(1000);
+    for (int i = 0; i < 5; ++i) clock.advance(1000);
     EXPECT_EQ(b.gm().SpTm_DisCnt->text(), QStringLiteral("296"));
 
     // White logs in again: his new room replays every stone from the server's

@@ -16,8 +16,7 @@ struct SkinPictures {
 };
 
 // The first board picture and stone set of the generated libraries, read once.
-const SkinPictures& skinPictures()
-{
+const SkinPictures& skinPictures() {
     static const SkinPictures pictures = [] {
         ViewHost host;
         const QDir built(QStringLiteral(MBNQ_PROGRAM_FOLDER));
@@ -33,17 +32,14 @@ const SkinPictures& skinPictures()
 
 }  // namespace
 
-void useGeneratedSkin(TKXGoResourceMIX& mix)
-{
+void useGeneratedSkin(TKXGoResourceMIX& mix) {
     const SkinPictures& pictures = skinPictures();
     mix.img_wzq_borad = pictures.board;
     mix.img_wzqst_bk = pictures.black;
     mix.img_wzqst_wt = pictures.white;
 }
 
-BoardView::BoardView(const QString& self, QSize panelSize, Skin skin, int mouseDtImg, bool placeForbidden)
-    : mix(host)
-{
+BoardView::BoardView(const QString& self, QSize panelSize, Skin skin, int mouseDtImg, bool placeForbidden) : mix(host) {
     if (skin == Skin::Generated) {
         useGeneratedSkin(mix);
     } else {
@@ -60,21 +56,16 @@ BoardView::BoardView(const QString& self, QSize panelSize, Skin skin, int mouseD
     lang.set(QStringLiteral("WZQ_52NT"), QStringLiteral("黑方请打两个第五手"));
     lang.set(QStringLiteral("WZQ_52NTDEL"), QStringLiteral("白方请去掉一个第五手"));
     panel.resize(panelSize);
-    manager = std::make_unique<TKXWZQGmPlyMnger>(
-        &room, &panel, mix, TKXWZQShowServices{lang, sound, self, mouseDtImg, placeForbidden});
+    manager = std::make_unique<TKXWZQGmPlyMnger>(&room, &panel, mix,
+                                                 TKXWZQShowServices{lang, sound, self, mouseDtImg, placeForbidden});
     panel.show();
-    if (!QTest::qWaitForWindowExposed(&panel))
-        qWarning("the board panel was not exposed");
+    if (!QTest::qWaitForWindowExposed(&panel)) qWarning("the board panel was not exposed");
     flush();
 }
 
-void BoardView::flush()
-{
-    QCoreApplication::processEvents();
-}
+void BoardView::flush() { QCoreApplication::processEvents(); }
 
-QImage BoardView::screenshot(const QString& name)
-{
+QImage BoardView::screenshot(const QString& name) {
     flush();
     const QImage shot = panel.grab().toImage();
     QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
@@ -82,26 +73,22 @@ QImage BoardView::screenshot(const QString& name)
     return shot;
 }
 
-QRgb BoardView::at(int x, int y)
-{
+QRgb BoardView::at(int x, int y) {
     const QRect cell = manager->Ctrl_Show().cell_Rect(x, y);
     return manager->Ctrl_Show().visible_Picture().pixel(cell.center());
 }
 
-QRgb BoardView::atStone(int x, int y)
-{
+QRgb BoardView::atStone(int x, int y) {
     const QRect cell = manager->Ctrl_Show().cell_Rect(x, y);
     return manager->Ctrl_Show().visible_Picture().pixel(cell.center() + QPoint(-cell.width() / 4, cell.width() / 4));
 }
 
-void BoardView::click(int x, int y)
-{
+void BoardView::click(int x, int y) {
     const QRect cell = manager->Ctrl_Show().cell_Rect(x, y);
     QTest::mouseClick(&manager->Ctrl_Show().ctl_codlayer(), Qt::LeftButton, {}, cell.center());
 }
 
-void BoardView::hover(int x, int y)
-{
+void BoardView::hover(int x, int y) {
     const QRect cell = manager->Ctrl_Show().cell_Rect(x, y);
     QTest::mouseMove(&manager->Ctrl_Show().ctl_codlayer(), cell.center());
     flush();
@@ -114,13 +101,11 @@ bool isReddish(QRgb p) { return qRed(p) > qGreen(p) + 80 && qRed(p) > qBlue(p) +
 bool isBlue(QRgb p) { return qBlue(p) > 150 && qRed(p) < 100 && qGreen(p) < 100; }
 bool isOrange(QRgb p) { return qRed(p) > 200 && qGreen(p) > 90 && qGreen(p) < 170 && qBlue(p) < 60; }
 
-int countPixels(const QImage& image, const QRect& rect, bool (*test)(QRgb))
-{
+int countPixels(const QImage& image, const QRect& rect, bool (*test)(QRgb)) {
     int n = 0;
     const QRect r = rect.intersected(image.rect());
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += test(image.pixel(x, y)) ? 1 : 0;
+        for (int x = r.left(); x <= r.right(); ++x) n += test(image.pixel(x, y)) ? 1 : 0;
     return n;
 }
 

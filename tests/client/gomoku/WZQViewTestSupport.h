@@ -28,7 +28,9 @@ public:
 // The room as the board reaches it: every own move in "x,y,colour" form.
 class RecordingRoom final : public TKXWZQBoardHost {
 public:
-    void game_goStone(int px, int py, int stcol) override { moves << QStringLiteral("%1,%2,%3").arg(px).arg(py).arg(stcol); }
+    void game_goStone(int px, int py, int stcol) override {
+        moves << QStringLiteral("%1,%2,%3").arg(px).arg(py).arg(stcol);
+    }
     QStringList moves;
 };
 

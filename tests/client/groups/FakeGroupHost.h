@@ -80,12 +80,18 @@ public:
     void openGroupDialog(int type) override { sent << QStringLiteral("dialog %1").arg(type); }
     void dSnd_GnGrp_UserLeave() override { sent << "2613"; }
     void playApply(const QString& usid) override { sent << "apply " + usid; }
-    void dotrs_ReqUserInfo(const QString& usid, qint32 mark) override { sent << QStringLiteral("info %1 ").arg(mark) + usid; }
-    void dotrs_ReqAddUserToSAct(qint32 type, const QString& usid) override { sent << QStringLiteral("list %1 ").arg(type) + usid; }
+    void dotrs_ReqUserInfo(const QString& usid, qint32 mark) override {
+        sent << QStringLiteral("info %1 ").arg(mark) + usid;
+    }
+    void dotrs_ReqAddUserToSAct(qint32 type, const QString& usid) override {
+        sent << QStringLiteral("list %1 ").arg(type) + usid;
+    }
     void dotrs_ToWriteMail_UsNick(const QString& nick) override { sent << "mail " + nick; }
     void dts_AppSndVRMny(const QString& usid) override { sent << "money " + usid; }
     void hallGroupPane(const QString& html) override { pane << html; }
-    QString chatLine(const QString& usid, const QString& text) const override { return usid + ": " + text.toHtmlEscaped(); }
+    QString chatLine(const QString& usid, const QString& text) const override {
+        return usid + ": " + text.toHtmlEscaped();
+    }
     QString chatLine(const QString& usid, qint32 id) const override { return usid + QStringLiteral(": #%1").arg(id); }
     QString diagramLine(const TKXOrvanSmcDgm& dgm) const override { return "diagram " + dgm.sdgm_id; }
     void toShowStudyDlg(qint32 type, const TKXOrvanSmcDgm& dgm) override {

@@ -125,8 +125,8 @@ protected:
         base.self.user_orgid = 12;
         base.self.ustp_grp = 7;
         units = {branch(3, QStringLiteral("围棋一队"), 2, 0), branch(4, QStringLiteral("象棋队"), 2, 1)};
-        users = {member("me", 3, 7, 5000), member("u1", 3, 4, 3000),        member("u2", 3, 4, 6999),
-                 member("u3", 3, 5, 4000), member("u4", 3, 4, 4500),        member("u5", 3, 4, 2999),
+        users = {member("me", 3, 7, 5000),        member("u1", 3, 4, 3000), member("u2", 3, 4, 6999),
+                 member("u3", 3, 5, 4000),        member("u4", 3, 4, 4500), member("u5", 3, 4, 2999),
                  member("u6", 3, 4, 5000, false), member("u7", 3, 4, 5100), member("u8", 4, 4, 5000)};
         load();
     }
@@ -183,9 +183,9 @@ TEST(GroupContestEligibility, ScoreMustLieInTheBranchLevelsRange) {
         bool fits;
     };
     const Case cases[] = {
-        {2, 0, 3000, true}, {2, 0, 6999, true}, {2, 0, 2999, false}, {2, 0, 7000, false},
+        {2, 0, 3000, true},   {2, 0, 6999, true},  {2, 0, 2999, false}, {2, 0, 7000, false},
         {1, 0, -99999, true}, {4, 0, 99999, true}, {5, 0, 5000, false},  // level 5 has no range
-        {2, 3, 5000, false},                                           // draughts branches play no group contests
+        {2, 3, 5000, false},                                             // draughts branches play no group contests
     };
     for (const Case& c : cases) {
         const KXUsGrp_GUnit unit = branch(1, "b", c.level, c.game);
@@ -206,7 +206,8 @@ TEST_F(GroupContestDialogTest, CreatorRegistersFiveEligibleMembersOfABranch) {
     EXPECT_EQ(model(dlg.LstVw_BchLst).item(0, 1)->text(), QStringLiteral("围棋一队"));
     EXPECT_EQ(model(dlg.LstVw_BchLst).item(0, 4)->text(), text("ZKCNT_GRPST_NULL"));
     EXPECT_EQ(model(dlg.LstVw_BhScrCtUsLst).rowCount(), 8);
-    EXPECT_TRUE(dlg.Lbl_BchScrRnge->text().contains(QStringLiteral("3000 ~ 6999"))) << dlg.Lbl_BchScrRnge->text().toStdString();
+    EXPECT_TRUE(dlg.Lbl_BchScrRnge->text().contains(QStringLiteral("3000 ~ 6999")))
+        << dlg.Lbl_BchScrRnge->text().toStdString();
     EXPECT_FALSE(dlg.Lbl_SctStNote->isVisible());
     // Below the range: no move, a note; no part in group contests: its note.
     pick(dlg.LstVw_BhScrCtUsLst, QStringLiteral("棋手u5"));
@@ -602,7 +603,8 @@ TEST_F(GroupContestDialogTest, PlainMemberSeesTheOwnBranchsRoundsAndGames) {
     lost.addOneUsGmInfo(&game);
     const TKXBchCntGmInfo bye = round(1, 12, QString(), 1);
     const TKXBchCntGmInfo won = round(2, 31, QStringLiteral("远方队"), 1);
-    for (const TKXBchCntGmInfo* r : {&bye, static_cast<const TKXBchCntGmInfo*>(&lost), &won}) standing.addOneBchRndInfo(r);
+    for (const TKXBchCntGmInfo* r : {&bye, static_cast<const TKXBchCntGmInfo*>(&lost), &won})
+        standing.addOneBchRndInfo(r);
     selectAt(dlg.LstVw_CntLst_NwScr, 1);
     EXPECT_TRUE(dlg.Memo_NowScrNote->toPlainText().contains(text("USGP_CNT_NOBCHINCNT")));
     dlg.ntRec_GrpNowScrLst({standing});

@@ -113,8 +113,8 @@ TEST_F(GroupFundDialogTest, DonationIsCheckedAgainstTheRulesAndTheOwnCopper) {
         const char* shown;  // part of the message, or null when sent
     };
     const Case cases[] = {
-        {"9,000,000", 20'000'000, "10,000,000"},      // below the smallest donation
-        {"10,500,000", 20'000'000, "1,000,000"},      // not a multiple of the unit
+        {"9,000,000", 20'000'000, "10,000,000"},       // below the smallest donation
+        {"10,500,000", 20'000'000, "1,000,000"},       // not a multiple of the unit
         {"10,000,000", 9'999'999, "铜币不足"},         // more than the own copper
         {"99999999999999999999", 20'000'000, "整数"},  // beyond 64 bits
         {"10,000,000", 10'000'000, nullptr},
@@ -149,7 +149,8 @@ TEST_F(GroupFundDialogTest, DonationIsCheckedAgainstTheRulesAndTheOwnCopper) {
     const TKXZKGroupRcMnyObj own = gift("me", QStringLiteral("我自己"), "10000000");
     dlg.dRec_SdMnyToGrp(&own, "153456789");
     EXPECT_TRUE(dlg.SBtn_SdMnyToGrp->S_Enabled());
-    EXPECT_TRUE(dlg.Memo_SdMnyRcd->toPlainText().endsWith(QStringLiteral("10,000,000 ") + get_MnyKindCaption(3) + QStringLiteral("。")))
+    EXPECT_TRUE(dlg.Memo_SdMnyRcd->toPlainText().endsWith(QStringLiteral("10,000,000 ") + get_MnyKindCaption(3) +
+                                                          QStringLiteral("。")))
         << dlg.Memo_SdMnyRcd->toPlainText().toStdString();
     EXPECT_EQ(cell(dlg, TKXGrpFundList::RcMny, 0, 0), QStringLiteral("我自己"));
     controlstest::screenshot(dlg, QStringLiteral("group-fund-donation"));
@@ -264,9 +265,9 @@ protected:
                                                   branch(11, QStringLiteral("象棋队"), 1),
                                                   branch(12, QStringLiteral("围棋二队"), 0)};
         const std::vector<KXUsGrp_GUser> users = {
-            member("me", QStringLiteral("我自己"), 0, 7, true),   member("u2", QStringLiteral("小林"), 10, 6, false),
-            member("u3", QStringLiteral("小王"), 10, 4, true),     member("u4", QStringLiteral("老王"), 0, 4, false),
-            member("u5", QStringLiteral("王五"), 11, 4, true),     member("u6", QStringLiteral("赵六"), 12, 4, false)};
+            member("me", QStringLiteral("我自己"), 0, 7, true), member("u2", QStringLiteral("小林"), 10, 6, false),
+            member("u3", QStringLiteral("小王"), 10, 4, true),  member("u4", QStringLiteral("老王"), 0, 4, false),
+            member("u5", QStringLiteral("王五"), 11, 4, true),  member("u6", QStringLiteral("赵六"), 12, 4, false)};
         std::vector<const KXUsGrp_GUnit*> up;
         for (const auto& u : units) up.push_back(&u);
         std::vector<const KXUsGrp_GUser*> mp;
@@ -311,7 +312,8 @@ TEST(GroupFundChecks, DispatchAmountsAtTheirBoundaries) {
         {"9,000,000,000,000,000,000", 2, "9223372036854775807", TKXGrpDspCheck::OverFund},
     };
     for (const MembersCase& c : members)
-        EXPECT_EQ(check_DspToMembers(QString::fromUtf8(c.typed), c.recipients, QString::fromUtf8(c.fund)).result, c.expected)
+        EXPECT_EQ(check_DspToMembers(QString::fromUtf8(c.typed), c.recipients, QString::fromUtf8(c.fund)).result,
+                  c.expected)
             << c.typed << " x" << c.recipients << " of " << c.fund;
 
     platform::MapLanguageTexts lang;
@@ -412,7 +414,8 @@ TEST_F(FundManagerTest, DispatchToMembersSendsTheChosenMembers) {
     dlg.SBtn_DspMnyClick();
     EXPECT_EQ(boxes.shown, QStringList({base.lang.text("USGP_MNY_ERRDSPNOUSER")}));
     choose(dlg, {QStringLiteral("小林"), QStringLiteral("小王"), QStringLiteral("老王")});
-    EXPECT_EQ(names(dlg.LstVw_DspUsLst), QStringList({QStringLiteral("小林"), QStringLiteral("小王"), QStringLiteral("老王")}));
+    EXPECT_EQ(names(dlg.LstVw_DspUsLst),
+              QStringList({QStringLiteral("小林"), QStringLiteral("小王"), QStringLiteral("老王")}));
     EXPECT_TRUE(dlg.SBtn_DspMny->S_Enabled());
     // One back, and again.
     selectRow(dlg.LstVw_DspUsLst, 2);
@@ -472,10 +475,8 @@ TEST_F(FundManagerTest, DispatchToMembersSendsTheChosenMembers) {
     const QString failed = base.lang.text("USGP_ERR_OPENORESULT");
     const auto because = [&](const char* key) { return platform::fillPlaceholders(failed, {base.lang.text(key)}); };
     const Refusal refusals[] = {
-        {13013, because("USGP_ERR_MNYOFGRFD")},
-        {13001, because("USGP_ERR_NOFDMNGER")},
-        {13020, because("USGP_MNY_ERRDSPUSCHGE")},
-        {13021, because("USGP_MNY_ERRDSPMYNOTFT")},
+        {13013, because("USGP_ERR_MNYOFGRFD")},    {13001, because("USGP_ERR_NOFDMNGER")},
+        {13020, because("USGP_MNY_ERRDSPUSCHGE")}, {13021, because("USGP_MNY_ERRDSPMYNOTFT")},
         {99, base.lang.text("USGP_MNY_OPEFAIL")},
     };
     for (const Refusal& r : refusals) {
@@ -576,8 +577,10 @@ TEST_F(FundManagerTest, DispatchToAnotherUserChecksTheRulesAndShowsTheAnswer) {
     EXPECT_EQ(dlg.SLbl_DMyOtUs_Note->text(), QStringLiteral("已向 路人甲 发放 1,000,000 铜币。 （手续费 50,000）"));
     controlstest::screenshot(dlg, QStringLiteral("group-fund-dispatch-other"));
     const std::pair<qint32, QString> errors[] = {
-        {13001, platform::fillPlaceholders(base.lang.text("USGP_ERR_OPENORESULT"), {base.lang.text("USGP_ERR_NOFDMNGER")})},
-        {13013, platform::fillPlaceholders(base.lang.text("USGP_ERR_OPENORESULT"), {base.lang.text("USGP_ERR_MNYOFGRFD")})},
+        {13001,
+         platform::fillPlaceholders(base.lang.text("USGP_ERR_OPENORESULT"), {base.lang.text("USGP_ERR_NOFDMNGER")})},
+        {13013,
+         platform::fillPlaceholders(base.lang.text("USGP_ERR_OPENORESULT"), {base.lang.text("USGP_ERR_MNYOFGRFD")})},
         {13020, base.lang.text("MSG_OPE_FAIL") + " : " + base.lang.text("ERR_ZKCT_CTPSUSNTEXT")},
         {13021, base.lang.text("MSG_OPE_FAIL") + " : " + host.rules.get_GrpDspMnyToOthUs_ErrNote()},
         {99, base.lang.text("ERR_ZKCT_INISCRSYS")},

@@ -251,7 +251,8 @@ TEST_F(GroupSettingDialogTest, SearchGathersMatchesAtTheTop) {
     };
     for (const Case& c : cases) {
         std::vector<KXUsGrp_GUser> users{member("me", "me", 0, 7)};
-        for (int i = 0; i < c.nicks.size(); ++i) users.push_back(member(QStringLiteral("u%1").arg(i), c.nicks[i], 0, 4));
+        for (int i = 0; i < c.nicks.size(); ++i)
+            users.push_back(member(QStringLiteral("u%1").arg(i), c.nicks[i], 0, 4));
         fill({branch(3, "t", 1)}, users);
         TDlgZKGrpSetting2& d = open();
         // The dictionary order is by id: u0, u1, ... as the nicks are listed.
@@ -280,7 +281,8 @@ TEST_F(GroupSettingDialogTest, GroupMailCostsEveryRecipientBeyondTheFreeNumber) 
     };
     for (const Case& c : {Case{4, "3999", false}, Case{4, "4000", true}, Case{3, "0", true}}) {
         std::vector<KXUsGrp_GUser> users{member("me", "me", 0, 7)};
-        for (int i = 0; i < c.recipients; ++i) users.push_back(member(QStringLiteral("u%1").arg(i), QStringLiteral("n%1").arg(i), 0, 4));
+        for (int i = 0; i < c.recipients; ++i)
+            users.push_back(member(QStringLiteral("u%1").arg(i), QStringLiteral("n%1").arg(i), 0, 4));
         users.push_back(member("off", "off", 0, 4, false));
         fill({}, users);
         base.group.group_mnycount = QLatin1String(c.fund);
@@ -322,7 +324,8 @@ TEST_F(GroupSettingDialogTest, AddingAndDeletingBranchesIsCheckedBeforeSending) 
     const std::vector<Case> cases{
         {5, QStringLiteral("新队"), platform::fillPlaceholders(ctx.text("USGP_MSG_BCHNMCTLMT"), {"5"})},
         {4, QStringLiteral(" 新队 "), {}},
-        {1, QStringLiteral("未分组"), platform::fillPlaceholders(ctx.text("USGP_ERR_GPBCHDUPNM"), {QStringLiteral("未分组")})},
+        {1, QStringLiteral("未分组"),
+         platform::fillPlaceholders(ctx.text("USGP_ERR_GPBCHDUPNM"), {QStringLiteral("未分组")})},
         {1, QStringLiteral("   "), ctx.text("USGP_ERR_GPBCHNAMEEMP")},
     };
     for (const Case& c : cases) {
@@ -382,7 +385,8 @@ TEST_F(GroupSettingDialogTest, MovingMembersIntoABranchKeepsItsLevelAndSize) {
     std::vector<KXUsGrp_GUser> users{member("me", "me", 0, 7), member("low", "low", 0, 4, true, 5),
                                      member("fit", "fit", 0, 4, true, 12), member("fit2", "fit2", 0, 4, true, 15),
                                      member("bm", "bm", 3, 5)};
-    for (int i = 0; i < 7; ++i) users.push_back(member(QStringLiteral("m%1").arg(i), QStringLiteral("m%1").arg(i), 3, 4));
+    for (int i = 0; i < 7; ++i)
+        users.push_back(member(QStringLiteral("m%1").arg(i), QStringLiteral("m%1").arg(i), 3, 4));
     fill({branch(3, QStringLiteral("二级队"), 2, 0, "bm")}, users);
     TDlgZKGrpSetting2& d = open();
     d.SBtn_Lft_Click(3);

@@ -33,7 +33,8 @@ KXUsGrp_GUser member(const QString& id, const QString& nick, qint32 unit, qint32
     return u;
 }
 
-KXUsGrp_GrpInfo group(qint32 id, const QString& name, qint32 members, qint32 logo, std::vector<KXUsGrp_ChmpObj> chmps = {}) {
+KXUsGrp_GrpInfo group(qint32 id, const QString& name, qint32 members, qint32 logo,
+                      std::vector<KXUsGrp_ChmpObj> chmps = {}) {
     KXUsGrp_GrpInfo g;
     g.zkgrp_id = id;
     g.zkgrp_name = name;
@@ -53,9 +54,10 @@ protected:
         host.self.user_orgid = 12;
         host.self.ustp_grp = 7;
         host.online = {"me", "u2", "u5"};
-        for (const auto& g : {group(12, QStringLiteral("星光棋社<b>"), 9, 2, {{0, 32, 1}, {0, 41, 2}}),
-                              group(13, QStringLiteral("象棋之家"), 9, 1, {{1, 31, 3}}),
-                              group(14, QStringLiteral("国际象棋俱乐部"), 40, 3), group(15, QStringLiteral("新手营"), 2, 0)})
+        for (const auto& g :
+             {group(12, QStringLiteral("星光棋社<b>"), 9, 2, {{0, 32, 1}, {0, 41, 2}}),
+              group(13, QStringLiteral("象棋之家"), 9, 1, {{1, 31, 3}}),
+              group(14, QStringLiteral("国际象棋俱乐部"), 40, 3), group(15, QStringLiteral("新手营"), 2, 0)})
             host.dir.add_GroupInfo(&g);
     }
     void openPage() {
@@ -65,7 +67,7 @@ protected:
                                                branch(4, QStringLiteral("象棋队"), 1, 1)};
         const std::vector<KXUsGrp_GUser> users{
             member("me", QStringLiteral("我自己"), 3, 7),      member("u2", QStringLiteral("小林"), 3, 5, 1),
-            member("u3", QStringLiteral("阿强"), 3, 4),         member("u4", QStringLiteral("老周"), 0, 6),
+            member("u3", QStringLiteral("阿强"), 3, 4),        member("u4", QStringLiteral("老周"), 0, 6),
             member("u5", QStringLiteral("<i>棋迷</i>"), 4, 4), member("u6", QStringLiteral("静水"), 4, 4, 1)};
         std::vector<const KXUsGrp_GUnit*> u;
         std::vector<const KXUsGrp_GUser*> m;
@@ -191,15 +193,28 @@ TEST_F(GroupUiTest, MemberMenuOffersWhatTheUserAllows) {
         bool playEnabled;
     };
     const Case cases[] = {
-        {"a branch or empty space", {}, true, {"MenuUs_PlayApply", "MenuUs_AllExPandTree", "MenuUs_AllCollpseTree", "Menu_LeaveSelf"}, false},
-        {"the own node", "me", true,
-         {"MenuUs_PlayApply", "MenuUs_Usinfo", "MenuUs_AllExPandTree", "MenuUs_AllCollpseTree", "Menu_LeaveSelf"}, false},
-        {"an offline member", "u3", true,
+        {"a branch or empty space",
+         {},
+         true,
+         {"MenuUs_PlayApply", "MenuUs_AllExPandTree", "MenuUs_AllCollpseTree", "Menu_LeaveSelf"},
+         false},
+        {"the own node",
+         "me",
+         true,
+         {"MenuUs_PlayApply", "MenuUs_Usinfo", "MenuUs_AllExPandTree", "MenuUs_AllCollpseTree", "Menu_LeaveSelf"},
+         false},
+        {"an offline member",
+         "u3",
+         true,
          {"MenuUs_PlayApply", "MenuUs_Usinfo", "MenuUs_UsAddFd", "MenuUs_UsSetPris", "MenuUs_SdMsg", "MenuUs_TrsMoney",
-          "MenuUs_AllExPandTree", "MenuUs_AllCollpseTree", "Menu_LeaveSelf"}, false},
-        {"an online member from a pane", "u2", false,
+          "MenuUs_AllExPandTree", "MenuUs_AllCollpseTree", "Menu_LeaveSelf"},
+         false},
+        {"an online member from a pane",
+         "u2",
+         false,
          {"MenuUs_PlayApply", "MenuUs_Usinfo", "MenuUs_ShUsPos", "MenuUs_UsAddFd", "MenuUs_UsSetPris", "MenuUs_SdMsg",
-          "MenuUs_TrsMoney"}, true},
+          "MenuUs_TrsMoney"},
+         true},
     };
     for (const Case& c : cases) {
         page->set_PopMenu_GpUsOpe(c.user, {}, c.fromtree);

@@ -79,8 +79,12 @@ public:
         record(QStringLiteral("crtclass"), {n(chstp), msg, b(sound), n(fee), n(kind), n(grp), pwd});
     }
     void dSnd_GmRmRl_SHallPair(qint32 chstp) override { record(QStringLiteral("pair"), {n(chstp)}); }
-    void dSnd_GrlGm_RdyOrCnl(qint32 chstp, bool ready) override { record(QStringLiteral("ready"), {n(chstp), b(ready)}); }
-    void dotrs_GMApply(qint32 chstp, const QString& usid) override { record(QStringLiteral("apply"), {n(chstp), usid}); }
+    void dSnd_GrlGm_RdyOrCnl(qint32 chstp, bool ready) override {
+        record(QStringLiteral("ready"), {n(chstp), b(ready)});
+    }
+    void dotrs_GMApply(qint32 chstp, const QString& usid) override {
+        record(QStringLiteral("apply"), {n(chstp), usid});
+    }
     void dotrs_ReqUserInfo(const QString& usid, qint32 ope, bool byid) override {
         record(QStringLiteral("info"), {usid, n(ope), b(byid)});
     }
@@ -132,9 +136,9 @@ protected:
     // The enabled entries of the user menu, by object name.
     QStringList enabledEntries() const {
         QStringList names;
-        for (QAction* action : {frame->MenuUs_PlayApply, frame->MenuUs_Usinfo, frame->MenuUs_ShUsPos,
-                                frame->MenuUs_UsAddFd, frame->MenuUs_UsSetPris, frame->MenuUs_SdMsg,
-                                frame->MenuUs_TrsMoney})
+        for (QAction* action :
+             {frame->MenuUs_PlayApply, frame->MenuUs_Usinfo, frame->MenuUs_ShUsPos, frame->MenuUs_UsAddFd,
+              frame->MenuUs_UsSetPris, frame->MenuUs_SdMsg, frame->MenuUs_TrsMoney})
             if (action->isEnabled()) names << action->objectName();
         if (frame->MenuUsMNG_FT->menuAction()->isVisible()) names << QStringLiteral("MenuUsMNG_FT");
         return names;
@@ -164,7 +168,8 @@ TEST_F(FrameHallActions, DoubleClickOnASelectedRoomAsksToEnterIt) {
     frame->ListView_RmInfo_AllDblClick(view, index);
     frame->ListView_RmInfo_AllMouseDown(view, Qt::LeftButton, view->visualRect(index).center());
     frame->MenuRm_CominClick();
-    EXPECT_EQ(host.calls, QStringList({QStringLiteral("enter %1").arg(number), QStringLiteral("enter %1").arg(number)}));
+    EXPECT_EQ(host.calls,
+              QStringList({QStringLiteral("enter %1").arg(number), QStringLiteral("enter %1").arg(number)}));
 }
 
 TEST_F(FrameHallActions, CreateRoomSendsTheChosenRoomOnlyOnOk) {
@@ -323,9 +328,8 @@ TEST_F(FrameHallActions, UserMenuEntriesSendTheirRequests) {
     frame->Is_InWeb = true;
     frame->MenuUs_UsAddFdClick();  // from the chat pane: adds
     EXPECT_FALSE(frame->Is_InWeb);
-    EXPECT_EQ(actions.calls,
-              QStringList({"apply 0 a", "info a 1 1", "info a 2 1", "addlist 3 a", "addlist 2 a", "mail a", "money a",
-                           "mngfbt a", "mngtick a", "dellist 3 a", "addlist 3 a"}));
+    EXPECT_EQ(actions.calls, QStringList({"apply 0 a", "info a 1 1", "info a 2 1", "addlist 3 a", "addlist 2 a",
+                                          "mail a", "money a", "mngfbt a", "mngtick a", "dellist 3 a", "addlist 3 a"}));
 
     // A double click asks for the user's information, except for a manager.
     actions.calls.clear();
@@ -493,9 +497,9 @@ TEST_F(FrameHallActions, ACommentatorRoomFollowsTheChosenRelayRoomOfTheGame) {
     actions.dlgHost.self.ustp_ptf = 1;
     struct Case {
         qint32 game;
-        bool listed;        // the hall lists the relay rooms
-        bool offered;       // the commentator's option shows
-        const char* sent;   // the request, empty for none
+        bool listed;       // the hall lists the relay rooms
+        bool offered;      // the commentator's option shows
+        const char* sent;  // the request, empty for none
     };
     const Case cases[] = {
         {1, true, true, "crtboc 1 31 Cup 1 42"},
@@ -550,8 +554,11 @@ TEST_F(FrameHallActions, BroadcastKindsSendWhatTheGameHas) {
         const char* sent;  // the request, empty when a box explains instead
     };
     const Case cases[] = {
-        {0, 8, "vr", "crtvr 0 Cup 1"},   {1, 8, "vr", "crtvr 1 Cup 1"}, {2, 9, "vr", "crtvr 2 Cup 1"},
-        {0, 1, "vip", "crtvr 0 Cup 0"},  {1, 1, "vip", "crtvr 1 Cup 0"},
+        {0, 8, "vr", "crtvr 0 Cup 1"},
+        {1, 8, "vr", "crtvr 1 Cup 1"},
+        {2, 9, "vr", "crtvr 2 Cup 1"},
+        {0, 1, "vip", "crtvr 0 Cup 0"},
+        {1, 1, "vip", "crtvr 1 Cup 0"},
         {0, 8, "web", "crtweb 0 https://live.example.org/a Cup"},
         {1, 8, "web", "crtweb 1 https://live.example.org/a Cup"},
         {2, 9, "web", "crtweb 2 https://live.example.org/a Cup"},

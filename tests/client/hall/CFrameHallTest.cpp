@@ -56,8 +56,8 @@ protected:
     // An online list: the own user, a manager, a professional and two others.
     void fillOnline() {
         fillUsers(1, records(makeUser(QStringLiteral("a"), 10), makeUser(QStringLiteral("b"), 20),
-                      makeUser(QStringLiteral("p"), 30), makeUser(QStringLiteral("m"), 5, 1, 8),
-                      makeUser(QStringLiteral("self"), 7)));
+                             makeUser(QStringLiteral("p"), 30), makeUser(QStringLiteral("m"), 5, 1, 8),
+                             makeUser(QStringLiteral("self"), 7)));
     }
 };
 
@@ -65,9 +65,12 @@ protected:
 struct ModelSignals {
     QSignalSpy inserted, removed, moved, changed, layout, reset;
     explicit ModelSignals(QAbstractItemModel* m)
-        : inserted(m, &QAbstractItemModel::rowsInserted), removed(m, &QAbstractItemModel::rowsRemoved),
-          moved(m, &QAbstractItemModel::rowsMoved), changed(m, &QAbstractItemModel::dataChanged),
-          layout(m, &QAbstractItemModel::layoutChanged), reset(m, &QAbstractItemModel::modelReset) {}
+        : inserted(m, &QAbstractItemModel::rowsInserted),
+          removed(m, &QAbstractItemModel::rowsRemoved),
+          moved(m, &QAbstractItemModel::rowsMoved),
+          changed(m, &QAbstractItemModel::dataChanged),
+          layout(m, &QAbstractItemModel::layoutChanged),
+          reset(m, &QAbstractItemModel::modelReset) {}
     void clear() {
         for (QSignalSpy* spy : {&inserted, &removed, &moved, &changed, &layout, &reset}) spy->clear();
     }
@@ -97,7 +100,8 @@ TEST_F(FrameHallTest, FillsFromWholeListsAndAnswersLookups) {
     EXPECT_FALSE(frame->user_IsInPS(QStringLiteral("a")));
     EXPECT_NE(frame->get_UserInfo_InPS(QStringLiteral("b")), nullptr);
 
-    fillRooms(records(makeRoom(1, 3, 1, QStringLiteral("12")), makeRoom(2, 3, 1, QStringLiteral("15")), makeRoom(9, 9)));
+    fillRooms(
+        records(makeRoom(1, 3, 1, QStringLiteral("12")), makeRoom(2, 3, 1, QStringLiteral("15")), makeRoom(9, 9)));
     EXPECT_EQ(column(frame->ListView_RmInfo_All, 0), QStringList({"2", "1"}));
     EXPECT_EQ(column(frame->ListView_VRRm_ALL, 0), QStringList({"9"}));
     EXPECT_EQ(frame->get_RoomInfo_InAll(9)->room_type, 9);
@@ -183,10 +187,10 @@ TEST_F(FrameHallTest, OnlineFriendsAreCountedOnceAndListedFirst) {
 
 TEST_F(FrameHallTest, RoomOrderIsTheSameWhateverTheArrivalOrder) {
     services.self.user_nickname = QStringLiteral("me");
-    const RoomRecords rooms = records(makeRoom(10, 3, 1, QStringLiteral("10")), makeRoom(11, 3, 1, QStringLiteral("20")),
-                                      makeRoom(12, 3, 1, QStringLiteral("3")), makeRoom(13, 1, 1), makeRoom(14, 23, 2),
-                                      makeRoom(15, 5, 1), makeRoom(16, 2, 2), makeRoom(17, 24, 1), makeRoom(18, 22, 1),
-                                      makeRoom(19, 21, 1));
+    const RoomRecords rooms =
+        records(makeRoom(10, 3, 1, QStringLiteral("10")), makeRoom(11, 3, 1, QStringLiteral("20")),
+                makeRoom(12, 3, 1, QStringLiteral("3")), makeRoom(13, 1, 1), makeRoom(14, 23, 2), makeRoom(15, 5, 1),
+                makeRoom(16, 2, 2), makeRoom(17, 24, 1), makeRoom(18, 22, 1), makeRoom(19, 21, 1));
     rooms[2]->rm_suser_nknm = QStringLiteral("me");  // the own user plays in room 12
     const QStringList expected{"19", "18", "17", "16", "15", "14", "13", "12", "11", "10"};
     fillRooms(rooms);
@@ -315,8 +319,8 @@ TEST_F(FrameHallTest, FilledHallPicture) {
     const int lineY = frame->Panel_TopBase->height() - 1;
     const QPoint plain = frame->Panel_TopBase->mapTo(frame.get(), QPoint(frame->Btn_CreateRoom->x() + 4, lineY));
     EXPECT_TRUE(controlstest::near(shot.pixelColor(plain), QColor(86, 86, 86)));
-    const QPoint pressed = frame->Panel_TopBase->mapTo(
-        frame.get(), QPoint(frame->SBtn_HallRm_All->geometry().center().x(), lineY));
+    const QPoint pressed =
+        frame->Panel_TopBase->mapTo(frame.get(), QPoint(frame->SBtn_HallRm_All->geometry().center().x(), lineY));
     EXPECT_FALSE(controlstest::near(shot.pixelColor(pressed), QColor(86, 86, 86)));
 
     // Layout: the right-hand side is 307 pixels wide, the rows are shown.
@@ -478,15 +482,16 @@ namespace {
 // size: every room cell shows its whole text.
 TEST(FrameHallColumns, RoomCellsFitTheirColumns) {
     FakeModelServices services;
-    const QByteArray bytes = testsupport::readFile(testsupport::sourceDir() +
-                                                   QStringLiteral("/resources/KXGOL/RCDATA/100-language.txt"));
+    const QByteArray bytes =
+        testsupport::readFile(testsupport::sourceDir() + QStringLiteral("/resources/KXGOL/RCDATA/100-language.txt"));
     for (const QByteArray& line : bytes.split('\n')) {
         const qsizetype eq = line.indexOf('=');
         if (eq > 0) services.setText(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)).trimmed());
     }
     QStringList levels;
     for (int i = 1; i <= 36; ++i)
-        levels << QStringLiteral("go_lvnm_%1=业余%1段").arg(i) << QStringLiteral("go_lvcmin_%1=%2").arg(i).arg(1000 * (i - 1));
+        levels << QStringLiteral("go_lvnm_%1=业余%1段").arg(i)
+               << QStringLiteral("go_lvcmin_%1=%2").arg(i).arg(1000 * (i - 1));
     services.levels = TKXGoUserLevDicMnger();
     services.levels.ini_WithResDic(&levels);
     services.self.user_nickname = QStringLiteral("我");

@@ -104,7 +104,9 @@ public:
     void dotrs_ReqUserInfo(const QString& usid, qint32 ope, bool byid) override {
         record(QStringLiteral("dotrs_ReqUserInfo"), {usid, QString::number(ope), b(byid)});
     }
-    void dotrs_AppComInRoom(qint32 rmid) override { record(QStringLiteral("dotrs_AppComInRoom"), {QString::number(rmid)}); }
+    void dotrs_AppComInRoom(qint32 rmid) override {
+        record(QStringLiteral("dotrs_AppComInRoom"), {QString::number(rmid)});
+    }
     void dotrs_ReqUserSGFListSingle(const QString& u, const QString& n, qint32 p) override {
         record(QStringLiteral("dotrs_ReqUserSGFListSingle"), {u, n, QString::number(p)});
     }

@@ -70,8 +70,7 @@ protected:
     TKXChatLines lines() const {
         return TKXChatLines({QStringLiteral("/nonexistent/"), 0,
                              [this](const QString& id) -> const TKXGoUserInfo* {
-                                 return id == services.self.user_id ? &services.self
-                                                                    : frame->get_UserInfo_InAll(id);
+                                 return id == services.self.user_id ? &services.self : frame->get_UserInfo_InAll(id);
                              },
                              [](qint32 msgid) { return QStringLiteral("phrase-%1").arg(msgid); }});
     }
@@ -137,9 +136,9 @@ TEST_F(HallChatTest, PhraseNumbersAreCheckedAgainstThePhraseTable) {
         qint32 msgid;
         bool valid;
     };
-    const Case cases[] = {{20000, false}, {20001, false}, {20101, true}, {20105, true}, {20106, true},
-                          {20107, false}, {20100, false}, {20115, false}, {20806, true}, {20901, false},
-                          {-20105, false}, {2147483647, false}};
+    const Case cases[] = {{20000, false}, {20001, false}, {20101, true},   {20105, true},
+                          {20106, true},  {20107, false}, {20100, false},  {20115, false},
+                          {20806, true},  {20901, false}, {-20105, false}, {2147483647, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(TKXChatLines::isPhraseNumber(c.msgid), c.valid) << c.msgid;
         EXPECT_EQ(lines().get_ShowChatMsg_Hall(QStringLiteral("self"), c.msgid).isEmpty(), !c.valid) << c.msgid;
@@ -162,9 +161,12 @@ TEST_F(HallChatTest, FaceMarkersBecomePicturesOnlyForExistingFiles) {
         QString in, out;
     };
     const Case cases[] = {
-        {"hello///0001", "hello" + img(1)},   {"hello///0009", "hello"},
-        {"///12", "///12"},                   {"a///abcdz", "a///abcdz"},
-        {"///0003///0004", img(3) + img(4)},  {"x///ab12y///0002", "x///ab12y" + img(2)},
+        {"hello///0001", "hello" + img(1)},
+        {"hello///0009", "hello"},
+        {"///12", "///12"},
+        {"a///abcdz", "a///abcdz"},
+        {"///0003///0004", img(3) + img(4)},
+        {"x///ab12y///0002", "x///ab12y" + img(2)},
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(faces.parse_RecChatMsg(c.in), c.out) << c.in.toStdString();
@@ -242,8 +244,9 @@ TEST_F(HallChatTest, BroadcastJumpOpensOnlyWebAddresses) {
     for (const char* target : {"javascript:alert(1)", "https://example.org/x"}) {
         QFile f(page);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("<html><body><form name=\"myform\"><input type=\"hidden\" id=\"zktojump_urladdr\" value=\"") +
-                target + "\"><input type=\"hidden\" id=\"zktojump_homenet_hd\"></form></body></html>");
+        f.write(
+            QByteArray("<html><body><form name=\"myform\"><input type=\"hidden\" id=\"zktojump_urladdr\" value=\"") +
+            target + "\"><input type=\"hidden\" id=\"zktojump_homenet_hd\"></form></body></html>");
         f.close();
         chat.bocAddress = QUrl::fromLocalFile(page).toString();
         frame->ini_WebPage_Boc();

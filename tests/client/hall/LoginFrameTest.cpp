@@ -83,8 +83,10 @@ struct LoginFixture : ::testing::Test {
     LoginFixture() {
         rgsif.lstss_area = {QStringLiteral("North"), QStringLiteral("South")};
         rgsif.lstid_area = {100, 200};
-        for (auto [texts, ids] : {std::pair{&rgsif.lstss_go, &rgsif.lstid_go}, {&rgsif.lstss_cc, &rgsif.lstid_cc},
-                                  {&rgsif.lstss_ic, &rgsif.lstid_ic}, {&rgsif.lstss_pd, &rgsif.lstid_pd},
+        for (auto [texts, ids] : {std::pair{&rgsif.lstss_go, &rgsif.lstid_go},
+                                  {&rgsif.lstss_cc, &rgsif.lstid_cc},
+                                  {&rgsif.lstss_ic, &rgsif.lstid_ic},
+                                  {&rgsif.lstss_pd, &rgsif.lstid_pd},
                                   {&rgsif.lstss_wzq, &rgsif.lstid_wzq}}) {
             *texts = {QStringLiteral("Beginner"), QStringLiteral("Club"), QStringLiteral("Strong")};
             *ids = {1, 2, 3};
@@ -184,8 +186,7 @@ TEST_F(LoginFixture, ProfileKindsAndTheNicknameChecks) {
     host.faceToChoose = QStringLiteral("missing");  // no picture: nothing changes
     frame.SBtn_ImgFaceSel->Click();
     frame.SBtn_UPft_OK->Click();
-    EXPECT_EQ(host.sentProfiles,
-              QStringList{QStringLiteral("alias||Stone_7|0|U10005|200|1|3|1|1|1")});
+    EXPECT_EQ(host.sentProfiles, QStringList{QStringLiteral("alias||Stone_7|0|U10005|200|1|3|1|1|1")});
     EXPECT_FALSE(frame.SBtn_UPft_OK->S_Enabled());
     EXPECT_FALSE(frame.Edt_UPft_Nk->isEnabled());
 

@@ -46,7 +46,9 @@ protected:
 };
 
 TEST_F(TUsActSetMngTest, ScramblingKeepsTheFirstByteAndIsItsOwnInverse) {
-    const QByteArray text("vetro\x01" "abc");
+    const QByteArray text(
+        "vetro\x01"
+        "abc");
     const QByteArray scrambled = TUsActSetMng::auto_desbytes(text);
     EXPECT_EQ(scrambled.at(0), 'v');
     EXPECT_NE(scrambled.mid(1), text.mid(1));
@@ -56,7 +58,8 @@ TEST_F(TUsActSetMngTest, ScramblingKeepsTheFirstByteAndIsItsOwnInverse) {
 
 TEST_F(TUsActSetMngTest, ReadsTheLayoutAndWritesItBack) {
     writeStore(QStringLiteral("vetro") + S + QStringLiteral("vetro") + A + account(QStringLiteral("10001")) +
-               account(QStringLiteral("10002")) + S + QStringLiteral("alias") + A + account(QStringLiteral("Nick")) + S);
+               account(QStringLiteral("10002")) + S + QStringLiteral("alias") + A + account(QStringLiteral("Nick")) +
+               S);
     TUsActSetMng store = open();
     EXPECT_EQ(store.uslg_seqid, QStringLiteral("vetro"));
     EXPECT_EQ(ids(store.get_OneActSet(QStringLiteral("vetro"))), QStringList({"10001", "10002"}));
@@ -94,18 +97,29 @@ TEST_F(TUsActSetMngTest, MalformedPartsAreDropped) {
     const Case cases[] = {
         {"too short", QStringLiteral("vetro") + S + QStringLiteral("a"), {}, vetro},
         {"no set end", QStringLiteral("vetro vetro 10001"), {}, vetro},
-        {"account with two fields", vetro + S + vetro + A + QStringLiteral("10001") + F + QStringLiteral("0") + A +
-                                        account(QStringLiteral("10002")) + S,
-         {"10002"}, vetro},
-        {"account with four fields", vetro + S + vetro + A + QStringLiteral("1") + F + F + F + QStringLiteral("0") + A + S,
-         {}, vetro},
-        {"empty id", vetro + S + vetro + A + account(QString()) + account(QStringLiteral("10003")) + S, {"10003"}, vetro},
+        {"account with two fields",
+         vetro + S + vetro + A + QStringLiteral("10001") + F + QStringLiteral("0") + A +
+             account(QStringLiteral("10002")) + S,
+         {"10002"},
+         vetro},
+        {"account with four fields",
+         vetro + S + vetro + A + QStringLiteral("1") + F + F + F + QStringLiteral("0") + A + S,
+         {},
+         vetro},
+        {"empty id",
+         vetro + S + vetro + A + account(QString()) + account(QStringLiteral("10003")) + S,
+         {"10003"},
+         vetro},
         {"blanks trimmed", vetro + S + vetro + A + account(QStringLiteral("  10004 ")) + S, {"10004"}, vetro},
-        {"later set wins", vetro + S + vetro + A + account(QStringLiteral("10005")) + S + vetro + A +
-                               account(QStringLiteral("10006")) + S,
-         {"10006"}, vetro},
-        {"current set id without a set", QStringLiteral("gone") + S + vetro + A + account(QStringLiteral("10007")) + S,
-         {"10007"}, vetro},
+        {"later set wins",
+         vetro + S + vetro + A + account(QStringLiteral("10005")) + S + vetro + A + account(QStringLiteral("10006")) +
+             S,
+         {"10006"},
+         vetro},
+        {"current set id without a set",
+         QStringLiteral("gone") + S + vetro + A + account(QStringLiteral("10007")) + S,
+         {"10007"},
+         vetro},
     };
     for (const Case& c : cases) {
         writeStore(c.text);
@@ -215,8 +229,7 @@ TEST_F(TUsActSetMngTest, LegacyFileIsDeletedOnlyOnceWhatItHeldIsStored) {
         EXPECT_EQ(ids(store.UsAct_ListMap.value(QStringLiteral("alias"))), c.alias) << c.what;
         EXPECT_EQ(QFile::exists(legacy), c.legacyKept) << c.what;
         if (c.storeWritable && !c.alias.isEmpty()) {
-            EXPECT_EQ(ids(TUsActSetMng(folder.path(), true, {}).UsAct_ListMap.value(QStringLiteral("alias"))),
-                      c.alias)
+            EXPECT_EQ(ids(TUsActSetMng(folder.path(), true, {}).UsAct_ListMap.value(QStringLiteral("alias"))), c.alias)
                 << c.what;
         }
     }

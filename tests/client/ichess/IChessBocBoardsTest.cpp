@@ -247,8 +247,8 @@ TEST_F(LkOnBoardFixture, RefusedRelayedMovesNeverJoinTheRecord) {
     EXPECT_EQ(board.record().stone_id.size(), 1);
     EXPECT_EQ(board.board().playHistory().count(), 1);
     // A set-up keeps the moves up to the first refused one.
-    board.set_MngIniInfo(true, Mng::kModFollow, 0, {mv("e2", "e4"), mv("e7", "e5"), mv("e4", "e6"), mv("d2", "d4")},
-                         {}, {});
+    board.set_MngIniInfo(true, Mng::kModFollow, 0, {mv("e2", "e4"), mv("e7", "e5"), mv("e4", "e6"), mv("d2", "d4")}, {},
+                         {});
     EXPECT_EQ(board.record().stone_id.size(), 2);
     EXPECT_EQ(board.get_IndexQPStep(), 2);
 }

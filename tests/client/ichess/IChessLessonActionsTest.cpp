@@ -41,7 +41,9 @@ private:
     TKXICSclLkOnMng& board_;
 };
 
-QByteArray frame(qint32 tick, qint32 code, SequenceBuilder&& body) { return TKXGONETUtils::crt_Msg(tick, code, body.build()); }
+QByteArray frame(qint32 tick, qint32 code, SequenceBuilder&& body) {
+    return TKXGONETUtils::crt_Msg(tick, code, body.build());
+}
 
 SequenceBuilder ints(std::initializer_list<qint32> values) {
     SequenceBuilder b;
@@ -52,7 +54,11 @@ SequenceBuilder ints(std::initializer_list<qint32> values) {
 // A new-board snapshot whose play moves are the given list.
 SequenceBuilder snapshot(SequenceBuilder&& playMoves) {
     SequenceBuilder b;
-    b.integer(lessonboard::kModeNBPlay).string(QString()).integer(0).sequence(SequenceBuilder()).sequence(SequenceBuilder());
+    b.integer(lessonboard::kModeNBPlay)
+        .string(QString())
+        .integer(0)
+        .sequence(SequenceBuilder())
+        .sequence(SequenceBuilder());
     b.sequence(playMoves).sequence(SequenceBuilder()).sequence(SequenceBuilder());
     return b;
 }
@@ -80,11 +86,26 @@ struct LessonActionsTest : ::testing::Test {
 TEST_F(LessonActionsTest, HostileFramesChangeNothingAndAPromotionCodeNamesThePiece) {
     constexpr qint32 kHuge = std::numeric_limits<qint32>::max();
     const std::vector<std::pair<const char*, std::function<QByteArray(qint32)>>> hostile = {
-        {"a move without its code", [](qint32 t) { return frame(t, kPyStep, ints({4, 6, 4, 4})); }},
-        {"a code that is no piece", [](qint32 t) { return frame(t, kPyStep, ints({4, 6, 4, 4, 9})); }},
-        {"a move off the board", [](qint32 t) { return frame(t, kPyStep, ints({4, 8, 4, 4, -1})); }},
-        {"a piece on a huge square", [](qint32 t) { return frame(t, kAddStone, ints({kHuge, 0, 1, 5})); }},
-        {"a piece of no kind", [](qint32 t) { return frame(t, kAddStone, ints({3, 3, 1, 7})); }},
+        {"a move without its code",
+         [](qint32 t) {
+             return frame(t, kPyStep, ints({4, 6, 4, 4}));
+         }},
+        {"a code that is no piece",
+         [](qint32 t) {
+             return frame(t, kPyStep, ints({4, 6, 4, 4, 9}));
+         }},
+        {"a move off the board",
+         [](qint32 t) {
+             return frame(t, kPyStep, ints({4, 8, 4, 4, -1}));
+         }},
+        {"a piece on a huge square",
+         [](qint32 t) {
+             return frame(t, kAddStone, ints({kHuge, 0, 1, 5}));
+         }},
+        {"a piece of no kind",
+         [](qint32 t) {
+             return frame(t, kAddStone, ints({3, 3, 1, 7}));
+         }},
         {"a snapshot with a move of no piece's code",
          [](qint32 t) {
              SequenceBuilder moves;

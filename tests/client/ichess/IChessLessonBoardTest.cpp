@@ -73,9 +73,8 @@ TEST_F(LessonBoardFixture, SnapshotRebuildsSetUpPromotionAndStudy) {
 
 TEST_F(LessonBoardFixture, NewBoardPlaysCastlingAndEnPassant) {
     board->set_NewBoardAll();
-    playAll(*board, {mv("e2", "e4"), mv("a7", "a6"), mv("e4", "e5"), mv("d7", "d5"), mv("e5", "d6"),
-                     mv("b8", "c6"), mv("g1", "f3"), mv("a6", "a5"), mv("f1", "e2"), mv("a5", "a4"),
-                     mv("e1", "g1")});
+    playAll(*board, {mv("e2", "e4"), mv("a7", "a6"), mv("e4", "e5"), mv("d7", "d5"), mv("e5", "d6"), mv("b8", "c6"),
+                     mv("g1", "f3"), mv("a6", "a5"), mv("f1", "e2"), mv("a5", "a4"), mv("e1", "g1")});
     // En passant took the pawn beside; castling brought the rook over.
     EXPECT_EQ(kindAt("d5"), KXIC_EMPTY);
     EXPECT_EQ(kindAt("d6"), KXIC_PAWN);
@@ -96,8 +95,8 @@ TEST_F(LessonBoardFixture, NewBoardPlaysCastlingAndEnPassant) {
 
 TEST_F(LessonBoardFixture, RecordStepsAndJumps) {
     TKXICQiPu record;
-    record.stone_id = {mv("e2", "e4"), mv("e7", "e5"), mv("g1", "f3"), mv("b8", "c6"), mv("f1", "b5"), mv("a7", "a6"),
-                       mv("b5", "c6")};
+    record.stone_id = {mv("e2", "e4"), mv("e7", "e5"), mv("g1", "f3"), mv("b8", "c6"),
+                       mv("f1", "b5"), mv("a7", "a6"), mv("b5", "c6")};
     ASSERT_TRUE(board->doqp_LoadFromString(record.get_SaveQiPuString()));
     EXPECT_EQ(board->Mng_Mode, lessonboard::kModeQP);
     EXPECT_EQ(board->Index_QPStep, 0);
@@ -128,8 +127,8 @@ TEST_F(LessonBoardFixture, RecordStepsAndJumps) {
 // and the board stays; a named piece is taken.
 TEST_F(LessonBoardFixture, APromotionWithoutAPieceIsRefused) {
     board->set_NewBoardAll();
-    playAll(*board, {mv("a2", "a4"), mv("b7", "b5"), mv("a4", "b5"), mv("a7", "a6"), mv("b5", "a6"),
-                     mv("c8", "b7"), mv("a6", "b7"), mv("b8", "c6")});
+    playAll(*board, {mv("a2", "a4"), mv("b7", "b5"), mv("a4", "b5"), mv("a7", "a6"), mv("b5", "a6"), mv("c8", "b7"),
+                     mv("a6", "b7"), mv("b8", "c6")});
     for (const qint32 code : {0, 9, 14, -1}) {
         EXPECT_FALSE(board->NtRec_GOSTEP(sq("b7").x(), sq("b7").y(), sq("a8").x(), sq("a8").y(), code)) << code;
         EXPECT_EQ(kindAt("b7"), KXIC_PAWN) << code;

@@ -79,7 +79,8 @@ TEST(IChessPaint, FlatLayoutFollowsThePanel) {
     painter.ini_DrawBoard(true);
     EXPECT_EQ(painter.ST_UnitSz, 50);
     EXPECT_EQ(painter.boardRect(), QRect((500 - 20 - 480) / 2, (490 - 480) / 2, 480, 480));
-    EXPECT_EQ(painter.ctl_StMKLayer().geometry(), QRect(painter.boardRect().topLeft() + QPoint(40, 40), QSize(400, 400)));
+    EXPECT_EQ(painter.ctl_StMKLayer().geometry(),
+              QRect(painter.boardRect().topLeft() + QPoint(40, 40), QSize(400, 400)));
 }
 
 struct SlideCase {
@@ -200,10 +201,10 @@ TEST(IChessPaint, SlidMovesLeaveTheBoardAsAFullRepaintDrawsIt) {
     TKXICSclLkOnMng mng(&env.panel, env.mix, env.services());
     mng.set_NewBoardAll();
     mng.to_ResizeBdSize();
-    const char* moves[][2] = {{"e2", "e3"}, {"a7", "a5"}, {"d1", "h5"}, {"a8", "a6"}, {"h5", "a5"}, {"h7", "h5"},
-                              {"h2", "h4"}, {"a6", "h6"}, {"a5", "c7"}, {"f7", "f6"}, {"c7", "d7"}, {"e8", "f7"},
-                              {"d7", "b7"}, {"d8", "d3"}, {"b7", "b8"}, {"d3", "h7"}, {"b8", "c8"}, {"f7", "g6"},
-                              {"c8", "e6"}};
+    const char* moves[][2] = {{"e2", "e3"}, {"a7", "a5"}, {"d1", "h5"}, {"a8", "a6"}, {"h5", "a5"},
+                              {"h7", "h5"}, {"h2", "h4"}, {"a6", "h6"}, {"a5", "c7"}, {"f7", "f6"},
+                              {"c7", "d7"}, {"e8", "f7"}, {"d7", "b7"}, {"d8", "d3"}, {"b7", "b8"},
+                              {"d3", "h7"}, {"b8", "c8"}, {"f7", "g6"}, {"c8", "e6"}};
     for (const auto& [from, to] : moves) {
         const QPoint a = sq(from), b = sq(to);
         ASSERT_TRUE(mng.NtRec_GOSTEP(a.x(), a.y(), b.x(), b.y(), 0)) << from << to;

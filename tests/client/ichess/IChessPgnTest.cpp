@@ -83,9 +83,8 @@ TEST(IChessPgn, MoveTextAndTags) {
         TKXICQiPu plain = headedRecord();
         QList<KXIC_PGNMOV> list = pgnMoves(c.moves);
         plain.PgnFile_DoCreate(list, c.whiteFirst);
-        EXPECT_TRUE(plain.pgn_filecont.endsWith(QStringLiteral("[PlyCount \"%1\"]\r\n[Result \"*\"]\r\n\r\n%2")
-                                                    .arg(c.moves.size())
-                                                    .arg(c.text)))
+        EXPECT_TRUE(plain.pgn_filecont.endsWith(
+            QStringLiteral("[PlyCount \"%1\"]\r\n[Result \"*\"]\r\n\r\n%2").arg(c.moves.size()).arg(c.text)))
             << plain.pgn_filecont.toStdString();
     }
 }
@@ -97,8 +96,9 @@ TEST(IChessPgn, BroadcastVariantKeepsRawFields) {
     qp.PgnFile_DoCreate_Boc({});
     EXPECT_EQ(qp.pgn_filecont, "kept");
     qp.PgnFile_DoCreate_Boc(pgnMoves({"e4", "e5", "Nf3"}));
-    EXPECT_TRUE(qp.pgn_filecont.endsWith("[White \"p1 (5)\"]\r\n[Black \"p2 (7)\"]\r\n[PlyCount \"3\"]\r\n"
-                                         "[Result \"WR+\"]\r\n\r\n1. e4 e5 2. Nf3{WR+}"))
+    EXPECT_TRUE(
+        qp.pgn_filecont.endsWith("[White \"p1 (5)\"]\r\n[Black \"p2 (7)\"]\r\n[PlyCount \"3\"]\r\n"
+                                 "[Result \"WR+\"]\r\n\r\n1. e4 e5 2. Nf3{WR+}"))
         << qp.pgn_filecont.toStdString();
 }
 
@@ -159,7 +159,8 @@ TEST(IChessPgn, FenTagForSetUpPositions) {
     // The FEN is the position before the first move: move number 1 for both colours.
     QList<KXIC_PGNMOV> four = pgnMoves({"Kd7", "Kd2", "Kc7", "Kc2"});
     qp.PgnFile_DoCreate("4k3/8/8/8/8/8/8/4K3", " b ", "", four, false);
-    EXPECT_TRUE(qp.pgn_filecont.contains("[FEN \"4k3/8/8/8/8/8/8/4K3 b - - 0 1\"]\r\n\r\n1... Kd7 2. Kd2 Kc7 3. Kc2  *"))
+    EXPECT_TRUE(
+        qp.pgn_filecont.contains("[FEN \"4k3/8/8/8/8/8/8/4K3 b - - 0 1\"]\r\n\r\n1... Kd7 2. Kd2 Kc7 3. Kc2  *"))
         << qp.pgn_filecont.toStdString();
     qp.PgnFile_DoCreate("", " b ", "", four, false);
     EXPECT_FALSE(qp.pgn_filecont.contains("FEN"));
@@ -172,8 +173,8 @@ TEST(IChessPgn, FenTagForSetUpPositions) {
 namespace {
 
 struct Features {
-    int captures = 0, castles = 0, enPassants = 0, promotions = 0, checks = 0, mates = 0, stalemates = 0,
-        ruleDraws = 0, blackFirst = 0;
+    int captures = 0, castles = 0, enPassants = 0, promotions = 0, checks = 0, mates = 0, stalemates = 0, ruleDraws = 0,
+        blackFirst = 0;
 };
 
 // One seeded random game, biased toward captures, checks and mates so that
@@ -314,7 +315,8 @@ TEST(IChessPgn, RandomGamesReadAndReplayElsewhere) {
     static const QRegularExpression fenComment(QStringLiteral("\\{ *\"?([1-8pnbrqkPNBRQK/]+ [wb])[^}]*\\}"));
     for (auto it = fenComment.globalMatch(outText); it.hasNext();) replayed << it.next().captured(1);
     ASSERT_EQ(replayed.size(), kGames) << outText.toStdString();
-    for (int i = 0; i < kGames; ++i) EXPECT_EQ(replayed[i], finals[i]) << "game " << i << "\n" << games[i].toStdString();
+    for (int i = 0; i < kGames; ++i)
+        EXPECT_EQ(replayed[i], finals[i]) << "game " << i << "\n" << games[i].toStdString();
 }
 
 }  // namespace ichess_pgn_test

@@ -187,8 +187,16 @@ TEST_F(PlayFixture, ReviewStudyMarksStopAtZAndAreSentByTheController) {
 
 TEST_F(PlayFixture, MidGameScreenshot) {
     manager->game_Start(KXIC_COL_WHITE);
-    for (const auto& [a, b] : {std::pair{"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}, {"b8", "c6"}, {"f1", "c4"},
-                               {"f8", "c5"}, {"e1", "g1"}, {"g8", "f6"}, {"d2", "d4"}, {"e5", "d4"}})
+    for (const auto& [a, b] : {std::pair{"e2", "e4"},
+                               {"e7", "e5"},
+                               {"g1", "f3"},
+                               {"b8", "c6"},
+                               {"f1", "c4"},
+                               {"f8", "c5"},
+                               {"e1", "g1"},
+                               {"g8", "f6"},
+                               {"d2", "d4"},
+                               {"e5", "d4"}})
         manager->rec_GoStone(sq(a), sq(b), 0);
     manager->to_PaintBoardCod();
     click("f3");

@@ -50,10 +50,9 @@ TEST(IChessRecordList, RowColourFollowsTheListedUsersOutcome) {
         const char* result;
         QColor forWhite, forBlack;
     } cases[] = {
-        {"ST", draw, draw},       {"WH+", draw, draw},      {"WH-", draw, draw},      {"SJT", draw, draw},
-        {"SEQ", draw, draw},      {"WL-", other, won},      {"WM-", other, won},      {"WT-", other, won},
-        {"WR-", other, won},      {"WJ-", other, won},      {"NOUSE", won, other},    {"REVOKE", won, other},
-        {"XYZ", won, other},
+        {"ST", draw, draw},    {"WH+", draw, draw},    {"WH-", draw, draw}, {"SJT", draw, draw}, {"SEQ", draw, draw},
+        {"WL-", other, won},   {"WM-", other, won},    {"WT-", other, won}, {"WR-", other, won}, {"WJ-", other, won},
+        {"NOUSE", won, other}, {"REVOKE", won, other}, {"XYZ", won, other},
     };
     const platform::MapLanguageTexts lang;
     for (const auto& c : cases) {

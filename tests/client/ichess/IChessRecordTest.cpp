@@ -17,9 +17,7 @@ using namespace ichess;
 
 namespace {
 
-QString levelText(qint32 level) {
-    return QStringLiteral("L%1").arg(level);
-}
+QString levelText(qint32 level) { return QStringLiteral("L%1").arg(level); }
 
 TKXICQiPu fullRecord() {
     TKXICQiPu qp(nullptr, levelText);
@@ -80,7 +78,8 @@ TEST(IChessRecord, WritesTheFormatByteForByte) {
     TKXICQiPu headerOnly;
     headerOnly.game_white = "w";
     const QString text = headerOnly.get_SaveQiPuString();
-    EXPECT_TRUE(text.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<qipu type=\"2\">\r\n<gmname></gmname>"));
+    EXPECT_TRUE(
+        text.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<qipu type=\"2\">\r\n<gmname></gmname>"));
     EXPECT_TRUE(text.endsWith("<result></result>\r\n</qipu>"));
     EXPECT_FALSE(text.contains("sccnote") || text.contains("addst") || text.contains("steplist"));
 }
@@ -180,8 +179,8 @@ TEST(IChessRecord, LoadsFilesInEveryEncodingAndRefusesShortOnes) {
         QByteArray bytes;
     } files[] = {
         {"utf8bom.icf", qp.recordFileBytes()},
-        {"utf16le.icf", QByteArray("\xFF\xFE") +
-                            QByteArray(reinterpret_cast<const char*>(xml.utf16()), xml.size() * 2)},
+        {"utf16le.icf",
+         QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(xml.utf16()), xml.size() * 2)},
         {"legacy.icf", platform::encodeLegacyText(xml)},
     };
     for (const auto& f : files) {
@@ -278,11 +277,10 @@ TEST(IChessRecord, SaveAsChoosesTheFormatAndRefusesEmptyRecords) {
 }
 
 TEST(IChessRecord, TextsForWindowsAndLists) {
-    const platform::MapLanguageTexts texts{{"GAME_WHITE", "White"},     {"GAME_BLACK", "Black"},
-                                           {"GAME_TPFDSP", "Friendly"}, {"CAP_SGFDATE", "Date"},
-                                           {"GAME_LMTMCAP", "%S1% min"}, {"GAME_LMTMCAPS", "%s1% sec"},
-                                           {"GAME_ONESTEPADSEC", "Add"}, {"CAP_SGFRESULT", "Result"},
-                                           {"MSG_GMOVWTW_R", "White wins by resignation"}};
+    const platform::MapLanguageTexts texts{
+        {"GAME_WHITE", "White"},      {"GAME_BLACK", "Black"},      {"GAME_TPFDSP", "Friendly"},
+        {"CAP_SGFDATE", "Date"},      {"GAME_LMTMCAP", "%S1% min"}, {"GAME_LMTMCAPS", "%s1% sec"},
+        {"GAME_ONESTEPADSEC", "Add"}, {"CAP_SGFRESULT", "Result"},  {"MSG_GMOVWTW_R", "White wins by resignation"}};
     TKXICQiPu qp(&texts, levelText);
     qp.game_name = "2";
     qp.game_white = "p1";

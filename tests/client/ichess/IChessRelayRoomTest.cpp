@@ -45,7 +45,10 @@ public:
     TKXICBoardServices boardServices() override { return env_.services(); }
     TKXIChsTrsBean& ichsTrsBean() override { return handler_; }
     void toShowStudyDlg_IC(const TKXICQiPu& record, qint32 rmid) override {
-        studied = QStringLiteral("%1 %2 %3 %4").arg(rmid).arg(record.game_white, record.game_black).arg(record.stone_id.size());
+        studied = QStringLiteral("%1 %2 %3 %4")
+                      .arg(rmid)
+                      .arg(record.game_white, record.game_black)
+                      .arg(record.stone_id.size());
         if (!record.stone_id.isEmpty()) lastStudied = record.stone_id.last();
     }
     ::roomtest::AnsweringBoxes boxes;
@@ -99,7 +102,11 @@ protected:
             BodyReader r(msg);
             BodyReader m = r.sequence(1);
             out << QStringLiteral("%1 %2 %3 %4 %5")
-                       .arg(m.integer(0)).arg(m.integer(1)).arg(m.integer(2)).arg(m.integer(3)).arg(m.integer(4));
+                       .arg(m.integer(0))
+                       .arg(m.integer(1))
+                       .arg(m.integer(2))
+                       .arg(m.integer(3))
+                       .arg(m.integer(4));
         }
         return out;
     }
@@ -135,12 +142,22 @@ TEST_F(IChsRelayRoomTest, MovesAlternateFromWhiteWithCastlingEnPassantAndPromoti
     sender.frames.clear();
     play("e7", "e5");  // black may not move first
     play("e2", "e4");
-    EXPECT_EQ(sender.frames, QList<QByteArray>{frame("0 31106 [I:12 [I:4 I:6 I:4 I:4 I:-1] [I:3600 I:3] [I:3600 I:3]]")});
+    EXPECT_EQ(sender.frames,
+              QList<QByteArray>{frame("0 31106 [I:12 [I:4 I:6 I:4 I:4 I:-1] [I:3600 I:3] [I:3600 I:3]]")});
     EXPECT_FALSE(room.Mng_VirGm().is_WhiteStTurn());
     play("d2", "d4");  // white again: refused
-    for (const auto& [from, to] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"a7", "a6"}, {"e4", "e5"}, {"d7", "d5"}, {"e5", "d6"}, {"a6", "a5"}, {"g1", "f3"}, {"a5", "a4"},
-             {"f1", "e2"}, {"a4", "a3"}, {"e1", "g1"}, {"a3", "b2"}, {"d6", "c7"}})
+    for (const auto& [from, to] : std::initializer_list<std::pair<const char*, const char*>>{{"a7", "a6"},
+                                                                                             {"e4", "e5"},
+                                                                                             {"d7", "d5"},
+                                                                                             {"e5", "d6"},
+                                                                                             {"a6", "a5"},
+                                                                                             {"g1", "f3"},
+                                                                                             {"a5", "a4"},
+                                                                                             {"f1", "e2"},
+                                                                                             {"a4", "a3"},
+                                                                                             {"e1", "g1"},
+                                                                                             {"a3", "b2"},
+                                                                                             {"d6", "c7"}})
         play(from, to);
     env.promotion.answer = KXIC_QUEEN;
     play("b2", "a1");
@@ -180,7 +197,8 @@ TEST_F(IChsRelayRoomTest, ARightClickMovesLikeALeftClick) {
     const int u = mng.painter().ST_UnitSz;
     for (const char* square : {"e2", "e4"}) {
         const QPoint s = sq(square);
-        QTest::mouseClick(&mng.painter().ctl_StMKLayer(), Qt::RightButton, {}, QPoint(s.x() * u + u / 2, s.y() * u + u / 2));
+        QTest::mouseClick(&mng.painter().ctl_StMKLayer(), Qt::RightButton, {},
+                          QPoint(s.x() * u + u / 2, s.y() * u + u / 2));
     }
     EXPECT_EQ(movesSent(), QStringList{"4 6 4 4 -1"});
 }

@@ -69,7 +69,10 @@ class RoomClient final : public NetSender,
                          public TKXIChsRoomServices {
 public:
     RoomClient(const QString& userId, platform::ManualClock& clock, const QString& recordsFolder)
-        : id(userId), clock_(clock), records_(recordsFolder), ctx_(controlstest::makeContext(env.lang)),
+        : id(userId),
+          clock_(clock),
+          records_(recordsFolder),
+          ctx_(controlstest::makeContext(env.lang)),
           webMsgs_(TKXWebMsgUtil::Context{env.lang, QStringLiteral("/"), [](const QString& s) { return s; },
                                           [](int) { return QString(); }}),
           dialogAsker_(ctx_, env.mix) {
@@ -94,8 +97,8 @@ public:
     bool logIn(quint16 port) {
         socket.connectToHost(QStringLiteral("127.0.0.1"), port);
         if (!socket.waitForConnected(5000)) return false;
-        net::sendBody(*this, NetSocket::Normal, 1, net::SequenceBuilder().string(id).string("key").boolean(false).build(),
-                      0);
+        net::sendBody(*this, NetSocket::Normal, 1,
+                      net::SequenceBuilder().string(id).string("key").boolean(false).build(), 0);
         return QTest::qWaitFor([&] { return loggedIn; }, 5000);
     }
 
@@ -115,8 +118,12 @@ public:
         root.do_ReceiveTrs(message);
     }
     void show_MsgRecLength(qint32, qint32, qint32) override {}
-    void opt_Error(qint32 msghead, qint32 errorcode) override { errors << QStringLiteral("%1:%2").arg(msghead).arg(errorcode); }
-    void KXGlobExceptionHandler(const std::exception& error, qint32) override { errors << QString::fromLatin1(error.what()); }
+    void opt_Error(qint32 msghead, qint32 errorcode) override {
+        errors << QStringLiteral("%1:%2").arg(msghead).arg(errorcode);
+    }
+    void KXGlobExceptionHandler(const std::exception& error, qint32) override {
+        errors << QString::fromLatin1(error.what());
+    }
 
     // ---- hall and main window (shared by the interfaces)
     bool user_IsInPS(const QString&) const override { return false; }

@@ -64,8 +64,8 @@ protected:
         white.conditions.game_type = 2;
         white.conditions.stone_col = KXIC_COL_WHITE;
         white.bean.dotrs_IChsGMApply(QStringLiteral("wb"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return bothRooms() && wRoom()->Is_InGaming() && bRoom()->Is_InGaming(); },
-                                    8000))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return bothRooms() && wRoom()->Is_InGaming() && bRoom()->Is_InGaming(); }, 8000))
             << white.log.join('\n').toStdString();
         ASSERT_EQ(wRoom()->Mng_GamePlay().self_color, KXIC_COL_WHITE);
         ASSERT_EQ(bRoom()->Mng_GamePlay().self_color, KXIC_COL_BLACK);
@@ -118,8 +118,7 @@ protected:
         return 0;
     }
     bool bothOver(const QString& code) {
-        return QTest::qWaitFor(
-            [&] { return wRoom()->gm_ovrst() == code && bRoom()->gm_ovrst() == code; }, 5000);
+        return QTest::qWaitFor([&] { return wRoom()->gm_ovrst() == code && bRoom()->gm_ovrst() == code; }, 5000);
     }
     static bool logHas(TFrameICHSPlayRoom* r, const QString& text) {
         return !text.isEmpty() && r->Memo_ResultInfo->toPlainText().contains(text);
@@ -185,8 +184,8 @@ TEST_F(IChessRoomRelayTest, FoolsMateEndsTheGameForBothAndTheRecordReadsBack) {
 TEST_F(IChessRoomRelayTest, StalemateIsADrawForBoth) {
     startGame();
     // The shortest known stalemate: white's tenth move leaves black no move.
-    playAll({"e2e3", "a7a5", "d1h5", "a8a6", "h5a5", "h7h5", "h2h4", "a6h6", "a5c7", "f7f6",
-             "c7d7", "e8f7", "d7b7", "d8d3", "b7b8", "d3h7", "b8c8", "f7g6", "c8e6"});
+    playAll({"e2e3", "a7a5", "d1h5", "a8a6", "h5a5", "h7h5", "h2h4", "a6h6", "a5c7", "f7f6", "c7d7", "e8f7", "d7b7",
+             "d8d3", "b7b8", "d3h7", "b8c8", "f7g6", "c8e6"});
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(bothOver(QStringLiteral("WH+")));
     for (TFrameICHSPlayRoom* r : {wRoom(), bRoom()}) {
@@ -205,8 +204,8 @@ TEST_F(IChessRoomRelayTest, DrawByAgreementAndTheOfferCount) {
     black.boxes.answers[offer] = 2;
     ASSERT_TRUE(wRoom()->Btn_StandOff->isEnabled());
     QTest::mouseClick(wRoom()->Btn_StandOff, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logHas(wRoom(), white.env.lang.text(QStringLiteral("MSG_STDOFFNO"))); },
-                                5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return logHas(wRoom(), white.env.lang.text(QStringLiteral("MSG_STDOFFNO"))); }, 5000));
     EXPECT_EQ(wRoom()->AppStdOff_Count(), 1);
     EXPECT_EQ(board(wRoom()).Mng_Mode, TFrameICHSPlayRoom::Mng::ICMNG_PLAY);
     EXPECT_TRUE(wRoom()->Btn_StandOff->isEnabled());
@@ -433,8 +432,8 @@ TEST_F(IChessRoomRelayTest, APlayerWhoseConnectionDropsComesBackAndPlaysOn) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return peer.relayRoomMembers(kRoom) == (QStringList{"wa", "wb"}); }, 5000));
     // The peer's entry (a watching room on the running game) comes first.
     ASSERT_TRUE(QTest::qWaitFor([&] { return back.room(kRoom) != nullptr; }, 5000));
-    back.bean.dotrs_IChsUsCmBackToGmSelf(kRoom, 590, 597, QStringLiteral("wa"), QStringLiteral("wb"), false, 1, 0,
-                                         rule, moves, {QStringLiteral("wa"), QStringLiteral("wb")});
+    back.bean.dotrs_IChsUsCmBackToGmSelf(kRoom, 590, 597, QStringLiteral("wa"), QStringLiteral("wb"), false, 1, 0, rule,
+                                         moves, {QStringLiteral("wa"), QStringLiteral("wb")});
     white.bean.dotrs_IChsUsCmBackToGmOther(kRoom, QStringLiteral("wb"), false, true, 590, 597);
     TFrameICHSPlayRoom* again = back.room(kRoom);
     ASSERT_NE(again, nullptr);

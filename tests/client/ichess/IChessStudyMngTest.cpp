@@ -31,8 +31,8 @@ QString recordText(const QList<KXIC_MOVPOS>& moves, const QString& placement = Q
     return record.get_SaveQiPuString();
 }
 
-const QList<KXIC_MOVPOS> kOpening{{sq("e2"), sq("e4")}, {sq("e7"), sq("e5")}, {sq("g1"), sq("f3")},
-                                  {sq("b8"), sq("c6")}};
+const QList<KXIC_MOVPOS> kOpening{
+    {sq("e2"), sq("e4")}, {sq("e7"), sq("e5")}, {sq("g1"), sq("f3")}, {sq("b8"), sq("c6")}};
 
 struct StudyFixture : ::testing::Test {
     StudyFixture() : env(QSize(500, 490)) {}

@@ -29,8 +29,12 @@ namespace {
 
 class RecordingHost final : public TDlgIChsQPStudyHost {
 public:
-    void dts_SdSmcDgm(qint32 roomid, const TKXOrvanSmcDgm& dgm) override { posted << QStringLiteral("room %1 [%2]").arg(roomid).arg(dgm.sdgm_note); }
-    void dSnd_HGpSmcDgm(qint32 todest, const TKXOrvanSmcDgm& dgm) override { posted << QStringLiteral("dest %1 [%2]").arg(todest).arg(dgm.sdgm_note); }
+    void dts_SdSmcDgm(qint32 roomid, const TKXOrvanSmcDgm& dgm) override {
+        posted << QStringLiteral("room %1 [%2]").arg(roomid).arg(dgm.sdgm_note);
+    }
+    void dSnd_HGpSmcDgm(qint32 todest, const TKXOrvanSmcDgm& dgm) override {
+        posted << QStringLiteral("dest %1 [%2]").arg(todest).arg(dgm.sdgm_note);
+    }
     qint32 user_orgid() const override { return orgid; }
     QString localUserId() const override { return QStringLiteral("me"); }
     QStringList posted;
@@ -123,8 +127,8 @@ TEST_F(WindowFixture, ADoubleClickOnANavigationButtonStepsAsAClickDoes) {
     const struct {
         TKXImgGdiBitBtn* button;
         qint32 index;
-    } steps[] = {{dlg->Btn_goNext, 1}, {dlg->Btn_goNext5, 6}, {dlg->Btn_goPres, 5},
-                 {dlg->Btn_goPres5, 0}, {dlg->Btn_goEnd, 6}, {dlg->Btn_goStart, 0}};
+    } steps[] = {{dlg->Btn_goNext, 1},  {dlg->Btn_goNext5, 6}, {dlg->Btn_goPres, 5},
+                 {dlg->Btn_goPres5, 0}, {dlg->Btn_goEnd, 6},   {dlg->Btn_goStart, 0}};
     for (const auto& step : steps) {
         emit step.button->OnDblClick();
         EXPECT_EQ(dlg->board().Index_QPStep, step.index) << step.button->objectName().toStdString();

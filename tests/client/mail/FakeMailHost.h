@@ -25,8 +25,11 @@ public:
 
 // The main window as the store and the dialog see it: what they send is kept
 // as text.
-class FakeHost final : public TKXUsMailHost, public TKXUsMailSends, public TDlgZKUserMailHost,
-                       public platform::WindowMessageReceiver, private TKXPropsTexts {
+class FakeHost final : public TKXUsMailHost,
+                       public TKXUsMailSends,
+                       public TDlgZKUserMailHost,
+                       public platform::WindowMessageReceiver,
+                       private TKXPropsTexts {
 public:
     // Store side.
     QString selfUserId() const override { return QStringLiteral("me"); }
@@ -62,7 +65,9 @@ public:
     void dSnd_MailBoxAllDel(qint32 box) override { sent << QStringLiteral("2057 %1").arg(box); }
     void dSnd_UMailBeRd(qint32 box, const QString& id) override { sent << QStringLiteral("2059 %1 ").arg(box) + id; }
     platform::WindowMessageReceiver& ZKMForm() override { return *this; }
-    void windowMessage(quint32 msg, qintptr, qintptr lparam) override { messages << QStringLiteral("%1 %2").arg(msg).arg(lparam); }
+    void windowMessage(quint32 msg, qintptr, qintptr lparam) override {
+        messages << QStringLiteral("%1 %2").arg(msg).arg(lparam);
+    }
 
     platform::MapLanguageTexts lang;
     TKXSysMailTexts sys{lang, *this};
@@ -82,7 +87,8 @@ inline std::unique_ptr<TKXUsMailInfo> mail(int n, qint32 box, bool read) {
     m->mail_id = QStringLiteral("m%1").arg(n);
     m->sdus_id = QStringLiteral("u%1").arg(n % 7);
     m->sdus_nk = n == 0 ? QStringLiteral("<b>若水</b>") : QStringLiteral("棋友%1").arg(n % 7);
-    m->mail_datetm = QStringLiteral("2024-05-%1 10:%2").arg(1 + n % 28, 2, 10, QChar(u'0')).arg(n % 60, 2, 10, QChar(u'0'));
+    m->mail_datetm =
+        QStringLiteral("2024-05-%1 10:%2").arg(1 + n % 28, 2, 10, QChar(u'0')).arg(n % 60, 2, 10, QChar(u'0'));
     m->mail_title = n == 0 ? QStringLiteral("<script>周末来下一盘？</script>") : QStringLiteral("第 %1 局复盘").arg(n);
     m->mail_drt = box;
     m->mail_kind = 1;

@@ -125,7 +125,8 @@ TEST_F(MailDialogTest, WritingChecksRefuseBeforeSending) {
         host.sent.clear();
         dlg->SBtn_Sd_Send->OnClick();
         EXPECT_TRUE(host.sent.isEmpty()) << c.to;
-        EXPECT_TRUE(boxes.shown.last().contains(host.lang.text(c.key).section(QStringLiteral("%1%"), -1).trimmed())) << c.to;
+        EXPECT_TRUE(boxes.shown.last().contains(host.lang.text(c.key).section(QStringLiteral("%1%"), -1).trimmed()))
+            << c.to;
     }
     // Two receivers, the own nickname among them, go as one text.
     dlg->doShow_WriteToUser(QStringLiteral("Bob;Me"), QStringLiteral("t"));

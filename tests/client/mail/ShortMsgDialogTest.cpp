@@ -83,9 +83,9 @@ TEST_F(ShortMsgDialog, AnswersThatMayNotGoKeepTheDialogOpen) {
         bool canChat;
         const char* box;
     };
-    for (const Case& c : {Case{" \n  \n", true, "box MSG_REPMSGISEMP"},
-                          Case{"a badword here", true, "box CAP_SYSWORDCIVILITYPLS"},
-                          Case{"fine", false, "box banned [2 minutes]"}}) {
+    for (const Case& c :
+         {Case{" \n  \n", true, "box MSG_REPMSGISEMP"}, Case{"a badword here", true, "box CAP_SYSWORDCIVILITYPLS"},
+          Case{"fine", false, "box banned [2 minutes]"}}) {
         log.clear();
         auto dlg = open(QStringLiteral("u1"));
         host->canChat = c.canChat;

@@ -12,8 +12,7 @@ namespace {
 
 TEST(TextUtils, SplitsLikeTheClientExpects) {
     const std::pair<QString, QStringList> cases[] = {
-        {"a;b;", {"a", "b"}}, {"a;;b", {"a", "", "b"}}, {";a", {"", "a"}},
-        {"abc", {"abc"}},     {";", {""}},              {"", {}},
+        {"a;b;", {"a", "b"}}, {"a;;b", {"a", "", "b"}}, {";a", {"", "a"}}, {"abc", {"abc"}}, {";", {""}}, {"", {}},
     };
     for (const auto& [in, parts] : cases) {
         EXPECT_EQ(TKXGoUtils::to_getStrLstBySplit(in, ";"), parts) << in.toStdString();
@@ -144,7 +143,8 @@ TEST(BoardCodings, RecentResults) {
 }
 
 TEST(TimeTexts, ClockTexts) {
-    const std::pair<qint64, QString> show[] = {{0, "0"}, {-3, "0"}, {3725, "01:02:05"}, {360000, "100:00:00"}, {59, "00:00:59"}};
+    const std::pair<qint64, QString> show[] = {
+        {0, "0"}, {-3, "0"}, {3725, "01:02:05"}, {360000, "100:00:00"}, {59, "00:00:59"}};
     for (const auto& [s, t] : show) EXPECT_EQ(TKXGoUtils::get_TimeStringShow(s), t) << s;
     const std::pair<qint64, QString> mid[] = {{-5, "0"}, {3725, "02 : 05"}, {3600, "00 : 00"}, {61, "01 : 01"}};
     for (const auto& [s, t] : mid) EXPECT_EQ(TKXGoUtils::get_TimeMidSecStringShow(s), t) << s;
@@ -154,9 +154,9 @@ TEST(TimeTexts, ClockTexts) {
 }
 
 TEST(TimeTexts, DurationsInWords) {
-    const platform::MapLanguageTexts lang{{"GAME_TMSNDCAP", "%1%s"}, {"GAME_TMMINCAP", "%1%m"},
-                                          {"GAME_TMHORCAP", "%1%h"}, {"MNGS_OPETIME_DAY", "%1%d"}};
-    const std::pair<qint64, QString> cases[] = {{-1, ""},     {0, "0s"},      {59, "59s"}, {60, "1m"},
+    const platform::MapLanguageTexts lang{
+        {"GAME_TMSNDCAP", "%1%s"}, {"GAME_TMMINCAP", "%1%m"}, {"GAME_TMHORCAP", "%1%h"}, {"MNGS_OPETIME_DAY", "%1%d"}};
+    const std::pair<qint64, QString> cases[] = {{-1, ""},      {0, "0s"},      {59, "59s"},  {60, "1m"},
                                                 {3599, "59m"}, {86399, "23h"}, {86400, "1d"}};
     for (const auto& [s, t] : cases) EXPECT_EQ(TKXGoUtils::get_TimeShowStr(lang, s), t) << s;
 }

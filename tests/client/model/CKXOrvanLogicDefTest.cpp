@@ -50,12 +50,11 @@ TEST(LogicDef, RoomEntryCheck) {
         bool lock, fee;
         qint32 group, expected;
     };
-    for (const Case c : {Case{true, true, 10, 2}, Case{true, false, 10, 3}, Case{false, true, 10, 0},
-                         Case{true, true, 500, 0}, Case{true, true, 401, 2}, Case{true, false, 401, 3},
-                         Case{false, true, 401, 0}}) {
+    for (const Case c :
+         {Case{true, true, 10, 2}, Case{true, false, 10, 3}, Case{false, true, 10, 0}, Case{true, true, 500, 0},
+          Case{true, true, 401, 2}, Case{true, false, 401, 3}, Case{false, true, 401, 0}}) {
         QString note;
-        EXPECT_EQ(chk_CanInLmtGrpRm(c.lock, c.fee, c.group, note, false), c.expected)
-            << c.lock << c.fee << c.group;
+        EXPECT_EQ(chk_CanInLmtGrpRm(c.lock, c.fee, c.group, note, false), c.expected) << c.lock << c.fee << c.group;
         EXPECT_TRUE(note.isEmpty());
     }
     QString note;

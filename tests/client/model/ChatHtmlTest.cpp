@@ -46,22 +46,26 @@ TEST(ChatHtml, EscapesUserText) {
 }
 
 TEST(ChatHtml, UserLineExactForm) {
-    EXPECT_EQ(TKXGoUtils::get_HtmlUsTextMsgString("u1@x.cn", "Nick", "3d", "hi there", true),
-              D + R"(<span style="color:blue;font-isze:1.0em;"><a  style=cursor:hand onclick=set_pm("u1@x.cn")><u>Nick</u>&nbsp;&nbsp;(3d)</a></span>&nbsp;&gt;&nbsp;hi&nbsp;there</div>)");
-    EXPECT_EQ(TKXGoUtils::get_HtmlUsTextMsgString_InGroup("7", "N", "<i>ok</i>", false),
-              D + R"(<span style="color:blue;font-isze:1.0em;"><a  style=cursor:hand onclick=set_pm("7")><u>N</u></a></span>&nbsp;&gt;&nbsp;<i>ok</i></div>)");
+    EXPECT_EQ(
+        TKXGoUtils::get_HtmlUsTextMsgString("u1@x.cn", "Nick", "3d", "hi there", true),
+        D + R"(<span style="color:blue;font-isze:1.0em;"><a  style=cursor:hand onclick=set_pm("u1@x.cn")><u>Nick</u>&nbsp;&nbsp;(3d)</a></span>&nbsp;&gt;&nbsp;hi&nbsp;there</div>)");
+    EXPECT_EQ(
+        TKXGoUtils::get_HtmlUsTextMsgString_InGroup("7", "N", "<i>ok</i>", false),
+        D + R"(<span style="color:blue;font-isze:1.0em;"><a  style=cursor:hand onclick=set_pm("7")><u>N</u></a></span>&nbsp;&gt;&nbsp;<i>ok</i></div>)");
     EXPECT_EQ(TKXGoUtils::get_HtmlTextMsgString("a b", true),
               D + R"(&gt;<span style="font-size:1.0em;color:#630000">&nbsp;a&nbsp;b</span></div>)");
 }
 
 TEST(ChatHtml, NewUserLineOptionalPiecesAndManagerForm) {
-    EXPECT_EQ(TKXGoUtils::get_HtmlUsTextMsgString_New("7", "N", "", "t", false, "", true),
-              D + R"(<span style="color:blue;font-isze:1.0em;"><a  style=cursor:hand onclick=set_pm("7")><u>N</u></a></span>&nbsp;&gt;&nbsp;t</div>)");
+    EXPECT_EQ(
+        TKXGoUtils::get_HtmlUsTextMsgString_New("7", "N", "", "t", false, "", true),
+        D + R"(<span style="color:blue;font-isze:1.0em;"><a  style=cursor:hand onclick=set_pm("7")><u>N</u></a></span>&nbsp;&gt;&nbsp;t</div>)");
     const QString img = TKXGoUtils::get_HtmlOnlyIMGString("faces/1.gif", true);
     EXPECT_EQ(img, R"(<img src="faces/1.gif" border="0" style="vertical-align:middle">)");
-    EXPECT_EQ(TKXGoUtils::get_HtmlUsTextMsgString_New("7", "N", "2k", "t", true, img, true),
-              D + R"(<span style="color:blue;font-isze:1.0em;">)" + img +
-                  R"(&nbsp;<a  style=cursor:hand onclick=set_pm("7")><u>N</u>&nbsp;2k</a></span>&nbsp;&gt;&nbsp;<span style="color:red;"><b>t</b></span></div>)");
+    EXPECT_EQ(
+        TKXGoUtils::get_HtmlUsTextMsgString_New("7", "N", "2k", "t", true, img, true),
+        D + R"(<span style="color:blue;font-isze:1.0em;">)" + img +
+            R"(&nbsp;<a  style=cursor:hand onclick=set_pm("7")><u>N</u>&nbsp;2k</a></span>&nbsp;&gt;&nbsp;<span style="color:red;"><b>t</b></span></div>)");
 }
 
 TEST(ChatHtml, HostileValuesStayText) {
@@ -101,14 +105,17 @@ TEST(ChatHtml, ScriptArgumentsKeepPlainIds) {
 }
 
 TEST(ChatHtml, DiagramLines) {
-    EXPECT_EQ(TKXGoUtils::get_HtmlUsScmDgmMsgString(lang(), "12", "7", "N", "1d", "my note", true),
-              D + R"(&gt;<span style="font-size:1.0em;color:#630000">&nbsp;my&nbsp;note</span>)" +
-                  R"(<span style="color:blue;font-isze:1.0em;"><a  style=cursor:hand onclick=set_scdg("12")> ( Dgm-12 )</a></span></div>)");
-    EXPECT_EQ(TKXGoUtils::get_HtmlUsScmDgmMsgString_InHaGp(lang(), "12", "7", "N", "n", "Go"),
-              D + R"(<span style="color:blue;font-isze:1.0em;"><a  style=cursor:hand onclick=set_pm("7")><u>N</u></a></span>&nbsp;&gt;&nbsp;n)" +
-                  R"(<span style="color:blue;font-isze:1.0em;"><a  style=cursor:hand onclick=set_scdg("12")>  ( Dgm : 12 )【 * Go * 】</a></span></div>)");
-    EXPECT_EQ(TKXGoUtils::get_HtmlBocVYDgmShow(lang(), 3, "9", "x"),
-              D + R"(x<span style="color:blue;font-isze:1.0em;"><a  style=cursor:hand onclick=set_scdg("9")><b> 【 Dgm-3 】</b></a></span></div>)");
+    EXPECT_EQ(
+        TKXGoUtils::get_HtmlUsScmDgmMsgString(lang(), "12", "7", "N", "1d", "my note", true),
+        D + R"(&gt;<span style="font-size:1.0em;color:#630000">&nbsp;my&nbsp;note</span>)" +
+            R"(<span style="color:blue;font-isze:1.0em;"><a  style=cursor:hand onclick=set_scdg("12")> ( Dgm-12 )</a></span></div>)");
+    EXPECT_EQ(
+        TKXGoUtils::get_HtmlUsScmDgmMsgString_InHaGp(lang(), "12", "7", "N", "n", "Go"),
+        D + R"(<span style="color:blue;font-isze:1.0em;"><a  style=cursor:hand onclick=set_pm("7")><u>N</u></a></span>&nbsp;&gt;&nbsp;n)" +
+            R"(<span style="color:blue;font-isze:1.0em;"><a  style=cursor:hand onclick=set_scdg("12")>  ( Dgm : 12 )【 * Go * 】</a></span></div>)");
+    EXPECT_EQ(
+        TKXGoUtils::get_HtmlBocVYDgmShow(lang(), 3, "9", "x"),
+        D + R"(x<span style="color:blue;font-isze:1.0em;"><a  style=cursor:hand onclick=set_scdg("9")><b> 【 Dgm-3 】</b></a></span></div>)");
 }
 
 TEST(ChatHtml, BroadcastPage) {
@@ -123,13 +130,14 @@ TEST(ChatHtml, BroadcastPage) {
     EXPECT_TRUE(page.contains(R"(<input type="hidden"  id="hd_cmrmevent"></form>)"));
     EXPECT_FALSE(page.contains("rqct_plg"));
     EXPECT_TRUE(page.contains("bad input"));
-    EXPECT_TRUE(page.endsWith("</body><script>function set_pm(pm){window.myform.hd_pmt.value=pm;window.myform.hd_event.click();}"
-                              "function set_scdg(pm){window.myform.hd_scdgmpt.value=pm;window.myform.hd_scdgevent.click();}"
-                              "function set_cmrm(pm){window.myform.hd_cmrm.value=pm;window.myform.hd_cmrmevent.click();}"
-                              "function to_scroll(){document.body.scrollTop=1000000;}"
-                              "function incFontSz(){var fs = parseInt(document.body.style.fontSize);if (fs > 20){  return; }fs = fs + 1;document.body.style.fontSize = fs + \"px\";}"
-                              "function decFontSz(){var fs = parseInt(document.body.style.fontSize);if (fs < 10){  return; }fs = fs - 1;document.body.style.fontSize = fs + \"px\";}"
-                              "function dftFontSz(){document.body.style.fontSize = \"12px\";}</script></html>"));
+    EXPECT_TRUE(page.endsWith(
+        "</body><script>function set_pm(pm){window.myform.hd_pmt.value=pm;window.myform.hd_event.click();}"
+        "function set_scdg(pm){window.myform.hd_scdgmpt.value=pm;window.myform.hd_scdgevent.click();}"
+        "function set_cmrm(pm){window.myform.hd_cmrm.value=pm;window.myform.hd_cmrmevent.click();}"
+        "function to_scroll(){document.body.scrollTop=1000000;}"
+        "function incFontSz(){var fs = parseInt(document.body.style.fontSize);if (fs > 20){  return; }fs = fs + 1;document.body.style.fontSize = fs + \"px\";}"
+        "function decFontSz(){var fs = parseInt(document.body.style.fontSize);if (fs < 10){  return; }fs = fs - 1;document.body.style.fontSize = fs + \"px\";}"
+        "function dftFontSz(){document.body.style.fontSize = \"12px\";}</script></html>"));
     const QString withCaption = TKXGoUtils::get_HtmlPageString_Boc(lang(), 1, 5, nullptr, false);
     EXPECT_TRUE(withCaption.contains(
         D + R"(<span style="color:#0000ff"><b>CC &nbsp;<font color="#800000">5</font>&nbsp;</b></span></div></body>)"));
@@ -139,21 +147,25 @@ TEST(ChatHtml, BroadcastPage) {
 
 TEST(ChatHtml, FullSkeletonHoldsThePageContract) {
     const QString page = TKXGoUtils::get_HtmlPageString();
-    EXPECT_TRUE(page.startsWith(R"(<html><head><meta http-equiv="Content-Type" content="text/html; charset=utf-8" /><style type="text/css">.rwdacol{)"));
+    EXPECT_TRUE(page.startsWith(
+        R"(<html><head><meta http-equiv="Content-Type" content="text/html; charset=utf-8" /><style type="text/css">.rwdacol{)"));
     EXPECT_TRUE(page.contains(
         R"(<form name="myform" id="myform"><input type="hidden" id="auto_scroll" onclick=to_scroll()><input type="hidden" id="inc_ftsize" onclick=incFontSz()>)"
         R"(<input type="hidden" id="dec_ftsize" onclick=decFontSz()><input type="hidden" id="dft_ftsize" onclick=dftFontSz()><input type="hidden" id="hd_pmt">)"
         R"(<input type="hidden"  id="hd_event"><input type="hidden" id="hd_scdgmpt"><input type="hidden"  id="hd_scdgevent"><input type="hidden" id="hd_cmrm">)"
         R"(<input type="hidden"  id="hd_cmrmevent"><input type="hidden" id="rqct_plg"><input type="hidden"  id="rqct_plgevent"></form></body><script>)"));
-    EXPECT_TRUE(page.contains(".cirmcol:hover{color:#0000ff; text-decoration:underline;font-weight:bold;}</style></head><body"));
-    EXPECT_TRUE(page.contains("function set_ct_plg(pm){window.myform.rqct_plg.value=pm;window.myform.rqct_plgevent.click();}"));
+    EXPECT_TRUE(page.contains(
+        ".cirmcol:hover{color:#0000ff; text-decoration:underline;font-weight:bold;}</style></head><body"));
+    EXPECT_TRUE(
+        page.contains("function set_ct_plg(pm){window.myform.rqct_plg.value=pm;window.myform.rqct_plgevent.click();}"));
     EXPECT_TRUE(page.endsWith("</script></html>"));
 }
 
 TEST(ChatHtml, VariationPageNumbersEveryVariation) {
     const QList<KXGO_VARYINFO> list{{"v1", ""}, {"v2", "a<b"}};
     const QString page = TKXGoUtils::get_HtmlTextFromGMVaryInfo("Var", &list);
-    EXPECT_TRUE(page.contains(R"(<a  style=cursor:hand onclick=set_pm("v1")>Var-1</a></td></tr></table></td></tr></table>)"));
+    EXPECT_TRUE(
+        page.contains(R"(<a  style=cursor:hand onclick=set_pm("v1")>Var-1</a></td></tr></table></td></tr></table>)"));
     EXPECT_TRUE(page.contains(R"(onclick=set_pm("v2")>Var-2</a>)"));
     EXPECT_TRUE(page.contains(R"(<tr><td><font size="2">a&lt;b </font></td></tr></table></td></tr></table>)"));
     EXPECT_EQ(TKXGoUtils::get_HtmlTextFromGMVaryInfo("Var", nullptr),
@@ -174,8 +186,9 @@ TEST(ChatHtml, FacePicker) {
 TEST(ChatHtml, SystemLines) {
     EXPECT_EQ(TKXGoUtils::get_HtmlSystemInfoClipStr("m", "#800000", true),
               R"(<span style="font-size:1.0em;line-height:240%;color:#800000"><b>m</b></span>)");
-    EXPECT_EQ(TKXGoUtils::get_HtmlSystemTipsString("h", "c"),
-              D + R"(<span style="font-size:1.0em;color:red">h&nbsp; &gt;&nbsp; </span><span style="font-size:1.0em;color:blue">c</span></div>)");
+    EXPECT_EQ(
+        TKXGoUtils::get_HtmlSystemTipsString("h", "c"),
+        D + R"(<span style="font-size:1.0em;color:red">h&nbsp; &gt;&nbsp; </span><span style="font-size:1.0em;color:blue">c</span></div>)");
     EXPECT_EQ(TKXGoUtils::get_HtmlSplitLineStr(),
               D + QString::fromUtf8(R"(<span style="font-size:1.0em;color:red"> ※※※※※※※※  </span></div>)"));
 }

@@ -8,10 +8,14 @@
 namespace {
 
 const platform::MapLanguageTexts& inputLang() {
-    static const platform::MapLanguageTexts texts{
-        {"MSG_DATAEP_ERRIPT", "Fill in %1%"}, {"LGIN_USID", "Id"},          {"LGIN_MSG_IDML", "bad id"},
-        {"LGIN_USNK", "Nick"},                {"LGIN_RNT_UNK", "too short"}, {"LGIN_USNK_NT", "bad nick"},
-        {"CAP_PWD", "Pwd"},                   {"LGIN_MSG_PDLM", "at least %1%"}};
+    static const platform::MapLanguageTexts texts{{"MSG_DATAEP_ERRIPT", "Fill in %1%"},
+                                                  {"LGIN_USID", "Id"},
+                                                  {"LGIN_MSG_IDML", "bad id"},
+                                                  {"LGIN_USNK", "Nick"},
+                                                  {"LGIN_RNT_UNK", "too short"},
+                                                  {"LGIN_USNK_NT", "bad nick"},
+                                                  {"CAP_PWD", "Pwd"},
+                                                  {"LGIN_MSG_PDLM", "at least %1%"}};
     return texts;
 }
 
@@ -32,7 +36,8 @@ TEST(InputChecks, UserIds) {
         EXPECT_TRUE(TKXGoUtils::chkUsID_IsVid(inputLang(), id, msg)) << id;
         EXPECT_EQ(msg, "");
     }
-    const char* refused[] = {"a@b.c.", "ab@cde", "a@.bc", "@ab.cd", "abcd.e@", "a@b@c.d", "a@b.", "a@bc", "ab@c", " a@b.c."};
+    const char* refused[] = {"a@b.c.",  "ab@cde", "a@.bc", "@ab.cd", "abcd.e@",
+                             "a@b@c.d", "a@b.",   "a@bc",  "ab@c",   " a@b.c."};
     for (const char* id : refused) {
         EXPECT_FALSE(TKXGoUtils::chkUsID_IsVid(inputLang(), id, msg)) << id;
         EXPECT_EQ(msg, "bad id") << id;

@@ -10,8 +10,8 @@
 namespace {
 
 platform::MapLanguageTexts chineseTexts() {
-    return {{"APP_LV", "1"},          {"MNY_UNT_TT", "TT"},          {"MNY_UNT_HM", "HM"},
-            {"MSG_GAMEOVERCHN", "Z"}, {"MSG_CHNRESPREOVER", "P"},    {"MSG_CHNRESHALF", "H"}};
+    return {{"APP_LV", "1"},          {"MNY_UNT_TT", "TT"},       {"MNY_UNT_HM", "HM"},
+            {"MSG_GAMEOVERCHN", "Z"}, {"MSG_CHNRESPREOVER", "P"}, {"MSG_CHNRESHALF", "H"}};
 }
 
 platform::MapLanguageTexts otherTexts() { return {{"APP_LV", "0"}, {"MNY_UNT_TT", "TT"}, {"MNY_UNT_HM", "HM"}}; }
@@ -21,9 +21,8 @@ constexpr qint64 kMin = std::numeric_limits<qint64>::min();
 
 TEST(MoneyTexts, GroupsTextByThrees) {
     const std::pair<QString, QString> cases[] = {
-        {"", ""},          {"123", "123"},          {"1234", "1,234"},         {"123456", "123,456"},
-        {"1234567", "1,234,567"}, {"1,234", "1,234"}, {"-1234", "-1,234"}, {"-123", "-123"},
-        {"12a34", "12,a34"},
+        {"", ""},           {"123", "123"},      {"1234", "1,234"}, {"123456", "123,456"}, {"1234567", "1,234,567"},
+        {"1,234", "1,234"}, {"-1234", "-1,234"}, {"-123", "-123"},  {"12a34", "12,a34"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(TKXGoUtils::to_splitMoneyStr(in), out) << in.toStdString();
 }
@@ -56,13 +55,20 @@ TEST(MoneyTexts, ReadsGroupedAmounts) {
 TEST(MoneyTexts, ChineseRoundedDisplay) {
     const auto lang = chineseTexts();
     const std::pair<qint64, QString> cases[] = {
-        {9999, "9999"},           {-5, "-5"},
-        {-123456789, "-123456789"}, {10000, "1TT"},
-        {12345, "1.23TT"},        {15000, "1.5TT"},
-        {20000, "2TT"},           {12355, "1.24TT"},
-        {99999999, "10000TT"},    {100000000, "1 HM"},
-        {150000000, "1.5HM"},     {123456789, "1.23HM"},
-        {kMax, "92233720368.55HM"}, {kMin, "-9223372036854775808"},
+        {9999, "9999"},
+        {-5, "-5"},
+        {-123456789, "-123456789"},
+        {10000, "1TT"},
+        {12345, "1.23TT"},
+        {15000, "1.5TT"},
+        {20000, "2TT"},
+        {12355, "1.24TT"},
+        {99999999, "10000TT"},
+        {100000000, "1 HM"},
+        {150000000, "1.5HM"},
+        {123456789, "1.23HM"},
+        {kMax, "92233720368.55HM"},
+        {kMin, "-9223372036854775808"},
     };
     for (const auto& [v, out] : cases) EXPECT_EQ(TKXGoUtils::get_MnyShowDctStr(lang, v), out) << v;
     EXPECT_EQ(TKXGoUtils::get_MnyShowDctStr(lang, qint32(50000)), "5TT");
@@ -105,8 +111,8 @@ TEST(MoneyTexts, Odds) {
         const char* fa;
         const char* fb;
     } cases[] = {
-        {0, 0, "1.0", "1.0"}, {0, 5, "*", "1.0"}, {5, 0, "1.0", "*"}, {-3, 5, "*", "1.0"},
-        {300, 200, "1.7", "2.5"}, {kMax, kMax, "2.0", "2.0"},
+        {0, 0, "1.0", "1.0"}, {0, 5, "*", "1.0"},       {5, 0, "1.0", "*"},
+        {-3, 5, "*", "1.0"},  {300, 200, "1.7", "2.5"}, {kMax, kMax, "2.0", "2.0"},
     };
     for (const auto& c : cases) {
         QString fa, fb;
@@ -134,7 +140,7 @@ TEST(MoneyTexts, Shares) {
 TEST(MoneyTexts, ChineseResultCaption) {
     const auto lang = chineseTexts();
     const std::pair<float, QString> cases[] = {
-        {0.0f, ""},   {2.5f, "2ZH"},  {0.5f, "HZ"},  {0.25f, "1/4Z"},  {3.75f, "3P3/4Z"},
+        {0.0f, ""},   {2.5f, "2ZH"},     {0.5f, "HZ"},    {0.25f, "1/4Z"}, {3.75f, "3P3/4Z"},
         {3.0f, "3Z"}, {1.25f, "1P1/4Z"}, {0.75f, "3/4Z"}, {7.1f, "7Z"},
     };
     for (const auto& [r, out] : cases) EXPECT_EQ(TKXGoUtils::get_ChineseResultCaption(lang, r), out) << r;

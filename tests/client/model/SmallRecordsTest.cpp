@@ -45,9 +45,8 @@ public:
 };
 
 const platform::MapLanguageTexts& lang() {
-    static const platform::MapLanguageTexts texts{{"CAP_HKNULL", "(none)"},
-                                                  {"CAP_HOTKEYRGSNO", "Key %1% is taken"},
-                                                  {"CAP_CPCCHS_AB", "CC"}};
+    static const platform::MapLanguageTexts texts{
+        {"CAP_HKNULL", "(none)"}, {"CAP_HOTKEYRGSNO", "Key %1% is taken"}, {"CAP_CPCCHS_AB", "CC"}};
     return texts;
 }
 

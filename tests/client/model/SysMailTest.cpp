@@ -109,8 +109,10 @@ TEST_F(SysMail, TransfersAndMoneyKinds) {
     EXPECT_EQ(content("%0002%", {"bob", "x", "Bob", "2"}), "");
     EXPECT_EQ(content("%0002%", {"bob", "x", "Bob", "2", "1234567", "z"}),
               QString::fromUtf8("got from bob 【 Bob 】 1,234,567 silver"));
-    EXPECT_EQ(content("%0002%", {"bob", "x", "Bob", "4", "5", "z"}), QString::fromUtf8("got from bob 【 Bob 】 5 copper"));
-    EXPECT_EQ(content("%0002%", {"bob", "x", "Bob", "q", "5", "z"}), QString::fromUtf8("got from bob 【 Bob 】 5 copper"));
+    EXPECT_EQ(content("%0002%", {"bob", "x", "Bob", "4", "5", "z"}),
+              QString::fromUtf8("got from bob 【 Bob 】 5 copper"));
+    EXPECT_EQ(content("%0002%", {"bob", "x", "Bob", "q", "5", "z"}),
+              QString::fromUtf8("got from bob 【 Bob 】 5 copper"));
     EXPECT_EQ(content("%0001%", {"ann", "x", "Ann", "1", "1000", "25"}),
               QString::fromUtf8("sent to ann 【 Ann 】 1,000 gold  fee 25"));
 }
@@ -122,9 +124,11 @@ TEST_F(SysMail, BetResultByOutcome) {
 
 TEST_F(SysMail, ReturnsWithProps) {
     EXPECT_EQ(content("%0004%", {"ann", "0", "150000000"}), "returned to ann: 1.5HM");
-    EXPECT_EQ(content("%0004%", {"ann", "12", "5", "3=2;bad"}), QString::fromUtf8("lottery 12 back 5 『items P3x2 』 ！"));
+    EXPECT_EQ(content("%0004%", {"ann", "12", "5", "3=2;bad"}),
+              QString::fromUtf8("lottery 12 back 5 『items P3x2 』 ！"));
     EXPECT_EQ(content("%0004%", {"ann", "12", "5", "bad"}), "lottery 12 back 5");
-    EXPECT_EQ(content("%0011%", {"ann", "3", "1000", "3=2"}), QString::fromUtf8("lot ann 1,000 copper 『 items P3x2 』 ！"));
+    EXPECT_EQ(content("%0011%", {"ann", "3", "1000", "3=2"}),
+              QString::fromUtf8("lot ann 1,000 copper 『 items P3x2 』 ！"));
 }
 
 TEST_F(SysMail, GroupFundFormsByThirdPart) {
@@ -159,7 +163,8 @@ TEST_F(SysMail, RewardParts) {
 TEST_F(SysMail, WinOrLossOfExchange) {
     EXPECT_EQ(content("%0029%", {"a", "b", "5", "7"}), "r29 a b 5 cop 7 cop [WIN]");
     EXPECT_EQ(content("%0029%", {"a", "b", "7", "5"}), "r29 a b 7 cop 5 cop [LOSS]");
-    EXPECT_EQ(content("%0029%", {"a", "b", "7", "7", "1=3"}), QString::fromUtf8("r29 a b 7 cop 7 cop [ 『 P1x3 』 ！]"));
+    EXPECT_EQ(content("%0029%", {"a", "b", "7", "7", "1=3"}),
+              QString::fromUtf8("r29 a b 7 cop 7 cop [ 『 P1x3 』 ！]"));
 }
 
 TEST_F(SysMail, ExactAmount) {

@@ -57,8 +57,8 @@ TEST(GameRule, ChineseResultCaption) {
     services.setText(QStringLiteral("MSG_CHNRESPREOVER"), QStringLiteral("+"));
     services.setText(QStringLiteral("MSG_CHNRESHALF"), QStringLiteral("H"));
     const std::pair<float, const char*> cases[] = {
-        {0.0f, ""}, {0.5f, "HS"}, {2.25f, "2+1/4S"}, {2.5f, "2SH"}, {0.25f, "1/4S"},
-        {3.75f, "3+3/4S"}, {7.0f, "7S"}, {7.1f, "7S"}, {-2.5f, "-2S"},
+        {0.0f, ""},        {0.5f, "HS"}, {2.25f, "2+1/4S"}, {2.5f, "2SH"},  {0.25f, "1/4S"},
+        {3.75f, "3+3/4S"}, {7.0f, "7S"}, {7.1f, "7S"},      {-2.5f, "-2S"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(TKXGOGameRuleInfo::get_ChineseResultCaption(value), QString::fromLatin1(text)) << value;
@@ -66,8 +66,8 @@ TEST(GameRule, ChineseResultCaption) {
 
 TEST(GameRule, HandicapAndKomiText) {
     FakeModelServices services;
-    for (const char* key : {"FMT_BKDB", "FMT_NODBT", "FMT_NODBTJPN", "FMT_WTDB", "MSG_GAMEOVERCHN",
-                            "MSG_GAMEOVERJPN", "MSG_CHNRESPREOVER", "MSG_CHNRESHALF"})
+    for (const char* key : {"FMT_BKDB", "FMT_NODBT", "FMT_NODBTJPN", "FMT_WTDB", "MSG_GAMEOVERCHN", "MSG_GAMEOVERJPN",
+                            "MSG_CHNRESPREOVER", "MSG_CHNRESHALF"})
         services.setText(QString::fromLatin1(key), QStringLiteral("<") + QString::fromLatin1(key) + u'>');
     TKXGOGameRuleInfo rule;
     rule.game_rule = 1;

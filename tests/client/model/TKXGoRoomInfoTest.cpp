@@ -31,20 +31,13 @@ TEST(RoomInfo, StatusTextColourAndIconsByKind) {
         qint32 color, statusIcon, roomIcon;
     };
     const Case cases[] = {
-        {1, 2, true, 0, "[ROOM_CLSOVER]", 0x808080, -1, 1},
-        {1, 1, true, 0, "[ROOM_CLSPY]", 0xFF0000, 6, 1},
-        {1, 1, false, 0, "[ROOM_CLSPY]", 0xFF0000, 7, 1},
-        {3, 6, false, 0, "[ROOM_GMREPY]", 0x20000000, -1, -1},
-        {3, 2, false, 2, "[ROOM_GMREQ]", 0x008000, 3, -1},
-        {11, 3, false, 4, "[ROOM_GMPLAY]", 0x0000FF, 4, -1},
-        {4, 9, false, 1, "[ROOM_GMWAIT]", 0x20000000, -1, -1},
-        {2, 2, false, 0, "[ROOM_BOCPY]", 0x0000FF, -1, 2},
-        {7, 3, false, 0, "[ROOM_BOCOVER]", 0x808080, -1, 2},
-        {23, 1, false, 0, "[ROOM_BOCREADY]", 0xFF0000, -1, 25},
-        {24, 1, false, 0, "[ROOM_BOCREADY]", 0xFF0000, -1, 24},
-        {9, 1, false, 0, "[ROOM_BOCPY]", 0x20000000, -1, -1},
-        {21, 2, false, 0, "[ROOM_CLSOVER]", 0x808080, -1, -1},
-        {22, 1, false, 0, "[LTRD_NWPING]", 0x0000FF, -1, -1},
+        {1, 2, true, 0, "[ROOM_CLSOVER]", 0x808080, -1, 1},     {1, 1, true, 0, "[ROOM_CLSPY]", 0xFF0000, 6, 1},
+        {1, 1, false, 0, "[ROOM_CLSPY]", 0xFF0000, 7, 1},       {3, 6, false, 0, "[ROOM_GMREPY]", 0x20000000, -1, -1},
+        {3, 2, false, 2, "[ROOM_GMREQ]", 0x008000, 3, -1},      {11, 3, false, 4, "[ROOM_GMPLAY]", 0x0000FF, 4, -1},
+        {4, 9, false, 1, "[ROOM_GMWAIT]", 0x20000000, -1, -1},  {2, 2, false, 0, "[ROOM_BOCPY]", 0x0000FF, -1, 2},
+        {7, 3, false, 0, "[ROOM_BOCOVER]", 0x808080, -1, 2},    {23, 1, false, 0, "[ROOM_BOCREADY]", 0xFF0000, -1, 25},
+        {24, 1, false, 0, "[ROOM_BOCREADY]", 0xFF0000, -1, 24}, {9, 1, false, 0, "[ROOM_BOCPY]", 0x20000000, -1, -1},
+        {21, 2, false, 0, "[ROOM_CLSOVER]", 0x808080, -1, -1},  {22, 1, false, 0, "[LTRD_NWPING]", 0x0000FF, -1, -1},
         {40, 3, false, 0, "[ROOM_GMWAIT]", 0x20000000, -1, -1},
     };
     for (const Case& c : cases) {

@@ -39,10 +39,10 @@ TEST(UserLevelDictionary, NullListChangesNothing) {
 }
 
 TEST(UserLevelDictionary, ReadsKeysOfEachGameCaseInsensitiveFirstWins) {
-    const TKXGoUserLevDicMnger mng = filled({QStringLiteral("GO_LV_CT=3"), QStringLiteral("go_lv_ct=9"),
-                                             QStringLiteral("go_lvnm_2=Two"), QStringLiteral("cc_lv_ct=abc"),
-                                             QStringLiteral("wzq_lvnm_12=Twelve"), QStringLiteral("ic_lv_ct_scr=2"),
-                                             QStringLiteral("ic_sctmin_2=7")});
+    const TKXGoUserLevDicMnger mng =
+        filled({QStringLiteral("GO_LV_CT=3"), QStringLiteral("go_lv_ct=9"), QStringLiteral("go_lvnm_2=Two"),
+                QStringLiteral("cc_lv_ct=abc"), QStringLiteral("wzq_lvnm_12=Twelve"), QStringLiteral("ic_lv_ct_scr=2"),
+                QStringLiteral("ic_sctmin_2=7")});
     EXPECT_EQ(mng.dicobj_go.lev_ct_all, 3);
     EXPECT_EQ(mng.get_UsLevNm(0, 2), QStringLiteral("Two"));
     EXPECT_EQ(mng.dicobj_cc.lev_ct_all, 36);  // not a number: default
@@ -51,8 +51,7 @@ TEST(UserLevelDictionary, ReadsKeysOfEachGameCaseInsensitiveFirstWins) {
 }
 
 TEST(UserLevelDictionary, OutsideCountsAreCapped) {
-    const TKXGoUserLevDicMnger mng =
-        filled({QStringLiteral("go_lv_ct=2000000000"), QStringLiteral("go_lv_ct_scr=-5")});
+    const TKXGoUserLevDicMnger mng = filled({QStringLiteral("go_lv_ct=2000000000"), QStringLiteral("go_lv_ct_scr=-5")});
     EXPECT_LE(mng.dicobj_go.lev_ct_all, 1000);
     EXPECT_EQ(mng.dicobj_go.lev_scrct_gpc, 0);
     qint32 minlv = 0, maxlv = 0;
@@ -75,10 +74,10 @@ TEST(UserLevelDictionary, NamesByLevelAndLevelsByName) {
 }
 
 TEST(UserLevelDictionary, ScoreReachesOrdinaryLevelsOnly) {
-    const TKXGoUserLevDicMnger mng = filled(
-        {QStringLiteral("go_lv_ct=5"), QStringLiteral("go_lv_ct_n=3"), QStringLiteral("go_lvcmin_1=500"),
-         QStringLiteral("go_lvcmin_2=1000"), QStringLiteral("go_lvcmin_3=2000"), QStringLiteral("go_lvcmin_4=0"),
-         QStringLiteral("go_lvcmin_5=0"), QStringLiteral("go_lvnm_1=One"), QStringLiteral("go_lvnm_2=Two")});
+    const TKXGoUserLevDicMnger mng =
+        filled({QStringLiteral("go_lv_ct=5"), QStringLiteral("go_lv_ct_n=3"), QStringLiteral("go_lvcmin_1=500"),
+                QStringLiteral("go_lvcmin_2=1000"), QStringLiteral("go_lvcmin_3=2000"), QStringLiteral("go_lvcmin_4=0"),
+                QStringLiteral("go_lvcmin_5=0"), QStringLiteral("go_lvnm_1=One"), QStringLiteral("go_lvnm_2=Two")});
     EXPECT_EQ(mng.get_UsLev_WithScr(0, -50), 1);
     EXPECT_EQ(mng.get_UsLevNm_WithScr(0, 999), QStringLiteral("One"));
     EXPECT_EQ(mng.get_UsLev_WithScr(0, 1999), 2);

@@ -104,7 +104,8 @@ TEST(RecordRows, ResultAndKindTables) {
     FakeModelServices services;
     EXPECT_EQ(TXZKQPListInfo::get_QPACPGmRst_ShowStr(QStringLiteral("revoke")), QStringLiteral("[MSG_GAMINGNOTVLD]"));
     EXPECT_EQ(TXZKQPListInfo::get_QPACPGmRst_Color(QStringLiteral("REVOKE"), 2), 0xF0CAA6);
-    EXPECT_EQ(TXZKQPListInfo::get_QPACPGmRst_ShowStr(QStringLiteral("WJ-"), 0), QStringLiteral("[MSG_NTMNGBLACKMIDWIN]"));
+    EXPECT_EQ(TXZKQPListInfo::get_QPACPGmRst_ShowStr(QStringLiteral("WJ-"), 0),
+              QStringLiteral("[MSG_NTMNGBLACKMIDWIN]"));
     EXPECT_EQ(TXZKQPListInfo::get_QPACPGmRst_Color(QStringLiteral("wm-")), 0x664804);
     EXPECT_EQ(TXZKQPListInfo::get_QPACPGmRst_Color(QStringLiteral("st")), 0x006000);
     EXPECT_EQ(TXZKQPListInfo::get_QPACPGmRst_ShowStr(QStringLiteral("B+R")), QStringLiteral("B+R"));

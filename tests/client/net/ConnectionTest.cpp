@@ -92,7 +92,8 @@ public:
         const TKXGONETSERObject* body = msg.MSG_Body.get();
         const qint32 op = msg.get_Head_Operation();
         if (op == 102) {
-            for (const auto& room : readRecordList<TKXGoRoomInfo>(body, trs_SERToRoomInfo)) hall_.rooms.add_room(room.get());
+            for (const auto& room : readRecordList<TKXGoRoomInfo>(body, trs_SERToRoomInfo))
+                hall_.rooms.add_room(room.get());
         } else {
             const int kind = op == 101 ? 1 : op == 103 ? 3 : op == 104 ? 2 : 0;
             for (const auto& user : readRecordList<TKXGoUserInfo>(body, trs_SERToUserInfo))
@@ -116,8 +117,9 @@ udp: send 2 109 n; send 1 115 n
 )";
 
 QString loginScript(const QString& reply) {
-    return QStringLiteral("expect query 41: send 1 42 i:$NORMALPORT\non query 43:\nexpect normal 1: send 0 1 %1\n"
-                          "on normal 2102: send 0 2103 n\nudp: send 2 109 n; send 1 115 n\n")
+    return QStringLiteral(
+               "expect query 41: send 1 42 i:$NORMALPORT\non query 43:\nexpect normal 1: send 0 1 %1\n"
+               "on normal 2102: send 0 2103 n\nudp: send 2 109 n; send 1 115 n\n")
         .arg(reply);
 }
 
@@ -158,12 +160,9 @@ protected:
         EXPECT_EQ(peer.unexpectedCount(), 0);
     }
 
-    platform::MapLanguageTexts texts{{"ERR_CONNECT", "no connection"},
-                                     {"ERR_NETRCVFLOW", "too much"},
-                                     {"MSG_TICKOFF_SHOW", "kicked for %1%"},
-                                     {"MSG_LOGIN_SRVOF", "from %1% to %2%"},
-                                     {"MSG_WSSVUDPINFO", "udp"},
-                                     {"CAP_WAITMSG_DATAUPD", "updating"}};
+    platform::MapLanguageTexts texts{
+        {"ERR_CONNECT", "no connection"},       {"ERR_NETRCVFLOW", "too much"}, {"MSG_TICKOFF_SHOW", "kicked for %1%"},
+        {"MSG_LOGIN_SRVOF", "from %1% to %2%"}, {"MSG_WSSVUDPINFO", "udp"},     {"CAP_WAITMSG_DATAUPD", "updating"}};
     platform::ManualClock clock;
     FakeMainWindow host;
     TKXGONETTransActionRoot root{host};
@@ -316,9 +315,7 @@ TEST_F(ConnectionTest, SocketErrorWhileQueryingEndsWithOneServerAndOffersAChoice
 }
 
 TEST_F(ConnectionTest, VoiceDatagramsAreTakenOnlyFromTheServerRoute) {
-    TestPeer& peer = addPeer(QString::fromLatin1(kLoginOkScript) +
-                                 "on normal 7000: datagram 99; datagram 100\n",
-                             "1");
+    TestPeer& peer = addPeer(QString::fromLatin1(kLoginOkScript) + "on normal 7000: datagram 99; datagram 100\n", "1");
     loginAndReachHall(peer);
     QUdpSocket stranger;
     ASSERT_TRUE(stranger.bind(QHostAddress::LocalHost, 0));

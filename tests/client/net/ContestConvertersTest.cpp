@@ -42,7 +42,8 @@ SequenceBuilder knockoutRow(const QString& gmid) {
 
 SequenceBuilder subContest(const QString& id, const QString& gmid) {
     SequenceBuilder b;
-    b.string(id).boolean(true).string("all").integer(16).integer(3).integer(2).boolean(true).boolean(false).boolean(true);
+    b.string(id).boolean(true).string("all").integer(16).integer(3).integer(2).boolean(true).boolean(false).boolean(
+        true);
     return std::move(b.sequence(SequenceBuilder().sequence(knockoutRow(gmid)).string("not a row")));
 }
 
@@ -71,14 +72,15 @@ TEST(ContestConverters, FullGameIgnoresItemZeroAndNeedsAllItems) {
 }
 
 TEST(ContestConverters, ScoreContestGamesGetTheirRoundAndContest) {
-    const auto data = trs_SERToCntDataPSScr(SequenceBuilder()
-                                                .string("2~1~0~3")
-                                                .integer(2)
-                                                .sequence(SequenceBuilder().sequence(shortGame("a")))
-                                                .sequence(SequenceBuilder())
-                                                .sequence(SequenceBuilder().sequence(shortGame("c")).sequence(shortGame("d")))
-                                                .build()
-                                                .get());
+    const auto data =
+        trs_SERToCntDataPSScr(SequenceBuilder()
+                                  .string("2~1~0~3")
+                                  .integer(2)
+                                  .sequence(SequenceBuilder().sequence(shortGame("a")))
+                                  .sequence(SequenceBuilder())
+                                  .sequence(SequenceBuilder().sequence(shortGame("c")).sequence(shortGame("d")))
+                                  .build()
+                                  .get());
     EXPECT_EQ(data->cntinfo.zkcnt_CtRound, 2);
     ASSERT_EQ(data->gmlst_3.size(), 2u);
     for (const auto& game : data->gmlst_3) {
@@ -98,7 +100,8 @@ TEST(ContestConverters, ScoreContestGamesGetTheirRoundAndContest) {
     EXPECT_EQ(single->gminfo.zkgm_winner, 2);
 
     SequenceBuilder pairing;
-    pairing.string("p1").integer(400).string("g1").integer(1).string("b1").integer(401).string("g2").integer(2).string("b2");
+    pairing.string("p1").integer(400).string("g1").integer(1).string("b1").integer(401).string("g2").integer(2).string(
+        "b2");
     pairing.integer(1).sequence(SequenceBuilder().sequence(shortGame("x")));
     const auto groups = trs_SERToCntDataGRPScr(SequenceBuilder()
                                                    .string("grp")
@@ -116,16 +119,15 @@ TEST(ContestConverters, ScoreContestGamesGetTheirRoundAndContest) {
 }
 
 TEST(ContestConverters, KnockoutDataMakesItselfTheParent) {
-    const auto data = trs_SERToCntDataPSJS(SequenceBuilder()
-                                               .string("root")
-                                               .string("all")
-                                               .string("stage")
-                                               .boolean(false)
-                                               .sequence(SequenceBuilder()
-                                                             .sequence(subContest("s1", "g~1"))
-                                                             .sequence(subContest("s2", "g~2")))
-                                               .build()
-                                               .get());
+    const auto data = trs_SERToCntDataPSJS(
+        SequenceBuilder()
+            .string("root")
+            .string("all")
+            .string("stage")
+            .boolean(false)
+            .sequence(SequenceBuilder().sequence(subContest("s1", "g~1")).sequence(subContest("s2", "g~2")))
+            .build()
+            .get());
     EXPECT_EQ(data->cntinfo.zkcnt_stginfo, QStringLiteral("stage"));
     ASSERT_EQ(data->ctslist.size(), 2u);
     for (const auto& sub : data->ctslist) EXPECT_EQ(sub.zkcnt_prntseqid, QStringLiteral("root"));
@@ -136,8 +138,10 @@ TEST(ContestConverters, KnockoutDataMakesItselfTheParent) {
     EXPECT_EQ(second.get_OneUsVtInfo("g~2")->usvt_usscr_2, 20);
 
     SequenceBuilder team;
-    team.string("t1").boolean(true).string("").integer(4).integer(1).integer(1).boolean(true).boolean(true).boolean(true);
-    team.sequence(SequenceBuilder().sequence(SequenceBuilder().integer(400).string("g").integer(9).string("b").integer(3).integer(1)));
+    team.string("t1").boolean(true).string("").integer(4).integer(1).integer(1).boolean(true).boolean(true).boolean(
+        true);
+    team.sequence(SequenceBuilder().sequence(
+        SequenceBuilder().integer(400).string("g").integer(9).string("b").integer(3).integer(1)));
     team.sequence(SequenceBuilder().sequence(SequenceBuilder().string("v1").integer(1).integer(400)));
     const auto grp = trs_SERToCntGrpJSInfo(team.build().get());
     ASSERT_EQ(grp->UntJsGrp_Lst.size(), 1u);
@@ -179,8 +183,9 @@ TEST(ContestConverters, UserCreatedContestWithItsTablesAndLists) {
     b.integer(1).integer(0).boolean(false).string("").integer(4);
     b.sequence(SequenceBuilder().integer(600).integer(30).integer(30).integer(3));
     b.sequence(SequenceBuilder().boolean(false).boolean(true).sequence(
-        SequenceBuilder().sequence(SequenceBuilder().integer(1).integer(100).integer(0)).sequence(
-            SequenceBuilder().integer(2).integer(50).integer(1))));
+        SequenceBuilder()
+            .sequence(SequenceBuilder().integer(1).integer(100).integer(0))
+            .sequence(SequenceBuilder().integer(2).integer(50).integer(1))));
     b.sequence(strings({"red", "blue"}));
     b.sequence(SequenceBuilder().sequence(SequenceBuilder().integer(1).sequence(strings({"3", "9"}))));
     const auto investment = [](const char* id, int count) {
@@ -233,8 +238,11 @@ TEST(ContestConverters, StringPackagesSkipBadRowsAndStopAtBadValues) {
     const auto package = trs_SERToDbListStrPkg(
         SequenceBuilder().sequence(strings({"a", "b"})).integer(1).sequence(strings({"c"})).build().get());
     EXPECT_EQ(package->str_list, QStringList({"a", "b", "c"}));
-    const auto stopped = trs_SERToDbListStrPkg(
-        SequenceBuilder().sequence(SequenceBuilder().string("a").integer(2).string("b")).sequence(strings({"c"})).build().get());
+    const auto stopped = trs_SERToDbListStrPkg(SequenceBuilder()
+                                                   .sequence(SequenceBuilder().string("a").integer(2).string("b"))
+                                                   .sequence(strings({"c"}))
+                                                   .build()
+                                                   .get());
     EXPECT_EQ(stopped->str_list, QStringList({"a"}));
 }
 
@@ -256,6 +264,13 @@ TEST(PropsConverters, CountsAndPricesAreWholeOrNull) {
     EXPECT_EQ(read->prp_pct_copp, 1000);
     EXPECT_TRUE(read->prp_adlst_gd.isEmpty());
     EXPECT_EQ(read->prp_adlst_dmd, QList<TZKPropsCtInfo>({{1, 2}, {4, 5}}));
-    EXPECT_FALSE(trs_SERToPropsNetPtIf(
-        SequenceBuilder().integer(7).integer(100).integer(10).integer(1000).sequence(SequenceBuilder()).integer(0).build().get()));
+    EXPECT_FALSE(trs_SERToPropsNetPtIf(SequenceBuilder()
+                                           .integer(7)
+                                           .integer(100)
+                                           .integer(10)
+                                           .integer(1000)
+                                           .sequence(SequenceBuilder())
+                                           .integer(0)
+                                           .build()
+                                           .get()));
 }

@@ -84,9 +84,13 @@ TEST(ModelConverters, UserRecordOf28ItemsKeepsTheScores) {
 }
 
 TEST(ModelConverters, PropertyUpdates) {
-    const auto user = trs_SERToUserPropUpd(
-        SequenceBuilder().string("u1").sequence(SequenceBuilder().sequence(SequenceBuilder().integer(3).string("x")).sequence(
-            SequenceBuilder().integer(4).string("y"))).build().get());
+    const auto user = trs_SERToUserPropUpd(SequenceBuilder()
+                                               .string("u1")
+                                               .sequence(SequenceBuilder()
+                                                             .sequence(SequenceBuilder().integer(3).string("x"))
+                                                             .sequence(SequenceBuilder().integer(4).string("y")))
+                                               .build()
+                                               .get());
     ASSERT_TRUE(user);
     EXPECT_EQ(user->usid, QStringLiteral("u1"));
     EXPECT_EQ(user->prop_map.value(4), QStringLiteral("y"));
@@ -117,27 +121,51 @@ TEST(ModelConverters, WholeOrNothingRecords) {
 }
 
 TEST(ModelConverters, RoomBets) {
-    const auto bets = trs_SERToRmBetBsInfo(
-        SequenceBuilder().integer(12).integer(1).integer(1).integer(2).string("5000000000").string("lots").string("7").build().get());
+    const auto bets = trs_SERToRmBetBsInfo(SequenceBuilder()
+                                               .integer(12)
+                                               .integer(1)
+                                               .integer(1)
+                                               .integer(2)
+                                               .string("5000000000")
+                                               .string("lots")
+                                               .string("7")
+                                               .build()
+                                               .get());
     ASSERT_TRUE(bets);
     EXPECT_EQ(bets->rbtbs_fstc, QStringLiteral("5000000000"));
     EXPECT_EQ(bets->rbtbs_allc, QStringLiteral("5000000007"));
-    const auto huge = trs_SERToRmBetBsInfo(SequenceBuilder().integer(1).integer(1).integer(1).integer(2)
-                                               .string("9000000000000000000").string("9000000000000000000").string("1")
-                                               .build().get());
+    const auto huge = trs_SERToRmBetBsInfo(SequenceBuilder()
+                                               .integer(1)
+                                               .integer(1)
+                                               .integer(1)
+                                               .integer(2)
+                                               .string("9000000000000000000")
+                                               .string("9000000000000000000")
+                                               .string("1")
+                                               .build()
+                                               .get());
     ASSERT_TRUE(huge);
     EXPECT_EQ(huge->rbtbs_allc, QStringLiteral("9223372036854775807"));
 
     const auto bettor = [](const char* id, int count) {
-        return SequenceBuilder().string(id).string("n").integer(1).string(QString::number(count)).integer(1).integer(2).integer(0).build();
+        return SequenceBuilder()
+            .string(id)
+            .string("n")
+            .integer(1)
+            .string(QString::number(count))
+            .integer(1)
+            .integer(2)
+            .integer(0)
+            .build();
     };
-    const auto area = trs_SERToRmBetAreaIf(SequenceBuilder()
-                                               .integer(3)
-                                               .sequence(SequenceBuilder().value(bettor("a", 10)).value(bettor("a", 20)))
-                                               .sequence(SequenceBuilder().value(bettor("b", 5)).integer(1))
-                                               .sequence(SequenceBuilder())
-                                               .build()
-                                               .get());
+    const auto area =
+        trs_SERToRmBetAreaIf(SequenceBuilder()
+                                 .integer(3)
+                                 .sequence(SequenceBuilder().value(bettor("a", 10)).value(bettor("a", 20)))
+                                 .sequence(SequenceBuilder().value(bettor("b", 5)).integer(1))
+                                 .sequence(SequenceBuilder())
+                                 .build()
+                                 .get());
     ASSERT_TRUE(area);
     EXPECT_EQ(area->rbtar_fst.size(), 1u);
     EXPECT_EQ(area->get_AllCount_Fst(), 10);

@@ -60,8 +60,14 @@ TEST(PeerScript, Values) {
     ASSERT_TRUE(v) << error.toStdString();
     EXPECT_EQ(v->get_Encoded().toHex().toStdString(),
               "300000002e"
-              "0200000004fffffffb" "04000000026162" "0100000001" "01" "0500000000" "3000000000"
-              "30000000090200000004" "00000002");
+              "0200000004fffffffb"
+              "04000000026162"
+              "0100000001"
+              "01"
+              "0500000000"
+              "3000000000"
+              "30000000090200000004"
+              "00000002");
 }
 
 TEST(PeerScript, RelayLineAndPerUserBodies) {

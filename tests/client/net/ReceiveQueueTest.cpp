@@ -147,8 +147,10 @@ TEST_F(ReceiveQueueTest, BytesHeldBehindAWaitingHandlerAreCapped) {
     bool refused = false;
     client.handlers[70] = [&] {
         while (!refused && accepted < 200) {
-            if (queue.trs_NetReceive(big)) ++accepted;
-            else refused = true;
+            if (queue.trs_NetReceive(big))
+                ++accepted;
+            else
+                refused = true;
             most = std::max(most, queue.heldBytes());
         }
         EXPECT_EQ(queue.heldBytes(), 0);
@@ -183,8 +185,10 @@ TEST_F(ReceiveQueueTest, MessagesWaitingBehindAHandlerAreCappedInNumber) {
                 refused = !queue.trs_NetReceive(all);
             } else {
                 while (!refused && accepted <= cap) {
-                    if (queue.trs_NetReceive(small)) ++accepted;
-                    else refused = true;
+                    if (queue.trs_NetReceive(small))
+                        ++accepted;
+                    else
+                        refused = true;
                     most = std::max(most, queue.queuedMessages());
                 }
                 EXPECT_EQ(accepted, cap);

@@ -15,9 +15,12 @@ struct Sample {
 };
 
 const RecordLayout<Sample>& sampleLayout() {
-    static const RecordLayout<Sample> layout =
-        RecordLayout<Sample>().integer(&Sample::number).string(&Sample::text).skip().boolean(&Sample::flag).int64Text(
-            &Sample::money);
+    static const RecordLayout<Sample> layout = RecordLayout<Sample>()
+                                                   .integer(&Sample::number)
+                                                   .string(&Sample::text)
+                                                   .skip()
+                                                   .boolean(&Sample::flag)
+                                                   .int64Text(&Sample::money);
     return layout;
 }
 
@@ -56,13 +59,12 @@ TEST(RecordLayout, ListsSkipFailingItems) {
                           .sequence(SequenceBuilder().integer(2))
                           .sequence(SequenceBuilder().integer(3).string("c").null().boolean(false).string("3"))
                           .build();
-    const auto items = readRecordList<Sample>(list.get(), [](const TKXGONETSERObject* v) {
-        return sampleLayout().readWhole(v);
-    });
+    const auto items =
+        readRecordList<Sample>(list.get(), [](const TKXGONETSERObject* v) { return sampleLayout().readWhole(v); });
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[1]->number, 3);
-    EXPECT_TRUE(readRecordList<Sample>(nullptr, [](const TKXGONETSERObject*) { return std::unique_ptr<Sample>(); })
-                    .empty());
+    EXPECT_TRUE(
+        readRecordList<Sample>(nullptr, [](const TKXGONETSERObject*) { return std::unique_ptr<Sample>(); }).empty());
 }
 
 TEST(StringLists, BothWays) {

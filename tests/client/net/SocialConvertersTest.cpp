@@ -115,8 +115,16 @@ TEST(SocialConverters, BranchWithRegistrations) {
 TEST(SocialConverters, RegistrationMemberIdsStopAtANonString) {
     SequenceBuilder users = socialStrings({"u1"});
     users.integer(2).string("u3");
-    const auto reg = trs_SERToCntGroupPtP(
-        SequenceBuilder().string("r").string("c").integer(0).integer(0).integer(0).integer(1).sequence(users).build().get());
+    const auto reg = trs_SERToCntGroupPtP(SequenceBuilder()
+                                              .string("r")
+                                              .string("c")
+                                              .integer(0)
+                                              .integer(0)
+                                              .integer(0)
+                                              .integer(1)
+                                              .sequence(users)
+                                              .build()
+                                              .get());
     EXPECT_EQ(reg->ctgrp_uslst, QStringList({"u1"}));
     EXPECT_EQ(reg->ctgrp_gpcntset, 1);
 }
@@ -147,7 +155,8 @@ TEST(SocialConverters, ApplicationAndDispatch) {
     EXPECT_EQ(app->zkapvt_opedate, QStringLiteral("2024"));
 
     SequenceBuilder dsp;
-    dsp.integer(3).string("1000").string("now").string("op").string("10").string("thanks").sequence(socialStrings({"a", "b"}));
+    dsp.integer(3).string("1000").string("now").string("op").string("10").string("thanks").sequence(
+        socialStrings({"a", "b"}));
     const auto d = trs_SERToGroupDspMny(dsp.build().get());
     EXPECT_EQ(d->dpmny_mytp, 3);
     EXPECT_EQ(d->dpmny_note, QStringLiteral("thanks"));

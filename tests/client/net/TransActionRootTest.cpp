@@ -11,7 +11,9 @@ namespace {
 
 class RecordingHost final : public TransActionHost {
 public:
-    void opt_Error(qint32 msghead, qint32 errorcode) override { errors << QStringLiteral("%1:%2").arg(msghead).arg(errorcode); }
+    void opt_Error(qint32 msghead, qint32 errorcode) override {
+        errors << QStringLiteral("%1:%2").arg(msghead).arg(errorcode);
+    }
     void KXGlobExceptionHandler(const std::exception& error, qint32 msghd) override {
         exceptions << QStringLiteral("%1:%2").arg(QString::fromLatin1(error.what())).arg(msghd);
     }
@@ -145,11 +147,18 @@ TEST_F(TransActionRootTest, SendsGoToTheirSocketsWithTheirOperations) {
     } cases[] = {
         {130, {}, NetSocket::Query, 41, "02 00000004 00000001"},
         {131, {}, NetSocket::Query, 43, "02 00000004 00000001"},
-        {1001, {"u1", "key", "1"}, NetSocket::Normal, 1, "30 00000015 04 00000002 7531 04 00000003 6B6579 01 00000001 01"},
+        {1001,
+         {"u1", "key", "1"},
+         NetSocket::Normal,
+         1,
+         "30 00000015 04 00000002 7531 04 00000003 6B6579 01 00000001 01"},
         {105, {"7"}, NetSocket::Normal, 25, "04 00000001 37"},
         {1951, {}, NetSocket::Normal, 2102, "02 00000004 00000001"},
         {1952, {}, NetSocket::Normal, 2104, "04 00000002 7531"},
-        {1953, {"12", "u1", "300", "1"}, NetSocket::Normal, 2100,
+        {1953,
+         {"12", "u1", "300", "1"},
+         NetSocket::Normal,
+         2100,
          "30 00000022 02 00000004 0000000C 04 00000002 7531 02 00000004 0000012C 02 00000004 00000001"},
         {1950, {"12", "u1"}, NetSocket::Normal, 2100, "30 00000010 02 00000004 0000000C 04 00000002 7531"},
         {132, {"u1"}, NetSocket::Extension, 46, "30 00000007 04 00000002 7531"},
@@ -162,7 +171,8 @@ TEST_F(TransActionRootTest, SendsGoToTheirSocketsWithTheirOperations) {
         const TKXGONETSERMessage sent(connection.sent[0].second);
         EXPECT_EQ(sent.get_Msg_Type(), 0);
         EXPECT_EQ(sent.get_Head_Operation(), c.op) << c.trs;
-        EXPECT_EQ(sent.MSG_Body->get_Encoded().toHex().toStdString(), nettest::hex(c.bodyHex).toHex().toStdString()) << c.trs;
+        EXPECT_EQ(sent.MSG_Body->get_Encoded().toHex().toStdString(), nettest::hex(c.bodyHex).toHex().toStdString())
+            << c.trs;
     }
 }
 
@@ -183,8 +193,8 @@ TEST_F(TransActionRootTest, ReceivedMessagesReachTheConnection) {
     root.do_ReceiveTrs(message(1, 2103));  // wrong type: dropped
     root.do_ReceiveTrs(message(2, 109));
     root.do_ReceiveTrs(message(0, 2101));
-    EXPECT_EQ(connection.calls, (QStringList{"port 9000", "login 0 0 0 u1", "over", "svkey 0 2 k2",
-                                             "heartbeat answer", "udp ok", "lost"}));
+    EXPECT_EQ(connection.calls, (QStringList{"port 9000", "login 0 0 0 u1", "over", "svkey 0 2 k2", "heartbeat answer",
+                                             "udp ok", "lost"}));
     EXPECT_TRUE(host.errors.isEmpty());
 }
 

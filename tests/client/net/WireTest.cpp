@@ -130,20 +130,20 @@ TEST(Wire, BooleanParameters) {
 TEST(Wire, FramesThatStayUndecoded) {
     const QByteArray good = frameOf(kTypeZero + kHeadOp7 + kNull + kNull);
     const QByteArray cases[] = {
-        good.left(8),                                          // 8 bytes
-        hex("00000004 05000000 00"),                           // L = 4
-        good.left(good.size() - 1),                            // L beyond the bytes given
-        hex("00000009 02 00000004 00000001"),                  // value is an Integer
-        frameOf(kTypeZero + kHeadOp7 + kNull),                 // 3 elements
-        frameOf(hex("04 00000000") + kHeadOp7 + kNull + kNull),  // type not an Integer
-        frameOf(kTypeZero + kNull + kNull + kNull),            // head not a Sequence
+        good.left(8),                                                        // 8 bytes
+        hex("00000004 05000000 00"),                                         // L = 4
+        good.left(good.size() - 1),                                          // L beyond the bytes given
+        hex("00000009 02 00000004 00000001"),                                // value is an Integer
+        frameOf(kTypeZero + kHeadOp7 + kNull),                               // 3 elements
+        frameOf(hex("04 00000000") + kHeadOp7 + kNull + kNull),              // type not an Integer
+        frameOf(kTypeZero + kNull + kNull + kNull),                          // head not a Sequence
         frameOf(kTypeZero + hex("30 00000005 0500000000") + kNull + kNull),  // head starts with a Null
         // values from the network that must never be read past their end
-        frameOf(kTypeZero + kHeadOp7 + hex("02 00000002 0001") + kNull),           // short Integer
-        frameOf(kTypeZero + kHeadOp7 + hex("01 00000000") + kNull),                // empty Boolean
+        frameOf(kTypeZero + kHeadOp7 + hex("02 00000002 0001") + kNull),                   // short Integer
+        frameOf(kTypeZero + kHeadOp7 + hex("01 00000000") + kNull),                        // empty Boolean
         frameOf(kTypeZero + kHeadOp7 + hex("30 0000000A 02FFFFFFFF 0500000000") + kNull),  // negative inner length
         frameOf(kTypeZero + kHeadOp7 + hex("30 0000000A 0700000000 0500000000") + kNull),  // unknown tag
-        hex("FFFFFFF0 30 00000000 00000000"),                  // negative frame length
+        hex("FFFFFFF0 30 00000000 00000000"),                                              // negative frame length
     };
     for (const auto& bytes : cases) {
         const TKXGONETSERMessage msg(bytes);
@@ -189,7 +189,8 @@ TEST(Wire, ListBuilder) {
     EXPECT_TRUE(TKXGONETUtils::crt_NormMsg(0, 5, QStringList{"1", "2"}, QList<int>{2, 2, 2}).isEmpty());
     EXPECT_TRUE(TKXGONETUtils::crt_NormMsg(0, 5, QStringList{}, QList<int>{}).isEmpty());
     EXPECT_TRUE(TKXGONETUtils::crt_NormMsg(0, 5, QStringList{"x"}, QList<int>{2}).isEmpty());
-    const TKXGONETSERMessage msg(TKXGONETUtils::crt_NormMsg(0, 5, QStringList{"7", "ignored", "s"}, QList<int>{2, 9, 4}));
+    const TKXGONETSERMessage msg(
+        TKXGONETUtils::crt_NormMsg(0, 5, QStringList{"7", "ignored", "s"}, QList<int>{2, 9, 4}));
     ASSERT_TRUE(msg.isDecoded());
     BodyReader r(msg);
     EXPECT_EQ(r.count(), 2);

@@ -24,21 +24,45 @@ struct AwayCase {
     int game;
     QString conditions;
     QJsonObject rule;
-    const char* countdown;     // the room's disconnection countdown
-    QJsonObject moves[3];      // first, second, first again
-    const char* lost;          // the result of the absent second's loss; empty: the room shows none
-    bool toFront;              // the room brings its program to the front on the return
+    const char* countdown;  // the room's disconnection countdown
+    QJsonObject moves[3];   // first, second, first again
+    const char* lost;       // the result of the absent second's loss; empty: the room shows none
+    bool toFront;           // the room brings its program to the front on the return
 };
 
 const AwayCase kCases[] = {
-    {"Go", kGo, kGoConditions, goRule(), "ShpLabel_DisCont",
-     {QJsonObject{{"x", 2}, {"y", 2}}, QJsonObject{{"x", 6}, {"y", 6}}, QJsonObject{{"x", 2}, {"y", 6}}}, "", true},
-    {"ChineseChess", kCChess, kCChessConditions, rule(600, 0), "ShpLabel_DisCont",
-     {fromTo(7, 7, 4, 7), fromTo(7, 0, 6, 2), fromTo(1, 9, 2, 7)}, "RT+", true},
-    {"Chess", kChess, kChessConditions, rule(600, 0), "ShpLabel_DisCont",
-     {squares("e2", "e4"), squares("e7", "e5"), squares("g1", "f3")}, "WT+", true},
-    {"Draughts", kDraughts, kDraughtsConditions, rule(600, 0), "SpTm_DisCnt",
-     {draughtsMove(31, 26), draughtsMove(18, 23), draughtsMove(33, 28)}, "", false},
+    {"Go",
+     kGo,
+     kGoConditions,
+     goRule(),
+     "ShpLabel_DisCont",
+     {QJsonObject{{"x", 2}, {"y", 2}}, QJsonObject{{"x", 6}, {"y", 6}}, QJsonObject{{"x", 2}, {"y", 6}}},
+     "",
+     true},
+    {"ChineseChess",
+     kCChess,
+     kCChessConditions,
+     rule(600, 0),
+     "ShpLabel_DisCont",
+     {fromTo(7, 7, 4, 7), fromTo(7, 0, 6, 2), fromTo(1, 9, 2, 7)},
+     "RT+",
+     true},
+    {"Chess",
+     kChess,
+     kChessConditions,
+     rule(600, 0),
+     "ShpLabel_DisCont",
+     {squares("e2", "e4"), squares("e7", "e5"), squares("g1", "f3")},
+     "WT+",
+     true},
+    {"Draughts",
+     kDraughts,
+     kDraughtsConditions,
+     rule(600, 0),
+     "SpTm_DisCnt",
+     {draughtsMove(31, 26), draughtsMove(18, 23), draughtsMove(33, 28)},
+     "",
+     false},
 };
 
 class AwayPlayerProgramsTest : public GameProgramsTest, public ::testing::WithParamInterface<AwayCase> {
@@ -105,9 +129,9 @@ TEST_P(AwayPlayerProgramsTest, APlayerBackWithinTheWaitFindsTheGameAndPlayGoesOn
     EXPECT_EQ(back->room(p.room).value("board"), p.first->room(p.room).value("board"));
     EXPECT_TRUE(countdownShown(*p.first, p.room, false));
     if (c.toFront) {
-        EXPECT_TRUE(p.first->waitFor({{"cmd", "hall"}},
-                                     [](const QJsonObject& h) { return !h.value("minimized").toBool(); }))
-            << "the program stayed minimised";
+        EXPECT_TRUE(p.first->waitFor({{"cmd", "hall"}}, [](const QJsonObject& h) {
+            return !h.value("minimized").toBool();
+        })) << "the program stayed minimised";
     }
 
     ASSERT_TRUE(move(*p.first, p.room, c.moves[2], {p.first, back}));

@@ -22,9 +22,9 @@ constexpr int kWatchDelay = 8;
 // What differs between the games.
 struct ContestGame {
     const char* name;
-    int kind;             // the program's game
-    qint32 entry;         // the peer's set-up and entry operation
-    const char* window;   // the full-screen window's class
+    int kind;            // the program's game
+    qint32 entry;        // the peer's set-up and entry operation
+    const char* window;  // the full-screen window's class
     const char* firstClock;
     QList<QJsonObject> moves;  // ten half-moves from the start
     QJsonObject outOfTurn;     // a move of the second mover's before the first has moved
@@ -33,7 +33,11 @@ struct ContestGame {
 class BoardContestProgramsTest : public GameProgramsTest {
 protected:
     static ContestGame cchessGame() {
-        return {"cchess", 1, 22000, "TDlgCtGmFullScrCC", "SpTm_Rd_AllTm",
+        return {"cchess",
+                1,
+                22000,
+                "TDlgCtGmFullScrCC",
+                "SpTm_Rd_AllTm",
                 {fromTo(7, 7, 4, 7), fromTo(7, 0, 6, 2), fromTo(7, 9, 6, 7), fromTo(1, 0, 2, 2), fromTo(1, 9, 2, 7),
                  fromTo(0, 0, 0, 1), fromTo(0, 9, 0, 8), fromTo(8, 0, 8, 1), fromTo(8, 9, 8, 8), fromTo(0, 3, 0, 4)},
                 fromTo(7, 0, 6, 2)};
@@ -44,11 +48,16 @@ protected:
         for (const QString& m : QStringLiteral("31-26 18-23 33-28 19-24 28x19x30 12-18 26-21 16x27 32x21x12x23 14-19")
                                     .split(QLatin1Char(' ')))
             moves << pdn(m);
-        return {"draughts", 3, 42000, "draughts::TDlgCtGmFullScrPD", "SpTm_Wt_AllTm", moves, pdn(QStringLiteral("19-23"))};
+        return {
+            "draughts", 3, 42000, "draughts::TDlgCtGmFullScrPD", "SpTm_Wt_AllTm", moves, pdn(QStringLiteral("19-23"))};
     }
 
     static ContestGame ichessGame() {
-        return {"ichess", 2, 32000, "TDlgCtGmFullScrIC", "SpTm_Wt_AllTm",
+        return {"ichess",
+                2,
+                32000,
+                "TDlgCtGmFullScrIC",
+                "SpTm_Wt_AllTm",
                 {chess("a2", "a4"), chess("b7", "b5"), chess("a4", "b5"), chess("a7", "a6"), chess("b5", "a6"),
                  chess("c7", "c6"), chess("a6", "a7"), chess("c6", "c5"), chess("a7", "b8"), chess("c5", "c4")},
                 chess("b7", "b5")};
@@ -121,8 +130,9 @@ protected:
         const auto all = {first, second, watcher};
         // The players play in their full-screen windows, the watcher on a tab.
         for (Program* p : players)
-            EXPECT_TRUE(p->waitFor({{"cmd", "widgets"}, {"window", game.window}},
-                                   [](const QJsonObject& w) { return w.value("ok").toBool(); }, kWaitMs))
+            EXPECT_TRUE(p->waitFor(
+                {{"cmd", "widgets"}, {"window", game.window}},
+                [](const QJsonObject& w) { return w.value("ok").toBool(); }, kWaitMs))
                 << p->user().toStdString();
         EXPECT_FALSE(watcher->call("widgets", {{"window", game.window}}).value("ok").toBool());
         EXPECT_TRUE(first->room(kBoardContestRoom).value("ownTurn").toBool());
@@ -140,7 +150,8 @@ protected:
             ++played;
         }
         const int n = played;
-        ASSERT_TRUE(watcher->roomHas(kBoardContestRoom, [&](const QJsonObject& r) { return r.value("recorded").toInt() == n; }));
+        ASSERT_TRUE(watcher->roomHas(kBoardContestRoom,
+                                     [&](const QJsonObject& r) { return r.value("recorded").toInt() == n; }));
         EXPECT_EQ(watcher->room(kBoardContestRoom).value("moves").toInt(), n - kWatchDelay);
         EXPECT_NE(watcher->room(kBoardContestRoom).value("board"), first->room(kBoardContestRoom).value("board"));
         EXPECT_EQ(second->room(kBoardContestRoom).value("board"), first->room(kBoardContestRoom).value("board"));
@@ -161,7 +172,8 @@ protected:
         }
         const QString record = savedGame(end.value("record").toString());
         EXPECT_FALSE(record.isEmpty());
-        EXPECT_EQ(savedGame(second->room(kBoardContestRoom).value("record").toString()).toStdString(), record.toStdString());
+        EXPECT_EQ(savedGame(second->room(kBoardContestRoom).value("record").toString()).toStdString(),
+                  record.toStdString());
         EXPECT_TRUE(watcher->room(kBoardContestRoom).value("record").toString().isEmpty()) << "a watcher saves nothing";
         EXPECT_TRUE(first->controls(kBoardContestRoom).value("SBtn_goStart").toObject().value("enabled").toBool());
         screenshot(*first, {{"window", game.window}}, name + "_contest_over.png");
@@ -182,16 +194,20 @@ void BoardContestProgramsTest::watcherPostsDiagram(const ContestGame& game, cons
     const auto players = {first, second};
     const auto all = {first, second, watcher};
     int played = 0;
-    for (const QJsonObject& m : moves) ASSERT_TRUE(move(played++ % 2 == 0 ? *first : *second, kBoardContestRoom, m, players));
-    ASSERT_TRUE(watcher->roomHas(kBoardContestRoom, [&](const QJsonObject& r) { return r.value("moves").toInt() == played - kWatchDelay; }));
+    for (const QJsonObject& m : moves)
+        ASSERT_TRUE(move(played++ % 2 == 0 ? *first : *second, kBoardContestRoom, m, players));
+    ASSERT_TRUE(watcher->roomHas(
+        kBoardContestRoom, [&](const QJsonObject& r) { return r.value("moves").toInt() == played - kWatchDelay; }));
 
     ASSERT_TRUE(watcher->click(kBoardContestRoom, "Btn_RStudy"));
-    ASSERT_TRUE(watcher->roomHas(kBoardContestRoom, [](const QJsonObject& r) { return !r.value("studyWindow").toString().isEmpty(); }));
+    ASSERT_TRUE(watcher->roomHas(kBoardContestRoom,
+                                 [](const QJsonObject& r) { return !r.value("studyWindow").toString().isEmpty(); }));
     const QString posted = watcher->room(kBoardContestRoom).value("studyWindow").toString();
     EXPECT_EQ(posted, watcher->room(kBoardContestRoom).value("board").toString());
     const QString note = QStringLiteral("红方这步好");
     ASSERT_TRUE(watcher->call("click", {{"window", study}, {"name", "Btn_Study"}}).value("ok").toBool());
-    ASSERT_TRUE(watcher->call("type", {{"window", study}, {"name", "Memo_ScmDgm"}, {"text", note}}).value("ok").toBool());
+    ASSERT_TRUE(
+        watcher->call("type", {{"window", study}, {"name", "Memo_ScmDgm"}, {"text", note}}).value("ok").toBool());
     ASSERT_TRUE(watcher->call("click", {{"window", study}, {"name", "Btn_SdScmDgm"}}).value("ok").toBool());
     ASSERT_TRUE(watcher->call("action", {{"window", study}, {"name", "PMenu_ToRoom"}}).value("ok").toBool());
     const auto kept = [](const QJsonObject& r) { return r.value("diagrams").toArray().size() == 1; };
@@ -202,11 +218,15 @@ void BoardContestProgramsTest::watcherPostsDiagram(const ContestGame& game, cons
     for (Program* p : all) ASSERT_TRUE(status(*p, 4)) << p->user().toStdString();
     EXPECT_TRUE(first->text(kBoardContestRoom, "WBsw_ChatInfo").contains(note));
     const QString id = first->room(kBoardContestRoom).value("diagrams").toArray().first().toString();
-    ASSERT_TRUE(first->call("pageLink", {{"room", kBoardContestRoom}, {"name", "WBsw_ChatInfo"}, {"function", "set_scdg"}, {"argument", id}})
-                    .value("ok")
-                    .toBool());
-    EXPECT_TRUE(first->roomHas(kBoardContestRoom, [&](const QJsonObject& r) { return r.value("studyWindow").toString() == posted; }))
-        << compact(first->room(kBoardContestRoom)).toStdString();
+    ASSERT_TRUE(
+        first
+            ->call("pageLink",
+                   {{"room", kBoardContestRoom}, {"name", "WBsw_ChatInfo"}, {"function", "set_scdg"}, {"argument", id}})
+            .value("ok")
+            .toBool());
+    EXPECT_TRUE(first->roomHas(kBoardContestRoom, [&](const QJsonObject& r) {
+        return r.value("studyWindow").toString() == posted;
+    })) << compact(first->room(kBoardContestRoom)).toStdString();
     screenshot(*first, {{"window", study}}, QLatin1String(game.name) + "_contest_diagram.png");
 }
 
@@ -230,8 +250,8 @@ TEST_F(BoardContestProgramsTest, TheDraughtsPlayersPaneShowsTheTipsAndTheCapture
     const QString mostPieces = QStringLiteral("吃子时必须吃最多的子");
     const QString everySquare = QStringLiteral("请依次点击每个落点");
     for (Program* p : {seats->first, seats->second}) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return p->text(kBoardContestRoom, "Wbw_GmChat").contains(everySquare); },
-                                    kWaitMs))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return p->text(kBoardContestRoom, "Wbw_GmChat").contains(everySquare); }, kWaitMs))
             << p->user().toStdString() << ": " << p->text(kBoardContestRoom, "Wbw_GmChat").toStdString();
         const QString pane = p->text(kBoardContestRoom, "Wbw_GmChat");
         EXPECT_EQ(pane.count(mostPieces), 1) << pane.toStdString();
@@ -271,8 +291,7 @@ TEST_F(BoardContestProgramsTest, ADraughtsWatcherStudiesOnlyTheMovesHeSees) {
     ASSERT_TRUE(watcher->click(kBoardContestRoom, "Btn_RStudy"));
     ASSERT_TRUE(QTest::qWaitFor(studyShown, kWaitMs));
     // Two moves: one row of the move list (number, white, black).
-    const QJsonArray rows =
-        watcher->call("rows", {{"window", study}, {"name", "StGrid_Stmv"}}).value("rows").toArray();
+    const QJsonArray rows = watcher->call("rows", {{"window", study}, {"name", "StGrid_Stmv"}}).value("rows").toArray();
     ASSERT_EQ(rows.size(), 1) << QJsonDocument(rows).toJson().toStdString();
 }
 
@@ -300,7 +319,8 @@ TEST_F(BoardContestProgramsTest, AChineseChessDrawIsRefusedThenAgreedAndTheSeats
 
     // Red's seat is at the foot where red stands at the foot of the board.
     const auto redAtFoot = [](Program& p, bool atFoot) {
-        return p.roomHas(kBoardContestRoom, [&](const QJsonObject& r) { return r.value("redAtFoot").toBool() == atFoot; });
+        return p.roomHas(kBoardContestRoom,
+                         [&](const QJsonObject& r) { return r.value("redAtFoot").toBool() == atFoot; });
     };
     EXPECT_TRUE(redAtFoot(*first, true));
     EXPECT_TRUE(redAtFoot(*second, false));
@@ -313,14 +333,18 @@ TEST_F(BoardContestProgramsTest, AChineseChessDrawIsRefusedThenAgreedAndTheSeats
     ASSERT_TRUE(watcher->click(kBoardContestRoom, "Btn_FullScreenP"));
     EXPECT_TRUE(watcher->waitFor({{"cmd", "fullScreen"}}, [](const QJsonObject& r) { return r.value("on").toBool(); }));
     ASSERT_TRUE(watcher->click(kBoardContestRoom, "Btn_FullScreenP"));
-    EXPECT_TRUE(watcher->waitFor({{"cmd", "fullScreen"}}, [](const QJsonObject& r) { return !r.value("on").toBool(); }));
+    EXPECT_TRUE(
+        watcher->waitFor({{"cmd", "fullScreen"}}, [](const QJsonObject& r) { return !r.value("on").toBool(); }));
 
     // Nine half-moves: the watcher, one behind the delay, studies what he sees.
-    for (int i = 0; i < 9; ++i) ASSERT_TRUE(move(i % 2 == 0 ? *first : *second, kBoardContestRoom, game.moves[i], players)) << i;
-    ASSERT_TRUE(watcher->roomHas(kBoardContestRoom, [](const QJsonObject& r) { return r.value("recorded").toInt() == 9; }));
+    for (int i = 0; i < 9; ++i)
+        ASSERT_TRUE(move(i % 2 == 0 ? *first : *second, kBoardContestRoom, game.moves[i], players)) << i;
+    ASSERT_TRUE(
+        watcher->roomHas(kBoardContestRoom, [](const QJsonObject& r) { return r.value("recorded").toInt() == 9; }));
     ASSERT_TRUE(watcher->click(kBoardContestRoom, "Btn_RStudy"));
     const auto studied = [&](int moves) {
-        return watcher->waitFor({{"cmd", "cchsStudy"}}, [&](const QJsonObject& r) { return r.value("moves").toInt() == moves; });
+        return watcher->waitFor({{"cmd", "cchsStudy"}},
+                                [&](const QJsonObject& r) { return r.value("moves").toInt() == moves; });
     };
     EXPECT_TRUE(studied(9 - kWatchDelay));
 
@@ -329,7 +353,13 @@ TEST_F(BoardContestProgramsTest, AChineseChessDrawIsRefusedThenAgreedAndTheSeats
     ASSERT_TRUE(second->click(kBoardContestRoom, "Btn_ToStdOff"));
     const auto memoShows = [](Program& p, const QString& line) {
         return p.waitFor({{"cmd", "widgets"}, {"room", kBoardContestRoom}}, [&](const QJsonObject& w) {
-            return w.value("controls").toObject().value("Memo_ResultInfo").toObject().value("text").toString().contains(line);
+            return w.value("controls")
+                .toObject()
+                .value("Memo_ResultInfo")
+                .toObject()
+                .value("text")
+                .toString()
+                .contains(line);
         });
     };
     EXPECT_TRUE(memoShows(*second, QStringLiteral("对方不同意和棋"))) << first->boxes().join(u'|').toStdString();
@@ -349,15 +379,17 @@ TEST_F(BoardContestProgramsTest, AChineseChessDrawIsRefusedThenAgreedAndTheSeats
         EXPECT_EQ(r.value("result").toString(), QStringLiteral("和棋")) << p->user().toStdString();
         EXPECT_TRUE(r.value("title").toString().endsWith(QStringLiteral("和棋"))) << p->user().toStdString();
         EXPECT_EQ(r.value("recorded").toInt(), 10) << p->user().toStdString();
-        EXPECT_TRUE(p->controls(kBoardContestRoom).value("Img_RstF_EQ").toObject().value("visible").toBool()) << p->user().toStdString();
+        EXPECT_TRUE(p->controls(kBoardContestRoom).value("Img_RstF_EQ").toObject().value("visible").toBool())
+            << p->user().toStdString();
     }
     EXPECT_TRUE(studied(10));
     screenshot(*first, {{"window", game.window}}, "cchess_contest_draw.png");
 
     // Red leaves: his full-screen window closes with the room.
     ASSERT_TRUE(first->click(kBoardContestRoom, "Btn_RExtRoom"));
-    EXPECT_TRUE(first->waitFor({{"cmd", "widgets"}, {"window", game.window}},
-                               [](const QJsonObject& w) { return !w.value("ok").toBool(); }, kWaitMs));
+    EXPECT_TRUE(first->waitFor(
+        {{"cmd", "widgets"}, {"window", game.window}}, [](const QJsonObject& w) { return !w.value("ok").toBool(); },
+        kWaitMs));
 }
 
 // Chinese chess: both players shuffle their horses. Red, on receiving the
@@ -381,7 +413,8 @@ TEST_F(BoardContestProgramsTest, AChineseChessRepetitionIsWarnedThenDrawnByRule)
         return false;
     };
     for (int i = 0; i < 8; ++i) {
-        ASSERT_TRUE(move(i % 2 == 0 ? *first : *second, kBoardContestRoom, i % 2 == 0 ? red[(i / 2) % 2] : black[(i / 2) % 2], players))
+        ASSERT_TRUE(move(i % 2 == 0 ? *first : *second, kBoardContestRoom,
+                         i % 2 == 0 ? red[(i / 2) % 2] : black[(i / 2) % 2], players))
             << i;
         if (i < 7) {
             EXPECT_FALSE(warned()) << "no warning before the eighth move: " << i;
@@ -394,7 +427,8 @@ TEST_F(BoardContestProgramsTest, AChineseChessRepetitionIsWarnedThenDrawnByRule)
     const auto memo = [](Program& p) { return p.text(kBoardContestRoom, QStringLiteral("Memo_ResultInfo")); };
     EXPECT_TRUE(memo(*first).contains(QStringLiteral("循环判和"))) << memo(*first).toStdString();
     for (Program* p : players) {
-        EXPECT_EQ(p->room(kBoardContestRoom).value("result").toString(), QStringLiteral("和棋")) << p->user().toStdString();
+        EXPECT_EQ(p->room(kBoardContestRoom).value("result").toString(), QStringLiteral("和棋"))
+            << p->user().toStdString();
         EXPECT_EQ(p->room(kBoardContestRoom).value("recorded").toInt(), 9) << p->user().toStdString();
     }
 }
@@ -412,20 +446,24 @@ TEST_F(BoardContestProgramsTest, AChessPawnIsPromotedToAKnightThenBlackResigns) 
     Program* watcher = seats->watcher;
     const auto players = {white, black};
     const auto all = {white, black, watcher};
-    EXPECT_TRUE(white->waitFor({{"cmd", "widgets"}, {"window", game.window}},
-                               [](const QJsonObject& w) { return w.value("ok").toBool(); }, kWaitMs));
+    EXPECT_TRUE(white->waitFor(
+        {{"cmd", "widgets"}, {"window", game.window}}, [](const QJsonObject& w) { return w.value("ok").toBool(); },
+        kWaitMs));
     EXPECT_EQ(white->text(kBoardContestRoom, game.firstClock), QStringLiteral("00:10:00"));
     black->call("play", {{"room", kBoardContestRoom}, {"move", game.outOfTurn}});
     EXPECT_EQ(black->room(kBoardContestRoom).value("recorded").toInt(), 0);
 
-    for (int i = 0; i < 8; ++i) ASSERT_TRUE(move(i % 2 == 0 ? *white : *black, kBoardContestRoom, game.moves[i], players)) << i;
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(move(i % 2 == 0 ? *white : *black, kBoardContestRoom, game.moves[i], players)) << i;
     ASSERT_TRUE(white->call("play", {{"room", kBoardContestRoom}, {"move", game.moves[8]}}).value("ok").toBool());
     ASSERT_TRUE(white->waitForModal("ichess::TDialogPawnChange"));
     ASSERT_TRUE(white->call("click", {{"modal", true}, {"name", "Image_Knight"}}).value("ok").toBool());
     ASSERT_TRUE(white->call("click", {{"modal", true}, {"name", "Btn_Ok"}}).value("ok").toBool());
     ASSERT_TRUE(seeMoves(kBoardContestRoom, 9, players, "a7xb8=N"));
-    for (Program* p : players) EXPECT_EQ(p->room(kBoardContestRoom).value("board").toString()[1], QChar('N')) << p->user().toStdString();
-    ASSERT_TRUE(watcher->roomHas(kBoardContestRoom, [](const QJsonObject& r) { return r.value("recorded").toInt() == 9; }));
+    for (Program* p : players)
+        EXPECT_EQ(p->room(kBoardContestRoom).value("board").toString()[1], QChar('N')) << p->user().toStdString();
+    ASSERT_TRUE(
+        watcher->roomHas(kBoardContestRoom, [](const QJsonObject& r) { return r.value("recorded").toInt() == 9; }));
     EXPECT_EQ(watcher->room(kBoardContestRoom).value("moves").toInt(), 9 - kWatchDelay);
     screenshot(*white, {{"window", game.window}}, "ichess_contest_fullscreen.png");
     screenshot(*watcher, {{"room", kBoardContestRoom}}, "ichess_contest_watcher.png");
@@ -462,7 +500,8 @@ TEST_F(BoardContestProgramsTest, AChessStalemateIsClaimedAndEndsTheGameDrawn) {
         {"a6", "h6"}, {"a5", "c7"}, {"f7", "f6"}, {"c7", "d7"}, {"e8", "f7"}, {"d7", "b7"}, {"d8", "d3"},
         {"b7", "b8"}, {"d3", "h7"}, {"b8", "c8"}, {"f7", "g6"}, {"c8", "e6"}};
     for (size_t i = 0; i < std::size(line); ++i)
-        ASSERT_TRUE(move(i % 2 ? *black : *white, kBoardContestRoom, chess(line[i].first, line[i].second), players)) << i;
+        ASSERT_TRUE(move(i % 2 ? *black : *white, kBoardContestRoom, chess(line[i].first, line[i].second), players))
+            << i;
     for (Program* p : players) ASSERT_TRUE(status(*p, 4)) << p->user().toStdString();
     // Both show the draw; the saved records carry white's stalemate (a draw
     // by rule would carry another code).

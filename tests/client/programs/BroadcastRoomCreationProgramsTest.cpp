@@ -17,14 +17,15 @@ struct BroadcastGame {
 
 void PrintTo(const BroadcastGame& g, std::ostream* os) { *os << g.name; }
 
-class BroadcastRoomCreationProgramsTest : public GameProgramsTest,
-                                          public ::testing::WithParamInterface<BroadcastGame> {
+class BroadcastRoomCreationProgramsTest : public GameProgramsTest, public ::testing::WithParamInterface<BroadcastGame> {
 protected:
     // Ruoshui (u1002) is a broadcast user.
     void SetUp() override {
         GameProgramsTest::SetUp();
-        QString script = QString::fromUtf8(testsupport::readFile(testsupport::sourceDir() + "/tools/testpeer/hall.peer"));
-        script.replace(QStringLiteral("send 0 1 [i:0,i:0,i:0,s:demo]"), QStringLiteral("send 0 1 [i:0,i:0,i:0,s:$USERID]"));
+        QString script =
+            QString::fromUtf8(testsupport::readFile(testsupport::sourceDir() + "/tools/testpeer/hall.peer"));
+        script.replace(QStringLiteral("send 0 1 [i:0,i:0,i:0,s:demo]"),
+                       QStringLiteral("send 0 1 [i:0,i:0,i:0,s:$USERID]"));
         const QString plain = QStringLiteral("i:3,i:0,i:0,i:86,i:0,s:12");
         ASSERT_EQ(script.count(plain), 1);
         script.replace(plain, QStringLiteral("i:3,i:1,i:0,i:86,i:0,s:12"));
@@ -49,8 +50,9 @@ protected:
             *offered = controls.value("Cbx_BocVRRm").toObject().value("text").toString();
         }
         if (!ok(p.call("type", text))) return false;
-        p.call("grab", {{"modal", true},
-                        {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsCreateBroadcastRoom_") + p.user() + ".png"}});
+        p.call("grab",
+               {{"modal", true},
+                {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsCreateBroadcastRoom_") + p.user() + ".png"}});
         return ok(p.call("click", modal("Btn_Ok")));
     }
     // The row of the hall's room list that shows room, -1 for none.
@@ -83,7 +85,8 @@ TEST_P(BroadcastRoomCreationProgramsTest, ABroadcastUserCreatesItAndAnotherEnter
     const qint32 bc = newestRoom(*commentator, kCommentatorRoom);
     ASSERT_GT(bc, 0) << commentator->boxes().join(u'|').toStdString();
     const auto sent = [&](qint32 op) {
-        return std::count_if(peer.received().begin(), peer.received().end(), [op](const auto& r) { return r.op == op; });
+        return std::count_if(peer.received().begin(), peer.received().end(),
+                             [op](const auto& r) { return r.op == op; });
     };
     EXPECT_EQ(sent(g.createOp), 1);
 
@@ -96,8 +99,9 @@ TEST_P(BroadcastRoomCreationProgramsTest, ABroadcastUserCreatesItAndAnotherEnter
     ASSERT_TRUE(ok(watcher->call("activate", {{"name", "ListView_RmInfo_All"}, {"row", row}})));
     ASSERT_TRUE(watcher->roomHas(bc, [](const QJsonObject& r) { return r.value("exists").toBool(); }))
         << watcher->boxes().join(u'|').toStdString();
-    EXPECT_TRUE(commentator->roomHas(bc, [](const QJsonObject& r) { return r.value("users").toArray().contains("u1003"); }))
-        << compact(commentator->call("room", {{"room", bc}})).toStdString();
+    EXPECT_TRUE(commentator->roomHas(bc, [](const QJsonObject& r) {
+        return r.value("users").toArray().contains("u1003");
+    })) << compact(commentator->call("room", {{"room", bc}})).toStdString();
 
     // Back in his hall, a second broadcast on the same relay room is refused with its reason.
     ASSERT_TRUE(ok(commentator->call("choose", {{"name", "PageControl_Main"}, {"index", 0}})));

@@ -20,11 +20,12 @@ protected:
     // The operator fills in the players and the clocks and starts the game.
     static bool startRelay(Program& op, qint32 relay) {
         const std::pair<const char*, const char*> fields[] = {
-            {"Edit_RDName", "王天一"}, {"Edit_RDLevel", "特大"}, {"Edit_BkName", "郑惟桐"},
-            {"Edit_BKLevel", "特大"},  {"Edit_LmtTime", "60"},  {"Edit_LmtStpTM", "20"},
-            {"Edit_LmtSec", "30"},     {"Edit_SecCt", "3"}};
+            {"Edit_RDName", "王天一"}, {"Edit_RDLevel", "特大"}, {"Edit_BkName", "郑惟桐"}, {"Edit_BKLevel", "特大"},
+            {"Edit_LmtTime", "60"},    {"Edit_LmtStpTM", "20"},  {"Edit_LmtSec", "30"},     {"Edit_SecCt", "3"}};
         for (const auto& [name, text] : fields)
-            if (!op.call("type", {{"room", relay}, {"name", name}, {"text", QString::fromUtf8(text)}}).value("ok").toBool())
+            if (!op.call("type", {{"room", relay}, {"name", name}, {"text", QString::fromUtf8(text)}})
+                     .value("ok")
+                     .toBool())
                 return false;
         if (!op.click(relay, "Btn_SureGmInfo")) return false;
         if (!op.waitFor({{"cmd", "click"}, {"room", relay}, {"name", "Btn_GmStart"}},
@@ -33,11 +34,18 @@ protected:
         return op.roomHas(relay, [](const QJsonObject& r) { return r.value("playing").toBool(); });
     }
     static bool lists(Program& p, qint32 room, const QString& user, bool listed = true) {
-        return p.roomHas(room, [&](const QJsonObject& r) { return r.value("users").toArray().contains(user) == listed; });
+        return p.roomHas(room,
+                         [&](const QJsonObject& r) { return r.value("users").toArray().contains(user) == listed; });
     }
     static bool chatShows(Program& p, qint32 room, const QString& line) {
         return p.waitFor({{"cmd", "widgets"}, {"room", room}}, [&](const QJsonObject& w) {
-            return w.value("controls").toObject().value("WB_ChatInfo").toObject().value("text").toString().contains(line);
+            return w.value("controls")
+                .toObject()
+                .value("WB_ChatInfo")
+                .toObject()
+                .value("text")
+                .toString()
+                .contains(line);
         });
     }
     static bool say(Program& p, qint32 room, const QString& line) {
@@ -140,7 +148,8 @@ TEST_F(CChessBroadcastProgramsTest, ChatAndTheWatchersComingAndGoingReachBothRoo
     ASSERT_TRUE(watcher->click(bc, "Btn_ShowCodP"));
     EXPECT_TRUE(watcher->roomHas(bc, [&](const QJsonObject& r) { return r.value("coords").toBool() != coords; }));
     const auto fullScreen = [&](bool on) {
-        return watcher->waitFor({{"cmd", "fullScreen"}}, [on](const QJsonObject& r) { return r.value("on").toBool() == on; });
+        return watcher->waitFor({{"cmd", "fullScreen"}},
+                                [on](const QJsonObject& r) { return r.value("on").toBool() == on; });
     };
     ASSERT_TRUE(watcher->click(bc, "Btn_FullScreenP"));
     EXPECT_TRUE(fullScreen(true));
@@ -158,7 +167,8 @@ TEST_F(CChessBroadcastProgramsTest, TheSmallBoardsFollowTheGameAndAWatcherSavesI
 
     // The commentator's small board shows, the watcher's waits hidden; both follow.
     const QJsonObject moves[] = {fromTo(7, 7, 4, 7), fromTo(7, 0, 6, 2), fromTo(7, 9, 6, 7)};
-    for (const QJsonObject& m : moves) ASSERT_TRUE(op->call("play", {{"room", relay}, {"move", m}}).value("ok").toBool());
+    for (const QJsonObject& m : moves)
+        ASSERT_TRUE(op->call("play", {{"room", relay}, {"move", m}}).value("ok").toBool());
     ASSERT_TRUE(recorded(*op, relay, 3));
     const QJsonValue relayed = op->room(relay).value("board");
     for (Program* p : {commentator, watcher}) {
@@ -188,8 +198,8 @@ TEST_F(CChessBroadcastProgramsTest, TheSmallBoardsFollowTheGameAndAWatcherSavesI
     const QJsonValue browsed = watcher->room(bc).value("board");
     ASSERT_TRUE(watcher->click(bc, "Btn_RStudy"));
     QJsonObject study;
-    ASSERT_TRUE(watcher->waitFor({{"cmd", "cchsStudy"}}, [](const QJsonObject& r) { return r.value("ok").toBool(); },
-                                 10000, &study));
+    ASSERT_TRUE(watcher->waitFor(
+        {{"cmd", "cchsStudy"}}, [](const QJsonObject& r) { return r.value("ok").toBool(); }, 10000, &study));
     EXPECT_EQ(study.value("moves").toInt(), 4);
     EXPECT_EQ(study.value("board"), browsed);
     EXPECT_NE(study.value("board"), after);
@@ -198,7 +208,8 @@ TEST_F(CChessBroadcastProgramsTest, TheSmallBoardsFollowTheGameAndAWatcherSavesI
     ASSERT_TRUE(watcher->call("action", {{"room", bc}, {"name", "Menu_SaveSGF"}}).value("ok").toBool());
     ASSERT_TRUE(watcher->waitForModal("QFileDialog"));
     const QString file = QDir(watcher->folder()).filePath(QStringLiteral("决赛.ccf"));
-    ASSERT_TRUE(watcher->call("type", {{"modal", true}, {"name", "fileNameEdit"}, {"text", file}}).value("ok").toBool());
+    ASSERT_TRUE(
+        watcher->call("type", {{"modal", true}, {"name", "fileNameEdit"}, {"text", file}}).value("ok").toBool());
     ASSERT_TRUE(watcher->call("enter-key", {{"modal", true}, {"name", "fileNameEdit"}}).value("ok").toBool());
     ASSERT_TRUE(watcher->waitFor({{"cmd", "boxes"}}, [&](const QJsonObject& b) {
         for (const QJsonValue shown : b.value("shown").toArray())
@@ -252,9 +263,12 @@ TEST_F(CChessBroadcastProgramsTest, ASecondWatcherEnteringLateHoldsTheOperatorsR
     ASSERT_TRUE(recorded(*op, relay, 4));
     const QJsonValue after = op->room(relay).value("board");
     for (Program* p : {watcher, late})
-        EXPECT_TRUE(p->roomHas(bc, [&](const QJsonObject& r) {
-            return r.value("recorded").toInt() == 4 && r.value("live") == after && r.value("board") == after;
-        })) << p->user().toStdString() << ": " << compact(p->room(bc)).toStdString();
+        EXPECT_TRUE(p->roomHas(bc,
+                               [&](const QJsonObject& r) {
+                                   return r.value("recorded").toInt() == 4 && r.value("live") == after &&
+                                          r.value("board") == after;
+                               }))
+            << p->user().toStdString() << ": " << compact(p->room(bc)).toStdString();
 }
 
 // A manager watching gets the room menu with the small board and the

@@ -71,7 +71,8 @@ TEST_F(CChessProgramsTest, RedsClockRunsOutWithTheSecondsAddedEachMove) {
     // The watcher comes in on red's turn and sees the same clocks.
     ASSERT_TRUE(enter(*watcher, room));
     const auto all = {red, black, watcher};
-    for (Program* p : all) EXPECT_EQ(clocks(*p, room, kCChessClocks), (QStringList{"00:45", "01:05"})) << p->user().toStdString();
+    for (Program* p : all)
+        EXPECT_EQ(clocks(*p, room, kCChessClocks), (QStringList{"00:45", "01:05"})) << p->user().toStdString();
     ASSERT_TRUE(advanceAll(all, 40000));
     ASSERT_TRUE(move(*red, room, fromTo(1, 9, 2, 7), all));
     ASSERT_TRUE(move(*black, room, fromTo(1, 0, 2, 2), all));

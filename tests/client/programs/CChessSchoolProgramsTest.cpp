@@ -61,8 +61,9 @@ protected:
     // The teacher's new school room with voice; -1 when none came.
     qint32 openLesson() {
         if (!teacher.logIn(peer.normalPort())) return -1;
-        teacher.send(20210, net::SequenceBuilder().string("lesson").boolean(true).string("").integer(0).integer(0)
-                                .integer(0).build());
+        teacher.send(
+            20210,
+            net::SequenceBuilder().string("lesson").boolean(true).string("").integer(0).integer(0).integer(0).build());
         if (!QTest::qWaitFor([&] { return !teacher.bodiesOf(20211).isEmpty(); }, 5000)) return -1;
         const SerObjectPtr reply = TKXGONETSERCodeUtils::decodeSEROBJ(teacher.bodiesOf(20211).first());
         BodyReader r(reply.get());
@@ -112,19 +113,18 @@ TEST_F(CChessSchoolProgramsTest, TheStudentFollowsASetUpPositionAndHandsTheMicro
     teach(20306, room, std::move(net::SequenceBuilder().string("B").integer(4).integer(4)));
     ASSERT_TRUE(student->roomHas(room, [](const QJsonObject& r) { return r.value("marks").toInt() == 1; }));
     EXPECT_EQ(student->room(room).value("mode").toInt(), 3);
-    student->call("grab", {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsCChsSchoolRoom.png")}});
+    student->call("grab",
+                  {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsCChsSchoolRoom.png")}});
     teach(20328, room);
     teach(20332, room);
-    ASSERT_TRUE(student->roomHas(room, [](const QJsonObject& r) {
-        return r.value("marks").toInt() == 0 && r.value("mode").toInt() == 2;
-    }));
+    ASSERT_TRUE(student->roomHas(
+        room, [](const QJsonObject& r) { return r.value("marks").toInt() == 0 && r.value("mode").toInt() == 2; }));
 
     // The hand goes up to the teacher; the microphone comes and goes back.
     ASSERT_TRUE(student->call("click", {{"room", room}, {"name", "SBtn_SdSet_PHand"}}).value("ok").toBool());
     ASSERT_TRUE(teacher.receives(508, net::SequenceBuilder().integer(room).string("u1001").boolean(true).build()));
-    ASSERT_TRUE(student->roomHas(room, [](const QJsonObject& r) {
-        return r.value("hands").toArray().contains(QStringLiteral("u1001"));
-    }));
+    ASSERT_TRUE(student->roomHas(
+        room, [](const QJsonObject& r) { return r.value("hands").toArray().contains(QStringLiteral("u1001")); }));
     teacher.send(500, net::SequenceBuilder().integer(room).string("u1001").build());
     ASSERT_TRUE(student->roomHas(room, [](const QJsonObject& r) {
         return r.value("mic").toString() == QStringLiteral("u1001") && r.value("hands").toArray().isEmpty();

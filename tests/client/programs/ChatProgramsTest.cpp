@@ -14,7 +14,9 @@ struct ChatGame {
 };
 
 const ChatGame kGames[] = {
-    {"Go", 0, "TDialogGameRequest",
+    {"Go",
+     0,
+     "TDialogGameRequest",
      {{"base", 600}, {"sec", 30}, {"count", 3}, {"road", 9}, {"kind", 2}, {"takebacks", 0}, {"colour", 1}}},
     {"ChineseChess", 1, "TDlgCCGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}}},
     {"Chess", 2, "TDlgICGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}}},
@@ -52,8 +54,8 @@ TEST_P(ChatProgramsTest, ALineTypedInTheRoomShowsInBothPrograms) {
     const QString hello = QStringLiteral("你好，请多指教");
     ASSERT_TRUE(say(*paired.first, room, hello));
     for (Program* p : {paired.first, paired.second})
-        EXPECT_TRUE(chatShows(*p, room, hello)) << p->user().toStdString() << ": "
-                                                << compact(p->controls(room)).left(2000).toStdString();
+        EXPECT_TRUE(chatShows(*p, room, hello))
+            << p->user().toStdString() << ": " << compact(p->controls(room)).left(2000).toStdString();
     const QString answer = QStringLiteral("彼此彼此");
     ASSERT_TRUE(say(*paired.second, room, answer));
     for (Program* p : {paired.first, paired.second})

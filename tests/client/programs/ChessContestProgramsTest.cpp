@@ -23,9 +23,9 @@ constexpr int kReadySeconds = 6;
 // What differs between the games.
 struct ChessContest {
     const char* name;
-    int kind;              // the program's game, also the kind in a contest's ids
-    qint32 entry;          // the peer's set-up and entry operation
-    const char* window;    // the players' full-screen window
+    int kind;            // the program's game, also the kind in a contest's ids
+    qint32 entry;        // the peer's set-up and entry operation
+    const char* window;  // the players' full-screen window
     const char* firstClock;
     QList<QJsonObject> moves;  // four half-moves from the start
     // A manager's judgement: the menu item and the result every program shows.
@@ -41,14 +41,20 @@ QJsonObject chess(const char* from, const char* to) {
 }
 
 ChessContest cchessContest() {
-    return {"cchess", 1, 22000, "TDlgCtGmFullScrCC", "SpTm_Rd_AllTm",
+    return {"cchess",
+            1,
+            22000,
+            "TDlgCtGmFullScrCC",
+            "SpTm_Rd_AllTm",
             {fromTo(7, 7, 4, 7), fromTo(7, 0, 6, 2), fromTo(7, 9, 6, 7), fromTo(1, 0, 2, 2)},
-            "Menu_MngJdgFstWin", QStringLiteral("黑方犯规，红方胜")};
+            "Menu_MngJdgFstWin",
+            QStringLiteral("黑方犯规，红方胜")};
 }
 
 ChessContest ichessContest() {
-    return {"ichess", 2, 32000, "TDlgCtGmFullScrIC", "SpTm_Wt_AllTm",
-            {chess("e2", "e4"), chess("e7", "e5"), chess("g1", "f3"), chess("b8", "c6")},
+    return {"ichess",        2,
+            32000,           "TDlgCtGmFullScrIC",
+            "SpTm_Wt_AllTm", {chess("e2", "e4"), chess("e7", "e5"), chess("g1", "f3"), chess("b8", "c6")},
             "Menu_MngJdgHe", QStringLiteral("和棋")};
 }
 
@@ -68,9 +74,11 @@ protected:
     static QJsonObject control(Program& p, qint32 room, const char* name) {
         return p.controls(room).value(QLatin1String(name)).toObject();
     }
-    static bool controlIs(Program& p, qint32 room, const char* name, const std::function<bool(const QJsonObject&)>& is) {
-        return p.waitFor({{"cmd", "widgets"}, {"room", room}},
-                         [&](const QJsonObject& w) { return is(w.value("controls").toObject().value(name).toObject()); });
+    static bool controlIs(Program& p, qint32 room, const char* name,
+                          const std::function<bool(const QJsonObject&)>& is) {
+        return p.waitFor({{"cmd", "widgets"}, {"room", room}}, [&](const QJsonObject& w) {
+            return is(w.value("controls").toObject().value(name).toObject());
+        });
     }
     static bool memoShows(Program& p, qint32 room, const QString& line) {
         return controlIs(p, room, "Memo_ResultInfo",
@@ -102,8 +110,16 @@ protected:
         net::SequenceBuilder list;
         for (const QString& w : watchers) list.string(w);
         net::SequenceBuilder body;
-        body.integer(kChessContestRoom).string("c1").string("c1-7").string(user1).string(user2).boolean(true).integer(base)
-            .integer(5).sequence(net::SequenceBuilder()).sequence(list);
+        body.integer(kChessContestRoom)
+            .string("c1")
+            .string("c1-7")
+            .string(user1)
+            .string(user2)
+            .boolean(true)
+            .integer(base)
+            .integer(5)
+            .sequence(net::SequenceBuilder())
+            .sequence(list);
         return peer.relayControl(TKXGONETUtils::crt_Msg(0, GetParam().entry, body.build()));
     }
     // demo and u1002 play a running game of kChessContestRoom, demo first, and third
@@ -120,7 +136,9 @@ protected:
     bool putOn(bool asking) {
         const QString game = QStringLiteral("3~9~%1~1~9~2026-01-01~20:00~1~1").arg(GetParam().kind);
         net::SequenceBuilder body;
-        body.integer(kChessContestRoom).string(QStringLiteral("2~9~%1~1~9~2026-01-01~20:00").arg(GetParam().kind)).string(game);
+        body.integer(kChessContestRoom)
+            .string(QStringLiteral("2~9~%1~1~9~2026-01-01~20:00").arg(GetParam().kind))
+            .string(game);
         body.string("demo").string("Demo").integer(9).integer(1500);
         body.string("u1002").string("Ruoshui").integer(4).integer(1500);
         body.integer(kReadySeconds).boolean(false).boolean(asking).sequence(net::SequenceBuilder());
@@ -128,9 +146,10 @@ protected:
     }
     // The first asked guesses: the default choice, to move first.
     static bool guess(Program& p) {
-        return p.waitFor({{"cmd", "modal"}},
-                         [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
-                         kWaitMs) &&
+        return p.waitFor(
+                   {{"cmd", "modal"}},
+                   [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
+                   kWaitMs) &&
                p.call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool();
     }
     // Four half-moves by whichever player has the turn.
@@ -153,19 +172,25 @@ TEST_P(ChessContestProgramsTest, APairedGameCountsDownIsGuessedPlayedTalkedOverA
     ASSERT_TRUE(a && b);
     const auto players = {a, b};
     ASSERT_TRUE(putOn(false));
-    const auto counting = [](const QJsonObject& c) { return c.value("visible").toBool() && !c.value("text").toString().isEmpty(); };
+    const auto counting = [](const QJsonObject& c) {
+        return c.value("visible").toBool() && !c.value("text").toString().isEmpty();
+    };
     for (Program* p : players) {
         ASSERT_TRUE(controlIs(*p, kChessContestRoom, "STmShow_GmReady", counting)) << p->user().toStdString();
         EXPECT_EQ(p->room(kChessContestRoom).value("status").toInt(), kRunning) << p->user().toStdString();
-        EXPECT_FALSE(control(*p, kChessContestRoom, "Btn_RExtRoom").value("enabled").toBool()) << p->user().toStdString();
-        EXPECT_TRUE(p->text(kChessContestRoom, "Lbl_RdyGm").contains(QStringLiteral("比赛对局即将开始"))) << p->user().toStdString();
+        EXPECT_FALSE(control(*p, kChessContestRoom, "Btn_RExtRoom").value("enabled").toBool())
+            << p->user().toStdString();
+        EXPECT_TRUE(p->text(kChessContestRoom, "Lbl_RdyGm").contains(QStringLiteral("比赛对局即将开始")))
+            << p->user().toStdString();
         EXPECT_TRUE(p->call("widgets", {{"window", game.window}}).value("ok").toBool()) << p->user().toStdString();
     }
     screenshot(*a, {{"window", game.window}}, QString::fromLatin1(game.name) + QStringLiteral("_contest_ready.png"));
 
     ASSERT_TRUE(guess(*a));
     for (Program* p : players)
-        ASSERT_TRUE(p->roomHas(kChessContestRoom, [](const QJsonObject& r) { return r.value("playing").toBool() && r.value("mode").toInt() == 2; }))
+        ASSERT_TRUE(p->roomHas(
+            kChessContestRoom,
+            [](const QJsonObject& r) { return r.value("playing").toBool() && r.value("mode").toInt() == 2; }))
             << p->user().toStdString() << compact(p->room(kChessContestRoom)).toStdString();
     EXPECT_TRUE(a->room(kChessContestRoom).value("ownTurn").toBool());
     EXPECT_FALSE(b->room(kChessContestRoom).value("ownTurn").toBool());
@@ -210,7 +235,9 @@ TEST_P(ChessContestProgramsTest, AStartNeedingAgreementIsRefusedThenAgreed) {
     ASSERT_TRUE(putOn(true));
     ASSERT_TRUE(guess(*a));
     for (Program* p : {a, b})
-        ASSERT_TRUE(p->roomHas(kChessContestRoom, [](const QJsonObject& r) { return r.value("playing").toBool() && r.value("mode").toInt() == 2; }))
+        ASSERT_TRUE(p->roomHas(
+            kChessContestRoom,
+            [](const QJsonObject& r) { return r.value("playing").toBool() && r.value("mode").toInt() == 2; }))
             << p->user().toStdString() << compact(p->room(kChessContestRoom)).toStdString();
 }
 
@@ -222,15 +249,17 @@ TEST_P(ChessContestProgramsTest, APlayerWhoseProgramWentAwayComesBackInANewOneAn
     Program *first = nullptr, *second = nullptr, *watcher = nullptr;
     ASSERT_TRUE(openRunning("u1003", first, second, watcher));
     // The watcher follows the moves recorded, the board late.
-    for (int i = 0; i < 2; ++i) ASSERT_TRUE(move(i % 2 == 0 ? *first : *second, kChessContestRoom, game.moves[i], {first, second}));
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(move(i % 2 == 0 ? *first : *second, kChessContestRoom, game.moves[i], {first, second}));
     ASSERT_TRUE(recorded(*watcher, kChessContestRoom, 2));
 
     ASSERT_TRUE(second->quit());
     const QString away = QStringLiteral("已断线，正在等待其重新连接。");
     for (Program* p : {first, watcher}) {
         EXPECT_TRUE(memoShows(*p, kChessContestRoom, away)) << p->user().toStdString();
-        EXPECT_TRUE(controlIs(*p, kChessContestRoom, "SpTm_DisCnt", [](const QJsonObject& c) { return c.value("visible").toBool(); }))
-            << p->user().toStdString();
+        EXPECT_TRUE(controlIs(*p, kChessContestRoom, "SpTm_DisCnt", [](const QJsonObject& c) {
+            return c.value("visible").toBool();
+        })) << p->user().toStdString();
     }
     EXPECT_FALSE(control(*first, kChessContestRoom, "Btn_ToLoss").value("enabled").toBool());
     screenshot(*first, {{"window", game.window}}, QString::fromLatin1(game.name) + QStringLiteral("_contest_away.png"));
@@ -242,9 +271,11 @@ TEST_P(ChessContestProgramsTest, APlayerWhoseProgramWentAwayComesBackInANewOneAn
     })) << compact(back->room(kChessContestRoom)).toStdString();
     EXPECT_EQ(back->room(kChessContestRoom).value("board"), first->room(kChessContestRoom).value("board"));
     for (Program* p : {first, watcher}) {
-        EXPECT_TRUE(memoShows(*p, kChessContestRoom, QStringLiteral("已重新连接，对局继续。"))) << p->user().toStdString();
-        EXPECT_TRUE(controlIs(*p, kChessContestRoom, "SpTm_DisCnt", [](const QJsonObject& c) { return !c.value("visible").toBool(); }))
+        EXPECT_TRUE(memoShows(*p, kChessContestRoom, QStringLiteral("已重新连接，对局继续。")))
             << p->user().toStdString();
+        EXPECT_TRUE(controlIs(*p, kChessContestRoom, "SpTm_DisCnt", [](const QJsonObject& c) {
+            return !c.value("visible").toBool();
+        })) << p->user().toStdString();
     }
     ASSERT_TRUE(move(*first, kChessContestRoom, game.moves[2], {first, back}));
     ASSERT_TRUE(move(*back, kChessContestRoom, game.moves[3], {first, back}));
@@ -289,7 +320,9 @@ TEST_P(ChessContestProgramsTest, ADrawOfferIsRefusedThenAnotherAgreed) {
     ASSERT_TRUE(statusAll(kChessContestRoom, kRoomOver, all));
     EXPECT_TRUE(memoShows(*first, kChessContestRoom, QStringLiteral("对方同意和棋")));
     EXPECT_TRUE(memoShows(*watcher, kChessContestRoom, QStringLiteral("u1002 】 同意和棋")));
-    for (Program* p : all) EXPECT_EQ(p->room(kChessContestRoom).value("result").toString(), QStringLiteral("和棋")) << p->user().toStdString();
+    for (Program* p : all)
+        EXPECT_EQ(p->room(kChessContestRoom).value("result").toString(), QStringLiteral("和棋"))
+            << p->user().toStdString();
 }
 
 // A contest manager watching judges the running game from his room menu;
@@ -304,7 +337,8 @@ TEST_P(ChessContestProgramsTest, AWatchingManagerJudgesTheGame) {
     ASSERT_TRUE(manager->click(kChessContestRoom, "Btn_RMenu"));
     ASSERT_TRUE(manager->call("action", {{"room", kChessContestRoom}, {"name", game.judgement}}).value("ok").toBool());
     ASSERT_TRUE(statusAll(kChessContestRoom, kRoomOver, all));
-    for (Program* p : all) EXPECT_EQ(p->room(kChessContestRoom).value("result").toString(), game.judged) << p->user().toStdString();
+    for (Program* p : all)
+        EXPECT_EQ(p->room(kChessContestRoom).value("result").toString(), game.judged) << p->user().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(ChessGames, ChessContestProgramsTest, ::testing::Values(cchessContest(), ichessContest()),

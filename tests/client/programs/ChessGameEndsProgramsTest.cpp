@@ -32,9 +32,9 @@ constexpr int kYes = 1, kNo = 2;
 
 struct ChessGame {
     const char* name;
-    int kind;            // the program's game, also the kind in the contests' ids
-    const char* button;  // the contest area's knockout button of the game
-    const char* dialog;  // the conditions dialog of a pairing in the hall
+    int kind;              // the program's game, also the kind in the contests' ids
+    const char* button;    // the contest area's knockout button of the game
+    const char* dialog;    // the conditions dialog of a pairing in the hall
     QJsonObject moves[2];  // a half-move of each side from the start
 };
 
@@ -56,20 +56,22 @@ protected:
         return QJsonDocument(knockout(p)).toJson(QJsonDocument::Compact).toStdString();
     }
     static bool knockoutIs(Program& p, int index, int want) {
-        return p.waitFor({{"cmd", "contest"}},
-                         [&](const QJsonObject& c) {
-                             return c.value("knockouts").toArray().at(GetParam().kind).toArray().at(index).toInt() == want;
-                         },
-                         kWaitMs);
+        return p.waitFor(
+            {{"cmd", "contest"}},
+            [&](const QJsonObject& c) {
+                return c.value("knockouts").toArray().at(GetParam().kind).toArray().at(index).toInt() == want;
+            },
+            kWaitMs);
     }
     // Waits until the knockout button can be used, then clicks it.
     static bool clickKnockout(Program& p) {
         const char* button = GetParam().button;
-        return p.waitFor({{"cmd", "widgets"}},
-                         [&](const QJsonObject& w) {
-                             return w.value("controls").toObject().value(button).toObject().value("enabled").toBool();
-                         },
-                         kWaitMs) &&
+        return p.waitFor(
+                   {{"cmd", "widgets"}},
+                   [&](const QJsonObject& w) {
+                       return w.value("controls").toObject().value(button).toObject().value("enabled").toBool();
+                   },
+                   kWaitMs) &&
                p.call("click", {{"name", button}}).value("ok").toBool();
     }
     // The game in room begins: whichever player is asked to guess the first
@@ -80,10 +82,12 @@ protected:
             return p.call("modal").value("controls").toObject().contains("RdBtn_Fst");
         };
         Program* first = nullptr;
-        const bool guessing = QTest::qWaitFor([&] {
-            first = asked(a) ? &a : asked(b) ? &b : nullptr;
-            return first != nullptr;
-        }, kWaitMs);
+        const bool guessing = QTest::qWaitFor(
+            [&] {
+                first = asked(a) ? &a : asked(b) ? &b : nullptr;
+                return first != nullptr;
+            },
+            kWaitMs);
         if (!guessing || !first->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool()) {
             ADD_FAILURE() << "nobody guesses in room " << room;
             return nullptr;
@@ -107,8 +111,9 @@ protected:
         return true;
     }
     static bool heldIs(Program& p, const QString& game, bool held) {
-        return p.waitFor({{"cmd", "contestGame"}, {"game", game}},
-                         [&](const QJsonObject& g) { return g.value("held").toBool() == held; }, kWaitMs);
+        return p.waitFor(
+            {{"cmd", "contestGame"}, {"game", game}},
+            [&](const QJsonObject& g) { return g.value("held").toBool() == held; }, kWaitMs);
     }
 };
 
@@ -184,9 +189,10 @@ TEST_P(ChessContestEndsProgramsTest, AUserContestGameDrawnByAgreementEndsTheCont
         return p.call("userContests").value("entrants").toObject().value(duel.id).toObject();
     };
     const auto holds = [&](Program& p, const std::function<bool(const QJsonObject&)>& check) {
-        return p.waitFor({{"cmd", "userContests"}},
-                         [&](const QJsonObject& s) { return check(s.value("entrants").toObject().value(duel.id).toObject()); },
-                         kWaitMs);
+        return p.waitFor(
+            {{"cmd", "userContests"}},
+            [&](const QJsonObject& s) { return check(s.value("entrants").toObject().value(duel.id).toObject()); },
+            kWaitMs);
     };
     // Every program opens the contest's information and holds its record.
     for (Program* p : all) {
@@ -198,8 +204,9 @@ TEST_P(ChessContestEndsProgramsTest, AUserContestGameDrawnByAgreementEndsTheCont
     // The owner's start opens round 1 with demo first.
     ASSERT_TRUE(one->call("operateUserContest", {{"contest", duel.id}, {"mark", 3}}).value("ok").toBool());
     for (Program* p : {one, two})
-        ASSERT_TRUE(p->waitFor({{"cmd", "room"}, {"room", kContestRoom}},
-                               [](const QJsonObject& r) { return r.value("exists").toBool(); }, kWaitMs))
+        ASSERT_TRUE(p->waitFor(
+            {{"cmd", "room"}, {"room", kContestRoom}}, [](const QJsonObject& r) { return r.value("exists").toBool(); },
+            kWaitMs))
             << p->user().toStdString();
     ASSERT_EQ(begin(kContestRoom, *one, *two), one);
     ASSERT_TRUE(drawByAgreement(kContestRoom, *one, *two));
@@ -210,14 +217,16 @@ TEST_P(ChessContestEndsProgramsTest, AUserContestGameDrawnByAgreementEndsTheCont
     QJsonObject standings;
     for (const auto& [id, entrant] : duel.entrants) standings.insert(entrant.nick, drawnStanding);
     for (Program* p : all)
-        EXPECT_TRUE(holds(*p, [&](const QJsonObject& r) {
-            const QJsonArray current = r.value("current").toArray();
-            const QJsonObject pairing = current.isEmpty() ? QJsonObject() : current.at(0).toObject();
-            const QJsonArray history = r.value("history").toArray();
-            const QJsonObject played = history.isEmpty() ? pairing : history.at(0).toObject();
-            return r.value("standings").toObject() == standings && r.value("stage").toInt() == 99 &&
-                   played.value("winner").toInt() == 0;
-        })) << p->user().toStdString() << ": " << compact(record(*p)).toStdString();
+        EXPECT_TRUE(holds(*p,
+                          [&](const QJsonObject& r) {
+                              const QJsonArray current = r.value("current").toArray();
+                              const QJsonObject pairing = current.isEmpty() ? QJsonObject() : current.at(0).toObject();
+                              const QJsonArray history = r.value("history").toArray();
+                              const QJsonObject played = history.isEmpty() ? pairing : history.at(0).toObject();
+                              return r.value("standings").toObject() == standings && r.value("stage").toInt() == 99 &&
+                                     played.value("winner").toInt() == 0;
+                          }))
+            << p->user().toStdString() << ": " << compact(record(*p)).toStdString();
     const PeerUserContests::Contest* held = peer.relay()->userContests().find(duel.id);
     ASSERT_TRUE(held);
     ASSERT_EQ(held->pairings.size(), 1u);
@@ -230,7 +239,8 @@ class ChessReviewEntryProgramsTest : public GameProgramsTest, public ::testing::
 protected:
     // Every program in all shows the review with leader, at the board and
     // mode of reference.
-    static bool sameReview(std::initializer_list<Program*> all, Program& reference, qint32 room, const QString& leader) {
+    static bool sameReview(std::initializer_list<Program*> all, Program& reference, qint32 room,
+                           const QString& leader) {
         const QJsonObject shown = reference.room(room);
         for (Program* p : all)
             if (!p->roomHas(room, [&](const QJsonObject& r) {

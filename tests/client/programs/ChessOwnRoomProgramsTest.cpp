@@ -17,9 +17,9 @@ namespace chess_own_room_programs_test {
 struct OwnRoomGame {
     const char* name;
     int game;
-    const char* dialog;       // the conditions dialog
-    qint32 createOp;          // the wire operation of the creation request
-    QJsonObject moves[2];     // a half-move of each side from the start
+    const char* dialog;    // the conditions dialog
+    qint32 createOp;       // the wire operation of the creation request
+    QJsonObject moves[2];  // a half-move of each side from the start
 };
 
 void PrintTo(const OwnRoomGame& g, std::ostream* os) { *os << g.name; }
@@ -51,11 +51,16 @@ protected:
     }
     // p's ready button shows "准备" and can be pressed.
     static bool readyFree(Program& p, qint32 room) {
-        const bool free = QTest::qWaitFor([&] {
-            const QJsonObject b = p.controls(room).value(kReady).toObject();
-            return b.value("visible").toBool() && b.value("enabled").toBool() && b.value("text").toString() == kReadyCaption;
-        }, kWaitMs);
-        if (!free) ADD_FAILURE() << p.user().toStdString() << ": " << compact(p.controls(room).value(kReady).toObject()).toStdString();
+        const bool free = QTest::qWaitFor(
+            [&] {
+                const QJsonObject b = p.controls(room).value(kReady).toObject();
+                return b.value("visible").toBool() && b.value("enabled").toBool() &&
+                       b.value("text").toString() == kReadyCaption;
+            },
+            kWaitMs);
+        if (!free)
+            ADD_FAILURE() << p.user().toStdString() << ": "
+                          << compact(p.controls(room).value(kReady).toObject()).toStdString();
         return free;
     }
     // Which of the result pictures show: the first player's, the second's, a draw's.
@@ -135,11 +140,13 @@ TEST_P(ChessOwnRoomProgramsTest, LateComersFindTheRoomWaitingOrItsGameOver) {
     const QJsonObject end = owner->room(room);
     ASSERT_FALSE(end.value("result").toString().isEmpty());
     late->call("enter", {{"room", room}});
-    ASSERT_TRUE(late->roomHas(room, [&](const QJsonObject& r) {
-        return r.value("chess").toInt() == g.game && r.value("type").toInt() == kWatching &&
-               !r.value("inGame").toBool() && r.value("owner").toString() == owner->user() &&
-               r.value("board") == end.value("board") && r.value("moves").toInt() == 2;
-    })) << compact(late->room(room)).toStdString() << " against " << compact(end).toStdString();
+    ASSERT_TRUE(late->roomHas(room,
+                              [&](const QJsonObject& r) {
+                                  return r.value("chess").toInt() == g.game && r.value("type").toInt() == kWatching &&
+                                         !r.value("inGame").toBool() && r.value("owner").toString() == owner->user() &&
+                                         r.value("board") == end.value("board") && r.value("moves").toInt() == 2;
+                              }))
+        << compact(late->room(room)).toStdString() << " against " << compact(end).toStdString();
     EXPECT_EQ(resultPictures(*late, room), resultPictures(*owner, room));
     EXPECT_EQ(resultPictures(*late, room).count(QLatin1Char('1')), 1);
     EXPECT_TRUE(readyFree(*late, room));

@@ -44,9 +44,9 @@ protected:
         if (!createRelay(*op, QStringLiteral("决赛"))) return false;
         relay = newestRoom(*op, kRelayRoom);
         if (relay <= 0) return false;
-        const std::pair<const char*, const char*> fields[] = {
-            {g.firstName, "甲"}, {g.firstLevel, "大师"}, {"Edit_BkName", "乙"},
-            {"Edit_BKLevel", "大师"}, {"Edit_LmtTime", "60"}, {"Edit_SecCt", "3"}};
+        const std::pair<const char*, const char*> fields[] = {{g.firstName, "甲"},    {g.firstLevel, "大师"},
+                                                              {"Edit_BkName", "乙"},  {"Edit_BKLevel", "大师"},
+                                                              {"Edit_LmtTime", "60"}, {"Edit_SecCt", "3"}};
         for (const auto& [name, text] : fields)
             if (!type(*op, relay, name, QString::fromUtf8(text))) return false;
         return op->click(relay, "Btn_SureGmInfo") &&
@@ -68,7 +68,13 @@ protected:
     }
     static bool chatShows(Program& p, qint32 room, const QString& line) {
         return p.waitFor({{"cmd", "widgets"}, {"room", room}}, [&](const QJsonObject& w) {
-            return w.value("controls").toObject().value("WB_ChatInfo").toObject().value("text").toString().contains(line);
+            return w.value("controls")
+                .toObject()
+                .value("WB_ChatInfo")
+                .toObject()
+                .value("text")
+                .toString()
+                .contains(line);
         });
     }
     // Both broadcast rooms hold moves moves of the relayed game.
@@ -92,15 +98,23 @@ protected:
     // What the watcher's commentator line reads.
     bool commentatorLine(const QString& line) {
         return watcher->waitFor({{"cmd", "widgets"}, {"room", bc}}, [&](const QJsonObject& w) {
-            return w.value("controls").toObject().value("Label_BocMngUserInfo").toObject().value("text").toString() == line;
+            return w.value("controls").toObject().value("Label_BocMngUserInfo").toObject().value("text").toString() ==
+                   line;
         });
     }
     static bool lists(Program& p, qint32 room, const QString& user, bool listed) {
-        return p.roomHas(room, [&](const QJsonObject& r) { return r.value("users").toArray().contains(user) == listed; });
+        return p.roomHas(room,
+                         [&](const QJsonObject& r) { return r.value("users").toArray().contains(user) == listed; });
     }
     static bool paneShows(Program& p, qint32 room, const QString& line) {
         return p.waitFor({{"cmd", "widgets"}, {"room", room}}, [&](const QJsonObject& w) {
-            return w.value("controls").toObject().value("WB_GMVaryMsg").toObject().value("text").toString().contains(line);
+            return w.value("controls")
+                .toObject()
+                .value("WB_GMVaryMsg")
+                .toObject()
+                .value("text")
+                .toString()
+                .contains(line);
         });
     }
 
@@ -140,12 +154,14 @@ TEST_P(ChessRelayProgramsTest, TheOperatorTakesAMoveBackEndsAndSavesTheGame) {
         return !w.value("controls").toObject().value("Btn_UpQP").toObject().value("enabled").toBool();
     })) << "saved once";
     for (Program* p : {commentator, watcher})
-        EXPECT_TRUE(p->waitFor({{"cmd", "widgets"}, {"room", bc}}, [&](const QJsonObject& w) {
-            const QJsonObject controls = w.value("controls").toObject();
-            for (auto it = controls.begin(); it != controls.end(); ++it)
-                if (it->toObject().value("text").toString().contains(note)) return true;
-            return false;
-        })) << p->user().toStdString() << " reads the note";
+        EXPECT_TRUE(p->waitFor({{"cmd", "widgets"}, {"room", bc}},
+                               [&](const QJsonObject& w) {
+                                   const QJsonObject controls = w.value("controls").toObject();
+                                   for (auto it = controls.begin(); it != controls.end(); ++it)
+                                       if (it->toObject().value("text").toString().contains(note)) return true;
+                                   return false;
+                               }))
+            << p->user().toStdString() << " reads the note";
     EXPECT_TRUE(recorded(*op, relay, 2));
     screenshot(*watcher, bc, QString::fromLatin1(g.name) + QStringLiteral("_relay_over_watcher.png"));
     screenshot(*op, relay, QString::fromLatin1(g.name) + QStringLiteral("_relay_over.png"));
@@ -194,7 +210,9 @@ TEST_P(ChessRelayProgramsTest, TheNamedCommentatorCommentsPausesComesBackAndEnds
     EXPECT_TRUE(commentatorLine(QStringLiteral("讲解暂停中")));
     EXPECT_TRUE(lists(*watcher, bc, "u1002", false));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return commentator->call("roomOfType", {{"type", kCommentatorRoom}}).value("room").toInt() == 0; },
+        [&] {
+            return commentator->call("roomOfType", {{"type", kCommentatorRoom}}).value("room").toInt() == 0;
+        },
         kWaitMs));
     ASSERT_TRUE(play(2));
     ASSERT_TRUE(recorded(*watcher, bc, 3));
@@ -220,7 +238,10 @@ TEST_P(ChessRelayProgramsTest, TheNamedCommentatorCommentsPausesComesBackAndEnds
     ASSERT_TRUE(op->click(relay, "Btn_ExitRoom"));
     ASSERT_TRUE(op->call("action", {{"room", relay}, {"name", "Mnu_ExtMtnRm"}}).value("ok").toBool());
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return op->call("roomOfType", {{"type", kRelayRoom}}).value("room").toInt() == 0; }, kWaitMs));
+        [&] {
+            return op->call("roomOfType", {{"type", kRelayRoom}}).value("room").toInt() == 0;
+        },
+        kWaitMs));
     ASSERT_TRUE(op->call("enter", {{"room", relay}}).value("ok").toBool());
     ASSERT_EQ(newestRoom(*op, kRelayRoom), relay);
     EXPECT_TRUE(op->roomHas(relay, [](const QJsonObject& r) {
@@ -253,14 +274,23 @@ TEST_P(ChessRelayProgramsTest, TheNamedCommentatorCommentsPausesComesBackAndEnds
     screenshot(*watcher, bc, QString::fromLatin1(g.name) + QStringLiteral("_broadcast_ended.png"));
 }
 
-INSTANTIATE_TEST_SUITE_P(ChessGames, ChessRelayProgramsTest,
-                         ::testing::Values(RelayGame{"cchess", 1, "cchsBroadcast", "Edit_RDName", "Edit_RDLevel",
-                                                     {fromTo(7, 7, 4, 7), fromTo(7, 0, 6, 2), fromTo(7, 9, 6, 7), fromTo(1, 0, 2, 2)},
-                                                     fromTo(1, 9, 2, 7)},
-                                           RelayGame{"ichess", 2, "ichsBroadcast", "Edit_WTName", "Edit_WTLevel",
-                                                     {fromTo(4, 6, 4, 4), fromTo(4, 1, 4, 3), fromTo(6, 7, 5, 5), fromTo(1, 0, 2, 2)},
-                                                     fromTo(1, 7, 2, 5)}),
-                         [](const ::testing::TestParamInfo<RelayGame>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    ChessGames, ChessRelayProgramsTest,
+    ::testing::Values(RelayGame{"cchess",
+                                1,
+                                "cchsBroadcast",
+                                "Edit_RDName",
+                                "Edit_RDLevel",
+                                {fromTo(7, 7, 4, 7), fromTo(7, 0, 6, 2), fromTo(7, 9, 6, 7), fromTo(1, 0, 2, 2)},
+                                fromTo(1, 9, 2, 7)},
+                      RelayGame{"ichess",
+                                2,
+                                "ichsBroadcast",
+                                "Edit_WTName",
+                                "Edit_WTLevel",
+                                {fromTo(4, 6, 4, 4), fromTo(4, 1, 4, 3), fromTo(6, 7, 5, 5), fromTo(1, 0, 2, 2)},
+                                fromTo(1, 7, 2, 5)}),
+    [](const ::testing::TestParamInfo<RelayGame>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace programs

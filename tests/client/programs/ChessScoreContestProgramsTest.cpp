@@ -34,9 +34,12 @@ protected:
     // contests: their levels in them are raised.
     void SetUp() override {
         GameProgramsTest::SetUp();
-        QString script = QString::fromUtf8(testsupport::readFile(testsupport::sourceDir() + "/tools/testpeer/hall.peer"));
-        script.replace(QStringLiteral("send 0 1 [i:0,i:0,i:0,s:demo]"), QStringLiteral("send 0 1 [i:0,i:0,i:0,s:$USERID]"));
-        script.replace(QRegularExpression(QStringLiteral(R"((\[s:[^,]+,s:[^,]+,i:\d+,i:\d+,i:\d+,b:\d, )i:\d+(,i:\d+,i:\d+,b:\d, )i:\d+)")),
+        QString script =
+            QString::fromUtf8(testsupport::readFile(testsupport::sourceDir() + "/tools/testpeer/hall.peer"));
+        script.replace(QStringLiteral("send 0 1 [i:0,i:0,i:0,s:demo]"),
+                       QStringLiteral("send 0 1 [i:0,i:0,i:0,s:$USERID]"));
+        script.replace(QRegularExpression(QStringLiteral(
+                           R"((\[s:[^,]+,s:[^,]+,i:\d+,i:\d+,i:\d+,b:\d, )i:\d+(,i:\d+,i:\d+,b:\d, )i:\d+)")),
                        QStringLiteral("\\1i:%1\\2i:%1").arg(kChessLevel));
         QString error;
         ASSERT_TRUE(peer.loadScript(QStringLiteral("relay\n") + script, &error)) << error.toStdString();
@@ -47,11 +50,10 @@ protected:
         return p.call("contest").value("scoreStates").toArray().at(GetParam().kind).toInt();
     }
     static bool scoreStateIs(Program& p, int state) {
-        return p.waitFor({{"cmd", "contest"}},
-                         [&](const QJsonObject& c) {
-                             return c.value("scoreStates").toArray().at(GetParam().kind).toInt() == state;
-                         },
-                         kWaitMs);
+        return p.waitFor(
+            {{"cmd", "contest"}},
+            [&](const QJsonObject& c) { return c.value("scoreStates").toArray().at(GetParam().kind).toInt() == state; },
+            kWaitMs);
     }
     // The contest tab opened and the game's score button pressed: the user
     // is registered, or already paired.
@@ -65,11 +67,13 @@ protected:
         };
         if (!p.call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool() ||
             !p.waitFor({{"cmd", "widgets"}}, shown, kWaitMs)) {
-            ADD_FAILURE() << p.user().toStdString() << ": no button " << button << " "
-                          << compact(p.call("widgets").value("controls").toObject().value(button).toObject()).toStdString();
+            ADD_FAILURE()
+                << p.user().toStdString() << ": no button " << button << " "
+                << compact(p.call("widgets").value("controls").toObject().value(button).toObject()).toStdString();
             return false;
         }
-        if (!p.call("click", {{"name", button}}).value("ok").toBool() || !p.waitFor({{"cmd", "contest"}}, registered, kWaitMs)) {
+        if (!p.call("click", {{"name", button}}).value("ok").toBool() ||
+            !p.waitFor({{"cmd", "contest"}}, registered, kWaitMs)) {
             ADD_FAILURE() << p.user().toStdString() << " not registered: " << compact(p.call("contest")).toStdString()
                           << " " << p.boxes().join(u'|').toStdString();
             return false;
@@ -79,24 +83,26 @@ protected:
     // The first player of a table is asked who moves first and takes the
     // default, to move first; both then play.
     static bool guessAndStart(Program& asked, Program& other, qint32 room) {
-        if (!asked.waitFor({{"cmd", "modal"}},
-                           [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
-                           kWaitMs) ||
+        if (!asked.waitFor(
+                {{"cmd", "modal"}},
+                [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); }, kWaitMs) ||
             !asked.call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool())
             return false;
         return allPlaying(room, {&asked, &other});
     }
     static bool shows(Program& p, const QString& text) {
-        return p.waitFor({{"cmd", "boxes"}},
-                         [&](const QJsonObject& b) { return b.value("shown").toArray().contains(text); }, kWaitMs);
+        return p.waitFor(
+            {{"cmd", "boxes"}}, [&](const QJsonObject& b) { return b.value("shown").toArray().contains(text); },
+            kWaitMs);
     }
     static bool status(Program& p, qint32 room, int want) {
         return p.roomHas(room, [&](const QJsonObject& r) { return r.value("status").toInt() == want; });
     }
     // The contest area holds the game of room with this status.
     static bool gameStatusIs(Program& p, const QString& game, int want) {
-        return p.waitFor({{"cmd", "contestGame"}, {"game", game}},
-                         [&](const QJsonObject& g) { return g.value("status").toInt() == want; }, kWaitMs);
+        return p.waitFor(
+            {{"cmd", "contestGame"}, {"game", game}},
+            [&](const QJsonObject& g) { return g.value("status").toInt() == want; }, kWaitMs);
     }
 };
 

@@ -85,12 +85,14 @@ protected:
                           << " is not the teacher's " << compact(t).toStdString();
             return false;
         }
-        moments.push_back({t.value("tick").toInt(), t.value("board").toString(), t.value("mode").toInt(),
-                           t.value("marks").toInt()});
+        moments.push_back(
+            {t.value("tick").toInt(), t.value("board").toString(), t.value("mode").toInt(), t.value("marks").toInt()});
         // The next step comes later in the lesson.
         return teacher->advance(kStepMs);
     }
-    bool click(const char* name) { return teacher->call("click", {{"room", room}, {"name", name}}).value("ok").toBool(); }
+    bool click(const char* name) {
+        return teacher->call("click", {{"room", room}, {"name", name}}).value("ok").toBool();
+    }
     bool action(const char* name) {
         return teacher->call("action", {{"room", room}, {"name", name}}).value("ok").toBool();
     }
@@ -135,14 +137,17 @@ protected:
     bool postDiagram(const QString& window, const QString& note, bool beginStudy) {
         if (beginStudy && !student->call("click", {{"window", window}, {"name", "Btn_Study"}}).value("ok").toBool())
             return false;
-        return student->call("type", {{"window", window}, {"name", "Memo_ScmDgm"}, {"text", note}}).value("ok").toBool() &&
+        return student->call("type", {{"window", window}, {"name", "Memo_ScmDgm"}, {"text", note}})
+                   .value("ok")
+                   .toBool() &&
                student->call("click", {{"window", window}, {"name", "Btn_SdScmDgm"}}).value("ok").toBool() &&
                student->call("action", {{"window", window}, {"name", "PMenu_ToRoom"}}).value("ok").toBool();
     }
     // The student's room waits for the teacher: its countdown shows, or not.
     bool waitsForTeacher(bool waiting) {
         return student->waitFor({{"cmd", "widgets"}, {"room", room}}, [&](const QJsonObject& w) {
-            return w.value("controls").toObject().value("STmS_OwDisNet").toObject().value("visible").toBool() == waiting;
+            return w.value("controls").toObject().value("STmS_OwDisNet").toObject().value("visible").toBool() ==
+                   waiting;
         });
     }
     // Some pane of p's room shows the line.
@@ -211,9 +216,8 @@ void ChessTeacherProgramsTest::holdLesson(const Lesson& l) {
 
     // A hand raised and the microphone given; the teacher takes it back.
     ASSERT_TRUE(student->call("click", {{"room", room}, {"name", "SBtn_SdSet_PHand"}}).value("ok").toBool());
-    ASSERT_TRUE(teacher->roomHas(room, [](const QJsonObject& r) {
-        return r.value("hands").toArray().contains(QStringLiteral("u1001"));
-    }));
+    ASSERT_TRUE(teacher->roomHas(
+        room, [](const QJsonObject& r) { return r.value("hands").toArray().contains(QStringLiteral("u1001")); }));
     ASSERT_TRUE(school(*teacher, {{"do", "menu"}, {"room", room}, {"user", "u1001"}, {"entry", "Mnu_Scl_SelPw"}})
                     .value("ok")
                     .toBool());
@@ -252,7 +256,10 @@ void ChessTeacherProgramsTest::holdLesson(const Lesson& l) {
     // back: the teacher's board at every moment, and the teacher's voice.
     ASSERT_TRUE(student->call("click", {{"room", room}, {"name", "Btn_RExtRoom"}}).value("ok").toBool());
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return student->call("roomOfType", {{"type", 4}}).value("room").toInt() == 0; }, kWaitMs));
+        [&] {
+            return student->call("roomOfType", {{"type", 4}}).value("room").toInt() == 0;
+        },
+        kWaitMs));
     const QJsonObject replay = school(*student, {{"do", "replay"}, {"file", file}});
     ASSERT_TRUE(replay.value("ok").toBool()) << compact(replay).toStdString();
     int ticked = 0;
@@ -302,7 +309,8 @@ void ChessTeacherProgramsTest::lateStudentAndChat(int game, const QJsonObject& f
     ASSERT_TRUE(student->call("type", {{"room", room}, {"name", "Edit_Chat"}, {"text", line}}).value("ok").toBool());
     ASSERT_TRUE(student->call("enter-key", {{"room", room}, {"name", "Edit_Chat"}}).value("ok").toBool());
     for (Program* p : {teacher, student, late}) EXPECT_TRUE(paneShows(*p, line)) << p->user().toStdString();
-    late->call("grab", {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsChsLateStudent%1.png").arg(game)}});
+    late->call("grab", {{"room", room},
+                        {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsChsLateStudent%1.png").arg(game)}});
 }
 
 // The teacher's program goes away during a lesson: the student's room shows
@@ -323,20 +331,22 @@ void ChessTeacherProgramsTest::teacherComesBack(int game, const QJsonObject& fir
         << compact(student->room(room)).toStdString();
     EXPECT_TRUE(paneShows(*student, QStringLiteral("断线了，请稍候。")));
     EXPECT_TRUE(student->roomHas(room, [&](const QJsonObject& r) { return sameBoard(r, taught); }));
-    student->call("grab", {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsChsTeacherAway%1.png").arg(game)}});
+    student->call("grab", {{"room", room},
+                           {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsChsTeacherAway%1.png").arg(game)}});
 
     teacher = open(QStringLiteral("u1002"), game);
     ASSERT_NE(teacher, nullptr);
-    ASSERT_TRUE(teacher->roomHas(room, [&](const QJsonObject& r) {
-        return r.value("type").toInt() == 1 && sameBoard(r, taught);
-    })) << compact(teacher->room(room)).toStdString() << " against " << compact(taught).toStdString();
+    ASSERT_TRUE(teacher->roomHas(
+        room, [&](const QJsonObject& r) { return r.value("type").toInt() == 1 && sameBoard(r, taught); }))
+        << compact(teacher->room(room)).toStdString() << " against " << compact(taught).toStdString();
     EXPECT_TRUE(waitsForTeacher(false));
     EXPECT_TRUE(student->roomHas(room, [](const QJsonObject& r) {
         return r.value("users") == QJsonArray{"u1002", "u1001"};
     })) << compact(student->room(room)).toStdString();
     EXPECT_TRUE(teacher->roomHas(room, [](const QJsonObject& r) { return r.value("others").toBool(); }));
     ASSERT_TRUE(step([&] { return play(second); }, "the lesson goes on"));
-    teacher->call("grab", {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsChsTeacherBack%1.png").arg(game)}});
+    teacher->call("grab", {{"room", room},
+                           {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsChsTeacherBack%1.png").arg(game)}});
 }
 
 // A student posts the lesson's position from his study window: the teacher
@@ -353,7 +363,8 @@ void ChessTeacherProgramsTest::studentPostsDiagram(int game, const QJsonObject& 
     ASSERT_TRUE(other->roomHas(room, [&](const QJsonObject& r) { return sameBoard(r, taught); }));
 
     ASSERT_TRUE(student->click(room, "Btn_RStudy"));
-    ASSERT_TRUE(student->roomHas(room, [](const QJsonObject& r) { return !r.value("studyWindow").toString().isEmpty(); }));
+    ASSERT_TRUE(
+        student->roomHas(room, [](const QJsonObject& r) { return !r.value("studyWindow").toString().isEmpty(); }));
     const QString posted = student->room(room).value("studyWindow").toString();
     EXPECT_EQ(posted, taught.value("board").toString());
     const QString note = QStringLiteral("这个局面怎么走？");
@@ -363,21 +374,29 @@ void ChessTeacherProgramsTest::studentPostsDiagram(int game, const QJsonObject& 
     for (Program* p : {teacher, student, other}) {
         EXPECT_TRUE(p->roomHas(room, kept)) << p->user().toStdString() << ": " << compact(p->room(room)).toStdString();
         EXPECT_TRUE(p->waitFor({{"cmd", "widgets"}, {"room", room}}, [&](const QJsonObject& w) {
-            return w.value("controls").toObject().value("WB_ChatInfo").toObject().value("text").toString().contains(note);
+            return w.value("controls")
+                .toObject()
+                .value("WB_ChatInfo")
+                .toObject()
+                .value("text")
+                .toString()
+                .contains(note);
         })) << p->user().toStdString();
         EXPECT_FALSE(p->text(room, "WB_RmOwnerMsg").contains(note)) << p->user().toStdString();
     }
     for (Program* p : {teacher, other}) {
         const QString id = p->room(room).value("diagrams").toArray().first().toString();
         ASSERT_FALSE(id.isEmpty());
-        ASSERT_TRUE(p->call("pageLink", {{"room", room}, {"name", "WB_ChatInfo"}, {"function", "set_scdg"}, {"argument", id}})
-                        .value("ok")
-                        .toBool())
+        ASSERT_TRUE(
+            p->call("pageLink", {{"room", room}, {"name", "WB_ChatInfo"}, {"function", "set_scdg"}, {"argument", id}})
+                .value("ok")
+                .toBool())
             << p->user().toStdString();
         EXPECT_TRUE(p->roomHas(room, [&](const QJsonObject& r) { return r.value("studyWindow").toString() == posted; }))
             << p->user().toStdString() << ": " << compact(p->room(room)).toStdString();
     }
-    other->call("grab", {{"window", window}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsChsSchoolDiagram%1.png").arg(game)}});
+    other->call("grab", {{"window", window},
+                         {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsChsSchoolDiagram%1.png").arg(game)}});
 
     // Forbidden: the notice reaches the student, whose window posts no more.
     ASSERT_TRUE(teacher->call("action", {{"room", room}, {"name", "Menu_Set_FDgm"}}).value("ok").toBool());
@@ -489,7 +508,8 @@ TEST_F(ChessTeacherProgramsTest, TheTeachersListPutsTheTeacherTheMicrophoneAndRa
                     .value("ok")
                     .toBool());
     ASSERT_TRUE(listed(*teacher, {"u1002", "u1003", "u1001"}));
-    teacher->call("grab", {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsCChsTeacherUsers.png")}});
+    teacher->call("grab",
+                  {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsCChsTeacherUsers.png")}});
     // The microphone back with the teacher: the hand that is still up leads.
     ASSERT_TRUE(click("SBtn_SdSet_RcPw"));
     ASSERT_TRUE(listed(*teacher, {"u1002", "u1001", "u1003"}));

@@ -25,10 +25,18 @@ struct ComeBackCase {
 };
 
 const ComeBackCase kCases[] = {
-    {"Draughts", kDraughts, "TDlgPDGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
-     squares(31, 26), squares(18, 23)},
-    {"Gomoku", kGomoku, "TDlgWZQGmConsult",
-     {{"base", 600}, {"sec", 30}, {"count", 3}, {"takebacks", 0}, {"colour", 1}}, {}, {}},
+    {"Draughts",
+     kDraughts,
+     "TDlgPDGmConsult",
+     {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
+     squares(31, 26),
+     squares(18, 23)},
+    {"Gomoku",
+     kGomoku,
+     "TDlgWZQGmConsult",
+     {{"base", 600}, {"sec", 30}, {"count", 3}, {"takebacks", 0}, {"colour", 1}},
+     {},
+     {}},
 };
 
 class ComeBackCountsProgramsTest : public GameProgramsTest, public ::testing::WithParamInterface<ComeBackCase> {
@@ -87,7 +95,9 @@ TEST_P(ComeBackCountsProgramsTest, DrawOffersMadeBeforeADropStillCountAfterTheRe
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ComeBackCountsProgramsTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<ComeBackCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ComeBackCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace come_back_counts_programs_test
 }  // namespace programs

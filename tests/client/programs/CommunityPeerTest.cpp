@@ -59,10 +59,15 @@ protected:
     }
     qint64 copper(const QString& id) { return relay.contestScheduler().copperOf(id); }
     PeerEconomy& economy() { return relay.economy(); }
-    static SequenceBuilder pair(qint32 id, qint32 count) { return std::move(SequenceBuilder().integer(id).integer(count)); }
+    static SequenceBuilder pair(qint32 id, qint32 count) {
+        return std::move(SequenceBuilder().integer(id).integer(count));
+    }
     static QByteArray balances(const QString& id, qint64 gold, qint64 copper) {
-        return toClient(3001, std::move(SequenceBuilder().string(id).string(QString::number(gold)).string("0")
-                                           .string(QString::number(copper))));
+        return toClient(3001, std::move(SequenceBuilder()
+                                            .string(id)
+                                            .string(QString::number(gold))
+                                            .string("0")
+                                            .string(QString::number(copper))));
     }
 };
 
@@ -104,7 +109,9 @@ TEST_F(CommunityPeerTest, DispatchedMoneyReachesTheReceiversCopper) {
     EXPECT_EQ(firstOf(ann, 3001), balances("demo", PeerEconomy::kStartGold, start + 300));
     // A member named twice is outside the rule: nobody is paid twice.
     clear();
-    send(cat, 2253, std::move(SequenceBuilder().string("300").string("").sequence(SequenceBuilder().string("demo").string("demo"))));
+    send(cat, 2253,
+         std::move(
+             SequenceBuilder().string("300").string("").sequence(SequenceBuilder().string("demo").string("demo"))));
     EXPECT_EQ(cat.frames, QList<QByteArray>{toClient(2258, std::move(SequenceBuilder().integer(13021)))});
     EXPECT_EQ(copper("demo"), start + 300);
     EXPECT_EQ(relay.groups().group(500)->fund, QString::number(5000000 - 300));
@@ -120,8 +127,12 @@ TEST_F(CommunityPeerTest, AGroupMailGoesFromAManagerToTheMembersGroupBox) {
             ids.string(id);
             nicks.string(id);
         }
-        send(from, 1528, std::move(SequenceBuilder().string(QStringLiteral("集训")).string(QStringLiteral("周六集合"))
-                                       .sequence(std::move(ids)).sequence(std::move(nicks))));
+        send(from, 1528,
+             std::move(SequenceBuilder()
+                           .string(QStringLiteral("集训"))
+                           .string(QStringLiteral("周六集合"))
+                           .sequence(std::move(ids))
+                           .sequence(std::move(nicks))));
     };
     const QByteArray refused = toClient(1529, std::move(SequenceBuilder().integer(17102).integer(0)));
     // A user without a group, a plain member, and a receiver outside the group.
@@ -143,9 +154,17 @@ TEST_F(CommunityPeerTest, AGroupMailGoesFromAManagerToTheMembersGroupBox) {
     ASSERT_EQ(relay.mail().box("demo", 3).size(), 1u);
     EXPECT_TRUE(relay.mail().box("demo", 1).empty());
     const PeerMail::Mail& m = relay.mail().box("demo", 3).front();
-    EXPECT_EQ(ann.frames, QList<QByteArray>{toClient(1519, std::move(SequenceBuilder().string(m.id).string("u1002")
-        .string(relay.nicknameOf("u1002")).string("demo").string(relay.nicknameOf("demo")).string(m.date)
-        .string(QStringLiteral("集训")).integer(3).integer(1).string(QStringLiteral("周六集合"))))});
+    EXPECT_EQ(ann.frames, QList<QByteArray>{toClient(1519, std::move(SequenceBuilder()
+                                                                         .string(m.id)
+                                                                         .string("u1002")
+                                                                         .string(relay.nicknameOf("u1002"))
+                                                                         .string("demo")
+                                                                         .string(relay.nicknameOf("demo"))
+                                                                         .string(m.date)
+                                                                         .string(QStringLiteral("集训"))
+                                                                         .integer(3)
+                                                                         .integer(1)
+                                                                         .string(QStringLiteral("周六集合"))))});
     EXPECT_EQ(relay.groups().group(500)->fund, "10000");
 }
 
@@ -167,9 +186,11 @@ TEST_F(CommunityPeerTest, OnlyManagersReadAndEmptyTheReportedBox) {
     send(ann, 1512, SequenceBuilder().integer(6).integer(0).build());
     send(ann, 1514, SequenceBuilder().integer(6).string("m1").boolean(false).build());
     send(ann, 1526, SerObjectPtr(std::make_unique<TKXGONETSERIntegerObject>(6)));
-    EXPECT_EQ(ann.frames, (QList<QByteArray>{toClient(1513, std::move(SequenceBuilder().integer(6).sequence(SequenceBuilder()))),
-                                             toClient(1515, std::move(SequenceBuilder().integer(1).integer(6).string("m1").string(""))),
-                                             toClient(1527, std::move(SequenceBuilder().integer(1).integer(6)))}));
+    EXPECT_EQ(
+        ann.frames,
+        (QList<QByteArray>{toClient(1513, std::move(SequenceBuilder().integer(6).sequence(SequenceBuilder()))),
+                           toClient(1515, std::move(SequenceBuilder().integer(1).integer(6).string("m1").string(""))),
+                           toClient(1527, std::move(SequenceBuilder().integer(1).integer(6)))}));
     ASSERT_EQ(mail.box("u1009", 6).size(), 1u);
     // The manager empties it.
     send(manager, 1526, SerObjectPtr(std::make_unique<TKXGONETSERIntegerObject>(6)));
@@ -179,15 +200,19 @@ TEST_F(CommunityPeerTest, OnlyManagersReadAndEmptyTheReportedBox) {
 
 TEST_F(CommunityPeerTest, AnItemListedTwiceIsRecycledOnceWithBothCounts) {
     economy().give("demo", 1001, 1);
-    send(ann, 3208, std::move(SequenceBuilder().integer(1).sequence(SequenceBuilder().sequence(pair(1001, 1)).sequence(pair(1001, 1)))));
+    send(ann, 3208,
+         std::move(
+             SequenceBuilder().integer(1).sequence(SequenceBuilder().sequence(pair(1001, 1)).sequence(pair(1001, 1)))));
     EXPECT_EQ(ann.frames, QList<QByteArray>{toClient(3210, std::move(SequenceBuilder().integer(1).integer(19005)))});
     EXPECT_EQ(economy().itemsOf("demo", 1001), 1);
     EXPECT_EQ(copper("demo"), PeerContestScheduler::kStartCopper);
     economy().give("demo", 1001, 2);
     clear();
-    send(ann, 3208, std::move(SequenceBuilder().integer(1).sequence(SequenceBuilder().sequence(pair(1001, 1)).sequence(pair(1001, 1)))));
-    EXPECT_EQ(firstOf(ann, 3209),
-              toClient(3209, std::move(SequenceBuilder().integer(1).string("800").sequence(SequenceBuilder().sequence(pair(1001, 2))))));
+    send(ann, 3208,
+         std::move(
+             SequenceBuilder().integer(1).sequence(SequenceBuilder().sequence(pair(1001, 1)).sequence(pair(1001, 1)))));
+    EXPECT_EQ(firstOf(ann, 3209), toClient(3209, std::move(SequenceBuilder().integer(1).string("800").sequence(
+                                                     SequenceBuilder().sequence(pair(1001, 2))))));
     EXPECT_EQ(economy().itemsOf("demo", 1001), 0);
     EXPECT_EQ(copper("demo"), PeerContestScheduler::kStartCopper + 800);
 }
@@ -197,13 +222,17 @@ TEST_F(CommunityPeerTest, LuckyEggsDiamondsFeesAndOnlineTimeAreAnswered) {
     economy().give("demo", 2001, 1);
     send(ann, 3212, std::move(SequenceBuilder().integer(1).integer(2001)));
     send(ann, 3212, std::move(SequenceBuilder().integer(1).integer(3001)));
-    EXPECT_EQ(ann.frames, (QList<QByteArray>{toClient(3214, std::move(SequenceBuilder().integer(1).integer(2001).integer(19005))),
-                                             toClient(3214, std::move(SequenceBuilder().integer(1).integer(3001).integer(19003)))}));
+    EXPECT_EQ(ann.frames, (QList<QByteArray>{
+                              toClient(3214, std::move(SequenceBuilder().integer(1).integer(2001).integer(19005))),
+                              toClient(3214, std::move(SequenceBuilder().integer(1).integer(3001).integer(19003)))}));
     economy().give("demo", 2005, 1);
     clear();
     send(ann, 3212, std::move(SequenceBuilder().integer(1).integer(2001)));
-    EXPECT_EQ(ann.frames, QList<QByteArray>{toClient(3213, std::move(SequenceBuilder().integer(1)
-        .sequence(SequenceBuilder().integer(2001).integer(2005)).sequence(SequenceBuilder().sequence(pair(1001, 1)))))});
+    EXPECT_EQ(ann.frames,
+              QList<QByteArray>{toClient(3213, std::move(SequenceBuilder()
+                                                             .integer(1)
+                                                             .sequence(SequenceBuilder().integer(2001).integer(2005))
+                                                             .sequence(SequenceBuilder().sequence(pair(1001, 1)))))});
     EXPECT_EQ(economy().itemsOf("demo", 2001) + economy().itemsOf("demo", 2005), 0);
     EXPECT_EQ(economy().itemsOf("demo", 1001), 1);
 
@@ -213,34 +242,43 @@ TEST_F(CommunityPeerTest, LuckyEggsDiamondsFeesAndOnlineTimeAreAnswered) {
     send(ann, 3205, std::move(SequenceBuilder().integer(1).sequence(SequenceBuilder().sequence(pair(1002, 3)))));
     send(ann, 3205, std::move(SequenceBuilder().integer(1).sequence(SequenceBuilder().sequence(pair(2005, 1)))));
     send(ann, 3205, std::move(SequenceBuilder().integer(1).sequence(SequenceBuilder().sequence(pair(1002, 2)))));
-    EXPECT_EQ(ann.frames, (QList<QByteArray>{toClient(3207, std::move(SequenceBuilder().integer(1).integer(19002))),
-                                             toClient(3207, std::move(SequenceBuilder().integer(1).integer(19003))),
-                                             toClient(3206, std::move(SequenceBuilder().integer(1).string("4")
-                                                 .sequence(SequenceBuilder().sequence(pair(1002, 2))).sequence(SequenceBuilder())))}));
+    EXPECT_EQ(ann.frames,
+              (QList<QByteArray>{toClient(3207, std::move(SequenceBuilder().integer(1).integer(19002))),
+                                 toClient(3207, std::move(SequenceBuilder().integer(1).integer(19003))),
+                                 toClient(3206, std::move(SequenceBuilder()
+                                                              .integer(1)
+                                                              .string("4")
+                                                              .sequence(SequenceBuilder().sequence(pair(1002, 2)))
+                                                              .sequence(SequenceBuilder())))}));
     EXPECT_EQ(economy().diamondsOf("demo"), 1);
 
     // A fee asked and confirmed is paid to its owner; one never asked is refused.
     clear();
     economy().askFee(ann, {1, 0, 3, 2000, QStringLiteral("k1"), QStringLiteral("u1001")});
     const auto fee = [](qint32 amount, const char* key) {
-        return std::move(SequenceBuilder().integer(1).integer(0).integer(3).integer(amount).string(key).string("u1001"));
+        return std::move(
+            SequenceBuilder().integer(1).integer(0).integer(3).integer(amount).string(key).string("u1001"));
     };
     EXPECT_EQ(ann.frames, QList<QByteArray>{toClient(3020, fee(2000, "k1"))});
     send(ann, 3021, fee(2000, "k2"));
     send(ann, 3021, fee(2000, "k1"));
     send(ann, 3021, fee(2000, "k1"));
     const qint64 start = PeerContestScheduler::kStartCopper;
-    EXPECT_EQ(ann.frames.mid(1), (QList<QByteArray>{
-        toClient(3022, std::move(SequenceBuilder().integer(1).integer(0).integer(3).integer(2000).integer(18001))),
-        balances("demo", PeerEconomy::kStartGold, start - 2000),
-        toClient(3022, std::move(SequenceBuilder().integer(1).integer(0).integer(3).integer(2000).integer(18001)))}));
+    EXPECT_EQ(
+        ann.frames.mid(1),
+        (QList<QByteArray>{
+            toClient(3022, std::move(SequenceBuilder().integer(1).integer(0).integer(3).integer(2000).integer(18001))),
+            balances("demo", PeerEconomy::kStartGold, start - 2000),
+            toClient(3022,
+                     std::move(SequenceBuilder().integer(1).integer(0).integer(3).integer(2000).integer(18001)))}));
     EXPECT_EQ(copper("u1001"), start + 2000);
     // Too little copper for a fee asked: refused with the shortage.
     economy().askFee(ann, {1, 0, 3, 9000, QStringLiteral("k3"), QStringLiteral("u1001")});
     clear();
     send(ann, 3021, fee(9000, "k3"));
-    EXPECT_EQ(ann.frames, QList<QByteArray>{toClient(3022, std::move(SequenceBuilder().integer(1).integer(0).integer(3)
-                                                                       .integer(9000).integer(18003)))});
+    EXPECT_EQ(ann.frames,
+              QList<QByteArray>{toClient(
+                  3022, std::move(SequenceBuilder().integer(1).integer(0).integer(3).integer(9000).integer(18003)))});
 
     // Each full online period is rewarded once.
     clear();
@@ -248,7 +286,8 @@ TEST_F(CommunityPeerTest, LuckyEggsDiamondsFeesAndOnlineTimeAreAnswered) {
     send(bob, 240, SerObjectPtr(std::make_unique<TKXGONETSERIntegerObject>(1)));
     send(bob, 240, SerObjectPtr(std::make_unique<TKXGONETSERIntegerObject>(2)));
     EXPECT_EQ(ops(bob), (QList<qint32>{241, 3001, 241, 3001}));
-    EXPECT_EQ(firstOf(bob, 241), toClient(241, std::move(SequenceBuilder().integer(1).integer(PeerEconomy::kOnlineReward))));
+    EXPECT_EQ(firstOf(bob, 241),
+              toClient(241, std::move(SequenceBuilder().integer(1).integer(PeerEconomy::kOnlineReward))));
     EXPECT_EQ(copper("u1001"), start + 2000 + 2 * PeerEconomy::kOnlineReward);
 
     // A system reward and an own count.
@@ -262,9 +301,21 @@ TEST_F(CommunityPeerTest, LuckyEggsDiamondsFeesAndOnlineTimeAreAnswered) {
 TEST_F(CommunityPeerTest, TheGroupDirectoryComesAtLogin) {
     relay.groups().addGroup(500, QStringLiteral("星光棋社"), "u1002");
     relay.groups().loggedIn(bob);
-    EXPECT_EQ(bob.frames, QList<QByteArray>{TKXGONETUtils::crt_Msg(2, 112, SequenceBuilder().sequence(
-        SequenceBuilder().integer(500).string(QStringLiteral("星光棋社")).string("").string("u1002")
-            .string(relay.nicknameOf("u1002")).integer(1).integer(0).integer(0).integer(0).string("2026-01-01").integer(1)).build())});
+    EXPECT_EQ(bob.frames, QList<QByteArray>{TKXGONETUtils::crt_Msg(2, 112,
+                                                                   SequenceBuilder()
+                                                                       .sequence(SequenceBuilder()
+                                                                                     .integer(500)
+                                                                                     .string(QStringLiteral("星光棋社"))
+                                                                                     .string("")
+                                                                                     .string("u1002")
+                                                                                     .string(relay.nicknameOf("u1002"))
+                                                                                     .integer(1)
+                                                                                     .integer(0)
+                                                                                     .integer(0)
+                                                                                     .integer(0)
+                                                                                     .string("2026-01-01")
+                                                                                     .integer(1))
+                                                                       .build())});
 }
 
 }  // namespace

@@ -36,15 +36,15 @@ protected:
     static QJsonObject contest(Program& p, qint32 room = -1) { return p.call("contest", {{"room", room}}); }
 
     static bool scoreStateIs(Program& p, int state) {
-        return p.waitFor({{"cmd", "contest"}},
-                         [&](const QJsonObject& c) { return c.value("scoreStates").toArray().at(0).toInt() == state; },
-                         kWaitMs);
+        return p.waitFor(
+            {{"cmd", "contest"}},
+            [&](const QJsonObject& c) { return c.value("scoreStates").toArray().at(0).toInt() == state; }, kWaitMs);
     }
 
     static bool doubleStateIs(Program& p, int state) {
-        return p.waitFor({{"cmd", "contest"}},
-                         [&](const QJsonObject& c) { return c.value("doubleStates").toArray().at(0).toInt() == state; },
-                         kWaitMs);
+        return p.waitFor(
+            {{"cmd", "contest"}},
+            [&](const QJsonObject& c) { return c.value("doubleStates").toArray().at(0).toInt() == state; }, kWaitMs);
     }
 
     // The hall's Go double-score button: registers, or cancels a waiting
@@ -61,37 +61,42 @@ protected:
     }
 
     static bool buttonIs(Program& p, bool enabled) {
-        return p.waitFor({{"cmd", "widgets"}},
-                         [&](const QJsonObject& w) {
-                             return w.value("controls").toObject().value(kGoButton).toObject().value("enabled").toBool() ==
-                                    enabled;
-                         },
-                         kWaitMs);
+        return p.waitFor(
+            {{"cmd", "widgets"}},
+            [&](const QJsonObject& w) {
+                return w.value("controls").toObject().value(kGoButton).toObject().value("enabled").toBool() == enabled;
+            },
+            kWaitMs);
     }
 
     // The right column's contest button opens the contest tab.
     static bool openArea(Program& p) {
         return p.call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool() &&
-               p.waitFor({{"cmd", "widgets"}},
-                         [](const QJsonObject& w) {
-                             return w.value("controls").toObject().value(kGoButton).toObject().value("visible").toBool();
-                         },
-                         kWaitMs);
+               p.waitFor(
+                   {{"cmd", "widgets"}},
+                   [](const QJsonObject& w) {
+                       return w.value("controls").toObject().value(kGoButton).toObject().value("visible").toBool();
+                   },
+                   kWaitMs);
     }
 
     static bool register_(Program& p) { return p.call("click", {{"name", kGoButton}}).value("ok").toBool(); }
 
     static bool shows(Program& p, const QString& text) {
-        return p.waitFor({{"cmd", "boxes"}},
-                         [&](const QJsonObject& b) { return b.value("shown").toArray().contains(text); }, kWaitMs);
+        return p.waitFor(
+            {{"cmd", "boxes"}}, [&](const QJsonObject& b) { return b.value("shown").toArray().contains(text); },
+            kWaitMs);
     }
 
     // p's hall lists n registrations waiting in a contest level.
     static bool waiting(Program& p, const QString& n) {
-        return p.waitFor({{"cmd", "rows"}, {"name", "LstVw_RgsIf_All"}}, [&](const QJsonObject& r) {
-            const QJsonArray rows = r.value("rows").toArray();
-            return rows.size() == 1 && rows.first().toArray().at(4).toString() == n;
-        }, kWaitMs);
+        return p.waitFor(
+            {{"cmd", "rows"}, {"name", "LstVw_RgsIf_All"}},
+            [&](const QJsonObject& r) {
+                const QJsonArray rows = r.value("rows").toArray();
+                return rows.size() == 1 && rows.first().toArray().at(4).toString() == n;
+            },
+            kWaitMs);
     }
 
     int sentCount(qint32 op) const {
@@ -121,8 +126,9 @@ TEST_F(ContestProgramsTest, TwoRegisteredPlayersArePairedPlayToAResignationAndTh
     ASSERT_TRUE(register_(*white));
     for (Program* p : {black, white}) {
         ASSERT_TRUE(scoreStateIs(*p, 2)) << p->user().toStdString();
-        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kScoreContestRoom}},
-                               [](const QJsonObject& c) { return c.value("exists").toBool(); }, kWaitMs))
+        ASSERT_TRUE(p->waitFor(
+            {{"cmd", "contest"}, {"room", kScoreContestRoom}},
+            [](const QJsonObject& c) { return c.value("exists").toBool(); }, kWaitMs))
             << p->user().toStdString();
         EXPECT_EQ(contest(*p).value("contests").toInt(), 1);
         EXPECT_FALSE(goButton(*p).value("enabled").toBool());
@@ -131,13 +137,14 @@ TEST_F(ContestProgramsTest, TwoRegisteredPlayersArePairedPlayToAResignationAndTh
     // The pair's registrations are taken: no one waits any more.
     EXPECT_TRUE(waiting(*black, QStringLiteral("0")));
     // The first player guesses who moves first.
-    ASSERT_TRUE(black->waitFor({{"cmd", "modal"}},
-                               [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
-                               kWaitMs));
+    ASSERT_TRUE(black->waitFor(
+        {{"cmd", "modal"}}, [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
+        kWaitMs));
     ASSERT_TRUE(black->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
     const auto playing = [](const QJsonObject& c) { return c.value("playing").toBool(); };
     for (Program* p : {black, white})
-        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kScoreContestRoom}}, playing, kWaitMs)) << p->user().toStdString();
+        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kScoreContestRoom}}, playing, kWaitMs))
+            << p->user().toStdString();
     // A program whose window is not the active one reminds its player of
     // the start; he goes into the room.
     for (Program* p : {black, white}) {
@@ -159,7 +166,9 @@ TEST_F(ContestProgramsTest, TwoRegisteredPlayersArePairedPlayToAResignationAndTh
     // White resigns: both rooms end, the scheduler's result reaches both
     // areas, and only the winner is told to get ready for the next round.
     ASSERT_TRUE(white->click(kScoreContestRoom, "Btn_ToLoss"));
-    const auto over = [](const QJsonObject& c) { return c.value("over").toBool() && c.value("gameStatus").toInt() == 5; };
+    const auto over = [](const QJsonObject& c) {
+        return c.value("over").toBool() && c.value("gameStatus").toInt() == 5;
+    };
     for (Program* p : {black, white})
         EXPECT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kScoreContestRoom}}, over, kWaitMs))
             << p->user().toStdString() << ": " << compact(contest(*p, kScoreContestRoom)).toStdString();
@@ -232,16 +241,16 @@ TEST_F(ContestProgramsTest, AManagerSwitchesTheScoreContestsOffAndOnAndAUsersReg
         return command;
     };
     const auto enabled = [&](const char* name, bool is) {
-        return manager->waitFor(inDialog({{"cmd", "widgets"}}),
-                                [&](const QJsonObject& w) {
-                                    return w.value("controls").toObject().value(name).toObject().value("enabled").toBool() ==
-                                           is;
-                                },
-                                kWaitMs);
+        return manager->waitFor(
+            inDialog({{"cmd", "widgets"}}),
+            [&](const QJsonObject& w) {
+                return w.value("controls").toObject().value(name).toObject().value("enabled").toBool() == is;
+            },
+            kWaitMs);
     };
     const auto openIs = [](Program& p, bool open) {
-        return p.waitFor({{"cmd", "contest"}}, [&](const QJsonObject& c) { return c.value("scoreOpen").toBool() == open; },
-                         kWaitMs);
+        return p.waitFor(
+            {{"cmd", "contest"}}, [&](const QJsonObject& c) { return c.value("scoreOpen").toBool() == open; }, kWaitMs);
     };
     ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Lft_8"}})).value("ok").toBool());
     ASSERT_TRUE(enabled("SBtn_ZKScrCtStop", true));
@@ -251,9 +260,10 @@ TEST_F(ContestProgramsTest, AManagerSwitchesTheScoreContestsOffAndOnAndAUsersReg
     for (Program* p : {user, manager}) EXPECT_TRUE(openIs(*p, false)) << p->user().toStdString();
     EXPECT_TRUE(enabled("SBtn_ZKScrCtStart", true));
     EXPECT_TRUE(enabled("SBtn_ZKScrCtStop", false));
-    EXPECT_TRUE(manager->call("grab", inDialog({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsScoreContestsOff.png")}}))
-                    .value("ok")
-                    .toBool());
+    EXPECT_TRUE(
+        manager->call("grab", inDialog({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsScoreContestsOff.png")}}))
+            .value("ok")
+            .toBool());
     ASSERT_TRUE(register_(*user));
     EXPECT_TRUE(shows(*user, kNotStartedText));
     EXPECT_TRUE(buttonIs(*user, true));
@@ -267,7 +277,8 @@ TEST_F(ContestProgramsTest, AManagerSwitchesTheScoreContestsOffAndOnAndAUsersReg
     EXPECT_TRUE(scheduler().active());
 }
 
-TEST_F(ContestProgramsTest, ADoubleScoreGameBetweenTwoRegisteredPlayersEndsInAResignationAndEachIsToldHisResultAndMoney) {
+TEST_F(ContestProgramsTest,
+       ADoubleScoreGameBetweenTwoRegisteredPlayersEndsInAResignationAndEachIsToldHisResultAndMoney) {
     Program* black = open("demo", 0);
     Program* white = open("u1002", 0);
     ASSERT_TRUE(black && white);
@@ -283,18 +294,20 @@ TEST_F(ContestProgramsTest, ADoubleScoreGameBetweenTwoRegisteredPlayersEndsInARe
     ASSERT_TRUE(pressDouble(*white));
     for (Program* p : {black, white}) {
         ASSERT_TRUE(doubleStateIs(*p, 2)) << p->user().toStdString();
-        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kDoubleRoom}},
-                               [](const QJsonObject& c) { return c.value("exists").toBool(); }, kWaitMs))
+        ASSERT_TRUE(p->waitFor(
+            {{"cmd", "contest"}, {"room", kDoubleRoom}},
+            [](const QJsonObject& c) { return c.value("exists").toBool(); }, kWaitMs))
             << p->user().toStdString();
     }
     EXPECT_EQ(copper(*white), QString::number(start - fee));
-    ASSERT_TRUE(black->waitFor({{"cmd", "modal"}},
-                               [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
-                               kWaitMs));
+    ASSERT_TRUE(black->waitFor(
+        {{"cmd", "modal"}}, [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
+        kWaitMs));
     ASSERT_TRUE(black->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
     const auto playing = [](const QJsonObject& c) { return c.value("playing").toBool(); };
     for (Program* p : {black, white}) {
-        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kDoubleRoom}}, playing, kWaitMs)) << p->user().toStdString();
+        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kDoubleRoom}}, playing, kWaitMs))
+            << p->user().toStdString();
         const bool reminded = p->modal() == "TDlgCntRemind";
         EXPECT_TRUE(!reminded || p->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
     }
@@ -312,8 +325,8 @@ TEST_F(ContestProgramsTest, ADoubleScoreGameBetweenTwoRegisteredPlayersEndsInARe
     ASSERT_TRUE(doubleStateIs(*black, 1));
     EXPECT_EQ(copper(*black), QString::number(start + fee - fee));
     EXPECT_EQ(sentCount(3650), 3);
-    EXPECT_TRUE(black->waitFor({{"cmd", "contest"}},
-                               [](const QJsonObject& c) { return c.value("contests").toInt() == 0; }, kWaitMs));
+    EXPECT_TRUE(black->waitFor(
+        {{"cmd", "contest"}}, [](const QJsonObject& c) { return c.value("contests").toInt() == 0; }, kWaitMs));
 }
 
 TEST_F(ContestProgramsTest, ADoubleScoreRefusalShowsItsTextACancelPaysBackAndFreeEntriesMoveNoMoney) {
@@ -325,7 +338,8 @@ TEST_F(ContestProgramsTest, ADoubleScoreRefusalShowsItsTextACancelPaysBackAndFre
         qint32 code;
         const char* text;
     };
-    for (const Refusal& r : {Refusal{15007, "现在不是报名时间。"}, Refusal{PeerDoubleScore::kNotEnoughMoney, "建议购买游戏币"}}) {
+    for (const Refusal& r :
+         {Refusal{15007, "现在不是报名时间。"}, Refusal{PeerDoubleScore::kNotEnoughMoney, "建议购买游戏币"}}) {
         doubles().refuseNext("demo", r.code);
         ASSERT_TRUE(pressDouble(*user));
         EXPECT_TRUE(shows(*user, QString::fromUtf8(r.text))) << r.code;

@@ -40,28 +40,33 @@ protected:
         return p.waitFor({{"cmd", "contest"}, {"room", -1}}, test, kWaitMs);
     }
     static bool doubleStateIs(Program& p, int game, int state) {
-        return contestIs(p, [&](const QJsonObject& c) {
-            return c.value("doubleStates").toArray().at(game).toInt() == state;
-        });
+        return contestIs(
+            p, [&](const QJsonObject& c) { return c.value("doubleStates").toArray().at(game).toInt() == state; });
     }
     static bool copperIs(Program& p, qint64 copper) {
-        return contestIs(p, [&](const QJsonObject& c) {
-            return c.value("copper").toString() == QString::number(copper);
-        });
+        return contestIs(p,
+                         [&](const QJsonObject& c) { return c.value("copper").toString() == QString::number(copper); });
     }
 
     static bool hallShows(Program& p, const QString& text) {
-        return p.waitFor({{"cmd", "widgets"}},
-                         [&](const QJsonObject& w) {
-                             return w.value("controls").toObject().value("WBsw_HallInfo").toObject().value("text")
-                                 .toString().contains(text);
-                         },
-                         kWaitMs);
+        return p.waitFor(
+            {{"cmd", "widgets"}},
+            [&](const QJsonObject& w) {
+                return w.value("controls")
+                    .toObject()
+                    .value("WBsw_HallInfo")
+                    .toObject()
+                    .value("text")
+                    .toString()
+                    .contains(text);
+            },
+            kWaitMs);
     }
 
     static bool boxShown(Program& p, const QString& text) {
-        return p.waitFor({{"cmd", "boxes"}},
-                         [&](const QJsonObject& b) { return b.value("shown").toArray().contains(text); }, kWaitMs);
+        return p.waitFor(
+            {{"cmd", "boxes"}}, [&](const QJsonObject& b) { return b.value("shown").toArray().contains(text); },
+            kWaitMs);
     }
 };
 
@@ -107,12 +112,12 @@ TEST_P(DoubleScoreAnswersProgramsTest, TheApplicantSeesTheAnswerToHisCancel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, DoubleScoreAnswersProgramsTest,
-                         ::testing::Values(
-                             Case{"PaidBackInGo", kGo, "SBtn_DbScr_GO", "围棋", Answer::PaidBack},
-                             Case{"FreeInChineseChess", kCChess, "SBtn_DbScr_CC", "象棋", Answer::FreeNotice},
-                             Case{"RefusedInChess", kChess, "SBtn_DbScr_IC", "国际象棋", Answer::Refused}),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DoubleScoreAnswersProgramsTest,
+    ::testing::Values(Case{"PaidBackInGo", kGo, "SBtn_DbScr_GO", "围棋", Answer::PaidBack},
+                      Case{"FreeInChineseChess", kCChess, "SBtn_DbScr_CC", "象棋", Answer::FreeNotice},
+                      Case{"RefusedInChess", kChess, "SBtn_DbScr_IC", "国际象棋", Answer::Refused}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace double_score_answers_programs_test
 }  // namespace programs

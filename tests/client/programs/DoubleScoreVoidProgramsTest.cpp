@@ -31,34 +31,43 @@ void PrintTo(const DoubleGame& g, std::ostream* os) { *os << g.name; }
 class DoubleScoreVoidProgramsTest : public GameProgramsTest, public ::testing::WithParamInterface<DoubleGame> {
 protected:
     static bool doubleStateIs(Program& p, int state) {
-        return p.waitFor({{"cmd", "contest"}}, [&](const QJsonObject& c) {
-            return c.value("doubleStates").toArray().at(GetParam().kind).toInt() == state;
-        }, kWaitMs);
+        return p.waitFor(
+            {{"cmd", "contest"}},
+            [&](const QJsonObject& c) {
+                return c.value("doubleStates").toArray().at(GetParam().kind).toInt() == state;
+            },
+            kWaitMs);
     }
     // Registered, or already paired.
     static bool register_(Program& p) {
         return p.call("click", {{"name", GetParam().button}, {"hidden", true}}).value("ok").toBool() &&
-               p.waitFor({{"cmd", "contest"}}, [](const QJsonObject& c) {
-                   return c.value("doubleStates").toArray().at(GetParam().kind).toInt() >= 1;
-               }, kWaitMs);
+               p.waitFor(
+                   {{"cmd", "contest"}},
+                   [](const QJsonObject& c) {
+                       return c.value("doubleStates").toArray().at(GetParam().kind).toInt() >= 1;
+                   },
+                   kWaitMs);
     }
     // The game of the room runs in p (a Go contest room answers through the contest area).
     static bool playing(Program& p) {
         if (GetParam().kind == kGo)
-            return p.waitFor({{"cmd", "contest"}, {"room", kDoubleRoom}},
-                             [](const QJsonObject& c) { return c.value("playing").toBool(); }, kWaitMs);
+            return p.waitFor(
+                {{"cmd", "contest"}, {"room", kDoubleRoom}},
+                [](const QJsonObject& c) { return c.value("playing").toBool(); }, kWaitMs);
         return p.roomHas(kDoubleRoom, [](const QJsonObject& r) { return r.value("playing").toBool(); });
     }
     static bool over(Program& p) {
         if (GetParam().kind == kGo)
-            return p.waitFor({{"cmd", "contest"}, {"room", kDoubleRoom}},
-                             [](const QJsonObject& c) { return c.value("over").toBool(); }, kWaitMs);
+            return p.waitFor(
+                {{"cmd", "contest"}, {"room", kDoubleRoom}},
+                [](const QJsonObject& c) { return c.value("over").toBool(); }, kWaitMs);
         return p.roomHas(kDoubleRoom, [](const QJsonObject& r) { return r.value("status").toInt() == kRoomOver; });
     }
     static bool roomExists(Program& p) { return p.room(kDoubleRoom).value("exists").toBool(); }
     static bool shows(Program& p, const QString& text) {
-        return p.waitFor({{"cmd", "boxes"}},
-                         [&](const QJsonObject& b) { return b.value("shown").toArray().contains(text); }, kWaitMs);
+        return p.waitFor(
+            {{"cmd", "boxes"}}, [&](const QJsonObject& b) { return b.value("shown").toArray().contains(text); },
+            kWaitMs);
     }
     int received(qint32 op) const {
         int n = 0;
@@ -78,9 +87,9 @@ TEST_P(DoubleScoreVoidProgramsTest, AVoidGameIsOverInItsRoomAndTheRoomClosesAfte
     ASSERT_TRUE(register_(*one));
     ASSERT_TRUE(register_(*two));
     // The first registered guesses who moves first; both then play.
-    ASSERT_TRUE(one->waitFor({{"cmd", "modal"}}, [](const QJsonObject& m) {
-        return m.value("controls").toObject().contains("RdBtn_Fst");
-    }, kWaitMs));
+    ASSERT_TRUE(one->waitFor(
+        {{"cmd", "modal"}}, [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
+        kWaitMs));
     ASSERT_TRUE(one->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
     for (Program* p : {one, two}) {
         ASSERT_TRUE(playing(*p)) << p->user().toStdString() << " " << compact(p->room(kDoubleRoom)).toStdString();
@@ -98,10 +107,12 @@ TEST_P(DoubleScoreVoidProgramsTest, AVoidGameIsOverInItsRoomAndTheRoomClosesAfte
         EXPECT_EQ(received(kOpExitRoom), exitsBefore);
     }
     // Neither registers again: the rooms close and the server hears of each.
-    for (Program* p : {one, two}) ASSERT_TRUE(p->call("release", {{"text", kVoidQuestion}, {"answer", kCancel}}).value("ok").toBool());
+    for (Program* p : {one, two})
+        ASSERT_TRUE(p->call("release", {{"text", kVoidQuestion}, {"answer", kCancel}}).value("ok").toBool());
     for (Program* p : {one, two}) {
-        EXPECT_TRUE(p->waitFor({{"cmd", "room"}, {"room", kDoubleRoom}},
-                               [](const QJsonObject& r) { return !r.value("exists").toBool(); }, kWaitMs))
+        EXPECT_TRUE(p->waitFor(
+            {{"cmd", "room"}, {"room", kDoubleRoom}}, [](const QJsonObject& r) { return !r.value("exists").toBool(); },
+            kWaitMs))
             << p->user().toStdString();
         EXPECT_TRUE(doubleStateIs(*p, 0)) << p->user().toStdString();
         EXPECT_EQ(p->call("contest").value("copper").toString(), QString::number(PeerContestScheduler::kStartCopper))

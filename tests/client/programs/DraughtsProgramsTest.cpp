@@ -26,16 +26,19 @@ TEST_F(DraughtsProgramsTest, WhiteTakesEveryBlackPieceWhileAWatcherLooksOn) {
     Program* black = white == a ? b : a;
 
     // Black gives its pieces away; white's last capture crowns a king.
-    const QStringList game = QStringLiteral(
-        "31-26 18-23 33-28 19-24 28x19x30 12-18 26-21 16x27 32x21x12x23 14-19 23x14x25 13-19 34-29 19-23 29x18 "
-        "7-12 18x7x16 8-12 39-34 6-11 16x7x18 3-8 44-39 15-20 25x14x3x12 2-8 12x3 1-7 18-13 4-9 13x4x15 7-12 "
-        "3x17 5-10 15x4").split(QLatin1Char(' '));
+    const QStringList game =
+        QStringLiteral(
+            "31-26 18-23 33-28 19-24 28x19x30 12-18 26-21 16x27 32x21x12x23 14-19 23x14x25 13-19 34-29 19-23 29x18 "
+            "7-12 18x7x16 8-12 39-34 6-11 16x7x18 3-8 44-39 15-20 25x14x3x12 2-8 12x3 1-7 18-13 4-9 13x4x15 7-12 "
+            "3x17 5-10 15x4")
+            .split(QLatin1Char(' '));
     constexpr int kWatcherFrom = 6;
     for (int i = 0; i < kWatcherFrom; ++i)
         ASSERT_TRUE(move(i % 2 ? *black : *white, room, pdn(game[i]), {white, black})) << game[i].toStdString();
     ASSERT_TRUE(enter(*watcher, room));
     const auto all = {white, black, watcher};
-    for (Program* p : all) EXPECT_EQ(p->room(room).value("board"), white->room(room).value("board")) << p->user().toStdString();
+    for (Program* p : all)
+        EXPECT_EQ(p->room(room).value("board"), white->room(room).value("board")) << p->user().toStdString();
     for (int i = kWatcherFrom; i < game.size(); ++i)
         ASSERT_TRUE(move(i % 2 ? *black : *white, room, pdn(game[i]), all)) << game[i].toStdString();
 
@@ -73,7 +76,8 @@ TEST_F(DraughtsProgramsTest, WhitesClockRunsOutWithTheSecondsAddedEachMove) {
     // The watcher comes in on white's turn.
     ASSERT_TRUE(enter(*watcher, room));
     const auto all = {white, black, watcher};
-    for (Program* p : all) EXPECT_EQ(clocks(*p, room, kDraughtsClocks), clocks(*white, room, kDraughtsClocks)) << p->user().toStdString();
+    for (Program* p : all)
+        EXPECT_EQ(clocks(*p, room, kDraughtsClocks), clocks(*white, room, kDraughtsClocks)) << p->user().toStdString();
     ASSERT_TRUE(advanceAll(all, 30000));
     ASSERT_TRUE(move(*white, room, pdn("28x19"), all));
     ASSERT_TRUE(move(*black, room, pdn("14x23"), all));
@@ -87,7 +91,8 @@ TEST_F(DraughtsProgramsTest, WhitesClockRunsOutWithTheSecondsAddedEachMove) {
     EXPECT_EQ(end.value("moves").toInt(), 4);
     // The loser's clock keeps its face, every digit 0.
     const QStringList left = clocks(*white, room, kDraughtsClocks);
-    EXPECT_EQ(left[0].toStdString(), QString(before[0]).replace(QRegularExpression(QStringLiteral("\\d")), QStringLiteral("0")).toStdString());
+    EXPECT_EQ(left[0].toStdString(),
+              QString(before[0]).replace(QRegularExpression(QStringLiteral("\\d")), QStringLiteral("0")).toStdString());
     EXPECT_EQ(left[1], before[1]);
     const QString record = savedGame(end.value("record").toString());
     EXPECT_TRUE(record.contains("[Result \"0-1\"]")) << record.toStdString();

@@ -13,8 +13,9 @@ const QString kNoMore = QStringLiteral("不愿再下一局");
 class DraughtsRematchQuestionProgramsTest : public GameProgramsTest {
 protected:
     static bool asked(Program& p, const QString& question) {
-        return p.waitFor({{"cmd", "boxes"}},
-                         [&](const QJsonObject& b) { return b.value("shown").toArray().contains(question); }, kWaitMs);
+        return p.waitFor(
+            {{"cmd", "boxes"}}, [&](const QJsonObject& b) { return b.value("shown").toArray().contains(question); },
+            kWaitMs);
     }
 };
 
@@ -34,7 +35,8 @@ TEST_F(DraughtsRematchQuestionProgramsTest, BothPlayersAreAskedAndARefusalReache
         SCOPED_TRACE(p->user().toStdString());
         EXPECT_TRUE(asked(*p, kSameColours)) << p->boxes().join('|').toStdString();
         Program* other = p == paired.first ? paired.second : paired.first;
-        const QString nick = other->user() == QLatin1String("demo") ? QStringLiteral("Demo") : QStringLiteral("Ruoshui");
+        const QString nick =
+            other->user() == QLatin1String("demo") ? QStringLiteral("Demo") : QStringLiteral("Ruoshui");
         const QString notice = QStringLiteral("【 ") + nick + QStringLiteral(" 】 ") + kNoMore;
         EXPECT_TRUE(QTest::qWaitFor([&] { return p->text(room, "WBsw_ChatInfo").contains(notice); }, kWaitMs))
             << p->text(room, "WBsw_ChatInfo").toStdString();

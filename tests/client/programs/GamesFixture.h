@@ -32,11 +32,14 @@ protected:
             !ok(owner.call("click", modal("Btn_Ok"))))
             return 0;
         qint32 room = 0;
-        owner.waitFor({{"cmd", "hall"}}, [&](const QJsonObject& h) {
-            const QJsonArray open = h.value("openRooms").toArray();
-            room = open.isEmpty() ? 0 : open.last().toInt();
-            return room > 0;
-        }, kWaitMs);
+        owner.waitFor(
+            {{"cmd", "hall"}},
+            [&](const QJsonObject& h) {
+                const QJsonArray open = h.value("openRooms").toArray();
+                room = open.isEmpty() ? 0 : open.last().toInt();
+                return room > 0;
+            },
+            kWaitMs);
         return room;
     }
     // guest finds room in his hall with its description and enters it with a double click.
@@ -104,7 +107,8 @@ protected:
                     const bool shown = !r.contains("result") || !r.value("result").toString().isEmpty();
                     return !r.value("inGame").toBool() && !r.value("watching").toBool() && shown;
                 })) {
-                ADD_FAILURE() << p->user().toStdString() << "'s game is not over: " << compact(p->room(room)).toStdString();
+                ADD_FAILURE() << p->user().toStdString()
+                              << "'s game is not over: " << compact(p->room(room)).toStdString();
                 over = false;
             }
         return over;
@@ -162,8 +166,9 @@ protected:
     // The newest room of a type in a program, once there is one (0: none came).
     static qint32 newestRoom(Program& p, int type) {
         QJsonObject last;
-        p.waitFor({{"cmd", "roomOfType"}, {"type", type}}, [](const QJsonObject& r) { return r.value("room").toInt() > 0; },
-                  10000, &last);
+        p.waitFor(
+            {{"cmd", "roomOfType"}, {"type", type}}, [](const QJsonObject& r) { return r.value("room").toInt() > 0; },
+            10000, &last);
         return last.value("room").toInt();
     }
     // Whether a room comes to hold a number of recorded moves.

@@ -17,8 +17,8 @@ constexpr int kUnderWay = 3;
 constexpr int kOver = 4;
 // The points of the game, black first.
 const QList<QJsonObject> kMoves = [] {
-    constexpr int points[][2] = {{3, 3}, {15, 15}, {3, 15}, {15, 3}, {9, 9},   {2, 2},
-                                 {16, 16}, {2, 16}, {16, 2}, {10, 10}, {4, 4}, {14, 14}};
+    constexpr int points[][2] = {{3, 3},   {15, 15}, {3, 15}, {15, 3},  {9, 9}, {2, 2},
+                                 {16, 16}, {2, 16},  {16, 2}, {10, 10}, {4, 4}, {14, 14}};
     QList<QJsonObject> moves;
     for (const auto& p : points) moves << QJsonObject{{"x", p[0]}, {"y", p[1]}};
     return moves;
@@ -41,9 +41,9 @@ protected:
     // demo and u1002 in a running game, demo guessed to move first (black).
     bool startGame(Program& demo, Program& other) {
         if (!putOn()) return false;
-        if (!demo.waitFor({{"cmd", "modal"}},
-                          [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
-                          kWaitMs) ||
+        if (!demo.waitFor(
+                {{"cmd", "modal"}},
+                [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); }, kWaitMs) ||
             !demo.call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool())
             return false;
         for (Program* p : {&demo, &other})
@@ -74,11 +74,12 @@ protected:
 
     // The watchers' pane and the players' pane of a room.
     static bool paneShows(Program& p, const char* pane, const QString& line) {
-        return p.waitFor({{"cmd", "widgets"}, {"room", kRoom}},
-                         [&](const QJsonObject& w) {
-                             return w.value("controls").toObject().value(pane).toObject().value("text").toString().contains(line);
-                         },
-                         kWaitMs);
+        return p.waitFor(
+            {{"cmd", "widgets"}, {"room", kRoom}},
+            [&](const QJsonObject& w) {
+                return w.value("controls").toObject().value(pane).toObject().value("text").toString().contains(line);
+            },
+            kWaitMs);
     }
 
     static bool statusIs(Program& p, int status) {

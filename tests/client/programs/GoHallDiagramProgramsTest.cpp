@@ -24,9 +24,9 @@ TEST_F(GoHallDiagramProgramsTest, AWatchersDiagramPostedToTheHallReachesAHallUse
     Program* watcher = open("u1003", kGo);
     Program* reader = open("u1001", kGo);
     ASSERT_TRUE(black && white && watcher && reader);
-    const qint32 room = pair(*black, *white, kGoConditions,
-                             {{"base", 10}, {"sec", 30}, {"count", 3}, {"road", 9}, {"kind", 2}, {"takebacks", 2},
-                              {"colour", 1}});
+    const qint32 room =
+        pair(*black, *white, kGoConditions,
+             {{"base", 10}, {"sec", 30}, {"count", 3}, {"road", 9}, {"kind", 2}, {"takebacks", 2}, {"colour", 1}});
     ASSERT_GT(room, 0);
     watcher->call("enter", {{"room", room}});
     ASSERT_TRUE(watcher->roomHas(room, [](const QJsonObject& r) { return r.value("type").toInt() == 3; }));
@@ -38,8 +38,8 @@ TEST_F(GoHallDiagramProgramsTest, AWatchersDiagramPostedToTheHallReachesAHallUse
     // The watcher studies the game in his watching window and posts it to the hall.
     ASSERT_TRUE(watcher->click(room, "Btn_RStudy"));
     QJsonObject posted;
-    ASSERT_TRUE(watcher->waitFor({{"cmd", "goStudy"}}, [](const QJsonObject& s) { return s.value("moves").toInt() == 3; },
-                                 kWaitMs, &posted))
+    ASSERT_TRUE(watcher->waitFor(
+        {{"cmd", "goStudy"}}, [](const QJsonObject& s) { return s.value("moves").toInt() == 3; }, kWaitMs, &posted))
         << compact(posted).toStdString();
     const QString note = QStringLiteral("黑棋这手好棋");
     ASSERT_TRUE(watcher->call(inStudy("click", {{"name", "Btn_Study"}})).value("ok").toBool());
@@ -50,13 +50,14 @@ TEST_F(GoHallDiagramProgramsTest, AWatchersDiagramPostedToTheHallReachesAHallUse
 
     // The hall user sees the line with the poster's name and the note.
     QJsonObject hall;
-    ASSERT_TRUE(reader->waitFor({{"cmd", "hall"}},
-                                [&](const QJsonObject& h) {
-                                    const QString chat = h.value("chat").toString();
-                                    return h.value("diagrams").toArray().size() == 1 && chat.contains(note) &&
-                                           chat.contains(QStringLiteral("Beifeng"));
-                                },
-                                kWaitMs, &hall))
+    ASSERT_TRUE(reader->waitFor(
+        {{"cmd", "hall"}},
+        [&](const QJsonObject& h) {
+            const QString chat = h.value("chat").toString();
+            return h.value("diagrams").toArray().size() == 1 && chat.contains(note) &&
+                   chat.contains(QStringLiteral("Beifeng"));
+        },
+        kWaitMs, &hall))
         << compact(hall).toStdString();
     // Its link opens the reader's watching window on the posted position, of no room.
     const QString id = hall.value("diagrams").toArray().first().toString();
@@ -65,13 +66,13 @@ TEST_F(GoHallDiagramProgramsTest, AWatchersDiagramPostedToTheHallReachesAHallUse
                     .toBool())
         << reader->lastError().toStdString();
     QJsonObject opened;
-    ASSERT_TRUE(reader->waitFor({{"cmd", "goStudy"}}, [](const QJsonObject& s) { return s.value("ok").toBool(); },
-                                kWaitMs, &opened));
+    ASSERT_TRUE(reader->waitFor(
+        {{"cmd", "goStudy"}}, [](const QJsonObject& s) { return s.value("ok").toBool(); }, kWaitMs, &opened));
     EXPECT_EQ(opened.value("board"), posted.value("board"));
     EXPECT_EQ(opened.value("room").toInt(), -1);
     // The poster's own hall lists it too.
-    EXPECT_TRUE(watcher->waitFor({{"cmd", "hall"}},
-                                 [](const QJsonObject& h) { return h.value("diagrams").toArray().size() == 1; }, kWaitMs));
+    EXPECT_TRUE(watcher->waitFor(
+        {{"cmd", "hall"}}, [](const QJsonObject& h) { return h.value("diagrams").toArray().size() == 1; }, kWaitMs));
 }
 
 }  // namespace go_hall_diagram_programs_test

@@ -16,8 +16,8 @@ namespace {
 // The question after a game whether to play another.
 
 QJsonObject rule9(int baseMinutes, int periodSeconds, int periods) {
-    return {{"base", baseMinutes}, {"sec", periodSeconds}, {"count", periods}, {"road", 9}, {"kind", 2},
-            {"takebacks", 2}, {"colour", 1}};
+    return {{"base", baseMinutes}, {"sec", periodSeconds}, {"count", periods}, {"road", 9},
+            {"kind", 2},           {"takebacks", 2},       {"colour", 1}};
 }
 
 // A saved SGF without the lines that name when and where it was saved.
@@ -151,7 +151,8 @@ TEST_F(GoProgramsTest, TakeBackDrawOfferCountingRematchResignationAndReview) {
     EXPECT_TRUE(counted.contains("RE[BC+")) << counted.toStdString();
     EXPECT_EQ(gameOf(white->room(room).value("record").toString()), counted);
     const QJsonObject end = black->room(room);
-    for (Program* p : all) EXPECT_EQ(p->room(room).value("board").toString(), end.value("board").toString()) << p->user().toStdString();
+    for (Program* p : all)
+        EXPECT_EQ(p->room(room).value("board").toString(), end.value("board").toString()) << p->user().toStdString();
     for (Program* p : {black, white}) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return p->boxes().join('|').contains(kRematch); }, 10000))
             << p->user().toStdString();
@@ -165,8 +166,9 @@ TEST_F(GoProgramsTest, TakeBackDrawOfferCountingRematchResignationAndReview) {
     ASSERT_TRUE(white->waitForModal("TDialogGameRequest"));
     ASSERT_TRUE(white->call("done", {{"result", 1}}).value("ok").toBool());
     for (Program* p : {black, white})
-        ASSERT_TRUE(p->roomHas(room, [](const QJsonObject& r) { return r.value("inGame").toBool() && r.value("moves").toInt() == 0; }))
-            << p->user().toStdString();
+        ASSERT_TRUE(p->roomHas(room, [](const QJsonObject& r) {
+            return r.value("inGame").toBool() && r.value("moves").toInt() == 0;
+        })) << p->user().toStdString();
     ASSERT_TRUE(watcher->roomHas(room, [](const QJsonObject& r) { return r.value("moves").toInt() == 0; }));
     // The colours were swapped: the former white moves first.
     Program* first = white->room(room).value("ownTurn").toBool() ? white : black;
@@ -192,7 +194,9 @@ TEST_F(GoProgramsTest, TakeBackDrawOfferCountingRematchResignationAndReview) {
             << p->user().toStdString();
     ASSERT_TRUE(black->click(room, "Btn_goStart"));
     ASSERT_TRUE(black->click(room, "Btn_goNext"));
-    const auto oneStone = [](const QJsonObject& r) { return r.value("board").toString().count('X') == 1 && r.value("board").toString().count('O') == 0; };
+    const auto oneStone = [](const QJsonObject& r) {
+        return r.value("board").toString().count('X') == 1 && r.value("board").toString().count('O') == 0;
+    };
     for (Program* p : all) EXPECT_TRUE(p->roomHas(room, oneStone)) << p->user().toStdString();
 }
 

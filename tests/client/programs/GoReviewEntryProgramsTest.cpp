@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(GoReviewEntryProgramsTest, NewcomersJoinTheDiscussionAtTheMoveShownAndSeeTheTrialStones) {
-    const QJsonObject goRule{{"base", 10}, {"sec", 30}, {"count", 3}, {"road", 9},
+    const QJsonObject goRule{{"base", 10}, {"sec", 30},      {"count", 3}, {"road", 9},
                              {"kind", 2},  {"takebacks", 0}, {"colour", 1}};
     const Pairing paired = openPaired(kGo, kGoConditions, goRule);
     ASSERT_GT(paired.room, 0);

@@ -26,27 +26,37 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return opened() > 0; }, kWaitMs));
         room = opened();
         attendee->call("enter", {{"room", room}});
-        ASSERT_TRUE(attendee->roomHas(room, [](const QJsonObject& r) { return r.value("type").toInt() == kAttendeeRoom; }))
-            << compact(attendee->room(room)).toStdString();
+        ASSERT_TRUE(attendee->roomHas(room, [](const QJsonObject& r) {
+            return r.value("type").toInt() == kAttendeeRoom;
+        })) << compact(attendee->room(room)).toStdString();
         for (const auto& [x, y] : {std::pair{3, 3}, std::pair{15, 15}, std::pair{9, 9}})
             teacher->call("play", {{"room", room}, {"move", QJsonObject{{"x", x}, {"y", y}}}});
-        ASSERT_TRUE(teacher->roomHas(room, [](const QJsonObject& r) { return r.value("board").toString().count('X') == 2; }))
-            << compact(teacher->room(room)).toStdString();
+        ASSERT_TRUE(teacher->roomHas(room, [](const QJsonObject& r) {
+            return r.value("board").toString().count('X') == 2;
+        })) << compact(teacher->room(room)).toStdString();
         taught = teacher->room(room);
-        ASSERT_TRUE(attendee->roomHas(room, [&](const QJsonObject& r) { return r.value("board") == taught.value("board"); }))
-            << compact(attendee->room(room)).toStdString();
+        ASSERT_TRUE(attendee->roomHas(room, [&](const QJsonObject& r) {
+            return r.value("board") == taught.value("board");
+        })) << compact(attendee->room(room)).toStdString();
     }
 
     // The attendee's room waits for the teacher: its countdown shows, or not.
     bool waitsForTeacher(bool waiting) {
         return attendee->waitFor({{"cmd", "widgets"}, {"room", room}}, [&](const QJsonObject& w) {
-            return w.value("controls").toObject().value("STmS_OwDisNet").toObject().value("visible").toBool() == waiting;
+            return w.value("controls").toObject().value("STmS_OwDisNet").toObject().value("visible").toBool() ==
+                   waiting;
         });
     }
     // The attendee's line about the teacher shows text.
     bool ownerLabelShows(const QString& text) {
         return attendee->waitFor({{"cmd", "widgets"}, {"room", room}}, [&](const QJsonObject& w) {
-            return w.value("controls").toObject().value("Label_UsRmOwner").toObject().value("text").toString().contains(text);
+            return w.value("controls")
+                .toObject()
+                .value("Label_UsRmOwner")
+                .toObject()
+                .value("text")
+                .toString()
+                .contains(text);
         });
     }
 
@@ -67,15 +77,19 @@ TEST_F(GoSchoolProgramsTest, ATeacherWhoseProgramWentAwayComesBackToHisLessonsBo
 
     teacher = open(QStringLiteral("u1002"), kGo);
     ASSERT_NE(teacher, nullptr);
-    ASSERT_TRUE(teacher->roomHas(room, [&](const QJsonObject& r) {
-        return r.value("type").toInt() == kTeacherRoom && r.value("board") == taught.value("board") &&
-               r.value("mode") == taught.value("mode");
-    })) << compact(teacher->room(room)).toStdString() << " against " << compact(taught).toStdString();
+    ASSERT_TRUE(teacher->roomHas(room,
+                                 [&](const QJsonObject& r) {
+                                     return r.value("type").toInt() == kTeacherRoom &&
+                                            r.value("board") == taught.value("board") &&
+                                            r.value("mode") == taught.value("mode");
+                                 }))
+        << compact(teacher->room(room)).toStdString() << " against " << compact(taught).toStdString();
     EXPECT_TRUE(waitsForTeacher(false));
 
     // The lesson goes on from there.
     teacher->call("play", {{"room", room}, {"move", QJsonObject{{"x", 4}, {"y", 4}}}});
-    ASSERT_TRUE(teacher->roomHas(room, [](const QJsonObject& r) { return r.value("board").toString().count('O') == 2; }));
+    ASSERT_TRUE(
+        teacher->roomHas(room, [](const QJsonObject& r) { return r.value("board").toString().count('O') == 2; }));
     const QJsonObject next = teacher->room(room);
     EXPECT_TRUE(attendee->roomHas(room, [&](const QJsonObject& r) { return r.value("board") == next.value("board"); }))
         << compact(attendee->room(room)).toStdString();

@@ -17,11 +17,15 @@ class GomokuOwnRoomProgramsTest : public GameProgramsTest {
 protected:
     // p's ready button is shown and can be pressed.
     static bool readyFree(Program& p, qint32 room) {
-        const bool free = QTest::qWaitFor([&] {
-            const QJsonObject b = p.controls(room).value(kReady).toObject();
-            return b.value("visible").toBool() && b.value("enabled").toBool();
-        }, kWaitMs);
-        if (!free) ADD_FAILURE() << p.user().toStdString() << ": " << compact(p.controls(room).value(kReady).toObject()).toStdString();
+        const bool free = QTest::qWaitFor(
+            [&] {
+                const QJsonObject b = p.controls(room).value(kReady).toObject();
+                return b.value("visible").toBool() && b.value("enabled").toBool();
+            },
+            kWaitMs);
+        if (!free)
+            ADD_FAILURE() << p.user().toStdString() << ": "
+                          << compact(p.controls(room).value(kReady).toObject()).toStdString();
         return free;
     }
 };
@@ -33,11 +37,12 @@ TEST_F(GomokuOwnRoomProgramsTest, TheOwnerWaitsAGuestEntersAndBothPlay) {
     const QString description = QStringLiteral("来下一盘五子棋");
     const qint32 room = createRoom(*owner, description);
     ASSERT_GT(room, 0);
-    EXPECT_EQ(std::count_if(peer.received().begin(), peer.received().end(),
-                            [](const auto& r) { return r.op == kCreateOp; }),
-              1);
-    ASSERT_TRUE(owner->roomHas(room, [](const QJsonObject& r) { return r.contains("board") && !r.value("inGame").toBool(); }))
-        << compact(owner->room(room)).toStdString();
+    EXPECT_EQ(
+        std::count_if(peer.received().begin(), peer.received().end(), [](const auto& r) { return r.op == kCreateOp; }),
+        1);
+    ASSERT_TRUE(owner->roomHas(room, [](const QJsonObject& r) {
+        return r.contains("board") && !r.value("inGame").toBool();
+    })) << compact(owner->room(room)).toStdString();
     ASSERT_TRUE(readyFree(*owner, room));
 
     // The guest's room is a gomoku room waiting for its first game, the owner seated first.
@@ -51,11 +56,13 @@ TEST_F(GomokuOwnRoomProgramsTest, TheOwnerWaitsAGuestEntersAndBothPlay) {
     // Both ready: one proposes, the other agrees, and both play with the first stone laid.
     ASSERT_TRUE(owner->click(room, kReady) && guest->click(room, kReady));
     Program* proposer = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (Program* p : {owner, guest})
-            if (p->modal() == kGomokuConditions) proposer = p;
-        return proposer != nullptr;
-    }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (Program* p : {owner, guest})
+                if (p->modal() == kGomokuConditions) proposer = p;
+            return proposer != nullptr;
+        },
+        kWaitMs));
     Program* other = proposer == owner ? guest : owner;
     const QJsonObject rule{{"base", 600}, {"sec", 30}, {"count", 3}, {"takebacks", 0}, {"colour", 1}};
     ASSERT_TRUE(proposer->call("conditions", {{"rule", rule}}).value("ok").toBool());

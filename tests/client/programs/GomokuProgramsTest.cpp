@@ -59,7 +59,8 @@ TEST_F(GomokuProgramsTest, BlacksFiveAfterTheOpeningWhileAWatcherLooksOn) {
 
     ASSERT_TRUE(enter(*watcher, room));
     const auto all = {black, white, watcher};
-    for (Program* p : all) EXPECT_EQ(p->room(room).value("board"), black->room(room).value("board")) << p->user().toStdString();
+    for (Program* p : all)
+        EXPECT_EQ(p->room(room).value("board"), black->room(room).value("board")) << p->user().toStdString();
     ASSERT_TRUE(move(*white, room, at(9, 9), all));
     ASSERT_TRUE(move(*black, room, at(4, 7), all));
     ASSERT_TRUE(move(*white, room, at(10, 10), all));
@@ -69,8 +70,12 @@ TEST_F(GomokuProgramsTest, BlacksFiveAfterTheOpeningWhileAWatcherLooksOn) {
     expectSameEnd(*black, room, all, kGomokuClocks);
     const QJsonObject end = black->room(room);
     EXPECT_EQ(end.value("moves").toInt(), 9);
-    for (Program* p : all) EXPECT_EQ(p->room(room).value("recordText").toString().toStdString(), end.value("recordText").toString().toStdString()) << p->user().toStdString();
-    EXPECT_TRUE(end.value("recordText").toString().endsWith("3,7,1")) << end.value("recordText").toString().toStdString();
+    for (Program* p : all)
+        EXPECT_EQ(p->room(room).value("recordText").toString().toStdString(),
+                  end.value("recordText").toString().toStdString())
+            << p->user().toStdString();
+    EXPECT_TRUE(end.value("recordText").toString().endsWith("3,7,1"))
+        << end.value("recordText").toString().toStdString();
 
     // The study button has no action in this room: it shows nothing either.
     const qsizetype shown = watcher->boxes().size();
@@ -122,8 +127,9 @@ TEST_F(GomokuProgramsTest, TheLastByoYomiPeriodRunsOutAfterTheSecondPlayerTookBl
     ASSERT_TRUE(advanceAll(players, 30000));
     ASSERT_TRUE(opening(*opener, *chooser, room, 1));
     for (Program* p : players)
-        ASSERT_TRUE(p->roomHas(room, [&](const QJsonObject& r) { return r.value("first").toString() == chooser->user(); }))
-            << p->user().toStdString();
+        ASSERT_TRUE(p->roomHas(room, [&](const QJsonObject& r) {
+            return r.value("first").toString() == chooser->user();
+        })) << p->user().toStdString();
     Program* black = chooser;
     Program* white = opener;
     EXPECT_EQ(clocks(*black, room, kGomokuClocks), clocks(*white, room, kGomokuClocks));
@@ -140,19 +146,24 @@ TEST_F(GomokuProgramsTest, TheLastByoYomiPeriodRunsOutAfterTheSecondPlayerTookBl
     for (Program* p : players)
         ASSERT_TRUE(p->roomHas(room, [](const QJsonObject& r) { return r.value("moves").toInt() == 5; }));
     ASSERT_TRUE(move(*white, room, at(9, 9), players));
-    for (Program* p : players) EXPECT_EQ(clocks(*p, room, kGomokuClocks), clocks(*black, room, kGomokuClocks)) << p->user().toStdString();
+    for (Program* p : players)
+        EXPECT_EQ(clocks(*p, room, kGomokuClocks), clocks(*black, room, kGomokuClocks)) << p->user().toStdString();
 
     // The watcher comes in on black's turn; black lets its periods run out.
     ASSERT_TRUE(enter(*watcher, room));
     const auto all = {black, white, watcher};
-    for (Program* p : all) EXPECT_EQ(clocks(*p, room, kGomokuClocks), clocks(*black, room, kGomokuClocks)) << p->user().toStdString();
+    for (Program* p : all)
+        EXPECT_EQ(clocks(*p, room, kGomokuClocks), clocks(*black, room, kGomokuClocks)) << p->user().toStdString();
     ASSERT_TRUE(advanceAll({white, watcher, black}, 40000));
 
     ASSERT_TRUE(allOver(room, all));
     expectSameEnd(*white, room, all, kGomokuClocks);
     const QJsonObject end = white->room(room);
     EXPECT_EQ(end.value("moves").toInt(), 6);
-    for (Program* p : all) EXPECT_EQ(p->room(room).value("recordText").toString().toStdString(), end.value("recordText").toString().toStdString()) << p->user().toStdString();
+    for (Program* p : all)
+        EXPECT_EQ(p->room(room).value("recordText").toString().toStdString(),
+                  end.value("recordText").toString().toStdString())
+            << p->user().toStdString();
     EXPECT_EQ(clocks(*white, room, kGomokuClocks).mid(0, 2), (QStringList{"0", "0"}));
 }
 

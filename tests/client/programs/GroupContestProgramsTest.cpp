@@ -28,9 +28,10 @@ protected:
     }
     static bool control(Program& p, const QString& name, const std::function<bool(const QJsonObject&)>& done,
                         QJsonObject* last = nullptr) {
-        return p.waitFor(inDialog("widgets"), [&](const QJsonObject& w) {
-            return done(w.value("controls").toObject().value(name).toObject());
-        }, kWaitMs, last);
+        return p.waitFor(
+            inDialog("widgets"),
+            [&](const QJsonObject& w) { return done(w.value("controls").toObject().value(name).toObject()); }, kWaitMs,
+            last);
     }
     static bool click(Program& p, const QString& name) {
         return p.call(inDialog("click", {{"name", name}})).value("ok").toBool();
@@ -48,9 +49,8 @@ protected:
     }
     // Clicks the row of a list once it holds more rows than that.
     static bool activateRow(Program& p, const QString& list, int row) {
-        const bool shown = p.waitFor(inDialog("rows", {{"name", list}}), [&](const QJsonObject& r) {
-            return r.value("rows").toArray().size() > row;
-        });
+        const bool shown = p.waitFor(inDialog("rows", {{"name", list}}),
+                                     [&](const QJsonObject& r) { return r.value("rows").toArray().size() > row; });
         return shown && p.call(inDialog("activate", {{"name", list}, {"row", row}})).value("ok").toBool();
     }
     static int rowCount(Program& p, const QString& list) {
@@ -100,7 +100,8 @@ protected:
         for (const QString& id : moonIds) {
             const QString name = moon.members.at(id).nick;
             ASSERT_TRUE(activate(*c, "LstVw_BhScrCtUsLst", name))
-                << name.toStdString() << compact(c->call(inDialog("rows", {{"name", "LstVw_BhScrCtUsLst"}}))).toStdString();
+                << name.toStdString()
+                << compact(c->call(inDialog("rows", {{"name", "LstVw_BhScrCtUsLst"}}))).toStdString();
         }
         ASSERT_TRUE(control(*c, "SBtn_JnUtScr", [](const QJsonObject& b) { return b.value("enabled").toBool(); }));
         ASSERT_TRUE(click(*c, "SBtn_JnUtScr"));
@@ -144,9 +145,10 @@ TEST_F(GroupContestProgramsTest, CreatorRegistersABranchAndAMemberHoldsTheRegist
 
     // The server took the fee of a level-1 branch; the creator's dialog shows
     // the waiting branch with its five members.
-    EXPECT_TRUE(control(*b, "Lbl_ScrApp_UsNote", [](const QJsonObject& c) {
-        return c.value("text") == QStringLiteral("积分赛报名成功。");
-    }, &last)) << QJsonDocument(last).toJson().toStdString();
+    EXPECT_TRUE(control(
+        *b, "Lbl_ScrApp_UsNote",
+        [](const QJsonObject& c) { return c.value("text") == QStringLiteral("积分赛报名成功。"); }, &last))
+        << QJsonDocument(last).toJson().toStdString();
     EXPECT_TRUE(b->waitFor(inDialog("rows", {{"name", "LstVw_BchLst"}}), [](const QJsonObject& r) {
         return r.value("rows").toArray()[0].toArray()[4] == QStringLiteral("已报名，等待开赛");
     }));
@@ -162,7 +164,8 @@ TEST_F(GroupContestProgramsTest, CreatorRegistersABranchAndAMemberHoldsTheRegist
     // The registered member is told in a notice; closing it lets the program
     // take further replies.
     ASSERT_TRUE(QTest::qWaitFor([&] { return a->call("done", {{"result", 0}}).value("ok").toBool(); }, kWaitMs));
-    b->call("grab", {{"window", kContestDialog}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsGroupContest_registered.png")}});
+    b->call("grab", {{"window", kContestDialog},
+                     {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsGroupContest_registered.png")}});
 
     // The cancel pays the fee back; both programs see the branch free again.
     ASSERT_TRUE(control(*b, "SBtn_CancelScrCnt", [](const QJsonObject& c) { return c.value("enabled").toBool(); }));
@@ -180,7 +183,8 @@ TEST_F(GroupContestProgramsTest, TheServerRefusesARegistrationTheFundCannotPay) 
     PeerGroups::Group& g = peer.relay()->groups().addGroup(500, QStringLiteral("星光棋社"), "u1002");
     g.fund = QStringLiteral("500000");
     g.branches[10] = {QStringLiteral("围棋一队"), QString(), 1, kGo};
-    for (const char* id : {"m1", "m2", "m3", "m4", "m5"}) g.members[id] = {QStringLiteral("队员") + QLatin1String(id), 10, 4};
+    for (const char* id : {"m1", "m2", "m3", "m4", "m5"})
+        g.members[id] = {QStringLiteral("队员") + QLatin1String(id), 10, 4};
     Program* b = open("u1002", kGo);
     ASSERT_TRUE(b);
     ASSERT_TRUE(b->waitFor({{"cmd", "groupState"}}, [](const QJsonObject& s) { return s.value("page").toBool(); }));
@@ -190,17 +194,16 @@ TEST_F(GroupContestProgramsTest, TheServerRefusesARegistrationTheFundCannotPay) 
     for (const char* id : {"m1", "m2", "m3", "m4", "m5"})
         ASSERT_TRUE(activate(*b, "LstVw_BhScrCtUsLst", QStringLiteral("队员") + QLatin1String(id)));
     ASSERT_TRUE(click(*b, "SBtn_JnUtScr"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !b->boxes().filter(QStringLiteral("棋友会基金不足")).isEmpty(); }, kWaitMs))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !b->boxes().filter(QStringLiteral("棋友会基金不足")).isEmpty(); }, kWaitMs))
         << b->boxes().join('|').toStdString();
     // The page is loaded afresh and usable again: a double click moves a member.
-    EXPECT_TRUE(b->waitFor(inDialog("rows", {{"name", "LstVw_BhScrCtUsApp"}}), [](const QJsonObject& r) {
-        return r.value("rows").toArray().isEmpty();
-    }));
+    EXPECT_TRUE(b->waitFor(inDialog("rows", {{"name", "LstVw_BhScrCtUsApp"}}),
+                           [](const QJsonObject& r) { return r.value("rows").toArray().isEmpty(); }));
     EXPECT_EQ(rowCount(*b, "LstVw_BhScrCtUsLst"), 5);
     ASSERT_TRUE(activate(*b, "LstVw_BhScrCtUsLst", QStringLiteral("队员m1")));
-    EXPECT_TRUE(b->waitFor(inDialog("rows", {{"name", "LstVw_BhScrCtUsApp"}}), [](const QJsonObject& r) {
-        return r.value("rows").toArray().size() == 1;
-    }));
+    EXPECT_TRUE(b->waitFor(inDialog("rows", {{"name", "LstVw_BhScrCtUsApp"}}),
+                           [](const QJsonObject& r) { return r.value("rows").toArray().size() == 1; }));
     EXPECT_EQ(peer.relay()->groups().group(500)->branches.at(10).scoreStatus, -1);
 }
 
@@ -213,7 +216,10 @@ TEST_F(GroupContestProgramsTest, CreatorRegistersABranchForALeagueAndAMemberSees
     PeerGroups::TeamLeague& league = groups.openTeamLeague(kGo);
     const QString level2 = groups.teamLeagueContest(42);
     PeerGroups::LeagueStanding standing{level2, 10, QStringLiteral("围棋一队"), 5, 1, {}};
-    standing.rounds.push_back({1, QStringLiteral("明月一队"), 600, 1,
+    standing.rounds.push_back({1,
+                               QStringLiteral("明月一队"),
+                               600,
+                               1,
                                {{"g1", "demo", QStringLiteral("队员"), "x1", QStringLiteral("明月甲"), 1, "R+"}}});
     league.standings[500] = {standing};
     Program* a = open("demo", kGo);
@@ -251,13 +257,18 @@ TEST_F(GroupContestProgramsTest, CreatorRegistersABranchForALeagueAndAMemberSees
         return r.value("rows").toArray()[1].toArray()[4] == QStringLiteral("已报名");
     }));
     EXPECT_TRUE(control(*b, "SBtn_JnCntSel", [](const QJsonObject& c) { return !c.value("enabled").toBool(); }));
-    b->call("grab", {{"window", kContestDialog}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsGroupContest_league.png")}});
+    b->call("grab", {{"window", kContestDialog},
+                     {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsGroupContest_league.png")}});
 
     // The member's dialog opens on the standings and shows the peer's table.
     ASSERT_TRUE(a->call("group", {{"op", "menu"}, {"entry", "GpMenu_Cnt"}}).value("ok").toBool());
-    ASSERT_TRUE(control(*a, "Memo_NowScrNote", [](const QJsonObject& c) {
-        return c.value("text").toString().contains(QStringLiteral("选择联赛可查看本会分会的成绩。"));
-    }, &last)) << QJsonDocument(last).toJson().toStdString();
+    ASSERT_TRUE(control(
+        *a, "Memo_NowScrNote",
+        [](const QJsonObject& c) {
+            return c.value("text").toString().contains(QStringLiteral("选择联赛可查看本会分会的成绩。"));
+        },
+        &last))
+        << QJsonDocument(last).toJson().toStdString();
     ASSERT_TRUE(activateRow(*a, "LstVw_CntLst_NwScr", 1));
     ASSERT_TRUE(a->waitFor(inDialog("rows", {{"name", "LstVw_BhScr_Now"}}), [&](const QJsonObject& r) {
         last = r;
@@ -273,7 +284,8 @@ TEST_F(GroupContestProgramsTest, CreatorRegistersABranchForALeagueAndAMemberSees
         const QJsonArray rows = r.value("rows").toArray();
         return rows.size() == 1 && rows[0].toArray()[2] == QStringLiteral("明月甲");
     }));
-    a->call("grab", {{"window", kContestDialog}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsGroupContest_standings.png")}});
+    a->call("grab", {{"window", kContestDialog},
+                     {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsGroupContest_standings.png")}});
 }
 
 // Two groups' branches wait for the Go score contest of level 1: the
@@ -295,12 +307,15 @@ TEST_F(GroupContestProgramsTest, TwoWaitingBranchesArePairedPlayTheirGameAndTheW
         return p.waitFor({{"cmd", "contest"}, {"room", room}}, done, kWaitMs);
     };
     for (Program* p : {a, c})
-        ASSERT_TRUE(inRoom(*p, [](const QJsonObject& s) { return s.value("exists").toBool(); })) << p->user().toStdString();
-    ASSERT_TRUE(a->waitFor({{"cmd", "modal"}},
-                           [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); }, kWaitMs));
+        ASSERT_TRUE(inRoom(*p, [](const QJsonObject& s) { return s.value("exists").toBool(); }))
+            << p->user().toStdString();
+    ASSERT_TRUE(a->waitFor(
+        {{"cmd", "modal"}}, [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
+        kWaitMs));
     ASSERT_TRUE(a->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
     for (Program* p : {a, c}) {
-        ASSERT_TRUE(inRoom(*p, [](const QJsonObject& s) { return s.value("playing").toBool(); })) << p->user().toStdString();
+        ASSERT_TRUE(inRoom(*p, [](const QJsonObject& s) { return s.value("playing").toBool(); }))
+            << p->user().toStdString();
         const bool reminded = p->modal() == "TDlgCntRemind";
         EXPECT_TRUE(!reminded || p->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
     }
@@ -315,8 +330,8 @@ TEST_F(GroupContestProgramsTest, TwoWaitingBranchesArePairedPlayTheirGameAndTheW
     EXPECT_EQ(groups.group(500)->rewards.front().place, 1);
     EXPECT_TRUE(groups.group(600)->rewards.empty());
     for (Program* p : {a, c})
-        EXPECT_TRUE(p->waitFor({{"cmd", "contest"}}, [](const QJsonObject& s) { return s.value("contests").toInt() == 0; },
-                               kWaitMs))
+        EXPECT_TRUE(p->waitFor(
+            {{"cmd", "contest"}}, [](const QJsonObject& s) { return s.value("contests").toInt() == 0; }, kWaitMs))
             << p->user().toStdString();
 }
 
@@ -348,7 +363,8 @@ TEST_F(GroupContestProgramsTest, ALoginDuringAGroupScoreRoundFindsTheRoundAndThe
 // A contest manager's list of the groups waiting per game and level.
 TEST_F(GroupContestProgramsTest, AManagerListsTheGroupsWaitingForAGroupScoreContest) {
     PeerGroups& groups = peer.relay()->groups();
-    for (const auto& [gid, name, level] : {std::tuple{500, "星光棋社", 1}, std::tuple{600, "明月棋社", 1}, std::tuple{700, "清风棋社", 2}}) {
+    for (const auto& [gid, name, level] :
+         {std::tuple{500, "星光棋社", 1}, std::tuple{600, "明月棋社", 1}, std::tuple{700, "清风棋社", 2}}) {
         PeerGroups::Group& g = groups.addGroup(gid, QString::fromUtf8(name), QStringLiteral("c%1").arg(gid));
         g.branches[gid + 1] = {QStringLiteral("一队"), QString(), level, kGo};
         g.branches[gid + 1].scoreStatus = gid == 600 ? -1 : 0;
@@ -360,21 +376,30 @@ TEST_F(GroupContestProgramsTest, AManagerListsTheGroupsWaitingForAGroupScoreCont
         command.insert("window", "TDlgZKCntMng");
         return command;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->call(inManager({{"cmd", "click"}, {"name", "SBtn_Lft_8"}})).value("ok").toBool(); },
-                                kWaitMs));
-    ASSERT_TRUE(manager->call(inManager({{"cmd", "choose"}, {"name", "PageControl1"}, {"index", 1}})).value("ok").toBool());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return manager->call(inManager({{"cmd", "click"}, {"name", "SBtn_Lft_8"}})).value("ok").toBool();
+        },
+        kWaitMs));
+    ASSERT_TRUE(
+        manager->call(inManager({{"cmd", "choose"}, {"name", "PageControl1"}, {"index", 1}})).value("ok").toBool());
     ASSERT_TRUE(manager->call(inManager({{"cmd", "click"}, {"name", "SBtn_GetGrpScrRgs"}})).value("ok").toBool());
     QJsonObject last;
-    EXPECT_TRUE(manager->waitFor(inManager({{"cmd", "rows"}, {"name", "LstVw_GrpScrRgs"}}), [&](const QJsonObject& r) {
-        last = r;
-        return r.value("rows").toArray().size() == 2;
-    }, kWaitMs)) << QJsonDocument(last).toJson().toStdString();
+    EXPECT_TRUE(manager->waitFor(
+        inManager({{"cmd", "rows"}, {"name", "LstVw_GrpScrRgs"}}),
+        [&](const QJsonObject& r) {
+            last = r;
+            return r.value("rows").toArray().size() == 2;
+        },
+        kWaitMs))
+        << QJsonDocument(last).toJson().toStdString();
     const QJsonArray rows = last.value("rows").toArray();
     // One row per level, the waiting group's alone in each.
     EXPECT_FALSE(rows[0].toArray()[1].toString().isEmpty());
     EXPECT_NE(rows[0].toArray()[1], rows[1].toArray()[1]);
     for (const QJsonValue& row : rows) EXPECT_FALSE(row.toArray()[2].toString().contains(';'));
-    manager->call(inManager({{"cmd", "grab"}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsGroupScoreRegistrations.png")}}));
+    manager->call(inManager(
+        {{"cmd", "grab"}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsGroupScoreRegistrations.png")}}));
 }
 
 }  // namespace

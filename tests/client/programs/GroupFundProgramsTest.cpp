@@ -25,9 +25,10 @@ protected:
     }
     static bool control(Program& p, const QString& name, const std::function<bool(const QJsonObject&)>& done,
                         QJsonObject* last = nullptr) {
-        return p.waitFor(inDialog("widgets"), [&](const QJsonObject& w) {
-            return done(w.value("controls").toObject().value(name).toObject());
-        }, kWaitMs, last);
+        return p.waitFor(
+            inDialog("widgets"),
+            [&](const QJsonObject& w) { return done(w.value("controls").toObject().value(name).toObject()); }, kWaitMs,
+            last);
     }
     static bool click(Program& p, const QString& name) {
         return p.call(inDialog("click", {{"name", name}})).value("ok").toBool();
@@ -78,10 +79,13 @@ TEST_F(GroupFundProgramsTest, AMemberDonatesAndTheCreatorSeesIt) {
 
     // Typed with separators, 10,000,000 goes out and reaches both dialogs.
     ASSERT_TRUE(a->call(inDialog("type", {{"name", "LbEdt_SdGpCount"}, {"text", "10,000,000"}})).value("ok").toBool());
-    ASSERT_TRUE(a->call(inDialog("type", {{"name", "LbEdt_SdGrpNote"}, {"text", QStringLiteral("加油<b>")}})).value("ok").toBool());
+    ASSERT_TRUE(a->call(inDialog("type", {{"name", "LbEdt_SdGrpNote"}, {"text", QStringLiteral("加油<b>")}}))
+                    .value("ok")
+                    .toBool());
     ASSERT_TRUE(a->call(inDialog("click", {{"name", "SBtn_SdMnyToGrp"}})).value("ok").toBool());
     QJsonObject last;
-    EXPECT_TRUE(control(*b, "LbEdt_GpNowOwn", [](const QJsonObject& c) { return c.value("text") == "10,000,000"; }, &last))
+    EXPECT_TRUE(control(
+        *b, "LbEdt_GpNowOwn", [](const QJsonObject& c) { return c.value("text") == "10,000,000"; }, &last))
         << QJsonDocument(last).toJson().toStdString();
     EXPECT_TRUE(b->waitFor(inDialog("rows", {{"name", "LstVw_RcMnyHis"}}), [&](const QJsonObject& r) {
         last = r;
@@ -89,7 +93,9 @@ TEST_F(GroupFundProgramsTest, AMemberDonatesAndTheCreatorSeesIt) {
         return rows.size() == 1 && rows[0].toArray()[0] == "Demo" && rows[0].toArray()[2] == "10,000,000" &&
                rows[0].toArray()[4] == QStringLiteral("加油<b>") && !rows[0].toArray()[3].toString().isEmpty();
     })) << QJsonDocument(last).toJson().toStdString();
-    EXPECT_TRUE(control(*a, "Memo_SdMnyRcd", [](const QJsonObject& c) { return c.value("text").toString().contains("10,000,000"); }, &last))
+    EXPECT_TRUE(control(
+        *a, "Memo_SdMnyRcd", [](const QJsonObject& c) { return c.value("text").toString().contains("10,000,000"); },
+        &last))
         << QJsonDocument(last.value("controls").toObject().value("Memo_SdMnyRcd").toObject()).toJson().toStdString();
     EXPECT_TRUE(control(*a, "SBtn_SdMnyToGrp", [](const QJsonObject& c) { return c.value("enabled").toBool(); }));
     // One donation reached the server, without separators.
@@ -104,7 +110,13 @@ TEST_F(GroupFundProgramsTest, TheFundManagerPaysAMember) {
     const QString demo = peer.relay()->nicknameOf("demo");
     g.members["demo"] = {demo, 0, 4};
     g.fund = QStringLiteral("1000");
-    g.rewards.push_back({0, QStringLiteral("一队"), QStringLiteral("春季杯"), "5000000", 1, "2026-12-01", {demo, QStringLiteral("小林")}});
+    g.rewards.push_back({0,
+                         QStringLiteral("一队"),
+                         QStringLiteral("春季杯"),
+                         "5000000",
+                         1,
+                         "2026-12-01",
+                         {demo, QStringLiteral("小林")}});
     g.bets.push_back({"demo", demo, "20000", "2026-12-02 10:00"});
     g.spending.push_back({"3000000", "2026-12-03 09:00", 1, QStringLiteral("春季杯")});
     Program* a = open("demo", kGo);
@@ -142,28 +154,35 @@ TEST_F(GroupFundProgramsTest, TheFundManagerPaysAMember) {
     ASSERT_TRUE(type(*b, "LbEdt_DspRemark", QStringLiteral("辛苦了")));
     ASSERT_TRUE(click(*b, "SBtn_DspMny"));
     // The member is told what came, from whom and why.
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        const QStringList told = a->boxes().filter(QStringLiteral("星光棋社"));
-        return !told.filter(QStringLiteral("300")).filter(QStringLiteral("辛苦了")).isEmpty();
-    }, kWaitMs)) << a->boxes().join('|').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QStringList told = a->boxes().filter(QStringLiteral("星光棋社"));
+            return !told.filter(QStringLiteral("300")).filter(QStringLiteral("辛苦了")).isEmpty();
+        },
+        kWaitMs))
+        << a->boxes().join('|').toStdString();
     QJsonObject last;
     EXPECT_TRUE(b->waitFor(inDialog("rows", {{"name", "LstVw_DspMnyHis"}}), [&](const QJsonObject& r) {
         last = r;
         const QJsonArray rows = r.value("rows").toArray();
-        return rows.size() == 1 && rows[0].toArray()[1] == "300" && rows[0].toArray()[4] == QStringLiteral("【 ") + demo + QStringLiteral(" 】") &&
+        return rows.size() == 1 && rows[0].toArray()[1] == "300" &&
+               rows[0].toArray()[4] == QStringLiteral("【 ") + demo + QStringLiteral(" 】") &&
                rows[0].toArray()[5] == QStringLiteral("辛苦了");
     })) << QJsonDocument(last).toJson().toStdString();
     EXPECT_TRUE(control(*b, "LbEdt_GpNowOwn", [](const QJsonObject& c) { return c.value("text") == "700"; }));
     EXPECT_TRUE(control(*b, "SBtn_DspMny", [](const QJsonObject& c) { return c.value("enabled").toBool(); }));
     EXPECT_EQ(peer.relay()->groups().group(500)->fund, "700");
     // The member's copper at the server got the 300.
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return peer.relay()->contestScheduler().copperOf("demo") == PeerContestScheduler::kStartCopper + 300;
-    }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return peer.relay()->contestScheduler().copperOf("demo") == PeerContestScheduler::kStartCopper + 300; },
+        kWaitMs));
     // The member's program shows its new copper.
-    EXPECT_TRUE(a->waitFor({{"cmd", "contest"}}, [](const QJsonObject& c) {
-        return c.value("copper").toString() == QString::number(PeerContestScheduler::kStartCopper + 300);
-    }, kWaitMs));
+    EXPECT_TRUE(a->waitFor(
+        {{"cmd", "contest"}},
+        [](const QJsonObject& c) {
+            return c.value("copper").toString() == QString::number(PeerContestScheduler::kStartCopper + 300);
+        },
+        kWaitMs));
     // Four times 300 is more than the fund: the dialog stops it.
     ASSERT_TRUE(type(*b, "Edit_DspMnyCt", "800"));
     ASSERT_TRUE(click(*b, "SBtn_DspMny"));
@@ -173,7 +192,8 @@ TEST_F(GroupFundProgramsTest, TheFundManagerPaysAMember) {
     peer.relay()->groups().group(500)->fund = QStringLiteral("100");
     ASSERT_TRUE(type(*b, "Edit_DspMnyCt", "300"));
     ASSERT_TRUE(click(*b, "SBtn_DspMny"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return b->boxes().contains(QStringLiteral("操作失败。棋友会基金不足。")); }, kWaitMs))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return b->boxes().contains(QStringLiteral("操作失败。棋友会基金不足。")); }, kWaitMs))
         << b->boxes().join('|').toStdString();
     EXPECT_TRUE(control(*b, "Label_DspMnyOpeNote", [](const QJsonObject& c) { return !c.value("visible").toBool(); }));
     EXPECT_TRUE(control(*b, "SBtn_DspMny", [](const QJsonObject& c) { return c.value("enabled").toBool(); }));
@@ -184,10 +204,14 @@ TEST_F(GroupFundProgramsTest, TheFundManagerPaysAMember) {
     const QString transfer = QStringLiteral("TDlgSendVirMoney");
     ASSERT_TRUE(control(*b, "LbEdt_SelfNowOwn", [](const QJsonObject& c) { return c.value("text") == "10,000"; }));
     ASSERT_TRUE(a->call("userMenu", {{"user", "u1002"}, {"entry", "MenuUs_TrsMoney"}}).value("ok").toBool());
-    ASSERT_TRUE(a->waitFor({{"cmd", "widgets"}, {"window", transfer}}, [](const QJsonObject& w) { return w.value("ok").toBool(); }));
-    ASSERT_TRUE(a->call({{"cmd", "type"}, {"window", transfer}, {"name", "Edit_BtCnt"}, {"text", "1,000"}}).value("ok").toBool());
+    ASSERT_TRUE(a->waitFor({{"cmd", "widgets"}, {"window", transfer}},
+                           [](const QJsonObject& w) { return w.value("ok").toBool(); }));
+    ASSERT_TRUE(a->call({{"cmd", "type"}, {"window", transfer}, {"name", "Edit_BtCnt"}, {"text", "1,000"}})
+                    .value("ok")
+                    .toBool());
     ASSERT_TRUE(a->call({{"cmd", "click"}, {"window", transfer}, {"name", "SBtn_OK"}}).value("ok").toBool());
-    EXPECT_TRUE(control(*b, "LbEdt_SelfNowOwn", [](const QJsonObject& c) { return c.value("text") == "11,000"; }, &last))
+    EXPECT_TRUE(control(
+        *b, "LbEdt_SelfNowOwn", [](const QJsonObject& c) { return c.value("text") == "11,000"; }, &last))
         << QJsonDocument(last.value("controls").toObject().value("LbEdt_SelfNowOwn").toObject()).toJson().toStdString();
 }
 
@@ -213,7 +237,8 @@ TEST_F(GroupFundProgramsTest, TheCreatorHandsTheFundToADeputyWhoPaysAnotherUser)
     ASSERT_TRUE(click(*a, "SBtn_OpMny_TsRight"));
     ASSERT_TRUE(control(*a, "SBtn_AuthMnyMng", [](const QJsonObject& c) { return c.value("enabled").toBool(); }));
     ASSERT_TRUE(click(*a, "SBtn_AuthMnyMng"));
-    EXPECT_TRUE(control(*a, "Label_VdMnyMngNote", [](const QJsonObject& c) { return c.value("text") == QStringLiteral("操作成功。"); }));
+    EXPECT_TRUE(control(*a, "Label_VdMnyMngNote",
+                        [](const QJsonObject& c) { return c.value("text") == QStringLiteral("操作成功。"); }));
     EXPECT_EQ(peer.relay()->groups().group(500)->fundManager, "u1002");
     EXPECT_TRUE(control(*a, "SBtn_7", [](const QJsonObject& c) { return !c.value("visible").toBool(); }));
     // The deputy's open dialog now offers the dispatch pages.
@@ -225,18 +250,28 @@ TEST_F(GroupFundProgramsTest, TheCreatorHandsTheFundToADeputyWhoPaysAnotherUser)
     ASSERT_TRUE(type(*b, "LbEdt_DMyOtUs_Note", QStringLiteral("奖励")));
     ASSERT_TRUE(click(*b, "SBtn_DMyOtUs"));
     QJsonObject last;
-    EXPECT_TRUE(control(*b, "SLbl_DMyOtUs_Note", [](const QJsonObject& c) {
-        return c.value("text").toString().contains("1,000,000") && c.value("text").toString().contains("50,000");
-    }, &last)) << QJsonDocument(last.value("controls").toObject().value("SLbl_DMyOtUs_Note").toObject()).toJson().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !a->boxes().filter(QStringLiteral("1,000,000")).filter(QStringLiteral("奖励")).isEmpty(); },
-                                kWaitMs))
+    EXPECT_TRUE(control(
+        *b, "SLbl_DMyOtUs_Note",
+        [](const QJsonObject& c) {
+            return c.value("text").toString().contains("1,000,000") && c.value("text").toString().contains("50,000");
+        },
+        &last))
+        << QJsonDocument(last.value("controls").toObject().value("SLbl_DMyOtUs_Note").toObject())
+               .toJson()
+               .toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !a->boxes().filter(QStringLiteral("1,000,000")).filter(QStringLiteral("奖励")).isEmpty(); },
+        kWaitMs))
         << a->boxes().join('|').toStdString();
     EXPECT_TRUE(control(*a, "LbEdt_GpNowOwn", [](const QJsonObject& c) { return c.value("text") == "950,000"; }));
     // The receiver's copper at the server got the million; the fund paid the commission.
     EXPECT_EQ(peer.relay()->contestScheduler().copperOf("demo"), PeerContestScheduler::kStartCopper + 1000000);
-    EXPECT_TRUE(a->waitFor({{"cmd", "contest"}}, [](const QJsonObject& c) {
-        return c.value("copper").toString() == QString::number(PeerContestScheduler::kStartCopper + 1000000);
-    }, kWaitMs));
+    EXPECT_TRUE(a->waitFor(
+        {{"cmd", "contest"}},
+        [](const QJsonObject& c) {
+            return c.value("copper").toString() == QString::number(PeerContestScheduler::kStartCopper + 1000000);
+        },
+        kWaitMs));
     // The fund cannot pay another million with its commission.
     ASSERT_TRUE(click(*b, "SBtn_DMyOtUs"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !b->boxes().filter(QStringLiteral("1,050,000")).isEmpty(); }, kWaitMs))
@@ -261,8 +296,10 @@ TEST_F(GroupFundProgramsTest, AnOutsiderDonatesFromTheMoneyBox) {
         args.insert("window", box);
         return a->call(args).value("ok").toBool();
     };
-    ASSERT_TRUE(a->waitFor({{"cmd", "click"}, {"name", "SBtn_SelfMny"}}, [](const QJsonObject& r) { return r.value("ok").toBool(); }));
-    ASSERT_TRUE(a->waitFor({{"cmd", "widgets"}, {"window", box}}, [](const QJsonObject& w) { return w.value("ok").toBool(); }));
+    ASSERT_TRUE(a->waitFor({{"cmd", "click"}, {"name", "SBtn_SelfMny"}},
+                           [](const QJsonObject& r) { return r.value("ok").toBool(); }));
+    ASSERT_TRUE(
+        a->waitFor({{"cmd", "widgets"}, {"window", box}}, [](const QJsonObject& w) { return w.value("ok").toBool(); }));
     ASSERT_TRUE(inBox("click", {{"name", "SBtn_Lft_2"}}));
     ASSERT_TRUE(inBox("type", {{"name", "Edt_SMGp_GpID"}, {"text", "500"}}));
     ASSERT_TRUE(inBox("type", {{"name", "Edt_SMGp_Cut"}, {"text", "10,000,000"}}));
@@ -272,7 +309,8 @@ TEST_F(GroupFundProgramsTest, AnOutsiderDonatesFromTheMoneyBox) {
     EXPECT_TRUE(a->waitFor({{"cmd", "widgets"}, {"window", box}}, [&](const QJsonObject& w) {
         last = w.value("controls").toObject().value("REdt_GpSdMny").toObject();
         const QString log = last.value("text").toString();
-        return log.contains(QStringLiteral("星光棋社")) && log.contains("500,000") && log.contains(QStringLiteral("祝贺"));
+        return log.contains(QStringLiteral("星光棋社")) && log.contains("500,000") &&
+               log.contains(QStringLiteral("祝贺"));
     })) << QJsonDocument(last).toJson().toStdString();
     // The creator's fund grows; the box's donation is no fund-dialog row.
     EXPECT_TRUE(control(*b, "LbEdt_GpNowOwn", [](const QJsonObject& c) { return c.value("text") == "10,000,000"; }));

@@ -30,9 +30,14 @@ TEST_F(GroupListsProgramsTest, TheOnlineListAfterTheOwnGroupShowsTheListedMember
     Program* a = open("demo", kGo);
     ASSERT_TRUE(a);
     QJsonObject state;
-    EXPECT_TRUE(a->waitFor({{"cmd", "groupState"}}, [](const QJsonObject& s) {
-        return s.value("members").toObject().contains("u1007") && s.value("online").toArray().contains(QJsonValue("u1002"));
-    }, kWaitMs, &state)) << compact(state).toStdString();
+    EXPECT_TRUE(a->waitFor(
+        {{"cmd", "groupState"}},
+        [](const QJsonObject& s) {
+            return s.value("members").toObject().contains("u1007") &&
+                   s.value("online").toArray().contains(QJsonValue("u1002"));
+        },
+        kWaitMs, &state))
+        << compact(state).toStdString();
     EXPECT_FALSE(state.value("online").toArray().contains(QJsonValue("u1007"))) << compact(state).toStdString();
 }
 
@@ -49,9 +54,13 @@ TEST_F(GroupListsProgramsTest, TheDirectoryNamesTheGroupAndGivesTheLogoOfAListed
     ASSERT_TRUE(a);
     // The list icons of group logos follow those of the countries, from 400 on.
     QJsonObject listed;
-    EXPECT_TRUE(a->waitFor({{"cmd", "listedUser"}, {"user", "u1002"}}, [&](const QJsonObject& u) {
-        return u.value("groupName").toString() == kGroupName && u.value("icon").toInt() == 399 + kLogo;
-    }, kWaitMs, &listed)) << compact(listed).toStdString();
+    EXPECT_TRUE(a->waitFor(
+        {{"cmd", "listedUser"}, {"user", "u1002"}},
+        [&](const QJsonObject& u) {
+            return u.value("groupName").toString() == kGroupName && u.value("icon").toInt() == 399 + kLogo;
+        },
+        kWaitMs, &listed))
+        << compact(listed).toStdString();
     EXPECT_EQ(listed.value("group").toInt(), kGroup);
 }
 

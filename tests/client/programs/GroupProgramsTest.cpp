@@ -62,17 +62,20 @@ protected:
                 if (rows[i].toArray().at(1).toString() == nick) row = i;
             return row >= 0;
         });
-        return listed && p.call(inDialog("activate", {{"name", list}, {"row", row}}, kGroupSettings)).value("ok").toBool();
+        return listed &&
+               p.call(inDialog("activate", {{"name", list}, {"row", row}}, kGroupSettings)).value("ok").toBool();
     }
 
     static bool openSettings(Program& p) {
         return p.call("group", {{"op", "menu"}, {"entry", "GpMenu_Set"}}).value("ok").toBool() &&
-               p.waitFor(inDialog("widgets", {}, kGroupSettings), [](const QJsonObject& w) { return w.value("ok").toBool(); });
+               p.waitFor(inDialog("widgets", {}, kGroupSettings),
+                         [](const QJsonObject& w) { return w.value("ok").toBool(); });
     }
 
     static void shot(Program& p, const QString& name) {
         QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
-        EXPECT_TRUE(p.call(inDialog("grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + name + ".png"}}, kGroupSettings))
+        EXPECT_TRUE(p.call(inDialog("grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + name + ".png"}},
+                                    kGroupSettings))
                         .value("ok")
                         .toBool());
     }
@@ -88,7 +91,13 @@ protected:
 
     static bool paneShows(Program& p, const QString& text) {
         return p.waitFor({{"cmd", "widgets"}}, [&](const QJsonObject& w) {
-            return w.value("controls").toObject().value("WBSw_GrpChatInfo").toObject().value("text").toString().contains(text);
+            return w.value("controls")
+                .toObject()
+                .value("WBSw_GrpChatInfo")
+                .toObject()
+                .value("text")
+                .toString()
+                .contains(text);
         });
     }
 };
@@ -106,27 +115,34 @@ TEST_F(GroupProgramsTest, AUserAppliesIsAcceptedChatsIsMadeBranchManagerAndLeave
     ASSERT_TRUE(b->call("click", {{"name", kGroupButton}}).value("ok").toBool());
     ASSERT_TRUE(dialogRows(*b, "LstVw_GrpList", 1));
     ASSERT_TRUE(b->call(inDialog("activate", {{"name", "LstVw_GrpList"}, {"row", 0}})).value("ok").toBool());
-    ASSERT_TRUE(b->call(inDialog("type", {{"name", "Memo_AppInfo"}, {"text", QStringLiteral("请让我加入")}})).value("ok").toBool());
+    ASSERT_TRUE(b->call(inDialog("type", {{"name", "Memo_AppInfo"}, {"text", QStringLiteral("请让我加入")}}))
+                    .value("ok")
+                    .toBool());
     ASSERT_TRUE(clickIn(*b, "Btn_Gplist_AppJn"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.relay()->groups().group(500)->applications.count("u1002") == 1; },
-                                kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return peer.relay()->groups().group(500)->applications.count("u1002") == 1; }, kWaitMs));
 
     // A, the creator, opens the dialog on the application and accepts it.
     ASSERT_TRUE(a->call("click", {{"name", kGroupButton}}).value("ok").toBool());
     ASSERT_TRUE(dialogRows(*a, "LstVw_BeAppList", 1));
     ASSERT_TRUE(clickIn(*a, "Btn_AgreeVtOrApp"));
     QJsonObject last;
-    EXPECT_TRUE(groupIs(*b, [](const QJsonObject& s) {
-        return s.value("page").toBool() && s.value("group").toInt() == 500 && s.value("role").toInt() == 4 &&
-               s.value("caption").toString() == QStringLiteral("星光棋社 (2/2)");
-    }, &last)) << QJsonDocument(last).toJson().toStdString();
+    EXPECT_TRUE(groupIs(
+        *b,
+        [](const QJsonObject& s) {
+            return s.value("page").toBool() && s.value("group").toInt() == 500 && s.value("role").toInt() == 4 &&
+                   s.value("caption").toString() == QStringLiteral("星光棋社 (2/2)");
+        },
+        &last))
+        << QJsonDocument(last).toJson().toStdString();
     EXPECT_TRUE(groupIs(*a, [](const QJsonObject& s) {
         return member(s, "u1002", 0, 4) && s.value("caption").toString() == QStringLiteral("星光棋社 (2/2)");
     }));
 
     // B chats in the group pane; A reads the line as text.
     ASSERT_TRUE(b->call("click", {{"name", "SBtn_TBSht_3"}}).value("ok").toBool());
-    ASSERT_TRUE(b->call("type", {{"name", "Edit_Chat_Grp"}, {"text", QStringLiteral("大家好<b>!")}}).value("ok").toBool());
+    ASSERT_TRUE(
+        b->call("type", {{"name", "Edit_Chat_Grp"}, {"text", QStringLiteral("大家好<b>!")}}).value("ok").toBool());
     ASSERT_TRUE(b->call("enter-key", {{"name", "Edit_Chat_Grp"}}).value("ok").toBool());
     EXPECT_TRUE(paneShows(*a, QStringLiteral("大家好<b>!")));
     EXPECT_TRUE(paneShows(*b, QStringLiteral("大家好<b>!")));
@@ -137,7 +153,9 @@ TEST_F(GroupProgramsTest, AUserAppliesIsAcceptedChatsIsMadeBranchManagerAndLeave
     ASSERT_TRUE(clickIn(*a, "SBtn_Lft_3", kGroupSettings));
     ASSERT_TRUE(typeIn(*a, "Edit_BAD_Name", QStringLiteral("围棋一队")));
     ASSERT_TRUE(clickIn(*a, "SBtn_Bch_Add", kGroupSettings));
-    ASSERT_TRUE(groupIs(*b, [](const QJsonObject& s) { return s.value("branches").toObject().value("10") == QStringLiteral("围棋一队"); }));
+    ASSERT_TRUE(groupIs(*b, [](const QJsonObject& s) {
+        return s.value("branches").toObject().value("10") == QStringLiteral("围棋一队");
+    }));
     ASSERT_TRUE(clickIn(*a, "SBtn_Lft_4", kGroupSettings));
     ASSERT_TRUE(chooseIn(*a, "LstVw_BHUS_All", nickB));
     ASSERT_TRUE(clickIn(*a, "SBtn_BHUS_TrsRight", kGroupSettings));
@@ -147,7 +165,8 @@ TEST_F(GroupProgramsTest, AUserAppliesIsAcceptedChatsIsMadeBranchManagerAndLeave
     ASSERT_TRUE(chooseIn(*a, "LstVw_BMG_NUsList", nickB));
     ASSERT_TRUE(clickIn(*a, "SBtn_BMG_TrsBtm", kGroupSettings));
     ASSERT_TRUE(clickIn(*a, "SBtn_BhAdmin_Set", kGroupSettings));
-    EXPECT_TRUE(groupIs(*b, [](const QJsonObject& s) { return s.value("role").toInt() == 5 && member(s, "u1002", 10, 5); }));
+    EXPECT_TRUE(
+        groupIs(*b, [](const QJsonObject& s) { return s.value("role").toInt() == 5 && member(s, "u1002", 10, 5); }));
     EXPECT_TRUE(groupIs(*a, [](const QJsonObject& s) { return member(s, "u1002", 10, 5); }));
     EXPECT_TRUE(dialogRowsIn(*a, "LstVw_BMG_NAdm", 1));
     shot(*a, "programsGroupSettings_branchManager");
@@ -158,8 +177,13 @@ TEST_F(GroupProgramsTest, AUserAppliesIsAcceptedChatsIsMadeBranchManagerAndLeave
     ASSERT_TRUE(typeIn(*a, "RhEdt_MsgGpSd", QStringLiteral("晚上八点下棋")));
     ASSERT_TRUE(clickIn(*a, "SBtn_MsgGpSd", kGroupSettings));
     EXPECT_TRUE(a->waitFor(inDialog("widgets", {}, kGroupSettings), [](const QJsonObject& w) {
-        return w.value("controls").toObject().value("Lbl_MsgGpSd_Nt").toObject().value("text").toString().startsWith(
-            QStringLiteral("邮件已发出"));
+        return w.value("controls")
+            .toObject()
+            .value("Lbl_MsgGpSd_Nt")
+            .toObject()
+            .value("text")
+            .toString()
+            .startsWith(QStringLiteral("邮件已发出"));
     }));
     EXPECT_TRUE(b->waitFor(inDialog("widgets", {}, QStringLiteral("TDlgZKUserMail")), [](const QJsonObject& w) {
         return w.value("controls").toObject().value("Edt_Mct_Title").toObject().value("text").toString() ==
@@ -169,17 +193,22 @@ TEST_F(GroupProgramsTest, AUserAppliesIsAcceptedChatsIsMadeBranchManagerAndLeave
     // B, now a branch manager, sees only the member page of his own branch.
     ASSERT_TRUE(openSettings(*b));
     QJsonObject seen;
-    EXPECT_TRUE(b->waitFor(inDialog("widgets", {}, kGroupSettings), [](const QJsonObject& w) {
-        const QJsonObject c = w.value("controls").toObject();
-        return c.value("SBtn_Lft_4").toObject().value("visible").toBool() &&
-               !c.value("SBtn_Lft_3").toObject().value("visible").toBool() &&
-               !c.value("CBox_BHUS_Sel").toObject().value("enabled").toBool();
-    }, kWaitMs, &seen)) << QJsonDocument(seen).toJson().toStdString();
+    EXPECT_TRUE(b->waitFor(
+        inDialog("widgets", {}, kGroupSettings),
+        [](const QJsonObject& w) {
+            const QJsonObject c = w.value("controls").toObject();
+            return c.value("SBtn_Lft_4").toObject().value("visible").toBool() &&
+                   !c.value("SBtn_Lft_3").toObject().value("visible").toBool() &&
+                   !c.value("CBox_BHUS_Sel").toObject().value("enabled").toBool();
+        },
+        kWaitMs, &seen))
+        << QJsonDocument(seen).toJson().toStdString();
     EXPECT_TRUE(dialogRowsIn(*b, "LstVw_BHUS_Ndm", 1));
 
     // B leaves through the group menu (the question is answered yes).
     ASSERT_TRUE(b->call("group", {{"op", "menu"}, {"entry", "GpMenu_Ext"}}).value("ok").toBool());
-    EXPECT_TRUE(groupIs(*b, [](const QJsonObject& s) { return !s.value("page").toBool() && s.value("role").toInt() == 0; }));
+    EXPECT_TRUE(
+        groupIs(*b, [](const QJsonObject& s) { return !s.value("page").toBool() && s.value("role").toInt() == 0; }));
     EXPECT_TRUE(groupIs(*a, [](const QJsonObject& s) {
         return !s.value("members").toObject().contains("u1002") &&
                s.value("caption").toString() == QStringLiteral("星光棋社 (1/1)");
@@ -204,14 +233,17 @@ TEST_F(GroupProgramsTest, ACreatorInvitesAppointsAndDismisses) {
     ASSERT_TRUE(clickIn(*b, "SBtn_Top_3"));
     ASSERT_TRUE(b->call(inDialog("click", {{"name", "RdBtn_ApGpID"}})).value("ok").toBool());
     ASSERT_TRUE(b->call(inDialog("type", {{"name", "Edt_ApByNm"}, {"text", "501"}})).value("ok").toBool());
-    ASSERT_TRUE(b->call(inDialog("type", {{"name", "Memo_AppJnItd"}, {"text", QStringLiteral("收到邀请")}})).value("ok").toBool());
+    ASSERT_TRUE(b->call(inDialog("type", {{"name", "Memo_AppJnItd"}, {"text", QStringLiteral("收到邀请")}}))
+                    .value("ok")
+                    .toBool());
     ASSERT_TRUE(clickIn(*b, "Btn_ToAppJn"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.relay()->groups().group(501)->applications.count("u1002") == 1; },
-                                kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return peer.relay()->groups().group(501)->applications.count("u1002") == 1; }, kWaitMs));
     ASSERT_TRUE(a->call("click", {{"name", kGroupButton}}).value("ok").toBool());
     ASSERT_TRUE(dialogRows(*a, "LstVw_BeAppList", 1));
     ASSERT_TRUE(clickIn(*a, "Btn_AgreeVtOrApp"));
-    ASSERT_TRUE(groupIs(*b, [](const QJsonObject& s) { return s.value("page").toBool() && s.value("role").toInt() == 4; }));
+    ASSERT_TRUE(
+        groupIs(*b, [](const QJsonObject& s) { return s.value("page").toBool() && s.value("role").toInt() == 4; }));
 
     // A appoints B deputy in the settings dialog; B, not the creator, may not appoint anyone.
     const QString nickB = peer.relay()->groups().group(501)->members.at("u1002").nick;
@@ -219,7 +251,8 @@ TEST_F(GroupProgramsTest, ACreatorInvitesAppointsAndDismisses) {
     ASSERT_TRUE(chooseIn(*a, "LstVw_DM_AllUs", nickB));
     ASSERT_TRUE(clickIn(*a, "SBtn_DpMng_TrsRight", kGroupSettings));
     ASSERT_TRUE(clickIn(*a, "SBtn_DpMng_Add", kGroupSettings));
-    EXPECT_TRUE(groupIs(*b, [](const QJsonObject& s) { return s.value("role").toInt() == 6 && member(s, "u1002", 0, 6); }));
+    EXPECT_TRUE(
+        groupIs(*b, [](const QJsonObject& s) { return s.value("role").toInt() == 6 && member(s, "u1002", 0, 6); }));
     EXPECT_TRUE(dialogRowsIn(*a, "LstVw_DM_Ndm", 1));
     EXPECT_TRUE(groupIs(*a, [](const QJsonObject& s) { return member(s, "u1002", 0, 6); }));
     ASSERT_TRUE(group(*b, {{"op", "deputy"}, {"users", QJsonArray{"demo"}}}));
@@ -255,7 +288,8 @@ TEST_F(GroupProgramsTest, ACreatorInvitesAppointsAndDismisses) {
     ASSERT_TRUE(clickIn(*a, "SBtn_UsSet_TrsRight", kGroupSettings));
     shot(*a, "programsGroupSettings_dismiss");
     ASSERT_TRUE(clickIn(*a, "SBtn_TickOffUser", kGroupSettings));
-    EXPECT_TRUE(groupIs(*b, [](const QJsonObject& s) { return !s.value("page").toBool() && s.value("role").toInt() == 0; }));
+    EXPECT_TRUE(
+        groupIs(*b, [](const QJsonObject& s) { return !s.value("page").toBool() && s.value("role").toInt() == 0; }));
     EXPECT_TRUE(groupIs(*a, [](const QJsonObject& s) {
         return !s.value("members").toObject().contains("u1002") &&
                s.value("caption").toString() == QStringLiteral("象棋之家 (1/1)");
@@ -272,13 +306,17 @@ TEST_F(GroupProgramsTest, AMemberComingAndGoingMovesInTheOpenGroupPage) {
     ASSERT_TRUE(a);
     QJsonObject last;
     const auto pageIs = [&](const QString& caption, const QJsonArray& online, const QJsonArray& tree) {
-        return groupIs(*a, [&](const QJsonObject& s) {
-            return s.value("page").toBool() && s.value("caption").toString() == caption &&
-                   s.value("online").toArray() == online && s.value("tree").toArray() == tree;
-        }, &last);
+        return groupIs(
+            *a,
+            [&](const QJsonObject& s) {
+                return s.value("page").toBool() && s.value("caption").toString() == caption &&
+                       s.value("online").toArray() == online && s.value("tree").toArray() == tree;
+            },
+            &last);
     };
     const auto shows = [&](const QJsonObject& s) { return QJsonDocument(s).toJson().toStdString(); };
-    ASSERT_TRUE(groupIs(*a, [](const QJsonObject& s) { return s.value("tree").toArray().size() == 3; }, &last))
+    ASSERT_TRUE(groupIs(
+        *a, [](const QJsonObject& s) { return s.value("tree").toArray().size() == 3; }, &last))
         << shows(last);
     EXPECT_EQ(last.value("caption").toString(), QStringLiteral("星光棋社 (1/3)"));
     EXPECT_EQ(last.value("online").toArray(), QJsonArray{"demo"});
@@ -286,7 +324,8 @@ TEST_F(GroupProgramsTest, AMemberComingAndGoingMovesInTheOpenGroupPage) {
     // u1002 logs in: he is online, above the member still away.
     Program* b = open("u1002", kGo);
     ASSERT_TRUE(b);
-    EXPECT_TRUE(pageIs(QStringLiteral("星光棋社 (2/3)"), QJsonArray{"demo", "u1002"}, QJsonArray{"demo", "u1002", "u1001"}))
+    EXPECT_TRUE(
+        pageIs(QStringLiteral("星光棋社 (2/3)"), QJsonArray{"demo", "u1002"}, QJsonArray{"demo", "u1002", "u1001"}))
         << shows(last);
 
     // He goes: back among the members away, below them.

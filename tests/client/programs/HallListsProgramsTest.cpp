@@ -17,7 +17,10 @@ class HallListsProgramsTest : public GameProgramsTest {
 protected:
     // What observer's hall lists show of room, false when not listed.
     static QJsonValue listed(Program& observer, qint32 room) {
-        return observer.call("hall", {{"rooms", QJsonArray{room}}}).value("rooms").toObject().value(QString::number(room));
+        return observer.call("hall", {{"rooms", QJsonArray{room}}})
+            .value("rooms")
+            .toObject()
+            .value(QString::number(room));
     }
 
     // observer's hall lists show room as holding (false: not at all).
@@ -37,13 +40,14 @@ protected:
 
     // observer's user list holds user or not.
     static bool listsUser(Program& observer, const QString& user, bool holds) {
-        return observer.waitFor({{"cmd", "hall"}, {"users", QJsonArray{user}}},
-                                [&](const QJsonObject& h) { return h.value("users").toObject().value(user).toBool() == holds; },
-                                kWaitMs);
+        return observer.waitFor(
+            {{"cmd", "hall"}, {"users", QJsonArray{user}}},
+            [&](const QJsonObject& h) { return h.value("users").toObject().value(user).toBool() == holds; }, kWaitMs);
     }
 
     static QJsonObject room(int users) {
-        return {{"game", kDraughts}, {"status", kHallPlaying}, {"users", users}, {"first", "Demo"}, {"second", "Ruoshui"}};
+        return {
+            {"game", kDraughts}, {"status", kHallPlaying}, {"users", users}, {"first", "Demo"}, {"second", "Ruoshui"}};
     }
 };
 
@@ -92,8 +96,8 @@ TEST_F(HallListsProgramsTest, PlayersAreSeatedByColourAndAnEndedGameIsNoLongerPl
     Program* white = proposer == a ? b : a;
     const auto nick = [&](Program& p) { return QString::fromLatin1(&p == a ? "Demo" : "Ruoshui"); };
     const auto row = [&](int status, int users) {
-        return QJsonObject{{"game", kChess}, {"status", status}, {"users", users}, {"first", nick(*white)},
-                           {"second", nick(*black)}};
+        return QJsonObject{
+            {"game", kChess}, {"status", status}, {"users", users}, {"first", nick(*white)}, {"second", nick(*black)}};
     };
     ASSERT_TRUE(shows(*observer, game, row(kHallPlaying, 2)));
     ASSERT_TRUE(enter(*watcher, game));

@@ -76,11 +76,14 @@ TEST_F(HallProgramsTest, ALockedRoomAsksItsPasswordAndARoomNobodyHoldsSaysSo) {
     ASSERT_TRUE(ok(owner->call("type", modal("REdt_RmMsg_1", "闲聊一局"))));
     ASSERT_TRUE(ok(owner->call("click", modal("Btn_Ok"))));
     qint32 room = 0;
-    ASSERT_TRUE(owner->waitFor({{"cmd", "hall"}}, [&](const QJsonObject& h) {
-        const QJsonArray open = h.value("openRooms").toArray();
-        room = open.isEmpty() ? 0 : open.last().toInt();
-        return room > 0;
-    }, kWaitMs));
+    ASSERT_TRUE(owner->waitFor(
+        {{"cmd", "hall"}},
+        [&](const QJsonObject& h) {
+            const QJsonArray open = h.value("openRooms").toArray();
+            room = open.isEmpty() ? 0 : open.last().toInt();
+            return room > 0;
+        },
+        kWaitMs));
 
     // The guest's hall lists it locked: entering asks the password; a wrong
     // one is refused with its text, the right one lets him in.
@@ -90,23 +93,33 @@ TEST_F(HallProgramsTest, ALockedRoomAsksItsPasswordAndARoomNobodyHoldsSaysSo) {
                ok(guest->call("click", modal("Btn_Ok")));
     };
     const auto told = [&](const QString& text) {
-        return guest->waitFor({{"cmd", "boxes"}}, [&](const QJsonObject& b) {
-            return b.value("shown").toVariant().toStringList().join(QLatin1Char('|')).contains(text);
-        }, kWaitMs);
+        return guest->waitFor(
+            {{"cmd", "boxes"}},
+            [&](const QJsonObject& b) {
+                return b.value("shown").toVariant().toStringList().join(QLatin1Char('|')).contains(text);
+            },
+            kWaitMs);
     };
     ASSERT_TRUE(enterWith("9999"));
     EXPECT_TRUE(told(QStringLiteral("房间密码错误")));
     EXPECT_FALSE(guest->call("hall").value("openRooms").toArray().contains(room));
     ASSERT_TRUE(enterWith("1234"));
-    EXPECT_TRUE(guest->waitFor({{"cmd", "hall"}}, [&](const QJsonObject& h) {
-        return h.value("openRooms").toArray().contains(room);
-    }, kWaitMs));
+    EXPECT_TRUE(guest->waitFor(
+        {{"cmd", "hall"}}, [&](const QJsonObject& h) { return h.value("openRooms").toArray().contains(room); },
+        kWaitMs));
 
     // A room of the hall's list that no one holds any more is refused so.
     ASSERT_TRUE(ok(owner->call("enter", {{"room", 2}, {"fromHall", true}})));
-    EXPECT_TRUE(owner->waitFor({{"cmd", "boxes"}}, [&](const QJsonObject& b) {
-        return b.value("shown").toVariant().toStringList().join(QLatin1Char('|')).contains(QStringLiteral("房间不存在"));
-    }, kWaitMs));
+    EXPECT_TRUE(owner->waitFor(
+        {{"cmd", "boxes"}},
+        [&](const QJsonObject& b) {
+            return b.value("shown")
+                .toVariant()
+                .toStringList()
+                .join(QLatin1Char('|'))
+                .contains(QStringLiteral("房间不存在"));
+        },
+        kWaitMs));
 }
 
 }  // namespace

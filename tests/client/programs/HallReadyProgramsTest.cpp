@@ -20,7 +20,13 @@ protected:
     static bool ok(const QJsonObject& answer) { return answer.value("ok").toBool(); }
     // The ready count of Go that p's ticker shows.
     static QString readyForGo(Program& p) {
-        return p.call("widgets").value("controls").toObject().value("LblCut_Rdy_GO").toObject().value("text").toString();
+        return p.call("widgets")
+            .value("controls")
+            .toObject()
+            .value("LblCut_Rdy_GO")
+            .toObject()
+            .value("text")
+            .toString();
     }
     static bool showsReady(Program& p, const QString& count) {
         return QTest::qWaitFor([&] { return readyForGo(p) == count; }, kWaitMs);
@@ -34,7 +40,8 @@ TEST_F(HallReadyProgramsTest, ReadyUsersAreCountedInEveryHallAndACancelTakesTheC
     for (Program* p : {ann, bob}) ASSERT_EQ(readyForGo(*p), QStringLiteral("0"));
 
     ASSERT_TRUE(ok(ann->call("click", {{"name", "SBtn_GmRdy_All"}})));
-    for (Program* p : {ann, bob}) EXPECT_TRUE(showsReady(*p, "1")) << p->user().toStdString() << ": " << readyForGo(*p).toStdString();
+    for (Program* p : {ann, bob})
+        EXPECT_TRUE(showsReady(*p, "1")) << p->user().toStdString() << ": " << readyForGo(*p).toStdString();
     // A hall opened later learns the count at its login.
     Program* cai = open("u1003", kGo);
     ASSERT_TRUE(cai);
@@ -60,19 +67,24 @@ TEST_F(HallReadyProgramsTest, PairingSaysWhenNobodyWaitsAndTakesTheUserIntoAWait
     ASSERT_TRUE(ok(bob->call("type", {{"modal", true}, {"name", "REdt_RmMsg_1"}, {"text", "来一局"}})));
     ASSERT_TRUE(ok(bob->call("click", {{"modal", true}, {"name", "Btn_Ok"}})));
     qint32 room = 0;
-    ASSERT_TRUE(bob->waitFor({{"cmd", "hall"}}, [&](const QJsonObject& h) {
-        const QJsonArray open = h.value("openRooms").toArray();
-        room = open.isEmpty() ? 0 : open.last().toInt();
-        return room > 0;
-    }, kWaitMs));
-    ASSERT_TRUE(ann->waitFor({{"cmd", "hall"}, {"rooms", QJsonArray{room}}},
-                             [&](const QJsonObject& h) { return h.value("rooms").toObject().value(QString::number(room)).isObject(); },
-                             kWaitMs));
+    ASSERT_TRUE(bob->waitFor(
+        {{"cmd", "hall"}},
+        [&](const QJsonObject& h) {
+            const QJsonArray open = h.value("openRooms").toArray();
+            room = open.isEmpty() ? 0 : open.last().toInt();
+            return room > 0;
+        },
+        kWaitMs));
+    ASSERT_TRUE(ann->waitFor(
+        {{"cmd", "hall"}, {"rooms", QJsonArray{room}}},
+        [&](const QJsonObject& h) { return h.value("rooms").toObject().value(QString::number(room)).isObject(); },
+        kWaitMs));
 
     ASSERT_TRUE(ann->advance(kPairPauseMs));
     ASSERT_TRUE(ok(ann->call("click", {{"name", "Btn_AutoReq"}})));
-    EXPECT_TRUE(ann->waitFor({{"cmd", "hall"}},
-                             [&](const QJsonObject& h) { return h.value("openRooms").toArray().contains(room); }, kWaitMs));
+    EXPECT_TRUE(ann->waitFor(
+        {{"cmd", "hall"}}, [&](const QJsonObject& h) { return h.value("openRooms").toArray().contains(room); },
+        kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return peer.relayRoomMembers(room).contains("demo"); }, kWaitMs))
         << peer.relayRoomMembers(room).join(u' ').toStdString();
 }

@@ -21,7 +21,6 @@ namespace {
 
 class IChessBroadcastProgramsTest : public GameProgramsTest {
 protected:
-
     // The operator's relay started, the commentator's broadcast on it and the
     // watcher in it, seeing the commentator's board.
     bool openBroadcast() {
@@ -32,11 +31,13 @@ protected:
         if (!createRelay(*op, QStringLiteral("决赛"))) return false;
         relay = newestRoom(*op, kRelayRoom);
         if (relay <= 0) return false;
-        const std::pair<const char*, const char*> fields[] = {
-            {"Edit_WTName", "丁立人"}, {"Edit_WTLevel", "特级大师"}, {"Edit_BkName", "韦奕"},
-            {"Edit_BKLevel", "特级大师"}, {"Edit_LmtTime", "90"}, {"Edit_SecCt", "1"}};
+        const std::pair<const char*, const char*> fields[] = {{"Edit_WTName", "丁立人"}, {"Edit_WTLevel", "特级大师"},
+                                                              {"Edit_BkName", "韦奕"},   {"Edit_BKLevel", "特级大师"},
+                                                              {"Edit_LmtTime", "90"},    {"Edit_SecCt", "1"}};
         for (const auto& [name, text] : fields)
-            if (!op->call("type", {{"room", relay}, {"name", name}, {"text", QString::fromUtf8(text)}}).value("ok").toBool())
+            if (!op->call("type", {{"room", relay}, {"name", name}, {"text", QString::fromUtf8(text)}})
+                     .value("ok")
+                     .toBool())
                 return false;
         if (!op->click(relay, "Btn_SureGmInfo")) return false;
         if (!op->waitFor({{"cmd", "click"}, {"room", relay}, {"name", "Btn_GmStart"}},
@@ -56,7 +57,9 @@ protected:
         const std::pair<const char*, const char*> line[] = {{"a2", "a4"}, {"b7", "b5"}, {"a4", "b5"}, {"a7", "a6"},
                                                             {"b5", "a6"}, {"c7", "c6"}, {"a6", "a7"}, {"c6", "c5"}};
         for (size_t i = 0; i < std::size(line); ++i) {
-            if (!op->call("play", {{"room", relay}, {"move", squares(line[i].first, line[i].second)}}).value("ok").toBool())
+            if (!op->call("play", {{"room", relay}, {"move", squares(line[i].first, line[i].second)}})
+                     .value("ok")
+                     .toBool())
                 return false;
             if (!recorded(*op, relay, int(i) + 1)) return false;
         }
@@ -81,11 +84,14 @@ TEST_F(IChessBroadcastProgramsTest, TheRelayedPromotionReachesEveryBoardAndTheSt
 
     // Both rooms hold the nine moves, on the big board and the small one.
     for (Program* p : {commentator, watcher})
-        EXPECT_TRUE(p->roomHas(bc, [&](const QJsonObject& r) {
-            return r.value("recorded").toInt() == 9 && r.value("board") == relayed && r.value("liveMoves").toInt() == 9 &&
-                   r.value("live") == relayed;
-        })) << p->user().toStdString() << ": " << compact(p->room(bc)).toStdString();
-    EXPECT_TRUE(commentator->room(bc).value("title").toString().contains(QStringLiteral("韦奕【黑】 VS  丁立人【白】")));
+        EXPECT_TRUE(p->roomHas(bc,
+                               [&](const QJsonObject& r) {
+                                   return r.value("recorded").toInt() == 9 && r.value("board") == relayed &&
+                                          r.value("liveMoves").toInt() == 9 && r.value("live") == relayed;
+                               }))
+            << p->user().toStdString() << ": " << compact(p->room(bc)).toStdString();
+    EXPECT_TRUE(
+        commentator->room(bc).value("title").toString().contains(QStringLiteral("韦奕【黑】 VS  丁立人【白】")));
 
     // A watcher entering now gets the game in the room's opening, the knight included.
     Program* late = open("u1001", kChess);
@@ -128,7 +134,8 @@ TEST_F(IChessBroadcastProgramsTest, AWatcherSavesTheRelayedGameAsPgn) {
     ASSERT_TRUE(watcher->call("action", {{"room", bc}, {"name", "Menu_SaveSGF"}}).value("ok").toBool());
     ASSERT_TRUE(watcher->waitForModal("QFileDialog"));
     const QString file = QDir(watcher->folder()).filePath(QStringLiteral("final.pgn"));
-    ASSERT_TRUE(watcher->call("type", {{"modal", true}, {"name", "fileNameEdit"}, {"text", file}}).value("ok").toBool());
+    ASSERT_TRUE(
+        watcher->call("type", {{"modal", true}, {"name", "fileNameEdit"}, {"text", file}}).value("ok").toBool());
     ASSERT_TRUE(watcher->call("enter-key", {{"modal", true}, {"name", "fileNameEdit"}}).value("ok").toBool());
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(file); }, 10000));
     QFile saved(file);

@@ -28,13 +28,14 @@ TEST_F(IChessProgramsTest, APawnBecomesAKnightAndTheQueenMatesWhileAWatcherLooks
     Program* black = white == a ? b : a;
     const auto players = {white, black};
 
-    const std::pair<const char*, const char*> opening[] = {
-        {"a2", "a4"}, {"b7", "b5"}, {"a4", "b5"}, {"a7", "a6"}, {"b5", "a6"}, {"c7", "c6"}, {"a6", "a7"}, {"c6", "c5"}};
+    const std::pair<const char*, const char*> opening[] = {{"a2", "a4"}, {"b7", "b5"}, {"a4", "b5"}, {"a7", "a6"},
+                                                           {"b5", "a6"}, {"c7", "c6"}, {"a6", "a7"}, {"c6", "c5"}};
     for (size_t i = 0; i < std::size(opening); ++i)
         ASSERT_TRUE(move(i % 2 ? *black : *white, room, squares(opening[i].first, opening[i].second), players)) << i;
     ASSERT_TRUE(enter(*watcher, room));
     const auto all = {white, black, watcher};
-    for (Program* p : all) EXPECT_EQ(p->room(room).value("board"), white->room(room).value("board")) << p->user().toStdString();
+    for (Program* p : all)
+        EXPECT_EQ(p->room(room).value("board"), white->room(room).value("board")) << p->user().toStdString();
 
     // a7 takes b8 and asks which piece the pawn becomes.
     ASSERT_TRUE(white->call("play", {{"room", room}, {"move", squares("a7", "b8")}}).value("ok").toBool());
@@ -80,7 +81,8 @@ TEST_F(IChessProgramsTest, WhitesClockRunsOutWithTheSecondsAddedEachMove) {
     // The watcher comes in on white's turn.
     ASSERT_TRUE(enter(*watcher, room));
     const auto all = {white, black, watcher};
-    for (Program* p : all) EXPECT_EQ(clocks(*p, room, kChessClocks), clocks(*white, room, kChessClocks)) << p->user().toStdString();
+    for (Program* p : all)
+        EXPECT_EQ(clocks(*p, room, kChessClocks), clocks(*white, room, kChessClocks)) << p->user().toStdString();
     ASSERT_TRUE(advanceAll(all, 30000));
     ASSERT_TRUE(move(*white, room, squares("g1", "f3"), all));
     ASSERT_TRUE(move(*black, room, squares("b8", "c6"), all));
@@ -95,7 +97,8 @@ TEST_F(IChessProgramsTest, WhitesClockRunsOutWithTheSecondsAddedEachMove) {
     EXPECT_EQ(end.value("moves").toInt(), 4);
     // The loser's clock keeps its face, every digit 0.
     const QStringList left = clocks(*white, room, kChessClocks);
-    EXPECT_EQ(left[0].toStdString(), QString(before[0]).replace(QRegularExpression(QStringLiteral("\\d")), QStringLiteral("0")).toStdString());
+    EXPECT_EQ(left[0].toStdString(),
+              QString(before[0]).replace(QRegularExpression(QStringLiteral("\\d")), QStringLiteral("0")).toStdString());
     EXPECT_EQ(left[1], before[1]);
     const QString record = savedGame(end.value("record").toString());
     EXPECT_TRUE(record.contains("WT-")) << record.toStdString();

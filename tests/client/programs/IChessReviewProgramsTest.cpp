@@ -31,8 +31,8 @@ protected:
                     return r.value("review").toBool() == on && (!on || r.value("leader").toString() == leader) &&
                            r.value("board").toString() == board;
                 })) {
-                ADD_FAILURE() << p->user().toStdString() << ": " << compact(p->room(room)).toStdString()
-                              << " against " << board.toStdString();
+                ADD_FAILURE() << p->user().toStdString() << ": " << compact(p->room(room)).toStdString() << " against "
+                              << board.toStdString();
                 return false;
             }
         return true;
@@ -126,16 +126,22 @@ TEST_F(IChessReviewProgramsTest, TheOwnerLeadsAHandsOverAndLateComersJoinTheRevi
     // A step back in the study takes the study move back everywhere, marks too.
     ASSERT_TRUE(other->click(room, "Btn_goPres"));
     for (Program* p : four)
-        EXPECT_TRUE(p->roomHas(room, [&](const QJsonObject& r) {
-            return r.value("board").toString() == atStep3 && r.value("marks").toInt() == 0 && r.value("mode").toInt() == 6;
-        })) << p->user().toStdString() << ": " << compact(p->room(room)).toStdString();
+        EXPECT_TRUE(p->roomHas(room,
+                               [&](const QJsonObject& r) {
+                                   return r.value("board").toString() == atStep3 && r.value("marks").toInt() == 0 &&
+                                          r.value("mode").toInt() == 6;
+                               }))
+            << p->user().toStdString() << ": " << compact(p->room(room)).toStdString();
 
     // The study ends: every board is at the reviewed position again.
     ASSERT_TRUE(other->click(room, "Btn_Restore"));
     for (Program* p : four)
-        EXPECT_TRUE(p->roomHas(room, [&](const QJsonObject& r) {
-            return r.value("board").toString() == atStep3 && r.value("step").toInt() == 3 && r.value("mode").toInt() == 5;
-        })) << p->user().toStdString() << ": " << compact(p->room(room)).toStdString();
+        EXPECT_TRUE(p->roomHas(room,
+                               [&](const QJsonObject& r) {
+                                   return r.value("board").toString() == atStep3 && r.value("step").toInt() == 3 &&
+                                          r.value("mode").toInt() == 5;
+                               }))
+            << p->user().toStdString() << ": " << compact(p->room(room)).toStdString();
 
     // The owner takes the right back and ends the review for everyone.
     ASSERT_TRUE(owner->click(room, "Btn_RecPower"));
@@ -171,7 +177,8 @@ TEST_F(IChessReviewProgramsTest, ADiagramPostedByAWatcherWaitsForTheResultAndOpe
     // A diagram is sent from a study of the position.
     ASSERT_TRUE(watcher->call("click", {{"window", window}, {"name", "Btn_Study"}}).value("ok").toBool());
     const QString note = QStringLiteral("王前兵对攻");
-    ASSERT_TRUE(watcher->call("type", {{"window", window}, {"name", "Memo_ScmDgm"}, {"text", note}}).value("ok").toBool());
+    ASSERT_TRUE(
+        watcher->call("type", {{"window", window}, {"name", "Memo_ScmDgm"}, {"text", note}}).value("ok").toBool());
     ASSERT_TRUE(watcher->call("click", {{"window", window}, {"name", "Btn_SdScmDgm"}}).value("ok").toBool());
     ASSERT_TRUE(watcher->call("action", {{"window", window}, {"name", "PMenu_ToRoom"}}).value("ok").toBool());
     ASSERT_TRUE(QTest::qWaitFor([&] { return peer.receivedOps(PeerPort::Normal).contains(930); }, kWaitMs));
@@ -193,10 +200,12 @@ TEST_F(IChessReviewProgramsTest, ADiagramPostedByAWatcherWaitsForTheResultAndOpe
     }
     const QString id = black->room(room).value("diagrams").toArray().first().toString();
     ASSERT_FALSE(id.isEmpty());
-    ASSERT_TRUE(black->call("chatLink", {{"room", room}, {"function", "set_scdg"}, {"argument", id}}).value("ok").toBool());
+    ASSERT_TRUE(
+        black->call("chatLink", {{"room", room}, {"function", "set_scdg"}, {"argument", id}}).value("ok").toBool());
     ASSERT_TRUE(black->roomHas(room, [&](const QJsonObject& r) { return r.value("study").toString() == posted; }))
         << compact(black->room(room)).toStdString();
-    black->call("grab", {{"window", window}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsIChessDiagram_opened.png")}});
+    black->call("grab", {{"window", window},
+                         {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsIChessDiagram_opened.png")}});
 }
 
 }  // namespace

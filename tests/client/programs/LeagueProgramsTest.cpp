@@ -35,8 +35,9 @@ protected:
     static QJsonObject contest(Program& p, qint32 room = -1) { return p.call("contest", {{"room", room}}); }
 
     static bool knockoutIs(Program& p, int state) {
-        return p.waitFor({{"cmd", "contest"}}, [&](const QJsonObject& c) { return c.value("knockoutGo").toInt() == state; },
-                         kWaitMs);
+        return p.waitFor(
+            {{"cmd", "contest"}}, [&](const QJsonObject& c) { return c.value("knockoutGo").toInt() == state; },
+            kWaitMs);
     }
 
     // The right column's contest button brings the contest tab.
@@ -48,11 +49,17 @@ protected:
 
     // Waits until the knockout button can be used, then clicks it.
     static bool clickButton(Program& p) {
-        return p.waitFor({{"cmd", "widgets"}},
-                         [](const QJsonObject& w) {
-                             return w.value("controls").toObject().value(kKnockoutButton).toObject().value("enabled").toBool();
-                         },
-                         kWaitMs) &&
+        return p.waitFor(
+                   {{"cmd", "widgets"}},
+                   [](const QJsonObject& w) {
+                       return w.value("controls")
+                           .toObject()
+                           .value(kKnockoutButton)
+                           .toObject()
+                           .value("enabled")
+                           .toBool();
+                   },
+                   kWaitMs) &&
                p.call("click", {{"name", kKnockoutButton}}).value("ok").toBool();
     }
 
@@ -62,20 +69,22 @@ protected:
     }
 
     static bool dialogControlEnabled(Program& p, const char* name) {
-        return p.waitFor(inDialog({{"cmd", "widgets"}}),
-                         [&](const QJsonObject& w) {
-                             return w.value("controls").toObject().value(name).toObject().value("enabled").toBool();
-                         },
-                         kWaitMs);
+        return p.waitFor(
+            inDialog({{"cmd", "widgets"}}),
+            [&](const QJsonObject& w) {
+                return w.value("controls").toObject().value(name).toObject().value("enabled").toBool();
+            },
+            kWaitMs);
     }
 
     static bool buttonEnabledIs(Program& p, bool enabled) {
-        return p.waitFor({{"cmd", "widgets"}},
-                         [&](const QJsonObject& w) {
-                             return w.value("controls").toObject().value(kKnockoutButton).toObject().value("enabled").toBool() ==
-                                    enabled;
-                         },
-                         kWaitMs);
+        return p.waitFor(
+            {{"cmd", "widgets"}},
+            [&](const QJsonObject& w) {
+                return w.value("controls").toObject().value(kKnockoutButton).toObject().value("enabled").toBool() ==
+                       enabled;
+            },
+            kWaitMs);
     }
 
     // Both apply from the contest tab and wait until they may get ready.
@@ -96,15 +105,22 @@ protected:
 
     // Waits until a cell of a list of the management dialog reads text.
     static bool dialogCellIs(Program& p, const char* list, int row, int column, const QString& text) {
-        return p.waitFor(inDialog({{"cmd", "rows"}, {"name", list}}),
-                         [&](const QJsonObject& r) {
-                             return r.value("rows").toArray().at(row).toArray().at(column).toString() == text;
-                         },
-                         kWaitMs);
+        return p.waitFor(
+            inDialog({{"cmd", "rows"}, {"name", list}}),
+            [&](const QJsonObject& r) {
+                return r.value("rows").toArray().at(row).toArray().at(column).toString() == text;
+            },
+            kWaitMs);
     }
 
     static QString dialogText(Program& p, const char* name) {
-        return p.call("widgets", inDialog({})).value("controls").toObject().value(name).toObject().value("text").toString();
+        return p.call("widgets", inDialog({}))
+            .value("controls")
+            .toObject()
+            .value(name)
+            .toObject()
+            .value("text")
+            .toString();
     }
 
     // The body of the last frame of an operation the peer was sent.
@@ -123,7 +139,8 @@ protected:
         manager = open("u1009", kGo);
         ASSERT_TRUE(one && two && manager);
         for (Program* p : {one, two, manager})
-            ASSERT_TRUE(p->call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool()) << p->user().toStdString();
+            ASSERT_TRUE(p->call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool())
+                << p->user().toStdString();
         applyBoth(*one, *two);
     }
 
@@ -158,18 +175,20 @@ TEST_F(LeagueProgramsTest, TwoEntrantsApplyGetReadyPlayAGameAndAreAskedForTheNex
     // Both ready: the pair plays in a contest room of its own.
     for (Program* p : {black, white}) {
         ASSERT_TRUE(knockoutIs(*p, kPlaying)) << p->user().toStdString() << compact(contest(*p)).toStdString();
-        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kKnockoutRoom}},
-                               [](const QJsonObject& c) { return c.value("exists").toBool(); }, kWaitMs))
+        ASSERT_TRUE(p->waitFor(
+            {{"cmd", "contest"}, {"room", kKnockoutRoom}},
+            [](const QJsonObject& c) { return c.value("exists").toBool(); }, kWaitMs))
             << p->user().toStdString();
         EXPECT_FALSE(button(*p).value("enabled").toBool());
     }
-    ASSERT_TRUE(black->waitFor({{"cmd", "modal"}},
-                               [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
-                               kWaitMs));
+    ASSERT_TRUE(black->waitFor(
+        {{"cmd", "modal"}}, [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
+        kWaitMs));
     ASSERT_TRUE(black->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
     const auto playing = [](const QJsonObject& c) { return c.value("playing").toBool(); };
     for (Program* p : {black, white})
-        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kKnockoutRoom}}, playing, kWaitMs)) << p->user().toStdString();
+        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kKnockoutRoom}}, playing, kWaitMs))
+            << p->user().toStdString();
     for (Program* p : {black, white}) {
         const bool reminded = p->modal() == "TDlgCntRemind";
         EXPECT_TRUE(!reminded || p->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
@@ -183,23 +202,26 @@ TEST_F(LeagueProgramsTest, TwoEntrantsApplyGetReadyPlayAGameAndAreAskedForTheNex
     white->call("answer", {{"text", kNextGame}, {"answer", 2}});
     ASSERT_TRUE(white->click(kKnockoutRoom, "Btn_ToLoss"));
     // A finished game of a knockout stage leaves the contest store.
-    const auto over = [](const QJsonObject& c) { return c.value("over").toBool() && c.value("gameStatus").toInt() == -1; };
+    const auto over = [](const QJsonObject& c) {
+        return c.value("over").toBool() && c.value("gameStatus").toInt() == -1;
+    };
     for (Program* p : {black, white})
         EXPECT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kKnockoutRoom}}, over, kWaitMs))
             << p->user().toStdString() << ": " << compact(contest(*p, kKnockoutRoom)).toStdString();
-    ASSERT_TRUE(black->waitFor({{"cmd", "contest"}},
-                               [](const QJsonObject& c) { return c.value("leagueWins").toInt() == 1; }, kWaitMs))
+    ASSERT_TRUE(black->waitFor(
+        {{"cmd", "contest"}}, [](const QJsonObject& c) { return c.value("leagueWins").toInt() == 1; }, kWaitMs))
         << compact(contest(*black)).toStdString();
     EXPECT_EQ(contest(*black).value("leagueScore").toInt(), 2);
-    ASSERT_TRUE(white->waitFor({{"cmd", "contest"}},
-                               [](const QJsonObject& c) { return c.value("leagueLosses").toInt() == 1; }, kWaitMs));
+    ASSERT_TRUE(white->waitFor(
+        {{"cmd", "contest"}}, [](const QJsonObject& c) { return c.value("leagueLosses").toInt() == 1; }, kWaitMs));
     EXPECT_EQ(contest(*white).value("leagueScore").toInt(), 0);
-    EXPECT_TRUE(black->boxes().contains(kNextGame) || black->waitFor({{"cmd", "boxes"}}, [](const QJsonObject& b) {
-        return b.value("shown").toArray().contains(kNextGame);
-    }, kWaitMs));
-    EXPECT_TRUE(white->waitFor({{"cmd", "boxes"}},
-                               [](const QJsonObject& b) { return b.value("shown").toArray().contains(kNextGame); },
-                               kWaitMs));
+    EXPECT_TRUE(black->boxes().contains(kNextGame) ||
+                black->waitFor(
+                    {{"cmd", "boxes"}},
+                    [](const QJsonObject& b) { return b.value("shown").toArray().contains(kNextGame); }, kWaitMs));
+    EXPECT_TRUE(white->waitFor(
+        {{"cmd", "boxes"}}, [](const QJsonObject& b) { return b.value("shown").toArray().contains(kNextGame); },
+        kWaitMs));
     EXPECT_TRUE(knockoutIs(*black, kReadySent));
     EXPECT_EQ(sentCount(3521), readies + 1);
 }
@@ -238,16 +260,18 @@ TEST_F(LeagueProgramsTest, AManagerStopsAndStartsALevelsGamesAndTheEntrantsReady
     PeerLeagueScheduler& league = peer.relay()->leagueScheduler();
     Program *one = nullptr, *two = nullptr, *manager = nullptr;
     ASSERT_NO_FATAL_FAILURE(openManagedLeague(one, two, manager));
-    ASSERT_TRUE(manager->waitFor({{"cmd", "windows"}},
-                                 [](const QJsonObject& w) { return compact(w).contains(kManagerDialog); }, kWaitMs));
+    ASSERT_TRUE(manager->waitFor(
+        {{"cmd", "windows"}}, [](const QJsonObject& w) { return compact(w).contains(kManagerDialog); }, kWaitMs));
 
     // The stage page of the first league's first level: its games run, so they may be stopped.
     ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Lft_3"}})).value("ok").toBool());
     ASSERT_TRUE(dialogControlEnabled(*manager, "SBtn_Stg_GmOver"));
     ASSERT_TRUE(QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR)));
-    EXPECT_TRUE(manager->call("grab", inDialog({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueManager_stage.png")}}))
-                    .value("ok")
-                    .toBool());
+    EXPECT_TRUE(
+        manager
+            ->call("grab", inDialog({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueManager_stage.png")}}))
+            .value("ok")
+            .toBool());
     ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Stg_GmOver"}})).value("ok").toBool());
 
     // Every entrant's ready button goes off; the manager may start the games again.
@@ -264,11 +288,14 @@ TEST_F(LeagueProgramsTest, AManagerStopsAndStartsALevelsGamesAndTheEntrantsReady
     EXPECT_EQ(r.string(0), league.rootId());
     EXPECT_EQ(r.string(1), league.levelId(PeerLeagueScheduler::kFirstLevel));
     EXPECT_EQ(r.integer(2), 0);
-    EXPECT_TRUE(one->call("grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueEntrant_gamesStopped.png")}})
-                    .value("ok")
-                    .toBool());
     EXPECT_TRUE(
-        manager->call("grab", inDialog({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueManager_stopped.png")}}))
+        one->call("grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueEntrant_gamesStopped.png")}})
+            .value("ok")
+            .toBool());
+    EXPECT_TRUE(
+        manager
+            ->call("grab",
+                   inDialog({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueManager_stopped.png")}}))
             .value("ok")
             .toBool());
 
@@ -288,8 +315,7 @@ TEST_F(LeagueProgramsTest, AManagerRunsTheStagesAndThePairingTableAndEndsTheLeve
         << compact(manager->call("rows", inDialog({{"name", "LstVw_CntLvList"}}))).toStdString();
 
     // An entrant's information dialog draws the game of each level.
-    const QJsonObject infoRows =
-        one->call("rows", {{"window", "TDlgZKCntOpe"}, {"name", "LstVw_PsIf_CntLevLst"}});
+    const QJsonObject infoRows = one->call("rows", {{"window", "TDlgZKCntOpe"}, {"name", "LstVw_PsIf_CntLevLst"}});
     ASSERT_FALSE(infoRows.value("rows").toArray().isEmpty()) << compact(infoRows).toStdString();
     EXPECT_TRUE(infoRows.value("rows").toArray().at(0).toArray().at(0).toString().isEmpty());
     ASSERT_TRUE(QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR)));
@@ -358,7 +384,9 @@ TEST_F(LeagueProgramsTest, AManagerRunsTheStagesAndThePairingTableAndEndsTheLeve
         EXPECT_TRUE(r.ok());
     }
     EXPECT_TRUE(
-        manager->call("grab", inDialog({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueManager_pairings.png")}}))
+        manager
+            ->call("grab",
+                   inDialog({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueManager_pairings.png")}}))
             .value("ok")
             .toBool());
 
@@ -380,15 +408,18 @@ TEST_F(LeagueProgramsTest, AManagerRunsTheStagesAndThePairingTableAndEndsTheLeve
         EXPECT_TRUE(r.ok());
     }
     EXPECT_TRUE(
-        manager->call("grab", inDialog({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueManager_levelEnded.png")}}))
+        manager
+            ->call("grab",
+                   inDialog({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueManager_levelEnded.png")}}))
             .value("ok")
             .toBool());
 
     // Ending the whole league takes it out of the manager's list.
     ASSERT_TRUE(dialogControlEnabled(*manager, "SBtn_Stg_EndAll"));
     ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Stg_EndAll"}})).value("ok").toBool());
-    ASSERT_TRUE(manager->waitFor(inDialog({{"cmd", "rows"}, {"name", "LstVw_JSList"}}),
-                                 [](const QJsonObject& r) { return r.value("rows").toArray().isEmpty(); }, kWaitMs));
+    ASSERT_TRUE(manager->waitFor(
+        inDialog({{"cmd", "rows"}, {"name", "LstVw_JSList"}}),
+        [](const QJsonObject& r) { return r.value("rows").toArray().isEmpty(); }, kWaitMs));
     EXPECT_EQ(dialogRows(*manager, "LstVw_CntLvList").size(), 0);
     {
         const SerObjectPtr body = lastBody(3505);
@@ -421,7 +452,9 @@ TEST_F(LeagueProgramsTest, AManagerCreatesALeagueRewritesItsTextsAndItsLevelRuns
     ASSERT_TRUE(manager->call("type", inDialog({{"name", "Memo_Crt_AllInfo"}, {"text", about}})).value("ok").toBool());
     ASSERT_TRUE(QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR)));
     EXPECT_TRUE(
-        manager->call("grab", inDialog({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueManager_create.png")}}))
+        manager
+            ->call("grab",
+                   inDialog({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueManager_create.png")}}))
             .value("ok")
             .toBool());
     ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_CrtNewJS"}})).value("ok").toBool());
@@ -437,8 +470,9 @@ TEST_F(LeagueProgramsTest, AManagerCreatesALeagueRewritesItsTextsAndItsLevelRuns
         << compact(manager->call("rows", inDialog({{"name", "LstVw_JSList"}}))).toStdString();
     // Every client learns it; it is the league the entrants apply to.
     for (Program* p : {one, two})
-        EXPECT_TRUE(p->waitFor({{"cmd", "contest"}},
-                               [&](const QJsonObject& c) { return c.value("pane").toString().contains(about); }, kWaitMs))
+        EXPECT_TRUE(p->waitFor(
+            {{"cmd", "contest"}}, [&](const QJsonObject& c) { return c.value("pane").toString().contains(about); },
+            kWaitMs))
             << p->user().toStdString() << compact(contest(*p)).toStdString();
     applyBoth(*one, *two);
     EXPECT_EQ(serString(lastBody(3519).get()), std::optional<QString>(league.rootId()));
@@ -446,10 +480,12 @@ TEST_F(LeagueProgramsTest, AManagerCreatesALeagueRewritesItsTextsAndItsLevelRuns
     ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Lft_6"}})).value("ok").toBool());
     ASSERT_TRUE(dialogControlEnabled(*manager, "SBtn_Sh_PJSUSList"));
     ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Sh_PJSUSList"}})).value("ok").toBool());
-    ASSERT_TRUE(manager->waitFor(inDialog({{"cmd", "rows"}, {"name", "LstVw_PJSUsLst"}}),
-                                 [](const QJsonObject& r) { return r.value("rows").toArray().size() == 2; }, kWaitMs))
+    ASSERT_TRUE(manager->waitFor(
+        inDialog({{"cmd", "rows"}, {"name", "LstVw_PJSUsLst"}}),
+        [](const QJsonObject& r) { return r.value("rows").toArray().size() == 2; }, kWaitMs))
         << compact(manager->call("rows", inDialog({{"name", "LstVw_PJSUsLst"}}))).toStdString();
-    EXPECT_EQ(serString(lastBody(3585).get()), std::optional<QString>(league.levelId(PeerLeagueScheduler::kFirstLevel)));
+    EXPECT_EQ(serString(lastBody(3585).get()),
+              std::optional<QString>(league.levelId(PeerLeagueScheduler::kFirstLevel)));
 
     // The texts of the league, its stage and its first level.
     const QString rewritten = QStringLiteral("春季围棋个人淘汰赛，每周六开赛");
@@ -463,9 +499,9 @@ TEST_F(LeagueProgramsTest, AManagerCreatesALeagueRewritesItsTextsAndItsLevelRuns
         ASSERT_TRUE(manager->call("type", inDialog({{"name", memo}, {"text", value}})).value("ok").toBool()) << memo;
     ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_UpdCntInfo"}})).value("ok").toBool());
     for (Program* p : {one, two})
-        EXPECT_TRUE(p->waitFor({{"cmd", "contest"}},
-                               [&](const QJsonObject& c) { return c.value("pane").toString().contains(rewritten); },
-                               kWaitMs))
+        EXPECT_TRUE(p->waitFor(
+            {{"cmd", "contest"}}, [&](const QJsonObject& c) { return c.value("pane").toString().contains(rewritten); },
+            kWaitMs))
             << p->user().toStdString() << compact(contest(*p)).toStdString();
     {
         const SerObjectPtr body = lastBody(3511);
@@ -500,8 +536,8 @@ TEST_F(LeagueProgramsTest, AManagerCreatesALeagueRewritesItsTextsAndItsLevelRuns
     };
     EXPECT_EQ(sentCount(3595), 0);
     ASSERT_TRUE(one->call("click", inInfo({{"name", "Img_Close"}})).value("ok").toBool());
-    ASSERT_TRUE(one->waitFor({{"cmd", "windows"}},
-                             [](const QJsonObject& w) { return !compact(w).contains("TDlgZKCntOpe"); }, kWaitMs));
+    ASSERT_TRUE(one->waitFor(
+        {{"cmd", "windows"}}, [](const QJsonObject& w) { return !compact(w).contains("TDlgZKCntOpe"); }, kWaitMs));
     ASSERT_TRUE(contestTab(*one));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sentCount(3595) == 1; }, kWaitMs));
     {
@@ -514,17 +550,20 @@ TEST_F(LeagueProgramsTest, AManagerCreatesALeagueRewritesItsTextsAndItsLevelRuns
     }
     ASSERT_TRUE(one->call("click", inInfo({{"name", "SBtn_Lft_7"}})).value("ok").toBool());
     ASSERT_TRUE(one->call("activate", inInfo({{"name", "LstVw_PsIf_UsLstCnt"}, {"row", 0}})).value("ok").toBool());
-    ASSERT_TRUE(one->waitFor(inInfo({{"cmd", "widgets"}}),
-                             [](const QJsonObject& w) {
-                                 return w.value("controls").toObject().value("SBtn_Sh_PJSUSList").toObject().value("enabled").toBool();
-                             },
-                             kWaitMs));
+    ASSERT_TRUE(one->waitFor(
+        inInfo({{"cmd", "widgets"}}),
+        [](const QJsonObject& w) {
+            return w.value("controls").toObject().value("SBtn_Sh_PJSUSList").toObject().value("enabled").toBool();
+        },
+        kWaitMs));
     ASSERT_TRUE(one->call("click", inInfo({{"name", "SBtn_Sh_PJSUSList"}})).value("ok").toBool());
     const auto rowsAre = [&](Program& p, const char* list, int rows) {
-        return p.waitFor(inInfo({{"cmd", "rows"}, {"name", list}}),
-                         [&](const QJsonObject& r) { return r.value("rows").toArray().size() == rows; }, kWaitMs);
+        return p.waitFor(
+            inInfo({{"cmd", "rows"}, {"name", list}}),
+            [&](const QJsonObject& r) { return r.value("rows").toArray().size() == rows; }, kWaitMs);
     };
-    ASSERT_TRUE(rowsAre(*one, "LstVw_PJSUsLst", 2)) << compact(one->call("rows", inInfo({{"name", "LstVw_PJSUsLst"}}))).toStdString();
+    ASSERT_TRUE(rowsAre(*one, "LstVw_PJSUsLst", 2))
+        << compact(one->call("rows", inInfo({{"name", "LstVw_PJSUsLst"}}))).toStdString();
     {
         const QJsonArray rows = one->call("rows", inInfo({{"name", "LstVw_PJSUsLst"}})).value("rows").toArray();
         QStringList nicks;
@@ -532,17 +571,20 @@ TEST_F(LeagueProgramsTest, AManagerCreatesALeagueRewritesItsTextsAndItsLevelRuns
         nicks.sort();
         EXPECT_EQ(nicks, (QStringList{QStringLiteral("Demo"), QStringLiteral("Ruoshui")}));
     }
-    EXPECT_EQ(serString(lastBody(3585).get()), std::optional<QString>(league.levelId(PeerLeagueScheduler::kFirstLevel)));
-    EXPECT_TRUE(one->call("grab", inInfo({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueInfo_players.png")}}))
-                    .value("ok")
-                    .toBool());
+    EXPECT_EQ(serString(lastBody(3585).get()),
+              std::optional<QString>(league.levelId(PeerLeagueScheduler::kFirstLevel)));
+    EXPECT_TRUE(
+        one->call("grab", inInfo({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueInfo_players.png")}}))
+            .value("ok")
+            .toBool());
 
     // Both get ready and play; the one who resigns is the runner-up.
     for (Program* p : {one, two}) p->call("answer", {{"text", kNextGame}, {"answer", 2}});
     for (Program* p : {one, two}) ASSERT_TRUE(clickButton(*p)) << p->user().toStdString();
     for (Program* p : {one, two})
-        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kKnockoutRoom}}, [](const QJsonObject& c) { return c.value("exists").toBool(); },
-                               kWaitMs))
+        ASSERT_TRUE(p->waitFor(
+            {{"cmd", "contest"}, {"room", kKnockoutRoom}},
+            [](const QJsonObject& c) { return c.value("exists").toBool(); }, kWaitMs))
             << p->user().toStdString();
     Program* first = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -554,8 +596,9 @@ TEST_F(LeagueProgramsTest, AManagerCreatesALeagueRewritesItsTextsAndItsLevelRuns
         kWaitMs));
     ASSERT_TRUE(first->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
     for (Program* p : {one, two})
-        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kKnockoutRoom}}, [](const QJsonObject& c) { return c.value("playing").toBool(); },
-                               kWaitMs))
+        ASSERT_TRUE(p->waitFor(
+            {{"cmd", "contest"}, {"room", kKnockoutRoom}},
+            [](const QJsonObject& c) { return c.value("playing").toBool(); }, kWaitMs))
             << p->user().toStdString();
     for (Program* p : {one, two}) {
         const bool reminded = p->modal() == "TDlgCntRemind";
@@ -564,24 +607,26 @@ TEST_F(LeagueProgramsTest, AManagerCreatesALeagueRewritesItsTextsAndItsLevelRuns
     ASSERT_TRUE(two->click(kKnockoutRoom, "Btn_ToLoss"));
 
     const auto shown = [](Program& p, const QString& place) {
-        return p.waitFor({{"cmd", "boxes"}},
-                         [&](const QJsonObject& b) {
-                             for (const auto& box : b.value("shown").toArray())
-                                 if (box.toString().startsWith(QStringLiteral("恭喜您获得")) && box.toString().contains(place))
-                                     return true;
-                             return false;
-                         },
-                         kWaitMs);
+        return p.waitFor(
+            {{"cmd", "boxes"}},
+            [&](const QJsonObject& b) {
+                for (const auto& box : b.value("shown").toArray())
+                    if (box.toString().startsWith(QStringLiteral("恭喜您获得")) && box.toString().contains(place))
+                        return true;
+                return false;
+            },
+            kWaitMs);
     };
     EXPECT_TRUE(shown(*one, QStringLiteral("的冠军")));
     EXPECT_TRUE(shown(*two, QStringLiteral("的亚军")));
     for (Program* p : {one, two})
-        EXPECT_TRUE(p->waitFor({{"cmd", "contest"}},
-                               [](const QJsonObject& c) {
-                                   const QString pane = c.value("pane").toString();
-                                   return pane.contains(QStringLiteral("冠军")) && pane.contains(QStringLiteral("亚军"));
-                               },
-                               kWaitMs));
+        EXPECT_TRUE(p->waitFor(
+            {{"cmd", "contest"}},
+            [](const QJsonObject& c) {
+                const QString pane = c.value("pane").toString();
+                return pane.contains(QStringLiteral("冠军")) && pane.contains(QStringLiteral("亚军"));
+            },
+            kWaitMs));
     ASSERT_TRUE(dialogCellIs(*manager, "LstVw_CntLvList", 0, 2, QStringLiteral("已结束")))
         << compact(manager->call("rows", inDialog({{"name", "LstVw_CntLvList"}}))).toStdString();
     for (Program* p : {one, two}) EXPECT_TRUE(buttonEnabledIs(*p, false)) << p->user().toStdString();
@@ -589,28 +634,31 @@ TEST_F(LeagueProgramsTest, AManagerCreatesALeagueRewritesItsTextsAndItsLevelRuns
     // The level over, its results: the champion first.
     ASSERT_TRUE(one->call("click", inInfo({{"name", "SBtn_Lft_7"}})).value("ok").toBool());
     ASSERT_TRUE(one->call("activate", inInfo({{"name", "LstVw_PsIf_UsLstCnt"}, {"row", 0}})).value("ok").toBool());
-    ASSERT_TRUE(one->waitFor(inInfo({{"cmd", "widgets"}}),
-                             [](const QJsonObject& w) {
-                                 return w.value("controls").toObject().value("SBtn_Sh_PJSRst").toObject().value("enabled").toBool();
-                             },
-                             kWaitMs))
+    ASSERT_TRUE(one->waitFor(
+        inInfo({{"cmd", "widgets"}}),
+        [](const QJsonObject& w) {
+            return w.value("controls").toObject().value("SBtn_Sh_PJSRst").toObject().value("enabled").toBool();
+        },
+        kWaitMs))
         << compact(one->call("widgets", info)).toStdString();
     ASSERT_TRUE(one->call("click", inInfo({{"name", "SBtn_Sh_PJSRst"}})).value("ok").toBool());
-    ASSERT_TRUE(one->waitFor(inInfo({{"cmd", "rows"}, {"name", "LstVw_PJSUsLst"}}),
-                             [](const QJsonObject& r) {
-                                 const QJsonArray rows = r.value("rows").toArray();
-                                 return rows.size() == 2 && rows.at(0).toArray().at(4).toString() == QStringLiteral("1");
-                             },
-                             kWaitMs))
+    ASSERT_TRUE(one->waitFor(
+        inInfo({{"cmd", "rows"}, {"name", "LstVw_PJSUsLst"}}),
+        [](const QJsonObject& r) {
+            const QJsonArray rows = r.value("rows").toArray();
+            return rows.size() == 2 && rows.at(0).toArray().at(4).toString() == QStringLiteral("1");
+        },
+        kWaitMs))
         << compact(one->call("rows", inInfo({{"name", "LstVw_PJSUsLst"}}))).toStdString();
     const QJsonArray results = one->call("rows", inInfo({{"name", "LstVw_PJSUsLst"}})).value("rows").toArray();
     EXPECT_EQ(results.at(0).toArray().at(1).toString(), QStringLiteral("Demo"));
     EXPECT_EQ(results.at(1).toArray().at(1).toString(), QStringLiteral("Ruoshui"));
     EXPECT_EQ(results.at(1).toArray().at(4).toString(), QStringLiteral("2"));
     EXPECT_EQ(sentCount(3591), 1);
-    EXPECT_TRUE(one->call("grab", inInfo({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueInfo_results.png")}}))
-                    .value("ok")
-                    .toBool());
+    EXPECT_TRUE(
+        one->call("grab", inInfo({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueInfo_results.png")}}))
+            .value("ok")
+            .toBool());
 }
 
 // Another user searches an entrant in his information dialog by nickname
@@ -631,7 +679,13 @@ TEST_F(LeagueProgramsTest, AUserSearchesEntrantsStandingsAndAnEntrantWithdrawsHi
         return command;
     };
     const auto infoText = [&](const char* name) {
-        return other->call("widgets", inInfo({})).value("controls").toObject().value(name).toObject().value("text").toString();
+        return other->call("widgets", inInfo({}))
+            .value("controls")
+            .toObject()
+            .value(name)
+            .toObject()
+            .value("text")
+            .toString();
     };
     ASSERT_TRUE(other->call("click", inInfo({{"name", "SBtn_Lft_6"}})).value("ok").toBool());
     struct Search {
@@ -643,39 +697,43 @@ TEST_F(LeagueProgramsTest, AUserSearchesEntrantsStandingsAndAnEntrantWithdrawsHi
         ASSERT_TRUE(other->call("choose", inInfo({{"name", "CBox_LgIdx"}, {"index", s.by}})).value("ok").toBool());
         ASSERT_TRUE(other->call("type", inInfo({{"name", "Edit_UserID"}, {"text", s.text}})).value("ok").toBool());
         ASSERT_TRUE(other->call("click", inInfo({{"name", "Btn_SearchUser"}})).value("ok").toBool()) << s.text;
-        ASSERT_TRUE(other->waitFor(inInfo({{"cmd", "widgets"}}),
-                                   [&](const QJsonObject& w) {
-                                       return w.value("controls").toObject().value("Lbl_SchUser").toObject().value("text") ==
-                                              QString::fromUtf8(s.found);
-                                   },
-                                   kWaitMs))
+        ASSERT_TRUE(other->waitFor(
+            inInfo({{"cmd", "widgets"}}),
+            [&](const QJsonObject& w) {
+                return w.value("controls").toObject().value("Lbl_SchUser").toObject().value("text") ==
+                       QString::fromUtf8(s.found);
+            },
+            kWaitMs))
             << s.text << ": " << infoText("Lbl_SchUser").toStdString();
         const QJsonArray contests = other->call("rows", inInfo({{"name", "LstVw_UsIf_CtLst"}})).value("rows").toArray();
         ASSERT_EQ(contests.size(), 1) << s.text;
-        EXPECT_EQ(other->call("rows", inInfo({{"name", "LstVw_UsIf_CtScr"}})).value("rows").toArray().size(), 2) << s.text;
-        EXPECT_TRUE(infoText("Memo_UsIf_Info").contains(QStringLiteral("测试联赛"))) << infoText("Memo_UsIf_Info").toStdString();
+        EXPECT_EQ(other->call("rows", inInfo({{"name", "LstVw_UsIf_CtScr"}})).value("rows").toArray().size(), 2)
+            << s.text;
+        EXPECT_TRUE(infoText("Memo_UsIf_Info").contains(QStringLiteral("测试联赛")))
+            << infoText("Memo_UsIf_Info").toStdString();
         const SerObjectPtr body = lastBody(3517);
         BodyReader r(body.get());
         EXPECT_EQ(r.boolean(0), s.by == 0);
         EXPECT_EQ(r.string(1), QString::fromUtf8(s.text));
     }
     ASSERT_TRUE(QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR)));
-    EXPECT_TRUE(other->call("grab", inInfo({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueInfo_search.png")}}))
-                    .value("ok")
-                    .toBool());
+    EXPECT_TRUE(
+        other->call("grab", inInfo({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueInfo_search.png")}}))
+            .value("ok")
+            .toBool());
     // Nobody is called so: the refusal is told and another search may go.
     ASSERT_TRUE(other->call("type", inInfo({{"name", "Edit_UserID"}, {"text", "nobody"}})).value("ok").toBool());
     ASSERT_TRUE(other->call("click", inInfo({{"name", "Btn_SearchUser"}})).value("ok").toBool());
-    EXPECT_TRUE(other->waitFor({{"cmd", "boxes"}},
-                               [](const QJsonObject& b) {
-                                   return b.value("shown").toArray().contains(QStringLiteral("该用户不在比赛中。"));
-                               },
-                               kWaitMs));
-    EXPECT_TRUE(other->waitFor(inInfo({{"cmd", "widgets"}}),
-                               [](const QJsonObject& w) {
-                                   return w.value("controls").toObject().value("Btn_SearchUser").toObject().value("enabled").toBool();
-                               },
-                               kWaitMs));
+    EXPECT_TRUE(other->waitFor(
+        {{"cmd", "boxes"}},
+        [](const QJsonObject& b) { return b.value("shown").toArray().contains(QStringLiteral("该用户不在比赛中。")); },
+        kWaitMs));
+    EXPECT_TRUE(other->waitFor(
+        inInfo({{"cmd", "widgets"}}),
+        [](const QJsonObject& w) {
+            return w.value("controls").toObject().value("Btn_SearchUser").toObject().value("enabled").toBool();
+        },
+        kWaitMs));
     EXPECT_EQ(infoText("Lbl_SchUser"), QStringLiteral(" Demo ( demo ) "));
 
     // The entrant gets ready, the button offers to withdraw, and he does.
@@ -686,12 +744,12 @@ TEST_F(LeagueProgramsTest, AUserSearchesEntrantsStandingsAndAnEntrantWithdrawsHi
     ASSERT_TRUE(knockoutIs(*one, kMayReady));
     EXPECT_TRUE(buttonEnabledIs(*one, true));
     EXPECT_EQ(button(*one).value("text").toString(), QStringLiteral("围棋淘汰赛准备"));
-    EXPECT_EQ(serString(lastBody(3523).get()), std::optional<QString>(league.levelId(PeerLeagueScheduler::kFirstLevel)));
-    EXPECT_TRUE(one->waitFor({{"cmd", "contest"}},
-                             [](const QJsonObject& c) {
-                                 return c.value("pane").toString().contains(QStringLiteral("已取消准备"));
-                             },
-                             kWaitMs));
+    EXPECT_EQ(serString(lastBody(3523).get()),
+              std::optional<QString>(league.levelId(PeerLeagueScheduler::kFirstLevel)));
+    EXPECT_TRUE(one->waitFor(
+        {{"cmd", "contest"}},
+        [](const QJsonObject& c) { return c.value("pane").toString().contains(QStringLiteral("已取消准备")); },
+        kWaitMs));
     // The other's readiness finds nobody ready to play; once the first is
     // ready again the two are paired.
     ASSERT_TRUE(clickButton(*two));
@@ -726,7 +784,13 @@ TEST_F(LeagueProgramsTest, AManagersOperationFromANonManagerOrForNoLevelIsRefuse
     };
     const auto pairings = [](QString r, QString l, qint32 code) -> Body {
         return [=] {
-            return net::SequenceBuilder().string(r).string(l).integer(code).string("").sequence(net::SequenceBuilder()).build();
+            return net::SequenceBuilder()
+                .string(r)
+                .string(l)
+                .integer(code)
+                .string("")
+                .sequence(net::SequenceBuilder())
+                .build();
         };
     };
     const auto created = [](qint32 game) -> Body {
@@ -792,7 +856,8 @@ TEST_F(LeagueProgramsTest, AManagersOperationFromANonManagerOrForNoLevelIsRefuse
         EXPECT_EQ(answer.get_Msg_Type(), 1) << c.what;
         // The code alone, or after the id the request named.
         BodyReader refused(answer);
-        const auto code = refused.isSequence() ? std::optional<qint32>(refused.integer(1)) : serInteger(answer.MSG_Body.get());
+        const auto code =
+            refused.isSequence() ? std::optional<qint32>(refused.integer(1)) : serInteger(answer.MSG_Body.get());
         EXPECT_EQ(code, std::optional<qint32>(c.refusal)) << c.what;
         EXPECT_TRUE(refused.ok()) << c.what;
     }

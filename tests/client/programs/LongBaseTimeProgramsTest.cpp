@@ -43,12 +43,14 @@ TEST_P(LongBaseTimeProgramsTest, BothProgramsCountThreeHours) {
     ASSERT_TRUE(advanceAll(players, 5000));
     ASSERT_TRUE(move(*paired.first, paired.room, c.firstMove, players));
     for (Program* p : players) {
-        EXPECT_EQ(clockText(*p, paired.room, c.firstClock), c.afterMove) << p->user().toStdString() << " after the move";
+        EXPECT_EQ(clockText(*p, paired.room, c.firstClock), c.afterMove)
+            << p->user().toStdString() << " after the move";
         EXPECT_EQ(clockText(*p, paired.room, c.secondClock), c.full) << p->user().toStdString() << " after the move";
     }
-    paired.second->call("grab", {{"room", paired.room},
-                                 {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLongClocks_%1.png")
-                                              .arg(QString::fromLatin1(c.name))}});
+    paired.second->call(
+        "grab",
+        {{"room", paired.room},
+         {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLongClocks_%1.png").arg(QString::fromLatin1(c.name))}});
 }
 
 TEST_P(LongBaseTimeProgramsTest, TheRoomListShowsBothPlayersLevels) {
@@ -77,21 +79,57 @@ TEST_P(LongBaseTimeProgramsTest, TheRoomListShowsBothPlayersLevels) {
 }
 
 const LongGameCase kLongGames[] = {
-    {"go", 0, "TDialogGameRequest",
-     {{"base", 180}, {"sec", 30}, {"count", 3}, {"road", 9}, {"kind", 2}, {"takebacks", 0}, {"colour", 1}}, point(2, 2),
-     "Label_BlackTime", "Label_WhiteTime", "03:00:00", "02:59:55"},
-    {"cchess", 1, "TDlgCCGmConsult", {{"base", 10800}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
-     fromTo(7, 7, 4, 7), "SpTm_Rd_AllTm", "SpTm_BK_AllTm", "03:00:00", "02:59:55"},
-    {"ichess", 2, "TDlgICGmConsult", {{"base", 10800}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
-     fromTo(4, 6, 4, 4), "SpTm_Wt_AllTm", "SpTm_BK_AllTm", "03 : 00 : 00", "02 : 59 : 55"},
-    {"draughts", 3, "TDlgPDGmConsult", {{"base", 10800}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
-     squares(31, 26), "SpTm_Wt_AllTm", "SpTm_BK_AllTm", "03:00:00", "02:59:55"},
-    {"gomoku", 4, "TDlgWZQGmConsult", {{"base", 10800}, {"sec", 30}, {"count", 3}, {"takebacks", 0}, {"colour", 1}},
-     QJsonObject{{"x", 8}, {"y", 8}}, "SpTm_BK_AllTm", "SpTm_Wt_AllTm", "3:00:00", "2:59:55"},
+    {"go",
+     0,
+     "TDialogGameRequest",
+     {{"base", 180}, {"sec", 30}, {"count", 3}, {"road", 9}, {"kind", 2}, {"takebacks", 0}, {"colour", 1}},
+     point(2, 2),
+     "Label_BlackTime",
+     "Label_WhiteTime",
+     "03:00:00",
+     "02:59:55"},
+    {"cchess",
+     1,
+     "TDlgCCGmConsult",
+     {{"base", 10800}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
+     fromTo(7, 7, 4, 7),
+     "SpTm_Rd_AllTm",
+     "SpTm_BK_AllTm",
+     "03:00:00",
+     "02:59:55"},
+    {"ichess",
+     2,
+     "TDlgICGmConsult",
+     {{"base", 10800}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
+     fromTo(4, 6, 4, 4),
+     "SpTm_Wt_AllTm",
+     "SpTm_BK_AllTm",
+     "03 : 00 : 00",
+     "02 : 59 : 55"},
+    {"draughts",
+     3,
+     "TDlgPDGmConsult",
+     {{"base", 10800}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
+     squares(31, 26),
+     "SpTm_Wt_AllTm",
+     "SpTm_BK_AllTm",
+     "03:00:00",
+     "02:59:55"},
+    {"gomoku",
+     4,
+     "TDlgWZQGmConsult",
+     {{"base", 10800}, {"sec", 30}, {"count", 3}, {"takebacks", 0}, {"colour", 1}},
+     QJsonObject{{"x", 8}, {"y", 8}},
+     "SpTm_BK_AllTm",
+     "SpTm_Wt_AllTm",
+     "3:00:00",
+     "2:59:55"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Games, LongBaseTimeProgramsTest, ::testing::ValuesIn(kLongGames),
-                         [](const ::testing::TestParamInfo<LongGameCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<LongGameCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace programs

@@ -30,9 +30,7 @@ protected:
     }
 
     // The named controls of p's mail dialog; empty when it is not open.
-    static QJsonObject mailControls(Program& p) {
-        return p.call(mailWindow("widgets")).value("controls").toObject();
-    }
+    static QJsonObject mailControls(Program& p) { return p.call(mailWindow("widgets")).value("controls").toObject(); }
 
     static QString mailText(Program& p, const QString& control) {
         return mailControls(p).value(control).toObject().value("text").toString();
@@ -45,8 +43,9 @@ protected:
     // Waits until p's list holds count rows; the rows then.
     static QJsonArray waitRows(Program& p, const QString& list, int count) {
         QJsonObject last;
-        p.waitFor(mailWindow("rows", {{"name", list}}),
-                  [&](const QJsonObject& r) { return r.value("rows").toArray().size() == count; }, kWaitMs, &last);
+        p.waitFor(
+            mailWindow("rows", {{"name", list}}),
+            [&](const QJsonObject& r) { return r.value("rows").toArray().size() == count; }, kWaitMs, &last);
         return last.value("rows").toArray();
     }
 
@@ -215,15 +214,20 @@ TEST_F(MailProgramsTest, AShortMessageReachesTheOtherProgramAndIsAnswered) {
     ASSERT_TRUE(a->waitFor({{"cmd", "hall"}, {"users", QJsonArray{"u1002"}}},
                            [](const QJsonObject& h) { return h.value("users").toObject().value("u1002").toBool(); }));
     const auto received = [&](Program& p, const QString& sender, const QString& text) {
-        return p.waitFor(in(box, "widgets"), [&](const QJsonObject& w) {
-            const QJsonObject c = w.value("controls").toObject();
-            return c.value("Edit_SdID").toObject().value("text").toString() == sender &&
-                   c.value("Memo_RecMsg").toObject().value("text").toString() == text;
-        }, kWaitMs);
+        return p.waitFor(
+            in(box, "widgets"),
+            [&](const QJsonObject& w) {
+                const QJsonObject c = w.value("controls").toObject();
+                return c.value("Edit_SdID").toObject().value("text").toString() == sender &&
+                       c.value("Memo_RecMsg").toObject().value("text").toString() == text;
+            },
+            kWaitMs);
     };
-    ASSERT_TRUE(a->call("shortMessage", {{"user", "u1002"}, {"text", QStringLiteral("今晚下一盘？")}}).value("ok").toBool());
+    ASSERT_TRUE(
+        a->call("shortMessage", {{"user", "u1002"}, {"text", QStringLiteral("今晚下一盘？")}}).value("ok").toBool());
     ASSERT_TRUE(received(*b, "demo", QStringLiteral("今晚下一盘？")));
-    ASSERT_TRUE(b->call(in(box, "type", {{"name", "Memo_SdMsg"}, {"text", QStringLiteral("好，八点")}})).value("ok").toBool());
+    ASSERT_TRUE(
+        b->call(in(box, "type", {{"name", "Memo_SdMsg"}, {"text", QStringLiteral("好，八点")}})).value("ok").toBool());
     ASSERT_TRUE(b->call(in(box, "click", {{"name", "Btn_OK"}})).value("ok").toBool());
     EXPECT_TRUE(received(*a, "u1002", QStringLiteral("好，八点")));
     QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));

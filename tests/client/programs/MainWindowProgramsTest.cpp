@@ -28,19 +28,25 @@ protected:
     }
 
     static bool doubleStateIs(Program& p, int game, int state) {
-        return p.waitFor({{"cmd", "contest"}, {"room", -1}},
-                         [&](const QJsonObject& c) { return c.value("doubleStates").toArray().at(game).toInt() == state; },
-                         kWaitMs);
+        return p.waitFor(
+            {{"cmd", "contest"}, {"room", -1}},
+            [&](const QJsonObject& c) { return c.value("doubleStates").toArray().at(game).toInt() == state; }, kWaitMs);
     }
 
     // The text of a control of the main window.
     static bool hallShows(Program& p, const QString& text) {
-        return p.waitFor({{"cmd", "widgets"}},
-                         [&](const QJsonObject& w) {
-                             return w.value("controls").toObject().value("WBsw_HallInfo").toObject().value("text")
-                                 .toString().contains(text);
-                         },
-                         kWaitMs);
+        return p.waitFor(
+            {{"cmd", "widgets"}},
+            [&](const QJsonObject& w) {
+                return w.value("controls")
+                    .toObject()
+                    .value("WBsw_HallInfo")
+                    .toObject()
+                    .value("text")
+                    .toString()
+                    .contains(text);
+            },
+            kWaitMs);
     }
 
     // applicant applies to asked, who answers with his dialog's button.
@@ -74,7 +80,8 @@ TEST_P(DoubleScoreApplyTest, ARefusalKeepsTheRegistrationAnAcceptanceCancelsIt) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, DoubleScoreApplyTest,
-                         ::testing::Values(Game{0, "SBtn_DbScr_GO"}, Game{1, "SBtn_DbScr_CC"}, Game{2, "SBtn_DbScr_IC"}),
+                         ::testing::Values(Game{0, "SBtn_DbScr_GO"}, Game{1, "SBtn_DbScr_CC"},
+                                           Game{2, "SBtn_DbScr_IC"}),
                          [](const ::testing::TestParamInfo<Game>& info) {
                              return std::string(info.param.doubleButton).substr(11);
                          });
@@ -90,7 +97,13 @@ TEST_F(MainWindowProgramsTest, APlayersWindowNamesItsRoomAndMayCallAManagerWhile
         return QString();
     };
     const auto mayCall = [](Program& p) {
-        return p.call("widgets").value("controls").toObject().value("SBtn_CallManager").toObject().value("enabled").toBool();
+        return p.call("widgets")
+            .value("controls")
+            .toObject()
+            .value("SBtn_CallManager")
+            .toObject()
+            .value("enabled")
+            .toBool();
     };
     EXPECT_FALSE(mayCall(*a));
 

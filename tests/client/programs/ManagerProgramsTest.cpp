@@ -16,7 +16,7 @@ namespace manager_programs_test {
 const QString kDialog = QStringLiteral("TDlgMngFnc");
 constexpr int kNoticePage = 0, kBanPage = 1, kKickOffPage = 2;
 constexpr int kCancel = 2;
-const QJsonObject kGoRule{{"base", 600}, {"sec", 30},       {"count", 3}, {"road", 9},
+const QJsonObject kGoRule{{"base", 600}, {"sec", 30},      {"count", 3}, {"road", 9},
                           {"kind", 2},   {"takebacks", 0}, {"colour", 1}};
 
 // One use of the manager dialog's ban or kick-off page and the result line it shows.
@@ -50,17 +50,21 @@ protected:
             return false;
         if (!ok(manager.call(in(kDialog, "click", {{"name", "Btn" + tab + "_Ok"}})))) return false;
         QJsonObject last;
-        const bool shown = manager.waitFor(in(kDialog, "widgets"), [&](const QJsonObject& w) {
-            return w.value("controls").toObject().value(result).toObject().value("text").toString() == step.result;
-        }, kWaitMs, &last);
+        const bool shown = manager.waitFor(
+            in(kDialog, "widgets"),
+            [&](const QJsonObject& w) {
+                return w.value("controls").toObject().value(result).toObject().value("text").toString() == step.result;
+            },
+            kWaitMs, &last);
         if (!shown)
-            ADD_FAILURE() << step.what << ": " << compact(last.value("controls").toObject().value(result).toObject()).toStdString();
+            ADD_FAILURE() << step.what << ": "
+                          << compact(last.value("controls").toObject().value(result).toObject()).toStdString();
         return shown;
     }
 
     static bool canChat(Program& p, bool can) {
-        return p.waitFor({{"cmd", "hall"}}, [&](const QJsonObject& h) { return h.value("canChatAll").toBool() == can; },
-                         kWaitMs);
+        return p.waitFor(
+            {{"cmd", "hall"}}, [&](const QJsonObject& h) { return h.value("canChatAll").toBool() == can; }, kWaitMs);
     }
     static bool sayInHall(Program& p, const QString& line) {
         return ok(p.call("type", {{"name", "Edit_Chat"}, {"text", line}})) &&
@@ -68,11 +72,15 @@ protected:
     }
     // The hall's notice and chat pane of p shows text; its whole text in *pane.
     static bool hallShows(Program& p, const QString& text, QString* pane = nullptr) {
-        return p.waitFor({{"cmd", "widgets"}}, [&](const QJsonObject& w) {
-            const QString shown = w.value("controls").toObject().value("WBsw_HallInfo").toObject().value("text").toString();
-            if (pane) *pane = shown;
-            return shown.contains(text);
-        }, kWaitMs);
+        return p.waitFor(
+            {{"cmd", "widgets"}},
+            [&](const QJsonObject& w) {
+                const QString shown =
+                    w.value("controls").toObject().value("WBsw_HallInfo").toObject().value("text").toString();
+                if (pane) *pane = shown;
+                return shown.contains(text);
+            },
+            kWaitMs);
     }
     static bool ended(Program& p) {
         return QTest::qWaitFor([&] { return p.processId() == 0; }, kWaitMs);
@@ -124,7 +132,8 @@ TEST_F(ManagerProgramsTest, AUserKeptOffTheServiceLeavesAndLogsInOnlyWhenLetBack
     const QString held = QStringLiteral("您已被请出服务器");
 
     ASSERT_TRUE(ok(ann->call("hold", {{"text", held}})));
-    ASSERT_TRUE(operate(*manager, {"kick off", kKickOffPage, "demo", "60", QStringLiteral("Demo（demo）已被禁止登录 1小时。")}));
+    ASSERT_TRUE(operate(*manager,
+                        {"kick off", kKickOffPage, "demo", "60", QStringLiteral("Demo（demo）已被禁止登录 1小时。")}));
     EXPECT_TRUE(told(*ann, told60));
     ASSERT_TRUE(ok(ann->call("release", {{"text", held}})));
     EXPECT_TRUE(ended(*ann));
@@ -155,7 +164,8 @@ TEST_F(ManagerProgramsTest, ANoticeReachesTheHallAndAPlayersCallReachesTheManage
     ASSERT_GT(room, 0);
     ASSERT_TRUE(ok(manager->call("answer", {{"text", QStringLiteral("呼叫管理员")}, {"answer", kCancel}})));
     ASSERT_TRUE(bob->waitFor({{"cmd", "click"}, {"name", "SBtn_CallManager"}}, ok, kWaitMs));
-    EXPECT_TRUE(told(*manager, QStringLiteral("房间=%1  ；青山（用户名：u1001），呼叫管理员。有人在对局中捣乱。").arg(room)))
+    EXPECT_TRUE(
+        told(*manager, QStringLiteral("房间=%1  ；青山（用户名：u1001），呼叫管理员。有人在对局中捣乱。").arg(room)))
         << manager->boxes().join('|').toStdString();
 }
 
@@ -186,17 +196,23 @@ TEST_F(ManagerProgramsTest, TheRoomOwnerBansAndPermitsAWatchersChatAndKicksHimOu
                  {"MenuUs_PermitMsg", true, QStringLiteral("已被房主允许在本房间发言。")}};
     for (const auto& step : steps) {
         ASSERT_TRUE(menu(step.entry)) << step.entry;
-        EXPECT_TRUE(cat->waitFor({{"cmd", "widgets"}, {"room", room}}, [&](const QJsonObject& w) {
-            return w.value("controls").toObject().value("Edit_Chat").toObject().value("enabled").toBool() == step.chat;
-        }, kWaitMs)) << step.entry;
+        EXPECT_TRUE(cat->waitFor(
+            {{"cmd", "widgets"}, {"room", room}},
+            [&](const QJsonObject& w) {
+                return w.value("controls").toObject().value("Edit_Chat").toObject().value("enabled").toBool() ==
+                       step.chat;
+            },
+            kWaitMs))
+            << step.entry;
         EXPECT_TRUE(ownerTold(step.tip)) << step.entry;
     }
 
     ASSERT_TRUE(menu("MenuUs_TickOff"));
     EXPECT_TRUE(ownerTold(QStringLiteral("已被房主请出本房间。")));
     EXPECT_TRUE(told(*cat, QStringLiteral("房间:%1>您已被房主请出该房间，暂时不能进入。").arg(room)));
-    EXPECT_TRUE(cat->waitFor({{"cmd", "hall"}},
-                             [&](const QJsonObject& h) { return !h.value("openRooms").toArray().contains(room); }, kWaitMs));
+    EXPECT_TRUE(cat->waitFor(
+        {{"cmd", "hall"}}, [&](const QJsonObject& h) { return !h.value("openRooms").toArray().contains(room); },
+        kWaitMs));
 }
 
 }  // namespace manager_programs_test

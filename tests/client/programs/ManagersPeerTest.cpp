@@ -57,14 +57,19 @@ TEST_F(ManagersPeerTest, EachOperationReachesWhomTheTableSaysAndOnlyFromWhomMayU
         std::function<SerObjectPtr()> body;
         QList<QByteArray> toAnn, toBob, toManager;
     };
-    const auto roomUser = [](const char* id) { return [id] { return SequenceBuilder().integer(kRoom).string(id).build(); }; };
+    const auto roomUser = [](const char* id) {
+        return [id] { return SequenceBuilder().integer(kRoom).string(id).build(); };
+    };
     const auto timed = [](const char* id, qint32 s, bool apply) {
         return [id, s, apply] { return SequenceBuilder().string(id).integer(s).boolean(apply).build(); };
     };
     const auto judge = [] { return SequenceBuilder().integer(kRoom).integer(3).build(); };
-    const auto note = [] { return SequenceBuilder().boolean(false).boolean(true).integer(kRoom).string("讲座").build(); };
+    const auto note = [] {
+        return SequenceBuilder().boolean(false).boolean(true).integer(kRoom).string("讲座").build();
+    };
     const QByteArray verdict = answer(2007, SequenceBuilder().integer(kRoom).integer(3).build());
-    const QByteArray noticed = answer(2012, SequenceBuilder().boolean(false).boolean(true).integer(kRoom).string("讲座").build());
+    const QByteArray noticed =
+        answer(2012, SequenceBuilder().boolean(false).boolean(true).integer(kRoom).string("讲座").build());
     const Case cases[] = {
         {"owner kicks", &ann, 161, roomUser("u1001"), {}, {roomAnswer(162)}, {}},
         {"owner bans chat", &ann, 163, roomUser("u1001"), {}, {roomAnswer(164)}, {}},
@@ -81,14 +86,27 @@ TEST_F(ManagersPeerTest, EachOperationReachesWhomTheTableSaysAndOnlyFromWhomMayU
         {"a user keeps off", &bob, 2002, timed("demo", 60, true), {}, {result(2, 3, "demo", "Demo", 0)}, {}},
         {"ban for an unknown user", &manager, 2004, timed("u9", 60, true), {}, {}, {result(1, 1, "u9", "u9", 0)}},
         {"ban of no time", &manager, 2004, timed("demo", 0, true), {}, {}, {result(2, 1, "demo", "Demo", 0)}},
-        {"ban", &manager, 2004, timed("demo", 60, true),
-         {answer(2005, SequenceBuilder().string("demo").integer(60).boolean(true).boolean(true).build())}, {},
+        {"ban",
+         &manager,
+         2004,
+         timed("demo", 60, true),
+         {answer(2005, SequenceBuilder().string("demo").integer(60).boolean(true).boolean(true).build())},
+         {},
          {result(0, 1, "demo", "Demo", 60)}},
-        {"ban lifted", &manager, 2004, timed("demo", 0, false),
-         {answer(2005, SequenceBuilder().string("demo").integer(0).boolean(false).boolean(true).build())}, {},
+        {"ban lifted",
+         &manager,
+         2004,
+         timed("demo", 0, false),
+         {answer(2005, SequenceBuilder().string("demo").integer(0).boolean(false).boolean(true).build())},
+         {},
          {result(0, 2, "demo", "Demo", 0)}},
-        {"a call", &bob, 2008, [] { return SequenceBuilder().integer(kRoom).string("demo").integer(2).string("").build(); },
-         {}, {}, {answer(2009, SequenceBuilder().integer(kRoom).string("u1001").integer(2).string("").build())}},
+        {"a call",
+         &bob,
+         2008,
+         [] { return SequenceBuilder().integer(kRoom).string("demo").integer(2).string("").build(); },
+         {},
+         {},
+         {answer(2009, SequenceBuilder().integer(kRoom).string("u1001").integer(2).string("").build())}},
     };
     for (const Case& c : cases) {
         clear();
@@ -103,15 +121,17 @@ TEST_F(ManagersPeerTest, EachOperationReachesWhomTheTableSaysAndOnlyFromWhomMayU
 TEST_F(ManagersPeerTest, AUserKeptOffIsRefusedAtLoginUntilHisTimeIsOverOrHeIsLetBack) {
     const TKXGONETSERMessage loginOfAnn(TKXGONETUtils::crt_Msg(0, 1, login("demo")));
     ASSERT_TRUE(send(manager, 2002, SequenceBuilder().string("demo").integer(3600).boolean(true).build()));
-    EXPECT_EQ(ann.frames, QList<QByteArray>{answer(2003, SequenceBuilder().string("demo").integer(3600).boolean(true).build())});
+    EXPECT_EQ(ann.frames,
+              QList<QByteArray>{answer(2003, SequenceBuilder().string("demo").integer(3600).boolean(true).build())});
     EXPECT_EQ(manager.frames, QList<QByteArray>{result(0, 3, "demo", "Demo", 3600)});
 
     now = 1000 * 1000;
     Link again{""};
     EXPECT_TRUE(managers.refusesLogin(loginOfAnn));
     EXPECT_TRUE(managers.handle(again, loginOfAnn, links));
-    EXPECT_EQ(again.frames, QList<QByteArray>{TKXGONETUtils::crt_Msg(
-                                0, 1, SequenceBuilder().integer(3007).integer(2600).integer(0).string("demo").build())});
+    EXPECT_EQ(again.frames,
+              QList<QByteArray>{TKXGONETUtils::crt_Msg(
+                  0, 1, SequenceBuilder().integer(3007).integer(2600).integer(0).string("demo").build())});
     now = 3600 * 1000;
     EXPECT_FALSE(managers.refusesLogin(loginOfAnn));
     EXPECT_FALSE(managers.handle(again, loginOfAnn, links)) << "the script answers it";
@@ -137,11 +157,13 @@ TEST_F(ManagersPeerTest, TheEndOfABansCountdownGetsTheBanAsTheServerHoldsIt) {
     now = 30 * 1000;
     ask();
     EXPECT_EQ(ann.frames,
-              QList<QByteArray>{answer(2005, SequenceBuilder().string("demo").integer(30).boolean(true).boolean(false).build())});
+              QList<QByteArray>{
+                  answer(2005, SequenceBuilder().string("demo").integer(30).boolean(true).boolean(false).build())});
     now = 60 * 1000;
     ask();
     EXPECT_EQ(ann.frames,
-              QList<QByteArray>{answer(2005, SequenceBuilder().string("demo").integer(0).boolean(false).boolean(false).build())});
+              QList<QByteArray>{
+                  answer(2005, SequenceBuilder().string("demo").integer(0).boolean(false).boolean(false).build())});
 }
 
 }  // namespace managers_peer_test

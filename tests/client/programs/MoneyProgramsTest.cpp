@@ -37,17 +37,22 @@ class MoneyProgramsTest : public ProgramsTest {
 protected:
     // Waits until the control of the window shows text.
     static bool shows(Program& p, const QString& window, const QString& control, const QString& text) {
-        return p.waitFor(in(window, "widgets"), [&](const QJsonObject& w) {
-            const QJsonObject c = w.value("controls").toObject().value(control).toObject();
-            return c.value("visible").toBool() && c.value("text").toString() == text;
-        }, kWaitMs);
+        return p.waitFor(
+            in(window, "widgets"),
+            [&](const QJsonObject& w) {
+                const QJsonObject c = w.value("controls").toObject().value(control).toObject();
+                return c.value("visible").toBool() && c.value("text").toString() == text;
+            },
+            kWaitMs);
     }
 
     // Opens the own money box from the hall once the prices have come.
     static bool openBox(Program& p) {
-        return p.waitFor({{"cmd", "click"}, {"name", "SBtn_SelfMny"}},
-                         [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs) &&
-               p.waitFor(in(kBox, "widgets"), [](const QJsonObject& w) { return w.value("ok").toBool(); }, kWaitMs);
+        return p.waitFor(
+                   {{"cmd", "click"}, {"name", "SBtn_SelfMny"}},
+                   [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs) &&
+               p.waitFor(
+                   in(kBox, "widgets"), [](const QJsonObject& w) { return w.value("ok").toBool(); }, kWaitMs);
     }
 
     int sent(qint32 op) const {
@@ -61,9 +66,17 @@ protected:
     // Puts count of the first item of the box's first purchase tab into the cart.
     static bool addToCart(Program& p, const QString& count) {
         return p.call(in(kBox, "click", {{"name", "SBtn_Lft_4"}})).value("ok").toBool() &&
-               p.waitFor(in(kBox, "widgets"), [](const QJsonObject& w) {
-                   return w.value("controls").toObject().value("SBtn_Op_BuyT1_1").toObject().value("visible").toBool();
-               }, kWaitMs) &&
+               p.waitFor(
+                   in(kBox, "widgets"),
+                   [](const QJsonObject& w) {
+                       return w.value("controls")
+                           .toObject()
+                           .value("SBtn_Op_BuyT1_1")
+                           .toObject()
+                           .value("visible")
+                           .toBool();
+                   },
+                   kWaitMs) &&
                p.call(in(kBox, "type", {{"name", "Edt_Ct_BuyT1_1"}, {"text", count}})).value("ok").toBool() &&
                p.call(in(kBox, "click", {{"name", "SBtn_Op_BuyT1_1"}})).value("ok").toBool();
     }
@@ -80,8 +93,8 @@ TEST_F(MoneyProgramsTest, CopperGivenInOneProgramReachesTheOther) {
 
     // From the user menu: the dialog groups the amount and sends it.
     ASSERT_TRUE(ann->call("userMenu", {{"user", "u1001"}, {"entry", "MenuUs_TrsMoney"}}).value("ok").toBool());
-    ASSERT_TRUE(ann->waitFor(in(kTransfer, "widgets"), [](const QJsonObject& w) { return w.value("ok").toBool(); },
-                             kWaitMs));
+    ASSERT_TRUE(ann->waitFor(
+        in(kTransfer, "widgets"), [](const QJsonObject& w) { return w.value("ok").toBool(); }, kWaitMs));
     EXPECT_TRUE(shows(*ann, kTransfer, "Shp_SelfOwner", "10,000"));
     ASSERT_TRUE(ann->call(in(kTransfer, "type", {{"name", "Edit_BtCnt"}, {"text", "1,000"}})).value("ok").toBool());
     ASSERT_TRUE(ann->call(in(kTransfer, "click", {{"name", "SBtn_OK"}})).value("ok").toBool());
@@ -98,10 +111,18 @@ TEST_F(MoneyProgramsTest, CopperGivenInOneProgramReachesTheOther) {
     ASSERT_TRUE(bob->call(in(kBox, "click", {{"name", "Btn_SdMny"}})).value("ok").toBool());
     EXPECT_TRUE(shows(*ann, kBox, "Lbl_SfOw_Copp", "14,000"));
     EXPECT_TRUE(shows(*bob, kBox, "Lbl_SfOw_Copp", "6,000"));
-    EXPECT_TRUE(bob->waitFor(in(kBox, "widgets"), [](const QJsonObject& w) {
-        return w.value("controls").toObject().value("REdt_SdMny").toObject().value("text").toString().contains(
-            QStringLiteral("转出 铜币 5,000"));
-    }, kWaitMs));
+    EXPECT_TRUE(bob->waitFor(
+        in(kBox, "widgets"),
+        [](const QJsonObject& w) {
+            return w.value("controls")
+                .toObject()
+                .value("REdt_SdMny")
+                .toObject()
+                .value("text")
+                .toString()
+                .contains(QStringLiteral("转出 铜币 5,000"));
+        },
+        kWaitMs));
     EXPECT_EQ(sent(3004), 2);
 
     // More than half of 6,000 is refused at home.
@@ -120,13 +141,13 @@ TEST_F(MoneyProgramsTest, SilverGivenInOneProgramReachesTheOtherAndLeavesCopperA
     // The user menu's dialog with silver chosen shows the own silver.
     const auto silverDialog = [](Program& p, const QString& to) {
         return p.call("userMenu", {{"user", to}, {"entry", "MenuUs_TrsMoney"}}).value("ok").toBool() &&
-               p.waitFor(in(kTransfer, "widgets"), [](const QJsonObject& w) { return w.value("ok").toBool(); },
-                         kWaitMs) &&
+               p.waitFor(
+                   in(kTransfer, "widgets"), [](const QJsonObject& w) { return w.value("ok").toBool(); }, kWaitMs) &&
                p.call(in(kTransfer, "choose", {{"name", "CBox_TrsWtMny"}, {"index", 0}})).value("ok").toBool();
     };
-    ASSERT_TRUE(ann->waitFor({{"cmd", "userContests"}}, [](const QJsonObject& s) {
-        return s.value("copper").toString() == "10000";
-    }, kWaitMs));
+    ASSERT_TRUE(ann->waitFor(
+        {{"cmd", "userContests"}}, [](const QJsonObject& s) { return s.value("copper").toString() == "10000"; },
+        kWaitMs));
     ASSERT_TRUE(silverDialog(*ann, "u1001"));
     EXPECT_TRUE(shows(*ann, kTransfer, "Shp_SelfOwner", "8,000"));
     ASSERT_TRUE(ann->call(in(kTransfer, "type", {{"name", "Edit_BtCnt"}, {"text", "3,000"}})).value("ok").toBool());
@@ -217,12 +238,12 @@ TEST_F(MoneyProgramsTest, ANickItemUsedInTheBoxRenamesItsUserInTheOtherProgramsL
 
     struct Case {
         const char* nick;
-        const char* told;      // what the user reads
-        const char* listed;    // the nick the other program lists
+        const char* told;    // what the user reads
+        const char* listed;  // the nick the other program lists
         qint32 itemsLeft;
     };
     const Case cases[] = {
-        {"Ruoshui", "该昵称已被使用", "Demo", 2},    // another user's nick
+        {"Ruoshui", "该昵称已被使用", "Demo", 2},  // another user's nick
         {"小飞象", "昵称已改为 小飞象", "小飞象", 1},
     };
     for (const Case& c : cases) {
@@ -232,13 +253,15 @@ TEST_F(MoneyProgramsTest, ANickItemUsedInTheBoxRenamesItsUserInTheOtherProgramsL
         // item (the button of the page shown is not offered).
         ann->call(in(kBox, "click", {{"name", "SBtn_Lft_5"}}));
         ann->call(in(kBox, "click", {{"name", "SBtn_SfOwTp_3"}}));
-        ASSERT_TRUE(ann->waitFor(in(kBox, "click", {{"name", "SBtn_DoUse_SfOw3_1"}}),
-                                 [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs));
-        ASSERT_TRUE(ann->waitFor(in(kNickDialog, "widgets"), [](const QJsonObject& w) { return w.value("ok").toBool(); },
-                                 kWaitMs));
-        EXPECT_TRUE(ann->call(in(kNickDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsNickItem.png")}}))
-                        .value("ok")
-                        .toBool());
+        ASSERT_TRUE(ann->waitFor(
+            in(kBox, "click", {{"name", "SBtn_DoUse_SfOw3_1"}}),
+            [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs));
+        ASSERT_TRUE(ann->waitFor(
+            in(kNickDialog, "widgets"), [](const QJsonObject& w) { return w.value("ok").toBool(); }, kWaitMs));
+        EXPECT_TRUE(
+            ann->call(in(kNickDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsNickItem.png")}}))
+                .value("ok")
+                .toBool());
         ASSERT_TRUE(ann->call(in(kNickDialog, "type", {{"name", "Edt_New"}, {"text", nick}})).value("ok").toBool());
         ASSERT_TRUE(ann->call(in(kNickDialog, "click", {{"name", "SBtn_Ok"}})).value("ok").toBool());
         EXPECT_TRUE(told(*ann, QString::fromUtf8(c.told)));
@@ -247,13 +270,20 @@ TEST_F(MoneyProgramsTest, ANickItemUsedInTheBoxRenamesItsUserInTheOtherProgramsL
         EXPECT_EQ(peer.relay()->nicknameOf("demo"), QString::fromUtf8(c.listed));
     }
     EXPECT_FALSE(listsNick(*bob, "Demo"));
-    EXPECT_TRUE(
-        bob->call("grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsNickRenamed.png")}}).value("ok").toBool());
+    EXPECT_TRUE(bob->call("grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsNickRenamed.png")}})
+                    .value("ok")
+                    .toBool());
 }
 
 // The picture a control of the window shows, as the host digests it.
 QString pictureIn(Program& p, const QString& window, const QString& control) {
-    return p.call(in(window, "widgets")).value("controls").toObject().value(control).toObject().value("picture").toString();
+    return p.call(in(window, "widgets"))
+        .value("controls")
+        .toObject()
+        .value(control)
+        .toObject()
+        .value("picture")
+        .toString();
 }
 
 QString faceKey(Program& p, const QString& id) { return p.call("face", {{"id", id}}).value("picture").toString(); }
@@ -270,8 +300,8 @@ TEST_F(MoneyProgramsTest, AFaceItemUsedInOneProgramShowsTheNewFaceInTheOthersUse
     ASSERT_NE(faceKey(*bob, QStringLiteral("U10001")), newFace);  // the faces tell apart
     // Before: the other program's information on demo shows another face.
     bob->call("userMenu", {{"user", "demo"}, {"entry", "MenuUs_Usinfo"}});
-    ASSERT_TRUE(bob->waitFor(in(kUserInfo, "widgets"), [](const QJsonObject& w) { return w.value("ok").toBool(); },
-                             kWaitMs));
+    ASSERT_TRUE(bob->waitFor(
+        in(kUserInfo, "widgets"), [](const QJsonObject& w) { return w.value("ok").toBool(); }, kWaitMs));
     EXPECT_NE(pictureIn(*bob, kUserInfo, "Image_UsFace"), newFace);
 
     // The own items page, information tab: the face item; its dialog's new
@@ -279,38 +309,49 @@ TEST_F(MoneyProgramsTest, AFaceItemUsedInOneProgramShowsTheNewFaceInTheOthersUse
     ASSERT_TRUE(openBox(*ann));
     ann->call(in(kBox, "click", {{"name", "SBtn_Lft_5"}}));
     ann->call(in(kBox, "click", {{"name", "SBtn_SfOwTp_3"}}));
-    ASSERT_TRUE(ann->waitFor(in(kBox, "click", {{"name", "SBtn_DoUse_SfOw3_1"}}),
-                             [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs));
-    ASSERT_TRUE(ann->waitFor(in(kFaceDialog, "click", {{"name", "Img_Fc_New"}}),
-                             [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs));
+    ASSERT_TRUE(ann->waitFor(
+        in(kBox, "click", {{"name", "SBtn_DoUse_SfOw3_1"}}),
+        [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs));
+    ASSERT_TRUE(ann->waitFor(
+        in(kFaceDialog, "click", {{"name", "Img_Fc_New"}}), [](const QJsonObject& r) { return r.value("ok").toBool(); },
+        kWaitMs));
     const QString annNewFace = faceKey(*ann, picked);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        ann->call(in(kFacePicker, "pageLink", {{"name", "WBS_UsFaceSel"}, {"function", "sel_face"}, {"argument", picked}}));
-        return pictureIn(*ann, kFaceDialog, "Img_Fc_New") == annNewFace;
-    }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            ann->call(in(kFacePicker, "pageLink",
+                         {{"name", "WBS_UsFaceSel"}, {"function", "sel_face"}, {"argument", picked}}));
+            return pictureIn(*ann, kFaceDialog, "Img_Fc_New") == annNewFace;
+        },
+        kWaitMs));
     QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
-    EXPECT_TRUE(ann->call(in(kFaceDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsFaceItem.png")}}))
-                    .value("ok")
-                    .toBool());
+    EXPECT_TRUE(
+        ann->call(in(kFaceDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsFaceItem.png")}}))
+            .value("ok")
+            .toBool());
     ASSERT_TRUE(ann->call(in(kFaceDialog, "click", {{"name", "SBtn_Ok"}})).value("ok").toBool());
 
     // The server's answer: the item is used up and the box shows the new face.
-    EXPECT_TRUE(ann->waitFor(in("TDlgSysRdRwdIf", "widgets"), [](const QJsonObject& w) {
-        const QJsonObject c = w.value("controls").toObject();
-        return c.value("Img_Sts").toObject().value("visible").toBool() &&
-               c.value("SLabel_Info").toObject().value("text").toString().contains(QStringLiteral("头像已更换"));
-    }, kWaitMs));
+    EXPECT_TRUE(ann->waitFor(
+        in("TDlgSysRdRwdIf", "widgets"),
+        [](const QJsonObject& w) {
+            const QJsonObject c = w.value("controls").toObject();
+            return c.value("Img_Sts").toObject().value("visible").toBool() &&
+                   c.value("SLabel_Info").toObject().value("text").toString().contains(QStringLiteral("头像已更换"));
+        },
+        kWaitMs));
     EXPECT_EQ(peer.relay()->economy().itemsOf("demo", kFaceItem), 0);
-    EXPECT_TRUE(ann->call(in("TDlgSysRdRwdIf", "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsFaceChanged.png")}}))
+    EXPECT_TRUE(ann->call(in("TDlgSysRdRwdIf", "grab",
+                             {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsFaceChanged.png")}}))
                     .value("ok")
                     .toBool());
 
     // The other program asks again and sees the new face.
     bob->call("userMenu", {{"user", "demo"}, {"entry", "MenuUs_Usinfo"}});
     EXPECT_TRUE(QTest::qWaitFor([&] { return pictureIn(*bob, kUserInfo, "Image_UsFace") == newFace; }, kWaitMs));
-    EXPECT_TRUE(bob->call(in(kUserInfo, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsFaceSeen.png")}}))
-                    .value("ok")
-                    .toBool());
+    EXPECT_TRUE(
+        bob->call(in(kUserInfo, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsFaceSeen.png")}}))
+            .value("ok")
+            .toBool());
 }
 
 TEST_F(MoneyProgramsTest, TheFacePickedInTheFirstLoginProfileIsKeptAndShownToTheOtherProgram) {
@@ -320,18 +361,29 @@ TEST_F(MoneyProgramsTest, TheFacePickedInTheFirstLoginProfileIsKeptAndShownToThe
     ASSERT_TRUE(ann && bob);
     ASSERT_TRUE(ann->call("login", {{"user", "u1002"}, {"game", kGo}}).value("ok").toBool());
     // The server asks for a profile: the form with its face button.
-    ASSERT_TRUE(ann->waitFor({{"cmd", "click"}, {"name", "SBtn_ImgFaceSel"}},
-                             [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs));
+    ASSERT_TRUE(ann->waitFor(
+        {{"cmd", "click"}, {"name", "SBtn_ImgFaceSel"}}, [](const QJsonObject& r) { return r.value("ok").toBool(); },
+        kWaitMs));
     const QString picked = QStringLiteral("U10005");
     const QString pickedFace = faceKey(*ann, picked);
     ASSERT_FALSE(pickedFace.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        ann->call(in(kFacePicker, "pageLink", {{"name", "WBS_UsFaceSel"}, {"function", "sel_face"}, {"argument", picked}}));
-        return ann->call("widgets").value("controls").toObject().value("Img_UsFace").toObject().value("picture").toString() ==
-               pickedFace;
-    }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            ann->call(in(kFacePicker, "pageLink",
+                         {{"name", "WBS_UsFaceSel"}, {"function", "sel_face"}, {"argument", picked}}));
+            return ann->call("widgets")
+                       .value("controls")
+                       .toObject()
+                       .value("Img_UsFace")
+                       .toObject()
+                       .value("picture")
+                       .toString() == pickedFace;
+        },
+        kWaitMs));
     QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
-    EXPECT_TRUE(ann->call("grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsProfileFace.png")}}).value("ok").toBool());
+    EXPECT_TRUE(ann->call("grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsProfileFace.png")}})
+                    .value("ok")
+                    .toBool());
     ASSERT_TRUE(ann->call("type", {{"name", "Edt_UPft_Nk"}, {"text", QStringLiteral("小石头")}}).value("ok").toBool());
     ASSERT_TRUE(ann->call("click", {{"name", "SBtn_UPft_OK"}}).value("ok").toBool());
     ASSERT_TRUE(ann->reachHall()) << ann->lastError().toStdString();
@@ -343,7 +395,8 @@ TEST_F(MoneyProgramsTest, TheFacePickedInTheFirstLoginProfileIsKeptAndShownToThe
     EXPECT_EQ(profile->nickname, QStringLiteral("小石头"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return listsNick(*bob, QStringLiteral("小石头")); }, kWaitMs));
     bob->call("userMenu", {{"user", "u1002"}, {"entry", "MenuUs_Usinfo"}});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pictureIn(*bob, kUserInfo, "Image_UsFace") == faceKey(*bob, picked); }, kWaitMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return pictureIn(*bob, kUserInfo, "Image_UsFace") == faceKey(*bob, picked); }, kWaitMs));
 }
 
 }  // namespace

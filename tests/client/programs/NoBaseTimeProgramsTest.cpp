@@ -13,7 +13,8 @@ TEST_F(NoBaseTimeProgramsTest, GoClocksAgreeWithoutBaseTime) {
     Program* a = open("demo", 0);
     Program* b = open("u1002", 0);
     ASSERT_TRUE(a && b);
-    const QJsonObject rule{{"base", 0}, {"sec", 30}, {"count", 3}, {"road", 9}, {"kind", 2}, {"takebacks", 2}, {"colour", 2}};
+    const QJsonObject rule{{"base", 0}, {"sec", 30},      {"count", 3}, {"road", 9},
+                           {"kind", 2}, {"takebacks", 2}, {"colour", 2}};
     Program* white = nullptr;
     const qint32 room = pair(*a, *b, QStringLiteral("TDialogGameRequest"), rule, &white);
     ASSERT_GT(room, 0);

@@ -41,12 +41,18 @@ protected:
     }
     static QString copper(Program& p) { return p.call("contest").value("copper").toString(); }
     static bool hallShows(Program& p, const QString& text) {
-        return p.waitFor({{"cmd", "widgets"}},
-                         [&](const QJsonObject& w) {
-                             return w.value("controls").toObject().value("WBsw_HallInfo").toObject().value("text")
-                                 .toString().contains(text);
-                         },
-                         kWaitMs);
+        return p.waitFor(
+            {{"cmd", "widgets"}},
+            [&](const QJsonObject& w) {
+                return w.value("controls")
+                    .toObject()
+                    .value("WBsw_HallInfo")
+                    .toObject()
+                    .value("text")
+                    .toString()
+                    .contains(text);
+            },
+            kWaitMs);
     }
 };
 
@@ -60,8 +66,10 @@ TEST_F(OnlineRewardProgramsTest, AFullOnlinePeriodIsReportedRewardedAndShown) {
     ASSERT_TRUE(stay(*ann, kPeriodMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return reports() == QList<qint32>{1}; }, kWaitMs)) << reports().size();
     const qint64 rewarded = start + PeerEconomy::kOnlineReward;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return copper(*ann) == QString::number(rewarded); }, kWaitMs)) << copper(*ann).toStdString();
-    EXPECT_TRUE(hallShows(*ann, QStringLiteral("您获得在线奖励 %1 铜币（在线 1 个时段）").arg(PeerEconomy::kOnlineReward)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return copper(*ann) == QString::number(rewarded); }, kWaitMs))
+        << copper(*ann).toStdString();
+    EXPECT_TRUE(
+        hallShows(*ann, QStringLiteral("您获得在线奖励 %1 铜币（在线 1 个时段）").arg(PeerEconomy::kOnlineReward)));
 
     // The next period counts on.
     ASSERT_TRUE(stay(*ann, kPeriodMs));

@@ -68,21 +68,42 @@ TEST_P(OwnStepQuestionsProgramsTest, OfferResignAndLeaveAskConfirmOrCancel) {
 }
 
 const QuestionCase kCases[] = {
-    {"go", 0, "TDialogGameRequest",
+    {"go",
+     0,
+     "TDialogGameRequest",
      {{"base", 600}, {"sec", 30}, {"count", 3}, {"road", 9}, {"kind", 2}, {"takebacks", 2}, {"colour", 1}},
-     point(2, 2), point(6, 6)},
-    {"cchess", 1, "TDlgCCGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 3}, {"colour", 1}},
-     fromTo(7, 7, 4, 7), fromTo(7, 0, 6, 2)},
-    {"ichess", 2, "TDlgICGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
-     fromTo(4, 6, 4, 4), fromTo(4, 1, 4, 3)},
-    {"draughts", 3, "TDlgPDGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
-     squares(31, 26), squares(18, 23)},
-    {"gomoku", 4, "TDlgWZQGmConsult",
-     {{"base", 600}, {"sec", 30}, {"count", 3}, {"takebacks", 0}, {"colour", 1}}, {}, {}},
+     point(2, 2),
+     point(6, 6)},
+    {"cchess",
+     1,
+     "TDlgCCGmConsult",
+     {{"base", 600}, {"step", 0}, {"takebacks", 3}, {"colour", 1}},
+     fromTo(7, 7, 4, 7),
+     fromTo(7, 0, 6, 2)},
+    {"ichess",
+     2,
+     "TDlgICGmConsult",
+     {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
+     fromTo(4, 6, 4, 4),
+     fromTo(4, 1, 4, 3)},
+    {"draughts",
+     3,
+     "TDlgPDGmConsult",
+     {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
+     squares(31, 26),
+     squares(18, 23)},
+    {"gomoku",
+     4,
+     "TDlgWZQGmConsult",
+     {{"base", 600}, {"sec", 30}, {"count", 3}, {"takebacks", 0}, {"colour", 1}},
+     {},
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Games, OwnStepQuestionsProgramsTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<QuestionCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<QuestionCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace programs

@@ -60,16 +60,16 @@ bool Program::logIn(const QStringList& others) {
 
 bool Program::reachHall(const QStringList& others) {
     QJsonObject last;
-    const bool in = waitFor({{"cmd", "hall"}, {"users", QJsonArray::fromStringList(others)}},
-                            [&](const QJsonObject& hall) {
-                                // The UDP pre-connection runs on the program's clock.
-                                if (hall.value("login").toInt() == kWaitingEndOfLogin) advance(kUdpRetryMs);
-                                if (!hall.value("inHall").toBool() || !hall.value("unlocked").toBool()) return false;
-                                const QJsonObject users = hall.value("users").toObject();
-                                return std::all_of(users.begin(), users.end(),
-                                                   [](const QJsonValue v) { return v.toBool(); });
-                            },
-                            kLoginMs, &last);
+    const bool in = waitFor(
+        {{"cmd", "hall"}, {"users", QJsonArray::fromStringList(others)}},
+        [&](const QJsonObject& hall) {
+            // The UDP pre-connection runs on the program's clock.
+            if (hall.value("login").toInt() == kWaitingEndOfLogin) advance(kUdpRetryMs);
+            if (!hall.value("inHall").toBool() || !hall.value("unlocked").toBool()) return false;
+            const QJsonObject users = hall.value("users").toObject();
+            return std::all_of(users.begin(), users.end(), [](const QJsonValue v) { return v.toBool(); });
+        },
+        kLoginMs, &last);
     if (!in) lastError_ = QString::fromUtf8(QJsonDocument(last).toJson(QJsonDocument::Compact));
     return in;
 }
@@ -154,14 +154,12 @@ QStringList Program::boxes() {
     return shown;
 }
 
-QString Program::modal() {
-    return call("modal").value("modal").toObject().value("class").toString();
-}
+QString Program::modal() { return call("modal").value("modal").toObject().value("class").toString(); }
 
 bool Program::waitForModal(const QString& cls, int timeoutMs) {
-    return waitFor({{"cmd", "modal"}},
-                   [&](const QJsonObject& a) { return a.value("modal").toObject().value("class").toString() == cls; },
-                   timeoutMs);
+    return waitFor(
+        {{"cmd", "modal"}},
+        [&](const QJsonObject& a) { return a.value("modal").toObject().value("class").toString() == cls; }, timeoutMs);
 }
 
 }  // namespace programs

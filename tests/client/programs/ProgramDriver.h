@@ -50,8 +50,8 @@ public:
     QJsonObject call(QJsonObject command, int timeoutMs = 10000);
     QJsonObject call(const QString& cmd, QJsonObject args = {}, int timeoutMs = 10000);
     // Asks query until done holds for the answer; the last answer in last.
-    bool waitFor(const QJsonObject& query, const std::function<bool(const QJsonObject&)>& done,
-                 int timeoutMs = 10000, QJsonObject* last = nullptr);
+    bool waitFor(const QJsonObject& query, const std::function<bool(const QJsonObject&)>& done, int timeoutMs = 10000,
+                 QJsonObject* last = nullptr);
 
     // Shortcuts over call().
     QJsonObject room(qint32 roomid) { return call("room", {{"room", roomid}}); }

@@ -55,7 +55,7 @@ inline const QString kRematch = QStringLiteral("再下一局");
 inline const QString kNextGame = QStringLiteral("本局已结束，是否继续参加下一轮淘汰赛？");
 // The clocks of a Go room, in the order compared.
 inline constexpr std::initializer_list<const char*> kGoClocks = {"Label_BlackTime", "Label_BlackSecCout",
-                                                               "Label_WhiteTime", "Label_WhiteSecCout"};
+                                                                 "Label_WhiteTime", "Label_WhiteSecCout"};
 
 // The conditions of a chess game of any of the three chess games: base and
 // step seconds, no take-backs, the proposer's colour first.
@@ -81,8 +81,10 @@ class ProgramsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(peer.listen());
-        QString script = QString::fromUtf8(testsupport::readFile(testsupport::sourceDir() + "/tools/testpeer/hall.peer"));
-        script.replace(QStringLiteral("send 0 1 [i:0,i:0,i:0,s:demo]"), QStringLiteral("send 0 1 [i:0,i:0,i:0,s:$USERID]"));
+        QString script =
+            QString::fromUtf8(testsupport::readFile(testsupport::sourceDir() + "/tools/testpeer/hall.peer"));
+        script.replace(QStringLiteral("send 0 1 [i:0,i:0,i:0,s:demo]"),
+                       QStringLiteral("send 0 1 [i:0,i:0,i:0,s:$USERID]"));
         QString error;
         ASSERT_TRUE(peer.loadScript(QStringLiteral("relay\n") + script, &error)) << error.toStdString();
         // The peer's time goes on with the programs' clocks.
@@ -137,9 +139,9 @@ protected:
         if (!second->waitForModal(dialog)) return -1;
         if (!second->call("agree").value("ok").toBool()) return -1;
         QJsonObject hall;
-        if (!first->waitFor({{"cmd", "hall"}},
-                            [](const QJsonObject& h) { return !h.value("openRooms").toArray().isEmpty(); }, kWaitMs,
-                            &hall))
+        if (!first->waitFor(
+                {{"cmd", "hall"}}, [](const QJsonObject& h) { return !h.value("openRooms").toArray().isEmpty(); },
+                kWaitMs, &hall))
             return -1;
         const qint32 room = hall.value("openRooms").toArray().last().toInt();
         const auto playing = [](const QJsonObject& r) { return r.value("playing").toBool(); };

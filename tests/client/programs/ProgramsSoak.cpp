@@ -30,15 +30,18 @@ struct SoakGame {
     const char* name;
     int game;
     const char* dialog;
-    QJsonObject rule;          // proposed by the side that moves first
-    QJsonObject move;          // one move of the side that moves first (all but Go)
+    QJsonObject rule;                 // proposed by the side that moves first
+    QJsonObject move;                 // one move of the side that moves first (all but Go)
     std::vector<const char*> clocks;  // the clock controls compared
 };
 
-const SoakGame kGo = {"Go", 0, "TDialogGameRequest",
-                      {{"base", 30}, {"sec", 30}, {"count", 3}, {"road", 19}, {"kind", 2}, {"takebacks", 0}, {"colour", 1}},
-                      {},
-                      {"Label_BlackTime", "Label_BlackSecCout", "Label_WhiteTime", "Label_WhiteSecCout"}};
+const SoakGame kGo = {
+    "Go",
+    0,
+    "TDialogGameRequest",
+    {{"base", 30}, {"sec", 30}, {"count", 3}, {"road", 19}, {"kind", 2}, {"takebacks", 0}, {"colour", 1}},
+    {},
+    {"Label_BlackTime", "Label_BlackSecCout", "Label_WhiteTime", "Label_WhiteSecCout"}};
 
 // Resident memory of a process in KiB, 0 when unknown.
 qint64 residentKiB(qint64 pid) {
@@ -180,9 +183,11 @@ protected:
             ASSERT_TRUE(answerer->waitForModal(dialog));
             ASSERT_TRUE(answerer->call("agree").value("ok").toBool());
             for (Program* p : players)
-                ASSERT_TRUE(p->roomHas(room, [opening](const QJsonObject& r) {
-                    return r.value("inGame").toBool() && r.value("moves").toInt() == opening;
-                })) << "game " << played + 1 << " did not start for " << p->user().toStdString() << ": "
+                ASSERT_TRUE(p->roomHas(room,
+                                       [opening](const QJsonObject& r) {
+                                           return r.value("inGame").toBool() && r.value("moves").toInt() == opening;
+                                       }))
+                    << "game " << played + 1 << " did not start for " << p->user().toStdString() << ": "
                     << compact(p->room(room)).toStdString();
         }
 
@@ -191,11 +196,12 @@ protected:
             if (kib.size() < 2) continue;
             const int span = kSampleEvery * int(kib.size() - 1);
             const std::vector<qint64>& heap = heaps[user];
-            std::printf("%s: %s grew %.1f KiB a game resident, %.1f KiB allocated (%lld KiB after %d games, %lld KiB "
-                        "at the end)\n",
-                        g.name, qPrintable(user), double(kib.back() - kib.front()) / span,
-                        double(heap.back() - heap.front()) / span, static_cast<long long>(kib.front()), kSampleEvery,
-                        static_cast<long long>(kib.back()));
+            std::printf(
+                "%s: %s grew %.1f KiB a game resident, %.1f KiB allocated (%lld KiB after %d games, %lld KiB "
+                "at the end)\n",
+                g.name, qPrintable(user), double(kib.back() - kib.front()) / span,
+                double(heap.back() - heap.front()) / span, static_cast<long long>(kib.front()), kSampleEvery,
+                static_cast<long long>(kib.back()));
         }
         // Widgets that came to be more: what a program keeps per game.
         for (const QString& user : lastClasses.keys()) {
@@ -203,8 +209,7 @@ protected:
             const QJsonObject after = lastClasses.value(user).toObject();
             for (const QString& cls : after.keys()) {
                 const int grew = after.value(cls).toInt() - before.value(cls).toInt();
-                if (grew > 0)
-                    std::printf("%s: %s has %d more %s\n", g.name, qPrintable(user), grew, qPrintable(cls));
+                if (grew > 0) std::printf("%s: %s has %d more %s\n", g.name, qPrintable(user), grew, qPrintable(cls));
             }
         }
         EXPECT_EQ(recordsAgreed, games);
@@ -215,26 +220,42 @@ protected:
 TEST_F(Soak, Go) { soak(kGo, countFrom("SOAK_GO_GAMES", 200)); }
 
 TEST_F(Soak, ChineseChess) {
-    soak({"ChineseChess", 1, "TDlgCCGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
-          fromTo(7, 7, 4, 7), {"SpTm_Rd_AllTm", "SpTm_BK_AllTm"}},
+    soak({"ChineseChess",
+          1,
+          "TDlgCCGmConsult",
+          {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
+          fromTo(7, 7, 4, 7),
+          {"SpTm_Rd_AllTm", "SpTm_BK_AllTm"}},
          countFrom("SOAK_GAMES", 50));
 }
 
 TEST_F(Soak, Chess) {
-    soak({"Chess", 2, "TDlgICGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
-          fromTo(0, 6, 0, 4), {"SpTm_Wt_AllTm", "SpTm_BK_AllTm"}},
+    soak({"Chess",
+          2,
+          "TDlgICGmConsult",
+          {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
+          fromTo(0, 6, 0, 4),
+          {"SpTm_Wt_AllTm", "SpTm_BK_AllTm"}},
          countFrom("SOAK_GAMES", 50));
 }
 
 TEST_F(Soak, Draughts) {
-    soak({"Draughts", 3, "TDlgPDGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
-          pdn(QStringLiteral("32-28")), {"SpTm_Wt_AllTm", "SpTm_BK_AllTm"}},
+    soak({"Draughts",
+          3,
+          "TDlgPDGmConsult",
+          {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
+          pdn(QStringLiteral("32-28")),
+          {"SpTm_Wt_AllTm", "SpTm_BK_AllTm"}},
          countFrom("SOAK_GAMES", 50));
 }
 
 TEST_F(Soak, Gomoku) {
-    soak({"Gomoku", kGomoku, "TDlgWZQGmConsult", {{"base", 600}, {"sec", 30}, {"count", 3}, {"takebacks", 0}, {"colour", 1}},
-          at(8, 8), {"SpTm_BK_AllTm", "Lbl_BKSct", "SpTm_Wt_AllTm", "Lbl_WTSct"}},
+    soak({"Gomoku",
+          kGomoku,
+          "TDlgWZQGmConsult",
+          {{"base", 600}, {"sec", 30}, {"count", 3}, {"takebacks", 0}, {"colour", 1}},
+          at(8, 8),
+          {"SpTm_BK_AllTm", "Lbl_BKSct", "SpTm_Wt_AllTm", "Lbl_WTSct"}},
          countFrom("SOAK_GAMES", 50));
 }
 

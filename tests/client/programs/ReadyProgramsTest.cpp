@@ -31,7 +31,8 @@ protected:
         return QTest::qWaitFor(
             [&] {
                 const QJsonObject b = p.controls(room).value(kReady).toObject();
-                return b.value("visible").toBool() && b.value("enabled").toBool() && b.value("text").toString() == caption;
+                return b.value("visible").toBool() && b.value("enabled").toBool() &&
+                       b.value("text").toString() == caption;
             },
             kWaitMs);
     }
@@ -50,8 +51,8 @@ TEST_P(ReadyProgramsTest, TheReadyButtonFollowsItsOwnUser) {
     const QString ready = QStringLiteral("准备");
     const QString cancel = QStringLiteral("取消");
     for (Program* p : {first, second})
-        ASSERT_TRUE(readyButton(*p, room, ready)) << p->user().toStdString() << ": "
-                                                  << compact(p->controls(room).value(kReady).toObject()).toStdString();
+        ASSERT_TRUE(readyButton(*p, room, ready))
+            << p->user().toStdString() << ": " << compact(p->controls(room).value(kReady).toObject()).toStdString();
 
     ASSERT_TRUE(first->click(room, kReady));
     EXPECT_TRUE(readyButton(*first, room, cancel))

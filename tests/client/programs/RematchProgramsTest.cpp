@@ -23,14 +23,30 @@ struct RematchGame {
 constexpr int kAgreed = 1;
 
 const RematchGame kRematchGames[] = {
-    {"ChineseChess", 1, "TDlgCCGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
-     {{"from", QJsonArray{7, 7}}, {"to", QJsonArray{4, 7}}}, false},
-    {"Chess", 2, "TDlgICGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
-     {{"from", QJsonArray{0, 6}}, {"to", QJsonArray{0, 4}}}, true},
-    {"Draughts", 3, "TDlgPDGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
-     {{"squares", QJsonArray{32, 28}}}, true},
-    {"Gomoku", 4, "TDlgWZQGmConsult", {{"base", 600}, {"sec", 30}, {"count", 3}, {"takebacks", 0}, {"colour", 1}},
-     {{"x", 8}, {"y", 8}}, true},
+    {"ChineseChess",
+     1,
+     "TDlgCCGmConsult",
+     {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
+     {{"from", QJsonArray{7, 7}}, {"to", QJsonArray{4, 7}}},
+     false},
+    {"Chess",
+     2,
+     "TDlgICGmConsult",
+     {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
+     {{"from", QJsonArray{0, 6}}, {"to", QJsonArray{0, 4}}},
+     true},
+    {"Draughts",
+     3,
+     "TDlgPDGmConsult",
+     {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
+     {{"squares", QJsonArray{32, 28}}},
+     true},
+    {"Gomoku",
+     4,
+     "TDlgWZQGmConsult",
+     {{"base", 600}, {"sec", 30}, {"count", 3}, {"takebacks", 0}, {"colour", 1}},
+     {{"x", 8}, {"y", 8}},
+     true},
 };
 
 class RematchProgramsTest : public GameProgramsTest, public ::testing::WithParamInterface<RematchGame> {};
@@ -109,11 +125,14 @@ TEST_P(RematchProgramsTest, BothAskForAnotherGameAndASecondGameStarts) {
     ASSERT_TRUE(allOver(room, all));
     const QString result = first->room(room).value("result").toString();
     for (Program* p : all)
-        EXPECT_EQ(p->room(room).value("result").toString().toStdString(), result.toStdString()) << p->user().toStdString();
+        EXPECT_EQ(p->room(room).value("result").toString().toStdString(), result.toStdString())
+            << p->user().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, RematchProgramsTest, ::testing::ValuesIn(kRematchGames),
-                         [](const ::testing::TestParamInfo<RematchGame>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RematchGame>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace programs

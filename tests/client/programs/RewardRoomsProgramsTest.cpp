@@ -38,34 +38,41 @@ protected:
 
     // Waits until the room's control shows text.
     static bool shows(Program& p, qint32 room, const QString& name, const QString& text, int ms = kWaitMs) {
-        return p.waitFor(in(room, "widgets"), [&](const QJsonObject& w) {
-            return control(w, name).value("text").toString() == text;
-        }, ms);
+        return p.waitFor(
+            in(room, "widgets"),
+            [&](const QJsonObject& w) { return control(w, name).value("text").toString() == text; }, ms);
     }
 
     static bool enabled(Program& p, qint32 room, const QString& name, bool on, int ms = kWaitMs) {
-        return p.waitFor(in(room, "widgets"), [&](const QJsonObject& w) {
-            const QJsonObject c = control(w, name);
-            return !c.isEmpty() && c.value("enabled").toBool() == on;
-        }, ms);
+        return p.waitFor(
+            in(room, "widgets"),
+            [&](const QJsonObject& w) {
+                const QJsonObject c = control(w, name);
+                return !c.isEmpty() && c.value("enabled").toBool() == on;
+            },
+            ms);
     }
 
     static bool click(Program& p, qint32 room, const QString& name) {
-        return p.waitFor(in(room, "click", {{"name", name}}), [](const QJsonObject& r) { return r.value("ok").toBool(); },
-                         kWaitMs);
+        return p.waitFor(
+            in(room, "click", {{"name", name}}), [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs);
     }
 
     static bool enter(Program& p, qint32 room) {
         return p.call(QStringLiteral("enter"), {{"room", room}}).value("ok").toBool() &&
-               p.waitFor(in(room, "widgets"), [](const QJsonObject& w) { return w.value("ok").toBool(); }, kWaitMs);
+               p.waitFor(
+                   in(room, "widgets"), [](const QJsonObject& w) { return w.value("ok").toBool(); }, kWaitMs);
     }
 
     static bool told(Program& p, const QString& text) {
-        return p.waitFor({{"cmd", "boxes"}}, [&](const QJsonObject& b) {
-            for (const QJsonValue& shown : b.value("shown").toArray())
-                if (shown.toString().contains(text)) return true;
-            return false;
-        }, kWaitMs);
+        return p.waitFor(
+            {{"cmd", "boxes"}},
+            [&](const QJsonObject& b) {
+                for (const QJsonValue& shown : b.value("shown").toArray())
+                    if (shown.toString().contains(text)) return true;
+                return false;
+            },
+            kWaitMs);
     }
 
     static QJsonArray winners(Program& p) {
@@ -89,10 +96,13 @@ protected:
     static bool hallRowsShow(Program& p, qint32 room, const char* kind, const char* note) {
         const QString id = QString::number(room);
         QJsonArray cells;
-        const bool seen = p.waitFor({{"cmd", "hall"}, {"roomRows", QJsonArray{room}}}, [&](const QJsonObject& h) {
-            cells = h.value("roomRows").toObject().value(id).toArray();
-            return cells.contains(QString::fromUtf8(kind)) && cells.contains(QString::fromUtf8(note));
-        }, kWaitMs);
+        const bool seen = p.waitFor(
+            {{"cmd", "hall"}, {"roomRows", QJsonArray{room}}},
+            [&](const QJsonObject& h) {
+                cells = h.value("roomRows").toObject().value(id).toArray();
+                return cells.contains(QString::fromUtf8(kind)) && cells.contains(QString::fromUtf8(note));
+            },
+            kWaitMs);
         if (!seen) ADD_FAILURE() << "room " << room << " row: " << QJsonDocument(cells).toJson().toStdString();
         return seen;
     }
@@ -137,28 +147,36 @@ TEST_F(RewardRoomsProgramsTest, BothSeeTheServersDrawAndTheWinnerIsPaid) {
     for (Program* p : {ann, bob}) {
         EXPECT_TRUE(shows(*p, kLottery, "LblBCount_2", "0"));
         EXPECT_TRUE(shows(*p, kLottery, "Lbl_SfBuy_1", "0"));
-        EXPECT_TRUE(p->waitFor(in(kLottery, "widgets"), [](const QJsonObject& w) {
-            return control(w, "Img_Lst_St").value("visible").toBool();
-        }, kWaitMs));
+        EXPECT_TRUE(p->waitFor(
+            in(kLottery, "widgets"),
+            [](const QJsonObject& w) { return control(w, "Img_Lst_St").value("visible").toBool(); }, kWaitMs));
         EXPECT_TRUE(enabled(*p, kLottery, "Img_Sel_1", true));
     }
     // The last draw's kind shows without moving the rows below it.
     EXPECT_EQ(firstRowAt(*bob), rowBefore);
     EXPECT_TRUE(hallRowsShow(*bob, kLottery, "彩票室", "第 2 期"));
     shoot(*ann, kLottery, "programsLotteryRoom_drawn.png");
-    EXPECT_FALSE(bob->call(QStringLiteral("boxes")).value("shown").toVariant().toStringList().join('|').contains(
-        QStringLiteral("您赢得")));
+    EXPECT_FALSE(bob->call(QStringLiteral("boxes"))
+                     .value("shown")
+                     .toVariant()
+                     .toStringList()
+                     .join('|')
+                     .contains(QStringLiteral("您赢得")));
     const qint64 annCopper = kCopper - 10000 + 20000;
     EXPECT_EQ(scheduler().copperOf("demo"), annCopper);
     EXPECT_EQ(scheduler().copperOf("u1001"), kCopper - 10000);
 
     // Back in the hall, the money box shows the prize.
     ASSERT_TRUE(click(*ann, kLottery, "Btn_RExtRoom"));
-    ASSERT_TRUE(ann->waitFor({{"cmd", "click"}, {"name", "SBtn_SelfMny"}},
-                             [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs));
-    EXPECT_TRUE(ann->waitFor({{"cmd", "widgets"}, {"window", "TDlgSelfMnyBox"}}, [](const QJsonObject& w) {
-        return control(w, "Lbl_SfOw_Copp").value("text").toString() == QStringLiteral("110,000");
-    }, kWaitMs));
+    ASSERT_TRUE(ann->waitFor(
+        {{"cmd", "click"}, {"name", "SBtn_SelfMny"}}, [](const QJsonObject& r) { return r.value("ok").toBool(); },
+        kWaitMs));
+    EXPECT_TRUE(ann->waitFor(
+        {{"cmd", "widgets"}, {"window", "TDlgSelfMnyBox"}},
+        [](const QJsonObject& w) {
+            return control(w, "Lbl_SfOw_Copp").value("text").toString() == QStringLiteral("110,000");
+        },
+        kWaitMs));
 }
 
 // With less copper than the smallest step costs, the amount buttons are off
@@ -190,7 +208,9 @@ TEST_F(RewardRoomsProgramsTest, EachProgramGetsTheRewardTheServerPutInItsBox) {
         EXPECT_TRUE(enabled(*p, kReward, "SBtn_Open", false));
     }
     shoot(*bob, kReward, "programsRewardRoom_countdown.png");
-    const auto openAt = [](Program& p) { return control(p.call(in(kReward, "widgets")), "SBtn_Open").value("y").toInt(-1); };
+    const auto openAt = [](Program& p) {
+        return control(p.call(in(kReward, "widgets")), "SBtn_Open").value("y").toInt(-1);
+    };
     const int during = openAt(*bob);
     ASSERT_TRUE(advanceAll({ann, bob}, kCountdownMs - 5000));
     for (Program* p : {ann, bob}) EXPECT_TRUE(enabled(*p, kReward, "SBtn_Open", true));
@@ -234,24 +254,35 @@ TEST_F(RewardRoomsProgramsTest, ABetItemChosenInASlotGoesWithThePurchase) {
 
     // Choosing it ticks its box, shows it beside Buy and opens Buy.
     ASSERT_TRUE(click(*ann, kLottery, "Img_St1"));
-    EXPECT_TRUE(ann->waitFor(in(kLottery, "widgets"), [](const QJsonObject& w) {
-        return control(w, "ChkBx_St1").value("checked").toBool() && control(w, "Img_Self_Buy").value("visible").toBool() &&
-               control(w, "SBtn_Buy").value("enabled").toBool();
-    }, kWaitMs));
+    EXPECT_TRUE(ann->waitFor(
+        in(kLottery, "widgets"),
+        [](const QJsonObject& w) {
+            return control(w, "ChkBx_St1").value("checked").toBool() &&
+                   control(w, "Img_Self_Buy").value("visible").toBool() &&
+                   control(w, "SBtn_Buy").value("enabled").toBool();
+        },
+        kWaitMs));
     shoot(*ann, kLottery, "programsLotteryItem.png");
     // A second click unchooses it again.
     ASSERT_TRUE(click(*ann, kLottery, "Img_St1"));
-    EXPECT_TRUE(ann->waitFor(in(kLottery, "widgets"), [](const QJsonObject& w) {
-        return !control(w, "ChkBx_St1").value("checked").toBool() && !control(w, "Img_Self_Buy").value("visible").toBool() &&
-               !control(w, "SBtn_Buy").value("enabled").toBool();
-    }, kWaitMs));
+    EXPECT_TRUE(ann->waitFor(
+        in(kLottery, "widgets"),
+        [](const QJsonObject& w) {
+            return !control(w, "ChkBx_St1").value("checked").toBool() &&
+                   !control(w, "Img_Self_Buy").value("visible").toBool() &&
+                   !control(w, "SBtn_Buy").value("enabled").toBool();
+        },
+        kWaitMs));
 
     ASSERT_TRUE(click(*ann, kLottery, "Img_St1"));
     ASSERT_TRUE(buy(*ann, 1));
     EXPECT_TRUE(shows(*ann, kLottery, "Lbl_SfBuy_1", "100"));
-    EXPECT_TRUE(ann->waitFor(in(kLottery, "widgets"), [](const QJsonObject& w) {
-        return control(w, "Lbl_StsUsed").value("text").toString().endsWith(QStringLiteral("『 铜哨 』"));
-    }, kWaitMs));
+    EXPECT_TRUE(ann->waitFor(
+        in(kLottery, "widgets"),
+        [](const QJsonObject& w) {
+            return control(w, "Lbl_StsUsed").value("text").toString().endsWith(QStringLiteral("『 铜哨 』"));
+        },
+        kWaitMs));
     // The server took one item for the turn; the slots stay closed until the next.
     EXPECT_EQ(rooms().itemOf("demo"), kWhistle);
     EXPECT_EQ(peer.relay()->economy().itemsOf("demo", kWhistle), 1);
@@ -272,9 +303,10 @@ TEST_F(RewardRoomsProgramsTest, TheLotteryChatReachesTheOtherAndANameOpensTheUse
     ASSERT_TRUE(enter(*ann, kLottery));
     ASSERT_TRUE(enter(*bob, kLottery));
     const auto chatShows = [](Program& p, const QString& text) {
-        return p.waitFor(in(kLottery, "widgets"), [&](const QJsonObject& w) {
-            return control(w, "Wbw_LkOnChat").value("text").toString().contains(text);
-        }, kWaitMs);
+        return p.waitFor(
+            in(kLottery, "widgets"),
+            [&](const QJsonObject& w) { return control(w, "Wbw_LkOnChat").value("text").toString().contains(text); },
+            kWaitMs);
     };
     const auto say = [&](const QString& line) {
         return ann->call(in(kLottery, "type", {{"name", "Edit_Chat"}, {"text", line}})).value("ok").toBool() &&
@@ -286,20 +318,27 @@ TEST_F(RewardRoomsProgramsTest, TheLotteryChatReachesTheOtherAndANameOpensTheUse
     ASSERT_TRUE(say(QStringLiteral("大家好")));
     EXPECT_TRUE(chatShows(*bob, QStringLiteral("大家好")));
     EXPECT_TRUE(chatShows(*ann, QStringLiteral("大家好")));
-    EXPECT_FALSE(control(bob->call(in(kLottery, "widgets")), "Wbw_LkOnChat").value("text").toString().contains(
-        QStringLiteral("外挂")));
+    EXPECT_FALSE(control(bob->call(in(kLottery, "widgets")), "Wbw_LkOnChat")
+                     .value("text")
+                     .toString()
+                     .contains(QStringLiteral("外挂")));
     EXPECT_TRUE(enabled(*ann, kLottery, "Btn_ChatImgs", true));
     EXPECT_TRUE(enabled(*ann, kLottery, "Btn_PreChatMsg", true));
 
     // Ann's name in Bob's pane: the user menu, whose information item asks the server.
-    ASSERT_TRUE(bob->call(in(kLottery, "pageLink", {{"name", "Wbw_LkOnChat"}, {"function", "set_pm"}, {"argument", "demo"}}))
-                    .value("ok")
-                    .toBool());
-    ASSERT_TRUE(bob->waitFor(in(kLottery, "action", {{"name", "MenuUs_Usinfo"}}),
-                             [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs));
-    EXPECT_TRUE(bob->waitFor({{"cmd", "widgets"}, {"window", "TDialogUserInfo"}}, [](const QJsonObject& w) {
-        return control(w, "Edit_UsNick").value("text").toString() == QStringLiteral("Demo");
-    }, kWaitMs));
+    ASSERT_TRUE(
+        bob->call(in(kLottery, "pageLink", {{"name", "Wbw_LkOnChat"}, {"function", "set_pm"}, {"argument", "demo"}}))
+            .value("ok")
+            .toBool());
+    ASSERT_TRUE(bob->waitFor(
+        in(kLottery, "action", {{"name", "MenuUs_Usinfo"}}),
+        [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs));
+    EXPECT_TRUE(bob->waitFor(
+        {{"cmd", "widgets"}, {"window", "TDialogUserInfo"}},
+        [](const QJsonObject& w) {
+            return control(w, "Edit_UsNick").value("text").toString() == QStringLiteral("Demo");
+        },
+        kWaitMs));
     shoot(*bob, kLottery, "programsLotteryChat.png");
 }
 
@@ -315,14 +354,19 @@ TEST_F(RewardRoomsProgramsTest, TheRoomUserMenuAppliesForTheProgramsOwnGame) {
                     .value("ok")
                     .toBool());
     ASSERT_TRUE(ann->call(in(kLottery, "enter-key", {{"name", "Edit_Chat"}})).value("ok").toBool());
-    ASSERT_TRUE(bob->waitFor(in(kLottery, "widgets"), [](const QJsonObject& w) {
-        return control(w, "Wbw_LkOnChat").value("text").toString().contains(QStringLiteral("来一盘"));
-    }, kWaitMs));
-    ASSERT_TRUE(bob->call(in(kLottery, "pageLink", {{"name", "Wbw_LkOnChat"}, {"function", "set_pm"}, {"argument", "demo"}}))
-                    .value("ok")
-                    .toBool());
-    ASSERT_TRUE(bob->waitFor(in(kLottery, "action", {{"name", "MenuUs_PlayApply"}}),
-                             [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs));
+    ASSERT_TRUE(bob->waitFor(
+        in(kLottery, "widgets"),
+        [](const QJsonObject& w) {
+            return control(w, "Wbw_LkOnChat").value("text").toString().contains(QStringLiteral("来一盘"));
+        },
+        kWaitMs));
+    ASSERT_TRUE(
+        bob->call(in(kLottery, "pageLink", {{"name", "Wbw_LkOnChat"}, {"function", "set_pm"}, {"argument", "demo"}}))
+            .value("ok")
+            .toBool());
+    ASSERT_TRUE(bob->waitFor(
+        in(kLottery, "action", {{"name", "MenuUs_PlayApply"}}),
+        [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs));
     ASSERT_TRUE(ann->waitForModal("TDialogInvate"));
     EXPECT_EQ(ann->call("modal").value("modal").toObject().value("title").toString().toStdString(),
               "对局申请  --  象棋");
@@ -352,10 +396,13 @@ TEST_F(RewardRoomsProgramsTest, AnEndedLotteryClosesItsPurchasesAndItsDeletedRoo
     EXPECT_TRUE(enabled(*ann, kLottery, "SBtn_Buy", false));
 
     const auto gone = [](Program& p, qint32 room) {
-        return p.waitFor({{"cmd", "hall"}, {"roomRows", QJsonArray{room}}}, [&](const QJsonObject& h) {
-            return h.value("roomRows").toObject().value(QString::number(room)).toArray().isEmpty() &&
-                   !h.value("openRooms").toArray().contains(room);
-        }, kWaitMs);
+        return p.waitFor(
+            {{"cmd", "hall"}, {"roomRows", QJsonArray{room}}},
+            [&](const QJsonObject& h) {
+                return h.value("roomRows").toObject().value(QString::number(room)).toArray().isEmpty() &&
+                       !h.value("openRooms").toArray().contains(room);
+            },
+            kWaitMs);
     };
     rooms().closeLottery();
     for (Program* p : {ann, bob}) EXPECT_TRUE(gone(*p, kLottery)) << p->user().toStdString();
@@ -373,10 +420,14 @@ TEST_F(RewardRoomsProgramsTest, ADeletedRewardRoomClosesInBothPrograms) {
     ASSERT_TRUE(enter(*bob, kReward));
     rooms().closeRewardRoom();
     for (Program* p : {ann, bob}) {
-        EXPECT_TRUE(p->waitFor({{"cmd", "hall"}, {"roomRows", QJsonArray{kReward}}}, [](const QJsonObject& h) {
-            return !h.value("openRooms").toArray().contains(kReward) &&
-                   h.value("roomRows").toObject().value(QString::number(kReward)).toArray().isEmpty();
-        }, kWaitMs)) << p->user().toStdString();
+        EXPECT_TRUE(p->waitFor(
+            {{"cmd", "hall"}, {"roomRows", QJsonArray{kReward}}},
+            [](const QJsonObject& h) {
+                return !h.value("openRooms").toArray().contains(kReward) &&
+                       h.value("roomRows").toObject().value(QString::number(kReward)).toArray().isEmpty();
+            },
+            kWaitMs))
+            << p->user().toStdString();
     }
 }
 

@@ -48,18 +48,44 @@ TEST_P(SeatsProgramsTest, EachPlayersNameAndClockSitAtTheFoot) {
         const char* step = own[1].contains("Label_StpTmInfo") ? "Label_StpTmInfo" : "Label_SctTmInfo";
         EXPECT_LE(height("Label_LmtmInfo"), height(step)) << "the base-time line";
     }
-    second->call("grab", {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsSeats_") + QLatin1String(c.name) + QStringLiteral(".png")}});
+    second->call("grab", {{"room", room},
+                          {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsSeats_") + QLatin1String(c.name) +
+                                       QStringLiteral(".png")}});
 }
 
 const SeatsCase kSeatsCases[] = {
-    {"cchess", 1, "TDlgCCGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}}, "Label_RedName",
-     "SpTm_Rd_AllTm", "Label_BlackName", "SpTm_BK_AllTm"},
-    {"ichess", 2, "TDlgICGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}}, "Label_WTName",
-     "SpTm_Wt_AllTm", "Label_BlackName", "SpTm_BK_AllTm"},
-    {"draughts", 3, "TDlgPDGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}}, "Label_WTName",
-     "SpTm_Wt_AllTm", "Label_BKName", "SpTm_BK_AllTm"},
-    {"gomoku", 4, "TDlgWZQGmConsult", {{"base", 600}, {"sec", 30}, {"count", 3}, {"takebacks", 0}, {"colour", 1}},
-     "Label_BKName", "SpTm_BK_AllTm", "Label_WTName", "SpTm_Wt_AllTm"},
+    {"cchess",
+     1,
+     "TDlgCCGmConsult",
+     {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
+     "Label_RedName",
+     "SpTm_Rd_AllTm",
+     "Label_BlackName",
+     "SpTm_BK_AllTm"},
+    {"ichess",
+     2,
+     "TDlgICGmConsult",
+     {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
+     "Label_WTName",
+     "SpTm_Wt_AllTm",
+     "Label_BlackName",
+     "SpTm_BK_AllTm"},
+    {"draughts",
+     3,
+     "TDlgPDGmConsult",
+     {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
+     "Label_WTName",
+     "SpTm_Wt_AllTm",
+     "Label_BKName",
+     "SpTm_BK_AllTm"},
+    {"gomoku",
+     4,
+     "TDlgWZQGmConsult",
+     {{"base", 600}, {"sec", 30}, {"count", 3}, {"takebacks", 0}, {"colour", 1}},
+     "Label_BKName",
+     "SpTm_BK_AllTm",
+     "Label_WTName",
+     "SpTm_Wt_AllTm"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Games, SeatsProgramsTest, ::testing::ValuesIn(kSeatsCases),

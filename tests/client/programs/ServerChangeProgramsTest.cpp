@@ -22,9 +22,12 @@ class ServerChangeProgramsTest : public ProgramsTest {
 protected:
     static bool ok(const QJsonObject& answer) { return answer.value("ok").toBool(); }
     static bool changeButtonShown(Program& p) {
-        return p.waitFor({{"cmd", "widgets"}}, [](const QJsonObject& w) {
-            return w.value("controls").toObject().value("SBtn_Mn_ChgServer").toObject().value("visible").toBool();
-        }, kWaitMs);
+        return p.waitFor(
+            {{"cmd", "widgets"}},
+            [](const QJsonObject& w) {
+                return w.value("controls").toObject().value("SBtn_Mn_ChgServer").toObject().value("visible").toBool();
+            },
+            kWaitMs);
     }
     static bool openServerList(Program& p) {
         return ok(p.call("click", {{"name", "SBtn_Mn_ChgServer"}})) && p.waitForModal("TDlgSrvLst");
@@ -64,9 +67,9 @@ TEST_F(ServerChangeProgramsTest, AKeyRefusedKeepsTheProgramAndAKeyGivenTakesItTo
     ASSERT_TRUE(openServerList(*cai));
     ASSERT_TRUE(ok(cai->call("activate", {{"modal", true}, {"name", kServerList}, {"row", kThirdRow}})));
     ASSERT_TRUE(QTest::qWaitFor([&] { return received(25) == 1; }, kWaitMs));
-    EXPECT_TRUE(cai->waitFor({{"cmd", "hall"}},
-                             [](const QJsonObject& h) { return h.value("inHall").toBool() && h.value("unlocked").toBool(); },
-                             kWaitMs));
+    EXPECT_TRUE(cai->waitFor(
+        {{"cmd", "hall"}},
+        [](const QJsonObject& h) { return h.value("inHall").toBool() && h.value("unlocked").toBool(); }, kWaitMs));
     EXPECT_EQ(loginKeys("u1003"), QStringList{"u1003-key"});
 
     // The second gives a key: the program logs in again with it.

@@ -29,13 +29,14 @@ protected:
         return control(economyops::kOpAskFee, body);
     }
     static bool copperIs(Program& p, qint64 copper) {
-        return p.waitFor({{"cmd", "contest"}}, [&](const QJsonObject& c) {
-            return c.value("copper").toString() == QString::number(copper);
-        }, kWaitMs);
+        return p.waitFor(
+            {{"cmd", "contest"}},
+            [&](const QJsonObject& c) { return c.value("copper").toString() == QString::number(copper); }, kWaitMs);
     }
     static bool shows(Program& p, const QString& text) {
-        return p.waitFor({{"cmd", "boxes"}},
-                         [&](const QJsonObject& b) { return b.value("shown").toArray().contains(text); }, kWaitMs);
+        return p.waitFor(
+            {{"cmd", "boxes"}}, [&](const QJsonObject& b) { return b.value("shown").toArray().contains(text); },
+            kWaitMs);
     }
 };
 
@@ -45,7 +46,8 @@ TEST_F(ServerNoticesProgramsTest, ARoomFeeConfirmedIsPaidToItsOwnerAndAShortPurs
     ASSERT_TRUE(a->call("setCopper", {{"copper", QString::number(kStart)}}).value("ok").toBool());
     // The question is answered yes.
     ASSERT_TRUE(askRoomFee("demo", 2000, QStringLiteral("k1"), QStringLiteral("u1002")));
-    EXPECT_TRUE(shows(*a, QStringLiteral("进入此房间需要 2,000 铜币，确定支付吗？"))) << a->boxes().join('|').toStdString();
+    EXPECT_TRUE(shows(*a, QStringLiteral("进入此房间需要 2,000 铜币，确定支付吗？")))
+        << a->boxes().join('|').toStdString();
     EXPECT_TRUE(copperIs(*a, kStart - 2000));
     EXPECT_EQ(peer.relay()->contestScheduler().copperOf("u1002"), kStart + 2000);
 
@@ -66,11 +68,14 @@ TEST_F(ServerNoticesProgramsTest, ASystemRewardShowsItsNoticeWindow) {
     net::SequenceBuilder body;
     body.string(QStringLiteral("demo")).integer(kWhistle).integer(2);
     ASSERT_TRUE(control(economyops::kOpGrantReward, body));
-    EXPECT_TRUE(a->waitFor({{"cmd", "windows"}}, [](const QJsonObject& w) {
-        for (const QJsonValue& v : w.value("windows").toArray())
-            if (v.toObject().value("class").toString() == "TDlgSysRdRwdIf") return true;
-        return false;
-    }, kWaitMs));
+    EXPECT_TRUE(a->waitFor(
+        {{"cmd", "windows"}},
+        [](const QJsonObject& w) {
+            for (const QJsonValue& v : w.value("windows").toArray())
+                if (v.toObject().value("class").toString() == "TDlgSysRdRwdIf") return true;
+            return false;
+        },
+        kWaitMs));
     EXPECT_EQ(peer.relay()->economy().itemsOf("demo", kWhistle), 2);
 }
 

@@ -41,9 +41,12 @@ protected:
         return command;
     }
     static bool enabled(Program& p, const QJsonObject& scope, const char* name) {
-        return p.waitFor(scope, [&](const QJsonObject& w) {
-            return w.value("controls").toObject().value(name).toObject().value("enabled").toBool();
-        }, kWaitMs);
+        return p.waitFor(
+            scope,
+            [&](const QJsonObject& w) {
+                return w.value("controls").toObject().value(name).toObject().value("enabled").toBool();
+            },
+            kWaitMs);
     }
     static bool managerClick(Program& p, const char* name) {
         return enabled(p, inManager({{"cmd", "widgets"}}), name) &&
@@ -58,8 +61,8 @@ protected:
         scope.insert("name", list);
         QJsonObject rows = scope;
         rows.insert("cmd", "rows");
-        const bool shown = p.waitFor(rows, [&](const QJsonObject& r) { return r.value("rows").toArray().size() > row; },
-                                     kWaitMs);
+        const bool shown = p.waitFor(
+            rows, [&](const QJsonObject& r) { return r.value("rows").toArray().size() > row; }, kWaitMs);
         scope.insert("row", row);
         return shown && p.call("activate", scope).value("ok").toBool();
     }
@@ -68,10 +71,13 @@ protected:
         scope.insert("cmd", "rows");
         scope.insert("name", list);
         QJsonObject last;
-        const bool ok = p.waitFor(scope, [&](const QJsonObject& r) {
-            last = r;
-            return done(r.value("rows").toArray());
-        }, kWaitMs);
+        const bool ok = p.waitFor(
+            scope,
+            [&](const QJsonObject& r) {
+                last = r;
+                return done(r.value("rows").toArray());
+            },
+            kWaitMs);
         EXPECT_TRUE(ok) << compact(last).toStdString();
         return ok;
     }
@@ -94,18 +100,22 @@ protected:
 
     // The creator enters the group's branch into the first level.
     void enterBranch(Program& p) {
-        ASSERT_TRUE(p.waitFor({{"cmd", "groupState"}}, [](const QJsonObject& s) { return s.value("page").toBool(); },
-                              kWaitMs));
+        ASSERT_TRUE(p.waitFor(
+            {{"cmd", "groupState"}}, [](const QJsonObject& s) { return s.value("page").toBool(); }, kWaitMs));
         ASSERT_TRUE(p.call("group", {{"op", "menu"}, {"entry", "GpMenu_Cnt"}}).value("ok").toBool());
         ASSERT_TRUE(groupClick(p, "SBtn_Lft_2"));
         ASSERT_TRUE(activateRow(p, inGroup({}), "LstVw_CntLst", 0));
         ASSERT_TRUE(activateRow(p, inGroup({}), "LstVw_BchLst_JSAP", 0));
         ASSERT_TRUE(groupClick(p, "SBtn_JnCntSel"));
         const QString level = peer.relay()->groups().teamLeagueContest(kLevel);
-        ASSERT_TRUE(p.waitFor({{"cmd", "groupState"}}, [&](const QJsonObject& s) {
-            const QJsonObject entries = s.value("leagueEntries").toObject();
-            return !entries.isEmpty() && entries.begin()->toObject().contains(level);
-        }, kWaitMs)) << p.user().toStdString();
+        ASSERT_TRUE(p.waitFor(
+            {{"cmd", "groupState"}},
+            [&](const QJsonObject& s) {
+                const QJsonObject entries = s.value("leagueEntries").toObject();
+                return !entries.isEmpty() && entries.begin()->toObject().contains(level);
+            },
+            kWaitMs))
+            << p.user().toStdString();
     }
 
     // The creator names the line-up: himself first, then the five others.
@@ -146,8 +156,10 @@ TEST_F(TeamLeagueProgramsTest, AManagerRunsATeamLeagueAndTheGroupsPlayATeamPairi
     ASSERT_TRUE(managerClick(*manager, "SBtn_Lft_1"));
     for (const char* choice : {"RdBtn_Crt_GO", "RdBtn_Crt_GRP"})
         ASSERT_TRUE(manager->call("click", inManager({{"name", choice}})).value("ok").toBool()) << choice;
-    ASSERT_TRUE(manager->call("type", inManager({{"name", "Memo_Crt_AllInfo"}, {"text", QStringLiteral("春季团体联赛")}}))
-                    .value("ok").toBool());
+    ASSERT_TRUE(
+        manager->call("type", inManager({{"name", "Memo_Crt_AllInfo"}, {"text", QStringLiteral("春季团体联赛")}}))
+            .value("ok")
+            .toBool());
     ASSERT_TRUE(managerClick(*manager, "SBtn_CrtNewJS"));
     ASSERT_TRUE(rowsAre(*manager, inManager({}), "LstVw_CntLvList", [](const QJsonArray& r) { return r.size() == 4; }));
     ASSERT_NE(groups.teamLeague(), nullptr);
@@ -174,8 +186,8 @@ TEST_F(TeamLeagueProgramsTest, AManagerRunsATeamLeagueAndTheGroupsPlayATeamPairi
     // Each group names its line-up for the team pairing.
     ASSERT_NO_FATAL_FAILURE(nameLineUp(*one, "a"));
     ASSERT_NO_FATAL_FAILURE(nameLineUp(*two, "b"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return groups.teamLeague()->levels[kLevel].pairings[0].games.size() == 6; },
-                                kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return groups.teamLeague()->levels[kLevel].pairings[0].games.size() == 6; }, kWaitMs));
     grab(*one, inGroup({}), "programsTeamLeague_lineUp.png");
 
     // The manager's team pairing table and the user pairings behind it.
@@ -200,16 +212,18 @@ TEST_F(TeamLeagueProgramsTest, AManagerRunsATeamLeagueAndTheGroupsPlayATeamPairi
     ASSERT_TRUE(manager->call("choose", inManager({{"name", "CmBox_VtbOpe_GRP"}, {"index", 4}})).value("ok").toBool());
     ASSERT_TRUE(managerClick(*manager, "SBtn_VtbOpe_Grp"));
     for (Program* p : {one, two})
-        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kTeamLeagueRoom}},
-                               [](const QJsonObject& c) { return c.value("exists").toBool(); }, kWaitMs))
+        ASSERT_TRUE(p->waitFor(
+            {{"cmd", "contest"}, {"room", kTeamLeagueRoom}},
+            [](const QJsonObject& c) { return c.value("exists").toBool(); }, kWaitMs))
             << p->user().toStdString();
-    ASSERT_TRUE(one->waitFor({{"cmd", "modal"}},
-                             [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
-                             kWaitMs));
+    ASSERT_TRUE(one->waitFor(
+        {{"cmd", "modal"}}, [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
+        kWaitMs));
     ASSERT_TRUE(one->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
     for (Program* p : {one, two})
-        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kTeamLeagueRoom}},
-                               [](const QJsonObject& c) { return c.value("playing").toBool(); }, kWaitMs))
+        ASSERT_TRUE(p->waitFor(
+            {{"cmd", "contest"}, {"room", kTeamLeagueRoom}},
+            [](const QJsonObject& c) { return c.value("playing").toBool(); }, kWaitMs))
             << p->user().toStdString();
     EXPECT_EQ(one->call("contest", {{"room", kTeamLeagueRoom}}).value("contest").toString(), level);
     // The players close the start reminder as users do.
@@ -222,10 +236,14 @@ TEST_F(TeamLeagueProgramsTest, AManagerRunsATeamLeagueAndTheGroupsPlayATeamPairi
     ASSERT_TRUE(two->click(kTeamLeagueRoom, "Btn_ToLoss"));
     for (Program* p : {one, two, manager}) {
         QJsonObject last;
-        EXPECT_TRUE(p->waitFor({{"cmd", "contest"}}, [&](const QJsonObject& c) {
-            last = c;
-            return c.value("teamPairings").toObject().value(pairing).toArray() == QJsonArray{5, 1, "1:0"};
-        }, kWaitMs)) << p->user().toStdString() << compact(last).toStdString();
+        EXPECT_TRUE(p->waitFor(
+            {{"cmd", "contest"}},
+            [&](const QJsonObject& c) {
+                last = c;
+                return c.value("teamPairings").toObject().value(pairing).toArray() == QJsonArray{5, 1, "1:0"};
+            },
+            kWaitMs))
+            << p->user().toStdString() << compact(last).toStdString();
     }
     const PeerTeamLeague::TeamPairing& decided = groups.teamLeague()->levels[kLevel].pairings[0];
     EXPECT_EQ(decided.winner, 1);
@@ -258,7 +276,8 @@ TEST_F(TeamLeagueProgramsTest, AManagerRunsATeamLeagueAndTheGroupsPlayATeamPairi
     // The group's standing and contest history count the won team pairing.
     const auto ask = [&](qint32 op) {
         Link from{"demo"};
-        const TKXGONETSERMessage request(TKXGONETUtils::crt_Msg(0, op, std::make_unique<TKXGONETSERIntegerObject>(500)));
+        const TKXGONETSERMessage request(
+            TKXGONETUtils::crt_Msg(0, op, std::make_unique<TKXGONETSERIntegerObject>(500)));
         EXPECT_TRUE(groups.handle(from, request, {&from}));
         EXPECT_EQ(from.frames.size(), 1);
         return from.frames.value(0);
@@ -299,9 +318,10 @@ TEST_F(TeamLeagueProgramsTest, AManagerRunsATeamLeagueAndTheGroupsPlayATeamPairi
     EXPECT_TRUE(rowsAre(*manager, inManager({}), "LstVw_JSList", [](const QJsonArray& r) { return r.isEmpty(); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return groups.teamLeague() == nullptr; }, kWaitMs));
     for (Program* p : {one, two})
-        EXPECT_TRUE(p->waitFor({{"cmd", "contest"}}, [](const QJsonObject& c) {
-            return c.value("teamPairings").toObject().isEmpty();
-        }, kWaitMs)) << p->user().toStdString();
+        EXPECT_TRUE(p->waitFor(
+            {{"cmd", "contest"}}, [](const QJsonObject& c) { return c.value("teamPairings").toObject().isEmpty(); },
+            kWaitMs))
+            << p->user().toStdString();
 }
 
 // Three groups' branches play every round of a team league: each round
@@ -373,31 +393,38 @@ TEST_F(TeamLeagueProgramsTest, ThreeBranchesPlayEveryRoundToTheLeaguesEndAndEver
         ASSERT_TRUE(manager->waitForModal("TDlgCntUsVtbClrInfo"));
         ASSERT_TRUE(manager->call("click", {{"modal", true}, {"name", "Btn_Close"}}).value("ok").toBool());
         ASSERT_TRUE(managerClick(*manager, "SBtn_VsTbGrp_TsDw"));
-        ASSERT_TRUE(manager->call("choose", inManager({{"name", "CmBox_VtbOpe_GRP"}, {"index", 4}})).value("ok").toBool());
+        ASSERT_TRUE(
+            manager->call("choose", inManager({{"name", "CmBox_VtbOpe_GRP"}, {"index", 4}})).value("ok").toBool());
         ASSERT_TRUE(managerClick(*manager, "SBtn_VtbOpe_Grp"));
 
         // Its creators play; the second resigns and the pairing is the first's.
         const qint32 room = kTeamLeagueRoom + round - 1;
         for (Program* p : {first, second})
-            ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", room}},
-                                   [](const QJsonObject& c) { return c.value("exists").toBool(); }, kWaitMs))
+            ASSERT_TRUE(p->waitFor(
+                {{"cmd", "contest"}, {"room", room}}, [](const QJsonObject& c) { return c.value("exists").toBool(); },
+                kWaitMs))
                 << p->user().toStdString();
-        ASSERT_TRUE(first->waitFor({{"cmd", "modal"}},
-                                   [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
-                                   kWaitMs));
+        ASSERT_TRUE(first->waitFor(
+            {{"cmd", "modal"}},
+            [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); }, kWaitMs));
         ASSERT_TRUE(first->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
         for (Program* p : {first, second}) {
-            ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", room}},
-                                   [](const QJsonObject& c) { return c.value("playing").toBool(); }, kWaitMs))
+            ASSERT_TRUE(p->waitFor(
+                {{"cmd", "contest"}, {"room", room}}, [](const QJsonObject& c) { return c.value("playing").toBool(); },
+                kWaitMs))
                 << p->user().toStdString();
             const bool reminded = p->waitForModal("TDlgCntRemind");
             EXPECT_TRUE(!reminded || p->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
         }
         ASSERT_TRUE(second->click(room, "Btn_ToLoss"));
         for (Program* p : {players.at("demo"), players.at("u1002"), players.at("u1003"), manager})
-            ASSERT_TRUE(p->waitFor({{"cmd", "contest"}}, [&](const QJsonObject& c) {
-                return c.value("teamPairings").toObject().value(id).toArray() == QJsonArray{5, 1, "1:0"};
-            }, kWaitMs)) << p->user().toStdString();
+            ASSERT_TRUE(p->waitFor(
+                {{"cmd", "contest"}},
+                [&](const QJsonObject& c) {
+                    return c.value("teamPairings").toObject().value(id).toArray() == QJsonArray{5, 1, "1:0"};
+                },
+                kWaitMs))
+                << p->user().toStdString();
     }
     // No fourth round: every branch has met every other.
     EXPECT_EQ(league.levels[kLevel].pairings.size(), 6u);

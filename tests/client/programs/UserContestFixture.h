@@ -22,9 +22,9 @@ protected:
 
     // Waits until p's record of the contest passes check.
     static bool holds(Program& p, const QString& id, const std::function<bool(const QJsonObject&)>& check) {
-        return p.waitFor({{"cmd", "userContests"}},
-                         [&](const QJsonObject& s) { return check(s.value("entrants").toObject().value(id).toObject()); },
-                         kWaitMs);
+        return p.waitFor(
+            {{"cmd", "userContests"}},
+            [&](const QJsonObject& s) { return check(s.value("entrants").toObject().value(id).toObject()); }, kWaitMs);
     }
     static QString held(Program& p, const QString& id) {
         return compact(p.call("userContests").value("entrants").toObject().value(id).toObject());
@@ -32,25 +32,28 @@ protected:
     // The contest's information dialog of the kind opened on p.
     static void openDialog(Program& p, const QString& id, int kind) {
         ASSERT_TRUE(p.call("openUserContest", {{"contest", id}}).value("ok").toBool()) << p.user().toStdString();
-        ASSERT_TRUE(p.waitFor({{"cmd", "userContestDialog"}, {"kind", kind}},
-                              [&](const QJsonObject& d) { return d.value("contest").toString() == id; }, kWaitMs))
+        ASSERT_TRUE(p.waitFor(
+            {{"cmd", "userContestDialog"}, {"kind", kind}},
+            [&](const QJsonObject& d) { return d.value("contest").toString() == id; }, kWaitMs))
             << p.user().toStdString() << compact(p.call("boxes")).toStdString();
     }
     // The game in room begins: its first player answers the guess of the
     // first mover, both dismiss the reminder.
     static void begin(qint32 room, Program& first, Program& second) {
         for (Program* p : {&first, &second})
-            ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", room}},
-                                   [](const QJsonObject& c) { return c.value("exists").toBool(); }, kWaitMs))
+            ASSERT_TRUE(p->waitFor(
+                {{"cmd", "contest"}, {"room", room}}, [](const QJsonObject& c) { return c.value("exists").toBool(); },
+                kWaitMs))
                 << p->user().toStdString();
-        ASSERT_TRUE(first.waitFor({{"cmd", "modal"}},
-                                  [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
-                                  kWaitMs))
+        ASSERT_TRUE(first.waitFor(
+            {{"cmd", "modal"}},
+            [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); }, kWaitMs))
             << compact(first.call("modal")).toStdString();
         ASSERT_TRUE(first.call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
         for (Program* p : {&first, &second})
-            ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", room}},
-                                   [](const QJsonObject& c) { return c.value("playing").toBool(); }, kWaitMs))
+            ASSERT_TRUE(p->waitFor(
+                {{"cmd", "contest"}, {"room", room}}, [](const QJsonObject& c) { return c.value("playing").toBool(); },
+                kWaitMs))
                 << p->user().toStdString();
         for (Program* p : {&first, &second}) {
             if (p->modal() == "TDlgCntRemind") {
@@ -63,8 +66,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(begin(room, first, second));
         ASSERT_TRUE(loser.click(room, "Btn_ToLoss"));
         for (Program* p : {&first, &second})
-            ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", room}},
-                                   [](const QJsonObject& c) { return c.value("over").toBool(); }, kWaitMs))
+            ASSERT_TRUE(p->waitFor(
+                {{"cmd", "contest"}, {"room", room}}, [](const QJsonObject& c) { return c.value("over").toBool(); },
+                kWaitMs))
                 << p->user().toStdString();
     }
     int sentCount(qint32 op) const {

@@ -15,8 +15,9 @@ namespace user_contest_notices_programs_test {
 class UserContestNoticesProgramsTest : public UserContestFixture {
 protected:
     static bool paneHolds(Program& p, const QString& text) {
-        return p.waitFor({{"cmd", "contest"}},
-                         [&](const QJsonObject& c) { return c.value("pane").toString().contains(text); }, kWaitMs);
+        return p.waitFor(
+            {{"cmd", "contest"}}, [&](const QJsonObject& c) { return c.value("pane").toString().contains(text); },
+            kWaitMs);
     }
 };
 
@@ -28,9 +29,8 @@ TEST_F(UserContestNoticesProgramsTest, ANewContestIsAnnouncedInEveryContestPane)
     const QString name = QStringLiteral("初雪个人对抗赛");
     for (Program* p : {ann, bob})
         ASSERT_FALSE(p->call("contest").value("pane").toString().contains(name)) << p->user().toStdString();
-    ASSERT_TRUE(ann->call("createUserContest", {{"kind", 12}, {"name", name}, {"sides", QJsonArray()}})
-                    .value("ok")
-                    .toBool());
+    ASSERT_TRUE(
+        ann->call("createUserContest", {{"kind", 12}, {"name", name}, {"sides", QJsonArray()}}).value("ok").toBool());
     ASSERT_TRUE(QTest::qWaitFor([&] { return userContests().findByName(name) != nullptr; }, kWaitMs))
         << compact(ann->call("boxes")).toStdString();
     for (Program* p : {ann, bob})
@@ -49,13 +49,14 @@ TEST_F(UserContestNoticesProgramsTest, AFeeAboveTheOwnCopperOffersMoneyAndKeepsR
     userContests().add(dear);
     Program* ann = open("demo", kGo);
     ASSERT_TRUE(ann);
-    ASSERT_TRUE(ann->waitFor({{"cmd", "userContests"}},
-                             [&](const QJsonObject& s) {
-                                 for (const QJsonValue& row : s.value("rows").toArray())
-                                     if (row.toArray().at(0).toString() == dear.id) return true;
-                                 return false;
-                             },
-                             kWaitMs));
+    ASSERT_TRUE(ann->waitFor(
+        {{"cmd", "userContests"}},
+        [&](const QJsonObject& s) {
+            for (const QJsonValue& row : s.value("rows").toArray())
+                if (row.toArray().at(0).toString() == dear.id) return true;
+            return false;
+        },
+        kWaitMs));
     ASSERT_TRUE(ann->call("setCopper", {{"copper", "299"}}).value("ok").toBool());
     ASSERT_NO_FATAL_FAILURE(openDialog(*ann, dear.id, 12));
     // The offer is declined: no purchase page.
@@ -65,8 +66,8 @@ TEST_F(UserContestNoticesProgramsTest, AFeeAboveTheOwnCopperOffersMoneyAndKeepsR
     const QJsonObject rgs{{"window", "TDlgCsmCtIFPsDbSetDt"}, {"name", "SBtn_BsIf_Rgs"}};
     ASSERT_TRUE(QTest::qWaitFor([&] { return ann->call("click", rgs).value("ok").toBool(); }, kWaitMs));
     const QString offer = QStringLiteral("您的游戏币不足300铜币，建议购买游戏币。");
-    ASSERT_TRUE(ann->waitFor({{"cmd", "boxes"}},
-                             [&](const QJsonObject& b) { return b.value("shown").toArray().contains(offer); }, kWaitMs))
+    ASSERT_TRUE(ann->waitFor(
+        {{"cmd", "boxes"}}, [&](const QJsonObject& b) { return b.value("shown").toArray().contains(offer); }, kWaitMs))
         << compact(ann->call("boxes")).toStdString();
     const QJsonObject boxes = ann->call("boxes");
     const int at = int(boxes.value("shown").toArray().toVariantList().indexOf(offer));
@@ -74,7 +75,8 @@ TEST_F(UserContestNoticesProgramsTest, AFeeAboveTheOwnCopperOffersMoneyAndKeepsR
         << compact(boxes).toStdString();
     const QJsonObject controls =
         ann->call("widgets", {{"window", "TDlgCsmCtIFPsDbSetDt"}}).value("controls").toObject();
-    EXPECT_TRUE(controls.value("SBtn_BsIf_Rgs").toObject().value("enabled").toBool()) << compact(controls).toStdString();
+    EXPECT_TRUE(controls.value("SBtn_BsIf_Rgs").toObject().value("enabled").toBool())
+        << compact(controls).toStdString();
     EXPECT_EQ(sentCount(3816), 0);
 }
 

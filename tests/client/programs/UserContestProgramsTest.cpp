@@ -50,14 +50,15 @@ protected:
     }
 
     static bool listsUsers(Program& p, const QString& id, int users) {
-        return p.waitFor({{"cmd", "userContests"}},
-                         [&](const QJsonObject& s) {
-                             for (const QJsonValue& row : s.value("rows").toArray())
-                                 if (row.toArray().at(0).toString() == id)
-                                     return row.toArray().at(kUsersColumn).toString().toInt() == users;
-                             return false;
-                         },
-                         kWaitMs);
+        return p.waitFor(
+            {{"cmd", "userContests"}},
+            [&](const QJsonObject& s) {
+                for (const QJsonValue& row : s.value("rows").toArray())
+                    if (row.toArray().at(0).toString() == id)
+                        return row.toArray().at(kUsersColumn).toString().toInt() == users;
+                return false;
+            },
+            kWaitMs);
     }
 
     static bool registerFor(Program& p, const QString& id, qint32 side) {
@@ -65,8 +66,9 @@ protected:
     }
 
     static bool shows(Program& p, const QString& text) {
-        return p.waitFor({{"cmd", "boxes"}},
-                         [&](const QJsonObject& b) { return b.value("shown").toArray().contains(text); }, kWaitMs);
+        return p.waitFor(
+            {{"cmd", "boxes"}}, [&](const QJsonObject& b) { return b.value("shown").toArray().contains(text); },
+            kWaitMs);
     }
 
     // A kind-11 match that demo owns.
@@ -96,8 +98,9 @@ protected:
 
     // Waits until the management dialog's state passes check.
     static bool managing(Program& owner, const std::function<bool(const QJsonObject&)>& check) {
-        return owner.waitFor({{"cmd", "userContests"}},
-                             [&](const QJsonObject& s) { return check(s.value("manage").toObject()); }, kWaitMs);
+        return owner.waitFor(
+            {{"cmd", "userContests"}}, [&](const QJsonObject& s) { return check(s.value("manage").toObject()); },
+            kWaitMs);
     }
 
     // The hall's menu opens the management dialog, which shows the contest.
@@ -128,14 +131,13 @@ TEST_F(UserContestProgramsTest, ARegistrationPaysTheFeeAndBothListsCountTheNewEn
     Program* bob = open("u1001", kGo);
     ASSERT_TRUE(ann && bob);
     for (Program* p : {ann, bob}) {
-        ASSERT_TRUE(listsUsers(*p, kCheap, 0)) << p->user().toStdString() << ": "
-                                               << compact(p->call("userContests")).toStdString();
+        ASSERT_TRUE(listsUsers(*p, kCheap, 0))
+            << p->user().toStdString() << ": " << compact(p->call("userContests")).toStdString();
         EXPECT_EQ(listedUsers(*p, kDear), 0);
     }
     // The copper the server's money messages tell the program.
-    ASSERT_TRUE(ann->call("setCopper", {{"copper", QString::number(PeerContestScheduler::kStartCopper)}})
-                    .value("ok")
-                    .toBool());
+    ASSERT_TRUE(
+        ann->call("setCopper", {{"copper", QString::number(PeerContestScheduler::kStartCopper)}}).value("ok").toBool());
 
     // More than the own copper: the program offers money and sends nothing.
     ASSERT_TRUE(registerFor(*ann, kDear, 1));
@@ -146,8 +148,8 @@ TEST_F(UserContestProgramsTest, ARegistrationPaysTheFeeAndBothListsCountTheNewEn
     // both programs count the entrant.
     ASSERT_TRUE(registerFor(*ann, kCheap, 1));
     for (Program* p : {ann, bob})
-        EXPECT_TRUE(listsUsers(*p, kCheap, 1)) << p->user().toStdString() << ": "
-                                               << compact(p->call("userContests")).toStdString();
+        EXPECT_TRUE(listsUsers(*p, kCheap, 1))
+            << p->user().toStdString() << ": " << compact(p->call("userContests")).toStdString();
     EXPECT_TRUE(shows(*ann, QStringLiteral("操作成功。")));
     EXPECT_EQ(sentCount(3816), 1);
     EXPECT_EQ(peer.relay()->contestScheduler().copperOf("demo"), PeerContestScheduler::kStartCopper - kFee);
@@ -181,10 +183,14 @@ TEST_F(UserContestProgramsTest, TheOwnerStartsTheContestAndBothSeeTheFirstRound)
     // The onlooker invests: more than his copper is refused at home, an
     // affordable amount reaches the peer and both players' records.
     ASSERT_TRUE(cy->call("setCopper", {{"copper", "15000"}}).value("ok").toBool());
-    ASSERT_TRUE(cy->call("investInUserContest", {{"contest", duel.id}, {"side", "1"}, {"amount", "20000"}}).value("ok").toBool());
+    ASSERT_TRUE(cy->call("investInUserContest", {{"contest", duel.id}, {"side", "1"}, {"amount", "20000"}})
+                    .value("ok")
+                    .toBool());
     EXPECT_TRUE(shows(*cy, QStringLiteral("您的游戏币不足20,000铜币，建议购买游戏币。")));
     EXPECT_EQ(sentCount(3819), 0);
-    ASSERT_TRUE(cy->call("investInUserContest", {{"contest", duel.id}, {"side", "1"}, {"amount", "10000"}}).value("ok").toBool());
+    ASSERT_TRUE(cy->call("investInUserContest", {{"contest", duel.id}, {"side", "1"}, {"amount", "10000"}})
+                    .value("ok")
+                    .toBool());
     const auto invested = [&duel](const QJsonObject& s) {
         return s.value("entrants").toObject().value(duel.id).toObject().value("investments").toInt() == 1;
     };
@@ -252,8 +258,9 @@ TEST_F(UserContestProgramsTest, BothPlayersSeeEachRoundsResultTheStandingsAndThe
     ASSERT_NO_FATAL_FAILURE(registerBoth(*ann, *bob, two.id));
     for (Program* p : {ann, bob}) {
         ASSERT_TRUE(p->call("openUserContest", {{"contest", two.id}}).value("ok").toBool());
-        ASSERT_TRUE(p->waitFor({{"cmd", "userContestDialog"}, {"kind", 11}},
-                               [&](const QJsonObject& d) { return d.value("contest").toString() == two.id; }, kWaitMs))
+        ASSERT_TRUE(p->waitFor(
+            {{"cmd", "userContestDialog"}, {"kind", 11}},
+            [&](const QJsonObject& d) { return d.value("contest").toString() == two.id; }, kWaitMs))
             << p->user().toStdString();
     }
     ASSERT_TRUE(ann->call("operateUserContest", {{"contest", two.id}, {"mark", 3}}).value("ok").toBool());
@@ -290,19 +297,19 @@ TEST_F(UserContestProgramsTest, BothPlayersSeeEachRoundsResultTheStandingsAndThe
         for (Program* p : {ann, bob}) {
             EXPECT_TRUE(p->waitFor({{"cmd", "userContests"}}, paired, kWaitMs))
                 << p->user().toStdString() << ": " << compact(held(*p)).toStdString();
-            ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", room}},
-                                   [](const QJsonObject& c) { return c.value("exists").toBool(); }, kWaitMs))
+            ASSERT_TRUE(p->waitFor(
+                {{"cmd", "contest"}, {"room", room}}, [](const QJsonObject& c) { return c.value("exists").toBool(); },
+                kWaitMs))
                 << p->user().toStdString();
         }
-        ASSERT_TRUE(r.first->waitFor({{"cmd", "modal"}},
-                                     [](const QJsonObject& m) {
-                                         return m.value("controls").toObject().contains("RdBtn_Fst");
-                                     },
-                                     kWaitMs));
+        ASSERT_TRUE(r.first->waitFor(
+            {{"cmd", "modal"}},
+            [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); }, kWaitMs));
         ASSERT_TRUE(r.first->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
         for (Program* p : {ann, bob})
-            ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", room}},
-                                   [](const QJsonObject& c) { return c.value("playing").toBool(); }, kWaitMs))
+            ASSERT_TRUE(p->waitFor(
+                {{"cmd", "contest"}, {"room", room}}, [](const QJsonObject& c) { return c.value("playing").toBool(); },
+                kWaitMs))
                 << p->user().toStdString();
         for (Program* p : {ann, bob}) {
             const bool reminded = p->modal() == "TDlgCntRemind";
@@ -323,8 +330,9 @@ TEST_F(UserContestProgramsTest, BothPlayersSeeEachRoundsResultTheStandingsAndThe
         for (Program* p : {ann, bob}) {
             EXPECT_TRUE(p->waitFor({{"cmd", "userContests"}}, decided, kWaitMs))
                 << p->user().toStdString() << ": " << compact(held(*p)).toStdString();
-            EXPECT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", room}},
-                                   [](const QJsonObject& c) { return c.value("over").toBool(); }, kWaitMs))
+            EXPECT_TRUE(p->waitFor(
+                {{"cmd", "contest"}, {"room", room}}, [](const QJsonObject& c) { return c.value("over").toBool(); },
+                kWaitMs))
                 << p->user().toStdString();
         }
         // The standings after the game: demo has won every round so far,
@@ -334,18 +342,18 @@ TEST_F(UserContestProgramsTest, BothPlayersSeeEachRoundsResultTheStandingsAndThe
         const QJsonArray shownScores{QJsonArray{annNick, QString::number(2 * round), "1"},
                                      QJsonArray{bobNick, "0", "2"}};
         for (Program* p : {ann, bob}) {
-            EXPECT_TRUE(p->waitFor({{"cmd", "userContests"}},
-                                   [&](const QJsonObject& s) {
-                                       const QJsonObject st = s.value("entrants").toObject().value(two.id).toObject()
-                                                                  .value("standings").toObject();
-                                       return st.value(annNick).toArray() == annStanding &&
-                                              st.value(bobNick).toArray() == bobStanding;
-                                   },
-                                   kWaitMs))
+            EXPECT_TRUE(p->waitFor(
+                {{"cmd", "userContests"}},
+                [&](const QJsonObject& s) {
+                    const QJsonObject st =
+                        s.value("entrants").toObject().value(two.id).toObject().value("standings").toObject();
+                    return st.value(annNick).toArray() == annStanding && st.value(bobNick).toArray() == bobStanding;
+                },
+                kWaitMs))
                 << p->user().toStdString() << ": " << compact(held(*p)).toStdString();
-            EXPECT_TRUE(p->waitFor({{"cmd", "userContestDialog"}, {"kind", 11}},
-                                   [&](const QJsonObject& d) { return d.value("scores").toArray() == shownScores; },
-                                   kWaitMs))
+            EXPECT_TRUE(p->waitFor(
+                {{"cmd", "userContestDialog"}, {"kind", 11}},
+                [&](const QJsonObject& d) { return d.value("scores").toArray() == shownScores; }, kWaitMs))
                 << p->user().toStdString() << ": "
                 << compact(p->call("userContestDialog", {{"kind", 11}})).toStdString();
         }
@@ -356,21 +364,22 @@ TEST_F(UserContestProgramsTest, BothPlayersSeeEachRoundsResultTheStandingsAndThe
     EXPECT_EQ(userContests().find(two.id)->stage, 99);
     const QString result = QStringLiteral("冠军【 ") + annNick + QStringLiteral(" 】");
     for (Program* p : {ann, bob}) {
-        EXPECT_TRUE(p->waitFor({{"cmd", "userContests"}},
-                               [&](const QJsonObject& s) {
-                                   const QJsonObject c = s.value("entrants").toObject().value(two.id).toObject();
-                                   return c.value("stage").toInt() == 99 && c.value("current").toArray().isEmpty() &&
-                                          c.value("history").toArray().size() == 2 &&
-                                          c.value("result").toString() == result;
-                               },
-                               kWaitMs))
+        EXPECT_TRUE(p->waitFor(
+            {{"cmd", "userContests"}},
+            [&](const QJsonObject& s) {
+                const QJsonObject c = s.value("entrants").toObject().value(two.id).toObject();
+                return c.value("stage").toInt() == 99 && c.value("current").toArray().isEmpty() &&
+                       c.value("history").toArray().size() == 2 && c.value("result").toString() == result;
+            },
+            kWaitMs))
             << p->user().toStdString() << ": " << compact(held(*p)).toStdString();
-        EXPECT_TRUE(p->waitFor({{"cmd", "userContestDialog"}, {"kind", 11}},
-                               [&](const QJsonObject& d) {
-                                   return d.value("stage").toString() == QStringLiteral("已结束") &&
-                                          d.value("result").toString() == result;
-                               },
-                               kWaitMs))
+        EXPECT_TRUE(p->waitFor(
+            {{"cmd", "userContestDialog"}, {"kind", 11}},
+            [&](const QJsonObject& d) {
+                return d.value("stage").toString() == QStringLiteral("已结束") &&
+                       d.value("result").toString() == result;
+            },
+            kWaitMs))
             << p->user().toStdString() << ": " << compact(p->call("userContestDialog", {{"kind", 11}})).toStdString();
     }
     EXPECT_EQ(held(*ann).value("round").toInt(), 2);
@@ -406,8 +415,15 @@ TEST_F(UserContestProgramsTest, AContestOfEachKindIsCreatedListedAndOpened) {
     } cases[] = {
         {ann, 11, "番棋友谊赛", {}, {QStringLiteral("红方"), QStringLiteral("蓝方")}},
         {ann, 12, "个人对抗周赛", {}, {QStringLiteral("红方"), QStringLiteral("蓝方")}},
-        {ann, 13, "城市团体赛", {QStringLiteral("东城"), QStringLiteral("西城")}, {QStringLiteral("东城"), QStringLiteral("西城")}},
-        {bob, 14, "三方车轮赛", {QStringLiteral("甲队"), QStringLiteral("乙队"), QStringLiteral("丙队")},
+        {ann,
+         13,
+         "城市团体赛",
+         {QStringLiteral("东城"), QStringLiteral("西城")},
+         {QStringLiteral("东城"), QStringLiteral("西城")}},
+        {bob,
+         14,
+         "三方车轮赛",
+         {QStringLiteral("甲队"), QStringLiteral("乙队"), QStringLiteral("丙队")},
          {QStringLiteral("甲队"), QStringLiteral("乙队"), QStringLiteral("丙队")}},
         {bob, 15, "擂台挑战赛", {}, {}},
         {bob, 16, "阶段联赛", {}, {}},
@@ -415,8 +431,9 @@ TEST_F(UserContestProgramsTest, AContestOfEachKindIsCreatedListedAndOpened) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         const QString name = QString::fromUtf8(c.name);
-        ASSERT_TRUE(c.owner->call("createUserContest", {{"kind", c.kind}, {"name", name},
-                                                    {"sides", QJsonArray::fromStringList(c.sides)}})
+        ASSERT_TRUE(c.owner
+                        ->call("createUserContest",
+                               {{"kind", c.kind}, {"name", name}, {"sides", QJsonArray::fromStringList(c.sides)}})
                         .value("ok")
                         .toBool());
         const auto held = [&] { return userContests().findByName(name); };
@@ -428,12 +445,12 @@ TEST_F(UserContestProgramsTest, AContestOfEachKindIsCreatedListedAndOpened) {
         EXPECT_EQ(contest->sides, c.heldSides);
         for (Program* p : {ann, bob}) EXPECT_TRUE(listsUsers(*p, contest->id, 0)) << p->user().toStdString();
         const QString id = contest->id;
-        EXPECT_TRUE(c.owner->waitFor({{"cmd", "userContests"}},
-                                 [&](const QJsonObject& s) {
-                                     return s.value("infoDialogs").toObject().value(QString::number(c.kind)).toString() ==
-                                            id;
-                                 },
-                                 kWaitMs))
+        EXPECT_TRUE(c.owner->waitFor(
+            {{"cmd", "userContests"}},
+            [&](const QJsonObject& s) {
+                return s.value("infoDialogs").toObject().value(QString::number(c.kind)).toString() == id;
+            },
+            kWaitMs))
             << compact(c.owner->call("userContests")).toStdString() << compact(c.owner->call("boxes")).toStdString();
     }
     EXPECT_EQ(sentCount(3800), 6);
@@ -441,14 +458,14 @@ TEST_F(UserContestProgramsTest, AContestOfEachKindIsCreatedListedAndOpened) {
     // asked for and the information dialog of its kind shows it.
     const QString duel = userContests().findByName(QStringLiteral("番棋友谊赛"))->id;
     ASSERT_TRUE(bob->call("openUserContest", {{"contest", duel}}).value("ok").toBool());
-    EXPECT_TRUE(bob->waitFor({{"cmd", "userContests"}},
-                             [&](const QJsonObject& s) {
-                                 return s.value("infoDialogs").toObject().value("11").toString() == duel;
-                             },
-                             kWaitMs))
+    EXPECT_TRUE(bob->waitFor(
+        {{"cmd", "userContests"}},
+        [&](const QJsonObject& s) { return s.value("infoDialogs").toObject().value("11").toString() == duel; },
+        kWaitMs))
         << compact(bob->call("userContests")).toStdString();
     // A fourth contest of the same owner is refused at home.
-    ASSERT_TRUE(ann->call("createUserContest", {{"kind", 15}, {"name", QStringLiteral("第四个比赛")}}).value("ok").toBool());
+    ASSERT_TRUE(
+        ann->call("createUserContest", {{"kind", 15}, {"name", QStringLiteral("第四个比赛")}}).value("ok").toBool());
     EXPECT_TRUE(shows(*ann, QStringLiteral("您最多可同时创建3个比赛。")));
     EXPECT_EQ(sentCount(3800), 6);
 }
@@ -476,8 +493,9 @@ TEST_F(UserContestProgramsTest, RegistrationAndInvestmentFromTheDialogReachEvery
         ASSERT_TRUE(listsUsers(*p, duel.id, 0)) << p->user().toStdString();
         ASSERT_TRUE(p->call("setCopper", {{"copper", "100000"}}).value("ok").toBool());
         ASSERT_TRUE(p->call("openUserContest", {{"contest", duel.id}}).value("ok").toBool());
-        ASSERT_TRUE(p->waitFor({{"cmd", "userContestDialog"}, {"kind", 12}},
-                               [&](const QJsonObject& d) { return d.value("contest").toString() == duel.id; }, kWaitMs))
+        ASSERT_TRUE(p->waitFor(
+            {{"cmd", "userContestDialog"}, {"kind", 12}},
+            [&](const QJsonObject& d) { return d.value("contest").toString() == duel.id; }, kWaitMs))
             << p->user().toStdString() << compact(p->call("boxes")).toStdString();
     }
 
@@ -489,14 +507,15 @@ TEST_F(UserContestProgramsTest, RegistrationAndInvestmentFromTheDialogReachEvery
     rgs.insert("name", "SBtn_BsIf_Rgs");
     ASSERT_TRUE(ann->call("click", rgs).value("ok").toBool()) << compact(ann->call("click", rgs)).toStdString();
     for (Program* p : {ann, bob})
-        EXPECT_TRUE(p->waitFor({{"cmd", "userContestDialog"}, {"kind", 12}},
-                               [&](const QJsonObject& d) {
-                                   const QJsonArray lists = d.value("entrants").toArray();
-                                   return lists.size() == 2 && lists.at(0).toArray().isEmpty() &&
-                                          lists.at(1).toArray().size() == 1;
-                               },
-                               kWaitMs))
-            << p->user().toStdString() << ": " << compact(dialogOf(*p)).toStdString() << compact(p->call("boxes")).toStdString();
+        EXPECT_TRUE(p->waitFor(
+            {{"cmd", "userContestDialog"}, {"kind", 12}},
+            [&](const QJsonObject& d) {
+                const QJsonArray lists = d.value("entrants").toArray();
+                return lists.size() == 2 && lists.at(0).toArray().isEmpty() && lists.at(1).toArray().size() == 1;
+            },
+            kWaitMs))
+            << p->user().toStdString() << ": " << compact(dialogOf(*p)).toStdString()
+            << compact(p->call("boxes")).toStdString();
     EXPECT_EQ(userContests().find(duel.id)->entrants.at("demo").side, 2);
     EXPECT_EQ(dialogOf(*ann).value("status").toString(), QStringLiteral("操作成功。"));
 
@@ -514,14 +533,16 @@ TEST_F(UserContestProgramsTest, RegistrationAndInvestmentFromTheDialogReachEvery
     ASSERT_TRUE(QTest::qWaitFor([&] { return bob->call("click", invest).value("ok").toBool(); }, kWaitMs))
         << compact(bob->call("click", invest)).toStdString();
     for (Program* p : {ann, bob})
-        EXPECT_TRUE(p->waitFor({{"cmd", "userContestDialog"}, {"kind", 12}},
-                               [&](const QJsonObject& d) {
-                                   const QJsonArray lists = d.value("investments").toArray();
-                                   return lists.size() == 2 && lists.at(0).toArray().size() == 1 &&
-                                          d.value("sums").toArray().at(0).toString().endsWith(QStringLiteral("10,000"));
-                               },
-                               kWaitMs))
-            << p->user().toStdString() << ": " << compact(dialogOf(*p)).toStdString() << compact(p->call("boxes")).toStdString();
+        EXPECT_TRUE(p->waitFor(
+            {{"cmd", "userContestDialog"}, {"kind", 12}},
+            [&](const QJsonObject& d) {
+                const QJsonArray lists = d.value("investments").toArray();
+                return lists.size() == 2 && lists.at(0).toArray().size() == 1 &&
+                       d.value("sums").toArray().at(0).toString().endsWith(QStringLiteral("10,000"));
+            },
+            kWaitMs))
+            << p->user().toStdString() << ": " << compact(dialogOf(*p)).toStdString()
+            << compact(p->call("boxes")).toStdString();
     EXPECT_EQ(userContests().find(duel.id)->investments.at("u1001").side, QStringLiteral("1"));
     EXPECT_EQ(peer.relay()->contestScheduler().copperOf("u1001"), PeerContestScheduler::kStartCopper - 10000);
     const QString shots = QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsUserContestDialog_");
@@ -561,11 +582,10 @@ TEST_F(UserContestProgramsTest, TheOwnerRunsTheContestFromTheManagementDialog) {
     };
     const auto click = [&](const char* name) { return manageClick(*ann, name); };
     const auto held = [&](const std::function<bool(const QJsonObject&)>& check) {
-        return bob->waitFor({{"cmd", "userContests"}},
-                            [&](const QJsonObject& s) {
-                                return check(s.value("entrants").toObject().value(duel.id).toObject());
-                            },
-                            kWaitMs);
+        return bob->waitFor(
+            {{"cmd", "userContests"}},
+            [&](const QJsonObject& s) { return check(s.value("entrants").toObject().value(duel.id).toObject()); },
+            kWaitMs);
     };
     // The hall's menu opens the dialog, which asks for the detail and shows it.
     ASSERT_NO_FATAL_FAILURE(openManagement(*ann, duel.id));
@@ -578,18 +598,20 @@ TEST_F(UserContestProgramsTest, TheOwnerRunsTheContestFromTheManagementDialog) {
 
     // Start: round 1 with its pairing; the dialog stays on the page the owner is on.
     ASSERT_TRUE(click("SBtn_BsMng_CtStart"));
-    EXPECT_TRUE(held([](const QJsonObject& r) { return r.value("stage").toInt() == 3 && r.value("pairings").toArray().size() == 1; }))
-        << compact(ann->call("boxes")).toStdString();
-    ASSERT_TRUE(managing([](const QJsonObject& m) { return !m.value("waiting").toBool() && m.value("page").toInt() == 1; }))
-        << compact(ann->call("userContests")).toStdString();
+    EXPECT_TRUE(held([](const QJsonObject& r) {
+        return r.value("stage").toInt() == 3 && r.value("pairings").toArray().size() == 1;
+    })) << compact(ann->call("boxes")).toStdString();
+    ASSERT_TRUE(managing([](const QJsonObject& m) {
+        return !m.value("waiting").toBool() && m.value("page").toInt() == 1;
+    })) << compact(ann->call("userContests")).toStdString();
 
     // The entrant, first in the round's pairing, answers the guess of the
     // first mover in his contest room; while it is open his program holds
     // the server's messages. He is looking at that room, so no reminder
     // that his game has begun is raised over it.
-    ASSERT_TRUE(bob->waitFor({{"cmd", "modal"}},
-                             [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
-                             kWaitMs))
+    ASSERT_TRUE(bob->waitFor(
+        {{"cmd", "modal"}}, [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
+        kWaitMs))
         << compact(bob->call("modal")).toStdString();
     ASSERT_TRUE(bob->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
 
@@ -597,15 +619,17 @@ TEST_F(UserContestProgramsTest, TheOwnerRunsTheContestFromTheManagementDialog) {
     ASSERT_TRUE(click("SBtn_Lft_5"));
     ASSERT_TRUE(managing([](const QJsonObject& m) { return m.value("page").toInt() == 5; }));
     ASSERT_TRUE(click("SBtn_GmTmUpd"));
-    ASSERT_TRUE(ann->waitFor({{"cmd", "modal"}},
-                             [](const QJsonObject& m) {
-                                 return m.value("modal").toObject().value("class").toString() == "TDlgCsmCtGmTmOpe";
-                             },
-                             kWaitMs))
+    ASSERT_TRUE(ann->waitFor(
+        {{"cmd", "modal"}},
+        [](const QJsonObject& m) {
+            return m.value("modal").toObject().value("class").toString() == "TDlgCsmCtGmTmOpe";
+        },
+        kWaitMs))
         << compact(ann->call("modal")).toStdString();
     ASSERT_TRUE(ann->call("click", {{"modal", true}, {"name", "Btn_Ok"}}).value("ok").toBool());
-    EXPECT_TRUE(held([](const QJsonObject& r) { return r.value("clock").toArray() == QJsonArray{900, 0, 30, 3}; }))
-        << compact(bob->call("userContests")).toStdString();
+    EXPECT_TRUE(held([](const QJsonObject& r) {
+        return r.value("clock").toArray() == QJsonArray{900, 0, 30, 3};
+    })) << compact(bob->call("userContests")).toStdString();
     EXPECT_EQ(userContests().find(duel.id)->clock, (std::array<qint32, 4>{900, 0, 30, 3}));
     EXPECT_TRUE(managing([](const QJsonObject& m) { return !m.value("waiting").toBool(); }));
     EXPECT_NE(bob->modal(), "TDlgCntRemind");
@@ -617,7 +641,8 @@ TEST_F(UserContestProgramsTest, TheOwnerRunsTheContestFromTheManagementDialog) {
     EXPECT_TRUE(held([](const QJsonObject& r) {
         const QJsonArray rows = r.value("current").toArray();
         return rows.size() == 1 && rows.at(0).toObject().value("status").toInt() == 4;
-    })) << compact(bob->call("userContests")).toStdString() << compact(ann->call("boxes")).toStdString();
+    })) << compact(bob->call("userContests")).toStdString()
+        << compact(ann->call("boxes")).toStdString();
     EXPECT_EQ(sentCount(3833), 1);
     EXPECT_TRUE(managing([](const QJsonObject& m) { return !m.value("waiting").toBool(); }));
 }
@@ -644,16 +669,21 @@ TEST_F(UserContestProgramsTest, TheOwnerMovesAnEntrantAndTheEntrantsProgramSeesI
     ASSERT_NO_FATAL_FAILURE(pauseRegistration(*ann));
     ASSERT_TRUE(manageClick(*ann, "SBtn_Lft_3"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return manageClick(*ann, "SBtn_RgsUs_ReSet"); }, kWaitMs));
-    ASSERT_TRUE(ann->waitFor({{"cmd", "modal"}},
-                             [](const QJsonObject& m) {
-                                 return m.value("modal").toObject().value("class").toString() == "TDlgCmRgsUsOpeDb";
-                             },
-                             kWaitMs))
+    ASSERT_TRUE(ann->waitFor(
+        {{"cmd", "modal"}},
+        [](const QJsonObject& m) {
+            return m.value("modal").toObject().value("class").toString() == "TDlgCmRgsUsOpeDb";
+        },
+        kWaitMs))
         << compact(ann->call("modal")).toStdString();
     // Side 1's one entrant to the other side.
-    ASSERT_TRUE(ann->call("activate", {{"modal", true}, {"name", "LstVw_RgsMng_OriUsLst"}, {"row", 0}}).value("ok").toBool());
+    ASSERT_TRUE(
+        ann->call("activate", {{"modal", true}, {"name", "LstVw_RgsMng_OriUsLst"}, {"row", 0}}).value("ok").toBool());
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return ann->call("click", {{"modal", true}, {"name", "SBtn_Move"}}).value("ok").toBool(); }, kWaitMs));
+        [&] {
+            return ann->call("click", {{"modal", true}, {"name", "SBtn_Move"}}).value("ok").toBool();
+        },
+        kWaitMs));
 
     const auto moved = [&](const QJsonObject& s) {
         return s.value("entrants").toObject().value(duel.id).toObject().value("sides").toObject().value(bobNick) ==
@@ -748,9 +778,12 @@ TEST_F(UserContestProgramsTest, TheOwnersNewInvestmentTermsReachTheEntrantsOpenD
                     .value("ok")
                     .toBool());
     ASSERT_TRUE(manageClick(*ann, "SBtn_BsMng_IjtDoUpd"));
-    ASSERT_TRUE(managing(*ann, [](const QJsonObject& m) {
-        return !m.value("waiting").toBool() && m.value("status").toString() == QStringLiteral("操作成功。");
-    })) << compact(ann->call("userContests")).toStdString() << compact(ann->call("boxes")).toStdString();
+    ASSERT_TRUE(managing(*ann,
+                         [](const QJsonObject& m) {
+                             return !m.value("waiting").toBool() &&
+                                    m.value("status").toString() == QStringLiteral("操作成功。");
+                         }))
+        << compact(ann->call("userContests")).toStdString() << compact(ann->call("boxes")).toStdString();
     const PeerUserContests::Contest* held = userContests().find(duel.id);
     ASSERT_TRUE(held);
     EXPECT_TRUE(held->investable);
@@ -784,8 +817,9 @@ TEST_F(UserContestProgramsTest, AManagerWithdrawsAndDestroysAContestWhileAnEntra
         ASSERT_TRUE(p->call("openUserContest", {{"contest", kCheap}}).value("ok").toBool());
         ASSERT_TRUE(listsUsers(*p, duel.id, 1)) << p->user().toStdString();
         ASSERT_TRUE(p->call("openUserContest", {{"contest", duel.id}}).value("ok").toBool());
-        ASSERT_TRUE(p->waitFor({{"cmd", "userContestDialog"}, {"kind", 11}},
-                               [&](const QJsonObject& d) { return d.value("contest").toString() == duel.id; }, kWaitMs))
+        ASSERT_TRUE(p->waitFor(
+            {{"cmd", "userContestDialog"}, {"kind", 11}},
+            [&](const QJsonObject& d) { return d.value("contest").toString() == duel.id; }, kWaitMs))
             << p->user().toStdString() << compact(p->call("boxes")).toStdString();
     }
     const QJsonObject window{{"window", "TDlgCsmCtIFPsFanQi"}};
@@ -811,19 +845,20 @@ TEST_F(UserContestProgramsTest, AManagerWithdrawsAndDestroysAContestWhileAnEntra
     EXPECT_TRUE(shows(*mia, QStringLiteral("服务器已确认。"))) << compact(mia->call("boxes")).toStdString();
 
     ASSERT_TRUE(mngClick("SBtn_CntDestroy"));
-    EXPECT_TRUE(bob->waitFor({{"cmd", "userContests"}},
-                             [&](const QJsonObject& s) { return !s.value("infoDialogs").toObject().contains("11"); },
-                             kWaitMs))
+    EXPECT_TRUE(bob->waitFor(
+        {{"cmd", "userContests"}},
+        [&](const QJsonObject& s) { return !s.value("infoDialogs").toObject().contains("11"); }, kWaitMs))
         << compact(bob->call("userContests")).toStdString();
     EXPECT_TRUE(shows(*bob, QStringLiteral("该比赛已被删除。"))) << compact(bob->call("boxes")).toStdString();
     for (Program* p : {bob, mia})
-        EXPECT_TRUE(p->waitFor({{"cmd", "userContests"}},
-                               [&](const QJsonObject& s) {
-                                   for (const QJsonValue& row : s.value("rows").toArray())
-                                       if (row.toArray().at(0).toString() == duel.id) return false;
-                                   return true;
-                               },
-                               kWaitMs))
+        EXPECT_TRUE(p->waitFor(
+            {{"cmd", "userContests"}},
+            [&](const QJsonObject& s) {
+                for (const QJsonValue& row : s.value("rows").toArray())
+                    if (row.toArray().at(0).toString() == duel.id) return false;
+                return true;
+            },
+            kWaitMs))
             << p->user().toStdString();
     EXPECT_EQ(userContests().find(duel.id), nullptr);
     EXPECT_EQ(sentCount(3853), 1);
@@ -852,9 +887,12 @@ TEST_F(UserContestProgramsTest, TheOwnerWithdrawsHisContestWhileAnEntrantWatches
     ASSERT_TRUE(listsUsers(*ann, duel.id, 1));
     ASSERT_NO_FATAL_FAILURE(openManagement(*ann, duel.id));
     ASSERT_TRUE(QTest::qWaitFor([&] { return manageClick(*ann, "SBtn_BsMng_RvcCnt"); }, kWaitMs));
-    ASSERT_TRUE(managing(*ann, [](const QJsonObject& m) {
-        return !m.value("waiting").toBool() && m.value("status").toString() == QStringLiteral("操作成功。");
-    })) << compact(ann->call("userContests")).toStdString() << compact(ann->call("boxes")).toStdString();
+    ASSERT_TRUE(managing(*ann,
+                         [](const QJsonObject& m) {
+                             return !m.value("waiting").toBool() &&
+                                    m.value("status").toString() == QStringLiteral("操作成功。");
+                         }))
+        << compact(ann->call("userContests")).toStdString() << compact(ann->call("boxes")).toStdString();
     EXPECT_EQ(userContests().find(duel.id)->stage, 99);
     EXPECT_TRUE(bobSees([](const QJsonObject& d) { return d.value("stage").toString() == QStringLiteral("已结束"); }))
         << compact(bob->call("userContestDialog", {{"kind", 11}})).toStdString();
@@ -873,12 +911,13 @@ TEST_F(UserContestProgramsTest, AManagerIncludesAGroupContestAndEveryProgramHold
     userContests().add(duel);
     ASSERT_TRUE(listsUsers(*bob, kCheap, 0));
     const auto held = [&](Program& p, int state) {
-        return p.waitFor({{"cmd", "userContests"}},
-                         [&](const QJsonObject& s) {
-                             const QJsonObject r = s.value("entrants").toObject().value(duel.id).toObject();
-                             return !r.isEmpty() && r.value("validation").toInt() == state;
-                         },
-                         kWaitMs);
+        return p.waitFor(
+            {{"cmd", "userContests"}},
+            [&](const QJsonObject& s) {
+                const QJsonObject r = s.value("entrants").toObject().value(duel.id).toObject();
+                return !r.isEmpty() && r.value("validation").toInt() == state;
+            },
+            kWaitMs);
     };
     for (Program* p : {bob, mia}) {
         ASSERT_TRUE(p->call("openUserContest", {{"contest", kCheap}}).value("ok").toBool());

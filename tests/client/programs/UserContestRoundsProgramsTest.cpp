@@ -39,8 +39,9 @@ protected:
     // Holds the contest, told to the logged-in users once p opens the lobby contest.
     void hold(const PeerUserContests::Contest& contest, Program& p) {
         userContests().add(contest);
-        ASSERT_TRUE(p.waitFor({{"cmd", "userContests"}},
-                              [](const QJsonObject& s) { return !s.value("rows").toArray().isEmpty(); }, kWaitMs));
+        ASSERT_TRUE(p.waitFor(
+            {{"cmd", "userContests"}}, [](const QJsonObject& s) { return !s.value("rows").toArray().isEmpty(); },
+            kWaitMs));
         ASSERT_NO_FATAL_FAILURE(openDialog(p, kLobby, 11));
     }
     static bool click(Program& p, const char* window, const char* name) {
@@ -48,8 +49,9 @@ protected:
         return QTest::qWaitFor([&] { return p.call("click", c).value("ok").toBool(); }, kWaitMs);
     }
     static bool managing(Program& owner, const std::function<bool(const QJsonObject&)>& check) {
-        return owner.waitFor({{"cmd", "userContests"}},
-                             [&](const QJsonObject& s) { return check(s.value("manage").toObject()); }, kWaitMs);
+        return owner.waitFor(
+            {{"cmd", "userContests"}}, [&](const QJsonObject& s) { return check(s.value("manage").toObject()); },
+            kWaitMs);
     }
 };
 
@@ -85,13 +87,15 @@ TEST_F(UserContestRoundsProgramsTest, TheOwnersDrawnTableIsSeenByTheEntrantsWhoP
     const QString game = nick("u1001") + QStringLiteral(" - ") + nick("u1002");
     const QString bye = nick("u1003") + QStringLiteral(" - ");
     for (Program* p : {ann, bob, cy})
-        EXPECT_TRUE(holds(*p, sides.id, [&](const QJsonObject& r) {
-            const QJsonArray rows = r.value("current").toArray();
-            return rows.size() == 2 && rows.at(0).toObject().value("users").toString() == game &&
-                   rows.at(0).toObject().value("status").toInt() == 3 &&
-                   rows.at(1).toObject().value("users").toString() == bye &&
-                   rows.at(1).toObject().value("winner").toInt() == 1;
-        })) << p->user().toStdString() << ": " << held(*p, sides.id).toStdString();
+        EXPECT_TRUE(holds(*p, sides.id,
+                          [&](const QJsonObject& r) {
+                              const QJsonArray rows = r.value("current").toArray();
+                              return rows.size() == 2 && rows.at(0).toObject().value("users").toString() == game &&
+                                     rows.at(0).toObject().value("status").toInt() == 3 &&
+                                     rows.at(1).toObject().value("users").toString() == bye &&
+                                     rows.at(1).toObject().value("winner").toInt() == 1;
+                          }))
+            << p->user().toStdString() << ": " << held(*p, sides.id).toStdString();
     EXPECT_TRUE(managing(*ann, [](const QJsonObject& m) { return !m.value("waiting").toBool(); }))
         << compact(ann->call("boxes")).toStdString();
     EXPECT_EQ(sentCount(3830), 1);
@@ -103,9 +107,11 @@ TEST_F(UserContestRoundsProgramsTest, TheOwnersDrawnTableIsSeenByTheEntrantsWhoP
                                 {nick("u1002"), QJsonArray{0, 1, 0, 0, 3}},
                                 {nick("u1003"), QJsonArray{1, 0, 0, 2, 1}}};
     for (Program* p : {ann, bob, cy})
-        EXPECT_TRUE(holds(*p, sides.id, [&](const QJsonObject& r) {
-            return r.value("standings").toObject() == standings && r.value("stage").toInt() == 99;
-        })) << p->user().toStdString() << ": " << held(*p, sides.id).toStdString();
+        EXPECT_TRUE(holds(*p, sides.id,
+                          [&](const QJsonObject& r) {
+                              return r.value("standings").toObject() == standings && r.value("stage").toInt() == 99;
+                          }))
+            << p->user().toStdString() << ": " << held(*p, sides.id).toStdString();
     const PeerUserContests::Contest* c = userContests().find(sides.id);
     ASSERT_TRUE(c);
     EXPECT_TRUE(c->met.count(usercontestpairs::meeting("u1001", "u1002")));
@@ -119,7 +125,8 @@ TEST_F(UserContestRoundsProgramsTest, TheOwnersDrawnTableIsSeenByTheEntrantsWhoP
     ASSERT_TRUE(ann->call("exportTo", {{"window", "TDlgCsmCntManage"}, {"file", book}}).value("ok").toBool());
     ASSERT_TRUE(click(*ann, "TDlgCsmCntManage", "SBtn_DtOut_UsScr"));
     ASSERT_TRUE(ann->call("action", {{"window", "TDlgCsmCntManage"}, {"name", "MnuDt_ToXls"}}).value("ok").toBool());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(book); }, kWaitMs)) << compact(ann->call("boxes")).toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(book); }, kWaitMs))
+        << compact(ann->call("boxes")).toStdString();
     const QStringList cells = testsupport::workbookCells(book);
     if (cells.isEmpty()) GTEST_SKIP() << "no python3 to read the workbook";
     // The cells of the row whose cell holds the text.
@@ -134,7 +141,8 @@ TEST_F(UserContestRoundsProgramsTest, TheOwnersDrawnTableIsSeenByTheEntrantsWhoP
         return row;
     };
     for (const auto& [who, score] : {std::pair{"u1001", "2"}, std::pair{"u1002", "0"}, std::pair{"u1003", "2"}})
-        EXPECT_TRUE(rowOf(nick(who)).contains(QString::fromLatin1(score))) << who << ": " << cells.join(u'\n').toStdString();
+        EXPECT_TRUE(rowOf(nick(who)).contains(QString::fromLatin1(score)))
+            << who << ": " << cells.join(u'\n').toStdString();
 }
 
 // The owner creates a kind-16 contest, he and another user enter, a
@@ -154,13 +162,14 @@ TEST_F(UserContestRoundsProgramsTest, AKind16ContestRunsFromCreationToItsEnd) {
         << compact(ann->call("boxes")).toStdString();
     const QString id = userContests().findByName(name)->id;
     for (Program* p : {ann, bob}) {
-        ASSERT_TRUE(p->waitFor({{"cmd", "userContests"}},
-                               [&](const QJsonObject& s) {
-                                   for (const QJsonValue& row : s.value("rows").toArray())
-                                       if (row.toArray().at(0).toString() == id) return true;
-                                   return false;
-                               },
-                               kWaitMs))
+        ASSERT_TRUE(p->waitFor(
+            {{"cmd", "userContests"}},
+            [&](const QJsonObject& s) {
+                for (const QJsonValue& row : s.value("rows").toArray())
+                    if (row.toArray().at(0).toString() == id) return true;
+                return false;
+            },
+            kWaitMs))
             << p->user().toStdString();
         ASSERT_TRUE(p->call("setCopper", {{"copper", "10000000"}}).value("ok").toBool());
         ASSERT_TRUE(p->call("registerUserContest", {{"contest", id}, {"side", 0}}).value("ok").toBool());
@@ -183,15 +192,16 @@ TEST_F(UserContestRoundsProgramsTest, AKind16ContestRunsFromCreationToItsEnd) {
     ASSERT_TRUE(click(*mia, "TDlgCsmCtIFPlg", "SBtn_MngUsRgs"));
     for (Program* p : {ann, bob, mia})
         ASSERT_TRUE(holds(*p, id, [](const QJsonObject& r) { return r.value("entrants").toInt() == 4; }))
-            << p->user().toStdString() << ": " << held(*p, id).toStdString() << compact(mia->call("boxes")).toStdString();
+            << p->user().toStdString() << ": " << held(*p, id).toStdString()
+            << compact(mia->call("boxes")).toStdString();
     EXPECT_EQ(sentCount(3857), 1);
 
     // The start: playing, its games not on yet.
     ASSERT_TRUE(ann->call("operateUserContest", {{"contest", id}, {"mark", 3}}).value("ok").toBool());
     for (Program* p : {ann, bob, mia})
-        ASSERT_TRUE(holds(*p, id, [](const QJsonObject& r) {
-            return r.value("stage").toInt() == 3 && !r.value("active").toBool();
-        })) << p->user().toStdString() << ": " << held(*p, id).toStdString();
+        ASSERT_TRUE(holds(
+            *p, id, [](const QJsonObject& r) { return r.value("stage").toInt() == 3 && !r.value("active").toBool(); }))
+            << p->user().toStdString() << ": " << held(*p, id).toStdString();
 
     // The manager's first page, the contest shown again, puts the games on.
     ASSERT_NO_FATAL_FAILURE(openDialog(*mia, id, 16));
@@ -229,9 +239,11 @@ TEST_F(UserContestRoundsProgramsTest, AKind16ContestRunsFromCreationToItsEnd) {
     // The manager ends it: demo has won.
     ASSERT_TRUE(click(*mia, "TDlgCsmCtIFPlg", "SBtn_GdbNmOver"));
     for (Program* p : {ann, bob, mia})
-        EXPECT_TRUE(holds(*p, id, [&](const QJsonObject& r) {
-            return r.value("stage").toInt() == 99 && r.value("winner").toString() == nick("demo");
-        })) << p->user().toStdString() << ": " << held(*p, id).toStdString();
+        EXPECT_TRUE(holds(*p, id,
+                          [&](const QJsonObject& r) {
+                              return r.value("stage").toInt() == 99 && r.value("winner").toString() == nick("demo");
+                          }))
+            << p->user().toStdString() << ": " << held(*p, id).toStdString();
     EXPECT_EQ(userContests().find(id)->stage, 99);
     EXPECT_EQ(sentCount(3844), 1);
 }

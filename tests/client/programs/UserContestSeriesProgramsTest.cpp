@@ -37,12 +37,14 @@ TEST_F(UserContestSeriesProgramsTest, SidesMeetByesGoRoundAndALateProgramSeesEve
     const QString game1 = nick("u1001") + QStringLiteral(" - ") + nick("u1003");
     const QString bye1 = nick("u1002") + QStringLiteral(" - ");
     for (Program* p : {bob, dan})
-        ASSERT_TRUE(holds(*p, series.id, [&](const QJsonObject& r) {
-            const QJsonArray rows = r.value("current").toArray();
-            return rows.size() == 2 && rows.at(0).toObject().value("users").toString() == game1 &&
-                   rows.at(1).toObject().value("users").toString() == bye1 &&
-                   rows.at(1).toObject().value("winner").toInt() == 1;
-        })) << p->user().toStdString() << ": " << held(*p, series.id).toStdString();
+        ASSERT_TRUE(holds(*p, series.id,
+                          [&](const QJsonObject& r) {
+                              const QJsonArray rows = r.value("current").toArray();
+                              return rows.size() == 2 && rows.at(0).toObject().value("users").toString() == game1 &&
+                                     rows.at(1).toObject().value("users").toString() == bye1 &&
+                                     rows.at(1).toObject().value("winner").toInt() == 1;
+                          }))
+            << p->user().toStdString() << ": " << held(*p, series.id).toStdString();
     ASSERT_NO_FATAL_FAILURE(play(PeerUserContests::kFirstRoom, *bob, *dan, *dan));
 
     // Round 2: the bye has gone to u1001, u1002 meets u1003, who moves first.

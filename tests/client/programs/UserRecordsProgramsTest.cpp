@@ -52,8 +52,9 @@ protected:
     // record button, as the user presses them.
     static bool askRecords(Program& p) {
         return p.call(in(kInfo, "click", {{"name", "SBtn_Lft_6"}})).value("ok").toBool() &&
-               p.waitFor(in(kInfo, "click", {{"name", "SBtn_ReqSGF"}}),
-                         [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs);
+               p.waitFor(
+                   in(kInfo, "click", {{"name", "SBtn_ReqSGF"}}),
+                   [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs);
     }
     // The records asked for so far (1703).
     int infoRequests() const {
@@ -65,12 +66,12 @@ protected:
         return p.call(in(kList, "rows", {{"name", "LstVw_UserSGF"}})).value("rows").toArray();
     }
     static bool shows(Program& p, const QString& window) {
-        return p.waitFor({{"cmd", "windows"}}, [&](const QJsonObject& w) { return compact(w).contains(window); },
-                         kWaitMs);
+        return p.waitFor(
+            {{"cmd", "windows"}}, [&](const QJsonObject& w) { return compact(w).contains(window); }, kWaitMs);
     }
     static bool hides(Program& p, const QString& window) {
-        return p.waitFor({{"cmd", "windows"}}, [&](const QJsonObject& w) { return !compact(w).contains(window); },
-                         kWaitMs);
+        return p.waitFor(
+            {{"cmd", "windows"}}, [&](const QJsonObject& w) { return !compact(w).contains(window); }, kWaitMs);
     }
 };
 
@@ -80,9 +81,9 @@ TEST_F(UserRecordsProgramsTest, AnotherUsersRecordsArePagedOpenedAtTheirEndAndGi
     Program* ann = open("demo", kGo);
     Program* bob = open("u1001", kGo);
     ASSERT_TRUE(ann && bob);
-    ASSERT_TRUE(ann->waitFor({{"cmd", "hall"}, {"users", QJsonArray{"u1001"}}},
-                             [](const QJsonObject& h) { return h.value("users").toObject().value("u1001").toBool(); },
-                             kWaitMs));
+    ASSERT_TRUE(ann->waitFor(
+        {{"cmd", "hall"}, {"users", QJsonArray{"u1001"}}},
+        [](const QJsonObject& h) { return h.value("users").toObject().value("u1001").toBool(); }, kWaitMs));
 
     ann->call("userMenu", {{"user", "u1001"}, {"entry", "MenuUs_Usinfo"}});
     ASSERT_TRUE(shows(*ann, kInfo));
@@ -106,8 +107,8 @@ TEST_F(UserRecordsProgramsTest, AnotherUsersRecordsArePagedOpenedAtTheirEndAndGi
                     .toBool());
     ASSERT_TRUE(shows(*ann, kStudy));
     QJsonObject study;
-    ASSERT_TRUE(ann->waitFor({{"cmd", "goStudy"}}, [](const QJsonObject& s) { return s.value("moves").toInt() == 3; },
-                             kWaitMs, &study))
+    ASSERT_TRUE(ann->waitFor(
+        {{"cmd", "goStudy"}}, [](const QJsonObject& s) { return s.value("moves").toInt() == 3; }, kWaitMs, &study))
         << compact(study).toStdString();
     const QStringList board = study.value("board").toString().split(u'\n');
     ASSERT_GE(board.size(), 19);
@@ -144,15 +145,15 @@ TEST_F(UserRecordsProgramsTest, AUserWithoutRecordsIsToldSoAndNoListOpens) {
     Program* ann = open("demo", kGo);
     Program* bob = open("u1001", kGo);
     ASSERT_TRUE(ann && bob);
-    ASSERT_TRUE(ann->waitFor({{"cmd", "hall"}, {"users", QJsonArray{"u1001"}}},
-                             [](const QJsonObject& h) { return h.value("users").toObject().value("u1001").toBool(); },
-                             kWaitMs));
+    ASSERT_TRUE(ann->waitFor(
+        {{"cmd", "hall"}, {"users", QJsonArray{"u1001"}}},
+        [](const QJsonObject& h) { return h.value("users").toObject().value("u1001").toBool(); }, kWaitMs));
     ann->call("userMenu", {{"user", "u1001"}, {"entry", "MenuUs_Usinfo"}});
     ASSERT_TRUE(shows(*ann, kInfo));
     ASSERT_TRUE(askRecords(*ann));
-    EXPECT_TRUE(ann->waitFor({{"cmd", "boxes"}}, [](const QJsonObject& b) {
-        return compact(b).contains(QStringLiteral("没有"));
-    }, kWaitMs)) << compact(ann->call("boxes")).toStdString();
+    EXPECT_TRUE(ann->waitFor(
+        {{"cmd", "boxes"}}, [](const QJsonObject& b) { return compact(b).contains(QStringLiteral("没有")); }, kWaitMs))
+        << compact(ann->call("boxes")).toStdString();
     EXPECT_FALSE(compact(ann->call("windows")).contains(kList));
 }
 

@@ -47,13 +47,14 @@ protected:
                     mine = b;
                     theirs = board(player, room);
                     const auto at = [](const QJsonObject& o, const char* key) { return o.value(key).toInt(); };
-                    return b.value("ok").toBool() && theirs.value("ok").toBool() && at(b, "width") >= at(theirs, "width") &&
-                           at(b, "height") >= at(theirs, "height") && at(b, "roomWidth") == at(theirs, "roomWidth") &&
+                    return b.value("ok").toBool() && theirs.value("ok").toBool() &&
+                           at(b, "width") >= at(theirs, "width") && at(b, "height") >= at(theirs, "height") &&
+                           at(b, "roomWidth") == at(theirs, "roomWidth") &&
                            at(b, "roomHeight") == at(theirs, "roomHeight");
                 },
                 kWaitMs);
-            EXPECT_TRUE(asBig) << when << ": " << p->user().toStdString() << " shows " << rect(mine).toStdString() << ", "
-                               << player.user().toStdString() << " " << rect(theirs).toStdString();
+            EXPECT_TRUE(asBig) << when << ": " << p->user().toStdString() << " shows " << rect(mine).toStdString()
+                               << ", " << player.user().toStdString() << " " << rect(theirs).toStdString();
         }
     }
 };
@@ -80,12 +81,16 @@ TEST_P(WatcherBoardProgramsTest, TheWatchersBoardIsAsBigAsThePlayersAfterEveryRe
 }
 
 const BoardCase kBoardCases[] = {
-    {"go", kGo, "TDialogGameRequest",
+    {"go",
+     kGo,
+     "TDialogGameRequest",
      {{"base", 10}, {"sec", 30}, {"count", 3}, {"road", 9}, {"kind", 2}, {"takebacks", 0}, {"colour", 1}}},
     {"cchess", kCChess, "TDlgCCGmConsult", rule(600, 0)},
     {"ichess", kChess, "TDlgICGmConsult", rule(600, 0)},
     {"draughts", kDraughts, "TDlgPDGmConsult", rule(600, 0)},
-    {"gomoku", kGomoku, "TDlgWZQGmConsult",
+    {"gomoku",
+     kGomoku,
+     "TDlgWZQGmConsult",
      {{"base", 600}, {"sec", 30}, {"count", 3}, {"takebacks", 0}, {"colour", 1}}},
 };
 

@@ -76,7 +76,9 @@ TEST_P(WatcherProgramsTest, TheWatcherNamesThePlayersAndTheWinnerOfAResignation)
     ASSERT_TRUE(second->click(room, "Btn_ToLoss"));
     ASSERT_TRUE(allOver(room, all));
     const QString result = first->room(room).value("result").toString();
-    for (Program* p : all) EXPECT_EQ(p->room(room).value("result").toString().toStdString(), result.toStdString()) << p->user().toStdString();
+    for (Program* p : all)
+        EXPECT_EQ(p->room(room).value("result").toString().toStdString(), result.toStdString())
+            << p->user().toStdString();
     // No clock shows as running any more: each is grey.
     const QString idle = QColor(128, 128, 128).name();
     for (Program* p : all)
@@ -88,22 +90,52 @@ TEST_P(WatcherProgramsTest, TheWatcherNamesThePlayersAndTheWinnerOfAResignation)
                       idle.toStdString())
                 << p->user().toStdString() << ": " << name.toStdString();
         }
-    watcher->call("grab", {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsWatcher_") + QLatin1String(c.name) + QStringLiteral(".png")}});
+    watcher->call("grab", {{"room", room},
+                           {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsWatcher_") + QLatin1String(c.name) +
+                                        QStringLiteral(".png")}});
 }
 
 const WatchCase kWatchCases[] = {
-    {"go", 0, "TDialogGameRequest",
+    {"go",
+     0,
+     "TDialogGameRequest",
      {{"base", 10}, {"sec", 30}, {"count", 3}, {"road", 9}, {"kind", 2}, {"takebacks", 0}, {"colour", 1}},
-     {"Label_BlackName", "Label_WhiteName"}, at(2, 2), at(6, 6),
+     {"Label_BlackName", "Label_WhiteName"},
+     at(2, 2),
+     at(6, 6),
      {"Label_BlackTime", "Label_BlackSecCout", "Label_WhiteTime", "Label_WhiteSecCout"}},
-    {"cchess", 1, "TDlgCCGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
-     {"Label_RedName", "Label_BlackName"}, fromTo(7, 7, 4, 7), fromTo(7, 0, 6, 2), {"SpTm_Rd_AllTm", "SpTm_BK_AllTm"}},
-    {"ichess", 2, "TDlgICGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
-     {"Label_WTName", "Label_BlackName"}, fromTo(0, 6, 0, 4), fromTo(1, 1, 1, 3), {"SpTm_Wt_AllTm", "SpTm_BK_AllTm"}},
-    {"draughts", 3, "TDlgPDGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
-     {"Label_WTName", "Label_BKName"}, squares(31, 26), squares(18, 23), {"SpTm_Wt_AllTm", "SpTm_BK_AllTm"}},
-    {"gomoku", 4, "TDlgWZQGmConsult", {{"base", 600}, {"sec", 30}, {"count", 3}, {"takebacks", 0}, {"colour", 1}},
-     {"Label_BKName", "Label_WTName"}, {}, {}, {"SpTm_BK_AllTm", "Lbl_BKSct", "SpTm_Wt_AllTm", "Lbl_WTSct"}},
+    {"cchess",
+     1,
+     "TDlgCCGmConsult",
+     {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
+     {"Label_RedName", "Label_BlackName"},
+     fromTo(7, 7, 4, 7),
+     fromTo(7, 0, 6, 2),
+     {"SpTm_Rd_AllTm", "SpTm_BK_AllTm"}},
+    {"ichess",
+     2,
+     "TDlgICGmConsult",
+     {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
+     {"Label_WTName", "Label_BlackName"},
+     fromTo(0, 6, 0, 4),
+     fromTo(1, 1, 1, 3),
+     {"SpTm_Wt_AllTm", "SpTm_BK_AllTm"}},
+    {"draughts",
+     3,
+     "TDlgPDGmConsult",
+     {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
+     {"Label_WTName", "Label_BKName"},
+     squares(31, 26),
+     squares(18, 23),
+     {"SpTm_Wt_AllTm", "SpTm_BK_AllTm"}},
+    {"gomoku",
+     4,
+     "TDlgWZQGmConsult",
+     {{"base", 600}, {"sec", 30}, {"count", 3}, {"takebacks", 0}, {"colour", 1}},
+     {"Label_BKName", "Label_WTName"},
+     {},
+     {},
+     {"SpTm_BK_AllTm", "Lbl_BKSct", "SpTm_Wt_AllTm", "Lbl_WTSct"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Games, WatcherProgramsTest, ::testing::ValuesIn(kWatchCases),

@@ -15,11 +15,14 @@ inline QJsonObject in(const QString& window, const QString& cmd, QJsonObject arg
 
 // Waits until one of p's message boxes contains text.
 inline bool told(Program& p, const QString& text, int timeoutMs = 10000) {
-    return p.waitFor({{"cmd", "boxes"}}, [&](const QJsonObject& b) {
-        for (const QJsonValue& shown : b.value("shown").toArray())
-            if (shown.toString().contains(text)) return true;
-        return false;
-    }, timeoutMs);
+    return p.waitFor(
+        {{"cmd", "boxes"}},
+        [&](const QJsonObject& b) {
+            for (const QJsonValue& shown : b.value("shown").toArray())
+                if (shown.toString().contains(text)) return true;
+            return false;
+        },
+        timeoutMs);
 }
 
 }  // namespace programs

@@ -15,8 +15,13 @@ QString n(qint64 v) { return QString::number(v); }
 QString bettors(const TKXZKRmBetAreaIf::BettorMap& side) {
     QStringList out;
     for (const auto& [id, b] : side)
-        out << QStringList{id, b->rbtus_usnk, n(b->rbtus_chlv), n(b->rbtus_btct), n(b->rbtus_bet_tms),
-                           n(b->rbtus_btlv), n(b->rbtus_tool)}
+        out << QStringList{id,
+                           b->rbtus_usnk,
+                           n(b->rbtus_chlv),
+                           n(b->rbtus_btct),
+                           n(b->rbtus_bet_tms),
+                           n(b->rbtus_btlv),
+                           n(b->rbtus_tool)}
                    .join(':');
     return out.join(',');
 }
@@ -24,8 +29,8 @@ QString bettors(const TKXZKRmBetAreaIf::BettorMap& side) {
 class BetTarget final : public TKXBetTarget {
 public:
     void dRec_NwBet_BsIf(const TKXZKRmBetBsInfo& b) override {
-        log << QStringList{"state", n(b.rbtbs_rmid), n(b.rbtbs_arct), n(b.rbtbs_nowa), n(b.rbtbs_status),
-                           b.rbtbs_fstc, b.rbtbs_stfc, b.rbtbs_allc}
+        log << QStringList{"state",           n(b.rbtbs_rmid), n(b.rbtbs_arct), n(b.rbtbs_nowa),
+                           n(b.rbtbs_status), b.rbtbs_fstc,    b.rbtbs_stfc,    b.rbtbs_allc}
                    .join(' ');
     }
     void dRec_NwBet_BsIfChg(qint32 rmid, qint32 area, qint32 status, const QString& usid, const QString& nick,
@@ -37,19 +42,20 @@ public:
         for (const auto& [id, a] : r.rbtcrf_arclif)
             areas << n(id) + "{" + bettors(a->rbtar_fst) + "|" + bettors(a->rbtar_sct) + "|" + bettors(a->rbtar_eqf) +
                          "}";
-        log << QStringList{"record", n(opmark), n(r.rbtcrf_rmid), n(r.rbtcrf_arct), n(r.rbtcrf_nowa),
-                           n(r.rbtcrf_status), n(r.rbtcrf_gmct), r.rbtcrf_fstnk, r.rbtcrf_fstlv, r.rbtcrf_fstsc,
-                           r.rbtcrf_sctnk, r.rbtcrf_sctlv, r.rbtcrf_sctsc, n(r.rbtcrf_chstp), areas.join(';')}
+        log << QStringList{"record",           n(opmark),        n(r.rbtcrf_rmid), n(r.rbtcrf_arct),  n(r.rbtcrf_nowa),
+                           n(r.rbtcrf_status), n(r.rbtcrf_gmct), r.rbtcrf_fstnk,   r.rbtcrf_fstlv,    r.rbtcrf_fstsc,
+                           r.rbtcrf_sctnk,     r.rbtcrf_sctlv,   r.rbtcrf_sctsc,   n(r.rbtcrf_chstp), areas.join(';')}
                    .join(' ');
     }
     void dts_ZKMny_RspRmidToBet(const TKXBetAnswer& a) override {
-        log << QStringList{"answer", n(a.rmid), n(a.whichstn), n(a.whatmny), a.howmuch,
-                           a.goldmy + "/" + a.silvermy + "/" + a.coppermy, n(a.errcode)}
+        log << QStringList{"answer",     n(a.rmid), n(a.whichstn),
+                           n(a.whatmny), a.howmuch, a.goldmy + "/" + a.silvermy + "/" + a.coppermy,
+                           n(a.errcode)}
                    .join(' ');
     }
     void dts_ZKMny_RecBetPftLos(const TKXBetSettled& b) override {
-        log << QStringList{"settled", n(b.rmid), n(b.iswin), n(b.whatmny), b.howbet, b.howern, b.gmearn,
-                           b.goldmy + "/" + b.silvermy + "/" + b.coppermy}
+        log << QStringList{"settled", n(b.rmid), n(b.iswin), n(b.whatmny),
+                           b.howbet,  b.howern,  b.gmearn,   b.goldmy + "/" + b.silvermy + "/" + b.coppermy}
                    .join(' ');
     }
     void dRec_NwBet_ToBetErr(qint32 rmid, qint32 code) override { log << "refused " + n(rmid) + " " + n(code); }
@@ -86,7 +92,10 @@ TEST_F(BetMessagesTest, SendersBuildGoldenFrames) {
         {[&] { return requests.dSnd_NwBet_ToBet(12, 1, "20,000", 0); }, ""},
         {[&] { return requests.dSnd_NwBet_ToBet(12, 1, "9223372036854775808", 0); }, ""},
         {[&] { return root.do_SendTrs(2420, {"12"}); }, ""},
-        {[&] { return root.do_SendTrs(2421, {"12", "1", "500"}); }, ""},
+        {[&] {
+             return root.do_SendTrs(2421, {"12", "1", "500"});
+         },
+         ""},
     };
     for (const Case& c : cases) {
         sender.frames.clear();
@@ -160,7 +169,11 @@ TEST_F(BetMessagesTest, AnswersReachTheTargetAndHostileOnesAreDropped) {
 TEST_F(BetMessagesTest, AreasPastTheCapAreLeftOut) {
     net::SequenceBuilder areas;
     for (int i = 1; i <= roombet::kMaxAreas + 5; ++i)
-        areas.sequence(net::SequenceBuilder().integer(i).sequence(net::SequenceBuilder()).sequence(net::SequenceBuilder()).sequence(net::SequenceBuilder()));
+        areas.sequence(net::SequenceBuilder()
+                           .integer(i)
+                           .sequence(net::SequenceBuilder())
+                           .sequence(net::SequenceBuilder())
+                           .sequence(net::SequenceBuilder()));
     net::SequenceBuilder body;
     body.integer(1).integer(12).integer(1).integer(1).integer(2).integer(0);
     for (int i = 0; i < 6; ++i) body.string(QString());

@@ -9,9 +9,9 @@
 namespace cchstest {
 
 inline QString info(const KXCC_GAMEINFO& g) {
-    return QStringList{g.rd_name, g.rd_faceid, g.rd_level, g.bk_name, g.bk_faceid, g.bk_level, g.gm_name,
-                       n(g.gm_lmttm), n(g.gm_stplmtm), n(g.gm_lmtsec), n(g.gm_lmtsecct), g.gm_otherinfo,
-                       "rst=" + g.gm_result}
+    return QStringList{g.rd_name,        g.rd_faceid,    g.rd_level,          g.bk_name,       g.bk_faceid,
+                       g.bk_level,       g.gm_name,      n(g.gm_lmttm),       n(g.gm_stplmtm), n(g.gm_lmtsec),
+                       n(g.gm_lmtsecct), g.gm_otherinfo, "rst=" + g.gm_result}
         .join(',');
 }
 inline QString clock(const TKXCCBocClock& c) { return n(c.lftm) + "/" + n(c.sct); }
@@ -58,8 +58,12 @@ public:
                           "dgms[" + diagrams(o.bcsdgmlist) + "]",
                           "users[" + o.uslist.join(',') + "]"};
         if (get_RoomType() == kRmTpBocWatch)
-            parts << QStringList{o.bcmngid, o.bcmngnick, n(o.bcmnglevel), "mode" + n(o.bcmngmod),
-                                 "idx" + n(o.bcmngstidx), "study[" + moves(o.bcstlist) + "]",
+            parts << QStringList{o.bcmngid,
+                                 o.bcmngnick,
+                                 n(o.bcmnglevel),
+                                 "mode" + n(o.bcmngmod),
+                                 "idx" + n(o.bcmngstidx),
+                                 "study[" + moves(o.bcstlist) + "]",
                                  "marks[" + marks(o.mkrecd) + "]"};
         note(parts.join(' '));
     }

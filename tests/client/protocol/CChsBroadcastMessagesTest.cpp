@@ -52,7 +52,8 @@ TEST_F(CChsBroadcastMessagesTest, SendersBuildGoldenFrames) {
         {20112, info13, "0 21102 [I:12 " + kInfo + "]"},
         {20112, info13.mid(0, 12), ""},
         {20113, {"12"}, "0 21104 I:12"},
-        {20114, {"12", "1", "9", "2", "7", "280", "1", "300", "0"},
+        {20114,
+         {"12", "1", "9", "2", "7", "280", "1", "300", "0"},
          "0 21106 [I:12 [I:1 I:9 I:2 I:7] [I:280 I:1] [I:300 I:0]]"},
         {20114, {"12", "1", "9", "2", "7", "280", "1", "300"}, ""},
         {20114, {"12", "1", "9", "x", "7", "280", "1", "300", "0"}, ""},
@@ -111,14 +112,12 @@ TEST_F(CChsBroadcastMessagesTest, HandlerSendersPutTheirArgumentsInOrder) {
     handler.dts_CCAppBOCMngScmDgm(55, nullptr);
     handler.dts_CCAppBOCMngScmDgm(55, &dgm);
     handler.dts_CCBocNmUserAppExtRm(12, 55);
-    EXPECT_EQ(sender.frames, (QList<QByteArray>{frame("0 21102 [I:12 " + kInfo + "]"),
-                                                frame("0 21106 [I:12 [I:1 I:9 I:2 I:7] [I:280 I:1] [I:300 I:0]]"),
-                                                frame("0 21110 [I:12 S:RW S: I:4]"),
-                                                frame("0 21120 [I:12 S:talk B:1 S:pw]"),
-                                                frame("0 21129 [I:55 [I:1 I:9 I:2 I:7]]"),
-                                                frame("0 21131 [I:55 [S:A I:4 I:5]]"),
-                                                frame("0 21149 [I:55 I:8 S:u1 S:qp S:mk S:nt]"),
-                                                frame("0 21160 [I:12 I:55]")}));
+    EXPECT_EQ(sender.frames,
+              (QList<QByteArray>{frame("0 21102 [I:12 " + kInfo + "]"),
+                                 frame("0 21106 [I:12 [I:1 I:9 I:2 I:7] [I:280 I:1] [I:300 I:0]]"),
+                                 frame("0 21110 [I:12 S:RW S: I:4]"), frame("0 21120 [I:12 S:talk B:1 S:pw]"),
+                                 frame("0 21129 [I:55 [I:1 I:9 I:2 I:7]]"), frame("0 21131 [I:55 [S:A I:4 I:5]]"),
+                                 frame("0 21149 [I:55 I:8 S:u1 S:qp S:mk S:nt]"), frame("0 21160 [I:12 I:55]")}));
 }
 
 TEST_F(CChsBroadcastMessagesTest, RelayAnswersReachTheRelayRoom) {
@@ -127,15 +126,17 @@ TEST_F(CChsBroadcastMessagesTest, RelayAnswersReachTheRelayRoom) {
     EXPECT_EQ(log, QStringList{"opener.show_ErrorResult 5"});
     log.clear();
     receive("1 21101 [I:12 S:Final I:0]");
-    EXPECT_EQ(log, (QStringList{"opener.crt_CCRelayRoomTab 12", "room12.ini_VRGmInfo Final",
-                                "host.activate_LastRoomTab"}));
+    EXPECT_EQ(log,
+              (QStringList{"opener.crt_CCRelayRoomTab 12", "room12.ini_VRGmInfo Final", "host.activate_LastRoomTab"}));
     struct Case {
         QString frame;
         QString call;
     };
     const Case cases[] = {
-        {"1 21103 [I:12 B:1]", "room12.dotrs_NRvGmInfo 1"},  {"1 21105 [I:12 B:0]", "room12.dts_NRvGmStart 0"},
-        {"1 21111 [I:12 B:1]", "room12.dts_NRvGmOver 1"},    {"1 21113 [I:12 B:1]", "room12.dts_NRvSvSaveQP 1"},
+        {"1 21103 [I:12 B:1]", "room12.dotrs_NRvGmInfo 1"},
+        {"1 21105 [I:12 B:0]", "room12.dts_NRvGmStart 0"},
+        {"1 21111 [I:12 B:1]", "room12.dts_NRvGmOver 1"},
+        {"1 21113 [I:12 B:1]", "room12.dts_NRvSvSaveQP 1"},
         {"1 21118 [I:12 S:u7 I:3]", "room12.dts_NRvAuthBocUser u7 3"},
     };
     for (const Case& c : cases) {
@@ -150,10 +151,12 @@ TEST_F(CChsBroadcastMessagesTest, RelayAnswersReachTheRelayRoom) {
 }
 
 TEST_F(CChsBroadcastMessagesTest, OperatorsReturnPassesTheWholeRoom) {
-    receive("1 21116 [I:12 " + kInfo + " I:2 B:1 S:RW S:u7 [I:280 I:1] [I:-1 I:2] [[I:1 I:9 I:2 I:7] [I:7 I:0 I:6 I:2]]]");
-    EXPECT_EQ(log, (QStringList{"opener.crt_CCRelayRoomTab 12",
-                                "room12.ini_VRGmInfo " + kInfoSeen + ",rst=RW 2 1 u7 280/1 -1/2 moves[(1,9)(2,7)(7,0)(6,2)]",
-                                "host.activate_LastRoomTab"}));
+    receive("1 21116 [I:12 " + kInfo +
+            " I:2 B:1 S:RW S:u7 [I:280 I:1] [I:-1 I:2] [[I:1 I:9 I:2 I:7] [I:7 I:0 I:6 I:2]]]");
+    EXPECT_EQ(log,
+              (QStringList{"opener.crt_CCRelayRoomTab 12",
+                           "room12.ini_VRGmInfo " + kInfoSeen + ",rst=RW 2 1 u7 280/1 -1/2 moves[(1,9)(2,7)(7,0)(6,2)]",
+                           "host.activate_LastRoomTab"}));
     log.clear();
     receive("1 21116 [I:12 " + kInfo + " I:1 B:0 S: S: [I:0 I:0] [I:0 I:0] []]");
     ASSERT_EQ(log.size(), 3);
@@ -289,7 +292,8 @@ TEST_F(CChsBroadcastMessagesTest, HostileFramesReachNoRoom) {
         "1 21157 [I:12 I:56 " + kInfo + " I:3 [S:me I:5] [] [] [I:10 I:0] [I:20 I:1] S:RW]",
         "1 21157 [I:12 I:56 " + kInfo + " I:3 [S:me] [] [] [I:10 I:0] [I:20 I:1]]",
         "1 21158 [I:12 I:57 " + kInfo + " I:2 S:c1 S:T I:9 I:19 I:1 [] [] [] [] [] [I:0 I:0] [I:0 I:0] S:]",
-        "1 21158 [I:12 I:57 " + kInfo + " I:2 S:c1 S:T I:9 I:16 I:1 [] [[S:A I:4 I:10]] [] [] [] [I:0 I:0] [I:0 I:0] S:]",
+        "1 21158 [I:12 I:57 " + kInfo +
+            " I:2 S:c1 S:T I:9 I:16 I:1 [] [[S:A I:4 I:10]] [] [] [] [I:0 I:0] [I:0 I:0] S:]",
         "1 21158 [I:12 I:57 " + kInfo + " I:2 S:c1 S:T I:9 I:16 I:1 [] [] [] [] [] [I:0 I:0] [I:0 I:0]]",
     };
     for (const QString& f : hostile) {

@@ -36,8 +36,9 @@ protected:
 // The 31 values of a contest game's state, with the game state, the move
 // list and the user list given.
 QString entry(qint32 gmstus, const QString& moves, const QString& users) {
-    return QStringLiteral("1 22000 [I:301 S:c7 S:g9 S:me S:Me I:5 I:2 S:u2 S:Rival I:6 I:1 B:1 B:0 B:1 "
-                          "I:545 I:600 I:0 I:2 I:1 I:0 I:1 I:%1 I:0 S: B:0 I:900 I:10 I:30 I:3 %2 %3]")
+    return QStringLiteral(
+               "1 22000 [I:301 S:c7 S:g9 S:me S:Me I:5 I:2 S:u2 S:Rival I:6 I:1 B:1 B:0 B:1 "
+               "I:545 I:600 I:0 I:2 I:1 I:0 I:1 I:%1 I:0 S: B:0 I:900 I:10 I:30 I:3 %2 %3]")
         .arg(gmstus)
         .arg(moves, users);
 }
@@ -125,9 +126,10 @@ TEST_F(CChsContestMessagesTest, EnteringPassesEveryValueInOrder) {
     receive(entry(3, "[[I:1 I:9 I:2 I:7] [I:7 I:0 I:6 I:2]]", "[S:me S:u2 S:u3]"));
     ASSERT_EQ(log.size(), 4) << log.join('\n').toStdString();
     EXPECT_EQ(log[0], "host.contestWantsFullScreen c7 g9");
-    EXPECT_EQ(log[2], "room301.dts_RecIniGmPlayRm 301 c7 g9 me/Me u2/Rival lev5/6 score2/1 fst1 dis01 time545/600 "
-                      "dsct0/2 draws1/0 act1 st3 win0  add0 clock900/10/30/3 moves[(1,9)(2,7)(7,0)(6,2)] "
-                      "users[me,u2,u3]");
+    EXPECT_EQ(log[2],
+              "room301.dts_RecIniGmPlayRm 301 c7 g9 me/Me u2/Rival lev5/6 score2/1 fst1 dis01 time545/600 "
+              "dsct0/2 draws1/0 act1 st3 win0  add0 clock900/10/30/3 moves[(1,9)(2,7)(7,0)(6,2)] "
+              "users[me,u2,u3]");
 
     // Entering again reaches the same room; empty lists are passed empty.
     log.clear();

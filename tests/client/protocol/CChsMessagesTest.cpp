@@ -344,21 +344,25 @@ TEST_F(CChsMessagesTest, TeacherActionsReachTheStudentsRoom) {
 // it; a state one value short, or with a piece off the board, opens none;
 // a second state for a room already open is dropped.
 TEST_F(CChsMessagesTest, TheEntryStateOpensTheStudentsRoom) {
-    const QString head = QStringLiteral("1 20334 [I:7 B:1 S:t1 S:Teacher I:5 S:t1 I:180 B:1 B:0 I:6 S:rec I:3 [S:t1 S:me] [S:me]");
+    const QString head =
+        QStringLiteral("1 20334 [I:7 B:1 S:t1 S:Teacher I:5 S:t1 I:180 B:1 B:0 I:6 S:rec I:3 [S:t1 S:me] [S:me]");
     const QString empty = QStringLiteral(" [] [] [] [] []]");
     receive(head + empty);
-    EXPECT_EQ(log, (QStringList{"host.crt_CChsSclLkOnRoomTab 7", "IniRmInfo 7 1 t1 Teacher 5 t1 180 1 0 t1,me me 6 rec 3 0 0 0 0 0",
+    EXPECT_EQ(log, (QStringList{"host.crt_CChsSclLkOnRoomTab 7",
+                                "IniRmInfo 7 1 t1 Teacher 5 t1 180 1 0 t1,me me 6 rec 3 0 0 0 0 0",
                                 "host.activate_LastRoomTab"}));
 
     log.clear();
-    receive(QStringLiteral("1 20334 [I:9 B:0 S:t1 S:Teacher I:5 S: I:0 B:1 B:1 I:-1 S: I:0 [] [] [[I:4 I:9 I:1 I:1]]"
-                           " [[S:A I:4 I:5]] [[I:7 I:7 I:4 I:7]] [] []]"));
+    receive(
+        QStringLiteral("1 20334 [I:9 B:0 S:t1 S:Teacher I:5 S: I:0 B:1 B:1 I:-1 S: I:0 [] [] [[I:4 I:9 I:1 I:1]]"
+                       " [[S:A I:4 I:5]] [[I:7 I:7 I:4 I:7]] [] []]"));
     EXPECT_EQ(log, (QStringList{"host.crt_CChsSclLkOnRoomTab 9", "IniRmInfo 9 0 t1 Teacher 5  0 1 1   -1  0 1 1 1 0 0",
                                 "piece 4 9 1 1 0", "host.activate_LastRoomTab"}));
 
-    for (const QString& bad : {head + QStringLiteral(" [] [] [] []]"), head + QStringLiteral(" [[I:4 I:10 I:1 I:1]] [] [] [] []]"),
-                               QStringLiteral("1 20334 [I:11 B:1 S:t1 S:Teacher I:5 S:t1 I:180 B:1 B:0 I:6 S:rec I:3 S:x [S:me]") + empty,
-                               head + empty}) {
+    for (const QString& bad :
+         {head + QStringLiteral(" [] [] [] []]"), head + QStringLiteral(" [[I:4 I:10 I:1 I:1]] [] [] [] []]"),
+          QStringLiteral("1 20334 [I:11 B:1 S:t1 S:Teacher I:5 S:t1 I:180 B:1 B:0 I:6 S:rec I:3 S:x [S:me]") + empty,
+          head + empty}) {
         log.clear();
         receive(bad);
         EXPECT_TRUE(log.isEmpty()) << bad.toStdString() << ": " << log.join(" | ").toStdString();

@@ -98,9 +98,15 @@ public:
     qint32 get_RoomType() const override { return type_; }
     qint32 get_ChessType() const override { return chess_; }
     void add_ChatMsg(const QString& html) override { note("add_ChatMsg " + html); }
-    void add_ChatMsgByUsid(const QString& usid, const QString& msg) override { note("add_ChatMsgByUsid " + usid + " " + msg); }
-    void add_ChatMsgByUsid(const QString& usid, qint32 msgid) override { note("add_ChatMsgByUsid " + usid + " " + n(msgid)); }
-    void dts_RecChatMsg(const QString& usid, const QString& msg) override { note("dts_RecChatMsg " + usid + " " + msg); }
+    void add_ChatMsgByUsid(const QString& usid, const QString& msg) override {
+        note("add_ChatMsgByUsid " + usid + " " + msg);
+    }
+    void add_ChatMsgByUsid(const QString& usid, qint32 msgid) override {
+        note("add_ChatMsgByUsid " + usid + " " + n(msgid));
+    }
+    void dts_RecChatMsg(const QString& usid, const QString& msg) override {
+        note("dts_RecChatMsg " + usid + " " + msg);
+    }
     void dts_RecChatMsg(const QString& usid, qint32 msgid) override { note("dts_RecChatMsg " + usid + " " + n(msgid)); }
     void rec_UsScmDgm(const TKXOrvanSmcDgm& d) override { note("rec_UsScmDgm " + d.sdgm_id); }
     void rec_ScmDgmByUser(const TKXOrvanSmcDgm& d) override { note("rec_ScmDgmByUser " + d.sdgm_id); }
@@ -134,18 +140,33 @@ public:
     // mode, record, step and the sizes of its five lists.
     void NtRec_IniRmInfo(const TKXCChsSclRoomState& s) override {
         const TKXCCLessonBoard& b = s.board;
-        QStringList parts{QStringLiteral("IniRmInfo"), QString::number(s.roomid), QString::number(s.voice),
-                          s.ownerId, s.ownerNick, QString::number(s.ownerLevel), s.micUserId,
-                          QString::number(s.waitSeconds), QString::number(s.freeDgm), QString::number(s.freeHnd),
-                          s.users.join(u','), s.handUsers.join(u','), QString::number(b.rmmode), b.qpinfo,
+        QStringList parts{QStringLiteral("IniRmInfo"),
+                          QString::number(s.roomid),
+                          QString::number(s.voice),
+                          s.ownerId,
+                          s.ownerNick,
+                          QString::number(s.ownerLevel),
+                          s.micUserId,
+                          QString::number(s.waitSeconds),
+                          QString::number(s.freeDgm),
+                          QString::number(s.freeHnd),
+                          s.users.join(u','),
+                          s.handUsers.join(u','),
+                          QString::number(b.rmmode),
+                          b.qpinfo,
                           QString::number(b.nowstpidx)};
-        for (const auto size : {b.addstlist.size(), b.admklist.size(), b.stplaymvlist.size(), b.ststdymvlist.size(),
-                                b.stdymklist.size()})
+        for (const auto size :
+             {b.addstlist.size(), b.admklist.size(), b.stplaymvlist.size(), b.ststdymvlist.size(), b.stdymklist.size()})
             parts << QString::number(size);
         log_ << parts.join(u' ');
         if (!b.addstlist.isEmpty()) {
             const CXCCStone& p = b.addstlist.first();
-            log_ << QStringLiteral("piece %1 %2 %3 %4 %5").arg(p.c_pos.x()).arg(p.c_pos.y()).arg(p.c_col).arg(p.c_type).arg(p.c_id);
+            log_ << QStringLiteral("piece %1 %2 %3 %4 %5")
+                        .arg(p.c_pos.x())
+                        .arg(p.c_pos.y())
+                        .arg(p.c_col)
+                        .arg(p.c_type)
+                        .arg(p.c_id);
         }
     }
     void NtRec_CLBD() override { log_ << QStringLiteral("CLBD"); }
@@ -212,13 +233,21 @@ public:
                  .arg(moves(e.strec), e.uslist.join(',')));
     }
     void dts_RecGoStone(const QString& usid, qint32 sx, qint32 sy, qint32 dx, qint32 dy, qint32 lefttime) override {
-        note(QStringLiteral("dts_RecGoStone %1 (%2,%3)(%4,%5) %6").arg(usid).arg(sx).arg(sy).arg(dx).arg(dy).arg(lefttime));
+        note(QStringLiteral("dts_RecGoStone %1 (%2,%3)(%4,%5) %6")
+                 .arg(usid)
+                 .arg(sx)
+                 .arg(sy)
+                 .arg(dx)
+                 .arg(dy)
+                 .arg(lefttime));
     }
     void dts_RecStdOff(const QString& usid) override { note("dts_RecStdOff " + usid); }
     void dts_RecRspStdOff(const QString& usid, bool isagree) override {
         note("dts_RecRspStdOff " + usid + " " + yes(isagree));
     }
-    void dts_GameOver(qint32 winner, const QString& winscr) override { note("dts_GameOver " + n(winner) + " " + winscr); }
+    void dts_GameOver(qint32 winner, const QString& winscr) override {
+        note("dts_GameOver " + n(winner) + " " + winscr);
+    }
     void dts_GmUsComBack(const QString& usid, bool d1, bool d2, qint32 t1, qint32 t2, qint32 c1, qint32 c2,
                          qint32 actvus) override {
         note(QStringLiteral("dts_GmUsComBack %1 %2%3 %4/%5 %6/%7 %8")
@@ -286,7 +315,9 @@ public:
     void set_GmStart() override { note("set_GmStart"); }
     bool Is_InGaming() const override { return inGaming; }
     bool is_InPlyGming() const override { return playing; }
-    void doself_GoStone(QPoint s, QPoint d, qint32 rst) override { note("doself_GoStone " + pt(s) + pt(d) + " " + n(rst)); }
+    void doself_GoStone(QPoint s, QPoint d, qint32 rst) override {
+        note("doself_GoStone " + pt(s) + pt(d) + " " + n(rst));
+    }
     void doother_GoStone(const QString& usid, QPoint s, QPoint d, qint32 t) override {
         note("doother_GoStone " + usid + " " + pt(s) + pt(d) + " " + n(t));
     }
@@ -298,7 +329,9 @@ public:
     void do_RecStdOffApp(const QString& usid) override { note("do_RecStdOffApp " + usid); }
     void do_RecStdOffRsp(bool a) override { note("do_RecStdOffRsp " + yes(a)); }
     void do_RecStdOffRsp(bool a, const QString& usid) override { note("do_RecStdOffRsp " + yes(a) + " " + usid); }
-    void do_RecGmOverRst(const QString& usid, const QString& ovrst) override { note("do_RecGmOverRst " + usid + " " + ovrst); }
+    void do_RecGmOverRst(const QString& usid, const QString& ovrst) override {
+        note("do_RecGmOverRst " + usid + " " + ovrst);
+    }
     void doself_Surrender() override { note("doself_Surrender"); }
     void add_GameInfo(const QString& text, bool isbr) override { note("add_GameInfo " + text + " " + yes(isbr)); }
     QString get_LastGmQPInfo() const override { return QStringLiteral("record%1").arg(num_); }
@@ -306,8 +339,8 @@ public:
         note("ini_RmInfo_BegLkOn " + rd + " " + bk + " " + rule(r));
     }
     void ini_RmInfo_SAT(const TKXCChsGameRuleInfo& r, const QList<CXCCMovPs>& strec, const QString& rmowner,
-                        const QString& rmrival, const QString& rdnick, const QString& bknick, qint32 rdlev, qint32 bklev,
-                        bool owisRed, qint32 owlftm, qint32 rvlftm) override {
+                        const QString& rmrival, const QString& rdnick, const QString& bknick, qint32 rdlev,
+                        qint32 bklev, bool owisRed, qint32 owlftm, qint32 rvlftm) override {
         note(QStringList{"ini_RmInfo_SAT", rule(r), moves(strec), rmowner, rmrival, rdnick, bknick, n(rdlev), n(bklev),
                          yes(owisRed), n(owlftm), n(rvlftm)}
                  .join(' '));
@@ -343,7 +376,9 @@ public:
     void dotm_ReCCmBackToGmOther(const QString& usid, bool usisown, bool ownisred, qint32 rd, qint32 bk) override {
         note(QStringList{"dotm_ReCCmBackToGmOther", usid, yes(usisown), yes(ownisred), n(rd), n(bk)}.join(' '));
     }
-    void dotm_gmtmoverflow(const QString& usid, const QString& usnick) override { note("dotm_gmtmoverflow " + usid + " " + usnick); }
+    void dotm_gmtmoverflow(const QString& usid, const QString& usnick) override {
+        note("dotm_gmtmoverflow " + usid + " " + usnick);
+    }
     void dotm_gmfail() override { note("dotm_gmfail"); }
     void dotrs_SOneDisConnect(const QString& usid, const QString& usnick) override {
         note("dotrs_SOneDisConnect " + usid + " " + usnick);
@@ -436,7 +471,9 @@ public:
     bool UsIs_GmPlying() const override { return plying; }
     bool INFO_USER_CCHSInvate() const override { return invitations; }
     void do_SendUsCmd(const QString& usid, const QString& cmd) override { note("do_SendUsCmd " + usid + " " + cmd); }
-    void do_ReceiveUsCmd(const QString& usid, const QString& cmd) override { note("do_ReceiveUsCmd " + usid + " " + cmd); }
+    void do_ReceiveUsCmd(const QString& usid, const QString& cmd) override {
+        note("do_ReceiveUsCmd " + usid + " " + cmd);
+    }
     void add_HallInfo(const QString& html, bool isbr) override { note("add_HallInfo " + html + " " + yes(isbr)); }
     void auto_AppGmStop() override { note("auto_AppGmStop"); }
     void auto_AppGmContinue() override { note("auto_AppGmContinue"); }
@@ -467,7 +504,9 @@ public:
     void Show_KXFMsgDlg(const QString& text) override { note("Show_KXFMsgDlg " + text); }
     QString get_GMApplyWebStr_CC(const QString& usid) const override { return "apply(" + usid + ")"; }
     QString get_GMApplyWebStr(const TKXGoUserInfo& user) const override { return "apply(" + user.user_id + ")"; }
-    QString get_ShowChatMsg_New(const QString& usid, const QString& msg) const override { return "chat(" + usid + "," + msg + ")"; }
+    QString get_ShowChatMsg_New(const QString& usid, const QString& msg) const override {
+        return "chat(" + usid + "," + msg + ")";
+    }
     QString get_ShowChatMsg_New(const QString& usid, qint32 msgid) const override {
         return "chat(" + usid + "," + n(msgid) + ")";
     }
@@ -527,11 +566,13 @@ public:
     void dts_CCRspVIDLIST(qint32 k, qint32 g, qint32 m, const QList<TKXCCVidInfo>& list) override {
         QStringList items;
         for (const auto& v : list)
-            items << v.vid_id + "/" + v.vid_usid + "/" + v.vid_name + "/" + n(v.vid_tmlength) + "/" + yes(v.vid_islock) +
-                         yes(v.vid_iscsmf) + "/" + n(v.vid_grpid);
+            items << v.vid_id + "/" + v.vid_usid + "/" + v.vid_name + "/" + n(v.vid_tmlength) + "/" +
+                         yes(v.vid_islock) + yes(v.vid_iscsmf) + "/" + n(v.vid_grpid);
         note(QStringList{"dts_CCRspVIDLIST", n(k), n(g), n(m), items.join(',')}.join(' '));
     }
-    void dts_CCRspVIDINFO(const QByteArray& data) override { note("dts_CCRspVIDINFO " + QString::fromUtf8(data.toHex())); }
+    void dts_CCRspVIDINFO(const QByteArray& data) override {
+        note("dts_CCRspVIDINFO " + QString::fromUtf8(data.toHex()));
+    }
     void dts_CCRspVRGmQPList(qint32 rmid, const QList<KXCCVRGmQPList_Info>& list) override {
         note("dts_CCRspVRGmQPList " + n(rmid) + " " + entries(list));
     }
@@ -545,7 +586,9 @@ public:
         note("dts_CChsRspUserQPList " + records(list));
     }
     void dts_CChsRspUserQPInfo(const QString& sgfinfo) override { note("dts_CChsRspUserQPInfo " + sgfinfo); }
-    void dts_CChsSclRspQPINFO(qint32 rmid, const QString& qpinfo) override { note("dts_CChsSclRspQPINFO " + n(rmid) + " " + qpinfo); }
+    void dts_CChsSclRspQPINFO(qint32 rmid, const QString& qpinfo) override {
+        note("dts_CChsSclRspQPINFO " + n(rmid) + " " + qpinfo);
+    }
     void dts_CCRspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& d) override {
         note("dts_CCRspVRGmQPInfo " + n(rmid) + " " + qpinfo + " " + dgms(d));
     }
@@ -557,17 +600,18 @@ private:
     static QString records(const QList<KXCChsQPList_Info>& list) {
         QStringList out;
         for (const auto& e : list)
-            out << QStringList{e.cchsqp_id,          e.cchsqp_dt,         e.cchsqp_rduserid, e.cchsqp_rdnick,
-                               n(e.cchsqp_rdlevel),  e.cchsqp_bkuserid,   e.cchsqp_bknick,   n(e.cchsqp_bklevel),
-                               n(e.cchsqp_gmtype),   e.cchsqp_result}
+            out << QStringList{e.cchsqp_id,         e.cchsqp_dt,       e.cchsqp_rduserid, e.cchsqp_rdnick,
+                               n(e.cchsqp_rdlevel), e.cchsqp_bkuserid, e.cchsqp_bknick,   n(e.cchsqp_bklevel),
+                               n(e.cchsqp_gmtype),  e.cchsqp_result}
                        .join('/');
         return out.join(',');
     }
     static QString entries(const QList<KXCCVRGmQPList_Info>& list) {
         QStringList out;
         for (const auto& e : list)
-            out << QStringList{e.cchsqp_id, e.cchsqp_dt, e.cchsqp_gmname, e.cchsqp_rdname, e.cchsqp_rdlevel,
-                               e.cchsqp_bkname, e.cchsqp_bklevel, e.cchsqp_result, n(e.cchsqp_dgmcount)}
+            out << QStringList{e.cchsqp_id,      e.cchsqp_dt,      e.cchsqp_gmname,
+                               e.cchsqp_rdname,  e.cchsqp_rdlevel, e.cchsqp_bkname,
+                               e.cchsqp_bklevel, e.cchsqp_result,  n(e.cchsqp_dgmcount)}
                        .join('/');
         return out.join(',');
     }

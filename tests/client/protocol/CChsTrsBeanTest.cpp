@@ -28,10 +28,9 @@ struct Bench {
         rival.us_cchs_wins = 7;
         rival.us_cchs_fails = 3;
         rival.usScore_CC = 1500;
-        for (const char* key : {"USER_WINCT", "USER_FAILCT", "MSG_GAMEAPPLY", "MSG_GAMEAPPLYOK",
-                                "MSG_GAMEAPPLYREFUSE", "MSG_REGM", "USPOS_GMRMNMCCHS", "MSG_REGM_BWTRS",
-                                "MSG_REGM_COLGMTPCG", "MSG_REGM_DENY", "MSG_CHGERREFUSE", "MSG_REGM_OTHERYD",
-                                "MSG_REGM_SELFYD"})
+        for (const char* key : {"USER_WINCT", "USER_FAILCT", "MSG_GAMEAPPLY", "MSG_GAMEAPPLYOK", "MSG_GAMEAPPLYREFUSE",
+                                "MSG_REGM", "USPOS_GMRMNMCCHS", "MSG_REGM_BWTRS", "MSG_REGM_COLGMTPCG", "MSG_REGM_DENY",
+                                "MSG_CHGERREFUSE", "MSG_REGM_OTHERYD", "MSG_REGM_SELFYD"})
             texts.set(QLatin1String(key), QLatin1String(key));
         texts.set(QStringLiteral("GAME_APPCCGM"), QStringLiteral("%1% applies"));
     }
@@ -127,14 +126,16 @@ TEST(CChsTrsBeanTest, AnAcceptedApplicationShowsTheApplicantAndStopsTheAutomatic
 TEST(CChsTrsBeanTest, AnswersToTheOwnApplication) {
     Bench t;
     t.handler.dotrs_CChsRecGMResponse(1, QStringLiteral("u2"), false);
-    EXPECT_EQ(t.log, (QStringList{"host.auto_AppGmContinue", "host.add_HallInfo <#b10006>Rival MSG_GAMEAPPLYREFUSE 1"}));
+    EXPECT_EQ(t.log,
+              (QStringList{"host.auto_AppGmContinue", "host.add_HallInfo <#b10006>Rival MSG_GAMEAPPLYREFUSE 1"}));
     EXPECT_TRUE(t.sender.frames.isEmpty());
 
     t.log.clear();
     t.form.canDoubleScore = true;
     t.handler.dotrs_CChsRecGMResponse(0, QStringLiteral("u2"), true);
-    EXPECT_EQ(t.log, (QStringList{"host.auto_AppGmStop", "host.do_CnlDBScrCnt_CC",
-                                "host.add_HallInfo <#165208>Rival MSG_GAMEAPPLYOK 1", "host.showDlg_GmTpSel Rival 1500"}));
+    EXPECT_EQ(t.log,
+              (QStringList{"host.auto_AppGmStop", "host.do_CnlDBScrCnt_CC",
+                           "host.add_HallInfo <#165208>Rival MSG_GAMEAPPLYOK 1", "host.showDlg_GmTpSel Rival 1500"}));
     EXPECT_EQ(t.sent(), frames({"0 20008 [I:1 S:u2]"}));
 
     t.sender.frames.clear();
@@ -151,10 +152,10 @@ TEST(CChsTrsBeanTest, TheOwnersRoomOpensWithTheFirstConditionsDialog) {
     t.form.consultAnswer = {1, shown};
     t.handler.dotrs_CrtCChsGameRoom(40, 2, QStringLiteral("me"), QStringLiteral("u2"));
     EXPECT_EQ(t.log, (QStringList{"host.dts_NmGmRdyOrCnl 101", "host.crt_CChsPlayRoomTab", "room40.set_RoomNum",
-                                "room40.add_Mainuser me u2", "room40.set_ModeConsult", "room40.set_RMType_GMPlay",
-                                "room40.set_is_rm_gming 0", "room40.set_RdyBtns 101", "room40.doGm_HeartBeat 1",
-                                "host.activate_LastRoomTab", "host.showDlg_GmConsult first=1 kind=2 me/u2 other=u2",
-                                "room40.set_ModeConsult", "room40.set_GmRule {900,0,0,2,0,1}"}));
+                                  "room40.add_Mainuser me u2", "room40.set_ModeConsult", "room40.set_RMType_GMPlay",
+                                  "room40.set_is_rm_gming 0", "room40.set_RdyBtns 101", "room40.doGm_HeartBeat 1",
+                                  "host.activate_LastRoomTab", "host.showDlg_GmConsult first=1 kind=2 me/u2 other=u2",
+                                  "room40.set_ModeConsult", "room40.set_GmRule {900,0,0,2,0,1}"}));
     EXPECT_EQ(t.sent(), frames({"0 20051 [I:40 [I:900 I:0 I:0] [I:2 I:0 I:1]]"}));
     EXPECT_TRUE(t.form.rsting);
 }
@@ -241,7 +242,7 @@ TEST(CChsTrsBeanTest, TheChallengerLearnsItsColourFromTheFirstMover) {
     t.pairedRoom("u2", "me", 0);
     t.handler.dotrs_CChsRecStCol(12, QStringLiteral("me"));
     EXPECT_EQ(t.log, (QStringList{"room12.set_GmRule {600,0,0,2,0,1}", "room12.set_RMType_GMPlay", "room12.set_GmStart",
-                                "host.dts_NmGmRdyOrCnl 101"}));
+                                  "host.dts_NmGmRdyOrCnl 101"}));
 }
 
 TEST(CChsTrsBeanTest, ManagerVerdictsBecomeResultCodes) {
@@ -321,15 +322,16 @@ TEST(CChsTrsBeanTest, ChatLinesAndDiagramsGoByRoomType) {
     t.form.addFrame(20, kRmTpContest);
     t.form.addFrame(7, kRmTpRelay);
     t.form.addFrame(8, kRmTpBocWatch, 0);
-    for (const qint32 rm : {1, 2, 5, 20, 7, 8, -1}) t.handler.dotrs_ShowChatMsg(rm, QStringLiteral("u2"), QStringLiteral("hi"));
+    for (const qint32 rm : {1, 2, 5, 20, 7, 8, -1})
+        t.handler.dotrs_ShowChatMsg(rm, QStringLiteral("u2"), QStringLiteral("hi"));
     t.handler.dotrs_ShowChatMsg(20, QStringLiteral("u2"), 5);
     TKXOrvanSmcDgm dgm;
     dgm.sdgm_id = QStringLiteral("d1");
     for (const qint32 rm : {1, 2, 5, 20, 7, 8, -1}) t.handler.dts_RecSmcDgm(rm, dgm);
     EXPECT_EQ(t.log, (QStringList{"room1.add_ChatMsgByUsid u2 hi", "room2.add_ChatMsg chat(u2,hi)",
-                                "room5.add_ChatMsg chat(u2,hi)", "room20.dts_RecChatMsg u2 hi",
-                                "room20.dts_RecChatMsg u2 5", "room1.rec_UsScmDgm d1", "room2.rec_UsScmDgm d1",
-                                "room5.rec_ScmDgmByUser d1", "room20.rec_UsScmDgm d1"}));
+                                  "room5.add_ChatMsg chat(u2,hi)", "room20.dts_RecChatMsg u2 hi",
+                                  "room20.dts_RecChatMsg u2 5", "room1.rec_UsScmDgm d1", "room2.rec_UsScmDgm d1",
+                                  "room5.rec_ScmDgmByUser d1", "room20.rec_UsScmDgm d1"}));
 }
 
 TEST(CChsTrsBeanTest, QueriesAndResigningEveryGame) {
@@ -356,11 +358,12 @@ TEST(CChsTrsBeanTest, DisconnectionsReachPlayAndContestRooms) {
     t.form.addPlayRoom(2, kRmTpPlay);
     t.form.addFrame(20, kRmTpContest);
     t.form.addFrame(7, kRmTpRelay);
-    for (const qint32 rm : {2, 20, 7, 9}) t.handler.dotrs_CChsSNDisConnect(rm, QStringLiteral("u2"), QStringLiteral("Rival"));
+    for (const qint32 rm : {2, 20, 7, 9})
+        t.handler.dotrs_CChsSNDisConnect(rm, QStringLiteral("u2"), QStringLiteral("Rival"));
     t.handler.dotrs_CChsRecUsDisconTmFlow(2, QStringLiteral("u2"), QStringLiteral("Rival"));
     t.handler.dotrs_CChsRecGmInvalidByDiscont(2);
     EXPECT_EQ(t.log, (QStringList{"room2.dotrs_SOneDisConnect u2 Rival", "room20.dts_SOneDisConnect u2 Rival",
-                                "room2.dotm_gmtmoverflow u2 Rival", "room2.dotm_gmfail"}));
+                                  "room2.dotm_gmtmoverflow u2 Rival", "room2.dotm_gmfail"}));
 }
 
 TEST(CChsTrsBeanTest, SettingARivalOnTheBlockedListIsRefusedLocally) {

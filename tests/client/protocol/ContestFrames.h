@@ -11,9 +11,29 @@ namespace contestframes {
 // items of a contest record.
 inline net::SequenceBuilder userContest(const char* id, qint32 road) {
     net::SequenceBuilder c;
-    c.string(id).string("Ann").string("Autumn cup").integer(11).integer(0).string("2024-10-01").string("19:00")
-        .integer(8).integer(0).boolean(false).boolean(false).boolean(true).integer(1).integer(0).string("").string("")
-        .boolean(false).integer(1).integer(1).boolean(true).boolean(false).boolean(true).integer(road);
+    c.string(id)
+        .string("Ann")
+        .string("Autumn cup")
+        .integer(11)
+        .integer(0)
+        .string("2024-10-01")
+        .string("19:00")
+        .integer(8)
+        .integer(0)
+        .boolean(false)
+        .boolean(false)
+        .boolean(true)
+        .integer(1)
+        .integer(0)
+        .string("")
+        .string("")
+        .boolean(false)
+        .integer(1)
+        .integer(1)
+        .boolean(true)
+        .boolean(false)
+        .boolean(true)
+        .integer(road);
     return c;
 }
 
@@ -21,9 +41,25 @@ inline net::SequenceBuilder userContest(const char* id, qint32 road) {
 // pairing note.
 inline net::SequenceBuilder gameOf(const char* cntid, const char* gmid) {
     net::SequenceBuilder g;
-    g.string("").string(cntid).string(gmid).integer(700).string("a").string("Ann").integer(1500).integer(86)
-        .integer(0).string("b").string("Bob").integer(1400).integer(86).integer(0).boolean(true).integer(3)
-        .integer(-1).string("").string("");
+    g.string("")
+        .string(cntid)
+        .string(gmid)
+        .integer(700)
+        .string("a")
+        .string("Ann")
+        .integer(1500)
+        .integer(86)
+        .integer(0)
+        .string("b")
+        .string("Bob")
+        .integer(1400)
+        .integer(86)
+        .integer(0)
+        .boolean(true)
+        .integer(3)
+        .integer(-1)
+        .string("")
+        .string("");
     return g;
 }
 

@@ -27,21 +27,28 @@ public:
     }
     void dRec_ZKGm_GmStart(qint32 roomid, const QString& gmid, const QString& fstusid, bool isaddgm, qint32 tmbase,
                            qint32 tmstep, qint32 tmscnd, qint32 tmscount) override {
-        log << QStringList{"start", n(roomid), gmid, fstusid, prototest::yes(isaddgm), n(tmbase), n(tmstep), n(tmscnd),
-                           n(tmscount)}
+        log << QStringList{"start",   n(roomid), gmid,      fstusid,    prototest::yes(isaddgm),
+                           n(tmbase), n(tmstep), n(tmscnd), n(tmscount)}
                    .join(' ');
     }
     void dRec_ZKGm_GmRmNotSt(const TKXZKCtGmRoomNotStarted& r) override {
-        log << QStringList{"notstarted", n(r.roomid), r.gmid, r.players.usnick1, r.players.usnick2, n(r.countdown),
-                           prototest::yes(r.needagree), r.users.join(',')}
+        log << QStringList{"notstarted",
+                           n(r.roomid),
+                           r.gmid,
+                           r.players.usnick1,
+                           r.players.usnick2,
+                           n(r.countdown),
+                           prototest::yes(r.needagree),
+                           r.users.join(',')}
                    .join(' ');
     }
     void dRec_UsRjtGm(qint32 roomid, const QString& cntid) override { log << "refused " + n(roomid) + " " + cntid; }
     void dts_GoZKGm_CmStRm(const TKXZKCtGmGoRoomState& s) override {
         QStringList moves;
         for (const auto& m : s.moves) moves << QStringLiteral("%1:%2,%3").arg(m.st_color).arg(m.pos_x).arg(m.pos_y);
-        log << QStringList{"room", n(s.roomid), s.gmid, prototest::yes(s.us1IsBlack), n(s.bstime1), n(s.turn),
-                           n(s.gmstatus), moves.join(';'), s.users.join(',')}
+        log << QStringList{"room",           n(s.roomid), s.gmid,        prototest::yes(s.us1IsBlack),
+                           n(s.bstime1),     n(s.turn),   n(s.gmstatus), moves.join(';'),
+                           s.users.join(',')}
                    .join(' ');
     }
     void dts_GoZKGm_RecGoStone(qint32 roomid, const QString& usid, qint32 bstime, qint32 periods, qint32 stcol,
@@ -58,7 +65,9 @@ public:
     void dts_GoZKGm_RecCalcDBAlive(qint32 roomid, qint32 x, qint32 y) override {
         log << QStringList{"seki", n(roomid), n(x), n(y)}.join(' ');
     }
-    void dts_GoZKGm_RecCalOver(qint32 roomid, const QString& usid) override { log << "calcover " + n(roomid) + " " + usid; }
+    void dts_GoZKGm_RecCalOver(qint32 roomid, const QString& usid) override {
+        log << "calcover " + n(roomid) + " " + usid;
+    }
     void dts_GoZKGm_RecResult(qint32 roomid, const QString& winner, const QString& score) override {
         log << "result " + n(roomid) + " " + winner + " " + score;
     }
@@ -90,11 +99,39 @@ QByteArray frame(qint32 op, Builder&& body) {
 // The 33 items of a Go room set-up, with the moves and users given.
 SequenceBuilder roomState(qint32 turn, SequenceBuilder&& moves, qint32 bstime1 = 600) {
     SequenceBuilder s;
-    s.integer(9).string("2~x~0~5~1~D~T").string("3~x~0~5~1~D~x~1~4").string("a").string("Ann").integer(3).integer(1500)
-        .string("b").string("Bob").integer(4).integer(1600).boolean(true).boolean(false).boolean(false)
-        .integer(bstime1).integer(590).integer(3).integer(3).integer(0).integer(1).integer(2).integer(2)
-        .integer(turn).integer(3).integer(0).string("").boolean(false).integer(600).integer(0).integer(30).integer(3)
-        .sequence(moves).sequence(SequenceBuilder().string("a").string("b"));
+    s.integer(9)
+        .string("2~x~0~5~1~D~T")
+        .string("3~x~0~5~1~D~x~1~4")
+        .string("a")
+        .string("Ann")
+        .integer(3)
+        .integer(1500)
+        .string("b")
+        .string("Bob")
+        .integer(4)
+        .integer(1600)
+        .boolean(true)
+        .boolean(false)
+        .boolean(false)
+        .integer(bstime1)
+        .integer(590)
+        .integer(3)
+        .integer(3)
+        .integer(0)
+        .integer(1)
+        .integer(2)
+        .integer(2)
+        .integer(turn)
+        .integer(3)
+        .integer(0)
+        .string("")
+        .boolean(false)
+        .integer(600)
+        .integer(0)
+        .integer(30)
+        .integer(3)
+        .sequence(moves)
+        .sequence(SequenceBuilder().string("a").string("b"));
     return s;
 }
 
@@ -117,7 +154,9 @@ protected:
 
 TEST_F(ContestGameMessagesTest, TypedSendersBuildTheFrames) {
     TKXZKCtGmSender send(root);
-    const auto room = [](qint32 op) { return TKXGONETUtils::crt_Msg(0, op, std::make_unique<TKXGONETSERIntegerObject>(8)); };
+    const auto room = [](qint32 op) {
+        return TKXGONETUtils::crt_Msg(0, op, std::make_unique<TKXGONETSERIntegerObject>(8));
+    };
     const std::pair<std::function<bool()>, QByteArray> cases[] = {
         {[&] { return send.dts_ZKCTGM_JdgResult(8, 3); }, frame(5010, SequenceBuilder().integer(8).integer(3))},
         {[&] { return send.dSnd_ZKGm_GmGusFst(8, true, false); },
@@ -143,7 +182,8 @@ TEST_F(ContestGameMessagesTest, TypedSendersBuildTheFrames) {
         {[&] { return send.dts_GoZKGm_AppSurnd(8); }, room(5118)},
         {[&] { return send.dts_GoZKGm_AppTmFlow(8); }, room(5119)},
         {[&] { return send.dts_GoZKGm_AppStdOff(8); }, room(5123)},
-        {[&] { return send.dts_GoZKGm_AppRspStdOff(8, false); }, frame(5125, SequenceBuilder().integer(8).boolean(false))},
+        {[&] { return send.dts_GoZKGm_AppRspStdOff(8, false); },
+         frame(5125, SequenceBuilder().integer(8).boolean(false))},
     };
     for (const auto& [call, golden] : cases) {
         sender.frames.clear();
@@ -159,9 +199,25 @@ TEST_F(ContestGameMessagesTest, TypedSendersBuildTheFrames) {
 TEST_F(ContestGameMessagesTest, ReceivedMessagesReachTheirReceivers) {
     receive(5001, SequenceBuilder().integer(8).integer(60).boolean(true));
     receive(5002, SequenceBuilder().integer(8).boolean(true));
-    receive(5004, SequenceBuilder().integer(8).string("g").string("a").boolean(false).integer(600).integer(0).integer(30).integer(3));
-    receive(5005, SequenceBuilder().integer(8).string("c").string("g").string("a").string("Ann").integer(1).integer(2)
-                      .string("b").string("Bob").integer(3).integer(4).integer(60).boolean(false).boolean(true)
+    receive(
+        5004,
+        SequenceBuilder().integer(8).string("g").string("a").boolean(false).integer(600).integer(0).integer(30).integer(
+            3));
+    receive(5005, SequenceBuilder()
+                      .integer(8)
+                      .string("c")
+                      .string("g")
+                      .string("a")
+                      .string("Ann")
+                      .integer(1)
+                      .integer(2)
+                      .string("b")
+                      .string("Bob")
+                      .integer(3)
+                      .integer(4)
+                      .integer(60)
+                      .boolean(false)
+                      .boolean(true)
                       .sequence(SequenceBuilder().string("a").string("b")));
     receive(5007, SequenceBuilder().integer(8).string("c"));
     receive(5100, roomState(2, std::move(SequenceBuilder().sequence(triple(1, 3, 3)).sequence(triple(2, -1, -1)))));
@@ -176,24 +232,40 @@ TEST_F(ContestGameMessagesTest, ReceivedMessagesReachTheirReceivers) {
     receive(5114, SequenceBuilder().integer(8).string("a").string("B+1"));
     receive(5117, SequenceBuilder().integer(8).string("b"));
     receive(5121, SequenceBuilder().integer(8).string("a").string("W+R"));
-    receive(5122, SequenceBuilder().integer(8).string("b").boolean(false).boolean(false).integer(-1).integer(300)
-                      .integer(3).integer(2).integer(1).integer(1).integer(2));
+    receive(5122, SequenceBuilder()
+                      .integer(8)
+                      .string("b")
+                      .boolean(false)
+                      .boolean(false)
+                      .integer(-1)
+                      .integer(300)
+                      .integer(3)
+                      .integer(2)
+                      .integer(1)
+                      .integer(1)
+                      .integer(2));
     receive(5124, SequenceBuilder().integer(8).string("b"));
     receive(5126, SequenceBuilder().integer(8).string("b").boolean(false));
-    EXPECT_EQ(target.log, QStringList({"ready 8 60 1", "guess 8 1", "start 8 g a 0 600 0 30 3",
-                                       "notstarted 8 g Ann Bob 60 1 a,b", "refused 8 c",
-                                       "room 9 3~x~0~5~1~D~x~1~4 1 600 2 3 1:3,3;2:-1,-1 a,b",
-                                       "stone 8 b 500 2 2 -1 -1", "stone 8 b -1 1 2 4 4", "calc 8 b", "calcrsp 8 b 1", "dead 8 4 5",
-                                       "seki 8 6 7", "calcover 8 b", "result 8 a B+1", "continue 8", "over 8 a W+R",
-                                       "back 8 b -1 300 2", "draw 8 b", "drawrsp 8 b 0"}));
+    EXPECT_EQ(target.log,
+              QStringList({"ready 8 60 1", "guess 8 1", "start 8 g a 0 600 0 30 3", "notstarted 8 g Ann Bob 60 1 a,b",
+                           "refused 8 c", "room 9 3~x~0~5~1~D~x~1~4 1 600 2 3 1:3,3;2:-1,-1 a,b",
+                           "stone 8 b 500 2 2 -1 -1", "stone 8 b -1 1 2 4 4", "calc 8 b", "calcrsp 8 b 1", "dead 8 4 5",
+                           "seki 8 6 7", "calcover 8 b", "result 8 a B+1", "continue 8", "over 8 a W+R",
+                           "back 8 b -1 300 2", "draw 8 b", "drawrsp 8 b 0"}));
     EXPECT_TRUE(host.errors.isEmpty());
 }
 
 TEST_F(ContestGameMessagesTest, HostileBodiesReachNobody) {
     receive(5001, SequenceBuilder().integer(8).integer(-1).boolean(true));
     receive(5001, SequenceBuilder().integer(8).integer(60));
-    receive(5004, SequenceBuilder().integer(8).string("g").string("a").boolean(false).integer(-5).integer(0).integer(30).integer(3));
-    receive(5004, SequenceBuilder().integer(8).string("g").string("a").boolean(false).integer(600).integer(0).integer(30).integer(1000000));
+    receive(
+        5004,
+        SequenceBuilder().integer(8).string("g").string("a").boolean(false).integer(-5).integer(0).integer(30).integer(
+            3));
+    receive(
+        5004,
+        SequenceBuilder().integer(8).string("g").string("a").boolean(false).integer(600).integer(0).integer(30).integer(
+            1000000));
     receive(5005, SequenceBuilder().integer(8).string("c"));
     receive(5100, roomState(1, std::move(SequenceBuilder().sequence(triple(1, 19, 3)))));
     receive(5100, roomState(1, std::move(SequenceBuilder().sequence(triple(3, 1, 1)))));
@@ -204,8 +276,18 @@ TEST_F(ContestGameMessagesTest, HostileBodiesReachNobody) {
     receive(5102, SequenceBuilder().integer(8).string("b").integer(500).integer(-2).sequence(triple(2, 1, 0)));
     receive(5102, SequenceBuilder().integer(8).integer(7).integer(500).integer(2).sequence(triple(2, 1, 0)));
     receive(5108, SequenceBuilder().integer(8).sequence(triple(1, -1, -1)));
-    receive(5122, SequenceBuilder().integer(8).string("b").boolean(false).boolean(false).integer(400).integer(300)
-                      .integer(3).integer(2).integer(1).integer(1).integer(5));
+    receive(5122, SequenceBuilder()
+                      .integer(8)
+                      .string("b")
+                      .boolean(false)
+                      .boolean(false)
+                      .integer(400)
+                      .integer(300)
+                      .integer(3)
+                      .integer(2)
+                      .integer(1)
+                      .integer(1)
+                      .integer(5));
     receive(5126, SequenceBuilder().integer(8).string("b"));
     EXPECT_TRUE(target.log.isEmpty()) << target.log.join('|').toStdString();
     EXPECT_EQ(host.errors.size(), 16);

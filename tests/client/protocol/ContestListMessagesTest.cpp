@@ -26,7 +26,7 @@ public:
                        .arg(s.psLeagueGames.size())
                        .arg(s.teamLeagueGames.size())
                        .arg(s.standings.size()) +
-               parts.join(' ');
+                   parts.join(' ');
     }
     void dRec_CngGmStsChange(const QString& cntid, const QString& gmid, qint32 sts, qint32 winner,
                              const QString& scr) override {
@@ -94,19 +94,22 @@ TEST_F(ContestListMessagesTest, RequestsAndReceivedLists) {
     EXPECT_TRUE(send.dSnd_CntJSPSRstListInfo("c"));
     EXPECT_TRUE(send.dSnd_GrpScrRgsList(0));
     const auto text = [] { return std::make_unique<TKXGONETSERStringObject>(QStringLiteral("c")); };
-    EXPECT_EQ(sender.frames, QList<QByteArray>({TKXGONETUtils::crt_Msg(0, 3585, text()),
-                                                TKXGONETUtils::crt_Msg(0, 3591, text()),
-                                                TKXGONETUtils::crt_Msg(0, 3603, std::make_unique<TKXGONETSERIntegerObject>(0))}));
+    EXPECT_EQ(sender.frames,
+              QList<QByteArray>({TKXGONETUtils::crt_Msg(0, 3585, text()), TKXGONETUtils::crt_Msg(0, 3591, text()),
+                                 TKXGONETUtils::crt_Msg(0, 3603, std::make_unique<TKXGONETSERIntegerObject>(0))}));
 
     receive(3557, SequenceBuilder().string("c").string("g").integer(5).integer(1).string("B+R"));
-    receive(3586, SequenceBuilder().string("c").sequence(SequenceBuilder().sequence(player("a", "Ann")).sequence(player("b", "Bob"))));
+    receive(3586, SequenceBuilder().string("c").sequence(
+                      SequenceBuilder().sequence(player("a", "Ann")).sequence(player("b", "Bob"))));
     receive(3592, SequenceBuilder().string("c").sequence(SequenceBuilder()));
     receive(3594, SequenceBuilder().string("c").sequence(SequenceBuilder().sequence(
                       SequenceBuilder().integer(401).string("G").integer(7).string("East").integer(3).integer(1))));
     receive(3598, SequenceBuilder().string("l").sequence(player("a", "Ann")).sequence(player("b", "Bob")));
-    receive(3604, SequenceBuilder()
-                      .sequence(SequenceBuilder().integer(0).integer(31).sequence(SequenceBuilder().integer(401).integer(402)))
-                      .sequence(SequenceBuilder().integer(1).integer(32).sequence(SequenceBuilder())));
+    receive(
+        3604,
+        SequenceBuilder()
+            .sequence(SequenceBuilder().integer(0).integer(31).sequence(SequenceBuilder().integer(401).integer(402)))
+            .sequence(SequenceBuilder().integer(1).integer(32).sequence(SequenceBuilder())));
     receive(3604, SequenceBuilder());
     EXPECT_EQ(target.log, QStringList({"status c g 5 1 B+R", "users c Ann,Bob", "results c ", "teams c East",
                                        "champion l Ann Bob", "registrations 0/31:401,402 1/32:", "registrations "}));
@@ -137,7 +140,8 @@ TEST_F(ContestListMessagesTest, HostileBodiesReachNobody) {
     receive(3586, SequenceBuilder().integer(1).sequence(SequenceBuilder()));
     receive(3598, SequenceBuilder().string("l").sequence(player("a", "Ann")));
     receive(3604, SequenceBuilder().sequence(SequenceBuilder().integer(0).integer(31).integer(401)));
-    receive(3604, SequenceBuilder().sequence(SequenceBuilder().integer(0).integer(31).sequence(SequenceBuilder().string("x"))));
+    receive(3604, SequenceBuilder().sequence(
+                      SequenceBuilder().integer(0).integer(31).sequence(SequenceBuilder().string("x"))));
     EXPECT_TRUE(target.log.isEmpty()) << target.log.join('|').toStdString();
     EXPECT_EQ(host.errors.size(), 7);
 }

@@ -28,15 +28,17 @@ QString given(const TKXMnyGiven& g) {
 
 class EconomyTarget final : public TKXEconomyTarget {
 public:
-    void dts_ZKMny_RspUserHold(const QString& u, const TKXMnyBalances& b) override { log << "hold " + u + " " + bal(b); }
+    void dts_ZKMny_RspUserHold(const QString& u, const TKXMnyBalances& b) override {
+        log << "hold " + u + " " + bal(b);
+    }
     void dts_ZKMny_RspTrsMny(const QString& u, const TKXMnyBalances& b) override { log << "trs " + u + " " + bal(b); }
     void dts_ZKMny_RspSendMny(const TKXMnyGiven& g) override { log << "sent " + given(g); }
     void dts_ZKMny_RspRecMny(const TKXMnyGiven& g) override { log << "got " + given(g); }
     void dRec_Sts_SysAllLst(qint32 o, const TZKPropsCtList& own, const QList<TZKPropsNetPtIf>& prices) override {
         QStringList p;
         for (const TZKPropsNetPtIf& r : prices)
-            p << QStringList{n(r.prp_id), n(r.prp_pct_gold), n(r.prp_pct_dmd), n(r.prp_pct_copp), items(r.prp_adlst_gd),
-                             items(r.prp_adlst_dmd)}
+            p << QStringList{n(r.prp_id),       n(r.prp_pct_gold),     n(r.prp_pct_dmd),
+                             n(r.prp_pct_copp), items(r.prp_adlst_gd), items(r.prp_adlst_dmd)}
                      .join(':');
         log << "all " + n(o) + " " + items(own) + " " + p.join(';');
     }
@@ -57,7 +59,9 @@ public:
         log << "lck " + n(o) + " " + ids(used) + " " + items(g);
     }
     void dRec_Sts_LckErr(qint32 o, qint32 id, qint32 e) override { log << "useerr " + n(o) + " " + n(id) + " " + n(e); }
-    void dRec_Sts_UsInf(qint32 o, qint32 id, const QString& s) override { log << "inf " + n(o) + " " + n(id) + " " + s; }
+    void dRec_Sts_UsInf(qint32 o, qint32 id, const QString& s) override {
+        log << "inf " + n(o) + " " + n(id) + " " + s;
+    }
     void dRec_Sts_SfOwnUpd(const TZKPropsCtList& l) override { log << "own " + items(l); }
     QStringList log;
 };
@@ -88,8 +92,14 @@ TEST_F(EconomyMessagesTest, SendersBuildGoldenFrames) {
          "0 3004 [S:demo S:u7 B:0 I:2 S:100]"},
         {[&] { return requests.dSnd_Sts_SysAllLst(1); }, "0 3200 I:1"},
         {[&] { return requests.dSnd_Sts_BuyStsWGold(1, cart); }, "0 3202 [I:1 [[I:1002 I:3] [I:3001 I:1]]]"},
-        {[&] { return requests.dSnd_Sts_ChgStsWDmd(1, {{2001, 2}}); }, "0 3205 [I:1 [[I:2001 I:2]]]"},
-        {[&] { return requests.dSnd_Sts_RcyStsWCop(1, {{1001, 5}}); }, "0 3208 [I:1 [[I:1001 I:5]]]"},
+        {[&] {
+             return requests.dSnd_Sts_ChgStsWDmd(1, {{2001, 2}});
+         },
+         "0 3205 [I:1 [[I:2001 I:2]]]"},
+        {[&] {
+             return requests.dSnd_Sts_RcyStsWCop(1, {{1001, 5}});
+         },
+         "0 3208 [I:1 [[I:1001 I:5]]]"},
         {[&] { return requests.dSnd_Sts_Lck(1, 2005); }, "0 3212 [I:1 I:2005]"},
         {[&] { return requests.dSnd_Sts_UsInf(1, 3003, ""); }, "0 3215 [I:1 I:3003 S:]"},
         // Refused before anything is sent.
@@ -98,7 +108,10 @@ TEST_F(EconomyMessagesTest, SendersBuildGoldenFrames) {
         {[&] { return requests.dts_ZKMny_AppSendMny("demo", "u7", 3, "1,000", true); }, ""},
         {[&] { return requests.dts_ZKMny_AppSendMny("demo", "u7", 3, "-5", true); }, ""},
         {[&] { return requests.dts_ZKMny_AppSendMny("demo", "u7", 3, "9223372036854775808", true); }, ""},
-        {[&] { return root.do_SendTrs(2402, {"demo", "u7", "1", "3"}); }, ""},
+        {[&] {
+             return root.do_SendTrs(2402, {"demo", "u7", "1", "3"});
+         },
+         ""},
         {[&] { return root.do_SendTrs(2452, {"1"}); }, ""},
         {[&] { return root.do_SendTrs(2455, {"1"}); }, ""},
     };

@@ -23,8 +23,7 @@ QString source(const QString& relative) {
 QStringList files(const QString& folder, const QStringList& patterns) {
     QStringList out;
     QDirIterator it(testsupport::sourceDir() + u'/' + folder, patterns, QDir::Files);
-    while (it.hasNext())
-        out << it.next();
+    while (it.hasNext()) out << it.next();
     return out;
 }
 
@@ -39,28 +38,24 @@ TEST(FuzzRegistration, EveryRegisterFunctionReachesTheMessagesTarget) {
     for (const QString& folder : {QStringLiteral("client/protocol"), QStringLiteral("client/net")}) {
         for (const QString& path : files(folder, {QStringLiteral("*.h")})) {
             const QString text = QString::fromUtf8(testsupport::readFile(path));
-            for (auto m = declared.globalMatch(text); m.hasNext();)
-                declarations.insert(m.next().captured(1));
+            for (auto m = declared.globalMatch(text); m.hasNext();) declarations.insert(m.next().captured(1));
         }
         for (const QString& path : files(folder, {QStringLiteral("*.cpp")})) {
             const QString text = QString::fromUtf8(testsupport::readFile(path));
-            for (auto m = called.globalMatch(text); m.hasNext();)
-                calls.insert(m.next().captured(1));
+            for (auto m = called.globalMatch(text); m.hasNext();) calls.insert(m.next().captured(1));
         }
     }
     for (const QString& relative :
          {QStringLiteral("fuzz/MessagesFuzz.cpp"), QStringLiteral("tests/client/protocol/RelayTableParty.h")}) {
         const QString text = source(relative);
         ASSERT_FALSE(text.isEmpty()) << relative.toStdString();
-        for (auto m = called.globalMatch(text); m.hasNext();)
-            calls.insert(m.next().captured(1));
+        for (auto m = called.globalMatch(text); m.hasNext();) calls.insert(m.next().captured(1));
     }
 
     ASSERT_TRUE(declarations.contains(QStringLiteral("registerMailMessages")));
     QStringList missing;
     for (const QString& name : declarations)
-        if (!calls.contains(name))
-            missing << name;
+        if (!calls.contains(name)) missing << name;
     missing.sort();
     EXPECT_TRUE(missing.isEmpty()) << "call these in fuzz/MessagesFuzz.cpp: " << missing.join(u' ').toStdString();
 }

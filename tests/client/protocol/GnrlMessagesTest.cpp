@@ -24,22 +24,17 @@ namespace {
 QString describeValue(const TKXGONETSERObject* v) {
     if (!v) return QStringLiteral("?");
     switch (v->get_Type()) {
-    case SER_TAG_INTEGER:
-        return QStringLiteral("I:%1").arg(*serInteger(v));
-    case SER_TAG_STRING:
-        return QStringLiteral("S:") + *serString(v);
-    case SER_TAG_BOOLEAN:
-        return QStringLiteral("B:") + yes(*serBoolean(v));
-    case SER_TAG_NULL:
-        return QStringLiteral("N");
+    case SER_TAG_INTEGER: return QStringLiteral("I:%1").arg(*serInteger(v));
+    case SER_TAG_STRING: return QStringLiteral("S:") + *serString(v);
+    case SER_TAG_BOOLEAN: return QStringLiteral("B:") + yes(*serBoolean(v));
+    case SER_TAG_NULL: return QStringLiteral("N");
     case SER_TAG_SEQUENCE: {
         QStringList items;
         const auto* seq = static_cast<const TKXGONETSERSequenceObject*>(v);
         for (int i = 0; i < seq->count(); ++i) items << describeValue(seq->at(i));
         return "[" + items.join(' ') + "]";
     }
-    default:
-        return QStringLiteral("?");
+    default: return QStringLiteral("?");
     }
 }
 
@@ -138,8 +133,7 @@ TEST_F(GnrlMessagesTest, SendersBuildTheirFrames) {
         {"user info short", trs(1601, {"1001", "u5"}), ""},
         {"user info not a number", trs(1601, {"x", "u5", "2"}), ""},
         {"user position", trs(1602, {"1", "u5"}), "0 122 [I:1 S:u5]"},
-        {"store settings", trs(1811, {"1", "0", "false", "1", "0", "1", "0"}),
-         "0 201 [B:1 B:0 B:1 B:1 B:0 B:1 B:0]"},
+        {"store settings", trs(1811, {"1", "0", "false", "1", "0", "1", "0"}), "0 201 [B:1 B:0 B:1 B:1 B:0 B:1 B:0]"},
         {"store settings short", trs(1811, {"1", "0", "1", "1", "0", "1"}), ""},
         {"user command", trs(1010, {"u2", "cmd"}), "0 110 [S:u2 S:cmd]"},
         {"short message", trs(1650, {"u2", "hello"}), "0 151 [S:u2 S:hello]"},
@@ -149,8 +143,7 @@ TEST_F(GnrlMessagesTest, SendersBuildTheirFrames) {
         {"manager kick room", trs(2200, {"12", "u2"}), "0 2000 [I:12 S:u2]"},
         {"manager kick platform", [](auto&, auto& h) { h.dSnd_MngTickOffUsPtFm("u2", 600, true); },
          "0 2002 [S:u2 I:600 B:1]"},
-        {"manager forbid chat", [](auto&, auto& h) { h.dSnd_MngFbtUsMsg("u2", 60, false); },
-         "0 2004 [S:u2 I:60 B:0]"},
+        {"manager forbid chat", [](auto&, auto& h) { h.dSnd_MngFbtUsMsg("u2", 60, false); }, "0 2004 [S:u2 I:60 B:0]"},
         {"manager judge", trs(2203, {"12", "1"}), "0 2006 [I:12 I:1]"},
         {"call manager", trs(2204, {"12", "u1", "2", ""}), "0 2008 [I:12 S:u1 I:2 S:]"},
         {"call manager short", trs(2204, {"12", "u1", "2"}), ""},
@@ -220,100 +213,197 @@ std::vector<ReceiveCase> receiveCases() {
         {"profile refused", 1, 52, [] { return I(3008); }, {"form.dts_Rec_SpUsRgsIf_Err 3008"}},
         {"registration", 1, 302, [] { return I(0); }, {"login.do_NetRec_UsDoRgs 0"}},
         {"computer id", 1, 31, [] { return B(true); }, {"form.set_IsBeRecHdId 1"}},
-        {"server counts", 1, 71,
-         [] { return seq(SequenceBuilder().sequence(SequenceBuilder().integer(1).integer(50)).sequence(
-                  SequenceBuilder().integer(2).integer(7))); },
-         {"form.doNt_Rec_SrvLstUsCt 1:50,2:7"}, false},
+        {"server counts",
+         1,
+         71,
+         [] {
+             return seq(SequenceBuilder()
+                            .sequence(SequenceBuilder().integer(1).integer(50))
+                            .sequence(SequenceBuilder().integer(2).integer(7)));
+         },
+         {"form.doNt_Rec_SrvLstUsCt 1:50,2:7"},
+         false},
         {"server counts empty", 1, 71, [] { return seq(SequenceBuilder()); }, {"form.doNt_Rec_SrvLstUsCt "}, false},
         // Applications, readiness, pairing and game rooms.
         {"application", 0, 4, [] { return S("u7"); }, {"form.dotrs_RecGMApply u7"}},
-        {"answer", 1, 3, [] { return seq(SequenceBuilder().integer(0).string("u7").boolean(true)); },
+        {"answer",
+         1,
+         3,
+         [] { return seq(SequenceBuilder().integer(0).string("u7").boolean(true)); },
          {"form.dotrs_RecGMResponse 0 u7 1"}},
         {"other tabs full", 1, 10, [] { return S("u7"); }, {"form.dts_RecUsCNotRspGmAppByRmOvFw u7"}},
-        {"own tabs full", 1, 11, [] { return seq(SequenceBuilder().string("u7").integer(1)); },
+        {"own tabs full",
+         1,
+         11,
+         [] { return seq(SequenceBuilder().string("u7").integer(1)); },
          {"form.dts_RecRmOvFwByGmApp u7 1"}},
-        {"ready count, any game type", 1, 21, [] { return seq(SequenceBuilder().integer(9).integer(4)); },
+        {"ready count, any game type",
+         1,
+         21,
+         [] { return seq(SequenceBuilder().integer(9).integer(4)); },
          {"hall.usnote_UpdUsCt 9 4 1"}},
-        {"ready counts", 1, 22,
+        {"ready counts",
+         1,
+         22,
          [] { return seq(SequenceBuilder().integer(5).integer(6).integer(7).integer(8).integer(9)); },
          {"hall.usnote_UpdUsCt 0 5 1", "hall.usnote_UpdUsCt 1 6 1", "hall.usnote_UpdUsCt 2 7 1",
           "hall.usnote_UpdUsCt 3 8 1", "hall.usnote_UpdUsCt 4 9 1"}},
-        {"reward", 1, 40, [] { return seq(SequenceBuilder().integer(12).integer(1).integer(100).integer(0)); },
+        {"reward",
+         1,
+         40,
+         [] { return seq(SequenceBuilder().integer(12).integer(1).integer(100).integer(0)); },
          {"room12.add_ChatMsg reward(12,1,100,0)"}},
-        {"owner change", 1, 81, [] { return seq(SequenceBuilder().integer(12).string("u2")); },
+        {"owner change",
+         1,
+         81,
+         [] { return seq(SequenceBuilder().integer(12).string("u2")); },
          {"room12.doRec_UsOwnerId u2"}},
-        {"room ready", 1, 83, [] { return seq(SequenceBuilder().integer(12).string("u2").boolean(false)); },
+        {"room ready",
+         1,
+         83,
+         [] { return seq(SequenceBuilder().integer(12).string("u2").boolean(false)); },
          {"room12.dRec_GmRdyCnl u2 0"}},
-        {"room ready refused", 1, 84, [] { return seq(SequenceBuilder().integer(12).integer(5)); },
+        {"room ready refused",
+         1,
+         84,
+         [] { return seq(SequenceBuilder().integer(12).integer(5)); },
          {"room12.dRec_GmRdyCnl_Err 5"}},
-        {"paired", 1, 85,
+        {"paired",
+         1,
+         85,
          [] { return seq(SequenceBuilder().integer(12).string("a").string("b").boolean(true)); },
          {"room12.dRec_GmUsPair a b 1"}},
-        {"ready users", 1, 87,
+        {"ready users",
+         1,
+         87,
          [] { return seq(SequenceBuilder().integer(12).sequence(SequenceBuilder().string("a").string("b"))); },
          {"room12.dRec_UsRdyIf a,b"}},
         {"hall pair none", 1, 89, [] { return I(-1); }, {"form.Show_KXFMsgDlg nobody 20 1"}},
         {"hall pair", 1, 89, [] { return I(12); }, {"form.dotrs_AppComInRoom 12"}},
         {"room created", 1, 913, [] { return I(44); }, {"form.dotrs_CrtGameRoom 44"}},
-        {"paired room", 2, 107,
+        {"paired room",
+         2,
+         107,
          [] { return seq(SequenceBuilder().integer(45).integer(1).string("own").string("chg")); },
-         {"form.dotrs_CrtGameRoom 45 1 own chg"}, false},
-        {"paired room without challenger", 2, 107,
+         {"form.dotrs_CrtGameRoom 45 1 own chg"},
+         false},
+        {"paired room without challenger",
+         2,
+         107,
          [] { return seq(SequenceBuilder().integer(45).integer(1).string("own")); },
          {"form.dotrs_CrtGameRoom 45 1 own "}},
         {"paired room too short", 2, 107, [] { return seq(SequenceBuilder().integer(45).integer(1)); }, {}},
-        {"school room created", 1, 1024, [] { return seq(SequenceBuilder().integer(46).boolean(true)); },
+        {"school room created",
+         1,
+         1024,
+         [] { return seq(SequenceBuilder().integer(46).boolean(true)); },
          {"form.dotrs_CrtSchoolRoom 46 1"}},
-        {"user enters a room", 1, 907, [] { return seq(SequenceBuilder().integer(12).string("u2")); },
+        {"user enters a room",
+         1,
+         907,
+         [] { return seq(SequenceBuilder().integer(12).string("u2")); },
          {"form.dotrs_UserEnterRoom 12 u2"}},
         {"enter notice too short", 1, 907, [] { return seq(SequenceBuilder().integer(12)); }, {}},
-        {"user leaves a room", 0, 990, [] { return seq(SequenceBuilder().integer(12).string("u2")); },
+        {"user leaves a room",
+         0,
+         990,
+         [] { return seq(SequenceBuilder().integer(12).string("u2")); },
          {"form.dotrs_UserExitRoom 12 u2"}},
-        {"challenger seat", 1, 920, [] { return seq(SequenceBuilder().integer(44).integer(1)); },
+        {"challenger seat",
+         1,
+         920,
+         [] { return seq(SequenceBuilder().integer(44).integer(1)); },
          {"form.dotrs_SetGmRmChallanger 44 1"}},
         // User information, friends, blocked users and settings.
-        {"user information", 1, 121, []() -> SerObjectPtr { return userClrInfoBody(2); },
+        {"user information",
+         1,
+         121,
+         []() -> SerObjectPtr { return userClrInfoBody(2); },
          {"form.del_Dlg 101", "hall.doSetBtnEnb_SrchUser 1", "dlg.set_UsAllInfo u9", "form.showDlg_InCenter",
           "dlg.to_ShowUsPosDrt"}},
-        {"friend added", 1, 141, [] { return seq(SequenceBuilder().string("u5").string("Five").integer(20)); },
-         {"form.dotrs_RspAddUserToSAct 3 u5 Five"}, false},
-        {"blocked", 1, 147, [] { return seq(SequenceBuilder().string("u5").string("Five")); },
-         {"form.dotrs_RspAddUserToSAct 2 u5 Five"}, false},
+        {"friend added",
+         1,
+         141,
+         [] { return seq(SequenceBuilder().string("u5").string("Five").integer(20)); },
+         {"form.dotrs_RspAddUserToSAct 3 u5 Five"},
+         false},
+        {"blocked",
+         1,
+         147,
+         [] { return seq(SequenceBuilder().string("u5").string("Five")); },
+         {"form.dotrs_RspAddUserToSAct 2 u5 Five"},
+         false},
         {"friend removed", 1, 143, [] { return S("u5"); }, {"form.dotrs_RspDelUserToSAct 3 u5"}},
         {"unblocked", 1, 149, [] { return S("u5"); }, {"form.dotrs_RspDelUserToSAct 2 u5"}},
-        {"settings", 1, 203,
-         [] { return seq(SequenceBuilder().boolean(true).boolean(false).boolean(true).boolean(false).boolean(true)
-                             .boolean(true).boolean(true)); },
+        {"settings",
+         1,
+         203,
+         [] {
+             return seq(SequenceBuilder()
+                            .boolean(true)
+                            .boolean(false)
+                            .boolean(true)
+                            .boolean(false)
+                            .boolean(true)
+                            .boolean(true)
+                            .boolean(true));
+         },
          {"form.dotrs_RspUserSetInfo 1010100000101"}},
         // Commands, short messages, owners and managers.
-        {"user command", 1, 111, [] { return seq(SequenceBuilder().string("u2").string("c")); },
+        {"user command",
+         1,
+         111,
+         [] { return seq(SequenceBuilder().string("u2").string("c")); },
          {"form.do_ReceiveUsCmd u2 c"}},
-        {"short message", 1, 152, [] { return seq(SequenceBuilder().string("u2").string("hi")); },
+        {"short message",
+         1,
+         152,
+         [] { return seq(SequenceBuilder().string("u2").string("hi")); },
          {"form.dotrs_UserRecSendShortMsg u2 hi"}},
         {"kicked by owner", 1, 162, [] { return I(12); }, {"form.dotrs_UserRecTickOffRm 12 1"}},
         {"chat banned by owner", 1, 164, [] { return I(12); }, {"form.dotrs_UserRecForbidMsg 12 1"}},
         {"chat permitted", 1, 166, [] { return I(12); }, {"form.dotrs_UserRecPermitMsg 12"}},
         {"kicked by manager", 1, 2001, [] { return I(12); }, {"form.dotrs_UserRecTickOffRm 12 0"}},
-        {"off the service", 1, 2003, [] { return seq(SequenceBuilder().string("u1").integer(600).boolean(true)); },
+        {"off the service",
+         1,
+         2003,
+         [] { return seq(SequenceBuilder().string("u1").integer(600).boolean(true)); },
          {"form.dts_RecIsTickOffPtFm 600 1"}},
-        {"chat ban everywhere", 1, 2005,
+        {"chat ban everywhere",
+         1,
+         2005,
          [] { return seq(SequenceBuilder().string("u1").integer(60).boolean(true).boolean(false)); },
          {"form.dts_RecIsFbtMsgAll 60 1 0"}},
-        {"judgement", 1, 2007, [] { return seq(SequenceBuilder().integer(12).integer(2)); },
+        {"judgement",
+         1,
+         2007,
+         [] { return seq(SequenceBuilder().integer(12).integer(2)); },
          {"form.net_GMRMNtMngResult 12 2"}},
-        {"manager called", 1, 2009,
+        {"manager called",
+         1,
+         2009,
          [] { return seq(SequenceBuilder().integer(12).string("u3").integer(1).string("unread")); },
-         {"form.dotrs_NtMngBeCalled 12 u3 1"}, false},
-        {"notice with room link", 1, 2012,
+         {"form.dotrs_NtMngBeCalled 12 u3 1"},
+         false},
+        {"notice with room link",
+         1,
+         2012,
          [] { return seq(SequenceBuilder().boolean(false).boolean(true).integer(12).string("<b>n</b>")); },
          {"hall.add_HallInfo cominroom(12,<b>n</b>) 0", "room12.add_ChatMsg cominroom(12,<b>n</b>)",
           "grp.add_WebShowMsg cominroom(12,<b>n</b>)"}},
-        {"notice for the hall, link without room", 1, 2012,
+        {"notice for the hall, link without room",
+         1,
+         2012,
          [] { return seq(SequenceBuilder().boolean(true).boolean(true).integer(0).string("n")); },
          {"hall.add_HallInfo sys(n,0) 0"}},
-        {"empty notice", 1, 2012,
-         [] { return seq(SequenceBuilder().boolean(false).boolean(false).integer(0).string("")); }, {}},
-        {"manager result", 1, 2014,
+        {"empty notice",
+         1,
+         2012,
+         [] { return seq(SequenceBuilder().boolean(false).boolean(false).integer(0).string("")); },
+         {}},
+        {"manager result",
+         1,
+         2014,
          [] { return seq(SequenceBuilder().integer(1).integer(2).string("u4").string("Four").integer(60)); },
          {"hall.dShowMngDlg_Rst 1 2 u4 Four 60"}},
     };
@@ -473,7 +563,9 @@ public:
         const auto found = online.find(usid);
         return found == online.end() ? nullptr : found->second.get();
     }
-    void do_ReceiveUsCmd(const QString& userid, const QString& cmdmsg) override { log << "cmd " + userid + " " + cmdmsg; }
+    void do_ReceiveUsCmd(const QString& userid, const QString& cmdmsg) override {
+        log << "cmd " + userid + " " + cmdmsg;
+    }
     void Show_KXFMsgDlg(const QString& showstr) override { log << "box " + showstr; }
     QString get_GMApplyWebStr(const TKXGoUserInfo& user) const override { return "<i>" + user.user_id + "</i>"; }
     void add_HallInfo(const QString& html, bool isbr) override { log << "hall " + html + " " + yes(isbr); }
@@ -589,8 +681,8 @@ TEST_F(GameHallSendersTest, ApplicationsCheckTheUserFirst) {
     };
     const Case cases[] = {
         {"u1", true, {"hall <i>u1</i> 1"}},
-        {"b2", false, {"cmd b2 ps_03"}},   // blocked: a local notice only
-        {"u404", false, {}},               // not in the hall: nothing
+        {"b2", false, {"cmd b2 ps_03"}},  // blocked: a local notice only
+        {"u404", false, {}},              // not in the hall: nothing
         {"m8", false, {"box no managers"}},
         {"m9", false, {"box no managers"}},
     };

@@ -26,10 +26,23 @@ inline QString opening(const GoBocOpening& o) {
     for (const auto& d : o.bcsdgmlist) dgms << n(d.sdgm_stdidx) + "/" + d.sdgm_id + "/" + d.sdgm_note;
     QStringList marks;
     for (const auto& m : o.mkrecd) marks << QString(m.adchr) + n(m.pos_x) + "," + n(m.pos_y);
-    return QStringList{n(o.rlyrmid), n(o.rmid), o.header.bknick, o.header.wtnick, o.header.gmname,
-                       n(o.header.gmlmtm), o.header.gmrstinfo, n(o.gmnowstatus), "[" + stones(o.strec) + "]",
-                       n(o.bk.lftm) + "/" + n(o.bk.sct), n(o.wt.lftm) + "/" + n(o.wt.sct), "{" + dgms.join(' ') + "}",
-                       o.uslist.join(','), o.bcmngid, n(o.bcmngmod), n(o.bcmngstidx), "[" + stones(o.bcstlist) + "]",
+    return QStringList{n(o.rlyrmid),
+                       n(o.rmid),
+                       o.header.bknick,
+                       o.header.wtnick,
+                       o.header.gmname,
+                       n(o.header.gmlmtm),
+                       o.header.gmrstinfo,
+                       n(o.gmnowstatus),
+                       "[" + stones(o.strec) + "]",
+                       n(o.bk.lftm) + "/" + n(o.bk.sct),
+                       n(o.wt.lftm) + "/" + n(o.wt.sct),
+                       "{" + dgms.join(' ') + "}",
+                       o.uslist.join(','),
+                       o.bcmngid,
+                       n(o.bcmngmod),
+                       n(o.bcmngstidx),
+                       "[" + stones(o.bcstlist) + "]",
                        marks.join(' ')}
         .join(' ');
 }
@@ -93,7 +106,9 @@ class Watcher final : public GameRecorder<TKXGoBocLookOnTarget> {
 public:
     Watcher(QStringList& log, qint32 num) : GameRecorder(log, num, 6) {}
     void ntRc_BC_ChgMngMode(qint32 m, qint32 i) override { log_.note("ChgMngMode " + n(m) + " " + n(i)); }
-    void ntRc_BC_GoStone(qint32 x, qint32 y, qint32 c) override { log_.note("GoStone " + n(x) + " " + n(y) + " " + n(c)); }
+    void ntRc_BC_GoStone(qint32 x, qint32 y, qint32 c) override {
+        log_.note("GoStone " + n(x) + " " + n(y) + " " + n(c));
+    }
     void ntRc_BC_AddMark(qint32 x, qint32 y, QChar c) override { log_.note("AddMark " + n(x) + " " + n(y) + " " + c); }
     void ntRc_BC_ClrMark() override { log_.note("ClrMark"); }
     void ntRc_BC_Pres(qint32 i) override { log_.note("Pres " + n(i)); }

@@ -29,7 +29,9 @@ public:
     QStringList calls;
 };
 
-SequenceBuilder triple(qint32 a, qint32 x, qint32 y) { return std::move(SequenceBuilder().integer(a).integer(x).integer(y)); }
+SequenceBuilder triple(qint32 a, qint32 x, qint32 y) {
+    return std::move(SequenceBuilder().integer(a).integer(x).integer(y));
+}
 SequenceBuilder clock(qint32 t, qint32 s) { return std::move(SequenceBuilder().integer(t).integer(s)); }
 SequenceBuilder diagram(qint32 idx, const QString& id, const QString& note) {
     return std::move(SequenceBuilder().integer(idx).string(id).string("(;B[dd])").string("").string(note));
@@ -44,7 +46,8 @@ SequenceBuilder openingStart(qint32 room, qint32 status = 2) {
 }
 
 SequenceBuilder gameStones() {
-    return std::move(SequenceBuilder().sequence(triple(1, 3, 15)).sequence(triple(2, 15, 3)).sequence(triple(1, -1, -1)));
+    return std::move(
+        SequenceBuilder().sequence(triple(1, 3, 15)).sequence(triple(2, 15, 3)).sequence(triple(1, -1, -1)));
 }
 
 class GoBroadcastMessagesTest : public ::testing::Test {
@@ -99,43 +102,89 @@ TEST_F(GoBroadcastMessagesTest, SendersBuildTheRelayAndBroadcastFrames) {
          QByteArray::fromHex("0000002a30000000250200000004000000003000000009020000000400000450"
                              "0200000004000000390500000000")},
         // 2022 with "305", "1", "3", "15": [305, [1, 3, 15]].
-        {[&] { root.do_SendTrs(2022, {"305", "1", "3", "15"}); },
+        {[&] {
+             root.do_SendTrs(2022, {"305", "1", "3", "15"});
+         },
          QByteArray::fromHex("0000004f300000004a020000000400000000300000000902000000040000046930000000290200000004"
                              "00000131300000001b020000000400000001020000000400000003020000000400000"
                              "00f0500000000")},
-        {[&] { handler.dts_GOAppBOCMngGoStep(305, 3, 15, 1); }, frame(1129, std::move(SequenceBuilder().integer(305).sequence(triple(1, 3, 15))))},
-        {[&] { root.do_SendTrs(2022, {"305", "1", "3"}); }, {}},
+        {[&] { handler.dts_GOAppBOCMngGoStep(305, 3, 15, 1); },
+         frame(1129, std::move(SequenceBuilder().integer(305).sequence(triple(1, 3, 15))))},
+        {[&] {
+             root.do_SendTrs(2022, {"305", "1", "3"});
+         },
+         {}},
         {[&] { handler.dts_GOAppBOCMngAddMark(305, 3, 15, "A"); },
-         frame(1131, std::move(SequenceBuilder().integer(305).sequence(SequenceBuilder().string("A").integer(3).integer(15))))},
+         frame(1131, std::move(SequenceBuilder().integer(305).sequence(
+                         SequenceBuilder().string("A").integer(3).integer(15))))},
         {[&] { handler.dts_GoAppCrtVRBocRoom(301, "live", false, ""); },
          frame(1120, std::move(SequenceBuilder().integer(301).string("live").boolean(false).string("")))},
         {[&] { handler.dts_GoAppCrtVRBocRoom(301, "live", true, "pw"); },
          frame(1120, std::move(SequenceBuilder().integer(301).string("live").boolean(true).string("pw")))},
-        {[&] { handler.dts_GOAppBOCMngChgSts(305, 15, 49); }, frame(1127, std::move(SequenceBuilder().integer(305).integer(15).integer(49)))},
+        {[&] { handler.dts_GOAppBOCMngChgSts(305, 15, 49); },
+         frame(1127, std::move(SequenceBuilder().integer(305).integer(15).integer(49)))},
         {[&] { handler.dts_GOAppBOCMngClrMark(305); }, roomFrame(1133, 305)},
-        {[&] { handler.dts_GOAppBOCMngBkOne(305, 49); }, frame(1135, std::move(SequenceBuilder().integer(305).integer(49)))},
-        {[&] { handler.dts_GOAppBOCMngBk5(305, 44); }, frame(1137, std::move(SequenceBuilder().integer(305).integer(44)))},
+        {[&] { handler.dts_GOAppBOCMngBkOne(305, 49); },
+         frame(1135, std::move(SequenceBuilder().integer(305).integer(49)))},
+        {[&] { handler.dts_GOAppBOCMngBk5(305, 44); },
+         frame(1137, std::move(SequenceBuilder().integer(305).integer(44)))},
         {[&] { handler.dts_GOAppBOCMngBkSt(305); }, roomFrame(1139, 305)},
-        {[&] { handler.dts_GOAppBOCMngGNOne(305, 50); }, frame(1141, std::move(SequenceBuilder().integer(305).integer(50)))},
-        {[&] { handler.dts_GOAppBOCMngGN5(305, 55); }, frame(1143, std::move(SequenceBuilder().integer(305).integer(55)))},
-        {[&] { handler.dts_GOAppBOCMngGNLst(305, 60); }, frame(1145, std::move(SequenceBuilder().integer(305).integer(60)))},
-        {[&] { handler.dts_GOAppBOCMngJump(305, 20); }, frame(1147, std::move(SequenceBuilder().integer(305).integer(20)))},
-        {[&] { handler.dts_GOAppBOCMngScmDgm(305, &dgm); },
-         frame(1149, std::move(SequenceBuilder().integer(305).integer(12).string("u9").string("(;B[dd])").string("LB[dd:A]").string("good")))},
+        {[&] { handler.dts_GOAppBOCMngGNOne(305, 50); },
+         frame(1141, std::move(SequenceBuilder().integer(305).integer(50)))},
+        {[&] { handler.dts_GOAppBOCMngGN5(305, 55); },
+         frame(1143, std::move(SequenceBuilder().integer(305).integer(55)))},
+        {[&] { handler.dts_GOAppBOCMngGNLst(305, 60); },
+         frame(1145, std::move(SequenceBuilder().integer(305).integer(60)))},
+        {[&] { handler.dts_GOAppBOCMngJump(305, 20); },
+         frame(1147, std::move(SequenceBuilder().integer(305).integer(20)))},
+        {[&] { handler.dts_GOAppBOCMngScmDgm(305, &dgm); }, frame(1149, std::move(SequenceBuilder()
+                                                                                      .integer(305)
+                                                                                      .integer(12)
+                                                                                      .string("u9")
+                                                                                      .string("(;B[dd])")
+                                                                                      .string("LB[dd:A]")
+                                                                                      .string("good")))},
         {[&] { handler.dts_GOAppBOCMngScmDgm(305, nullptr); }, {}},
-        {[&] { handler.dts_GOAppBOCMngMtExtRm(301, 305); }, frame(1153, std::move(SequenceBuilder().integer(301).integer(305)))},
-        {[&] { handler.dts_GOAppBOCMngDelExtRm(301, 305); }, frame(1155, std::move(SequenceBuilder().integer(301).integer(305)))},
-        {[&] { handler.dts_GOBocNmUserAppExtRm(301, 305); }, frame(1160, std::move(SequenceBuilder().integer(301).integer(305)))},
-        {[&] { handler.dts_GOTsBocNmUserAppExtRm(306, 305); }, frame(1326, std::move(SequenceBuilder().integer(306).integer(305)))},
+        {[&] { handler.dts_GOAppBOCMngMtExtRm(301, 305); },
+         frame(1153, std::move(SequenceBuilder().integer(301).integer(305)))},
+        {[&] { handler.dts_GOAppBOCMngDelExtRm(301, 305); },
+         frame(1155, std::move(SequenceBuilder().integer(301).integer(305)))},
+        {[&] { handler.dts_GOBocNmUserAppExtRm(301, 305); },
+         frame(1160, std::move(SequenceBuilder().integer(301).integer(305)))},
+        {[&] { handler.dts_GOTsBocNmUserAppExtRm(306, 305); },
+         frame(1326, std::move(SequenceBuilder().integer(306).integer(305)))},
         // The relay room.
-        {[&] { handler.dts_GOAppCrtVRGmRm("cup", false); }, frame(1100, std::move(SequenceBuilder().string("cup").boolean(false)))},
+        {[&] { handler.dts_GOAppCrtVRGmRm("cup", false); },
+         frame(1100, std::move(SequenceBuilder().string("cup").boolean(false)))},
         {[&] { handler.dts_GOAppUPVRGmInfo(301, info); },
-         frame(1102, std::move(SequenceBuilder().integer(301).string("Ann").string("U1").string("5d").string("Bo").string("U2")
-                         .string("6d").string("Final").integer(5400).integer(60).integer(3).string("6.5").string("note")))},
+         frame(1102, std::move(SequenceBuilder()
+                                   .integer(301)
+                                   .string("Ann")
+                                   .string("U1")
+                                   .string("5d")
+                                   .string("Bo")
+                                   .string("U2")
+                                   .string("6d")
+                                   .string("Final")
+                                   .integer(5400)
+                                   .integer(60)
+                                   .integer(3)
+                                   .string("6.5")
+                                   .string("note")))},
         {[&] { handler.dts_GOAppVRGmGoSt(301, 1, 3, 15, 3590, 3, -1, 2); },
-         frame(1106, std::move(SequenceBuilder().integer(301).sequence(triple(1, 3, 15)).sequence(clock(3590, 3)).sequence(clock(-1, 2))))},
-        {[&] { root.do_SendTrs(2004, {"301", "1", "3", "15", "3590", "3", "-1"}); }, {}},
-        {[&] { root.do_SendTrs(2004, {"301", "1", "3", "15", "3590", "3", "-1", "x"}); }, {}},
+         frame(1106, std::move(SequenceBuilder()
+                                   .integer(301)
+                                   .sequence(triple(1, 3, 15))
+                                   .sequence(clock(3590, 3))
+                                   .sequence(clock(-1, 2))))},
+        {[&] {
+             root.do_SendTrs(2004, {"301", "1", "3", "15", "3590", "3", "-1"});
+         },
+         {}},
+        {[&] {
+             root.do_SendTrs(2004, {"301", "1", "3", "15", "3590", "3", "-1", "x"});
+         },
+         {}},
         {[&] { handler.dts_GOAppVRGmRegOne(301); }, roomFrame(1108, 301)},
         {[&] { handler.dts_GOAppVRGmPst(301); }, roomFrame(1107, 301)},
         {[&] { handler.dts_GOAppVRGmMidInfo(301, 42, "ko fight"); },
@@ -145,7 +194,8 @@ TEST_F(GoBroadcastMessagesTest, SendersBuildTheRelayAndBroadcastFrames) {
         {[&] { handler.dts_GOAppVRGmSvQP(301); }, roomFrame(1112, 301)},
         {[&] { handler.dts_GOAppVRGmExtRmMtRm(301); }, roomFrame(1114, 301)},
         {[&] { handler.dts_GOAppVRGmExtRmDelRm(301); }, roomFrame(1115, 301)},
-        {[&] { handler.dts_GOAppVRGmAuzhBocUsid(301, "u9"); }, frame(1117, std::move(SequenceBuilder().integer(301).string("u9")))},
+        {[&] { handler.dts_GOAppVRGmAuzhBocUsid(301, "u9"); },
+         frame(1117, std::move(SequenceBuilder().integer(301).string("u9")))},
         // Web broadcast rooms.
         {[&] { web.doSnd_DelNetBocRm(88); }, roomFrame(1183, 88)},
         {[&] { web.doSnd_EdtRmDsc(88, "new"); }, frame(1184, std::move(SequenceBuilder().integer(88).string("new")))},
@@ -163,15 +213,36 @@ TEST_F(GoBroadcastMessagesTest, RelayedGameReachesTheCommentatorFirstAndTheWatch
     rooms.add<Commentator>(305);
     rooms.add<Watcher>(306);
     rooms.add<Watcher>(305);  // the same number as the commentator's room
-    receive(1124, SequenceBuilder().integer(305).sequence(triple(1, 3, 15)).sequence(clock(3590, 3)).sequence(clock(-1, 2)));
-    receive(1124, SequenceBuilder().integer(306).sequence(triple(2, 15, 3)).sequence(clock(3590, 3)).sequence(clock(-1, 2)));
+    receive(1124,
+            SequenceBuilder().integer(305).sequence(triple(1, 3, 15)).sequence(clock(3590, 3)).sequence(clock(-1, 2)));
+    receive(1124,
+            SequenceBuilder().integer(306).sequence(triple(2, 15, 3)).sequence(clock(3590, 3)).sequence(clock(-1, 2)));
     receiveRoom(1123, 306);
     receiveRoom(1125, 305);
     receiveRoom(1126, 306);
     receive(1152, SequenceBuilder().integer(306).string("B+R").string("resigned"));
-    receive(1122, SequenceBuilder().integer(305).string("Ann").string("U1").string("5d").string("Bo").string("U2")
-                      .string("6d").string("Final").integer(3600).integer(60).integer(3).string("6.5").string("x"));
-    receive(1150, SequenceBuilder().integer(305).integer(12).string("d1").string("u9").string("(;B[dd])").string("").string("good"));
+    receive(1122, SequenceBuilder()
+                      .integer(305)
+                      .string("Ann")
+                      .string("U1")
+                      .string("5d")
+                      .string("Bo")
+                      .string("U2")
+                      .string("6d")
+                      .string("Final")
+                      .integer(3600)
+                      .integer(60)
+                      .integer(3)
+                      .string("6.5")
+                      .string("x"));
+    receive(1150, SequenceBuilder()
+                      .integer(305)
+                      .integer(12)
+                      .string("d1")
+                      .string("u9")
+                      .string("(;B[dd])")
+                      .string("")
+                      .string("good"));
     receiveRoom(1123, 999);  // no such room
     EXPECT_EQ(log, (QStringList{"305.ntRc_GmGoSt 3 15 1 3590 3 -1 2", "306.ntRc_GmGoSt 15 3 2 3590 3 -1 2",
                                 "306.ntRc_GmStart", "305.ntRc_GmRegretOne", "306.ntRc_GmPassOne",
@@ -217,7 +288,11 @@ TEST_F(GoBroadcastMessagesTest, OpeningsFillTheNewRooms) {
                       .string("B+R"));
     // 1158: commentator, board mode, variation, marks (first character kept), users, ...
     receive(1158, openingStart(306)
-                      .string("u9").string("Cat").integer(12).integer(16).integer(2)
+                      .string("u9")
+                      .string("Cat")
+                      .integer(12)
+                      .integer(16)
+                      .integer(2)
                       .sequence(SequenceBuilder().sequence(triple(1, 9, 9)))
                       .sequence(SequenceBuilder().sequence(SequenceBuilder().string("Ab").integer(1).integer(2)))
                       .sequence(SequenceBuilder().string("u9").string("u3"))
@@ -226,15 +301,16 @@ TEST_F(GoBroadcastMessagesTest, OpeningsFillTheNewRooms) {
                       .sequence(clock(3000, 3))
                       .sequence(clock(2900, 2))
                       .string(""));
-    EXPECT_EQ(log, (QStringList{
-                       "305.ini_FstSetInfo 301 305 Ann Bo Final 3600  2 [1:3,15 2:15,3 1:-1,-1] 3000/3 2900/2 {}   14 0 [] ",
-                       "show_LastRoomTab",
-                       "307.ini_FstSetInfo 301 307 Ann Bo Final 3600 B+R 3 [1:3,15 2:15,3 1:-1,-1] 10/0 -1/1 "
-                       "{2/d1/n1 0/d2/n2} u1,u2  14 0 [] ",
-                       "307.add_userList u1,u2", "show_LastRoomTab",
-                       "306.ini_FstSetInfo 301 306 Ann Bo Final 3600  2 [1:3,15 2:15,3 1:-1,-1] 3000/3 2900/2 "
-                       "{1/d3/n3} u9,u3 u9 16 2 [1:9,9] A1,2",
-                       "show_LastRoomTab"}));
+    EXPECT_EQ(log,
+              (QStringList{
+                  "305.ini_FstSetInfo 301 305 Ann Bo Final 3600  2 [1:3,15 2:15,3 1:-1,-1] 3000/3 2900/2 {}   14 0 [] ",
+                  "show_LastRoomTab",
+                  "307.ini_FstSetInfo 301 307 Ann Bo Final 3600 B+R 3 [1:3,15 2:15,3 1:-1,-1] 10/0 -1/1 "
+                  "{2/d1/n1 0/d2/n2} u1,u2  14 0 [] ",
+                  "307.add_userList u1,u2", "show_LastRoomTab",
+                  "306.ini_FstSetInfo 301 306 Ann Bo Final 3600  2 [1:3,15 2:15,3 1:-1,-1] 3000/3 2900/2 "
+                  "{1/d3/n3} u9,u3 u9 16 2 [1:9,9] A1,2",
+                  "show_LastRoomTab"}));
 }
 
 TEST_F(GoBroadcastMessagesTest, RelayAnswersAndTheOperatorsReturn) {
@@ -248,12 +324,21 @@ TEST_F(GoBroadcastMessagesTest, RelayAnswersAndTheOperatorsReturn) {
     receive(1103, SequenceBuilder().integer(302).boolean(true));  // no such room
     SequenceBuilder back;
     back.integer(302).string("Ann").string("U1").string("5d").string("Bo").string("U2").string("6d").string("Final");
-    back.integer(3600).integer(60).integer(3).string("6.5").string("x").integer(2).boolean(true).string("")
-        .string("u9").sequence(clock(-1, 2)).sequence(clock(100, 3)).sequence(SequenceBuilder().sequence(triple(1, 3, 15)));
+    back.integer(3600)
+        .integer(60)
+        .integer(3)
+        .string("6.5")
+        .string("x")
+        .integer(2)
+        .boolean(true)
+        .string("")
+        .string("u9")
+        .sequence(clock(-1, 2))
+        .sequence(clock(100, 3))
+        .sequence(SequenceBuilder().sequence(triple(1, 3, 15)));
     receive(1116, back);
-    EXPECT_EQ(log, (QStringList{"show_ErrorResult 17", "301.ini_VRGmInfo cup", "show_LastRoomTab",
-                                "301.NRvGmInfo 1", "301.NRvGmStart 0", "301.NRvGmOver 1", "301.NRvSvSaveQP 1",
-                                "301.NRvAuthBocUser u9 3",
+    EXPECT_EQ(log, (QStringList{"show_ErrorResult 17", "301.ini_VRGmInfo cup", "show_LastRoomTab", "301.NRvGmInfo 1",
+                                "301.NRvGmStart 0", "301.NRvGmOver 1", "301.NRvSvSaveQP 1", "301.NRvAuthBocUser u9 3",
                                 "302.ini_VRGmInfo Ann Bo Final 3600 2 1  u9 -1 3 [1:3,15]", "show_LastRoomTab"}));
     receive(1181, SequenceBuilder().integer(88).integer(2).string("https://example.org/live").string("hi"));
     EXPECT_EQ(webboc.calls, QStringList{"88 2 https://example.org/live hi"});
@@ -274,7 +359,9 @@ TEST_F(GoBroadcastMessagesTest, HostileBroadcastFramesAreRefused) {
         {"move off the board", 1124, [&] { return moveFrame(triple(1, 19, 3), clock(10, 1)).build(); }},
         {"move of colour 3", 1124, [&] { return moveFrame(triple(3, 1, 3), clock(10, 1)).build(); }},
         {"move with a string x", 1124,
-         [&] { return moveFrame(std::move(SequenceBuilder().integer(1).string("3").integer(3)), clock(10, 1)).build(); }},
+         [&] {
+             return moveFrame(std::move(SequenceBuilder().integer(1).string("3").integer(3)), clock(10, 1)).build();
+         }},
         {"clock below -1", 1124, [&] { return moveFrame(triple(1, 1, 3), clock(-2, 1)).build(); }},
         {"negative periods", 1124, [&] { return moveFrame(triple(1, 1, 3), clock(10, -1)).build(); }},
         {"move without clocks", 1124, [] { return SequenceBuilder().integer(305).sequence(triple(1, 1, 3)).build(); }},
@@ -283,48 +370,113 @@ TEST_F(GoBroadcastMessagesTest, HostileBroadcastFramesAreRefused) {
         {"negative index", 1136, [] { return SequenceBuilder().integer(306).integer(-4).build(); }},
         {"huge jump", 1148, [] { return SequenceBuilder().integer(306).integer(1 << 30).build(); }},
         {"mark off the board", 1132,
-         [] { return SequenceBuilder().integer(306).sequence(SequenceBuilder().string("A").integer(-1).integer(2)).build(); }},
-        {"study stone off the board", 1130, [] { return SequenceBuilder().integer(306).sequence(triple(1, 0, 25)).build(); }},
+         [] {
+             return SequenceBuilder()
+                 .integer(306)
+                 .sequence(SequenceBuilder().string("A").integer(-1).integer(2))
+                 .build();
+         }},
+        {"study stone off the board", 1130,
+         [] { return SequenceBuilder().integer(306).sequence(triple(1, 0, 25)).build(); }},
         {"diagram of a negative index", 1150,
-         [] { return SequenceBuilder().integer(305).integer(-1).string("d").string("u").string("").string("").string("").build(); }},
+         [] {
+             return SequenceBuilder()
+                 .integer(305)
+                 .integer(-1)
+                 .string("d")
+                 .string("u")
+                 .string("")
+                 .string("")
+                 .string("")
+                 .build();
+         }},
         {"short diagram", 1150, [] { return SequenceBuilder().integer(305).integer(1).string("d").build(); }},
         {"info with negative base time", 1122,
          [] {
-             return SequenceBuilder().integer(305).string("A").string("").string("").string("B").string("").string("")
-                 .string("G").integer(-5).integer(60).integer(3).string("").string("").build();
+             return SequenceBuilder()
+                 .integer(305)
+                 .string("A")
+                 .string("")
+                 .string("")
+                 .string("B")
+                 .string("")
+                 .string("")
+                 .string("G")
+                 .integer(-5)
+                 .integer(60)
+                 .integer(3)
+                 .string("")
+                 .string("")
+                 .build();
          }},
         {"opening of status 4", 1121,
-         [] { return openingStart(307, 4).sequence(gameStones()).sequence(clock(1, 1)).sequence(clock(1, 1)).null().build(); }},
+         [] {
+             return openingStart(307, 4)
+                 .sequence(gameStones())
+                 .sequence(clock(1, 1))
+                 .sequence(clock(1, 1))
+                 .null()
+                 .build();
+         }},
         {"opening with stones off the board", 1121,
          [] {
-             return openingStart(307).sequence(SequenceBuilder().sequence(triple(1, 30, 1))).sequence(clock(1, 1))
-                 .sequence(clock(1, 1)).null().build();
+             return openingStart(307)
+                 .sequence(SequenceBuilder().sequence(triple(1, 30, 1)))
+                 .sequence(clock(1, 1))
+                 .sequence(clock(1, 1))
+                 .null()
+                 .build();
          }},
         {"opening with a diagram of another kind", 1121,
          [] {
-             return openingStart(307).sequence(gameStones()).sequence(clock(1, 1)).sequence(clock(1, 1))
-                 .sequence(SequenceBuilder().integer(4)).build();
+             return openingStart(307)
+                 .sequence(gameStones())
+                 .sequence(clock(1, 1))
+                 .sequence(clock(1, 1))
+                 .sequence(SequenceBuilder().integer(4))
+                 .build();
          }},
         {"watcher's opening without its users", 1158,
          [] { return openingStart(307).string("u9").string("Cat").integer(1).integer(14).integer(0).build(); }},
         {"watcher's opening with an empty mark label", 1158,
          [] {
-             return openingStart(307).string("u9").string("Cat").integer(1).integer(16).integer(0)
+             return openingStart(307)
+                 .string("u9")
+                 .string("Cat")
+                 .integer(1)
+                 .integer(16)
+                 .integer(0)
                  .sequence(SequenceBuilder())
                  .sequence(SequenceBuilder().sequence(SequenceBuilder().string("").integer(1).integer(2)))
-                 .sequence(SequenceBuilder()).sequence(gameStones()).sequence(SequenceBuilder())
-                 .sequence(clock(1, 1)).sequence(clock(1, 1)).string("").build();
+                 .sequence(SequenceBuilder())
+                 .sequence(gameStones())
+                 .sequence(SequenceBuilder())
+                 .sequence(clock(1, 1))
+                 .sequence(clock(1, 1))
+                 .string("")
+                 .build();
          }},
         {"operator's return of state 0", 1116,
          [] {
              SequenceBuilder b;
              b.integer(302).string("A").string("").string("").string("B").string("").string("").string("G");
-             b.integer(60).integer(60).integer(3).string("").string("").integer(0).boolean(false).string("")
-                 .string("").sequence(clock(1, 1)).sequence(clock(1, 1)).sequence(SequenceBuilder());
+             b.integer(60)
+                 .integer(60)
+                 .integer(3)
+                 .string("")
+                 .string("")
+                 .integer(0)
+                 .boolean(false)
+                 .string("")
+                 .string("")
+                 .sequence(clock(1, 1))
+                 .sequence(clock(1, 1))
+                 .sequence(SequenceBuilder());
              return b.build();
          }},
         {"answer without its flag", 1103, [] { return SequenceBuilder().integer(301).build(); }},
-        {"web room without its message", 1181, [] { return SequenceBuilder().integer(88).integer(0).string("u").build(); }},
+        {"web room without its message", 1181,
+         [] { return SequenceBuilder().integer(88).integer(0).string("u").build(); }},
     };
     for (const auto& c : cases) {
         log.clear();

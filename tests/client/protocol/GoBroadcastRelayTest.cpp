@@ -67,9 +67,8 @@ TEST_F(GoBroadcastRelayTest, OperatorsMovesReachTheCommentatorAndTheWatchersInOr
     cm.handler.dts_GoAppCrtVRBocRoom(relay, QStringLiteral("live"), false, QString());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !cm.rooms.frames.empty(); }, 5000));
     const qint32 bc = lastRoom(cm);
-    ASSERT_TRUE(cm.logged(QStringLiteral("%1.ini_FstSetInfo %2 %1 Ann Bo Final 3600  2 [] 0/0 0/0 {}   14 0 [] ")
-                              .arg(bc)
-                              .arg(relay)));
+    ASSERT_TRUE(cm.logged(
+        QStringLiteral("%1.ini_FstSetInfo %2 %1 Ann Bo Final 3600  2 [] 0/0 0/0 {}   14 0 [] ").arg(bc).arg(relay)));
     for (Party* w : {&w1, &w2}) {
         enter(*w, bc);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !w->rooms.frames.empty(); }, 5000));
@@ -81,8 +80,8 @@ TEST_F(GoBroadcastRelayTest, OperatorsMovesReachTheCommentatorAndTheWatchersInOr
     op.handler.dts_GOAppVRGmPst(relay);
     op.handler.dts_GOAppVRGmRegOne(relay);
     op.handler.dts_GOAppVRGmGoSt(relay, 1, 16, 16, 3570, 3, 3580, 3);
-    const QStringList game{"ntRc_GmGoSt 3 15 1 3590 3 3600 3", "ntRc_GmGoSt 15 3 2 3590 3 3580 3",
-                           "ntRc_GmPassOne", "ntRc_GmRegretOne", "ntRc_GmGoSt 16 16 1 3570 3 3580 3"};
+    const QStringList game{"ntRc_GmGoSt 3 15 1 3590 3 3600 3", "ntRc_GmGoSt 15 3 2 3590 3 3580 3", "ntRc_GmPassOne",
+                           "ntRc_GmRegretOne", "ntRc_GmGoSt 16 16 1 3570 3 3580 3"};
     for (Party* p : {&cm, &w1, &w2}) {
         ASSERT_TRUE(p->logged(QStringLiteral("%1.%2").arg(bc).arg(game.last())));
         QStringList calls = p->of(bc);
@@ -108,8 +107,8 @@ TEST_F(GoBroadcastRelayTest, OperatorsMovesReachTheCommentatorAndTheWatchersInOr
     for (Party* w : {&w1, &w2}) {
         ASSERT_TRUE(w->logged(QStringLiteral("%1.%2").arg(bc).arg(posted)));
         const QStringList calls = w->of(bc).mid(1 + game.size());
-        EXPECT_EQ(calls, (QStringList{"ChgMngMode 15 2", "Pres 2", "ChgMngMode 16 2", "GoStone 9 9 1", "AddMark 10 10 A",
-                                      posted}))
+        EXPECT_EQ(calls, (QStringList{"ChgMngMode 15 2", "Pres 2", "ChgMngMode 16 2", "GoStone 9 9 1",
+                                      "AddMark 10 10 A", posted}))
             << w->client.id.toStdString();
     }
 

@@ -32,9 +32,19 @@ public:
                                  bool isowner, const QString& tgtuser, qint32 stfcut, const TKXGOGameRuleInfo& rule,
                                  const GoStoneList& strec, const QStringList& uslist) override {
         QStringList stones;
-        for (const GoPointTriple& s : strec) stones << QStringLiteral("%1:%2,%3").arg(s.st_color).arg(s.pos_x).arg(s.pos_y);
-        log_ << QStringList{"ReContinueGameSelf", n(bkltm), n(bklsct), n(wtltm), n(wtlsct), turnuser,
-                            prototest::yes(isowner), tgtuser, n(stfcut), ruleText(rule), stones.join(';'),
+        for (const GoPointTriple& s : strec)
+            stones << QStringLiteral("%1:%2,%3").arg(s.st_color).arg(s.pos_x).arg(s.pos_y);
+        log_ << QStringList{"ReContinueGameSelf",
+                            n(bkltm),
+                            n(bklsct),
+                            n(wtltm),
+                            n(wtlsct),
+                            turnuser,
+                            prototest::yes(isowner),
+                            tgtuser,
+                            n(stfcut),
+                            ruleText(rule),
+                            stones.join(';'),
                             uslist.join(',')}
                     .join(' ');
     }
@@ -77,7 +87,15 @@ SequenceBuilder conditions(qint32 room, qint32 road = 19, qint32 col = 1) {
     SequenceBuilder c;
     c.integer(room)
         .sequence(SequenceBuilder().integer(20).integer(30).integer(3))
-        .sequence(SequenceBuilder().integer(2).integer(1).integer(road).integer(0).integer(3).boolean(true).integer(7).integer(col));
+        .sequence(SequenceBuilder()
+                      .integer(2)
+                      .integer(1)
+                      .integer(road)
+                      .integer(0)
+                      .integer(3)
+                      .boolean(true)
+                      .integer(7)
+                      .integer(col));
     return c;
 }
 const QString kRule19 = QStringLiteral("20/30/3 t2 r1 19x y0 g3 o1 w7 c1");
@@ -160,7 +178,8 @@ TEST_F(GoPlayMessagesTest, TypedSendersBuildTheFramesOfTheCatalogue) {
         {[&] { return send.sendCountRequest(5); }, roomFrame(801, 5)},
         {[&] { return send.sendCountAnswer(5, true); }, frame(0, 802, SequenceBuilder().integer(5).boolean(true))},
         {[&] { return send.sendCountContinue(5); }, roomFrame(807, 5)},
-        {[&] { return send.sendMarkDead(5, 1, 2, 3); }, frame(0, 803, SequenceBuilder().integer(5).sequence(triple(1, 2, 3)))},
+        {[&] { return send.sendMarkDead(5, 1, 2, 3); },
+         frame(0, 803, SequenceBuilder().integer(5).sequence(triple(1, 2, 3)))},
         {[&] { return send.sendMarkSeki(5, 2, 0, 18); },
          frame(0, 808, SequenceBuilder().integer(5).sequence(triple(2, 0, 18)))},
         {[&] { return send.sendMarkOver(5); }, roomFrame(804, 5)},
@@ -298,12 +317,14 @@ TEST_F(GoPlayMessagesTest, HostileFramesAreDroppedBeforeAnyReceiver) {
         {"colour 0", 0, 701, move(0, 1, 1, 100, 1)},
         {"negative time", 0, 701, move(1, 1, 1, -5, 1)},
         {"absurd periods", 0, 701, move(1, 1, 1, 100, 1000000)},
-        {"point of two numbers", 0, 701,
-         seq([](SequenceBuilder& b) { b.integer(5).string("u2").integer(1).integer(1).sequence(SequenceBuilder().integer(1).integer(2)); })},
+        {"point of two numbers", 0, 701, seq([](SequenceBuilder& b) {
+             b.integer(5).string("u2").integer(1).integer(1).sequence(SequenceBuilder().integer(1).integer(2));
+         })},
         {"id as a number", 0, 701,
          seq([](SequenceBuilder& b) { b.integer(5).integer(7).integer(1).integer(1).sequence(triple(1, 1, 1)); })},
         {"pass without periods", 0, 704, seq([](SequenceBuilder& b) { b.integer(5).string("u2").integer(1); })},
-        {"pass with a base below byo-yomi", 0, 704, seq([](SequenceBuilder& b) { b.integer(5).string("u2").integer(-2).integer(0); })},
+        {"pass with a base below byo-yomi", 0, 704,
+         seq([](SequenceBuilder& b) { b.integer(5).string("u2").integer(-2).integer(0); })},
         {"dead mark off the board", 0, 803, seq([](SequenceBuilder& b) { b.integer(5).sequence(triple(1, 0, 40)); })},
         {"seki mark of colour 7", 0, 808, seq([](SequenceBuilder& b) { b.integer(5).sequence(triple(7, 0, 0)); })},
         {"request on 21 lines", 0, 602, [&] { return SerObjectPtr(conditions(5, 21).build()); }},
@@ -346,7 +367,15 @@ SequenceBuilder comeBackRecord(Builder&& moves, qint32 stfcut = 2, qint32 bktime
         .sequence(SequenceBuilder()
                       .string("ignored")
                       .sequence(SequenceBuilder().integer(10).integer(30).integer(3))
-                      .sequence(SequenceBuilder().integer(2).integer(1).integer(9).integer(0).integer(0).boolean(false).integer(7).integer(1)))
+                      .sequence(SequenceBuilder()
+                                    .integer(2)
+                                    .integer(1)
+                                    .integer(9)
+                                    .integer(0)
+                                    .integer(0)
+                                    .boolean(false)
+                                    .integer(7)
+                                    .integer(1)))
         .sequence(moves)
         .sequence(SequenceBuilder().string("me").string("u2"));
     return r;
@@ -354,7 +383,8 @@ SequenceBuilder comeBackRecord(Builder&& moves, qint32 stfcut = 2, qint32 bktime
 
 TEST_F(GoPlayMessagesTest, ComeBackRestoresTheGameInANewPlayRoom) {
     receive(0, 1201,
-            comeBackRecord(SequenceBuilder().sequence(triple(1, 2, 2)).sequence(triple(2, -1, -1)).sequence(triple(1, 8, 8))));
+            comeBackRecord(
+                SequenceBuilder().sequence(triple(1, 2, 2)).sequence(triple(2, -1, -1)).sequence(triple(1, 8, 8))));
     receive(0, 1202,
             SequenceBuilder()
                 .integer(8)
@@ -383,8 +413,14 @@ TEST_F(GoPlayMessagesTest, ByoYomiClockValuesAreRead) {
     const QStringList expected{"PlayGoStone u2 5 3 4 2 -1 2", "PlayPassOne u2 5 -1 1", "PlayGoStone u2 5 0 0 1 -1 0"};
     EXPECT_EQ(target.calls, expected);
     receive(0, 1201, comeBackRecord(SequenceBuilder(), 0, -1));
-    receive(0, 1202, SequenceBuilder().integer(8).string("me").string("u2").sequence(SequenceBuilder().integer(-1).integer(3))
-                         .sequence(SequenceBuilder().integer(-1).integer(1)).string("me"));
+    receive(0, 1202,
+            SequenceBuilder()
+                .integer(8)
+                .string("me")
+                .string("u2")
+                .sequence(SequenceBuilder().integer(-1).integer(3))
+                .sequence(SequenceBuilder().integer(-1).integer(1))
+                .string("me"));
     ASSERT_EQ(roomLog.size(), 6) << roomLog.join('|').toStdString();
     EXPECT_TRUE(roomLog[2].startsWith("ReContinueGameSelf -1 3 550 2")) << roomLog[2].toStdString();
     EXPECT_EQ(roomLog[4], "ReContinueGameOther -1 3 -1 1 me u2 me");

@@ -13,14 +13,14 @@ namespace {
 QString n(qint32 v) { return QString::number(v); }
 
 QString sgf(const KXGoSGF_Info& e) {
-    return QStringList{e.sgf_id,        e.sgf_dt,       e.sgf_wtuserid,  e.sgf_wtnick,   n(e.sgf_wtlevel),
-                       e.sgf_bkuserid,  e.sgf_bknick,   n(e.sgf_bklevel), n(e.sgf_gmtype), n(e.sgf_gmmode),
-                       e.sgf_result,    n(e.sgf_count), n(e.sgf_gmrule)}
+    return QStringList{e.sgf_id,       e.sgf_dt,       e.sgf_wtuserid,   e.sgf_wtnick,    n(e.sgf_wtlevel),
+                       e.sgf_bkuserid, e.sgf_bknick,   n(e.sgf_bklevel), n(e.sgf_gmtype), n(e.sgf_gmmode),
+                       e.sgf_result,   n(e.sgf_count), n(e.sgf_gmrule)}
         .join('/');
 }
 QString game(const KXGoVRGmQPList_Info& e) {
-    return QStringList{e.sgf_id,     e.sgf_dt,      e.sgf_gmname,     e.sgf_wtname,     e.sgf_wtlevel,
-                       e.sgf_bkname, e.sgf_bklevel, e.sgf_result,     n(e.sgf_count), n(e.sgf_dgmcount)}
+    return QStringList{e.sgf_id,     e.sgf_dt,      e.sgf_gmname, e.sgf_wtname,   e.sgf_wtlevel,
+                       e.sgf_bkname, e.sgf_bklevel, e.sgf_result, n(e.sgf_count), n(e.sgf_dgmcount)}
         .join('/');
 }
 QString dgm(const TKXOrvanSmcDgm& d) {
@@ -41,8 +41,12 @@ public:
         log << "roomList " + u + " " + n(rm) + " " + all(l, sgf);
     }
     void dts_GOSclRspQPINFO(qint32 rm, const QString& s) override { log << "roomInfo " + n(rm) + " " + s; }
-    void dts_GORspVRGmQPList(qint32 rm, const GoVRGmQPList& l) override { log << "vrList " + n(rm) + " " + all(l, game); }
-    void dts_GORspBocQPList(qint32 rm, const GoVRGmQPList& l) override { log << "bocList " + n(rm) + " " + all(l, game); }
+    void dts_GORspVRGmQPList(qint32 rm, const GoVRGmQPList& l) override {
+        log << "vrList " + n(rm) + " " + all(l, game);
+    }
+    void dts_GORspBocQPList(qint32 rm, const GoVRGmQPList& l) override {
+        log << "bocList " + n(rm) + " " + all(l, game);
+    }
     void dts_GORspVRGmQPInfo(qint32 rm, const QString& s, const GoDiagramList& d) override {
         log << "vrInfo " + n(rm) + " " + s + " " + all(d, dgm);
     }
@@ -50,13 +54,15 @@ public:
         log << "bocInfo " + n(rm) + " " + s + " " + all(d, dgm);
     }
     void dotrs_RspSRVSGFUNLIST(qint32 k, qint32 g, qint32 m, const QList<TKXGoSgfUnInfo>& l) override {
-        log << "unitList " + n(k) + " " + n(g) + " " + n(m) + " " +
-                   all(l, [](const TKXGoSgfUnInfo& e) { return e.qpun_id + "/" + e.qpun_name + "/" + n(e.qpun_iscsmf) + n(e.qpun_grpid); });
+        log << "unitList " + n(k) + " " + n(g) + " " + n(m) + " " + all(l, [](const TKXGoSgfUnInfo& e) {
+                   return e.qpun_id + "/" + e.qpun_name + "/" + n(e.qpun_iscsmf) + n(e.qpun_grpid);
+               });
     }
     void dotrs_RspSRVSGFUNINFO(const QString& s) override { log << "unitInfo " + s; }
     void dotrs_RspSRVVIDLIST(qint32 k, qint32 g, qint32 m, const QList<TKXGoVidInfo>& l) override {
-        log << "vidList " + n(k) + " " + n(g) + " " + n(m) + " " +
-                   all(l, [](const TKXGoVidInfo& e) { return e.vid_id + "/" + n(e.vid_tmlength) + "/" + n(e.vid_grpid); });
+        log << "vidList " + n(k) + " " + n(g) + " " + n(m) + " " + all(l, [](const TKXGoVidInfo& e) {
+                   return e.vid_id + "/" + n(e.vid_tmlength) + "/" + n(e.vid_grpid);
+               });
     }
     void dotrs_RspSRVVIDINFO(const QByteArray& b) override { log << "vidInfo " + QString::fromLatin1(b.toHex()); }
     QStringList log;
@@ -145,7 +151,8 @@ TEST_F(GoRecordMessagesTest, RecordRequestsPickTheirMessageByRoomNumber) {
     }
 }
 
-const QString kSgfEntry = QStringLiteral("[S:q1 S:2026-01-02 S:w1 S:White I:5 S:b1 S:Black I:3 I:1 I:2 S:B+R I:120 I:1]");
+const QString kSgfEntry =
+    QStringLiteral("[S:q1 S:2026-01-02 S:w1 S:White I:5 S:b1 S:Black I:3 I:1 I:2 S:B+R I:120 I:1]");
 const QString kSgfText = QStringLiteral("q1/2026-01-02/w1/White/5/b1/Black/3/1/2/B+R/120/1");
 
 TEST_F(GoRecordMessagesTest, AnswersReachTheirReceivers) {

@@ -58,7 +58,8 @@ public:
         return net::sendBody(*this, NetSocket::Normal, op, std::move(body), type);
     }
     bool hasFrame(qint32 op, qint32 type, net::SequenceBuilder& body) const {
-        return frames.contains(QStringLiteral("%1/%2 ").arg(op).arg(type) + QString::fromLatin1(body.build()->get_Encoded().toHex()));
+        return frames.contains(QStringLiteral("%1/%2 ").arg(op).arg(type) +
+                               QString::fromLatin1(body.build()->get_Encoded().toHex()));
     }
     // Whether a frame with the given "op/type " head came.
     bool got(const QString& head) const {

@@ -57,8 +57,8 @@ TEST_F(GoRelayTest, TwoClientsPlayAGameToTheCountedResult) {
     black.send(0, 6, net::SequenceBuilder().integer(2).string("ub"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return white.frames.last().startsWith("107/2 "); }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return black.frames.last().startsWith("107/2 "); }, 5000));
-    const TKXGONETSERMessage paired(TKXGONETUtils::crt_Msg(0, 0, TKXGONETSERCodeUtils::decodeSEROBJ(
-                                                                      QByteArray::fromHex(black.frames.last().mid(6).toLatin1()))));
+    const TKXGONETSERMessage paired(TKXGONETUtils::crt_Msg(
+        0, 0, TKXGONETSERCodeUtils::decodeSEROBJ(QByteArray::fromHex(black.frames.last().mid(6).toLatin1()))));
     BodyReader room107(paired);
     const qint32 room = room107.integer(0);
     EXPECT_EQ(room107.string(2), "ua");
@@ -130,7 +130,8 @@ TEST_F(GoRelayTest, TwoClientsPlayAGameToTheCountedResult) {
     EXPECT_EQ(black.target.calls.filter("ShowGmReqDlg").size(), 0);
     EXPECT_EQ(white.target.calls.filter("GMPlayOK").size(), 0);
     EXPECT_EQ(peer.unexpectedCount(), 0);
-    const QList<qint32> expectedOps{1, 1, 3, 4, 6, 601, 602, 605, 701, 701, 704, 801, 802, 803, 804, 805, 806, 902, 990};
+    const QList<qint32> expectedOps{1,   1,   3,   4,   6,   601, 602, 605, 701, 701,
+                                    704, 801, 802, 803, 804, 805, 806, 902, 990};
     EXPECT_EQ(peer.receivedOps(PeerPort::Normal), expectedOps);
     EXPECT_TRUE(black.host.errors.isEmpty() && white.host.errors.isEmpty());
 }

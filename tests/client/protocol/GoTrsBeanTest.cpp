@@ -259,12 +259,9 @@ TEST_F(GoTrsBeanTest, DisconnectionsAndRefereeDecisionsReachTheRoomOfTheirKind) 
     handler.dotrs_GoRecUsDisconTmFlow(6, "u2", "Nick");
     handler.dotrs_GoRecGmInvalidByDiscont(8);
     const QStringList expected{
-        "5.dotrs_SomeOneDisConnect u2 Nick",
-        "6.dotrs_SomeOneDisConnect u2 Nick",
-        "8.dts_SOneDisConnect u2 Nick",
-        "5.game_to_NtMngJudge 3",
-        "6.net_LkOnGMNTMngLoss 3",
-        "5.dotm_gmfail",
+        "5.dotrs_SomeOneDisConnect u2 Nick", "6.dotrs_SomeOneDisConnect u2 Nick",
+        "8.dts_SOneDisConnect u2 Nick",      "5.game_to_NtMngJudge 3",
+        "6.net_LkOnGMNTMngLoss 3",           "5.dotm_gmfail",
         "6.dotm_gmtmoverflow u2 Nick",
     };
     EXPECT_EQ(log, expected);
@@ -273,7 +270,8 @@ TEST_F(GoTrsBeanTest, DisconnectionsAndRefereeDecisionsReachTheRoomOfTheirKind) 
 }
 
 TEST_F(GoTrsBeanTest, ChatLinesAndDiagramsGoByRoomType) {
-    for (const auto& [num, type] : std::vector<std::pair<qint32, qint32>>{{1, 1}, {4, 4}, {2, 2}, {3, 3}, {5, 5}, {6, 6}, {20, 20}, {7, 7}})
+    for (const auto& [num, type] :
+         std::vector<std::pair<qint32, qint32>>{{1, 1}, {4, 4}, {2, 2}, {3, 3}, {5, 5}, {6, 6}, {20, 20}, {7, 7}})
         host.add(num, type);
     host.add(30, 2, 1);  // another game's room
     for (qint32 room : {1, 4, 2, 3, 5, 6, 20, 7, 30, -1}) handler.dotrs_ShowChatMsg(room, "u2", "hi");
@@ -283,22 +281,14 @@ TEST_F(GoTrsBeanTest, ChatLinesAndDiagramsGoByRoomType) {
     dgm.sdgm_id = "d1";
     for (qint32 room : {1, 4, 2, 3, 5, 6, 20, 7, 30, -1}) handler.dts_RecSmcDgm(room, dgm);
     const QStringList expected{
-        "1.add_ChatMsgByUsid u2 hi",
-        "4.add_ChatMsgByUsid u2 hi",
-        "2.add_ChatMsg <p>u2:hi</p>",
-        "3.add_ChatMsg <p>u2:hi</p>",
-        "5.add_ChatMsg <p>u2:hi</p>",
-        "6.add_ChatMsg <p>u2:hi</p>",
-        "20.dts_RecChatMsg u2 hi",
-        "2.add_ChatMsg <p>u2:#20105</p>",
-        "20.dts_RecChatMsg u2 #20105",
-        "1.rec_UsScmDgm d1",
-        "4.rec_UsScmDgm d1",
-        "2.rec_UsScmDgm d1",
-        "3.rec_UsScmDgm d1",
-        "5.rec_ScmDgmByUser d1",
-        "6.rec_ScmDgmByUser d1",
-        "20.rec_UsScmDgm d1",
+        "1.add_ChatMsgByUsid u2 hi",   "4.add_ChatMsgByUsid u2 hi",
+        "2.add_ChatMsg <p>u2:hi</p>",  "3.add_ChatMsg <p>u2:hi</p>",
+        "5.add_ChatMsg <p>u2:hi</p>",  "6.add_ChatMsg <p>u2:hi</p>",
+        "20.dts_RecChatMsg u2 hi",     "2.add_ChatMsg <p>u2:#20105</p>",
+        "20.dts_RecChatMsg u2 #20105", "1.rec_UsScmDgm d1",
+        "4.rec_UsScmDgm d1",           "2.rec_UsScmDgm d1",
+        "3.rec_UsScmDgm d1",           "5.rec_ScmDgmByUser d1",
+        "6.rec_ScmDgmByUser d1",       "20.rec_UsScmDgm d1",
     };
     EXPECT_EQ(log, expected);
 }

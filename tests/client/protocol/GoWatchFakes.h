@@ -74,9 +74,9 @@ public:
     void fupan_RecUsOwnerRecPower(qint32 r) override { note({"OwnerRecPower", n(r)}); }
 
     void dotrs_GoCrtLkOnGmRmSAT(const GoWatchRunningGame& g) override {
-        note({"SAT", n(g.roomid), n(g.gmrule.game_road), stonesText(g.strec), g.uslist.join(','), g.rmowner,
-              g.rmrival, g.bknick, n(g.bklevel), g.wtnick, n(g.wtlevel), prototest::yes(g.owisBlack), n(g.bkbstm),
-              n(g.wtbstm), n(g.bksecct), n(g.wtsecct)});
+        note({"SAT", n(g.roomid), n(g.gmrule.game_road), stonesText(g.strec), g.uslist.join(','), g.rmowner, g.rmrival,
+              g.bknick, n(g.bklevel), g.wtnick, n(g.wtlevel), prototest::yes(g.owisBlack), n(g.bkbstm), n(g.wtbstm),
+              n(g.bksecct), n(g.wtsecct)});
     }
     void dotrs_GoCrtLkOnGmRmOVR(const GoWatchFinishedGame& g) override {
         note({"OVR", n(g.roomid), g.bknick, n(g.bklevel), g.wtnick, n(g.wtlevel), g.winner, g.winscor,
@@ -84,9 +84,10 @@ public:
     }
     void dotrs_GoCrtLkOnGmRmRStd(const GoWatchFinishedGame& g) override {
         QStringList marks;
-        for (const GoMarkTriple& m : g.mkrecd) marks << QStringLiteral("%1@%2,%3").arg(m.adchr).arg(m.pos_x).arg(m.pos_y);
-        note({"RStd", n(g.roomid), g.rmowner, g.bdchuser, n(g.stidx), prototest::yes(g.trialPlay),
-              stonesText(g.strecd), marks.join(';')});
+        for (const GoMarkTriple& m : g.mkrecd)
+            marks << QStringLiteral("%1@%2,%3").arg(m.adchr).arg(m.pos_x).arg(m.pos_y);
+        note({"RStd", n(g.roomid), g.rmowner, g.bdchuser, n(g.stidx), prototest::yes(g.trialPlay), stonesText(g.strecd),
+              marks.join(';')});
     }
     QStringList calls;
 

@@ -36,7 +36,15 @@ SequenceBuilder conditions(qint32 room, qint32 road) {
     SequenceBuilder c;
     c.integer(room)
         .sequence(SequenceBuilder().integer(10).integer(30).integer(3))
-        .sequence(SequenceBuilder().integer(2).integer(1).integer(road).integer(0).integer(2).boolean(true).integer(7).integer(0));
+        .sequence(SequenceBuilder()
+                      .integer(2)
+                      .integer(1)
+                      .integer(road)
+                      .integer(0)
+                      .integer(2)
+                      .boolean(true)
+                      .integer(7)
+                      .integer(0));
     return c;
 }
 
@@ -97,7 +105,9 @@ protected:
     TKXGONETTransActionRoot root{host};
 };
 
-QByteArray frame(qint32 type, qint32 op, SequenceBuilder& body) { return TKXGONETUtils::crt_Msg(type, op, body.build()); }
+QByteArray frame(qint32 type, qint32 op, SequenceBuilder& body) {
+    return TKXGONETUtils::crt_Msg(type, op, body.build());
+}
 QByteArray roomFrame(qint32 op, qint32 r) {
     return TKXGONETUtils::crt_Msg(0, op, std::make_unique<TKXGONETSERIntegerObject>(r));
 }
@@ -109,12 +119,18 @@ TEST_F(GoWatchMessagesTest, SendersBuildTheRematchAndReviewFrames) {
         QByteArray golden;  // empty: nothing may be sent
     } cases[] = {
         {[&] { return send.sendReGame(5); }, roomFrame(616, 5)},
-        {[&] { return send.sendReGameAnswer(5, 1, true, true); }, frame(1, 612, SequenceBuilder().integer(5).boolean(true))},
-        {[&] { return send.sendReGameAnswer(5, 5, false, false); }, frame(1, 614, SequenceBuilder().integer(5).boolean(false))},
-        {[&] { return send.sendReGameAnswer(5, 2, true, true); }, frame(1, 622, SequenceBuilder().integer(5).boolean(true))},
-        {[&] { return send.sendReGameAnswer(5, 2, false, true); }, frame(1, 624, SequenceBuilder().integer(5).boolean(true))},
-        {[&] { return send.sendReGameAnswer(5, 3, true, false); }, frame(1, 632, SequenceBuilder().integer(5).boolean(false))},
-        {[&] { return send.sendReGameAnswer(5, 4, false, true); }, frame(1, 634, SequenceBuilder().integer(5).boolean(true))},
+        {[&] { return send.sendReGameAnswer(5, 1, true, true); },
+         frame(1, 612, SequenceBuilder().integer(5).boolean(true))},
+        {[&] { return send.sendReGameAnswer(5, 5, false, false); },
+         frame(1, 614, SequenceBuilder().integer(5).boolean(false))},
+        {[&] { return send.sendReGameAnswer(5, 2, true, true); },
+         frame(1, 622, SequenceBuilder().integer(5).boolean(true))},
+        {[&] { return send.sendReGameAnswer(5, 2, false, true); },
+         frame(1, 624, SequenceBuilder().integer(5).boolean(true))},
+        {[&] { return send.sendReGameAnswer(5, 3, true, false); },
+         frame(1, 632, SequenceBuilder().integer(5).boolean(false))},
+        {[&] { return send.sendReGameAnswer(5, 4, false, true); },
+         frame(1, 634, SequenceBuilder().integer(5).boolean(true))},
         {[&] { return send.sendReGameAnswer(5, 6, true, true); }, {}},
         {[&] { return send.sendReGameAnswer(5, 0, false, true); }, {}},
         {[&] { return send.sendDiscuss(5, true); }, roomFrame(1250, 5)},
@@ -124,14 +140,27 @@ TEST_F(GoWatchMessagesTest, SendersBuildTheRematchAndReviewFrames) {
         // The board manager's review steps, by transaction id.
         {[&] { return root.do_SendTrs(2303, {"5"}); }, roomFrame(1252, 5)},
         {[&] { return root.do_SendTrs(2307, {"5"}); }, roomFrame(1260, 5)},
-        {[&] { return root.do_SendTrs(2308, {"5", "12"}); }, frame(0, 1262, SequenceBuilder().integer(5).integer(12))},
+        {[&] {
+             return root.do_SendTrs(2308, {"5", "12"});
+         },
+         frame(0, 1262, SequenceBuilder().integer(5).integer(12))},
         {[&] { return root.do_SendTrs(2308, {"5"}); }, {}},
-        {[&] { return root.do_SendTrs(2311, {"5", "2", "3", "4"}); },
+        {[&] {
+             return root.do_SendTrs(2311, {"5", "2", "3", "4"});
+         },
          frame(0, 1268, SequenceBuilder().integer(5).sequence(triple(2, 3, 4)))},
-        {[&] { return root.do_SendTrs(2311, {"5", "2", "3"}); }, {}},
-        {[&] { return root.do_SendTrs(2312, {"5", "A", "3", "4"}); },
+        {[&] {
+             return root.do_SendTrs(2311, {"5", "2", "3"});
+         },
+         {}},
+        {[&] {
+             return root.do_SendTrs(2312, {"5", "A", "3", "4"});
+         },
          frame(0, 1270, SequenceBuilder().integer(5).sequence(mark("A", 3, 4)))},
-        {[&] { return root.do_SendTrs(2312, {"5", "A", "x", "4"}); }, {}},
+        {[&] {
+             return root.do_SendTrs(2312, {"5", "A", "x", "4"});
+         },
+         {}},
         {[&] { return root.do_SendTrs(2313, {"5"}); }, roomFrame(1272, 5)},
         {[&] { return root.do_SendTrs(2305, {}); }, {}},
         {[&] { return root.do_SendTrs(1941, {"5"}); }, roomFrame(616, 5)},
@@ -151,7 +180,11 @@ TEST_F(GoWatchMessagesTest, ReceivedNoticesReachTheirReceivers) {
         std::function<SerObjectPtr()> body;
         QString call;
     } cases[] = {
-        {2, 721, [] { return SerObjectPtr(SequenceBuilder().integer(7).string("u1").integer(580).integer(3).sequence(triple(1, 3, 4)).build()); },
+        {2, 721,
+         [] {
+             return SerObjectPtr(
+                 SequenceBuilder().integer(7).string("u1").integer(580).integer(3).sequence(triple(1, 3, 4)).build());
+         },
          "LKONGoStone 7 580 3 3 4 1"},
         {2, 724, [] { return SerObjectPtr(SequenceBuilder().integer(7).integer(570).integer(2).string("u2").build()); },
          "LKONGoPass 7 u2 570 2"},
@@ -191,9 +224,13 @@ TEST_F(GoWatchMessagesTest, ReceivedNoticesReachTheirReceivers) {
          "AddMark 7 4 5 A"},
         {1, 1275, [] { return SerObjectPtr(SequenceBuilder().integer(7).string("u3").build()); }, "ToOwnDiscuss 7 u3"},
         {1, 1277, [] { return room(7); }, "OwnerRecPower 7"},
-        {1, 905, [] { return SerObjectPtr(runningGame(7, {{1, 2, 2}, {2, -1, -1}}).build()); },
+        {1, 905,
+         [] {
+             return SerObjectPtr(runningGame(7, {{1, 2, 2}, {2, -1, -1}}).build());
+         },
          "SAT 7 9 1:2,2;2:-1,-1 u1,u2,u3 u1 u2 Ann 15 Bo 12 1 580 590 3 2"},
-        {1, 908, [] {
+        {1, 908,
+         [] {
              SequenceBuilder b = reviewedGame(7, 0);
              auto seq = b.build();
              seq->the_value.resize(10);
@@ -201,7 +238,8 @@ TEST_F(GoWatchMessagesTest, ReceivedNoticesReachTheirReceivers) {
          },
          "OVR 7 Ann 15 Bo 12 B 3.5 1:2,2;2:-1,-1 u1,u2 u1"},
         {1, 1280, [] { return SerObjectPtr(reviewedGame(7, 12).build()); }, "RStd 7 u1 u2 12 0  "},
-        {1, 1281, [] {
+        {1, 1281,
+         [] {
              return SerObjectPtr(reviewedGame(7, -1)
                                      .sequence(SequenceBuilder().sequence(triple(1, 4, 4)))
                                      .sequence(SequenceBuilder().sequence(mark("AB", 5, 5)))
@@ -224,46 +262,67 @@ TEST_F(GoWatchMessagesTest, HostileWatcherFramesAreRefused) {
         std::function<SerObjectPtr()> body;
         const char* why;
     } cases[] = {
-        {2, 721, [] { return SerObjectPtr(SequenceBuilder().integer(7).string("u1").integer(580).integer(3).sequence(triple(1, 19, 4)).build()); },
+        {2, 721,
+         [] {
+             return SerObjectPtr(
+                 SequenceBuilder().integer(7).string("u1").integer(580).integer(3).sequence(triple(1, 19, 4)).build());
+         },
          "move off the largest board"},
-        {2, 721, [] { return SerObjectPtr(SequenceBuilder().integer(7).string("u1").integer(580).integer(3).sequence(triple(3, 1, 1)).build()); },
+        {2, 721,
+         [] {
+             return SerObjectPtr(
+                 SequenceBuilder().integer(7).string("u1").integer(580).integer(3).sequence(triple(3, 1, 1)).build());
+         },
          "no colour"},
-        {2, 721, [] { return SerObjectPtr(SequenceBuilder().integer(7).string("u1").integer(-2).integer(3).sequence(triple(1, 1, 1)).build()); },
+        {2, 721,
+         [] {
+             return SerObjectPtr(
+                 SequenceBuilder().integer(7).string("u1").integer(-2).integer(3).sequence(triple(1, 1, 1)).build());
+         },
          "base below byo-yomi"},
         {2, 721, [] { return SerObjectPtr(SequenceBuilder().integer(7).string("u1").integer(580).integer(3).build()); },
          "no point"},
         {2, 724, [] { return SerObjectPtr(SequenceBuilder().integer(7).string("u2").integer(570).integer(2).build()); },
          "pass in the players' order"},
-        {2, 724, [] { return SerObjectPtr(SequenceBuilder().integer(7).integer(570).integer(99999).string("u2").build()); },
+        {2, 724,
+         [] { return SerObjectPtr(SequenceBuilder().integer(7).integer(570).integer(99999).string("u2").build()); },
          "periods beyond the cap"},
         {2, 823, [] { return SerObjectPtr(SequenceBuilder().integer(7).sequence(triple(1, -1, 3)).build()); },
          "mark off the board"},
-        {2, 826, [] { return SerObjectPtr(SequenceBuilder().integer(7).string("u1").build()); }, "result without score"},
+        {2, 826, [] { return SerObjectPtr(SequenceBuilder().integer(7).string("u1").build()); },
+         "result without score"},
         {2, 723, [] { return SerObjectPtr(SequenceBuilder().integer(7).string("u1").integer(1).build()); },
          "answer not Boolean"},
         {0, 631, [] { return room(7); }, "handicap question without side"},
-        {1, 1263, [] { return SerObjectPtr(SequenceBuilder().integer(7).integer(-2000000).build()); }, "jump far below"},
+        {1, 1263, [] { return SerObjectPtr(SequenceBuilder().integer(7).integer(-2000000).build()); },
+         "jump far below"},
         {1, 1271, [] { return SerObjectPtr(SequenceBuilder().integer(7).sequence(mark("", 4, 5)).build()); },
          "empty label"},
         {1, 1269, [] { return SerObjectPtr(SequenceBuilder().integer(7).sequence(triple(1, 4, 40)).build()); },
          "trial stone off the board"},
-        {1, 905, [] { return SerObjectPtr(runningGame(7, {{1, 9, 2}}).build()); },
+        {1, 905,
+         [] {
+             return SerObjectPtr(runningGame(7, {{1, 9, 2}}).build());
+         },
          "stone off the 9x9 board of the rule"},
         {1, 905, [] { return SerObjectPtr(runningGame(7, {}, -2).build()); }, "base below byo-yomi"},
         {1, 905, [] { return SerObjectPtr(SequenceBuilder().sequence(conditions(7, 9)).build()); }, "too short"},
-        {1, 905, [] {
+        {1, 905,
+         [] {
              SequenceBuilder b;
              b.sequence(conditions(7, 12)).sequence(SequenceBuilder()).sequence(SequenceBuilder());
              return SerObjectPtr(b.build());
          },
          "board size 12"},
-        {1, 905, [] {
+        {1, 905,
+         [] {
              auto seq = runningGame(7, {}).build();
              seq->the_value.resize(13);
              return SerObjectPtr(std::move(seq));
          },
          "last element missing"},
-        {1, 1281, [] {
+        {1, 1281,
+         [] {
              return SerObjectPtr(reviewedGame(7, 0)
                                      .sequence(SequenceBuilder())
                                      .sequence(SequenceBuilder().sequence(mark("", 5, 5)))
@@ -271,7 +330,8 @@ TEST_F(GoWatchMessagesTest, HostileWatcherFramesAreRefused) {
          },
          "empty label in the list"},
         {1, 1281, [] { return SerObjectPtr(reviewedGame(7, 0).build()); }, "trial part missing"},
-        {1, 908, [] {
+        {1, 908,
+         [] {
              auto seq = reviewedGame(7, 0).build();
              seq->the_value.resize(8);
              return SerObjectPtr(std::move(seq));

@@ -129,8 +129,8 @@ TEST_F(GoWatchRelayTest, ReviewThenRematchWithColoursSwapped) {
     ASSERT_TRUE(ua.net.root.do_SendTrs(2311, {"100", "2", "3", "3"}));
     ASSERT_TRUE(ua.net.root.do_SendTrs(2312, {"100", "A", "4", "4"}));
     ASSERT_TRUE(ua.send.sendHandPower(kRoom, "ub"));
-    const QStringList steps{"ToDiscuss 100 1", "GoStart 100",  "ToStudyPlay 100", "AddStone 100 3 3 2",
-                            "AddMark 100 4 4 A", "ToOwnDiscuss 100 ub"};
+    const QStringList steps{"ToDiscuss 100 1",    "GoStart 100",       "ToStudyPlay 100",
+                            "AddStone 100 3 3 2", "AddMark 100 4 4 A", "ToOwnDiscuss 100 ub"};
     for (WatchClient* c : {&ub, &uc}) {
         ASSERT_TRUE(c->arrives("ToOwnDiscuss 100 ub")) << c->watch.calls.join('\n').toStdString();
         EXPECT_EQ(c->watch.calls.mid(c->watch.calls.indexOf("ToDiscuss 100 1")), steps);

@@ -32,7 +32,8 @@ SequenceBuilder history(SequenceBuilder branches) {
 
 TEST(GroupContestMessages, HistoryReadsEveryCountInWireOrder) {
     SequenceBuilder branches;
-    branches.sequence(branchHistory(3, QStringLiteral("围棋一队"), 2, 0)).sequence(branchHistory(4, QStringLiteral("象棋队"), 1, 1));
+    branches.sequence(branchHistory(3, QStringLiteral("围棋一队"), 2, 0))
+        .sequence(branchHistory(4, QStringLiteral("象棋队"), 1, 1));
     const auto body = history(std::move(branches)).build();
     const auto h = readGroupContestHistory(body.get());
     ASSERT_TRUE(h);
@@ -88,7 +89,13 @@ public:
 // One game: id, member id, member nick, opponent id, opponent nick, winner, score.
 SequenceBuilder game(const char* id, qint32 winner) {
     SequenceBuilder g;
-    g.string(id).string("u1").string(QStringLiteral("甲")).string("x1").string(QStringLiteral("乙")).integer(winner).string("1:0");
+    g.string(id)
+        .string("u1")
+        .string(QStringLiteral("甲"))
+        .string("x1")
+        .string(QStringLiteral("乙"))
+        .integer(winner)
+        .string("1:0");
     return g;
 }
 
@@ -107,7 +114,11 @@ TEST(GroupContestMessages, StandingsAreAskedByGroupAndCarryTheReplysGroupId) {
     // [group, [contest id, branch id, branch name, score, place, [round...]]...];
     // a round: [round, opponent branch, opponent group, winner, [game...]].
     SequenceBuilder round2, round1, rounds, standing, list;
-    round2.integer(2).string(QStringLiteral("对手队")).integer(30).integer(1).sequence(SequenceBuilder().sequence(game("g1", 1)).sequence(game("g2", 2)));
+    round2.integer(2)
+        .string(QStringLiteral("对手队"))
+        .integer(30)
+        .integer(1)
+        .sequence(SequenceBuilder().sequence(game("g1", 1)).sequence(game("g2", 2)));
     round1.integer(1).string("").integer(12).integer(1).sequence(SequenceBuilder());
     rounds.sequence(round2).sequence(round1);
     standing.string("2~9~0~41~D").integer(3).string(QStringLiteral("围棋一队")).integer(7).integer(2).sequence(rounds);
@@ -131,7 +142,8 @@ TEST(GroupContestMessages, StandingsAreAskedByGroupAndCarryTheReplysGroupId) {
 
     // A reply without its list or with a text for the group id is dropped.
     ASSERT_TRUE(prototest::receiveFrame(root, 3538, SequenceBuilder().integer(12).build()));
-    ASSERT_TRUE(prototest::receiveFrame(root, 3538, SequenceBuilder().string("12").sequence(SequenceBuilder()).build()));
+    ASSERT_TRUE(
+        prototest::receiveFrame(root, 3538, SequenceBuilder().string("12").sequence(SequenceBuilder()).build()));
     EXPECT_EQ(target.replies, 1);
 }
 

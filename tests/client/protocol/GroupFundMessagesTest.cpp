@@ -12,8 +12,9 @@ using net::SequenceBuilder;
 namespace {
 
 QString dsp(const TKXZKGroupDspMnyObj& d) {
-    return QStringList{QString::number(d.dpmny_mytp), d.dpmny_count, d.dpmny_dttm, d.dpmny_opuser, d.dpmny_comm,
-                       d.dpmny_note, d.dpmny_uslst.join('+')}
+    return QStringList{
+        QString::number(d.dpmny_mytp), d.dpmny_count, d.dpmny_dttm, d.dpmny_opuser, d.dpmny_comm, d.dpmny_note,
+        d.dpmny_uslst.join('+')}
         .join(':');
 }
 
@@ -22,9 +23,9 @@ public:
     void dRec_GnGrp_GpFndChg(const QString& total) override { log << "fund " + total; }
     void dRec_GnGrp_UsSdMnyToGrp(const TKXZKGroupRcMnyObj& g, const QString& total, const QString& commission,
                                  qint32 grpid, qint32 mark) override {
-        log << QStringList{"gift", g.sdmy_userid, g.sdmy_usernick, QString::number(g.sdmy_mytp), g.sdmy_count,
-                           "[" + g.sdmy_dttm + "]", g.sdmy_note, total, commission, QString::number(grpid),
-                           QString::number(mark)}
+        log << QStringList{"gift",       g.sdmy_userid,           g.sdmy_usernick,      QString::number(g.sdmy_mytp),
+                           g.sdmy_count, "[" + g.sdmy_dttm + "]", g.sdmy_note,          total,
+                           commission,   QString::number(grpid),  QString::number(mark)}
                    .join(' ');
     }
     void dRec_GnGrp_ErrUsSdMnyToGrp(qint32 code) override { log << QStringLiteral("gift error %1").arg(code); }
@@ -36,7 +37,10 @@ public:
     void dRec_GnGrp_HisWnCntRcd(const TKXGrpWinCntList& list) override {
         QStringList out;
         for (const auto& r : list)
-            out << QStringLiteral("%1:%2:%3:%4:").arg(r->wct_bchid).arg(r->wct_bchname, r->wct_cttp).arg(r->wct_position) +
+            out << QStringLiteral("%1:%2:%3:%4:")
+                           .arg(r->wct_bchid)
+                           .arg(r->wct_bchname, r->wct_cttp)
+                           .arg(r->wct_position) +
                        r->wct_count + ":" + r->wct_uslst.join('+');
         log << "rewards " + out.join(',');
     }
@@ -47,7 +51,8 @@ public:
     }
     void dRec_GnGrp_HisCumstRcd(const TKXGrpCstmList& list) override {
         QStringList out;
-        for (const auto& r : list) out << QStringLiteral("%1:").arg(r->gpctm_type) + r->gpctm_count + ":" + r->gpctm_note;
+        for (const auto& r : list)
+            out << QStringLiteral("%1:").arg(r->gpctm_type) + r->gpctm_count + ":" + r->gpctm_note;
         log << "spent " + out.join(',');
     }
     void dRec_GnGrp_HisDpMnyRcd(const TKXGrpDspMnyList& list) override {
@@ -68,7 +73,12 @@ public:
 
 SequenceBuilder dspRecord(const char* count, const char* comm) {
     SequenceBuilder d;
-    d.integer(3).string(count).string("2026-01-02 10:00").string("Ann").string(comm).string("thanks")
+    d.integer(3)
+        .string(count)
+        .string("2026-01-02 10:00")
+        .string("Ann")
+        .string(comm)
+        .string("thanks")
         .sequence(SequenceBuilder().string("u7").string("u8"));
     return d;
 }
@@ -157,19 +167,32 @@ TEST_F(GroupFundMessagesTest, ADonationNoticeOffTheWire) {
         "0500000000"));
     ASSERT_TRUE(msg.isDecoded());
     root.do_ReceiveTrs(msg);
-    EXPECT_EQ(target.log, QStringList({"gift u7 Ann 3 10000000 [] hi 10005000 0 12 1"})) << target.log.join('|').toStdString();
+    EXPECT_EQ(target.log, QStringList({"gift u7 Ann 3 10000000 [] hi 10005000 0 12 1"}))
+        << target.log.join('|').toStdString();
 }
 
 TEST_F(GroupFundMessagesTest, AnswersReachTheMainWindow) {
     receiveValue(2238, std::make_unique<TKXGONETSERStringObject>(QStringLiteral("9000000000")));
     receive(2242, SequenceBuilder().integer(13011));
-    receive(2244, SequenceBuilder()
-                      .sequence(SequenceBuilder().string("u7").string("Ann").integer(3).string("5000000000").string("d1").string("n"))
-                      .sequence(SequenceBuilder().string("u8").string("Bo").integer(3).string("100").string("d2").string("")));
-    receive(2246, SequenceBuilder().sequence(SequenceBuilder().integer(3).string("Go A").string("7").integer(3).string("800")
-                                                 .integer(2).string("d").sequence(SequenceBuilder().string("Ann").string("Bo"))));
-    receive(2248, SequenceBuilder().sequence(SequenceBuilder().string("u7").string("Ann").integer(3).string("40").string("d")));
-    receive(2250, SequenceBuilder().sequence(SequenceBuilder().integer(3).string("60").string("d").integer(1).string("Cup")));
+    receive(
+        2244,
+        SequenceBuilder()
+            .sequence(
+                SequenceBuilder().string("u7").string("Ann").integer(3).string("5000000000").string("d1").string("n"))
+            .sequence(SequenceBuilder().string("u8").string("Bo").integer(3).string("100").string("d2").string("")));
+    receive(2246, SequenceBuilder().sequence(SequenceBuilder()
+                                                 .integer(3)
+                                                 .string("Go A")
+                                                 .string("7")
+                                                 .integer(3)
+                                                 .string("800")
+                                                 .integer(2)
+                                                 .string("d")
+                                                 .sequence(SequenceBuilder().string("Ann").string("Bo"))));
+    receive(2248, SequenceBuilder().sequence(
+                      SequenceBuilder().string("u7").string("Ann").integer(3).string("40").string("d")));
+    receive(2250,
+            SequenceBuilder().sequence(SequenceBuilder().integer(3).string("60").string("d").integer(1).string("Cup")));
     receive(2252, SequenceBuilder().sequence(dspRecord("600", "")));
     receive(2254, dspRecord("400", "0"));
     receive(2258, SequenceBuilder().integer(13001));
@@ -178,13 +201,12 @@ TEST_F(GroupFundMessagesTest, AnswersReachTheMainWindow) {
     receiveValue(2256, std::make_unique<TKXGONETSERStringObject>(QStringLiteral("u8")));
     receive(2257, SequenceBuilder().integer(13002));
     receive(2244, SequenceBuilder());
-    EXPECT_EQ(target.log,
-              QStringList({"fund 9000000000", "gift error 13011", "received u7:5000000000:d1,u8:100:d2",
-                           "rewards 3:Go A:7:2:800:Ann+Bo", "bets Ann:40", "spent 1:60:Cup",
-                           "dispatched 3:600:2026-01-02 10:00:Ann::thanks:u7+u8",
-                           "dispatch ok 3:400:2026-01-02 10:00:Ann:0:thanks:u7+u8", "dispatch error 13001",
-                           "other ok 12 3:1000000:2026-01-02 10:00:Ann:50000:thanks:u7+u8", "other error 13013",
-                           "operator u8", "operator error 13002", "received "}))
+    EXPECT_EQ(target.log, QStringList({"fund 9000000000", "gift error 13011", "received u7:5000000000:d1,u8:100:d2",
+                                       "rewards 3:Go A:7:2:800:Ann+Bo", "bets Ann:40", "spent 1:60:Cup",
+                                       "dispatched 3:600:2026-01-02 10:00:Ann::thanks:u7+u8",
+                                       "dispatch ok 3:400:2026-01-02 10:00:Ann:0:thanks:u7+u8", "dispatch error 13001",
+                                       "other ok 12 3:1000000:2026-01-02 10:00:Ann:50000:thanks:u7+u8",
+                                       "other error 13013", "operator u8", "operator error 13002", "received "}))
         << target.log.join('|').toStdString();
     EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join('|').toStdString();
 }
@@ -202,7 +224,8 @@ SerObjectPtr seq(SequenceBuilder&& b) { return b.build(); }
 
 SequenceBuilder gift(const char* count, qint32 grpid, qint32 mark) {
     SequenceBuilder g;
-    g.string("u7").string("Ann").integer(3).string(count).string("").string("1").string("0").integer(grpid).integer(mark);
+    g.string("u7").string("Ann").integer(3).string(count).string("").string("1").string("0").integer(grpid).integer(
+        mark);
     return g;
 }
 
@@ -214,14 +237,21 @@ TEST_F(GroupFundMessagesTest, HostileBodiesReachNobody) {
         {"donation of mark 3", 2241, [] { return seq(gift("100", 12, 3)); }},
         {"donation of a negative amount", 2241, [] { return seq(gift("-100", 12, 1)); }},
         {"donation beyond 64 bits", 2241, [] { return seq(gift("9223372036854775808", 12, 1)); }},
-        {"donation cut short", 2241, [] { return seq(SequenceBuilder().string("u7").string("Ann").integer(3).string("1")); }},
+        {"donation cut short", 2241,
+         [] { return seq(SequenceBuilder().string("u7").string("Ann").integer(3).string("1")); }},
         {"fund total as a number", 2238, [] { return SerObjectPtr(std::make_unique<TKXGONETSERIntegerObject>(5)); }},
-        {"page that is one String", 2244, [] { return SerObjectPtr(std::make_unique<TKXGONETSERStringObject>(QStringLiteral("x"))); }},
+        {"page that is one String", 2244,
+         [] { return SerObjectPtr(std::make_unique<TKXGONETSERStringObject>(QStringLiteral("x"))); }},
         {"dispatch of six items", 2254,
          [] { return seq(SequenceBuilder().integer(3).string("1").string("d").string("A").string("").string("n")); }},
         {"dispatch whose amount is text", 2254,
-         [] { return seq(SequenceBuilder().integer(3).string("ten").string("d").string("A").string("").string("n").sequence(SequenceBuilder())); }},
-        {"dispatch to another user of group -1", 2261, [] { return seq(SequenceBuilder().integer(-1).sequence(dspRecord("1", ""))); }},
+         [] {
+             return seq(
+                 SequenceBuilder().integer(3).string("ten").string("d").string("A").string("").string("n").sequence(
+                     SequenceBuilder()));
+         }},
+        {"dispatch to another user of group -1", 2261,
+         [] { return seq(SequenceBuilder().integer(-1).sequence(dspRecord("1", ""))); }},
         {"dispatch to another user without record", 2261, [] { return seq(SequenceBuilder().integer(12)); }},
         {"operator as a number", 2256, [] { return SerObjectPtr(std::make_unique<TKXGONETSERIntegerObject>(7)); }},
         {"error with a text code", 2262, [] { return seq(SequenceBuilder().string("13001")); }},
@@ -237,13 +267,17 @@ TEST_F(GroupFundMessagesTest, HostileBodiesReachNobody) {
 }
 
 TEST_F(GroupFundMessagesTest, PageRecordsThatDoNotReadAreSkipped) {
-    receive(2244, SequenceBuilder()
-                      .string("x")
-                      .sequence(SequenceBuilder().string("u7").string("Ann").integer(3).string("12ab").string("d").string(""))
-                      .sequence(SequenceBuilder().string("u7").string("Ann").integer(3).string("5"))
-                      .sequence(SequenceBuilder().string("u8").string("Bo").integer(3).string("9").string("d").string("")));
-    receive(2246, SequenceBuilder().sequence(SequenceBuilder().integer(3).string("B").string("").integer(3).string("8")
-                                                 .integer(-1).string("d").sequence(SequenceBuilder())));
+    receive(2244,
+            SequenceBuilder()
+                .string("x")
+                .sequence(SequenceBuilder().string("u7").string("Ann").integer(3).string("12ab").string("d").string(""))
+                .sequence(SequenceBuilder().string("u7").string("Ann").integer(3).string("5"))
+                .sequence(SequenceBuilder().string("u8").string("Bo").integer(3).string("9").string("d").string("")));
+    receive(
+        2246,
+        SequenceBuilder().sequence(
+            SequenceBuilder().integer(3).string("B").string("").integer(3).string("8").integer(-1).string("d").sequence(
+                SequenceBuilder())));
     EXPECT_EQ(target.log, QStringList({"received u8:9:d", "rewards "})) << target.log.join('|').toStdString();
 }
 

@@ -26,12 +26,25 @@ public:
                            const TKXGrpUnitList& units, const TKXGrpUserList& users) override {
         QStringList u, m;
         for (const auto& unit : units)
-            u << QStringLiteral("%1:%2:%3:%4:%5:%6").arg(unit->gunit_id).arg(unit->gunit_name, unit->gunit_mngusid)
-                     .arg(unit->gunit_level).arg(unit->gunit_chstype).arg(unit->gunit_cnt_jsmap.size());
+            u << QStringLiteral("%1:%2:%3:%4:%5:%6")
+                     .arg(unit->gunit_id)
+                     .arg(unit->gunit_name, unit->gunit_mngusid)
+                     .arg(unit->gunit_level)
+                     .arg(unit->gunit_chstype)
+                     .arg(unit->gunit_cnt_jsmap.size());
         for (const auto& user : users)
-            m << QStringLiteral("%1:%2:%3:%4:%5").arg(user->guser_id, user->guser_name).arg(user->guser_gunit)
-                     .arg(user->guser_type).arg(prototest::yes(user->guser_acgrpct));
-        log << QStringList{isnew ? "joined" : "own", QString::number(gid), name, fund, fundmng, u.join(','), m.join(',')}
+            m << QStringLiteral("%1:%2:%3:%4:%5")
+                     .arg(user->guser_id, user->guser_name)
+                     .arg(user->guser_gunit)
+                     .arg(user->guser_type)
+                     .arg(prototest::yes(user->guser_acgrpct));
+        log << QStringList{isnew ? "joined" : "own",
+                           QString::number(gid),
+                           name,
+                           fund,
+                           fundmng,
+                           u.join(','),
+                           m.join(',')}
                    .join(' ');
     }
     void dRec_GnGrp_NewAppInfo(const QString& usid, const QString& nick, const QString& note) override {
@@ -69,13 +82,17 @@ private:
     static QString groups(const TKXGrpInfoList& list) {
         QStringList out;
         for (const auto& g : list)
-            out << QStringLiteral("%1:%2:%3:%4").arg(g->zkgrp_id).arg(g->zkgrp_name).arg(g->zkgrp_imgidx)
+            out << QStringLiteral("%1:%2:%3:%4")
+                       .arg(g->zkgrp_id)
+                       .arg(g->zkgrp_name)
+                       .arg(g->zkgrp_imgidx)
                        .arg(g->zkgrp_chmplist.size());
         return out.join(',');
     }
     static QString entries(const TKXGrpAppOrVteList& list) {
         QStringList out;
-        for (const auto& e : list) out << QStringLiteral("%1:%2:").arg(e->zkapvt_gp_id).arg(e->zkapvt_user_id) + e->zkapvt_ope_desc;
+        for (const auto& e : list)
+            out << QStringLiteral("%1:%2:").arg(e->zkapvt_gp_id).arg(e->zkapvt_user_id) + e->zkapvt_ope_desc;
         return out.join(',');
     }
 };
@@ -83,21 +100,33 @@ private:
 // A member record of eight items, or nine with the contest flag.
 SequenceBuilder member(const char* id, qint32 branch, qint32 role, std::optional<bool> contests = std::nullopt) {
     SequenceBuilder m;
-    m.string(id).string(QStringLiteral("nick-") + id).integer(branch).integer(role).integer(0).integer(1500)
-        .integer(1200).integer(900);
+    m.string(id)
+        .string(QStringLiteral("nick-") + id)
+        .integer(branch)
+        .integer(role)
+        .integer(0)
+        .integer(1500)
+        .integer(1200)
+        .integer(900);
     if (contests) m.boolean(*contests);
     return m;
 }
 
 SequenceBuilder registration(const char* contest) {
     SequenceBuilder r;
-    r.string("2~0~a").string(contest).integer(0).integer(0).integer(0).integer(0).sequence(SequenceBuilder().string("u7"));
+    r.string("2~0~a").string(contest).integer(0).integer(0).integer(0).integer(0).sequence(
+        SequenceBuilder().string("u7"));
     return r;
 }
 
 SequenceBuilder branch(qint32 id, const char* name, const char* mng) {
     SequenceBuilder b;
-    b.integer(id).string(name).string(mng).integer(2).integer(0).sequence(registration(""))
+    b.integer(id)
+        .string(name)
+        .string(mng)
+        .integer(2)
+        .integer(0)
+        .sequence(registration(""))
         .sequence(SequenceBuilder().sequence(registration("k1")));
     return b;
 }
@@ -172,8 +201,8 @@ TEST_F(GroupMessagesTest, SendersRefuseWhatTheTableDoesNotAllow) {
     EXPECT_FALSE(send.dSnd_GnGrp_AsDpMng({}));
     EXPECT_FALSE(send.dSnd_GnGrp_RvkDpMng({}));
     EXPECT_FALSE(send.dSnd_GnGrp_TickOffUser({}));
-    EXPECT_FALSE(root.do_SendTrs(2601, {"Go", "0"}));         // exactly three parameters
-    EXPECT_FALSE(root.do_SendTrs(2601, {"Go", "x", "1"}));    // the game kind is a number
+    EXPECT_FALSE(root.do_SendTrs(2601, {"Go", "0"}));       // exactly three parameters
+    EXPECT_FALSE(root.do_SendTrs(2601, {"Go", "x", "1"}));  // the game kind is a number
     EXPECT_FALSE(root.do_SendTrs(2603, {"12", "u2", "Ann"}));
     EXPECT_FALSE(root.do_SendTrs(2607, {"3"}));
     EXPECT_FALSE(root.do_SendTrs(2607, {"3", "b", "u7"}));
@@ -186,22 +215,51 @@ TEST_F(GroupMessagesTest, SendersRefuseWhatTheTableDoesNotAllow) {
 }
 
 TEST_F(GroupMessagesTest, AnswersReachTheMainWindow) {
-    receiveList(114, SequenceBuilder().integer(12).string("Stars").string("5000").string("u1")
-                     .sequence(SequenceBuilder().sequence(branch(3, "Go A", "u7"))
-                                   .sequence(SequenceBuilder().integer(4).string("short")))  // six items: defaults
-                     .sequence(SequenceBuilder().sequence(member("u1", 0, 7)).sequence(member("u7", 3, 5, false))));
-    receive(2212, SequenceBuilder().integer(12).string("Stars").string("0").string("")
-                      .sequence(SequenceBuilder()).sequence(SequenceBuilder()));
-    receiveList(112, SequenceBuilder().sequence(SequenceBuilder().integer(12).string("Stars").string("n").string("u1")
-                                                .string("Ann").integer(3).integer(1).integer(0).integer(0)
-                                                .string("2024").integer(5)));
-    receiveList(113, SequenceBuilder().integer(1).sequence(
-                     SequenceBuilder().sequence(SequenceBuilder().integer(12).string("u9").string("Zed").string("hi").string("d"))));
-    receive(117, SequenceBuilder().integer(2).sequence(SequenceBuilder())
+    receiveList(114, SequenceBuilder()
+                         .integer(12)
+                         .string("Stars")
+                         .string("5000")
+                         .string("u1")
+                         .sequence(SequenceBuilder()
+                                       .sequence(branch(3, "Go A", "u7"))
+                                       .sequence(SequenceBuilder().integer(4).string("short")))  // six items: defaults
+                         .sequence(SequenceBuilder().sequence(member("u1", 0, 7)).sequence(member("u7", 3, 5, false))));
+    receive(2212, SequenceBuilder()
+                      .integer(12)
+                      .string("Stars")
+                      .string("0")
+                      .string("")
+                      .sequence(SequenceBuilder())
+                      .sequence(SequenceBuilder()));
+    receiveList(112, SequenceBuilder().sequence(SequenceBuilder()
+                                                    .integer(12)
+                                                    .string("Stars")
+                                                    .string("n")
+                                                    .string("u1")
+                                                    .string("Ann")
+                                                    .integer(3)
+                                                    .integer(1)
+                                                    .integer(0)
+                                                    .integer(0)
+                                                    .string("2024")
+                                                    .integer(5)));
+    receiveList(113, SequenceBuilder().integer(1).sequence(SequenceBuilder().sequence(
+                         SequenceBuilder().integer(12).string("u9").string("Zed").string("hi").string("d"))));
+    receive(117, SequenceBuilder()
+                     .integer(2)
+                     .sequence(SequenceBuilder())
                      .sequence(SequenceBuilder().sequence(
-                         SequenceBuilder().integer(20).string("Moon").string("").string("u3").string("Cy").integer(9)
-                             .string("2023").integer(2)
-                             .sequence(SequenceBuilder().sequence(SequenceBuilder().integer(0).integer(32).integer(1))
+                         SequenceBuilder()
+                             .integer(20)
+                             .string("Moon")
+                             .string("")
+                             .string("u3")
+                             .string("Cy")
+                             .integer(9)
+                             .string("2023")
+                             .integer(2)
+                             .sequence(SequenceBuilder()
+                                           .sequence(SequenceBuilder().integer(0).integer(32).integer(1))
                                            .sequence(SequenceBuilder().integer(0).integer(41).integer(1))))));
     receive(2208, SequenceBuilder().integer(12).string("u9").string("Zed").string("let me in"));
     receive(2210, SequenceBuilder().integer(20).string("come"));
@@ -218,11 +276,11 @@ TEST_F(GroupMessagesTest, AnswersReachTheMainWindow) {
     receive(2202, SequenceBuilder().integer(13016));
     receive(2237, SequenceBuilder().integer(13020));
     EXPECT_EQ(target.log,
-              QStringList({"own 12 Stars 5000 u1 3:Go A:u7:2:0:1 u1:nick-u1:0:7:1,u7:nick-u7:3:5:0", "joined 12 Stars 0   ",
-                           "groups 12:Stars:5:0", "pending 1 12:u9:hi", "lists 2  20:Moon:2:2", "apply u9 Zed let me in",
-                           "invited 20 come", "member u9 0 4", "branch 5 Chess", "delbranch 5", "rename 3 Go B",
-                           "bchmng 3 ", "move 0 3 u9,u8", "deputy u7", "undeputy u7,u8", "removed u8", "left u9",
-                           "error 0 13016", "error 8 13020"}))
+              QStringList({"own 12 Stars 5000 u1 3:Go A:u7:2:0:1 u1:nick-u1:0:7:1,u7:nick-u7:3:5:0",
+                           "joined 12 Stars 0   ", "groups 12:Stars:5:0", "pending 1 12:u9:hi", "lists 2  20:Moon:2:2",
+                           "apply u9 Zed let me in", "invited 20 come", "member u9 0 4", "branch 5 Chess",
+                           "delbranch 5", "rename 3 Go B", "bchmng 3 ", "move 0 3 u9,u8", "deputy u7", "undeputy u7,u8",
+                           "removed u8", "left u9", "error 0 13016", "error 8 13020"}))
         << target.log.join('|').toStdString();
     EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join('|').toStdString();
 }
@@ -243,40 +301,79 @@ SerObjectPtr seq(SequenceBuilder&& b) { return b.build(); }
 TEST_F(GroupMessagesTest, HostileBodiesReachNobody) {
     const std::vector<HostileCase> cases = {
         {"own group of id 0", 114,
-         [] { return seq(SequenceBuilder().integer(0).string("S").string("0").string("").sequence(SequenceBuilder()).sequence(SequenceBuilder())); }},
+         [] {
+             return seq(SequenceBuilder()
+                            .integer(0)
+                            .string("S")
+                            .string("0")
+                            .string("")
+                            .sequence(SequenceBuilder())
+                            .sequence(SequenceBuilder()));
+         }},
         {"own group of a negative id", 2212,
-         [] { return seq(SequenceBuilder().integer(-4).string("S").string("0").string("").sequence(SequenceBuilder()).sequence(SequenceBuilder())); }},
+         [] {
+             return seq(SequenceBuilder()
+                            .integer(-4)
+                            .string("S")
+                            .string("0")
+                            .string("")
+                            .sequence(SequenceBuilder())
+                            .sequence(SequenceBuilder()));
+         }},
         {"own group whose branches are no list", 114,
-         [] { return seq(SequenceBuilder().integer(12).string("S").string("0").string("").string("x").sequence(SequenceBuilder())); }},
+         [] {
+             return seq(SequenceBuilder().integer(12).string("S").string("0").string("").string("x").sequence(
+                 SequenceBuilder()));
+         }},
         {"own group without members", 114,
-         [] { return seq(SequenceBuilder().integer(12).string("S").string("0").string("").sequence(SequenceBuilder())); }},
+         [] {
+             return seq(SequenceBuilder().integer(12).string("S").string("0").string("").sequence(SequenceBuilder()));
+         }},
         {"own group whose name is a number", 114,
-         [] { return seq(SequenceBuilder().integer(12).integer(1).string("0").string("").sequence(SequenceBuilder()).sequence(SequenceBuilder())); }},
+         [] {
+             return seq(SequenceBuilder()
+                            .integer(12)
+                            .integer(1)
+                            .string("0")
+                            .string("")
+                            .sequence(SequenceBuilder())
+                            .sequence(SequenceBuilder()));
+         }},
         {"pending list of type 3", 113, [] { return seq(SequenceBuilder().integer(3).sequence(SequenceBuilder())); }},
         {"pending list of type -1", 117,
          [] { return seq(SequenceBuilder().integer(-1).sequence(SequenceBuilder()).sequence(SequenceBuilder())); }},
         {"pending list that is no list", 113, [] { return seq(SequenceBuilder().integer(1).string("x")); }},
         {"lists without the groups", 117, [] { return seq(SequenceBuilder().integer(1).sequence(SequenceBuilder())); }},
-        {"group list that is one String", 112, [] { return SerObjectPtr(std::make_unique<TKXGONETSERStringObject>(QStringLiteral("x"))); }},
+        {"group list that is one String", 112,
+         [] { return SerObjectPtr(std::make_unique<TKXGONETSERStringObject>(QStringLiteral("x"))); }},
         {"deleted branch -1", 2206, [] { return SerObjectPtr(std::make_unique<TKXGONETSERIntegerObject>(-1)); }},
-        {"deleted branch as text", 2206, [] { return SerObjectPtr(std::make_unique<TKXGONETSERStringObject>(QStringLiteral("5"))); }},
+        {"deleted branch as text", 2206,
+         [] { return SerObjectPtr(std::make_unique<TKXGONETSERStringObject>(QStringLiteral("5"))); }},
         {"new branch of six items", 2203,
-         [] { return seq(SequenceBuilder().integer(5).string("B").string("").integer(1).integer(0).sequence(SequenceBuilder())); }},
-        {"new branch as a single value", 2203, [] { return SerObjectPtr(std::make_unique<TKXGONETSERIntegerObject>(5)); }},
+         [] {
+             return seq(
+                 SequenceBuilder().integer(5).string("B").string("").integer(1).integer(0).sequence(SequenceBuilder()));
+         }},
+        {"new branch as a single value", 2203,
+         [] { return SerObjectPtr(std::make_unique<TKXGONETSERIntegerObject>(5)); }},
         {"new member without id", 2213, [] { return seq(member("", 0, 4)); }},
         {"new member of branch -2", 2213, [] { return seq(member("u5", -2, 4)); }},
-        {"application without applicant", 2208, [] { return seq(SequenceBuilder().integer(12).string("").string("Z").string("n")); }},
+        {"application without applicant", 2208,
+         [] { return seq(SequenceBuilder().integer(12).string("").string("Z").string("n")); }},
         {"application cut short", 2208, [] { return seq(SequenceBuilder().integer(12).string("u9").string("Z")); }},
         {"invitation from group 0", 2210, [] { return seq(SequenceBuilder().integer(0).string("n")); }},
         {"renamed branch -3", 2229, [] { return seq(SequenceBuilder().integer(-3).string("B")); }},
         {"branch manager without the user", 2226, [] { return seq(SequenceBuilder().integer(3)); }},
-        {"move from branch -1", 2217, [] { return seq(SequenceBuilder().integer(-1).integer(0).sequence(SequenceBuilder().string("u"))); }},
+        {"move from branch -1", 2217,
+         [] { return seq(SequenceBuilder().integer(-1).integer(0).sequence(SequenceBuilder().string("u"))); }},
         {"move of ids that are numbers", 2217,
          [] { return seq(SequenceBuilder().integer(1).integer(0).sequence(SequenceBuilder().integer(7))); }},
         {"move without ids", 2217, [] { return seq(SequenceBuilder().integer(1).integer(0)); }},
-        {"deputies as one String", 2220, [] { return SerObjectPtr(std::make_unique<TKXGONETSERStringObject>(QStringLiteral("u7"))); }},
+        {"deputies as one String", 2220,
+         [] { return SerObjectPtr(std::make_unique<TKXGONETSERStringObject>(QStringLiteral("u7"))); }},
         {"removed ids that are numbers", 2232, [] { return seq(SequenceBuilder().string("u1").integer(2)); }},
-        {"leaver with an empty id", 2234, [] { return SerObjectPtr(std::make_unique<TKXGONETSERStringObject>(QString())); }},
+        {"leaver with an empty id", 2234,
+         [] { return SerObjectPtr(std::make_unique<TKXGONETSERStringObject>(QString())); }},
         {"leaver as a number", 2234, [] { return SerObjectPtr(std::make_unique<TKXGONETSERIntegerObject>(7)); }},
         {"error with a text code", 2205, [] { return seq(SequenceBuilder().string("13016")); }},
         {"error without a code", 2231, [] { return seq(SequenceBuilder()); }},
@@ -293,12 +390,17 @@ TEST_F(GroupMessagesTest, HostileBodiesReachNobody) {
 
 TEST_F(GroupMessagesTest, ListRecordsOfAnotherKindOrWithoutIdAreSkipped) {
     receiveList(112, SequenceBuilder()
-                     .integer(4)
-                     .sequence(SequenceBuilder().integer(0).string("none"))
-                     .sequence(SequenceBuilder().integer(7).string("Seven")));
-    receiveList(114, SequenceBuilder().integer(12).string("S").string("0").string("")
-                     .sequence(SequenceBuilder().string("x").sequence(branch(0, "dft", "")).sequence(branch(4, "B", "")))
-                     .sequence(SequenceBuilder().sequence(member("", 0, 4)).integer(3).sequence(member("u4", 4, 4))));
+                         .integer(4)
+                         .sequence(SequenceBuilder().integer(0).string("none"))
+                         .sequence(SequenceBuilder().integer(7).string("Seven")));
+    receiveList(114,
+                SequenceBuilder()
+                    .integer(12)
+                    .string("S")
+                    .string("0")
+                    .string("")
+                    .sequence(SequenceBuilder().string("x").sequence(branch(0, "dft", "")).sequence(branch(4, "B", "")))
+                    .sequence(SequenceBuilder().sequence(member("", 0, 4)).integer(3).sequence(member("u4", 4, 4))));
     EXPECT_EQ(target.log, QStringList({"groups 7:Seven:-1:0", "own 12 S 0  4:B::2:0:1 u4:nick-u4:4:4:1"}))
         << target.log.join('|').toStdString();
 }

@@ -62,11 +62,13 @@ TEST_F(HallListMessagesTest, GoldenFramesOfARoomChangeAndARoomClosing) {
     form.fbdEnter = {9, 7};
     form.fbdChat = {7};
     // Type 2, head [108], body the record [I 7] (the rest of the record missing).
-    receiveFrame("0000002F 30 0000002A 0200000004 00000002 30 00000009 0200000004 0000006C"
-                 "30 00000009 0200000004 00000007 0500000000");
+    receiveFrame(
+        "0000002F 30 0000002A 0200000004 00000002 30 00000009 0200000004 0000006C"
+        "30 00000009 0200000004 00000007 0500000000");
     // Type 0, head [991], body I 7.
-    receiveFrame("0000002A 30 00000025 0200000004 00000000 30 00000009 0200000004 000003DF"
-                 "0200000004 00000007 0500000000");
+    receiveFrame(
+        "0000002A 30 00000025 0200000004 00000000 30 00000009 0200000004 000003DF"
+        "0200000004 00000007 0500000000");
     EXPECT_EQ(log, (QStringList{"hall.roomAll_Add 7 1", "hall.roomAll_Delete 7"}));
     EXPECT_EQ(form.fbdEnter, QList<qint32>{9});
     EXPECT_TRUE(form.fbdChat.isEmpty());
@@ -74,8 +76,13 @@ TEST_F(HallListMessagesTest, GoldenFramesOfARoomChangeAndARoomClosing) {
 }
 
 TEST_F(HallListMessagesTest, RoomListSkipsRecordsWithoutANumber) {
-    receive(2, 102, SequenceBuilder().sequence(room(3)).integer(5).sequence(SequenceBuilder().string("x"))
-                        .sequence(room(1)).build());
+    receive(2, 102,
+            SequenceBuilder()
+                .sequence(room(3))
+                .integer(5)
+                .sequence(SequenceBuilder().string("x"))
+                .sequence(room(1))
+                .build());
     EXPECT_EQ(log, QStringList{"hall.roomAll_Add list 2"});
     EXPECT_EQ(form.hall.listedRooms, (QList<qint32>{1, 3}));
 
@@ -130,8 +137,8 @@ TEST_F(HallListMessagesTest, SingleUsersArriveChangeAndLeave) {
 }
 
 TEST_F(HallListMessagesTest, TheClassesServeTheirOperations) {
-    for (const char* name : {"TKXGONTAct_RoomAllList", "TKXGONTAct_UserList", "TKXGONTAct_UpdateRoom",
-                             "TKXGONTAct_DelRoom"})
+    for (const char* name :
+         {"TKXGONTAct_RoomAllList", "TKXGONTAct_UserList", "TKXGONTAct_UpdateRoom", "TKXGONTAct_DelRoom"})
         EXPECT_TRUE(root.isRegistered(name)) << name;
     EXPECT_STREQ(root.receiveClassName(2, 104), "TKXGONTAct_UserList");
     EXPECT_STREQ(root.receiveClassName(0, 991), "TKXGONTAct_DelRoom");
@@ -143,20 +150,23 @@ TEST_F(HallListMessagesTest, PropertyUpdatesSkipUnreadableRecordsAndKeepTheRest)
         for (const auto& [key, value] : pairs) list.sequence(SequenceBuilder().integer(key).string(value));
         return list;
     };
-    receive(1, 118, SequenceBuilder()
-                        .sequence(SequenceBuilder().string("a").sequence(props({{18, "3"}, {14, "20"}})))
-                        .sequence(SequenceBuilder().integer(5).sequence(props({{18, "1"}})))  // id is no String
-                        .sequence(SequenceBuilder().string("c").sequence(SequenceBuilder().integer(18)))
-                        .string("stray")
-                        .sequence(SequenceBuilder().string("me").sequence(props({{30, "New"}})))
-                        .build());
-    receive(1, 119, SequenceBuilder()
-                        .sequence(SequenceBuilder().integer(7).sequence(props({{4, "3"}, {1, "2"}})))
-                        .sequence(SequenceBuilder().string("8").sequence(props({{4, "3"}})))  // number is no Integer
-                        .sequence(SequenceBuilder().integer(9))                               // no properties
-                        .sequence(SequenceBuilder().integer(12).sequence(props({{6, "news"}})))
-                        .build());
-    EXPECT_EQ(log, (QStringList{"hall.user_updprops a{14=20,18=3} me{30=New}", "hall.roomall_updprops 7{1=2,4=3} 12{6=news}"}));
+    receive(1, 118,
+            SequenceBuilder()
+                .sequence(SequenceBuilder().string("a").sequence(props({{18, "3"}, {14, "20"}})))
+                .sequence(SequenceBuilder().integer(5).sequence(props({{18, "1"}})))  // id is no String
+                .sequence(SequenceBuilder().string("c").sequence(SequenceBuilder().integer(18)))
+                .string("stray")
+                .sequence(SequenceBuilder().string("me").sequence(props({{30, "New"}})))
+                .build());
+    receive(1, 119,
+            SequenceBuilder()
+                .sequence(SequenceBuilder().integer(7).sequence(props({{4, "3"}, {1, "2"}})))
+                .sequence(SequenceBuilder().string("8").sequence(props({{4, "3"}})))  // number is no Integer
+                .sequence(SequenceBuilder().integer(9))                               // no properties
+                .sequence(SequenceBuilder().integer(12).sequence(props({{6, "news"}})))
+                .build());
+    EXPECT_EQ(log, (QStringList{"hall.user_updprops a{14=20,18=3} me{30=New}",
+                                "hall.roomall_updprops 7{1=2,4=3} 12{6=news}"}));
 
     // Nothing readable, or no list at all, reaches nobody.
     log.clear();

@@ -22,9 +22,9 @@ inline QString moveList(const QList<KXIC_MOVPOS>& list) {
     return out;
 }
 inline QString gameInfo(const KXIC_GAMEINFO& g) {
-    return QStringList{g.wt_name, g.wt_faceid, g.wt_level, g.bk_name, g.bk_faceid, g.bk_level, g.gm_name,
-                       num(g.gm_lmttm), num(g.gm_stplmtm), num(g.gm_lmtsec), num(g.gm_lmtsecct), g.gm_otherinfo,
-                       "rst=" + g.gm_result}
+    return QStringList{g.wt_name,          g.wt_faceid,    g.wt_level,          g.bk_name,         g.bk_faceid,
+                       g.bk_level,         g.gm_name,      num(g.gm_lmttm),     num(g.gm_stplmtm), num(g.gm_lmtsec),
+                       num(g.gm_lmtsecct), g.gm_otherinfo, "rst=" + g.gm_result}
         .join(',');
 }
 inline QString clock(const TKXICBocClock& c) { return num(c.lftm) + "/" + num(c.sct); }
@@ -68,14 +68,25 @@ class RecIcBocRoom final : public RecIcFrame, public TFmICVRBocRmTarget, public 
 public:
     RecIcBocRoom(QStringList& log, qint32 number, qint32 type) : RecIcFrame(log, number, type) {}
     void ini_FstSetInfo(const TKXICBocOpening& o) override {
-        QStringList parts{"ini_FstSetInfo", num(o.rlyrmid), num(o.rmid), gameInfo(o.gminfo), "st" + num(o.gmnowstatus),
-                          "moves[" + moveList(o.strec) + "]", clock(o.wt), clock(o.bk),
-                          "dgms" + num(int(o.bcsdgmlist.size())), "users[" + o.uslist.join(',') + "]"};
+        QStringList parts{"ini_FstSetInfo",
+                          num(o.rlyrmid),
+                          num(o.rmid),
+                          gameInfo(o.gminfo),
+                          "st" + num(o.gmnowstatus),
+                          "moves[" + moveList(o.strec) + "]",
+                          clock(o.wt),
+                          clock(o.bk),
+                          "dgms" + num(int(o.bcsdgmlist.size())),
+                          "users[" + o.uslist.join(',') + "]"};
         if (get_RoomType() == 6) {
             QStringList mk;
             for (const KXIC_MARK& m : o.mkrecd) mk << m.mk_val + pt(m.mk_pos);
-            parts << QStringList{o.bcmngid, o.bcmngnick, num(o.bcmnglevel), "mode" + num(o.bcmngmod),
-                                 "idx" + num(o.bcmngstidx), "study[" + moveList(o.bcstlist) + "]",
+            parts << QStringList{o.bcmngid,
+                                 o.bcmngnick,
+                                 num(o.bcmnglevel),
+                                 "mode" + num(o.bcmngmod),
+                                 "idx" + num(o.bcmngstidx),
+                                 "study[" + moveList(o.bcstlist) + "]",
                                  "marks[" + mk.join(' ') + "]"};
         }
         note(parts.join(' '));

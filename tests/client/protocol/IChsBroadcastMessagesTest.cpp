@@ -56,9 +56,11 @@ TEST_F(IChsBroadcastMessagesTest, SendersBuildGoldenFrames) {
         {30112, info13.mid(0, 12), ""},
         {30112, info13 + QStringList{"x"}, ""},
         {30113, {"12"}, "0 31104 I:12"},
-        {30114, {"12", "4", "6", "4", "7", "10", "280", "1", "300", "0"},
+        {30114,
+         {"12", "4", "6", "4", "7", "10", "280", "1", "300", "0"},
          "0 31106 [I:12 [I:4 I:6 I:4 I:7 I:10] [I:280 I:1] [I:300 I:0]]"},
-        {30114, {"12", "4", "1", "4", "3", "-1", "280", "1", "-1", "2"},
+        {30114,
+         {"12", "4", "1", "4", "3", "-1", "280", "1", "-1", "2"},
          "0 31106 [I:12 [I:4 I:1 I:4 I:3 I:-1] [I:280 I:1] [I:-1 I:2]]"},
         {30114, {"12", "4", "6", "4", "7", "10", "280", "1", "300"}, ""},
         {30114, {"12", "4", "6", "4", "7", "q", "280", "1", "300", "0"}, ""},
@@ -120,15 +122,15 @@ TEST_F(IChsBroadcastMessagesTest, HandlerSendersPutTheirArgumentsInOrder) {
     handler.dts_ICAppBOCMngScmDgm(55, &dgm);
     handler.dts_ICAppBOCMngDelExtRm(12, 55);
     handler.dts_ICBocNmUserAppExtRm(12, 55);
-    EXPECT_EQ(sender.frames, (QList<QByteArray>{frame("0 31102 [I:12 " + kInfo + "]"),
-                                                frame("0 31106 [I:12 [I:4 I:6 I:4 I:7 I:13] [I:280 I:1] [I:300 I:0]]"),
-                                                frame("0 31108 I:12"), frame("0 31110 [I:12 S:BW S: I:2]"),
-                                                frame("0 31117 [I:12 S:u7]"), frame("0 31120 [I:12 S:talk B:1 S:pw]"),
-                                                frame("0 31127 [I:55 I:15 I:3]"),
-                                                frame("0 31129 [I:55 [I:4 I:1 I:4 I:3 I:-1]]"),
-                                                frame("0 31131 [I:55 [S:A I:4 I:5]]"), frame("0 31147 [I:55 I:9]"),
-                                                frame("0 31149 [I:55 I:8 S:u1 S:qp S:mk S:nt]"),
-                                                frame("0 31155 [I:12 I:55]"), frame("0 31160 [I:12 I:55]")}));
+    EXPECT_EQ(
+        sender.frames,
+        (QList<QByteArray>{frame("0 31102 [I:12 " + kInfo + "]"),
+                           frame("0 31106 [I:12 [I:4 I:6 I:4 I:7 I:13] [I:280 I:1] [I:300 I:0]]"),
+                           frame("0 31108 I:12"), frame("0 31110 [I:12 S:BW S: I:2]"), frame("0 31117 [I:12 S:u7]"),
+                           frame("0 31120 [I:12 S:talk B:1 S:pw]"), frame("0 31127 [I:55 I:15 I:3]"),
+                           frame("0 31129 [I:55 [I:4 I:1 I:4 I:3 I:-1]]"), frame("0 31131 [I:55 [S:A I:4 I:5]]"),
+                           frame("0 31147 [I:55 I:9]"), frame("0 31149 [I:55 I:8 S:u1 S:qp S:mk S:nt]"),
+                           frame("0 31155 [I:12 I:55]"), frame("0 31160 [I:12 I:55]")}));
 }
 
 TEST_F(IChsBroadcastMessagesTest, RelayAnswersReachTheRelayRoom) {
@@ -136,11 +138,13 @@ TEST_F(IChsBroadcastMessagesTest, RelayAnswersReachTheRelayRoom) {
     EXPECT_EQ(log, QStringList{"opener.show_ErrorResult 5"});
     log.clear();
     receive("1 31101 [I:12 S:Final I:0]");
-    EXPECT_EQ(log, (QStringList{"opener.crt_ICRelayRoomTab 12", "room12.ini_VRGmInfo Final",
-                                "opener.activate_LastRoomTab"}));
+    EXPECT_EQ(
+        log, (QStringList{"opener.crt_ICRelayRoomTab 12", "room12.ini_VRGmInfo Final", "opener.activate_LastRoomTab"}));
     const std::pair<QString, QString> cases[] = {
-        {"1 31103 [I:12 B:1]", "room12.dotrs_NRvGmInfo 1"}, {"1 31105 [I:12 B:0]", "room12.dts_NRvGmStart 0"},
-        {"1 31111 [I:12 B:1]", "room12.dts_NRvGmOver 1"},   {"1 31113 [I:12 B:1]", "room12.dts_NRvSvSaveQP 1"},
+        {"1 31103 [I:12 B:1]", "room12.dotrs_NRvGmInfo 1"},
+        {"1 31105 [I:12 B:0]", "room12.dts_NRvGmStart 0"},
+        {"1 31111 [I:12 B:1]", "room12.dts_NRvGmOver 1"},
+        {"1 31113 [I:12 B:1]", "room12.dts_NRvSvSaveQP 1"},
         {"1 31118 [I:12 S:u7 I:3]", "room12.dts_NRvAuthBocUser u7 3"},
     };
     for (const auto& [f, call] : cases) {
@@ -161,10 +165,10 @@ TEST_F(IChsBroadcastMessagesTest, OpeningsAndTheOperatorsReturnPassEveryValueInO
     // The operator's return: castling and a promotion to a knight in the record.
     receive("1 31116 [I:12 " + kInfo +
             " I:2 B:1 S:BW S:u7 [I:280 I:1] [I:-1 I:2] [[I:4 I:7 I:6 I:7 I:-1] [I:0 I:1 I:0 I:0 I:12]]]");
-    EXPECT_EQ(log, (QStringList{"opener.crt_ICRelayRoomTab 12",
-                                "room12.ini_VRGmInfo " + kInfoSeen +
-                                    ",rst=BW 2 1 u7 280/1 -1/2 moves[(4,7>6,7=0)(0,1>0,0=12)]",
-                                "opener.activate_LastRoomTab"}));
+    EXPECT_EQ(log, (QStringList{
+                       "opener.crt_ICRelayRoomTab 12",
+                       "room12.ini_VRGmInfo " + kInfoSeen + ",rst=BW 2 1 u7 280/1 -1/2 moves[(4,7>6,7=0)(0,1>0,0=12)]",
+                       "opener.activate_LastRoomTab"}));
     log.clear();
     receive("1 31121 [I:12 I:55 " + kInfo +
             " I:2 [[I:4 I:6 I:4 I:4 I:0]] [I:280 I:1] [I:300 I:0] [[I:1 S:d1 S:qp S:mk S:nt]]]");
@@ -267,7 +271,8 @@ TEST_F(IChsBroadcastMessagesTest, HostileFramesReachNoRoom) {
         "1 31121 [I:12 I:55 " + kInfo + " I:2 [[I:4 I:6 I:4 I:4 I:20]] [I:280 I:1] [I:300 I:0] []]",
         "1 31121 [I:12 I:55 " + kInfo + " I:2 [] [I:280 I:1] [I:300 I:0]]",
         "1 31116 [I:12 " + kInfo + " I:2 B:1 S:BW S:u7 [I:280 I:1] [I:300 I:0] [[I:4 I:6 I:4 I:4]]]",
-        "1 31158 [I:12 I:57 " + kInfo + " I:2 S:c1 S:T I:9 I:16 I:1 [] [[S:A I:8 I:0]] [] [] [] [I:0 I:0] [I:0 I:0] S:]",
+        "1 31158 [I:12 I:57 " + kInfo +
+            " I:2 S:c1 S:T I:9 I:16 I:1 [] [[S:A I:8 I:0]] [] [] [] [I:0 I:0] [I:0 I:0] S:]",
     };
     for (const QString& f : hostile) {
         log.clear();

@@ -21,9 +21,16 @@ public:
     void dts_RecIniGmPlayRm(const ichess::TKXICCntGmRoomEntry& e) override {
         QStringList moves;
         for (const auto& m : e.strec)
-            moves << QStringLiteral("%1,%2-%3,%4=%5").arg(m.src_pos.x()).arg(m.src_pos.y()).arg(m.dst_pos.x())
-                         .arg(m.dst_pos.y()).arg(m.pwn_chg);
-        log << QStringLiteral("entry %1 %2 %3 [%4] [%5]").arg(e.rmid).arg(e.us1id).arg(e.gmstus)
+            moves << QStringLiteral("%1,%2-%3,%4=%5")
+                         .arg(m.src_pos.x())
+                         .arg(m.src_pos.y())
+                         .arg(m.dst_pos.x())
+                         .arg(m.dst_pos.y())
+                         .arg(m.pwn_chg);
+        log << QStringLiteral("entry %1 %2 %3 [%4] [%5]")
+                   .arg(e.rmid)
+                   .arg(e.us1id)
+                   .arg(e.gmstus)
                    .arg(moves.join(' '), e.uslist.join(' '));
     }
     void dts_RecGoStone(const QString& usid, qint32 sx, qint32 sy, qint32 dx, qint32 dy, qint32 pw,
@@ -39,7 +46,14 @@ public:
     }
     void dts_GmUsComBack(const QString& usid, bool d1, bool d2, qint32 t1, qint32 t2, qint32 c1, qint32 c2,
                          qint32 active) override {
-        log << QStringLiteral("back %1 %2 %3 %4 %5 %6 %7 %8").arg(usid).arg(d1).arg(d2).arg(t1).arg(t2).arg(c1).arg(c2)
+        log << QStringLiteral("back %1 %2 %3 %4 %5 %6 %7 %8")
+                   .arg(usid)
+                   .arg(d1)
+                   .arg(d2)
+                   .arg(t1)
+                   .arg(t2)
+                   .arg(c1)
+                   .arg(c2)
                    .arg(active);
     }
     ichess::TFmICZKCntGmRmTarget* get_ICZKCntGmRm(qint32 roomid) const override {
@@ -85,8 +99,9 @@ protected:
 // The 31 values of a contest game's state with the game state, the move
 // list and the user list given.
 QString entry(qint32 gmstus, const QString& moves, const QString& users) {
-    return QStringLiteral("1 32000 [I:301 S:c7 S:g9 S:me S:Me I:5 I:2 S:u2 S:Rival I:6 I:1 B:1 B:0 B:1 "
-                          "I:545 I:600 I:0 I:2 I:1 I:0 I:1 I:%1 I:0 S: B:0 I:900 I:10 I:30 I:3 %2 %3]")
+    return QStringLiteral(
+               "1 32000 [I:301 S:c7 S:g9 S:me S:Me I:5 I:2 S:u2 S:Rival I:6 I:1 B:1 B:0 B:1 "
+               "I:545 I:600 I:0 I:2 I:1 I:0 I:1 I:%1 I:0 S: B:0 I:900 I:10 I:30 I:3 %2 %3]")
         .arg(gmstus)
         .arg(moves, users);
 }
@@ -129,9 +144,9 @@ TEST_F(IChsContestMessagesTest, SendersBuildGoldenFrames) {
     handler.dts_ICZKGm_AppRspStdOff(5, true);
     handler.dts_ICZKGm_AppStalemate(5);
     handler.dts_ICZKGm_AppRuleEqGm(5);
-    EXPECT_EQ(sender.frames, (QList<QByteArray>{frame("0 32001 [I:5 S:me I:600 I:0 I:1 I:1 I:0 I:-1]"),
-                                                frame("0 32005 [I:5 B:1]"), frame("0 32011 I:5"),
-                                                frame("0 32030 I:5")}));
+    EXPECT_EQ(sender.frames,
+              (QList<QByteArray>{frame("0 32001 [I:5 S:me I:600 I:0 I:1 I:1 I:0 I:-1]"), frame("0 32005 [I:5 B:1]"),
+                                 frame("0 32011 I:5"), frame("0 32030 I:5")}));
 }
 
 TEST_F(IChsContestMessagesTest, ReceivedMessagesReachTheRoomAndBadOnesNothing) {

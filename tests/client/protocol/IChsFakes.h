@@ -21,27 +21,42 @@ inline QString pt(const QPoint& p) { return QStringLiteral("%1,%2").arg(p.x()).a
 inline QString yes(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
 inline QString rule(const TKXIChsGameRuleInfo& r) {
     return QStringLiteral("%1/%2/%3/%4/%5/%6")
-        .arg(r.time_base).arg(r.time_step).arg(r.time_sec).arg(r.game_type).arg(r.regt_count).arg(r.stone_col);
+        .arg(r.time_base)
+        .arg(r.time_step)
+        .arg(r.time_sec)
+        .arg(r.game_type)
+        .arg(r.regt_count)
+        .arg(r.stone_col);
 }
 
 // A play room that writes each call into the shared log.
 class Room final : public TKXIChsPlayRoomTarget {
 public:
-    Room(QStringList& log, qint32 num, qint32 type, qint32 chess = 2) : log_(log), num_(num), type_(type), chess_(chess) {}
+    Room(QStringList& log, qint32 num, qint32 type, qint32 chess = 2)
+        : log_(log), num_(num), type_(type), chess_(chess) {}
     qint32 get_RoomNum() const override { return num_; }
     qint32 get_RoomType() const override { return type_; }
     qint32 get_ChessType() const override { return chess_; }
     QString get_UserRoom() const override { return owner; }
     QString get_UserChallenger() const override { return challenger; }
-    void set_UserChallenger(const QString& usid) override { challenger = usid; note("challenger " + usid); }
+    void set_UserChallenger(const QString& usid) override {
+        challenger = usid;
+        note("challenger " + usid);
+    }
     void add_Mainuser(const TKXGoUserInfo* o, const TKXGoUserInfo* c) override {
         owner = o ? o->user_id : QString();
         challenger = c ? c->user_id : QString();
         note("add_Mainuser " + owner + " " + challenger);
     }
-    void set_RMUserOwner(const TKXGoUserInfo* o) override { owner = o ? o->user_id : QString(); note("owner " + owner); }
+    void set_RMUserOwner(const TKXGoUserInfo* o) override {
+        owner = o ? o->user_id : QString();
+        note("owner " + owner);
+    }
     TKXIChsGameRuleInfo& GM_RuleInfo() override { return rule_; }
-    void set_GmRule(const TKXIChsGameRuleInfo& r) override { rule_.set_Rule(&r); note("set_GmRule " + rule(r)); }
+    void set_GmRule(const TKXIChsGameRuleInfo& r) override {
+        rule_.set_Rule(&r);
+        note("set_GmRule " + rule(r));
+    }
     bool can_GmStart() const override { return !owner.isEmpty() && !challenger.isEmpty(); }
     bool Is_InGaming() const override { return gaming; }
     bool is_InPlyGming() const override { return playing; }
@@ -75,7 +90,11 @@ public:
                         const QString& o, const QString& rv, const QString& wn, const QString& bn, qint32 wl, qint32 bl,
                         bool ow, qint32 ot, qint32 rt) override {
         note(QStringLiteral("ini_RmInfo_SAT %1 moves=%2 users=%3 %4 %5 %6 %7 %8 %9 ")
-                 .arg(rule(r)).arg(m.size()).arg(u.join(','), o, rv, wn, bn).arg(wl).arg(bl) +
+                 .arg(rule(r))
+                 .arg(m.size())
+                 .arg(u.join(','), o, rv, wn, bn)
+                 .arg(wl)
+                 .arg(bl) +
              yes(ow) + QStringLiteral(" %1 %2").arg(ot).arg(rt));
     }
     void ini_RmInfo_OVR(const TKXIChsGameRuleInfo& r, const QList<KXIC_MOVPOS>& m, const QStringList&, const QString&,
@@ -91,7 +110,9 @@ public:
     void dotm_ReCCmBackToGmOther(const QString& u, bool io, bool ow, qint32 w, qint32 b) override {
         note("dotm_ReCCmBackToGmOther " + u + " " + yes(io) + yes(ow) + QStringLiteral(" %1 %2").arg(w).arg(b));
     }
-    void dotrs_SOneDisConnect(const QString& u, const QString& n) override { note("dotrs_SOneDisConnect " + u + " " + n); }
+    void dotrs_SOneDisConnect(const QString& u, const QString& n) override {
+        note("dotrs_SOneDisConnect " + u + " " + n);
+    }
     void dotm_gmtmoverflow(const QString& u, const QString& n) override { note("dotm_gmtmoverflow " + u + " " + n); }
     void dotm_gmfail() override { note("dotm_gmfail"); }
     TKXRoomReviewTarget& roomReview() override { return review_; }
@@ -103,7 +124,12 @@ public:
                              const QString& bn, qint32 wl, qint32 bl, const QString& ovrst, const QString& o,
                              const QString& chg, qint32 stdx) override {
         note(QStringLiteral("ini_RmInfo_FPSingle %1 moves=%2 %3 %4 %5 %6 %7 %8 %9 ")
-                 .arg(rule(r)).arg(m.size()).arg(wn, bn).arg(wl).arg(bl).arg(ovrst, o, chg) +
+                 .arg(rule(r))
+                 .arg(m.size())
+                 .arg(wn, bn)
+                 .arg(wl)
+                 .arg(bl)
+                 .arg(ovrst, o, chg) +
              QString::number(stdx));
     }
     void ini_RmInfo_FUStudy(const TKXIChsGameRuleInfo& r, const QList<KXIC_MOVPOS>& m, const QString& wn,
@@ -113,7 +139,12 @@ public:
         QStringList marks;
         for (const ichess::KXIC_MARK& k : mk) marks << k.mk_val + "@" + pt(k.mk_pos);
         note(QStringLiteral("ini_RmInfo_FUStudy %1 moves=%2 %3 %4 %5 %6 %7 %8 %9 ")
-                 .arg(rule(r)).arg(m.size()).arg(wn, bn).arg(wl).arg(bl).arg(ovrst, o, chg) +
+                 .arg(rule(r))
+                 .arg(m.size())
+                 .arg(wn, bn)
+                 .arg(wl)
+                 .arg(bl)
+                 .arg(ovrst, o, chg) +
              QStringLiteral("%1 study=%2 marks=%3").arg(stdx).arg(sm.size()).arg(marks.join(',')));
     }
     void add_ChatMsg(const QString& html) override { note("add_ChatMsg " + html); }
@@ -141,24 +172,36 @@ public:
     void NtRec_IniRmInfo(const TKXIChsSclRoomState& s) override {
         const auto& b = s.board;
         QStringList pieces;
-        for (const auto& p : b.addstlist) pieces << QStringLiteral("%1%2@%3").arg(p.c_col).arg(p.c_type).arg(pt(p.c_pos));
+        for (const auto& p : b.addstlist)
+            pieces << QStringLiteral("%1%2@%3").arg(p.c_col).arg(p.c_type).arg(pt(p.c_pos));
         QStringList moves;
-        for (const auto& m : b.stplaymvlist + b.ststdymvlist) moves << pt(m.src_pos) + "-" + pt(m.dst_pos) + "=" + QString::number(m.pwn_chg);
+        for (const auto& m : b.stplaymvlist + b.ststdymvlist)
+            moves << pt(m.src_pos) + "-" + pt(m.dst_pos) + "=" + QString::number(m.pwn_chg);
         QStringList marks;
         for (const auto& k : b.admklist + b.stdymklist) marks << k.mk_val + "@" + pt(k.mk_pos);
         note(QStringLiteral("ini %1 %2 %3 %4 %5 mic=%6 wait=%7 %8%9 users=%10 hands=%11 mode=%12 step=%13 qp=%14 "
                             "pieces=%15 moves=%16/%17 marks=%18")
-                 .arg(s.roomid).arg(yes(s.voice), s.ownerId, s.ownerNick).arg(s.ownerLevel).arg(s.micUserId)
-                 .arg(s.waitSeconds).arg(yes(s.freeDgm), yes(s.freeHnd), s.users.join(','), s.handUsers.join(','))
-                 .arg(b.rmmode).arg(b.nowstpidx).arg(b.qpinfo, pieces.join(','))
-                 .arg(b.stplaymvlist.size()).arg(b.ststdymvlist.size()).arg(marks.join(',')));
+                 .arg(s.roomid)
+                 .arg(yes(s.voice), s.ownerId, s.ownerNick)
+                 .arg(s.ownerLevel)
+                 .arg(s.micUserId)
+                 .arg(s.waitSeconds)
+                 .arg(yes(s.freeDgm), yes(s.freeHnd), s.users.join(','), s.handUsers.join(','))
+                 .arg(b.rmmode)
+                 .arg(b.nowstpidx)
+                 .arg(b.qpinfo, pieces.join(','))
+                 .arg(b.stplaymvlist.size())
+                 .arg(b.ststdymvlist.size())
+                 .arg(marks.join(',')));
     }
     void NtRec_CLBD() override { note("CLBD"); }
     void NtRec_CBADMD() override { note("CBADMD"); }
     void NtRec_CBADST(qint32 x, qint32 y, qint32 c, qint32 t) override {
         note(QStringLiteral("CBADST %1,%2 %3 %4").arg(x).arg(y).arg(c).arg(t));
     }
-    void NtRec_AdMark(qint32 x, qint32 y, const QString& k) override { note(QStringLiteral("AdMark %1,%2 ").arg(x).arg(y) + k); }
+    void NtRec_AdMark(qint32 x, qint32 y, const QString& k) override {
+        note(QStringLiteral("AdMark %1,%2 ").arg(x).arg(y) + k);
+    }
     void NtRec_CBPYMD() override { note("CBPYMD"); }
     void NtRec_NBPYMD() override { note("NBPYMD"); }
     void NtRec_LDQP(const QString& qp) override { note("LDQP " + qp); }
@@ -192,9 +235,16 @@ public:
         QStringList promotions;
         for (const auto& m : b.stplaymvlist) promotions << QString::number(m.pwn_chg);
         note(QStringLiteral("state voice=%1 dgm=%2 hnd=%3 users=%4 hands=%5 mode=%6 step=%7 qp=%8 moves=%9/%10@%11")
-                 .arg(s.voice ? 1 : 0).arg(s.freeDgm ? 1 : 0).arg(s.freeHnd ? 1 : 0)
-                 .arg(s.users.join(','), s.handUsers.join(',')).arg(b.rmmode).arg(b.nowstpidx).arg(b.qpinfo)
-                 .arg(b.stplaymvlist.size()).arg(b.ststdymvlist.size()).arg(promotions.join(',')));
+                 .arg(s.voice ? 1 : 0)
+                 .arg(s.freeDgm ? 1 : 0)
+                 .arg(s.freeHnd ? 1 : 0)
+                 .arg(s.users.join(','), s.handUsers.join(','))
+                 .arg(b.rmmode)
+                 .arg(b.nowstpidx)
+                 .arg(b.qpinfo)
+                 .arg(b.stplaymvlist.size())
+                 .arg(b.ststdymvlist.size())
+                 .arg(promotions.join(',')));
     }
     void NtRc_SvSingQP(const QString& qpstr) override { note("record " + qpstr); }
 
@@ -267,14 +317,22 @@ public:
     void add_HallInfo(const QString& html, bool) override { note("add_HallInfo " + html); }
     void auto_AppGmStop() override { note("auto_AppGmStop"); }
     void auto_AppGmContinue() override { note("auto_AppGmContinue"); }
-    void dts_NmGmRdyOrCnl(qint32 c, bool r, bool n) override { note(QStringLiteral("dts_NmGmRdyOrCnl %1 ").arg(c) + yes(r) + yes(n)); }
+    void dts_NmGmRdyOrCnl(qint32 c, bool r, bool n) override {
+        note(QStringLiteral("dts_NmGmRdyOrCnl %1 ").arg(c) + yes(r) + yes(n));
+    }
     void do_CnlDBScrCnt_IC() override { note("do_CnlDBScrCnt_IC"); }
     void do_SendUsCmd(const QString& u, const QString& c) override { note("do_SendUsCmd " + u + " " + c); }
     void do_ReceiveUsCmd(const QString& u, const QString& c) override { note("do_ReceiveUsCmd " + u + " " + c); }
     void Show_KXFMsgDlg(const QString& t) override { note("Show_KXFMsgDlg " + t); }
     QString get_ShowChatMsg_New(const QString& u, const QString& m, qint32) const override { return u + ":" + m; }
-    int showInvitation(const QString& u, const QString&) override { note("showInvitation " + u); return invitationAnswer; }
-    qint32 chooseGameKind(const QString& n, qint32) override { note("chooseGameKind " + n); return 1; }
+    int showInvitation(const QString& u, const QString&) override {
+        note("showInvitation " + u);
+        return invitationAnswer;
+    }
+    qint32 chooseGameKind(const QString& n, qint32) override {
+        note("chooseGameKind " + n);
+        return 1;
+    }
     int showConsultDlg(bool first, const TKXIChsGameRuleInfo* r, qint32, const TKXGoUserInfo*, const TKXGoUserInfo*,
                        const TKXGoUserInfo*, TKXIChsGameRuleInfo& out) override {
         note("showConsultDlg " + yes(first) + " " + (r ? rule(*r) : QString()));

@@ -26,8 +26,8 @@ public:
     void dts_ICRspVIDLIST(qint32 k, qint32 g, qint32 m, const QList<TKXICVidInfo>& list) override {
         QStringList items;
         for (const auto& v : list)
-            items << QStringList{v.vid_id, v.vid_usid, v.vid_name, v.vid_tpid, v.vid_updatime, v.vid_langug,
-                                 n(v.vid_tmlength), n(v.vid_islock), n(v.vid_iscsmf), n(v.vid_grpid)}
+            items << QStringList{v.vid_id,     v.vid_usid,        v.vid_name,      v.vid_tpid,      v.vid_updatime,
+                                 v.vid_langug, n(v.vid_tmlength), n(v.vid_islock), n(v.vid_iscsmf), n(v.vid_grpid)}
                          .join('/');
         log_ << QStringList{"VIDLIST", n(k), n(g), n(m), items.join(',')}.join(' ');
     }
@@ -66,8 +66,10 @@ private:
     static QString games(const QList<KXICVRGmQPList_Info>& list) {
         QStringList out;
         for (const auto& e : list)
-            out << QStringList{e.ichsqp_id,     e.ichsqp_dt,      e.ichsqp_gmname,  "W=" + e.ichsqp_wtname,
-                               e.ichsqp_wtlevel, "B=" + e.ichsqp_bkname, e.ichsqp_bklevel, e.ichsqp_result}
+            out << QStringList{e.ichsqp_id,      e.ichsqp_dt,
+                               e.ichsqp_gmname,  "W=" + e.ichsqp_wtname,
+                               e.ichsqp_wtlevel, "B=" + e.ichsqp_bkname,
+                               e.ichsqp_bklevel, e.ichsqp_result}
                        .join('/');
         return out.join(',');
     }
@@ -168,7 +170,8 @@ TEST_F(IChsListMessagesTest, AnswersReachTheListWindows) {
         {"1 31407 [I:-302 S:rec]", "SclQPINFO -302 rec"},
         {"1 31031 [I:5 S:rec]", "SclQPINFO 5 rec"},
         // Black's name and level come first in a relayed game's entry.
-        {"1 31401 [I:-302 [[S:id S:dt S:gm S:Blk S:3 S:Wht S:4 S:WJ-]]]", "VRGmQPList -302 id/dt/gm/W=Wht/4/B=Blk/3/WJ-"},
+        {"1 31401 [I:-302 [[S:id S:dt S:gm S:Blk S:3 S:Wht S:4 S:WJ-]]]",
+         "VRGmQPList -302 id/dt/gm/W=Wht/4/B=Blk/3/WJ-"},
         {"1 31403 [I:-302 []]", "BocQPList -302 "},
         {"1 31409 [I:-302 S:rec [[I:3 S:d1 S:q S:a S:n]]]", "VRGmQPInfo -302 rec 3/d1/q/a/n"},
         {"1 31411 [I:-302 S:rec []]", "BocQPInfo -302 rec "},

@@ -42,7 +42,9 @@ protected:
     }
     void receive(qint32 type, qint32 op, SequenceBuilder& body) { receive(type, op, SerObjectPtr(body.build())); }
     void receive(qint32 type, qint32 op, SequenceBuilder&& body) { receive(type, op, body); }
-    void receiveInt(qint32 type, qint32 op, qint32 v) { receive(type, op, std::make_unique<TKXGONETSERIntegerObject>(v)); }
+    void receiveInt(qint32 type, qint32 op, qint32 v) {
+        receive(type, op, std::make_unique<TKXGONETSERIntegerObject>(v));
+    }
     QByteArray sent(qint32 trsid, const QStringList& params) {
         sender.frames.clear();
         root.do_SendTrs(trsid, params);
@@ -51,7 +53,8 @@ protected:
 
     static SequenceBuilder ruleBlock(qint32 room, qint32 col = 1, qint32 base = 1200) {
         SequenceBuilder b;
-        b.integer(room).sequence(SequenceBuilder().integer(base).integer(30).integer(60))
+        b.integer(room)
+            .sequence(SequenceBuilder().integer(base).integer(30).integer(60))
             .sequence(SequenceBuilder().integer(2).integer(3).integer(col));
         return b;
     }
@@ -82,9 +85,18 @@ TEST_F(IChsMessagesTest, SendersBuildGoldenFrames) {
         QStringList params;
         QByteArray golden;  // empty: nothing may be sent
     } cases[] = {
-        {30020, {"12", "29500", "4", "6", "4", "4", "0"},
-         frame(0, 30101, SequenceBuilder().integer(12).string("me").integer(29500).integer(4).integer(6).integer(4)
-                             .integer(4).integer(0))},
+        {30020,
+         {"12", "29500", "4", "6", "4", "4", "0"},
+         frame(0, 30101,
+               SequenceBuilder()
+                   .integer(12)
+                   .string("me")
+                   .integer(29500)
+                   .integer(4)
+                   .integer(6)
+                   .integer(4)
+                   .integer(4)
+                   .integer(0))},
         {30020, {"12", "29500", "4", "6", "4", "4"}, {}},
         {30020, {"12", "soon", "4", "6", "4", "4", "0"}, {}},
         {30022, {"12", "1"}, frame(0, 30103, SequenceBuilder().integer(12).boolean(true))},
@@ -94,12 +106,20 @@ TEST_F(IChsMessagesTest, SendersBuildGoldenFrames) {
         {30031, {"12", "0"}, frame(1, 30221, SequenceBuilder().integer(12).boolean(false))},
         {30035, {"12", "1"}, frame(1, 30233, SequenceBuilder().integer(12).boolean(true))},
         {30011, {"0", "12"}, frame(1, 30053, SequenceBuilder().integer(0).integer(12))},
-        {30010, {"12", "1200", "30", "60", "2", "3", "0"},
-         frame(0, 30051, SequenceBuilder().integer(12).sequence(SequenceBuilder().integer(1200).integer(30).integer(60))
-                             .sequence(SequenceBuilder().integer(2).integer(3).integer(0)))},
-        {30012, {"12", "1200", "30", "60", "2", "3", "1"},
-         frame(1, 30054, SequenceBuilder().integer(12).sequence(SequenceBuilder().integer(1200).integer(30).integer(60))
-                             .sequence(SequenceBuilder().integer(2).integer(3).integer(1)))},
+        {30010,
+         {"12", "1200", "30", "60", "2", "3", "0"},
+         frame(0, 30051,
+               SequenceBuilder()
+                   .integer(12)
+                   .sequence(SequenceBuilder().integer(1200).integer(30).integer(60))
+                   .sequence(SequenceBuilder().integer(2).integer(3).integer(0)))},
+        {30012,
+         {"12", "1200", "30", "60", "2", "3", "1"},
+         frame(1, 30054,
+               SequenceBuilder()
+                   .integer(12)
+                   .sequence(SequenceBuilder().integer(1200).integer(30).integer(60))
+                   .sequence(SequenceBuilder().integer(2).integer(3).integer(1)))},
         {30010, {"12", "1200", "30", "60", "2", "3"}, {}},
         {30021, {"12"}, single(30102, 12)},
         {30029, {"12"}, single(30130, 12)},
@@ -119,36 +139,45 @@ TEST_F(IChsMessagesTest, SendersBuildGoldenFrames) {
 
 TEST_F(IChsMessagesTest, ReceivedMovesAndAnswersReachTheRoom) {
     hostTarget.addRoom(12, 2);
-    receive(0, 30101, SequenceBuilder().integer(12).string("bob").integer(29500).integer(4).integer(6).integer(4)
-                          .integer(4).integer(0));
-    receive(0, 30101, SequenceBuilder().integer(12).string("bob").integer(100).integer(1).integer(1).integer(1)
-                          .integer(0).integer(12));
+    receive(
+        0, 30101,
+        SequenceBuilder().integer(12).string("bob").integer(29500).integer(4).integer(6).integer(4).integer(4).integer(
+            0));
+    receive(
+        0, 30101,
+        SequenceBuilder().integer(12).string("bob").integer(100).integer(1).integer(1).integer(1).integer(0).integer(
+            12));
     receiveInt(1, 30102, 12);
     receive(2, 30122, SequenceBuilder().integer(12).string("ann"));
     receive(1, 30103, SequenceBuilder().integer(12).boolean(true));
     receive(2, 30129, SequenceBuilder().integer(12).string("ann").boolean(false));
     receive(1, 30116, SequenceBuilder().integer(12).string("bob").string("WL+"));
-    receive(0, 30101, SequenceBuilder().integer(99).string("bob").integer(1).integer(4).integer(6).integer(4)
-                          .integer(4).integer(0));
-    EXPECT_EQ(log, (QStringList{"room12.doother_GoStone bob 4,6 4,4 29500 0",
-                                "room12.doother_GoStone bob 1,1 1,0 100 12", "room12.do_RecRegApp ",
-                                "room12.do_RecRegApp ann", "room12.do_RecRegRsp 1 ", "room12.do_RecStdOffRsp 0 ann",
-                                "room12.do_RecGmOverRst bob WL+"}));
+    receive(
+        0, 30101,
+        SequenceBuilder().integer(99).string("bob").integer(1).integer(4).integer(6).integer(4).integer(4).integer(0));
+    EXPECT_EQ(log,
+              (QStringList{"room12.doother_GoStone bob 4,6 4,4 29500 0", "room12.doother_GoStone bob 1,1 1,0 100 12",
+                           "room12.do_RecRegApp ", "room12.do_RecRegApp ann", "room12.do_RecRegRsp 1 ",
+                           "room12.do_RecStdOffRsp 0 ann", "room12.do_RecGmOverRst bob WL+"}));
 }
 
 TEST_F(IChsMessagesTest, HostileFramesAreDroppedAndNothingIsCalled) {
     hostTarget.addRoom(12, 2);
     // Squares off the board, a promotion code out of range, missing and wrong-kind elements.
-    receive(0, 30101, SequenceBuilder().integer(12).string("bob").integer(1).integer(8).integer(6).integer(4)
-                          .integer(4).integer(0));
-    receive(0, 30101, SequenceBuilder().integer(12).string("bob").integer(1).integer(4).integer(6).integer(-1)
-                          .integer(4).integer(0));
-    receive(0, 30101, SequenceBuilder().integer(12).string("bob").integer(1).integer(4).integer(6).integer(4)
-                          .integer(4).integer(7));
-    receive(0, 30101, SequenceBuilder().integer(12).string("bob").integer(1).integer(4).integer(6).integer(4)
-                          .integer(4));
-    receive(0, 30101, SequenceBuilder().string("12").string("bob").integer(1).integer(4).integer(6).integer(4)
-                          .integer(4).integer(0));
+    receive(
+        0, 30101,
+        SequenceBuilder().integer(12).string("bob").integer(1).integer(8).integer(6).integer(4).integer(4).integer(0));
+    receive(
+        0, 30101,
+        SequenceBuilder().integer(12).string("bob").integer(1).integer(4).integer(6).integer(-1).integer(4).integer(0));
+    receive(
+        0, 30101,
+        SequenceBuilder().integer(12).string("bob").integer(1).integer(4).integer(6).integer(4).integer(4).integer(7));
+    receive(0, 30101,
+            SequenceBuilder().integer(12).string("bob").integer(1).integer(4).integer(6).integer(4).integer(4));
+    receive(
+        0, 30101,
+        SequenceBuilder().string("12").string("bob").integer(1).integer(4).integer(6).integer(4).integer(4).integer(0));
     receive(1, 30103, SequenceBuilder().integer(12).integer(1));
     // A rule block with a colour out of range; a too-short one is reported.
     receive(0, 30052, ruleBlock(12, 5));
@@ -158,12 +187,37 @@ TEST_F(IChsMessagesTest, HostileFramesAreDroppedAndNothingIsCalled) {
     // one bad move block spoils the list.
     SequenceBuilder moves;
     moves.sequence(moveBlock(4, 6, 4, 4)).sequence(moveBlock(4, 1, 4, 9));
-    receive(1, 30202, SequenceBuilder().sequence(ruleBlock(30)).sequence(SequenceBuilder()).sequence(SequenceBuilder())
-                          .string("a").string("b").string("w").integer(1));
-    receive(1, 30202, SequenceBuilder().sequence(ruleBlock(30)).sequence(SequenceBuilder()).sequence(SequenceBuilder())
-                          .string("a").string("b").string("w").integer(1).string("k").integer(2));
-    receive(1, 30204, SequenceBuilder().sequence(ruleBlock(30)).sequence(moves).sequence(SequenceBuilder())
-                          .string("w").integer(1).string("k").integer(2).string("WL+").string("a"));
+    receive(1, 30202,
+            SequenceBuilder()
+                .sequence(ruleBlock(30))
+                .sequence(SequenceBuilder())
+                .sequence(SequenceBuilder())
+                .string("a")
+                .string("b")
+                .string("w")
+                .integer(1));
+    receive(1, 30202,
+            SequenceBuilder()
+                .sequence(ruleBlock(30))
+                .sequence(SequenceBuilder())
+                .sequence(SequenceBuilder())
+                .string("a")
+                .string("b")
+                .string("w")
+                .integer(1)
+                .string("k")
+                .integer(2));
+    receive(1, 30204,
+            SequenceBuilder()
+                .sequence(ruleBlock(30))
+                .sequence(moves)
+                .sequence(SequenceBuilder())
+                .string("w")
+                .integer(1)
+                .string("k")
+                .integer(2)
+                .string("WL+")
+                .string("a"));
     receive(1, 30203, SequenceBuilder().integer(31).string("not a list").string("a"));
     EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
 }
@@ -171,9 +225,20 @@ TEST_F(IChsMessagesTest, HostileFramesAreDroppedAndNothingIsCalled) {
 TEST_F(IChsMessagesTest, WatchingRoomsOpenFromTheirSnapshots) {
     SequenceBuilder moves;
     moves.sequence(moveBlock(4, 6, 4, 4)).sequence(moveBlock(4, 1, 4, 3));
-    receive(1, 30202, SequenceBuilder().sequence(ruleBlock(30)).sequence(moves).sequence(SequenceBuilder().string("a").string("b"))
-                          .string("a").string("b").string("白方").integer(5).string("黑方").integer(6).boolean(true)
-                          .integer(600).integer(590));
+    receive(1, 30202,
+            SequenceBuilder()
+                .sequence(ruleBlock(30))
+                .sequence(moves)
+                .sequence(SequenceBuilder().string("a").string("b"))
+                .string("a")
+                .string("b")
+                .string("白方")
+                .integer(5)
+                .string("黑方")
+                .integer(6)
+                .boolean(true)
+                .integer(600)
+                .integer(590));
     receive(1, 30203, SequenceBuilder().integer(31).sequence(SequenceBuilder().string("bob")).string("bob"));
     EXPECT_EQ(log, (QStringList{"host.openPlayRoom 30", "room30.add_userList a,b",
                                 "room30.ini_RmInfo_SAT 1200/30/60/2/3/1 moves=2 users=a,b a b 白方 黑方 5 6 1 600 590",
@@ -222,7 +287,8 @@ TEST_F(IChsMessagesTest, StartReplacesARandomColourBeforeSending) {
     room.challenger = "bob";
     hostTarget.random = 1;  // black for the owner
     receive(1, 30053, SequenceBuilder().integer(0).integer(12));
-    EXPECT_EQ(sender.frames, QList<QByteArray>{TKXGONETUtils::crt_Msg(0, 30056, SequenceBuilder().integer(12).string("bob").build())});
+    EXPECT_EQ(sender.frames,
+              QList<QByteArray>{TKXGONETUtils::crt_Msg(0, 30056, SequenceBuilder().integer(12).string("bob").build())});
     EXPECT_EQ(room.GM_RuleInfo().stone_col, 2);
     EXPECT_TRUE(log.contains("room12.set_GmStart"));
 }
@@ -233,7 +299,8 @@ TEST_F(IChsMessagesTest, ReceivedConditionsAcceptedAreStoredReversed) {
     receive(0, 30052, ruleBlock(12, 1));
     EXPECT_EQ(room.challenger, QStringLiteral("me"));
     EXPECT_EQ(room.GM_RuleInfo().stone_col, 2) << "the other player's white is our black";
-    EXPECT_EQ(sender.frames.first(), TKXGONETUtils::crt_Msg(1, 30053, SequenceBuilder().integer(0).integer(12).build()));
+    EXPECT_EQ(sender.frames.first(),
+              TKXGONETUtils::crt_Msg(1, 30053, SequenceBuilder().integer(0).integer(12).build()));
 }
 
 TEST_F(IChsMessagesTest, RivalRefusalIsShownAndClearsTheChallenger) {
@@ -256,13 +323,15 @@ TEST_F(IChsMessagesTest, ReGameQuestionSwapsTheColour) {
     receive(0, 30222, SequenceBuilder().integer(12).integer(2));
     EXPECT_EQ(room.GM_RuleInfo().stone_col, 2);
     EXPECT_TRUE(log.contains(QStringLiteral("host.askQuestion 再来一局( 12 号房间 ) 交换颜色")));
-    EXPECT_EQ(sender.frames.last(), TKXGONETUtils::crt_Msg(1, 30221, SequenceBuilder().integer(12).boolean(true).build()));
+    EXPECT_EQ(sender.frames.last(),
+              TKXGONETUtils::crt_Msg(1, 30221, SequenceBuilder().integer(12).boolean(true).build()));
 }
 
 TEST_F(IChsMessagesTest, HiddenMainWindowAnswersApplicationsAtOnce) {
     hostTarget.visible = false;
     receive(1, 30004, SerObjectPtr(std::make_unique<TKXGONETSERStringObject>("bob")));
-    EXPECT_EQ(sender.frames, QList<QByteArray>{TKXGONETUtils::crt_Msg(0, 30005, SequenceBuilder().integer(2).string("bob").build())});
+    EXPECT_EQ(sender.frames,
+              QList<QByteArray>{TKXGONETUtils::crt_Msg(0, 30005, SequenceBuilder().integer(2).string("bob").build())});
     EXPECT_FALSE(hostTarget.apping);
     EXPECT_FALSE(log.join(' ').contains("showInvitation"));
 }
@@ -295,7 +364,8 @@ TEST_F(IChsMessagesTest, ReviewSendersBuildGoldenFrames) {
         {[&] { handler.dts_IChsAppFDED_FP(12, 40); }, frame(30253, SequenceBuilder().integer(12).integer(40))},
         {[&] { handler.dts_IChsAppStdyBgn_FP(12); }, single(30255, 12)},
         {[&] { handler.dts_IChsAppStdyOvr_FP(12); }, single(30257, 12)},
-        {[&] { handler.dts_IChsAppSelDsChgUs_FP(12, "bob"); }, frame(30259, SequenceBuilder().integer(12).string("bob"))},
+        {[&] { handler.dts_IChsAppSelDsChgUs_FP(12, "bob"); },
+         frame(30259, SequenceBuilder().integer(12).string("bob"))},
         {[&] { handler.dts_IChsAppWDChgPower_FP(12); }, single(30261, 12)},
         {[&] { handler.dts_IChsAppMoveStone_FP(12, QPoint(4, 1), QPoint(4, 0), 13); },
          frame(30263, SequenceBuilder().integer(12).sequence(moveBlock(4, 1, 4, 0, 13)))},
@@ -329,9 +399,8 @@ TEST_F(IChsMessagesTest, ReviewStepsReachThePlayRoomOnly) {
     hostTarget.addRoom(13, 3, 1);
     receiveInt(1, 30242, 13);
     receiveInt(1, 30242, 99);
-    EXPECT_EQ(log, (QStringList{"room12.fp_RecCanDs", "room12.fp_Begin", "room12.fp_goNext",
-                                "room12.fp_SelChgUser bob", "room12.fp_RecMoveStone 4,1 4,0 12",
-                                "room12.fp_RecAddMark 2,5 A", "room12.fp_End 1"}));
+    EXPECT_EQ(log, (QStringList{"room12.fp_RecCanDs", "room12.fp_Begin", "room12.fp_goNext", "room12.fp_SelChgUser bob",
+                                "room12.fp_RecMoveStone 4,1 4,0 12", "room12.fp_RecAddMark 2,5 A", "room12.fp_End 1"}));
 }
 
 TEST_F(IChsMessagesTest, HostileReviewFramesAreDropped) {
@@ -352,31 +421,51 @@ TEST_F(IChsMessagesTest, HostileReviewFramesAreDropped) {
     // move list holds one move to row y.
     const auto state = [&](qint32 y) {
         SequenceBuilder s;
-        s.sequence(ruleBlock(30)).sequence(SequenceBuilder().sequence(moveBlock(4, 6, 4, y)))
+        s.sequence(ruleBlock(30))
+            .sequence(SequenceBuilder().sequence(moveBlock(4, 6, 4, y)))
             .sequence(SequenceBuilder().string("ann").string("bob"))
-            .string("ann").integer(1).string("bob").integer(2).string("WL+").string("ann").string("bob");
+            .string("ann")
+            .integer(1)
+            .string("bob")
+            .integer(2)
+            .string("WL+")
+            .string("ann")
+            .string("bob");
         return s;
     };
     receive(1, 30205, state(4));
     receive(1, 30205, state(9).integer(1));
     receive(1, 30206, state(4).integer(1).sequence(SequenceBuilder()));
-    receive(1, 30206, state(4).integer(1).sequence(SequenceBuilder()).sequence(
-                          SequenceBuilder().sequence(SequenceBuilder().string("A").integer(8).integer(0))));
+    receive(1, 30206,
+            state(4)
+                .integer(1)
+                .sequence(SequenceBuilder())
+                .sequence(SequenceBuilder().sequence(SequenceBuilder().string("A").integer(8).integer(0))));
     EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
 }
 
 TEST_F(IChsMessagesTest, RoomsUnderReviewOpenWithTheirState) {
     const auto state = [&](qint32 room) {
         SequenceBuilder s;
-        s.sequence(ruleBlock(room)).sequence(SequenceBuilder().sequence(moveBlock(4, 6, 4, 4)).sequence(moveBlock(4, 1, 4, 3))).sequence(SequenceBuilder().string("ann").string("bob"))
-            .string("白方").integer(5).string("黑方").integer(6).string("WL+").string("ann").string("bob").integer(1);
+        s.sequence(ruleBlock(room))
+            .sequence(SequenceBuilder().sequence(moveBlock(4, 6, 4, 4)).sequence(moveBlock(4, 1, 4, 3)))
+            .sequence(SequenceBuilder().string("ann").string("bob"))
+            .string("白方")
+            .integer(5)
+            .string("黑方")
+            .integer(6)
+            .string("WL+")
+            .string("ann")
+            .string("bob")
+            .integer(1);
         return s;
     };
     receive(1, 30205, state(30));
     SequenceBuilder study;
     study.sequence(moveBlock(6, 7, 5, 5));
-    receive(1, 30206, state(31).sequence(study).sequence(
-                          SequenceBuilder().sequence(SequenceBuilder().string("A").integer(2).integer(5))));
+    receive(1, 30206,
+            state(31).sequence(study).sequence(
+                SequenceBuilder().sequence(SequenceBuilder().string("A").integer(2).integer(5))));
     EXPECT_EQ(log, (QStringList{"host.openPlayRoom 30", "room30.add_userList ann,bob",
                                 "room30.ini_RmInfo_FPSingle 1200/30/60/2/3/1 moves=2 白方 黑方 5 6 WL+ ann bob 1",
                                 "host.openPlayRoom 31", "room31.add_userList ann,bob",

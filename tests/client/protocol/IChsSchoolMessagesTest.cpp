@@ -43,11 +43,25 @@ protected:
     // The nineteen values of an entry; lists as given.
     static SequenceBuilder entry(qint32 room, SequenceBuilder pieces, SequenceBuilder moves) {
         SequenceBuilder s;
-        s.integer(room).boolean(true).string("ann").string("ann昵称").integer(7).string("ann").integer(90)
-            .boolean(true).boolean(false).integer(2).string("").integer(0)
-            .sequence(SequenceBuilder().string("ann").string("me")).sequence(SequenceBuilder().string("me"))
-            .sequence(pieces).sequence(SequenceBuilder().sequence(mark("A", 4, 4))).sequence(moves)
-            .sequence(SequenceBuilder()).sequence(SequenceBuilder());
+        s.integer(room)
+            .boolean(true)
+            .string("ann")
+            .string("ann昵称")
+            .integer(7)
+            .string("ann")
+            .integer(90)
+            .boolean(true)
+            .boolean(false)
+            .integer(2)
+            .string("")
+            .integer(0)
+            .sequence(SequenceBuilder().string("ann").string("me"))
+            .sequence(SequenceBuilder().string("me"))
+            .sequence(pieces)
+            .sequence(SequenceBuilder().sequence(mark("A", 4, 4)))
+            .sequence(moves)
+            .sequence(SequenceBuilder())
+            .sequence(SequenceBuilder());
         return s;
     }
 
@@ -71,9 +85,11 @@ TEST_F(IChsSchoolMessagesTest, TeacherBoardSendersBuildGoldenFrames) {
     } cases[] = {
         {[&] { handler.dts_IChsSclAppCLBD(8); }, single(30300, 8)},
         {[&] { handler.dts_IChsSclAppCBADMD(8); }, single(30302, 8)},
-        {[&] { handler.dts_IChsSclAppCBADST(8, 4, 0, 1, 1); }, frame(30304, SequenceBuilder().integer(8).sequence(ints({4, 0, 1, 1})))},
+        {[&] { handler.dts_IChsSclAppCBADST(8, 4, 0, 1, 1); },
+         frame(30304, SequenceBuilder().integer(8).sequence(ints({4, 0, 1, 1})))},
         // The mark's text goes before its square.
-        {[&] { handler.dts_IChsSclAppCBADMK(8, 3, 5, "C"); }, frame(30306, SequenceBuilder().integer(8).sequence(mark("C", 3, 5)))},
+        {[&] { handler.dts_IChsSclAppCBADMK(8, 3, 5, "C"); },
+         frame(30306, SequenceBuilder().integer(8).sequence(mark("C", 3, 5)))},
         {[&] { handler.dts_IChsSclAppCBPYMD(8); }, single(30308, 8)},
         {[&] { handler.dts_IChsSclAppNBPYMD(8); }, single(30310, 8)},
         {[&] { handler.dts_IChsSclAppLDQP(8, "棋谱"); }, frame(30312, SequenceBuilder().integer(8).string("棋谱"))},
@@ -83,7 +99,8 @@ TEST_F(IChsSchoolMessagesTest, TeacherBoardSendersBuildGoldenFrames) {
         {[&] { handler.dts_IChsSclAppGOPRES(8, 2); }, frame(30320, ints({8, 2}))},
         {[&] { handler.dts_IChsSclAppGOPRES5(8, 0); }, frame(30322, ints({8, 0}))},
         {[&] { handler.dts_IChsSclAppGOSTART(8, 0); }, frame(30324, ints({8, 0}))},
-        {[&] { handler.dts_IChsSclAppGOSTEP(8, 0, 6, 0, 7, 10); }, frame(30326, SequenceBuilder().integer(8).sequence(ints({0, 6, 0, 7, 10})))},
+        {[&] { handler.dts_IChsSclAppGOSTEP(8, 0, 6, 0, 7, 10); },
+         frame(30326, SequenceBuilder().integer(8).sequence(ints({0, 6, 0, 7, 10})))},
         {[&] { handler.dts_IChsSclAppCLMK(8); }, single(30328, 8)},
         {[&] { handler.dts_IChsSclAppSTDBG(8); }, single(30330, 8)},
         {[&] { handler.dts_IChsSclAppSTDED(8); }, single(30332, 8)},
@@ -147,7 +164,8 @@ TEST_F(IChsSchoolMessagesTest, TheTeachersRoomOpensOnceNewOrWithItsState) {
     receive(30211, SequenceBuilder().integer(12).boolean(true));
     SequenceBuilder state;
     state.integer(13).boolean(false).boolean(false).boolean(true).integer(6).string("qp").integer(2);
-    state.sequence(std::move(SequenceBuilder().string("ann").string("me"))).sequence(std::move(SequenceBuilder().string("me")));
+    state.sequence(std::move(SequenceBuilder().string("ann").string("me")))
+        .sequence(std::move(SequenceBuilder().string("me")));
     state.sequence(SequenceBuilder()).sequence(SequenceBuilder());
     state.sequence(std::move(SequenceBuilder().sequence(ints({0, 6, 0, 7, 12}))));
     state.sequence(SequenceBuilder()).sequence(SequenceBuilder());
@@ -173,19 +191,48 @@ TEST_F(IChsSchoolMessagesTest, HostileFramesAreDropped) {
     // list too long, eighteen values.
     receive(30334, entry(9, std::move(SequenceBuilder().sequence(ints({9, 0, 1, 1}))), SequenceBuilder()));
     SequenceBuilder notList;
-    notList.integer(9).boolean(true).string("ann").string("ann").integer(7).string("ann").integer(90)
-        .boolean(true).boolean(false).integer(2).string("").integer(0).integer(5).sequence(SequenceBuilder())
-        .sequence(SequenceBuilder()).sequence(SequenceBuilder()).sequence(SequenceBuilder())
-        .sequence(SequenceBuilder()).sequence(SequenceBuilder());
+    notList.integer(9)
+        .boolean(true)
+        .string("ann")
+        .string("ann")
+        .integer(7)
+        .string("ann")
+        .integer(90)
+        .boolean(true)
+        .boolean(false)
+        .integer(2)
+        .string("")
+        .integer(0)
+        .integer(5)
+        .sequence(SequenceBuilder())
+        .sequence(SequenceBuilder())
+        .sequence(SequenceBuilder())
+        .sequence(SequenceBuilder())
+        .sequence(SequenceBuilder())
+        .sequence(SequenceBuilder());
     receive(30334, std::move(notList));
     SequenceBuilder many;
     for (int i = 0; i < 5000; ++i) many.sequence(ints({0, 6, 0, 5, 0}));
     receive(30334, entry(9, SequenceBuilder(), std::move(many)));
     SequenceBuilder shortEntry;
-    shortEntry.integer(9).boolean(true).string("ann").string("ann").integer(7).string("ann").integer(90)
-        .boolean(true).boolean(false).integer(2).string("").integer(0).sequence(SequenceBuilder())
-        .sequence(SequenceBuilder()).sequence(SequenceBuilder()).sequence(SequenceBuilder())
-        .sequence(SequenceBuilder()).sequence(SequenceBuilder());
+    shortEntry.integer(9)
+        .boolean(true)
+        .string("ann")
+        .string("ann")
+        .integer(7)
+        .string("ann")
+        .integer(90)
+        .boolean(true)
+        .boolean(false)
+        .integer(2)
+        .string("")
+        .integer(0)
+        .sequence(SequenceBuilder())
+        .sequence(SequenceBuilder())
+        .sequence(SequenceBuilder())
+        .sequence(SequenceBuilder())
+        .sequence(SequenceBuilder())
+        .sequence(SequenceBuilder());
     receive(30334, std::move(shortEntry));
     EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
 }

@@ -50,8 +50,8 @@ const std::vector<Layer>& layers() {
         {"client/controls", {"client/model"}},
         {"client/dlgfrms", {"client/controls", "client/res"}},
         {"client/protocol",
-         {"client/net", "client/contest", "client/social", "client/economy", "client/cchess/core",
-          "client/ichess/core", "client/draughts/core"}},
+         {"client/net", "client/contest", "client/social", "client/economy", "client/cchess/core", "client/ichess/core",
+          "client/draughts/core"}},
         {"client/hall",
          {"client/dlgfrms", "client/social", "client/cchess/core", "client/ichess/core", "client/draughts/core",
           "client/gomoku/core"}},
@@ -297,9 +297,10 @@ TEST(Layering, EveryIncludeOfTheTreeFollowsTheTable) {
 // The games' rules cores build on QtCore alone: no widget or picture header.
 TEST(Layering, RulesCoresIncludeNoWidgets) {
     const QString root = testsupport::sourceDir();
-    static const QRegularExpression guiInclude(
-        QStringLiteral(R"(^\s*#\s*include\s*<(Qt(Gui|Widgets)/|Q(Widget|Painter|Image|Pixmap|Color|Font|Icon|MouseEvent|Application)\b))"));
-    for (const char* core : {"client/cchess/core", "client/ichess/core", "client/draughts/core", "client/gomoku/core"}) {
+    static const QRegularExpression guiInclude(QStringLiteral(
+        R"(^\s*#\s*include\s*<(Qt(Gui|Widgets)/|Q(Widget|Painter|Image|Pixmap|Color|Font|Icon|MouseEvent|Application)\b))"));
+    for (const char* core :
+         {"client/cchess/core", "client/ichess/core", "client/draughts/core", "client/gomoku/core"}) {
         qsizetype scanned = 0;
         QDirIterator it(root + u'/' + QString::fromUtf8(core), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
                         QDir::Files);

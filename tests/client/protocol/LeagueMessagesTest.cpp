@@ -18,22 +18,30 @@ QString n(qint32 v) { return QString::number(v); }
 class RecordingLeagueTarget final : public TKXZKJSCntTarget {
 public:
     void dRec_JSPSCnt_InfoLst(const TKXZKContestInfo& root, const std::vector<TKXZKContestInfo>& levels) override {
-        log << QStringList{"ps-league", root.zkcnt_seqid, n(root.zkcnt_type), root.zkcnt_allinfo, root.zkcnt_stginfo,
-                           yes(root.zkcnt_allover), n(qint32(levels.size()))}.join(' ');
+        log << QStringList{"ps-league",        root.zkcnt_seqid,        n(root.zkcnt_type),      root.zkcnt_allinfo,
+                           root.zkcnt_stginfo, yes(root.zkcnt_allover), n(qint32(levels.size()))}
+                   .join(' ');
     }
     void dRec_JSPSCnt_Del(const TKXZKJSDelete& d) override { log << "ps-del " + del(d); }
-    void dRec_JSPSCnt_StgMng(const QString& r, const QString& l, qint32 c) override { log << "ps-stage " + r + " " + l + " " + n(c); }
-    void dRec_JSPSCnt_GMActive(const QString& r, const QString& l, qint32 c) override { log << "ps-active " + r + " " + l + " " + n(c); }
-    void dRec_JSCnt_UpdInfo(const QString& r, const QString& l, const QString& a, const QString& s, const QString& v) override {
+    void dRec_JSPSCnt_StgMng(const QString& r, const QString& l, qint32 c) override {
+        log << "ps-stage " + r + " " + l + " " + n(c);
+    }
+    void dRec_JSPSCnt_GMActive(const QString& r, const QString& l, qint32 c) override {
+        log << "ps-active " + r + " " + l + " " + n(c);
+    }
+    void dRec_JSCnt_UpdInfo(const QString& r, const QString& l, const QString& a, const QString& s,
+                            const QString& v) override {
         log << QStringList{"info", r, l, a, s, v}.join(' ');
     }
-    void dRec_JSPSCnt_VtIfLst(const QString& r, const QString& l, const std::vector<TKXZKCntUsVsTableInfo>& rows) override {
+    void dRec_JSPSCnt_VtIfLst(const QString& r, const QString& l,
+                              const std::vector<TKXZKCntUsVsTableInfo>& rows) override {
         QStringList ids;
         for (const auto& row : rows) ids << row.usvt_gmid + ":" + row.usvt_usnick_1 + "-" + row.usvt_usnick_2;
         log << "ps-table " + r + " " + l + " " + ids.join(',');
     }
     void dRec_JSPSCnt_VtIfOpe(const TKXZKJSVtOpe& o) override { log << "ps-ope " + ope(o); }
-    void dRec_JSCnt_UsPtpInfo(const QString& u, const QString& k, const std::vector<TKXZKCntUserJSClrPtInfo>& s) override {
+    void dRec_JSCnt_UsPtpInfo(const QString& u, const QString& k,
+                              const std::vector<TKXZKCntUserJSClrPtInfo>& s) override {
         log << "standings " + u + " " + k + " " + n(qint32(s.size()));
     }
     void dRec_JSCnt_UpdUsPtpInfo(const QString& u, const QString& k, const TKXZKCntUserJSClrPtInfo& s) override {
@@ -44,7 +52,9 @@ public:
     void dRec_JSPSCnt_RdyGm(const QString& l) override { log << "ready " + l; }
     void dRec_JSPSCnt_RdyGmError(const QString& l, qint32 c) override { log << "ready-refused " + l + " " + n(c); }
     void dRec_JSPSCnt_CnclRdyGm(const QString& l) override { log << "unready " + l; }
-    void dRec_JSPSCnt_CnclRdyGmError(const QString& l, qint32 c) override { log << "unready-refused " + l + " " + n(c); }
+    void dRec_JSPSCnt_CnclRdyGmError(const QString& l, qint32 c) override {
+        log << "unready-refused " + l + " " + n(c);
+    }
     void dRec_JSPSCnt_NewCntGame(const std::vector<TKXZKGameInfo>& games) override {
         QStringList ids;
         for (const auto& g : games) ids << g.zkgm_seqid;
@@ -60,18 +70,23 @@ public:
         log << "team-league " + root.zkcnt_seqid + " " + n(qint32(levels.size()));
     }
     void dRec_JSGRPCnt_Del(const TKXZKJSDelete& d) override { log << "team-del " + del(d); }
-    void dRec_JSGRPCnt_StgMng(const QString& r, const QString& l, qint32 c) override { log << "team-stage " + r + " " + l + " " + n(c); }
-    void dRec_JSGRPCnt_VtIfLst(const QString& r, const QString& l, const std::vector<TKXZKCntGrpVsTableInfo>& rows) override {
+    void dRec_JSGRPCnt_StgMng(const QString& r, const QString& l, qint32 c) override {
+        log << "team-stage " + r + " " + l + " " + n(c);
+    }
+    void dRec_JSGRPCnt_VtIfLst(const QString& r, const QString& l,
+                               const std::vector<TKXZKCntGrpVsTableInfo>& rows) override {
         log << "team-table " + r + " " + l + " " + n(qint32(rows.size()));
     }
     void dRec_JSGRPCnt_VtIfOpe(const TKXZKJSVtOpe& o) override { log << "team-ope " + ope(o); }
-    void dRec_JsCtGrpVt_ClrUsVtInfo(const QString& l, const QString& v, const std::vector<TKXZKCntUsVsTableInfo>& rows) override {
+    void dRec_JsCtGrpVt_ClrUsVtInfo(const QString& l, const QString& v,
+                                    const std::vector<TKXZKCntUsVsTableInfo>& rows) override {
         log << "team-games " + l + " " + v + " " + n(qint32(rows.size()));
     }
     void dRec_JSGRPCnt_GRPVtRstIf(const QString& l, const QString& v, qint32 s, qint32 w, const QString& t) override {
         log << QStringList{"team-result", l, v, n(s), n(w), t}.join(' ');
     }
-    void dRec_JSGRPCnt_VtIfChg(const QString& r, const QString& l, const QString& v, qint32 w, const QString& t) override {
+    void dRec_JSGRPCnt_VtIfChg(const QString& r, const QString& l, const QString& v, qint32 w,
+                               const QString& t) override {
         log << QStringList{"team-decided", r, l, v, n(w), t}.join(' ');
     }
     void dRec_GrpCnt_AppJSPtp(const QString& r, const QString& l, qint32 g, qint32 b) override {
@@ -84,7 +99,9 @@ public:
     QStringList log;
 
 private:
-    static QString del(const TKXZKJSDelete& d) { return QStringList{d.rootid, d.levelid, yes(d.endall), yes(d.delleague)}.join(' '); }
+    static QString del(const TKXZKJSDelete& d) {
+        return QStringList{d.rootid, d.levelid, yes(d.endall), yes(d.delleague)}.join(' ');
+    }
     static QString ope(const TKXZKJSVtOpe& o) {
         return QStringList{o.rootid, o.levelid, n(o.opecode), o.note, o.ids.join(',')}.join(' ');
     }
@@ -94,8 +111,20 @@ private:
 // result and note.
 SequenceBuilder pairing(const char* gmid, const char* a, const char* b) {
     SequenceBuilder p;
-    p.string(gmid).string(a).string(a).integer(0).integer(0).string(b).string(b).integer(0).integer(0)
-        .boolean(true).integer(0).integer(0).string("").string("");
+    p.string(gmid)
+        .string(a)
+        .string(a)
+        .integer(0)
+        .integer(0)
+        .string(b)
+        .string(b)
+        .integer(0)
+        .integer(0)
+        .boolean(true)
+        .integer(0)
+        .integer(0)
+        .string("")
+        .string("");
     return p;
 }
 
@@ -149,7 +178,8 @@ TEST_F(LeagueMessagesTest, RequestsAreFramedAsTheTablesSay) {
         frame(3509, SequenceBuilder().string("R").string("L").integer(0)),
         frame(3511, SequenceBuilder().string("R").string("L").string("a").string("s").string("l")),
         frame(3513, SequenceBuilder().string("R").string("L")),
-        frame(3515, SequenceBuilder().string("R").string("L").integer(4).string("late").sequence(SequenceBuilder().string("g1").string("g2"))),
+        frame(3515, SequenceBuilder().string("R").string("L").integer(4).string("late").sequence(
+                        SequenceBuilder().string("g1").string("g2"))),
         frame(3515, SequenceBuilder().string("R").string("L").integer(5).string("").sequence(SequenceBuilder())),
         frame(3517, SequenceBuilder().boolean(false).string("Ann")),
         frame(3595, SequenceBuilder().boolean(true).string("a").string("L")),
@@ -161,9 +191,11 @@ TEST_F(LeagueMessagesTest, RequestsAreFramedAsTheTablesSay) {
         frame(3529, SequenceBuilder().string("R").string("L").integer(1)),
         frame(3531, SequenceBuilder().string("R").string("L")),
         frame(3533, SequenceBuilder().string("L").string("V")),
-        frame(3535, SequenceBuilder().string("R").string("L").integer(6).string("n").sequence(SequenceBuilder().string("V"))),
+        frame(3535,
+              SequenceBuilder().string("R").string("L").integer(6).string("n").sequence(SequenceBuilder().string("V"))),
         frame(3543, SequenceBuilder().string("R").string("L").integer(401).integer(7)),
-        frame(3547, SequenceBuilder().string("R").string("L").integer(401).integer(7).sequence(SequenceBuilder().string("a").string("b"))),
+        frame(3547, SequenceBuilder().string("R").string("L").integer(401).integer(7).sequence(
+                        SequenceBuilder().string("a").string("b"))),
     };
     ASSERT_EQ(sender.frames.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i) EXPECT_EQ(sender.frames[i], expected[i]) << "request " << i;
@@ -178,12 +210,14 @@ TEST_F(LeagueMessagesTest, CodesOutsideTheirRangesAreNotSent) {
 }
 
 TEST_F(LeagueMessagesTest, RepliesReachTheirReceivers) {
-    receive(3561, SequenceBuilder().string(kRoot).string("all").string("stage").boolean(false).sequence(SequenceBuilder()));
+    receive(3561,
+            SequenceBuilder().string(kRoot).string("all").string("stage").boolean(false).sequence(SequenceBuilder()));
     receive(3506, SequenceBuilder().string("R").string("").boolean(true).boolean(false));
     receive(3508, SequenceBuilder().string("R").string("L").integer(2));
     receive(3510, SequenceBuilder().string("R").string("L").integer(1));
     receive(3512, SequenceBuilder().string("R").string("L").string("a").string("s").string("l"));
-    receive(3514, SequenceBuilder().string("R").string("L").sequence(SequenceBuilder().sequence(pairing("g1", "Ann", "Bob"))));
+    receive(3514, SequenceBuilder().string("R").string("L").sequence(
+                      SequenceBuilder().sequence(pairing("g1", "Ann", "Bob"))));
     receive(3516, SequenceBuilder().string("R").string("L").integer(5).string("").sequence(SequenceBuilder()));
     receive(3518, SequenceBuilder().string("a").string("Ann").sequence(SequenceBuilder()));
     receive(3520, SequenceBuilder().string("R").string("L"));
@@ -197,16 +231,21 @@ TEST_F(LeagueMessagesTest, RepliesReachTheirReceivers) {
     receive(4523, SequenceBuilder().string("L").integer(15003));
     receive(4513, std::make_unique<TKXGONETSERIntegerObject>(15004));
     receive(4529, std::make_unique<TKXGONETSERIntegerObject>(15005));
-    receive(3566, SequenceBuilder().string("1~x~1~2~2024~1~D").string("").string("").boolean(true).sequence(SequenceBuilder()));
+    receive(
+        3566,
+        SequenceBuilder().string("1~x~1~2~2024~1~D").string("").string("").boolean(true).sequence(SequenceBuilder()));
     receive(3528, SequenceBuilder().string("R").string("L").boolean(false).boolean(false));
     receive(3530, SequenceBuilder().string("R").string("L").integer(0));
     receive(3532, SequenceBuilder().string("R").string("L").sequence(SequenceBuilder()));
-    receive(3534, SequenceBuilder().string("L").string("V").sequence(SequenceBuilder().sequence(pairing("g2", "Cy", "Di"))));
-    receive(3536, SequenceBuilder().string("R").string("L").integer(6).string("n").sequence(SequenceBuilder().string("V")));
+    receive(3534,
+            SequenceBuilder().string("L").string("V").sequence(SequenceBuilder().sequence(pairing("g2", "Cy", "Di"))));
+    receive(3536,
+            SequenceBuilder().string("R").string("L").integer(6).string("n").sequence(SequenceBuilder().string("V")));
     receive(3567, SequenceBuilder().string("L").string("V").integer(3).integer(1).string("2:1"));
     receive(3584, SequenceBuilder().string("R").string("L").string("V").integer(2).string("1:2"));
     receive(3544, SequenceBuilder().string("R").string("L").integer(401).integer(7));
-    receive(3548, SequenceBuilder().string("R").string("L").integer(401).integer(7).sequence(SequenceBuilder().string("a")));
+    receive(3548,
+            SequenceBuilder().string("R").string("L").integer(401).integer(7).sequence(SequenceBuilder().string("a")));
     for (const qint32 ignored : {3542, 3546, 4522, 4541}) receive(ignored, SequenceBuilder().integer(9));
     EXPECT_EQ(target.log, QStringList({
                               QString("ps-league ") + kRoot + " 1 all stage 0 0",
@@ -259,7 +298,8 @@ TEST_F(LeagueMessagesTest, HostileBodiesReachNobody) {
     add(3583, SequenceBuilder().string("L").string("G").integer(4).integer(12));
     add(3561, SequenceBuilder().string("nonsense").string("").string("").boolean(false).sequence(SequenceBuilder()));
     add(3561, SequenceBuilder().string(kRoot).string("").string("").boolean(false).integer(1));
-    add(3561, SequenceBuilder().string(kRoot).string("").string("").boolean(false).sequence(SequenceBuilder().integer(1)));
+    add(3561,
+        SequenceBuilder().string(kRoot).string("").string("").boolean(false).sequence(SequenceBuilder().integer(1)));
     add(3514, SequenceBuilder().string("R").string("L").sequence(SequenceBuilder().string("row")));
     add(3516, SequenceBuilder().string("R").string("L").integer(4).string("").sequence(SequenceBuilder().integer(1)));
     add(3516, SequenceBuilder().string("R").string("L").integer(4).string(""));

@@ -25,11 +25,17 @@ public:
     }
     void dRec_MailSend(qint32 code, const QString& id, bool bynick, const QString& usid, const QString& nick,
                        const QString& title, const QString& cont) override {
-        log << QStringList{"sent", QString::number(code), id, prototest::yes(bynick), usid, nick, title, cont}.join(' ');
+        log << QStringList{"sent", QString::number(code), id, prototest::yes(bynick), usid, nick, title, cont}.join(
+            ' ');
     }
     void dRec_MailNew(const TKXUsMailInfo& m) override {
-        log << QStringList{"new", m.mail_id, m.sdus_nk, QString::number(m.mail_drt), QString::number(m.mail_kind),
-                           m.mail_cont, prototest::yes(m.is_readed)}
+        log << QStringList{"new",
+                           m.mail_id,
+                           m.sdus_nk,
+                           QString::number(m.mail_drt),
+                           QString::number(m.mail_kind),
+                           m.mail_cont,
+                           prototest::yes(m.is_readed)}
                    .join(' ');
     }
     void dRec_MailToFav(qint32 code, qint32 box, const QString& id) override {
@@ -41,15 +47,20 @@ public:
     void dRec_MailBoxSelDel(qint32 code, qint32 box, const QStringList* list) override {
         log << QStringLiteral("del %1 %2 ").arg(code).arg(box) + (list ? list->join(',') : QStringLiteral("-"));
     }
-    void dRec_MailBoxAllDel(qint32 code, qint32 box) override { log << QStringLiteral("delall %1 %2").arg(code).arg(box); }
-    void dRec_GrpMultMail(qint32 code, qint32 count) override { log << QStringLiteral("group %1 %2").arg(code).arg(count); }
+    void dRec_MailBoxAllDel(qint32 code, qint32 box) override {
+        log << QStringLiteral("delall %1 %2").arg(code).arg(box);
+    }
+    void dRec_GrpMultMail(qint32 code, qint32 count) override {
+        log << QStringLiteral("group %1 %2").arg(code).arg(count);
+    }
     QStringList log;
 
 private:
     static QString ids(const TKXUsMailList& list) {
         QStringList out;
         for (const auto& m : list)
-            out << m->mail_id + ":" + m->sdus_nk + ":" + QString::number(m->mail_drt) + ":" + prototest::yes(m->is_readed);
+            out << m->mail_id + ":" + m->sdus_nk + ":" + QString::number(m->mail_drt) + ":" +
+                       prototest::yes(m->is_readed);
         return out.join(',');
     }
 };
@@ -57,8 +68,17 @@ private:
 // A mail record of a list: the eleven items.
 SequenceBuilder mailRecord(const char* id, qint32 box, bool read) {
     SequenceBuilder m;
-    m.string(id).string("u1").string("Ann").string("u2").string("Bob").string("2024-05-01 10:00").string("Hi")
-        .integer(box).integer(1).boolean(read).boolean(false);
+    m.string(id)
+        .string("u1")
+        .string("Ann")
+        .string("u2")
+        .string("Bob")
+        .string("2024-05-01 10:00")
+        .string("Hi")
+        .integer(box)
+        .integer(1)
+        .boolean(read)
+        .boolean(false);
     return m;
 }
 
@@ -120,17 +140,29 @@ TEST_F(MailMessagesTest, SendersRefuseWrongParameterCounts) {
 }
 
 TEST_F(MailMessagesTest, AnswersReachTheStore) {
-    receive(1511, SequenceBuilder()
-                      .sequence(SequenceBuilder().sequence(mailRecord("a", 1, false)).sequence(mailRecord("b", 1, true)))
-                      .sequence(SequenceBuilder())
-                      .sequence(SequenceBuilder())
-                      .sequence(SequenceBuilder().sequence(mailRecord("f", 4, true)))
-                      .sequence(SequenceBuilder()));
+    receive(1511,
+            SequenceBuilder()
+                .sequence(SequenceBuilder().sequence(mailRecord("a", 1, false)).sequence(mailRecord("b", 1, true)))
+                .sequence(SequenceBuilder())
+                .sequence(SequenceBuilder())
+                .sequence(SequenceBuilder().sequence(mailRecord("f", 4, true)))
+                .sequence(SequenceBuilder()));
     receive(1513, SequenceBuilder().integer(6).sequence(SequenceBuilder().sequence(mailRecord("r", 6, true))));
     receive(1515, SequenceBuilder().integer(0).integer(1).string("a").string("<b>text</b>"));
-    receive(1517, SequenceBuilder().integer(17100).string("").boolean(true).string("").string("Nobody").string("T").string("C"));
-    receive(1519, SequenceBuilder().string("n").string("u1").string("Ann").string("u2").string("Bob").string("d")
-                      .string("T").integer(1).integer(1).string("body"));
+    receive(
+        1517,
+        SequenceBuilder().integer(17100).string("").boolean(true).string("").string("Nobody").string("T").string("C"));
+    receive(1519, SequenceBuilder()
+                      .string("n")
+                      .string("u1")
+                      .string("Ann")
+                      .string("u2")
+                      .string("Bob")
+                      .string("d")
+                      .string("T")
+                      .integer(1)
+                      .integer(1)
+                      .string("body"));
     receive(1521, SequenceBuilder().integer(0).integer(1).string("a"));
     receive(1523, SequenceBuilder().integer(17101).integer(3).string("g"));
     receive(1525, SequenceBuilder().integer(0).integer(1).sequence(SequenceBuilder().string("a").string("b")));
@@ -138,10 +170,10 @@ TEST_F(MailMessagesTest, AnswersReachTheStore) {
     receive(1529, SequenceBuilder().integer(0).integer(12));
     // A refused deletion comes without the list of ids.
     receive(1525, SequenceBuilder().integer(17102).integer(1));
-    EXPECT_EQ(target.log, QStringList({"first a:Ann:1:0,b:Ann:1:1|||f:Ann:4:1|", "more 6 r:Ann:6:1",
-                                       "content 0 1 a <b>text</b>", "sent 17100  1  Nobody T C", "new n Ann 1 1 body 0",
-                                       "fav 0 1 a", "rpt 17101 3 g", "del 0 1 a,b", "delall 0 5", "group 0 12",
-                                       "del 17102 1 -"}));
+    EXPECT_EQ(target.log,
+              QStringList({"first a:Ann:1:0,b:Ann:1:1|||f:Ann:4:1|", "more 6 r:Ann:6:1", "content 0 1 a <b>text</b>",
+                           "sent 17100  1  Nobody T C", "new n Ann 1 1 body 0", "fav 0 1 a", "rpt 17101 3 g",
+                           "del 0 1 a,b", "delall 0 5", "group 0 12", "del 17102 1 -"}));
     EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join('|').toStdString();
 }
 
@@ -158,24 +190,84 @@ struct HostileCase {
 TEST_F(MailMessagesTest, HostileBodiesReachNobody) {
     const std::vector<HostileCase> cases = {
         {"four first lists", 1511,
-         [] { return SequenceBuilder().sequence(SequenceBuilder()).sequence(SequenceBuilder()).sequence(SequenceBuilder()).sequence(SequenceBuilder()).build(); }},
+         [] {
+             return SequenceBuilder()
+                 .sequence(SequenceBuilder())
+                 .sequence(SequenceBuilder())
+                 .sequence(SequenceBuilder())
+                 .sequence(SequenceBuilder())
+                 .build();
+         }},
         {"a first list that is no list", 1511,
-         [] { return SequenceBuilder().sequence(SequenceBuilder()).integer(4).sequence(SequenceBuilder()).sequence(SequenceBuilder()).sequence(SequenceBuilder()).build(); }},
-        {"a page of a box out of range", 1513, [] { return SequenceBuilder().integer(7).sequence(SequenceBuilder()).build(); }},
+         [] {
+             return SequenceBuilder()
+                 .sequence(SequenceBuilder())
+                 .integer(4)
+                 .sequence(SequenceBuilder())
+                 .sequence(SequenceBuilder())
+                 .sequence(SequenceBuilder())
+                 .build();
+         }},
+        {"a page of a box out of range", 1513,
+         [] { return SequenceBuilder().integer(7).sequence(SequenceBuilder()).build(); }},
         {"a negative box", 1513, [] { return SequenceBuilder().integer(-1).sequence(SequenceBuilder()).build(); }},
         {"a page that is no list", 1513, [] { return SequenceBuilder().integer(1).string("x").build(); }},
-        {"a content without its text", 1515, [] { return SequenceBuilder().integer(0).integer(1).string("a").build(); }},
-        {"a content whose id is a number", 1515, [] { return SequenceBuilder().integer(0).integer(1).integer(5).string("c").build(); }},
-        {"a send answer cut short", 1517, [] { return SequenceBuilder().integer(0).string("m").boolean(true).build(); }},
+        {"a content without its text", 1515,
+         [] { return SequenceBuilder().integer(0).integer(1).string("a").build(); }},
+        {"a content whose id is a number", 1515,
+         [] { return SequenceBuilder().integer(0).integer(1).integer(5).string("c").build(); }},
+        {"a send answer cut short", 1517,
+         [] { return SequenceBuilder().integer(0).string("m").boolean(true).build(); }},
         {"a new mail without content", 1519,
-         [] { return SequenceBuilder().string("n").string("u").string("A").string("v").string("B").string("d").string("T").integer(1).integer(1).build(); }},
+         [] {
+             return SequenceBuilder()
+                 .string("n")
+                 .string("u")
+                 .string("A")
+                 .string("v")
+                 .string("B")
+                 .string("d")
+                 .string("T")
+                 .integer(1)
+                 .integer(1)
+                 .build();
+         }},
         {"a new mail without id", 1519,
-         [] { return SequenceBuilder().string("").string("u").string("A").string("v").string("B").string("d").string("T").integer(1).integer(1).string("c").build(); }},
+         [] {
+             return SequenceBuilder()
+                 .string("")
+                 .string("u")
+                 .string("A")
+                 .string("v")
+                 .string("B")
+                 .string("d")
+                 .string("T")
+                 .integer(1)
+                 .integer(1)
+                 .string("c")
+                 .build();
+         }},
         {"a new mail for box 0", 1519,
-         [] { return SequenceBuilder().string("n").string("u").string("A").string("v").string("B").string("d").string("T").integer(0).integer(1).string("c").build(); }},
-        {"a favour answer with a text code", 1521, [] { return SequenceBuilder().string("0").integer(1).string("a").build(); }},
-        {"deleted ids that are numbers", 1525, [] { return SequenceBuilder().integer(0).integer(1).sequence(SequenceBuilder().integer(3)).build(); }},
-        {"deleted ids that are no list", 1525, [] { return SequenceBuilder().integer(0).integer(1).string("a").build(); }},
+         [] {
+             return SequenceBuilder()
+                 .string("n")
+                 .string("u")
+                 .string("A")
+                 .string("v")
+                 .string("B")
+                 .string("d")
+                 .string("T")
+                 .integer(0)
+                 .integer(1)
+                 .string("c")
+                 .build();
+         }},
+        {"a favour answer with a text code", 1521,
+         [] { return SequenceBuilder().string("0").integer(1).string("a").build(); }},
+        {"deleted ids that are numbers", 1525,
+         [] { return SequenceBuilder().integer(0).integer(1).sequence(SequenceBuilder().integer(3)).build(); }},
+        {"deleted ids that are no list", 1525,
+         [] { return SequenceBuilder().integer(0).integer(1).string("a").build(); }},
         {"a deletion answer of one item", 1525, [] { return SequenceBuilder().integer(17102).build(); }},
         {"an emptied box without its number", 1527, [] { return SequenceBuilder().integer(0).build(); }},
     };
@@ -189,8 +281,11 @@ TEST_F(MailMessagesTest, HostileBodiesReachNobody) {
 }
 
 TEST_F(MailMessagesTest, ListRecordsWithoutIdOrOfAnotherKindAreSkipped) {
-    receive(1513, SequenceBuilder().integer(2).sequence(
-                      SequenceBuilder().integer(9).string("x").sequence(mailRecord("", 2, true)).sequence(mailRecord("s", 2, false))));
+    receive(1513, SequenceBuilder().integer(2).sequence(SequenceBuilder()
+                                                            .integer(9)
+                                                            .string("x")
+                                                            .sequence(mailRecord("", 2, true))
+                                                            .sequence(mailRecord("s", 2, false))));
     EXPECT_EQ(target.log, QStringList({"more 2 s:Ann:2:0"}));
 }
 

@@ -135,8 +135,14 @@ TEST_F(PDMessagesTest, SendersBuildTheirFrames) {
         {[&] { pd.dSnd_ZKPDGm_SfWin(30); }, "0 42010 I:30"},
         {[&] { pd.dSnd_ZKPDGm_SysRuEql(30); }, "0 42011 I:30"},
         // Too few strings send nothing.
-        {[&] { root.do_SendTrs(40007, {"12", "me", "300"}); }, ""},
-        {[&] { root.do_SendTrs(40004, {"12", "2", "0"}); }, ""},
+        {[&] {
+             root.do_SendTrs(40007, {"12", "me", "300"});
+         },
+         ""},
+        {[&] {
+             root.do_SendTrs(40004, {"12", "2", "0"});
+         },
+         ""},
         {[&] { root.do_SendTrs(40012, {}); }, ""},
     };
     for (const Case& c : cases) {
@@ -171,8 +177,17 @@ TEST_F(PDMessagesTest, ReceivedMessagesReachTheirRooms) {
          "room12.doNt_Rec_ReGmNo u1"},
         {40061,
          [] {
-             return SequenceBuilder().integer(12).string("u1").boolean(false).boolean(true).integer(100).integer(90)
-                 .integer(0).integer(1).integer(2).build();
+             return SequenceBuilder()
+                 .integer(12)
+                 .string("u1")
+                 .boolean(false)
+                 .boolean(true)
+                 .integer(100)
+                 .integer(90)
+                 .integer(0)
+                 .integer(1)
+                 .integer(2)
+                 .build();
          },
          "room12.dts_GmUsComBack u1 0 1 100 90 0 1 2"},
         {42002, [] { return SequenceBuilder().integer(30).string("u1").integer(50).string("46-41").build(); },
@@ -180,11 +195,21 @@ TEST_F(PDMessagesTest, ReceivedMessagesReachTheirRooms) {
         {42004, [] { return SequenceBuilder().integer(30).string("u1").build(); }, "room30.doGm_GmToEq_RecAp u1"},
         {42006, [] { return SequenceBuilder().integer(30).string("u1").boolean(true).build(); },
          "room30.doGm_GmToEq_RecRst u1 1"},
-        {42012, [] { return SequenceBuilder().integer(30).integer(2).string("WT-").build(); }, "room30.doGm_Over 2 WT-"},
+        {42012, [] { return SequenceBuilder().integer(30).integer(2).string("WT-").build(); },
+         "room30.doGm_Over 2 WT-"},
         {42013,
          [] {
-             return SequenceBuilder().integer(30).string("u1").boolean(true).boolean(false).integer(10).integer(20)
-                 .integer(1).integer(0).integer(1).build();
+             return SequenceBuilder()
+                 .integer(30)
+                 .string("u1")
+                 .boolean(true)
+                 .boolean(false)
+                 .integer(10)
+                 .integer(20)
+                 .integer(1)
+                 .integer(0)
+                 .integer(1)
+                 .build();
          },
          "room30.dts_GmUsComBack u1 1 0 10 20 1 0 1"},
     };
@@ -211,23 +236,58 @@ TEST_F(PDMessagesTest, HostileFramesAreDroppedAndCallNothing) {
         {"short record", 40011, [] { return SequenceBuilder().integer(12).integer(2).build(); }},
         {"start without record", 40016, [] { return SequenceBuilder().integer(12).string("a").string("b").build(); }},
         {"start with a short record", 40016,
-         [] { return SequenceBuilder().integer(12).string("a").string("b").sequence(SequenceBuilder().integer(1)).build(); }},
+         [] {
+             return SequenceBuilder()
+                 .integer(12)
+                 .string("a")
+                 .string("b")
+                 .sequence(SequenceBuilder().integer(1))
+                 .build();
+         }},
         {"come-back short", 40061, [] { return SequenceBuilder().integer(12).string("u1").boolean(false).build(); }},
-        {"contest over with text winner", 42012, [] { return SequenceBuilder().integer(30).string("2").string("WT-").build(); }},
+        {"contest over with text winner", 42012,
+         [] { return SequenceBuilder().integer(30).string("2").string("WT-").build(); }},
         {"created room as text", 40101, [] { return std::make_unique<TKXGONETSERStringObject>(QStringLiteral("77")); }},
         {"reconnection with a number in the move list", 40060,
          [] {
-             return SequenceBuilder().integer(12).integer(100).integer(100).string("me").string("u1").boolean(true)
-                 .integer(0).integer(0).sequence(consult()).sequence(SequenceBuilder().string("32-28").integer(3))
-                 .sequence(strings({"me"})).build();
+             return SequenceBuilder()
+                 .integer(12)
+                 .integer(100)
+                 .integer(100)
+                 .string("me")
+                 .string("u1")
+                 .boolean(true)
+                 .integer(0)
+                 .integer(0)
+                 .sequence(consult())
+                 .sequence(SequenceBuilder().string("32-28").integer(3))
+                 .sequence(strings({"me"}))
+                 .build();
          }},
         {"room entry without the study list", 40102,
          [] {
-             return SequenceBuilder().integer(70).integer(3).string("o").string("c").string("").string("A").integer(1)
-                 .string("B").integer(2).boolean(true).integer(100).integer(90).integer(0).string("")
-                 .sequence(consult(70)).sequence(strings({"o"})).sequence(strings({})).build();
+             return SequenceBuilder()
+                 .integer(70)
+                 .integer(3)
+                 .string("o")
+                 .string("c")
+                 .string("")
+                 .string("A")
+                 .integer(1)
+                 .string("B")
+                 .integer(2)
+                 .boolean(true)
+                 .integer(100)
+                 .integer(90)
+                 .integer(0)
+                 .string("")
+                 .sequence(consult(70))
+                 .sequence(strings({"o"}))
+                 .sequence(strings({}))
+                 .build();
          }},
-        {"contest entry with a list missing", 42000, [] {
+        {"contest entry with a list missing", 42000,
+         [] {
              SequenceBuilder b;
              b.integer(31).string("c").string("g").string("me").string("我").integer(1).integer(2).string("u2");
              b.string("他").integer(1).integer(2).boolean(true).boolean(false).boolean(false).integer(60).integer(60);
@@ -274,17 +334,41 @@ TEST_F(PDMessagesTest, RoomsOpenedForTheUser) {
                                 "host.activate 56"}));
 
     log.clear();
-    receive(40102, SequenceBuilder().integer(70).integer(3).string("o").string("c").string("").string("A").integer(1)
-                       .string("B").integer(2).boolean(true).integer(100).integer(90).integer(0).string("")
-                       .sequence(consult(70)).sequence(strings({"o", "c"})).sequence(strings({"32-28", "19-23"}))
+    receive(40102, SequenceBuilder()
+                       .integer(70)
+                       .integer(3)
+                       .string("o")
+                       .string("c")
+                       .string("")
+                       .string("A")
+                       .integer(1)
+                       .string("B")
+                       .integer(2)
+                       .boolean(true)
+                       .integer(100)
+                       .integer(90)
+                       .integer(0)
+                       .string("")
+                       .sequence(consult(70))
+                       .sequence(strings({"o", "c"}))
+                       .sequence(strings({"32-28", "19-23"}))
                        .sequence(strings({}))
                        .build());
     ASSERT_EQ(log.size(), 3);
     EXPECT_EQ(log[1], "room70.ini_RmInfo_InGmOrNt 70 3 o c  A 1 B 2 1 100 90 0  rule:900/3 [o,c] [32-28,19-23] []");
 
     log.clear();
-    receive(40060, SequenceBuilder().integer(71).integer(100).integer(80).string("me").string("u1").boolean(true)
-                       .integer(1).integer(2).sequence(consult(71)).sequence(strings({"32-28"}))
+    receive(40060, SequenceBuilder()
+                       .integer(71)
+                       .integer(100)
+                       .integer(80)
+                       .string("me")
+                       .string("u1")
+                       .boolean(true)
+                       .integer(1)
+                       .integer(2)
+                       .sequence(consult(71))
+                       .sequence(strings({"32-28"}))
                        .sequence(strings({"me", "u1"}))
                        .build());
     ASSERT_EQ(log.size(), 3);

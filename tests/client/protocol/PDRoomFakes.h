@@ -85,10 +85,9 @@ public:
         note(QStringLiteral("ini_RmInfo %1 %2 %3 %4").arg(rmid).arg(gmtype).arg(own, chg));
     }
     void ini_RmInfo_InGmOrNt(qint32 rmid, qint32 rmstus, const QString& own, const QString& chg, const QString& ad,
-                             const QString& fnk, qint32 flev, const QString& snk, qint32 slev, bool ownisfst,
-                             qint32 ft, qint32 st, qint32 stdyidx, const QString& ovrst,
-                             const draughts::TKXPDGmRuleIf& rule, const QStringList& users,
-                             const QStringList& moves, const QStringList& study) override {
+                             const QString& fnk, qint32 flev, const QString& snk, qint32 slev, bool ownisfst, qint32 ft,
+                             qint32 st, qint32 stdyidx, const QString& ovrst, const draughts::TKXPDGmRuleIf& rule,
+                             const QStringList& users, const QStringList& moves, const QStringList& study) override {
         note(QStringLiteral("ini_RmInfo_InGmOrNt %1 %2 %3 %4 %5 %6 %7 %8 %9")
                  .arg(rmid)
                  .arg(rmstus)
@@ -123,7 +122,9 @@ public:
     void doGm_Start(const QString& fst, const QString& sct, const TKXZKNGmConsule& c) override {
         note(QStringLiteral("doGm_Start %1 %2 %3").arg(fst, sct).arg(c.tm_all));
     }
-    void doGm_Over(const QString& requsid, const QString& ovrst) override { note("doGm_Over " + requsid + " " + ovrst); }
+    void doGm_Over(const QString& requsid, const QString& ovrst) override {
+        note("doGm_Over " + requsid + " " + ovrst);
+    }
     void doGm_RegSt_RecAp(const QString& usid) override { note("doGm_RegSt_RecAp " + usid); }
     void doGm_RegSt_RecRst(const QString& usid, bool isagree) override {
         note("doGm_RegSt_RecRst " + usid + " " + yn(isagree));
@@ -142,22 +143,30 @@ public:
                  .arg(e.cntid, e.gmid, e.us1id, e.us1nick, e.us2id, e.us2nick)
                  .arg(e.gmstus)
                  .arg(e.gmwiner) +
-             QStringLiteral(" tm:%1/%2 [%3] [%4]").arg(e.stmall).arg(e.stmcut).arg(e.strec.join(','), e.uslist.join(',')));
+             QStringLiteral(" tm:%1/%2 [%3] [%4]")
+                 .arg(e.stmall)
+                 .arg(e.stmcut)
+                 .arg(e.strec.join(','), e.uslist.join(',')));
     }
     void dts_RecIniGmNotRm(const TKXPDCntGmRoomNotStarted& e) override {
-        note(QStringLiteral("dts_RecIniGmNotRm %1 %2 %3 %4 %5 ag:%6").arg(e.rmid).arg(e.cntid, e.gmid, e.us1id, e.us2id,
-                                                                                       yn(e.isneedag)));
+        note(QStringLiteral("dts_RecIniGmNotRm %1 %2 %3 %4 %5 ag:%6")
+                 .arg(e.rmid)
+                 .arg(e.cntid, e.gmid, e.us1id, e.us2id, yn(e.isneedag)));
     }
     void doGm_Over(qint32 winner, const QString& ovrst) override {
         note(QStringLiteral("doGm_Over %1 %2").arg(winner).arg(ovrst));
     }
-    void dts_RecChatMsg(const QString& userid, const QString& msg) override { note("dts_RecChatMsg " + userid + " " + msg); }
+    void dts_RecChatMsg(const QString& userid, const QString& msg) override {
+        note("dts_RecChatMsg " + userid + " " + msg);
+    }
 };
 
 // Finds rooms among a fixed set (for the board managers).
 class Finder final : public TKXPDRoomFinder {
 public:
-    TKXPDNmGmRoomTarget* get_PDNmGmPlayRm(qint32 roomid) override { return normal && normal->get_RoomNum() == roomid ? normal : nullptr; }
+    TKXPDNmGmRoomTarget* get_PDNmGmPlayRm(qint32 roomid) override {
+        return normal && normal->get_RoomNum() == roomid ? normal : nullptr;
+    }
     TKXPDCntGmRoomTarget* get_PDZKCntGmRm(qint32 roomid) override {
         return contest && contest->get_RoomNum() == roomid ? contest : nullptr;
     }

@@ -47,15 +47,17 @@ struct PeerBoardContestTest : ::testing::Test {
 
 TEST_F(PeerBoardContestTest, TheSetUpPutsPlayersAndWatchersIntoTheRunningGame) {
     setUp();
-    const QString entry = "1 22000 [I:700 S:c1 S:c1-7 S:demo S:demo I:5 I:1200 S:u1002 S:u1002 I:5 I:1200 B:1 B:0 B:0 "
-                          "I:600 I:600 I:0 I:0 I:0 I:0 I:2 I:3 I:-1 S: B:0 I:600 I:5 I:0 I:0 [[I:7 I:7 I:4 I:7]] "
-                          "[S:demo S:u1002 S:u1003]]";
+    const QString entry =
+        "1 22000 [I:700 S:c1 S:c1-7 S:demo S:demo I:5 I:1200 S:u1002 S:u1002 I:5 I:1200 B:1 B:0 B:0 "
+        "I:600 I:600 I:0 I:0 I:0 I:0 I:2 I:3 I:-1 S: B:0 I:600 I:5 I:0 I:0 [[I:7 I:7 I:4 I:7]] "
+        "[S:demo S:u1002 S:u1003]]";
     for (Link* l : {&red, &black, &watcher}) EXPECT_EQ(l->frames, frames({entry})) << l->userId().toStdString();
     EXPECT_TRUE(stranger.frames.isEmpty());
 
     // A set-up with a move off the board, or with too few values, puts on nothing.
     clear();
-    EXPECT_TRUE(send(cchess, stranger, "0 22000 [I:701 S:c1 S:c1-8 S:demo S:u1002 B:1 I:600 I:5 [[I:7 I:7 I:4 I:10]]]"));
+    EXPECT_TRUE(
+        send(cchess, stranger, "0 22000 [I:701 S:c1 S:c1-8 S:demo S:u1002 B:1 I:600 I:5 [[I:7 I:7 I:4 I:10]]]"));
     EXPECT_TRUE(send(cchess, stranger, "0 22000 [I:701 S:c1 S:c1-8 S:demo S:u1002 B:1 I:600]"));
     EXPECT_TRUE(send(cchess, black, "0 22003 I:701"));
     for (Link* l : {&red, &black, &watcher}) EXPECT_TRUE(l->frames.isEmpty());

@@ -79,23 +79,30 @@ TEST_F(PeerCChsBroadcastTest, ALateWatcherGetsTheGameAndTheCommentatorsStudy) {
 
     feed(commentator, 21120, SequenceBuilder().integer(rm).string("talk").boolean(false).string("").build());
     const qint32 bc = BodyReader(TKXGONETSERMessage(commentator.last(21121))).integer(1);
-    feed(oper, 21106, SequenceBuilder().integer(rm).sequence(SequenceBuilder().integer(7).integer(7).integer(4).integer(7))
-                          .sequence(SequenceBuilder().integer(3590).integer(3)).sequence(SequenceBuilder().integer(3600).integer(3))
-                          .build());
+    feed(oper, 21106,
+         SequenceBuilder()
+             .integer(rm)
+             .sequence(SequenceBuilder().integer(7).integer(7).integer(4).integer(7))
+             .sequence(SequenceBuilder().integer(3590).integer(3))
+             .sequence(SequenceBuilder().integer(3600).integer(3))
+             .build());
     ASSERT_FALSE(commentator.last(21124).isEmpty()) << "the move reaches the broadcast";
 
     feed(commentator, 21127, SequenceBuilder().integer(bc).integer(16).integer(1).build());
-    feed(commentator, 21129, SequenceBuilder().integer(bc).sequence(SequenceBuilder().integer(0).integer(3).integer(0).integer(4)).build());
-    feed(commentator, 21131, SequenceBuilder().integer(bc).sequence(SequenceBuilder().string("A").integer(4).integer(4)).build());
+    feed(commentator, 21129,
+         SequenceBuilder().integer(bc).sequence(SequenceBuilder().integer(0).integer(3).integer(0).integer(4)).build());
+    feed(commentator, 21131,
+         SequenceBuilder().integer(bc).sequence(SequenceBuilder().string("A").integer(4).integer(4)).build());
 
     feed(watcher, 904, SequenceBuilder().integer(bc).string("").build());
     read(watcher.last(21158));
     ASSERT_EQ(log.size(), 3) << log.join('\n').toStdString();
-    EXPECT_EQ(log[1], QStringLiteral("room%1.ini_FstSetInfo %2 %1 王,f1,特大,郑,f2,特大,决赛,3600,30,60,3,第一轮,rst= st2 "
-                                     "moves[(7,7)(4,7)] 3590/3 3600/3 dgms[] users[c1,w1] c1  0 mode16 idx1 "
-                                     "study[(0,3)(0,4)] marks[A(4,4)]")
-                          .arg(bc)
-                          .arg(rm));
+    EXPECT_EQ(log[1],
+              QStringLiteral("room%1.ini_FstSetInfo %2 %1 王,f1,特大,郑,f2,特大,决赛,3600,30,60,3,第一轮,rst= st2 "
+                             "moves[(7,7)(4,7)] 3590/3 3600/3 dgms[] users[c1,w1] c1  0 mode16 idx1 "
+                             "study[(0,3)(0,4)] marks[A(4,4)]")
+                  .arg(bc)
+                  .arg(rm));
 
     // A take-back relayed from the operator reaches the watcher's room.
     log.clear();
@@ -118,9 +125,10 @@ TEST_F(PeerCChsBroadcastTest, ABroadcastsCreationIsListedOrRefusedWithItsCode) {
 
     feed(oper, 21100, SequenceBuilder().string("决赛").boolean(false).build());
     const qint32 rm = BodyReader(TKXGONETSERMessage(oper.last(21101))).integer(0);
-    const QByteArray relayListed =
-        frame(QStringLiteral("2 108 [I:%1 I:9 I:1 I:1 S: S: I:0 S: S: I:0 I:1 S:决赛 B:0 I:0 S: B:0 B:0 B:0 I:0]").arg(rm));
-    for (const Link* l : {&oper, &commentator, &watcher}) EXPECT_EQ(l->last(108), relayListed) << l->userId().toStdString();
+    const QByteArray relayListed = frame(
+        QStringLiteral("2 108 [I:%1 I:9 I:1 I:1 S: S: I:0 S: S: I:0 I:1 S:决赛 B:0 I:0 S: B:0 B:0 B:0 I:0]").arg(rm));
+    for (const Link* l : {&oper, &commentator, &watcher})
+        EXPECT_EQ(l->last(108), relayListed) << l->userId().toStdString();
 
     // The operator names w1: c1 may not comment.
     feed(oper, 21117, SequenceBuilder().integer(rm).string("w1").build());
@@ -130,9 +138,10 @@ TEST_F(PeerCChsBroadcastTest, ABroadcastsCreationIsListedOrRefusedWithItsCode) {
     create(watcher, rm, true);
     const qint32 bc = BodyReader(TKXGONETSERMessage(watcher.last(21121))).integer(1);
     ASSERT_GT(bc, rm);
-    const QByteArray broadcastListed =
-        frame(QStringLiteral("2 108 [I:%1 I:5 I:1 I:1 S: S: I:0 S: S: I:0 I:1 S:talk B:0 I:0 S: B:0 B:1 B:0 I:0]").arg(bc));
-    for (const Link* l : {&oper, &commentator, &watcher}) EXPECT_EQ(l->last(108), broadcastListed) << l->userId().toStdString();
+    const QByteArray broadcastListed = frame(
+        QStringLiteral("2 108 [I:%1 I:5 I:1 I:1 S: S: I:0 S: S: I:0 I:1 S:talk B:0 I:0 S: B:0 B:1 B:0 I:0]").arg(bc));
+    for (const Link* l : {&oper, &commentator, &watcher})
+        EXPECT_EQ(l->last(108), broadcastListed) << l->userId().toStdString();
     create(watcher, rm, false);
     EXPECT_EQ(watcher.frames, refused(9012)) << "one broadcast a relay room";
 
@@ -170,9 +179,13 @@ protected:
     void move(qint32 rm, std::initializer_list<qint32> numbers) {
         SequenceBuilder mv;
         for (const qint32 n : numbers) mv.integer(n);
-        feed(oper, 31106, SequenceBuilder().integer(rm).sequence(mv)
-                              .sequence(SequenceBuilder().integer(3590).integer(3))
-                              .sequence(SequenceBuilder().integer(3600).integer(3)).build());
+        feed(oper, 31106,
+             SequenceBuilder()
+                 .integer(rm)
+                 .sequence(mv)
+                 .sequence(SequenceBuilder().integer(3590).integer(3))
+                 .sequence(SequenceBuilder().integer(3600).integer(3))
+                 .build());
     }
 
     PeerRelay relay;
@@ -194,7 +207,8 @@ TEST_F(PeerIChsBroadcastTest, ALateWatcherGetsTheGameWithItsPromotionAndTheComme
     const qint32 rm = BodyReader(TKXGONETSERMessage(oper.last(31101))).integer(0);
     ASSERT_GT(rm, 0);
     SequenceBuilder info;
-    info.integer(rm).string("卡尔森").string("f1").string("特大").string("丁").string("f2").string("特大").string("决赛");
+    info.integer(rm).string("卡尔森").string("f1").string("特大").string("丁").string("f2").string("特大").string(
+        "决赛");
     info.integer(3600).integer(30).integer(60).integer(3).string("第一轮");
     feed(oper, 31102, info.build());
     feed(oper, 31104, std::make_unique<TKXGONETSERIntegerObject>(rm));
@@ -208,22 +222,30 @@ TEST_F(PeerIChsBroadcastTest, ALateWatcherGetsTheGameWithItsPromotionAndTheComme
 
     feed(commentator, 31127, SequenceBuilder().integer(bc).integer(16).integer(1).build());
     feed(commentator, 31129,
-         SequenceBuilder().integer(bc).sequence(SequenceBuilder().integer(3).integer(1).integer(3).integer(3).integer(-1)).build());
-    feed(commentator, 31131, SequenceBuilder().integer(bc).sequence(SequenceBuilder().string("A").integer(4).integer(4)).build());
+         SequenceBuilder()
+             .integer(bc)
+             .sequence(SequenceBuilder().integer(3).integer(1).integer(3).integer(3).integer(-1))
+             .build());
+    feed(commentator, 31131,
+         SequenceBuilder().integer(bc).sequence(SequenceBuilder().string("A").integer(4).integer(4)).build());
 
     log.clear();
     feed(watcher, 904, SequenceBuilder().integer(bc).string("").build());
     read(watcher.last(31158));
     ASSERT_EQ(log.size(), 3) << log.join('\n').toStdString();
-    EXPECT_EQ(log[1], QStringLiteral("room%1.ini_FstSetInfo %2 %1 卡尔森,f1,特大,丁,f2,特大,决赛,3600,30,60,3,第一轮,rst= "
-                                     "st2 moves[(4,6>4,4=0)(1,1>1,0=12)] 3590/3 3600/3 dgms0 users[c1,w1] c1  0 "
-                                     "mode16 idx1 study[(3,1>3,3=0)] marks[A4,4]")
-                          .arg(bc)
-                          .arg(rm));
+    EXPECT_EQ(log[1],
+              QStringLiteral("room%1.ini_FstSetInfo %2 %1 卡尔森,f1,特大,丁,f2,特大,决赛,3600,30,60,3,第一轮,rst= "
+                             "st2 moves[(4,6>4,4=0)(1,1>1,0=12)] 3590/3 3600/3 dgms0 users[c1,w1] c1  0 "
+                             "mode16 idx1 study[(3,1>3,3=0)] marks[A4,4]")
+                  .arg(bc)
+                  .arg(rm));
     // The commentator's next study move reaches the watcher with its promotion code.
     log.clear();
     feed(commentator, 31129,
-         SequenceBuilder().integer(bc).sequence(SequenceBuilder().integer(1).integer(1).integer(1).integer(0).integer(13)).build());
+         SequenceBuilder()
+             .integer(bc)
+             .sequence(SequenceBuilder().integer(1).integer(1).integer(1).integer(0).integer(13))
+             .build());
     read(watcher.last(31130));
     EXPECT_EQ(log, QStringList{QStringLiteral("room%1.ntRc_BC_GoStone (1,1>1,0=13)").arg(bc)});
     log.clear();

@@ -22,10 +22,9 @@ using peertest::Link;
 
 struct PeerContestSchedulerTest : ::testing::Test {
     PeerRelayContest games;
-    PeerContestScheduler scheduler{games, [](const QString& id) { return id; },
-                                   [](const QString& id) {
-                                       return id == "u1009" ? PeerContestScheduler::kContestManager : 0;
-                                   }};
+    PeerContestScheduler scheduler{
+        games, [](const QString& id) { return id; },
+        [](const QString& id) { return id == "u1009" ? PeerContestScheduler::kContestManager : 0; }};
     Link user{"demo"}, other{"u1001"}, manager{"u1009"};
     std::vector<RelayLink*> links{&user, &other, &manager};
 
@@ -71,13 +70,13 @@ TEST_F(PeerContestSchedulerTest, RegistrationsAndCancellationsTheContestCannotTa
         const char* request;
         const char* answer;
     } cases[] = {
-        {"0 3551 [S:demo I:0 I:15]", "1 4551 [I:0 I:15005]"},   // no contest of that level
+        {"0 3551 [S:demo I:0 I:15]", "1 4551 [I:0 I:15005]"},  // no contest of that level
         {"0 3551 [S:demo I:0 I:-1]", "1 4551 [I:0 I:15005]"},
-        {"0 3551 [S:demo I:2 I:3]", nullptr},                   // registered
-        {"0 3551 [S:demo I:2 I:4]", "1 4551 [I:2 I:15006]"},    // registered already
-        {"0 3553 [S:demo I:1]", "1 4553 [I:1 I:15013]"},        // not registered in that game
-        {"0 3553 [S:demo I:2]", nullptr},                       // cancelled
-        {"0 3553 [S:demo I:2]", "1 4553 [I:2 I:15013]"},        // cancelled already
+        {"0 3551 [S:demo I:2 I:3]", nullptr},                 // registered
+        {"0 3551 [S:demo I:2 I:4]", "1 4551 [I:2 I:15006]"},  // registered already
+        {"0 3553 [S:demo I:1]", "1 4553 [I:1 I:15013]"},      // not registered in that game
+        {"0 3553 [S:demo I:2]", nullptr},                     // cancelled
+        {"0 3553 [S:demo I:2]", "1 4553 [I:2 I:15013]"},      // cancelled already
     };
     for (const auto& c : cases) {
         clear();

@@ -112,8 +112,8 @@ TEST_F(PeerEconomyTest, SilverGoesFromTheGiversSilverAndTheBalancesNameEachKind)
 
 TEST_F(PeerEconomyTest, PurchasesAndRecyclingChangeGoldCopperAndItems) {
     send(ann, "0 3202 [I:1 [[I:1001 I:3] [I:2001 I:1]]]");
-    EXPECT_EQ(ann.frames, frames({"1 3203 [I:1 S:60 [[I:1001 I:3] [I:2001 I:1]] []]",
-                                  "1 3001 [S:demo S:940 S:0 S:10000]"}));
+    EXPECT_EQ(ann.frames,
+              frames({"1 3203 [I:1 S:60 [[I:1001 I:3] [I:2001 I:1]] []]", "1 3001 [S:demo S:940 S:0 S:10000]"}));
     EXPECT_EQ(economy.itemsOf("demo", 1001), 3);
     ann.frames.clear();
     send(ann, "0 3202 [I:1 [[I:3003 I:10]]]");  // 1,000 gold
@@ -143,8 +143,8 @@ TEST_F(PeerEconomyTest, AFaceOrNickItemIsConsumedOnlyWhenTheChangeIsTaken) {
     };
     const Case cases[] = {
         {"0 3215 [I:1 I:3002 S:Taken]", "1 3214 [I:1 I:3002 I:3008]"},  // another user's nick
-        {"0 3215 [I:1 I:3002 S:]", "1 3214 [I:1 I:3002 I:19003]"},       // nothing to change to
-        {"0 3215 [I:1 I:3003 S:5]", "1 3214 [I:1 I:3003 I:19003]"},      // not a face or nick item
+        {"0 3215 [I:1 I:3002 S:]", "1 3214 [I:1 I:3002 I:19003]"},      // nothing to change to
+        {"0 3215 [I:1 I:3003 S:5]", "1 3214 [I:1 I:3003 I:19003]"},     // not a face or nick item
         {"0 3215 [I:1 I:3002]", "1 3214 [I:1 I:3002 I:19003]"},         // short frame
         {"0 3215 [I:7 I:3002 S:Xiao]", "1 3216 [I:7 I:3002 S:Xiao]"},
         {"0 3215 [I:1 I:3002 S:Again]", "1 3214 [I:1 I:3002 I:19005]"},  // the one item is used

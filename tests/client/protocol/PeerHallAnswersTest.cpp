@@ -36,8 +36,9 @@ class PeerHallAnswersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // The online-user list gives the users' records.
-        relay.sentToClient(ann, TKXGONETSERMessage(frame(QStringLiteral("2 101 [[S:demo S:Demo I:1] [S:u1002 S:Ruoshui I:2]]"))),
-                           links);
+        relay.sentToClient(
+            ann, TKXGONETSERMessage(frame(QStringLiteral("2 101 [[S:demo S:Demo I:1] [S:u1002 S:Ruoshui I:2]]"))),
+            links);
         ann.frames.clear();
         bob.frames.clear();
     }

@@ -50,7 +50,8 @@ TEST(PeerRecordListsTest, GoListsCarryTheirEntriesAsOneSequence) {
         {"0 130 [I:1003 S: I:5 I:0]",
          "1 131 [S: I:5 [[S:g1 S:2026-01-02 S:w1 S:White I:5 S:b1 S:Black I:3 I:1 I:0 S:B+R I:120 I:1]]]"},
         {"0 130 [I:1003 S: I:5 I:1]", "1 131 [S: I:5 []]"},
-        {"0 170 [I:1003 S: I:0 I:2 I:0]", "1 171 [I:1003 I:0 I:2 [[S:u1 S:ta S:Unit S:t1 S:2026-03-01 S:zh B:0 B:1 I:0]]]"},
+        {"0 170 [I:1003 S: I:0 I:2 I:0]",
+         "1 171 [I:1003 I:0 I:2 [[S:u1 S:ta S:Unit S:t1 S:2026-03-01 S:zh B:0 B:1 I:0]]]"},
         {"0 180 [I:1003 S: I:0 I:2 I:0]",
          "1 181 [I:1003 I:0 I:2 [[S:v1 S:ta S:Lesson S:t1 S:2026-03-01 S:zh I:90 B:1 B:0 I:401]]]"},
         // Black before white in relayed-game entries.

@@ -41,25 +41,48 @@ TEST(PeerUserContestDraw, PairsBySidesGivesByesAndAvoidsRepeats) {
     using usercontestpairs::meeting;
     const std::vector<DrawCase> cases{
         {"kind 12 pairs within each side, a bye for the odd one of a side",
-         12, {{"a", 1}, {"b", 2}, {"c", 1}, {"d", 2}, {"e", 1}}, {}, {},
+         12,
+         {{"a", 1}, {"b", 2}, {"c", 1}, {"d", 2}, {"e", 1}},
+         {},
+         {},
          {{"a", "c"}, {"e", ""}, {"b", "d"}}},
         {"kind 13 pairs side 1 against side 2, the surplus has byes",
-         13, {{"a", 1}, {"b", 1}, {"c", 1}, {"x", 2}}, {}, {},
+         13,
+         {{"a", 1}, {"b", 1}, {"c", 1}, {"x", 2}},
+         {},
+         {},
          {{"a", "x"}, {"b", ""}, {"c", ""}}},
         {"kind 13 avoids the meeting of the last round",
-         13, {{"a", 1}, {"b", 1}, {"x", 2}, {"y", 2}}, {meeting("a", "x"), meeting("b", "y")}, {},
+         13,
+         {{"a", 1}, {"b", 1}, {"x", 2}, {"y", 2}},
+         {meeting("a", "x"), meeting("b", "y")},
+         {},
          {{"a", "y"}, {"b", "x"}}},
         {"kind 15 avoids repeats while another draw exists",
-         15, {{"a", 0}, {"b", 0}, {"c", 0}, {"d", 0}}, {meeting("a", "b"), meeting("c", "d")}, {},
+         15,
+         {{"a", 0}, {"b", 0}, {"c", 0}, {"d", 0}},
+         {meeting("a", "b"), meeting("c", "d")},
+         {},
          {{"a", "c"}, {"b", "d"}}},
         {"kind 15 repeats a meeting when nothing else is left",
-         15, {{"a", 0}, {"b", 0}}, {meeting("a", "b")}, {}, {{"a", "b"}}},
-        {"a bye goes to one who has had none",
-         15, {{"a", 0}, {"b", 0}, {"c", 0}}, {}, {"c"}, {{"c", "a"}, {"b", ""}}},
+         15,
+         {{"a", 0}, {"b", 0}},
+         {meeting("a", "b")},
+         {},
+         {{"a", "b"}}},
+        {"a bye goes to one who has had none", 15, {{"a", 0}, {"b", 0}, {"c", 0}}, {}, {"c"}, {{"c", "a"}, {"b", ""}}},
         {"kind 11 pairs side 1 against side 2, a bye for the one left over",
-         11, {{"a", 1}, {"b", 1}, {"x", 2}}, {}, {}, {{"a", "x"}, {"b", ""}}},
+         11,
+         {{"a", 1}, {"b", 1}, {"x", 2}},
+         {},
+         {},
+         {{"a", "x"}, {"b", ""}}},
         {"kind 11's bye goes to the side's other entrant next",
-         11, {{"a", 1}, {"b", 1}, {"x", 2}}, {meeting("a", "x")}, {"b"}, {{"b", "x"}, {"a", ""}}},
+         11,
+         {{"a", 1}, {"b", 1}, {"x", 2}},
+         {meeting("a", "x")},
+         {"b"},
+         {{"b", "x"}, {"a", ""}}},
     };
     for (const DrawCase& c : cases)
         EXPECT_EQ(usercontestpairs::draw(c.kind, c.entrants, c.met, c.byes), c.tables) << c.what;
@@ -127,13 +150,13 @@ struct PeerUserContestRoundsTest : ::testing::Test {
 TEST_F(PeerUserContestRoundsTest, AKind11SeriesPairsTheSidesAndItsDetailCarriesEveryRound) {
     hold(11, 2, 2);
     send(owner, "0 3810 [S:9~c I:3]");
-    EXPECT_TRUE(a.frames.contains(frame(QStringLiteral(
-        "1 3856 [S:9~c [[S:9~c~1~1 I:1 S:a S:a I:0 I:0 S:b S:b I:0 I:0 B:1 I:3 I:-1 S: S:] "
-        "[S:9~c~1~2 I:1 S:c S:c I:0 I:0 S: S: I:0 I:0 B:1 I:5 I:1 S: S:]]]"))));
+    EXPECT_TRUE(a.frames.contains(
+        frame(QStringLiteral("1 3856 [S:9~c [[S:9~c~1~1 I:1 S:a S:a I:0 I:0 S:b S:b I:0 I:0 B:1 I:3 I:-1 S: S:] "
+                             "[S:9~c~1~2 I:1 S:c S:c I:0 I:0 S: S: I:0 I:0 B:1 I:5 I:1 S: S:]]]"))));
     contests.gameEnded({PeerUserContests::kFirstRoom, "a", "W+R"}, links);
-    EXPECT_TRUE(a.frames.contains(frame(QStringLiteral(
-        "1 3856 [S:9~c [[S:9~c~2~1 I:2 S:b S:b I:0 I:0 S:c S:c I:0 I:0 B:1 I:3 I:-1 S: S:] "
-        "[S:9~c~2~2 I:2 S:a S:a I:0 I:0 S: S: I:0 I:0 B:1 I:5 I:1 S: S:]]]"))));
+    EXPECT_TRUE(a.frames.contains(
+        frame(QStringLiteral("1 3856 [S:9~c [[S:9~c~2~1 I:2 S:b S:b I:0 I:0 S:c S:c I:0 I:0 B:1 I:3 I:-1 S: S:] "
+                             "[S:9~c~2~2 I:2 S:a S:a I:0 I:0 S: S: I:0 I:0 B:1 I:5 I:1 S: S:]]]"))));
     clear();
     send(owner, "0 3803 [I:0 S:9~c]");
     EXPECT_EQ(owner.frames,
@@ -174,10 +197,11 @@ TEST_F(PeerUserContestRoundsTest, TheOwnersTableOfKind12IsToldToAllAndItsGamesPu
     hold(12);
     // a meets c on side 1; b, alone on side 2, has a bye.
     send(owner, "0 3830 [S:9~c I:1 [[[S:a]] [[S:c]] [[S:b]] [[S:]]]]");
-    expectAll("1 3831 [S:9~c I:1 ["
-              "[S:9~c~1~1 I:1 S:a S:a I:0 I:0 S:c S:c I:0 I:0 B:1 I:3 I:-1 S: S:] "
-              "[S:9~c~1~2 I:1 S:b S:b I:0 I:0 S: S: I:0 I:0 B:1 I:5 I:1 S: S:]] "
-              "[[[S:a]] [[S:c]] [[S:b]] [[S:]]]]");
+    expectAll(
+        "1 3831 [S:9~c I:1 ["
+        "[S:9~c~1~1 I:1 S:a S:a I:0 I:0 S:c S:c I:0 I:0 B:1 I:3 I:-1 S: S:] "
+        "[S:9~c~1~2 I:1 S:b S:b I:0 I:0 S: S: I:0 I:0 B:1 I:5 I:1 S: S:]] "
+        "[[[S:a]] [[S:c]] [[S:b]] [[S:]]]]");
     // The bye's win is told, then the game of a and c.
     EXPECT_EQ(ops(b).mid(1, 4), (QList<qint32>{3867, 3867, 3867, 3842}));
     EXPECT_EQ(contests.find("9~c")->entrants.at("b").wins, 1);
@@ -220,12 +244,12 @@ TEST_F(PeerUserContestRoundsTest, APairingTableIsRefusedWithTheCodeOfItsFault) {
     EXPECT_EQ(owner.frames, frames({"1 3832 [S:9~c I:17018]"}));
     clear();
     hold(12);
-    send(a, "0 3830 [S:9~c I:2 []]");                                    // not the owner
-    send(owner, "0 3830 [S:8~x I:2 []]");                                // no such contest
-    send(owner, "0 3830 [S:9~c I:3 []]");                                // no such mark
-    send(owner, "0 3830 [S:9~c I:1 [[[S:a]] [[S:b]] [[]] [[]]]]");       // b is of side 2
+    send(a, "0 3830 [S:9~c I:2 []]");                                       // not the owner
+    send(owner, "0 3830 [S:8~x I:2 []]");                                   // no such contest
+    send(owner, "0 3830 [S:9~c I:3 []]");                                   // no such mark
+    send(owner, "0 3830 [S:9~c I:1 [[[S:a]] [[S:b]] [[]] [[]]]]");          // b is of side 2
     send(owner, "0 3830 [S:9~c I:1 [[[S:a S:a]] [[S:c S:c]] [[]] [[]]]]");  // twice at the tables
-    send(owner, "0 3830 [S:9~c I:1 [[[S:a]] [[]] [[]] [[]]]]");          // no game at all
+    send(owner, "0 3830 [S:9~c I:1 [[[S:a]] [[]] [[]] [[]]]]");             // no game at all
     EXPECT_EQ(a.frames, frames({"1 3832 [S:9~c I:17008]"}));
     EXPECT_EQ(owner.frames, frames({"1 3832 [S:8~x I:17001]", "1 3832 [S:9~c I:17020]", "1 3832 [S:9~c I:17020]",
                                     "1 3832 [S:9~c I:17020]", "1 3832 [S:9~c I:17018]"}));
@@ -235,10 +259,11 @@ TEST_F(PeerUserContestRoundsTest, APairingTableIsRefusedWithTheCodeOfItsFault) {
 TEST_F(PeerUserContestRoundsTest, ADrawnTableOfKind13PairsTheSidesAndTheRoomsGoWithAManager) {
     hold(13);
     send(owner, "0 3830 [S:9~c I:2 []]");
-    expectAll("1 3831 [S:9~c I:2 ["
-              "[S:9~c~1~1 I:1 S:a S:a I:0 I:0 S:b S:b I:0 I:0 B:1 I:3 I:-1 S: S:] "
-              "[S:9~c~1~2 I:1 S:c S:c I:0 I:0 S: S: I:0 I:0 B:1 I:5 I:1 S: S:]] "
-              "[[[S:a S:c]] [[S:b S:]]]]");
+    expectAll(
+        "1 3831 [S:9~c I:2 ["
+        "[S:9~c~1~1 I:1 S:a S:a I:0 I:0 S:b S:b I:0 I:0 B:1 I:3 I:-1 S: S:] "
+        "[S:9~c~1~2 I:1 S:c S:c I:0 I:0 S: S: I:0 I:0 B:1 I:5 I:1 S: S:]] "
+        "[[[S:a S:c]] [[S:b S:]]]]");
     clear();
     send(owner, "0 2020 [S:9~c [I:7800]]");
     send(manager, "0 2020 [S:9~c [I:7801]]");
@@ -283,7 +308,8 @@ TEST_F(PeerUserContestRoundsTest, AManagerRegistersUsersByNickname) {
     hold(12, 2);
     // An unknown nickname and one already in fail.
     send(manager, "0 3857 [S:9~c I:2 [S:u7 S:zed S:u7]]");
-    EXPECT_EQ(manager.frames, frames({"1 3858 [S:9~c I:2 I:0 [S:u7] [S:zed S:u7]]", "1 3859 [S:9~c I:2 [S:u7] [S:u7]]"}));
+    EXPECT_EQ(manager.frames,
+              frames({"1 3858 [S:9~c I:2 I:0 [S:u7] [S:zed S:u7]]", "1 3859 [S:9~c I:2 [S:u7] [S:u7]]"}));
     EXPECT_EQ(a.frames, frames({"1 3859 [S:9~c I:2 [S:u7] [S:u7]]"}));
     EXPECT_EQ(contests.find("9~c")->entrants.at("u7").side, 2);
     clear();

@@ -40,7 +40,9 @@ public:
 
 class Host final : public TransActionHost {
 public:
-    void opt_Error(qint32 msghead, qint32 errorcode) override { errors << QStringLiteral("%1:%2").arg(msghead).arg(errorcode); }
+    void opt_Error(qint32 msghead, qint32 errorcode) override {
+        errors << QStringLiteral("%1:%2").arg(msghead).arg(errorcode);
+    }
     void KXGlobExceptionHandler(const std::exception& error, qint32 msghd) override {
         exceptions << QStringLiteral("%1:%2").arg(QString::fromLatin1(error.what())).arg(msghd);
     }
@@ -116,7 +118,9 @@ public:
     void user_Add(qint32 ustype, const TKXGoUserInfo& user, bool toct) override {
         note(QStringLiteral("user_Add %1 %2 %3").arg(ustype).arg(user.user_id, yes(toct)));
     }
-    void user_Delete(qint32 ustype, const QString& usid) override { note(QStringLiteral("user_Delete %1 ").arg(ustype) + usid); }
+    void user_Delete(qint32 ustype, const QString& usid) override {
+        note(QStringLiteral("user_Delete %1 ").arg(ustype) + usid);
+    }
     void usnote_UpdUsCt(qint32 chstype, qint32 uscount, bool isrdy) override {
         note(QStringLiteral("usnote_UpdUsCt %1 %2 %3").arg(chstype).arg(uscount).arg(yes(isrdy)));
     }
@@ -150,7 +154,8 @@ private:
     // "{key=value,...}" in key order.
     static QString props(const QMap<qint32, QString>& map) {
         QStringList pairs;
-        for (auto it = map.constBegin(); it != map.constEnd(); ++it) pairs << QStringLiteral("%1=").arg(it.key()) + it.value();
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+            pairs << QStringLiteral("%1=").arg(it.key()) + it.value();
         return '{' + pairs.join(',') + '}';
     }
     void note(const QString& call) {
@@ -163,7 +168,9 @@ private:
 class Login final : public TFrameLoginTarget {
 public:
     explicit Login(QStringList& log) : log_(log) {}
-    void do_NetRec_UsDoRgs(qint32 retcode) override { log_ << QStringLiteral("login.do_NetRec_UsDoRgs %1").arg(retcode); }
+    void do_NetRec_UsDoRgs(qint32 retcode) override {
+        log_ << QStringLiteral("login.do_NetRec_UsDoRgs %1").arg(retcode);
+    }
 
 private:
     QStringList& log_;
@@ -241,12 +248,16 @@ public:
     QList<qint32>& FbdRm_EnterList() override { return fbdEnter; }
     QList<qint32>& FbdRm_ChatList() override { return fbdChat; }
     void set_IsBeRecHdId(bool isrec) override { note("set_IsBeRecHdId " + yes(isrec)); }
-    void sgrp_UsScmDgm(const TKXOrvanSmcDgm& dgm) override { note("sgrp_UsScmDgm " + dgm.sdgm_id + " " + dgm.sdgm_usid); }
+    void sgrp_UsScmDgm(const TKXOrvanSmcDgm& dgm) override {
+        note("sgrp_UsScmDgm " + dgm.sdgm_id + " " + dgm.sdgm_usid);
+    }
     void Show_KXFMsgDlg(const QString& showstr, qint32 showtm, bool istoapp) override {
         note(QStringLiteral("Show_KXFMsgDlg %1 %2 ").arg(showstr).arg(showtm) + yes(istoapp));
     }
     void dts_Rec_SpUsRgsIf(qint32 itmk) override { note(QStringLiteral("dts_Rec_SpUsRgsIf %1").arg(itmk)); }
-    void dts_Rec_SpUsRgsIf_Err(qint32 errcode) override { note(QStringLiteral("dts_Rec_SpUsRgsIf_Err %1").arg(errcode)); }
+    void dts_Rec_SpUsRgsIf_Err(qint32 errcode) override {
+        note(QStringLiteral("dts_Rec_SpUsRgsIf_Err %1").arg(errcode));
+    }
     void doNt_Rec_SrvLstUsCt(const QList<SrvLstUsCount>& srviflst) override {
         QStringList counts;
         for (const auto& s : srviflst) counts << QStringLiteral("%1:%2").arg(s.Server_ID).arg(s.Server_NUsCount);
@@ -256,7 +267,9 @@ public:
     void dotrs_RecGMResponse(qint32 resint, const QString& useid, bool candbscr) override {
         note(QStringLiteral("dotrs_RecGMResponse %1 ").arg(resint) + useid + " " + yes(candbscr));
     }
-    void dts_RecUsCNotRspGmAppByRmOvFw(const QString& useid) override { note("dts_RecUsCNotRspGmAppByRmOvFw " + useid); }
+    void dts_RecUsCNotRspGmAppByRmOvFw(const QString& useid) override {
+        note("dts_RecUsCNotRspGmAppByRmOvFw " + useid);
+    }
     void dts_RecRmOvFwByGmApp(const QString& useid, qint32 chesstype) override {
         note("dts_RecRmOvFwByGmApp " + useid + QStringLiteral(" %1").arg(chesstype));
     }
@@ -288,7 +301,9 @@ public:
         for (const bool b : ust_info.bytes) bits += yes(b);
         note("dotrs_RspUserSetInfo " + bits);
     }
-    void do_ReceiveUsCmd(const QString& userid, const QString& cmdmsg) override { note("do_ReceiveUsCmd " + userid + " " + cmdmsg); }
+    void do_ReceiveUsCmd(const QString& userid, const QString& cmdmsg) override {
+        note("do_ReceiveUsCmd " + userid + " " + cmdmsg);
+    }
     void dotrs_UserRecSendShortMsg(const QString& usid, const QString& shdmsg) override {
         note("dotrs_UserRecSendShortMsg " + usid + " " + shdmsg);
     }

@@ -50,10 +50,22 @@ TEST_F(RecordAccessMessagesTest, SendersBuildGoldenFrames) {
     };
     const Case cases[] = {
         {[&] { return requests.doSnd_GpOw_RdUnLst(2, 0); }, "0 190 [I:2 I:0]"},
-        {[&] { return requests.doSnd_UsCms_Qry({2, 0, 3, 1500, "v7", "u9"}); }, "0 3021 [I:2 I:0 I:3 I:1500 S:v7 S:u9]"},
-        {[&] { return root.do_SendTrs(2102, {"1", "0", "9"}); }, ""},
-        {[&] { return root.do_SendTrs(2102, {"x", "0"}); }, ""},
-        {[&] { return root.do_SendTrs(2408, {"2", "0", "3", "1500", "v7"}); }, ""},
+        {[&] {
+             return requests.doSnd_UsCms_Qry({2, 0, 3, 1500, "v7", "u9"});
+         },
+         "0 3021 [I:2 I:0 I:3 I:1500 S:v7 S:u9]"},
+        {[&] {
+             return root.do_SendTrs(2102, {"1", "0", "9"});
+         },
+         ""},
+        {[&] {
+             return root.do_SendTrs(2102, {"x", "0"});
+         },
+         ""},
+        {[&] {
+             return root.do_SendTrs(2408, {"2", "0", "3", "1500", "v7"});
+         },
+         ""},
     };
     for (const Case& c : cases) {
         sender.frames.clear();

@@ -117,21 +117,20 @@ TEST_P(RelayTableTest, TheReceiverReadsWhatTheSenderWrote) {
     EXPECT_EQ(relay.ann.frames.size(), row->echo ? 1 : 0);
 
     receiver.root.do_ReceiveTrs(TKXGONETSERMessage(relayed));
-    EXPECT_EQ(receiver.calls().join(QStringLiteral(" | ")).toStdString(), c.expected.join(QStringLiteral(" | ")).toStdString());
+    EXPECT_EQ(receiver.calls().join(QStringLiteral(" | ")).toStdString(),
+              c.expected.join(QStringLiteral(" | ")).toStdString());
     EXPECT_TRUE(receiver.host.errors.isEmpty() && receiver.host.exceptions.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RelayTableTest, ::testing::ValuesIn(relayCases()),
-                         [](const ::testing::TestParamInfo<RelayCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<RelayCase>& info) { return std::string(info.param.name); });
 
 TEST(RelayTableCoverage, EveryRelayRowHasACase) {
     std::set<std::pair<qint32, qint32>> covered;
     for (const RelayCase& c : relayCases()) covered.insert({c.op, c.type});
     for (const RelayRow& row : relayRows())
-        EXPECT_TRUE(covered.contains({row.op, row.msgType})) << "relay row " << row.op << "/" << row.msgType
-                                                              << " has no case in the relay table";
+        EXPECT_TRUE(covered.contains({row.op, row.msgType}))
+            << "relay row " << row.op << "/" << row.msgType << " has no case in the relay table";
 }
 
 }  // namespace

@@ -23,8 +23,9 @@ QString winner(const TKXUserRewardInfo& w) {
 class RoomTarget final : public TKXRewardRoomTarget {
 public:
     void dRec_CmInLotteryRm(const TKXLotteryRoomEntry& e) override {
-        log << QStringList{"lotin", n(e.rmid), n(e.nowst), n(e.cancbuy), n(e.lststn), n(e.opstdwtm),
-                           e.rmuslist.join(','), lots(e.allbuyst), lots(e.selfbulist)}
+        log << QStringList{"lotin",           n(e.rmid),     n(e.nowst),           n(e.cancbuy),
+                           n(e.lststn),       n(e.opstdwtm), e.rmuslist.join(','), lots(e.allbuyst),
+                           lots(e.selfbulist)}
                    .join(' ');
     }
     void dRec_BuyLottery(qint32 r, qint32 k, qint32 c, qint32 p) override {
@@ -86,7 +87,10 @@ TEST_F(RewardRoomMessagesTest, SendersBuildGoldenFrames) {
         // Refused before anything is sent.
         {[&] { return requests.dSnd_BuyLottery(7, 1, -1, 0); }, ""},
         {[&] { return requests.dSnd_BuyLottery(7, 1, 3000000000LL, 0); }, ""},
-        {[&] { return root.do_SendTrs(1820, {"7", "1", "100"}); }, ""},
+        {[&] {
+             return root.do_SendTrs(1820, {"7", "1", "100"});
+         },
+         ""},
         {[&] { return root.do_SendTrs(1821, {}); }, ""},
     };
     for (const Case& c : cases) {

@@ -30,7 +30,9 @@ inline QString n(qint32 v) { return QString::number(v); }
 // The main window's school receivers, one line per call; voice blocks kept.
 class SchoolCalls final : public TKXSchoolTarget {
 public:
-    void dotrs_SclLkOnRmGoStone(qint32 r, qint32 x, qint32 y, qint32 c) override { log({"Stone", n(r), n(x), n(y), n(c)}); }
+    void dotrs_SclLkOnRmGoStone(qint32 r, qint32 x, qint32 y, qint32 c) override {
+        log({"Stone", n(r), n(x), n(y), n(c)});
+    }
     void dotrs_SclLkOnRmGoMark(qint32 r, qint32 x, qint32 y, QChar c) override { log({"Mark", n(r), n(x), n(y), c}); }
     void dotrs_SclLkOnRmClrMark(qint32 r) override { log({"ClrMark", n(r)}); }
     void dotrs_SclLkOnRmGoPres(qint32 r) override { log({"Pres", n(r)}); }
@@ -77,7 +79,8 @@ public:
     bool logIn(quint16 port) {
         socket.connectToHost(QStringLiteral("127.0.0.1"), port);
         if (!socket.waitForConnected(5000)) return false;
-        net::sendBody(*this, NetSocket::Normal, 1, net::SequenceBuilder().string(id).string("key").boolean(false).build());
+        net::sendBody(*this, NetSocket::Normal, 1,
+                      net::SequenceBuilder().string(id).string("key").boolean(false).build());
         return QTest::qWaitFor([&] { return frames.contains(QStringLiteral("1/0")); }, 5000);
     }
     // Announces the own UDP endpoint to the peer, as the rooms do.
@@ -97,8 +100,9 @@ public:
     bool send(qint32 trsid, const QStringList& params) { return root.do_SendTrs(trsid, params); }
     // One encoded voice block of a room, as the rooms send it (operation 60).
     bool doNt_Snd(qint32 roomid, const QByteArray& bytes) {
-        return net::sendBody(*this, NetSocket::Normal, schoolops::kOpVoice,
-                             net::SequenceBuilder().integer(roomid).value(TKXGONETSERStringObject::fromBytes(bytes)).build());
+        return net::sendBody(
+            *this, NetSocket::Normal, schoolops::kOpVoice,
+            net::SequenceBuilder().integer(roomid).value(TKXGONETSERStringObject::fromBytes(bytes)).build());
     }
 
     bool net_SendMsg(NetSocket, const QByteArray& bytes) override {

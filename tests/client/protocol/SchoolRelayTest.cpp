@@ -34,8 +34,9 @@ protected:
     void openLesson() {
         ASSERT_TRUE(teacher.logIn(peer.normalPort()));
         ASSERT_TRUE(student.logIn(peer.normalPort()));
-        net::sendBody(teacher, NetSocket::Normal, 1001,
-                      net::SequenceBuilder().string("lesson").boolean(true).string("").integer(0).integer(0).integer(0).build());
+        net::sendBody(
+            teacher, NetSocket::Normal, 1001,
+            net::SequenceBuilder().string("lesson").boolean(true).string("").integer(0).integer(0).integer(0).build());
         ASSERT_TRUE(QTest::qWaitFor([&] { return teacher.frames.contains(QStringLiteral("1024/1")); }, 5000));
         teacher.inRoom(kRoom, 1);
         student.inRoom(kRoom, 4);

@@ -104,7 +104,8 @@ private:
     void note(const QStringList& parts) { log << parts.join(' '); }
     static QString games(const std::vector<TKXZKCntUsVsTableInfo>& rows) {
         QStringList ids;
-        for (const auto& r : rows) ids << r.usvt_gmid + "@" + n(r.usvt_ctrnd) + ":" + r.usvt_usnick_1 + "-" + r.usvt_usnick_2;
+        for (const auto& r : rows)
+            ids << r.usvt_gmid + "@" + n(r.usvt_ctrnd) + ":" + r.usvt_usnick_1 + "-" + r.usvt_usnick_2;
         return ids.join(',');
     }
 };
@@ -141,7 +142,8 @@ public:
     void dRec_JSGRPCnt_StgMng(const QString&, const QString&, qint32) override {}
     void dRec_JSGRPCnt_VtIfLst(const QString&, const QString&, const std::vector<TKXZKCntGrpVsTableInfo>&) override {}
     void dRec_JSGRPCnt_VtIfOpe(const TKXZKJSVtOpe&) override {}
-    void dRec_JsCtGrpVt_ClrUsVtInfo(const QString&, const QString&, const std::vector<TKXZKCntUsVsTableInfo>&) override {}
+    void dRec_JsCtGrpVt_ClrUsVtInfo(const QString&, const QString&,
+                                    const std::vector<TKXZKCntUsVsTableInfo>&) override {}
     void dRec_JSGRPCnt_GRPVtRstIf(const QString&, const QString&, qint32, qint32, const QString&) override {}
     void dRec_JSGRPCnt_VtIfChg(const QString&, const QString&, const QString&, qint32, const QString&) override {}
     void dRec_GrpCnt_AppJSPtp(const QString&, const QString&, qint32, qint32) override {}
@@ -154,8 +156,21 @@ public:
 // result and note.
 SequenceBuilder pairing(const char* gmid, qint32 round, const char* a, const char* b) {
     SequenceBuilder p;
-    p.string(gmid).integer(round).string(a).string(a).integer(0).integer(0).string(b).string(b).integer(0).integer(0)
-        .boolean(true).integer(0).integer(0).string("").string("");
+    p.string(gmid)
+        .integer(round)
+        .string(a)
+        .string(a)
+        .integer(0)
+        .integer(0)
+        .string(b)
+        .string(b)
+        .integer(0)
+        .integer(0)
+        .boolean(true)
+        .integer(0)
+        .integer(0)
+        .string("")
+        .string("");
     return p;
 }
 
@@ -169,10 +184,35 @@ SequenceBuilder strings(std::initializer_list<const char*> texts) {
 // investments, entrants, pairings and order packages.
 SequenceBuilder detail(qint32 kind, qint32 stage, const char* fund) {
     SequenceBuilder d;
-    d.string("C1").string("Ann").integer(0).integer(0).string("Cup").integer(kind).integer(0).integer(1).integer(2)
-        .string("").integer(3).integer(100).string(fund).string("1").boolean(true).integer(10000).string("all")
-        .string("").string("").string("").boolean(false).integer(stage).integer(1).boolean(true).integer(0)
-        .integer(0).boolean(false).string("").integer(2);
+    d.string("C1")
+        .string("Ann")
+        .integer(0)
+        .integer(0)
+        .string("Cup")
+        .integer(kind)
+        .integer(0)
+        .integer(1)
+        .integer(2)
+        .string("")
+        .integer(3)
+        .integer(100)
+        .string(fund)
+        .string("1")
+        .boolean(true)
+        .integer(10000)
+        .string("all")
+        .string("")
+        .string("")
+        .string("")
+        .boolean(false)
+        .integer(stage)
+        .integer(1)
+        .boolean(true)
+        .integer(0)
+        .integer(0)
+        .boolean(false)
+        .string("")
+        .integer(2);
     d.sequence(SequenceBuilder().integer(600).integer(30).integer(30).integer(3));
     d.sequence(SequenceBuilder().boolean(true).boolean(true).sequence(
         SequenceBuilder().sequence(SequenceBuilder().integer(1).integer(10000).integer(0))));
@@ -180,8 +220,20 @@ SequenceBuilder detail(qint32 kind, qint32 stage, const char* fund) {
     d.sequence(SequenceBuilder().sequence(SequenceBuilder().integer(0).sequence(SequenceBuilder())));
     d.sequence(SequenceBuilder().sequence(SequenceBuilder().string("i1").string("Ivy").integer(20000).string("2")));
     SequenceBuilder user;
-    user.string("u1").string("Bob").string("1").integer(0).integer(0).integer(0).integer(0).integer(0).integer(0)
-        .integer(0).integer(0).integer(0).integer(0).integer(1);
+    user.string("u1")
+        .string("Bob")
+        .string("1")
+        .integer(0)
+        .integer(0)
+        .integer(0)
+        .integer(0)
+        .integer(0)
+        .integer(0)
+        .integer(0)
+        .integer(0)
+        .integer(0)
+        .integer(0)
+        .integer(1);
     d.sequence(SequenceBuilder().sequence(user));
     d.sequence(SequenceBuilder().sequence(pairing("g~1", 1, "Bob", "Cy")));
     d.sequence(SequenceBuilder());
@@ -239,9 +291,24 @@ TEST_F(UserContestMessagesTest, CreationFrameCarriesTheTwentyTwoItems) {
 
     const QList<QByteArray> expected{
         frame(3800, SequenceBuilder()
-                        .string(QStringLiteral("秋季杯")).integer(12).integer(1).integer(2).integer(1).integer(500)
-                        .integer(100000).string("1").boolean(true).integer(10000).boolean(false).boolean(true)
-                        .boolean(false).boolean(false).integer(1).integer(13).string("note").string("")
+                        .string(QStringLiteral("秋季杯"))
+                        .integer(12)
+                        .integer(1)
+                        .integer(2)
+                        .integer(1)
+                        .integer(500)
+                        .integer(100000)
+                        .string("1")
+                        .boolean(true)
+                        .integer(10000)
+                        .boolean(false)
+                        .boolean(true)
+                        .boolean(false)
+                        .boolean(false)
+                        .integer(1)
+                        .integer(13)
+                        .string("note")
+                        .string("")
                         .sequence(SequenceBuilder().integer(900).integer(60).integer(30).integer(3))
                         .sequence(strings({"red", "blue"}))
                         .sequence(SequenceBuilder()
@@ -252,11 +319,27 @@ TEST_F(UserContestMessagesTest, CreationFrameCarriesTheTwentyTwoItems) {
         // Empty side names and limits still travel as empty Sequences; a
         // table without rows as [B, B, empty].
         frame(3800, SequenceBuilder()
-                        .string("x").integer(11).integer(0).integer(1).integer(1).integer(0).integer(0).string("0")
-                        .boolean(false).integer(0).boolean(false).boolean(false).boolean(true).boolean(false)
-                        .integer(1).integer(19).string("").string("")
+                        .string("x")
+                        .integer(11)
+                        .integer(0)
+                        .integer(1)
+                        .integer(1)
+                        .integer(0)
+                        .integer(0)
+                        .string("0")
+                        .boolean(false)
+                        .integer(0)
+                        .boolean(false)
+                        .boolean(false)
+                        .boolean(true)
+                        .boolean(false)
+                        .integer(1)
+                        .integer(19)
+                        .string("")
+                        .string("")
                         .sequence(SequenceBuilder().integer(0).integer(0).integer(0).integer(0))
-                        .sequence(SequenceBuilder()).sequence(SequenceBuilder())
+                        .sequence(SequenceBuilder())
+                        .sequence(SequenceBuilder())
                         .sequence(SequenceBuilder().boolean(true).boolean(true).sequence(SequenceBuilder()))),
     };
     EXPECT_EQ(sender.frames, expected);
@@ -293,7 +376,8 @@ TEST_F(UserContestMessagesTest, RequestsAreFramedAsTheTablesSay) {
     const QList<QByteArray> expected{
         frame(3803, SequenceBuilder().integer(0).string("C1")),
         frame(3816, SequenceBuilder().string("C1").integer(2).sequence(SequenceBuilder())),
-        frame(3816, SequenceBuilder().string("C1").integer(0).sequence(SequenceBuilder().string(QStringLiteral("张三")).string("a,b"))),
+        frame(3816, SequenceBuilder().string("C1").integer(0).sequence(
+                        SequenceBuilder().string(QStringLiteral("张三")).string("a,b"))),
         frame(3819, SequenceBuilder().string("C1").integer(1).string("20000").string("2")),
         frame(3822, SequenceBuilder().string("C1").string("1").integer(5000)),
         frame(2020, SequenceBuilder().string("C1").sequence(SequenceBuilder().integer(701).integer(702))),
@@ -308,7 +392,8 @@ TEST_F(UserContestMessagesTest, RequestsAreFramedAsTheTablesSay) {
                             .sequence(SequenceBuilder().sequence(strings({"u1", "u2"})))
                             .sequence(SequenceBuilder().sequence(strings({"u3"}))))),
         frame(3830, SequenceBuilder().string("C1").integer(2).sequence(SequenceBuilder())),
-        frame(3833, SequenceBuilder().string("C1").integer(4).boolean(true).string("late").sequence(strings({"g~1", "g~2"}))),
+        frame(3833,
+              SequenceBuilder().string("C1").integer(4).boolean(true).string("late").sequence(strings({"g~1", "g~2"}))),
         frame(3836, SequenceBuilder().string("C1").string("round two")),
         frame(3839, SequenceBuilder().string("C1").integer(900).integer(60).integer(30).integer(3)),
         frame(3844, SequenceBuilder().string("C1")),
@@ -359,7 +444,8 @@ TEST_F(UserContestMessagesTest, RepliesReachTheirReceivers) {
     receive(3805, SequenceBuilder().integer(1).integer(17002));
     receive(3817, SequenceBuilder().string("C1").string("u2").string(QStringLiteral("李四")).integer(2));
     receive(3818, SequenceBuilder().string("C1").integer(17018));
-    receive(3820, SequenceBuilder().string("C1").integer(0).string("i2").string("Ivy").string("2147483647").string("1"));
+    receive(3820,
+            SequenceBuilder().string("C1").integer(0).string("i2").string("Ivy").string("2147483647").string("1"));
     receive(3821, SequenceBuilder().string("C1").integer(1).integer(17003));
     receive(3823, SequenceBuilder().string("C1").string("2").integer(20000));
     receive(3824, SequenceBuilder().integer(17004));
@@ -374,9 +460,12 @@ TEST_F(UserContestMessagesTest, RepliesReachTheirReceivers) {
     receive(3815, SequenceBuilder().integer(8));
     receive(3826, SequenceBuilder().string("C1").integer(1).sequence(SequenceBuilder().integer(401).integer(402)));
     receive(3827, SequenceBuilder().string("C1").integer(9));
-    receive(3831, SequenceBuilder().string("C1").integer(2)
+    receive(3831, SequenceBuilder()
+                      .string("C1")
+                      .integer(2)
                       .sequence(SequenceBuilder().sequence(pairing("g~1", 1, "Bob", "Cy")))
-                      .sequence(SequenceBuilder().sequence(SequenceBuilder().sequence(strings({"u1", "u2"})).sequence(strings({"u3"})))));
+                      .sequence(SequenceBuilder().sequence(
+                          SequenceBuilder().sequence(strings({"u1", "u2"})).sequence(strings({"u3"})))));
     receive(3832, SequenceBuilder().string("C1").integer(10));
     receive(3834, SequenceBuilder().string("C1").integer(5).boolean(false).string("n").sequence(strings({"g~1"})));
     receive(3835, SequenceBuilder().integer(11));
@@ -393,14 +482,25 @@ TEST_F(UserContestMessagesTest, RepliesReachTheirReceivers) {
     receive(3854, std::make_unique<TKXGONETSERStringObject>(QStringLiteral("C1")));
     receive(3855, SequenceBuilder().string("C1").integer(16));
     receive(3856, SequenceBuilder().string("C1").sequence(SequenceBuilder().sequence(pairing("g~2", 2, "Bob", "Di"))));
-    receive(3858, SequenceBuilder().string("C1").integer(1).integer(0).sequence(strings({"Bob"})).sequence(strings({"Zed"})));
+    receive(3858,
+            SequenceBuilder().string("C1").integer(1).integer(0).sequence(strings({"Bob"})).sequence(strings({"Zed"})));
     receive(3859, SequenceBuilder().string("C1").integer(1).sequence(strings({"u1"})).sequence(strings({"Bob"})));
     receive(3861, SequenceBuilder().string("C1").integer(1).integer(2).sequence(strings({"u1"})));
     receive(3862, SequenceBuilder().integer(17));
     receive(3864, SequenceBuilder().string("C1").boolean(true).integer(0));
     receive(3866, SequenceBuilder().string("C1").boolean(false).integer(2));
-    receive(3867, SequenceBuilder().string("C1").string("u1").integer(3).integer(1).integer(0).integer(0).integer(45)
-                      .integer(2).integer(2).integer(3).integer(8));
+    receive(3867, SequenceBuilder()
+                      .string("C1")
+                      .string("u1")
+                      .integer(3)
+                      .integer(1)
+                      .integer(0)
+                      .integer(0)
+                      .integer(45)
+                      .integer(2)
+                      .integer(2)
+                      .integer(3)
+                      .integer(8));
     EXPECT_EQ(target.log, QStringList({
                               "created 1~x~0~1~2024~1~D 11",
                               "create-refused 13 17001",
@@ -456,16 +556,16 @@ TEST_F(UserContestMessagesTest, RepliesReachTheirReceivers) {
 TEST_F(UserContestMessagesTest, HostileBodiesReachNobody) {
     std::vector<std::pair<qint32, SequenceBuilder>> cases;
     const auto add = [&cases](qint32 op, SequenceBuilder& b) { cases.emplace_back(op, std::move(b)); };
-    add(3801, SequenceBuilder().string("1~x"));                                    // base record of kind 0
-    add(3802, SequenceBuilder().integer(10).integer(1));                            // kind below 11
-    add(3804, SequenceBuilder().integer(2).sequence(detail(12, 2, "0")));           // origin 2
-    add(3804, SequenceBuilder().integer(0).sequence(detail(17, 2, "0")));           // kind 17
-    add(3804, SequenceBuilder().integer(0).sequence(detail(12, 5, "0")));           // stage 5
-    add(3804, SequenceBuilder().integer(0).sequence(detail(12, 2, "-1")));          // negative fund
-    add(3804, SequenceBuilder().integer(0).string("C1"));                           // no record
+    add(3801, SequenceBuilder().string("1~x"));                             // base record of kind 0
+    add(3802, SequenceBuilder().integer(10).integer(1));                    // kind below 11
+    add(3804, SequenceBuilder().integer(2).sequence(detail(12, 2, "0")));   // origin 2
+    add(3804, SequenceBuilder().integer(0).sequence(detail(17, 2, "0")));   // kind 17
+    add(3804, SequenceBuilder().integer(0).sequence(detail(12, 5, "0")));   // stage 5
+    add(3804, SequenceBuilder().integer(0).sequence(detail(12, 2, "-1")));  // negative fund
+    add(3804, SequenceBuilder().integer(0).string("C1"));                   // no record
     add(3805, SequenceBuilder().integer(-1).integer(1));
-    add(3817, SequenceBuilder().string("C1").string("u").string("n").integer(5));   // side 5
-    add(3817, SequenceBuilder().string("C1").string("u").string("n"));              // side missing
+    add(3817, SequenceBuilder().string("C1").string("u").string("n").integer(5));  // side 5
+    add(3817, SequenceBuilder().string("C1").string("u").string("n"));             // side missing
     add(3820, SequenceBuilder().string("C1").integer(0).string("i").string("n").string("2147483648").string("1"));
     add(3820, SequenceBuilder().string("C1").integer(0).string("i").string("n").string("-1").string("1"));
     add(3820, SequenceBuilder().string("C1").integer(0).string("i").string("n").string("ten").string("1"));
@@ -481,10 +581,20 @@ TEST_F(UserContestMessagesTest, HostileBodiesReachNobody) {
     add(3826, SequenceBuilder().string("C1").integer(3).sequence(SequenceBuilder()));
     add(3826, SequenceBuilder().string("C1").integer(1).sequence(strings({"401"})));
     add(3831, SequenceBuilder().string("C1").integer(3).sequence(SequenceBuilder()).sequence(SequenceBuilder()));
-    add(3831, SequenceBuilder().string("C1").integer(1).sequence(SequenceBuilder().string("row")).sequence(SequenceBuilder()));
-    add(3831, SequenceBuilder().string("C1").integer(1).sequence(SequenceBuilder())
+    add(3831, SequenceBuilder()
+                  .string("C1")
+                  .integer(1)
+                  .sequence(SequenceBuilder().string("row"))
+                  .sequence(SequenceBuilder()));
+    add(3831, SequenceBuilder()
+                  .string("C1")
+                  .integer(1)
+                  .sequence(SequenceBuilder())
                   .sequence(SequenceBuilder().sequence(SequenceBuilder().string("u1"))));
-    add(3831, SequenceBuilder().string("C1").integer(1).sequence(SequenceBuilder().sequence(pairing("g", -1, "a", "b")))
+    add(3831, SequenceBuilder()
+                  .string("C1")
+                  .integer(1)
+                  .sequence(SequenceBuilder().sequence(pairing("g", -1, "a", "b")))
                   .sequence(SequenceBuilder()));
     add(3834, SequenceBuilder().string("C1").integer(7).boolean(false).string("").sequence(SequenceBuilder()));
     add(3840, SequenceBuilder().string("C1").integer(-1).integer(0).integer(0).integer(0));
@@ -492,12 +602,23 @@ TEST_F(UserContestMessagesTest, HostileBodiesReachNobody) {
     add(3843, SequenceBuilder().integer(0).string("C1").boolean(true).string("G"));
     add(3845, SequenceBuilder().string("C1").string("1").string("").integer(-1));
     add(3856, SequenceBuilder().string("C1").integer(3));
-    add(3858, SequenceBuilder().string("C1").integer(9).integer(0).sequence(SequenceBuilder()).sequence(SequenceBuilder()));
+    add(3858,
+        SequenceBuilder().string("C1").integer(9).integer(0).sequence(SequenceBuilder()).sequence(SequenceBuilder()));
     add(3859, SequenceBuilder().string("C1").integer(1).sequence(strings({"u1", "u2"})).sequence(strings({"Bob"})));
     add(3861, SequenceBuilder().string("C1").integer(1).integer(-2).sequence(SequenceBuilder()));
     add(3864, SequenceBuilder().string("C1").integer(1).integer(0));
-    add(3867, SequenceBuilder().string("C1").string("u").integer(-1).integer(0).integer(0).integer(0).integer(0)
-                  .integer(0).integer(0).integer(0).integer(1));
+    add(3867, SequenceBuilder()
+                  .string("C1")
+                  .string("u")
+                  .integer(-1)
+                  .integer(0)
+                  .integer(0)
+                  .integer(0)
+                  .integer(0)
+                  .integer(0)
+                  .integer(0)
+                  .integer(0)
+                  .integer(1));
     add(3815, SequenceBuilder().string("x"));
     for (auto& [op, body] : cases) receive(op, body);
     receive(3854, SequenceBuilder().string("C1"));  // a Sequence, not the bare id

@@ -14,11 +14,9 @@ namespace wzqtest {
 
 inline QString yes(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
 
-inline QString stones(const TKXWZQNetStoneList& list)
-{
+inline QString stones(const TKXWZQNetStoneList& list) {
     QStringList items;
-    for (const TKXWZQNetStone& s : list)
-        items << QStringLiteral("%1,%2,%3").arg(s.p_x).arg(s.p_y).arg(s.p_col);
+    for (const TKXWZQNetStone& s : list) items << QStringLiteral("%1,%2,%3").arg(s.p_x).arg(s.p_y).arg(s.p_col);
     return items.join(' ');
 }
 
@@ -38,20 +36,40 @@ public:
     void set_RdyBtns(bool a, bool b, bool c) override { note("set_RdyBtns " + yes(a) + yes(b) + yes(c)); }
     void ini_RmInfo_InGmOrNt(const TKXWZQRoomEntryInfo& e) override {
         note(QStringLiteral("ini_RmInfo_InGmOrNt %1 %2 %3/%4/%5 %6:%7 %8:%9 ")
-                 .arg(e.rmid).arg(e.rmstus).arg(e.ownusid, e.chgusid, e.adusid, e.fstusnk).arg(e.fstuslev)
-                 .arg(e.sctusnk).arg(e.sctuslev) +
+                 .arg(e.rmid)
+                 .arg(e.rmstus)
+                 .arg(e.ownusid, e.chgusid, e.adusid, e.fstusnk)
+                 .arg(e.fstuslev)
+                 .arg(e.sctusnk)
+                 .arg(e.sctuslev) +
              QStringLiteral("%1 %2/%3 %4/%5 %6 %7 %8 %9 ")
-                 .arg(yes(e.ownisfst)).arg(e.fstuslftm).arg(e.sctuslftm).arg(e.fstsct).arg(e.sctsct).arg(e.fberrct)
-                 .arg(e.stdyidx).arg(yes(e.is52chgd), e.ovrst) +
+                 .arg(yes(e.ownisfst))
+                 .arg(e.fstuslftm)
+                 .arg(e.sctuslftm)
+                 .arg(e.fstsct)
+                 .arg(e.sctsct)
+                 .arg(e.fberrct)
+                 .arg(e.stdyidx)
+                 .arg(yes(e.is52chgd), e.ovrst) +
              QStringLiteral("road%1 [%2] {%3} {%4}")
-                 .arg(e.ngmcsobj.chs_go_bdsize).arg(e.users.join(','), stones(e.gmstrec), stones(e.studyrec)));
+                 .arg(e.ngmcsobj.chs_go_bdsize)
+                 .arg(e.users.join(','), stones(e.gmstrec), stones(e.studyrec)));
     }
     void ini_RmInfo_DsNtBack(const TKXWZQResumeInfo& r) override {
         note(QStringLiteral("ini_RmInfo_DsNtBack %1 %2/%3 %4/%5 %6 %7 %8 %9 ")
-                 .arg(r.rmid).arg(r.bklftm).arg(r.wtlftm).arg(r.bksct).arg(r.wtsct).arg(r.ownerid, r.rivalid)
-                 .arg(yes(r.ownisbk)).arg(r.regrmct) +
+                 .arg(r.rmid)
+                 .arg(r.bklftm)
+                 .arg(r.wtlftm)
+                 .arg(r.bksct)
+                 .arg(r.wtsct)
+                 .arg(r.ownerid, r.rivalid)
+                 .arg(yes(r.ownisbk))
+                 .arg(r.regrmct) +
              QStringLiteral("%1 %2 %3 road%4 {%5} [%6]")
-                 .arg(r.stdcut).arg(r.fberrct).arg(yes(r.is52chgd)).arg(r.ngmcsobj.chs_go_bdsize)
+                 .arg(r.stdcut)
+                 .arg(r.fberrct)
+                 .arg(yes(r.is52chgd))
+                 .arg(r.ngmcsobj.chs_go_bdsize)
                  .arg(stones(r.stones), r.users.join(',')));
     }
     void doGm_Start(const QString& fst, const QString& sct, const TKXZKNGmConsule& c) override {
@@ -77,11 +95,18 @@ public:
     void doGm_GmToEq_RecRst(const QString& usid, bool isagree) override {
         note("doGm_GmToEq_RecRst " + usid + " " + yes(isagree));
     }
-    void doGm_Over(const QString& requsid, const QString& ovrst) override { note("doGm_Over " + requsid + " " + ovrst); }
+    void doGm_Over(const QString& requsid, const QString& ovrst) override {
+        note("doGm_Over " + requsid + " " + ovrst);
+    }
     void dts_GmUsComBack(const TKXWZQComeBackInfo& c) override {
         note(QStringLiteral("dts_GmUsComBack %1 %2%3 %4/%5 %6/%7 %8/%9 ")
-                 .arg(c.usid, yes(c.us1isdcnet), yes(c.us2isdcnet)).arg(c.us1lftm).arg(c.us2lftm).arg(c.us1sct)
-                 .arg(c.us2sct).arg(c.us1dsct).arg(c.us2dsct) +
+                 .arg(c.usid, yes(c.us1isdcnet), yes(c.us2isdcnet))
+                 .arg(c.us1lftm)
+                 .arg(c.us2lftm)
+                 .arg(c.us1sct)
+                 .arg(c.us2sct)
+                 .arg(c.us1dsct)
+                 .arg(c.us2dsct) +
              QStringLiteral("%1 %2 %3").arg(c.sctfberrct).arg(c.actvus).arg(yes(c.is52chgd)));
     }
     void dts_SOneDisConnect(const QString& usid, const QString& usnick) override {
@@ -90,7 +115,12 @@ public:
     void add_ChatMsg(const QString& html) override { note("add_ChatMsg " + html); }
     void dNtRec_NGm_Consult(const TKXZKNGmConsule& c) override {
         note(QStringLiteral("dNtRec_NGm_Consult %1 type%2 road%3 time%4/%5/%6/%7")
-                 .arg(c.rmid).arg(c.gmtype).arg(c.chs_go_bdsize).arg(c.tm_all).arg(c.tm_step).arg(c.tm_sec)
+                 .arg(c.rmid)
+                 .arg(c.gmtype)
+                 .arg(c.chs_go_bdsize)
+                 .arg(c.tm_all)
+                 .arg(c.tm_step)
+                 .arg(c.tm_sec)
                  .arg(c.tm_sct));
     }
     void dNtRec_NGm_ConsultRst(qint32 ctrst) override { note(QStringLiteral("dNtRec_NGm_ConsultRst %1").arg(ctrst)); }

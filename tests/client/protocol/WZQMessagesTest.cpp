@@ -17,16 +17,26 @@ using namespace wzqtest;
 
 namespace {
 
-SequenceBuilder consult(qint32 rmid, qint32 road)
-{
+SequenceBuilder consult(qint32 rmid, qint32 road) {
     SequenceBuilder c;
-    c.integer(rmid).integer(2).integer(1).integer(0).integer(1).integer(road).integer(0).integer(0).boolean(true)
-        .boolean(false).integer(900).integer(0).integer(30).integer(3);
+    c.integer(rmid)
+        .integer(2)
+        .integer(1)
+        .integer(0)
+        .integer(1)
+        .integer(road)
+        .integer(0)
+        .integer(0)
+        .boolean(true)
+        .boolean(false)
+        .integer(900)
+        .integer(0)
+        .integer(30)
+        .integer(3);
     return c;
 }
 
-SequenceBuilder stone(qint32 x, qint32 y, qint32 colour)
-{
+SequenceBuilder stone(qint32 x, qint32 y, qint32 colour) {
     SequenceBuilder s;
     s.integer(x).integer(y).integer(colour);
     return s;
@@ -75,33 +85,61 @@ TEST_F(WZQMessagesTest, SendersBuildTheirFrames) {
     c.tm_sct = 3;
     const Case cases[] = {
         {"answer", [&] { wzq.dSnd_NGm_ApplyGmRst(0, "u2"); }, frame(50003, SequenceBuilder().integer(0).string("u2"))},
-        {"game type", [&] { wzq.dSnd_NGm_GmTypeRst(2, "u2"); }, frame(50005, SequenceBuilder().integer(2).string("u2"))},
-        {"first user", [&] { wzq.dSnd_NGm_FstUser(12, "u1"); }, frame(50015, SequenceBuilder().integer(12).string("u1"))},
-        {"move", [&] { wzq.dSnd_NGm_GmMvStn(12, "me", 880, 3, {8, 8, 2}); },
+        {"game type", [&] { wzq.dSnd_NGm_GmTypeRst(2, "u2"); },
+         frame(50005, SequenceBuilder().integer(2).string("u2"))},
+        {"first user", [&] { wzq.dSnd_NGm_FstUser(12, "u1"); },
+         frame(50015, SequenceBuilder().integer(12).string("u1"))},
+        {"move",
+         [&] {
+             wzq.dSnd_NGm_GmMvStn(12, "me", 880, 3, {8, 8, 2});
+         },
          frame(50020, SequenceBuilder().integer(12).string("me").integer(880).integer(3).sequence(stone(8, 8, 2)))},
-        {"pass", [&] { wzq.dSnd_NGm_GmMvStn(12, "me", 880, 3, {-1, -1, 1}); },
+        {"pass",
+         [&] {
+             wzq.dSnd_NGm_GmMvStn(12, "me", 880, 3, {-1, -1, 1});
+         },
          frame(50020, SequenceBuilder().integer(12).string("me").integer(880).integer(3).sequence(stone(-1, -1, 1)))},
         {"removal", [&] { wzq.dSnd_NGm_GmDelStn(12, "me", 870, 2, 5); },
          frame(50022, SequenceBuilder().integer(12).string("me").integer(870).integer(2).integer(5))},
         {"colours", [&] { wzq.dSnd_NGm_AsgBlackUser(12, "me", "u2", "me"); },
          frame(50026, SequenceBuilder().integer(12).string("me").string("u2").string("me"))},
-        {"forbidden claim", [&] { wzq.dSnd_NGm_AsgFbStsErr(12); }, frame(50028, SequenceBuilder().integer(12).string("me"))},
-        {"take-back", [&] { wzq.dSnd_NGm_RBackApplay(12); }, frame(50030, SerObjectPtr(new TKXGONETSERIntegerObject(12)))},
-        {"take-back answer", [&] { wzq.dSnd_NGm_RBackRst(12, true); }, frame(50032, SequenceBuilder().integer(12).boolean(true))},
+        {"forbidden claim", [&] { wzq.dSnd_NGm_AsgFbStsErr(12); },
+         frame(50028, SequenceBuilder().integer(12).string("me"))},
+        {"take-back", [&] { wzq.dSnd_NGm_RBackApplay(12); },
+         frame(50030, SerObjectPtr(new TKXGONETSERIntegerObject(12)))},
+        {"take-back answer", [&] { wzq.dSnd_NGm_RBackRst(12, true); },
+         frame(50032, SequenceBuilder().integer(12).boolean(true))},
         {"draw", [&] { wzq.dSnd_NGm_EquApplay(12); }, frame(50034, SerObjectPtr(new TKXGONETSERIntegerObject(12)))},
-        {"draw answer", [&] { wzq.dSnd_NGm_EquRst(12, false); }, frame(50036, SequenceBuilder().integer(12).boolean(false))},
+        {"draw answer", [&] { wzq.dSnd_NGm_EquRst(12, false); },
+         frame(50036, SequenceBuilder().integer(12).boolean(false))},
         {"surrender", [&] { wzq.dSnd_NGm_Surnd(12); }, frame(50040, SerObjectPtr(new TKXGONETSERIntegerObject(12)))},
         {"time over", [&] { wzq.dSnd_NGm_TmOVF(12); }, frame(50041, SerObjectPtr(new TKXGONETSERIntegerObject(12)))},
         {"five", [&] { wzq.dSnd_NGm_SfWin(12); }, frame(50042, SerObjectPtr(new TKXGONETSERIntegerObject(12)))},
         {"overline", [&] { wzq.dSnd_NGm_RuleOVF(12); }, frame(50043, SerObjectPtr(new TKXGONETSERIntegerObject(12)))},
-        {"claim right", [&] { wzq.dSnd_NGm_RuleOVF_ChgUser(12); }, frame(50044, SerObjectPtr(new TKXGONETSERIntegerObject(12)))},
-        {"drawn by rule", [&] { wzq.dSnd_NGm_SysRuEql(12); }, frame(50045, SerObjectPtr(new TKXGONETSERIntegerObject(12)))},
+        {"claim right", [&] { wzq.dSnd_NGm_RuleOVF_ChgUser(12); },
+         frame(50044, SerObjectPtr(new TKXGONETSERIntegerObject(12)))},
+        {"drawn by rule", [&] { wzq.dSnd_NGm_SysRuEql(12); },
+         frame(50045, SerObjectPtr(new TKXGONETSERIntegerObject(12)))},
         {"create room", [&] { wzq.dSnd_NGm_CrtNRm("d", true, "pw"); },
          frame(50100, SequenceBuilder().string("d").boolean(true).string("pw"))},
         {"negotiation", [&] { wzq.dSnd_NGm_Consult(c); },
-         frame(50010, SequenceBuilder().integer(12).integer(2).integer(0).integer(0).integer(1).integer(15).integer(0)
-                          .integer(0).boolean(true).boolean(false).integer(900).integer(0).integer(30).integer(3))},
-        {"negotiation answer", [&] { wzq.dSnd_NGm_ConsultRst(1, 12); }, frame(50012, SequenceBuilder().integer(1).integer(12))},
+         frame(50010, SequenceBuilder()
+                          .integer(12)
+                          .integer(2)
+                          .integer(0)
+                          .integer(0)
+                          .integer(1)
+                          .integer(15)
+                          .integer(0)
+                          .integer(0)
+                          .boolean(true)
+                          .boolean(false)
+                          .integer(900)
+                          .integer(0)
+                          .integer(30)
+                          .integer(3))},
+        {"negotiation answer", [&] { wzq.dSnd_NGm_ConsultRst(1, 12); },
+         frame(50012, SequenceBuilder().integer(1).integer(12))},
         {"no move from six texts", [&] { root.do_SendTrs(50005, {"12", "me", "880", "3", "8", "8"}); }, {}},
         {"no move with a letter", [&] { root.do_SendTrs(50005, {"12", "me", "880", "3", "x", "8", "1"}); }, {}},
         {"no removal from four texts", [&] { root.do_SendTrs(50006, {"12", "me", "880", "3"}); }, {}},
@@ -129,8 +167,20 @@ TEST_F(WZQMessagesTest, GameMessagesReachTheirRoom) {
     receive(50035, SequenceBuilder().integer(12).string("u1"));
     receive(50037, SequenceBuilder().integer(12).string("me").boolean(false));
     receive(50046, SequenceBuilder().integer(12).string("u1").string("WL+"));
-    receive(50061, SequenceBuilder().integer(12).string("u1").boolean(false).boolean(true).integer(800).integer(700)
-                       .integer(3).integer(2).integer(1).integer(0).integer(2).integer(1).boolean(true));
+    receive(50061, SequenceBuilder()
+                       .integer(12)
+                       .string("u1")
+                       .boolean(false)
+                       .boolean(true)
+                       .integer(800)
+                       .integer(700)
+                       .integer(3)
+                       .integer(2)
+                       .integer(1)
+                       .integer(0)
+                       .integer(2)
+                       .integer(1)
+                       .boolean(true));
     receive(50011, consult(12, 19));
     receive(50013, SequenceBuilder().integer(1).integer(12));
     EXPECT_EQ(log, (QStringList{
@@ -176,12 +226,17 @@ TEST_F(WZQMessagesTest, HostileFramesAreDroppedAndNothingIsCalled) {
         cases.push_back({what, op, SerObjectPtr(body.build())});
     };
     add("move without its stone", 50021, SequenceBuilder().integer(12).string("u1").integer(1).integer(1));
-    add("move with a text room", 50021, SequenceBuilder().string("12").string("u1").integer(1).integer(1).sequence(stone(1, 1, 1)));
-    add("stone off the board", 50021, SequenceBuilder().integer(12).string("u1").integer(1).integer(1).sequence(stone(25, 3, 1)));
-    add("negative stone", 50021, SequenceBuilder().integer(12).string("u1").integer(1).integer(1).sequence(stone(-1, 3, 1)));
-    add("stone without a colour", 50021, SequenceBuilder().integer(12).string("u1").integer(1).integer(1).sequence(stone(3, 3, 0)));
+    add("move with a text room", 50021,
+        SequenceBuilder().string("12").string("u1").integer(1).integer(1).sequence(stone(1, 1, 1)));
+    add("stone off the board", 50021,
+        SequenceBuilder().integer(12).string("u1").integer(1).integer(1).sequence(stone(25, 3, 1)));
+    add("negative stone", 50021,
+        SequenceBuilder().integer(12).string("u1").integer(1).integer(1).sequence(stone(-1, 3, 1)));
+    add("stone without a colour", 50021,
+        SequenceBuilder().integer(12).string("u1").integer(1).integer(1).sequence(stone(3, 3, 0)));
     add("stone of two values", 50021,
-        SequenceBuilder().integer(12).string("u1").integer(1).integer(1).sequence(SequenceBuilder().integer(3).integer(3)));
+        SequenceBuilder().integer(12).string("u1").integer(1).integer(1).sequence(
+            SequenceBuilder().integer(3).integer(3)));
     add("stone as a number", 50021, SequenceBuilder().integer(12).string("u1").integer(1).integer(1).integer(3));
     add("removal at position 0", 50023, SequenceBuilder().integer(12).string("u1").integer(1).integer(1).integer(0));
     add("removal beyond any game", 50023,
@@ -193,23 +248,86 @@ TEST_F(WZQMessagesTest, HostileFramesAreDroppedAndNothingIsCalled) {
     add("over without a result", 50046, SequenceBuilder().integer(12).string("u1"));
     add("come-back short", 50061, SequenceBuilder().integer(12).string("u1").boolean(false));
     add("resume with a stone off the board", 50060,
-        SequenceBuilder().integer(30).integer(1).integer(1).integer(1).integer(1).string("u1").string("me")
-            .boolean(true).integer(0).integer(0).integer(0).boolean(true).sequence(consult(30, 15))
+        SequenceBuilder()
+            .integer(30)
+            .integer(1)
+            .integer(1)
+            .integer(1)
+            .integer(1)
+            .string("u1")
+            .string("me")
+            .boolean(true)
+            .integer(0)
+            .integer(0)
+            .integer(0)
+            .boolean(true)
+            .sequence(consult(30, 15))
             .sequence(SequenceBuilder().sequence(stone(7, 7, 1)).sequence(stone(40, 7, 2)))
             .sequence(SequenceBuilder().string("u1")));
     add("resume with an undecodable negotiation", 50060,
-        SequenceBuilder().integer(30).integer(1).integer(1).integer(1).integer(1).string("u1").string("me")
-            .boolean(true).integer(0).integer(0).integer(0).boolean(true).string("rule")
-            .sequence(SequenceBuilder()).sequence(SequenceBuilder()));
+        SequenceBuilder()
+            .integer(30)
+            .integer(1)
+            .integer(1)
+            .integer(1)
+            .integer(1)
+            .string("u1")
+            .string("me")
+            .boolean(true)
+            .integer(0)
+            .integer(0)
+            .integer(0)
+            .boolean(true)
+            .string("rule")
+            .sequence(SequenceBuilder())
+            .sequence(SequenceBuilder()));
     add("entry with too many stones", 50102,
-        SequenceBuilder().integer(31).integer(3).string("u1").string("u2").string("").string("a").integer(1)
-            .string("b").integer(2).boolean(true).integer(1).integer(1).integer(1).integer(1).integer(0).integer(0)
-            .boolean(true).string("").sequence(consult(31, 15)).sequence(SequenceBuilder()).sequence(tooMany)
+        SequenceBuilder()
+            .integer(31)
+            .integer(3)
+            .string("u1")
+            .string("u2")
+            .string("")
+            .string("a")
+            .integer(1)
+            .string("b")
+            .integer(2)
+            .boolean(true)
+            .integer(1)
+            .integer(1)
+            .integer(1)
+            .integer(1)
+            .integer(0)
+            .integer(0)
+            .boolean(true)
+            .string("")
+            .sequence(consult(31, 15))
+            .sequence(SequenceBuilder())
+            .sequence(tooMany)
             .sequence(SequenceBuilder()));
     add("entry without the study record", 50102,
-        SequenceBuilder().integer(31).integer(3).string("u1").string("u2").string("").string("a").integer(1)
-            .string("b").integer(2).boolean(true).integer(1).integer(1).integer(1).integer(1).integer(0).integer(0)
-            .boolean(true).string("").sequence(consult(31, 15)).sequence(SequenceBuilder()).sequence(SequenceBuilder()));
+        SequenceBuilder()
+            .integer(31)
+            .integer(3)
+            .string("u1")
+            .string("u2")
+            .string("")
+            .string("a")
+            .integer(1)
+            .string("b")
+            .integer(2)
+            .boolean(true)
+            .integer(1)
+            .integer(1)
+            .integer(1)
+            .integer(1)
+            .integer(0)
+            .integer(0)
+            .boolean(true)
+            .string("")
+            .sequence(consult(31, 15))
+            .sequence(SequenceBuilder())
+            .sequence(SequenceBuilder()));
     add("game type with a missing owner", 50006, SequenceBuilder().integer(40).integer(2));
     add("application answer without the flag", 50004, SequenceBuilder().integer(0).string("u2"));
     cases.push_back({"room number as text", 50101, SerObjectPtr(new TKXGONETSERStringObject(QStringLiteral("41")))});
@@ -225,21 +343,68 @@ TEST_F(WZQMessagesTest, HostileFramesAreDroppedAndNothingIsCalled) {
 TEST_F(WZQMessagesTest, RoomsAreOpenedOnNewTabsOrActivated) {
     receive(50006, SequenceBuilder().integer(40).integer(2).string("u1").string("me"));
     receive(50101, SerObjectPtr(new TKXGONETSERIntegerObject(41)));
-    receive(50060, SequenceBuilder().integer(42).integer(800).integer(700).integer(3).integer(2).string("u1")
-                       .string("me").boolean(true).integer(1).integer(0).integer(2).boolean(true)
+    receive(50060, SequenceBuilder()
+                       .integer(42)
+                       .integer(800)
+                       .integer(700)
+                       .integer(3)
+                       .integer(2)
+                       .string("u1")
+                       .string("me")
+                       .boolean(true)
+                       .integer(1)
+                       .integer(0)
+                       .integer(2)
+                       .boolean(true)
                        .sequence(consult(42, 15))
                        .sequence(SequenceBuilder().sequence(stone(7, 7, 1)).sequence(stone(-1, -1, 2)))
                        .sequence(SequenceBuilder().string("u1").string("me")));
-    receive(50102, SequenceBuilder().integer(43).integer(3).string("u1").string("u2").string("").string("甲")
-                       .integer(5).string("乙").integer(6).boolean(true).integer(800).integer(700).integer(3)
-                       .integer(2).integer(1).integer(0).boolean(false).string("").sequence(consult(43, 19))
+    receive(50102, SequenceBuilder()
+                       .integer(43)
+                       .integer(3)
+                       .string("u1")
+                       .string("u2")
+                       .string("")
+                       .string("甲")
+                       .integer(5)
+                       .string("乙")
+                       .integer(6)
+                       .boolean(true)
+                       .integer(800)
+                       .integer(700)
+                       .integer(3)
+                       .integer(2)
+                       .integer(1)
+                       .integer(0)
+                       .boolean(false)
+                       .string("")
+                       .sequence(consult(43, 19))
                        .sequence(SequenceBuilder().string("u1").string("u2").string("me"))
                        .sequence(SequenceBuilder().sequence(stone(7, 7, 1)).sequence(stone(8, 8, 2)))
                        .sequence(SequenceBuilder()));
-    receive(50102, SequenceBuilder().integer(12).integer(0).string("u1").string("").string("").string("")
-                       .integer(0).string("").integer(0).boolean(true).integer(0).integer(0).integer(0)
-                       .integer(0).integer(0).integer(0).boolean(false).string("").sequence(consult(12, 15))
-                       .sequence(SequenceBuilder()).sequence(SequenceBuilder()).sequence(SequenceBuilder()));
+    receive(50102, SequenceBuilder()
+                       .integer(12)
+                       .integer(0)
+                       .string("u1")
+                       .string("")
+                       .string("")
+                       .string("")
+                       .integer(0)
+                       .string("")
+                       .integer(0)
+                       .boolean(true)
+                       .integer(0)
+                       .integer(0)
+                       .integer(0)
+                       .integer(0)
+                       .integer(0)
+                       .integer(0)
+                       .boolean(false)
+                       .string("")
+                       .sequence(consult(12, 15))
+                       .sequence(SequenceBuilder())
+                       .sequence(SequenceBuilder())
+                       .sequence(SequenceBuilder()));
     host.tabsFree = false;
     receive(50101, SerObjectPtr(new TKXGONETSERIntegerObject(44)));
     EXPECT_EQ(log, (QStringList{

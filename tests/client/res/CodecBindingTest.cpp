@@ -12,22 +12,19 @@
 namespace {
 
 
-QByteArray fakeCodec(const char* variant)
-{
+QByteArray fakeCodec(const char* variant) {
     QFile file(QStringLiteral(MBNQ_RES_FIXTURES "/libfake_ilbc_%1.so").arg(QLatin1String(variant)));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool writeSource(const QString& folder, const QByteArray& bytes)
-{
+bool writeSource(const QString& folder, const QByteArray& bytes) {
     QFile file(QDir(folder).filePath("KXGONBM.dat"));
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 }  // namespace
 
-TEST(CodecBinding, RebuildsTheLibraryBindsItAndRemovesItAtTheEnd)
-{
+TEST(CodecBinding, RebuildsTheLibraryBindsItAndRemovesItAtTheEnd) {
     QTemporaryDir dir;
     ASSERT_TRUE(writeSource(dir.path(), "HEAD" + fakeCodec("ok")));
     const QString built = QDir(dir.path()).filePath("KXGOSR.dat");
@@ -46,8 +43,7 @@ TEST(CodecBinding, RebuildsTheLibraryBindsItAndRemovesItAtTheEnd)
     EXPECT_FALSE(QFile::exists(built));
 }
 
-TEST(CodecBinding, RefusesShortMissingOrUnreadyLibraries)
-{
+TEST(CodecBinding, RefusesShortMissingOrUnreadyLibraries) {
     const QByteArray cases[] = {QByteArray(99, 'x'), QByteArray(), "HEAD" + fakeCodec("refuse"),
                                 "HEAD" + QByteArray(200, 'x')};
     for (const QByteArray& source : cases) {
@@ -63,8 +59,7 @@ TEST(CodecBinding, RefusesShortMissingOrUnreadyLibraries)
     }
 }
 
-TEST(CodecBinding, AnExistingLibraryIsUsedAsItIs)
-{
+TEST(CodecBinding, AnExistingLibraryIsUsedAsItIs) {
     QTemporaryDir dir;
     QFile built(QDir(dir.path()).filePath("KXGOSR.dat"));
     ASSERT_TRUE(built.open(QIODevice::WriteOnly));

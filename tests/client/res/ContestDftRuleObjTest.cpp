@@ -77,8 +77,9 @@ TEST(ContestDftRuleObj, GoFeesAreTheDefaultsOfTheOtherFees) {
 TEST(ContestDftRuleObj, IniFileReadsBySectionAndIsDeleted) {
     QTemporaryDir dir;
     const QString path = dir.filePath("cntrule.ini");
-    ASSERT_TRUE(testsupport::writeFile(path, "[NMPMT]\npmt_lotct=9\n[BET]\npmt_lotprc=5\n[PSSCRFEE]\n"
-                                             "psscrfee_go_2=1\npsscrfee_wzq_3=2\n"));
+    ASSERT_TRUE(testsupport::writeFile(path,
+                                       "[NMPMT]\npmt_lotct=9\n[BET]\npmt_lotprc=5\n[PSSCRFEE]\n"
+                                       "psscrfee_go_2=1\npsscrfee_wzq_3=2\n"));
     TKXZKContestDftRuleObj rules(kNoTexts, std::nullopt);
     rules.load_Res(dir.path());
     EXPECT_EQ(rules.pmt_lotct, 9);
@@ -98,10 +99,8 @@ TEST(ContestDftRuleObj, GroupMoneyNoteAndModelValues) {
 }
 
 TEST(CsmCntDftTmSet, ChoiceTextsAndIndexes) {
-    const platform::MapLanguageTexts lang{{"GAME_TMMINCAP", "%1%分"},
-                                          {"GAME_TMHORCAP", "%1%时"},
-                                          {"GAME_TMSNDCAP", "%1%秒"},
-                                          {"GAME_TMSCTCAP", "%1%次"}};
+    const platform::MapLanguageTexts lang{
+        {"GAME_TMMINCAP", "%1%分"}, {"GAME_TMHORCAP", "%1%时"}, {"GAME_TMSNDCAP", "%1%秒"}, {"GAME_TMSCTCAP", "%1%次"}};
     const TKXZKCsmCntDftTmSet set(lang);
     EXPECT_EQ(set.csmtm_all_str[0], QString::fromUtf8("1分"));
     EXPECT_EQ(set.csmtm_all_str[11], QString::fromUtf8("3时"));

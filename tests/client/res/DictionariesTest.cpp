@@ -28,11 +28,12 @@ TEST(ZKUSRgsIf, MissingListLeavesStartValuesAndEmptyLists) {
 }
 
 TEST(ZKUSRgsIf, ReadsCountsWithDefaultsAndChoosesByPosition) {
-    TKXZKUSRgsIf rgs(QByteArray("CT_AREA=3\nAREA_ST_1=北京\nAREA_ID_1=11\nAREA_ST_2=上海\nAREA_ST_3=广州\n"
-                                "AREA_ID_3=33\nCT_LEV_GO=x\nLVGO_ID_2=25\nSX_M=7\nCT_LEV_CC=1\nLVCC_ID_1=9\n"
-                                "CT_LVNT_GO=note\nCT_LEV_IC=-4\n"));
-    EXPECT_EQ(rgs.lstss_area, (QStringList{QString::fromUtf8("北京"), QString::fromUtf8("上海"),
-                                           QString::fromUtf8("广州")}));
+    TKXZKUSRgsIf rgs(
+        QByteArray("CT_AREA=3\nAREA_ST_1=北京\nAREA_ID_1=11\nAREA_ST_2=上海\nAREA_ST_3=广州\n"
+                   "AREA_ID_3=33\nCT_LEV_GO=x\nLVGO_ID_2=25\nSX_M=7\nCT_LEV_CC=1\nLVCC_ID_1=9\n"
+                   "CT_LVNT_GO=note\nCT_LEV_IC=-4\n"));
+    EXPECT_EQ(rgs.lstss_area,
+              (QStringList{QString::fromUtf8("北京"), QString::fromUtf8("上海"), QString::fromUtf8("广州")}));
     EXPECT_EQ(rgs.lstid_area, (QList<qint32>{11, 100, 33}));
     EXPECT_EQ(rgs.lstid_go.size(), 20);  // a count that is not a number takes its default
     EXPECT_EQ(rgs.lstid_go[1], 25);

@@ -7,43 +7,36 @@
 
 namespace {
 
-QByteArray le32(quint32 v)
-{
+QByteArray le32(quint32 v) {
     QByteArray bytes(4, '\0');
     qToLittleEndian(v, bytes.data());
     return bytes;
 }
 
-QByteArray le16(quint16 v)
-{
+QByteArray le16(quint16 v) {
     QByteArray bytes(2, '\0');
     qToLittleEndian(v, bytes.data());
     return bytes;
 }
 
-QByteArray chunk(const char* id, const QByteArray& body, quint32 length)
-{
+QByteArray chunk(const char* id, const QByteArray& body, quint32 length) {
     return QByteArray(id, 4) + le32(length) + body;
 }
 
-QByteArray format(quint16 tag, quint16 channels, quint32 rate, quint16 bits)
-{
+QByteArray format(quint16 tag, quint16 channels, quint32 rate, quint16 bits) {
     const quint16 align = quint16(channels * bits / 8);
     return le16(tag) + le16(channels) + le32(rate) + le32(rate * align) + le16(align) + le16(bits);
 }
 
-QByteArray wave(const QList<QByteArray>& chunks)
-{
+QByteArray wave(const QList<QByteArray>& chunks) {
     QByteArray body("WAVE");
-    for (const QByteArray& c : chunks)
-        body += c;
+    for (const QByteArray& c : chunks) body += c;
     return "RIFF" + le32(quint32(body.size())) + body;
 }
 
 }  // namespace
 
-TEST(GoSoundOutput, ReadsPcmWavesAndRefusesWhatCannotBePlayed)
-{
+TEST(GoSoundOutput, ReadsPcmWavesAndRefusesWhatCannotBePlayed) {
     const QByteArray samples(400, '\x10');
     const QByteArray fmt16 = format(1, 1, 8000, 16);
     const auto good = parse_WaveFile(
@@ -69,6 +62,5 @@ TEST(GoSoundOutput, ReadsPcmWavesAndRefusesWhatCannotBePlayed)
         {"no samples", wave({chunk("fmt ", fmt16, 16), chunk("data", QByteArray(), 0)})},
         {"no data chunk", wave({chunk("fmt ", fmt16, 16)})},
     };
-    for (const auto& r : refused)
-        EXPECT_FALSE(parse_WaveFile(r.bytes).has_value()) << r.what;
+    for (const auto& r : refused) EXPECT_FALSE(parse_WaveFile(r.bytes).has_value()) << r.what;
 }

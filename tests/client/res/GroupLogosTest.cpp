@@ -14,16 +14,14 @@
 namespace {
 
 
-QByteArray bigEndian(qint32 v)
-{
+QByteArray bigEndian(qint32 v) {
     QByteArray bytes(4, '\0');
     qToBigEndian(v, bytes.data());
     return bytes;
 }
 
 // A group file with count logos in a grid of 30 a row; logo 30 holds a red square.
-QByteArray groupFile(qint32 count, std::optional<qint32> declaredLength = std::nullopt)
-{
+QByteArray groupFile(qint32 count, std::optional<qint32> declaredLength = std::nullopt) {
     const QByteArray text = "GRP_DOC_TITLE=test\n";
     QImage grid(30 * 24, 2 * 24, QImage::Format_RGB32);
     grid.fill(Qt::white);
@@ -32,12 +30,11 @@ QByteArray groupFile(qint32 count, std::optional<qint32> declaredLength = std::n
     QBuffer buffer(&bmp);
     buffer.open(QIODevice::WriteOnly);
     grid.save(&buffer, "BMP");
-    return QByteArray(4, '\0') + bigEndian(declaredLength.value_or(qint32(text.size()))) + text +
-           bigEndian(count) + bmp;
+    return QByteArray(4, '\0') + bigEndian(declaredLength.value_or(qint32(text.size()))) + text + bigEndian(count) +
+           bmp;
 }
 
-void writeGroupFile(const QString& folder, const QByteArray& bytes)
-{
+void writeGroupFile(const QString& folder, const QByteArray& bytes) {
     QFile file(QDir(folder).filePath("ZKUsGrp.dat"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
@@ -45,8 +42,7 @@ void writeGroupFile(const QString& folder, const QByteArray& bytes)
 
 }  // namespace
 
-TEST(GroupLogos, CellsAreCutRowByRowAndCachedAsIcons)
-{
+TEST(GroupLogos, CellsAreCutRowByRowAndCachedAsIcons) {
     QTemporaryDir dir;
     writeGroupFile(dir.path(), groupFile(31));
     FakeResourceHost host(dir.path());
@@ -64,22 +60,19 @@ TEST(GroupLogos, CellsAreCutRowByRowAndCachedAsIcons)
     EXPECT_EQ(icon.pixel(0, 0), qRgb(255, 255, 255));
 }
 
-TEST(GroupLogos, MissingOrDamagedFilesAreRefused)
-{
+TEST(GroupLogos, MissingOrDamagedFilesAreRefused) {
     const QString damaged = QStringLiteral("ZKUsGrp.dat文件损坏!");
-    const std::pair<QByteArray, QString> cases[] = {
-        {QByteArray(), QStringLiteral("ZKUsGrp.dat 没有找到!")},
-        {groupFile(1).left(99), damaged},
-        {groupFile(61), damaged},                // more logos than the picture holds
-        {groupFile(2147483647), damaged},
-        {groupFile(-1), damaged},
-        {groupFile(1, 1 << 30), damaged},        // text length past the end
-        {groupFile(1, -5), damaged},
-        {groupFile(1).left(120), damaged}};       // picture cut off
+    const std::pair<QByteArray, QString> cases[] = {{QByteArray(), QStringLiteral("ZKUsGrp.dat 没有找到!")},
+                                                    {groupFile(1).left(99), damaged},
+                                                    {groupFile(61), damaged},  // more logos than the picture holds
+                                                    {groupFile(2147483647), damaged},
+                                                    {groupFile(-1), damaged},
+                                                    {groupFile(1, 1 << 30), damaged},  // text length past the end
+                                                    {groupFile(1, -5), damaged},
+                                                    {groupFile(1).left(120), damaged}};  // picture cut off
     for (const auto& [bytes, message] : cases) {
         QTemporaryDir dir;
-        if (!bytes.isEmpty())
-            writeGroupFile(dir.path(), bytes);
+        if (!bytes.isEmpty()) writeGroupFile(dir.path(), bytes);
         FakeResourceHost host(dir.path());
         TKXGoResourceMIX mix(host);
         mix.load_usgrplogos();
@@ -89,8 +82,7 @@ TEST(GroupLogos, MissingOrDamagedFilesAreRefused)
     }
 }
 
-TEST(GroupLogos, TheGeneratedFileLoads)
-{
+TEST(GroupLogos, TheGeneratedFileLoads) {
     QTemporaryDir dir;
     QFile::copy(QStringLiteral(MBNQ_PROGRAM_FOLDER "/ZKUsGrp.dat"), QDir(dir.path()).filePath("ZKUsGrp.dat"));
     FakeResourceHost host(dir.path());

@@ -66,8 +66,8 @@ protected:
             reinterpret_cast<platform::codec::TICDLLEncdr>(library.resolve(platform::codec::kEncoderSymbol));
         codec.ilbc_decoder =
             reinterpret_cast<platform::codec::TICDLLDecdr>(library.resolve(platform::codec::kDecoderSymbol));
-        codec.ilbc_decCreate = reinterpret_cast<platform::codec::TICDLLDecCreate>(
-            library.resolve(platform::codec::kDecoderCreateSymbol));
+        codec.ilbc_decCreate =
+            reinterpret_cast<platform::codec::TICDLLDecCreate>(library.resolve(platform::codec::kDecoderCreateSymbol));
         codec.ilbc_decFree =
             reinterpret_cast<platform::codec::TICDLLDecFree>(library.resolve(platform::codec::kDecoderFreeSymbol));
         codec.ilbc_decode =
@@ -122,7 +122,13 @@ TEST_F(IlbcCodecLibrary, VoiceDatagramsAreAtLeast100BytesAndTheirPartialLastFram
         qsizetype size;
         qsizetype pcm;
     };
-    for (const Case c : {Case{0, 0}, {76, 0}, {99, 0}, {100, 640}, {114, 960}, {760, 6400}, {761, 6400},
+    for (const Case c : {Case{0, 0},
+                         {76, 0},
+                         {99, 0},
+                         {100, 640},
+                         {114, 960},
+                         {760, 6400},
+                         {761, 6400},
                          {kMaxVoiceDatagramBytes, kMaxVoiceDatagramBytes / kCodedFrameBytes * kPcmFrameBytes},
                          {kMaxVoiceDatagramBytes + 1, 0}}) {
         qint32 count = -1;

@@ -18,9 +18,10 @@ namespace {
 // addresses, registration and rule lists, the program's environment variables,
 // the object names of web panes and menus, the upload's settings section, the
 // contest registration attachments' list.
-const char* const kOtherFamilies[] = {"APSKIN_", "FNT_", "INFO_", "RMSD_", "CT_", "SX_", "NTURL_", "PGSZ_", "SDBF",
-                                      "TKXNMACT_", "MBNQ_", "WBS_", "WB_", "PMU_", "R_UsOptMenu", "KXGO_UPLOAD",
-                                      "UP_TOKEN", "CTRGAT_", "MN_Rd_", "MN_BK_", "MN_WT_"};
+const char* const kOtherFamilies[] = {"APSKIN_", "FNT_",   "INFO_",       "RMSD_",       "CT_",      "SX_",
+                                      "NTURL_",  "PGSZ_",  "SDBF",        "TKXNMACT_",   "MBNQ_",    "WBS_",
+                                      "WB_",     "PMU_",   "R_UsOptMenu", "KXGO_UPLOAD", "UP_TOKEN", "CTRGAT_",
+                                      "MN_Rd_",  "MN_BK_", "MN_WT_"};
 
 // Language keys the code builds at run time.
 const char* const kBuiltKeys[] = {"SMIL_CMD_0001", "SMIL_CMD_0002", "SMIL_CMD_0003", "SMIL_CMD_0004", "SMIL_CMD_0005",
@@ -28,16 +29,13 @@ const char* const kBuiltKeys[] = {"SMIL_CMD_0001", "SMIL_CMD_0002", "SMIL_CMD_00
                                   "SMIL_CMD_0011", "SMIL_CMD_0015", "SMIL_CMD_0020", "SMIL_CMD_0021", "SMIL_CMD_0022",
                                   "SMIL_CMD_0023", "SMIL_CMD_0024", "SMIL_CMD_0025", "SMIL_CMD_0026"};
 
-bool isOtherFamily(const QString& key)
-{
+bool isOtherFamily(const QString& key) {
     for (const char* prefix : kOtherFamilies)
-        if (key.startsWith(QLatin1String(prefix)))
-            return true;
+        if (key.startsWith(QLatin1String(prefix))) return true;
     return false;
 }
 
-QSet<QString> keysAskedFor()
-{
+QSet<QString> keysAskedFor() {
     static const QRegularExpression literal(QStringLiteral("\"([A-Z][A-Z0-9]*_[A-Za-z0-9_]*[A-Za-z0-9])\""));
     QSet<QString> keys;
     QDirIterator it(testsupport::sourceDir() + QStringLiteral("/client"), {"*.cpp", "*.h"}, QDir::Files,
@@ -46,16 +44,13 @@ QSet<QString> keysAskedFor()
         const QString source = QString::fromUtf8(testsupport::readFile(it.next()));
         for (auto match = literal.globalMatch(source); match.hasNext();) {
             const QString key = match.next().captured(1);
-            if (!isOtherFamily(key))
-                keys.insert(key);
+            if (!isOtherFamily(key)) keys.insert(key);
         }
     }
-    for (const char* key : kBuiltKeys)
-        keys.insert(QLatin1String(key));
+    for (const char* key : kBuiltKeys) keys.insert(QLatin1String(key));
     // Preset chat phrases: group captions and six phrases per group.
     for (int g = 1; g <= 8; ++g)
-        for (int p = 0; p <= 6; ++p)
-            keys.insert(QStringLiteral("CHAT_%1_%2").arg(g).arg(p));
+        for (int p = 0; p <= 6; ++p) keys.insert(QStringLiteral("CHAT_%1_%2").arg(g).arg(p));
     // Kind captions of user-created contests: type, caption and list caption.
     for (const char* kind : {"PSFANQI", "PSDBSDT", "GRPDSDT", "GRPPCHG", "PSITRDT"})
         keys.insert(QStringLiteral("ZKCSMCT_TP_%1").arg(QLatin1String(kind)));
@@ -65,25 +60,21 @@ QSet<QString> keysAskedFor()
     }
     // Record categories: levels and sub-categories of the three games.
     for (const auto& [game, levels] : {std::pair{"KXGO", 7}, {"KXCC", 5}, {"KXIC", 5}}) {
-        for (int i = 1; i <= levels; ++i)
-            keys.insert(QStringLiteral("%1_RECLV_%2").arg(QLatin1String(game)).arg(i));
-        for (int j = 1; j <= 8; ++j)
-            keys.insert(QStringLiteral("%1_RECSD_%2").arg(QLatin1String(game)).arg(j));
+        for (int i = 1; i <= levels; ++i) keys.insert(QStringLiteral("%1_RECLV_%2").arg(QLatin1String(game)).arg(i));
+        for (int j = 1; j <= 8; ++j) keys.insert(QStringLiteral("%1_RECSD_%2").arg(QLatin1String(game)).arg(j));
     }
     return keys;
 }
 
-QHash<QString, QString> languageList()
-{
-    const QByteArray bytes = testsupport::readFile(testsupport::sourceDir() +
-                                                   QStringLiteral("/resources/KXGOL/RCDATA/100-language.txt"));
+QHash<QString, QString> languageList() {
+    const QByteArray bytes =
+        testsupport::readFile(testsupport::sourceDir() + QStringLiteral("/resources/KXGOL/RCDATA/100-language.txt"));
     QHash<QString, QString> texts;
     for (const QByteArray& line : bytes.split('\n')) {
         const qsizetype eq = line.indexOf('=');
         if (eq > 0) {
             const QString key = QString::fromUtf8(line.left(eq)).toUpper();
-            if (!texts.contains(key))
-                texts.insert(key, QString::fromUtf8(line.mid(eq + 1)));
+            if (!texts.contains(key)) texts.insert(key, QString::fromUtf8(line.mid(eq + 1)));
         }
     }
     return texts;
@@ -91,16 +82,14 @@ QHash<QString, QString> languageList()
 
 }  // namespace
 
-TEST(LanguageKeys, EveryKeyTheCodeAsksForHasAText)
-{
+TEST(LanguageKeys, EveryKeyTheCodeAsksForHasAText) {
     const QHash<QString, QString> texts = languageList();
     ASSERT_FALSE(texts.isEmpty());
     const QSet<QString> keys = keysAskedFor();
     ASSERT_TRUE(keys.contains(QStringLiteral("APP_TITLE")));
     QStringList missing;
     for (const QString& key : keys) {
-        if (texts.value(key.toUpper()).trimmed().isEmpty())
-            missing << key;
+        if (texts.value(key.toUpper()).trimmed().isEmpty()) missing << key;
     }
     missing.sort();
     EXPECT_TRUE(missing.isEmpty()) << "add to resources/KXGOL/RCDATA/100-language.txt (or, for a key of another list, "
@@ -110,8 +99,7 @@ TEST(LanguageKeys, EveryKeyTheCodeAsksForHasAText)
 
 // A text the code fills in place ("KEY").replace("%S1%", ...) holds that
 // placeholder, else the number it stands for is never shown.
-TEST(LanguageKeys, EveryPlaceholderTheCodeFillsIsInItsText)
-{
+TEST(LanguageKeys, EveryPlaceholderTheCodeFillsIsInItsText) {
     static const QRegularExpression filled(QStringLiteral(
         "\"([A-Z][A-Z0-9]*_[A-Z0-9_]*)\"\\)\\)?\\s*\\.replace\\(\\s*(?:QLatin1String|QStringLiteral)\\(\"(%S\\d%)\"\\)"));
     const QHash<QString, QString> texts = languageList();
@@ -127,8 +115,7 @@ TEST(LanguageKeys, EveryPlaceholderTheCodeFillsIsInItsText)
                 const QRegularExpressionMatch m = match.next();
                 ++seen;
                 const QString text = texts.value(m.captured(1));
-                if (!text.isEmpty() && !text.contains(m.captured(2)))
-                    lacking << m.captured(1) + u' ' + m.captured(2);
+                if (!text.isEmpty() && !text.contains(m.captured(2))) lacking << m.captured(1) + u' ' + m.captured(2);
             }
         }
     }

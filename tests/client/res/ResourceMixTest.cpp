@@ -16,32 +16,28 @@
 namespace {
 
 const QStringList kLibraries = {"KXGOA", "KXGOB", "KXGOBN", "KXGOC", "KXGOD", "KXGOF", "KXGOK", "KXGOL", "KXGOP",
-                                "KXGOS", "KXBTM", "KXCCS", "KXGPC", "KXICS", "KXMGP", "KXPD",  "KXPTS", "MBNQ"};
+                                "KXGOS", "KXBTM", "KXCCS",  "KXGPC", "KXICS", "KXMGP", "KXPD",  "KXPTS", "MBNQ"};
 
 
 // A program folder holding links to the generated libraries (all but the skipped ones).
 class ProgramFolder {
 public:
-    explicit ProgramFolder(const QStringList& skipped = {})
-    {
+    explicit ProgramFolder(const QStringList& skipped = {}) {
         const QDir built(QStringLiteral(MBNQ_PROGRAM_FOLDER));
         for (const QString& name : kLibraries) {
-            if (!skipped.contains(name))
-                link(built.filePath(name + ".rcc"), name + ".rcc");
+            if (!skipped.contains(name)) link(built.filePath(name + ".rcc"), name + ".rcc");
         }
         link(built.filePath("ZKUsGrp.dat"), "ZKUsGrp.dat");
         link(QStringLiteral(MBNQ_RES_FIXTURES) + "/libfake_nuvrad_ok.so", "libNuvrad.so");
     }
-    void link(const QString& target, const QString& name) const
-    {
+    void link(const QString& target, const QString& name) const {
         QFile::remove(path(name));
         QFile::link(target, path(name));
     }
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
     int filesIn(const QString& sub) const { return int(QDir(path(sub)).entryList(QDir::Files).size()); }
     // What an earlier run leaves once it has written every cache.
-    void markCachesWritten() const
-    {
+    void markCachesWritten() const {
         QDir(path("other/faces")).mkpath(".");
         QFile mark(path("other/faces/bt_max.png"));
         mark.open(QIODevice::WriteOnly);
@@ -50,8 +46,7 @@ public:
     QTemporaryDir dir;
 };
 
-int frameCount(const QByteArray& gif)
-{
+int frameCount(const QByteArray& gif) {
     QByteArray copy = gif;
     QBuffer buffer(&copy);
     QImageReader gifReader(&buffer, "GIF");
@@ -60,8 +55,7 @@ int frameCount(const QByteArray& gif)
 
 }  // namespace
 
-TEST(ResourceMix, BaseSetLoadsTextListsSkinsAndFaces)
-{
+TEST(ResourceMix, BaseSetLoadsTextListsSkinsAndFaces) {
     ProgramFolder folder;
     FakeResourceHost host(folder.dir.path());
     TKXGoResourceMIX mix(host);
@@ -88,8 +82,7 @@ TEST(ResourceMix, BaseSetLoadsTextListsSkinsAndFaces)
     EXPECT_TRUE(mix.get_UsFace("U99999").isNull());
 }
 
-TEST(ResourceMix, SkinIndexOutsideTheSkinsFallsBackToTheFirstAndIsStored)
-{
+TEST(ResourceMix, SkinIndexOutsideTheSkinsFallsBackToTheFirstAndIsStored) {
     ProgramFolder folder;
     FakeResourceHost host(folder.dir.path());
     TKXGoResourceMIX mix(host);
@@ -100,8 +93,7 @@ TEST(ResourceMix, SkinIndexOutsideTheSkinsFallsBackToTheFirstAndIsStored)
     EXPECT_EQ(mix.bkimg_skin.width(), 800);
 }
 
-TEST(ResourceMix, LaunchFlagReusesTheCachedSkinAndWritesNoCaches)
-{
+TEST(ResourceMix, LaunchFlagReusesTheCachedSkinAndWritesNoCaches) {
     ProgramFolder folder;
     FakeResourceHost host(folder.dir.path());
     host.launch = true;
@@ -119,8 +111,7 @@ TEST(ResourceMix, LaunchFlagReusesTheCachedSkinAndWritesNoCaches)
     EXPECT_TRUE(mix.first_facekey.isEmpty());
 }
 
-TEST(ResourceMix, AnEntryBesideTheProgramReplacesThePackedOne)
-{
+TEST(ResourceMix, AnEntryBesideTheProgramReplacesThePackedOne) {
     ProgramFolder folder;
     QDir(folder.dir.path()).mkpath("KXGOL/RCDATA");
     QFile servers(folder.path("KXGOL/RCDATA/200"));
@@ -135,8 +126,7 @@ TEST(ResourceMix, AnEntryBesideTheProgramReplacesThePackedOne)
     EXPECT_TRUE(mix.LangDic_List.contains("APP_TITLE="));
 }
 
-TEST(ResourceMix, MissingLibraryNamesItsFile)
-{
+TEST(ResourceMix, MissingLibraryNamesItsFile) {
     ProgramFolder folder({"KXGOL"});
     FakeResourceHost host(folder.dir.path());
     TKXGoResourceMIX mix(host);
@@ -145,8 +135,7 @@ TEST(ResourceMix, MissingLibraryNamesItsFile)
     EXPECT_EQ(mix.res_err_str, QStringLiteral("文件 KXGOL.rcc 没有找到!"));
 }
 
-TEST(ResourceMix, TextListsAfterAMissingOneStayEmpty)
-{
+TEST(ResourceMix, TextListsAfterAMissingOneStayEmpty) {
     ProgramFolder folder({"KXGOL", "KXGOA"});
     folder.link(QStringLiteral(MBNQ_RES_FIXTURES) + "/partial/KXGOL.rcc", "KXGOL.rcc");
     FakeResourceHost host(folder.dir.path());
@@ -160,8 +149,7 @@ TEST(ResourceMix, TextListsAfterAMissingOneStayEmpty)
     EXPECT_TRUE(mix.ZKUSLoginJmp_Html.isEmpty());
 }
 
-TEST(ResourceMix, CountThatIsNotANumberIsAnError)
-{
+TEST(ResourceMix, CountThatIsNotANumberIsAnError) {
     ProgramFolder folder({"KXGOA"});
     folder.link(QStringLiteral(MBNQ_RES_FIXTURES) + "/partial/KXGOA.rcc", "KXGOA.rcc");
     FakeResourceHost host(folder.dir.path());
@@ -170,8 +158,7 @@ TEST(ResourceMix, CountThatIsNotANumberIsAnError)
     EXPECT_FALSE(mix.res_OK);
 }
 
-TEST(ResourceMix, MissingRequiredPictureIsAnError)
-{
+TEST(ResourceMix, MissingRequiredPictureIsAnError) {
     ProgramFolder folder({"MBNQ"});
     FakeResourceHost host(folder.dir.path());
     TKXGoResourceMIX mix(host);
@@ -181,8 +168,7 @@ TEST(ResourceMix, MissingRequiredPictureIsAnError)
 // Start-up: the base set on this thread, the main set on a loader thread, for every game.
 class MainSet : public testing::TestWithParam<int> {};
 
-TEST_P(MainSet, LoadsOnALoaderThread)
-{
+TEST_P(MainSet, LoadsOnALoaderThread) {
     ProgramFolder folder;
     FakeResourceHost host(folder.dir.path());
     host.game = GetParam();
@@ -251,8 +237,7 @@ TEST_P(MainSet, LoadsOnALoaderThread)
 
 INSTANTIATE_TEST_SUITE_P(Games, MainSet, testing::Values(0, 1, 2, 3, 4));
 
-TEST(ResourceMix, LaunchFlagSkipsTheCachesButReadsTheLists)
-{
+TEST(ResourceMix, LaunchFlagSkipsTheCachesButReadsTheLists) {
     ProgramFolder folder;
     FakeResourceHost host(folder.dir.path());
     host.launch = true;
@@ -269,8 +254,7 @@ TEST(ResourceMix, LaunchFlagSkipsTheCachesButReadsTheLists)
     EXPECT_FALSE(mix.ptimg_none_s.isNull());
 }
 
-TEST(ResourceMix, ALaunchedProgramInANewFolderWritesTheCaches)
-{
+TEST(ResourceMix, ALaunchedProgramInANewFolderWritesTheCaches) {
     ProgramFolder folder;
     FakeResourceHost host(folder.dir.path());
     host.launch = true;
@@ -283,8 +267,7 @@ TEST(ResourceMix, ALaunchedProgramInANewFolderWritesTheCaches)
     EXPECT_GT(folder.filesIn("other/props"), 0);
 }
 
-TEST(ResourceMix, GoMainSetNeedsTheEngine)
-{
+TEST(ResourceMix, GoMainSetNeedsTheEngine) {
     ProgramFolder folder;
     QFile::remove(folder.path("libNuvrad.so"));
     FakeResourceHost host(folder.dir.path());
@@ -296,8 +279,7 @@ TEST(ResourceMix, GoMainSetNeedsTheEngine)
 
 // The draughts side icons: the seats read 0 white and 1 black, the bets 2 and
 // 3, so white and black men alternate (no king, no swapped colour).
-TEST(ResourceMix, DraughtsSideIconsAlternateWhiteAndBlackMen)
-{
+TEST(ResourceMix, DraughtsSideIconsAlternateWhiteAndBlackMen) {
     ProgramFolder folder;
     FakeResourceHost host(folder.dir.path());
     host.game = 3;
@@ -315,12 +297,10 @@ TEST(ResourceMix, DraughtsSideIconsAlternateWhiteAndBlackMen)
         for (int y = 0; y < icon.height(); ++y) {
             for (int x = 0; x < icon.width(); ++x) {
                 const QRgb p = icon.pixel(x, y);
-                if (qAlpha(p) < 200)
-                    continue;
+                if (qAlpha(p) < 200) continue;
                 ++opaque;
                 lightness += qGray(p);
-                if (qRed(p) - qBlue(p) > 80)
-                    ++gold;
+                if (qRed(p) - qBlue(p) > 80) ++gold;
             }
         }
         ASSERT_GT(opaque, 0) << k;

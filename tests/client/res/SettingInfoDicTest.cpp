@@ -31,18 +31,19 @@ TEST_F(SettingInfoDic, FirstStartWritesEveryKeyWithItsDefault) {
         const char* key;
         const char* value;
     };
-    for (const Expect& e : {Expect{"SKIN", "BOARD", "3"}, Expect{"CCHSSKIN", "BOARD", "11"},
-                            Expect{"ICHSSKIN", "STONE3D", "1"}, Expect{"WZQSKIN", "STONE", "10"},
-                            Expect{"SYS", "ATAPGM", "0"}, Expect{"SYS", "FNT_HEIGHT", "-12"},
-                            Expect{"SYS", "RMSD_AFFECT", "3"}, Expect{"HTKEY", "INFO_HTKEY_KECHR", "18"},
-                            Expect{"HALL", "AUTOLOGIN", "0"}, Expect{"USER", "OVFLASH", "0"}})
+    for (const Expect& e :
+         {Expect{"SKIN", "BOARD", "3"}, Expect{"CCHSSKIN", "BOARD", "11"}, Expect{"ICHSSKIN", "STONE3D", "1"},
+          Expect{"WZQSKIN", "STONE", "10"}, Expect{"SYS", "ATAPGM", "0"}, Expect{"SYS", "FNT_HEIGHT", "-12"},
+          Expect{"SYS", "RMSD_AFFECT", "3"}, Expect{"HTKEY", "INFO_HTKEY_KECHR", "18"},
+          Expect{"HALL", "AUTOLOGIN", "0"}, Expect{"USER", "OVFLASH", "0"}})
         EXPECT_EQ(ini.value(e.section, e.key).value_or("<missing>"), e.value) << e.section << "/" << e.key;
     EXPECT_EQ(ini.value("SYS", "FNT_NAME"), TKXGOSettingValues::kDefaultFontName);
 }
 
 TEST_F(SettingInfoDic, ReadsValuesAndFallsBackToDefaults) {
-    ASSERT_TRUE(testsupport::writeFile(iniPath(), "; mine\n[skin]\nboard=7\nSTONE=x\n[SYS]\nATAPGM=5\nMOUSECRT=0\n"
-                                                  "FNT_NAME=WenQuanYi\n[ICHSSKIN]\nSTONE3D=abc\nSELSTMV=2\n"));
+    ASSERT_TRUE(testsupport::writeFile(iniPath(),
+                                       "; mine\n[skin]\nboard=7\nSTONE=x\n[SYS]\nATAPGM=5\nMOUSECRT=0\n"
+                                       "FNT_NAME=WenQuanYi\n[ICHSSKIN]\nSTONE3D=abc\nSELSTMV=2\n"));
     TKXGOSettingInfoDic dic(true, dir.path());
     EXPECT_EQ(dic.INFO_SKIN_BOARD, 7);
     EXPECT_EQ(dic.INFO_SKIN_STONE, 1);  // not a number

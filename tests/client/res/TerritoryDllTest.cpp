@@ -11,8 +11,7 @@ namespace {
 // A program folder with the engine stand-in of the given variant as libNuvrad.so.
 class EngineFolder {
 public:
-    explicit EngineFolder(const char* variant)
-    {
+    explicit EngineFolder(const char* variant) {
         QFile::copy(QStringLiteral(MBNQ_RES_FIXTURES "/libfake_nuvrad_%1.so").arg(QLatin1String(variant)),
                     QDir(dir.path()).filePath("libNuvrad.so"));
     }
@@ -20,19 +19,15 @@ public:
     QTemporaryDir dir;
 };
 
-QList<qint32> emptyBoard(int size)
-{
-    return QList<qint32>(size * size, 0);
-}
+QList<qint32> emptyBoard(int size) { return QList<qint32>(size * size, 0); }
 
 }  // namespace
 
-TEST(TerritoryDll, StonesArePlacedByColumnAndRowAndTheMapIsConverted)
-{
+TEST(TerritoryDll, StonesArePlacedByColumnAndRowAndTheMapIsConverted) {
     EngineFolder engine("ok");
     QList<qint32> board = emptyBoard(19);
-    board[3] = 1;            // column 3, row 0: sent as 4 + 256 * 1
-    board[19 + 1] = 2;       // column 1, row 1: the stand-in marks it dead
+    board[3] = 1;       // column 3, row 0: sent as 4 + 256 * 1
+    board[19 + 1] = 2;  // column 1, row 1: the stand-in marks it dead
     QList<qint32> estimate;
     ASSERT_TRUE(territory::judge(engine.path(), board, 19, estimate));
     ASSERT_EQ(estimate.size(), 361);
@@ -48,8 +43,7 @@ TEST(TerritoryDll, StonesArePlacedByColumnAndRowAndTheMapIsConverted)
     EXPECT_EQ(bytes[20], 0);
 }
 
-TEST(TerritoryDll, EveryEstimateStartsAFreshEngine)
-{
+TEST(TerritoryDll, EveryEstimateStartsAFreshEngine) {
     EngineFolder engine("ok");
     QList<qint32> estimate;
     EXPECT_TRUE(territory::judge(engine.path(), emptyBoard(9), 9, estimate));
@@ -57,8 +51,7 @@ TEST(TerritoryDll, EveryEstimateStartsAFreshEngine)
     EXPECT_TRUE(territory::probeEngine(engine.path()));
 }
 
-TEST(TerritoryDll, FailuresGiveNoEstimate)
-{
+TEST(TerritoryDll, FailuresGiveNoEstimate) {
     EngineFolder ok("ok");
     EngineFolder refuse("refuse");
     EngineFolder noCalc("no_calc");
@@ -84,11 +77,10 @@ TEST(TerritoryDll, FailuresGiveNoEstimate)
 }
 
 #ifdef MBNQ_HAVE_ENGINE
-TEST(TerritoryDll, OurEngineJudgesAPositionAtEveryEstimate)
-{
+TEST(TerritoryDll, OurEngineJudgesAPositionAtEveryEstimate) {
     QTemporaryDir dir;
-    ASSERT_TRUE(QFile::copy(QStringLiteral(MBNQ_PROGRAM_FOLDER "/libNuvrad.so"),
-                            QDir(dir.path()).filePath("libNuvrad.so")));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(MBNQ_PROGRAM_FOLDER "/libNuvrad.so"), QDir(dir.path()).filePath("libNuvrad.so")));
     QList<qint32> board = emptyBoard(9);
     board[2 * 9 + 2] = 1;
     board[6 * 9 + 6] = 2;

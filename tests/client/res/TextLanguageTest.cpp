@@ -114,9 +114,9 @@ TEST(TextLanguage, EveryTextOfOurListsIsChinese) {
     for (const char* page : kPages) {
         QString text = QString::fromUtf8(resourceFile(QLatin1String(page)));
         ASSERT_FALSE(text.isEmpty()) << page;
-        static const QRegularExpression code(QStringLiteral("<(style|script)\\b.*?</\\1>"),
-                                             QRegularExpression::DotMatchesEverythingOption |
-                                                 QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression code(
+            QStringLiteral("<(style|script)\\b.*?</\\1>"),
+            QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
         text.remove(code);
         findings += latinFindings(QLatin1String(page), text);
     }

@@ -123,7 +123,8 @@ TEST(ACMWaveOut, PlaysCopiesAndControlsTheDevice) {
     const TKXZKContestDftRuleObj rules(kNoTexts, std::nullopt);
     auto device = std::make_unique<FakePlayback>();
     FakePlayback& fake = *device;
-    TACMWaveOut out(rules, [] { return 50; }, std::move(device));
+    TACMWaveOut out(
+        rules, [] { return 50; }, std::move(device));
     out.PlayChangeSpeed(2);
     EXPECT_EQ(fake.rate, 0u);  // nothing plays yet
     out.PlayBack(QByteArray(10, '\0'));
@@ -159,7 +160,8 @@ TEST(ACMWaveOut, LiveVoiceBoundsTheDevicesQueueAndALessonDoesNot) {
     const TKXZKContestDftRuleObj rules(kNoTexts, std::nullopt);
     auto device = std::make_unique<FakePlayback>();
     FakePlayback& fake = *device;
-    TACMWaveOut out(rules, [] { return 80; }, std::move(device));
+    TACMWaveOut out(
+        rules, [] { return 80; }, std::move(device));
     out.OpenByFormat_Ilbc();
     EXPECT_EQ(fake.limit, 0);  // a recorded lesson is queued whole
     out.set_QueueLimitMs(3000);
@@ -203,7 +205,8 @@ TEST(ACMWaveOut, DecodesGsmBlocksAndDropsAShortRemainder) {
     const TKXZKContestDftRuleObj rules(kNoTexts, std::nullopt);
     auto device = std::make_unique<FakePlayback>();
     FakePlayback& fake = *device;
-    TACMWaveOut out(rules, [] { return 80; }, std::move(device));
+    TACMWaveOut out(
+        rules, [] { return 80; }, std::move(device));
     out.Open();
     EXPECT_EQ(out.bufferMode().sizebuf, 1625);
     out.PlayBack(blocks + QByteArray(40, '\0'));

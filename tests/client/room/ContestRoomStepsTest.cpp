@@ -71,7 +71,10 @@ TEST(ContestRoomSteps, CountdownsFromTheWireAreKeptWithinADay) {
         qint32 sent;
         qint32 kept;
         bool runs;
-    } cases[] = {{-5, 0, false}, {0, 0, false}, {1, 1, true}, {24 * 3600 + 1, 24 * 3600, true},
+    } cases[] = {{-5, 0, false},
+                 {0, 0, false},
+                 {1, 1, true},
+                 {24 * 3600 + 1, 24 * 3600, true},
                  {std::numeric_limits<qint32>::max(), 24 * 3600, true}};
     for (const auto& c : cases) {
         Steps s;

@@ -60,8 +60,7 @@ struct Room {
 
 }  // namespace
 
-TEST(PlayClock, BaseTimeRunsIntoPeriodsAndThePeriodsOut)
-{
+TEST(PlayClock, BaseTimeRunsIntoPeriodsAndThePeriodsOut) {
     // Base 1 minute, 3 periods of 30 s; what the labels show after n steps.
     struct Row {
         int steps;
@@ -70,18 +69,16 @@ TEST(PlayClock, BaseTimeRunsIntoPeriodsAndThePeriodsOut)
         bool over;
     };
     const Row rows[] = {
-        {0, "00:01:00", "3", false},  {1, "00:00:59", "3", false}, {59, "00:00:01", "3", false},
-        {60, "0", "3", false},        {61, "30", "3", false},      {62, "29", "3", false},
-        {91, "0", "3", false},        {92, "30", "2", false},      {122, "0", "2", false},
-        {123, "30", "1", false},      {153, "0", "1", false},      {154, "", "0", true},
+        {0, "00:01:00", "3", false}, {1, "00:00:59", "3", false}, {59, "00:00:01", "3", false}, {60, "0", "3", false},
+        {61, "30", "3", false},      {62, "29", "3", false},      {91, "0", "3", false},        {92, "30", "2", false},
+        {122, "0", "2", false},      {123, "30", "1", false},     {153, "0", "1", false},       {154, "", "0", true},
         {400, "", "0", true},
     };
     for (const Row& row : rows) {
         TKXPlayClock clock;
         clock.start(TKXPlayClockRule::fromGo(1, 30, 3));
         TKXPlayClockStep last;
-        for (int k = 0; k < row.steps; ++k)
-            last = clock.step(0);
+        for (int k = 0; k < row.steps; ++k) last = clock.step(0);
         EXPECT_EQ(clock.clockText(0), QString::fromLatin1(row.clock)) << row.steps << " steps";
         EXPECT_EQ(clock.periodsText(0), QString::fromLatin1(row.periods)) << row.steps << " steps";
         EXPECT_EQ(clock.side(0).isOver(), row.over) << row.steps << " steps";
@@ -90,8 +87,7 @@ TEST(PlayClock, BaseTimeRunsIntoPeriodsAndThePeriodsOut)
     }
 }
 
-TEST(PlayClock, EdgeValuesOfTheRule)
-{
+TEST(PlayClock, EdgeValuesOfTheRule) {
     struct Row {
         qint32 minutes, sec, count;
         int stepsToOver;  // -1: not over after 10000 steps
@@ -107,8 +103,7 @@ TEST(PlayClock, EdgeValuesOfTheRule)
         TKXPlayClock clock;
         clock.start(TKXPlayClockRule::fromGo(row.minutes, row.sec, row.count));
         int steps = 0;
-        while (!clock.step(1).timeOver && steps < 10000)
-            ++steps;
+        while (!clock.step(1).timeOver && steps < 10000) ++steps;
         EXPECT_EQ(steps + 1, row.stepsToOver) << row.minutes << "/" << row.sec << "/" << row.count;
     }
     TKXPlayClock fresh;
@@ -116,8 +111,7 @@ TEST(PlayClock, EdgeValuesOfTheRule)
     EXPECT_EQ(fresh.periodsText(0), QString()) << "-1 shows nothing";
 }
 
-TEST(PlayClock, HostileValuesAreClamped)
-{
+TEST(PlayClock, HostileValuesAreClamped) {
     constexpr qint32 big = std::numeric_limits<qint32>::max();
     constexpr qint32 small = std::numeric_limits<qint32>::min();
     const TKXPlayClockRule rule = TKXPlayClockRule::fromGo(big, big, big);
@@ -152,8 +146,7 @@ TEST(PlayClock, HostileValuesAreClamped)
     EXPECT_EQ(r.timers.clocks().side(1), (TKXPlayClockSide{60, 30, 3}));
 }
 
-TEST(PlayClock, AMoveRestartsBothPeriods)
-{
+TEST(PlayClock, AMoveRestartsBothPeriods) {
     Room r;
     r.timers.start_Game(TKXPlayClockRule::fromGo(0, 30, 3));
     r.seconds(11);
@@ -173,8 +166,7 @@ TEST(PlayClock, AMoveRestartsBothPeriods)
     EXPECT_TRUE(r.timers.clock_Running());
 }
 
-TEST(PlayClock, OwnTimeOverEndsOnceTheOpponentsNever)
-{
+TEST(PlayClock, OwnTimeOverEndsOnceTheOpponentsNever) {
     for (const bool own : {true, false}) {
         Room r;
         r.room.running = {0, own, own};
@@ -190,8 +182,7 @@ TEST(PlayClock, OwnTimeOverEndsOnceTheOpponentsNever)
     }
 }
 
-TEST(PlayClock, VoicesOfTheOwnClock)
-{
+TEST(PlayClock, VoicesOfTheOwnClock) {
     // Base 1 minute, 3 periods of 30 s, as the own clock speaks them.
     Room r;
     r.timers.start_Game(TKXPlayClockRule::fromGo(1, 30, 3));
@@ -207,8 +198,8 @@ TEST(PlayClock, VoicesOfTheOwnClock)
     EXPECT_EQ(r.room.cues.last(), C::Periods1);
     r.room.cues.clear();
     r.seconds(30);  // the last period to 0 s
-    EXPECT_EQ(r.room.cues, QList<C>({C::Used10, C::TenLeft, C::S9, C::S8, C::S7, C::S6, C::S5, C::S4, C::S3, C::S2,
-                                     C::S1}));
+    EXPECT_EQ(r.room.cues,
+              QList<C>({C::Used10, C::TenLeft, C::S9, C::S8, C::S7, C::S6, C::S5, C::S4, C::S3, C::S2, C::S1}));
     EXPECT_EQ(r.room.timeOver, 0);
     r.seconds(1);
     EXPECT_EQ(r.room.timeOver, 1);
@@ -220,8 +211,7 @@ TEST(PlayClock, VoicesOfTheOwnClock)
     EXPECT_EQ(r.room.cues.count(C::Periods3), 1) << "the period announcements still come";
 }
 
-TEST(PlayClock, TheByoYomiAnnouncementPerSide)
-{
+TEST(PlayClock, TheByoYomiAnnouncementPerSide) {
     // Both sides speak (a contest room): each side's entry into byo-yomi is
     // announced once.
     Room r;
@@ -239,8 +229,7 @@ TEST(PlayClock, TheByoYomiAnnouncementPerSide)
     EXPECT_EQ(r.room.cues.count(C::ByoYomiBegins), 2) << "each side once";
 }
 
-TEST(PlayClock, SilencedSecondsAndTheSilentOpponent)
-{
+TEST(PlayClock, SilencedSecondsAndTheSilentOpponent) {
     const struct {
         bool silenced, withSound;
         QList<C> expected;
@@ -263,8 +252,7 @@ TEST(PlayClock, SilencedSecondsAndTheSilentOpponent)
     EXPECT_EQ(goSecondCue(60, 10, 1), C::TenLeft);
 }
 
-TEST(PlayClock, WhichClockRuns)
-{
+TEST(PlayClock, WhichClockRuns) {
     const struct {
         TKXRunningClock got;
         int side;
@@ -291,8 +279,7 @@ TEST(PlayClock, WhichClockRuns)
     EXPECT_EQ(r.black().Base, 60);
 }
 
-TEST(PlayClock, ABusyEventLoopDoesNotMakeTheClockLag)
-{
+TEST(PlayClock, ABusyEventLoopDoesNotMakeTheClockLag) {
     Room r;
     r.timers.start_Game(TKXPlayClockRule::fromGo(1, 30, 3));
     r.seconds(5);
@@ -311,8 +298,7 @@ TEST(PlayClock, ABusyEventLoopDoesNotMakeTheClockLag)
     EXPECT_EQ(r.timers.time_discont(), 300 - 12);
 }
 
-TEST(PlayClock, AGameWithItsOwnClockValuesGetsEverySecondDue)
-{
+TEST(PlayClock, AGameWithItsOwnClockValuesGetsEverySecondDue) {
     Room r;
     int steps = 0;
     r.timers.setClockStep([&] {
@@ -331,8 +317,7 @@ TEST(PlayClock, AGameWithItsOwnClockValuesGetsEverySecondDue)
     EXPECT_TRUE(r.room.shown.isEmpty());
 }
 
-TEST(PlayClock, HeartBeatSendsTheOwnTime)
-{
+TEST(PlayClock, HeartBeatSendsTheOwnTime) {
     Room r;
     r.timers.start_Game(TKXPlayClockRule::fromGo(1, 30, 3));
     r.clock.manual.advance(500);  // apart from the clock's ticks
@@ -353,8 +338,7 @@ TEST(PlayClock, HeartBeatSendsTheOwnTime)
     EXPECT_EQ(r.room.beats.size(), 2);
 }
 
-TEST(PlayClock, DisconnectionCountdown)
-{
+TEST(PlayClock, DisconnectionCountdown) {
     Room r;
     r.timers.start_Game(TKXPlayClockRule::fromGo(1, 30, 3));
     r.timers.doGm_HeartBeat(true);

@@ -260,14 +260,22 @@ TEST(RoomUserOrder, EachKindOfRoomListsItsUsersInItsOwnOrder) {
         QStringList expected;
     };
     const Case cases[] = {
-        {"play: owner, player, manager, own user, then by country", Kind::Play, true,
+        {"play: owner, player, manager, own user, then by country",
+         Kind::Play,
+         true,
          {"o", "f", "m", "me", "x", "k", "h"}},
-        {"broadcast: commentator, own user, own group, then by country", Kind::Broadcast, true,
+        {"broadcast: commentator, own user, own group, then by country",
+         Kind::Broadcast,
+         true,
          {"o", "me", "m", "x", "k", "h", "f"}},
         {"contest: by name, last first", Kind::Contest, true, {"x", "o", "me", "m", "k", "h", "f"}},
-        {"school: teacher, own user, microphone, hands, own group", Kind::School, true,
+        {"school: teacher, own user, microphone, hands, own group",
+         Kind::School,
+         true,
          {"o", "me", "k", "h", "x", "m", "f"}},
-        {"school without a lesson: own user, hands, own group", Kind::School, false,
+        {"school without a lesson: own user, hands, own group",
+         Kind::School,
+         false,
          {"me", "h", "x", "m", "f", "k", "o"}},
     };
     for (const Case& c : cases) {
@@ -307,7 +315,8 @@ TEST(RoomUserOrder, EachKindOfRoomListsItsUsersInItsOwnOrder) {
         TKXRoomUserOrder order;
         order.kind = kind;
         const bool coloured = kind != Kind::Play;
-        EXPECT_EQ(order.cellColour(nullptr, TKXRoomUserModel::WinsColumn), coloured ? std::optional(grey) : std::nullopt);
+        EXPECT_EQ(order.cellColour(nullptr, TKXRoomUserModel::WinsColumn),
+                  coloured ? std::optional(grey) : std::nullopt);
         EXPECT_FALSE(order.cellColour(o.get(), TKXRoomUserModel::WinsColumn));
         const auto level = order.cellColour(o.get(), TKXRoomUserModel::LevelColumn);
         EXPECT_EQ(level.has_value(), coloured);
@@ -316,8 +325,8 @@ TEST(RoomUserOrder, EachKindOfRoomListsItsUsersInItsOwnOrder) {
     // Clicks sort from three rows in play rooms, two in broadcast rooms
     // (not by name), four in school rooms, never in contest rooms.
     const std::tuple<Kind, int, int, bool> clicks[] = {
-        {Kind::Play, 0, 3, true},      {Kind::Play, 1, 2, false},   {Kind::Broadcast, 1, 2, true},
-        {Kind::Broadcast, 0, 9, false}, {Kind::School, 0, 4, true},  {Kind::School, 3, 3, false},
+        {Kind::Play, 0, 3, true},       {Kind::Play, 1, 2, false},  {Kind::Broadcast, 1, 2, true},
+        {Kind::Broadcast, 0, 9, false}, {Kind::School, 0, 4, true}, {Kind::School, 3, 3, false},
         {Kind::Contest, 1, 9, false},
     };
     for (const auto& [kind, column, rows, sorts] : clicks) {

@@ -17,10 +17,10 @@ TEST(RoomSeatPanels, ResultMarksFollowTheResultBySeat) {
     QWidget parent;
     const TKXSeatNames first{"p1", "f1", "s1", "b1", "n1", "c1"};
     const TKXSeatNames second{"p2", "f2", "s2", "b2", "n2", "c2"};
-    const TKXSeatPanel a = makeSeatPanel(&parent, first, 40, QImage(), QImage(), QStringLiteral("●"), QImage(),
-                                         QStringLiteral("win"));
-    const TKXSeatPanel b = makeSeatPanel(&parent, second, 40, QImage(), QImage(), QStringLiteral("○"), QImage(),
-                                         QStringLiteral("win"));
+    const TKXSeatPanel a =
+        makeSeatPanel(&parent, first, 40, QImage(), QImage(), QStringLiteral("●"), QImage(), QStringLiteral("win"));
+    const TKXSeatPanel b =
+        makeSeatPanel(&parent, second, 40, QImage(), QImage(), QStringLiteral("○"), QImage(), QStringLiteral("win"));
     const TKXGameInfoPanel info = makeGameInfoPanel(&parent, nullptr);
     EXPECT_EQ(a.stone->text(), QStringLiteral("●"));
     EXPECT_EQ(b.badge->text(), QStringLiteral("win"));

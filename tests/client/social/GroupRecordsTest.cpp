@@ -115,8 +115,13 @@ TEST(GroupRecords, MemberRolesAndImages) {
         bool online;
         qint32 sex, role, image;
     };
-    for (const Case& c : {Case{true, 0, 7, 5}, {true, 0, 4, 8}, {true, 1, 6, 10}, {false, 0, 5, 15}, {false, 2, 4, 20},
-                          {true, 0, 3, -1}, {false, 0, 8, -1}}) {
+    for (const Case& c : {Case{true, 0, 7, 5},
+                          {true, 0, 4, 8},
+                          {true, 1, 6, 10},
+                          {false, 0, 5, 15},
+                          {false, 2, 4, 20},
+                          {true, 0, 3, -1},
+                          {false, 0, 8, -1}}) {
         user.guser_iscnt = c.online;
         user.guser_sex = c.sex;
         user.guser_type = c.role;
@@ -218,12 +223,13 @@ TEST(MailRecord, StoreCopyOfAReceivedMail) {
 }
 
 TEST(GroupRecords, StatusAndResultTexts) {
-    const platform::MapLanguageTexts lang{{"ZKCNT_GRPST_NULL", "none"}, {"ZKCNT_GRPST_WAIT", "wait"},
+    const platform::MapLanguageTexts lang{{"ZKCNT_GRPST_NULL", "none"},  {"ZKCNT_GRPST_WAIT", "wait"},
                                           {"ZKCNT_GRPST_GMPLY", "play"}, {"ZKCNT_GRPST_JSPTP", "in"},
-                                          {"USGP_LEVEL_5", "L5"}, {"ZKGM_WINNAME_CNT", "%1% wins"},
-                                          {"VRGM_RESTSTDOFF", "draw"}, {"VRGM_RESTNOUSE", "void"}};
+                                          {"USGP_LEVEL_5", "L5"},        {"ZKGM_WINNAME_CNT", "%1% wins"},
+                                          {"VRGM_RESTSTDOFF", "draw"},   {"VRGM_RESTNOUSE", "void"}};
     KXUsGrp_GUnit unit;
-    for (const auto& [status, text] : {std::pair{-1, "none"}, {6, "none"}, {0, "wait"}, {4, "play"}, {7, "play"}, {5, ""}}) {
+    for (const auto& [status, text] :
+         {std::pair{-1, "none"}, {6, "none"}, {0, "wait"}, {4, "play"}, {7, "play"}, {5, ""}}) {
         unit.gunit_cnt_scr.ctgrp_cntstus = status;
         EXPECT_EQ(unit.get_ScrCntStsShowStr(lang), QString::fromUtf8(text)) << status;
     }
@@ -243,7 +249,8 @@ TEST(GroupRecords, StatusAndResultTexts) {
     // A round names the own branch or the opponent's group.
     TKXBchCntGmInfo round;
     round.bch_name = QStringLiteral("blue");
-    for (const auto& [winner, text] : {std::pair{-1, ""}, {0, ""}, {1, "ann wins"}, {2, "xen wins"}, {3, "draw"}, {4, "void"}, {5, ""}}) {
+    for (const auto& [winner, text] :
+         {std::pair{-1, ""}, {0, ""}, {1, "ann wins"}, {2, "xen wins"}, {3, "draw"}, {4, "void"}, {5, ""}}) {
         game.gmwinner = winner;
         EXPECT_EQ(game.get_RstString(lang), QString::fromUtf8(text)) << winner;
         round.gmwinner = winner;

@@ -40,17 +40,23 @@ public:
     void dNtRec_MailContInfo(qint32 code) override { log << QStringLiteral("dlg content code %1").arg(code); }
     void dNtRec_WritMail(const TKXUsMailInfo& m) override { log << "dlg sent " + m.mail_id + " " + m.rcus_nk; }
     void dNtRec_WritMail(qint32 code) override { log << QStringLiteral("dlg sent code %1").arg(code); }
-    void dNtRec_FavMail(qint32 old, const TKXUsMailInfo& m) override { log << QStringLiteral("dlg fav %1 ").arg(old) + m.mail_id; }
+    void dNtRec_FavMail(qint32 old, const TKXUsMailInfo& m) override {
+        log << QStringLiteral("dlg fav %1 ").arg(old) + m.mail_id;
+    }
     void dNtRec_FavMail(qint32 code) override { log << QStringLiteral("dlg fav code %1").arg(code); }
-    void dNtRec_RptMail(qint32 box, const TKXUsMailInfo& m) override { log << QStringLiteral("dlg rpt %1 ").arg(box) + m.mail_id; }
+    void dNtRec_RptMail(qint32 box, const TKXUsMailInfo& m) override {
+        log << QStringLiteral("dlg rpt %1 ").arg(box) + m.mail_id;
+    }
     void dNtRec_RptMail(qint32 code) override { log << QStringLiteral("dlg rpt code %1").arg(code); }
-    void dNtRec_DelMailSel(qint32 box, const QStringList& ids) override { log << QStringLiteral("dlg del %1 ").arg(box) + ids.join(','); }
+    void dNtRec_DelMailSel(qint32 box, const QStringList& ids) override {
+        log << QStringLiteral("dlg del %1 ").arg(box) + ids.join(',');
+    }
     void dNtRec_DelMailSel(qint32 code) override { log << QStringLiteral("dlg del code %1").arg(code); }
     void dNtRec_DelMailAll(qint32 box) override { log << QStringLiteral("dlg delall %1").arg(box); }
     void dNtRec_DelMailAllErr(qint32 code) override { log << QStringLiteral("dlg delall code %1").arg(code); }
 
-    platform::MapLanguageTexts lang{{"SMIL_CAP", "系统"}, {"UMIL_MLCT", "共 %1% 封"}, {"UMIL_ALOV", "已全部收到"},
-                                    {"UMIL_CNMR", "还有更多"}};
+    platform::MapLanguageTexts lang{
+        {"SMIL_CAP", "系统"}, {"UMIL_MLCT", "共 %1% 封"}, {"UMIL_ALOV", "已全部收到"}, {"UMIL_CNMR", "还有更多"}};
     PlainProps props;
     TKXSysMailTexts texts{lang, props};
     QSet<QString> blocked;
@@ -233,6 +239,6 @@ TEST_F(MailStoreTest, FailedAnswersChangeNoBox) {
     store.dNtRec_MailContInfo(0, 1, "missing", "x");
     store.dNtRec_MailBoxAllDel(0, 9);
     EXPECT_EQ(ids(store, 1), QStringList({"b1-0", "b1-1"}));
-    EXPECT_EQ(host.log, QStringList({"dlg del code 17101", "dlg fav code 17101", "dlg delall code 17101",
-                                     "dlg content code 0"}));
+    EXPECT_EQ(host.log,
+              QStringList({"dlg del code 17101", "dlg fav code 17101", "dlg delall code 17101", "dlg content code 0"}));
 }

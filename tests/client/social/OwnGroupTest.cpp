@@ -105,7 +105,8 @@ protected:
     void expectMirror() { EXPECT_EQ(view.text(), snapshot(grp)); }
     TKXGoUserInfo self;
     std::set<QString> online;
-    TKXUserGroup grp{[this]() -> TKXGoUserInfo& { return self; }, [this](const QString& id) { return online.count(id) > 0; }, QStringLiteral("默认分部")};
+    TKXUserGroup grp{[this]() -> TKXGoUserInfo& { return self; },
+                     [this](const QString& id) { return online.count(id) > 0; }, QStringLiteral("默认分部")};
     MirrorView view{grp};
 };
 
@@ -113,8 +114,8 @@ protected:
 
 TEST_F(OwnGroupTest, BuildingPlacesOnlineAboveOfflineAndTheOwnUserFirst) {
     online = {"a", "b", "me"};
-    const QString cap = build({unit(3, "Go")}, {user("x", 3), user("a", 3), user("me", 3), user("b", 3), user("y", 3),
-                                                user("z", 9)});
+    const QString cap =
+        build({unit(3, "Go")}, {user("x", 3), user("a", 3), user("me", 3), user("b", 3), user("y", 3), user("z", 9)});
     EXPECT_EQ(snapshot(grp), "默认分部[];Go[me,b,a,x,y]");
     // The member of an unknown branch is counted but has no node.
     EXPECT_EQ(cap, "Stars ( 3 / 6 )");
@@ -244,8 +245,8 @@ TEST(GroupDirectory, LoadsTheKeyValueList) {
         dir.iniGps_WithIniFile(&lines);
         EXPECT_TRUE(dir.Group_ListMap.empty()) << count;
     }
-    const QStringList lines{"ZKGRPALLCNT=4", "GPIDX_1=12", "GPNAM_1=xabc", "GPIMG_1=3", "GPIDX_2=13", "GPNAM_2=Bee",
-                            "GPNAM_3=Third", "GPIDX_4=12", "GPNAM_4=Later", "GPIMG_4=x"};
+    const QStringList lines{"ZKGRPALLCNT=4", "GPIDX_1=12",    "GPNAM_1=xabc", "GPIMG_1=3",     "GPIDX_2=13",
+                            "GPNAM_2=Bee",   "GPNAM_3=Third", "GPIDX_4=12",   "GPNAM_4=Later", "GPIMG_4=x"};
     dir.iniGps_WithIniFile(&lines);
     ASSERT_EQ(dir.Group_ListMap.size(), 3u);
     EXPECT_EQ(dir.get_GroupInfo(408)->zkgrp_name, "Third");

@@ -209,9 +209,12 @@ TEST(UserContestMoney, FundChecksAtTheirBoundaries) {
     }
     QString msg;
     EXPECT_FALSE(TKXZKCsmCntFndMng::chk_IjtAdd_IsOk(15000, t.env, msg));
-    EXPECT_TRUE(msg.startsWith("ZKCSMCT_FD_CHKFAS 10,000|2,000,000,000|10,000|%4%ZKCSMCT_MSG_IJTNOTE")) << msg.toStdString();
-    for (const char* text : {"0", "  ", "1,000"}) EXPECT_TRUE(TKXZKCsmCntFndMng::chk_RgsReq_IsOk(QString(text), t.env, msg)) << text;
-    for (const char* text : {"150", "abc"}) EXPECT_FALSE(TKXZKCsmCntFndMng::chk_RgsReq_IsOk(QString(text), t.env, msg)) << text;
+    EXPECT_TRUE(msg.startsWith("ZKCSMCT_FD_CHKFAS 10,000|2,000,000,000|10,000|%4%ZKCSMCT_MSG_IJTNOTE"))
+        << msg.toStdString();
+    for (const char* text : {"0", "  ", "1,000"})
+        EXPECT_TRUE(TKXZKCsmCntFndMng::chk_RgsReq_IsOk(QString(text), t.env, msg)) << text;
+    for (const char* text : {"150", "abc"})
+        EXPECT_FALSE(TKXZKCsmCntFndMng::chk_RgsReq_IsOk(QString(text), t.env, msg)) << text;
     EXPECT_FALSE(TKXZKCsmCntFndMng::chk_SelfMny_IsEnough(QString("lots"), t.env, msg));
     EXPECT_EQ(msg, "MSG_SUGS_MNYNTEGH lots|%2%|%3%|%4%");
 }

@@ -129,7 +129,7 @@ TEST_F(ContestExportTest, ListWorkbookColumnsAndNumberCells) {
     const struct {
         const char* text;
         const char* cell;  // type and value read back
-    } cells[] = {{"12", "n:12"},      {"007", "s:007"}, {"1,000", "n:1000"},
+    } cells[] = {{"12", "n:12"},     {"007", "s:007"}, {"1,000", "n:1000"},
                  {"-3.5", "n:-3.5"}, {"Ann", "s:Ann"}, {"1,00", "s:1,00"}};
     QList<qint32> colwids;
     QStringList captions;
@@ -160,10 +160,12 @@ for c in sheet.iter(ns + 'c'):
     const QStringList read = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     for (size_t i = 0; i < std::size(widths); ++i)
         EXPECT_TRUE(read.contains(QStringLiteral("col%1=%2").arg(i + 2).arg(widths[i].chars)))
-            << widths[i].px << "\n" << read.join(u'\n').toStdString();
+            << widths[i].px << "\n"
+            << read.join(u'\n').toStdString();
     for (size_t i = 0; i < std::size(cells); ++i)
         EXPECT_TRUE(read.contains(QStringLiteral("B%1=%2").arg(i + 3).arg(QString::fromUtf8(cells[i].cell))))
-            << cells[i].text << "\n" << read.join(u'\n').toStdString();
+            << cells[i].text << "\n"
+            << read.join(u'\n').toStdString();
 }
 
 // Only number columns hold number cells: the same texts in a text column,
@@ -188,9 +190,11 @@ TEST_F(ContestExportTest, OnlyNumberColumnsHoldNumberCells) {
         {"s:12345678901234", "n:12345678901234"}, {"s:1,000", "n:1000"}, {"s:3.50", "n:3.5"}, {"s:0", "n:0"}};
     for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_TRUE(cells.contains(QStringLiteral("B%1=%2").arg(i + 3).arg(QLatin1String(expected[i].nick))))
-            << i << "\n" << cells.join(u'\n').toStdString();
+            << i << "\n"
+            << cells.join(u'\n').toStdString();
         EXPECT_TRUE(cells.contains(QStringLiteral("C%1=%2").arg(i + 3).arg(QLatin1String(expected[i].score))))
-            << i << "\n" << cells.join(u'\n').toStdString();
+            << i << "\n"
+            << cells.join(u'\n').toStdString();
     }
 
     // The contest lists say which of their columns are numbers.

@@ -51,7 +51,7 @@ TEST(UserContestListViews, RowsInTheLayoutsOrder) {
     EXPECT_EQ(column(money, 2), QStringList({"50,000", "20,000"}));
 
     auto rows = std::vector<TKXZKCntUsVsTableInfo>{row("g~2", 1, "a", "b", 5), row("g~1", 1, "c", "d", 3),
-                                                    row("g~1", 2, "me", "e", 8)};
+                                                   row("g~1", 2, "me", "e", 8)};
     std::vector<const TKXZKCntUsVsTableInfo*> pairs;
     for (const auto& r : rows) pairs.push_back(&r);
     TKXZKCsmCntListModel table(L::VtbIfLst, t.env, 500);
@@ -65,7 +65,7 @@ TEST(UserContestListViews, RowsInTheLayoutsOrder) {
 TEST(UserContestListViews, OnlyFinishedOrKeptGamesStayChecked) {
     Contest t(15, 3);
     auto rows = std::vector<TKXZKCntUsVsTableInfo>{row("g~1", 1, "a", "b", 3), row("g~2", 1, "c", "d", 5),
-                                                    row("g~3", 1, "e", "f", 8)};
+                                                   row("g~3", 1, "e", "f", 8)};
     std::vector<const TKXZKCntUsVsTableInfo*> pairs;
     for (const auto& r : rows) pairs.push_back(&r);
     TKXZKCsmCntListModel table(L::VtbIfLst, t.env, 500);
@@ -157,7 +157,7 @@ TEST(UserContestListViews, EntrantsShowFlagsGroupLogosAndPresence) {
     }
     // Without the hall the stored presence stands.
     t.env.isOnline = nullptr;
-    EXPECT_EQ(usercontest::get_UsStus_Str(entrants[4], t.env), "[USER_PSNOT]");  // "a", stored offline
+    EXPECT_EQ(usercontest::get_UsStus_Str(entrants[4], t.env), "[USER_PSNOT]");     // "a", stored offline
     EXPECT_EQ(usercontest::get_UsStus_Str(entrants[3], t.env), "[USER_RMSTWAIT]");  // "f", stored waiting
 }
 
@@ -230,7 +230,7 @@ TEST(UserContestListViews, AHeaderClickOrdersEveryList) {
     EXPECT_EQ(column(users, 1), QStringList({"b", "a", "c"}));
 
     auto rows = std::vector<TKXZKCntUsVsTableInfo>{row("g~2", 1, "x", "b", 5), row("g~1", 2, "c", "d", 3),
-                                                    row("g~1", 1, "a", "e", 8)};
+                                                   row("g~1", 1, "a", "e", 8)};
     std::vector<const TKXZKCntUsVsTableInfo*> pairs;
     for (const auto& r : rows) pairs.push_back(&r);
     TKXZKCsmCntListModel table(L::VtbIfLst, t.env, 500);

@@ -20,7 +20,7 @@ TEST(ManageLogic, PageButtonsFollowKindAndStage) {
         qint32 page;
     } cases[] = {
         {12, kStageRegister, false, "1110000", 1},
-        {11, kStagePlaying, true, "1100111", 5},   // kind 11 has no pairing page
+        {11, kStagePlaying, true, "1100111", 5},  // kind 11 has no pairing page
         {12, kStagePlaying, true, "1101111", 4},
         {14, kStagePlaying, false, "1101111", 5},
         {15, kStageOver, false, "0100011", 6},
@@ -83,14 +83,13 @@ TEST(ManageLogic, TheAssignmentNamesASideAnEntrantOrNone) {
         qint32 index, count;
         const char* sent;
     } cases[] = {
-        {14, false, "", 2, 5, "3"},     // third side of four, then "none"
-        {14, false, "", 4, 5, "0"},     // the last entry is "none"
-        {12, false, "", -1, 3, "0"},
-        {15, true, "棋友丙", 0, 0, "棋友丙"},
-        {15, false, "棋友丙", 0, 0, "0"},
+        {14, false, "", 2, 5, "3"},  // third side of four, then "none"
+        {14, false, "", 4, 5, "0"},  // the last entry is "none"
+        {12, false, "", -1, 3, "0"}, {15, true, "棋友丙", 0, 0, "棋友丙"}, {15, false, "棋友丙", 0, 0, "0"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ivtAssignment(c.kind, c.named, QString::fromUtf8(c.nick), c.index, c.count), QString::fromUtf8(c.sent));
+        EXPECT_EQ(ivtAssignment(c.kind, c.named, QString::fromUtf8(c.nick), c.index, c.count),
+                  QString::fromUtf8(c.sent));
 }
 
 TEST(ManageLogic, GroupDestinationsSkipTheSource) {

@@ -30,8 +30,7 @@ inline TKXZKCsmCntUserInfo entrant(const char* id, const char* nick, const char*
     return e;
 }
 
-inline TKXZKCntUsVsTableInfo row(const char* gmid, qint32 round, const char* id1, const char* id2,
-                                 qint32 status = 0) {
+inline TKXZKCntUsVsTableInfo row(const char* gmid, qint32 round, const char* id1, const char* id2, qint32 status = 0) {
     TKXZKCntUsVsTableInfo r;
     r.usvt_gmid = gmid;
     r.usvt_ctrnd = round;

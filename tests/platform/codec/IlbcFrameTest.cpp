@@ -54,7 +54,11 @@ TEST(IlbcFrame, TheFirstFieldsOpenTheFrameMostSignificantBitFirst) {
     p.scaleIndex = 0b111000;
     const auto bytes = packFrame(p);
     // Class 1 in order: 6 + 7 + 7 bits of the frequencies, 2 of the start, 1, 6.
-    const std::bitset<29> expected("10101011001100011001" "11" "1" "111000");
+    const std::bitset<29> expected(
+        "10101011001100011001"
+        "11"
+        "1"
+        "111000");
     std::bitset<29> got;
     for (int bit = 0; bit < 29; ++bit) got[28 - bit] = (bytes[bit / 8] >> (7 - bit % 8)) & 1;
     EXPECT_EQ(got, expected);
@@ -65,8 +69,16 @@ TEST(IlbcFrame, TheFirstBlocksLaterStagesUseTheSevenBitPositions) {
         int index;
         bool sevenBit;
     };
-    for (const Case c : {Case{0, true}, {43, true}, {44, false}, {107, false}, {108, true}, {171, true},
-                         {172, false}, {235, false}, {236, true}, {255, true}}) {
+    for (const Case c : {Case{0, true},
+                         {43, true},
+                         {44, false},
+                         {107, false},
+                         {108, true},
+                         {171, true},
+                         {172, false},
+                         {235, false},
+                         {236, true},
+                         {255, true}}) {
         EXPECT_EQ(isSevenBitIndex(c.index), c.sevenBit) << c.index;
         if (!c.sevenBit) continue;
         FrameParams p = sampleParams();

@@ -73,9 +73,9 @@ struct QualityCase {
 };
 
 const QualityCase kQualityCases[] = {
-    {"tone 440 Hz", [] { return codectest::tone(440, 16000); }, 25.0},          // measured 27.4
+    {"tone 440 Hz", [] { return codectest::tone(440, 16000); }, 25.0},               // measured 27.4
     {"chirp 200-3400 Hz", [] { return codectest::chirp(200, 3400, 24000); }, 18.5},  // measured 20.6
-    {"generated speech", [] { return codectest::speechLike(24000); }, 13.0},     // measured 15.0
+    {"generated speech", [] { return codectest::speechLike(24000); }, 13.0},         // measured 15.0
 };
 
 }  // namespace

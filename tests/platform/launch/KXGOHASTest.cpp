@@ -131,8 +131,11 @@ TEST_F(KXGOHASTest, TokenComesFromTheSettingBesideTheLibrary) {
     };
 
     EXPECT_EQ(tokenOf(), QByteArray()) << "no setting file";
-    ASSERT_TRUE(testsupport::writeFile(ini, "; launch\n[Launch]\nToken=ab\xE6\xA3\x8B" "9\n"));
-    EXPECT_EQ(tokenOf(), QByteArray("ab\xE6\xA3\x8B" "9"));
+    ASSERT_TRUE(testsupport::writeFile(ini,
+                                       "; launch\n[Launch]\nToken=ab\xE6\xA3\x8B"
+                                       "9\n"));
+    EXPECT_EQ(tokenOf(), QByteArray("ab\xE6\xA3\x8B"
+                                    "9"));
     ASSERT_TRUE(testsupport::writeFile(ini, "[Launch]\nToken=" + QByteArray(255, 'x') + "\n"));
     EXPECT_EQ(tokenOf(), QByteArray(255, 'x'));
     ASSERT_TRUE(testsupport::writeFile(ini, "[Launch]\nToken=" + QByteArray(256, 'x') + "\n"));

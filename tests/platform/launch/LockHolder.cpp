@@ -21,8 +21,7 @@ int main(int argc, char** argv) {
     const std::int32_t gameType = std::atoi(argv[2]);
     std::printf("held %d\n", take(gameType));
     std::fflush(stdout);
-    while (std::getchar() != EOF) {
-    }
+    while (std::getchar() != EOF) {}
     drop(gameType);
     return 0;
 }

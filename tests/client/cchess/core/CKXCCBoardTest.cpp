@@ -27,8 +27,8 @@ struct Snapshot {
 };
 
 Snapshot snapshot(const TKXCCBoard& b) {
-    return {b.get_NowBoardStones(), b.jiangPos(KXCC_COL_RD), b.jiangPos(KXCC_COL_BK), b.haveKing(KXCC_COL_RD),
-            b.haveKing(KXCC_COL_BK), b.lastChkOrEt(), b.history().count()};
+    return {b.get_NowBoardStones(),  b.jiangPos(KXCC_COL_RD), b.jiangPos(KXCC_COL_BK), b.haveKing(KXCC_COL_RD),
+            b.haveKing(KXCC_COL_BK), b.lastChkOrEt(),         b.history().count()};
 }
 
 struct MoveCase {
@@ -56,7 +56,7 @@ TEST_F(BoardTest, MovementRulesFromTheStartPosition) {
         {{0, 9}, {1, 9}, KXCC_MV_ILLEGAL},  // onto an own piece
         {{4, 4}, {4, 5}, KXCC_MV_ILLEGAL},  // no piece
         {{-1, 0}, {0, 0}, KXCC_MV_ILLEGAL},
-        {{7, 2}, {7, 9}, KXCC_MV_EAT},      // black moves too: the model does not keep turns
+        {{7, 2}, {7, 9}, KXCC_MV_EAT},  // black moves too: the model does not keep turns
     };
     for (const MoveCase& c : cases) {
         board.ini_StoneToBoard();
@@ -81,16 +81,16 @@ TEST_F(BoardTest, MovementRulesOfTheLegTheEyeAndTheRiver) {
         {"4k4/9/9/9/9/2B6/3N5/9/9/3K5 w", {{2, 5}, {4, 3}, KXCC_MV_ILLEGAL}},  // across the river
         {"3k5/9/9/9/4P4/9/9/9/9/4K4 w", {{4, 4}, {3, 4}, KXCC_MV_MOVE}},       // sideways once across
         {"3k5/9/9/9/4P4/9/9/9/9/4K4 w", {{4, 4}, {4, 3}, KXCC_MV_MOVE}},
-        {"3k5/9/9/9/4P4/9/9/9/9/4K4 w", {{4, 4}, {4, 5}, KXCC_MV_ILLEGAL}},    // never backward
-        {"4k4/9/9/9/4P4/9/9/9/9/4K4 w", {{4, 4}, {3, 4}, KXCC_MV_ILLEGAL}},    // uncovers facing generals
+        {"3k5/9/9/9/4P4/9/9/9/9/4K4 w", {{4, 4}, {4, 5}, KXCC_MV_ILLEGAL}},  // never backward
+        {"4k4/9/9/9/4P4/9/9/9/9/4K4 w", {{4, 4}, {3, 4}, KXCC_MV_ILLEGAL}},  // uncovers facing generals
         {"4k4/9/9/9/4P4/9/9/9/9/4K4 w", {{4, 4}, {4, 3}, KXCC_MV_MOVE}},
         {"3k5/9/4r4/9/9/9/9/4R4/9/4K4 w", {{4, 7}, {0, 7}, KXCC_MV_ILLEGAL}},  // pinned chariot
         {"3k5/9/4r4/9/9/9/9/4R4/9/4K4 w", {{4, 7}, {4, 2}, KXCC_MV_EAT}},
-        {"4k4/9/9/9/9/9/9/9/4r4/4K4 w", {{4, 9}, {3, 9}, KXCC_MV_MOVE}},       // general steps out of check
-        {"4k4/9/9/9/9/9/9/9/4r4/4K4 w", {{4, 9}, {4, 8}, KXCC_MV_ILLEGAL}},    // taking it opens the file
-        {"3k5/9/9/9/9/9/9/9/9/4K4 w", {{4, 9}, {3, 9}, KXCC_MV_ILLEGAL}},      // onto the open file of the other general
-        {"3k5/9/9/9/9/9/9/9/3r5/4K4 w", {{4, 9}, {3, 9}, KXCC_MV_ILLEGAL}},    // into the chariot's file
-        {"3k5/9/9/9/9/9/9/9/9/3CK4 w", {{3, 9}, {3, 0}, KXCC_MV_ILLEGAL}},     // the cannon needs a screen
+        {"4k4/9/9/9/9/9/9/9/4r4/4K4 w", {{4, 9}, {3, 9}, KXCC_MV_MOVE}},     // general steps out of check
+        {"4k4/9/9/9/9/9/9/9/4r4/4K4 w", {{4, 9}, {4, 8}, KXCC_MV_ILLEGAL}},  // taking it opens the file
+        {"3k5/9/9/9/9/9/9/9/9/4K4 w", {{4, 9}, {3, 9}, KXCC_MV_ILLEGAL}},    // onto the open file of the other general
+        {"3k5/9/9/9/9/9/9/9/3r5/4K4 w", {{4, 9}, {3, 9}, KXCC_MV_ILLEGAL}},  // into the chariot's file
+        {"3k5/9/9/9/9/9/9/9/9/3CK4 w", {{3, 9}, {3, 0}, KXCC_MV_ILLEGAL}},   // the cannon needs a screen
         {"3k5/9/9/9/9/2R6/9/9/9/2C1K4 w", {{2, 9}, {2, 2}, KXCC_MV_ILLEGAL}},  // over a screen onto nothing
         {"3k5/3n5/9/9/9/9/9/9/9/2C1K4 w", {{2, 9}, {3, 9}, KXCC_MV_CHECK}},    // the horse screens the check
     };
@@ -106,8 +106,8 @@ TEST_F(BoardTest, MovementRulesOfTheLegTheEyeAndTheRiver) {
 
 TEST_F(BoardTest, ChariotDestinationsInCandidateOrder) {
     test::setFen(board, "3k5/9/9/9/9/9/1p7/9/1R7/4K4 w");
-    const QList<QPoint> expected{{2, 8}, {3, 8}, {4, 8}, {5, 8}, {6, 8}, {7, 8}, {8, 8}, {0, 8},
-                                 {1, 9}, {1, 7}, {1, 6}};
+    const QList<QPoint> expected{{2, 8}, {3, 8}, {4, 8}, {5, 8}, {6, 8}, {7, 8},
+                                 {8, 8}, {0, 8}, {1, 9}, {1, 7}, {1, 6}};
     EXPECT_EQ(board.get_StoneMoves(QPoint(1, 8)), expected);
     EXPECT_TRUE(board.get_StoneMoves(QPoint(4, 4)).isEmpty());
     EXPECT_TRUE(board.get_StoneMoves(QPoint(9, 4)).isEmpty());
@@ -142,8 +142,10 @@ TEST_F(BoardTest, NoLegalMoveForTheOpponentIsResultSix) {
 
 TEST_F(BoardTest, CaptureWithCheckAndMateByCapture) {
     // A chariot takes the horse on (4,3) and checks along the file.
-    const CXCCStone stones[] = {{KXCC_JIANG, KXCC_COL_RD, 101, {3, 9}}, {KXCC_JIANG, KXCC_COL_BK, 201, {4, 0}},
-                                {KXCC_CHE, KXCC_COL_RD, 108, {3, 5}},   {KXCC_CHE, KXCC_COL_RD, 109, {4, 7}},
+    const CXCCStone stones[] = {{KXCC_JIANG, KXCC_COL_RD, 101, {3, 9}},
+                                {KXCC_JIANG, KXCC_COL_BK, 201, {4, 0}},
+                                {KXCC_CHE, KXCC_COL_RD, 108, {3, 5}},
+                                {KXCC_CHE, KXCC_COL_RD, 109, {4, 7}},
                                 {KXCC_MA, KXCC_COL_BK, 206, {4, 3}}};
     board.ini_BoardByAddStones(stones);
     EXPECT_EQ(board.go_Stone({4, 7}, {4, 3}), KXCC_MV_CHECK);  // black escapes to (5,0)
@@ -164,8 +166,10 @@ TEST_F(BoardTest, CaptureWithCheckAndMateByCapture) {
 }
 
 TEST_F(BoardTest, CapturingAPieceWithoutIdKeepsTheNoCaptureCount) {
-    const CXCCStone stones[] = {{KXCC_JIANG, KXCC_COL_RD, 0, {3, 9}}, {KXCC_JIANG, KXCC_COL_BK, 0, {4, 0}},
-                                {KXCC_CHE, KXCC_COL_RD, 0, {0, 5}}, {KXCC_MA, KXCC_COL_BK, 0, {0, 3}},
+    const CXCCStone stones[] = {{KXCC_JIANG, KXCC_COL_RD, 0, {3, 9}},
+                                {KXCC_JIANG, KXCC_COL_BK, 0, {4, 0}},
+                                {KXCC_CHE, KXCC_COL_RD, 0, {0, 5}},
+                                {KXCC_MA, KXCC_COL_BK, 0, {0, 3}},
                                 {KXCC_BING, KXCC_COL_BK, 0, {8, 5}}};
     board.ini_BoardByAddStones(stones);
     EXPECT_TRUE(board.isSysJdgAllRd());
@@ -242,8 +246,7 @@ TEST_F(BoardTest, RandomGamesKeepGenerationPlayingAndTakeBackConsistent) {
             if (board.go_Stone(from, to) == KXCC_MV_NOMOVE) break;
             side = side == KXCC_COL_RD ? KXCC_COL_BK : KXCC_COL_RD;
         }
-        while (board.go_OneBackSt(nullptr, nullptr, nullptr, nullptr, nullptr)) {
-        }
+        while (board.go_OneBackSt(nullptr, nullptr, nullptr, nullptr, nullptr)) {}
         EXPECT_EQ(snapshot(board), start);
     }
 }

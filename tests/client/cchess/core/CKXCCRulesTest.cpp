@@ -12,11 +12,15 @@ namespace {
 
 const platform::MapLanguageTexts& ruleTexts() {
     static const platform::MapLanguageTexts texts{
-        {QStringLiteral("CGR_LPGT_F"), QStringLiteral("2000")}, {QStringLiteral("CGR_LHGT_F"), QStringLiteral("2001")},
-        {QStringLiteral("CGR_LAST_F"), QStringLiteral("2002")}, {QStringLiteral("CGR_DPLP_E"), QStringLiteral("1000")},
+        {QStringLiteral("CGR_LPGT_F"), QStringLiteral("2000")},
+        {QStringLiteral("CGR_LHGT_F"), QStringLiteral("2001")},
+        {QStringLiteral("CGR_LAST_F"), QStringLiteral("2002")},
+        {QStringLiteral("CGR_DPLP_E"), QStringLiteral("1000")},
         {QStringLiteral("CGR_ALRD_E"), QStringLiteral("%1% rounds")},
-        {QStringLiteral("CGR_DPGT_E"), QStringLiteral("1002")}, {QStringLiteral("CGR_DPAK_E"), QStringLiteral("1004")},
-        {QStringLiteral("CGR_NOTE_E"), QStringLiteral("E")},    {QStringLiteral("CGR_NOTE_F"), QStringLiteral("F")},
+        {QStringLiteral("CGR_DPGT_E"), QStringLiteral("1002")},
+        {QStringLiteral("CGR_DPAK_E"), QStringLiteral("1004")},
+        {QStringLiteral("CGR_NOTE_E"), QStringLiteral("E")},
+        {QStringLiteral("CGR_NOTE_F"), QStringLiteral("F")},
         {QStringLiteral("CGR_NOTE_CAP"), QStringLiteral("c")},
     };
     return texts;
@@ -93,16 +97,40 @@ TEST(RuleJudgement, VerdictsAndPrompts) {
     } cases[] = {
         {"perpetual check", 9, [](auto& l) { checks(l, true, 5); }, 2001, 0},
         {"four checks warn the other side", 8, [](auto& l) { checks(l, false, 4); }, 0, 2001},
-        {"mutual check warned", 8, [](auto& l) { checks(l, true, 4); checks(l, false, 4); }, 0, 1002},
-        {"mutual check", 9, [](auto& l) { checks(l, true, 5); checks(l, false, 4); }, 1002, 1002},
+        {"mutual check warned", 8,
+         [](auto& l) {
+             checks(l, true, 4);
+             checks(l, false, 4);
+         },
+         0, 1002},
+        {"mutual check", 9,
+         [](auto& l) {
+             checks(l, true, 5);
+             checks(l, false, 4);
+         },
+         1002, 1002},
         {"perpetual chase", 9, [](auto& l) { chases(l, true, 5, 205); }, 2002, 0},
         {"chase of a non-piece id", 9, [](auto& l) { chases(l, true, 5, 300); }, 0, 0},
-        {"mutual chase", 10, [](auto& l) { chases(l, true, 5, 205); chases(l, false, 4, 105); }, 1004, 1004},
+        {"mutual chase", 10,
+         [](auto& l) {
+             chases(l, true, 5, 205);
+             chases(l, false, 4, 105);
+         },
+         1004, 1004},
         {"repetition warned", 8, [](auto& l) { loops(l); }, 0, 1000},
         {"repetition", 9, [](auto& l) { loops(l); }, 1000, 1000},
         {"repetition with the other side checking three times", 8,
-         [](auto& l) { loops(l); checks(l, false, 3); }, 0, 2000},
-        {"the check warning replaces the 2000 one", 8, [](auto& l) { loops(l); checks(l, false, 4); }, 0, 2001},
+         [](auto& l) {
+             loops(l);
+             checks(l, false, 3);
+         },
+         0, 2000},
+        {"the check warning replaces the 2000 one", 8,
+         [](auto& l) {
+             loops(l);
+             checks(l, false, 4);
+         },
+         0, 2001},
         {"no capture for 59 plies", 59, [](auto&) {}, 0, 1001},
         {"no capture for 60 plies", 60, [](auto&) {}, 1001, 0},
     };
@@ -133,7 +161,7 @@ TEST_F(RulesOnBoard, PerpetualCheckLosesOnTheFifthCheck) {
     const struct {
         QPoint from, to;
         qint32 result;
-    } plies[] = {{{0, 1}, {0, 0}, KXCC_MV_CHECK}, {{4, 0}, {4, 1}, KXCC_MV_MOVE}, {{0, 0}, {0, 1}, KXCC_MV_CHECK},
+    } plies[] = {{{0, 1}, {0, 0}, KXCC_MV_CHECK}, {{4, 0}, {4, 1}, KXCC_MV_MOVE},  {{0, 0}, {0, 1}, KXCC_MV_CHECK},
                  {{4, 1}, {4, 0}, KXCC_MV_MOVE},  {{0, 1}, {0, 0}, KXCC_MV_CHECK}, {{4, 0}, {4, 1}, KXCC_MV_MOVE},
                  {{0, 0}, {0, 1}, KXCC_MV_CHECK}, {{4, 1}, {4, 0}, KXCC_MV_MOVE},  {{0, 1}, {0, 0}, KXCC_MV_RULELOSE}};
     for (const auto& ply : plies) ASSERT_EQ(board.go_Stone(ply.from, ply.to), ply.result);

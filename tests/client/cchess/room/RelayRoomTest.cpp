@@ -50,7 +50,8 @@ public:
         return [](qint32 l) { return QString::number(l); };
     }
     void toShowStudyDlg_CC(const TKXCCQiPu& record, qint32 rmid) override {
-        studied = QStringLiteral("%1 %2 %3 %4").arg(rmid).arg(record.game_red, record.game_black).arg(record.stone_id.size());
+        studied =
+            QStringLiteral("%1 %2 %3 %4").arg(rmid).arg(record.game_red, record.game_black).arg(record.stone_id.size());
     }
     QStringList waits;
     QString studied;
@@ -119,8 +120,10 @@ TEST_F(CChsRelayRoomTest, TheInformationIsCheckedInOrderAndSentWithTheStepTime) 
         const char* field;  // the edit given a wrong text
         const char* label;  // the key the notice names
     };
-    const Case cases[] = {{"Edit_LmtTime", "VRGM_LMTTIME"}, {"Edit_LmtStpTM", "VRGM_STPLMT"},
-                          {"Edit_LmtSec", "VRGM_LMTSEC"}, {"Edit_SecCt", "VRGM_LMTSECCT"}};
+    const Case cases[] = {{"Edit_LmtTime", "VRGM_LMTTIME"},
+                          {"Edit_LmtStpTM", "VRGM_STPLMT"},
+                          {"Edit_LmtSec", "VRGM_LMTSEC"},
+                          {"Edit_SecCt", "VRGM_LMTSECCT"}};
     for (const Case& c : cases) {
         describe();
         room.findChild<QLineEdit*>(QLatin1String(c.field))->setText(QStringLiteral("x"));
@@ -145,8 +148,8 @@ TEST_F(CChsRelayRoomTest, TheInformationIsCheckedInOrderAndSentWithTheStepTime) 
               QList<QByteArray>{frame(QStringLiteral("0 21102 [I:12 S:王天一 S:U10001 S:特级大师 S:郑惟桐 S:U10001 "
                                                      "S:特级大师 S:全国赛决赛 I:3600 I:30 I:60 I:3 S:]"))});
     EXPECT_TRUE(room.Btn_GmStart->isEnabled());
-    EXPECT_EQ(room.get_FrameTitleInfo(), text("ROOM_CCFMTVRGM").replace("%1%", "12") +
-                                             QStringLiteral("    全国赛决赛   郑惟桐 VS 王天一"));
+    EXPECT_EQ(room.get_FrameTitleInfo(),
+              text("ROOM_CCFMTVRGM").replace("%1%", "12") + QStringLiteral("    全国赛决赛   郑惟桐 VS 王天一"));
 }
 
 TEST_F(CChsRelayRoomTest, MovesAlternateFromRedAndCarryBothClocks) {
@@ -158,8 +161,7 @@ TEST_F(CChsRelayRoomTest, MovesAlternateFromRedAndCarryBothClocks) {
     EXPECT_TRUE(sender.frames.isEmpty());
     room.do_ClockTick();
     play(pt(7, 7), pt(4, 7));
-    EXPECT_EQ(sender.frames,
-              QList<QByteArray>{frame("0 21106 [I:12 [I:7 I:7 I:4 I:7] [I:3599 I:3] [I:3600 I:3]]")});
+    EXPECT_EQ(sender.frames, QList<QByteArray>{frame("0 21106 [I:12 [I:7 I:7 I:4 I:7] [I:3599 I:3] [I:3600 I:3]]")});
     EXPECT_FALSE(room.Mng_VirGm().is_RedStTurn());
     EXPECT_TRUE(room.SShp_BKMTTime->styleSheet().contains(QStringLiteral("#9f0000"))) << "black's turn shows";
     EXPECT_TRUE(room.SShp_RDMTTime->styleSheet().contains(QStringLiteral("#808080")));
@@ -170,8 +172,7 @@ TEST_F(CChsRelayRoomTest, MovesAlternateFromRedAndCarryBothClocks) {
     room.do_ClockTick();
     EXPECT_EQ(room.LmtTm_BK, 3599) << "black's clock runs";
     play(pt(7, 0), pt(6, 2));
-    EXPECT_EQ(sender.frames,
-              QList<QByteArray>{frame("0 21106 [I:12 [I:7 I:0 I:6 I:2] [I:3599 I:3] [I:3599 I:3]]")});
+    EXPECT_EQ(sender.frames, QList<QByteArray>{frame("0 21106 [I:12 [I:7 I:0 I:6 I:2] [I:3599 I:3] [I:3599 I:3]]")});
     // A take-back sends 20115 and gives black the move again.
     sender.frames.clear();
     room.Btn_Regret->click();

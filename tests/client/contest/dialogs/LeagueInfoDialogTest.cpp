@@ -156,7 +156,8 @@ TEST_F(LeagueDialog, EntrantListsFromTheReceiver) {
                   ctx->text("CAP_USNICK") + QStringLiteral(" ( %1 )").arg(c.rows));
         // Sorted by place, ascending; with a withdrawn entrant (empty place)
         // pairs including it compare by score.
-        if (!c.withdrawn) EXPECT_EQ(dlg.LstVw_PJSUsLst->topLevelItem(0)->text(4), QStringLiteral("1"));
+        if (!c.withdrawn)
+            EXPECT_EQ(dlg.LstVw_PJSUsLst->topLevelItem(0)->text(4), QStringLiteral("1"));
         else {
             bool found = false;
             for (int r = 0; r < c.rows; ++r) found |= dlg.LstVw_PJSUsLst->topLevelItem(r)->text(4).isEmpty();
@@ -305,10 +306,9 @@ TEST_F(LeagueDialog, ContestListsFitTheirFrameAndShowTheLevel) {
     dlg.show();
     const std::pair<int, QTreeWidget*> lists[] = {
         {0, dlg.LstVw_PsIf_CntLevLst}, {1, dlg.LstVw_GrpIf_CntLst}, {1, dlg.LstVw_GrpIf_GrpLst},
-        {2, dlg.LstVw_PsVtb_Cnt},
-        {2, dlg.LstVw_PsVtb_TbLst},    {3, dlg.LstVw_GrpVtb_Cnt},   {3, dlg.LstVw_GrpVtb_TbLst},
-        {4, dlg.LstVw_SfIf_CtLst},     {4, dlg.LstVw_SfIf_VsTbl},   {5, dlg.LstVw_UsIf_CtLst},
-        {5, dlg.LstVw_UsIf_VsTbl},     {6, dlg.LstVw_PsIf_UsLstCnt}};
+        {2, dlg.LstVw_PsVtb_Cnt},      {2, dlg.LstVw_PsVtb_TbLst},  {3, dlg.LstVw_GrpVtb_Cnt},
+        {3, dlg.LstVw_GrpVtb_TbLst},   {4, dlg.LstVw_SfIf_CtLst},   {4, dlg.LstVw_SfIf_VsTbl},
+        {5, dlg.LstVw_UsIf_CtLst},     {5, dlg.LstVw_UsIf_VsTbl},   {6, dlg.LstVw_PsIf_UsLstCnt}};
     for (const auto& [page, list] : lists) {
         dlg.sel_Page(dlg.tsbtn_list[size_t(page)]);
         QApplication::processEvents();
@@ -316,8 +316,9 @@ TEST_F(LeagueDialog, ContestListsFitTheirFrameAndShowTheLevel) {
         fits(list);
     }
     // The contest lists' game column holds the game's picture alone.
-    for (QTreeWidget* list : {dlg.LstVw_PsIf_CntLevLst, dlg.LstVw_GrpIf_CntLst, dlg.LstVw_PsVtb_Cnt,
-                              dlg.LstVw_GrpVtb_Cnt, dlg.LstVw_SfIf_CtLst, dlg.LstVw_UsIf_CtLst, dlg.LstVw_PsIf_UsLstCnt})
+    for (QTreeWidget* list :
+         {dlg.LstVw_PsIf_CntLevLst, dlg.LstVw_GrpIf_CntLst, dlg.LstVw_PsVtb_Cnt, dlg.LstVw_GrpVtb_Cnt,
+          dlg.LstVw_SfIf_CtLst, dlg.LstVw_UsIf_CtLst, dlg.LstVw_PsIf_UsLstCnt})
         EXPECT_EQ(list->header()->sectionSize(0), 32) << list->objectName().toStdString();
     const struct {
         QTreeWidget* list;

@@ -211,7 +211,8 @@ TEST_F(LeagueManagement, ClickedGameAndKindButtonsChooseWhatIsCreated) {
             button->click();
             clicked += std::string(name) + " ";
         }
-        const int games = int(dlg.RdBtn_Crt_GO->isChecked()) + dlg.RdBtn_Crt_CC->isChecked() + dlg.RdBtn_Crt_IC->isChecked();
+        const int games =
+            int(dlg.RdBtn_Crt_GO->isChecked()) + dlg.RdBtn_Crt_CC->isChecked() + dlg.RdBtn_Crt_IC->isChecked();
         EXPECT_EQ(games, 1) << clicked;
         EXPECT_NE(dlg.RdBtn_Crt_PS->isChecked(), dlg.RdBtn_Crt_GRP->isChecked()) << clicked;
         dlg.BtnDo_CrtNewJs();
@@ -487,8 +488,8 @@ TEST_F(LeagueManagement, GroupScoreRegistrationsListTheGroups) {
     dlg.dRec_GrpScrRgsList({go, chess, none});
     EXPECT_TRUE(dlg.SBtn_GetGrpScrRgs->S_Enabled());
     ASSERT_EQ(dlg.LstVw_GrpScrRgs->topLevelItemCount(), 3);
-    EXPECT_EQ(column(dlg.LstVw_GrpScrRgs, 1),
-              (QStringList{lang.text("ZKCNT_PSUNTLEV_2"), lang.text("ZKCNT_PSUNTLEV_1"), lang.text("ZKCNT_PSUNTLEV_3")}));
+    EXPECT_EQ(column(dlg.LstVw_GrpScrRgs, 1), (QStringList{lang.text("ZKCNT_PSUNTLEV_2"), lang.text("ZKCNT_PSUNTLEV_1"),
+                                                           lang.text("ZKCNT_PSUNTLEV_3")}));
     EXPECT_EQ(column(dlg.LstVw_GrpScrRgs, 2),
               (QStringList{QStringLiteral("东城棋社 ; 西城棋社"), QStringLiteral("西城棋社 ; "), QString()}));
     // A new answer replaces the rows.
@@ -498,7 +499,8 @@ TEST_F(LeagueManagement, GroupScoreRegistrationsListTheGroups) {
     dlg.PageControl1->setCurrentIndex(1);
     dlg.show();
     QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
-    EXPECT_TRUE(dlg.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/leagueManagementGroupRegistrations.png")));
+    EXPECT_TRUE(
+        dlg.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/leagueManagementGroupRegistrations.png")));
 }
 
 }  // namespace league_management_dialog_test

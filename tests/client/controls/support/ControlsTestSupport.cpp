@@ -23,8 +23,8 @@ QImage solidImage(int w, int h, const QColor& color) {
 }
 
 bool near(QColor a, QColor b, int tol) {
-    return qAbs(a.red() - b.red()) <= tol && qAbs(a.green() - b.green()) <= tol &&
-           qAbs(a.blue() - b.blue()) <= tol && qAbs(a.alpha() - b.alpha()) <= tol;
+    return qAbs(a.red() - b.red()) <= tol && qAbs(a.green() - b.green()) <= tol && qAbs(a.blue() - b.blue()) <= tol &&
+           qAbs(a.alpha() - b.alpha()) <= tol;
 }
 
 }  // namespace controlstest

@@ -17,8 +17,8 @@ QStringList moveTexts(const TKXPdPdnParser& parser) {
 
 TEST(DraughtsPdnReader, TagsFenAndMoves) {
     TKXPdPdnParser parser;
-    ASSERT_TRUE(parser.parse_PdnString(QStringLiteral(
-        "[Event \"Club \\\"open\\\"\"]\r\n[FEN \"W:W31,K45:B5,12\"]\r\n1. 31-27 12-17 2. 27-22 *")));
+    ASSERT_TRUE(parser.parse_PdnString(
+        QStringLiteral("[Event \"Club \\\"open\\\"\"]\r\n[FEN \"W:W31,K45:B5,12\"]\r\n1. 31-27 12-17 2. 27-22 *")));
     EXPECT_EQ(parser.pdn_key_list, (QStringList{QStringLiteral("event"), QStringLiteral("fen")}));
     EXPECT_EQ(parser.pdn_val_list.first(), QStringLiteral("Club \"open\""));
     EXPECT_TRUE(parser.is_wfst);
@@ -55,8 +55,8 @@ TEST(DraughtsPdnReader, MoveTextsOtherProgramsWrite) {
 
 TEST(DraughtsPdnReader, BlackFirstFromALaterMove) {
     TKXPdPdnParser parser;
-    ASSERT_TRUE(parser.parse_PdnString(QStringLiteral(
-        "[FEN \"B:W31-35,K44:B16-20\"]\n23... 18-22 24. 31-27 22x31 25. 36x27")));
+    ASSERT_TRUE(
+        parser.parse_PdnString(QStringLiteral("[FEN \"B:W31-35,K44:B16-20\"]\n23... 18-22 24. 31-27 22x31 25. 36x27")));
     EXPECT_FALSE(parser.is_wfst);
     EXPECT_EQ(parser.pdn_addstn_list.size(), 11);
     EXPECT_EQ(moveTexts(parser), (QStringList{"18-22", "31-27", "22x31", "36x27"}));
@@ -85,11 +85,11 @@ TEST(DraughtsPdnReader, FenValues) {
         qsizetype pieces;
         bool whiteFirst;
     };
-    for (const Case& c : {Case{"W:W31-50:B1-20", true, 40, true}, Case{"B:W18,24,K10:B12,K22.", true, 5, false},
-                          Case{"W:B12,16", true, 2, true}, Case{"W:W5", false, 0, true}, Case{"W:B46", false, 0, true},
-                          Case{"W:WK5:BK46", true, 2, true}, Case{"W:W31,31", false, 0, true},
-                          Case{"W:W20-10", false, 0, true}, Case{"W:W3x", false, 0, true},
-                          Case{"X:W31", false, 0, true}, Case{"", false, 0, true}}) {
+    for (const Case& c :
+         {Case{"W:W31-50:B1-20", true, 40, true}, Case{"B:W18,24,K10:B12,K22.", true, 5, false},
+          Case{"W:B12,16", true, 2, true}, Case{"W:W5", false, 0, true}, Case{"W:B46", false, 0, true},
+          Case{"W:WK5:BK46", true, 2, true}, Case{"W:W31,31", false, 0, true}, Case{"W:W20-10", false, 0, true},
+          Case{"W:W3x", false, 0, true}, Case{"X:W31", false, 0, true}, Case{"", false, 0, true}}) {
         PdStoneList stones;
         bool whiteFirst = false;
         EXPECT_EQ(TKXPdPdnParser::parseFenValue(QString::fromLatin1(c.fen), stones, whiteFirst), c.ok) << c.fen;

@@ -61,7 +61,8 @@ TEST(DraughtsGameRule, NegotiationRecordBothWays) {
     EXPECT_EQ(back->reg_count, 3);
     EXPECT_EQ(back->rmid, 77);
 
-    const platform::MapLanguageTexts texts{{"GAME_TPCONT", "Rated"}, {"GAME_TPFDSP", "Friendly"}, {"GAME_TPZKCNT", "Contest"}};
+    const platform::MapLanguageTexts texts{
+        {"GAME_TPCONT", "Rated"}, {"GAME_TPFDSP", "Friendly"}, {"GAME_TPZKCNT", "Contest"}};
     EXPECT_EQ(rule.get_GmTpShowStr(texts), QStringLiteral("Friendly"));
     TKXPDGmRuleIf contest;
     contest.game_type = 10;

@@ -108,7 +108,8 @@ TEST_F(ItemChangeDialogs, TheNickIsCheckedAtHomeBeforeTheServerIsAsked) {
         EXPECT_TRUE(host.log.isEmpty());
         EXPECT_TRUE(dlg.isVisible());
         if (c.told)
-            EXPECT_TRUE(boxes.asked.size() == 1 && boxes.asked.first().contains(text(c.told))) << boxes.asked.join('|').toStdString();
+            EXPECT_TRUE(boxes.asked.size() == 1 && boxes.asked.first().contains(text(c.told)))
+                << boxes.asked.join('|').toStdString();
         else
             EXPECT_TRUE(boxes.asked.isEmpty());
     }

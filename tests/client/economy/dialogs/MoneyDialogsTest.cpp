@@ -62,9 +62,9 @@ public:
                                QStringLiteral("2005=金钥匙"), QStringLiteral("3003=围棋积分卡")},
                               {QStringLiteral("1001=押注时使用")});
         props_.doNet_Rec_SysPropsLst({{2001, 1}, {1001, 3}}, {{1001, 10, 0, 400, {}, {}},
-                                                             {2001, 30, 1, 1000, {}, {}},
-                                                             {2005, 30, 0, 1000, {}, {}},
-                                                             {3003, 100, 5, 0, {}, {}}});
+                                                              {2001, 30, 1, 1000, {}, {}},
+                                                              {2005, 30, 0, 1000, {}, {}},
+                                                              {3003, 100, 5, 0, {}, {}}});
         log.clear();
         star.zkgrp_id = 412;
         star.zkgrp_name = QStringLiteral("星光棋社");
@@ -94,7 +94,9 @@ public:
     qint64 cartCap() const override { return 1000; }
     qint32 rowMax() const override { return 999; }
     const TKXZKContestDftRuleObj& contestRules() const override { return rules; }
-    const KXUsGrp_GrpInfo* get_OneGroupClrInfo(qint32 gid) const override { return gid == star.zkgrp_id ? &star : nullptr; }
+    const KXUsGrp_GrpInfo* get_OneGroupClrInfo(qint32 gid) const override {
+        return gid == star.zkgrp_id ? &star : nullptr;
+    }
     bool dReq_SdMnyToGroup(const QString& amount, const QString& note, qint32 gid) override {
         log << QStringLiteral("2615 %1 ").arg(gid) + amount + " " + note;
         return true;
@@ -117,7 +119,9 @@ public:
     }
     void doSetBtnEnb_SfBox(bool) override {}
     bool dSnd_Sts_Lck(qint32 id) override { return log << QStringLiteral("2455 %1").arg(id), true; }
-    bool dSnd_Sts_UsInf(qint32 id, const QString& s) override { return log << QStringLiteral("2456 %1 ").arg(id) + s, true; }
+    bool dSnd_Sts_UsInf(qint32 id, const QString& s) override {
+        return log << QStringLiteral("2456 %1 ").arg(id) + s, true;
+    }
     void user_upd_Self() override {}
     qint32 levelLimit(qint32) const override { return 24; }
     void renameSelf(const QString&) override {}
@@ -304,7 +308,8 @@ TEST_F(MoneyDialogs, TheBoxDonatesToAnyGroupWithItsCommission) {
     box->dts_Rec_SndMnyToGrp_OK(done, "10000000", 2, 412, "500000");
     EXPECT_TRUE(box->SBtn_SdGpMny_OK->S_Enabled());
     log = box->REdt_GpSdMny->toPlainText();
-    EXPECT_TRUE(log.contains(QStringLiteral("星光棋社 ( ") + text("USGP_JNVT_VTGPID") + QStringLiteral(" : 412 )"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("星光棋社 ( ") + text("USGP_JNVT_VTGPID") + QStringLiteral(" : 412 )")))
+        << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("10,000,000")) && log.contains(QStringLiteral("500,000")));
     EXPECT_FALSE(log.contains(QStringLiteral("( （"))) << "the commission text has brackets of its own";
     EXPECT_TRUE(log.endsWith(QStringLiteral("『 <b>加油</b> 』"))) << log.toStdString();
@@ -454,7 +459,7 @@ TEST_F(MoneyDialogs, UsingItemsAsksTheServerOrSaysWhatIsMissing) {
     TZKPropsTMnger& props = host->props();
     props.doUse_Sts(2001);  // the egg without its key
     EXPECT_EQ(host->log, QStringList{"shown " + platform::fillPlaceholders(text("STS_FDTNONE"),
-                                                                         {QStringLiteral(" 『 金钥匙 』 ")})});
+                                                                           {QStringLiteral(" 『 金钥匙 』 ")})});
     host->log.clear();
     props.doSts_SfOwn_Add(2005, 1, false);
     props.doUse_Sts(2001);
@@ -549,12 +554,32 @@ TEST_F(MoneyDialogs, EveryAnswerThatChangesTheOwnBetItemsRefreshesTheOpenBetDial
         QList<qint32> offered;
     };
     const Case cases[] = {
-        {"purchase", [](TZKPropsTMnger& p) { p.dNet_Rec_BuyStsWGold("10", {{1002, 1}}, {}); }, {1001, 1002}},
-        {"exchange", [](TZKPropsTMnger& p) { p.dNet_Rec_ChgStsWDmd("1", {}, {{1002, 1}}); }, {1001, 1002}},
-        {"recycling", [](TZKPropsTMnger& p) { p.dNet_Rec_RcyStsWCop("1200", {{1001, 3}}); }, {}},
-        {"egg opened", [](TZKPropsTMnger& p) { p.dNet_Rec_StUs_Lck({2001}, {{1002, 2}}); }, {1001, 1002}},
+        {"purchase",
+         [](TZKPropsTMnger& p) {
+             p.dNet_Rec_BuyStsWGold("10", {{1002, 1}}, {});
+         },
+         {1001, 1002}},
+        {"exchange",
+         [](TZKPropsTMnger& p) {
+             p.dNet_Rec_ChgStsWDmd("1", {}, {{1002, 1}});
+         },
+         {1001, 1002}},
+        {"recycling",
+         [](TZKPropsTMnger& p) {
+             p.dNet_Rec_RcyStsWCop("1200", {{1001, 3}});
+         },
+         {}},
+        {"egg opened",
+         [](TZKPropsTMnger& p) {
+             p.dNet_Rec_StUs_Lck({2001}, {{1002, 2}});
+         },
+         {1001, 1002}},
         {"reward", [](TZKPropsTMnger& p) { p.dNet_Rec_SysRwdIf(1002, 1); }, {1001, 1002}},
-        {"server's count", [](TZKPropsTMnger& p) { p.dNet_Rec_SelfOwnSts({{1001, 0}, {1003, 4}}); }, {1003}},
+        {"server's count",
+         [](TZKPropsTMnger& p) {
+             p.dNet_Rec_SelfOwnSts({{1001, 0}, {1003, 4}});
+         },
+         {1003}},
         {"items staked",
          [](TZKPropsTMnger& p) {
              for (int i = 0; i < 3; ++i) p.dNet_StsUs_Bet(1001);

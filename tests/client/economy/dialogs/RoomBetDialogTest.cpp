@@ -248,10 +248,20 @@ TEST(RoomBetDialog, TheDetailsPageShowsEachAreasSidesAndTheOwnBets) {
     const Area areas[] = {
         {{{"", "watcher", "go3", "20,000", "Lucky stone", level1}, {"", "Beifeng", "go9", "50,000", none, level1}},
          {{"", "Ruoshui", "go4", "90,000", none, level1}},
-         "70,000", "90,000", "2", "1", "2.3", "1.8"},
+         "70,000",
+         "90,000",
+         "2",
+         "1",
+         "2.3",
+         "1.8"},
         {{{"", "Beifeng", "go9", "10,000", none, level1}},
          {{"", "watcher", "go3", "30,000", none, level1}, {"", "Lanting", "go6", "80,000", none, level1}},
-         "10,000", "110,000", "1", "2", "12.0", "1.1"},
+         "10,000",
+         "110,000",
+         "1",
+         "2",
+         "12.0",
+         "1.1"},
         {{}, {}, "0", "0", "0", "0", "1.0", "1.0"},
     };
     for (int i = 0; i < 3; ++i) {

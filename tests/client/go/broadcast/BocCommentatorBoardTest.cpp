@@ -34,8 +34,6 @@ QString render(const TKXGONETSERObject* value) {
 }
 
 
-
-
 QList<TKXGoStone> quietMoves(int n) {
     QList<TKXGoStone> moves;
     for (int i = 0; i < n; ++i) moves.append(TKXGoStone(i % 19, (i / 19) * 2, i % 2 == 0 ? Black : White));
@@ -116,8 +114,8 @@ TEST_F(BocCommentatorBoardTest, AStudyNeverChangesTheRelayedGame) {
     m.on_BoardClick({9, 10}, Qt::LeftButton);
     m.set_MarkMode(true);
     m.on_BoardClick({10, 10}, Qt::LeftButton);
-    EXPECT_EQ(sent(), (QStringList{"1127 [305,16,21]", "1129 [305,[2,9,9]]", "1129 [305,[1,9,10]]",
-                                   "1131 [305,[A,10,10]]"}));
+    EXPECT_EQ(sent(),
+              (QStringList{"1127 [305,16,21]", "1129 [305,[2,9,9]]", "1129 [305,[1,9,10]]", "1131 [305,[A,10,10]]"}));
     for (int i = 0; i < 30; ++i) m.on_BoardClick({i % 19, 12 + i / 19}, Qt::LeftButton);
     EXPECT_EQ(m.St_Marks().size(), 26) << "A to Z, then nothing";
     EXPECT_EQ(sent().size(), 25);

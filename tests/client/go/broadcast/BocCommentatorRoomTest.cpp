@@ -41,8 +41,12 @@ constexpr qint32 kRelay = 300;
 constexpr qint32 kRoom = 301;
 
 QByteArray frame(qint32 op, SequenceBuilder&& body) { return TKXGONETUtils::crt_Msg(0, op, body.build()); }
-QByteArray mode(qint32 m, qint32 index) { return frame(1127, std::move(SequenceBuilder().integer(kRoom).integer(m).integer(index))); }
-QByteArray step(qint32 op, qint32 index) { return frame(op, std::move(SequenceBuilder().integer(kRoom).integer(index))); }
+QByteArray mode(qint32 m, qint32 index) {
+    return frame(1127, std::move(SequenceBuilder().integer(kRoom).integer(m).integer(index)));
+}
+QByteArray step(qint32 op, qint32 index) {
+    return frame(op, std::move(SequenceBuilder().integer(kRoom).integer(index)));
+}
 
 GoBocOpening opening(qint32 state, const GoStoneList& moves) {
     GoBocOpening o;
@@ -102,9 +106,9 @@ TEST_F(BocCommentatorRoomTest, AGameNotStartedShowsItsInformationAndNoBoardContr
                            "BOC_GMLMSEC", "BOC_GMLMSCT", "BOC_BKYETCT", "Seoul", "============"}));
     EXPECT_EQ(room.get_FrameTitleInfo(), QStringLiteral("ROOM_GOBDRM  Final  Bo【CAP_WHITE】 VS  Ann【CAP_BLACK】   "));
     EXPECT_EQ(room.Boc_BdMng().Now_Mod, TKXGoBocPSDMng::kModNone);
-    for (QWidget* w : std::initializer_list<QWidget*>{room.Btn_goStart, room.Btn_goPres, room.Btn_goNext, room.Btn_goJump,
-                                                      room.Btn_Study, room.Btn_Restore, room.ChkBox_Add, room.Btn_RStudy,
-                                                      room.Btn_ROrbit, room.Btn_RShowNum, room.Btn_UpChange})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             room.Btn_goStart, room.Btn_goPres, room.Btn_goNext, room.Btn_goJump, room.Btn_Study, room.Btn_Restore,
+             room.ChkBox_Add, room.Btn_RStudy, room.Btn_ROrbit, room.Btn_RShowNum, room.Btn_UpChange})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(room.Memo_GmVaryText->isReadOnly());
 
@@ -181,8 +185,13 @@ TEST_F(BocCommentatorRoomTest, AStudyIsPostedOnceUntilItsDiagramComesBack) {
     const TKXOrvanSmcDgm study = room.Boc_BdMng().get_NowScmDgm(QStringLiteral("cm"));
     EXPECT_TRUE(study.sdgm_qpinfo.contains(QStringLiteral(";W[jj]"))) << study.sdgm_qpinfo.toStdString();
     EXPECT_TRUE(study.sdgm_qpinfo.contains(QStringLiteral("PB[Ann]"))) << "the diagram carries the game's players";
-    EXPECT_EQ(sender.frames.first(), frame(1149, std::move(SequenceBuilder().integer(kRoom).integer(3).string("cm")
-                                                               .string(study.sdgm_qpinfo).string("").string("<b>note</b>"))));
+    EXPECT_EQ(sender.frames.first(), frame(1149, std::move(SequenceBuilder()
+                                                               .integer(kRoom)
+                                                               .integer(3)
+                                                               .string("cm")
+                                                               .string(study.sdgm_qpinfo)
+                                                               .string("")
+                                                               .string("<b>note</b>"))));
     EXPECT_FALSE(room.Btn_UpChange->isEnabled());
     EXPECT_TRUE(room.Memo_GmVaryText->isReadOnly());
 
@@ -230,7 +239,8 @@ TEST_F(BocCommentatorRoomTest, TheEndShowsTheResultAndOnlyEndingIsOffered) {
     EXPECT_TRUE(room.Mnu_ExtDelRm->isEnabled());
     room.PMU_ExtRm->hide();
     room.Mnu_ExtDelRm->trigger();
-    EXPECT_EQ(sender.frames, QList<QByteArray>{frame(1155, std::move(SequenceBuilder().integer(kRelay).integer(kRoom)))});
+    EXPECT_EQ(sender.frames,
+              QList<QByteArray>{frame(1155, std::move(SequenceBuilder().integer(kRelay).integer(kRoom)))});
     EXPECT_TRUE(bocHost.log.contains(QStringLiteral("leave_FullScreen")));
     room.exit_Room();
     EXPECT_EQ(sender.frames.size(), 1) << "the room leaves once";

@@ -26,7 +26,8 @@ QList<TKXGoStone> quietMoves(int n) {
 struct LookOnBoard {
     LookOnBoard() {
         view.manager.reset();
-        auto m = std::make_unique<TKXGoBocLkOnMng>(&view.panel, view.mix, 19, TKXGoShowServices{view.lang, view.boxes, view.sound});
+        auto m = std::make_unique<TKXGoBocLkOnMng>(&view.panel, view.mix, 19,
+                                                   TKXGoShowServices{view.lang, view.boxes, view.sound});
         board = m.get();
         view.manager = std::move(m);
         view.flush();

@@ -113,7 +113,9 @@ public:
     void dotrs_UserReqForbidMsgPtFormByMng(const QString&) override {}
     void dotrs_UserReqTickOffRmByMng(qint32, const QString&) override {}
     void dotrs_UserReqTickOffPtFormByMng(const QString&) override {}
-    void dotrs_USCallNTMNG(qint32 rmid, qint32 kind) override { log << QStringLiteral("callmng %1 %2").arg(rmid).arg(kind); }
+    void dotrs_USCallNTMNG(qint32 rmid, qint32 kind) override {
+        log << QStringLiteral("callmng %1 %2").arg(rmid).arg(kind);
+    }
     void dotrs_NTMngJdgGMLoss(qint32, qint32) override {}
 
     TKXQueryBoxes* boxes = nullptr;

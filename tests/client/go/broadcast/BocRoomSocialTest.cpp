@@ -90,9 +90,7 @@ protected:
         room.add_user(hall.get_UserInfo_InAll(QStringLiteral("boc")), true);
         room.add_user(hall.get_UserInfo_InAll(QStringLiteral("c")), false);
     }
-    void rightPress(WebPane* pane) {
-        QTest::mousePress(pane->viewport(), Qt::RightButton, {}, QPoint(10, 10));
-    }
+    void rightPress(WebPane* pane) { QTest::mousePress(pane->viewport(), Qt::RightButton, {}, QPoint(10, 10)); }
     QString chatText() const { return room.WB_ChatInfo->toHtml(); }
 
     goview::BoardView view{19};

@@ -97,10 +97,20 @@ TEST_F(RelayRoomTest, GameInformationIsCheckedBeforeItIsSent) {
     room.Edit_BKYet->clear();
     room.Btn_SureGmInfo->click();
     ASSERT_EQ(sender.frames.size(), 1);
-    EXPECT_EQ(sender.frames.last(),
-              frame(1102, std::move(SequenceBuilder().integer(301).string("Ann").string("U10001").string("5d").string("Bo")
-                                        .string("U10001").string("6d").string("Cup final").integer(5400).integer(60)
-                                        .integer(3).string("").string(""))));
+    EXPECT_EQ(sender.frames.last(), frame(1102, std::move(SequenceBuilder()
+                                                              .integer(301)
+                                                              .string("Ann")
+                                                              .string("U10001")
+                                                              .string("5d")
+                                                              .string("Bo")
+                                                              .string("U10001")
+                                                              .string("6d")
+                                                              .string("Cup final")
+                                                              .integer(5400)
+                                                              .integer(60)
+                                                              .integer(3)
+                                                              .string("")
+                                                              .string(""))));
     EXPECT_EQ(bocHost.waits, QStringList{"MSG_UPVRGMWTSRV"});
     EXPECT_EQ(room.LmtTm_Rule, 5400);
     EXPECT_FALSE(room.Is_SDGMInfo()) << "only the answer accepts it";
@@ -127,12 +137,14 @@ TEST_F(RelayRoomTest, MovesPassesAndTakeBacksGoOutWithBothClocks) {
     room.Btn_Regret->click();
     room.Btn_Regret->click();
     room.Btn_Regret->click();  // nothing left to take back
-    EXPECT_EQ(sender.frames,
-              (QList<QByteArray>{
-                  frame(1106, std::move(SequenceBuilder().integer(301).sequence(SequenceBuilder().integer(1).integer(3).integer(15))
-                                            .sequence(SequenceBuilder().integer(5399).integer(2))
-                                            .sequence(SequenceBuilder().integer(5400).integer(2)))),
-                  roomFrame(1107, 301), roomFrame(1108, 301), roomFrame(1108, 301)}));
+    EXPECT_EQ(
+        sender.frames,
+        (QList<QByteArray>{frame(1106, std::move(SequenceBuilder()
+                                                     .integer(301)
+                                                     .sequence(SequenceBuilder().integer(1).integer(3).integer(15))
+                                                     .sequence(SequenceBuilder().integer(5399).integer(2))
+                                                     .sequence(SequenceBuilder().integer(5400).integer(2)))),
+                           roomFrame(1107, 301), roomFrame(1108, 301), roomFrame(1108, 301)}));
     EXPECT_EQ(room.LmtTm_WT, 5399) << "white's clock ran while white was to move";
     EXPECT_TRUE(room.VirGm_Mng().is_BlackStTurn());
 
@@ -150,8 +162,11 @@ TEST_F(RelayRoomTest, MovesPassesAndTakeBacksGoOutWithBothClocks) {
     room.ChxBox_GmResult->setChecked(true);
     room.CBox_GmResult->setCurrentIndex(1);
     room.Btn_GmOver->click();
-    EXPECT_EQ(sender.frames, (QList<QByteArray>{frame(
-                                 1110, std::move(SequenceBuilder().integer(301).string(QString(100, QLatin1Char('x'))).string("").integer(2)))}));
+    EXPECT_EQ(
+        sender.frames,
+        (QList<QByteArray>{frame(
+            1110,
+            std::move(SequenceBuilder().integer(301).string(QString(100, QLatin1Char('x'))).string("").integer(2)))}));
     EXPECT_EQ(room.GM_Mode(), TFrameVitrualGMRoom::kModePlaying);
     room.dts_NRvGmOver(true);
     EXPECT_EQ(room.GM_Mode(), TFrameVitrualGMRoom::kModeOver);
@@ -231,8 +246,7 @@ TEST_F(RelayRoomTest, CommentatorAndLeaving) {
     EXPECT_TRUE(sender.frames.isEmpty());
     bocHost.boxes.answer = 1;
     room.dts_NsdExtRmDelSVRM();
-    EXPECT_EQ(bocHost.boxes.asked,
-              (QStringList{"MSG_GMNOTOVERSRUDELRM", "MSG_GMNOTOVERSRUDELRM", "MSG_VRGM_NOTSVQP"}));
+    EXPECT_EQ(bocHost.boxes.asked, (QStringList{"MSG_GMNOTOVERSRUDELRM", "MSG_GMNOTOVERSRUDELRM", "MSG_VRGM_NOTSVQP"}));
     EXPECT_EQ(sender.frames, QList<QByteArray>{roomFrame(1115, 301)});
     EXPECT_EQ(bocHost.log.last(), QStringLiteral("leave_FullScreen"));
 }

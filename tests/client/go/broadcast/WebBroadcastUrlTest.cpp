@@ -26,8 +26,7 @@ TEST(WebBroadcastUrl, OnlyWebPagesOfReasonableLengthAreOpened) {
         {QStringLiteral("live.example.org/go"), false},
         {QString(), false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(TFmNetBoc::is_OpenableUrl(c.url), c.openable) << c.url.left(60).toStdString();
+    for (const auto& c : cases) EXPECT_EQ(TFmNetBoc::is_OpenableUrl(c.url), c.openable) << c.url.left(60).toStdString();
 }
 
 }  // namespace

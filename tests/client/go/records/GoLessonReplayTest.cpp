@@ -78,10 +78,13 @@ public:
     QString webFontFamily() const override { return {}; }
     std::unique_ptr<TACMWaveOut> makeWaveOut() override {
         sinks.push_back(std::make_shared<QByteArray>());
-        return std::make_unique<TACMWaveOut>(rules_, [] { return 80; }, std::make_unique<Speaker>(sinks.back()));
+        return std::make_unique<TACMWaveOut>(
+            rules_, [] { return 80; }, std::make_unique<Speaker>(sinks.back()));
     }
     QByteArray decodeIlbc(const QByteArray& frames) override { return decodeFrames(frames); }
-    QString get_ShowChatMsg(const QString& text) override { return QStringLiteral("<p>") + text + QStringLiteral("</p>"); }
+    QString get_ShowChatMsg(const QString& text) override {
+        return QStringLiteral("<p>") + text + QStringLiteral("</p>");
+    }
     void opendlg_VdList() override { log << "lesson list"; }
     void doSDlg_SdVolCtrl(QWidget*, TACMWaveOut*) override { log << "volume"; }
 
@@ -114,7 +117,8 @@ QByteArray lesson(int gameType = R::GameGo, qint32 seconds = kSeconds) {
     actions += R::crtMsgBts_GoNext5(85);
     actions += R::crtMsgBts_GoBack(90);
     actions += R::crtMsgBts_GoMark(95, 3, 3, QStringLiteral("A"));
-    actions += R::crtMsgBts_GO_SmcDgm(96, "dg1", "t1", sgfOf(4, "a", "b"), "", QStringLiteral("参考图"), "Teacher", "5D");
+    actions +=
+        R::crtMsgBts_GO_SmcDgm(96, "dg1", "t1", sgfOf(4, "a", "b"), "", QStringLiteral("参考图"), "Teacher", "5D");
     actions += R::crtMsgBts_GoJump(98, 4);
     actions += R::crtMsgBts_GoBeginStudy(100);
     actions += R::crtMsgBts_GoStone(105, 10, 10, gocolour::Black);
@@ -132,11 +136,10 @@ struct BoardState {
 
 class GoLessonReplayTest : public ::testing::Test {
 protected:
-    GoLessonReplayTest() : view(19, {10, 10}, Engine::Influence) {
-        loadLanguageList(view.lang);
-    }
+    GoLessonReplayTest() : view(19, {10, 10}, Engine::Influence) { loadLanguageList(view.lang); }
     std::unique_ptr<TFrameRecordLookOn> makeRoom() {
-        auto room = std::make_unique<TFrameRecordLookOn>(host, host, view.mix, TKXGoShowServices{view.lang, view.boxes, view.sound});
+        auto room = std::make_unique<TFrameRecordLookOn>(host, host, view.mix,
+                                                         TKXGoShowServices{view.lang, view.boxes, view.sound});
         room->resize(1000, 700);
         return room;
     }
@@ -237,8 +240,8 @@ TEST_F(GoLessonReplayTest, RecordTextsShowAsPlainText) {
     playTo(*room, 1);
     EXPECT_EQ(room->Label_BKNick->text(), QStringLiteral("<b>Kim</b>"));
     EXPECT_EQ(room->Label_WTNick->text(), QStringLiteral("A&amp;B"));
-    for (QLabel* label : {room->Label_BKNick, room->Label_WTNick, room->Label_GmType, room->Label_GmCount,
-                          room->Label_GMResult})
+    for (QLabel* label :
+         {room->Label_BKNick, room->Label_WTNick, room->Label_GmType, room->Label_GmCount, room->Label_GMResult})
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
 }
 

@@ -29,8 +29,7 @@ bool opaque(QRgb p) { return qAlpha(p) > 150; }
 
 class GoRecordMakerBoardTest : public ::testing::Test {
 protected:
-    GoRecordMakerBoardTest() : view(19)
-    {
+    GoRecordMakerBoardTest() : view(19) {
         view.manager.reset();
         auto m = std::make_unique<Mng>(&view.panel, view.mix, 19, TKXGoShowServices{view.lang, view.boxes, view.sound});
         mng = m.get();
@@ -39,14 +38,12 @@ protected:
     }
     void click(int x, int y) { mng->on_BoardClick({x, y}, Qt::LeftButton); }
     int at(int x, int y) const { return mng->Logic_Board().get_StoneColor(x, y); }
-    QString labels() const
-    {
+    QString labels() const {
         QString out;
         for (const Stone_Mark& m : mng->board_Marks()) out += m.adchr;
         return out;
     }
-    bool markShown(int x, int y) const
-    {
+    bool markShown(int x, int y) const {
         return countPixels(mng->Ctrl_Show().marks_Picture(), mng->Ctrl_Show().cell_Rect(x, y), &opaque) > 5;
     }
 
@@ -63,8 +60,7 @@ struct ClickCase {
     bool blackTurn;
 };
 
-TEST_F(GoRecordMakerBoardTest, ClicksPlaceStonesAndLabelsByTheMarkMode)
-{
+TEST_F(GoRecordMakerBoardTest, ClicksPlaceStonesAndLabelsByTheMarkMode) {
     const QString digits = QStringLiteral("123456789");
     const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     const ClickCase cases[] = {
@@ -79,15 +75,15 @@ TEST_F(GoRecordMakerBoardTest, ClicksPlaceStonesAndLabelsByTheMarkMode)
         mng->clear_RMBoard(true);
         mng->set_MarkMode(c.markMode);
         for (int k = 0; k < c.clicks; ++k) click(k % 19, k / 19);
-        for (int k = 0; k < c.colours.size(); ++k) EXPECT_EQ(at(k % 19, k / 19), c.colours[k]) << c.markMode << " " << k;
+        for (int k = 0; k < c.colours.size(); ++k)
+            EXPECT_EQ(at(k % 19, k / 19), c.colours[k]) << c.markMode << " " << k;
         EXPECT_EQ(labels(), c.labels) << c.markMode;
         EXPECT_EQ(mng->Is_BlackTurn, c.blackTurn) << c.markMode;
         EXPECT_EQ(mng->Now_Mod, Mng::kModMaking);
     }
 }
 
-TEST_F(GoRecordMakerBoardTest, AStoneRemovesTheLabelsAndClearingDisarmsThem)
-{
+TEST_F(GoRecordMakerBoardTest, AStoneRemovesTheLabelsAndClearingDisarmsThem) {
     mng->set_MarkMode(Mng::kMarkNumber);
     click(3, 3);
     click(4, 4);
@@ -109,8 +105,7 @@ TEST_F(GoRecordMakerBoardTest, AStoneRemovesTheLabelsAndClearingDisarmsThem)
     EXPECT_EQ(mng->clear_Marks(true), 0);
 }
 
-TEST_F(GoRecordMakerBoardTest, TheRightButtonNamesThePointUntilReleased)
-{
+TEST_F(GoRecordMakerBoardTest, TheRightButtonNamesThePointUntilReleased) {
     QWidget& layer = mng->Ctrl_Show().ctl_codlayer();
     const QRect cell = mng->Ctrl_Show().cell_Rect(3, 15);
     QTest::mousePress(&layer, Qt::RightButton, {}, cell.center());
@@ -121,11 +116,10 @@ TEST_F(GoRecordMakerBoardTest, TheRightButtonNamesThePointUntilReleased)
     EXPECT_FALSE(mng->Label_Hint().isVisible());
 }
 
-TEST_F(GoRecordMakerBoardTest, MakingTakesBackAndStartsOver)
-{
-    click(3, 3);                        // black, white to move
+TEST_F(GoRecordMakerBoardTest, MakingTakesBackAndStartsOver) {
+    click(3, 3);  // black, white to move
     mng->set_MarkMode(Mng::kMarkBlack);
-    click(4, 4);                        // added black, white still to move
+    click(4, 4);  // added black, white still to move
     EXPECT_FALSE(mng->Is_BlackTurn);
     // Taking back an added stone also changes the side to move.
     EXPECT_EQ(mng->go_Pres(true), 1);
@@ -141,8 +135,7 @@ TEST_F(GoRecordMakerBoardTest, MakingTakesBackAndStartsOver)
     EXPECT_EQ(mng->go_Next(true), 0);
 }
 
-TEST_F(GoRecordMakerBoardTest, ATakeBackThatRestoresACaptureMarksTheNewLastStone)
-{
+TEST_F(GoRecordMakerBoardTest, ATakeBackThatRestoresACaptureMarksTheNewLastStone) {
     // White at (1,0) in atari; black captures at (2,0).
     for (const QPoint& p : {QPoint(0, 0), QPoint(1, 0), QPoint(1, 1), QPoint(5, 5)}) click(p.x(), p.y());
     click(2, 0);
@@ -152,8 +145,7 @@ TEST_F(GoRecordMakerBoardTest, ATakeBackThatRestoresACaptureMarksTheNewLastStone
     EXPECT_TRUE(markShown(5, 5));
 }
 
-TEST_F(GoRecordMakerBoardTest, BrowsingStepsAndJumpsThroughARecord)
-{
+TEST_F(GoRecordMakerBoardTest, BrowsingStepsAndJumpsThroughARecord) {
     ASSERT_EQ(mng->load_SGFString(kPlainRecord), 1);
     EXPECT_EQ(mng->Now_Mod, Mng::kModBrowsing);
     EXPECT_EQ(mng->Go_Road(), 9);
@@ -174,8 +166,7 @@ TEST_F(GoRecordMakerBoardTest, BrowsingStepsAndJumpsThroughARecord)
     EXPECT_EQ(at(0, 0), Empty);
 }
 
-TEST_F(GoRecordMakerBoardTest, TryingFromARecordAfterABlackMoveGivesWhiteTheMove)
-{
+TEST_F(GoRecordMakerBoardTest, TryingFromARecordAfterABlackMoveGivesWhiteTheMove) {
     ASSERT_EQ(mng->load_SGFString(kPlainRecord), 1);
     mng->go_ToNum(3);
     mng->set_IsBlackFirst(true);
@@ -201,8 +192,7 @@ TEST_F(GoRecordMakerBoardTest, TryingFromARecordAfterABlackMoveGivesWhiteTheMove
     EXPECT_TRUE(mng->Is_BlackTurn) << "the side is chosen only while trying";
 }
 
-TEST_F(GoRecordMakerBoardTest, TryingFromAMadePositionComesBackToIt)
-{
+TEST_F(GoRecordMakerBoardTest, TryingFromAMadePositionComesBackToIt) {
     mng->set_MarkMode(Mng::kMarkNumber);
     click(9, 9);
     mng->set_MarkMode(Mng::kMarkAlternate);
@@ -230,8 +220,7 @@ TEST_F(GoRecordMakerBoardTest, TryingFromAMadePositionComesBackToIt)
     EXPECT_EQ(mng->get_NowStoneIndex(), 3);
 }
 
-TEST_F(GoRecordMakerBoardTest, TheRecordToKeepFollowsTheMode)
-{
+TEST_F(GoRecordMakerBoardTest, TheRecordToKeepFollowsTheMode) {
     // Making: the standing stones in placing order with the labels; a
     // captured stone is left out.
     for (const QPoint& p : {QPoint(1, 0), QPoint(0, 0), QPoint(0, 1), QPoint(5, 5)}) click(p.x(), p.y());
@@ -268,8 +257,7 @@ TEST_F(GoRecordMakerBoardTest, TheRecordToKeepFollowsTheMode)
     EXPECT_EQ(mng->get_SaveSGFObj("other", "other")->game_name, "plain");
 }
 
-TEST_F(GoRecordMakerBoardTest, ARecordThatDoesNotParseLeavesAnEmptyMakingBoard)
-{
+TEST_F(GoRecordMakerBoardTest, ARecordThatDoesNotParseLeavesAnEmptyMakingBoard) {
     click(3, 3);
     EXPECT_LT(mng->load_SGFString(QStringLiteral("this is no record")), 0);
     ASSERT_FALSE(view.boxes.asked.isEmpty());
@@ -279,8 +267,7 @@ TEST_F(GoRecordMakerBoardTest, ARecordThatDoesNotParseLeavesAnEmptyMakingBoard)
     EXPECT_EQ(mng->load_SGFObject(nullptr), -1);
 }
 
-TEST_F(GoRecordMakerBoardTest, AUnitRecordOpensAtItsSetupOrAtItsLastMove)
-{
+TEST_F(GoRecordMakerBoardTest, AUnitRecordOpensAtItsSetupOrAtItsLastMove) {
     TKXGoSGFInfo setup;
     ASSERT_EQ(setup.loadFromString(kSetUpRecord, false, view.lang), 1);
     ASSERT_EQ(mng->load_SGFObject(&setup), 1);

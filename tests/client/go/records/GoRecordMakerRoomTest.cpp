@@ -41,10 +41,7 @@ using Mng = TKXGoSGFMakerRMMng;
 // The main window's part: the frame host, the maker's host with its file
 // dialogs answered by the test, the shared server record dialog, and a real
 // socket to the peer.
-class MakerClient final : public FrameHostFake,
-                          public TKXGoSGFMakerHost,
-                          public TKXGoServSGFHost,
-                          public RecordsNet {
+class MakerClient final : public FrameHostFake, public TKXGoSGFMakerHost, public TKXGoServSGFHost, public RecordsNet {
 public:
     explicit MakerClient(BoardView& view)
         : FrameHostFake(view.lang), RecordsNet(log), boxes(view.boxes), ctx_(controlstest::makeContext(view.lang)) {}
@@ -92,7 +89,8 @@ protected:
     GoRecordMakerRoomTest() : view(19, {10, 10}, Engine::None) { loadLanguageList(view.lang); }
     void SetUp() override {
         ASSERT_TRUE(client.folder.isValid());
-        room = std::make_unique<TFrameSGFMaker>(client, client, view.mix, TKXGoShowServices{view.lang, view.boxes, view.sound});
+        room = std::make_unique<TFrameSGFMaker>(client, client, view.mix,
+                                                TKXGoShowServices{view.lang, view.boxes, view.sound});
         room->resize(1100, 720);
         room->show();
         client.router.setMakerRoom(room.get());
@@ -156,7 +154,8 @@ TEST_F(GoRecordMakerRoomTest, AMadeRecordIsSavedAndReadBackUnderAFreeName) {
     EXPECT_EQ(back.game_name, QStringLiteral("定式 一"));
     EXPECT_EQ(back.game_road, 9);
     QStringList stones;  // the file groups them by colour
-    for (const TKXGoStone& st : back.add_stones) stones << QStringLiteral("%1%2%3").arg(st.pos_x).arg(st.pos_y).arg(st.st_color);
+    for (const TKXGoStone& st : back.add_stones)
+        stones << QStringLiteral("%1%2%3").arg(st.pos_x).arg(st.pos_y).arg(st.st_color);
     stones.sort();
     EXPECT_EQ(stones, (QStringList{"221", "261", "622", "662"}));
     QStringList marks;
@@ -196,7 +195,7 @@ TEST_F(GoRecordMakerRoomTest, ButtonsFollowTheBoardMode) {
         bool study, restore, clear, next, marks, radios;
     };
     const auto now = [&] {
-        return State{room->Btn_Study->isEnabled(),  room->Btn_Restore->isEnabled(), room->Btn_ClearSGF->isEnabled(),
+        return State{room->Btn_Study->isEnabled(),  room->Btn_Restore->isEnabled(),  room->Btn_ClearSGF->isEnabled(),
                      room->Btn_goNext->isEnabled(), room->Btn_AddBlack->isEnabled(), room->Rbt_BKFirst->isEnabled()};
     };
     const auto expect = [&](const State& s, const char* where) {

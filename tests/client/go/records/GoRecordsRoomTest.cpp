@@ -49,7 +49,9 @@ public:
     const TKXUiContext& uiContext() const override { return ctx_; }
     TKXQueryBoxes& queryBoxes() override { return view_.boxes; }
     QString recordFolder() const override { return folder.path(); }
-    QString chooseOpenFile(const QString& dir, const QString&) override { return chosen.isEmpty() ? QString() : dir + u'/' + chosen; }
+    QString chooseOpenFile(const QString& dir, const QString&) override {
+        return chosen.isEmpty() ? QString() : dir + u'/' + chosen;
+    }
     void toShowStudyDlg_Go(const QString& sgfstr, qint32 rmid, bool cansdgm, qint32 jumpstidx) override {
         log << QStringLiteral("study %1 %2 %3 %4").arg(rmid).arg(cansdgm).arg(jumpstidx).arg(sgfstr.size());
     }
@@ -116,14 +118,13 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(peer.listen());
         ASSERT_TRUE(client.connectTo(peer.normalPort()));
-        room = std::make_unique<TFMGOQPPc>(client, client, view.mix, TKXGoShowServices{view.lang, view.boxes, view.sound});
+        room =
+            std::make_unique<TFMGOQPPc>(client, client, view.mix, TKXGoShowServices{view.lang, view.boxes, view.sound});
         room->resize(1000, 700);
         room->show();
         client.router.setViewRoom(room.get());
     }
-    void TearDown() override {
-        room.reset();
-    }
+    void TearDown() override { room.reset(); }
 
     TDialogServSGF& dlg() { return room->recordDialog(); }
     // Waits until the peer has got n frames and the client is idle again.
@@ -137,13 +138,16 @@ protected:
             if (f.op != 130 && f.op != 1400 && f.op != 1402) continue;
             const SerObjectPtr v = TKXGONETSERCodeUtils::decodeSEROBJ(f.body);
             BodyReader r(v.get());
-            out << QStringLiteral("%1 %2 %3 %4 %5").arg(f.op).arg(r.integer(0)).arg(r.string(1)).arg(r.integer(2)).arg(r.integer(3));
+            out << QStringLiteral("%1 %2 %3 %4 %5")
+                       .arg(f.op)
+                       .arg(r.integer(0))
+                       .arg(r.string(1))
+                       .arg(r.integer(2))
+                       .arg(r.integer(3));
         }
         return out;
     }
-    void scrollToEnd(QTreeView* list) {
-        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
-    }
+    void scrollToEnd(QTreeView* list) { list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum()); }
     int stone(const QPoint& p) const { return room->board().Logic_Board().get_StoneColor(p.x(), p.y()); }
 
     BoardView view;

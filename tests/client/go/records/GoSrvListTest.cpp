@@ -108,8 +108,12 @@ public:
     QString groupName(qint32 grpid) const override {
         return grpid >= 400 ? QStringLiteral("棋社%1").arg(grpid) : QString();
     }
-    void doSnd_GpOw_RdUnLst(qint32 kind, qint32 game) override { log << QStringLiteral("groups %1 %2").arg(kind).arg(game); }
-    void doSnd_UsCms_Qry(const TKXUsCsmFee& fee) override { log << QStringLiteral("pay %1 %2").arg(fee.csmcount).arg(fee.mnkey); }
+    void doSnd_GpOw_RdUnLst(qint32 kind, qint32 game) override {
+        log << QStringLiteral("groups %1 %2").arg(kind).arg(game);
+    }
+    void doSnd_UsCms_Qry(const TKXUsCsmFee& fee) override {
+        log << QStringLiteral("pay %1 %2").arg(fee.csmcount).arg(fee.mnkey);
+    }
     QString ask_ItemPassword(bool hasFee) override {
         log << QStringLiteral("password%1").arg(hasFee ? " with fee" : "");
         return password;
@@ -155,11 +159,13 @@ protected:
         registerGoRecordMessages(root, sender, target);
     }
     static QByteArray readLanguage() {
-        return testsupport::readFile(testsupport::sourceDir() + QStringLiteral("/resources/KXGOL/RCDATA/100-language.txt"));
+        return testsupport::readFile(testsupport::sourceDir() +
+                                     QStringLiteral("/resources/KXGOL/RCDATA/100-language.txt"));
     }
     // A list request: [kind, text, group, mark 1, page].
     static QByteArray listFrame(qint32 op, qint32 kind, const QString& text, qint32 group, qint32 page) {
-        return TKXGONETUtils::crt_Msg(0, op, net::SequenceBuilder().integer(kind).string(text).integer(group).integer(1).integer(page).build());
+        return TKXGONETUtils::crt_Msg(
+            0, op, net::SequenceBuilder().integer(kind).string(text).integer(group).integer(1).integer(page).build());
     }
     static QByteArray itemFrame(qint32 op, const QString& id, const QString& password) {
         return TKXGONETUtils::crt_Msg(0, op, net::SequenceBuilder().string(id).string(password).build());
@@ -174,9 +180,7 @@ protected:
         dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     }
-    static void selectRow(QTreeView* view, int row) {
-        view->setCurrentIndex(view->model()->index(row, 1));
-    }
+    static void selectRow(QTreeView* view, int row) { view->setCurrentIndex(view->model()->index(row, 1)); }
 
     FakeModelServices services;
     platform::MapLanguageTexts lang;
@@ -289,9 +293,9 @@ TEST_F(GoSrvListDialogTest, AccessCheckAsksWhatTheLessonNeedsBeforeFetchingIt) {
     struct Case {
         const char* what;
         TKXGoVidInfo item;
-        QString password;        // what the user types
-        QStringList asked;       // the host's log
-        QString sent;            // the password fetched with; null: nothing fetched
+        QString password;   // what the user types
+        QStringList asked;  // the host's log
+        QString sent;       // the password fetched with; null: nothing fetched
         bool refusedBox = false;
     };
     const Case cases[] = {

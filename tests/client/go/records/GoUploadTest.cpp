@@ -86,7 +86,10 @@ private:
         if (end < 0) return;
         head = buffer_.left(end);
         const qsizetype lengthAt = head.toLower().indexOf("content-length:");
-        const qint64 length = lengthAt < 0 ? 0 : head.mid(lengthAt + 15, head.indexOf("\r\n", lengthAt) - lengthAt - 15).trimmed().toLongLong();
+        const qint64 length =
+            lengthAt < 0
+                ? 0
+                : head.mid(lengthAt + 15, head.indexOf("\r\n", lengthAt) - lengthAt - 15).trimmed().toLongLong();
         if (buffer_.size() - end - 4 < length) return;
         body = buffer_.mid(end + 4, length);
         complete = true;
@@ -121,8 +124,9 @@ TEST(GoUploadTest, InfoFileHasItsLinesInOrderWithLineFeedsOnly) {
     const QList<QByteArray> lines = bytes.split('\n');
     ASSERT_EQ(lines.size(), 15);  // fourteen items and the empty rest after the last line feed
     EXPECT_TRUE(lines.last().isEmpty());
-    const char* keys[] = {"t",       "u_type",       "u_name",    "u_org_id", "d_currency_type", "d_currency", "d_org_id",
-                          "d_password", "content_type", "u_user_id", "u_alias", "u_lang",          "u_time",     "u_g_type"};
+    const char* keys[] = {"t",          "u_type",   "u_name",     "u_org_id",     "d_currency_type",
+                          "d_currency", "d_org_id", "d_password", "content_type", "u_user_id",
+                          "u_alias",    "u_lang",   "u_time",     "u_g_type"};
     for (int i = 0; i < 14; ++i) EXPECT_TRUE(lines[i].startsWith(QByteArray(keys[i]) + '=')) << keys[i];
     EXPECT_EQ(lines[4], "d_currency_type=3");
     EXPECT_EQ(lines[5], "d_currency=1200");
@@ -199,8 +203,8 @@ TEST(GoUploadTest, AnOverlongAnswerFailsTheUpload) {
     QTemporaryDir dir;
     const QString path = dir.filePath("a.sgd");
     ASSERT_TRUE(testsupport::writeFile(path, "abc"));
-    for (const qint64 size : {TKXGoUploadPost::kMaxAnswerBytes, TKXGoUploadPost::kMaxAnswerBytes + 1,
-                              4 * 1024 * 1024 + qint64(0)}) {
+    for (const qint64 size :
+         {TKXGoUploadPost::kMaxAnswerBytes, TKXGoUploadPost::kMaxAnswerBytes + 1, 4 * 1024 * 1024 + qint64(0)}) {
         SCOPED_TRACE(size);
         Receiver receiver(QByteArray(size, '7'));
         QNetworkAccessManager network;
@@ -265,7 +269,8 @@ QByteArray goLesson(int game = TKXGoRecdUtils::GameGo) {
 class GoUploadDialogTest : public ::testing::Test {
 protected:
     GoUploadDialogTest()
-        : dic(testsupport::readFile(testsupport::sourceDir() + QStringLiteral("/resources/KXGOL/RCDATA/100-language.txt"))),
+        : dic(testsupport::readFile(testsupport::sourceDir() +
+                                    QStringLiteral("/resources/KXGOL/RCDATA/100-language.txt"))),
           host(dir.path()) {
         recordstest::loadLanguageList(lang);
         dic.ini_allIf();
@@ -341,12 +346,15 @@ TEST_F(GoUploadDialogTest, BadInputIsRefusedWithItsText) {
         {"no name", [](TFmUpdSVd& fm) { fm.Edit_VdName->setText("  "); }, "ERR_NAMECNTEMPTY"},
         {"no language", [](TFmUpdSVd& fm) { fm.Edit_LGSD->clear(); }, "ERR_LGSDCNTEMPTY"},
         {"another game's lesson", [&](TFmUpdSVd& fm) { choose(fm, chessLesson); }, "ERR_VDFILEERROR"},
-        {"not a lesson", [&](TFmUpdSVd& fm) { choose(fm, writeFile("junk.sgd", QByteArray(500, 'j'))); }, "ERR_VDFILEERROR"},
-        {"fee too small", [](TFmUpdSVd& fm) {
+        {"not a lesson", [&](TFmUpdSVd& fm) { choose(fm, writeFile("junk.sgd", QByteArray(500, 'j'))); },
+         "ERR_VDFILEERROR"},
+        {"fee too small",
+         [](TFmUpdSVd& fm) {
              fm.ChkBx_Fee->click();
              fm.Rdb_Copp->click();
              fm.Edt_Fee->setText("50");
-         }, "MNY_NOTE2"},
+         },
+         "MNY_NOTE2"},
         {"password missing", [](TFmUpdSVd& fm) { fm.ChkBx_Pwd->click(); }, "MSG_PWDRMIPT"},
     };
     const TKXUiContext ctx = controlstest::makeContext(lang);
@@ -403,10 +411,21 @@ TEST_F(GoUploadDialogTest, TheDialogsUploadReachesTheReceiverWithEveryPart) {
     EXPECT_EQ(parts[1].disposition, "form-data; name=\"u_data\"; filename=\"lesson1.sgd\"");
     EXPECT_EQ(parts[1].body, bytes);
     const QString code = dic.HDSTR_KXGOREC + QString::number(10001 + 2 * 100 + 4);
-    const QStringList expected{
-        "t=AB12CD34EF", "u_type=2", QStringLiteral("u_name=定式讲座"), "u_org_id=401", "d_currency_type=3",
-        "d_currency=1200", "d_org_id=401", "d_password=", "content_type=" + code, "u_user_id=teacher1",
-        QStringLiteral("u_alias=老师"), QStringLiteral("u_lang=普通话"), "u_time=75", "u_g_type=0", ""};
+    const QStringList expected{"t=AB12CD34EF",
+                               "u_type=2",
+                               QStringLiteral("u_name=定式讲座"),
+                               "u_org_id=401",
+                               "d_currency_type=3",
+                               "d_currency=1200",
+                               "d_org_id=401",
+                               "d_password=",
+                               "content_type=" + code,
+                               "u_user_id=teacher1",
+                               QStringLiteral("u_alias=老师"),
+                               QStringLiteral("u_lang=普通话"),
+                               "u_time=75",
+                               "u_g_type=0",
+                               ""};
     EXPECT_EQ(QString::fromUtf8(parts[0].body).split('\n'), expected);
     EXPECT_FALSE(receiver.head.contains("AB12CD34EF"));
 

@@ -68,7 +68,9 @@ TEST(GoUserSGFDialogTest, PagesWhileScrollingAndEndsOnAShortPage) {
     EXPECT_TRUE(dlg.pages().is_enough);
     EXPECT_EQ(dlg.model().rowCount(), 31);
     // The listed user won as black (dark red) and lost as white (grey).
-    const auto colour = [&](int row) { return dlg.model().data(dlg.model().index(row, 1), Qt::ForegroundRole).value<QColor>(); };
+    const auto colour = [&](int row) {
+        return dlg.model().data(dlg.model().index(row, 1), Qt::ForegroundRole).value<QColor>();
+    };
     EXPECT_EQ(colour(1), QColor(128, 0, 0));
     EXPECT_EQ(colour(0), QColor(Qt::gray));
 

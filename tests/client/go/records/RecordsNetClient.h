@@ -29,7 +29,9 @@ public:
     }
     void opt_netcommand(const TKXGONETSERMessage& message) override { root.do_ReceiveTrs(message); }
     void show_MsgRecLength(qint32, qint32, qint32) override {}
-    void opt_Error(qint32 msghead, qint32 code) override { log_ << QStringLiteral("error %1 %2").arg(msghead).arg(code); }
+    void opt_Error(qint32 msghead, qint32 code) override {
+        log_ << QStringLiteral("error %1 %2").arg(msghead).arg(code);
+    }
     void KXGlobExceptionHandler(const std::exception& e, qint32) override { log_ << QString::fromLatin1(e.what()); }
 
 private:

@@ -38,7 +38,10 @@ inline QString sgfOf(int moves, const QString& black, const QString& white) {
     QString s = QStringLiteral("(;GM[1]FF[4]SZ[19]PB[%1]PW[%2]BR[3D]WR[5D]RE[B+R]").arg(black, white);
     for (int k = 0; k < moves; ++k) {
         const QPoint p = movePoint(k);
-        s += QStringLiteral(";%1[%2%3]").arg(QChar(k % 2 == 0 ? u'B' : u'W')).arg(QChar(u'a' + p.x())).arg(QChar(u'a' + p.y()));
+        s += QStringLiteral(";%1[%2%3]")
+                 .arg(QChar(k % 2 == 0 ? u'B' : u'W'))
+                 .arg(QChar(u'a' + p.x()))
+                 .arg(QChar(u'a' + p.y()));
     }
     return s + u')';
 }
@@ -46,8 +49,9 @@ inline QString sgfOf(int moves, const QString& black, const QString& white) {
 class FrameHostFake : public ::roomtest::FrameHostStub {
 public:
     explicit FrameHostFake(const platform::LanguageTexts& lang)
-        : lang_(lang), webMsgs_(TKXWebMsgUtil::Context{lang, QStringLiteral("/"), [](const QString& s) { return s; },
-                                                       [](int) { return QString(); }}) {}
+        : lang_(lang),
+          webMsgs_(TKXWebMsgUtil::Context{lang, QStringLiteral("/"), [](const QString& s) { return s; },
+                                          [](int) { return QString(); }}) {}
 
     const platform::LanguageTexts& langTexts() const override { return lang_; }
     const TKXWebMsgUtil& webMsgs() const override { return webMsgs_; }

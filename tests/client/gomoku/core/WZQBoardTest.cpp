@@ -229,8 +229,8 @@ TEST(WZQAnalysis, ThreeWithForbiddenExtensionsDoesNotCount) {
     EXPECT_EQ(diagram(threes).Get_BkFbState(7, 7, WZQ_BLACK), WZQ_RS_DOUBLE_THREE);
     // The same, with stones that make both extension points of the
     // horizontal three (5, 7) and (9, 7) double fours: that three no longer counts.
-    auto board = diagram({"", "", "", "", "     X", "     X", "     X X", "      X X", "       X X", "         X",
-                          "         X"});
+    auto board = diagram(
+        {"", "", "", "", "     X", "     X", "     X X", "      X X", "       X X", "         X", "         X"});
     EXPECT_EQ(board.Get_BkFbState(5, 7, WZQ_BLACK), 0) << "alone, not yet a four";
     EXPECT_EQ(board.Get_BkFbState(7, 7, WZQ_BLACK), 0);
 }

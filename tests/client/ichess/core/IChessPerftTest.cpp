@@ -46,16 +46,16 @@ TEST(IChessPerft, KnownCounts) {
 
 TEST(IChessPerft, RefusesBadPositions) {
     const char* const bad[] = {
-        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP w - - 0 1",             // seven ranks
-        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQ1BNR w - - 0 1",    // no white king
-        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKKNR w - - 0 1",    // two white kings
-        "rnbqkbnr/pppppppp/9/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1",    // rank too long
-        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNX w - - 0 1",    // no such piece
-        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x - - 0 1",    // side to move
-        "4k3/8/8/8/8/8/8/4K3 w K - 0 1",                            // castling without a rook
-        "4k3/8/8/8/8/8/8/4K3 w - e9 0 1",                           // en-passant square
-        "4k2R/8/8/8/8/8/8/4K3 w - - 0 1",                           // side not to move in check
-        "P3k3/8/8/8/8/8/8/4K3 w - - 0 1",                           // pawn on the last rank
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP w - - 0 1",           // seven ranks
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQ1BNR w - - 0 1",  // no white king
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKKNR w - - 0 1",  // two white kings
+        "rnbqkbnr/pppppppp/9/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1",  // rank too long
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNX w - - 0 1",  // no such piece
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x - - 0 1",  // side to move
+        "4k3/8/8/8/8/8/8/4K3 w K - 0 1",                          // castling without a rook
+        "4k3/8/8/8/8/8/8/4K3 w - e9 0 1",                         // en-passant square
+        "4k2R/8/8/8/8/8/8/4K3 w - - 0 1",                         // side not to move in check
+        "P3k3/8/8/8/8/8/8/4K3 w - - 0 1",                         // pawn on the last rank
     };
     for (const char* fen : bad) {
         QString error;

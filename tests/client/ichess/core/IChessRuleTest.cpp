@@ -110,13 +110,13 @@ TEST(IChessRules, InsufficientMaterialRightAfterACapture) {
         const char* move;
         qint32 mark;
     } cases[] = {
-        {"4k3/8/8/8/8/2n5/p7/1B2K3", "b1a2", KXIC_SRULE_MINORS},      // bishop against knight
-        {"4k3/8/8/8/8/5p2/8/4K1NN", "g1f3", KXIC_SRULE_TWOKNIGHTS},   // two knights against a bare king
-        {"4k3/8/8/8/8/8/8/3rK3", "e1d1", KXIC_SRULE_MINORS},          // two bare kings
-        {"4k3/8/8/8/8/8/6p1/4KB1B", "f1g2", 0},                       // two bishops
-        {"4k3/8/8/8/8/8/r7/R3K3", "a1a2", 0},                         // rook
-        {"4k3/8/8/3r4/8/2n5/8/1B1QK3", "d1d5", 0},                    // queen and bishop
-        {"4k3/8/8/8/8/2n5/8/1B2K3", "b1a2", 0},                       // no capture
+        {"4k3/8/8/8/8/2n5/p7/1B2K3", "b1a2", KXIC_SRULE_MINORS},     // bishop against knight
+        {"4k3/8/8/8/8/5p2/8/4K1NN", "g1f3", KXIC_SRULE_TWOKNIGHTS},  // two knights against a bare king
+        {"4k3/8/8/8/8/8/8/3rK3", "e1d1", KXIC_SRULE_MINORS},         // two bare kings
+        {"4k3/8/8/8/8/8/6p1/4KB1B", "f1g2", 0},                      // two bishops
+        {"4k3/8/8/8/8/8/r7/R3K3", "a1a2", 0},                        // rook
+        {"4k3/8/8/3r4/8/2n5/8/1B1QK3", "d1d5", 0},                   // queen and bishop
+        {"4k3/8/8/8/8/2n5/8/1B2K3", "b1a2", 0},                      // no capture
     };
     for (const auto& c : cases) {
         TKXICBoard board;

@@ -79,7 +79,8 @@ bool firstSeatAtFoot(const TFmCCZKCntGmRm& room) {
     const auto* first = room.findChild<QWidget*>(QStringLiteral("Panel_FstUser"));
     const auto* second = room.findChild<QWidget*>(QStringLiteral("Panel_SctUser"));
     const auto* column = first ? qobject_cast<QBoxLayout*>(first->parentWidget()->layout()) : nullptr;
-    return column && second && column->indexOf(const_cast<QWidget*>(first)) > column->indexOf(const_cast<QWidget*>(second));
+    return column && second &&
+           column->indexOf(const_cast<QWidget*>(first)) > column->indexOf(const_cast<QWidget*>(second));
 }
 
 // The contest room: the board and moves the user sees, the record's moves.

@@ -59,11 +59,11 @@ bool setGameConditions(QWidget& modal, const QJsonObject& rule) {
     using Times = TKXZKCsmCntDftTmSet;
     if (!choose(childOf<QComboBox>(modal, {"CBox_AllTime"}), gmconsult::kBaseSeconds, rule.value("base").toInt()))
         return false;
-    if (rule.contains("step") &&
-        !choose(childOf<QComboBox>(modal, {"CBox_StepTime", "CBox_StepAdSnd"}), Times::kStpAdSeconds,
-                rule.value("step").toInt()))
+    if (rule.contains("step") && !choose(childOf<QComboBox>(modal, {"CBox_StepTime", "CBox_StepAdSnd"}),
+                                         Times::kStpAdSeconds, rule.value("step").toInt()))
         return false;
-    if (rule.contains("sec") && !choose(childOf<QComboBox>(modal, {"CBox_Snd"}), Times::kSndSeconds, rule.value("sec").toInt()))
+    if (rule.contains("sec") &&
+        !choose(childOf<QComboBox>(modal, {"CBox_Snd"}), Times::kSndSeconds, rule.value("sec").toInt()))
         return false;
     if (rule.contains("count") &&
         !choose(childOf<QComboBox>(modal, {"CBox_Sct"}), Times::kSctCounts, rule.value("count").toInt()))

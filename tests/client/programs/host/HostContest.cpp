@@ -16,8 +16,7 @@ namespace programs {
 QJsonObject contestState(TZKMForm& form, qint32 roomid) {
     TFmZKArea& area = form.zkArea();
     QJsonArray scores;
-    for (qint32 game = 0; game < TFmZKArea::kScoreGames; ++game)
-        scores.append(*area.ZKCnt_SelfPtPMng.scoreState(game));
+    for (qint32 game = 0; game < TFmZKArea::kScoreGames; ++game) scores.append(*area.ZKCnt_SelfPtPMng.scoreState(game));
     const TKXZKCntSelfInfo& own = area.ZKCnt_SelfPtPMng;
     QJsonObject state{{"ok", true},
                       {"scoreStates", scores},

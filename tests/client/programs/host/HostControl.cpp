@@ -143,7 +143,10 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
     : form_(form), clock_(clock), boxes_(boxes), games_(games), voice_(voice), socket_(socket) {
     const auto room = [](const QJsonObject& c) { return qint32(c.value("room").toInt(-1)); };
     handlers_ = {
-        {"ping", [](const QJsonObject&) { return QJsonObject{{"ok", true}}; }},
+        {"ping",
+         [](const QJsonObject&) {
+             return QJsonObject{{"ok", true}};
+         }},
         {"heap",
          [](const QJsonObject&) {
              QJsonObject classes;
@@ -152,10 +155,8 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
                  const QString name = QString::fromLatin1(w->metaObject()->className());
                  classes.insert(name, classes.value(name).toInt() + 1);
              }
-             return QJsonObject{{"ok", true},
-                                {"bytes", double(liveHeapBytes())},
-                                {"widgets", int(all.size())},
-                                {"classes", classes}};
+             return QJsonObject{
+                 {"ok", true}, {"bytes", double(liveHeapBytes())}, {"widgets", int(all.size())}, {"classes", classes}};
          }},
         {"login",
          [this](const QJsonObject& c) {
@@ -203,7 +204,8 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
              QWidget* root = scope(c);
              const int index = c.value("index").toInt(-1);
              if (auto* tabs = root ? root->findChild<QTabWidget*>(c.value("name").toString()) : nullptr) {
-                 if (!tabs->isVisible() || index < 0 || index >= tabs->count()) return failed(QStringLiteral("no such page"));
+                 if (!tabs->isVisible() || index < 0 || index >= tabs->count())
+                     return failed(QStringLiteral("no such page"));
                  tabs->setCurrentIndex(index);
                  return QJsonObject{{"ok", true}};
              }
@@ -228,9 +230,8 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
              auto* dialog = dynamic_cast<TKXDlgRpSkinIntface*>(scope(c));
              if (!dialog) return failed(QStringLiteral("no such dialog"));
              const QString file = c.value("file").toString();
-             dialog->setFileChooser([file](bool, const QString&, const QString&, const QString&, const QString&) {
-                 return file;
-             });
+             dialog->setFileChooser(
+                 [file](bool, const QString&, const QString&, const QString&, const QString&) { return file; });
              return QJsonObject{{"ok", true}};
          }},
         {"chatLink", [this](const QJsonObject& c) { return chatLink(c); }},
@@ -238,7 +239,8 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
         {"face",
          [this](const QJsonObject& c) {
              if (!form_.RES_MIX) return failed(QStringLiteral("no resources"));
-             return QJsonObject{{"ok", true}, {"picture", pictureKey(form_.RES_MIX->get_UsFace(c.value("id").toString()))}};
+             return QJsonObject{{"ok", true},
+                                {"picture", pictureKey(form_.RES_MIX->get_UsFace(c.value("id").toString()))}};
          }},
         {"done",
          [](const QJsonObject& c) {
@@ -311,8 +313,7 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
              return QJsonObject{{"ok", true}, {"width", form_.width()}, {"height", form_.height()}};
          }},
         {"contest", [this, room](const QJsonObject& c) { return contestState(form_, room(c)); }},
-        {"contestGame",
-         [this](const QJsonObject& c) { return contestGameState(form_, c.value("game").toString()); }},
+        {"contestGame", [this](const QJsonObject& c) { return contestGameState(form_, c.value("game").toString()); }},
         {"userContests", [this](const QJsonObject&) { return userContestState(form_); }},
         {"userContestDialog",
          [this](const QJsonObject& c) { return userContestDialog(form_, qint32(c.value("kind").toInt())); }},
@@ -364,7 +365,10 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
         {"cchsStudyFile", [this](const QJsonObject& c) { return cchessStudyFile(form_, c.value("file").toString()); }},
         {"cchsStudy", [](const QJsonObject&) { return cchessStudy(); }},
         {"goStudy", [](const QJsonObject&) { return goStudy(); }},
-        {"fullScreen", [this](const QJsonObject&) { return QJsonObject{{"ok", true}, {"on", form_.isFullScreenMode()}}; }},
+        {"fullScreen",
+         [this](const QJsonObject&) {
+             return QJsonObject{{"ok", true}, {"on", form_.isFullScreenMode()}};
+         }},
         // The rule parameter that shows watchers the commentator's board.
         {"bocRule",
          [this](const QJsonObject& c) {
@@ -473,13 +477,12 @@ QJsonObject HostControl::hall(const QJsonObject& command) const {
         users.insert(id.toString(), hall && hall->get_UserInfo_InAll(id.toString()));
     for (const QJsonValue id : command.value("rooms").toArray()) {
         const TKXGoRoomInfo* room = hall ? hall->get_RoomInfo_InAll(id.toInt()) : nullptr;
-        listedRooms.insert(QString::number(id.toInt()),
-                           room ? QJsonValue(QJsonObject{{"game", room->chess_type},
-                                                         {"status", room->room_status},
-                                                         {"users", room->room_users},
-                                                         {"first", room->rm_fuser_nknm},
-                                                         {"second", room->rm_suser_nknm}})
-                                : QJsonValue(false));
+        listedRooms.insert(QString::number(id.toInt()), room ? QJsonValue(QJsonObject{{"game", room->chess_type},
+                                                                                      {"status", room->room_status},
+                                                                                      {"users", room->room_users},
+                                                                                      {"first", room->rm_fuser_nknm},
+                                                                                      {"second", room->rm_suser_nknm}})
+                                                             : QJsonValue(false));
     }
     // The texts of a listed room's row as the room list shows them.
     QJsonObject rows;
@@ -488,7 +491,8 @@ QJsonObject HostControl::hall(const QJsonObject& command) const {
         QJsonArray cells;
         for (int row = 0; roomList && row < roomList->rowCount(); ++row) {
             if (roomList->index(row, 0).data().toString() != QString::number(id.toInt())) continue;
-            for (int col = 0; col < roomList->columnCount(); ++col) cells.append(roomList->index(row, col).data().toString());
+            for (int col = 0; col < roomList->columnCount(); ++col)
+                cells.append(roomList->index(row, col).data().toString());
         }
         rows.insert(QString::number(id.toInt()), cells);
     }

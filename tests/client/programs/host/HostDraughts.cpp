@@ -28,7 +28,8 @@ QChar pieceLetter(const TPDStone& piece) {
 
 QString boardOf(const TKXPDSMngItfc& mng) {
     const TKXPDBoard& board = mng.board();
-    return boardText(PD_BOARD_SIZE, PD_BOARD_SIZE, [&](int x, int y) { return pieceLetter(board.stoneAt(QPoint(x, y))); });
+    return boardText(PD_BOARD_SIZE, PD_BOARD_SIZE,
+                     [&](int x, int y) { return pieceLetter(board.stoneAt(QPoint(x, y))); });
 }
 
 // {"squares": [from, landing, ...]}: the piece, then each landing square

@@ -10,8 +10,7 @@
 namespace programs {
 
 HostGames::HostGames(TZKMForm& form)
-    : form_(form),
-      games_{goHostGame(), cchessHostGame(), ichessHostGame(), draughtsHostGame(), gomokuHostGame()} {}
+    : form_(form), games_{goHostGame(), cchessHostGame(), ichessHostGame(), draughtsHostGame(), gomokuHostGame()} {}
 
 HostGames::~HostGames() = default;
 

@@ -69,9 +69,8 @@ QJsonObject goSchoolRoom(const TKXSchoolRoomFrame& room) {
         const int colour = board.get_StoneColor(x, y);
         return colour == 1 ? QLatin1Char('X') : colour == 2 ? QLatin1Char('O') : QLatin1Char('.');
     });
-    QJsonObject state{{"board", text},
-                      {"mode", mng.Now_Mod},
-                      {"marks", int(mng.St_Marks().size() + mng.SgPlay_Marks().size())}};
+    QJsonObject state{
+        {"board", text}, {"mode", mng.Now_Mod}, {"marks", int(mng.St_Marks().size() + mng.SgPlay_Marks().size())}};
     return schoolState(room, state);
 }
 
@@ -127,7 +126,10 @@ QJsonObject goStudy() {
             const int colour = board.get_StoneColor(x, y);
             return colour == 1 ? QLatin1Char('X') : colour == 2 ? QLatin1Char('O') : QLatin1Char('.');
         });
-        return {{"ok", true}, {"board", text}, {"moves", int(board.play_history().stone_id.size())}, {"room", study->room_num}};
+        return {{"ok", true},
+                {"board", text},
+                {"moves", int(board.play_history().stone_id.size())},
+                {"room", study->room_num}};
     }
     return {{"ok", false}, {"error", QStringLiteral("no study window")}};
 }

@@ -15,8 +15,7 @@ namespace {
 QString recordText(const TKXWZQQIPU& record) {
     QStringList lines{record.game_name,  record.game_timelimit,  record.game_black, record.game_blacklevel,
                       record.game_white, record.game_whitelevel, record.game_result};
-    for (const TKXWZQStone& s : record.stone_id)
-        lines << QStringLiteral("%1,%2,%3").arg(s.p_x).arg(s.p_y).arg(s.p_col);
+    for (const TKXWZQStone& s : record.stone_id) lines << QStringLiteral("%1,%2,%3").arg(s.p_x).arg(s.p_y).arg(s.p_col);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -33,7 +32,7 @@ public:
                                 [&](int x, int y) {
                                     const TKXWZQStone* s = board.Get_StnInBd(x, y);
                                     const int colour = s ? s->p_col : WZQ_EMPTY;
-                                    return colour == WZQ_BLACK ? QLatin1Char('X')
+                                    return colour == WZQ_BLACK   ? QLatin1Char('X')
                                            : colour == WZQ_WHITE ? QLatin1Char('O')
                                                                  : QLatin1Char('.');
                                 })},

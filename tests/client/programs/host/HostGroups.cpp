@@ -38,8 +38,9 @@ QJsonObject groupState(TZKMForm& form) {
     // Each branch's score-contest registration: status and player ids.
     QJsonObject scoreEntries;
     for (const auto& [id, unit] : units)
-        scoreEntries.insert(QString::number(id), QJsonArray{unit->gunit_cnt_scr.ctgrp_cntstus,
-                                                            QJsonArray::fromStringList(unit->gunit_cnt_scr.ctgrp_uslst)});
+        scoreEntries.insert(
+            QString::number(id),
+            QJsonArray{unit->gunit_cnt_scr.ctgrp_cntstus, QJsonArray::fromStringList(unit->gunit_cnt_scr.ctgrp_uslst)});
     // Each branch's league registrations: contest id to the line-up's ids.
     QJsonObject leagueEntries;
     for (const auto& [id, unit] : units) {
@@ -60,7 +61,8 @@ QJsonObject groupState(TZKMForm& form) {
     if (const QAbstractItemModel* model = view ? view->model() : nullptr)
         for (int u = 0; u < model->rowCount(); ++u) {
             const QModelIndex unit = model->index(u, 0);
-            for (int r = 0; r < model->rowCount(unit); ++r) tree.append(model->index(r, 0, unit).data(Qt::UserRole).toString());
+            for (int r = 0; r < model->rowCount(unit); ++r)
+                tree.append(model->index(r, 0, unit).data(Qt::UserRole).toString());
         }
     return {{"ok", true},
             {"page", page != nullptr},
@@ -109,7 +111,8 @@ QJsonObject groupCommand(TZKMForm& form, const QJsonObject& command) {
         sent = send.dSnd_GnGrp_CrtNewBranch(command.value("name").toString(), command.value("game").toInt(),
                                             command.value("level").toInt());
     else if (op == "move")
-        sent = send.dSnd_GnGrp_MvUserToBranch(command.value("from").toInt(), command.value("to").toInt(), users(command));
+        sent =
+            send.dSnd_GnGrp_MvUserToBranch(command.value("from").toInt(), command.value("to").toInt(), users(command));
     else if (op == "manager")
         sent = send.dSnd_GnGrp_AsOrRvkBchMng(command.value("branch").toInt(), command.value("user").toString());
     else if (op == "deputy")

@@ -52,30 +52,31 @@ QJsonObject userContestState(TZKMForm& form) {
             // And each entrant's side by nickname.
             QJsonObject standings, sides;
             for (const auto& [usid, e] : record->zkcsmct_usermap) {
-                standings.insert(e.csmctuser_nick, QJsonArray{e.csmctuser_wincunt, e.csmctuser_losscunt,
-                                                              e.csmctuser_sdofcunt, e.csmctuser_score,
-                                                              e.csmctuser_seqnum});
+                standings.insert(e.csmctuser_nick,
+                                 QJsonArray{e.csmctuser_wincunt, e.csmctuser_losscunt, e.csmctuser_sdofcunt,
+                                            e.csmctuser_score, e.csmctuser_seqnum});
                 sides.insert(e.csmctuser_nick, e.csmctuser_appwhich);
             }
             QJsonArray pairings;
             for (const TKXZKCntUsVsTableInfo& row : record->zkcsmct_nowvtlist)
                 pairings.append(row.usvt_usnick_1 + QStringLiteral(" - ") + row.usvt_usnick_2);
-            entrants.insert(id, QJsonObject{{"entrants", int(record->zkcsmct_usermap.size())},
-                                            {"stage", record->zkcsmct_nowstage},
-                                            {"round", record->zkcsmct_nowround},
-                                            {"pairings", pairings},
-                                            {"current", rowsOf(record->zkcsmct_nowvtlist)},
-                                            {"history", rowsOf(record->zkcsmct_hisvtlist)},
-                                            {"investments", int(record->zkcsmct_jnvtmap.size())},
-                                            {"active", record->zkcsmct_stgisactive},
-                                            {"standings", standings},
-                                            {"sides", sides},
-                                            {"result", record->zkcsmct_ResultShow},
-                                            {"winner", record->zkcsmct_winner},
-                                            {"validation", record->zkcsmct_mngvdst},
-                                            {"clock", QJsonArray{record->zkcsmct_tmrule.tm_all, record->zkcsmct_tmrule.tm_stp,
-                                                                 record->zkcsmct_tmrule.tm_scnd,
-                                                                 record->zkcsmct_tmrule.tm_scount}}});
+            entrants.insert(
+                id,
+                QJsonObject{{"entrants", int(record->zkcsmct_usermap.size())},
+                            {"stage", record->zkcsmct_nowstage},
+                            {"round", record->zkcsmct_nowround},
+                            {"pairings", pairings},
+                            {"current", rowsOf(record->zkcsmct_nowvtlist)},
+                            {"history", rowsOf(record->zkcsmct_hisvtlist)},
+                            {"investments", int(record->zkcsmct_jnvtmap.size())},
+                            {"active", record->zkcsmct_stgisactive},
+                            {"standings", standings},
+                            {"sides", sides},
+                            {"result", record->zkcsmct_ResultShow},
+                            {"winner", record->zkcsmct_winner},
+                            {"validation", record->zkcsmct_mngvdst},
+                            {"clock", QJsonArray{record->zkcsmct_tmrule.tm_all, record->zkcsmct_tmrule.tm_stp,
+                                                 record->zkcsmct_tmrule.tm_scnd, record->zkcsmct_tmrule.tm_scount}}});
         }
     }
     // The information dialogs shown, by kind.

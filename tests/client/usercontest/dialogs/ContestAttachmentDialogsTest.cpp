@@ -38,10 +38,10 @@ struct ContestAttachmentDialogs : ::testing::Test {
     platform::MapLanguageTexts lang;
     std::unique_ptr<TKXUiContext> ctx;
     NoBoxes boxes;
-    TZKCtRgsAtIfDic dic{QStringList{
-        "CTRGAT_NOTE=请如实填写报名资料。", "CTRGAT_NAME=真实姓名", "CTRGAT_PHONE=联系电话", "CTRGAT_CDID=身份证号",
-        "CTRGAT_SCLEV=学校级别", "CTRGAT_SPSTR=——", "CTS_GO_COUNT=4", "CTS_GO_1=—— 学生组 ——", "CTS_GO_2=小学",
-        "CTS_GO_3=初中", "CTS_GO_4=—— 社会组 ——", "CTS_CC_COUNT=2", "CTS_CC_1=小学", "CTS_CC_2=高中"}};
+    TZKCtRgsAtIfDic dic{QStringList{"CTRGAT_NOTE=请如实填写报名资料。", "CTRGAT_NAME=真实姓名", "CTRGAT_PHONE=联系电话",
+                                    "CTRGAT_CDID=身份证号", "CTRGAT_SCLEV=学校级别", "CTRGAT_SPSTR=——",
+                                    "CTS_GO_COUNT=4", "CTS_GO_1=—— 学生组 ——", "CTS_GO_2=小学", "CTS_GO_3=初中",
+                                    "CTS_GO_4=—— 社会组 ——", "CTS_CC_COUNT=2", "CTS_CC_1=小学", "CTS_CC_2=高中"}};
     void SetUp() override {
         testsupport::loadLanguageList(lang);
         ctx = std::make_unique<TKXUiContext>(controlstest::makeContext(lang));

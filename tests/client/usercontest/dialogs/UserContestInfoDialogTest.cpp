@@ -169,7 +169,8 @@ struct InfoDialog : ::testing::Test, TDlgCsmCtIfHost {
     bool sendMngVd(const QString& id, qint32 mark, const QList<qint32>& gpids) override {
         QStringList groups;
         for (qint32 g : gpids) groups << QString::number(g);
-        mngSent << QStringLiteral("vd %1 %2").arg(id).arg(mark) + (groups.isEmpty() ? QString() : u' ' + groups.join(u','));
+        mngSent << QStringLiteral("vd %1 %2").arg(id).arg(mark) +
+                       (groups.isEmpty() ? QString() : u' ' + groups.join(u','));
         return true;
     }
     bool sendGmActv(const QString& id, bool on) override {
@@ -345,8 +346,8 @@ TEST_F(InfoDialog, ManagersRevokeDestroyAndRegisterOnBehalf) {
                            {QStringLiteral("棋友丁")});
     const QStringList report = dlg->Memo_MUsNkLst->toPlainText().split(u'\n');
     EXPECT_EQ(report.value(0), fill("ZKCSMCT_MNG_MURST", {"3", "2", "1"}));
-    EXPECT_EQ(report.mid(1), (QStringList{"  ", "  ======", lang.text("ZKCSMCT_MNG_MOKLT"), "  ", QStringLiteral("棋友乙"),
-                                          QStringLiteral("棋友丙"), "  ", "  ======", "  ",
+    EXPECT_EQ(report.mid(1), (QStringList{"  ", "  ======", lang.text("ZKCSMCT_MNG_MOKLT"), "  ",
+                                          QStringLiteral("棋友乙"), QStringLiteral("棋友丙"), "  ", "  ======", "  ",
                                           lang.text("ZKCSMCT_MNG_MFALT"), QStringLiteral("棋友丁")}));
 
     // Revoking with a reason, then the contest is over: destroy instead.
@@ -380,9 +381,12 @@ TEST_F(InfoDialog, RewardWindowsShowTheRowsOfTheirKind) {
         int places;  // shown place fields; -1 for a list
         const char* note;
     } const cases[] = {
-        {14, 0, 2, true, 2, "ZKCSMCT_RWDFBD_GO"},  {14, 1, 3, true, 3, "ZKCSMCT_RWDFBD_CC"},
-        {14, 3, 4, false, 4, nullptr},               {11, 2, 2, true, 2, nullptr},
-        {13, 4, 2, true, 2, "ZKCSMCT_RWDFBD_IC"},    {12, 0, 2, true, -1, "ZKCSMCT_RWDFBD_GO"},
+        {14, 0, 2, true, 2, "ZKCSMCT_RWDFBD_GO"},
+        {14, 1, 3, true, 3, "ZKCSMCT_RWDFBD_CC"},
+        {14, 3, 4, false, 4, nullptr},
+        {11, 2, 2, true, 2, nullptr},
+        {13, 4, 2, true, 2, "ZKCSMCT_RWDFBD_IC"},
+        {12, 0, 2, true, -1, "ZKCSMCT_RWDFBD_GO"},
         {15, 2, 0, true, -1, "ZKCSMCT_RWDFBD_IC"},
     };
     EXPECT_FALSE(newCmRwdIf(16, *ctx));
@@ -475,12 +479,12 @@ TEST_F(InfoDialog, EachKindShowsItsOwnChoicesListsAndPages) {
     } const cases[] = {
         {11, [](const TDlgCsmCtIfInterface* d) { return dynamic_cast<const TDlgCsmCtIFPsFanQi*>(d) != nullptr; }, 3, 2,
          "2", 2, true},
-        {12, [](const TDlgCsmCtIfInterface* d) { return dynamic_cast<const TDlgCsmCtIFPsDbSetDt*>(d) != nullptr; }, 5, 2,
-         "2", 2, false},
-        {13, [](const TDlgCsmCtIfInterface* d) { return dynamic_cast<const TDlgCsmCtIFGrpDbSetDt*>(d) != nullptr; }, 4, 2,
-         "2", 2, true},
-        {14, [](const TDlgCsmCtIfInterface* d) { return dynamic_cast<const TDlgCsmCtIFGrpPsCheg*>(d) != nullptr; }, 4, 2,
-         "2", 3, false},
+        {12, [](const TDlgCsmCtIfInterface* d) { return dynamic_cast<const TDlgCsmCtIFPsDbSetDt*>(d) != nullptr; }, 5,
+         2, "2", 2, false},
+        {13, [](const TDlgCsmCtIfInterface* d) { return dynamic_cast<const TDlgCsmCtIFGrpDbSetDt*>(d) != nullptr; }, 4,
+         2, "2", 2, true},
+        {14, [](const TDlgCsmCtIfInterface* d) { return dynamic_cast<const TDlgCsmCtIFGrpPsCheg*>(d) != nullptr; }, 4,
+         2, "2", 3, false},
         {15, [](const TDlgCsmCtIfInterface* d) { return dynamic_cast<const TDlgCsmCtIFPsItRdMt*>(d) != nullptr; }, 5, 0,
          "棋友乙", 1, false},
         {16, [](const TDlgCsmCtIfInterface* d) { return dynamic_cast<const TDlgCsmCtIFPlg*>(d) != nullptr; }, 4, 0,
@@ -660,8 +664,10 @@ TEST_F(InfoDialog, ExportsWriteTheChosenListAndKeepAnExistingFileWhenAsked) {
         SCOPED_TRACE(c.file);
         target = dir.filePath(QString::fromLatin1(c.file));
         dlg->dt_ope = c.ope;
-        if (c.book) dlg->MnuDt_ToXls->trigger();
-        else dlg->MnuDt_ToTxt->trigger();
+        if (c.book)
+            dlg->MnuDt_ToXls->trigger();
+        else
+            dlg->MnuDt_ToTxt->trigger();
         EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), lang.text("MSG_OPE_OK"));
         EXPECT_TRUE(proposed.startsWith(QStringLiteral("『 ") + rec.zkcsmct_name)) << proposed.toStdString();
         if (c.proposedEnd) {
@@ -899,14 +905,10 @@ TEST(InfoDialogGameTimes, OnlyTimesOfDayMakeTheList) {
         const char* joined;
         qint32 bad;
     } cases[] = {
-        {{"09:30"}, true, "09:30", 0},
-        {{" 00:00 ", "23:59"}, true, "00:00;23:59", 0},
-        {{"09:30", "9:30"}, false, "", 2},
-        {{"24:00"}, false, "", 1},
-        {{"12:60"}, false, "", 1},
-        {{"12-30"}, false, "", 1},
-        {{"+1:30"}, false, "", 1},
-        {{}, false, "", 0},
+        {{"09:30"}, true, "09:30", 0},     {{" 00:00 ", "23:59"}, true, "00:00;23:59", 0},
+        {{"09:30", "9:30"}, false, "", 2}, {{"24:00"}, false, "", 1},
+        {{"12:60"}, false, "", 1},         {{"12-30"}, false, "", 1},
+        {{"+1:30"}, false, "", 1},         {{}, false, "", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines.join(u'|').toStdString());
@@ -1037,8 +1039,8 @@ TEST_F(InfoDialog, Kind13ManagersIncludeTheContestAndLaterGrantTheSubsidy) {
         qint32 state;
         bool include;
         bool grant;
-    } cases[] = {{2, 0, true, false}, {2, 1, false, false}, {3, 1, false, false}, {99, 1, false, true},
-                 {99, 0, false, false}, {99, 2, false, false}};
+    } cases[] = {{2, 0, true, false},  {2, 1, false, false},  {3, 1, false, false},
+                 {99, 1, false, true}, {99, 0, false, false}, {99, 2, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stage * 10 + c.state);
         rec.zkcsmct_nowstage = c.stage;
@@ -1232,7 +1234,7 @@ TEST_F(InfoDialog, LeagueEntrantsShowFlagsPresenceAndTheOwnUserFirstFromTheStart
         QColor colour;  // invalid: the list's own
     } rows[] = {
         {"棋友丁", "USER_PSNOT", QColor(128, 128, 128)},  // own user first; not in the hall
-        {"棋友乙", "ZKCNT_GRPST_NULL", QColor()},          // then by current stage, higher first
+        {"棋友乙", "ZKCNT_GRPST_NULL", QColor()},         // then by current stage, higher first
         {"棋友丙", "ZKCNT_VTBST_5", QColor(255, 0, 0)},
     };
     for (int r = 0; r < 3; ++r) {
@@ -1257,7 +1259,9 @@ TEST_F(InfoDialog, TheBasePageNotesBoardScreenAndJudgeAndTellsTimesInWords) {
     base.zkcnt_bgdate = QStringLiteral("12-15");
     base.zkcnt_bgtime = QStringLiteral("20:00");
     const QString sec = lang.text("GAME_TMSNDCAP"), min = lang.text("GAME_TMMINCAP"), hour = lang.text("GAME_TMHORCAP");
-    const auto words = [](const QString& pattern, int n) { return platform::fillPlaceholders(pattern, {QString::number(n)}); };
+    const auto words = [](const QString& pattern, int n) {
+        return platform::fillPlaceholders(pattern, {QString::number(n)});
+    };
     const struct {
         qint32 game, road;
         bool full, judge, hasBase;
@@ -1290,9 +1294,11 @@ TEST_F(InfoDialog, TheBasePageNotesBoardScreenAndJudgeAndTellsTimesInWords) {
         dlg->show();
         dlg->to_ShowCntClrInfo(&rec);
         const QString title = dlg->Lab_Caption->text();
-        EXPECT_EQ(title.contains(lang.text("GAME_ROAD_13")) || title.contains(lang.text("GAME_ROAD_9")), c.board != nullptr);
+        EXPECT_EQ(title.contains(lang.text("GAME_ROAD_13")) || title.contains(lang.text("GAME_ROAD_9")),
+                  c.board != nullptr);
         if (c.board) {
-            EXPECT_TRUE(title.endsWith(QStringLiteral(" 『 ") + lang.text(QLatin1String(c.board)) + QStringLiteral(" 』")));
+            EXPECT_TRUE(
+                title.endsWith(QStringLiteral(" 『 ") + lang.text(QLatin1String(c.board)) + QStringLiteral(" 』")));
         }
         EXPECT_EQ(dlg->Lbl_CntCrtTime->text(), c.hasBase ? QStringLiteral("2026 12-15 20:00") : QString());
         EXPECT_EQ(dlg->Lbl_FullScrNote->isVisible(), c.fullShown);
@@ -1329,7 +1335,8 @@ TEST_F(InfoDialog, GroupContestsTellTheirGroupOrderOnTheEntrantsPage) {
         auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
         dlg->to_ShowCntClrInfo(&rec);
         ASSERT_TRUE(dlg->SLbl_SetOrder);
-        EXPECT_EQ(dlg->SLbl_SetOrder->text(), k.order.isEmpty() ? QString() : fill("ZKCSMCT_GPODRMD_CAP", {u' ' + k.order + u' '}));
+        EXPECT_EQ(dlg->SLbl_SetOrder->text(),
+                  k.order.isEmpty() ? QString() : fill("ZKCSMCT_GPODRMD_CAP", {u' ' + k.order + u' '}));
     }
 }
 
@@ -1369,7 +1376,9 @@ TEST_F(InfoDialog, AnInvestmentsWinnerMustBeOneTheRestrictionAdmits) {
 TEST_F(InfoDialog, Kind13ShowsItsValidationStateOnTheFirstPage) {
     fillKind(rec, 13);
     const auto colour = [](qint32 index) { return QColor::fromHsv(index * 37 % 360, 255, 230); };
-    listIcon = [colour](qint32 index) { return QIcon(QPixmap::fromImage(controlstest::solidImage(16, 16, colour(index)))); };
+    listIcon = [colour](qint32 index) {
+        return QIcon(QPixmap::fromImage(controlstest::solidImage(16, 16, colour(index))));
+    };
     std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(13, *ctx, boxes, *this);
     auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
     dlg->show();
@@ -1404,7 +1413,8 @@ TEST_F(InfoDialog, LeaguesListTheirRewardPerStage) {
     ASSERT_TRUE(l && l->isVisible());
     QStringList lines;
     for (int i = 0; i < l->topLevelItemCount(); ++i)
-        lines << QStringList{l->topLevelItem(i)->text(1), l->topLevelItem(i)->text(2), l->topLevelItem(i)->text(3)}.join(u' ');
+        lines << QStringList{l->topLevelItem(i)->text(1), l->topLevelItem(i)->text(2), l->topLevelItem(i)->text(3)}
+                     .join(u' ');
     EXPECT_EQ(lines, QStringList({"1 30,000 12", "2 10,000 0", "3 5,000 3"}));
     EXPECT_EQ(l->headerItem()->text(3), lang.text("USIF_CLRIF_ZKPTCAP"));
     shoot(*dlg, QStringLiteral("userContestInfo16_rewards"));

@@ -217,9 +217,7 @@ struct ManageDialog : ::testing::Test, TDlgCsmCntManageHost {
         return f == bases.end() ? nullptr : &f->second;
     }
     bool isOwn(const TKXZKContestInfo& c) const override { return c.zkcnt_csm_ownusid == self.user_id; }
-    TKXZKCsmCntClrInfo* record(const QString& id) override {
-        return held.count(id) ? &records.at(id) : nullptr;
-    }
+    TKXZKCsmCntClrInfo* record(const QString& id) override { return held.count(id) ? &records.at(id) : nullptr; }
     bool isOnline(const QString& id) const override { return online.count(id) != 0; }
     bool isPlaying(const QString& id) const override { return playing.count(id) != 0; }
     bool note(const QString& line) {
@@ -227,7 +225,9 @@ struct ManageDialog : ::testing::Test, TDlgCsmCntManageHost {
         return true;
     }
     bool sendDetail(const QString& id) override { return note("detail " + id); }
-    bool sendStageOpe(const QString& id, qint32 ope) override { return note(QStringLiteral("ope %1 %2").arg(id).arg(ope)); }
+    bool sendStageOpe(const QString& id, qint32 ope) override {
+        return note(QStringLiteral("ope %1 %2").arg(id).arg(ope));
+    }
     bool sendEndContest(const QString& id) override { return note("end " + id); }
     bool sendStageInfo(const QString& id, const QString& t) override { return note("stage " + id + " " + t); }
     bool sendAddIvt(const QString& id, const QString& amount, const QString& assign) override {
@@ -397,9 +397,9 @@ TEST_F(ManageDialog, FundsAreCheckedBeforeAnythingIsSent) {
         bool sends;
         bool buttonAfter;
     } cases[] = {
-        {"0", false, true},          // refused by the amount check
-        {"1,000,000", false, false}, // more than the own copper: the buy box
-        {"20,000", true, false},     // sent, waiting for the answer
+        {"0", false, true},           // refused by the amount check
+        {"1,000,000", false, false},  // more than the own copper: the buy box
+        {"20,000", true, false},      // sent, waiting for the answer
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount);
@@ -654,10 +654,10 @@ TEST(RoomNoteDialog, TakesAtMostTheGivenLengthAndBlankLinesGiveNoNote) {
 }
 
 TEST_F(ManageDialog, EntrantsMoveBetweenSidesByHandOrBalanced) {
-    std::unique_ptr<TDlgCmRgsUsOpe> two = newCmRgsUsOpe(12, *ctx, boxes, env(), [this](const QString& id, qint32 a,
-                                                                                      qint32 b, const QStringList& ids) {
-        return sendMoveEntrants(id, a, b, ids);
-    });
+    std::unique_ptr<TDlgCmRgsUsOpe> two =
+        newCmRgsUsOpe(12, *ctx, boxes, env(), [this](const QString& id, qint32 a, qint32 b, const QStringList& ids) {
+            return sendMoveEntrants(id, a, b, ids);
+        });
     auto* db = dynamic_cast<TDlgCmRgsUsOpeDb*>(two.get());
     ASSERT_TRUE(db);
     db->show();
@@ -671,10 +671,10 @@ TEST_F(ManageDialog, EntrantsMoveBetweenSidesByHandOrBalanced) {
     EXPECT_EQ(db->result(), 1);
 
     // By hand from side 2: source 2, destination 1.
-    std::unique_ptr<TDlgCmRgsUsOpe> again = newCmRgsUsOpe(12, *ctx, boxes, env(), [this](const QString& id, qint32 a,
-                                                                                        qint32 b, const QStringList& ids) {
-        return sendMoveEntrants(id, a, b, ids);
-    });
+    std::unique_ptr<TDlgCmRgsUsOpe> again =
+        newCmRgsUsOpe(12, *ctx, boxes, env(), [this](const QString& id, qint32 a, qint32 b, const QStringList& ids) {
+            return sendMoveEntrants(id, a, b, ids);
+        });
     again->show();
     again->ini_AllData(&records[kDuel]);
     again->Cbx_RgsMng_RmUsLst->setCurrentIndex(1);
@@ -686,10 +686,10 @@ TEST_F(ManageDialog, EntrantsMoveBetweenSidesByHandOrBalanced) {
     EXPECT_EQ(sent.last(), "move " + kDuel + " 2 1 u08");
 
     // Groups: group 3 as source offers groups 1 and 2; position 1 is group 2.
-    std::unique_ptr<TDlgCmRgsUsOpe> made = newCmRgsUsOpe(14, *ctx, boxes, env(), [this](const QString& id, qint32 a,
-                                                                                       qint32 b, const QStringList& ids) {
-        return sendMoveEntrants(id, a, b, ids);
-    });
+    std::unique_ptr<TDlgCmRgsUsOpe> made =
+        newCmRgsUsOpe(14, *ctx, boxes, env(), [this](const QString& id, qint32 a, qint32 b, const QStringList& ids) {
+            return sendMoveEntrants(id, a, b, ids);
+        });
     auto* gpg = dynamic_cast<TDlgCmRgsUsOpeGpg*>(made.get());
     ASSERT_TRUE(gpg);
     gpg->show();
@@ -720,12 +720,12 @@ TEST_F(ManageDialog, TheGroupLimitsAreCheckedBeforeTheValidationIsSent) {
     };
     const struct {
         qint32 vdst;
-        bool known;         // the current limits 10 and 20 are known
+        bool known;  // the current limits 10 and 20 are known
         const char* id1;
         const char* id2;
-        bool validation;    // the change also counts for the validation
-        const char* sent;   // empty: nothing sent
-        const char* box;    // the box shown, or empty
+        bool validation;   // the change also counts for the validation
+        const char* sent;  // empty: nothing sent
+        const char* box;   // the box shown, or empty
     } cases[] = {
         {0, true, "10", "20", false, "", "MSG_OP_EQNOCHG"},
         {0, true, "10 ", "30", false, "", "ZKCSMCT_MNG_GPIDERR"},
@@ -793,12 +793,8 @@ TEST_F(ManageDialog, ExportsWriteTheListsAndAskBeforeReplacing) {
         const char* file;
         const char* inside;  // text files: a line the file holds
     } cases[] = {
-        {1, false, "registered.txt", "队员g1"},
-        {2, false, "scores.txt", "队员g2"},
-        {3, false, "now.txt", "棋友g3"},
-        {4, false, "history.txt", "棋友g4"},
-        {2, true, "scores.xlsx", ""},
-        {4, true, "history.xlsx", ""},
+        {1, false, "registered.txt", "队员g1"}, {2, false, "scores.txt", "队员g2"}, {3, false, "now.txt", "棋友g3"},
+        {4, false, "history.txt", "棋友g4"},    {2, true, "scores.xlsx", ""},       {4, true, "history.xlsx", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -1061,10 +1057,8 @@ TEST_F(ManageDialog, TheTwoGroupTablesSeatEachGroupAndSendBoth) {
     EXPECT_EQ(exported(dlg, dir, true), QStringLiteral("PK"));
     press(dlg.Btn_Ok);
     ASSERT_EQ(tables.size(), 1u);
-    EXPECT_EQ(tables[0], (std::vector<QStringList>{{"u01", "u03", "u05", "u07"},
-                                                   {"u02", "u04", "u06", ""},
-                                                   {"u08"},
-                                                   {"u09"}}));
+    EXPECT_EQ(tables[0],
+              (std::vector<QStringList>{{"u01", "u03", "u05", "u07"}, {"u02", "u04", "u06", ""}, {"u08"}, {"u09"}}));
     EXPECT_EQ(dlg.result(), 1);
 
     // The pairings held are shown; unchanged they are not sent again.
@@ -1184,11 +1178,7 @@ TEST_F(ManageDialog, TheTwoSideOrderKeepsWhoHasPlayedAndSendsTheRest) {
         const char* refusal;
     } refused[] = {
         {"unchanged", [](TDlgCsmVtbMngGdb&) {}, "MSG_OP_EQNOCHG"},
-        {"sides of 3 and 2",
-         [](TDlgCsmVtbMngGdb& d) {
-             d.doOriMvNewVtb(0);
-         },
-         "ZKGM_VT_DBNTEQL"},
+        {"sides of 3 and 2", [](TDlgCsmVtbMngGdb& d) { d.doOriMvNewVtb(0); }, "ZKGM_VT_DBNTEQL"},
         {"side A with no one left to play",
          [&](TDlgCsmVtbMngGdb& d) {
              select(d.LstVw_NewSet[0], 1);
@@ -1358,8 +1348,8 @@ TEST_F(ManageDialog, ExportsReplaceOnlyTheFileTheyWrite) {
     const struct {
         const char* chosen;
         bool book;
-        int answer;            // to the replace question
-        const char* written;   // the one file that changes, or nothing
+        int answer;           // to the replace question
+        const char* written;  // the one file that changes, or nothing
     } cases[] = {
         {"results", true, 2, ""},
         {"results", true, 1, "results.xlsx"},
@@ -1407,12 +1397,13 @@ TEST_F(ManageDialog, AFailedExportOrSendIsNotReportedAsDone) {
     ASSERT_TRUE(dir.isValid());
     const QString home = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    EXPECT_NE(
-        TLstvwToXLSUtil::LstvwDataToXLSFile(QStringLiteral("a.xlsx"), QString(), widths, captions, columns, {}, {1}, true),
+    EXPECT_NE(TLstvwToXLSUtil::LstvwDataToXLSFile(QStringLiteral("a.xlsx"), QString(), widths, captions, columns, {},
+                                                  {1}, true),
               TLstvwToXLSUtil::kWritten);
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("a.xlsx")));
     auto dlg = open(kGroups);
-    dlg->setFileChooser([](bool, const QString&, const QString&, const QString&, const QString&) { return QStringLiteral("a"); });
+    dlg->setFileChooser(
+        [](bool, const QString&, const QString&, const QString&, const QString&) { return QStringLiteral("a"); });
     boxes.shown.clear();
     dlg->doDtOut(4, true);
     EXPECT_EQ(boxes.shown, QStringList{text("DTT_MSG_XLSET")});
@@ -1475,7 +1466,8 @@ TEST_F(ManageDialog, RewardListsShowTheirRowsInTheKindsOrder) {
         std::map<qint32, qint32> rows;  // row number to copper
         QStringList shown;              // caption and amount per line
     } cases[] = {
-        {12, {{1, 30000}, {2, 10000}, {-1, 1000}, {-2, 2000}},
+        {12,
+         {{1, 30000}, {2, 10000}, {-1, 1000}, {-2, 2000}},
          {text("ZKGM_WINNAME_1") + " 30,000", text("ZKGM_WINNAME_2") + " 10,000", "2 2,000", "1 1,000"}},
         {15, {{0, 500}, {1, 30000}, {2, 10000}}, {"1 30,000", "2 10,000", text("ZKCSMCT_CAP_OTH") + " 500"}},
     };
@@ -1518,7 +1510,9 @@ TEST_F(ManageDialog, PairingListsMarkTheSelectedRowAndShowEntrantIcons) {
     rec.zkcsmct_nowround = 1;
     for (auto& [id, e] : rec.zkcsmct_usermap) e.csmctuser_ctyid = 100 + id.right(1).toInt();
     TKXZKCsmCntEnv e = env();
-    e.listIcon = [](qint32 index) { return QIcon(QPixmap::fromImage(controlstest::solidImage(16, 16, QColor::fromRgb(iconColour(index))))); };
+    e.listIcon = [](qint32 index) {
+        return QIcon(QPixmap::fromImage(controlstest::solidImage(16, 16, QColor::fromRgb(iconColour(index)))));
+    };
     const auto marked = [](const QTreeWidget* l) {
         QList<int> rows;
         for (int r = 0; r < l->topLevelItemCount(); ++r)
@@ -1583,10 +1577,21 @@ TEST_F(ManageDialog, FundsPageShowsTheRewardSheetOfTheKind) {
         QStringList captions;  // the sheet's caption and field labels, or the list's header
         QStringList shown;     // field values, or the list's lines
     } cases[] = {
-        {13, true, 2, {text("ZKCSMCT_CAP_RWGRP"), text("ZKCSMCT_CAP_RWGP1"), text("ZKCSMCT_CAP_RWGP2")}, {"30,000", "10,000"}},
-        {13, false, 2, {text("ZKCSMCT_CAP_RWSGM"), text("ZKCSMCT_CAP_RWSGM1"), text("ZKCSMCT_CAP_RWSGM2")}, {"30,000", "10,000"}},
+        {13,
+         true,
+         2,
+         {text("ZKCSMCT_CAP_RWGRP"), text("ZKCSMCT_CAP_RWGP1"), text("ZKCSMCT_CAP_RWGP2")},
+         {"30,000", "10,000"}},
+        {13,
+         false,
+         2,
+         {text("ZKCSMCT_CAP_RWSGM"), text("ZKCSMCT_CAP_RWSGM1"), text("ZKCSMCT_CAP_RWSGM2")},
+         {"30,000", "10,000"}},
         {14, true, 3, {}, {"30,000", "10,000", "5,000"}},
-        {16, true, 0, {QString(), text("ZKCSMCT_CAP_PGSTG"), text("MNY_COPPER"), text("USIF_CLRIF_ZKPTCAP")},
+        {16,
+         true,
+         0,
+         {QString(), text("ZKCSMCT_CAP_PGSTG"), text("MNY_COPPER"), text("USIF_CLRIF_ZKPTCAP")},
          {"1 30,000 8", "2 10,000 0", "3 5,000 2", "4 1,000 0"}},
     };
     for (const auto& c : cases) {
@@ -1608,9 +1613,13 @@ TEST_F(ManageDialog, FundsPageShowsTheRewardSheetOfTheKind) {
             const QTreeWidget* l = sheet->LstVw_RwdPrew;
             for (int col = 0; col < l->columnCount(); ++col) captions << l->headerItem()->text(col);
             for (int i = 0; i < l->topLevelItemCount(); ++i)
-                shown << QStringList{l->topLevelItem(i)->text(1), l->topLevelItem(i)->text(2), l->topLevelItem(i)->text(3)}.join(u' ');
+                shown << QStringList{l->topLevelItem(i)->text(1), l->topLevelItem(i)->text(2),
+                                     l->topLevelItem(i)->text(3)}
+                             .join(u' ');
         } else {
-            if (sheet->Lab_Gdb_RwdIsGp) captions << sheet->Lab_Gdb_RwdIsGp->text() << sheet->Lbl_RwdMny[0]->text() << sheet->Lbl_RwdMny[1]->text();
+            if (sheet->Lab_Gdb_RwdIsGp)
+                captions << sheet->Lab_Gdb_RwdIsGp->text() << sheet->Lbl_RwdMny[0]->text()
+                         << sheet->Lbl_RwdMny[1]->text();
             for (const QLineEdit* e : sheet->Edt_RwdMny)
                 if (e && e->isVisible()) shown << e->text();
         }
@@ -1722,8 +1731,8 @@ TEST_F(ManageDialog, AContestDestroyedUnderItsDialogLeavesItNothingToRead) {
          },
          [](TDlgCsmCntManage& m) { press(m.SBtn_SelfOpeUsGmOdr); }, [](QDialog&) {},
          [](QDialog& d) { emit dynamic_cast<TDlgCsmVtbMngGpg&>(d).Btn_Ok->OnClick(); }},
-        {"side move", kDuel, [](TDlgCsmCntManage&) {}, [](TDlgCsmCntManage& m) { m.dSDlg_RgUsOpe(); },
-         [](QDialog&) {}, [](QDialog& d) { emit dynamic_cast<TDlgCmRgsUsOpeDb&>(d).SBtn_SysMove->OnClick(); }},
+        {"side move", kDuel, [](TDlgCsmCntManage&) {}, [](TDlgCsmCntManage& m) { m.dSDlg_RgUsOpe(); }, [](QDialog&) {},
+         [](QDialog& d) { emit dynamic_cast<TDlgCmRgsUsOpeDb&>(d).SBtn_SysMove->OnClick(); }},
         {"time rule", kGroups, [](TDlgCsmCntManage& m) { press(m.tsbtn_list[4]); },
          [](TDlgCsmCntManage& m) { m.dSnd_CmC_GmTmUpd(); },
          [](QDialog& d) { dynamic_cast<TDlgCsmCtGmTmOpe&>(d).ini_GmTmRule(0, 600, 0, 60, 3); },

@@ -97,7 +97,9 @@ const PageCase kPageCases[] = {
     {"group names equal but for outer blanks", 14, 1,
      [](CsmCrtValues& v, Wizards&) { v.sideNames[1] = QStringLiteral(" 东城 "); },
      [](const Wizards& w) { return w.text("ZKCSMCT_MSG_SGPNMEQ"); }},
-    {"group names differing in letter case pass", 14, 1,
+    {"group names differing in letter case pass",
+     14,
+     1,
      [](CsmCrtValues& v, Wizards&) {
          v.sideNames[0] = QStringLiteral("abc");
          v.sideNames[1] = QStringLiteral("ABC");
@@ -111,11 +113,14 @@ const PageCase kPageCases[] = {
      [](CsmCrtValues& v, Wizards& w) { v.countText = QString::number(w.rules->csmus_gdb_min - 1); },
      [](const Wizards& w) {
          return w.text("MSG_INPUT_ERROR") + QStringLiteral(" : ") + w.text("ZKCSMCT_CAP_MAXGCT") + QStringLiteral(" ") +
-                w.fill("ZKCSMCT_CAP_MAXNOT", {QString::number(w.rules->csmus_gdb_min),
-                                              QString::number(w.rules->csmus_gdb_max)});
+                w.fill("ZKCSMCT_CAP_MAXNOT",
+                       {QString::number(w.rules->csmus_gdb_min), QString::number(w.rules->csmus_gdb_max)});
      }},
-    {"most games at the largest pass", 13, 1,
-     [](CsmCrtValues& v, Wizards& w) { v.countText = QString::number(w.rules->csmus_gdb_max); }, {}},
+    {"most games at the largest pass",
+     13,
+     1,
+     [](CsmCrtValues& v, Wizards& w) { v.countText = QString::number(w.rules->csmus_gdb_max); },
+     {}},
     {"an empty number of rounds", 15, 1, [](CsmCrtValues& v, Wizards&) { v.countText.clear(); },
      [](const Wizards& w) { return w.fill("MSG_DATAEP_ERRIPT", {w.text("ZKCSMCT_PITRNDCUT")}); }},
     {"rounds one above the most", 15, 1,
@@ -127,8 +132,8 @@ const PageCase kPageCases[] = {
     {"stages one below the least", 16, 1,
      [](CsmCrtValues& v, Wizards& w) { v.countText = QString::number(w.rules->cmt_plgstg_min - 1); },
      [](const Wizards& w) {
-         return w.fill("ZKCSMCT_MSG_PLGRDER", {QString::number(w.rules->cmt_plgstg_min - 1),
-                                               QString::number(w.rules->cmt_plgstg_max + 1)});
+         return w.fill("ZKCSMCT_MSG_PLGRDER",
+                       {QString::number(w.rules->cmt_plgstg_min - 1), QString::number(w.rules->cmt_plgstg_max + 1)});
      }},
     {"a user-list limit without users", 11, 1, [](CsmCrtValues& v, Wizards&) { v.limits[1].csmctrgs_mark = 3; },
      [](const Wizards& w) {
@@ -138,7 +143,11 @@ const PageCase kPageCases[] = {
          TKXZKCsmCntRgsRstnOpe::chk_RgsIfIsOk(11, &none, w.env(), why);
          return w.fill("ZKCSMCT_MSG_RGMER", {w.text("ZKCSMCT_DBSTB_N"), why});
      }},
-    {"a group limit without groups passes", 14, 1, [](CsmCrtValues& v, Wizards&) { v.limits[0].csmctrgs_mark = 2; }, {}},
+    {"a group limit without groups passes",
+     14,
+     1,
+     [](CsmCrtValues& v, Wizards&) { v.limits[0].csmctrgs_mark = 2; },
+     {}},
     {"own money below the least", 14, 2, [](CsmCrtValues& v, Wizards&) { v.selfMoney = QStringLiteral("5,000"); },
      [](const Wizards& w) {
          QString msg;
@@ -153,7 +162,9 @@ const PageCase kPageCases[] = {
          return msg;
      },
      true},
-    {"kind 16 does not compare the purse", 16, 2,
+    {"kind 16 does not compare the purse",
+     16,
+     2,
      [](CsmCrtValues& v, Wizards& w) {
          w.self.omny_copp = 0;
          v.selfMoney = QStringLiteral("100,000");
@@ -458,8 +469,8 @@ TEST_F(WizardWidgets, TheGroupCountEnablesGroupsAndResetsTheirLimits) {
 TEST_F(WizardWidgets, FullScreenAndNoJudgeAreSentAsTheUserSetThem) {
     struct Case {
         qint32 game, kind;
-        bool full, noJudge;       // what the user ticks where offered
-        bool sentFull, sentJudge; // what goes out
+        bool full, noJudge;        // what the user ticks where offered
+        bool sentFull, sentJudge;  // what goes out
     };
     const Case cases[] = {
         {0, 12, false, true, false, false}, {0, 16, false, false, false, true}, {0, 11, true, true, false, false},
