@@ -180,6 +180,9 @@ TKXBetPictures TZKMFormBets::betPictures() const {
     if (const TKXGoResourceMIX* res = form_.RES_MIX.get()) {
         pictures.stones = {res->StoneIconList_GO, res->StoneIconList_CC, res->StoneIconList_IC, res->StoneIconList_PD};
         pictures.vs = res->ZKBet_BtCtCpList;
+        pictures.markWin = res->uscrimg_win;
+        pictures.markLoss = res->uscrimg_fail;
+        pictures.markDraw = res->uscrimg_stdoff;
     }
     return pictures;
 }

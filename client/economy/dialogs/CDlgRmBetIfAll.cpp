@@ -8,6 +8,7 @@
 
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/controls/ImageControl.h"
 #include "client/controls/TKXUiContext.h"
 #include "client/dlgfrms/HallDlgWidgets.h"
 #include "client/model/CKXGoUtils.h"
@@ -19,6 +20,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QTreeWidget>
 
@@ -164,8 +166,8 @@ TDlgRmBetIfAll::TDlgRmBetIfAll(const TKXUiContext& ctx, TDlgRmBetHost& host, QWi
     SBtn_Bet_Fst = halldlg::makeButton(top, "SBtn_Bet_Fst", QString(), ctx);
     SBtn_Bet_Sct = halldlg::makeButton(top, "SBtn_Bet_Sct", QString(), ctx);
     for (TKXImgGdiBitBtn* b : {SBtn_Bet_Fst, SBtn_Bet_Sct}) b->setMinimumHeight(32);
-    QLabel* vs = player("Img_Bet_UsVs");
-    vs->setText(QStringLiteral("VS"));
+    Img_Bet_UsVs = player("Img_Bet_UsVs");
+    QLabel* vs = Img_Bet_UsVs;
     Lbl_Bet_Area = player("Lbl_Bet_Area");
     fm_betrate = new TFmBetRate(top);
     fm_betrate->setMinimumHeight(22);
@@ -270,20 +272,59 @@ TDlgRmBetIfAll::TDlgRmBetIfAll(const TKXUiContext& ctx, TDlgRmBetHost& host, QWi
 
     // The players page.
     auto* usPage = make<QWidget>(NtBook_BetBase, "TbSht_UsIf");
-    auto* usGrid = new QGridLayout(usPage);
-    const auto usLabel = [&](const char* name, int r, int c) {
-        QLabel* l = halldlg::makeLabel(usPage, name, QString());
-        halldlg::setLabelStyle(l, ctx.fonts.SFT_BIG.font, true, kCream);
-        l->setWordWrap(true);
+    auto* usCol = new QVBoxLayout(usPage);
+    const auto usLabel = [&](QWidget* parent, const char* name, const QFont& font, const QColor& colour) {
+        QLabel* l = halldlg::makeLabel(parent, name, QString());
+        halldlg::setLabelStyle(l, font, true, colour);
         l->setAlignment(Qt::AlignCenter);
-        usGrid->addWidget(l, r, c);
         return l;
     };
-    Lbl_UsIf_Fst = usLabel("Lbl_UsIf_Fst", 0, 0);
-    Lbl_UsIf_Sct = usLabel("Lbl_UsIf_Sct", 0, 1);
-    Lbl_UsIf_FstScr = usLabel("Lbl_UsIf_FstScr", 1, 0);
-    Lbl_UsIf_SctScr = usLabel("Lbl_UsIf_SctScr", 1, 1);
-    usGrid->setRowStretch(2, 1);
+    auto* vsRow = new QGridLayout;
+    Lbl_UsIf_Nk_Fst = usLabel(usPage, "Lbl_UsIf_Nk_Fst", ctx.fonts.SFT_BIG.font, kCream);
+    Lbl_UsIf_Lv_Fst = usLabel(usPage, "Lbl_UsIf_Lv_Fst", ctx.fonts.SFT_NORM.font, Qt::white);
+    Lbl_UsIf_Nk_Sct = usLabel(usPage, "Lbl_UsIf_Nk_Sct", ctx.fonts.SFT_BIG.font, kCream);
+    Lbl_UsIf_Lv_Sct = usLabel(usPage, "Lbl_UsIf_Lv_Sct", ctx.fonts.SFT_NORM.font, Qt::white);
+    Img_UsIf_Vs = usLabel(usPage, "Img_UsIf_Vs", ctx.fonts.SFT_BIG.font, kCream);
+    vsRow->addWidget(Lbl_UsIf_Nk_Fst, 0, 0);
+    vsRow->addWidget(Lbl_UsIf_Lv_Fst, 1, 0);
+    vsRow->addWidget(Img_UsIf_Vs, 0, 1, 2, 1);
+    vsRow->addWidget(Lbl_UsIf_Nk_Sct, 0, 2);
+    vsRow->addWidget(Lbl_UsIf_Lv_Sct, 1, 2);
+    vsRow->setColumnStretch(0, 1);
+    vsRow->setColumnStretch(2, 1);
+    usCol->addLayout(vsRow);
+    const auto marksBlock = [&](const char* side, QLabel*& icon, QLabel*& nick, QLabel*& caption, QWidget*& panel,
+                                std::array<ImageControl*, kResultMarks>& images) {
+        auto* head = new QHBoxLayout;
+        icon = halldlg::makeLabel(usPage, ("Img_UsIf_" + QByteArray(side) + "Chess").constData(), QString());
+        icon->setFixedSize(24, 24);
+        icon->setScaledContents(true);
+        nick =
+            usLabel(usPage, ("Lbl_UsIf_" + QByteArray(side) + "Scr_Nick").constData(), ctx.fonts.SFT_BIG.font, kCream);
+        nick->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        caption =
+            usLabel(usPage, ("Lbl_UsIf_" + QByteArray(side) + "Scr").constData(), ctx.fonts.SFT_NORM.font, Qt::white);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        head->addWidget(icon);
+        head->addWidget(nick, 1);
+        head->addWidget(caption);
+        usCol->addLayout(head);
+        panel = make<QWidget>(usPage, ("Pnl_UsIf_" + QByteArray(side) + "Scr").constData());
+        auto* row = new QHBoxLayout(panel);
+        row->setSpacing(1);
+        row->addStretch(1);
+        for (ImageControl*& image : images) {
+            image = new ImageControl(panel);
+            image->setFixedSize(22, 22);
+            image->setStretch(true);
+            row->addWidget(image);
+        }
+        row->addStretch(1);
+        usCol->addWidget(panel);
+    };
+    marksBlock("Fst", Img_UsIf_FstChess, Lbl_UsIf_FstScr_Nick, Lbl_UsIf_FstScr, Pnl_UsIf_FstScr, imgusscrlist_fst);
+    marksBlock("Sct", Img_UsIf_SctChess, Lbl_UsIf_SctScr_Nick, Lbl_UsIf_SctScr, Pnl_UsIf_SctScr, imgusscrlist_sct);
+    usCol->addStretch(1);
     NtBook_BetBase->addWidget(usPage);
 
     auto* bottom = new QHBoxLayout;
@@ -312,18 +353,53 @@ void TDlgRmBetIfAll::selectPage(int page) {
     for (int i = 0; i < 3; ++i) SBtn_Top[i]->setDown(i == dfpg_idx);
 }
 
-QString TDlgRmBetIfAll::playerText(const QString& nick, const QString& level) const {
+QString TDlgRmBetIfAll::levelText(const QString& level) const {
     bool isNumber = false;
     const qint32 lv = level.toInt(&isNumber);
-    const QString shown = isNumber ? TKXGoUserInfo::getUsLevelShow_InLstVw(lv, chs_type) : level;
+    return isNumber ? TKXGoUserInfo::getUsLevelShow_InLstVw(lv, chs_type) : level;
+}
+
+QString TDlgRmBetIfAll::playerText(const QString& nick, const QString& level) const {
+    const QString shown = levelText(level);
     return shown.isEmpty() ? nick : nick + u'(' + shown + u')';
 }
 
-// Result marks: "2" win, "1" loss, anything else a draw; 20 at most.
-QString TDlgRmBetIfAll::marksText(const QString& marks) const {
-    QString out;
-    for (const QChar c : marks.left(20)) out += c == u'2' ? u'胜' : c == u'1' ? u'负' : u'和';
-    return out;
+namespace {
+
+// The place of a missing mark: a grey square inside a clear 22 x 22 picture.
+QImage emptyMarkBox() {
+    QImage box = controls::blankImage(QSize(22, 22));
+    QPainter g(&box);
+    g.setPen(QColor(128, 128, 128));
+    g.drawRect(QRect(QPoint(6, 6), QPoint(20, 20)));
+    return box;
+}
+
+}  // namespace
+
+void TDlgRmBetIfAll::showMarks(const std::array<ImageControl*, kResultMarks>& images, const QString& marks) const {
+    // "2" a win, "1" a loss, any other character a draw.
+    for (int k = 0; k < kResultMarks; ++k) {
+        if (k >= marks.size()) {
+            images[std::size_t(k)]->setPicture(emptyMarkBox());
+            continue;
+        }
+        const QChar c = marks.at(k);
+        images[std::size_t(k)]->setPicture(c == u'2'   ? pictures_.markWin
+                                           : c == u'1' ? pictures_.markLoss
+                                                       : pictures_.markDraw);
+    }
+}
+
+void TDlgRmBetIfAll::showVs(QLabel* label, qint32 chstp) const {
+    const QImage vs = pictures_.playersVsPicture(chstp);
+    if (vs.isNull()) {
+        label->setPixmap(QPixmap());
+        label->setText(QStringLiteral("VS"));
+    } else {
+        label->setText(QString());
+        label->setPixmap(QPixmap::fromImage(vs));
+    }
 }
 
 void TDlgRmBetIfAll::prepareBetPage(qint32 chstp, qint32 area) {
@@ -341,6 +417,14 @@ void TDlgRmBetIfAll::prepareBetPage(qint32 chstp, qint32 area) {
     SBtn_Bet_Fst->setCaption(platform::fillPlaceholders(ctx_.text("BET_SEL_BTCP"), {first}));
     SBtn_Bet_Sct->setCaption(platform::fillPlaceholders(ctx_.text("BET_SEL_BTCP"), {second}));
     Lbl_BetSel_Nt->setText(platform::fillPlaceholders(ctx_.text("BET_SEL_SLNT"), {first, second}));
+    showVs(Img_Bet_UsVs, chstp);
+    showVs(Img_UsIf_Vs, chstp);
+    const QImage firstIcon = pictures_.sideIcon(chstp, kSideFirst);
+    const QImage secondIcon = pictures_.sideIcon(chstp, kSideSecond);
+    TKXGoDrawUtil::set_IconBlock(SBtn_Bet_Fst, firstIcon, firstIcon, blGlyphLeft);
+    TKXGoDrawUtil::set_IconBlock(SBtn_Bet_Sct, secondIcon, secondIcon, blGlyphLeft);
+    Img_UsIf_FstChess->setPixmap(QPixmap::fromImage(firstIcon));
+    Img_UsIf_SctChess->setPixmap(QPixmap::fromImage(secondIcon));
 }
 
 void TDlgRmBetIfAll::showNone(const QString& text) {
@@ -388,10 +472,16 @@ void TDlgRmBetIfAll::iniData_BetIf(const TKXZKRmBetClrInfo& btclrif) {
     Lbl_Bet_UsSct->setText(second);
     const QString games =
         platform::fillPlaceholders(ctx_.text("USIF_CLRIF_NGMSJLSTSCR"), {QString::number(r.rbtcrf_gmct)});
-    Lbl_UsIf_Fst->setText(betSideCaption(chs_type, kSideFirst) + u' ' + first);
-    Lbl_UsIf_Sct->setText(betSideCaption(chs_type, kSideSecond) + u' ' + second);
-    Lbl_UsIf_FstScr->setText(games + u'\n' + marksText(r.rbtcrf_fstsc));
-    Lbl_UsIf_SctScr->setText(games + u'\n' + marksText(r.rbtcrf_sctsc));
+    Lbl_UsIf_Nk_Fst->setText(r.rbtcrf_fstnk);
+    Lbl_UsIf_Nk_Sct->setText(r.rbtcrf_sctnk);
+    Lbl_UsIf_FstScr_Nick->setText(r.rbtcrf_fstnk);
+    Lbl_UsIf_SctScr_Nick->setText(r.rbtcrf_sctnk);
+    Lbl_UsIf_Lv_Fst->setText(levelText(r.rbtcrf_fstlv));
+    Lbl_UsIf_Lv_Sct->setText(levelText(r.rbtcrf_sctlv));
+    Lbl_UsIf_FstScr->setText(games);
+    Lbl_UsIf_SctScr->setText(games);
+    showMarks(imgusscrlist_fst, r.rbtcrf_fstsc);
+    showMarks(imgusscrlist_sct, r.rbtcrf_sctsc);
 
     // The own bets per listed area and each area's frame.
     QTreeWidget& ownBets = *fm_sfbtif->LstVw_Ctrl;

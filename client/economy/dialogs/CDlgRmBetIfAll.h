@@ -17,6 +17,7 @@
 
 #include <array>
 
+class ImageControl;
 class QLabel;
 class QStackedWidget;
 class TFmListViewSf;
@@ -130,10 +131,25 @@ public:
     QLabel* Lbl_SelfBtIfCap = nullptr;
     QLabel* Img_SelfIfCp = nullptr;
     TFmListViewSf* fm_sfbtif = nullptr;
-    QLabel* Lbl_UsIf_Fst = nullptr;
-    QLabel* Lbl_UsIf_Sct = nullptr;
+    QLabel* Img_Bet_UsVs = nullptr;
+    // The players page: each player's nick and level around the vs picture,
+    // then his side icon, nick, marks caption and up to 20 result marks.
+    QLabel* Lbl_UsIf_Nk_Fst = nullptr;
+    QLabel* Lbl_UsIf_Lv_Fst = nullptr;
+    QLabel* Lbl_UsIf_Nk_Sct = nullptr;
+    QLabel* Lbl_UsIf_Lv_Sct = nullptr;
+    QLabel* Img_UsIf_Vs = nullptr;
+    QLabel* Img_UsIf_FstChess = nullptr;
+    QLabel* Img_UsIf_SctChess = nullptr;
+    QLabel* Lbl_UsIf_FstScr_Nick = nullptr;
+    QLabel* Lbl_UsIf_SctScr_Nick = nullptr;
     QLabel* Lbl_UsIf_FstScr = nullptr;
     QLabel* Lbl_UsIf_SctScr = nullptr;
+    QWidget* Pnl_UsIf_FstScr = nullptr;
+    QWidget* Pnl_UsIf_SctScr = nullptr;
+    static constexpr int kResultMarks = 20;
+    std::array<ImageControl*, kResultMarks> imgusscrlist_fst{};
+    std::array<ImageControl*, kResultMarks> imgusscrlist_sct{};
     TKXImgGdiBitBtn* SBtn_ToBet = nullptr;
     TKXImgGdiBitBtn* SBtn_Close = nullptr;
 
@@ -144,8 +160,12 @@ private:
     void selectPage(int page);
     void prepareBetPage(qint32 chstp, qint32 area);
     void showNone(const QString& text);
+    QString levelText(const QString& level) const;
     QString playerText(const QString& nick, const QString& level) const;
-    QString marksText(const QString& marks) const;
+    // Mark k of the text on image k: win, loss or draw; an empty box past its end.
+    void showMarks(const std::array<ImageControl*, kResultMarks>& images, const QString& marks) const;
+    // The vs picture of the game, or "VS" when the resources lack it.
+    void showVs(QLabel* label, qint32 chstp) const;
     // The arrows before the listed areas' buttons, the current one's marked.
     void setAreaArrows(qint32 listed, qint32 current, qint32 status);
 

@@ -72,6 +72,11 @@ QImage TKXBetPictures::areaVsPicture(qint32 chstp) const {
     return index < vs.size() ? vs.at(index) : QImage();
 }
 
+QImage TKXBetPictures::playersVsPicture(qint32 chstp) const {
+    const int index = stoneListOf(chstp);
+    return index < vs.size() ? vs.at(index) : QImage();
+}
+
 TFmBetAreaIf::TFmBetAreaIf(const TKXUiContext& ctx, const TKXBetPictures& pictures, QWidget* parent)
     : QWidget(parent), ctx_(ctx), pictures_(pictures) {
     setObjectName(QStringLiteral("TFmBetAreaIf"));

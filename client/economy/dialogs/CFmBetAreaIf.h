@@ -25,12 +25,16 @@ struct TKXBetPictures {
     // Go and gomoku, Chinese chess, chess, draughts.
     std::array<QList<QImage>, 4> stones;
     QList<QImage> vs;
+    // A player's result marks: win, loss, draw.
+    QImage markWin, markLoss, markDraw;
 
     // The icon of side 1 or 2 in a game; a disc of the side's colour when
     // the game's list lacks it.
     QImage sideIcon(qint32 chstp, qint32 side) const;
     // The vs picture of the area frame (4 to 7 by game); null when missing.
     QImage areaVsPicture(qint32 chstp) const;
+    // The vs picture between the two players (0 to 3 by game); null when missing.
+    QImage playersVsPicture(qint32 chstp) const;
 };
 
 class TFmBetAreaIf final : public QWidget {

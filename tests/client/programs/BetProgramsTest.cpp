@@ -467,10 +467,11 @@ TEST_P(BetGamesProgramsTest, TheWatchersBetOnTheFirstMoversColourIsPaidByItsWin)
     watcher->call(
         in(kBetDialog, "grab",
            {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsBetDetails_%1.png").arg(QLatin1String(g.name))}}));
-    // The players page names each player by his colour.
+    // The players page names each player with his level.
     ASSERT_TRUE(clickIn(*watcher, "SBtn_Top_3"));
-    EXPECT_TRUE(dialogShows(*watcher, "Lbl_UsIf_Fst",
-                            QString::fromUtf8(g.firstMark) + ' ' + firstNick + '(' + playerLevel + ')'));
+    EXPECT_TRUE(dialogShows(*watcher, "Lbl_UsIf_Nk_Fst", firstNick));
+    EXPECT_TRUE(dialogShows(*watcher, "Lbl_UsIf_Lv_Fst", playerLevel));
+    EXPECT_TRUE(dialogShows(*watcher, "Lbl_UsIf_SctScr_Nick", secondNick));
     watcher->call(
         in(kBetDialog, "grab",
            {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsBetPlayers_%1.png").arg(QLatin1String(g.name))}}));

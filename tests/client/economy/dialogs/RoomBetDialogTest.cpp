@@ -12,8 +12,10 @@
 #include "LanguageList.h"
 #include "OpenBetRecord.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/controls/ImageControl.h"
 #include "client/economy/dialogs/CDlgRmBetIfAll.h"
 #include "client/economy/dialogs/CFmListViewSf.h"
+#include "client/model/GameTypes.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "tests/client/model/FakeModelServices.h"
 
@@ -344,6 +346,62 @@ TEST(RoomBetDialog, TheAreaButtonsArrowsAndStatusFollowTheRecord) {
         EXPECT_EQ(dlg.fm_sfbtif->LstVw_Ctrl->topLevelItemCount(), c.visible);
         EXPECT_EQ(dlg.NtBook_BtIf_Area->currentIndex(), std::max(c.now, 1) - 1);
     }
+}
+
+TEST(RoomBetDialog, ThePlayersPageShowsEachPlayersLevelSideAndResultMarks) {
+    platform::MapLanguageTexts lang;
+    testsupport::loadLanguageList(lang);
+    const TKXUiContext ctx = controlstest::makeContext(lang);
+    BetHost host;
+    const auto solid = [](QColor colour) {
+        QImage img(22, 22, QImage::Format_ARGB32);
+        img.fill(colour);
+        return img;
+    };
+    host.pictures.markWin = solid(Qt::red);
+    host.pictures.markLoss = solid(Qt::blue);
+    host.pictures.markDraw = solid(Qt::green);
+    host.pictures.vs = {solid(Qt::black), solid(Qt::darkRed), solid(Qt::white), solid(Qt::gray)};
+    TDlgRmBetIfAll dlg(ctx, host);
+    auto record = openRecord(kChessTypeCChess);
+    record->rbtcrf_gmct = 25;
+    record->rbtcrf_fstlv = QStringLiteral("tenth");
+    record->rbtcrf_sctlv = QString();
+    // More than 20 marks show the first 20; an unknown mark is a draw.
+    record->rbtcrf_fstsc = QStringLiteral("2102x") + QString(20, u'1');
+    record->rbtcrf_sctsc = QStringLiteral("21");
+    dlg.iniData_BetIf(*record);
+    EXPECT_EQ(dlg.Lbl_UsIf_Nk_Fst->text(), QStringLiteral("first"));
+    EXPECT_EQ(dlg.Lbl_UsIf_Lv_Fst->text(), QStringLiteral("tenth"));
+    EXPECT_EQ(dlg.Lbl_UsIf_FstScr_Nick->text(), QStringLiteral("first"));
+    EXPECT_EQ(dlg.Lbl_UsIf_SctScr_Nick->text(), QStringLiteral("second"));
+    EXPECT_TRUE(dlg.Lbl_UsIf_FstScr->text().contains(QStringLiteral("25")))
+        << dlg.Lbl_UsIf_FstScr->text().toStdString();
+    EXPECT_EQ(dlg.Lbl_UsIf_SctScr->text(), dlg.Lbl_UsIf_FstScr->text());
+    // The Chinese chess vs picture between the players, red's icon before the first.
+    EXPECT_EQ(dlg.Img_UsIf_Vs->pixmap().toImage().pixelColor(5, 5), QColor(Qt::darkRed));
+    EXPECT_EQ(dlg.Img_Bet_UsVs->pixmap().toImage().pixelColor(5, 5), QColor(Qt::darkRed));
+    EXPECT_FALSE(dlg.Img_UsIf_FstChess->pixmap().isNull());
+    EXPECT_FALSE(dlg.Img_UsIf_SctChess->pixmap().isNull());
+    const auto colourAt = [](const ImageControl* image) { return image->picture().pixelColor(11, 11); };
+    const QColor expectedFirst[] = {Qt::red, Qt::blue, Qt::green, Qt::red, Qt::green};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(colourAt(dlg.imgusscrlist_fst[std::size_t(k)]), expectedFirst[k]) << k;
+    for (int k = 5; k < 20; ++k) EXPECT_EQ(colourAt(dlg.imgusscrlist_fst[std::size_t(k)]), QColor(Qt::blue)) << k;
+    EXPECT_EQ(colourAt(dlg.imgusscrlist_sct[0]), QColor(Qt::red));
+    EXPECT_EQ(colourAt(dlg.imgusscrlist_sct[1]), QColor(Qt::blue));
+    // Past the second player's two marks: empty boxes, clear inside a grey square.
+    for (int k = 2; k < 20; ++k) {
+        const QImage& box = dlg.imgusscrlist_sct[std::size_t(k)]->picture();
+        ASSERT_EQ(box.size(), QSize(22, 22)) << k;
+        EXPECT_EQ(box.pixelColor(6, 6), QColor(128, 128, 128)) << k;
+        EXPECT_EQ(box.pixelColor(20, 20), QColor(128, 128, 128)) << k;
+        EXPECT_EQ(box.pixelColor(12, 12).alpha(), 0) << k;
+    }
+    // With no vs picture among the resources the page says VS.
+    BetHost bare;
+    TDlgRmBetIfAll plain(ctx, bare);
+    plain.iniData_BetIf(*openRecord(kChessTypeGo));
+    EXPECT_EQ(plain.Img_UsIf_Vs->text(), QStringLiteral("VS"));
 }
 
 }  // namespace
