@@ -268,6 +268,7 @@ void TZKMFormGoWatch::toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 roomi
     window.set_CanSaveSGF(true);
     window.ini_StonesInfo(&dgm);
     show_LookOn();
+    window.toShow_AllNum();
 }
 
 void TZKMFormGoWatch::toShowStudyDlgOwned_Go(const QString& sgf, QWidget& owner) {

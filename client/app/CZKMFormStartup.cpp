@@ -10,6 +10,7 @@
 #include "CZKMFormEconomy.h"
 #include "CZKMFormMail.h"
 #include "TFmZKArea.h"
+#include "TFmZKAreaCsm.h"
 #include "CZKMFormGoRecords.h"
 #include "CZKMFormHallActions.h"
 #include "CZKMFormHall.h"
@@ -239,6 +240,9 @@ void TZKMForm::do_LoadBsRes_A() {
     if (get_IsLoadRes_A()) return;
     try {
         if (env_.loaderWork) env_.loaderWork('A');
+        // Clashing record-caption prefixes in the language list leave the record
+        // category captions empty; the record lists still work with their ids,
+        // so the program goes on rather than end at start-up.
         LANG_DIC->ini_allIf();
         RES_MIX->load_MnRes();
         if (!RES_MIX->res_OK) {
@@ -613,6 +617,7 @@ void TZKMForm::doFree_MainRes() {
             if (list) list->clr_GroupOpeInfoList();
     }
     if (dialogs_) dialogs_->del_AllDlg();
+    if (TFmZKAreaCsm* csm = zkArea_ ? zkArea_->keptCsmEvents() : nullptr) csm->doFree_MngDlg();
     if (frame_hall) {
         frame_hall->hide();
         frame_hall->deleteLater();

@@ -241,12 +241,15 @@ void TFmZKAreaCsm::rec_OneCsmCntClrInfo(qint32 reqidx, const TKXZKCsmCntClrInfo&
     // A ladder contest that lists the own user is his, wherever he entered it.
     if (held && held->zkcsmct_cttype == 16 && self() && held->get_OneRgsUsInfo(self()->user_id))
         if (TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(held->zkcsmct_seqid)) base->zkcnt_selfinct = true;
+    if (held) setContestListEnabled(true);
 }
 
 void TFmZKAreaCsm::dRec_CmC_ApClrIf_Err(qint32 reqidx, qint32 errcd) {
     if (reqidx != usercontest::kFromList) return;
     pendingContest_.clear();
     pendingAct_ = nullptr;
+    listWaiting_.clear();
+    setContestListEnabled(true);
     form_.do_SysWaitDlg_Close(true);
     showError(errcd);
 }

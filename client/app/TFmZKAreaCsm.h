@@ -48,8 +48,12 @@ public:
     TDlgCsmCtIfInterface* mngDlg_Showing(const QString& cntid) const;
     QString errorText(qint32 errcode) const;
     // The management dialog of the own contests: made at the first call,
-    // kept until the main window goes, brought to the front when shown.
+    // kept until the server changes or the main window goes, brought to the
+    // front when shown.
     void toShowDlg_CsmCntManage();
+    // Before a server change or a return to the login: the dialog goes with
+    // the old server's contests.
+    void doFree_MngDlg();
     TDlgCsmCntManage* mngDialog() const { return mngDlg_.get(); }
     // False with the refusal text when the own user may create no more contests.
     bool is_SelfCanCrtMoreCt(QString& msg) const;
@@ -159,6 +163,8 @@ public:
     void dRec_Cmc_PlgUsStChg(const TKXZKCmCPlgUsSt& state) override;
 
 private:
+    // The hall's user-contest list waits (disabled) while its detail request is out.
+    void setContestListEnabled(bool enabled);
     TKXZKCsmCntEnv env() const;
     TKXZKCmCSender sender() const;
     const TKXGoUserInfo* self() const;

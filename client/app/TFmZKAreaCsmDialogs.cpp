@@ -290,15 +290,28 @@ TDlgCsmCtIfInterface* TFmZKAreaCsm::getDlg_CsmCtIf(qint32 kind) const {
     return form_.dialogs().getDlg_As<TDlgCsmCtIfInterface>(get_CsmCntIfDlgTp(kind));
 }
 
+void TFmZKAreaCsm::setContestListEnabled(bool enabled) {
+    if (TFrameHall* hall = form_.hallFrame(); hall && hall->LstVw_CsmCnt_All)
+        hall->LstVw_CsmCnt_All->setEnabled(enabled);
+}
+
 void TFmZKAreaCsm::doLstVw_ReqCsmClrInfo(const QString& cntid) {
     if (TKXZKCsmCntClrInfo* held = contests_.get_CsmCntClrInfo(cntid)) {
+        listWaiting_.clear();
+        setContestListEnabled(true);
         toShowDlg_CsmCntClrInfo2(held, false);
         return;
     }
     if (!contests_.get_CsmCntBaseInfo(cntid)) return;
+    setContestListEnabled(false);
     listWaiting_ = cntid;
-    if (sender().dSnd_CmC_ApClrIf(usercontest::kFromList, cntid))
+    if (sender().dSnd_CmC_ApClrIf(usercontest::kFromList, cntid)) {
         form_.do_SysWaitDlg_Show(form_.langTexts().text(QStringLiteral("CAP_WAITMSG_DATAREQ")), true);
+        return;
+    }
+    // Not sent: nothing will answer.
+    listWaiting_.clear();
+    setContestListEnabled(true);
 }
 
 void TFmZKAreaCsm::toShowDlg_CsmCntClrInfo2(TKXZKCsmCntClrInfo* cntobj, bool nddlgvsb) {
@@ -332,6 +345,13 @@ void TFmZKAreaCsm::toShowDlg_CsmCntManage() {
     }
     access.showDlg_InCenter(*mngDlg_);
     mngDlg_->ini_AllSelfOwnCnt();
+}
+
+void TFmZKAreaCsm::doFree_MngDlg() {
+    if (!mngDlg_) return;
+    TDlgCsmCntManage* dlg = mngDlg_.release();
+    dlg->hide();
+    dlg->deleteLater();
 }
 
 TDlgCsmCntManage* TFmZKAreaCsm::mngOwn(const QString& cntid) const {

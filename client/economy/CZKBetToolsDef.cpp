@@ -168,6 +168,15 @@ QString TZKPropsTMnger::getProps_TipsInfo(qint32 prpid, qint32 pntype) const {
             if (const QString s = get_PropsCtStr(g.prp_id, g.prp_count); !s.isEmpty())
                 tip += QStringLiteral("  ") + s + crlf;
     }
+    // How the item is used: in a bet, or straight from the own items.
+    if (pntype != kPanelBet) {
+        const qint32 kind = get_PropsKind(prpid);
+        const bool direct = kind == kPropsKindLock || kind == kPropsKindInfo;
+        if (kind == kPropsKindBet || direct)
+            tip += QStringLiteral("  ") + crlf +
+                   (direct && pntype == kPanelRecycle ? QStringLiteral("  ") : QString()) +
+                   text(direct ? "STS_OPE_US1" : "STS_OPE_US2") + QStringLiteral("  ") + crlf;
+    }
     return tip;
 }
 

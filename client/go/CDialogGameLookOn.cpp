@@ -356,6 +356,12 @@ void TDialogGameLookOn::Btn_ShowNumClick() {
     Mng_LookOn->to_paintNum();
 }
 
+void TDialogGameLookOn::toShow_AllNum() {
+    // to_paintNum steps from "last move only" to "every stone".
+    Mng_LookOn->Mark_Last = 0;
+    Btn_ShowNumClick();
+}
+
 void TDialogGameLookOn::Btn_SaveSGFClick() {
     const TKXGoSGFInfo& record = Mng_LookOn->SGF_Info();
     if (record.stone_id.isEmpty() && record.add_stones.isEmpty()) {

@@ -56,6 +56,8 @@ public:
     void set_CanSdDgm(bool cansd);
     void set_CanSaveSGF(bool cansave);
     void doGoJump_DxShow(qint32 toidx) { Mng_LookOn->go_ToNum(toidx); }
+    // Numbers on every stone, whatever the numbers button showed before.
+    void toShow_AllNum();
     void add_SGFInfo(const TKXGoSGFInfo* sgfparsInfo);
     void add_GameInfo(const QStringList& lines);
 

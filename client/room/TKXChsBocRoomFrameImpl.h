@@ -267,7 +267,7 @@ void TKXChsBocRoomFrame<G>::show_GmInfoLines() {
 
 template <class G>
 QString TKXChsBocRoomFrame<G>::commentator_Line(const TKXGoUserInfo& usinfo, bool withLevel) const {
-    QString line = text("CAP_SCLUSER") + QStringLiteral(" :  ") + usinfo.user_nickname;
+    QString line = text("BOC_MNGUSCAP") + QStringLiteral(" :  ") + usinfo.user_nickname;
     if (withLevel) line += QStringLiteral(" ( ") + G::levelText(usinfo) + QStringLiteral(" )");
     return line;
 }

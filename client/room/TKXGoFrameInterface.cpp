@@ -225,6 +225,7 @@ QString TKXGoFrameInterface::get_SdOpeNoteStr(qint32 opmark, const QString& usni
     QString note;
     switch (opmark) {
     case 1: note = platform::fillPlaceholders(text("SCM_PUNT1"), {usnick}); break;
+    case 2: note = text("SCM_PUNT2"); break;
     case 3: note = text("SCM_PUNT3"); break;
     case 4: note = text("SCM_PUNT8"); break;
     default: return {};

@@ -160,6 +160,15 @@ QWidget* TDlgSelfMnyBox::makeShopPage(qint32 kind) {
         }
         notebook->setGeometry(0, shopTop, kShopW, kPageH - shopTop);
     }
+    QLabel* note = halldlg::makeLabel(page,
+                                      kind == kPanelBuy       ? "Lbl_Buy_Note"
+                                      : kind == kPanelRecycle ? "Lbl_Recy_Note"
+                                                              : "Lbl_Dmd_Note",
+                                      text(kind == kPanelRecycle ? "STS_UPRCT_NT" : "STS_UPBCT_NT"));
+    note->setGeometry(4, kind == kPanelDiamond ? kPageH - 76 : kPageH - 48, kShopW - 8, 28);
+    note->setWordWrap(true);
+    halldlg::setLabelStyle(note, ctx().fonts.SFT_NORM.font, false, QColor(249, 247, 189));
+    (kind == kPanelBuy ? Lbl_Buy_Note : kind == kPanelRecycle ? Lbl_Recy_Note : Lbl_Dmd_Note) = note;
     auto* cart = new TFmStsLstVw(ctx(), props, page);
     cart->setObjectName(kind == kPanelBuy       ? "fmlsvw_buysts"
                         : kind == kPanelRecycle ? "fmlsvw_rcysts"

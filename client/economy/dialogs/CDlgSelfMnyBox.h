@@ -90,6 +90,10 @@ public:
     QLabel* Lbl_SfOw_Copp = nullptr;
     QLabel* Lbl_SfOw_Dmd = nullptr;
     TKXClickLabel* Lbl_MoreDmd = nullptr;
+    // How each shop page is used, under its items.
+    QLabel* Lbl_Buy_Note = nullptr;
+    QLabel* Lbl_Recy_Note = nullptr;
+    QLabel* Lbl_Dmd_Note = nullptr;
     TKXImgGdiBitBtn* SBtn_BuyGd = nullptr;
     QLineEdit* Edt_SdUsid = nullptr;
     TKXMoneyEdit* Edt_SdCount = nullptr;

@@ -1297,6 +1297,43 @@ TEST_F(MainWindowContestAreaTest, AGroupLimitOpensItsGroupList) {
     EXPECT_EQ(int(boxes.shown.size()), boxesBefore);
 }
 
+// The hall's contest list waits while a contest's details are asked for: it
+// comes back with the answer, and with a refusal.
+TEST_F(MainWindowContestAreaTest, TheContestListWaitsForTheDetailsItAskedFor) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFrameHall* hall = form.hallFrame();
+    ASSERT_TRUE(hall && hall->LstVw_CsmCnt_All);
+    TFmZKAreaCsm& area = form.zkArea().csmEvents();
+    const auto baseOf = [&](const QString& id) {
+        TKXZKContestInfo base;
+        base.zkcnt_seqid = id;
+        base.zkcnt_type = 12;
+        base.zkcnt_IsCsmCnt = true;
+        base.zkcnt_name = QStringLiteral("棋社对抗赛");
+        area.rec_NewCsmCtBaseInfo(base);
+    };
+    const QString answered = QStringLiteral("5~csm~0~12~other~2026~1");
+    const QString refused = QStringLiteral("5~csm~0~12~other~2026~2");
+    baseOf(answered);
+    baseOf(refused);
+    area.doLstVw_ReqCsmClrInfo(answered);
+    EXPECT_FALSE(hall->LstVw_CsmCnt_All->isEnabled());
+    TKXZKCsmCntClrInfo rec;
+    rec.zkcsmct_seqid = answered;
+    rec.zkcsmct_cttype = 12;
+    rec.zkcsmct_name = QStringLiteral("棋社对抗赛");
+    rec.zkcsmct_owuserid = QStringLiteral("other");
+    area.rec_OneCsmCntClrInfo(usercontest::kFromList, rec);
+    EXPECT_TRUE(hall->LstVw_CsmCnt_All->isEnabled());
+    ASSERT_NE(area.getDlg_CsmCtIf(12), nullptr);
+    EXPECT_TRUE(area.getDlg_CsmCtIf(12)->isVisible());
+    area.doLstVw_ReqCsmClrInfo(refused);
+    EXPECT_FALSE(hall->LstVw_CsmCnt_All->isEnabled());
+    area.dRec_CmC_ApClrIf_Err(usercontest::kFromList, 2);
+    EXPECT_TRUE(hall->LstVw_CsmCnt_All->isEnabled());
+}
+
 // The wizard offers to buy money when the own stake is above the purse;
 // taking the offer opens the purchase page.
 TEST_F(MainWindowContestAreaTest, TheWizardsBuyOfferOpensThePurchasePage) {

@@ -11,6 +11,9 @@
 #include "client/app/CZKMFormHallActions.h"
 #include "client/app/CZKMFormGoWatch.h"
 #include "client/app/CZKMFormPDRecords.h"
+#include "client/app/TFmZKArea.h"
+#include "client/app/TFmZKAreaCsm.h"
+#include "client/usercontest/dialogs/CDlgCsmCntManage.h"
 #include "client/go/CDialogGameLookOn.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -38,6 +41,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QMenu>
 #include <QDir>
 #include <QFile>
@@ -923,6 +927,22 @@ TEST_F(MainWindowHallTest, TheGroupPagesMoneyEntryOpensTheTransferDialog) {
     static_cast<TFrameUsGrpHost&>(*form.groups()).dts_AppSndVRMny(QStringLiteral("u1002"));
     ASSERT_NE(form.economy().sendMoneyDialog(), nullptr);
     EXPECT_TRUE(form.economy().sendMoneyDialog()->isVisible());
+}
+
+// The user-contest management dialog shows the old server's contests: a
+// server transfer frees it, and the next opening makes a new one.
+TEST_F(MainWindowHallTest, AServerTransferFreesTheContestManagementDialog) {
+    TZKMForm form(env());
+    ASSERT_NE(filledHall(form), nullptr);
+    TFmZKAreaCsm& csm = form.zkArea().csmEvents();
+    csm.toShowDlg_CsmCntManage();
+    QPointer<QWidget> before = csm.mngDialog();
+    ASSERT_FALSE(before.isNull());
+    form.doFree_MainRes();
+    EXPECT_EQ(csm.mngDialog(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(before.isNull());
+    form.doIni_MainRes_Sct();
 }
 
 }  // namespace main_window_hall_test

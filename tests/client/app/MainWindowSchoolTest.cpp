@@ -693,6 +693,10 @@ TEST_F(MainWindowSchoolTest, ARepeatedConfirmationOpensNothingNew) {
     const QString note = form.school().teacherRoom(kRoom)->get_SdOpeNoteStr(1, QStringLiteral("A&B"));
     EXPECT_TRUE(note.contains(QStringLiteral("A&amp;B"))) << note.toStdString();
     EXPECT_FALSE(note.contains(QStringLiteral("&amp;amp;")));
+    // Each microphone operation mark has its notice; an unknown mark none.
+    TKXGoFrameInterface* room = form.school().teacherRoom(kRoom);
+    for (const qint32 mark : {2, 3, 4}) EXPECT_FALSE(room->get_SdOpeNoteStr(mark, QString()).isEmpty()) << mark;
+    EXPECT_TRUE(room->get_SdOpeNoteStr(5, QString()).isEmpty());
 }
 
 // The lesson replay room plays through the window's voice services: the

@@ -115,6 +115,14 @@ TEST_F(MainWindowSingleDialogsTest, ANewStudyWindowTakesOverTheOwnerOfTheOldOne)
     EXPECT_EQ(study->ownerdlg.data(), &list);
     EXPECT_FALSE(list.isVisible());
     EXPECT_FALSE(study->Btn_SaveSGF->isHidden());
+    // A diagram opens with numbers on every stone, even after the numbers
+    // button moved on in the window before.
+    EXPECT_EQ(study->board().Mark_Last, 1);
+    study->Btn_ShowNumClick();
+    ASSERT_EQ(study->board().Mark_Last, 2);
+    form.goWatch().toShowStudyDlg_Dgm(dgm, 50, true);
+    ASSERT_NE(form.goWatch().lookOnDialog(), nullptr);
+    EXPECT_EQ(form.goWatch().lookOnDialog()->board().Mark_Last, 1);
 }
 
 TEST_F(MainWindowSingleDialogsTest, ANewBackgroundReachesTheOwnMoneyBox) {

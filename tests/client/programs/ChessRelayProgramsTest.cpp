@@ -227,6 +227,10 @@ TEST_P(ChessRelayProgramsTest, TheNamedCommentatorCommentsPausesComesBackAndEnds
     EXPECT_EQ(commentator->room(bc).value("board"), op->room(relay).value("board"));
     EXPECT_TRUE(lists(*watcher, bc, "u1002", true));
     EXPECT_FALSE(watcher->text(bc, "Label_BocMngUserInfo").contains(QStringLiteral("讲解暂停中")));
+    // The line names him as the commentator.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return watcher->text(bc, "Label_BocMngUserInfo").startsWith(QStringLiteral("讲解员 :  ")); }, kWaitMs))
+        << watcher->text(bc, "Label_BocMngUserInfo").toStdString();
     ASSERT_TRUE(commentator->click(bc, "Btn_goStart"));
     ASSERT_TRUE(commentator->click(bc, "Btn_goNext"));
     ASSERT_TRUE(commentator->click(bc, "Btn_goNext"));

@@ -529,6 +529,38 @@ TEST_F(MoneyDialogs, TheRewardNoticeCountsDownAndClosesItself) {
     EXPECT_TRUE(notice.isVisible());
 }
 
+// A shop panel's hint ends with how its item is used: a bet item in a bet,
+// a lock or information item straight from the own items; a bet panel's hint
+// does not repeat it.
+TEST_F(MoneyDialogs, EachPanelsHintEndsWithHowTheItemIsUsed) {
+    const TZKPropsTMnger& props = host->props();
+    const QString crlf = QStringLiteral("\r\n");
+    const QString inBet = QStringLiteral("  ") + crlf + text("STS_OPE_US2") + QStringLiteral("  ") + crlf;
+    const QString direct = QStringLiteral("  ") + crlf + text("STS_OPE_US1") + QStringLiteral("  ") + crlf;
+    const QString directRecycled =
+        QStringLiteral("  ") + crlf + QStringLiteral("  ") + text("STS_OPE_US1") + QStringLiteral("  ") + crlf;
+    struct Case {
+        qint32 id, panel;
+        QString ending;
+    };
+    const Case cases[] = {
+        {1001, kPanelBuy, inBet},      {1001, kPanelRecycle, inBet},          {2001, kPanelBuy, direct},
+        {2001, kPanelDiamond, direct}, {2005, kPanelRecycle, directRecycled}, {3001, kPanelBuy, direct}};
+    for (const Case& c : cases) {
+        const QString tip = props.getProps_TipsInfo(c.id, c.panel);
+        EXPECT_TRUE(tip.endsWith(c.ending)) << c.id << ' ' << c.panel << ": " << tip.toStdString();
+    }
+    EXPECT_FALSE(props.getProps_TipsInfo(1001, kPanelBet).contains(text("STS_OPE_US2")));
+    EXPECT_FALSE(text("STS_OPE_US1").isEmpty());
+    EXPECT_FALSE(text("STS_OPE_US2").isEmpty());
+    // The shop pages say how they are used.
+    auto box = openBox();
+    EXPECT_EQ(box->Lbl_Buy_Note->text(), text("STS_UPBCT_NT"));
+    EXPECT_EQ(box->Lbl_Dmd_Note->text(), text("STS_UPBCT_NT"));
+    EXPECT_EQ(box->Lbl_Recy_Note->text(), text("STS_UPRCT_NT"));
+    EXPECT_FALSE(text("STS_UPRCT_NT").isEmpty());
+}
+
 TEST_F(MoneyDialogs, AnItemListOfASystemMailNamesItsItems) {
     const TZKPropsTMnger& props = host->props();
     const QString whistles = props.get_PropsCtStr(1001, 2);
