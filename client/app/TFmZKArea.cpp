@@ -1008,6 +1008,9 @@ void TFmZKArea::toCmin_SelGmRm(const QModelIndex& index) {
 
 // ---- money
 
+// sv is the silver balance: the transfer dialog reads silver from omny_silv,
+// and writing it over the diamonds would lose them. A balance of 0 is taken,
+// as money spent to the last coin must show as none left.
 void TFmZKArea::zkmny_RefreshSelf(const QString& gd, const QString& sv, const QString& cop) {
     if (TKXGoUserInfo* user = self()) {
         for (const auto& [textValue, balance] :
@@ -1034,11 +1037,11 @@ QString TFmZKArea::transferParty(const QString& usid) const {
 
 void TFmZKArea::zkmny_RecUsSdMoney(const QString& usid, qint32 whmny, const QString& howmh, const QString& gd,
                                    const QString& sv, const QString& cop, const QString& cmsnct) {
-    // One pass: a nickname holding "%3%" stays as typed.
-    QString message = platform::fillPlaceholders(
-        text("MNY_MNYRECMILINFO"),
-        {QString(), transferParty(usid), moneyCaption(whmny), TKXGoUtils::to_splitMoneyStr(howmh)});
-    message += platform::fillPlaceholders(text("MNY_COMMSIN"), {TKXGoUtils::to_splitMoneyStr(cmsnct)});
+    // One pass: a nickname holding "%3%" stays as typed. The received sum
+    // and the commission read as the server wrote them.
+    QString message = platform::fillPlaceholders(text("MNY_MNYRECMILINFO"),
+                                                 {QString(), transferParty(usid), moneyCaption(whmny), howmh});
+    message += platform::fillPlaceholders(text("MNY_COMMSIN"), {cmsnct});
     zkmny_RefreshSelf(gd, sv, cop);
     form_.Show_KXFMsgDlg(message);
 }
@@ -1048,7 +1051,7 @@ void TFmZKArea::zkmny_RspSdMoneyOk(const QString& usid, qint32 whmny, const QStr
     QString message = platform::fillPlaceholders(
         text("MNY_MNYSENDMILINFO"),
         {QString(), transferParty(usid), moneyCaption(whmny), TKXGoUtils::to_splitMoneyStr(howmh)});
-    message += platform::fillPlaceholders(text("MNY_COMMSIN"), {TKXGoUtils::to_splitMoneyStr(cmsnct)});
+    message += platform::fillPlaceholders(text("MNY_COMMSIN"), {cmsnct});
     zkmny_RefreshSelf(gd, sv, cop);
     if (TDlgSelfMnyBox* box = form_.economy().visibleBox()) box->dts_Rec_SdMnyToUs_OK(message);
     form_.Show_KXFMsgDlg(text("MNY_MNYSENDOK"));
