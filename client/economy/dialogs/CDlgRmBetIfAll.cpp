@@ -371,7 +371,7 @@ QImage emptyMarkBox() {
     QImage box = controls::blankImage(QSize(22, 22));
     QPainter g(&box);
     g.setPen(QColor(128, 128, 128));
-    g.drawRect(QRect(QPoint(6, 6), QPoint(20, 20)));
+    g.drawRect(QRect(6, 6, 13, 13));  // the outline covers 6 to 19
     return box;
 }
 

@@ -545,7 +545,7 @@ TEST_F(MoneyDialogs, EachPanelsHintEndsWithHowTheItemIsUsed) {
     };
     const Case cases[] = {
         {1001, kPanelBuy, inBet},      {1001, kPanelRecycle, inBet},          {2001, kPanelBuy, direct},
-        {2001, kPanelDiamond, direct}, {2005, kPanelRecycle, directRecycled}, {3001, kPanelBuy, direct}};
+        {2001, kPanelDiamond, direct}, {2005, kPanelRecycle, directRecycled}, {3003, kPanelBuy, direct}};
     for (const Case& c : cases) {
         const QString tip = props.getProps_TipsInfo(c.id, c.panel);
         EXPECT_TRUE(tip.endsWith(c.ending)) << c.id << ' ' << c.panel << ": " << tip.toStdString();

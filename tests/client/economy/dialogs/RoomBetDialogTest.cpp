@@ -394,7 +394,8 @@ TEST(RoomBetDialog, ThePlayersPageShowsEachPlayersLevelSideAndResultMarks) {
         const QImage& box = dlg.imgusscrlist_sct[std::size_t(k)]->picture();
         ASSERT_EQ(box.size(), QSize(22, 22)) << k;
         EXPECT_EQ(box.pixelColor(6, 6), QColor(128, 128, 128)) << k;
-        EXPECT_EQ(box.pixelColor(20, 20), QColor(128, 128, 128)) << k;
+        EXPECT_EQ(box.pixelColor(19, 19), QColor(128, 128, 128)) << k;
+        EXPECT_EQ(box.pixelColor(20, 20).alpha(), 0) << k;
         EXPECT_EQ(box.pixelColor(12, 12).alpha(), 0) << k;
     }
     // With no vs picture among the resources the page says VS.
