@@ -84,11 +84,11 @@ void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QSt
         return;
     }
     // Each game's handler shows the line in its own rooms only.
-    if (GoTrsBean) GoTrsBean->dotrs_ShowChatMsg(roomid, userid, msg);
-    if (WZQTrsBean) WZQTrsBean->dotrs_ShowChatMsg(roomid, userid, msg);
-    if (CChsTrsBean) CChsTrsBean->dotrs_ShowChatMsg(roomid, userid, msg);
-    if (IChsTrsBean) IChsTrsBean->dotrs_ShowChatMsg(roomid, userid, msg);
-    if (PDTrsBean) PDTrsBean->dotrs_ShowChatMsg(roomid, userid, msg);
+    if (goTrsBean()) goTrsBean()->dotrs_ShowChatMsg(roomid, userid, msg);
+    if (wzqTrsBean()) wzqTrsBean()->dotrs_ShowChatMsg(roomid, userid, msg);
+    if (cchsTrsBean()) cchsTrsBean()->dotrs_ShowChatMsg(roomid, userid, msg);
+    if (ichsTrsBean()) ichsTrsBean()->dotrs_ShowChatMsg(roomid, userid, msg);
+    if (pdTrsBean()) pdTrsBean()->dotrs_ShowChatMsg(roomid, userid, msg);
     // The lottery and reward rooms show the level of the program's game.
     if (TKXGoFrameInterface* room = chatHere(*this, roomid))
         room->add_ChatMsg(qobject_cast<TKXMoneyRoomFrame*>(room) ? chatLines().get_ShowChatMsg_Hall(userid, msg)
@@ -107,14 +107,14 @@ void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 ms
         if (groups_) groups_->zkgrp_RecChat(userid, msgid);
         return;
     }
-    if (GoTrsBean) GoTrsBean->dotrs_ShowChatMsg(roomid, userid, msgid);
-    if (WZQTrsBean) WZQTrsBean->dotrs_ShowChatMsg(roomid, userid, msgid);
-    if (CChsTrsBean) CChsTrsBean->dotrs_ShowChatMsg(roomid, userid, msgid);
+    if (goTrsBean()) goTrsBean()->dotrs_ShowChatMsg(roomid, userid, msgid);
+    if (wzqTrsBean()) wzqTrsBean()->dotrs_ShowChatMsg(roomid, userid, msgid);
+    if (cchsTrsBean()) cchsTrsBean()->dotrs_ShowChatMsg(roomid, userid, msgid);
     // The chess and draughts rooms show a phrase as its text.
-    const QString phrase = (IChsTrsBean || PDTrsBean) && roomid >= 0 ? preMsg_TrsCmdToStr(msgid) : QString();
+    const QString phrase = (ichsTrsBean() || pdTrsBean()) && roomid >= 0 ? preMsg_TrsCmdToStr(msgid) : QString();
     if (!phrase.isEmpty()) {
-        if (IChsTrsBean) IChsTrsBean->dotrs_ShowChatMsg(roomid, userid, phrase);
-        if (PDTrsBean) PDTrsBean->dotrs_ShowChatMsg(roomid, userid, phrase);
+        if (ichsTrsBean()) ichsTrsBean()->dotrs_ShowChatMsg(roomid, userid, phrase);
+        if (pdTrsBean()) pdTrsBean()->dotrs_ShowChatMsg(roomid, userid, phrase);
     }
     TKXGoFrameInterface* room = chatHere(*this, roomid);
     const QString line = !room                                    ? QString()

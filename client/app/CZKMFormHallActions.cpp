@@ -57,21 +57,21 @@ QString TZKMFormHallActions::get_GmRdyOrCnlSysInfo(const QString& ctpstr, bool i
 
 void TZKMFormHallActions::dts_AppCrtVRGmRm(qint32 chstp, const QString& rmmsg, bool isbcogs) {
     if (chstp == kChessTypeGo) {
-        if (form_.GoTrsBean) form_.GoTrsBean->dts_GOAppCrtVRGmRm(rmmsg, isbcogs);
+        if (form_.goTrsBean()) form_.goTrsBean()->dts_GOAppCrtVRGmRm(rmmsg, isbcogs);
     } else if (chstp == kChessTypeCChess) {
-        if (form_.CChsTrsBean) form_.CChsTrsBean->dts_CCAppCrtVRGmRm(rmmsg, isbcogs);
-    } else if (is_ValidChessType(chstp) && form_.IChsTrsBean) {
-        form_.IChsTrsBean->dts_ICAppCrtVRGmRm(rmmsg, isbcogs);
+        if (form_.cchsTrsBean()) form_.cchsTrsBean()->dts_CCAppCrtVRGmRm(rmmsg, isbcogs);
+    } else if (is_ValidChessType(chstp) && form_.ichsTrsBean()) {
+        form_.ichsTrsBean()->dts_ICAppCrtVRGmRm(rmmsg, isbcogs);
     }
 }
 
 void TZKMFormHallActions::dts_AppCrtVRBocRoom(qint32 chstp, qint32 rmid, const QString& rmmsg, bool islock,
                                               const QString& pwd) {
-    if (chstp == kChessTypeGo && form_.GoTrsBean) form_.GoTrsBean->dts_GoAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
-    if (chstp == kChessTypeCChess && form_.CChsTrsBean)
-        form_.CChsTrsBean->dts_CCAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
-    if (chstp == kChessTypeIChess && form_.IChsTrsBean)
-        form_.IChsTrsBean->dts_ICAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
+    if (chstp == kChessTypeGo && form_.goTrsBean()) form_.goTrsBean()->dts_GoAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
+    if (chstp == kChessTypeCChess && form_.cchsTrsBean())
+        form_.cchsTrsBean()->dts_CCAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
+    if (chstp == kChessTypeIChess && form_.ichsTrsBean())
+        form_.ichsTrsBean()->dts_ICAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
 }
 
 void TZKMFormHallActions::doSnd_CrtNetBocRm(qint32 chstp, const QString& url, const QString& rmmsg) {
@@ -82,16 +82,16 @@ void TZKMFormHallActions::dotrs_AppCrtGameRoom(qint32 chstp, const QString& rmms
     switch (chstp) {
     case kChessTypeGo: form_.dotrs_AppCrtGameRoom(rmmsg, islock, pwd); break;
     case kChessTypeCChess:
-        if (form_.CChsTrsBean) form_.CChsTrsBean->dotrs_CChsAppCrtGmRm(rmmsg, islock, pwd);
+        if (form_.cchsTrsBean()) form_.cchsTrsBean()->dotrs_CChsAppCrtGmRm(rmmsg, islock, pwd);
         break;
     case kChessTypeIChess:
-        if (form_.IChsTrsBean) form_.IChsTrsBean->dotrs_IChsAppCrtGmRm(rmmsg, islock, pwd);
+        if (form_.ichsTrsBean()) form_.ichsTrsBean()->dotrs_IChsAppCrtGmRm(rmmsg, islock, pwd);
         break;
     case kChessTypeDraughts:
-        if (form_.PDTrsBean) form_.PDTrsBean->dSnd_NGm_CrtNRm(rmmsg, islock, pwd);
+        if (form_.pdTrsBean()) form_.pdTrsBean()->dSnd_NGm_CrtNRm(rmmsg, islock, pwd);
         break;
     case kChessTypeGomoku:
-        if (form_.WZQTrsBean) form_.WZQTrsBean->dSnd_NGm_CrtNRm(rmmsg, islock, pwd);
+        if (form_.wzqTrsBean()) form_.wzqTrsBean()->dSnd_NGm_CrtNRm(rmmsg, islock, pwd);
         break;
     default: break;
     }
@@ -102,9 +102,9 @@ void TZKMFormHallActions::dotrs_AppCrtSCLRM(qint32 chstp, const QString& rmmsg, 
     if (chstp == kChessTypeGo) {
         form_.dotrs_AppCrtSCLRM(rmmsg, issound, pwd, grpid, mnytp, mnyct);
     } else if (chstp == kChessTypeCChess) {
-        if (form_.CChsTrsBean) form_.CChsTrsBean->dotrs_CChsAppCrtSCLRM(rmmsg, issound, mnyct, mnytp, grpid, pwd);
-    } else if (is_ValidChessType(chstp) && form_.IChsTrsBean) {
-        form_.IChsTrsBean->dotrs_IChsAppCrtSCLRM(rmmsg, issound, mnyct, mnytp, grpid, pwd);
+        if (form_.cchsTrsBean()) form_.cchsTrsBean()->dotrs_CChsAppCrtSCLRM(rmmsg, issound, mnyct, mnytp, grpid, pwd);
+    } else if (is_ValidChessType(chstp) && form_.ichsTrsBean()) {
+        form_.ichsTrsBean()->dotrs_IChsAppCrtSCLRM(rmmsg, issound, mnyct, mnytp, grpid, pwd);
     }
 }
 
@@ -124,16 +124,16 @@ void TZKMFormHallActions::dotrs_GMApply(qint32 chstp, const QString& usid) {
     switch (chstp) {
     case kChessTypeGo: form_.dotrs_GMApply(usid); break;
     case kChessTypeCChess:
-        if (form_.CChsTrsBean) form_.CChsTrsBean->dotrs_CChsGMApply(usid);
+        if (form_.cchsTrsBean()) form_.cchsTrsBean()->dotrs_CChsGMApply(usid);
         break;
     case kChessTypeIChess:
-        if (form_.IChsTrsBean) form_.IChsTrsBean->dotrs_IChsGMApply(usid);
+        if (form_.ichsTrsBean()) form_.ichsTrsBean()->dotrs_IChsGMApply(usid);
         break;
     case kChessTypeDraughts:
-        if (form_.PDTrsBean) form_.PDTrsBean->dSnd_NGm_ApplyGm(usid);
+        if (form_.pdTrsBean()) form_.pdTrsBean()->dSnd_NGm_ApplyGm(usid);
         break;
     case kChessTypeGomoku:
-        if (form_.WZQTrsBean) form_.WZQTrsBean->dSnd_NGm_ApplyGm(usid);
+        if (form_.wzqTrsBean()) form_.wzqTrsBean()->dSnd_NGm_ApplyGm(usid);
         break;
     default: break;
     }

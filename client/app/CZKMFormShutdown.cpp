@@ -113,9 +113,11 @@ void TZKMForm::reject() {
 
 bool TZKMForm::is_SelfGmPlaying() const {
     if (UsIs_GmPlying) return true;
-    return (GoTrsBean && GoTrsBean->is_HaveGmRoomPlaying()) || (CChsTrsBean && CChsTrsBean->is_HaveGmRoomPlaying()) ||
-           (IChsTrsBean && IChsTrsBean->is_HaveGmRoomPlaying()) || (PDTrsBean && PDTrsBean->is_HaveGmRoomPlaying()) ||
-           (WZQTrsBean && WZQTrsBean->is_HaveGmRoomPlaying());
+    return (goTrsBean() && goTrsBean()->is_HaveGmRoomPlaying()) ||
+           (cchsTrsBean() && cchsTrsBean()->is_HaveGmRoomPlaying()) ||
+           (ichsTrsBean() && ichsTrsBean()->is_HaveGmRoomPlaying()) ||
+           (pdTrsBean() && pdTrsBean()->is_HaveGmRoomPlaying()) ||
+           (wzqTrsBean() && wzqTrsBean()->is_HaveGmRoomPlaying());
 }
 
 // Leaves the rooms before a log-out; false when the user stays.
