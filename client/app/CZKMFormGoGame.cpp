@@ -4,7 +4,6 @@
 #include "CZKMFormGoGame.h"
 
 #include "CZKMForm.h"
-#include "CZKMFormCChsGame.h"
 #include "client/dlgfrms/KeptDialogs.h"
 #include "TZKMFormHosts.h"
 
