@@ -7,6 +7,7 @@
 // shell), CZKMFormStartup.cpp, CZKMFormTimers.cpp, CZKMFormShutdown.cpp,
 // CZKMFormBoxes.cpp and CZKMFormServices.cpp.
 
+#include "CZKMFormGames.h"
 #include "CZKMFormHallChat.h"
 #include "ProgramEntry.h"
 #include "ResultCodeTexts.h"
@@ -767,11 +768,16 @@ public:
     void doPageUrl_BuyGold();
     // The web shop of diamonds.
     void doRBtn_Shop();
-    TKXGoTrsBean* goTrsBean() const { return GoTrsBean.get(); }
-    TKXCChsTrsBean* cchsTrsBean() const { return CChsTrsBean.get(); }
-    TKXIChsTrsBean* ichsTrsBean() const { return IChsTrsBean.get(); }
-    TKXPDTrsBean* pdTrsBean() const { return PDTrsBean.get(); }
-    TKXWZQTrsBean* wzqTrsBean() const { return WZQTrsBean.get(); }
+    // The games, each with its message handler (CZKMFormGames.cpp); empty
+    // before the handlers exist.
+    TZKMFormGames& games() { return games_; }
+    const TZKMFormGames& games() const { return games_; }
+    // Each game's handler; null before the handlers exist.
+    TKXGoTrsBean* goTrsBean() const;
+    TKXCChsTrsBean* cchsTrsBean() const;
+    TKXIChsTrsBean* ichsTrsBean() const;
+    TKXPDTrsBean* pdTrsBean() const;
+    TKXWZQTrsBean* wzqTrsBean() const;
 
 private:
     friend class TZKMFormHallActions;
@@ -780,6 +786,9 @@ private:
     friend class TZKMFormEconomy;
     friend class TZKMFormBets;
     void ini_GameTrsBeans();
+    void ini_GameList(TZKMFormHallActions& target);
+    // The game type of an open room; -1 for none.
+    qint32 roomGameType(qint32 roomid);
     void sendGameApplyAnswer(qint32 code, const QString& userid, qint32 chesstype = 0);
     // The answer to a listed applicant, by game.
     qint32 answerGoApply(const TKXGoUserInfo& applicant);
@@ -793,12 +802,8 @@ private:
     };
     std::unique_ptr<GameRequestsParts, GameRequestsPartsDeleter> gameRequests_;
     std::unique_ptr<TZKMFormHallActions> hallActions_;
-    // The game handlers go before the action host they apply through.
-    std::unique_ptr<TKXGoTrsBean> GoTrsBean;
-    std::unique_ptr<TKXCChsTrsBean> CChsTrsBean;
-    std::unique_ptr<TKXIChsTrsBean> IChsTrsBean;
-    std::unique_ptr<TKXPDTrsBean> PDTrsBean;
-    std::unique_ptr<TKXWZQTrsBean> WZQTrsBean;
+    // The games and their handlers go before the action host they apply through.
+    TZKMFormGames games_{[this](qint32 roomid) { return roomGameType(roomid); }};
 
     // ---- Room tabs (CZKMFormRooms.cpp): pages 2 and up hold one room frame each.
 public:

@@ -6,11 +6,6 @@
 
 #include "client/hall/CFrameHall.h"
 #include "client/model/TKXGoUserInfo.h"
-#include "client/protocol/CKXCChsTrsBean.h"
-#include "client/protocol/CKXGoTrsBean.h"
-#include "client/protocol/CKXIChsTrsBean.h"
-#include "client/protocol/CKXPDTrsBean.h"
-#include "client/protocol/CKXWZQTrsBean.h"
 #include "client/res/CKXGOLangDic.h"
 #include "client/room/TKXMoneyRoomFrame.h"
 #include "client/room/TKXPlainRoomFrame.h"
@@ -71,7 +66,8 @@ TKXGoFrameInterface* chatHere(TZKMForm& form, qint32 roomid) {
 
 }  // namespace
 
-// Group chat goes to the group page, room chat to the rooms above.
+// Group chat goes to the group page, room chat to the game that owns the
+// room and to the rooms above.
 void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) {
     auto* hall = qobject_cast<TFrameHall*>(frame_hall.data());
     if (!hall || hall->user_IsInPS(userid)) return;
@@ -83,12 +79,7 @@ void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QSt
         if (groups_) groups_->zkgrp_RecChat(userid, msg);
         return;
     }
-    // Each game's handler shows the line in its own rooms only.
-    if (GoTrsBean) GoTrsBean->dotrs_ShowChatMsg(roomid, userid, msg);
-    if (WZQTrsBean) WZQTrsBean->dotrs_ShowChatMsg(roomid, userid, msg);
-    if (CChsTrsBean) CChsTrsBean->dotrs_ShowChatMsg(roomid, userid, msg);
-    if (IChsTrsBean) IChsTrsBean->dotrs_ShowChatMsg(roomid, userid, msg);
-    if (PDTrsBean) PDTrsBean->dotrs_ShowChatMsg(roomid, userid, msg);
+    if (TZKMGame* game = games_.gameOfRoom(roomid)) game->showChatLine(roomid, userid, msg);
     // The lottery and reward rooms show the level of the program's game.
     if (TKXGoFrameInterface* room = chatHere(*this, roomid))
         room->add_ChatMsg(qobject_cast<TKXMoneyRoomFrame*>(room) ? chatLines().get_ShowChatMsg_Hall(userid, msg)
@@ -107,15 +98,7 @@ void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 ms
         if (groups_) groups_->zkgrp_RecChat(userid, msgid);
         return;
     }
-    if (GoTrsBean) GoTrsBean->dotrs_ShowChatMsg(roomid, userid, msgid);
-    if (WZQTrsBean) WZQTrsBean->dotrs_ShowChatMsg(roomid, userid, msgid);
-    if (CChsTrsBean) CChsTrsBean->dotrs_ShowChatMsg(roomid, userid, msgid);
-    // The chess and draughts rooms show a phrase as its text.
-    const QString phrase = (IChsTrsBean || PDTrsBean) && roomid >= 0 ? preMsg_TrsCmdToStr(msgid) : QString();
-    if (!phrase.isEmpty()) {
-        if (IChsTrsBean) IChsTrsBean->dotrs_ShowChatMsg(roomid, userid, phrase);
-        if (PDTrsBean) PDTrsBean->dotrs_ShowChatMsg(roomid, userid, phrase);
-    }
+    if (TZKMGame* game = games_.gameOfRoom(roomid)) game->showChatPhrase(roomid, userid, msgid);
     TKXGoFrameInterface* room = chatHere(*this, roomid);
     const QString line = !room                                    ? QString()
                          : qobject_cast<TKXMoneyRoomFrame*>(room) ? chatLines().get_ShowChatMsg_Hall(userid, msgid)

@@ -52,7 +52,7 @@ const char* answerKey(qint32 code) {
 
 void TZKMForm::sendGameApplyAnswer(qint32 code, const QString& userid, qint32 chesstype) {
     if (chesstype == kChessTypeGomoku) {
-        if (WZQTrsBean) WZQTrsBean->dSnd_NGm_ApplyGmRst(code, userid);
+        if (TKXWZQTrsBean* wzq = wzqTrsBean()) wzq->dSnd_NGm_ApplyGmRst(code, userid);
         return;
     }
     trsRoot_->do_SendTrs(kTrsGameApplyAnswer, {QString::number(code), userid});
@@ -167,7 +167,7 @@ void TZKMForm::dotrs_RecGMResponse(qint32 resint, const QString& useid, bool can
         kind = dlg.gm_sel == kGameKindFriendly ? kGameKindFriendly : kGameKindRated;
     }
     if (chesstype == kChessTypeGomoku) {
-        if (WZQTrsBean) WZQTrsBean->dSnd_NGm_GmTypeRst(kind, useid);
+        if (TKXWZQTrsBean* wzq = wzqTrsBean()) wzq->dSnd_NGm_GmTypeRst(kind, useid);
     } else if (GnrlTrsBean) {
         GnrlTrsBean->dSnd_GmTpSel(kind, useid);
     }

@@ -4,7 +4,6 @@
 #include "CZKMFormGoGame.h"
 
 #include "CZKMForm.h"
-#include "CZKMFormCChsGame.h"
 #include "client/dlgfrms/KeptDialogs.h"
 #include "TZKMFormHosts.h"
 
@@ -12,10 +11,6 @@
 #include "client/hall/CFrameHall.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
-#include "client/protocol/CKXGoTrsBean.h"
-#include "client/protocol/CKXIChsTrsBean.h"
-#include "client/protocol/CKXPDTrsBean.h"
-#include "client/protocol/CKXWZQTrsBean.h"
 #include "platform/Clock.h"
 
 #include <QDateTime>
@@ -38,12 +33,6 @@ TFramePlayGoRoom* TZKMFormGoGame::get_GamePlayRoom(qint32 roomid) const {
 }
 
 QString TZKMFormGoGame::selfUserId() const { return form_.USER_INFO ? form_.USER_INFO->user_id : QString(); }
-
-qint32 TZKMFormGoGame::roomChessType(qint32 roomid) const {
-    int tbindex = -1;
-    const TKXGoFrameInterface* room = form_.get_RoomFrame(roomid, tbindex);
-    return room ? room->get_ChessType() : -1;
-}
 
 // ---- start and cancel
 
@@ -169,79 +158,27 @@ void TZKMFormGoGame::dotrs_GMCalAgreeRst(qint32 rmid) {
     onRoom(rmid, [](TFramePlayGoRoom& room) { room.game_ShowAgreeCalc(); });
 }
 
-// A diagram posted in a room reaches the handler of the room's game, unless
-// its sender is blocked; gomoku rooms show no diagrams.
+// A diagram posted in a room reaches the game of the room, unless its sender
+// is blocked; gomoku rooms show no diagrams.
 void TZKMFormGoGame::dts_RecSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo) {
     if (const TFrameHall* hall = form_.hallFrame(); hall && hall->user_IsInPS(sminfo.sdgm_usid)) return;
-    switch (roomChessType(rmid)) {
-    case kChessTypeGo:
-        if (TKXGoTrsBean* go = form_.goTrsBean()) guardedDialogStep([&] { go->dts_RecSmcDgm(rmid, sminfo); });
-        break;
-    case kChessTypeCChess:
-        if (TKXCChsTrsBean* cc = form_.cchsTrsBean()) guardedDialogStep([&] { cc->dts_RecSmcDgm(rmid, sminfo); });
-        break;
-    case kChessTypeIChess:
-        if (TKXIChsTrsBean* ic = form_.ichsTrsBean()) guardedDialogStep([&] { ic->dts_RecSmcDgm(rmid, sminfo); });
-        break;
-    case kChessTypeDraughts:
-        if (TKXPDTrsBean* pd = form_.pdTrsBean()) guardedDialogStep([&] { pd->dts_RecSmcDgm(rmid, sminfo); });
-        break;
-    default: break;
-    }
+    if (TZKMGame* game = form_.games().gameOfRoom(rmid)) guardedDialogStep([&] { game->showDiagram(rmid, sminfo); });
 }
 
 // ---- disconnections and referee results, by the room's game
 
 void TZKMFormGoGame::dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, const QString& usnick) {
-    switch (roomChessType(rmid)) {
-    case kChessTypeGo:
-        if (TKXGoTrsBean* go = form_.goTrsBean())
-            guardedDialogStep([&] { go->dotrs_GoSNDisConnect(rmid, usid, usnick); });
-        break;
-    case kChessTypeCChess: form_.cchsGame().dotrs_DisConnectSomeOne(rmid, usid, usnick); break;
-    case kChessTypeIChess:
-        if (TKXIChsTrsBean* ic = form_.ichsTrsBean())
-            guardedDialogStep([&] { ic->dotrs_IChsSNDisConnect(rmid, usid, usnick); });
-        break;
-    case kChessTypeDraughts:
-        if (TKXPDTrsBean* pd = form_.pdTrsBean())
-            guardedDialogStep([&] { pd->dRec_PDGm_NDisConnect(rmid, usid, usnick); });
-        break;
-    case kChessTypeGomoku:
-        if (TKXWZQTrsBean* wzq = form_.wzqTrsBean())
-            guardedDialogStep([&] { wzq->dRec_WZQGm_NDisConnect(rmid, usid, usnick); });
-        break;
-    default: break;
-    }
+    if (TZKMGame* game = form_.games().gameOfRoom(rmid))
+        guardedDialogStep([&] { game->userDisconnected(rmid, usid, usnick); });
 }
 
 void TZKMFormGoGame::dotrs_DisConnectUserGmLose(qint32 rmid, const QString& loseusid, const QString& loseusnick) {
-    switch (roomChessType(rmid)) {
-    case kChessTypeGo:
-        if (TKXGoTrsBean* go = form_.goTrsBean())
-            guardedDialogStep([&] { go->dotrs_GoRecUsDisconTmFlow(rmid, loseusid, loseusnick); });
-        break;
-    case kChessTypeCChess: form_.cchsGame().dotrs_DisConnectUserGmLose(rmid, loseusid, loseusnick); break;
-    case kChessTypeIChess:
-        if (TKXIChsTrsBean* ic = form_.ichsTrsBean())
-            guardedDialogStep([&] { ic->dotrs_IChsRecUsDisconTmFlow(rmid, loseusid, loseusnick); });
-        break;
-    default: break;
-    }
+    if (TZKMGame* game = form_.games().gameOfRoom(rmid))
+        guardedDialogStep([&] { game->disconnectedUserLoses(rmid, loseusid, loseusnick); });
 }
 
 void TZKMFormGoGame::dotrs_GmFailByDisconnect(qint32 rmid) {
-    switch (roomChessType(rmid)) {
-    case kChessTypeGo:
-        if (TKXGoTrsBean* go = form_.goTrsBean()) guardedDialogStep([&] { go->dotrs_GoRecGmInvalidByDiscont(rmid); });
-        break;
-    case kChessTypeCChess: form_.cchsGame().dotrs_GmFailByDisconnect(rmid); break;
-    case kChessTypeIChess:
-        if (TKXIChsTrsBean* ic = form_.ichsTrsBean())
-            guardedDialogStep([&] { ic->dotrs_IChsRecGmInvalidByDiscont(rmid); });
-        break;
-    default: break;
-    }
+    if (TZKMGame* game = form_.games().gameOfRoom(rmid)) guardedDialogStep([&] { game->gameVoidByDisconnect(rmid); });
 }
 
 void TZKMFormGoGame::dotrs_GMNotValid(qint32 rmid) {
@@ -249,23 +186,7 @@ void TZKMFormGoGame::dotrs_GMNotValid(qint32 rmid) {
 }
 
 void TZKMFormGoGame::net_GMRMNtMngResult(qint32 rmid, qint32 resid) {
-    switch (roomChessType(rmid)) {
-    case kChessTypeGo:
-        if (TKXGoTrsBean* go = form_.goTrsBean()) guardedDialogStep([&] { go->dotrs_GoGMRMNtMngResult(rmid, resid); });
-        break;
-    case kChessTypeCChess: form_.cchsGame().net_GMRMNtMngResult(rmid, resid); break;
-    case kChessTypeIChess:
-        if (TKXIChsTrsBean* ic = form_.ichsTrsBean())
-            guardedDialogStep([&] { ic->dts_IChsGMRMNtMngResult(rmid, resid); });
-        break;
-    case kChessTypeDraughts:
-        if (TKXPDTrsBean* pd = form_.pdTrsBean()) guardedDialogStep([&] { pd->dts_PDGMRMNtMngResult(rmid, resid); });
-        break;
-    case kChessTypeGomoku:
-        if (TKXWZQTrsBean* wzq = form_.wzqTrsBean()) guardedDialogStep([&] { wzq->dts_GMRMNtMngResult(rmid, resid); });
-        break;
-    default: break;
-    }
+    if (TZKMGame* game = form_.games().gameOfRoom(rmid)) guardedDialogStep([&] { game->managerResult(rmid, resid); });
 }
 
 // ---- judgement senders

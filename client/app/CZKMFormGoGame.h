@@ -66,8 +66,6 @@ private:
     // Runs step on the play room of the number, guarded; nothing without one.
     template <class Step>
     void onRoom(qint32 roomid, Step step) const;
-    // The chess type of an open room, or -1.
-    qint32 roomChessType(qint32 roomid) const;
 
     TZKMForm& form_;
 };

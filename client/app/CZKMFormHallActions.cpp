@@ -52,26 +52,15 @@ QString TZKMFormHallActions::get_GmRdyOrCnlSysInfo(const QString& ctpstr, bool i
     return webMsgs_.get_GmRdyOrCnlSysInfo(ctpstr, isrdy);
 }
 
-// ---- Rooms, by game type: draughts and gomoku create their virtual and
-// class rooms as international chess does.
+// ---- Rooms, by game type
 
 void TZKMFormHallActions::dts_AppCrtVRGmRm(qint32 chstp, const QString& rmmsg, bool isbcogs) {
-    if (chstp == kChessTypeGo) {
-        if (form_.GoTrsBean) form_.GoTrsBean->dts_GOAppCrtVRGmRm(rmmsg, isbcogs);
-    } else if (chstp == kChessTypeCChess) {
-        if (form_.CChsTrsBean) form_.CChsTrsBean->dts_CCAppCrtVRGmRm(rmmsg, isbcogs);
-    } else if (is_ValidChessType(chstp) && form_.IChsTrsBean) {
-        form_.IChsTrsBean->dts_ICAppCrtVRGmRm(rmmsg, isbcogs);
-    }
+    if (TZKMGame* game = form_.games().game(chstp)) game->createRelayRoom(rmmsg, isbcogs);
 }
 
 void TZKMFormHallActions::dts_AppCrtVRBocRoom(qint32 chstp, qint32 rmid, const QString& rmmsg, bool islock,
                                               const QString& pwd) {
-    if (chstp == kChessTypeGo && form_.GoTrsBean) form_.GoTrsBean->dts_GoAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
-    if (chstp == kChessTypeCChess && form_.CChsTrsBean)
-        form_.CChsTrsBean->dts_CCAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
-    if (chstp == kChessTypeIChess && form_.IChsTrsBean)
-        form_.IChsTrsBean->dts_ICAppCrtVRBocRoom(rmid, rmmsg, islock, pwd);
+    if (TZKMGame* game = form_.games().game(chstp)) game->createBroadcastRoom(rmid, rmmsg, islock, pwd);
 }
 
 void TZKMFormHallActions::doSnd_CrtNetBocRm(qint32 chstp, const QString& url, const QString& rmmsg) {
@@ -79,33 +68,12 @@ void TZKMFormHallActions::doSnd_CrtNetBocRm(qint32 chstp, const QString& url, co
 }
 
 void TZKMFormHallActions::dotrs_AppCrtGameRoom(qint32 chstp, const QString& rmmsg, bool islock, const QString& pwd) {
-    switch (chstp) {
-    case kChessTypeGo: form_.dotrs_AppCrtGameRoom(rmmsg, islock, pwd); break;
-    case kChessTypeCChess:
-        if (form_.CChsTrsBean) form_.CChsTrsBean->dotrs_CChsAppCrtGmRm(rmmsg, islock, pwd);
-        break;
-    case kChessTypeIChess:
-        if (form_.IChsTrsBean) form_.IChsTrsBean->dotrs_IChsAppCrtGmRm(rmmsg, islock, pwd);
-        break;
-    case kChessTypeDraughts:
-        if (form_.PDTrsBean) form_.PDTrsBean->dSnd_NGm_CrtNRm(rmmsg, islock, pwd);
-        break;
-    case kChessTypeGomoku:
-        if (form_.WZQTrsBean) form_.WZQTrsBean->dSnd_NGm_CrtNRm(rmmsg, islock, pwd);
-        break;
-    default: break;
-    }
+    if (TZKMGame* game = form_.games().game(chstp)) game->createGameRoom(rmmsg, islock, pwd);
 }
 
 void TZKMFormHallActions::dotrs_AppCrtSCLRM(qint32 chstp, const QString& rmmsg, bool issound, qint32 mnyct,
                                             qint32 mnytp, qint32 grpid, const QString& pwd) {
-    if (chstp == kChessTypeGo) {
-        form_.dotrs_AppCrtSCLRM(rmmsg, issound, pwd, grpid, mnytp, mnyct);
-    } else if (chstp == kChessTypeCChess) {
-        if (form_.CChsTrsBean) form_.CChsTrsBean->dotrs_CChsAppCrtSCLRM(rmmsg, issound, mnyct, mnytp, grpid, pwd);
-    } else if (is_ValidChessType(chstp) && form_.IChsTrsBean) {
-        form_.IChsTrsBean->dotrs_IChsAppCrtSCLRM(rmmsg, issound, mnyct, mnytp, grpid, pwd);
-    }
+    if (TZKMGame* game = form_.games().game(chstp)) game->createClassRoom(rmmsg, issound, mnyct, mnytp, grpid, pwd);
 }
 
 // ---- Pairing and ready state
@@ -121,22 +89,7 @@ void TZKMFormHallActions::dSnd_GrlGm_RdyOrCnl(qint32 chstp, bool isdoready) {
 // ---- Users
 
 void TZKMFormHallActions::dotrs_GMApply(qint32 chstp, const QString& usid) {
-    switch (chstp) {
-    case kChessTypeGo: form_.dotrs_GMApply(usid); break;
-    case kChessTypeCChess:
-        if (form_.CChsTrsBean) form_.CChsTrsBean->dotrs_CChsGMApply(usid);
-        break;
-    case kChessTypeIChess:
-        if (form_.IChsTrsBean) form_.IChsTrsBean->dotrs_IChsGMApply(usid);
-        break;
-    case kChessTypeDraughts:
-        if (form_.PDTrsBean) form_.PDTrsBean->dSnd_NGm_ApplyGm(usid);
-        break;
-    case kChessTypeGomoku:
-        if (form_.WZQTrsBean) form_.WZQTrsBean->dSnd_NGm_ApplyGm(usid);
-        break;
-    default: break;
-    }
+    if (TZKMGame* game = form_.games().game(chstp)) game->applyGame(usid);
 }
 
 void TZKMFormHallActions::dotrs_ReqUserInfo(const QString& usid, qint32 opemark, bool isusid) {

@@ -2,7 +2,7 @@
 
 // The main window as the hall frame's buttons and menus reach it, and as the
 // game handlers apply for games through it. Senders that differ by game go
-// to the handler of the game type they are given.
+// to the main window's listed game of the type they are given.
 
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/hall/THallActionHost.h"

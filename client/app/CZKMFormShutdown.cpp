@@ -35,11 +35,6 @@
 #include "client/ichess/school/CFrameICHSSCLRm.h"
 #include "client/go/CFrameSchoolRoom.h"
 #include "client/hall/TUsActSetMng.h"
-#include "client/protocol/CKXCChsTrsBean.h"
-#include "client/protocol/CKXGoTrsBean.h"
-#include "client/protocol/CKXIChsTrsBean.h"
-#include "client/protocol/CKXPDTrsBean.h"
-#include "client/protocol/CKXWZQTrsBean.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/model/TKXGoUserLevDicMnger.h"
 #include "client/res/CKXGOLangDic.h"
@@ -113,9 +108,7 @@ void TZKMForm::reject() {
 
 bool TZKMForm::is_SelfGmPlaying() const {
     if (UsIs_GmPlying) return true;
-    return (GoTrsBean && GoTrsBean->is_HaveGmRoomPlaying()) || (CChsTrsBean && CChsTrsBean->is_HaveGmRoomPlaying()) ||
-           (IChsTrsBean && IChsTrsBean->is_HaveGmRoomPlaying()) || (PDTrsBean && PDTrsBean->is_HaveGmRoomPlaying()) ||
-           (WZQTrsBean && WZQTrsBean->is_HaveGmRoomPlaying());
+    return games_.anyPlaying();
 }
 
 // Leaves the rooms before a log-out; false when the user stays.

@@ -99,7 +99,7 @@ TKXGoResourceMIX& TZKMFormWZQGame::resourceMix() { return form_.playRoomHost().r
 
 TKXGoSoundOutput& TZKMFormWZQGame::soundOutput() { return form_.playRoomHost().soundOutput(); }
 
-TKXWZQTrsBean& TZKMFormWZQGame::wzqTrsBean() { return *form_.WZQTrsBean; }
+TKXWZQTrsBean& TZKMFormWZQGame::wzqTrsBean() { return *form_.wzqTrsBean(); }
 
 int TZKMFormWZQGame::mouseDtImg() const { return form_.SETTING_DIC ? form_.SETTING_DIC->INFO_WZQ_MOUSEDTIMG : 3; }
 
