@@ -60,4 +60,19 @@ inline constexpr qint32 kOpReviewClearMarks = 20267;
 inline constexpr qint32 kOpReviewEnd = 20269;
 inline constexpr qint32 reviewShown(qint32 op) { return op + 1; }
 
+// The official contests' game rooms: the room's state, the moves, draw
+// offers and answers (each reaching the other player as the number one
+// higher), the game's end, a player's come-back.
+inline constexpr qint32 kOpContestRoom = 22000;
+inline constexpr qint32 kOpContestMove = 22001;
+inline constexpr qint32 kOpContestDrawOffer = 22003;
+inline constexpr qint32 kOpContestDrawAnswer = 22005;
+inline constexpr qint32 kOpContestTimeOver = 22007;
+inline constexpr qint32 kOpContestSurrender = 22008;
+inline constexpr qint32 kOpContestRuleLoss = 22009;
+inline constexpr qint32 kOpContestWin = 22010;
+inline constexpr qint32 kOpContestOver = 22012;
+inline constexpr qint32 kOpContestComeBack = 22013;
+inline constexpr qint32 kOpContestRuleDraw = 22030;
+
 }  // namespace cchessops

@@ -61,4 +61,20 @@ inline constexpr qint32 kOpReviewClearMarks = 30267;
 inline constexpr qint32 kOpReviewEnd = 30269;
 inline constexpr qint32 reviewShown(qint32 op) { return op + 1; }
 
+// The official contests' game rooms: the room's state, the moves, draw
+// offers and answers (each reaching the other player as the number one
+// higher), the game's end, a player's come-back.
+inline constexpr qint32 kOpContestRoom = 32000;
+inline constexpr qint32 kOpContestMove = 32001;
+inline constexpr qint32 kOpContestDrawOffer = 32003;
+inline constexpr qint32 kOpContestDrawAnswer = 32005;
+inline constexpr qint32 kOpContestTimeOver = 32007;
+inline constexpr qint32 kOpContestSurrender = 32008;
+inline constexpr qint32 kOpContestRuleLoss = 32009;
+inline constexpr qint32 kOpContestWin = 32010;
+inline constexpr qint32 kOpContestStalemate = 32011;
+inline constexpr qint32 kOpContestOver = 32012;
+inline constexpr qint32 kOpContestComeBack = 32013;
+inline constexpr qint32 kOpContestRuleDraw = 32030;
+
 }  // namespace ichessops
