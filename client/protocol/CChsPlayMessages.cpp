@@ -4,6 +4,7 @@
 // disconnected players and rematches.
 
 #include "CChsMessageBlocks.h"
+#include "client/net/BroadcastOps.h"
 #include "client/net/CChessOps.h"
 
 namespace cchsmsg {
@@ -244,7 +245,8 @@ constexpr ClassRow kPlayRows[] = {
     {"TKXAct_CCHSCRTGMRM", sendAtLeast<20200, 0, K::String, K::Boolean, K::String>, recvRoom<&H::dotrs_CChsCrtGmRm>},
     {"TKXAct_CCHSCRTSCLRM", sendExactly<20210, K::String, K::Boolean, K::String, K::Integer, K::Integer, K::Integer>,
      recvRoomFlag<static_cast<void (H::*)(qint32, bool)>(&H::dotrs_CChsCrtSCLRm)>},
-    {"TKXAct_CCCrtVRGmRm", sendExactly<21100, K::String, K::Boolean>, nullptr},
+    {"TKXAct_CCCrtVRGmRm", sendExactly<broadcastops::cchess(broadcastops::kOpRelayCreate), K::String, K::Boolean>,
+     nullptr},
     {"TKXAct_CCHSCRTGMRmRival", sendAtLeast<20212, 0, K::Integer, K::String>, recvRoomInt<&H::dotrs_CChsSetGmRmRival>},
     {"TKXAct_CCHSGMRMConsultLKON", nullptr, recvConsultLkOn},
     {"TKXAct_CCHSGMRMRDY", nullptr, recvWatchReady},
