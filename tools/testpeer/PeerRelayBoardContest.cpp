@@ -4,6 +4,7 @@
 #include "client/net/BodyReader.h"
 #include "client/net/CChessOps.h"
 #include "client/net/ContestGameOps.h"
+#include "client/net/DraughtsOps.h"
 #include "client/net/HallOps.h"
 #include "client/net/IChessOps.h"
 #include "client/net/TKXGONETUtils.h"
@@ -76,8 +77,8 @@ void squareMoves(PeerBoardContestProfile& p, qint32 columns, qint32 rows, int pr
 PeerBoardContestProfile draughtsContestProfile() {
     PeerBoardContestProfile p;
     p.kind = 3;
-    p.entry = 42000;
-    p.ruleDraw = 42011;
+    p.entry = draughtsops::kOpContestRoom;
+    p.ruleDraw = draughtsops::kOpContestRuleDraw;
     p.copyMove = [](BodyReader& r, net::SequenceBuilder& out) {
         const QString move = r.string(3);
         out.string(move);
