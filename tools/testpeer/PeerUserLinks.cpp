@@ -10,7 +10,6 @@ namespace {
 namespace userlinks {
 
 constexpr qint32 kAnswerType = 1;
-constexpr qint32 kOpUserCommandIn = 111;
 // A refusal: operation -1 with the code; the user is not there.
 constexpr qint32 kOpLinkRefused = -1;
 constexpr qint32 kNoSuchUser = 2001;
@@ -62,7 +61,7 @@ bool PeerUserLinks::handle(RelayLink& from, const TKXGONETSERMessage& message,
         RelayLink* to = r.ok() && !from.userId().isEmpty() ? linkOfUser(links, target) : nullptr;
         // A user who is not online misses it, as from the game server.
         if (to)
-            to->sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpUserCommandIn,
+            to->sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, hallops::kOpUserCommandIn,
                                                  net::SequenceBuilder().string(from.userId()).string(text).build()));
         return true;
     }
