@@ -75,4 +75,16 @@ inline constexpr qint32 kOpContestOver = 22012;
 inline constexpr qint32 kOpContestComeBack = 22013;
 inline constexpr qint32 kOpContestRuleDraw = 22030;
 
+// Stored records: a user's records and one of them, a school room's records
+// and one of them, the units and the lessons (each a list and an item).
+inline constexpr qint32 kOpUserRecordList = 20280;
+inline constexpr qint32 kOpUserRecord = 20282;
+inline constexpr qint32 kOpRoomRecordList = 20336;
+inline constexpr qint32 kOpRoomRecord = 20338;
+inline constexpr qint32 kOpUnitList = 20350;
+inline constexpr qint32 kOpUnitRecord = 20352;
+inline constexpr qint32 kOpLessonList = 20354;
+inline constexpr qint32 kOpLessonRecord = 20356;
+inline constexpr qint32 kOpLessonRecordAnswer = 20357;
+
 }  // namespace cchessops

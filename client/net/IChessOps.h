@@ -77,4 +77,16 @@ inline constexpr qint32 kOpContestOver = 32012;
 inline constexpr qint32 kOpContestComeBack = 32013;
 inline constexpr qint32 kOpContestRuleDraw = 32030;
 
+// Stored records: a user's records and one of them, a school room's records
+// and one of them, the units and the lessons (each a list and an item).
+inline constexpr qint32 kOpUserRecordList = 30280;
+inline constexpr qint32 kOpUserRecord = 30282;
+inline constexpr qint32 kOpRoomRecordList = 30336;
+inline constexpr qint32 kOpRoomRecord = 30338;
+inline constexpr qint32 kOpUnitList = 30350;
+inline constexpr qint32 kOpUnitRecord = 30352;
+inline constexpr qint32 kOpLessonList = 30354;
+inline constexpr qint32 kOpLessonRecord = 30356;
+inline constexpr qint32 kOpLessonRecordAnswer = 30357;
+
 }  // namespace ichessops
