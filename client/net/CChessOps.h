@@ -87,4 +87,45 @@ inline constexpr qint32 kOpLessonList = 20354;
 inline constexpr qint32 kOpLessonRecord = 20356;
 inline constexpr qint32 kOpLessonRecordAnswer = 20357;
 
+// Rooms created: a play room, a school room (answered with the room and its
+// voice), the rival chosen.
+inline constexpr qint32 kOpCreateRoom = 20200;
+inline constexpr qint32 kOpCreateSchoolRoom = 20210;
+inline constexpr qint32 kOpSchoolRoomCreated = 20211;
+inline constexpr qint32 kOpChooseRival = 20212;
+// A player back after a lost connection: his own game, the other's notice.
+inline constexpr qint32 kOpBackSelf = 20215;
+inline constexpr qint32 kOpBackOther = 20216;
+// Another game: the owner's and the rival's answers and the owner's request,
+// in a play room and in a contest room.
+inline constexpr qint32 kOpReGameOwnerAnswer = 20221;
+inline constexpr qint32 kOpReGameRivalAnswer = 20223;
+inline constexpr qint32 kOpReGameAsk = 20225;
+inline constexpr qint32 kOpContestReGameOwnerAnswer = 20231;
+inline constexpr qint32 kOpContestReGameRivalAnswer = 20233;
+inline constexpr qint32 kOpContestReGameAsk = 20235;
+
+// The lesson board of a school room: the teacher's steps, each reaching the
+// room as the number one higher; the state of the room for one who enters,
+// and for the teacher back in it.
+inline constexpr qint32 kOpBoardClear = 20300;
+inline constexpr qint32 kOpBoardSetUp = 20302;
+inline constexpr qint32 kOpBoardSetUpPiece = 20304;
+inline constexpr qint32 kOpBoardMark = 20306;
+inline constexpr qint32 kOpBoardSetUpPlay = 20308;
+inline constexpr qint32 kOpBoardNewBoard = 20310;
+inline constexpr qint32 kOpBoardLoad = 20312;
+inline constexpr qint32 kOpBoardNext = 20314;
+inline constexpr qint32 kOpBoardNext5 = 20316;
+inline constexpr qint32 kOpBoardToEnd = 20318;
+inline constexpr qint32 kOpBoardBack = 20320;
+inline constexpr qint32 kOpBoardBack5 = 20322;
+inline constexpr qint32 kOpBoardToStart = 20324;
+inline constexpr qint32 kOpBoardMove = 20326;
+inline constexpr qint32 kOpBoardClearMarks = 20328;
+inline constexpr qint32 kOpBoardStudyBegin = 20330;
+inline constexpr qint32 kOpBoardStudyEnd = 20332;
+inline constexpr qint32 kOpBoardRoomState = 20334;
+inline constexpr qint32 kOpBoardTeacherState = 20335;
+
 }  // namespace cchessops

@@ -89,4 +89,45 @@ inline constexpr qint32 kOpLessonList = 30354;
 inline constexpr qint32 kOpLessonRecord = 30356;
 inline constexpr qint32 kOpLessonRecordAnswer = 30357;
 
+// Rooms created: a play room, a school room (answered with the room and its
+// voice), the rival chosen.
+inline constexpr qint32 kOpCreateRoom = 30200;
+inline constexpr qint32 kOpCreateSchoolRoom = 30210;
+inline constexpr qint32 kOpSchoolRoomCreated = 30211;
+inline constexpr qint32 kOpChooseRival = 30212;
+// A player back after a lost connection: his own game, the other's notice.
+inline constexpr qint32 kOpBackSelf = 30215;
+inline constexpr qint32 kOpBackOther = 30216;
+// Another game: the owner's and the rival's answers and the owner's request,
+// in a play room and in a contest room.
+inline constexpr qint32 kOpReGameOwnerAnswer = 30221;
+inline constexpr qint32 kOpReGameRivalAnswer = 30223;
+inline constexpr qint32 kOpReGameAsk = 30225;
+inline constexpr qint32 kOpContestReGameOwnerAnswer = 30231;
+inline constexpr qint32 kOpContestReGameRivalAnswer = 30233;
+inline constexpr qint32 kOpContestReGameAsk = 30235;
+
+// The lesson board of a school room: the teacher's steps, each reaching the
+// room as the number one higher; the state of the room for one who enters,
+// and for the teacher back in it.
+inline constexpr qint32 kOpBoardClear = 30300;
+inline constexpr qint32 kOpBoardSetUp = 30302;
+inline constexpr qint32 kOpBoardSetUpPiece = 30304;
+inline constexpr qint32 kOpBoardMark = 30306;
+inline constexpr qint32 kOpBoardSetUpPlay = 30308;
+inline constexpr qint32 kOpBoardNewBoard = 30310;
+inline constexpr qint32 kOpBoardLoad = 30312;
+inline constexpr qint32 kOpBoardNext = 30314;
+inline constexpr qint32 kOpBoardNext5 = 30316;
+inline constexpr qint32 kOpBoardToEnd = 30318;
+inline constexpr qint32 kOpBoardBack = 30320;
+inline constexpr qint32 kOpBoardBack5 = 30322;
+inline constexpr qint32 kOpBoardToStart = 30324;
+inline constexpr qint32 kOpBoardMove = 30326;
+inline constexpr qint32 kOpBoardClearMarks = 30328;
+inline constexpr qint32 kOpBoardStudyBegin = 30330;
+inline constexpr qint32 kOpBoardStudyEnd = 30332;
+inline constexpr qint32 kOpBoardRoomState = 30334;
+inline constexpr qint32 kOpBoardTeacherState = 30335;
+
 }  // namespace ichessops
