@@ -64,9 +64,9 @@ bool PeerRelayContest::enter(RelayLink& from, qint32 room) {
             game.watchers.push_back(&from);
     }
     if (game.running)
-        contestroom::sendBody(&from, contestroom::kAnswerType, contestroom::kOpRoomState, runningState(room, game));
+        contestroom::sendBody(&from, contestroom::kAnswerType, contestgameops::kOpRoomState, runningState(room, game));
     else
-        contestroom::sendBody(&from, contestroom::kAnswerType, contestroom::kOpRoomNotStarted,
+        contestroom::sendBody(&from, contestroom::kAnswerType, contestgameops::kOpRoomNotStarted,
                               notStartedState(room, game));
     return true;
 }
