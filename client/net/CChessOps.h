@@ -6,6 +6,10 @@
 // and the test peer alike.
 namespace cchessops {
 
+// The game's numbers run from kOpBase to kOpBase + 9999; the other chess
+// game's stand at the same distances from its own base.
+inline constexpr qint32 kOpBase = 20000;
+
 // Game requests in the hall and the pairing.
 inline constexpr qint32 kOpApply = 20003;
 inline constexpr qint32 kOpApplied = 20004;
@@ -127,5 +131,12 @@ inline constexpr qint32 kOpBoardStudyBegin = 20330;
 inline constexpr qint32 kOpBoardStudyEnd = 20332;
 inline constexpr qint32 kOpBoardRoomState = 20334;
 inline constexpr qint32 kOpBoardTeacherState = 20335;
+
+// What one who enters a room is told: the game running, the game over, its
+// review browsed or studied.
+inline constexpr qint32 kOpRunningGame = 20202;
+inline constexpr qint32 kOpGameOverEntry = 20204;
+inline constexpr qint32 kOpReviewEntry = 20205;
+inline constexpr qint32 kOpReviewStudyEntry = 20206;
 
 }  // namespace cchessops

@@ -6,6 +6,10 @@
 // client and the test peer alike.
 namespace ichessops {
 
+// The game's numbers run from kOpBase to kOpBase + 9999; the other chess
+// game's stand at the same distances from its own base.
+inline constexpr qint32 kOpBase = 30000;
+
 // Game requests in the hall and the pairing.
 inline constexpr qint32 kOpApply = 30003;
 inline constexpr qint32 kOpApplied = 30004;
@@ -129,5 +133,12 @@ inline constexpr qint32 kOpBoardStudyBegin = 30330;
 inline constexpr qint32 kOpBoardStudyEnd = 30332;
 inline constexpr qint32 kOpBoardRoomState = 30334;
 inline constexpr qint32 kOpBoardTeacherState = 30335;
+
+// What one who enters a room is told: the game running, the game over, its
+// review browsed or studied.
+inline constexpr qint32 kOpRunningGame = 30202;
+inline constexpr qint32 kOpGameOverEntry = 30204;
+inline constexpr qint32 kOpReviewEntry = 30205;
+inline constexpr qint32 kOpReviewStudyEntry = 30206;
 
 }  // namespace ichessops
