@@ -7,8 +7,13 @@
 namespace economyops {
 
 inline constexpr qint32 kOpOnlineTime = 240;
+inline constexpr qint32 kOpOnlineTimeReward = 241;
+// The own balances asked and told.
 inline constexpr qint32 kOpUserHold = 3000;
+inline constexpr qint32 kOpBalances = 3001;
 inline constexpr qint32 kOpSendMoney = 3004;
+// A fee asked of the user, paid, and refused.
+inline constexpr qint32 kOpFeeAsked = 3020;
 inline constexpr qint32 kOpFee = 3021;
 inline constexpr qint32 kOpFeeRefused = 3022;
 inline constexpr qint32 kOpAskFee = 3098;
@@ -21,6 +26,20 @@ inline constexpr qint32 kOpRecycleCopper = 3208;
 inline constexpr qint32 kOpEgg = 3212;
 inline constexpr qint32 kOpUseInfo = 3215;
 inline constexpr qint32 kOpGrantReward = 3298;
+// The shop's answers: the catalogue, gold bought, diamonds exchanged (or
+// refused), copper recycled (or refused), a reward received, an egg opened,
+// an item's use refused, an information item applied, the own stock changed.
+inline constexpr qint32 kOpCatalogueAnswer = 3201;
+inline constexpr qint32 kOpGoldBought = 3203;
+inline constexpr qint32 kOpDiamondsExchanged = 3206;
+inline constexpr qint32 kOpExchangeRefused = 3207;
+inline constexpr qint32 kOpCopperRecycled = 3209;
+inline constexpr qint32 kOpRecycleRefused = 3210;
+inline constexpr qint32 kOpRewardReceived = 3211;
+inline constexpr qint32 kOpEggOpened = 3213;
+inline constexpr qint32 kOpItemRefused = 3214;
+inline constexpr qint32 kOpInfoApplied = 3216;
+inline constexpr qint32 kOpStockChanged = 3217;
 
 // The lottery room: entered, a lottery bought (or refused), the room's
 // changes, the users' results, the draw, the room closed.
