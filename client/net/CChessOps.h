@@ -94,6 +94,7 @@ inline constexpr qint32 kOpLessonRecordAnswer = 20357;
 // Rooms created: a play room, a school room (answered with the room and its
 // voice), the rival chosen.
 inline constexpr qint32 kOpCreateRoom = 20200;
+inline constexpr qint32 kOpRoomCreated = 20201;
 inline constexpr qint32 kOpCreateSchoolRoom = 20210;
 inline constexpr qint32 kOpSchoolRoomCreated = 20211;
 inline constexpr qint32 kOpChooseRival = 20212;
@@ -132,9 +133,10 @@ inline constexpr qint32 kOpBoardStudyEnd = 20332;
 inline constexpr qint32 kOpBoardRoomState = 20334;
 inline constexpr qint32 kOpBoardTeacherState = 20335;
 
-// What one who enters a room is told: the game running, the game over, its
-// review browsed or studied.
+// What one who enters a room is told: the game running, no game running,
+// the game over, its review browsed or studied.
 inline constexpr qint32 kOpRunningGame = 20202;
+inline constexpr qint32 kOpRoomWaiting = 20203;
 inline constexpr qint32 kOpGameOverEntry = 20204;
 inline constexpr qint32 kOpReviewEntry = 20205;
 inline constexpr qint32 kOpReviewStudyEntry = 20206;

@@ -96,6 +96,7 @@ inline constexpr qint32 kOpLessonRecordAnswer = 30357;
 // Rooms created: a play room, a school room (answered with the room and its
 // voice), the rival chosen.
 inline constexpr qint32 kOpCreateRoom = 30200;
+inline constexpr qint32 kOpRoomCreated = 30201;
 inline constexpr qint32 kOpCreateSchoolRoom = 30210;
 inline constexpr qint32 kOpSchoolRoomCreated = 30211;
 inline constexpr qint32 kOpChooseRival = 30212;
@@ -134,9 +135,10 @@ inline constexpr qint32 kOpBoardStudyEnd = 30332;
 inline constexpr qint32 kOpBoardRoomState = 30334;
 inline constexpr qint32 kOpBoardTeacherState = 30335;
 
-// What one who enters a room is told: the game running, the game over, its
-// review browsed or studied.
+// What one who enters a room is told: the game running, no game running,
+// the game over, its review browsed or studied.
 inline constexpr qint32 kOpRunningGame = 30202;
+inline constexpr qint32 kOpRoomWaiting = 30203;
 inline constexpr qint32 kOpGameOverEntry = 30204;
 inline constexpr qint32 kOpReviewEntry = 30205;
 inline constexpr qint32 kOpReviewStudyEntry = 30206;
