@@ -11,6 +11,8 @@ inline constexpr qint32 kOpOnlineTimeReward = 241;
 // The own balances asked and told.
 inline constexpr qint32 kOpUserHold = 3000;
 inline constexpr qint32 kOpBalances = 3001;
+// One kind of money changed into another.
+inline constexpr qint32 kOpChangeMoney = 3002;
 inline constexpr qint32 kOpSendMoney = 3004;
 // A fee asked of the user, paid, and refused.
 inline constexpr qint32 kOpFeeAsked = 3020;
