@@ -8,7 +8,6 @@ namespace {
 
 using K = FieldKind;
 
-
 }  // namespace
 
 qint32 TXAct_HAGPSmcDgm::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {

@@ -12,7 +12,6 @@ namespace {
 
 using K = FieldKind;
 
-
 std::unique_ptr<TKXBnchCntScrHisInfo> toBranchHistory(const TKXGONETSERObject* record) {
     using R = TKXBnchCntScrHisInfo;
     static const RecordLayout<R> layout = RecordLayout<R>()

@@ -15,7 +15,6 @@ namespace {
 using K = FieldKind;
 using net::SequenceBuilder;
 
-
 bool isMark(qint32 mark) { return mark == kSdMnyMarkFundDlg || mark == kSdMnyMarkMoneyBox; }
 
 // A nested Sequence of Strings into a list field.

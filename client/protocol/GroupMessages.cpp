@@ -13,7 +13,6 @@ namespace {
 using K = FieldKind;
 using net::SequenceBuilder;
 
-
 // Operation types of the pending lists: none, applications, invitations.
 bool isOpeType(qint32 type) { return type >= 0 && type <= 2; }
 

@@ -8,10 +8,8 @@ namespace {
 
 using K = FieldKind;
 
-
 constexpr qint32 kListBlocked = 2;
 constexpr qint32 kListFriends = 3;
-
 
 // Reads items one after the other.
 class ItemCursor {

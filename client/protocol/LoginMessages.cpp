@@ -7,7 +7,6 @@ namespace {
 
 using K = FieldKind;
 
-
 }  // namespace
 
 qint32 TXAct_RQSPUSIF::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {

@@ -12,7 +12,6 @@ namespace {
 using K = FieldKind;
 using net::SequenceBuilder;
 
-
 class MailMessage : public TargetMessage<TKXUsMailRecvTarget> {
 public:
     using TargetMessage<TKXUsMailRecvTarget>::TargetMessage;

@@ -9,7 +9,6 @@ namespace {
 
 using K = FieldKind;
 
-
 // [user id, user id or text]: both Strings.
 bool readTwoStrings(const TKXGONETSERMessage& recmsg, QString& first, QString& second) {
     BodyReader r(recmsg);

@@ -15,7 +15,6 @@ class RelayLink;
 
 namespace peerlogin {
 
-
 struct LoginContests {
     // Each as a new round of its kind tells it (3555, 3575).
     std::vector<SerObjectPtr> scoreContests;

@@ -34,7 +34,6 @@ constexpr qint32 kGameOverState = 3;
 // The most numbers of a move: chess's two squares and promotion code.
 constexpr int kMostMoveNumbers = 5;
 
-
 void sendTo(RelayLink* link, qint32 op, SerObjectPtr body) {
     if (link && body) link->sendFrame(TKXGONETUtils::crt_Msg(kAnswer, op, std::move(body)));
 }
