@@ -24,6 +24,9 @@
 #include "platform/LanguageTexts.h"
 
 #include "client/dlgfrms/DialogAccess.h"
+#include "client/net/CChessOps.h"
+#include "client/net/IChessOps.h"
+#include "client/net/RecordListOps.h"
 #include "client/net/ServerConnection.h"
 #include "platform/IniFile.h"
 #include "platform/WindowMessage.h"
@@ -35,10 +38,6 @@
 
 namespace {
 
-constexpr qint32 kOpLessonData = 183;
-constexpr qint32 kOpUnitData = 173;
-constexpr qint32 kOpCChsLessonData = 20357;
-constexpr qint32 kOpIChsLessonData = 30357;
 constexpr int kConsumeFeeQuestionSeconds = 30;
 
 // The category tables when the program has no language dictionary.
@@ -214,11 +213,12 @@ TFrameSchoolRoom* TZKMFormGoRecords::teacherRoom() const {
 }
 
 void TZKMFormGoRecords::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize) {
-    TKXGoSrvListDialog* dlg = msghd == kOpLessonData       ? static_cast<TKXGoSrvListDialog*>(dlg_vdlist_.get())
-                              : msghd == kOpUnitData       ? dlg_unlist_.get()
-                              : msghd == kOpCChsLessonData ? chessLessonList(kChessTypeCChess)
-                              : msghd == kOpIChsLessonData ? chessLessonList(kChessTypeIChess)
-                                                           : nullptr;
+    TKXGoSrvListDialog* dlg = msghd == recordlistops::kOpLessonRecordAnswer
+                                  ? static_cast<TKXGoSrvListDialog*>(dlg_vdlist_.get())
+                              : msghd == recordlistops::kOpUnitRecordAnswer ? dlg_unlist_.get()
+                              : msghd == cchessops::kOpLessonRecordAnswer   ? chessLessonList(kChessTypeCChess)
+                              : msghd == ichessops::kOpLessonRecordAnswer   ? chessLessonList(kChessTypeIChess)
+                                                                            : nullptr;
     if (dlg && dlg->isVisible()) dlg->set_UpDateProgess(msgsize, recsize);
 }
 

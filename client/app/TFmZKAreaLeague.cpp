@@ -21,6 +21,7 @@
 #include "client/model/CKXGoUtils.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/net/LeagueOps.h"
 #include "client/social/CKXUserGroup.h"
 #include "client/social/TKXZKGroupListMng.h"
 #include "client/res/CKXGOSettingInfoDic.h"
@@ -35,7 +36,6 @@ namespace {
 
 constexpr quint32 kMsgDropDialog = 2032;
 // The refusal of a participation search.
-constexpr qint32 kSearchRefused = 4517;
 // A champion's notice stays up this long, in seconds.
 constexpr int kChampionNoticeSeconds = 120;
 
@@ -172,7 +172,7 @@ void TFmZKArea::dRec_JsCtGrpVt_ClrUsVtInfo(const QString& levelid, const QString
 }
 
 void TFmZKArea::dRec_JSCnt_MngError(qint32 refusal, qint32 errcode) {
-    if (refusal == kSearchRefused) {
+    if (refusal == leagueops::kOpSearchRefused) {
         if (TDlgZKCntOpe* dlg = form_.getDlg_ZKCntOpe()) dlg->ntRec_ClrJSCntIfLstError(errcode);
         return;
     }

@@ -39,6 +39,10 @@ inline constexpr qint32 kOpDraw = 708;
 inline constexpr qint32 kOpDrawAnswer = 709;
 inline constexpr qint32 kOpTimeFlow = 712;
 
+// What the watchers of a play room get of a player's step above: its number
+// plus 20 (kOpStone's as 721, kOpCount's as 821).
+inline constexpr qint32 watchersShown(qint32 op) { return op + 20; }
+
 // Counting.
 inline constexpr qint32 kOpCount = 801;
 inline constexpr qint32 kOpCountAnswer = 802;

@@ -15,17 +15,24 @@ inline constexpr qint32 kOpServerKeyAnswer = 26;
 inline constexpr qint32 kOpProfile = 51;
 inline constexpr qint32 kOpServerUserCounts = 70;
 inline constexpr qint32 kOpServerUserCountsAnswer = 71;
+// The computer id sent after login, and a new user's registration.
+inline constexpr qint32 kOpComputerId = 30;
+inline constexpr qint32 kOpRegister = 301;
 
 // Game requests in the hall, readiness and pairing.
 inline constexpr qint32 kOpApply = 3;
 inline constexpr qint32 kOpApplyAnswer = 4;
 inline constexpr qint32 kOpGameKind = 6;
 inline constexpr qint32 kOpHallReady = 20;
+// The hall's counts of ready users: one game type, all of them.
+inline constexpr qint32 kOpReadyCount = 21;
+inline constexpr qint32 kOpReadyCounts = 22;
 inline constexpr qint32 kOpRoomReady = 82;
 inline constexpr qint32 kOpReadyNotice = 83;
 inline constexpr qint32 kOpRoomPair = 85;
 inline constexpr qint32 kOpRoomGameKind = 86;
 inline constexpr qint32 kOpHallPair = 88;
+inline constexpr qint32 kOpHallPaired = 89;
 
 // The hall's lists.
 inline constexpr qint32 kOpOnlineUsers = 101;
@@ -40,6 +47,12 @@ inline constexpr qint32 kOpRoomClosed = 991;
 // Users: commands, information, friends and blocked users; the answers are
 // the numbers one higher.
 inline constexpr qint32 kOpUserCommand = 110;
+inline constexpr qint32 kOpUserCommandIn = 111;
+// A user's items changed; where a user is; the own settings stored and asked.
+inline constexpr qint32 kOpUserProps = 118;
+inline constexpr qint32 kOpUserPosition = 122;
+inline constexpr qint32 kOpStoreSettings = 201;
+inline constexpr qint32 kOpOwnSettings = 202;
 inline constexpr qint32 kOpUserInfo = 120;
 inline constexpr qint32 kOpUserInfoAnswer = 121;
 inline constexpr qint32 kOpAddFriend = 140;

@@ -6,6 +6,7 @@
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/net/BodyReader.h"
 #include "client/net/CKXGOTRANSOBJ.h"
+#include "client/net/EconomyOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 namespace {
@@ -106,10 +107,11 @@ void recvSettled(T& t, const M& m) {
 }
 
 bool sendClrIf(NetSender& s, const QStringList& p) {
-    return net::sendFields(s, NetSocket::Normal, 3102, p, {K::Integer, K::Integer});
+    return net::sendFields(s, NetSocket::Normal, economyops::kOpBetRecord, p, {K::Integer, K::Integer});
 }
 bool sendDoBet(NetSender& s, const QStringList& p) {
-    return net::sendFields(s, NetSocket::Normal, 3104, p, {K::Integer, K::Integer, K::String, K::Integer});
+    return net::sendFields(s, NetSocket::Normal, economyops::kOpBet, p,
+                           {K::Integer, K::Integer, K::String, K::Integer});
 }
 
 using Message = RowMessage<T>;

@@ -4,6 +4,8 @@
 
 #include "CChsMessageBlocks.h"
 
+#include "client/net/BroadcastOps.h"
+
 namespace cchsmsg {
 
 namespace {
@@ -54,63 +56,88 @@ using chsboc::recvBocIndex;
 
 // 20114: [room, [source x, y, target x, y], red's clock, black's clock].
 bool sendRelayMove(const SendContext& ctx, const QStringList& p) {
-    return gobocmsg::sendRoomAndGroups(ctx.sender, 21106, p, {4, 2, 2});
+    return gobocmsg::sendRoomAndGroups(ctx.sender, broadcastops::cchess(broadcastops::kOpRelayMove), p, {4, 2, 2});
 }
 // 20132: [room, [source x, y, target x, y]].
 bool sendStudyMove(const SendContext& ctx, const QStringList& p) {
-    return gobocmsg::sendRoomAndGroups(ctx.sender, 21129, p, {4});
+    return gobocmsg::sendRoomAndGroups(ctx.sender, broadcastops::cchess(broadcastops::kOpBocStone), p, {4});
 }
 // 20133: [room, [mark text, x, y]] from room, mark text, x, y.
 bool sendMark(const SendContext& ctx, const QStringList& p) {
-    return gobocmsg::sendRoomTriple(ctx.sender, 21131, p, K::String);
+    return gobocmsg::sendRoomTriple(ctx.sender, broadcastops::cchess(broadcastops::kOpBocMark), p, K::String);
 }
 
 constexpr ClassRow kRelayRows[] = {
-    {"TKXAct_CCCrtVRGmRm", sendExactly<21100, K::String, K::Boolean>, chsboc::recvRelayCreated<G>},
+    {"TKXAct_CCCrtVRGmRm", sendExactly<broadcastops::cchess(broadcastops::kOpRelayCreate), K::String, K::Boolean>,
+     chsboc::recvRelayCreated<G>},
     {"TKXAct_CCUpVRGmInfo",
-     sendExactly<21102, K::Integer, K::String, K::String, K::String, K::String, K::String, K::String, K::String,
-                 K::Integer, K::Integer, K::Integer, K::Integer, K::String>,
+     sendExactly<broadcastops::cchess(broadcastops::kOpRelayInfo), K::Integer, K::String, K::String, K::String,
+                 K::String, K::String, K::String, K::String, K::Integer, K::Integer, K::Integer, K::Integer, K::String>,
      recvRoomFlag<&H::dts_CCRspUPVRGmInfo>},
-    {"TKXAct_CCVRRmGmStart", sendOne<21104, K::Integer>, recvRoomFlag<&H::dts_CCRspVRGmStart>},
+    {"TKXAct_CCVRRmGmStart", sendOne<broadcastops::cchess(broadcastops::kOpRelayStart), K::Integer>,
+     recvRoomFlag<&H::dts_CCRspVRGmStart>},
     {"TKXAct_CCVRGmGoStone", sendRelayMove, nullptr},
-    {"TKXAct_CCVRGmRegret", sendOne<21108, K::Integer>, nullptr},
-    {"TKXAct_CCVRGmMidInfo", sendExactly<21109, K::Integer, K::Integer, K::String>, nullptr},
-    {"TKXAct_CCVRRmGmOver", sendExactly<21110, K::Integer, K::String, K::String, K::Integer>,
+    {"TKXAct_CCVRGmRegret", sendOne<broadcastops::cchess(broadcastops::kOpRelayRegret), K::Integer>, nullptr},
+    {"TKXAct_CCVRGmMidInfo",
+     sendExactly<broadcastops::cchess(broadcastops::kOpRelayMidInfo), K::Integer, K::Integer, K::String>, nullptr},
+    {"TKXAct_CCVRRmGmOver",
+     sendExactly<broadcastops::cchess(broadcastops::kOpRelayOver), K::Integer, K::String, K::String, K::Integer>,
      recvRoomFlag<&H::dts_CCRspVRGmOver>},
-    {"TKXAct_CCVRSVQP", sendOne<21112, K::Integer>, recvRoomFlag<&H::dts_CCRspVRGmSvQP>},
-    {"TKXAct_CCEXTVRMTRM", sendOne<21114, K::Integer>, nullptr},
-    {"TKXAct_CCEXTVRDELRM", sendOne<21115, K::Integer>, nullptr},
-    {"TKXAct_CCVRAUTHBOC", sendExactly<21117, K::Integer, K::String>, chsboc::recvRelayAuthorised<G>},
+    {"TKXAct_CCVRSVQP", sendOne<broadcastops::cchess(broadcastops::kOpRelaySave), K::Integer>,
+     recvRoomFlag<&H::dts_CCRspVRGmSvQP>},
+    {"TKXAct_CCEXTVRMTRM", sendOne<broadcastops::cchess(broadcastops::kOpRelayKeepLeave), K::Integer>, nullptr},
+    {"TKXAct_CCEXTVRDELRM", sendOne<broadcastops::cchess(broadcastops::kOpRelayDeleteLeave), K::Integer>, nullptr},
+    {"TKXAct_CCVRAUTHBOC", sendExactly<broadcastops::cchess(broadcastops::kOpRelayAuthorise), K::Integer, K::String>,
+     chsboc::recvRelayAuthorised<G>},
     {"TKXAct_CCComInVRGmRm", nullptr, chsboc::recvRelayComeBack<G>},
 };
 
 constexpr ClassRow kBroadcastRows[] = {
-    {"TXAct_CCBocCrtRM", sendExactly<21120, K::Integer, K::String, K::Boolean, K::String>, chsboc::recvBocCreated<G>},
+    {"TXAct_CCBocCrtRM",
+     sendExactly<broadcastops::cchess(broadcastops::kOpBocCreate), K::Integer, K::String, K::Boolean, K::String>,
+     chsboc::recvBocCreated<G>},
     {"TXAct_CCBocUPDGMINFO", nullptr, chsboc::recvBocInfo<G>},
     {"TXAct_CCBocGMSTART", nullptr, recvRoom<&H::dts_CCRspBOCGmStart>},
     {"TXAct_CCBocGMGOSTN", nullptr, chsboc::recvBocMove<G>},
     {"TXAct_CCBocGMRegret", nullptr, recvRoom<&H::dts_CCRspBOCRegtOne>},
-    {"TXAct_CCBocChgStus", sendExactly<21127, K::Integer, K::Integer, K::Integer>, chsboc::recvBocMode<G>},
+    {"TXAct_CCBocChgStus",
+     sendExactly<broadcastops::cchess(broadcastops::kOpBocMode), K::Integer, K::Integer, K::Integer>,
+     chsboc::recvBocMode<G>},
     {"TXAct_CCBocMngGoStn", sendStudyMove, chsboc::recvBocStudyMove<G>},
     {"TXAct_CCBocMngMark", sendMark, chsboc::recvBocMark<G>},
-    {"TXAct_CCBocMngClrMark", sendOne<21133, K::Integer>, recvRoom<&H::dts_CCRspBOCMngClrMark>},
-    {"TXAct_CCBocMngPres", sendExactly<21135, K::Integer, K::Integer>, recvBocIndex<&H::dts_CCRspBOCMngBkOne>},
-    {"TXAct_CCBocMngPres5", sendExactly<21137, K::Integer, K::Integer>, recvBocIndex<&H::dts_CCRspBOCMngBk5>},
-    {"TXAct_CCBocMngStart", sendOne<21139, K::Integer>, recvRoom<&H::dts_CCRspBOCMngBkSt>},
-    {"TXAct_CCBocMngNext", sendExactly<21141, K::Integer, K::Integer>, recvBocIndex<&H::dts_CCRspBOCMngGNOne>},
-    {"TXAct_CCBocMngNext5", sendExactly<21143, K::Integer, K::Integer>, recvBocIndex<&H::dts_CCRspBOCMngGN5>},
-    {"TXAct_CCBocMngEnd", sendExactly<21145, K::Integer, K::Integer>, recvBocIndex<&H::dts_CCRspBOCMngGNLst>},
-    {"TXAct_CCBocMngJump", sendExactly<21147, K::Integer, K::Integer>, recvBocIndex<&H::dts_CCRspBOCMngJump>},
-    {"TXAct_CCBocVryDgm", sendExactly<21149, K::Integer, K::Integer, K::String, K::String, K::String, K::String>,
+    {"TXAct_CCBocMngClrMark", sendOne<broadcastops::cchess(broadcastops::kOpBocClearMarks), K::Integer>,
+     recvRoom<&H::dts_CCRspBOCMngClrMark>},
+    {"TXAct_CCBocMngPres", sendExactly<broadcastops::cchess(broadcastops::kOpBocBack), K::Integer, K::Integer>,
+     recvBocIndex<&H::dts_CCRspBOCMngBkOne>},
+    {"TXAct_CCBocMngPres5", sendExactly<broadcastops::cchess(broadcastops::kOpBocBack5), K::Integer, K::Integer>,
+     recvBocIndex<&H::dts_CCRspBOCMngBk5>},
+    {"TXAct_CCBocMngStart", sendOne<broadcastops::cchess(broadcastops::kOpBocToStart), K::Integer>,
+     recvRoom<&H::dts_CCRspBOCMngBkSt>},
+    {"TXAct_CCBocMngNext", sendExactly<broadcastops::cchess(broadcastops::kOpBocNext), K::Integer, K::Integer>,
+     recvBocIndex<&H::dts_CCRspBOCMngGNOne>},
+    {"TXAct_CCBocMngNext5", sendExactly<broadcastops::cchess(broadcastops::kOpBocNext5), K::Integer, K::Integer>,
+     recvBocIndex<&H::dts_CCRspBOCMngGN5>},
+    {"TXAct_CCBocMngEnd", sendExactly<broadcastops::cchess(broadcastops::kOpBocToEnd), K::Integer, K::Integer>,
+     recvBocIndex<&H::dts_CCRspBOCMngGNLst>},
+    {"TXAct_CCBocMngJump", sendExactly<broadcastops::cchess(broadcastops::kOpBocJump), K::Integer, K::Integer>,
+     recvBocIndex<&H::dts_CCRspBOCMngJump>},
+    {"TXAct_CCBocVryDgm",
+     sendExactly<broadcastops::cchess(broadcastops::kOpBocDiagram), K::Integer, K::Integer, K::String, K::String,
+                 K::String, K::String>,
      chsboc::recvBocDiagram<G>},
     {"TXAct_CCBocGMOver", nullptr, chsboc::recvBocOver<G>},
-    {"TXAct_CCBocMngPauseBocExtRm", sendExactly<21153, K::Integer, K::Integer>, recvRoom<&H::dts_CCRspBOCMngMtExtRm>},
-    {"TXAct_CCBocMngOverBocExtRm", sendExactly<21155, K::Integer, K::Integer>, recvRoom<&H::dts_CCRspBOCMngDelExtRm>},
+    {"TXAct_CCBocMngPauseBocExtRm",
+     sendExactly<broadcastops::cchess(broadcastops::kOpBocPause), K::Integer, K::Integer>,
+     recvRoom<&H::dts_CCRspBOCMngMtExtRm>},
+    {"TXAct_CCBocMngOverBocExtRm", sendExactly<broadcastops::cchess(broadcastops::kOpBocEnd), K::Integer, K::Integer>,
+     recvRoom<&H::dts_CCRspBOCMngDelExtRm>},
     {"TXAct_CCBocMngComAgain", nullptr, chsboc::recvBocComeBack<G>},
     {"TXAct_CCBocCrtLkOnRm", nullptr, chsboc::recvBocLookOn<G>},
     {"TXAct_CCBocMngComAgainLkOn", nullptr, recvRoomUser<&H::dts_CCRspBOCMngCnBocLkOn>},
-    {"TXAct_CCBocNmUserExtRm", sendExactly<21160, K::Integer, K::Integer>, nullptr},
-    {"TXAct_CCTsBocNmUserExtRm", sendExactly<21326, K::Integer, K::Integer>, nullptr},
+    {"TXAct_CCBocNmUserExtRm",
+     sendExactly<broadcastops::cchess(broadcastops::kOpBocWatcherLeave), K::Integer, K::Integer>, nullptr},
+    {"TXAct_CCTsBocNmUserExtRm",
+     sendExactly<broadcastops::cchess(broadcastops::kOpBocTsWatcherLeave), K::Integer, K::Integer>, nullptr},
 };
 
 }  // namespace

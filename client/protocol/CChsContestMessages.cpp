@@ -4,6 +4,8 @@
 
 #include "CChsMessageBlocks.h"
 
+#include "client/net/CChessOps.h"
+
 namespace cchsmsg {
 
 namespace {
@@ -14,14 +16,14 @@ using M = TKXGONETSERMessage;
 
 // The caller gives exactly [room, own time, source x, y, target x, y].
 bool sendContestMove(const SendContext& ctx, const QStringList& p) {
-    return p.size() == 6 && sendMoveWithUser(ctx, p, 22001);
+    return p.size() == 6 && sendMoveWithUser(ctx, p, cchessops::kOpContestMove);
 }
 
 // [I room, B answer]: exactly two texts, where any answer but "0" is true.
 bool sendDrawAnswer(const SendContext& ctx, const QStringList& p) {
     if (p.size() != 2) return false;
     const QString agreed = p.at(1) == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("1");
-    return net::sendFields(ctx.sender, NetSocket::Normal, 22005, {p.at(0), agreed},
+    return net::sendFields(ctx.sender, NetSocket::Normal, cchessops::kOpContestDrawAnswer, {p.at(0), agreed},
                            {FieldKind::Integer, FieldKind::Boolean});
 }
 
@@ -68,13 +70,14 @@ qint32 recvComeBack(H& h, const M& m) {
 constexpr ClassRow kContestRows[] = {
     {"TXAct_ZKCtGmCmRm_CC", nullptr, recvEntry},
     {"TXAct_ZKCtGmGoStn_CC", sendContestMove, recvMove},
-    {"TXAct_ZKCtGmAppStdOff_CC", sendOne<22003, K::Integer>, recvRoomUser<&H::dts_CCZKGm_RecStdOff>},
+    {"TXAct_ZKCtGmAppStdOff_CC", sendOne<cchessops::kOpContestDrawOffer, K::Integer>,
+     recvRoomUser<&H::dts_CCZKGm_RecStdOff>},
     {"TXAct_ZKCtGmAgreStdOff_CC", sendDrawAnswer, recvRoomUserFlag<&H::dts_CCZKGm_RecRspStdOff>},
-    {"TXAct_ZKCtGmTmOFlow_CC", sendOne<22007, K::Integer>, nullptr},
-    {"TXAct_ZKCtGmSurnd_CC", sendOne<22008, K::Integer>, nullptr},
-    {"TXAct_ZKCtGmOvRule_CC", sendOne<22009, K::Integer>, nullptr},
-    {"TXAct_ZKCtGmKillGtm_CC", sendOne<22010, K::Integer>, nullptr},
-    {"TXAct_ZKCtGmRuleEq_CC", sendOne<22030, K::Integer>, nullptr},
+    {"TXAct_ZKCtGmTmOFlow_CC", sendOne<cchessops::kOpContestTimeOver, K::Integer>, nullptr},
+    {"TXAct_ZKCtGmSurnd_CC", sendOne<cchessops::kOpContestSurrender, K::Integer>, nullptr},
+    {"TXAct_ZKCtGmOvRule_CC", sendOne<cchessops::kOpContestRuleLoss, K::Integer>, nullptr},
+    {"TXAct_ZKCtGmKillGtm_CC", sendOne<cchessops::kOpContestWin, K::Integer>, nullptr},
+    {"TXAct_ZKCtGmRuleEq_CC", sendOne<cchessops::kOpContestRuleDraw, K::Integer>, nullptr},
     {"TXAct_ZKCtGmOver_CC", nullptr, recvGameOver},
     {"TXAct_ZKCtGmDsNetCmBack_CC", nullptr, recvComeBack},
 };

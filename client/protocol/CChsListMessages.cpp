@@ -7,6 +7,10 @@
 
 #include "RecordListReaders.h"
 
+#include "client/net/BroadcastOps.h"
+#include "client/net/CChessOps.h"
+#include "client/net/RecordListOps.h"
+
 namespace cchsmsg {
 
 namespace {
@@ -123,23 +127,31 @@ qint32 recvRecord(H& h, const M& m) {
 }
 
 constexpr ClassRow kListRows[] = {
-    {"TKXAct_CCHSUSQPList", sendExactly<20280, K::String, K::Integer>, recvUserRecordList},
-    {"TKXAct_CCHSUSQPInfo", sendOne<20282, K::String>, recvUserRecord},
-    {"TXAct_CCHSSCLQPLIST", sendExactly<20336, K::Integer, K::String, K::Integer, K::Integer>, recvRoomRecordList},
-    {"TXAct_CCHSSCLQPINFO", sendExactly<20338, K::Integer, K::String>, recvRecord},
-    {"TXAct_CCSUNList", sendExactly<20350, K::Integer, K::String, K::Integer>, recvUnitList},
-    {"TXAct_CCSUNInfo", sendExactly<20352, K::String, K::String>, recvUnitInfo},
-    {"TXAct_CCVIDList", sendExactly<20354, K::Integer, K::String, K::Integer, K::Integer, K::Integer>, recvLessonList},
-    {"TXAct_CCVIDInfo", sendExactly<20356, K::String, K::String>, recvLessonData},
-    {"TXAct_CCVRGmQPList", sendExactly<21400, K::Integer, K::String, K::Integer, K::Integer>,
+    {"TKXAct_CCHSUSQPList", sendExactly<cchessops::kOpUserRecordList, K::String, K::Integer>, recvUserRecordList},
+    {"TKXAct_CCHSUSQPInfo", sendOne<cchessops::kOpUserRecord, K::String>, recvUserRecord},
+    {"TXAct_CCHSSCLQPLIST", sendExactly<cchessops::kOpRoomRecordList, K::Integer, K::String, K::Integer, K::Integer>,
+     recvRoomRecordList},
+    {"TXAct_CCHSSCLQPINFO", sendExactly<cchessops::kOpRoomRecord, K::Integer, K::String>, recvRecord},
+    {"TXAct_CCSUNList", sendExactly<cchessops::kOpUnitList, K::Integer, K::String, K::Integer>, recvUnitList},
+    {"TXAct_CCSUNInfo", sendExactly<cchessops::kOpUnitRecord, K::String, K::String>, recvUnitInfo},
+    {"TXAct_CCVIDList",
+     sendExactly<cchessops::kOpLessonList, K::Integer, K::String, K::Integer, K::Integer, K::Integer>, recvLessonList},
+    {"TXAct_CCVIDInfo", sendExactly<cchessops::kOpLessonRecord, K::String, K::String>, recvLessonData},
+    {"TXAct_CCVRGmQPList",
+     sendExactly<broadcastops::cchess(recordlistops::kOpRelayList), K::Integer, K::String, K::Integer, K::Integer>,
      recvGameList<&H::dts_CCRspVRGmQPList>},
-    {"TXAct_CCBocQPList", sendExactly<21402, K::Integer, K::String, K::Integer, K::Integer>,
+    {"TXAct_CCBocQPList",
+     sendExactly<broadcastops::cchess(recordlistops::kOpBroadcastList), K::Integer, K::String, K::Integer, K::Integer>,
      recvGameList<&H::dts_CCRspBocQPList>},
-    {"TXAct_CCVRGmQPInfo", sendExactly<21404, K::Integer, K::String>, recvRecord},
-    {"TXAct_CCQPPCZKmQPInfo", sendExactly<21406, K::Integer, K::String>, recvRecord},
-    {"TXAct_CCQPPCVRGmQPInfo", sendExactly<21408, K::Integer, K::String>,
+    {"TXAct_CCVRGmQPInfo", sendExactly<broadcastops::cchess(recordlistops::kOpRelayRecord), K::Integer, K::String>,
+     recvRecord},
+    {"TXAct_CCQPPCZKmQPInfo",
+     sendExactly<broadcastops::cchess(recordlistops::kOpViewRoomRecord), K::Integer, K::String>, recvRecord},
+    {"TXAct_CCQPPCVRGmQPInfo",
+     sendExactly<broadcastops::cchess(recordlistops::kOpViewRelayRecord), K::Integer, K::String>,
      recvRecordWithDiagrams<&H::dts_CCRspVRGmQPInfo>},
-    {"TXAct_CCQPPCBocQPInfo", sendExactly<21410, K::Integer, K::String>,
+    {"TXAct_CCQPPCBocQPInfo",
+     sendExactly<broadcastops::cchess(recordlistops::kOpViewBroadcastRecord), K::Integer, K::String>,
      recvRecordWithDiagrams<&H::dts_CCRspBocQPInfo>},
 };
 

@@ -4,6 +4,7 @@
 // disconnected players and rematches.
 
 #include "CChsMessageBlocks.h"
+#include "client/net/BroadcastOps.h"
 #include "client/net/CChessOps.h"
 
 namespace cchsmsg {
@@ -241,27 +242,34 @@ constexpr ClassRow kPlayRows[] = {
     {"TKXAct_CChsGmVTNRule", sendOne<cchessops::kOpRuleLoss, K::Integer>, nullptr},
     {"TKXAct_CChsGmRuleGeEq", sendOne<cchessops::kOpRuleDraw, K::Integer>, nullptr},
     {"TKXAct_CChsGmOverRST", nullptr, recvGmOver},
-    {"TKXAct_CCHSCRTGMRM", sendAtLeast<20200, 0, K::String, K::Boolean, K::String>, recvRoom<&H::dotrs_CChsCrtGmRm>},
-    {"TKXAct_CCHSCRTSCLRM", sendExactly<20210, K::String, K::Boolean, K::String, K::Integer, K::Integer, K::Integer>,
+    {"TKXAct_CCHSCRTGMRM", sendAtLeast<cchessops::kOpCreateRoom, 0, K::String, K::Boolean, K::String>,
+     recvRoom<&H::dotrs_CChsCrtGmRm>},
+    {"TKXAct_CCHSCRTSCLRM",
+     sendExactly<cchessops::kOpCreateSchoolRoom, K::String, K::Boolean, K::String, K::Integer, K::Integer, K::Integer>,
      recvRoomFlag<static_cast<void (H::*)(qint32, bool)>(&H::dotrs_CChsCrtSCLRm)>},
-    {"TKXAct_CCCrtVRGmRm", sendExactly<21100, K::String, K::Boolean>, nullptr},
-    {"TKXAct_CCHSCRTGMRmRival", sendAtLeast<20212, 0, K::Integer, K::String>, recvRoomInt<&H::dotrs_CChsSetGmRmRival>},
+    {"TKXAct_CCCrtVRGmRm", sendExactly<broadcastops::cchess(broadcastops::kOpRelayCreate), K::String, K::Boolean>,
+     nullptr},
+    {"TKXAct_CCHSCRTGMRmRival", sendAtLeast<cchessops::kOpChooseRival, 0, K::Integer, K::String>,
+     recvRoomInt<&H::dotrs_CChsSetGmRmRival>},
     {"TKXAct_CCHSGMRMConsultLKON", nullptr, recvConsultLkOn},
     {"TKXAct_CCHSGMRMRDY", nullptr, recvWatchReady},
     {"TKXAct_CCHSGMRMSAT", nullptr, recvWatchPlaying},
     {"TKXAct_CCHSGMRMOVR", nullptr, recvWatchOver},
     {"TKXAct_CCHSDsCtGmSelf", nullptr, recvBackSelf},
     {"TKXAct_CCHSDsCtGmOther", nullptr, recvBackOther},
-    {"TKXAct_CCHSOwnerReGm", sendAtLeast<20221, 1, K::Integer, K::Boolean>, recvRoomInt<&H::dotrs_CChsRecQyReGm>},
-    {"TKXAct_CCHSRivalReGm", sendAtLeast<20223, 1, K::Integer, K::Boolean>, recvRoomInt<&H::dotrs_CChsRecQyReGm>},
-    {"TKXAct_CCHSOwnerReqReGm", sendOne<20225, K::Integer>, recvRoomFlag<&H::dotrs_CChsRecRspReGm>},
+    {"TKXAct_CCHSOwnerReGm", sendAtLeast<cchessops::kOpReGameOwnerAnswer, 1, K::Integer, K::Boolean>,
+     recvRoomInt<&H::dotrs_CChsRecQyReGm>},
+    {"TKXAct_CCHSRivalReGm", sendAtLeast<cchessops::kOpReGameRivalAnswer, 1, K::Integer, K::Boolean>,
+     recvRoomInt<&H::dotrs_CChsRecQyReGm>},
+    {"TKXAct_CCHSOwnerReqReGm", sendOne<cchessops::kOpReGameAsk, K::Integer>, recvRoomFlag<&H::dotrs_CChsRecRspReGm>},
     {"TKXAct_CCHSReGmStartRival", nullptr, recvRoom<&H::dotrs_CChsRecReGmStart>},
     {"TKXAct_CCHSReGmStartLKOn", nullptr, recvReGmStartLkOn},
-    {"TKXAct_CCHSOwnerReGm_CT", sendAtLeast<20231, 1, K::Integer, K::Boolean>,
+    {"TKXAct_CCHSOwnerReGm_CT", sendAtLeast<cchessops::kOpContestReGameOwnerAnswer, 1, K::Integer, K::Boolean>,
      recvRoomUser<&H::dotrs_CChsRecQyReGm_CT>},
-    {"TKXAct_CCHSRivalReGm_CT", sendAtLeast<20233, 1, K::Integer, K::Boolean>,
+    {"TKXAct_CCHSRivalReGm_CT", sendAtLeast<cchessops::kOpContestReGameRivalAnswer, 1, K::Integer, K::Boolean>,
      recvRoomUser<&H::dotrs_CChsRecQyReGm_CT>},
-    {"TKXAct_CCHSOwnerReqReGm_CT", sendOne<20235, K::Integer>, recvRoomFlag<&H::dotrs_CChsRecRspReGm_CT>},
+    {"TKXAct_CCHSOwnerReqReGm_CT", sendOne<cchessops::kOpContestReGameAsk, K::Integer>,
+     recvRoomFlag<&H::dotrs_CChsRecRspReGm_CT>},
     {"TKXAct_CCHSReGmStartRival_CT", nullptr, recvRoom<&H::dotrs_CChsRecReGmStart_CT>},
     {"TKXAct_CCHSReGmStartLKOn_CT", nullptr, recvReGmStartLkOnCT},
 };

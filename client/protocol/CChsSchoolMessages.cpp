@@ -5,6 +5,8 @@
 #include "CChsMessageBlocks.h"
 #include "ChsSclEntry.h"
 
+#include "client/net/CChessOps.h"
+
 namespace cchsmsg {
 
 namespace {
@@ -87,23 +89,29 @@ qint32 recvTeacherState(H& h, const M& m) {
 }
 
 constexpr ClassRow kSchoolRows[] = {
-    {"TXAct_CCHSSCLCLBD", sendOne<20300, K::Integer>, recvRoom<&H::dts_CChsSclRspCLBD>},
-    {"TXAct_CCHSSCLCBADMD", sendOne<20302, K::Integer>, recvRoom<&H::dts_CChsSclRspCBADMD>},
-    {"TXAct_CCHSSCLCBADST", sendRoomInts<20304, 4>, recvRoomFour<&H::dts_CChsSclRspCBADST>},
-    {"TXAct_CCHSSCLCBADMK", sendRoomMark<20306>, recvMark},
-    {"TXAct_CCHSSCLCBPYMD", sendOne<20308, K::Integer>, recvRoom<&H::dts_CChsSclRspCBPYMD>},
-    {"TXAct_CCHSSCLNBPYMD", sendOne<20310, K::Integer>, recvRoom<&H::dts_CChsSclRspNBPYMD>},
-    {"TXAct_CCHSSCLLDQP", sendExactly<20312, K::Integer, K::String>, recvRecord},
-    {"TXAct_CCHSSCLGONEXT", sendExactly<20314, K::Integer, K::Integer>, recvRoomInt<&H::dts_CChsSclRspGONEXT>},
-    {"TXAct_CCHSSCLGONEXT5", sendExactly<20316, K::Integer, K::Integer>, recvRoomInt<&H::dts_CChsSclRspGONEXT5>},
-    {"TXAct_CCHSSCLGOEND", sendExactly<20318, K::Integer, K::Integer>, recvRoomInt<&H::dts_CChsSclRspGOEND>},
-    {"TXAct_CCHSSCLGOPRES", sendExactly<20320, K::Integer, K::Integer>, recvRoomInt<&H::dts_CChsSclRspGOPRES>},
-    {"TXAct_CCHSSCLGOPRES5", sendExactly<20322, K::Integer, K::Integer>, recvRoomInt<&H::dts_CChsSclRspGOPRES5>},
-    {"TXAct_CCHSSCLGOSTART", sendExactly<20324, K::Integer, K::Integer>, recvRoomInt<&H::dts_CChsSclRspGOSTART>},
-    {"TXAct_CCHSSCLGOSTEP", sendRoomInts<20326, 4>, recvMove},
-    {"TXAct_CCHSSCLCLMK", sendOne<20328, K::Integer>, recvRoom<&H::dts_CChsSclRspCLMK>},
-    {"TXAct_CCHSSCLSTDBG", sendOne<20330, K::Integer>, recvRoom<&H::dts_CChsSclRspSTDBG>},
-    {"TXAct_CCHSSCLSTDED", sendOne<20332, K::Integer>, recvRoom<&H::dts_CChsSclRspSTDED>},
+    {"TXAct_CCHSSCLCLBD", sendOne<cchessops::kOpBoardClear, K::Integer>, recvRoom<&H::dts_CChsSclRspCLBD>},
+    {"TXAct_CCHSSCLCBADMD", sendOne<cchessops::kOpBoardSetUp, K::Integer>, recvRoom<&H::dts_CChsSclRspCBADMD>},
+    {"TXAct_CCHSSCLCBADST", sendRoomInts<cchessops::kOpBoardSetUpPiece, 4>, recvRoomFour<&H::dts_CChsSclRspCBADST>},
+    {"TXAct_CCHSSCLCBADMK", sendRoomMark<cchessops::kOpBoardMark>, recvMark},
+    {"TXAct_CCHSSCLCBPYMD", sendOne<cchessops::kOpBoardSetUpPlay, K::Integer>, recvRoom<&H::dts_CChsSclRspCBPYMD>},
+    {"TXAct_CCHSSCLNBPYMD", sendOne<cchessops::kOpBoardNewBoard, K::Integer>, recvRoom<&H::dts_CChsSclRspNBPYMD>},
+    {"TXAct_CCHSSCLLDQP", sendExactly<cchessops::kOpBoardLoad, K::Integer, K::String>, recvRecord},
+    {"TXAct_CCHSSCLGONEXT", sendExactly<cchessops::kOpBoardNext, K::Integer, K::Integer>,
+     recvRoomInt<&H::dts_CChsSclRspGONEXT>},
+    {"TXAct_CCHSSCLGONEXT5", sendExactly<cchessops::kOpBoardNext5, K::Integer, K::Integer>,
+     recvRoomInt<&H::dts_CChsSclRspGONEXT5>},
+    {"TXAct_CCHSSCLGOEND", sendExactly<cchessops::kOpBoardToEnd, K::Integer, K::Integer>,
+     recvRoomInt<&H::dts_CChsSclRspGOEND>},
+    {"TXAct_CCHSSCLGOPRES", sendExactly<cchessops::kOpBoardBack, K::Integer, K::Integer>,
+     recvRoomInt<&H::dts_CChsSclRspGOPRES>},
+    {"TXAct_CCHSSCLGOPRES5", sendExactly<cchessops::kOpBoardBack5, K::Integer, K::Integer>,
+     recvRoomInt<&H::dts_CChsSclRspGOPRES5>},
+    {"TXAct_CCHSSCLGOSTART", sendExactly<cchessops::kOpBoardToStart, K::Integer, K::Integer>,
+     recvRoomInt<&H::dts_CChsSclRspGOSTART>},
+    {"TXAct_CCHSSCLGOSTEP", sendRoomInts<cchessops::kOpBoardMove, 4>, recvMove},
+    {"TXAct_CCHSSCLCLMK", sendOne<cchessops::kOpBoardClearMarks, K::Integer>, recvRoom<&H::dts_CChsSclRspCLMK>},
+    {"TXAct_CCHSSCLSTDBG", sendOne<cchessops::kOpBoardStudyBegin, K::Integer>, recvRoom<&H::dts_CChsSclRspSTDBG>},
+    {"TXAct_CCHSSCLSTDED", sendOne<cchessops::kOpBoardStudyEnd, K::Integer>, recvRoom<&H::dts_CChsSclRspSTDED>},
     {"TXAct_CCHSSCLCMIN", nullptr, recvRoomState},
     {"TxAct_SclDsNBk_CC", nullptr, recvTeacherState},
 };

@@ -6,6 +6,7 @@
 
 #include "client/model/TKXGoUserInfo.h"
 #include "client/net/BodyReader.h"
+#include "client/net/BroadcastOps.h"
 #include "client/net/CKXGOTRANSOBJ.h"
 #include "client/model/GameTypes.h"
 
@@ -34,7 +35,8 @@ bool isGoFrame(const TKXGoFrameTarget* frame) { return frame && frame->get_Chess
 bool isPlayRoomType(qint32 type) { return type == kRmGamePlay || type == kRmGameLookOn; }
 
 // 2001 / operation 1100: description, guessing flag.
-class TKXGONTAct_CrtVirGmRm final : public FieldsSendMessage<1100, true, K::String, K::Boolean> {
+class TKXGONTAct_CrtVirGmRm final
+    : public FieldsSendMessage<broadcastops::kOpRelayCreate, true, K::String, K::Boolean> {
 public:
     using FieldsSendMessage::FieldsSendMessage;
 };

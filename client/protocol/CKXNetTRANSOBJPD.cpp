@@ -5,6 +5,7 @@
 #include "client/model/TKXGOGameRuleInfo.h"
 #include "client/net/BodyReader.h"
 #include "client/net/CKXGOTRANSOBJ.h"
+#include "client/net/DraughtsOps.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ public:
 // ---- the classes ----
 
 // 40001 / operation 40001: the user applied to; received 40002: an applicant.
-class TXAct_PD_GmApply final : public PDMessage<SingleSendMessage<40001, K::String>> {
+class TXAct_PD_GmApply final : public PDMessage<SingleSendMessage<draughtsops::kOpApply, K::String>> {
 public:
     using PDMessage::PDMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& recmsg) override {
@@ -137,7 +138,8 @@ public:
 };
 
 // 40002 / operation 40003: answer, applicant; received 40004: the answer to the own application.
-class TXAct_PD_GmAppRsp final : public PDMessage<FieldsSendMessage<40003, false, K::Integer, K::String>> {
+class TXAct_PD_GmAppRsp final
+    : public PDMessage<FieldsSendMessage<draughtsops::kOpApplyAnswer, false, K::Integer, K::String>> {
 public:
     using PDMessage::PDMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& recmsg) override {
@@ -151,7 +153,7 @@ public:
 };
 
 // 40003 / operation 40005: game type, opponent.
-using TXAct_PD_GmTpSel = FieldsSendMessage<40005, false, K::Integer, K::String>;
+using TXAct_PD_GmTpSel = FieldsSendMessage<draughtsops::kOpGameType, false, K::Integer, K::String>;
 
 // Received 40006: a new room (room, game type, owner, challenger).
 class TXAct_PD_CrtGmRm final : public PDMessage<NoSend> {
@@ -170,9 +172,9 @@ public:
 
 // 40004 / operation 40010: the 14 values of the negotiation record; received 40011: a record.
 class TXAct_PD_GmConsult final
-    : public PDMessage<FieldsSendMessage<40010, false, K::Integer, K::Integer, K::Integer, K::Integer, K::Integer,
-                                         K::Integer, K::Integer, K::Integer, K::Boolean, K::Boolean, K::Integer,
-                                         K::Integer, K::Integer, K::Integer>> {
+    : public PDMessage<FieldsSendMessage<draughtsops::kOpConsult, false, K::Integer, K::Integer, K::Integer, K::Integer,
+                                         K::Integer, K::Integer, K::Integer, K::Integer, K::Boolean, K::Boolean,
+                                         K::Integer, K::Integer, K::Integer, K::Integer>> {
 public:
     using PDMessage::PDMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& recmsg) override {
@@ -182,7 +184,8 @@ public:
 };
 
 // 40005 / operation 40012: answer, room; received 40013: answer, room.
-class TXAct_PD_GmCstRst final : public PDMessage<FieldsSendMessage<40012, false, K::Integer, K::Integer>> {
+class TXAct_PD_GmCstRst final
+    : public PDMessage<FieldsSendMessage<draughtsops::kOpConsultAnswer, false, K::Integer, K::Integer>> {
 public:
     using PDMessage::PDMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& recmsg) override {
@@ -195,7 +198,7 @@ public:
 };
 
 // 40006 / operation 40015: room, first mover.
-using TXAct_PD_GmStCol = FieldsSendMessage<40015, false, K::Integer, K::String>;
+using TXAct_PD_GmStCol = FieldsSendMessage<draughtsops::kOpFirstUser, false, K::Integer, K::String>;
 
 // Received 40016: a game starts (room, first, second, negotiation record).
 class TXAct_PD_NGmStart final : public PDMessage<NoSend> {
@@ -213,20 +216,22 @@ public:
 };
 
 // 40007 / operation 40020 and received 40021: a move.
-using TXAct_PD_GmGoStone = MoveMessage<MoveSend<40020>, &TKXPDTrsBean::dRec_NGm_GmMvStn>;
+using TXAct_PD_GmGoStone = MoveMessage<MoveSend<draughtsops::kOpMove>, &TKXPDTrsBean::dRec_NGm_GmMvStn>;
 // 40008 / operation 40025: take-back request; received 40026.
-using TXAct_PD_GmRegApp = RoomUserMessage<RoomSend<40025>, &TKXPDTrsBean::dRec_NGm_RBackApplay>;
+using TXAct_PD_GmRegApp = RoomUserMessage<RoomSend<draughtsops::kOpTakeBack>, &TKXPDTrsBean::dRec_NGm_RBackApplay>;
 // 40009 / operation 40027: take-back answer; received 40028.
-using TXAct_PD_GmRegRsp = RoomUserFlagMessage<RoomFlagSend<40027>, &TKXPDTrsBean::dRec_NGm_RBackRst>;
+using TXAct_PD_GmRegRsp =
+    RoomUserFlagMessage<RoomFlagSend<draughtsops::kOpTakeBackAnswer>, &TKXPDTrsBean::dRec_NGm_RBackRst>;
 // 40010 / operation 40030: draw offer; received 40031.
-using TXAct_PD_GmStdOffApp = RoomUserMessage<RoomSend<40030>, &TKXPDTrsBean::dRec_NGm_EquApplay>;
+using TXAct_PD_GmStdOffApp = RoomUserMessage<RoomSend<draughtsops::kOpDraw>, &TKXPDTrsBean::dRec_NGm_EquApplay>;
 // 40011 / operation 40032: draw answer; received 40033.
-using TXAct_PD_GmStdOffRsp = RoomUserFlagMessage<RoomFlagSend<40032>, &TKXPDTrsBean::dRec_NGm_EquRst>;
-using TXAct_PD_GmSurrender = RoomSend<40040>;
-using TXAct_PD_GmTmOvFlow = RoomSend<40041>;
-using TXAct_PD_GmSfWin = RoomSend<40042>;
-using TXAct_PD_GmRuleSFl = RoomSend<40043>;
-using TXAct_PD_GmRuleSEq = RoomSend<40044>;
+using TXAct_PD_GmStdOffRsp =
+    RoomUserFlagMessage<RoomFlagSend<draughtsops::kOpDrawAnswer>, &TKXPDTrsBean::dRec_NGm_EquRst>;
+using TXAct_PD_GmSurrender = RoomSend<draughtsops::kOpSurrender>;
+using TXAct_PD_GmTmOvFlow = RoomSend<draughtsops::kOpTimeOut>;
+using TXAct_PD_GmSfWin = RoomSend<draughtsops::kOpOwnWin>;
+using TXAct_PD_GmRuleSFl = RoomSend<draughtsops::kOpOwnLoss>;
+using TXAct_PD_GmRuleSEq = RoomSend<draughtsops::kOpRuleDraw>;
 
 // Received 40045: the game ended (room, requesting user, end code).
 class TXAct_PD_GmOver final : public PDMessage<NoSend> {
@@ -243,7 +248,7 @@ public:
 };
 
 // 40017 / operation 40051: rematch answer; received 40050: the rematch question.
-class TXAct_PD_ReGmSQry final : public PDMessage<RoomFlagSend<40051>> {
+class TXAct_PD_ReGmSQry final : public PDMessage<RoomFlagSend<draughtsops::kOpRematch>> {
 public:
     using PDMessage::PDMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& recmsg) override {
@@ -290,7 +295,8 @@ using TXAct_PD_GmCntnUsRBk = ComeBackMessage<&TKXPDTrsBean::dRec_NGm_BkToGmOther
 using TXAct_PD_CtGmCntnUsRBk = ComeBackMessage<&TKXPDTrsBean::dRec_ZKPDGm_GmUsCmBk>;
 
 // 40018 / operation 40100: description, locked, password; received 40101: the room created.
-class TXAct_PD_CrtNGmRm final : public PDMessage<FieldsSendMessage<40100, false, K::String, K::Boolean, K::String>> {
+class TXAct_PD_CrtNGmRm final
+    : public PDMessage<FieldsSendMessage<draughtsops::kOpCreateRoom, false, K::String, K::Boolean, K::String>> {
 public:
     using PDMessage::PDMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& recmsg) override {
@@ -348,16 +354,18 @@ public:
 };
 
 // 40020 / operation 42001 and received 42002: a contest move.
-using TXAct_PD_CtGmGoStn = MoveMessage<MoveSend<42001>, &TKXPDTrsBean::dRec_ZKPDGm_GmMvStn>;
+using TXAct_PD_CtGmGoStn = MoveMessage<MoveSend<draughtsops::kOpContestMove>, &TKXPDTrsBean::dRec_ZKPDGm_GmMvStn>;
 // 40021 / operation 42003: draw offer; received 42004.
-using TXAct_PD_CtGmStdOffApp = RoomUserMessage<RoomSend<42003>, &TKXPDTrsBean::dRec_ZKPDGm_EquApplay>;
+using TXAct_PD_CtGmStdOffApp =
+    RoomUserMessage<RoomSend<draughtsops::kOpContestDrawOffer>, &TKXPDTrsBean::dRec_ZKPDGm_EquApplay>;
 // 40022 / operation 42005: draw answer; received 42006.
-using TXAct_PD_CtGmStdOffRsp = RoomUserFlagMessage<RoomFlagSend<42005>, &TKXPDTrsBean::dRec_ZKPDGm_EquRst>;
-using TXAct_PD_CtGmTmOvFlow = RoomSend<42007>;
-using TXAct_PD_CtGmSurrender = RoomSend<42008>;
-using TXAct_PD_CtGmRuleSFl = RoomSend<42009>;
-using TXAct_PD_CtGmSfWin = RoomSend<42010>;
-using TXAct_PD_CtGmRuleSEq = RoomSend<42011>;
+using TXAct_PD_CtGmStdOffRsp =
+    RoomUserFlagMessage<RoomFlagSend<draughtsops::kOpContestDrawAnswer>, &TKXPDTrsBean::dRec_ZKPDGm_EquRst>;
+using TXAct_PD_CtGmTmOvFlow = RoomSend<draughtsops::kOpContestTimeOut>;
+using TXAct_PD_CtGmSurrender = RoomSend<draughtsops::kOpContestSurrender>;
+using TXAct_PD_CtGmRuleSFl = RoomSend<draughtsops::kOpContestOwnLoss>;
+using TXAct_PD_CtGmSfWin = RoomSend<draughtsops::kOpContestOwnWin>;
+using TXAct_PD_CtGmRuleSEq = RoomSend<draughtsops::kOpContestRuleDraw>;
 
 // Received 42012: a contest game ended (room, winner, end code).
 class TXAct_PD_CtGmOver final : public PDMessage<NoSend> {

@@ -3,6 +3,7 @@
 
 #include "GoWireValues.h"
 
+#include "client/net/ContestGameOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 #include <optional>
@@ -180,7 +181,7 @@ public:
 };
 
 // 3710 / 5003: room, answer, question flag. Received 5002: room, question flag.
-class TXAct_ZKCtGmGusFst final : public SendOnlyMessage<5003, K::Integer, K::Boolean, K::Boolean> {
+class TXAct_ZKCtGmGusFst final : public SendOnlyMessage<contestgameops::kOpGuess, K::Integer, K::Boolean, K::Boolean> {
 public:
     using SendOnlyMessage::SendOnlyMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
@@ -240,7 +241,7 @@ public:
 };
 
 // 3711 / 5006: room, contest, agree. Received 5007: the other player refused.
-class TXAct_ZKDbScrIsAgree final : public SendOnlyMessage<5006, K::Integer, K::String, K::Boolean> {
+class TXAct_ZKDbScrIsAgree final : public SendOnlyMessage<contestgameops::kOpAgree, K::Integer, K::String, K::Boolean> {
 public:
     using SendOnlyMessage::SendOnlyMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
@@ -254,7 +255,7 @@ public:
 };
 
 // 3700 / 5010: a manager's judgement.
-class TXAct_ZKCtGmJdgRst final : public SendOnlyMessage<5010, K::Integer, K::Integer> {
+class TXAct_ZKCtGmJdgRst final : public SendOnlyMessage<contestgameops::kOpJudgement, K::Integer, K::Integer> {
 public:
     using SendOnlyMessage::SendOnlyMessage;
 };
@@ -315,7 +316,7 @@ public:
 class TXAct_ZKCtGmGoStn_GO final : public ContestGameMessage {
 public:
     using ContestGameMessage::ContestGameMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendPoint(5101, p, true); }
+    bool do_SendTrs(const QStringList& p) override { return sendPoint(contestgameops::kOpStone, p, true); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 roomid = r.integer(0);
@@ -329,43 +330,49 @@ public:
     }
 };
 
-class TXAct_ZKCtGmAppClac_Go final : public RoomUserMessage<5103, &TKXZKCtGmTarget::dts_GoZKGm_RecCalcReq> {
+class TXAct_ZKCtGmAppClac_Go final
+    : public RoomUserMessage<contestgameops::kOpCount, &TKXZKCtGmTarget::dts_GoZKGm_RecCalcReq> {
 public:
     using RoomUserMessage::RoomUserMessage;
 };
 
-class TXAct_ZKCtGmRspClac_Go final : public AnswerMessage<5105, &TKXZKCtGmTarget::dts_GoZKGm_RecCalcRsp> {
+class TXAct_ZKCtGmRspClac_Go final
+    : public AnswerMessage<contestgameops::kOpCountAnswer, &TKXZKCtGmTarget::dts_GoZKGm_RecCalcRsp> {
 public:
     using AnswerMessage::AnswerMessage;
 };
 
-class TXAct_ZKCtGmClDead_Go final : public MarkMessage<5107, &TKXZKCtGmTarget::dts_GoZKGm_RecCalcDdStn> {
+class TXAct_ZKCtGmClDead_Go final
+    : public MarkMessage<contestgameops::kOpMarkDead, &TKXZKCtGmTarget::dts_GoZKGm_RecCalcDdStn> {
 public:
     using MarkMessage::MarkMessage;
 };
 
-class TXAct_ZKCtGmClDbLive_Go final : public MarkMessage<5109, &TKXZKCtGmTarget::dts_GoZKGm_RecCalcDBAlive> {
+class TXAct_ZKCtGmClDbLive_Go final
+    : public MarkMessage<contestgameops::kOpMarkSeki, &TKXZKCtGmTarget::dts_GoZKGm_RecCalcDBAlive> {
 public:
     using MarkMessage::MarkMessage;
 };
 
-class TXAct_ZKCtGmClOver_Go final : public RoomUserMessage<5111, &TKXZKCtGmTarget::dts_GoZKGm_RecCalOver> {
+class TXAct_ZKCtGmClOver_Go final
+    : public RoomUserMessage<contestgameops::kOpMarkOver, &TKXZKCtGmTarget::dts_GoZKGm_RecCalOver> {
 public:
     using RoomUserMessage::RoomUserMessage;
 };
 
-class TXAct_ZKCtGmClResult_Go final : public TextsMessage<5113, &TKXZKCtGmTarget::dts_GoZKGm_RecResult> {
+class TXAct_ZKCtGmClResult_Go final
+    : public TextsMessage<contestgameops::kOpResult, &TKXZKCtGmTarget::dts_GoZKGm_RecResult> {
 public:
     using TextsMessage::TextsMessage;
 };
 
-class TXAct_ZKCtGmAgreeClRst_Go final : public TextsMessage<5115, nullptr> {
+class TXAct_ZKCtGmAgreeClRst_Go final : public TextsMessage<contestgameops::kOpAgreeResult, nullptr> {
 public:
     using TextsMessage::TextsMessage;
 };
 
 // 3728 / 5116; received 5117: play goes on (the user id is not used).
-class TXAct_ZKCtGmContinue_Go final : public SendOnlyMessage<5116, K::Integer> {
+class TXAct_ZKCtGmContinue_Go final : public SendOnlyMessage<contestgameops::kOpContinue, K::Integer> {
 public:
     using SendOnlyMessage::SendOnlyMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
@@ -377,12 +384,12 @@ public:
     }
 };
 
-class TXAct_ZKCtGmSurnd_Go final : public SendOnlyMessage<5118, K::Integer> {
+class TXAct_ZKCtGmSurnd_Go final : public SendOnlyMessage<contestgameops::kOpSurrender, K::Integer> {
 public:
     using SendOnlyMessage::SendOnlyMessage;
 };
 
-class TXAct_ZKCtGmTmOFlow_Go final : public SendOnlyMessage<5119, K::Integer> {
+class TXAct_ZKCtGmTmOFlow_Go final : public SendOnlyMessage<contestgameops::kOpTimeOver, K::Integer> {
 public:
     using SendOnlyMessage::SendOnlyMessage;
 };
@@ -423,12 +430,14 @@ public:
     }
 };
 
-class TXAct_ZKCtGmAppStdOff_Go final : public RoomUserMessage<5123, &TKXZKCtGmTarget::dts_GoZKGm_RecStdOff> {
+class TXAct_ZKCtGmAppStdOff_Go final
+    : public RoomUserMessage<contestgameops::kOpDrawOffer, &TKXZKCtGmTarget::dts_GoZKGm_RecStdOff> {
 public:
     using RoomUserMessage::RoomUserMessage;
 };
 
-class TXAct_ZKCtGmAgreStdOff_Go final : public AnswerMessage<5125, &TKXZKCtGmTarget::dts_GoZKGm_RecRspStdOff> {
+class TXAct_ZKCtGmAgreStdOff_Go final
+    : public AnswerMessage<contestgameops::kOpDrawAnswer, &TKXZKCtGmTarget::dts_GoZKGm_RecRspStdOff> {
 public:
     using AnswerMessage::AnswerMessage;
 };

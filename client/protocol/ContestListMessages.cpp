@@ -3,6 +3,8 @@
 
 #include "client/net/BodyReader.h"
 #include "client/net/ContestConverters.h"
+#include "client/net/ContestOps.h"
+#include "client/net/LeagueOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 namespace {
@@ -104,7 +106,7 @@ public:
 class TXAct_ZKCntPSJSUsLst final : public ContestListMessage {
 public:
     using ContestListMessage::ContestListMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendSingle(3585, p, K::String); }
+    bool do_SendTrs(const QStringList& p) override { return sendSingle(leagueops::kOpPlayers, p, K::String); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         return receiveList<TKXZKCsmCntUserInfo>(
             m, trs_SERToCsmCntUserShort,
@@ -116,7 +118,7 @@ public:
 class TXAct_ZKCntPSJSRstLst final : public ContestListMessage {
 public:
     using ContestListMessage::ContestListMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendSingle(3591, p, K::String); }
+    bool do_SendTrs(const QStringList& p) override { return sendSingle(leagueops::kOpResults, p, K::String); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         return receiveList<TKXZKCsmCntUserInfo>(
             m, trs_SERToCsmCntUserShort,
@@ -177,7 +179,9 @@ public:
 class TXAct_GrpScrRgsIF final : public ContestListMessage {
 public:
     using ContestListMessage::ContestListMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendSingle(3603, p, K::Integer); }
+    bool do_SendTrs(const QStringList& p) override {
+        return sendSingle(contestops::kOpTeamRegistrations, p, K::Integer);
+    }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         if (r.count() > kMaxListEntries) return kMalformed;

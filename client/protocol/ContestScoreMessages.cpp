@@ -4,6 +4,7 @@
 
 #include "client/net/BodyReader.h"
 #include "client/net/ContestConverters.h"
+#include "client/net/ContestOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 namespace {
@@ -123,7 +124,9 @@ public:
 class TXAct_ZKCntAppPsScr final : public ScoreMessage {
 public:
     using ScoreMessage::ScoreMessage;
-    bool do_SendTrs(const QStringList& p) override { return send(3551, p, {K::String, K::Integer, K::Integer}); }
+    bool do_SendTrs(const QStringList& p) override {
+        return send(contestops::kOpApply, p, {K::String, K::Integer, K::Integer});
+    }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         TKXZKScrCntAppOk reply;
@@ -159,7 +162,7 @@ qint32 receiveCancel(TKXZKScrCntTarget& target, const TKXGONETSERMessage& m) {
 class TXAct_ZKCntCnlPsScr final : public ScoreMessage {
 public:
     using ScoreMessage::ScoreMessage;
-    bool do_SendTrs(const QStringList& p) override { return send(3553, p, {K::String, K::Integer}); }
+    bool do_SendTrs(const QStringList& p) override { return send(contestops::kOpCancel, p, {K::String, K::Integer}); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         return receiveCancel<&TKXZKScrCntTarget::rec_CancelScrCnt_Ok>(target_, m);
     }
@@ -240,7 +243,7 @@ public:
 class TXAct_ZKCnt_ScrCntActive final : public ScoreMessage {
 public:
     using ScoreMessage::ScoreMessage;
-    bool do_SendTrs(const QStringList& p) override { return send(3599, p, {K::Integer}); }
+    bool do_SendTrs(const QStringList& p) override { return send(contestops::kOpSwitch, p, {K::Integer}); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto* flag = dynamic_cast<const TKXGONETSERBooleanObject*>(m.MSG_Body.get());
         if (!flag) return kMalformed;
@@ -253,7 +256,9 @@ public:
 class TXAct_RgsDBScrCT final : public ScoreMessage {
 public:
     using ScoreMessage::ScoreMessage;
-    bool do_SendTrs(const QStringList& p) override { return send(3650, p, {K::String, K::Integer, K::Integer}); }
+    bool do_SendTrs(const QStringList& p) override {
+        return send(contestops::kOpDoubleApply, p, {K::String, K::Integer, K::Integer});
+    }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 kind = r.integer(0);
@@ -271,7 +276,9 @@ public:
 class TXAct_RgsDBScrCTCnl final : public ScoreMessage {
 public:
     using ScoreMessage::ScoreMessage;
-    bool do_SendTrs(const QStringList& p) override { return send(3653, p, {K::String, K::Integer}); }
+    bool do_SendTrs(const QStringList& p) override {
+        return send(contestops::kOpDoubleCancel, p, {K::String, K::Integer});
+    }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         return receiveCancel<&TKXZKScrCntTarget::rec_CancelDBScrCnt_Ok>(target_, m);
     }
@@ -334,7 +341,7 @@ public:
         if (!groupOk || !branchOk) return false;
         net::SequenceBuilder users;
         for (qsizetype i = 2; i < p.size(); ++i) users.string(p[i]);
-        return net::sendBody(sender_, NetSocket::Normal, 3571,
+        return net::sendBody(sender_, NetSocket::Normal, contestops::kOpTeamApply,
                              net::SequenceBuilder().integer(group).integer(branch).sequence(users).build());
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
@@ -358,7 +365,9 @@ public:
 class TXAct_ZKCntCnlGrpScr final : public ScoreMessage {
 public:
     using ScoreMessage::ScoreMessage;
-    bool do_SendTrs(const QStringList& p) override { return send(3573, p, {K::Integer, K::Integer}); }
+    bool do_SendTrs(const QStringList& p) override {
+        return send(contestops::kOpTeamCancel, p, {K::Integer, K::Integer});
+    }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         TKXZKGrpScrCancel reply;

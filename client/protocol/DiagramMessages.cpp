@@ -2,12 +2,11 @@
 
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/net/BodyReader.h"
+#include "client/net/GroupOps.h"
 
 namespace {
 
 using K = FieldKind;
-
-constexpr qint32 kOpPostDiagram = 2235;
 
 }  // namespace
 
@@ -26,7 +25,8 @@ qint32 TXAct_HAGPSmcDgm::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TXAct_HAGPSmcDgm::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpPostDiagram, parmeters, {K::Integer, K::String, K::Integer, K::String, K::String, K::String});
+    return sendList(groupops::kOpPostDiagram, parmeters,
+                    {K::Integer, K::String, K::Integer, K::String, K::String, K::String});
 }
 
 void registerDiagramMessages(TKXGONETTransActionRoot& root, TKXGnrlTrsBean& handler) {

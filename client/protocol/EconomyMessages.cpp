@@ -160,7 +160,8 @@ bool single(NetSender& s, qint32 op, const QStringList& p, K kind) {
 }
 bool sendUserHold(NetSender& s, const QStringList& p) { return single(s, economyops::kOpUserHold, p, K::String); }
 bool sendTrsMny(NetSender& s, const QStringList& p) {
-    return net::sendFields(s, NetSocket::Normal, 3002, p, {K::String, K::Integer, K::Integer, K::String});
+    return net::sendFields(s, NetSocket::Normal, economyops::kOpChangeMoney, p,
+                           {K::String, K::Integer, K::Integer, K::String});
 }
 bool sendSendMny(NetSender& s, const QStringList& p) {
     return p.size() == 5 && net::sendFields(s, NetSocket::Normal, economyops::kOpSendMoney, p,

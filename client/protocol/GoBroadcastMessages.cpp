@@ -7,6 +7,8 @@
 #include "GoBroadcastRows.h"
 #include "GoWireValues.h"
 
+#include "client/net/BroadcastOps.h"
+
 namespace gobocmsg {
 
 namespace {
@@ -43,8 +45,12 @@ bool isMode(qint32 mode) { return inRange(mode, kModeFollow, kModeEnded); }
 
 // ---- sends
 
-bool sendStone(NetSender& sender, const QStringList& p) { return sendRoomTriple(sender, 1129, p, K::Integer); }
-bool sendMark(NetSender& sender, const QStringList& p) { return sendRoomTriple(sender, 1131, p, K::String); }
+bool sendStone(NetSender& sender, const QStringList& p) {
+    return sendRoomTriple(sender, broadcastops::kOpBocStone, p, K::Integer);
+}
+bool sendMark(NetSender& sender, const QStringList& p) {
+    return sendRoomTriple(sender, broadcastops::kOpBocMark, p, K::String);
+}
 
 // ---- receives
 
@@ -200,33 +206,44 @@ void recvCommentatorBack(TKXGoTrsBean& h, const TKXGONETSERMessage& m) {
 using T = TKXGoTrsBean;
 
 constexpr ClassRow kRows[] = {
-    {"TXAct_GOBocCrtRM", sendExactly<1120, K::Integer, K::String, K::Boolean, K::String>, recvCreated},
+    {"TXAct_GOBocCrtRM", sendExactly<broadcastops::kOpBocCreate, K::Integer, K::String, K::Boolean, K::String>,
+     recvCreated},
     {"TXAct_GOBocUPDGMINFO", nullptr, recvInfo},
     {"TXAct_GOBocGMSTART", nullptr, recvRoom<&T::dts_GORspBOCGmStart>},
     {"TXAct_GOBocGMGOSTN", nullptr, recvMove},
     {"TXAct_GOBocGMRegret", nullptr, recvRoom<&T::dts_GORspBOCRegtOne>},
     {"TXAct_GOBocGMPassOne", nullptr, recvRoom<&T::dts_GORspBOCPassOne>},
-    {"TXAct_GOBocChgStus", sendExactly<1127, K::Integer, K::Integer, K::Integer>, recvMode},
+    {"TXAct_GOBocChgStus", sendExactly<broadcastops::kOpBocMode, K::Integer, K::Integer, K::Integer>, recvMode},
     {"TXAct_GOBocMngGoStn", sendStone, recvStudyStone},
     {"TXAct_GOBocMngMark", sendMark, recvStudyMark},
-    {"TXAct_GOBocMngClrMark", sendOne<1133, K::Integer>, recvRoom<&T::dts_GORspBOCMngClrMark>},
-    {"TXAct_GOBocMngPres", sendExactly<1135, K::Integer, K::Integer>, recvRoomIndex<&T::dts_GORspBOCMngBkOne>},
-    {"TXAct_GOBocMngPres5", sendExactly<1137, K::Integer, K::Integer>, recvRoomIndex<&T::dts_GORspBOCMngBk5>},
-    {"TXAct_GOBocMngStart", sendOne<1139, K::Integer>, recvRoom<&T::dts_GORspBOCMngBkSt>},
-    {"TXAct_GOBocMngNext", sendExactly<1141, K::Integer, K::Integer>, recvRoomIndex<&T::dts_GORspBOCMngGNOne>},
-    {"TXAct_GOBocMngNext5", sendExactly<1143, K::Integer, K::Integer>, recvRoomIndex<&T::dts_GORspBOCMngGN5>},
-    {"TXAct_GOBocMngEnd", sendExactly<1145, K::Integer, K::Integer>, recvRoomIndex<&T::dts_GORspBOCMngGNLst>},
-    {"TXAct_GOBocMngJump", sendExactly<1147, K::Integer, K::Integer>, recvRoomIndex<&T::dts_GORspBOCMngJump>},
-    {"TXAct_GOBocVryDgm", sendExactly<1149, K::Integer, K::Integer, K::String, K::String, K::String, K::String>,
+    {"TXAct_GOBocMngClrMark", sendOne<broadcastops::kOpBocClearMarks, K::Integer>,
+     recvRoom<&T::dts_GORspBOCMngClrMark>},
+    {"TXAct_GOBocMngPres", sendExactly<broadcastops::kOpBocBack, K::Integer, K::Integer>,
+     recvRoomIndex<&T::dts_GORspBOCMngBkOne>},
+    {"TXAct_GOBocMngPres5", sendExactly<broadcastops::kOpBocBack5, K::Integer, K::Integer>,
+     recvRoomIndex<&T::dts_GORspBOCMngBk5>},
+    {"TXAct_GOBocMngStart", sendOne<broadcastops::kOpBocToStart, K::Integer>, recvRoom<&T::dts_GORspBOCMngBkSt>},
+    {"TXAct_GOBocMngNext", sendExactly<broadcastops::kOpBocNext, K::Integer, K::Integer>,
+     recvRoomIndex<&T::dts_GORspBOCMngGNOne>},
+    {"TXAct_GOBocMngNext5", sendExactly<broadcastops::kOpBocNext5, K::Integer, K::Integer>,
+     recvRoomIndex<&T::dts_GORspBOCMngGN5>},
+    {"TXAct_GOBocMngEnd", sendExactly<broadcastops::kOpBocToEnd, K::Integer, K::Integer>,
+     recvRoomIndex<&T::dts_GORspBOCMngGNLst>},
+    {"TXAct_GOBocMngJump", sendExactly<broadcastops::kOpBocJump, K::Integer, K::Integer>,
+     recvRoomIndex<&T::dts_GORspBOCMngJump>},
+    {"TXAct_GOBocVryDgm",
+     sendExactly<broadcastops::kOpBocDiagram, K::Integer, K::Integer, K::String, K::String, K::String, K::String>,
      recvDiagram},
     {"TXAct_GOBocGMOver", nullptr, recvOver},
-    {"TXAct_GOBocMngPauseBocExtRm", sendExactly<1153, K::Integer, K::Integer>, recvRoom<&T::dts_GORspBOCMngMtExtRm>},
-    {"TXAct_GOBocMngOverBocExtRm", sendExactly<1155, K::Integer, K::Integer>, recvRoom<&T::dts_GORspBOCMngDelExtRm>},
+    {"TXAct_GOBocMngPauseBocExtRm", sendExactly<broadcastops::kOpBocPause, K::Integer, K::Integer>,
+     recvRoom<&T::dts_GORspBOCMngMtExtRm>},
+    {"TXAct_GOBocMngOverBocExtRm", sendExactly<broadcastops::kOpBocEnd, K::Integer, K::Integer>,
+     recvRoom<&T::dts_GORspBOCMngDelExtRm>},
     {"TXAct_GOBocMngComAgain", nullptr, recvComeBack},
     {"TXAct_GOBocCrtLkOnRm", nullptr, recvLookOn},
     {"TXAct_GOBocMngComAgainLkOn", nullptr, recvCommentatorBack},
-    {"TXAct_GOBocNmUserExtRm", sendExactly<1160, K::Integer, K::Integer>, nullptr},
-    {"TXAct_GOTsBocNmUserExtRm", sendExactly<1326, K::Integer, K::Integer>, nullptr},
+    {"TXAct_GOBocNmUserExtRm", sendExactly<broadcastops::kOpBocWatcherLeave, K::Integer, K::Integer>, nullptr},
+    {"TXAct_GOTsBocNmUserExtRm", sendExactly<broadcastops::kOpBocTsWatcherLeave, K::Integer, K::Integer>, nullptr},
 };
 
 }  // namespace

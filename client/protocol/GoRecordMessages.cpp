@@ -3,6 +3,7 @@
 
 #include "client/net/BodyReader.h"
 #include "client/net/RecordLayout.h"
+#include "client/net/RecordListOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 #include <optional>
@@ -223,25 +224,28 @@ void recvVidInfo(T& t, const M& m) {
 }
 
 constexpr Row kRows[] = {
-    {"TKXGONTAct_SGFLISTSINGLE", sendAtLeast<125, K::String, K::Integer>, recvUserList},
-    {"TKXGONTAct_SGFINFOSINGLE", sendOneString<128>, recvUserInfo},
-    {"TKXGONTAct_SGFLISTCLSRM", sendAtLeast<130, K::Integer, K::String, K::Integer, K::Integer>, recvRoomList},
-    {"TKXGONTAct_SGFINFOCLSRM", sendAtLeast<1030, K::Integer, K::String>, recvRoomInfo},
-    {"TKXGONTAct_SrvSGFUNListInfo", sendAtLeast<170, K::Integer, K::String, K::Integer, K::Integer, K::Integer>,
-     recvUnitList},
-    {"TKXGONTAct_SrvSGFUNINFO", sendAtLeast<172, K::String, K::String>, recvUnitInfo},
-    {"TKXGONTAct_SrvVidListInfo", sendAtLeast<180, K::Integer, K::String, K::Integer, K::Integer, K::Integer>,
-     recvVidList},
-    {"TKXGONTAct_SrvVidINFO", sendAtLeast<182, K::String, K::String>, recvVidInfo},
-    {"TXAct_GOVRGmQPList", sendExactly<1400, K::Integer, K::String, K::Integer, K::Integer>,
+    {"TKXGONTAct_SGFLISTSINGLE", sendAtLeast<recordlistops::kOpGoUserList, K::String, K::Integer>, recvUserList},
+    {"TKXGONTAct_SGFINFOSINGLE", sendOneString<recordlistops::kOpGoUserRecord>, recvUserInfo},
+    {"TKXGONTAct_SGFLISTCLSRM",
+     sendAtLeast<recordlistops::kOpGoRoomList, K::Integer, K::String, K::Integer, K::Integer>, recvRoomList},
+    {"TKXGONTAct_SGFINFOCLSRM", sendAtLeast<recordlistops::kOpGoRoomRecord, K::Integer, K::String>, recvRoomInfo},
+    {"TKXGONTAct_SrvSGFUNListInfo",
+     sendAtLeast<recordlistops::kOpUnitList, K::Integer, K::String, K::Integer, K::Integer, K::Integer>, recvUnitList},
+    {"TKXGONTAct_SrvSGFUNINFO", sendAtLeast<recordlistops::kOpUnitRecord, K::String, K::String>, recvUnitInfo},
+    {"TKXGONTAct_SrvVidListInfo",
+     sendAtLeast<recordlistops::kOpLessonList, K::Integer, K::String, K::Integer, K::Integer, K::Integer>, recvVidList},
+    {"TKXGONTAct_SrvVidINFO", sendAtLeast<recordlistops::kOpLessonRecord, K::String, K::String>, recvVidInfo},
+    {"TXAct_GOVRGmQPList", sendExactly<recordlistops::kOpRelayList, K::Integer, K::String, K::Integer, K::Integer>,
      recvGameList<&T::dts_GORspVRGmQPList>},
-    {"TXAct_GOBocQPList", sendExactly<1402, K::Integer, K::String, K::Integer, K::Integer>,
+    {"TXAct_GOBocQPList", sendExactly<recordlistops::kOpBroadcastList, K::Integer, K::String, K::Integer, K::Integer>,
      recvGameList<&T::dts_GORspBocQPList>},
-    {"TXAct_GOVRGmQPInfo", sendExactly<1404, K::Integer, K::String>, recvRecordWithDiagrams<&T::dts_GORspVRGmQPInfo>},
-    {"TXAct_GOQPPCZKmQPInfo", sendExactly<1406, K::Integer, K::String>, recvRoomInfo},
-    {"TXAct_GOQPPCVRGmQPInfo", sendExactly<1408, K::Integer, K::String>,
+    {"TXAct_GOVRGmQPInfo", sendExactly<recordlistops::kOpRelayRecord, K::Integer, K::String>,
      recvRecordWithDiagrams<&T::dts_GORspVRGmQPInfo>},
-    {"TXAct_GOQPPCBocQPInfo", sendExactly<1410, K::Integer, K::String>, recvRecordWithDiagrams<&T::dts_GORspBocQPInfo>},
+    {"TXAct_GOQPPCZKmQPInfo", sendExactly<recordlistops::kOpViewRoomRecord, K::Integer, K::String>, recvRoomInfo},
+    {"TXAct_GOQPPCVRGmQPInfo", sendExactly<recordlistops::kOpViewRelayRecord, K::Integer, K::String>,
+     recvRecordWithDiagrams<&T::dts_GORspVRGmQPInfo>},
+    {"TXAct_GOQPPCBocQPInfo", sendExactly<recordlistops::kOpViewBroadcastRecord, K::Integer, K::String>,
+     recvRecordWithDiagrams<&T::dts_GORspBocQPInfo>},
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "GoBroadcastRows.h"
 
+#include "client/net/BroadcastOps.h"
+
 namespace gobocmsg {
 
 namespace {
@@ -11,7 +13,9 @@ using K = FieldKind;
 
 // 2004: [room, [colour, x, y], [black time, periods], [white time, periods]]
 // from eight decimal texts.
-bool sendRelayMove(NetSender& sender, const QStringList& p) { return sendRoomAndGroups(sender, 1106, p, {3, 2, 2}); }
+bool sendRelayMove(NetSender& sender, const QStringList& p) {
+    return sendRoomAndGroups(sender, broadcastops::kOpRelayMove, p, {3, 2, 2});
+}
 
 // 1101: [room, description, result].
 void recvCreated(TKXGoTrsBean& h, const TKXGONETSERMessage& m) {
@@ -66,22 +70,23 @@ void recvComeBack(TKXGoTrsBean& h, const TKXGONETSERMessage& m) {
 }
 
 constexpr ClassRow kRows[] = {
-    {"TKXGONTAct_CrtVirGmRm", sendExactly<1100, K::String, K::Boolean>, recvCreated},
+    {"TKXGONTAct_CrtVirGmRm", sendExactly<broadcastops::kOpRelayCreate, K::String, K::Boolean>, recvCreated},
     {"TKXGONTAct_UpVirGmInfo",
-     sendExactly<1102, K::Integer, K::String, K::String, K::String, K::String, K::String, K::String, K::String,
-                 K::Integer, K::Integer, K::Integer, K::String, K::String>,
+     sendExactly<broadcastops::kOpRelayInfo, K::Integer, K::String, K::String, K::String, K::String, K::String,
+                 K::String, K::String, K::Integer, K::Integer, K::Integer, K::String, K::String>,
      recvRoomFlag<&TKXGoTrsBean::dts_GORspUPVRGmInfo>},
-    {"TKXGONTAct_VirRmGmStart", sendOne<1104, K::Integer>, recvRoomFlag<&TKXGoTrsBean::dts_GORspVRGmStart>},
+    {"TKXGONTAct_VirRmGmStart", sendOne<broadcastops::kOpRelayStart, K::Integer>,
+     recvRoomFlag<&TKXGoTrsBean::dts_GORspVRGmStart>},
     {"TKXGONTAct_VirGmGoStone", sendRelayMove, nullptr},
-    {"TKXGONTAct_VirGmRegret", sendOne<1108, K::Integer>, nullptr},
-    {"TKXGONTAct_VirGmPassOne", sendOne<1107, K::Integer>, nullptr},
-    {"TKXGONTAct_VirGmMidInfo", sendExactly<1109, K::Integer, K::Integer, K::String>, nullptr},
-    {"TKXGONTAct_VirRmGmOver", sendExactly<1110, K::Integer, K::String, K::String, K::Integer>,
+    {"TKXGONTAct_VirGmRegret", sendOne<broadcastops::kOpRelayRegret, K::Integer>, nullptr},
+    {"TKXGONTAct_VirGmPassOne", sendOne<broadcastops::kOpRelayPass, K::Integer>, nullptr},
+    {"TKXGONTAct_VirGmMidInfo", sendExactly<broadcastops::kOpRelayMidInfo, K::Integer, K::Integer, K::String>, nullptr},
+    {"TKXGONTAct_VirRmGmOver", sendExactly<broadcastops::kOpRelayOver, K::Integer, K::String, K::String, K::Integer>,
      recvRoomFlag<&TKXGoTrsBean::dts_GORspVRGmOver>},
-    {"TKXAct_VRSVQP", sendOne<1112, K::Integer>, recvRoomFlag<&TKXGoTrsBean::dts_GORspVRGmSvQP>},
-    {"TKXAct_EXTVRMTRM", sendOne<1114, K::Integer>, nullptr},
-    {"TKXAct_EXTVRDELRM", sendOne<1115, K::Integer>, nullptr},
-    {"TKXAct_VRAUTHBOC", sendExactly<1117, K::Integer, K::String>, recvAuthorised},
+    {"TKXAct_VRSVQP", sendOne<broadcastops::kOpRelaySave, K::Integer>, recvRoomFlag<&TKXGoTrsBean::dts_GORspVRGmSvQP>},
+    {"TKXAct_EXTVRMTRM", sendOne<broadcastops::kOpRelayKeepLeave, K::Integer>, nullptr},
+    {"TKXAct_EXTVRDELRM", sendOne<broadcastops::kOpRelayDeleteLeave, K::Integer>, nullptr},
+    {"TKXAct_VRAUTHBOC", sendExactly<broadcastops::kOpRelayAuthorise, K::Integer, K::String>, recvAuthorised},
     {"TKXGONTAct_ComInVirGmRm", nullptr, recvComeBack},
 };
 

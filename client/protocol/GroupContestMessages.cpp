@@ -5,14 +5,12 @@
 
 #include "client/net/BodyReader.h"
 #include "client/net/CKXGOTRANSOBJ.h"
+#include "client/net/LeagueOps.h"
 #include "client/net/RecordLayout.h"
 
 namespace {
 
 using K = FieldKind;
-
-constexpr qint32 kOpHisInfo = 3539;
-constexpr qint32 kOpStandings = 3537;
 
 std::unique_ptr<TKXBnchCntScrHisInfo> toBranchHistory(const TKXGONETSERObject* record) {
     using R = TKXBnchCntScrHisInfo;
@@ -42,7 +40,9 @@ std::unique_ptr<TKXBnchCntScrHisInfo> toBranchHistory(const TKXGONETSERObject* r
 class TXAct_ZKCntGrpCtScrStcs final : public TargetMessage<TKXGroupContestRecvTarget> {
 public:
     using TargetMessage<TKXGroupContestRecvTarget>::TargetMessage;
-    bool do_SendTrs(const QStringList& p) override { return p.size() == 1 && sendSingle(kOpHisInfo, p, K::Integer); }
+    bool do_SendTrs(const QStringList& p) override {
+        return p.size() == 1 && sendSingle(leagueops::kOpTeamHistory, p, K::Integer);
+    }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto history = readGroupContestHistory(m.MSG_Body.get());
         if (!history) return kMalformed;
@@ -56,7 +56,9 @@ public:
 class TXAct_ZKCntGrpJSPtpIf final : public TargetMessage<TKXGroupContestRecvTarget> {
 public:
     using TargetMessage<TKXGroupContestRecvTarget>::TargetMessage;
-    bool do_SendTrs(const QStringList& p) override { return p.size() == 1 && sendSingle(kOpStandings, p, K::Integer); }
+    bool do_SendTrs(const QStringList& p) override {
+        return p.size() == 1 && sendSingle(leagueops::kOpTeamStandings, p, K::Integer);
+    }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 grpid = r.integer(0);

@@ -7,17 +7,13 @@
 #include "client/net/CKXGOTRANSOBJ.h"
 #include "client/net/RecordLayout.h"
 #include "client/net/TKXGONETUtils.h"
+#include "client/net/GroupOps.h"
 #include "client/model/CKXGoUtils.h"
 
 namespace {
 
 using K = FieldKind;
 using net::SequenceBuilder;
-
-constexpr qint32 kOpSdMny = 2240;
-constexpr qint32 kOpDspMny = 2253;
-constexpr qint32 kOpVdMnyOpe = 2255;
-constexpr qint32 kOpDspOthUs = 2260;
 
 bool isMark(qint32 mark) { return mark == kSdMnyMarkFundDlg || mark == kSdMnyMarkMoneyBox; }
 
@@ -121,7 +117,7 @@ class TXAct_ZKGrp_SdMnyToGp final : public FundMessage {
 public:
     using FundMessage::FundMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return sendExact(kOpSdMny, p, {K::Integer, K::String, K::String, K::Integer, K::Integer});
+        return sendExact(groupops::kOpSdMny, p, {K::Integer, K::String, K::String, K::Integer, K::Integer});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -169,16 +165,16 @@ public:
         return 0;
     }
 };
-using TXAct_ZKGrp_HisRcMny =
-    FundHistory<TKXZKGroupRcMnyObj, toRcMny, keepRcMny, &TKXGroupFundRecvTarget::dRec_GnGrp_HisRcMnyRcd, 2243>;
-using TXAct_ZKGrp_HisWnCnt =
-    FundHistory<TKXZKGroupWinCntObj, toWinCnt, keepWinCnt, &TKXGroupFundRecvTarget::dRec_GnGrp_HisWnCntRcd, 2245>;
-using TXAct_ZKGrp_HisBetRs =
-    FundHistory<TKXZKGroupBetObj, toBet, keepBet, &TKXGroupFundRecvTarget::dRec_GnGrp_HisBetRsRcd, 2247>;
-using TXAct_ZKGrp_HisCumst =
-    FundHistory<TKXZKGroupCstmObj, toCstm, keepCstm, &TKXGroupFundRecvTarget::dRec_GnGrp_HisCumstRcd, 2249>;
+using TXAct_ZKGrp_HisRcMny = FundHistory<TKXZKGroupRcMnyObj, toRcMny, keepRcMny,
+                                         &TKXGroupFundRecvTarget::dRec_GnGrp_HisRcMnyRcd, groupops::kOpHisRcMny>;
+using TXAct_ZKGrp_HisWnCnt = FundHistory<TKXZKGroupWinCntObj, toWinCnt, keepWinCnt,
+                                         &TKXGroupFundRecvTarget::dRec_GnGrp_HisWnCntRcd, groupops::kOpHisWnCnt>;
+using TXAct_ZKGrp_HisBetRs = FundHistory<TKXZKGroupBetObj, toBet, keepBet,
+                                         &TKXGroupFundRecvTarget::dRec_GnGrp_HisBetRsRcd, groupops::kOpHisBetRs>;
+using TXAct_ZKGrp_HisCumst = FundHistory<TKXZKGroupCstmObj, toCstm, keepCstm,
+                                         &TKXGroupFundRecvTarget::dRec_GnGrp_HisCumstRcd, groupops::kOpHisCumst>;
 using TXAct_ZKGrp_HisDpMny = FundHistory<TKXZKGroupDspMnyObj, trs_SERToGroupDspMny, keepDspMny,
-                                         &TKXGroupFundRecvTarget::dRec_GnGrp_HisDpMnyRcd, 2251>;
+                                         &TKXGroupFundRecvTarget::dRec_GnGrp_HisDpMnyRcd, groupops::kOpHisDpMny>;
 
 // A whole dispatched-money record, or null.
 std::unique_ptr<TKXZKGroupDspMnyObj> wholeDspMny(const TKXGONETSERObject* record) {
@@ -198,7 +194,7 @@ public:
         for (const QString& id : p.mid(2)) ids.string(id);
         SequenceBuilder body;
         body.string(p[0]).string(p[1]).sequence(ids);
-        return net::sendBody(sender_, NetSocket::Normal, kOpDspMny, body.build());
+        return net::sendBody(sender_, NetSocket::Normal, groupops::kOpDspMny, body.build());
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto record = wholeDspMny(m.MSG_Body.get());
@@ -212,8 +208,8 @@ class TXAct_ZKGrp_VdMnyOpeUser final : public FundMessage {
 public:
     using FundMessage::FundMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return p.size() == 1 &&
-               TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, 0, kOpVdMnyOpe, p.first(), int(K::String));
+        return p.size() == 1 && TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, 0, groupops::kOpVdMnyOpe,
+                                                          p.first(), int(K::String));
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto id = serString(m.MSG_Body.get());
@@ -227,7 +223,7 @@ class TXAct_ZKGrp_DspMnyOthUs final : public FundMessage {
 public:
     using FundMessage::FundMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return sendExact(kOpDspOthUs, p, {K::Boolean, K::String, K::Integer, K::String});
+        return sendExact(groupops::kOpDspOthUs, p, {K::Boolean, K::String, K::Integer, K::String});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);

@@ -6,26 +6,12 @@
 #include "client/net/BodyReader.h"
 #include "client/net/CKXGOTRANSOBJ.h"
 #include "client/net/TKXGONETUtils.h"
+#include "client/net/GroupOps.h"
 
 namespace {
 
 using K = FieldKind;
 using net::SequenceBuilder;
-
-constexpr qint32 kOpReqLists = 116;
-constexpr qint32 kOpCrtBranch = 2201;
-constexpr qint32 kOpDelBranch = 2204;
-constexpr qint32 kOpApply = 2207;
-constexpr qint32 kOpInvite = 2209;
-constexpr qint32 kOpAnswerInvite = 2211;
-constexpr qint32 kOpAnswerApply = 2214;
-constexpr qint32 kOpMoveUsers = 2215;
-constexpr qint32 kOpAsgDeputy = 2218;
-constexpr qint32 kOpRvkDeputy = 2221;
-constexpr qint32 kOpBranchMng = 2224;
-constexpr qint32 kOpRenBranch = 2227;
-constexpr qint32 kOpTickOff = 2230;
-constexpr qint32 kOpLeave = 2233;
 
 // Operation types of the pending lists: none, applications, invitations.
 bool isOpeType(qint32 type) { return type >= 0 && type <= 2; }
@@ -108,7 +94,7 @@ using TXAct_ZKGrpNewSelfInfo = GroupSelfInfo<true>;
 class TXAct_ZKGrpApVtClrLst final : public GroupMessage {
 public:
     using GroupMessage::GroupMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendSingle(kOpReqLists, p, K::String); }
+    bool do_SendTrs(const QStringList& p) override { return sendSingle(groupops::kOpReqLists, p, K::String); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 type = r.integer(0);
@@ -126,7 +112,7 @@ class TXAct_ZKGrpCrtNewBrnch final : public GroupMessage {
 public:
     using GroupMessage::GroupMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return sendExact(kOpCrtBranch, p, {K::String, K::Integer, K::Integer});
+        return sendExact(groupops::kOpCrtBranch, p, {K::String, K::Integer, K::Integer});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const TKXGONETSERObject* body = m.MSG_Body.get();
@@ -141,7 +127,7 @@ public:
 class TXAct_ZKGrpDelBrnch final : public GroupMessage {
 public:
     using GroupMessage::GroupMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendSingle(kOpDelBranch, p, K::Integer); }
+    bool do_SendTrs(const QStringList& p) override { return sendSingle(groupops::kOpDelBranch, p, K::Integer); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto id = serInteger(m.MSG_Body.get());
         if (!id || *id < 0) return kMalformed;
@@ -154,7 +140,7 @@ class TXAct_ZKGrpAppTkPtIn final : public GroupMessage {
 public:
     using GroupMessage::GroupMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return sendExact(kOpApply, p, {K::Integer, K::String, K::String, K::String});
+        return sendExact(groupops::kOpApply, p, {K::Integer, K::String, K::String, K::String});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -172,7 +158,7 @@ class TXAct_ZKGrpVtUsCmIn final : public GroupMessage {
 public:
     using GroupMessage::GroupMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return sendExact(kOpInvite, p, {K::Integer, K::String, K::String});
+        return sendExact(groupops::kOpInvite, p, {K::Integer, K::String, K::String});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -191,8 +177,8 @@ public:
     using GroupMessage::GroupMessage;
     bool do_SendTrs(const QStringList& p) override { return sendExact(Op, p, {K::Integer, K::String, K::Boolean}); }
 };
-using TXAct_ZKGrpAgeOrRjtGpVte = GroupAnswer<kOpAnswerInvite>;
-using TXAct_ZKGrpAgeOrRjtGpAppTPIn = GroupAnswer<kOpAnswerApply>;
+using TXAct_ZKGrpAgeOrRjtGpVte = GroupAnswer<groupops::kOpAnswerInvite>;
+using TXAct_ZKGrpAgeOrRjtGpAppTPIn = GroupAnswer<groupops::kOpAnswerApply>;
 
 class TXAct_ZKGrpNewUserInfo final : public GroupMessage {
 public:
@@ -221,7 +207,7 @@ public:
         for (const QString& id : p.mid(2)) ids.string(id);
         SequenceBuilder body;
         body.integer(src).integer(dst).sequence(ids);
-        return net::sendBody(sender_, NetSocket::Normal, kOpMoveUsers, body.build());
+        return net::sendBody(sender_, NetSocket::Normal, groupops::kOpMoveUsers, body.build());
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -249,9 +235,9 @@ public:
         return 0;
     }
 };
-using TXAct_ZKGrpAsgDupMng = GroupIdsMessage<&TKXGroupRecvTarget::dRec_GnGrp_AsDpMng, kOpAsgDeputy>;
-using TXAct_ZKGrpRvkDupMng = GroupIdsMessage<&TKXGroupRecvTarget::dRec_GnGrp_RvkDpMng, kOpRvkDeputy>;
-using TXAct_ZKGrpTckOffUser = GroupIdsMessage<&TKXGroupRecvTarget::dRec_GnGrp_TickOffUser, kOpTickOff>;
+using TXAct_ZKGrpAsgDupMng = GroupIdsMessage<&TKXGroupRecvTarget::dRec_GnGrp_AsDpMng, groupops::kOpAsgDeputy>;
+using TXAct_ZKGrpRvkDupMng = GroupIdsMessage<&TKXGroupRecvTarget::dRec_GnGrp_RvkDpMng, groupops::kOpRvkDeputy>;
+using TXAct_ZKGrpTckOffUser = GroupIdsMessage<&TKXGroupRecvTarget::dRec_GnGrp_TickOffUser, groupops::kOpTickOff>;
 
 // [I branch id, S text] both ways.
 template <void (TKXGroupRecvTarget::*Call)(qint32, const QString&), qint32 Op>
@@ -268,13 +254,14 @@ public:
         return 0;
     }
 };
-using TXAct_ZKGrpAsgOrRvkBchMng = BranchTextMessage<&TKXGroupRecvTarget::dRec_GnGrp_AsOrRvkBchMng, kOpBranchMng>;
-using TXAct_ZKGrpRenBchName = BranchTextMessage<&TKXGroupRecvTarget::dRec_GnGrp_RenBchName, kOpRenBranch>;
+using TXAct_ZKGrpAsgOrRvkBchMng =
+    BranchTextMessage<&TKXGroupRecvTarget::dRec_GnGrp_AsOrRvkBchMng, groupops::kOpBranchMng>;
+using TXAct_ZKGrpRenBchName = BranchTextMessage<&TKXGroupRecvTarget::dRec_GnGrp_RenBchName, groupops::kOpRenBranch>;
 
 class TXAct_ZKGrpUserLeave final : public GroupMessage {
 public:
     using GroupMessage::GroupMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendSingle(kOpLeave, p, K::String); }
+    bool do_SendTrs(const QStringList& p) override { return sendSingle(groupops::kOpLeave, p, K::String); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto id = serString(m.MSG_Body.get());
         if (!id || id->isEmpty()) return kMalformed;

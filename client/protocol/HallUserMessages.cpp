@@ -8,13 +8,8 @@ namespace {
 
 using K = FieldKind;
 
-constexpr qint32 kOpUserPosition = 122;
-constexpr qint32 kOpOwnSettings = 202;
-constexpr qint32 kOpStoreSettings = 201;
-
 constexpr qint32 kListBlocked = 2;
 constexpr qint32 kListFriends = 3;
-
 
 // Reads items one after the other.
 class ItemCursor {
@@ -110,7 +105,7 @@ bool TKXGONTAct_USERCLNINFO::do_SendTrs(const QStringList& parmeters) {
 }
 
 bool TKXGONTAct_USERPOSINFO::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpUserPosition, parmeters, {K::Integer, K::String});
+    return sendList(hallops::kOpUserPosition, parmeters, {K::Integer, K::String});
 }
 
 qint32 TKXGONTAct_USERADDFD::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -155,11 +150,11 @@ qint32 TKXGONTAct_USELFSETINFO::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) 
 }
 
 bool TKXGONTAct_USELFSETINFO::do_SendTrs(const QStringList& parmeters) {
-    return sendSingle(kOpOwnSettings, parmeters, K::String);
+    return sendSingle(hallops::kOpOwnSettings, parmeters, K::String);
 }
 
 bool TKXGONTAct_UPDTUSELFSETINFO::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpStoreSettings, parmeters,
+    return sendList(hallops::kOpStoreSettings, parmeters,
                     {K::Boolean, K::Boolean, K::Boolean, K::Boolean, K::Boolean, K::Boolean, K::Boolean});
 }
 

@@ -6,6 +6,8 @@
 #include "ChsBroadcastWire.h"
 #include "IChsPlayMessages.h"
 
+#include "client/net/BroadcastOps.h"
+
 namespace {
 
 using K = FieldKind;
@@ -80,59 +82,86 @@ private:
 
 // 30114: [room, [source x, y, target x, y, promotion], white's clock, black's clock].
 bool sendRelayMove(NetSender& sender, const QStringList& p) {
-    return gobocmsg::sendRoomAndGroups(sender, 31106, p, {5, 2, 2});
+    return gobocmsg::sendRoomAndGroups(sender, broadcastops::ichess(broadcastops::kOpRelayMove), p, {5, 2, 2});
 }
 // 30132: [room, [source x, y, target x, y, promotion]].
 bool sendStudyMove(NetSender& sender, const QStringList& p) {
-    return gobocmsg::sendRoomAndGroups(sender, 31129, p, {5});
+    return gobocmsg::sendRoomAndGroups(sender, broadcastops::ichess(broadcastops::kOpBocStone), p, {5});
 }
 // 30133: [room, [mark text, x, y]] from room, mark text, x, y.
-bool sendMark(NetSender& sender, const QStringList& p) { return gobocmsg::sendRoomTriple(sender, 31131, p, K::String); }
+bool sendMark(NetSender& sender, const QStringList& p) {
+    return gobocmsg::sendRoomTriple(sender, broadcastops::ichess(broadcastops::kOpBocMark), p, K::String);
+}
 
 constexpr Row kRows[] = {
-    {"TKXAct_ICCrtVRGmRm", sendExactly<31100, K::String, K::Boolean>, chsboc::recvRelayCreated<G>},
+    {"TKXAct_ICCrtVRGmRm", sendExactly<broadcastops::ichess(broadcastops::kOpRelayCreate), K::String, K::Boolean>,
+     chsboc::recvRelayCreated<G>},
     {"TKXAct_ICUpVRGmInfo",
-     sendExactly<31102, K::Integer, K::String, K::String, K::String, K::String, K::String, K::String, K::String,
-                 K::Integer, K::Integer, K::Integer, K::Integer, K::String>,
+     sendExactly<broadcastops::ichess(broadcastops::kOpRelayInfo), K::Integer, K::String, K::String, K::String,
+                 K::String, K::String, K::String, K::String, K::Integer, K::Integer, K::Integer, K::Integer, K::String>,
      recvRoomFlag<&H::dts_ICRspUPVRGmInfo>},
-    {"TKXAct_ICVRRmGmStart", sendOne<31104, K::Integer>, recvRoomFlag<&H::dts_ICRspVRGmStart>},
+    {"TKXAct_ICVRRmGmStart", sendOne<broadcastops::ichess(broadcastops::kOpRelayStart), K::Integer>,
+     recvRoomFlag<&H::dts_ICRspVRGmStart>},
     {"TKXAct_ICVRGmGoStone", sendRelayMove, nullptr},
-    {"TKXAct_ICVRGmRegret", sendOne<31108, K::Integer>, nullptr},
-    {"TKXAct_ICVRGmMidInfo", sendExactly<31109, K::Integer, K::Integer, K::String>, nullptr},
-    {"TKXAct_ICVRRmGmOver", sendExactly<31110, K::Integer, K::String, K::String, K::Integer>,
+    {"TKXAct_ICVRGmRegret", sendOne<broadcastops::ichess(broadcastops::kOpRelayRegret), K::Integer>, nullptr},
+    {"TKXAct_ICVRGmMidInfo",
+     sendExactly<broadcastops::ichess(broadcastops::kOpRelayMidInfo), K::Integer, K::Integer, K::String>, nullptr},
+    {"TKXAct_ICVRRmGmOver",
+     sendExactly<broadcastops::ichess(broadcastops::kOpRelayOver), K::Integer, K::String, K::String, K::Integer>,
      recvRoomFlag<&H::dts_ICRspVRGmOver>},
-    {"TKXAct_ICVRSVQP", sendOne<31112, K::Integer>, recvRoomFlag<&H::dts_ICRspVRGmSvQP>},
-    {"TKXAct_ICEXTVRMTRM", sendOne<31114, K::Integer>, nullptr},
-    {"TKXAct_ICEXTVRDELRM", sendOne<31115, K::Integer>, nullptr},
-    {"TKXAct_ICVRAUTHBOC", sendExactly<31117, K::Integer, K::String>, chsboc::recvRelayAuthorised<G>},
+    {"TKXAct_ICVRSVQP", sendOne<broadcastops::ichess(broadcastops::kOpRelaySave), K::Integer>,
+     recvRoomFlag<&H::dts_ICRspVRGmSvQP>},
+    {"TKXAct_ICEXTVRMTRM", sendOne<broadcastops::ichess(broadcastops::kOpRelayKeepLeave), K::Integer>, nullptr},
+    {"TKXAct_ICEXTVRDELRM", sendOne<broadcastops::ichess(broadcastops::kOpRelayDeleteLeave), K::Integer>, nullptr},
+    {"TKXAct_ICVRAUTHBOC", sendExactly<broadcastops::ichess(broadcastops::kOpRelayAuthorise), K::Integer, K::String>,
+     chsboc::recvRelayAuthorised<G>},
     {"TKXAct_ICComInVRGmRm", nullptr, chsboc::recvRelayComeBack<G>},
 
-    {"TXAct_ICBocCrtRM", sendExactly<31120, K::Integer, K::String, K::Boolean, K::String>, chsboc::recvBocCreated<G>},
+    {"TXAct_ICBocCrtRM",
+     sendExactly<broadcastops::ichess(broadcastops::kOpBocCreate), K::Integer, K::String, K::Boolean, K::String>,
+     chsboc::recvBocCreated<G>},
     {"TXAct_ICBocUPDGMINFO", nullptr, chsboc::recvBocInfo<G>},
     {"TXAct_ICBocGMSTART", nullptr, recvRoom<&H::dts_ICRspBOCGmStart>},
     {"TXAct_ICBocGMGOSTN", nullptr, chsboc::recvBocMove<G>},
     {"TXAct_ICBocGMRegret", nullptr, recvRoom<&H::dts_ICRspBOCRegtOne>},
-    {"TXAct_ICBocChgStus", sendExactly<31127, K::Integer, K::Integer, K::Integer>, chsboc::recvBocMode<G>},
+    {"TXAct_ICBocChgStus",
+     sendExactly<broadcastops::ichess(broadcastops::kOpBocMode), K::Integer, K::Integer, K::Integer>,
+     chsboc::recvBocMode<G>},
     {"TXAct_ICBocMngGoStn", sendStudyMove, chsboc::recvBocStudyMove<G>},
     {"TXAct_ICBocMngMark", sendMark, chsboc::recvBocMark<G>},
-    {"TXAct_ICBocMngClrMark", sendOne<31133, K::Integer>, recvRoom<&H::dts_ICRspBOCMngClrMark>},
-    {"TXAct_ICBocMngPres", sendExactly<31135, K::Integer, K::Integer>, recvBocIndex<&H::dts_ICRspBOCMngBkOne>},
-    {"TXAct_ICBocMngPres5", sendExactly<31137, K::Integer, K::Integer>, recvBocIndex<&H::dts_ICRspBOCMngBk5>},
-    {"TXAct_ICBocMngStart", sendOne<31139, K::Integer>, recvRoom<&H::dts_ICRspBOCMngBkSt>},
-    {"TXAct_ICBocMngNext", sendExactly<31141, K::Integer, K::Integer>, recvBocIndex<&H::dts_ICRspBOCMngGNOne>},
-    {"TXAct_ICBocMngNext5", sendExactly<31143, K::Integer, K::Integer>, recvBocIndex<&H::dts_ICRspBOCMngGN5>},
-    {"TXAct_ICBocMngEnd", sendExactly<31145, K::Integer, K::Integer>, recvBocIndex<&H::dts_ICRspBOCMngGNLst>},
-    {"TXAct_ICBocMngJump", sendExactly<31147, K::Integer, K::Integer>, recvBocIndex<&H::dts_ICRspBOCMngJump>},
-    {"TXAct_ICBocVryDgm", sendExactly<31149, K::Integer, K::Integer, K::String, K::String, K::String, K::String>,
+    {"TXAct_ICBocMngClrMark", sendOne<broadcastops::ichess(broadcastops::kOpBocClearMarks), K::Integer>,
+     recvRoom<&H::dts_ICRspBOCMngClrMark>},
+    {"TXAct_ICBocMngPres", sendExactly<broadcastops::ichess(broadcastops::kOpBocBack), K::Integer, K::Integer>,
+     recvBocIndex<&H::dts_ICRspBOCMngBkOne>},
+    {"TXAct_ICBocMngPres5", sendExactly<broadcastops::ichess(broadcastops::kOpBocBack5), K::Integer, K::Integer>,
+     recvBocIndex<&H::dts_ICRspBOCMngBk5>},
+    {"TXAct_ICBocMngStart", sendOne<broadcastops::ichess(broadcastops::kOpBocToStart), K::Integer>,
+     recvRoom<&H::dts_ICRspBOCMngBkSt>},
+    {"TXAct_ICBocMngNext", sendExactly<broadcastops::ichess(broadcastops::kOpBocNext), K::Integer, K::Integer>,
+     recvBocIndex<&H::dts_ICRspBOCMngGNOne>},
+    {"TXAct_ICBocMngNext5", sendExactly<broadcastops::ichess(broadcastops::kOpBocNext5), K::Integer, K::Integer>,
+     recvBocIndex<&H::dts_ICRspBOCMngGN5>},
+    {"TXAct_ICBocMngEnd", sendExactly<broadcastops::ichess(broadcastops::kOpBocToEnd), K::Integer, K::Integer>,
+     recvBocIndex<&H::dts_ICRspBOCMngGNLst>},
+    {"TXAct_ICBocMngJump", sendExactly<broadcastops::ichess(broadcastops::kOpBocJump), K::Integer, K::Integer>,
+     recvBocIndex<&H::dts_ICRspBOCMngJump>},
+    {"TXAct_ICBocVryDgm",
+     sendExactly<broadcastops::ichess(broadcastops::kOpBocDiagram), K::Integer, K::Integer, K::String, K::String,
+                 K::String, K::String>,
      chsboc::recvBocDiagram<G>},
     {"TXAct_ICBocGMOver", nullptr, chsboc::recvBocOver<G>},
-    {"TXAct_ICBocMngPauseBocExtRm", sendExactly<31153, K::Integer, K::Integer>, recvRoom<&H::dts_ICRspBOCMngMtExtRm>},
-    {"TXAct_ICBocMngOverBocExtRm", sendExactly<31155, K::Integer, K::Integer>, recvRoom<&H::dts_ICRspBOCMngDelExtRm>},
+    {"TXAct_ICBocMngPauseBocExtRm",
+     sendExactly<broadcastops::ichess(broadcastops::kOpBocPause), K::Integer, K::Integer>,
+     recvRoom<&H::dts_ICRspBOCMngMtExtRm>},
+    {"TXAct_ICBocMngOverBocExtRm", sendExactly<broadcastops::ichess(broadcastops::kOpBocEnd), K::Integer, K::Integer>,
+     recvRoom<&H::dts_ICRspBOCMngDelExtRm>},
     {"TXAct_ICBocMngComAgain", nullptr, chsboc::recvBocComeBack<G>},
     {"TXAct_ICBocCrtLkOnRm", nullptr, chsboc::recvBocLookOn<G>},
     {"TXAct_ICBocMngComAgainLkOn", nullptr, recvRoomUser<&H::dts_ICRspBOCMngCnBocLkOn>},
-    {"TXAct_ICBocNmUserExtRm", sendExactly<31160, K::Integer, K::Integer>, nullptr},
-    {"TXAct_ICTsBocNmUserExtRm", sendExactly<31326, K::Integer, K::Integer>, nullptr},
+    {"TXAct_ICBocNmUserExtRm",
+     sendExactly<broadcastops::ichess(broadcastops::kOpBocWatcherLeave), K::Integer, K::Integer>, nullptr},
+    {"TXAct_ICTsBocNmUserExtRm",
+     sendExactly<broadcastops::ichess(broadcastops::kOpBocTsWatcherLeave), K::Integer, K::Integer>, nullptr},
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "IChsPlayMessages.h"
 
+#include "client/net/IChessOps.h"
+
 using namespace ichsblocks;
 
 namespace {
@@ -30,10 +32,10 @@ public:
 void recvMove(H& h, const GoStoneFields& f) {
     h.dts_ICZKCntGm_RecStepGo(f.room, f.mover, f.lefttime, f.src, f.dst, f.pwchg);
 }
-using TXAct_ZKCtGmGoStn_IC = IChsGoStoneMessage<32001, recvMove>;
+using TXAct_ZKCtGmGoStn_IC = IChsGoStoneMessage<ichessops::kOpContestMove, recvMove>;
 
 // 32003: room. Received 32004: room, the offering player.
-class TXAct_ZKCtGmAppStdOff_IC final : public IChsRoomMessage<32003> {
+class TXAct_ZKCtGmAppStdOff_IC final : public IChsRoomMessage<ichessops::kOpContestDrawOffer> {
 public:
     using IChsRoomMessage::IChsRoomMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
@@ -50,7 +52,9 @@ class TXAct_ZKCtGmAgreStdOff_IC final : public IChsMessage {
 public:
     using IChsMessage::IChsMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return p.size() == 2 && IChsFieldsMessage<32005, 0, 1, K::Integer, K::Boolean>(handler()).do_SendTrs(p);
+        return p.size() == 2 &&
+               IChsFieldsMessage<ichessops::kOpContestDrawAnswer, 0, 1, K::Integer, K::Boolean>(handler()).do_SendTrs(
+                   p);
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
         BodyReader r(msg);
@@ -102,12 +106,12 @@ void registerIChsContestMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& 
     reg<TXAct_ZKCtGmGoStn_IC>(root, "TXAct_ZKCtGmGoStn_IC", h);
     reg<TXAct_ZKCtGmAppStdOff_IC>(root, "TXAct_ZKCtGmAppStdOff_IC", h);
     reg<TXAct_ZKCtGmAgreStdOff_IC>(root, "TXAct_ZKCtGmAgreStdOff_IC", h);
-    reg<IChsRoomMessage<32007>>(root, "TXAct_ZKCtGmTmOFlow_IC", h);
-    reg<IChsRoomMessage<32008>>(root, "TXAct_ZKCtGmSurnd_IC", h);
-    reg<IChsRoomMessage<32009>>(root, "TXAct_ZKCtGmOvRule_IC", h);
-    reg<IChsRoomMessage<32010>>(root, "TXAct_ZKCtGmKillGtm_IC", h);
-    reg<IChsRoomMessage<32011>>(root, "TXAct_ZKCtGmBIHE_IC", h);
-    reg<IChsRoomMessage<32030>>(root, "TXAct_ZKCtGmRuleEq_IC", h);
+    reg<IChsRoomMessage<ichessops::kOpContestTimeOver>>(root, "TXAct_ZKCtGmTmOFlow_IC", h);
+    reg<IChsRoomMessage<ichessops::kOpContestSurrender>>(root, "TXAct_ZKCtGmSurnd_IC", h);
+    reg<IChsRoomMessage<ichessops::kOpContestRuleLoss>>(root, "TXAct_ZKCtGmOvRule_IC", h);
+    reg<IChsRoomMessage<ichessops::kOpContestWin>>(root, "TXAct_ZKCtGmKillGtm_IC", h);
+    reg<IChsRoomMessage<ichessops::kOpContestStalemate>>(root, "TXAct_ZKCtGmBIHE_IC", h);
+    reg<IChsRoomMessage<ichessops::kOpContestRuleDraw>>(root, "TXAct_ZKCtGmRuleEq_IC", h);
     reg<TXAct_ZKCtGmOver_IC>(root, "TXAct_ZKCtGmOver_IC", h);
     reg<TXAct_ZKCtGmDsNetCmBack_IC>(root, "TXAct_ZKCtGmDsNetCmBack_IC", h);
 }

@@ -6,6 +6,10 @@
 #include "IChsPlayMessages.h"
 #include "RecordListReaders.h"
 
+#include "client/net/BroadcastOps.h"
+#include "client/net/IChessOps.h"
+#include "client/net/RecordListOps.h"
+
 using ichess::KXIChsQPList_Info;
 using ichess::KXICVRGmQPList_Info;
 using recordlist::diagramLayout;
@@ -146,23 +150,30 @@ void recvRecordWithDiagrams(H& h, const M& m) {
     if (r.ok() && diagrams) (h.*Call)(rmid, qpinfo, *diagrams);
 }
 
-using TKXAct_ICHSUSQPList = ListMessage<30280, recvUserRecordList, K::String, K::Integer>;
-using TKXAct_ICHSUSQPInfo = OneValueMessage<30282, recvUserRecord, K::String>;
-using TXAct_ICHSSCLQPLIST = ListMessage<30336, recvRoomRecordList, K::Integer, K::String, K::Integer, K::Integer>;
-using TXAct_ICHSSCLQPINFO = ListMessage<30338, recvRecord, K::Integer, K::String>;
-using TXAct_ICSUNList = ListMessage<30350, recvUnitList, K::Integer, K::String, K::Integer>;
-using TXAct_ICSUNInfo = ListMessage<30352, recvUnitInfo, K::String, K::String>;
-using TXAct_ICVIDList = ListMessage<30354, recvLessonList, K::Integer, K::String, K::Integer, K::Integer, K::Integer>;
-using TXAct_ICVIDInfo = ListMessage<30356, recvLessonData, K::String, K::String>;
+using TKXAct_ICHSUSQPList = ListMessage<ichessops::kOpUserRecordList, recvUserRecordList, K::String, K::Integer>;
+using TKXAct_ICHSUSQPInfo = OneValueMessage<ichessops::kOpUserRecord, recvUserRecord, K::String>;
+using TXAct_ICHSSCLQPLIST =
+    ListMessage<ichessops::kOpRoomRecordList, recvRoomRecordList, K::Integer, K::String, K::Integer, K::Integer>;
+using TXAct_ICHSSCLQPINFO = ListMessage<ichessops::kOpRoomRecord, recvRecord, K::Integer, K::String>;
+using TXAct_ICSUNList = ListMessage<ichessops::kOpUnitList, recvUnitList, K::Integer, K::String, K::Integer>;
+using TXAct_ICSUNInfo = ListMessage<ichessops::kOpUnitRecord, recvUnitInfo, K::String, K::String>;
+using TXAct_ICVIDList =
+    ListMessage<ichessops::kOpLessonList, recvLessonList, K::Integer, K::String, K::Integer, K::Integer, K::Integer>;
+using TXAct_ICVIDInfo = ListMessage<ichessops::kOpLessonRecord, recvLessonData, K::String, K::String>;
 using TXAct_ICVRGmQPList =
-    ListMessage<31400, recvGameList<&H::dts_ICRspVRGmQPList>, K::Integer, K::String, K::Integer, K::Integer>;
+    ListMessage<broadcastops::ichess(recordlistops::kOpRelayList), recvGameList<&H::dts_ICRspVRGmQPList>, K::Integer,
+                K::String, K::Integer, K::Integer>;
 using TXAct_ICBocQPList =
-    ListMessage<31402, recvGameList<&H::dts_ICRspBocQPList>, K::Integer, K::String, K::Integer, K::Integer>;
-using TXAct_ICVRGmQPInfo = ListMessage<31404, recvRecord, K::Integer, K::String>;
-using TXAct_ICQPPCZKmQPInfo = ListMessage<31406, recvRecord, K::Integer, K::String>;
-using TXAct_ICQPPCVRGmQPInfo =
-    ListMessage<31408, recvRecordWithDiagrams<&H::dts_ICRspVRGmQPInfo>, K::Integer, K::String>;
-using TXAct_ICQPPCBocQPInfo = ListMessage<31410, recvRecordWithDiagrams<&H::dts_ICRspBocQPInfo>, K::Integer, K::String>;
+    ListMessage<broadcastops::ichess(recordlistops::kOpBroadcastList), recvGameList<&H::dts_ICRspBocQPList>, K::Integer,
+                K::String, K::Integer, K::Integer>;
+using TXAct_ICVRGmQPInfo =
+    ListMessage<broadcastops::ichess(recordlistops::kOpRelayRecord), recvRecord, K::Integer, K::String>;
+using TXAct_ICQPPCZKmQPInfo =
+    ListMessage<broadcastops::ichess(recordlistops::kOpViewRoomRecord), recvRecord, K::Integer, K::String>;
+using TXAct_ICQPPCVRGmQPInfo = ListMessage<broadcastops::ichess(recordlistops::kOpViewRelayRecord),
+                                           recvRecordWithDiagrams<&H::dts_ICRspVRGmQPInfo>, K::Integer, K::String>;
+using TXAct_ICQPPCBocQPInfo = ListMessage<broadcastops::ichess(recordlistops::kOpViewBroadcastRecord),
+                                          recvRecordWithDiagrams<&H::dts_ICRspBocQPInfo>, K::Integer, K::String>;
 
 template <typename T>
 void reg(TKXGONETTransActionRoot& root, const char* name, H& handler) {

@@ -167,7 +167,8 @@ public:
 };
 
 // 30040 / 30200: description, locked, password. Received 30201: the new room.
-class TKXAct_ICHSCRTGMRM final : public IChsFieldsMessage<30200, 0, -1, K::String, K::Boolean, K::String> {
+class TKXAct_ICHSCRTGMRM final
+    : public IChsFieldsMessage<ichessops::kOpCreateRoom, 0, -1, K::String, K::Boolean, K::String> {
 public:
     using IChsFieldsMessage::IChsFieldsMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
@@ -177,7 +178,8 @@ public:
 };
 
 // 30042 / 30212: room, chosen second player. Received 30213: room, result.
-class TKXAct_ICHSCRTGMRmRival final : public IChsFieldsMessage<30212, 0, -1, K::Integer, K::String> {
+class TKXAct_ICHSCRTGMRmRival final
+    : public IChsFieldsMessage<ichessops::kOpChooseRival, 0, -1, K::Integer, K::String> {
 public:
     using IChsFieldsMessage::IChsFieldsMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
@@ -194,8 +196,9 @@ class TKXAct_ICHSCRTSCLRM final : public IChsMessage {
 public:
     using IChsMessage::IChsMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return p.size() == 6 && net::sendFields(handler().sender(), NetSocket::Normal, 30210, p,
-                                                {K::String, K::Boolean, K::String, K::Integer, K::Integer, K::Integer});
+        return p.size() == 6 &&
+               net::sendFields(handler().sender(), NetSocket::Normal, ichessops::kOpCreateSchoolRoom, p,
+                               {K::String, K::Boolean, K::String, K::Integer, K::Integer, K::Integer});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
         BodyReader r(msg);
@@ -592,19 +595,19 @@ public:
     }
 };
 
-class TKXAct_ICHSOwnerReGm final : public IChsReGmAnswer<30221> {
+class TKXAct_ICHSOwnerReGm final : public IChsReGmAnswer<ichessops::kOpReGameOwnerAnswer> {
 public:
     using IChsReGmAnswer::IChsReGmAnswer;
 };
-class TKXAct_ICHSRivalReGm final : public IChsReGmAnswer<30223> {
+class TKXAct_ICHSRivalReGm final : public IChsReGmAnswer<ichessops::kOpReGameRivalAnswer> {
 public:
     using IChsReGmAnswer::IChsReGmAnswer;
 };
-class TKXAct_ICHSOwnerReGm_CT final : public IChsReGmAnswer<30231> {
+class TKXAct_ICHSOwnerReGm_CT final : public IChsReGmAnswer<ichessops::kOpContestReGameOwnerAnswer> {
 public:
     using IChsReGmAnswer::IChsReGmAnswer;
 };
-class TKXAct_ICHSRivalReGm_CT final : public IChsReGmAnswer<30233> {
+class TKXAct_ICHSRivalReGm_CT final : public IChsReGmAnswer<ichessops::kOpContestReGameRivalAnswer> {
 public:
     using IChsReGmAnswer::IChsReGmAnswer;
 };
@@ -623,11 +626,13 @@ public:
     }
 };
 
-class TKXAct_ICHSOwnerReqReGm final : public IChsReGmRequest<30225, &TKXIChsTrsBean::dotrs_IChsRecRspReGm> {
+class TKXAct_ICHSOwnerReqReGm final
+    : public IChsReGmRequest<ichessops::kOpReGameAsk, &TKXIChsTrsBean::dotrs_IChsRecRspReGm> {
 public:
     using IChsReGmRequest::IChsReGmRequest;
 };
-class TKXAct_ICHSOwnerReqReGm_CT final : public IChsReGmRequest<30235, &TKXIChsTrsBean::dotrs_IChsRecRspReGm_CT> {
+class TKXAct_ICHSOwnerReqReGm_CT final
+    : public IChsReGmRequest<ichessops::kOpContestReGameAsk, &TKXIChsTrsBean::dotrs_IChsRecRspReGm_CT> {
 public:
     using IChsReGmRequest::IChsReGmRequest;
 };

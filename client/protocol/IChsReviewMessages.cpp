@@ -335,7 +335,7 @@ public:
 };
 
 // 30076 / 30312: [room, record text].
-class TXAct_ICHSSCLLDQP final : public IChsFieldsMessage<30312, 0, -1, K::Integer, K::String> {
+class TXAct_ICHSSCLLDQP final : public IChsFieldsMessage<ichessops::kOpBoardLoad, 0, -1, K::Integer, K::String> {
 public:
     using IChsFieldsMessage::IChsFieldsMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
@@ -439,23 +439,23 @@ void registerIChsReviewMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& h
     reg<TXAct_ICHSFPEnd>(root, "TXAct_ICHSFPEnd", h);
     reg<TXAct_ICHSGMRMFPSingle>(root, "TXAct_ICHSGMRMFPSingle", h);
     reg<TXAct_ICHSGMRMFPStudy>(root, "TXAct_ICHSGMRMFPStudy", h);
-    reg<SclRoom<30300, &H::dts_IChsSclRspCLBD>>(root, "TXAct_ICHSSCLCLBD", h);
-    reg<SclRoom<30302, &H::dts_IChsSclRspCBADMD>>(root, "TXAct_ICHSSCLCBADMD", h);
-    reg<SclBlock<30304, SetUpBlock>>(root, "TXAct_ICHSSCLCBADST", h);
-    reg<SclBlock<30306, MarkBlock<&lessonMark>>>(root, "TXAct_ICHSSCLCBADMK", h);
-    reg<SclRoom<30308, &H::dts_IChsSclRspCBPYMD>>(root, "TXAct_ICHSSCLCBPYMD", h);
-    reg<SclRoom<30310, &H::dts_IChsSclRspNBPYMD>>(root, "TXAct_ICHSSCLNBPYMD", h);
+    reg<SclRoom<ichessops::kOpBoardClear, &H::dts_IChsSclRspCLBD>>(root, "TXAct_ICHSSCLCLBD", h);
+    reg<SclRoom<ichessops::kOpBoardSetUp, &H::dts_IChsSclRspCBADMD>>(root, "TXAct_ICHSSCLCBADMD", h);
+    reg<SclBlock<ichessops::kOpBoardSetUpPiece, SetUpBlock>>(root, "TXAct_ICHSSCLCBADST", h);
+    reg<SclBlock<ichessops::kOpBoardMark, MarkBlock<&lessonMark>>>(root, "TXAct_ICHSSCLCBADMK", h);
+    reg<SclRoom<ichessops::kOpBoardSetUpPlay, &H::dts_IChsSclRspCBPYMD>>(root, "TXAct_ICHSSCLCBPYMD", h);
+    reg<SclRoom<ichessops::kOpBoardNewBoard, &H::dts_IChsSclRspNBPYMD>>(root, "TXAct_ICHSSCLNBPYMD", h);
     reg<TXAct_ICHSSCLLDQP>(root, "TXAct_ICHSSCLLDQP", h);
-    reg<SclIndex<30314, &H::dts_IChsSclRspGONEXT>>(root, "TXAct_ICHSSCLGONEXT", h);
-    reg<SclIndex<30316, &H::dts_IChsSclRspGONEXT5>>(root, "TXAct_ICHSSCLGONEXT5", h);
-    reg<SclIndex<30318, &H::dts_IChsSclRspGOEND>>(root, "TXAct_ICHSSCLGOEND", h);
-    reg<SclIndex<30320, &H::dts_IChsSclRspGOPRES>>(root, "TXAct_ICHSSCLGOPRES", h);
-    reg<SclIndex<30322, &H::dts_IChsSclRspGOPRES5>>(root, "TXAct_ICHSSCLGOPRES5", h);
-    reg<SclIndex<30324, &H::dts_IChsSclRspGOSTART>>(root, "TXAct_ICHSSCLGOSTART", h);
-    reg<SclBlock<30326, MoveBlock<&lessonMove>>>(root, "TXAct_ICHSSCLGOSTEP", h);
-    reg<SclRoom<30328, &H::dts_IChsSclRspCLMK>>(root, "TXAct_ICHSSCLCLMK", h);
-    reg<SclRoom<30330, &H::dts_IChsSclRspSTDBG>>(root, "TXAct_ICHSSCLSTDBG", h);
-    reg<SclRoom<30332, &H::dts_IChsSclRspSTDED>>(root, "TXAct_ICHSSCLSTDED", h);
+    reg<SclIndex<ichessops::kOpBoardNext, &H::dts_IChsSclRspGONEXT>>(root, "TXAct_ICHSSCLGONEXT", h);
+    reg<SclIndex<ichessops::kOpBoardNext5, &H::dts_IChsSclRspGONEXT5>>(root, "TXAct_ICHSSCLGONEXT5", h);
+    reg<SclIndex<ichessops::kOpBoardToEnd, &H::dts_IChsSclRspGOEND>>(root, "TXAct_ICHSSCLGOEND", h);
+    reg<SclIndex<ichessops::kOpBoardBack, &H::dts_IChsSclRspGOPRES>>(root, "TXAct_ICHSSCLGOPRES", h);
+    reg<SclIndex<ichessops::kOpBoardBack5, &H::dts_IChsSclRspGOPRES5>>(root, "TXAct_ICHSSCLGOPRES5", h);
+    reg<SclIndex<ichessops::kOpBoardToStart, &H::dts_IChsSclRspGOSTART>>(root, "TXAct_ICHSSCLGOSTART", h);
+    reg<SclBlock<ichessops::kOpBoardMove, MoveBlock<&lessonMove>>>(root, "TXAct_ICHSSCLGOSTEP", h);
+    reg<SclRoom<ichessops::kOpBoardClearMarks, &H::dts_IChsSclRspCLMK>>(root, "TXAct_ICHSSCLCLMK", h);
+    reg<SclRoom<ichessops::kOpBoardStudyBegin, &H::dts_IChsSclRspSTDBG>>(root, "TXAct_ICHSSCLSTDBG", h);
+    reg<SclRoom<ichessops::kOpBoardStudyEnd, &H::dts_IChsSclRspSTDED>>(root, "TXAct_ICHSSCLSTDED", h);
     reg<TXAct_ICHSSCLCMIN>(root, "TXAct_ICHSSCLCMIN", h);
     reg<TxAct_SclDsNBk_IC>(root, "TxAct_SclDsNBk_IC", h);
 }

@@ -4,6 +4,7 @@
 
 #include "client/net/BodyReader.h"
 #include "client/net/ContestConverters.h"
+#include "client/net/LeagueOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 namespace {
@@ -206,14 +207,15 @@ public:
 
 // ---- personal leagues
 
-using TXAct_ZKCntCrtNewPsJS = LeagueInfoMessage<3503, trs_SERToCntPSJSInfo, &T::dRec_JSPSCnt_InfoLst>;
-using TXAct_ZKCntPsJSDel = DeleteMessage<3505, &T::dRec_JSPSCnt_Del>;
-using TXAct_ZKCntPsJSStgOpe = LevelCodeMessage<3507, isStageOpe, &T::dRec_JSPSCnt_StgMng>;
-using TXAct_ZKCntPsJSGmActv = LevelCodeMessage<3509, isActivation, &T::dRec_JSPSCnt_GMActive>;
-using TXAct_ZKCntPsJSVtbIf = TableMessage<3513, TKXZKCntUsVsTableInfo, trs_SERToCntUsVsTable, &T::dRec_JSPSCnt_VtIfLst>;
-using TXAct_ZKCntPsJSVtbOpe = VtOpeMessage<3515, &T::dRec_JSPSCnt_VtIfOpe>;
-using TXAct_ZKCntReadyPsJSGm = LevelMessage<3521, &T::dRec_JSPSCnt_RdyGm>;
-using TXAct_ZKCntCnlRdPsJSGm = LevelMessage<3523, &T::dRec_JSPSCnt_CnclRdyGm>;
+using TXAct_ZKCntCrtNewPsJS = LeagueInfoMessage<leagueops::kOpCreate, trs_SERToCntPSJSInfo, &T::dRec_JSPSCnt_InfoLst>;
+using TXAct_ZKCntPsJSDel = DeleteMessage<leagueops::kOpEnd, &T::dRec_JSPSCnt_Del>;
+using TXAct_ZKCntPsJSStgOpe = LevelCodeMessage<leagueops::kOpStageOpe, isStageOpe, &T::dRec_JSPSCnt_StgMng>;
+using TXAct_ZKCntPsJSGmActv = LevelCodeMessage<leagueops::kOpActivate, isActivation, &T::dRec_JSPSCnt_GMActive>;
+using TXAct_ZKCntPsJSVtbIf =
+    TableMessage<leagueops::kOpTable, TKXZKCntUsVsTableInfo, trs_SERToCntUsVsTable, &T::dRec_JSPSCnt_VtIfLst>;
+using TXAct_ZKCntPsJSVtbOpe = VtOpeMessage<leagueops::kOpPairings, &T::dRec_JSPSCnt_VtIfOpe>;
+using TXAct_ZKCntReadyPsJSGm = LevelMessage<leagueops::kOpReady, &T::dRec_JSPSCnt_RdyGm>;
+using TXAct_ZKCntCnlRdPsJSGm = LevelMessage<leagueops::kOpCancelReady, &T::dRec_JSPSCnt_CnclRdyGm>;
 using TXAct_ZKCntUsAppPsJS_Err = IdCodeMessage<&T::dRec_JSPSCnt_AppPtError>;
 using TXAct_ZKCntReadyPsJSGm_Err = IdCodeMessage<&T::dRec_JSPSCnt_RdyGmError>;
 using TXAct_ZKCntCnlRdPsJSGm_Err = IdCodeMessage<&T::dRec_JSPSCnt_CnclRdyGmError>;
@@ -223,7 +225,7 @@ class TXAct_ZKCntJSInfUpd final : public LeagueMessage {
 public:
     using LeagueMessage::LeagueMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return send(3511, p, {K::String, K::String, K::String, K::String, K::String});
+        return send(leagueops::kOpUpdateInfo, p, {K::String, K::String, K::String, K::String, K::String});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -239,7 +241,7 @@ public:
 class TXAct_ZKCntUsJSPtpIf final : public LeagueMessage {
 public:
     using LeagueMessage::LeagueMessage;
-    bool do_SendTrs(const QStringList& p) override { return send(3517, p, {K::Boolean, K::String}); }
+    bool do_SendTrs(const QStringList& p) override { return send(leagueops::kOpSearch, p, {K::Boolean, K::String}); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const QString usid = r.string(0);
@@ -256,7 +258,9 @@ public:
 class TXAct_ZKCntUsPsJsCrPtf final : public LeagueMessage {
 public:
     using LeagueMessage::LeagueMessage;
-    bool do_SendTrs(const QStringList& p) override { return send(3595, p, {K::Boolean, K::String, K::String}); }
+    bool do_SendTrs(const QStringList& p) override {
+        return send(leagueops::kOpRefresh, p, {K::Boolean, K::String, K::String});
+    }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const QString usid = r.string(0);
@@ -272,7 +276,7 @@ public:
 class TXAct_ZKCntUsAppPsJS final : public LeagueMessage {
 public:
     using LeagueMessage::LeagueMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendSingle(3519, p); }
+    bool do_SendTrs(const QStringList& p) override { return sendSingle(leagueops::kOpApply, p); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const QString rootid = r.string(0);
@@ -331,14 +335,15 @@ public:
 
 // ---- team leagues and groups
 
-using TXAct_ZKCntCrtNewGrpJS = LeagueInfoMessage<3525, trs_SERToCntGrpJSInfo, &T::dRec_JSGrpCnt_InfoLst>;
-using TXAct_ZKCntGrpJSDel = DeleteMessage<3527, &T::dRec_JSGRPCnt_Del>;
-using TXAct_ZKCntGrpJSStgOpe = LevelCodeMessage<3529, isStageOpe, &T::dRec_JSGRPCnt_StgMng>;
+using TXAct_ZKCntCrtNewGrpJS =
+    LeagueInfoMessage<leagueops::kOpTeamCreate, trs_SERToCntGrpJSInfo, &T::dRec_JSGrpCnt_InfoLst>;
+using TXAct_ZKCntGrpJSDel = DeleteMessage<leagueops::kOpTeamEnd, &T::dRec_JSGRPCnt_Del>;
+using TXAct_ZKCntGrpJSStgOpe = LevelCodeMessage<leagueops::kOpTeamStage, isStageOpe, &T::dRec_JSGRPCnt_StgMng>;
 using TXAct_ZKCntGrpJSNmVtbIf =
-    TableMessage<3531, TKXZKCntGrpVsTableInfo, trs_SERToCntGrpVsTable, &T::dRec_JSGRPCnt_VtIfLst>;
+    TableMessage<leagueops::kOpTeamTable, TKXZKCntGrpVsTableInfo, trs_SERToCntGrpVsTable, &T::dRec_JSGRPCnt_VtIfLst>;
 using TXAct_ZKCntGrpJSCVtbClrIf =
-    TableMessage<3533, TKXZKCntUsVsTableInfo, trs_SERToCntUsVsTable, &T::dRec_JsCtGrpVt_ClrUsVtInfo>;
-using TXAct_ZKCntGrpJSVtbOpe = VtOpeMessage<3535, &T::dRec_JSGRPCnt_VtIfOpe>;
+    TableMessage<leagueops::kOpTeamGames, TKXZKCntUsVsTableInfo, trs_SERToCntUsVsTable, &T::dRec_JsCtGrpVt_ClrUsVtInfo>;
+using TXAct_ZKCntGrpJSVtbOpe = VtOpeMessage<leagueops::kOpTeamPairings, &T::dRec_JSGRPCnt_VtIfOpe>;
 
 // 3567: level id, team pairing id, status, winner, result text.
 class TXAct_ZKCntGrpJSVtRst final : public LeagueMessage {
@@ -379,7 +384,7 @@ class TXAct_ZKCntAppGrpJS final : public LeagueMessage {
 public:
     using LeagueMessage::LeagueMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return send(3543, p, {K::String, K::String, K::Integer, K::Integer});
+        return send(leagueops::kOpTeamApply, p, {K::String, K::String, K::Integer, K::Integer});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -398,7 +403,7 @@ class TXAct_ZKCntGrpAppUsCTb final : public LeagueMessage {
 public:
     using LeagueMessage::LeagueMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return sendWithList(3547, p, {K::String, K::String, K::Integer, K::Integer});
+        return sendWithList(leagueops::kOpTeamLineUp, p, {K::String, K::String, K::Integer, K::Integer});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -503,21 +508,25 @@ void registerLeagueMessages(TKXGONETTransActionRoot& root, NetSender& sender, TK
     REG(TXAct_ZKCntGrpAppUsCTb);
 #undef REG
     // Refusals of management and group requests whose body is the code.
-    root.registerClassOf<MngErrorMessage<4503>>("TXAct_ZKCntCrtNewPsJS_Err", sender, target);
-    root.registerClassOf<MngErrorMessage<4505>>("TXAct_ZKCntPsJSDel_Err", sender, target);
-    root.registerClassOf<MngErrorMessage<4507>>("TXAct_ZKCntPsJSStgOpe_Err", sender, target);
-    root.registerClassOf<MngErrorMessage<4509>>("TXAct_ZKCntPsJSGmActv_Err", sender, target);
-    root.registerClassOf<MngErrorMessage<4511>>("TXAct_ZKCntJSInfUpd_Err", sender, target);
-    root.registerClassOf<MngErrorMessage<4513>>("TXAct_ZKCntPsJSVtbIf_Err", sender, target);
-    root.registerClassOf<MngErrorMessage<4515>>("TXAct_ZKCntPsJSVtbOpe_Err", sender, target);
-    root.registerClassOf<MngErrorMessage<4517>>("TXAct_ZKCntUsJSPtpIf_Err", sender, target);
-    root.registerClassOf<MngErrorMessage<4525>>("TXAct_ZKCntCrtNewGrpJS_Err", sender, target);
-    root.registerClassOf<MngErrorMessage<4527>>("TXAct_ZKCntGrpJSDel_Err", sender, target);
-    root.registerClassOf<MngErrorMessage<4529>>("TXAct_ZKCntGrpJSStgOpe_Err", sender, target);
-    root.registerClassOf<MngErrorMessage<4531>>("TXAct_ZKCntGrpJSNmVtbIf_Err", sender, target);
-    root.registerClassOf<MngErrorMessage<4535>>("TXAct_ZKCntGrpJSVtbOpe_Err", sender, target);
-    root.registerClassOf<MngErrorMessage<4543>>("TXAct_ZKCntAppGrpJS_Err", sender, target);
-    root.registerClassOf<MngErrorMessage<4547>>("TXAct_ZKCntGrpAppUsCTb_Err", sender, target);
+    root.registerClassOf<MngErrorMessage<leagueops::kOpCreateRefused>>("TXAct_ZKCntCrtNewPsJS_Err", sender, target);
+    root.registerClassOf<MngErrorMessage<leagueops::kOpEndRefused>>("TXAct_ZKCntPsJSDel_Err", sender, target);
+    root.registerClassOf<MngErrorMessage<leagueops::kOpStageRefused>>("TXAct_ZKCntPsJSStgOpe_Err", sender, target);
+    root.registerClassOf<MngErrorMessage<leagueops::kOpActivateRefused>>("TXAct_ZKCntPsJSGmActv_Err", sender, target);
+    root.registerClassOf<MngErrorMessage<leagueops::kOpInfoRefused>>("TXAct_ZKCntJSInfUpd_Err", sender, target);
+    root.registerClassOf<MngErrorMessage<leagueops::kOpTableRefused>>("TXAct_ZKCntPsJSVtbIf_Err", sender, target);
+    root.registerClassOf<MngErrorMessage<leagueops::kOpPairingsRefused>>("TXAct_ZKCntPsJSVtbOpe_Err", sender, target);
+    root.registerClassOf<MngErrorMessage<leagueops::kOpSearchRefused>>("TXAct_ZKCntUsJSPtpIf_Err", sender, target);
+    root.registerClassOf<MngErrorMessage<leagueops::kOpTeamCreateRefused>>("TXAct_ZKCntCrtNewGrpJS_Err", sender,
+                                                                           target);
+    root.registerClassOf<MngErrorMessage<leagueops::kOpTeamEndRefused>>("TXAct_ZKCntGrpJSDel_Err", sender, target);
+    root.registerClassOf<MngErrorMessage<leagueops::kOpTeamStageRefused>>("TXAct_ZKCntGrpJSStgOpe_Err", sender, target);
+    root.registerClassOf<MngErrorMessage<leagueops::kOpTeamTableRefused>>("TXAct_ZKCntGrpJSNmVtbIf_Err", sender,
+                                                                          target);
+    root.registerClassOf<MngErrorMessage<leagueops::kOpTeamPairingsRefused>>("TXAct_ZKCntGrpJSVtbOpe_Err", sender,
+                                                                             target);
+    root.registerClassOf<MngErrorMessage<leagueops::kOpTeamApplyRefused>>("TXAct_ZKCntAppGrpJS_Err", sender, target);
+    root.registerClassOf<MngErrorMessage<leagueops::kOpTeamLineUpRefused>>("TXAct_ZKCntGrpAppUsCTb_Err", sender,
+                                                                           target);
     for (const char* name :
          {"TXAct_ZKCntGrpCtPtIf", "TXAct_ZKCntGrpNowUsTb", "TXAct_ZKCntGrpNowUsTb_Err", "TXAct_ZKCntGrpCtPtIf_Err"})
         root.registerClassOf<IgnoredMessage>(name, sender, target);

@@ -7,9 +7,6 @@ namespace {
 
 using K = FieldKind;
 
-constexpr qint32 kOpRegister = 301;
-constexpr qint32 kOpComputerId = 30;
-
 }  // namespace
 
 qint32 TXAct_RQSPUSIF::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -34,7 +31,7 @@ qint32 TXAct_UsCtDRgs::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TXAct_UsCtDRgs::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpRegister, parmeters, {K::String, K::String, K::String});
+    return sendList(hallops::kOpRegister, parmeters, {K::String, K::String, K::String});
 }
 
 qint32 TXAct_UsCptId::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -42,7 +39,9 @@ qint32 TXAct_UsCptId::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
     return 0;
 }
 
-bool TXAct_UsCptId::do_SendTrs(const QStringList& parmeters) { return sendSingle(kOpComputerId, parmeters, K::String); }
+bool TXAct_UsCptId::do_SendTrs(const QStringList& parmeters) {
+    return sendSingle(hallops::kOpComputerId, parmeters, K::String);
+}
 
 qint32 TXAct_SRVLSTUSCT::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
     BodyReader body(recmsg);

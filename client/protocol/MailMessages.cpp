@@ -5,24 +5,12 @@
 #include "client/net/BodyReader.h"
 #include "client/net/CKXGOTRANSOBJ.h"
 #include "client/net/TKXGONETUtils.h"
+#include "client/net/MailOps.h"
 
 namespace {
 
 using K = FieldKind;
 using net::SequenceBuilder;
-
-constexpr qint32 kOpSysMailList = 1500;
-constexpr qint32 kOpSysMailDel = 1502;
-constexpr qint32 kOpFirstLists = 1510;
-constexpr qint32 kOpMoreList = 1512;
-constexpr qint32 kOpContent = 1514;
-constexpr qint32 kOpWrite = 1516;
-constexpr qint32 kOpToFav = 1520;
-constexpr qint32 kOpToRpt = 1522;
-constexpr qint32 kOpDelSel = 1524;
-constexpr qint32 kOpDelAll = 1526;
-constexpr qint32 kOpGroupMail = 1528;
-constexpr qint32 kOpBeRead = 1530;
 
 class MailMessage : public TargetMessage<TKXUsMailRecvTarget> {
 public:
@@ -51,7 +39,9 @@ bool readMailList(const TKXGONETSERObject* value, TKXUsMailList& out) {
 class TXAct_SysMailList final : public MailMessage {
 public:
     using MailMessage::MailMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendExact(kOpSysMailList, p, {K::String, K::Integer}); }
+    bool do_SendTrs(const QStringList& p) override {
+        return sendExact(mailops::kOpSysMailList, p, {K::String, K::Integer});
+    }
 };
 
 class TXAct_SysMailDel final : public MailMessage {
@@ -59,8 +49,9 @@ public:
     using MailMessage::MailMessage;
     bool do_SendTrs(const QStringList& p) override {
         if (p.isEmpty()) return false;
-        return sendFirstWithList(
-            kOpSysMailDel, std::make_unique<TKXGONETSERBooleanObject>(p.first() != QStringLiteral("0")), p.mid(1));
+        return sendFirstWithList(mailops::kOpSysMailDel,
+                                 std::make_unique<TKXGONETSERBooleanObject>(p.first() != QStringLiteral("0")),
+                                 p.mid(1));
     }
 };
 
@@ -72,7 +63,7 @@ public:
 class TXAct_UMailIniFReq final : public MailMessage {
 public:
     using MailMessage::MailMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendSingle(kOpFirstLists, p, K::String); }
+    bool do_SendTrs(const QStringList& p) override { return sendSingle(mailops::kOpFirstLists, p, K::String); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         if (r.count() < 5) return 0;
@@ -87,7 +78,9 @@ public:
 class TXAct_UMailRqMLst final : public MailMessage {
 public:
     using MailMessage::MailMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendExact(kOpMoreList, p, {K::Integer, K::Integer}); }
+    bool do_SendTrs(const QStringList& p) override {
+        return sendExact(mailops::kOpMoreList, p, {K::Integer, K::Integer});
+    }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 box = r.integer(0);
@@ -102,7 +95,7 @@ class TXAct_UMailCrIf final : public MailMessage {
 public:
     using MailMessage::MailMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return sendExact(kOpContent, p, {K::Integer, K::String, K::Boolean});
+        return sendExact(mailops::kOpContent, p, {K::Integer, K::String, K::Boolean});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -120,7 +113,7 @@ class TXAct_UMailWtNew final : public MailMessage {
 public:
     using MailMessage::MailMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return sendExact(kOpWrite, p, {K::Boolean, K::String, K::String, K::String});
+        return sendExact(mailops::kOpWrite, p, {K::Boolean, K::String, K::String, K::String});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -175,8 +168,8 @@ public:
         return 0;
     }
 };
-using TXAct_UMailDFav = BoxMailAnswer<&TKXUsMailRecvTarget::dRec_MailToFav, kOpToFav>;
-using TXAct_UMailDRpt = BoxMailAnswer<&TKXUsMailRecvTarget::dRec_MailToRpt, kOpToRpt>;
+using TXAct_UMailDFav = BoxMailAnswer<&TKXUsMailRecvTarget::dRec_MailToFav, mailops::kOpToFav>;
+using TXAct_UMailDRpt = BoxMailAnswer<&TKXUsMailRecvTarget::dRec_MailToRpt, mailops::kOpToRpt>;
 
 class TXAct_UMailDelS final : public MailMessage {
 public:
@@ -185,7 +178,7 @@ public:
         bool number = false;
         const qint32 box = p.isEmpty() ? 0 : p.first().toInt(&number);
         if (p.size() < 2 || !number) return false;
-        return sendFirstWithList(kOpDelSel, std::make_unique<TKXGONETSERIntegerObject>(box), p.mid(1));
+        return sendFirstWithList(mailops::kOpDelSel, std::make_unique<TKXGONETSERIntegerObject>(box), p.mid(1));
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -208,7 +201,7 @@ public:
 class TXAct_UMailDelDir final : public MailMessage {
 public:
     using MailMessage::MailMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendSingle(kOpDelAll, p, K::Integer); }
+    bool do_SendTrs(const QStringList& p) override { return sendSingle(mailops::kOpDelAll, p, K::Integer); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 code = r.integer(0);
@@ -236,7 +229,7 @@ public:
 class TXAct_UMailBeRd final : public MailMessage {
 public:
     using MailMessage::MailMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendExact(kOpBeRead, p, {K::Integer, K::String}); }
+    bool do_SendTrs(const QStringList& p) override { return sendExact(mailops::kOpBeRead, p, {K::Integer, K::String}); }
 };
 
 }  // namespace
@@ -282,7 +275,7 @@ bool TKXMailSender::dSnd_GrpMultMail(const QString& mailtitle, const QString& ma
     for (const QString& nick : usnklst) nicks.string(nick);
     SequenceBuilder body;
     body.string(mailtitle).string(mailcont).sequence(ids).sequence(nicks);
-    return net::sendBody(sender_, NetSocket::Normal, kOpGroupMail, body.build());
+    return net::sendBody(sender_, NetSocket::Normal, mailops::kOpGroupMail, body.build());
 }
 
 void registerMailMessages(TKXGONETTransActionRoot& root, NetSender& sender, TKXUsMailRecvTarget& target) {

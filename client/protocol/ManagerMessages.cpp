@@ -2,22 +2,12 @@
 
 #include "client/net/BodyReader.h"
 #include "client/net/HallOps.h"
+#include "client/net/MailOps.h"
+#include "client/net/ManagerOps.h"
 
 namespace {
 
 using K = FieldKind;
-
-constexpr qint32 kOpShortMessage = 151;
-constexpr qint32 kOpOwnerKick = 161;
-constexpr qint32 kOpOwnerForbid = 163;
-constexpr qint32 kOpOwnerPermit = 165;
-constexpr qint32 kOpMngKickRoom = 2000;
-constexpr qint32 kOpMngKickPlatform = 2002;
-constexpr qint32 kOpMngForbidChat = 2004;
-constexpr qint32 kOpMngJudge = 2006;
-constexpr qint32 kOpCallManager = 2008;
-constexpr qint32 kOpMngSysMsg = 2011;
-constexpr qint32 kOpSelfCanChat = 2013;
 
 // [user id, user id or text]: both Strings.
 bool readTwoStrings(const TKXGONETSERMessage& recmsg, QString& first, QString& second) {
@@ -46,7 +36,7 @@ qint32 TKXGONTAct_SDSHORTMSG::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TKXGONTAct_SDSHORTMSG::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpShortMessage, parmeters, {K::String, K::String});
+    return sendList(mailops::kOpShortMessage, parmeters, {K::String, K::String});
 }
 
 qint32 TKXGONTAct_RMOWNERTICKOFF::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -55,7 +45,7 @@ qint32 TKXGONTAct_RMOWNERTICKOFF::do_ReceiveTrs(const TKXGONETSERMessage& recmsg
 }
 
 bool TKXGONTAct_RMOWNERTICKOFF::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpOwnerKick, parmeters, {K::Integer, K::String});
+    return sendList(managerops::kOpOwnerKick, parmeters, {K::Integer, K::String});
 }
 
 qint32 TKXGONTAct_RMOWNERFORBITMSG::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -64,7 +54,7 @@ qint32 TKXGONTAct_RMOWNERFORBITMSG::do_ReceiveTrs(const TKXGONETSERMessage& recm
 }
 
 bool TKXGONTAct_RMOWNERFORBITMSG::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpOwnerForbid, parmeters, {K::Integer, K::String});
+    return sendList(managerops::kOpOwnerForbid, parmeters, {K::Integer, K::String});
 }
 
 qint32 TKXGONTAct_RMOWNERPERMITMSG::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -73,7 +63,7 @@ qint32 TKXGONTAct_RMOWNERPERMITMSG::do_ReceiveTrs(const TKXGONETSERMessage& recm
 }
 
 bool TKXGONTAct_RMOWNERPERMITMSG::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpOwnerPermit, parmeters, {K::Integer, K::String});
+    return sendList(managerops::kOpOwnerPermit, parmeters, {K::Integer, K::String});
 }
 
 qint32 TKXGONTAct_NTMNGTKUSRM::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -82,7 +72,7 @@ qint32 TKXGONTAct_NTMNGTKUSRM::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TKXGONTAct_NTMNGTKUSRM::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpMngKickRoom, parmeters, {K::Integer, K::String});
+    return sendList(managerops::kOpMngKickRoom, parmeters, {K::Integer, K::String});
 }
 
 qint32 TKXGONTAct_NTMNGTKUSPTFM::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -94,7 +84,7 @@ qint32 TKXGONTAct_NTMNGTKUSPTFM::do_ReceiveTrs(const TKXGONETSERMessage& recmsg)
 }
 
 bool TKXGONTAct_NTMNGTKUSPTFM::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpMngKickPlatform, parmeters, {K::String, K::Integer, K::Boolean});
+    return sendList(managerops::kOpMngKickPlatform, parmeters, {K::String, K::Integer, K::Boolean});
 }
 
 qint32 TKXGONTAct_NTMNGFBTMSGUSPTFM::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -107,7 +97,7 @@ qint32 TKXGONTAct_NTMNGFBTMSGUSPTFM::do_ReceiveTrs(const TKXGONETSERMessage& rec
 }
 
 bool TKXGONTAct_NTMNGFBTMSGUSPTFM::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpMngForbidChat, parmeters, {K::String, K::Integer, K::Boolean});
+    return sendList(managerops::kOpMngForbidChat, parmeters, {K::String, K::Integer, K::Boolean});
 }
 
 qint32 TKXGONTAct_NTMNGJDGGMLOSS::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -119,7 +109,7 @@ qint32 TKXGONTAct_NTMNGJDGGMLOSS::do_ReceiveTrs(const TKXGONETSERMessage& recmsg
 }
 
 bool TKXGONTAct_NTMNGJDGGMLOSS::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpMngJudge, parmeters, {K::Integer, K::Integer});
+    return sendList(managerops::kOpMngJudge, parmeters, {K::Integer, K::Integer});
 }
 
 qint32 TKXGONTAct_USCALLNTMNG::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -132,7 +122,7 @@ qint32 TKXGONTAct_USCALLNTMNG::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TKXGONTAct_USCALLNTMNG::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpCallManager, parmeters, {K::Integer, K::String, K::Integer, K::String});
+    return sendList(managerops::kOpCallManager, parmeters, {K::Integer, K::String, K::Integer, K::String});
 }
 
 qint32 TXAct_MngSysMsg::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -146,11 +136,11 @@ qint32 TXAct_MngSysMsg::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TXAct_MngSysMsg::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpMngSysMsg, parmeters, {K::Boolean, K::Boolean, K::Integer, K::String});
+    return sendList(managerops::kOpMngSysMsg, parmeters, {K::Boolean, K::Boolean, K::Integer, K::String});
 }
 
 bool TXAct_SELFISCANMSG::do_SendTrs(const QStringList& parmeters) {
-    return sendSingle(kOpSelfCanChat, parmeters, K::String);
+    return sendSingle(managerops::kOpSelfCanChat, parmeters, K::String);
 }
 
 qint32 TXAct_MngOpeRst::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {

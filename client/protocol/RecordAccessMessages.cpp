@@ -3,6 +3,8 @@
 #include "RowMessage.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/EconomyOps.h"
+#include "client/net/RecordListOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 namespace {
@@ -52,11 +54,12 @@ void recvFeeRefusal(T& t, const M& m) {
 }
 
 bool sendGroupCounts(NetSender& s, const QStringList& p) {
-    return p.size() == 2 && net::sendFields(s, NetSocket::Normal, 190, p, {K::Integer, K::Integer});
+    return p.size() == 2 &&
+           net::sendFields(s, NetSocket::Normal, recordlistops::kOpGroupCounts, p, {K::Integer, K::Integer});
 }
 
 bool sendFeeConfirm(NetSender& s, const QStringList& p) {
-    return net::sendFields(s, NetSocket::Normal, 3021, p,
+    return net::sendFields(s, NetSocket::Normal, economyops::kOpFee, p,
                            {K::Integer, K::Integer, K::Integer, K::Integer, K::String, K::String});
 }
 

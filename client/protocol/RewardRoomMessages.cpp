@@ -2,6 +2,7 @@
 #include "RowMessage.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/EconomyOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 #include <limits>
@@ -178,14 +179,14 @@ void recvOnlineTime(T& t, const M& m) {
 }
 
 bool sendBuyLottery(NetSender& s, const QStringList& p) {
-    return p.size() >= 4 &&
-           net::sendFields(s, NetSocket::Normal, 211, p, {K::Integer, K::Integer, K::Integer, K::Integer});
+    return p.size() >= 4 && net::sendFields(s, NetSocket::Normal, economyops::kOpBuyLottery, p,
+                                            {K::Integer, K::Integer, K::Integer, K::Integer});
 }
 bool single(NetSender& s, qint32 op, const QStringList& p) {
     return !p.isEmpty() && TKXGONETUtils::do_SendMsg(s, NetSocket::Normal, 0, op, p.first(), int(K::Integer));
 }
-bool sendOpenBox(NetSender& s, const QStringList& p) { return single(s, 219, p); }
-bool sendOnlineTime(NetSender& s, const QStringList& p) { return single(s, 240, p); }
+bool sendOpenBox(NetSender& s, const QStringList& p) { return single(s, economyops::kOpOpenBox, p); }
+bool sendOnlineTime(NetSender& s, const QStringList& p) { return single(s, economyops::kOpOnlineTime, p); }
 
 using Message = RowMessage<T>;
 

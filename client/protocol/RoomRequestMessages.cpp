@@ -1,6 +1,7 @@
 #include "RoomRequestMessages.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/BroadcastOps.h"
 #include "client/net/HallOps.h"
 #include "client/net/SchoolOps.h"
 
@@ -8,7 +9,6 @@ namespace {
 
 using K = FieldKind;
 
-constexpr qint32 kOpCrtNetBocRoom = 1180;
 constexpr qint32 kTrsCrtNetBocRoom = 2060;
 
 }  // namespace
@@ -64,7 +64,7 @@ qint32 TKXGONTAct_SCLCRTRoom::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 bool TXAct_CrtNetBocRm::do_SendTrs(const QStringList& parmeters) {
-    return sendList(kOpCrtNetBocRoom, parmeters, {K::Integer, K::String, K::String});
+    return sendList(broadcastops::kOpWebCreate, parmeters, {K::Integer, K::String, K::String});
 }
 
 void TKXGnrlTrsBean::doSnd_CrtNetBocRm(qint32 chstype, const QString& neturl, const QString& rmmsg) {

@@ -5,6 +5,7 @@
 #include "client/net/BodyReader.h"
 #include "client/net/ContestConverters.h"
 #include "client/net/TKXGONETUtils.h"
+#include "client/net/UserContestOps.h"
 #include "client/model/GameTypes.h"
 
 #include <algorithm>
@@ -184,7 +185,8 @@ public:
     using CmCMessage::CmCMessage;
     bool do_SendTrs(const QStringList& p) override {
         qint32 origin = 0;
-        return p.size() >= 2 && intParam(p.at(0), isOrigin, origin) && send(3803, p, {K::Integer, K::String});
+        return p.size() >= 2 && intParam(p.at(0), isOrigin, origin) &&
+               send(usercontestops::kOpDetail, p, {K::Integer, K::String});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -204,7 +206,8 @@ public:
     using CmCMessage::CmCMessage;
     bool do_SendTrs(const QStringList& p) override {
         qint32 side = 0;
-        return p.size() >= 2 && intParam(p.at(1), isSide, side) && sendWithList(3816, p, {K::String, K::Integer}, 2);
+        return p.size() >= 2 && intParam(p.at(1), isSide, side) &&
+               sendWithList(usercontestops::kOpRegister, p, {K::String, K::Integer}, 2);
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -227,7 +230,7 @@ public:
         qint32 origin = 0;
         bool ok = false;
         return p.size() >= 4 && intParam(p.at(1), isOrigin, origin) && isAmount(p.at(2).toLongLong(&ok)) && ok &&
-               send(3819, p, {K::String, K::Integer, K::String, K::String});
+               send(usercontestops::kOpInvest, p, {K::String, K::Integer, K::String, K::String});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -267,7 +270,7 @@ public:
     bool do_SendTrs(const QStringList& p) override {
         qint32 least = 0;
         return p.size() >= 3 && intParam(p.at(2), isNotNegative, least) &&
-               send(3822, p, {K::String, K::String, K::Integer});
+               send(usercontestops::kOpTerms, p, {K::String, K::String, K::Integer});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -288,7 +291,8 @@ public:
     using CmCMessage::CmCMessage;
     bool do_SendTrs(const QStringList& p) override {
         qint32 count = 0;
-        return p.size() >= 2 && intParam(p.at(1), isCount, count) && send(3613, p, {K::String, K::Integer});
+        return p.size() >= 2 && intParam(p.at(1), isCount, count) &&
+               send(usercontestops::kOpGameCount, p, {K::String, K::Integer});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -306,7 +310,8 @@ public:
     using CmCMessage::CmCMessage;
     bool do_SendTrs(const QStringList& p) override {
         qint32 ope = 0;
-        return p.size() >= 2 && intParam(p.at(1), isOwnerOpe, ope) && send(3810, p, {K::String, K::Integer});
+        return p.size() >= 2 && intParam(p.at(1), isOwnerOpe, ope) &&
+               send(usercontestops::kOpStageOpe, p, {K::String, K::Integer});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -342,7 +347,9 @@ public:
 class TXAct_CmC_RgsUsUpd final : public CmCMessage {
 public:
     using CmCMessage::CmCMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendWithList(3813, p, {K::String}, 2); }
+    bool do_SendTrs(const QStringList& p) override {
+        return sendWithList(usercontestops::kOpRemoveUsers, p, {K::String}, 2);
+    }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const QString cntid = r.string(0);
@@ -416,7 +423,8 @@ public:
         qint32 v = 0;
         for (int i = 1; i < 5 && i < p.size(); ++i)
             if (!intParam(p.at(i), isNotNegative, v)) return false;
-        return p.size() >= 5 && send(3839, p, {K::String, K::Integer, K::Integer, K::Integer, K::Integer});
+        return p.size() >= 5 &&
+               send(usercontestops::kOpGameTime, p, {K::String, K::Integer, K::Integer, K::Integer, K::Integer});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -479,7 +487,7 @@ private:
 class TXAct_CmC_GdbNmOver final : public CmCMessage {
 public:
     using CmCMessage::CmCMessage;
-    bool do_SendTrs(const QStringList& p) override { return send(3844, p, {K::String}); }
+    bool do_SendTrs(const QStringList& p) override { return send(usercontestops::kOpEnd, p, {K::String}); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const QString cntid = r.string(0);
@@ -496,7 +504,7 @@ public:
 class TXAct_CmC_MngDestroy final : public CmCMessage {
 public:
     using CmCMessage::CmCMessage;
-    bool do_SendTrs(const QStringList& p) override { return send(3853, p, {K::String}); }
+    bool do_SendTrs(const QStringList& p) override { return send(usercontestops::kOpDestroy, p, {K::String}); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto id = serString(m.MSG_Body.get());
         if (!id) return kMalformed;
@@ -564,7 +572,7 @@ public:
     bool do_SendTrs(const QStringList& p) override {
         qint32 side = 0;
         return p.size() >= 3 && intParam(p.at(1), isSide, side) && intParam(p.at(2), isSide, side) &&
-               sendWithList(3860, p, {K::String, K::Integer, K::Integer}, 3);
+               sendWithList(usercontestops::kOpMoveUsers, p, {K::String, K::Integer, K::Integer}, 3);
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -664,20 +672,20 @@ bool TKXZKCmCSender::dSnd_CmC_AppCrt(const TKXZKCmCCreate& c) {
         .sequence(strings(c.dbstnms))
         .sequence(limits)
         .sequence(rewards);
-    return sendBuilt(net_, 3800, body);
+    return sendBuilt(net_, usercontestops::kOpCreate, body);
 }
 
 bool TKXZKCmCSender::dSnd_Cmc_MngRmDel(const QString& cntid, const QList<qint32>& rmidlst) {
     SequenceBuilder body;
     body.string(cntid).sequence(ints(rmidlst));
-    return sendBuilt(net_, 2020, body);
+    return sendBuilt(net_, usercontestops::kOpRoomDelete, body);
 }
 
 bool TKXZKCmCSender::dSnd_Cmc_MngVdCnt(const QString& cntid, qint32 opemark, const QList<qint32>& gpidlst) {
     if (!isValidation(opemark)) return false;
     SequenceBuilder body;
     body.string(cntid).integer(opemark).sequence(ints(gpidlst));
-    return sendBuilt(net_, 3825, body);
+    return sendBuilt(net_, usercontestops::kOpValidate, body);
 }
 
 bool TKXZKCmCSender::dSnd_CmC_CsVtbLst(const QString& cntid, qint32 opmark, const std::vector<TDbListStrPkg>& pkgs) {
@@ -686,7 +694,7 @@ bool TKXZKCmCSender::dSnd_CmC_CsVtbLst(const QString& cntid, qint32 opmark, cons
     for (const TDbListStrPkg& pkg : pkgs) list.sequence(SequenceBuilder().sequence(strings(pkg.str_list)));
     SequenceBuilder body;
     body.string(cntid).integer(opmark).sequence(list);
-    return sendBuilt(net_, 3830, body);
+    return sendBuilt(net_, usercontestops::kOpPairingTable, body);
 }
 
 bool TKXZKCmCSender::dSnd_CmC_VtbOpe(const QString& cntid, qint32 opmark, bool sysautogm, const QString& vtbnote,
@@ -694,14 +702,14 @@ bool TKXZKCmCSender::dSnd_CmC_VtbOpe(const QString& cntid, qint32 opmark, bool s
     if (!isVtbOpe(opmark)) return false;
     SequenceBuilder body;
     body.string(cntid).integer(opmark).boolean(sysautogm).string(vtbnote).sequence(strings(gmidlst));
-    return sendBuilt(net_, 3833, body);
+    return sendBuilt(net_, usercontestops::kOpGamesOpe, body);
 }
 
 bool TKXZKCmCSender::dSnd_Cmc_MngURgsOpe(const QString& cntid, qint32 rgsset, const QStringList& usnklst) {
     if (usnklst.isEmpty() || !isSide(rgsset)) return false;
     SequenceBuilder body;
     body.string(cntid).integer(rgsset).sequence(strings(usnklst));
-    return sendBuilt(net_, 3857, body);
+    return sendBuilt(net_, usercontestops::kOpMngRegister, body);
 }
 
 bool TKXZKCmCSender::dSnd_CmC_ApClrIf(qint32 reqidx, const QString& cmcseqid) {
@@ -779,11 +787,16 @@ void registerUserContestMessages(TKXGONETTransActionRoot& root, NetSender& sende
 #undef REG
     root.registerClassOf<TXAct_CmC_HsNewGm>("TXAct_CmC_HsNewGm", sender, games);
     root.registerClassOf<TXAct_CmC_GmRmDel>("TXAct_CmC_GmRmDel", sender, games);
-    root.registerClassOf<IdText<3610, &T::dRec_Cmc_MngSpcGtmLst>>("TXAct_CmC_MngSPCGTmLst", sender, target);
-    root.registerClassOf<IdText<3836, &T::dRec_CmC_StgIfUpd>>("TXAct_CmC_StgIfUpd", sender, target);
-    root.registerClassOf<IdText<3850, &T::dRec_Cmc_MngPreDelOk>>("TXAct_CmC_MngPreDel", sender, target);
-    root.registerClassOf<IdFlag<3863, &T::dRec_Cmc_PlgRdyOrNotGm>>("TXAct_CmC_PGmRdyOrNt", sender, target);
-    root.registerClassOf<IdFlag<3865, &T::dRec_Cmc_PlgActvGm>>("TXAct_CmC_PGmActvOrNt", sender, target);
+    root.registerClassOf<IdText<usercontestops::kOpGameTimes, &T::dRec_Cmc_MngSpcGtmLst>>("TXAct_CmC_MngSPCGTmLst",
+                                                                                          sender, target);
+    root.registerClassOf<IdText<usercontestops::kOpStageText, &T::dRec_CmC_StgIfUpd>>("TXAct_CmC_StgIfUpd", sender,
+                                                                                      target);
+    root.registerClassOf<IdText<usercontestops::kOpPreDelete, &T::dRec_Cmc_MngPreDelOk>>("TXAct_CmC_MngPreDel", sender,
+                                                                                         target);
+    root.registerClassOf<IdFlag<usercontestops::kOpReady, &T::dRec_Cmc_PlgRdyOrNotGm>>("TXAct_CmC_PGmRdyOrNt", sender,
+                                                                                       target);
+    root.registerClassOf<IdFlag<usercontestops::kOpActivate, &T::dRec_Cmc_PlgActvGm>>("TXAct_CmC_PGmActvOrNt", sender,
+                                                                                      target);
     root.registerClassOf<ValueCode<isKind, &T::dRec_CmC_AppCrt_Err>>("TXAct_CmCErr_AppCrt", sender, target);
     root.registerClassOf<ValueCode<isOrigin, &T::dRec_CmC_ApClrIf_Err>>("TXAct_CmCErr_ApClrIf", sender, target);
     root.registerClassOf<IdCode<&T::dRec_Cmc_MngRmDel>>("TXAct_CmC_MngRmDel", sender, target);

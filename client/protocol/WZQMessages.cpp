@@ -4,6 +4,7 @@
 
 #include "client/net/BodyReader.h"
 #include "client/net/CKXGOTRANSOBJ.h"
+#include "client/net/GomokuOps.h"
 
 namespace wzqwire {
 
@@ -87,7 +88,7 @@ std::optional<qint32> intAt(const QStringList& params, int i) {
 class TXAct_WZQ_GmApply final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendSingle(50001, p, K::String); }
+    bool do_SendTrs(const QStringList& p) override { return sendSingle(gomokuops::kOpApply, p, K::String); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         if (const auto userid = serString(m.MSG_Body.get())) handler().dRec_NGm_ApplyGm(*userid);
         return 0;
@@ -97,7 +98,9 @@ public:
 class TXAct_WZQ_GmAppRsp final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendList(50003, p, {K::Integer, K::String}); }
+    bool do_SendTrs(const QStringList& p) override {
+        return sendList(gomokuops::kOpApplyAnswer, p, {K::Integer, K::String});
+    }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 rst = r.integer(0);
@@ -111,7 +114,9 @@ public:
 class TXAct_WZQ_GmTpSel final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendList(50005, p, {K::Integer, K::String}); }
+    bool do_SendTrs(const QStringList& p) override {
+        return sendList(gomokuops::kOpGameType, p, {K::Integer, K::String});
+    }
 };
 
 class TXAct_WZQ_CrtGmRm final : public WZQMessage {
@@ -131,7 +136,9 @@ public:
 class TXAct_WZQ_GmStCol final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendList(50015, p, {K::Integer, K::String}); }
+    bool do_SendTrs(const QStringList& p) override {
+        return sendList(gomokuops::kOpFirstUser, p, {K::Integer, K::String});
+    }
 };
 
 class TXAct_WZQ_GmGoStone final : public WZQMessage {
@@ -145,7 +152,7 @@ public:
         stone.integer(*x).integer(*y).integer(*colour);
         net::SequenceBuilder body;
         body.integer(*room).string(p.at(1)).integer(*time).integer(*periods).sequence(stone);
-        return net::sendBody(sender(), NetSocket::Normal, 50020, body.build());
+        return net::sendBody(sender(), NetSocket::Normal, gomokuops::kOpMove, body.build());
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -163,7 +170,7 @@ class TXAct_WZQ_GmGoDelStn final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return sendList(50022, p, {K::Integer, K::String, K::Integer, K::Integer, K::Integer});
+        return sendList(gomokuops::kOpDelete, p, {K::Integer, K::String, K::Integer, K::Integer, K::Integer});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -181,7 +188,7 @@ class TXAct_WZQ_GmGoBkOne final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return sendList(50024, p, {K::Integer, K::String, K::Integer, K::Integer});
+        return sendList(gomokuops::kOpBackOne, p, {K::Integer, K::String, K::Integer, K::Integer});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -198,7 +205,7 @@ class TXAct_WZQ_GmAsgGmUs final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return sendList(50026, p, {K::Integer, K::String, K::String, K::String});
+        return sendList(gomokuops::kOpColours, p, {K::Integer, K::String, K::String, K::String});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -214,7 +221,9 @@ public:
 class TXAct_WZQ_GmAsgFbErr final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendList(50028, p, {K::Integer, K::String}); }
+    bool do_SendTrs(const QStringList& p) override {
+        return sendList(gomokuops::kOpWrongClaim, p, {K::Integer, K::String});
+    }
 };
 
 // A request of a room (take-back or draw): sent with the room alone;
@@ -250,10 +259,10 @@ public:
     }
 };
 
-using TXAct_WZQ_GmRegApp = WZQRoomRequest<50030, &TKXWZQTrsBean::dRec_NGm_RBackApplay>;
-using TXAct_WZQ_GmRegRsp = WZQRoomAnswer<50032, &TKXWZQTrsBean::dRec_NGm_RBackRst>;
-using TXAct_WZQ_GmStdOffApp = WZQRoomRequest<50034, &TKXWZQTrsBean::dRec_NGm_EquApplay>;
-using TXAct_WZQ_GmStdOffRsp = WZQRoomAnswer<50036, &TKXWZQTrsBean::dRec_NGm_EquRst>;
+using TXAct_WZQ_GmRegApp = WZQRoomRequest<gomokuops::kOpTakeBack, &TKXWZQTrsBean::dRec_NGm_RBackApplay>;
+using TXAct_WZQ_GmRegRsp = WZQRoomAnswer<gomokuops::kOpTakeBackAnswer, &TKXWZQTrsBean::dRec_NGm_RBackRst>;
+using TXAct_WZQ_GmStdOffApp = WZQRoomRequest<gomokuops::kOpDraw, &TKXWZQTrsBean::dRec_NGm_EquApplay>;
+using TXAct_WZQ_GmStdOffRsp = WZQRoomAnswer<gomokuops::kOpDrawAnswer, &TKXWZQTrsBean::dRec_NGm_EquRst>;
 
 // A send-only message whose body is the room number alone.
 template <qint32 Op>
@@ -263,17 +272,19 @@ public:
     bool do_SendTrs(const QStringList& p) override { return sendSingle(Op, p, K::Integer); }
 };
 
-using TXAct_WZQ_GmSurrender = WZQRoomNotice<50040>;
-using TXAct_WZQ_GmTmOvFlow = WZQRoomNotice<50041>;
-using TXAct_WZQ_GmSfWin = WZQRoomNotice<50042>;
-using TXAct_WZQ_GmRuleSFl = WZQRoomNotice<50043>;
-using TXAct_WZQ_GmBkFbRu = WZQRoomNotice<50044>;
-using TXAct_WZQ_GmRuleSEq = WZQRoomNotice<50045>;
+using TXAct_WZQ_GmSurrender = WZQRoomNotice<gomokuops::kOpSurrender>;
+using TXAct_WZQ_GmTmOvFlow = WZQRoomNotice<gomokuops::kOpTimeOver>;
+using TXAct_WZQ_GmSfWin = WZQRoomNotice<gomokuops::kOpFive>;
+using TXAct_WZQ_GmRuleSFl = WZQRoomNotice<gomokuops::kOpOverline>;
+using TXAct_WZQ_GmBkFbRu = WZQRoomNotice<gomokuops::kOpForbidden>;
+using TXAct_WZQ_GmRuleSEq = WZQRoomNotice<gomokuops::kOpRuleDraw>;
 
 class TXAct_WZQ_CrtNGmRm final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendList(50100, p, {K::String, K::Boolean, K::String}); }
+    bool do_SendTrs(const QStringList& p) override {
+        return sendList(gomokuops::kOpCreateRoom, p, {K::String, K::Boolean, K::String});
+    }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         if (const auto rnum = serInteger(m.MSG_Body.get())) handler().dRec_NGm_CrtNRm(*rnum);
         return 0;
@@ -284,7 +295,7 @@ class TXAct_WZQ_GmConsult final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return sendList(50010, p,
+        return sendList(gomokuops::kOpConsult, p,
                         {K::Integer, K::Integer, K::Integer, K::Integer, K::Integer, K::Integer, K::Integer, K::Integer,
                          K::Boolean, K::Boolean, K::Integer, K::Integer, K::Integer, K::Integer});
     }
@@ -297,7 +308,9 @@ public:
 class TXAct_WZQ_GmCstRst final : public WZQMessage {
 public:
     using WZQMessage::WZQMessage;
-    bool do_SendTrs(const QStringList& p) override { return sendList(50012, p, {K::Integer, K::Integer}); }
+    bool do_SendTrs(const QStringList& p) override {
+        return sendList(gomokuops::kOpConsultAnswer, p, {K::Integer, K::Integer});
+    }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 ctrst = r.integer(0);

@@ -4,20 +4,21 @@
 #include "GameTrsBeans.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/BroadcastOps.h"
 
 namespace {
 
 using K = FieldKind;
 
-class TXAct_DelNetBocRm final : public SingleSendMessage<1183, K::Integer> {
+class TXAct_DelNetBocRm final : public SingleSendMessage<broadcastops::kOpWebDelete, K::Integer> {
 public:
     using SingleSendMessage::SingleSendMessage;
 };
-class TXAct_EdtRmDsc final : public FieldsSendMessage<1184, true, K::Integer, K::String> {
+class TXAct_EdtRmDsc final : public FieldsSendMessage<broadcastops::kOpWebEditMessage, true, K::Integer, K::String> {
 public:
     using FieldsSendMessage::FieldsSendMessage;
 };
-class TXAct_MngRevkBCRM final : public FieldsSendMessage<2010, true, K::Integer, K::Integer> {
+class TXAct_MngRevkBCRM final : public FieldsSendMessage<broadcastops::kOpMngRevokeRoom, true, K::Integer, K::Integer> {
 public:
     using FieldsSendMessage::FieldsSendMessage;
 };

@@ -2,51 +2,53 @@
 #include "PeerRelay.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/CChessOps.h"
+#include "client/net/IChessOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr qint32 kCchessBase = 20000;
-constexpr qint32 kIchessBase = 30000;
+constexpr qint32 kCchessBase = cchessops::kOpBase;
+constexpr qint32 kIchessBase = ichessops::kOpBase;
 constexpr qint32 kGameOps = 10000;
 
-// Operations counted from the game's base.
+// Operations counted from the game's base, the same in both games.
 enum : qint32 {
-    kConditions = 51,
-    kConsultEdit = 54,
-    kFirstMover = 56,
-    kMove = 101,
-    kRegApp = 102,
-    kRegAnswer = 103,
-    kDrawApp = 108,
-    kSurrender = 106,
-    kDrawAnswer = 109,
-    kTimeOver = 112,
-    kKillKing = 114,
-    kStalemate = 115,
-    kRuleLoss = 118,
-    kRuleDraw = 130,
-    kRunningGame = 202,
-    kGameOverEntry = 204,
-    kReviewEntry = 205,
-    kReviewStudyEntry = 206,
-    kFpStart = 241,
-    kFpBackOne = 243,
-    kFpBackFive = 245,
-    kFpToStart = 247,
-    kFpNextOne = 249,
-    kFpNextFive = 251,
-    kFpToEnd = 253,
-    kFpStudyBegins = 255,
-    kFpStudyEnds = 257,
-    kFpHandOver = 259,
-    kFpTakeBack = 261,
-    kFpStudyMove = 263,
-    kFpMark = 265,
-    kFpMarksCleared = 267,
-    kFpEnd = 269,
+    kConditions = cchessops::kOpConditions - cchessops::kOpBase,
+    kConsultEdit = cchessops::kOpConsultEdit - cchessops::kOpBase,
+    kFirstMover = cchessops::kOpFirstMover - cchessops::kOpBase,
+    kMove = cchessops::kOpMove - cchessops::kOpBase,
+    kRegApp = cchessops::kOpRegApp - cchessops::kOpBase,
+    kRegAnswer = cchessops::kOpRegAnswer - cchessops::kOpBase,
+    kDrawApp = cchessops::kOpDrawApp - cchessops::kOpBase,
+    kSurrender = cchessops::kOpSurrender - cchessops::kOpBase,
+    kDrawAnswer = cchessops::kOpDrawAnswer - cchessops::kOpBase,
+    kTimeOver = cchessops::kOpTimeOver - cchessops::kOpBase,
+    kKillKing = cchessops::kOpKillKing - cchessops::kOpBase,
+    kStalemate = ichessops::kOpStalemate - ichessops::kOpBase,
+    kRuleLoss = cchessops::kOpRuleLoss - cchessops::kOpBase,
+    kRuleDraw = cchessops::kOpRuleDraw - cchessops::kOpBase,
+    kRunningGame = cchessops::kOpRunningGame - cchessops::kOpBase,
+    kGameOverEntry = cchessops::kOpGameOverEntry - cchessops::kOpBase,
+    kReviewEntry = cchessops::kOpReviewEntry - cchessops::kOpBase,
+    kReviewStudyEntry = cchessops::kOpReviewStudyEntry - cchessops::kOpBase,
+    kFpStart = cchessops::kOpReviewStart - cchessops::kOpBase,
+    kFpBackOne = cchessops::kOpReviewBack - cchessops::kOpBase,
+    kFpBackFive = cchessops::kOpReviewBack5 - cchessops::kOpBase,
+    kFpToStart = cchessops::kOpReviewToStart - cchessops::kOpBase,
+    kFpNextOne = cchessops::kOpReviewNext - cchessops::kOpBase,
+    kFpNextFive = cchessops::kOpReviewNext5 - cchessops::kOpBase,
+    kFpToEnd = cchessops::kOpReviewToEnd - cchessops::kOpBase,
+    kFpStudyBegins = cchessops::kOpReviewStudyBegin - cchessops::kOpBase,
+    kFpStudyEnds = cchessops::kOpReviewStudyEnd - cchessops::kOpBase,
+    kFpHandOver = cchessops::kOpReviewSelectChanger - cchessops::kOpBase,
+    kFpTakeBack = cchessops::kOpReviewDropChanger - cchessops::kOpBase,
+    kFpStudyMove = cchessops::kOpReviewMove - cchessops::kOpBase,
+    kFpMark = cchessops::kOpReviewMark - cchessops::kOpBase,
+    kFpMarksCleared = cchessops::kOpReviewClearMarks - cchessops::kOpBase,
+    kFpEnd = cchessops::kOpReviewEnd - cchessops::kOpBase,
 };
 constexpr size_t kMaxStudy = 512;
 // Elements of a move: room, mover, time left, then the squares (and the

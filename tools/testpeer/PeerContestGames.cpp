@@ -4,6 +4,8 @@
 #include "PeerRelayContest.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/ContestGameOps.h"
+#include "client/net/ContestOps.h"
 
 #include <QDate>
 #include <QStringList>
@@ -14,13 +16,7 @@ namespace peergames {
 namespace {
 
 constexpr qint32 kServerType = 1;
-constexpr qint32 kOpRoomNotStarted = 5005;
-constexpr qint32 kOpAgreeResult = 5115;
-constexpr qint32 kOpSurrender = 5118;
-constexpr qint32 kOpTimeOver = 5119;
-constexpr qint32 kOpDrawAnswer = 5125;
 constexpr qint32 kStartCountdown = 3;
-constexpr qint32 kOpGameStatus = 3557;
 constexpr qint32 kCopperMoney = 3;
 
 }  // namespace
@@ -63,7 +59,7 @@ void putOn(PeerRelayContest& games, RelayLink& first, qint32 room, const Game& g
             .integer(games.levelOf(game.ids[i], kind))
             .integer(kPlayerScore);
     start.integer(kStartCountdown).boolean(false).boolean(false).sequence(users);
-    const TKXGONETSERMessage put(TKXGONETUtils::crt_Msg(kServerType, kOpRoomNotStarted, start.build()));
+    const TKXGONETSERMessage put(TKXGONETUtils::crt_Msg(kServerType, contestgameops::kOpRoomNotStarted, start.build()));
     games.handle(first, put, links);
 }
 
@@ -75,14 +71,14 @@ std::optional<Ended> endOf(const RelayLink& from, const TKXGONETSERMessage& mess
     const QString other = from.userId() == (*ids)[0] ? (*ids)[1] : (*ids)[0];
     BodyReader r(message);
     switch (message.get_Head_Operation()) {
-    case kOpSurrender: return Ended{*room, other, QStringLiteral("-1")};
-    case kOpTimeOver: return Ended{*room, other, QStringLiteral("-2")};
-    case kOpAgreeResult: {
+    case contestgameops::kOpSurrender: return Ended{*room, other, QStringLiteral("-1")};
+    case contestgameops::kOpTimeOver: return Ended{*room, other, QStringLiteral("-2")};
+    case contestgameops::kOpAgreeResult: {
         Ended ended{*room, r.string(1), r.string(2)};
         if (r.ok()) return ended;
         return std::nullopt;
     }
-    case kOpDrawAnswer:
+    case contestgameops::kOpDrawAnswer:
         if (r.boolean(1) && r.ok()) return Ended{*room, QString(), QStringLiteral("0")};
         return std::nullopt;
     default: return std::nullopt;
@@ -111,7 +107,7 @@ net::SequenceBuilder& moneyFields(net::SequenceBuilder& b, qint32 kind, qint64 f
 
 void tellOver(const Game& game, const QString& winner, const QString& score, const std::vector<RelayLink*>& links) {
     for (RelayLink* link : links)
-        link->sendFrame(TKXGONETUtils::crt_Msg(kServerType, kOpGameStatus,
+        link->sendFrame(TKXGONETUtils::crt_Msg(kServerType, contestops::kOpGameStatus,
                                                net::SequenceBuilder()
                                                    .string(game.contest)
                                                    .string(game.game)

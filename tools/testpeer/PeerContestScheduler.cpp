@@ -5,6 +5,7 @@
 #include "PeerRelayContest.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/ContestOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 #include <algorithm>
@@ -12,19 +13,8 @@
 namespace {
 
 constexpr qint32 kServerType = 1;
-constexpr qint32 kOpApply = 3551;
-constexpr qint32 kOpApplied = 3552;
-constexpr qint32 kOpApplyRefused = 4551;
-constexpr qint32 kOpCancel = 3553;
-constexpr qint32 kOpCancelled = 3554;
-constexpr qint32 kOpCancelRefused = 4553;
-constexpr qint32 kOpRound = 3555;
-constexpr qint32 kOpStageOver = 3556;
-constexpr qint32 kOpContestOver = 3560;
 constexpr qint32 kStage = 1;
 constexpr qint32 kCopperMoney = 3;
-constexpr qint32 kOpCounts = 3602;
-constexpr qint32 kOpSwitch = 3599, kOpSwitched = 3600;
 constexpr qint32 kSwitchOn = 1, kSwitchOff = 2;
 constexpr qint32 kLastLevel = 14;
 
@@ -59,11 +49,11 @@ qint64 PeerContestScheduler::copperOf(const QString& userId) const {
 bool PeerContestScheduler::handle(RelayLink& from, const TKXGONETSERMessage& message,
                                   const std::vector<RelayLink*>& links) {
     const qint32 op = message.get_Head_Operation();
-    if (op == kOpApply)
+    if (op == contestops::kOpApply)
         apply(from, message, links);
-    else if (op == kOpCancel)
+    else if (op == contestops::kOpCancel)
         cancel(from, message, links);
-    else if (op == kOpSwitch)
+    else if (op == contestops::kOpSwitch)
         switchOnOff(from, message, links);
     else
         return double_.handle(from, message, links);
@@ -79,7 +69,7 @@ void PeerContestScheduler::apply(RelayLink& from, const TKXGONETSERMessage& mess
     const qint32 level = r.integer(2);
     if (!r.ok() || game < 0 || game >= kGames || userId != from.userId()) return;
     const auto refuse = [&](qint32 code) {
-        send(&from, kOpApplyRefused, net::SequenceBuilder().integer(game).integer(code).build());
+        send(&from, contestops::kOpApplyRefused, net::SequenceBuilder().integer(game).integer(code).build());
     };
     if (const auto code = registered_.takeRefusal(userId)) {
         refuse(*code);
@@ -112,7 +102,7 @@ void PeerContestScheduler::apply(RelayLink& from, const TKXGONETSERMessage& mess
         .integer(0)
         .integer(0)
         .integer(qint32(registered_.of(game).size()));
-    send(&from, kOpApplied, ok.build());
+    send(&from, contestops::kOpApplied, ok.build());
     counts(game, level, links);
     pair(game, links);
 }
@@ -126,13 +116,13 @@ void PeerContestScheduler::cancel(RelayLink& from, const TKXGONETSERMessage& mes
     if (!r.ok() || game < 0 || game >= kGames || userId != from.userId()) return;
     const auto entry = registered_.take(game, userId);
     if (!entry) {
-        send(&from, kOpCancelRefused, net::SequenceBuilder().integer(game).integer(kNotRegistered).build());
+        send(&from, contestops::kOpCancelRefused, net::SequenceBuilder().integer(game).integer(kNotRegistered).build());
         return;
     }
     const qint32 level = entry->level;
     copper_[userId] = copperOf(userId) + kFee;
     net::SequenceBuilder ok;
-    send(&from, kOpCancelled, peergames::moneyFields(ok, game, kFee, copperOf(userId)).build());
+    send(&from, contestops::kOpCancelled, peergames::moneyFields(ok, game, kFee, copperOf(userId)).build());
     counts(game, level, links);
 }
 
@@ -144,10 +134,10 @@ void PeerContestScheduler::switchOnOff(RelayLink& from, const TKXGONETSERMessage
     const bool manager = platformType_(from.userId()) == kContestManager;
     if (manager && operation && (*operation == kSwitchOn || *operation == kSwitchOff)) {
         active_ = *operation == kSwitchOn;
-        sendAll(links, kOpSwitched, [&] { return std::make_unique<TKXGONETSERBooleanObject>(active_); });
+        sendAll(links, contestops::kOpSwitched, [&] { return std::make_unique<TKXGONETSERBooleanObject>(active_); });
         return;
     }
-    send(&from, kOpSwitched, std::make_unique<TKXGONETSERBooleanObject>(active_));
+    send(&from, contestops::kOpSwitched, std::make_unique<TKXGONETSERBooleanObject>(active_));
 }
 
 // [game * 1000 + level, registered, limit] to every client.
@@ -155,7 +145,7 @@ void PeerContestScheduler::counts(qint32 game, qint32 level, const std::vector<R
     const auto& list = registered_.of(game);
     const auto count =
         std::count_if(list.begin(), list.end(), [&](const peergames::Waiting::Entry& e) { return e.level == level; });
-    sendAll(links, kOpCounts, [&] {
+    sendAll(links, contestops::kOpCounts, [&] {
         return net::SequenceBuilder().integer(game * 1000 + level).integer(qint32(count)).integer(0).build();
     });
 }
@@ -192,7 +182,7 @@ void PeerContestScheduler::addTable(Contest& contest, size_t round, const std::a
     const Table& table = tables.emplace_back(
         Table{nextRoom_++, peergames::scoreGame(contest.serial, contest.kind, contest.level, ids, place)});
     contest.round = round;
-    sendAll(links, kOpRound, [&] { return roundBody(contest, 0); });
+    sendAll(links, contestops::kOpRound, [&] { return roundBody(contest, 0); });
     tables.back().status = peergames::kStatusPlaying;
     RelayLink* first = linkOf(links, ids[0]);
     if (!first) first = linkOf(links, ids[1]);
@@ -268,7 +258,8 @@ void PeerContestScheduler::gameEnded(const peergames::Ended& ended, const std::v
                     copper_[winner] = copperOf(winner) + kPrize;
                     stageOver(contest, winner, true, true, 1, links);
                     const QString id = contestId(contest);
-                    sendAll(links, kOpContestOver, [&] { return std::make_unique<TKXGONETSERStringObject>(id); });
+                    sendAll(links, contestops::kOpContestOver,
+                            [&] { return std::make_unique<TKXGONETSERStringObject>(id); });
                     contests_.erase(it);
                     return;
                 }
@@ -288,7 +279,7 @@ void PeerContestScheduler::gameEnded(const peergames::Ended& ended, const std::v
 void PeerContestScheduler::stageOver(const Contest& contest, const QString& userId, bool last, bool advanced,
                                      qint32 place, const std::vector<RelayLink*>& links) {
     const qint64 prize = last && place == 1 ? kPrize : 0;
-    send(linkOf(links, userId), kOpStageOver,
+    send(linkOf(links, userId), contestops::kOpStageOver,
          net::SequenceBuilder()
              .string(contestId(contest))
              .integer(kStage)

@@ -4,6 +4,7 @@
 #include "PeerRelayContest.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/ContestOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 #include <algorithm>
@@ -11,9 +12,6 @@
 namespace {
 
 constexpr qint32 kServerType = 1;
-constexpr qint32 kOpApply = 3650, kOpApplied = 3651, kOpApplyRefused = 3652, kOpAppliedShort = 3660;
-constexpr qint32 kOpCancel = 3653, kOpCancelled = 3654, kOpCancelRefused = 3655, kOpCancelledShort = 3661;
-constexpr qint32 kOpPaired = 3656, kOpOwnOver = 3657, kOpContestOver = 3658;
 
 void send(RelayLink* link, qint32 op, SerObjectPtr body) {
     if (link && body) link->sendFrame(TKXGONETUtils::crt_Msg(kServerType, op, std::move(body)));
@@ -32,12 +30,12 @@ bool PeerDoubleScore::handle(RelayLink& from, const TKXGONETSERMessage& message,
         if (room) declareVoid(*room, links);
         return true;
     }
-    if (op != kOpApply && op != kOpCancel) return false;
+    if (op != contestops::kOpDoubleApply && op != contestops::kOpDoubleCancel) return false;
     BodyReader r(message);
     const QString userId = r.string(0);
     const qint32 game = r.integer(1);
     if (!r.ok() || game < 0 || game >= kGames || userId != from.userId()) return true;
-    if (op == kOpApply)
+    if (op == contestops::kOpDoubleApply)
         apply(from, game, links);
     else
         cancel(from, game);
@@ -47,7 +45,7 @@ bool PeerDoubleScore::handle(RelayLink& from, const TKXGONETSERMessage& message,
 void PeerDoubleScore::apply(RelayLink& from, qint32 game, const std::vector<RelayLink*>& links) {
     const QString userId = from.userId();
     const auto refuse = [&](qint32 code) {
-        send(&from, kOpApplyRefused, net::SequenceBuilder().integer(game).integer(code).build());
+        send(&from, contestops::kOpDoubleApplyRefused, net::SequenceBuilder().integer(game).integer(code).build());
     };
     if (const auto code = registered_.takeRefusal(userId)) return refuse(*code);
     if (registered_.has(game, userId)) return refuse(kAlreadyRegistered);
@@ -55,19 +53,19 @@ void PeerDoubleScore::apply(RelayLink& from, qint32 game, const std::vector<Rela
     if (!free_ && copper < kFee) return refuse(kNotEnoughMoney);
     registered_.add(game, {&from, userId});
     if (free_) {
-        send(&from, kOpAppliedShort, std::make_unique<TKXGONETSERIntegerObject>(game));
+        send(&from, contestops::kOpDoubleAppliedShort, std::make_unique<TKXGONETSERIntegerObject>(game));
     } else {
         setCopper_(userId, copper - kFee);
         net::SequenceBuilder ok;
         peergames::moneyFields(ok, game, kFee, copper - kFee).boolean(false).integer(0).integer(0);
-        send(&from, kOpApplied, ok.build());
+        send(&from, contestops::kOpDoubleApplied, ok.build());
     }
     pair(game, links);
 }
 
 void PeerDoubleScore::cancel(RelayLink& from, qint32 game) {
     const auto refuse = [&](qint32 code) {
-        send(&from, kOpCancelRefused, net::SequenceBuilder().integer(game).integer(code).build());
+        send(&from, contestops::kOpDoubleCancelRefused, net::SequenceBuilder().integer(game).integer(code).build());
     };
     if (const auto asked = cancelRefusals_.find(from.userId()); asked != cancelRefusals_.end()) {
         const qint32 code = asked->second;
@@ -76,13 +74,13 @@ void PeerDoubleScore::cancel(RelayLink& from, qint32 game) {
     }
     if (!registered_.take(game, from.userId())) return refuse(kNotRegistered);
     if (free_) {
-        send(&from, kOpCancelledShort, std::make_unique<TKXGONETSERIntegerObject>(game));
+        send(&from, contestops::kOpDoubleCancelledShort, std::make_unique<TKXGONETSERIntegerObject>(game));
         return;
     }
     const qint64 copper = copperOf_(from.userId()) + kFee;
     setCopper_(from.userId(), copper);
     net::SequenceBuilder ok;
-    send(&from, kOpCancelled, peergames::moneyFields(ok, game, kFee, copper).build());
+    send(&from, contestops::kOpDoubleCancelled, peergames::moneyFields(ok, game, kFee, copper).build());
 }
 
 // The first two registered users of a game play it: the record [contest,
@@ -98,7 +96,7 @@ void PeerDoubleScore::pair(qint32 game, const std::vector<RelayLink*>& links) {
         net::SequenceBuilder record;
         record.string(played.contest);
         peergames::addGameFields(record, played, room, peergames::kStatusWaiting, nickname_);
-        send(link, kOpPaired, record.build());
+        send(link, contestops::kOpDoublePaired, record.build());
     }
     peergames::putOn(games_, *one.link, room, played, nickname_, links);
 }
@@ -134,10 +132,10 @@ void PeerDoubleScore::settle(qint32 room, const QString& winner, const QString& 
         net::SequenceBuilder over;
         over.string(played.game.contest).string(played.game.game);
         // The own result stands where the replies have the game kind.
-        send(*link, kOpOwnOver, peergames::moneyFields(over, own, won, copper).build());
+        send(*link, contestops::kOpDoubleOwnOver, peergames::moneyFields(over, own, won, copper).build());
     }
     for (RelayLink* link : links)
-        send(link, kOpContestOver, std::make_unique<TKXGONETSERStringObject>(played.game.contest));
+        send(link, contestops::kOpDoubleOver, std::make_unique<TKXGONETSERStringObject>(played.game.contest));
 }
 
 void PeerDoubleScore::declareVoid(qint32 room, const std::vector<RelayLink*>& links) {
@@ -154,10 +152,10 @@ void PeerDoubleScore::declareVoid(qint32 room, const std::vector<RelayLink*>& li
         if (link == links.end()) continue;
         net::SequenceBuilder over;
         over.string(played.game.contest).string(played.game.game);
-        send(*link, kOpOwnOver, peergames::moneyFields(over, kVoid, back, copper).build());
+        send(*link, contestops::kOpDoubleOwnOver, peergames::moneyFields(over, kVoid, back, copper).build());
     }
     for (RelayLink* link : links)
-        send(link, kOpContestOver, std::make_unique<TKXGONETSERStringObject>(played.game.contest));
+        send(link, contestops::kOpDoubleOver, std::make_unique<TKXGONETSERStringObject>(played.game.contest));
 }
 
 void PeerDoubleScore::drop(const RelayLink& link) { registered_.drop(link); }

@@ -158,7 +158,7 @@ void PeerEconomy::balances(RelayLink& link) const {
         .string(QString::number(goldOf(user)))
         .string(QString::number(silverOf(user)))
         .string(QString::number(copperOf_(user)));
-    send(link, 3001, body);
+    send(link, economyops::kOpBalances, body);
 }
 
 void PeerEconomy::catalogue(RelayLink& from, const TKXGONETSERMessage& message) const {
@@ -178,7 +178,7 @@ void PeerEconomy::catalogue(RelayLink& from, const TKXGONETSERMessage& message) 
                           .sequence(SequenceBuilder()));
     SequenceBuilder body;
     body.integer(opmark.value_or(1)).sequence(own).sequence(list);
-    send(from, 3201, body);
+    send(from, economyops::kOpCatalogueAnswer, body);
 }
 
 // The balance of one money kind: gold, silver or copper.
@@ -275,7 +275,7 @@ void PeerEconomy::buy(RelayLink& from, const TKXGONETSERMessage& message) {
     }
     SequenceBuilder body;
     body.integer(opmark).string(QString::number(cost)).sequence(got).sequence(SequenceBuilder());
-    send(from, 3203, body);
+    send(from, economyops::kOpGoldBought, body);
     balances(from);
 }
 
@@ -292,7 +292,7 @@ void PeerEconomy::recycle(RelayLink& from, const TKXGONETSERMessage& message) {
     if (!owned) {
         SequenceBuilder refusal;
         refusal.integer(opmark).integer(kTooFew);
-        send(from, 3210, refusal);
+        send(from, economyops::kOpRecycleRefused, refusal);
         return;
     }
     qint64 back = 0;
@@ -303,7 +303,7 @@ void PeerEconomy::recycle(RelayLink& from, const TKXGONETSERMessage& message) {
     setCopper_(user, copperOf_(user) + back);
     SequenceBuilder body;
     body.integer(opmark).string(QString::number(back)).sequence(pairsOf(items));
-    send(from, 3209, body);
+    send(from, economyops::kOpCopperRecycled, body);
     balances(from);
 }
 
@@ -316,7 +316,7 @@ void PeerEconomy::useInfo(RelayLink& from, const TKXGONETSERMessage& message, co
     const auto fail = [&](qint32 code) {
         SequenceBuilder body;
         body.integer(opmark).integer(stsid).integer(code);
-        send(from, 3214, body);
+        send(from, economyops::kOpItemRefused, body);
     };
     if (!r.ok() || (stsid != kFaceItem && stsid != kNickItem) || value.isEmpty()) return fail(kBadItem);
     if (itemsOf(user, stsid) < 1) return fail(kTooFew);
@@ -324,7 +324,7 @@ void PeerEconomy::useInfo(RelayLink& from, const TKXGONETSERMessage& message, co
     if (--items_[user][stsid] == 0) items_[user].erase(stsid);
     SequenceBuilder body;
     body.integer(opmark).integer(stsid).string(value);
-    send(from, 3216, body);
+    send(from, economyops::kOpInfoApplied, body);
 }
 
 bool PeerEconomy::take(const QString& userId, qint32 itemId) {
@@ -347,7 +347,7 @@ void PeerEconomy::exchange(RelayLink& from, const TKXGONETSERMessage& message) {
     const auto refuse = [&](qint32 code) {
         SequenceBuilder body;
         body.integer(opmark).integer(code);
-        send(from, 3207, body);
+        send(from, economyops::kOpExchangeRefused, body);
     };
     if (!readCart(list, cart)) return refuse(kBadItem);
     qint64 cost = 0;
@@ -361,7 +361,7 @@ void PeerEconomy::exchange(RelayLink& from, const TKXGONETSERMessage& message) {
     for (const auto& [id, count] : got) items_[user][id] += qint32(count);
     SequenceBuilder body;
     body.integer(opmark).string(QString::number(cost)).sequence(pairsOf(got)).sequence(SequenceBuilder());
-    send(from, 3206, body);
+    send(from, economyops::kOpDiamondsExchanged, body);
 }
 
 // [opmark, egg]: the egg and its partner are used up, the gift comes.
@@ -374,7 +374,7 @@ void PeerEconomy::openEgg(RelayLink& from, const TKXGONETSERMessage& message) {
     const auto fail = [&](qint32 code) {
         SequenceBuilder body;
         body.integer(opmark).integer(egg).integer(code);
-        send(from, 3214, body);
+        send(from, economyops::kOpItemRefused, body);
     };
     if (partner == 0) return fail(kBadItem);
     if (itemsOf(user, egg) < 1 || itemsOf(user, partner) < 1) return fail(kTooFew);
@@ -385,14 +385,14 @@ void PeerEconomy::openEgg(RelayLink& from, const TKXGONETSERMessage& message) {
     body.integer(opmark)
         .sequence(SequenceBuilder().integer(egg).integer(partner))
         .sequence(SequenceBuilder().sequence(SequenceBuilder().integer(kEggGift).integer(1)));
-    send(from, 3213, body);
+    send(from, economyops::kOpEggOpened, body);
 }
 
 void PeerEconomy::askFee(RelayLink& link, const Fee& fee) {
     fees_[link.userId()].push_back(fee);
     SequenceBuilder body;
     body.integer(fee.kind).integer(fee.game).integer(fee.money).integer(fee.amount).string(fee.key).string(fee.owner);
-    send(link, 3020, body);
+    send(link, economyops::kOpFeeAsked, body);
 }
 
 // [kind, game, money kind, amount, key, owner]: a fee asked before is paid
@@ -404,7 +404,7 @@ void PeerEconomy::payFee(RelayLink& from, const TKXGONETSERMessage& message) {
     const auto refuse = [&](qint32 code) {
         SequenceBuilder body;
         body.integer(fee.kind).integer(fee.game).integer(fee.money).integer(fee.amount).integer(code);
-        send(from, 3022, body);
+        send(from, economyops::kOpFeeRefused, body);
     };
     std::vector<Fee>& asked = fees_[user];
     const auto it = std::find_if(asked.begin(), asked.end(), [&](const Fee& f) {
@@ -434,7 +434,7 @@ void PeerEconomy::onlineTime(RelayLink& from, const TKXGONETSERMessage& message)
     setCopper_(user, copperOf_(user) + kOnlineReward);
     SequenceBuilder body;
     body.integer(*periods).integer(kOnlineReward);
-    send(from, 241, body);
+    send(from, economyops::kOpOnlineTimeReward, body);
     balances(from);
 }
 
@@ -453,11 +453,11 @@ void PeerEconomy::reward(RelayLink& link, qint32 itemId, qint32 count) {
     }
     SequenceBuilder body;
     body.integer(itemId).integer(count);
-    send(link, 3211, body);
+    send(link, economyops::kOpRewardReceived, body);
 }
 
 void PeerEconomy::sendOwnCount(RelayLink& link, qint32 itemId) const {
     SequenceBuilder body;
     body.sequence(SequenceBuilder().integer(itemId).integer(itemsOf(link.userId(), itemId)));
-    send(link, 3217, body);
+    send(link, economyops::kOpStockChanged, body);
 }

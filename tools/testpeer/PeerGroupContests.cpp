@@ -11,6 +11,7 @@
 #include "PeerRelay.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/ContestOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 #include <algorithm>
@@ -62,13 +63,13 @@ bool mayRegister(const PeerGroups::Group& g, const QString& user, const PeerGrou
 bool PeerGroups::handleContests(RelayLink& from, const TKXGONETSERMessage& message,
                                 const std::vector<RelayLink*>& links) {
     const qint32 op = message.get_Head_Operation();
-    if (op == 3603 && scoreRounds_) {
+    if (op == contestops::kOpTeamRegistrations && scoreRounds_) {
         scoreRounds_->registrations(from);
         return true;
     }
-    if (op != 3571 && op != 3573) return false;
-    const bool registering = op == 3571;
-    const qint32 errorOp = registering ? 4571 : 4573;
+    if (op != contestops::kOpTeamApply && op != contestops::kOpTeamCancel) return false;
+    const bool registering = op == contestops::kOpTeamApply;
+    const qint32 errorOp = registering ? contestops::kOpTeamApplyRefused : contestops::kOpTeamCancelRefused;
     const auto refuse = [&](qint32 code) {
         sendTo(from, errorOp, std::make_unique<TKXGONETSERIntegerObject>(code));
         return true;
@@ -91,7 +92,7 @@ bool PeerGroups::handleContests(RelayLink& from, const TKXGONETSERMessage& messa
         b.scorePlayers.clear();
         g.fund = QString::number(fund + fee);
         toMembers(
-            gid, 1, 3574,
+            gid, 1, contestops::kOpTeamCancelled,
             [&] {
                 return SequenceBuilder()
                     .integer(bid)
@@ -116,7 +117,7 @@ bool PeerGroups::handleContests(RelayLink& from, const TKXGONETSERMessage& messa
         for (const auto& [bid2, ob] : other.branches)
             if (ob.scoreStatus == 0 && ob.game == b.game && ob.level == b.level) ++registered;
     toMembers(
-        gid, 1, 3572,
+        gid, 1, contestops::kOpTeamApplied,
         [&] {
             return SequenceBuilder()
                 .integer(bid)

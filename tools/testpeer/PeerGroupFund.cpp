@@ -8,6 +8,7 @@
 #include "PeerRelay.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/GroupOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 #include <algorithm>
@@ -107,11 +108,11 @@ qint64 commissionOf(qint64 amount) {
 
 void PeerGroups::historyPage(RelayLink& from, qint32 op, const Group& g, qint32 page) {
     switch (op) {
-    case 2243: sendTo(from, 2244, pageOf(g.gifts, page)); break;
-    case 2245: sendTo(from, 2246, pageOf(g.rewards, page)); break;
-    case 2247: sendTo(from, 2248, pageOf(g.bets, page)); break;
-    case 2249: sendTo(from, 2250, pageOf(g.spending, page)); break;
-    default: sendTo(from, 2252, pageOf(g.dispatches, page)); break;
+    case groupops::kOpHisRcMny: sendTo(from, groupops::historyAnswer(op), pageOf(g.gifts, page)); break;
+    case groupops::kOpHisWnCnt: sendTo(from, groupops::historyAnswer(op), pageOf(g.rewards, page)); break;
+    case groupops::kOpHisBetRs: sendTo(from, groupops::historyAnswer(op), pageOf(g.bets, page)); break;
+    case groupops::kOpHisCumst: sendTo(from, groupops::historyAnswer(op), pageOf(g.spending, page)); break;
+    default: sendTo(from, groupops::historyAnswer(groupops::kOpHisDpMny), pageOf(g.dispatches, page)); break;
     }
 }
 
@@ -128,7 +129,7 @@ bool PeerGroups::dispatchToMembers(RelayLink& from, const TKXGONETSERMessage& me
     for (int i = 0; i < list.count(); ++i) ids << list.string(i);
     Group* g = mine ? &groups_[mine] : nullptr;
     if (!r.ok() || !list.ok() || !g || g->fundManager != me) {
-        sendTo(from, 2258, SequenceBuilder().integer(kRefused).build());
+        sendTo(from, groupops::kOpDspMnyRefused, SequenceBuilder().integer(kRefused).build());
         return true;
     }
     // A member named twice would be paid twice.
@@ -138,11 +139,11 @@ bool PeerGroups::dispatchToMembers(RelayLink& from, const TKXGONETSERMessage& me
     qint64 total = 0;
     if (!amount || *amount % kMembersUnit != 0 || !members ||
         __builtin_mul_overflow(*amount, qint64(ids.size()), &total)) {
-        sendTo(from, 2258, SequenceBuilder().integer(kOutsideRule).build());
+        sendTo(from, groupops::kOpDspMnyRefused, SequenceBuilder().integer(kOutsideRule).build());
         return true;
     }
     if (g->fund.toLongLong() < total) {
-        sendTo(from, 2258, SequenceBuilder().integer(kFundShort).build());
+        sendTo(from, groupops::kOpDspMnyRefused, SequenceBuilder().integer(kFundShort).build());
         return true;
     }
     g->fund = QString::number(g->fund.toLongLong() - total);
@@ -150,10 +151,11 @@ bool PeerGroups::dispatchToMembers(RelayLink& from, const TKXGONETSERMessage& me
                          {QString::number(total), kNow, nickname_(me), QStringLiteral("0"), note, ids});
     const Dispatch& d = g->dispatches.front();
     for (RelayLink* link : links)
-        if (link->userId() == me || ids.contains(link->userId())) sendTo(*link, 2254, recordOf(d).build());
+        if (link->userId() == me || ids.contains(link->userId()))
+            sendTo(*link, groupops::kOpDispatched, recordOf(d).build());
     for (const QString& id : ids) credit(id, *amount, links);
     toMembers(
-        mine, 1, 2238, [&] { return textBody(g->fund); }, links);
+        mine, 1, groupops::kOpFundChanged, [&] { return textBody(g->fund); }, links);
     return true;
 }
 
@@ -170,7 +172,7 @@ bool PeerGroups::dispatchToOther(RelayLink& from, const TKXGONETSERMessage& mess
     const QString note = r.string(3);
     Group* g = mine ? &groups_[mine] : nullptr;
     const auto refuse = [&](qint32 code) {
-        sendTo(from, 2262, SequenceBuilder().integer(code).build());
+        sendTo(from, groupops::kOpDspOthUsRefused, SequenceBuilder().integer(code).build());
         return true;
     };
     if (!r.ok() || !g || g->fundManager != me) return refuse(kRefused);
@@ -186,10 +188,11 @@ bool PeerGroups::dispatchToOther(RelayLink& from, const TKXGONETSERMessage& mess
     const Dispatch& d = g->dispatches.front();
     for (RelayLink* link : links)
         if (link->userId() == me || link->userId() == user)
-            sendTo(*link, 2261, SequenceBuilder().integer(mine).sequence(recordOf(d)).build());
+            sendTo(*link, groupops::kOpDispatchedToOther,
+                   SequenceBuilder().integer(mine).sequence(recordOf(d)).build());
     credit(user, amount, links);
     toMembers(
-        mine, 1, 2238, [&] { return textBody(g->fund); }, links);
+        mine, 1, groupops::kOpFundChanged, [&] { return textBody(g->fund); }, links);
     return true;
 }
 
@@ -199,7 +202,7 @@ bool PeerGroups::handleFund(RelayLink& from, const TKXGONETSERMessage& message, 
     const qint32 mine = groupOf(me);
     BodyReader r(message);
     switch (op) {
-    case 2240: {  // money to a group's fund: [kind, amount, note, group, mark]
+    case groupops::kOpSdMny: {  // money to a group's fund: [kind, amount, note, group, mark]
         // The fund dialog gives to the own group; the money box to any
         // group, with a commission.
         const qint32 kind = r.integer(0);
@@ -212,14 +215,14 @@ bool PeerGroups::handleFund(RelayLink& from, const TKXGONETSERMessage& message, 
         const bool allowed = mark == kMarkBox ? g != nullptr : (mine != 0 && gid == mine);
         if (!r.ok() || !allowed || kind != kCopper || !amount ||
             __builtin_add_overflow(g->fund.toLongLong(), *amount, &total)) {
-            sendTo(from, 2242, SequenceBuilder().integer(kRefused).build());
+            sendTo(from, groupops::kOpSdMnyRefused, SequenceBuilder().integer(kRefused).build());
             return true;
         }
         // The giver pays the amount and, from the money box, the commission.
         const qint64 fee = mark == kMarkBox ? *amount / 20 : 0;
         const qint64 own = purse_.copperOf ? purse_.copperOf(me) : 0;
         if (!purse_.copperOf || own < *amount || own - *amount < fee) {
-            sendTo(from, 2242, SequenceBuilder().integer(kNoCopper).build());
+            sendTo(from, groupops::kOpSdMnyRefused, SequenceBuilder().integer(kNoCopper).build());
             return true;
         }
         const QString commission = QString::number(fee);
@@ -239,35 +242,35 @@ bool PeerGroups::handleFund(RelayLink& from, const TKXGONETSERMessage& message, 
                 .integer(mark)
                 .build();
         };
-        toMembers(gid, 1, 2241, notice, links);
-        if (!g->members.count(me)) sendTo(from, 2241, notice());
+        toMembers(gid, 1, groupops::kOpMoneyGiven, notice, links);
+        if (!g->members.count(me)) sendTo(from, groupops::kOpMoneyGiven, notice());
         return true;
     }
-    case 2243:
-    case 2245:
-    case 2247:
-    case 2249:
-    case 2251: {  // a history page: [group, page]
+    case groupops::kOpHisRcMny:
+    case groupops::kOpHisWnCnt:
+    case groupops::kOpHisBetRs:
+    case groupops::kOpHisCumst:
+    case groupops::kOpHisDpMny: {  // a history page: [group, page]
         const qint32 gid = r.integer(0);
         const qint32 page = r.integer(1);
         if (!r.ok() || gid != mine || mine == 0 || page < 0) return true;
         historyPage(from, op, groups_[mine], page);
         return true;
     }
-    case 2253: return dispatchToMembers(from, message, links);
-    case 2260: return dispatchToOther(from, message, links);
-    case 2255: {  // the creator makes a manager the fund manager: [user id]
+    case groupops::kOpDspMny: return dispatchToMembers(from, message, links);
+    case groupops::kOpDspOthUs: return dispatchToOther(from, message, links);
+    case groupops::kOpVdMnyOpe: {  // the creator makes a manager the fund manager: [user id]
         const QString who = serString(message.MSG_Body.get()).value_or(QString());
         Group* g = mine ? &groups_[mine] : nullptr;
         const auto it = g ? g->members.find(who) : std::map<QString, Member>::iterator();
         if (who.isEmpty() || !g || g->creator != me || it == g->members.end() ||
             (it->second.role != kDeputy && it->second.role != kCreator)) {
-            sendTo(from, 2257, SequenceBuilder().integer(kRefused).build());
+            sendTo(from, groupops::kOpVdMnyOpeRefused, SequenceBuilder().integer(kRefused).build());
             return true;
         }
         g->fundManager = who;
         toMembers(
-            mine, 1, 2256, [&] { return textBody(who); }, links);
+            mine, 1, groupops::kOpFundManagerSet, [&] { return textBody(who); }, links);
         return true;
     }
     default: return false;

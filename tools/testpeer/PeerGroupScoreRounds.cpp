@@ -4,6 +4,7 @@
 #include "PeerRelayContest.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/ContestOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 #include <algorithm>
@@ -13,8 +14,6 @@ namespace {
 using net::SequenceBuilder;
 
 constexpr qint32 kServerType = 1;
-constexpr qint32 kOpRound = 3575, kOpPlace = 3576, kOpOver = 3580;
-constexpr qint32 kOpRegistrationList = 3604;
 constexpr qint32 kCopper = 3;
 constexpr qint32 kWaiting = 0, kPlaying = 4, kNotRegistered = -1;
 constexpr std::array<qint64, 4> kFees{400000, 2000000, 8000000, 20000000};
@@ -80,7 +79,7 @@ void PeerGroupScoreRounds::pair(const std::array<Side, 2>& sides, const std::vec
     }
     one.scoreStatus = two.scoreStatus = kPlaying;
     round.games = games;
-    for (RelayLink* link : links) send(*link, kOpRound, roundBody(round));
+    for (RelayLink* link : links) send(*link, contestops::kOpTeamRound, roundBody(round));
     for (const auto& [room, game] : games) {
         RelayLink* first = online(links, game.ids[0]);
         if (!first || !online(links, game.ids[1])) continue;
@@ -176,7 +175,7 @@ void PeerGroupScoreRounds::settle(Round& round, const std::vector<RelayLink*>& l
         b.scoreStatus = kNotRegistered;
         b.scorePlayers.clear();
         groups_.toMembers(
-            side.group, kServerType, kOpPlace,
+            side.group, kServerType, contestops::kOpTeamPlace,
             [&] {
                 return SequenceBuilder()
                     .string(round.contest)
@@ -190,7 +189,8 @@ void PeerGroupScoreRounds::settle(Round& round, const std::vector<RelayLink*>& l
             },
             links);
     }
-    for (RelayLink* link : links) send(*link, kOpOver, std::make_unique<TKXGONETSERStringObject>(round.contest));
+    for (RelayLink* link : links)
+        send(*link, contestops::kOpTeamOver, std::make_unique<TKXGONETSERStringObject>(round.contest));
 }
 
 // [[game, level code, [group...]]...]: the groups whose branches wait.
@@ -206,5 +206,5 @@ void PeerGroupScoreRounds::registrations(RelayLink& from) const {
         for (const qint32 gid : gids) ids.integer(gid);
         list.sequence(SequenceBuilder().integer(key.first).integer(key.second).sequence(ids));
     }
-    send(from, kOpRegistrationList, list.build());
+    send(from, contestops::kOpTeamRegistrationList, list.build());
 }

@@ -3,6 +3,8 @@
 #include "PeerRelay.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/GoRoomOps.h"
+#include "client/net/GroupOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 namespace {
@@ -13,9 +15,6 @@ constexpr qint32 kRefused = 13001;
 constexpr qint32 kGroupChat = -2;
 // A diagram posted to the hall, not to a group.
 constexpr qint32 kHallDiagram = -1;
-constexpr qint32 kOwnGroup = 114;
-constexpr qint32 kJoinedGroup = 2212;
-constexpr qint32 kDirectory = 112;
 // A group mail refused: no group, no manager, or no money for it.
 constexpr qint32 kGroupMailRefused = 17102;
 constexpr qint32 kFreeReason = 3;
@@ -134,7 +133,7 @@ void PeerGroups::sendOwnGroup(RelayLink& to, qint32 gid, qint32 op) {
     for (const auto& [id, m] : g->members) members.sequence(memberRecord(id, m));
     SequenceBuilder body;
     body.integer(gid).string(g->name).string(g->fund).string(g->fundManager).sequence(branches).sequence(members);
-    sendTo(to, op == kOwnGroup ? 2 : 1, op, body.build());
+    sendTo(to, op == groupops::kOpOwnGroup ? 2 : 1, op, body.build());
 }
 
 void PeerGroups::toMembers(qint32 gid, qint32 type, qint32 op, const std::function<SerObjectPtr()>& body,
@@ -161,7 +160,7 @@ void PeerGroups::sendDirectory(RelayLink& to) const {
                           .integer(0)
                           .string(g.created)
                           .integer(g.logo));
-    sendTo(to, 2, kDirectory, body.build());
+    sendTo(to, 2, groupops::kOpDirectory, body.build());
 }
 
 void PeerGroups::credit(const QString& user, qint64 amount, const std::vector<RelayLink*>& links) {
@@ -190,18 +189,21 @@ qint32 PeerGroups::chargeGroupMail(const QString& sender, const QStringList& rec
     g->spending.insert(g->spending.begin(), {QString::number(cost), QStringLiteral("2026-12-15 04:00"), kFreeReason,
                                              QStringLiteral("群发邮件")});
     toMembers(
-        gid, 1, 2238, [&] { return SerObjectPtr(std::make_unique<TKXGONETSERStringObject>(g->fund)); }, links);
+        gid, 1, groupops::kOpFundChanged,
+        [&] { return SerObjectPtr(std::make_unique<TKXGONETSERStringObject>(g->fund)); }, links);
     return 0;
 }
 
 void PeerGroups::loggedIn(RelayLink& link) {
     sendDirectory(link);
-    if (const qint32 gid = groupOf(link.userId()); gid && !ownGroupFirst_) sendOwnGroup(link, gid, kOwnGroup);
+    if (const qint32 gid = groupOf(link.userId()); gid && !ownGroupFirst_)
+        sendOwnGroup(link, gid, groupops::kOpOwnGroup);
     teamLeague_.loggedIn(link);
 }
 
 void PeerGroups::loginAnswered(RelayLink& link) {
-    if (const qint32 gid = groupOf(link.userId()); gid && ownGroupFirst_) sendOwnGroup(link, gid, kOwnGroup);
+    if (const qint32 gid = groupOf(link.userId()); gid && ownGroupFirst_)
+        sendOwnGroup(link, gid, groupops::kOpOwnGroup);
 }
 
 bool PeerGroups::handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
@@ -216,7 +218,7 @@ bool PeerGroups::handle(RelayLink& from, const TKXGONETSERMessage& message, cons
         toMembers(mine, 1, answer, body, links);
     };
     switch (op) {
-    case 116: {  // the lists: directory, and the applications a manager answers
+    case groupops::kOpReqLists: {  // the lists: directory, and the applications a manager answers
         const qint32 type = mine == 0 ? 2 : manages(mine, me) ? 1 : 0;
         SequenceBuilder apps, dir;
         if (type == 1)
@@ -228,21 +230,21 @@ bool PeerGroups::handle(RelayLink& from, const TKXGONETSERMessage& message, cons
                                   .string(note)
                                   .string(QStringLiteral("2026-12-15 03:00:00")));
         for (const auto& [gid, g] : groups_) dir.sequence(groupRecordEx(gid, g, nickname_(g.creator)));
-        sendTo(from, 1, 117, SequenceBuilder().integer(type).sequence(apps).sequence(dir).build());
+        sendTo(from, 1, groupops::kOpLists, SequenceBuilder().integer(type).sequence(apps).sequence(dir).build());
         return true;
     }
-    case 2207: {  // an application
+    case groupops::kOpApply: {  // an application
         const qint32 gid = r.integer(0);
         const QString note = r.string(3);
         if (!r.ok() || mine != 0 || !group(gid)) return true;
         groups_[gid].applications[me] = note;
         for (RelayLink* link : links)
             if (manages(gid, link->userId()))
-                sendTo(*link, 1, 2208,
+                sendTo(*link, 1, groupops::kOpApplied,
                        SequenceBuilder().integer(gid).string(me).string(nickname_(me)).string(note).build());
         return true;
     }
-    case 2209: {  // an invitation, by id (1) or nickname (2)
+    case groupops::kOpInvite: {  // an invitation, by id (1) or nickname (2)
         const qint32 kind = r.integer(0);
         const QString who = r.string(1);
         const QString note = r.string(2);
@@ -250,45 +252,45 @@ bool PeerGroups::handle(RelayLink& from, const TKXGONETSERMessage& message, cons
         const QString invitee = kind == 2 ? userOfNick_(who) : who;
         for (RelayLink* link : links)
             if (link->userId() == invitee && groupOf(invitee) == 0)
-                sendTo(*link, 1, 2210, SequenceBuilder().integer(mine).string(note).build());
+                sendTo(*link, 1, groupops::kOpInvited, SequenceBuilder().integer(mine).string(note).build());
         return true;
     }
-    case 2211:    // an invitation answered
-    case 2214: {  // an application answered
+    case groupops::kOpAnswerInvite:   // an invitation answered
+    case groupops::kOpAnswerApply: {  // an application answered
         const qint32 gid = r.integer(0);
-        const QString user = op == 2211 ? me : r.string(1);
+        const QString user = op == groupops::kOpAnswerInvite ? me : r.string(1);
         const bool accept = r.boolean(2);
         if (!r.ok() || !group(gid) || groupOf(user) != 0) return true;
-        if (op == 2214) {
+        if (op == groupops::kOpAnswerApply) {
             if (!manages(gid, me) || !groups_[gid].applications.erase(user)) return true;
         }
         if (!accept) return true;
         const Member joined{nickname_(user), 0, kMember};
         toMembers(
-            gid, 1, 2213, [&] { return memberRecord(user, joined).build(); }, links);
+            gid, 1, groupops::kOpMemberIn, [&] { return memberRecord(user, joined).build(); }, links);
         groups_[gid].members[user] = joined;
         for (RelayLink* link : links)
-            if (link->userId() == user) sendOwnGroup(*link, gid, kJoinedGroup);
+            if (link->userId() == user) sendOwnGroup(*link, gid, groupops::kOpJoined);
         return true;
     }
-    case 2201: {  // a new branch
+    case groupops::kOpCrtBranch: {  // a new branch
         const QString name = r.string(0);
         const qint32 game = r.integer(1);
         const qint32 level = r.integer(2);
         if (!r.ok() || !manages(mine, me)) {
-            fail(from, 2202, kRefused);
+            fail(from, groupops::kOpCrtBranchRefused, kRefused);
             return true;
         }
         const qint32 id = nextBranch_++;
         const Branch b{name, QString(), level, game};
         groups_[mine].branches[id] = b;
-        everyone(2203, [&] { return branchRecord(id, b).build(); });
+        everyone(groupops::kOpBranchCreated, [&] { return branchRecord(id, b).build(); });
         return true;
     }
-    case 2204: {  // a branch deleted
+    case groupops::kOpDelBranch: {  // a branch deleted
         const auto id = serInteger(message.MSG_Body.get());
         if (!id || !manages(mine, me) || !groups_[mine].branches.erase(*id)) {
-            fail(from, 2205, kRefused);
+            fail(from, groupops::kOpDelBranchRefused, kRefused);
             return true;
         }
         for (auto& [user, m] : groups_[mine].members)
@@ -296,10 +298,11 @@ bool PeerGroups::handle(RelayLink& from, const TKXGONETSERMessage& message, cons
                 m.branch = 0;
                 if (m.role == kBranchManager) m.role = kMember;
             }
-        everyone(2206, [&] { return SerObjectPtr(std::make_unique<TKXGONETSERIntegerObject>(*id)); });
+        everyone(groupops::kOpBranchDeleted,
+                 [&] { return SerObjectPtr(std::make_unique<TKXGONETSERIntegerObject>(*id)); });
         return true;
     }
-    case 2215: {  // members moved
+    case groupops::kOpMoveUsers: {  // members moved
         const qint32 src = r.integer(0);
         const qint32 dst = r.integer(1);
         BodyReader list = r.sequence(2);
@@ -307,7 +310,7 @@ bool PeerGroups::handle(RelayLink& from, const TKXGONETSERMessage& message, cons
         Group* g = mine ? &groups_[mine] : nullptr;
         if (!r.ok() || !(manages(mine, me) || managesBranch(mine, me, src, dst)) ||
             (dst != 0 && !g->branches.count(dst))) {
-            fail(from, 2216, kRefused);
+            fail(from, groupops::kOpMoveUsersRefused, kRefused);
             return true;
         }
         for (const QString& id : ids)
@@ -315,33 +318,35 @@ bool PeerGroups::handle(RelayLink& from, const TKXGONETSERMessage& message, cons
                 it->second.branch = dst;
                 if (dst == 0 && it->second.role == kBranchManager) it->second.role = kMember;
             }
-        everyone(2217, [&] {
+        everyone(groupops::kOpUsersMoved, [&] {
             SequenceBuilder moved;
             for (const QString& id : ids) moved.string(id);
             return SequenceBuilder().integer(src).integer(dst).sequence(moved).build();
         });
         return true;
     }
-    case 2218:    // deputies made
-    case 2221: {  // deputies revoked
+    case groupops::kOpAsgDeputy:    // deputies made
+    case groupops::kOpRvkDeputy: {  // deputies revoked
         const QStringList ids = idsOf(r, 0);
         const bool creator = mine && groups_[mine].creator == me;
         if (!creator) {
-            fail(from, op == 2218 ? 2219 : 2222, kRefused);
+            fail(from, op == groupops::kOpAsgDeputy ? groupops::kOpAsgDeputyRefused : groupops::kOpRvkDeputyRefused,
+                 kRefused);
             return true;
         }
         for (const QString& id : ids)
             if (auto it = groups_[mine].members.find(id); it != groups_[mine].members.end() && id != me)
-                it->second.role = op == 2218 ? kDeputy : kMember;
-        everyone(op == 2218 ? 2220 : 2223, [&] { return idsBody(ids); });
+                it->second.role = op == groupops::kOpAsgDeputy ? kDeputy : kMember;
+        everyone(op == groupops::kOpAsgDeputy ? groupops::kOpDeputyAssigned : groupops::kOpDeputyRevoked,
+                 [&] { return idsBody(ids); });
         return true;
     }
-    case 2224: {  // a branch's manager set or cleared
+    case groupops::kOpBranchMng: {  // a branch's manager set or cleared
         const qint32 id = r.integer(0);
         const QString user = r.string(1);
         Group* g = mine ? &groups_[mine] : nullptr;
         if (!r.ok() || !manages(mine, me) || !g->branches.count(id)) {
-            fail(from, 2225, kRefused);
+            fail(from, groupops::kOpBranchMngRefused, kRefused);
             return true;
         }
         Branch& b = g->branches[id];
@@ -350,40 +355,40 @@ bool PeerGroups::handle(RelayLink& from, const TKXGONETSERMessage& message, cons
         b.manager = user;
         if (auto now = g->members.find(user); now != g->members.end() && now->second.role == kMember)
             now->second.role = kBranchManager;
-        everyone(2226, [&] { return SequenceBuilder().integer(id).string(user).build(); });
+        everyone(groupops::kOpBranchMngSet, [&] { return SequenceBuilder().integer(id).string(user).build(); });
         return true;
     }
-    case 2227: {  // a branch renamed
+    case groupops::kOpRenBranch: {  // a branch renamed
         const qint32 id = r.integer(0);
         const QString name = r.string(1);
         if (!r.ok() || !manages(mine, me) || !groups_[mine].branches.count(id)) {
-            fail(from, 2228, kRefused);
+            fail(from, groupops::kOpRenBranchRefused, kRefused);
             return true;
         }
         groups_[mine].branches[id].name = name;
-        everyone(2229, [&] { return SequenceBuilder().integer(id).string(name).build(); });
+        everyone(groupops::kOpBranchRenamed, [&] { return SequenceBuilder().integer(id).string(name).build(); });
         return true;
     }
-    case 2230: {  // members removed
+    case groupops::kOpTickOff: {  // members removed
         const QStringList ids = idsOf(r, 0);
         if (!manages(mine, me) || ids.contains(groups_[mine].creator)) {
-            fail(from, 2231, kRefused);
+            fail(from, groupops::kOpTickOffRefused, kRefused);
             return true;
         }
-        everyone(2232, [&] { return idsBody(ids); });
+        everyone(groupops::kOpTickedOff, [&] { return idsBody(ids); });
         for (const QString& id : ids) groups_[mine].members.erase(id);
         return true;
     }
-    case 2233: {  // the user leaves
+    case groupops::kOpLeave: {  // the user leaves
         if (!mine || groups_[mine].creator == me) {
-            fail(from, 2237, kRefused);
+            fail(from, groupops::kOpLeaveRefused, kRefused);
             return true;
         }
-        everyone(2234, [&] { return SerObjectPtr(std::make_unique<TKXGONETSERStringObject>(me)); });
+        everyone(groupops::kOpLeft, [&] { return SerObjectPtr(std::make_unique<TKXGONETSERStringObject>(me)); });
         groups_[mine].members.erase(me);
         return true;
     }
-    case 2235: {  // a diagram posted to the own group or the hall
+    case groupops::kOpPostDiagram: {  // a diagram posted to the own group or the hall
         const qint32 dest = r.integer(0);
         if (r.ok() && dest == kHallDiagram) {
             BodyReader in(message);
@@ -394,7 +399,7 @@ bool PeerGroups::handle(RelayLink& from, const TKXGONETSERMessage& message, cons
             const QString id = QStringLiteral("h%1").arg(nextDiagram_++);
             for (RelayLink* link : links)
                 if (!link->userId().isEmpty())
-                    link->sendFrame(TKXGONETUtils::crt_Msg(1, 2236,
+                    link->sendFrame(TKXGONETUtils::crt_Msg(1, groupops::kOpDiagramPosted,
                                                            SequenceBuilder()
                                                                .integer(dest)
                                                                .string(id)
@@ -409,7 +414,7 @@ bool PeerGroups::handle(RelayLink& from, const TKXGONETSERMessage& message, cons
         if (!r.ok() || dest != mine || mine == 0) return false;
         const QString id = QStringLiteral("g%1").arg(nextDiagram_++);
         toMembers(
-            mine, 1, 2236,
+            mine, 1, groupops::kOpDiagramPosted,
             [&] {
                 BodyReader in(message);
                 return SequenceBuilder()
@@ -425,8 +430,8 @@ bool PeerGroups::handle(RelayLink& from, const TKXGONETSERMessage& message, cons
             links);
         return true;
     }
-    case 901:
-    case 902: {  // group chat
+    case goroomops::kOpPhrase:
+    case goroomops::kOpChatLine: {  // group chat
         const qint32 room = r.integer(0);
         if (!r.ok() || room != kGroupChat) return false;
         if (mine)

@@ -21,7 +21,6 @@ constexpr int kFirstLevel = 2;
 constexpr int kFieldsPerGame = 4;
 constexpr int kNickField = 1;
 constexpr int kFaceField = 27;
-constexpr qint32 kOpUserProps = 118;
 constexpr qint32 kPropNickname = 30;
 // Result code of a refused user look-up.
 constexpr qint32 kHallListsUserNotExist = 2001;
@@ -219,7 +218,7 @@ bool PeerHallLists::rename(const QString& userId, const QString& nickname, const
                 net::SequenceBuilder().sequence(net::SequenceBuilder().integer(kPropNickname).string(nickname))))
             .build()
             ->get_Encoded();
-    for (RelayLink* link : othersOf(nullptr, links)) sendTo(link, kServerType, kOpUserProps, update);
+    for (RelayLink* link : othersOf(nullptr, links)) sendTo(link, kServerType, hallops::kOpUserProps, update);
     return true;
 }
 

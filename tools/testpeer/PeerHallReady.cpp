@@ -10,9 +10,6 @@ namespace {
 namespace hallready {
 
 constexpr qint32 kAnswerType = 1;
-constexpr qint32 kOpReadyCount = 21;
-constexpr qint32 kOpReadyCounts = 22;
-constexpr qint32 kOpPairRoom = 89;
 constexpr qint32 kReady = 1;
 constexpr qint32 kCancel = 2;
 constexpr qint32 kNoRoom = -1;
@@ -29,7 +26,7 @@ void PeerHallReady::tellCount(qint32 game, const std::vector<RelayLink*>& links)
     using namespace hallready;
     for (RelayLink* link : links) {
         if (link->userId().isEmpty()) continue;
-        link->sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpReadyCount,
+        link->sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, hallops::kOpReadyCount,
                                                net::SequenceBuilder().integer(game).integer(readyCount(game)).build()));
     }
 }
@@ -57,7 +54,7 @@ bool PeerHallReady::handle(RelayLink& from, const TKXGONETSERMessage& message, c
         const auto game = serInteger(message.MSG_Body.get());
         if (!game || from.userId().isEmpty()) return true;
         const std::optional<qint32> room = waitingRoom_ ? waitingRoom_(*game, from) : std::nullopt;
-        from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpPairRoom,
+        from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, hallops::kOpHallPaired,
                                               std::make_unique<TKXGONETSERIntegerObject>(room.value_or(kNoRoom))));
         return true;
     }
@@ -68,7 +65,7 @@ void PeerHallReady::loggedIn(RelayLink& link) const {
     using namespace hallready;
     net::SequenceBuilder counts;
     for (qint32 game = 0; game < kGames; ++game) counts.integer(readyCount(game));
-    link.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpReadyCounts, counts.build()));
+    link.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, hallops::kOpReadyCounts, counts.build()));
 }
 
 void PeerHallReady::dropped(const RelayLink& link, const std::vector<RelayLink*>& links) {

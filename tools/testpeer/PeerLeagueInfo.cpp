@@ -8,6 +8,7 @@
 #include "PeerLeagueWire.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/LeagueOps.h"
 #include "client/model/GameTypes.h"
 
 #include <algorithm>
@@ -24,35 +25,35 @@ constexpr int kInfoTexts = 5;
 // while none runs; every client learns it with its levels.
 void PeerLeagueScheduler::create(RelayLink& from, const TKXGONETSERMessage& message,
                                  const std::vector<RelayLink*>& links) {
-    if (!managerOrRefused(from, kOpCreateRefused)) return;
+    if (!managerOrRefused(from, leagueops::kOpCreateRefused)) return;
     BodyReader r(message);
     const qint32 game = r.integer(0);
     const QString info = r.string(1);
     if (!r.ok() || game < kChessTypeGo || game > kChessTypeIChess || (game_ && !allOver_)) {
-        refuse(from, kOpCreateRefused, kLeagueRunsCode);
+        refuse(from, leagueops::kOpCreateRefused, kLeagueRunsCode);
         return;
     }
     start(game, info);
-    sendAll(links, kOpLeague, [this] { return leagueBody(); });
+    sendAll(links, leagueops::kOpLeague, [this] { return leagueBody(); });
 }
 
 // [root, level, all, stage, level information]: the league's texts and,
 // when a level is named, the level's; every client learns them.
 void PeerLeagueScheduler::updateInfo(RelayLink& from, const TKXGONETSERMessage& message,
                                      const std::vector<RelayLink*>& links) {
-    if (!managerOrRefused(from, kOpInfoRefused)) return;
+    if (!managerOrRefused(from, leagueops::kOpInfoRefused)) return;
     BodyReader r(message);
     QString texts[kInfoTexts];
     for (int i = 0; i < kInfoTexts; ++i) texts[i] = r.string(i);
     const auto code = texts[1].isEmpty() ? std::nullopt : codeOf(texts[1]);
     if (!r.ok() || texts[0] != rootId() || (!texts[1].isEmpty() && !code)) {
-        refuse(from, kOpInfoRefused, kNoLevelCode);
+        refuse(from, leagueops::kOpInfoRefused, kNoLevelCode);
         return;
     }
     allInfo_ = texts[2];
     stageInfo_ = texts[3];
     if (code) levels_[*code].info = texts[4];
-    sendAll(links, kOpInfoUpdated, [&] {
+    sendAll(links, leagueops::kOpInfoUpdated, [&] {
         net::SequenceBuilder body;
         for (const QString& text : texts) body.string(text);
         return body.build();
@@ -78,14 +79,15 @@ void PeerLeagueScheduler::search(RelayLink& from, const TKXGONETSERMessage& mess
     const QString text = r.string(1);
     const QString id = r.ok() ? searched(byId, text) : QString();
     if (id.isEmpty()) {
-        refuse(from, kOpSearchRefused, kNoUserCode);
+        refuse(from, leagueops::kOpSearchRefused, kNoUserCode);
         return;
     }
     net::SequenceBuilder standings;
     for (const auto& [code, level] : levels_)
         for (const Entrant& e : level.entrants)
             if (e.userId == id) standings.value(standingRecord(code, e));
-    send(&from, kOpSearchAnswer, net::SequenceBuilder().string(id).string(nickname_(id)).sequence(standings).build());
+    send(&from, leagueops::kOpSearchAnswer,
+         net::SequenceBuilder().string(id).string(nickname_(id)).sequence(standings).build());
 }
 
 // [by id, text, level]: the user's standing in the level, when he entered it.
@@ -98,7 +100,7 @@ void PeerLeagueScheduler::refreshStanding(RelayLink& from, const TKXGONETSERMess
     const QString id = searched(byId, text);
     for (const Entrant& e : levels_.at(*code).entrants)
         if (e.userId == id)
-            send(&from, kOpStandingAnswer,
+            send(&from, leagueops::kOpStandingAnswer,
                  net::SequenceBuilder().string(id).string(nickname_(id)).value(standingRecord(*code, e)).build());
 }
 
@@ -109,11 +111,11 @@ void PeerLeagueScheduler::cancelReady(RelayLink& from, const TKXGONETSERMessage&
     std::vector<RelayLink*>* ready = code ? &levels_[*code].ready : nullptr;
     const auto it = ready ? std::find(ready->begin(), ready->end(), &from) : std::vector<RelayLink*>::iterator{};
     if (!ready || it == ready->end()) {
-        refuse(from, kOpCancelRefused, levelid, kNoUserCode);
+        refuse(from, leagueops::kOpCancelRefused, levelid, kNoUserCode);
         return;
     }
     ready->erase(it);
-    send(&from, kOpReadyCancelled, std::make_unique<TKXGONETSERStringObject>(levelid));
+    send(&from, leagueops::kOpReadyCancelled, std::make_unique<TKXGONETSERStringObject>(levelid));
 }
 
 SerObjectPtr PeerLeagueScheduler::playerRecord(const Entrant& e, qint32 place) const {
@@ -150,7 +152,7 @@ void PeerLeagueScheduler::playerList(RelayLink& from, const TKXGONETSERMessage& 
     } else if (code) {
         for (const Entrant& e : levels_.at(*code).entrants) players.value(playerRecord(e, 0));
     }
-    send(&from, results ? kOpResultsAnswer : kOpPlayersAnswer,
+    send(&from, results ? leagueops::kOpResultsAnswer : leagueops::kOpPlayersAnswer,
          net::SequenceBuilder().string(levelid).sequence(players).build());
 }
 
@@ -165,12 +167,12 @@ void PeerLeagueScheduler::endIfDecided(qint32 code, const std::vector<RelayLink*
     level.stageActive = level.gamesActive = false;
     level.ready.clear();
     const auto places = ranking(level);
-    sendAll(links, kOpChampion, [&] {
+    sendAll(links, leagueops::kOpChampion, [&] {
         return net::SequenceBuilder()
             .string(levelId(code))
             .value(playerRecord(*places[0], 1))
             .value(playerRecord(*places[1], 2))
             .build();
     });
-    sendAll(links, kOpLevelUpdate, [&] { return levelRecord(code, level); });
+    sendAll(links, leagueops::kOpLevelUpdate, [&] { return levelRecord(code, level); });
 }

@@ -7,6 +7,8 @@
 #include "PeerRelayContest.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/ContestOps.h"
+#include "client/net/LeagueOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 #include <algorithm>
@@ -167,34 +169,34 @@ SerObjectPtr PeerLeagueScheduler::standingRecord(qint32 code, const Entrant& e) 
 bool PeerLeagueScheduler::handle(RelayLink& from, const TKXGONETSERMessage& message,
                                  const std::vector<RelayLink*>& links) {
     const qint32 op = message.get_Head_Operation();
-    if (op == kOpCreate)
+    if (op == leagueops::kOpCreate)
         create(from, message, links);
-    else if (op == kOpSearch)
+    else if (op == leagueops::kOpSearch)
         search(from, message);
     else if (!game_)
         return false;
-    else if (op == kOpApply)
+    else if (op == leagueops::kOpApply)
         apply(from, message, links);
-    else if (op == kOpReady)
+    else if (op == leagueops::kOpReady)
         ready(from, message, links);
-    else if (op == kOpActivate)
+    else if (op == leagueops::kOpActivate)
         activate(from, message, links);
-    else if (op == kOpStageOpe)
+    else if (op == leagueops::kOpStageOpe)
         operateStage(from, message, links);
-    else if (op == kOpEnd)
+    else if (op == leagueops::kOpEnd)
         end(from, message, links);
-    else if (op == kOpTable)
+    else if (op == leagueops::kOpTable)
         pairingTable(from, message);
-    else if (op == kOpPairings)
+    else if (op == leagueops::kOpPairings)
         operatePairings(from, message, links);
-    else if (op == kOpUpdateInfo)
+    else if (op == leagueops::kOpUpdateInfo)
         updateInfo(from, message, links);
-    else if (op == kOpRefresh)
+    else if (op == leagueops::kOpRefresh)
         refreshStanding(from, message);
-    else if (op == kOpCancelReady)
+    else if (op == leagueops::kOpCancelReady)
         cancelReady(from, message);
-    else if (op == kOpPlayers || op == kOpResults)
-        playerList(from, message, op == kOpResults);
+    else if (op == leagueops::kOpPlayers || op == leagueops::kOpResults)
+        playerList(from, message, op == leagueops::kOpResults);
     else
         return false;
     return true;
@@ -206,37 +208,37 @@ void PeerLeagueScheduler::apply(RelayLink& from, const TKXGONETSERMessage& messa
                                 const std::vector<RelayLink*>& links) {
     const QString root = textOf(message).value_or(QString());
     if (root != rootId()) {
-        refuse(from, kOpApplyRefused, root, kNoLevelCode);
+        refuse(from, leagueops::kOpApplyRefused, root, kNoLevelCode);
         return;
     }
     for (auto& [code, level] : levels_)
         if (std::any_of(level.entrants.begin(), level.entrants.end(),
                         [&](const Entrant& e) { return e.userId == from.userId(); })) {
-            refuse(from, kOpApplyRefused, root, kAppliedCode);
+            refuse(from, leagueops::kOpApplyRefused, root, kAppliedCode);
             return;
         }
     // Every applicant plays in the first level: the test league has one band.
     const qint32 code = kFirstLevel;
     Level& level = levels_[code];
     if (!level.active || level.stage == kStageOver) {
-        refuse(from, kOpApplyRefused, root, kNoLevelCode);
+        refuse(from, leagueops::kOpApplyRefused, root, kNoLevelCode);
         return;
     }
     level.entrants.push_back({&from, from.userId(), 0});
-    send(&from, kOpApplied, net::SequenceBuilder().string(rootId()).string(levelId(code)).build());
+    send(&from, leagueops::kOpApplied, net::SequenceBuilder().string(rootId()).string(levelId(code)).build());
     const bool opens = level.entrants.size() == 2 && level.stage == 2;
     // The first stage's table pairs the two entrants.
     if (opens)
         level.pairings.push_back(
             {newGameId(code, level.stage + 1), {level.entrants[0].userId, level.entrants[1].userId}});
-    sendAll(links, kOpLevelUpdate, [&] { return levelRecord(code, level); });
+    sendAll(links, leagueops::kOpLevelUpdate, [&] { return levelRecord(code, level); });
     if (!opens) return;
     level.stage = 3;
     level.gamesActive = true;
-    sendAll(links, kOpStage, [&] {
+    sendAll(links, leagueops::kOpStage, [&] {
         return net::SequenceBuilder().string(rootId()).string(levelId(code)).integer(kStageNextAndOpen).build();
     });
-    sendAll(links, kOpGamesActive,
+    sendAll(links, leagueops::kOpGamesActive,
             [&] { return net::SequenceBuilder().string(rootId()).string(levelId(code)).integer(1).build(); });
 }
 
@@ -252,15 +254,15 @@ void PeerLeagueScheduler::ready(RelayLink& from, const TKXGONETSERMessage& messa
     if (!level || entrant == level->entrants.end() || !level->active || level->stage < 3 ||
         level->stage > kLastPlayedStage || !level->stageActive || !level->gamesActive ||
         std::count(level->ready.begin(), level->ready.end(), &from)) {
-        refuse(from, kOpReadyRefused, levelid, kNoLevelCode);
+        refuse(from, leagueops::kOpReadyRefused, levelid, kNoLevelCode);
         return;
     }
     if (entrant->out) {
-        refuse(from, kOpReadyRefused, levelid, kOutCode);
+        refuse(from, leagueops::kOpReadyRefused, levelid, kOutCode);
         return;
     }
     level->ready.push_back(&from);
-    send(&from, kOpReadyOk, std::make_unique<TKXGONETSERStringObject>(levelid));
+    send(&from, leagueops::kOpReadyOk, std::make_unique<TKXGONETSERStringObject>(levelid));
     pair(*code, links);
 }
 
@@ -295,12 +297,12 @@ std::optional<std::pair<qint32, qint32>> PeerLeagueScheduler::levelRequest(Relay
 // The server decides who is a contest manager: the platform type of his record.
 void PeerLeagueScheduler::activate(RelayLink& from, const TKXGONETSERMessage& message,
                                    const std::vector<RelayLink*>& links) {
-    const auto request = levelRequest(from, message, kOpActivateRefused, 0, 1);
+    const auto request = levelRequest(from, message, leagueops::kOpActivateRefused, 0, 1);
     if (!request) return;
     const qint32 level = request->first;
     const qint32 code = request->second;
     levels_[level].gamesActive = code == 1;
-    sendAll(links, kOpGamesActive,
+    sendAll(links, leagueops::kOpGamesActive,
             [&] { return net::SequenceBuilder().string(rootId()).string(levelId(level)).integer(code).build(); });
     // Players ready before a stop are paired once the games start again.
     if (code == 1) pair(level, links);
@@ -309,7 +311,7 @@ void PeerLeagueScheduler::activate(RelayLink& from, const TKXGONETSERMessage& me
 // [root, level, code]: 0 closes the stage, 1 opens it again, 2 opens the next.
 void PeerLeagueScheduler::operateStage(RelayLink& from, const TKXGONETSERMessage& message,
                                        const std::vector<RelayLink*>& links) {
-    const auto request = levelRequest(from, message, kOpStageRefused, kStageClose, kStageNextAndOpen);
+    const auto request = levelRequest(from, message, leagueops::kOpStageRefused, kStageClose, kStageNextAndOpen);
     if (!request) return;
     const qint32 found = request->first;
     const qint32 code = request->second;
@@ -317,7 +319,7 @@ void PeerLeagueScheduler::operateStage(RelayLink& from, const TKXGONETSERMessage
     if (code == kStageNextAndOpen) ++level.stage;
     level.stageActive = code != kStageClose;
     if (!level.stageActive) level.ready.clear();
-    sendAll(links, kOpStage,
+    sendAll(links, leagueops::kOpStage,
             [&] { return net::SequenceBuilder().string(rootId()).string(levelId(found)).integer(code).build(); });
     if (level.stageActive) pair(found, links);
 }
@@ -326,7 +328,7 @@ void PeerLeagueScheduler::operateStage(RelayLink& from, const TKXGONETSERMessage
 // end, or the named level ends.
 void PeerLeagueScheduler::end(RelayLink& from, const TKXGONETSERMessage& message,
                               const std::vector<RelayLink*>& links) {
-    if (!managerOrRefused(from, kOpEndRefused)) return;
+    if (!managerOrRefused(from, leagueops::kOpEndRefused)) return;
     BodyReader r(message);
     const QString root = r.string(0);
     const QString levelid = r.string(1);
@@ -334,7 +336,7 @@ void PeerLeagueScheduler::end(RelayLink& from, const TKXGONETSERMessage& message
     const bool league = r.boolean(3);
     const auto one = allLevels || league ? std::nullopt : requestedLevel(r);
     if (!r.ok() || root != rootId() || (!allLevels && !league && !one)) {
-        refuse(from, kOpEndRefused, kNoLevelCode);
+        refuse(from, leagueops::kOpEndRefused, kNoLevelCode);
         return;
     }
     for (auto& [code, level] : levels_) {
@@ -343,7 +345,7 @@ void PeerLeagueScheduler::end(RelayLink& from, const TKXGONETSERMessage& message
         level.ready.clear();
     }
     if (!one) allOver_ = true;
-    sendAll(links, kOpEnded, [&] {
+    sendAll(links, leagueops::kOpEnded, [&] {
         return net::SequenceBuilder().string(root).string(levelid).boolean(allLevels).boolean(league).build();
     });
     if (league) {
@@ -354,24 +356,25 @@ void PeerLeagueScheduler::end(RelayLink& from, const TKXGONETSERMessage& message
 
 // [root, level]: the level's pairing table, to the manager alone.
 void PeerLeagueScheduler::pairingTable(RelayLink& from, const TKXGONETSERMessage& message) {
-    if (!managerOrRefused(from, kOpTableRefused)) return;
+    if (!managerOrRefused(from, leagueops::kOpTableRefused)) return;
     BodyReader r(message);
     const auto code = requestedLevel(r);
     if (!code) {
-        refuse(from, kOpTableRefused, kNoLevelCode);
+        refuse(from, leagueops::kOpTableRefused, kNoLevelCode);
         return;
     }
     const Level& level = levels_.at(*code);
     net::SequenceBuilder rows;
     for (const Pairing& pairing : level.pairings) rows.value(pairingRow(level, pairing));
-    send(&from, kOpTableAnswer, net::SequenceBuilder().string(rootId()).string(levelId(*code)).sequence(rows).build());
+    send(&from, leagueops::kOpTableAnswer,
+         net::SequenceBuilder().string(rootId()).string(levelId(*code)).sequence(rows).build());
 }
 
 // [root, level, operation, note, [game id...]]: every listed pairing takes
 // the note; start and end set its status, cancel drops it.
 void PeerLeagueScheduler::operatePairings(RelayLink& from, const TKXGONETSERMessage& message,
                                           const std::vector<RelayLink*>& links) {
-    if (!managerOrRefused(from, kOpPairingsRefused)) return;
+    if (!managerOrRefused(from, leagueops::kOpPairingsRefused)) return;
     BodyReader r(message);
     const qint32 operation = r.integer(2);
     const QString note = r.string(3);
@@ -380,7 +383,7 @@ void PeerLeagueScheduler::operatePairings(RelayLink& from, const TKXGONETSERMess
     for (int i = 0; i < list.count(); ++i) ids << list.string(i);
     const auto code = requestedLevel(r);
     if (!code || !r.ok() || !list.ok() || operation < 0 || operation > kPairingEnd) {
-        refuse(from, kOpPairingsRefused, kNoLevelCode);
+        refuse(from, leagueops::kOpPairingsRefused, kNoLevelCode);
         return;
     }
     auto& pairings = levels_[*code].pairings;
@@ -396,7 +399,7 @@ void PeerLeagueScheduler::operatePairings(RelayLink& from, const TKXGONETSERMess
         pairings.erase(
             std::remove_if(pairings.begin(), pairings.end(), [&](const Pairing& p) { return ids.contains(p.game); }),
             pairings.end());
-    sendAll(links, kOpPairingsDone, [&] {
+    sendAll(links, leagueops::kOpPairingsDone, [&] {
         net::SequenceBuilder listed;
         for (const QString& id : ids) listed.string(id);
         return net::SequenceBuilder()
@@ -430,7 +433,7 @@ void PeerLeagueScheduler::pair(qint32 code, const std::vector<RelayLink*>& links
     pairing.status = kPairingPlaying;
     Game game{code, {levelid, pairing.game, {one->userId(), two->userId()}}, {one, two}};
     rooms_[room] = game;
-    sendAll(links, kOpNewGames, [&] {
+    sendAll(links, leagueops::kOpNewGames, [&] {
         return net::SequenceBuilder().sequence(peergames::contestGameRecord(game.played, room, nickname_)).build();
     });
     peergames::putOn(games_, *one, room, game.played, nickname_, links);
@@ -458,7 +461,7 @@ void PeerLeagueScheduler::gameEnded(const peergames::Ended& ended, const std::ve
     rooms_.erase(it);
     const QString levelid = levelId(game.code);
     const qint32 side = peergames::sideOf(game.played, winner);
-    sendAll(links, kOpGameStatus, [&] {
+    sendAll(links, contestops::kOpGameStatus, [&] {
         return net::SequenceBuilder()
             .string(levelid)
             .string(game.played.game)
@@ -487,7 +490,7 @@ void PeerLeagueScheduler::gameEnded(const peergames::Ended& ended, const std::ve
             entrant->out = true;
             entrant->outAt = ++outs_;
         }
-        send(game.links[i], kOpStanding,
+        send(game.links[i], leagueops::kOpStanding,
              net::SequenceBuilder()
                  .string(levelid)
                  .string(game.played.game)

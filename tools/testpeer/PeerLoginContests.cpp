@@ -24,7 +24,8 @@ SerObjectPtr loginContestsBody(LoginContests parts) {
 
 void sendLoginContests(RelayLink& to, LoginContests parts) {
     constexpr qint32 kServerType = 1;
-    to.sendFrame(TKXGONETUtils::crt_Msg(kServerType, kOpLoginContests, loginContestsBody(std::move(parts))));
+    to.sendFrame(
+        TKXGONETUtils::crt_Msg(kServerType, contestops::kOpLoginContests, loginContestsBody(std::move(parts))));
 }
 
 }  // namespace peerlogin

@@ -7,14 +7,13 @@
 // the relay adds what it runs; the lists nobody fills go out empty.
 
 #include "client/net/CKXGOSEROBJ.h"
+#include "client/net/ContestOps.h"
 
 #include <vector>
 
 class RelayLink;
 
 namespace peerlogin {
-
-inline constexpr qint32 kOpLoginContests = 3581;
 
 struct LoginContests {
     // Each as a new round of its kind tells it (3555, 3575).

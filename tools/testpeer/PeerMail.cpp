@@ -3,6 +3,7 @@
 #include "PeerRelay.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/MailOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 #include <QDateTime>
@@ -19,8 +20,6 @@ constexpr qint32 kPage = 28;
 constexpr qint32 kNoUser = 17100;
 constexpr qint32 kNotFound = 1;
 constexpr qint32 kReportedBox = 6;
-// A short message [target id, text] reaches the target online as [sender id, text].
-constexpr qint32 kOpShortMessage = 151, kOpShortMessageIn = 152;
 // The group mail's default rule: free up to 3 receivers, else 1000 copper each.
 constexpr qint32 kGroupMailFree = 3, kGroupMailFee = 1000;
 constexpr qint32 kGroupMailRefused = 17102;
@@ -74,7 +73,7 @@ void PeerMail::shortMessage(RelayLink& from, const TKXGONETSERMessage& message,
     if (!to || to == &from) return;
     SequenceBuilder body;
     body.string(from.userId()).string(text);
-    reply(*to, kOpShortMessageIn, body);
+    reply(*to, mailops::kOpShortMessageIn, body);
 }
 
 bool PeerMail::mayUse(const QString& user, qint32 maildir) const {
@@ -94,55 +93,55 @@ PeerMail::Mail* PeerMail::find(const QString& user, qint32 maildir, const QStrin
 
 bool PeerMail::handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     const qint32 op = message.get_Head_Operation();
-    if (op == kOpShortMessage) {
+    if (op == mailops::kOpShortMessage) {
         shortMessage(from, message, links);
         return true;
     }
-    if (op < 1510 || op > 1530 || op % 2 != 0) return false;
+    if (op < mailops::kOpFirstLists || op > mailops::kOpBeRead || op % 2 != 0) return false;
     const QString me = from.userId();
     BodyReader r(message);
     switch (op) {
-    case 1528: groupMail(from, message, links); return true;
-    case 1510: {
+    case mailops::kOpGroupMail: groupMail(from, message, links); return true;
+    case mailops::kOpFirstLists: {
         SequenceBuilder body;
         for (qint32 b = 1; b <= 5; ++b) body.sequence(page(boxes_[me][b], 0));
-        reply(from, 1511, body);
+        reply(from, mailops::kOpFirstListsAnswer, body);
         return true;
     }
-    case 1512: {
+    case mailops::kOpMoreList: {
         const qint32 b = r.integer(0);
         const qint32 held = r.integer(1);
         if (!r.ok() || !isBox(b)) return true;
         // A plain user's reported box is empty.
         SequenceBuilder body;
         body.integer(b).sequence(mayUse(me, b) ? page(boxOf(me, b), held) : SequenceBuilder());
-        reply(from, 1513, body);
+        reply(from, mailops::kOpMoreListAnswer, body);
         return true;
     }
-    case 1514: {
+    case mailops::kOpContent: {
         const qint32 b = r.integer(0);
         const QString id = r.string(1);
         Mail* m = r.ok() && mayUse(me, b) ? find(me, b, id) : nullptr;
         if (m) m->read = true;
         SequenceBuilder body;
         body.integer(m ? 0 : kNotFound).integer(b).string(id).string(m ? m->content : QString());
-        reply(from, 1515, body);
+        reply(from, mailops::kOpContentAnswer, body);
         return true;
     }
-    case 1516: send(from, message, links); return true;
-    case 1520:
-    case 1522: {
+    case mailops::kOpWrite: send(from, message, links); return true;
+    case mailops::kOpToFav:
+    case mailops::kOpToRpt: {
         const qint32 b = r.integer(0);
         const QString id = r.string(1);
         Mail* m = r.ok() && mayUse(me, b) ? find(me, b, id) : nullptr;
-        if (m && op == 1522 && !m->reported) {
+        if (m && op == mailops::kOpToRpt && !m->reported) {
             // The managers' box of reported mails keeps a copy.
             m->reported = true;
             Mail copy = *m;
             copy.box = kReportedBox;
             reported_.push_front(copy);
         }
-        if (m && op == 1520) {
+        if (m && op == mailops::kOpToFav) {
             Mail moved = *m;
             auto& old = boxes_[me][b];
             old.erase(std::find_if(old.begin(), old.end(), [&](const Mail& x) { return x.id == id; }));
@@ -155,7 +154,7 @@ bool PeerMail::handle(RelayLink& from, const TKXGONETSERMessage& message, const 
         reply(from, op + 1, body);
         return true;
     }
-    case 1524: {
+    case mailops::kOpDelSel: {
         const qint32 b = r.integer(0);
         BodyReader ids = r.sequence(1);
         QStringList chosen;
@@ -164,7 +163,7 @@ bool PeerMail::handle(RelayLink& from, const TKXGONETSERMessage& message, const 
         // A refusal comes without the list.
         if (!r.ok() || !ids.ok() || !mayUse(me, b)) {
             body.integer(kNotFound).integer(b);
-            reply(from, 1525, body);
+            reply(from, mailops::kOpDelSelAnswer, body);
             return true;
         }
         auto& box = boxOf(me, b);
@@ -174,19 +173,19 @@ bool PeerMail::handle(RelayLink& from, const TKXGONETSERMessage& message, const 
             gone.string(id);
         }
         body.integer(0).integer(b).sequence(gone);
-        reply(from, 1525, body);
+        reply(from, mailops::kOpDelSelAnswer, body);
         return true;
     }
-    case 1526: {
+    case mailops::kOpDelAll: {
         const auto b = serInteger(message.MSG_Body.get());
         const bool known = b && mayUse(me, *b);
         if (known) boxOf(me, *b).clear();
         SequenceBuilder body;
         body.integer(known ? 0 : kNotFound).integer(b.value_or(0));
-        reply(from, 1527, body);
+        reply(from, mailops::kOpDelAllAnswer, body);
         return true;
     }
-    case 1530: {
+    case mailops::kOpBeRead: {
         const qint32 b = r.integer(0);
         if (Mail* m = r.ok() && mayUse(me, b) ? find(me, b, r.string(1)) : nullptr) m->read = true;
         return true;
@@ -214,7 +213,7 @@ void PeerMail::send(RelayLink& from, const TKXGONETSERMessage& message, const st
             .string(receivers)
             .string(title)
             .string(content);
-        reply(from, 1517, body);
+        reply(from, mailops::kOpWritten, body);
         return;
     }
     const QString me = from.userId();
@@ -227,7 +226,7 @@ void PeerMail::send(RelayLink& from, const TKXGONETSERMessage& message, const st
         boxes_[me][5].push_front(sent);
         SequenceBuilder body;
         body.integer(0).string(sent.id).boolean(bynick).string(user).string(sent.toNick).string(title).string(content);
-        reply(from, 1517, body);
+        reply(from, mailops::kOpWritten, body);
     }
 }
 
@@ -251,7 +250,7 @@ const PeerMail::Mail& PeerMail::deliver(const QString& me, const QString& user, 
             .integer(m.box)
             .integer(m.kind)
             .string(m.content);
-        reply(*link, 1519, body);
+        reply(*link, mailops::kOpNewMail, body);
     }
     return m;
 }
@@ -270,7 +269,7 @@ void PeerMail::groupMail(RelayLink& from, const TKXGONETSERMessage& message, con
         if (std::exchange(loseGroupMailAnswer_, false)) return;
         SequenceBuilder body;
         body.integer(code).integer(qint32(cost));
-        reply(from, 1529, body);
+        reply(from, mailops::kOpGroupMailAnswer, body);
     };
     users.removeDuplicates();
     if (!r.ok() || !ids.ok() || users.isEmpty() || users.contains(QString()) || title.trimmed().isEmpty())

@@ -2,25 +2,16 @@
 #include "PeerRelay.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/HallOps.h"
+#include "client/net/ManagerOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr qint32 kMngOpLogin = 1;
 constexpr qint32 kMngLoginType = 0;
 constexpr qint32 kMngAnswerType = 1;
-// Sent operations; each room operation's answer is the next number.
-constexpr qint32 kMngOpOwnerKick = 161, kMngOpOwnerForbid = 163, kMngOpOwnerPermit = 165;
-constexpr qint32 kMngOpMngKickRoom = 2000;
-constexpr qint32 kMngOpMngKickOff = 2002, kMngOpKickedOff = 2003;
-constexpr qint32 kMngOpMngForbidChat = 2004, kMngOpChatBan = 2005;
-constexpr qint32 kMngOpMngJudge = 2006, kMngOpJudged = 2007;
-constexpr qint32 kMngOpCallManager = 2008, kMngOpManagerCalled = 2009;
-constexpr qint32 kMngOpMngNotice = 2011, kMngOpNotice = 2012;
-constexpr qint32 kMngOpMayChatAgain = 2013;
-constexpr qint32 kMngOpMngResult = 2014;
 // Operation marks of 2014.
 constexpr qint32 kMngMarkBan = 1, kMngMarkBanLifted = 2, kMngMarkKickOff = 3, kMngMarkKickOffLifted = 4;
 constexpr qint64 kMngMsPerSecond = 1000;
@@ -36,7 +27,7 @@ RelayLink* mngOnline(const std::vector<RelayLink*>& links, const QString& userId
 
 // The user id of a login frame; empty for other frames.
 QString mngLoginUser(const TKXGONETSERMessage& message) {
-    if (message.get_Head_Operation() != kMngOpLogin || message.get_Msg_Type() != kMngLoginType) return {};
+    if (message.get_Head_Operation() != hallops::kOpLogin || message.get_Msg_Type() != kMngLoginType) return {};
     BodyReader r(message);
     const QString id = r.string(0);
     return r.ok() ? id : QString();
@@ -54,16 +45,16 @@ bool PeerManagers::handle(RelayLink& from, const TKXGONETSERMessage& message, co
     if (message.get_Msg_Type() != 0) return false;
     const qint32 op = message.get_Head_Operation();
     switch (op) {
-    case kMngOpOwnerKick:
-    case kMngOpOwnerForbid:
-    case kMngOpOwnerPermit:
-    case kMngOpMngKickRoom: roomOperation(from, message, op); return true;
-    case kMngOpMngKickOff: timedOperation(from, message, links, true); return true;
-    case kMngOpMngForbidChat: timedOperation(from, message, links, false); return true;
-    case kMngOpMngJudge: judge(from, message); return true;
-    case kMngOpCallManager: callManager(from, message, links); return true;
-    case kMngOpMngNotice: notice(from, message, links); return true;
-    case kMngOpMayChatAgain: chatBanState(from); return true;
+    case managerops::kOpOwnerKick:
+    case managerops::kOpOwnerForbid:
+    case managerops::kOpOwnerPermit:
+    case managerops::kOpMngKickRoom: roomOperation(from, message, op); return true;
+    case managerops::kOpMngKickPlatform: timedOperation(from, message, links, true); return true;
+    case managerops::kOpMngForbidChat: timedOperation(from, message, links, false); return true;
+    case managerops::kOpMngJudge: judge(from, message); return true;
+    case managerops::kOpCallManager: callManager(from, message, links); return true;
+    case managerops::kOpMngSysMsg: notice(from, message, links); return true;
+    case managerops::kOpSelfCanChat: chatBanState(from); return true;
     default: return false;
     }
 }
@@ -75,7 +66,7 @@ bool PeerManagers::refusesLogin(const TKXGONETSERMessage& message) const {
 
 void PeerManagers::refuseLogin(RelayLink& from, const QString& userId) const {
     from.sendFrame(TKXGONETUtils::crt_Msg(
-        kMngLoginType, kMngOpLogin,
+        kMngLoginType, hallops::kOpLogin,
         net::SequenceBuilder().integer(kKeptOffLogin).integer(keptOffFor(userId)).integer(0).string(userId).build()));
 }
 
@@ -95,8 +86,8 @@ void PeerManagers::roomOperation(RelayLink& from, const TKXGONETSERMessage& mess
     const QString target = r.string(1);
     if (!r.ok()) return;
     const std::vector<RelayLink*> members = sources_.members(room);
-    const bool mayAct =
-        op == kMngOpMngKickRoom ? sources_.isManager(from.userId()) : !members.empty() && members.front() == &from;
+    const bool mayAct = op == managerops::kOpMngKickRoom ? sources_.isManager(from.userId())
+                                                         : !members.empty() && members.front() == &from;
     if (!mayAct) return;
     const auto it = std::find_if(members.begin(), members.end(), [&](RelayLink* l) { return l->userId() == target; });
     if (it == members.end() || *it == &from) return;
@@ -114,7 +105,7 @@ void PeerManagers::timedOperation(RelayLink& from, const TKXGONETSERMessage& mes
     const qint32 mark =
         kickOff ? (apply ? kMngMarkKickOff : kMngMarkKickOffLifted) : (apply ? kMngMarkBan : kMngMarkBanLifted);
     const auto result = [&](qint32 rst, qint32 duration) {
-        mngSend(from, kMngOpMngResult,
+        mngSend(from, managerops::kOpMngResult,
                 net::SequenceBuilder()
                     .integer(rst)
                     .integer(mark)
@@ -131,10 +122,10 @@ void PeerManagers::timedOperation(RelayLink& from, const TKXGONETSERMessage& mes
         if (seconds <= 0) return result(kRefused, 0);
         books[target] = sources_.nowMs() + qint64(seconds) * kMngMsPerSecond;
         if (kickOff)
-            mngSend(*user, kMngOpKickedOff,
+            mngSend(*user, managerops::kOpKickedOff,
                     net::SequenceBuilder().string(target).integer(seconds).boolean(true).build());
         else
-            mngSend(*user, kMngOpChatBan,
+            mngSend(*user, managerops::kOpChatBanned,
                     net::SequenceBuilder().string(target).integer(seconds).boolean(true).boolean(true).build());
         return result(kDone, seconds);
     }
@@ -142,7 +133,7 @@ void PeerManagers::timedOperation(RelayLink& from, const TKXGONETSERMessage& mes
     const bool held = books.erase(target) > 0;
     if (!user && !held) return result(kNoUser, 0);
     if (user && !kickOff)
-        mngSend(*user, kMngOpChatBan,
+        mngSend(*user, managerops::kOpChatBanned,
                 net::SequenceBuilder().string(target).integer(0).boolean(false).boolean(true).build());
     result(kDone, 0);
 }
@@ -156,7 +147,7 @@ void PeerManagers::judge(RelayLink& from, const TKXGONETSERMessage& message) {
     const std::vector<RelayLink*> members = sources_.members(room);
     if (members.empty()) return;
     for (RelayLink* link : members)
-        mngSend(*link, kMngOpJudged, net::SequenceBuilder().integer(room).integer(judgement).build());
+        mngSend(*link, managerops::kOpJudged, net::SequenceBuilder().integer(room).integer(judgement).build());
     if (sources_.judged) sources_.judged(room);
 }
 
@@ -170,7 +161,7 @@ void PeerManagers::callManager(RelayLink& from, const TKXGONETSERMessage& messag
     if (!r.ok()) return;
     for (RelayLink* link : links)
         if (sources_.isManager(link->userId()))
-            mngSend(*link, kMngOpManagerCalled,
+            mngSend(*link, managerops::kOpManagerCalled,
                     net::SequenceBuilder().integer(room).string(from.userId()).integer(reason).string(text).build());
 }
 
@@ -184,7 +175,7 @@ void PeerManagers::notice(RelayLink& from, const TKXGONETSERMessage& message,
     const QString text = r.string(3);
     if (!r.ok() || !sources_.isManager(from.userId())) return;
     for (RelayLink* link : links)
-        mngSend(*link, kMngOpNotice,
+        mngSend(*link, managerops::kOpSysMsg,
                 net::SequenceBuilder().boolean(hallOnly).boolean(withRoom).integer(room).string(text).build());
 }
 
@@ -193,6 +184,6 @@ void PeerManagers::chatBanState(RelayLink& from) {
     const QString id = from.userId();
     const qint32 left = chatBannedFor(id);
     if (left <= 0) chatBanned_.erase(id);
-    mngSend(from, kMngOpChatBan,
+    mngSend(from, managerops::kOpChatBanned,
             net::SequenceBuilder().string(id).integer(left).boolean(left > 0).boolean(false).build());
 }

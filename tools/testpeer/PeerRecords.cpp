@@ -4,6 +4,11 @@
 #include "TestPeer.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/BroadcastOps.h"
+#include "client/net/CChessOps.h"
+#include "client/net/EconomyOps.h"
+#include "client/net/IChessOps.h"
+#include "client/net/RecordListOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 namespace {
@@ -19,7 +24,6 @@ constexpr qint32 kLessonCost = 2;
 constexpr qint32 kLessonCopper = 3;
 constexpr qint32 kLessonUnknown = 18001;
 constexpr qint32 kLessonWrongPassword = 18002;
-constexpr qint32 kOpLessonRefused = 3022;
 
 bool gameMatches(const PeerRecords::Game& g, qint32 key, const QString& text) {
     switch (key) {
@@ -110,12 +114,50 @@ struct PeerRecords::Ops {
     SequenceBuilder (*gameEntry)(const Game&);
 };
 
-const PeerRecords::Ops PeerRecords::kGoOps{125,  128, 130, 1030, 1406,      1400, 1402, {1404, 1408, 1410},
-                                           1410, 0,   0,   true, &gameEntry};
-const PeerRecords::Ops PeerRecords::kCChsOps{
-    20280, 20282, 20336, 20338, 21406, 21400, 21402, {21408, 21410, 21408}, 21410, 21404, 21031, false, &cchsGameEntry};
-const PeerRecords::Ops PeerRecords::kIChsOps{
-    30280, 30282, 30336, 30338, 31406, 31400, 31402, {31408, 31410, 31408}, 31410, 31404, 31031, false, &cchsGameEntry};
+const PeerRecords::Ops PeerRecords::kGoOps{
+    recordlistops::kOpGoUserList,
+    recordlistops::kOpGoUserRecord,
+    recordlistops::kOpGoRoomList,
+    recordlistops::kOpGoRoomRecord,
+    recordlistops::kOpViewRoomRecord,
+    recordlistops::kOpRelayList,
+    recordlistops::kOpBroadcastList,
+    {recordlistops::kOpRelayRecord, recordlistops::kOpViewRelayRecord, recordlistops::kOpViewBroadcastRecord},
+    recordlistops::kOpViewBroadcastRecord,
+    0,
+    0,
+    true,
+    &gameEntry};
+const PeerRecords::Ops PeerRecords::kCChsOps{cchessops::kOpUserRecordList,
+                                             cchessops::kOpUserRecord,
+                                             cchessops::kOpRoomRecordList,
+                                             cchessops::kOpRoomRecord,
+                                             broadcastops::cchess(recordlistops::kOpViewRoomRecord),
+                                             broadcastops::cchess(recordlistops::kOpRelayList),
+                                             broadcastops::cchess(recordlistops::kOpBroadcastList),
+                                             {broadcastops::cchess(recordlistops::kOpViewRelayRecord),
+                                              broadcastops::cchess(recordlistops::kOpViewBroadcastRecord),
+                                              broadcastops::cchess(recordlistops::kOpViewRelayRecord)},
+                                             broadcastops::cchess(recordlistops::kOpViewBroadcastRecord),
+                                             broadcastops::cchess(recordlistops::kOpRelayRecord),
+                                             broadcastops::cchess(recordlistops::kOpGoRoomRecordAnswer),
+                                             false,
+                                             &cchsGameEntry};
+const PeerRecords::Ops PeerRecords::kIChsOps{ichessops::kOpUserRecordList,
+                                             ichessops::kOpUserRecord,
+                                             ichessops::kOpRoomRecordList,
+                                             ichessops::kOpRoomRecord,
+                                             broadcastops::ichess(recordlistops::kOpViewRoomRecord),
+                                             broadcastops::ichess(recordlistops::kOpRelayList),
+                                             broadcastops::ichess(recordlistops::kOpBroadcastList),
+                                             {broadcastops::ichess(recordlistops::kOpViewRelayRecord),
+                                              broadcastops::ichess(recordlistops::kOpViewBroadcastRecord),
+                                              broadcastops::ichess(recordlistops::kOpViewRelayRecord)},
+                                             broadcastops::ichess(recordlistops::kOpViewBroadcastRecord),
+                                             broadcastops::ichess(recordlistops::kOpRelayRecord),
+                                             broadcastops::ichess(recordlistops::kOpGoRoomRecordAnswer),
+                                             false,
+                                             &cchsGameEntry};
 
 PeerRecords::PeerRecords(TestPeer& peer) : QObject(&peer), peer_(peer) {
     connect(&peer, &TestPeer::frameReceived, this, [this](const TestPeer::Received& frame) {
@@ -211,11 +253,12 @@ bool PeerRecords::answerGames(qint32 op, const QByteArray& bytes, const Ops& ops
 bool PeerRecords::answerShared(qint32 op, const QByteArray& bytes) {
     constexpr qint32 kKeyCategory = 1000;
     // The chess games ask for their lessons with the page before the group and mark.
-    constexpr qint32 kCChsList = 20354, kCChsItem = 20356, kIChsList = 30354, kIChsItem = 30356;
-    const bool ichs = op == kIChsList || op == kIChsItem;
-    const bool cchs = op == kCChsList || op == kCChsItem || ichs;
-    const bool lessonOp = op == 180 || op == 182 || cchs;
-    if (op != 170 && op != 172 && !lessonOp && op != 190) return false;
+    const bool ichs = op == ichessops::kOpLessonList || op == ichessops::kOpLessonRecord;
+    const bool cchs = op == cchessops::kOpLessonList || op == cchessops::kOpLessonRecord || ichs;
+    const bool lessonOp = op == recordlistops::kOpLessonList || op == recordlistops::kOpLessonRecord || cchs;
+    if (op != recordlistops::kOpUnitList && op != recordlistops::kOpUnitRecord && !lessonOp &&
+        op != recordlistops::kOpGroupCounts)
+        return false;
     const SerObjectPtr value = TKXGONETSERCodeUtils::decodeSEROBJ(bytes);
     BodyReader r(value.get());
     auto send = [this](qint32 reply, SerObjectPtr body) {
@@ -223,10 +266,11 @@ bool PeerRecords::answerShared(qint32 op, const QByteArray& bytes) {
     };
     const std::vector<Shared>& items = ichs ? ichsLessons : cchs ? cchsLessons : lessonOp ? lessons : units;
     const qint32 game = ichs ? 2 : cchs ? 1 : 0;
-    if (op == 190) {
+    if (op == recordlistops::kOpGroupCounts) {
         const qint32 kind = r.integer(0), game = r.integer(1);
-        if (r.ok()) send(191, SequenceBuilder().integer(kind).integer(game).build());
-    } else if (op == 170 || op == 180 || op == kCChsList || op == kIChsList) {
+        if (r.ok()) send(recordlistops::kOpGroupCountsAnswer, SequenceBuilder().integer(kind).integer(game).build());
+    } else if (op == recordlistops::kOpUnitList || op == recordlistops::kOpLessonList ||
+               op == cchessops::kOpLessonList || op == ichessops::kOpLessonList) {
         const qint32 key = r.integer(0);
         const QString text = r.string(1);
         const qint32 group = r.integer(cchs ? 3 : 2), mark = r.integer(cchs ? 4 : 3), pg = r.integer(cchs ? 2 : 4);
@@ -262,7 +306,7 @@ void PeerRecords::answerLesson(qint32 op, const std::vector<Shared>& items, qint
                                const QString& password) {
     const Shared* x = byId(items, id);
     const auto refuse = [&](qint32 code) {
-        peer_.reply(TKXGONETUtils::crt_Msg(1, kOpLessonRefused,
+        peer_.reply(TKXGONETUtils::crt_Msg(1, economyops::kOpFeeRefused,
                                            SequenceBuilder()
                                                .integer(kLessonCost)
                                                .integer(game)
@@ -290,7 +334,8 @@ void PeerRecords::answerLesson(qint32 op, const std::vector<Shared>& items, qint
 }
 
 void PeerRecords::lessonPaid(RelayLink& link, qint32 kind, qint32 game, const QString& id) {
-    constexpr qint32 kLessonAnswers[] = {183, 20357, 30357};
+    constexpr qint32 kLessonAnswers[] = {recordlistops::kOpLessonRecordAnswer, cchessops::kOpLessonRecordAnswer,
+                                         ichessops::kOpLessonRecordAnswer};
     if (kind != kLessonCost || game < 0 || game > 2) return;
     const std::vector<Shared>& items = game == 2 ? ichsLessons : game == 1 ? cchsLessons : lessons;
     const Shared* x = byId(items, id);

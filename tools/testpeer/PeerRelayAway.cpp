@@ -12,6 +12,7 @@
 #include "PeerRelay.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/CChessOps.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/model/GameTypes.h"
 #include "client/net/HallOps.h"
@@ -21,8 +22,8 @@
 namespace {
 
 // The chess games' returns, counted from the game's operations.
-constexpr qint32 kOpChessBackSelf = 215;
-constexpr qint32 kOpChessBackOther = 216;
+constexpr qint32 kOpChessBackSelf = cchessops::kOpBackSelf - cchessops::kOpBase;
+constexpr qint32 kOpChessBackOther = cchessops::kOpBackOther - cchessops::kOpBase;
 constexpr size_t kAwayPlayers = 2;
 
 void sendAway(RelayLink* to, qint32 type, qint32 op, SerObjectPtr body) {

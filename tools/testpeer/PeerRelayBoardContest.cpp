@@ -2,6 +2,11 @@
 #include "PeerRelay.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/CChessOps.h"
+#include "client/net/ContestGameOps.h"
+#include "client/net/DraughtsOps.h"
+#include "client/net/HallOps.h"
+#include "client/net/IChessOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 #include <algorithm>
@@ -18,8 +23,6 @@ constexpr qint32 kOwnLoss = 9;
 constexpr qint32 kOwnWin = 10;
 constexpr qint32 kOver = 12;
 constexpr qint32 kComeBack = 13;
-constexpr qint32 kOpDisconnected = 1200;
-constexpr qint32 kOpJudgement = 5010;
 // Judgements: the first mover wins, the second wins, a draw.
 constexpr qint32 kJudgedFirst = 1;
 constexpr qint32 kJudgedSecond = 2;
@@ -74,8 +77,8 @@ void squareMoves(PeerBoardContestProfile& p, qint32 columns, qint32 rows, int pr
 PeerBoardContestProfile draughtsContestProfile() {
     PeerBoardContestProfile p;
     p.kind = 3;
-    p.entry = 42000;
-    p.ruleDraw = 42011;
+    p.entry = draughtsops::kOpContestRoom;
+    p.ruleDraw = draughtsops::kOpContestRuleDraw;
     p.copyMove = [](BodyReader& r, net::SequenceBuilder& out) {
         const QString move = r.string(3);
         out.string(move);
@@ -93,8 +96,8 @@ PeerBoardContestProfile draughtsContestProfile() {
 PeerBoardContestProfile cchessContestProfile() {
     PeerBoardContestProfile p;
     p.kind = 1;
-    p.entry = 22000;
-    p.ruleDraw = 22030;
+    p.entry = cchessops::kOpContestRoom;
+    p.ruleDraw = cchessops::kOpContestRuleDraw;
     p.firstSide = 'R';
     p.ownLoss = 'R';
     squareMoves(p, 9, 10, 0);
@@ -104,9 +107,9 @@ PeerBoardContestProfile cchessContestProfile() {
 PeerBoardContestProfile ichessContestProfile() {
     PeerBoardContestProfile p;
     p.kind = 2;
-    p.entry = 32000;
-    p.ruleDraw = 32030;
-    p.stalemate = 32011;
+    p.entry = ichessops::kOpContestRoom;
+    p.ruleDraw = ichessops::kOpContestRuleDraw;
+    p.stalemate = ichessops::kOpContestStalemate;
     squareMoves(p, 8, 8, 1);
     return p;
 }
@@ -114,7 +117,7 @@ PeerBoardContestProfile ichessContestProfile() {
 bool PeerRelayBoardContest::handle(RelayLink& from, const TKXGONETSERMessage& message,
                                    const std::vector<RelayLink*>& links) {
     const qint32 op = message.get_Head_Operation();
-    if (op == kOpJudgement) return judge(from, message, links);
+    if (op == contestgameops::kOpJudgement) return judge(from, message, links);
     const qint32 entry = profile_.entry;
     const bool ours = (op >= entry && op <= entry + kOwnWin) || op == profile_.ruleDraw ||
                       (profile_.stalemate != 0 && op == profile_.stalemate);
@@ -301,7 +304,7 @@ void PeerRelayBoardContest::dropped(const RelayLink& link, const std::vector<Rel
         for (const QString& user : members(room))
             if (RelayLink* to = linkOf(links, user); to && to != &link)
                 to->sendFrame(TKXGONETUtils::crt_Msg(
-                    0, kOpDisconnected,
+                    0, hallops::kOpAwayNotice,
                     net::SequenceBuilder().integer(room).string(link.userId()).string(link.userId()).build()));
     }
 }

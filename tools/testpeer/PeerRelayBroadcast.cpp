@@ -3,6 +3,7 @@
 #include "PeerRelay.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/BroadcastOps.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/net/HallOps.h"
 
@@ -30,43 +31,8 @@ constexpr qint32 kGameOver = 9013;
 constexpr qint32 kHallRelayRoom = 9;
 constexpr qint32 kHallBroadcastRoom = 5;
 constexpr qint32 kGameOverState = 3;
-// Chinese chess's and chess's operations are Go's plus these.
-constexpr qint32 kCChsBase = 20000;
-constexpr qint32 kIChsBase = 30000;
 // The most numbers of a move: chess's two squares and promotion code.
 constexpr int kMostMoveNumbers = 5;
-
-// Operations of the relay room.
-enum : qint32 {
-    kCreate = 1100,
-    kInfo = 1102,
-    kStart = 1104,
-    kMove = 1106,
-    kPass = 1107,
-    kRegret = 1108,
-    kMidInfo = 1109,
-    kOver = 1110,
-    kSave = 1112,
-    kKeepLeave = 1114,
-    kDeleteLeave = 1115,
-    kAuthorise = 1117,
-};
-// Operations of the broadcast rooms.
-enum : qint32 {
-    kBocCreate = 1120,
-    kBocMode = 1127,
-    kBocStone = 1129,
-    kBocMark = 1131,
-    kBocClearMarks = 1133,
-    kBocBackOne = 1135,
-    kBocBackFive = 1137,
-    kBocToStart = 1139,
-    kBocJump = 1147,
-    kBocDiagram = 1149,
-    kBocPause = 1153,
-    kBocEnd = 1155,
-    kBocWatcherLeave = 1160,
-};
 
 void sendTo(RelayLink* link, qint32 op, SerObjectPtr body) {
     if (link && body) link->sendFrame(TKXGONETUtils::crt_Msg(kAnswer, op, std::move(body)));
@@ -97,7 +63,9 @@ void refuseWith(RelayLink& to, qint32 code) {
 }
 
 // The game of a relay or broadcast operation's base: Go, Chinese chess, chess.
-qint32 gameOfBase(qint32 base) { return base == kIChsBase ? 2 : base == kCChsBase ? 1 : 0; }
+qint32 gameOfBase(qint32 base) {
+    return base == broadcastops::kIChessOffset ? 2 : base == broadcastops::kCChessOffset ? 1 : 0;
+}
 
 // A hall room record: number, type, users, game, the two players (nick,
 // level, group), state, description, then voice, bet, contest game,
@@ -128,10 +96,15 @@ bool PeerRelayBroadcast::handle(PeerRelay& relay, RelayLink& from, const TKXGONE
     const qint32 raw = message.get_Head_Operation();
     if (raw == hallops::kOpEnterRoom)
         return operatorBack(relay, from, message) || broadcastFrame(relay, from, raw, 0, message, links);
-    const qint32 base = raw >= kCreate + kIChsBase ? kIChsBase : raw >= kCreate + kCChsBase ? kCChsBase : 0;
+    const qint32 base = raw >= broadcastops::kOpRelayCreate + broadcastops::kIChessOffset ? broadcastops::kIChessOffset
+                        : raw >= broadcastops::kOpRelayCreate + broadcastops::kCChessOffset
+                            ? broadcastops::kCChessOffset
+                            : 0;
     const qint32 op = raw - base;
-    if (op >= kCreate && op <= kAuthorise) return relayFrame(relay, from, op, base, message, links);
-    if (op >= kBocCreate && op <= kBocWatcherLeave) return broadcastFrame(relay, from, op, base, message, links);
+    if (op >= broadcastops::kOpRelayCreate && op <= broadcastops::kOpRelayAuthorise)
+        return relayFrame(relay, from, op, base, message, links);
+    if (op >= broadcastops::kOpBocCreate && op <= broadcastops::kOpBocWatcherLeave)
+        return broadcastFrame(relay, from, op, base, message, links);
     return false;
 }
 
@@ -157,7 +130,7 @@ void PeerRelayBroadcast::putInfo(SequenceBuilder& body, const Game& game) {
 bool PeerRelayBroadcast::relayFrame(PeerRelay& relay, RelayLink& from, qint32 op, qint32 base,
                                     const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     BodyReader r(message);
-    if (op == kCreate) {
+    if (op == broadcastops::kOpRelayCreate) {
         const QString desc = r.string(0);
         if (!r.ok()) return true;
         const qint32 rm = relay.newRoom({&from});
@@ -165,7 +138,8 @@ bool PeerRelayBroadcast::relayFrame(PeerRelay& relay, RelayLink& from, qint32 op
         games_[rm].operatorId = from.userId();
         games_[rm].base = base;
         games_[rm].note = desc;
-        sendTo(&from, base + 1101, SequenceBuilder().integer(rm).string(desc).integer(0).build());
+        sendTo(&from, base + broadcastops::kOpRelayCreated,
+               SequenceBuilder().integer(rm).string(desc).integer(0).build());
         listRelay(relay, rm, links);
         return true;
     }
@@ -175,7 +149,7 @@ bool PeerRelayBroadcast::relayFrame(PeerRelay& relay, RelayLink& from, qint32 op
     const qint32 rm = *roomid;
     Game& game = it->second;
     switch (op) {
-    case kInfo: {
+    case broadcastops::kOpRelayInfo: {
         std::vector<Value> info(kInfoValues);
         for (int i = 0; i < kInfoValues; ++i) {
             Value& v = info[size_t(i)];
@@ -187,9 +161,9 @@ bool PeerRelayBroadcast::relayFrame(PeerRelay& relay, RelayLink& from, qint32 op
         }
         if (!r.ok()) return true;
         game.info = info;
-        sendTo(&from, base + 1103, roomAnswer(rm, true).build());
+        sendTo(&from, base + broadcastops::answerOf(broadcastops::kOpRelayInfo), roomAnswer(rm, true).build());
         listRelay(relay, rm, links);
-        toBroadcasts(relay, rm, 1122, [&](qint32 bc) {
+        toBroadcasts(relay, rm, broadcastops::kOpBocGameInfo, [&](qint32 bc) {
             SequenceBuilder b;
             b.integer(bc);
             putInfo(b, game);
@@ -197,15 +171,15 @@ bool PeerRelayBroadcast::relayFrame(PeerRelay& relay, RelayLink& from, qint32 op
         });
         return true;
     }
-    case kStart:
+    case broadcastops::kOpRelayStart:
         game.status = 2;
         game.moves.clear();
         game.result.clear();
-        sendTo(&from, base + 1105, roomAnswer(rm, true).build());
-        toBroadcasts(relay, rm, 1123, [](qint32 bc) { return room(bc); });
+        sendTo(&from, base + broadcastops::answerOf(broadcastops::kOpRelayStart), roomAnswer(rm, true).build());
+        toBroadcasts(relay, rm, broadcastops::kOpBocGameStart, [](qint32 bc) { return room(bc); });
         listRelay(relay, rm, links);
         return true;
-    case kMove: {
+    case broadcastops::kOpRelayMove: {
         const Move move = readNumbers(r, 1);
         BodyReader first = r.sequence(2);
         BodyReader second = r.sequence(3);
@@ -213,7 +187,7 @@ bool PeerRelayBroadcast::relayFrame(PeerRelay& relay, RelayLink& from, qint32 op
         if (!r.ok() || game.status != 2) return true;
         game.moves.push_back(move);
         std::copy(std::begin(clocks), std::end(clocks), game.clocks);
-        toBroadcasts(relay, rm, 1124, [&](qint32 bc) {
+        toBroadcasts(relay, rm, broadcastops::kOpBocGameStone, [&](qint32 bc) {
             return SequenceBuilder()
                 .integer(bc)
                 .sequence(numbers(move))
@@ -223,49 +197,49 @@ bool PeerRelayBroadcast::relayFrame(PeerRelay& relay, RelayLink& from, qint32 op
         });
         return true;
     }
-    case kPass:
+    case broadcastops::kOpRelayPass:
         if (game.status != 2) return true;
         game.moves.push_back({qint32(game.moves.size() % 2 == 0 ? kBlack : kWhite), -1, -1});
-        toBroadcasts(relay, rm, 1126, [](qint32 bc) { return room(bc); });
+        toBroadcasts(relay, rm, broadcastops::kOpBocGamePass, [](qint32 bc) { return room(bc); });
         return true;
-    case kRegret:
+    case broadcastops::kOpRelayRegret:
         if (game.status != 2 || game.moves.empty()) return true;
         game.moves.pop_back();
-        toBroadcasts(relay, rm, 1125, [](qint32 bc) { return room(bc); });
+        toBroadcasts(relay, rm, broadcastops::kOpBocGameRegret, [](qint32 bc) { return room(bc); });
         return true;
-    case kOver: {
+    case broadcastops::kOpRelayOver: {
         const QString over = r.string(1);
         const QString other = r.string(2);
         if (!r.ok()) return true;
         game.status = 3;
         game.result = over;
-        sendTo(&from, base + 1111, roomAnswer(rm, true).build());
-        toBroadcasts(relay, rm, 1152,
+        sendTo(&from, base + broadcastops::answerOf(broadcastops::kOpRelayOver), roomAnswer(rm, true).build());
+        toBroadcasts(relay, rm, broadcastops::kOpBocGameOver,
                      [&](qint32 bc) { return SequenceBuilder().integer(bc).string(over).string(other).build(); });
         listRelay(relay, rm, links);
         return true;
     }
-    case kSave:
+    case broadcastops::kOpRelaySave:
         game.saved = true;
-        sendTo(&from, base + 1113, roomAnswer(rm, true).build());
+        sendTo(&from, base + broadcastops::answerOf(broadcastops::kOpRelaySave), roomAnswer(rm, true).build());
         return true;
-    case kAuthorise: {
+    case broadcastops::kOpRelayAuthorise: {
         // Only a user who is online may comment.
         const QString usid = r.string(1);
         if (!r.ok()) return true;
         const bool online = std::any_of(links.begin(), links.end(),
                                         [&](const RelayLink* link) { return link && link->userId() == usid; });
         if (online) game.commentatorId = usid;
-        sendTo(&from, base + 1118,
+        sendTo(&from, base + broadcastops::kOpRelayAuthorised,
                SequenceBuilder().integer(rm).string(usid).integer(online ? 0 : kUnknownUser).build());
         return true;
     }
-    case kDeleteLeave:
+    case broadcastops::kOpRelayDeleteLeave:
         games_.erase(it);
         unlist(rm, links);
         return true;
-    case kMidInfo:
-    case kKeepLeave:
+    case broadcastops::kOpRelayMidInfo:
+    case broadcastops::kOpRelayKeepLeave:
     default: return true;
     }
 }
@@ -304,7 +278,7 @@ bool PeerRelayBroadcast::createBroadcast(PeerRelay& relay, RelayLink& from, qint
 bool PeerRelayBroadcast::broadcastFrame(PeerRelay& relay, RelayLink& from, qint32 op, qint32 base,
                                         const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     BodyReader r(message);
-    if (op == kBocCreate) {
+    if (op == broadcastops::kOpBocCreate) {
         createBroadcast(relay, from, base, r, links);
         return true;
     }
@@ -332,9 +306,10 @@ bool PeerRelayBroadcast::broadcastFrame(PeerRelay& relay, RelayLink& from, qint3
         if (newcomer) listBroadcast(relay, bc, links);
         return true;
     }
-    const qint32 bc = op == kBocPause || op == kBocEnd || op == kBocWatcherLeave
-                          ? r.integer(1)
-                          : (r.isSequence() ? r.integer(0) : serInteger(message.MSG_Body.get()).value_or(-1));
+    const qint32 bc =
+        op == broadcastops::kOpBocPause || op == broadcastops::kOpBocEnd || op == broadcastops::kOpBocWatcherLeave
+            ? r.integer(1)
+            : (r.isSequence() ? r.integer(0) : serInteger(message.MSG_Body.get()).value_or(-1));
     const auto it = broadcasts_.find(bc);
     if (!r.ok() || it == broadcasts_.end() || games_[it->second.relayRoom].base != base) return true;
     Broadcast& b = it->second;
@@ -346,13 +321,13 @@ bool PeerRelayBroadcast::broadcastFrame(PeerRelay& relay, RelayLink& from, qint3
         return w;
     };
     switch (op) {
-    case kBocDiagram: {
+    case broadcastops::kOpBocDiagram: {
         if (&from != b.commentator) return true;
         Diagram d{r.integer(1), QString::number(nextDiagram_++), r.string(2), r.string(3), r.string(4), r.string(5)};
         if (!r.ok()) return true;
         b.diagrams.push_back(d);
         for (RelayLink* link : members)
-            sendTo(link, base + 1150,
+            sendTo(link, base + broadcastops::shown(broadcastops::kOpBocDiagram),
                    SequenceBuilder()
                        .integer(bc)
                        .integer(d.stdidx)
@@ -364,20 +339,20 @@ bool PeerRelayBroadcast::broadcastFrame(PeerRelay& relay, RelayLink& from, qint3
                        .build());
         return true;
     }
-    case kBocPause:
-    case kBocEnd:
+    case broadcastops::kOpBocPause:
+    case broadcastops::kOpBocEnd:
         if (&from != b.commentator) return true;
         for (RelayLink* link : watchers()) sendTo(link, base + op + 1, room(bc));
         members.erase(std::remove(members.begin(), members.end(), &from), members.end());
         b.commentator = nullptr;
-        if (op == kBocEnd) {
+        if (op == broadcastops::kOpBocEnd) {
             broadcasts_.erase(it);
             unlist(bc, links);
         } else {
             listBroadcast(relay, bc, links);
         }
         return true;
-    case kBocWatcherLeave: {
+    case broadcastops::kOpBocWatcherLeave: {
         const auto at = std::find(members.begin(), members.end(), &from);
         if (&from == b.commentator || at == members.end()) return true;
         members.erase(at);
@@ -413,7 +388,7 @@ bool PeerRelayBroadcast::operatorBack(PeerRelay& relay, RelayLink& from, const T
     SequenceBuilder moves;
     for (const Move& m : game.moves) moves.sequence(numbers(m));
     body.sequence(moves);
-    sendTo(&from, game.base + 1116, body.build());
+    sendTo(&from, game.base + broadcastops::kOpRelayComeAgain, body.build());
     return true;
 }
 
@@ -422,35 +397,35 @@ void PeerRelayBroadcast::noteBoardStep(qint32 op, const TKXGONETSERMessage& mess
     const qint32 bc = r.isSequence() ? r.integer(0) : serInteger(message.MSG_Body.get()).value_or(-1);
     Broadcast& b = broadcasts_[bc];
     switch (op) {
-    case kBocMode:
+    case broadcastops::kOpBocMode:
         b.mode = r.integer(1);
         b.index = r.integer(2);
         b.variation.clear();
         b.marks.clear();
         break;
-    case kBocStone: {
+    case broadcastops::kOpBocStone: {
         const Move m = readNumbers(r, 1);
         if (r.ok()) b.variation.push_back(m);
         break;
     }
-    case kBocMark: {
+    case broadcastops::kOpBocMark: {
         BodyReader p = r.sequence(1);
         const Mark m{p.string(0), p.integer(1), p.integer(2)};
         if (r.ok()) b.marks.push_back(m);
         break;
     }
-    case kBocClearMarks: b.marks.clear(); break;
-    case kBocToStart:
+    case broadcastops::kOpBocClearMarks: b.marks.clear(); break;
+    case broadcastops::kOpBocToStart:
         if (b.mode == kModeStudy)
             b.variation.clear();
         else
             b.index = 0;
         break;
     default:
-        if (op >= kBocBackOne && op <= kBocJump && b.mode != kModeStudy) {
+        if (op >= broadcastops::kOpBocBack && op <= broadcastops::kOpBocJump && b.mode != kModeStudy) {
             b.index = r.integer(1);
-        } else if ((op == kBocBackOne || op == kBocBackFive) && b.mode == kModeStudy) {
-            const size_t drop = op == kBocBackOne ? 1 : 5;
+        } else if ((op == broadcastops::kOpBocBack || op == broadcastops::kOpBocBack5) && b.mode == kModeStudy) {
+            const size_t drop = op == broadcastops::kOpBocBack ? 1 : 5;
             b.variation.resize(b.variation.size() > drop ? b.variation.size() - drop : 0);
         }
         break;
@@ -481,7 +456,7 @@ void PeerRelayBroadcast::sendOpening(const PeerRelay& relay, RelayLink& to, qint
             .sequence(pair(game.clocks[0], game.clocks[1]))
             .sequence(pair(game.clocks[2], game.clocks[3]));
         body.sequence(diagrams);
-        sendTo(&to, game.base + 1121, body.build());
+        sendTo(&to, game.base + broadcastops::kOpBocCreated, body.build());
         return;
     }
     body.string(b.commentator ? b.commentator->userId() : QString()).string(QString()).integer(0);
@@ -494,7 +469,7 @@ void PeerRelayBroadcast::sendOpening(const PeerRelay& relay, RelayLink& to, qint
     body.sequence(variation).sequence(marks).sequence(users).sequence(moves).sequence(diagrams);
     body.sequence(pair(game.clocks[0], game.clocks[1])).sequence(pair(game.clocks[2], game.clocks[3]));
     body.string(game.result);
-    sendTo(&to, game.base + 1158, body.build());
+    sendTo(&to, game.base + broadcastops::kOpBocLookOnRoom, body.build());
 }
 
 void PeerRelayBroadcast::commentatorBack(const PeerRelay& relay, RelayLink& to, qint32 bc, Broadcast& b) {
@@ -509,9 +484,11 @@ void PeerRelayBroadcast::commentatorBack(const PeerRelay& relay, RelayLink& to, 
     body.sequence(users).sequence(moves).sequence(diagrams);
     body.sequence(pair(game.clocks[0], game.clocks[1])).sequence(pair(game.clocks[2], game.clocks[3]));
     body.string(game.result);
-    sendTo(&to, game.base + 1157, body.build());
+    sendTo(&to, game.base + broadcastops::kOpBocComeAgain, body.build());
     for (RelayLink* link : membersOf(relay, bc))
-        if (link != &to) sendTo(link, game.base + 1159, SequenceBuilder().integer(bc).string(to.userId()).build());
+        if (link != &to)
+            sendTo(link, game.base + broadcastops::kOpBocComeAgainLookOn,
+                   SequenceBuilder().integer(bc).string(to.userId()).build());
 }
 
 SequenceBuilder PeerRelayBroadcast::diagramList(const Broadcast& b) {

@@ -8,6 +8,8 @@
 
 #include "PeerRelay.h"
 
+#include "client/net/CChessOps.h"
+#include "client/net/IChessOps.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/model/GameTypes.h"
 
@@ -21,8 +23,9 @@ struct ChessRoomOps {
     qint32 created;  // its answer
     qint32 waiting;  // a user entered the room before or between its games
 };
-constexpr ChessRoomOps kChessRoomOps[] = {{kChessTypeCChess, 20200, 20201, 20203},
-                                          {kChessTypeIChess, 30200, 30201, 30203}};
+constexpr ChessRoomOps kChessRoomOps[] = {
+    {kChessTypeCChess, cchessops::kOpCreateRoom, cchessops::kOpRoomCreated, cchessops::kOpRoomWaiting},
+    {kChessTypeIChess, ichessops::kOpCreateRoom, ichessops::kOpRoomCreated, ichessops::kOpRoomWaiting}};
 constexpr qint32 kChessRoomAnswerType = 1;
 
 const ChessRoomOps* chessRoomOpsOf(qint32 game) {

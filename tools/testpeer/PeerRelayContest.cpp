@@ -3,6 +3,8 @@
 #include "PeerContestGames.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/ContestGameOps.h"
+#include "client/net/HallOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 #include <QTimer>
@@ -12,40 +14,26 @@
 namespace {
 
 constexpr qint32 kServerType = 1;
-constexpr qint32 kOpDisconnected = 1200;
-constexpr qint32 kOpReady = 5001;
-constexpr qint32 kOpAgree = 5006;
-constexpr qint32 kOpRefused = 5007;
 // The longest ready countdown the peer runs.
 constexpr qint32 kMaxCountdown = 300;
-constexpr qint32 kOpRoomNotStarted = 5005;
-constexpr qint32 kOpGuessAsked = 5002;
-constexpr qint32 kOpGuess = 5003;
-constexpr qint32 kOpStart = 5004;
-constexpr qint32 kOpMove = 5101;
-constexpr qint32 kOpMoveShown = 5102;
-constexpr qint32 kOpAgreeResult = 5115;
-constexpr qint32 kOpSurrender = 5118;
-constexpr qint32 kOpTimeOver = 5119;
-constexpr qint32 kOpDrawAnswer = 5125;
-constexpr qint32 kOpOver = 5121;
-constexpr qint32 kOpRoomState = 5100;
 constexpr qint32 kBoardSize = 19;
 constexpr size_t kMaxMoves = 1000;
-constexpr qint32 kOpComeBack = 5122;
-constexpr qint32 kOpDrawOffer = 5123;
-constexpr qint32 kOpJudgement = 5010;
 // Scores of a game over: resignation, time.
 const QString kByResign = QStringLiteral("-1");
 const QString kByTime = QStringLiteral("-2");
 
 // Requests whose body is the room alone: the other player receives the room
 // and the sender's id under the operation one higher.
-bool isRoomOnlyRequest(qint32 op) { return op == 5103 || op == 5111 || op == 5116 || op == 5123; }
+bool isRoomOnlyRequest(qint32 op) {
+    return op == contestgameops::kOpCount || op == contestgameops::kOpMarkOver || op == contestgameops::kOpContinue ||
+           op == contestgameops::kOpDrawOffer;
+}
 // Answers [room, agree]: the other receives [room, sender, agree].
-bool isAnswer(qint32 op) { return op == 5105 || op == kOpDrawAnswer; }
+bool isAnswer(qint32 op) { return op == contestgameops::kOpCountAnswer || op == contestgameops::kOpDrawAnswer; }
 // Forwarded unchanged to the other player under the operation one higher.
-bool isPassedOn(qint32 op) { return op == 5107 || op == 5109 || op == 5113; }
+bool isPassedOn(qint32 op) {
+    return op == contestgameops::kOpMarkDead || op == contestgameops::kOpMarkSeki || op == contestgameops::kOpResult;
+}
 
 void send(RelayLink* link, qint32 type, qint32 op, const SerObjectPtr& body) {
     if (link && body)
@@ -57,18 +45,19 @@ void send(RelayLink* link, qint32 type, qint32 op, const SerObjectPtr& body) {
 bool PeerRelayContest::handle(RelayLink& from, const TKXGONETSERMessage& message,
                               const std::vector<RelayLink*>& links) {
     const qint32 op = message.get_Head_Operation();
-    if (op == kOpRoomNotStarted) {
+    if (op == contestgameops::kOpRoomNotStarted) {
         schedule(message, links);
         return true;
     }
-    if (op == kOpJudgement) {
+    if (op == contestgameops::kOpJudgement) {
         const auto room = peergames::leadingInteger(message);
         const auto it = room ? games_.find(*room) : games_.end();
         if (it == games_.end()) return false;
         judge(from, *room, it->second, message, links);
         return true;
     }
-    const bool contestOp = op == kOpGuess || op == kOpAgree || (op >= kOpMove && op <= 5125);
+    const bool contestOp = op == contestgameops::kOpGuess || op == contestgameops::kOpAgree ||
+                           (op >= contestgameops::kOpStone && op <= contestgameops::kOpDrawAnswer);
     if (!contestOp) return false;
     const auto room = peergames::leadingInteger(message);
     const auto it = room ? games_.find(*room) : games_.end();
@@ -77,38 +66,38 @@ bool PeerRelayContest::handle(RelayLink& from, const TKXGONETSERMessage& message
     // Only the players act in the game, and not after its end.
     if (game.over || (from.userId() != game.ids[0] && from.userId() != game.ids[1])) return true;
     BodyReader r(message);
-    if (op == kOpAgree) {
+    if (op == contestgameops::kOpAgree) {
         agreement(*room, from, message);
         return true;
     }
-    if (op == kOpGuess) {
+    if (op == contestgameops::kOpGuess) {
         const bool first = r.boolean(1);
         const bool guesser = from.userId() == game.ids[0] || from.userId() == game.ids[1];
         if (r.ok() && guesser && !game.running && !game.agreeing && start(*room, game, from, first)) games_.erase(it);
         return true;
     }
-    if (op == kOpMove) {
+    if (op == contestgameops::kOpStone) {
         move(*room, game, message);
         return true;
     }
     const QString other = from.userId() == game.ids[0] ? game.ids[1] : game.ids[0];
     if (isRoomOnlyRequest(op)) {
-        if (op == kOpDrawOffer) ++game.offers[from.userId() == game.ids[0] ? 0 : 1];
+        if (op == contestgameops::kOpDrawOffer) ++game.offers[from.userId() == game.ids[0] ? 0 : 1];
         toOther(game, from, op + 1, net::SequenceBuilder().integer(*room).string(from.userId()).build());
     } else if (isAnswer(op)) {
         const bool agree = r.boolean(1);
         if (!r.ok()) return true;
         toOther(game, from, op + 1, net::SequenceBuilder().integer(*room).string(from.userId()).boolean(agree).build());
-        if (op == kOpDrawAnswer && agree) over(*room, QString(), QStringLiteral("0"));
+        if (op == contestgameops::kOpDrawAnswer && agree) over(*room, QString(), QStringLiteral("0"));
     } else if (isPassedOn(op)) {
         toOther(game, from, op + 1, TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded()));
-    } else if (op == kOpAgreeResult) {
+    } else if (op == contestgameops::kOpAgreeResult) {
         const QString winner = r.string(1);
         const QString score = r.string(2);
         if (r.ok()) over(*room, winner, score);
-    } else if (op == kOpSurrender) {
+    } else if (op == contestgameops::kOpSurrender) {
         over(*room, other, kByResign);
-    } else if (op == kOpTimeOver) {
+    } else if (op == contestgameops::kOpTimeOver) {
         over(*room, other, kByTime);
     }
     return true;
@@ -135,7 +124,7 @@ void PeerRelayContest::schedule(const TKXGONETSERMessage& message, const std::ve
             if (link->userId() == game.ids[size_t(seat)]) game.links[size_t(seat)] = link;
     const SerObjectPtr body = TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded());
     Game& put = games_[room] = game;
-    toBoth(put, kOpRoomNotStarted, body);
+    toBoth(put, contestgameops::kOpRoomNotStarted, body);
     if (!put.agreeing) ready(room, put);
 }
 
@@ -150,7 +139,8 @@ void PeerRelayContest::agreement(qint32 room, const RelayLink& from, const TKXGO
         ready(room, it->second);
         return;
     }
-    toBoth(it->second, kOpRefused, net::SequenceBuilder().integer(room).string(it->second.contest).build());
+    toBoth(it->second, contestgameops::kOpRefused,
+           net::SequenceBuilder().integer(room).string(it->second.contest).build());
     games_.erase(it);
 }
 
@@ -159,21 +149,23 @@ void PeerRelayContest::ready(qint32 room, Game& game) {
         askGuess(room);
         return;
     }
-    toBoth(game, kOpReady, net::SequenceBuilder().integer(room).integer(game.countdown).boolean(game.added).build());
+    toBoth(game, contestgameops::kOpReady,
+           net::SequenceBuilder().integer(room).integer(game.countdown).boolean(game.added).build());
     QTimer::singleShot(game.countdown * 1000, &timers_, [this, room] { askGuess(room); });
 }
 
 void PeerRelayContest::askGuess(qint32 room) {
     const auto it = games_.find(room);
     if (it == games_.end() || it->second.running) return;
-    send(it->second.links[0], kServerType, kOpGuessAsked, net::SequenceBuilder().integer(room).boolean(true).build());
+    send(it->second.links[0], kServerType, contestgameops::kOpGuessAsked,
+         net::SequenceBuilder().integer(room).boolean(true).build());
 }
 
 bool PeerRelayContest::start(qint32 room, Game& game, const RelayLink& guesser, bool guesserFirst) {
     const bool guesserIsOne = guesser.userId() == game.ids[0];
     game.first = guesserFirst == guesserIsOne ? game.ids[0] : game.ids[1];
     game.running = true;
-    toAll(game, kOpStart,
+    toAll(game, contestgameops::kOpStart,
           net::SequenceBuilder()
               .integer(room)
               .string(game.gmid)
@@ -206,7 +198,7 @@ void PeerRelayContest::move(qint32 room, Game& game, const TKXGONETSERMessage& m
     game.times[size_t(colour - 1)] = std::clamp(base, 0, kBaseSeconds);
     game.periods[size_t(colour - 1)] = std::clamp(periods, 0, kPeriods);
     game.turn = colour == 1 ? 2 : 1;
-    toAll(game, kOpMoveShown, TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded()));
+    toAll(game, contestgameops::kOpStoneShown, TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded()));
 }
 
 void PeerRelayContest::over(qint32 room, const QString& winner, const QString& score) {
@@ -216,7 +208,8 @@ void PeerRelayContest::over(qint32 room, const QString& winner, const QString& s
     it->second.over = true;
     it->second.winner = winner;
     it->second.score = score;
-    toAll(it->second, kOpOver, net::SequenceBuilder().integer(room).string(winner).string(score).build());
+    toAll(it->second, contestgameops::kOpOver,
+          net::SequenceBuilder().integer(room).string(winner).string(score).build());
 }
 
 void PeerRelayContest::toBoth(const Game& game, qint32 op, const SerObjectPtr& body) const {
@@ -245,7 +238,7 @@ void PeerRelayContest::dropped(const RelayLink& link) {
                                           .string(game.ids[size_t(seat)])
                                           .string(game.nicks[size_t(seat)])
                                           .build();
-            for (RelayLink* to : linksOf(game)) send(to, 0, kOpDisconnected, body);
+            for (RelayLink* to : linksOf(game)) send(to, 0, hallops::kOpAwayNotice, body);
         }
     }
 }
@@ -264,10 +257,10 @@ void PeerRelayContest::loggedIn(RelayLink& link) {
 // drops2, turn]: user 1's clock is black's when he moves first.
 void PeerRelayContest::comeBack(qint32 room, Game& game, int seat) {
     // The returning player's program opens the room from its whole state.
-    send(game.links[size_t(seat)], kServerType, kOpRoomState, runningState(room, game));
+    send(game.links[size_t(seat)], kServerType, contestgameops::kOpRoomState, runningState(room, game));
     const size_t one = game.first == game.ids[0] ? 0 : 1;
     const size_t two = 1 - one;
-    toAll(game, kOpComeBack,
+    toAll(game, contestgameops::kOpComeBack,
           net::SequenceBuilder()
               .integer(room)
               .string(game.ids[size_t(seat)])

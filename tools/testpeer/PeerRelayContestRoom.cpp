@@ -5,6 +5,7 @@
 #include "PeerRelayContest.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/ContestGameOps.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/net/HallOps.h"
 
@@ -13,8 +14,6 @@
 namespace contestroom {
 
 constexpr qint32 kAnswerType = 1;
-constexpr qint32 kOpRoomNotStarted = 5005;
-constexpr qint32 kOpRoomState = 5100;
 // Game status of the room state: under way, over.
 constexpr qint32 kUnderWay = 3;
 constexpr qint32 kOver = 4;
@@ -65,9 +64,9 @@ bool PeerRelayContest::enter(RelayLink& from, qint32 room) {
             game.watchers.push_back(&from);
     }
     if (game.running)
-        contestroom::sendBody(&from, contestroom::kAnswerType, contestroom::kOpRoomState, runningState(room, game));
+        contestroom::sendBody(&from, contestroom::kAnswerType, contestgameops::kOpRoomState, runningState(room, game));
     else
-        contestroom::sendBody(&from, contestroom::kAnswerType, contestroom::kOpRoomNotStarted,
+        contestroom::sendBody(&from, contestroom::kAnswerType, contestgameops::kOpRoomNotStarted,
                               notStartedState(room, game));
     return true;
 }

@@ -2,6 +2,8 @@
 #include "PeerRelay.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/DraughtsOps.h"
+#include "client/net/HallOps.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/model/GameTypes.h"
 
@@ -10,45 +12,6 @@
 
 namespace {
 
-// Operations a draughts client sends.
-enum : qint32 {
-    kApply = 40001,
-    kApplyAnswer = 40003,
-    kGameType = 40005,
-    kConsult = 40010,
-    kFirstUser = 40015,
-    kMove = 40020,
-    kTakeBack = 40025,
-    kTakeBackAnswer = 40027,
-    kDraw = 40030,
-    kDrawAnswer = 40032,
-    kSurrender = 40040,
-    kTimeOut = 40041,
-    kOwnWin = 40042,
-    kOwnLoss = 40043,
-    kRuleDraw = 40044,
-    kRematch = 40051,
-    kCreateRoom = 40100,
-};
-// What the server sends.
-enum : qint32 {
-    kApplied = 40002,
-    kAnswered = 40004,
-    kRoomMade = 40006,
-    kStarted = 40016,
-    kTakeBackAsked = 40026,
-    kTakeBackAnswered = 40028,
-    kDrawAsked = 40031,
-    kDrawAnswered = 40033,
-    kGameOver = 40045,
-    kRematchAnswered = 40052,
-    kRoomCreated = 40101,
-    kOwnComeBack = 40060,
-    kComeBack = 40061,
-    kDisconnected = 1200,
-    kEntry = 40102,
-    kRematchAsked = 40050,
-};
 // States of a room that a user enters.
 constexpr qint32 kStateNone = 0;
 constexpr qint32 kStateRunning = 3;
@@ -86,19 +49,20 @@ bool PeerRelayDraughts::handle(PeerRelay& relay, RelayLink& from, const TKXGONET
             if (withSender || link != &from) send(link, outOp, body());
     };
     switch (op) {
-    case kApply:
+    case draughtsops::kOpApply:
         if (const auto asked = serString(message.MSG_Body.get()))
-            send(userLink(links, *asked), kApplied, std::make_unique<TKXGONETSERStringObject>(from.userId()));
+            send(userLink(links, *asked), draughtsops::kOpApplied,
+                 std::make_unique<TKXGONETSERStringObject>(from.userId()));
         return true;
-    case kApplyAnswer: {
+    case draughtsops::kOpApplyAnswer: {
         const qint32 code = r.integer(0);
         const QString applicant = r.string(1);
         if (r.ok())
-            send(userLink(links, applicant), kAnswered,
+            send(userLink(links, applicant), draughtsops::kOpAnswered,
                  net::SequenceBuilder().integer(code).string(from.userId()).boolean(false).build());
         return true;
     }
-    case kGameType: {
+    case draughtsops::kOpGameType: {
         const qint32 kind = r.integer(0);
         RelayLink* other = userLink(links, r.string(1));
         if (!r.ok() || !other || other == &from) return true;
@@ -106,7 +70,7 @@ bool PeerRelayDraughts::handle(PeerRelay& relay, RelayLink& from, const TKXGONET
         games_[room].owner = from.userId();
         games_[room].challenger = other->userId();
         for (RelayLink* link : {&from, other})
-            send(link, kRoomMade,
+            send(link, draughtsops::kOpRoomMade,
                  net::SequenceBuilder()
                      .integer(room)
                      .integer(kind)
@@ -115,7 +79,7 @@ bool PeerRelayDraughts::handle(PeerRelay& relay, RelayLink& from, const TKXGONET
                      .build());
         return true;
     }
-    case kConsult: {
+    case draughtsops::kOpConsult: {
         const qint32 room = r.integer(0);
         if (!r.ok()) return true;
         games_[room].conditions = message.MSG_Body->get_Encoded();
@@ -123,38 +87,39 @@ bool PeerRelayDraughts::handle(PeerRelay& relay, RelayLink& from, const TKXGONET
                [&] { return TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded()); });
         return true;
     }
-    case kFirstUser: start(relay, message); return true;
-    case kMove: move(relay, message); return false;  // the rows forward it
-    case kTakeBack:
-    case kDraw: {
+    case draughtsops::kOpFirstUser: start(relay, message); return true;
+    case draughtsops::kOpMove: move(relay, message); return false;  // the rows forward it
+    case draughtsops::kOpTakeBack:
+    case draughtsops::kOpDraw: {
         const auto room = serInteger(message.MSG_Body.get());
         if (const auto game = room ? games_.find(*room) : games_.end(); game != games_.end() && game->second.running)
-            game->second.counts.add(from.userId(),
-                                    op == kTakeBack ? PeerPlayerCounts::kTakeBacks : PeerPlayerCounts::kDraws);
+            game->second.counts.add(from.userId(), op == draughtsops::kOpTakeBack ? PeerPlayerCounts::kTakeBacks
+                                                                                  : PeerPlayerCounts::kDraws);
         if (room)
-            toRoom(*room, false, op == kTakeBack ? kTakeBackAsked : kDrawAsked,
+            toRoom(*room, false,
+                   op == draughtsops::kOpTakeBack ? draughtsops::kOpTakeBackAsked : draughtsops::kOpDrawAsked,
                    [&] { return net::SequenceBuilder().integer(*room).string(from.userId()).build(); });
         return true;
     }
-    case kTakeBackAnswer:
-    case kDrawAnswer:
-    case kRematch: {
+    case draughtsops::kOpTakeBackAnswer:
+    case draughtsops::kOpDrawAnswer:
+    case draughtsops::kOpRematch: {
         const qint32 room = r.integer(0);
         const bool agree = r.boolean(1);
         if (!r.ok()) return true;
-        const qint32 out = op == kTakeBackAnswer ? kTakeBackAnswered
-                           : op == kDrawAnswer   ? kDrawAnswered
-                                                 : kRematchAnswered;
-        toRoom(room, op == kDrawAnswer, out,
+        const qint32 out = op == draughtsops::kOpTakeBackAnswer ? draughtsops::kOpTakeBackAnswered
+                           : op == draughtsops::kOpDrawAnswer   ? draughtsops::kOpDrawAnswered
+                                                                : draughtsops::kOpRematchAnswered;
+        toRoom(room, op == draughtsops::kOpDrawAnswer, out,
                [&] { return net::SequenceBuilder().integer(room).string(from.userId()).boolean(agree).build(); });
-        if (op == kDrawAnswer && agree) over(relay, room, QStringLiteral("ST"));
+        if (op == draughtsops::kOpDrawAnswer && agree) over(relay, room, QStringLiteral("ST"));
         return true;
     }
-    case kSurrender:
-    case kTimeOut:
-    case kOwnWin:
-    case kOwnLoss:
-    case kRuleDraw: {
+    case draughtsops::kOpSurrender:
+    case draughtsops::kOpTimeOut:
+    case draughtsops::kOpOwnWin:
+    case draughtsops::kOpOwnLoss:
+    case draughtsops::kOpRuleDraw: {
         const auto room = serInteger(message.MSG_Body.get());
         // A game ends once: both players may report the same position.
         const auto game = room ? games_.find(*room) : games_.end();
@@ -162,15 +127,16 @@ bool PeerRelayDraughts::handle(PeerRelay& relay, RelayLink& from, const TKXGONET
         // Result codes: L a resignation, T a time-out, M a side without a
         // piece or a move; R (a rule violation) the relay never decides.
         QString code = QStringLiteral("SEQ");
-        if (op == kSurrender) code = codeFor(*room, from.userId(), "L", false);
-        if (op == kTimeOut) code = codeFor(*room, from.userId(), "T", false);
+        if (op == draughtsops::kOpSurrender) code = codeFor(*room, from.userId(), "L", false);
+        if (op == draughtsops::kOpTimeOut) code = codeFor(*room, from.userId(), "T", false);
         // A side without a piece or a move lost on the board.
-        if (op == kOwnWin || op == kOwnLoss) code = codeFor(*room, from.userId(), "M", op == kOwnWin);
+        if (op == draughtsops::kOpOwnWin || op == draughtsops::kOpOwnLoss)
+            code = codeFor(*room, from.userId(), "M", op == draughtsops::kOpOwnWin);
         over(relay, *room, code);
         return true;
     }
-    case kCreateRoom:
-        send(&from, kRoomCreated,
+    case draughtsops::kOpCreateRoom:
+        send(&from, draughtsops::kOpRoomCreated,
              std::make_unique<TKXGONETSERIntegerObject>(relay.newGameRoom({&from}, kChessTypeDraughts)));
         return true;
     default: return false;
@@ -201,7 +167,7 @@ void PeerRelayDraughts::start(PeerRelay& relay, const TKXGONETSERMessage& messag
     game.times[0] = game.times[1] = c.ok() ? base : 0;
     game.clock.start(game.times[0], 0, 0, 0, relay.nowMs());
     for (RelayLink* link : it->second.members)
-        send(link, kStarted,
+        send(link, draughtsops::kOpStarted,
              net::SequenceBuilder()
                  .integer(room)
                  .string(first)
@@ -243,7 +209,7 @@ void PeerRelayDraughts::dropped(PeerRelay& relay, const RelayLink& link) {
         for (RelayLink* other : it->second.members)
             if (other != &link)
                 other->sendFrame(TKXGONETUtils::crt_Msg(
-                    0, kDisconnected,
+                    0, hallops::kOpAwayNotice,
                     net::SequenceBuilder().integer(room).string(id).string(relay.nicknameOf(id)).build()));
     }
 }
@@ -281,7 +247,7 @@ void PeerRelayDraughts::loggedIn(PeerRelay& relay, RelayLink& link) {
         const SerObjectPtr conditions = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
         BodyReader c(conditions.get());
         const qint32 takeBacks = c.integer(kConsultTakeBacks);
-        send(&link, kOwnComeBack,
+        send(&link, draughtsops::kOpOwnComeBack,
              net::SequenceBuilder()
                  .integer(room)
                  .integer(game.times[0])
@@ -296,7 +262,7 @@ void PeerRelayDraughts::loggedIn(PeerRelay& relay, RelayLink& link) {
                  .sequence(users)
                  .build());
         for (RelayLink* other : others)
-            send(other, kComeBack,
+            send(other, draughtsops::kOpComeBack,
                  net::SequenceBuilder()
                      .integer(room)
                      .string(id)
@@ -321,7 +287,8 @@ void PeerRelayDraughts::over(PeerRelay& relay, qint32 room, const QString& code)
     const auto it = relay.rooms_.find(room);
     if (it == relay.rooms_.end()) return;
     for (RelayLink* link : it->second.members)
-        send(link, kGameOver, net::SequenceBuilder().integer(room).string(QString()).string(code).build());
+        send(link, draughtsops::kOpGameOver,
+             net::SequenceBuilder().integer(room).string(QString()).string(code).build());
     // White moves first: "+" is the first player's win.
     if (game != games_.end()) relay.gameEnded(room, winnerOfResult(code, game->second.first, game->second.second));
     // Another game with the same colours; a refusal (40051) reaches the others as 40052.
@@ -332,7 +299,7 @@ void PeerRelayDraughts::over(PeerRelay& relay, qint32 room, const QString& code)
         for (RelayLink* link : it->second.members)
             if (link->userId() == game->second.first || link->userId() == game->second.second)
                 send(
-                    link, kRematchAsked,
+                    link, draughtsops::kOpRematchAsked,
                     net::SequenceBuilder().integer(room).string(game->second.first).integer(c.ok() ? kind : 0).build());
     }
 }
@@ -354,7 +321,7 @@ bool PeerRelayDraughts::sendEntry(const PeerRelay& relay, RelayLink& to, qint32 
     const auto [firstNick, firstLevel] = relay.playerOf(first, kChessTypeDraughts);
     const auto [secondNick, secondLevel] = relay.playerOf(second, kChessTypeDraughts);
     const qint64 now = relay.nowMs();
-    send(&to, kEntry,
+    send(&to, draughtsops::kOpEntry,
          net::SequenceBuilder()
              .integer(room)
              .integer(state)

@@ -153,7 +153,7 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
         if (!r.ok() || !game.running) break;
         game.moves.push_back(move);
         game.clock.moved(move.colour == kBlack ? 0 : 1, bstime, secct, now());
-        notice(721, copyOf(body));
+        notice(goroomops::watchersShown(goroomops::kOpStone), copyOf(body));
         break;
     }
     case goroomops::kOpPass: {
@@ -163,12 +163,13 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
         const qint32 colour = colourOf(game, user);
         game.moves.push_back({colour, -1, -1});
         game.clock.moved(colour == kBlack ? 0 : 1, bstime, secct, now());
-        notice(724, net::SequenceBuilder().integer(room).integer(bstime).integer(secct).string(user).build());
+        notice(goroomops::watchersShown(goroomops::kOpPass),
+               net::SequenceBuilder().integer(room).integer(bstime).integer(secct).string(user).build());
         break;
     }
     case goroomops::kOpRegret:
         game.clock.hold(now());
-        notice(722, userNotice(room, user));
+        notice(goroomops::watchersShown(goroomops::kOpRegret), userNotice(room, user));
         break;
     case goroomops::kOpRegretAnswer: {
         const bool agree = r.boolean(1);
@@ -176,55 +177,61 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
         if (agree)
             for (int i = 0; i < 2 && !game.moves.empty(); ++i) game.moves.pop_back();
         game.clock.release(now());
-        notice(723, net::SequenceBuilder().integer(room).string(user).boolean(agree).build());
+        notice(goroomops::watchersShown(goroomops::kOpRegretAnswer),
+               net::SequenceBuilder().integer(room).string(user).boolean(agree).build());
         break;
     }
     case goroomops::kOpSurrender:
-        notice(726, userNotice(room, user));
+        notice(goroomops::watchersShown(goroomops::kOpSurrender), userNotice(room, user));
         ends(other(user), kScoreResigned);
         break;
     case goroomops::kOpDraw:
         game.clock.hold(now());
-        notice(728, userNotice(room, user));
+        notice(goroomops::watchersShown(goroomops::kOpDraw), userNotice(room, user));
         break;
     case goroomops::kOpDrawAnswer: {
         const bool agree = r.boolean(1);
         if (!r.ok()) break;
-        notice(729, net::SequenceBuilder().integer(room).string(user).boolean(agree).build());
+        notice(goroomops::watchersShown(goroomops::kOpDrawAnswer),
+               net::SequenceBuilder().integer(room).string(user).boolean(agree).build());
         game.clock.release(now());
         if (agree) ends(QString(), kScoreDrawn);
         break;
     }
     case goroomops::kOpTimeFlow:
-        notice(732, userNotice(room, user));
+        notice(goroomops::watchersShown(goroomops::kOpTimeFlow), userNotice(room, user));
         ends(other(user), kScoreTimeOut);
         break;
     case goroomops::kOpCount:
         game.clock.hold(now());
-        notice(821, userNotice(room, user));
+        notice(goroomops::watchersShown(goroomops::kOpCount), userNotice(room, user));
         break;
     case goroomops::kOpCountAnswer: {
         // Counting keeps the clocks standing until play goes on (807).
         const bool agree = r.boolean(1);
         if (!r.ok()) break;
         if (!agree) game.clock.release(now());
-        notice(822, net::SequenceBuilder().integer(room).string(user).boolean(agree).build());
+        notice(goroomops::watchersShown(goroomops::kOpCountAnswer),
+               net::SequenceBuilder().integer(room).string(user).boolean(agree).build());
         break;
     }
-    case goroomops::kOpMarkDead: notice(823, copyOf(body)); break;
-    case goroomops::kOpMarkSeki: notice(828, copyOf(body)); break;
-    case goroomops::kOpMarkOver: notice(824, userNotice(room, user)); break;
+    case goroomops::kOpMarkDead: notice(goroomops::watchersShown(goroomops::kOpMarkDead), copyOf(body)); break;
+    case goroomops::kOpMarkSeki: notice(goroomops::watchersShown(goroomops::kOpMarkSeki), copyOf(body)); break;
+    case goroomops::kOpMarkOver:
+        notice(goroomops::watchersShown(goroomops::kOpMarkOver), userNotice(room, user));
+        break;
     case goroomops::kOpResult:
         game.winner = r.string(1);
         game.score = r.string(2);
         break;
     case goroomops::kOpResultAgreed:
-        notice(826, net::SequenceBuilder().integer(room).string(game.winner).string(game.score).build());
+        notice(goroomops::watchersShown(goroomops::kOpResultAgreed),
+               net::SequenceBuilder().integer(room).string(game.winner).string(game.score).build());
         ends(game.winner == game.black || game.winner == game.white ? game.winner : QString(), game.score);
         break;
     case goroomops::kOpContinue:
         game.clock.release(now());
-        notice(827, userNotice(room, user));
+        notice(goroomops::watchersShown(goroomops::kOpContinue), userNotice(room, user));
         break;
     default: break;
     }

@@ -3,6 +3,8 @@
 #include "PeerRelay.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/GomokuOps.h"
+#include "client/net/HallOps.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/model/GameTypes.h"
 
@@ -10,38 +12,6 @@
 
 namespace {
 
-// Sent operations.
-constexpr qint32 kApply = 50001;
-constexpr qint32 kApplyAnswer = 50003;
-constexpr qint32 kGameType = 50005;
-constexpr qint32 kConsult = 50010;
-constexpr qint32 kFirstUser = 50015;
-constexpr qint32 kMove = 50020;
-constexpr qint32 kDelete = 50022;
-constexpr qint32 kColours = 50026;
-constexpr qint32 kWrongClaim = 50028;
-constexpr qint32 kTakeBack = 50030;
-constexpr qint32 kTakeBackAnswer = 50032;
-constexpr qint32 kDraw = 50034;
-constexpr qint32 kDrawAnswer = 50036;
-constexpr qint32 kSurrender = 50040;
-constexpr qint32 kTimeOver = 50041;
-constexpr qint32 kFive = 50042;
-constexpr qint32 kOverline = 50043;
-constexpr qint32 kForbidden = 50044;
-constexpr qint32 kRuleDraw = 50045;
-constexpr qint32 kCreateRoom = 50100;
-// What the clients receive of their own.
-constexpr qint32 kGotApply = 50002;
-constexpr qint32 kGotAnswer = 50004;
-constexpr qint32 kPaired = 50006;
-constexpr qint32 kStart = 50016;
-constexpr qint32 kOver = 50046;
-constexpr qint32 kRoomCreated = 50101;
-constexpr qint32 kEntry = 50102;
-constexpr qint32 kOwnComeBack = 50060;
-constexpr qint32 kComeBack = 50061;
-constexpr qint32 kDisconnected = 1200;
 constexpr qint32 kPlaying = 3;
 constexpr qint32 kFinished = 4;
 
@@ -71,44 +41,45 @@ bool PeerRelayGomoku::handle(PeerRelay& relay, RelayLink& from, const TKXGONETSE
     const qint32 op = message.get_Head_Operation();
     BodyReader r(message);
     switch (op) {
-    case kApply:
+    case gomokuops::kOpApply:
         if (const auto asked = serString(message.MSG_Body.get()))
-            sendTo(linkOf(links, *asked), kGotApply, std::make_unique<TKXGONETSERStringObject>(from.userId()));
+            sendTo(linkOf(links, *asked), gomokuops::kOpApplied,
+                   std::make_unique<TKXGONETSERStringObject>(from.userId()));
         return true;
-    case kApplyAnswer: {
+    case gomokuops::kOpApplyAnswer: {
         const qint32 code = r.integer(0);
         const QString applicant = r.string(1);
         if (r.ok())
-            sendTo(linkOf(links, applicant), kGotAnswer,
+            sendTo(linkOf(links, applicant), gomokuops::kOpAnswered,
                    net::SequenceBuilder().integer(code).string(from.userId()).boolean(false).build());
         return true;
     }
-    case kGameType: pair(relay, from, message, links); return true;
-    case kConsult:
-    case kColours: {
+    case gomokuops::kOpGameType: pair(relay, from, message, links); return true;
+    case gomokuops::kOpConsult:
+    case gomokuops::kOpColours: {
         const qint32 room = r.integer(0);
         if (!r.ok()) return true;
-        if (op == kConsult) games_[room].consult = copyOf(message.MSG_Body.get());
-        if (op == kColours && games_.count(room)) {
+        if (op == gomokuops::kOpConsult) games_[room].consult = copyOf(message.MSG_Body.get());
+        if (op == gomokuops::kOpColours && games_.count(room)) {
             games_[room].first = r.string(2);
             games_[room].second = r.string(3);
         }
         for (RelayLink* link : membersOf(relay, room))
-            if (link != &from || op == kColours) sendTo(link, op + 1, copyOf(message.MSG_Body.get()));
+            if (link != &from || op == gomokuops::kOpColours) sendTo(link, op + 1, copyOf(message.MSG_Body.get()));
         return true;
     }
-    case kFirstUser: start(relay, message); return true;
-    case kMove: move(relay, from, message, false); return true;
-    case kDelete: move(relay, from, message, true); return true;
-    case kTakeBack:
-    case kDraw: {
+    case gomokuops::kOpFirstUser: start(relay, message); return true;
+    case gomokuops::kOpMove: move(relay, from, message, false); return true;
+    case gomokuops::kOpDelete: move(relay, from, message, true); return true;
+    case gomokuops::kOpTakeBack:
+    case gomokuops::kOpDraw: {
         const auto room = serInteger(message.MSG_Body.get());
         if (!room) return true;
         if (const auto it = games_.find(*room); it != games_.end()) {
             it->second.clock.hold(relay.nowMs());
             if (it->second.running)
-                it->second.counts.add(from.userId(),
-                                      op == kTakeBack ? PeerPlayerCounts::kTakeBacks : PeerPlayerCounts::kDraws);
+                it->second.counts.add(from.userId(), op == gomokuops::kOpTakeBack ? PeerPlayerCounts::kTakeBacks
+                                                                                  : PeerPlayerCounts::kDraws);
         }
         for (RelayLink* link : membersOf(relay, *room))
             if (link != &from)
@@ -117,14 +88,14 @@ bool PeerRelayGomoku::handle(PeerRelay& relay, RelayLink& from, const TKXGONETSE
     }
     // [room, own id]: the second player's forbidden-point claim was wrong;
     // the game goes on and only the count changes.
-    case kWrongClaim: {
+    case gomokuops::kOpWrongClaim: {
         const auto it = games_.find(r.integer(0));
         if (r.ok() && it != games_.end() && it->second.running && from.userId() == it->second.second)
             it->second.counts.add(from.userId(), PeerPlayerCounts::kWrongClaims);
         return true;
     }
-    case kTakeBackAnswer:
-    case kDrawAnswer: {
+    case gomokuops::kOpTakeBackAnswer:
+    case gomokuops::kOpDrawAnswer: {
         const qint32 room = r.integer(0);
         const bool agree = r.boolean(1);
         if (!r.ok()) return true;
@@ -132,17 +103,17 @@ bool PeerRelayGomoku::handle(PeerRelay& relay, RelayLink& from, const TKXGONETSE
             sendTo(link, op + 1, net::SequenceBuilder().integer(room).string(from.userId()).boolean(agree).build());
         const auto it = games_.find(room);
         if (it != games_.end()) it->second.clock.release(relay.nowMs());
-        if (agree && it != games_.end() && op == kTakeBackAnswer)
+        if (agree && it != games_.end() && op == gomokuops::kOpTakeBackAnswer)
             it->second.stones.resize(it->second.stones.size() >= 2 ? it->second.stones.size() - 2 : 0);
-        if (agree && op == kDrawAnswer) end(relay, room, from.userId(), QStringLiteral("ST"));
+        if (agree && op == gomokuops::kOpDrawAnswer) end(relay, room, from.userId(), QStringLiteral("ST"));
         return true;
     }
-    case kSurrender:
-    case kTimeOver:
-    case kFive:
-    case kOverline:
-    case kForbidden:
-    case kRuleDraw: {
+    case gomokuops::kOpSurrender:
+    case gomokuops::kOpTimeOver:
+    case gomokuops::kOpFive:
+    case gomokuops::kOpOverline:
+    case gomokuops::kOpForbidden:
+    case gomokuops::kOpRuleDraw: {
         const auto room = serInteger(message.MSG_Body.get());
         const auto it = room ? games_.find(*room) : games_.end();
         if (it == games_.end()) return true;
@@ -150,18 +121,18 @@ bool PeerRelayGomoku::handle(PeerRelay& relay, RelayLink& from, const TKXGONETSE
         const QString& by = from.userId();
         // Result codes: L a surrender, T a time-out, M a five, R black's
         // forbidden point; the last sign tells the winner ("+" white).
-        const QString code = op == kSurrender  ? endCode(g, by, "WL", false)
-                             : op == kTimeOver ? endCode(g, by, "WT", false)
-                             : op == kFive     ? endCode(g, by, "WM", true)
-                             : op == kRuleDraw ? QStringLiteral("SEQ")
-                                               : QStringLiteral("WR+");
+        const QString code = op == gomokuops::kOpSurrender  ? endCode(g, by, "WL", false)
+                             : op == gomokuops::kOpTimeOver ? endCode(g, by, "WT", false)
+                             : op == gomokuops::kOpFive     ? endCode(g, by, "WM", true)
+                             : op == gomokuops::kOpRuleDraw ? QStringLiteral("SEQ")
+                                                            : QStringLiteral("WR+");
         end(relay, *room, by, code);
         return true;
     }
-    case kCreateRoom: {
+    case gomokuops::kOpCreateRoom: {
         const qint32 room = relay.createOwnRoom(from, message, kChessTypeGomoku);
         games_[room].owner = from.userId();
-        sendTo(&from, kRoomCreated, std::make_unique<TKXGONETSERIntegerObject>(room));
+        sendTo(&from, gomokuops::kOpRoomCreated, std::make_unique<TKXGONETSERIntegerObject>(room));
         return true;
     }
     default: return false;
@@ -195,7 +166,7 @@ void PeerRelayGomoku::pair(PeerRelay& relay, RelayLink& from, const TKXGONETSERM
     game.owner = other->userId();
     game.challenger = from.userId();
     for (RelayLink* link : {&from, other})
-        sendTo(link, kPaired,
+        sendTo(link, gomokuops::kOpPaired,
                net::SequenceBuilder().integer(room).integer(type).string(game.owner).string(game.challenger).build());
 }
 
@@ -223,7 +194,7 @@ void PeerRelayGomoku::start(PeerRelay& relay, const TKXGONETSERMessage& message)
     for (RelayLink* link : membersOf(relay, room)) {
         net::SequenceBuilder body;
         body.integer(room).string(g.first).string(g.second).value(copyOf(g.consult.get()));
-        sendTo(link, kStart, body.build());
+        sendTo(link, gomokuops::kOpStart, body.build());
     }
     relay.gameStarted(room, g.first, g.second);
 }
@@ -252,7 +223,7 @@ void PeerRelayGomoku::move(PeerRelay& relay, RelayLink& from, const TKXGONETSERM
         }
     }
     for (RelayLink* link : membersOf(relay, room))
-        sendTo(link, deletion ? kDelete + 1 : kMove + 1, copyOf(message.MSG_Body.get()));
+        sendTo(link, deletion ? gomokuops::kOpDelete + 1 : gomokuops::kOpMove + 1, copyOf(message.MSG_Body.get()));
 }
 
 void PeerRelayGomoku::end(PeerRelay& relay, qint32 room, const QString& byUser, const QString& code) {
@@ -263,7 +234,7 @@ void PeerRelayGomoku::end(PeerRelay& relay, qint32 room, const QString& byUser, 
     it->second.over = true;
     it->second.result = code;
     for (RelayLink* link : membersOf(relay, room))
-        sendTo(link, kOver, net::SequenceBuilder().integer(room).string(byUser).string(code).build());
+        sendTo(link, gomokuops::kOpOver, net::SequenceBuilder().integer(room).string(byUser).string(code).build());
     // Black moves first; "+" is white's win.
     relay.gameEnded(room, winnerOfResult(code, it->second.second, it->second.first));
 }
@@ -330,7 +301,7 @@ bool PeerRelayGomoku::sendEntry(PeerRelay& relay, RelayLink& to, qint32 room) co
                           .integer(0));
     }
     body.sequence(users).sequence(stones).sequence(net::SequenceBuilder());
-    sendTo(&to, kEntry, body.build());
+    sendTo(&to, gomokuops::kOpEntry, body.build());
     return true;
 }
 
@@ -343,7 +314,7 @@ void PeerRelayGomoku::dropped(PeerRelay& relay, const RelayLink& link) {
         for (RelayLink* other : membersOf(relay, room))
             if (other != &link)
                 other->sendFrame(TKXGONETUtils::crt_Msg(
-                    0, kDisconnected,
+                    0, hallops::kOpAwayNotice,
                     net::SequenceBuilder().integer(room).string(id).string(relay.nicknameOf(id)).build()));
     }
 }
@@ -389,7 +360,7 @@ void PeerRelayGomoku::loggedIn(PeerRelay& relay, RelayLink& link) {
             .value(copyOf(g.consult.get()))
             .sequence(stones)
             .sequence(users);
-        sendTo(&link, kOwnComeBack, own.build());
+        sendTo(&link, gomokuops::kOpOwnComeBack, own.build());
         for (RelayLink* other : others) {
             net::SequenceBuilder back;
             back.integer(room)
@@ -405,7 +376,7 @@ void PeerRelayGomoku::loggedIn(PeerRelay& relay, RelayLink& link) {
                 .integer(g.counts.of(g.second, PeerPlayerCounts::kWrongClaims))
                 .integer(0)
                 .boolean(g.chosen);
-            sendTo(other, kComeBack, back.build());
+            sendTo(other, gomokuops::kOpComeBack, back.build());
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "PeerRelayRows.h"
 
+#include "client/net/DraughtsOps.h"
+
 namespace {
 
 using At = RelayRoomAt;
@@ -7,8 +9,8 @@ using At = RelayRoomAt;
 // Draughts: the answer to the conditions and the moves go to the other
 // members as they are (PeerRelayDraughts does the rest).
 constexpr RelayRow kRows[] = {
-    {40012, 0, 40013, 1, At::CodeThenRoom, false},
-    {40020, 0, 40021, 1, At::First, false},
+    {draughtsops::kOpConsultAnswer, 0, draughtsops::kOpConsultAnswered, 1, At::CodeThenRoom, false},
+    {draughtsops::kOpMove, 0, draughtsops::kOpMoveShown, 1, At::First, false},
 };
 
 }  // namespace

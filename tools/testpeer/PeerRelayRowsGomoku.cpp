@@ -1,5 +1,7 @@
 #include "PeerRelayRows.h"
 
+#include "client/net/GomokuOps.h"
+
 namespace {
 
 using At = RelayRoomAt;
@@ -9,7 +11,7 @@ using At = RelayRoomAt;
 // start, moves, requests, results, entering a running game) is
 // PeerRelayGomoku's.
 constexpr RelayRow kRows[] = {
-    {50012, 0, 50013, 1, At::CodeThenRoom, false},
+    {gomokuops::kOpConsultAnswer, 0, gomokuops::kOpConsultAnswered, 1, At::CodeThenRoom, false},
 };
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "PeerSchoolGoLesson.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/CChessOps.h"
+#include "client/net/IChessOps.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/net/HallOps.h"
 #include "client/net/SchoolOps.h"
@@ -31,22 +33,31 @@ constexpr qint32 kMarkReturned = 3;
 constexpr qint32 kFreeBoard = 12;
 constexpr qint32 kBoardSize = 19;
 constexpr qint32 kAnswer = 1;
-// The chess games (operations from their base, 20000 Chinese chess, 30000
-// international chess): creation, the entry state, and the teacher's board
-// actions (even operations), relayed one operation up.
-constexpr qint32 kCChessBase = 20000;
-constexpr qint32 kIChessBase = 30000;
-constexpr qint32 kOpChsCreate = 210;
-constexpr qint32 kOpChsCreated = 211;
-constexpr qint32 kOpChsState = 334;
-constexpr qint32 kChsBoardFirst = 300;
-constexpr qint32 kChsBoardLast = 332;
+// The chess games (operations from their base): creation, the entry state,
+// and the teacher's board actions (even operations), relayed one operation up.
+constexpr qint32 kCChessBase = cchessops::kOpBase;
+constexpr qint32 kIChessBase = ichessops::kOpBase;
+constexpr qint32 kOpChsCreate = cchessops::kOpCreateSchoolRoom - cchessops::kOpBase;
+constexpr qint32 kOpChsCreated = cchessops::kOpSchoolRoomCreated - cchessops::kOpBase;
+constexpr qint32 kOpChsState = cchessops::kOpBoardRoomState - cchessops::kOpBase;
+constexpr qint32 kChsBoardFirst = cchessops::kOpBoardClear - cchessops::kOpBase;
+constexpr qint32 kChsBoardLast = cchessops::kOpBoardStudyEnd - cchessops::kOpBase;
 constexpr qint32 kChsNoBoard = -1;
-constexpr qint32 kOpChsTeacherState = 335;
+constexpr qint32 kOpChsTeacherState = cchessops::kOpBoardTeacherState - cchessops::kOpBase;
 // The teacher's board actions, from the base.
-constexpr qint32 kChsClear = 300, kChsSetUp = 302, kChsSetUpPiece = 304, kChsMark = 306, kChsSetUpPlay = 308,
-                 kChsNewBoard = 310, kChsLoad = 312, kChsStepFirst = 314, kChsStepLast = 324, kChsMove = 326,
-                 kChsClearMarks = 328, kChsStudyBegin = 330, kChsStudyEnd = 332;
+constexpr qint32 kChsClear = cchessops::kOpBoardClear - cchessops::kOpBase,
+                 kChsSetUp = cchessops::kOpBoardSetUp - cchessops::kOpBase,
+                 kChsSetUpPiece = cchessops::kOpBoardSetUpPiece - cchessops::kOpBase,
+                 kChsMark = cchessops::kOpBoardMark - cchessops::kOpBase,
+                 kChsSetUpPlay = cchessops::kOpBoardSetUpPlay - cchessops::kOpBase,
+                 kChsNewBoard = cchessops::kOpBoardNewBoard - cchessops::kOpBase,
+                 kChsLoad = cchessops::kOpBoardLoad - cchessops::kOpBase,
+                 kChsStepFirst = cchessops::kOpBoardNext - cchessops::kOpBase,
+                 kChsStepLast = cchessops::kOpBoardToStart - cchessops::kOpBase,
+                 kChsMove = cchessops::kOpBoardMove - cchessops::kOpBase,
+                 kChsClearMarks = cchessops::kOpBoardClearMarks - cchessops::kOpBase,
+                 kChsStudyBegin = cchessops::kOpBoardStudyBegin - cchessops::kOpBase,
+                 kChsStudyEnd = cchessops::kOpBoardStudyEnd - cchessops::kOpBase;
 // The lesson board's modes.
 constexpr qint32 kModeSetUp = 1, kModeSetUpPlay = 2, kModeSetUpStudy = 3, kModeNewBoard = 4, kModeNewStudy = 5,
                  kModeRecord = 6, kModeRecordStudy = 7;

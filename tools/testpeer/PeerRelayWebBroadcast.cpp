@@ -3,6 +3,7 @@
 #include "PeerRelay.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/BroadcastOps.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/net/HallOps.h"
 
@@ -12,10 +13,6 @@ namespace {
 
 using net::SequenceBuilder;
 
-constexpr qint32 kCreate = 1180;
-constexpr qint32 kOpened = 1181;
-constexpr qint32 kDelete = 1183;
-constexpr qint32 kEditMessage = 1184;
 // The hall type of web broadcast rooms.
 constexpr qint32 kHallWebBroadcast = 24;
 // The platform types of the managers.
@@ -30,7 +27,7 @@ bool PeerRelayWebBroadcast::handle(PeerRelay& relay, RelayLink& from, const TKXG
     const qint32 op = message.get_Head_Operation();
     BodyReader r(message);
     switch (op) {
-    case kCreate: {
+    case broadcastops::kOpWebCreate: {
         Room room{r.integer(0), r.string(1), r.string(2), from.userId()};
         if (!r.ok()) return true;
         const qint32 rm = relay.newRoom({&from});
@@ -48,7 +45,7 @@ bool PeerRelayWebBroadcast::handle(PeerRelay& relay, RelayLink& from, const TKXG
         sendOpening(from, rm, it->second);
         return true;
     }
-    case kEditMessage: {
+    case broadcastops::kOpWebEditMessage: {
         const qint32 rm = r.integer(0);
         const QString msg = r.string(1);
         const auto it = rooms_.find(rm);
@@ -58,7 +55,7 @@ bool PeerRelayWebBroadcast::handle(PeerRelay& relay, RelayLink& from, const TKXG
         listRoom(relay, rm, it->second, links);
         return true;
     }
-    case kDelete: {
+    case broadcastops::kOpWebDelete: {
         const auto rm = serInteger(message.MSG_Body.get());
         const auto it = rm ? rooms_.find(*rm) : rooms_.end();
         if (it == rooms_.end()) return false;
@@ -97,5 +94,5 @@ void PeerRelayWebBroadcast::listRoom(const PeerRelay& relay, qint32 rm, const Ro
 void PeerRelayWebBroadcast::sendOpening(RelayLink& to, qint32 rm, const Room& room) {
     SequenceBuilder body;
     body.integer(rm).integer(room.chstype).string(room.url).string(room.msg);
-    to.sendFrame(TKXGONETUtils::crt_Msg(1, kOpened, body.build()));
+    to.sendFrame(TKXGONETUtils::crt_Msg(1, broadcastops::kOpWebOpened, body.build()));
 }

@@ -2,6 +2,7 @@
 
 #include "PeerRelay.h"
 #include "client/net/BodyReader.h"
+#include "client/net/EconomyOps.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/net/GoRoomOps.h"
 #include "client/net/HallOps.h"
@@ -13,10 +14,6 @@ namespace {
 using net::SequenceBuilder;
 
 constexpr qint32 kListType = 2;
-constexpr qint32 kOpLotteryDeleted = 217;
-constexpr qint32 kOpRewardDeleted = 224;
-constexpr qint32 kOpBuy = 211;
-constexpr qint32 kOpOpenBox = 219;
 constexpr qint32 kChatType = 2;
 // Hall room types of the two rooms.
 constexpr qint32 kLotteryType = 21;
@@ -65,9 +62,13 @@ void PeerRewardRooms::listRooms(RelayLink& link) const {
         send(link, hallops::kOpRoomChanged, roomRecord(kRewardRoom, kRewardType, std::max(round_, 1)), kListType);
 }
 
-void PeerRewardRooms::closeLottery() { closeRoom(kLotteryRoom, kOpLotteryDeleted, lotteryMembers_, lotteryOpen_); }
+void PeerRewardRooms::closeLottery() {
+    closeRoom(kLotteryRoom, economyops::kOpLotteryDeleted, lotteryMembers_, lotteryOpen_);
+}
 
-void PeerRewardRooms::closeRewardRoom() { closeRoom(kRewardRoom, kOpRewardDeleted, rewardMembers_, rewardOpen_); }
+void PeerRewardRooms::closeRewardRoom() {
+    closeRoom(kRewardRoom, economyops::kOpRewardDeleted, rewardMembers_, rewardOpen_);
+}
 
 void PeerRewardRooms::closeRoom(qint32 room, qint32 op, std::vector<RelayLink*>& members, bool& open) {
     if (!open) return;
@@ -81,11 +82,11 @@ void PeerRewardRooms::closeRoom(qint32 room, qint32 op, std::vector<RelayLink*>&
 bool PeerRewardRooms::handle(RelayLink& from, const TKXGONETSERMessage& message) {
     if (from.userId().isEmpty()) return false;
     const qint32 op = message.get_Head_Operation();
-    if (op == kOpBuy) {
+    if (op == economyops::kOpBuyLottery) {
         buy(from, message);
         return true;
     }
-    if (op == kOpOpenBox) {
+    if (op == economyops::kOpOpenBox) {
         openBox(from, message);
         return true;
     }
@@ -156,7 +157,7 @@ void PeerRewardRooms::enterLottery(RelayLink& from) {
         .sequence(users)
         .sequence(entries(all))
         .sequence(entries(own == stones_.end() ? std::map<qint32, qint64>{} : own->second, itemOf(from.userId())));
-    send(from, 210, body.build());
+    send(from, economyops::kOpLotteryRoom, body.build());
 }
 
 void PeerRewardRooms::leave(RelayLink& from, qint32 room) {
@@ -170,7 +171,9 @@ void PeerRewardRooms::buy(RelayLink& from, const TKXGONETSERMessage& message) {
     const qint32 count = r.integer(2);
     const qint32 prop = r.integer(3);
     if (!r.ok() || room != kLotteryRoom) return;
-    const auto refuse = [&](qint32 code) { send(from, 213, SequenceBuilder().integer(room).integer(code).build()); };
+    const auto refuse = [&](qint32 code) {
+        send(from, economyops::kOpBuyLotteryRefused, SequenceBuilder().integer(room).integer(code).build());
+    };
     if (!canBuy_) return refuse(kLotteryStopped);
     if (kind < 1 || kind > 3 || count < 0) return refuse(kTooMany);
     const QString user = from.userId();
@@ -184,13 +187,15 @@ void PeerRewardRooms::buy(RelayLink& from, const TKXGONETSERMessage& message) {
     if (withItem) items_[user] = prop;
     setCopper_(user, copperOf_(user) - cost);
     stones_[user][kind] += count;
-    send(from, 212, SequenceBuilder().integer(room).integer(kind).integer(count).integer(withItem ? prop : 0).build());
+    send(from, economyops::kOpLotteryBought,
+         SequenceBuilder().integer(room).integer(kind).integer(count).integer(withItem ? prop : 0).build());
     balances_(from);
     std::map<qint32, qint64> all;
     for (const auto& [u, kinds] : stones_)
         for (const auto& [k, c] : kinds) all[k] += c;
     for (RelayLink* link : lotteryMembers_)
-        send(*link, 214, SequenceBuilder().integer(room).boolean(true).sequence(entries(all)).build());
+        send(*link, economyops::kOpLotteryChanged,
+             SequenceBuilder().integer(room).boolean(true).sequence(entries(all)).build());
 }
 
 void PeerRewardRooms::drawLottery(qint32 kind, qint32 nextSeconds) {
@@ -206,12 +211,12 @@ void PeerRewardRooms::drawLottery(qint32 kind, qint32 nextSeconds) {
         if (!drawn || own <= 0) continue;
         const qint64 won = pool * own / winning;
         setCopper_(link->userId(), copperOf_(link->userId()) + won);
-        send(*link, 215,
+        send(*link, economyops::kOpLotteryUserResults,
              SequenceBuilder().integer(kLotteryRoom).integer(turn_).integer(kind).integer(qint32(won)).build());
         balances_(*link);
     }
     for (RelayLink* link : lotteryMembers_)
-        send(*link, 216,
+        send(*link, economyops::kOpLotteryResult,
              SequenceBuilder()
                  .integer(kLotteryRoom)
                  .integer(turn_)
@@ -245,7 +250,7 @@ void PeerRewardRooms::enterReward(RelayLink& from) {
         .integer(qint32(boxes_.size()))
         .sequence(users)
         .sequence(winners);
-    send(from, 218, body.build());
+    send(from, economyops::kOpRewardRoom, body.build());
 }
 
 void PeerRewardRooms::openRewardRound(const std::vector<qint32>& amounts) {
@@ -256,14 +261,17 @@ void PeerRewardRooms::openRewardRound(const std::vector<qint32>& amounts) {
     winners_.clear();
     for (RelayLink* link : online_) {
         listRooms(*link);
-        send(*link, 225, SequenceBuilder().integer(kRewardRoom).integer(round_).integer(allBoxes_).build());
+        send(*link, economyops::kOpRewardNew,
+             SequenceBuilder().integer(kRewardRoom).integer(round_).integer(allBoxes_).build());
     }
 }
 
 void PeerRewardRooms::openBox(RelayLink& from, const TKXGONETSERMessage& message) {
     const auto room = serInteger(message.MSG_Body.get());
     if (!room || *room != kRewardRoom) return;
-    const auto refuse = [&](qint32 code) { send(from, 221, SequenceBuilder().integer(*room).integer(code).build()); };
+    const auto refuse = [&](qint32 code) {
+        send(from, economyops::kOpOpenBoxRefused, SequenceBuilder().integer(*room).integer(code).build());
+    };
     const QString user = from.userId();
     if (boxes_.empty()) return refuse(kRewardStopped);
     if (std::find(openedBy_.begin(), openedBy_.end(), user) != openedBy_.end()) return refuse(kRewardLimit);
@@ -273,7 +281,7 @@ void PeerRewardRooms::openBox(RelayLink& from, const TKXGONETSERMessage& message
     openedBy_.push_back(user);
     const qint64 copper = copperOf_(user) - kBoxPrice + amount;
     setCopper_(user, copper);
-    send(from, 220,
+    send(from, economyops::kOpBoxOpened,
          SequenceBuilder()
              .integer(*room)
              .integer(round_)
@@ -285,7 +293,7 @@ void PeerRewardRooms::openBox(RelayLink& from, const TKXGONETSERMessage& message
     const QString nick = nickname_(user);
     winners_.push_back({nick, amount});
     for (RelayLink* link : rewardMembers_)
-        send(*link, 222,
+        send(*link, economyops::kOpRewardChanged,
              SequenceBuilder()
                  .integer(*room)
                  .integer(round_)

@@ -3,6 +3,7 @@
 #include "PeerRelay.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/EconomyOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 #include <algorithm>
@@ -12,13 +13,6 @@ namespace {
 using net::SequenceBuilder;
 
 constexpr qint32 kServerType = 1;
-constexpr qint32 kOpRecord = 3102;
-constexpr qint32 kOpBet = 3104;
-constexpr qint32 kOpState = 3100;
-constexpr qint32 kOpChanged = 3101;
-constexpr qint32 kOpRecordAnswer = 3103;
-constexpr qint32 kOpRefused = 3105;
-constexpr qint32 kOpSettled = 3012;
 constexpr qint32 kOpen = 2, kOver = 3, kVoid = 4;
 constexpr qint32 kCopper = 3;
 constexpr qint32 kMaxBets = 3;
@@ -58,8 +52,8 @@ qint64 PeerRoomBets::Book::total(qint32 side) const {
 bool PeerRoomBets::handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>&) {
     if (from.userId().isEmpty()) return false;
     switch (message.get_Head_Operation()) {
-    case kOpRecord: record(from, message); return true;
-    case kOpBet: place(from, message); return true;
+    case economyops::kOpBetRecord: record(from, message); return true;
+    case economyops::kOpBet: place(from, message); return true;
     default: return false;
     }
 }
@@ -87,7 +81,7 @@ void PeerRoomBets::state(RelayLink& to, qint32 room, const Book& book) const {
         .string(QString::number(book.total(1)))
         .string(QStringLiteral("0"))
         .string(QString::number(book.total(2)));
-    send(to, kOpState, body);
+    send(to, economyops::kOpBetState, body);
 }
 
 void PeerRoomBets::toRoom(qint32 room, const Book& book) const {
@@ -127,7 +121,7 @@ void PeerRoomBets::record(RelayLink& from, const TKXGONETSERMessage& message) co
         .string(QString::number(levelOf(book.second, room)))
         .string(QString())
         .sequence(SequenceBuilder().sequence(area));
-    send(from, kOpRecordAnswer, body);
+    send(from, economyops::kOpBetRecordAnswer, body);
 }
 
 void PeerRoomBets::place(RelayLink& from, const TKXGONETSERMessage& message) {
@@ -142,7 +136,7 @@ void PeerRoomBets::place(RelayLink& from, const TKXGONETSERMessage& message) {
     const auto refuse = [&](qint32 code) {
         SequenceBuilder body;
         body.integer(room).integer(code);
-        send(from, kOpRefused, body);
+        send(from, economyops::kOpBetRefused, body);
     };
     const auto it = books_.find(room);
     if (!r.ok() || it == books_.end() || it->second.status != kOpen) return refuse(kClosed);
@@ -177,7 +171,7 @@ void PeerRoomBets::place(RelayLink& from, const TKXGONETSERMessage& message) {
             .integer(side)
             .string(text)
             .integer(withItem ? item : 0);
-        send(*link, kOpChanged, body);
+        send(*link, economyops::kOpBetChanged, body);
     }
 }
 
@@ -213,7 +207,7 @@ void PeerRoomBets::gameEnded(qint32 room, const QString& winner, const std::vect
             .string(QString())  // gold and silver: not told
             .string(QString())
             .string(QString::number(copperOf_(b.user)));
-        send(*link, kOpSettled, body);
+        send(*link, economyops::kOpBetSettled, body);
     }
     toRoom(room, book);
 }

@@ -8,6 +8,7 @@
 // stones are not counted among its moves.
 
 #include "client/net/BodyReader.h"
+#include "client/net/SchoolOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 #include <QByteArray>
@@ -25,33 +26,34 @@ public:
         BodyReader r(message);
         const TKXGONETSERObject* value = r.has(1) ? r.value(1) : nullptr;
         switch (op) {
-        case kStone:
-        case kMark: {
+        case schoolops::kOpStone:
+        case schoolops::kOpMark: {
             if (!value || value->get_Type() != SER_TAG_SEQUENCE || mode_ == kRecord) return;
-            auto& list = op == kStone ? (study() ? studyStones_ : stones_) : (study() ? studyMarks_ : marks_);
+            auto& list =
+                op == schoolops::kOpStone ? (study() ? studyStones_ : stones_) : (study() ? studyMarks_ : marks_);
             if (list.size() < kMaxEntries) list.push_back(value->get_Encoded());
             return;
         }
-        case kClearMarks: (study() ? studyMarks_ : marks_).clear(); return;
-        case kBack: back(1); return;
-        case kBack5: back(kFive); return;
-        case kToStart: back(kMaxEntries); return;
-        case kNext: forward(1); return;
-        case kNext5: forward(kFive); return;
-        case kJump: {
+        case schoolops::kOpClearMarks: (study() ? studyMarks_ : marks_).clear(); return;
+        case schoolops::kOpBack: back(1); return;
+        case schoolops::kOpBack5: back(kFive); return;
+        case schoolops::kOpToStart: back(kMaxEntries); return;
+        case schoolops::kOpNext: forward(1); return;
+        case schoolops::kOpNext5: forward(kFive); return;
+        case schoolops::kOpJump: {
             const qint32 to = r.integer(1);
             if (r.ok() && mode_ == kRecord && to >= 0) index_ = std::min(to, moves_);
             return;
         }
-        case kResize:
-        case kClearRecord: {
+        case schoolops::kOpResize:
+        case schoolops::kOpClearSgf: {
             const qint32 size = r.integer(1);
             if (!r.ok() || size < kMinSize || size > kMaxSize) return;
             *this = PeerSchoolGoLesson();
             size_ = size;
             return;
         }
-        case kLoad: {
+        case schoolops::kOpLoadSgf: {
             const qint32 moves = r.integer(2);
             const QString sgf = r.string(3);
             if (!r.ok()) return;
@@ -63,14 +65,14 @@ public:
             moves_ = std::clamp(moves, 0, qint32(kMaxEntries));
             return;
         }
-        case kBeginStudy:
+        case schoolops::kOpBeginStudy:
             if (study()) return;
             ++mode_;
             marks_.clear();
             studyStones_.clear();
             studyMarks_.clear();
             return;
-        case kEndStudy:
+        case schoolops::kOpEndStudy:
             if (!study()) return;
             --mode_;
             studyStones_.clear();
@@ -97,9 +99,6 @@ public:
     }
 
 private:
-    static constexpr qint32 kStone = 1002, kMark = 1003, kClearMarks = 1004, kBack = 1005, kBack5 = 1006,
-                            kToStart = 1007, kNext = 1008, kNext5 = 1009, kJump = 1010, kResize = 1011, kLoad = 1012,
-                            kBeginStudy = 1013, kEndStudy = 1014, kClearRecord = 1015;
     static constexpr qint32 kFive = 5;
     static constexpr qint32 kMinSize = 2;
     static constexpr qint32 kMaxSize = 19;

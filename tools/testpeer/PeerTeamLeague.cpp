@@ -6,6 +6,8 @@
 #include "PeerRelayContest.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/ContestOps.h"
+#include "client/net/LeagueOps.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/model/GameTypes.h"
 
@@ -16,22 +18,6 @@ namespace {
 using net::SequenceBuilder;
 
 constexpr qint32 kServerType = 1;
-constexpr qint32 kOpLeague = 3566;
-constexpr qint32 kOpCreate = 3525, kOpCreateRefused = 4525;
-constexpr qint32 kOpEnd = 3527, kOpEnded = 3528, kOpEndRefused = 4527;
-constexpr qint32 kOpStage = 3529, kOpStaged = 3530, kOpStageRefused = 4529;
-constexpr qint32 kOpTable = 3531, kOpTableAnswer = 3532, kOpTableRefused = 4531;
-constexpr qint32 kOpGames = 3533, kOpGamesAnswer = 3534;
-constexpr qint32 kOpPairings = 3535, kOpPairingsDone = 3536, kOpPairingsRefused = 4535;
-constexpr qint32 kOpStandings = 3537, kOpStandingsReply = 3538;
-constexpr qint32 kOpHistory = 3539, kOpHistoryReply = 3540;
-constexpr qint32 kOpApply = 3543, kOpApplied = 3544, kOpApplyRefused = 4543;
-constexpr qint32 kOpLineUp = 3547, kOpLineUpOk = 3548, kOpLineUpRefused = 4547;
-constexpr qint32 kOpNewGames = 3562;
-constexpr qint32 kOpGameStatus = 3557;
-constexpr qint32 kOpPairingResult = 3567;
-constexpr qint32 kOpPairingDecided = 3584;
-constexpr qint32 kOpLevelUpdate = 3590;
 
 constexpr qint32 kNotManager = PeerLeagueScheduler::kNotManagerCode;
 constexpr qint32 kNoLevel = PeerLeagueScheduler::kNoLevelCode;
@@ -236,27 +222,27 @@ SequenceBuilder PeerTeamLeague::userPairingRow(const TeamPairing& pairing, const
 }
 
 void PeerTeamLeague::sendLevel(qint32 code, const std::vector<RelayLink*>& links) const {
-    sendAll(links, kOpLevelUpdate, [&] { return levelRecord(code, league_->levels.at(code)); });
+    sendAll(links, leagueops::kOpTeamLevelUpdate, [&] { return levelRecord(code, league_->levels.at(code)); });
 }
 
 void PeerTeamLeague::loggedIn(RelayLink& to) const {
-    if (league_) send(to, kOpLeague, leagueBody());
+    if (league_) send(to, leagueops::kOpTeamLeague, leagueBody());
 }
 
 // ---- requests
 
 bool PeerTeamLeague::handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     switch (message.get_Head_Operation()) {
-    case kOpCreate: create(from, message, links); return true;
-    case kOpHistory: history(from, message); return true;
-    case kOpStandings: standings(from, message); return true;
-    case kOpGames: userPairings(from, message); return true;
-    case kOpEnd: end(from, message, links); return true;
-    case kOpStage: operateStage(from, message, links); return true;
-    case kOpTable: pairingTable(from, message); return true;
-    case kOpPairings: operatePairings(from, message, links); return true;
-    case kOpApply:
-    case kOpLineUp: enter(from, message, links); return true;
+    case leagueops::kOpTeamCreate: create(from, message, links); return true;
+    case leagueops::kOpTeamHistory: history(from, message); return true;
+    case leagueops::kOpTeamStandings: standings(from, message); return true;
+    case leagueops::kOpTeamGames: userPairings(from, message); return true;
+    case leagueops::kOpTeamEnd: end(from, message, links); return true;
+    case leagueops::kOpTeamStage: operateStage(from, message, links); return true;
+    case leagueops::kOpTeamTable: pairingTable(from, message); return true;
+    case leagueops::kOpTeamPairings: operatePairings(from, message, links); return true;
+    case leagueops::kOpTeamApply:
+    case leagueops::kOpTeamLineUp: enter(from, message, links); return true;
     default: return false;
     }
 }
@@ -277,19 +263,20 @@ std::optional<qint32> PeerTeamLeague::requestedLevel(BodyReader& body) const {
 
 // [game, information]: one team league at a time.
 void PeerTeamLeague::create(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
-    if (!managerOrRefused(from, kOpCreateRefused)) return;
+    if (!managerOrRefused(from, leagueops::kOpTeamCreateRefused)) return;
     BodyReader r(message);
     const qint32 game = r.integer(0);
     const QString info = r.string(1);
-    if (!r.ok() || game < kChessTypeGo || game > kChessTypeIChess) return refuse(from, kOpCreateRefused, kNoLevel);
-    if (league_) return refuse(from, kOpCreateRefused, kAlreadyIn);
+    if (!r.ok() || game < kChessTypeGo || game > kChessTypeIChess)
+        return refuse(from, leagueops::kOpTeamCreateRefused, kNoLevel);
+    if (league_) return refuse(from, leagueops::kOpTeamCreateRefused, kAlreadyIn);
     open(game).info = info;
-    sendAll(links, kOpLeague, [&] { return leagueBody(); });
+    sendAll(links, leagueops::kOpTeamLeague, [&] { return leagueBody(); });
 }
 
 // [root, level, all levels, whole league].
 void PeerTeamLeague::end(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
-    if (!managerOrRefused(from, kOpEndRefused)) return;
+    if (!managerOrRefused(from, leagueops::kOpTeamEndRefused)) return;
     BodyReader r(message);
     const QString root = r.string(0);
     const QString levelid = r.string(1);
@@ -297,11 +284,11 @@ void PeerTeamLeague::end(RelayLink& from, const TKXGONETSERMessage& message, con
     const bool whole = r.boolean(3);
     const auto one = allLevels || whole ? std::nullopt : requestedLevel(r);
     if (!r.ok() || !league_ || root != rootId() || (!allLevels && !whole && !one))
-        return refuse(from, kOpEndRefused, kNoLevel);
+        return refuse(from, leagueops::kOpTeamEndRefused, kNoLevel);
     for (auto& [code, level] : league_->levels)
         if (!one || code == *one) level.active = level.stageActive = false;
     if (!one) allOver_ = true;
-    sendAll(links, kOpEnded,
+    sendAll(links, leagueops::kOpTeamEnded,
             [&] { return SequenceBuilder().string(root).string(levelid).boolean(allLevels).boolean(whole).build(); });
     if (whole) league_.reset();
 }
@@ -310,17 +297,17 @@ void PeerTeamLeague::end(RelayLink& from, const TKXGONETSERMessage& message, con
 // next; the stage after the registration pairs the entered branches.
 void PeerTeamLeague::operateStage(RelayLink& from, const TKXGONETSERMessage& message,
                                   const std::vector<RelayLink*>& links) {
-    if (!managerOrRefused(from, kOpStageRefused)) return;
+    if (!managerOrRefused(from, leagueops::kOpTeamStageRefused)) return;
     BodyReader r(message);
     const qint32 operation = r.integer(2);
     const auto code = requestedLevel(r);
     if (!code || !r.ok() || operation < kStageClose || operation > kStageNext)
-        return refuse(from, kOpStageRefused, kNoLevel);
+        return refuse(from, leagueops::kOpTeamStageRefused, kNoLevel);
     Level& level = league_->levels[*code];
     if (operation == kStageNext && (level.stage != kRegistering || level.stageActive || !pairNextRound(*code)))
-        return refuse(from, kOpStageRefused, kFixed);
+        return refuse(from, leagueops::kOpTeamStageRefused, kFixed);
     level.stageActive = operation != kStageClose;
-    sendAll(links, kOpStaged,
+    sendAll(links, leagueops::kOpTeamStaged,
             [&] { return SequenceBuilder().string(rootId()).string(levelId(*code)).integer(operation).build(); });
     if (operation == kStageNext) sendLevel(*code, links);
 }
@@ -378,13 +365,14 @@ void PeerTeamLeague::fillGames(qint32 code, TeamPairing& pairing) {
 
 // [root, level]: the level's team pairings, to the manager alone.
 void PeerTeamLeague::pairingTable(RelayLink& from, const TKXGONETSERMessage& message) {
-    if (!managerOrRefused(from, kOpTableRefused)) return;
+    if (!managerOrRefused(from, leagueops::kOpTeamTableRefused)) return;
     BodyReader r(message);
     const auto code = requestedLevel(r);
-    if (!code) return refuse(from, kOpTableRefused, kNoLevel);
+    if (!code) return refuse(from, leagueops::kOpTeamTableRefused, kNoLevel);
     SequenceBuilder rows;
     for (const TeamPairing& pairing : league_->levels.at(*code).pairings) rows.sequence(teamPairingRow(*code, pairing));
-    send(from, kOpTableAnswer, SequenceBuilder().string(rootId()).string(levelId(*code)).sequence(rows).build());
+    send(from, leagueops::kOpTeamTableAnswer,
+         SequenceBuilder().string(rootId()).string(levelId(*code)).sequence(rows).build());
 }
 
 // [level, team pairing]: its user pairings; none for an unknown one.
@@ -396,7 +384,7 @@ void PeerTeamLeague::userPairings(RelayLink& from, const TKXGONETSERMessage& mes
     const auto code = r.ok() ? codeOf(levelid) : std::nullopt;
     if (const TeamPairing* pairing = code ? pairingOf(*code, id) : nullptr)
         for (const UserPairing& game : pairing->games) rows.sequence(userPairingRow(*pairing, game));
-    send(from, kOpGamesAnswer, SequenceBuilder().string(levelid).string(id).sequence(rows).build());
+    send(from, leagueops::kOpTeamGamesAnswer, SequenceBuilder().string(levelid).string(id).sequence(rows).build());
 }
 
 // [root, level, operation, note, [team pairing id...]]: every listed team
@@ -404,7 +392,7 @@ void PeerTeamLeague::userPairings(RelayLink& from, const TKXGONETSERMessage& mes
 // line-ups of a pairing that is not under way or decided.
 void PeerTeamLeague::operatePairings(RelayLink& from, const TKXGONETSERMessage& message,
                                      const std::vector<RelayLink*>& links) {
-    if (!managerOrRefused(from, kOpPairingsRefused)) return;
+    if (!managerOrRefused(from, leagueops::kOpTeamPairingsRefused)) return;
     BodyReader r(message);
     const qint32 operation = r.integer(2);
     const QString note = r.string(3);
@@ -413,21 +401,22 @@ void PeerTeamLeague::operatePairings(RelayLink& from, const TKXGONETSERMessage& 
     for (int i = 0; i < list.count(); ++i) ids << list.string(i);
     const auto code = requestedLevel(r);
     if (!code || !r.ok() || !list.ok() || operation < 0 || operation > kOpeLast)
-        return refuse(from, kOpPairingsRefused, kNoLevel);
+        return refuse(from, leagueops::kOpTeamPairingsRefused, kNoLevel);
     std::vector<TeamPairing*> listed;
     for (const QString& id : ids)
         if (TeamPairing* pairing = pairingOf(*code, id)) listed.push_back(pairing);
-    if (listed.size() != size_t(ids.size())) return refuse(from, kOpPairingsRefused, kNoLevel);
+    if (listed.size() != size_t(ids.size())) return refuse(from, leagueops::kOpTeamPairingsRefused, kNoLevel);
     for (const TeamPairing* pairing : listed) {
-        if (operation == kOpeStart && pairing->games.empty()) return refuse(from, kOpPairingsRefused, kWrongCount);
+        if (operation == kOpeStart && pairing->games.empty())
+            return refuse(from, leagueops::kOpTeamPairingsRefused, kWrongCount);
         if (operation != 0 && (pairing->status == kPlaying || pairing->status >= kDecided))
-            return refuse(from, kOpPairingsRefused, kFixed);
+            return refuse(from, leagueops::kOpTeamPairingsRefused, kFixed);
     }
     for (TeamPairing* pairing : listed) {
         pairing->note = note;
         if (operation != 0) pairing->status = kStatusOfOpe[size_t(operation)];
     }
-    sendAll(links, kOpPairingsDone, [&] {
+    sendAll(links, leagueops::kOpTeamPairingsDone, [&] {
         return SequenceBuilder()
             .string(rootId())
             .string(levelId(*code))
@@ -457,7 +446,7 @@ void PeerTeamLeague::startGames(qint32 code, TeamPairing& pairing, const std::ve
         game.status = kUserPlaying;
         game.room = nextRoom_++;
         const peergames::Game played{contest, game.game, game.ids};
-        sendAll(links, kOpNewGames, [&] {
+        sendAll(links, leagueops::kOpNewGames, [&] {
             return SequenceBuilder().sequence(peergames::contestGameRecord(played, game.room, nickname_)).build();
         });
         peergames::putOn(games_, *first, game.room, played, nickname_, links);
@@ -490,7 +479,7 @@ void PeerTeamLeague::gameFrame(const RelayLink& from, const TKXGONETSERMessage& 
     game.status = kDecided;
     game.winner = ended->winner.isEmpty() ? kStandOff : peergames::sideOf(played, ended->winner);
     game.result = ended->score;
-    sendAll(links, kOpGameStatus, [&] {
+    sendAll(links, contestops::kOpGameStatus, [&] {
         return SequenceBuilder()
             .string(played.contest)
             .string(game.game)
@@ -516,7 +505,7 @@ void PeerTeamLeague::decideWhenDone(qint32 code, TeamPairing& pairing, const std
     pairing.result = QStringLiteral("%1:%2").arg(wins[0]).arg(wins[1]);
     const QString levelid = levelId(code);
     recordStandings(code, pairing);
-    sendAll(links, kOpPairingResult, [&] {
+    sendAll(links, leagueops::kOpTeamPairingResult, [&] {
         return SequenceBuilder()
             .string(levelid)
             .string(pairing.id)
@@ -525,7 +514,7 @@ void PeerTeamLeague::decideWhenDone(qint32 code, TeamPairing& pairing, const std
             .string(pairing.result)
             .build();
     });
-    sendAll(links, kOpPairingDecided, [&] {
+    sendAll(links, leagueops::kOpTeamPairingDecided, [&] {
         return SequenceBuilder()
             .string(rootId())
             .string(levelid)
@@ -584,7 +573,7 @@ void PeerTeamLeague::standings(RelayLink& from, const TKXGONETSERMessage& messag
                 list.sequence(standingRecord(s));
             }
     }
-    send(from, kOpStandingsReply, SequenceBuilder().integer(gid.value_or(0)).sequence(list).build());
+    send(from, leagueops::kOpTeamStandingsAnswer, SequenceBuilder().integer(gid.value_or(0)).sequence(list).build());
 }
 
 // [group]: the champion counts (none here) and per branch the rounds its
@@ -617,14 +606,14 @@ void PeerTeamLeague::history(RelayLink& from, const TKXGONETSERMessage& message)
     SequenceBuilder body;
     body.integer(gid);
     for (int i = 0; i < kChampionCounts; ++i) body.integer(0);
-    send(from, kOpHistoryReply, body.sequence(branches).build());
+    send(from, leagueops::kOpTeamHistoryAnswer, body.sequence(branches).build());
 }
 
 // [root, level, group, branch] enters a branch; with [user id...] after it
 // names the branch's line-up.
 void PeerTeamLeague::enter(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
-    const bool applying = message.get_Head_Operation() == kOpApply;
-    const qint32 refusal = applying ? kOpApplyRefused : kOpLineUpRefused;
+    const bool applying = message.get_Head_Operation() == leagueops::kOpTeamApply;
+    const qint32 refusal = applying ? leagueops::kOpTeamApplyRefused : leagueops::kOpTeamLineUpRefused;
     const QString me = from.userId();
     BodyReader r(message);
     const QString root = r.string(0);
@@ -647,7 +636,7 @@ void PeerTeamLeague::enter(RelayLink& from, const TKXGONETSERMessage& message, c
             return refuse(from, refusal, kNotRegistering);
         entries[gid] = bid;
         groups_.toMembers(
-            gid, kServerType, kOpApplied,
+            gid, kServerType, leagueops::kOpTeamApplied,
             [&] { return SequenceBuilder().string(root).string(contest).integer(gid).integer(bid).build(); }, links);
         sendLevel(*code, links);
         return;
@@ -662,7 +651,7 @@ void PeerTeamLeague::enter(RelayLink& from, const TKXGONETSERMessage& message, c
     if (ours != level.pairings.end() && !ours->games.empty()) return refuse(from, refusal, kFixed);
     league_->lineUps[{contest, gid}] = *players;
     groups_.toMembers(
-        gid, kServerType, kOpLineUpOk,
+        gid, kServerType, leagueops::kOpTeamLineUpOk,
         [&] {
             return SequenceBuilder()
                 .string(root)

@@ -3,6 +3,8 @@
 #include "PeerUserContestPairs.h"
 #include "PeerUserContestWire.h"
 
+#include "client/net/UserContestOps.h"
+
 #include <algorithm>
 
 namespace {
@@ -73,12 +75,13 @@ void PeerUserContests::pairingTable(RelayLink& from, const TKXGONETSERMessage& m
     std::vector<QStringList> packages;
     const bool sound = packagesOf(r, 2, packages) && (mark == kOwnTables || mark == kDrawn);
     const auto it = contests_.find(id);
-    if (!sound) return refuseContest(from, 3832, id, kBadContest);
-    if (it == contests_.end()) return refuseContest(from, 3832, id, kNoContest);
+    if (!sound) return refuseContest(from, usercontestops::kOpPairingTableRefused, id, kBadContest);
+    if (it == contests_.end()) return refuseContest(from, usercontestops::kOpPairingTableRefused, id, kNoContest);
     Contest& c = it->second;
-    if (!ownedOrManaged(from, id)) return refuseContest(from, 3832, id, kNoRight);
-    if (!c.ownerPairs || c.stage != kStagePlaying) return refuseContest(from, 3832, id, kNotOpen);
-    if (!c.pairings.empty()) return refuseContest(from, 3832, id, kStarted);
+    if (!ownedOrManaged(from, id)) return refuseContest(from, usercontestops::kOpPairingTableRefused, id, kNoRight);
+    if (!c.ownerPairs || c.stage != kStagePlaying)
+        return refuseContest(from, usercontestops::kOpPairingTableRefused, id, kNotOpen);
+    if (!c.pairings.empty()) return refuseContest(from, usercontestops::kOpPairingTableRefused, id, kStarted);
     const bool sides = c.kind == 12 || c.kind == 13 || c.kind == 14;
     std::vector<usercontestpairs::Table> tables;
     if (mark == kDrawn) {
@@ -112,10 +115,11 @@ void PeerUserContests::pairingTable(RelayLink& from, const TKXGONETSERMessage& m
                     if (t[seat].isEmpty()) continue;
                     const auto e = c.entrants.find(t[seat]);
                     if (e == c.entrants.end() || !placed.insert(t[seat]).second)
-                        return refuseContest(from, 3832, id, kBadContest);
+                        return refuseContest(from, usercontestops::kOpPairingTableRefused, id, kBadContest);
                     // Kind 12 pairs within a side, kinds 13 and 14 side 1 against side 2.
                     const qint32 side = c.kind == 12 ? qint32(k) + 1 : sides ? qint32(seat) + 1 : e->second.side;
-                    if (e->second.side != side) return refuseContest(from, 3832, id, kBadContest);
+                    if (e->second.side != side)
+                        return refuseContest(from, usercontestops::kOpPairingTableRefused, id, kBadContest);
                 }
                 if (t[0].isEmpty()) std::swap(t[0], t[1]);
                 if (!t[0].isEmpty()) tables.push_back(t);
@@ -123,7 +127,7 @@ void PeerUserContests::pairingTable(RelayLink& from, const TKXGONETSERMessage& m
         }
     }
     const bool games = std::any_of(tables.begin(), tables.end(), [](const auto& t) { return !t[1].isEmpty(); });
-    if (!games) return refuseContest(from, 3832, id, kNotOpen);
+    if (!games) return refuseContest(from, usercontestops::kOpPairingTableRefused, id, kNotOpen);
     applyTables(c, mark, tables, packages, links);
 }
 
@@ -131,7 +135,7 @@ void PeerUserContests::applyTables(Contest& c, qint32 mark, const std::vector<st
                                    const std::vector<QStringList>& packages, const std::vector<RelayLink*>& links) {
     pairTables(c, tables);
     c.orders = packages;
-    sendAll(links, 3831, [&] {
+    sendAll(links, usercontestops::kOpPairingTableMade, [&] {
         SequenceBuilder rows, lists;
         for (const Contest::Pairing& p : c.pairings) rows.sequence(pairingRow(p, c.round, nickname_));
         for (const QStringList& package : packages) lists.sequence(SequenceBuilder().sequence(stringList(package)));
@@ -150,12 +154,13 @@ void PeerUserContests::stageText(RelayLink& from, const TKXGONETSERMessage& mess
     BodyReader r(message);
     const QString id = r.string(0);
     const QString text = r.string(1);
-    if (!r.ok() || !contests_.count(id)) return refuse(from, 3838, r.ok() ? kNoContest : kBadContest);
+    if (!r.ok() || !contests_.count(id))
+        return refuse(from, usercontestops::kOpStageTextRefused, r.ok() ? kNoContest : kBadContest);
     Contest* c = owned(from, id);
-    if (!c) return refuse(from, 3838, kNoRight);
-    if (c->stage == kStageOver) return refuse(from, 3838, kOver);
+    if (!c) return refuse(from, usercontestops::kOpStageTextRefused, kNoRight);
+    if (c->stage == kStageOver) return refuse(from, usercontestops::kOpStageTextRefused, kOver);
     c->stageNote = text;
-    sendAll(links, 3837, [&] {
+    sendAll(links, usercontestops::kOpStageTextShown, [&] {
         SequenceBuilder body;
         body.string(id).string(text);
         return body;
@@ -168,12 +173,12 @@ void PeerUserContests::endOnRequest(RelayLink& from, const TKXGONETSERMessage& m
     BodyReader r(message);
     const std::optional<QString> single = serString(message.MSG_Body.get());
     const QString id = single ? *single : r.string(0);
-    if (!single && !r.ok()) return refuseContest(from, 3846, id, kBadContest);
-    if (!contests_.count(id)) return refuseContest(from, 3846, id, kNoContest);
+    if (!single && !r.ok()) return refuseContest(from, usercontestops::kOpEndRefused, id, kBadContest);
+    if (!contests_.count(id)) return refuseContest(from, usercontestops::kOpEndRefused, id, kNoContest);
     Contest* c = ownedOrManaged(from, id);
-    if (!c) return refuseContest(from, 3846, id, kNoRight);
+    if (!c) return refuseContest(from, usercontestops::kOpEndRefused, id, kNoRight);
     if ((c->kind != 13 && c->kind != 15 && c->kind != 16) || c->stage != kStagePlaying)
-        return refuseContest(from, 3846, id, kNotOpen);
+        return refuseContest(from, usercontestops::kOpEndRefused, id, kNotOpen);
     for (const Contest::Pairing& p : c->pairings) rooms_.erase(p.room);
     c->ready.clear();
     finish(*c, links, 1);
@@ -217,9 +222,9 @@ void PeerUserContests::managerRegistration(RelayLink& from, const TKXGONETSERMes
     }
     SequenceBuilder answer;
     answer.string(id).integer(toldSide).integer(code).sequence(stringList(done)).sequence(stringList(failed));
-    send(from, 3858, answer);
+    send(from, usercontestops::kOpMngRegisterAnswer, answer);
     if (ids.isEmpty()) return;
-    sendAll(links, 3859, [&] {
+    sendAll(links, usercontestops::kOpMngRegistered, [&] {
         QStringList names;
         for (const QString& user : ids) names << it->second.entrants.at(user).nick;
         SequenceBuilder body;
@@ -254,9 +259,9 @@ void PeerUserContests::roomDeletion(RelayLink& from, const TKXGONETSERMessage& m
     }
     SequenceBuilder answer;
     answer.string(id).integer(code);
-    send(from, 2021, answer);
+    send(from, usercontestops::kOpRoomDeleted, answer);
     if (code != 0) return;
-    sendAll(links, 3843, [&] {
+    sendAll(links, usercontestops::kOpGamesDeleted, [&] {
         SequenceBuilder body;
         body.integer(0).string(id).boolean(true).sequence(stringList(games));
         return body;
@@ -287,7 +292,7 @@ void PeerUserContests::readiness(RelayLink& from, const TKXGONETSERMessage& mess
         code = kStarted;
     SequenceBuilder answer;
     answer.string(id).boolean(ready).integer(code);
-    send(from, 3864, answer);
+    send(from, usercontestops::kOpReadyAnswer, answer);
     if (code != 0) return;
     Contest& c = it->second;
     std::vector<QString>& queue = c.ready;
@@ -339,11 +344,11 @@ void PeerUserContests::activation(RelayLink& from, const TKXGONETSERMessage& mes
     };
     if (code != 0) {
         SequenceBuilder body = answer();
-        return send(from, 3866, body);
+        return send(from, usercontestops::kOpActivated, body);
     }
     c->active = on;
     if (!on) c->ready.clear();
-    sendAll(links, 3866, answer);
+    sendAll(links, usercontestops::kOpActivated, answer);
 }
 
 // [id, times of day "hh:mm" joined by ";", empty to clear]
@@ -353,12 +358,14 @@ void PeerUserContests::gameTimes(RelayLink& from, const TKXGONETSERMessage& mess
     const QString id = r.string(0);
     const QString list = r.string(1);
     const QStringList times = list.isEmpty() ? QStringList() : list.split(QLatin1Char(';'));
-    Contest* c = managed(from, id, r.ok(), 3612);
+    Contest* c = managed(from, id, r.ok(), usercontestops::kOpGameTimesRefused);
     if (!c) return;
-    if (c->kind != 16 || c->stage == kStageOver) return refuseContest(from, 3612, id, kNotOpen);
-    if (!std::all_of(times.begin(), times.end(), isGameTime)) return refuseContest(from, 3612, id, kBadContest);
+    if (c->kind != 16 || c->stage == kStageOver)
+        return refuseContest(from, usercontestops::kOpGameTimesRefused, id, kNotOpen);
+    if (!std::all_of(times.begin(), times.end(), isGameTime))
+        return refuseContest(from, usercontestops::kOpGameTimesRefused, id, kBadContest);
     c->gameTimes = list;
-    sendAll(links, 3611, [&] {
+    sendAll(links, usercontestops::kOpGameTimesSet, [&] {
         SequenceBuilder body;
         body.string(id).string(list);
         return body;
@@ -371,12 +378,13 @@ void PeerUserContests::countSetting(RelayLink& from, const TKXGONETSERMessage& m
     BodyReader r(message);
     const QString id = r.string(0);
     const qint32 count = r.integer(1);
-    Contest* c = managed(from, id, r.ok(), 3615);
+    Contest* c = managed(from, id, r.ok(), usercontestops::kOpGameCountRefused);
     if (!c) return;
-    if (c->kind != 16 || c->stage == kStageOver) return refuseContest(from, 3615, id, kNotOpen);
-    if (count < 1 || count > 9) return refuseContest(from, 3615, id, kBadAmount);
+    if (c->kind != 16 || c->stage == kStageOver)
+        return refuseContest(from, usercontestops::kOpGameCountRefused, id, kNotOpen);
+    if (count < 1 || count > 9) return refuseContest(from, usercontestops::kOpGameCountRefused, id, kBadAmount);
     c->count = count;
-    sendAll(links, 3614, [&] {
+    sendAll(links, usercontestops::kOpGameCountSet, [&] {
         SequenceBuilder body;
         body.string(id).integer(count);
         return body;

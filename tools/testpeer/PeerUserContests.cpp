@@ -4,7 +4,9 @@
 #include "PeerUserContestPairs.h"
 #include "PeerUserContestWire.h"
 #include "client/net/BodyReader.h"
+#include "client/net/ContestOps.h"
 #include "client/net/TKXGONETUtils.h"
+#include "client/net/UserContestOps.h"
 
 #include <algorithm>
 
@@ -12,11 +14,6 @@ namespace {
 
 using namespace usercontestwire;
 
-constexpr qint32 kOpGameStatus = 3557;
-constexpr qint32 kOpNewGames = 3842;
-constexpr qint32 kOpNextRound = 3856;
-constexpr qint32 kOpContestOver = 3845;
-constexpr qint32 kOpStanding = 3867;
 constexpr qint32 kStageOver = 99;
 constexpr qint32 kIdle = 1;
 
@@ -133,28 +130,28 @@ const PeerUserContests::Contest* PeerUserContests::find(const QString& id) const
 bool PeerUserContests::handle(RelayLink& from, const TKXGONETSERMessage& message,
                               const std::vector<RelayLink*>& links) {
     switch (message.get_Head_Operation()) {
-    case 3800: create(from, message, links); return true;
-    case 3803: detail(from, message); return true;
-    case 3816: registration(from, message, links); return true;
-    case 3810: stageOperation(from, message, links); return true;
-    case 3819: investment(from, message, links); return true;
-    case 3839: gameTime(from, message, links); return true;
-    case 3813: removal(from, message, links); return true;
-    case 3860: move(from, message, links); return true;
-    case 3833: gamesOperation(from, message, links); return true;
-    case 3822: terms(from, message, links); return true;
-    case 3850: preDelete(from, message, links); return true;
-    case 3853: destroy(from, message, links); return true;
-    case 3825: validation(from, message, links); return true;
-    case 3830: pairingTable(from, message, links); return true;
-    case 3836: stageText(from, message, links); return true;
-    case 3844: endOnRequest(from, message, links); return true;
-    case 3857: managerRegistration(from, message, links); return true;
-    case 2020: roomDeletion(from, message, links); return true;
-    case 3863: readiness(from, message, links); return true;
-    case 3865: activation(from, message, links); return true;
-    case 3610: gameTimes(from, message, links); return true;
-    case 3613: countSetting(from, message, links); return true;
+    case usercontestops::kOpCreate: create(from, message, links); return true;
+    case usercontestops::kOpDetail: detail(from, message); return true;
+    case usercontestops::kOpRegister: registration(from, message, links); return true;
+    case usercontestops::kOpStageOpe: stageOperation(from, message, links); return true;
+    case usercontestops::kOpInvest: investment(from, message, links); return true;
+    case usercontestops::kOpGameTime: gameTime(from, message, links); return true;
+    case usercontestops::kOpRemoveUsers: removal(from, message, links); return true;
+    case usercontestops::kOpMoveUsers: move(from, message, links); return true;
+    case usercontestops::kOpGamesOpe: gamesOperation(from, message, links); return true;
+    case usercontestops::kOpTerms: terms(from, message, links); return true;
+    case usercontestops::kOpPreDelete: preDelete(from, message, links); return true;
+    case usercontestops::kOpDestroy: destroy(from, message, links); return true;
+    case usercontestops::kOpValidate: validation(from, message, links); return true;
+    case usercontestops::kOpPairingTable: pairingTable(from, message, links); return true;
+    case usercontestops::kOpStageText: stageText(from, message, links); return true;
+    case usercontestops::kOpEnd: endOnRequest(from, message, links); return true;
+    case usercontestops::kOpMngRegister: managerRegistration(from, message, links); return true;
+    case usercontestops::kOpRoomDelete: roomDeletion(from, message, links); return true;
+    case usercontestops::kOpReady: readiness(from, message, links); return true;
+    case usercontestops::kOpActivate: activation(from, message, links); return true;
+    case usercontestops::kOpGameTimes: gameTimes(from, message, links); return true;
+    case usercontestops::kOpGameCount: countSetting(from, message, links); return true;
     default: return false;
     }
 }
@@ -188,7 +185,7 @@ void PeerUserContests::create(RelayLink& from, const TKXGONETSERMessage& message
     if (code != 0) {
         SequenceBuilder refusal;
         refusal.integer(c.kind >= 11 && c.kind <= 16 ? c.kind : 11).integer(code);
-        send(from, 3802, refusal);
+        send(from, usercontestops::kOpCreateRefused, refusal);
         return;
     }
     c.sides = sides;
@@ -211,7 +208,7 @@ void PeerUserContests::announce(const std::vector<RelayLink*>& links) {
         for (const auto& [id, contest] : contests_) {
             if (!told.insert(id).second) continue;
             SequenceBuilder base = baseOf(contest);
-            send(*link, 3801, base);
+            send(*link, usercontestops::kOpCreated, base);
         }
     }
 }
@@ -238,12 +235,12 @@ void PeerUserContests::detail(RelayLink& from, const TKXGONETSERMessage& message
     if (!r.ok() || !contest) {
         SequenceBuilder refusal;
         refusal.integer(origin).integer(kNoContest);
-        send(from, 3805, refusal);
+        send(from, usercontestops::kOpDetailRefused, refusal);
         return;
     }
     SequenceBuilder body;
     body.integer(origin).sequence(detailOf(*contest, nickname_));
-    send(from, 3804, body);
+    send(from, usercontestops::kOpDetailAnswer, body);
 }
 
 void PeerUserContests::registration(RelayLink& from, const TKXGONETSERMessage& message,
@@ -265,7 +262,7 @@ void PeerUserContests::registration(RelayLink& from, const TKXGONETSERMessage& m
     if (code != 0) {
         SequenceBuilder refusal;
         refusal.string(id).integer(code);
-        send(from, 3818, refusal);
+        send(from, usercontestops::kOpRegisterRefused, refusal);
         return;
     }
     setCopper_(user, copperOf_(user) - it->second.fee);
@@ -275,7 +272,7 @@ void PeerUserContests::registration(RelayLink& from, const TKXGONETSERMessage& m
         if (!link || link->userId().isEmpty()) continue;
         SequenceBuilder body;
         body.string(id).string(user).string(nick).integer(side);
-        send(*link, 3817, body);
+        send(*link, usercontestops::kOpRegistered, body);
     }
 }
 
@@ -297,7 +294,7 @@ void PeerUserContests::stageOperation(RelayLink& from, const TKXGONETSERMessage&
     if (r.ok() && owner && mark == kWithdraw && it->second.stage != kStageOver) {
         Contest& c = it->second;
         withdraw(c, c.stageNote);
-        sendAll(links, 3811, [&] {
+        sendAll(links, usercontestops::kOpStage, [&] {
             SequenceBuilder stage;
             stage.string(id).integer(mark).integer(c.stage).integer(c.round).boolean(c.active).string("");
             return stage;
@@ -307,7 +304,7 @@ void PeerUserContests::stageOperation(RelayLink& from, const TKXGONETSERMessage&
     if (!r.ok() || !owner || mark != kStart || it->second.stage != 2 || it->second.entrants.size() < 2) {
         SequenceBuilder refusal;
         refusal.string(id).integer(mark).integer(kNotOpen);
-        send(from, 3812, refusal);
+        send(from, usercontestops::kOpStageOpeRefused, refusal);
         return;
     }
     Contest& c = it->second;
@@ -315,7 +312,7 @@ void PeerUserContests::stageOperation(RelayLink& from, const TKXGONETSERMessage&
     c.round = 1;
     // Kind 16's games wait for the owner or a manager to put them on.
     c.active = c.kind != 16;
-    sendAll(links, 3811, [&] {
+    sendAll(links, usercontestops::kOpStage, [&] {
         SequenceBuilder stage;
         stage.string(id).integer(kStart).integer(c.stage).integer(c.round).boolean(c.active).string("");
         return stage;
@@ -328,7 +325,7 @@ void PeerUserContests::openRound(Contest& c, const std::vector<RelayLink*>& link
     // and the first of a table moves first in odd rounds.
     if (c.ownerPairs) {
         pairTables(c, {});
-        sendAll(links, kOpNextRound, [&] {
+        sendAll(links, usercontestops::kOpNextRound, [&] {
             SequenceBuilder round;
             round.string(c.id).sequence(SequenceBuilder());
             return round;
@@ -338,7 +335,7 @@ void PeerUserContests::openRound(Contest& c, const std::vector<RelayLink*>& link
     std::vector<usercontestpairs::Entrant> entrants;
     for (const auto& [user, e] : c.entrants) entrants.push_back({user, e.side});
     pairTables(c, usercontestpairs::draw(c.kind, entrants, c.met, c.byes));
-    sendAll(links, kOpNextRound, [&] {
+    sendAll(links, usercontestops::kOpNextRound, [&] {
         SequenceBuilder rows;
         for (const Contest::Pairing& p : c.pairings) rows.sequence(pairingRow(p, c.round, nickname_));
         SequenceBuilder round;
@@ -377,7 +374,7 @@ void PeerUserContests::putOnGames(Contest& c, size_t first, const std::vector<Re
     for (size_t i = first; i < c.pairings.size(); ++i)
         if (c.pairings[i].room != 0) games.push_back(&c.pairings[i]);
     if (games.empty()) return;
-    sendAll(links, kOpNewGames, [&] {
+    sendAll(links, usercontestops::kOpNewGames, [&] {
         SequenceBuilder records;
         for (const Contest::Pairing* p : games)
             records.sequence(peergames::contestGameRecord(p->game, p->room, nickname_));
@@ -416,7 +413,7 @@ void PeerUserContests::gameEnded(const peergames::Ended& ended, const std::vecto
         p.status = peergames::kStatusOver;
         p.winner = peergames::sideOf(p.game, ended.winner);
         p.score = ended.score;
-        sendAll(links, kOpGameStatus, [&] {
+        sendAll(links, contestops::kOpGameStatus, [&] {
             SequenceBuilder result;
             result.string(c.id).string(p.game.game).integer(p.status).integer(p.winner).string(p.score);
             return result;
@@ -465,7 +462,7 @@ void PeerUserContests::tellStanding(const Contest& c, const QString& id, qint32 
     const auto it = c.entrants.find(id);
     if (it == c.entrants.end()) return;
     const Contest::Entrant& e = it->second;
-    sendAll(links, kOpStanding, [&] {
+    sendAll(links, usercontestops::kOpEntrantState, [&] {
         SequenceBuilder st;
         st.string(c.id)
             .string(id)
@@ -520,7 +517,7 @@ void PeerUserContests::finish(Contest& c, const std::vector<RelayLink*>& links, 
             }
         }
     }
-    sendAll(links, kOpContestOver, [&] {
+    sendAll(links, usercontestops::kOpOver, [&] {
         SequenceBuilder over;
         over.string(c.id).string(winner).string(detail).integer(mark);
         return over;
@@ -549,7 +546,7 @@ void PeerUserContests::investment(RelayLink& from, const TKXGONETSERMessage& mes
     if (code != 0) {
         SequenceBuilder refusal;
         refusal.string(id).integer(mark).integer(code);
-        send(from, 3821, refusal);
+        send(from, usercontestops::kOpInvestRefused, refusal);
         return;
     }
     setCopper_(user, copperOf_(user) - amount);
@@ -561,7 +558,7 @@ void PeerUserContests::investment(RelayLink& from, const TKXGONETSERMessage& mes
         if (!link || link->userId().isEmpty()) continue;
         SequenceBuilder body;
         body.string(id).integer(mark).string(user).string(held.nick).string(QString::number(amount)).string(side);
-        send(*link, 3820, body);
+        send(*link, usercontestops::kOpInvested, body);
     }
 }
 
@@ -571,7 +568,7 @@ void PeerUserContests::registrationPause(RelayLink&, qint32 mark, Contest& c, co
         if (!link || link->userId().isEmpty()) continue;
         SequenceBuilder stage;
         stage.string(c.id).integer(mark).integer(c.stage).integer(c.round).boolean(c.active).string("");
-        send(*link, 3811, stage);
+        send(*link, usercontestops::kOpStage, stage);
     }
 }
 
@@ -585,7 +582,7 @@ void PeerUserContests::gameTime(RelayLink& from, const TKXGONETSERMessage& messa
     if (!valid || it == contests_.end() || from.userId().isEmpty() || from.userId() != it->second.ownerId) {
         SequenceBuilder refusal;
         refusal.integer(kBadContest);
-        send(from, 3841, refusal);
+        send(from, usercontestops::kOpGameTimeRefused, refusal);
         return;
     }
     it->second.clock = clock;
@@ -594,7 +591,7 @@ void PeerUserContests::gameTime(RelayLink& from, const TKXGONETSERMessage& messa
         SequenceBuilder body;
         body.string(it->first);
         for (qint32 v : clock) body.integer(v);
-        send(*link, 3840, body);
+        send(*link, usercontestops::kOpGameTimeChanged, body);
     }
 }
 
@@ -610,14 +607,15 @@ void PeerUserContests::removal(RelayLink& from, const TKXGONETSERMessage& messag
     const QString id = r.string(0);
     QStringList asked;
     Contest* c = stringsOf(r, 1, asked) ? owned(from, id) : nullptr;
-    if (!c || c->stage != 2 || c->active) return refuse(from, 3815, c ? kNotOpen : kNoContest);
+    if (!c || c->stage != 2 || c->active)
+        return refuse(from, usercontestops::kOpRemoveUsersRefused, c ? kNotOpen : kNoContest);
     QStringList removed;
     for (const QString& user : asked) {
         if (!c->entrants.erase(user)) continue;
         setCopper_(user, copperOf_(user) + c->fee);
         removed << user;
     }
-    sendAll(links, 3814, [&] {
+    sendAll(links, usercontestops::kOpUsersRemoved, [&] {
         SequenceBuilder body;
         body.string(id).integer(0).sequence(stringList(removed));
         return body;
@@ -631,10 +629,10 @@ void PeerUserContests::move(RelayLink& from, const TKXGONETSERMessage& message, 
     const qint32 newSide = r.integer(2);
     QStringList asked;
     Contest* c = stringsOf(r, 3, asked) ? owned(from, id) : nullptr;
-    if (!c) return refuse(from, 3862, kNoContest);
+    if (!c) return refuse(from, usercontestops::kOpMoveUsersRefused, kNoContest);
     const qint32 sides = qint32(c->sides.size());
     if (c->stage != 2 || oldSide < 1 || oldSide > sides || newSide < 1 || newSide > sides || oldSide == newSide)
-        return refuse(from, 3862, kNotOpen);
+        return refuse(from, usercontestops::kOpMoveUsersRefused, kNotOpen);
     QStringList moved;
     for (const QString& user : asked) {
         const auto e = c->entrants.find(user);
@@ -642,7 +640,7 @@ void PeerUserContests::move(RelayLink& from, const TKXGONETSERMessage& message, 
         e->second.side = newSide;
         moved << user;
     }
-    sendAll(links, 3861, [&] {
+    sendAll(links, usercontestops::kOpUsersMoved, [&] {
         SequenceBuilder body;
         body.string(id).integer(oldSide).integer(newSide).sequence(stringList(moved));
         return body;
@@ -661,16 +659,17 @@ void PeerUserContests::gamesOperation(RelayLink& from, const TKXGONETSERMessage&
     const QString note = r.string(3);
     QStringList asked;
     Contest* c = stringsOf(r, 4, asked) ? owned(from, id) : nullptr;
-    if (!c) return refuse(from, 3835, kNoContest);
-    if (c->stage != 3 || mark < kRooms || mark > kReady) return refuse(from, 3835, kNotOpen);
+    if (!c) return refuse(from, usercontestops::kOpGamesOpeRefused, kNoContest);
+    if (c->stage != 3 || mark < kRooms || mark > kReady)
+        return refuse(from, usercontestops::kOpGamesOpeRefused, kNotOpen);
     QStringList games;
     for (Contest::Pairing& p : c->pairings) {
         if (!asked.contains(p.game.game) || p.status == peergames::kStatusOver) continue;
         p.status = mark == kRooms ? peergames::kStatusWaiting : mark == kNoRooms ? 0 : 4;
         games << p.game.game;
     }
-    if (games.isEmpty()) return refuse(from, 3835, kNotOpen);
-    sendAll(links, 3834, [&] {
+    if (games.isEmpty()) return refuse(from, usercontestops::kOpGamesOpeRefused, kNotOpen);
+    sendAll(links, usercontestops::kOpPairingsUpdated, [&] {
         SequenceBuilder body;
         body.string(id).integer(mark).boolean(automatic).string(note).sequence(stringList(games));
         return body;
@@ -695,16 +694,16 @@ void PeerUserContests::terms(RelayLink& from, const TKXGONETSERMessage& message,
     const QString assignment = r.string(1);
     const qint32 least = r.integer(2);
     Contest* c = r.ok() ? owned(from, id) : nullptr;
-    if (!c) return refuse(from, 3824, r.ok() && contests_.count(id) ? kNoRight : kNoContest);
+    if (!c) return refuse(from, usercontestops::kOpTermsRefused, r.ok() && contests_.count(id) ? kNoRight : kNoContest);
     bool number = false;
     const qint32 side = assignment.toInt(&number);
     const bool sideOk = c->kind == 15 ? !assignment.isEmpty() : number && side >= 0 && side <= c->sides.size();
-    if (c->stage != 2) return refuse(from, 3824, kStarted);
-    if (!sideOk || least < 0) return refuse(from, 3824, kBadAmount);
+    if (c->stage != 2) return refuse(from, usercontestops::kOpTermsRefused, kStarted);
+    if (!sideOk || least < 0) return refuse(from, usercontestops::kOpTermsRefused, kBadAmount);
     c->investable = true;
     c->assignment = assignment;
     c->leastInvestment = least;
-    sendAll(links, 3823, [&] {
+    sendAll(links, usercontestops::kOpTermsChanged, [&] {
         SequenceBuilder body;
         body.string(id).string(assignment).integer(least);
         return body;
@@ -725,11 +724,11 @@ void PeerUserContests::preDelete(RelayLink& from, const TKXGONETSERMessage& mess
     BodyReader r(message);
     const QString id = r.string(0);
     const QString note = r.string(1);
-    Contest* c = managed(from, id, r.ok(), 3852);
+    Contest* c = managed(from, id, r.ok(), usercontestops::kOpPreDeleteRefused);
     if (!c) return;
-    if (c->stage == kStageOver) return refuseContest(from, 3852, id, kOver);
+    if (c->stage == kStageOver) return refuseContest(from, usercontestops::kOpPreDeleteRefused, id, kOver);
     withdraw(*c, note);
-    sendAll(links, 3851, [&] {
+    sendAll(links, usercontestops::kOpPreDeleted, [&] {
         SequenceBuilder body;
         body.string(id).string(note);
         return body;
@@ -742,14 +741,15 @@ void PeerUserContests::destroy(RelayLink& from, const TKXGONETSERMessage& messag
     BodyReader r(message);
     const std::optional<QString> single = serString(message.MSG_Body.get());
     const QString id = single ? *single : r.string(0);
-    Contest* c = managed(from, id, single || r.ok(), 3855);
+    Contest* c = managed(from, id, single || r.ok(), usercontestops::kOpDestroyRefused);
     if (!c) return;
     withdraw(*c, c->stageNote);
     contests_.erase(id);
     for (auto& [link, told] : told_) told.erase(id);
     for (RelayLink* link : links)
         if (link && !link->userId().isEmpty())
-            link->sendFrame(TKXGONETUtils::crt_Msg(kServerType, 3854, std::make_unique<TKXGONETSERStringObject>(id)));
+            link->sendFrame(TKXGONETUtils::crt_Msg(kServerType, usercontestops::kOpDestroyed,
+                                                   std::make_unique<TKXGONETSERStringObject>(id)));
 }
 
 // [id, mark (1 validate, 2 confirm, or the state kept while the limits change), [group id]...]
@@ -761,13 +761,13 @@ void PeerUserContests::validation(RelayLink& from, const TKXGONETSERMessage& mes
     BodyReader groups = r.sequence(2);
     std::vector<qint32> ids;
     for (int i = 0; groups.ok() && i < groups.count() && i < 2; ++i) ids.push_back(groups.integer(i));
-    Contest* c = managed(from, id, r.ok() && groups.ok(), 3827);
+    Contest* c = managed(from, id, r.ok() && groups.ok(), usercontestops::kOpValidateRefused);
     if (!c) return;
     if (mark < 0 || mark > 2 || (mark == 2 && c->validation != 1) || c->stage == kStageOver)
-        return refuseContest(from, 3827, id, kNoRight);
+        return refuseContest(from, usercontestops::kOpValidateRefused, id, kNoRight);
     c->validation = mark;
     if (ids.size() == 2) c->groups = ids;
-    sendAll(links, 3826, [&] {
+    sendAll(links, usercontestops::kOpValidated, [&] {
         SequenceBuilder list;
         for (qint32 g : ids) list.integer(g);
         SequenceBuilder body;

@@ -10,9 +10,7 @@ namespace {
 namespace userlinks {
 
 constexpr qint32 kAnswerType = 1;
-constexpr qint32 kOpUserCommandIn = 111;
-// A refusal: operation -1 with the code; the user is not there.
-constexpr qint32 kOpLinkRefused = -1;
+// A refusal (hallops::kOpError) carries the code: the user is not there.
 constexpr qint32 kNoSuchUser = 2001;
 
 RelayLink* linkOfUser(const std::vector<RelayLink*>& links, const QString& userId) {
@@ -37,7 +35,7 @@ bool PeerUserLinks::handle(RelayLink& from, const TKXGONETSERMessage& message,
         if (!id || from.userId().isEmpty()) return true;
         const std::optional<QByteArray> record = *id == from.userId() ? std::nullopt : recordOf_(*id);
         if (!record) {
-            from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpLinkRefused,
+            from.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, hallops::kOpError,
                                                   net::SequenceBuilder().integer(kNoSuchUser).build()));
             return true;
         }
@@ -62,7 +60,7 @@ bool PeerUserLinks::handle(RelayLink& from, const TKXGONETSERMessage& message,
         RelayLink* to = r.ok() && !from.userId().isEmpty() ? linkOfUser(links, target) : nullptr;
         // A user who is not online misses it, as from the game server.
         if (to)
-            to->sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, kOpUserCommandIn,
+            to->sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, hallops::kOpUserCommandIn,
                                                  net::SequenceBuilder().string(from.userId()).string(text).build()));
         return true;
     }

@@ -17,6 +17,7 @@
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/model/TKXZKRmBetClrInfo.h"
+#include "client/net/ContestGameOps.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/protocol/ContestGameTargets.h"
 #include "client/room/TDlgZKCntGuessFst.h"
@@ -40,7 +41,6 @@ namespace {
 constexpr qint32 kRoom = 710;
 // A game of a personal score contest in Chinese chess (game kind 1).
 const QString kGame = QStringLiteral("3~g~1~5~7~D~x~2~14");
-constexpr qint32 kOpGuess = 5003;
 
 class MainWindowCChsContestTest : public pdwindow::DraughtsWindowTest {
 protected:
@@ -108,7 +108,7 @@ TEST_F(MainWindowCChsContestTest, TheSchedulersStepsOpenAndStartTheRoomInItsFull
         },
         5000));
     EXPECT_EQ(guesses, 1);
-    EXPECT_FALSE(bodiesOf(kOpGuess).isEmpty());
+    EXPECT_FALSE(bodiesOf(contestgameops::kOpGuess).isEmpty());
     EXPECT_EQ(room.is_SelfIsFirst(), 1);
     EXPECT_TRUE(room.manager().Game_Turn);
     EXPECT_TRUE(room.manager().self_IsRed());

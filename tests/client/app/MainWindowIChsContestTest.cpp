@@ -10,6 +10,8 @@
 #include "client/dlgfrms/DialogAccess.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/protocol/CKXIChsTrsBean.h"
+#include "client/net/ContestGameOps.h"
+#include "client/net/ManagerOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 #include <QAction>
@@ -164,8 +166,6 @@ TEST_F(MainWindowIChsContestTest, AManagersJudgementGoesToTheContest) {
     form.show();
     ASSERT_TRUE(loggedIn(form));
     form.USER_INFO->ustp_ptf = 8;
-    constexpr qint32 kOpContestJudge = 5010;
-    constexpr qint32 kOpPlayRoomJudge = 2006;
     struct Game {
         const char* name;
         qint32 room;
@@ -198,13 +198,13 @@ TEST_F(MainWindowIChsContestTest, AManagersJudgementGoesToTheContest) {
             item->trigger();
             net::SequenceBuilder judged;
             judged.integer(g.room).integer(i.jdg);
-            EXPECT_TRUE(sent(kOpContestJudge, judged)) << g.name << " " << i.item;
+            EXPECT_TRUE(sent(contestgameops::kOpJudgement, judged)) << g.name << " " << i.item;
         }
         EXPECT_EQ(room->Menu_MngJdgGmRes->findChild<QAction*>(QStringLiteral("Menu_MngJdgFstWin"))->text(),
                   form.langTexts().text(g.firstWinsKey))
             << g.name;
     }
-    EXPECT_TRUE(bodiesOf(kOpPlayRoomJudge).isEmpty());
+    EXPECT_TRUE(bodiesOf(managerops::kOpMngJudge).isEmpty());
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "client/model/TKXGoUserInfo.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/net/CKXGOSEROBJ.h"
+#include "client/net/GoRoomOps.h"
+#include "client/net/GroupOps.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "client/social/TKXUserGroup.h"
@@ -93,8 +95,6 @@ protected:
     }
 
     static constexpr qint32 kRoom = 2;
-    static constexpr qint32 kOpRoomDiagram = 930;
-    static constexpr qint32 kOpPostDiagram = 2235;
     QTemporaryDir folder;
     TestPeer peer;
     platform::ManualClock clock;
@@ -197,7 +197,7 @@ TEST_F(MainWindowSettingsReachTest, AChatBanReachesTheStudyWindowOfItsRoom) {
     dgm.sdgm_usid = QStringLiteral("demo");
     dgm.sdgm_qpinfo = QStringLiteral("(;SZ[19];B[pd])");
     form.goWatch().dts_SdSmcDgm(kRoom, dgm);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return framesOf(kOpRoomDiagram) == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return framesOf(goroomops::kOpDiagram) == 1; }, 5000));
 
     const auto roomMessage = [&](qint32 op) {
         return peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, op, std::make_unique<TKXGONETSERIntegerObject>(kRoom)));
@@ -208,8 +208,8 @@ TEST_F(MainWindowSettingsReachTest, AChatBanReachesTheStudyWindowOfItsRoom) {
     form.goWatch().dts_SdSmcDgm(kRoom, dgm);
     // A hall diagram sent after it arrives first-in-first-out behind it.
     form.goWatch().dSnd_HGpSmcDgm(-1, dgm);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return framesOf(kOpPostDiagram) == 1; }, 5000));
-    EXPECT_EQ(framesOf(kOpRoomDiagram), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return framesOf(groupops::kOpPostDiagram) == 1; }, 5000));
+    EXPECT_EQ(framesOf(goroomops::kOpDiagram), 1);
 
     ASSERT_TRUE(roomMessage(166));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form.is_InForbitChatRm(kRoom); }, 5000));
@@ -227,9 +227,9 @@ TEST_F(MainWindowSettingsReachTest, TheChineseChessStudyWindowPostsToTheOwnGroup
     cchess::TDlgCChsQPStudy* study = form.cchsGame().studyWindow();
     ASSERT_NE(study, nullptr);
     study->toSndScmDgm_ToGroup();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return framesOf(kOpPostDiagram) == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return framesOf(groupops::kOpPostDiagram) == 1; }, 5000));
     // The destination leads the frame's fields, then the poster.
-    const SerObjectPtr body = TKXGONETSERCodeUtils::decodeSEROBJ(bodiesOf(kOpPostDiagram).front());
+    const SerObjectPtr body = TKXGONETSERCodeUtils::decodeSEROBJ(bodiesOf(groupops::kOpPostDiagram).front());
     const auto* fields = dynamic_cast<const TKXGONETSERSequenceObject*>(body.get());
     ASSERT_TRUE(fields && fields->count() >= 2);
     const auto* dest = dynamic_cast<const TKXGONETSERIntegerObject*>(fields->at(0));

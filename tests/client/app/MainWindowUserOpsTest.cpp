@@ -11,6 +11,8 @@
 #include "client/hall/CFrameHall.h"
 #include "client/dlgfrms/HallDlgWidgets.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/net/HallOps.h"
+#include "client/net/MailOps.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "TestPeer.h"
@@ -118,7 +120,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 for (const TestPeer::Received& frame : peer.received())
-                    if (frame.op == kOpUserCommand && strings(frame.body).value(1) == mark) return true;
+                    if (frame.op == hallops::kOpUserCommand && strings(frame.body).value(1) == mark) return true;
                 return false;
             },
             5000));
@@ -130,9 +132,6 @@ protected:
         hall->user_Add(2, &user, true);
         ASSERT_TRUE(hall->user_IsInPS(user.user_id));
     }
-
-    static constexpr qint32 kOpUserCommand = 110;
-    static constexpr qint32 kOpShortMessage = 151;
 
     QTemporaryDir folder;
     TestPeer peer;
@@ -172,7 +171,7 @@ TEST_F(MainWindowUserOpsTest, AShortMessageFromTheServerOpensTheDialogAndItsAnsw
     EXPECT_FALSE(dlg->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(dlg);
-    EXPECT_EQ(waitForFrame(kOpShortMessage), (QStringList{"u1001", "Thanks"}));
+    EXPECT_EQ(waitForFrame(mailops::kOpShortMessage), (QStringList{"u1001", "Thanks"}));
 }
 
 TEST_F(MainWindowUserOpsTest, ShortMessagesFromBlockedOrUnknownSendersOrWithTheSwitchOff) {
@@ -181,7 +180,7 @@ TEST_F(MainWindowUserOpsTest, ShortMessagesFromBlockedOrUnknownSendersOrWithTheS
     block("u1002");
     form->dotrs_UserRecSendShortMsg(QStringLiteral("u1002"), QStringLiteral("hi"));
     EXPECT_EQ(list.get_DlgCount(), 0);
-    EXPECT_EQ(waitForFrame(kOpUserCommand), (QStringList{"u1002", "ps_02"}));
+    EXPECT_EQ(waitForFrame(hallops::kOpUserCommand), (QStringList{"u1002", "ps_02"}));
 
     // The switch off: nothing shows and nothing is answered.
     form->SETTING_DIC->INFO_USER_IsDrtMsg = false;
@@ -198,8 +197,8 @@ TEST_F(MainWindowUserOpsTest, ShortMessagesFromBlockedOrUnknownSendersOrWithTheS
     EXPECT_EQ(dlg->Memo_RecMsg->toPlainText(), QStringLiteral("from afar"));
     EXPECT_FALSE(dlg->Btn_OK->isEnabled());
     flushToPeer();
-    EXPECT_EQ(framesOf(kOpUserCommand), 2);  // ps_02 and the flush
-    EXPECT_EQ(framesOf(kOpShortMessage), 0);
+    EXPECT_EQ(framesOf(hallops::kOpUserCommand), 2);  // ps_02 and the flush
+    EXPECT_EQ(framesOf(mailops::kOpShortMessage), 0);
 }
 
 TEST_F(MainWindowUserOpsTest, TheUserMenuShowsOwnerOrManagerItemsAndActsOnItsTarget) {

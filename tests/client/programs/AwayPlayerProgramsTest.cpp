@@ -6,11 +6,12 @@
 
 #include "GamesFixture.h"
 
+#include "client/net/HallOps.h"
+
 namespace programs {
 namespace away_player_programs_test {
 
 constexpr qint64 kAwayWaitMs = 300 * 1000;
-constexpr qint32 kOpClaim = 1203;
 
 QJsonObject goRule() {
     return {{"base", 10}, {"sec", 30}, {"count", 3}, {"road", 9}, {"kind", 2}, {"takebacks", 2}, {"colour", 1}};
@@ -92,7 +93,7 @@ protected:
 
     int claims() const {
         int n = 0;
-        for (const auto& r : peer.received()) n += r.op == kOpClaim ? 1 : 0;
+        for (const auto& r : peer.received()) n += r.op == hallops::kOpAwayClaim ? 1 : 0;
         return n;
     }
 };

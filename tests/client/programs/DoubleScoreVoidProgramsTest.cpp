@@ -8,14 +8,14 @@
 #include "PeerContestScheduler.h"
 #include "PeerDoubleScore.h"
 
+#include "client/net/ContestOps.h"
+#include "client/net/HallOps.h"
 #include "client/net/TKXGONETUtils.h"
 
 namespace programs {
 namespace double_score_void_programs_test {
 
 constexpr qint32 kDoubleRoom = PeerDoubleScore::kFirstRoom;
-constexpr qint32 kOpApply = 3650;
-constexpr qint32 kOpExitRoom = 990;
 constexpr int kCancel = 2;
 // The question after a void game: the fee paid back, then whether to go on.
 const QString kVoidQuestion = QStringLiteral("获得100铜币，本局积分赛因故无效，是否继续报名？");
@@ -96,7 +96,7 @@ TEST_P(DoubleScoreVoidProgramsTest, AVoidGameIsOverInItsRoomAndTheRoomClosesAfte
         if (p->modal() == "TDlgCntRemind") p->call("click", {{"modal", true}, {"name", "Btn_OK"}});
         ASSERT_TRUE(p->call("hold", {{"text", kVoidQuestion}}).value("ok").toBool());
     }
-    const int exitsBefore = received(kOpExitRoom);
+    const int exitsBefore = received(hallops::kOpExitRoom);
 
     ASSERT_TRUE(declareVoid(kDoubleRoom));
     // While the question waits the room shows the game over, still open.
@@ -104,7 +104,7 @@ TEST_P(DoubleScoreVoidProgramsTest, AVoidGameIsOverInItsRoomAndTheRoomClosesAfte
         EXPECT_TRUE(shows(*p, kVoidQuestion)) << p->user().toStdString() << " " << p->boxes().join('|').toStdString();
         EXPECT_TRUE(over(*p)) << p->user().toStdString() << " " << compact(p->room(kDoubleRoom)).toStdString();
         EXPECT_TRUE(roomExists(*p)) << p->user().toStdString();
-        EXPECT_EQ(received(kOpExitRoom), exitsBefore);
+        EXPECT_EQ(received(hallops::kOpExitRoom), exitsBefore);
     }
     // Neither registers again: the rooms close and the server hears of each.
     for (Program* p : {one, two})
@@ -118,8 +118,8 @@ TEST_P(DoubleScoreVoidProgramsTest, AVoidGameIsOverInItsRoomAndTheRoomClosesAfte
         EXPECT_EQ(p->call("contest").value("copper").toString(), QString::number(PeerContestScheduler::kStartCopper))
             << p->user().toStdString();
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return received(kOpExitRoom) == exitsBefore + 2; }, kWaitMs));
-    EXPECT_EQ(received(kOpApply), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received(hallops::kOpExitRoom) == exitsBefore + 2; }, kWaitMs));
+    EXPECT_EQ(received(contestops::kOpDoubleApply), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, DoubleScoreVoidProgramsTest,
