@@ -35,6 +35,7 @@
 #include "client/res/CKXGoResourceMIX.h"
 #include "platform/LanguageTexts.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QVBoxLayout>
 #include <QLabel>
@@ -250,9 +251,44 @@ private:
     std::function<QIcon(qint32)> icons_;
 };
 
+// Fits the stretching columns of a user-created contest list to its width
+// on every resize, in the form chosen when it was made.
+class CsmListColumnsFit final : public QObject {
+public:
+    static constexpr int kWideFrom = 900;
+    explicit CsmListColumnsFit(QTreeView& view) : QObject(&view), view_(view), wide_(view.width() >= kWideFrom) {
+        view.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &view_ && event->type() == QEvent::Resize) fit();
+        return false;
+    }
+
+private:
+    void fit() {
+        QHeaderView& header = *view_.header();
+        constexpr int kColumn5 = 5, kColumn6 = 6, kColumn7 = 7;
+        if (header.count() <= kColumn7) return;
+        const TKXZKCsmColumnWidths widths =
+            lstvw_CsmResize(wide_, view_.width(), header.sectionSize(kColumn5), header.sectionSize(kColumn7));
+        view_.setUpdatesEnabled(false);
+        for (const auto& [column, width] :
+             {std::pair{kColumn5, widths.column5}, {kColumn6, widths.column6}, {kColumn7, widths.column7}})
+            if (width >= 0) header.resizeSection(column, width);
+        view_.setUpdatesEnabled(true);
+    }
+
+    QTreeView& view_;
+    const bool wide_;
+};
+
 // Shows model in view with the column widths the model gives; in a hall
 // list those are the least widths, and a column grows to fit its texts.
-void showList(QTreeView& view, QAbstractItemModel& model, const std::function<QIcon(qint32)>& icons) {
+// With floors false the widths are only the first ones.
+void showList(QTreeView& view, QAbstractItemModel& model, const std::function<QIcon(qint32)>& icons,
+              bool floors = true) {
     view.setModel(&model);
     view.setItemDelegate(new ContestIconDelegate(icons, &view));
     QList<int> widths;
@@ -262,7 +298,7 @@ void showList(QTreeView& view, QAbstractItemModel& model, const std::function<QI
         if (width.isValid()) view.header()->resizeSection(c, width.toInt());
     }
     // The last column takes what is left.
-    if (auto* hallView = qobject_cast<THallListView*>(&view); hallView && widths.size() > 1)
+    if (auto* hallView = qobject_cast<THallListView*>(&view); floors && hallView && widths.size() > 1)
         hallView->setColumnFloors(widths.mid(0, widths.size() - 1));
 }
 
@@ -279,7 +315,9 @@ void TFmZKArea::attachHall() {
     }
     if (hall->LstVw_RgsIf_All->model() != &rgsModel_) showList(*hall->LstVw_RgsIf_All, rgsModel_, icons);
     if (ZKCnt_Mng.csmModelCount() > 0 && hall->LstVw_CsmCnt_All->model() != &ZKCnt_Mng.csmModel(0)) {
-        showList(*hall->LstVw_CsmCnt_All, ZKCnt_Mng.csmModel(0), icons);
+        // Its columns follow its width rather than its texts.
+        showList(*hall->LstVw_CsmCnt_All, ZKCnt_Mng.csmModel(0), icons, false);
+        bind_CsmListResize(*hall->LstVw_CsmCnt_All);
         // A double click opens the contest's information dialog.
         connect(hall->LstVw_CsmCnt_All, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
             if (ZKCnt_Mng.csmModelCount() == 0) return;
@@ -288,6 +326,8 @@ void TFmZKArea::attachHall() {
         });
     }
 }
+
+void TFmZKArea::bind_CsmListResize(QTreeView& view) { new CsmListColumnsFit(view); }
 
 // ---- helpers
 

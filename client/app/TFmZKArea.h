@@ -31,6 +31,7 @@ class TDlgZKCntOpeHost;
 class TKXImgGdiBitBtn;
 class TKXGoUserInfo;
 class TXShapeGroup;
+class QTreeView;
 class TZKMForm;
 class TFmZKAreaCsm;
 
@@ -48,6 +49,9 @@ public:
     void reset();
     // Hooks the hall's contest views to the manager.
     void attachHall();
+    // A user-created contest list's columns 5 to 7 follow its width from now
+    // on: the wide form for a view 900 pixels or wider now, else the narrow.
+    static void bind_CsmListResize(QTreeView& view);
     // The receivers and the registration of user-created contests.
     TFmZKAreaCsm& csmEvents();
     // Those receivers when they were made, else null.

@@ -23,7 +23,12 @@ inline constexpr qint32 kOpChallengerAnswered = 615;
 inline constexpr qint32 kOpReGame = 616;
 inline constexpr qint32 kOpReGameStarts = 617;
 inline constexpr qint32 kOpReGameBlack = 618;
-// The answers to the rematch with the same colours and with a handicap.
+// The rematch with the same colours and with a handicap: asked (the owner,
+// the challenger) and answered.
+inline constexpr qint32 kOpAskOwnerSame = 621;
+inline constexpr qint32 kOpAskChallengerSame = 623;
+inline constexpr qint32 kOpAskOwnerHandicap = 631;
+inline constexpr qint32 kOpAskChallengerHandicap = 633;
 inline constexpr qint32 kOpOwnerAnswerSame = 622;
 inline constexpr qint32 kOpChallengerAnswerSame = 624;
 inline constexpr qint32 kOpOwnerAnswerHandicap = 632;

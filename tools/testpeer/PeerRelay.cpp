@@ -21,6 +21,17 @@ constexpr qint32 kNoSuchRoom = 9004;
 constexpr size_t kPlayers = 2;
 constexpr qint32 kChatType = 2;
 constexpr qint32 kHallChat = -1;
+// A room's new owner, and the users of a room who are ready (to a newcomer).
+constexpr qint32 kOpRoomOwnerChanged = 81;
+constexpr qint32 kOpRoomReadyUsers = 87;
+// A normal game's reward; a pairing that found the other's or the own room tabs full.
+constexpr qint32 kOpNormalGameReward = 40;
+constexpr qint32 kOpOtherTabsFull = 10;
+constexpr qint32 kOpOwnTabsFull = 11;
+// The room tabs a program opens at most.
+constexpr size_t kRoomTabs = 5;
+constexpr qint32 kRewardWon = 1;
+constexpr qint32 kRewardOther = 0;
 
 std::optional<qint32> roomOf(const TKXGONETSERObject* body, At at) {
     if (at == At::Body) return serInteger(body);
@@ -150,6 +161,30 @@ void PeerRelay::gameEnded(qint32 room, const QString& winner) {
     const auto it = rooms_.find(room);
     if (it != rooms_.end()) it->second.playing = false;
     roomBets_.gameEnded(room, winner, it == rooms_.end() ? std::vector<RelayLink*>() : it->second.members);
+    if (it != rooms_.end()) rewardPlayers(room, it->second, winner);
+}
+
+// 40 [room, 1 won or 0, copper, diamonds] to each player still in the room;
+// the books take the reward too.
+void PeerRelay::rewardPlayers(qint32 room, const Room& books, const QString& winner) {
+    const auto [copper, diamonds] = gameReward_;
+    if (copper <= 0 && diamonds <= 0) return;
+    for (RelayLink* link : books.members) {
+        const QString id = link->userId();
+        if (id.isEmpty() || std::find(books.seats.begin(), books.seats.end(), id) == books.seats.end()) continue;
+        contestScheduler_.setCopper(id, contestScheduler_.copperOf(id) + copper);
+        economy_.setDiamonds(id, economy_.diamondsOf(id) + diamonds);
+        net::SequenceBuilder body;
+        body.integer(room).integer(id == winner ? kRewardWon : kRewardOther).integer(copper).integer(diamonds);
+        sendTo(link, 1, kOpNormalGameReward, body.build());
+    }
+}
+
+size_t PeerRelay::roomTabsOf(const RelayLink& link) const {
+    return size_t(std::count_if(rooms_.begin(), rooms_.end(), [&](const auto& room) {
+        const auto& members = room.second.members;
+        return std::find(members.begin(), members.end(), &link) != members.end();
+    }));
 }
 
 void PeerRelay::tellChessWatchers(qint32 room, const std::array<QString, 2>& players, qint32 watchersOp,
@@ -334,6 +369,13 @@ void PeerRelay::enter(RelayLink& from, const TKXGONETSERMessage& message) {
         body.integer(room).sequence(users).string(members.front()->userId());
         sendTo(&from, 1, hallops::kOpRoomNotStarted, body.build());
     }
+    // Who of the room is ready already.
+    if (!it->second.ready.empty()) {
+        net::SequenceBuilder ready;
+        for (RelayLink* link : members)
+            if (it->second.ready.contains(link)) ready.string(link->userId());
+        sendTo(&from, 1, kOpRoomReadyUsers, net::SequenceBuilder().integer(room).sequence(ready).build());
+    }
     // The room's bet state once the newcomer's room is open.
     roomBets_.entered(from, room);
 }
@@ -345,10 +387,19 @@ void PeerRelay::leave(RelayLink& from, const TKXGONETSERMessage& message) {
     if (r.ok() && it == rooms_.end() && contest_.leave(from, room, message)) return;
     if (!r.ok() || it == rooms_.end()) return;
     auto& members = it->second.members;
+    const bool wasOwner = !members.empty() && members.front() == &from;
     members.erase(std::remove(members.begin(), members.end(), &from), members.end());
     it->second.ready.erase(&from);
     for (RelayLink* link : members) sendTo(link, 0, hallops::kOpExitRoom, copyOf(message.MSG_Body.get()));
-    if (members.empty()) rooms_.erase(it);
+    if (members.empty()) {
+        rooms_.erase(it);
+        return;
+    }
+    // The owner went: the first of those left owns the room now.
+    if (!wasOwner) return;
+    for (RelayLink* link : members)
+        sendTo(link, 1, kOpRoomOwnerChanged,
+               net::SequenceBuilder().integer(room).string(members.front()->userId()).build());
 }
 
 // 82 [room, ready] inside a game room: every member, the sender too, learns
@@ -408,6 +459,15 @@ void PeerRelay::pair(RelayLink& from, const TKXGONETSERMessage& message, const s
     const QString other = r.string(1);
     RelayLink* challenger = r.ok() ? linkOf(links, other) : nullptr;
     if (!challenger || challenger == &from) return;
+    // One whose room tabs are all in use gets no room: he learns it (11
+    // [the other, game]), and so does the other (10 [him]).
+    for (RelayLink* full : {&from, challenger}) {
+        if (roomTabsOf(*full) < kRoomTabs) continue;
+        RelayLink* partner = full == &from ? challenger : &from;
+        sendTo(full, 1, kOpOwnTabsFull, net::SequenceBuilder().string(partner->userId()).integer(kChessTypeGo).build());
+        sendTo(partner, 1, kOpOtherTabsFull, std::make_unique<TKXGONETSERStringObject>(full->userId()));
+        return;
+    }
     const qint32 room = newGameRoom({&from, challenger}, kChessTypeGo);
     for (RelayLink* link : {&from, challenger}) {
         net::SequenceBuilder body;

@@ -5,7 +5,11 @@
 // would. It keeps who logged in as whom, and the rooms and their members
 // from entering (904), creating (903), a game application that ends in a
 // paired room (3, 4, 6) and leaving (990), and keeps the clients' hall lists
-// of users and game rooms current (PeerHallLists.h). What is forwarded, and as which
+// of users and game rooms current (PeerHallLists.h). The first member owns a
+// room: when he leaves, the others learn the next one owns it (81); a newcomer
+// learns who of the room is ready (87). Each room a user is in is a tab of his
+// program: a Go pairing for one whose five tabs are in use opens no room (11
+// to him, 10 to the other). What is forwarded, and as which
 // message, is the table of relayRows(): one row per sent operation; the
 // other games add their rows there.
 
@@ -163,6 +167,9 @@ public:
     void setTeacherWait(qint32 seconds) { teacherWait_ = std::clamp(seconds, 1, 3600); }
     // What managers and room owners did to users.
     PeerManagers& managers() { return managers_; }
+    // Each player of a normal game that ends is rewarded (40) with copper
+    // and diamonds; nobody while both are 0, as at the start.
+    void rewardGames(qint32 copper, qint32 diamonds) { gameReward_ = {std::max(0, copper), std::max(0, diamonds)}; }
 
 private:
     friend class PeerRelayDraughts;
@@ -205,6 +212,10 @@ private:
     // empty for none): the room's bets open and are settled.
     void gameStarted(qint32 room, const QString& first, const QString& second);
     void gameEnded(qint32 room, const QString& winner);
+    void rewardPlayers(qint32 room, const Room& books, const QString& winner);
+    std::pair<qint32, qint32> gameReward_{0, 0};  // copper, diamonds
+    // The relay's rooms a user is in: one tab each in his program.
+    size_t roomTabsOf(const RelayLink& link) const;
     // The chess games' take-back and draw requests and answers: the watchers
     // of room (the members other than its two players) get the request's
     // watcher form, [room, the user's id] and the answer's Boolean.

@@ -301,10 +301,59 @@ bool PeerGoGames::sendOver(RelayLink& to, const Game& game, const std::vector<Re
     return true;
 }
 
+// The challenger's answer to a rematch of the kind.
+qint32 PeerGoGames::challengerAnswerOp(Rematch kind) {
+    switch (kind) {
+    case Rematch::Same: return goroomops::kOpChallengerAnswerSame;
+    case Rematch::Handicap: return goroomops::kOpChallengerAnswerHandicap;
+    case Rematch::Swap: break;
+    }
+    return goroomops::kOpChallengerAnswer;
+}
+
+void PeerGoGames::askRematch(qint32 room, Game& game, const std::vector<RelayLink*>& members) {
+    if (members.size() < kPlayers) return;
+    RelayLink* owner = members[0];
+    RelayLink* challenger = members[1];
+    game.rematchAsked = true;
+    game.rematchAgreed = false;
+    game.rematch = rematch_;
+    const SerObjectPtr roomOnly = std::make_unique<TKXGONETSERIntegerObject>(room);
+    switch (rematch_) {
+    case Rematch::Swap:
+        sendTo(owner, 0, goroomops::kOpAskOwner, roomOnly);
+        sendTo(challenger, 0, goroomops::kOpAskChallenger, roomOnly);
+        break;
+    case Rematch::Same:
+        sendTo(owner, 0, goroomops::kOpAskOwnerSame, roomOnly);
+        sendTo(challenger, 0, goroomops::kOpAskChallengerSame, roomOnly);
+        break;
+    case Rematch::Handicap: {
+        // The loser takes black and the handicap; after a game without a winner, its white.
+        game.rematchBlack = game.overWinner == game.white ? game.black : game.white;
+        const auto side = [&](const RelayLink* link) {
+            return net::SequenceBuilder()
+                .integer(room)
+                .integer(link->userId() == game.rematchBlack ? kBlack : kWhite)
+                .build();
+        };
+        sendTo(owner, 0, goroomops::kOpAskOwnerHandicap, side(owner));
+        sendTo(challenger, 0, goroomops::kOpAskChallengerHandicap, side(challenger));
+        break;
+    }
+    }
+}
+
 bool PeerGoGames::handle(RelayLink& from, const TKXGONETSERMessage& message) {
     const qint32 op = message.get_Head_Operation();
-    if (op != goroomops::kOpReGame && op != goroomops::kOpOwnerAnswer && op != goroomops::kOpChallengerAnswer)
-        return false;
+    static constexpr qint32 kRematchOps[] = {goroomops::kOpReGame,
+                                             goroomops::kOpOwnerAnswer,
+                                             goroomops::kOpChallengerAnswer,
+                                             goroomops::kOpOwnerAnswerSame,
+                                             goroomops::kOpChallengerAnswerSame,
+                                             goroomops::kOpOwnerAnswerHandicap,
+                                             goroomops::kOpChallengerAnswerHandicap};
+    if (std::find(std::begin(kRematchOps), std::end(kRematchOps), op) == std::end(kRematchOps)) return false;
     BodyReader r(message);
     std::optional<qint32> room;
     if (op == goroomops::kOpReGame) {
@@ -322,16 +371,15 @@ bool PeerGoGames::handle(RelayLink& from, const TKXGONETSERMessage& message) {
     RelayLink* challenger = members[1];
     const SerObjectPtr roomOnly = std::make_unique<TKXGONETSERIntegerObject>(*room);
     if (op == goroomops::kOpReGame && !game.rematchAsked && !game.running) {
-        game.rematchAsked = true;
-        sendTo(owner, 0, goroomops::kOpAskOwner, roomOnly);
-        sendTo(challenger, 0, goroomops::kOpAskChallenger, roomOnly);
-    } else if (op == goroomops::kOpChallengerAnswer && &from == challenger && game.rematchAsked) {
+        askRematch(*room, game, members);
+    } else if (op == challengerAnswerOp(game.rematch) && &from == challenger && game.rematchAsked) {
         const bool agree = r.boolean(1);
         game.rematchAgreed = r.ok() && agree;
         sendTo(owner, 1, goroomops::kOpChallengerAnswered, copyOf(message.MSG_Body.get()));
     } else if (op == goroomops::kOpReGame && &from == owner && game.rematchAgreed) {
-        // Colours swapped.
-        const QString black = game.white;
+        const QString black = game.rematch == Rematch::Swap   ? game.white
+                              : game.rematch == Rematch::Same ? game.black
+                                                              : game.rematchBlack;
         start(game, black, members, false);
         if (started_ && game.running) started_(*room, game.black, game.white);
         sendTo(challenger, 0, goroomops::kOpReGameStarts, roomOnly);
@@ -351,6 +399,7 @@ void PeerGoGames::finish(qint32 room, Game& game, const QString& winner, const Q
     game.overWinner = winner;
     game.overScore = score;
     if (ended_) ended_(room, winner, members);
+    if (askAtEnd_ && game.over) askRematch(room, game, members);
 }
 
 bool PeerGoGames::plays(qint32 room, const QString& userId) const {

@@ -9,10 +9,13 @@
 // discuss it, also who drives the board and what it shows (1280, 1281 with
 // the trial stones and labels), and
 // the watchers of a game whose conditions were agreed learn them (607).
-// Rematch: a player's 616 asks both players (611 the owner, 613 the
-// challenger, colours swapped); the challenger's answer (614) reaches the
-// owner as 615; the owner's 616 after it starts the new game: 617 to the
-// challenger and 618 with the new black player to the watchers.
+// Rematch: a player's 616 (or, when the peer is told so, a game's end) asks
+// both players, by the kind the peer offers: colours swapped (611 the owner,
+// 613 the challenger), the same colours (621, 623) or a handicap for the last
+// game's loser ([room, side] in 631, 633: 1 he takes black, 2 white); the
+// challenger's answer (614, 624, 634) reaches the owner as 615; the owner's
+// 616 after it starts the new game: 617 to the challenger and 618 with the
+// new black player to the watchers.
 
 #include "client/net/CKXGOSEROBJ.h"
 #include "PeerGameClock.h"
@@ -67,6 +70,13 @@ public:
     bool entered(RelayLink& from, qint32 room, const std::vector<RelayLink*>& members);
     // The rematch frames; true when the frame was one.
     bool handle(RelayLink& from, const TKXGONETSERMessage& message);
+    // The rematch the peer offers; with atGameEnd both players are asked as
+    // soon as a game ends, not only when one of them asks.
+    enum class Rematch { Swap, Same, Handicap };
+    void setRematch(Rematch kind, bool atGameEnd) {
+        rematch_ = kind;
+        askAtEnd_ = atGameEnd;
+    }
 
     // A player's connection went away, or he came back: the clocks stand meanwhile.
     bool plays(qint32 room, const QString& userId) const;
@@ -95,6 +105,8 @@ private:
         bool running = false;
         bool rematchAsked = false;
         bool rematchAgreed = false;
+        Rematch rematch = Rematch::Swap;  // the kind asked
+        QString rematchBlack;             // black of the handicap game asked
         std::vector<Move> moves;
         PeerGameClock clock;  // black, white
         QString winner, score;
@@ -116,6 +128,9 @@ private:
     // Ends a newcomer's body of a game that is over with the discussion when
     // there is one; the operation to send it with (908, 1280 or 1281).
     static qint32 endOverBody(net::SequenceBuilder& body, const Game& game);
+    static qint32 challengerAnswerOp(Rematch kind);
+    // Both players are asked for a rematch of the kind offered.
+    void askRematch(qint32 room, Game& game, const std::vector<RelayLink*>& members);
     // A newcomer to a room whose game is over.
     bool sendOver(RelayLink& to, const Game& game, const std::vector<RelayLink*>& members) const;
     // A game starts: the books emptied, both clocks full; the watchers learn
@@ -142,4 +157,6 @@ private:
     Ended ended_;
     std::map<qint32, Game> games_;
     std::map<QString, std::pair<QString, qint32>> names_;
+    Rematch rematch_ = Rematch::Swap;
+    bool askAtEnd_ = false;
 };

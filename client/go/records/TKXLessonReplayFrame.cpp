@@ -1,5 +1,6 @@
 #include "TKXLessonReplayFrame.h"
 
+#include "client/controls/CPlayProgress.h"
 #include "client/controls/WebPane.h"
 #include "client/go/CKXGoRecdUtils.h"
 #include "client/room/TKXGoRecordRoomParts.h"
@@ -7,10 +8,10 @@
 #include "client/res/ACMWaveOut.h"
 #include "platform/LanguageTexts.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSlider>
 #include <QTimer>
 
 #include <cmath>
@@ -27,6 +28,18 @@ constexpr int kBarEnd = 99;
 const QString kDataError = QStringLiteral("rec data error");
 
 int clampBar(int p) { return p <= kBarStart ? 0 : (p >= kBarEnd ? 100 : p); }
+
+// The bar's parts: the loaded track, the played part over it and the thumb.
+constexpr int kBarHeight = 16;
+constexpr int kTrackHeight = 6;
+constexpr int kThumbWidth = 10;
+constexpr int kTimeMargin = 4;
+
+QImage replayBarPicture(int width, int height, const QColor& colour) {
+    QImage pic(width, height, QImage::Format_ARGB32);
+    pic.fill(colour);
+    return pic;
+}
 
 }  // namespace
 
@@ -47,13 +60,28 @@ TKXLessonReplayFrame::TKXLessonReplayFrame(TKXGoFrameHost& host, TKXLessonReplay
     SBtn_SdVolum = recordroom::makeButton(Panel_Play, "SBtn_SdVolum", QStringLiteral("♪"));
     SBtn_SdVolum->setToolTip(text("CAP_SOUNDVOLUME"));
     for (QPushButton* b : {SBtn_RePlay, SBtn_Pause, SBtn_SdVolum}) b->setFixedWidth(36);
-    PlayPgs_Ctrl = new QSlider(Qt::Horizontal, Panel_Play);
+    PlayPgs_Ctrl = new TPlayProgress(Panel_Play);
     PlayPgs_Ctrl->setObjectName(QStringLiteral("PlayPgs_Ctrl"));
-    PlayPgs_Ctrl->setRange(0, 100);
+    PlayPgs_Ctrl->setFixedHeight(kBarHeight);
+    PlayPgs_Ctrl->setPictureLoad(replayBarPicture(1, kTrackHeight, QColor(0xc8, 0xc8, 0xc8)));
+    PlayPgs_Ctrl->setPicturePlay(replayBarPicture(1, kTrackHeight, QColor(0x3c, 0x78, 0xc8)));
+    PlayPgs_Ctrl->setPictureThumbNormal(replayBarPicture(kThumbWidth, kBarHeight, QColor(0x50, 0x50, 0x50)));
+    PlayPgs_Ctrl->setPictureThumbHot(replayBarPicture(kThumbWidth, kBarHeight, QColor(0x20, 0x50, 0xa0)));
+    PlayPgs_Ctrl->setMin(0);
+    PlayPgs_Ctrl->setMax(100);
+    PlayPgs_Ctrl->setPosLoad(100);
     Label_NowTm = new TKXPlainLabel(QStringLiteral("00:00:00"), Panel_Play);
     Label_RecTm = new TKXPlainLabel(QStringLiteral(" / 00:00:00"), Panel_Play);
     Lbl_ChgTm = new TKXPlainLabel(Panel_Play);
-    Lbl_ChgTm->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
+    QFont bold = Lbl_ChgTm->font();
+    bold.setBold(true);
+    Lbl_ChgTm->setFont(bold);
+    Lbl_ChgTm->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
+    // Its place stays when it shows or hides, so the bar being dragged keeps its width.
+    Lbl_ChgTm->setFixedWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("00:00:00")) + kTimeMargin);
+    QSizePolicy keepPlace = Lbl_ChgTm->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    Lbl_ChgTm->setSizePolicy(keepPlace);
     Lbl_ChgTm->hide();
     auto* barRow = new QHBoxLayout(Panel_Play);
     barRow->setContentsMargins(4, 2, 4, 2);
@@ -74,14 +102,11 @@ TKXLessonReplayFrame::TKXLessonReplayFrame(TKXGoFrameHost& host, TKXLessonReplay
     connect(SBtn_Pause, &QPushButton::clicked, this, [this] { RecPlay_inChange(); });
     connect(SBtn_SdVolum, &QPushButton::clicked, this,
             [this] { rphost_.doSDlg_SdVolCtrl(SBtn_SdVolum, ACWave_Out.get()); });
-    connect(PlayPgs_Ctrl, &QSlider::sliderPressed, this, [this] { dragStart_ = PlayPgs_Ctrl->value(); });
-    connect(PlayPgs_Ctrl, &QSlider::sliderMoved, this, [this](int p) { PlayPgs_CtrlThumbDraged(p); });
-    connect(PlayPgs_Ctrl, &QSlider::sliderReleased, this, [this] {
-        if (PlayPgs_Ctrl->value() != dragStart_)
-            PlayPgs_CtrlPlayPosChanged(PlayPgs_Ctrl->value());
-        else
-            PlayPgs_CtrlSMouseUp();
-    });
+    connect(PlayPgs_Ctrl, &TPlayProgress::OnThumbDraged, this,
+            [this] { PlayPgs_CtrlThumbDraged(PlayPgs_Ctrl->ThumbPos); });
+    connect(PlayPgs_Ctrl, &TPlayProgress::OnPlayPosChanged, this,
+            [this] { PlayPgs_CtrlPlayPosChanged(PlayPgs_Ctrl->PosPlay()); });
+    connect(PlayPgs_Ctrl, &TPlayProgress::OnSMouseUp, this, [this] { PlayPgs_CtrlSMouseUp(); });
     pane_ = new TKXRecordPane(
         *WBS_ShTxt, host.langTexts(), [this](const QString& id) { return List_ShowDgm.get_SmcDgm(id); }, paneActions);
     PlayPgs_Ctrl->setEnabled(false);
@@ -154,7 +179,7 @@ void TKXLessonReplayFrame::play_FromStart() {
     show_Clock(0);
     if (!start_Voice(0)) return;
     PlayPgs_Ctrl->setEnabled(true);
-    PlayPgs_Ctrl->setValue(0);
+    PlayPgs_Ctrl->setPosPlay(0);
     set_PauseLook(true);
     SBtn_RePlay->setEnabled(true);
     SBtn_Pause->setEnabled(true);
@@ -198,7 +223,7 @@ void TKXLessonReplayFrame::set_PauseLook(bool playing) {
 void TKXLessonReplayFrame::show_Clock(qint32 seconds) {
     Label_NowTm->setText(TKXGoUtils::get_TimeStringShow(seconds));
     const qint32 total = playback_.totalSeconds();
-    PlayPgs_Ctrl->setValue(total > 0 ? int(std::lround(double(seconds) / double(total) * 100.0)) : 0);
+    PlayPgs_Ctrl->setPosPlay(total > 0 ? int(std::lround(double(seconds) / double(total) * 100.0)) : 0);
 }
 
 void TKXLessonReplayFrame::Action_Play() {
@@ -221,7 +246,7 @@ void TKXLessonReplayFrame::PlayPgs_CtrlPlayPosChanged(int percent) {
 
 void TKXLessonReplayFrame::PlayPgs_CtrlSMouseUp() {
     Lbl_ChgTm->hide();
-    if (PlayPgs_Ctrl->value() < kBarEnd && playback_.isLoaded()) Timer_Rec->start();
+    if (PlayPgs_Ctrl->PosPlay() < kBarEnd && playback_.isLoaded()) Timer_Rec->start();
 }
 
 void TKXLessonReplayFrame::Rec_DoJump(int percent) {

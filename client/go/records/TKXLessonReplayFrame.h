@@ -16,7 +16,7 @@
 
 class QLabel;
 class QPushButton;
-class QSlider;
+class TPlayProgress;
 class QTimer;
 class TACMWaveOut;
 class WebPane;
@@ -88,7 +88,7 @@ public:
     QPushButton* SBtn_RePlay;
     QPushButton* SBtn_Pause;
     QPushButton* SBtn_SdVolum;
-    QSlider* PlayPgs_Ctrl;
+    TPlayProgress* PlayPgs_Ctrl;
     QLabel* Label_NowTm;
     QLabel* Label_RecTm;
     QLabel* Lbl_ChgTm;
@@ -121,5 +121,4 @@ private:
     TKXGoLessonPlayback playback_;
     TXSmcDgmListMng List_ShowDgm;
     TKXRecordPane* pane_;
-    int dragStart_ = -1;
 };

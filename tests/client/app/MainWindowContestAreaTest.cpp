@@ -711,6 +711,26 @@ TEST_F(MainWindowContestAreaTest, RegistrationReportsFillTheHallsStatusList) {
     EXPECT_LE(used, view.viewport()->width());
 }
 
+// The hall's user-created contest list fits columns 5 to 7 to its width:
+// above the least width of its form, columns 5 and 7 take what the others
+// leave (the wide form sets column 6 to 96).
+TEST_F(MainWindowContestAreaTest, TheUserContestListFitsItsColumnsToItsWidth) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    form.PageControl_Main->setCurrentWidget(form.TabSheet_Hall);
+    TFrameHall& hall = *form.hallFrame();
+    hall.SBtn_TBSht[3]->OnClick();
+    form.show();
+    QTreeView& view = *hall.LstVw_CsmCnt_All;
+    ASSERT_TRUE(view.isVisible());
+    for (const int width : {1200, 1500}) {
+        view.resize(width, view.height());
+        const QHeaderView& header = *view.header();
+        const bool wide = header.sectionSize(6) == 96;
+        EXPECT_EQ(header.sectionSize(5) + header.sectionSize(7), width - (wide ? 386 : 346)) << width;
+    }
+}
+
 // A game of a ladder contest ends: a win or a loss asks whether to get ready
 // for the next game while the playing stage is active and the user's ready
 // status allows it; a draw, a stopped stage, a contest without its detail or

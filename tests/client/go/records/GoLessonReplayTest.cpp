@@ -6,6 +6,7 @@
 #include "GoViewTestSupport.h"
 #include "RecordsTestSupport.h"
 
+#include "client/controls/CPlayProgress.h"
 #include "client/controls/WebPane.h"
 #include "client/go/CDialogOrbitJudgeShow.h"
 #include "client/go/CKXGoRecdUtils.h"
@@ -16,9 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -193,7 +195,7 @@ TEST_F(GoLessonReplayTest, ActionsComeInTimeAndTheVoicePlays) {
     playTo(*room, 96);
     EXPECT_EQ(room->board().St_Index(), 12);  // eight single steps, five more, one back
     EXPECT_EQ(room->diagrams().get_size(), 1);
-    EXPECT_EQ(room->PlayPgs_Ctrl->value(), 75);  // 9 of 12 seconds
+    EXPECT_EQ(room->PlayPgs_Ctrl->PosPlay(), 75);  // 9 of 12 seconds
 
     // The clock runs on after the last action and stops at the total time.
     room->Timer_Rec->start();
@@ -305,7 +307,7 @@ TEST_F(GoLessonReplayTest, PauseReplayAndTheEndsOfTheBar) {
     room->PlayPgs_CtrlThumbDraged(50);
     EXPECT_TRUE(room->Lbl_ChgTm->isVisibleTo(room.get()));
     EXPECT_EQ(room->Lbl_ChgTm->text(), "00:00:06");
-    room->PlayPgs_Ctrl->setValue(50);
+    room->PlayPgs_Ctrl->setPosPlay(50);
     room->PlayPgs_CtrlSMouseUp();
     EXPECT_TRUE(room->isPlaying());
     EXPECT_EQ(room->playback().tm_idx, 120);
@@ -317,6 +319,48 @@ TEST_F(GoLessonReplayTest, PauseReplayAndTheEndsOfTheBar) {
     EXPECT_EQ(host.played(), decodeFrames(voice()));
     EXPECT_EQ(room->playback().tm_idx, -1);
     EXPECT_EQ(state(*room), playedState(-1));
+    EXPECT_TRUE(room->isPlaying());
+}
+
+// The bar's thumb dragged with the mouse: the target time while it moves,
+// the jump when it is let go; let go where it started, the lesson plays on.
+TEST_F(GoLessonReplayTest, DraggingTheBarsThumbShowsTheTargetAndJumpsThere) {
+    auto room = makeRoom();
+    room->show();
+    room->Load_RecData(lesson());
+    room->Timer_Rec->stop();
+    // The room laid out as it shows.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    TPlayProgress& bar = *room->PlayPgs_Ctrl;
+    ASSERT_GT(bar.tickSize(), 0.0f);
+    TLnMoveImage& thumb = *bar.thumb();
+    const QPoint from = thumb.mapToGlobal(QPoint(2, 2));
+
+    thumb.dragStart(from);
+    thumb.dragMove(from + QPoint(int(50 * bar.tickSize()) + 1, 0));
+    EXPECT_FALSE(room->isPlaying());
+    const int target = bar.ThumbPos;
+    EXPECT_NEAR(target, 50, 1);
+    EXPECT_TRUE(room->Lbl_ChgTm->isVisibleTo(room.get()));
+    const qint32 second = room->playback().targetSecond(target);
+    EXPECT_EQ(room->Lbl_ChgTm->text(), TKXGoUtils::get_TimeStringShow(second));
+    thumb.dragEnd();
+    EXPECT_FALSE(room->Lbl_ChgTm->isVisibleTo(room.get()));
+    EXPECT_EQ(room->Label_NowTm->text(), TKXGoUtils::get_TimeStringShow(second));
+    EXPECT_EQ(state(*room), playedState(second * 10));
+    EXPECT_TRUE(room->isPlaying());
+
+    // A drag back to where it started changes nothing and plays on.
+    room->Timer_Rec->stop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const qint32 at = room->playback().tm_idx;
+    const QPoint again = thumb.mapToGlobal(QPoint(2, 2));
+    thumb.dragStart(again);
+    thumb.dragMove(again + QPoint(20, 0));
+    thumb.dragMove(again);
+    thumb.dragEnd();
+    EXPECT_FALSE(room->Lbl_ChgTm->isVisibleTo(room.get()));
+    EXPECT_EQ(room->playback().tm_idx, at);
     EXPECT_TRUE(room->isPlaying());
 }
 
