@@ -518,7 +518,9 @@ public:
     // settlement, the settlement itself and the answer test (-1 for no
     // value), the forcing-move test (0x100 with the answer point, else 0).
     int CoreEvaluatePoint(int point);
-    int CoreEvaluateMove(int point, int colour, int old);
+    // `searchOnly`: the local search corrects the old value whatever the
+    // point's marks ask for.
+    int CoreEvaluateMove(int point, int colour, int old, bool searchOnly = false);
     void CoreMarkGroupLost(int chain);
     void CoreMarkNeighboursUnsettled(int chain);
     std::uint8_t CoreFullStatus(int chain);
