@@ -19,9 +19,8 @@ void Core::searchEvaluatePoint(int point, std::uint8_t) { CoreEvaluatePoint(poin
 // of the point back. Any other point is not read.
 bool Core::searchLocalReading(int point, int colour, int& value)
 {
-    std::uint8_t& marks = pos_.PointMarks[point];
     const std::uint8_t bit = colour == 1 ? 0x01 : 0x02;
-    if (!isGridPoint(point) || !isEmpty(point) || !(marks & bit))
+    if (!isGridPoint(point) || !isEmpty(point) || !(pos_.PointMarks[point] & bit))
         return false;
     std::uint8_t& table = (colour == 1 ? pos_.PointValue1 : pos_.PointValue2)[point];
     search_.work.mode = ModeNormal;
