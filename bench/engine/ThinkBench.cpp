@@ -13,7 +13,13 @@
 // this file holds them as the engine chose them once the trials read marked
 // follow-up points: a faster think must leave every line the same.
 //
-// Figures on the shared 8-core build machine (load about 5), both binaries
+// The widened set (238 positions), release build, shared 8-core machine,
+// three runs at once (median / 90% / slowest CPU s per think):
+//   before the trials read marked follow-up points: 1.18 / 4.72 / 24.7
+//   every marked follow-up point read:              11.3 / 53.4 / 133.5
+//   only the readings that could beat the best:     6.25 / 30.2 / 60.3
+// Figures of the 28 games and random games alone, on the same machine
+// (load about 5), both binaries
 // run back to back, every line the same:
 //   every rating scanned, invalidation stone by stone:
 //     median 0.55 s, slowest 6.4 s, total 40 s

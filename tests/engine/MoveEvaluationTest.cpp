@@ -1071,6 +1071,37 @@ TEST(MoveEvaluationTest, TheJudgmentInTwoHalvesEqualsTheWholeJudgment)
     }
 }
 
+// ---------------------------------------------------------------- the formula's bound
+
+// The trial skips the reading of a follow-up point whose bound cannot beat
+// its best: the bound is the largest formula value over every lower mover's
+// value, each with its own probe, and leaves the tables as they were.
+TEST(FormulaBoundTest, TheBoundIsTheLargestValueOverEveryLowerMoverValue)
+{
+    std::mt19937 rng(161);
+    for (int game = 0; game < 4; ++game) {
+        NuvradEngine engine;
+        Core& core = judgedRandomPosition(engine, 12 + 8 * game, rng);
+        const CorePosition& pos = core.position();
+        for (int p = FirstPoint; p <= LastPoint; ++p) {
+            if (pos.CoreBoard[p] != 0)
+                continue;
+            const CoreState before(core);
+            const int bound = core.formulaBound(p);
+            EXPECT_EQ(before.differences(core), "") << "point " << p;
+            std::uint8_t& e = core.primaryValue(p);
+            const std::uint8_t was = e;
+            int most = -1;
+            for (int v = was; v >= 0; --v) {
+                e = static_cast<std::uint8_t>(v);
+                most = std::max(most, core.valueByFormula(p).value);
+            }
+            e = was;
+            EXPECT_EQ(bound, most) << "game " << game << ", point " << p;
+        }
+    }
+}
+
 // ---------------------------------------------------------------- the follow-up probe
 
 // Quiet moves on random positions: the probe never lowers the value, raises
