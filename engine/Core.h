@@ -353,7 +353,18 @@ public:
         int m = 0;
     };
     FormulaValue valueByFormula(int point);
+    // The largest value the formula can give at the point once the mover's
+    // value there is lowered (to any value down to 0).
+    int formulaBound(int point);
     int trialValue(int point, int own, bool slow);
+    // The self-atari probe of the formula, run once for a point.
+    struct FormulaProbe {
+        bool known = false;
+        bool weak = false;     // illegal, or fewer than two liberties
+        bool koTaken = false;  // the snapshot's ko is gone after the probe
+        bool joins = false;    // joins more than one friendly chain
+    };
+    FormulaValue valueByFormula(int point, int primary, FormulaProbe& probed);
     bool illegalFor(int point, int colour);
     void patternMatch(int point);
     bool betterCandidate(int point, int value) const;
@@ -512,7 +523,9 @@ public:
     // settlement, the settlement itself and the answer test (-1 for no
     // value), the forcing-move test (0x100 with the answer point, else 0).
     int CoreEvaluatePoint(int point);
-    int CoreEvaluateMove(int point, int colour, int old);
+    // `searchOnly`: the local search corrects the old value whatever the
+    // point's marks ask for.
+    int CoreEvaluateMove(int point, int colour, int old, bool searchOnly = false);
     void CoreMarkGroupLost(int chain);
     void CoreMarkNeighboursUnsettled(int chain);
     std::uint8_t CoreFullStatus(int chain);
