@@ -260,16 +260,23 @@ public:
     const ReachGeometry& reachGeometry() const;
     // Empty-point ratings kept with what they were computed from, so that
     // a pass over an unchanged neighbourhood gives the same rating at once.
+    // The kill trials of an evaluation rate the same points with other
+    // stones killed, so a point keeps several neighbourhoods at once.
     struct RatingMemo {
         static constexpr int KeyBytes = 81;  // nine rows of nine cells
+        static constexpr int Ways = 8;
         struct Entry {
             std::array<std::uint8_t, KeyBytes> key{};
             std::int8_t rating = 0;
-            bool used = false;
+        };
+        struct Slots {
+            std::array<std::uint64_t, Ways> digests{};  // of the keys, compared first
+            std::array<Entry, Ways> entries{};
+            std::uint8_t used = 0;
+            std::uint8_t next = 0;  // the entry to replace next once all are used
         };
         int first = -1;  // the board extent the ratings hold for
-        std::vector<std::array<Entry, 2>> entries;
-        std::vector<std::uint8_t> older;  // per point: the entry to replace next
+        std::vector<Slots> points;
     };
     RatingMemo& ratingMemo() { return ratingMemo_; }
     void writePattern(int point, int colour);  // colour 1/2 sets, 0 clears
