@@ -18,6 +18,13 @@
 //   before the trials read marked follow-up points: 1.18 / 4.72 / 24.7
 //   every marked follow-up point read:              11.3 / 53.4 / 133.5
 //   only the readings that could beat the best:     6.25 / 30.2 / 60.3
+// The same set on a machine at load 20 to 30: 4.23 / 19.3 / 46.7 s, and
+// 4.54 / 20.7 / 50.2 s once a search node's position is not rebuilt
+// between its children, patterns are read by bytes and a point keeps eight
+// rated neighbourhoods: the load hides the change. Run side by side on 11
+// positions the two take 93.9 and 83.0 s (dense1017@125: 46.6 and 42.8 s);
+// callgrind counts 8.48 and 7.60 billion instructions for dense1011@202's
+// think, 8.60 and 6.81 for thirteen3012@74's.
 // Figures of the 28 games and random games alone, on the same machine
 // (load about 5), both binaries
 // run back to back, every line the same:
