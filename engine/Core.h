@@ -260,16 +260,23 @@ public:
     const ReachGeometry& reachGeometry() const;
     // Empty-point ratings kept with what they were computed from, so that
     // a pass over an unchanged neighbourhood gives the same rating at once.
+    // The kill trials of an evaluation rate the same points with other
+    // stones killed, so a point keeps several neighbourhoods at once.
     struct RatingMemo {
         static constexpr int KeyBytes = 81;  // nine rows of nine cells
+        static constexpr int Ways = 8;
         struct Entry {
             std::array<std::uint8_t, KeyBytes> key{};
             std::int8_t rating = 0;
-            bool used = false;
+        };
+        struct Slots {
+            std::array<std::uint64_t, Ways> digests{};  // of the keys, compared first
+            std::array<Entry, Ways> entries{};
+            std::uint8_t used = 0;
+            std::uint8_t next = 0;  // the entry to replace next once all are used
         };
         int first = -1;  // the board extent the ratings hold for
-        std::vector<std::array<Entry, 2>> entries;
-        std::vector<std::uint8_t> older;  // per point: the entry to replace next
+        std::vector<Slots> points;
     };
     RatingMemo& ratingMemo() { return ratingMemo_; }
     void writePattern(int point, int colour);  // colour 1/2 sets, 0 clears
@@ -353,7 +360,18 @@ public:
         int m = 0;
     };
     FormulaValue valueByFormula(int point);
+    // The largest value the formula can give at the point once the mover's
+    // value there is lowered (to any value down to 0).
+    int formulaBound(int point);
     int trialValue(int point, int own, bool slow);
+    // The self-atari probe of the formula, run once for a point.
+    struct FormulaProbe {
+        bool known = false;
+        bool weak = false;     // illegal, or fewer than two liberties
+        bool koTaken = false;  // the snapshot's ko is gone after the probe
+        bool joins = false;    // joins more than one friendly chain
+    };
+    FormulaValue valueByFormula(int point, int primary, FormulaProbe& probed);
     bool illegalFor(int point, int colour);
     void patternMatch(int point);
     bool betterCandidate(int point, int value) const;
@@ -512,7 +530,9 @@ public:
     // settlement, the settlement itself and the answer test (-1 for no
     // value), the forcing-move test (0x100 with the answer point, else 0).
     int CoreEvaluatePoint(int point);
-    int CoreEvaluateMove(int point, int colour, int old);
+    // `searchOnly`: the local search corrects the old value whatever the
+    // point's marks ask for.
+    int CoreEvaluateMove(int point, int colour, int old, bool searchOnly = false);
     void CoreMarkGroupLost(int chain);
     void CoreMarkNeighboursUnsettled(int chain);
     std::uint8_t CoreFullStatus(int chain);

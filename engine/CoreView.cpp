@@ -42,16 +42,25 @@ constexpr auto TurnTable = makeTurnTable();
 
 constexpr int PointSelf = 255;
 
+// The four two-bit fields of a pattern byte, lowest first.
+constexpr std::array<std::array<std::uint8_t, 4>, 256> makePatternByteFields() {
+    std::array<std::array<std::uint8_t, 4>, 256> out{};
+    for (std::size_t b = 0; b < 256; ++b)
+        for (std::size_t k = 0; k < 4; ++k) out[b][k] = static_cast<std::uint8_t>((b >> (2 * k)) & 3);
+    return out;
+}
+constexpr auto PatternByteFields = makePatternByteFields();
+static_assert(PatternFields == 4 * PatternBlockBytes);
+
 }  // namespace
 
 std::uint8_t Core::cellAt(int point) const { return isGridPoint(point) ? pos_.CoreBoard[point] : OffBoard; }
 
 bool Core::LoadPattern(int point, Pattern& out) const {
     if (!isOnBoard(point)) return false;
-    const int base = patternBlockNumber(point) * PatternBlockBytes;
-    for (int j = 0; j < PatternFields; ++j)
-        out[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(
-            (pos_.PatternBlocks[static_cast<std::size_t>(base + j / 4)] >> (2 * (j % 4))) & 3);
+    const auto base = static_cast<std::size_t>(patternBlockNumber(point) * PatternBlockBytes);
+    for (std::size_t j = 0; j < PatternBlockBytes; ++j)
+        std::copy_n(PatternByteFields[pos_.PatternBlocks[base + j]].begin(), 4, out.begin() + 4 * j);
     return true;
 }
 

@@ -68,6 +68,18 @@ struct ScanStone {
 
 namespace {
 
+// A digest of a rating key, eight bytes at a time.
+std::uint64_t ratingKeyDigest(const std::array<std::uint8_t, Core::RatingMemo::KeyBytes>& key) {
+    std::uint64_t h = key[Core::RatingMemo::KeyBytes - 1];
+    for (std::size_t at = 0; at + 8 <= key.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, key.data() + at, 8);
+        h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+    }
+    return h;
+}
+
 // The shadow lists as byte masks: 0x40 at each code hidden behind the stone.
 const std::array<EdgeMask, 36> ShadowMasks = [] {
     std::array<EdgeMask, 36> masks{};
@@ -197,8 +209,7 @@ void InfluencePass::markStones() {
     const int first = core_.reachGeometry().first;
     if (memo.first != first) {
         memo.first = first;
-        memo.entries.assign(LastPoint + 1, {});
-        memo.older.assign(LastPoint + 1, 0);
+        memo.points.assign(LastPoint + 1, {});
     }
 }
 
@@ -218,18 +229,25 @@ void InfluencePass::rateEmpty(int p) {
     for (int row = 0; row < 9; ++row)
         std::memcpy(key.data() + row * 9, cellKeys_.data() + p + (row - 4) * GridWidth - 4 + KeyMargin, 9);
     Core::RatingMemo& memo = core_.ratingMemo();
-    auto& slots = memo.entries[static_cast<std::size_t>(p)];
-    std::uint8_t& older = memo.older[static_cast<std::size_t>(p)];
-    for (std::uint8_t i = 0; i < slots.size(); ++i) {
-        if (slots[i].used && slots[i].key == key) {
-            older = static_cast<std::uint8_t>(1 - i);
-            setInf(p, slots[i].rating);
+    Core::RatingMemo::Slots& slots = memo.points[static_cast<std::size_t>(p)];
+    const std::uint64_t digest = ratingKeyDigest(key);
+    for (int i = 0; i < slots.used; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (slots.digests[at] == digest && slots.entries[at].key == key) {
+            setInf(p, slots.entries[at].rating);
             return;
         }
     }
     const int rating = scanEmpty(p);
-    slots[older] = {key, static_cast<std::int8_t>(rating), true};
-    older = static_cast<std::uint8_t>(1 - older);
+    std::size_t at = slots.used;
+    if (slots.used < Core::RatingMemo::Ways) {
+        ++slots.used;
+    } else {
+        at = slots.next;
+        slots.next = static_cast<std::uint8_t>((slots.next + 1) % Core::RatingMemo::Ways);
+    }
+    slots.digests[at] = digest;
+    slots.entries[at] = {key, static_cast<std::int8_t>(rating)};
     setInf(p, rating);
 }
 

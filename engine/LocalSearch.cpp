@@ -294,16 +294,14 @@ private:
         store_ += 4 + 4 * static_cast<int>(children.size());
         best_[static_cast<std::size_t>(nd)] = nd % 2 == 0 ? -1 : 256;
         bool found = false;
+        // Every child's line is rebuilt from the snapshot: the node's own
+        // position is not needed again once its replies are listed.
         for (const Child& c : children) {
             if (store_ >= StoreNearlyFull) break;
             line_[static_cast<std::size_t>(nd)] = c.point;
-            if (!playLine(nd)) {
-                playLine(d);
-                continue;
-            }
+            if (!playLine(nd)) continue;
             leaf_[static_cast<std::size_t>(nd)] = leafValue(nd);
             const int sub = node(nd);
-            playLine(d);
             if (!better(nd, sub, best_[static_cast<std::size_t>(nd)])) continue;
             best_[static_cast<std::size_t>(nd)] = sub;
             found = true;

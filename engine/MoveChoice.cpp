@@ -8,6 +8,8 @@
 #include "CoreStateGuard.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace nuvrad {
 
@@ -175,11 +177,26 @@ bool Core::illegalFor(int point, int colour) {
 // The candidate value of a point for SideToMove by its formula, before any
 // trial.
 Core::FormulaValue Core::valueByFormula(int p) {
+    FormulaProbe probed;
+    return valueByFormula(p, primaryValue(p), probed);
+}
+
+int Core::formulaBound(int p) {
+    // The mover's value at p only falls: the largest formula value over
+    // every primary value up to the present one. The self-atari probe does
+    // not depend on it and runs once.
+    FormulaProbe probed;
+    int bound = -1;
+    for (int e = primaryValue(p); e >= 0; --e) bound = std::max(bound, valueByFormula(p, e, probed).value);
+    return bound;
+}
+
+Core::FormulaValue Core::valueByFormula(int p, int primary, FormulaProbe& probed) {
     const MoveChoiceTables& t = choice_;
     const int side = pos_.SideToMove;
     const int other = 3 - side;
     FormulaValue out;
-    int e = primaryValue(p);
+    int e = primary;
     int m = secondaryValue(p);
     out.e = e;
     out.m = m;
@@ -192,17 +209,22 @@ Core::FormulaValue Core::valueByFormula(int p) {
 
     const std::uint8_t selfAtari = control_.SelfAtariCount;
     if (selfAtari != 0xFF) {
-        const KoFieldsGuard keepKo(pos_.header);
-        const PlacementResult r = probe(p, side);
+        if (!probed.known) {
+            const KoFieldsGuard keepKo(pos_.header);
+            const PlacementResult r = probe(p, side);
+            probed.known = true;
+            probed.weak = !r.placed || r.liberties < 2;
+            probed.koTaken = t.snapshot.KoPoint != 0 && pos_.header.KoPoint == 0;
+            probed.joins = lists_.friendCount > 1;
+        }
         const int c = selfAtari;
-        if (!r.placed || r.liberties < 2) {
-            const bool koTaken = t.snapshot.KoPoint != 0 && pos_.header.KoPoint == 0;
-            if (!koTaken) {
+        if (probed.weak) {
+            if (!probed.koTaken) {
                 const int shift = std::min(c + 1, 31);
                 e = e > 0x20 ? 0x20 + ((e - 0x20) >> shift) - (c + 1) : e - (c + 1);
                 e = std::max(e, 0);
             }
-        } else if (lists_.friendCount > 1 && c != 0) {
+        } else if (probed.joins && c != 0) {
             e = std::min(e + 1, 0xFF);
         }
         if (e == 0) {
@@ -404,6 +426,13 @@ int Core::trialValue(int p, int own, bool slow) {
             add(q);
         }
     }
+    // The points the local search would read come last, the most promising
+    // first: a reading only lowers the mover's value at its point and leaves
+    // the other points as they were, so a point whose formula cannot beat
+    // the best found so far whatever the reading gives needs none.
+    std::array<std::pair<int, int>, 96> reads{};
+    int readCount = 0;
+    const std::uint8_t moverBit = side == 1 ? 0x01 : 0x02;
     int best = own;
     for (int i = 0; i < count; ++i) {
         const int q = ups[static_cast<std::size_t>(i)];
@@ -411,11 +440,24 @@ int Core::trialValue(int p, int own, bool slow) {
         std::uint8_t& marks = pos_.PointMarks[q];
         int v = -1;
         if (level >= 6 && (marks & MarkAnswer)) {
-            if (slow) searchEvaluatePoint(q, marks);
+            if (slow) {
+                searchEvaluatePoint(q, marks);
+            } else if (marks & moverBit) {
+                reads[static_cast<std::size_t>(readCount++)] = {formulaBound(q), q};
+                continue;
+            }
             if (!searchLocalReading(q, side, v)) v = valueByFormula(q).value;
         } else {
             v = valueByFormula(q).value;
         }
+        best = std::max(best, v);
+    }
+    std::stable_sort(reads.begin(), reads.begin() + readCount,
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (int i = 0; i < readCount && reads[static_cast<std::size_t>(i)].first > best; ++i) {
+        const int q = reads[static_cast<std::size_t>(i)].second;
+        int v = -1;
+        if (!searchLocalReading(q, side, v)) v = valueByFormula(q).value;
         best = std::max(best, v);
     }
     return best;

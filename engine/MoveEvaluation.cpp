@@ -313,7 +313,7 @@ void Core::CoreMarkNeighboursUnsettled(int chain) {
     }
 }
 
-int Core::CoreEvaluateMove(int point, int colour, int old) {
+int Core::CoreEvaluateMove(int point, int colour, int old, bool searchOnly) {
     EvaluationWork& w = search_.work;
     const int mode = w.mode;
     w = {};
@@ -323,7 +323,7 @@ int Core::CoreEvaluateMove(int point, int colour, int old) {
     if (!isGridPoint(point) || (colour != 1 && colour != 2) || !isEmpty(point)) return -1;
     w.baseTotal = CoreColourTotal(colour);
     const bool koRetake = point == pos_.header.KoPoint && colour == pos_.header.KoColour;
-    if (!(pos_.PointMarks[point] & MarkEvaluate)) {
+    if (searchOnly || !(pos_.PointMarks[point] & MarkEvaluate)) {
         // A re-evaluation: the local search corrects the old value; a ko
         // the colour may not retake is searched as if lifted.
         w.value = old;

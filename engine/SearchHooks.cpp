@@ -3,6 +3,8 @@
 
 #include "Core.h"
 
+#include <algorithm>
+
 namespace nuvrad {
 
 // Slot 91: the refinement of the chosen move.
@@ -11,10 +13,19 @@ int Core::searchConfirmMove(int point) { return RefineChosenMove(point); }
 // Slot 92: both move values of the point.
 void Core::searchEvaluatePoint(int point, std::uint8_t) { CoreEvaluatePoint(point); }
 
-// Slot 93 (the local search): no reading succeeds.
-bool Core::searchLocalReading(int, int, int& value) {
-    value = 0;
-    return false;
+// Slot 93 (local reading of a candidate): a point marked to be evaluated
+// again for the colour is read by the local search, which corrects the
+// colour's move value there as a re-evaluation does; the candidate value
+// of the point back. Any other point is not read.
+bool Core::searchLocalReading(int point, int colour, int& value) {
+    const std::uint8_t bit = colour == 1 ? 0x01 : 0x02;
+    if (!isGridPoint(point) || !isEmpty(point) || !(pos_.PointMarks[point] & bit)) return false;
+    std::uint8_t& table = (colour == 1 ? pos_.PointValue1 : pos_.PointValue2)[point];
+    search_.work.mode = ModeNormal;
+    const int v = std::max(CoreEvaluateMove(point, colour, table, true), 0);
+    table = static_cast<std::uint8_t>(std::min<int>(table, v));
+    value = valueByFormula(point).value;
+    return true;
 }
 
 // Slot 94 (the neutral and endgame move test): whether the opponent's move

@@ -1,17 +1,32 @@
-// The think time on dense 19 x 19 positions: the GNU Go self-play games of
-// the test fixtures cut at moves 150 and 200, and seeded random games of 180
-// moves. For each position the engine chooses a move for the side to move
-// (nothing played); prints the CPU time, the move, its value and a digest of
-// the value maps behind it, then the median and the slowest time.
+// The think time: the GNU Go self-play games of the test fixtures cut at
+// moves 150 and 200, seeded random games of 180 moves, and seeded random
+// positions: 120 dense 19-line ones (110 to 250 stones), 50 on 9 lines (6 to
+// 40 stones) and 40 on 13 lines (10 to 80 stones). For each position the
+// engine chooses a move for the side to move (nothing played); prints the CPU
+// time, the move, its value and a digest of the value maps behind it, then
+// the median, the 90th percentile and the slowest time per board size.
 //
 //   engine_think_bench [--only i,j,...] [--record FILE] [--check FILE]
 //
 // --record writes the moves, values and digests; --check compares them with
 // such a file and exits 1 on any difference. ThinkBenchRecord.txt beside
-// this file holds them as the engine chose them before its think was made
-// faster: a faster think must leave every line the same.
+// this file holds them as the engine chose them once the trials read marked
+// follow-up points: a faster think must leave every line the same.
 //
-// Figures on the shared 8-core build machine (load about 5), both binaries
+// The widened set (238 positions), release build, shared 8-core machine,
+// three runs at once (median / 90% / slowest CPU s per think):
+//   before the trials read marked follow-up points: 1.18 / 4.72 / 24.7
+//   every marked follow-up point read:              11.3 / 53.4 / 133.5
+//   only the readings that could beat the best:     6.25 / 30.2 / 60.3
+// The same set on a machine at load 20 to 30: 4.23 / 19.3 / 46.7 s, and
+// 4.54 / 20.7 / 50.2 s once a search node's position is not rebuilt
+// between its children, patterns are read by bytes and a point keeps eight
+// rated neighbourhoods: the load hides the change. Run side by side on 11
+// positions the two take 93.9 and 83.0 s (dense1017@125: 46.6 and 42.8 s);
+// callgrind counts 8.48 and 7.60 billion instructions for dense1011@202's
+// think, 8.60 and 6.81 for thirteen3012@74's.
+// Figures of the 28 games and random games alone, on the same machine
+// (load about 5), both binaries
 // run back to back, every line the same:
 //   every rating scanned, invalidation stone by stone:
 //     median 0.55 s, slowest 6.4 s, total 40 s
@@ -43,8 +58,32 @@ namespace {
 
 struct Position {
     std::string name;
+    int size = 19;
     std::vector<std::int32_t> moves;  // black first, alternating, 0 = pass
 };
+
+// A seeded random game on a `size` board, played until `stones` stones stand
+// on it (or `maxMoves` moves were played); named by its seed and stone count.
+Position randomGame(const std::string& prefix, int size, unsigned seed, int stones, int maxMoves) {
+    nuvrad::NuvradEngine engine;
+    engine.FirstInitial();
+    engine.NewEvent(size);
+    std::mt19937 rng(seed);
+    std::int32_t count = 0;
+    std::array<std::int16_t, 361> captured{};
+    Position p{{}, size, {}};
+    int onBoard = 0;
+    for (int m = 0; m < maxMoves && onBoard < stones; ++m) {
+        const int colour = 1 + m % 2;
+        const std::int32_t xy = enginetest::randomLegalPoint(engine, size, colour, rng);
+        count = 0;
+        engine.SetMove(xy, colour, &count, captured.data());
+        p.moves.push_back(xy);
+        if (xy != 0) onBoard += 1 - count;
+    }
+    p.name = prefix + std::to_string(seed) + "@" + std::to_string(onBoard);
+    return p;
+}
 
 std::vector<Position> positions() {
     std::vector<Position> out;
@@ -57,24 +96,32 @@ std::vector<Position> positions() {
         ++game;
         for (std::size_t cut : {std::size_t{150}, std::size_t{200}})
             if (g.moves.size() > cut)
-                out.push_back({"gnugo" + std::to_string(game) + "@" + std::to_string(cut),
+                out.push_back({"gnugo" + std::to_string(game) + "@" + std::to_string(cut), 19,
                                std::vector<std::int32_t>(g.moves.begin(), g.moves.begin() + static_cast<long>(cut))});
     }
     for (unsigned seed = 1; seed <= 8; ++seed) {
-        nuvrad::NuvradEngine engine;
-        engine.FirstInitial();
-        engine.NewEvent(19);
-        std::mt19937 rng(seed);
-        std::int32_t count = 0;
-        std::array<std::int16_t, 361> captured{};
-        Position p{"random" + std::to_string(seed) + "@180", {}};
-        for (int m = 0; m < 180; ++m) {
-            const int colour = 1 + m % 2;
-            const std::int32_t xy = enginetest::randomLegalPoint(engine, 19, colour, rng);
-            engine.SetMove(xy, colour, &count, captured.data());
-            p.moves.push_back(xy);
-        }
+        Position p = randomGame("random", 19, seed, 361, 180);
+        p.name = "random" + std::to_string(seed) + "@180";
         out.push_back(std::move(p));
+    }
+    // Dense 19-line positions of 110 to 250 stones, sparse and middling
+    // 9-line (6 to 40 stones) and 13-line (10 to 80 stones) positions.
+    struct Family {
+        const char* prefix;
+        int size;
+        unsigned firstSeed;
+        int count;
+        int fewest;
+        int most;
+    };
+    for (const Family& f : {Family{"dense", 19, 1001, 120, 110, 250}, Family{"nine", 9, 2001, 50, 6, 40},
+                            Family{"thirteen", 13, 3001, 40, 10, 80}}) {
+        for (int i = 0; i < f.count; ++i) {
+            const unsigned seed = f.firstSeed + static_cast<unsigned>(i);
+            std::mt19937 pick(seed);
+            const int stones = std::uniform_int_distribution<int>(f.fewest, f.most)(pick);
+            out.push_back(randomGame(f.prefix, f.size, seed, stones, 4 * f.size * f.size));
+        }
     }
     return out;
 }
@@ -117,16 +164,18 @@ int main(int argc, char** argv) {
     if (!record.empty()) out.open(record);
     const std::vector<Position> all = positions();
     std::vector<double> times;
+    std::vector<int> sizes;
     int differences = 0;
-    std::printf("%3s %-14s %9s %7s %6s %16s\n", "#", "position", "cpu s", "move", "value", "maps");
+    std::printf("%3s %-16s %9s %7s %6s %16s\n", "#", "position", "cpu s", "move", "value", "maps");
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (!only.empty() && !only.count(i)) continue;
-        const enginetest::ThinkOutcome o = enginetest::thinkAfter(19, all[i].moves);
+        const enginetest::ThinkOutcome o = enginetest::thinkAfter(all[i].size, all[i].moves);
         times.push_back(o.cpuSeconds);
+        sizes.push_back(all[i].size);
         char result[64];
         std::snprintf(result, sizeof result, "%s %d %016llx", point(o.move).c_str(), o.value,
                       static_cast<unsigned long long>(o.maps));
-        std::printf("%3zu %-14s %9.3f %7s %6d %016llx", i, all[i].name.c_str(), o.cpuSeconds, point(o.move).c_str(),
+        std::printf("%3zu %-16s %9.3f %7s %6d %016llx", i, all[i].name.c_str(), o.cpuSeconds, point(o.move).c_str(),
                     o.value, static_cast<unsigned long long>(o.maps));
         if (!check.empty()) {
             const auto at = expected.find(all[i].name);
@@ -140,13 +189,19 @@ int main(int argc, char** argv) {
         if (out) out << all[i].name << ' ' << result << '\n';
     }
     if (times.empty()) return 2;
-    std::vector<double> sorted = times;
-    std::sort(sorted.begin(), sorted.end());
-    double total = 0;
-    for (double t : times) total += t;
-    std::printf("positions %zu  median %.3f s  90%% %.3f s  slowest %.3f s  total %.1f s\n", sorted.size(),
-                sorted[sorted.size() / 2], sorted[std::min(sorted.size() - 1, sorted.size() * 9 / 10)], sorted.back(),
-                total);
+    for (const int size : {9, 13, 19, 0}) {
+        std::vector<double> sorted;
+        for (std::size_t k = 0; k < times.size(); ++k)
+            if (size == 0 || sizes[k] == size) sorted.push_back(times[k]);
+        if (sorted.empty()) continue;
+        std::sort(sorted.begin(), sorted.end());
+        double total = 0;
+        for (double t : sorted) total += t;
+        std::printf("%-9s positions %3zu  median %.3f s  90%% %.3f s  slowest %.3f s  total %.1f s\n",
+                    size == 0 ? "all" : (std::to_string(size) + " lines").c_str(), sorted.size(),
+                    sorted[sorted.size() / 2], sorted[std::min(sorted.size() - 1, sorted.size() * 9 / 10)],
+                    sorted.back(), total);
+    }
     if (!check.empty()) std::printf("%d differing\n", differences);
     return differences == 0 ? 0 : 1;
 }

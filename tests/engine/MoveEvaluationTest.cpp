@@ -784,6 +784,41 @@ TEST(LocalSearchTest, AtLevelFiveOnlyTheRootLeafIsValued) {
     EXPECT_EQ(core.CoreSearchPoint(p, Black), 1) << "at least 1";
 }
 
+TEST(LocalSearchTest, TheCandidateReadingSearchesAPointMarkedForTheColourAsItsReEvaluationDoes) {
+    const std::vector<std::string> rows{".........", ".........", ".........", "....X....", "...XO....",
+                                        "....X....", ".........", ".........", "........."};
+    DiagramBoard read(rows);
+    DiagramBoard reEvaluated(rows);
+    const int p = read.index(6, 5);
+    for (DiagramBoard* b : {&read, &reEvaluated}) {
+        Core& core = judged(*b, Black);
+        core.position().PointValue1[p] = 0x05;
+        core.position().PointValue2[p] = 0xF0;
+        core.position().PointMarks[p] = 0x02;
+        core.search().values.FullValue2[p] = 0x28;
+    }
+    Core& core = read.core();
+    CorePosition& pos = core.position();
+    int value = -5;
+    // Not marked for white: no reading, nothing changes.
+    EXPECT_FALSE(core.searchLocalReading(p, White, value));
+    EXPECT_EQ(value, -5);
+    EXPECT_EQ(pos.PointMarks[p], 0x02);
+    EXPECT_EQ(pos.PointValue2[p], 0xF0);
+
+    // Marked for black: the local search corrects black's value as the
+    // re-evaluation of the point does, and the candidate value follows it.
+    ASSERT_TRUE(core.searchLocalReading(p, Black, value));
+    reEvaluated.core().CoreEvaluatePoint(p);
+    EXPECT_LE(pos.PointValue2[p], 0x28) << "at most the root value";
+    EXPECT_GE(pos.PointValue2[p], 1);
+    EXPECT_EQ(pos.PointValue2[p], reEvaluated.core().position().PointValue2[p]);
+    EXPECT_EQ(pos.PointValue1[p], 0x05);
+    EXPECT_EQ(pos.PointMarks[p] & 0x02, 0) << "read once";
+    EXPECT_EQ(value, core.valueByFormula(p).value);
+    EXPECT_FALSE(core.searchLocalReading(p, Black, value));
+}
+
 TEST(LocalSearchTest, TheSearchEndsWithinItsStoreAndLeavesTheStateAsItFoundIt) {
     DiagramBoard b({".........", "..X..O...", ".........", "....X....", "...XO....", ".....O...", "..X......",
                     ".........", "........."});
@@ -1051,6 +1086,35 @@ TEST(MoveEvaluationTest, TheJudgmentInTwoHalvesEqualsTheWholeJudgment) {
             const int halves = core.CoreAnalysisOpen() ? core.CoreAnalysisClose() : core.CoreMoveGain(0);
             EXPECT_EQ(halves, whole) << "game " << game << ", point " << p;
             EXPECT_EQ(judged.differences(core), "") << "game " << game << ", point " << p;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the formula's bound
+
+// The trial skips the reading of a follow-up point whose bound cannot beat
+// its best: the bound is the largest formula value over every lower mover's
+// value, each with its own probe, and leaves the tables as they were.
+TEST(FormulaBoundTest, TheBoundIsTheLargestValueOverEveryLowerMoverValue) {
+    std::mt19937 rng(161);
+    for (int game = 0; game < 4; ++game) {
+        NuvradEngine engine;
+        Core& core = judgedRandomPosition(engine, 12 + 8 * game, rng);
+        const CorePosition& pos = core.position();
+        for (int p = FirstPoint; p <= LastPoint; ++p) {
+            if (pos.CoreBoard[p] != 0) continue;
+            const CoreState before(core);
+            const int bound = core.formulaBound(p);
+            EXPECT_EQ(before.differences(core), "") << "point " << p;
+            std::uint8_t& e = core.primaryValue(p);
+            const std::uint8_t was = e;
+            int most = -1;
+            for (int v = was; v >= 0; --v) {
+                e = static_cast<std::uint8_t>(v);
+                most = std::max(most, core.valueByFormula(p).value);
+            }
+            e = was;
+            EXPECT_EQ(bound, most) << "game " << game << ", point " << p;
         }
     }
 }
