@@ -347,7 +347,9 @@ void TXPanelSkinForm::resizeEvent(QResizeEvent* event) {
     if (isMinimized()) return;
     if (is_mintorst) {
         is_mintorst = false;
-        return;
+        // The restore's own resize keeps the size; a window manager may send
+        // none, and the next resize is then a real one.
+        if (event->size() == event->oldSize()) return;
     }
     to_ReSizeWindowDo();
 }

@@ -487,6 +487,8 @@ void TFmWZQNmGmRm::doGm_GoStn_Self(int px, int py, int stcol) {
         return;
     }
     send_OwnMove({px, py, stcol});
+    // The opening's next zone says what to lay in it.
+    if (!mng_->mvnt_Desc().isEmpty()) add_GmInfo_ToWeb(mng_->mvnt_Desc());
     if (mng_->gm_NeedTimePause()) {
         doGm_GmBtnPause();
         const int result = mng_->mvnt_Result();

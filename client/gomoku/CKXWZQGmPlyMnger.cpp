@@ -248,6 +248,7 @@ void TKXWZQGmPlyMnger::gm_MSt_Self(int px, int py, int col) {
         p_IsGmFstTurn = true;
         p_board.Gm_GetStPts3(p_nt_sts);
         show_NoteArea(TKXWZQBoard::Gm_GetRect3(), WZQ_BLACK);
+        p_mvnt_desc = text("WZQ_FNOTE3");
     } else if (n == 3) {
         p_nt_sts.clear();
         p_nt_rect = {0, 0, 0, 0};

@@ -27,6 +27,41 @@ constexpr int kFaceSize = 56;
 constexpr int kPieceSize = 24;
 constexpr int kCornerButton = 22;
 constexpr int kCornerStep = 26;
+// The skin's tool pictures of the corner buttons: tools shown and hidden,
+// coordinates, full screen, the board turned.
+constexpr int kToolsHiddenPicture = 0;
+constexpr int kToolsShownPicture = 1;
+constexpr int kCoordinatesPicture = 2;
+constexpr int kFullScreenPicture = 3;
+constexpr int kTurnBoardPicture = 13;
+
+// Calls back whenever a panel is shown or hidden.
+class TwoColourShownWatch final : public QObject {
+public:
+    TwoColourShownWatch(QWidget& panel, std::function<void(bool)> changed)
+        : QObject(&panel), changed_(std::move(changed)) {
+        panel.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            changed_(!static_cast<QWidget*>(watched)->isHidden());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(bool)> changed_;
+};
+
+// The skin's picture on a corner button in place of its text; the text
+// stays where the skin has no such picture.
+void pictureTwoColourCorner(QPushButton* button, const QList<QImage>& pictures, int index) {
+    if (index < 0 || index >= pictures.size() || pictures.at(index).isNull()) return;
+    button->setText(QString());
+    button->setIcon(QPixmap::fromImage(pictures.at(index)));
+    button->setIconSize(QSize(kCornerButton - 4, kCornerButton - 4));
+}
 
 // The board's panel: tells its owner when its size changed.
 class BoardPanel final : public QWidget {
@@ -99,6 +134,7 @@ void TKXTwoColourRoomFrame::ini_TwoColourCtrls(const TKXTwoColourLook& look) {
     Btn_ShowTools = corner("Btn_ShowTools", QStringLiteral("▤"), "HINT_HIDETOOLBAR");
     Btn_ShowCodP = corner("Btn_ShowCodP", look.coordCaption, "HINT_BOARDCOD");
     Btn_TrsBoard = corner("Btn_TrsBoard", QStringLiteral("⇅"), "HINT_TRSBOARD");
+    picture_CornerButtons();
     connect(Btn_ShowTools, &QPushButton::clicked, this, [this] { sw_ToolPanel(); });
     connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { playHost().opt_FullScreen(); });
 
@@ -137,6 +173,19 @@ void TKXTwoColourRoomFrame::place_CornerButtons() {
     for (QPushButton* b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP, Btn_TrsBoard}) b->raise();
 }
 
+void TKXTwoColourRoomFrame::picture_CornerButtons() {
+    const QList<QImage>& pictures = roomMix().NormToolsBtnList;
+    pictureTwoColourCorner(Btn_ShowCodP, pictures, kCoordinatesPicture);
+    pictureTwoColourCorner(Btn_FullScreenP, pictures, kFullScreenPicture);
+    pictureTwoColourCorner(Btn_TrsBoard, pictures, kTurnBoardPicture);
+    picture_ToolsButton(true);
+}
+
+void TKXTwoColourRoomFrame::picture_ToolsButton(bool toolsShown) {
+    pictureTwoColourCorner(Btn_ShowTools, roomMix().NormToolsBtnList,
+                           toolsShown ? kToolsShownPicture : kToolsHiddenPicture);
+}
+
 void TKXTwoColourRoomFrame::ini_ToolsBar() {
     Panel_LeftBotmBase = new QWidget(Panel_Left);
     Panel_LeftBotmBase->setObjectName(QStringLiteral("Panel_LeftBotmBase"));
@@ -156,6 +205,7 @@ void TKXTwoColourRoomFrame::ini_ToolsBar() {
     toolsRow_->addStretch(1);
     toolsRow_->addWidget(Panel_LeftBtomTools);
     toolsRow_->addStretch(1);
+    new TwoColourShownWatch(*Panel_LeftBotmBase, [this](bool shown) { picture_ToolsButton(shown); });
 }
 
 QWidget* TKXTwoColourRoomFrame::ini_SeatPanel(int side, const TKXColourSeatNames& names, const QPixmap& piece) {

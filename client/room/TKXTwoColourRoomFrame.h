@@ -259,6 +259,10 @@ private:
     void ini_ToolsBar();
     // The corner buttons follow the board panel's size.
     void place_CornerButtons();
+    // The corner buttons show the skin's tool pictures the room's tips show;
+    // the tools button the one of its next click.
+    void picture_CornerButtons();
+    void picture_ToolsButton(bool toolsShown);
 
     TKXColourSeatPanel seats_[2];
     TKXSeatPlayer players_[2];

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include "CDialogSysInfoQuery2.h"
 #include "CFormShadow.h"
@@ -86,6 +87,19 @@ TEST(SkinFormTest, MaximiseAndRestore) {
     form.setS_BoardSizeable(false);
     form.to_TrsMaxNormWindow();
     EXPECT_FALSE(form.is_max);
+}
+
+// Back from the minimised state the content follows the next resize, also
+// where the window manager sent no resize of its own for the restore.
+TEST(SkinFormTest, AfterARestoreFromMinimisedTheContentFollowsTheNextResize) {
+    TXPanelSkinForm form;
+    form.resize(400, 300);
+    form.show();
+    QWindowStateChangeEvent restored(Qt::WindowMinimized);
+    QCoreApplication::sendEvent(&form, &restored);
+    form.resize(500, 350);
+    EXPECT_EQ(form.Panel_SPF_ContBase->geometry(), QRect(5, 31, 490, 314));
+    EXPECT_EQ(form.Img_Close->x() + form.Img_Close->width(), form.Panel_SPF_TitlBase->width());
 }
 
 namespace {

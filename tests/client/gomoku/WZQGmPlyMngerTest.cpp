@@ -85,6 +85,7 @@ TEST(WZQGmPlyMnger, OpeningOfTheFirstUserRunsThroughTheZones) {
     EXPECT_EQ(view.manager->mvnt_Result(), WZQ_RS_OUT_OF_ZONE);
     EXPECT_TRUE(view.room.moves.isEmpty());
     view.click(8, 8);
+    EXPECT_EQ(view.manager->mvnt_Desc(), QStringLiteral("请在提示区内落第三手黑子"));
     view.click(10, 7);  // outside the zone of stone 3
     EXPECT_EQ(view.manager->mvnt_Result(), WZQ_RS_OUT_OF_ZONE);
     view.click(9, 9);

@@ -132,6 +132,8 @@ TEST_F(WZQRoomRelayTest, TwoClientsPlayThroughTheOpeningToAFiveWhileAWatcherJoin
     EXPECT_EQ(b.gm().get_GameStones(), 1);
 
     ASSERT_TRUE(play(b, {8, 8}, kWhite, {&b, &w}));
+    // The third stone's zone is named, not the second's again.
+    EXPECT_TRUE(b.logHas(b.t("WZQ_FNOTE3")));
     ASSERT_TRUE(play(b, {6, 7}, kBlack, {&b, &w}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return b.logHas(b.t("WZQ_CHGUS2").mid(3)); }, 5000));
     ASSERT_TRUE(play(w, {8, 6}, kWhite, {&b, &w}));

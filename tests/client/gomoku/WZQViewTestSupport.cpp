@@ -52,6 +52,7 @@ BoardView::BoardView(const QString& self, QSize panelSize, Skin skin, int mouseD
     mix.WAVEHANDLE_GO = QByteArrayLiteral("stone");
     mix.WAVEHANDLE_PASS = QByteArrayLiteral("pass");
     lang.set(QStringLiteral("WZQ_FNOTE"), QStringLiteral("请在提示区内落第二手白子"));
+    lang.set(QStringLiteral("WZQ_FNOTE3"), QStringLiteral("请在提示区内落第三手黑子"));
     lang.set(QStringLiteral("WZQ_3CHG"), QStringLiteral("请选择执黑或执白"));
     lang.set(QStringLiteral("WZQ_52NT"), QStringLiteral("黑方请打两个第五手"));
     lang.set(QStringLiteral("WZQ_52NTDEL"), QStringLiteral("白方请去掉一个第五手"));
