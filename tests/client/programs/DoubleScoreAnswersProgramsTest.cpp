@@ -4,6 +4,7 @@
 // entries are free, and a refusal's text with the registration kept.
 
 #include "ProgramsFixture.h"
+#include "WindowCalls.h"
 
 #include "PeerContestScheduler.h"
 #include "PeerDoubleScore.h"
@@ -48,20 +49,6 @@ protected:
                          [&](const QJsonObject& c) { return c.value("copper").toString() == QString::number(copper); });
     }
 
-    static bool hallShows(Program& p, const QString& text) {
-        return p.waitFor(
-            {{"cmd", "widgets"}},
-            [&](const QJsonObject& w) {
-                return w.value("controls")
-                    .toObject()
-                    .value("WBsw_HallInfo")
-                    .toObject()
-                    .value("text")
-                    .toString()
-                    .contains(text);
-            },
-            kWaitMs);
-    }
 
     static bool boxShown(Program& p, const QString& text) {
         return p.waitFor(

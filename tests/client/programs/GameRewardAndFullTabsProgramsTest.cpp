@@ -4,6 +4,7 @@
 // all in use, told to both sides.
 
 #include "GamesFixture.h"
+#include "WindowCalls.h"
 
 namespace programs {
 namespace game_reward_and_full_tabs_programs_test {
@@ -30,20 +31,6 @@ protected:
         return owner.waitFor(
             {{"cmd", "hall"}},
             [&](const QJsonObject& h) { return h.value("openRooms").toArray().size() == before + 1; }, kWaitMs);
-    }
-    static bool hallShows(Program& p, const QString& text) {
-        return p.waitFor(
-            {{"cmd", "widgets"}},
-            [&](const QJsonObject& w) {
-                return w.value("controls")
-                    .toObject()
-                    .value("WBsw_HallInfo")
-                    .toObject()
-                    .value("text")
-                    .toString()
-                    .contains(text);
-            },
-            kWaitMs);
     }
 };
 

@@ -4,6 +4,7 @@
 // names the room shown and lets him call a manager while his game runs.
 
 #include "ProgramsFixture.h"
+#include "WindowCalls.h"
 
 namespace programs {
 namespace {
@@ -34,20 +35,6 @@ protected:
     }
 
     // The text of a control of the main window.
-    static bool hallShows(Program& p, const QString& text) {
-        return p.waitFor(
-            {{"cmd", "widgets"}},
-            [&](const QJsonObject& w) {
-                return w.value("controls")
-                    .toObject()
-                    .value("WBsw_HallInfo")
-                    .toObject()
-                    .value("text")
-                    .toString()
-                    .contains(text);
-            },
-            kWaitMs);
-    }
 
     // applicant applies to asked, who answers with his dialog's button.
     static bool answered(Program& applicant, Program& asked, const char* button) {

@@ -4,6 +4,7 @@
 // The other program, whose time has not gone on, reports nothing.
 
 #include "ProgramsFixture.h"
+#include "WindowCalls.h"
 
 #include "PeerContestScheduler.h"
 #include "PeerEconomy.h"
@@ -40,20 +41,6 @@ protected:
         return true;
     }
     static QString copper(Program& p) { return p.call("contest").value("copper").toString(); }
-    static bool hallShows(Program& p, const QString& text) {
-        return p.waitFor(
-            {{"cmd", "widgets"}},
-            [&](const QJsonObject& w) {
-                return w.value("controls")
-                    .toObject()
-                    .value("WBsw_HallInfo")
-                    .toObject()
-                    .value("text")
-                    .toString()
-                    .contains(text);
-            },
-            kWaitMs);
-    }
 };
 
 TEST_F(OnlineRewardProgramsTest, AFullOnlinePeriodIsReportedRewardedAndShown) {

@@ -23,20 +23,6 @@ protected:
     }
     static bool ok(const QJsonObject& answer) { return answer.value("ok").toBool(); }
     // p's hall information lines come to show text.
-    static bool hallShows(Program& p, const QString& text) {
-        return p.waitFor(
-            {{"cmd", "widgets"}},
-            [&](const QJsonObject& w) {
-                return w.value("controls")
-                    .toObject()
-                    .value("WBsw_HallInfo")
-                    .toObject()
-                    .value("text")
-                    .toString()
-                    .contains(text);
-            },
-            kWaitMs);
-    }
 };
 
 TEST_F(UserLinksProgramsTest, AFriendOrABlockedUserIsAddedFromTheMenuAndRemovedFromHisPage) {

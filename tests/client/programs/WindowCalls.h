@@ -25,4 +25,20 @@ inline bool told(Program& p, const QString& text, int timeoutMs = 10000) {
         timeoutMs);
 }
 
+// Waits until p's hall chat pane contains text.
+inline bool hallShows(Program& p, const QString& text, int timeoutMs = 10000) {
+    return p.waitFor(
+        {{"cmd", "widgets"}},
+        [&](const QJsonObject& w) {
+            return w.value("controls")
+                .toObject()
+                .value("WBsw_HallInfo")
+                .toObject()
+                .value("text")
+                .toString()
+                .contains(text);
+        },
+        timeoutMs);
+}
+
 }  // namespace programs
