@@ -269,6 +269,11 @@ void TZKMForm::reDraw_BkImg(const QImage& skpic) {
         dlg->setS_SBkImgDwStyle(ui_->skinStyle);
         dlg->update();
     }
+    // The bet dialog's pages are copies of the skin: made again.
+    if (TDlgRmBetIfAll* bet = bets_ ? bets_->getDlg_RmBetIf() : nullptr) {
+        bet->ini_ReDrawAllData();
+        if (bet->isVisible()) bet->to_PaintInnerBkImg();
+    }
     Is_SelfResized = true;
 }
 

@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTreeWidget>
 
@@ -129,6 +130,7 @@ TDlgRmBetIfAll::TDlgRmBetIfAll(const TKXUiContext& ctx, TDlgRmBetHost& host, QWi
     setS_Title(ctx.text("CAP_BETINFO"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     QWidget* base = Panel_SPF_ContBase;
+    // Dark until the first showing paints the skin's copies.
     base->setAutoFillBackground(true);
     QPalette dark = base->palette();
     dark.setColor(QPalette::Window, QColor(60, 44, 28));
@@ -154,6 +156,7 @@ TDlgRmBetIfAll::TDlgRmBetIfAll(const TKXUiContext& ctx, TDlgRmBetHost& host, QWi
     auto* betPage = make<QWidget>(NtBook_BetBase, "TbSht_Bet");
     auto* betCol = new QVBoxLayout(betPage);
     auto* top = make<QWidget>(betPage, "Pnl_Bet_BtIfTop");
+    Pnl_Bet_BtIfTop = top;
     auto* topGrid = new QGridLayout(top);
     const auto player = [&](const char* name) {
         QLabel* l = halldlg::makeLabel(top, name, QString());
@@ -279,7 +282,8 @@ TDlgRmBetIfAll::TDlgRmBetIfAll(const TKXUiContext& ctx, TDlgRmBetHost& host, QWi
         l->setAlignment(Qt::AlignCenter);
         return l;
     };
-    auto* vsRow = new QGridLayout;
+    Pnl_UsIf_Title = make<QWidget>(usPage, "Pnl_UsIf_Title");
+    auto* vsRow = new QGridLayout(Pnl_UsIf_Title);
     Lbl_UsIf_Nk_Fst = usLabel(usPage, "Lbl_UsIf_Nk_Fst", ctx.fonts.SFT_BIG.font, kCream);
     Lbl_UsIf_Lv_Fst = usLabel(usPage, "Lbl_UsIf_Lv_Fst", ctx.fonts.SFT_NORM.font, Qt::white);
     Lbl_UsIf_Nk_Sct = usLabel(usPage, "Lbl_UsIf_Nk_Sct", ctx.fonts.SFT_BIG.font, kCream);
@@ -292,7 +296,7 @@ TDlgRmBetIfAll::TDlgRmBetIfAll(const TKXUiContext& ctx, TDlgRmBetHost& host, QWi
     vsRow->addWidget(Lbl_UsIf_Lv_Sct, 1, 2);
     vsRow->setColumnStretch(0, 1);
     vsRow->setColumnStretch(2, 1);
-    usCol->addLayout(vsRow);
+    usCol->addWidget(Pnl_UsIf_Title);
     const auto marksBlock = [&](const char* side, QLabel*& icon, QLabel*& nick, QLabel*& caption, QWidget*& panel,
                                 std::array<ImageControl*, kResultMarks>& images) {
         auto* head = new QHBoxLayout;
@@ -342,6 +346,64 @@ TDlgRmBetIfAll::TDlgRmBetIfAll(const TKXUiContext& ctx, TDlgRmBetHost& host, QWi
 
 TDlgRmBetIfAll::~TDlgRmBetIfAll() = default;
 
+void TDlgRmBetIfAll::showEvent(QShowEvent* event) {
+    TXPanelSkinForm::showEvent(event);
+    to_PaintInnerBkImg();
+}
+
+namespace {
+
+// The skin under a widget, washed: a black (dark) or white veil from alpha
+// first at the top to alpha last at the bottom; null without a skin.
+QImage washedSkinUnder(const ImageControl& skin, const QWidget& w, int first, int last, bool dark) {
+    if (skin.picture().isNull() || w.width() < 4 || w.height() < 4) return {};
+    QImage img = controls::cutUnder(skin, w);
+    TKXGoDrawUtil::draw_Image_RecAndMore(img, img.rect(), first, last, dark, first != last);
+    return img;
+}
+
+void setBackgroundPicture(QWidget& w, const QImage& picture) {
+    if (picture.isNull()) return;
+    QPalette pal = w.palette();
+    pal.setBrush(QPalette::Window, QBrush(picture));
+    w.setPalette(pal);
+    w.setAutoFillBackground(true);
+}
+
+}  // namespace
+
+void TDlgRmBetIfAll::to_PaintInnerBkImg() {
+    if (!Image_Bak || Image_Bak->picture().isNull()) return;
+    if (!is_chgbtn) {
+        is_chgbtn = true;
+        washed_.clear();
+        // The skin itself under the tab row and the buttons.
+        setBackgroundPicture(*Panel_SPF_ContBase, controls::cutUnder(*Image_Bak, *Panel_SPF_ContBase));
+    }
+    struct Wash {
+        QWidget* widget;
+        const QWidget* area;
+        int first, last;
+        bool dark;
+    };
+    // The pages take the bet page's wash; a panel of a page not yet laid
+    // out is washed when its page is first shown.
+    QList<Wash> washes;
+    for (int i = 0; i < NtBook_BetBase->count(); ++i)
+        washes.append({NtBook_BetBase->widget(i), NtBook_BetBase, 118, 168, true});
+    washes.append({Pnl_Bet_BtIfTop, Pnl_Bet_BtIfTop, 88, 88, true});
+    washes.append({Pnl_UsIf_Title, Pnl_UsIf_Title, 68, 68, true});
+    for (QWidget* marks : {Pnl_UsIf_FstScr, Pnl_UsIf_SctScr}) washes.append({marks, marks, 188, 188, false});
+    for (const Wash& w : washes) {
+        if (washed_.contains(w.widget) || !w.area->isVisible()) continue;
+        const QImage picture = washedSkinUnder(*Image_Bak, *w.area, w.first, w.last, w.dark);
+        if (picture.isNull()) continue;
+        setBackgroundPicture(*w.widget, picture);
+        washed_.insert(w.widget);
+    }
+    fm_betrate->update();
+}
+
 void TDlgRmBetIfAll::closeEvent(QCloseEvent* event) {
     TXPanelSkinForm::closeEvent(event);
     if (!is_GloblDlg) host_.keptDialogClosed();
@@ -350,6 +412,7 @@ void TDlgRmBetIfAll::closeEvent(QCloseEvent* event) {
 void TDlgRmBetIfAll::selectPage(int page) {
     dfpg_idx = std::clamp(page, 0, 2);
     NtBook_BetBase->setCurrentIndex(dfpg_idx);
+    if (isVisible()) to_PaintInnerBkImg();
     for (int i = 0; i < 3; ++i) SBtn_Top[i]->setDown(i == dfpg_idx);
 }
 

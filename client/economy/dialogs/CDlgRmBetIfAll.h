@@ -14,6 +14,7 @@
 #include "client/economy/TKXRmBetRules.h"
 
 #include <QList>
+#include <QSet>
 
 #include <array>
 
@@ -153,8 +154,17 @@ public:
     TKXImgGdiBitBtn* SBtn_ToBet = nullptr;
     TKXImgGdiBitBtn* SBtn_Close = nullptr;
 
+    // The next showing paints the pages' backgrounds again (after a skin change).
+    void ini_ReDrawAllData() { is_chgbtn = false; }
+    // The pages' backgrounds: copies of the skin under them, washed darker
+    // or lighter; once per skin.
+    void to_PaintInnerBkImg();
+    QWidget* Pnl_Bet_BtIfTop = nullptr;
+    QWidget* Pnl_UsIf_Title = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void selectPage(int page);
@@ -174,6 +184,9 @@ private:
     const TKXBetPictures pictures_;
     std::unique_ptr<TKXZKRmBetClrInfo> record_;
     bool directionOpen_ = false;
+    bool is_chgbtn = false;
+    // The panels washed since the last skin change.
+    QSet<const QWidget*> washed_;
     // The bet item already staked in the current area (0 none).
     qint32 sfus_stsid = 0;
 };

@@ -405,6 +405,44 @@ TEST(RoomBetDialog, ThePlayersPageShowsEachPlayersLevelSideAndResultMarks) {
     EXPECT_EQ(plain.Img_UsIf_Vs->text(), QStringLiteral("VS"));
 }
 
+// The pages lie on copies of the skin: the bet page darkened, the direction
+// panel darker still, the players' mark panels lightened; a new skin makes
+// them again.
+TEST(RoomBetDialog, ThePagesAreWashedCopiesOfTheSkin) {
+    platform::MapLanguageTexts lang;
+    testsupport::loadLanguageList(lang);
+    const TKXUiContext ctx = controlstest::makeContext(lang);
+    BetHost host;
+    TDlgRmBetIfAll dlg(ctx, host);
+    QImage skin(64, 64, QImage::Format_ARGB32);
+    skin.fill(QColor(120, 160, 200));
+    dlg.setS_SkinBakImg(skin);
+    dlg.iniData_BetIf(*openRecord(kChessTypeGo));
+    dlg.show();
+    const auto middle = [](const QWidget* w) {
+        const QImage img = w->palette().brush(QPalette::Window).textureImage();
+        return img.isNull() ? QColor() : img.pixelColor(img.width() / 2, img.height() / 2);
+    };
+    const QColor page = middle(dlg.NtBook_BetBase->widget(0));
+    ASSERT_TRUE(page.isValid());
+    EXPECT_LT(page.lightness(), QColor(120, 160, 200).lightness());
+    const QColor direction = middle(dlg.Pnl_Bet_BtIfTop);
+    ASSERT_TRUE(direction.isValid());
+    EXPECT_LT(direction.lightness(), QColor(120, 160, 200).lightness());
+    dlg.do_ShowPg_GmUser();
+    const QColor marks = middle(dlg.Pnl_UsIf_FstScr);
+    ASSERT_TRUE(marks.isValid());
+    EXPECT_GT(marks.lightness(), QColor(120, 160, 200).lightness());
+    EXPECT_TRUE(middle(dlg.Pnl_UsIf_Title).isValid());
+    // Another skin: the next painting copies it.
+    skin.fill(QColor(200, 60, 60));
+    dlg.setS_SkinBakImg(skin);
+    dlg.ini_ReDrawAllData();
+    dlg.to_PaintInnerBkImg();
+    const QColor after = middle(dlg.NtBook_BetBase->widget(0));
+    EXPECT_GT(after.red(), after.blue());
+}
+
 }  // namespace
 
 }  // namespace room_bet_dialog_test
