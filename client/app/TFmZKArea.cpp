@@ -19,6 +19,7 @@
 #include "client/controls/CXShapeGroup.h"
 #include "client/controls/ImageControl.h"
 #include "client/controls/KXColor.h"
+#include "client/controls/TKXPanelResizeWatch.h"
 #include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/protocol/CKXCChsTrsBean.h"
 #include "client/protocol/CKXGnrlTrsBean.h"
@@ -35,7 +36,6 @@
 #include "client/res/CKXGoResourceMIX.h"
 #include "platform/LanguageTexts.h"
 
-#include <QEvent>
 #include <QHeaderView>
 #include <QVBoxLayout>
 #include <QLabel>
@@ -251,38 +251,20 @@ private:
     std::function<QIcon(qint32)> icons_;
 };
 
-// Fits the stretching columns of a user-created contest list to its width
-// on every resize, in the form chosen when it was made.
-class CsmListColumnsFit final : public QObject {
-public:
-    static constexpr int kWideFrom = 900;
-    explicit CsmListColumnsFit(QTreeView& view) : QObject(&view), view_(view), wide_(view.width() >= kWideFrom) {
-        view.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &view_ && event->type() == QEvent::Resize) fit();
-        return false;
-    }
-
-private:
-    void fit() {
-        QHeaderView& header = *view_.header();
-        constexpr int kColumn5 = 5, kColumn6 = 6, kColumn7 = 7;
-        if (header.count() <= kColumn7) return;
-        const TKXZKCsmColumnWidths widths =
-            lstvw_CsmResize(wide_, view_.width(), header.sectionSize(kColumn5), header.sectionSize(kColumn7));
-        view_.setUpdatesEnabled(false);
-        for (const auto& [column, width] :
-             {std::pair{kColumn5, widths.column5}, {kColumn6, widths.column6}, {kColumn7, widths.column7}})
-            if (width >= 0) header.resizeSection(column, width);
-        view_.setUpdatesEnabled(true);
-    }
-
-    QTreeView& view_;
-    const bool wide_;
-};
+// Fits the stretching columns 5 to 7 of a user-created contest list to its
+// width, in the wide or the narrow form.
+void fitCsmListColumns(QTreeView& view, bool wide) {
+    QHeaderView& header = *view.header();
+    constexpr int kColumn5 = 5, kColumn6 = 6, kColumn7 = 7;
+    if (header.count() <= kColumn7) return;
+    const TKXZKCsmColumnWidths widths =
+        lstvw_CsmResize(wide, view.width(), header.sectionSize(kColumn5), header.sectionSize(kColumn7));
+    view.setUpdatesEnabled(false);
+    for (const auto& [column, width] :
+         {std::pair{kColumn5, widths.column5}, {kColumn6, widths.column6}, {kColumn7, widths.column7}})
+        if (width >= 0) header.resizeSection(column, width);
+    view.setUpdatesEnabled(true);
+}
 
 // Shows model in view with the column widths the model gives; in a hall
 // list those are the least widths, and a column grows to fit its texts.
@@ -327,7 +309,11 @@ void TFmZKArea::attachHall() {
     }
 }
 
-void TFmZKArea::bind_CsmListResize(QTreeView& view) { new CsmListColumnsFit(view); }
+void TFmZKArea::bind_CsmListResize(QTreeView& view) {
+    constexpr int kWideFrom = 900;
+    const bool wide = view.width() >= kWideFrom;
+    new TKXPanelResizeWatch(view, [&view, wide](QSize) { fitCsmListColumns(view, wide); });
+}
 
 // ---- helpers
 

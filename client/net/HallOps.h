@@ -72,6 +72,14 @@ inline constexpr qint32 kOpUserEntered = 907;
 inline constexpr qint32 kOpChallenger = 910;
 inline constexpr qint32 kOpRoomCreated = 913;
 inline constexpr qint32 kOpExitRoom = 990;
+// A room's new owner when its owner left; the room's ready users, to a newcomer.
+inline constexpr qint32 kOpRoomOwnerChanged = 81;
+inline constexpr qint32 kOpRoomReadyUsers = 87;
+// A normal game's reward to each player.
+inline constexpr qint32 kOpGameReward = 40;
+// A pairing found the other's room tabs full, or the own.
+inline constexpr qint32 kOpOtherTabsFull = 10;
+inline constexpr qint32 kOpOwnTabsFull = 11;
 
 // A player's connection went away: the room is told, the player returns,
 // the other claims the game.

@@ -21,13 +21,6 @@ constexpr qint32 kNoSuchRoom = 9004;
 constexpr size_t kPlayers = 2;
 constexpr qint32 kChatType = 2;
 constexpr qint32 kHallChat = -1;
-// A room's new owner, and the users of a room who are ready (to a newcomer).
-constexpr qint32 kOpRoomOwnerChanged = 81;
-constexpr qint32 kOpRoomReadyUsers = 87;
-// A normal game's reward; a pairing that found the other's or the own room tabs full.
-constexpr qint32 kOpNormalGameReward = 40;
-constexpr qint32 kOpOtherTabsFull = 10;
-constexpr qint32 kOpOwnTabsFull = 11;
 // The room tabs a program opens at most.
 constexpr size_t kRoomTabs = 5;
 constexpr qint32 kRewardWon = 1;
@@ -176,7 +169,7 @@ void PeerRelay::rewardPlayers(qint32 room, const Room& books, const QString& win
         economy_.setDiamonds(id, economy_.diamondsOf(id) + diamonds);
         net::SequenceBuilder body;
         body.integer(room).integer(id == winner ? kRewardWon : kRewardOther).integer(copper).integer(diamonds);
-        sendTo(link, 1, kOpNormalGameReward, body.build());
+        sendTo(link, 1, hallops::kOpGameReward, body.build());
     }
 }
 
@@ -374,7 +367,7 @@ void PeerRelay::enter(RelayLink& from, const TKXGONETSERMessage& message) {
         net::SequenceBuilder ready;
         for (RelayLink* link : members)
             if (it->second.ready.contains(link)) ready.string(link->userId());
-        sendTo(&from, 1, kOpRoomReadyUsers, net::SequenceBuilder().integer(room).sequence(ready).build());
+        sendTo(&from, 1, hallops::kOpRoomReadyUsers, net::SequenceBuilder().integer(room).sequence(ready).build());
     }
     // The room's bet state once the newcomer's room is open.
     roomBets_.entered(from, room);
@@ -398,7 +391,7 @@ void PeerRelay::leave(RelayLink& from, const TKXGONETSERMessage& message) {
     // The owner went: the first of those left owns the room now.
     if (!wasOwner) return;
     for (RelayLink* link : members)
-        sendTo(link, 1, kOpRoomOwnerChanged,
+        sendTo(link, 1, hallops::kOpRoomOwnerChanged,
                net::SequenceBuilder().integer(room).string(members.front()->userId()).build());
 }
 
@@ -464,8 +457,9 @@ void PeerRelay::pair(RelayLink& from, const TKXGONETSERMessage& message, const s
     for (RelayLink* full : {&from, challenger}) {
         if (roomTabsOf(*full) < kRoomTabs) continue;
         RelayLink* partner = full == &from ? challenger : &from;
-        sendTo(full, 1, kOpOwnTabsFull, net::SequenceBuilder().string(partner->userId()).integer(kChessTypeGo).build());
-        sendTo(partner, 1, kOpOtherTabsFull, std::make_unique<TKXGONETSERStringObject>(full->userId()));
+        sendTo(full, 1, hallops::kOpOwnTabsFull,
+               net::SequenceBuilder().string(partner->userId()).integer(kChessTypeGo).build());
+        sendTo(partner, 1, hallops::kOpOtherTabsFull, std::make_unique<TKXGONETSERStringObject>(full->userId()));
         return;
     }
     const qint32 room = newGameRoom({&from, challenger}, kChessTypeGo);
