@@ -344,21 +344,13 @@ void TXPanelSkinForm::hideEvent(QHideEvent* event) {
 
 void TXPanelSkinForm::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
+    // Every resize lays the content out, the first after a restore from the
+    // minimised state too: a window manager may send none with the restore.
     if (isMinimized()) return;
-    if (is_mintorst) {
-        is_mintorst = false;
-        // The restore's own resize keeps the size; a window manager may send
-        // none, and the next resize is then a real one.
-        if (event->size() == event->oldSize()) return;
-    }
     to_ReSizeWindowDo();
 }
 
 void TXPanelSkinForm::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange) {
-        const auto* e = static_cast<QWindowStateChangeEvent*>(event);
-        if ((e->oldState() & Qt::WindowMinimized) && !isMinimized()) is_mintorst = true;
-    }
     if (event->type() == QEvent::ActivationChange) {
         s_isactive = isActiveWindow();
         self_isactive = s_isactive;

@@ -107,7 +107,6 @@ private:
     bool s_sizeable_ = true;
     bool minEnable_ = true, maxEnable_ = true, closeEnable_ = true;
     bool fst_show = true;
-    bool is_mintorst = false;
     bool is_mov = false;
     QRect restoreRect_;
     QPolygon rndtpt_out, rndtpt_in, fm_bdrnd;
