@@ -34,6 +34,10 @@ set(MBNQ_TEST_OPTIMIZE "" CACHE STRING "Optimisation option for the test program
 # compiles them at -Og, which takes a fifth to a third less time than -O1
 # under the sanitizers; the engine, whose tests compute, keeps the build's.
 set(MBNQ_QT_OPTIMIZE "" CACHE STRING "Optimisation option for the Qt libraries' sources")
+# The engine's tests compute (whole games of thinks): scripts/test compiles
+# the engine at -O2, whose thinks run faster under the sanitizers than at the
+# build's -O1.
+set(MBNQ_ENGINE_OPTIMIZE "" CACHE STRING "Optimisation option for the engine's sources in a debug build")
 
 # Headers precompiled for every Qt target.
 set(MBNQ_QT_PCH
@@ -121,6 +125,20 @@ function(mbnq_moc_if_needed target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 
+# A test build only compiles the benchmarks and replays the fuzz corpora:
+# their own sources are compiled as the tests' are, and those using Qt share
+# the tests' precompiled header.
+function(mbnq_as_test_code target uses_qt)
+  if(MBNQ_BUILD_TESTS)
+    target_compile_options(${target} PRIVATE ${MBNQ_TEST_OPTIMIZE})
+    if(uses_qt)
+      # The header holds GoogleTest's too, built with its definitions.
+      target_link_libraries(${target} PRIVATE GTest::gtest)
+      target_precompile_headers(${target} REUSE_FROM mbnq_pch_test)
+    endif()
+  endif()
+endfunction()
+
 # mbnq_add_test(<target> SOURCES ... [DEPS ...] [PLAIN|WIDGETS] [TIMEOUT s] [SHARDS n])
 # One GoogleTest executable per folder, registered with CTest. Qt tests run
 # headless (offscreen platform); WIDGETS makes the test's application a
@@ -169,12 +187,14 @@ function(mbnq_add_test target)
   endif()
 endfunction()
 
-# mbnq_add_bench(<target> SOURCES ... [DEPS ...] [MAIN])
-#   Google Benchmark executable; MAIN when the sources bring their own main().
+# mbnq_add_bench(<target> SOURCES ... [DEPS ...] [MAIN] [QT])
+#   Google Benchmark executable; MAIN when the sources bring their own main(),
+#   QT when they use Qt.
 function(mbnq_add_bench target)
-  cmake_parse_arguments(ARG "MAIN" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "MAIN;QT" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_compile_options(${target} PRIVATE ${MBNQ_WARNINGS})
+  mbnq_as_test_code(${target} ${ARG_QT})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS})
   if(ARG_MAIN)
