@@ -88,6 +88,14 @@ void PeerRelay::refreshHall(const std::vector<RelayLink*>& links) {
 
 PeerRelay::PeerRelay() {
     started_.start();
+    hall_.setGroupOf([this](const QString& id) -> std::pair<qint32, qint32> {
+        const qint32 gid = groups_.groupOf(id);
+        const PeerGroups::Group* g = gid ? groups_.group(gid) : nullptr;
+        if (!g) return {0, 0};
+        const auto member = g->members.find(id);
+        if (member == g->members.end()) return {0, 0};
+        return {gid, member->second.role};
+    });
     goGames_.setSources([this] { return nowMs(); }, [this](const QString& id) { return playerOf(id, kChessTypeGo); });
     chessBooks_.setSources([this] { return nowMs(); },
                            [this](const QString& id, qint32 game) { return playerOf(id, game); });

@@ -117,16 +117,7 @@ public:
     void askDraughtsRematch(bool ask) { draughts_.setAskRematch(ask); }
     // The online-user lists carry each member's group and role, as the own
     // group (114) gives them.
-    void listGroups() {
-        hall_.setGroupOf([this](const QString& id) -> std::pair<qint32, qint32> {
-            const qint32 gid = groups_.groupOf(id);
-            const PeerGroups::Group* g = gid ? groups_.group(gid) : nullptr;
-            if (!g) return {0, 0};
-            const auto member = g->members.find(id);
-            if (member == g->members.end()) return {0, 0};
-            return {gid, member->second.role};
-        });
-    }
+    void listGroups() { hall_.setListGroups(true); }
     // A frame of the script as the client gets it.
     QByteArray toClient(const QByteArray& frame, const std::vector<RelayLink*>& links) const {
         return hall_.toClient(frame, links);
