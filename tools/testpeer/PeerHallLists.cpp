@@ -8,6 +8,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace {
@@ -309,9 +310,14 @@ bool PeerHallLists::handle(RelayLink& from, const TKXGONETSERMessage& message) c
     return true;
 }
 
-// Identity, country, group, scores, face, last login, then a block per game, points,
-// position and the rooms (none), and the request's mark.
+// Identity, country, group, scores, face, last login and copper, then a
+// block per game (level, the last games shown and none of them known, the
+// rated games as games-wins-losses-draws, nothing in the other kinds, no
+// championships), diamonds, position and the rooms (none), and the
+// request's mark.
 QByteArray PeerHallLists::userInfoOf(const QString& userId, qint32 opmark) const {
+    constexpr qint32 kLastGamesShown = 15;
+    const QString kNoGames = QStringLiteral("0-0-0-0");
     const SerObjectPtr record = TKXGONETSERCodeUtils::decodeSEROBJ(users_.at(userId));
     const auto integerAt = [&](int field) {
         BodyReader r(record.get());
@@ -323,9 +329,10 @@ QByteArray PeerHallLists::userInfoOf(const QString& userId, qint32 opmark) const
         const QString value = r.string(field);
         return r.ok() ? value : QString();
     };
-    net::SequenceBuilder info;
     const qint32 group = groupOf_ ? groupOf_(userId).first : 0;
     const auto login = lastLogins_.find(userId);
+    const auto [copper, diamonds] = purseOf_ ? purseOf_(userId) : std::pair<qint64, qint64>{0, 0};
+    net::SequenceBuilder info;
     info.string(userId)
         .string(textAt(kNickField))
         .integer(integerAt(kCountryField))
@@ -334,13 +341,19 @@ QByteArray PeerHallLists::userInfoOf(const QString& userId, qint32 opmark) const
     for (int game = 0; game < kGames; ++game) info.integer(integerAt(kFirstScore + game));
     info.string(textAt(kFaceField))
         .string(login == lastLogins_.end() ? QString() : login->second)
-        .string(QStringLiteral("0"));
+        .string(QString::number(copper));
     for (int game = 0; game < kGames; ++game) {
-        info.integer(integerAt(kFirstLevel + kFieldsPerGame * game)).integer(0);
-        for (int t = 0; t < kScoreTexts; ++t) info.string(QStringLiteral("0"));
+        const int block = kFirstLevel + kFieldsPerGame * game;
+        const qint64 wins = std::max(0, integerAt(block + 1)), losses = std::max(0, integerAt(block + 2));
+        info.integer(integerAt(block)).integer(kLastGamesShown).string(QString()).string(kNoGames);
+        info.string(QStringLiteral("%1-%2-%3-0").arg(wins + losses).arg(wins).arg(losses));
+        for (int t = 0; t < kScoreTexts - 3; ++t) info.string(kNoGames);
         for (int c = 0; c < kChampionships; ++c) info.integer(0);
     }
-    info.integer(0).string(QString()).sequence(net::SequenceBuilder()).integer(opmark);
+    info.integer(qint32(std::clamp<qint64>(diamonds, 0, std::numeric_limits<qint32>::max())))
+        .string(QString())
+        .sequence(net::SequenceBuilder())
+        .integer(opmark);
     return info.build()->get_Encoded();
 }
 

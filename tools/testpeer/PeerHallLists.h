@@ -9,8 +9,9 @@
 // A connected user's activity follows the rooms: playing while he holds a
 // seat of a running game, watching while he is in one otherwise, else
 // waiting; a change reaches the others' user lists (105) and his own (118).
-// A user's information (120) is answered (121) from his listed record, his
-// group and the time of his last login.
+// A user's information (120) is answered (121) from his listed record (his
+// rated games' record per game), his group, his money and the time of his
+// last login.
 // A login does not say which game a program plays: a room takes its game
 // from the path that created or paired it, each game having its own.
 
@@ -48,6 +49,10 @@ public:
     // group 0 for none: a user's information carries his group.
     using GroupOf = std::function<std::pair<qint32, qint32>(const QString& userId)>;
     void setGroupOf(GroupOf groupOf) { groupOf_ = std::move(groupOf); }
+    // A user's copper and diamonds as the server keeps them: his information
+    // carries them.
+    using PurseOf = std::function<std::pair<qint64, qint64>(const QString& userId)>;
+    void setPurseOf(PurseOf purseOf) { purseOf_ = std::move(purseOf); }
     // The online-user lists carry each user's group and role too.
     void setListGroups(bool list) { listGroups_ = list; }
     // A frame of the script as the client gets it.
@@ -111,5 +116,6 @@ private:
     std::map<QString, QString> lastLogins_;                    // id: date and time of his last login
     bool connectedOnly_ = false;
     GroupOf groupOf_;
+    PurseOf purseOf_;
     bool listGroups_ = false;
 };

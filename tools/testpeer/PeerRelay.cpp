@@ -96,6 +96,9 @@ PeerRelay::PeerRelay() {
         if (member == g->members.end()) return {0, 0};
         return {gid, member->second.role};
     });
+    hall_.setPurseOf([this](const QString& id) {
+        return std::pair<qint64, qint64>{contestScheduler_.copperOf(id), economy_.diamondsOf(id)};
+    });
     goGames_.setSources([this] { return nowMs(); }, [this](const QString& id) { return playerOf(id, kChessTypeGo); });
     chessBooks_.setSources([this] { return nowMs(); },
                            [this](const QString& id, qint32 game) { return playerOf(id, game); });

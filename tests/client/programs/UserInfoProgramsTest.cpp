@@ -1,9 +1,12 @@
 // Another user's information between two real programs: the dialog shows his
-// face, his group and when he last logged in, as the server keeps them.
+// face, his group, when he last logged in, his money and his rated games, as
+// the server keeps them.
 
 #include "ProgramsFixture.h"
 #include "WindowCalls.h"
 
+#include "PeerContestScheduler.h"
+#include "PeerEconomy.h"
 #include "PeerGroups.h"
 
 #include <QDateTime>
@@ -21,8 +24,10 @@ protected:
     }
 };
 
-TEST_F(UserInfoProgramsTest, TheDialogShowsTheUsersFaceGroupAndLastLogin) {
+TEST_F(UserInfoProgramsTest, TheDialogShowsTheUsersFaceGroupLastLoginMoneyAndGames) {
     peer.relay()->groups().addGroup(500, QStringLiteral("星光棋社"), "u1001");
+    peer.relay()->contestScheduler().setCopper("u1001", 25000);
+    peer.relay()->economy().setDiamonds("u1001", 1234);
     Program* ann = open("demo", kGo);
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     Program* bob = open("u1001", kGo);
@@ -53,6 +58,17 @@ TEST_F(UserInfoProgramsTest, TheDialogShowsTheUsersFaceGroupAndLastLogin) {
     const QDateTime login = QDateTime::fromString(shown, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     ASSERT_TRUE(login.isValid()) << shown.toStdString();
     EXPECT_TRUE(login >= before && login <= after) << shown.toStdString();
+    // His copper and diamonds.
+    EXPECT_EQ(controlOf(*ann, "Edit_VrMoney").value("text").toString(), QStringLiteral("25,000"));
+    EXPECT_EQ(controlOf(*ann, "Edit_ZKPoints").value("text").toString(), QStringLiteral("1,234"));
+    // His rated games as the hall lists them (230 won, 190 lost); no last
+    // game known.
+    const QJsonArray rated =
+        ann->call(in(kInfo, "rows", {{"name", "LstVw_Scr_GO"}})).value("rows").toArray().at(0).toArray();
+    QStringList counts;
+    for (int column = 2; column < 6; ++column) counts << rated.at(column).toString();
+    EXPECT_EQ(counts, (QStringList{"420", "230", "190", "0"}));
+    EXPECT_EQ(controlOf(*ann, "Label_LastGmHead").value("text").toString(), QStringLiteral("最近 15 局"));
     EXPECT_TRUE(ann->call(in(kInfo, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsUserInfo.png")}}))
                     .value("ok")
                     .toBool());
