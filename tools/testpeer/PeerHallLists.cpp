@@ -153,6 +153,19 @@ void PeerHallLists::sent(RelayLink& to, const TKXGONETSERMessage& frame, const s
     for (const auto& [room, record] : listed_) sendTo(&to, kListType, hallops::kOpRoomChanged, record);
 }
 
+void PeerHallLists::know(const TKXGONETSERMessage& frame) {
+    if (!frame.isDecoded() || frame.get_Head_Operation() != hallops::kOpOnlineUsers) return;
+    const auto* list = dynamic_cast<const TKXGONETSERSequenceObject*>(frame.MSG_Body.get());
+    if (!list) return;
+    for (const SerObjectPtr& record : list->the_value) {
+        BodyReader r(record.get());
+        const QString id = r.string(0);
+        if (!r.ok() || id.isEmpty() || users_.contains(id)) continue;
+        users_[id] = record->get_Encoded();
+        keepGameLevels(id);
+    }
+}
+
 void PeerHallLists::refresh(const std::vector<GameRoom>& rooms, const std::vector<RelayLink*>& links) {
     const std::vector<RelayLink*> halls = othersOf(nullptr, links);
     std::set<qint32> open;

@@ -61,6 +61,10 @@ public:
     // the users' records; the client has logged in, the others learn it and
     // it gets the rooms listed so far.
     void sent(RelayLink& to, const TKXGONETSERMessage& frame, const std::vector<RelayLink*>& links);
+    // A frame the script may send: the users of an online-user list (101)
+    // are known from the start, as the server knows its users before they
+    // log in.
+    void know(const TKXGONETSERMessage& frame);
     // The game rooms as they are now: every hall learns what changed.
     void refresh(const std::vector<GameRoom>& rooms, const std::vector<RelayLink*>& links);
     // A connection went away: the others' user lists lose its user.

@@ -103,6 +103,9 @@ public:
     QStringList members(qint32 roomid) const;
     // The Go games' books (watchers, rematch).
     PeerGoGames& goGames() { return goGames_; }
+    // A frame the script may send: an online-user list names users the
+    // relay knows from the start.
+    void knowScriptFrame(const TKXGONETSERMessage& frame) { hall_.know(frame); }
     // A frame the script sent to a client (the online-user list names the
     // users and ends the login).
     void sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, const std::vector<RelayLink*>& links);
