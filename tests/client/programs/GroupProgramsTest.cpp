@@ -4,7 +4,7 @@
 // invites, appoints a deputy in the settings dialog, the server refuses the
 // deputy a branch, and the creator revokes and dismisses him. A member who
 // logs in and out while the creator's group page is open moves in its tree
-// and its count of members online.
+// and its count of members online. The page names members by nickname.
 
 #include "ProgramsFixture.h"
 
