@@ -130,7 +130,12 @@ void PeerGroups::sendOwnGroup(RelayLink& to, qint32 gid, qint32 op) {
     if (!g) return;
     SequenceBuilder branches, members;
     for (const auto& [id, b] : g->branches) branches.sequence(branchRecord(id, b));
-    for (const auto& [id, m] : g->members) members.sequence(memberRecord(id, m));
+    for (const auto& [id, m] : g->members) {
+        // A member goes by the nickname the hall lists him with.
+        Member listed = m;
+        if (const QString nick = nickname_(id); nick != id) listed.nick = nick;
+        members.sequence(memberRecord(id, listed));
+    }
     SequenceBuilder body;
     body.integer(gid).string(g->name).string(g->fund).string(g->fundManager).sequence(branches).sequence(members);
     sendTo(to, op == groupops::kOpOwnGroup ? 2 : 1, op, body.build());

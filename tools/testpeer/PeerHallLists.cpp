@@ -5,7 +5,10 @@
 #include "client/net/TKXGONETUtils.h"
 #include "client/net/HallOps.h"
 
+#include <QDateTime>
+
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace {
@@ -15,6 +18,12 @@ constexpr qint32 kServerType = 1;
 constexpr qint32 kHallGameRoom = 3;
 constexpr qint32 kWaiting = 1;
 constexpr qint32 kPlaying = 3;
+// A user's activity in his record and its property number in an update.
+constexpr qint32 kUserWaiting = 1;
+constexpr qint32 kUserWatching = 2;
+constexpr qint32 kUserPlaying = 3;
+constexpr int kActivityField = 22;
+constexpr qint32 kPropActivity = 18;
 constexpr size_t kPlayers = 2;
 // A user record: id, nick, then level, wins, losses and invitable per game.
 constexpr int kFirstLevel = 2;
@@ -48,7 +57,7 @@ std::vector<RelayLink*> othersOf(const RelayLink* link, const std::vector<RelayL
 }  // namespace
 
 QByteArray PeerHallLists::toClient(const QByteArray& frame, const std::vector<RelayLink*>& links) const {
-    if (!connectedOnly_ && gameLevels_.empty() && !groupOf_) return frame;
+    if (!connectedOnly_ && gameLevels_.empty() && !listGroups_ && activities_.empty()) return frame;
     TKXGONETSERMessage message(frame);
     auto* list = message.isDecoded() && message.get_Head_Operation() == hallops::kOpOnlineUsers
                      ? dynamic_cast<TKXGONETSERSequenceObject*>(message.MSG_Body.get())
@@ -69,15 +78,24 @@ QByteArray PeerHallLists::toClient(const QByteArray& frame, const std::vector<Re
     for (const SerObjectPtr& record : records) {
         putGameLevels(*record);
         putGroup(*record);
+        putActivity(*record);
     }
     return message.create_NETMessage();
+}
+
+void PeerHallLists::putActivity(TKXGONETSERObject& record) const {
+    auto* fields = dynamic_cast<TKXGONETSERSequenceObject*>(&record);
+    BodyReader r(&record);
+    const auto act = activities_.find(r.string(0));
+    if (!fields || !r.ok() || act == activities_.end() || fields->the_value.size() <= size_t(kActivityField)) return;
+    fields->the_value[kActivityField] = std::make_unique<TKXGONETSERIntegerObject>(act->second);
 }
 
 void PeerHallLists::putGroup(TKXGONETSERObject& record) const {
     auto* fields = dynamic_cast<TKXGONETSERSequenceObject*>(&record);
     BodyReader r(&record);
     const QString id = r.string(0);
-    if (!groupOf_ || !fields || !r.ok() || fields->the_value.size() <= size_t(kGroupField)) return;
+    if (!listGroups_ || !groupOf_ || !fields || !r.ok() || fields->the_value.size() <= size_t(kGroupField)) return;
     const auto [group, role] = groupOf_(id);
     if (group <= 0) return;
     fields->the_value[kGroupTypeField] = std::make_unique<TKXGONETSERIntegerObject>(role);
@@ -117,17 +135,35 @@ void PeerHallLists::sent(RelayLink& to, const TKXGONETSERMessage& frame, const s
         BodyReader r(record.get());
         const QString id = r.string(0);
         if (!r.ok() || id.isEmpty()) continue;
-        users_[id] = record->get_Encoded();
+        // The script's record with the activity the rooms give him.
+        const SerObjectPtr kept = TKXGONETSERCodeUtils::decodeSEROBJ(record->get_Encoded());
+        if (!kept) continue;
+        putActivity(*kept);
+        users_[id] = kept->get_Encoded();
         keepGameLevels(id);
         if (const auto profile = profiles_.find(id); profile != profiles_.end()) {
             if (!profile->second.first.isEmpty()) setField(id, kNickField, profile->second.first);
             setField(id, kFaceField, profile->second.second);
         }
     }
+    lastLogins_[to.userId()] = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     if (const auto own = users_.find(to.userId()); own != users_.end())
         for (RelayLink* other : othersOf(&to, links))
             sendTo(other, kListType, hallops::kOpUserInOrChanged, own->second);
     for (const auto& [room, record] : listed_) sendTo(&to, kListType, hallops::kOpRoomChanged, record);
+}
+
+void PeerHallLists::know(const TKXGONETSERMessage& frame) {
+    if (!frame.isDecoded() || frame.get_Head_Operation() != hallops::kOpOnlineUsers) return;
+    const auto* list = dynamic_cast<const TKXGONETSERSequenceObject*>(frame.MSG_Body.get());
+    if (!list) return;
+    for (const SerObjectPtr& record : list->the_value) {
+        BodyReader r(record.get());
+        const QString id = r.string(0);
+        if (!r.ok() || id.isEmpty() || users_.contains(id)) continue;
+        users_[id] = record->get_Encoded();
+        keepGameLevels(id);
+    }
 }
 
 void PeerHallLists::refresh(const std::vector<GameRoom>& rooms, const std::vector<RelayLink*>& links) {
@@ -155,6 +191,47 @@ void PeerHallLists::refresh(const std::vector<GameRoom>& rooms, const std::vecto
                                                    std::make_unique<TKXGONETSERIntegerObject>(it->first)));
         it = listed_.erase(it);
     }
+    std::map<QString, qint32> activities = activitiesOf(rooms, links);
+    for (const auto& [id, act] : activities) {
+        const auto user = users_.find(id);
+        if (user == users_.end()) continue;
+        const SerObjectPtr record = TKXGONETSERCodeUtils::decodeSEROBJ(user->second);
+        auto* fields = dynamic_cast<TKXGONETSERSequenceObject*>(record.get());
+        BodyReader r(record.get());
+        if (!fields || r.integer(kActivityField) == act || !r.ok()) continue;
+        fields->the_value[kActivityField] = std::make_unique<TKXGONETSERIntegerObject>(act);
+        user->second = record->get_Encoded();
+        const QByteArray own = net::SequenceBuilder()
+                                   .sequence(net::SequenceBuilder().string(id).sequence(net::SequenceBuilder().sequence(
+                                       net::SequenceBuilder().integer(kPropActivity).string(QString::number(act)))))
+                                   .build()
+                                   ->get_Encoded();
+        for (RelayLink* link : halls) {
+            if (link->userId() == id)
+                sendTo(link, kServerType, hallops::kOpUserProps, own);
+            else
+                sendTo(link, kListType, hallops::kOpUserInOrChanged, user->second);
+        }
+    }
+    activities_ = std::move(activities);
+}
+
+std::map<QString, qint32> PeerHallLists::activitiesOf(const std::vector<GameRoom>& rooms,
+                                                      const std::vector<RelayLink*>& links) const {
+    std::map<QString, qint32> acts;
+    for (const RelayLink* link : links)
+        if (!link->userId().isEmpty()) acts[link->userId()] = kUserWaiting;
+    for (const GameRoom& room : rooms) {
+        if (!room.playing) continue;
+        for (const RelayLink* member : room.members) {
+            const QString& id = member->userId();
+            if (id.isEmpty()) continue;
+            const bool seated = std::find(room.seats.begin(), room.seats.end(), id) != room.seats.end();
+            qint32& act = acts[id];
+            act = std::max(act, seated ? kUserPlaying : kUserWatching);
+        }
+    }
+    return acts;
 }
 
 void PeerHallLists::dropped(const RelayLink& link, const std::vector<RelayLink*>& links) {
@@ -246,9 +323,14 @@ bool PeerHallLists::handle(RelayLink& from, const TKXGONETSERMessage& message) c
     return true;
 }
 
-// Identity, country, group, scores, face, then a block per game, points,
-// position and the rooms (none), and the request's mark.
+// Identity, country, group, scores, face, last login and copper, then a
+// block per game (level, the last games shown and none of them known, the
+// rated games as games-wins-losses-draws, nothing in the other kinds, no
+// championships), diamonds, position and the rooms (none), and the
+// request's mark.
 QByteArray PeerHallLists::userInfoOf(const QString& userId, qint32 opmark) const {
+    constexpr qint32 kLastGamesShown = 15;
+    const QString kNoGames = QStringLiteral("0-0-0-0");
     const SerObjectPtr record = TKXGONETSERCodeUtils::decodeSEROBJ(users_.at(userId));
     const auto integerAt = [&](int field) {
         BodyReader r(record.get());
@@ -260,17 +342,31 @@ QByteArray PeerHallLists::userInfoOf(const QString& userId, qint32 opmark) const
         const QString value = r.string(field);
         return r.ok() ? value : QString();
     };
+    const qint32 group = groupOf_ ? groupOf_(userId).first : 0;
+    const auto login = lastLogins_.find(userId);
+    const auto [copper, diamonds] = purseOf_ ? purseOf_(userId) : std::pair<qint64, qint64>{0, 0};
     net::SequenceBuilder info;
-    info.string(userId).string(textAt(kNickField)).integer(integerAt(kCountryField)).integer(integerAt(kGroupField));
+    info.string(userId)
+        .string(textAt(kNickField))
+        .integer(integerAt(kCountryField))
+        .integer(group > 0 ? group : integerAt(kGroupField));
     info.boolean(true);
     for (int game = 0; game < kGames; ++game) info.integer(integerAt(kFirstScore + game));
-    info.string(textAt(kFaceField)).string(QString()).string(QStringLiteral("0"));
+    info.string(textAt(kFaceField))
+        .string(login == lastLogins_.end() ? QString() : login->second)
+        .string(QString::number(copper));
     for (int game = 0; game < kGames; ++game) {
-        info.integer(integerAt(kFirstLevel + kFieldsPerGame * game)).integer(0);
-        for (int t = 0; t < kScoreTexts; ++t) info.string(QStringLiteral("0"));
+        const int block = kFirstLevel + kFieldsPerGame * game;
+        const qint64 wins = std::max(0, integerAt(block + 1)), losses = std::max(0, integerAt(block + 2));
+        info.integer(integerAt(block)).integer(kLastGamesShown).string(QString()).string(kNoGames);
+        info.string(QStringLiteral("%1-%2-%3-0").arg(wins + losses).arg(wins).arg(losses));
+        for (int t = 0; t < kScoreTexts - 3; ++t) info.string(kNoGames);
         for (int c = 0; c < kChampionships; ++c) info.integer(0);
     }
-    info.integer(0).string(QString()).sequence(net::SequenceBuilder()).integer(opmark);
+    info.integer(qint32(std::clamp<qint64>(diamonds, 0, std::numeric_limits<qint32>::max())))
+        .string(QString())
+        .sequence(net::SequenceBuilder())
+        .integer(opmark);
     return info.build()->get_Encoded();
 }
 

@@ -6,7 +6,12 @@
 // (its users, its players) reaches the halls of the users outside it (108),
 // one that empties is closed (991); a user whose connection goes away
 // leaves the lists (106).
-// A user's information (120) is answered (121) from his listed record.
+// A connected user's activity follows the rooms: playing while he holds a
+// seat of a running game, watching while he is in one otherwise, else
+// waiting; a change reaches the others' user lists (105) and his own (118).
+// A user's information (120) is answered (121) from his listed record (his
+// rated games' record per game), his group, his money and the time of his
+// last login.
 // A login does not say which game a program plays: a room takes its game
 // from the path that created or paired it, each game having its own.
 
@@ -41,15 +46,25 @@ public:
     // connected (itself among them); by default it goes as the script wrote it.
     void setConnectedOnly(bool only) { connectedOnly_ = only; }
     // A user's group and his role in it (the group type of his record), a
-    // group 0 for none; once set, the online-user lists carry each user's.
+    // group 0 for none: a user's information carries his group.
     using GroupOf = std::function<std::pair<qint32, qint32>(const QString& userId)>;
     void setGroupOf(GroupOf groupOf) { groupOf_ = std::move(groupOf); }
+    // A user's copper and diamonds as the server keeps them: his information
+    // carries them.
+    using PurseOf = std::function<std::pair<qint64, qint64>(const QString& userId)>;
+    void setPurseOf(PurseOf purseOf) { purseOf_ = std::move(purseOf); }
+    // The online-user lists carry each user's group and role too.
+    void setListGroups(bool list) { listGroups_ = list; }
     // A frame of the script as the client gets it.
     QByteArray toClient(const QByteArray& frame, const std::vector<RelayLink*>& links) const;
     // A frame the script sent to a client: the online-user list (101) gives
     // the users' records; the client has logged in, the others learn it and
     // it gets the rooms listed so far.
     void sent(RelayLink& to, const TKXGONETSERMessage& frame, const std::vector<RelayLink*>& links);
+    // A frame the script may send: the users of an online-user list (101)
+    // are known from the start, as the server knows its users before they
+    // log in.
+    void know(const TKXGONETSERMessage& frame);
     // The game rooms as they are now: every hall learns what changed.
     void refresh(const std::vector<GameRoom>& rooms, const std::vector<RelayLink*>& links);
     // A connection went away: the others' user lists lose its user.
@@ -91,11 +106,20 @@ private:
     // The user's kept record with the levels set for him.
     void keepGameLevels(const QString& userId);
     QByteArray userInfoOf(const QString& userId, qint32 opmark) const;
+    // The activity of each connected user as the rooms make it.
+    std::map<QString, qint32> activitiesOf(const std::vector<GameRoom>& rooms,
+                                           const std::vector<RelayLink*>& links) const;
+    // Puts the activity announced for the record's user into its fields.
+    void putActivity(TKXGONETSERObject& record) const;
 
     std::map<QString, QByteArray> users_;                      // id: the encoded user record
     std::map<qint32, QByteArray> listed_;                      // room: the record last sent
     std::map<QString, std::pair<QString, QString>> profiles_;  // id: nickname and face
     std::map<QString, std::map<qint32, qint32>> gameLevels_;   // id: game to level
+    std::map<QString, qint32> activities_;                     // id: the activity announced
+    std::map<QString, QString> lastLogins_;                    // id: date and time of his last login
     bool connectedOnly_ = false;
     GroupOf groupOf_;
+    PurseOf purseOf_;
+    bool listGroups_ = false;
 };

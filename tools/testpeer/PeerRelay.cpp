@@ -88,6 +88,17 @@ void PeerRelay::refreshHall(const std::vector<RelayLink*>& links) {
 
 PeerRelay::PeerRelay() {
     started_.start();
+    hall_.setGroupOf([this](const QString& id) -> std::pair<qint32, qint32> {
+        const qint32 gid = groups_.groupOf(id);
+        const PeerGroups::Group* g = gid ? groups_.group(gid) : nullptr;
+        if (!g) return {0, 0};
+        const auto member = g->members.find(id);
+        if (member == g->members.end()) return {0, 0};
+        return {gid, member->second.role};
+    });
+    hall_.setPurseOf([this](const QString& id) {
+        return std::pair<qint64, qint64>{contestScheduler_.copperOf(id), economy_.diamondsOf(id)};
+    });
     goGames_.setSources([this] { return nowMs(); }, [this](const QString& id) { return playerOf(id, kChessTypeGo); });
     chessBooks_.setSources([this] { return nowMs(); },
                            [this](const QString& id, qint32 game) { return playerOf(id, game); });

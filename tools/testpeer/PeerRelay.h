@@ -103,6 +103,9 @@ public:
     QStringList members(qint32 roomid) const;
     // The Go games' books (watchers, rematch).
     PeerGoGames& goGames() { return goGames_; }
+    // A frame the script may send: an online-user list names users the
+    // relay knows from the start.
+    void knowScriptFrame(const TKXGONETSERMessage& frame) { hall_.know(frame); }
     // A frame the script sent to a client (the online-user list names the
     // users and ends the login).
     void sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, const std::vector<RelayLink*>& links);
@@ -117,16 +120,7 @@ public:
     void askDraughtsRematch(bool ask) { draughts_.setAskRematch(ask); }
     // The online-user lists carry each member's group and role, as the own
     // group (114) gives them.
-    void listGroups() {
-        hall_.setGroupOf([this](const QString& id) -> std::pair<qint32, qint32> {
-            const qint32 gid = groups_.groupOf(id);
-            const PeerGroups::Group* g = gid ? groups_.group(gid) : nullptr;
-            if (!g) return {0, 0};
-            const auto member = g->members.find(id);
-            if (member == g->members.end()) return {0, 0};
-            return {gid, member->second.role};
-        });
-    }
+    void listGroups() { hall_.setListGroups(true); }
     // A frame of the script as the client gets it.
     QByteArray toClient(const QByteArray& frame, const std::vector<RelayLink*>& links) const {
         return hall_.toClient(frame, links);

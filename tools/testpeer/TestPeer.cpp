@@ -88,6 +88,11 @@ bool TestPeer::loadScript(const QString& text, QString* error) {
     if (!script) return false;
     script_ = std::move(*script);
     relay_ = script_.relay ? std::make_unique<PeerRelay>() : nullptr;
+    if (relay_)
+        for (const PeerStep& step : script_.steps)
+            for (const PeerAction& action : step.actions)
+                if (action.kind == PeerAction::Kind::Send)
+                    relay_->knowScriptFrame(TKXGONETSERMessage(action.frameFor(QString())));
     for (auto& list : expectations_) list.clear();
     for (auto& connection : connections_) connection->nextExpect = 0;
     for (size_t i = 0; i < script_.steps.size(); ++i) {

@@ -414,7 +414,7 @@ TEST_F(ConnectionTest, TheHallScriptLogsTheTestUserIntoASmallHall) {
     EXPECT_EQ(player->us_cchs_level, 3);
     EXPECT_EQ(player->user_act, 3);
     EXPECT_EQ(player->user_countryid, 86);
-    EXPECT_EQ(player->user_faceid, QStringLiteral("7"));
+    EXPECT_EQ(player->user_faceid, QStringLiteral("U10007"));
     ASSERT_EQ(hall.users[3].get_size(), 1);
     EXPECT_NE(hall.users[3].get_user("u1003"), nullptr);
 }

@@ -13,7 +13,7 @@ namespace programs {
 namespace double_score_answers_programs_test {
 
 const QString kAccepted = QStringLiteral("同意了您的对局请求。");
-const QString kNotRegistered = QStringLiteral("该用户不在比赛中。");
+const QString kNotRegistered = QStringLiteral("该用户不存在。");
 constexpr qint32 kDoubleCancel = 3653;
 
 enum class Answer { PaidBack, FreeNotice, Refused };

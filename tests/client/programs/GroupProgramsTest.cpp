@@ -4,7 +4,7 @@
 // invites, appoints a deputy in the settings dialog, the server refuses the
 // deputy a branch, and the creator revokes and dismisses him. A member who
 // logs in and out while the creator's group page is open moves in its tree
-// and its count of members online.
+// and its count of members online. The page names members by nickname.
 
 #include "ProgramsFixture.h"
 
@@ -215,6 +215,26 @@ TEST_F(GroupProgramsTest, AUserAppliesIsAcceptedChatsIsMadeBranchManagerAndLeave
     }));
     // The creator has no leave entry at all.
     EXPECT_FALSE(a->call("group", {{"op", "menu"}, {"entry", "GpMenu_Ext"}}).value("ok").toBool());
+}
+
+// Members put in the group before anybody logged in go by their nicknames
+// on the group page, not by their ids.
+TEST_F(GroupProgramsTest, TheGroupPageNamesMembersByTheirNicknames) {
+    PeerGroups::Group& g = peer.relay()->groups().addGroup(500, QStringLiteral("星光棋社"), "demo");
+    g.members["u1002"] = {peer.relay()->nicknameOf("u1002"), 0, 4};
+    Program* a = open("demo", kGo);
+    ASSERT_TRUE(a);
+    QJsonObject last;
+    EXPECT_TRUE(groupIs(
+        *a,
+        [](const QJsonObject& s) {
+            QStringList names;
+            for (const QJsonValue& v : s.value("treeTexts").toArray()) names << v.toString();
+            names.sort();
+            return names == QStringList{"Demo", "Ruoshui"};
+        },
+        &last))
+        << QJsonDocument(last).toJson().toStdString();
 }
 
 TEST_F(GroupProgramsTest, ACreatorInvitesAppointsAndDismisses) {

@@ -45,6 +45,23 @@ protected:
             [&](const QJsonObject& h) { return h.value("users").toObject().value(user).toBool() == holds; }, kWaitMs);
     }
 
+    // observer's online-user list shows user's activity as text.
+    static bool showsActivity(Program& observer, const QString& user, const QString& text) {
+        QJsonObject last;
+        const bool seen = observer.waitFor(
+            {{"cmd", "hall"}, {"userRows", QJsonArray{user}}},
+            [&](const QJsonObject& h) {
+                last = h;
+                return h.value("userRows").toObject().value(user).toArray().at(5).toString() == text;
+            },
+            kWaitMs);
+        if (!seen)
+            ADD_FAILURE()
+                << observer.user().toStdString() << " lists " << user.toStdString() << " as "
+                << QJsonDocument(last.value("userRows").toObject()).toJson(QJsonDocument::Compact).toStdString();
+        return seen;
+    }
+
     static QJsonObject room(int users) {
         return {
             {"game", kDraughts}, {"status", kHallPlaying}, {"users", users}, {"first", "Demo"}, {"second", "Ruoshui"}};
@@ -106,6 +123,37 @@ TEST_F(HallListsProgramsTest, PlayersAreSeatedByColourAndAnEndedGameIsNoLongerPl
     ASSERT_TRUE(black->click(game, "Btn_ToLoss"));
     ASSERT_TRUE(allOver(game, {a, b, watcher}));
     EXPECT_TRUE(shows(*observer, game, row(kHallWaiting, 3))) << "the game is over";
+}
+
+// The halls list the players of a running game as playing, a watcher as
+// watching, and everybody as waiting once the game is over.
+TEST_F(HallListsProgramsTest, HallsListPlayersAsPlayingAndWatchersAsWatchingUntilTheGameEnds) {
+    const QString waiting = QStringLiteral("等待中"), playing = QStringLiteral("对局中"),
+                  watching = QStringLiteral("观战中");
+    Program* a = open("demo", kChess);
+    Program* b = open("u1002", kChess);
+    Program* watcher = open("u1003", kChess);
+    Program* observer = open("u1001", kChess);
+    ASSERT_TRUE(a && b && watcher && observer);
+    for (const char* user : {"demo", "u1002", "u1003"}) ASSERT_TRUE(showsActivity(*observer, user, waiting));
+    // The one logged in last is listed as he is too, not as the script had him.
+    ASSERT_TRUE(showsActivity(*a, "u1001", waiting));
+
+    Program* proposer = nullptr;
+    const qint32 game = pairOnce(*a, *b, QStringLiteral("TDlgICGmConsult"),
+                                 {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 2}}, &proposer);
+    ASSERT_GT(game, 0);
+    for (Program* p : {watcher, observer})
+        for (const char* user : {"demo", "u1002"}) EXPECT_TRUE(showsActivity(*p, user, playing));
+    // A player's own list says so too.
+    EXPECT_TRUE(showsActivity(*a, "demo", playing));
+    ASSERT_TRUE(enter(*watcher, game));
+    EXPECT_TRUE(showsActivity(*observer, "u1003", watching));
+    EXPECT_TRUE(showsActivity(*a, "u1003", watching));
+
+    ASSERT_TRUE(proposer->click(game, "Btn_ToLoss"));
+    ASSERT_TRUE(allOver(game, {a, b, watcher}));
+    for (const char* user : {"demo", "u1002", "u1003"}) EXPECT_TRUE(showsActivity(*observer, user, waiting));
 }
 
 }  // namespace

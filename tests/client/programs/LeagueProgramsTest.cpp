@@ -726,7 +726,7 @@ TEST_F(LeagueProgramsTest, AUserSearchesEntrantsStandingsAndAnEntrantWithdrawsHi
     ASSERT_TRUE(other->call("click", inInfo({{"name", "Btn_SearchUser"}})).value("ok").toBool());
     EXPECT_TRUE(other->waitFor(
         {{"cmd", "boxes"}},
-        [](const QJsonObject& b) { return b.value("shown").toArray().contains(QStringLiteral("该用户不在比赛中。")); },
+        [](const QJsonObject& b) { return b.value("shown").toArray().contains(QStringLiteral("该用户不存在。")); },
         kWaitMs));
     EXPECT_TRUE(other->waitFor(
         inInfo({{"cmd", "widgets"}}),

@@ -17,7 +17,7 @@ namespace {
 
 const QString kMailDialog = QStringLiteral("TDlgZKUserMail");
 const QString kMailButton = QStringLiteral("Btn_BaseTools_10");
-const QString kNoSuchUserText = QStringLiteral("该用户不在比赛中。");
+const QString kNoSuchUserText = QStringLiteral("该用户不存在。");
 const QString kDoneText = QStringLiteral("操作成功。");
 const QString kKeptText = QStringLiteral("写好的内容仍保留");
 

@@ -496,7 +496,21 @@ QJsonObject HostControl::hall(const QJsonObject& command) const {
         }
         rows.insert(QString::number(id.toInt()), cells);
     }
+    // The texts of a listed user's row as the online-user list shows them.
+    QJsonObject userRows;
+    const QAbstractItemModel* userList = hall ? hall->ListView_UsInfo_All->model() : nullptr;
+    for (const QJsonValue id : command.value("userRows").toArray()) {
+        const TKXGoUserInfo* user = hall ? hall->get_UserInfo_InAll(id.toString()) : nullptr;
+        QJsonArray cells;
+        for (int row = 0; user && userList && row < userList->rowCount(); ++row) {
+            if (userList->index(row, 1).data().toString() != user->user_nickname) continue;
+            for (int col = 0; col < userList->columnCount(); ++col)
+                cells.append(userList->index(row, col).data().toString());
+        }
+        userRows.insert(id.toString(), cells);
+    }
     state.insert("users", users);
+    state.insert("userRows", userRows);
     state.insert("rooms", listedRooms);
     state.insert("roomRows", rows);
     // The hall chat pane's text and the diagrams posted in the hall.

@@ -55,14 +55,17 @@ QJsonObject groupState(TZKMForm& form) {
         if (m->guser_iscnt) online.append(m->guser_id);
     }
     TFrameUsGrp* page = groups->sgrp_getMainShowCtrl();
-    // The members of the page's tree in the order it shows them, branch by branch.
-    QJsonArray tree;
+    // The members of the page's tree in the order it shows them, branch by
+    // branch: their ids and the texts shown.
+    QJsonArray tree, shown;
     const auto* view = page ? page->findChild<QTreeView*>(QStringLiteral("TrVw_UsGrpList")) : nullptr;
     if (const QAbstractItemModel* model = view ? view->model() : nullptr)
         for (int u = 0; u < model->rowCount(); ++u) {
             const QModelIndex unit = model->index(u, 0);
-            for (int r = 0; r < model->rowCount(unit); ++r)
+            for (int r = 0; r < model->rowCount(unit); ++r) {
                 tree.append(model->index(r, 0, unit).data(Qt::UserRole).toString());
+                shown.append(model->index(r, 0, unit).data().toString());
+            }
         }
     return {{"ok", true},
             {"page", page != nullptr},
@@ -73,6 +76,7 @@ QJsonObject groupState(TZKMForm& form) {
             {"members", members},
             {"online", online},
             {"tree", tree},
+            {"treeTexts", shown},
             {"scoreEntries", scoreEntries},
             {"leagueEntries", leagueEntries},
             {"fund", g.group_mnycount},
