@@ -277,6 +277,14 @@ public:
         };
         int first = -1;  // the board extent the ratings hold for
         std::vector<Slots> points;
+        // The keys of the last marking and, per point, the rating they gave:
+        // a point none of whose window's keys changed since keeps it.
+        static constexpr int KeyMargin = 100;
+        std::array<std::uint8_t, LastPoint + 1 + 2 * KeyMargin> keysThen{};
+        bool keysThenUsable = false;
+        std::uint64_t marking = 0;  // counts the markings; a pass rates from the last one only
+        PointBits kept;             // points whose ratingThen holds for keysThen
+        std::array<std::int8_t, LastPoint + 1> ratingThen{};
     };
     RatingMemo& ratingMemo() { return ratingMemo_; }
     void writePattern(int point, int colour);  // colour 1/2 sets, 0 clears
