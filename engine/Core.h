@@ -250,12 +250,15 @@ public:
     // The same as bits: bit `code` set for each code off the board.
     std::uint64_t offBoardCodes(int point) const;
     // The board's extent as the neighbourhood codes see it: the off-board
-    // codes of each grid point and, per code, the grid points from which
-    // it stays on the board. Rebuilt when the board's extent changes.
+    // codes of each grid point and, per grid point, the on-board points its
+    // codes reach (below FarCodesFirst and from it on). Rebuilt when the
+    // board's extent changes.
     struct ReachGeometry {
+        static constexpr int FarCodesFirst = 36;
         int first = -1;  // first on-board column (and row) of the square board
         std::array<std::uint64_t, LastPoint + 1> off{};
-        std::array<PointBits, NeighbourCount> onFrom{};
+        std::array<PointBits, LastPoint + 1> nearReach{};
+        std::array<PointBits, LastPoint + 1> farReach{};
     };
     const ReachGeometry& reachGeometry() const;
     // Empty-point ratings kept with what they were computed from, so that
@@ -277,6 +280,14 @@ public:
         };
         int first = -1;  // the board extent the ratings hold for
         std::vector<Slots> points;
+        // The keys of the last marking and, per point, the rating they gave:
+        // a point none of whose window's keys changed since keeps it.
+        static constexpr int KeyMargin = 100;
+        std::array<std::uint8_t, LastPoint + 1 + 2 * KeyMargin> keysThen{};
+        bool keysThenUsable = false;
+        std::uint64_t marking = 0;  // counts the markings; a pass rates from the last one only
+        PointBits kept;             // points whose ratingThen holds for keysThen
+        std::array<std::int8_t, LastPoint + 1> ratingThen{};
     };
     RatingMemo& ratingMemo() { return ratingMemo_; }
     void writePattern(int point, int colour);  // colour 1/2 sets, 0 clears

@@ -185,12 +185,17 @@ const Core::ReachGeometry& Core::reachGeometry() const {
     while (first <= 10 && pos_.CoreBoard[pointIndex(first, first)] == OffBoard) ++first;
     if (first == geometry_.first) return geometry_;
     geometry_.first = first;
-    for (PointBits& b : geometry_.onFrom) b.clear();
     for (int p = FirstPoint; p <= LastPoint; ++p) {
+        const auto at = static_cast<std::size_t>(p);
         const std::uint64_t off = probeOffBoardCodes(p);
-        geometry_.off[static_cast<std::size_t>(p)] = off;
-        for (std::size_t code = 0; code < geometry_.onFrom.size(); ++code)
-            if (!((off >> code) & 1)) geometry_.onFrom[code].set(p);
+        geometry_.off[at] = off;
+        geometry_.nearReach[at].clear();
+        geometry_.farReach[at].clear();
+        for (std::size_t code = 0; code < NeighbourOffsets.size(); ++code) {
+            if ((off >> code) & 1) continue;
+            PointBits& reach = code >= ReachGeometry::FarCodesFirst ? geometry_.farReach[at] : geometry_.nearReach[at];
+            reach.set(p + NeighbourOffsets[code]);
+        }
     }
     return geometry_;
 }

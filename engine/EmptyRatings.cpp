@@ -210,7 +210,38 @@ void InfluencePass::markStones() {
     if (memo.first != first) {
         memo.first = first;
         memo.points.assign(LastPoint + 1, {});
+        memo.keysThenUsable = false;
     }
+    keepUnchangedRatings(memo);
+    marking_ = ++memo.marking;
+}
+
+void InfluencePass::keepUnchangedRatings(Core::RatingMemo& memo) const {
+    if (!keysUsable_ || !memo.keysThenUsable) {
+        memo.kept.clear();
+    } else {
+        PointBits changed;
+        for (int q = FirstPoint; q <= LastPoint; ++q) {
+            const auto at = static_cast<std::size_t>(q + KeyMargin);
+            if (cellKeys_[at] != memo.keysThen[at]) changed.set(q);
+        }
+        if (!changed.empty()) {
+            // The points whose nine-by-nine window holds a changed key.
+            PointBits rows = changed;
+            for (int by = 1; by <= 4; ++by) {
+                rows.orShifted(changed, changed, by, 0, PointBits::Words - 1);
+                rows.orShifted(changed, changed, -by, 0, PointBits::Words - 1);
+            }
+            PointBits window = rows;
+            for (int by = 1; by <= 4; ++by) {
+                window.orShifted(rows, rows, by * GridWidth, 0, PointBits::Words - 1);
+                window.orShifted(rows, rows, -by * GridWidth, 0, PointBits::Words - 1);
+            }
+            memo.kept -= window;
+        }
+    }
+    memo.keysThen = cellKeys_;
+    memo.keysThenUsable = keysUsable_;
 }
 
 void InfluencePass::RateEmptyPoint(int p) {
@@ -225,6 +256,20 @@ void InfluencePass::rateEmpty(int p) {
     }
     // The rating depends on the stones within four lines and on the board's
     // extent only: the same stones give the same rating.
+    Core::RatingMemo& memo = core_.ratingMemo();
+    const bool current = memo.marking == marking_;
+    if (current && memo.kept.test(p)) {
+        setInf(p, memo.ratingThen[static_cast<std::size_t>(p)]);
+        return;
+    }
+    setInf(p, memoRating(p));
+    if (current) {
+        memo.ratingThen[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(inf(p));
+        memo.kept.set(p);
+    }
+}
+
+int InfluencePass::memoRating(int p) {
     std::array<std::uint8_t, Core::RatingMemo::KeyBytes> key;
     for (int row = 0; row < 9; ++row)
         std::memcpy(key.data() + row * 9, cellKeys_.data() + p + (row - 4) * GridWidth - 4 + KeyMargin, 9);
@@ -234,8 +279,7 @@ void InfluencePass::rateEmpty(int p) {
     for (int i = 0; i < slots.used; ++i) {
         const auto at = static_cast<std::size_t>(i);
         if (slots.digests[at] == digest && slots.entries[at].key == key) {
-            setInf(p, slots.entries[at].rating);
-            return;
+            return slots.entries[at].rating;
         }
     }
     const int rating = scanEmpty(p);
@@ -248,7 +292,7 @@ void InfluencePass::rateEmpty(int p) {
     }
     slots.digests[at] = digest;
     slots.entries[at] = {key, static_cast<std::int8_t>(rating)};
-    setInf(p, rating);
+    return rating;
 }
 
 int InfluencePass::scanEmpty(int p) {

@@ -325,10 +325,11 @@ void InfluencePass::FlushInvalidations() {
     const Core::ReachGeometry& g = core_.reachGeometry();
     PointBits visited;
     PointBits touched;  // points whose empty neighbours are marked too
-    const int low = pending_.lowWord();
-    const int high = pending_.highWord();
-    for (std::size_t code = 0; code < NeighbourOffsets.size(); ++code)
-        (code >= 36 ? touched : visited).orShifted(pending_, g.onFrom[code], NeighbourOffsets[code], low, high);
+    pending_.forEach([&](int p) {
+        if (!isGridPoint(p)) return;
+        visited |= g.nearReach[static_cast<std::size_t>(p)];
+        touched |= g.farReach[static_cast<std::size_t>(p)];
+    });
     visited |= touched;
     // The neighbours of the touched points; those visited end unrated anyway.
     PointBits around;

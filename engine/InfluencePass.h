@@ -70,7 +70,9 @@ private:
 
     // Empty-rating parts: the rating with the stones marked beforehand.
     void markStones();
+    void keepUnchangedRatings(Core::RatingMemo& memo) const;
     void rateEmpty(int point);
+    int memoRating(int point);  // the rating through the memo of keys
     int scanEmpty(int point);
     int reassessDiagonals(int point, int v, int parity, int& m);
     int notAnEye(int point, int v);
@@ -94,11 +96,12 @@ private:
     EdgeMask reach_{};
     PointBits stones_;  // the board's stones while the empty points are rated
     // Per cell with a margin: the stone as the empty-point scan reads it (0 for no stone).
-    static constexpr int KeyMargin = 100;
+    static constexpr int KeyMargin = Core::RatingMemo::KeyMargin;
     std::array<std::uint8_t, LastPoint + 1 + 2 * KeyMargin> cellKeys_{};
-    bool keysUsable_ = false;  // every stone's value fits its key
-    PointBits pending_;        // points whose surroundings wait for a flush
-    bool deferring_ = false;   // the stone ratings batch their invalidations
+    bool keysUsable_ = false;    // every stone's value fits its key
+    std::uint64_t marking_ = 0;  // the memo's marking count when the keys were made
+    PointBits pending_;          // points whose surroundings wait for a flush
+    bool deferring_ = false;     // the stone ratings batch their invalidations
 };
 
 // ORs the shadow bit into the codes behind a stone at `code`.

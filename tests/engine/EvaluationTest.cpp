@@ -184,6 +184,35 @@ TEST(InfluencePassTest, OffBoardCodesAreTheCodesLeavingTheSquare) {
     }
 }
 
+TEST(InfluencePassTest, AnInvalidationReachesTheDiscOfRadiusRootSeventeenOnTheBoard) {
+    // Every point within a squared distance of 17 is to be rated again; the
+    // empty points beside those beyond a squared distance of 10 get the rated
+    // mark. Nothing wraps round an edge of the board.
+    struct Case {
+        int size, x, y;
+    };
+    for (const Case c : {Case{9, 1, 1}, Case{9, 2, 5}, Case{9, 9, 8}, Case{19, 10, 10}, Case{19, 19, 3}}) {
+        Board b(c.size);
+        b.ev().PointState.fill(0);
+        b.ev().NestedFlag = 1;
+        InfluencePass(b.core()).InvalidateAround(b.index(c.x, c.y));
+        auto squared = [&](int x, int y) { return (x - c.x) * (x - c.x) + (y - c.y) * (y - c.y); };
+        auto onBoard = [&](int x, int y) { return x >= 1 && x <= c.size && y >= 1 && y <= c.size; };
+        for (int y = 1; y <= c.size; ++y) {
+            for (int x = 1; x <= c.size; ++x) {
+                bool besideFar = false;
+                for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                    const int d = squared(x + dx, y + dy);
+                    besideFar = besideFar || (onBoard(x + dx, y + dy) && d > 10 && d <= 17);
+                }
+                const int expected = squared(x, y) <= 17 ? StateUnrated : besideFar ? StateRated : 0;
+                EXPECT_EQ(b.ev().PointState[b.index(x, y)], expected)
+                    << c.size << " lines, from " << c.x << "," << c.y << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(InfluencePassTest, RatingsAfterManyPassesEqualThoseOfAFreshEngine) {
     // The engine that judged every earlier position rates the last one as
     // an engine that sees it first does.
