@@ -8,6 +8,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -52,6 +53,20 @@ std::vector<RelayLink*> othersOf(const RelayLink* link, const std::vector<RelayL
     for (RelayLink* l : links)
         if (l != link && !l->userId().isEmpty()) others.push_back(l);
     return others;
+}
+
+// Each user record of an online-user list (101) with its id; nothing for
+// another frame.
+void forEachListedUser(const TKXGONETSERMessage& frame,
+                       const std::function<void(const QString&, const SerObjectPtr&)>& each) {
+    if (!frame.isDecoded() || frame.get_Head_Operation() != hallops::kOpOnlineUsers) return;
+    const auto* list = dynamic_cast<const TKXGONETSERSequenceObject*>(frame.MSG_Body.get());
+    if (!list) return;
+    for (const SerObjectPtr& record : list->the_value) {
+        BodyReader r(record.get());
+        const QString id = r.string(0);
+        if (r.ok() && !id.isEmpty()) each(id, record);
+    }
 }
 
 }  // namespace
@@ -129,15 +144,10 @@ void PeerHallLists::keepGameLevels(const QString& userId) {
 
 void PeerHallLists::sent(RelayLink& to, const TKXGONETSERMessage& frame, const std::vector<RelayLink*>& links) {
     if (!frame.isDecoded() || frame.get_Head_Operation() != hallops::kOpOnlineUsers) return;
-    const auto* list = dynamic_cast<const TKXGONETSERSequenceObject*>(frame.MSG_Body.get());
-    if (!list) return;
-    for (const SerObjectPtr& record : list->the_value) {
-        BodyReader r(record.get());
-        const QString id = r.string(0);
-        if (!r.ok() || id.isEmpty()) continue;
+    forEachListedUser(frame, [this](const QString& id, const SerObjectPtr& record) {
         // The script's record with the activity the rooms give him.
         const SerObjectPtr kept = TKXGONETSERCodeUtils::decodeSEROBJ(record->get_Encoded());
-        if (!kept) continue;
+        if (!kept) return;
         putActivity(*kept);
         users_[id] = kept->get_Encoded();
         keepGameLevels(id);
@@ -145,7 +155,7 @@ void PeerHallLists::sent(RelayLink& to, const TKXGONETSERMessage& frame, const s
             if (!profile->second.first.isEmpty()) setField(id, kNickField, profile->second.first);
             setField(id, kFaceField, profile->second.second);
         }
-    }
+    });
     lastLogins_[to.userId()] = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     if (const auto own = users_.find(to.userId()); own != users_.end())
         for (RelayLink* other : othersOf(&to, links))
@@ -154,16 +164,11 @@ void PeerHallLists::sent(RelayLink& to, const TKXGONETSERMessage& frame, const s
 }
 
 void PeerHallLists::know(const TKXGONETSERMessage& frame) {
-    if (!frame.isDecoded() || frame.get_Head_Operation() != hallops::kOpOnlineUsers) return;
-    const auto* list = dynamic_cast<const TKXGONETSERSequenceObject*>(frame.MSG_Body.get());
-    if (!list) return;
-    for (const SerObjectPtr& record : list->the_value) {
-        BodyReader r(record.get());
-        const QString id = r.string(0);
-        if (!r.ok() || id.isEmpty() || users_.contains(id)) continue;
+    forEachListedUser(frame, [this](const QString& id, const SerObjectPtr& record) {
+        if (users_.contains(id)) return;
         users_[id] = record->get_Encoded();
         keepGameLevels(id);
-    }
+    });
 }
 
 void PeerHallLists::refresh(const std::vector<GameRoom>& rooms, const std::vector<RelayLink*>& links) {
