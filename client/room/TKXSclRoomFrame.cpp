@@ -1,11 +1,13 @@
 #include "TKXSclRoomFrame.h"
 
+#include "TKXBoardEdgeButtons.h"
 #include "TKXPlayRoomHost.h"
 #include "TKXRoomChatLine.h"
 #include "TKXSclRoomHost.h"
 #include "TKXWebPaneMenu.h"
 
 #include "client/controls/CKXWebMsgUtil.h"
+#include "client/controls/TKXUiContext.h"
 #include "client/controls/WebPane.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -60,6 +62,9 @@ void TKXSclRoomFrame::ini_AllCtrls() {
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { toggle_BoardCod(); });
     connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { playHost_.opt_FullScreen(); });
     for (QPushButton* b : {Btn_ShowCodP, Btn_FullScreenP}) b->setFixedSize(kEdgeButton);
+    const QList<QImage>& pictures = sclHost_.uiContext().pictures.NormToolsBtnList;
+    boardedge::showPicture(*Btn_ShowCodP, pictures, boardedge::kCoordinatesPicture);
+    boardedge::showPicture(*Btn_FullScreenP, pictures, boardedge::kFullScreenPicture);
     edgeButtons_ = new QHBoxLayout;
     edgeButtons_->setSpacing(2);
     edgeButtons_->addStretch(1);
