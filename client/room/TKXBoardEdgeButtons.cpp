@@ -54,26 +54,21 @@ BoardButtons makeBoardButtons(QWidget& panel, const platform::LanguageTexts& lan
         makeBoardButton(panel, "Btn_FullScreenP", QStringLiteral("□"), lang.text(QStringLiteral("CAP_FULLSCREEN")))};
 }
 
-QPushButton* makeToolsButton(QWidget& parent, QWidget& panel, const platform::LanguageTexts& lang) {
-    const auto hint = [&lang](bool shown) {
-        return lang.text(shown ? QStringLiteral("HINT_HIDETOOLBAR") : QStringLiteral("HINT_SHOWTOOLBAR"));
-    };
-    QPushButton* button = makeBoardButton(parent, "Btn_ShowTools", QStringLiteral("▾"), hint(true));
-    QObject::connect(button, &QPushButton::clicked, &panel, [&panel, button, hint] {
-        const bool show = !panel.isVisible();
-        panel.setVisible(show);
-        button->setText(show ? QStringLiteral("▾") : QStringLiteral("▴"));
-        button->setToolTip(hint(show));
-    });
+QPushButton* makeToolsButton(QWidget& parent, QWidget& panel, const platform::LanguageTexts& lang,
+                             const QList<QImage>& pictures) {
+    QPushButton* button = makeBoardButton(parent, "Btn_ShowTools", QString(), QString());
+    QObject::connect(button, &QPushButton::clicked, &panel, [&panel] { panel.setVisible(!panel.isVisible()); });
+    followToolsPanel(*button, panel, pictures, lang);
     return button;
 }
 
-void showPicture(QPushButton& button, const QList<QImage>& pictures, int index) {
-    if (index < 0 || index >= pictures.size() || pictures.at(index).isNull()) return;
+bool showPicture(QPushButton& button, const QList<QImage>& pictures, int index) {
+    if (index < 0 || index >= pictures.size() || pictures.at(index).isNull()) return false;
     const int side = std::max(1, std::min(button.width(), button.height()) - kPictureInset);
     button.setText(QString());
     button.setIcon(QPixmap::fromImage(pictures.at(index)));
     button.setIconSize(QSize(side, side));
+    return true;
 }
 
 void followToolsPanel(QPushButton& button, QWidget& panel, const QList<QImage>& pictures,
@@ -82,7 +77,8 @@ void followToolsPanel(QPushButton& button, QWidget& panel, const QList<QImage>& 
     const QString showHint = lang.text(QStringLiteral("HINT_SHOWTOOLBAR"));
     const auto follow = [target = QPointer<QPushButton>(&button), pictures, hideHint, showHint](bool shown) {
         if (!target) return;
-        showPicture(*target, pictures, shown ? kToolsShownPicture : kToolsHiddenPicture);
+        if (!showPicture(*target, pictures, shown ? kToolsShownPicture : kToolsHiddenPicture))
+            target->setText(shown ? QStringLiteral("▾") : QStringLiteral("▴"));
         target->setToolTip(shown ? hideHint : showHint);
     };
     follow(!panel.isHidden());

@@ -30,8 +30,9 @@ struct BoardButtons {
 BoardButtons makeBoardButtons(QWidget& panel, const platform::LanguageTexts& lang);
 
 // The board's button that hides and shows the tool panel under the board:
-// its symbol and hint follow the panel.
-QPushButton* makeToolsButton(QWidget& parent, QWidget& panel, const platform::LanguageTexts& lang);
+// its picture (a symbol without pictures) and hint follow the panel.
+QPushButton* makeToolsButton(QWidget& parent, QWidget& panel, const platform::LanguageTexts& lang,
+                             const QList<QImage>& pictures = {});
 
 // The skin's tool pictures of the board buttons.
 enum ToolPicture : int {
@@ -44,12 +45,13 @@ enum ToolPicture : int {
 };
 
 // The skin's picture on a board button in place of its text; the text stays
-// where the skin has no such picture.
-void showPicture(QPushButton& button, const QList<QImage>& pictures, int index);
+// where the skin has no such picture (false).
+bool showPicture(QPushButton& button, const QList<QImage>& pictures, int index);
 
 // The tools button follows the panel it hides and shows: while the panel
 // shows, the picture of a shown panel and the hint to hide it, else the
-// picture of a hidden panel and the hint to show it.
+// picture of a hidden panel and the hint to show it (without pictures, a
+// symbol pointing down or up).
 void followToolsPanel(QPushButton& button, QWidget& panel, const QList<QImage>& pictures,
                       const platform::LanguageTexts& lang);
 

@@ -245,6 +245,16 @@ void TKXSclRoomFrame::reset_WebFont() {
     for (WebPane* pane : {WB_RmOwnerMsg, WB_ChatInfo}) pane->setBodyFontFamily(playHost_.chat_FontFamily());
 }
 
+QPushButton* TKXSclRoomFrame::add_ToolsButton(QWidget& tools) {
+    QPushButton* button = boardedge::makeBoardButton(*Panel_Left, "Btn_ShowTools", QString(), QString());
+    button->setFlat(false);
+    button->setFixedSize(kEdgeButton);
+    connect(button, &QPushButton::clicked, &tools, [&tools] { tools.setVisible(!tools.isVisible()); });
+    boardedge::followToolsPanel(*button, tools, sclHost_.uiContext().pictures.NormToolsBtnList, host().langTexts());
+    edgeButtons_->insertWidget(1, button);
+    return button;
+}
+
 QPushButton* TKXSclRoomFrame::sclButton(QWidget* parent, const char* name, const QString& caption, bool enabled) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));

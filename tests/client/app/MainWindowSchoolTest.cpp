@@ -425,6 +425,7 @@ TEST_F(MainWindowSchoolTest, TheBoardButtonsShowThePicturesOfTheRoomsTips) {
     ASSERT_NE(room, nullptr);
     EXPECT_TRUE(showsTipPicture(form, room->Btn_FullScreenP, "bt_max.png"));
     EXPECT_TRUE(showsTipPicture(form, room->Btn_ShowCodP, "bt_cod.png"));
+    toolsButtonFollowsItsPanel(form, room->Btn_ShowTools, *room->Panel_Bottom);
 }
 
 TEST_F(MainWindowSchoolTest, TheTeachersRecordTabShowsRecordsAndUnits) {
