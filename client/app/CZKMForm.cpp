@@ -251,6 +251,8 @@ void TZKMForm::ini_UiContext() {
     p.SMBTNList_B = r.SMBTNList_B;
     p.SBtnIcnList = r.SBtnIcnList;
     p.SBtnIcnAList = r.SBtnIcnAList;
+    p.NormToolsBtnList = r.NormToolsBtnList;
+    p.NormToolsBtnAList = r.NormToolsBtnAList;
     p.bak_bmpList = r.bak_bmpList;
     ui_->skin = r.bkimg_skin;
     ui_->skinStyle = skinTitleStyle_ ? spfdws_title : spfdws_stretch;

@@ -10,6 +10,7 @@
 #include "CZKMFormHall.h"
 #include "CZKMFormRooms.h"
 #include "TFmZKArea.h"
+#include "client/model/PlayerLevelText.h"
 #include "client/dlgfrms/DialogAccess.h"
 
 #include "client/dlgfrms/TKXQueryBoxes.h"
@@ -217,7 +218,12 @@ int TZKMFormIChsGame::showConsultDlg(bool firstShow, const ichess::TKXIChsGameRu
     dlg.GmType_FstShow = gametype;
     dlg.user_other = other;
     if (rule) dlg.set_RuleInfo(rule);
-    dlg.set_UserNick(first ? first->user_nickname : QString(), second ? second->user_nickname : QString());
+    const auto line = [](const TKXGoUserInfo* user) {
+        return user ? platform::model::nickWithLevel(user->user_nickname,
+                                                     TKXGoUserInfo::getUserICHSLevelString(user->us_ichs_level))
+                    : QString();
+    };
+    dlg.set_UserNick(line(first), line(second));
     const int result = form_.dialogs().showModelDlg_InCenter(dlg, true);
     outRule.set_Rule(&dlg.Rule_Info);
     return result;

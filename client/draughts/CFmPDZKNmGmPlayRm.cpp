@@ -11,6 +11,7 @@
 #include "client/res/CKXGoSoundOutput.h"
 #include "client/room/SeatOrder.h"
 #include "client/room/TKXBaseTimeCue.h"
+#include "client/room/TKXBoardEdgeButtons.h"
 #include "client/room/TKXRoomSeatPanels.h"
 #include "platform/Clock.h"
 #include "platform/LanguageTexts.h"
@@ -85,6 +86,7 @@ TFmPDZKNmGmPlayRm::TFmPDZKNmGmPlayRm(TKXGoFrameHost& host, TKXPlayRoomHost& play
     PdCtrl_Mnger->onTurned = [this](bool whiteDown) { order_Seats(whiteDown); };
     bind_GmRoomParts(*PdCtrl_Mnger, StGrid_Stmv, *timers_, services_, playHost);
     add_RoomTips();
+    picture_BoardTools();
     set_BtmToolsVisible(true);
     setSkin_IsLkOn(true);
     show_Badges(-1);
@@ -240,12 +242,14 @@ void TFmPDZKNmGmPlayRm::layout_PlayerPanels() {
 
 void TFmPDZKNmGmPlayRm::order_PlayerPanels() { order_Seats(PdCtrl_Mnger ? PdCtrl_Mnger->is_WhiteDown() : true); }
 
-void TFmPDZKNmGmPlayRm::set_BtmToolsVisible(bool visible) {
-    Pnl_Lft_BtmBase->setVisible(visible);
-    const QList<QImage>& icons = services_.resourceMix().NormToolsBtnList;
-    const int idx = visible ? 1 : 0;
-    if (idx < icons.size()) Btn_ShowTools->setIcon(QPixmap::fromImage(icons[idx]));
-    Btn_ShowTools->setToolTip(text(visible ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
+void TFmPDZKNmGmPlayRm::set_BtmToolsVisible(bool visible) { Pnl_Lft_BtmBase->setVisible(visible); }
+
+void TFmPDZKNmGmPlayRm::picture_BoardTools() {
+    const QList<QImage>& pictures = services_.resourceMix().NormToolsBtnList;
+    boardedge::showPicture(*Btn_FullScreenP, pictures, boardedge::kFullScreenPicture);
+    boardedge::showPicture(*Btn_TrsBoard, pictures, boardedge::kTurnBoardPicture);
+    boardedge::showPicture(*Btn_ShowCodP, pictures, boardedge::kCoordinatesPicture);
+    boardedge::followToolsPanel(*Btn_ShowTools, *Pnl_Lft_BtmBase, pictures, host().langTexts());
 }
 
 void TFmPDZKNmGmPlayRm::setSkin_IsLkOn(bool islkon) {
@@ -329,6 +333,12 @@ void TFmPDZKNmGmPlayRm::set_Players(const QString& fstusid, const QString& sctus
     gmusid_sct = sctusid;
 }
 
+void TFmPDZKNmGmPlayRm::show_SeatUser(bool first, const TKXGoUserInfo& user) {
+    seatName(first)->setText(seatNameLine(user.user_nickname, TKXGoUserInfo::getUserPDLevelString(user.us_pd_level)));
+    const QImage face = services_.resourceMix().get_UsFace(user.user_faceid);
+    if (!face.isNull()) seatFace(first)->setPixmap(QPixmap::fromImage(face));
+}
+
 void TFmPDZKNmGmPlayRm::set_GmUsRmShowInfo() {
     const auto nameOf = [](const TKXGoUserInfo& u) {
         return seatNameLine(u.user_nickname, TKXGoUserInfo::getUserPDLevelString(u.us_pd_level));
@@ -336,8 +346,11 @@ void TFmPDZKNmGmPlayRm::set_GmUsRmShowInfo() {
     Label_WTName->setText(nameOf(GmUserObj_Fst));
     Label_BKName->setText(nameOf(GmUserObj_Sct));
     for (const auto& [user, face] : {std::pair{&GmUserObj_Fst, Image_WTFace}, std::pair{&GmUserObj_Sct, Image_BKFace}})
-        if (host().get_UserInfo_InAll(user->user_id))
-            face->setPixmap(QPixmap::fromImage(services_.resourceMix().get_UsFace(user->user_faceid)));
+        if (host().get_UserInfo_InAll(user->user_id)) {
+            // A player without a face picture keeps the one shown.
+            const QImage img = services_.resourceMix().get_UsFace(user->user_faceid);
+            if (!img.isNull()) face->setPixmap(QPixmap::fromImage(img));
+        }
     Label_LmtmInfo->setText(platform::baseTimeCaption(host().langTexts(), GM_RuleInfo.time_base));
     Label_SctTmInfo->setText(
         text("GAME_ONESTEPADSEC") + QStringLiteral(":") +
@@ -411,6 +424,7 @@ void TFmPDZKNmGmPlayRm::ini_RmInfo(qint32 rmid, qint32 gmtype, const QString& rm
     for (const QString& id : {rmownusid, rmchgusid})
         if (id != selfId())
             if (const TKXGoUserInfo* user = host().get_UserInfo_InAll(id)) add_user(user, true);
+    show_PairedPlayers();
     if (is_SelfRmOwner()) dtsDlg_Consult(GM_RuleInfo, true);
 }
 
@@ -419,6 +433,7 @@ void TFmPDZKNmGmPlayRm::dRec_GmUsPair(const QString& ownid, const QString& chgid
     RmChg_UsId = chgid;
     playState().setOwner(ownid);
     playState().setChallenger(chgid);
+    show_PairedPlayers();
     doUs_LstVw_Update_DoRdy(ownid, false);
     doUs_LstVw_Update_DoRdy(chgid, false);
     if (!is_SelfRmGmUs()) return;

@@ -144,6 +144,8 @@ public:
     void set_ButtonOpe() override;
     void setSkin_IsLkOn(bool islkon);
     void set_BtmToolsVisible(bool visible);
+    // The board tools show the skin's tool pictures.
+    void picture_BoardTools();
     void crt_StudyWindow();
 
     // ---- state (read by tests and the main window)
@@ -203,6 +205,7 @@ private:
     bool refresh_Player(TKXGoUserInfo& seat, const QString& usid);
     void set_Players(const QString& fstusid, const QString& sctusid);
     void set_GmUsRmShowInfo();
+    void show_SeatUser(bool first, const TKXGoUserInfo& user) override;
     void set_Clocks(qint32 fstlftm, qint32 sctlftm);
     void fill_RecordHeader(qint32 result);
     void refill_MoveGrid();

@@ -10,6 +10,7 @@
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGoSoundOutput.h"
 #include "client/room/ResultMargin.h"
+#include "client/room/TKXBoardEdgeButtons.h"
 #include "client/room/TKXResizeWatch.h"
 #include "platform/Clock.h"
 #include "platform/LanguageTexts.h"
@@ -92,6 +93,10 @@ void TFramePlayGoRoom::ini_AllCtrls() {
         b->setFixedSize(22, 22);
     }
     ini_ToolsBar();
+    const QList<QImage>& pictures = goHost_.resourceMix().NormToolsBtnList;
+    boardedge::showPicture(*Btn_ShowCodP, pictures, boardedge::kCoordinatesPicture);
+    boardedge::showPicture(*Btn_FullScreenP, pictures, boardedge::kFullScreenPicture);
+    boardedge::followToolsPanel(*Btn_ShowTools, *Panel_Bottom, pictures, host().langTexts());
 
     auto* rightTools = new QHBoxLayout(Panel_RightTools);
     rightTools->setContentsMargins(0, 0, 0, 0);
@@ -170,6 +175,7 @@ QWidget* TFramePlayGoRoom::ini_SeatPanel(bool black) {
     face = label(seat, black ? "Image_BKFace" : "Image_WTFace");
     face->setFixedSize(kFaceSize, kFaceSize);
     face->setScaledContents(true);
+    face->setPixmap(QPixmap::fromImage(goHost_.resourceMix().get_UsFace()));
     auto* stone = label(seat, black ? "Image_BKStone" : "Image_WTStone");
     stone->setFixedSize(20, 20);
     stone->setScaledContents(true);
@@ -255,10 +261,7 @@ void TFramePlayGoRoom::Panel_TopResize() {
     for (QPushButton* b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP}) b->raise();
 }
 
-void TFramePlayGoRoom::Btn_ShowToolsClick() {
-    Panel_Bottom->setVisible(!Panel_Bottom->isVisible());
-    Btn_ShowTools->setToolTip(Panel_Bottom->isVisible() ? text("HINT_HIDETOOLBAR") : text("HINT_SHOWTOOLBAR"));
-}
+void TFramePlayGoRoom::Btn_ShowToolsClick() { Panel_Bottom->setVisible(!Panel_Bottom->isVisible()); }
 
 void TFramePlayGoRoom::Btn_RShowNumClick() { mng_->to_paintNum(); }
 
@@ -367,6 +370,13 @@ void TFramePlayGoRoom::add_Mainuser(const TKXGoUserInfo* room_us, const TKXGoUse
     const QString self = playState().selfId();
     if (room_us && room_us->user_id != self) add_user(room_us, true);
     if (chang_us && chang_us->user_id != self) add_user(chang_us, false);
+    show_PairedPlayers();
+}
+
+void TFramePlayGoRoom::show_SeatUser(bool first, const TKXGoUserInfo& user) {
+    (first ? Label_BlackName : Label_WhiteName)->setText(nickShow(user.user_nickname, user.user_level));
+    const QImage face = goHost_.resourceMix().get_UsFace(user.user_faceid);
+    if (!face.isNull()) (first ? Image_BKFace : Image_WTFace)->setPixmap(QPixmap::fromImage(face));
 }
 
 void TFramePlayGoRoom::doRec_UsOwnerId(const QString& usid) { TKXPlayRoomFrame::doRec_UsOwnerId(usid); }
@@ -1007,6 +1017,7 @@ void TFramePlayGoRoom::dRec_GmUsPair(const QString& ownid, const QString& chgid,
     };
     set_UserRoom(user(ownid));
     set_UserChallenger(user(chgid));
+    show_PairedPlayers();
     doUs_LstVw_Update_DoRdy(ownid, false);
     doUs_LstVw_Update_DoRdy(chgid, false);
     const QString selfId = playState().selfId();

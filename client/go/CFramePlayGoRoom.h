@@ -366,6 +366,7 @@ private:
     QString opponentNick() const;
     QString sysChat(const QString& text) const;
     QString nickShow(const QString& nick, qint32 level) const;
+    void show_SeatUser(bool first, const TKXGoUserInfo& user) override;
     bool show_Result(qint32 resultdsc, qint32 resultid, const QString& rsthowmuch);
     void ask_Rematch();
     void show_RuleLabels(const TKXGOGameRuleInfo& rule);

@@ -221,10 +221,7 @@ void TFrameSchoolRoom::ini_RecordTab() {
     });
     connect(ListView_SgfUn, &QTreeWidget::itemDoubleClicked, this, [this] { ListView_SgfUnDblClick(); });
 
-    Btn_ShowTools = recordroom::makeToolsButton(*Panel_Left, *Panel_Bottom, host().langTexts());
-    Btn_ShowTools->setFlat(false);
-    Btn_ShowTools->setFixedSize(Btn_ShowCodP->size());
-    edgeButtons_->insertWidget(1, Btn_ShowTools);
+    Btn_ShowTools = add_ToolsButton(*Panel_Bottom);
 
     PopMn_GetSGF = new QMenu(this);
     PopMn_GetSGF->setObjectName(QStringLiteral("PopMn_GetSGF"));

@@ -5,6 +5,7 @@
 #include "client/protocol/CKXWZQTrsBean.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGoSoundOutput.h"
+#include "client/room/TKXBoardEdgeButtons.h"
 #include "client/room/TKXRoomSeatPanels.h"
 #include "platform/Clock.h"
 #include "platform/LanguageTexts.h"
@@ -133,6 +134,11 @@ void TFmWZQNmGmRm::ini_RmCtrls() {
     }
     Btn_FullScreenP->setFixedSize(24, 24);
     ini_ToolBars();
+    const QList<QImage>& pictures = mix.NormToolsBtnList;
+    boardedge::showPicture(*Btn_FullScreenP, pictures, boardedge::kFullScreenPicture);
+    boardedge::showPicture(*Btn_ShowNum, pictures, boardedge::kMoveMarksPicture);
+    boardedge::showPicture(*Btn_ShowCodP, pictures, boardedge::kCoordinatesPicture);
+    boardedge::followToolsPanel(*Btn_ShowTools, *Pnl_Lft_BtmBase, pictures, host().langTexts());
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);
@@ -274,6 +280,7 @@ void TFmWZQNmGmRm::ini_RmInfo(qint32 rmid, qint32 gmtype, const QString& rmownus
     set_RdyBtns(true, false, true);
     for (const QString& id : {rmownusid, rmchgusid})
         if (id != selfId()) add_user(host().get_UserInfo_InAll(id), false);
+    show_PairedPlayers();
     if (is_SelfRmOwner()) dtsDlg_Consult(gmRule_, true);
 }
 
@@ -309,6 +316,7 @@ void TFmWZQNmGmRm::dRec_GmUsPair(const QString& ownid, const QString& chgid, boo
     RmChg_UsId = chgid;
     playState().setOwner(ownid);
     playState().setChallenger(chgid);
+    show_PairedPlayers();
     doUs_LstVw_Update_DoRdy(ownid, false);
     doUs_LstVw_Update_DoRdy(chgid, false);
     if (is_SelfRmGmUs()) TKXPlayRoomFrame::set_RdyBtns(true, false);
@@ -860,6 +868,12 @@ void TFmWZQNmGmRm::setSkin_IsLkOn(bool islkon) {
 void TFmWZQNmGmRm::set_UsFaceImg(const QString& faceid, bool isblack) {
     const QImage face = wzqHost_.resourceMix().get_UsFace(faceid);
     if (!face.isNull()) (isblack ? Image_BKFace : Image_WTFace)->setPixmap(QPixmap::fromImage(face));
+}
+
+void TFmWZQNmGmRm::show_SeatUser(bool first, const TKXGoUserInfo& user) {
+    seatName(first)->setText(seatNameLine(user.user_nickname, TKXGoUserInfo::getUserWZQLevelString(user.us_wzq_level)));
+    const QImage face = wzqHost_.resourceMix().get_UsFace(user.user_faceid);
+    if (!face.isNull()) seatFace(first)->setPixmap(QPixmap::fromImage(face));
 }
 
 void TFmWZQNmGmRm::set_GmUsRmShowInfo() {

@@ -199,6 +199,7 @@ private:
     void set_AllOpeBtnEnable(bool isenab);
     void doGm_GmBtnPause();
     void set_GmUsRmShowInfo();
+    void show_SeatUser(bool first, const TKXGoUserInfo& user) override;
     void set_UsFaceImg(const QString& faceid, bool isblack);
     void add_GmInfo_ToWeb(const QString& showmsg);
     void add_GmIfToWeb_Ini(bool sover);

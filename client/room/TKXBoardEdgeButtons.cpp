@@ -2,7 +2,13 @@
 
 #include "platform/LanguageTexts.h"
 
+#include <QEvent>
+#include <QPointer>
 #include <QPushButton>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace boardedge {
 
@@ -10,6 +16,26 @@ namespace {
 
 constexpr int kSmallButton = 18;
 constexpr int kEdge = 20;
+constexpr int kPictureInset = 4;
+
+// Calls back whenever a panel is shown or hidden.
+class BoardEdgePanelWatch final : public QObject {
+public:
+    BoardEdgePanelWatch(QWidget& panel, std::function<void(bool)> changed)
+        : QObject(&panel), changed_(std::move(changed)) {
+        panel.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            changed_(!static_cast<QWidget*>(watched)->isHidden());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(bool)> changed_;
+};
 
 }  // namespace
 
@@ -28,18 +54,35 @@ BoardButtons makeBoardButtons(QWidget& panel, const platform::LanguageTexts& lan
         makeBoardButton(panel, "Btn_FullScreenP", QStringLiteral("□"), lang.text(QStringLiteral("CAP_FULLSCREEN")))};
 }
 
-QPushButton* makeToolsButton(QWidget& parent, QWidget& panel, const platform::LanguageTexts& lang) {
-    const auto hint = [&lang](bool shown) {
-        return lang.text(shown ? QStringLiteral("HINT_HIDETOOLBAR") : QStringLiteral("HINT_SHOWTOOLBAR"));
-    };
-    QPushButton* button = makeBoardButton(parent, "Btn_ShowTools", QStringLiteral("▾"), hint(true));
-    QObject::connect(button, &QPushButton::clicked, &panel, [&panel, button, hint] {
-        const bool show = !panel.isVisible();
-        panel.setVisible(show);
-        button->setText(show ? QStringLiteral("▾") : QStringLiteral("▴"));
-        button->setToolTip(hint(show));
-    });
+QPushButton* makeToolsButton(QWidget& parent, QWidget& panel, const platform::LanguageTexts& lang,
+                             const QList<QImage>& pictures) {
+    QPushButton* button = makeBoardButton(parent, "Btn_ShowTools", QString(), QString());
+    QObject::connect(button, &QPushButton::clicked, &panel, [&panel] { panel.setVisible(!panel.isVisible()); });
+    followToolsPanel(*button, panel, pictures, lang);
     return button;
+}
+
+bool showPicture(QPushButton& button, const QList<QImage>& pictures, int index) {
+    if (index < 0 || index >= pictures.size() || pictures.at(index).isNull()) return false;
+    const int side = std::max(1, std::min(button.width(), button.height()) - kPictureInset);
+    button.setText(QString());
+    button.setIcon(QPixmap::fromImage(pictures.at(index)));
+    button.setIconSize(QSize(side, side));
+    return true;
+}
+
+void followToolsPanel(QPushButton& button, QWidget& panel, const QList<QImage>& pictures,
+                      const platform::LanguageTexts& lang) {
+    const QString hideHint = lang.text(QStringLiteral("HINT_HIDETOOLBAR"));
+    const QString showHint = lang.text(QStringLiteral("HINT_SHOWTOOLBAR"));
+    const auto follow = [target = QPointer<QPushButton>(&button), pictures, hideHint, showHint](bool shown) {
+        if (!target) return;
+        if (!showPicture(*target, pictures, shown ? kToolsShownPicture : kToolsHiddenPicture))
+            target->setText(shown ? QStringLiteral("▾") : QStringLiteral("▴"));
+        target->setToolTip(shown ? hideHint : showHint);
+    };
+    follow(!panel.isHidden());
+    new BoardEdgePanelWatch(panel, follow);
 }
 
 void BoardButtons::place(const QWidget& panel, int rise) const {

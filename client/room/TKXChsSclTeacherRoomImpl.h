@@ -174,10 +174,7 @@ void TKXChsSclTeacherRoom<G>::ini_ToolPanel() {
     rows->addLayout(records);
     this->add_BelowBoard(panel);
 
-    Btn_ShowTools = recordroom::makeToolsButton(*this->Panel_Left, *panel, lang);
-    Btn_ShowTools->setFlat(false);
-    Btn_ShowTools->setFixedSize(this->Btn_ShowCodP->size());
-    this->edgeButtons_->insertWidget(1, Btn_ShowTools);
+    Btn_ShowTools = this->add_ToolsButton(*panel);
 }
 
 template <class G>

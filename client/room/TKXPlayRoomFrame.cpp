@@ -222,6 +222,21 @@ void TKXPlayRoomFrame::set_SeatUser(std::unique_ptr<TKXGoUserInfo>& seat, const 
         state_.setChallenger(id);
 }
 
+void TKXPlayRoomFrame::show_PairedPlayers() {
+    if (is_InGaming() || is_LkOnInGming()) return;
+    const TKXGoUserInfo* self = host().selfUser();
+    const auto user = [&](const QString& id) -> const TKXGoUserInfo* {
+        if (id.isEmpty()) return nullptr;
+        if (self && self->user_id == id) return self;
+        return host().get_UserInfo_InAll(id);
+    };
+    const TKXGoUserInfo* owner = user(state_.ownerId());
+    const TKXGoUserInfo* challenger = user(state_.challengerId());
+    if (!owner || !challenger) return;
+    show_SeatUser(true, *owner);
+    show_SeatUser(false, *challenger);
+}
+
 void TKXPlayRoomFrame::set_UserRoom(const TKXGoUserInfo* user) { set_SeatUser(userRoom_, user, true); }
 
 void TKXPlayRoomFrame::set_UserChallenger(const TKXGoUserInfo* user) { set_SeatUser(userChallenger_, user, false); }

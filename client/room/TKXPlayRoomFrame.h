@@ -193,6 +193,12 @@ protected:
     // Opens a diagram in the game's study window (nothing for a game without one).
     virtual void open_PostedDgm(const TKXOrvanSmcDgm&) {}
     void show_PostedDgm(const TKXOrvanSmcDgm& dgm);
+    // Before their game the paired owner and challenger show in the seats
+    // while they agree on its conditions, the owner in the first seat.
+    void show_PairedPlayers();
+    // A player's name with level and face in the first or second seat
+    // (nothing in a room that pairs no players).
+    virtual void show_SeatUser(bool, const TKXGoUserInfo&) {}
     // The ready button follows the own user's ready state from now on;
     // without this (the Go rooms) it follows the other users'.
     void follow_OwnRdyState() { rdyFollowsOwn_ = true; }

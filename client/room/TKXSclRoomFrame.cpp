@@ -1,11 +1,13 @@
 #include "TKXSclRoomFrame.h"
 
+#include "TKXBoardEdgeButtons.h"
 #include "TKXPlayRoomHost.h"
 #include "TKXRoomChatLine.h"
 #include "TKXSclRoomHost.h"
 #include "TKXWebPaneMenu.h"
 
 #include "client/controls/CKXWebMsgUtil.h"
+#include "client/controls/TKXUiContext.h"
 #include "client/controls/WebPane.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -60,6 +62,9 @@ void TKXSclRoomFrame::ini_AllCtrls() {
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { toggle_BoardCod(); });
     connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { playHost_.opt_FullScreen(); });
     for (QPushButton* b : {Btn_ShowCodP, Btn_FullScreenP}) b->setFixedSize(kEdgeButton);
+    const QList<QImage>& pictures = sclHost_.uiContext().pictures.NormToolsBtnList;
+    boardedge::showPicture(*Btn_ShowCodP, pictures, boardedge::kCoordinatesPicture);
+    boardedge::showPicture(*Btn_FullScreenP, pictures, boardedge::kFullScreenPicture);
     edgeButtons_ = new QHBoxLayout;
     edgeButtons_->setSpacing(2);
     edgeButtons_->addStretch(1);
@@ -238,6 +243,16 @@ void TKXSclRoomFrame::hook_Pane(WebPane* pane, bool chat) {
 
 void TKXSclRoomFrame::reset_WebFont() {
     for (WebPane* pane : {WB_RmOwnerMsg, WB_ChatInfo}) pane->setBodyFontFamily(playHost_.chat_FontFamily());
+}
+
+QPushButton* TKXSclRoomFrame::add_ToolsButton(QWidget& tools) {
+    QPushButton* button = boardedge::makeBoardButton(*Panel_Left, "Btn_ShowTools", QString(), QString());
+    button->setFlat(false);
+    button->setFixedSize(kEdgeButton);
+    connect(button, &QPushButton::clicked, &tools, [&tools] { tools.setVisible(!tools.isVisible()); });
+    boardedge::followToolsPanel(*button, tools, sclHost_.uiContext().pictures.NormToolsBtnList, host().langTexts());
+    edgeButtons_->insertWidget(1, button);
+    return button;
 }
 
 QPushButton* TKXSclRoomFrame::sclButton(QWidget* parent, const char* name, const QString& caption, bool enabled) {

@@ -198,6 +198,9 @@ protected:
     // A push button with the control's name as object name.
     static QPushButton* sclButton(QWidget* parent, const char* name, const QString& caption, bool enabled = true);
     void add_BelowBoard(QWidget* widget);
+    // The teacher's button that hides and shows the tools under the board,
+    // beside the coordinates button.
+    QPushButton* add_ToolsButton(QWidget& tools);
     // A voice button into the voice buttons' rows, three to a row.
     void add_SdSetButton(QPushButton* button);
     // The room buttons under the chat row, three to a row, in this order.

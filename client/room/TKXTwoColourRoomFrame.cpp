@@ -2,6 +2,7 @@
 #include "client/model/PlayerLevelText.h"
 
 #include "SeatOrder.h"
+#include "TKXBoardEdgeButtons.h"
 
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/model/CKXGoUtils.h"
@@ -27,42 +28,6 @@ constexpr int kFaceSize = 56;
 constexpr int kPieceSize = 24;
 constexpr int kCornerButton = 22;
 constexpr int kCornerStep = 26;
-// The skin's tool pictures of the corner buttons: tools shown and hidden,
-// coordinates, full screen, the board turned.
-constexpr int kToolsHiddenPicture = 0;
-constexpr int kToolsShownPicture = 1;
-constexpr int kCoordinatesPicture = 2;
-constexpr int kFullScreenPicture = 3;
-constexpr int kTurnBoardPicture = 13;
-
-// Calls back whenever a panel is shown or hidden.
-class TwoColourShownWatch final : public QObject {
-public:
-    TwoColourShownWatch(QWidget& panel, std::function<void(bool)> changed)
-        : QObject(&panel), changed_(std::move(changed)) {
-        panel.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
-            changed_(!static_cast<QWidget*>(watched)->isHidden());
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void(bool)> changed_;
-};
-
-// The skin's picture on a corner button in place of its text; the text
-// stays where the skin has no such picture.
-void pictureTwoColourCorner(QPushButton* button, const QList<QImage>& pictures, int index) {
-    if (index < 0 || index >= pictures.size() || pictures.at(index).isNull()) return;
-    button->setText(QString());
-    button->setIcon(QPixmap::fromImage(pictures.at(index)));
-    button->setIconSize(QSize(kCornerButton - 4, kCornerButton - 4));
-}
-
 // The board's panel: tells its owner when its size changed.
 class BoardPanel final : public QWidget {
 public:
@@ -175,15 +140,9 @@ void TKXTwoColourRoomFrame::place_CornerButtons() {
 
 void TKXTwoColourRoomFrame::picture_CornerButtons() {
     const QList<QImage>& pictures = roomMix().NormToolsBtnList;
-    pictureTwoColourCorner(Btn_ShowCodP, pictures, kCoordinatesPicture);
-    pictureTwoColourCorner(Btn_FullScreenP, pictures, kFullScreenPicture);
-    pictureTwoColourCorner(Btn_TrsBoard, pictures, kTurnBoardPicture);
-    picture_ToolsButton(true);
-}
-
-void TKXTwoColourRoomFrame::picture_ToolsButton(bool toolsShown) {
-    pictureTwoColourCorner(Btn_ShowTools, roomMix().NormToolsBtnList,
-                           toolsShown ? kToolsShownPicture : kToolsHiddenPicture);
+    boardedge::showPicture(*Btn_ShowCodP, pictures, boardedge::kCoordinatesPicture);
+    boardedge::showPicture(*Btn_FullScreenP, pictures, boardedge::kFullScreenPicture);
+    boardedge::showPicture(*Btn_TrsBoard, pictures, boardedge::kTurnBoardPicture);
 }
 
 void TKXTwoColourRoomFrame::ini_ToolsBar() {
@@ -205,7 +164,7 @@ void TKXTwoColourRoomFrame::ini_ToolsBar() {
     toolsRow_->addStretch(1);
     toolsRow_->addWidget(Panel_LeftBtomTools);
     toolsRow_->addStretch(1);
-    new TwoColourShownWatch(*Panel_LeftBotmBase, [this](bool shown) { picture_ToolsButton(shown); });
+    boardedge::followToolsPanel(*Btn_ShowTools, *Panel_LeftBotmBase, roomMix().NormToolsBtnList, host().langTexts());
 }
 
 QWidget* TKXTwoColourRoomFrame::ini_SeatPanel(int side, const TKXColourSeatNames& names, const QPixmap& piece) {
@@ -291,10 +250,7 @@ void TKXTwoColourRoomFrame::order_Seats(bool firstAtFoot) {
     order_SeatColumn(Panel_GMUsBase, seats_[0].panel, seats_[1].panel, firstAtFoot);
 }
 
-void TKXTwoColourRoomFrame::sw_ToolPanel() {
-    Panel_LeftBotmBase->setVisible(!Panel_LeftBotmBase->isVisible());
-    Btn_ShowTools->setToolTip(Panel_LeftBotmBase->isVisible() ? text("HINT_HIDETOOLBAR") : text("HINT_SHOWTOOLBAR"));
-}
+void TKXTwoColourRoomFrame::sw_ToolPanel() { Panel_LeftBotmBase->setVisible(!Panel_LeftBotmBase->isVisible()); }
 
 // ---- players
 
@@ -343,6 +299,13 @@ void TKXTwoColourRoomFrame::set_GmUsRmShowInfo(const QString& ownerArg, const QS
         const QImage img = user ? mix.get_UsFace(user->user_faceid) : QImage();
         if (!img.isNull()) seats_[i].face->setPixmap(QPixmap::fromImage(img));
     }
+}
+
+void TKXTwoColourRoomFrame::show_SeatUser(bool first, const TKXGoUserInfo& user) {
+    const TKXColourSeatPanel& seat = seats_[first ? 0 : 1];
+    seat.name->setText(nickShow(user.user_nickname, userLevel(user)));
+    const QImage face = roomMix().get_UsFace(user.user_faceid);
+    if (!face.isNull()) seat.face->setPixmap(QPixmap::fromImage(face));
 }
 
 void TKXTwoColourRoomFrame::set_PlayersByColour(bool ownerIsFirst) {

@@ -188,6 +188,7 @@ protected:
                             bool clearUnknown = true);
     // The same from the seated users.
     void set_PlayersByColour(bool ownerIsFirst);
+    void show_SeatUser(bool first, const TKXGoUserInfo& user) override;
     void set_PlayerNames(const QString& firstnick, const QString& secondnick, qint32 firstlevel, qint32 secondlevel);
 
     // ---- lines and caption
@@ -259,10 +260,8 @@ private:
     void ini_ToolsBar();
     // The corner buttons follow the board panel's size.
     void place_CornerButtons();
-    // The corner buttons show the skin's tool pictures the room's tips show;
-    // the tools button the one of its next click.
+    // The corner buttons show the skin's tool pictures the room's tips show.
     void picture_CornerButtons();
-    void picture_ToolsButton(bool toolsShown);
 
     TKXColourSeatPanel seats_[2];
     TKXSeatPlayer players_[2];

@@ -113,6 +113,7 @@ void TFrameCCHSPlayRoom::add_Mainuser(const TKXGoUserInfo& owner, const TKXGoUse
     set_UserChallenger(&challenger);
     for (const TKXGoUserInfo* user : {&owner, &challenger})
         if (user->user_id != selfId()) add_user(user, user == &owner);
+    show_PairedPlayers();
 }
 
 void TFrameCCHSPlayRoom::set_GmRule(const TKXCChsGameRuleInfo& rule) {
@@ -141,6 +142,7 @@ void TFrameCCHSPlayRoom::dRec_GmUsPair(const QString& ownid, const QString& chgi
     }
     set_UserRoom(seatUser(ownid));
     set_UserChallenger(seatUser(chgid));
+    show_PairedPlayers();
     doUs_LstVw_Update_DoRdy(ownid, false);
     doUs_LstVw_Update_DoRdy(chgid, false);
     if (selfId() != ownid && selfId() != chgid) return;

@@ -162,6 +162,7 @@ void TFrameICHSPlayRoom::add_Mainuser(const TKXGoUserInfo* owner, const TKXGoUse
     const QString self = playState().selfId();
     if (owner && owner->user_id != self) add_user(owner, true);
     if (challenger && challenger->user_id != self) add_user(challenger, false);
+    show_PairedPlayers();
 }
 
 void TFrameICHSPlayRoom::set_GmRule(const TKXIChsGameRuleInfo& rule) {
@@ -221,6 +222,7 @@ void TFrameICHSPlayRoom::dRec_GmUsPair(const QString& ownid, const QString& chgi
     }
     set_UserRoom(seatUser(ownid));
     TKXPlayRoomFrame::set_UserChallenger(seatUser(chgid));
+    show_PairedPlayers();
     doUs_LstVw_Update_DoRdy(ownid, false);
     doUs_LstVw_Update_DoRdy(chgid, false);
     const QString self = playState().selfId();

@@ -13,6 +13,7 @@
 #include "client/controls/WebPane.h"
 #include "client/room/TKXPlayRoomFrame.h"
 #include "client/res/CKXGoSoundOutput.h"
+#include "platform/LanguageTexts.h"
 #include "ConditionsAnswer.h"
 #include "TestPeer.h"
 #include "TestSupport.h"
@@ -154,6 +155,35 @@ protected:
         for (const QAction* a : menu.actions())
             if (a->isVisible() && !a->isSeparator()) items << a->text();
         return items;
+    }
+
+    // The button shows the skin's picture the window's tip file names, as the
+    // tips show it beside their texts.
+    static ::testing::AssertionResult showsTipPicture(const TZKMForm& form, const QPushButton* button,
+                                                      const char* file) {
+        QImage tip(form.RootPath_EXE + QStringLiteral("other/faces/") + QLatin1String(file));
+        if (tip.isNull()) return ::testing::AssertionFailure() << "no tip picture " << file;
+        tip = tip.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage shown =
+            button->icon().pixmap(tip.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (shown != tip)
+            return ::testing::AssertionFailure() << button->objectName().toStdString() << " shows no " << file;
+        if (!button->text().isEmpty())
+            return ::testing::AssertionFailure() << button->objectName().toStdString() << " keeps its text";
+        return ::testing::AssertionSuccess();
+    }
+
+    // The tools button shows the picture and the hint of its next click, and
+    // a click hides or shows its panel: twice, back to where it began.
+    static void toolsButtonFollowsItsPanel(const TZKMForm& form, QPushButton* button, const QWidget& panel) {
+        const platform::LanguageTexts& lang = form.langTexts();
+        for (int click = 0; click < 2; ++click) {
+            const bool shown = panel.isVisible();
+            EXPECT_TRUE(showsTipPicture(form, button, shown ? "bt_htp.png" : "bt_stp.png")) << click;
+            EXPECT_EQ(button->toolTip(), lang.text(shown ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR")) << click;
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_NE(panel.isVisible(), shown) << click;
+        }
     }
 
     // A player who is no manager opens the room menu with its button: the

@@ -250,23 +250,10 @@ TEST_F(MainWindowCChsRelayTest, TheBoardCornerButtonsShowThePicturesOfTheRoomsTi
     TZKMForm form(env());
     TFrameCCHSPlayRoom* room = startGame(form, rule(600, 0));
     ASSERT_NE(room, nullptr) << other.frames.join('\n').toStdString();
-    const auto shows = [&](const QPushButton* button, const char* file) {
-        QImage tip(form.RootPath_EXE + QStringLiteral("other/faces/") + QLatin1String(file));
-        if (tip.isNull()) return ::testing::AssertionFailure() << "no tip picture " << file;
-        tip = tip.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const QImage shown =
-            button->icon().pixmap(tip.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        if (shown != tip)
-            return ::testing::AssertionFailure() << button->objectName().toStdString() << " shows no " << file;
-        return ::testing::AssertionSuccess();
-    };
-    EXPECT_TRUE(shows(room->Btn_FullScreenP, "bt_max.png"));
-    EXPECT_TRUE(shows(room->Btn_ShowCodP, "bt_cod.png"));
+    EXPECT_TRUE(showsTipPicture(form, room->Btn_FullScreenP, "bt_max.png"));
+    EXPECT_TRUE(showsTipPicture(form, room->Btn_ShowCodP, "bt_cod.png"));
     EXPECT_TRUE(room->Panel_LeftBotmBase->isVisible());
-    EXPECT_TRUE(shows(room->Btn_ShowTools, "bt_htp.png"));
-    QTest::mouseClick(room->Btn_ShowTools, Qt::LeftButton);
-    EXPECT_FALSE(room->Panel_LeftBotmBase->isVisible());
-    EXPECT_TRUE(shows(room->Btn_ShowTools, "bt_stp.png"));
+    toolsButtonFollowsItsPanel(form, room->Btn_ShowTools, *room->Panel_LeftBotmBase);
 }
 
 TEST_F(MainWindowCChsRelayTest, RepeatingTheSameMovesIsADrawTheWindowReports) {

@@ -482,6 +482,26 @@ TEST_F(MainWindowDraughtsRelayTest, TheConditionsDialogProposesTheChosenTimeAndS
     }
 }
 
+// A player without a face picture of his own keeps the default face when
+// the game starts.
+TEST_F(MainWindowDraughtsRelayTest, BothSeatsKeepAFaceWhenTheGameStarts) {
+    TZKMForm form(env());
+    TFmPDZKNmGmPlayRm* room = startGame(form);
+    ASSERT_NE(room, nullptr);
+    for (const QLabel* face : {room->Image_WTFace, room->Image_BKFace})
+        EXPECT_FALSE(face->pixmap().isNull()) << face->objectName().toStdString();
+}
+
+// The board's tool column shows the skin's pictures the room's tips name.
+TEST_F(MainWindowDraughtsRelayTest, TheBoardToolsShowThePicturesOfTheRoomsTips) {
+    TZKMForm form(env());
+    TFmPDZKNmGmPlayRm* room = startGame(form);
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(showsTipPicture(form, room->Btn_FullScreenP, "bt_max.png"));
+    EXPECT_TRUE(showsTipPicture(form, room->Btn_ShowCodP, "bt_cod.png"));
+    toolsButtonFollowsItsPanel(form, room->Btn_ShowTools, *room->Pnl_Lft_BtmBase);
+}
+
 }  // namespace
 
 }  // namespace main_window_draughts_relay_test

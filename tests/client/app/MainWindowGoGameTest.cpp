@@ -168,6 +168,26 @@ TEST_F(MainWindowGoGameTest, MovesPassTakeBackAndTheOpponentsResignation) {
     EXPECT_TRUE(QFile::exists(path));
 }
 
+// The board's corner buttons show the skin's pictures the room's tips name.
+TEST_F(MainWindowGoGameTest, TheBoardCornerButtonsShowThePicturesOfTheRoomsTips) {
+    TZKMForm form(env());
+    TFramePlayGoRoom* room = openGame(form, rule9(10, 30, 3));
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(showsTipPicture(form, room->Btn_FullScreenP, "bt_max.png"));
+    EXPECT_TRUE(showsTipPicture(form, room->Btn_ShowCodP, "bt_cod.png"));
+    EXPECT_TRUE(room->Panel_Bottom->isVisible());
+    toolsButtonFollowsItsPanel(form, room->Btn_ShowTools, *room->Panel_Bottom);
+}
+
+// A seat without a face picture of its player shows the default face.
+TEST_F(MainWindowGoGameTest, BothSeatsShowAFace) {
+    TZKMForm form(env());
+    TFramePlayGoRoom* room = openGame(form, rule9(10, 30, 3));
+    ASSERT_NE(room, nullptr);
+    for (const QLabel* face : {room->Image_BKFace, room->Image_WTFace})
+        EXPECT_FALSE(face->pixmap().isNull()) << face->objectName().toStdString();
+}
+
 TEST_F(MainWindowGoGameTest, CountingWithADeadGroupAndTheSharedResult) {
     TZKMForm form(env());
     TFramePlayGoRoom* room = openGame(form, rule9(10, 30, 3));

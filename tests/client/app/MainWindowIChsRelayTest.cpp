@@ -57,6 +57,7 @@ protected:
             if (!dlg) return;
             answer.stop();
             conditionsInsideMessage = form.connection().isHandlingMessage();
+            conditionsNames = {dlg->Label_Req->text(), dlg->Label_Acp->text()};
             dlg->Rule_Info = rule;
             dlg->done(1);
             agreed = true;
@@ -77,6 +78,8 @@ protected:
 
     RelayClient other{QStringLiteral("u1002")};
     bool conditionsInsideMessage = false;
+    // The two players as the conditions dialog named them.
+    QStringList conditionsNames;
 };
 
 TEST_F(MainWindowIChsRelayTest, TheWindowPlaysChessAgainstANetClientUntilItResigns) {
@@ -124,6 +127,18 @@ TEST_F(MainWindowIChsRelayTest, TheWindowPlaysChessAgainstANetClientUntilItResig
     EXPECT_FALSE(room->lastSavedRecord().isEmpty());
 }
 
+
+// The conditions dialog names both players with their chess levels.
+TEST_F(MainWindowIChsRelayTest, TheConditionsDialogNamesBothPlayersWithTheirLevels) {
+    TZKMForm form(env());
+    ASSERT_NE(startGame(form), nullptr) << other.frames.join('\n').toStdString();
+    // "Demo ( 10级 )" for the own user, the same for u1002.
+    ASSERT_EQ(conditionsNames.size(), 2);
+    EXPECT_EQ(conditionsNames.filter(QStringLiteral("Demo ( ")).size(), 1) << conditionsNames.join('|').toStdString();
+    EXPECT_EQ(conditionsNames.filter(QStringLiteral("Ruoshui ( ")).size(), 1)
+        << conditionsNames.join('|').toStdString();
+    for (const QString& name : conditionsNames) EXPECT_TRUE(name.endsWith(QStringLiteral(" )"))) << name.toStdString();
+}
 
 TEST_F(MainWindowIChsRelayTest, TheRoomMenuOpensUnderItsButton) {
     TZKMForm form(env());

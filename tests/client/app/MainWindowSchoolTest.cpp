@@ -416,6 +416,18 @@ TEST_F(MainWindowSchoolTest, TheTeachersUserMenuVolumeAndBoardTools) {
     EXPECT_FALSE(room->Mnu_ServerSGFUN->isEnabled());
 }
 
+// The board's edge buttons show the skin's pictures the room's tips name.
+TEST_F(MainWindowSchoolTest, TheBoardButtonsShowThePicturesOfTheRoomsTips) {
+    TZKMForm form(schoolEnv());
+    form.resize(1100, 760);
+    form.show();
+    TFrameSchoolRoom* room = teacherAlone(form);
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(showsTipPicture(form, room->Btn_FullScreenP, "bt_max.png"));
+    EXPECT_TRUE(showsTipPicture(form, room->Btn_ShowCodP, "bt_cod.png"));
+    toolsButtonFollowsItsPanel(form, room->Btn_ShowTools, *room->Panel_Bottom);
+}
+
 TEST_F(MainWindowSchoolTest, TheTeachersRecordTabShowsRecordsAndUnits) {
     TZKMForm form(schoolEnv());
     form.resize(1100, 760);

@@ -28,6 +28,7 @@ using gotest::RelayClient;
 constexpr int kBlack = 1;
 constexpr int kWhite = 2;
 constexpr int kDialogAgreed = 1;
+constexpr qint32 kRoom = 100;
 
 QString relayHallScript() {
     QString script = apptest::hallPeerScript();
@@ -96,6 +97,23 @@ protected:
             5000);
     }
 
+    // The window applies; u1002 accepts; the window names a friendly game and
+    // the peer pairs them in a room u1002 owns, on a new tab of the window.
+    TFmWZQNmGmRm* pairedRoom(TZKMForm& form) {
+        form.wzqTrsBean()->dSnd_NGm_ApplyGm(QStringLiteral("u1002"));
+        if (!QTest::qWaitFor([&] { return other.got(QStringLiteral("50002/1 ")); }, 5000)) return nullptr;
+        other.send(0, 50003, net::SequenceBuilder().integer(0).string("demo"));
+        TFmWZQNmGmRm* room = nullptr;
+        const bool opened = QTest::qWaitFor(
+            [&] {
+                int tbindex = -1;
+                room = qobject_cast<TFmWZQNmGmRm*>(form.get_RoomFrame(kRoom, tbindex));
+                return room != nullptr;
+            },
+            5000);
+        return opened ? room : nullptr;
+    }
+
     RelayClient other{QStringLiteral("u1002")};
 };
 
@@ -107,20 +125,9 @@ TEST_F(MainWindowWZQRelayTest, TheWindowPlaysGomokuThroughTheOpeningToAFive) {
     ASSERT_TRUE(other.logIn(peer.normalPort())) << other.frames.join('\n').toStdString();
     const platform::LanguageTexts& lang = form.langTexts();
 
-    // The window applies; u1002 accepts; the window names a friendly game and
-    // the peer pairs them in a room u1002 owns, on a new tab of the window.
-    form.wzqTrsBean()->dSnd_NGm_ApplyGm(QStringLiteral("u1002"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return other.got(QStringLiteral("50002/1 ")); }, 5000));
-    other.send(0, 50003, net::SequenceBuilder().integer(0).string("demo"));
-    const qint32 roomid = 100;
-    TFmWZQNmGmRm* room = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            int tbindex = -1;
-            room = qobject_cast<TFmWZQNmGmRm*>(form.get_RoomFrame(roomid, tbindex));
-            return room != nullptr;
-        },
-        5000));
+    const qint32 roomid = kRoom;
+    TFmWZQNmGmRm* room = pairedRoom(form);
+    ASSERT_NE(room, nullptr);
     ASSERT_TRUE(other.got(QStringLiteral("50006/1 ")));
     EXPECT_EQ(form.get_NowOpenRoomFrame(), room);
 
@@ -192,6 +199,20 @@ TEST_F(MainWindowWZQRelayTest, TheWindowPlaysGomokuThroughTheOpeningToAFive) {
     const QList<qint32> expected{50001, 50003, 50005, 50010, 50012, 50015, 50020, 50020, 50026,
                                  50020, 50020, 50020, 50022, 50020, 50020, 50020, 50020, 50042};
     EXPECT_EQ(gomokuOps(), expected);
+}
+
+// The board's tool buttons show the skin's pictures the room's tips name.
+TEST_F(MainWindowWZQRelayTest, TheBoardToolsShowThePicturesOfTheRoomsTips) {
+    TZKMForm form(env());
+    form.resize(1200, 800);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    ASSERT_TRUE(other.logIn(peer.normalPort())) << other.frames.join('\n').toStdString();
+    TFmWZQNmGmRm* room = pairedRoom(form);
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(showsTipPicture(form, room->Btn_FullScreenP, "bt_max.png"));
+    EXPECT_TRUE(showsTipPicture(form, room->Btn_ShowCodP, "bt_cod.png"));
+    toolsButtonFollowsItsPanel(form, room->Btn_ShowTools, *room->Pnl_Lft_BtmBase);
 }
 
 }  // namespace
