@@ -163,8 +163,7 @@ void TDlgChsGmConsult::load_RuleCtrls() {
     CBox_GmType->setCurrentIndex(r.game_type == kGameKindFriendly ? kFriendlyItem : kRankedItem);
     CBox_AllTime->setCurrentIndex(TimeTable::get_TmAllSelIdx(r.time_base));
     CBox_StepTime->setCurrentIndex(TimeTable::get_StpAdSndSelIdx(r.time_step));
-    // No take-backs leave the count at its default, as the proposer sees it.
-    CBox_RegCount->setCurrentIndex(kCountDefault);
+    CBox_RegCount->setCurrentIndex(0);
     takeBack_.load(r.regt_count);
     // Item 0 for the first colour and for colours not listed.
     gmconsult::selectColour(CBox_StCol, r.stone_col, kFirstColourItem);

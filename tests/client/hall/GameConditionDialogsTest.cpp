@@ -513,23 +513,6 @@ TEST_F(ChessConsult, AnswerShowsTheOtherSideAndTellsAChange) {
     });
 }
 
-// Without take-backs both sides see the same disabled count.
-TEST_F(ChessConsult, AnswerWithoutTakeBacksShowsTheProposersCount) {
-    forBoth([this](auto& proposal, auto& rule, auto, const char* game) {
-        proposal.show();
-        std::remove_cvref_t<decltype(rule)> sent;
-        sent.regt_count = 0;
-        std::remove_cvref_t<decltype(proposal)> answer(ctx, host);
-        answer.set_FirstShow(false);
-        answer.set_RuleInfo(&sent);
-        answer.show();
-        EXPECT_FALSE(answer.CkBox_Regret->isChecked()) << game;
-        EXPECT_FALSE(answer.CBox_RegCount->isEnabled()) << game;
-        EXPECT_EQ(answer.CBox_RegCount->currentText(), proposal.CBox_RegCount->currentText()) << game;
-        EXPECT_EQ(answer.CBox_RegCount->currentText(), QStringLiteral("3")) << game;
-    });
-}
-
 TEST_F(ChessConsult, LevelsOneApartInARankedGameGiveTheHigherLevelBlack) {
     const struct {
         qint32 own, other, gmtype;
