@@ -347,7 +347,7 @@ QString TFramePlayGoRoom::get_FrameTitleInfo() const {
     QString title = QString::number(get_RoomNum()) + text("USPOS_ROOMHD") + text("CAP_CPGO_AB") + text("USPOS_RMGM") +
                     QStringLiteral("   ");
     if (Is_Discuss) title += text("FMT_FUPAN") + QStringLiteral("   ");
-    if (!Label_BlackName->text().isEmpty() && !Label_WhiteName->text().isEmpty())
+    if (seats_ByColour() && !Label_BlackName->text().isEmpty() && !Label_WhiteName->text().isEmpty())
         title += Label_WhiteName->text() + QStringLiteral("【") + text("CAP_WHITE") + QStringLiteral("】") +
                  QStringLiteral(" VS  ") + Label_BlackName->text() + QStringLiteral("【") + text("CAP_BLACK") +
                  QStringLiteral("】   ");
@@ -406,6 +406,7 @@ void TFramePlayGoRoom::set_GmUsRmShowInfo(const QString& ownerArg, const QString
     wt_level_show = wtlevel;
     Label_BlackName->setText(nickShow(bknick, bklevel));
     Label_WhiteName->setText(nickShow(wtnick, wtlevel));
+    set_SeatsByColour();
     const auto face = [&](const TKXGoUserInfo* u, QLabel* target) {
         if (!u) return;
         const QImage img = goHost_.resourceMix().get_UsFace(u->user_faceid);

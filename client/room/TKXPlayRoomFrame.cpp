@@ -235,6 +235,7 @@ void TKXPlayRoomFrame::show_PairedPlayers() {
     if (!owner || !challenger) return;
     show_SeatUser(true, *owner);
     show_SeatUser(false, *challenger);
+    seatsByColour_ = false;
 }
 
 void TKXPlayRoomFrame::set_UserRoom(const TKXGoUserInfo* user) { set_SeatUser(userRoom_, user, true); }

@@ -199,6 +199,10 @@ protected:
     // A player's name with level and face in the first or second seat
     // (nothing in a room that pairs no players).
     virtual void show_SeatUser(bool, const TKXGoUserInfo&) {}
+    // Whether the seats hold the players by colour (a game's), not the
+    // paired players before their colours are agreed.
+    bool seats_ByColour() const { return seatsByColour_; }
+    void set_SeatsByColour() { seatsByColour_ = true; }
     // The ready button follows the own user's ready state from now on;
     // without this (the Go rooms) it follows the other users'.
     void follow_OwnRdyState() { rdyFollowsOwn_ = true; }
@@ -240,4 +244,5 @@ private:
     std::unique_ptr<TKXGoUserInfo> userRoom_;
     std::unique_ptr<TKXGoUserInfo> userChallenger_;
     bool rdyFollowsOwn_ = false;
+    bool seatsByColour_ = true;
 };

@@ -279,6 +279,7 @@ void TKXTwoColourRoomFrame::set_PlayerNames(const QString& firstnick, const QStr
         players_[i].level = levels[i];
         if (!nicks[i].isEmpty()) seats_[i].name->setText(nickShow(nicks[i], levels[i]));
     }
+    set_SeatsByColour();
 }
 
 void TKXTwoColourRoomFrame::set_GmUsRmShowInfo(const QString& ownerArg, const QString& rivalArg,
@@ -351,7 +352,7 @@ QString TKXTwoColourRoomFrame::frameTitle(const char* gameKey, const char* first
                     QStringLiteral("   ") + extra;
     const QString second = seats_[1].name->text();
     const QString first = seats_[0].name->text();
-    if (!second.isEmpty() && !first.isEmpty())
+    if (seats_ByColour() && !second.isEmpty() && !first.isEmpty())
         title += second + QStringLiteral("【") + text("CAP_BLACK") + QStringLiteral("】 VS  ") + first +
                  QStringLiteral("【") + text(firstColourKey) + QStringLiteral("】   ");
     if (gameType != kGameKindRated && gameType != kGameKindFriendly) return title;

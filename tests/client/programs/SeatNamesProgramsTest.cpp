@@ -1,6 +1,7 @@
 // Two programs of each game paired through the hall: while the one who
 // proposes has the conditions dialog open, before the game, both rooms
-// show the two players by name and level beside their faces.
+// show the two players by name and level beside their faces, and no
+// caption gives them colours yet.
 
 #include "GamesFixture.h"
 
@@ -16,16 +17,17 @@ struct SeatNamesCase {
     const char* name;
     int game;
     QString conditions;
+    bool captionFromSeats;  // the room's caption names the seats' players with their colours
 };
 
 void PrintTo(const SeatNamesCase& c, std::ostream* os) { *os << c.name; }
 
 const SeatNamesCase kCases[] = {
-    {"Go", kGo, kGoConditions},
-    {"Chinese chess", kCChess, kCChessConditions},
-    {"chess", kChess, kChessConditions},
-    {"draughts", kDraughts, kDraughtsConditions},
-    {"gomoku", kGomoku, kGomokuConditions},
+    {"Go", kGo, kGoConditions, true},
+    {"Chinese chess", kCChess, kCChessConditions, true},
+    {"chess", kChess, kChessConditions, true},
+    {"draughts", kDraughts, kDraughtsConditions, false},
+    {"gomoku", kGomoku, kGomokuConditions, false},
 };
 
 class SeatNamesProgramsTest : public GameProgramsTest, public ::testing::WithParamInterface<SeatNamesCase> {
@@ -38,6 +40,11 @@ protected:
         for (auto it = controls.begin(); it != controls.end(); ++it)
             if (seatName.match(it.key()).hasMatch()) names << it.value().toObject().value("text").toString();
         return names;
+    }
+    static QString mainTitle(Program& p) {
+        for (const QJsonValue w : p.call("windows").value("windows").toArray())
+            if (w.toObject().value("class").toString() == "TZKMForm") return w.toObject().value("title").toString();
+        return QString();
     }
 };
 
@@ -66,6 +73,12 @@ TEST_P(SeatNamesProgramsTest, BothPlayersShowWhileTheConditionsAreAgreed) {
                                     }),
                       1)
                 << p->user().toStdString() << ": " << names.join(" | ").toStdString();
+        // The colours are not agreed yet: the caption names nobody with one.
+        if (c.captionFromSeats) {
+            const QString title = mainTitle(*p);
+            EXPECT_TRUE(title.contains(QString::number(room))) << title.toStdString();
+            EXPECT_FALSE(title.contains(QStringLiteral("【"))) << title.toStdString();
+        }
     }
 }
 
