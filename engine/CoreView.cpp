@@ -71,8 +71,9 @@ void Core::RotatePattern(Pattern& pattern) {
 }
 
 void Core::SwapPatternColours(Pattern& pattern) {
+    // 1 and 2 trade places (x ^ 3), every other value stays; no branch per field.
     for (std::uint8_t& field : pattern)
-        if (field == 1 || field == 2) field = static_cast<std::uint8_t>(3 - field);
+        field = static_cast<std::uint8_t>(field ^ (((field == 1) | (field == 2)) * 3));
 }
 
 void Core::ToggleFlip(Pattern& pattern) {

@@ -122,12 +122,23 @@ void UnitBuilder::ScanRoom(int p) {
     EdgeMask reach = core_.edgeMask(p);
     const bool plainCross =
         cell(p - 1) == 0 && cell(p + 1) == 0 && cell(p - GridWidth) == 0 && cell(p + GridWidth) == 0;
+    // The on-board codes whose point holds a stone of a unit of its colour,
+    // taken at once: the scan changes neither the board nor the unit map.
+    const std::uint64_t off = core_.offBoardCodes(p);
+    std::uint64_t met = 0;
     for (int code = 0; code < NeighbourCount; ++code) {
-        const std::uint8_t e = reach[static_cast<std::size_t>(code)];
+        if ((off >> code) & 1) continue;
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
-        if (e == OffBoard || !stone(q)) continue;
+        const std::uint8_t c = cell(q);
         const int u = unitAt(q);
-        if (u == 0 || (u & 1) != (cell(q) & 1)) continue;
+        const bool counts = (c != 0) & (c != OffBoard) & (u != 0) & ((u & 1) == (c & 1));
+        met |= std::uint64_t{counts} << code;
+    }
+    for (; met != 0; met &= met - 1) {
+        const int code = __builtin_ctzll(met);
+        const std::uint8_t e = reach[static_cast<std::size_t>(code)];
+        if (e == OffBoard) continue;
+        const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
         const int w = scanWeight(code);
         bool shadows = true;
         bool reopens = false;
