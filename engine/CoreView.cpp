@@ -72,8 +72,7 @@ void Core::RotatePattern(Pattern& pattern) {
 
 void Core::SwapPatternColours(Pattern& pattern) {
     // 1 and 2 trade places (x ^ 3), every other value stays; no branch per field.
-    for (std::uint8_t& field : pattern)
-        field = static_cast<std::uint8_t>(field ^ (((field == 1) | (field == 2)) * 3));
+    for (std::uint8_t& field : pattern) field = static_cast<std::uint8_t>(field ^ (((field == 1) | (field == 2)) * 3));
 }
 
 void Core::ToggleFlip(Pattern& pattern) {

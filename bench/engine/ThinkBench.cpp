@@ -25,6 +25,17 @@
 // positions the two take 93.9 and 83.0 s (dense1017@125: 46.6 and 42.8 s);
 // callgrind counts 8.48 and 7.60 billion instructions for dense1011@202's
 // think, 8.60 and 6.81 for thirteen3012@74's.
+// The same set on six cores of a shared machine, each core running four
+// positions with one binary and then the same four with the other
+// (median / 90% / slowest CPU s per think for 9, 13 and 19 lines):
+//   before the room scan took its stones as bits: 0.37 / 1.26 / 2.65,
+//     2.72 / 7.74 / 16.0, 4.47 / 15.1 / 29.3 (total 1107 s, 129 over 2 s)
+//   after:                                        0.39 / 1.16 / 2.51,
+//     2.56 / 7.18 / 14.7, 3.83 / 13.2 / 29.3 (total 1006 s, 126 over 2 s)
+// A position's time is 0.92 of what it was at the median. callgrind counts
+// the same instructions (24.17 and 24.23 billion for random2@180's think,
+// 26.05 and 26.05 for thirteen3008@74's): the scan lost mispredicted
+// branches, not work.
 // Figures of the 28 games and random games alone, on the same machine
 // (load about 5), both binaries
 // run back to back, every line the same:
