@@ -16,6 +16,12 @@ if(MBNQ_LIBFUZZER)
 elseif(MBNQ_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # The sanitizers' data about each checked site makes a program's writable
+  # data tens of megabytes of pointers. In a position-independent program
+  # the loader rewrites every page of it at each start; at a fixed address
+  # nothing needs rewriting, and the whole-program tests start hundreds of
+  # programs. The sources stay position-independent (Qt asks for it).
+  add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>")
 endif()
 
 # Sanitized programs carry millions of pointer relocations; packed, they take
