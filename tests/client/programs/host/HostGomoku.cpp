@@ -38,6 +38,7 @@ public:
                                 })},
             {"moves", board.moveCount()},
             {"ownTurn", mng.gm_Turn()},
+            {"clockRunning", room->clockRunning()},
             {"inGame", room->is_InGmPlaying()},
             {"playing", room->is_SelfPlayGming()},
             {"status", room->status()},
