@@ -167,8 +167,7 @@ void Core::creditFreedPoint(int q, int removedId, std::uint8_t* credited, int& c
 void Core::removeChain(int id) {
     PositionHeader& h = pos_.header;
     const int colour = chainColour(id);
-    for (int q = LastPoint; q >= FirstPoint; --q) {
-        if (pos_.CoreBoard[q] != id) continue;
+    auto remove = [&](int q) {
         if (!sw_.ProbeMode) {
             pos_.CoreBoard[q] = 0;
             if (sw_.UpdatePatterns) writePattern(q, 0);
@@ -180,6 +179,14 @@ void Core::removeChain(int id) {
         creditFreedPoint(q, id, credited.data(), creditedCount);
         if (sw_.RecordCaptures == 1) appendMoveWord(8 + colour, q);
         if (sw_.RecordCaptures == 1 || sw_.RecordCaptures == 2) reportRemoval(centredOf(q));
+    };
+    if (id >= 0 && id < LoneIdFirst) {
+        // A removal gives no other cell this id (a credited lone stone keeps a
+        // lone id), so the chain's cells can be taken at once.
+        PointBits::matching(pos_.CoreBoard, static_cast<std::uint8_t>(id)).forEachDown(remove);
+    } else {
+        for (int q = LastPoint; q >= FirstPoint; --q)
+            if (pos_.CoreBoard[q] == id) remove(q);
     }
     if (!sw_.ProbeMode && !isLoneStoneId(id) && id < 0x80) {
         h.ChainStones[id] = 0;
@@ -248,7 +255,7 @@ int Core::unionLibertiesByScan(int point, int frontId) {
     // Every cell of a union chain is reached from the point through the
     // union: each liberty next to one is counted once.
     std::array<bool, LastPoint + 1> seen{};
-    std::array<int, LastPoint + 1> stack{};
+    std::array<int, LastPoint + 1> stack;  // each entry written before it is read
     int top = 0;
     int libs = 0;
     stack[static_cast<std::size_t>(top++)] = point;
