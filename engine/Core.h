@@ -309,6 +309,7 @@ public:
         return b[point - GridWidth] == id || b[point + GridWidth] == id || b[point - 1] == id || b[point + 1] == id;
     }
     int countChainLiberties(int id) const;
+    void relabel(std::uint8_t from, std::uint8_t to);  // every point holding `from` takes `to`
 
     // Play, deletion, take-back and rebuild.
     bool playCurrentMove(int colour);

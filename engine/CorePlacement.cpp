@@ -6,6 +6,7 @@
 #include "Core.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace nuvrad {
 
@@ -18,6 +19,23 @@ constexpr std::uint8_t RaiseStep = 6;
 bool isRaised(std::uint8_t cell) { return cell >= 0x80 && cell != OffBoard; }
 
 }  // namespace
+
+void Core::relabel(std::uint8_t from, std::uint8_t to) {
+    // The cells FirstPoint..LastPoint holding `from`, eight at a time, then the rest one by one.
+    auto& board = pos_.CoreBoard;
+    int p = FirstPoint;
+    for (; p + 7 <= LastPoint; p += 8) {
+        std::uint64_t x = 0;
+        std::memcpy(&x, &board[p], 8);
+        const std::uint64_t hit = PointBits::zeroByteHighs(x ^ (PointBits::Ones * from));
+        if (hit == 0) continue;
+        const std::uint64_t mask = (hit >> 7) * 0xFF;  // 0xFF in each byte that holds `from`
+        x = (x & ~mask) | (PointBits::Ones * to & mask);
+        std::memcpy(&board[p], &x, 8);
+    }
+    for (; p <= LastPoint; ++p)
+        if (board[p] == from) board[p] = to;
+}
 
 PlacementResult Core::probe(int point, int colour) {
     sw_.ProbeMode = 1;
@@ -63,18 +81,12 @@ void Core::restoreRaisedCells() {
 
 int Core::countChainLiberties(int id) const {
     // Each empty neighbour of the chain's stones, counted once.
-    const auto& b = pos_.CoreBoard;
-    std::array<bool, LastPoint + 1> counted{};
-    int libs = 0;
-    for (int p = FirstPoint; p <= LastPoint; ++p) {
-        if (b[p] != id) continue;
-        for (const int q : {p - GridWidth, p - 1, p + 1, p + GridWidth}) {
-            if (q < FirstPoint || q > LastPoint || b[q] != 0 || counted[static_cast<std::size_t>(q)]) continue;
-            counted[static_cast<std::size_t>(q)] = true;
-            ++libs;
-        }
-    }
-    return libs;
+    if (id < 0 || id > 0xFF) return 0;
+    const PointBits chain = PointBits::matching(pos_.CoreBoard, static_cast<std::uint8_t>(id));
+    PointBits around;
+    for (const int d : Sides) around.orShifted(chain, chain, d, 0, PointBits::Words - 1);
+    around &= PointBits::matching(pos_.CoreBoard, 0);
+    return around.count();
 }
 
 void Core::examineNeighbour(int q, int colour, std::uint8_t directionBit) {
@@ -155,8 +167,7 @@ void Core::creditFreedPoint(int q, int removedId, std::uint8_t* credited, int& c
 void Core::removeChain(int id) {
     PositionHeader& h = pos_.header;
     const int colour = chainColour(id);
-    for (int q = LastPoint; q >= FirstPoint; --q) {
-        if (pos_.CoreBoard[q] != id) continue;
+    auto remove = [&](int q) {
         if (!sw_.ProbeMode) {
             pos_.CoreBoard[q] = 0;
             if (sw_.UpdatePatterns) writePattern(q, 0);
@@ -168,6 +179,14 @@ void Core::removeChain(int id) {
         creditFreedPoint(q, id, credited.data(), creditedCount);
         if (sw_.RecordCaptures == 1) appendMoveWord(8 + colour, q);
         if (sw_.RecordCaptures == 1 || sw_.RecordCaptures == 2) reportRemoval(centredOf(q));
+    };
+    if (id >= 0 && id < LoneIdFirst) {
+        // A removal gives no other cell this id (a credited lone stone keeps a
+        // lone id), so the chain's cells can be taken at once.
+        PointBits::matching(pos_.CoreBoard, static_cast<std::uint8_t>(id)).forEachDown(remove);
+    } else {
+        for (int q = LastPoint; q >= FirstPoint; --q)
+            if (pos_.CoreBoard[q] == id) remove(q);
     }
     if (!sw_.ProbeMode && !isLoneStoneId(id) && id < 0x80) {
         h.ChainStones[id] = 0;
@@ -236,7 +255,7 @@ int Core::unionLibertiesByScan(int point, int frontId) {
     // Every cell of a union chain is reached from the point through the
     // union: each liberty next to one is counted once.
     std::array<bool, LastPoint + 1> seen{};
-    std::array<int, LastPoint + 1> stack{};
+    std::array<int, LastPoint + 1> stack;  // each entry written before it is read
     int top = 0;
     int libs = 0;
     stack[static_cast<std::size_t>(top++)] = point;
@@ -462,8 +481,7 @@ PlacementResult Core::mergeChains(int point) {
                 ++h.ChainStones[id];
                 continue;
             }
-            for (int q = FirstPoint; q <= LastPoint; ++q)
-                if (board[q] == e.id) board[q] = static_cast<std::uint8_t>(id);
+            relabel(e.id, static_cast<std::uint8_t>(id));
             h.ChainStones[id] = static_cast<std::uint8_t>(h.ChainStones[id] + h.ChainStones[e.id]);
             h.ChainLibs[e.id] = 0;
             h.ChainStones[e.id] = 0;

@@ -63,21 +63,26 @@ bool Core::CoreListWeakNeighbours(int chain, int bound, WeakNeighbours& out) con
     };
     auto isOther = [&](std::uint8_t v) { return v != 0 && v < 0x80 && chainColour(v) == other; };
 
-    for (int q = FirstPoint; q <= LastPoint; ++q) {
-        if (!chainTouches(q, chain)) continue;
+    // Only the points beside the chain's stones touch it.
+    const PointBits stones = PointBits::matching(b, static_cast<std::uint8_t>(chain));
+    PointBits beside;
+    for (const int d : {-GridWidth, -1, 1, GridWidth}) beside.orShifted(stones, stones, d, 0, PointBits::Words - 1);
+    beside &= PointBits::grid();
+    beside.forEach([&](int q) {
+        if (!chainTouches(q, chain)) return;
         const std::uint8_t v = b[q];
         if (v != 0) {
             if (v != chain && v < 0x80) contact(v, true);
-            continue;
+            return;
         }
-        if (bound == 1) continue;
+        if (bound == 1) return;
         for (const auto& [one, two] : {std::pair{q - 1, q + 1}, std::pair{q - GridWidth, q + GridWidth}}) {
             if (b[one] == chain && isOther(b[two]))
                 contact(b[two], false);
             else if (b[two] == chain && isOther(b[one]))
                 contact(b[one], false);
         }
-    }
+    });
     if (out.atariCount > 1) {
         // Most contacts first; equal counts keep their order.
         for (int i = 1; i < out.atariCount; ++i) {
@@ -97,18 +102,14 @@ int Core::CoreLibertyList(int chain, std::array<int, 4>& out) const {
     if (chain <= 0 || chain >= 122) return 0;
     // The empty neighbours of the chain's stones as bits, then the first
     // four of them in point order.
-    const auto& b = pos_.CoreBoard;
-    std::array<std::uint64_t, (LastPoint + 64) / 64> liberties{};
-    for (int p = FirstPoint; p <= LastPoint; ++p) {
-        if (b[p] != chain) continue;
-        for (const int q : {p - GridWidth, p - 1, p + 1, p + GridWidth})
-            if (q >= FirstPoint && q <= LastPoint && b[q] == 0)
-                liberties[static_cast<std::size_t>(q / 64)] |= std::uint64_t{1} << (q % 64);
-    }
+    const PointBits stones = PointBits::matching(pos_.CoreBoard, static_cast<std::uint8_t>(chain));
+    PointBits liberties;
+    for (const int d : {-GridWidth, -1, 1, GridWidth}) liberties.orShifted(stones, stones, d, 0, PointBits::Words - 1);
+    liberties &= PointBits::matching(pos_.CoreBoard, 0);
     int found = 0;
-    for (std::size_t w = 0; w < liberties.size() && found < 4; ++w)
-        for (std::uint64_t bits = liberties[w]; bits != 0 && found < 4; bits &= bits - 1)
-            out[static_cast<std::size_t>(found++)] = static_cast<int>(w * 64) + std::countr_zero(bits);
+    liberties.forEach([&](int q) {
+        if (found < 4) out[static_cast<std::size_t>(found++)] = q;
+    });
     return found;
 }
 

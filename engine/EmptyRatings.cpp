@@ -191,12 +191,12 @@ void shadowBehind(EdgeMask& reach, int code) {
 void InfluencePass::ShadowBehind(int code) { shadowBehind(reach_, code); }
 
 void InfluencePass::markStones() {
-    stones_.clear();
+    stones_ = PointBits::grid();
+    stones_ -= PointBits::matching(pos_.CoreBoard, 0);
+    stones_ -= PointBits::matching(pos_.CoreBoard, OffBoard);
     cellKeys_.fill(0);
     keysUsable_ = true;
-    for (int q = FirstPoint; q <= LastPoint; ++q) {
-        if (!stone(q)) continue;
-        stones_.set(q);
+    stones_.forEach([&](int q) {
         // What the scan reads of the stone: its side, its value, its liberties (1, 2, 3 or more).
         const int parity = cell(q) & 1;
         const int v = (status(q) & StatusKilled) ? (parity ? -6 : 6) : inf(q);
@@ -204,7 +204,7 @@ void InfluencePass::markStones() {
         const int libClass = libs(q) < 2 ? 0 : libs(q) == 2 ? 1 : 2;
         cellKeys_[static_cast<std::size_t>(q + KeyMargin)] =
             static_cast<std::uint8_t>(0x80 | (parity << 6) | (libClass << 4) | ((v + 8) & 0x0F));
-    }
+    });
     Core::RatingMemo& memo = core_.ratingMemo();
     const int first = core_.reachGeometry().first;
     if (memo.first != first) {
@@ -220,11 +220,8 @@ void InfluencePass::keepUnchangedRatings(Core::RatingMemo& memo) const {
     if (!keysUsable_ || !memo.keysThenUsable) {
         memo.kept.clear();
     } else {
-        PointBits changed;
-        for (int q = FirstPoint; q <= LastPoint; ++q) {
-            const auto at = static_cast<std::size_t>(q + KeyMargin);
-            if (cellKeys_[at] != memo.keysThen[at]) changed.set(q);
-        }
+        static_assert(KeyMargin + PointBits::BytesRead <= static_cast<int>(sizeof(cellKeys_)));
+        const PointBits changed = PointBits::differing(cellKeys_.data() + KeyMargin, memo.keysThen.data() + KeyMargin);
         if (!changed.empty()) {
             // The points whose nine-by-nine window holds a changed key.
             PointBits rows = changed;

@@ -47,9 +47,14 @@ void InfluencePass::Run() {
     const KeptFields kept(pos_, ev_);
     ev_.EvalTotal1 = 0;
     ev_.EvalTotal2 = 0;
+    // The board stays as it is through the pass: its empty points and
+    // stones as bits, each step visiting its points in falling order.
+    empties_ = PointBits::matching(pos_.CoreBoard, 0);
+    PointBits stones = PointBits::grid();
+    stones -= empties_;
+    stones -= PointBits::matching(pos_.CoreBoard, OffBoard);
     deferring_ = true;
-    for (int p = LastPoint; p >= FirstPoint; --p)
-        if (stone(p)) RateStone(p, cell(p));
+    stones.forEachDown([&](int p) { RateStone(p, cell(p)); });
     deferring_ = false;
     FlushInvalidations();
     // Every point of line class 3 or more lies in 43..337.
@@ -60,37 +65,45 @@ void InfluencePass::Run() {
         }
     }
     markStones();
-    for (int p = LastPoint; p >= FirstPoint; --p) {
+    // Rating sets no point unrated.
+    PointBits rated = PointBits::matching(ev_.PointState, StateUnrated);
+    rated |= empties_;
+    rated.forEachDown([&](int p) {
         if (ev_.PointState[p] == StateUnrated) {
             rateEmpty(p);
             state(p) = StateRated;
         } else if (cell(p) == 0 && (inf(p) == 4 || inf(p) == -4)) {
             state(p) = StateRated;
         }
-    }
+    });
     rateFirstLineContacts();
     RateCorners();
     spread();
     pos_.TerritoryValue = pos_.AreaValue;
     markContacts();
+    // No step from here on changes a point's state.
+    negative_ = PointBits::matching(ev_.PointState, StateDeadStone);
+    negative_ |= PointBits::matching(ev_.PointState, StateRated);
+    negative_ |= PointBits::matching(ev_.PointState, StateUnrated);
     adjustDeadAndMarked();
     shrinkFives();
+    negative_ &= empties_;
     ownershipEdges();
     finalInfluence();
 }
 
 void InfluencePass::rateFirstLineContacts() {
-    for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (cell(p) != 0 || line(p) != 1 || inf(p) != 0) continue;
+    empties_.forEachDown([&](int p) {
+        if (line(p) != 1 || inf(p) != 0) return;
         int first = -1;
         for (int k = 0; k < 4 && first < 0; ++k)
             if (cell(p + Sides[static_cast<std::size_t>(k)]) == OffBoard) first = k;
-        if (first < 0) continue;
+        if (first < 0) return;
         auto at = [&](int k) { return p + Sides[static_cast<std::size_t>((first + k) % 4)]; };
         const int a = at(1);
         const int inner = at(2);
         const int b = at(3);
-        if (!stone(inner)) continue;
+        if (!stone(inner)) return;
         const int parity = cell(inner) & 1;
         auto other = [&](int q) { return stone(q) && (cell(q) & 1) != parity; };
         auto unsettled = [&](int q) { return other(q) && !(status(q) & 0x8C); };
@@ -98,16 +111,18 @@ void InfluencePass::rateFirstLineContacts() {
                            (unsettled(a) && (cell(b) == 0 || (other(b) && (status(b) & StatusDeadMask)))) ||
                            (cell(a) == 0 && unsettled(b));
         if (rated) setInf(p, parity ? 3 : -3);
-    }
+    });
 }
 
 void InfluencePass::spread() {
     constexpr std::array<int, 4> order{-1, 1, -GridWidth, GridWidth};
-    for (int p = LastPoint; p >= FirstPoint; --p) {
+    // The spreading reads no point's state but its own.
+    for (int p = FirstPoint; p <= LastPoint; ++p)
         if (ev_.PointState[p] == 2) state(p) = 0;
-        if (cell(p) != 0 || !negativeState(p)) continue;
+    empties_.forEachDown([&](int p) {
+        if (!negativeState(p)) return;
         const int v = inf(p);
-        if (v >= -2 && v <= 2) continue;
+        if (v >= -2 && v <= 2) return;
         const int s = sign(v);
         int bound = v;
         for (int d : order) {
@@ -120,23 +135,25 @@ void InfluencePass::spread() {
                 bound = s > 0 ? std::min(bound, 3) : std::max(bound, -3);
         }
         setInf(p, bound);
-    }
+    });
 }
 
 void InfluencePass::markContacts() {
-    for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (ev_.PointState[p] == 0) continue;
+    // The eye tests change no point's state.
+    PointBits rated = PointBits::grid();
+    rated -= PointBits::matching(ev_.PointState, 0);
+    rated.forEachDown([&](int p) {
         ev_.EyeMarks[p] = 0;
         const int v = inf(p);
         const int magnitude = v < 0 ? -v : v;
-        if (magnitude < 2) continue;
+        if (magnitude < 2) return;
         const int parity = v > 0 ? 0 : 1;  // the colour opposed to v
         const Openness o = IsOpenPoint(p, parity, magnitude == 2 ? 1 : 2);
         bool toDead = true;
         if (!o.open) {
             if (const std::optional<int> judged = ReassessPoint(p)) {
                 setInf(p, *judged);
-                continue;
+                return;
             }
         } else if (magnitude > 2) {
             for (int d : Sides) {
@@ -150,7 +167,7 @@ void InfluencePass::markContacts() {
         } else {
             toDead = false;
         }
-        if (!toDead || cell(p) != 0 || magnitude != 6) continue;
+        if (!toDead || cell(p) != 0 || magnitude != 6) return;
         for (int d : Sides) {
             const int q = p + d;
             if (stone(q) && (cell(q) & 1) == parity && (status(q) & StatusKilled)) {
@@ -158,13 +175,12 @@ void InfluencePass::markContacts() {
                 break;
             }
         }
-    }
+    });
 }
 
 void InfluencePass::adjustDeadAndMarked() {
     constexpr std::array<int, 4> southFirst{GridWidth, 1, -GridWidth, -1};
-    for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (!negativeState(p)) continue;
+    negative_.forEachDown([&](int p) {
         const int v = inf(p);
         const std::uint8_t marks = ev_.EyeMarks[p];
         if (cell(p) == 0) {
@@ -191,15 +207,15 @@ void InfluencePass::adjustDeadAndMarked() {
                 else if (closed)
                     setInf(p, 15 * s);
             }
-            continue;
+            return;
         }
-        if (!stone(p) || !(status(p) & StatusKilled)) continue;
+        if (!stone(p) || !(status(p) & StatusKilled)) return;
         if (stones(p) == 1) {
-            if (libs(p) == 1 || (marks & 3)) continue;
+            if (libs(p) == 1 || (marks & 3)) return;
             bool touched = false;
             for (int d : Sides) touched = touched || (cell(p + d) == 0 && (ev_.EyeMarks[p + d] & 3));
             if (touched) setInf(p, (marks & 0x0C) ? ((v | 4) >> 2) : 5 * sign(v));
-            continue;
+            return;
         }
         for (int d : Sides) {
             const int q = p + d;
@@ -207,22 +223,21 @@ void InfluencePass::adjustDeadAndMarked() {
             if ((marks & 0x05) && inf(q) >= 5) setInf(q, 9);
             if ((marks & 0x0A) && inf(q) <= -5) setInf(q, -9);
         }
-    }
+    });
 }
 
 void InfluencePass::shrinkFives() {
-    for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (cell(p) != 0 || (inf(p) != 5 && inf(p) != -5)) continue;
+    empties_.forEachDown([&](int p) {
+        if (inf(p) != 5 && inf(p) != -5) return;
         const int s = sign(inf(p));
         int low = 0;
         for (int d : Sides) low += cell(p + d) == 0 && inf(p + d) * s <= 2;
         if (low >= 2) setInf(p, 3 * s);
-    }
+    });
 }
 
 void InfluencePass::ownershipEdges() {
-    for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (cell(p) != 0 || !negativeState(p)) continue;
+    negative_.forEachDown([&](int p) {
         const int t = pos_.TerritoryValue[p];
         int out = t;
         if (t > -3 && t < 3)
@@ -234,7 +249,7 @@ void InfluencePass::ownershipEdges() {
         else
             out = gapRule(p, t);
         pos_.TerritoryValue[p] = static_cast<std::int8_t>(out);
-    }
+    });
 }
 
 int InfluencePass::gapRule(int p, int t) const {
@@ -272,10 +287,9 @@ int InfluencePass::gapRule(int p, int t) const {
 
 void InfluencePass::finalInfluence() {
     // Stones of dead strings keep their rating: only empty points are final here.
-    for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (cell(p) != 0 || !negativeState(p)) continue;
+    negative_.forEachDown([&](int p) {
         const int v = inf(p);
-        if (v > -5 && v < 5) continue;
+        if (v > -5 && v < 5) return;
         const int s = sign(v);
         const int t = pos_.TerritoryValue[p] * s;
         const auto at = static_cast<std::size_t>(patternBlockNumber(p) * PatternBlockBytes);
@@ -285,7 +299,7 @@ void InfluencePass::finalInfluence() {
             setInf(p, 5 * s);
         else if (t < 2)
             setInf(p, 3 * s);
-    }
+    });
 }
 
 void InfluencePass::InfluencePassRestoring() {

@@ -6,13 +6,31 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace nuvrad {
 
+namespace pointbits {
+
+inline constexpr int Words = (LastPoint + 1 + 63) / 64 + 1;  // room for a shift past the last point
+
+// The words of the set FirstPoint..LastPoint.
+inline constexpr std::array<std::uint64_t, Words> GridWords = [] {
+    std::array<std::uint64_t, Words> w{};
+    for (int p = FirstPoint; p <= LastPoint; ++p) w[static_cast<std::size_t>(p / 64)] |= std::uint64_t{1} << (p % 64);
+    return w;
+}();
+
+}  // namespace pointbits
+
 class PointBits {
 public:
-    static constexpr int Words = (LastPoint + 1 + 63) / 64 + 1;  // room for a shift past the last point
+    static constexpr int Words = pointbits::Words;
     static constexpr int Size = Words * 64;
 
     void set(int p) {
@@ -35,6 +53,36 @@ public:
         for (std::size_t i = 0; i < w_.size(); ++i) w_[i] |= o.w_[i];
         return *this;
     }
+    PointBits& operator&=(const PointBits& o) {
+        for (std::size_t i = 0; i < w_.size(); ++i) w_[i] &= o.w_[i];
+        return *this;
+    }
+    int count() const {
+        int n = 0;
+        for (std::uint64_t x : w_) n += std::popcount(x);
+        return n;
+    }
+    // The points FirstPoint..LastPoint whose byte in `cells` (a table indexed
+    // like the board, holding at least 0..383) equals `value`.
+    template <typename Table>
+    static PointBits matching(const Table& cells, std::uint8_t value) {
+        static_assert(Table::low <= 0 && Table::high >= BytesRead - 1 && sizeof(cells[0]) == 1);
+        return compared(reinterpret_cast<const std::uint8_t*>(&cells[0]), nullptr, value);
+    }
+    // The points FirstPoint..LastPoint where a[p] and b[p] differ; both are
+    // read at indexes 0..383.
+    static PointBits differing(const std::uint8_t* a, const std::uint8_t* b) {
+        PointBits out = compared(a, b, 0);
+        for (std::size_t i = 0; i < out.w_.size(); ++i) out.w_[i] ^= pointbits::GridWords[i];
+        return out;
+    }
+    static constexpr int BytesRead = 384;
+    // 0x80 in each byte of `x` that is zero, 0 in the others: no carry crosses a byte.
+    static std::uint64_t zeroByteHighs(std::uint64_t x) {
+        constexpr std::uint64_t low7 = Ones * 0x7F;
+        return ~(((x & low7) + low7) | x | low7);
+    }
+    static constexpr std::uint64_t Ones = 0x0101010101010101ull;
     // The nine indexes from `start` as bits 0..8 (0 for those out of range).
     std::uint32_t nine(int start) const {
         if (start <= -9 || start >= Size) return 0;
@@ -91,7 +139,46 @@ public:
         }
     }
 
+    // Calls f(index) for each index in the set, in falling order.
+    template <typename F>
+    void forEachDown(F&& f) const {
+        for (int i = Words - 1; i >= 0; --i) {
+            std::uint64_t x = w_[static_cast<std::size_t>(i)];
+            while (x != 0) {
+                const int top = 63 - __builtin_clzll(x);
+                f(i * 64 + top);
+                x &= ~(std::uint64_t{1} << top);
+            }
+        }
+    }
+    // FirstPoint..LastPoint.
+    static PointBits grid() {
+        PointBits g;
+        g.w_ = pointbits::GridWords;
+        return g;
+    }
+
 private:
+    // The indexes FirstPoint..LastPoint where a[p] equals b[p] (b null: `value`).
+    static PointBits compared(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t value) {
+        PointBits out;
+#ifdef __SSE2__
+        const __m128i wanted = _mm_set1_epi8(static_cast<char>(value));
+        for (int p = 0; p < BytesRead; p += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + p));
+            const __m128i y = b != nullptr ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + p)) : wanted;
+            const auto bits = static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)));
+            out.w_[static_cast<std::size_t>(p / 64)] |= std::uint64_t{bits} << (p % 64);
+        }
+#else
+        for (int p = 0; p < BytesRead; ++p)
+            if (a[p] == (b != nullptr ? b[p] : value))
+                out.w_[static_cast<std::size_t>(p / 64)] |= std::uint64_t{1} << (p % 64);
+#endif
+        for (std::size_t i = 0; i < out.w_.size(); ++i) out.w_[i] &= pointbits::GridWords[i];
+        return out;
+    }
+
     std::array<std::uint64_t, Words> w_{};
 };
 

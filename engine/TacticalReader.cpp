@@ -166,15 +166,21 @@ bool TacticalReader::listLiberties(int chain, int n, std::array<int, 4>& out) co
 }
 
 int TacticalReader::adjacentChains(int chain, int most, std::array<std::uint8_t, 46>& out) const {
+    if (chain < 0 || chain > 0xFF) return 0;
     const int own = chainColour(chain);
+    // Only the points beside the chain's stones can pass.
+    const PointBits stones = PointBits::matching(pos_.CoreBoard, static_cast<std::uint8_t>(chain));
+    PointBits beside;
+    for (const int d : Sides) beside.orShifted(stones, stones, d, 0, PointBits::Words - 1);
+    beside &= PointBits::grid();
     int count = 0;
-    for (int q = LastPoint; q >= FirstPoint; --q) {
+    beside.forEachDown([&](int q) {
+        if (count == static_cast<int>(out.size())) return;
         const std::uint8_t x = pos_.CoreBoard[q];
-        if (!isStone(x) || x == chain || chainColour(x) == own || pos_.header.ChainLibs[x] > most) continue;
-        if (!chainNextTo(q, chain) || std::find(out.begin(), out.begin() + count, x) != out.begin() + count) continue;
+        if (!isStone(x) || x == chain || chainColour(x) == own || pos_.header.ChainLibs[x] > most) return;
+        if (!chainNextTo(q, chain) || std::find(out.begin(), out.begin() + count, x) != out.begin() + count) return;
         out[static_cast<std::size_t>(count++)] = x;
-        if (count == static_cast<int>(out.size())) break;
-    }
+    });
     return count;
 }
 

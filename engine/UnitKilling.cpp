@@ -26,9 +26,11 @@ void UnitKilling::CoreKillUnit(int u) {
 }
 
 void UnitKilling::killUnit(int u) {
-    for (int p = LastPoint; p >= FirstPoint; --p) {
+    if (u < 0 || u > 0xFF) return;
+    // The unit map stays as it is here.
+    PointBits::matching(pos_.PointGroup, static_cast<std::uint8_t>(u)).forEachDown([&](int p) {
         const int s = pos_.CoreBoard[p];
-        if (pos_.PointGroup[p] != u || !realString(s)) continue;
+        if (!realString(s)) return;
         std::uint8_t& flags = pos_.header.ChainFlags[static_cast<std::size_t>(s)];
         if (((s ^ u) & 1) != 0) {
             flags = StatusSafeMark;
@@ -37,7 +39,7 @@ void UnitKilling::killUnit(int u) {
             for (int d : Directions) markAdjacentEnemySafe(p, d, u, s, StatusSafeMark);
         }
         pass_.DeferInvalidation(p);
-    }
+    });
 }
 
 void UnitKilling::markAdjacentEnemySafe(int p, int d, int u, int s, std::uint8_t value) {
@@ -62,11 +64,12 @@ void UnitKilling::CoreAbsorbUnit(int w, int u) {
 }
 
 void UnitKilling::absorbUnit(int w, int u) {
-    for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (pos_.PointGroup[p] != w) continue;
+    if (w < 0 || w > 0xFF) return;
+    // Each point of w leaves w at its own visit only.
+    PointBits::matching(pos_.PointGroup, static_cast<std::uint8_t>(w)).forEachDown([&](int p) {
         pos_.PointGroup[p] = static_cast<std::uint8_t>(u);
         const int s = pos_.CoreBoard[p];
-        if (!realString(s)) continue;
+        if (!realString(s)) return;
         std::uint8_t& flags = pos_.header.ChainFlags[static_cast<std::size_t>(s)];
         if (((s ^ w) & 1) != 0) {
             flags = static_cast<std::uint8_t>((flags & ~StatusKilled) | StatusSafe);
@@ -75,7 +78,7 @@ void UnitKilling::absorbUnit(int w, int u) {
             for (int d : Directions) markAdjacentEnemySafe(p, d, w, s, StatusSafe);
         }
         pass_.DeferInvalidation(p);
-    }
+    });
 }
 
 void UnitKilling::annex(CorePosition& pos, int u) {

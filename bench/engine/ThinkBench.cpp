@@ -36,6 +36,17 @@
 // the same instructions (24.17 and 24.23 billion for random2@180's think,
 // 26.05 and 26.05 for thirteen3008@74's): the scan lost mispredicted
 // branches, not work.
+// The same way on three cores of a busier machine, before and after the
+// influence pass's steps, the liberty counts and the scans for a chain's
+// neighbours took their points as bits:
+//   before: 0.56 / 1.53 / 3.93, 3.57 / 11.0 / 22.4,
+//     4.70 / 15.5 / 27.4 (total 1177 s, 132 over 2 s)
+//   after:  0.39 / 1.07 / 2.85, 2.87 / 9.26 / 19.8,
+//     4.19 / 14.0 / 25.8 (total 1047 s, 126 over 2 s)
+// A position's time is 0.73, 0.86 and 0.89 of what it was at the median
+// for 9, 13 and 19 lines; callgrind counts 24.23 and 22.74 billion
+// instructions for random2@180's think, 26.05 and 21.40 for
+// thirteen3008@74's.
 // Figures of the 28 games and random games alone, on the same machine
 // (load about 5), both binaries
 // run back to back, every line the same:

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace core_test {
@@ -110,6 +111,44 @@ TEST(CoreBoardTest, PointsMapOntoTheCoreGridForEachSize) {
         EXPECT_EQ(s.engine->think().PointToIndex(point), c.index);
         EXPECT_EQ(s.engine->think().IndexToPoint(c.index), point);
         EXPECT_EQ(s.engine->think().PointToIndex(0), 0);
+    }
+}
+
+TEST(PointBitsTest, ByteComparisonsGiveTheGridPointsAStepByStepScanGives) {
+    // Dense and sparse tables of a few values, so that every block meets
+    // hits and misses, including the cells just off the grid (0 and 380..383).
+    std::mt19937 rng(5);
+    for (int density : {2, 50, 98}) {
+        BoardCells cells;
+        BoardCells other;
+        for (int p = BoardCells::low; p <= BoardCells::high; ++p) {
+            const bool hit = std::uniform_int_distribution<int>(0, 99)(rng) < density;
+            const std::array<std::uint8_t, 4> values{0x00, 0x80, 0x7F, OffBoard};
+            cells[p] = hit ? 0x00 : values[std::uniform_int_distribution<std::size_t>(0, 3)(rng)];
+            other[p] = std::uniform_int_distribution<int>(0, 99)(rng) < density
+                           ? cells[p]
+                           : static_cast<std::uint8_t>(cells[p] ^ 0x80);
+        }
+        for (std::uint8_t value : {std::uint8_t{0x00}, std::uint8_t{0x80}, std::uint8_t{0x7F}, OffBoard}) {
+            const PointBits found = PointBits::matching(cells, value);
+            const PointBits changed = PointBits::differing(&cells[0], &other[0]);
+            std::vector<int> expected;
+            std::vector<int> expectedChanged;
+            for (int p = FirstPoint; p <= LastPoint; ++p) {
+                if (cells[p] == value) expected.push_back(p);
+                if (cells[p] != other[p]) expectedChanged.push_back(p);
+            }
+            std::vector<int> up;
+            std::vector<int> down;
+            std::vector<int> changedUp;
+            found.forEach([&](int p) { up.push_back(p); });
+            found.forEachDown([&](int p) { down.insert(down.begin(), p); });
+            changed.forEach([&](int p) { changedUp.push_back(p); });
+            EXPECT_EQ(up, expected) << density << " " << int{value};
+            EXPECT_EQ(down, expected) << density << " " << int{value};
+            EXPECT_EQ(found.count(), static_cast<int>(expected.size()));
+            EXPECT_EQ(changedUp, expectedChanged) << density;
+        }
     }
 }
 
