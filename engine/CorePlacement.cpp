@@ -82,9 +82,7 @@ void Core::restoreRaisedCells() {
 int Core::countChainLiberties(int id) const {
     // Each empty neighbour of the chain's stones, counted once.
     if (id < 0 || id > 0xFF) return 0;
-    const PointBits chain = PointBits::matching(pos_.CoreBoard, static_cast<std::uint8_t>(id));
-    PointBits around;
-    for (const int d : Sides) around.orShifted(chain, chain, d, 0, PointBits::Words - 1);
+    PointBits around = PointBits::matching(pos_.CoreBoard, static_cast<std::uint8_t>(id)).beside();
     around &= PointBits::matching(pos_.CoreBoard, 0);
     return around.count();
 }

@@ -64,11 +64,7 @@ bool Core::CoreListWeakNeighbours(int chain, int bound, WeakNeighbours& out) con
     auto isOther = [&](std::uint8_t v) { return v != 0 && v < 0x80 && chainColour(v) == other; };
 
     // Only the points beside the chain's stones touch it.
-    const PointBits stones = PointBits::matching(b, static_cast<std::uint8_t>(chain));
-    PointBits beside;
-    for (const int d : {-GridWidth, -1, 1, GridWidth}) beside.orShifted(stones, stones, d, 0, PointBits::Words - 1);
-    beside &= PointBits::grid();
-    beside.forEach([&](int q) {
+    PointBits::matching(b, static_cast<std::uint8_t>(chain)).beside().forEach([&](int q) {
         if (!chainTouches(q, chain)) return;
         const std::uint8_t v = b[q];
         if (v != 0) {
@@ -102,9 +98,7 @@ int Core::CoreLibertyList(int chain, std::array<int, 4>& out) const {
     if (chain <= 0 || chain >= 122) return 0;
     // The empty neighbours of the chain's stones as bits, then the first
     // four of them in point order.
-    const PointBits stones = PointBits::matching(pos_.CoreBoard, static_cast<std::uint8_t>(chain));
-    PointBits liberties;
-    for (const int d : {-GridWidth, -1, 1, GridWidth}) liberties.orShifted(stones, stones, d, 0, PointBits::Words - 1);
+    PointBits liberties = PointBits::matching(pos_.CoreBoard, static_cast<std::uint8_t>(chain)).beside();
     liberties &= PointBits::matching(pos_.CoreBoard, 0);
     int found = 0;
     liberties.forEach([&](int q) {

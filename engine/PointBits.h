@@ -151,6 +151,14 @@ public:
             }
         }
     }
+    // The points FirstPoint..LastPoint next to a point of the set: left, up,
+    // right or down.
+    PointBits beside() const {
+        PointBits out;
+        for (const int d : {-1, -GridWidth, 1, GridWidth}) out.orShifted(*this, *this, d, 0, Words - 1);
+        out &= grid();
+        return out;
+    }
     // FirstPoint..LastPoint.
     static PointBits grid() {
         PointBits g;

@@ -169,10 +169,7 @@ int TacticalReader::adjacentChains(int chain, int most, std::array<std::uint8_t,
     if (chain < 0 || chain > 0xFF) return 0;
     const int own = chainColour(chain);
     // Only the points beside the chain's stones can pass.
-    const PointBits stones = PointBits::matching(pos_.CoreBoard, static_cast<std::uint8_t>(chain));
-    PointBits beside;
-    for (const int d : Sides) beside.orShifted(stones, stones, d, 0, PointBits::Words - 1);
-    beside &= PointBits::grid();
+    const PointBits beside = PointBits::matching(pos_.CoreBoard, static_cast<std::uint8_t>(chain)).beside();
     int count = 0;
     beside.forEachDown([&](int q) {
         if (count == static_cast<int>(out.size())) return;

@@ -114,7 +114,7 @@ TEST(CoreBoardTest, PointsMapOntoTheCoreGridForEachSize) {
     }
 }
 
-TEST(PointBitsTest, ByteComparisonsGiveTheGridPointsAStepByStepScanGives) {
+TEST(PointBitsTest, ByteComparisonsAndNeighboursGiveTheGridPointsAStepByStepScanGives) {
     // Dense and sparse tables of a few values, so that every block meets
     // hits and misses, including the cells just off the grid (0 and 380..383).
     std::mt19937 rng(5);
@@ -134,9 +134,16 @@ TEST(PointBitsTest, ByteComparisonsGiveTheGridPointsAStepByStepScanGives) {
             const PointBits changed = PointBits::differing(&cells[0], &other[0]);
             std::vector<int> expected;
             std::vector<int> expectedChanged;
+            std::vector<int> expectedBeside;
             for (int p = FirstPoint; p <= LastPoint; ++p) {
                 if (cells[p] == value) expected.push_back(p);
                 if (cells[p] != other[p]) expectedChanged.push_back(p);
+                bool next = false;
+                for (int d : {-1, -GridWidth, 1, GridWidth}) {
+                    const int q = p + d;
+                    next = next || (q >= FirstPoint && q <= LastPoint && cells[q] == value);
+                }
+                if (next) expectedBeside.push_back(p);
             }
             std::vector<int> up;
             std::vector<int> down;
@@ -144,10 +151,13 @@ TEST(PointBitsTest, ByteComparisonsGiveTheGridPointsAStepByStepScanGives) {
             found.forEach([&](int p) { up.push_back(p); });
             found.forEachDown([&](int p) { down.insert(down.begin(), p); });
             changed.forEach([&](int p) { changedUp.push_back(p); });
+            std::vector<int> besideUp;
+            found.beside().forEach([&](int p) { besideUp.push_back(p); });
             EXPECT_EQ(up, expected) << density << " " << int{value};
             EXPECT_EQ(down, expected) << density << " " << int{value};
             EXPECT_EQ(found.count(), static_cast<int>(expected.size()));
             EXPECT_EQ(changedUp, expectedChanged) << density;
+            EXPECT_EQ(besideUp, expectedBeside) << density << " " << int{value};
         }
     }
 }
