@@ -24,11 +24,21 @@ elseif(MBNQ_SANITIZE)
   add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>")
 endif()
 
-# Sanitized programs carry millions of pointer relocations; packed, they take
-# a fraction of the room.
 include(CheckLinkerFlag)
-check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" MBNQ_LINKER_PACKS_RELOCS)
-if(MBNQ_LINKER_PACKS_RELOCS)
+set(mbnq_linker "")
+# lld links a sanitized program in a third of the processor time of the GNU
+# linker (the whole-program test host: 2.2 s instead of 6.0 s).
+check_linker_flag(CXX "-fuse-ld=lld" MBNQ_LINKER_LLD)
+if(MBNQ_LINKER_LLD)
+  add_link_options(-fuse-ld=lld)
+  list(APPEND mbnq_linker -fuse-ld=lld)
+endif()
+# Sanitized programs carry millions of pointer relocations; packed, they take
+# a fraction of the room. lld before version 15 knows no such option and
+# only warns.
+list(APPEND mbnq_linker -Wl,-z,pack-relative-relocs,--fatal-warnings)
+check_linker_flag(CXX "${mbnq_linker}" MBNQ_LINKER_PACKS_RELATIVE)
+if(MBNQ_LINKER_PACKS_RELATIVE)
   add_link_options(-Wl,-z,pack-relative-relocs)
 endif()
 
