@@ -115,25 +115,30 @@ void UnitBuilder::reopenAfter(int p, int code, EdgeMask& reach) {
     }
 }
 
-void UnitBuilder::ScanRoom(int p) {
-    std::array<RoomEntry, NeighbourCount> entries{};
+PointBits UnitBuilder::UnitStonesOfOwnColour() const {
+    PointBits stones = PointBits::grid();
+    stones -= PointBits::matching(pos_.CoreBoard, 0);
+    stones -= PointBits::matching(pos_.CoreBoard, OffBoard);
+    PointBits counted;
+    stones.forEach([&](int q) {
+        const int u = unitAt(q);
+        if (u != 0 && (u & 1) == (cell(q) & 1)) counted.set(q);
+    });
+    return counted;
+}
+
+void UnitBuilder::ScanRoom(int p) { scanRoom(p, UnitStonesOfOwnColour()); }
+
+void UnitBuilder::scanRoom(int p, const PointBits& counted) {
+    // Entries are read only below `count`.
+    std::array<RoomEntry, NeighbourCount> entries;
     int count = 0;
     std::array<RoomSide, 2> sides{};
     EdgeMask reach = core_.edgeMask(p);
     const bool plainCross =
         cell(p - 1) == 0 && cell(p + 1) == 0 && cell(p - GridWidth) == 0 && cell(p + GridWidth) == 0;
-    // The on-board codes whose point holds a stone of a unit of its colour,
-    // taken at once: the scan changes neither the board nor the unit map.
-    const std::uint64_t off = core_.offBoardCodes(p);
-    std::uint64_t met = 0;
-    for (int code = 0; code < NeighbourCount; ++code) {
-        if ((off >> code) & 1) continue;
-        const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
-        const std::uint8_t c = cell(q);
-        const int u = unitAt(q);
-        const bool counts = (c != 0) & (c != OffBoard) & (u != 0) & ((u & 1) == (c & 1));
-        met |= std::uint64_t{counts} << code;
-    }
+    // The on-board codes whose point holds a stone of a unit of its colour.
+    std::uint64_t met = counted.codesAround(p) & ~core_.offBoardCodes(p);
     for (; met != 0; met &= met - 1) {
         const int code = __builtin_ctzll(met);
         const std::uint8_t e = reach[static_cast<std::size_t>(code)];

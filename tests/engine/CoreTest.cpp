@@ -158,6 +158,22 @@ TEST(PointBitsTest, ByteComparisonsAndNeighboursGiveTheGridPointsAStepByStepScan
             EXPECT_EQ(found.count(), static_cast<int>(expected.size()));
             EXPECT_EQ(changedUp, expectedChanged) << density;
             EXPECT_EQ(besideUp, expectedBeside) << density << " " << int{value};
+            // Stopped after the third point from the top.
+            std::vector<int> topThree;
+            const bool whole = found.forEachDownWhile([&](int p) {
+                topThree.push_back(p);
+                return topThree.size() < 3;
+            });
+            const std::vector<int> expectedTop(expected.rbegin(),
+                                               expected.rbegin() + std::min<std::ptrdiff_t>(3, std::ssize(expected)));
+            EXPECT_EQ(topThree, expectedTop) << density << " " << int{value};
+            EXPECT_EQ(whole, expected.size() < 3);
+            for (int p = FirstPoint; p <= LastPoint; ++p) {
+                std::uint64_t codes = 0;
+                for (int c = 0; c < NeighbourCount; ++c)
+                    if (found.test(p + NeighbourOffsets[static_cast<std::size_t>(c)])) codes |= std::uint64_t{1} << c;
+                ASSERT_EQ(found.codesAround(p), codes) << density << " " << int{value} << " at " << p;
+            }
         }
     }
 }
