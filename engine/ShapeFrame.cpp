@@ -21,34 +21,13 @@ int ShapeFrame::pointBeyond(Cell a, Cell b) const {
     return x >= 1 && x <= 19 && y >= 1 && y <= 19 ? pointIndex(x, y) : 0;
 }
 
-int ShapeFrame::at(Cell c) const {
-    const Cell v = view(c);
-    if (v < PatternFields) return frame_[v];
-    // Cells beyond the loaded neighbourhood are read from the board.
+int ShapeFrame::beyond(Cell c) const {
     const int q = point(c);
     const std::uint8_t x = isGridPoint(q) ? core_.position().CoreBoard[q] : OffBoard;
     if (x == 0) return 0;
     if (x == OffBoard) return 3;
     const int colour = chainColour(x);
     return swapped() ? 3 - colour : colour;
-}
-
-bool ShapeFrame::is(Cell c, Want w) const {
-    const int v = at(c);
-    switch (w) {
-    case Want::A: return v == 1;
-    case Want::B: return v == 2;
-    case Want::Empty: return v == 0;
-    case Want::Off: return v == 3;
-    case Want::NoA:
-    case Want::NotAOrOff: return v == 0 || v == 2;
-    case Want::NoB:
-    case Want::NotBOrOff:
-    case Want::EmptyOrA: return v == 0 || v == 1;
-    case Want::AOrOff: return v == 1 || v == 3;
-    case Want::BOrOff: return v == 2 || v == 3;
-    }
-    return false;
 }
 
 bool ShapeFrame::fits(Shape shape) const {
