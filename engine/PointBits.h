@@ -201,9 +201,16 @@ public:
     // The points FirstPoint..LastPoint next to a point of the set: left, up,
     // right or down.
     PointBits beside() const {
+        static_assert(GridWidth < 64);
         PointBits out;
-        for (const int d : {-1, -GridWidth, 1, GridWidth}) out.orShifted(*this, *this, d, 0, Words - 1);
-        out &= grid();
+        for (std::size_t i = 0; i < w_.size(); ++i) {
+            const std::uint64_t below = i > 0 ? w_[i - 1] : 0;
+            const std::uint64_t above = i + 1 < w_.size() ? w_[i + 1] : 0;
+            const std::uint64_t x = w_[i];
+            out.w_[i] = ((x << 1) | (below >> 63) | (x >> 1) | (above << 63) | (x << GridWidth) |
+                         (below >> (64 - GridWidth)) | (x >> GridWidth) | (above << (64 - GridWidth))) &
+                        pointbits::GridWords[i];
+        }
         return out;
     }
     // FirstPoint..LastPoint.

@@ -11,9 +11,16 @@ namespace nuvrad {
 
 namespace {
 
-constexpr int scanWeight(int code) {
-    return code < 4 ? 6 : code < 8 ? 5 : code < 12 ? 4 : code < 20 ? 3 : code < 36 ? 2 : 1;
-}
+// The weight of each neighbourhood code in the room scan.
+constexpr std::array<std::uint8_t, NeighbourCount> ScanWeights = [] {
+    std::array<std::uint8_t, NeighbourCount> w{};
+    for (int code = 0; code < NeighbourCount; ++code)
+        w[static_cast<std::size_t>(code)] =
+            code < 4 ? 6 : code < 8 ? 5 : code < 12 ? 4 : code < 20 ? 3 : code < 36 ? 2 : 1;
+    return w;
+}();
+
+int scanWeight(int code) { return ScanWeights[static_cast<std::size_t>(code)]; }
 
 struct FarRule {
     Cell target;
