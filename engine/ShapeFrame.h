@@ -44,6 +44,9 @@ public:
         const Cell v = view(c);
         return v < PatternFields ? frame_[v] : beyond(c);
     }
+    // at(c) as it reads after `turns` more calls of rotate() (with the
+    // view's rotation set to match for cells beyond the neighbourhood).
+    int atTurned(Cell c, int turns) const;
     bool is(Cell c, Want w) const {
         const auto v = static_cast<unsigned>(at(c));
         return v < 4 && ((WantValues[static_cast<std::size_t>(w)] >> v) & 1) != 0;
