@@ -11,14 +11,20 @@ namespace nuvrad {
 
 namespace {
 
-// The weight of each neighbourhood code in the room scan.
+// The weight of each neighbourhood code in the room scan: codes 0-3, 4-7,
+// 8-11, 12-19, 20-35 and 36 on weigh 6 down to 1.
 constexpr std::array<std::uint8_t, NeighbourCount> ScanWeights = [] {
+    constexpr std::array<int, 5> ends{4, 8, 12, 20, 36};
     std::array<std::uint8_t, NeighbourCount> w{};
-    for (int code = 0; code < NeighbourCount; ++code)
-        w[static_cast<std::size_t>(code)] =
-            code < 4 ? 6 : code < 8 ? 5 : code < 12 ? 4 : code < 20 ? 3 : code < 36 ? 2 : 1;
+    for (int code = 0; code < NeighbourCount; ++code) {
+        int weight = 6;
+        for (int end : ends) weight -= code >= end ? 1 : 0;
+        w[static_cast<std::size_t>(code)] = static_cast<std::uint8_t>(weight);
+    }
     return w;
 }();
+static_assert(ScanWeights[3] == 6 && ScanWeights[4] == 5 && ScanWeights[11] == 4 && ScanWeights[12] == 3 &&
+              ScanWeights[35] == 2 && ScanWeights[36] == 1 && ScanWeights[55] == 1);
 
 int scanWeight(int code) { return ScanWeights[static_cast<std::size_t>(code)]; }
 
