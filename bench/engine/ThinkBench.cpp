@@ -47,6 +47,22 @@
 // for 9, 13 and 19 lines; callgrind counts 24.23 and 22.74 billion
 // instructions for random2@180's think, 26.05 and 21.40 for
 // thirteen3008@74's.
+// The same way on four cores, each core running four positions with one
+// binary and then the same four with the other (in turn first), before and
+// after the unit and room scans, the changed-string marks, the pass's
+// lone-stone and spreading steps and the connection judge's diagonal pairs
+// visited only the points that can act:
+//   before: 0.33 / 1.17 / 2.60, 2.83 / 9.86 / 16.3,
+//     3.83 / 13.5 / 26.6 (total 995 s, 121 over 2 s)
+//   after:  0.30 / 1.08 / 2.01, 2.47 / 8.35 / 14.9,
+//     3.28 / 11.6 / 20.5 (total 841 s, 113 over 2 s)
+// A position's time is 0.87, 0.86 and 0.86 of what it was at the median
+// for 9, 13 and 19 lines; callgrind counts 5.19 and 4.35 billion
+// instructions for thirteen3007@62's think with the replay of its moves,
+// 4.20 and 3.36 for dense1021@208's.
+// The kill trials' influence passes are still a third of a slow think; the
+// trials' state copies are under 1% of the time (callgrind counts each
+// copied byte of them as an instruction).
 // Figures of the 28 games and random games alone, on the same machine
 // (load about 5), both binaries
 // run back to back, every line the same:
