@@ -56,10 +56,16 @@
 //     3.83 / 13.5 / 26.6 (total 995 s, 121 over 2 s)
 //   after:  0.30 / 1.08 / 2.01, 2.47 / 8.35 / 14.9,
 //     3.28 / 11.6 / 20.5 (total 841 s, 113 over 2 s)
-// A position's time is 0.87, 0.86 and 0.86 of what it was at the median
+// and, with the unit merges' relabels by bits and edge masks spread from
+// their bits too, on a quieter machine:
+//   before: 0.27 / 0.79 / 1.81, 2.29 / 6.16 / 12.7,
+//     3.50 / 10.5 / 22.5 (total 840 s, 113 over 2 s)
+//   after:  0.23 / 0.66 / 1.57, 2.00 / 5.30 / 11.0,
+//     2.89 / 9.11 / 19.7 (total 705 s, 102 over 2 s)
+// A position's time is 0.85, 0.84 and 0.84 of what it was at the median
 // for 9, 13 and 19 lines; callgrind counts 5.19 and 4.35 billion
-// instructions for thirteen3007@62's think with the replay of its moves,
-// 4.20 and 3.36 for dense1021@208's.
+// instructions for thirteen3007@62's think with the replay of its moves
+// (before the last step), 4.20 and 3.21 for dense1021@208's.
 // The kill trials' influence passes are still a third of a slow think; the
 // trials' state copies are under 1% of the time (callgrind counts each
 // copied byte of them as an instruction).
