@@ -4,6 +4,8 @@
 #include "Core.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace nuvrad {
 
@@ -218,11 +220,32 @@ std::uint64_t Core::probeOffBoardCodes(int point) const {
     return bits;
 }
 
+namespace {
+
+// Eight code bits as eight bytes, 0xFF for each bit set (lowest bit first in memory).
+constexpr std::array<std::uint64_t, 256> ByteMasks = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (std::size_t b = 0; b < t.size(); ++b)
+        for (int k = 0; k < 8; ++k)
+            if ((b >> k) & 1) t[b] |= std::uint64_t{0xFF} << (8 * k);
+    return t;
+}();
+
+}  // namespace
+
 EdgeMask Core::edgeMask(int point) const {
     EdgeMask mask{};
     const std::uint64_t bits = offBoardCodes(point);
-    for (std::size_t code = 0; code < mask.size(); ++code)
-        if ((bits >> code) & 1) mask[code] = 0xFF;
+    if constexpr (std::endian::native == std::endian::little) {
+        static_assert(sizeof(EdgeMask) % 8 == 0);
+        for (std::size_t i = 0; i < sizeof(EdgeMask) / 8; ++i) {
+            const std::uint64_t bytes = ByteMasks[(bits >> (8 * i)) & 0xFF];
+            std::memcpy(mask.data() + 8 * i, &bytes, 8);
+        }
+    } else {
+        for (std::size_t code = 0; code < mask.size(); ++code)
+            if ((bits >> code) & 1) mask[code] = 0xFF;
+    }
     return mask;
 }
 

@@ -128,19 +128,21 @@ void Core::dismantleChain(int id, int colour) {
 void Core::markChangedPoints(int point) {
     const PositionSnapshot& s = pos_.snapshot;
     const PositionHeader& h = pos_.header;
-    for (int q = LastPoint; q >= FirstPoint; --q) {
-        if (pos_.CoreBoard[q] != 0) continue;
-        for (int side : Sides) {
-            const int n = q + side;
-            const std::uint8_t v = pos_.CoreBoard[n];
-            if (v == 0 || v == OffBoard) continue;
-            const std::uint8_t was = s.board[n];
-            if (h.ChainLibs[v] != s.header.ChainLibs[was] || h.ChainStones[v] != s.header.ChainStones[was]) {
-                pos_.PointMarks[q] |= MarkEvaluate;
-                break;
-            }
-        }
-    }
+    // The empty points next to a stone whose string differs in liberties or
+    // size from the snapshot's string at that point.
+    const PointBits empty = PointBits::matching(pos_.CoreBoard, 0);
+    PointBits stones = PointBits::grid();
+    stones -= empty;
+    stones -= PointBits::matching(pos_.CoreBoard, OffBoard);
+    PointBits changed;
+    stones.forEach([&](int n) {
+        const std::uint8_t v = pos_.CoreBoard[n];
+        const std::uint8_t was = s.board[n];
+        if (h.ChainLibs[v] != s.header.ChainLibs[was] || h.ChainStones[v] != s.header.ChainStones[was]) changed.set(n);
+    });
+    PointBits marked = changed.beside();
+    marked &= empty;
+    marked.forEach([&](int q) { pos_.PointMarks[q] |= MarkEvaluate; });
     if (point != 0) markLevelNeighbourhood(point);
 }
 

@@ -118,30 +118,6 @@ constexpr std::uint64_t codeRange(int first, int last) {
     return ((std::uint64_t{1} << last) - 1) & ~((std::uint64_t{1} << first) - 1);
 }
 
-// The codes of a row of the neighbourhood (dy -4..4) by the stones in its
-// nine cells dx -4..4: the five western cells and the four eastern ones.
-struct RowCodes {
-    std::array<std::array<std::uint64_t, 32>, 9> west{};
-    std::array<std::array<std::uint64_t, 16>, 9> east{};
-};
-
-constexpr RowCodes RowCodeTable = [] {
-    RowCodes t{};
-    for (std::size_t code = 0; code < static_cast<std::size_t>(NeighbourCount); ++code) {
-        const auto row = static_cast<std::size_t>(NeighbourDeltas[code].dy + 4);
-        const int column = NeighbourDeltas[code].dx + 4;
-        const std::uint64_t bit = std::uint64_t{1} << code;
-        if (column < 5) {
-            for (std::size_t m = 0; m < 32; ++m)
-                if ((m >> column) & 1) t.west[row][m] |= bit;
-        } else {
-            for (std::size_t m = 0; m < 16; ++m)
-                if ((m >> (column - 5)) & 1) t.east[row][m] |= bit;
-        }
-    }
-    return t;
-}();
-
 // The reach table of the radial scan: the adjacent and diagonal entries as
 // bytes (they take the covering bits), the others as code bits for off the
 // board, behind the edge line (0x04) and shadowed (0x40).
@@ -310,12 +286,7 @@ int InfluencePass::scanEmpty(int p) {
         }
     }
     // The codes on the board that hold a stone.
-    std::uint64_t stones = 0;
-    for (std::size_t row = 0; row < 9; ++row) {
-        const std::uint32_t m = stones_.nine(p + (static_cast<int>(row) - 4) * GridWidth - 4);
-        stones |= RowCodeTable.west[row][m & 0x1F] | RowCodeTable.east[row][m >> 5];
-    }
-    stones &= ~reach.off;
+    const std::uint64_t stones = stones_.codesAround(p) & ~reach.off;
     auto stoneAt = [&](int code) {
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
         ScanStone out;

@@ -57,13 +57,14 @@ void InfluencePass::Run() {
     stones.forEachDown([&](int p) { RateStone(p, cell(p)); });
     deferring_ = false;
     FlushInvalidations();
-    // Every point of line class 3 or more lies in 43..337.
-    for (int p = 43; p <= 337; ++p) {
+    // Only a stone's own rating sets state 1, and the re-ratings here never
+    // give it to a point not visited yet.
+    PointBits::matching(ev_.PointState, 1).forEach([&](int p) {
         if (line(p) >= 3 && line(p) != OffBoard && ev_.PointState[p] == 1) {
             RateLoneStone(p);
             state(p) = 0;
         }
-    }
+    });
     markStones();
     // Rating sets no point unrated.
     PointBits rated = PointBits::matching(ev_.PointState, StateUnrated);
@@ -117,10 +118,12 @@ void InfluencePass::rateFirstLineContacts() {
 void InfluencePass::spread() {
     constexpr std::array<int, 4> order{-1, 1, -GridWidth, GridWidth};
     // The spreading reads no point's state but its own.
-    for (int p = FirstPoint; p <= LastPoint; ++p)
-        if (ev_.PointState[p] == 2) state(p) = 0;
-    empties_.forEachDown([&](int p) {
-        if (!negativeState(p)) return;
+    PointBits::matching(ev_.PointState, 2).forEach([&](int p) { state(p) = 0; });
+    PointBits visited = PointBits::matching(ev_.PointState, StateDeadStone);
+    visited |= PointBits::matching(ev_.PointState, StateRated);
+    visited |= PointBits::matching(ev_.PointState, StateUnrated);
+    visited &= empties_;
+    visited.forEachDown([&](int p) {
         const int v = inf(p);
         if (v >= -2 && v <= 2) return;
         const int s = sign(v);

@@ -52,14 +52,16 @@ void ConnectionJudge::innerPoint() {
         emptyCross();
         return;
     }
-    // The diagonal pairs, in all four frames.
+    // The diagonal pairs, in all four frames: the frame is read turned, and
+    // four turns would leave it as it is.
     for (int turn = 0; turn < 4; ++turn) {
-        const int w = at(W);
-        const int s = at(S);
+        core_.position().ViewRotation = static_cast<std::uint8_t>(4 - turn);
+        const int w = atTurned(W, turn);
+        const int s = atTurned(S, turn);
+        const int sw = atTurned(SW, turn);
         const bool stones = (w == 1 || w == 2) && w == s;
-        const bool joined = is(SW, O) || (at(SW) == 3 - w && weak(SW));
+        const bool joined = sw == 0 || (sw == 3 - w && weak(SW));
         if (stones && joined && alive(S) && alive(W)) sure(S, W);
-        rotate();
     }
     core_.position().ViewRotation = 4;
     mainLoop(is(W, A) || is(N, A) || is(E, A) || is(S, A) ? Start::AtStep2 : Start::SecondColour);

@@ -26,6 +26,30 @@ inline constexpr std::array<std::uint64_t, Words> GridWords = [] {
     return w;
 }();
 
+// The neighbourhood codes of a row (dy -4..4) by the points of its nine
+// cells dx -4..4 in a set: the five western cells and the four eastern ones.
+struct RowCodes {
+    std::array<std::array<std::uint64_t, 32>, 9> west{};
+    std::array<std::array<std::uint64_t, 16>, 9> east{};
+};
+
+inline constexpr RowCodes RowCodeTable = [] {
+    RowCodes t{};
+    for (std::size_t code = 0; code < static_cast<std::size_t>(NeighbourCount); ++code) {
+        const auto row = static_cast<std::size_t>(NeighbourDeltas[code].dy + 4);
+        const int column = NeighbourDeltas[code].dx + 4;
+        const std::uint64_t bit = std::uint64_t{1} << code;
+        if (column < 5) {
+            for (std::size_t m = 0; m < 32; ++m)
+                if ((m >> column) & 1) t.west[row][m] |= bit;
+        } else {
+            for (std::size_t m = 0; m < 16; ++m)
+                if ((m >> (column - 5)) & 1) t.east[row][m] |= bit;
+        }
+    }
+    return t;
+}();
+
 }  // namespace pointbits
 
 class PointBits {
@@ -93,6 +117,16 @@ public:
         if (b > 64 - 9 && i + 1 < Words) x |= w_[static_cast<std::size_t>(i + 1)] << (64 - b);
         return static_cast<std::uint32_t>(x & 0x1FF);
     }
+    // The neighbourhood codes (bit c for NeighbourOffsets[c]) of `point`
+    // whose points are in the set.
+    std::uint64_t codesAround(int point) const {
+        std::uint64_t codes = 0;
+        for (std::size_t row = 0; row < 9; ++row) {
+            const std::uint32_t m = nine(point + (static_cast<int>(row) - 4) * GridWidth - 4);
+            codes |= pointbits::RowCodeTable.west[row][m & 0x1F] | pointbits::RowCodeTable.east[row][m >> 5];
+        }
+        return codes;
+    }
     // The words that hold the set's lowest and highest index (-1 when empty).
     int lowWord() const {
         for (int i = 0; i < Words; ++i)
@@ -151,12 +185,32 @@ public:
             }
         }
     }
+    // The same while f(index) returns true; false when f stopped it.
+    template <typename F>
+    bool forEachDownWhile(F&& f) const {
+        for (int i = Words - 1; i >= 0; --i) {
+            std::uint64_t x = w_[static_cast<std::size_t>(i)];
+            while (x != 0) {
+                const int top = 63 - __builtin_clzll(x);
+                if (!f(i * 64 + top)) return false;
+                x &= ~(std::uint64_t{1} << top);
+            }
+        }
+        return true;
+    }
     // The points FirstPoint..LastPoint next to a point of the set: left, up,
     // right or down.
     PointBits beside() const {
+        static_assert(GridWidth < 64);
         PointBits out;
-        for (const int d : {-1, -GridWidth, 1, GridWidth}) out.orShifted(*this, *this, d, 0, Words - 1);
-        out &= grid();
+        for (std::size_t i = 0; i < w_.size(); ++i) {
+            const std::uint64_t below = i > 0 ? w_[i - 1] : 0;
+            const std::uint64_t above = i + 1 < w_.size() ? w_[i + 1] : 0;
+            const std::uint64_t x = w_[i];
+            out.w_[i] = ((x << 1) | (below >> 63) | (x >> 1) | (above << 63) | (x << GridWidth) |
+                         (below >> (64 - GridWidth)) | (x >> GridWidth) | (above << (64 - GridWidth))) &
+                        pointbits::GridWords[i];
+        }
         return out;
     }
     // FirstPoint..LastPoint.
@@ -171,13 +225,17 @@ private:
     static PointBits compared(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t value) {
         PointBits out;
 #ifdef __SSE2__
+        static_assert(BytesRead % 64 == 0 && BytesRead / 64 <= Words);
         const __m128i wanted = _mm_set1_epi8(static_cast<char>(value));
-        for (int p = 0; p < BytesRead; p += 16) {
+        auto equal = [&](int p) {
             const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + p));
             const __m128i y = b != nullptr ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + p)) : wanted;
-            const auto bits = static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)));
-            out.w_[static_cast<std::size_t>(p / 64)] |= std::uint64_t{bits} << (p % 64);
-        }
+            return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)))};
+        };
+        // A word of 64 bytes at a time.
+        for (int p = 0; p < BytesRead; p += 64)
+            out.w_[static_cast<std::size_t>(p / 64)] =
+                equal(p) | (equal(p + 16) << 16) | (equal(p + 32) << 32) | (equal(p + 48) << 48);
 #else
         for (int p = 0; p < BytesRead; ++p)
             if (a[p] == (b != nullptr ? b[p] : value))

@@ -21,34 +21,35 @@ int ShapeFrame::pointBeyond(Cell a, Cell b) const {
     return x >= 1 && x <= 19 && y >= 1 && y <= 19 ? pointIndex(x, y) : 0;
 }
 
-int ShapeFrame::at(Cell c) const {
+namespace {
+
+// For k quarter turns: the field of the unturned pattern that each field of
+// the turned one holds.
+const std::array<Pattern, 4> FieldTurns = [] {
+    std::array<Pattern, 4> turns{};
+    for (std::size_t c = 0; c < turns[0].size(); ++c) turns[0][c] = static_cast<std::uint8_t>(c);
+    for (std::size_t k = 1; k < turns.size(); ++k) {
+        turns[k] = turns[k - 1];
+        Core::RotatePattern(turns[k]);
+    }
+    return turns;
+}();
+
+}  // namespace
+
+int ShapeFrame::atTurned(Cell c, int turns) const {
     const Cell v = view(c);
-    if (v < PatternFields) return frame_[v];
-    // Cells beyond the loaded neighbourhood are read from the board.
+    if (v >= PatternFields) return beyond(c);
+    return frame_[FieldTurns[static_cast<std::size_t>(turns & 3)][v]];
+}
+
+int ShapeFrame::beyond(Cell c) const {
     const int q = point(c);
     const std::uint8_t x = isGridPoint(q) ? core_.position().CoreBoard[q] : OffBoard;
     if (x == 0) return 0;
     if (x == OffBoard) return 3;
     const int colour = chainColour(x);
     return swapped() ? 3 - colour : colour;
-}
-
-bool ShapeFrame::is(Cell c, Want w) const {
-    const int v = at(c);
-    switch (w) {
-    case Want::A: return v == 1;
-    case Want::B: return v == 2;
-    case Want::Empty: return v == 0;
-    case Want::Off: return v == 3;
-    case Want::NoA:
-    case Want::NotAOrOff: return v == 0 || v == 2;
-    case Want::NoB:
-    case Want::NotBOrOff:
-    case Want::EmptyOrA: return v == 0 || v == 1;
-    case Want::AOrOff: return v == 1 || v == 3;
-    case Want::BOrOff: return v == 2 || v == 3;
-    }
-    return false;
 }
 
 bool ShapeFrame::fits(Shape shape) const {

@@ -39,8 +39,18 @@ public:
     explicit ShapeFrame(Core& core) : core_(core) {}
 
     // Reading the frame (through the view's rotation, mirror and colours).
-    int at(Cell c) const;  // 0 empty, 1 A, 2 B, 3 off board
-    bool is(Cell c, Want w) const;
+    // 0 empty, 1 A, 2 B, 3 off board.
+    int at(Cell c) const {
+        const Cell v = view(c);
+        return v < PatternFields ? frame_[v] : beyond(c);
+    }
+    // at(c) as it reads after `turns` more calls of rotate() (with the
+    // view's rotation set to match for cells beyond the neighbourhood).
+    int atTurned(Cell c, int turns) const;
+    bool is(Cell c, Want w) const {
+        const auto v = static_cast<unsigned>(at(c));
+        return v < 4 && ((WantValues[static_cast<std::size_t>(w)] >> v) & 1) != 0;
+    }
     bool fits(Shape shape) const;
     // Every requirement of a list of cell requirements (a diagram) holds.
     template <typename Reqs>
@@ -114,6 +124,11 @@ public:
     }
 
 protected:
+    // Per want, bit v set for each cell value v (0..3) that meets it.
+    static constexpr std::array<std::uint8_t, 11> WantValues{0b0010, 0b0100, 0b0001, 0b1000, 0b0101, 0b0011,
+                                                             0b1010, 0b1100, 0b0101, 0b0011, 0b0011};
+    // A cell beyond the loaded neighbourhood, read from the board.
+    int beyond(Cell c) const;
     std::uint8_t stringAt(Cell c) const;
 
     Core& core_;

@@ -84,9 +84,11 @@ void UnitAnalysis::CoreUnitAnalysis(int u, bool withMetList) {
     }
     const BoardCells saved = pos_.PointGroup;
     for (int i = std::min(ev_.UnitWorkCount, WorkListSize + 1) - 1; i >= 1; --i) {
-        const int old = ev_.UnitWorkList[static_cast<std::size_t>(i)];
-        for (int p = FirstPoint; p <= LastPoint; ++p)
-            if (old != 0 && pos_.PointGroup[p] == old) pos_.PointGroup[p] = static_cast<std::uint8_t>(u);
+        const std::uint8_t old = ev_.UnitWorkList[static_cast<std::size_t>(i)];
+        if (old == 0) continue;
+        PointBits::matching(pos_.PointGroup, old).forEach([&](int p) {
+            pos_.PointGroup[p] = static_cast<std::uint8_t>(u);
+        });
     }
     unit_ = u;
     colour_ = (u & 1) ? 1 : 2;
@@ -106,13 +108,15 @@ void UnitAnalysis::CoreUnitAnalysis(int u, bool withMetList) {
 }
 
 void UnitAnalysis::annexNeighbours() {
-    for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (pos_.PointGroup[p] != 0) continue;
+    // Only points without a unit can join, and a point's own turn is the
+    // only time it changes: those points in falling order see the map as
+    // the full scan does.
+    PointBits::matching(pos_.PointGroup, 0).forEachDown([&](int p) {
         const bool next = unitAt(p - GridWidth) == unit_ || unitAt(p + GridWidth) == unit_ || unitAt(p - 1) == unit_ ||
                           unitAt(p + 1) == unit_;
         const int c = classOf(p);
         if (next && !hostile(p) && (c == 1 || c >= 4)) pos_.PointGroup[p] = static_cast<std::uint8_t>(unit_);
-    }
+    });
 }
 
 void UnitAnalysis::CoreScanUnit(int u, bool withMetList) {
@@ -124,12 +128,17 @@ void UnitAnalysis::CoreScanUnit(int u, bool withMetList) {
     life_ = 0;
     scratch_ = 0;
     settled_ = false;
-    for (int p = LastPoint; p >= FirstPoint; --p)
-        if (scanPoint(p) == Flow::End) break;
+    // A point does something in the scan only when it is of the unit, next
+    // to it, or a stone of class 1 (met at the rim); the scan changes no
+    // point's unit but that of the point it visits, to a mark of its own.
+    const auto own = static_cast<std::uint8_t>(u);
+    PointBits visited = PointBits::matching(pos_.PointGroup, own);
+    visited |= visited.beside();
+    visited |= PointBits::matching(pos_.AreaValue, colour_ == 1 ? 0x01 : 0xFF);
+    visited.forEachDownWhile([&](int p) { return scanPoint(p) != Flow::End; });
     if (!withMetList) {
         const auto marked = static_cast<std::uint8_t>(u | 0x80);
-        for (int p = FirstPoint; p <= LastPoint; ++p)
-            if (pos_.PointGroup[p] == marked) pos_.PointGroup[p] = static_cast<std::uint8_t>(u);
+        PointBits::matching(pos_.PointGroup, marked).forEach([&](int p) { pos_.PointGroup[p] = own; });
     }
     if (!settled_ && life_ < 32) finishScan();
     ev_.UnitLifeScore[u] = static_cast<std::uint8_t>(clampByte(life_));

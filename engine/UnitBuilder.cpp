@@ -181,10 +181,9 @@ void UnitBuilder::giveAtariStringsUnits() {
         ev_.UnitStones[u] = h.ChainStones[s];
         pos_.GroupValueA[u] = h.ChainStones[s];
         int listed = 0;
-        for (int p = LastPoint; p >= FirstPoint; --p)
-            if (cell(p) == s) pos_.PointGroup[p] = static_cast<std::uint8_t>(u);
-        for (int p = LastPoint; p >= FirstPoint; --p) {
-            if (cell(p) != s) continue;
+        const PointBits stones = PointBits::matching(pos_.CoreBoard, static_cast<std::uint8_t>(s));
+        stones.forEach([&](int p) { pos_.PointGroup[p] = static_cast<std::uint8_t>(u); });
+        stones.forEachDown([&](int p) {
             for (int d : {-1, -GridWidth, 1, GridWidth}) {
                 const int w = unitAt(p + d);
                 if (w == 0 || w == u) continue;
@@ -192,7 +191,7 @@ void UnitBuilder::giveAtariStringsUnits() {
                 if (std::find(ev_.UnitWorkList.begin(), end, w) != end || listed == WorkListSize) continue;
                 ev_.UnitWorkList[static_cast<std::size_t>(listed++)] = static_cast<std::uint8_t>(w);
             }
-        }
+        });
         for (int i = 0; i < listed; ++i) links_.CoreRelateUnits(ev_.UnitWorkList[static_cast<std::size_t>(i)], u);
     }
 }
@@ -205,13 +204,14 @@ bool UnitBuilder::tidyUnits() {
             if (highest() == 0) return true;
             continue;
         }
+        // The highest point of a unit of the same side beside u.
+        const PointBits points = PointBits::matching(pos_.PointGroup, static_cast<std::uint8_t>(u));
         int partner = 0;
-        for (int p = LastPoint; p >= FirstPoint && partner == 0; --p) {
+        points.beside().forEachDownWhile([&](int p) {
             const int w = unitAt(p);
-            if (w == 0 || w == u || ((w ^ u) & 1) || ev_.UnitStones[w] == 0) continue;
-            for (int d : {-1, -GridWidth, 1, GridWidth})
-                if (unitAt(p + d) == u) partner = w;
-        }
+            if (w != 0 && w != u && ((w ^ u) & 1) == 0 && ev_.UnitStones[w] != 0) partner = w;
+            return partner == 0;
+        });
         if (partner != 0) {
             links_.CoreMergeUnits(std::min(u, partner), std::max(u, partner));
             continue;
@@ -220,8 +220,7 @@ bool UnitBuilder::tidyUnits() {
         ev_.UnitLoss[u] = 0;
         pos_.GroupValueA[u] = 0;
         ev_.UnitLifeScore[u] = 0;
-        for (int p = LastPoint; p >= FirstPoint; --p)
-            if (pos_.PointGroup[p] == u) pos_.PointGroup[p] = 0;
+        points.forEach([&](int p) { pos_.PointGroup[p] = 0; });
         ev_.UnitRelations.clearRow(u);
         for (int row = std::min(highest(), UnitHighest); row >= 1; --row) ev_.UnitRelations.clear(row, u);
     }
@@ -298,8 +297,10 @@ bool UnitBuilder::BuildUnits() {
                 ev_.PointState[p] = 0;
             }
             NoteUnitOfInterest();
+            // The room scans change neither the board nor the unit map.
+            const PointBits counted = UnitStonesOfOwnColour();
             for (int p = LastPoint; p >= FirstPoint; --p)
-                if (cell(p) == 0) ScanRoom(p);
+                if (cell(p) == 0) scanRoom(p, counted);
         } else {
             for (int p = LastPoint; p >= FirstPoint; --p) {
                 if (cell(p) != 0 || unitAt(p) != 0) continue;

@@ -19,6 +19,8 @@ public:
     bool BuildUnits();
     void AssignUnit(int point);
     void ScanRoom(int point);
+    // The stones that belong to a unit of their own colour.
+    PointBits UnitStonesOfOwnColour() const;
     void ScanLiberties(int point);
     void ScanEdges(int point);
     void NoteUnitOfInterest();
@@ -41,11 +43,12 @@ private:
     void addArea(int unit, int sixths);
 
     // ScanRoom's working data.
+    // Left unset until recorded: a scan reads only the entries it wrote.
     struct RoomEntry {
-        std::uint8_t unit = 0;
-        int candidate = 0;
-        int pressure = 0;
-        int support = 0;
+        std::uint8_t unit;
+        int candidate;
+        int pressure;
+        int support;
     };
     struct RoomSide {
         int highest = 0;
@@ -57,6 +60,7 @@ private:
     bool farStone(int point, int diagonalCode, std::array<RoomEntry, NeighbourCount>& entries, int& entryCount,
                   std::array<RoomSide, 2>& sides);
     void reopenAfter(int point, int diagonalCode, EdgeMask& reach);
+    void scanRoom(int point, const PointBits& counted);
 
     std::uint8_t cell(int p) const { return pos_.CoreBoard[p]; }
     bool stone(int p) const { return cell(p) != 0 && cell(p) != OffBoard; }

@@ -82,13 +82,13 @@ void UnitKilling::absorbUnit(int w, int u) {
 }
 
 void UnitKilling::annex(CorePosition& pos, int u) {
-    for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (pos.PointGroup[p] != 0) continue;
+    // Points without a unit, each changed at its own turn only.
+    PointBits::matching(pos.PointGroup, 0).forEachDown([&](int p) {
         const bool next = pos.PointGroup[p - GridWidth] == u || pos.PointGroup[p + GridWidth] == u ||
                           pos.PointGroup[p - 1] == u || pos.PointGroup[p + 1] == u;
         const int v = (u & 1) ? pos.AreaValue[p] : -pos.AreaValue[p];
         if (next && (v == 1 || v >= 4)) pos.PointGroup[p] = static_cast<std::uint8_t>(u);
-    }
+    });
 }
 
 void UnitKilling::CoreKillUnitGroup(int u) {
@@ -134,9 +134,9 @@ void UnitKilling::CoreKillUnitGroup(int u) {
 
 void UnitKilling::CoreFreeUnit(int n, int w, const BoardCells& savedMap) {
     if (w < 1 || w > UnitHighest || n < 1 || n > UnitHighest) return;
-    bool met = false;
-    for (int p = FirstPoint; p <= LastPoint && !met; ++p) met = pos_.PointGroup[p] == n && savedMap[p] == w;
-    if (!met) return;
+    PointBits met = PointBits::matching(pos_.PointGroup, static_cast<std::uint8_t>(n));
+    met &= PointBits::matching(savedMap, static_cast<std::uint8_t>(w));
+    if (met.empty()) return;
     for (UnitTable* t : {&ev_.UnitStones, &pos_.GroupState, &ev_.UnitLoss, &pos_.GroupValueA, &ev_.UnitLifeScore,
                          &ev_.UnitRoom, &ev_.UnitRescue, &ev_.UnitRace, &ev_.UnitLiberties})
         (*t)[w] = 0;

@@ -21,8 +21,9 @@ bool UnitLinks::related(int a, int b) const { return valid(a) && valid(b) && ev_
 
 void UnitLinks::CoreMergeUnits(int v, int u, int start) {
     if (!valid(v) || !valid(u) || v == u) return;
-    for (int p = std::min(start, LastPoint); p >= FirstPoint; --p)
-        if (pos_.PointGroup[p] == u) pos_.PointGroup[p] = static_cast<std::uint8_t>(v);
+    PointBits::matching(pos_.PointGroup, static_cast<std::uint8_t>(u)).forEach([&](int p) {
+        if (p <= start) pos_.PointGroup[p] = static_cast<std::uint8_t>(v);
+    });
     pos_.GroupValueA[u] = 0;
     auto take = [&](UnitTable& t) {
         const int x = t[u];

@@ -11,9 +11,22 @@ namespace nuvrad {
 
 namespace {
 
-constexpr int scanWeight(int code) {
-    return code < 4 ? 6 : code < 8 ? 5 : code < 12 ? 4 : code < 20 ? 3 : code < 36 ? 2 : 1;
-}
+// The weight of each neighbourhood code in the room scan: codes 0-3, 4-7,
+// 8-11, 12-19, 20-35 and 36 on weigh 6 down to 1.
+constexpr std::array<std::uint8_t, NeighbourCount> ScanWeights = [] {
+    constexpr std::array<int, 5> ends{4, 8, 12, 20, 36};
+    std::array<std::uint8_t, NeighbourCount> w{};
+    for (int code = 0; code < NeighbourCount; ++code) {
+        int weight = 6;
+        for (int end : ends) weight -= code >= end ? 1 : 0;
+        w[static_cast<std::size_t>(code)] = static_cast<std::uint8_t>(weight);
+    }
+    return w;
+}();
+static_assert(ScanWeights[3] == 6 && ScanWeights[4] == 5 && ScanWeights[11] == 4 && ScanWeights[12] == 3 &&
+              ScanWeights[35] == 2 && ScanWeights[36] == 1 && ScanWeights[55] == 1);
+
+int scanWeight(int code) { return ScanWeights[static_cast<std::size_t>(code)]; }
 
 struct FarRule {
     Cell target;
@@ -115,25 +128,30 @@ void UnitBuilder::reopenAfter(int p, int code, EdgeMask& reach) {
     }
 }
 
-void UnitBuilder::ScanRoom(int p) {
-    std::array<RoomEntry, NeighbourCount> entries{};
+PointBits UnitBuilder::UnitStonesOfOwnColour() const {
+    PointBits stones = PointBits::grid();
+    stones -= PointBits::matching(pos_.CoreBoard, 0);
+    stones -= PointBits::matching(pos_.CoreBoard, OffBoard);
+    PointBits counted;
+    stones.forEach([&](int q) {
+        const int u = unitAt(q);
+        if (u != 0 && (u & 1) == (cell(q) & 1)) counted.set(q);
+    });
+    return counted;
+}
+
+void UnitBuilder::ScanRoom(int p) { scanRoom(p, UnitStonesOfOwnColour()); }
+
+void UnitBuilder::scanRoom(int p, const PointBits& counted) {
+    // Entries are read only below `count`.
+    std::array<RoomEntry, NeighbourCount> entries;
     int count = 0;
     std::array<RoomSide, 2> sides{};
     EdgeMask reach = core_.edgeMask(p);
     const bool plainCross =
         cell(p - 1) == 0 && cell(p + 1) == 0 && cell(p - GridWidth) == 0 && cell(p + GridWidth) == 0;
-    // The on-board codes whose point holds a stone of a unit of its colour,
-    // taken at once: the scan changes neither the board nor the unit map.
-    const std::uint64_t off = core_.offBoardCodes(p);
-    std::uint64_t met = 0;
-    for (int code = 0; code < NeighbourCount; ++code) {
-        if ((off >> code) & 1) continue;
-        const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
-        const std::uint8_t c = cell(q);
-        const int u = unitAt(q);
-        const bool counts = (c != 0) & (c != OffBoard) & (u != 0) & ((u & 1) == (c & 1));
-        met |= std::uint64_t{counts} << code;
-    }
+    // The on-board codes whose point holds a stone of a unit of its colour.
+    std::uint64_t met = counted.codesAround(p) & ~core_.offBoardCodes(p);
     for (; met != 0; met &= met - 1) {
         const int code = __builtin_ctzll(met);
         const std::uint8_t e = reach[static_cast<std::size_t>(code)];

@@ -47,6 +47,28 @@
 // for 9, 13 and 19 lines; callgrind counts 24.23 and 22.74 billion
 // instructions for random2@180's think, 26.05 and 21.40 for
 // thirteen3008@74's.
+// The same way on four cores, each core running four positions with one
+// binary and then the same four with the other (in turn first), before and
+// after the unit and room scans, the changed-string marks, the pass's
+// lone-stone and spreading steps and the connection judge's diagonal pairs
+// visited only the points that can act:
+//   before: 0.33 / 1.17 / 2.60, 2.83 / 9.86 / 16.3,
+//     3.83 / 13.5 / 26.6 (total 995 s, 121 over 2 s)
+//   after:  0.30 / 1.08 / 2.01, 2.47 / 8.35 / 14.9,
+//     3.28 / 11.6 / 20.5 (total 841 s, 113 over 2 s)
+// and, with the unit merges' relabels by bits and edge masks spread from
+// their bits too, on a quieter machine:
+//   before: 0.27 / 0.79 / 1.81, 2.29 / 6.16 / 12.7,
+//     3.50 / 10.5 / 22.5 (total 840 s, 113 over 2 s)
+//   after:  0.23 / 0.66 / 1.57, 2.00 / 5.30 / 11.0,
+//     2.89 / 9.11 / 19.7 (total 705 s, 102 over 2 s)
+// A position's time is 0.85, 0.84 and 0.84 of what it was at the median
+// for 9, 13 and 19 lines; callgrind counts 5.19 and 4.35 billion
+// instructions for thirteen3007@62's think with the replay of its moves
+// (before the last step), 4.20 and 3.21 for dense1021@208's.
+// The kill trials' influence passes are still a third of a slow think; the
+// trials' state copies are under 1% of the time (callgrind counts each
+// copied byte of them as an instruction).
 // Figures of the 28 games and random games alone, on the same machine
 // (load about 5), both binaries
 // run back to back, every line the same:

@@ -6,6 +6,7 @@
 
 #include "engine/Core.h"
 #include "engine/NuvradEngine.h"
+#include "engine/ShapeFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,53 @@ TEST(PointBitsTest, ByteComparisonsAndNeighboursGiveTheGridPointsAStepByStepScan
             EXPECT_EQ(found.count(), static_cast<int>(expected.size()));
             EXPECT_EQ(changedUp, expectedChanged) << density;
             EXPECT_EQ(besideUp, expectedBeside) << density << " " << int{value};
+            // Stopped after the third point from the top.
+            std::vector<int> topThree;
+            const bool whole = found.forEachDownWhile([&](int p) {
+                topThree.push_back(p);
+                return topThree.size() < 3;
+            });
+            const std::vector<int> expectedTop(expected.rbegin(),
+                                               expected.rbegin() + std::min<std::ptrdiff_t>(3, std::ssize(expected)));
+            EXPECT_EQ(topThree, expectedTop) << density << " " << int{value};
+            EXPECT_EQ(whole, expected.size() < 3);
+            for (int p = FirstPoint; p <= LastPoint; ++p) {
+                std::uint64_t codes = 0;
+                for (int c = 0; c < NeighbourCount; ++c)
+                    if (found.test(p + NeighbourOffsets[static_cast<std::size_t>(c)])) codes |= std::uint64_t{1} << c;
+                ASSERT_EQ(found.codesAround(p), codes) << density << " " << int{value} << " at " << p;
+            }
+        }
+    }
+}
+
+TEST(ShapeFrameTest, ATurnedReadGivesWhatTheFrameReadsAfterThatManyTurns) {
+    struct FrameAt : ShapeFrame {
+        FrameAt(Core& core, int point) : ShapeFrame(core) { p_ = point; }
+    };
+    Started s(9);
+    // Stones of both colours around the centre, one on the edge.
+    for (const auto [x, y, colour] : {std::array{5, 4, 1}, {6, 5, 2}, {4, 6, 1}, {3, 3, 2}, {7, 7, 1}, {5, 1, 2}})
+        s.play(x, y, colour);
+    for (const auto [x, y] : {std::array{5, 5}, {4, 2}, {1, 1}}) {
+        for (const bool mirror : {false, true}) {
+            FrameAt turned(s.core(), s.index(x, y));
+            FrameAt plain(s.core(), s.index(x, y));
+            ASSERT_TRUE(turned.load());
+            ASSERT_TRUE(plain.load());
+            turned.setMirror(mirror);
+            plain.setMirror(mirror);
+            for (int k = 0; k < 4; ++k) {
+                for (int c = 0; c < NeighbourCount; ++c) {
+                    const Cell cell = static_cast<Cell>(c);
+                    s.core().position().ViewRotation = static_cast<std::uint8_t>(4 - k);
+                    const int read = turned.atTurned(cell, k);
+                    s.core().position().ViewRotation = static_cast<std::uint8_t>(4 - k);
+                    EXPECT_EQ(read, plain.at(cell))
+                        << x << "," << y << " mirror " << mirror << " turns " << k << " cell " << c;
+                }
+                plain.rotate();
+            }
         }
     }
 }
