@@ -34,6 +34,17 @@ protected:
         for (const QString& name : GetParam().clocks) texts << c.value(name).toObject().value("text").toString();
         return texts.join(QLatin1Char('|')).toStdString();
     }
+    // Waits until the game clock of every program runs, or of none.
+    static ::testing::AssertionResult clocksAre(std::initializer_list<Program*> players, qint32 room, bool running) {
+        for (Program* p : players) {
+            if (!p->roomHas(room, [&](const QJsonObject& r) {
+                    return r.contains("clockRunning") && r.value("clockRunning").toBool() == running;
+                }))
+                return ::testing::AssertionFailure()
+                       << p->user().toStdString() << "'s clock " << (running ? "stands" : "runs");
+        }
+        return ::testing::AssertionSuccess();
+    }
 };
 
 TEST_P(RequestClocksProgramsTest, APendingRequestHoldsTheClocksOfBothPrograms) {
@@ -63,14 +74,16 @@ TEST_P(RequestClocksProgramsTest, APendingRequestHoldsTheClocksOfBothPrograms) {
     const qsizetype asked = second->boxes().size();
     ASSERT_TRUE(first->click(room, QString::fromLatin1(c.button)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return second->boxes().size() > asked; }, kWaitMs));
+    // The asker and the watcher learn of the request in their own time.
+    ASSERT_TRUE(clocksAre(players, room, false));
     ASSERT_TRUE(advanceAll(players, 20000));
     EXPECT_EQ(clockTexts(*first, room), before) << "the asker's clocks while it waits";
     EXPECT_EQ(clockTexts(*second, room), before) << "the clocks while the question is open";
     EXPECT_EQ(clockTexts(*watcher, room), before) << "the watcher's clocks while the question is open";
     ASSERT_TRUE(second->call("release", {{"text", *c.question}, {"answer", kRefused}}).value("ok").toBool());
 
-    // Play goes on from equal clocks once the answer is in.
-    QTest::qWait(1000);
+    // Play goes on from equal clocks once every program has the answer.
+    ASSERT_TRUE(clocksAre(players, room, true));
     ASSERT_TRUE(advanceAll(players, 3000));
     EXPECT_EQ(clockTexts(*second, room), clockTexts(*first, room));
     EXPECT_EQ(clockTexts(*watcher, room), clockTexts(*first, room)) << "the watcher's clocks after the answer";

@@ -151,6 +151,7 @@ public:
             {"board", boardOf(mng)},
             {"moves", int(mng.the_board().history().count())},
             {"ownTurn", mng.Game_Turn},
+            {"clockRunning", room->timers().clock_Running()},
             {"mode", mng.Mng_Mode},
             {"inGame", room->Is_InGaming()},
             {"playing", room->is_InPlyGming()},

@@ -76,6 +76,7 @@ public:
             {"board", boardOf(mng)},
             {"moves", mng.get_NowStCount()},
             {"ownTurn", mng.Game_Turn},
+            {"clockRunning", room->timers().clock_Running()},
             {"inGame", room->is_InGmPlaying()},
             {"playing", room->is_SelfPlayGming()},
             {"status", room->status()},

@@ -26,6 +26,7 @@ QJsonObject goRoom(const TFramePlayGoRoom& room) {
         {"board", text},
         {"moves", int(board.play_history().stone_id.size())},
         {"ownTurn", mng.Game_Turn},
+        {"clockRunning", room.timers().clock_Running()},
         {"blackTurn", mng.Is_BlackTurn},
         {"mode", mng.Now_Mod},
         {"inGame", room.is_InGaming()},

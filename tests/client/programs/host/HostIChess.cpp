@@ -154,6 +154,7 @@ public:
             {"diagrams", diagrams},
             {"moves", mng.get_HisStoneMVCount()},
             {"ownTurn", mng.Game_Turn},
+            {"clockRunning", room->timers().clock_Running()},
             {"mode", mng.Mng_Mode},
             {"inGame", room->Is_InGaming()},
             {"playing", room->is_InPlyGming()},
