@@ -82,6 +82,7 @@ private:
     enum class Start { Whole, AtStep2, SecondColour };
     void mainLoop(Start start);
     Flow frameStep();
+    bool passedAtOnce(int turns);  // frameStep would answer NextFrame at once
     Flow cornerShape(int t4);
     Flow southStoneShapes(int t4);
     Flow splitShapes(int t4, int t1, int t2);

@@ -68,16 +68,40 @@ struct ScanStone {
 
 namespace {
 
-// A digest of a rating key, eight bytes at a time.
-std::uint64_t ratingKeyDigest(const std::array<std::uint8_t, Core::RatingMemo::KeyBytes>& key) {
+using RatingKey = std::array<std::uint8_t, Core::RatingMemo::KeyBytes>;
+static_assert(Core::RatingMemo::KeyBytes == 10 * 8 + 1, "a key is ten words and a byte");
+
+// A digest of a rating key: each of its ten words mixed on its own and
+// multiplied by its own odd factor, the products summed and the sum mixed
+// once. The multiplies do not wait on each other, and keys that differ in
+// one word never share a digest.
+std::uint64_t ratingKeyDigest(const RatingKey& key) {
+    static constexpr std::array<std::uint64_t, 10> Factors{
+        0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 0xD6E8FEB86659FD93ull,
+        0xA0761D6478BD642Full, 0xE7037ED1A0B428DBull, 0x8EBC6AF09C88C6E3ull, 0x589965CC75374CC3ull,
+        0x1D8E4E27C47D124Full, 0xC2B2AE3D27D4EB4Full};
     std::uint64_t h = key[Core::RatingMemo::KeyBytes - 1];
-    for (std::size_t at = 0; at + 8 <= key.size(); at += 8) {
+    for (std::size_t i = 0; i < Factors.size(); ++i) {
         std::uint64_t word = 0;
-        std::memcpy(&word, key.data() + at, 8);
-        h = (h ^ word) * 0x9E3779B97F4A7C15ull;
-        h ^= h >> 29;
+        std::memcpy(&word, key.data() + 8 * i, 8);
+        h += (word ^ (word >> 31)) * Factors[i];
     }
-    return h;
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 32);
+}
+
+// Whether two keys are the same: their ten words and last byte at once.
+bool sameKey(const RatingKey& a, const RatingKey& b) {
+    std::uint64_t diff = a[Core::RatingMemo::KeyBytes - 1] ^ b[Core::RatingMemo::KeyBytes - 1];
+    for (std::size_t at = 0; at + 8 <= a.size(); at += 8) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, a.data() + at, 8);
+        std::memcpy(&y, b.data() + at, 8);
+        diff |= x ^ y;
+    }
+    return diff == 0;
 }
 
 // The shadow lists as byte masks: 0x40 at each code hidden behind the stone.
@@ -243,7 +267,7 @@ void InfluencePass::rateEmpty(int p) {
 }
 
 int InfluencePass::memoRating(int p) {
-    std::array<std::uint8_t, Core::RatingMemo::KeyBytes> key;
+    RatingKey key;
     for (int row = 0; row < 9; ++row)
         std::memcpy(key.data() + row * 9, cellKeys_.data() + p + (row - 4) * GridWidth - 4 + KeyMargin, 9);
     Core::RatingMemo& memo = core_.ratingMemo();
@@ -251,7 +275,7 @@ int InfluencePass::memoRating(int p) {
     const std::uint64_t digest = ratingKeyDigest(key);
     for (int i = 0; i < slots.used; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        if (slots.digests[at] == digest && slots.entries[at].key == key) {
+        if (slots.digests[at] == digest && sameKey(slots.entries[at].key, key)) {
             return slots.entries[at].rating;
         }
     }

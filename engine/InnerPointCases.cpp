@@ -122,21 +122,42 @@ void ConnectionJudge::emptyCross() {
 }
 
 void ConnectionJudge::mainLoop(Start start) {
+    // A frame that frameStep passes at once is read turned; its turn waits
+    // until a frame needs the turned pattern (or the colours change).
+    int owed = 0;
+    auto turn = [&] {
+        for (; owed > 0; --owed) rotate();
+    };
     for (int colour = start == Start::SecondColour ? 1 : 0; colour < 2; ++colour) {
         if (colour == 1) {
+            turn();
             if (!swapped()) swapColours();
             core_.position().ViewRotation = 4;
         }
         for (int frame = 0; frame < 4; ++frame) {
+            if (passedAtOnce(owed)) {
+                ++owed;
+                continue;
+            }
+            turn();
             const Flow flow = frameStep();
             if (flow == Flow::Done) return;
             if (flow == Flow::GiveUp) {
-                for (; frame < 4; ++frame) rotate();
+                owed += 4 - frame;
                 break;
             }
-            rotate();
+            ++owed;
         }
     }
+    turn();
+}
+
+bool ConnectionJudge::passedAtOnce(int turns) {
+    // frameStep's first two tests, on the frame `turns` turns on.
+    mirror_ = false;
+    auto turned = [&](Cell c, Want w) { return isTurned(c, w, turns); };
+    if (turned(W, O) && turned(N, O) && turned(E, O) && turned(S, O)) return false;
+    return !turned(S, A) || turned(N, A);
 }
 
 ConnectionJudge::Flow ConnectionJudge::frameStep() {

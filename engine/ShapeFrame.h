@@ -47,6 +47,11 @@ public:
     // at(c) as it reads after `turns` more calls of rotate() (with the
     // view's rotation set to match for cells beyond the neighbourhood).
     int atTurned(Cell c, int turns) const;
+    // is(c, w) as it reads after `turns` more calls of rotate().
+    bool isTurned(Cell c, Want w, int turns) const {
+        const auto v = static_cast<unsigned>(atTurned(c, turns));
+        return v < 4 && ((WantValues[static_cast<std::size_t>(w)] >> v) & 1) != 0;
+    }
     bool is(Cell c, Want w) const {
         const auto v = static_cast<unsigned>(at(c));
         return v < 4 && ((WantValues[static_cast<std::size_t>(w)] >> v) & 1) != 0;

@@ -66,6 +66,20 @@
 // for 9, 13 and 19 lines; callgrind counts 5.19 and 4.35 billion
 // instructions for thirteen3007@62's think with the replay of its moves
 // (before the last step), 4.20 and 3.21 for dense1021@208's.
+// The same way on four cores of a machine at load 12 to 18, before and
+// after the empty-rating memo's key digest lost its chain of multiplies,
+// its keys were compared word by word and the connection judge's turns
+// waited for the frames passed at once:
+//   before: 0.26 / 1.07 / 1.89, 2.32 / 7.61 / 11.4,
+//     3.22 / 12.5 / 20.6 (total 829 s, 113 over 2 s)
+//   after:  0.27 / 1.09 / 1.82, 2.38 / 7.38 / 11.0,
+//     3.36 / 12.6 / 21.7 (total 839 s, 110 over 2 s)
+// A position's time is 0.99, 0.98 and 1.00 of what it was at the median
+// for 9, 13 and 19 lines (0.996 over all): the load hides the change. The
+// eight slowest, run twice with each binary in turn, take 141.9 and
+// 138.9 s. perf puts the key digest at 2.7% of dense1031@110's think before
+// and 0.9% after, the key compare at 2.7% and 1.2%, the frame turns at 2.3%
+// and 1.7%.
 // The kill trials' influence passes are still a third of a slow think; the
 // trials' state copies are under 1% of the time (callgrind counts each
 // copied byte of them as an instruction).

@@ -203,6 +203,10 @@ TEST(ShapeFrameTest, ATurnedReadGivesWhatTheFrameReadsAfterThatManyTurns) {
                     s.core().position().ViewRotation = static_cast<std::uint8_t>(4 - k);
                     EXPECT_EQ(read, plain.at(cell))
                         << x << "," << y << " mirror " << mirror << " turns " << k << " cell " << c;
+                    for (int w = 0; w <= static_cast<int>(Want::EmptyOrA); ++w)
+                        EXPECT_EQ(turned.isTurned(cell, static_cast<Want>(w), k), plain.is(cell, static_cast<Want>(w)))
+                            << x << "," << y << " mirror " << mirror << " turns " << k << " cell " << c << " want "
+                            << w;
                 }
                 plain.rotate();
             }
