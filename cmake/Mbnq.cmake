@@ -27,8 +27,12 @@ endif()
 include(CheckLinkerFlag)
 set(mbnq_linker "")
 # lld links a sanitized program in a third of the processor time of the GNU
-# linker (the whole-program test host: 2.2 s instead of 6.0 s).
-check_linker_flag(CXX "-fuse-ld=lld" MBNQ_LINKER_LLD)
+# linker (the whole-program test host: 2.2 s instead of 6.0 s). Optimised
+# builds keep the GNU linker: lld cannot read the engine's gcc link-time
+# objects.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  check_linker_flag(CXX "-fuse-ld=lld" MBNQ_LINKER_LLD)
+endif()
 if(MBNQ_LINKER_LLD)
   add_link_options(-fuse-ld=lld)
   list(APPEND mbnq_linker -fuse-ld=lld)

@@ -679,4 +679,16 @@ private:
     StatePool<SearchStateCopy> searchCopies_;
 };
 
+// For k quarter turns: the field of the unturned pattern that each field of
+// the turned one holds (k calls of Core::RotatePattern).
+inline const std::array<Pattern, 4> PatternFieldTurns = [] {
+    std::array<Pattern, 4> turns{};
+    for (std::size_t c = 0; c < turns[0].size(); ++c) turns[0][c] = static_cast<std::uint8_t>(c);
+    for (std::size_t k = 1; k < turns.size(); ++k) {
+        turns[k] = turns[k - 1];
+        Core::RotatePattern(turns[k]);
+    }
+    return turns;
+}();
+
 }  // namespace nuvrad

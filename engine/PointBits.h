@@ -176,14 +176,10 @@ public:
     // Calls f(index) for each index in the set, in falling order.
     template <typename F>
     void forEachDown(F&& f) const {
-        for (int i = Words - 1; i >= 0; --i) {
-            std::uint64_t x = w_[static_cast<std::size_t>(i)];
-            while (x != 0) {
-                const int top = 63 - __builtin_clzll(x);
-                f(i * 64 + top);
-                x &= ~(std::uint64_t{1} << top);
-            }
-        }
+        forEachDownWhile([&](int p) {
+            f(p);
+            return true;
+        });
     }
     // The same while f(index) returns true; false when f stopped it.
     template <typename F>

@@ -21,26 +21,10 @@ int ShapeFrame::pointBeyond(Cell a, Cell b) const {
     return x >= 1 && x <= 19 && y >= 1 && y <= 19 ? pointIndex(x, y) : 0;
 }
 
-namespace {
-
-// For k quarter turns: the field of the unturned pattern that each field of
-// the turned one holds.
-const std::array<Pattern, 4> FieldTurns = [] {
-    std::array<Pattern, 4> turns{};
-    for (std::size_t c = 0; c < turns[0].size(); ++c) turns[0][c] = static_cast<std::uint8_t>(c);
-    for (std::size_t k = 1; k < turns.size(); ++k) {
-        turns[k] = turns[k - 1];
-        Core::RotatePattern(turns[k]);
-    }
-    return turns;
-}();
-
-}  // namespace
-
 int ShapeFrame::atTurned(Cell c, int turns) const {
     const Cell v = view(c);
     if (v >= PatternFields) return beyond(c);
-    return frame_[FieldTurns[static_cast<std::size_t>(turns & 3)][v]];
+    return frame_[PatternFieldTurns[static_cast<std::size_t>(turns & 3)][v]];
 }
 
 int ShapeFrame::beyond(Cell c) const {

@@ -13,18 +13,6 @@ namespace {
 // The direction codes a lone stone's friends count by (0 for 0..11).
 constexpr int supportWeight(int code) { return code < 12 ? 0 : code < 20 ? 1 : 2; }
 
-// For k quarter turns: the field of the unturned pattern that each field of
-// the turned one holds.
-const std::array<Pattern, 4> FrameTurns = [] {
-    std::array<Pattern, 4> turns{};
-    for (std::size_t c = 0; c < turns[0].size(); ++c) turns[0][c] = static_cast<std::uint8_t>(c);
-    for (std::size_t k = 1; k < turns.size(); ++k) {
-        turns[k] = turns[k - 1];
-        Core::RotatePattern(turns[k]);
-    }
-    return turns;
-}();
-
 }  // namespace
 
 void InfluencePass::RateStone(int p, int s) {
@@ -139,7 +127,7 @@ int InfluencePass::candidateInFrame(int p, int s) {
     if (s & 1) core_.ToggleFlip(frame);
     // The frame is read through its quarter turns rather than turned.
     int turns = 0;
-    auto at = [&](Cell c) { return frame[FrameTurns[static_cast<std::size_t>(turns)][c]]; };
+    auto at = [&](Cell c) { return frame[PatternFieldTurns[static_cast<std::size_t>(turns)][c]]; };
     auto enemy = [&](Cell c) { return at(c) == 1; };
     auto own = [&](Cell c) { return at(c) == 2; };
     auto sound = [&](Cell c) {
