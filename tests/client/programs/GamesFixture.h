@@ -88,6 +88,19 @@ protected:
         });
     }
 
+    // Every program in players: the game clock of room runs (or, with
+    // running false, stands).
+    static bool clocksAre(std::initializer_list<Program*> players, qint32 room, bool running) {
+        for (Program* p : players)
+            if (!p->roomHas(room, [&](const QJsonObject& r) {
+                    return r.contains("clockRunning") && r.value("clockRunning").toBool() == running;
+                })) {
+                ADD_FAILURE() << p->user().toStdString() << "'s clock " << (running ? "stands" : "runs");
+                return false;
+            }
+        return true;
+    }
+
     // Every program in players: the game of room is running.
     static bool allPlaying(qint32 room, std::initializer_list<Program*> players) {
         for (Program* p : players)

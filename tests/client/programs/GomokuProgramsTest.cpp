@@ -108,9 +108,7 @@ TEST_F(GomokuProgramsTest, NoClockRunsWhileWhiteChoosesItsColour) {
     ASSERT_TRUE(white->call("release", {{"text", kColourChoice}, {"answer", kKeepWhite}}).value("ok").toBool());
     ASSERT_TRUE(white->roomHas(room, [](const QJsonObject& r) { return r.value("ownTurn").toBool(); }));
     // The others start white's clock when the answer reaches them.
-    for (Program* p : all)
-        ASSERT_TRUE(p->roomHas(room, [](const QJsonObject& r) { return r.value("clockRunning").toBool(); }))
-            << p->user().toStdString();
+    ASSERT_TRUE(clocksAre(all, room, true));
     ASSERT_TRUE(advanceAll(all, 3000));
     for (Program* p : all) EXPECT_EQ(clocksOf(*p), clocksOf(*white)) << p->user().toStdString() << " once white chose";
 }

@@ -34,17 +34,6 @@ protected:
         for (const QString& name : GetParam().clocks) texts << c.value(name).toObject().value("text").toString();
         return texts.join(QLatin1Char('|')).toStdString();
     }
-    // Waits until the game clock of every program runs, or of none.
-    static ::testing::AssertionResult clocksAre(std::initializer_list<Program*> players, qint32 room, bool running) {
-        for (Program* p : players) {
-            if (!p->roomHas(room, [&](const QJsonObject& r) {
-                    return r.contains("clockRunning") && r.value("clockRunning").toBool() == running;
-                }))
-                return ::testing::AssertionFailure()
-                       << p->user().toStdString() << "'s clock " << (running ? "stands" : "runs");
-        }
-        return ::testing::AssertionSuccess();
-    }
 };
 
 TEST_P(RequestClocksProgramsTest, APendingRequestHoldsTheClocksOfBothPrograms) {
