@@ -82,9 +82,6 @@ protected:
             },
             kWaitMs);
     }
-    static bool ended(Program& p) {
-        return QTest::qWaitFor([&] { return p.processId() == 0; }, kWaitMs);
-    }
 };
 
 TEST_F(ManagerProgramsTest, TheDialogBansAndLiftsAUsersChatAndTheBanEndsWithItsCountdown) {
@@ -136,13 +133,13 @@ TEST_F(ManagerProgramsTest, AUserKeptOffTheServiceLeavesAndLogsInOnlyWhenLetBack
                         {"kick off", kKickOffPage, "demo", "60", QStringLiteral("Demo（demo）已被禁止登录 1小时。")}));
     EXPECT_TRUE(told(*ann, told60));
     ASSERT_TRUE(ok(ann->call("release", {{"text", held}})));
-    EXPECT_TRUE(ended(*ann));
+    EXPECT_TRUE(ann->ended());
 
     // Logging in again is refused (its warning is a plain box): the program ends.
     Program* again = started("demo", kGo);
     ASSERT_TRUE(again);
     ASSERT_TRUE(ok(again->call("login", {{"user", "demo"}, {"game", kGo}})));
-    EXPECT_TRUE(ended(*again));
+    EXPECT_TRUE(again->ended());
 
     ASSERT_TRUE(operate(*manager, {"let back", kKickOffPage, "demo", "", QStringLiteral("Demo（demo）已恢复登录。")}));
     EXPECT_NE(open("demo", kGo), nullptr);

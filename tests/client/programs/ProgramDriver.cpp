@@ -88,6 +88,10 @@ bool Program::drop() {
     return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
 }
 
+bool Program::ended() {
+    return QTest::qWaitFor([&] { return process_.state() == QProcess::NotRunning; }, kQuitMs);
+}
+
 QJsonObject Program::call(QJsonObject command, int timeoutMs) {
     if (!socket_ || socket_->state() != QLocalSocket::ConnectedState) return {{"ok", false}, {"error", "not running"}};
     const int seq = ++seq_;

@@ -45,6 +45,9 @@ public:
     // The connection breaks off without a log-out and the process ends;
     // whether it ended cleanly.
     bool drop();
+    // Waits until the program has ended by itself (its exit's leak check
+    // takes seconds on a busy machine).
+    bool ended();
 
     // One command; an answer with "ok": false when it failed or timed out.
     QJsonObject call(QJsonObject command, int timeoutMs = 10000);
