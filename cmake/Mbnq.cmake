@@ -22,6 +22,16 @@ elseif(MBNQ_SANITIZE)
   # nothing needs rewriting, and the whole-program tests start hundreds of
   # programs. The sources stay position-independent (Qt asks for it).
   add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>")
+  # gcc gives each undefined-behaviour check a record for its report, and
+  # the address sanitizer registers every record as a global of its own:
+  # six hundred thousand in the whole-program test host, registered at each
+  # start and scanned for leaks at each exit. Trapping keeps every check
+  # without the records; the address sanitizer reports the trap with its
+  # stack (ASAN_OPTIONS=handle_sigill=1, as scripts/test sets). The vptr
+  # check keeps its runtime and its full report.
+  if(MBNQ_SANITIZE_TRAP)
+    add_compile_options(-fsanitize-undefined-trap-on-error)
+  endif()
 endif()
 
 include(CheckLinkerFlag)
