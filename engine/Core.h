@@ -61,6 +61,7 @@ struct PlacementSwitches {
     std::uint8_t KeepChain = 0;
     std::uint8_t IdLimit = SearchIdLimit;
     std::uint8_t LastChainId = 0;
+    bool operator==(const PlacementSwitches&) const = default;
 };
 
 // The work lists of the last placement (kept for the reading routines).
@@ -243,6 +244,18 @@ public:
     const ControlCells& control() const { return control_; }
     PlacementSwitches& switches() { return sw_; }
     const PlacementLists& lastPlacement() const { return lists_; }
+    // The placement fields a probe leaves behind.
+    struct ProbeFields {
+        PlacementSwitches switches;
+        PlacementLists lists;
+        int loneCount = 0;
+    };
+    ProbeFields probeFields() const { return {sw_, lists_, loneCount_}; }
+    void setProbeFields(const ProbeFields& f) {
+        sw_ = f.switches;
+        lists_ = f.lists;
+        loneCount_ = f.loneCount;
+    }
 
     // Board representation.
     void resetPosition();

@@ -612,6 +612,7 @@ int InfluencePass::reassessDiagonals(int p, int v, int parity, int& m) {
             const int w = inf(q) * s;
             if (w > 3) continue;
             if (stone(p + h) && stone(p + vert)) {
+                triedMove_ = true;
                 const TrialResult r = core_.TryMove(q, parity ? 1 : 2);
                 if (r.outcome == TrialOutcome::Refused || r.outcome == TrialOutcome::KoForbidden) {
                     t += 0x20;

@@ -321,6 +321,63 @@ void InfluencePass::InfluencePassRestoring() {
     }
 }
 
+void InfluencePass::readInputs(PassInputs& in) const {
+    in.board = pos_.CoreBoard;
+    in.lines = pos_.PointLine;
+    in.libs = pos_.header.ChainLibs;
+    in.stones = pos_.header.ChainStones;
+    in.flags = pos_.header.ChainFlags;
+    in.ko = pos_.header.KoPoint;
+    in.koColour = pos_.header.KoColour;
+    in.rules = pos_.header.RuleByte;
+    in.switches = core_.switches();
+    in.influence = pos_.AreaValue;
+    in.states = ev_.PointState;
+    in.eyeMarks = ev_.EyeMarks;
+    in.patterns = pos_.PatternBlocks;
+    in.trialBaseStatus = ev_.Copies.TrialBaseStatus;
+    in.savedBoard = ev_.SavedBoard;
+    in.savedLiberties = ev_.SavedLiberties;
+    in.savedStatus = ev_.SavedStatus;
+    in.savedKo = ev_.SavedKoPoint;
+    in.nested = ev_.NestedFlag;
+    in.invalidating = ev_.NestedFlag != 0 || ev_.UnitsKilled != 0;
+}
+
+void InfluencePass::InfluencePassRestoringRemembered() {
+    // A tried move that captures would be recorded.
+    if (core_.switches().RecordCaptures != 0) {
+        InfluencePassRestoring();
+        return;
+    }
+    if (!inputs_) inputs_ = std::make_unique<PassInputs>();
+    readInputs(*inputs_);
+    if (rememberedIn_ && *rememberedIn_ == *inputs_) {
+        const PassOutputs& out = *rememberedOut_;
+        pos_.AreaValue = out.influence;
+        pos_.TerritoryValue = out.territory;
+        ev_.PointState = out.states;
+        ev_.EyeMarks = out.eyeMarks;
+        ev_.EvalTotal1 = out.total1;
+        ev_.EvalTotal2 = out.total2;
+        if (out.probed) core_.setProbeFields(out.probe);
+        return;
+    }
+    triedMove_ = false;
+    InfluencePassRestoring();
+    if (!rememberedOut_) rememberedOut_ = std::make_unique<PassOutputs>();
+    std::swap(rememberedIn_, inputs_);
+    PassOutputs& out = *rememberedOut_;
+    out.influence = pos_.AreaValue;
+    out.territory = pos_.TerritoryValue;
+    out.states = ev_.PointState;
+    out.eyeMarks = ev_.EyeMarks;
+    out.total1 = ev_.EvalTotal1;
+    out.total2 = ev_.EvalTotal2;
+    out.probed = triedMove_;
+    if (out.probed) out.probe = core_.probeFields();
+}
+
 void InfluencePass::InvalidateAround(int point) {
     DeferInvalidation(point);
     FlushInvalidations();

@@ -7,6 +7,7 @@
 #include "Core.h"
 #include "EvaluationTables.h"
 
+#include <memory>
 #include <optional>
 
 namespace nuvrad {
@@ -26,6 +27,9 @@ public:
     // The pass after units were killed: influence that an eye had keeps its
     // value where the new pass only weakened it.
     void InfluencePassRestoring();
+    // InfluencePassRestoring, or what the last such pass of this object gave
+    // when every input it reads is the same as then.
+    void InfluencePassRestoringRemembered();
 
     // Stone ratings.
     void RateStone(int point, int chain);
@@ -65,6 +69,45 @@ private:
     bool countingStone(int q, int parity) const;
     void compareWithSaved(int point, int chain, bool influenceChanged);
 
+    // Everything the pass reads, for an exact compare: the board and its
+    // chains, the ratings, states and marks it starts from, the patterns,
+    // and what the invalidations and the restoring step read.
+    struct PassInputs {
+        BoardCells board;
+        BoardCells lines;
+        ChainTable libs{};
+        ChainTable stones{};
+        ChainTable flags{};
+        std::uint16_t ko = 0;
+        std::uint8_t koColour = 0;
+        std::uint8_t rules = 0;
+        PlacementSwitches switches;  // what the eye test's tried moves read
+        SignedPointMap influence;
+        BoardCells states;
+        BoardCells eyeMarks;
+        PatternArea patterns{};
+        ChainTable trialBaseStatus{};
+        BoardCells savedBoard;
+        ChainTable savedLiberties{};
+        ChainTable savedStatus{};
+        std::uint16_t savedKo = 0;
+        std::uint8_t nested = 0;
+        bool invalidating = false;  // the invalidations' gate
+        bool operator==(const PassInputs&) const = default;
+    };
+    // Everything the pass writes.
+    struct PassOutputs {
+        SignedPointMap influence;
+        SignedPointMap territory;
+        BoardCells states;
+        BoardCells eyeMarks;
+        std::uint16_t total1 = 0;
+        std::uint16_t total2 = 0;
+        bool probed = false;  // a move was tried, leaving these behind:
+        Core::ProbeFields probe;
+    };
+    void readInputs(PassInputs& in) const;
+
     void visitInvalidated(int point);
     void touchNeighbours(int point);
 
@@ -100,10 +143,14 @@ private:
     // Per cell with a margin: the stone as the empty-point scan reads it (0 for no stone).
     static constexpr int KeyMargin = Core::RatingMemo::KeyMargin;
     std::array<std::uint8_t, LastPoint + 1 + 2 * KeyMargin> cellKeys_{};
-    bool keysUsable_ = false;    // every stone's value fits its key
-    std::uint64_t marking_ = 0;  // the memo's marking count when the keys were made
-    PointBits pending_;          // points whose surroundings wait for a flush
-    bool deferring_ = false;     // the stone ratings batch their invalidations
+    bool keysUsable_ = false;             // every stone's value fits its key
+    std::uint64_t marking_ = 0;           // the memo's marking count when the keys were made
+    PointBits pending_;                   // points whose surroundings wait for a flush
+    bool deferring_ = false;              // the stone ratings batch their invalidations
+    bool triedMove_ = false;              // the eye test tried a move since the flag was cleared
+    std::unique_ptr<PassInputs> inputs_;  // read for a pass that may be remembered
+    std::unique_ptr<PassInputs> rememberedIn_;
+    std::unique_ptr<PassOutputs> rememberedOut_;
 };
 
 // ORs the shadow bit into the codes behind a stone at `code`.

@@ -99,7 +99,8 @@ void UnitKilling::CoreKillUnitGroup(int u) {
     const int listed = std::min(ev_.UnitWorkCount, WorkListSize);
     for (int i = listed - 1; i >= 0; --i) absorbUnit(ev_.UnitWorkList[static_cast<std::size_t>(i)], u);
     pass_.FlushInvalidations();
-    pass_.InfluencePassRestoring();
+    // The kills of a pass over the units often meet the same trial state.
+    pass_.InfluencePassRestoringRemembered();
     annex(pos_, u);
     const int oldLife = ev_.UnitLifeScore[u];
     UnitAnalysis(core_).CoreUnitAnalysis(u, true);

@@ -83,6 +83,23 @@
 // The kill trials' influence passes are still a third of a slow think; the
 // trials' state copies are under 1% of the time (callgrind counts each
 // copied byte of them as an instruction).
+// The same way on four cores of a machine at load 3 to 9, before and
+// after the group kills of a pass over the units remembered their last
+// influence pass and gave its outputs again for the same inputs:
+//   before: 0.29 / 0.81 / 1.71, 2.15 / 6.92 / 12.3,
+//     3.01 / 9.64 / 20.6 (total 766 s, 112 over 2 s)
+//   after:  0.29 / 0.82 / 1.69, 2.20 / 6.80 / 12.0,
+//     2.76 / 9.25 / 19.6 (total 711 s, 108 over 2 s)
+// A position's time is 1.00, 1.00 and 0.93 of what it was at the median
+// for 9, 13 and 19 lines (0.96 over all). In dense1031@110's think 51064
+// of the 61482 group kills' passes meet the inputs of the one before
+// (only the killed count differs, which they do not read) and are given
+// again; those passes were a tenth of the think. The weak groups' life
+// trials (91025 passes there, a quarter of the think) never meet the same
+// inputs twice: each trial leaves its point states behind, and a pass run
+// again over the ratings of an earlier one changes some of them (about
+// three points a pass lie more than two lines from any point it rates
+// afresh), so such a pass cannot yet be limited to what its trial changed.
 // Figures of the 28 games and random games alone, on the same machine
 // (load about 5), both binaries
 // run back to back, every line the same:

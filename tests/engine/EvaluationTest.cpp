@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -241,6 +242,123 @@ TEST(InfluencePassTest, RatingsAfterManyPassesEqualThoseOfAFreshEngine) {
                               fresh.pos().TerritoryValue[fresh.index(x, y)]);
                 }
             }
+        }
+    }
+}
+
+// What a restoring pass leaves: its tables, tallies and the placement
+// fields of its tried moves.
+void expectSameWrites(Board& a, Board& b, const std::string& label) {
+    EXPECT_TRUE(a.pos().AreaValue == b.pos().AreaValue) << label;
+    EXPECT_TRUE(a.pos().TerritoryValue == b.pos().TerritoryValue) << label;
+    EXPECT_TRUE(a.ev().PointState == b.ev().PointState) << label;
+    EXPECT_TRUE(a.ev().EyeMarks == b.ev().EyeMarks) << label;
+    EXPECT_EQ(a.ev().EvalTotal1, b.ev().EvalTotal1) << label;
+    EXPECT_EQ(a.ev().EvalTotal2, b.ev().EvalTotal2) << label;
+    const Core::ProbeFields pa = a.core().probeFields();
+    const Core::ProbeFields pb = b.core().probeFields();
+    EXPECT_TRUE(pa.switches == pb.switches) << label;
+    EXPECT_EQ(pa.loneCount, pb.loneCount) << label;
+    EXPECT_EQ(pa.lists.friendCount, pb.lists.friendCount) << label;
+    EXPECT_EQ(pa.lists.enemyCount, pb.lists.enemyCount) << label;
+    EXPECT_EQ(pa.lists.directions, pb.lists.directions) << label;
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(pa.lists.friends[i].id, pb.lists.friends[i].id) << label;
+        EXPECT_EQ(pa.lists.friends[i].liberties, pb.lists.friends[i].liberties) << label;
+        EXPECT_EQ(pa.lists.enemies[i].id, pb.lists.enemies[i].id) << label;
+        EXPECT_EQ(pa.lists.enemies[i].liberties, pb.lists.enemies[i].liberties) << label;
+    }
+}
+
+TEST(InfluencePassTest, ARememberedPassGivesWhatThePassGivesAndRunsAgainForOtherInputs) {
+    // Two engines in the same trial state: one remembers its passes, the
+    // other runs every one.
+    Board a(9);
+    Board b(9);
+    std::mt19937 rng(7);
+    for (int m = 0; m < 44; ++m) {
+        const int colour = 1 + m % 2;
+        const std::int32_t xy = enginetest::randomLegalPoint(a.engine(), 9, colour, rng);
+        std::int32_t count = 0;
+        std::array<std::int16_t, 361> captured{};
+        ASSERT_EQ(a.engine().SetMove(xy, colour, &count, captured.data()), 1);
+        ASSERT_EQ(b.engine().SetMove(xy, colour, &count, captured.data()), 1);
+    }
+    for (Board* e : {&a, &b}) {
+        e->core().EvaluatePosition();
+        InfluencePass(e->core()).MarkEmptyPoints();
+        e->pos().AreaValue.fill(0);
+        e->ev().NestedFlag = 1;
+        e->core().switches().ProbeMode = 0;
+        e->core().switches().RecordCaptures = 0;  // as in a think
+    }
+    const CorePosition startPos = a.pos();
+    const EvaluationTables startEv = a.ev();
+    const Core::ProbeFields startProbe = a.core().probeFields();
+    auto restart = [&](Board& e) {
+        e.pos() = startPos;
+        e.ev() = startEv;
+        e.core().setProbeFields(startProbe);
+    };
+    InfluencePass remembering(a.core());
+    remembering.InfluencePassRestoringRemembered();
+    InfluencePass(b.core()).InfluencePassRestoring();
+    expectSameWrites(a, b, "first pass");
+    // The pass changes every table it writes and tries a move.
+    EXPECT_FALSE(b.pos().AreaValue == startPos.AreaValue);
+    EXPECT_FALSE(b.ev().PointState == startEv.PointState);
+    EXPECT_FALSE(b.ev().EyeMarks == startEv.EyeMarks);
+    EXPECT_EQ(b.core().switches().ProbeMode, 1);
+    const SignedPointMap firstInfluence = b.pos().AreaValue;
+
+    restart(a);
+    remembering.InfluencePassRestoringRemembered();
+    expectSameWrites(a, b, "the same inputs again");
+
+    int stoneAt = 0;
+    int emptyAt = 0;
+    for (int p = FirstPoint; p <= LastPoint; ++p) {
+        const std::uint8_t c = startPos.CoreBoard[p];
+        if (c == 0 && emptyAt == 0 && startPos.PointLine[p] >= 2 && firstInfluence[p] != 0) emptyAt = p;
+        if (c != 0 && c != OffBoard && stoneAt == 0 && (startPos.header.ChainFlags[c] & StatusKilled) == 0) stoneAt = p;
+    }
+    ASSERT_NE(stoneAt, 0);
+    ASSERT_NE(emptyAt, 0);
+    struct Change {
+        const char* name;
+        bool changesInfluence;  // the change shows in the influence the pass gives
+        std::function<void(Board&)> apply;
+    };
+    const Change changes[] = {
+        {"a string killed", true,
+         [&](Board& e) { e.pos().header.ChainFlags[startPos.CoreBoard[stoneAt]] |= StatusKilled; }},
+        // An odd-weighted influence the new rating does not oppose is kept.
+        {"an influence to start from", true,
+         [&](Board& e) {
+             e.pos().AreaValue[emptyAt] = static_cast<std::int8_t>(firstInfluence[emptyAt] < 0 ? -7 : 7);
+         }},
+        {"a point left rated", false, [&](Board& e) { e.ev().PointState[emptyAt] = StateRated; }},
+        {"an eye mark", false, [&](Board& e) { e.ev().EyeMarks[emptyAt] = 0x0F; }},
+        {"the status a nested pass compares with", false,
+         [&](Board& e) { e.ev().SavedStatus[startPos.CoreBoard[stoneAt]] ^= 0x88; }},
+        {"the top level", false, [&](Board& e) { e.ev().NestedFlag = 0; }},
+        {"a pattern byte", false, [&](Board& e) { e.pos().PatternBlocks[0] ^= 0x55; }},
+        {"the chain a placement keeps", false,
+         [&](Board& e) { e.core().switches().KeepChain = startPos.CoreBoard[stoneAt]; }},
+    };
+    for (const Change& c : changes) {
+        // The remembered pass is that of the unchanged inputs.
+        restart(a);
+        remembering.InfluencePassRestoringRemembered();
+        for (Board* e : {&a, &b}) {
+            restart(*e);
+            c.apply(*e);
+        }
+        remembering.InfluencePassRestoringRemembered();
+        InfluencePass(b.core()).InfluencePassRestoring();
+        expectSameWrites(a, b, c.name);
+        if (c.changesInfluence) {
+            EXPECT_FALSE(b.pos().AreaValue == firstInfluence) << c.name;
         }
     }
 }
