@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLocalSocket>
+#include <QNetworkProxyFactory>
 
 #include <algorithm>
 #include <cstdio>
@@ -66,6 +67,10 @@ QByteArray everyGameServerList(quint16 queryPort, quint16 udpPort, int perGame) 
 int main(int argc, char** argv) {
     HostApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The test peer is on this machine. Asking the system for a proxy starts
+    // Qt's proxy-lookup thread, which at exit can still be tearing down its
+    // thread data while the leak check runs, and is then reported as leaked.
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
     QCommandLineParser args;
     args.addOptions({{"control", "control socket", "name"},
                      {"folder", "program folder", "dir"},
