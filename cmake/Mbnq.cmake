@@ -193,8 +193,8 @@ function(mbnq_add_test target)
   endif()
   mbnq_moc_if_needed(${target} ${ARG_SOURCES})
   # Test sources keep their helpers in namespaces named after their files,
-  # so they batch twice as wide: the wider batches of the five largest test
-  # programs compile in about seven eighths of the time.
+  # so they batch twice as wide: the five test programs with more than one
+  # batch compile in about a tenth less time.
   set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 32)
   # Long programs say so with their time limit; CTest starts them first so
   # that the short ones fill the cores around them.
