@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -377,7 +378,12 @@ public:
     void appendMovePair(int first, int second, std::uint8_t flag);  // slots 82, 83
     std::uint8_t& primaryValue(int point);
     std::uint8_t& secondaryValue(int point);
-    int candidateValue(int point, bool slow);
+    // The candidate value of a point; below `floor` (a fast value only) it
+    // may come back as any value from 1 up to below the floor, the readings
+    // that cannot reach the floor left out.
+    int candidateValue(int point, bool slow, int floor = std::numeric_limits<int>::min());
+    // Whether the fast candidate value is negative.
+    bool candidateNegative(int point);
     struct FormulaValue {
         int value = -1;
         bool final = false;  // -1 or 0 that no trial may change
@@ -388,7 +394,8 @@ public:
     // The largest value the formula can give at the point once the mover's
     // value there is lowered (to any value down to 0).
     int formulaBound(int point);
-    int trialValue(int point, int own, bool slow);
+    // `cut` tells whether readings were left out for the floor.
+    int trialValue(int point, int own, bool slow, int floor, bool& cut);
     // The self-atari probe of the formula, run once for a point.
     struct FormulaProbe {
         bool known = false;

@@ -380,7 +380,7 @@ Core::FormulaValue Core::valueByFormula(int p, int primary, FormulaProbe& probed
     return out;
 }
 
-int Core::trialValue(int p, int own, bool slow) {
+int Core::trialValue(int p, int own, bool slow, int floor, bool& cut) {
     // The candidate value by trial: the candidate played, its
     // follow-up points valued in the new position, the position restored.
     const int side = pos_.SideToMove;
@@ -429,7 +429,9 @@ int Core::trialValue(int p, int own, bool slow) {
     // The points the local search would read come last, the most promising
     // first: a reading only lowers the mover's value at its point and leaves
     // the other points as they were, so a point whose formula cannot beat
-    // the best found so far whatever the reading gives needs none.
+    // the best found so far whatever the reading gives needs none. Nor does
+    // one that cannot reach the floor once the candidate's own value is
+    // positive: the value is then known to lie below the floor.
     std::array<std::pair<int, int>, 96> reads{};
     int readCount = 0;
     const std::uint8_t moverBit = side == 1 ? 0x01 : 0x02;
@@ -454,7 +456,12 @@ int Core::trialValue(int p, int own, bool slow) {
     }
     std::stable_sort(reads.begin(), reads.begin() + readCount,
                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    cut = false;
     for (int i = 0; i < readCount && reads[static_cast<std::size_t>(i)].first > best; ++i) {
+        if (own > 0 && reads[static_cast<std::size_t>(i)].first < floor) {
+            cut = true;
+            break;
+        }
         const int q = reads[static_cast<std::size_t>(i)].second;
         int v = -1;
         if (!searchLocalReading(q, side, v)) v = valueByFormula(q).value;
@@ -463,23 +470,35 @@ int Core::trialValue(int p, int own, bool slow) {
     return best;
 }
 
-int Core::candidateValue(int p, bool slow) {
+int Core::candidateValue(int p, bool slow, int floor) {
     MoveChoiceTables& t = choice_;
+    const auto at = static_cast<std::size_t>(p);
     std::uint8_t& marks = pos_.PointMarks[p];
     const std::uint8_t bit = slow ? MarkSlowCached : MarkFastCached;
     auto& cache = slow ? t.SlowValue : t.FastValue;
-    if (marks & bit) return cache[static_cast<std::size_t>(p)];
+    // A value cut at a floor serves a caller whose floor is as high.
+    if ((marks & bit) && (slow || t.FastFloor[at] == 0 || floor >= t.FastFloor[at])) return cache[at];
+    if (slow) floor = std::numeric_limits<int>::min();
     const FormulaValue f = valueByFormula(p);
     int v = f.value;
-    if (!f.final && v >= 0 && pos_.header.Level > 1) v = trialValue(p, v, slow);
+    bool cut = false;
+    if (!f.final && v >= 0 && pos_.header.Level > 1) v = trialValue(p, v, slow, floor, cut);
     if (v == 0 && (f.e < 0x20 || (f.e == 0x20 && f.m < 0x20))) v = -1;
-    cache[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(v);
+    cache[at] = static_cast<std::int16_t>(v);
     marks |= bit;
+    if (!slow) t.FastFloor[at] = cut ? static_cast<std::int16_t>(floor) : std::int16_t{0};
     if (slow) {
-        t.FastValue[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(v);
+        t.FastValue[at] = static_cast<std::int16_t>(v);
+        t.FastFloor[at] = 0;
         marks |= MarkFastCached;
     }
     return v;
+}
+
+bool Core::candidateNegative(int p) {
+    // A value cut at a floor is at least 1.
+    if ((pos_.PointMarks[p] & MarkFastCached) && choice_.FastFloor[static_cast<std::size_t>(p)] != 0) return false;
+    return candidateValue(p, false) < 0;
 }
 
 void Core::patternMatch(int p) {
@@ -527,17 +546,19 @@ void Core::scanCandidates(bool secondPass) {
         if (pos_.CoreBoard[p] != 0 || p == pos_.header.KoPoint) continue;
         const std::uint8_t marks = pos_.PointMarks[p];
         if ((marks & MarkLibraryLine) && !(signedByte(previous[p]) > signedByte(current[p]))) continue;
-        int v = candidateValue(p, false);
+        // Only whether a value beats the best matters here: a value below
+        // the best may come back cut.
+        int v = candidateValue(p, false, t.BestValue);
         if (v < 0) {
             if (!secondPass || !(pos_.PointMarks[p] & MarkEvaluate)) continue;
             evaluateAgain(p);
-            v = candidateValue(p, false);
+            v = candidateValue(p, false, t.BestValue);
             if (v < 0) continue;
         }
         if (!betterCandidate(p, v)) continue;
         if (pos_.PointMarks[p] & MarkEvaluate) {
             evaluateAgain(p);
-            v = candidateValue(p, false);
+            v = candidateValue(p, false, t.BestValue);
             if (v < 0 || !betterCandidate(p, v)) continue;
         }
         pos_.BestMove = static_cast<std::uint16_t>(p);
@@ -626,7 +647,7 @@ bool Core::neutralMove() {
     auto pairOf = [&](int p, int& a, int& c) {
         const int prim = primaryValue(p);
         const int sec = secondaryValue(p);
-        const bool negative = candidateValue(p, false) < 0;
+        const bool negative = candidateNegative(p);
         bool probeIt = false;
         c = 0;
         if (sec != 0 && prim >= 0x20) {

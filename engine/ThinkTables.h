@@ -99,6 +99,9 @@ struct MoveChoiceTables {
     // Cached candidate values (mark bits 2 and 3).
     std::array<std::int16_t, 400> FastValue{};
     std::array<std::int16_t, 400> SlowValue{};
+    // The floor a cached fast value was cut at (0 when it is exact): the
+    // value is then only known to lie from 1 up to below the floor.
+    std::array<std::int16_t, 400> FastFloor{};
 
     std::int16_t BestValue = 0;
     std::uint16_t RecheckMove = 0;  // point in bits 0-8, a re-check counter in bits 12-13

@@ -100,6 +100,20 @@
 // again over the ratings of an earlier one changes some of them (about
 // three points a pass lie more than two lines from any point it rates
 // afresh), so such a pass cannot yet be limited to what its trial changed.
+// The same way on eight cores of a machine at load 4 to 5, before and after
+// the scan left out the follow-up readings of a candidate that cannot reach
+// the best found so far (its value is then only known to be below it, and
+// is valued again if a later best is lower):
+//   before: 0.23 / 0.85 / 1.62, 2.10 / 5.55 / 14.6,
+//     2.72 / 7.93 / 18.2 (total 682 s, 107 over 2 s)
+//   after:  0.08 / 0.43 / 0.76, 0.57 / 1.74 / 4.23,
+//     0.78 / 2.51 / 3.84 (total 198 s, 29 over 2 s)
+// A position's time is 0.44, 0.28 and 0.37 of what it was at the median
+// for 9, 13 and 19 lines. In dense1031@110's think 97 of its 120 readings
+// were of candidates below the best. What is left of a slow think: the
+// readings that can still reach the best (about half), and the slow
+// re-check of the best candidate, which values each of its follow-up
+// points in full (a third to a half).
 // Figures of the 28 games and random games alone, on the same machine
 // (load about 5), both binaries
 // run back to back, every line the same:

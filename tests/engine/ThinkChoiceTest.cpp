@@ -53,6 +53,31 @@ TEST(ThinkChoiceTest, TheChosenMovesAndValuesStayAsTheyWere) {
     }
 }
 
+// Seeded random 9-line positions whose choice meets a candidate that can
+// just equal the best: its value must be read in full for the tie rule.
+TEST(ThinkChoiceTest, ACandidateThatCanEqualTheBestIsValuedInFull) {
+    struct Literal {
+        std::vector<std::int32_t> moves;
+        std::int32_t move;
+        int value;
+        std::uint64_t maps;
+    };
+    const Literal cases[] = {
+        {{517, 263, 264, 1285, 2310, 521, 2308, 1542, 1543, 2051, 1032}, 519, 345, 0xdb1843a34ce4ec2dull},
+        {{2049, 1801, 1541, 1543, 1286, 1032, 1540, 2056, 2307, 259,  775, 1544, 2308, 1028, 1026, 1799, 1289,
+          1281, 1284, 1025, 2313, 1031, 1029, 1033, 776,  1797, 1282, 773, 1285, 2309, 769,  258,  1542},
+         517,
+         272,
+         0xf06903a62b9a81b6ull},
+    };
+    for (const Literal& c : cases) {
+        const enginetest::ThinkOutcome o = enginetest::thinkAfter(9, c.moves);
+        EXPECT_EQ(o.move, c.move) << c.moves.size() << " moves";
+        EXPECT_EQ(o.value, c.value) << c.moves.size() << " moves";
+        EXPECT_EQ(o.maps, c.maps) << std::hex << o.maps << std::dec << ": " << c.moves.size() << " moves";
+    }
+}
+
 }  // namespace
 
 }  // namespace think_choice_test
