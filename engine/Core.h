@@ -394,6 +394,10 @@ public:
     // The largest value the formula can give at the point once the mover's
     // value there is lowered (to any value down to 0).
     int formulaBound(int point);
+    // Whether the formula can reach `floor` at the point once both move
+    // values there are lowered (to any values down to 0) and the point is
+    // perhaps marked settled: what a re-evaluation of the point may leave.
+    bool formulaCanReach(int point, int floor);
     // `cut` tells whether readings were left out for the floor.
     int trialValue(int point, int own, bool slow, int floor, bool& cut);
     // The self-atari probe of the formula, run once for a point.
@@ -404,6 +408,7 @@ public:
         bool joins = false;    // joins more than one friendly chain
     };
     FormulaValue valueByFormula(int point, int primary, FormulaProbe& probed);
+    FormulaValue valueByFormula(int point, int primary, int secondary, std::uint8_t marks, FormulaProbe& probed);
     bool illegalFor(int point, int colour);
     void patternMatch(int point);
     bool betterCandidate(int point, int value) const;

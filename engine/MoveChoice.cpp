@@ -191,13 +191,29 @@ int Core::formulaBound(int p) {
     return bound;
 }
 
+bool Core::formulaCanReach(int p, int floor) {
+    FormulaProbe probed;
+    const int primary = primaryValue(p);
+    const int secondary = secondaryValue(p);
+    for (const std::uint8_t marks : {pos_.PointMarks[p], MarkSettled})
+        for (int e = primary; e >= 0; --e)
+            for (int m = secondary; m >= 0; --m)
+                if (valueByFormula(p, e, m, marks, probed).value >= floor) return true;
+    return false;
+}
+
 Core::FormulaValue Core::valueByFormula(int p, int primary, FormulaProbe& probed) {
+    return valueByFormula(p, primary, secondaryValue(p), pos_.PointMarks[p], probed);
+}
+
+Core::FormulaValue Core::valueByFormula(int p, int primary, int secondary, std::uint8_t marks,
+                                        FormulaProbe& probed) {
     const MoveChoiceTables& t = choice_;
     const int side = pos_.SideToMove;
     const int other = 3 - side;
     FormulaValue out;
     int e = primary;
-    int m = secondaryValue(p);
+    int m = secondary;
     out.e = e;
     out.m = m;
     if (e == 0) {
@@ -291,7 +307,6 @@ Core::FormulaValue Core::valueByFormula(int p, int primary, FormulaProbe& probed
     }
 
     // The strengths of the two terms.
-    const std::uint8_t marks = pos_.PointMarks[p];
     const int area = t.snapshot.AreaValue[p];
     const int areaFromMover = side == 1 ? area : -area;
     int s1 = 6;
@@ -431,11 +446,14 @@ int Core::trialValue(int p, int own, bool slow, int floor, bool& cut) {
     // the other points as they were, so a point whose formula cannot beat
     // the best found so far whatever the reading gives needs none. Nor does
     // one that cannot reach the floor once the candidate's own value is
-    // positive: the value is then known to lie below the floor.
+    // positive: the value is then known to lie below the floor. The slow
+    // way, a point that is not evaluated in full only has its values
+    // lowered, and one whose formula cannot reach the floor so is left out.
     std::array<std::pair<int, int>, 96> reads{};
     int readCount = 0;
     const std::uint8_t moverBit = side == 1 ? 0x01 : 0x02;
     int best = own;
+    bool skipped = false;
     for (int i = 0; i < count; ++i) {
         const int q = ups[static_cast<std::size_t>(i)];
         if (!isEmpty(q)) continue;
@@ -443,6 +461,10 @@ int Core::trialValue(int p, int own, bool slow, int floor, bool& cut) {
         int v = -1;
         if (level >= 6 && (marks & MarkAnswer)) {
             if (slow) {
+                if (own > 0 && !(marks & MarkEvaluate) && !formulaCanReach(q, floor)) {
+                    skipped = true;
+                    continue;
+                }
                 searchEvaluatePoint(q, marks);
             } else if (marks & moverBit) {
                 reads[static_cast<std::size_t>(readCount++)] = {formulaBound(q), q};
@@ -456,7 +478,7 @@ int Core::trialValue(int p, int own, bool slow, int floor, bool& cut) {
     }
     std::stable_sort(reads.begin(), reads.begin() + readCount,
                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    cut = false;
+    cut = skipped && best < floor;
     for (int i = 0; i < readCount && reads[static_cast<std::size_t>(i)].first > best; ++i) {
         if (own > 0 && reads[static_cast<std::size_t>(i)].first < floor) {
             cut = true;
@@ -476,20 +498,25 @@ int Core::candidateValue(int p, bool slow, int floor) {
     std::uint8_t& marks = pos_.PointMarks[p];
     const std::uint8_t bit = slow ? MarkSlowCached : MarkFastCached;
     auto& cache = slow ? t.SlowValue : t.FastValue;
+    auto& cutAt = slow ? t.SlowFloor : t.FastFloor;
     // A value cut at a floor serves a caller whose floor is as high.
-    if ((marks & bit) && (slow || t.FastFloor[at] == 0 || floor >= t.FastFloor[at])) return cache[at];
-    if (slow) floor = std::numeric_limits<int>::min();
+    if (marks & bit) {
+        if (cutAt[at] == 0 || floor >= cutAt[at]) return cache[at];
+        if (!slow && t.FastFromSlow[at]) return candidateValue(p, true, floor);
+    }
     const FormulaValue f = valueByFormula(p);
     int v = f.value;
     bool cut = false;
     if (!f.final && v >= 0 && pos_.header.Level > 1) v = trialValue(p, v, slow, floor, cut);
     if (v == 0 && (f.e < 0x20 || (f.e == 0x20 && f.m < 0x20))) v = -1;
+    const std::int16_t floorKept = cut ? static_cast<std::int16_t>(floor) : std::int16_t{0};
     cache[at] = static_cast<std::int16_t>(v);
+    cutAt[at] = floorKept;
     marks |= bit;
-    if (!slow) t.FastFloor[at] = cut ? static_cast<std::int16_t>(floor) : std::int16_t{0};
+    t.FastFromSlow[at] = slow;
     if (slow) {
         t.FastValue[at] = static_cast<std::int16_t>(v);
-        t.FastFloor[at] = 0;
+        t.FastFloor[at] = floorKept;
         marks |= MarkFastCached;
     }
     return v;
@@ -828,9 +855,11 @@ void Core::chooseMove() {
         scanCandidates(secondPass);
         const int best = pos_.BestMove;
         if (best != 0 && best != t.BookPoint && t.BestValue > 0 && level >= 6) {
-            const int slow = candidateValue(best, true);
+            const int count = (t.RecheckMove & 0x1FF) == best ? (t.RecheckMove >> 12) & 3 : 0;
+            // While a slow value below the best starts the scan again, only
+            // whether it falls below matters.
+            const int slow = candidateValue(best, true, count < 3 ? t.BestValue : std::numeric_limits<int>::min());
             if (slow < t.BestValue) {
-                const int count = (t.RecheckMove & 0x1FF) == best ? (t.RecheckMove >> 12) & 3 : 0;
                 if (count < 3) {
                     t.RecheckMove = static_cast<std::uint16_t>(best | ((count + 1) << 12));
                     const std::uint8_t state = t.ChoiceState & 0x80;

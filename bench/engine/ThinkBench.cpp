@@ -113,7 +113,17 @@
 // were of candidates below the best. What is left of a slow think: the
 // readings that can still reach the best (about half), and the slow
 // re-check of the best candidate, which values each of its follow-up
-// points in full (a third to a half).
+// points again (a third to a half). A value again only lowers a point's
+// two move values unless the point is to be evaluated in full, so the
+// re-check leaves out the points whose formula cannot reach the best
+// with any lower pair of values. The same way, before and after:
+//   before: 0.08 / 0.44 / 0.92, 0.53 / 1.64 / 3.36,
+//     0.77 / 2.19 / 4.06 (total 190 s, 25 over 2 s)
+//   after:  0.07 / 0.28 / 0.83, 0.43 / 1.36 / 2.60,
+//     0.74 / 2.05 / 4.03 (total 162 s, 16 over 2 s)
+// A position's time is 0.90, 0.92 and 0.96 of what it was at the median.
+// In dense1055@160, now the slowest, two thirds of the think are the
+// scan's readings that can reach the best.
 // Figures of the 28 games and random games alone, on the same machine
 // (load about 5), both binaries
 // run back to back, every line the same:

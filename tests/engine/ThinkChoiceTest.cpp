@@ -53,8 +53,9 @@ TEST(ThinkChoiceTest, TheChosenMovesAndValuesStayAsTheyWere) {
     }
 }
 
-// Seeded random 9-line positions whose choice meets a candidate that can
-// just equal the best: its value must be read in full for the tie rule.
+// Seeded random 9-line positions whose choice meets a candidate, or a
+// follow-up point of the slow re-check, that can just equal the best: it
+// must be valued in full for the tie rule.
 TEST(ThinkChoiceTest, ACandidateThatCanEqualTheBestIsValuedInFull) {
     struct Literal {
         std::vector<std::int32_t> moves;
