@@ -206,8 +206,7 @@ Core::FormulaValue Core::valueByFormula(int p, int primary, FormulaProbe& probed
     return valueByFormula(p, primary, secondaryValue(p), pos_.PointMarks[p], probed);
 }
 
-Core::FormulaValue Core::valueByFormula(int p, int primary, int secondary, std::uint8_t marks,
-                                        FormulaProbe& probed) {
+Core::FormulaValue Core::valueByFormula(int p, int primary, int secondary, std::uint8_t marks, FormulaProbe& probed) {
     const MoveChoiceTables& t = choice_;
     const int side = pos_.SideToMove;
     const int other = 3 - side;
