@@ -113,7 +113,7 @@
 // were of candidates below the best. What is left of a slow think: the
 // readings that can still reach the best (about half), and the slow
 // re-check of the best candidate, which values each of its follow-up
-// points again (a third to a half). A value again only lowers a point's
+// points again (a third to a half). Valuing a point again only lowers its
 // two move values unless the point is to be evaluated in full, so the
 // re-check leaves out the points whose formula cannot reach the best
 // with any lower pair of values. The same way, before and after:
