@@ -378,8 +378,8 @@ public:
     void appendMovePair(int first, int second, std::uint8_t flag);  // slots 82, 83
     std::uint8_t& primaryValue(int point);
     std::uint8_t& secondaryValue(int point);
-    // The candidate value of a point; below `floor` (a fast value only) it
-    // may come back as any value from 1 up to below the floor, the readings
+    // The candidate value of a point; below `floor` it may come back as any
+    // value from 1 up to below the floor, the readings and re-evaluations
     // that cannot reach the floor left out.
     int candidateValue(int point, bool slow, int floor = std::numeric_limits<int>::min());
     // Whether the fast candidate value is negative.

@@ -447,7 +447,7 @@ int Core::trialValue(int p, int own, bool slow, int floor, bool& cut) {
     // one that cannot reach the floor once the candidate's own value is
     // positive: the value is then known to lie below the floor. The slow
     // way, a point that is not evaluated in full only has its values
-    // lowered, and one whose formula cannot reach the floor so is left out.
+    // lowered, so it is left out when no lower values reach the floor.
     std::array<std::pair<int, int>, 96> reads{};
     int readCount = 0;
     const std::uint8_t moverBit = side == 1 ? 0x01 : 0x02;
@@ -498,10 +498,11 @@ int Core::candidateValue(int p, bool slow, int floor) {
     const std::uint8_t bit = slow ? MarkSlowCached : MarkFastCached;
     auto& cache = slow ? t.SlowValue : t.FastValue;
     auto& cutAt = slow ? t.SlowFloor : t.FastFloor;
-    // A value cut at a floor serves a caller whose floor is as high.
+    // A value cut at a floor serves a caller whose floor is as high. A fast
+    // value that a slow one gave is valued again the slow way.
     if (marks & bit) {
         if (cutAt[at] == 0 || floor >= cutAt[at]) return cache[at];
-        if (!slow && t.FastFromSlow[at]) return candidateValue(p, true, floor);
+        if (!slow && (marks & MarkSlowCached)) return candidateValue(p, true, floor);
     }
     const FormulaValue f = valueByFormula(p);
     int v = f.value;
@@ -512,7 +513,6 @@ int Core::candidateValue(int p, bool slow, int floor) {
     cache[at] = static_cast<std::int16_t>(v);
     cutAt[at] = floorKept;
     marks |= bit;
-    t.FastFromSlow[at] = slow;
     if (slow) {
         t.FastValue[at] = static_cast<std::int16_t>(v);
         t.FastFloor[at] = floorKept;

@@ -100,11 +100,9 @@ struct MoveChoiceTables {
     std::array<std::int16_t, 400> FastValue{};
     std::array<std::int16_t, 400> SlowValue{};
     // The floor a cached value was cut at (0 when it is exact): the value is
-    // then only known to lie from 1 up to below the floor. A fast value
-    // that a slow one gave is valued again the slow way.
+    // then only known to lie from 1 up to below the floor.
     std::array<std::int16_t, 400> FastFloor{};
     std::array<std::int16_t, 400> SlowFloor{};
-    std::array<bool, 400> FastFromSlow{};
 
     std::int16_t BestValue = 0;
     std::uint16_t RecheckMove = 0;  // point in bits 0-8, a re-check counter in bits 12-13
