@@ -516,7 +516,9 @@ public:
     bool searchPatternLibrary(int point, int line, const Pattern& pattern);  // slots 88, 89, 90
     int searchConfirmMove(int point);                                        // slot 91 (RefineChosenMove)
     void searchEvaluatePoint(int point, std::uint8_t marks);                 // slot 92
-    bool searchLocalReading(int point, int colour, int& value);              // slot 93
+    // Slot 93; `above`: a formula value at or below which the caller needs
+    // only to know that the point's value lies there (-1: none).
+    bool searchLocalReading(int point, int colour, int& value, int above = -1);
     int searchEndgameTest(int point, int& related);                          // slot 94
     int searchColourCount(int colour);                                       // slot 101
     int searchAnswerPairCheck(int point, int chain);                         // slot 115
@@ -568,8 +570,8 @@ public:
     // value), the forcing-move test (0x100 with the answer point, else 0).
     int CoreEvaluatePoint(int point);
     // `searchOnly`: the local search corrects the old value whatever the
-    // point's marks ask for.
-    int CoreEvaluateMove(int point, int colour, int old, bool searchOnly = false);
+    // point's marks ask for; `alpha` is then the search's bound.
+    int CoreEvaluateMove(int point, int colour, int old, bool searchOnly = false, int alpha = 0);
     void CoreMarkGroupLost(int chain);
     void CoreMarkNeighboursUnsettled(int chain);
     std::uint8_t CoreFullStatus(int chain);
@@ -601,7 +603,8 @@ public:
     int CoreAnswerValue(MoveTrial& trial, int answer);
     int CoreTwoAnswerValue(MoveTrial& trial, int a, int b);
     // The local re-evaluation search of a point for a colour (at least 1).
-    int CoreSearchPoint(int point, int colour);
+    // A value at or below `alpha` may come back as any value up to it.
+    int CoreSearchPoint(int point, int colour, int alpha = 0);
     // The replies the local search generates for the side to move after
     // `line` (the evaluated point first, `colour` its mover), best first as
     // (point, score); `atLine` sees the line's position as it is played,

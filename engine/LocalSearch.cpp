@@ -40,12 +40,19 @@ struct Child {
 
 class LocalSearch {
 public:
-    LocalSearch(Core& core, MoveTrial& trial, int rootValue)
+    // `alpha`: a value at or below which the caller needs to know only
+    // that the point's value lies there (0: every value is needed).
+    LocalSearch(Core& core, MoveTrial& trial, int rootValue, int alpha = 0)
         : core_(core), pos_(core.position()), trial_(trial), s_(trial.side()), rootValue_(rootValue) {
         const int level = pos_.header.Level;
         level_ = level;
         limit_ = std::max(1, std::min(2 * (level - 5) + 1, MaxDepth - 1));
         margin_ = level >= 8 ? 6 : 3;
+        // The caller's bound cuts lines off as a depth's own best would.
+        // That leaves every value above it as it was only while no line
+        // reaches the end of the store: what a line takes there depends on
+        // the lines searched before it.
+        best_[0] = storeNeverFull() ? alpha : 0;
         const int mode = core.search().work.mode;
         retake_ = mode == 1 || mode == 2;
         const int p = trial.point();
@@ -65,6 +72,23 @@ public:
     }
 
     int storeUsed() const { return store_; }
+
+    // Whether the whole tree, every node with as many children as the
+    // trim keeps, and the widest list of replies before the trim, fit in
+    // the store.
+    bool storeNeverFull() const {
+        const int half = level_ / 2;
+        long nodes = 1;
+        long bytes = 0;
+        for (int nd = 1; nd < std::min(limit_, MaxDepth); ++nd) {
+            const int k = std::min((nd + 1) / 2 + (level_ < 8 ? 1 : 0), 9);
+            const int kept = std::max(half, ChildrenKept[static_cast<std::size_t>(k)]);
+            bytes += nodes * (4 + 4 * kept);
+            nodes *= kept;
+            if (bytes >= StoreNearlyFull) return false;
+        }
+        return bytes + 4 + 4 * GridWidth * GridWidth < StoreNearlyFull;
+    }
 
     // The replies after a line: its moves before the last replayed, the
     // last played and valued as the depth's move; `atLine` sees the
@@ -306,9 +330,9 @@ private:
             best_[static_cast<std::size_t>(nd)] = sub;
             found = true;
             // Cut-off: the side of an earlier depth already has a line at
-            // least this good for it.
+            // least this good for it (depth 0 holds the caller's bound).
             bool cut = false;
-            for (int k = nd - 1; k >= 1 && !cut; k -= 2) {
+            for (int k = nd - 1; k >= 0 && !cut; k -= 2) {
                 const int other = best_[static_cast<std::size_t>(k)];
                 cut = nd % 2 == 0 ? sub >= other : sub <= other;
             }
@@ -401,7 +425,7 @@ std::vector<std::pair<int, int>> Core::CoreSearchReplies(int colour, const std::
     return LocalSearch(*this, trial, search_.values.fullValue(colour, line.front())).repliesAfter(line, atLine);
 }
 
-int Core::CoreSearchPoint(int point, int colour) {
+int Core::CoreSearchPoint(int point, int colour, int alpha) {
     if (!isGridPoint(point) || (colour != 1 && colour != 2) || !isEmpty(point)) return 1;
     EvaluationWork& w = search_.work;
     w.point = point;
@@ -409,7 +433,7 @@ int Core::CoreSearchPoint(int point, int colour) {
     const int rootValue = search_.values.fullValue(colour, point);
     MoveTrial trial(*this, point, colour);
     search_.undo.top = 0;
-    return LocalSearch(*this, trial, rootValue).run();
+    return LocalSearch(*this, trial, rootValue, alpha).run();
 }
 
 }  // namespace nuvrad

@@ -453,6 +453,18 @@ int Core::trialValue(int p, int own, bool slow, int floor, bool& cut) {
     const std::uint8_t moverBit = side == 1 ? 0x01 : 0x02;
     int best = own;
     bool skipped = false;
+    // A reading needs to tell its value exactly only above the best so far,
+    // and once the candidate's own value is positive only from the floor up:
+    // a value then left below the floor is known to lie there.
+    bool belowFloor = false;
+    auto read = [&](int q, int& v) {
+        int above = best;
+        if (own > 0 && floor > best + 1) {
+            above = floor - 1;
+            belowFloor = true;
+        }
+        return searchLocalReading(q, side, v, above);
+    };
     for (int i = 0; i < count; ++i) {
         const int q = ups[static_cast<std::size_t>(i)];
         if (!isEmpty(q)) continue;
@@ -469,7 +481,7 @@ int Core::trialValue(int p, int own, bool slow, int floor, bool& cut) {
                 reads[static_cast<std::size_t>(readCount++)] = {formulaBound(q), q};
                 continue;
             }
-            if (!searchLocalReading(q, side, v)) v = valueByFormula(q).value;
+            if (!read(q, v)) v = valueByFormula(q).value;
         } else {
             v = valueByFormula(q).value;
         }
@@ -485,9 +497,10 @@ int Core::trialValue(int p, int own, bool slow, int floor, bool& cut) {
         }
         const int q = reads[static_cast<std::size_t>(i)].second;
         int v = -1;
-        if (!searchLocalReading(q, side, v)) v = valueByFormula(q).value;
+        if (!read(q, v)) v = valueByFormula(q).value;
         best = std::max(best, v);
     }
+    cut = cut || (belowFloor && best < floor);
     return best;
 }
 

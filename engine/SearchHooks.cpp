@@ -17,12 +17,26 @@ void Core::searchEvaluatePoint(int point, std::uint8_t) { CoreEvaluatePoint(poin
 // again for the colour is read by the local search, which corrects the
 // colour's move value there as a re-evaluation does; the candidate value
 // of the point back. Any other point is not read.
-bool Core::searchLocalReading(int point, int colour, int& value) {
+bool Core::searchLocalReading(int point, int colour, int& value, int above) {
     const std::uint8_t bit = colour == 1 ? 0x01 : 0x02;
     if (!isGridPoint(point) || !isEmpty(point) || !(pos_.PointMarks[point] & bit)) return false;
     std::uint8_t& table = (colour == 1 ? pos_.PointValue1 : pos_.PointValue2)[point];
+    // The reading only lowers the mover's value: below the lowest value
+    // whose formula passes `above`, any value serves as well as another.
+    int alpha = 0;
+    if (above >= 0 && colour == pos_.SideToMove) {
+        FormulaProbe probed;
+        alpha = 255;
+        for (int e = 0; e <= table; ++e) {
+            if (valueByFormula(point, e, probed).value > above) {
+                alpha = e - 1;
+                break;
+            }
+        }
+        alpha = std::max(alpha, 0);
+    }
     search_.work.mode = ModeNormal;
-    const int v = std::max(CoreEvaluateMove(point, colour, table, true), 0);
+    const int v = std::max(CoreEvaluateMove(point, colour, table, true, alpha), 0);
     table = static_cast<std::uint8_t>(std::min<int>(table, v));
     value = valueByFormula(point).value;
     return true;

@@ -1119,6 +1119,45 @@ TEST(FormulaBoundTest, TheBoundIsTheLargestValueOverEveryLowerMoverValue) {
     }
 }
 
+// ---------------------------------------------------------------- the search's bound
+
+// A bound given to the local search leaves every value above it as it was
+// and gives one at or below it for the others, at the level whose store
+// never fills; at level 8, where the store can fill, the bound is not used.
+TEST(LocalSearchBoundTest, AValueAboveTheBoundComesBackAsItWasAndAnotherAtMostTheBound) {
+    std::mt19937 rng(93);
+    int above = 0;
+    int atOrBelow = 0;
+    for (int game = 0; game < 4; ++game) {
+        NuvradEngine engine;
+        Core& core = judgedRandomPosition(engine, 14 + 8 * game, rng);
+        core.CoreNoteMoveValueExcesses();
+        const int level = game == 3 ? 8 : 7;
+        core.position().header.Level = static_cast<std::uint8_t>(level);
+        for (int probe = 0; probe < (level == 8 ? 1 : 4); ++probe) {
+            const int colour = probe % 2 == 0 ? Black : White;
+            const std::int32_t xy = enginetest::randomLegalPoint(engine, 9, colour == Black ? 1 : 2, rng);
+            if (xy == 0) break;
+            const int p = engine.think().PointToIndex(static_cast<XY>(xy));
+            core.search().values.fullValue(colour, p) = 0x40;
+            const int whole = core.CoreSearchPoint(p, colour);
+            ASSERT_EQ(core.CoreSearchPoint(p, colour), whole) << "the search is repeatable";
+            for (const int alpha : {whole - 1, whole, 0x40}) {
+                const int bounded = core.CoreSearchPoint(p, colour, alpha);
+                if (whole > alpha || level == 8) {
+                    EXPECT_EQ(bounded, whole) << "game " << game << ", point " << p << ", bound " << alpha;
+                    ++above;
+                } else {
+                    EXPECT_LE(bounded, alpha) << "game " << game << ", point " << p << ", bound " << alpha;
+                    ++atOrBelow;
+                }
+            }
+        }
+    }
+    EXPECT_GT(above, 0);
+    EXPECT_GT(atOrBelow, 0);
+}
+
 // ---------------------------------------------------------------- the follow-up probe
 
 // Quiet moves on random positions: the probe never lowers the value, raises
