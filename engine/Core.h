@@ -519,11 +519,11 @@ public:
     // Slot 93; `above`: a formula value at or below which the caller needs
     // only to know that the point's value lies there (-1: none).
     bool searchLocalReading(int point, int colour, int& value, int above = -1);
-    int searchEndgameTest(int point, int& related);                          // slot 94
-    int searchColourCount(int colour);                                       // slot 101
-    int searchAnswerPairCheck(int point, int chain);                         // slot 115
-    std::pair<int, int> searchCandidateValues(int point);                    // slot 153
-    std::uint8_t searchScore();                                              // CoreSearchScore
+    int searchEndgameTest(int point, int& related);        // slot 94
+    int searchColourCount(int colour);                     // slot 101
+    int searchAnswerPairCheck(int point, int chain);       // slot 115
+    std::pair<int, int> searchCandidateValues(int point);  // slot 153
+    std::uint8_t searchScore();                            // CoreSearchScore
 
     // Position services of the search: trial moves, the undo log, regions.
     int CorePlayMove(int point, int colour);
