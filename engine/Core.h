@@ -570,8 +570,8 @@ public:
     // value), the forcing-move test (0x100 with the answer point, else 0).
     int CoreEvaluatePoint(int point);
     // `searchOnly`: the local search corrects the old value whatever the
-    // point's marks ask for; `alpha` is then the search's bound.
-    int CoreEvaluateMove(int point, int colour, int old, bool searchOnly = false, int alpha = 0);
+    // point's marks ask for; `alpha` and `beta` are then the search's bounds.
+    int CoreEvaluateMove(int point, int colour, int old, bool searchOnly = false, int alpha = 0, int beta = 256);
     void CoreMarkGroupLost(int chain);
     void CoreMarkNeighboursUnsettled(int chain);
     std::uint8_t CoreFullStatus(int chain);
@@ -603,8 +603,9 @@ public:
     int CoreAnswerValue(MoveTrial& trial, int answer);
     int CoreTwoAnswerValue(MoveTrial& trial, int a, int b);
     // The local re-evaluation search of a point for a colour (at least 1).
-    // A value at or below `alpha` may come back as any value up to it.
-    int CoreSearchPoint(int point, int colour, int alpha = 0);
+    // A value at or below `alpha` may come back as any value up to it, and
+    // one at or above `beta` as any value from it.
+    int CoreSearchPoint(int point, int colour, int alpha = 0, int beta = 256);
     // The replies the local search generates for the side to move after
     // `line` (the evaluated point first, `colour` its mover), best first as
     // (point, score); `atLine` sees the line's position as it is played,

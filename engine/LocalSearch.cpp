@@ -40,19 +40,22 @@ struct Child {
 
 class LocalSearch {
 public:
-    // `alpha`: a value at or below which the caller needs to know only
-    // that the point's value lies there (0: every value is needed).
-    LocalSearch(Core& core, MoveTrial& trial, int rootValue, int alpha = 0)
+    // `alpha` and `beta`: values at or below, and at or above, which the
+    // caller needs to know only that the point's value lies there (0 and
+    // 256: every value is needed).
+    LocalSearch(Core& core, MoveTrial& trial, int rootValue, int alpha = 0, int beta = 256)
         : core_(core), pos_(core.position()), trial_(trial), s_(trial.side()), rootValue_(rootValue) {
         const int level = pos_.header.Level;
         level_ = level;
         limit_ = std::max(1, std::min(2 * (level - 5) + 1, MaxDepth - 1));
         margin_ = level >= 8 ? 6 : 3;
-        // The caller's bound cuts lines off as a depth's own best would.
-        // That leaves every value above it as it was only while no line
+        // The caller's bounds cut lines off as a depth's own best would.
+        // That leaves every value between them as it was only while no line
         // reaches the end of the store: what a line takes there depends on
         // the lines searched before it.
-        best_[0] = storeNeverFull() ? alpha : 0;
+        const bool bounded = storeNeverFull();
+        best_[0] = bounded ? alpha : 0;
+        beta_ = bounded ? beta : 256;
         const int mode = core.search().work.mode;
         retake_ = mode == 1 || mode == 2;
         const int p = trial.point();
@@ -330,8 +333,9 @@ private:
             best_[static_cast<std::size_t>(nd)] = sub;
             found = true;
             // Cut-off: the side of an earlier depth already has a line at
-            // least this good for it (depth 0 holds the caller's bound).
-            bool cut = false;
+            // least this good for it (depth 0 holds the caller's lower
+            // bound; the upper one stands above it).
+            bool cut = nd % 2 == 0 && sub >= beta_;
             for (int k = nd - 1; k >= 0 && !cut; k -= 2) {
                 const int other = best_[static_cast<std::size_t>(k)];
                 cut = nd % 2 == 0 ? sub >= other : sub <= other;
@@ -346,6 +350,7 @@ private:
     MoveTrial& trial_;
     int s_;
     int rootValue_;
+    int beta_ = 256;
     int level_ = 7;
     int limit_ = 1;
     int margin_ = 3;
@@ -425,7 +430,7 @@ std::vector<std::pair<int, int>> Core::CoreSearchReplies(int colour, const std::
     return LocalSearch(*this, trial, search_.values.fullValue(colour, line.front())).repliesAfter(line, atLine);
 }
 
-int Core::CoreSearchPoint(int point, int colour, int alpha) {
+int Core::CoreSearchPoint(int point, int colour, int alpha, int beta) {
     if (!isGridPoint(point) || (colour != 1 && colour != 2) || !isEmpty(point)) return 1;
     EvaluationWork& w = search_.work;
     w.point = point;
@@ -433,7 +438,7 @@ int Core::CoreSearchPoint(int point, int colour, int alpha) {
     const int rootValue = search_.values.fullValue(colour, point);
     MoveTrial trial(*this, point, colour);
     search_.undo.top = 0;
-    return LocalSearch(*this, trial, rootValue, alpha).run();
+    return LocalSearch(*this, trial, rootValue, alpha, beta).run();
 }
 
 }  // namespace nuvrad

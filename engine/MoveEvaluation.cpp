@@ -313,7 +313,7 @@ void Core::CoreMarkNeighboursUnsettled(int chain) {
     }
 }
 
-int Core::CoreEvaluateMove(int point, int colour, int old, bool searchOnly, int alpha) {
+int Core::CoreEvaluateMove(int point, int colour, int old, bool searchOnly, int alpha, int beta) {
     EvaluationWork& w = search_.work;
     const int mode = w.mode;
     w = {};
@@ -333,7 +333,7 @@ int Core::CoreEvaluateMove(int point, int colour, int old, bool searchOnly, int 
             pos_.header.KoColour = 0;
             w.mode = colour;
         }
-        const int v = CoreSearchPoint(point, colour, alpha);
+        const int v = CoreSearchPoint(point, colour, alpha, beta);
         pos_.PointMarks[point] &= static_cast<std::uint8_t>(~colourBit(colour));
         return v;
     }

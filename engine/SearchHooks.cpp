@@ -21,8 +21,9 @@ bool Core::searchLocalReading(int point, int colour, int& value, int above) {
     const std::uint8_t bit = colour == 1 ? 0x01 : 0x02;
     if (!isGridPoint(point) || !isEmpty(point) || !(pos_.PointMarks[point] & bit)) return false;
     std::uint8_t& table = (colour == 1 ? pos_.PointValue1 : pos_.PointValue2)[point];
-    // The reading only lowers the mover's value: below the lowest value
-    // whose formula passes `above`, any value serves as well as another.
+    // The reading can only lower the colour's value: any value from the
+    // present one up serves as well as another, and below the lowest value
+    // whose formula passes `above`, so does any.
     int alpha = 0;
     if (above >= 0 && colour == pos_.SideToMove) {
         FormulaProbe probed;
@@ -36,7 +37,7 @@ bool Core::searchLocalReading(int point, int colour, int& value, int above) {
         alpha = std::max(alpha, 0);
     }
     search_.work.mode = ModeNormal;
-    const int v = std::max(CoreEvaluateMove(point, colour, table, true, alpha), 0);
+    const int v = std::max(CoreEvaluateMove(point, colour, table, true, alpha, table), 0);
     table = static_cast<std::uint8_t>(std::min<int>(table, v));
     value = valueByFormula(point).value;
     return true;

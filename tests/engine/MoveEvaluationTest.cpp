@@ -1121,13 +1121,14 @@ TEST(FormulaBoundTest, TheBoundIsTheLargestValueOverEveryLowerMoverValue) {
 
 // ---------------------------------------------------------------- the search's bound
 
-// A bound given to the local search leaves every value above it as it was
-// and gives one at or below it for the others, at the level whose store
-// never fills; at level 8, where the store can fill, the bound is not used.
-TEST(LocalSearchBoundTest, AValueAboveTheBoundComesBackAsItWasAndAnotherAtMostTheBound) {
+// Bounds given to the local search leave every value between them as it
+// was and give one at or beyond the bound for the others, at the level whose
+// store never fills; at level 8, where the store can fill, they are not used.
+TEST(LocalSearchBoundTest, AValueBetweenTheBoundsComesBackAsItWasAndAnotherBeyondItsBound) {
     std::mt19937 rng(93);
+    int between = 0;
+    int below = 0;
     int above = 0;
-    int atOrBelow = 0;
     for (int game = 0; game < 4; ++game) {
         NuvradEngine engine;
         Core& core = judgedRandomPosition(engine, 14 + 8 * game, rng);
@@ -1142,20 +1143,28 @@ TEST(LocalSearchBoundTest, AValueAboveTheBoundComesBackAsItWasAndAnotherAtMostTh
             core.search().values.fullValue(colour, p) = 0x40;
             const int whole = core.CoreSearchPoint(p, colour);
             ASSERT_EQ(core.CoreSearchPoint(p, colour), whole) << "the search is repeatable";
-            for (const int alpha : {whole - 1, whole, 0x40}) {
-                const int bounded = core.CoreSearchPoint(p, colour, alpha);
-                if (whole > alpha || level == 8) {
-                    EXPECT_EQ(bounded, whole) << "game " << game << ", point " << p << ", bound " << alpha;
-                    ++above;
+            const std::array<std::pair<int, int>, 5> bounds{
+                {{whole - 1, 256}, {0x40, 256}, {0, whole}, {0, whole + 1}, {whole - 1, whole + 1}}};
+            for (const auto& [alpha, beta] : bounds) {
+                const int bounded = core.CoreSearchPoint(p, colour, alpha, beta);
+                const std::string at = "game " + std::to_string(game) + ", point " + std::to_string(p) + ", bounds " +
+                                       std::to_string(alpha) + " " + std::to_string(beta);
+                if ((whole > alpha && whole < beta) || level == 8) {
+                    EXPECT_EQ(bounded, whole) << at;
+                    ++between;
+                } else if (whole <= alpha) {
+                    EXPECT_LE(bounded, alpha) << at;
+                    ++below;
                 } else {
-                    EXPECT_LE(bounded, alpha) << "game " << game << ", point " << p << ", bound " << alpha;
-                    ++atOrBelow;
+                    EXPECT_GE(bounded, beta) << at;
+                    ++above;
                 }
             }
         }
     }
+    EXPECT_GT(between, 0);
+    EXPECT_GT(below, 0);
     EXPECT_GT(above, 0);
-    EXPECT_GT(atOrBelow, 0);
 }
 
 // ---------------------------------------------------------------- the follow-up probe
