@@ -373,7 +373,10 @@ int Core::CoreEvaluatePoint(int point) {
             pos_.PointMarks[point] &= static_cast<std::uint8_t>(~colourBit(colour));
         }
         search_.work.mode = mode;
-        const int v = std::max(CoreEvaluateMove(point, colour, old), 0);
+        // A re-evaluation keeps the lower of the two values: the search
+        // need not tell one from the old value up.
+        const int v = std::max(
+            full ? CoreEvaluateMove(point, colour, old) : CoreEvaluateMove(point, colour, old, false, 0, old), 0);
         return full ? v : std::min(old, v);
     };
     // A library line point is first tried for the engine's colour alone:
