@@ -124,6 +124,25 @@
 // A position's time is 0.90, 0.92 and 0.96 of what it was at the median.
 // In dense1055@160, now the slowest, two thirds of the think are the
 // scan's readings that can reach the best.
+// The local search then took bounds from its caller: a value at or below
+// the one whose formula cannot raise the candidate's best (or reach the
+// floor), and one at or above the present move value, which the reading
+// keeps when lower, need not be told apart from their bound. On a slower
+// machine, ten cores each running its share of the set with the binary from
+// before the scan left out any reading and then with the bounded one,
+// twice, the faster run of each kept:
+//   before: 0.80 / 2.23 / 6.23, 7.63 / 17.3 / 39.5,
+//     9.11 / 28.0 / 68.8 (total 2283 s, 159 over 2 s)
+//   after:  0.18 / 0.41 / 1.69, 0.86 / 1.90 / 2.47,
+//     1.91 / 3.95 / 7.08 (total 356 s, 73 over 2 s)
+// A position's time is 0.21, 0.13 and 0.23 of what it was at the median
+// for 9, 13 and 19 lines. The bounds alone, the set on twelve cores at
+// once, one run each: total 632 s before and 415 s after, 112 and 82 over
+// 2 s. What is left of a slow think (dense1041@113): two thirds its
+// readings, some 30 local searches of 5 to 275 leaves, many of them with a
+// bound one apart from the other, a fifth the evaluations of the marked
+// points before the scan, and each leaf a whole evaluation whose weak groups'
+// life trials are two thirds of it.
 // Figures of the 28 games and random games alone, on the same machine
 // (load about 5), both binaries
 // run back to back, every line the same:
