@@ -16,4 +16,10 @@ bool writeFile(const QString& path, const QByteArray& bytes);
 // game packages put theirs (/usr/games, /usr/local/games); empty when absent.
 QString findTool(const QString& name);
 
+// From the call on, the process's exit first waits, for two seconds at the
+// most, until it has no other thread. The leak check runs last at exit,
+// after the static destructors: a thread pool's thread that is still
+// letting go of its data then would be reported as a leak.
+void awaitOtherThreadsAtExit();
+
 }  // namespace testsupport

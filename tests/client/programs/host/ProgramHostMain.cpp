@@ -13,6 +13,7 @@
 #include "client/app/TZKMFormHosts.h"
 #include "platform/Clock.h"
 #include "tests/client/app/ProgramFolder.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -65,6 +66,7 @@ QByteArray everyGameServerList(quint16 queryPort, quint16 udpPort, int perGame) 
 }  // namespace
 
 int main(int argc, char** argv) {
+    testsupport::awaitOtherThreadsAtExit();
     HostApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     // The test peer is on this machine. Asking the system for a proxy starts
