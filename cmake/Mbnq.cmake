@@ -71,9 +71,10 @@ set(MBNQ_ENGINE_OPTIMIZE "" CACHE STRING "Optimisation option for the engine's s
 # gcc writes each address check inline; as a call to the sanitizer's runtime
 # the same check compiles in a sixth less time (scripts/test: the Qt
 # libraries and the test code, 650 of 4,200 processor seconds of a cold
-# build), and the tests run no slower. The engine, whose tests compute,
-# keeps its checks inline.
-option(MBNQ_SANITIZE_CALLS "Compile the address checks of all but the engine as calls (gcc)" OFF)
+# build), and the tests run no slower. The engine and the plain libraries
+# without Qt (the games' rules, the codec), whose tests compute, keep their
+# checks inline.
+option(MBNQ_SANITIZE_CALLS "Compile the address checks of the Qt libraries and the test code as calls (gcc)" OFF)
 if(MBNQ_SANITIZE AND MBNQ_SANITIZE_CALLS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND MBNQ_TEST_OPTIMIZE --param=asan-instrumentation-with-call-threshold=0)
   list(APPEND MBNQ_QT_OPTIMIZE --param=asan-instrumentation-with-call-threshold=0)
