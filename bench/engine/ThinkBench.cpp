@@ -142,7 +142,12 @@
 // readings, some 30 local searches of 5 to 275 leaves, many of them with a
 // bound one apart from the other, a fifth the evaluations of the marked
 // points before the scan, and each leaf a whole evaluation whose weak groups'
-// life trials are two thirds of it.
+// life trials are two thirds of it. Counted there: 34 searches and 1,815
+// leaf evaluations (994 of them at the last ply), some 2.2 ms each. Within a
+// search 5% of the leaves repeat a board and 1.5% its whole state (board,
+// chain ids, header and value), none across the searches: a store of leaf
+// values would save under 2%. A cut once a node reaches the highest value a
+// line can take never fires on the five slowest positions.
 // Figures of the 28 games and random games alone, on the same machine
 // (load about 5), both binaries
 // run back to back, every line the same:
