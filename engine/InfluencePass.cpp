@@ -350,10 +350,12 @@ void InfluencePass::InfluencePassRestoringRemembered() {
         InfluencePassRestoring();
         return;
     }
-    if (!inputs_) inputs_ = std::make_unique<PassInputs>();
-    readInputs(*inputs_);
-    if (rememberedIn_ && *rememberedIn_ == *inputs_) {
-        const PassOutputs& out = *rememberedOut_;
+    if (!next_) next_ = std::make_unique<RememberedPass>();
+    readInputs(next_->in);
+    const auto same = std::find_if(remembered_.rbegin(), remembered_.rend(),
+                                   [&](const std::unique_ptr<RememberedPass>& r) { return r->in == next_->in; });
+    if (same != remembered_.rend()) {
+        const PassOutputs& out = (*same)->out;
         pos_.AreaValue = out.influence;
         pos_.TerritoryValue = out.territory;
         ev_.PointState = out.states;
@@ -361,13 +363,12 @@ void InfluencePass::InfluencePassRestoringRemembered() {
         ev_.EvalTotal1 = out.total1;
         ev_.EvalTotal2 = out.total2;
         if (out.probed) core_.setProbeFields(out.probe);
+        std::rotate(same.base() - 1, same.base(), remembered_.end());
         return;
     }
     triedMove_ = false;
     InfluencePassRestoring();
-    if (!rememberedOut_) rememberedOut_ = std::make_unique<PassOutputs>();
-    std::swap(rememberedIn_, inputs_);
-    PassOutputs& out = *rememberedOut_;
+    PassOutputs& out = next_->out;
     out.influence = pos_.AreaValue;
     out.territory = pos_.TerritoryValue;
     out.states = ev_.PointState;
@@ -376,6 +377,14 @@ void InfluencePass::InfluencePassRestoringRemembered() {
     out.total2 = ev_.EvalTotal2;
     out.probed = triedMove_;
     if (out.probed) out.probe = core_.probeFields();
+    // The least recently used entry makes room, and its store is read into next.
+    std::unique_ptr<RememberedPass> spare;
+    if (remembered_.size() == RememberedPasses) {
+        spare = std::move(remembered_.front());
+        remembered_.erase(remembered_.begin());
+    }
+    remembered_.push_back(std::move(next_));
+    next_ = std::move(spare);
 }
 
 void InfluencePass::InvalidateAround(int point) {

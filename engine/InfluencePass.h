@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace nuvrad {
 
@@ -27,8 +28,8 @@ public:
     // The pass after units were killed: influence that an eye had keeps its
     // value where the new pass only weakened it.
     void InfluencePassRestoring();
-    // InfluencePassRestoring, or what the last such pass of this object gave
-    // when every input it reads is the same as then.
+    // InfluencePassRestoring, or what one of the last such passes of this
+    // object gave when every input it reads is the same as then.
     void InfluencePassRestoringRemembered();
 
     // Stone ratings.
@@ -73,17 +74,18 @@ private:
     // chains, the ratings, states and marks it starts from, the patterns,
     // and what the invalidations and the restoring step read.
     struct PassInputs {
+        // The fields that tell two kill trials apart come first.
+        ChainTable flags{};
+        BoardCells states;
         BoardCells board;
         BoardCells lines;
         ChainTable libs{};
         ChainTable stones{};
-        ChainTable flags{};
         std::uint16_t ko = 0;
         std::uint8_t koColour = 0;
         std::uint8_t rules = 0;
         PlacementSwitches switches;  // what the eye test's tried moves read
         SignedPointMap influence;
-        BoardCells states;
         BoardCells eyeMarks;
         PatternArea patterns{};
         ChainTable trialBaseStatus{};
@@ -107,6 +109,13 @@ private:
         Core::ProbeFields probe;
     };
     void readInputs(PassInputs& in) const;
+    struct RememberedPass {
+        PassInputs in;
+        PassOutputs out;
+    };
+    // The kills of one pass over the units come back to trial states seen
+    // a few kills before, not only to the last one.
+    static constexpr std::size_t RememberedPasses = 16;
 
     void visitInvalidated(int point);
     void touchNeighbours(int point);
@@ -143,14 +152,13 @@ private:
     // Per cell with a margin: the stone as the empty-point scan reads it (0 for no stone).
     static constexpr int KeyMargin = Core::RatingMemo::KeyMargin;
     std::array<std::uint8_t, LastPoint + 1 + 2 * KeyMargin> cellKeys_{};
-    bool keysUsable_ = false;             // every stone's value fits its key
-    std::uint64_t marking_ = 0;           // the memo's marking count when the keys were made
-    PointBits pending_;                   // points whose surroundings wait for a flush
-    bool deferring_ = false;              // the stone ratings batch their invalidations
-    bool triedMove_ = false;              // the eye test tried a move since the flag was cleared
-    std::unique_ptr<PassInputs> inputs_;  // read for a pass that may be remembered
-    std::unique_ptr<PassInputs> rememberedIn_;
-    std::unique_ptr<PassOutputs> rememberedOut_;
+    bool keysUsable_ = false;                                  // every stone's value fits its key
+    std::uint64_t marking_ = 0;                                // the memo's marking count when the keys were made
+    PointBits pending_;                                        // points whose surroundings wait for a flush
+    bool deferring_ = false;                                   // the stone ratings batch their invalidations
+    bool triedMove_ = false;                                   // the eye test tried a move since the flag was cleared
+    std::unique_ptr<RememberedPass> next_;                     // read for a pass that may be remembered
+    std::vector<std::unique_ptr<RememberedPass>> remembered_;  // the most recently used last
 };
 
 // ORs the shadow bit into the codes behind a stone at `code`.

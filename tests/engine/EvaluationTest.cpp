@@ -361,6 +361,17 @@ TEST(InfluencePassTest, ARememberedPassGivesWhatThePassGivesAndRunsAgainForOther
             EXPECT_FALSE(b.pos().AreaValue == firstInfluence) << c.name;
         }
     }
+    // Every state above is remembered now; each, met again in another
+    // order, gives its own pass's writes.
+    for (auto c = std::rbegin(changes); c != std::rend(changes); ++c) {
+        for (Board* e : {&a, &b}) {
+            restart(*e);
+            c->apply(*e);
+        }
+        remembering.InfluencePassRestoringRemembered();
+        InfluencePass(b.core()).InfluencePassRestoring();
+        expectSameWrites(a, b, std::string("again: ") + c->name);
+    }
 }
 
 // --- the candidate list and the relation matrix
