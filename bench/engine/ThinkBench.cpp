@@ -148,6 +148,19 @@
 // chain ids, header and value), none across the searches: a store of leaf
 // values would save under 2%. A cut once a node reaches the highest value a
 // line can take never fires on the five slowest positions.
+// The same think's influence passes: 2,580 that value a leaf or a point,
+// and inside those 16,783 life trials of weak groups, 12,126 kills of the
+// second kill pass and 2,580 passes after the marked kills. 95% have an
+// earlier pass with the same strings killed; against the last such pass the
+// inputs differ at 19 points (2.8 of them stones), the writes at 10 of the
+// 361, and 78 points lie within two of a changed input (107 within three).
+// A pass updated from that one would redo some fifth to a third of the
+// board. The second kill pass met a trial state seen before in 15,003 of
+// its 22,639 kills, 10,513 times the last one: with the last sixteen
+// remembered the think takes 12.27 billion instructions instead of 12.82
+// (callgrind), dense1046@110's 10.82 and 10.81. Profile-guided
+// optimisation, trained on 30 other positions of the set, left the time as
+// it was (0.87 to 1.11 of it over five runs side by side, median 1.01).
 // Figures of the 28 games and random games alone, on the same machine
 // (load about 5), both binaries
 // run back to back, every line the same:
