@@ -33,10 +33,7 @@ bool isRealChain(int id) { return id > 0 && id < LoneIdFirst; }
 // Status bits that a replayed move leaves unsettled around it.
 constexpr std::uint8_t SettledBits = 0xCC;
 
-struct Child {
-    int point = 0;
-    int score = 0;
-};
+using Child = SearchReply;
 
 class LocalSearch {
 public:
@@ -53,9 +50,9 @@ public:
         // That leaves every value between them as it was only while no line
         // reaches the end of the store: what a line takes there depends on
         // the lines searched before it.
-        const bool bounded = storeNeverFull();
-        best_[0] = bounded ? alpha : 0;
-        beta_ = bounded ? beta : 256;
+        fixedTree_ = storeNeverFull();
+        best_[0] = fixedTree_ ? alpha : 0;
+        beta_ = fixedTree_ ? beta : 256;
         const int mode = core.search().work.mode;
         retake_ = mode == 1 || mode == 2;
         const int p = trial.point();
@@ -319,6 +316,11 @@ private:
         if (store_ >= StoreBytes || nd >= limit_ || nd >= MaxDepth) return leaf_[static_cast<std::size_t>(d)];
         std::vector<Child> children = replies(nd);
         store_ += 4 + 4 * static_cast<int>(children.size());
+        // The replies that last cut a line off at this depth often cut the
+        // next one off too. Tried first only where the tree is the same
+        // whatever order its lines take: a value between the bounds then
+        // stays exactly as it was.
+        if (fixedTree_) killersFirst(children, killers_[static_cast<std::size_t>(nd)]);
         best_[static_cast<std::size_t>(nd)] = nd % 2 == 0 ? -1 : 256;
         bool found = false;
         // Every child's line is rebuilt from the snapshot: the node's own
@@ -340,9 +342,19 @@ private:
                 const int other = best_[static_cast<std::size_t>(k)];
                 cut = nd % 2 == 0 ? sub >= other : sub <= other;
             }
-            if (cut) break;
+            if (cut) {
+                noteKiller(nd, c.point);
+                break;
+            }
         }
         return found ? best_[static_cast<std::size_t>(nd)] : leaf_[static_cast<std::size_t>(d)];
+    }
+
+    void noteKiller(int nd, int point) {
+        std::array<int, 2>& k = killers_[static_cast<std::size_t>(nd)];
+        if (k[0] == point) return;
+        k[1] = k[0];
+        k[0] = point;
     }
 
     Core& core_;
@@ -356,6 +368,8 @@ private:
     int margin_ = 3;
     int quiet_ = 0;
     bool retake_ = false;
+    bool fixedTree_ = false;  // the store never fills: no line depends on those before it
+    std::array<std::array<int, 2>, MaxDepth> killers_{};
     int store_ = 0;
     int balance_ = 0;
     std::array<int, MaxDepth> line_{};
@@ -365,6 +379,16 @@ private:
 };
 
 }  // namespace
+
+void killersFirst(std::vector<SearchReply>& replies, const std::array<int, 2>& killers) {
+    auto front = replies.begin();
+    for (const int killer : killers) {
+        const auto at = std::find_if(front, replies.end(), [&](const SearchReply& r) { return r.point == killer; });
+        if (at == replies.end()) continue;
+        std::rotate(front, at, at + 1);
+        ++front;
+    }
+}
 
 int replyDangerTerm(std::uint8_t marks, int colour) {
     const int own = marks & colourMarks(colour);

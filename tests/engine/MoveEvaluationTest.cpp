@@ -966,6 +966,39 @@ TEST(LocalSearchTest, AQuietLeafIsPulledTowardTheRootByTheLinesCaptureBalance) {
             << r.r << " " << r.root << " " << r.balance << " " << r.level;
 }
 
+// Rows: the replies' points in score order, the killers, the order tried.
+TEST(LocalSearchTest, KillersAmongTheRepliesAreTriedFirstAndTheOthersKeepTheirOrder) {
+    struct Row {
+        std::vector<int> points;
+        std::array<int, 2> killers;
+        std::vector<int> tried;
+    };
+    const Row rows[] = {
+        {{11, 12, 13, 14}, {0, 0}, {11, 12, 13, 14}},    // none yet
+        {{11, 12, 13, 14}, {13, 0}, {13, 11, 12, 14}},   // one
+        {{11, 12, 13, 14}, {14, 12}, {14, 12, 11, 13}},  // two, the newer first
+        {{11, 12, 13, 14}, {12, 11}, {12, 11, 13, 14}},  // already near the front
+        {{11, 12, 13, 14}, {20, 14}, {14, 11, 12, 13}},  // one not among the replies
+        {{11}, {11, 30}, {11}},
+        {{}, {11, 12}, {}},
+    };
+    for (const Row& r : rows) {
+        std::vector<SearchReply> replies;
+        for (std::size_t i = 0; i < r.points.size(); ++i)
+            replies.push_back({r.points[i], static_cast<int>(r.points.size() - i)});
+        killersFirst(replies, r.killers);
+        std::vector<int> tried;
+        for (const SearchReply& reply : replies) {
+            tried.push_back(reply.point);
+            // Each reply keeps its own score.
+            const auto at = std::find(r.points.begin(), r.points.end(), reply.point);
+            ASSERT_NE(at, r.points.end());
+            EXPECT_EQ(reply.score, static_cast<int>(r.points.end() - at));
+        }
+        EXPECT_EQ(tried, r.tried) << "killers " << r.killers[0] << ", " << r.killers[1];
+    }
+}
+
 TEST(ForcingMoveTest, MovesWithoutContactOrWithManyLibertiesAreNotForcing) {
     DiagramBoard b({".........", ".........", ".........", "....X....", "...XO....", ".........", ".........",
                     ".........", "........."});
