@@ -116,29 +116,50 @@ void InfluencePass::rateFirstLineContacts() {
 }
 
 void InfluencePass::spread() {
-    constexpr std::array<int, 4> order{-1, 1, -GridWidth, GridWidth};
     // The spreading reads no point's state but its own.
     PointBits::matching(ev_.PointState, 2).forEach([&](int p) { state(p) = 0; });
     PointBits visited = PointBits::matching(ev_.PointState, StateDeadStone);
     visited |= PointBits::matching(ev_.PointState, StateRated);
     visited |= PointBits::matching(ev_.PointState, StateUnrated);
     visited &= empties_;
-    visited.forEachDown([&](int p) {
-        const int v = inf(p);
-        if (v >= -2 && v <= 2) return;
-        const int s = sign(v);
-        int bound = v;
-        for (int d : order) {
-            const int q = p + d;
-            const int w = inf(q) * s;  // the neighbour seen from v's side
-            if (cell(q) == 0)
-                bound = s > 0 ? std::min(bound, (w == 1 || w == 2) ? 5 : (w <= 0 ? 3 : bound))
-                              : std::max(bound, (w == 1 || w == 2) ? -5 : (w <= 0 ? -3 : bound));
-            else if (stone(q) && (cell(q) & 1) == (s > 0 ? 0 : 1) && !(status(q) & StatusKilled))
-                bound = s > 0 ? std::min(bound, 3) : std::max(bound, -3);
-        }
-        setInf(p, bound);
-    });
+    // A rating of 3 or more from 0 is bounded at 3 by an empty neighbour of
+    // at most 0 seen from its side or by a live opposing stone, else at 5 by
+    // an empty neighbour of 1 or 2. A bounded rating stays on its side at 3
+    // or more, so each neighbour reads the same before its own bound and
+    // after: the bounds come from the ratings as they were, all at once.
+    const SignedPointMap& v = pos_.AreaValue;
+    struct Bounds {
+        PointBits three;
+        PointBits five;
+    };
+    auto bounds = [&](int s) {
+        PointBits strong = s > 0 ? PointBits::above(v, 2) : PointBits::below(v, -2);
+        strong &= visited;
+        Bounds out;
+        if (strong.empty()) return out;
+        PointBits low = s > 0 ? PointBits::below(v, 1) : PointBits::above(v, -1);
+        low &= empties_;
+        PointBits opposing = strong.beside();
+        opposing &= stones_;
+        opposing.forEach([&](int q) {
+            if ((cell(q) & 1) == (s > 0 ? 0 : 1) && !(status(q) & StatusKilled)) low.set(q);
+        });
+        PointBits weak = s > 0 ? PointBits::above(v, 0) : PointBits::below(v, 0);
+        weak &= s > 0 ? PointBits::below(v, 3) : PointBits::above(v, -3);
+        weak &= empties_;
+        out.three = low.beside();
+        out.three &= strong;
+        out.five = weak.beside();
+        out.five &= strong;
+        out.five -= out.three;
+        return out;
+    };
+    const Bounds own = bounds(1);
+    const Bounds other = bounds(-1);
+    own.three.forEach([&](int p) { setInf(p, 3); });
+    own.five.forEach([&](int p) { setInf(p, std::min(inf(p), 5)); });
+    other.three.forEach([&](int p) { setInf(p, -3); });
+    other.five.forEach([&](int p) { setInf(p, std::max(inf(p), -5)); });
 }
 
 void InfluencePass::markContacts() {
@@ -230,13 +251,33 @@ void InfluencePass::adjustDeadAndMarked() {
 }
 
 void InfluencePass::shrinkFives() {
-    empties_.forEachDown([&](int p) {
-        if (inf(p) != 5 && inf(p) != -5) return;
-        const int s = sign(inf(p));
-        int low = 0;
-        for (int d : Sides) low += cell(p + d) == 0 && inf(p + d) * s <= 2;
-        if (low >= 2) setInf(p, 3 * s);
-    });
+    // A five with two empty neighbours of at most 2 seen from its side
+    // becomes a three. A three is not at most 2 from either side, so every
+    // five reads its neighbours as they were.
+    const SignedPointMap& v = pos_.AreaValue;
+    auto shrinking = [&](int s) {
+        PointBits fives = PointBits::matching(v, static_cast<std::uint8_t>(5 * s));
+        fives &= empties_;
+        if (fives.empty()) return fives;
+        PointBits low = s > 0 ? PointBits::below(v, 3) : PointBits::above(v, -3);
+        low &= empties_;
+        // Two of the four neighbours low: some pair of them.
+        PointBits seen;
+        PointBits twice;
+        for (int d : Sides) {
+            const PointBits here = low.stepped(d);
+            PointBits both = here;
+            both &= seen;
+            twice |= both;
+            seen |= here;
+        }
+        twice &= fives;
+        return twice;
+    };
+    const PointBits own = shrinking(1);
+    const PointBits other = shrinking(-1);
+    own.forEach([&](int p) { setInf(p, 3); });
+    other.forEach([&](int p) { setInf(p, -3); });
 }
 
 void InfluencePass::ownershipEdges() {
@@ -419,12 +460,20 @@ void InfluencePass::FlushInvalidations() {
     for (int d : Sides) around.orShifted(touched, touched, d, touched.lowWord(), touched.highWord());
     around -= visited;
     pending_.clear();
-    visited.forEach([&](int q) {
-        if (q <= BoardHigh) visitInvalidated(q);
-    });
-    around.forEach([&](int q) {
-        if (q <= BoardHigh && cell(q) == 0) state(q) |= StateRated;
-    });
+    // Each visit reads and writes its own point only (see visitInvalidated).
+    const PointBits empty = PointBits::matching(pos_.CoreBoard, 0);
+    PointBits stones = PointBits::grid();
+    stones -= empty;
+    stones -= PointBits::matching(pos_.CoreBoard, OffBoard);
+    PointBits rated = PointBits::matching(ev_.PointState, StateRated);
+    rated |= PointBits::matching(ev_.PointState, StateUnrated);
+    rated &= stones;
+    rated &= visited;
+    visited &= empty;
+    around &= empty;
+    visited.forEach([&](int q) { state(q) = StateUnrated; });
+    rated.forEach([&](int q) { state(q) = 0; });
+    around.forEach([&](int q) { state(q) |= StateRated; });
 }
 
 void InfluencePass::visitInvalidated(int q) {

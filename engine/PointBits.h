@@ -93,6 +93,18 @@ public:
         static_assert(Table::low <= 0 && Table::high >= BytesRead - 1 && sizeof(cells[0]) == 1);
         return compared(reinterpret_cast<const std::uint8_t*>(&cells[0]), nullptr, value);
     }
+    // The points FirstPoint..LastPoint whose byte in `cells`, read as a
+    // signed one, is above `value`, or below it.
+    template <typename Table>
+    static PointBits above(const Table& cells, std::int8_t value) {
+        static_assert(Table::low <= 0 && Table::high >= BytesRead - 1 && sizeof(cells[0]) == 1);
+        return signedCompared(reinterpret_cast<const std::uint8_t*>(&cells[0]), value, true);
+    }
+    template <typename Table>
+    static PointBits below(const Table& cells, std::int8_t value) {
+        static_assert(Table::low <= 0 && Table::high >= BytesRead - 1 && sizeof(cells[0]) == 1);
+        return signedCompared(reinterpret_cast<const std::uint8_t*>(&cells[0]), value, false);
+    }
     // The points FirstPoint..LastPoint where a[p] and b[p] differ; both are
     // read at indexes 0..383.
     static PointBits differing(const std::uint8_t* a, const std::uint8_t* b) {
@@ -209,6 +221,14 @@ public:
         }
         return out;
     }
+    // The points FirstPoint..LastPoint whose neighbour at `step` (|step|
+    // below 64) is in the set.
+    PointBits stepped(int step) const {
+        PointBits out;
+        out.orShifted(*this, *this, -step, 0, Words - 1);
+        for (std::size_t i = 0; i < w_.size(); ++i) out.w_[i] &= pointbits::GridWords[i];
+        return out;
+    }
     // FirstPoint..LastPoint.
     static PointBits grid() {
         PointBits g;
@@ -217,6 +237,30 @@ public:
     }
 
 private:
+    // The indexes FirstPoint..LastPoint where the signed a[p] is above
+    // `value` (`greater`) or below it.
+    static PointBits signedCompared(const std::uint8_t* a, std::int8_t value, bool greater) {
+        PointBits out;
+#ifdef __SSE2__
+        const __m128i bound = _mm_set1_epi8(value);
+        auto beyond = [&](int p) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + p));
+            const __m128i m = greater ? _mm_cmpgt_epi8(x, bound) : _mm_cmpgt_epi8(bound, x);
+            return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(m))};
+        };
+        for (int p = 0; p < BytesRead; p += 64)
+            out.w_[static_cast<std::size_t>(p / 64)] =
+                beyond(p) | (beyond(p + 16) << 16) | (beyond(p + 32) << 32) | (beyond(p + 48) << 48);
+#else
+        for (int p = 0; p < BytesRead; ++p) {
+            const auto x = static_cast<std::int8_t>(a[p]);
+            if (greater ? x > value : x < value)
+                out.w_[static_cast<std::size_t>(p / 64)] |= std::uint64_t{1} << (p % 64);
+        }
+#endif
+        for (std::size_t i = 0; i < out.w_.size(); ++i) out.w_[i] &= pointbits::GridWords[i];
+        return out;
+    }
     // The indexes FirstPoint..LastPoint where a[p] equals b[p] (b null: `value`).
     static PointBits compared(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t value) {
         PointBits out;

@@ -179,6 +179,42 @@ TEST(PointBitsTest, ByteComparisonsAndNeighboursGiveTheGridPointsAStepByStepScan
     }
 }
 
+TEST(PointBitsTest, SignedComparisonsAndStepsGiveTheGridPointsAStepByStepScanGives) {
+    // Ratings across the whole signed range, the cells off the grid included.
+    std::mt19937 rng(7);
+    SignedPointMap cells;
+    for (int p = SignedPointMap::low; p <= SignedPointMap::high; ++p)
+        cells[p] = static_cast<std::int8_t>(std::uniform_int_distribution<int>(-128, 127)(rng) / 16);
+    cells[FirstPoint] = -128;
+    cells[LastPoint] = 127;
+    for (const std::int8_t bound :
+         {std::int8_t{-128}, std::int8_t{-3}, std::int8_t{0}, std::int8_t{2}, std::int8_t{127}}) {
+        std::vector<int> above;
+        std::vector<int> below;
+        for (int p = FirstPoint; p <= LastPoint; ++p) {
+            if (cells[p] > bound) above.push_back(p);
+            if (cells[p] < bound) below.push_back(p);
+        }
+        std::vector<int> foundAbove;
+        std::vector<int> foundBelow;
+        PointBits::above(cells, bound).forEach([&](int p) { foundAbove.push_back(p); });
+        PointBits::below(cells, bound).forEach([&](int p) { foundBelow.push_back(p); });
+        EXPECT_EQ(foundAbove, above) << int{bound};
+        EXPECT_EQ(foundBelow, below) << int{bound};
+    }
+    const PointBits set = PointBits::above(cells, 0);
+    for (const int step : {-1, 1, -GridWidth, GridWidth, GridWidth + 1}) {
+        std::vector<int> expected;
+        for (int p = FirstPoint; p <= LastPoint; ++p) {
+            const int q = p + step;
+            if (q >= FirstPoint && q <= LastPoint && cells[q] > 0) expected.push_back(p);
+        }
+        std::vector<int> found;
+        set.stepped(step).forEach([&](int p) { found.push_back(p); });
+        EXPECT_EQ(found, expected) << "step " << step;
+    }
+}
+
 TEST(ShapeFrameTest, ATurnedReadGivesWhatTheFrameReadsAfterThatManyTurns) {
     struct FrameAt : ShapeFrame {
         FrameAt(Core& core, int point) : ShapeFrame(core) { p_ = point; }
