@@ -161,6 +161,18 @@
 // (callgrind), dense1046@110's 10.82 and 10.81. Profile-guided
 // optimisation, trained on 30 other positions of the set, left the time as
 // it was (0.87 to 1.11 of it over five runs side by side, median 1.01).
+// With the replies that last cut a line off at a depth tried first there,
+// the set's searches value 100,187 leaves instead of 104,619 (4.2% fewer);
+// callgrind counts 12.13 billion instructions for dense1041@113's think
+// instead of 12.27, 11.05 for dense1067@123's instead of 12.15 and 1.339
+// for thirteen3016@80's instead of 1.408. Such replies kept from one
+// search to the next saved 2.2% more leaves on the 40 slowest positions,
+// but the instructions went both ways (11.86, 10.49 and 1.334 billion
+// against the 11.77, 10.59 and 1.324 below), so they are not kept. The spreading, the shrinking
+// fives and the invalidation visits on point bits then: 11.77, 10.59 and
+// 1.324 billion. Twelve positions at a time, the whole set took 374 s
+// before both steps and 371 s after (76 and 78 over 2 s, slowest 6.5 and
+// 5.6 s): this machine's noise is as large as the change.
 // Figures of the 28 games and random games alone, on the same machine
 // (load about 5), both binaries
 // run back to back, every line the same:
