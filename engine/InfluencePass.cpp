@@ -58,13 +58,18 @@ void InfluencePass::Run() {
     deferring_ = false;
     FlushInvalidations();
     // Only a stone's own rating sets state 1, and the re-ratings here never
-    // give it to a point not visited yet.
+    // give it to a point not visited yet. A lone stone's rating reads the
+    // stones' states 2 and 3 and the ratings, which no invalidation
+    // changes, so the invalidations wait for one flush.
+    deferring_ = true;
     PointBits::matching(ev_.PointState, 1).forEach([&](int p) {
         if (line(p) >= 3 && line(p) != OffBoard && ev_.PointState[p] == 1) {
             RateLoneStone(p);
             state(p) = 0;
         }
     });
+    deferring_ = false;
+    FlushInvalidations();
     markStones();
     // Rating sets no point unrated.
     PointBits rated = PointBits::matching(ev_.PointState, StateUnrated);

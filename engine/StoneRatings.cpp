@@ -280,10 +280,12 @@ void InfluencePass::RateLoneStone(int p) {
     if (!stone(p)) return;
     int d = loneStoneScan(p, s, line(p) >= 3 ? 2 : line(p) == 2 ? 3 : 5);
     if (s & 1) d = -d;
-    if (inf(p) != d) {
-        setInf(p, d);
+    if (inf(p) == d) return;
+    setInf(p, d);
+    if (deferring_)
+        DeferInvalidation(p);
+    else
         InvalidateAround(p);
-    }
 }
 
 }  // namespace nuvrad
