@@ -168,6 +168,7 @@ void InfluencePass::spread() {
 }
 
 void InfluencePass::markContacts() {
+    const OpenPoints openings = openPointsOf(pos_.CoreBoard);
     // The eye tests change no point's state.
     PointBits rated = PointBits::grid();
     rated -= PointBits::matching(ev_.PointState, 0);
@@ -177,9 +178,9 @@ void InfluencePass::markContacts() {
         const int magnitude = v < 0 ? -v : v;
         if (magnitude < 2) return;
         const int parity = v > 0 ? 0 : 1;  // the colour opposed to v
-        const Openness o = IsOpenPoint(p, parity, magnitude == 2 ? 1 : 2);
+        const bool open = openings.open(p, parity, magnitude == 2 ? 1 : 2);
         bool toDead = true;
-        if (!o.open) {
+        if (!open) {
             if (const std::optional<int> judged = ReassessPoint(p)) {
                 setInf(p, *judged);
                 return;
@@ -491,6 +492,63 @@ void InfluencePass::visitInvalidated(int q) {
 void InfluencePass::touchNeighbours(int q) {
     for (int d : Sides)
         if (cell(q + d) == 0) state(q + d) |= StateRated;
+}
+
+OpenPoints openPointsOf(const BoardCells& board) {
+    OpenPoints out;
+    const PointBits empty = PointBits::matching(board, 0);
+    PointBits stones = PointBits::grid();
+    stones -= empty;
+    stones -= PointBits::matching(board, OffBoard);
+    const PointBits odd = PointBits::matchingBits(board, 1, 1);
+    for (std::size_t parity = 0; parity < 2; ++parity) {
+        // The points IsOpenPoint counts: empty ones and stones of the colour.
+        PointBits counted = stones;
+        if (parity == 0)
+            counted -= odd;
+        else
+            counted &= odd;
+        counted |= empty;
+        auto at = [&](int step) { return counted.stepped(step); };
+        const PointBits west = at(-1);
+        const PointBits north = at(-GridWidth);
+        const PointBits east = at(1);
+        const PointBits south = at(GridWidth);
+        // The first counted neighbour, west, north, east, south, against
+        // each later one at a right angle to it, through their corner.
+        PointBits corner = north;
+        corner &= at(-GridWidth - 1);
+        PointBits southWest = south;
+        southWest &= at(GridWidth - 1);
+        corner |= southWest;
+        corner &= west;
+        PointBits northEast = north;
+        northEast &= east;
+        northEast &= at(-GridWidth + 1);
+        northEast -= west;
+        PointBits southEast = east;
+        southEast &= south;
+        southEast &= at(GridWidth + 1);
+        southEast -= west;
+        southEast -= north;
+        corner |= northEast;
+        corner |= southEast;
+        // Counts of counted neighbours, two and three or more.
+        PointBits once;
+        PointBits& twice = out.two[parity];
+        PointBits& thrice = out.three[parity];
+        for (const PointBits* side : {&west, &north, &east, &south}) {
+            PointBits both = twice;
+            both &= *side;
+            thrice |= both;
+            both = once;
+            both &= *side;
+            twice |= both;
+            once |= *side;
+        }
+        out.corner[parity] = corner;
+    }
+    return out;
 }
 
 }  // namespace nuvrad

@@ -161,6 +161,19 @@ private:
     std::vector<std::unique_ptr<RememberedPass>> remembered_;  // the most recently used last
 };
 
+// InfluencePass::IsOpenPoint's judgement of every grid point for both
+// colours at once, read from the board as bits.
+struct OpenPoints {
+    std::array<PointBits, 2> corner;  // two counted neighbours round a counted corner: open at any limit
+    std::array<PointBits, 2> two;     // two counted neighbours or more
+    std::array<PointBits, 2> three;   // three or more
+    bool open(int point, int parity, int limit) const {
+        const auto c = static_cast<std::size_t>(parity);
+        return corner[c].test(point) || (limit == 1 ? two : three)[c].test(point);
+    }
+};
+OpenPoints openPointsOf(const BoardCells& board);
+
 // ORs the shadow bit into the codes behind a stone at `code`.
 void shadowBehind(EdgeMask& reach, int code);
 // The same codes as bits.

@@ -93,6 +93,12 @@ public:
         static_assert(Table::low <= 0 && Table::high >= BytesRead - 1 && sizeof(cells[0]) == 1);
         return compared(reinterpret_cast<const std::uint8_t*>(&cells[0]), nullptr, value);
     }
+    // The same for the byte's bits in `mask`.
+    template <typename Table>
+    static PointBits matchingBits(const Table& cells, std::uint8_t mask, std::uint8_t value) {
+        static_assert(Table::low <= 0 && Table::high >= BytesRead - 1 && sizeof(cells[0]) == 1);
+        return compared(reinterpret_cast<const std::uint8_t*>(&cells[0]), nullptr, value, mask);
+    }
     // The points FirstPoint..LastPoint whose byte in `cells`, read as a
     // signed one, is above `value`, or below it.
     template <typename Table>
@@ -261,15 +267,19 @@ private:
         for (std::size_t i = 0; i < out.w_.size(); ++i) out.w_[i] &= pointbits::GridWords[i];
         return out;
     }
-    // The indexes FirstPoint..LastPoint where a[p] equals b[p] (b null: `value`).
-    static PointBits compared(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t value) {
+    // The indexes FirstPoint..LastPoint where a[p] equals b[p] (b null:
+    // `value`), in the bits of `mask`.
+    static PointBits compared(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t value,
+                              std::uint8_t mask = 0xFF) {
         PointBits out;
 #ifdef __SSE2__
         static_assert(BytesRead % 64 == 0 && BytesRead / 64 <= Words);
-        const __m128i wanted = _mm_set1_epi8(static_cast<char>(value));
+        const __m128i wanted = _mm_set1_epi8(static_cast<char>(value & mask));
+        const __m128i bits = _mm_set1_epi8(static_cast<char>(mask));
         auto equal = [&](int p) {
-            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + p));
-            const __m128i y = b != nullptr ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + p)) : wanted;
+            const __m128i x = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + p)), bits);
+            const __m128i y =
+                b != nullptr ? _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + p)), bits) : wanted;
             return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)))};
         };
         // A word of 64 bytes at a time.
@@ -278,7 +288,7 @@ private:
                 equal(p) | (equal(p + 16) << 16) | (equal(p + 32) << 32) | (equal(p + 48) << 48);
 #else
         for (int p = 0; p < BytesRead; ++p)
-            if (a[p] == (b != nullptr ? b[p] : value))
+            if ((a[p] & mask) == ((b != nullptr ? b[p] : value) & mask))
                 out.w_[static_cast<std::size_t>(p / 64)] |= std::uint64_t{1} << (p % 64);
 #endif
         for (std::size_t i = 0; i < out.w_.size(); ++i) out.w_[i] &= pointbits::GridWords[i];

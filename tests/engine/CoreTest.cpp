@@ -136,8 +136,10 @@ TEST(PointBitsTest, ByteComparisonsAndNeighboursGiveTheGridPointsAStepByStepScan
             std::vector<int> expected;
             std::vector<int> expectedChanged;
             std::vector<int> expectedBeside;
+            std::vector<int> expectedLowBit;
             for (int p = FirstPoint; p <= LastPoint; ++p) {
                 if (cells[p] == value) expected.push_back(p);
+                if ((cells[p] & 1) == (value & 1)) expectedLowBit.push_back(p);
                 if (cells[p] != other[p]) expectedChanged.push_back(p);
                 bool next = false;
                 for (int d : {-1, -GridWidth, 1, GridWidth}) {
@@ -159,6 +161,9 @@ TEST(PointBitsTest, ByteComparisonsAndNeighboursGiveTheGridPointsAStepByStepScan
             EXPECT_EQ(found.count(), static_cast<int>(expected.size()));
             EXPECT_EQ(changedUp, expectedChanged) << density;
             EXPECT_EQ(besideUp, expectedBeside) << density << " " << int{value};
+            std::vector<int> lowBitUp;
+            PointBits::matchingBits(cells, 1, value & 1).forEach([&](int p) { lowBitUp.push_back(p); });
+            EXPECT_EQ(lowBitUp, expectedLowBit) << density << " " << int{value};
             // Stopped after the third point from the top.
             std::vector<int> topThree;
             const bool whole = found.forEachDownWhile([&](int p) {

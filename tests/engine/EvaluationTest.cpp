@@ -246,6 +246,33 @@ TEST(InfluencePassTest, RatingsAfterManyPassesEqualThoseOfAFreshEngine) {
     }
 }
 
+TEST(InfluencePassTest, TheBoardsOpenPointsAreThoseThePointByPointTestFinds) {
+    // Random positions of every size, their corners and edges among them,
+    // with stones of both colours round empty points.
+    for (const auto& [size, seed] : {std::pair{9, 3u}, {13, 4u}, {19, 5u}}) {
+        Board b(size);
+        std::mt19937 rng(seed);
+        std::int32_t count = 0;
+        std::array<std::int16_t, 361> captured{};
+        for (int m = 0; m < size * size * 3 / 4; ++m) {
+            const int colour = 1 + m % 2;
+            const std::int32_t xy = enginetest::randomLegalPoint(b.engine(), size, colour, rng);
+            ASSERT_EQ(b.engine().SetMove(xy, colour, &count, captured.data()), 1);
+            if (m % 10 != 9) continue;
+            const OpenPoints open = openPointsOf(b.pos().CoreBoard);
+            const InfluencePass pass(b.core());
+            for (int y = 1; y <= size; ++y)
+                for (int x = 1; x <= size; ++x)
+                    for (int parity = 0; parity < 2; ++parity)
+                        for (int limit = 1; limit <= 2; ++limit)
+                            ASSERT_EQ(open.open(b.index(x, y), parity, limit),
+                                      pass.IsOpenPoint(b.index(x, y), parity, limit).open)
+                                << size << " lines, move " << m << " at " << x << "," << y << ", parity " << parity
+                                << ", limit " << limit;
+        }
+    }
+}
+
 // What a restoring pass leaves: its tables, tallies and the placement
 // fields of its tried moves.
 void expectSameWrites(Board& a, Board& b, const std::string& label) {
