@@ -53,15 +53,13 @@ void InfluencePass::Run() {
     PointBits stones = PointBits::grid();
     stones -= empties_;
     stones -= PointBits::matching(pos_.CoreBoard, OffBoard);
+    // The stone ratings and the lone stones' re-ratings read no empty
+    // point's state and of the stones' states only 1, 2 and 3, which no
+    // invalidation changes: their invalidations wait for one flush.
     deferring_ = true;
     stones.forEachDown([&](int p) { RateStone(p, cell(p)); });
-    deferring_ = false;
-    FlushInvalidations();
     // Only a stone's own rating sets state 1, and the re-ratings here never
-    // give it to a point not visited yet. A lone stone's rating reads the
-    // stones' states 2 and 3 and the ratings, which no invalidation
-    // changes, so the invalidations wait for one flush.
-    deferring_ = true;
+    // give it to a point not visited yet.
     PointBits::matching(ev_.PointState, 1).forEach([&](int p) {
         if (line(p) >= 3 && line(p) != OffBoard && ev_.PointState[p] == 1) {
             RateLoneStone(p);
