@@ -64,29 +64,38 @@ void ReadingTree::exchangeEntries(int n, int i, int j) {
 // ---------------------------------------------------------------- set-up
 
 TacticalReader::TacticalReader(Core& core, TacticalTables& tables)
-    : core_(core), pos_(core.position()), tables_(tables) {}
+    : core_(core), pos_(core.position()), tables_(tables) {
+    replayed_.reserve(path_.size());
+}
+
+void TacticalReader::copyReading(ReadSnapshot& to) const {
+    const PositionHeader& h = pos_.header;
+    to.KoPoint = h.KoPoint;
+    to.KoColour = h.KoColour;
+    to.LastCaptureCount = h.LastCaptureCount;
+    to.ChainLibs = h.ChainLibs;
+    to.ChainStones = h.ChainStones;
+    to.ChainFlags = h.ChainFlags;
+    to.board = pos_.CoreBoard;
+}
+
+void TacticalReader::putReading(const ReadSnapshot& from) {
+    PositionHeader& h = pos_.header;
+    h.KoPoint = from.KoPoint;
+    h.KoColour = from.KoColour;
+    h.LastCaptureCount = from.LastCaptureCount;
+    h.ChainLibs = from.ChainLibs;
+    h.ChainStones = from.ChainStones;
+    h.ChainFlags = from.ChainFlags;
+    pos_.CoreBoard = from.board;
+}
 
 void TacticalReader::takeReadSnapshot() {
-    const PositionHeader& h = pos_.header;
-    snapshot_.KoPoint = h.KoPoint;
-    snapshot_.KoColour = h.KoColour;
-    snapshot_.LastCaptureCount = h.LastCaptureCount;
-    snapshot_.ChainLibs = h.ChainLibs;
-    snapshot_.ChainStones = h.ChainStones;
-    snapshot_.ChainFlags = h.ChainFlags;
-    snapshot_.board = pos_.CoreBoard;
+    copyReading(snapshot_);
+    forgetReplayed();
 }
 
-void TacticalReader::restoreReading() {
-    PositionHeader& h = pos_.header;
-    h.KoPoint = snapshot_.KoPoint;
-    h.KoColour = snapshot_.KoColour;
-    h.LastCaptureCount = snapshot_.LastCaptureCount;
-    h.ChainLibs = snapshot_.ChainLibs;
-    h.ChainStones = snapshot_.ChainStones;
-    h.ChainFlags = snapshot_.ChainFlags;
-    pos_.CoreBoard = snapshot_.board;
-}
+void TacticalReader::restoreReading() { putReading(snapshot_); }
 
 void TacticalReader::beginAttack(int target) {
     takeReadSnapshot();
@@ -114,6 +123,7 @@ void TacticalReader::beginDefence(int target) {
     nodeLimit_ = childLimit_ = std::min(root_ + NodeHeader + static_cast<int>(pos_.TreeBudget), TreeCapacity);
     depth_ = 0;
     pathLength_ = 0;
+    forgetReplayed();
 }
 
 void TacticalReader::standInDefence(int target, int move) {
@@ -420,8 +430,7 @@ std::uint8_t TacticalReader::captureOneLib(int node) {
     const PlacementResult taken = core_.placeChecked(p, attacker, false);
     std::array<int, 4> retake{};
     if (!taken.placed || taken.chainId <= 0 || !listLiberties(taken.chainId, 1, retake)) {
-        restoreReading();
-        replayPath();
+        returnToPath();
         return leaf(Success);
     }
     pushPath(p);
@@ -457,8 +466,7 @@ std::uint8_t TacticalReader::captureOneLib(int node) {
     --pathLength_;
     target_ = savedTarget;
     core_.switches().KeepChain = static_cast<std::uint8_t>(target_);
-    restoreReading();
-    replayPath();
+    returnToPath();
     return result;
 }
 
@@ -1068,8 +1076,7 @@ std::uint8_t TacticalReader::expand(int node, int i, bool ownerMoves) {
         counter = static_cast<std::int8_t>(isNegative(r) ? std::max(counter - 1, -100) : std::min(counter + 1, 100));
     }
     if (moved || r == Failure) {
-        restoreReading();
-        replayPath();
+        returnToPath();
     }
     h.KoPoint = ko;
     h.KoColour = koColour;
@@ -1077,21 +1084,50 @@ std::uint8_t TacticalReader::expand(int node, int i, bool ownerMoves) {
     return r;
 }
 
-void TacticalReader::replayPath() {
-    PositionHeader& h = pos_.header;
-    int colour = rootColour_;
-    for (int i = 0; i < pathLength_; ++i) {
-        const auto [mv, keep] = path_[static_cast<std::size_t>(i)];
-        if (mv == PassMove) {
-            h.KoPoint = 0;
-            h.KoColour = 0;
-        } else {
-            core_.switches().KeepChain = static_cast<std::uint8_t>(keep);
-            core_.placeChecked(mv, colour, false);
-        }
-        colour = 3 - colour;
+// Puts the position back as the snapshot with the path replayed on it. A
+// placement reads and writes only the reading fields and the placement fields,
+// so the position after a prefix, with the fields its last stone left, stands
+// for replaying that prefix: only the moves after the longest kept prefix are
+// placed. A recording placement also reports its captures, so with recording
+// on every replay is done in full.
+void TacticalReader::returnToPath() {
+    const bool keep = core_.switches().RecordCaptures == 0;
+    int k = keep ? std::min(replayedCount_, pathLength_) : 0;
+    if (k == 0)
+        restoreReading();
+    else
+        putReplayed(replayed_[static_cast<std::size_t>(k - 1)]);
+    for (; k < pathLength_; ++k) {
+        replayMove(k);
+        if (keep) keepReplayed(k);
     }
+    if (keep) replayedCount_ = std::max(replayedCount_, pathLength_);
     core_.switches().KeepChain = static_cast<std::uint8_t>(target_);
+}
+
+void TacticalReader::replayMove(int i) {
+    const auto [mv, keep] = path_[static_cast<std::size_t>(i)];
+    if (mv == PassMove) {
+        pos_.header.KoPoint = 0;
+        pos_.header.KoColour = 0;
+        return;
+    }
+    core_.switches().KeepChain = static_cast<std::uint8_t>(keep);
+    core_.placeChecked(mv, i % 2 == 0 ? rootColour_ : 3 - rootColour_, false);
+}
+
+void TacticalReader::putReplayed(const Replayed& r) {
+    putReading(r.position);
+    if (r.placed) core_.setProbeFields(r.fields);
+}
+
+void TacticalReader::keepReplayed(int k) {
+    if (k == static_cast<int>(replayed_.size())) replayed_.emplace_back();
+    Replayed& r = replayed_[static_cast<std::size_t>(k)];
+    copyReading(r.position);
+    r.placed = path_[static_cast<std::size_t>(k)].first != PassMove ||
+               (k > 0 && replayed_[static_cast<std::size_t>(k - 1)].placed);
+    if (r.placed) r.fields = core_.probeFields();
 }
 
 // ---------------------------------------------------------------- capturing races
@@ -1156,7 +1192,7 @@ std::uint8_t TacticalReader::readRace(int second) {
         for (int chain : {raceChain_, second}) {
             const int libs = libertiesOf(chain);
             if (chain == 0 || libs < 1 || libs > 3) continue;
-            snapshot_ = race;
+            useSnapshot(race);
             restoreReading();
             beginAttack(chain);
             const std::uint8_t r = readAttack();
@@ -1167,7 +1203,7 @@ std::uint8_t TacticalReader::readRace(int second) {
             }
         }
     }
-    snapshot_ = reading;
+    useSnapshot(reading);
     restoreReading();
     target_ = rootTarget_ = raceTarget;
     core_.switches().KeepChain = static_cast<std::uint8_t>(target_);

@@ -5,14 +5,17 @@
 // An AND/OR search over a tree kept in one flat byte area, with a byte budget,
 // a ply cap and a per-node candidate limit that follows the level. Moves are
 // played on the core position and undone by restoring the reading snapshot
-// and replaying the path from the root.
+// and replaying the path from the root; the position after each prefix of the
+// path is kept, so a replay places only the moves after the longest kept one.
 
 #include "Core.h"
 #include "TacticalTables.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace nuvrad {
 
@@ -127,6 +130,7 @@ public:
     // Writes a flags byte into the chain table and the reading snapshot's copy.
     void setSnapshotFlags(int chain, std::uint8_t flags) {
         snapshot_.ChainFlags[static_cast<std::size_t>(chain)] = flags;
+        forgetReplayed();
     }
 
     // Puts the position back as the reading snapshot holds it.
@@ -170,8 +174,17 @@ private:
     std::uint8_t readDown(Kind kind, int node);
     std::uint8_t closeNode(int node);
     bool askRoom(int node, int remaining);
-    void replayPath();
+    void returnToPath();
+    void replayMove(int i);
     void resetHistory();
+
+    // The reading fields of the position.
+    void copyReading(ReadSnapshot& to) const;
+    void putReading(const ReadSnapshot& from);
+    void useSnapshot(const ReadSnapshot& s) {
+        snapshot_ = s;
+        forgetReplayed();
+    }
 
     // Candidate lists of the node under construction.
     bool listed(int node, int p) const;
@@ -220,8 +233,25 @@ private:
     std::array<std::uint8_t, 64> keys_{};
     // Moves from the root with the chain kept when each was played.
     std::array<std::pair<int, int>, reading::DepthCap + 4> path_{};
-    void pushPath(int move) { path_[static_cast<std::size_t>(pathLength_++)] = {move, target_}; }
+    void pushPath(int move) {
+        replayedCount_ = std::min(replayedCount_, pathLength_);
+        path_[static_cast<std::size_t>(pathLength_++)] = {move, target_};
+    }
     int pathLength_ = 0;
+
+    // The snapshot with the first k + 1 path moves replayed on it, for each k
+    // below replayedCount_; a move replaced in the path drops those after it.
+    struct Replayed {
+        ReadSnapshot position;
+        Core::ProbeFields fields;
+        bool placed = false;  // a stone was placed on the way: the fields are the ones it left
+    };
+    std::vector<Replayed> replayed_;
+    int replayedCount_ = 0;
+    void forgetReplayed() { replayedCount_ = 0; }
+    void putReplayed(const Replayed& r);
+    void keepReplayed(int k);
+
     int root_ = 0;
     int rootTarget_ = 0;
     int rootColour_ = 0;
