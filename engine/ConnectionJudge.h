@@ -20,6 +20,24 @@ inline constexpr Want NoA = Want::NoA;
 inline constexpr Want NoB = Want::NoB;
 }  // namespace shapes
 
+// The cases of an inner point by its four neighbours W, N, E and S as the
+// plain frame reads them (0 empty, 1 A, 2 B, 3 off board), the first that
+// holds in the order the judge tries them.
+enum class CrossCase : std::uint8_t {
+    AllA,
+    AllB,
+    Alternating,     // A and B by turns around the point
+    WestEastB,       // B west and east, north and south empty
+    WestEastA,       // A west and east, north and south empty
+    NorthSouthPair,  // one colour north and south, west and east empty
+    AllEmpty,
+    Other,
+};
+CrossCase crossCase(int w, int n, int e, int s);
+// Whether two neighbours that meet at a corner of the point (W and S, N and
+// W, E and N, S and E) are stones of one colour.
+bool stonesMeetAtCorner(int w, int n, int e, int s);
+
 class ConnectionJudge : public ShapeFrame {
 public:
     ConnectionJudge(Core& core, UnitLinks& links);

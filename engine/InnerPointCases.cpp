@@ -8,9 +8,25 @@ namespace nuvrad {
 
 using namespace shapes;
 
+CrossCase crossCase(int w, int n, int e, int s) {
+    auto all = [&](int v) { return w == v && n == v && e == v && s == v; };
+    if (all(1)) return CrossCase::AllA;
+    if (all(2)) return CrossCase::AllB;
+    if (w == e && n == s && w + n == 3 && (w == 1 || w == 2)) return CrossCase::Alternating;
+    if (n == 0 && s == 0 && w == e && w == 2) return CrossCase::WestEastB;
+    if (n == 0 && s == 0 && w == e && w == 1) return CrossCase::WestEastA;
+    if (w == 0 && e == 0 && n == s && (n == 1 || n == 2)) return CrossCase::NorthSouthPair;
+    if (all(0)) return CrossCase::AllEmpty;
+    return CrossCase::Other;
+}
+
+bool stonesMeetAtCorner(int w, int n, int e, int s) {
+    auto pair = [](int a, int b) { return a == b && (a == 1 || a == 2); };
+    return pair(w, s) || pair(n, w) || pair(e, n) || pair(s, e);
+}
+
 void ConnectionJudge::innerPoint() {
     if (!load()) return;
-    auto all = [&](Want w) { return is(W, w) && is(N, w) && is(E, w) && is(S, w); };
     auto sixCandidates = [&] {
         cand(W, E);
         cand(W, N);
@@ -19,52 +35,49 @@ void ConnectionJudge::innerPoint() {
         cand(N, E);
         cand(S, E);
     };
+    // The frame is loaded plainly: A, B and empty read as 1, 2 and 0.
+    const int w = at(W);
+    const int n = at(N);
+    const int e = at(E);
+    const int s = at(S);
     const int v = infHere();
-    if (all(A)) {
+    switch (crossCase(w, n, e, s)) {
+    case CrossCase::AllA:
         if (v != 1 && v < 4) sixCandidates();
         return;
-    }
-    if (all(B)) {
+    case CrossCase::AllB:
         if (v != -1 && v > -4) sixCandidates();
         return;
-    }
-    if (fits({{W, B}, {N, A}, {E, B}, {S, A}}) || fits({{W, A}, {N, B}, {E, A}, {S, B}})) {
-        pairs();
-        return;
-    }
-    if (fits({{W, B}, {E, B}, {N, O}, {S, O}})) {
+    case CrossCase::Alternating: pairs(); return;
+    case CrossCase::WestEastB:
         swapColours();
         opposedPair();
         return;
-    }
-    if (fits({{W, A}, {E, A}, {N, O}, {S, O}})) {
-        opposedPair();
-        return;
-    }
-    if (fits({{N, A}, {S, A}, {W, O}, {E, O}}) || fits({{N, B}, {S, B}, {W, O}, {E, O}})) {
-        const bool b = is(N, B);
+    case CrossCase::WestEastA: opposedPair(); return;
+    case CrossCase::NorthSouthPair:
         rotate();
-        if (b) swapColours();
+        if (n == 2) swapColours();
         opposedPair();
         return;
-    }
-    if (all(O)) {
-        emptyCross();
-        return;
+    case CrossCase::AllEmpty: emptyCross(); return;
+    case CrossCase::Other: break;
     }
     // The diagonal pairs, in all four frames: the frame is read turned, and
-    // four turns would leave it as it is.
-    for (int turn = 0; turn < 4; ++turn) {
-        core_.position().ViewRotation = static_cast<std::uint8_t>(4 - turn);
-        const int w = atTurned(W, turn);
-        const int s = atTurned(S, turn);
-        const int sw = atTurned(SW, turn);
-        const bool stones = (w == 1 || w == 2) && w == s;
-        const bool joined = sw == 0 || (sw == 3 - w && weak(SW));
-        if (stones && joined && alive(S) && alive(W)) sure(S, W);
+    // four turns would leave it as it is. A turn joins only two stones of one
+    // colour that meet at a corner, so without them the turns do nothing.
+    if (stonesMeetAtCorner(w, n, e, s)) {
+        for (int turn = 0; turn < 4; ++turn) {
+            core_.position().ViewRotation = static_cast<std::uint8_t>(4 - turn);
+            const int tw = atTurned(W, turn);
+            const int ts = atTurned(S, turn);
+            const int sw = atTurned(SW, turn);
+            const bool stones = (tw == 1 || tw == 2) && tw == ts;
+            const bool joined = sw == 0 || (sw == 3 - tw && weak(SW));
+            if (stones && joined && alive(S) && alive(W)) sure(S, W);
+        }
+        core_.position().ViewRotation = 4;
     }
-    core_.position().ViewRotation = 4;
-    mainLoop(is(W, A) || is(N, A) || is(E, A) || is(S, A) ? Start::AtStep2 : Start::SecondColour);
+    mainLoop(w == 1 || n == 1 || e == 1 || s == 1 ? Start::AtStep2 : Start::SecondColour);
 }
 
 void ConnectionJudge::opposedPair() {

@@ -4,6 +4,7 @@
 
 #include "RandomPlay.h"
 
+#include "engine/ConnectionJudge.h"
 #include "engine/Core.h"
 #include "engine/NuvradEngine.h"
 #include "engine/UnitLinks.h"
@@ -168,6 +169,58 @@ const Diagram Shapes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Families, ConnectionShapesTest, ::testing::ValuesIn(Shapes));
+
+// The four neighbours of an inner point: 0 empty, 1 A, 2 B, 3 off board.
+struct Cross {
+    int w, n, e, s;
+};
+
+TEST(CrossCaseTest, TheFirstCaseThatHoldsNamesTheCross) {
+    const struct {
+        Cross cross;
+        CrossCase expected;
+    } cases[] = {
+        {{1, 1, 1, 1}, CrossCase::AllA},           {{2, 2, 2, 2}, CrossCase::AllB},
+        {{2, 1, 2, 1}, CrossCase::Alternating},    {{1, 2, 1, 2}, CrossCase::Alternating},
+        {{1, 2, 1, 3}, CrossCase::Other},          {{2, 0, 2, 0}, CrossCase::WestEastB},
+        {{1, 0, 1, 0}, CrossCase::WestEastA},      {{1, 0, 2, 0}, CrossCase::Other},
+        {{1, 0, 1, 3}, CrossCase::Other},          {{0, 1, 0, 1}, CrossCase::NorthSouthPair},
+        {{0, 2, 0, 2}, CrossCase::NorthSouthPair}, {{0, 1, 0, 2}, CrossCase::Other},
+        {{3, 0, 3, 0}, CrossCase::Other},          {{0, 3, 0, 3}, CrossCase::Other},
+        {{0, 0, 0, 0}, CrossCase::AllEmpty},       {{3, 3, 3, 3}, CrossCase::Other},
+        {{1, 1, 1, 0}, CrossCase::Other},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(crossCase(c.cross.w, c.cross.n, c.cross.e, c.cross.s), c.expected)
+            << c.cross.w << c.cross.n << c.cross.e << c.cross.s;
+}
+
+TEST(CrossCaseTest, StonesMeetAtACornerOfOneOfTheTurnedFrames) {
+    const struct {
+        Cross cross;
+        bool expected;
+    } cases[] = {
+        {{1, 0, 0, 1}, true},  {{0, 2, 2, 0}, true},  {{2, 2, 0, 0}, true},  {{0, 0, 1, 1}, true},
+        {{1, 0, 1, 0}, false}, {{1, 2, 1, 2}, false}, {{3, 3, 0, 0}, false}, {{0, 0, 0, 0}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(stonesMeetAtCorner(c.cross.w, c.cross.n, c.cross.e, c.cross.s), c.expected)
+            << c.cross.w << c.cross.n << c.cross.e << c.cross.s;
+    // In every cross, the same as a same-coloured west and south in one of the four turned frames.
+    for (int code = 0; code < 256; ++code) {
+        Pattern frame{};
+        frame[W] = static_cast<std::uint8_t>(code & 3);
+        frame[N] = static_cast<std::uint8_t>((code >> 2) & 3);
+        frame[E] = static_cast<std::uint8_t>((code >> 4) & 3);
+        frame[S] = static_cast<std::uint8_t>((code >> 6) & 3);
+        bool turned = false;
+        for (const Pattern& turn : PatternFieldTurns) {
+            const int west = frame[turn[W]];
+            turned = turned || ((west == 1 || west == 2) && west == frame[turn[S]]);
+        }
+        EXPECT_EQ(stonesMeetAtCorner(frame[W], frame[N], frame[E], frame[S]), turned) << code;
+    }
+}
 
 }  // namespace
 
