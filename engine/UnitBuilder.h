@@ -59,7 +59,7 @@ private:
                     std::array<RoomSide, 2>& sides);
     bool farStone(int point, int diagonalCode, std::array<RoomEntry, NeighbourCount>& entries, int& entryCount,
                   std::array<RoomSide, 2>& sides);
-    void reopenAfter(int point, int diagonalCode, EdgeMask& reach);
+    void reopenAfter(int point, int diagonalCode, std::uint64_t& hidden);
     void scanRoom(int point, const PointBits& counted);
 
     std::uint8_t cell(int p) const { return pos_.CoreBoard[p]; }

@@ -116,11 +116,9 @@ bool UnitBuilder::farStone(int p, int code, std::array<RoomEntry, NeighbourCount
     return true;
 }
 
-void UnitBuilder::reopenAfter(int p, int code, EdgeMask& reach) {
+void UnitBuilder::reopenAfter(int p, int code, std::uint64_t& hidden) {
     auto empty = [&](Cell c) { return cell(p + NeighbourOffsets[c]) == 0; };
-    auto reopen = [&](Cell c) {
-        if (reach[c] != OffBoard) reach[c] = 0;
-    };
+    auto reopen = [&](Cell c) { hidden &= ~(std::uint64_t{1} << c); };
     for (const Reopen& r : Reopens[static_cast<std::size_t>(code - 4)]) {
         if (!empty(r.a) || !empty(r.b)) continue;
         reopen(r.first);
@@ -147,20 +145,20 @@ void UnitBuilder::scanRoom(int p, const PointBits& counted) {
     std::array<RoomEntry, NeighbourCount> entries;
     int count = 0;
     std::array<RoomSide, 2> sides{};
-    EdgeMask reach = core_.edgeMask(p);
+    // The codes in the shadow of a stone met so far. Only on-board codes are
+    // visited, so the shadow bits of codes off the board are never read.
+    std::uint64_t hidden = 0;
     const bool plainCross =
         cell(p - 1) == 0 && cell(p + 1) == 0 && cell(p - GridWidth) == 0 && cell(p + GridWidth) == 0;
     // The on-board codes whose point holds a stone of a unit of its colour.
     std::uint64_t met = counted.codesAround(p) & ~core_.offBoardCodes(p);
     for (; met != 0; met &= met - 1) {
         const int code = __builtin_ctzll(met);
-        const std::uint8_t e = reach[static_cast<std::size_t>(code)];
-        if (e == OffBoard) continue;
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
         const int w = scanWeight(code);
         bool shadows = true;
         bool reopens = false;
-        if (e == 0) {
+        if (((hidden >> code) & 1) == 0) {
             recordRoom(p, q, w, entries, count, sides);
             const int a = pos_.AreaValue[q];
             if (w == 5 && a != 0) {
@@ -168,8 +166,8 @@ void UnitBuilder::scanRoom(int p, const PointBits& counted) {
                 if (plainCross && !farStone(p, code, entries, count, sides)) shadows = reopens = false;
             }
         }
-        if (shadows && code < 36) shadowBehind(reach, code);
-        if (reopens) reopenAfter(p, code, reach);
+        if (shadows && code < 36) hidden |= shadowBits(code);
+        if (reopens) reopenAfter(p, code, hidden);
     }
     // Room for each unit met.
     const int vp = pos_.AreaValue[p];
