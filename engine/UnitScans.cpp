@@ -141,6 +141,13 @@ PointBits UnitBuilder::UnitStonesOfOwnColour() const {
 void UnitBuilder::ScanRoom(int p) { scanRoom(p, UnitStonesOfOwnColour()); }
 
 void UnitBuilder::scanRoom(int p, const PointBits& counted) {
+    const int vp = pos_.AreaValue[p];
+    const int magnitude = std::min(vp < 0 ? -vp : vp, 6);
+    const int lp = pos_.PointLine[p];
+    // A point of a unit adds to no area, and it gives room only at line
+    // class 2 or more and below an influence of 4 (at 4 or more no entry is
+    // a candidate): for it such a scan would change nothing.
+    if (unitAt(p) != 0 && (lp < 2 || magnitude >= 4)) return;
     // Entries are read only below `count`.
     std::array<RoomEntry, NeighbourCount> entries;
     int count = 0;
@@ -170,10 +177,7 @@ void UnitBuilder::scanRoom(int p, const PointBits& counted) {
         if (reopens) reopenAfter(p, code, hidden);
     }
     // Room for each unit met.
-    const int vp = pos_.AreaValue[p];
-    const int magnitude = std::min(vp < 0 ? -vp : vp, 6);
     constexpr std::array<int, 7> g{0, 2, 1, 1, 2, 2, 3};
-    const int lp = pos_.PointLine[p];
     const int c = 2 * (4 + g[static_cast<std::size_t>(magnitude)] - lp);
     for (int i = 0; i < count && lp >= 2; ++i) {
         const RoomEntry& e = entries[static_cast<std::size_t>(i)];
