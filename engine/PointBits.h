@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -127,6 +128,14 @@ public:
     static constexpr std::uint64_t Ones = 0x0101010101010101ull;
     // The nine indexes from `start` as bits 0..8 (0 for those out of range).
     std::uint32_t nine(int start) const {
+        if constexpr (std::endian::native == std::endian::little) {
+            // The two bytes that hold the nine bits, read at once.
+            if (start >= 0 && start + 16 <= Size) {
+                std::uint16_t x = 0;
+                std::memcpy(&x, reinterpret_cast<const unsigned char*>(w_.data()) + start / 8, sizeof x);
+                return static_cast<std::uint32_t>(x >> (start % 8)) & 0x1FF;
+            }
+        }
         if (start <= -9 || start >= Size) return 0;
         if (start < 0) return (nine(0) << -start) & 0x1FF;
         const int i = start / 64;
