@@ -5,6 +5,8 @@
 #include "Core.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace nuvrad {
 
@@ -64,10 +66,36 @@ bool Core::LoadPattern(int point, Pattern& out) const {
     return true;
 }
 
+namespace {
+
+// Moves the fields of the ring of `Word` bytes at `start` on by `places`:
+// field c takes the one `places` after it, as turned(c, 1) names it.
+template <typename Word>
+void turnRing(Pattern& pattern, std::size_t start, int places) {
+    Word x = 0;
+    std::memcpy(&x, pattern.data() + start, sizeof x);
+    x = std::rotr(x, 8 * places);
+    std::memcpy(pattern.data() + start, &x, sizeof x);
+}
+
+// The pattern's rings: five of four fields and two of eight, which a quarter
+// turn moves on by one field and by two.
+constexpr bool ringAt(int start, int size) { return ringOf(start).start == start && ringOf(start).size == size; }
+static_assert(ringAt(0, 4) && ringAt(4, 4) && ringAt(8, 4) && ringAt(12, 8) && ringAt(20, 4) && ringAt(24, 8) &&
+              ringAt(32, 4) && 32 + 4 == PatternFields);
+
+}  // namespace
+
 void Core::RotatePattern(Pattern& pattern) {
-    const Pattern old = pattern;
-    const auto& quarter = TurnTable[1];
-    for (std::size_t c = 0; c < PatternFields; ++c) pattern[c] = old[quarter[c]];
+    if constexpr (std::endian::native == std::endian::little) {
+        // Each ring a word, its first field in the lowest byte.
+        for (std::size_t start : {0, 4, 8, 20, 32}) turnRing<std::uint32_t>(pattern, start, 1);
+        for (std::size_t start : {12, 24}) turnRing<std::uint64_t>(pattern, start, 2);
+    } else {
+        const Pattern old = pattern;
+        const auto& quarter = TurnTable[1];
+        for (std::size_t c = 0; c < PatternFields; ++c) pattern[c] = old[quarter[c]];
+    }
 }
 
 void Core::SwapPatternColours(Pattern& pattern) {
