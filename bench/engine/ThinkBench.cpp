@@ -173,6 +173,18 @@
 // 1.324 billion. Twelve positions at a time, the whole set took 374 s
 // before both steps and 371 s after (76 and 78 over 2 s, slowest 6.5 and
 // 5.6 s): this machine's noise is as large as the change.
+// Then, each step exact, callgrind's counts for dense1067@123, dense1041@113
+// and thirteen3016@80 (billions of instructions, from 10.59, 11.77, 1.324):
+//   the stone and lone-stone ratings' invalidations in one flush, and the
+//   contact marks' open points read from bit sets of the board: 9.87, 11.51,
+//   1.314; the tactical reader keeping the position after each prefix of its
+//   path (alone 10.52, 11.40, 1.289); the unit building's inner-point cases
+//   read once, its shadowed codes as bits, its needless room scans left out
+//   and the pattern turns done a ring at a time (alone 9.93, 10.80, 1.250);
+//   all of them: 9.14, 10.17, 1.204 (-14%, -14%, -9%).
+// Twelve positions at a time, the set took 313.5 s before and 293.0 s after
+// (56 and 53 over 2 s, slowest 5.5 and 6.2 s); a position's time is 0.93
+// of what it was at the geometric mean.
 // Figures of the 28 games and random games alone, on the same machine
 // (load about 5), both binaries
 // run back to back, every line the same:
