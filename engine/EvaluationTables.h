@@ -58,6 +58,8 @@ struct CandidateEntry {
 class RelationMatrix {
 public:
     bool test(int row, int column) const { return (bytes_[at(row, column)] >> (column % 8)) & 1; }
+    // Columns 8 * j .. 8 * j + 7 of a row as the bits of one byte.
+    std::uint8_t rowByte(int row, int j) const { return bytes_[at(row, 8 * j)]; }
     void set(int row, int column) { bytes_[at(row, column)] |= static_cast<std::uint8_t>(1 << (column % 8)); }
     void clear(int row, int column) { bytes_[at(row, column)] &= static_cast<std::uint8_t>(~(1 << (column % 8))); }
     void clearRow(int row) {

@@ -6,6 +6,7 @@
 #include "UnitAnalysis.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 namespace nuvrad {
@@ -40,10 +41,11 @@ DangerAndLoss CoreLifeToDanger(int e, int life, int size) {
 int CoreWalkRelatedUnits(const RelationMatrix& relations, int u, std::uint8_t mask,
                          std::array<std::uint8_t, UnitCount>& out) {
     int n = 0;
-    for (int j = RelationMatrix::RowBytes - 1; j >= 0; --j)
-        for (int k = 0; k < 8; ++k)
-            if (((mask >> k) & 1) && relations.test(u, 8 * j + k))
-                out[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(8 * j + k);
+    for (int j = RelationMatrix::RowBytes - 1; j >= 0; --j) {
+        // The byte's set bits, lowest first.
+        for (unsigned bits = relations.rowByte(u, j) & mask; bits != 0; bits &= bits - 1)
+            out[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(8 * j + std::countr_zero(bits));
+    }
     return n;
 }
 

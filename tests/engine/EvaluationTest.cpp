@@ -505,6 +505,19 @@ TEST(UnitAssessmentTest, WalksVisitTheHighIdsFirstAndOnlyThoseTheMaskLetsThrough
     EXPECT_EQ(CoreWalkRelatedUnits(m, 6, 0xFF, out), 0);
 }
 
+TEST(UnitAssessmentTest, ARowByteHoldsEightColumnsOfItsRowOnly) {
+    RelationMatrix m;
+    for (int v : {0, 3, 7, 8, 15, 64, 79}) m.set(5, v);
+    m.set(4, 1);
+    m.set(6, 9);
+    struct Case {
+        int row, j, bits;
+    };
+    for (const Case c : {Case{5, 0, 0x89}, Case{5, 1, 0x81}, Case{5, 2, 0x00}, Case{5, 8, 0x01}, Case{5, 9, 0x80},
+                         Case{4, 0, 0x02}, Case{6, 1, 0x02}, Case{6, 0, 0x00}})
+        EXPECT_EQ(m.rowByte(c.row, c.j), c.bits) << c.row << "/" << c.j;
+}
+
 TEST(UnitAssessmentTest, ALoneWeakUnitSharesNothingAndAStrongOneIsNotRead) {
     Board b(19);
     EvaluationTables& ev = b.ev();
