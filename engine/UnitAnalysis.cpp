@@ -108,14 +108,15 @@ void UnitAnalysis::CoreUnitAnalysis(int u, bool withMetList) {
 }
 
 void UnitAnalysis::annexNeighbours() {
-    // Only points without a unit can join, and a point's own turn is the
-    // only time it changes: those points in falling order see the map as
-    // the full scan does.
-    PointBits::matching(pos_.PointGroup, 0).forEachDown([&](int p) {
-        const bool next = unitAt(p - GridWidth) == unit_ || unitAt(p + GridWidth) == unit_ || unitAt(p - 1) == unit_ ||
-                          unitAt(p + 1) == unit_;
-        const int c = classOf(p);
-        if (next && !hostile(p) && (c == 1 || c >= 4)) pos_.PointGroup[p] = static_cast<std::uint8_t>(unit_);
+    // Only points without a unit and of class 1 or 4 and up (not hostile)
+    // can join. Classes stay put and a point's own turn is the only time its
+    // unit changes: those points in falling order see the map as the full
+    // scan does.
+    PointBits joining = colour_ == 1 ? PointBits::above(pos_.AreaValue, 3) : PointBits::below(pos_.AreaValue, -3);
+    joining |= PointBits::matching(pos_.AreaValue, colour_ == 1 ? 0x01 : 0xFF);
+    joining &= PointBits::matching(pos_.PointGroup, 0);
+    joining.forEachDown([&](int p) {
+        if (nextToUnit(p)) pos_.PointGroup[p] = static_cast<std::uint8_t>(unit_);
     });
 }
 
