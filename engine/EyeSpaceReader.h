@@ -213,6 +213,8 @@ private:
 
     // Set-up.
     void setUpReading();
+    PointBits linkPoints() const;
+    void linkAround(int p);
     void exploreSpace(int x);
     void buildEyePointList();
     void addSpaceValues();

@@ -341,6 +341,72 @@ void EyeSpaceReader::exploreSpace(int x) {
     }
 }
 
+// The points that can start a link: empty points, by the overlay or the
+// board, next to a stone of the other side. The overlay's points count as
+// either; the link loop places nothing and only renames overlay strings.
+PointBits EyeSpaceReader::linkPoints() const {
+    const PointBits boardEmpty = PointBits::matching(pos_.CoreBoard, 0);
+    PointBits other = PointBits::matchingBits(pos_.CoreBoard, 0x01, static_cast<std::uint8_t>((targetId_ & 1) ^ 1));
+    other -= boardEmpty;
+    PointBits empty = boardEmpty;
+    for (int i = 0; i < overlayLen_; ++i) {
+        const int p = overlay_[static_cast<std::size_t>(i)].point;
+        empty.set(p);
+        other.set(p);
+    }
+    empty &= other.beside();
+    return empty;
+}
+
+// A link from an empty point between the surrounding strings, or their merge.
+void EyeSpaceReader::linkAround(int p) {
+    if (!isEmpty(p) || eyeInUse(p)) return;
+    std::array<int, 4> names{};
+    std::array<int, 4> seen{};
+    int count = 0;
+    for (int d : {-1, -GridWidth, 1, GridWidth}) {
+        if (!isOther(p + d)) continue;
+        const int name = nameOf(p + d);
+        if (name == 0 || (name & 0x80)) continue;
+        bool listed = false;
+        for (int j = 0; j < count; ++j) listed = listed || names[static_cast<std::size_t>(j)] == name;
+        if (!listed) {
+            names[static_cast<std::size_t>(count)] = name;
+            seen[static_cast<std::size_t>(count++)] = p + d;
+        }
+    }
+    if (count == 0) return;
+    const bool space = spaceInUse(p);
+    if (count == 1) {
+        if (!space) return;
+        int e[2] = {0, 0};
+        int found = 0;
+        for (int d : {-1, -GridWidth, 1, GridWidth})
+            if (found < 2 && eyeInUse(p + d)) e[found++] = p + d;
+        if (found > 0)
+            appendLink({static_cast<std::uint8_t>(names[0]), 0, static_cast<std::uint16_t>(e[0]),
+                        static_cast<std::uint16_t>(p), static_cast<std::uint16_t>(e[1])});
+        return;
+    }
+    if (!space && !moveLegalForTarget(p)) {
+        mergeStrings(names[0], names[1]);
+        if (count >= 3) mergeStrings(std::min(names[0], names[1]), names[2]);
+        return;
+    }
+    const int n1 = seen[0];
+    const int n2 = seen[1];
+    const int q = n1 + n2 - p;
+    const Link link{static_cast<std::uint8_t>(names[0]), static_cast<std::uint8_t>(names[1]), 0,
+                    static_cast<std::uint16_t>(p), 0};
+    if (n1 + n2 == 2 * p || !isEmpty(q)) {
+        appendLink(link);
+    } else if (!space) {
+        Link withQ = link;
+        withQ.p2 = static_cast<std::uint16_t>(q);
+        appendLink(withQ);
+    }
+}
+
 void EyeSpaceReader::setUpReading() {
     overlayLen_ = 0;
     st_.overlayStrings = 0;
@@ -434,53 +500,7 @@ void EyeSpaceReader::setUpReading() {
     }
     addSpaceValues();
     // Links between the surrounding strings.
-    for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (!isEmpty(p) || eyeInUse(p)) continue;
-        std::array<int, 4> names{};
-        std::array<int, 4> seen{};
-        int count = 0;
-        for (int d : {-1, -GridWidth, 1, GridWidth}) {
-            if (!isOther(p + d)) continue;
-            const int name = nameOf(p + d);
-            if (name == 0 || (name & 0x80)) continue;
-            bool listed = false;
-            for (int j = 0; j < count; ++j) listed = listed || names[static_cast<std::size_t>(j)] == name;
-            if (!listed) {
-                names[static_cast<std::size_t>(count)] = name;
-                seen[static_cast<std::size_t>(count++)] = p + d;
-            }
-        }
-        if (count == 0) continue;
-        const bool space = spaceInUse(p);
-        if (count == 1) {
-            if (!space) continue;
-            int e[2] = {0, 0};
-            int found = 0;
-            for (int d : {-1, -GridWidth, 1, GridWidth})
-                if (found < 2 && eyeInUse(p + d)) e[found++] = p + d;
-            if (found > 0)
-                appendLink({static_cast<std::uint8_t>(names[0]), 0, static_cast<std::uint16_t>(e[0]),
-                            static_cast<std::uint16_t>(p), static_cast<std::uint16_t>(e[1])});
-            continue;
-        }
-        if (!space && !moveLegalForTarget(p)) {
-            mergeStrings(names[0], names[1]);
-            if (count >= 3) mergeStrings(std::min(names[0], names[1]), names[2]);
-            continue;
-        }
-        const int n1 = seen[0];
-        const int n2 = seen[1];
-        const int q = n1 + n2 - p;
-        const Link link{static_cast<std::uint8_t>(names[0]), static_cast<std::uint8_t>(names[1]), 0,
-                        static_cast<std::uint16_t>(p), 0};
-        if (n1 + n2 == 2 * p || !isEmpty(q)) {
-            appendLink(link);
-        } else if (!space) {
-            Link withQ = link;
-            withQ.p2 = static_cast<std::uint16_t>(q);
-            appendLink(withQ);
-        }
-    }
+    linkPoints().forEachDown([&](int p) { linkAround(p); });
     refreshLiberties();
     int back = st_.linkLen - 1;
     for (int i = st_.linkLen - 1; i >= 0; --i) {
