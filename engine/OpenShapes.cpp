@@ -140,6 +140,8 @@ ConnectionJudge::Flow ConnectionJudge::wideShapes() {
         diagonalFour();
         return Flow::Done;
     }
+    // Every shape below asks for an A stone at S2.
+    if (!is(S2, A)) return Flow::NextFrame;
     if (fits({{W2, B}, {N2, A}, {E2, B}, {S2, A}})) {
         if (!bothB(N2W1, N2E1) && !bothB(S2W1, S2E1)) cand(N2, S2);
         acrossWest();
