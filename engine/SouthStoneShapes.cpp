@@ -9,7 +9,13 @@ namespace nuvrad {
 using namespace shapes;
 
 ConnectionJudge::Flow ConnectionJudge::southStoneShapes(int t4) {
-    if (fits({{W, O}, {N, B}, {E, O}})) {
+    // The cases differ in W, N and E alone, read here once for all of them.
+    const bool westEmpty = is(W, O);
+    const bool westB = is(W, B);
+    const bool northEmpty = is(N, O);
+    const bool eastEmpty = is(E, O);
+    const bool eastB = is(E, B);
+    if (westEmpty && is(N, B) && eastEmpty) {
         if (dead(N)) return Flow::Done;
         link(S, N);
         if (fits({{SW, O}, {NW, O}, {NE, O}, {SE, O}})) return Flow::Done;
@@ -54,7 +60,7 @@ ConnectionJudge::Flow ConnectionJudge::southStoneShapes(int t4) {
         }
         return Flow::NextFrame;
     }
-    if (fits({{W, B}, {N, O}, {E, B}})) {
+    if (westB && northEmpty && eastB) {
         if (dead(W) || dead(E)) return Flow::Done;
         const int t1 = lib(W);
         const int t2 = lib(E);
@@ -62,7 +68,7 @@ ConnectionJudge::Flow ConnectionJudge::southStoneShapes(int t4) {
         link(S, E);
         return splitShapes(t4, t1, t2);
     }
-    if (fits({{W, O}, {N, O}, {E, O}})) {
+    if (westEmpty && northEmpty && eastEmpty) {
         if (is(NW, Want::BOrOff)) link(S, NW);
         if (is(NE, Want::BOrOff)) link(S, NE);
         const bool nw = is(NW, Want::AOrOff);
@@ -83,18 +89,18 @@ ConnectionJudge::Flow ConnectionJudge::southStoneShapes(int t4) {
     }
     // One B neighbour west or east, the other side and north empty:
     // written for B to the east.
-    const bool eastB = fits({{W, O}, {N, O}, {E, B}});
-    const bool westB = fits({{W, B}, {N, O}, {E, O}});
-    if (!eastB && !westB) return Flow::NextFrame;
-    const Cell b = eastB ? E : W;
+    const bool eastOnly = westEmpty && northEmpty && eastB;
+    const bool westOnly = westB && northEmpty && eastEmpty;
+    if (!eastOnly && !westOnly) return Flow::NextFrame;
+    const Cell b = eastOnly ? E : W;
     if (dead(b)) return Flow::Done;
-    if (westB && (is(NE, Want::BOrOff) || is(SE, Want::BOrOff))) return Flow::GiveUp;
+    if (westOnly && (is(NE, Want::BOrOff) || is(SE, Want::BOrOff))) return Flow::GiveUp;
     const bool nw = is(NW, Want::AOrOff);
     const bool ne = is(NE, Want::AOrOff);
-    if (eastB && !nw && !ne) return farReachShapes();
+    if (eastOnly && !nw && !ne) return farReachShapes();
     const int t1 = lib(b);
     link(b, S);
-    if (westB && !nw && !ne) return farReachShapes();
+    if (westOnly && !nw && !ne) return farReachShapes();
     if (nw && ne) return twinShapes(t4, t1);
     const bool was = mirror_;
     mirror_ = !ne;
