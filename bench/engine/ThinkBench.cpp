@@ -181,10 +181,18 @@
 //   path (alone 10.52, 11.40, 1.289); the unit building's inner-point cases
 //   read once, its shadowed codes as bits, its needless room scans left out
 //   and the pattern turns done a ring at a time (alone 9.93, 10.80, 1.250);
-//   all of them: 9.14, 10.17, 1.204 (-14%, -14%, -9%).
-// Twelve positions at a time, the set took 313.5 s before and 293.0 s after
-// (56 and 53 over 2 s, slowest 5.5 and 6.2 s); a position's time is 0.93
-// of what it was at the geometric mean.
+//   all of them: 9.14, 10.17, 1.204; then the unit analysis walking its
+//   relations a byte at a time, annexing and linking from only the points
+//   that can act (alone 8.81, 9.86, 1.166), and the open and south-stone
+//   shapes reading their cells once (alone 9.08, 10.11, 1.201): 8.75, 9.80,
+//   1.163 (-17%, -17%, -12%).
+// Twelve positions at a time, each binary twice in turn, the set took 369 s
+// and 374 s before, 319 s and 324 s after (73 and 73 over 2 s, 63 and 60;
+// slowest 6.7 and 6.1 s, 5.6 and 5.4 s); a position's time is 0.86 and
+// 0.85 of what it was at the geometric mean. Per board size (median / 90%
+// / slowest, second run): 9 lines 0.19 / 0.56 / 1.99 and 0.16 / 0.44 /
+// 1.36, 13 lines 0.96 / 1.96 / 3.10 and 0.78 / 1.65 / 2.94, 19 lines
+// 1.80 / 4.40 / 6.11 and 1.69 / 3.86 / 5.35.
 // Figures of the 28 games and random games alone, on the same machine
 // (load about 5), both binaries
 // run back to back, every line the same:
