@@ -131,9 +131,7 @@ void Core::markChangedPoints(int point) {
     // The empty points next to a stone whose string differs in liberties or
     // size from the snapshot's string at that point.
     const PointBits empty = PointBits::matching(pos_.CoreBoard, 0);
-    PointBits stones = PointBits::grid();
-    stones -= empty;
-    stones -= PointBits::matching(pos_.CoreBoard, OffBoard);
+    const PointBits stones = PointBits::stonesOf(pos_.CoreBoard, empty);
     PointBits changed;
     stones.forEach([&](int n) {
         const std::uint8_t v = pos_.CoreBoard[n];

@@ -191,9 +191,7 @@ void shadowBehind(EdgeMask& reach, int code) {
 void InfluencePass::ShadowBehind(int code) { shadowBehind(reach_, code); }
 
 void InfluencePass::markStones() {
-    stones_ = PointBits::grid();
-    stones_ -= PointBits::matching(pos_.CoreBoard, 0);
-    stones_ -= PointBits::matching(pos_.CoreBoard, OffBoard);
+    stones_ = PointBits::stonesOf(pos_.CoreBoard);
     cellKeys_.fill(0);
     keysUsable_ = true;
     stones_.forEach([&](int q) {

@@ -50,9 +50,7 @@ void InfluencePass::Run() {
     // The board stays as it is through the pass: its empty points and
     // stones as bits, each step visiting its points in falling order.
     empties_ = PointBits::matching(pos_.CoreBoard, 0);
-    PointBits stones = PointBits::grid();
-    stones -= empties_;
-    stones -= PointBits::matching(pos_.CoreBoard, OffBoard);
+    const PointBits stones = PointBits::stonesOf(pos_.CoreBoard, empties_);
     // The stone ratings and the lone stones' re-ratings read no empty
     // point's state and of the stones' states only 1, 2 and 3, which no
     // invalidation changes: their invalidations wait for one flush.
@@ -466,9 +464,7 @@ void InfluencePass::FlushInvalidations() {
     pending_.clear();
     // Each visit reads and writes its own point only (see visitInvalidated).
     const PointBits empty = PointBits::matching(pos_.CoreBoard, 0);
-    PointBits stones = PointBits::grid();
-    stones -= empty;
-    stones -= PointBits::matching(pos_.CoreBoard, OffBoard);
+    const PointBits stones = PointBits::stonesOf(pos_.CoreBoard, empty);
     PointBits rated = PointBits::matching(ev_.PointState, StateRated);
     rated |= PointBits::matching(ev_.PointState, StateUnrated);
     rated &= stones;
@@ -495,9 +491,7 @@ void InfluencePass::touchNeighbours(int q) {
 OpenPoints openPointsOf(const BoardCells& board) {
     OpenPoints out;
     const PointBits empty = PointBits::matching(board, 0);
-    PointBits stones = PointBits::grid();
-    stones -= empty;
-    stones -= PointBits::matching(board, OffBoard);
+    const PointBits stones = PointBits::stonesOf(board, empty);
     const PointBits odd = PointBits::matchingBits(board, 1, 1);
     for (std::size_t parity = 0; parity < 2; ++parity) {
         // The points IsOpenPoint counts: empty ones and stones of the colour.

@@ -117,6 +117,13 @@ private:
     // a few kills before, not only to the last one.
     static constexpr std::size_t RememberedPasses = 16;
 
+    // InvalidateAround, or its deferred form while the stone ratings batch.
+    void invalidate(int point) {
+        if (deferring_)
+            DeferInvalidation(point);
+        else
+            InvalidateAround(point);
+    }
     void visitInvalidated(int point);
     void touchNeighbours(int point);
 

@@ -91,26 +91,28 @@ public:
     // like the board, holding at least 0..383) equals `value`.
     template <typename Table>
     static PointBits matching(const Table& cells, std::uint8_t value) {
-        static_assert(Table::low <= 0 && Table::high >= BytesRead - 1 && sizeof(cells[0]) == 1);
-        return compared(reinterpret_cast<const std::uint8_t*>(&cells[0]), nullptr, value);
+        return compared(bytesOf(cells), nullptr, value);
     }
     // The same for the byte's bits in `mask`.
     template <typename Table>
     static PointBits matchingBits(const Table& cells, std::uint8_t mask, std::uint8_t value) {
-        static_assert(Table::low <= 0 && Table::high >= BytesRead - 1 && sizeof(cells[0]) == 1);
-        return compared(reinterpret_cast<const std::uint8_t*>(&cells[0]), nullptr, value, mask);
+        return compared(bytesOf(cells), nullptr, value, mask);
     }
     // The points FirstPoint..LastPoint whose byte in `cells`, read as a
     // signed one, is above `value`, or below it.
     template <typename Table>
     static PointBits above(const Table& cells, std::int8_t value) {
-        static_assert(Table::low <= 0 && Table::high >= BytesRead - 1 && sizeof(cells[0]) == 1);
-        return signedCompared(reinterpret_cast<const std::uint8_t*>(&cells[0]), value, true);
+        return signedCompared(bytesOf(cells), value, true);
     }
     template <typename Table>
     static PointBits below(const Table& cells, std::int8_t value) {
+        return signedCompared(bytesOf(cells), value, false);
+    }
+    // A table indexed like the board, holding at least 0..383, as bytes.
+    template <typename Table>
+    static const std::uint8_t* bytesOf(const Table& cells) {
         static_assert(Table::low <= 0 && Table::high >= BytesRead - 1 && sizeof(cells[0]) == 1);
-        return signedCompared(reinterpret_cast<const std::uint8_t*>(&cells[0]), value, false);
+        return reinterpret_cast<const std::uint8_t*>(&cells[0]);
     }
     // The points FirstPoint..LastPoint where a[p] and b[p] differ; both are
     // read at indexes 0..383.
@@ -249,6 +251,18 @@ public:
         PointBits g;
         g.w_ = pointbits::GridWords;
         return g;
+    }
+    // The grid points of a board that hold a stone, given its empty ones.
+    template <typename Table>
+    static PointBits stonesOf(const Table& board, const PointBits& empty) {
+        PointBits out = grid();
+        out -= empty;
+        out -= matching(board, OffBoard);
+        return out;
+    }
+    template <typename Table>
+    static PointBits stonesOf(const Table& board) {
+        return stonesOf(board, matching(board, 0));
     }
 
 private:

@@ -74,10 +74,7 @@ void InfluencePass::compareWithSaved(int p, int s, bool influenceChanged) {
                   ((h.ChainFlags[s] ^ ev_.SavedStatus[was]) & 0x88) != 0;
     }
     if (!changed && (h.ChainFlags[s] & StatusSafe) && influenceChanged) changed = true;
-    if (changed && deferring_)
-        DeferInvalidation(p);
-    else if (changed)
-        InvalidateAround(p);
+    if (changed) invalidate(p);
 }
 
 int InfluencePass::rateHighestLone(int p, int s) {
@@ -282,10 +279,7 @@ void InfluencePass::RateLoneStone(int p) {
     if (s & 1) d = -d;
     if (inf(p) == d) return;
     setInf(p, d);
-    if (deferring_)
-        DeferInvalidation(p);
-    else
-        InvalidateAround(p);
+    invalidate(p);
 }
 
 }  // namespace nuvrad

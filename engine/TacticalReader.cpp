@@ -64,9 +64,7 @@ void ReadingTree::exchangeEntries(int n, int i, int j) {
 // ---------------------------------------------------------------- set-up
 
 TacticalReader::TacticalReader(Core& core, TacticalTables& tables)
-    : core_(core), pos_(core.position()), tables_(tables) {
-    replayed_.reserve(path_.size());
-}
+    : core_(core), pos_(core.position()), tables_(tables) {}
 
 void TacticalReader::copyReading(ReadSnapshot& to) const {
     const PositionHeader& h = pos_.header;

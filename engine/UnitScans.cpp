@@ -127,9 +127,7 @@ void UnitBuilder::reopenAfter(int p, int code, std::uint64_t& hidden) {
 }
 
 PointBits UnitBuilder::UnitStonesOfOwnColour() const {
-    PointBits stones = PointBits::grid();
-    stones -= PointBits::matching(pos_.CoreBoard, 0);
-    stones -= PointBits::matching(pos_.CoreBoard, OffBoard);
+    const PointBits stones = PointBits::stonesOf(pos_.CoreBoard);
     PointBits counted;
     stones.forEach([&](int q) {
         const int u = unitAt(q);
