@@ -50,7 +50,8 @@ void InfluencePass::Run() {
     // The board stays as it is through the pass: its empty points and
     // stones as bits, each step visiting its points in falling order.
     empties_ = PointBits::matching(pos_.CoreBoard, 0);
-    const PointBits stones = PointBits::stonesOf(pos_.CoreBoard, empties_);
+    stonesNow_ = PointBits::stonesOf(pos_.CoreBoard, empties_);
+    const PointBits& stones = stonesNow_;
     // The stone ratings and the lone stones' re-ratings read no empty
     // point's state and of the stones' states only 1, 2 and 3, which no
     // invalidation changes: their invalidations wait for one flush.
@@ -65,11 +66,15 @@ void InfluencePass::Run() {
         }
     });
     deferring_ = false;
-    FlushInvalidations();
+    flushInvalidations(empties_, stones);
     markStones();
-    // Rating sets no point unrated.
+    // Rating sets no point unrated, and a point's rating changes at its own
+    // visit only: the visits that do something are known beforehand.
     PointBits rated = PointBits::matching(ev_.PointState, StateUnrated);
-    rated |= empties_;
+    PointBits fours = PointBits::matching(pos_.AreaValue, 4);
+    fours |= PointBits::matching(pos_.AreaValue, static_cast<std::uint8_t>(-4));
+    fours &= empties_;
+    rated |= fours;
     rated.forEachDown([&](int p) {
         if (ev_.PointState[p] == StateUnrated) {
             rateEmpty(p);
@@ -80,13 +85,12 @@ void InfluencePass::Run() {
     });
     rateFirstLineContacts();
     RateCorners();
+    // No step from here on changes a point's state of 0xFD and above.
+    negative_ = PointBits::within(ev_.PointState, static_cast<std::int8_t>(StateDeadStone),
+                                  static_cast<std::int8_t>(StateUnrated));
     spread();
     pos_.TerritoryValue = pos_.AreaValue;
     markContacts();
-    // No step from here on changes a point's state.
-    negative_ = PointBits::matching(ev_.PointState, StateDeadStone);
-    negative_ |= PointBits::matching(ev_.PointState, StateRated);
-    negative_ |= PointBits::matching(ev_.PointState, StateUnrated);
     adjustDeadAndMarked();
     shrinkFives();
     negative_ &= empties_;
@@ -95,7 +99,11 @@ void InfluencePass::Run() {
 }
 
 void InfluencePass::rateFirstLineContacts() {
-    empties_.forEachDown([&](int p) {
+    // A point's rating changes at its own visit only.
+    PointBits edge = PointBits::matching(pos_.PointLine, 1);
+    edge &= empties_;
+    edge &= PointBits::matching(pos_.AreaValue, 0);
+    edge.forEachDown([&](int p) {
         if (line(p) != 1 || inf(p) != 0) return;
         int first = -1;
         for (int k = 0; k < 4 && first < 0; ++k)
@@ -118,10 +126,8 @@ void InfluencePass::rateFirstLineContacts() {
 
 void InfluencePass::spread() {
     // The spreading reads no point's state but its own.
-    PointBits::matching(ev_.PointState, 2).forEach([&](int p) { state(p) = 0; });
-    PointBits visited = PointBits::matching(ev_.PointState, StateDeadStone);
-    visited |= PointBits::matching(ev_.PointState, StateRated);
-    visited |= PointBits::matching(ev_.PointState, StateUnrated);
+    PointBits::matching(ev_.PointState, 2).assignIn(ev_.PointState, 0);
+    PointBits visited = negative_;
     visited &= empties_;
     // A rating of 3 or more from 0 is bounded at 3 by an empty neighbour of
     // at most 0 seen from its side or by a live opposing stone, else at 5 by
@@ -134,19 +140,18 @@ void InfluencePass::spread() {
         PointBits five;
     };
     auto bounds = [&](int s) {
-        PointBits strong = s > 0 ? PointBits::above(v, 2) : PointBits::below(v, -2);
+        PointBits strong = s > 0 ? PointBits::within(v, 3, 127) : PointBits::within(v, -128, -3);
         strong &= visited;
         Bounds out;
         if (strong.empty()) return out;
         PointBits low = s > 0 ? PointBits::below(v, 1) : PointBits::above(v, -1);
         low &= empties_;
         PointBits opposing = strong.beside();
-        opposing &= stones_;
+        opposing &= stonesNow_;
         opposing.forEach([&](int q) {
             if ((cell(q) & 1) == (s > 0 ? 0 : 1) && !(status(q) & StatusKilled)) low.set(q);
         });
-        PointBits weak = s > 0 ? PointBits::above(v, 0) : PointBits::below(v, 0);
-        weak &= s > 0 ? PointBits::below(v, 3) : PointBits::above(v, -3);
+        PointBits weak = s > 0 ? PointBits::within(v, 1, 2) : PointBits::within(v, -2, -1);
         weak &= empties_;
         out.three = low.beside();
         out.three &= strong;
@@ -164,12 +169,16 @@ void InfluencePass::spread() {
 }
 
 void InfluencePass::markContacts() {
-    const OpenPoints openings = openPointsOf(pos_.CoreBoard);
-    // The eye tests change no point's state.
+    const OpenPoints openings = openPointsOf(pos_.CoreBoard, empties_, stonesNow_);
+    // The eye tests change no point's state, and a visit reads and writes
+    // the marks of its own point only, and changes the rating of its own
+    // point only: the marks are cleared at once, and the points rated 2 or
+    // more from either side are the ones that do more.
     PointBits rated = PointBits::grid();
     rated -= PointBits::matching(ev_.PointState, 0);
+    rated.assignIn(ev_.EyeMarks, 0);
+    rated -= PointBits::within(pos_.AreaValue, -1, 1);
     rated.forEachDown([&](int p) {
-        ev_.EyeMarks[p] = 0;
         const int v = inf(p);
         const int magnitude = v < 0 ? -v : v;
         if (magnitude < 2) return;
@@ -206,7 +215,18 @@ void InfluencePass::markContacts() {
 
 void InfluencePass::adjustDeadAndMarked() {
     constexpr std::array<int, 4> southFirst{GridWidth, 1, -GridWidth, -1};
-    negative_.forEachDown([&](int p) {
+    // An empty point acts when rated 1 or 9 from either side or marked;
+    // the visits change the marks of none and the ratings of empty points
+    // only to 5 or more, from 5 or more: the empty points that act are
+    // known beforehand.
+    const SignedPointMap& values = pos_.AreaValue;
+    PointBits acting = PointBits::grid();
+    acting -= PointBits::matchingBits(ev_.EyeMarks, 3, 0);
+    for (int a : {1, -1, 9, -9}) acting |= PointBits::matching(values, static_cast<std::uint8_t>(a));
+    acting &= empties_;
+    acting |= stonesNow_;
+    acting &= negative_;
+    acting.forEachDown([&](int p) {
         const int v = inf(p);
         const std::uint8_t marks = ev_.EyeMarks[p];
         if (cell(p) == 0) {
@@ -283,7 +303,10 @@ void InfluencePass::shrinkFives() {
 }
 
 void InfluencePass::ownershipEdges() {
-    negative_.forEachDown([&](int p) {
+    // A point that holds 0 keeps it; each visit writes its own point only.
+    PointBits held = negative_;
+    held -= PointBits::matching(pos_.TerritoryValue, 0);
+    held.forEachDown([&](int p) {
         const int t = pos_.TerritoryValue[p];
         int out = t;
         if (t > -3 && t < 3)
@@ -332,8 +355,11 @@ int InfluencePass::gapRule(int p, int t) const {
 }
 
 void InfluencePass::finalInfluence() {
-    // Stones of dead strings keep their rating: only empty points are final here.
-    negative_.forEachDown([&](int p) {
+    // Stones of dead strings keep their rating: only empty points are final
+    // here, those rated 5 or more from either side.
+    PointBits strong = negative_;
+    strong -= PointBits::within(pos_.AreaValue, -4, 4);
+    strong.forEachDown([&](int p) {
         const int v = inf(p);
         if (v > -5 && v < 5) return;
         const int s = sign(v);
@@ -352,16 +378,19 @@ void InfluencePass::InfluencePassRestoring() {
     const SignedPointMap influence = pos_.AreaValue;
     const std::array<std::uint8_t, 380> weights = ev_.EyeWeight;
     Run();
-    for (int p = FirstPoint; p <= LastPoint; ++p) {
+    // Only points rated beyond 3 from either side before can change.
+    PointBits strong = PointBits::grid();
+    strong -= PointBits::within(influence, -3, 3);
+    strong.forEach([&](int p) {
         const int a = influence[p];
         const int m = a < 0 ? -a : a;
-        if (m <= 3 || (__builtin_popcount(static_cast<unsigned>(m)) & 1) == 0) continue;
+        if (m <= 3 || (__builtin_popcount(static_cast<unsigned>(m)) & 1) == 0) return;
         const int now = inf(p);
-        if ((a > 0 && now < 0) || (a < 0 && now > 0)) continue;
-        if (cell(p) != 0 && (cell(p) == OffBoard || !(ev_.Copies.TrialBaseStatus[cell(p)] & StatusDeadMask))) continue;
+        if ((a > 0 && now < 0) || (a < 0 && now > 0)) return;
+        if (cell(p) != 0 && (cell(p) == OffBoard || !(ev_.Copies.TrialBaseStatus[cell(p)] & StatusDeadMask))) return;
         setInf(p, a);
         ev_.EyeWeight[static_cast<std::size_t>(p)] = weights[static_cast<std::size_t>(p)];
-    }
+    });
 }
 
 void InfluencePass::readInputs(PassInputs& in) const {
@@ -448,6 +477,12 @@ void InfluencePass::DeferInvalidation(int point) {
 
 void InfluencePass::FlushInvalidations() {
     if (pending_.empty()) return;
+    const PointBits empty = PointBits::matching(pos_.CoreBoard, 0);
+    flushInvalidations(empty, PointBits::stonesOf(pos_.CoreBoard, empty));
+}
+
+void InfluencePass::flushInvalidations(const PointBits& empty, const PointBits& stones) {
+    if (pending_.empty()) return;
     const Core::ReachGeometry& g = core_.reachGeometry();
     PointBits visited;
     PointBits touched;  // points whose empty neighbours are marked too
@@ -462,18 +497,17 @@ void InfluencePass::FlushInvalidations() {
     for (int d : Sides) around.orShifted(touched, touched, d, touched.lowWord(), touched.highWord());
     around -= visited;
     pending_.clear();
-    // Each visit reads and writes its own point only (see visitInvalidated).
-    const PointBits empty = PointBits::matching(pos_.CoreBoard, 0);
-    const PointBits stones = PointBits::stonesOf(pos_.CoreBoard, empty);
-    PointBits rated = PointBits::matching(ev_.PointState, StateRated);
-    rated |= PointBits::matching(ev_.PointState, StateUnrated);
+    // Each visit reads and writes its own point only (see visitInvalidated),
+    // and the three sets are apart: each is written at once.
+    PointBits rated =
+        PointBits::within(ev_.PointState, static_cast<std::int8_t>(StateRated), static_cast<std::int8_t>(StateUnrated));
     rated &= stones;
     rated &= visited;
     visited &= empty;
     around &= empty;
-    visited.forEach([&](int q) { state(q) = StateUnrated; });
-    rated.forEach([&](int q) { state(q) = 0; });
-    around.forEach([&](int q) { state(q) |= StateRated; });
+    visited.assignIn(ev_.PointState, StateUnrated);
+    rated.assignIn(ev_.PointState, 0);
+    around.orIn(ev_.PointState, StateRated);
 }
 
 void InfluencePass::visitInvalidated(int q) {
@@ -489,9 +523,12 @@ void InfluencePass::touchNeighbours(int q) {
 }
 
 OpenPoints openPointsOf(const BoardCells& board) {
-    OpenPoints out;
     const PointBits empty = PointBits::matching(board, 0);
-    const PointBits stones = PointBits::stonesOf(board, empty);
+    return openPointsOf(board, empty, PointBits::stonesOf(board, empty));
+}
+
+OpenPoints openPointsOf(const BoardCells& board, const PointBits& empty, const PointBits& stones) {
+    OpenPoints out;
     const PointBits odd = PointBits::matchingBits(board, 1, 1);
     for (std::size_t parity = 0; parity < 2; ++parity) {
         // The points IsOpenPoint counts: empty ones and stones of the colour.

@@ -124,6 +124,8 @@ private:
         else
             InvalidateAround(point);
     }
+    // FlushInvalidations given the board's empty points and stones.
+    void flushInvalidations(const PointBits& empty, const PointBits& stones);
     void visitInvalidated(int point);
     void touchNeighbours(int point);
 
@@ -153,9 +155,10 @@ private:
     CorePosition& pos_;
     EvaluationTables& ev_;
     EdgeMask reach_{};
-    PointBits stones_;    // the board's stones while the empty points are rated
-    PointBits empties_;   // the board's empty points through a pass
-    PointBits negative_;  // points of state 0xFD and above once the states are final
+    PointBits stones_;     // the board's stones while the empty points are rated
+    PointBits empties_;    // the board's empty points through a pass
+    PointBits stonesNow_;  // the board's stones through a pass
+    PointBits negative_;   // points of state 0xFD and above once the states are final
     // Per cell with a margin: the stone as the empty-point scan reads it (0 for no stone).
     static constexpr int KeyMargin = Core::RatingMemo::KeyMargin;
     std::array<std::uint8_t, LastPoint + 1 + 2 * KeyMargin> cellKeys_{};
@@ -180,6 +183,8 @@ struct OpenPoints {
     }
 };
 OpenPoints openPointsOf(const BoardCells& board);
+// The same given the board's empty points and stones.
+OpenPoints openPointsOf(const BoardCells& board, const PointBits& empty, const PointBits& stones);
 
 // ORs the shadow bit into the codes behind a stone at `code`.
 void shadowBehind(EdgeMask& reach, int code);

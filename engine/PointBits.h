@@ -51,6 +51,15 @@ inline constexpr RowCodes RowCodeTable = [] {
     return t;
 }();
 
+// The eight bits of a byte as eight bytes: 0xFF for each bit that is set.
+inline constexpr std::array<std::uint64_t, 256> ByteMasks = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (std::size_t m = 0; m < 256; ++m)
+        for (std::size_t b = 0; b < 8; ++b)
+            if ((m >> b) & 1) t[m] |= std::uint64_t{0xFF} << (8 * b);
+    return t;
+}();
+
 }  // namespace pointbits
 
 class PointBits {
@@ -107,6 +116,21 @@ public:
     template <typename Table>
     static PointBits below(const Table& cells, std::int8_t value) {
         return signedCompared(bytesOf(cells), value, false);
+    }
+    // The points FirstPoint..LastPoint whose byte in `cells`, read as a
+    // signed one, lies in low..high.
+    template <typename Table>
+    static PointBits within(const Table& cells, std::int8_t low, std::int8_t high) {
+        return inRange(bytesOf(cells), low, high);
+    }
+    // cells[p] = value, or cells[p] |= value, for each index p of the set.
+    template <typename Table>
+    void assignIn(Table& cells, std::uint8_t value) const {
+        writeBytes(cells, value, false);
+    }
+    template <typename Table>
+    void orIn(Table& cells, std::uint8_t value) const {
+        writeBytes(cells, value, true);
     }
     // A table indexed like the board, holding at least 0..383, as bytes.
     template <typename Table>
@@ -266,6 +290,59 @@ public:
     }
 
 private:
+    // The bytes of the set's indexes written eight at a time through a
+    // mask of the bits; the same bytes a write per index would change.
+    template <typename Table>
+    void writeBytes(Table& cells, std::uint8_t value, bool keep) const {
+        static_assert(Table::low <= 0 && Table::high >= BytesRead - 1 && sizeof(cells[0]) == 1);
+        constexpr int Bulk = BytesRead / 64;
+        int from = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            auto* bytes = reinterpret_cast<unsigned char*>(&cells[0]);
+            const std::uint64_t fill = Ones * value;
+            for (std::size_t i = 0; i < static_cast<std::size_t>(Bulk); ++i) {
+                for (std::uint64_t x = w_[i]; x != 0;) {
+                    const int b = __builtin_ctzll(x) / 8;  // the lowest byte of bits that holds one
+                    x &= ~(std::uint64_t{0xFF} << (8 * b));
+                    const std::uint64_t mask = pointbits::ByteMasks[(w_[i] >> (8 * b)) & 0xFF];
+                    unsigned char* at = bytes + i * 64 + static_cast<std::size_t>(b) * 8;
+                    std::uint64_t old = 0;
+                    std::memcpy(&old, at, sizeof old);
+                    const std::uint64_t now = keep ? old | (fill & mask) : (old & ~mask) | (fill & mask);
+                    std::memcpy(at, &now, sizeof now);
+                }
+            }
+            from = Bulk;
+        }
+        for (int i = from; i < Words; ++i)
+            for (std::uint64_t x = w_[static_cast<std::size_t>(i)]; x != 0; x &= x - 1) {
+                auto& c = cells[i * 64 + __builtin_ctzll(x)];
+                c = static_cast<std::uint8_t>(keep ? c | value : value);
+            }
+    }
+    // The indexes FirstPoint..LastPoint where the signed a[p] lies in low..high.
+    static PointBits inRange(const std::uint8_t* a, std::int8_t low, std::int8_t high) {
+        PointBits out;
+#ifdef __SSE2__
+        const __m128i lowest = _mm_set1_epi8(low);
+        const __m128i highest = _mm_set1_epi8(high);
+        auto outside = [&](int p) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + p));
+            const __m128i m = _mm_or_si128(_mm_cmpgt_epi8(lowest, x), _mm_cmpgt_epi8(x, highest));
+            return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(m))};
+        };
+        for (int p = 0; p < BytesRead; p += 64)
+            out.w_[static_cast<std::size_t>(p / 64)] =
+                ~(outside(p) | (outside(p + 16) << 16) | (outside(p + 32) << 32) | (outside(p + 48) << 48));
+#else
+        for (int p = 0; p < BytesRead; ++p) {
+            const auto x = static_cast<std::int8_t>(a[p]);
+            if (x >= low && x <= high) out.w_[static_cast<std::size_t>(p / 64)] |= std::uint64_t{1} << (p % 64);
+        }
+#endif
+        for (std::size_t i = 0; i < out.w_.size(); ++i) out.w_[i] &= pointbits::GridWords[i];
+        return out;
+    }
     // The indexes FirstPoint..LastPoint where the signed a[p] is above
     // `value` (`greater`) or below it.
     static PointBits signedCompared(const std::uint8_t* a, std::int8_t value, bool greater) {

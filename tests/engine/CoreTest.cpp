@@ -220,6 +220,48 @@ TEST(PointBitsTest, SignedComparisonsAndStepsGiveTheGridPointsAStepByStepScanGiv
     }
 }
 
+TEST(PointBitsTest, RangesAndByteWritesGiveWhatAPointByPointLoopGives) {
+    // Random signed tables and random sets of every density, the indexes
+    // just off the grid and past 383 included in the sets.
+    std::mt19937 rng(11);
+    for (int density : {0, 3, 40, 97, 100}) {
+        SignedPointMap cells;
+        for (int p = SignedPointMap::low; p <= SignedPointMap::high; ++p)
+            cells[p] = static_cast<std::int8_t>(std::uniform_int_distribution<int>(-128, 127)(rng) / 8);
+        cells[FirstPoint] = -128;
+        cells[LastPoint] = 127;
+        for (const auto [low, high] :
+             {std::array<int, 2>{-128, 127}, {-3, -1}, {-1, 1}, {3, 127}, {-128, -3}, {2, 1}}) {
+            std::vector<int> expected;
+            for (int p = FirstPoint; p <= LastPoint; ++p)
+                if (cells[p] >= low && cells[p] <= high) expected.push_back(p);
+            std::vector<int> found;
+            PointBits::within(cells, static_cast<std::int8_t>(low), static_cast<std::int8_t>(high)).forEach([&](int p) {
+                found.push_back(p);
+            });
+            EXPECT_EQ(found, expected) << density << " " << low << ".." << high;
+        }
+        PointBits set;
+        for (int p = 0; p <= SignedPointMap::high; ++p)
+            if (std::uniform_int_distribution<int>(0, 99)(rng) < density) set.set(p);
+        for (const bool keep : {false, true}) {
+            BoardCells written;
+            for (int p = BoardCells::low; p <= BoardCells::high; ++p)
+                written[p] = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 255)(rng));
+            BoardCells expected = written;
+            const std::uint8_t value = keep ? 0x12 : 0xFE;
+            for (int p = 0; p <= BoardCells::high; ++p)
+                if (set.test(p)) expected[p] = keep ? static_cast<std::uint8_t>(expected[p] | value) : value;
+            if (keep)
+                set.orIn(written, value);
+            else
+                set.assignIn(written, value);
+            for (int p = BoardCells::low; p <= BoardCells::high; ++p)
+                ASSERT_EQ(written[p], expected[p]) << density << " " << keep << " at " << p;
+        }
+    }
+}
+
 TEST(ShapeFrameTest, ATurnedReadGivesWhatTheFrameReadsAfterThatManyTurns) {
     struct FrameAt : ShapeFrame {
         FrameAt(Core& core, int point) : ShapeFrame(core) { p_ = point; }
