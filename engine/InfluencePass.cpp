@@ -172,45 +172,111 @@ void InfluencePass::markContacts() {
     const OpenPoints openings = openPointsOf(pos_.CoreBoard, empties_, stonesNow_);
     // The eye tests change no point's state, and a visit reads and writes
     // the marks of its own point only, and changes the rating of its own
-    // point only: the marks are cleared at once, and the points rated 2 or
-    // more from either side are the ones that do more.
+    // point only: the marks are cleared at once.
     PointBits rated = PointBits::grid();
     rated -= PointBits::matching(ev_.PointState, 0);
     rated.assignIn(ev_.EyeMarks, 0);
-    rated -= PointBits::within(pos_.AreaValue, -1, 1);
-    rated.forEachDown([&](int p) {
+    const SignedPointMap& values = pos_.AreaValue;
+    // The points rated 2 or more from a side, open or not for that side.
+    struct Side {
+        PointBits open;
+        PointBits closed;
+        PointBits twos;
+    };
+    auto side = [&](std::size_t parity) {
+        Side out;
+        out.closed = parity == 0 ? PointBits::within(values, 2, 127) : PointBits::within(values, -128, -2);
+        out.closed &= rated;
+        out.twos = PointBits::matching(values, static_cast<std::uint8_t>(parity == 0 ? 2 : -2));
+        out.twos &= out.closed;
+        PointBits more = out.closed;
+        more -= out.twos;
+        more &= openings.three[parity];
+        out.open = out.twos;
+        out.open &= openings.two[parity];
+        out.open |= more;
+        PointBits corner = out.closed;
+        corner &= openings.corner[parity];
+        out.open |= corner;
+        out.closed -= out.open;
+        out.twos &= out.open;
+        return out;
+    };
+    const Side plus = side(0);
+    const Side minus = side(1);
+    // A point that is not open is judged by the eye test, in falling order
+    // as before: the visits of the open points change no rating it reads
+    // (a 6 becomes a 9, beyond 3 either way) and no mark.
+    const SignedPointMap start = values;
+    PointBits dropped;  // points whose judgement took them to 0
+    PointBits closed = plus.closed;
+    closed |= minus.closed;
+    closed.forEachDown([&](int p) {
         const int v = inf(p);
-        const int magnitude = v < 0 ? -v : v;
-        if (magnitude < 2) return;
-        const int parity = v > 0 ? 0 : 1;  // the colour opposed to v
-        const bool open = openings.open(p, parity, magnitude == 2 ? 1 : 2);
-        bool toDead = true;
-        if (!open) {
-            if (const std::optional<int> judged = ReassessPoint(p)) {
-                setInf(p, *judged);
-                return;
-            }
-        } else if (magnitude > 2) {
+        if (const std::optional<int> judged = ReassessPoint(p)) {
+            setInf(p, *judged);
+            if (*judged == 0) dropped.set(p);
+            return;
+        }
+        toDeadStone(p, v);
+    });
+    // An open point rated 2 is done; one rated more is marked when an empty
+    // neighbour is rated from the other side. The signs it reads are the
+    // ones the judgements left, except at a point taken to 0 after it.
+    PointBits negative = PointBits::within(values, -128, -1);
+    negative &= empties_;
+    PointBits positive = PointBits::within(values, 1, 127);
+    positive &= empties_;
+    PointBits contactPlus = plus.open;
+    contactPlus -= plus.twos;
+    PointBits contactMinus = minus.open;
+    contactMinus -= minus.twos;
+    if (!dropped.empty()) {
+        PointBits near = dropped.beside();
+        near.forEach([&](int p) {
+            const bool onPlus = contactPlus.test(p);
+            if (!onPlus && !contactMinus.test(p)) return;
+            const int v = inf(p);
+            bool marked = false;
             for (int d : Sides) {
                 const int q = p + d;
-                if (cell(q) == 0 && sign(inf(q)) == -sign(v)) {
-                    ev_.EyeMarks[p] = parity == 0 ? 1 : 2;
-                    toDead = false;
-                    break;
-                }
+                const int w = dropped.test(q) && q < p ? start[q] : inf(q);
+                if (cell(q) == 0 && sign(w) == -sign(v)) marked = true;
             }
-        } else {
-            toDead = false;
+            if (marked)
+                ev_.EyeMarks[p] = onPlus ? 1 : 2;
+            else
+                toDeadStone(p, v);
+        });
+        contactPlus -= near;
+        contactMinus -= near;
+    }
+    PointBits marked = negative.beside();
+    marked &= contactPlus;
+    marked.assignIn(ev_.EyeMarks, 1);
+    contactPlus -= marked;
+    marked = positive.beside();
+    marked &= contactMinus;
+    marked.assignIn(ev_.EyeMarks, 2);
+    contactMinus -= marked;
+    contactPlus |= contactMinus;
+    contactPlus &= empties_;
+    PointBits sixes = PointBits::matching(values, 6);
+    sixes |= PointBits::matching(values, static_cast<std::uint8_t>(-6));
+    contactPlus &= sixes;
+    contactPlus.forEach([&](int p) { toDeadStone(p, inf(p)); });
+}
+
+void InfluencePass::toDeadStone(int p, int v) {
+    if (cell(p) != 0 || (v != 6 && v != -6)) return;
+    const int parity = v > 0 ? 0 : 1;
+    for (int d : Sides) {
+        const int q = p + d;
+        if (stone(q) && (cell(q) & 1) == parity && (status(q) & StatusKilled)) {
+            setInf(p, v > 0 ? 9 : -9);
+            break;
         }
-        if (!toDead || cell(p) != 0 || magnitude != 6) return;
-        for (int d : Sides) {
-            const int q = p + d;
-            if (stone(q) && (cell(q) & 1) == parity && (status(q) & StatusKilled)) {
-                setInf(p, v > 0 ? 9 : -9);
-                break;
-            }
-        }
-    });
+    }
 }
 
 void InfluencePass::adjustDeadAndMarked() {

@@ -54,6 +54,8 @@ private:
     void rateFirstLineContacts();
     void spread();
     void markContacts();
+    // A 6 from either side next to a killed stone of the other side becomes a 9.
+    void toDeadStone(int point, int v);
     void adjustDeadAndMarked();
     void shrinkFives();
     void ownershipEdges();
