@@ -288,7 +288,9 @@ void InfluencePass::adjustDeadAndMarked() {
     const SignedPointMap& values = pos_.AreaValue;
     PointBits acting = PointBits::grid();
     acting -= PointBits::matchingBits(ev_.EyeMarks, 3, 0);
-    for (int a : {1, -1, 9, -9}) acting |= PointBits::matching(values, static_cast<std::uint8_t>(a));
+    // 1 and 9 differ in bit 3 only, as do -9 and -1.
+    acting |= PointBits::matchingBits(values, 0xF7, 0x01);
+    acting |= PointBits::matchingBits(values, 0xF7, 0xF7);
     acting &= empties_;
     acting |= stonesNow_;
     acting &= negative_;
@@ -349,16 +351,7 @@ void InfluencePass::shrinkFives() {
         if (fives.empty()) return fives;
         PointBits low = s > 0 ? PointBits::below(v, 3) : PointBits::above(v, -3);
         low &= empties_;
-        // Two of the four neighbours low: some pair of them.
-        PointBits seen;
-        PointBits twice;
-        for (int d : Sides) {
-            const PointBits here = low.stepped(d);
-            PointBits both = here;
-            both &= seen;
-            twice |= both;
-            seen |= here;
-        }
+        PointBits twice = low.besideTwice();
         twice &= fives;
         return twice;
     };
@@ -369,9 +362,13 @@ void InfluencePass::shrinkFives() {
 }
 
 void InfluencePass::ownershipEdges() {
-    // A point that holds 0 keeps it; each visit writes its own point only.
+    // Each visit writes its own point only, and reads no other's: the
+    // points within 2 of 0 become 0 at once.
+    PointBits small = PointBits::within(pos_.TerritoryValue, -2, 2);
+    small &= negative_;
+    small.assignIn(pos_.TerritoryValue, 0);
     PointBits held = negative_;
-    held -= PointBits::matching(pos_.TerritoryValue, 0);
+    held -= small;
     held.forEachDown([&](int p) {
         const int t = pos_.TerritoryValue[p];
         int out = t;

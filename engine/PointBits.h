@@ -262,6 +262,23 @@ public:
         }
         return out;
     }
+    // The points FirstPoint..LastPoint with two or more of their four
+    // neighbours in the set.
+    PointBits besideTwice() const {
+        static_assert(GridWidth < 64);
+        PointBits out;
+        for (std::size_t i = 0; i < w_.size(); ++i) {
+            const std::uint64_t below = i > 0 ? w_[i - 1] : 0;
+            const std::uint64_t above = i + 1 < w_.size() ? w_[i + 1] : 0;
+            const std::uint64_t x = w_[i];
+            const std::uint64_t west = (x << 1) | (below >> 63);
+            const std::uint64_t east = (x >> 1) | (above << 63);
+            const std::uint64_t north = (x << GridWidth) | (below >> (64 - GridWidth));
+            const std::uint64_t south = (x >> GridWidth) | (above << (64 - GridWidth));
+            out.w_[i] = ((west & east) | (north & south) | ((west | east) & (north | south))) & pointbits::GridWords[i];
+        }
+        return out;
+    }
     // The points FirstPoint..LastPoint whose neighbour at `step` (|step|
     // below 64) is in the set.
     PointBits stepped(int step) const {

@@ -244,6 +244,15 @@ TEST(PointBitsTest, RangesAndByteWritesGiveWhatAPointByPointLoopGives) {
         PointBits set;
         for (int p = 0; p <= SignedPointMap::high; ++p)
             if (std::uniform_int_distribution<int>(0, 99)(rng) < density) set.set(p);
+        std::vector<int> twice;
+        for (int p = FirstPoint; p <= LastPoint; ++p) {
+            int n = 0;
+            for (int d : {-1, -GridWidth, 1, GridWidth}) n += set.test(p + d);
+            if (n >= 2) twice.push_back(p);
+        }
+        std::vector<int> foundTwice;
+        set.besideTwice().forEach([&](int p) { foundTwice.push_back(p); });
+        EXPECT_EQ(foundTwice, twice) << density;
         for (const bool keep : {false, true}) {
             BoardCells written;
             for (int p = BoardCells::low; p <= BoardCells::high; ++p)
