@@ -68,20 +68,18 @@ void InfluencePass::Run() {
     deferring_ = false;
     flushInvalidations(empties_, stones);
     markStones();
-    // Rating sets no point unrated, and a point's rating changes at its own
-    // visit only: the visits that do something are known beforehand.
-    PointBits rated = PointBits::matching(ev_.PointState, StateUnrated);
+    // Rating sets no point unrated, changes the rating of its own point
+    // only and reads no point's state: the other empty points rated 4 from
+    // either side are marked rated at once.
+    const PointBits unrated = PointBits::matching(ev_.PointState, StateUnrated);
     PointBits fours = PointBits::matching(pos_.AreaValue, 4);
     fours |= PointBits::matching(pos_.AreaValue, static_cast<std::uint8_t>(-4));
     fours &= empties_;
-    rated |= fours;
-    rated.forEachDown([&](int p) {
-        if (ev_.PointState[p] == StateUnrated) {
-            rateEmpty(p);
-            state(p) = StateRated;
-        } else if (cell(p) == 0 && (inf(p) == 4 || inf(p) == -4)) {
-            state(p) = StateRated;
-        }
+    fours -= unrated;
+    fours.assignIn(ev_.PointState, StateRated);
+    unrated.forEachDown([&](int p) {
+        rateEmpty(p);
+        state(p) = StateRated;
     });
     rateFirstLineContacts();
     RateCorners();
@@ -439,7 +437,6 @@ void InfluencePass::finalInfluence() {
 
 void InfluencePass::InfluencePassRestoring() {
     const SignedPointMap influence = pos_.AreaValue;
-    const std::array<std::uint8_t, 380> weights = ev_.EyeWeight;
     Run();
     // Only points rated beyond 3 from either side before can change.
     PointBits strong = PointBits::grid();
@@ -451,8 +448,8 @@ void InfluencePass::InfluencePassRestoring() {
         const int now = inf(p);
         if ((a > 0 && now < 0) || (a < 0 && now > 0)) return;
         if (cell(p) != 0 && (cell(p) == OffBoard || !(ev_.Copies.TrialBaseStatus[cell(p)] & StatusDeadMask))) return;
+        // The pass writes no eye weight: the point keeps its own.
         setInf(p, a);
-        ev_.EyeWeight[static_cast<std::size_t>(p)] = weights[static_cast<std::size_t>(p)];
     });
 }
 
