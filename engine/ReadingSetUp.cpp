@@ -342,12 +342,14 @@ void EyeSpaceReader::exploreSpace(int x) {
 }
 
 // The points that can start a link: empty points, by the overlay or the
-// board, next to a stone of the other side. The overlay's points count as
-// either; the link loop places nothing and only renames overlay strings.
+// board, next to a stone of a listed string (only those have a name there,
+// and all are of the other side). The overlay's points count as either; the
+// link loop places nothing, lists no string and only renames overlay strings.
 PointBits EyeSpaceReader::linkPoints() const {
     const PointBits boardEmpty = PointBits::matching(pos_.CoreBoard, 0);
-    PointBits other = PointBits::matchingBits(pos_.CoreBoard, 0x01, static_cast<std::uint8_t>((targetId_ & 1) ^ 1));
-    other -= boardEmpty;
+    PointBits other;
+    for (int i = 0; i < st_.stringLen; ++i)
+        other |= PointBits::matching(pos_.CoreBoard, st_.strings[static_cast<std::size_t>(i)].id);
     PointBits empty = boardEmpty;
     for (int i = 0; i < overlayLen_; ++i) {
         const int p = overlay_[static_cast<std::size_t>(i)].point;
