@@ -103,11 +103,14 @@ struct RoundedQuotient {
 };
 RoundedQuotient CoreRoundDivide(int x, int n);
 
-// Whether a class has an even number of one bits.
+// Whether a class (its magnitude) has an even number of one bits: the bits
+// folded into the low four, whose parity 0x6996 holds bit by bit.
 constexpr bool evenParity(int c) {
-    int bits = 0;
-    for (int v = c < 0 ? -c : c; v != 0; v >>= 1) bits += v & 1;
-    return bits % 2 == 0;
+    auto v = static_cast<unsigned>(c < 0 ? -c : c);
+    v ^= v >> 16;
+    v ^= v >> 8;
+    v ^= v >> 4;
+    return ((0x6996u >> (v & 0x0Fu)) & 1u) == 0;
 }
 
 }  // namespace nuvrad

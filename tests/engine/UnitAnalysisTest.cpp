@@ -68,6 +68,18 @@ TEST(UnitAnalysisTest, RoundDivideRoundsToTheNearestWithTiesTowardZero) {
     }
 }
 
+TEST(UnitAnalysisTest, EvenParityCountsTheBitsOfTheMagnitude) {
+    int wrong = 0;
+    for (int c = -70000; c <= 70000; ++c) {
+        int bits = 0;
+        for (unsigned v = static_cast<unsigned>(c < 0 ? -c : c); v != 0; v >>= 1) bits += static_cast<int>(v & 1);
+        if (evenParity(c) != (bits % 2 == 0)) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_FALSE(evenParity(0x7FFFFFFF));
+    EXPECT_TRUE(evenParity(-0x7FFFFFFF + 1));
+}
+
 TEST(UnitAnalysisTest, ScoresBecomeValueBytesAroundThirtyTwo) {
     Judged j({"........."});
     UnitEvaluation e(j.core());
