@@ -3,6 +3,7 @@
 // unit analysis on a trial unit made of the captured stones; first-line
 // liberties that support a neighbour's eye are tested by two edge shapes.
 
+#include "PointBits.h"
 #include "UnitAnalysis.h"
 #include "UnitAssessment.h"
 
@@ -113,10 +114,8 @@ int UnitAssessment::collectEnemyUnits(int s, std::array<int, WorkListSize>& list
         for (int i = 0; i < n; ++i) add(related[static_cast<std::size_t>(i)]);
         return count;
     }
-    for (int p = LastPoint; p >= FirstPoint; --p) {
-        bool touches = false;
-        for (int d : Sides) touches = touches || pos_.CoreBoard[p + d] == s;
-        if (!touches) continue;
+    // The points next to the string, in falling order.
+    PointBits::matching(pos_.CoreBoard, static_cast<std::uint8_t>(s)).beside().forEachDown([&](int p) {
         const int g = pos_.PointGroup[p] & 0x7F;
         if (otherColour(g)) {
             add(g);
@@ -126,7 +125,7 @@ int UnitAssessment::collectEnemyUnits(int s, std::array<int, WorkListSize>& list
                 if (otherColour(h)) add(h);
             }
         }
-    }
+    });
     return count;
 }
 
@@ -254,8 +253,9 @@ void UnitAssessment::captureTrial(int s, int u, int w, const std::array<int, 3>&
     const bool even = !(s & 1);
     const int d = even ? 6 : -6, e = even ? 9 : -9, a = even ? 1 : -1, b = even ? 5 : -5;
     int k = 0;
-    for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (pos_.CoreBoard[p] != s) continue;
+    // The string's stones in falling order; the board stays as it is here.
+    const auto id = static_cast<std::uint8_t>(s);
+    PointBits::matching(pos_.CoreBoard, id).forEachDown([&](int p) {
         pos_.PointGroup[p] = static_cast<std::uint8_t>(n);
         const std::uint8_t marks = ev_.EyeMarks[p];
         auto inf = [&](int q) { return static_cast<int>(pos_.AreaValue[q]); };
@@ -293,7 +293,7 @@ void UnitAssessment::captureTrial(int s, int u, int w, const std::array<int, 3>&
                 --k;
             }
         }
-    }
+    });
     const auto kb = static_cast<std::uint8_t>(k);
     ev_.UnitRoom[n] = 0;
     if (kb == 0) {
@@ -304,8 +304,7 @@ void UnitAssessment::captureTrial(int s, int u, int w, const std::array<int, 3>&
         ev_.UnitLifeScore[n] = 12;
         UnitAnalysis(core_).CoreUnitAnalysis(n, true);
     }
-    for (int p = LastPoint; p >= FirstPoint; --p)
-        if (pos_.CoreBoard[p] == s) pos_.PointGroup[p] = static_cast<std::uint8_t>(u);
+    PointBits::matching(pos_.CoreBoard, id).forEach([&](int p) { pos_.PointGroup[p] = static_cast<std::uint8_t>(u); });
     pos_.AreaValue = influence;
     pos_.header.ChainFlags[static_cast<std::size_t>(s)] = status;
     int c = ev_.UnitLifeScore[n];
