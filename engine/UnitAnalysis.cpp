@@ -174,12 +174,13 @@ UnitAnalysis::Flow UnitAnalysis::scanPoint(int p) {
     } else if (c >= 4 && !rec_.keepsMet) {
         scratch_ = std::min(255, scratch_ + (c == 4 ? 2 : c - 4));
     }
-    const Flow f = stoneOrEmpty(p, c);
+    std::optional<EyeCheck> check;
+    const Flow f = stoneOrEmpty(p, c, check);
     if (f != Flow::Value) return f;
-    return pointValue(p, c, inside) ? Flow::Next : Flow::End;
+    return pointValue(p, c, inside, check) ? Flow::Next : Flow::End;
 }
 
-UnitAnalysis::Flow UnitAnalysis::stoneOrEmpty(int p, int c) {
+UnitAnalysis::Flow UnitAnalysis::stoneOrEmpty(int p, int c, std::optional<EyeCheck>& check) {
     const Side s = side(p);
     if (s == Side::Neither) return Flow::Next;
     if (s == Side::Enemy) {
@@ -198,7 +199,9 @@ UnitAnalysis::Flow UnitAnalysis::stoneOrEmpty(int p, int c) {
         }
         return Flow::Value;
     }
-    if (c == 6 && emptyEyeCheck(p, c).pass) {
+    if (c != 6) return Flow::Value;
+    check = emptyEyeCheck(p, c);
+    if (check->pass) {
         ++rec_.strong;
         ++rec_.eyes;
         if (!addCandidate(p)) return Flow::End;
@@ -219,8 +222,8 @@ bool UnitAnalysis::addCandidate(int p) {
     return false;
 }
 
-bool UnitAnalysis::pointValue(int p, int c, bool inside) {
-    const std::optional<int> v = CorePointValue(p, c);
+bool UnitAnalysis::pointValue(int p, int c, bool inside, const std::optional<EyeCheck>& check) {
+    const std::optional<int> v = check ? checkedValue(*check) : CorePointValue(p, c);
     if (!v) {
         if (c != 3 && c != 6 && c != 8) addMet(p);
         return true;
@@ -292,14 +295,15 @@ UnitAnalysis::EyeCheck UnitAnalysis::emptyEyeCheck(int p, int c) {
     return out;
 }
 
+std::optional<int> UnitAnalysis::checkedValue(const EyeCheck& check) {
+    if (!check.pass) return std::nullopt;
+    const int v = check.a <= 0 ? 1 : check.c - 2;
+    rec_.penalty += v;
+    return v;
+}
+
 std::optional<int> UnitAnalysis::CorePointValue(int p, int c) {
-    if (evenParity(c)) {
-        const EyeCheck check = emptyEyeCheck(p, c);
-        if (!check.pass) return std::nullopt;
-        const int v = check.a <= 0 ? 1 : check.c - 2;
-        rec_.penalty += v;
-        return v;
-    }
+    if (evenParity(c)) return checkedValue(emptyEyeCheck(p, c));
     auto spoils = [&](int q, bool orEqual) {
         if (ownOrOff(q)) return false;
         const int k = classOf(q);

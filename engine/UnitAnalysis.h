@@ -46,20 +46,23 @@ private:
     bool nextToUnit(int point) const;
     int unitAt(int point) const { return pos_.PointGroup[point]; }
 
-    // Steps of the scan.
-    Flow scanPoint(int point);
-    Flow stoneOrEmpty(int point, int c);
-    bool addCandidate(int point);  // false when the eighth slot settles the unit
-    bool pointValue(int point, int c, bool inside);
-    void addMet(int point);
-    void recordEnemyString(int chain, int c);
-    bool hostileStoneNear(int point) const;
     struct EyeCheck {
         bool pass = false;
         int a = 0;
         int c = 0;
     };
+
+    // Steps of the scan. An empty point of class 6 keeps its eye check for
+    // its value: the check of a class-6 point changes nothing.
+    Flow scanPoint(int point);
+    Flow stoneOrEmpty(int point, int c, std::optional<EyeCheck>& check);
+    bool addCandidate(int point);  // false when the eighth slot settles the unit
+    bool pointValue(int point, int c, bool inside, const std::optional<EyeCheck>& check);
+    void addMet(int point);
+    void recordEnemyString(int chain, int c);
+    bool hostileStoneNear(int point) const;
     EyeCheck emptyEyeCheck(int point, int c);
+    std::optional<int> checkedValue(const EyeCheck& check);
     void finishScan();
     void judgeSingle(int point);
     int emptyCandidateValue(int point) const;
