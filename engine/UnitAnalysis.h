@@ -92,8 +92,10 @@ private:
     int life_ = 0;
     int scratch_ = 0;
     bool settled_ = false;
-    // Points that a split-off moved into its unit, kept over the map restore.
-    std::array<std::int16_t, 380> splitPoints_{};
+    // Points that a split-off moved into its unit, kept over the map restore;
+    // only the first splitCount_ are ever read, each written first, so the
+    // array is left unset (an analysis object is made for each analysis).
+    std::array<std::int16_t, 380> splitPoints_;
     int splitCount_ = 0;
     int splitUnit_ = 0;
 };
