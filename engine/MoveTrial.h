@@ -1,16 +1,25 @@
 #pragma once
 
-// One evaluated move on the core. The whole core state is kept twice: as it
-// was before the evaluation (put back when the trial ends) and with the
-// search snapshot taken, so that every trial built on the move (an answer,
-// an exchange, a line of the local search) starts again from exactly the
-// same position. The evaluation's own results (its work cells, the value,
-// bonus and follow-up tables) survive a restore; everything else comes back.
+// One evaluated move on the core. The core state is kept as it was before
+// the evaluation (put back when the trial ends) and the search snapshot is
+// taken, so that every trial built on the move (an answer, an exchange, a
+// line of the local search) starts again from exactly the same position. The
+// evaluation's own results (its work cells, the value, bonus and follow-up
+// tables) survive a restore; everything else comes back.
+//
+// Taking the snapshot changes only the position snapshot, the search's
+// region copy and its balance: one copy of the rest serves both states, the
+// position snapshot is taken again after a restore and the two search fields
+// are kept aside for the end.
 
 #include "Core.h"
 #include "CoreStateGuard.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <memory>
+#include <type_traits>
 
 namespace nuvrad {
 
@@ -20,24 +29,23 @@ public:
         : core_(core),
           point_(point),
           side_(side),
-          outer_(core),
-          outerSaved_(copy(core)),
-          state_((core.CoreTakeSearchSnapshot(), core)),
+          state_(core),
+          outerRegions_(core.search().regions),
+          outerBalance_(core.search().BalanceAtSnapshot),
+          snapshotTaken_((core.CoreTakeSearchSnapshot(), true)),
           saved_(copy(core)) {}
     // A trial that measures against the search snapshot as it stands.
     struct KeepSnapshot {};
     MoveTrial(Core& core, int point, int side, KeepSnapshot)
-        : core_(core),
-          point_(point),
-          side_(side),
-          outer_(core),
-          outerSaved_(copy(core)),
-          state_(core),
-          saved_(copy(core)) {}
+        : core_(core), point_(point), side_(side), state_(core), saved_(copy(core)) {}
     ~MoveTrial() {
-        put(*outerSaved_);
+        put(*saved_);
+        if (snapshotTaken_) {
+            SearchTables& s = core_.search();
+            s.regions = outerRegions_;
+            s.BalanceAtSnapshot = outerBalance_;
+        }
         core_.searchCopies().give(std::move(saved_));
-        core_.searchCopies().give(std::move(outerSaved_));
     }
     MoveTrial(const MoveTrial&) = delete;
     MoveTrial& operator=(const MoveTrial&) = delete;
@@ -48,6 +56,7 @@ public:
     // The position as it was before the move.
     void restore() {
         state_.restore();
+        if (snapshotTaken_) core_.takeSnapshot();
         put(*saved_);
     }
 
@@ -66,33 +75,46 @@ private:
 
     static std::unique_ptr<Saved> copy(Core& core) {
         std::unique_ptr<Saved> saved = core.searchCopies().take();
-        saved->tactics = core.tactics();
+        copyTactics(saved->tactics, core.tactics());
         saved->search = core.search();
         return saved;
     }
 
-    void put(const Saved& saved) {
-        core_.tactics() = saved.tactics;
+    // The tables with the tree store only up to its fill: the store is
+    // written only from the fill on and read only below it (every kept tree
+    // lies below the fill), so the bytes past it are written before any read.
+    static void copyTactics(TacticalTables& to, const TacticalTables& from) {
+        static_assert(std::is_trivially_copyable_v<TacticalTables> && std::is_standard_layout_v<TacticalTables>);
+        constexpr std::size_t storeAt = offsetof(TacticalTables, TreeStore);
+        constexpr std::size_t storeEnd = storeAt + sizeof(from.TreeStore);
+        const std::size_t used = std::min<std::size_t>(from.StoreFill, TreeStoreBytes);
+        auto* d = reinterpret_cast<unsigned char*>(&to);
+        const auto* s = reinterpret_cast<const unsigned char*>(&from);
+        std::memcpy(d, s, storeAt);
+        std::memcpy(d + storeAt, s + storeAt, used);
+        std::memcpy(d + storeEnd, s + storeEnd, sizeof(TacticalTables) - storeEnd);
+    }
+
+    // The evaluation's results are written into the copy first, so one
+    // assignment puts back the rest around them.
+    void put(Saved& saved) {
+        copyTactics(core_.tactics(), saved.tactics);
         SearchTables& s = core_.search();
-        const EvaluationWork work = s.work;
-        const MoveEvaluationTables values = s.values;
-        const PointMap gain1 = s.FollowUpGain1;
-        const PointMap gain2 = s.FollowUpGain2;
-        const int followUpWork = s.followUpWork;
+        saved.search.work = s.work;
+        saved.search.values = s.values;
+        saved.search.FollowUpGain1 = s.FollowUpGain1;
+        saved.search.FollowUpGain2 = s.FollowUpGain2;
+        saved.search.followUpWork = s.followUpWork;
         s = saved.search;
-        s.work = work;
-        s.values = values;
-        s.FollowUpGain1 = gain1;
-        s.FollowUpGain2 = gain2;
-        s.followUpWork = followUpWork;
     }
 
     Core& core_;
     int point_;
     int side_;
-    CoreStateGuard outer_;
-    std::unique_ptr<Saved> outerSaved_;
-    CoreStateGuard state_;
+    CoreStateGuard state_;  // the state before the search snapshot
+    RegionSnapshot outerRegions_;
+    std::int16_t outerBalance_ = 0;
+    bool snapshotTaken_ = false;
     std::unique_ptr<Saved> saved_;
 };
 
