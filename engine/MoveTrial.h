@@ -20,6 +20,7 @@
 #include <cstring>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace nuvrad {
 
@@ -76,7 +77,7 @@ private:
     static std::unique_ptr<Saved> copy(Core& core) {
         std::unique_ptr<Saved> saved = core.searchCopies().take();
         copyTactics(saved->tactics, core.tactics());
-        saved->search = core.search();
+        copySearch(saved->search, core.search(), 0);
         return saved;
     }
 
@@ -95,17 +96,39 @@ private:
         std::memcpy(d + storeEnd, s + storeEnd, sizeof(TacticalTables) - storeEnd);
     }
 
-    // The evaluation's results are written into the copy first, so one
-    // assignment puts back the rest around them.
+    // The search tables from byte `from` on, each undo log only up to its
+    // top: a log is read only below its top and written only at it.
+    static void copySearch(SearchTables& to, const SearchTables& from, std::size_t start) {
+        static_assert(std::is_trivially_copyable_v<SearchTables> && std::is_standard_layout_v<SearchTables>);
+        constexpr std::size_t undoAt = offsetof(SearchTables, undo);
+        constexpr std::size_t savedUndoAt = offsetof(SearchTables, savedUndo);
+        static_assert(undoAt + sizeof(UndoLog) <= savedUndoAt && offsetof(UndoLog, entries) == 0);
+        auto* d = reinterpret_cast<unsigned char*>(&to);
+        const auto* s = reinterpret_cast<const unsigned char*>(&from);
+        std::size_t at = start;
+        for (const auto& [logAt, log] : {std::pair{undoAt, &from.undo}, std::pair{savedUndoAt, &from.savedUndo}}) {
+            if (logAt < at) continue;
+            const auto used = static_cast<std::size_t>(std::clamp(log->top, 0, UndoLog::Capacity));
+            std::memcpy(d + at, s + at, logAt - at + used * sizeof(UndoEntry));
+            at = logAt + sizeof(log->entries);
+        }
+        std::memcpy(d + at, s + at, sizeof(SearchTables) - at);
+    }
+
+    // The evaluation's results stay: its work cells and value tables lie
+    // before the undo log and are not copied, the follow-up gains are
+    // written into the copy first.
     void put(Saved& saved) {
         copyTactics(core_.tactics(), saved.tactics);
         SearchTables& s = core_.search();
-        saved.search.work = s.work;
-        saved.search.values = s.values;
+        static_assert(offsetof(SearchTables, work) == 0 &&
+                      offsetof(SearchTables, values) < sizeof(EvaluationWork) + alignof(MoveEvaluationTables) &&
+                      offsetof(SearchTables, undo) <
+                          offsetof(SearchTables, values) + sizeof(MoveEvaluationTables) + alignof(UndoLog));
         saved.search.FollowUpGain1 = s.FollowUpGain1;
         saved.search.FollowUpGain2 = s.FollowUpGain2;
         saved.search.followUpWork = s.followUpWork;
-        s = saved.search;
+        copySearch(s, saved.search, offsetof(SearchTables, undo));
     }
 
     Core& core_;
