@@ -9,7 +9,10 @@
 
 #include "Core.h"
 
+#include <cstddef>
+#include <cstring>
 #include <memory>
+#include <type_traits>
 
 namespace nuvrad {
 
@@ -36,6 +39,24 @@ public:
 
     void restore() {
         core_.pos_ = saved_->pos;
+        restoreRest();
+    }
+
+    // The same but for the position snapshot, for a caller that takes the
+    // snapshot again at once (takeSnapshot writes every field of it).
+    void restoreAllButSnapshot() {
+        static_assert(std::is_trivially_copyable_v<CorePosition> && std::is_standard_layout_v<CorePosition>);
+        constexpr std::size_t at = offsetof(CorePosition, snapshot);
+        constexpr std::size_t end = at + sizeof(PositionSnapshot);
+        auto* d = reinterpret_cast<unsigned char*>(&core_.pos_);
+        const auto* s = reinterpret_cast<const unsigned char*>(&saved_->pos);
+        std::memcpy(d, s, at);
+        std::memcpy(d + end, s + end, sizeof(CorePosition) - end);
+        restoreRest();
+    }
+
+private:
+    void restoreRest() {
         core_.eval_ = saved_->eval;
         core_.sw_ = saved_->sw;
         core_.lists_ = saved_->lists;
@@ -46,7 +67,6 @@ public:
         core_.control_.ReportLength = saved_->reportLength;
     }
 
-private:
     Core& core_;
     std::unique_ptr<CoreStateCopy> saved_;
 };

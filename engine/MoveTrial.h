@@ -56,8 +56,12 @@ public:
 
     // The position as it was before the move.
     void restore() {
-        state_.restore();
-        if (snapshotTaken_) core_.takeSnapshot();
+        if (snapshotTaken_) {
+            state_.restoreAllButSnapshot();
+            core_.takeSnapshot();
+        } else {
+            state_.restore();
+        }
         put(*saved_);
     }
 
