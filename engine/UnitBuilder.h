@@ -55,10 +55,19 @@ private:
         std::array<std::uint8_t, 7> units{};
         int count = 0;
     };
-    void recordRoom(int point, int q, int weight, std::array<RoomEntry, NeighbourCount>& entries, int& entryCount,
-                    std::array<RoomSide, 2>& sides);
-    bool farStone(int point, int diagonalCode, std::array<RoomEntry, NeighbourCount>& entries, int& entryCount,
-                  std::array<RoomSide, 2>& sides);
+    struct RoomScan {
+        std::array<RoomEntry, NeighbourCount> entries;  // read only below count
+        int count = 0;
+        std::array<RoomSide, 2> sides{};
+        std::array<std::uint8_t, 256> slot;  // entry index by unit, NoSlot when unrecorded
+        // Only the sides are read: no entry can give room.
+        bool sidesOnly = false;
+        bool strong = false;  // influence of 4 or more at the point
+        bool lineTwo = false;
+    };
+    static constexpr std::uint8_t NoSlot = 0xFF;
+    void recordRoom(int q, int weight, RoomScan& scan);
+    bool farStone(int point, int diagonalCode, RoomScan& scan);
     void reopenAfter(int point, int diagonalCode, std::uint64_t& hidden);
     void scanRoom(int point, const PointBits& counted);
 

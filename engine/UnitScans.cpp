@@ -56,36 +56,36 @@ const std::array<std::array<Reopen, 2>, 4> Reopens{{
 
 }  // namespace
 
-void UnitBuilder::recordRoom(int p, int q, int w, std::array<RoomEntry, NeighbourCount>& entries, int& count,
-                             std::array<RoomSide, 2>& sides) {
+void UnitBuilder::recordRoom(int q, int w, RoomScan& scan) {
     const int u = unitAt(q);
-    const int vq = pos_.AreaValue[q];
-    const int a = vq < 0 ? -vq : vq;
-    const int L = ev_.UnitLifeScore[u];
-    const bool fewLiberties = pos_.header.ChainLibs[cell(q)] < 4;
-    const int pressure = (w == 6 ? 9 : w) >> std::min(a, 15);
-    const int vp = pos_.AreaValue[p];
-    int candidate = 0;
-    int support = 0;
-    const int m = w == 5 ? 1 : w - 1;
-    const int supportAddend = L > 8 ? m : (L * m) / 8;
-    if ((vp < 0 ? -vp : vp) >= 4) {
-        support = supportAddend;
-    } else if (w == 6) {
-        support = -20;
+    RoomSide& side = scan.sides[static_cast<std::size_t>(u & 1)];
+    const std::uint8_t at = scan.slot[static_cast<std::size_t>(u)];
+    RoomEntry entry{static_cast<std::uint8_t>(u), 0, 0, 0};
+    if (scan.sidesOnly) {
+        if (at != NoSlot) return;
     } else {
-        candidate = w == 1 ? 1 : w == 2 ? 2 : w == 3 ? 6 : w == 4 ? 8 : (pos_.PointLine[p] == 2 ? 6 : 0);
-        if (fewLiberties && a >= 3) --candidate;
-        support = supportAddend;
-    }
-    RoomSide& side = sides[static_cast<std::size_t>(u & 1)];
-    for (int i = 0; i < count; ++i) {
-        RoomEntry& e = entries[static_cast<std::size_t>(i)];
-        if (e.unit != u) continue;
-        e.pressure += pressure;
-        e.support += support;
-        if (side.highest < 5 && candidate > e.candidate) e.candidate = candidate;
-        return;
+        const int vq = pos_.AreaValue[q];
+        const int a = vq < 0 ? -vq : vq;
+        const int L = ev_.UnitLifeScore[u];
+        entry.pressure = (w == 6 ? 9 : w) >> std::min(a, 15);
+        const int m = w == 5 ? 1 : w - 1;
+        const int supportAddend = L > 8 ? m : (L * m) / 8;
+        if (scan.strong) {
+            entry.support = supportAddend;
+        } else if (w == 6) {
+            entry.support = -20;
+        } else {
+            entry.candidate = w == 1 ? 1 : w == 2 ? 2 : w == 3 ? 6 : w == 4 ? 8 : (scan.lineTwo ? 6 : 0);
+            if (a >= 3 && pos_.header.ChainLibs[cell(q)] < 4) --entry.candidate;
+            entry.support = supportAddend;
+        }
+        if (at != NoSlot) {
+            RoomEntry& e = scan.entries[at];
+            e.pressure += entry.pressure;
+            e.support += entry.support;
+            if (side.highest < 5 && entry.candidate > e.candidate) e.candidate = entry.candidate;
+            return;
+        }
     }
     if (w > side.highest) {
         side.highest = w;
@@ -94,12 +94,13 @@ void UnitBuilder::recordRoom(int p, int q, int w, std::array<RoomEntry, Neighbou
     } else if (w == side.highest && side.count < 7) {
         side.units[static_cast<std::size_t>(side.count++)] = static_cast<std::uint8_t>(u);
     }
-    if (count < NeighbourCount)
-        entries[static_cast<std::size_t>(count++)] = {static_cast<std::uint8_t>(u), candidate, pressure, support};
+    if (scan.count < NeighbourCount) {
+        scan.slot[static_cast<std::size_t>(u)] = static_cast<std::uint8_t>(scan.count);
+        scan.entries[static_cast<std::size_t>(scan.count++)] = entry;
+    }
 }
 
-bool UnitBuilder::farStone(int p, int code, std::array<RoomEntry, NeighbourCount>& entries, int& count,
-                           std::array<RoomSide, 2>& sides) {
+bool UnitBuilder::farStone(int p, int code, RoomScan& scan) {
     const int d = p + NeighbourOffsets[static_cast<std::size_t>(code)];
     const int colour = chainColour(cell(d));
     auto at = [&](Cell c) { return p + NeighbourOffsets[c]; };
@@ -110,7 +111,7 @@ bool UnitBuilder::farStone(int p, int code, std::array<RoomEntry, NeighbourCount
         if (!std::all_of(rule.empty.begin(), rule.empty.end(), empty)) continue;
         const int u = unitAt(x);
         if (u == 0 || (u & 1) != (cell(x) & 1)) return false;
-        recordRoom(p, x, rule.weight, entries, count, sides);
+        recordRoom(x, rule.weight, scan);
         return true;
     }
     return true;
@@ -146,10 +147,12 @@ void UnitBuilder::scanRoom(int p, const PointBits& counted) {
     // class 2 or more and below an influence of 4 (at 4 or more no entry is
     // a candidate): for it such a scan would change nothing.
     if (unitAt(p) != 0 && (lp < 2 || magnitude >= 4)) return;
-    // Entries are read only below `count`.
-    std::array<RoomEntry, NeighbourCount> entries;
-    int count = 0;
-    std::array<RoomSide, 2> sides{};
+    RoomScan scan;
+    scan.slot.fill(NoSlot);
+    scan.strong = magnitude >= 4;
+    scan.lineTwo = lp == 2;
+    // Where no entry can give room, the point (of no unit) adds area only.
+    scan.sidesOnly = lp < 2 || scan.strong;
     // The codes in the shadow of a stone met so far. Only on-board codes are
     // visited, so the shadow bits of codes off the board are never read.
     std::uint64_t hidden = 0;
@@ -159,25 +162,31 @@ void UnitBuilder::scanRoom(int p, const PointBits& counted) {
     std::uint64_t met = counted.codesAround(p) & ~core_.offBoardCodes(p);
     for (; met != 0; met &= met - 1) {
         const int code = __builtin_ctzll(met);
-        const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
         const int w = scanWeight(code);
+        // Codes come by falling weight and a far stone weighs less than the
+        // code that finds it: once both sides hold more than w, no later
+        // record changes a side.
+        if (scan.sidesOnly && std::min(scan.sides[0].highest, scan.sides[1].highest) > w) break;
+        const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
         bool shadows = true;
         bool reopens = false;
         if (((hidden >> code) & 1) == 0) {
-            recordRoom(p, q, w, entries, count, sides);
+            recordRoom(q, w, scan);
             const int a = pos_.AreaValue[q];
             if (w == 5 && a != 0) {
                 reopens = true;
-                if (plainCross && !farStone(p, code, entries, count, sides)) shadows = reopens = false;
+                if (plainCross && !farStone(p, code, scan)) shadows = reopens = false;
             }
         }
         if (shadows && code < 36) hidden |= shadowBits(code);
         if (reopens) reopenAfter(p, code, hidden);
     }
+    const int count = scan.count;
+    const auto& entries = scan.entries;
     // Room for each unit met.
     constexpr std::array<int, 7> g{0, 2, 1, 1, 2, 2, 3};
     const int c = 2 * (4 + g[static_cast<std::size_t>(magnitude)] - lp);
-    for (int i = 0; i < count && lp >= 2; ++i) {
+    for (int i = 0; i < count && !scan.sidesOnly; ++i) {
         const RoomEntry& e = entries[static_cast<std::size_t>(i)];
         if (e.candidate == 0) continue;
         int other = 0;
@@ -200,8 +209,8 @@ void UnitBuilder::scanRoom(int p, const PointBits& counted) {
     if (unitAt(p) != 0) return;
     const int o = pos_.TerritoryValue[p];
     for (int side = 1; side >= 0; --side) {
-        const RoomSide& mine = sides[static_cast<std::size_t>(side)];
-        const RoomSide& theirs = sides[static_cast<std::size_t>(1 - side)];
+        const RoomSide& mine = scan.sides[static_cast<std::size_t>(side)];
+        const RoomSide& theirs = scan.sides[static_cast<std::size_t>(1 - side)];
         if (mine.count == 0 || (lp >= 3 && mine.highest < 3 && theirs.highest < 5)) continue;
         const int x = std::max(side == 1 ? 6 + o : 6 - o, 0);
         const int n = mine.count;
