@@ -100,7 +100,7 @@ private:
     enum class Start { Whole, AtStep2, SecondColour };
     void mainLoop(Start start);
     Flow frameStep();
-    bool passedAtOnce(int turns);  // frameStep would answer NextFrame at once
+    bool passedAtOnce(int turns);  // frameStep would answer NextFrame before any effect
     Flow cornerShape(int t4);
     Flow southStoneShapes(int t4);
     Flow splitShapes(int t4, int t1, int t2);

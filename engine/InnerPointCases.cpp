@@ -166,11 +166,33 @@ void ConnectionJudge::mainLoop(Start start) {
 }
 
 bool ConnectionJudge::passedAtOnce(int turns) {
-    // frameStep's first two tests, on the frame `turns` turns on.
+    // frameStep's first tests, on the frame `turns` turns on: each cell read
+    // where the turns would bring it (all of them lie in the loaded frame).
     mirror_ = false;
-    auto turned = [&](Cell c, Want w) { return isTurned(c, w, turns); };
-    if (turned(W, O) && turned(N, O) && turned(E, O) && turned(S, O)) return false;
-    return !turned(S, A) || turned(N, A);
+    const Pattern& from = PatternFieldTurns[static_cast<std::size_t>(turns & 3)];
+    const int w = frame_[from[W]];
+    const int n = frame_[from[N]];
+    const int e = frame_[from[E]];
+    const int s = frame_[from[S]];
+    constexpr int Empty = 0;
+    constexpr int StoneA = 1;
+    constexpr int Off = 3;
+    auto aOrOff = [](int v) { return v == StoneA || v == Off; };
+    if (w == Empty && n == Empty && e == Empty && s == Empty) {
+        // The open shapes' answers of NextFrame that come before any effect.
+        // Four empty diagonals lead to the wide shapes, whose first asks for
+        // A at S2W1 and the rest for A at S2; else, with a diagonal A or off
+        // board, the first shape asks for A at SW and SW neither A nor off
+        // ends the frame.
+        const int sw = frame_[from[SW]];
+        const int nw = frame_[from[NW]];
+        const int ne = frame_[from[NE]];
+        const int se = frame_[from[SE]];
+        if (sw == Empty && nw == Empty && ne == Empty && se == Empty)
+            return frame_[from[S2]] != StoneA && frame_[from[S2W1]] != StoneA;
+        return !aOrOff(sw) && (aOrOff(nw) || aOrOff(ne) || aOrOff(se));
+    }
+    return s != StoneA || n == StoneA;
 }
 
 ConnectionJudge::Flow ConnectionJudge::frameStep() {
