@@ -163,10 +163,6 @@ void UnitBuilder::scanRoom(int p, const PointBits& counted) {
     for (; met != 0; met &= met - 1) {
         const int code = __builtin_ctzll(met);
         const int w = scanWeight(code);
-        // Codes come by falling weight and a far stone weighs less than the
-        // code that finds it: once both sides hold more than w, no later
-        // record changes a side.
-        if (scan.sidesOnly && std::min(scan.sides[0].highest, scan.sides[1].highest) > w) break;
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
         bool shadows = true;
         bool reopens = false;
