@@ -5,6 +5,7 @@
 #include "InfluencePass.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace nuvrad {
 
@@ -12,6 +13,23 @@ namespace {
 
 // The direction codes a lone stone's friends count by (0 for 0..11).
 constexpr int supportWeight(int code) { return code < 12 ? 0 : code < 20 ? 1 : 2; }
+
+// The lone-stone scan reads the codes below 32.
+constexpr int ScanCodes = 32;
+
+// By a point's column or row: the scan codes whose points stay on the grid.
+constexpr std::array<std::uint32_t, 20> scanCodesOnGrid(bool columns) {
+    std::array<std::uint32_t, 20> t{};
+    for (int at = 1; at <= 19; ++at)
+        for (int code = 0; code < ScanCodes; ++code) {
+            const Offset d = NeighbourDeltas[static_cast<std::size_t>(code)];
+            const int to = at + (columns ? d.dx : d.dy);
+            if (to >= 1 && to <= 19) t[static_cast<std::size_t>(at)] |= std::uint32_t{1} << code;
+        }
+    return t;
+}
+constexpr std::array<std::uint32_t, 20> ScanColumns = scanCodesOnGrid(true);
+constexpr std::array<std::uint32_t, 20> ScanRows = scanCodesOnGrid(false);
 
 }  // namespace
 
@@ -108,33 +126,32 @@ int InfluencePass::candidateInFrame(int p, int s) {
     }
     if (!core_.isOnBoard(p)) return 0;
     pos_.ViewRotation = 4;
-    pos_.ViewFlip = 0;
-    // The four sides are the first four fields of the point's pattern: with
-    // no enemy among them the frame has nothing to read.
-    const std::uint8_t sides = pos_.PatternBlocks[static_cast<std::size_t>(patternBlockNumber(p) * PatternBlockBytes)];
-    const std::uint8_t enemyField = (s & 1) ? 2 : 1;
-    bool enemySide = false;
-    for (int j = 0; j < 4; ++j) enemySide = enemySide || ((sides >> (2 * j)) & 3) == enemyField;
-    if (!enemySide) {
-        pos_.ViewFlip = s & 1;
-        return 0;
-    }
-    Pattern frame{};
-    core_.LoadPattern(p, frame);
-    if (s & 1) core_.ToggleFlip(frame);
-    // The frame is read through its quarter turns rather than turned.
-    int turns = 0;
-    auto at = [&](Cell c) { return frame[PatternFieldTurns[static_cast<std::size_t>(turns)][c]]; };
-    auto enemy = [&](Cell c) { return at(c) == 1; };
-    auto own = [&](Cell c) { return at(c) == 2; };
+    // The frame is the point's pattern seen with the stone's colour as 2
+    // (the colours swapped for an odd string): its fields are read from the
+    // pattern bytes as they are, the swap made in the values compared with.
+    pos_.ViewFlip = static_cast<std::uint8_t>(s & 1);
+    const std::uint8_t* block =
+        &pos_.PatternBlocks[static_cast<std::size_t>(patternBlockNumber(p) * PatternBlockBytes)];
+    const int enemyField = (s & 1) ? 2 : 1;
+    const int ownField = 3 - enemyField;
+    // The four sides are the first four fields: with no enemy among them
+    // the frame has nothing to read (x has a zero field where one is).
+    const unsigned x = block[0] ^ (0x55u * static_cast<unsigned>(enemyField));
+    if ((~(x | (x >> 1)) & 0x55u) == 0) return 0;
+    // The frame reads only its first three rings, a byte of four fields
+    // each: a quarter turn moves each ring on by one field.
+    std::uint32_t fields = block[0] | (block[1] << 8) | (block[2] << 16);
+    static_assert(SE < 8 && W2 < 12 && E2 < 12);
+    auto at = [&](Cell c) { return static_cast<int>((fields >> (2 * c)) & 3); };
+    auto enemy = [&](Cell c) { return at(c) == enemyField; };
+    auto own = [&](Cell c) { return at(c) == ownField; };
     auto sound = [&](Cell c) {
         const int q = core_.PointAt(p, c);
         const std::uint8_t f = pos_.header.ChainFlags[stone(q) ? cell(q) : 0];
         return !(f & StatusReadDead) && (f & StatusSafe);
     };
-    if (!enemy(W) && !enemy(N) && !enemy(E) && !enemy(S)) return 0;
     while (!enemy(S) && pos_.ViewRotation > 1) {
-        ++turns;
+        fields = ((fields >> 2) & 0x3F3F3Fu) | ((fields << 6) & 0xC0C0C0u);
         --pos_.ViewRotation;
     }
     if (!sound(S)) return 0;
@@ -219,18 +236,12 @@ int InfluencePass::loneStoneScan(int p, int s, int base) {
     const int parity = s & 1;
     const int l = line(p);
     int d = base;
-    // Codes off the board or shadowed by a nearer stone are passed over.
-    std::uint64_t hidden = core_.offBoardCodes(p);
     int weak = 0;
-    for (int code = 0; code < 32; ++code) {
-        if ((hidden >> code) & 1) continue;
-        const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
-        if (!stone(q) || (status(q) & StatusKilled)) continue;
-        if (code < 20) hidden |= shadowBits(code);
-        if (code < 4 || (cell(q) & 1) != parity) continue;
+    // A friend at `code`: false when the scan gives 0.
+    auto counts = [&](int code, int q) {
         int weight = supportWeight(code);
         const int fl = line(q);
-        if (fl <= 1 && weight != 0 && libs(q) < 3) continue;
+        if (fl <= 1 && weight != 0 && libs(q) < 3) return true;
         if (l <= 1)
             weight = fl <= 2 ? 1 : weight + 2;
         else if (weight != 0 && ((l == 2 && fl == 3) || (l == 3 && fl == 2) || (l == 3 && fl == 3)))
@@ -241,9 +252,28 @@ int InfluencePass::loneStoneScan(int p, int s, int base) {
             weight = own;
         else
             ++weak;
-        if (weight == 0 || weak >= 2) return 0;
+        if (weight == 0 || weak >= 2) return false;
         d = std::min(d, weight);
+        return true;
+    };
+    // Codes off the grid or shadowed by a nearer stone are passed over; a
+    // code on the grid but off a smaller board holds OffBoard, no stone.
+    auto hidden =
+        ~(ScanColumns[static_cast<std::size_t>(pointColumn(p))] & ScanRows[static_cast<std::size_t>(pointRow(p))]);
+    // The codes in rising order, each with its offset known here.
+    auto visit = [&]<int Code>() {
+        if ((hidden >> Code) & 1) return true;
+        const int q = p + NeighbourOffsets[static_cast<std::size_t>(Code)];
+        if (!stone(q) || (status(q) & StatusKilled)) return true;
+        if constexpr (Code < 20) hidden |= static_cast<std::uint32_t>(shadowBits(Code));
+        if (Code < 4 || (cell(q) & 1) != parity) return true;
+        return counts(Code, q);
+    };
+    const bool kept = [&]<std::size_t... Codes>(std::index_sequence<Codes...>) {
+        return (visit.template operator()<static_cast<int>(Codes)>() && ...);
     }
+    (std::make_index_sequence<ScanCodes>{});
+    if (!kept) return 0;
     if (l == 2) d = firstLineShape(p, parity, d);
     return d;
 }
