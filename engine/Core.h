@@ -298,6 +298,8 @@ public:
         // a point none of whose window's keys changed since keeps it.
         static constexpr int KeyMargin = 100;
         std::array<std::uint8_t, LastPoint + 1 + 2 * KeyMargin> keysThen{};
+        // Per cell with the margin: the digest of the row of nine keysThen centred on it.
+        std::array<std::uint64_t, LastPoint + 1 + 2 * KeyMargin> rowDigestsThen{};
         bool keysThenUsable = false;
         std::uint64_t marking = 0;  // counts the markings; a pass rates from the last one only
         PointBits kept;             // points whose ratingThen holds for keysThen

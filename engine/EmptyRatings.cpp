@@ -69,39 +69,91 @@ struct ScanStone {
 namespace {
 
 using RatingKey = std::array<std::uint8_t, Core::RatingMemo::KeyBytes>;
-static_assert(Core::RatingMemo::KeyBytes == 10 * 8 + 1, "a key is ten words and a byte");
+static_assert(Core::RatingMemo::KeyBytes == 9 * 9, "a key is nine rows of nine cells");
 
-// A digest of a rating key: each of its ten words mixed on its own and
-// multiplied by its own odd factor, the products summed and the sum mixed
-// once. The multiplies do not wait on each other, and keys that differ in
-// one word never share a digest.
-std::uint64_t ratingKeyDigest(const RatingKey& key) {
-    static constexpr std::array<std::uint64_t, 10> Factors{
-        0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 0xD6E8FEB86659FD93ull,
-        0xA0761D6478BD642Full, 0xE7037ED1A0B428DBull, 0x8EBC6AF09C88C6E3ull, 0x589965CC75374CC3ull,
-        0x1D8E4E27C47D124Full, 0xC2B2AE3D27D4EB4Full};
-    std::uint64_t h = key[Core::RatingMemo::KeyBytes - 1];
-    for (std::size_t i = 0; i < Factors.size(); ++i) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, key.data() + 8 * i, 8);
-        h += (word ^ (word >> 31)) * Factors[i];
+// A window's digest: the sum of its keys, each times the factor of its
+// column and the factor of its row, all odd. It is linear in the keys, so
+// it is the sum of its rows' digests times their row factors, and a changed
+// cell moves the digest of each row holding it by the change times its
+// column factor. Two keys that differ in one cell never share a digest.
+constexpr std::array<std::uint64_t, 18> DigestFactors = [] {
+    std::array<std::uint64_t, 18> factors{};
+    std::uint64_t x = 0x2545F4914F6CDD1Dull;
+    for (std::uint64_t& f : factors) {
+        x += 0x9E3779B97F4A7C15ull;
+        std::uint64_t z = x;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        f = (z ^ (z >> 31)) | 1;
     }
-    h ^= h >> 29;
-    h *= 0xBF58476D1CE4E5B9ull;
-    return h ^ (h >> 32);
+    return factors;
+}();
+constexpr std::uint64_t columnFactor(int column) { return DigestFactors[static_cast<std::size_t>(column)]; }
+constexpr std::uint64_t rowFactor(int row) { return DigestFactors[static_cast<std::size_t>(9 + row)]; }
+
+// The digest of the row of nine keys centred on `centre`.
+std::uint64_t rowDigest(const std::uint8_t* centre) {
+    std::uint64_t h = 0;
+    for (int column = 0; column < 9; ++column) h += centre[column - 4] * columnFactor(column);
+    return h;
 }
 
-// Whether two keys are the same: their ten words and last byte at once.
-bool sameKey(const RatingKey& a, const RatingKey& b) {
-    std::uint64_t diff = a[Core::RatingMemo::KeyBytes - 1] ^ b[Core::RatingMemo::KeyBytes - 1];
-    for (std::size_t at = 0; at + 8 <= a.size(); at += 8) {
-        std::uint64_t x = 0;
-        std::uint64_t y = 0;
-        std::memcpy(&x, a.data() + at, 8);
-        std::memcpy(&y, b.data() + at, 8);
-        diff |= x ^ y;
+// The digest of a window from the digests of its rows, centred on `centre`
+// in a table of them indexed like the cells.
+std::uint64_t windowDigest(const std::uint64_t* centre) {
+    std::uint64_t h = 0;
+    for (int row = 0; row < 9; ++row) h += centre[(row - 4) * GridWidth] * rowFactor(row);
+    return h;
+}
+
+// The digest of the window of keys centred on `centre`, from the keys.
+std::uint64_t windowDigest(const std::uint8_t* centre) {
+    std::uint64_t h = 0;
+    for (int row = 0; row < 9; ++row) h += rowDigest(centre + (row - 4) * GridWidth) * rowFactor(row);
+    return h;
+}
+
+// Moves the kept row digests from memo.keysThen to `keys` (both indexed
+// with the margin), given the points where the two differ.
+void updateRowDigests(Core::RatingMemo& memo, const std::uint8_t* keys, const PointBits& changed) {
+    constexpr int Margin = Core::RatingMemo::KeyMargin;
+    changed.forEach([&](int q) {
+        const auto at = static_cast<std::size_t>(q + Margin);
+        const std::uint64_t delta = std::uint64_t{keys[at]} - std::uint64_t{memo.keysThen[at]};
+        // The rows holding q are those centred on q - 4 to q + 4.
+        for (int column = 0; column < 9; ++column)
+            memo.rowDigestsThen[at - static_cast<std::size_t>(column - 4)] += delta * columnFactor(column);
+    });
+}
+
+// The nine rows of a window and a stored key, each as a word of its first
+// eight cells and its last cell.
+std::uint64_t rowWord(const std::uint8_t* cells) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, cells, 8);
+    return word;
+}
+
+// Whether a stored key is the window of keys centred on `centre`.
+bool sameWindow(const RatingKey& key, const std::uint8_t* centre) {
+    std::uint64_t diff = 0;
+    for (int row = 0; row < 9; ++row) {
+        const std::uint8_t* cells = centre + (row - 4) * GridWidth - 4;
+        const std::uint8_t* stored = key.data() + row * 9;
+        diff |= (rowWord(stored) ^ rowWord(cells)) | static_cast<std::uint64_t>(stored[8] ^ cells[8]);
     }
     return diff == 0;
+}
+
+// Copies the window of keys centred on `centre` into a key.
+void copyWindow(RatingKey& key, const std::uint8_t* centre) {
+    for (int row = 0; row < 9; ++row) {
+        const std::uint8_t* cells = centre + (row - 4) * GridWidth - 4;
+        std::uint8_t* stored = key.data() + row * 9;
+        const std::uint64_t word = rowWord(cells);
+        std::memcpy(stored, &word, 8);
+        stored[8] = cells[8];
+    }
 }
 
 // The shadow lists as byte masks: 0x40 at each code hidden behind the stone.
@@ -210,16 +262,18 @@ void InfluencePass::markStones() {
         memo.points.assign(LastPoint + 1, {});
         memo.keysThenUsable = false;
     }
-    keepUnchangedRatings(memo);
+    static_assert(KeyMargin + PointBits::BytesRead <= static_cast<int>(sizeof(cellKeys_)));
+    // Only stones have keys, and stones are on grid points.
+    const PointBits changed = PointBits::differing(cellKeys_.data() + KeyMargin, memo.keysThen.data() + KeyMargin);
+    updateRowDigests(memo, cellKeys_.data(), changed);
+    keepUnchangedRatings(memo, changed);
     marking_ = ++memo.marking;
 }
 
-void InfluencePass::keepUnchangedRatings(Core::RatingMemo& memo) const {
+void InfluencePass::keepUnchangedRatings(Core::RatingMemo& memo, const PointBits& changed) const {
     if (!keysUsable_ || !memo.keysThenUsable) {
         memo.kept.clear();
     } else {
-        static_assert(KeyMargin + PointBits::BytesRead <= static_cast<int>(sizeof(cellKeys_)));
-        const PointBits changed = PointBits::differing(cellKeys_.data() + KeyMargin, memo.keysThen.data() + KeyMargin);
         if (!changed.empty()) {
             // The points whose nine-by-nine window holds a changed key.
             PointBits rows = changed;
@@ -265,15 +319,15 @@ void InfluencePass::rateEmpty(int p) {
 }
 
 int InfluencePass::memoRating(int p) {
-    RatingKey key;
-    for (int row = 0; row < 9; ++row)
-        std::memcpy(key.data() + row * 9, cellKeys_.data() + p + (row - 4) * GridWidth - 4 + KeyMargin, 9);
     Core::RatingMemo& memo = core_.ratingMemo();
+    const std::uint8_t* centre = cellKeys_.data() + p + KeyMargin;
+    // The kept row digests hold for the last marking's keys only.
+    const std::uint64_t digest =
+        memo.marking == marking_ ? windowDigest(memo.rowDigestsThen.data() + p + KeyMargin) : windowDigest(centre);
     Core::RatingMemo::Slots& slots = memo.points[static_cast<std::size_t>(p)];
-    const std::uint64_t digest = ratingKeyDigest(key);
     for (int i = 0; i < slots.used; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        if (slots.digests[at] == digest && sameKey(slots.entries[at].key, key)) {
+        if (slots.digests[at] == digest && sameWindow(slots.entries[at].key, centre)) {
             return slots.entries[at].rating;
         }
     }
@@ -286,7 +340,8 @@ int InfluencePass::memoRating(int p) {
         slots.next = static_cast<std::uint8_t>((slots.next + 1) % Core::RatingMemo::Ways);
     }
     slots.digests[at] = digest;
-    slots.entries[at] = {key, static_cast<std::int8_t>(rating)};
+    copyWindow(slots.entries[at].key, centre);
+    slots.entries[at].rating = static_cast<std::int8_t>(rating);
     return rating;
 }
 

@@ -133,7 +133,7 @@ private:
 
     // Empty-rating parts: the rating with the stones marked beforehand.
     void markStones();
-    void keepUnchangedRatings(Core::RatingMemo& memo) const;
+    void keepUnchangedRatings(Core::RatingMemo& memo, const PointBits& changed) const;
     void rateEmpty(int point);
     int memoRating(int point);  // the rating through the memo of keys
     int scanEmpty(int point);
