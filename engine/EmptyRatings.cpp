@@ -145,6 +145,21 @@ bool sameWindow(const RatingKey& key, const std::uint8_t* centre) {
     return diff == 0;
 }
 
+// The neighbourhood codes of the window centred on `centre` whose keys are
+// set: those that hold a stone, as every stone's key has 0x80 and no other
+// cell has one.
+std::uint64_t keyedCodes(const std::uint8_t* centre) {
+    std::uint64_t codes = 0;
+    for (std::size_t row = 0; row < 9; ++row) {
+        const std::uint8_t* cells = centre + (static_cast<int>(row) - 4) * GridWidth - 4;
+        // The multiply gathers the eight high bits into the top byte, the first cell lowest.
+        const std::uint64_t high = rowWord(cells) & 0x8080808080808080ull;
+        const auto m = static_cast<std::uint32_t>((high * 0x0002040810204081ull) >> 56) | ((cells[8] >> 7) << 8);
+        codes |= pointbits::RowCodeTable.west[row][m & 0x1F] | pointbits::RowCodeTable.east[row][m >> 5];
+    }
+    return codes;
+}
+
 // Copies the window of keys centred on `centre` into a key.
 void copyWindow(RatingKey& key, const std::uint8_t* centre) {
     for (int row = 0; row < 9; ++row) {
@@ -363,7 +378,7 @@ int InfluencePass::scanEmpty(int p) {
         }
     }
     // The codes on the board that hold a stone.
-    const std::uint64_t stones = stones_.codesAround(p) & ~reach.off;
+    const std::uint64_t stones = keyedCodes(cellKeys_.data() + p + KeyMargin) & ~reach.off;
     auto stoneAt = [&](int code) {
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
         ScanStone out;
