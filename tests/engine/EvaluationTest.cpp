@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -398,6 +399,71 @@ TEST(InfluencePassTest, ARememberedPassGivesWhatThePassGivesAndRunsAgainForOther
         remembering.InfluencePassRestoringRemembered();
         InfluencePass(b.core()).InfluencePassRestoring();
         expectSameWrites(a, b, std::string("again: ") + c->name);
+    }
+}
+
+TEST(InfluencePassTest, PassesThroughTheRatingMemoGiveWhatPassesWithAnEmptyOneGive) {
+    // Two engines in the same position run the same kill trials: one keeps
+    // its rating memo, the other empties it before every pass.
+    for (const auto& [size, seed] : {std::pair{9, 3u}, {19, 4u}}) {
+        Board a(size);
+        Board b(size);
+        std::mt19937 rng(seed);
+        for (int m = 0; m < (size == 9 ? 44 : 150); ++m) {
+            const int colour = 1 + m % 2;
+            const std::int32_t xy = enginetest::randomLegalPoint(a.engine(), size, colour, rng);
+            std::int32_t count = 0;
+            std::array<std::int16_t, 361> captured{};
+            ASSERT_EQ(a.engine().SetMove(xy, colour, &count, captured.data()), 1);
+            ASSERT_EQ(b.engine().SetMove(xy, colour, &count, captured.data()), 1);
+        }
+        for (Board* e : {&a, &b}) {
+            e->core().EvaluatePosition();
+            InfluencePass(e->core()).MarkEmptyPoints();
+        }
+        const CorePosition startPos = a.pos();
+        const EvaluationTables startEv = a.ev();
+        const Core::ProbeFields startProbe = a.core().probeFields();
+        std::vector<int> chains;
+        for (int p = FirstPoint; p <= LastPoint; ++p) {
+            const int c = startPos.CoreBoard[p];
+            if (c != 0 && c != OffBoard && std::find(chains.begin(), chains.end(), c) == chains.end())
+                chains.push_back(c);
+        }
+        ASSERT_GT(chains.size(), 4u);
+        for (int trial = 0; trial < 80; ++trial) {
+            // Up to three of the first strings killed, or given another
+            // string's status byte or other liberties; the trials come back
+            // to earlier ones.
+            struct Change {
+                int chain;
+                int kind;
+                int value;
+            };
+            std::vector<Change> changes;
+            const int count = static_cast<int>(rng() % 4);
+            for (int k = 0; k < count; ++k)
+                changes.push_back({chains[rng() % std::min<std::size_t>(chains.size(), 6)], static_cast<int>(rng() % 3),
+                                   static_cast<int>(rng() % chains.size())});
+            for (Board* e : {&a, &b}) {
+                e->pos() = startPos;
+                e->ev() = startEv;
+                e->core().setProbeFields(startProbe);
+                PositionHeader& h = e->pos().header;
+                for (const Change& c : changes) {
+                    if (c.kind == 0)
+                        h.ChainFlags[c.chain] |= StatusKilled;
+                    else if (c.kind == 1)
+                        h.ChainFlags[c.chain] = h.ChainFlags[chains[static_cast<std::size_t>(c.value)]];
+                    else
+                        h.ChainLibs[c.chain] = static_cast<std::uint8_t>(1 + c.value % 4);
+                }
+            }
+            b.core().ratingMemo() = Core::RatingMemo{};
+            InfluencePass(a.core()).Run();
+            InfluencePass(b.core()).Run();
+            expectSameWrites(a, b, "trial " + std::to_string(trial) + " on " + std::to_string(size));
+        }
     }
 }
 
