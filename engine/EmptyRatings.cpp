@@ -235,6 +235,14 @@ struct ScanReach {
     }
 };
 
+// The adjacent and diagonal entries before any stone, by the off-board bits of codes 0..7.
+const std::array<std::array<std::uint8_t, 8>, 256> NearEntries = [] {
+    std::array<std::array<std::uint8_t, 8>, 256> entries{};
+    for (std::size_t off = 0; off < entries.size(); ++off)
+        for (std::size_t code = 0; code < 8; ++code) entries[off][code] = ((off >> code) & 1) ? OffBoard : 0;
+    return entries;
+}();
+
 }  // namespace
 
 std::uint64_t shadowBits(int code) {
@@ -367,8 +375,7 @@ int InfluencePass::scanEmpty(int p) {
     const int lp = line(p);
     ScanReach reach;
     reach.off = core_.offBoardCodes(p);
-    for (std::size_t code = 0; code < reach.near.size(); ++code)
-        reach.near[code] = ((reach.off >> code) & 1) ? OffBoard : 0;
+    reach.near = NearEntries[reach.off & 0xFF];
     if (lp == 1) {
         for (std::size_t side = 0; side < 4; ++side) {
             if (cell(p + Sides[side]) != OffBoard) continue;
@@ -456,7 +463,9 @@ int InfluencePass::scanEmpty(int p) {
         reach.shadowBehind(code);
     }
     // Two steps and knight cells.
-    k = __builtin_popcountll(reach.off & codeRange(8, 12));
+    // The off-board codes two steps away, 8..11, counted through a table of the sixteen nibbles.
+    constexpr std::array<int, 16> NibbleCounts{0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+    k = NibbleCounts[static_cast<std::size_t>((reach.off >> 8) & 0x0F)];
     for (std::uint64_t b = stones & codeRange(8, 20); b != 0; b &= b - 1) {
         const int code = __builtin_ctzll(b);
         const std::uint8_t e = reach.entry(code);
