@@ -265,11 +265,10 @@ void shadowBehind(EdgeMask& reach, int code) {
 
 void InfluencePass::ShadowBehind(int code) { shadowBehind(reach_, code); }
 
-void InfluencePass::markStones() {
-    stones_ = PointBits::stonesOf(pos_.CoreBoard);
+void InfluencePass::markStones(const PointBits& stones) {
     cellKeys_.fill(0);
     keysUsable_ = true;
-    stones_.forEach([&](int q) {
+    stones.forEach([&](int q) {
         // What the scan reads of the stone: its side, its value, its liberties (1, 2, 3 or more).
         const int parity = cell(q) & 1;
         const int v = (status(q) & StatusKilled) ? (parity ? -6 : 6) : inf(q);
@@ -317,7 +316,7 @@ void InfluencePass::keepUnchangedRatings(Core::RatingMemo& memo, const PointBits
 }
 
 void InfluencePass::RateEmptyPoint(int p) {
-    markStones();
+    markStones(PointBits::stonesOf(pos_.CoreBoard));
     setInf(p, scanEmpty(p));
 }
 

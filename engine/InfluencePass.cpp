@@ -50,8 +50,8 @@ void InfluencePass::Run() {
     // The board stays as it is through the pass: its empty points and
     // stones as bits, each step visiting its points in falling order.
     empties_ = PointBits::matching(pos_.CoreBoard, 0);
-    stonesNow_ = PointBits::stonesOf(pos_.CoreBoard, empties_);
-    const PointBits& stones = stonesNow_;
+    stones_ = PointBits::stonesOf(pos_.CoreBoard, empties_);
+    const PointBits& stones = stones_;
     // The stone ratings and the lone stones' re-ratings read no empty
     // point's state and of the stones' states only 1, 2 and 3, which no
     // invalidation changes: their invalidations wait for one flush.
@@ -67,7 +67,7 @@ void InfluencePass::Run() {
     });
     deferring_ = false;
     flushInvalidations(empties_, stones);
-    markStones();
+    markStones(stones_);
     // Rating sets no point unrated, changes the rating of its own point
     // only and reads no point's state: the other empty points rated 4 from
     // either side are marked rated at once.
@@ -145,7 +145,7 @@ void InfluencePass::spread() {
         PointBits low = s > 0 ? PointBits::below(v, 1) : PointBits::above(v, -1);
         low &= empties_;
         PointBits opposing = strong.beside();
-        opposing &= stonesNow_;
+        opposing &= stones_;
         opposing.forEach([&](int q) {
             if ((cell(q) & 1) == (s > 0 ? 0 : 1) && !(status(q) & StatusKilled)) low.set(q);
         });
@@ -167,7 +167,7 @@ void InfluencePass::spread() {
 }
 
 void InfluencePass::markContacts() {
-    const OpenPoints openings = openPointsOf(pos_.CoreBoard, empties_, stonesNow_);
+    const OpenPoints openings = openPointsOf(pos_.CoreBoard, empties_, stones_);
     // The eye tests change no point's state, and a visit reads and writes
     // the marks of its own point only, and changes the rating of its own
     // point only: the marks are cleared at once.
@@ -290,7 +290,7 @@ void InfluencePass::adjustDeadAndMarked() {
     acting |= PointBits::matchingBits(values, 0xF7, 0x01);
     acting |= PointBits::matchingBits(values, 0xF7, 0xF7);
     acting &= empties_;
-    acting |= stonesNow_;
+    acting |= stones_;
     acting &= negative_;
     acting.forEachDown([&](int p) {
         const int v = inf(p);

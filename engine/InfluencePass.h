@@ -132,7 +132,7 @@ private:
     void touchNeighbours(int point);
 
     // Empty-rating parts: the rating with the stones marked beforehand.
-    void markStones();
+    void markStones(const PointBits& stones);
     void keepUnchangedRatings(Core::RatingMemo& memo, const PointBits& changed) const;
     void rateEmpty(int point);
     int memoRating(int point);  // the rating through the memo of keys
@@ -157,10 +157,9 @@ private:
     CorePosition& pos_;
     EvaluationTables& ev_;
     EdgeMask reach_{};
-    PointBits stones_;     // the board's stones while the empty points are rated
-    PointBits empties_;    // the board's empty points through a pass
-    PointBits stonesNow_;  // the board's stones through a pass
-    PointBits negative_;   // points of state 0xFD and above once the states are final
+    PointBits empties_;   // the board's empty points through a pass
+    PointBits stones_;    // the board's stones through a pass
+    PointBits negative_;  // points of state 0xFD and above once the states are final
     // Per cell with a margin: the stone as the empty-point scan reads it (0 for no stone).
     static constexpr int KeyMargin = Core::RatingMemo::KeyMargin;
     std::array<std::uint8_t, LastPoint + 1 + 2 * KeyMargin> cellKeys_{};
