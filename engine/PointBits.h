@@ -250,32 +250,21 @@ public:
     // The points FirstPoint..LastPoint next to a point of the set: left, up,
     // right or down.
     PointBits beside() const {
-        static_assert(GridWidth < 64);
         PointBits out;
         for (std::size_t i = 0; i < w_.size(); ++i) {
-            const std::uint64_t below = i > 0 ? w_[i - 1] : 0;
-            const std::uint64_t above = i + 1 < w_.size() ? w_[i + 1] : 0;
-            const std::uint64_t x = w_[i];
-            out.w_[i] = ((x << 1) | (below >> 63) | (x >> 1) | (above << 63) | (x << GridWidth) |
-                         (below >> (64 - GridWidth)) | (x >> GridWidth) | (above << (64 - GridWidth))) &
-                        pointbits::GridWords[i];
+            const Around a = around(i);
+            out.w_[i] = (a.west | a.east | a.north | a.south) & pointbits::GridWords[i];
         }
         return out;
     }
     // The points FirstPoint..LastPoint with two or more of their four
     // neighbours in the set.
     PointBits besideTwice() const {
-        static_assert(GridWidth < 64);
         PointBits out;
         for (std::size_t i = 0; i < w_.size(); ++i) {
-            const std::uint64_t below = i > 0 ? w_[i - 1] : 0;
-            const std::uint64_t above = i + 1 < w_.size() ? w_[i + 1] : 0;
-            const std::uint64_t x = w_[i];
-            const std::uint64_t west = (x << 1) | (below >> 63);
-            const std::uint64_t east = (x >> 1) | (above << 63);
-            const std::uint64_t north = (x << GridWidth) | (below >> (64 - GridWidth));
-            const std::uint64_t south = (x >> GridWidth) | (above << (64 - GridWidth));
-            out.w_[i] = ((west & east) | (north & south) | ((west | east) & (north | south))) & pointbits::GridWords[i];
+            const Around a = around(i);
+            out.w_[i] = ((a.west & a.east) | (a.north & a.south) | ((a.west | a.east) & (a.north | a.south))) &
+                        pointbits::GridWords[i];
         }
         return out;
     }
@@ -307,6 +296,23 @@ public:
     }
 
 private:
+    // Word i of the set as seen from each point's four neighbours: bit b of
+    // `west` is set when point b - 1 of the whole set is, and so on.
+    struct Around {
+        std::uint64_t west;
+        std::uint64_t east;
+        std::uint64_t north;
+        std::uint64_t south;
+    };
+    Around around(std::size_t i) const {
+        static_assert(GridWidth < 64);
+        const std::uint64_t below = i > 0 ? w_[i - 1] : 0;
+        const std::uint64_t above = i + 1 < w_.size() ? w_[i + 1] : 0;
+        const std::uint64_t x = w_[i];
+        return {(x << 1) | (below >> 63), (x >> 1) | (above << 63), (x << GridWidth) | (below >> (64 - GridWidth)),
+                (x >> GridWidth) | (above << (64 - GridWidth))};
+    }
+
     // The bytes of the set's indexes written eight at a time through a
     // mask of the bits; the same bytes a write per index would change.
     template <typename Table>

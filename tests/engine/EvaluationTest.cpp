@@ -35,7 +35,8 @@ public:
         EXPECT_EQ(engine_->FirstInitial(), 1);
         EXPECT_EQ(engine_->NewEvent(size), 1);
     }
-    bool play(int x, int y, int colour) { return engine_->SetMove(xyOf(x, y), colour, &count_, captured_.data()) == 1; }
+    bool play(int x, int y, int colour) { return playAt(xyOf(x, y), colour); }
+    bool playAt(std::int32_t xy, int colour) { return engine_->SetMove(xy, colour, &count_, captured_.data()) == 1; }
     Core& core() { return const_cast<Core&>(engine_->think().core()); }
     CorePosition& pos() { return core().position(); }
     EvaluationTables& ev() { return core().evaluation(); }
@@ -51,6 +52,16 @@ private:
     std::int32_t count_ = 0;
     std::array<std::int16_t, 361> captured_{};
 };
+
+// Plays `moves` random legal moves, black first, alike on two boards of one size.
+void playSameRandomMoves(Board& a, Board& b, int moves, std::mt19937& rng) {
+    for (int m = 0; m < moves; ++m) {
+        const int colour = 1 + m % 2;
+        const std::int32_t xy = enginetest::randomLegalPoint(a.engine(), a.size(), colour, rng);
+        ASSERT_TRUE(a.playAt(xy, colour));
+        ASSERT_TRUE(b.playAt(xy, colour));
+    }
+}
 
 TEST(InfluencePassTest, AnEmptyBoardRatesNothing) {
     for (int size : {9, 13, 19}) {
@@ -304,14 +315,7 @@ TEST(InfluencePassTest, ARememberedPassGivesWhatThePassGivesAndRunsAgainForOther
     Board a(9);
     Board b(9);
     std::mt19937 rng(7);
-    for (int m = 0; m < 44; ++m) {
-        const int colour = 1 + m % 2;
-        const std::int32_t xy = enginetest::randomLegalPoint(a.engine(), 9, colour, rng);
-        std::int32_t count = 0;
-        std::array<std::int16_t, 361> captured{};
-        ASSERT_EQ(a.engine().SetMove(xy, colour, &count, captured.data()), 1);
-        ASSERT_EQ(b.engine().SetMove(xy, colour, &count, captured.data()), 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(playSameRandomMoves(a, b, 44, rng));
     for (Board* e : {&a, &b}) {
         e->core().EvaluatePosition();
         InfluencePass(e->core()).MarkEmptyPoints();
@@ -409,14 +413,7 @@ TEST(InfluencePassTest, PassesThroughTheRatingMemoGiveWhatPassesWithAnEmptyOneGi
         Board a(size);
         Board b(size);
         std::mt19937 rng(seed);
-        for (int m = 0; m < (size == 9 ? 44 : 150); ++m) {
-            const int colour = 1 + m % 2;
-            const std::int32_t xy = enginetest::randomLegalPoint(a.engine(), size, colour, rng);
-            std::int32_t count = 0;
-            std::array<std::int16_t, 361> captured{};
-            ASSERT_EQ(a.engine().SetMove(xy, colour, &count, captured.data()), 1);
-            ASSERT_EQ(b.engine().SetMove(xy, colour, &count, captured.data()), 1);
-        }
+        ASSERT_NO_FATAL_FAILURE(playSameRandomMoves(a, b, size == 9 ? 44 : 150, rng));
         for (Board* e : {&a, &b}) {
             e->core().EvaluatePosition();
             InfluencePass(e->core()).MarkEmptyPoints();
