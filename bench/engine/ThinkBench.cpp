@@ -193,6 +193,22 @@
 // / slowest, second run): 9 lines 0.19 / 0.56 / 1.99 and 0.16 / 0.44 /
 // 1.36, 13 lines 0.96 / 1.96 / 3.10 and 0.78 / 1.65 / 2.94, 19 lines
 // 1.80 / 4.40 / 6.11 and 1.69 / 3.86 / 5.35.
+// Then, each step exact (from 8.73, 9.80, 1.159): the pass's walks over only
+// the points that can act, its byte writes from bit sets and the contact
+// marks judging the closed points first (alone 7.74 for dense1067@123); the
+// empty ratings' memo digests kept per row (8.40); the unit analysis and
+// capture follow-up on bits (8.55); the move trials' state copied once and
+// up to the fills (8.60); the lone-stone scan unrolled (8.61); the room
+// scan's records by slot (8.65): 6.89, 7.95, 0.958 (-21%, -19%, -17%). The
+// weak groups' life trials still run 29,043 passes in dense1067@123's think;
+// a trial's ratings and states differ from those of a pass that kills only
+// the dead candidates on 13.7 of 361 points, all within 7 lines of the
+// killed stones. Twelve positions at a time, each binary twice in turn, the
+// set took 302 s and 309 s before, 254 s and 262 s after (52 and 55 over
+// 2 s, 42 and 46; slowest 4.83 and 4.94 s, 4.30 and 3.94 s); 0.86 and 0.87
+// at the geometric mean. Per board size (second run): 9 lines 0.15 / 0.39
+// / 1.41 and 0.14 / 0.39 / 1.35, 13 lines 0.78 / 1.75 / 2.62 and 0.65 /
+// 1.34 / 2.21, 19 lines 1.54 / 3.79 / 4.94 and 1.37 / 3.12 / 3.94.
 // Figures of the 28 games and random games alone, on the same machine
 // (load about 5), both binaries
 // run back to back, every line the same:
