@@ -51,12 +51,11 @@ void InfluencePass::Run() {
     // stones as bits, each step visiting its points in falling order.
     empties_ = PointBits::matching(pos_.CoreBoard, 0);
     stones_ = PointBits::stonesOf(pos_.CoreBoard, empties_);
-    const PointBits& stones = stones_;
     // The stone ratings and the lone stones' re-ratings read no empty
     // point's state and of the stones' states only 1, 2 and 3, which no
     // invalidation changes: their invalidations wait for one flush.
     deferring_ = true;
-    stones.forEachDown([&](int p) { RateStone(p, cell(p)); });
+    stones_.forEachDown([&](int p) { RateStone(p, cell(p)); });
     // Only a stone's own rating sets state 1, and the re-ratings here never
     // give it to a point not visited yet.
     PointBits::matching(ev_.PointState, 1).forEach([&](int p) {
@@ -66,7 +65,7 @@ void InfluencePass::Run() {
         }
     });
     deferring_ = false;
-    flushInvalidations(empties_, stones);
+    flushInvalidations(empties_, stones_);
     markStones(stones_);
     // Rating sets no point unrated, changes the rating of its own point
     // only and reads no point's state: the other empty points rated 4 from
@@ -102,7 +101,6 @@ void InfluencePass::rateFirstLineContacts() {
     edge &= empties_;
     edge &= PointBits::matching(pos_.AreaValue, 0);
     edge.forEachDown([&](int p) {
-        if (line(p) != 1 || inf(p) != 0) return;
         int first = -1;
         for (int k = 0; k < 4 && first < 0; ++k)
             if (cell(p + Sides[static_cast<std::size_t>(k)]) == OffBoard) first = k;
@@ -369,15 +367,11 @@ void InfluencePass::ownershipEdges() {
     held -= small;
     held.forEachDown([&](int p) {
         const int t = pos_.TerritoryValue[p];
-        int out = t;
-        if (t > -3 && t < 3)
-            out = 0;
-        else if (t == 3 || t == -3)
-            out = pos_.PatternBlocks[static_cast<std::size_t>(patternBlockNumber(p) * PatternBlockBytes)] == 0
-                      ? 0
-                      : t - sign(t);
-        else
+        int out = 0;
+        if (t != 3 && t != -3)
             out = gapRule(p, t);
+        else if (pos_.PatternBlocks[static_cast<std::size_t>(patternBlockNumber(p) * PatternBlockBytes)] != 0)
+            out = t - sign(t);
         pos_.TerritoryValue[p] = static_cast<std::int8_t>(out);
     });
 }
@@ -422,7 +416,6 @@ void InfluencePass::finalInfluence() {
     strong -= PointBits::within(pos_.AreaValue, -4, 4);
     strong.forEachDown([&](int p) {
         const int v = inf(p);
-        if (v > -5 && v < 5) return;
         const int s = sign(v);
         const int t = pos_.TerritoryValue[p] * s;
         const auto at = static_cast<std::size_t>(patternBlockNumber(p) * PatternBlockBytes);
@@ -444,7 +437,7 @@ void InfluencePass::InfluencePassRestoring() {
     strong.forEach([&](int p) {
         const int a = influence[p];
         const int m = a < 0 ? -a : a;
-        if (m <= 3 || (__builtin_popcount(static_cast<unsigned>(m)) & 1) == 0) return;
+        if ((__builtin_popcount(static_cast<unsigned>(m)) & 1) == 0) return;
         const int now = inf(p);
         if ((a > 0 && now < 0) || (a < 0 && now > 0)) return;
         if (cell(p) != 0 && (cell(p) == OffBoard || !(ev_.Copies.TrialBaseStatus[cell(p)] & StatusDeadMask))) return;

@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -111,11 +112,13 @@ public:
     // signed one, is above `value`, or below it.
     template <typename Table>
     static PointBits above(const Table& cells, std::int8_t value) {
-        return signedCompared(bytesOf(cells), value, true);
+        if (value == std::numeric_limits<std::int8_t>::max()) return {};
+        return within(cells, static_cast<std::int8_t>(value + 1), std::numeric_limits<std::int8_t>::max());
     }
     template <typename Table>
     static PointBits below(const Table& cells, std::int8_t value) {
-        return signedCompared(bytesOf(cells), value, false);
+        if (value == std::numeric_limits<std::int8_t>::min()) return {};
+        return within(cells, std::numeric_limits<std::int8_t>::min(), static_cast<std::int8_t>(value - 1));
     }
     // The points FirstPoint..LastPoint whose byte in `cells`, read as a
     // signed one, lies in low..high.
@@ -361,30 +364,6 @@ private:
         for (int p = 0; p < BytesRead; ++p) {
             const auto x = static_cast<std::int8_t>(a[p]);
             if (x >= low && x <= high) out.w_[static_cast<std::size_t>(p / 64)] |= std::uint64_t{1} << (p % 64);
-        }
-#endif
-        for (std::size_t i = 0; i < out.w_.size(); ++i) out.w_[i] &= pointbits::GridWords[i];
-        return out;
-    }
-    // The indexes FirstPoint..LastPoint where the signed a[p] is above
-    // `value` (`greater`) or below it.
-    static PointBits signedCompared(const std::uint8_t* a, std::int8_t value, bool greater) {
-        PointBits out;
-#ifdef __SSE2__
-        const __m128i bound = _mm_set1_epi8(value);
-        auto beyond = [&](int p) {
-            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + p));
-            const __m128i m = greater ? _mm_cmpgt_epi8(x, bound) : _mm_cmpgt_epi8(bound, x);
-            return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(m))};
-        };
-        for (int p = 0; p < BytesRead; p += 64)
-            out.w_[static_cast<std::size_t>(p / 64)] =
-                beyond(p) | (beyond(p + 16) << 16) | (beyond(p + 32) << 32) | (beyond(p + 48) << 48);
-#else
-        for (int p = 0; p < BytesRead; ++p) {
-            const auto x = static_cast<std::int8_t>(a[p]);
-            if (greater ? x > value : x < value)
-                out.w_[static_cast<std::size_t>(p / 64)] |= std::uint64_t{1} << (p % 64);
         }
 #endif
         for (std::size_t i = 0; i < out.w_.size(); ++i) out.w_[i] &= pointbits::GridWords[i];
