@@ -3,6 +3,7 @@
 
 #include "FrameCells.h"
 #include "InfluencePass.h"
+#include "TrialShortcut.h"
 
 #include <algorithm>
 #include <cstring>
@@ -689,12 +690,25 @@ int InfluencePass::reassessDiagonals(int p, int v, int parity, int& m) {
             if (w > 3) continue;
             if (stone(p + h) && stone(p + vert)) {
                 triedMove_ = true;
-                const TrialResult r = core_.TryMove(q, parity ? 1 : 2);
-                if (r.outcome == TrialOutcome::Refused || r.outcome == TrialOutcome::KoForbidden) {
-                    t += 0x20;
+                // The point is empty and not the ko point here, so the try only
+                // tells a suicide apart; where no branch below reads that, or the
+                // neighbours settle it, the probe is skipped for the switches it leaves.
+                const bool read = w <= 0 || (line(q) == 1 ? edgeTest(q, parity) != 0 : w >= 2);
+                const int colour = parity ? 1 : 2;
+                if (!read && core_.switches().RecordCaptures == 0) {
+                    core_.switches() = switchesAfterProbe(core_.switches());
                     continue;
                 }
-                if (!r.legal()) continue;
+                if (trialSurelyLegal(pos_, core_.switches(), q, colour)) {
+                    core_.switches() = switchesAfterProbe(core_.switches());
+                } else {
+                    const TrialResult r = core_.TryMove(q, colour);
+                    if (r.outcome == TrialOutcome::Refused || r.outcome == TrialOutcome::KoForbidden) {
+                        t += 0x20;
+                        continue;
+                    }
+                    if (!r.legal()) continue;
+                }
             }
             if (w <= 0)
                 m -= 1;

@@ -7,6 +7,7 @@
 #include "engine/FrameCells.h"
 #include "engine/InfluencePass.h"
 #include "engine/NuvradEngine.h"
+#include "engine/TrialShortcut.h"
 #include "engine/UnitAssessment.h"
 #include "engine/UnitBuilder.h"
 #include "engine/UnitLinks.h"
@@ -283,6 +284,67 @@ TEST(InfluencePassTest, TheBoardsOpenPointsAreThoseThePointByPointTestFinds) {
                                 << ", limit " << limit;
         }
     }
+}
+
+TEST(TrialShortcutTest, AMoveCalledSurelyLegalIsLegalAndEveryProbeLeavesTheSwitchesSaid) {
+    // Random positions, some with recorded liberties changed as the kill
+    // trials change them; every empty point tried for both colours.
+    int surely = 0;
+    int notLegal = 0;
+    for (const auto& [size, seed] : {std::pair{9, 6u}, {13, 7u}, {19, 8u}}) {
+        Board b(size);
+        std::mt19937 rng(seed);
+        std::int32_t count = 0;
+        std::array<std::int16_t, 361> captured{};
+        for (int m = 0; m < size * size; ++m) {
+            const int colour = 1 + m % 2;
+            const std::int32_t xy = enginetest::randomLegalPoint(b.engine(), size, colour, rng);
+            if (xy == 0) break;
+            ASSERT_EQ(b.engine().SetMove(xy, colour, &count, captured.data()), 1);
+            if (m % 7 != 6) continue;
+            const CorePosition played = b.pos();
+            const Core::ProbeFields fields = b.core().probeFields();
+            if (m % 2 == 1) {
+                PositionHeader& h = b.pos().header;
+                for (std::size_t id = 1; id < LoneIdFirst; ++id)
+                    if (h.ChainStones[id] != 0 && rng() % 3 == 0)
+                        h.ChainLibs[id] = static_cast<std::uint8_t>(rng() % 4);
+            }
+            const CorePosition before = b.pos();
+            PlacementSwitches& sw = b.core().switches();
+            for (int y = 1; y <= size; ++y) {
+                for (int x = 1; x <= size; ++x) {
+                    const int p = b.index(x, y);
+                    for (int c = 1; c <= 2; ++c) {
+                        if (before.CoreBoard[p] != 0 || (p == before.header.KoPoint && c == before.header.KoColour))
+                            continue;
+                        sw.KeepChain = static_cast<std::uint8_t>(rng() % 2 ? rng() % 0x80 : 0);
+                        sw.ProbeMode = static_cast<std::uint8_t>(rng() % 2);
+                        sw.UpdatePatterns = static_cast<std::uint8_t>(rng() % 2);
+                        // A recorded capture is a write the shortcut cannot make.
+                        sw.RecordCaptures = 1;
+                        ASSERT_FALSE(trialSurelyLegal(b.pos(), sw, p, c));
+                        sw.RecordCaptures = 0;
+                        const PlacementSwitches expected = switchesAfterProbe(sw);
+                        const bool sure = trialSurelyLegal(b.pos(), sw, p, c);
+                        const TrialResult r = b.core().TryMove(p, c);
+                        const std::string at = std::to_string(size) + " lines, move " + std::to_string(m) + " at " +
+                                               std::to_string(x) + "," + std::to_string(y) + ", colour " +
+                                               std::to_string(c);
+                        ASSERT_TRUE(sw == expected) << at;
+                        ASSERT_TRUE(!sure || r.legal()) << at;
+                        ASSERT_TRUE(b.pos().CoreBoard == before.CoreBoard) << at;
+                        surely += sure ? 1 : 0;
+                        notLegal += r.legal() ? 0 : 1;
+                    }
+                }
+            }
+            b.pos() = played;
+            b.core().setProbeFields(fields);
+        }
+    }
+    EXPECT_GT(surely, 1000);
+    EXPECT_GT(notLegal, 10);
 }
 
 // What a restoring pass leaves: its tables, tallies and the placement
