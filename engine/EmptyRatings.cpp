@@ -665,7 +665,7 @@ int InfluencePass::reassessDiagonals(int p, int v, int parity, int& m) {
     const int s = v > 0 ? 1 : -1;
     int t = 0;
     // Diagonal with its horizontal and vertical step.
-    constexpr std::array<std::array<int, 2>, 4> diagonals{
+    static constexpr std::array<std::array<int, 2>, 4> diagonals{
         {{-1, GridWidth}, {-1, -GridWidth}, {1, -GridWidth}, {1, GridWidth}}};
     for (const auto& [h, vert] : diagonals) {
         const int q = p + h + vert;
