@@ -28,6 +28,13 @@ static_assert(ScanWeights[3] == 6 && ScanWeights[4] == 5 && ScanWeights[11] == 4
 
 int scanWeight(int code) { return ScanWeights[static_cast<std::size_t>(code)]; }
 
+// A record's terms by its weight (1 to 6): the pressure before the
+// influence shift, the support factor, and the candidate value away from
+// strong influence (off line 2, then on it).
+constexpr std::array<int, 7> PressureByWeight{0, 1, 2, 3, 4, 5, 9};
+constexpr std::array<int, 7> SupportByWeight{0, 0, 1, 2, 3, 1, 5};
+constexpr std::array<std::array<int, 7>, 2> CandidateByWeight{{{0, 1, 2, 6, 8, 0, 0}, {0, 1, 2, 6, 8, 6, 0}}};
+
 struct FarRule {
     Cell target;
     int weight;
@@ -64,20 +71,21 @@ void UnitBuilder::recordRoom(int q, int w, RoomScan& scan) {
     if (scan.sidesOnly) {
         if (at != NoSlot) return;
     } else {
+        const auto weight = static_cast<std::size_t>(w);
         const int vq = pos_.AreaValue[q];
         const int a = vq < 0 ? -vq : vq;
         const int L = ev_.UnitLifeScore[u];
-        entry.pressure = (w == 6 ? 9 : w) >> std::min(a, 15);
-        const int m = w == 5 ? 1 : w - 1;
-        const int supportAddend = L > 8 ? m : (L * m) / 8;
-        if (scan.strong) {
-            entry.support = supportAddend;
-        } else if (w == 6) {
-            entry.support = -20;
-        } else {
-            entry.candidate = w == 1 ? 1 : w == 2 ? 2 : w == 3 ? 6 : w == 4 ? 8 : (scan.lineTwo ? 6 : 0);
-            if (a >= 3 && pos_.header.ChainLibs[cell(q)] < 4) --entry.candidate;
-            entry.support = supportAddend;
+        entry.pressure = PressureByWeight[weight] >> std::min(a, 15);
+        const int m = SupportByWeight[weight];
+        // L and m are not negative: the shift is the division by 8.
+        entry.support = L > 8 ? m : (L * m) >> 3;
+        if (!scan.strong) {
+            if (w == 6) {
+                entry.support = -20;
+            } else {
+                entry.candidate = CandidateByWeight[scan.lineTwo ? 1 : 0][weight];
+                if (a >= 3 && pos_.header.ChainLibs[cell(q)] < 4) --entry.candidate;
+            }
         }
         if (at != NoSlot) {
             RoomEntry& e = scan.entries[at];
