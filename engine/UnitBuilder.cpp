@@ -275,32 +275,34 @@ bool UnitBuilder::BuildUnits() {
     // every unrated index.
     ev_.PointState.fill(0);
     pos_.PointGroup.fill(OffBoard);
-    for (int p = FirstPoint; p <= LastPoint; ++p) {
-        if (cell(p) != OffBoard) {
-            ev_.PointState[p] = StateUnrated;
-            pos_.PointGroup[p] = 0;
-        }
-    }
+    PointBits board = PointBits::grid();
+    board -= PointBits::matching(pos_.CoreBoard, OffBoard);
+    board.assignIn(ev_.PointState, StateUnrated);
+    board.assignIn(pos_.PointGroup, 0);
 
-    for (int p = FirstPoint; p <= LastPoint; ++p)
-        if (cell(p) != OffBoard) AssignUnit(p);
+    // Assignment leaves the board as it is.
+    board.forEach([&](int p) { AssignUnit(p); });
     giveAtariStringsUnits();
     bool none = tidyUnits();
     if (!none) {
         if (pos_.header.Level >= 5) {
+            // The judgments and the room scans leave the board as it is: its
+            // empty points are taken once, and walked from the last down.
+            const PointBits empty = PointBits::matching(pos_.CoreBoard, 0);
             ConnectionJudge judge(core_, links_);
-            for (int p = LastPoint; p >= FirstPoint; --p)
-                if (cell(p) == 0 && pos_.PointLine[p] <= 2) judge.CoreJudgeConnections(p);
-            for (int p = LastPoint; p >= FirstPoint; --p) {
-                if (cell(p) == 0 && pos_.PointLine[p] >= 3 && pos_.PointLine[p] != OffBoard)
-                    judge.CoreJudgeConnections(p);
-                ev_.PointState[p] = 0;
-            }
+            PointBits outer = PointBits::within(pos_.PointLine, 0, 2);
+            outer &= empty;
+            outer.forEachDown([&](int p) { judge.CoreJudgeConnections(p); });
+            PointBits inner = PointBits::above(pos_.PointLine, 2);
+            inner &= empty;
+            inner.forEachDown([&](int p) { judge.CoreJudgeConnections(p); });
+            // A judgment reads the state of its own point alone, so the states
+            // are cleared once the last judgment is done.
+            std::fill_n(&ev_.PointState[FirstPoint], LastPoint - FirstPoint + 1, 0);
             NoteUnitOfInterest();
             // The room scans change neither the board nor the unit map.
             const PointBits counted = UnitStonesOfOwnColour();
-            for (int p = LastPoint; p >= FirstPoint; --p)
-                if (cell(p) == 0) scanRoom(p, counted);
+            empty.forEachDown([&](int p) { scanRoom(p, counted); });
         } else {
             for (int p = LastPoint; p >= FirstPoint; --p) {
                 if (cell(p) != 0 || unitAt(p) != 0) continue;
