@@ -44,8 +44,10 @@ UnitBuilder::Classified UnitBuilder::classify(int p) const {
 }
 
 int UnitBuilder::newUnit(int parity) {
-    int u = parity ? 1 : 2;
+    int& from = firstFree_[static_cast<std::size_t>(parity)];
+    int u = from;
     while (u < UnitCount && pos_.GroupValueA[u] != 0) u += 2;
+    if (u < UnitCount) from = u;
     if (u >= UnitCount) u = parity ? UnitHighest : UnitHighest - 1;  // the last number is shared
     ev_.UnitStones[0] = static_cast<std::uint8_t>(std::max<int>(highest(), u));
     return u;
@@ -81,7 +83,7 @@ void UnitBuilder::AssignUnit(int p) {
     if (north != 0) {
         unit = north;
         if (west != 0 && west != north) {
-            links_.CoreMergeUnits(std::min(north, west), std::max(north, west), p);
+            mergeUnits(std::min(north, west), std::max(north, west), p);
             unit = std::min(north, west);
         }
     } else if (west != 0) {
@@ -121,6 +123,13 @@ void UnitBuilder::AssignUnit(int p) {
     }
 }
 
+void UnitBuilder::mergeUnits(int kept, int absorbed, int start) {
+    links_.CoreMergeUnits(kept, absorbed, start);
+    // The absorbed number is free again.
+    int& from = firstFree_[static_cast<std::size_t>(absorbed & 1)];
+    from = std::min(from, absorbed);
+}
+
 void UnitBuilder::addArea(int unit, int sixths) {
     int loss = ev_.UnitLoss[unit] + std::max(sixths, 0);
     int race = ev_.UnitRace[unit];
@@ -140,14 +149,14 @@ void UnitBuilder::linkUnits(int p, int parity, int& unit, int bits) {
         if ((pEmpty && pos_.TerritoryValue[p] == 0) || (qEmpty && pos_.TerritoryValue[q] == 0)) return false;
         const int u = unitAt(q);
         if (u == 0 || u == unit || (u & 1) != parity) return false;
-        links_.CoreMergeUnits(std::min(u, unit), std::max(u, unit), p);
+        mergeUnits(std::min(u, unit), std::max(u, unit), p);
         unit = std::min(u, unit);
         return true;
     };
     auto join = [&](int q) {
         const int u = unitAt(q);
         if (u == 0 || u == unit || (u & 1) != parity) return;
-        links_.CoreMergeUnits(std::min(u, unit), std::max(u, unit), p);
+        mergeUnits(std::min(u, unit), std::max(u, unit), p);
         unit = std::min(u, unit);
     };
     const int n = -GridWidth;
@@ -273,6 +282,7 @@ bool UnitBuilder::BuildUnits() {
     // Board points are unrated, the rest never is: below the connection
     // level nothing clears the states, and a weak group's kill trial rates
     // every unrated index.
+    firstFree_ = {2, 1};
     ev_.PointState.fill(0);
     pos_.PointGroup.fill(OffBoard);
     PointBits board = PointBits::grid();

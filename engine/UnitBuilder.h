@@ -36,6 +36,8 @@ public:
 
 private:
     int newUnit(int parity);
+    // Merges units during the assignment, keeping firstFree_ in step.
+    void mergeUnits(int kept, int absorbed, int start);
     void giveAtariStringsUnits();
     bool tidyUnits();  // true when no unit is left
     void sizeValues();
@@ -80,6 +82,9 @@ private:
     CorePosition& pos_;
     EvaluationTables& ev_;
     UnitLinks links_;
+    // By parity: every number of that parity below it holds a unit, so the
+    // search for a free number starts there.
+    std::array<int, 2> firstFree_{2, 1};
 };
 
 }  // namespace nuvrad
