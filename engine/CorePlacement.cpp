@@ -239,17 +239,20 @@ int Core::freeIdByRelabelling(int colour) {
 int Core::unionLibertiesByScan(int point, int frontId) {
     const auto& b = pos_.CoreBoard;
     pos_.CoreBoard[point] = static_cast<std::uint8_t>(frontId);
-    // Per cell value: a chain of the union, or an enemy chain this move captures.
-    std::array<bool, 256> inUnion{};
-    std::array<bool, 256> captured{};
-    for (int i = 0; i < lists_.friendCount; ++i) inUnion[lists_.friends[static_cast<std::size_t>(i)].id] = true;
+    // Per cell value: a chain of the union (a friend's id, never 0 or
+    // OffBoard), or a liberty (empty, or an enemy chain this move captures).
+    constexpr std::uint8_t Other = 0;
+    constexpr std::uint8_t Union = 1;
+    constexpr std::uint8_t Liberty = 2;
+    std::array<std::uint8_t, 256> kind{};
     if (pos_.header.LastCaptureCount != 0)
         for (int i = 0; i < lists_.enemyCount; ++i) {
             const auto& e = lists_.enemies[static_cast<std::size_t>(i)];
-            if (e.liberties == 0 && !isLoneStoneId(e.id)) captured[e.id] = true;
+            if (e.liberties == 0 && !isLoneStoneId(e.id)) kind[e.id] = Liberty;
         }
-    inUnion[0] = inUnion[OffBoard] = false;
-    captured[0] = captured[OffBoard] = false;
+    kind[OffBoard] = Other;
+    for (int i = 0; i < lists_.friendCount; ++i) kind[lists_.friends[static_cast<std::size_t>(i)].id] = Union;
+    kind[0] = Liberty;
     // Every cell of a union chain is reached from the point through the
     // union: each liberty next to one is counted once.
     std::array<bool, LastPoint + 1> seen{};
@@ -261,15 +264,14 @@ int Core::unionLibertiesByScan(int point, int frontId) {
     while (top > 0) {
         const int s = stack[static_cast<std::size_t>(--top)];
         for (const int q : {s - 1, s + 1, s - GridWidth, s + GridWidth}) {
-            if (q < FirstPoint || q > LastPoint || seen[static_cast<std::size_t>(q)]) continue;
-            const std::uint8_t v = b[q];
-            if (inUnion[v]) {
-                seen[static_cast<std::size_t>(q)] = true;
+            if (q < FirstPoint || q > LastPoint) continue;
+            const std::uint8_t k = kind[b[q]];
+            if (k == Other || seen[static_cast<std::size_t>(q)]) continue;
+            seen[static_cast<std::size_t>(q)] = true;
+            if (k == Union)
                 stack[static_cast<std::size_t>(top++)] = q;
-            } else if (v == 0 || captured[v]) {
-                seen[static_cast<std::size_t>(q)] = true;
+            else
                 ++libs;
-            }
         }
     }
     pos_.CoreBoard[point] = 0;
@@ -278,7 +280,9 @@ int Core::unionLibertiesByScan(int point, int frontId) {
 
 PlacementResult Core::place(int point, int colour) {
     PositionHeader& h = pos_.header;
-    lists_ = {};
+    // Cleared by copying a constant: plain vector stores, not a string store.
+    static constexpr PlacementLists Cleared{};
+    lists_ = Cleared;
     loneCount_ = 0;
     sw_.IdLimit = sw_.RecordCaptures ? GameIdLimit : SearchIdLimit;
     if (sw_.KeepChain >= LoneIdFirst) sw_.KeepChain = 0;
