@@ -9,6 +9,7 @@
 
 #include "Core.h"
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -20,7 +21,7 @@ class CoreStateGuard {
 public:
     explicit CoreStateGuard(Core& core) : core_(core), saved_(core.stateCopies().take()) {
         CoreStateCopy& s = *saved_;
-        s.pos = core.pos_;
+        copyPosition(s.pos, core.pos_, false);
         s.eval = core.eval_;
         s.sw = core.sw_;
         s.lists = core.lists_;
@@ -38,24 +39,51 @@ public:
     CoreStateGuard& operator=(const CoreStateGuard&) = delete;
 
     void restore() {
-        core_.pos_ = saved_->pos;
+        copyPosition(core_.pos_, saved_->pos, false);
         restoreRest();
     }
 
     // The same but for the position snapshot, for a caller that takes the
     // snapshot again at once (takeSnapshot writes every field of it).
     void restoreAllButSnapshot() {
-        static_assert(std::is_trivially_copyable_v<CorePosition> && std::is_standard_layout_v<CorePosition>);
-        constexpr std::size_t at = offsetof(CorePosition, snapshot);
-        constexpr std::size_t end = at + sizeof(PositionSnapshot);
-        auto* d = reinterpret_cast<unsigned char*>(&core_.pos_);
-        const auto* s = reinterpret_cast<const unsigned char*>(&saved_->pos);
-        std::memcpy(d, s, at);
-        std::memcpy(d + end, s + end, sizeof(CorePosition) - end);
+        copyPosition(core_.pos_, saved_->pos, true);
         restoreRest();
     }
 
 private:
+    // Makes `to` hold the bytes of `from` (but for the snapshot when
+    // `skipSnapshot`). The parts a trial seldom changes (the move record, the
+    // lines, the empty board's pattern blocks: over half the position) are
+    // compared first and written only when they differ, which leaves the same
+    // bytes as writing them.
+    static void copyPosition(CorePosition& to, const CorePosition& from, bool skipSnapshot) {
+        static_assert(std::is_trivially_copyable_v<CorePosition> && std::is_standard_layout_v<CorePosition>);
+        constexpr std::size_t snapshotAt = offsetof(CorePosition, snapshot);
+        constexpr std::size_t snapshotEnd = snapshotAt + sizeof(PositionSnapshot);
+        constexpr std::array<std::size_t, 3> seldomAt{offsetof(CorePosition, MoveRecord),
+                                                      offsetof(CorePosition, PointLine),
+                                                      offsetof(CorePosition, EmptyPatternBlocks)};
+        constexpr std::array<std::size_t, 3> seldomSize{sizeof(CorePosition::MoveRecord),
+                                                        sizeof(CorePosition::PointLine),
+                                                        sizeof(CorePosition::EmptyPatternBlocks)};
+        static_assert(seldomAt[0] + seldomSize[0] <= seldomAt[1] && seldomAt[1] + seldomSize[1] <= seldomAt[2] &&
+                      seldomAt[2] + seldomSize[2] <= snapshotAt);
+        auto* d = reinterpret_cast<unsigned char*>(&to);
+        const auto* s = reinterpret_cast<const unsigned char*>(&from);
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < seldomAt.size(); ++i) {
+            std::memcpy(d + at, s + at, seldomAt[i] - at);
+            at = seldomAt[i];
+            if (std::memcmp(d + at, s + at, seldomSize[i]) != 0) std::memcpy(d + at, s + at, seldomSize[i]);
+            at += seldomSize[i];
+        }
+        if (skipSnapshot) {
+            std::memcpy(d + at, s + at, snapshotAt - at);
+            at = snapshotEnd;
+        }
+        std::memcpy(d + at, s + at, sizeof(CorePosition) - at);
+    }
+
     void restoreRest() {
         core_.eval_ = saved_->eval;
         core_.sw_ = saved_->sw;
