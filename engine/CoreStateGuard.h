@@ -17,6 +17,12 @@
 
 namespace nuvrad {
 
+// Makes the n bytes at `to` those at `from`, comparing them first: a part
+// that already holds them is left unwritten.
+inline void copyIfChanged(unsigned char* to, const unsigned char* from, std::size_t n) {
+    if (std::memcmp(to, from, n) != 0) std::memcpy(to, from, n);
+}
+
 class CoreStateGuard {
 public:
     explicit CoreStateGuard(Core& core) : core_(core), saved_(core.stateCopies().take()) {
@@ -54,8 +60,7 @@ private:
     // Makes `to` hold the bytes of `from` (but for the snapshot when
     // `skipSnapshot`). The parts a trial seldom changes (the move record, the
     // lines, the empty board's pattern blocks: over half the position) are
-    // compared first and written only when they differ, which leaves the same
-    // bytes as writing them.
+    // written only when they differ.
     static void copyPosition(CorePosition& to, const CorePosition& from, bool skipSnapshot) {
         static_assert(std::is_trivially_copyable_v<CorePosition> && std::is_standard_layout_v<CorePosition>);
         constexpr std::size_t snapshotAt = offsetof(CorePosition, snapshot);
@@ -74,7 +79,7 @@ private:
         for (std::size_t i = 0; i < seldomAt.size(); ++i) {
             std::memcpy(d + at, s + at, seldomAt[i] - at);
             at = seldomAt[i];
-            if (std::memcmp(d + at, s + at, seldomSize[i]) != 0) std::memcpy(d + at, s + at, seldomSize[i]);
+            copyIfChanged(d + at, s + at, seldomSize[i]);
             at += seldomSize[i];
         }
         if (skipSnapshot) {

@@ -88,6 +88,9 @@ private:
     // The tables with the tree store only up to its fill: the store is
     // written only from the fill on and read only below it (every kept tree
     // lies below the fill), so the bytes past it are written before any read.
+    // The part before the store (key records, race pairs) and the store below
+    // its fill are written only when they differ: the judgment writes them, a
+    // trial seldom does.
     static void copyTactics(TacticalTables& to, const TacticalTables& from) {
         static_assert(std::is_trivially_copyable_v<TacticalTables> && std::is_standard_layout_v<TacticalTables>);
         constexpr std::size_t storeAt = offsetof(TacticalTables, TreeStore);
@@ -95,8 +98,8 @@ private:
         const std::size_t used = std::min<std::size_t>(from.StoreFill, TreeStoreBytes);
         auto* d = reinterpret_cast<unsigned char*>(&to);
         const auto* s = reinterpret_cast<const unsigned char*>(&from);
-        std::memcpy(d, s, storeAt);
-        std::memcpy(d + storeAt, s + storeAt, used);
+        copyIfChanged(d, s, storeAt);
+        copyIfChanged(d + storeAt, s + storeAt, used);
         std::memcpy(d + storeEnd, s + storeEnd, sizeof(TacticalTables) - storeEnd);
     }
 
