@@ -6,6 +6,7 @@
 
 #include "GtpEngine.h"
 #include "engine/Core.h"
+#include "engine/CoreStateGuard.h"
 #include "engine/NuvradEngine.h"
 #include "engine/TacticalReader.h"
 
@@ -14,9 +15,11 @@
 #include <QStringList>
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tactics_test {
@@ -193,6 +196,117 @@ std::vector<Stone> randomGame(int size, int moves, unsigned seed) {
         game.push_back({p & 0xFF, p >> 8, colour});
     }
     return game;
+}
+
+// The liberties of the string a stone at p makes, counted on the board
+// cells alone: enemy strings left without a liberty are taken off first.
+int libertiesAfter(const BoardCells& cells, int p, int colour) {
+    BoardCells b = cells;
+    b[p] = static_cast<std::uint8_t>(colour);
+    auto colourAt = [&](int q) {
+        const std::uint8_t v = b[q];
+        return (v == 0 || v == OffBoard) ? 0 : chainColour(v);
+    };
+    auto string = [&](int from) {
+        std::vector<int> stones{from};
+        std::vector<bool> in(LastPoint + 1);
+        in[static_cast<std::size_t>(from)] = true;
+        for (std::size_t i = 0; i < stones.size(); ++i)
+            for (int d : {-1, 1, -GridWidth, GridWidth}) {
+                const int q = stones[i] + d;
+                if (isGridPoint(q) && !in[static_cast<std::size_t>(q)] && colourAt(q) == colourAt(from)) {
+                    in[static_cast<std::size_t>(q)] = true;
+                    stones.push_back(q);
+                }
+            }
+        return stones;
+    };
+    auto liberties = [&](const std::vector<int>& stones) {
+        std::vector<bool> counted(LastPoint + 1);
+        int n = 0;
+        for (int s : stones)
+            for (int d : {-1, 1, -GridWidth, GridWidth}) {
+                const int q = s + d;
+                if (isGridPoint(q) && b[q] == 0 && !counted[static_cast<std::size_t>(q)]) {
+                    counted[static_cast<std::size_t>(q)] = true;
+                    ++n;
+                }
+            }
+        return n;
+    };
+    for (int d : {-1, 1, -GridWidth, GridWidth}) {
+        const int q = p + d;
+        if (!isGridPoint(q) || colourAt(q) != 3 - colour) continue;
+        const std::vector<int> enemy = string(q);
+        if (liberties(enemy) == 0)
+            for (int s : enemy) b[s] = 0;
+    }
+    return liberties(string(p));
+}
+
+TEST(TacticsTest, ATriedMoveCountsTheLibertiesOfTheStringItMakes) {
+    // Every legal point of dense random games, both colours: joins of
+    // several strings, captures and lone stones all come up.
+    int joins = 0;
+    for (const auto& [size, moves, seed] : {std::tuple{19, 200, 3u}, std::tuple{13, 110, 8u}, std::tuple{9, 60, 21u}}) {
+        Position pos(size);
+        pos.playAll(randomGame(size, moves, seed));
+        Core& core = pos.core();
+        const BoardCells before = core.position().CoreBoard;
+        for (int p = FirstPoint; p <= LastPoint; ++p) {
+            if (before[p] != 0) continue;
+            for (int colour : {1, 2}) {
+                const TrialResult r = core.TryMove(p, colour);
+                ASSERT_TRUE(core.position().CoreBoard == before) << "a tried move leaves the board, point " << p;
+                if (r.outcome != TrialOutcome::Legal) continue;
+                EXPECT_EQ(r.liberties, libertiesAfter(before, p, colour))
+                    << size << " lines, point " << p << ", colour " << colour;
+                int friends = 0;
+                for (int d : {-1, 1, -GridWidth, GridWidth})
+                    friends += before[p + d] != 0 && before[p + d] != OffBoard && chainColour(before[p + d]) == colour;
+                joins += friends >= 2;
+            }
+        }
+    }
+    EXPECT_GT(joins, 50) << "the games give joins of several strings";
+}
+
+TEST(TacticsTest, CopyIfChangedLeavesTheBytesACopyLeaves) {
+    std::mt19937 rng(17);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (const std::size_t n : {std::size_t{1}, std::size_t{31}, std::size_t{4096}, std::size_t{17656}}) {
+        for (int differAt : {-1, 0, 1, static_cast<int>(n) / 2, static_cast<int>(n) - 1}) {
+            if (differAt >= static_cast<int>(n)) continue;
+            std::vector<unsigned char> from(n + 2);
+            for (auto& c : from) c = static_cast<unsigned char>(byte(rng));
+            std::vector<unsigned char> to = from;
+            to.front() = static_cast<unsigned char>(~from.front());  // outside the part
+            to.back() = static_cast<unsigned char>(~from.back());
+            if (differAt >= 0) to[static_cast<std::size_t>(differAt) + 1] ^= 0x5A;
+            std::vector<unsigned char> expected = to;
+            std::memcpy(expected.data() + 1, from.data() + 1, n);
+            copyIfChanged(to.data() + 1, from.data() + 1, n);
+            EXPECT_EQ(to, expected) << n << " bytes, differing at " << differAt;
+        }
+    }
+}
+
+TEST(TacticsTest, AGuardPutsBackThePositionAMoveChanged) {
+    // The move is appended to the record and changes the board; the guard
+    // puts back every byte of the position.
+    Position pos(13);
+    pos.playAll(randomGame(13, 40, 4));
+    Core& core = pos.core();
+    const auto before = std::make_unique<CorePosition>(core.position());
+    {
+        const CoreStateGuard guard(core);
+        int x = 1;
+        int y = 1;
+        while (core.position().CoreBoard[pos.index(x, y)] != 0) x = x == 13 ? (++y, 1) : x + 1;
+        ASSERT_TRUE(pos.play(x, y, 1));
+        ASSERT_NE(core.position().MoveRecordLength, before->MoveRecordLength);
+    }
+    EXPECT_EQ(std::memcmp(&core.position(), before.get(), sizeof(CorePosition)), 0);
 }
 
 TEST(TacticsTest, SameStonesSameOrderSameLevelGiveTheSameVerdicts) {
