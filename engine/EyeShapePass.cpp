@@ -4,6 +4,8 @@
 
 #include "EyeShapePass.h"
 
+#include <array>
+
 namespace nuvrad {
 
 EyeShapePass::EyeShapePass(Core& core) : core_(core), pos_(core.position()), ev_(core.evaluation()) {}
@@ -57,16 +59,19 @@ void EyeShapePass::examine(int p) {
 
 // ---------------------------------------------------------------- cells
 
+namespace {
+
+// The board steps of the cell offsets (1, 0) and (0, 1) after 0..3 quarter
+// turns (x, y) -> (-y, x); a turn is linear, so any cell is dx and dy of them.
+constexpr std::array<int, 4> StepX{1, GridWidth, -1, -GridWidth};
+constexpr std::array<int, 4> StepY{GridWidth, -1, -GridWidth, 1};
+
+}  // namespace
+
 int EyeShapePass::pt(int dx, int dy) const {
-    int x = dx * mirror_;
-    int y = dy;
-    const int turns = ((4 - pos_.ViewRotation) % 4 + 4) % 4;
-    for (int i = 0; i < turns; ++i) {
-        const int t = x;
-        x = -y;
-        y = t;
-    }
-    return p_ + y * GridWidth + x;
+    // (4 - rotation) mod 4, from the two low bits of the negated rotation.
+    const auto turns = static_cast<std::size_t>(-static_cast<int>(pos_.ViewRotation) & 3);
+    return p_ + dx * mirror_ * StepX[turns] + dy * StepY[turns];
 }
 
 EyeShapePass::K EyeShapePass::at(int dx, int dy) const {
