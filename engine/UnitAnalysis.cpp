@@ -124,6 +124,8 @@ void UnitAnalysis::CoreScanUnit(int u, bool withMetList) {
     unit_ = u;
     colour_ = (u & 1) ? 1 : 2;
     rec_ = AnalysisRecord{};
+    listedInside_ = {};
+    listedAtRim_ = {};
     rec_.keepsMet = withMetList;
     rec_.room = ev_.UnitRoom[u] & 0x7F;
     life_ = 0;
@@ -242,19 +244,21 @@ void UnitAnalysis::addMet(int p) {
 void UnitAnalysis::recordEnemyString(int chain, int c) {
     if (rec_.room >= 12) return;
     const auto id = static_cast<std::uint8_t>(chain & 0x7F);
-    const auto end = rec_.enemyStrings.begin() + rec_.enemyStringCount;
-    const auto found = std::find_if(rec_.enemyStrings.begin(), end, [&](std::uint8_t e) { return (e & 0x7F) == id; });
-    if (found != end) {
-        if (c == 1 && !(*found & 0x80)) rec_.room = 12;  // met inside and at the rim
+    const std::uint64_t bit = std::uint64_t{1} << (id % 64);
+    const std::size_t word = id / 64;
+    if ((listedInside_[word] | listedAtRim_[word]) & bit) {
+        if (c == 1 && (listedInside_[word] & bit)) rec_.room = 12;  // met inside and at the rim
         return;
     }
     if (rec_.enemyStringCount >= static_cast<int>(rec_.enemyStrings.size())) return;
     if (c == 1) {
+        listedAtRim_[word] |= bit;
         rec_.enemyStrings[static_cast<std::size_t>(rec_.enemyStringCount++)] = static_cast<std::uint8_t>(id | 0x80);
         return;
     }
     ++rec_.enemyStringsMet;
     if (pos_.header.ChainLibs[id] >= 2) rec_.eyes += 2;
+    listedInside_[word] |= bit;
     rec_.enemyStrings[static_cast<std::size_t>(rec_.enemyStringCount++)] = id;
 }
 

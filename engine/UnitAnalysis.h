@@ -8,6 +8,8 @@
 #include "EvaluationTables.h"
 #include "EyeSpaceReader.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 
 namespace nuvrad {
@@ -96,6 +98,11 @@ private:
     // only the first splitCount_ are ever read, each written first, so the
     // array is left unset (an analysis object is made for each analysis).
     std::array<std::int16_t, 380> splitPoints_;
+    // The 7-bit ids on the scan's enemy-string list, by where each was first
+    // met (inside, or at the rim); an id is listed once, so the two sets
+    // answer the list's look-ups.
+    std::array<std::uint64_t, 2> listedInside_{};
+    std::array<std::uint64_t, 2> listedAtRim_{};
     int splitCount_ = 0;
     int splitUnit_ = 0;
 };
