@@ -80,8 +80,8 @@ EyeShapePass::K EyeShapePass::at(int dx, int dy) const {
     const std::uint8_t v = pos_.CoreBoard[p];
     if (v == OffBoard) return K::Off;
     if (v == 0) return K::Empty;
-    const int colour = pos_.ViewFlip ? 3 - chainColour(v) : chainColour(v);
-    return colour == 1 ? K::X : K::O;
+    // Odd ids are colour 1; the flipped view swaps the colours.
+    return ((v & 1) != 0) != (pos_.ViewFlip != 0) ? K::X : K::O;
 }
 
 int EyeShapePass::area(int dx, int dy) const {
