@@ -49,8 +49,9 @@ void InfluencePass::Run() {
     ev_.EvalTotal2 = 0;
     // The board stays as it is through the pass: its empty points and
     // stones as bits, each step visiting its points in falling order.
-    empties_ = PointBits::matching(pos_.CoreBoard, 0);
-    stones_ = PointBits::stonesOf(pos_.CoreBoard, empties_);
+    const BoardSets& sets = boardSets();
+    empties_ = sets.empty;
+    stones_ = sets.stones;
     // The stone ratings and the lone stones' re-ratings read no empty
     // point's state and of the stones' states only 1, 2 and 3, which no
     // invalidation changes: their invalidations wait for one flush.
@@ -165,7 +166,7 @@ void InfluencePass::spread() {
 }
 
 void InfluencePass::markContacts() {
-    const OpenPoints openings = openPointsOf(pos_.CoreBoard, empties_, stones_);
+    const OpenPoints openings = openPoints();
     // The eye tests change no point's state, and a visit reads and writes
     // the marks of its own point only, and changes the rating of its own
     // point only: the marks are cleared at once.
@@ -530,8 +531,29 @@ void InfluencePass::DeferInvalidation(int point) {
 
 void InfluencePass::FlushInvalidations() {
     if (pending_.empty()) return;
-    const PointBits empty = PointBits::matching(pos_.CoreBoard, 0);
-    flushInvalidations(empty, PointBits::stonesOf(pos_.CoreBoard, empty));
+    const BoardSets& sets = boardSets();
+    flushInvalidations(sets.empty, sets.stones);
+}
+
+const InfluencePass::BoardSets& InfluencePass::boardSets() {
+    BoardSets& s = boardSets_;
+    if (s.known && s.board == pos_.CoreBoard) return s;
+    s.board = pos_.CoreBoard;
+    s.empty = PointBits::matching(s.board, 0);
+    s.stones = PointBits::stonesOf(s.board, s.empty);
+    s.known = true;
+    s.openKnown = false;
+    return s;
+}
+
+const OpenPoints& InfluencePass::openPoints() {
+    BoardSets& s = boardSets_;
+    boardSets();
+    if (!s.openKnown) {
+        s.open = openPointsOf(s.board, s.empty, s.stones);
+        s.openKnown = true;
+    }
+    return s.open;
 }
 
 void InfluencePass::flushInvalidations(const PointBits& empty, const PointBits& stones) {

@@ -13,6 +13,18 @@
 
 namespace nuvrad {
 
+// InfluencePass::IsOpenPoint's judgement of every grid point for both
+// colours at once, read from the board as bits.
+struct OpenPoints {
+    std::array<PointBits, 2> corner;  // two counted neighbours round a counted corner: open at any limit
+    std::array<PointBits, 2> two;     // two counted neighbours or more
+    std::array<PointBits, 2> three;   // three or more
+    bool open(int point, int parity, int limit) const {
+        const auto c = static_cast<std::size_t>(parity);
+        return corner[c].test(point) || (limit == 1 ? two : three)[c].test(point);
+    }
+};
+
 class InfluencePass {
 public:
     explicit InfluencePass(Core& core);
@@ -131,6 +143,19 @@ private:
     void visitInvalidated(int point);
     void touchNeighbours(int point);
 
+    // The board's empty points and stones, and its open points once asked
+    // for, kept while the board stays the same.
+    struct BoardSets {
+        BoardCells board;
+        PointBits empty;
+        PointBits stones;
+        OpenPoints open;
+        bool known = false;
+        bool openKnown = false;
+    };
+    const BoardSets& boardSets();
+    const OpenPoints& openPoints();
+
     // Empty-rating parts: the rating with the stones marked beforehand.
     void markStones(const PointBits& stones);
     void keepUnchangedRatings(Core::RatingMemo& memo, const PointBits& changed) const;
@@ -160,6 +185,7 @@ private:
     PointBits empties_;   // the board's empty points through a pass
     PointBits stones_;    // the board's stones through a pass
     PointBits negative_;  // points of state 0xFD and above once the states are final
+    BoardSets boardSets_;
     // Per cell with a margin: the stone as the empty-point scan reads it (0 for no stone).
     static constexpr int KeyMargin = Core::RatingMemo::KeyMargin;
     std::array<std::uint8_t, LastPoint + 1 + 2 * KeyMargin> cellKeys_{};
@@ -172,17 +198,6 @@ private:
     std::vector<std::unique_ptr<RememberedPass>> remembered_;  // the most recently used last
 };
 
-// InfluencePass::IsOpenPoint's judgement of every grid point for both
-// colours at once, read from the board as bits.
-struct OpenPoints {
-    std::array<PointBits, 2> corner;  // two counted neighbours round a counted corner: open at any limit
-    std::array<PointBits, 2> two;     // two counted neighbours or more
-    std::array<PointBits, 2> three;   // three or more
-    bool open(int point, int parity, int limit) const {
-        const auto c = static_cast<std::size_t>(parity);
-        return corner[c].test(point) || (limit == 1 ? two : three)[c].test(point);
-    }
-};
 OpenPoints openPointsOf(const BoardCells& board);
 // The same given the board's empty points and stones.
 OpenPoints openPointsOf(const BoardCells& board, const PointBits& empty, const PointBits& stones);
