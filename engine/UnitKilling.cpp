@@ -167,7 +167,8 @@ int UnitKilling::groupLife(int u, int& room) {
     ev_.UnitsKilled = 1;
     for (int i = 0; i < ev_.DeadCandidateCount; ++i) killUnit(ev_.DeadCandidates[static_cast<std::size_t>(i)]);
     killUnit(u);
-    pass_.FlushInvalidations();
+    // The pass flushes these invalidations with its stone ratings' own: the
+    // ratings read no state a flush changes (see Run) and set every stone's.
     pass_.InfluencePassRestoring();
     ev_.UnitsKilled = 0;
     const int oldLife = ev_.UnitLifeScore[w0];
