@@ -523,9 +523,9 @@ void InfluencePass::DeferInvalidation(int point) {
     if (!isGridPoint(point)) return;
     if (ev_.SavedKoPoint != 0) state(point) = StateUnrated;
     // The point itself now; the points around it once the batch is flushed.
-    // The outcome does not depend on the order of the visits.
+    // The outcome does not depend on the order of the visits. Its empty
+    // neighbours are in its reach, made unrated by the flush.
     visitInvalidated(point);
-    touchNeighbours(point);
     pending_.set(point);
 }
 
@@ -590,11 +590,6 @@ void InfluencePass::visitInvalidated(int q) {
         state(q) = StateUnrated;
     else if (stone(q) && negativeState(q) && ev_.PointState[q] != StateDeadStone)
         state(q) = 0;
-}
-
-void InfluencePass::touchNeighbours(int q) {
-    for (int d : Sides)
-        if (cell(q + d) == 0) state(q + d) |= StateRated;
 }
 
 OpenPoints openPointsOf(const BoardCells& board) {

@@ -141,7 +141,6 @@ private:
     // FlushInvalidations given the board's empty points and stones.
     void flushInvalidations(const PointBits& empty, const PointBits& stones);
     void visitInvalidated(int point);
-    void touchNeighbours(int point);
 
     // The board's empty points and stones, and its open points once asked
     // for, kept while the board stays the same.
