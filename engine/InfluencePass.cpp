@@ -398,6 +398,8 @@ int InfluencePass::gapRule(int p, int t) const {
         count += gaps[k];
     }
     if (count >= 3) return 0;
+    // A corner gap takes two gaps.
+    if (count < 2) return t;
     // Corner between sides k and k+1 (west-north, north-east, east-south, south-west).
     bool cornerGap = false;
     for (std::size_t k = 0; k < 4; ++k) {
