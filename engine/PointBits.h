@@ -323,6 +323,26 @@ private:
         static_assert(Table::low <= 0 && Table::high >= BytesRead - 1 && sizeof(cells[0]) == 1);
         constexpr int Bulk = BytesRead / 64;
         int from = 0;
+#ifdef __SSE2__
+        // Sixteen bytes at a time, for each sixteen bits of the set that hold one.
+        auto* bytes = reinterpret_cast<unsigned char*>(&cells[0]);
+        const __m128i fill = _mm_set1_epi8(static_cast<char>(value));
+        for (std::size_t i = 0; i < static_cast<std::size_t>(Bulk); ++i) {
+            const std::uint64_t word = w_[i];
+            for (std::uint64_t x = word; x != 0;) {
+                const int g = __builtin_ctzll(x) / 16;
+                x &= ~(std::uint64_t{0xFFFF} << (16 * g));
+                const auto bits = static_cast<std::size_t>((word >> (16 * g)) & 0xFFFF);
+                const __m128i mask = _mm_set_epi64x(static_cast<long long>(pointbits::ByteMasks[bits >> 8]),
+                                                    static_cast<long long>(pointbits::ByteMasks[bits & 0xFF]));
+                auto* at = reinterpret_cast<__m128i*>(bytes + i * 64 + static_cast<std::size_t>(g) * 16);
+                const __m128i old = _mm_loadu_si128(at);
+                const __m128i put = _mm_and_si128(fill, mask);
+                _mm_storeu_si128(at, keep ? _mm_or_si128(old, put) : _mm_or_si128(_mm_andnot_si128(mask, old), put));
+            }
+        }
+        from = Bulk;
+#else
         if constexpr (std::endian::native == std::endian::little) {
             auto* bytes = reinterpret_cast<unsigned char*>(&cells[0]);
             const std::uint64_t fill = Ones * value;
@@ -340,6 +360,7 @@ private:
             }
             from = Bulk;
         }
+#endif
         for (int i = from; i < Words; ++i)
             for (std::uint64_t x = w_[static_cast<std::size_t>(i)]; x != 0; x &= x - 1) {
                 auto& c = cells[i * 64 + __builtin_ctzll(x)];
