@@ -137,19 +137,22 @@ void InfluencePass::spread() {
         PointBits five;
     };
     auto bounds = [&](int s) {
-        PointBits strong = s > 0 ? PointBits::within(v, 3, 127) : PointBits::within(v, -128, -3);
+        const PointBits high = s > 0 ? PointBits::within(v, 3, 127) : PointBits::within(v, -128, -3);
+        PointBits strong = high;
         strong &= visited;
         Bounds out;
         if (strong.empty()) return out;
         PointBits low = s > 0 ? PointBits::below(v, 1) : PointBits::above(v, -1);
+        // The ratings of 1 or 2 from the side are those neither low nor high.
+        PointBits weak = empties_;
+        weak -= low;
+        weak -= high;
         low &= empties_;
         PointBits opposing = strong.beside();
         opposing &= stones_;
         opposing.forEach([&](int q) {
             if ((cell(q) & 1) == (s > 0 ? 0 : 1) && !(status(q) & StatusKilled)) low.set(q);
         });
-        PointBits weak = s > 0 ? PointBits::within(v, 1, 2) : PointBits::within(v, -2, -1);
-        weak &= empties_;
         out.three = low.beside();
         out.three &= strong;
         out.five = weak.beside();
