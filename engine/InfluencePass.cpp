@@ -573,8 +573,7 @@ void InfluencePass::flushInvalidations(const PointBits& empty, const PointBits& 
     });
     visited |= touched;
     // The neighbours of the touched points; those visited end unrated anyway.
-    PointBits around;
-    for (int d : Sides) around.orShifted(touched, touched, d, touched.lowWord(), touched.highWord());
+    PointBits around = touched.beside();
     around -= visited;
     pending_.clear();
     // Each visit reads and writes its own point only (see visitInvalidated),
