@@ -5,6 +5,7 @@
 // top are what the think interface uses.
 
 #include "CorePosition.h"
+#include "KeptPoints.h"
 #include "PointBits.h"
 #include "StatePool.h"
 #include "EvaluationTables.h"
@@ -298,11 +299,12 @@ public:
         // a point none of whose window's keys changed since keeps it.
         static constexpr int KeyMargin = 100;
         std::array<std::uint8_t, LastPoint + 1 + 2 * KeyMargin> keysThen{};
-        // Per cell with the margin: the digest of the row of nine keysThen centred on it.
-        std::array<std::uint64_t, LastPoint + 1 + 2 * KeyMargin> rowDigestsThen{};
+        // Per half-width 1..4 and cell with the margin: the digest of the row
+        // of keysThen of that half-width centred on it, liberties left out.
+        std::array<std::array<std::uint64_t, LastPoint + 1 + 2 * KeyMargin>, 4> rowDigestsThen{};
         bool keysThenUsable = false;
         std::uint64_t marking = 0;  // counts the markings; a pass rates from the last one only
-        PointBits kept;             // points whose ratingThen holds for keysThen
+        KeptPoints kept;            // points whose ratingThen holds for keysThen
         std::array<std::int8_t, LastPoint + 1> ratingThen{};
     };
     RatingMemo& ratingMemo() { return ratingMemo_; }

@@ -3,9 +3,11 @@
 
 #include "FrameCells.h"
 #include "InfluencePass.h"
+#include "KeptPoints.h"
 #include "TrialShortcut.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <initializer_list>
 
@@ -72,11 +74,60 @@ namespace {
 using RatingKey = std::array<std::uint8_t, Core::RatingMemo::KeyBytes>;
 static_assert(Core::RatingMemo::KeyBytes == 9 * 9, "a key is nine rows of nine cells");
 
-// A window's digest: the sum of its keys, each times the factor of its
-// column and the factor of its row, all odd. It is linear in the keys, so
-// it is the sum of its rows' digests times their row factors, and a changed
-// cell moves the digest of each row holding it by the change times its
-// column factor. Two keys that differ in one cell never share a digest.
+// The liberty class in a stone's key.
+constexpr std::uint8_t LibertyBits = 0x30;
+
+constexpr int absolute(int x) { return x < 0 ? -x : x; }
+
+// The scan reads the stones at the neighbourhood codes only, the cells at
+// most four lines off each way and five steps in all, and the liberties of
+// the eight next to the point only: the half-width of the window's row dy
+// lines off that it reads.
+constexpr int halfWidth(int dy) { return std::min(4, 5 - absolute(dy)); }
+constexpr bool readsLiberties(int dx, int dy) { return absolute(dx) <= 1 && absolute(dy) <= 1; }
+static_assert([] {
+    for (std::size_t code = 0; code < NeighbourDeltas.size(); ++code) {
+        const Offset d = NeighbourDeltas[code];
+        if (absolute(d.dy) > 4 || absolute(d.dx) > halfWidth(d.dy)) return false;
+        if (code < 8 && !readsLiberties(d.dx, d.dy)) return false;
+    }
+    return true;
+}());
+
+// The cells whose keys the scan reads, and those whose liberties it reads, around a point.
+constexpr PointFootprint ReadCells =
+    PointFootprint::of([](int dx, int dy) { return absolute(dy) <= 4 && absolute(dx) <= halfWidth(dy); });
+constexpr PointFootprint LibertyCells = PointFootprint::of(readsLiberties);
+
+// The window's bits that the scan reads: per row, a word of its first eight
+// cells and its last cell.
+struct RowMask {
+    std::uint64_t first = 0;
+    std::uint8_t last = 0;
+};
+constexpr std::array<RowMask, 9> WindowMasks = [] {
+    std::array<RowMask, 9> masks{};
+    for (int row = 0; row < 9; ++row) {
+        std::array<std::uint8_t, 9> cells{};
+        for (int column = 0; column < 9; ++column) {
+            const int dx = column - 4;
+            const int dy = row - 4;
+            const std::uint8_t read = readsLiberties(dx, dy) ? 0xFF : static_cast<std::uint8_t>(~LibertyBits);
+            cells[static_cast<std::size_t>(column)] = absolute(dx) <= halfWidth(dy) ? read : 0;
+        }
+        std::array<std::uint8_t, 8> first{};
+        std::copy_n(cells.begin(), 8, first.begin());
+        masks[static_cast<std::size_t>(row)] = {std::bit_cast<std::uint64_t>(first), cells[8]};
+    }
+    return masks;
+}();
+
+// A window's digest: the sum of its read keys without their liberties,
+// each times the factor of its column and the factor of its row, all odd.
+// It is linear in the keys, so it is the sum of its rows' digests times
+// their row factors, and a changed cell moves the digest of each row
+// holding it by the change times its column factor. Two windows whose read
+// keys without liberties differ in one cell never share a digest.
 constexpr std::array<std::uint64_t, 18> DigestFactors = [] {
     std::array<std::uint64_t, 18> factors{};
     std::uint64_t x = 0x2545F4914F6CDD1Dull;
@@ -92,25 +143,30 @@ constexpr std::array<std::uint64_t, 18> DigestFactors = [] {
 constexpr std::uint64_t columnFactor(int column) { return DigestFactors[static_cast<std::size_t>(column)]; }
 constexpr std::uint64_t rowFactor(int row) { return DigestFactors[static_cast<std::size_t>(9 + row)]; }
 
-// The digest of the row of nine keys centred on `centre`.
-std::uint64_t rowDigest(const std::uint8_t* centre) {
+std::uint64_t digestPart(std::uint8_t key) { return key & static_cast<std::uint8_t>(~LibertyBits); }
+
+// The digest of the row of keys of half-width `half` centred on `centre`.
+std::uint64_t rowDigest(const std::uint8_t* centre, int half) {
     std::uint64_t h = 0;
-    for (int column = 0; column < 9; ++column) h += centre[column - 4] * columnFactor(column);
+    for (int dx = -half; dx <= half; ++dx) h += digestPart(centre[dx]) * columnFactor(dx + 4);
     return h;
 }
 
-// The digest of a window from the digests of its rows, centred on `centre`
-// in a table of them indexed like the cells.
-std::uint64_t windowDigest(const std::uint64_t* centre) {
+using RowDigests = decltype(Core::RatingMemo::rowDigestsThen);
+
+// The digest of the window centred on cell `at` from the kept row digests.
+std::uint64_t windowDigest(const RowDigests& rows, std::size_t at) {
     std::uint64_t h = 0;
-    for (int row = 0; row < 9; ++row) h += centre[(row - 4) * GridWidth] * rowFactor(row);
+    for (int dy = -4; dy <= 4; ++dy)
+        h += rows[static_cast<std::size_t>(halfWidth(dy) - 1)][at + static_cast<std::size_t>(dy * GridWidth)] *
+             rowFactor(dy + 4);
     return h;
 }
 
 // The digest of the window of keys centred on `centre`, from the keys.
 std::uint64_t windowDigest(const std::uint8_t* centre) {
     std::uint64_t h = 0;
-    for (int row = 0; row < 9; ++row) h += rowDigest(centre + (row - 4) * GridWidth) * rowFactor(row);
+    for (int dy = -4; dy <= 4; ++dy) h += rowDigest(centre + dy * GridWidth, halfWidth(dy)) * rowFactor(dy + 4);
     return h;
 }
 
@@ -120,10 +176,14 @@ void updateRowDigests(Core::RatingMemo& memo, const std::uint8_t* keys, const Po
     constexpr int Margin = Core::RatingMemo::KeyMargin;
     changed.forEach([&](int q) {
         const auto at = static_cast<std::size_t>(q + Margin);
-        const std::uint64_t delta = std::uint64_t{keys[at]} - std::uint64_t{memo.keysThen[at]};
-        // The rows holding q are those centred on q - 4 to q + 4.
-        for (int column = 0; column < 9; ++column)
-            memo.rowDigestsThen[at - static_cast<std::size_t>(column - 4)] += delta * columnFactor(column);
+        const std::uint64_t delta = digestPart(keys[at]) - digestPart(memo.keysThen[at]);
+        if (delta == 0) return;
+        // The rows holding q are those centred on q - half to q + half.
+        for (int half = 1; half <= 4; ++half) {
+            auto& rows = memo.rowDigestsThen[static_cast<std::size_t>(half - 1)];
+            for (int dx = -half; dx <= half; ++dx)
+                rows[at - static_cast<std::size_t>(dx)] += delta * columnFactor(dx + 4);
+        }
     });
 }
 
@@ -135,13 +195,15 @@ std::uint64_t rowWord(const std::uint8_t* cells) {
     return word;
 }
 
-// Whether a stored key is the window of keys centred on `centre`.
+// Whether a stored key is the window of keys centred on `centre` in the bits the scan reads.
 bool sameWindow(const RatingKey& key, const std::uint8_t* centre) {
     std::uint64_t diff = 0;
     for (int row = 0; row < 9; ++row) {
         const std::uint8_t* cells = centre + (row - 4) * GridWidth - 4;
         const std::uint8_t* stored = key.data() + row * 9;
-        diff |= (rowWord(stored) ^ rowWord(cells)) | static_cast<std::uint64_t>(stored[8] ^ cells[8]);
+        const RowMask& mask = WindowMasks[static_cast<std::size_t>(row)];
+        diff |= (rowWord(stored) ^ (rowWord(cells) & mask.first)) |
+                static_cast<std::uint64_t>(stored[8] ^ (cells[8] & mask.last));
     }
     return diff == 0;
 }
@@ -161,14 +223,15 @@ std::uint64_t keyedCodes(const std::uint8_t* centre) {
     return codes;
 }
 
-// Copies the window of keys centred on `centre` into a key.
+// Copies the bits the scan reads of the window of keys centred on `centre` into a key.
 void copyWindow(RatingKey& key, const std::uint8_t* centre) {
     for (int row = 0; row < 9; ++row) {
         const std::uint8_t* cells = centre + (row - 4) * GridWidth - 4;
         std::uint8_t* stored = key.data() + row * 9;
-        const std::uint64_t word = rowWord(cells);
+        const RowMask& mask = WindowMasks[static_cast<std::size_t>(row)];
+        const std::uint64_t word = rowWord(cells) & mask.first;
         std::memcpy(stored, &word, 8);
-        stored[8] = cells[8];
+        stored[8] = cells[8] & mask.last;
     }
 }
 
@@ -297,20 +360,13 @@ void InfluencePass::keepUnchangedRatings(Core::RatingMemo& memo, const PointBits
     if (!keysUsable_ || !memo.keysThenUsable) {
         memo.kept.clear();
     } else {
-        if (!changed.empty()) {
-            // The points whose nine-by-nine window holds a changed key.
-            PointBits rows = changed;
-            for (int by = 1; by <= 4; ++by) {
-                rows.orShifted(changed, changed, by, 0, PointBits::Words - 1);
-                rows.orShifted(changed, changed, -by, 0, PointBits::Words - 1);
-            }
-            PointBits window = rows;
-            for (int by = 1; by <= 4; ++by) {
-                window.orShifted(rows, rows, by * GridWidth, 0, PointBits::Words - 1);
-                window.orShifted(rows, rows, -by * GridWidth, 0, PointBits::Words - 1);
-            }
-            memo.kept -= window;
-        }
+        // The points whose window reads a changed key: within one line of a
+        // change, within the read cells of a change beyond the liberties.
+        changed.forEach([&](int q) {
+            const auto at = static_cast<std::size_t>(q + KeyMargin);
+            const bool moved = (cellKeys_[at] ^ memo.keysThen[at]) & ~LibertyBits;
+            memo.kept.clearAround(q, moved ? ReadCells : LibertyCells);
+        });
     }
     memo.keysThen = cellKeys_;
     memo.keysThenUsable = keysUsable_;
@@ -326,8 +382,8 @@ void InfluencePass::rateEmpty(int p) {
         setInf(p, scanEmpty(p));
         return;
     }
-    // The rating depends on the stones within four lines and on the board's
-    // extent only: the same stones give the same rating.
+    // The rating depends on the read cells' stones and on the board's
+    // extent only: the same stones there give the same rating.
     Core::RatingMemo& memo = core_.ratingMemo();
     const bool current = memo.marking == marking_;
     if (current && memo.kept.test(p)) {
@@ -345,8 +401,9 @@ int InfluencePass::memoRating(int p) {
     Core::RatingMemo& memo = core_.ratingMemo();
     const std::uint8_t* centre = cellKeys_.data() + p + KeyMargin;
     // The kept row digests hold for the last marking's keys only.
-    const std::uint64_t digest =
-        memo.marking == marking_ ? windowDigest(memo.rowDigestsThen.data() + p + KeyMargin) : windowDigest(centre);
+    const std::uint64_t digest = memo.marking == marking_
+                                     ? windowDigest(memo.rowDigestsThen, static_cast<std::size_t>(p + KeyMargin))
+                                     : windowDigest(centre);
     Core::RatingMemo::Slots& slots = memo.points[static_cast<std::size_t>(p)];
     for (int i = 0; i < slots.used; ++i) {
         const auto at = static_cast<std::size_t>(i);

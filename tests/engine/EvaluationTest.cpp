@@ -6,6 +6,7 @@
 #include "engine/Core.h"
 #include "engine/FrameCells.h"
 #include "engine/InfluencePass.h"
+#include "engine/KeptPoints.h"
 #include "engine/NuvradEngine.h"
 #include "engine/TrialShortcut.h"
 #include "engine/UnitAssessment.h"
@@ -468,62 +469,104 @@ TEST(InfluencePassTest, ARememberedPassGivesWhatThePassGivesAndRunsAgainForOther
     }
 }
 
-TEST(InfluencePassTest, PassesThroughTheRatingMemoGiveWhatPassesWithAnEmptyOneGive) {
-    // Two engines in the same position run the same kill trials: one keeps
-    // its rating memo, the other empties it before every pass.
-    for (const auto& [size, seed] : {std::pair{9, 3u}, {19, 4u}}) {
-        Board a(size);
-        Board b(size);
-        std::mt19937 rng(seed);
-        ASSERT_NO_FATAL_FAILURE(playSameRandomMoves(a, b, size == 9 ? 44 : 150, rng));
-        for (Board* e : {&a, &b}) {
-            e->core().EvaluatePosition();
-            InfluencePass(e->core()).MarkEmptyPoints();
-        }
-        const CorePosition startPos = a.pos();
-        const EvaluationTables startEv = a.ev();
-        const Core::ProbeFields startProbe = a.core().probeFields();
-        std::vector<int> chains;
-        for (int p = FirstPoint; p <= LastPoint; ++p) {
-            const int c = startPos.CoreBoard[p];
-            if (c != 0 && c != OffBoard && std::find(chains.begin(), chains.end(), c) == chains.end())
-                chains.push_back(c);
-        }
-        ASSERT_GT(chains.size(), 4u);
-        for (int trial = 0; trial < 80; ++trial) {
-            // Up to three of the first strings killed, or given another
-            // string's status byte or other liberties; the trials come back
-            // to earlier ones.
-            struct Change {
-                int chain;
-                int kind;
-                int value;
-            };
-            std::vector<Change> changes;
-            const int count = static_cast<int>(rng() % 4);
-            for (int k = 0; k < count; ++k)
-                changes.push_back({chains[rng() % std::min<std::size_t>(chains.size(), 6)], static_cast<int>(rng() % 3),
-                                   static_cast<int>(rng() % chains.size())});
-            for (Board* e : {&a, &b}) {
-                e->pos() = startPos;
-                e->ev() = startEv;
-                e->core().setProbeFields(startProbe);
-                PositionHeader& h = e->pos().header;
-                for (const Change& c : changes) {
-                    if (c.kind == 0)
-                        h.ChainFlags[c.chain] |= StatusKilled;
-                    else if (c.kind == 1)
-                        h.ChainFlags[c.chain] = h.ChainFlags[chains[static_cast<std::size_t>(c.value)]];
-                    else
-                        h.ChainLibs[c.chain] = static_cast<std::uint8_t>(1 + c.value % 4);
-                }
+TEST(KeptPointsTest, ClearingAShapeAroundAPointClearsWhatAPlainSetClears) {
+    // Random shapes within four lines each way, as a table of their cells.
+    std::mt19937 rng(7);
+    for (int round = 0; round < 30; ++round) {
+        std::array<std::array<bool, 9>, 9> cells{};
+        for (auto& row : cells)
+            for (auto&& c : row) c = rng() % 2 != 0;
+        if (round == 0)
+            for (auto& row : cells) row.fill(true);
+        const PointFootprint shape = PointFootprint::of(
+            [&](int dx, int dy) { return cells[static_cast<std::size_t>(dy + 4)][static_cast<std::size_t>(dx + 4)]; });
+        KeptPoints kept;
+        std::vector<bool> plain(LastPoint + 1, false);
+        for (int p = FirstPoint; p <= LastPoint; ++p)
+            if (rng() % 4 != 0) {
+                kept.set(p);
+                plain[static_cast<std::size_t>(p)] = true;
             }
-            b.core().ratingMemo() = Core::RatingMemo{};
-            InfluencePass(a.core()).Run();
-            InfluencePass(b.core()).Run();
-            expectSameWrites(a, b, "trial " + std::to_string(trial) + " on " + std::to_string(size));
+        for (int k = 0; k < 4; ++k) {
+            // Points next to the first and last grid points among them.
+            const int p = k == 0 ? FirstPoint : k == 1 ? LastPoint : FirstPoint + static_cast<int>(rng() % LastPoint);
+            kept.clearAround(p, shape);
+            for (int dy = -4; dy <= 4; ++dy)
+                for (int dx = -4; dx <= 4; ++dx) {
+                    const int q = p + dy * GridWidth + dx;
+                    if (cells[static_cast<std::size_t>(dy + 4)][static_cast<std::size_t>(dx + 4)] && q >= FirstPoint &&
+                        q <= LastPoint)
+                        plain[static_cast<std::size_t>(q)] = false;
+                }
         }
+        for (int p = FirstPoint; p <= LastPoint; ++p)
+            ASSERT_EQ(kept.test(p), plain[static_cast<std::size_t>(p)]) << "round " << round << " point " << p;
     }
+}
+
+// Two engines in the same position run the same kill trials: one keeps
+// its rating memo, the other empties it before every pass. The trials
+// change up to three of the first `pool` strings (all of them for 0).
+void expectMemoTrialsLikeFreshOnes(int size, unsigned seed, int moves, std::size_t pool, int trials) {
+    Board a(size);
+    Board b(size);
+    std::mt19937 rng(seed);
+    ASSERT_NO_FATAL_FAILURE(playSameRandomMoves(a, b, moves, rng));
+    for (Board* e : {&a, &b}) {
+        e->core().EvaluatePosition();
+        InfluencePass(e->core()).MarkEmptyPoints();
+    }
+    const CorePosition startPos = a.pos();
+    const EvaluationTables startEv = a.ev();
+    const Core::ProbeFields startProbe = a.core().probeFields();
+    std::vector<int> chains;
+    for (int p = FirstPoint; p <= LastPoint; ++p) {
+        const int c = startPos.CoreBoard[p];
+        if (c != 0 && c != OffBoard && std::find(chains.begin(), chains.end(), c) == chains.end()) chains.push_back(c);
+    }
+    ASSERT_GT(chains.size(), 4u);
+    if (pool == 0) pool = chains.size();
+    for (int trial = 0; trial < trials; ++trial) {
+        // Up to three strings killed, or given another string's status
+        // byte or other liberties; the trials come back to earlier ones.
+        struct Change {
+            int chain;
+            int kind;
+            int value;
+        };
+        std::vector<Change> changes;
+        const int count = static_cast<int>(rng() % 4);
+        for (int k = 0; k < count; ++k)
+            changes.push_back({chains[rng() % std::min(chains.size(), pool)], static_cast<int>(rng() % 3),
+                               static_cast<int>(rng() % chains.size())});
+        for (Board* e : {&a, &b}) {
+            e->pos() = startPos;
+            e->ev() = startEv;
+            e->core().setProbeFields(startProbe);
+            PositionHeader& h = e->pos().header;
+            for (const Change& c : changes) {
+                if (c.kind == 0)
+                    h.ChainFlags[c.chain] |= StatusKilled;
+                else if (c.kind == 1)
+                    h.ChainFlags[c.chain] = h.ChainFlags[chains[static_cast<std::size_t>(c.value)]];
+                else
+                    h.ChainLibs[c.chain] = static_cast<std::uint8_t>(1 + c.value % 4);
+            }
+        }
+        b.core().ratingMemo() = Core::RatingMemo{};
+        InfluencePass(a.core()).Run();
+        InfluencePass(b.core()).Run();
+        expectSameWrites(a, b, "trial " + std::to_string(trial) + " on " + std::to_string(size));
+    }
+}
+
+TEST(InfluencePassTest, PassesThroughTheRatingMemoGiveWhatPassesWithAnEmptyOneGive) {
+    expectMemoTrialsLikeFreshOnes(9, 3u, 44, 6, 80);
+    expectMemoTrialsLikeFreshOnes(19, 4u, 150, 6, 80);
+}
+
+TEST(InfluencePassTest, TrialsOverEveryStringThroughTheRatingMemoGiveWhatFreshPassesGive) {
+    for (unsigned seed : {5u, 6u, 7u}) expectMemoTrialsLikeFreshOnes(19, seed, 120, 0, 150);
 }
 
 // --- the candidate list and the relation matrix
