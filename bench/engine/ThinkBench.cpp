@@ -209,6 +209,22 @@
 // at the geometric mean. Per board size (second run): 9 lines 0.15 / 0.39
 // / 1.41 and 0.14 / 0.39 / 1.35, 13 lines 0.78 / 1.75 / 2.62 and 0.65 /
 // 1.34 / 2.21, 19 lines 1.54 / 3.79 / 4.94 and 1.37 / 3.12 / 3.94.
+// Then, each step exact (from 6.88, 7.95, 0.959): the empty ratings' memo
+// keys and kept ratings cut to the cells the scan reads (alone 6.54 for
+// dense1067@123); the eye test's tried moves skipped where the neighbours
+// settle them or nothing reads them (6.64); the state guard and the move
+// trials writing the parts a trial seldom changes only when they differ
+// (6.69); the pass keeping its board sets across trials and flushing the
+// kills with its own invalidations (6.66); the unit building over point
+// sets (6.84); the eye shapes' turned steps from a table (6.83): 5.83,
+// 6.86, 0.802 (-15%, -14%, -16%). Sixteen memo buckets per point took
+// fewer instructions but were slower by the clock (a 2.1 MB table). Twelve
+// positions at a time, each binary twice in turn, the set took 269 s and
+// 274 s before, 228 s and 239 s after (49 and 46 over 2 s, 31 and 33;
+// slowest 4.73 and 4.86 s, 3.95 and 3.94 s); 0.88 and 0.89 at the
+// geometric mean. Per board size (second run): 9 lines 0.13 / 0.42 / 1.17
+// and 0.12 / 0.34 / 1.07, 13 lines 0.64 / 1.50 / 2.22 and 0.62 / 1.36 /
+// 2.00, 19 lines 1.41 / 3.21 / 4.86 and 1.25 / 2.62 / 3.94.
 // Figures of the 28 games and random games alone, on the same machine
 // (load about 5), both binaries
 // run back to back, every line the same:
