@@ -64,6 +64,16 @@ struct PlacementSwitches {
     std::uint8_t IdLimit = SearchIdLimit;
     std::uint8_t LastChainId = 0;
     bool operator==(const PlacementSwitches&) const = default;
+    // What a probe sets before it places.
+    void enterProbe() {
+        ProbeMode = 1;
+        UpdatePatterns = 0;
+    }
+    // What every placement sets first.
+    void startPlacement() {
+        IdLimit = RecordCaptures ? GameIdLimit : SearchIdLimit;
+        if (KeepChain >= LoneIdFirst) KeepChain = 0;
+    }
 };
 
 // The work lists of the last placement (kept for the reading routines).

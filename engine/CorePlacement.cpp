@@ -38,8 +38,7 @@ void Core::relabel(std::uint8_t from, std::uint8_t to) {
 }
 
 PlacementResult Core::probe(int point, int colour) {
-    sw_.ProbeMode = 1;
-    sw_.UpdatePatterns = 0;
+    sw_.enterProbe();
     if (!isEmpty(point) || (point == pos_.header.KoPoint && colour == pos_.header.KoColour)) {
         refuse(point);
         return {};
@@ -284,8 +283,7 @@ PlacementResult Core::place(int point, int colour) {
     static constexpr PlacementLists Cleared{};
     lists_ = Cleared;
     loneCount_ = 0;
-    sw_.IdLimit = sw_.RecordCaptures ? GameIdLimit : SearchIdLimit;
-    if (sw_.KeepChain >= LoneIdFirst) sw_.KeepChain = 0;
+    sw_.startPlacement();
     if (colour != 1 && colour != 2) {
         refuse(point);
         return {};

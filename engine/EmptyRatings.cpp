@@ -745,18 +745,25 @@ int InfluencePass::reassessDiagonals(int p, int v, int parity, int& m) {
         } else {
             const int w = inf(q) * s;
             if (w > 3) continue;
+            // What the diagonal costs when a move there is legal.
+            int drop = 0;
+            int rise = 0;
+            if (w <= 0)
+                drop = 1;
+            else if (line(q) == 1)
+                drop = edgeTest(q, parity);
+            else if (w == 2)
+                drop = 1;
+            else if (w == 3)
+                rise = 0x10;
             if (stone(p + h) && stone(p + vert)) {
                 triedMove_ = true;
                 // The point is empty and not the ko point here, so the try only
-                // tells a suicide apart; where no branch below reads that, or the
+                // tells a suicide apart; where the diagonal costs nothing, or the
                 // neighbours settle it, the probe is skipped for the switches it leaves.
-                const bool read = w <= 0 || (line(q) == 1 ? edgeTest(q, parity) != 0 : w >= 2);
                 const int colour = parity ? 1 : 2;
-                if (!read && core_.switches().RecordCaptures == 0) {
-                    core_.switches() = switchesAfterProbe(core_.switches());
-                    continue;
-                }
-                if (trialSurelyLegal(pos_, core_.switches(), q, colour)) {
+                const bool unread = drop == 0 && rise == 0 && core_.switches().RecordCaptures == 0;
+                if (unread || trialSurelyLegal(pos_, core_.switches(), q, colour)) {
                     core_.switches() = switchesAfterProbe(core_.switches());
                 } else {
                     const TrialResult r = core_.TryMove(q, colour);
@@ -767,14 +774,8 @@ int InfluencePass::reassessDiagonals(int p, int v, int parity, int& m) {
                     if (!r.legal()) continue;
                 }
             }
-            if (w <= 0)
-                m -= 1;
-            else if (line(q) == 1)
-                m -= edgeTest(q, parity);
-            else if (w == 2)
-                m -= 1;
-            else if (w == 3)
-                t += 0x10;
+            m -= drop;
+            t += rise;
         }
         if (m <= 0) return t;
     }

@@ -39,10 +39,10 @@ bool trialSurelyLegal(const CorePosition& position, const PlacementSwitches& swi
 }
 
 PlacementSwitches switchesAfterProbe(PlacementSwitches switches) {
-    switches.ProbeMode = 1;
-    switches.UpdatePatterns = 0;
-    switches.IdLimit = switches.RecordCaptures ? GameIdLimit : SearchIdLimit;
-    if (switches.KeepChain >= LoneIdFirst) switches.KeepChain = 0;
+    // A probe of an empty point sets these and changes no other switch
+    // (TryMove puts the last chain id back).
+    switches.enterProbe();
+    switches.startPlacement();
     return switches;
 }
 
