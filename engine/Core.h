@@ -305,17 +305,25 @@ public:
         };
         int first = -1;  // the board extent the ratings hold for
         std::vector<Slots> points;
-        // The keys of the last marking and, per point, the rating they gave:
+        // The keys of a recent marking and, per point, the rating they gave:
         // a point none of whose window's keys changed since keeps it.
         static constexpr int KeyMargin = 100;
-        std::array<std::uint8_t, LastPoint + 1 + 2 * KeyMargin> keysThen{};
+        using CellKeys = std::array<std::uint8_t, LastPoint + 1 + 2 * KeyMargin>;
+        struct KeptState {
+            CellKeys keys{};
+            bool usable = false;
+            std::uint64_t used = 0;  // the last marking that started from it
+            KeptPoints kept;         // points whose ratingThen holds for keys
+            std::array<std::int8_t, LastPoint + 1> ratingThen{};
+        };
+        // The kill trials come back to markings seen a few trials before.
+        static constexpr int KeptStates = 4;
+        std::array<KeptState, KeptStates> states{};
+        int current = 0;  // the state of the last marking
         // Per half-width 1..4 and cell with the margin: the digest of the row
-        // of keysThen of that half-width centred on it, liberties left out.
+        // of the last marking's keys of that half-width centred on it, liberties left out.
         std::array<std::array<std::uint64_t, LastPoint + 1 + 2 * KeyMargin>, 4> rowDigestsThen{};
-        bool keysThenUsable = false;
         std::uint64_t marking = 0;  // counts the markings; a pass rates from the last one only
-        KeptPoints kept;            // points whose ratingThen holds for keysThen
-        std::array<std::int8_t, LastPoint + 1> ratingThen{};
     };
     RatingMemo& ratingMemo() { return ratingMemo_; }
     void writePattern(int point, int colour);  // colour 1/2 sets, 0 clears

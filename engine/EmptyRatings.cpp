@@ -11,6 +11,10 @@
 #include <cstring>
 #include <initializer_list>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace nuvrad {
 
 namespace {
@@ -170,13 +174,14 @@ std::uint64_t windowDigest(const std::uint8_t* centre) {
     return h;
 }
 
-// Moves the kept row digests from memo.keysThen to `keys` (both indexed
+// Moves the kept row digests from the keys `then` to `keys` (both indexed
 // with the margin), given the points where the two differ.
-void updateRowDigests(Core::RatingMemo& memo, const std::uint8_t* keys, const PointBits& changed) {
+void updateRowDigests(Core::RatingMemo& memo, const std::uint8_t* then, const std::uint8_t* keys,
+                      const PointBits& changed) {
     constexpr int Margin = Core::RatingMemo::KeyMargin;
     changed.forEach([&](int q) {
         const auto at = static_cast<std::size_t>(q + Margin);
-        const std::uint64_t delta = digestPart(keys[at]) - digestPart(memo.keysThen[at]);
+        const std::uint64_t delta = digestPart(keys[at]) - digestPart(then[at]);
         if (delta == 0) return;
         // The rows holding q are those centred on q - half to q + half.
         for (int half = 1; half <= 4; ++half) {
@@ -221,6 +226,32 @@ std::uint64_t keyedCodes(const std::uint8_t* centre) {
         codes |= pointbits::RowCodeTable.west[row][m & 0x1F] | pointbits::RowCodeTable.east[row][m >> 5];
     }
     return codes;
+}
+
+// The number of cells 0..PointBits::BytesRead-1 whose keys differ in `a` and `b`.
+int differingCells(const std::uint8_t* a, const std::uint8_t* b) {
+#ifdef __SSE2__
+    // Per byte lane, the count of equal cells (at most 24); the sums of the lanes' bytes add them up.
+    static_assert(PointBits::BytesRead % 64 == 0 && PointBits::BytesRead / 16 < 256);
+    __m128i equal = _mm_setzero_si128();
+    auto add = [&](int i) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        equal = _mm_sub_epi8(equal, _mm_cmpeq_epi8(x, y));
+    };
+    for (int i = 0; i < PointBits::BytesRead; i += 64) {
+        add(i);
+        add(i + 16);
+        add(i + 32);
+        add(i + 48);
+    }
+    const __m128i sums = _mm_sad_epu8(equal, _mm_setzero_si128());
+    return PointBits::BytesRead - _mm_cvtsi128_si32(sums) - _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+#else
+    int n = 0;
+    for (int i = 0; i < PointBits::BytesRead; ++i) n += a[i] != b[i];
+    return n;
+#endif
 }
 
 // Copies the bits the scan reads of the window of keys centred on `centre` into a key.
@@ -346,30 +377,66 @@ void InfluencePass::markStones(const PointBits& stones) {
     if (memo.first != first) {
         memo.first = first;
         memo.points.assign(LastPoint + 1, {});
-        memo.keysThenUsable = false;
+        for (Core::RatingMemo::KeptState& state : memo.states) state.usable = false;
     }
     static_assert(KeyMargin + PointBits::BytesRead <= static_cast<int>(sizeof(cellKeys_)));
     // Only stones have keys, and stones are on grid points.
-    const PointBits changed = PointBits::differing(cellKeys_.data() + KeyMargin, memo.keysThen.data() + KeyMargin);
-    updateRowDigests(memo, cellKeys_.data(), changed);
-    keepUnchangedRatings(memo, changed);
+    const std::uint8_t* last = memo.states[static_cast<std::size_t>(memo.current)].keys.data();
+    const PointBits changed = PointBits::differing(cellKeys_.data() + KeyMargin, last + KeyMargin);
+    updateRowDigests(memo, last, cellKeys_.data(), changed);
     marking_ = ++memo.marking;
+    memo.current = keepUnchangedRatings(memo, changed);
+    keptState_ = &memo.states[static_cast<std::size_t>(memo.current)];
 }
 
-void InfluencePass::keepUnchangedRatings(Core::RatingMemo& memo, const PointBits& changed) const {
-    if (!keysUsable_ || !memo.keysThenUsable) {
-        memo.kept.clear();
+int InfluencePass::keepUnchangedRatings(Core::RatingMemo& memo, const PointBits& changedSinceLast) const {
+    using State = Core::RatingMemo::KeptState;
+    constexpr int States = Core::RatingMemo::KeptStates;
+    auto stateAt = [&](int i) -> State& { return memo.states[static_cast<std::size_t>(i)]; };
+    const std::uint8_t* keys = cellKeys_.data() + KeyMargin;
+    // The usable state whose keys differ from these at the fewest cells, the
+    // last marking's first.
+    int best = -1;
+    int fewest = PointBits::BytesRead + 1;
+    for (int k = 0; k < States && keysUsable_ && fewest > 0; ++k) {
+        const int i = (memo.current + k) % States;
+        if (!stateAt(i).usable) continue;
+        const int n = differingCells(keys, stateAt(i).keys.data() + KeyMargin);
+        if (n >= fewest) continue;
+        best = i;
+        fewest = n;
+    }
+    if (best >= 0) {
+        stateAt(best).used = marking_;
+        if (fewest == 0) return best;
+    }
+    // The least recently used state takes the new keys; the nearest one is kept as it is.
+    int target = 0;
+    for (int i = 1; i < States; ++i)
+        if (stateAt(i).used < stateAt(target).used) target = i;
+    State& state = stateAt(target);
+    if (best < 0) {
+        state.kept.clear();
     } else {
+        const State& from = stateAt(best);
+        const PointBits changed =
+            best == memo.current ? changedSinceLast : PointBits::differing(keys, from.keys.data() + KeyMargin);
+        if (target != best) {
+            state.kept = from.kept;
+            state.ratingThen = from.ratingThen;
+        }
         // The points whose window reads a changed key: within one line of a
         // change, within the read cells of a change beyond the liberties.
         changed.forEach([&](int q) {
             const auto at = static_cast<std::size_t>(q + KeyMargin);
-            const bool moved = (cellKeys_[at] ^ memo.keysThen[at]) & ~LibertyBits;
-            memo.kept.clearAround(q, moved ? ReadCells : LibertyCells);
+            const bool moved = (cellKeys_[at] ^ from.keys[at]) & ~LibertyBits;
+            state.kept.clearAround(q, moved ? ReadCells : LibertyCells);
         });
     }
-    memo.keysThen = cellKeys_;
-    memo.keysThenUsable = keysUsable_;
+    state.keys = cellKeys_;
+    state.usable = keysUsable_;
+    state.used = marking_;
+    return target;
 }
 
 void InfluencePass::RateEmptyPoint(int p) {
@@ -386,14 +453,15 @@ void InfluencePass::rateEmpty(int p) {
     // extent only: the same stones there give the same rating.
     Core::RatingMemo& memo = core_.ratingMemo();
     const bool current = memo.marking == marking_;
-    if (current && memo.kept.test(p)) {
-        setInf(p, memo.ratingThen[static_cast<std::size_t>(p)]);
+    Core::RatingMemo::KeptState& state = *keptState_;
+    if (current && state.kept.test(p)) {
+        setInf(p, state.ratingThen[static_cast<std::size_t>(p)]);
         return;
     }
     setInf(p, memoRating(p));
     if (current) {
-        memo.ratingThen[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(inf(p));
-        memo.kept.set(p);
+        state.ratingThen[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(inf(p));
+        state.kept.set(p);
     }
 }
 

@@ -157,7 +157,9 @@ private:
 
     // Empty-rating parts: the rating with the stones marked beforehand.
     void markStones(const PointBits& stones);
-    void keepUnchangedRatings(Core::RatingMemo& memo, const PointBits& changed) const;
+    // The memo's state for these keys: the nearest recent one, its ratings
+    // kept where no read key changed (the last marking's keys differ at `changedSinceLast`).
+    int keepUnchangedRatings(Core::RatingMemo& memo, const PointBits& changedSinceLast) const;
     void rateEmpty(int point);
     int memoRating(int point);  // the rating through the memo of keys
     int scanEmpty(int point);
@@ -190,6 +192,7 @@ private:
     std::array<std::uint8_t, LastPoint + 1 + 2 * KeyMargin> cellKeys_{};
     bool keysUsable_ = false;                                  // every stone's value fits its key
     std::uint64_t marking_ = 0;                                // the memo's marking count when the keys were made
+    Core::RatingMemo::KeptState* keptState_ = nullptr;         // the memo's state of that marking
     PointBits pending_;                                        // points whose surroundings wait for a flush
     bool deferring_ = false;                                   // the stone ratings batch their invalidations
     bool triedMove_ = false;                                   // the eye test tried a move since the flag was cleared

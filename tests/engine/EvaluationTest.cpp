@@ -569,6 +569,12 @@ TEST(InfluencePassTest, TrialsOverEveryStringThroughTheRatingMemoGiveWhatFreshPa
     for (unsigned seed : {5u, 6u, 7u}) expectMemoTrialsLikeFreshOnes(19, seed, 120, 0, 150);
 }
 
+TEST(InfluencePassTest, TrialsComingBackToTheSameFewStatesThroughTheRatingMemoGiveWhatFreshPassesGive) {
+    // Two or three strings: the trials meet the same keys again, right after
+    // and after more other states than the memo keeps.
+    for (std::size_t pool : {2u, 3u}) expectMemoTrialsLikeFreshOnes(19, 9u, 150, pool, 120);
+}
+
 // --- the candidate list and the relation matrix
 
 class UnitLinksTest : public ::testing::Test {
