@@ -243,7 +243,8 @@ public:
         for (int i = Words - 1; i >= 0; --i) {
             std::uint64_t x = w_[static_cast<std::size_t>(i)];
             while (x != 0) {
-                const int top = 63 - __builtin_clzll(x);
+                // 63 - clz as 63 ^ clz, which folds with the clz's own xor to one bit scan.
+                const int top = 63 ^ __builtin_clzll(x);
                 if (!f(i * 64 + top)) return false;
                 x &= ~(std::uint64_t{1} << top);
             }
