@@ -101,12 +101,12 @@ public:
     // like the board, holding at least 0..383) equals `value`.
     template <typename Table>
     static PointBits matching(const Table& cells, std::uint8_t value) {
-        return compared(bytesOf(cells), nullptr, value);
+        return compared<false>(bytesOf(cells), nullptr, value);
     }
     // The same for the byte's bits in `mask`.
     template <typename Table>
     static PointBits matchingBits(const Table& cells, std::uint8_t mask, std::uint8_t value) {
-        return compared(bytesOf(cells), nullptr, value, mask);
+        return compared<true>(bytesOf(cells), nullptr, value, mask);
     }
     // The points FirstPoint..LastPoint whose byte in `cells`, read as a
     // signed one, is above `value`, or below it.
@@ -144,7 +144,7 @@ public:
     // The points FirstPoint..LastPoint where a[p] and b[p] differ; both are
     // read at indexes 0..383.
     static PointBits differing(const std::uint8_t* a, const std::uint8_t* b) {
-        PointBits out = compared(a, b, 0);
+        PointBits out = compared<false>(a, b, 0);
         for (std::size_t i = 0; i < out.w_.size(); ++i) out.w_[i] ^= pointbits::GridWords[i];
         return out;
     }
@@ -377,7 +377,7 @@ private:
         auto outside = [&](int p) {
             const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + p));
             const __m128i m = _mm_or_si128(_mm_cmpgt_epi8(lowest, x), _mm_cmpgt_epi8(x, highest));
-            return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(m))};
+            return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(m))};
         };
         for (int p = 0; p < BytesRead; p += 64)
             out.w_[static_cast<std::size_t>(p / 64)] =
@@ -393,18 +393,25 @@ private:
     }
     // The indexes FirstPoint..LastPoint where a[p] equals b[p] (b null:
     // `value`), in the bits of `mask`.
+    // Masked false: the whole byte, `mask` unread.
+    template <bool Masked>
     static PointBits compared(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t value,
                               std::uint8_t mask = 0xFF) {
+        if constexpr (!Masked) mask = 0xFF;
         PointBits out;
 #ifdef __SSE2__
         static_assert(BytesRead % 64 == 0 && BytesRead / 64 <= Words);
         const __m128i wanted = _mm_set1_epi8(static_cast<char>(value & mask));
         const __m128i bits = _mm_set1_epi8(static_cast<char>(mask));
+        auto read = [&](const std::uint8_t* q, int p) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + p));
+            if constexpr (Masked) return _mm_and_si128(x, bits);
+            return x;
+        };
+        // The mask's sixteen bits come zero-extended.
         auto equal = [&](int p) {
-            const __m128i x = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + p)), bits);
-            const __m128i y =
-                b != nullptr ? _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + p)), bits) : wanted;
-            return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)))};
+            const __m128i y = b != nullptr ? read(b, p) : wanted;
+            return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(read(a, p), y)))};
         };
         // A word of 64 bytes at a time.
         for (int p = 0; p < BytesRead; p += 64)
