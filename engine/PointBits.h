@@ -370,13 +370,23 @@ private:
     }
     // The indexes FirstPoint..LastPoint where the signed a[p] lies in low..high.
     static PointBits inRange(const std::uint8_t* a, std::int8_t low, std::int8_t high) {
+        // A bound at the end of the range rules no byte out: its compare is left out.
+        if (high == std::numeric_limits<std::int8_t>::max()) return inRangeOf<true, false>(a, low, high);
+        if (low == std::numeric_limits<std::int8_t>::min()) return inRangeOf<false, true>(a, low, high);
+        return inRangeOf<true, true>(a, low, high);
+    }
+    // The same with the compares against `low` and `high` each on or off.
+    template <bool Low, bool High>
+    static PointBits inRangeOf(const std::uint8_t* a, std::int8_t low, std::int8_t high) {
         PointBits out;
 #ifdef __SSE2__
         const __m128i lowest = _mm_set1_epi8(low);
         const __m128i highest = _mm_set1_epi8(high);
         auto outside = [&](int p) {
             const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + p));
-            const __m128i m = _mm_or_si128(_mm_cmpgt_epi8(lowest, x), _mm_cmpgt_epi8(x, highest));
+            __m128i m = _mm_setzero_si128();
+            if constexpr (Low) m = _mm_cmpgt_epi8(lowest, x);
+            if constexpr (High) m = Low ? _mm_or_si128(m, _mm_cmpgt_epi8(x, highest)) : _mm_cmpgt_epi8(x, highest);
             return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(m))};
         };
         for (int p = 0; p < BytesRead; p += 64)
