@@ -11,11 +11,33 @@
 
 namespace nuvrad {
 
+namespace {
+
+// The column and row steps of the cell offset (1, 0) after 0..3 quarter
+// turns (x, y) -> (-y, x); (0, 1) steps (-row step, column step).
+constexpr std::array<int, 4> TurnedColumn{1, 0, -1, 0};
+constexpr std::array<int, 4> TurnedRow{0, 1, 0, -1};
+
+}  // namespace
+
 ShapePass::ShapePass(Core& core) : core_(core), pos_(core.position()), ev_(core.evaluation()) {}
 
+void ShapePass::setPoint(int p) {
+    p_ = p;
+    column_ = pointColumn(p);
+    row_ = pointRow(p);
+}
+
 int ShapePass::at(int dx, int dy) const {
-    const int q = turnedOffsetPoint(p_, dx, dy, turns_);
-    return (q == 0 || pos_.CoreBoard[q] == OffBoard) ? 0 : q;
+    // Four turns are none; the point's column and row are kept with it.
+    const auto t = static_cast<std::size_t>(turns_ & 3);
+    const int x = dx * TurnedColumn[t] - dy * TurnedRow[t];
+    const int y = dx * TurnedRow[t] + dy * TurnedColumn[t];
+    const int column = column_ + x;
+    const int row = row_ + y;
+    if (column < 1 || column > 19 || row < 1 || row > 19) return 0;
+    const int q = p_ + x + GridWidth * y;
+    return pos_.CoreBoard[q] == OffBoard ? 0 : q;
 }
 
 ShapePass::Kind ShapePass::kind(int dx, int dy) const {
@@ -113,7 +135,7 @@ void ShapePass::CoreShapeOwnership() {
 
 void ShapePass::CoreMatchShapes(int p) {
     if (pos_.TerritoryValue[p] == 0) return;
-    p_ = p;
+    setPoint(p);
     turns_ = 0;
     swapped_ = pos_.TerritoryValue[p] < 0;
     match_ = false;
@@ -456,7 +478,8 @@ bool ShapePass::openDiagonalRule(int sx) {
         const bool swapped = swapped_, match = match_;
         visited_[static_cast<std::size_t>(se)] = true;
         CoreMatchShapes(se);
-        p_ = p, turns_ = turns, swapped_ = swapped, match_ = match;
+        setPoint(p);
+        turns_ = turns, swapped_ = swapped, match_ = match;
     }
     if (ownership(se) == 0 || !outerStoneCheck(sx)) return false;
     clearFill();

@@ -22,6 +22,7 @@ private:
     enum class Kind { Empty, Friend, Enemy, Edge };
 
     // The frame: the point turned by quarter turns, seen with the owner as friend.
+    void setPoint(int point);
     int at(int dx, int dy) const;  // 0 when off the board
     Kind kind(int dx, int dy) const;
     bool is(int dx, int dy, Kind k) const { return kind(dx, dy) == k; }
@@ -85,6 +86,8 @@ private:
     int size_ = 0;
     int fillUnit_ = 0;
     int p_ = 0;
+    int column_ = 0;  // of p_
+    int row_ = 0;
     int turns_ = 0;
     bool swapped_ = false;
     bool match_ = false;
