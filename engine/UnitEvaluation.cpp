@@ -5,6 +5,7 @@
 
 #include "EvaluationSnapshots.h"
 #include "InfluencePass.h"
+#include "PointBits.h"
 #include "ShapePass.h"
 #include "UnitAssessment.h"
 #include "UnitKilling.h"
@@ -149,17 +150,20 @@ void UnitEvaluation::CoreLinkAroundWeakStrings() {
             const int count = related(a, enemyMask(a), walked);
             for (int i = 0; i < count; ++i) add(walked[static_cast<std::size_t>(i)]);
         } else {
-            for (int p = LastPoint; p >= FirstPoint; --p) {
-                const bool touches = pos_.CoreBoard[p - 1] == s || pos_.CoreBoard[p + 1] == s ||
-                                     pos_.CoreBoard[p - GridWidth] == s || pos_.CoreBoard[p + GridWidth] == s;
-                if (!touches || pos_.CoreBoard[p] == s || pos_.CoreBoard[p] == OffBoard) continue;
+            // The points next to the string, highest first (the margin is
+            // off the board, never the string).
+            const PointBits string = PointBits::matching(pos_.CoreBoard, static_cast<std::uint8_t>(s));
+            PointBits around = string.beside();
+            around -= string;
+            around -= PointBits::matching(pos_.CoreBoard, OffBoard);
+            around.forEachDown([&](int p) {
                 const int own = pos_.PointGroup[p];
                 if (own >= 1 && own < UnitCount && ((own ^ s) & 1) != 0) {
                     add(own);
                 } else if (pos_.CoreBoard[p] == 0) {
                     for (int d : {-1, -GridWidth, 1, GridWidth}) add(pos_.PointGroup[p + d]);
                 }
-            }
+            });
         }
         int k = 0;
         for (int i = 0; i < n; ++i) k += danger(found[static_cast<std::size_t>(i)]) != 0 ? 1 : 0;
