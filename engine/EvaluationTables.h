@@ -120,6 +120,17 @@ struct AnalysisRecord {
     int metCount = 0;
     bool keepsMet = false;  // the caller asked for the met list
     int splitOff = 0;
+
+    // A fresh record for the next scan. The lists keep their old entries:
+    // an entry is only read below its list's count, and written before.
+    void reset() {
+        room = eyes = strongEmpty = class5Stones = class6Stones = enemyStringsMet = 0;
+        enemyStringCount = strong = penalty = weakness = 0;
+        candidateCount = vitalCount = metCount = 0;
+        metMarks.fill(false);
+        keepsMet = false;
+        splitOff = 0;
+    }
 };
 
 // The copies the evaluation takes of its maps: the trial base, the trial,

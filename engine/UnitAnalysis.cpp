@@ -123,7 +123,7 @@ void UnitAnalysis::annexNeighbours() {
 void UnitAnalysis::CoreScanUnit(int u, bool withMetList) {
     unit_ = u;
     colour_ = (u & 1) ? 1 : 2;
-    rec_ = AnalysisRecord{};
+    rec_.reset();
     listedInside_ = {};
     listedAtRim_ = {};
     rec_.keepsMet = withMetList;
