@@ -11,15 +11,6 @@
 
 namespace nuvrad {
 
-namespace {
-
-// The column and row steps of the cell offset (1, 0) after 0..3 quarter
-// turns (x, y) -> (-y, x); (0, 1) steps (-row step, column step).
-constexpr std::array<int, 4> TurnedColumn{1, 0, -1, 0};
-constexpr std::array<int, 4> TurnedRow{0, 1, 0, -1};
-
-}  // namespace
-
 ShapePass::ShapePass(Core& core) : core_(core), pos_(core.position()), ev_(core.evaluation()) {}
 
 void ShapePass::setPoint(int p) {
@@ -29,13 +20,26 @@ void ShapePass::setPoint(int p) {
 }
 
 int ShapePass::at(int dx, int dy) const {
-    // Four turns are none; the point's column and row are kept with it.
-    const auto t = static_cast<std::size_t>(turns_ & 3);
-    const int x = dx * TurnedColumn[t] - dy * TurnedRow[t];
-    const int y = dx * TurnedRow[t] + dy * TurnedColumn[t];
-    const int column = column_ + x;
-    const int row = row_ + y;
-    if (column < 1 || column > 19 || row < 1 || row > 19) return 0;
+    // (dx, dy) turned turns_ times (x, y) -> (-y, x); four turns are none.
+    int x = dx;
+    int y = dy;
+    switch (turns_ & 3) {
+    case 1:
+        x = -dy;
+        y = dx;
+        break;
+    case 2:
+        x = -dx;
+        y = -dy;
+        break;
+    case 3:
+        x = dy;
+        y = -dx;
+        break;
+    default: break;
+    }
+    // Columns and rows 1..19, as unsigned differences below 19.
+    if (static_cast<unsigned>(column_ + x - 1) >= 19u || static_cast<unsigned>(row_ + y - 1) >= 19u) return 0;
     const int q = p_ + x + GridWidth * y;
     return pos_.CoreBoard[q] == OffBoard ? 0 : q;
 }
