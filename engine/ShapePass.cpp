@@ -4,6 +4,7 @@
 #include "ShapePass.h"
 
 #include "InfluencePass.h"
+#include "PointBits.h"
 #include "UnitKilling.h"
 
 #include <algorithm>
@@ -95,8 +96,12 @@ bool ShapePass::marks01() const { return ev_.EyeMarks[p_] & 0x03; }
 bool ShapePass::marks0123() const { return ev_.EyeMarks[p_] & 0x0F; }
 
 void ShapePass::CoreShapeOwnership() {
-    for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (pos_.CoreBoard[p] == OffBoard || ev_.EyeWeight[static_cast<std::size_t>(p)] != 0) continue;
+    // Only classes 5 and 6 get a weight; elsewhere the loop wrote 0 over 0.
+    // A weight reads the board, the statuses and the classes, never a weight.
+    PointBits weighed = PointBits::within(pos_.AreaValue, 5, 6);
+    weighed |= PointBits::within(pos_.AreaValue, -6, -5);
+    weighed.forEachDown([&](int p) {
+        if (pos_.CoreBoard[p] == OffBoard || ev_.EyeWeight[static_cast<std::size_t>(p)] != 0) return;
         const int c = pos_.AreaValue[p];
         int weight = 0;
         if (c == 6 || c == -6) {
@@ -126,7 +131,7 @@ void ShapePass::CoreShapeOwnership() {
             weight = 6;
         }
         ev_.EyeWeight[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>(weight);
-    }
+    });
     visited_.fill(false);
     for (int p = LastPoint; p >= FirstPoint; --p) {
         if (visited_[static_cast<std::size_t>(p)] || pos_.CoreBoard[p] == OffBoard) continue;
