@@ -387,10 +387,11 @@ void UnitEvaluation::killMarked() {
 
 UnitEvaluation::Totals UnitEvaluation::ownershipTotals() const {
     Totals t;
+    // Without branches: an off-board point adds 0 to both.
     for (int p = FirstPoint; p <= LastPoint; ++p) {
-        if (pos_.CoreBoard[p] == OffBoard) continue;
-        const int v = pos_.TerritoryValue[p];
-        (v > 0 ? t.own1 : t.own2) += v > 0 ? v : -v;
+        const int v = pos_.CoreBoard[p] == OffBoard ? 0 : pos_.TerritoryValue[p];
+        t.own1 += std::max(v, 0);
+        t.own2 += std::max(-v, 0);
     }
     std::array<int, 4> libs{};
     for (int s = RealStringLast; s >= 1; --s) {
