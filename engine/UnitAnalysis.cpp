@@ -54,13 +54,16 @@ int UnitAnalysis::packCoordinates(int point, int& row) {
 }
 
 int UnitAnalysis::classOf(int p) const {
-    const int v = colour_ == 1 ? pos_.AreaValue[p] : -pos_.AreaValue[p];
+    const int v = sign_ * pos_.AreaValue[p];
     return v < 0 ? 0 : v;
 }
 
-bool UnitAnalysis::hostile(int p) const {
-    const int v = colour_ == 1 ? pos_.AreaValue[p] : -pos_.AreaValue[p];
-    return v < 0;
+bool UnitAnalysis::hostile(int p) const { return sign_ * pos_.AreaValue[p] < 0; }
+
+void UnitAnalysis::setUnit(int u) {
+    unit_ = u;
+    colour_ = (u & 1) ? 1 : 2;
+    sign_ = colour_ == 1 ? 1 : -1;
 }
 
 UnitAnalysis::Side UnitAnalysis::side(int p) const {
@@ -90,8 +93,7 @@ void UnitAnalysis::CoreUnitAnalysis(int u, bool withMetList) {
             pos_.PointGroup[p] = static_cast<std::uint8_t>(u);
         });
     }
-    unit_ = u;
-    colour_ = (u & 1) ? 1 : 2;
+    setUnit(u);
     if (pos_.header.Level >= 6) annexNeighbours();
     CoreScanUnit(u, false);
     if (rec_.splitOff != 0) {
@@ -121,8 +123,7 @@ void UnitAnalysis::annexNeighbours() {
 }
 
 void UnitAnalysis::CoreScanUnit(int u, bool withMetList) {
-    unit_ = u;
-    colour_ = (u & 1) ? 1 : 2;
+    setUnit(u);
     rec_.reset();
     listedInside_ = {};
     listedAtRim_ = {};

@@ -46,6 +46,7 @@ private:
     bool enemyStone(int point) const { return side(point) == Side::Enemy; }
     bool ownOrOff(int point) const { return side(point) == Side::Neither; }
     bool nextToUnit(int point) const;
+    void setUnit(int unit);
     int unitAt(int point) const { return pos_.PointGroup[point]; }
 
     struct EyeCheck {
@@ -91,6 +92,7 @@ private:
     AnalysisRecord& rec_;
     int unit_ = 0;
     int colour_ = 0;  // 1 or 2
+    int sign_ = -1;   // classes turned toward the colour: 1 for colour 1, else -1
     int life_ = 0;
     int scratch_ = 0;
     bool settled_ = false;
