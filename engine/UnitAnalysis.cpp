@@ -64,12 +64,13 @@ void UnitAnalysis::setUnit(int u) {
     unit_ = u;
     colour_ = (u & 1) ? 1 : 2;
     sign_ = colour_ == 1 ? 1 : -1;
+    ownParity_ = colour_ == 1 ? 1 : 0;
 }
 
 UnitAnalysis::Side UnitAnalysis::side(int p) const {
     const std::uint8_t c = pos_.CoreBoard[p];
     if (c == 0) return Side::Empty;
-    if (c == OffBoard || chainColour(c) == colour_) return Side::Neither;
+    if (c == OffBoard || (c & 1) == ownParity_) return Side::Neither;
     return Side::Enemy;
 }
 

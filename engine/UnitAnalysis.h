@@ -93,6 +93,9 @@ private:
     int unit_ = 0;
     int colour_ = 0;  // 1 or 2
     int sign_ = -1;   // classes turned toward the colour: 1 for colour 1, else -1
+    // The low bit of the colour's chain ids (odd ids are colour 1); 2, which
+    // no id has, before the unit is set.
+    int ownParity_ = 2;
     int life_ = 0;
     int scratch_ = 0;
     bool settled_ = false;
