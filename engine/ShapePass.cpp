@@ -50,7 +50,8 @@ ShapePass::Kind ShapePass::kind(int dx, int dy) const {
     if (q == 0) return Kind::Edge;
     const int c = pos_.CoreBoard[q];
     if (c == 0) return Kind::Empty;
-    return (chainColour(c) == (swapped_ ? 2 : 1)) ? Kind::Friend : Kind::Enemy;
+    // Odd ids are colour 1, the friend unless the frame is swapped.
+    return ((c & 1) != 0) != swapped_ ? Kind::Friend : Kind::Enemy;
 }
 
 std::uint8_t ShapePass::status(int dx, int dy) const {
