@@ -131,12 +131,10 @@ void UnitBuilder::mergeUnits(int kept, int absorbed, int start) {
 }
 
 void UnitBuilder::addArea(int unit, int sixths) {
-    int loss = ev_.UnitLoss[unit] + std::max(sixths, 0);
-    int race = ev_.UnitRace[unit];
-    while (loss >= 6) {
-        loss -= 6;
-        ++race;
-    }
+    // Whole sixes of the loss (never negative) move to the race.
+    const int total = ev_.UnitLoss[unit] + std::max(sixths, 0);
+    const int loss = total % 6;
+    const int race = ev_.UnitRace[unit] + total / 6;
     ev_.UnitLoss[unit] = capByte(loss);
     ev_.UnitRace[unit] = capByte(race);
 }
@@ -312,7 +310,8 @@ bool UnitBuilder::BuildUnits() {
             NoteUnitOfInterest();
             // The room scans change neither the board nor the unit map.
             const PointBits counted = UnitStonesOfOwnColour();
-            empty.forEachDown([&](int p) { scanRoom(p, counted); });
+            const Core::ReachGeometry& geometry = core_.reachGeometry();
+            empty.forEachDown([&](int p) { scanRoom(p, counted, geometry.off[static_cast<std::size_t>(p)]); });
         } else {
             for (int p = LastPoint; p >= FirstPoint; --p) {
                 if (cell(p) != 0 || unitAt(p) != 0) continue;

@@ -71,7 +71,8 @@ private:
     void recordRoom(int q, int weight, RoomScan& scan);
     bool farStone(int point, int diagonalCode, RoomScan& scan);
     void reopenAfter(int point, int diagonalCode, std::uint64_t& hidden);
-    void scanRoom(int point, const PointBits& counted);
+    // offCodes: the codes that lie off the board around the point.
+    void scanRoom(int point, const PointBits& counted, std::uint64_t offCodes);
 
     std::uint8_t cell(int p) const { return pos_.CoreBoard[p]; }
     bool stone(int p) const { return cell(p) != 0 && cell(p) != OffBoard; }

@@ -65,36 +65,36 @@ const std::array<std::array<Reopen, 2>, 4> Reopens{{
 
 void UnitBuilder::recordRoom(int q, int w, RoomScan& scan) {
     const int u = unitAt(q);
-    RoomSide& side = scan.sides[static_cast<std::size_t>(u & 1)];
     const std::uint8_t at = scan.slot[static_cast<std::size_t>(u)];
     RoomEntry entry{static_cast<std::uint8_t>(u), 0, 0, 0};
     if (scan.sidesOnly) {
         if (at != NoSlot) return;
     } else {
+        // A scan with entries is never strong: strong scans are area-only.
         const auto weight = static_cast<std::size_t>(w);
         const int vq = pos_.AreaValue[q];
         const int a = vq < 0 ? -vq : vq;
         const int L = ev_.UnitLifeScore[u];
         entry.pressure = PressureByWeight[weight] >> std::min(a, 15);
         const int m = SupportByWeight[weight];
-        // L and m are not negative: the shift is the division by 8.
-        entry.support = L > 8 ? m : (L * m) >> 3;
-        if (!scan.strong) {
-            if (w == 6) {
-                entry.support = -20;
-            } else {
-                entry.candidate = CandidateByWeight[scan.lineTwo ? 1 : 0][weight];
-                if (a >= 3 && pos_.header.ChainLibs[cell(q)] < 4) --entry.candidate;
-            }
+        if (w == 6) {
+            entry.support = -20;
+        } else {
+            // L and m are not negative: the shift is the division by 8.
+            entry.support = L > 8 ? m : (L * m) >> 3;
+            entry.candidate = CandidateByWeight[scan.lineTwo ? 1 : 0][weight];
+            if (a >= 3 && pos_.header.ChainLibs[cell(q)] < 4) --entry.candidate;
         }
         if (at != NoSlot) {
             RoomEntry& e = scan.entries[at];
             e.pressure += entry.pressure;
             e.support += entry.support;
-            if (side.highest < 5 && entry.candidate > e.candidate) e.candidate = entry.candidate;
+            if (scan.sides[static_cast<std::size_t>(u & 1)].highest < 5 && entry.candidate > e.candidate)
+                e.candidate = entry.candidate;
             return;
         }
     }
+    RoomSide& side = scan.sides[static_cast<std::size_t>(u & 1)];
     if (w > side.highest) {
         side.highest = w;
         side.units[0] = static_cast<std::uint8_t>(u);
@@ -145,9 +145,9 @@ PointBits UnitBuilder::UnitStonesOfOwnColour() const {
     return counted;
 }
 
-void UnitBuilder::ScanRoom(int p) { scanRoom(p, UnitStonesOfOwnColour()); }
+void UnitBuilder::ScanRoom(int p) { scanRoom(p, UnitStonesOfOwnColour(), core_.offBoardCodes(p)); }
 
-void UnitBuilder::scanRoom(int p, const PointBits& counted) {
+void UnitBuilder::scanRoom(int p, const PointBits& counted, std::uint64_t offCodes) {
     const int vp = pos_.AreaValue[p];
     const int magnitude = std::min(vp < 0 ? -vp : vp, 6);
     const int lp = pos_.PointLine[p];
@@ -167,48 +167,70 @@ void UnitBuilder::scanRoom(int p, const PointBits& counted) {
     const bool plainCross =
         cell(p - 1) == 0 && cell(p + 1) == 0 && cell(p - GridWidth) == 0 && cell(p + GridWidth) == 0;
     // The on-board codes whose point holds a stone of a unit of its colour.
-    std::uint64_t met = counted.codesAround(p) & ~core_.offBoardCodes(p);
-    for (; met != 0; met &= met - 1) {
-        const int code = __builtin_ctzll(met);
-        const int w = scanWeight(code);
-        const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
-        bool shadows = true;
-        bool reopens = false;
-        if (((hidden >> code) & 1) == 0) {
-            recordRoom(q, w, scan);
-            const int a = pos_.AreaValue[q];
-            if (w == 5 && a != 0) {
-                reopens = true;
-                if (plainCross && !farStone(p, code, scan)) shadows = reopens = false;
-            }
+    const std::uint64_t met = counted.codesAround(p) & ~offCodes;
+    // The codes that cast a shadow come first (all below 36); a far code
+    // only records, so those the near codes leave unshadowed are taken after.
+    constexpr std::uint64_t NearCodes = (std::uint64_t{1} << 36) - 1;
+    for (std::uint64_t near = met & NearCodes; near != 0; near &= near - 1) {
+        const int code = __builtin_ctzll(near);
+        if ((hidden >> code) & 1) {
+            hidden |= shadowBits(code);
+            continue;
         }
-        if (shadows && code < 36) hidden |= shadowBits(code);
-        if (reopens) reopenAfter(p, code, hidden);
+        const int w = scanWeight(code);
+        recordRoom(p + NeighbourOffsets[static_cast<std::size_t>(code)], w, scan);
+        if (w == 5 && pos_.AreaValue[p + NeighbourOffsets[static_cast<std::size_t>(code)]] != 0) {
+            if (plainCross && !farStone(p, code, scan)) continue;
+            hidden |= shadowBits(code);
+            reopenAfter(p, code, hidden);
+        } else {
+            hidden |= shadowBits(code);
+        }
+    }
+    for (std::uint64_t far = met & ~NearCodes & ~hidden; far != 0; far &= far - 1) {
+        const int code = __builtin_ctzll(far);
+        recordRoom(p + NeighbourOffsets[static_cast<std::size_t>(code)], scanWeight(code), scan);
     }
     const int count = scan.count;
     const auto& entries = scan.entries;
     // Room for each unit met.
     constexpr std::array<int, 7> g{0, 2, 1, 1, 2, 2, 3};
     const int c = 2 * (4 + g[static_cast<std::size_t>(magnitude)] - lp);
-    for (int i = 0; i < count && !scan.sidesOnly; ++i) {
-        const RoomEntry& e = entries[static_cast<std::size_t>(i)];
-        if (e.candidate == 0) continue;
-        int other = 0;
-        int same = 0;
-        bool negative = false;
-        for (int j = 0; j < count; ++j) {
-            const RoomEntry& o = entries[static_cast<std::size_t>(j)];
-            if ((o.unit & 1) != (e.unit & 1)) {
-                other += o.pressure;
-            } else if (j != i) {
-                same += o.support;
-                negative = negative || same < 0;
-            }
+    if (!scan.sidesOnly) {
+        // Per side: the pressure and support of its entries, and whether an
+        // entry's support is negative. With none negative no running sum
+        // of supports falls below 0, so a unit's sums come from the totals.
+        std::array<int, 2> pressure{};
+        std::array<int, 2> support{};
+        std::array<bool, 2> anyNegative{};
+        for (int i = 0; i < count; ++i) {
+            const RoomEntry& e = entries[static_cast<std::size_t>(i)];
+            const auto side = static_cast<std::size_t>(e.unit & 1);
+            pressure[side] += e.pressure;
+            support[side] += e.support;
+            anyNegative[side] = anyNegative[side] || e.support < 0;
         }
-        if (negative) continue;
-        const int h = (other + c - same) >> 1;
-        const int v = e.candidate - h;
-        if (v > 1) ev_.UnitRoom[e.unit] = static_cast<std::uint8_t>(std::min(ev_.UnitRoom[e.unit] + v / 2, 127));
+        for (int i = 0; i < count; ++i) {
+            const RoomEntry& e = entries[static_cast<std::size_t>(i)];
+            if (e.candidate == 0) continue;
+            const auto side = static_cast<std::size_t>(e.unit & 1);
+            const int other = pressure[1 - side];
+            int same = support[side] - e.support;
+            if (anyNegative[side]) {
+                same = 0;
+                bool negative = false;
+                for (int j = 0; j < count; ++j) {
+                    const RoomEntry& o = entries[static_cast<std::size_t>(j)];
+                    if ((o.unit & 1) != (e.unit & 1) || j == i) continue;
+                    same += o.support;
+                    negative = negative || same < 0;
+                }
+                if (negative) continue;
+            }
+            const int h = (other + c - same) >> 1;
+            const int v = e.candidate - h;
+            if (v > 1) ev_.UnitRoom[e.unit] = static_cast<std::uint8_t>(std::min(ev_.UnitRoom[e.unit] + v / 2, 127));
+        }
     }
     if (unitAt(p) != 0) return;
     const int o = pos_.TerritoryValue[p];
