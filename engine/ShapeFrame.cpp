@@ -36,12 +36,6 @@ int ShapeFrame::beyond(Cell c) const {
     return swapped() ? 3 - colour : colour;
 }
 
-bool ShapeFrame::fits(Shape shape) const {
-    for (const Req& r : shape)
-        if (!is(r.cell, r.want)) return false;
-    return true;
-}
-
 std::uint8_t ShapeFrame::stringAt(Cell c) const {
     const int q = point(c);
     const std::uint8_t x = isGridPoint(q) ? core_.position().CoreBoard[q] : 0;

@@ -56,7 +56,7 @@ public:
         const auto v = static_cast<unsigned>(at(c));
         return v < 4 && ((WantValues[static_cast<std::size_t>(w)] >> v) & 1) != 0;
     }
-    bool fits(Shape shape) const;
+    bool fits(Shape shape) const { return fitsAll(shape); }
     // Every requirement of a list of cell requirements (a diagram) holds.
     template <typename Reqs>
     bool fitsAll(const Reqs& reqs) const {
