@@ -3,6 +3,8 @@
 #include "UnitLinks.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <utility>
 #include <vector>
 
@@ -45,11 +47,18 @@ void UnitLinks::CoreMergeUnits(int v, int u, int start) {
         if (ev_.UnitWorkList[static_cast<std::size_t>(i)] == u)
             ev_.UnitWorkList[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v);
     RelationMatrix& r = ev_.UnitRelations;
+    // The matrix is symmetric, so the rows with u's column set are the
+    // columns set in u's row, read before the row is cleared.
+    std::array<std::uint8_t, RelationMatrix::RowBytes> rows{};
+    for (int j = 0; j < RelationMatrix::RowBytes; ++j) rows[static_cast<std::size_t>(j)] = r.rowByte(u, j);
     r.orRowInto(u, v);
     r.clearRow(u);
     const int highest = std::min<int>(ev_.UnitStones[0], UnitHighest);
-    for (int row = 0; row <= std::max(highest, std::max(u, v)); ++row) {
-        if (r.test(row, u)) {
+    const int last = std::max(highest, std::max(u, v));
+    for (int j = 0; j < RelationMatrix::RowBytes; ++j) {
+        for (unsigned bits = rows[static_cast<std::size_t>(j)]; bits != 0; bits &= bits - 1) {
+            const int row = 8 * j + std::countr_zero(bits);
+            if (row > last || row == u) continue;
             r.clear(row, u);
             r.set(row, v);
         }

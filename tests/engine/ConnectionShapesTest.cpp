@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -219,6 +221,49 @@ TEST(CrossCaseTest, StonesMeetAtACornerOfOneOfTheTurnedFrames) {
             turned = turned || ((west == 1 || west == 2) && west == frame[turn[S]]);
         }
         EXPECT_EQ(stonesMeetAtCorner(frame[W], frame[N], frame[E], frame[S]), turned) << code;
+    }
+}
+
+// A merge moves the absorbed unit's relations to the kept one: on random
+// relation matrices, the same as the walk over every row up to the highest
+// unit (the matrix is symmetric, so the merge need read only the absorbed
+// unit's row).
+TEST(UnitMergeTest, RelationsMoveAsAWalkOverEveryRow) {
+    NuvradEngine engine;
+    ASSERT_EQ(engine.FirstInitial(), 1);
+    ASSERT_EQ(engine.NewEvent(9), 1);
+    Core& core = const_cast<Core&>(engine.think().core());
+    EvaluationTables& ev = core.evaluation();
+    std::mt19937 rng(20261220);
+    for (int trial = 0; trial < 400; ++trial) {
+        const int highest = 2 + static_cast<int>(rng() % (UnitHighest - 1));
+        const int density = 1 + static_cast<int>(rng() % 6);
+        ev.UnitRelations.clearAll();
+        for (int a = 1; a <= highest; ++a)
+            for (int b = a + 1; b <= highest; ++b)
+                if (static_cast<int>(rng() % 8) < density) {
+                    ev.UnitRelations.set(a, b);
+                    ev.UnitRelations.set(b, a);
+                }
+        ev.UnitStones.fill(0);
+        ev.UnitStones[0] = static_cast<std::uint8_t>(highest);
+        const int kept = 1 + static_cast<int>(rng() % static_cast<unsigned>(highest));
+        int absorbed = 1 + static_cast<int>(rng() % static_cast<unsigned>(highest));
+        if (absorbed == kept) absorbed = kept == highest ? 1 : kept + 1;
+        RelationMatrix plain = ev.UnitRelations;
+        plain.orRowInto(absorbed, kept);
+        plain.clearRow(absorbed);
+        for (int row = 0; row <= std::max(highest, std::max(kept, absorbed)); ++row) {
+            if (!plain.test(row, absorbed)) continue;
+            plain.clear(row, absorbed);
+            plain.set(row, kept);
+        }
+        plain.clear(kept, kept);
+        UnitLinks(core).CoreMergeUnits(kept, absorbed);
+        for (int row = 0; row < UnitCount; ++row)
+            for (int column = 0; column < UnitCount; ++column)
+                ASSERT_EQ(ev.UnitRelations.test(row, column), plain.test(row, column))
+                    << "trial " << trial << ": " << absorbed << " into " << kept << " at " << row << ", " << column;
     }
 }
 
