@@ -100,7 +100,9 @@ private:
     enum class Start { Whole, AtStep2, SecondColour };
     void mainLoop(Start start);
     Flow frameStep();
-    bool passedAtOnce(int turns);  // frameStep would answer NextFrame before any effect
+    // Bit t: frameStep would answer NextFrame before any effect on the
+    // frame t turns on.
+    int framesPassedAtOnce() const;
     Flow cornerShape(int t4);
     Flow southStoneShapes(int t4);
     Flow splitShapes(int t4, int t1, int t2);

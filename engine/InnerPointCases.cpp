@@ -135,7 +135,7 @@ void ConnectionJudge::emptyCross() {
 }
 
 void ConnectionJudge::mainLoop(Start start) {
-    // A frame that frameStep passes at once is read turned; its turn waits
+    // A frame that frameStep passes at once is not turned to; its turn waits
     // until a frame needs the turned pattern (or the colours change).
     int owed = 0;
     auto turn = [&] {
@@ -147,8 +147,11 @@ void ConnectionJudge::mainLoop(Start start) {
             if (!swapped()) swapColours();
             core_.position().ViewRotation = 4;
         }
+        // The frames of a colour are its first frame turned, and frameStep
+        // leaves the frame as it is: which pass at once is known up front.
+        const int passed = framesPassedAtOnce();
         for (int frame = 0; frame < 4; ++frame) {
-            if (passedAtOnce(owed)) {
+            if ((passed >> frame) & 1) {
                 ++owed;
                 continue;
             }
@@ -165,34 +168,38 @@ void ConnectionJudge::mainLoop(Start start) {
     turn();
 }
 
-bool ConnectionJudge::passedAtOnce(int turns) {
-    // frameStep's first tests, on the frame `turns` turns on: each cell read
+int ConnectionJudge::framesPassedAtOnce() const {
+    // frameStep's first tests, on the frame 0 to 3 turns on: each cell read
     // where the turns would bring it (all of them lie in the loaded frame).
-    mirror_ = false;
-    const Pattern& from = PatternFieldTurns[static_cast<std::size_t>(turns & 3)];
-    const int w = frame_[from[W]];
-    const int n = frame_[from[N]];
-    const int e = frame_[from[E]];
-    const int s = frame_[from[S]];
+    // A turn takes the four neighbours onto each other and the four
+    // diagonals onto each other, so whether all of them are empty holds
+    // for every turn alike.
     constexpr int Empty = 0;
     constexpr int StoneA = 1;
     constexpr int Off = 3;
     auto aOrOff = [](int v) { return v == StoneA || v == Off; };
-    if (w == Empty && n == Empty && e == Empty && s == Empty) {
-        // The open shapes' answers of NextFrame that come before any effect.
-        // Four empty diagonals lead to the wide shapes, whose first asks for
-        // A at S2W1 and the rest for A at S2; else, with a diagonal A or off
-        // board, the first shape asks for A at SW and SW neither A nor off
-        // ends the frame.
-        const int sw = frame_[from[SW]];
-        const int nw = frame_[from[NW]];
-        const int ne = frame_[from[NE]];
-        const int se = frame_[from[SE]];
-        if (sw == Empty && nw == Empty && ne == Empty && se == Empty)
-            return frame_[from[S2]] != StoneA && frame_[from[S2W1]] != StoneA;
-        return !aOrOff(sw) && (aOrOff(nw) || aOrOff(ne) || aOrOff(se));
+    auto turned = [&](int turns, Cell c) { return frame_[PatternFieldTurns[static_cast<std::size_t>(turns)][c]]; };
+    const bool openCross = frame_[W] == Empty && frame_[N] == Empty && frame_[E] == Empty && frame_[S] == Empty;
+    const bool openDiagonals = frame_[SW] == Empty && frame_[NW] == Empty && frame_[NE] == Empty && frame_[SE] == Empty;
+    int passed = 0;
+    for (int turns = 0; turns < 4; ++turns) {
+        bool passes = false;
+        if (!openCross) {
+            passes = turned(turns, S) != StoneA || turned(turns, N) == StoneA;
+        } else if (openDiagonals) {
+            // The open shapes' answers of NextFrame that come before any
+            // effect: four empty diagonals lead to the wide shapes, whose
+            // first asks for A at S2W1 and the rest for A at S2.
+            passes = turned(turns, S2) != StoneA && turned(turns, S2W1) != StoneA;
+        } else {
+            // With a diagonal A or off board, the first shape asks for A at
+            // SW, and SW neither A nor off ends the frame.
+            passes = !aOrOff(turned(turns, SW)) &&
+                     (aOrOff(turned(turns, NW)) || aOrOff(turned(turns, NE)) || aOrOff(turned(turns, SE)));
+        }
+        passed |= passes ? 1 << turns : 0;
     }
-    return s != StoneA || n == StoneA;
+    return passed;
 }
 
 ConnectionJudge::Flow ConnectionJudge::frameStep() {

@@ -224,6 +224,23 @@ TEST(CrossCaseTest, StonesMeetAtACornerOfOneOfTheTurnedFrames) {
     }
 }
 
+// The connection judge tests the cross and the diagonals of a point once
+// for all four turns of its frame: each turn takes the four neighbours
+// onto each other and the four diagonals onto each other.
+TEST(CrossCaseTest, EachTurnKeepsTheNeighboursAndTheDiagonalsApart) {
+    for (const Pattern& turn : PatternFieldTurns) {
+        for (const std::array<Cell, 4>& ring : {std::array<Cell, 4>{W, N, E, S}, std::array<Cell, 4>{SW, NW, NE, SE}}) {
+            std::array<bool, 4> met{};
+            for (Cell c : ring) {
+                const auto at = std::find(ring.begin(), ring.end(), static_cast<Cell>(turn[c]));
+                ASSERT_NE(at, ring.end()) << static_cast<int>(c);
+                met[static_cast<std::size_t>(at - ring.begin())] = true;
+            }
+            EXPECT_EQ(std::count(met.begin(), met.end(), true), 4);
+        }
+    }
+}
+
 // A merge moves the absorbed unit's relations to the kept one: on random
 // relation matrices, the same as the walk over every row up to the highest
 // unit (the matrix is symmetric, so the merge need read only the absorbed
