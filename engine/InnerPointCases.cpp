@@ -206,13 +206,15 @@ ConnectionJudge::Flow ConnectionJudge::frameStep() {
     mirror_ = false;
     if (is(W, O) && is(N, O) && is(E, O) && is(S, O)) return openShapes();
     if (!is(S, A) || is(N, A)) return Flow::NextFrame;
-    if (dead(S)) {
+    // The south stone's string, found once for its status and liberties.
+    const std::uint8_t south = stringAt(S);
+    if (deadString(south)) {
         sure(S, N);
         sure(S, W);
         sure(S, E);
         return Flow::Done;
     }
-    const int t4 = lib(S);
+    const int t4 = stringLiberties(south);
     if (!is(W, A) && !is(E, A)) return southStoneShapes(t4);
     if (is(W, A) && is(E, A)) {
         pairs();

@@ -42,14 +42,14 @@ std::uint8_t ShapeFrame::stringAt(Cell c) const {
     return (x == OffBoard) ? 0 : x;
 }
 
-int ShapeFrame::lib(Cell c) const { return core_.position().header.ChainLibs[stringAt(c)]; }
+int ShapeFrame::lib(Cell c) const { return stringLiberties(stringAt(c)); }
 
 int ShapeFrame::n(Cell c) const {
     const std::uint8_t s = stringAt(c);
     return s == 0 ? 0 : core_.position().header.ChainStones[s];
 }
 
-bool ShapeFrame::dead(Cell c) const { return core_.position().header.ChainFlags[stringAt(c)] & StatusReadDead; }
+bool ShapeFrame::dead(Cell c) const { return deadString(stringAt(c)); }
 
 bool ShapeFrame::alive(Cell c) const {
     const std::uint8_t f = core_.position().header.ChainFlags[stringAt(c)];

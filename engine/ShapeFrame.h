@@ -135,6 +135,11 @@ protected:
     // A cell beyond the loaded neighbourhood, read from the board.
     int beyond(Cell c) const;
     std::uint8_t stringAt(Cell c) const;
+    // The facts of a string by its id (0 for no string).
+    int stringLiberties(std::uint8_t string) const { return core_.position().header.ChainLibs[string]; }
+    bool deadString(std::uint8_t string) const {
+        return (core_.position().header.ChainFlags[string] & StatusReadDead) != 0;
+    }
 
     Core& core_;
     int p_ = 0;
