@@ -369,6 +369,10 @@ void InfluencePass::ownershipEdges() {
     small.assignIn(pos_.TerritoryValue, 0);
     PointBits held = negative_;
     held -= small;
+    // The filter's own grid scans pay on the full board only, and there
+    // from about this many points.
+    constexpr int FilterFrom = 16;
+    if (pos_.header.HalfSize == 9 && held.count() >= FilterFrom) held &= gapRuleActs(held);
     held.forEachDown([&](int p) {
         const int t = pos_.TerritoryValue[p];
         int out = 0;
@@ -378,6 +382,32 @@ void InfluencePass::ownershipEdges() {
             out = t - sign(t);
         pos_.TerritoryValue[p] = static_cast<std::int8_t>(out);
     });
+}
+
+PointBits InfluencePass::gapRuleActs(const PointBits& held) const {
+    // A gap needs an empty neighbour on line 2 or more rated at most 3 and
+    // not 1 toward the point's side; gapRule keeps t where fewer than two
+    // neighbours can be gaps, so only the other points and those at 3 from
+    // either side can change.
+    PointBits open = PointBits::within(pos_.PointLine, 2, 127);
+    open &= empties_;
+    auto possibleGaps = [&](int s) {
+        PointBits gaps =
+            s > 0 ? PointBits::within(pos_.AreaValue, -128, 3) : PointBits::within(pos_.AreaValue, -3, 127);
+        gaps -= PointBits::matching(pos_.AreaValue, static_cast<std::uint8_t>(s));
+        gaps &= open;
+        return gaps.besideTwice();
+    };
+    PointBits plus = PointBits::within(pos_.TerritoryValue, 1, 127);
+    plus &= held;
+    PointBits minus = held;
+    minus -= plus;
+    plus &= possibleGaps(1);
+    minus &= possibleGaps(-1);
+    PointBits acts = PointBits::within(pos_.TerritoryValue, -3, 3);
+    acts |= plus;
+    acts |= minus;
+    return acts;
 }
 
 int InfluencePass::gapRule(int p, int t) const {

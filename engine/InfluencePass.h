@@ -73,6 +73,8 @@ private:
     void ownershipEdges();
     void finalInfluence();
     int gapRule(int point, int t) const;
+    // The points of `held` (rated beyond 2 either way) where ownershipEdges can change a rating.
+    PointBits gapRuleActs(const PointBits& held) const;
 
     // Stone-rating parts.
     int rateHighestLone(int point, int chain);
