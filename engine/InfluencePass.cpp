@@ -385,8 +385,8 @@ void InfluencePass::ownershipEdges() {
 }
 
 PointBits InfluencePass::gapRuleActs(const PointBits& held) const {
-    // A gap needs an empty neighbour on line 2 or more rated at most 3 and
-    // not 1 toward the point's side; gapRule keeps t where fewer than two
+    // A gap is an empty neighbour on line 2 or more rated at most 3 toward
+    // the point's side (and more); gapRule keeps t where fewer than two
     // neighbours can be gaps, so only the other points and those at 3 from
     // either side can change.
     PointBits open = PointBits::within(pos_.PointLine, 2, 127);
@@ -394,7 +394,6 @@ PointBits InfluencePass::gapRuleActs(const PointBits& held) const {
     auto possibleGaps = [&](int s) {
         PointBits gaps =
             s > 0 ? PointBits::within(pos_.AreaValue, -128, 3) : PointBits::within(pos_.AreaValue, -3, 127);
-        gaps -= PointBits::matching(pos_.AreaValue, static_cast<std::uint8_t>(s));
         gaps &= open;
         return gaps.besideTwice();
     };
