@@ -226,18 +226,21 @@
 // and 0.12 / 0.34 / 1.07, 13 lines 0.64 / 1.50 / 2.22 and 0.62 / 1.36 /
 // 2.00, 19 lines 1.41 / 3.21 / 4.86 and 1.25 / 2.62 / 3.94.
 // Then, each step exact and each area counted alone (from 5.84 for
-// dense1067@123, 0.803 for thirteen3016@80): kept empty ratings for the four most recent key states
-// (5.82, 0.791); the bit sets' walks and byte compares without dead
-// instructions (5.72, 0.784); the unit analysis' record reset by counts and
-// the shape pass's cells from kept columns and rows (5.77, 0.796); the room scans' far codes taken after the shadows and the
-// connection judge's passed frames worked out per colour (5.75, 0.795):
-// 5.53 and 0.755 (-5%, -6%). Twelve at a time, each binary twice in turn,
-// the set took 221 s and 217 s before, 211 s and 204 s after (29 and 29
-// over 2 s, 26 and 22; slowest 3.44 and 3.53 s, 3.61 and 3.40 s); 0.96
-// and 0.94 at the geometric mean. Per board size (second run): 9 lines
-// 0.10 / 0.26 / 1.03 and 0.10 / 0.34 / 0.84, 13 lines 0.54 / 1.26 / 2.04
-// and 0.50 / 1.14 / 1.87, 19 lines 1.12 / 2.41 / 3.53 and 1.12 / 2.23 /
-// 3.40.
+// dense1067@123, 0.803 for thirteen3016@80): kept empty ratings for the
+// four most recent key states (5.82, 0.791); the bit sets' walks and byte
+// compares without dead instructions (5.72, 0.784); the unit analysis'
+// record reset by counts and the shape pass's cells from kept columns and
+// rows (5.77, 0.796); the room scans' far codes taken after the shadows
+// and the connection judge's passed frames worked out per colour (5.75,
+// 0.795); then, on 19 lines, the ownership edges visiting only the points
+// the gap rule can change: 5.47 and 0.755 (-6%, -6%; dense1041@113 6.86
+// and 6.37). Twelve at a time, each binary twice in turn, the set took
+// 209 s and 222 s before, 194 s and 213 s after (28 and 26 over 2 s, 17
+// and 24; slowest 3.70 and 3.97 s, 3.31 and 3.28 s); 0.94 and 0.98 at the
+// geometric mean. Per board size (second run): 9 lines 0.11 / 0.31 / 1.03
+// and 0.11 / 0.35 / 1.52, 13 lines 0.52 / 1.11 / 1.88 and 0.57 / 1.15 /
+// 1.83, 19 lines 1.12 / 2.40 / 3.97 and 1.06 / 2.35 / 3.28: the machine's
+// load moves single times by some 15%.
 // Figures of the 28 games and random games alone, on the same machine
 // (load about 5), both binaries
 // run back to back, every line the same:
