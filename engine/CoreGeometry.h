@@ -90,16 +90,24 @@ constexpr int pointColumn(int p) { return (p - 1) % GridWidth + 1; }
 constexpr int pointRow(int p) { return (p - 1) / GridWidth + 1; }
 constexpr bool isGridPoint(int p) { return p >= FirstPoint && p <= LastPoint; }
 
+// (dx, dy) after `turns` quarter turns (x, y) -> (-y, x); four turns are
+// none, and so is a count below 1.
+constexpr Offset turnedOffset(int dx, int dy, int turns) {
+    if (turns <= 0) return {dx, dy};
+    switch (turns & 3) {
+    case 1: return {-dy, dx};
+    case 2: return {-dx, -dy};
+    case 3: return {dy, -dx};
+    default: return {dx, dy};
+    }
+}
+
 // The grid point (dx, dy) away from p, the offset first turned `turns`
 // quarter turns (west to north, north to east); 0 beyond the 19 x 19 grid.
 constexpr int turnedOffsetPoint(int p, int dx, int dy, int turns) {
-    for (int t = 0; t < turns; ++t) {
-        const int x = dx;
-        dx = -dy;
-        dy = x;
-    }
-    const int column = pointColumn(p) + dx;
-    const int row = pointRow(p) + dy;
+    const Offset d = turnedOffset(dx, dy, turns);
+    const int column = pointColumn(p) + d.dx;
+    const int row = pointRow(p) + d.dy;
     if (column < 1 || column > 19 || row < 1 || row > 19) return 0;
     return pointIndex(column, row);
 }

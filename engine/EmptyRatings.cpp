@@ -452,16 +452,16 @@ void InfluencePass::rateEmpty(int p) {
     // The rating depends on the read cells' stones and on the board's
     // extent only: the same stones there give the same rating.
     Core::RatingMemo& memo = core_.ratingMemo();
-    const bool current = memo.marking == marking_;
-    Core::RatingMemo::KeptState& state = *keptState_;
-    if (current && state.kept.test(p)) {
-        setInf(p, state.ratingThen[static_cast<std::size_t>(p)]);
+    // The kept state of this pass's marking, if no later marking replaced it.
+    Core::RatingMemo::KeptState* const state = memo.marking == marking_ ? keptState_ : nullptr;
+    if (state != nullptr && state->kept.test(p)) {
+        setInf(p, state->ratingThen[static_cast<std::size_t>(p)]);
         return;
     }
     setInf(p, memoRating(p));
-    if (current) {
-        state.ratingThen[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(inf(p));
-        state.kept.set(p);
+    if (state != nullptr) {
+        state->ratingThen[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(inf(p));
+        state->kept.set(p);
     }
 }
 

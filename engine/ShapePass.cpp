@@ -21,24 +21,9 @@ void ShapePass::setPoint(int p) {
 }
 
 int ShapePass::at(int dx, int dy) const {
-    // (dx, dy) turned turns_ times (x, y) -> (-y, x); four turns are none.
-    int x = dx;
-    int y = dy;
-    switch (turns_ & 3) {
-    case 1:
-        x = -dy;
-        y = dx;
-        break;
-    case 2:
-        x = -dx;
-        y = -dy;
-        break;
-    case 3:
-        x = dy;
-        y = -dx;
-        break;
-    default: break;
-    }
+    const Offset d = turnedOffset(dx, dy, turns_);
+    const int x = d.dx;
+    const int y = d.dy;
     // Columns and rows 1..19, as unsigned differences below 19.
     if (static_cast<unsigned>(column_ + x - 1) >= 19u || static_cast<unsigned>(row_ + y - 1) >= 19u) return 0;
     const int q = p_ + x + GridWidth * y;
