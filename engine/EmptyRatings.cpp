@@ -834,6 +834,7 @@ int InfluencePass::reassessDiagonals(int p, int v, int parity, int& m) {
                 if (unread || trialSurelyLegal(pos_, core_.switches(), q, colour)) {
                     core_.switches() = switchesAfterProbe(core_.switches());
                 } else {
+                    ++eyeTrials_;
                     const TrialResult r = core_.TryMove(q, colour);
                     if (r.outcome == TrialOutcome::Refused || r.outcome == TrialOutcome::KoForbidden) {
                         t += 0x20;

@@ -211,15 +211,9 @@ void InfluencePass::markContacts() {
     PointBits dropped;  // points whose judgement took them to 0
     PointBits closed = plus.closed;
     closed |= minus.closed;
-    closed.forEachDown([&](int p) {
-        const int v = inf(p);
-        if (const std::optional<int> judged = ReassessPoint(p)) {
-            setInf(p, *judged);
-            if (*judged == 0) dropped.set(p);
-            return;
-        }
-        toDeadStone(p, v);
-    });
+    bool usable = false;
+    PointBits changed = eyeTestChanges(closed, start, usable);
+    closed.forEachDown([&](int p) { visitClosed(p, changed, usable, dropped); });
     // An open point rated 2 is done; one rated more is marked when an empty
     // neighbour is rated from the other side. The signs it reads are the
     // ones the judgements left, except at a point taken to 0 after it.
