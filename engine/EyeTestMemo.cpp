@@ -1,4 +1,5 @@
-// The closed points' walk of markContacts, kept from one walk to the next.
+// The closed points' walk of markContacts, kept from the walk that judged
+// every point of the board to the later ones on the same board.
 // A visit reads the ratings and flags of its 3 x 3 square, the board, its
 // lines, chains and ko further out, and the capture switch; it writes its own
 // rating and marks, and the probe switches. With the board the same, a visit
@@ -58,10 +59,10 @@ PointBits InfluencePass::eyeTestChanges(const PointBits& closed, const SignedPoi
         memo.koColour = h.KoColour;
         memo.recordCaptures = record;
         memo.known = true;
+        memo.flags = h.ChainFlags;
+        memo.start = start;
+        memo.closed = closed;
     }
-    memo.flags = h.ChainFlags;
-    memo.start = start;
-    memo.closed = closed;
     return changed;
 }
 
@@ -90,9 +91,13 @@ void InfluencePass::visitClosed(int p, PointBits& changed, bool usable, PointBit
     } else {
         toDeadStone(p, v);
     }
-    if (inf(p) != memo.rating[p]) {
-        // The points still to visit whose square holds this one.
-        for (int q : {p - 1, p - GridWidth - 1, p - GridWidth, p - GridWidth + 1}) changed.set(q);
+    if (usable) {
+        if (inf(p) != memo.rating[p]) {
+            // The points still to visit whose square holds this one.
+            for (int q : {p - 1, p - GridWidth - 1, p - GridWidth, p - GridWidth + 1}) changed.set(q);
+        }
+        triedMove_ = triedMove_ || tried;
+        return;
     }
     memo.rating[p] = static_cast<std::int8_t>(inf(p));
     memo.marks[p] = ev_.EyeMarks[p];

@@ -21,6 +21,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace evaluation_test {
@@ -466,6 +467,64 @@ TEST(InfluencePassTest, ARememberedPassGivesWhatThePassGivesAndRunsAgainForOther
         remembering.InfluencePassRestoringRemembered();
         InfluencePass(b.core()).InfluencePassRestoring();
         expectSameWrites(a, b, std::string("again: ") + c->name);
+    }
+}
+
+TEST(InfluencePassTest, AnObjectKeepingItsEyeTestsGivesWhatFreshPassesGiveOverKillTrials) {
+    // One object runs every trial's pass on one engine, keeping its closed
+    // points' judgements from walk to walk; fresh objects run the other's.
+    for (const auto& [size, seed, moves] : {std::tuple{9, 3u, 44}, {13, 4u, 90}, {19, 5u, 200}}) {
+        Board a(size);
+        Board b(size);
+        std::mt19937 rng(seed);
+        ASSERT_NO_FATAL_FAILURE(playSameRandomMoves(a, b, moves, rng));
+        for (Board* e : {&a, &b}) {
+            e->core().EvaluatePosition();
+            InfluencePass(e->core()).MarkEmptyPoints();
+            e->pos().AreaValue.fill(0);
+            e->ev().NestedFlag = 1;
+            e->core().switches().ProbeMode = 0;
+            e->core().switches().RecordCaptures = 0;
+        }
+        const CorePosition startPos = a.pos();
+        const EvaluationTables startEv = a.ev();
+        const Core::ProbeFields startProbe = a.core().probeFields();
+        std::vector<std::uint8_t> ids;
+        std::vector<int> empties;
+        for (int p = FirstPoint; p <= LastPoint; ++p) {
+            const std::uint8_t c = startPos.CoreBoard[p];
+            if (c == 0) empties.push_back(p);
+            if (c != 0 && c != OffBoard && std::find(ids.begin(), ids.end(), c) == ids.end()) ids.push_back(c);
+        }
+        ASSERT_FALSE(ids.empty());
+        InfluencePass keeping(a.core());
+        for (int trial = 0; trial < 40; ++trial) {
+            std::vector<std::uint8_t> killed;
+            for (int k = static_cast<int>(rng() % 3); k >= 0; --k) killed.push_back(ids[rng() % ids.size()]);
+            const int raised = empties[rng() % empties.size()];
+            // A status the eye test reads on a diagonal: safe, weak or graded.
+            constexpr std::array<std::uint8_t, 5> statuses{StatusSafeMark, 0xF0, 0x10, 0x20, 0x30};
+            const std::uint8_t restated = ids[rng() % ids.size()];
+            const std::uint8_t status = statuses[rng() % statuses.size()];
+            for (Board* e : {&a, &b}) {
+                if (trial % 3 != 2) {
+                    e->pos() = startPos;
+                    e->ev() = startEv;
+                    e->core().setProbeFields(startProbe);
+                } else {
+                    // As after a trial's restore: the point states carry over.
+                    e->pos().AreaValue = startPos.AreaValue;
+                    e->pos().header.ChainFlags = startPos.header.ChainFlags;
+                    e->ev().EyeMarks = startEv.EyeMarks;
+                }
+                for (std::uint8_t id : killed) e->pos().header.ChainFlags[id] |= StatusKilled;
+                if (trial % 4 == 1) e->pos().AreaValue[raised] = 7;
+                if (trial % 2 == 1) e->pos().header.ChainFlags[restated] = status;
+            }
+            keeping.InfluencePassRestoring();
+            InfluencePass(b.core()).InfluencePassRestoring();
+            expectSameWrites(a, b, std::to_string(size) + " lines, trial " + std::to_string(trial));
+        }
     }
 }
 
