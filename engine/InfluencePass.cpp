@@ -11,6 +11,8 @@ namespace {
 
 int sign(int v) { return (v > 0) - (v < 0); }
 
+using Range = PointBits::ByteRange;
+
 // Keeps the frame rotation, the colour swap and the nested flag across a pass.
 class KeptFields {
 public:
@@ -72,8 +74,7 @@ void InfluencePass::Run() {
     // only and reads no point's state: the other empty points rated 4 from
     // either side are marked rated at once.
     const PointBits unrated = PointBits::matching(ev_.PointState, StateUnrated);
-    PointBits fours = PointBits::matching(pos_.AreaValue, 4);
-    fours |= PointBits::matching(pos_.AreaValue, static_cast<std::uint8_t>(-4));
+    PointBits fours = PointBits::withinAny<Range{4, 4}, Range{-4, -4}>(pos_.AreaValue);
     fours &= empties_;
     fours -= unrated;
     fours.assignIn(ev_.PointState, StateRated);
@@ -131,18 +132,20 @@ void InfluencePass::spread() {
     // an empty neighbour of 1 or 2. A bounded rating stays on its side at 3
     // or more, so each neighbour reads the same before its own bound and
     // after: the bounds come from the ratings as they were, all at once.
-    const SignedPointMap& v = pos_.AreaValue;
+    // From each side: rated 3 or more, and rated at most 0.
+    const auto [highPlus, lowPlus, highMinus, lowMinus] =
+        PointBits::withinEach<Range{3, 127}, Range{-128, 0}, Range{-128, -3}, Range{0, 127}>(pos_.AreaValue);
     struct Bounds {
         PointBits three;
         PointBits five;
     };
     auto bounds = [&](int s) {
-        const PointBits high = s > 0 ? PointBits::within(v, 3, 127) : PointBits::within(v, -128, -3);
+        const PointBits& high = s > 0 ? highPlus : highMinus;
         PointBits strong = high;
         strong &= visited;
         Bounds out;
         if (strong.empty()) return out;
-        PointBits low = s > 0 ? PointBits::below(v, 1) : PointBits::above(v, -1);
+        PointBits low = s > 0 ? lowPlus : lowMinus;
         // The ratings of 1 or 2 from the side are those neither low nor high.
         PointBits weak = empties_;
         weak -= low;
@@ -169,7 +172,7 @@ void InfluencePass::spread() {
 }
 
 void InfluencePass::markContacts() {
-    const OpenPoints openings = openPoints();
+    const OpenPoints& openings = openPoints();  // read before the eye tests only
     // The eye tests change no point's state, and a visit reads and writes
     // the marks of its own point only, and changes the rating of its own
     // point only: the marks are cleared at once.
@@ -183,11 +186,13 @@ void InfluencePass::markContacts() {
         PointBits closed;
         PointBits twos;
     };
+    const std::array<PointBits, 4> ranges =
+        PointBits::withinEach<Range{2, 127}, Range{2, 2}, Range{-128, -2}, Range{-2, -2}>(values);
     auto side = [&](std::size_t parity) {
         Side out;
-        out.closed = parity == 0 ? PointBits::within(values, 2, 127) : PointBits::within(values, -128, -2);
+        out.closed = ranges[2 * parity];
         out.closed &= rated;
-        out.twos = PointBits::matching(values, static_cast<std::uint8_t>(parity == 0 ? 2 : -2));
+        out.twos = ranges[2 * parity + 1];
         out.twos &= out.closed;
         PointBits more = out.closed;
         more -= out.twos;
@@ -217,10 +222,6 @@ void InfluencePass::markContacts() {
     // An open point rated 2 is done; one rated more is marked when an empty
     // neighbour is rated from the other side. The signs it reads are the
     // ones the judgements left, except at a point taken to 0 after it.
-    PointBits negative = PointBits::within(values, -128, -1);
-    negative &= empties_;
-    PointBits positive = PointBits::within(values, 1, 127);
-    positive &= empties_;
     PointBits contactPlus = plus.open;
     contactPlus -= plus.twos;
     PointBits contactMinus = minus.open;
@@ -245,6 +246,10 @@ void InfluencePass::markContacts() {
         contactPlus -= near;
         contactMinus -= near;
     }
+    // A 6 that became a 9 kept its sign: the signs are read here.
+    auto [negative, positive] = PointBits::withinEach<Range{-128, -1}, Range{1, 127}>(values);
+    negative &= empties_;
+    positive &= empties_;
     PointBits marked = negative.beside();
     marked &= contactPlus;
     marked.assignIn(ev_.EyeMarks, 1);
@@ -255,8 +260,7 @@ void InfluencePass::markContacts() {
     contactMinus -= marked;
     contactPlus |= contactMinus;
     contactPlus &= empties_;
-    PointBits sixes = PointBits::matching(values, 6);
-    sixes |= PointBits::matching(values, static_cast<std::uint8_t>(-6));
+    const PointBits sixes = PointBits::withinAny<Range{6, 6}, Range{-6, -6}>(values);
     contactPlus &= sixes;
     contactPlus.forEach([&](int p) { toDeadStone(p, inf(p)); });
 }
@@ -339,18 +343,20 @@ void InfluencePass::shrinkFives() {
     // becomes a three. A three is not at most 2 from either side, so every
     // five reads its neighbours as they were.
     const SignedPointMap& v = pos_.AreaValue;
-    auto shrinking = [&](int s) {
-        PointBits fives = PointBits::matching(v, static_cast<std::uint8_t>(5 * s));
-        fives &= empties_;
-        if (fives.empty()) return fives;
-        PointBits low = s > 0 ? PointBits::below(v, 3) : PointBits::above(v, -3);
+    auto [fivesPlus, fivesMinus] = PointBits::withinEach<Range{5, 5}, Range{-5, -5}>(v);
+    fivesPlus &= empties_;
+    fivesMinus &= empties_;
+    if (fivesPlus.empty() && fivesMinus.empty()) return;
+    // At most 2 from each side.
+    const auto [lowPlus, lowMinus] = PointBits::withinEach<Range{-128, 2}, Range{-2, 127}>(v);
+    auto shrinking = [&](const PointBits& fives, PointBits low) {
         low &= empties_;
         PointBits twice = low.besideTwice();
         twice &= fives;
         return twice;
     };
-    const PointBits own = shrinking(1);
-    const PointBits other = shrinking(-1);
+    const PointBits own = shrinking(fivesPlus, lowPlus);
+    const PointBits other = shrinking(fivesMinus, lowMinus);
     own.forEach([&](int p) { setInf(p, 3); });
     other.forEach([&](int p) { setInf(p, -3); });
 }

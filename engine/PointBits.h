@@ -126,6 +126,21 @@ public:
     static PointBits within(const Table& cells, std::int8_t low, std::int8_t high) {
         return inRange(bytesOf(cells), low, high);
     }
+    // A range of signed bytes, for scans that build several sets at once.
+    struct ByteRange {
+        std::int8_t low;
+        std::int8_t high;
+    };
+    // within(cells, r.low, r.high) for each of the ranges, from one scan of `cells`.
+    template <ByteRange... Ranges, typename Table>
+    static std::array<PointBits, sizeof...(Ranges)> withinEach(const Table& cells) {
+        return rangesOf<false, Ranges...>(bytesOf(cells));
+    }
+    // The union of within(cells, r.low, r.high) over the ranges, from one scan.
+    template <ByteRange... Ranges, typename Table>
+    static PointBits withinAny(const Table& cells) {
+        return rangesOf<true, Ranges...>(bytesOf(cells))[0];
+    }
     // cells[p] = value, or cells[p] |= value, for each index p of the set.
     template <typename Table>
     void assignIn(Table& cells, std::uint8_t value) const {
@@ -401,6 +416,73 @@ private:
         for (std::size_t i = 0; i < out.w_.size(); ++i) out.w_[i] &= pointbits::GridWords[i];
         return out;
     }
+    // The sets of the ranges (Union: their union as one set) from one pass
+    // over a[0..383], each 16 bytes read once for all the ranges.
+    template <bool Union, ByteRange... Ranges>
+    static std::array<PointBits, Union ? 1 : sizeof...(Ranges)> rangesOf(const std::uint8_t* a) {
+        static_assert(sizeof...(Ranges) > 0);
+        constexpr std::size_t N = Union ? 1 : sizeof...(Ranges);
+        std::array<PointBits, N> out;
+#ifdef __SSE2__
+        for (int p = 0; p < BytesRead; p += 64) {
+            const auto i = static_cast<std::size_t>(p / 64);
+            const __m128i x[4] = {_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + p)),
+                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + p + 16)),
+                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + p + 32)),
+                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + p + 48))};
+            // Word i of the union of the ranges Rs.
+            auto word = [&]<ByteRange... Rs>() {
+                auto bits = [&](std::size_t c) {
+                    __m128i m = _mm_setzero_si128();
+                    ((m = _mm_or_si128(m, inRangeMask<Rs>(x[c]))), ...);
+                    return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(m))};
+                };
+                return (bits(0) | (bits(1) << 16) | (bits(2) << 32) | (bits(3) << 48)) & pointbits::GridWords[i];
+            };
+            if constexpr (Union) {
+                out[0].w_[i] = word.template operator()<Ranges...>();
+            } else {
+                std::size_t k = 0;
+                ((out[k++].w_[i] = word.template operator()<Ranges>()), ...);
+            }
+        }
+#else
+        for (int p = 0; p < BytesRead; ++p) {
+            const auto x = static_cast<std::int8_t>(a[p]);
+            const std::uint64_t bit = std::uint64_t{1} << (p % 64);
+            std::size_t k = 0;
+            ((out[Union ? 0 : k++].w_[static_cast<std::size_t>(p / 64)] |=
+              (x >= Ranges.low && x <= Ranges.high) ? bit : 0),
+             ...);
+        }
+        for (PointBits& set : out)
+            for (std::size_t i = 0; i < set.w_.size(); ++i) set.w_[i] &= pointbits::GridWords[i];
+#endif
+        return out;
+    }
+#ifdef __SSE2__
+    // 0xFF in the bytes of x in the range, 0 in the others; a bound at the
+    // end of the signed range takes no compare.
+    template <ByteRange R>
+    static __m128i inRangeMask(__m128i x) {
+        constexpr std::int8_t Min = std::numeric_limits<std::int8_t>::min();
+        constexpr std::int8_t Max = std::numeric_limits<std::int8_t>::max();
+        static_assert(R.low <= R.high);
+        if constexpr (R.low == R.high) {
+            return _mm_cmpeq_epi8(x, _mm_set1_epi8(R.low));
+        } else if constexpr (R.low == Min && R.high == Max) {
+            return _mm_cmpeq_epi8(x, x);
+        } else if constexpr (R.high == Max) {
+            return _mm_cmpgt_epi8(x, _mm_set1_epi8(static_cast<char>(R.low - 1)));
+        } else if constexpr (R.low == Min) {
+            return _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(R.high + 1)), x);
+        } else {
+            const __m128i outside =
+                _mm_or_si128(_mm_cmpgt_epi8(_mm_set1_epi8(R.low), x), _mm_cmpgt_epi8(x, _mm_set1_epi8(R.high)));
+            return _mm_andnot_si128(outside, _mm_cmpeq_epi8(x, x));
+        }
+    }
+#endif
     // The indexes FirstPoint..LastPoint where a[p] equals b[p] (b null:
     // `value`), in the bits of `mask`.
     // Masked false: the whole byte, `mask` unread.

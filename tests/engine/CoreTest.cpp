@@ -271,6 +271,45 @@ TEST(PointBitsTest, RangesAndByteWritesGiveWhatAPointByPointLoopGives) {
     }
 }
 
+TEST(PointBitsTest, OneScanForSeveralRangesGivesWhatAPointByPointLoopGives) {
+    // Ranges of every form: one value (at the ends too), open at either
+    // end, bounded at both, the whole signed range.
+    using R = PointBits::ByteRange;
+    constexpr std::array<R, 8> ranges{R{4, 4},    R{-128, -128}, R{127, 127},  R{3, 127},
+                                      R{-128, 0}, R{-3, 3},      R{-128, 127}, R{-2, -1}};
+    auto pointByPoint = [](const SignedPointMap& cells, R r) {
+        PointBits out;
+        for (int p = FirstPoint; p <= LastPoint; ++p)
+            if (cells[p] >= r.low && cells[p] <= r.high) out.set(p);
+        return out;
+    };
+    auto same = [](const PointBits& a, const PointBits& b) {
+        PointBits d = a;
+        d -= b;
+        PointBits e = b;
+        e -= a;
+        return d.empty() && e.empty();
+    };
+    std::mt19937 rng(13);
+    for (int scale : {1, 8, 40}) {
+        SignedPointMap cells;
+        for (int p = SignedPointMap::low; p <= SignedPointMap::high; ++p)
+            cells[p] = static_cast<std::int8_t>(std::uniform_int_distribution<int>(-128, 127)(rng) / scale);
+        cells[FirstPoint] = -128;
+        cells[LastPoint] = 127;
+        const auto each = PointBits::withinEach<ranges[0], ranges[1], ranges[2], ranges[3], ranges[4], ranges[5],
+                                                ranges[6], ranges[7]>(cells);
+        for (std::size_t k = 0; k < ranges.size(); ++k)
+            EXPECT_TRUE(same(each[k], pointByPoint(cells, ranges[k])))
+                << scale << " " << int{ranges[k].low} << ".." << int{ranges[k].high};
+        PointBits union3 = pointByPoint(cells, ranges[0]);
+        union3 |= pointByPoint(cells, ranges[4]);
+        union3 |= pointByPoint(cells, ranges[7]);
+        EXPECT_TRUE(same(PointBits::withinAny<ranges[0], ranges[4], ranges[7]>(cells), union3)) << scale;
+        EXPECT_TRUE(same(PointBits::withinAny<ranges[2]>(cells), pointByPoint(cells, ranges[2]))) << scale;
+    }
+}
+
 TEST(ShapeFrameTest, ATurnedReadGivesWhatTheFrameReadsAfterThatManyTurns) {
     struct FrameAt : ShapeFrame {
         FrameAt(Core& core, int point) : ShapeFrame(core) { p_ = point; }
