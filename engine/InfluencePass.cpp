@@ -178,7 +178,7 @@ void InfluencePass::markContacts() {
     // point only: the marks are cleared at once.
     PointBits rated = PointBits::grid();
     rated -= PointBits::matching(ev_.PointState, 0);
-    rated.assignIn(ev_.EyeMarks, 0);
+    PointBits::assignUnless(ev_.EyeMarks, ev_.PointState, 0, 0);  // the marks of `rated`
     const SignedPointMap& values = pos_.AreaValue;
     // The points rated 2 or more from a side, open or not for that side.
     struct Side {

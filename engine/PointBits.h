@@ -52,6 +52,14 @@ inline constexpr RowCodes RowCodeTable = [] {
     return t;
 }();
 
+// 0xFF for each index 0..383 off the grid, 0 for the grid points.
+inline constexpr std::array<std::uint8_t, 384> OffGridBytes = [] {
+    std::array<std::uint8_t, 384> t{};
+    for (std::size_t p = 0; p < t.size(); ++p)
+        if (static_cast<int>(p) < FirstPoint || static_cast<int>(p) > LastPoint) t[p] = 0xFF;
+    return t;
+}();
+
 // The eight bits of a byte as eight bytes: 0xFF for each bit that is set.
 inline constexpr std::array<std::uint64_t, 256> ByteMasks = [] {
     std::array<std::uint64_t, 256> t{};
@@ -149,6 +157,30 @@ public:
     template <typename Table>
     void orIn(Table& cells, std::uint8_t value) const {
         writeBytes(cells, value, true);
+    }
+    // cells[p] = value at the points FirstPoint..LastPoint whose byte in
+    // `keys` is not `key`: what assignIn of grid() minus matching(keys, key)
+    // writes, in one pass over the bytes and with no set built.
+    template <typename Table, typename Keys>
+    static void assignUnless(Table& cells, const Keys& keys, std::uint8_t key, std::uint8_t value) {
+        static_assert(Table::low <= 0 && Table::high >= BytesRead - 1 && sizeof(cells[0]) == 1);
+        const std::uint8_t* k = bytesOf(keys);
+        auto* bytes = reinterpret_cast<unsigned char*>(&cells[0]);
+#ifdef __SSE2__
+        const __m128i matched = _mm_set1_epi8(static_cast<char>(key));
+        const __m128i fill = _mm_set1_epi8(static_cast<char>(value));
+        for (int p = 0; p < BytesRead; p += 16) {
+            // The bytes kept: those whose key matches and those off the grid.
+            const __m128i kept =
+                _mm_or_si128(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(k + p)), matched),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(pointbits::OffGridBytes.data() + p)));
+            auto* at = reinterpret_cast<__m128i*>(bytes + p);
+            _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(kept, _mm_loadu_si128(at)), _mm_andnot_si128(kept, fill)));
+        }
+#else
+        for (int p = FirstPoint; p <= LastPoint; ++p)
+            if (k[p] != key) bytes[p] = value;
+#endif
     }
     // A table indexed like the board, holding at least 0..383, as bytes.
     template <typename Table>

@@ -310,6 +310,29 @@ TEST(PointBitsTest, OneScanForSeveralRangesGivesWhatAPointByPointLoopGives) {
     }
 }
 
+TEST(PointBitsTest, AWriteUnlessKeyedWritesWhatAssignInOfTheUnmatchedGridPointsWrites) {
+    // Keys from few values, so that many match, the cells off the grid included.
+    std::mt19937 rng(17);
+    for (int values : {1, 3, 200}) {
+        BoardCells keys;
+        BoardCells cells;
+        for (int p = BoardCells::low; p <= BoardCells::high; ++p) {
+            keys[p] = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, values - 1)(rng));
+            cells[p] = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 255)(rng));
+        }
+        for (const std::uint8_t key : {std::uint8_t{0}, std::uint8_t{2}}) {
+            BoardCells expected = cells;
+            PointBits unmatched = PointBits::grid();
+            unmatched -= PointBits::matching(keys, key);
+            unmatched.assignIn(expected, 0x5A);
+            BoardCells written = cells;
+            PointBits::assignUnless(written, keys, key, 0x5A);
+            for (int p = BoardCells::low; p <= BoardCells::high; ++p)
+                ASSERT_EQ(written[p], expected[p]) << values << " " << int{key} << " at " << p;
+        }
+    }
+}
+
 TEST(ShapeFrameTest, ATurnedReadGivesWhatTheFrameReadsAfterThatManyTurns) {
     struct FrameAt : ShapeFrame {
         FrameAt(Core& core, int point) : ShapeFrame(core) { p_ = point; }
