@@ -326,6 +326,29 @@ public:
         std::uint64_t marking = 0;  // counts the markings; a pass rates from the last one only
     };
     RatingMemo& ratingMemo() { return ratingMemo_; }
+    // The eye tests of the closed points of a walk that judged every point
+    // (the first on its board), with what they read beyond the ratings of
+    // their 3 x 3 square and the flags there: every pass on the same board
+    // takes a judgement whose square holds nothing changed from them.
+    struct EyeTestMemo {
+        static constexpr std::uint8_t Kept = 1;    // the judgement tried no move on the board
+        static constexpr std::uint8_t Probed = 2;  // it probed a diagonal
+        BoardCells board;
+        BoardCells lines;
+        ChainTable libs{};
+        ChainTable stones{};
+        ChainTable flags{};
+        std::uint16_t ko = 0;
+        std::uint8_t koColour = 0;
+        std::uint8_t recordCaptures = 0;
+        bool known = false;     // the keys and judgements are those of one whole walk
+        SignedPointMap start;   // the ratings the walk started from
+        PointBits closed;       // the walk's points
+        SignedPointMap rating;  // a point's rating after its visit
+        BoardCells marks;       // its marks after the visit
+        BoardCells how;         // Kept and Probed
+    };
+    EyeTestMemo& eyeTestMemo() { return eyeTestMemo_; }
     void writePattern(int point, int colour);  // colour 1/2 sets, 0 clears
     void takeSnapshot();
     void restoreSnapshot(bool withFlags);
@@ -713,6 +736,7 @@ private:
     CorePosition pos_;
     mutable ReachGeometry geometry_;
     RatingMemo ratingMemo_;
+    EyeTestMemo eyeTestMemo_;
     ControlCells control_;
     PlacementSwitches sw_;
     PlacementLists lists_;

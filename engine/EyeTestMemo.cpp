@@ -1,5 +1,6 @@
 // The closed points' walk of markContacts, kept from the walk that judged
-// every point of the board to the later ones on the same board.
+// every point of the board to the later ones on the same board, whichever
+// pass makes them.
 // A visit reads the ratings and flags of its 3 x 3 square, the board, its
 // lines, chains and ko further out, and the capture switch; it writes its own
 // rating and marks, and the probe switches. With the board the same, a visit
@@ -14,8 +15,7 @@
 namespace nuvrad {
 
 PointBits InfluencePass::eyeTestChanges(const PointBits& closed, const SignedPointMap& start, bool& usable) {
-    if (!eyeMemo_) eyeMemo_ = std::make_unique<EyeTestMemo>();
-    EyeTestMemo& memo = *eyeMemo_;
+    Core::EyeTestMemo& memo = core_.eyeTestMemo();
     const PositionHeader& h = pos_.header;
     const std::uint8_t record = core_.switches().RecordCaptures;
     usable = memo.known && memo.ko == h.KoPoint && memo.koColour == h.KoColour && memo.recordCaptures == record &&
@@ -58,7 +58,8 @@ PointBits InfluencePass::eyeTestChanges(const PointBits& closed, const SignedPoi
         memo.ko = h.KoPoint;
         memo.koColour = h.KoColour;
         memo.recordCaptures = record;
-        memo.known = true;
+        // Known again once this walk has judged every point.
+        memo.known = false;
         memo.flags = h.ChainFlags;
         memo.start = start;
         memo.closed = closed;
@@ -67,12 +68,12 @@ PointBits InfluencePass::eyeTestChanges(const PointBits& closed, const SignedPoi
 }
 
 void InfluencePass::visitClosed(int p, PointBits& changed, bool usable, PointBits& dropped) {
-    EyeTestMemo& memo = *eyeMemo_;
-    if (usable && !changed.test(p) && (memo.how[p] & EyeTestKept)) {
+    Core::EyeTestMemo& memo = core_.eyeTestMemo();
+    if (usable && !changed.test(p) && (memo.how[p] & Core::EyeTestMemo::Kept)) {
         const int judged = memo.rating[p];
         setInf(p, judged);
         ev_.EyeMarks[p] = memo.marks[p];
-        if (memo.how[p] & EyeTestProbed) {
+        if (memo.how[p] & Core::EyeTestMemo::Probed) {
             // Probes change the switches the same way once or more often.
             triedMove_ = true;
             core_.switches() = switchesAfterProbe(core_.switches());
@@ -101,8 +102,8 @@ void InfluencePass::visitClosed(int p, PointBits& changed, bool usable, PointBit
     }
     memo.rating[p] = static_cast<std::int8_t>(inf(p));
     memo.marks[p] = ev_.EyeMarks[p];
-    memo.how[p] =
-        static_cast<std::uint8_t>((eyeTrials_ == trials ? EyeTestKept : 0) | (triedMove_ ? EyeTestProbed : 0));
+    memo.how[p] = static_cast<std::uint8_t>((eyeTrials_ == trials ? Core::EyeTestMemo::Kept : 0) |
+                                            (triedMove_ ? Core::EyeTestMemo::Probed : 0));
     triedMove_ = triedMove_ || tried;
 }
 

@@ -219,6 +219,7 @@ void InfluencePass::markContacts() {
     bool usable = false;
     PointBits changed = eyeTestChanges(closed, start, usable);
     closed.forEachDown([&](int p) { visitClosed(p, changed, usable, dropped); });
+    if (!usable) core_.eyeTestMemo().known = true;
     // An open point rated 2 is done; one rated more is marked when an empty
     // neighbour is rated from the other side. The signs it reads are the
     // ones the judgements left, except at a point taken to 0 after it.

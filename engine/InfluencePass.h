@@ -201,36 +201,14 @@ private:
     std::unique_ptr<RememberedPass> next_;                     // read for a pass that may be remembered
     std::vector<std::unique_ptr<RememberedPass>> remembered_;  // the most recently used last
 
-    // The closed points' judgements of a walk over them that judged every
-    // point (the first on this board), with what they read beyond the
-    // ratings of their 3 x 3 square and the flags there.
-    struct EyeTestMemo {
-        BoardCells board;
-        BoardCells lines;
-        ChainTable libs{};
-        ChainTable stones{};
-        ChainTable flags{};
-        std::uint16_t ko = 0;
-        std::uint8_t koColour = 0;
-        std::uint8_t recordCaptures = 0;
-        bool known = false;
-        SignedPointMap start;   // the ratings the walk started from
-        PointBits closed;       // the walk's points
-        SignedPointMap rating;  // a point's rating after its visit
-        BoardCells marks;       // its marks after the visit
-        BoardCells how;         // EyeTestKept and EyeTestProbed
-    };
-    static constexpr std::uint8_t EyeTestKept = 1;    // the judgement tried no move on the board
-    static constexpr std::uint8_t EyeTestProbed = 2;  // it probed a diagonal
     // The points whose visit may read something the memo's did not, those
     // with a changed point in their 3 x 3 square (all when `usable` comes
-    // back false, when the memo takes this walk's keys).
+    // back false, when the memo takes this walk's keys and judgements).
     PointBits eyeTestChanges(const PointBits& closed, const SignedPointMap& start, bool& usable);
     // A closed point's visit of markContacts, the memo's when the point is
     // not in `changed`; adds the points it reaches there when its rating
     // differs, and keeps the judgement when the walk takes the memo's keys.
     void visitClosed(int point, PointBits& changed, bool usable, PointBits& dropped);
-    std::unique_ptr<EyeTestMemo> eyeMemo_;
     int eyeTrials_ = 0;  // moves the eye test tried on the board
 };
 

@@ -470,9 +470,9 @@ TEST(InfluencePassTest, ARememberedPassGivesWhatThePassGivesAndRunsAgainForOther
     }
 }
 
-TEST(InfluencePassTest, AnObjectKeepingItsEyeTestsGivesWhatFreshPassesGiveOverKillTrials) {
-    // One object runs every trial's pass on one engine, keeping its closed
-    // points' judgements from walk to walk; fresh objects run the other's.
+TEST(InfluencePassTest, AnEngineKeepingItsEyeTestsGivesWhatFreshJudgementsGiveOverKillTrials) {
+    // Each trial's pass is a fresh object on both engines: one keeps its
+    // closed points' judgements from pass to pass, the other forgets them.
     for (const auto& [size, seed, moves] : {std::tuple{9, 3u, 44}, {13, 4u, 90}, {19, 5u, 200}}) {
         Board a(size);
         Board b(size);
@@ -497,7 +497,6 @@ TEST(InfluencePassTest, AnObjectKeepingItsEyeTestsGivesWhatFreshPassesGiveOverKi
             if (c != 0 && c != OffBoard && std::find(ids.begin(), ids.end(), c) == ids.end()) ids.push_back(c);
         }
         ASSERT_FALSE(ids.empty());
-        InfluencePass keeping(a.core());
         for (int trial = 0; trial < 40; ++trial) {
             std::vector<std::uint8_t> killed;
             for (int k = static_cast<int>(rng() % 3); k >= 0; --k) killed.push_back(ids[rng() % ids.size()]);
@@ -521,7 +520,8 @@ TEST(InfluencePassTest, AnObjectKeepingItsEyeTestsGivesWhatFreshPassesGiveOverKi
                 if (trial % 4 == 1) e->pos().AreaValue[raised] = 7;
                 if (trial % 2 == 1) e->pos().header.ChainFlags[restated] = status;
             }
-            keeping.InfluencePassRestoring();
+            InfluencePass(a.core()).InfluencePassRestoring();
+            b.core().eyeTestMemo().known = false;
             InfluencePass(b.core()).InfluencePassRestoring();
             expectSameWrites(a, b, std::to_string(size) + " lines, trial " + std::to_string(trial));
         }
