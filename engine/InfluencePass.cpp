@@ -133,8 +133,12 @@ void InfluencePass::spread() {
     // or more, so each neighbour reads the same before its own bound and
     // after: the bounds come from the ratings as they were, all at once.
     // From each side: rated 3 or more, and rated at most 0.
-    const auto [highPlus, lowPlus, highMinus, lowMinus] =
+    const std::array<PointBits, 4> ranges =
         PointBits::withinEach<Range{3, 127}, Range{-128, 0}, Range{-128, -3}, Range{0, 127}>(pos_.AreaValue);
+    const PointBits& highPlus = ranges[0];
+    const PointBits& lowPlus = ranges[1];
+    const PointBits& highMinus = ranges[2];
+    const PointBits& lowMinus = ranges[3];
     struct Bounds {
         PointBits three;
         PointBits five;
