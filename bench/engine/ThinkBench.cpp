@@ -241,6 +241,21 @@
 // and 0.11 / 0.35 / 1.52, 13 lines 0.52 / 1.11 / 1.88 and 0.57 / 1.15 /
 // 1.83, 19 lines 1.12 / 2.40 / 3.97 and 1.06 / 2.35 / 3.28: the machine's
 // load moves single times by some 15%.
+// Then, each step exact (from 5.46 for dense1067@123, 0.755 for
+// thirteen3016@80 and 6.37 for dense1041@113): the closed points' eye
+// tests of the first walk on a board kept by the engine, every later pass
+// on that board taking a point's judgement when nothing in its square
+// changed, found with whole-board sets; several range sets of a map from
+// one scan and the marks cleared from the states in one pass (alone 5.43
+// and 0.752): 5.12, 0.731 and 6.17 (-6%, -3%, -3%). Twelve at a time, each
+// binary twice in turn on a busier machine, the set took 224 s and 224 s
+// before, 213 s and 219 s after (31 and 27 over 2 s, 24 and 28; slowest
+// 3.82 and 3.48 s, 3.57 and 3.88 s); 0.965 and 0.980 at the geometric
+// mean. Per board size (second run): 9 lines 0.13 / 0.31 / 1.20 and
+// 0.12 / 0.33 / 1.17, 13 lines 0.56 / 1.20 / 2.31 and 0.57 / 1.27 / 1.84,
+// 19 lines 1.17 / 2.59 / 3.48 and 1.17 / 2.45 / 3.88. Alone on an idle
+// machine one position's think moves by a third from run to run
+// (dense1041@113: 2.36 to 3.36 s with the same binary).
 // Figures of the 28 games and random games alone, on the same machine
 // (load about 5), both binaries
 // run back to back, every line the same:
