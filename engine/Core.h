@@ -349,6 +349,21 @@ public:
         BoardCells how;         // Kept and Probed
     };
     EyeTestMemo& eyeTestMemo() { return eyeTestMemo_; }
+    // The ownership edges of the first pass on a board: what the step read
+    // and wrote. A point's edge reads its own entry value and whether it is
+    // held, and the ratings within two steps; the rest is the board's.
+    struct EdgesMemo {
+        BoardCells board;
+        BoardCells lines;
+        PatternArea blocks{};
+        bool known = false;    // the entries and outputs are those of one whole step
+        SignedPointMap entry;  // the territory values on entry
+        SignedPointMap area;   // the ratings the step read
+        PointBits held;        // the points it visited
+        SignedPointMap out;    // the territory values it left
+        PointBits moved;       // the points where they differ from the entries
+    };
+    EdgesMemo& edgesMemo() { return edgesMemo_; }
     void writePattern(int point, int colour);  // colour 1/2 sets, 0 clears
     void takeSnapshot();
     void restoreSnapshot(bool withFlags);
@@ -737,6 +752,7 @@ private:
     mutable ReachGeometry geometry_;
     RatingMemo ratingMemo_;
     EyeTestMemo eyeTestMemo_;
+    EdgesMemo edgesMemo_;
     ControlCells control_;
     PlacementSwitches sw_;
     PlacementLists lists_;

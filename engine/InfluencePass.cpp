@@ -369,10 +369,37 @@ void InfluencePass::shrinkFives() {
 void InfluencePass::ownershipEdges() {
     // Each visit writes its own point only, and reads no other's: the
     // points within 2 of 0 become 0 at once.
+    Core::EdgesMemo& memo = core_.edgesMemo();
+    const bool usable =
+        memo.known && memo.board == pos_.CoreBoard && memo.lines == pos_.PointLine && memo.blocks == pos_.PatternBlocks;
+    PointBits visit = negative_;
+    PointBits taken;
+    if (usable) {
+        // A point takes the memo's output when it was visited there, its
+        // entry is the same and no rating within two steps differs.
+        PointBits near = PointBits::differing(PointBits::bytesOf(pos_.AreaValue), PointBits::bytesOf(memo.area));
+        near |= near.beside();
+        near |= near.beside();
+        near |= PointBits::differing(PointBits::bytesOf(pos_.TerritoryValue), PointBits::bytesOf(memo.entry));
+        taken = negative_;
+        taken &= memo.held;
+        taken -= near;
+        visit -= taken;
+        // Only the memo's points whose value moved need writing.
+        taken &= memo.moved;
+    } else {
+        memo.known = false;
+        memo.board = pos_.CoreBoard;
+        memo.lines = pos_.PointLine;
+        memo.blocks = pos_.PatternBlocks;
+        memo.entry = pos_.TerritoryValue;
+        memo.area = pos_.AreaValue;
+        memo.held = negative_;
+    }
     PointBits small = PointBits::within(pos_.TerritoryValue, -2, 2);
-    small &= negative_;
+    small &= visit;
     small.assignIn(pos_.TerritoryValue, 0);
-    PointBits held = negative_;
+    PointBits held = visit;
     held -= small;
     // The filter's own grid scans pay on the full board only, and there
     // from about this many points.
@@ -387,6 +414,12 @@ void InfluencePass::ownershipEdges() {
             out = t - sign(t);
         pos_.TerritoryValue[p] = static_cast<std::int8_t>(out);
     });
+    taken.forEach([&](int p) { pos_.TerritoryValue[p] = memo.out[p]; });
+    if (!usable) {
+        memo.out = pos_.TerritoryValue;
+        memo.moved = PointBits::differing(PointBits::bytesOf(memo.out), PointBits::bytesOf(memo.entry));
+        memo.known = true;
+    }
 }
 
 PointBits InfluencePass::gapRuleActs(const PointBits& held) const {

@@ -528,6 +528,62 @@ TEST(InfluencePassTest, AnEngineKeepingItsEyeTestsGivesWhatFreshJudgementsGiveOv
     }
 }
 
+TEST(InfluencePassTest, AnEngineKeepingItsOwnershipEdgesGivesWhatFreshEdgesGiveOverKillTrials) {
+    // One engine keeps the first pass's ownership edges from pass to pass,
+    // the other forgets them; the trials change ratings near and far.
+    for (const auto& [size, seed, moves] : {std::tuple{9, 13u, 40}, {13, 14u, 90}, {19, 15u, 200}}) {
+        Board a(size);
+        Board b(size);
+        std::mt19937 rng(seed);
+        ASSERT_NO_FATAL_FAILURE(playSameRandomMoves(a, b, moves, rng));
+        for (Board* e : {&a, &b}) {
+            e->core().EvaluatePosition();
+            InfluencePass(e->core()).MarkEmptyPoints();
+            e->pos().AreaValue.fill(0);
+            e->ev().NestedFlag = 1;
+            e->core().switches().ProbeMode = 0;
+            e->core().switches().RecordCaptures = 0;
+        }
+        const CorePosition startPos = a.pos();
+        const EvaluationTables startEv = a.ev();
+        const Core::ProbeFields startProbe = a.core().probeFields();
+        std::vector<std::uint8_t> ids;
+        std::vector<int> empties;
+        for (int p = FirstPoint; p <= LastPoint; ++p) {
+            const std::uint8_t c = startPos.CoreBoard[p];
+            if (c == 0) empties.push_back(p);
+            if (c != 0 && c != OffBoard && std::find(ids.begin(), ids.end(), c) == ids.end()) ids.push_back(c);
+        }
+        ASSERT_FALSE(ids.empty());
+        for (int trial = 0; trial < 40; ++trial) {
+            std::vector<std::uint8_t> killed;
+            for (int k = static_cast<int>(rng() % 3); k >= 0; --k) killed.push_back(ids[rng() % ids.size()]);
+            std::vector<std::pair<int, std::int8_t>> raised;
+            for (int k = static_cast<int>(rng() % 4); k >= 0; --k)
+                raised.emplace_back(empties[rng() % empties.size()], static_cast<std::int8_t>(int(rng() % 21) - 10));
+            for (Board* e : {&a, &b}) {
+                if (trial % 3 != 2) {
+                    e->pos() = startPos;
+                    e->ev() = startEv;
+                    e->core().setProbeFields(startProbe);
+                } else {
+                    // As after a trial's restore: the point states carry over.
+                    e->pos().AreaValue = startPos.AreaValue;
+                    e->pos().header.ChainFlags = startPos.header.ChainFlags;
+                    e->ev().EyeMarks = startEv.EyeMarks;
+                }
+                for (std::uint8_t id : killed) e->pos().header.ChainFlags[id] |= StatusKilled;
+                if (trial % 2 == 1)
+                    for (const auto& [p, v] : raised) e->pos().AreaValue[p] = v;
+            }
+            InfluencePass(a.core()).InfluencePassRestoring();
+            b.core().edgesMemo().known = false;
+            InfluencePass(b.core()).InfluencePassRestoring();
+            expectSameWrites(a, b, std::to_string(size) + " lines, trial " + std::to_string(trial));
+        }
+    }
+}
+
 TEST(KeptPointsTest, ClearingAShapeAroundAPointClearsWhatAPlainSetClears) {
     // Random shapes within four lines each way, as a table of their cells.
     std::mt19937 rng(7);
