@@ -470,10 +470,18 @@ TEST(InfluencePassTest, ARememberedPassGivesWhatThePassGivesAndRunsAgainForOther
     }
 }
 
-TEST(InfluencePassTest, AnEngineKeepingItsEyeTestsGivesWhatFreshJudgementsGiveOverKillTrials) {
-    // Each trial's pass is a fresh object on both engines: one keeps its
-    // closed points' judgements from pass to pass, the other forgets them.
-    for (const auto& [size, seed, moves] : {std::tuple{9, 3u, 44}, {13, 4u, 90}, {19, 5u, 200}}) {
+// Kill trials on two engines that played the same random moves, each
+// trial's pass a fresh object on both: `forget` drops the second engine's
+// kept results before its pass, and every write must agree. A trial
+// restores the start (or, every third, only what a trial's restore
+// restores: the point states carry over), kills up to three strings and
+// applies the changes `draw` returns for it.
+using TrialChange = std::function<void(Board&)>;
+using TrialDraw = std::function<TrialChange(int trial, std::mt19937& rng, const std::vector<std::uint8_t>& ids,
+                                            const std::vector<int>& empties)>;
+void expectKeepingGivesWhatForgettingGives(std::initializer_list<std::tuple<int, unsigned, int>> games,
+                                           const TrialDraw& draw, const std::function<void(Core&)>& forget) {
+    for (const auto& [size, seed, moves] : games) {
         Board a(size);
         Board b(size);
         std::mt19937 rng(seed);
@@ -500,88 +508,59 @@ TEST(InfluencePassTest, AnEngineKeepingItsEyeTestsGivesWhatFreshJudgementsGiveOv
         for (int trial = 0; trial < 40; ++trial) {
             std::vector<std::uint8_t> killed;
             for (int k = static_cast<int>(rng() % 3); k >= 0; --k) killed.push_back(ids[rng() % ids.size()]);
-            const int raised = empties[rng() % empties.size()];
-            // A status the eye test reads on a diagonal: safe, weak or graded.
-            constexpr std::array<std::uint8_t, 5> statuses{StatusSafeMark, 0xF0, 0x10, 0x20, 0x30};
-            const std::uint8_t restated = ids[rng() % ids.size()];
-            const std::uint8_t status = statuses[rng() % statuses.size()];
+            const TrialChange change = draw(trial, rng, ids, empties);
             for (Board* e : {&a, &b}) {
                 if (trial % 3 != 2) {
                     e->pos() = startPos;
                     e->ev() = startEv;
                     e->core().setProbeFields(startProbe);
                 } else {
-                    // As after a trial's restore: the point states carry over.
                     e->pos().AreaValue = startPos.AreaValue;
                     e->pos().header.ChainFlags = startPos.header.ChainFlags;
                     e->ev().EyeMarks = startEv.EyeMarks;
                 }
                 for (std::uint8_t id : killed) e->pos().header.ChainFlags[id] |= StatusKilled;
-                if (trial % 4 == 1) e->pos().AreaValue[raised] = 7;
-                if (trial % 2 == 1) e->pos().header.ChainFlags[restated] = status;
+                change(*e);
             }
             InfluencePass(a.core()).InfluencePassRestoring();
-            b.core().eyeTestMemo().known = false;
+            forget(b.core());
             InfluencePass(b.core()).InfluencePassRestoring();
             expectSameWrites(a, b, std::to_string(size) + " lines, trial " + std::to_string(trial));
         }
     }
 }
 
+TEST(InfluencePassTest, AnEngineKeepingItsEyeTestsGivesWhatFreshJudgementsGiveOverKillTrials) {
+    // A rating raised, and a status the eye test reads on a diagonal: safe, weak or graded.
+    expectKeepingGivesWhatForgettingGives(
+        {{9, 3u, 44}, {13, 4u, 90}, {19, 5u, 200}},
+        [](int trial, std::mt19937& rng, const std::vector<std::uint8_t>& ids, const std::vector<int>& empties) {
+            const int raised = empties[rng() % empties.size()];
+            constexpr std::array<std::uint8_t, 5> statuses{StatusSafeMark, 0xF0, 0x10, 0x20, 0x30};
+            const std::uint8_t restated = ids[rng() % ids.size()];
+            const std::uint8_t status = statuses[rng() % statuses.size()];
+            return [=](Board& e) {
+                if (trial % 4 == 1) e.pos().AreaValue[raised] = 7;
+                if (trial % 2 == 1) e.pos().header.ChainFlags[restated] = status;
+            };
+        },
+        [](Core& core) { core.eyeTestMemo().known = false; });
+}
+
 TEST(InfluencePassTest, AnEngineKeepingItsOwnershipEdgesGivesWhatFreshEdgesGiveOverKillTrials) {
-    // One engine keeps the first pass's ownership edges from pass to pass,
-    // the other forgets them; the trials change ratings near and far.
-    for (const auto& [size, seed, moves] : {std::tuple{9, 13u, 40}, {13, 14u, 90}, {19, 15u, 200}}) {
-        Board a(size);
-        Board b(size);
-        std::mt19937 rng(seed);
-        ASSERT_NO_FATAL_FAILURE(playSameRandomMoves(a, b, moves, rng));
-        for (Board* e : {&a, &b}) {
-            e->core().EvaluatePosition();
-            InfluencePass(e->core()).MarkEmptyPoints();
-            e->pos().AreaValue.fill(0);
-            e->ev().NestedFlag = 1;
-            e->core().switches().ProbeMode = 0;
-            e->core().switches().RecordCaptures = 0;
-        }
-        const CorePosition startPos = a.pos();
-        const EvaluationTables startEv = a.ev();
-        const Core::ProbeFields startProbe = a.core().probeFields();
-        std::vector<std::uint8_t> ids;
-        std::vector<int> empties;
-        for (int p = FirstPoint; p <= LastPoint; ++p) {
-            const std::uint8_t c = startPos.CoreBoard[p];
-            if (c == 0) empties.push_back(p);
-            if (c != 0 && c != OffBoard && std::find(ids.begin(), ids.end(), c) == ids.end()) ids.push_back(c);
-        }
-        ASSERT_FALSE(ids.empty());
-        for (int trial = 0; trial < 40; ++trial) {
-            std::vector<std::uint8_t> killed;
-            for (int k = static_cast<int>(rng() % 3); k >= 0; --k) killed.push_back(ids[rng() % ids.size()]);
+    // Ratings changed near and far.
+    expectKeepingGivesWhatForgettingGives(
+        {{9, 13u, 40}, {13, 14u, 90}, {19, 15u, 200}},
+        [](int trial, std::mt19937& rng, const std::vector<std::uint8_t>&, const std::vector<int>& empties) {
             std::vector<std::pair<int, std::int8_t>> raised;
             for (int k = static_cast<int>(rng() % 4); k >= 0; --k)
                 raised.emplace_back(empties[rng() % empties.size()], static_cast<std::int8_t>(int(rng() % 21) - 10));
-            for (Board* e : {&a, &b}) {
-                if (trial % 3 != 2) {
-                    e->pos() = startPos;
-                    e->ev() = startEv;
-                    e->core().setProbeFields(startProbe);
-                } else {
-                    // As after a trial's restore: the point states carry over.
-                    e->pos().AreaValue = startPos.AreaValue;
-                    e->pos().header.ChainFlags = startPos.header.ChainFlags;
-                    e->ev().EyeMarks = startEv.EyeMarks;
-                }
-                for (std::uint8_t id : killed) e->pos().header.ChainFlags[id] |= StatusKilled;
+            return [=](Board& e) {
                 if (trial % 2 == 1)
-                    for (const auto& [p, v] : raised) e->pos().AreaValue[p] = v;
-            }
-            InfluencePass(a.core()).InfluencePassRestoring();
-            b.core().edgesMemo().known = false;
-            InfluencePass(b.core()).InfluencePassRestoring();
-            expectSameWrites(a, b, std::to_string(size) + " lines, trial " + std::to_string(trial));
-        }
-    }
+                    for (const auto& [p, v] : raised) e.pos().AreaValue[p] = v;
+            };
+        },
+        [](Core& core) { core.edgesMemo().known = false; });
 }
 
 TEST(KeptPointsTest, ClearingAShapeAroundAPointClearsWhatAPlainSetClears) {
