@@ -247,8 +247,10 @@
 // on that board taking a point's judgement when nothing in its square
 // changed, found with whole-board sets; several range sets of a map from
 // one scan and the marks cleared from the states in one pass (alone 5.43
-// and 0.752): 5.12, 0.731 and 6.17 (-6%, -3%, -3%). Twelve at a time, each
-// binary twice in turn on a busier machine, the set took 224 s and 224 s
+// and 0.752): 5.12, 0.731 and 6.17 (-6%, -3%, -3%); then the ownership
+// edges of the first pass on a board taken where nothing they read
+// changed: 5.07, 0.729 and 6.12. Before that last step, twelve at a time,
+// each binary twice in turn on a busier machine, the set took 224 s and 224 s
 // before, 213 s and 219 s after (31 and 27 over 2 s, 24 and 28; slowest
 // 3.82 and 3.48 s, 3.57 and 3.88 s); 0.965 and 0.980 at the geometric
 // mean. Per board size (second run): 9 lines 0.13 / 0.31 / 1.20 and
