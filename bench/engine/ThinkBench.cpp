@@ -258,6 +258,20 @@
 // 19 lines 1.17 / 2.59 / 3.48 and 1.17 / 2.45 / 3.88. Alone on an idle
 // machine one position's think moves by a third from run to run
 // (dense1041@113: 2.36 to 3.36 s with the same binary).
+// The same binary on a quieter machine (AMD EPYC, load under 2), every line
+// the same, median / 90% / slowest CPU s per think for 9, 13 and 19 lines:
+//   two at a time:    0.03 / 0.10 / 0.41, 0.17 / 0.38 / 0.61,
+//     0.31 / 0.72 / 1.16 (total 64 s, none over 2 s)
+//   twelve at a time: 0.04 / 0.12 / 0.38, 0.18 / 0.36 / 0.64,
+//     0.33 / 0.78 / 1.14 (total 67 s), and again 0.04 / 0.12 / 0.39,
+//     0.19 / 0.44 / 0.83, 0.41 / 0.94 / 1.44 (total 83 s)
+//   fifteen at a time: 0.04 / 0.13 / 0.56, 0.19 / 0.45 / 0.67,
+//     0.39 / 0.89 / 1.61 (total 80 s)
+// Alone, the seven slowest took 1.07 to 1.41 s over three runs. On that
+// machine the engine of the set's first 28 positions only (the games, before
+// the trials read marked follow-up points), alone, took median 0.39 s,
+// slowest 3.27 s, total 21.5 s; this binary takes 0.12, 0.70 and 5.4 s on
+// those 28.
 // Figures of the 28 games and random games alone, on the same machine
 // (load about 5), both binaries
 // run back to back, every line the same:
