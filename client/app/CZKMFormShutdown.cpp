@@ -187,6 +187,11 @@ TZKMForm::~TZKMForm() {
         if (thread) thread->wait();
     thdres_a.reset();
     thdres_b.reset();
+    // The hall and the rooms before the hosts they read: the group page's
+    // tree, for one, lets go of the group the groups host owns.
+    PageControl_Main->disconnect(this);
+    delete PageControl_Main;
+    PageControl_Main = nullptr;
     dialogs_.reset();
     Dlg_CtRgsAtIf.reset();
     // The draughts record windows and contest host before what they reach.

@@ -72,5 +72,9 @@ inline constexpr qint32 kOpBetRecordAnswer = 3103;
 inline constexpr qint32 kOpBet = 3104;
 inline constexpr qint32 kOpBetRefused = 3105;
 inline constexpr qint32 kOpBetSettled = 3012;
+// The older scheme: a room's totals asked, a bet placed. No control sends
+// them; their classes can.
+inline constexpr qint32 kOpOldBetTotals = 3008;
+inline constexpr qint32 kOpOldBet = 3010;
 
 }  // namespace economyops

@@ -114,14 +114,24 @@ bool sendDoBet(NetSender& s, const QStringList& p) {
                            {K::Integer, K::Integer, K::String, K::Integer});
 }
 
+// The older scheme's requests: the room alone, and a room's bet.
+bool sendOldTotals(NetSender& s, const QStringList& p) {
+    return !p.isEmpty() &&
+           TKXGONETUtils::do_SendMsg(s, NetSocket::Normal, 0, economyops::kOpOldBetTotals, p.first(), int(K::Integer));
+}
+bool sendOldBet(NetSender& s, const QStringList& p) {
+    return net::sendFields(s, NetSocket::Normal, economyops::kOpOldBet, p,
+                           {K::Integer, K::Integer, K::Integer, K::String});
+}
+
 using Message = RowMessage<T>;
 
 constexpr Message::Row kRows[] = {
     // The older scheme's room totals carry nothing the client shows.
-    {"TXAct_RmBetInfoChg", nullptr, nullptr},   {"TXAct_RmBetClrInfo", nullptr, nullptr},
-    {"TXAct_RmBetAppBet", nullptr, recvAnswer}, {"TXAct_RmBetResult", nullptr, recvSettled},
-    {"TXAct_YWBetBsInfo", nullptr, recvBsIf},   {"TXAct_YWBetIfChgd", nullptr, recvBsIfChg},
-    {"TXAct_YWBetClrIf", sendClrIf, recvClrIf}, {"TXAct_YWBetDoBet", sendDoBet, nullptr},
+    {"TXAct_RmBetInfoChg", nullptr, nullptr},      {"TXAct_RmBetClrInfo", sendOldTotals, nullptr},
+    {"TXAct_RmBetAppBet", sendOldBet, recvAnswer}, {"TXAct_RmBetResult", nullptr, recvSettled},
+    {"TXAct_YWBetBsInfo", nullptr, recvBsIf},      {"TXAct_YWBetIfChgd", nullptr, recvBsIfChg},
+    {"TXAct_YWBetClrIf", sendClrIf, recvClrIf},    {"TXAct_YWBetDoBet", sendDoBet, nullptr},
     {"TXAct_YWBetDoErr", nullptr, recvDoErr},
 };
 

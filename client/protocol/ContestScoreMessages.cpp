@@ -76,7 +76,7 @@ public:
     using ScoreMessage::ScoreMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         return single(m, [this](const TKXGONETSERObject* body) {
-            const auto code = serInteger(body);
+            const auto code = refusalCode(body);
             if (code) target_.dRec_IniScoreUs_Error(*code);
             return code.has_value();
         });
@@ -239,11 +239,11 @@ public:
     }
 };
 
-// 3684 -> 3599 [operation]; 3600 a single Boolean.
+// 3684 -> 3599 the operation as a single Integer; 3600 a single Boolean.
 class TXAct_ZKCnt_ScrCntActive final : public ScoreMessage {
 public:
     using ScoreMessage::ScoreMessage;
-    bool do_SendTrs(const QStringList& p) override { return send(contestops::kOpSwitch, p, {K::Integer}); }
+    bool do_SendTrs(const QStringList& p) override { return sendSingle(contestops::kOpSwitch, p, K::Integer); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto* flag = dynamic_cast<const TKXGONETSERBooleanObject*>(m.MSG_Body.get());
         if (!flag) return kMalformed;
@@ -422,14 +422,14 @@ public:
     }
 };
 
-// 4571 and 4573: the code alone.
+// 4571 and 4573: the code.
 template <void (TKXZKScrCntTarget::*Receiver)(qint32)>
 class CodeMessage final : public ScoreMessage {
 public:
     using ScoreMessage::ScoreMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         return single(m, [this](const TKXGONETSERObject* body) {
-            const auto code = serInteger(body);
+            const auto code = refusalCode(body);
             if (code) (target_.*Receiver)(*code);
             return code.has_value();
         });

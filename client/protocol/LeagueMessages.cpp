@@ -55,7 +55,7 @@ class MngErrorMessage final : public LeagueMessage {
 public:
     using LeagueMessage::LeagueMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
-        const auto code = serInteger(m.MSG_Body.get());
+        const auto code = refusalCode(m.MSG_Body.get());
         if (!code) return kMalformed;
         target_.dRec_JSCnt_MngError(Refusal, *code);
         return 0;

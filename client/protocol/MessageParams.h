@@ -5,6 +5,13 @@
 
 #include <QString>
 
+#include <optional>
+
 inline QString num(qint32 v) { return QString::number(v); }
 inline QString flag(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
 inline constexpr qint32 kMalformed = 1001;
+
+class TKXGONETSERObject;
+// A refusal's result code: the first Integer of the body's Sequence, as the
+// message tables lay it out, or the bare Integer of a body that is one.
+std::optional<qint32> refusalCode(const TKXGONETSERObject* body);

@@ -71,7 +71,7 @@ bool PeerGroups::handleContests(RelayLink& from, const TKXGONETSERMessage& messa
     const bool registering = op == contestops::kOpTeamApply;
     const qint32 errorOp = registering ? contestops::kOpTeamApplyRefused : contestops::kOpTeamCancelRefused;
     const auto refuse = [&](qint32 code) {
-        sendTo(from, errorOp, std::make_unique<TKXGONETSERIntegerObject>(code));
+        sendTo(from, errorOp, SequenceBuilder().integer(code).build());
         return true;
     };
     const QString me = from.userId();

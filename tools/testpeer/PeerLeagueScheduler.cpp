@@ -143,10 +143,14 @@ void PeerLeagueScheduler::loggedIn(RelayLink& to, peerlogin::LoginContests& cont
 }
 
 // [root, level, id, nick, band score, wins, losses, draws, the same in the
-// stage, league score, place, still in, stage lost in].
+// stage, league score, place, still in, stage lost in, the entrant's latest
+// pairing row (an empty one before his first)].
 SerObjectPtr PeerLeagueScheduler::standingRecord(qint32 code, const Entrant& e) const {
     const qint32 wins = e.score / kWinPoints;
     const qint32 losses = e.out ? 1 : 0;
+    const Level& level = levels_.at(code);
+    const auto latest = std::find_if(level.pairings.rbegin(), level.pairings.rend(),
+                                     [&](const Pairing& p) { return p.ids[0] == e.userId || p.ids[1] == e.userId; });
     return net::SequenceBuilder()
         .string(rootId())
         .string(levelId(code))
@@ -162,7 +166,8 @@ SerObjectPtr PeerLeagueScheduler::standingRecord(qint32 code, const Entrant& e) 
         .integer(e.score)
         .integer(0)
         .boolean(!e.out)
-        .integer(e.out ? levels_.at(code).stage : 0)
+        .integer(e.out ? level.stage : 0)
+        .value(latest != level.pairings.rend() ? pairingRow(level, *latest) : pairingRow(level, Pairing()))
         .build();
 }
 

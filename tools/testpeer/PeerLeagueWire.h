@@ -27,7 +27,7 @@ inline void sendAll(const std::vector<RelayLink*>& links, qint32 op, const std::
 
 // A request refused with the code alone.
 inline void refuse(RelayLink& from, qint32 op, qint32 code) {
-    send(&from, op, std::make_unique<TKXGONETSERIntegerObject>(code));
+    send(&from, op, net::SequenceBuilder().integer(code).build());
 }
 
 // A request about a league or level refused with its id and the code.

@@ -101,6 +101,7 @@ std::optional<PeerAction> parseAction(QString text, QString* error) {
         }
         action.msgType = m.captured(2).toInt();
         action.op = m.captured(3).toInt();
+        action.checked = false;
         action.frame =
             TKXGONETUtils::crt_Msg(action.msgType, action.op,
                                    std::make_unique<TKXGONETSERStringObject>(QString(bytes, QLatin1Char('x'))))

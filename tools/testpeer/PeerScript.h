@@ -38,6 +38,8 @@ struct PeerAction {
     QString bodyText;
     qint32 msgType = 0;
     qint32 op = 0;
+    // A flood's frames are no message of the tables: they are not checked.
+    bool checked = true;
 
     // The frame to send to the connection of userId.
     QByteArray frameFor(const QString& userId) const;

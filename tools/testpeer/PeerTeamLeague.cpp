@@ -40,7 +40,7 @@ void sendAll(const std::vector<RelayLink*>& links, qint32 op, const std::functio
     for (RelayLink* link : links) send(*link, op, body());
 }
 
-void refuse(RelayLink& to, qint32 op, qint32 code) { send(to, op, std::make_unique<TKXGONETSERIntegerObject>(code)); }
+void refuse(RelayLink& to, qint32 op, qint32 code) { send(to, op, SequenceBuilder().integer(code).build()); }
 
 RelayLink* online(const std::vector<RelayLink*>& links, const QString& id) {
     const auto it = std::find_if(links.begin(), links.end(), [&](const RelayLink* l) { return l->userId() == id; });

@@ -1,4 +1,5 @@
 #include "TestPeer.h"
+#include "WireTable.h"
 #include "client/net/HallOps.h"
 
 #include <QNetworkDatagram>
@@ -43,8 +44,12 @@ public:
     void show_MsgRecLength(qint32, qint32, qint32) override {}
     void feed(const QByteArray& bytes) { queue_.trs_NetReceive(bytes); }
     bool isOpen() const { return socket_ && socket_->state() == QAbstractSocket::ConnectedState; }
-    void send(const QByteArray& frame) {
-        if (isOpen()) socket_->write(frame);
+    // Frames a test sends to provoke the client (floods) are not held to
+    // the tables.
+    void send(const QByteArray& frame, bool checked = true) {
+        if (!isOpen()) return;
+        if (checked) peer_.checkWire(false, frame);
+        socket_->write(frame);
     }
     void close() {
         if (socket_) socket_->disconnectFromHost();
@@ -121,6 +126,7 @@ void TestPeer::accept(QTcpServer& server, PeerPort port) {
 
 void TestPeer::handleFrame(Connection& connection, const TKXGONETSERMessage& message) {
     const qint32 op = message.get_Head_Operation();
+    checkWire(true, message);
     received_.push_back({connection.port(), message.get_Msg_Type(), op,
                          message.MSG_Body ? message.MSG_Body->get_Encoded() : QByteArray()});
     reporting_ = &connection;
@@ -190,8 +196,9 @@ void TestPeer::run(const std::vector<PeerAction>& actions, Connection* connectio
                 if (alive && connection) {
                     const QByteArray frame = action.frameFor(connection->userId());
                     const std::vector<RelayLink*> links = relay_ ? openNormalLinks() : std::vector<RelayLink*>();
-                    connection->send(relay_ ? relay_->toClient(ownRecordFirst(frame, connection->userId()), links)
-                                            : frame);
+                    connection->send(
+                        relay_ ? relay_->toClient(ownRecordFirst(frame, connection->userId()), links) : frame,
+                        action.checked);
                     if (relay_) relay_->sentToClient(*connection, TKXGONETSERMessage(frame), links);
                 }
                 break;
@@ -276,6 +283,27 @@ bool TestPeer::sendOnNormal(const QByteArray& frame) {
     if (!lastNormal_ || !lastNormal_->isOpen()) return false;
     lastNormal_->send(frame);
     return true;
+}
+
+void TestPeer::checkWire(bool fromClient, const TKXGONETSERMessage& message) {
+    const QString fault = peerwire::WireTable::instance().check(
+        fromClient ? peerwire::Direction::FromClient : peerwire::Direction::ToClient, message);
+    if (fault.isEmpty()) return;
+    wireFaults_ << fault;
+    emit wireFault(fault);
+}
+
+void TestPeer::checkWire(bool fromClient, const QByteArray& frames) {
+    qsizetype at = 0;
+    while (frames.size() - at >= 4) {
+        const qint32 length = TKXGONETSERObject::readByteLength(frames.constData() + at);
+        if (length < 0 || length > frames.size() - at - 4) {
+            checkWire(fromClient, TKXGONETSERMessage());
+            return;
+        }
+        checkWire(fromClient, TKXGONETSERMessage(frames.constData() + at, length + 4));
+        at += 4 + length;
+    }
 }
 
 void TestPeer::sendDatagramTo(const QString& userId, const QByteArray& bytes) {

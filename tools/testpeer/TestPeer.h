@@ -46,6 +46,9 @@ public:
     const QList<QByteArray>& datagrams() const { return datagrams_; }
     // Frames that neither the next expected step nor an "on" step matched.
     int unexpectedCount() const { return unexpected_; }
+    // Frames that a client sent or was sent whose body the message tables do
+    // not give (WireTable.h), one line each: the operation and what differs.
+    const QStringList& wireFaults() const { return wireFaults_; }
     // Expected steps not reached yet by the connection of each port that got
     // furthest (all of a port's steps while it has had no connection).
     int pendingExpectations() const;
@@ -73,6 +76,8 @@ public:
 signals:
     // A frame came from the client (before the script acts on it).
     void frameReceived(const TestPeer::Received& frame);
+    // A frame broke the message tables; the line is also in wireFaults().
+    void wireFault(const QString& line);
 
 private:
     class Connection;
@@ -83,6 +88,9 @@ private:
     Connection* normalConnectionOf(const QString& userId) const;
     std::vector<RelayLink*> openNormalLinks() const;
     void sendDatagramTo(const QString& userId, const QByteArray& bytes);
+    // Holds a frame, or several in a row, to the tables' rows for the direction.
+    void checkWire(bool fromClient, const QByteArray& frames);
+    void checkWire(bool fromClient, const TKXGONETSERMessage& message);
 
     QTcpServer query_;
     QTcpServer normal_;
@@ -101,4 +109,5 @@ private:
     std::vector<Received> received_;
     QList<QByteArray> datagrams_;
     int unexpected_ = 0;
+    QStringList wireFaults_;
 };

@@ -1,6 +1,8 @@
 // testpeer SCRIPT [QUERYPORT NORMALPORT UDPPORT]
 // Listens on 127.0.0.1, prints the three ports and follows the script. Then
-// prints one line per frame from the client: "frame PORT TYPE OP BODYHEX".
+// prints one line per frame from the client: "frame PORT TYPE OP BODYHEX",
+// and to the error output one line "wire ..." per frame that a client sent or
+// was sent whose body the message tables do not give.
 #include "TestPeer.h"
 
 #include <QCoreApplication>
@@ -37,5 +39,6 @@ int main(int argc, char** argv) {
         out << "frame " << (frame.port == PeerPort::Query ? "query" : "normal") << ' ' << frame.msgType << ' '
             << frame.op << ' ' << frame.body.toHex() << Qt::endl;
     });
+    QObject::connect(&peer, &TestPeer::wireFault, [&err](const QString& line) { err << "wire " << line << Qt::endl; });
     return app.exec();
 }

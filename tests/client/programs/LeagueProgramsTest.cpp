@@ -854,10 +854,9 @@ TEST_F(LeagueProgramsTest, AManagersOperationFromANonManagerOrForNoLevelIsRefuse
         ASSERT_TRUE(answer.isDecoded()) << c.what;
         EXPECT_EQ(answer.get_Head_Operation(), c.refusalOp) << c.what;
         EXPECT_EQ(answer.get_Msg_Type(), 1) << c.what;
-        // The code alone, or after the id the request named.
+        // [code], or [id, code] with the id the request named.
         BodyReader refused(answer);
-        const auto code =
-            refused.isSequence() ? std::optional<qint32>(refused.integer(1)) : serInteger(answer.MSG_Body.get());
+        const auto code = std::optional<qint32>(refused.integer(refused.count() == 1 ? 0 : 1));
         EXPECT_EQ(code, std::optional<qint32>(c.refusal)) << c.what;
         EXPECT_TRUE(refused.ok()) << c.what;
     }

@@ -93,6 +93,9 @@ protected:
 
     void TearDown() override {
         for (Program& p : programs_) EXPECT_TRUE(p.quit()) << p.user().toStdString() << " did not end cleanly";
+        // Every frame between the programs and the peer, both ways, has the
+        // body the message tables give.
+        EXPECT_TRUE(peer.wireFaults().isEmpty()) << peer.wireFaults().join(u'\n').toStdString();
     }
 
     // A program of game logged in as user; null when it did not reach the hall.

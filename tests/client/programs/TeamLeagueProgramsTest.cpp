@@ -533,7 +533,10 @@ TEST_F(TeamLeagueProgramsTest, AManagersOperationFromANonManagerOrForNoLevelIsRe
         ASSERT_EQ(from.frames.size(), 1) << c.what;
         const TKXGONETSERMessage answer(from.frames.first());
         EXPECT_EQ(answer.get_Head_Operation(), c.refusalOp) << c.what;
-        EXPECT_EQ(serInteger(answer.MSG_Body.get()), std::optional<qint32>(c.refusal)) << c.what;
+        // The code as the body's one item.
+        BodyReader refused(answer);
+        EXPECT_EQ(refused.count(), 1) << c.what;
+        EXPECT_EQ(refused.integer(0), c.refusal) << c.what;
     };
     for (const Case& c : beforeAny) run(c);
     EXPECT_EQ(groups.teamLeague(), nullptr);
