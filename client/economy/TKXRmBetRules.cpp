@@ -110,7 +110,7 @@ QString settlementText(const platform::LanguageTexts& lang, qint32 rmid, qint32 
                                           {room, kind, grouped(stake), grouped(stake)});
     case 3:
         return platform::fillPlaceholders(lang.text(QStringLiteral("BET_RMBETONLYONE")),
-                                          {room, kind, QString(), grouped(stake)});
+                                          {room, kind, grouped(stake), grouped(payout)});
     default: return {};
     }
 }

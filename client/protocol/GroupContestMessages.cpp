@@ -6,35 +6,10 @@
 #include "client/net/BodyReader.h"
 #include "client/net/CKXGOTRANSOBJ.h"
 #include "client/net/LeagueOps.h"
-#include "client/net/RecordLayout.h"
 
 namespace {
 
 using K = FieldKind;
-
-std::unique_ptr<TKXBnchCntScrHisInfo> toBranchHistory(const TKXGONETSERObject* record) {
-    using R = TKXBnchCntScrHisInfo;
-    static const RecordLayout<R> layout = RecordLayout<R>()
-                                              .integer(&R::branchId)
-                                              .string(&R::branchName)
-                                              .string(&R::branchMngID)
-                                              .string(&R::branchMngName)
-                                              .integer(&R::branchLevel)
-                                              .integer(&R::branchType)
-                                              .integer(&R::ChmpCount_ScrCnt)
-                                              .integer(&R::ChmpCount_JSCnt)
-                                              .integer(&R::ChmpCount_OthCnt)
-                                              .integer(&R::ScrCntCout_Win)
-                                              .integer(&R::ScrCntCout_Fail)
-                                              .integer(&R::ScrCntCout_Stdoff)
-                                              .integer(&R::JSCntCout_Win)
-                                              .integer(&R::JSCntCout_Fail)
-                                              .integer(&R::JSCntCout_Stdoff)
-                                              .integer(&R::OthCntCout_Win)
-                                              .integer(&R::OthCntCout_Fail)
-                                              .integer(&R::OthCntCout_Stdoff);
-    return layout.readWhole(record);
-}
 
 // 3668 -> 3539 [group]; 3540 the group's contest history.
 class TXAct_ZKCntGrpCtScrStcs final : public TargetMessage<TKXGroupContestRecvTarget> {
@@ -44,9 +19,9 @@ public:
         return p.size() == 1 && sendSingle(leagueops::kOpTeamHistory, p, K::Integer);
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
-        const auto history = readGroupContestHistory(m.MSG_Body.get());
-        if (!history) return kMalformed;
-        target_.dRec_GrpCnt_HisInfo(*history);
+        // A short record keeps the later fields' defaults; a branch that does
+        // not read is left out.
+        target_.dRec_GrpCnt_HisInfo(*trs_SERToGrpCntHis(m.MSG_Body.get()));
         return 0;
     }
 };
@@ -77,32 +52,6 @@ public:
 };
 
 }  // namespace
-
-std::unique_ptr<TKXGrpCntHisInfo> readGroupContestHistory(const TKXGONETSERObject* body) {
-    using R = TKXGrpCntHisInfo;
-    static const RecordLayout<R> layout =
-        RecordLayout<R>()
-            .integer(&R::Group_ID)
-            .integer(&R::ChmpCount_ScrCnt_GO)
-            .integer(&R::ChmpCount_ScrCnt_CC)
-            .integer(&R::ChmpCount_ScrCnt_IC)
-            .integer(&R::ChmpCount_JSCnt_GO)
-            .integer(&R::ChmpCount_JSCnt_CC)
-            .integer(&R::ChmpCount_JSCnt_IC)
-            .integer(&R::ChmpCount_OthCnt_GO)
-            .integer(&R::ChmpCount_OthCnt_CC)
-            .integer(&R::ChmpCount_OthCnt_IC)
-            .custom([](BodyReader& r, int i, R& t) {
-                BodyReader items = r.sequence(i);
-                if (!r.ok() || !items.isSequence() || items.count() > groupwire::kMaxListRecords) return r.fail();
-                for (int k = 0; k < items.count(); ++k) {
-                    const auto branch = toBranchHistory(items.value(k));
-                    if (!branch) return r.fail();
-                    t.addOneBchCntHisInfo(branch.get());
-                }
-            });
-    return layout.readWhole(body);
-}
 
 void registerGroupContestMessages(TKXGONETTransActionRoot& root, NetSender& sender, TKXGroupContestRecvTarget& target) {
     root.registerClassOf<TXAct_ZKCntGrpCtScrStcs>("TXAct_ZKCntGrpCtScrStcs", sender, target);

@@ -29,7 +29,4 @@ private:
     TKXGONETTransActionRoot& root_;
 };
 
-// The history record of a reply body; null when it is malformed.
-std::unique_ptr<TKXGrpCntHisInfo> readGroupContestHistory(const TKXGONETSERObject* body);
-
 void registerGroupContestMessages(TKXGONETTransActionRoot& root, NetSender& sender, TKXGroupContestRecvTarget& target);

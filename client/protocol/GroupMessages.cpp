@@ -40,7 +40,9 @@ bool readRecords(const TKXGONETSERObject* list, std::unique_ptr<T> (*convert)(co
 
 bool knownGroup(const KXUsGrp_GrpInfo& g) { return g.zkgrp_id > 0; }
 bool knownEntry(const KXUsGrp_AppOrVteInfo& a) { return a.zkapvt_gp_id > 0; }
-bool knownBranch(const KXUsGrp_GUnit& u) { return u.gunit_id > 0; }
+// Every branch record is kept: a short one is a branch with id 0 and no
+// name, which the group model does not add.
+bool anyBranch(const KXUsGrp_GUnit&) { return true; }
 bool knownMember(const KXUsGrp_GUser& u) { return !u.guser_id.isEmpty() && u.guser_gunit >= 0; }
 
 class TXAct_ZKGrpInfoList final : public GroupMessage {
@@ -81,7 +83,7 @@ public:
         const QString fundmng = r.string(3);
         TKXGrpUnitList units;
         TKXGrpUserList users;
-        if (!r.ok() || gid <= 0 || !readRecords(r.value(4), trs_SERToGrpUnit, knownBranch, units) ||
+        if (!r.ok() || gid <= 0 || !readRecords(r.value(4), trs_SERToGrpUnit, anyBranch, units) ||
             !readRecords(r.value(5), trs_SERToGrpUser, knownMember, users))
             return kMalformed;
         target_.dRec_GnGrp_SfInfo(IsNew, gid, name, fund, fundmng, units, users);
@@ -118,7 +120,6 @@ public:
         const TKXGONETSERObject* body = m.MSG_Body.get();
         if (!body || body->get_Type() != SER_TAG_SEQUENCE) return kMalformed;
         const auto branch = trs_SERToGrpUnit(body);
-        if (!knownBranch(*branch)) return kMalformed;
         target_.dRec_GnGrp_CrtNewBranch(*branch);
         return 0;
     }

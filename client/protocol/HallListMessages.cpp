@@ -1,8 +1,11 @@
 #include "HallListMessages.h"
+#include "MessageParams.h"
 
 #include "client/net/BodyReader.h"
 #include "client/net/CKXGOTRANSOBJ.h"
 #include "client/net/HallOps.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -19,13 +22,27 @@ std::unique_ptr<TKXGoRoomInfo> roomRecord(const TKXGONETSERObject* value) {
     return trs_SERToRoomInfo(value);
 }
 
-// A user record with an id; null for anything else.
+// A user record with an id; null for anything else (a user without an id
+// cannot be found in any list).
 std::unique_ptr<TKXGoUserInfo> userRecord(const TKXGONETSERObject* value) {
     if (!value || value->get_Type() != SER_TAG_SEQUENCE) return nullptr;
     auto user = trs_SERToUserInfo(value);
     if (!user || user->user_id.isEmpty()) return nullptr;
     return user;
 }
+
+bool isSequence(const TKXGONETSERObject* value) { return value && value->get_Type() == SER_TAG_SEQUENCE; }
+
+// A list body whose every element is a record: a stray value is a decoding
+// error of the whole frame.
+bool isRecordList(const TKXGONETSERObject* body) {
+    if (!isSequence(body)) return false;
+    const auto& records = static_cast<const TKXGONETSERSequenceObject*>(body)->the_value;
+    return std::all_of(records.begin(), records.end(), [](const SerObjectPtr& v) { return isSequence(v.get()); });
+}
+
+// The elements a room update's record must have to be listed.
+constexpr int kRoomUpdateFields = 7;
 
 // The property updates of a Sequence body, in order; records that do not
 // read are left out.
@@ -41,7 +58,7 @@ QList<Update> propUpdates(const TKXGONETSERObject* body, Convert convert) {
 
 qint32 TKXGONTAct_RoomAllList::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
     const TKXGONETSERObject* body = recmsg.MSG_Body.get();
-    if (!body || body->get_Type() != SER_TAG_SEQUENCE) return 0;
+    if (!isRecordList(body)) return kMalformed;
     TKXGoRoomListManager rooms;
     for (auto& room : readRecordList<TKXGoRoomInfo>(body, roomRecord)) rooms.add_room(std::move(room));
     if (rooms.get_size() > 0) handler().dRec_Grl_RoomList(rooms);
@@ -52,18 +69,23 @@ qint32 TKXGONTAct_UserList::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
     const TKXGONETSERObject* body = recmsg.MSG_Body.get();
     const qint32 op = recmsg.get_Head_Operation();
     if (op == hallops::kOpUserInOrChanged) {
+        if (!isSequence(body)) return kMalformed;
         if (const auto user = userRecord(body)) handler().dRec_Grl_UserLgInOrUpd(user.get());
         return 0;
     }
     if (op == hallops::kOpUserOut) {
-        if (const auto usid = serString(body)) handler().dRec_Grl_UserLgOut(*usid);
+        const auto usid = serString(body);
+        if (!usid) return kMalformed;
+        handler().dRec_Grl_UserLgOut(*usid);
         return 0;
     }
     const qint32 ustype = op == hallops::kOpOnlineUsers ? kListOnline
                           : op == hallops::kOpFriends   ? kListFriends
                           : op == hallops::kOpBlocked   ? kListBlocked
                                                         : 0;
-    if (ustype == 0 || !body || body->get_Type() != SER_TAG_SEQUENCE) return 0;
+    // A list frame without a body is ignored; one that does not decode is malformed.
+    if (ustype == 0 || !body || body->get_Type() == SER_TAG_NULL) return 0;
+    if (!isRecordList(body)) return kMalformed;
     const auto records = readRecordList<TKXGoUserInfo>(body, userRecord);
     // The online list starts with the own record; it refreshes the own user
     // only when its id is the own id.
@@ -79,6 +101,8 @@ qint32 TKXGONTAct_UserList::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
 }
 
 qint32 TKXGONTAct_UpdateRoom::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
+    // A record of fewer elements than a room has is ignored.
+    if (BodyReader(recmsg.MSG_Body.get()).count() < kRoomUpdateFields) return 0;
     if (const auto room = roomRecord(recmsg.MSG_Body.get())) handler().dRec_Grl_RoomCrtOrUpd(room.get());
     return 0;
 }

@@ -13,16 +13,17 @@ using K = FieldKind;
 using T = TKXRecordAccessTarget;
 using M = TKXGONETSERMessage;
 
-// [I kind, I game, [I group, I count]...]: the counts follow the two numbers.
+// [I kind, I game, [[I group, I count]...]]: one Sequence of pairs at item 2.
 void recvGroupCounts(T& t, const M& m) {
     BodyReader r(m);
     const qint32 kind = r.integer(0), game = r.integer(1);
+    BodyReader pairs = r.sequence(2);
     if (!r.ok()) return;
     QList<TKXGrpOwnRdUnCut> counts;
-    for (int i = 2; i < r.count(); ++i) {
-        BodyReader e = r.sequence(i);
+    for (int i = 0; i < pairs.count(); ++i) {
+        BodyReader e = pairs.sequence(i);
         const TKXGrpOwnRdUnCut c{e.integer(0), e.integer(1)};
-        if (!r.ok() || !e.ok()) return;
+        if (!pairs.ok() || !e.ok()) return;
         counts.append(c);
     }
     t.doRec_GpOw_RdUnLst(kind, game, counts);

@@ -48,36 +48,29 @@ bool readInts(BodyReader& list, QList<qint32>& out) {
     return list.ok();
 }
 
-// Pairing rows: each must be a Sequence; a row that ends early keeps the
-// defaults of the fields it lacks.
-bool readRows(BodyReader& list, std::vector<TKXZKCntUsVsTableInfo>& out) {
-    if (list.count() > kMaxListEntries) return false;
-    out.reserve(size_t(list.count()));
-    for (int i = 0; i < list.count(); ++i) {
-        if (list.kindAt(i) != SER_TAG_SEQUENCE) return false;
-        auto row = trs_SERToCsmCntUsVsTable(list.value(i));
-        if (!row || row->usvt_ctrnd < 0) return false;
-        out.push_back(std::move(*row));
-    }
-    return list.ok();
+// Pairing rows by the list rule: a row whose reading fails is skipped, a row
+// that ends early keeps the defaults of the fields it lacks. A row with a
+// negative round, which no round of the contest is, is skipped too.
+bool readRows(const TKXGONETSERObject* list, std::vector<TKXZKCntUsVsTableInfo>& out) {
+    const BodyReader rows(list);
+    if (!rows.isSequence() || rows.count() > kMaxListEntries) return false;
+    trs_SERToCntUsVsTableList(list, out);
+    std::erase_if(out, [](const TKXZKCntUsVsTableInfo& row) { return row.usvt_ctrnd < 0; });
+    return true;
 }
 
-bool readPackages(BodyReader& list, std::vector<TDbListStrPkg>& out) {
-    if (list.count() > kMaxListEntries) return false;
-    for (int i = 0; i < list.count(); ++i) {
-        if (list.kindAt(i) != SER_TAG_SEQUENCE) return false;
-        BodyReader inner = list.sequence(i);
-        int texts = 0;
-        for (int j = 0; j < inner.count(); ++j) {
-            if (inner.kindAt(j) != SER_TAG_SEQUENCE) return false;
-            texts += inner.sequence(j).count();
-            if (texts > kMaxListEntries) return false;
-        }
-        auto pkg = trs_SERToDbListStrPkg(list.value(i));
-        if (!pkg || pkg->str_list.size() != texts) return false;
-        out.push_back(std::move(*pkg));
+// Order packages by the list rule, within the bound of texts a list holds.
+bool readPackages(const TKXGONETSERObject* list, std::vector<TDbListStrPkg>& out) {
+    BodyReader packages(list);
+    if (!packages.isSequence() || packages.count() > kMaxListEntries) return false;
+    int texts = 0;
+    for (int i = 0; i < packages.count(); ++i) {
+        BodyReader rows = packages.sequence(i);
+        for (int j = 0; j < rows.count(); ++j) texts += BodyReader(rows.value(j)).count();
+        if (texts > kMaxListEntries) return false;
     }
-    return list.ok();
+    trs_SERToDbListStrPkgList(list, out);
+    return true;
 }
 
 // The detail of a contest holds only values the record's operations can use.
@@ -386,8 +379,8 @@ public:
         BodyReader r(m);
         const QString cntid = r.string(0);
         const qint32 mark = r.integer(1);
-        BodyReader rowList = r.sequence(2);
-        BodyReader pkgList = r.sequence(3);
+        const TKXGONETSERObject* rowList = r.value(2);
+        const TKXGONETSERObject* pkgList = r.value(3);
         std::vector<TKXZKCntUsVsTableInfo> rows;
         std::vector<TDbListStrPkg> pkgs;
         if (!r.ok() || !isPairMark(mark) || !readRows(rowList, rows) || !readPackages(pkgList, pkgs)) return kMalformed;
@@ -483,11 +476,11 @@ private:
     TKXZKJSCntTarget& games_;
 };
 
-// 3809 / 3844: the contest id alone; 3845: winner, result and mark.
+// 3809 / 3844: the contest id as the whole body; 3845: winner, result and mark.
 class TXAct_CmC_GdbNmOver final : public CmCMessage {
 public:
     using CmCMessage::CmCMessage;
-    bool do_SendTrs(const QStringList& p) override { return send(usercontestops::kOpEnd, p, {K::String}); }
+    bool do_SendTrs(const QStringList& p) override { return sendSingle(usercontestops::kOpEnd, p, K::String); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const QString cntid = r.string(0);
@@ -500,11 +493,11 @@ public:
     }
 };
 
-// 3811 / 3853: the contest id; 3854: the contest id as the whole body.
+// 3811 / 3853: the contest id as the whole body; 3854: the same.
 class TXAct_CmC_MngDestroy final : public CmCMessage {
 public:
     using CmCMessage::CmCMessage;
-    bool do_SendTrs(const QStringList& p) override { return send(usercontestops::kOpDestroy, p, {K::String}); }
+    bool do_SendTrs(const QStringList& p) override { return sendSingle(usercontestops::kOpDestroy, p, K::String); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto id = serString(m.MSG_Body.get());
         if (!id) return kMalformed;
@@ -520,7 +513,7 @@ public:
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const QString cntid = r.string(0);
-        BodyReader list = r.sequence(1);
+        const TKXGONETSERObject* list = r.value(1);
         std::vector<TKXZKCntUsVsTableInfo> rows;
         if (!r.ok() || !readRows(list, rows)) return kMalformed;
         target_.dRec_CmC_CsToNextRnd(cntid, rows);

@@ -126,11 +126,11 @@ void PeerContestScheduler::cancel(RelayLink& from, const TKXGONETSERMessage& mes
     counts(game, level, links);
 }
 
-// [1 on, 2 off] from a contest manager: every client learns the state; any
-// other sender is told the state as it stands.
+// 1 on, 2 off, as the whole body, from a contest manager: every client
+// learns the state; any other sender is told the state as it stands.
 void PeerContestScheduler::switchOnOff(RelayLink& from, const TKXGONETSERMessage& message,
                                        const std::vector<RelayLink*>& links) {
-    const auto operation = peergames::leadingInteger(message);
+    const auto operation = serInteger(message.MSG_Body.get());
     const bool manager = platformType_(from.userId()) == kContestManager;
     if (manager && operation && (*operation == kSwitchOn || *operation == kSwitchOff)) {
         active_ = *operation == kSwitchOn;

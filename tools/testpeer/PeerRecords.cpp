@@ -11,6 +11,8 @@
 #include "client/net/RecordListOps.h"
 #include "client/net/TKXGONETUtils.h"
 
+#include <map>
+
 namespace {
 
 using net::SequenceBuilder;
@@ -267,8 +269,23 @@ bool PeerRecords::answerShared(qint32 op, const QByteArray& bytes) {
     const std::vector<Shared>& items = ichs ? ichsLessons : cchs ? cchsLessons : lessonOp ? lessons : units;
     const qint32 game = ichs ? 2 : cchs ? 1 : 0;
     if (op == recordlistops::kOpGroupCounts) {
+        // [I kind, I game] answered with [I kind, I game, [[I group, I count]...]]: record units (kind 1) or
+        // the game's lessons (kind 2) that each group owns.
         const qint32 kind = r.integer(0), game = r.integer(1);
-        if (r.ok()) send(recordlistops::kOpGroupCountsAnswer, SequenceBuilder().integer(kind).integer(game).build());
+        if (!r.ok()) return true;
+        const std::vector<Shared>* owned = kind == 1 && game == 0   ? &units
+                                           : kind == 2 && game == 0 ? &lessons
+                                           : kind == 2 && game == 1 ? &cchsLessons
+                                           : kind == 2 && game == 2 ? &ichsLessons
+                                                                    : nullptr;
+        std::map<qint32, qint32> byGroup;
+        if (owned)
+            for (const Shared& x : *owned)
+                if (x.group > 0) ++byGroup[x.group];
+        SequenceBuilder pairs;
+        for (const auto& [group, count] : byGroup) pairs.sequence(SequenceBuilder().integer(group).integer(count));
+        send(recordlistops::kOpGroupCountsAnswer,
+             SequenceBuilder().integer(kind).integer(game).sequence(pairs).build());
     } else if (op == recordlistops::kOpUnitList || op == recordlistops::kOpLessonList ||
                op == cchessops::kOpLessonList || op == ichessops::kOpLessonList) {
         const qint32 key = r.integer(0);

@@ -167,13 +167,12 @@ void PeerUserContests::stageText(RelayLink& from, const TKXGONETSERMessage& mess
     });
 }
 
-// [id] or the id alone: kinds 13, 15 and 16 while they are played.
+// The id alone as the body: kinds 13, 15 and 16 while they are played.
 void PeerUserContests::endOnRequest(RelayLink& from, const TKXGONETSERMessage& message,
                                     const std::vector<RelayLink*>& links) {
-    BodyReader r(message);
     const std::optional<QString> single = serString(message.MSG_Body.get());
-    const QString id = single ? *single : r.string(0);
-    if (!single && !r.ok()) return refuseContest(from, usercontestops::kOpEndRefused, id, kBadContest);
+    const QString id = single.value_or(QString());
+    if (!single) return refuseContest(from, usercontestops::kOpEndRefused, id, kBadContest);
     if (!contests_.count(id)) return refuseContest(from, usercontestops::kOpEndRefused, id, kNoContest);
     Contest* c = ownedOrManaged(from, id);
     if (!c) return refuseContest(from, usercontestops::kOpEndRefused, id, kNoRight);

@@ -735,13 +735,12 @@ void PeerUserContests::preDelete(RelayLink& from, const TKXGONETSERMessage& mess
     });
 }
 
-// [id] or the id alone; the answer's body is the id alone.
+// The id alone as the body; the answer's body is the id alone.
 void PeerUserContests::destroy(RelayLink& from, const TKXGONETSERMessage& message,
                                const std::vector<RelayLink*>& links) {
-    BodyReader r(message);
     const std::optional<QString> single = serString(message.MSG_Body.get());
-    const QString id = single ? *single : r.string(0);
-    Contest* c = managed(from, id, single || r.ok(), usercontestops::kOpDestroyRefused);
+    const QString id = single.value_or(QString());
+    Contest* c = managed(from, id, single.has_value(), usercontestops::kOpDestroyRefused);
     if (!c) return;
     withdraw(*c, c->stageNote);
     contests_.erase(id);

@@ -240,7 +240,8 @@ TEST(RoomBetNotices, SettlementsAndAnswers) {
         {1, 3, "20000", "50000", "1500", "E 12 copper 20,000 50,000 [1,500]"},
         {1, 3, "20000", "50000", "0", "E 12 copper 20,000 50,000 []"},
         {2, 3, "9000000000", "0", "", "V 12 copper 9,000,000,000 9,000,000,000"},
-        {3, 1, "20000", "0", "", "O 12 gold [] 20,000"},
+        // %3% the stake, %4% what comes back, as for every other result.
+        {3, 1, "20000", "18000", "", "O 12 gold [20,000] 18,000"},
         {4, 3, "20000", "0", "", ""},
     };
     for (const Case& c : cases)

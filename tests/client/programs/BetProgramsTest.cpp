@@ -239,7 +239,7 @@ TEST_F(BetProgramsTest, AnAgreedDrawIsVoidAndGivesTheStakeBack) {
     // Black offers a draw and white agrees (boxes answer yes).
     ASSERT_TRUE(t.black->click(t.room, "Btn_StandOff"));
     EXPECT_TRUE(peerCopper("u1003", 50000));
-    EXPECT_TRUE(told(*t.watcher, QStringLiteral("押注无效，已退还您押注的铜币 20,000")));
+    EXPECT_TRUE(told(*t.watcher, QStringLiteral("押注无效：押注铜币 20,000，已退还铜币 20,000")));
     EXPECT_TRUE(ownCopper(*t.watcher, 50000));
 }
 

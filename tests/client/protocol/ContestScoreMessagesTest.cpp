@@ -192,7 +192,8 @@ TEST_F(ContestScoreMessagesTest, RequestsCarryTheOwnIdKindAndLevel) {
               QList<QByteArray>({
                   TKXGONETUtils::crt_Msg(0, 3551, SequenceBuilder().string("demo").integer(0).integer(5).build()),
                   TKXGONETUtils::crt_Msg(0, 3553, SequenceBuilder().string("demo").integer(3).build()),
-                  TKXGONETUtils::crt_Msg(0, 3599, SequenceBuilder().integer(2).build()),
+                  // The operation is the whole body, not a Sequence of one.
+                  TKXGONETUtils::crt_Msg(0, 3599, std::make_unique<TKXGONETSERIntegerObject>(2)),
                   TKXGONETUtils::crt_Msg(0, 3650, SequenceBuilder().string("demo").integer(1).integer(0).build()),
                   TKXGONETUtils::crt_Msg(0, 3653, SequenceBuilder().string("demo").integer(2).build()),
               }));

@@ -1,6 +1,7 @@
 #include "ProtocolFakes.h"
 
 #include "client/net/TKXGONETUtils.h"
+#include "client/net/CKXGOTRANSOBJ.h"
 #include "client/protocol/GroupContestMessages.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +36,7 @@ TEST(GroupContestMessages, HistoryReadsEveryCountInWireOrder) {
     branches.sequence(branchHistory(3, QStringLiteral("围棋一队"), 2, 0))
         .sequence(branchHistory(4, QStringLiteral("象棋队"), 1, 1));
     const auto body = history(std::move(branches)).build();
-    const auto h = readGroupContestHistory(body.get());
-    ASSERT_TRUE(h);
+    const auto h = trs_SERToGrpCntHis(body.get());
     EXPECT_EQ(h->Group_ID, 12);
     EXPECT_EQ(h->ChmpCount_ScrCnt_GO, 10);
     EXPECT_EQ(h->ChmpCount_JSCnt_GO, 40);
@@ -53,22 +53,34 @@ TEST(GroupContestMessages, HistoryReadsEveryCountInWireOrder) {
     EXPECT_EQ(b.OthCntCout_Stdoff, 412);
 }
 
-TEST(GroupContestMessages, MalformedHistoriesAreDropped) {
+// The history reaches the dialog filled as far as it reads: a short branch
+// keeps the later fields' defaults, a count sent as text stops the reading
+// there, and nothing is refused as malformed.
+TEST(GroupContestMessages, ShortHistoriesReachTheDialogAsFarAsTheyRead) {
+    prototest::Host host;
+    prototest::Sender sender;
+    struct Target final : public TKXGroupContestRecvTarget {
+        void dRec_GrpCnt_HisInfo(const TKXGrpCntHisInfo& h) override { seen.push_back(h); }
+        void dRec_GrpCnt_JSCtInfo(qint32, const std::vector<TKXGrpBchCntClrInfo>&) override {}
+        std::vector<TKXGrpCntHisInfo> seen;
+    } target;
+    TKXGONETTransActionRoot root{host};
+    registerGroupContestMessages(root, sender, target);
     SequenceBuilder shortBranch;
     shortBranch.integer(3).string("x");
     SequenceBuilder withShort;
     withShort.sequence(shortBranch);
     SequenceBuilder textCount;
     textCount.integer(12).string("many");
-    const std::vector<std::pair<const char*, SerObjectPtr>> cases = [&] {
-        std::vector<std::pair<const char*, SerObjectPtr>> c;
-        c.emplace_back("branch too short", history(std::move(withShort)).build());
-        c.emplace_back("count as text", textCount.build());
-        c.emplace_back("no body", nullptr);
-        c.emplace_back("a single value", SequenceBuilder().integer(12).build());
-        return c;
-    }();
-    for (const auto& [name, body] : cases) EXPECT_FALSE(readGroupContestHistory(body.get())) << name;
+    ASSERT_TRUE(prototest::receiveFrame(root, 3540, history(std::move(withShort)).build()));
+    ASSERT_TRUE(prototest::receiveFrame(root, 3540, textCount.build()));
+    ASSERT_EQ(target.seen.size(), 2u);
+    ASSERT_EQ(target.seen[0].bchscrhis_map.size(), 1u);
+    EXPECT_EQ(target.seen[0].bchscrhis_map.at(3).branchName, "x");
+    EXPECT_EQ(target.seen[0].bchscrhis_map.at(3).ChmpCount_ScrCnt, 0);
+    EXPECT_EQ(target.seen[1].Group_ID, 12);
+    EXPECT_EQ(target.seen[1].ChmpCount_ScrCnt_GO, 0);
+    EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u' ').toStdString();
 }
 
 namespace {

@@ -265,6 +265,9 @@ TEST_F(GroupMessagesTest, AnswersReachTheMainWindow) {
     receive(2210, SequenceBuilder().integer(20).string("come"));
     receive(2213, member("u9", 0, 4));
     receive(2203, branch(5, "Chess", ""));
+    // A branch record of six items is a branch with id 0 and no name.
+    receive(2203,
+            SequenceBuilder().integer(5).string("B").string("").integer(1).integer(0).sequence(SequenceBuilder()));
     receiveValue(2206, std::make_unique<TKXGONETSERIntegerObject>(5));
     receive(2229, SequenceBuilder().integer(3).string("Go B"));
     receive(2226, SequenceBuilder().integer(3).string(""));
@@ -276,11 +279,26 @@ TEST_F(GroupMessagesTest, AnswersReachTheMainWindow) {
     receive(2202, SequenceBuilder().integer(13016));
     receive(2237, SequenceBuilder().integer(13020));
     EXPECT_EQ(target.log,
-              QStringList({"own 12 Stars 5000 u1 3:Go A:u7:2:0:1 u1:nick-u1:0:7:1,u7:nick-u7:3:5:0",
-                           "joined 12 Stars 0   ", "groups 12:Stars:5:0", "pending 1 12:u9:hi", "lists 2  20:Moon:2:2",
-                           "apply u9 Zed let me in", "invited 20 come", "member u9 0 4", "branch 5 Chess",
-                           "delbranch 5", "rename 3 Go B", "bchmng 3 ", "move 0 3 u9,u8", "deputy u7", "undeputy u7,u8",
-                           "removed u8", "left u9", "error 0 13016", "error 8 13020"}))
+              QStringList({"own 12 Stars 5000 u1 3:Go A:u7:2:0:1,0:::0:0:0 u1:nick-u1:0:7:1,u7:nick-u7:3:5:0",
+                           "joined 12 Stars 0   ",
+                           "groups 12:Stars:5:0",
+                           "pending 1 12:u9:hi",
+                           "lists 2  20:Moon:2:2",
+                           "apply u9 Zed let me in",
+                           "invited 20 come",
+                           "member u9 0 4",
+                           "branch 5 Chess",
+                           "branch 0 ",
+                           "delbranch 5",
+                           "rename 3 Go B",
+                           "bchmng 3 ",
+                           "move 0 3 u9,u8",
+                           "deputy u7",
+                           "undeputy u7,u8",
+                           "removed u8",
+                           "left u9",
+                           "error 0 13016",
+                           "error 8 13020"}))
         << target.log.join('|').toStdString();
     EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join('|').toStdString();
 }
@@ -349,11 +367,6 @@ TEST_F(GroupMessagesTest, HostileBodiesReachNobody) {
         {"deleted branch -1", 2206, [] { return SerObjectPtr(std::make_unique<TKXGONETSERIntegerObject>(-1)); }},
         {"deleted branch as text", 2206,
          [] { return SerObjectPtr(std::make_unique<TKXGONETSERStringObject>(QStringLiteral("5"))); }},
-        {"new branch of six items", 2203,
-         [] {
-             return seq(
-                 SequenceBuilder().integer(5).string("B").string("").integer(1).integer(0).sequence(SequenceBuilder()));
-         }},
         {"new branch as a single value", 2203,
          [] { return SerObjectPtr(std::make_unique<TKXGONETSERIntegerObject>(5)); }},
         {"new member without id", 2213, [] { return seq(member("", 0, 4)); }},
@@ -388,6 +401,8 @@ TEST_F(GroupMessagesTest, HostileBodiesReachNobody) {
     }
 }
 
+// Groups and members without an id are skipped; every branch record reaches
+// the group, whose model keeps its own default branch 0.
 TEST_F(GroupMessagesTest, ListRecordsOfAnotherKindOrWithoutIdAreSkipped) {
     receiveList(112, SequenceBuilder()
                          .integer(4)
@@ -401,7 +416,7 @@ TEST_F(GroupMessagesTest, ListRecordsOfAnotherKindOrWithoutIdAreSkipped) {
                     .string("")
                     .sequence(SequenceBuilder().string("x").sequence(branch(0, "dft", "")).sequence(branch(4, "B", "")))
                     .sequence(SequenceBuilder().sequence(member("", 0, 4)).integer(3).sequence(member("u4", 4, 4))));
-    EXPECT_EQ(target.log, QStringList({"groups 7:Seven:-1:0", "own 12 S 0  4:B::2:0:1 u4:nick-u4:4:4:1"}))
+    EXPECT_EQ(target.log, QStringList({"groups 7:Seven:-1:0", "own 12 S 0  0:dft::2:0:1,4:B::2:0:1 u4:nick-u4:4:4:1"}))
         << target.log.join('|').toStdString();
 }
 

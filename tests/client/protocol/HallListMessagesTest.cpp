@@ -61,10 +61,15 @@ protected:
 TEST_F(HallListMessagesTest, GoldenFramesOfARoomChangeAndARoomClosing) {
     form.fbdEnter = {9, 7};
     form.fbdChat = {7};
-    // Type 2, head [108], body the record [I 7] (the rest of the record missing).
+    // Type 2, head [108], body the record [I 7]: fewer than seven elements,
+    // ignored; so is a record of six.
     receiveFrame(
         "0000002F 30 0000002A 0200000004 00000002 30 00000009 0200000004 0000006C"
         "30 00000009 0200000004 00000007 0500000000");
+    receive(2, 108, SequenceBuilder().integer(7).integer(4).integer(1).integer(0).string("host").string("14").build());
+    EXPECT_TRUE(log.isEmpty()) << log.join(" | ").toStdString();
+    // A record of seven reaches the hall.
+    receive(2, 108, room(7).build());
     // Type 0, head [991], body I 7.
     receiveFrame(
         "0000002A 30 00000025 0200000004 00000000 30 00000009 0200000004 000003DF"
@@ -77,23 +82,21 @@ TEST_F(HallListMessagesTest, GoldenFramesOfARoomChangeAndARoomClosing) {
 
 TEST_F(HallListMessagesTest, RoomListSkipsRecordsWithoutANumber) {
     receive(2, 102,
-            SequenceBuilder()
-                .sequence(room(3))
-                .integer(5)
-                .sequence(SequenceBuilder().string("x"))
-                .sequence(room(1))
-                .build());
+            SequenceBuilder().sequence(room(3)).sequence(SequenceBuilder().string("x")).sequence(room(1)).build());
     EXPECT_EQ(log, QStringList{"hall.roomAll_Add list 2"});
     EXPECT_EQ(form.hall.listedRooms, (QList<qint32>{1, 3}));
+    EXPECT_TRUE(host.errors.isEmpty());
 
-    // An empty list, a list of nothing usable and a body that is no list reach nobody.
+    // An empty list reaches nobody; a list holding a stray value and a body
+    // that is no list do not decode (1001).
     log.clear();
     receive(2, 102, SequenceBuilder().build());
-    receive(2, 102, SequenceBuilder().integer(4).build());
+    receive(2, 102, SequenceBuilder().sequence(room(3)).integer(5).build());
     receive(2, 102, std::make_unique<TKXGONETSERIntegerObject>(4));
     receive(2, 108, std::make_unique<TKXGONETSERIntegerObject>(4));
     receive(0, 991, std::make_unique<TKXGONETSERStringObject>(QStringLiteral("4")));
     EXPECT_TRUE(log.isEmpty()) << log.join(" | ").toStdString();
+    EXPECT_EQ(host.errors, (QStringList{"102:1001", "102:1001"}));
 }
 
 TEST_F(HallListMessagesTest, UserListsByKindAndTheOwnRecordByIdOnly) {
@@ -123,6 +126,15 @@ TEST_F(HallListMessagesTest, UserListsByKindAndTheOwnRecordByIdOnly) {
     log.clear();
     receive(2, 101, SequenceBuilder().build());
     EXPECT_EQ(log, QStringList{"hall.user_Add 1 list 0"});
+    EXPECT_TRUE(host.errors.isEmpty());
+
+    // A list frame without a body is ignored; one that does not decode is 1001.
+    log.clear();
+    receive(2, 103, std::make_unique<TKXGONETSERNullObject>());
+    receive(2, 104, SequenceBuilder().sequence(user("u2", "Two")).string("stray").build());
+    receive(2, 101, std::make_unique<TKXGONETSERStringObject>(QStringLiteral("me")));
+    EXPECT_TRUE(log.isEmpty()) << log.join(" | ").toStdString();
+    EXPECT_EQ(host.errors, (QStringList{"104:1001", "101:1001"}));
 }
 
 TEST_F(HallListMessagesTest, SingleUsersArriveChangeAndLeave) {
@@ -133,7 +145,8 @@ TEST_F(HallListMessagesTest, SingleUsersArriveChangeAndLeave) {
     receive(2, 106, std::make_unique<TKXGONETSERIntegerObject>(5));
     EXPECT_EQ(log, (QStringList{"hall.user_Add 1 u5 1", "room12.update_user u5", "grp.sgrp_UsIfStsChg u5",
                                 "hall.user_Delete 1 u5", "grp.sgrp_GpUsOutLeave u5"}));
-    EXPECT_TRUE(host.errors.isEmpty());
+    // A user that is no record, and a leaver that is no id, do not decode.
+    EXPECT_EQ(host.errors, (QStringList{"105:1001", "106:1001"}));
 }
 
 TEST_F(HallListMessagesTest, TheClassesServeTheirOperations) {

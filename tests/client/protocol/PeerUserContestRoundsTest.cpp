@@ -290,17 +290,21 @@ TEST_F(PeerUserContestRoundsTest, TheOwnersStageTextAndEndOnRequest) {
     send(owner, "0 3836 [S:9~c S:rounds]");
     for (Link* l : {&owner, &a, &b, &c, &manager}) EXPECT_EQ(l->frames, frames({"1 3837 [S:9~c S:rounds]"}));
     clear();
-    send(a, "0 3844 [S:9~c]");
+    send(a, "0 3844 S:9~c");
     EXPECT_EQ(a.frames, frames({"1 3846 [S:9~c I:17008]"}));
+    clear();
+    // The id is the whole body: a Sequence of one is no contest.
+    send(manager, "0 3844 [S:9~c]");
+    EXPECT_EQ(manager.frames, frames({"1 3846 [S: I:17020]"}));
     clear();
     // A manager ends it; nobody has won a game, so nobody wins.
     send(manager, "0 3844 S:9~c");
     for (Link* l : {&owner, &a, &b, &c, &manager}) EXPECT_EQ(l->frames, frames({"1 3845 [S:9~c S: S: I:1]"}));
     EXPECT_EQ(contests.find("9~c")->stage, 99);
     clear();
-    send(owner, "0 3844 [S:9~c]");
+    send(owner, "0 3844 S:9~c");
     hold(12);
-    send(owner, "0 3844 [S:9~c]");
+    send(owner, "0 3844 S:9~c");
     EXPECT_EQ(owner.frames, frames({"1 3846 [S:9~c I:17018]", "1 3846 [S:9~c I:17018]"}));
 }
 

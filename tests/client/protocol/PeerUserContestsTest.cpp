@@ -80,12 +80,16 @@ TEST_F(PeerUserContestsTest, AManagerWithdrawsThenDestroysAContest) {
     EXPECT_EQ(contests.find("9~c")->stageNote, "cancelled");
     clear();
     send(manager, "0 3850 [S:9~c S:again]");
-    send(entrant, "0 3853 [S:9~c]");
+    send(entrant, "0 3853 S:9~c");
     EXPECT_EQ(manager.frames, frames({"1 3852 [S:9~c I:17009]"}));
     EXPECT_EQ(entrant.frames, frames({"1 3855 [S:9~c I:17008]"}));
     clear();
-    // The answer's body is the id alone.
+    // The id is the whole body: a Sequence of one is no contest.
     send(manager, "0 3853 [S:9~c]");
+    EXPECT_EQ(manager.frames, frames({"1 3855 [S: I:17001]"}));
+    clear();
+    // The answer's body is the id alone.
+    send(manager, "0 3853 S:9~c");
     for (Link* l : {&owner, &entrant, &manager}) EXPECT_EQ(l->frames, frames({"1 3854 S:9~c"}));
     EXPECT_EQ(contests.find("9~c"), nullptr);
     clear();

@@ -83,13 +83,16 @@ TEST_F(RecordAccessMessagesTest, AnswersReachTheTargetAndHostileOnesAreDropped) 
         QString call;  // empty: no call
     };
     const Case cases[] = {
-        {"1 191 [I:2 I:0 [I:401 I:12] [I:402 I:0]]", "groups 2 0 401:12,402:0"},
-        {"1 191 [I:1 I:0]", "groups 1 0 "},
+        {"1 191 [I:2 I:0 [[I:401 I:12] [I:402 I:0]]]", "groups 2 0 401:12,402:0"},
+        {"1 191 [I:1 I:0 []]", "groups 1 0 "},
         {"1 3020 [I:2 I:0 I:1 I:200 S:v1 S:u1]", "quote 2/0/1/200/v1/u1"},
         {"1 3022 [I:3 I:0 I:1 I:200 I:18003]", "refused 3/0/1/200// 18003"},
         {"1 191 [I:2]", ""},
-        {"1 191 [I:2 I:0 [I:401]]", ""},
-        {"1 191 [I:2 I:0 [I:401 S:12]]", ""},
+        // The pairs spread from item 2 on are not the layout.
+        {"1 191 [I:2 I:0 [I:401 I:12] [I:402 I:0]]", ""},
+        {"1 191 [I:1 I:0]", ""},
+        {"1 191 [I:2 I:0 [[I:401]]]", ""},
+        {"1 191 [I:2 I:0 [[I:401 S:12]]]", ""},
         {"1 191 [I:2 I:0 I:401]", ""},
         {"1 3020 [I:2 I:0 I:1 I:200 S:v1]", ""},
         {"1 3020 [I:2 I:0 I:1 S:200 S:v1 S:u1]", ""},

@@ -396,9 +396,10 @@ TEST_F(UserContestMessagesTest, RequestsAreFramedAsTheTablesSay) {
               SequenceBuilder().string("C1").integer(4).boolean(true).string("late").sequence(strings({"g~1", "g~2"}))),
         frame(3836, SequenceBuilder().string("C1").string("round two")),
         frame(3839, SequenceBuilder().string("C1").integer(900).integer(60).integer(30).integer(3)),
-        frame(3844, SequenceBuilder().string("C1")),
+        // The contest id is the whole body, not a Sequence of one.
+        TKXGONETUtils::crt_Msg(0, 3844, std::make_unique<TKXGONETSERStringObject>(QStringLiteral("C1"))),
         frame(3850, SequenceBuilder().string("C1").string("why")),
-        frame(3853, SequenceBuilder().string("C1")),
+        TKXGONETUtils::crt_Msg(0, 3853, std::make_unique<TKXGONETSERStringObject>(QStringLiteral("C1"))),
         frame(3857, SequenceBuilder().string("C1").integer(1).sequence(strings({"Bob", "Cy"}))),
         frame(3860, SequenceBuilder().string("C1").integer(1).integer(2).sequence(strings({"u1"}))),
         frame(3863, SequenceBuilder().string("C1").boolean(true)),
@@ -581,21 +582,7 @@ TEST_F(UserContestMessagesTest, HostileBodiesReachNobody) {
     add(3826, SequenceBuilder().string("C1").integer(3).sequence(SequenceBuilder()));
     add(3826, SequenceBuilder().string("C1").integer(1).sequence(strings({"401"})));
     add(3831, SequenceBuilder().string("C1").integer(3).sequence(SequenceBuilder()).sequence(SequenceBuilder()));
-    add(3831, SequenceBuilder()
-                  .string("C1")
-                  .integer(1)
-                  .sequence(SequenceBuilder().string("row"))
-                  .sequence(SequenceBuilder()));
-    add(3831, SequenceBuilder()
-                  .string("C1")
-                  .integer(1)
-                  .sequence(SequenceBuilder())
-                  .sequence(SequenceBuilder().sequence(SequenceBuilder().string("u1"))));
-    add(3831, SequenceBuilder()
-                  .string("C1")
-                  .integer(1)
-                  .sequence(SequenceBuilder().sequence(pairing("g", -1, "a", "b")))
-                  .sequence(SequenceBuilder()));
+    add(3831, SequenceBuilder().string("C1").integer(1).sequence(SequenceBuilder()));
     add(3834, SequenceBuilder().string("C1").integer(7).boolean(false).string("").sequence(SequenceBuilder()));
     add(3840, SequenceBuilder().string("C1").integer(-1).integer(0).integer(0).integer(0));
     add(3842, SequenceBuilder().string("G"));
@@ -625,6 +612,26 @@ TEST_F(UserContestMessagesTest, HostileBodiesReachNobody) {
     EXPECT_TRUE(target.log.isEmpty()) << target.log.join('|').toStdString();
     EXPECT_TRUE(games.log.isEmpty()) << games.log.join('|').toStdString();
     EXPECT_EQ(host.errors.size(), qsizetype(cases.size()) + 1);
+}
+
+// An element of a pairing or package list that does not read is skipped; the
+// rest of the message goes on.
+TEST_F(UserContestMessagesTest, PairingListsSkipTheElementsThatDoNotRead) {
+    receive(3831, SequenceBuilder()
+                      .string("C1")
+                      .integer(1)
+                      .sequence(SequenceBuilder()
+                                    .string("row")
+                                    .sequence(pairing("g~1", 1, "Bob", "Cy"))
+                                    .sequence(pairing("g", -1, "a", "b")))
+                      .sequence(SequenceBuilder()
+                                    .sequence(SequenceBuilder().string("u1"))
+                                    .sequence(SequenceBuilder().sequence(strings({"u2", "u3"})))));
+    receive(3856, SequenceBuilder().string("C1").sequence(
+                      SequenceBuilder().integer(4).sequence(pairing("g~2", 2, "Bob", "Di"))));
+    EXPECT_EQ(target.log, QStringList({"pairings C1 1 g~1@1:Bob-Cy ,u2+u3", "next-round C1 g~2@2:Bob-Di"}))
+        << target.log.join('|').toStdString();
+    EXPECT_TRUE(host.errors.isEmpty());
 }
 
 TEST_F(UserContestMessagesTest, OverlongListsAreRefused) {

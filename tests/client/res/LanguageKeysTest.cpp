@@ -97,11 +97,86 @@ TEST(LanguageKeys, EveryKeyTheCodeAsksForHasAText) {
                                    << missing.join(u' ').toStdString();
 }
 
-// A text the code fills in place ("KEY").replace("%S1%", ...) holds that
-// placeholder, else the number it stands for is never shown.
+namespace {
+
+// Where a call's text from pos (just inside its opening parenthesis) ends:
+// the index of the closing parenthesis, with the top-level commas' indexes;
+// -1 when the text ends first. String and character literals are skipped.
+qsizetype callEnd(const QString& source, qsizetype pos, QList<qsizetype>* commas = nullptr) {
+    int depth = 0;
+    for (qsizetype i = pos; i < source.size(); ++i) {
+        const QChar c = source[i];
+        if (c == u'"' || c == u'\'') {
+            for (++i; i < source.size() && source[i] != c; ++i)
+                if (source[i] == u'\\') ++i;
+            continue;
+        }
+        if (c == u'(' || c == u'{' || c == u'[')
+            ++depth;
+        else if (c == u')' || c == u'}' || c == u']') {
+            if (depth == 0) return i;
+            --depth;
+        } else if (c == u',' && depth == 0 && commas) {
+            commas->append(i);
+        }
+    }
+    return -1;
+}
+
+// The placeholders the code fills in each key's text: a key's text followed
+// by .replace("%1%", ...) calls, and fillPlaceholders(text("KEY"), {a, b})
+// or fill("KEY", {a, b}), which fill %1% and %2%.
+QList<std::pair<QString, QString>> placeholdersFilled(const QString& source) {
+    static const QRegularExpression keyCall(QStringLiteral("\"([A-Z][A-Z0-9]*_[A-Z0-9_]*)\"\\)\\)?"));
+    static const QRegularExpression replaceCall(QStringLiteral("^\\s*\\.replace\\("));
+    static const QRegularExpression hole(QStringLiteral("^\\s*(?:QLatin1String|QStringLiteral)\\(\"(%S?\\d%)\"\\)"));
+    static const QRegularExpression onlyKey(QStringLiteral("^[^\"]*\"([A-Z][A-Z0-9]*_[A-Z0-9_]*)\"[^\"]*$"));
+    QList<std::pair<QString, QString>> filled;
+    for (auto match = keyCall.globalMatch(source); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        qsizetype at = m.capturedEnd();
+        for (;;) {
+            const QRegularExpressionMatch r = replaceCall.match(QStringView(source).mid(at));
+            if (!r.hasMatch()) break;
+            const qsizetype args = at + r.capturedEnd();
+            const QRegularExpressionMatch h = hole.match(QStringView(source).mid(args));
+            if (h.hasMatch()) filled.append({m.captured(1), h.captured(1)});
+            const qsizetype end = callEnd(source, args);
+            if (end < 0) break;
+            at = end + 1;
+        }
+    }
+    // fillPlaceholders(text("KEY"), {...}) and a template's fill("KEY", {...}).
+    static const QRegularExpression fillCall(QStringLiteral("\\b(?:fillPlaceholders|fill)\\("));
+    for (auto call = fillCall.globalMatch(source); call.hasNext();) {
+        const qsizetype args = call.next().capturedEnd();
+        QList<qsizetype> commas;
+        const qsizetype end = callEnd(source, args, &commas);
+        if (end < 0 || commas.size() != 1) continue;
+        const QRegularExpressionMatch key = onlyKey.match(source.mid(args, commas[0] - args));
+        const QString list = source.mid(commas[0] + 1, end - commas[0] - 1).trimmed();
+        if (!key.hasMatch() || !list.startsWith(u'{')) continue;
+        QList<qsizetype> items;
+        const qsizetype close = callEnd(list, 1, &items);
+        if (close < 0 || list.mid(1).trimmed().startsWith(u'}')) continue;
+        items.prepend(0);
+        items.append(close);
+        for (int n = 1; n < items.size(); ++n) {
+            const QString hole = QStringLiteral("%%1%").arg(n);
+            // An argument that is its own placeholder leaves it as it stands.
+            const QString arg = list.mid(items[n - 1] + 1, items[n] - items[n - 1] - 1).trimmed();
+            if (arg == QStringLiteral("QStringLiteral(\"%1\")").arg(hole)) continue;
+            filled.append({key.captured(1), hole});
+        }
+    }
+    return filled;
+}
+
+}  // namespace
+
+// A text the code fills in place holds every placeholder the code fills in
+// it, else what it stands for (a number, a name, a move) is never shown.
 TEST(LanguageKeys, EveryPlaceholderTheCodeFillsIsInItsText) {
-    static const QRegularExpression filled(QStringLiteral(
-        "\"([A-Z][A-Z0-9]*_[A-Z0-9_]*)\"\\)\\)?\\s*\\.replace\\(\\s*(?:QLatin1String|QStringLiteral)\\(\"(%S\\d%)\"\\)"));
     const QHash<QString, QString> texts = languageList();
     ASSERT_FALSE(texts.isEmpty());
     QStringList lacking;
@@ -111,16 +186,32 @@ TEST(LanguageKeys, EveryPlaceholderTheCodeFillsIsInItsText) {
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString source = QString::fromUtf8(testsupport::readFile(it.next()));
-            for (auto match = filled.globalMatch(source); match.hasNext();) {
-                const QRegularExpressionMatch m = match.next();
+            for (const auto& [key, placeholder] : placeholdersFilled(source)) {
                 ++seen;
-                const QString text = texts.value(m.captured(1));
-                if (!text.isEmpty() && !text.contains(m.captured(2))) lacking << m.captured(1) + u' ' + m.captured(2);
+                const QString text = texts.value(key);
+                if (!text.isEmpty() && !text.contains(placeholder)) lacking << key + u' ' + placeholder;
             }
         }
     }
-    EXPECT_GT(seen, 0) << "the pattern no longer finds the code's fills";
+    EXPECT_GT(seen, 100) << "the patterns no longer find the code's fills";
     lacking.removeDuplicates();
     lacking.sort();
     EXPECT_TRUE(lacking.isEmpty()) << lacking.join(u',').toStdString();
+}
+
+// The scan itself, on code of the shapes the client uses.
+TEST(LanguageKeys, TheScanFindsEachFormOfFilling) {
+    const QString code = QStringLiteral(
+        "a = fillPlaceholders(text(\"K_ONE\"), {x, f(y, z)});\n"
+        "b = fillPlaceholders(this->text(\"K_TWO\"), {QStringLiteral(\"a,b\")});\n"
+        "c = text(\"K_THREE\").replace(QLatin1String(\"%2%\"), v).replace(QStringLiteral(\"%1%\"), g(w));\n"
+        "d = t(QLatin1String(\"K_FOUR\")).replace(QStringLiteral(\"%S1%\"), n);\n"
+        "e = fillPlaceholders(text(\"K_FIVE\") + text(\"K_SIX\"), {x});\n"
+        "f = x.fill(\"K_SEVEN\", {x.p(1), x.K(5)}) + refill(\"K_EIGHT\", {y});\n"
+        "g = fill(text(\"K_NINE\"), {a, QStringLiteral(\"%2%\"), c});\n");
+    QStringList found;
+    for (const auto& [key, placeholder] : placeholdersFilled(code)) found << key + u' ' + placeholder;
+    found.sort();
+    EXPECT_EQ(found.join(u','), QStringLiteral("K_FOUR %S1%,K_NINE %1%,K_NINE %3%,K_ONE %1%,K_ONE %2%,K_SEVEN %1%,"
+                                               "K_SEVEN %2%,K_THREE %1%,K_THREE %2%,K_TWO %1%"));
 }
