@@ -14,7 +14,7 @@ extern const int kWireTableCount;
 struct Item {
     enum class Quant { One, Optional, Many, OneOrMore };
     Quant quant = Quant::One;
-    NodePtr node;                                  // one value
+    NodePtr node;                                 // one value
     std::vector<std::vector<Item>> alternatives;  // or a group of items
 };
 
@@ -95,9 +95,12 @@ public:
         const qint32 value = text_.mid(pos_, end - pos_).toInt(&ok);
         if (!ok) return fail(QStringLiteral("a sample number expected"));
         pos_ = end;
-        if (node->kind == Node::Kind::Integer) node->sampleInteger = value;
-        else if (node->kind == Node::Kind::Boolean) node->sampleBoolean = value != 0;
-        else return fail(QStringLiteral("a sample value only for I, S or B"));
+        if (node->kind == Node::Kind::Integer)
+            node->sampleInteger = value;
+        else if (node->kind == Node::Kind::Boolean)
+            node->sampleBoolean = value != 0;
+        else
+            return fail(QStringLiteral("a sample value only for I, S or B"));
         return node;
     }
 
@@ -125,9 +128,12 @@ public:
             if (!item.node) return std::nullopt;
         }
         skipBlanks();
-        if (take(u'?')) item.quant = Item::Quant::Optional;
-        else if (take(u'*')) item.quant = Item::Quant::Many;
-        else if (take(u'+')) item.quant = Item::Quant::OneOrMore;
+        if (take(u'?'))
+            item.quant = Item::Quant::Optional;
+        else if (take(u'*'))
+            item.quant = Item::Quant::Many;
+        else if (take(u'+'))
+            item.quant = Item::Quant::OneOrMore;
         return item;
     }
 
@@ -163,8 +169,7 @@ private:
         return true;
     }
     NodePtr fail(const QString& what) {
-        if (error_.isEmpty())
-            error_ = QStringLiteral("%1: %2 at \"%3\"").arg(where_, what, text_.mid(pos_, 20));
+        if (error_.isEmpty()) error_ = QStringLiteral("%1: %2 at \"%3\"").arg(where_, what, text_.mid(pos_, 20));
         return nullptr;
     }
 
@@ -302,8 +307,10 @@ SerObjectPtr sampleOf(const Node& node, int depth);
 
 void appendSample(const std::vector<Item>& items, TKXGONETSERSequenceObject& seq, int depth) {
     for (const Item& item : items) {
-        if (item.node) seq.append(sampleOf(*item.node, depth + 1));
-        else if (!item.alternatives.empty()) appendSample(item.alternatives.front(), seq, depth + 1);
+        if (item.node)
+            seq.append(sampleOf(*item.node, depth + 1));
+        else if (!item.alternatives.empty())
+            appendSample(item.alternatives.front(), seq, depth + 1);
     }
 }
 
@@ -379,7 +386,8 @@ std::optional<WireTable> WireTable::parseAll(const std::vector<std::pair<QString
             if (kind == u"shape") {
                 const QString& shapeName = words[1];
                 if (shapes.contains(shapeName))
-                    return failed(where + QStringLiteral(": shape %1 also at %2").arg(shapeName, shapeWhere[shapeName]));
+                    return failed(where +
+                                  QStringLiteral(": shape %1 also at %2").arg(shapeName, shapeWhere[shapeName]));
                 shapes.insert(shapeName, node);
                 shapeWhere.insert(shapeName, where);
                 continue;
@@ -401,16 +409,18 @@ std::optional<WireTable> WireTable::parseAll(const std::vector<std::pair<QString
                     for (int other : table.sendByTrs_.value(row.trsId)) {
                         const BodyRow& o = table.rows_[size_t(other)];
                         if (o.op == row.op && o.msgType == row.msgType)
-                            return failed(
-                                where + QStringLiteral(": transaction %1 also at %2").arg(row.trsId).arg(o.where));
+                            return failed(where +
+                                          QStringLiteral(": transaction %1 also at %2").arg(row.trsId).arg(o.where));
                     }
                 }
             } else {
                 row.direction = Direction::ToClient;
                 row.trsId = 0;
                 ok = parseInt(words[1], row.op);
-                if (words[2] == u"*") row.msgType = -1;
-                else ok = ok && parseInt(words[2], row.msgType);
+                if (words[2] == u"*")
+                    row.msgType = -1;
+                else
+                    ok = ok && parseInt(words[2], row.msgType);
             }
             if (!ok) return failed(where + QStringLiteral(": a number expected"));
             const int index = int(table.rows_.size());
@@ -468,8 +478,8 @@ QString WireTable::check(Direction direction, const TKXGONETSERMessage& message)
     if (!message.isDecoded()) return QStringLiteral("not a frame");
     const qint32 op = message.get_Head_Operation();
     const qint32 type = message.get_Msg_Type();
-    const QString from = direction == Direction::FromClient ? QStringLiteral("from the client")
-                                                            : QStringLiteral("to the client");
+    const QString from =
+        direction == Direction::FromClient ? QStringLiteral("from the client") : QStringLiteral("to the client");
     const QString head = QStringLiteral("operation %1 type %2 %3: ").arg(op).arg(type).arg(from);
     if (!message.MSG_Head || message.MSG_Head->count() != 1 || !message.MSG_Head->at(0) ||
         message.MSG_Head->at(0)->get_Type() != SER_TAG_INTEGER)

@@ -47,11 +47,11 @@ enum class Direction { FromClient, ToClient };
 
 struct BodyRow {
     Direction direction;
-    qint32 trsId;    // sends only; 0 for none
+    qint32 trsId;  // sends only; 0 for none
     qint32 op;
     qint32 msgType;  // -1: any type (receives only)
     NodePtr shape;
-    QString text;  // the row's shape as written
+    QString text;   // the row's shape as written
     QString where;  // file:line
 };
 
@@ -88,7 +88,7 @@ public:
 private:
     std::vector<BodyRow> rows_;
     QHash<qint32, std::vector<int>> sendByTrs_;
-    QHash<qint32, QString> sendsNothing_;  // where each "none" row stands
+    QHash<qint32, QString> sendsNothing_;   // where each "none" row stands
     QHash<qint64, std::vector<int>> byOp_;  // direction and op
 };
 

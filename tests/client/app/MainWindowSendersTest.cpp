@@ -106,8 +106,8 @@ TEST_F(MainWindowSendersTest, EveryTransactionSendsTheBodyTheTablesGive) {
         }
     }
     EXPECT_TRUE(unregistered.isEmpty()) << "not registered: " << unregistered.join(", ").toStdString();
-    EXPECT_TRUE(sendsAlthoughNone.isEmpty()) << "send although their class sends nothing: "
-                                             << sendsAlthoughNone.join(", ").toStdString();
+    EXPECT_TRUE(sendsAlthoughNone.isEmpty())
+        << "send although their class sends nothing: " << sendsAlthoughNone.join(", ").toStdString();
     ASSERT_GT(sent.size(), 400u);
     ASSERT_TRUE(QTest::qWaitFor([&] { return peer.received().size() >= before + sent.size(); }, 60000))
         << peer.received().size() - before << " of " << sent.size();
@@ -210,15 +210,24 @@ TEST(HandlerFrames, EveryBuiltFrameHasTheBodyTheTablesGive) {
     };
     const Built built[] = {
         {3800, [&] { return contests.dSnd_CmC_AppCrt(create); }},
-        {2020, [&] { return contests.dSnd_Cmc_MngRmDel(QStringLiteral("C1"), {101, 102}); }},
+        {2020,
+         [&] {
+             return contests.dSnd_Cmc_MngRmDel(QStringLiteral("C1"), {101, 102});
+         }},
         {3825, [&] { return contests.dSnd_Cmc_MngVdCnt(QStringLiteral("C1"), 1, {401}); }},
-        {3830, [&] { return contests.dSnd_CmC_CsVtbLst(QStringLiteral("C1"), 1, {order, order}); }},
+        {3830,
+         [&] {
+             return contests.dSnd_CmC_CsVtbLst(QStringLiteral("C1"), 1, {order, order});
+         }},
         {3833, [&] { return contests.dSnd_CmC_VtbOpe(QStringLiteral("C1"), 4, true, QStringLiteral("n"), {"g~1"}); }},
         {3857, [&] { return contests.dSnd_Cmc_MngURgsOpe(QStringLiteral("C1"), 1, {QStringLiteral("Bob")}); }},
         {3202, [&] { return economy.dSnd_Sts_BuyStsWGold(1, items); }},
         {3205, [&] { return economy.dSnd_Sts_ChgStsWDmd(1, items); }},
         {3208, [&] { return economy.dSnd_Sts_RcyStsWCop(1, items); }},
-        {1528, [&] { return mail.dSnd_GrpMultMail(QStringLiteral("t"), QStringLiteral("c"), {"u1", "u2"}, {"A", "B"}); }},
+        {1528,
+         [&] {
+             return mail.dSnd_GrpMultMail(QStringLiteral("t"), QStringLiteral("c"), {"u1", "u2"}, {"A", "B"});
+         }},
     };
     for (const Built& b : built) {
         capture.frames.clear();

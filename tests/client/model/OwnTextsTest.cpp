@@ -53,11 +53,11 @@ TEST(OwnTexts, ABetResultMailNamesTheRoomTheSideAndTheAmount) {
     // unused one, amount.
     for (const char* outcome : {"0", "1", "2", "3"}) {
         QString mail = QStringLiteral("%0003%");
-        for (const QString& p : QStringList{"101", "黑方", "第1局", outcome, "3", "x", "25000"})
-            mail += QChar(1) + p;
+        for (const QString& p : QStringList{"101", "黑方", "第1局", outcome, "3", "x", "25000"}) mail += QChar(1) + p;
         const QString text = TKXSysMailListMng::SMail_MCont(tx, mail);
         for (const char* shown : {"101", "黑方", "第1局", "25,000", "铜币"})
-            EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << outcome << " " << shown << ": " << text.toStdString();
+            EXPECT_TRUE(text.contains(QString::fromUtf8(shown)))
+                << outcome << " " << shown << ": " << text.toStdString();
     }
 }
 

@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WireTableTest, ASampleBodyFitsItsRowWithTheValuesItGives) {
     const WireTable table = tableOf(QStringLiteral(
         "shape pair [S, I]\nrecv 5 1 [I=19, S=\"3~1\", B=0, {pair}*, (I|S), S?, [N]+, A]\nrecv 6 1 -\n"));
-    for (const peerwire::BodyRow* row : {table.rowsOf(Direction::ToClient, 5).front(),
-                                         table.rowsOf(Direction::ToClient, 6).front()}) {
+    for (const peerwire::BodyRow* row :
+         {table.rowsOf(Direction::ToClient, 5).front(), table.rowsOf(Direction::ToClient, 6).front()}) {
         const SerObjectPtr body = WireTable::sample(*row);
         EXPECT_EQ(WireTable::checkBody(*row, body.get()), QString()) << row->text.toStdString();
     }
@@ -109,9 +109,9 @@ TEST(WireTableTest, AFaultInATableIsNamedByItsFileAndLine) {
 }
 
 TEST(WireTableTest, AFrameIsHeldToTheRowsOfItsDirectionOperationAndType) {
-    const WireTable table = tableOf(QStringLiteral(
-        "send 3684 3599 0 I  # one operation\nrecv 3600 1 B\nrecv 42 * [I, I]\n"
-        "send 1102 702 0 I\nsend 1102 703 1 [I, B]\nsend - 3800 0 [S]\nnone 2640\n"));
+    const WireTable table =
+        tableOf(QStringLiteral("send 3684 3599 0 I  # one operation\nrecv 3600 1 B\nrecv 42 * [I, I]\n"
+                               "send 1102 702 0 I\nsend 1102 703 1 [I, B]\nsend - 3800 0 [S]\nnone 2640\n"));
     const auto frame = [](qint32 type, qint32 op, const char* body) {
         return TKXGONETSERMessage(TKXGONETUtils::crt_Msg(type, op, value(body)));
     };
