@@ -297,6 +297,9 @@ public:
     // ---- Shut-down (CZKMFormShutdown.cpp)
     bool FormCloseQuery();
     void to_TerminateApp() override;
+    // Closes the three sockets when the connection is up (the end of the
+    // program, not a lost connection).
+    void closeConnectionAtEnd();
     void doFree_AllRoomPages() override;
     // The application's exception handler: ends the program on exhausted
     // memory, ignores everything else.

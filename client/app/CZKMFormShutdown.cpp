@@ -137,11 +137,18 @@ void TZKMForm::doFree_AllRoomPages() {
     setDrawingFrozen(false);
 }
 
+// The connection goes before anything else: no message is handled while
+// the program ends, nor while a fatal path's last box is open.
+void TZKMForm::closeConnectionAtEnd() {
+    if (connection_ && connection_->isConnected()) connection_->closeSocketsAtEnd();
+}
+
 void TZKMForm::to_TerminateApp() {
     if (Is_TerminaForm && endRequested_) return;
     Is_StLdRes_A = false;
     Is_StLdRes_B = false;
     bPending_ = false;
+    closeConnectionAtEnd();
     setDrawingFrozen(true);
     Is_TerminaForm = true;
     endNow();
@@ -173,6 +180,7 @@ void TZKMForm::KXGlobExceptionHandler(const std::exception& error, qint32 msghd)
         message +=
             LANG_DIC ? QStringLiteral(" 【 errhdid= %1】").arg(msghd) : QStringLiteral(" ( errhdid= %1)").arg(msghd);
     }
+    closeConnectionAtEnd();
     ::show_AppWarnMsgBox(env_.plainBoxes, message);
     to_TerminateApp();
 }

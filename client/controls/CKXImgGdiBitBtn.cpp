@@ -1,6 +1,7 @@
 #include "CKXImgGdiBitBtn.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QEnterEvent>
 #include <QFontInfo>
@@ -506,14 +507,18 @@ void TKXImgGdiBitBtn::mousePressEvent(QMouseEvent* event) {
 void TKXImgGdiBitBtn::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     do_MouseUp();
-    if (rect().contains(event->position().toPoint()) && kx_imgenable) Click();
+    const bool ofDoubleClick = std::exchange(doubleClickPress_, false);
+    if (!ofDoubleClick && rect().contains(event->position().toPoint()) && kx_imgenable) Click();
 }
 
 void TKXImgGdiBitBtn::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton) {
         do_MidDblClick();
         emit OnDBClick();
-    } else if (event->button() == Qt::LeftButton && kx_imgenable) {
-        emit OnDblClick();
+    } else if (event->button() == Qt::LeftButton) {
+        // It comes in place of the second press.
+        do_MouseDown();
+        doubleClickPress_ = true;
+        if (kx_imgenable) emit OnDblClick();
     }
 }

@@ -208,6 +208,9 @@ private:
     TKXImgDrawEvent S_OnGduPrsDraw;
 
     bool mouseInside_ = false;
+    // The press of a left double click: its release clicks no more, the
+    // double click having stood for the second click.
+    bool doubleClickPress_ = false;
     QString autoTip_;                      // the tooltip set for an elided caption
     QImage picture_;                       // what the button shows now
     mutable std::array<QImage, 4> cache_;  // rendered states 1..4

@@ -151,6 +151,11 @@ void ServerConnection::closeAllSockets() {
     closeSocket(NetSocket::Query);
 }
 
+void ServerConnection::closeSocketsAtEnd() {
+    Is_ToReLogin = true;
+    closeAllSockets();
+}
+
 void ServerConnection::resetQueues() {
     NetTrans_Util->reSet_NetMsgQuene();
     NetTrans_Sckt_Ext->reSet_NetMsgQuene();

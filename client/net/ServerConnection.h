@@ -109,6 +109,9 @@ public:
     int Server_Index() const { return serverIndex_; }
     const QString& PT_GM_USKEY() const { return loginKey_; }
     bool isConnected() const;
+    // The end of the program: the three sockets closed, and the closing is
+    // not taken for a lost connection.
+    void closeSocketsAtEnd();
     bool Is_TerminaForm() const { return terminating_; }
     const QString& Sv_UdpIp() const { return udpIp_; }
     int Sv_UdpPort() const { return udpPort_; }

@@ -1,5 +1,6 @@
 // Result codes whose box comes with a step of their own: a full room stops
-// the hall's automatic application, an unknown user gives the searches back.
+// the hall's automatic application, an unknown user gives the searches back;
+// exhausted memory closes the connection before its last box.
 
 #include "GoGameWindow.h"
 
@@ -41,6 +42,36 @@ TEST_F(MainWindowResultCodesTest, AnUnknownUserGivesBothSearchesBack) {
     EXPECT_TRUE(hall->SBtn_ToSrUser->S_Enabled());
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return boxes.shown.contains(form.langTexts().text("ERR_USERNOTEXISTMSG")); }, 5000));
+}
+
+// The last box of exhausted memory: the connection is closed before it
+// shows, so no message is handled while it is open.
+class LastBox final : public EntryBoxes {
+public:
+    bool warnOkCancel(const QString&, const QString&) override { return false; }
+    void warnOk(const QString&, const QString&) override {
+        if (onWarn) onWarn();
+    }
+    bool openUrl(const QUrl&) override { return false; }
+    std::function<void()> onWarn;
+};
+
+TEST_F(MainWindowResultCodesTest, ExhaustedMemoryClosesTheConnectionBeforeItsBox) {
+    LastBox last;
+    TZKMFormEnv e{clock, last, folder.path()};
+    e.boxes = &boxes;
+    e.sound = &sound;
+    e.serverList = apptest::localServerList({{peer.queryPort(), peer.udpPort()}});
+    e.quitApplication = [] {};
+    TZKMForm form(e);
+    ASSERT_NE(loggedIn(form), nullptr);
+    ASSERT_TRUE(form.connection().isConnected());
+    bool connectedAtTheBox = true;
+    last.onWarn = [&] { connectedAtTheBox = form.connection().isConnected(); };
+    form.KXGlobExceptionHandler(std::bad_alloc(), 701);
+    EXPECT_FALSE(connectedAtTheBox);
+    EXPECT_TRUE(form.Is_TerminaForm);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return peer.openConnections() == 0; }, 5000));
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QMouseEvent>
+
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -148,6 +151,25 @@ TEST_F(ButtonFixture, HotColourAlsoSetsPressedColour) {
     btn->setS_PrsFontColor(0x00FF00u);
     EXPECT_EQ(btn->S_HotFontColor(), 0x000080u);
     EXPECT_EQ(btn->S_PrsFontColor(), 0x00FF00u);
+}
+
+// A left double click as the window system gives it (press, release, double
+// click, release) clicks once and double-clicks once, like a single click
+// and a double click: a control wired to both acts twice, not three times.
+TEST_F(ButtonFixture, ALeftDoubleClickClicksOnceAndDoubleClicksOnce) {
+    QSignalSpy clicks(btn, &TKXImgGdiBitBtn::OnClick);
+    QSignalSpy doubles(btn, &TKXImgGdiBitBtn::OnDblClick);
+    const QPoint at = btn->rect().center();
+    QTest::mousePress(btn, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(btn, Qt::LeftButton, {}, at);
+    QMouseEvent second(QEvent::MouseButtonDblClick, at, btn->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(btn, &second);
+    QTest::mouseRelease(btn, Qt::LeftButton, {}, at);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(doubles.count(), 1);
+    // The next single click counts again.
+    QTest::mouseClick(btn, Qt::LeftButton, {}, at);
+    EXPECT_EQ(clicks.count(), 2);
 }
 
 TEST_F(ButtonFixture, MiddleDoubleClickClicksOnlyWithoutDBClickHandler) {

@@ -211,3 +211,22 @@ TEST(FormShadowTest, FollowsTheFormWithItsOffset) {
     shadow.setActive(false);
     EXPECT_FALSE(shadow.isVisible());
 }
+
+// A title button acts on a click: the left button released over it. A
+// press carried off the button, or another button, leaves the window be.
+TEST(SkinFormTest, TheCloseButtonClosesOnlyOnALeftClickOverIt) {
+    TXPanelSkinForm form;
+    form.resize(400, 300);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QWidget* close = form.Img_Close;
+    const QPoint on = close->rect().center();
+    const QPoint off(-20, on.y());
+    QTest::mousePress(close, Qt::LeftButton, {}, on);
+    QTest::mouseRelease(close, Qt::LeftButton, {}, off);
+    EXPECT_TRUE(form.isVisible());
+    QTest::mouseClick(close, Qt::RightButton, {}, on);
+    EXPECT_TRUE(form.isVisible());
+    QTest::mouseClick(close, Qt::LeftButton, {}, on);
+    EXPECT_FALSE(form.isVisible());
+}
