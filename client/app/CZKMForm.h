@@ -611,6 +611,9 @@ protected:
     // (a menu, a box); here it does nothing.
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A client the hot key minimised comes back whole when the user restores
+    // its window.
+    void changeEvent(QEvent* event) override;
 
 private:
     // How a loader ended; read and written under csectn_Res.

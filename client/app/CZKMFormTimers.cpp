@@ -178,7 +178,9 @@ void TZKMForm::windowMessage(quint32 msg, qintptr wparam, qintptr lparam) {
 void TZKMForm::to_ToggleSelfShow() {
     Is_SelfShowWnd = !Is_SelfShowWnd;
     if (!Is_SelfShowWnd) {
-        setVisible(false);
+        // Minimised, not hidden: the key works only while the program has the
+        // focus, and a hidden window could never take it again.
+        showMinimized();
         hide_SingleDlgs();
         if (dialogs_) {
             dialogs_->MsgDlg_List.to_HideAllDlg();
@@ -199,6 +201,12 @@ void TZKMForm::to_ToggleSelfShow() {
         dialogs_->ZKMDlg_Mnger.to_ShowAllDlg();
     }
     if (TFrameHall* hall = hallFrame()) hall->to_ShowOrHideAllDlg(true);
+}
+
+void TZKMForm::changeEvent(QEvent* event) {
+    TXPanelSkinForm::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !Is_SelfShowWnd && !isMinimized() && isVisible())
+        to_ToggleSelfShow();
 }
 
 // Every single dialog and every dialog child of the main window that is on

@@ -46,10 +46,10 @@ TEST_F(MainWindowSingleDialogsTest, TheHotKeyHidesAndBringsBackTheSingleDialogs)
     send->hide();  // only what is on screen comes back
     form.Is_SelfShowWnd = true;
     form.to_ToggleSelfShow();
-    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(form.isMinimized());
     EXPECT_FALSE(box->isVisible());
     form.to_ToggleSelfShow();
-    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.isMinimized());
     EXPECT_TRUE(box->isVisible());
     EXPECT_FALSE(send->isVisible());
 }

@@ -414,11 +414,23 @@ TEST_F(MainWindowTest, HotKeyTogglesTheClientAndBringsBackTheSameDialogs) {
     EXPECT_TRUE(form.isVisible());
     form.Is_InSettingHotkey = false;
 
+    // The key minimises the client (a hidden one could never take the key
+    // again) and hides its dialogs; the key brings it back.
     form.windowMessage(TZKMForm::kWmHotKey, 0, ctrlK);
-    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(form.isMinimized());
+    EXPECT_FALSE(form.Is_SelfShowWnd);
     EXPECT_FALSE(shown->isVisible());
     form.windowMessage(TZKMForm::kWmHotKey, 0, ctrlK);
+    EXPECT_FALSE(form.isMinimized());
     EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_FALSE(hidden->isVisible());
+
+    // So does restoring the window from the task bar, with the same dialogs.
+    form.windowMessage(TZKMForm::kWmHotKey, 0, ctrlK);
+    ASSERT_FALSE(shown->isVisible());
+    form.showNormal();
+    EXPECT_TRUE(form.Is_SelfShowWnd);
     EXPECT_TRUE(shown->isVisible());
     EXPECT_FALSE(hidden->isVisible());
 
