@@ -94,10 +94,15 @@ void TZKMFormHallChat::dotrs_SendChatTxtMsg(qint32 rmid, const QString& sdmsg) {
 
 QString TZKMFormHallChat::pickChatFace(QWidget* at) {
     if (!form_.RES_MIX || !at) return {};
-    const TKXGoResourceMIX& res = *form_.RES_MIX;
-    TDialogFaceImgs picker(form_.RootPath_EXE, res.face_names, res.face_counts, form_.uiContext().fonts.SFT_NORM.font,
-                           &form_);
-    return picker.to_Show(at) == 1 ? picker.sel_img : QString();
+    if (!DLG_IMGFACES) {
+        const TKXGoResourceMIX& res = *form_.RES_MIX;
+        DLG_IMGFACES = new TDialogFaceImgs(form_.RootPath_EXE, res.face_names, res.face_counts,
+                                           form_.uiContext().fonts.SFT_NORM.font, &form_);
+    }
+    const QPointer<TDialogFaceImgs> picker = DLG_IMGFACES;
+    picker->sel_img.clear();
+    const int result = picker->to_Show(at);
+    return picker && result == 1 ? picker->sel_img : QString();
 }
 
 QString TZKMFormHallChat::webFontFamily() const {

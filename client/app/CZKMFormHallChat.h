@@ -11,6 +11,7 @@
 
 class QAction;
 class QMenu;
+class TDialogFaceImgs;
 class TFrameHall;
 class TZKMForm;
 
@@ -50,4 +51,7 @@ public:
 private:
     TZKMForm& form_;
     QPointer<TFrameHall> frame_;
+    // The face picker, made at its first use and kept: it opens on the group
+    // chosen last. A child of the main window.
+    QPointer<TDialogFaceImgs> DLG_IMGFACES;
 };

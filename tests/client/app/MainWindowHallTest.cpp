@@ -2,6 +2,8 @@
 // hall frame, and single updates from the server touch one row.
 
 #include "ModalAnswer.h"
+
+#include <QListWidget>
 #include "HallRunEnv.h"
 #include "client/app/CZKMForm.h"
 #include "client/economy/dialogs/CDlgSendVirMoney.h"
@@ -385,6 +387,26 @@ TEST_F(MainWindowHallTest, HallChatGoesToTheServerAndComesBack) {
     hall.Btn_ChatImgsClick();
     pick.stop();
     EXPECT_EQ(hall.Edit_Chat->text(), QStringLiteral("///1103"));
+
+    // The picker is kept: opened again, it shows the group chosen last.
+    auto* picker = form.findChild<TDialogFaceImgs*>();
+    ASSERT_NE(picker, nullptr);
+    picker->LstBox_ImgTypes->setCurrentRow(1);
+    picker->LstBox_ImgTypesClick();
+    QTimer again;
+    int groupShown = -1;
+    QObject::connect(&again, &QTimer::timeout, [&] {
+        if (!picker->isVisible()) return;
+        groupShown = picker->LstBox_ImgTypes->currentRow();
+        picker->WB_Faces->callFunction(QStringLiteral("set_pm"), {QStringLiteral("1201")});
+    });
+    again.start(20);
+    hall.Edit_Chat->clear();
+    hall.Btn_ChatImgsClick();
+    again.stop();
+    EXPECT_EQ(form.findChildren<TDialogFaceImgs*>().size(), 1);
+    EXPECT_EQ(groupShown, 1);
+    EXPECT_EQ(hall.Edit_Chat->text(), QStringLiteral("///1201"));
 
     // A hostile line from another user shows as text under his nick.
     const QString hostile = QStringLiteral("<img src=x onerror=alert(1)>");
