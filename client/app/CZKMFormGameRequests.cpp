@@ -18,6 +18,7 @@
 #include "client/protocol/CKXWZQTrsBean.h"
 #include "client/room/TKXGoFrameInterface.h"
 #include "client/res/CKXGOSettingInfoDic.h"
+#include "client/res/CKXGoSoundOutput.h"
 #include "platform/LanguageTexts.h"
 #include "platform/TextSafety.h"
 
@@ -134,7 +135,9 @@ qint32 TZKMForm::answerWZQApply(const TKXGoUserInfo& applicant) {
 }
 
 int TZKMForm::showDlg_Invate(const QString& userid, const QString& text) {
-    TDialogInvate dlg(*ui_, *RES_MIX);
+    TDialogInvate dlg(*ui_, *RES_MIX, [this](const QByteArray& wave) {
+        if (TKXGoSoundOutput* out = soundOutput()) out->play_Wave(wave);
+    });
     dlg.set_InvateType(gameType());
     dlg.set_UserInfo(userid, text);
     dialogs().set_DlgInScreenCenter(dlg);

@@ -691,7 +691,13 @@ TEST_F(MainWindowHallActionsTest, PlayApplicationsReachTheServerButNotManagers) 
 // once when the user is busy or takes no applications; an accepted own
 // application asks for the kind of game.
 TEST_F(MainWindowHallActionsTest, ApplicationsAreAnsweredAndTheKindOfGameIsChosen) {
-    TZKMForm form(actionEnv());
+    struct : TKXGoSoundOutput {
+        void play_Wave(const QByteArray& wave) override { played << wave; }
+        QList<QByteArray> played;
+    } sound;
+    TZKMFormEnv e = actionEnv();
+    e.sound = &sound;
+    TZKMForm form(e);
     TFrameHall* hall = openHall(form);
     ASSERT_TRUE(hall);
     const auto apply = [&](const char* usid) {
@@ -712,6 +718,9 @@ TEST_F(MainWindowHallActionsTest, ApplicationsAreAnsweredAndTheKindOfGameIsChose
     EXPECT_EQ(bodiesOf(4).last(), answer(0, "u1002"));
     EXPECT_TRUE(shownLine.startsWith(QStringLiteral("Ruoshui（"))) << shownLine.toStdString();
     EXPECT_FALSE(form.USIs_GmApping);
+    // The invitation played the Go request sound as it showed.
+    ASSERT_FALSE(sound.played.isEmpty());
+    EXPECT_EQ(sound.played.first(), form.RES_MIX->WAVEHANDLE_REQ);
 
     answerNextModal<TDialogInvate>([](TDialogInvate& dlg) { dlg.But_CANCELClick(); });
     ASSERT_TRUE(apply("u1003"));
