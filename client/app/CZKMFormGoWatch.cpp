@@ -17,7 +17,9 @@
 #include "client/model/CKXGoUtils.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/protocol/CKXCChsTrsBean.h"
 #include "client/protocol/CKXGoTrsBean.h"
+#include "client/protocol/CKXIChsTrsBean.h"
 #include "client/protocol/GoPlayMessages.h"
 #include "platform/LanguageTexts.h"
 
@@ -305,10 +307,27 @@ void TZKMFormGoWatch::dts_SdSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& dgm) {
     if (!chatAllowed() || form_.is_InForbitChatRm(rmid)) return;
     TKXGoPlaySender(form_.trsRoot())
         .sendDiagram(rmid, dgm.sdgm_usid, dgm.sdgm_qpinfo, dgm.sdgm_admkinfo, dgm.sdgm_note);
+    form_.Show_KXFMsgDlg(
+        lang.text(rm_IsInGming(rmid) ? QStringLiteral("MSG_SCMDGMAFGMOV") : QStringLiteral("MSG_SCMDGMBESDED")));
+}
+
+// Whether a game runs in the room, asked of the handler of the room's game.
+bool TZKMFormGoWatch::rm_IsInGming(qint32 rmid) const {
     int tbindex = -1;
-    TKXGoTrsBean* go = form_.goTrsBean();
-    const bool running = go && go->is_RoomInGming(form_.get_RoomFrame(rmid, tbindex));
-    form_.Show_KXFMsgDlg(lang.text(running ? QStringLiteral("MSG_SCMDGMAFGMOV") : QStringLiteral("MSG_SCMDGMBESDED")));
+    TKXGoFrameInterface* frame = form_.get_RoomFrame(rmid, tbindex);
+    if (!frame) return false;
+    try {
+        switch (frame->get_ChessType()) {
+        case kChessTypeGo: return form_.goTrsBean() && form_.goTrsBean()->is_RoomInGming(frame);
+        case kChessTypeCChess: return form_.cchsTrsBean() && form_.cchsTrsBean()->is_RoomInGming(rmid);
+        case kChessTypeIChess:
+            return form_.ichsTrsBean() &&
+                   form_.ichsTrsBean()->is_RoomInGming(form_.ichsTrsBean()->get_IChsGamePlayRoom(rmid));
+        default: return false;
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void TZKMFormGoWatch::dSnd_HGpSmcDgm(qint32 dest, const TKXOrvanSmcDgm& dgm) {

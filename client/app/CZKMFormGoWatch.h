@@ -36,6 +36,7 @@ public:
     // ---- TKXGoLookOnDlgHost
     QString ownUserId() const override;
     qint32 ownGroupId() const override;
+    bool rm_IsInGming(qint32 rmid) const;
     void dts_SdSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& dgm) override;
     void dSnd_HGpSmcDgm(qint32 dest, const TKXOrvanSmcDgm& dgm) override;
     void Show_KXFMsgDlg(const QString& text) override;

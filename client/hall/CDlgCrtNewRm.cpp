@@ -119,6 +119,8 @@ void TDlgCrtNewRm::buildNormPage() {
     RdBtn_RmCls = option<QRadioButton>(pg, "RdBtn_RmCls", Lbl_CRm_Scl, "Lbl_CRm_Scl", c.text("CAP_RMSTUDY"), 30, 72);
     RdBtn_Boc_Vip =
         option<QRadioButton>(pg, "RdBtn_Boc_Vip", Lbl_CRm_Boc_Vip, "Lbl_CRm_Boc_Vip", c.text("VRGM_GMBOCRM2"), 30, 104);
+    // The commentator's room on a chosen relay room: the broadcast rooms'
+    // creation comes from this dialog, and no other control makes one.
     RdBtn_Boc_Cmt =
         option<QRadioButton>(pg, "RdBtn_Boc_Cmt", Lbl_CRm_Boc_Cmt, "Lbl_CRm_Boc_Cmt", c.text("ROOM_BOC"), 30, 134);
     Cbx_BocVRRm = make<QComboBox>(pg, "Cbx_BocVRRm");

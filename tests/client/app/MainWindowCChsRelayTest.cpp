@@ -10,6 +10,7 @@
 #include "GoGameWindow.h"
 
 #include "client/app/CZKMFormCChsGame.h"
+#include "client/app/CZKMFormGoWatch.h"
 #include "client/cchess/core/CKXCCBoard.h"
 #include "client/hall/CDlgChsGmConsult.h"
 #include "client/protocol/CKXCChsTrsBean.h"
@@ -462,6 +463,26 @@ TEST_F(MainWindowCChsRelayTest, PostedDiagramsOpenSendAndTheReviewLeadIsHandedOv
     // A room link asks to enter that room.
     ASSERT_TRUE(room->WBsw_ChatInfo->callFunction(QStringLiteral("set_cmrm"), {QStringLiteral("2")}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return peer.receivedOps(PeerPort::Normal).contains(904); }, 5000));
+}
+
+// A diagram sent into the room of a running Chinese chess game says it
+// reaches the room after the game; after the game, that it was sent.
+TEST_F(MainWindowCChsRelayTest, ADiagramIntoARunningGamesRoomWaitsForTheGamesEnd) {
+    TZKMForm form(env());
+    TFrameCCHSPlayRoom* room = startGame(form, rule(600, 0));
+    ASSERT_NE(room, nullptr) << other.frames.join('\n').toStdString();
+    TKXOrvanSmcDgm dgm;
+    dgm.sdgm_usid = QStringLiteral("demo");
+    dgm.sdgm_qpinfo = room->get_LastGmQPInfo();
+    const platform::LanguageTexts& lang = form.langTexts();
+    form.goWatch().dts_SdSmcDgm(kRoom, dgm);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return boxes.shown.contains(lang.text(QStringLiteral("MSG_SCMDGMAFGMOV"))); }, 5000));
+    QTest::mouseClick(room->Btn_ToLoss, Qt::LeftButton);
+    ASSERT_TRUE(resultArrives(*room, QStringLiteral("RL-")));
+    form.goWatch().dts_SdSmcDgm(kRoom, dgm);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return boxes.shown.contains(lang.text(QStringLiteral("MSG_SCMDGMBESDED"))); }, 5000));
 }
 
 TEST_F(MainWindowCChsRelayTest, TheOwnClockRunsOutOnTheManualClock) {
