@@ -14,8 +14,8 @@
 
 void TZKMForm::toRemind_CntStart(qint32 roomid, const QString& cnttypestr) {
     if (!Is_SelfShowWnd || !SETTING_DIC || !SETTING_DIC->INFO_SYS_CNTSTARTREMIND) return;
-    // The room's tab in sight is reminder enough, whichever window has the focus.
-    if (roomid == get_NowPageRmNum() && !isMinimized()) return;
+    // The room's tab of the active window in sight is reminder enough.
+    if (roomid == get_NowPageRmNum() && self_isactive && !isMinimized()) return;
     QString message = text("ZKCNT_MSG_CTSTART");
     message.replace(QStringLiteral("%2%"), cnttypestr);
     message.replace(QStringLiteral("%1%"), QString::number(roomid));

@@ -280,8 +280,7 @@ QString TZKMFormGoContest::doMsg_CntGmOver(qint32 chstp, const QString& cntid, c
 }
 
 void TZKMFormGoContest::rec_SelfDBScrCntOver(const QString& cntid, const QString& gmid) {
-    contests_.del_OneGmInfo(gmid);
-    contests_.del_OneContestInfo(cntid);
+    form_.zkArea().rec_SelfDBScrCntOver(cntid, gmid);
 }
 
 qint32 TZKMFormGoContest::showDlg_GuessFirst(qint32 rmid, bool isfst) {

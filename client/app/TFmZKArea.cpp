@@ -200,6 +200,8 @@ void TFmZKArea::ini_BtnSkins() {
 }
 
 void TFmZKArea::reset() {
+    ZKCnt_Mng.clear();
+    if (csm_) csm_->reset();
     ZKCnt_SelfPtPMng = TKXZKCntSelfInfo();
     CANRGS_ZKSCRCNT = true;
     PsScr_AppChkMny = false;
@@ -496,7 +498,7 @@ void TFmZKArea::doAppJnCnt_Scr(qint32 chstype) {
                                                       {QString::number(fee), get_MnyKindCaption(-1)});
             request.okCaption = text("ZKCNT_USCNTMNY_BUYVIRMNY");
             request.showTime = kFeeQuestionSeconds;
-            if (form_.queryBoxes().ask(request) == 1) form_.Show_VrMnyToBuy();
+            if (form_.queryBoxes().ask(request) == 1) form_.doPageUrl_BuyGold();
             reSet_PsCntBtn(chstype, false, false);
             return;
         }
@@ -717,17 +719,17 @@ void TFmZKArea::rec_ScrCntStgOver(const TKXZKScrCntStgOver& o) {
         const qint64 amount = amountOf(o.money.cntmny).value_or(0);
         if (amount > 0 || o.rwddmd > 0) {
             const QString diamonds = text("USIF_CLRIF_ZKPTCAP");
+            const QString place = text(o.uscntseq == 1 ? "ZKGM_WINNAME_1" : "ZKGM_WINNAME_2");
             if (amount > 0 && o.rwddmd > 0)
                 message = platform::fillPlaceholders(
                     text("ZKGM_SRCTWIN_DMDCP"),
-                    {QString(), QString::number(o.rwddmd), diamonds, prizeText(amount), moneyCaption(o.money.mnytype)});
+                    {place, QString::number(o.rwddmd), diamonds, prizeText(amount), moneyCaption(o.money.mnytype)});
             else if (amount > 0)
                 message = platform::fillPlaceholders(text("ZKGM_SRCTWIN"),
-                                                     {QString(), prizeText(amount), moneyCaption(o.money.mnytype)});
+                                                     {place, prizeText(amount), moneyCaption(o.money.mnytype)});
             else
                 message =
-                    platform::fillPlaceholders(text("ZKGM_SRCTWIN"), {QString(), QString::number(o.rwddmd), diamonds});
-            message.replace(QStringLiteral("%1%"), text(o.uscntseq == 1 ? "ZKGM_WINNAME_1" : "ZKGM_WINNAME_2"));
+                    platform::fillPlaceholders(text("ZKGM_SRCTWIN"), {place, QString::number(o.rwddmd), diamonds});
         }
     } else {
         message = text(o.isupd ? "ZKGM_SRCTUPD" : "ZKGM_SRCTLOST");
@@ -832,6 +834,19 @@ void TFmZKArea::rec_NewScrCnt(const TKXZKContestInfo& dbcntif, const TKXZKGameIn
 }
 
 void TFmZKArea::rec_DBScrCntOver(const QString& cntid) { ZKCnt_Mng.del_OneContestInfo(cntid); }
+
+void TFmZKArea::rec_SelfDBScrCntOver(const QString& cntseqid, const QString& gmid) {
+    const TKXZKGameInfo* game = get_GameInfo(gmid);
+    const bool contest = ZKCnt_Mng.get_ContestInfo(cntseqid) != nullptr;
+    const QString selfid = self() ? self()->user_id : QString();
+    if (game && !selfid.isEmpty() && (game->zkgm_fstusid == selfid || game->zkgm_sctusid == selfid) &&
+        isDoubleGame(game->zkgm_chstype))
+        doubleState(game->zkgm_chstype) = 0;
+    if (!game && !contest) return;
+    // The game goes too when its contest is not held, so no row of it stays in the hall's list.
+    ZKCnt_Mng.del_OneGmInfo(gmid);
+    ZKCnt_Mng.del_OneContestInfo(cntseqid);
+}
 
 void TFmZKArea::rec_SelfDBScrCntOver(const TKXZKDBScrGmOver& o) {
     const TKXZKContestInfo* contest = ZKCnt_Mng.get_ContestInfo(o.cntseqid);
@@ -1210,18 +1225,30 @@ void TFmZKArea::dRec_JSGRPCnt_VtIfLst(const QString&, const QString& levelid,
 
 void TFmZKArea::dRec_JSPSCnt_VtIfOpe(const TKXZKJSVtOpe& ope) {
     TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(ope.levelid);
-    if (!level) return;
+    if (!level || ope.ids.isEmpty()) return;
     level->upd_USVtInfo(ope.opecode, ope.note, ope.ids);
     if (ope.opecode == 5) {
-        ZKCnt_Mng.del_LstGmInfo(ope.levelid, ope.ids);
+        // The cancelled pairings' games go before play.
+        if (level->zkcnt_type != ZKCNT_TYPE_PSJS) return;
+        QStringList gmids;
+        for (const QString& id : ope.ids)
+            if (const TKXZKCntUsVsTableInfo* pairing = level->get_OneUsVtInfo(id)) gmids << pairing->usvt_gmid;
+        zkcnt_Rec_JSGameDelLst_PS(ope.levelid, true, gmids);
     } else {
-        // Every listed game takes the note; start and end set its status.
+        // Every listed game takes the note; start and end set its status,
+        // which its hall room follows.
+        TFrameHall* hall = form_.hallFrame();
         for (const QString& id : ope.ids) {
             TKXZKGameInfo* game = get_GameInfo(id);
             if (!game) continue;
             game->zkgm_vstbinfo = ope.note;
             if (ope.opecode == 4 || ope.opecode == 6) game->zkgm_status = ope.opecode == 4 ? 3 : 4;
             ZKCnt_Mng.lstvw_addGmInfo(game);
+            TKXGoRoomInfo* room = hall ? hall->get_RoomInfo_InAll(game->zkgm_rmid) : nullptr;
+            if (!room) continue;
+            const qint32 status = game->zkgm_status == 3 ? 1 : game->zkgm_status == 4 ? 3 : 4;
+            room->updIf_WithProp(4, QString::number(status));
+            hall->update_RoomView(room);
         }
     }
     if (TDlgZKCntMng* mng = mngDialog()) mng->ntRec_JSPSCnt_VtIfLst();
@@ -1247,8 +1274,11 @@ void TFmZKArea::dRec_JSGRPCnt_VtIfChg(const QString&, const QString& levelid, co
 
 void TFmZKArea::dRec_JSCnt_UpdUsPtpInfo(const QString& usid, const QString& nick,
                                         const TKXZKCntUserJSClrPtInfo& standing) {
+    TKXZKCntUserJSClrPtInfo held = standing;
+    if (const TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(standing.cntseq_id))
+        held.cuser_cntstage_now = level->zkcnt_nowstage;
     const TKXGoUserInfo* me = self();
-    if (me && (usid == me->user_id || nick == me->user_nickname)) ZKCnt_SelfPtPMng.add_JsCntInfo(&standing);
+    if (me && (usid == me->user_id || nick == me->user_nickname)) ZKCnt_SelfPtPMng.add_JsCntInfo(&held);
 }
 
 void TFmZKArea::dRec_JSPSCnt_AppPt(const QString& rootid, const QString& levelid) {
@@ -1258,11 +1288,10 @@ void TFmZKArea::dRec_JSPSCnt_AppPt(const QString& rootid, const QString& levelid
     part.jsseq_id = rootid;
     part.cntseq_id = levelid;
     part.cuser_isctactv = true;
-    ZKCnt_SelfPtPMng.add_JsCntInfo(&part);
+    if (!ZKCnt_SelfPtPMng.add_JsCntInfo(&part)) return;
     *knockoutState(level->zkcnt_chstype) = 4;
     *knockoutContest(level->zkcnt_chstype) = levelid;
-    const TKXZKContestInfo* root = ZKCnt_Mng.get_ContestInfo(rootid);
-    notice((root ? root->zkcnt_info + QStringLiteral("<br>") : QString()) + text("ZKCNT_PSJSAPPOK_MSG"));
+    form_.Show_KXFMsgDlg(level->zkcnt_info + QStringLiteral("  ") + text("ZKCNT_PSJSAPPOK_MSG"));
     rfsh_SelfJsCntBtn(level->zkcnt_chstype);
 }
 

@@ -44,8 +44,8 @@ public:
     TFmZKArea(TZKMForm& form, TKXZKCntGmMng& contests, QWidget* parent);
     ~TFmZKArea() override;
 
-    // A server change or return to the login: the own participation and the
-    // flags start again.
+    // A server change or return to the login: the contests, the own
+    // participation and the flags start again.
     void reset();
     // Hooks the hall's contest views to the manager.
     void attachHall();
@@ -146,6 +146,8 @@ public:
     void rec_CancelDBScrCntError(qint32 chstype, qint32 errcode) override;
     void rec_NewScrCnt(const TKXZKContestInfo& dbcntif, const TKXZKGameInfo& dbgminfo) override;
     void rec_SelfDBScrCntOver(const TKXZKDBScrGmOver& over) override;
+    // The own double-score game was set up and not played: its state and its contest go.
+    void rec_SelfDBScrCntOver(const QString& cntseqid, const QString& gmid);
     void rec_DBScrCntOver(const QString& cntid) override;
     void zkcnt_Rec_GrpScrCntInfo(const TKXZKCntData_GRPScrCnt& data) override;
     // The fund, the branch's status, a reward record when money was won,

@@ -272,20 +272,19 @@ void TFmZKAreaCsm::dNtRec_CmC_AppJnCtOk(const QString& cntid, const QString& usi
     showChangedLists(*record);
     if (TDlgCsmCntManage* mng = mngOwn(cntid)) mng->reFresh_RgsUsList();
     if (!isSelf) return;
-    form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("USGP_MNY_OPEOK")));
-    if (TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(record->zkcsmct_cttype)) dlg->doRec_AppRgsCtOk();
+    if (TDlgCsmCtIfInterface* dlg = kindDialog(record->zkcsmct_cttype)) dlg->doRec_AppRgsCtOk();
 }
 
 void TFmZKAreaCsm::dRec_CmC_AppRgsErr(const QString& cntid, qint32 errcode) {
     dNtRec_CmC_AppJnCtErr(cntid, errcode);
     if (const TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(cntid))
-        if (TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(base->zkcnt_type)) dlg->doRec_AppRgsCtErr(errcode);
+        if (TDlgCsmCtIfInterface* dlg = kindDialog(base->zkcnt_type)) dlg->doRec_AppRgsCtErr(errcode);
 }
 
+// The refusal is told by the information dialog.
 void TFmZKAreaCsm::dNtRec_CmC_AppJnCtErr(const QString& cntid, qint32 errcode) {
     if (TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid); record && errcode == kRegistrationClosed)
         record->zkcsmct_gdbrgsstus = kRgsClosedState;
-    showError(errcode);
 }
 
 void TFmZKAreaCsm::dNtRec_CmC_AddIvtOk(const QString& cntid, const QString& ivtusid, const QString& ivtusnick,
@@ -297,8 +296,8 @@ void TFmZKAreaCsm::dNtRec_CmC_AddIvtOk(const QString& cntid, const QString& ivtu
     record->add_OneIjtInfo(&ijt);
     showChangedLists(*record);
     if (!self() || self()->user_id != ivtusid) return;
-    form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("USGP_MNY_OPEOK")));
-    if (TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(record->zkcsmct_cttype); dlg && record->zkcsmct_owuserid != ivtusid)
+    if (record->zkcsmct_owuserid == ivtusid) return;
+    if (TDlgCsmCtIfInterface* dlg = kindDialog(record->zkcsmct_cttype))
         dlg->doRec_IjtCtOk(cntid, ivtusid, ivtusnick, QString::number(ivtcount), assigwin);
 }
 
@@ -312,8 +311,7 @@ void TFmZKAreaCsm::dRec_CmC_AddIvtErr(const QString& cntid, qint32 clintmk, qint
             showError(errcode);
         return;
     }
-    showError(errcode);
-    if (TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(record->zkcsmct_cttype)) dlg->doRec_IjtCtErr(cntid, errcode);
+    if (TDlgCsmCtIfInterface* dlg = kindDialog(record->zkcsmct_cttype)) dlg->doRec_IjtCtErr(cntid, errcode);
 }
 
 void TFmZKAreaCsm::dRec_CmC_UpdIvt(const QString& cntid, const QString& assigwin, qint32 minvtct) {
@@ -366,13 +364,15 @@ void TFmZKAreaCsm::dNtRec_CmC_RgsUsUpd(const QString& cntid, const QStringList& 
 
 void TFmZKAreaCsm::dNtRec_CmC_CsToNextRnd(const QString& cntid, const std::vector<TKXZKCntUsVsTableInfo>& newvtblst) {
     TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(cntid);
-    TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
-    if (!base || !record) return;
+    if (!base) return;
     if (base->zkcnt_CtRound < std::numeric_limits<qint32>::max()) ++base->zkcnt_CtRound;
     refreshLists(base);
+    TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
+    if (!record) return;
     record->zkcsmct_nowround = base->zkcnt_CtRound;
     const TKXZKCsmCntEnv e = env();
     TKXZKCsmCntClrOpe(*record, e).upd_NowVtbList_NextRnd(newvtblst);
+    if (TDlgCsmCntManage* mng = mngOwn(cntid)) mng->addLstVw_CntInfo(base);
 }
 
 void TFmZKAreaCsm::dRec_CmC_CsVtbLstOk(const QString& cntid, qint32 opmark,
@@ -434,12 +434,11 @@ void TFmZKAreaCsm::dNtRec_CmC_GdbNmOverOk(const QString& cntid, const QString& w
 
 void TFmZKAreaCsm::dNtRec_Cmc_MngPreDelOk(const QString& cntid, const QString& predelnote) {
     TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(cntid);
-    TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
-    if (!base || !record) return;
-    base->zkcnt_nowstage = usercontest::kStageOver;
-    base->zkcnt_stg_Isactive = false;
-    base->zkcnt_stginfo = predelnote;
+    if (!base) return;
+    base->doStgOpe_PreDel(predelnote);
     refreshLists(base);
+    TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
+    if (!record) return;
     const TKXZKCsmCntEnv e = env();
     TKXZKCsmCntClrOpe(*record, e).doStgOpe_PreDel(predelnote);
     showChangedLists(*record);

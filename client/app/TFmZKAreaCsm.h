@@ -44,6 +44,8 @@ public:
     // only a dialog that exists already.
     void toShowDlg_CsmCntClrInfo2(TKXZKCsmCntClrInfo* cntobj, bool nddlgvsb);
     TDlgCsmCtIfInterface* getDlg_CsmCtIf(qint32 kind) const;
+    // The kept information dialog of the kind brought to the front when shown.
+    TDlgCsmCtIfInterface* kindDialog(qint32 kind) const;
     // The information dialog showing the contest, for contest managers only.
     TDlgCsmCtIfInterface* mngDlg_Showing(const QString& cntid) const;
     QString errorText(qint32 errcode) const;
@@ -54,6 +56,8 @@ public:
     // Before a server change or a return to the login: the dialog goes with
     // the old server's contests.
     void doFree_MngDlg();
+    // The old server's contests are gone: no request waits for one of them.
+    void reset();
     TDlgCsmCntManage* mngDialog() const { return mngDlg_.get(); }
     // False with the refusal text when the own user may create no more contests.
     bool is_SelfCanCrtMoreCt(QString& msg) const;

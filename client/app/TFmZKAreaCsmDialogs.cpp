@@ -239,7 +239,7 @@ bool TFmZKAreaCsm::is_SelfCanCrtMoreCt(QString& msg) const {
     if (me && me->ustype_IsZKCntMng()) return true;
     const TKXZKCsmCntEnv e = env();
     const qint32 most = e.rules.pmt_csmct_maxct;
-    if (qint64(contests_.store().get_AllCsmCntBSCInfo_SelfOwn().size()) < most) return true;
+    if (contests_.store().get_AllSelfOwnCsmCnt_Cnt(true) < most) return true;
     msg = e.fill("ZKCSMCT_MSG_MAXCSMCUT", {QString::number(most)});
     return false;
 }
@@ -288,6 +288,12 @@ void TFmZKAreaCsm::toCloseDlg_CsmCntCrt(qint32 kind) {
 
 TDlgCsmCtIfInterface* TFmZKAreaCsm::getDlg_CsmCtIf(qint32 kind) const {
     return form_.dialogs().getDlg_As<TDlgCsmCtIfInterface>(get_CsmCntIfDlgTp(kind));
+}
+
+TDlgCsmCtIfInterface* TFmZKAreaCsm::kindDialog(qint32 kind) const {
+    TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(kind);
+    if (dlg && dlg->isVisible()) form_.dialogs().showDlg_InRestore(dlg);
+    return dlg;
 }
 
 void TFmZKAreaCsm::setContestListEnabled(bool enabled) {
@@ -352,6 +358,13 @@ void TFmZKAreaCsm::doFree_MngDlg() {
     TDlgCsmCntManage* dlg = mngDlg_.release();
     dlg->hide();
     dlg->deleteLater();
+}
+
+void TFmZKAreaCsm::reset() {
+    listWaiting_.clear();
+    pendingContest_.clear();
+    pendingAct_ = nullptr;
+    crtAsked_.clear();
 }
 
 TDlgCsmCntManage* TFmZKAreaCsm::mngOwn(const QString& cntid) const {

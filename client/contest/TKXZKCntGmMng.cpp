@@ -28,6 +28,16 @@ TKXZKCntGmMng::TKXZKCntGmMng(int csmListCount) : hallModel_(cntlistmng) {
     for (int i = 0; i < csmListCount; ++i) csmModels_.push_back(std::make_unique<TKXZKCsmCntModel>());
 }
 
+void TKXZKCntGmMng::clear() {
+    // The lists point into the store: they go first.
+    hallModel_.clear();
+    for (auto& model : csmModels_) model->clear();
+    cntlistmng.clear();
+    del_AllCntUsList();
+    del_AllCntJSPSRstList();
+    del_AllCntJSGRPRstList();
+}
+
 bool TKXZKCntGmMng::add_OneGmInfo(const TKXZKGameInfo* gminfo) {
     if (!gminfo) return false;
     lstvw_addGmInfo(cntlistmng.add_OneGmInfo(gminfo));

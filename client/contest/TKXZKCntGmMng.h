@@ -24,6 +24,8 @@ public:
     TKXZKCsmCntModel& csmModel(int index) { return *csmModels_.at(size_t(index)); }
     int csmModelCount() const { return int(csmModels_.size()); }
     TKXZKCntListMng& store() { return cntlistmng; }
+    // Everything the client was told goes: the lists, the store and the cached lists.
+    void clear();
 
     // Games and the hall list.
     bool add_OneGmInfo(const TKXZKGameInfo* gminfo);

@@ -147,6 +147,15 @@ bool TKXZKCntListMng::del_OneCsmContClrInfo(const QString& cntid) {
     return true;
 }
 
+void TKXZKCntListMng::clear() {
+    Cont_ListMap.clear();
+    GrpPt_ListMap.clear();
+    CsmCont_ListMap.clear();
+    CsmClr_ListMap.clear();
+    Game_ListMap.clear();
+    GrpPt_Games.clear();
+}
+
 bool TKXZKCntListMng::del_OneGmInfo(const QString& gmid) { return Game_ListMap.erase(gmid) > 0; }
 
 const TKXZKContestInfo* TKXZKCntListMng::get_ContestInfo(const QString& cntid) const {

@@ -35,6 +35,8 @@ public:
     bool del_OneCsmContBaseInfo(const QString& cntid);
     bool del_OneCsmContClrInfo(const QString& cntid);
     bool del_OneGmInfo(const QString& gmid);
+    // Every entry goes.
+    void clear();
 
     const TKXZKContestInfo* get_ContestInfo(const QString& cntid) const override;
     TKXZKContestInfo* get_ContestInfo(const QString& cntid);

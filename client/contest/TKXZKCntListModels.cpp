@@ -93,6 +93,13 @@ bool TKXZKHallGameModel::removeGame(const QString& gmid) {
     return true;
 }
 
+void TKXZKHallGameModel::clear() {
+    beginResetModel();
+    games_.clear();
+    rows_.clear();
+    endResetModel();
+}
+
 qint32 TKXZKHallGameModel::rowOfGame(const QString& gmid) const { return rows_.value(gmid, -1); }
 
 TKXZKGameInfo* TKXZKHallGameModel::gameAt(int row) const {
@@ -179,6 +186,12 @@ bool TKXZKCsmCntModel::removeContest(const QString& cntid) {
     contests_.erase(found);
     endRemoveRows();
     return true;
+}
+
+void TKXZKCsmCntModel::clear() {
+    beginResetModel();
+    contests_.clear();
+    endResetModel();
 }
 
 int TKXZKCsmCntModel::lstvw_CsmCompare(const TKXZKContestInfo& a, const TKXZKContestInfo& b) {

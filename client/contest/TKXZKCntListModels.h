@@ -28,6 +28,8 @@ public:
     void lstvw_setGmItem(TKXZKGameInfo* gminfo);
     // Drops the game's row; false when it has none.
     bool removeGame(const QString& gmid);
+    // Drops every row.
+    void clear();
     // A listed game's status changed: only its status cell is signalled, so a
     // view sorted or filtered by another column needs no new row mapping.
     // False when the game is not listed.
@@ -61,6 +63,7 @@ public:
     // contest is pinned or the own user's.
     void lstvw_addCsmCntInfo(TKXZKContestInfo* csmctif, bool sortWhenDue);
     bool removeContest(const QString& cntid);
+    void clear();
     // Rows in list order: pinned, own, then by stage.
     void sortRows();
     TKXZKContestInfo* contestAt(int row) const;

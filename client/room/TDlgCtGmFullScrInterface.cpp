@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -54,7 +55,6 @@ QRect TDlgCtGmFullScrInterface::screenWorkArea() const {
 void TDlgCtGmFullScrInterface::setStayOnTop(bool on) { ::setStayOnTop(*this, on); }
 
 void TDlgCtGmFullScrInterface::reStore_DlgNorm() {
-    setStayOnTop(false);
     setS_WinIconCloseEnable(true);
     setGeometry(screenWorkArea());
     to_ReAlign();
@@ -108,6 +108,17 @@ void TDlgCtGmFullScrInterface::placeAbove(QWidget& window) const {
     ::setStayOnTop(window, true);
     const QRect area = screenWorkArea();
     window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
+}
+
+void TDlgCtGmFullScrInterface::changeEvent(QEvent* event) {
+    TXPanelSkinForm::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) return;
+    const bool onTop = s_isactive;
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
+    // In place: setting the widget's flags would hide the window and take its activation away.
+    const Qt::WindowFlags flags = windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop);
+    overrideWindowFlags(flags);
+    if (QWindow* window = windowHandle()) window->setFlags(flags);
 }
 
 void TDlgCtGmFullScrInterface::showEvent(QShowEvent* event) {

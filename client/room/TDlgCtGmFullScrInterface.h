@@ -50,6 +50,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The window stays on top while it is the active window, and not otherwise.
+    void changeEvent(QEvent* event) override;
     // The monitor's whole area and its work area.
     QRect screenBounds() const;
     QRect screenWorkArea() const;

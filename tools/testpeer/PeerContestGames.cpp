@@ -45,7 +45,7 @@ net::SequenceBuilder contestGameRecord(const Game& game, qint32 room, const Nick
 }
 
 void putOn(PeerRelayContest& games, RelayLink& first, qint32 room, const Game& game, const Nickname& nickname,
-           const std::vector<RelayLink*>& links) {
+           const std::vector<RelayLink*>& links, bool agreement) {
     // The game's kind is the third field of its id.
     const QStringList fields = game.game.split(QLatin1Char('~'));
     const qint32 kind = fields.size() > 2 ? fields[2].toInt() : 0;
@@ -58,7 +58,7 @@ void putOn(PeerRelayContest& games, RelayLink& first, qint32 room, const Game& g
             .string(nickname(game.ids[i]))
             .integer(games.levelOf(game.ids[i], kind))
             .integer(kPlayerScore);
-    start.integer(kStartCountdown).boolean(false).boolean(false).sequence(users);
+    start.integer(kStartCountdown).boolean(false).boolean(agreement).sequence(users);
     const TKXGONETSERMessage put(TKXGONETUtils::crt_Msg(kServerType, contestgameops::kOpRoomNotStarted, start.build()));
     games.handle(first, put, links);
 }

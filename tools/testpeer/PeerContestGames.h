@@ -49,9 +49,9 @@ net::SequenceBuilder contestGameRecord(const Game& game, qint32 room, const Nick
 
 // Hands the contest game relay the start of the game in room, as sent by
 // the first player, with the players' levels in the game's kind as the
-// hall lists them.
+// hall lists them; with agreement the second player is asked first.
 void putOn(PeerRelayContest& games, RelayLink& first, qint32 room, const Game& game, const Nickname& nickname,
-           const std::vector<RelayLink*>& links);
+           const std::vector<RelayLink*>& links, bool agreement = false);
 
 struct Ended {
     qint32 room = 0;

@@ -98,7 +98,7 @@ void PeerDoubleScore::pair(qint32 game, const std::vector<RelayLink*>& links) {
         peergames::addGameFields(record, played, room, peergames::kStatusWaiting, nickname_);
         send(link, contestops::kOpDoublePaired, record.build());
     }
-    peergames::putOn(games_, *one.link, room, played, nickname_, links);
+    peergames::putOn(games_, *one.link, room, played, nickname_, links, agreement_);
 }
 
 void PeerDoubleScore::gameFrame(const RelayLink& from, const TKXGONETSERMessage& message,

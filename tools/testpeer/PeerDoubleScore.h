@@ -53,6 +53,8 @@ public:
     void refuseNextCancel(const QString& userId, qint32 code) { cancelRefusals_[userId] = code; }
     // Entries cost nothing and are answered with the short forms.
     void setFreeEntries(bool free) { free_ = free; }
+    // The second player of a paired game is asked whether he plays it.
+    void setAgreementAsked(bool asked) { agreement_ = asked; }
 
     // Handles a registration or a cancel; true when the frame was one.
     bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
@@ -82,6 +84,7 @@ private:
     CopperOf copperOf_;
     SetCopper setCopper_;
     bool free_ = false;
+    bool agreement_ = false;
     peergames::Waiting registered_{kGames};
     std::map<QString, qint32> cancelRefusals_;
     std::map<qint32, Played> rooms_;

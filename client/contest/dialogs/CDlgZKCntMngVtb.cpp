@@ -276,7 +276,10 @@ void TDlgZKCntMng::doBtn_ReqJsCtGrpVtClrInfo() {
     if (!row || !level) return;
     const QString vtid = row->data(0, Qt::UserRole).toString();
     if (vtid.isEmpty() || !host_.sendRequest(kTrsTeamPairingGames, {level->zkcnt_seqid, vtid})) return;
-    lockVtb(vtbGrp);
+    // The note stays as it is: the reply gives back only what is locked here.
+    halldlg::setEnabled({LstVw_JSList, LstVw_CntLvList, vtbGrp.table, vtbGrp.ope, vtbGrp.choice}, false);
+    vtbGrp.down->setS_Enabled(false);
+    vtbGrp.up->setS_Enabled(false);
     vtbGrp.apply->setS_Enabled(false);
 }
 

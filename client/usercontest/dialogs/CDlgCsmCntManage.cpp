@@ -401,6 +401,7 @@ void TDlgCsmCntManage::doSel_OneCnt(TKXZKContestInfo* cntobj) {
     SBtn_RgsUs_ReSet->setEnabled(true);
     SBtn_FreSh->setEnabled(false);
     SBtn_BsMng_RvcCnt->show();
+    // Shown for kind 15 too: hidden, that kind's investment terms could never be set.
     CkBx_BsMng_PmtIjtMny->show();
     if (!cntobj) {
         Lbl_SfNoOwnCsmCt->setText(text("ZKCSMCT_SELCTWMNG"));
@@ -582,7 +583,7 @@ void TDlgCsmCntManage::presentFunds(const TKXZKContestInfo& base, const TKXZKCsm
     const qint32 kind = base.zkcnt_type;
     const bool rgs = base.get_CsmCtSStr_IsInRgs();
     Edt_BsMng_SfIjt->setText(TKXGoUtils::to_splitMoneyStr(rec.zkcsmct_owusfund));
-    // Money is added in registration, and by a kind-16 contest when over.
+    // The add button is on in registration, and for a kind-16 contest when over.
     const bool mayAdd = rgs || (kind == 16 && base.get_CsmCtSStr_IsOver());
     Edt_BsMng_Addivt->setEnabled(mayAdd);
     SBtn_BsMng_Addivt->setEnabled(mayAdd);
@@ -672,11 +673,11 @@ void TDlgCsmCntManage::doSetBtn_CtMnyPg() {
 void TDlgCsmCntManage::dSnd_CmC_AddIvt() {
     SBtn_BsMng_Addivt->setEnabled(false);
     if (!haveRecord()) return;
-    if (sel_cntbsobj->get_CsmCtSStr_IsOver() && sel_cntbsobj->zkcnt_type != 16) {
+    if (sel_cntbsobj->get_CsmCtSStr_IsOver()) {
         box(text("ZKCSMCT_MSG_SLCTOV"));
         return;
     }
-    if (!sel_cntbsobj->get_CsmCtSStr_IsInRgs() && sel_cntbsobj->zkcnt_type != 16) {
+    if (!sel_cntbsobj->get_CsmCtSStr_IsInRgs()) {
         box(text("ZKCSMCT_MSG_IVTINRGS"));
         return;
     }

@@ -29,6 +29,8 @@ constexpr int kDialogW = 640;
 constexpr int kDialogH = 560;
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
+// The most characters of a contest's note.
+constexpr int kNoteChars = 400;
 const QColor kNameBack(238, 253, 243);
 const QColor kMoneyBack(255, 255, 240);
 const QColor kSideBack[2] = {QColor(255, 255, 240), QColor(238, 241, 253)};
@@ -280,7 +282,9 @@ QWidget* TDlgCsmCtCrt::iniPage1() {
     g->addLayout(options, row++, 0, 1, 5);
 
     g->addWidget(halldlg::makeLabel(p, "Lbl_FQ_Note", text("ZKCNT_OPE_JSALLINFO")), row++, 0, 1, 2);
-    Mo_FQ_Note = make<QPlainTextEdit>(p, t_.kind == 16 ? "REdit_CtNote" : "Mo_FQ_Note");
+    Mo_FQ_Note = make<TKXLinesEdit>(p, t_.kind == 16 ? "REdit_CtNote" : "Mo_FQ_Note");
+    Mo_FQ_Note->setAcceptRichText(false);
+    Mo_FQ_Note->setMaxLength(kNoteChars);
     Mo_FQ_Note->setPlainText(d.note);
     g->addWidget(Mo_FQ_Note, row++, 0, 1, 5);
     g->setColumnStretch(1, 1);
@@ -400,10 +404,18 @@ QWidget* TDlgCsmCtCrt::iniPage2() {
         set->setMinimumSize(80, 26);
         connect(set, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtCrt::SBtn_PlgRwdSetClick);
         g->addWidget(set, row++, 3);
+        Lab_RwdPrew = halldlg::makeLabel(p, "Lab_RwdPrew", text("ZKCSMCT_CAP_PRVW"));
+        g->addWidget(Lab_RwdPrew, row++, 0, 1, 4);
         LstVw_RwdPrew = make<QTreeWidget>(p, "LstVw_RwdPrew");
         csmreward::ini_LstVwColumn(LstVw_RwdPrew, csmreward::Columns::Stages, 480,
                                    [this](const char* k) { return text(k); });
         g->addWidget(LstVw_RwdPrew, row++, 0, 1, 4);
+        Lab_RwdNote = styled(
+            halldlg::makeLabel(p, "Lab_RwdNote",
+                               QStringLiteral("    ") + e.fill("ZKCSMCT_CAP_PGRWN", {text("ZKCSMCT_CAP_PGSTG")})),
+            font, false, halldlg::kBlue);
+        Lab_RwdNote->setWordWrap(true);
+        g->addWidget(Lab_RwdNote, row++, 0, 1, 4);
     }
     Lab_RwdFbd = styled(halldlg::makeLabel(p, "Lab_RwdFbd", QString()), font, true, kRed);
     Lab_RwdFbd->setWordWrap(true);

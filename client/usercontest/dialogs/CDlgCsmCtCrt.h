@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class TKXLinesEdit;
 class QRadioButton;
 class QStackedWidget;
 class QTreeWidget;
@@ -86,7 +87,7 @@ public:
     QCheckBox* ChkBx_ChsFullScreen = nullptr;
     QCheckBox* ChkBx_GONoJudge = nullptr;
     QCheckBox* ChBox_UsRgsAdIf = nullptr;
-    QPlainTextEdit* Mo_FQ_Note = nullptr;
+    TKXLinesEdit* Mo_FQ_Note = nullptr;
     TKXMoneyEdit* Edt_FQ_SfMny = nullptr;
     TKXMoneyEdit* Edt_FQ_RgsMny = nullptr;
     QCheckBox* CkBx_FQ_PJtMny = nullptr;
@@ -106,6 +107,9 @@ public:
     TKXMoneyEdit* LbEdt_RwdDmd = nullptr;
     QCheckBox* ChkBox_RwSetAll = nullptr;
     QTreeWidget* LstVw_RwdPrew = nullptr;
+    // Kind 16: the preview's caption and the note under it.
+    QLabel* Lab_RwdPrew = nullptr;
+    QLabel* Lab_RwdNote = nullptr;
     QLabel* Lab_RwdFbd = nullptr;
     TKXImgGdiBitBtn* Btn_Pres = nullptr;
     TKXImgGdiBitBtn* Btn_Next = nullptr;

@@ -639,12 +639,7 @@ void TDlgCsmCtIfPages::showBase() {
     Edt_BsIf_NowStage->setText(ope.get_CsmCnt_StgClrStr());
     Edt_BsIf_CtRdCut->setText(QString::number(c.zkcsmct_rndcount));
     if (Lbl_UsRgsAdIf) Lbl_UsRgsAdIf->setVisible(c.zkcsmct_NdRgsAttInfo);
-    if (Lbl_GTmLstNt) {
-        // The special game times, when any are set.
-        const QString times = c.zkcsmct_NdIsRTmGm;
-        Lbl_GTmLstNt->setText(times.size() > 4 ? env_->fill("ZKCSMCT_MNG_SPGTMNT2", {times}) : QString());
-        Lbl_GTmLstNt->setVisible(times.size() > 4);
-    }
+    showGameTimesNote();
     if (Lbl_DwTsNt)
         Lbl_DwTsNt->setText(text("ZKCSMCT_MNG_DWTNS") + QStringLiteral(":") + QString::number(c.zkcsmct_plgdwtns));
     if (LbEdt_MaxNum) {
@@ -913,6 +908,14 @@ void TDlgCsmCtIfPages::doRec_GmRdyOrCnl(bool isrdy, qint32 retcode) {
     close();
 }
 
+// Kind 16: the note of the special game times under the entrant list, when any are set.
+void TDlgCsmCtIfPages::showGameTimesNote() {
+    if (!Lbl_GTmLstNt || !csmcnt_obj) return;
+    const QString times = csmcnt_obj->zkcsmct_NdIsRTmGm;
+    Lbl_GTmLstNt->setText(times.size() > 4 ? env_->fill("ZKCSMCT_MNG_SPGTMNT2", {times}) : QString());
+    Lbl_GTmLstNt->setVisible(times.size() > 4);
+}
+
 void TDlgCsmCtIfPages::doUpd_ShownLists(const QString& cntid) {
     if (!csmcnt_obj || cntid != cnt_seqid) return;
     Edt_BsIf_NowStage->setText(TKXZKCsmCntClrOpe(*csmcnt_obj, *env_).get_CsmCnt_StgClrStr());
@@ -1016,6 +1019,8 @@ void TDlgCsmCtIfPages::doRec_AppRgsCtOk() {
     doSet_WaitPnlShowOrHid(false);
     Lbl_SysIf->setText(text("USGP_MNY_OPEOK"));
     if (csmcnt_obj) showLists();
+    showReadyState();
+    Show_NPMsgDlg(text("ZKCNT_PSJSAPPOK_MSG"), 20);
 }
 
 void TDlgCsmCtIfPages::doRec_AppRgsCtErr(qint32 errcode) {
@@ -1023,11 +1028,19 @@ void TDlgCsmCtIfPages::doRec_AppRgsCtErr(qint32 errcode) {
     for (QRadioButton* r : RBtn_Rgs)
         if (r) r->setEnabled(true);
     SBtn_BsIf_Rgs->setEnabled(true);
+    const QString refusal = host_.errorText(errcode);
+    if (kind_.kind != 13) {
+        setCtrlSk_Enb(true, text("USGP_MNY_OPEFAIL"));
+        Show_NPMsgDlg(refusal, 20);
+        return;
+    }
     // Kind 13: a refusal can close its registration (the area has set the
-    // record's state), which shows at once.
-    if (kind_.kind == 13 && csmcnt_obj) doRefresh_SelCnt();
-    setCtrlSk_Enb(true, text("USGP_MNY_OPEFAIL"));
-    Q_UNUSED(errcode);
+    // record's state), which shows at once; refreshed first, since showing
+    // the contest empties the status line that tells the refusal.
+    if (csmcnt_obj) doRefresh_SelCnt();
+    const bool told = refusal.size() >= 2;
+    setCtrlSk_Enb(true, told ? refusal : text("USGP_MNY_OPEFAIL"));
+    if (told) Show_NPMsgDlg(refusal, 20);
 }
 
 void TDlgCsmCtIfPages::doRec_IjtCtOk(const QString& cntid, const QString&, const QString&, const QString&,
@@ -1036,15 +1049,17 @@ void TDlgCsmCtIfPages::doRec_IjtCtOk(const QString& cntid, const QString&, const
     for (QWidget* w : {chooser, static_cast<QWidget*>(Edt_FdIf_IJtCut), static_cast<QWidget*>(SBtn_FdIf_IJtMny)})
         if (w) w->setEnabled(true);
     if (Edt_FdIf_IJtCut) Edt_FdIf_IJtCut->setText(QStringLiteral("0"));
-    Lbl_SysIf->setText(text("USGP_MNY_OPEOK"));
+    Lbl_SysIf->clear();
     if (cntid == cnt_seqid && csmcnt_obj) showLists();
+    Show_NPMsgDlg(text("USGP_MNY_OPEOK"), 20);
 }
 
-void TDlgCsmCtIfPages::doRec_IjtCtErr(const QString&, qint32) {
+void TDlgCsmCtIfPages::doRec_IjtCtErr(const QString&, qint32 errcode) {
     QWidget* chooser = Cbx_FdIf_IJtSet ? static_cast<QWidget*>(Cbx_FdIf_IJtSet) : Edt_FdIf_SelfDtWin;
     for (QWidget* w : {chooser, static_cast<QWidget*>(Edt_FdIf_IJtCut), static_cast<QWidget*>(SBtn_FdIf_IJtMny)})
         if (w) w->setEnabled(true);
     setCtrlSk_Enb(true, text("USGP_MNY_OPEFAIL"));
+    Show_NPMsgDlg(host_.errorText(errcode), 20);
 }
 
 void TDlgCsmCtIfPages::doDel_CsmCtClrIf() {
@@ -1076,11 +1091,20 @@ void TDlgCsmCtIfPages::doDtOut(bool book) {
         csmcnt_obj ? QStringLiteral("『 ") + csmcnt_obj->zkcsmct_name + QStringLiteral(" 』 ") : QString();
     const bool merged = !LstVw_VtbIf_Now.model;
     switch (dt_ope) {
-    case 1: dtOutRecord(book, true); break;
+    case 1:
+        // Kinds 15 and 16 write their entrants as the list shows them.
+        if (kind_.kind == 15)
+            dtOutList(book, LstVw_UsIf_RgsLst[0], framed + text("ZKCSMCT_MNG_USSC"), true);
+        else if (kind_.kind == 16)
+            dtOutList(book, LstVw_UsIf_RgsLst[0], framed + text("ZKCSMCT_UIF_USER"));
+        else
+            dtOutRecord(book, true);
+        break;
     case 5: dtOutRecord(book, false); break;
     case 3: dtOutList(book, LstVw_VtbIf_Now, framed + text("ZKCNT_PSOPE_LSTVSTBCAP")); break;
     case 4:
-        dtOutList(book, LstVw_VtbIf_His, framed + text(merged ? "ZKCNT_PSOPE_LSTVSTBCAP" : "ZKCSMCT_VTBINFO_HIS"));
+        dtOutList(book, LstVw_VtbIf_His,
+                  framed + text(merged && kind_.kind != 16 ? "ZKCNT_PSOPE_LSTVSTBCAP" : "ZKCSMCT_VTBINFO_HIS"));
         break;
     default: break;
     }
@@ -1109,15 +1133,13 @@ bool TDlgCsmCtIfPages::dtOutRecord(bool book, bool entrants) {
     return done;
 }
 
-bool TDlgCsmCtIfPages::dtOutList(bool book, const TDlgCsmCtIfList& list, const QString& name) {
-    if (list.rows() == 0) {
-        Show_NPMsgDlg(text("DTT_MSG_NODTT"), 20);
-        return false;
-    }
-    if (!csmcnt_obj) {
-        Show_NPMsgDlg(text("USGP_CNT_SCRDATALOSE"), 20);
-        return false;
-    }
+bool TDlgCsmCtIfPages::dtOutList(bool book, const TDlgCsmCtIfList& list, const QString& name, bool recordFirst) {
+    const auto refused = [&](bool rows) {
+        if (rows ? list.rows() > 0 : csmcnt_obj != nullptr) return false;
+        Show_NPMsgDlg(text(rows ? "DTT_MSG_NODTT" : "USGP_CNT_SCRDATALOSE"), 20);
+        return true;
+    };
+    if (refused(!recordFirst) || refused(recordFirst)) return false;
     const QString file = chooseExportFileFor(*this, name, book);
     if (file.isEmpty()) return false;
     // Column 0 is the blank one of the view.

@@ -212,6 +212,7 @@ public:
     void SBtn_Mng_VdOkClick();
     void SBtn_Mng_EdRgsClick();
     void to_SetMngVdBtns();
+    void showGameTimesNote();
     void mngvd_setVdImg();
     // Deletion of the kept rooms of the ticked rows of the list.
     void doSnd_Mng_RmDel(TDlgCsmCtIfList& lstctrl);
@@ -341,7 +342,9 @@ private:
     void doSet_WaitPnlShowOrHid(bool doshow);
     void doDtOut(bool book);
     bool dtOutRecord(bool book, bool entrants);
-    bool dtOutList(bool book, const TDlgCsmCtIfList& list, const QString& name);
+    // The rows of a list as it shows them; the record is checked before the
+    // rows with recordFirst, else after them.
+    bool dtOutList(bool book, const TDlgCsmCtIfList& list, const QString& name, bool recordFirst = false);
     QString text(const char* key) const { return ctx().text(key); }
     qint32 sideCount() const;
     qint32 rgsSide() const;

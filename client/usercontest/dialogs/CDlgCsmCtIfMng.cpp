@@ -26,6 +26,8 @@ namespace {
 using halldlg::make;
 
 constexpr int kReasonMax = 50;
+// The special operation whose answer sets the special game times.
+constexpr qint32 kSpcGameTimes = 4;
 const QColor kSideColours[] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 128, 0), QColor(128, 0, 128)};
 
 TKXImgGdiBitBtn* mngButton(QWidget* parent, const char* name, const QString& caption, const TKXUiContext& ctx) {
@@ -280,7 +282,10 @@ void TDlgCsmCtIfPages::SBtn_GdbNmOverClick() {
 
 void TDlgCsmCtIfPages::doRec_Mng_NmOverOk(const QString& cntid) {
     if (cntid != cnt_seqid) return;
-    if (is_doNmCtOver) {
+    if (kind_.kind == 16) {
+        // The league tells its end by its buttons alone.
+        setCtrlSk_Enb(true, QString());
+    } else if (is_doNmCtOver) {
         setCtrlSk_Enb(true, text("MSG_VRGMINFOUPOK"));
         Show_NPMsgDlg(text("MSG_VRGMINFOUPOK"), 20);
     } else if (!PgCtrl_All->isEnabled()) {
@@ -291,6 +296,7 @@ void TDlgCsmCtIfPages::doRec_Mng_NmOverOk(const QString& cntid) {
     SBtn_CntPreDel->setEnabled(false);
     SBtn_CntDestroy->setEnabled(true);
     if (SBtn_GdbNmOver) SBtn_GdbNmOver->setEnabled(false);
+    to_SetMngVdBtns();
 }
 
 void TDlgCsmCtIfPages::doRec_Mng_NmOverErr(const QString& cntid, qint32 errcode) {
@@ -408,7 +414,7 @@ void TDlgCsmCtIfPages::doRec_Mng_OpeOk(qint32 opemark, const QString& cntid, boo
     if (PgCtrl_All->isEnabled() || !csmcnt_obj || cntid != cnt_seqid) return;
     setCtrlSk_Enb(true, QString());
     showSpcState();
-    Q_UNUSED(opemark);
+    if (opemark == kSpcGameTimes) showGameTimesNote();
     Show_NPMsgDlg(text("USGP_MNY_OPEOK"), 20);
 }
 

@@ -90,7 +90,8 @@ void TDlgCsmVtbMngPdb::ini_RgsUsListInfo(const TKXZKContestInfo* base, TKXZKCsmC
     if (!editable) Btn_Cancel->setCaption(text("CAP_CLOSE"));
     setS_Title(record->zkcsmct_name + QStringLiteral(" 『 ") + text("ZKGM_VT_MGCAP") + QStringLiteral(" 』"));
     std::vector<const TKXZKCntUsVsTableInfo*> paired[kGroups];
-    if (ope.is_GrpBeSetVtOrder()) ope.get_NowVtbSetList_Pdb(paired[0], paired[1]);
+    const bool held = ope.is_GrpBeSetVtOrder();
+    if (held) ope.get_NowVtbSetList_Pdb(paired[0], paired[1]);
     for (int g = 0; g < kGroups; ++g) {
         const size_t i = size_t(g);
         const QString name =
@@ -100,10 +101,14 @@ void TDlgCsmVtbMngPdb::ini_RgsUsListInfo(const TKXZKContestInfo* base, TKXZKCsmC
             w->setVisible(editable);
         seats_[i]->setEditable(editable);
         seats_[i]->start(ope.get_RgsUsLst(g + 1));
-        // The current pairings of the group, table by table.
-        for (size_t t = 0; t < paired[i].size(); ++t)
-            seats_[i]->seat(int(t), paired[i][t]->usvt_usnick_1, paired[i][t]->usvt_usnick_2);
-        if (editable) seats_[i]->selectFirst();
+        if (held) {
+            // The current pairings of the group, table by table, and nobody unplaced.
+            std::vector<std::pair<QString, QString>> tables;
+            for (const TKXZKCntUsVsTableInfo* p : paired[i]) tables.emplace_back(p->usvt_usnick_1, p->usvt_usnick_2);
+            seats_[i]->showHeld(tables);
+        } else if (editable) {
+            seats_[i]->selectFirst();
+        }
     }
 }
 

@@ -78,7 +78,7 @@ TCsmRewardSheet::TCsmRewardSheet(qint32 kind, const TKXUiContext& ctx, QWidget* 
     int row = 0;
     if (kind == 13) {
         Lab_Gdb_RwdIsGp = halldlg::make<TKXPlainLabel>(this, "Lab_Gdb_RwdIsGp");
-        halldlg::setLabelStyle(Lab_Gdb_RwdIsGp, font, true, QColor(255, 0, 0));
+        halldlg::setLabelStyle(Lab_Gdb_RwdIsGp, font, true, QColor(0, 128, 0));
         g->addWidget(Lab_Gdb_RwdIsGp, row++, 0, 1, 2);
     }
     if (kind == 12 || kind == 15 || kind == 16) {

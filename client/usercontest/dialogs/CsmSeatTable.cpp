@@ -61,6 +61,22 @@ void TCsmSeatTable::seat(int row, const QString& nickA, const QString& nickB) {
     }
 }
 
+void TCsmSeatTable::showHeld(const std::vector<std::pair<QString, QString>>& pairs) {
+    {
+        const QSignalBlocker quietUnplaced(unplaced_);
+        const QSignalBlocker quietTables(tables_);
+        unplaced_->clear();
+        tables_->clear();
+        for (const auto& [nickA, nickB] : pairs) {
+            QTreeWidgetItem* table = addTable();
+            setSeat(table, kSeatA, nickA);
+            setSeat(table, kSeatB, nickB);
+        }
+    }
+    select(tables_, tables_->topLevelItem(0));
+    emit changed();
+}
+
 void TCsmSeatTable::selectFirst() {
     select(tables_, tables_->topLevelItem(0));
     select(unplaced_, unplaced_->topLevelItem(0));

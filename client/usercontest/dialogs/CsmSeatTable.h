@@ -35,6 +35,9 @@ public:
     // Table row (appended when missing) seated with the two nicks; seated
     // entrants leave the unplaced list.
     void seat(int row, const QString& nickA, const QString& nickB);
+    // The tables held: one row per pair of nicks, nobody unplaced, the
+    // first table selected and no unplaced entrant.
+    void showHeld(const std::vector<std::pair<QString, QString>>& pairs);
     // The first table and the first unplaced entrant selected.
     void selectFirst();
 

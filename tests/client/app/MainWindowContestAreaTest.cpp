@@ -1565,15 +1565,26 @@ TEST_F(MainWindowContestAreaTest, APairingOperationNotesItsGamesAndSetsTheirStat
                                                          .boolean(true)
                                                          .boolean(true)
                                                          .boolean(true))));
+    // The game's hall room.
+    TFrameHall& hall = *form.hallFrame();
+    constexpr qint32 kRoom = 740;
+    TKXGoRoomInfo room;
+    room.room_num = kRoom;
+    room.room_type = 11;
+    room.room_status = 2;
+    room.room_zkcnt_gmid = gmid;
+    hall.roomAll_Add(&room, false);
     struct Case {
         qint32 opecode;
-        qint32 status;  // the game's afterwards
+        qint32 status;      // the game's afterwards
+        qint32 roomStatus;  // its hall room's
     };
-    for (const Case& c : {Case{0, 1}, Case{4, 3}, Case{6, 4}}) {
+    for (const Case& c : {Case{0, 1, 4}, Case{4, 3, 1}, Case{6, 4, 3}}) {
         TKXZKGameInfo game;
         game.zkgm_seqid = gmid;
         game.zkgm_cntseqid = level;
         game.zkgm_status = 1;
+        game.zkgm_rmid = kRoom;
         area.ZKCnt_Mng.add_OneGmInfo(&game);
         const QString note = QStringLiteral("第 %1 号操作").arg(c.opecode);
         receive(form, 3516,
@@ -1583,12 +1594,24 @@ TEST_F(MainWindowContestAreaTest, APairingOperationNotesItsGamesAndSetsTheirStat
         ASSERT_NE(after, nullptr) << c.opecode;
         EXPECT_EQ(after->zkgm_status, c.status) << c.opecode;
         EXPECT_EQ(after->zkgm_vstbinfo, note) << c.opecode;
+        EXPECT_EQ(hall.get_RoomInfo_InAll(kRoom)->room_status, c.roomStatus) << c.opecode;
     }
-    // Cancelling drops the game.
-    receive(
-        form, 3516,
-        SequenceBuilder().string(root).string(level).integer(5).string("").sequence(SequenceBuilder().string(gmid)));
+    // Cancelling a pairing drops its game before play; its room is marked.
+    // A listed id without a pairing drops nothing.
+    TKXZKCntUsVsTableInfo pairing;
+    pairing.usvt_gmid = gmid;
+    area.ZKCnt_Mng.get_ContestInfo(level)->upd_USVtInfo(pairing);
+    TKXZKGameInfo other;
+    other.zkgm_seqid = QStringLiteral("3~9~0~21~9~3~1~98");
+    other.zkgm_cntseqid = level;
+    area.ZKCnt_Mng.add_OneGmInfo(&other);
+    receive(form, 3516,
+            SequenceBuilder().string(root).string(level).integer(5).string("").sequence(
+                SequenceBuilder().string(gmid).string(other.zkgm_seqid)));
     EXPECT_EQ(area.get_GameInfo(gmid), nullptr);
+    EXPECT_NE(area.get_GameInfo(other.zkgm_seqid), nullptr);
+    EXPECT_EQ(hall.get_RoomInfo_InAll(kRoom)->room_status, 4);
+    EXPECT_TRUE(hall.get_RoomInfo_InAll(kRoom)->is_delpreang);
 }
 
 TEST_F(MainWindowContestAreaTest, AGameResultReachesItsPairingAndTheOwnParticipation) {
@@ -1679,6 +1702,144 @@ TEST_F(MainWindowContestAreaTest, TheOwnContestLevelFollowsTheScoreOfEachGame) {
         EXPECT_EQ(form.get_SelfCntScrLevel(c.chstype), c.level) << c.chstype;
     me.usScore_IsIni = false;
     EXPECT_EQ(form.get_SelfCntScrLevel(0), -1);
+}
+
+// A server change or return to the login starts the contests again: the
+// new hall's lists show nothing of the old server's contests, and what the
+// new server tells is shown.
+TEST_F(MainWindowContestAreaTest, AServerChangeEmptiesTheContestsAndTheirLists) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    const auto contestOf = [](const char* id, qint32 type) {
+        TKXZKContestInfo c;
+        c.zkcnt_seqid = QString::fromLatin1(id);
+        c.zkcnt_type = type;
+        c.zkcnt_IsCsmCnt = type >= 11;
+        c.zkcnt_name = QStringLiteral("周末邀请赛");
+        return c;
+    };
+    TKXZKGameInfo game;
+    game.zkgm_seqid = QStringLiteral("3~d~0~101~1");
+    game.zkgm_cntseqid = QStringLiteral("2~d~0~101");
+    game.zkgm_chstype = 0;
+    game.zkgm_status = 4;
+    game.zkgm_rmid = 7300;
+    const TKXZKContestInfo official = contestOf("2~d~0~101", 7);
+    area.ZKCnt_Mng.add_NewContestGame(&official, {game});
+    area.csmEvents().rec_NewCsmCtBaseInfo(contestOf("5~csm~0~12~other~2026~1", 12));
+    TKXZKCntGmMng& store = area.ZKCnt_Mng;
+    ASSERT_EQ(store.hallModel().rowCount(), 1);
+    ASSERT_EQ(store.csmModel(0).rowCount(), 1);
+
+    form.doFree_MainRes();
+    form.doIni_MainRes_Sct();
+    EXPECT_EQ(store.get_ContestInfo(QStringLiteral("2~d~0~101")), nullptr);
+    EXPECT_EQ(store.get_GameInfo(game.zkgm_seqid), nullptr);
+    EXPECT_EQ(store.get_CsmCntBaseInfo(QStringLiteral("5~csm~0~12~other~2026~1")), nullptr);
+    TFrameHall* hall = form.hallFrame();
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(hall->LstVw_GmInfoList_All->model()->rowCount(), 0);
+    EXPECT_EQ(hall->LstVw_CsmCnt_All->model()->rowCount(), 0);
+
+    area.csmEvents().rec_NewCsmCtBaseInfo(contestOf("5~csm~0~12~other~2026~2", 12));
+    EXPECT_EQ(hall->LstVw_CsmCnt_All->model()->rowCount(), 1);
+}
+
+// Only the own contests that are not over count against the most a user
+// may hold; a contest manager may always create.
+TEST_F(MainWindowContestAreaTest, OnlyOwnContestsNotOverCountAgainstTheMost) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKAreaCsm& csm = form.zkArea().csmEvents();
+    const qint32 most = form.CNTRULE_DIC ? form.CNTRULE_DIC->pmt_csmct_maxct : 3;
+    ASSERT_GT(most, 0);
+    for (qint32 n = 0; n < most; ++n) {
+        TKXZKContestInfo own;
+        own.zkcnt_seqid = QStringLiteral("5~csm~0~11~u1001~2026~%1").arg(n);
+        own.zkcnt_type = 11;
+        own.zkcnt_IsCsmCnt = true;
+        own.zkcnt_name = QStringLiteral("我的比赛%1").arg(n);
+        own.zkcnt_csm_ownusid = form.USER_INFO->user_id;
+        // The first one is over.
+        own.zkcnt_nowstage = n == 0 ? 99 : 1;
+        csm.rec_NewCsmCtBaseInfo(own);
+    }
+    QString msg = QStringLiteral("untouched");
+    EXPECT_TRUE(csm.is_SelfCanCrtMoreCt(msg));
+    EXPECT_EQ(msg, QStringLiteral("untouched"));
+
+    form.zkArea().ZKCnt_Mng.get_CsmCntBaseInfo(QStringLiteral("5~csm~0~11~u1001~2026~0"))->zkcnt_nowstage = 1;
+    EXPECT_FALSE(csm.is_SelfCanCrtMoreCt(msg));
+    EXPECT_EQ(msg, QStringLiteral("您最多可同时创建%1个比赛。").arg(most));
+}
+
+// With the money check on and too little copper the fee box offers the
+// purchase page, which its OK opens at once; nothing is sent.
+TEST_F(MainWindowContestAreaTest, TooLittleCopperForTheFeeOffersThePurchasePage) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    TKXGoUserInfo& me = *form.USER_INFO;
+    ASSERT_NE(form.UsLevDic_LstMng, nullptr);
+    const qint32 fee = form.UsLevDic_LstMng->get_ScrCt_Fee(0, me.user_level);
+    ASSERT_GT(fee, 0);
+    me.omny_copp = fee - 1;
+    area.PsScr_AppChkMny = true;
+    const int sentBefore = int(sentOps().count(3551));
+    boxes.requests.clear();
+    plain.opened.clear();
+    area.SBtn_AppCt_PS[0]->OnClick();
+    ASSERT_EQ(boxes.requests.size(), 1);
+    // The money kind -1 has no caption.
+    EXPECT_EQ(boxes.requests[0].text, QStringLiteral("报名费为%1，您的余额不足。").arg(fee));
+    EXPECT_EQ(boxes.requests[0].okCaption, QStringLiteral("购买游戏币"));
+    EXPECT_EQ(boxes.requests[0].showTime, 20);
+    EXPECT_EQ(plain.opened.size(), 1);
+    QTest::qWait(200);
+    EXPECT_EQ(int(sentOps().count(3551)), sentBefore);
+    EXPECT_EQ(area.SBtn_AppCt_PS[0]->Caption(), form.langTexts().text("ZKCNT_USAPPCT_PS_GO"));
+    EXPECT_FALSE(area.SBtn_AppCt_PS[0]->S_Enabled());
+}
+
+// The end of the own last stage names the place won with the prize.
+TEST_F(MainWindowContestAreaTest, TheLastStagesPrizeNamesThePlaceWon) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    struct Case {
+        qint32 place;
+        const char* money;
+        qint32 diamonds;
+        QString shown;
+    };
+    const Case cases[] = {
+        {1, "5000", 0, QStringLiteral("恭喜您获得冠军，奖励5000铜币。")},
+        {2, "0", 3, QStringLiteral("恭喜您获得亚军，奖励3钻石。")},
+        {1, "800", 2, QStringLiteral("恭喜您获得冠军，奖励2钻石和800铜币。")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        TKXZKContestInfo contest;
+        contest.zkcnt_seqid = QStringLiteral("2~x~0~5~7~D~T");
+        contest.zkcnt_type = ZKCNT_TYPE_PSSCR;
+        area.ZKCnt_Mng.store().add_OneContestInfo(&contest);
+        boxes.shown.clear();
+        receive(form, 3556,
+                SequenceBuilder()
+                    .string(contest.zkcnt_seqid)
+                    .integer(3)
+                    .boolean(true)
+                    .boolean(false)
+                    .integer(c.place)
+                    .integer(3)
+                    .string(c.money)
+                    .string("0")
+                    .string("0")
+                    .string("9000")
+                    .integer(c.diamonds));
+        EXPECT_EQ(boxes.shown, QStringList{c.shown});
+    }
 }
 
 }  // namespace main_window_contest_area_test

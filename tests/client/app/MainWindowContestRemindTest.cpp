@@ -117,8 +117,7 @@ const Case kCases[] = {
     {"another tab, closed otherwise with the box ticked", true, false, true, false, kClosed, true, true, true},
     {"another tab of an inactive window", true, false, false, false, kOk, false, true, true},
     {"the room's tab of a minimised window", true, true, true, true, kOk, false, true, true},
-    // Side by side with another program: the room is in sight without the focus.
-    {"the room's tab of an inactive window", true, true, false, false, kOk, false, false, true},
+    {"the room's tab of an inactive window", true, true, false, false, kOk, false, true, true},
     {"the room's tab of the active window", true, true, true, false, kOk, false, false, true},
     {"reminders switched off", false, false, true, false, kOk, false, false, false},
 };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -189,9 +190,27 @@ TEST(ContestWindows, FullScreenWindowFillsTheMonitorUntilTheGameIsOver) {
     EXPECT_EQ(window.S_Title(), QStringLiteral("弈林棋苑  对局室"));
     screenshot(window, QStringLiteral("contest_full_screen"));
 
+    // On top while it is the active window, in full screen and after it.
+    window.show();
+    QWidget other;
+    other.show();
+    const auto activate = [](QWidget& w) {
+        QApplication::setActiveWindow(&w);
+        return QTest::qWaitFor([&] { return w.isActiveWindow(); }, 2000);
+    };
+    ASSERT_TRUE(activate(other));
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    ASSERT_TRUE(activate(window));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window.isVisible());
     window.reStore_DlgNorm();
     EXPECT_TRUE(window.S_WinIconCloseEnable());
     EXPECT_EQ(window.geometry(), screen->availableGeometry());
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    ASSERT_TRUE(activate(other));
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    ASSERT_TRUE(activate(window));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     window.reStore_DlgFullScreen();
     EXPECT_FALSE(window.S_WinIconCloseEnable());
     EXPECT_EQ(window.geometry(), screen->geometry());

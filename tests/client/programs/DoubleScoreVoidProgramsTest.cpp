@@ -1,13 +1,15 @@
 // A double-score game the managers declare void, between two real programs
 // of Go, Chinese chess and chess: each player's room shows the game over
 // while he is asked whether to register again, then closes and tells the
-// server; the fees come back.
+// server; the fees come back. A game the second player will not play ends
+// both players' registrations.
 
 #include "GamesFixture.h"
 
 #include "PeerContestScheduler.h"
 #include "PeerDoubleScore.h"
 
+#include "client/net/ContestGameOps.h"
 #include "client/net/ContestOps.h"
 #include "client/net/HallOps.h"
 #include "client/net/TKXGONETUtils.h"
@@ -120,6 +122,24 @@ TEST_P(DoubleScoreVoidProgramsTest, AVoidGameIsOverInItsRoomAndTheRoomClosesAfte
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return received(hallops::kOpExitRoom) == exitsBefore + 2; }, kWaitMs));
     EXPECT_EQ(received(contestops::kOpDoubleApply), 2);
+}
+
+TEST_P(DoubleScoreVoidProgramsTest, AGameTheSecondPlayerWillNotPlayEndsBothRegistrations) {
+    peer.relay()->contestScheduler().doubleScore().setAgreementAsked(true);
+    Program* one = open("demo", GetParam().kind);
+    Program* two = open("u1002", GetParam().kind);
+    ASSERT_TRUE(one && two);
+    const QString asked = QStringLiteral("邀请您下一盘双倍积分对局，是否同意？");
+    two->call("answer", {{"text", asked}, {"answer", kCancel}});
+    ASSERT_TRUE(register_(*one));
+    // The second's registration pairs them at once, and he is asked.
+    ASSERT_TRUE(two->call("click", {{"name", GetParam().button}, {"hidden", true}}).value("ok").toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received(contestgameops::kOpAgree) == 1; }, kWaitMs));
+    const QStringList shown = two->boxes();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const QString& box) { return box.contains(asked); }));
+    // The refuser's program and the first player's, told of the refusal,
+    // hold neither the registration nor the game.
+    for (Program* p : {two, one}) EXPECT_TRUE(doubleStateIs(*p, 0)) << p->user().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, DoubleScoreVoidProgramsTest,

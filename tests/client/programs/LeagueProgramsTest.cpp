@@ -165,6 +165,19 @@ TEST_F(LeagueProgramsTest, TwoEntrantsApplyGetReadyPlayAGameAndAreAskedForTheNex
         ASSERT_TRUE(knockoutIs(*p, kMayApply)) << p->user().toStdString();
         ASSERT_TRUE(clickButton(*p)) << p->user().toStdString();
     }
+    // Each is told in a box that names the level he entered.
+    for (Program* p : {black, white})
+        EXPECT_TRUE(p->waitFor(
+            {{"cmd", "boxes"}},
+            [](const QJsonObject& b) {
+                for (const QJsonValue& shown : b.value("shown").toArray())
+                    if (shown.toString().endsWith(QStringLiteral("  报名成功，请等待比赛开始。")) &&
+                        shown.toString().contains(QStringLiteral("淘汰赛")))
+                        return true;
+                return false;
+            },
+            kWaitMs))
+            << p->user().toStdString() << p->boxes().join(u'|').toStdString();
     // Two entrants open the first stage: the buttons ask for readiness.
     for (Program* p : {black, white}) {
         ASSERT_TRUE(knockoutIs(*p, kMayReady)) << p->user().toStdString();
@@ -548,6 +561,17 @@ TEST_F(LeagueProgramsTest, AManagerCreatesALeagueRewritesItsTextsAndItsLevelRuns
         EXPECT_EQ(r.string(2), league.levelId(PeerLeagueScheduler::kFirstLevel));
         EXPECT_TRUE(r.ok());
     }
+    // The answer keeps the stage it was asked in: opening again asks nothing.
+    QTest::qWait(500);
+    EXPECT_EQ(contest(*one).value("leagueStage").toInt(), 4);
+    ASSERT_TRUE(one->call("click", inInfo({{"name", "Img_Close"}})).value("ok").toBool());
+    ASSERT_TRUE(one->waitFor(
+        {{"cmd", "windows"}}, [](const QJsonObject& w) { return !compact(w).contains("TDlgZKCntOpe"); }, kWaitMs));
+    ASSERT_TRUE(contestTab(*one));
+    ASSERT_TRUE(one->waitFor(
+        {{"cmd", "windows"}}, [](const QJsonObject& w) { return compact(w).contains("TDlgZKCntOpe"); }, kWaitMs));
+    QTest::qWait(300);
+    EXPECT_EQ(sentCount(3595), 1);
     ASSERT_TRUE(one->call("click", inInfo({{"name", "SBtn_Lft_7"}})).value("ok").toBool());
     ASSERT_TRUE(one->call("activate", inInfo({{"name", "LstVw_PsIf_UsLstCnt"}, {"row", 0}})).value("ok").toBool());
     ASSERT_TRUE(one->waitFor(

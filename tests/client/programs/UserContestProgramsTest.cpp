@@ -18,6 +18,7 @@ namespace programs {
 namespace {
 
 constexpr int kUsersColumn = 5;  // the id, then the list's columns
+constexpr int kStageColumn = 7;
 const QString kCheap = QStringLiteral("1~csm~0~12~2026~1~A");
 const QString kDear = QStringLiteral("2~csm~0~12~2026~1~B");
 constexpr qint32 kFee = 300;
@@ -47,6 +48,18 @@ protected:
         for (const QJsonValue& row : rows)
             if (row.toArray().at(0).toString() == id) return row.toArray().at(kUsersColumn).toString().toInt();
         return -1;
+    }
+
+    // p's hall list shows the contest's stage or round as text.
+    static bool listsStage(Program& p, const QString& id, const QString& stage) {
+        return p.waitFor(
+            {{"cmd", "userContests"}},
+            [&](const QJsonObject& s) {
+                for (const QJsonValue& row : s.value("rows").toArray())
+                    if (row.toArray().at(0).toString() == id) return row.toArray().at(kStageColumn).toString() == stage;
+                return false;
+            },
+            kWaitMs);
     }
 
     static bool listsUsers(Program& p, const QString& id, int users) {
@@ -150,7 +163,8 @@ TEST_F(UserContestProgramsTest, ARegistrationPaysTheFeeAndBothListsCountTheNewEn
     for (Program* p : {ann, bob})
         EXPECT_TRUE(listsUsers(*p, kCheap, 1))
             << p->user().toStdString() << ": " << compact(p->call("userContests")).toStdString();
-    EXPECT_TRUE(shows(*ann, QStringLiteral("操作成功。")));
+    // Registered from no information dialog, the program tells it nowhere else.
+    EXPECT_FALSE(ann->boxes().contains(QStringLiteral("操作成功。")));
     EXPECT_EQ(sentCount(3816), 1);
     EXPECT_EQ(peer.relay()->contestScheduler().copperOf("demo"), PeerContestScheduler::kStartCopper - kFee);
     const PeerUserContests::Contest* held = userContests().find(kCheap);
@@ -211,6 +225,24 @@ TEST_F(UserContestProgramsTest, TheOwnerStartsTheContestAndBothSeeTheFirstRound)
             << compact(p->call("boxes")).toStdString();
     EXPECT_EQ(sentCount(3810), 1);
     EXPECT_EQ(userContests().find(duel.id)->stage, 3);
+}
+
+// A user who only lists a contest, holding none of its details, sees its
+// first round open in the hall's list.
+TEST_F(UserContestProgramsTest, AnOnlookersListShowsTheRoundThatOpens) {
+    PeerUserContests::Contest duel = match(QStringLiteral("2~csm~0~51~demo~2026~J"), QStringLiteral("围观对抗赛"));
+    userContests().add(duel);
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    Program* cai = open("u1003", kGo);
+    ASSERT_TRUE(ann && bob && cai);
+    ASSERT_NO_FATAL_FAILURE(registerBoth(*ann, *bob, duel.id));
+    ASSERT_TRUE(listsUsers(*cai, duel.id, 2));
+    ASSERT_TRUE(ann->call("operateUserContest", {{"contest", duel.id}, {"mark", 3}}).value("ok").toBool());
+    for (Program* p : {ann, cai})
+        EXPECT_TRUE(listsStage(*p, duel.id, QStringLiteral("第1轮")))
+            << p->user().toStdString() << ": " << compact(p->call("userContests")).toStdString();
+    EXPECT_FALSE(cai->call("userContests").value("entrants").toObject().contains(duel.id));
 }
 
 // A user who logs in while round 1's game is under way holds that game of
@@ -518,6 +550,7 @@ TEST_F(UserContestProgramsTest, RegistrationAndInvestmentFromTheDialogReachEvery
             << compact(p->call("boxes")).toStdString();
     EXPECT_EQ(userContests().find(duel.id)->entrants.at("demo").side, 2);
     EXPECT_EQ(dialogOf(*ann).value("status").toString(), QStringLiteral("操作成功。"));
+    EXPECT_TRUE(shows(*ann, QStringLiteral("报名成功，请等待比赛开始。")));
 
     // Side A, backed from the other dialog's funds page with 10,000 copper.
     QJsonObject funds = window;
@@ -808,8 +841,10 @@ TEST_F(UserContestProgramsTest, TheOwnersNewInvestmentTermsReachTheEntrantsOpenD
 TEST_F(UserContestProgramsTest, AManagerWithdrawsAndDestroysAContestWhileAnEntrantWatches) {
     Program* bob = open("u1001", kGo);
     Program* mia = open("u1009", kGo);
-    ASSERT_TRUE(bob && mia);
-    PeerUserContests::Contest duel = match(QStringLiteral("8~csm~0~11~2026~1~H"), QStringLiteral("撤销对抗赛"));
+    // Cai only lists the contest.
+    Program* cai = open("u1003", kGo);
+    ASSERT_TRUE(bob && mia && cai);
+    PeerUserContests::Contest duel = match(QStringLiteral("2~csm~0~51~demo~2026~H"), QStringLiteral("撤销对抗赛"));
     duel.entrants["u1001"] = {peer.relay()->nicknameOf("u1001"), 1};
     userContests().add(duel);
     ASSERT_TRUE(listsUsers(*bob, kCheap, 0));
@@ -842,6 +877,8 @@ TEST_F(UserContestProgramsTest, AManagerWithdrawsAndDestroysAContestWhileAnEntra
         << compact(bob->call("userContestDialog", {{"kind", 11}})).toStdString();
     EXPECT_EQ(userContests().find(duel.id)->stage, 99);
     EXPECT_EQ(userContests().find(duel.id)->stageNote, QStringLiteral("赛程取消"));
+    EXPECT_TRUE(listsStage(*cai, duel.id, QStringLiteral("已结束")))
+        << compact(cai->call("userContests")).toStdString();
     EXPECT_TRUE(shows(*mia, QStringLiteral("服务器已确认。"))) << compact(mia->call("boxes")).toStdString();
 
     ASSERT_TRUE(mngClick("SBtn_CntDestroy"));

@@ -442,10 +442,13 @@ TEST_F(LeagueManagement, TeamPairingTableAndItsUserPairings) {
     selectRow(page.table, 0);
     EXPECT_TRUE(page.down->S_Enabled());
 
+    ASSERT_TRUE(page.note->isEnabled());
     emit page.table->itemDoubleClicked(page.table->topLevelItem(0), 0);
     EXPECT_EQ(lastSent(TDlgZKCntMng::kTrsTeamPairingGames), (QStringList{level, QStringLiteral("V1")}));
     EXPECT_FALSE(page.table->isEnabled());
     EXPECT_FALSE(dlg.LstVw_JSList->isEnabled());
+    // The note is not locked by the request, so it is usable after it.
+    EXPECT_TRUE(page.note->isEnabled());
     TKXZKCntUsVsTableInfo game;
     game.usvt_gmid = QStringLiteral("G1");
     game.usvt_usnick_1 = QStringLiteral("甲");
@@ -456,6 +459,7 @@ TEST_F(LeagueManagement, TeamPairingTableAndItsUserPairings) {
     EXPECT_TRUE(page.table->isEnabled());
     EXPECT_TRUE(dlg.LstVw_JSList->isEnabled());
     EXPECT_TRUE(page.down->S_Enabled());
+    EXPECT_TRUE(page.note->isEnabled());
 
     // An operation on the team table carries the pairing ids.
     dlg.moveVtb(page, true);

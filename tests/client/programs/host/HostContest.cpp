@@ -36,6 +36,7 @@ QJsonObject contestState(TZKMForm& form, qint32 roomid) {
         state.insert("leagueScore", part->cuser_ctscr);
         state.insert("leagueWins", part->cuser_winct_all);
         state.insert("leagueLosses", part->cuser_filct_all);
+        state.insert("leagueStage", part->cuser_cntstage_now);
     }
     // Every team pairing of the held team leagues: [status, winner, result].
     QJsonObject teamPairings;

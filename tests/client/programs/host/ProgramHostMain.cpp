@@ -19,6 +19,8 @@
 #include <QCommandLineParser>
 #include <QLocalSocket>
 #include <QNetworkProxyFactory>
+#include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -42,6 +44,30 @@ public:
             return false;
         }
     }
+};
+
+// What a window manager does and the offscreen platform does not: when a
+// window goes and leaves no window active, the window it belonged to (else
+// the main window) becomes the active one again.
+class ActivationReturn final : public QObject {
+public:
+    explicit ActivationReturn(QWidget& main) : main_(main) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* gone = event->type() == QEvent::Hide ? qobject_cast<QWidget*>(watched) : nullptr;
+        if (!gone || !gone->isWindow() || gone == &main_) return false;
+        QPointer<QWidget> owner = gone->parentWidget() ? gone->parentWidget()->window() : nullptr;
+        QTimer::singleShot(0, this, [this, owner] {
+            if (QApplication::activeWindow()) return;
+            QWidget* next = owner && owner->isVisible() ? owner.data() : &main_;
+            if (next->isVisible()) QApplication::setActiveWindow(next);
+        });
+        return false;
+    }
+
+private:
+    QWidget& main_;
 };
 
 // Local servers for each game, perGame of them: a program lists only the
@@ -111,6 +137,8 @@ int main(int argc, char** argv) {
         TZKMForm::setMainInstance(&form);
         form.resize(kWidth, kHeight);
         form.show();
+        ActivationReturn activation(form);
+        app.installEventFilter(&activation);
         programs::HostGames games(form);
         programs::HostControl control(form, clock, boxes, games, voice, socket);
         status = QApplication::exec();

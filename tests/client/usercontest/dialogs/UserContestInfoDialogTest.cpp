@@ -711,6 +711,53 @@ TEST_F(InfoDialog, ExportsWriteTheChosenListAndKeepAnExistingFileWhenAsked) {
     dlg->PMnu_DtOut->close();
 }
 
+// Kinds 15 and 16 write their entrants as their lists show them: kind 15's
+// points in tenths and its places, kind 16's stages, score and presence.
+TEST_F(InfoDialog, PointAndLeagueContestsExportTheirEntrantsAsListed) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    const struct {
+        qint32 kind;
+        const char* proposedEnd;
+        QStringList holds;
+    } cases[] = {
+        {15, "ZKCSMCT_MNG_USSC", {QStringLiteral("棋友乙\t2.5\t-")}},
+        {16,
+         "ZKCSMCT_UIF_USER",
+         {lang.text("ZKCSMCT_CAP_PGSNW"), lang.text("ZKCSMCT_CAP_MXHIS"), lang.text("USER_HALLSTUS")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        fillKind(rec, c.kind);
+        std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(c.kind, *ctx, boxes, *this);
+        auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
+        QString proposed;
+        const QString target = dir.filePath(QStringLiteral("entrants%1.txt").arg(c.kind));
+        dlg->setFileChooser([&](bool, const QString&, const QString&, const QString&, const QString& name) {
+            proposed = name;
+            return target;
+        });
+        dlg->show();
+        dlg->to_ShowCntClrInfo(&rec);
+        dlg->dt_ope = 1;
+        dlg->MnuDt_ToTxt->trigger();
+        EXPECT_EQ(proposed, QStringLiteral("『 ") + rec.zkcsmct_name + QStringLiteral(" 』 ") +
+                                lang.text(QLatin1String(c.proposedEnd)));
+        const QString written = read(target);
+        for (const QString& part : c.holds) EXPECT_TRUE(written.contains(part)) << written.toStdString();
+        EXPECT_FALSE(written.contains(lang.text("CAP_GROUP"))) << written.toStdString();
+        if (c.kind != 16) continue;
+        dlg->dt_ope = 4;
+        dlg->MnuDt_ToTxt->trigger();
+        EXPECT_EQ(proposed,
+                  QStringLiteral("『 ") + rec.zkcsmct_name + QStringLiteral(" 』 ") + lang.text("ZKCSMCT_VTBINFO_HIS"));
+    }
+}
+
 TEST_F(InfoDialog, ManagersDeleteTheKeptRoomsOfTickedGames) {
     fillKind(rec, 14);
     rec.zkcsmct_gpnmlist = {QStringLiteral("甲队"), QStringLiteral("乙队")};
@@ -973,6 +1020,8 @@ TEST_F(InfoDialog, LeagueManagersRunTheGamesAndTheirSettings) {
     dlg->doRec_Mng_OpeOk(4, rec.zkcsmct_seqid, true);
     EXPECT_TRUE(dlg->PgCtrl_All->isEnabled());
     EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), lang.text("USGP_MNY_OPEOK"));
+    // The entrant page's note names the new times at once.
+    EXPECT_EQ(dlg->Lbl_GTmLstNt->text(), fill("ZKCSMCT_MNG_SPGTMNT2", {QStringLiteral("09:30;21:15")}));
     dlg->SBtn_GTm_NoClick();
     EXPECT_EQ(mngSent.value(1), QStringLiteral("gtm %1 ").arg(rec.zkcsmct_seqid));
     dlg->doRec_Mng_OpeErr(rec.zkcsmct_seqid, 17002);
@@ -996,6 +1045,12 @@ TEST_F(InfoDialog, LeagueManagersRunTheGamesAndTheirSettings) {
     EXPECT_FALSE(dlg->SBtn_PlgDwTns->isEnabled());
     EXPECT_FALSE(dlg->SBtn_GmStart->isEnabled());
     EXPECT_FALSE(dlg->SBtn_MngUsRgs->isEnabled());
+    // The end the manager asked for is told by the buttons alone.
+    boxes.shown.clear();
+    dlg->doRec_Mng_NmOverOk(rec.zkcsmct_seqid);
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join(u'|').toStdString();
+    EXPECT_FALSE(dlg->SBtn_GdbNmOver->isEnabled());
+    EXPECT_TRUE(dlg->SBtn_CntDestroy->isEnabled());
 }
 
 TEST_F(InfoDialog, ARestrictionsDetailsOpenInTheWindowOfItsMark) {
@@ -1100,6 +1155,27 @@ TEST_F(InfoDialog, Kind13ManagersIncludeTheContestAndLaterGrantTheSubsidy) {
     EXPECT_EQ(dlg->Lbl_SysIf->text(), lang.text("USGP_MNY_OPEFAIL"));
 }
 
+// The contest ended while shown: an included contest may be granted its
+// subsidy at once, without a refresh.
+TEST_F(InfoDialog, Kind13EndedWhileShownOffersTheSubsidyAtOnce) {
+    fillKind(rec, 13);
+    manager = true;
+    self.ustp_ptf = 9;
+    rec.zkcsmct_nowstage = 3;
+    rec.zkcsmct_mngvdst = 1;
+    std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(13, *ctx, boxes, *this);
+    auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
+    dlg->show();
+    dlg->to_ShowCntClrInfo(&rec);
+    ASSERT_FALSE(dlg->SBtn_Mng_VdOk->isEnabled());
+    // The area has put the record over before it tells the dialog.
+    rec.zkcsmct_nowstage = 99;
+    dlg->doRec_Mng_NmOverOk(rec.zkcsmct_seqid);
+    EXPECT_TRUE(dlg->SBtn_Mng_VdOk->isEnabled());
+    EXPECT_FALSE(dlg->SBtn_GdbNmOver->isEnabled());
+    EXPECT_TRUE(dlg->SBtn_CntDestroy->isEnabled());
+}
+
 TEST_F(InfoDialog, Kind11ManagersRegisterOneUserInHisPlace) {
     fillKind(rec, 11);
     manager = true;
@@ -1145,7 +1221,38 @@ TEST_F(InfoDialog, Kind13ShowsAtOnceThatARefusalClosedItsRegistration) {
     dlg->doRec_AppRgsCtErr(17018);
     EXPECT_FALSE(dlg->RBtn_Rgs[0]->isEnabled());
     EXPECT_FALSE(dlg->SBtn_BsIf_Rgs->isEnabled());
-    EXPECT_EQ(dlg->Lbl_SysIf->text(), lang.text("USGP_MNY_OPEFAIL"));
+}
+
+// The answers to the own registration and investment are told in a box;
+// kind 13 tells a refusal on its status line too.
+TEST_F(InfoDialog, TheAnswersToTheOwnRegistrationAndInvestmentAreToldInABox) {
+    for (qint32 kind = 11; kind <= 16; ++kind) {
+        SCOPED_TRACE(kind);
+        fillKind(rec, kind);
+        std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(kind, *ctx, boxes, *this);
+        auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
+        dlg->show();
+        dlg->to_ShowCntClrInfo(&rec);
+        boxes.shown.clear();
+        dlg->doRec_AppRgsCtOk();
+        EXPECT_EQ(boxes.shown, QStringList{QStringLiteral("报名成功，请等待比赛开始。")});
+        EXPECT_FALSE(dlg->SBtn_BsIf_Rgs->isEnabled());
+        boxes.shown.clear();
+        dlg->doRec_AppRgsCtErr(17005);
+        EXPECT_EQ(boxes.shown, QStringList{QStringLiteral("错误 17005")});
+        if (kind == 13)
+            EXPECT_EQ(dlg->Lbl_SysIf->text(), QStringLiteral("错误 17005"));
+        else
+            EXPECT_EQ(dlg->Lbl_SysIf->text(), lang.text("USGP_MNY_OPEFAIL"));
+        if (kind == 16) continue;
+        boxes.shown.clear();
+        dlg->doRec_IjtCtOk(rec.zkcsmct_seqid, "u9", QStringLiteral("棋友戊"), "100", "1");
+        EXPECT_EQ(boxes.shown, QStringList{QStringLiteral("操作成功。")});
+        EXPECT_TRUE(dlg->Lbl_SysIf->text().isEmpty());
+        boxes.shown.clear();
+        dlg->doRec_IjtCtErr(rec.zkcsmct_seqid, 17006);
+        EXPECT_EQ(boxes.shown, QStringList{QStringLiteral("错误 17006")});
+    }
 }
 
 TEST_F(InfoDialog, LeagueEntrantsSortByTheClickedColumnWithTheOwnUserFirst) {

@@ -440,6 +440,33 @@ TEST_F(ManageDialog, FundsAreCheckedBeforeAnythingIsSent) {
     EXPECT_EQ(sent.size(), before);
 }
 
+// A ladder contest that is over keeps the add button on; pressing it tells
+// the contest is over and sends nothing.
+TEST_F(ManageDialog, OwnMoneyIsNotAddedToALadderContestThatIsOver) {
+    const QString ladder = QStringLiteral("4~csm~0~16~own~2026-12-15~23:00");
+    TKXZKContestInfo& base = bases[ladder];
+    base = bases[kDuel];
+    base.zkcnt_seqid = ladder;
+    base.zkcnt_type = 16;
+    base.zkcnt_nowstage = 99;
+    TKXZKCsmCntClrInfo& rec = records[ladder];
+    rec = records[kDuel];
+    rec.zkcsmct_seqid = ladder;
+    rec.zkcsmct_cttype = 16;
+    rec.zkcsmct_nowstage = 99;
+    held.insert(ladder);
+    auto dlg = open(ladder);
+    dlg->sel_PageBtn(2);
+    ASSERT_TRUE(dlg->SBtn_BsMng_Addivt->isEnabled());
+    dlg->Edt_BsMng_Addivt->setText(QStringLiteral("20,000"));
+    const qsizetype before = sent.size();
+    boxes.shown.clear();
+    press(dlg->SBtn_BsMng_Addivt);
+    EXPECT_EQ(sent.size(), before);
+    EXPECT_EQ(boxes.shown, QStringList{lang.text(QStringLiteral("ZKCSMCT_MSG_SLCTOV"))});
+    EXPECT_FALSE(dlg->SBtn_BsMng_Addivt->isEnabled());
+}
+
 TEST_F(ManageDialog, TheRegistrationListRemovesOnlyWhileRegistrationPauses) {
     auto dlg = open(kDuel);
     dlg->sel_PageBtn(3);
@@ -1061,14 +1088,17 @@ TEST_F(ManageDialog, TheTwoGroupTablesSeatEachGroupAndSendBoth) {
               (std::vector<QStringList>{{"u01", "u03", "u05", "u07"}, {"u02", "u04", "u06", ""}, {"u08"}, {"u09"}}));
     EXPECT_EQ(dlg.result(), 1);
 
-    // The pairings held are shown; unchanged they are not sent again.
+    // The pairings held are shown, one table each, and nobody unplaced,
+    // though u07 plays in none of them; unchanged they are not sent again.
     rec.zkcsmct_nowvtlist = {pairing(kDuel + "~a~1", "u01", "u02", 0), pairing(kDuel + "~a~2", "u03", "u04", 0),
-                             pairing(kDuel + "~a~3", "u05", "u06", 0), pairing(kDuel + "~a~4", "u07", "", 0),
-                             pairing(kDuel + "~b~1", "u08", "u09", 0)};
+                             pairing(kDuel + "~a~3", "u05", "u06", 0), pairing(kDuel + "~b~1", "u08", "u09", 0)};
     TDlgCsmVtbMngPdb again(*ctx, boxes, env(), sendTo);
     again.show();
     again.ini_RgsUsListInfo(&base, &rec);
     EXPECT_EQ(again.LstVw_OriSet[0]->topLevelItemCount(), 0);
+    EXPECT_EQ(again.LstVw_NewSet[0]->topLevelItemCount(), 3);
+    EXPECT_EQ(again.LstVw_NewSet[0]->currentItem(), again.LstVw_NewSet[0]->topLevelItem(0));
+    EXPECT_FALSE(again.SBtn_TnRgt[0]->isEnabled());
     EXPECT_EQ(again.LstVw_NewSet[1]->topLevelItem(0)->text(3), QStringLiteral("棋友u09"));
     press(again.Btn_Ok);
     EXPECT_EQ(tables.size(), 1u);
@@ -1083,7 +1113,7 @@ TEST_F(ManageDialog, TheTwoGroupTablesSeatEachGroupAndSendBoth) {
     modal = [&](QDialog& d) {
         auto& t = dynamic_cast<TDlgCsmVtbMngPdb&>(d);
         viewOnly = !t.Btn_Ok->isVisible() && !t.LstVw_OriSet[0]->isVisible() && !t.SBtn_TnLft[0]->isVisible() &&
-                   t.LstVw_NewSet[0]->topLevelItemCount() == 4;
+                   t.LstVw_NewSet[0]->topLevelItemCount() == 3;
         return 2;
     };
     press(mng->SBtn_SelfOpeUsGmOdr);

@@ -434,6 +434,30 @@ TEST_F(WizardWidgets, RoundRewardsCountOnlyWhenSet) {
     EXPECT_EQ(host.sent[0].rwdmng.Rwd_ListMap.at(-2).rwd_cop, 1000);
 }
 
+// Every wizard's note takes at most 400 characters; the ladder's reward page
+// captions its preview and tells how the rewards go.
+TEST_F(WizardWidgets, TheNoteIsLimitedAndTheLadderTellsItsRewards) {
+    for (qint32 kind = 11; kind <= 16; ++kind) {
+        SCOPED_TRACE(kind);
+        Host host(*this);
+        std::unique_ptr<TDlgCsmCtCrt> dlg = newCsmCtCrt(kind, *ctx, boxes, host);
+        dlg->show();
+        dlg->Mo_FQ_Note->clear();
+        dlg->Mo_FQ_Note->setFocus();
+        QTest::keyClicks(dlg->Mo_FQ_Note, QString(398, u'x'));
+        QTest::keyClicks(dlg->Mo_FQ_Note, QStringLiteral("abc"));
+        EXPECT_EQ(dlg->Mo_FQ_Note->toPlainText(), QString(398, u'x') + QStringLiteral("ab"));
+        if (kind != 16) continue;
+        ASSERT_TRUE(dlg->Lab_RwdPrew && dlg->Lab_RwdNote);
+        EXPECT_EQ(dlg->Lab_RwdPrew->text(), QStringLiteral("奖励预览："));
+        EXPECT_EQ(dlg->Lab_RwdNote->text(),
+                  QStringLiteral("    奖励按选手到达的阶段发放，到达的阶段越高，所得奖励越多。"));
+        fillNames(*dlg);
+        dlg->Btn_NextClick();
+        shoot(*dlg, QStringLiteral("userContestWizard16_rewardNote"));
+    }
+}
+
 TEST_F(WizardWidgets, MoneyFieldsGroupDigitsWhileTyping) {
     Host host(*this);
     std::unique_ptr<TDlgCsmCtCrt> dlg = newCsmCtCrt(14, *ctx, boxes, host);
