@@ -1068,12 +1068,7 @@ void TFmZKArea::zkmny_RefreshSelf(const QString& gd, const QString& sv, const QS
 // The other side of a transfer as the notices name it: " 【 nick ( id ) 】 "
 // while the hall knows the user, else by id alone.
 QString TFmZKArea::transferParty(const QString& usid) const {
-    const TFrameHall* hall = form_.hallFrame();
-    const TKXGoUserInfo* user = hall ? hall->get_UserInfo_InAll(usid) : nullptr;
-    const QString nick = user ? user->user_nickname.trimmed() : QString();
-    const QString name =
-        nick.isEmpty() || nick == usid ? usid : nick + QStringLiteral(" ( ") + usid + QStringLiteral(" )");
-    return QStringLiteral(" 【 ") + name + QStringLiteral(" 】 ");
+    return QStringLiteral(" 【 ") + usid + QStringLiteral(" 】 ");
 }
 
 void TFmZKArea::zkmny_RecUsSdMoney(const QString& usid, qint32 whmny, const QString& howmh, const QString& gd,

@@ -99,7 +99,7 @@ TEST_F(MoneyProgramsTest, CopperGivenInOneProgramReachesTheOther) {
     ASSERT_TRUE(ann->call(in(kTransfer, "type", {{"name", "Edit_BtCnt"}, {"text", "1,000"}})).value("ok").toBool());
     ASSERT_TRUE(ann->call(in(kTransfer, "click", {{"name", "SBtn_OK"}})).value("ok").toBool());
     EXPECT_TRUE(told(*ann, QStringLiteral("赠送成功。")));
-    EXPECT_TRUE(told(*bob, QStringLiteral("【 Demo ( demo ) 】  给您转来 铜币 1000")));
+    EXPECT_TRUE(told(*bob, QStringLiteral("【 demo 】  给您转来 铜币 1000")));
     EXPECT_TRUE(shows(*ann, kBox, "Lbl_SfOw_Copp", "9,000"));
     EXPECT_TRUE(shows(*bob, kBox, "Lbl_SfOw_Copp", "11,000"));
     EXPECT_EQ(copperOf("demo"), start - 1000);
