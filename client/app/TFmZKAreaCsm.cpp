@@ -119,6 +119,16 @@ bool TFmZKAreaCsm::sendInvestment(TKXZKCsmCntClrInfo& record, const QString& sid
         form_.Show_KXFMsgDlg(msg.isEmpty() ? form_.langTexts().text(QStringLiteral("MSG_OPE_FAIL")) : msg);
         return false;
     };
+    // The contest must be known, not over and in its registration stage.
+    const TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(record.zkcsmct_seqid);
+    const char* stageRefusal = !base                            ? "USGP_CNT_SCRDATALOSE"
+                               : base->get_CsmCtSStr_IsOver()   ? "ZKCSMCT_MSG_SLCTOV"
+                               : !base->get_CsmCtSStr_IsInRgs() ? "ZKCSMCT_MSG_IVTINRGS"
+                                                                : nullptr;
+    if (stageRefusal) {
+        msg = form_.langTexts().text(QLatin1String(stageRefusal));
+        return refuse();
+    }
     if (!ope.can_ThirdIjtCt()) {
         msg = ope.getCsmOpe_ErrMsg(17012);
         return refuse();

@@ -1210,6 +1210,15 @@ TEST_F(MainWindowContestAreaTest, AnInvestmentChecksAmountThenMoneyThenSide) {
         }
         EXPECT_EQ(noMoney, c.offered ? moneyText : QString());
     }
+    // Before all of them, the stage: over, or past its registration.
+    form.USER_INFO->omny_copp = 50000;
+    for (const auto& [stage, told] :
+         {std::pair{99, "比赛已结束。"}, std::pair{3, "只有在报名阶段才能修改比赛资金。"}}) {
+        form.zkArea().ZKCnt_Mng.get_CsmCntBaseInfo(base.zkcnt_seqid)->zkcnt_nowstage = stage;
+        QString noMoney;
+        EXPECT_FALSE(area.do_IjtCsmCnt(rec.zkcsmct_seqid, QStringLiteral("1"), 0, &noMoney));
+        EXPECT_EQ(boxes.shown.last(), QString::fromUtf8(told)) << stage;
+    }
     QTest::qWait(50);
     EXPECT_FALSE(sentOps().contains(3819));
 }
