@@ -645,6 +645,7 @@ void TFmZKAreaCsm::doMsg_PlgGmOver(const QString& cntid, bool iswin, bool isstdo
     TKXQueryRequest request;
     request.title = form_.langTexts().text(QStringLiteral("APP_TITLE"));
     request.text = form_.langTexts().text(iswin ? QStringLiteral("ZKGM_MOGM_WIN") : QStringLiteral("ZKGM_MOGM_LOSS"));
+    // "Ready": the counting caption (CAP_CANCELDEAD) would not name what OK does here.
     request.okCaption = form_.langTexts().text(QStringLiteral("CAP_GMRDY"));
     request.cancelCaption = form_.langTexts().text(QStringLiteral("ZKGMOV_CNPZKS_NO"));
     request.showTime = kPlgQuestionSeconds;

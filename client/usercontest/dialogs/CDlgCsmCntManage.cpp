@@ -715,6 +715,7 @@ void TDlgCsmCntManage::dRec_CmC_AddIvtErr(qint32 errcode) {
 }
 
 void TDlgCsmCntManage::dSnd_CmC_UpdIvt() {
+    // The pressed terms button waits, not the add-money button the terms do not use.
     SBtn_BsMng_IjtDoUpd->setEnabled(false);
     if (!haveRecord()) return;
     const auto refuse = [this](const QString& msg) {

@@ -544,6 +544,7 @@ void TDlgCsmCtIfPages::doRec_Mng_CtDestroyErr(const QString& cntid, qint32 errco
 
 void TDlgCsmCtIfPages::doSnd_Mng_RmDel(TDlgCsmCtIfList& lstctrl) {
     if (!host_.isManager()) {
+        // Says why; the contest-password text (ERR_ZKCT_CTPSJSNOPW) would not.
         Show_NPMsgDlg(text("ZKCSMCT_MSG_NOTMNG"), 20);
         return;
     }
