@@ -17,15 +17,15 @@
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/CKXWZQTrsBean.h"
 #include "client/res/CKXGOSettingInfoDic.h"
+#include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
+#include "client/room/TDlgZKCntGuessFst.h"
 #include "platform/LanguageTexts.h"
 
 #include <QTabWidget>
 
 namespace {
 
-// The colour choice closes by itself (keeping white) after so many seconds.
-constexpr int kColourChoiceSeconds = 15;
 constexpr int kChoseBlack = 0;
 constexpr int kChoseWhite = 1;
 
@@ -66,8 +66,8 @@ bool TZKMFormWZQGame::activate_RoomTab(qint32 rmid) {
 bool TZKMFormWZQGame::can_OpenNewRoom() { return form_.can_OpenNewRoom(); }
 
 TKXWZQRoomTarget* TZKMFormWZQGame::add_WZQRoomTab(qint32 rmid) {
-    TKXGoFrameInterface* room = form_.crt_RoomTab(kChessTypeGomoku, TKXGoFrameInterface::kRmGamePlay, rmid,
-                                                  form_.roomTabCaption(rmid, "USPOS_RMGM"));
+    const QString caption = platform::fillPlaceholders(form_.text("USPOS_GMRMALLCP"), {QString::number(rmid)});
+    TKXGoFrameInterface* room = form_.crt_RoomTab(kChessTypeGomoku, TKXGoFrameInterface::kRmGamePlay, rmid, caption);
     return qobject_cast<TFmWZQNmGmRm*>(room);
 }
 
@@ -128,15 +128,12 @@ qint32 TZKMFormWZQGame::choose_GameType(const TKXGoUserInfo& challenger) {
     return dlg.gm_sel == kGameKindFriendly ? kGameKindFriendly : kGameKindRated;
 }
 
-// Black or white after the third stone; a question that closes by itself
-// keeps white.
+// Black, white or random after the third stone: the guess-first dialog,
+// white selected, closes by itself when its bar is full.
 int TZKMFormWZQGame::choose_Colour() {
-    const platform::LanguageTexts& lang = form_.langTexts();
-    TKXQueryRequest request;
-    request.title = lang.text(QStringLiteral("WZQ_3CHG"));
-    request.text = request.title;
-    request.okCaption = lang.text(QStringLiteral("CAP_BLACK"));
-    request.cancelCaption = lang.text(QStringLiteral("CAP_WHITE"));
-    request.showTime = kColourChoiceSeconds;
-    return form_.queryBoxes().ask(request) == 1 ? kChoseBlack : kChoseWhite;
+    if (form_.RES_MIX && guessPictures_.go.isEmpty()) guessPictures_.go = form_.RES_MIX->ZKCntGuess_GO;
+    TDlgZKCntGuessFst dialog(form_.uiContext(), guessPictures_, &form_);
+    dialog.set_GusSelSkin_WZQReSel();
+    form_.dialogs().showModelDlg_InCenter(dialog, true);
+    return dialog.guess_idx == 0 ? kChoseBlack : kChoseWhite;
 }

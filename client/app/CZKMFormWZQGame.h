@@ -6,6 +6,7 @@
 
 #include "client/gomoku/CFmWZQNmGmRm.h"
 #include "client/protocol/WZQTargets.h"
+#include "client/room/TDlgZKCntGuessFst.h"
 
 #include <memory>
 
@@ -45,6 +46,8 @@ public:
 
 private:
     TZKMForm& form_;
+    // The colour choice's pictures: those of Go.
+    TKXZKGuessPictures guessPictures_;
 };
 
 // A new gomoku game room of the main window.

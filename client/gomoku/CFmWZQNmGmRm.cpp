@@ -544,11 +544,8 @@ void TFmWZQNmGmRm::doGm_GoStn_Other(const QString& usid, qint32 rmtm, qint32 sct
     if (usid == selfId() || Status_CntGm != kPlaying || !is_ToAct(usid)) return;
     clock_Stop();
     const bool moverFirst = usid == gmusid_fst;
-    const int movesBefore = mng_->board().moveCount();
     const TKXWZQStone stone(mvst.p_x, mvst.p_y, mvst.p_col);
-    mng_->gm_MSt_Other(&stone);
-    const bool refused = !mvst.is_Pass() && !mng_->Is_CanMsgRmAftGStn();
-    if (refused || (mvst.is_Pass() && mng_->board().moveCount() == movesBefore)) {
+    if (!mng_->gm_MSt_Other(&stone) || !mng_->Is_CanMsgRmAftGStn()) {
         // The board refused the stone: nothing of it is shown or counted.
         clock_Start();
         return;
@@ -580,9 +577,7 @@ void TFmWZQNmGmRm::doGm_GoStn_Other(const QString& usid, qint32 rmtm, qint32 sct
 void TFmWZQNmGmRm::doGm_GoStn_Other(const QString& usid, qint32 rmtm, qint32 sct, qint32 delidx) {
     if (usid == selfId() || Status_CntGm != kPlaying || !is_ToAct(usid)) return;
     clock_Stop();
-    const int movesBefore = mng_->board().moveCount();
-    mng_->gm_MSt_Other(delidx);
-    if (mng_->board().moveCount() != movesBefore - 1 || mng_->mvnt_Result() != WZQ_RS_OFFER_REMOVED) {
+    if (!mng_->gm_MSt_Other(delidx) || mng_->mvnt_Result() != WZQ_RS_OFFER_REMOVED) {
         clock_Start();
         return;
     }

@@ -261,40 +261,44 @@ void TKXWZQGmPlyMnger::gm_MSt_Self(int px, int py, int col) {
     if (p_pfm) p_pfm->game_goStone(px, py, col);
 }
 
-void TKXWZQGmPlyMnger::gm_MSt_Other(const TKXWZQStone* gstn) {
+bool TKXWZQGmPlyMnger::gm_MSt_Other(const TKXWZQStone* gstn) {
     p_mvnt_desc.clear();
-    if (!gstn) return;
+    if (!gstn) return false;
+    const bool browsing = !is_selfGmUser() && p_UsLkOnMd == kBrowsing;
     // Only a stone of the colour to move is a move; removing an offered
-    // fifth stone names the (black) offer instead.
-    const bool removesOffer = p_board.moveCount() == 6 && !p_board.is52Changed();
-    if (!removesOffer && gstn->p_col != (p_Is_BlackTurn ? WZQ_BLACK : WZQ_WHITE)) {
+    // fifth stone names the (black) offer instead. A browsing watcher's board
+    // shows an earlier position, so the record's end tells the colour then.
+    const bool removesOffer = !browsing && p_board.moveCount() == 6 && !p_board.is52Changed();
+    const bool blackToMove = browsing ? record_BlackToMove() : p_Is_BlackTurn;
+    if (!removesOffer && gstn->p_col != (blackToMove ? WZQ_BLACK : WZQ_WHITE)) {
         p_mvnt_result = WZQ_RS_REFUSED;
-        return;
+        return false;
     }
     const bool fstTurnBefore = p_IsGmFstTurn;
     p_IsGmFstTurn = gstn->p_col == WZQ_WHITE;
-    if (!is_selfGmUser() && p_UsLkOnMd == kBrowsing) {
-        // The board shows an earlier position: the record's end decides.
+    if (browsing) {
+        // The move goes into the record only; the board stays where he browses.
         if (!record_Takes(*gstn)) {
             p_mvnt_result = WZQ_RS_REFUSED;
             p_IsGmFstTurn = fstTurnBefore;
-            return;
+            return false;
         }
+        const bool afterPass = !p_qpobj.stone_id.empty() && p_qpobj.stone_id.back().Is_Pass();
         p_qpobj.stone_id.push_back(*gstn);
-        p_Is_BlackTurn = gstn->p_col != WZQ_BLACK;
-        p_mvnt_result = gstn->Is_Pass() ? WZQ_RS_PASS : WZQ_RS_PLACED;
-        return;
+        p_mvnt_result = !gstn->Is_Pass() ? WZQ_RS_PLACED : (afterPass ? WZQ_RS_SECOND_PASS : WZQ_RS_PASS);
+        p_GmTurn = false;
+        return true;
     }
     if (!Is_InBoard(p_road, gstn->p_x, gstn->p_y) && !gstn->Is_Pass()) {
         p_IsGmFstTurn = fstTurnBefore;
-        return;  // a point off this board is no move at all
+        return false;  // a point off this board is no move at all
     }
     if (Is_InBoard(p_road, gstn->p_x, gstn->p_y)) {
         p_mvnt_result = p_board.Gm_SetStone(gstn->p_x, gstn->p_y, gstn->p_col, p_Is_BlackTurn);
         if (!Is_CanMsgRmAftGStn()) {
             // A stone the board refuses changes nothing, not even the turn.
             p_IsGmFstTurn = fstTurnBefore;
-            return;
+            return false;
         }
         if (p_mvnt_result == WZQ_RS_OFFER_REMOVED) {
             p_IsGmFstTurn = false;
@@ -324,10 +328,11 @@ void TKXWZQGmPlyMnger::gm_MSt_Other(const TKXWZQStone* gstn) {
     } else {
         p_mvnt_result = WZQ_RS_REFUSED;
         p_IsGmFstTurn = fstTurnBefore;
-        return;
+        return false;
     }
     set_TurnFromFirst();
     sync_Position();
+    return true;
 }
 
 bool TKXWZQGmPlyMnger::record_Takes(const TKXWZQStone& stone) const {
@@ -338,10 +343,21 @@ bool TKXWZQGmPlyMnger::record_Takes(const TKXWZQStone& stone) const {
     return true;
 }
 
-void TKXWZQGmPlyMnger::gm_MSt_Other(int stidx) {
-    if (stidx < 1 || stidx > static_cast<int>(p_qpobj.stone_id.size())) return;
+bool TKXWZQGmPlyMnger::gm_MSt_Other(int stidx) {
+    if (stidx < 1 || stidx > static_cast<int>(p_qpobj.stone_id.size())) return false;
     const TKXWZQStone stone = p_qpobj.stone_id[static_cast<size_t>(stidx - 1)];
-    gm_MSt_Other(&stone);
+    return gm_MSt_Other(&stone);
+}
+
+bool TKXWZQGmPlyMnger::record_BlackToMove() const {
+    // Browsing starts after the fifth-move choice: from then on the colours
+    // alternate, passes included.
+    return p_qpobj.stone_id.empty() || p_qpobj.stone_id.back().p_col == WZQ_WHITE;
+}
+
+void TKXWZQGmPlyMnger::follow_Again() {
+    p_UsLkOnMd = kFollowing;
+    p_Is_BlackTurn = record_BlackToMove();
 }
 
 void TKXWZQGmPlyMnger::append_Pass(int colour) {
@@ -370,14 +386,16 @@ void TKXWZQGmPlyMnger::Gm_RegStTwo() {
         if (qp_stidx_nm() < size) {
             p_qpobj.del_LastStn();
             p_qpobj.del_LastStn();
-            const int remaining = static_cast<int>(p_qpobj.stone_id.size());
-            if (qp_stidx_nm() > remaining) {
+            // Browsing before the removed two moves goes on; within them, the
+            // removed move on his board comes off and he follows again.
+            if (qp_stidx_nm() >= size - 2) {
+                const int remaining = static_cast<int>(p_qpobj.stone_id.size());
                 while (qp_stidx_nm() > remaining && goQP_Pres()) {}
+                follow_Again();
             }
-            p_UsLkOnMd = kFollowing;
             return;
         }
-        p_UsLkOnMd = kFollowing;
+        follow_Again();
     }
     TKXWZQStoneList removed;
     if (p_board.Gm_RegtTwo(removed) != WZQ_RS_BACK_TWO) return;
@@ -445,7 +463,7 @@ int TKXWZQGmPlyMnger::goGmQP_Next() {
     if (!can_Browse()) return 0;
     if (!goQP_Next()) return 0;
     if (is_SoundAffect) PlaySoundOfGo();
-    if (qp_stidx_nm() >= static_cast<int>(p_qpobj.stone_id.size())) p_UsLkOnMd = kFollowing;
+    if (qp_stidx_nm() >= static_cast<int>(p_qpobj.stone_id.size())) follow_Again();
     return 1;
 }
 
@@ -453,6 +471,6 @@ int TKXWZQGmPlyMnger::goGmQP_End() {
     if (!can_Browse()) return 0;
     if (!goQP_End()) return 0;
     if (is_SoundAffect) PlaySoundOfGo();
-    p_UsLkOnMd = kFollowing;
+    follow_Again();
     return 1;
 }

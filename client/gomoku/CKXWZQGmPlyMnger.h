@@ -31,9 +31,11 @@ public:
     void gm_Start(const TKXWZQGmRule& ruleinfo, const QString& fstusid, const QString& sctusid, bool is52chged,
                   const TKXWZQStoneList* strec = nullptr);
     void gm_MSt_Self(int px, int py, int col);
-    // A stone off this board that is not a pass (-1, -1) is ignored.
-    void gm_MSt_Other(const TKXWZQStone* gstn);
-    void gm_MSt_Other(int stidx);
+    // Whether the move was taken (on the board, or into the record while a
+    // watcher browses back). A stone off this board that is not a pass
+    // (-1, -1) is ignored.
+    bool gm_MSt_Other(const TKXWZQStone* gstn);
+    bool gm_MSt_Other(int stidx);
     bool gm_MSt_Pass();
     void Gm_RegStTwo();
     void Gm_ReDw_FstNtRct();
@@ -88,6 +90,10 @@ private:
     void append_Pass(int colour);
     // A received stone may follow the record's last move (a watcher browsing back).
     bool record_Takes(const TKXWZQStone& stone) const;
+    // Black moves next after the record's last move.
+    bool record_BlackToMove() const;
+    // The board follows the game again, with the game's colour to move.
+    void follow_Again();
     void sync_Position();
     QString text(const char* key) const;
 

@@ -130,6 +130,8 @@ TEST_F(MainWindowWZQRelayTest, TheWindowPlaysGomokuThroughTheOpeningToAFive) {
     ASSERT_NE(room, nullptr);
     ASSERT_TRUE(other.got(QStringLiteral("50006/1 ")));
     EXPECT_EQ(form.get_NowOpenRoomFrame(), room);
+    EXPECT_EQ(form.PageControl_Main->tabText(form.PageControl_Main->currentIndex()),
+              QStringLiteral("%1 号对局室").arg(roomid));
 
     // u1002 proposes 10 minutes, white for itself; the window's dialog shows
     // black for the window and the window agrees.
