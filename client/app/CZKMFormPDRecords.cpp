@@ -189,6 +189,8 @@ draughts::TKXPDShowServices TZKMFormPDRecords::qpShowServices() {
     return services;
 }
 
+bool TZKMFormPDRecords::isFullScreen() const { return form_.isFullScreenMode(); }
+
 void TZKMFormPDRecords::opt_FullScreen() { form_.playRoomHost().opt_FullScreen(); }
 
 void TZKMFormPDRecords::load_SrvQPList() {

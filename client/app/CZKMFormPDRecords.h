@@ -65,7 +65,7 @@ public:
 
     // ---- the replay room's host
     draughts::TKXPDShowServices qpShowServices() override;
-    bool isFullScreen() const override { return false; }
+    bool isFullScreen() const override;
     void opt_FullScreen() override;
     void load_SrvQPList() override;
 

@@ -216,16 +216,6 @@ QWidget* TFmPDZKNmGmPlayRm::ini_MoveGrid() {
     StGrid_Stmv = crt_PDMoveGrid(base);
     StGrid_Stmv->setFixedHeight(130);
     StGrid_Stmv->setEnabled(false);
-    connect(StGrid_Stmv, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        if (gridText(StGrid_Stmv, 0, 0) != QLatin1String("1")) return;
-        const QString cell = gridText(StGrid_Stmv, row, column);
-        const qint32 selCol = column == 0 || cell.isEmpty() ? 1 : column;
-        if (gridText(StGrid_Stmv, row, selCol) == QLatin1String(PD_BLACK_FIRST)) {
-            goQP_Jump(0);
-            return;
-        }
-        goQP_Jump(TKXPDQiPu::get_GridSelIdx(selCol, row, &PdCtrl_Mnger->record()));
-    });
     return base;
 }
 

@@ -8,6 +8,8 @@
 #include "client/room/TKXPlayRoomHost.h"
 #include "platform/Clock.h"
 
+#include <QTableWidget>
+
 namespace draughts {
 
 namespace {
@@ -24,6 +26,20 @@ void TKXPDGmRoomParts::bind_GmRoomParts(TKXPDPlyMngerBase& mnger, QTableWidget* 
     timers_ = &timers;
     roomServices_ = &services;
     roomPlayHost_ = &playHost;
+    QObject::connect(grid, &QTableWidget::cellClicked, grid,
+                     [this](int row, int column) { grid_Clicked(row, column); });
+}
+
+void TKXPDGmRoomParts::grid_Clicked(int row, int column) {
+    // Only a grid that holds moves answers.
+    if (gridText(grid_, 0, 0) != QLatin1String("1")) return;
+    const QString cell = gridText(grid_, row, column);
+    const qint32 selCol = column == 0 || cell.isEmpty() ? 1 : column;
+    if (gridText(grid_, row, selCol) == QLatin1String(PD_BLACK_FIRST)) {
+        goQP_Jump(0);
+        return;
+    }
+    goQP_Jump(TKXPDQiPu::get_GridSelIdx(selCol, row, &mnger_->record()));
 }
 
 void TKXPDGmRoomParts::play_RoomWave(const QByteArray& wave) const {

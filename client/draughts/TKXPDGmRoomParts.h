@@ -32,6 +32,9 @@ public:
     void goQP_Next();
     void goQP_End();
     void goQP_Jump(qint32 jmpto);
+    // A click in the move grid: the board jumps to the move of the cell
+    // (a move number or an empty cell: the row's first move; "...": the start).
+    void grid_Clicked(int row, int column);
     // The own game's record as last saved at a game's end; empty before.
     const QString& lastSavedRecord() const { return lastSaved_; }
 
@@ -39,7 +42,8 @@ protected:
     TKXPDGmRoomParts() = default;
     virtual ~TKXPDGmRoomParts() = default;
 
-    // The parts worked on; set once, before any other call.
+    // The parts worked on; set once, before any other call. A click in the
+    // grid goes to grid_Clicked.
     void bind_GmRoomParts(TKXPDPlyMngerBase& mnger, QTableWidget* grid, TKXPlayRoomTimers& timers,
                           TKXPDRoomServices& services, TKXPlayRoomHost& playHost);
     // A notice line in the room.

@@ -108,6 +108,24 @@ TEST_F(MainWindowDraughtsContestTest, AContestGameIsPlayedToItsReportedResult) {
     EXPECT_TRUE(room.SBtn_goStart->isEnabled());
     EXPECT_FALSE(room.lastSavedRecord().isEmpty());
     screenshot(*window, "draughts_contest_room_over.png");
+
+    // A click in the move grid: the board jumps to that move and the grid
+    // selects it; a click on the move number selects the row's first move.
+    QTableWidget* grid = room.StGrid_Stmv;
+    const auto clickCell = [&](int row, int column) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          grid->visualRect(grid->model()->index(row, column)).center());
+    };
+    ASSERT_EQ(room.manager().qp_now_stidx, 2);
+    clickCell(0, 1);
+    EXPECT_EQ(room.manager().qp_now_stidx, 1);
+    clickCell(0, 2);
+    EXPECT_EQ(room.manager().qp_now_stidx, 2);
+    EXPECT_EQ(grid->currentColumn(), 2);
+    clickCell(0, 0);
+    EXPECT_EQ(room.manager().qp_now_stidx, 1);
+    EXPECT_EQ(grid->currentRow(), 0);
+    EXPECT_EQ(grid->currentColumn(), 1);
 }
 
 // A refusal of a draw goes on with a game paused for the own offer only: a

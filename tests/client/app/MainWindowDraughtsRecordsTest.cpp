@@ -95,9 +95,13 @@ TEST_F(MainWindowDraughtsRecordsTest, ServerRecordsArePagedAndOneIsReplayedInThe
     EXPECT_EQ(room->manager().qp_now_stidx, 1);
     screenshot(form, "draughts_replay_room.png");
 
-    // Leaving closes the tab without a word to the server.
+    // Leaving in full screen ends full screen first and closes the tab
+    // without a word to the server.
+    room->Btn_FullScreenP->click();
+    ASSERT_TRUE(form.isFullScreenMode());
     const qsizetype framesBefore = peer.received().size();
     room->Btn_RExtRoom->click();
+    EXPECT_FALSE(form.isFullScreenMode());
     ASSERT_TRUE(QTest::qWaitFor([&] { return records.get_PDQPPcRm() == nullptr; }, 5000));
     EXPECT_EQ(form.PageControl_Main->count(), tabs - 1);
     QTest::qWait(100);
