@@ -1,5 +1,7 @@
 #include "CDlgUsQPListPD.h"
 
+#include "client/controls/CKXGoDrawUtil.h"
+#include "client/controls/ImageControl.h"
 #include "client/controls/TKXUiContext.h"
 #include "platform/LanguageTexts.h"
 
@@ -15,6 +17,8 @@ namespace draughts {
 namespace {
 
 enum Column { kBlank, kId, kDate, kWhite, kWhiteLevel, kBlack, kBlackLevel, kKind, kResult, kColumns };
+// The veil over the dialog's background behind the list.
+constexpr int kInnerAlpha = 238;
 constexpr int kWidths[kColumns] = {1, 55, 135, 90, 45, 90, 45, 90, 132};
 constexpr const char* kHeaders[kColumns] = {nullptr,      "CAP_SGFID",  "CAP_SGFDATE", "GAME_WHITE",   "USER_LEVEL",
                                             "GAME_BLACK", "USER_LEVEL", "CAP_SGFTYPE", "CAP_SGFRESULT"};
@@ -119,7 +123,7 @@ TDlgUsQPListPD::TDlgUsQPListPD(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TK
     setObjectName(QStringLiteral("TDlgUsQPListPD"));
     setS_Title(ctx.text("CAP_SRVSGF"));
     resize(760, 460);
-    Img_CntBk = new QWidget(Panel_SPF_ContBase);
+    Img_CntBk = new ImageControl(Panel_SPF_ContBase);
     Img_CntBk->setObjectName(QStringLiteral("Img_CntBk"));
     LstVw_UserSGF = new QTreeView(Img_CntBk);
     LstVw_UserSGF->setObjectName(QStringLiteral("LstVw_UserSGF"));
@@ -151,7 +155,18 @@ TDlgUsQPListPD::~TDlgUsQPListPD() {
     model_->clear();
 }
 
-void TDlgUsQPListPD::to_PaintInnerBkImg(bool) {}
+// The inner background: the dialog's own, under a light veil.
+void TDlgUsQPListPD::to_PaintInnerBkImg(bool) { TKXGoDrawUtil::copy_BakImg(Image_Bak, Img_CntBk, kInnerAlpha, false); }
+
+void TDlgUsQPListPD::showEvent(QShowEvent* event) {
+    TKXDlgRpSkinIntface::showEvent(event);
+    to_PaintInnerBkImg(true);
+}
+
+void TDlgUsQPListPD::resizeEvent(QResizeEvent* event) {
+    TKXDlgRpSkinIntface::resizeEvent(event);
+    if (isVisible()) to_PaintInnerBkImg(true);
+}
 
 bool TDlgUsQPListPD::eventFilter(QObject* watched, QEvent* event) {
     const bool down = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down;

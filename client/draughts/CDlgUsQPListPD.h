@@ -10,6 +10,7 @@
 
 #include <QAbstractTableModel>
 
+class ImageControl;
 class QTreeView;
 
 namespace draughts {
@@ -95,12 +96,14 @@ public:
     const QString& userId() const { return user_id; }
     TKXPDQPListModel& model() { return *model_; }
 
-    QWidget* Img_CntBk;
+    ImageControl* Img_CntBk;
     QTreeView* LstVw_UserSGF = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // After a scroll, a down-arrow key or the wheel: the next page when due.

@@ -418,7 +418,7 @@ void TKXPDPaintCtrl::Draw_LstMvPos(const QPoint& srcpt, const QPoint& dstpt) {
     const QPoint s = cellPixel(srcpt);
     const QPoint d = cellPixel(dstpt);
     p.drawImage(s, ctl_board->picture(), QRect(s, cell));
-    if (srcpt != dstpt) p.drawImage(d, ctl_board->picture(), QRect(d, cell));
+    if (srcpt == dstpt) p.drawImage(d, ctl_board->picture(), QRect(d, cell));
     p.drawImage(QRect(s, cell), markPicture(0));
     p.drawImage(QRect(d, cell), markPicture(1));
     p.end();

@@ -254,6 +254,8 @@ QString TKXPDQiPu::get_QPDate_Pdn() const {
 }
 
 QString TKXPDQiPu::get_QPSvStr_GmName() {
+    // A number without a kind text (an event named "2024") is kept: writing
+    // it empty would lose the name read from the file.
     doSetQP_Prop_GnNm();
     return game_name;
 }

@@ -26,8 +26,6 @@ constexpr double kDeleteOpacity = 0.92;
 constexpr int kFontProbeStart = 4;
 constexpr int kCoordFontStart = 5;
 constexpr int kCoordFontLimit = 16;
-// Cells larger than this get a star point that grows with them.
-constexpr int kLargeCell = 30;
 // Used where the board picture of the skin is missing.
 const QColor kWoodColour(222, 178, 104);
 
@@ -281,17 +279,7 @@ void TKXWZQPaintCtrl::draw_StarPoints(QPainter& painter) const {
         const QRect cell = cell_Rect(star.x(), star.y());
         const int cx = cell.left() + p_Stn_RegSize / 2;
         const int cy = cell.top() + p_Stn_RegSize / 2;
-        if (p_Stn_RegSize > kLargeCell) {
-            // On large cells the star grows with the cell.
-            const double r = p_Stn_RegSize / 10.0;
-            painter.save();
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(Qt::black);
-            painter.drawEllipse(QPointF(cx + 0.5, cy + 0.5), r, r);
-            painter.restore();
-            continue;
-        }
+        // The crossing's own row too, or the lighter grid line would cut through the star.
         for (int dy : {-2, -1, 0, 1, 2}) {
             const int half = (dy == -2 || dy == 2) ? 1 : 2;
             line(painter, black(255), cx - half, cy + dy, cx + half, cy + dy);
@@ -315,25 +303,34 @@ void TKXWZQPaintCtrl::draw_Bevel(QPainter& painter) const {
 
 void TKXWZQPaintCtrl::Draw_boardcod(QPainter& painter) const {
     const int limit = std::min(p_Stn_RegSize, kCoordFontLimit);
-    int size = kCoordFontStart;
-    while (textSize(p_FONT_NAME_NUM, size, QStringLiteral("19"), true).width() < limit) ++size;
-    const QFont font = pixelFont(p_FONT_NAME_NUM, size, true);
-    const int h = QFontMetrics(font).height();
+    // The letters' font grows until "A" fills the limit, the numbers' until "19" does.
+    const auto fitted = [&](const QString& probe, int& width) {
+        int size = kCoordFontStart;
+        while ((width = textSize(p_FONT_NAME_NUM, size, probe, true).width()) < limit) ++size;
+        return pixelFont(p_FONT_NAME_NUM, size, true);
+    };
+    int letterW = 0;
+    int numberW = 0;
+    const QFont letterFont = fitted(QStringLiteral("A"), letterW);
+    const QFont numberFont = fitted(QStringLiteral("19"), numberW);
     const int width = img_stones.width();
-    const int band = p_BOARD_PRESIZE - 4;
-    painter.setFont(font);
+    const auto write = [&](const QFont& font, int x, int y, const QString& text) {
+        painter.setFont(font);
+        painter.drawText(QRect(x, y, width, width), Qt::AlignLeft | Qt::AlignTop, text);
+    };
     painter.setPen(Qt::black);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    // Each text is centred on its grid line: letters above and below the
-    // columns, numbers (the top row the largest) beside the rows.
+    const int letterO = p_Stn_RegSize / 2 + p_BOARD_PRESIZE - letterW / 2 + 2;
+    const int numberO = p_Stn_RegSize / 2 + p_BOARD_PRESIZE - numberW / 2 + 2;
     for (int c = 0; c < p_road; ++c) {
-        const int line = p_BOARD_PRESIZE + c * p_Stn_RegSize + p_Stn_RegSize / 2;
+        // Letters above and below the columns, numbers (the top row the largest) beside the rows.
         const QString letter(QChar(u'A' + c));
-        painter.drawText(QRect(line - p_Stn_RegSize / 2, 4, p_Stn_RegSize, h), Qt::AlignCenter, letter);
-        painter.drawText(QRect(line - p_Stn_RegSize / 2, width - 4 - h, p_Stn_RegSize, h), Qt::AlignCenter, letter);
-        const QString number = QString::number(p_road - c);
-        painter.drawText(QRect(2, line - h / 2, band, h), Qt::AlignCenter, number);
-        painter.drawText(QRect(width - 2 - band, line - h / 2, band, h), Qt::AlignCenter, number);
+        write(letterFont, c * p_Stn_RegSize + letterO, 6, letter);
+        write(letterFont, c * p_Stn_RegSize + letterO, width - 24, letter);
+        const int n = p_road - c;
+        const int shift = n < 10 ? numberW / 4 : 0;
+        write(numberFont, 8 + shift, c * p_Stn_RegSize + numberO, QString::number(n));
+        write(numberFont, width - numberW - 8 + shift, c * p_Stn_RegSize + numberO, QString::number(n));
     }
 }
 

@@ -72,6 +72,8 @@ int TKXWZQQIPU::del_OneStone(int px, int py) {
             return i + 1;
         }
     }
+    // Not found is 0, no record position: a fallback of 5 would name the
+    // first offered fifth stone and a removal would take it off.
     return 0;
 }
 
