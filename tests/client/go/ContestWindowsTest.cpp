@@ -173,6 +173,7 @@ TEST(ContestWindows, RandomChoiceBecomesFirstOrSecond) {
     EXPECT_EQ(gomoku.guess_idx, 1);
     EXPECT_EQ(gomoku.Lbl_F->text(), QStringLiteral("黑方"));
     EXPECT_EQ(gomoku.S_Title(), QStringLiteral("重新分配黑白"));
+    screenshot(gomoku, QStringLiteral("wzq_colour_choice"));
 }
 
 TEST(ContestWindows, FullScreenWindowFillsTheMonitorUntilTheGameIsOver) {
