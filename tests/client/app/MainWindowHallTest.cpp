@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include "HallRunEnv.h"
 #include "client/app/CZKMForm.h"
+#include "client/res/CKXGoResourceMIX.h"
+#include "client/res/CKXGoSoundOutput.h"
 #include "client/economy/dialogs/CDlgSendVirMoney.h"
 #include "client/app/CZKMFormEconomy.h"
 #include "client/app/CZKMFormGroups.h"
