@@ -534,7 +534,8 @@ void TZKMFormGroups::openGroupDialog(int dlgtype) {
     if (dlgtype == TFrameUsGrp::kDlgContests) openContestDialog();
 }
 
-void TZKMFormGroups::playApply(const QString& usid) { form_.dotrs_GMApply(usid); }
+// The apply of this program's game, as the hall's user menu sends it.
+void TZKMFormGroups::playApply(const QString& usid) { form_.hallActions().dotrs_GMApply(form_.gameType(), usid); }
 
 void TZKMFormGroups::dotrs_ReqUserInfo(const QString& usid, qint32 mark) { form_.dotrs_ReqUserInfo(usid, mark, true); }
 
@@ -860,7 +861,9 @@ QString TZKMFormGroups::groupName(qint32 grpid) const {
 QImage TZKMFormGroups::groupLogo(qint32 grpid) const {
     const KXUsGrp_GrpInfo* info = GrpInfo_LstMng_ ? GrpInfo_LstMng_->get_GroupInfo(grpid) : nullptr;
     const QList<QImage> logos = groupLogos();
-    return info && info->zkgrp_imgidx >= 0 && info->zkgrp_imgidx < logos.size() ? logos[info->zkgrp_imgidx] : QImage();
+    // Logo numbers count from 1.
+    return info && info->zkgrp_imgidx >= 1 && info->zkgrp_imgidx <= logos.size() ? logos[info->zkgrp_imgidx - 1]
+                                                                                 : QImage();
 }
 
 void TZKMFormGroups::grpJS_AppOk(const QString& rootid, const QString& cntid, qint32 grpid, qint32 bchid) {

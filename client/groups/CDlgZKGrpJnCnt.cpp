@@ -68,6 +68,7 @@ TDlgZKGrpJnCnt::TDlgZKGrpJnCnt(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
     }
 }
 
+// The left panel and the pages have no background of their own: the skinned base shows through them.
 void TDlgZKGrpJnCnt::to_PaintInnerBkImg(bool) {}
 
 // ---- building

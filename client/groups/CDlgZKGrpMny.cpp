@@ -164,6 +164,7 @@ TDlgZKGrpMny::TDlgZKGrpMny(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgZK
     PgCtrl->addWidget(makeFundMngPage());
 }
 
+// The left panel and the pages have no background of their own: the skinned base shows through them.
 void TDlgZKGrpMny::to_PaintInnerBkImg(bool) {}
 
 void TDlgZKGrpMny::reformatAmount(QLineEdit& edit) {

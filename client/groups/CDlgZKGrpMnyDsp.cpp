@@ -398,6 +398,7 @@ void TDlgZKGrpMny::dRec_DspMnyOpeResult(bool isok, qint32 code) {
         return;
     }
     Label_DspMnyOpeNote->hide();
+    // The refusal is told: a dispatch that silently did nothing would leave the manager guessing.
     Show_NPMsgDlg(dispatchRefusal(code, true), kMsgSeconds);
 }
 

@@ -253,7 +253,7 @@ QWidget* TDlgZKUsGrpInfoOpe2::makeDirPage() {
     Pnl_GpIf_Add = make<QWidget>(page, QStringLiteral("Pnl_GpIf_Add"));
     Memo_AppInfo = make<QTextEdit>(Pnl_GpIf_Add, QStringLiteral("Memo_AppInfo"));
     Memo_AppInfo->setAcceptRichText(false);
-    Memo_AppInfo->setPlaceholderText(ctx().text("USGP_APPITDCLRCAP"));
+    Memo_AppInfo->setPlainText(ctx().text("USGP_APPITDCLRCAP"));
     Btn_Gplist_AppJn = make<TKXImgGdiBitBtn>(Pnl_GpIf_Add, QStringLiteral("Btn_Gplist_AppJn"));
     TKXGoDrawUtil::set_GdiBtnSkin_LightA(Btn_Gplist_AppJn, ctx().pictures, ctx().fonts.SFT_NORM, false);
     Btn_Gplist_AppJn->setCaption(ctx().text("USGP_OPEAPPIN"));
@@ -489,6 +489,7 @@ void TDlgZKUsGrpInfoOpe2::Btn_ToAppJnClick() {
 }
 
 void TDlgZKUsGrpInfoOpe2::Btn_SchGpInfoClick() {
+    Pnl_SrGpIfBase->hide();
     const QString text = Edit_GrpIdOrName->text().trimmed();
     const bool byname = RBtn_SrGp_Name->isChecked();
     const auto note = [this, &text](const char* key) {

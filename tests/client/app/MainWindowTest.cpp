@@ -290,6 +290,12 @@ TEST_F(MainWindowTest, SharedModelReadsTheMainWindow) {
     EXPECT_EQ(platform::model::sharedModelServices().get_GroupName(302), QString());
     EXPECT_EQ(platform::model::sharedModelServices().get_GroupLogoImgidx(301), 401);
     EXPECT_EQ(platform::model::sharedModelServices().get_GroupLogoImgidx(302), -1);
+    // Logo 2 is the second picture, in the group contest dialog too.
+    if (form.RES_MIX->ListBmp_UsGrpLogo.size() > 2) {
+        ASSERT_NE(form.RES_MIX->ListBmp_UsGrpLogo.at(1), form.RES_MIX->ListBmp_UsGrpLogo.at(2));
+    }
+    EXPECT_EQ(form.groups()->groupLogo(301), form.RES_MIX->ListBmp_UsGrpLogo.at(1));
+    EXPECT_TRUE(form.groups()->groupLogo(302).isNull());
     // The hall's user-list icons hold that logo at that index.
     ASSERT_GT(form.hallSide().IMGLIST_ICONS().size(), 401);
     EXPECT_FALSE(form.hallSide().IMGLIST_ICONS().at(401).isNull());

@@ -268,10 +268,18 @@ TEST_F(GroupUiTest, DialogForAUserInNoGroupShowsTheDirectoryAndApplies) {
     EXPECT_TRUE(dlg.Memo_ZKGrpClrInfo->toPlainText().contains(QStringLiteral("名称 : 星光棋社<b>")));
     EXPECT_TRUE(dlg.Btn_Gplist_AppJn->S_Enabled());
     controlstest::screenshot(dlg, QStringLiteral("group-dialog-directory"));
-    // the note's caption is only a hint: an untouched note is no note
-    EXPECT_EQ(dlg.Memo_AppInfo->placeholderText(), QStringLiteral("申请说明"));
+    // The note starts with its caption's line, which goes with it unless removed.
+    EXPECT_EQ(dlg.Memo_AppInfo->toPlainText(), QStringLiteral("申请说明"));
     dlg.Btn_Gplist_AppJnClick();
-    EXPECT_TRUE(host.sent.isEmpty());
+    EXPECT_EQ(host.sent, QStringList({QStringLiteral("2603 12 申请说明")}));
+    EXPECT_FALSE(dlg.Btn_Gplist_AppJn->S_Enabled());
+    const auto selectAgain = [&dlg] {
+        dlg.LstVw_GrpList->selectionModel()->clearSelection();
+        dlg.LstVw_GrpList->selectionModel()->select(dlg.dirProxy->index(0, 0),
+                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    };
+    selectAgain();
+    host.sent.clear();
     dlg.Memo_AppInfo->setPlainText(QStringLiteral("  \n "));
     dlg.Btn_Gplist_AppJnClick();
     EXPECT_TRUE(host.sent.isEmpty());
@@ -365,6 +373,12 @@ TEST_F(GroupUiTest, SearchAndApplyByIdOrNameCheckTheirInput) {
     EXPECT_EQ(dlg.Lbl_GpSrch_GpID->text(), id);
     EXPECT_EQ(dlg.Lbl_GpSrch_GpCrt->text(), QStringLiteral("会长") + id);
     controlstest::screenshot(dlg, QStringLiteral("group-dialog-search"));
+    // A search that finds nothing hides the panel and keeps the results.
+    dlg.Edit_GrpIdOrName->setText(QStringLiteral("围棋协会"));
+    dlg.Btn_SchGpInfoClick();
+    EXPECT_EQ(dlg.SLbl_AppSrNote->text(), QStringLiteral("没有名为 围棋协会 的棋友会。"));
+    EXPECT_FALSE(dlg.Pnl_SrGpIfBase->isVisible());
+    EXPECT_EQ(dlg.srchModel->rowCount(), 3);
     dlg.RdBtn_ApGpID->setChecked(true);
     dlg.Edt_ApByNm->setText("99");
     dlg.Memo_AppJnItd->setPlainText(QStringLiteral("你好"));

@@ -316,6 +316,44 @@ TEST_F(GroupProgramsTest, ACreatorInvitesAppointsAndDismisses) {
     }));
 }
 
+// The member menu's game entry applies in the program's own game: the
+// creator's program asks him with that game's invitation.
+TEST_F(GroupProgramsTest, TheMemberMenuAppliesForAGameOfTheProgramsGame) {
+    struct Case {
+        int game;
+        qint32 op;  // the apply on the wire
+        const char* title;
+    };
+    const Case cases[] = {{kGo, 3, "对局申请  --  围棋"},
+                          {kCChess, 20003, "对局申请  --  象棋"},
+                          {kChess, 30003, "对局申请  --  国际象棋"},
+                          {kDraughts, 40001, "对局申请  --  国际跳棋"},
+                          {kGomoku, 50001, "对局申请  --  五子棋"}};
+    PeerGroups::Group& g = peer.relay()->groups().addGroup(503, QStringLiteral("星光棋社"), "demo");
+    g.members["u1002"] = {peer.relay()->nicknameOf("u1002"), 0, 4};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Program* creator = open("demo", c.game);
+        Program* member = open("u1002", c.game);
+        ASSERT_TRUE(creator && member);
+        ASSERT_TRUE(groupIs(*member, [](const QJsonObject& s) {
+            return s.value("page").toBool() && s.value("online").toArray().contains(QJsonValue("demo"));
+        }));
+        const qsizetype before = peer.receivedOps(PeerPort::Normal).count(c.op);
+        QJsonObject offered;
+        ASSERT_TRUE(member->waitFor(
+            {{"cmd", "group"}, {"op", "member"}, {"user", "demo"}, {"entry", "MenuUs_PlayApply"}},
+            [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs, &offered))
+            << compact(offered).toStdString();
+        ASSERT_TRUE(creator->waitForModal("TDialogInvate"));
+        EXPECT_EQ(creator->call("modal").value("modal").toObject().value("title").toString().toStdString(), c.title);
+        EXPECT_EQ(peer.receivedOps(PeerPort::Normal).count(c.op), before + 1);
+        ASSERT_TRUE(creator->call("done", {{"result", 2}}).value("ok").toBool());
+        EXPECT_TRUE(creator->quit());
+        EXPECT_TRUE(member->quit());
+    }
+}
+
 TEST_F(GroupProgramsTest, AMemberComingAndGoingMovesInTheOpenGroupPage) {
     // The hall lists only who is connected: both other members are away.
     peer.relay()->listConnectedOnly(true);

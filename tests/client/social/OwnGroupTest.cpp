@@ -95,12 +95,12 @@ protected:
         self.ustp_grp = 4;
         grp.bindView(&view);
     }
-    QString build(const std::vector<KXUsGrp_GUnit>& units, const std::vector<KXUsGrp_GUser>& users) {
+    QString build(const std::vector<KXUsGrp_GUnit>& units, const std::vector<KXUsGrp_GUser>& users, qint32 gid = 12) {
         std::vector<const KXUsGrp_GUnit*> u;
         std::vector<const KXUsGrp_GUser*> m;
         for (const auto& x : units) u.push_back(&x);
         for (const auto& x : users) m.push_back(&x);
-        return grp.IniKXGroup(12, "Stars", 1, u, m);
+        return grp.IniKXGroup(gid, "Stars", 1, u, m);
     }
     void expectMirror() { EXPECT_EQ(view.text(), snapshot(grp)); }
     TKXGoUserInfo self;
@@ -124,6 +124,30 @@ TEST_F(OwnGroupTest, BuildingPlacesOnlineAboveOfflineAndTheOwnUserFirst) {
     EXPECT_EQ(grp.userRowOf("z"), -1);
     EXPECT_EQ(grp.get_BnchCount_ExtDft(), 1);
     expectMirror();
+}
+
+// The fund history is reset only when the information of another group
+// arrives; the same group again (a new login, another server) keeps it.
+TEST_F(OwnGroupTest, TheFundHistoryGoesOnlyWithAnotherGroup) {
+    TKXGpFundMnger& fund = grp.GpFundMnger;
+    build({}, {user("me", 0)});
+    EXPECT_EQ(fund.group_id, 12);
+    std::vector<std::unique_ptr<TKXZKGroupRcMnyObj>> page;
+    page.push_back(std::make_unique<TKXZKGroupRcMnyObj>());
+    page.back()->sdmy_userid = "a";
+    page.back()->sdmy_count = "500";
+    fund.dRec_HisRcMnyRcd(&page);
+    ASSERT_EQ(fund.rcmnylst.records.size(), 1u);
+    ASSERT_EQ(fund.rcmnylst.pgeidx, 1);
+    build({}, {user("me", 0)});
+    EXPECT_EQ(fund.rcmnylst.records.size(), 1u);
+    EXPECT_EQ(fund.rcmnylst.pgeidx, 1);
+    EXPECT_TRUE(fund.isComplete(TKXGrpFundList::RcMny));
+    build({}, {user("me", 0)}, 13);
+    EXPECT_EQ(fund.group_id, 13);
+    EXPECT_TRUE(fund.rcmnylst.records.empty());
+    EXPECT_EQ(fund.rcmnylst.pgeidx, 0);
+    EXPECT_FALSE(fund.rcmnylst.answered);
 }
 
 TEST_F(OwnGroupTest, NoBranchesGivesOnlyTheDefaultBranch) {

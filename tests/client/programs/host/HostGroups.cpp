@@ -110,6 +110,21 @@ QJsonObject groupCommand(TZKMForm& form, const QJsonObject& command) {
         });
         return {{"ok", true}};
     }
+    if (op == "member") {
+        // An entry of the member menu, opened on a member in the tree.
+        TFrameUsGrp* page = groups->sgrp_getMainShowCtrl();
+        if (!page) return failed(QStringLiteral("no group page"));
+        const QString user = command.value("user").toString();
+        const KXUsGrp_GUser* member = groups->SelfGrp_Obj().getUserRcd(user);
+        page->set_PopMenu_GpUsOpe(user, member ? member->guser_name : QString(), true);
+        auto* entry = page->memberMenu()->findChild<QAction*>(command.value("entry").toString());
+        if (!entry || !entry->isVisible()) return failed(QStringLiteral("entry not offered"));
+        if (!entry->isEnabled()) return failed(QStringLiteral("entry disabled"));
+        QTimer::singleShot(0, entry, [entry = QPointer<QAction>(entry)] {
+            if (entry) entry->trigger();
+        });
+        return {{"ok", true}};
+    }
     bool sent = false;
     if (op == "branch")
         sent = send.dSnd_GnGrp_CrtNewBranch(command.value("name").toString(), command.value("game").toInt(),
