@@ -253,6 +253,10 @@ void TZKMForm::ini_UiContext() {
     p.SBtnIcnAList = r.SBtnIcnAList;
     p.NormToolsBtnList = r.NormToolsBtnList;
     p.NormToolsBtnAList = r.NormToolsBtnAList;
+    p.KXToolsBtnList = r.KXToolsBtnList;
+    p.KXToolsBtnList_A = r.KXToolsBtnList_A;
+    p.UsMailIcnList = r.UsMailIcnList;
+    p.UsMailIcnList_A = r.UsMailIcnList_A;
     p.bak_bmpList = r.bak_bmpList;
     ui_->skin = r.bkimg_skin;
     ui_->skinStyle = skinTitleStyle_ ? spfdws_title : spfdws_stretch;

@@ -183,6 +183,7 @@ TKXBetPictures TZKMFormBets::betPictures() const {
         pictures.markWin = res->uscrimg_win;
         pictures.markLoss = res->uscrimg_fail;
         pictures.markDraw = res->uscrimg_stdoff;
+        pictures.notes = res->ZKBet_BtNtList;
     }
     return pictures;
 }

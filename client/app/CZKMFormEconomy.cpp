@@ -197,6 +197,8 @@ const TKXZKContestDftRuleObj& TZKMFormEconomy::contestRules() const { return for
 
 const KXUsGrp_GrpInfo* TZKMFormEconomy::get_OneGroupClrInfo(qint32 gid) const { return groupInfoOf(form_, gid); }
 
+QByteArray TZKMFormEconomy::waitAnimation() const { return form_.RES_MIX ? form_.RES_MIX->atimg_wait : QByteArray(); }
+
 bool TZKMFormEconomy::dReq_SdMnyToGroup(const QString& amount, const QString& note, qint32 gid) {
     return form_.groups() && form_.groups()->dReq_SdMnyFromBox(amount, note, gid);
 }

@@ -81,6 +81,7 @@ public:
     const TKXZKContestDftRuleObj& contestRules() const override;
     const KXUsGrp_GrpInfo* get_OneGroupClrInfo(qint32 gid) const override;
     bool dReq_SdMnyToGroup(const QString& amount, const QString& note, qint32 gid) override;
+    QByteArray waitAnimation() const override;
 
     // ---- TZKPropsHost
     TKXGoUserInfo* selfUser() override;

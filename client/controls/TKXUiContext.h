@@ -33,7 +33,8 @@ struct TKXSkinPictures {
     QImage BTNTABRP_NM, BTNTABRP_PRS, BTNTABRP_HOT_2, BTNTABRP_HOT_3;
     QImage SPgCtrlTabSelBk_Png;  // the highlight of a tab that wants attention
     QList<QImage> SMBTNList_A, SMBTNList_B, SBtnIcnList, SBtnIcnAList, NormToolsBtnList, NormToolsBtnAList,
-        KXToolsBtnList, KXToolsBtnList_A, bak_bmpList, StoneIconList_GO, StoneIconList_CC, StoneIconList_IC;
+        KXToolsBtnList, KXToolsBtnList_A, UsMailIcnList, UsMailIcnList_A, bak_bmpList, StoneIconList_GO,
+        StoneIconList_CC, StoneIconList_IC;
 };
 
 // Skin draw styles of the window background.

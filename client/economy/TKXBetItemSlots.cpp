@@ -11,7 +11,7 @@ void TKXBetItemSlots::reset() {
 }
 
 qint32 TKXBetItemSlots::itemAt(int slot) const {
-    if (slot < 0 || slot >= kSlots) return 0;
+    if (slot < 0 || slot >= count_) return 0;
     const qsizetype at = qsizetype(sts_idx_) + slot;
     return at < items_.size() ? items_.at(at) : 0;
 }
@@ -19,13 +19,13 @@ qint32 TKXBetItemSlots::itemAt(int slot) const {
 // A page past the items (items used up meanwhile) can still be left backwards.
 bool TKXBetItemSlots::pageBack() {
     if (!canPageBack()) return false;
-    sts_idx_ -= kSlots;
+    sts_idx_ -= count_;
     return true;
 }
 
 bool TKXBetItemSlots::pageOn() {
     if (!canPageOn()) return false;
-    sts_idx_ += kSlots;
+    sts_idx_ += count_;
     return true;
 }
 
@@ -37,7 +37,7 @@ qint32 TKXBetItemSlots::do_SelOne_Sts(int slot, bool on) {
 
 int TKXBetItemSlots::chosenSlot() const {
     if (bet_stsid_ == 0) return -1;
-    for (int slot = 0; slot < kSlots; ++slot)
+    for (int slot = 0; slot < count_; ++slot)
         if (itemAt(slot) == bet_stsid_) return slot;
     return -1;
 }

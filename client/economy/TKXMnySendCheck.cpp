@@ -20,6 +20,7 @@ std::optional<qint64> readTypedAmount(const QString& typed) {
 
 QString TKXMnySendCheck::refusal() const {
     if (selfIsManager) return QStringLiteral("MNY_ERRMNGOPEPMT");
+    // A receiver of blanks only names nobody: refused here rather than by the server.
     if (receiver.trimmed().isEmpty() || typedAmount.isEmpty()) return QStringLiteral("MNY_SENDREQERR");
     if (form == Form::Box && receiverIsManager) return QStringLiteral("ERR_ZKADM_NOTAPPGM");
     const auto amount = readTypedAmount(typedAmount);

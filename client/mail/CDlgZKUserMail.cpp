@@ -64,7 +64,14 @@ TDlgZKUserMail::TDlgZKUserMail(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
 
     for (int i = 0; i < 7; ++i) {
         auto* b = make<TKXImgGdiBitBtn>(base, QStringLiteral("SBtn_Lft_%1").arg(i + 1));
-        TKXGoDrawUtil::set_GdiBtnSkin_LightB(b, ctx.pictures, i == 0 ? ctx.fonts.SFT_BIG : ctx.fonts.SFT_NORM, false);
+        // Write and the six boxes: icons 0 to 5 of the mail icons; the report box has none.
+        const KXFont& font = i == 0 ? ctx.fonts.SFT_BIG : i == 6 ? ctx.fonts.SFT_XBIG : ctx.fonts.SFT_NORM;
+        TKXGoDrawUtil::set_GdiBtnSkin_DwToolsBtn(b, ctx.pictures, ctx.pictures.UsMailIcnList.value(i),
+                                                 ctx.pictures.UsMailIcnList_A.value(i), font, i == 0 || i == 6);
+        b->setS_IconMargin(9);
+        // Over the dark skin the buttons' own text is light; the pressed one has a light face.
+        b->setS_FontColor(0xFFFFFF);
+        b->setS_PrsFontColor(0);
         b->setCaption(ctx.text(kLeftKeys[i]));
         b->setGeometry(6, 8 + i * 44, kLeftW - 12, 38);
         connect(b, &TKXImgGdiBitBtn::OnClick, this, [this, i] { set_ToolsBtnDown(i); });

@@ -61,19 +61,14 @@ void TKXZKRmBetBsInfo::addBet(qint32 btwhich, const QString& btct) {
         const std::optional<qint64> newFirst = checkedAdd(*first, *amount);
         if (!newFirst) return;
         rbtbs_fstc = QString::number(*newFirst);
-    } else if (btwhich == kSideDraw) {
-        rbtbs_eqfc = QString::number(saturatingAdd(platform::model::decimalInt64OrZero(rbtbs_eqfc), *amount));
     }
     rbtbs_allc = QString::number(*newAll);
 }
 
 qint64 TKXZKRmBetBsInfo::get_AllCount_Fst() const { return platform::model::decimalInt64OrZero(rbtbs_fstc); }
 
-qint64 TKXZKRmBetBsInfo::get_AllCount_Eqf() const { return platform::model::decimalInt64OrZero(rbtbs_eqfc); }
-
 qint64 TKXZKRmBetBsInfo::get_AllCount_Sct() const {
-    const __int128 second =
-        __int128(platform::model::decimalInt64OrZero(rbtbs_allc)) - get_AllCount_Fst() - get_AllCount_Eqf();
+    const __int128 second = __int128(platform::model::decimalInt64OrZero(rbtbs_allc)) - get_AllCount_Fst();
     return second <= 0 ? 0 : qint64(std::min<__int128>(second, std::numeric_limits<qint64>::max()));
 }
 

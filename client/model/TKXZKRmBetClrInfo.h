@@ -19,8 +19,6 @@ public:
     QString rbtbs_allc = QStringLiteral("0");
     QString rbtbs_fstc = QStringLiteral("0");
     QString rbtbs_stfc = QStringLiteral("0");
-    // Total bet on a draw, so that the second side's total leaves draws out.
-    QString rbtbs_eqfc = QStringLiteral("0");
 
     TKXZKRmBetBsInfo() = default;
     explicit TKXZKRmBetBsInfo(const TKXZKRmBetBsInfo* btbsif) { doSet_BsIf(btbsif); }
@@ -32,11 +30,10 @@ public:
     void btbs_chg(qint32 btnarea, qint32 btwhich, const QString& btct);
     void btbs_chg(qint32 btnarea, qint32 btstus, qint32 btwhich, const QString& btct);
 
-    // Side totals for the views (0 for a text that is not a number): the
-    // second side is the total less the first side and the draws.
+    // Side totals for the room's strip (0 for a text that is not a number):
+    // the second side is the total less the first side, draws included.
     qint64 get_AllCount_Fst() const;
     qint64 get_AllCount_Sct() const;
-    qint64 get_AllCount_Eqf() const;
 
 private:
     void addBet(qint32 btwhich, const QString& btct);

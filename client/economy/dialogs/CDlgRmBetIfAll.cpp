@@ -8,6 +8,7 @@
 
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/controls/CKXPlainLabel.h"
 #include "client/controls/ImageControl.h"
 #include "client/controls/TKXUiContext.h"
 #include "client/dlgfrms/HallDlgWidgets.h"
@@ -17,13 +18,17 @@
 #include "client/model/TKXZKRmBetClrInfo.h"
 #include "platform/LanguageTexts.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QSet>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -53,12 +58,30 @@ TKXZKRmBetAreaIf* areaOf(const TKXZKRmBetClrInfo& r, qint32 id) {
 
 // ---- the bet placing panel
 
+namespace {
+
+constexpr int kSlotPicture = 40;
+// The height of the bet box's pointer above the box.
+constexpr int kPointerH = 21;
+constexpr int kSlotFrame = 3;
+
+// What an empty slot shows when no placeholder picture is given.
+QPixmap slotPlaceholder() {
+    QPixmap picture(kSlotPicture, kSlotPicture);
+    picture.fill(QColor(226, 226, 214));
+    return picture;
+}
+
+}  // namespace
+
 TFmBetToBet::TFmBetToBet(const TKXUiContext& ctx, TKXBetItemStrip::Looks looks, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TFmBetToBet"));
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(8, 6, 8, 6);
+    // Room above the box for its pointer.
+    grid->setContentsMargins(8, 6 + kPointerH, 8, 6);
     const auto row = [&](int r, const char* capName, const char* key, const char* valueName) {
         QLabel* cap = halldlg::makeLabel(this, capName, ctx.text(key));
+        (r == 0 ? Lbl_SfOwner_Cap : r == 1 ? Lbl_SfBetCt_Cap : Lbl_SefBeB_Cap) = cap;
         halldlg::setLabelStyle(cap, ctx.fonts.SFT_XBIG.font, true, kCream);
         QLabel* value = halldlg::makeLabel(this, valueName, QStringLiteral("0"));
         halldlg::setLabelStyle(value, ctx.fonts.SFT_XBIG.font, true, r == 1 ? kYellow : kCream);
@@ -87,20 +110,192 @@ TFmBetToBet::TFmBetToBet(const TKXUiContext& ctx, TKXBetItemStrip::Looks looks, 
         amount_.reset();
         refresh();
     });
-    Pnl_StsBs = new TKXBetItemStrip(std::move(looks), ctx.text("BET_TOOL_USCAP"), this);
-    halldlg::setLabelStyle(Pnl_StsBs->Lbl_SelfBtIfCap, ctx.fonts.SFT_BIG.font, true, kCream);
-    grid->addWidget(Pnl_StsBs, 5, 0, 1, 3);
-    grid->addWidget(Pnl_StsBs->Img_Self_Buy, 5, 3, Qt::AlignCenter);
-    connect(Pnl_StsBs, &TKXBetItemStrip::chosenChanged, this, [this](qint32 id) { bet_stsid = id; });
+    looks_ = std::move(looks);
+    Lbl_SelfBtIfCap = halldlg::makeLabel(this, "Lbl_SelfBtIfCap", ctx.text("BET_TOOL_USCAP"));
+    halldlg::setLabelStyle(Lbl_SelfBtIfCap, ctx.fonts.SFT_BIG.font, true, kDarkRed);
+    grid->addWidget(Lbl_SelfBtIfCap, 5, 0, 1, 3);
+    Pnl_StsBs = make<QWidget>(this, "Pnl_StsBs");
+    auto* strip = new QGridLayout(Pnl_StsBs);
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->setHorizontalSpacing(4);
+    strip->setVerticalSpacing(1);
+    const auto pager = [&](const char* name, int picture) {
+        TKXImgGdiBitBtn* b = halldlg::makeButton(Pnl_StsBs, name, QString(), ctx);
+        TKXGoDrawUtil::set_GdiBtnSkin_LightA(b, ctx.pictures, ctx.fonts.SFT_NORM, false);
+        const QList<QImage>& icons = ctx.pictures.KXToolsBtnList;
+        const QList<QImage>& dimmed = ctx.pictures.KXToolsBtnList_A;
+        if (picture < icons.size() && picture < dimmed.size())
+            TKXGoDrawUtil::set_IconBlock(b, icons[picture], dimmed[picture], blGlyphLeft);
+        else
+            b->setCaption(picture == 2 ? QStringLiteral("<") : QStringLiteral(">"));
+        b->setFixedSize(26, kSlotPicture + 2 * kSlotFrame);
+        return b;
+    };
+    SBtn_VTools_Pres = pager("SBtn_VTools_Pres", 2);
+    strip->addWidget(SBtn_VTools_Pres, 0, 0);
+    // A chosen slot's frame: light cream, and maroon 2 pixels inside.
+    const int framed = kSlotPicture + 2 * kSlotFrame;
+    QPixmap frame(framed, framed);
+    frame.fill(kCream);
+    {
+        QPainter painter(&frame);
+        painter.fillRect(QRect(2, 2, framed - 4, framed - 4), QColor(128, 0, 0));
+    }
+    for (int i = 0; i < kSlots; ++i) {
+        auto* holder = new QWidget(Pnl_StsBs);
+        holder->setFixedSize(framed, framed);
+        Img_Sts_Bk[i] = make<TKXPlainLabel>(holder, QStringLiteral("Img_Sts_Bk%1").arg(i + 1).toLatin1().constData());
+        Img_Sts_Bk[i]->setGeometry(0, 0, framed, framed);
+        Img_Sts_Bk[i]->setPixmap(frame);
+        Img_Sts_Bk[i]->hide();
+        Img_St[i] = new QToolButton(holder);
+        Img_St[i]->setObjectName(QStringLiteral("Img_St%1").arg(i + 1));
+        Img_St[i]->setIconSize(QSize(kSlotPicture, kSlotPicture));
+        Img_St[i]->setGeometry(kSlotFrame, kSlotFrame, kSlotPicture, kSlotPicture);
+        Img_St[i]->setAutoRaise(true);
+        ChkBx_St[i] = new QCheckBox(Pnl_StsBs);
+        ChkBx_St[i]->setObjectName(QStringLiteral("ChkBx_St%1").arg(i + 1));
+        strip->addWidget(holder, 0, i + 1, Qt::AlignHCenter);
+        strip->addWidget(ChkBx_St[i], 1, i + 1, Qt::AlignHCenter);
+        connect(Img_St[i], &QToolButton::clicked, this, [this, i] { doClick_StsImg(i); });
+        connect(ChkBx_St[i], &QCheckBox::clicked, this, [this, i] { doClick_StsCkBox(i); });
+    }
+    SBtn_VTools_Next = pager("SBtn_VTools_Next", 3);
+    strip->addWidget(SBtn_VTools_Next, 0, kSlots + 1);
+    strip->setColumnStretch(kSlots + 2, 1);
+    connect(SBtn_VTools_Pres, &TKXImgGdiBitBtn::OnClick, this, [this] { page(false); });
+    connect(SBtn_VTools_Next, &TKXImgGdiBitBtn::OnClick, this, [this] { page(true); });
+    grid->addWidget(Pnl_StsBs, 6, 0, 1, 4);
+    // Outside the slots' panel: a user without bet items buys them here.
     SBtn_BuyTools = halldlg::makeButton(this, "SBtn_BuyTools", ctx.text("BET_TOOL_BUY"), ctx);
     SBtn_BuyTools->setMinimumHeight(30);
-    grid->addWidget(SBtn_BuyTools, 6, 3);
+    grid->addWidget(SBtn_BuyTools, 5, 3);
+    for (int i = 0; i < kSlots; ++i) emptySlot(i);
+    for (QCheckBox* box : ChkBx_St) box->setEnabled(false);
+    SBtn_VTools_Pres->setEnabled(false);
+    SBtn_VTools_Next->setEnabled(false);
+}
+
+// The bet box: a box below y 21 with its corners cut and, on its top edge, a
+// pointer whose tip is 70 pixels in from the chosen side; an engraved line
+// under each of the three captions.
+void TFmBetToBet::paintEvent(QPaintEvent*) {
+    if (self_betdrt != 1 && self_betdrt != 2) return;
+    const int w = width(), h = height();
+    const int x = self_betdrt == 1 ? 70 : w - 70;
+    const QPolygon outer({QPoint(2, 21), QPoint(x - 21, 21), QPoint(x, 0), QPoint(x + 21, 21), QPoint(w - 3, 21),
+                          QPoint(w - 1, 23), QPoint(w - 1, h - 3), QPoint(w - 3, h - 1), QPoint(2, h - 1),
+                          QPoint(0, h - 3), QPoint(0, 23)});
+    const QPolygon inner({QPoint(2, 22), QPoint(x - 20, 22), QPoint(x, 2), QPoint(x + 20, 22), QPoint(w - 4, 22),
+                          QPoint(w - 2, 24), QPoint(w - 2, h - 4), QPoint(w - 4, h - 2), QPoint(3, h - 2),
+                          QPoint(1, h - 4), QPoint(1, 24)});
+    QPainter p(this);
+    p.setPen(QColor(0, 0, 0, 128));
+    p.setBrush(QColor(0, 0, 0, 88));
+    p.drawPolygon(outer);
+    p.setPen(QColor(255, 255, 255, 128));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(inner);
+    for (const auto& [cap, below] : {std::pair{Lbl_SfOwner_Cap, 4}, {Lbl_SfBetCt_Cap, 8}, {Lbl_SefBeB_Cap, 4}}) {
+        const int left = cap->x(), y = cap->geometry().bottom() + below;
+        p.setPen(QColor(0, 0, 0, 138));
+        p.drawLine(left, y, w - left, y);
+        p.setPen(QColor(255, 255, 255, 138));
+        p.drawLine(left, y + 1, w - left, y + 1);
+    }
+}
+
+void TFmBetToBet::emptySlot(int slot) {
+    QToolButton* img = Img_St[slot];
+    const QPixmap none = looks_.picture ? looks_.picture(0) : QPixmap();
+    img->setIcon(none.isNull() ? slotPlaceholder() : none);
+    img->setEnabled(false);
+    img->setToolTip(QString());
+    img->setCursor(Qt::ArrowCursor);
 }
 
 void TFmBetToBet::doSet_ToolsBtn_AllEnb(bool enable, const QList<qint32>& items, bool buyOpen) {
-    Pnl_StsBs->setItems(items);
-    Pnl_StsBs->doSet_ToolsBtn_AllEnb(enable);
+    slots_.setItems(items);
+    is_chkck = false;
+    if (!enable)
+        for (int i = 0; i < kSlots; ++i) emptySlot(i);
+    for (int i = 0; i < kSlots; ++i) {
+        ChkBx_St[i]->setEnabled(false);
+        ChkBx_St[i]->setChecked(false);
+        Img_Sts_Bk[i]->hide();
+    }
+    Pnl_StsBs->setEnabled(enable);
     SBtn_BuyTools->setEnabled(buyOpen);
+    SBtn_VTools_Pres->setEnabled(enable);
+    SBtn_VTools_Next->setEnabled(enable);
+    // The panel lies on a dark background: cream and grey stand for black and dark grey.
+    halldlg::setLabelStyle(Lbl_SelfBtIfCap, Lbl_SelfBtIfCap->font(), true, enable ? kCream : kGrey);
+    slots_.reset();
+    bet_stsid = 0;
+    if (enable) do_IniSts_CUse();
+    is_chkck = true;
+}
+
+void TFmBetToBet::do_IniSts_CUse() {
+    is_chkck = false;
+    for (int i = 0; i < kSlots; ++i) {
+        Img_Sts_Bk[i]->hide();
+        ChkBx_St[i]->setChecked(false);
+    }
+    slots_.clearChoice();
+    bet_stsid = 0;
+    if (slots_.sts_idx() < slots_.itemCount()) {
+        SBtn_VTools_Next->setEnabled(slots_.canPageOn());
+        SBtn_VTools_Pres->setEnabled(slots_.canPageBack());
+        for (int i = 0; i < kSlots; ++i) {
+            const qint32 item = slots_.itemAt(i);
+            ChkBx_St[i]->setEnabled(item != 0);
+            if (item == 0) {
+                emptySlot(i);
+                continue;
+            }
+            const QPixmap picture = looks_.picture ? looks_.picture(item) : QPixmap();
+            Img_St[i]->setIcon(picture.isNull() ? slotPlaceholder() : picture);
+            Img_St[i]->setEnabled(true);
+            Img_St[i]->setCursor(Qt::PointingHandCursor);
+            Img_St[i]->setToolTip(looks_.hint ? looks_.hint(item) : QString());
+        }
+    }
+    is_chkck = true;
+}
+
+void TFmBetToBet::do_SelOne_Sts(int idx, bool issel) {
+    if (idx < 0 || idx >= kSlots) return;
+    is_chkck = false;
+    if (issel)
+        slots_.do_SelOne_Sts(idx, true);
+    else
+        slots_.clearChoice();
+    bet_stsid = slots_.bet_stsid();
+    Img_Sts_Bk[idx]->setVisible(issel);
+    for (int i = 0; i < kSlots; ++i) {
+        if (i == idx) continue;
+        ChkBx_St[i]->setChecked(false);
+        Img_Sts_Bk[i]->hide();
+    }
+    is_chkck = true;
+}
+
+void TFmBetToBet::doClick_StsCkBox(int slot) {
+    if (!is_chkck) return;
+    is_chkck = false;
+    do_SelOne_Sts(slot, ChkBx_St[slot]->isChecked());
+}
+
+void TFmBetToBet::doClick_StsImg(int slot) {
+    is_chkck = false;
+    ChkBx_St[slot]->setChecked(!ChkBx_St[slot]->isChecked());
+    do_SelOne_Sts(slot, ChkBx_St[slot]->isChecked());
+}
+
+// The paging buttons move by the five slots; the slots are filled anew.
+void TFmBetToBet::page(bool on) {
+    if (on ? slots_.pageOn() : slots_.pageBack()) do_IniSts_CUse();
 }
 
 void TFmBetToBet::do_IniAllData(qint64 ownCopper, qint64 bebeted) {
@@ -164,19 +359,38 @@ TDlgRmBetIfAll::TDlgRmBetIfAll(const TKXUiContext& ctx, TDlgRmBetHost& host, QWi
         l->setAlignment(Qt::AlignCenter);
         return l;
     };
+    const auto picture = [&](const char* name, int index, bool scaled) {
+        QLabel* l = make<TKXPlainLabel>(top, name);
+        l->setScaledContents(scaled);
+        // A background takes the size of what lies on it.
+        if (scaled) l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        if (index >= 0 && index < pictures_.notes.size()) l->setPixmap(QPixmap::fromImage(pictures_.notes[index]));
+        return l;
+    };
+    Img_SelUsBk_Fst = picture("Img_SelUsBk_Fst", -1, true);
+    Img_SelUsBk_Sct = picture("Img_SelUsBk_Sct", -1, true);
     Lbl_Bet_UsFst = player("Lbl_Bet_UsFst");
     Lbl_Bet_UsSct = player("Lbl_Bet_UsSct");
+    Img_Bet_SelFst = picture("Img_Bet_SelFst", 1, false);
+    Img_Bet_SelSct = picture("Img_Bet_SelSct", 1, false);
+    Img_Bet_SelFst->hide();
+    Img_Bet_SelSct->hide();
     SBtn_Bet_Fst = halldlg::makeButton(top, "SBtn_Bet_Fst", QString(), ctx);
     SBtn_Bet_Sct = halldlg::makeButton(top, "SBtn_Bet_Sct", QString(), ctx);
     for (TKXImgGdiBitBtn* b : {SBtn_Bet_Fst, SBtn_Bet_Sct}) b->setMinimumHeight(32);
     Img_Bet_UsVs = player("Img_Bet_UsVs");
     QLabel* vs = Img_Bet_UsVs;
     Lbl_Bet_Area = player("Lbl_Bet_Area");
-    fm_betrate = new TFmBetRate(top);
-    fm_betrate->setMinimumHeight(22);
+    fm_betrate = new TFmBetRate(top, &ctx.fonts.SFT_XBIG.font);
+    topGrid->addWidget(Img_SelUsBk_Fst, 0, 0);
+    topGrid->addWidget(Img_SelUsBk_Sct, 0, 2);
     topGrid->addWidget(Lbl_Bet_UsFst, 0, 0);
     topGrid->addWidget(vs, 0, 1);
     topGrid->addWidget(Lbl_Bet_UsSct, 0, 2);
+    topGrid->addWidget(Img_Bet_SelFst, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    topGrid->addWidget(Img_Bet_SelSct, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
+    Img_SelUsBk_Fst->lower();
+    Img_SelUsBk_Sct->lower();
     topGrid->addWidget(SBtn_Bet_Fst, 1, 0);
     topGrid->addWidget(SBtn_Bet_Sct, 1, 2);
     topGrid->addWidget(Lbl_Bet_Area, 2, 0, 1, 3);
@@ -194,11 +408,18 @@ TDlgRmBetIfAll::TDlgRmBetIfAll(const TKXUiContext& ctx, TDlgRmBetHost& host, QWi
         halldlg::setLabelStyle(label, ctx.fonts.SFT_XBIG.font, true, kCream);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignCenter);
-        auto* l = new QVBoxLayout(panel);
-        l->addWidget(label);
+        auto* l = new QGridLayout(panel);
+        l->addWidget(label, 0, 0);
         betCol->addWidget(panel, 1);
     };
     notice(Pnl_Bet_ToSel, "Pnl_Bet_ToSel", Lbl_BetSel_Nt, "Lbl_BetSel_Nt");
+    // The prompt lies over its background picture.
+    Img_Bet_SelNT = make<TKXPlainLabel>(Pnl_Bet_ToSel, "Img_Bet_SelNT");
+    Img_Bet_SelNT->setScaledContents(true);
+    Img_Bet_SelNT->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    if (!pictures_.notes.isEmpty()) Img_Bet_SelNT->setPixmap(QPixmap::fromImage(pictures_.notes[0]));
+    static_cast<QGridLayout*>(Pnl_Bet_ToSel->layout())->addWidget(Img_Bet_SelNT, 0, 0);
+    Img_Bet_SelNT->lower();
     notice(Pnl_Bet_None, "Pnl_Bet_None", Lbl_BetNone_Nt, "Lbl_BetNone_Nt");
     Pnl_Bet_ToBet = make<QWidget>(betPage, "Pnl_Bet_ToBet");
     fm_tobet = new TFmBetToBet(ctx, host_.betItemLooks(), Pnl_Bet_ToBet);
@@ -499,11 +720,23 @@ void TDlgRmBetIfAll::showNone(const QString& text) {
 }
 
 void TDlgRmBetIfAll::setDirection(qint32 d) {
+    const auto chosenBack = [this](QLabel* back, bool chosen) {
+        if (chosen && pictures_.notes.size() > 2)
+            back->setPixmap(QPixmap::fromImage(pictures_.notes[2]));
+        else
+            back->clear();
+    };
     if (d != kSideFirst && d != kSideSecond) {
+        chosenBack(Img_SelUsBk_Fst, false);
+        chosenBack(Img_SelUsBk_Sct, false);
         Pnl_Bet_ToBet->hide();
         Pnl_Bet_ToSel->show();
         return;
     }
+    chosenBack(Img_SelUsBk_Fst, d == kSideFirst);
+    chosenBack(Img_SelUsBk_Sct, d == kSideSecond);
+    Img_Bet_SelFst->setVisible(d == kSideFirst);
+    Img_Bet_SelSct->setVisible(d == kSideSecond);
     fm_tobet->doBet_SelUs(d == kSideFirst);
     const QFont big = ctx_.fonts.SFT_BIG.font;
     halldlg::setLabelStyle(Lbl_Bet_UsFst, d == kSideFirst ? ctx_.fonts.SFT_XBIG.font : big, true,

@@ -19,7 +19,9 @@
 #include <array>
 
 class ImageControl;
+class QCheckBox;
 class QLabel;
+class QToolButton;
 class QStackedWidget;
 class TFmListViewSf;
 class TKXGoUserInfo;
@@ -51,10 +53,13 @@ public:
 };
 
 // The bet placing panel: own copper, the amount composed from the amount
-// buttons, what is already bet in the area, and the bet item slots.
+// buttons, what is already bet in the area, and five bet item slots paged
+// by five, of which one item may go with the bet.
 class TFmBetToBet final : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kSlots = 5;
+
     TFmBetToBet(const TKXUiContext& ctx, TKXBetItemStrip::Looks looks, QWidget* parent);
 
     void setRules(roombet::AmountRules rules) { amount_ = TKXBetAmount(rules); }
@@ -62,24 +67,54 @@ public:
     // The slots offer the own items, or (with enable false) nothing.
     // buyOpen: the item purchase button is usable.
     void doSet_ToolsBtn_AllEnb(bool enable, const QList<qint32>& items, bool buyOpen);
-    void doBet_SelUs(bool isfst) { self_betdrt = isfst ? 1 : 2; }
+    // Fills the slots from sts_idx; nothing stays chosen.
+    void do_IniSts_CUse();
+    // Chooses (issel) or unchooses the item of slot idx, counted from 0.
+    void do_SelOne_Sts(int idx, bool issel);
+    // The bet box points at the chosen side.
+    void doBet_SelUs(bool isfst) {
+        self_betdrt = isfst ? 1 : 2;
+        update();
+    }
     qint64 self_betct() const { return amount_.self_betct(); }
+    const TKXBetItemSlots& itemSlots() const { return slots_; }
 
     qint32 self_betdrt = 0;
     qint32 bet_stsid = 0;
+    QLabel* Lbl_SfOwner_Cap = nullptr;
+    QLabel* Lbl_SfBetCt_Cap = nullptr;
+    QLabel* Lbl_SefBeB_Cap = nullptr;
     QLabel* Lbl_SfOwner = nullptr;
     QLabel* Lbl_SfBetCt = nullptr;
     QLabel* Lbl_SefBeB_Ct = nullptr;
     std::array<TKXImgGdiBitBtn*, TKXBetAmount::kButtons> btn_list{};
     TKXImgGdiBitBtn* SBtn_ToBet_ZERO = nullptr;
-    TKXBetItemStrip* Pnl_StsBs = nullptr;
+    QWidget* Pnl_StsBs = nullptr;
+    QLabel* Lbl_SelfBtIfCap = nullptr;
+    std::array<QToolButton*, kSlots> Img_St{};
+    std::array<QCheckBox*, kSlots> ChkBx_St{};
+    // The frames shown under a chosen slot.
+    std::array<QLabel*, kSlots> Img_Sts_Bk{};
+    TKXImgGdiBitBtn* SBtn_VTools_Pres = nullptr;
+    TKXImgGdiBitBtn* SBtn_VTools_Next = nullptr;
     TKXImgGdiBitBtn* SBtn_BuyTools = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void press(TKXBetAmount::Button b);
     void refresh();
+    void emptySlot(int slot);
+    void doClick_StsCkBox(int slot);
+    void doClick_StsImg(int slot);
+    void page(bool on);
 
     TKXBetAmount amount_;
+    TKXBetItemStrip::Looks looks_;
+    TKXBetItemSlots slots_{kSlots};
+    // False while the panel ticks, enables or fills the slots itself.
+    bool is_chkck = true;
 };
 
 class TDlgRmBetIfAll final : public TXPanelSkinForm {
@@ -111,6 +146,13 @@ public:
     QStackedWidget* NtBook_BetBase = nullptr;
     QLabel* Lbl_Bet_UsFst = nullptr;
     QLabel* Lbl_Bet_UsSct = nullptr;
+    // Under each player's name the chosen side's background, beside it the chosen side's mark.
+    QLabel* Img_SelUsBk_Fst = nullptr;
+    QLabel* Img_SelUsBk_Sct = nullptr;
+    QLabel* Img_Bet_SelFst = nullptr;
+    QLabel* Img_Bet_SelSct = nullptr;
+    // The background of the prompt to choose a side.
+    QLabel* Img_Bet_SelNT = nullptr;
     TKXImgGdiBitBtn* SBtn_Bet_Fst = nullptr;
     TKXImgGdiBitBtn* SBtn_Bet_Sct = nullptr;
     QLabel* Lbl_Bet_Area = nullptr;

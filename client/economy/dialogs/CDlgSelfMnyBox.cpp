@@ -1,6 +1,7 @@
 #include "CDlgSelfMnyBox.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/controls/CKXPlainLabel.h"
 #include "client/controls/TKXUiContext.h"
 #include "client/economy/CZKBetToolsDef.h"
 #include "client/economy/TKXMnySendCheck.h"
@@ -10,6 +11,7 @@
 #include "platform/LanguageTexts.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTextCursor>
@@ -48,6 +50,7 @@ TDlgSelfMnyBox::TDlgSelfMnyBox(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
         const QByteArray name = "SBtn_Lft_" + QByteArray::number(i + 1);
         TKXImgGdiBitBtn* b = halldlg::makeButton(base, name.constData(), ctx.text(kLeftKeys[i]), ctx);
         b->setGeometry(6, 8 + i * 46, kBarW - 12, 40);
+        b->setS_AlowDown(true);
         connect(b, &TKXImgGdiBitBtn::OnClick, this, [this, i] { set_ToolsBtnDown(i); });
         tsbtn_list[size_t(i)] = b;
     }
@@ -81,10 +84,28 @@ TDlgSelfMnyBox::TDlgSelfMnyBox(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
     NtBkCtrl_Main->addWidget(makeGroupPage());
     NtBkCtrl_Main->addWidget(new QWidget);
     for (const qint32 kind : {kPanelBuy, kPanelRecycle, kPanelDiamond}) NtBkCtrl_Main->addWidget(makeShopPage(kind));
-    Pnl_SysWait = halldlg::makeLabel(base, "Pnl_SysWait", ctx.text("CAP_WAITMSG_DATAUPD"));
+    Pnl_SysWait = make<QWidget>(base, "Pnl_SysWait");
     Pnl_SysWait->setGeometry(kPageX + kPageW / 2 - 150, kPageY + kPageH / 2 - 30, 300, 60);
-    Pnl_SysWait->setAlignment(Qt::AlignCenter);
-    Pnl_SysWait->setStyleSheet(QStringLiteral("background:#fffff0;color:#800000;border:2px solid #800000;"));
+    Pnl_SysWait->setAttribute(Qt::WA_StyledBackground);
+    Pnl_SysWait->setStyleSheet(QStringLiteral("#Pnl_SysWait{background:#fffff0;border:2px solid #800000;}"));
+    auto* waitRow = new QHBoxLayout(Pnl_SysWait);
+    waitRow->setContentsMargins(12, 4, 12, 4);
+    Img_SysWaiting = make<TKXPlainLabel>(Pnl_SysWait, "Img_SysWaiting");
+    waitBytes_ = host_.waitAnimation();
+    if (!waitBytes_.isEmpty()) {
+        waitBuffer_ = std::make_unique<QBuffer>(&waitBytes_);
+        waitBuffer_->open(QIODevice::ReadOnly);
+        waitMovie_ = std::make_unique<QMovie>(waitBuffer_.get());
+        if (waitMovie_->isValid()) {
+            waitMovie_->jumpToFrame(0);
+            Img_SysWaiting->setFixedSize(waitMovie_->currentImage().size());
+            Img_SysWaiting->setMovie(waitMovie_.get());
+        }
+    }
+    Lbl_SysWaitCap = halldlg::makeLabel(Pnl_SysWait, "Lbl_SysWaitCap", ctx.text("CAP_WAITMSG_DATAUPD"));
+    halldlg::setLabelStyle(Lbl_SysWaitCap, ctx.fonts.SFT_BIG.font, true, QColor(128, 0, 0));
+    waitRow->addWidget(Img_SysWaiting);
+    waitRow->addWidget(Lbl_SysWaitCap, 1, Qt::AlignCenter);
     Pnl_SysWait->hide();
     set_ToolsBtnDown(kPageSend);
 }
@@ -155,8 +176,11 @@ QWidget* TDlgSelfMnyBox::makeShopPage(qint32 kind) {
             shops[size_t(i)]->nameControls((kind == kPanelBuy ? QStringLiteral("BuyT") : QStringLiteral("SfOw")) +
                                            QString::number(i + 1));
             notebook->addWidget(shops[size_t(i)]);
-            connect(tabs[size_t(i)], &TKXImgGdiBitBtn::OnClick, notebook,
-                    [notebook, i] { notebook->setCurrentIndex(i); });
+            tabs[size_t(i)]->setS_AlowDown(true);
+            connect(tabs[size_t(i)], &TKXImgGdiBitBtn::OnClick, notebook, [notebook, i, &tabs] {
+                notebook->setCurrentIndex(i);
+                for (size_t t = 0; t < tabs.size(); ++t) tabs[t]->setDown(int(t) == i);
+            });
         }
         notebook->setGeometry(0, shopTop, kShopW, kPageH - shopTop);
     }
@@ -247,9 +271,13 @@ int TDlgSelfMnyBox::currentPage() const { return NtBkCtrl_Main->currentIndex(); 
 void TDlgSelfMnyBox::set_ToolsBtnDown(int index) {
     if (index < 0 || index >= kPages) return;
     NtBkCtrl_Main->setCurrentIndex(index);
-    for (int i = 0; i < kPages; ++i) tsbtn_list[size_t(i)]->setS_Enabled(i != index);
-    if (index == kPageBuy) NtBkCtrl_BuyT->setCurrentIndex(0);
-    if (index == kPageOwn) NtBkCtrl_SfOw->setCurrentIndex(0);
+    for (int i = 0; i < kPages; ++i) tsbtn_list[size_t(i)]->setDown(i == index);
+    const auto firstTab = [](QStackedWidget* notebook, auto& tabs) {
+        notebook->setCurrentIndex(0);
+        for (size_t t = 0; t < tabs.size(); ++t) tabs[t]->setDown(t == 0);
+    };
+    if (index == kPageBuy) firstTab(NtBkCtrl_BuyT, buybtn_list);
+    if (index == kPageOwn) firstTab(NtBkCtrl_SfOw, sfwbtn_list);
 }
 
 void TDlgSelfMnyBox::doRefsh_SelfMny() {
@@ -263,6 +291,12 @@ void TDlgSelfMnyBox::doShow_SysWaitIf(bool isshow) {
     NtBkCtrl_Main->setEnabled(!isshow);
     Pnl_SysWait->setVisible(isshow);
     if (isshow) Pnl_SysWait->raise();
+    if (waitMovie_ && waitMovie_->isValid()) {
+        if (isshow)
+            waitMovie_->start();
+        else
+            waitMovie_->stop();
+    }
 }
 
 TFmStsLstVw* TDlgSelfMnyBox::cartOf(qint32 kind) const {
@@ -288,14 +322,15 @@ void TDlgSelfMnyBox::do_UPdStsPnl_All() {
     fmlist_buy[1]->setFm_Ids(props.prpids_lck);
     fmlist_buy[2]->setFm_Ids(props.prpids_inf);
     fmshop_dmd->setFm_Ids(props.prpids_dmds);
-    do_UPdStsPnl_Self_All();
+    do_UPdStsPnl_Self_All(true);
 }
 
-void TDlgSelfMnyBox::do_UPdStsPnl_Self_All() {
+void TDlgSelfMnyBox::do_UPdStsPnl_Self_All(bool clearRecycling) {
     const TZKPropsTMnger& props = host_.props();
     fmlist_sfow[0]->setFm_Ids(props.prpids_self_bet);
     fmlist_sfow[1]->setFm_Ids(props.prpids_self_lck);
     fmlist_sfow[2]->setFm_Ids(props.prpids_self_inf);
+    if (clearRecycling) doClr_ShopCat(kPanelRecycle);
     doRefsh_SelfMny();
 }
 
@@ -324,6 +359,7 @@ void TDlgSelfMnyBox::showEvent(QShowEvent* event) {
     }
     doRefsh_SelfMny();
     for (QLabel* total : {Lbl_ToTal, Lbl_ToTalRcy, Lbl_ToTalDmd}) total->setText(QStringLiteral("0"));
+    // A total of 0 over items left in a cart would be wrong: the carts start empty too.
     for (const qint32 kind : {kPanelBuy, kPanelRecycle, kPanelDiamond}) cartOf(kind)->ini_AllData();
     doShow_SysWaitIf(false);
 }

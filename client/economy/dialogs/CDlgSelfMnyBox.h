@@ -10,7 +10,11 @@
 
 #include "client/dlgfrms/CKXDlgRpSkinIntface.h"
 
+#include <QBuffer>
+#include <QMovie>
+
 #include <array>
+#include <memory>
 
 class KXUsGrp_GrpInfo;
 class QLabel;
@@ -42,6 +46,8 @@ public:
     virtual const KXUsGrp_GrpInfo* get_OneGroupClrInfo(qint32 gid) const = 0;
     // Transaction 2615 with copper and the box's mark; false when nothing went.
     virtual bool dReq_SdMnyToGroup(const QString& amount, const QString& note, qint32 gid) = 0;
+    // The main window's animated wait picture (GIF), empty for none.
+    virtual QByteArray waitAnimation() const { return {}; }
 };
 
 class TDlgSelfMnyBox final : public TKXDlgRpSkinIntface {
@@ -62,7 +68,10 @@ public:
     void doShow_SysWaitIf(bool isshow);
     void doClr_ShopCat(qint32 kind);
     void do_UPdStsPnl_All();
-    void do_UPdStsPnl_Self_All();
+    // The own-item pages take the own items; the recycling cart empties when asked.
+    void do_UPdStsPnl_Self_All(bool clearRecycling = false);
+    // The next show lays the box out afresh on page 0 (after a skin change).
+    void ini_ReDrawAllData() { is_FstShow = true; }
     void add_InfoToREdt(QTextEdit* log, const QString& text);
     // Answers to a transfer.
     void dts_Rec_SdMnyToUs_OK(const QString& rststr);
@@ -120,7 +129,9 @@ public:
     TKXImgGdiBitBtn* SBtn_BuySts = nullptr;
     TKXImgGdiBitBtn* SBtn_RcySts = nullptr;
     TKXImgGdiBitBtn* SBtn_DmdSts = nullptr;
-    QLabel* Pnl_SysWait = nullptr;
+    QWidget* Pnl_SysWait = nullptr;
+    QLabel* Img_SysWaiting = nullptr;
+    QLabel* Lbl_SysWaitCap = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -138,4 +149,7 @@ private:
 
     TDlgSelfMnyBoxHost& host_;
     bool is_FstShow = true;
+    QByteArray waitBytes_;
+    std::unique_ptr<QBuffer> waitBuffer_;
+    std::unique_ptr<QMovie> waitMovie_;
 };

@@ -35,7 +35,11 @@ TDlgSendVirMoney::TDlgSendVirMoney(const TKXUiContext& ctx, TKXMoneyHost& host, 
     QWidget* base = Panel_SPF_ContBase;
     base->setAutoFillBackground(true);
     QPalette dark = base->palette();
-    dark.setColor(QPalette::Window, QColor(48, 72, 104));
+    // The background is picture 3 of the background list, tiled; a plain colour without it.
+    if (ctx.pictures.bak_bmpList.size() > 3)
+        dark.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(ctx.pictures.bak_bmpList[3])));
+    else
+        dark.setColor(QPalette::Window, QColor(48, 72, 104));
     base->setPalette(dark);
     const auto caption = [&](const char* name, const char* key, int top) {
         QLabel* label = halldlg::makeLabel(base, name, ctx.text(key));

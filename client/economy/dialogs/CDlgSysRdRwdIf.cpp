@@ -50,6 +50,8 @@ void TDlgSysRdRwdIf::do_SetRwdInfo(const TZKPropsTMnger& props, qint32 stsid, qi
     const QString file = props.getProps_ImgFileName(stsid);
     QPixmap picture;
     Img_Sts->setVisible(!file.isEmpty() && picture.load(file));
+    // The notice is kept: a face shown before left the picture at its own size.
+    Img_Sts->resize(kPicture, kPicture);
     if (Img_Sts->isVisibleTo(this)) Img_Sts->setPixmap(picture.scaled(kPicture, kPicture, Qt::KeepAspectRatio));
     setText(kIndent + platform::fillPlaceholders(props.text("STS_SYSRWD_MSG"), {props.get_PropsCtStr(stsid, count)}));
 }

@@ -106,11 +106,10 @@ TFmBetAreaIf::TFmBetAreaIf(const TKXUiContext& ctx, const TKXBetPictures& pictur
         b->setMinimumSize(130, 28);
     }
     Pnl_Bet_Rate = halldlg::make<QWidget>(Pnl_BtAll, "Pnl_Bet_Rate");
-    fm_betrate = new TFmBetRate(Pnl_Bet_Rate);
+    fm_betrate = new TFmBetRate(Pnl_Bet_Rate, &ctx.fonts.SFT_XBIG.font);
     auto* rateBox = new QVBoxLayout(Pnl_Bet_Rate);
     rateBox->setContentsMargins(0, 0, 0, 0);
     rateBox->addWidget(fm_betrate);
-    fm_betrate->setMinimumHeight(20);
     const QFont digits = TKXGoDrawUtil::get_SuperBigNumFont(ctx.fonts).font;
     Lbl_BetRt_Cap = label(Pnl_BtAll, "Lbl_BetRt_Cap", ctx.text("BET_BTRATE_CAP"), ctx.fonts.SFT_XBIG.font, kAreaCream);
     Lbl_BetCt_Cap = label(Pnl_BtAll, "Lbl_BetCt_Cap", ctx.text("BET_BTNALL_CAP"), big, kAreaCream);

@@ -27,6 +27,9 @@ struct TKXBetPictures {
     QList<QImage> vs;
     // A player's result marks: win, loss, draw.
     QImage markWin, markLoss, markDraw;
+    // The direction's pictures: 0 the choice's background, 1 the mark of the
+    // chosen side, 2 the chosen side's background.
+    QList<QImage> notes;
 
     // The icon of side 1 or 2 in a game; a disc of the side's colour when
     // the game's list lacks it.

@@ -8,6 +8,7 @@
 #include "client/model/TKXZKRmBetClrInfo.h"
 #include "platform/LanguageTexts.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -15,6 +16,7 @@
 namespace {
 
 const QColor kCream(249, 247, 189);
+const QColor kShareCream(255, 244, 202);
 const QColor kBlack(40, 40, 40);
 const QColor kWhite(236, 236, 236);
 const QColor kRed(200, 30, 30);
@@ -29,10 +31,40 @@ QColor sideColour(qint32 chessType, qint32 side) {
 
 QString betSideCaption(qint32 chessType, qint32 side) { return get_SideColorCaption(chessType, side); }
 
-TFmBetRate::TFmBetRate(QWidget* parent) : QWidget(parent) {
+TFmBetRate::TFmBetRate(QWidget* parent, const QFont* shareFont) : QWidget(parent) {
     setObjectName(QStringLiteral("Img_Rate"));
     setMinimumHeight(16);
     setChessType(kChessTypeGo);
+    if (!shareFont) return;
+    const auto share = [&](const char* name) {
+        QLabel* l = halldlg::makeLabel(this, name, QStringLiteral("0"));
+        halldlg::setLabelStyle(l, *shareFont, true, kShareCream);
+        // A dark edge keeps the cream digits readable over a light side.
+        auto* edge = new QGraphicsDropShadowEffect(l);
+        edge->setColor(QColor(40, 30, 10));
+        edge->setBlurRadius(0);
+        edge->setOffset(1, 1);
+        l->setGraphicsEffect(edge);
+        l->adjustSize();
+        return l;
+    };
+    LblBt_Fst = share("LblBt_Fst");
+    LblBt_Sct = share("LblBt_Sct");
+    setMinimumHeight(LblBt_Fst->sizeHint().height() + 4);
+    do_RelignAll();
+}
+
+void TFmBetRate::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    do_RelignAll();
+}
+
+// Both percentages centred on the bar, 6 pixels in from its ends.
+void TFmBetRate::do_RelignAll() {
+    if (!LblBt_Fst) return;
+    for (QLabel* l : {LblBt_Fst, LblBt_Sct}) l->adjustSize();
+    LblBt_Fst->move(6, (height() - LblBt_Fst->height()) / 2);
+    LblBt_Sct->move(width() - 6 - LblBt_Sct->width(), (height() - LblBt_Sct->height()) / 2);
 }
 
 void TFmBetRate::setChessType(qint32 chesstype) {
@@ -44,6 +76,13 @@ void TFmBetRate::setChessType(qint32 chesstype) {
 void TFmBetRate::do_ReDrawAll(int rtfst, int rtsct) {
     bet_fst = rtfst;
     bet_sct = rtsct;
+    if (LblBt_Fst) {
+        const QString zero = QStringLiteral("0");
+        const auto percent = [](int s) { return QString::number(s) + QLatin1Char('%'); };
+        LblBt_Fst->setText(rtfst <= 0 ? zero : rtsct <= 0 ? percent(100) : percent(rtfst));
+        LblBt_Sct->setText(rtsct <= 0 ? zero : rtfst <= 0 ? percent(100) : percent(rtsct));
+        do_RelignAll();
+    }
     update();
 }
 

@@ -13,19 +13,27 @@ class QLabel;
 class TKXImgGdiBitBtn;
 struct TKXUiContext;
 
-// The bar of the two sides' shares.
+// The bar of the two sides' shares; with a font (the bet dialog's bars)
+// it writes both percentages at its ends.
 class TFmBetRate final : public QWidget {
 public:
-    explicit TFmBetRate(QWidget* parent);
+    explicit TFmBetRate(QWidget* parent, const QFont* shareFont = nullptr);
     void do_ReDrawAll(int rtfst, int rtsct);
     // Each side's share in the colour of its pieces in the game.
     void setChessType(qint32 chesstype);
     int shareFst() const { return bet_fst; }
 
+    // The first side's percentage at the left, the second's at the right.
+    QLabel* LblBt_Fst = nullptr;
+    QLabel* LblBt_Sct = nullptr;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void do_RelignAll();
+
     int bet_fst = 0;
     int bet_sct = 0;
     QColor fstColour_;

@@ -6,6 +6,7 @@
 #include "client/dlgfrms/HallDlgWidgets.h"
 #include "client/model/CKXGoUtils.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -58,6 +59,7 @@ TFmStsOnePnl::TFmStsOnePnl(const TKXUiContext& ctx, const TZKPropsTMnger& props,
     halldlg::setLabelStyle(Lbl_SPc, bold, true, kMaroon);
     Img_Sts = make<TKXPlainLabel>(this, "Img_Sts");
     Img_Sts->setGeometry((kPanelW - kPicture) / 2, 20, kPicture, kPicture);
+    Img_Sts->installEventFilter(this);
     Lbl_Name = make<TKXPlainLabel>(this, "Lbl_Name");
     Lbl_Name->setGeometry(2, 86, kPanelW - 4, 18);
     Lbl_Name->setAlignment(Qt::AlignCenter);
@@ -163,6 +165,19 @@ void TFmStsOnePnl::do_RcyOrBuySts() {
 
 void TFmStsOnePnl::do_UseSts() {
     if (SBtn_DoUse->S_Enabled() && click_Use_Prp) click_Use_Prp(pts_id);
+}
+
+void TFmStsOnePnl::Img_StsDblClick() {
+    if (pts_id < 100) return;
+    if (kind_ == kPanelRecycle && SBtn_DoUse->S_Enabled())
+        do_UseSts();
+    else
+        do_RcyOrBuySts();
+}
+
+bool TFmStsOnePnl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Img_Sts && event->type() == QEvent::MouseButtonDblClick) Img_StsDblClick();
+    return QFrame::eventFilter(watched, event);
 }
 
 // ---- a shop page

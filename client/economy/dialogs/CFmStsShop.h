@@ -30,6 +30,8 @@ public:
     void setSfOwn_Count_AfRcy(qint32 stsid, qint32 rcyct);
     void do_RcyOrBuySts();
     void do_UseSts();
+    // A double click on the picture: use an own item that can be used, else buy or recycle it.
+    void Img_StsDblClick();
 
     std::function<void(qint32 stsid, qint32 count)> click_Buy_Prp, click_Rcy_Prp;
     std::function<void(qint32 stsid)> click_Use_Prp;
@@ -43,6 +45,9 @@ public:
     TKXImgGdiBitBtn* SBtn_DoUse = nullptr;
     qint32 pts_id = 0;
     qint32 temp_ct = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void empty();

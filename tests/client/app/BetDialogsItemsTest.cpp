@@ -22,10 +22,10 @@ class BetDialogsItemsTest : public gowindow::GoWindowTest {};
 
 // The bet items a dialog's slots offer, in order.
 QList<qint32> offered(const TDlgRmBetIfAll& dialog) {
-    const TKXBetItemStrip& strip = *dialog.fm_tobet->Pnl_StsBs;
+    const TFmBetToBet& panel = *dialog.fm_tobet;
     QList<qint32> ids;
-    for (int s = 0; s < TKXBetItemSlots::kSlots; ++s)
-        if (strip.Img_St[size_t(s)]->isEnabled()) ids.append(strip.itemSlots().itemAt(s));
+    for (int s = 0; s < TFmBetToBet::kSlots; ++s)
+        if (panel.Img_St[size_t(s)]->isEnabled()) ids.append(panel.itemSlots().itemAt(s));
     return ids;
 }
 

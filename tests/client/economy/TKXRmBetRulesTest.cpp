@@ -151,6 +151,20 @@ TEST(RoomBetStrip, StatesOfTheStrip) {
     }
 }
 
+// Bets that arrive one by one: a draw bet counts with the second side too.
+TEST(RoomBetRules, TheStripCountsLiveDrawBetsWithTheSecondSide) {
+    TKXZKRmBetBsInfo base;
+    base.rbtbs_arct = 1;
+    base.btbs_chg(1, 2, kSideFirst, QStringLiteral("200"));
+    base.btbs_chg(1, 2, kSideSecond, QStringLiteral("100"));
+    base.btbs_chg(1, 2, kSideDraw, QStringLiteral("200"));
+    const roombet::StripState s = roombet::stripState(base, true);
+    EXPECT_EQ(s.shareFst, 40);
+    EXPECT_EQ(s.shareSct, 60);
+    EXPECT_EQ(s.rateFst, QStringLiteral("2.5"));
+    EXPECT_EQ(s.rateSct, QStringLiteral("1.7"));
+}
+
 // A record of room 12 between Ann (first) and Bob, area 1 current, where
 // the own user ("self") has bet `times` times `amount` on side `side`.
 std::unique_ptr<TKXZKRmBetClrInfo> recordWith(qint32 status, qint32 nowa, qint32 side, qint64 amount, qint32 times) {

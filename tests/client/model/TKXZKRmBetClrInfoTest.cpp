@@ -41,18 +41,19 @@ TEST(RoomBetState, BetsAddToTheTotals) {
     EXPECT_EQ(state.rbtbs_stfc, QStringLiteral("0"));
 }
 
-// Draw bets belong to neither player: the second side's total leaves them out.
-TEST(RoomBetState, DrawBetsAreNotCountedOnTheSecondSide) {
+// The state keeps the first side's total and the total of all sides: every
+// bet that is not the first side's counts with the second, a draw too.
+TEST(RoomBetState, DrawBetsCountWithTheSecondSide) {
     TKXZKRmBetBsInfo state;
     state.btbs_chg(1, 1, QStringLiteral("300"));
     state.btbs_chg(1, 2, QStringLiteral("200"));
     state.btbs_chg(1, 3, QStringLiteral("1000"));
     EXPECT_EQ(state.rbtbs_allc, QStringLiteral("1500"));
     EXPECT_EQ(state.get_AllCount_Fst(), 300);
-    EXPECT_EQ(state.get_AllCount_Sct(), 200);
-    EXPECT_EQ(state.get_AllCount_Eqf(), 1000);
+    EXPECT_EQ(state.get_AllCount_Sct(), 1200);
+    EXPECT_EQ(state.rbtbs_stfc, QStringLiteral("0"));
     const TKXZKRmBetBsInfo copy(&state);
-    EXPECT_EQ(copy.get_AllCount_Sct(), 200);
+    EXPECT_EQ(copy.get_AllCount_Sct(), 1200);
 }
 
 TEST(RoomBetState, HugeTotalsNeverWrap) {

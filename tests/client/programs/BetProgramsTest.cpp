@@ -263,7 +263,7 @@ TEST_F(BetProgramsTest, ABetItemGoesWithTheStakeOncePerArea) {
         in(kBetDialog, "widgets"),
         [](const QJsonObject& d) {
             return control(d, "ChkBx_St1").value("checked").toBool() &&
-                   control(d, "Img_Self_Buy").value("visible").toBool();
+                   control(d, "Img_Sts_Bk1").value("visible").toBool();
         },
         kWaitMs));
     white.call(in(kBetDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsBetItem.png")}}));

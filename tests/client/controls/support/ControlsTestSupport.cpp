@@ -58,6 +58,10 @@ TKXUiContext makeContext(const platform::LanguageTexts& lang) {
         p.NormToolsBtnList << icon;
         p.NormToolsBtnAList << icon;
         p.bak_bmpList << solidImage(32, 32, QColor(90, 60, 40));
+        if (i < 6) {
+            p.UsMailIcnList << icon;
+            p.UsMailIcnList_A << solidImage(16, 16, QColor(160, 160, 160));
+        }
     }
     p.SMBTNList_A = p.SMBTNList_B = {p.BTNBKLGTA_NM, p.BTNBKLGTA_HOT, p.BTNBKLGTA_PRS};
     ctx.skin = solidImage(64, 64, QColor(40, 90, 160));

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -125,7 +126,7 @@ public:
     void user_upd_Self() override {}
     qint32 levelLimit(qint32) const override { return 24; }
     void renameSelf(const QString&) override {}
-    QString programFolder() const override { return QString(); }
+    QString programFolder() const override { return folder; }
     void showChangeDialog(qint32 stsid) override { log << "change " + QString::number(stsid); }
     void doShowFaceMsg_InStsOrMn(const QString& faceid, const QString& text, qint32) override {
         log << "face " + faceid + u' ' + text;
@@ -136,6 +137,7 @@ public:
 
     TKXGoUserInfo self, manager;
     KXUsGrp_GrpInfo star;
+    QString folder;
     QStringList log;
     TDlgSelfMnyBox* box = nullptr;
     TDlgRmBetIfAll* betDialog = nullptr;
@@ -371,6 +373,83 @@ TEST_F(MoneyDialogs, APurchaseChangesTheOwnItemsOnlyOnTheServersAnswer) {
     shoot(*box, "money_box_diamonds.png");
 }
 
+// A double click on an item's picture does what its panel's button does,
+// and uses an own item that can be used at once; an empty panel does nothing.
+TEST_F(MoneyDialogs, ADoubleClickOnAnItemPictureBuysRecyclesOrUsesIt) {
+    auto box = openBox();
+    const auto doubleClick = [](TFmStsOnePnl& panel) {
+        QTest::mouseDClick(panel.Img_Sts, Qt::LeftButton, {}, panel.Img_Sts->rect().center());
+    };
+    box->set_ToolsBtnDown(TDlgSelfMnyBox::kPageBuy);
+    TFmStsShop& buy = *box->fmlist_buy[0];
+    ASSERT_EQ(buy.stslist_mpnl[0]->pts_id, 1001);
+    doubleClick(*buy.stslist_mpnl[0]);
+    EXPECT_EQ(box->fmlsvw_buysts->dget_StsList(), (QList<TZKPropsCtInfo>{{1001, 1}}));
+    EXPECT_EQ(box->fmlsvw_buysts->Price_All_Gold, 10);
+    doubleClick(*buy.stslist_mpnl[7]);
+    EXPECT_EQ(box->fmlsvw_buysts->Price_All_Gold, 10);
+
+    box->set_ToolsBtnDown(TDlgSelfMnyBox::kPageOwn);
+    // A whistle is only recycled; the egg is used (its key is missing).
+    TFmStsOnePnl& whistle = *box->fmlist_sfow[0]->stslist_mpnl[0];
+    ASSERT_EQ(whistle.pts_id, 1001);
+    doubleClick(whistle);
+    EXPECT_EQ(box->fmlsvw_rcysts->dget_StsList(), (QList<TZKPropsCtInfo>{{1001, 1}}));
+    EXPECT_EQ(whistle.temp_ct, 2);
+    TFmStsOnePnl& egg = *box->fmlist_sfow[1]->stslist_mpnl[0];
+    ASSERT_EQ(egg.pts_id, 2001);
+    host->log.clear();
+    doubleClick(egg);
+    EXPECT_EQ(host->log, QStringList{"shown " + platform::fillPlaceholders(text("STS_FDTNONE"),
+                                                                           {QStringLiteral(" 『 金钥匙 』 ")})});
+    EXPECT_EQ(box->fmlsvw_rcysts->dget_StsList(), (QList<TZKPropsCtInfo>{{1001, 1}}));
+}
+
+// The chosen page's left button and tab stay pressed; the box reopens on its
+// page, and after a skin change on page 0.
+TEST_F(MoneyDialogs, TheBoxKeepsItsPageAndPressesItsButtons) {
+    auto box = openBox();
+    const auto pressed = [](const auto& buttons) {
+        QList<int> down;
+        for (size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i]->Down()) down.append(int(i));
+        return down;
+    };
+    EXPECT_EQ(pressed(box->tsbtn_list), QList<int>{TDlgSelfMnyBox::kPageSend});
+    box->tsbtn_list[TDlgSelfMnyBox::kPageBuy]->OnClick();
+    EXPECT_EQ(box->currentPage(), TDlgSelfMnyBox::kPageBuy);
+    EXPECT_EQ(pressed(box->tsbtn_list), QList<int>{TDlgSelfMnyBox::kPageBuy});
+    EXPECT_TRUE(box->tsbtn_list[TDlgSelfMnyBox::kPageBuy]->isEnabled());
+    EXPECT_EQ(pressed(box->buybtn_list), QList<int>{0});
+    box->buybtn_list[1]->OnClick();
+    EXPECT_EQ(box->NtBkCtrl_BuyT->currentIndex(), 1);
+    EXPECT_EQ(pressed(box->buybtn_list), QList<int>{1});
+    box->close();
+    box->show();
+    EXPECT_EQ(box->currentPage(), TDlgSelfMnyBox::kPageBuy);
+    box->close();
+    box->ini_ReDrawAllData();
+    box->show();
+    EXPECT_EQ(box->currentPage(), TDlgSelfMnyBox::kPageSend);
+    EXPECT_EQ(pressed(box->tsbtn_list), QList<int>{TDlgSelfMnyBox::kPageSend});
+}
+
+// A new catalogue empties the recycling cart; other refreshes of the own items keep it.
+TEST_F(MoneyDialogs, OnlyANewCatalogueEmptiesTheRecyclingCart) {
+    auto box = openBox();
+    box->set_ToolsBtnDown(TDlgSelfMnyBox::kPageOwn);
+    TFmStsOnePnl& whistle = *box->fmlist_sfow[0]->stslist_mpnl[0];
+    whistle.Edt_Ct->setText("2");
+    whistle.do_RcyOrBuySts();
+    ASSERT_EQ(box->fmlsvw_rcysts->dget_StsList(), (QList<TZKPropsCtInfo>{{1001, 2}}));
+    box->do_UPdStsPnl_Self_All();
+    EXPECT_EQ(box->fmlsvw_rcysts->dget_StsList(), (QList<TZKPropsCtInfo>{{1001, 2}}));
+    box->do_UPdStsPnl_All();
+    EXPECT_TRUE(box->fmlsvw_rcysts->dget_StsList().isEmpty());
+    EXPECT_EQ(box->fmlsvw_rcysts->Price_All_Gold, 0);
+    EXPECT_EQ(box->Lbl_ToTalRcy->text(), QStringLiteral("0"));
+}
+
 TEST_F(MoneyDialogs, AnExchangeIsRefusedWhenTheDiamondsDoNotCoverIt) {
     auto box = openBox();
     box->set_ToolsBtnDown(TDlgSelfMnyBox::kPageDiamond);
@@ -519,6 +598,18 @@ TEST_F(MoneyDialogs, TheRewardNoticeCountsDownAndClosesItself) {
     clock.advance(20000);
     EXPECT_FALSE(notice.isVisible());
 
+    // The kept notice shows a face at its size, and an item again at 86 by 86.
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("other/props"));
+    ASSERT_TRUE(controlstest::solidImage(100, 100, Qt::red).save(dir.filePath("other/props/1001.png")));
+    host->folder = dir.path();
+    notice.do_SetShowImgAndStr(controlstest::solidImage(40, 40, Qt::blue), QStringLiteral("新头像"), 0);
+    EXPECT_EQ(notice.Img_Sts->size(), QSize(40, 40));
+    notice.do_SetRwdInfo(host->props(), 1001, 1, 0);
+    EXPECT_TRUE(notice.Img_Sts->isVisibleTo(&notice));
+    EXPECT_EQ(notice.Img_Sts->size(), QSize(86, 86));
+    host->folder.clear();
+
     // Without a countdown the plain caption stays until closed; a notice
     // without picture and text changes nothing.
     notice.do_SetShowImgAndStr(QImage(), QString(), 5);
@@ -627,14 +718,14 @@ TEST_F(MoneyDialogs, EveryAnswerThatChangesTheOwnBetItemsRefreshesTheOpenBetDial
         dlg.iniData_BetIf(*bettest::openRecord(0));
         dlg.show();
         dlg.SBtn_Bet_Fst->OnClick();
-        const TKXBetItemStrip& strip = *dlg.fm_tobet->Pnl_StsBs;
+        const TFmBetToBet& strip = *dlg.fm_tobet;
         ASSERT_EQ(strip.itemSlots().itemAt(0), 1001);
         ASSERT_TRUE(strip.Img_St[0]->isEnabled());
 
         c.apply(money.props());
         // The slots offered, in order.
         QList<qint32> offered;
-        for (int s = 0; s < TKXBetItemSlots::kSlots; ++s)
+        for (int s = 0; s < TFmBetToBet::kSlots; ++s)
             if (strip.Img_St[size_t(s)]->isEnabled()) offered.append(strip.itemSlots().itemAt(s));
         EXPECT_EQ(offered, c.offered);
         money.betDialog = nullptr;

@@ -27,6 +27,8 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QScrollBar>
+#include <QCheckBox>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace room_bet_dialog_test {
@@ -48,7 +50,7 @@ public:
         sent << QStringLiteral("%1 %2 %3 %4").arg(rmid).arg(betdrt).arg(becount).arg(usstid);
         return true;
     }
-    QList<qint32> ownBetItems() const override { return {}; }
+    QList<qint32> ownBetItems() const override { return items; }
     TKXBetPictures betPictures() const override { return pictures; }
     TKXBetItemStrip::Looks betItemLooks() const override {
         return {[](qint32) { return QPixmap(); }, [](qint32) { return QString(); }};
@@ -57,6 +59,7 @@ public:
     void openBuyItems() override { ++buyOpened; }
 
     TKXGoUserInfo self;
+    QList<qint32> items;
     TKXBetPictures pictures;
     QStringList sent;
     bool boxOffered = true;
@@ -101,6 +104,119 @@ TEST(RoomBetDialog, EachSidesButtonNamesItsSideAndSendsItsDirection) {
             EXPECT_EQ(host.sent, QStringList{QStringLiteral("31 %1 10000 0").arg(direction)});
         }
     }
+}
+
+// The share bar writes each side's percentage at its end; a side alone has 100%.
+TEST(RoomBetDialog, TheShareBarWritesBothPercentages) {
+    platform::MapLanguageTexts lang;
+    const TKXUiContext ctx = controlstest::makeContext(lang);
+    struct Case {
+        int fst, sct;
+        const char *textFst, *textSct;
+    };
+    const Case cases[] = {{0, 0, "0", "0"}, {0, 100, "0", "100%"}, {75, 25, "75%", "25%"}, {100, 0, "100%", "0"}};
+    TFmBetRate bar(nullptr, &ctx.fonts.SFT_XBIG.font);
+    bar.resize(300, bar.minimumHeight());
+    for (const Case& c : cases) {
+        bar.do_ReDrawAll(c.fst, c.sct);
+        EXPECT_EQ(bar.LblBt_Fst->text(), QLatin1String(c.textFst)) << c.fst << "/" << c.sct;
+        EXPECT_EQ(bar.LblBt_Sct->text(), QLatin1String(c.textSct)) << c.fst << "/" << c.sct;
+        EXPECT_EQ(bar.LblBt_Fst->x(), 6);
+        EXPECT_EQ(bar.LblBt_Sct->geometry().right(), 300 - 6 - 1);
+    }
+    // The room's strip writes no percentages: its rates stand beside it.
+    const TFmBetRate plain(nullptr);
+    EXPECT_EQ(plain.LblBt_Fst, nullptr);
+}
+
+// The prompt lies on the choice's background; the chosen side's name on the
+// chosen background, with the mark beside it.
+TEST(RoomBetDialog, TheChosenSideIsMarked) {
+    platform::MapLanguageTexts lang;
+    testsupport::loadLanguageList(lang);
+    const TKXUiContext ctx = controlstest::makeContext(lang);
+    BetHost host;
+    const QColor choice(10, 120, 40), mark(200, 20, 20), chosen(240, 200, 60);
+    host.pictures.notes = {controlstest::solidImage(16, 16, choice), controlstest::solidImage(12, 12, mark),
+                           controlstest::solidImage(16, 16, chosen)};
+    TDlgRmBetIfAll dlg(ctx, host);
+    dlg.iniData_BetIf(*openRecord(0));
+    dlg.show();
+    const auto colour = [](const QLabel* l) {
+        const QImage img = l->pixmap().toImage();
+        return img.isNull() ? QColor() : img.pixelColor(2, 2);
+    };
+    EXPECT_TRUE(dlg.Img_Bet_SelNT->isVisibleTo(&dlg));
+    EXPECT_EQ(colour(dlg.Img_Bet_SelNT), choice);
+    EXPECT_FALSE(dlg.Img_Bet_SelFst->isVisibleTo(&dlg));
+    EXPECT_FALSE(dlg.Img_Bet_SelSct->isVisibleTo(&dlg));
+    EXPECT_FALSE(colour(dlg.Img_SelUsBk_Fst).isValid());
+    dlg.SBtn_Bet_Sct->OnClick();
+    EXPECT_TRUE(dlg.Img_Bet_SelSct->isVisibleTo(&dlg));
+    EXPECT_EQ(colour(dlg.Img_Bet_SelSct), mark);
+    EXPECT_FALSE(dlg.Img_Bet_SelFst->isVisibleTo(&dlg));
+    EXPECT_EQ(colour(dlg.Img_SelUsBk_Sct), chosen);
+    EXPECT_FALSE(colour(dlg.Img_SelUsBk_Fst).isValid());
+    dlg.SBtn_Bet_Fst->OnClick();
+    EXPECT_EQ(colour(dlg.Img_SelUsBk_Fst), chosen);
+    EXPECT_FALSE(colour(dlg.Img_SelUsBk_Sct).isValid());
+    EXPECT_TRUE(dlg.Img_Bet_SelFst->isVisibleTo(&dlg));
+    EXPECT_FALSE(dlg.Img_Bet_SelSct->isVisibleTo(&dlg));
+    controlstest::screenshot(dlg, QStringLiteral("roomBetChosenSide"));
+}
+
+// Seven own bet items over five slots: a page of five, then the last two;
+// paging drops the choice, and a chosen item is unchosen by its picture.
+TEST(RoomBetDialog, FiveItemSlotsPageByFiveAndPagingDropsTheChoice) {
+    platform::MapLanguageTexts lang;
+    testsupport::loadLanguageList(lang);
+    const TKXUiContext ctx = controlstest::makeContext(lang);
+    BetHost host;
+    host.items = {1001, 1002, 1003, 1004, 1005, 1006, 1007};
+    TDlgRmBetIfAll dlg(ctx, host);
+    dlg.iniData_BetIf(*openRecord(0));
+    dlg.show();
+    dlg.SBtn_Bet_Fst->OnClick();
+    TFmBetToBet& panel = *dlg.fm_tobet;
+    const auto shown = [&panel] {
+        QList<qint32> ids;
+        for (int s = 0; s < TFmBetToBet::kSlots; ++s)
+            ids.append(panel.Img_St[size_t(s)]->isEnabled() ? panel.itemSlots().itemAt(s) : 0);
+        return ids;
+    };
+    const auto framed = [&panel] {
+        QList<int> framedSlots;
+        for (int s = 0; s < TFmBetToBet::kSlots; ++s)
+            if (panel.Img_Sts_Bk[size_t(s)]->isVisible()) framedSlots.append(s + 1);
+        return framedSlots;
+    };
+    EXPECT_EQ(shown(), (QList<qint32>{1001, 1002, 1003, 1004, 1005}));
+    EXPECT_TRUE(panel.SBtn_VTools_Next->isEnabled());
+    EXPECT_FALSE(panel.SBtn_VTools_Pres->isEnabled());
+    panel.ChkBx_St[1]->click();
+    EXPECT_EQ(panel.bet_stsid, 1002);
+    EXPECT_EQ(framed(), QList<int>{2});
+    controlstest::screenshot(dlg, QStringLiteral("roomBetItemSlots"));
+
+    panel.SBtn_VTools_Next->OnClick();
+    EXPECT_EQ(shown(), (QList<qint32>{1006, 1007, 0, 0, 0}));
+    EXPECT_FALSE(panel.SBtn_VTools_Next->isEnabled());
+    EXPECT_TRUE(panel.SBtn_VTools_Pres->isEnabled());
+    EXPECT_EQ(panel.bet_stsid, 0);
+    EXPECT_TRUE(framed().isEmpty());
+    EXPECT_FALSE(panel.ChkBx_St[1]->isChecked());
+    panel.ChkBx_St[0]->click();
+    EXPECT_EQ(panel.bet_stsid, 1006);
+    EXPECT_EQ(framed(), QList<int>{1});
+    panel.Img_St[0]->click();
+    EXPECT_EQ(panel.bet_stsid, 0);
+    EXPECT_FALSE(panel.ChkBx_St[0]->isChecked());
+    EXPECT_TRUE(framed().isEmpty());
+    // Back on the first page nothing is chosen either.
+    panel.ChkBx_St[1]->click();
+    panel.SBtn_VTools_Pres->OnClick();
+    EXPECT_EQ(shown(), (QList<qint32>{1001, 1002, 1003, 1004, 1005}));
+    EXPECT_EQ(panel.bet_stsid, 0);
 }
 
 TEST(RoomBetDialog, TheItemPurchaseButtonOpensTheBoxInPlaceOfTheDialogWhileTheBoxMayOpen) {
@@ -245,6 +361,7 @@ TEST(RoomBetDialog, TheDetailsPageShowsEachAreasSidesAndTheOwnBets) {
     struct Area {
         QList<QStringList> first, second;
         const char *totalFst, *totalSct, *countFst, *countSct, *rateFst, *rateSct;
+        const char *shareFst, *shareSct;  // the percentages at the ends of the bar
     };
     const QString level1 = d.lang.text(QStringLiteral("ZKCNT_PSLEV_1"));
     const Area areas[] = {
@@ -255,7 +372,9 @@ TEST(RoomBetDialog, TheDetailsPageShowsEachAreasSidesAndTheOwnBets) {
          "2",
          "1",
          "2.3",
-         "1.8"},
+         "1.8",
+         "43%",
+         "57%"},
         {{{"", "Beifeng", "go9", "10,000", none, level1}},
          {{"", "watcher", "go3", "30,000", none, level1}, {"", "Lanting", "go6", "80,000", none, level1}},
          "10,000",
@@ -263,8 +382,10 @@ TEST(RoomBetDialog, TheDetailsPageShowsEachAreasSidesAndTheOwnBets) {
          "1",
          "2",
          "12.0",
-         "1.1"},
-        {{}, {}, "0", "0", "0", "0", "1.0", "1.0"},
+         "1.1",
+         "8%",
+         "92%"},
+        {{}, {}, "0", "0", "0", "0", "1.0", "1.0", "0", "0"},
     };
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i + 1);
@@ -277,6 +398,8 @@ TEST(RoomBetDialog, TheDetailsPageShowsEachAreasSidesAndTheOwnBets) {
         EXPECT_EQ(f.Lbl_BetUs_Sct->text(), QLatin1String(areas[i].countSct));
         EXPECT_EQ(f.Lbl_BetRt_Fst->text(), QLatin1String(areas[i].rateFst));
         EXPECT_EQ(f.Lbl_BetRt_Sct->text(), QLatin1String(areas[i].rateSct));
+        EXPECT_EQ(f.fm_betrate->LblBt_Fst->text(), QLatin1String(areas[i].shareFst));
+        EXPECT_EQ(f.fm_betrate->LblBt_Sct->text(), QLatin1String(areas[i].shareSct));
         EXPECT_EQ(f.Lbl_Bet_UsFst->text(), dlg.Lbl_Bet_UsFst->text());
         EXPECT_EQ(f.Lbl_Bet_UsSct->text(), dlg.Lbl_Bet_UsSct->text());
         EXPECT_EQ(f.Lbl_BtClr_Fst->text(), QStringLiteral("【 黑 】押注名单"));
