@@ -487,6 +487,14 @@ QList<QImage> TZKMFormGroups::treeImages() const {
     return form_.RES_MIX ? form_.RES_MIX->ZKGrpTvBmp_List : QList<QImage>();
 }
 
+QList<QImage> TZKMFormGroups::operationIcons() const {
+    return form_.RES_MIX ? form_.RES_MIX->ZKGrpOpeBtnIc_List : QList<QImage>();
+}
+
+QList<QImage> TZKMFormGroups::operationIconsDisabled() const {
+    return form_.RES_MIX ? form_.RES_MIX->ZKGrpOpeBtnIc_List_A : QList<QImage>();
+}
+
 QList<QImage> TZKMFormGroups::groupLogos() const {
     return form_.RES_MIX ? form_.RES_MIX->ListBmp_UsGrpLogo : QList<QImage>();
 }

@@ -176,6 +176,8 @@ public:
     const TKXZKGroupListMng& groupDirectory() const override;
     const TKXGoUserInfo& selfUser() const override;
     QList<QImage> treeImages() const override;
+    QList<QImage> operationIcons() const override;
+    QList<QImage> operationIconsDisabled() const override;
     QList<QImage> groupLogos() const override;
     bool isUserOnline(const QString& usid) const override;
     bool isUserBlocked(const QString& usid) const override;

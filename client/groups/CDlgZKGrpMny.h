@@ -38,6 +38,10 @@ public:
     // The game of this client: the branches page 7 offers.
     virtual qint32 gameType() const = 0;
     virtual QList<QImage> treeImages() const = 0;
+    // The group-operation pictures (0 arrow to the left, 1 to the right) and
+    // their disabled forms; none leaves the arrows as glyphs.
+    virtual QList<QImage> operationIcons() const { return {}; }
+    virtual QList<QImage> operationIconsDisabled() const { return {}; }
     // Requests of this dialog; each is false when nothing went.
     // Copper to the own group's fund.
     virtual bool dReq_SdMnyToOwnGroup(const QString& amount, const QString& note) = 0;
@@ -155,6 +159,7 @@ private:
     QWidget* makeFundMngPage();
     QLineEdit* labelledEdit(QWidget* page, const QString& name, const QString& caption, QRect caprect, QRect editrect);
     QTreeView* makeMemberList(QWidget* page, const QString& name, QRect rect);
+    TKXImgGdiBitBtn* makeArrow(QWidget* page, const QString& name, bool right, QRect rect);
     TKXImgGdiBitBtn* makeButton(QWidget* page, const QString& name, const QString& caption, QRect rect);
     QLabel* makeStatus(QWidget* page, const QString& name, QRect rect);
     void addMember(QTreeView& list, const KXUsGrp_GUser& user);

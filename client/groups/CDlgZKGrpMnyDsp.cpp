@@ -70,6 +70,20 @@ TKXImgGdiBitBtn* TDlgZKGrpMny::makeButton(QWidget* page, const QString& name, co
     return b;
 }
 
+// An arrow button shows only its group-operation picture (0 left, 1 right).
+TKXImgGdiBitBtn* TDlgZKGrpMny::makeArrow(QWidget* page, const QString& name, bool right, QRect rect) {
+    TKXImgGdiBitBtn* b = makeButton(page, name, right ? QStringLiteral("→") : QStringLiteral("←"), rect);
+    const QList<QImage> icons = host_.operationIcons();
+    const QList<QImage> dimmed = host_.operationIconsDisabled();
+    const int index = right ? 1 : 0;
+    if (index < icons.size() && index < dimmed.size() &&
+        TKXGoDrawUtil::set_IconBlock(b, icons[index], dimmed[index], blGlyphLeft)) {
+        b->setCaption(QString());
+        b->setS_IconAlignment(taCenter);
+    }
+    return b;
+}
+
 QLabel* TDlgZKGrpMny::makeStatus(QWidget* page, const QString& name, QRect rect) {
     auto* label = new TKXPlainLabel(ctx().text("CAP_WAITMSG_DATAREQ"), page);
     label->setObjectName(name);
@@ -110,10 +124,8 @@ QWidget* TDlgZKGrpMny::makeDspMembersPage() {
     LstVw_GpUsLst = makeMemberList(page, QStringLiteral("LstVw_GpUsLst"), QRect(8, 36, kListW, kListH));
     LstVw_DspUsLst =
         makeMemberList(page, QStringLiteral("LstVw_DspUsLst"), QRect(arrowX + kArrowW + 8, 36, kListW, kListH));
-    SBtn_DsMny_TrsRight =
-        makeButton(page, QStringLiteral("SBtn_DsMny_TrsRight"), QStringLiteral("→"), QRect(arrowX, 110, kArrowW, 30));
-    SBtn_DsMny_TrsLeft =
-        makeButton(page, QStringLiteral("SBtn_DsMny_TrsLeft"), QStringLiteral("←"), QRect(arrowX, 150, kArrowW, 30));
+    SBtn_DsMny_TrsRight = makeArrow(page, QStringLiteral("SBtn_DsMny_TrsRight"), true, QRect(arrowX, 110, kArrowW, 30));
+    SBtn_DsMny_TrsLeft = makeArrow(page, QStringLiteral("SBtn_DsMny_TrsLeft"), false, QRect(arrowX, 150, kArrowW, 30));
     connect(SBtn_DsMny_TrsRight, &TKXImgGdiBitBtn::OnClick, this, [this] { SBtn_DsMny_TrsRightClick(); });
     connect(SBtn_DsMny_TrsLeft, &TKXImgGdiBitBtn::OnClick, this, [this] { SBtn_DsMny_TrsLeftClick(); });
     LbEdt_SUser_DpMny = labelledEdit(page, QStringLiteral("LbEdt_SUser_DpMny"), ctx().text("USGP_CAP_SRUSER"),
@@ -194,10 +206,8 @@ QWidget* TDlgZKGrpMny::makeFundMngPage() {
     mng->setGeometry(rightX, 6, kListW, 24);
     LstVw_DpMngLst = makeMemberList(page, QStringLiteral("LstVw_DpMngLst"), QRect(8, 36, kListW, kListH));
     LstVw_MnyMngUs = makeMemberList(page, QStringLiteral("LstVw_MnyMngUs"), QRect(rightX, 36, kListW, kListH));
-    SBtn_OpMny_TsRight =
-        makeButton(page, QStringLiteral("SBtn_OpMny_TsRight"), QStringLiteral("→"), QRect(arrowX, 110, kArrowW, 30));
-    SBtn_OpMny_TsLeft =
-        makeButton(page, QStringLiteral("SBtn_OpMny_TsLeft"), QStringLiteral("←"), QRect(arrowX, 150, kArrowW, 30));
+    SBtn_OpMny_TsRight = makeArrow(page, QStringLiteral("SBtn_OpMny_TsRight"), true, QRect(arrowX, 110, kArrowW, 30));
+    SBtn_OpMny_TsLeft = makeArrow(page, QStringLiteral("SBtn_OpMny_TsLeft"), false, QRect(arrowX, 150, kArrowW, 30));
     connect(SBtn_OpMny_TsRight, &TKXImgGdiBitBtn::OnClick, this, [this] { SBtn_OpMny_TsRightClick(); });
     connect(SBtn_OpMny_TsLeft, &TKXImgGdiBitBtn::OnClick, this, [this] { SBtn_OpMny_TsLeftClick(); });
     SBtn_AuthMnyMng = makeButton(page, QStringLiteral("SBtn_AuthMnyMng"), ctx().text("USGP_MNY_MNYMNGOPE"),

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QTreeWidget>
 
+// Lighter washes than a skin picture's (a white veil of 138 or 188) keep the
+// frames' cream and yellow texts readable over the generated skin.
 QColor betFrameTint(int dwmark) {
     switch (dwmark) {
     case 1: return QColor(255, 255, 255, 60);

@@ -438,8 +438,30 @@ void TFmStsLstVw::doAdd_StsToShopCart(qint32 stsid, qint32 count) {
         row = new QTreeWidgetItem({p->prp_name, QString::number(count), unitText(*p), QString::number(stsid)});
         for (int i = 0; i < 3; ++i) row->setTextAlignment(i, Qt::AlignCenter);
         LstVw_Sts->addTopLevelItem(row);
+        restyleRows();
     }
     Price_All_Gold += unit * count;
+}
+
+void TFmStsLstVw::restyleRows() {
+    static const QColor kTints[] = {QColor(255, 240, 240), QColor(238, 241, 253), QColor(255, 255, 240),
+                                    QColor(238, 253, 243)};
+    QFont bold = LstVw_Sts->font();
+    bold.setBold(true);
+    QFont count = ctx_.fonts.SFT_BIG.font;
+    count.setBold(true);
+    for (int i = 0; i < LstVw_Sts->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = LstVw_Sts->topLevelItem(i);
+        bool ok = false;
+        const qint32 id = row->text(POS_STID).toInt(&ok);
+        const QString tip = ok ? props_.getProps_TipsInfo(id, stlst_type) : row->text(0);
+        for (int c = 0; c < LstVw_Sts->columnCount(); ++c) {
+            row->setFont(c, c == POS_STNUM ? count : bold);
+            if (c == POS_STNUM) row->setForeground(c, QColor(166, 0, 0));
+            row->setBackground(c, kTints[i % 4]);
+            row->setToolTip(c, tip);
+        }
+    }
 }
 
 QList<TZKPropsCtInfo> TFmStsLstVw::dget_StsList() const {
@@ -469,6 +491,7 @@ void TFmStsLstVw::removeRow(QTreeWidgetItem* row) {
     Price_All_Gold -= get_PrpAllGold(row);
     hideEditor();
     std::unique_ptr<QTreeWidgetItem>(LstVw_Sts->takeTopLevelItem(LstVw_Sts->indexOfTopLevelItem(row)));
+    restyleRows();
     if (stlst_type == kPanelRecycle) {
         if (OnLstVwRcyChged) OnLstVwRcyChged(id, 0);
     } else if (OnLstVwItemChged) {

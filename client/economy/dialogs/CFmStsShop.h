@@ -132,6 +132,9 @@ protected:
 private:
     qint32 unitOf(qint32 stsid) const;
     void removeRow(QTreeWidgetItem* row);
+    // Every row in bold, its count in the big font in dark red, its background
+    // by its place (four tints in turn), its item's hint as its tool tip.
+    void restyleRows();
     void hideEditor();
     QString unitText(const TZKPropsInfo& p) const;
 

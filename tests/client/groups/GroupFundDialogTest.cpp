@@ -46,6 +46,13 @@ public:
     }
     qint32 gameType() const override { return 0; }
     QList<QImage> treeImages() const override { return base_.trees; }
+    QList<QImage> operationIcons() const override {
+        return {controlstest::solidImage(14, 14, QColor(20, 120, 200)),
+                controlstest::solidImage(14, 14, QColor(200, 120, 20))};
+    }
+    QList<QImage> operationIconsDisabled() const override {
+        return {controlstest::solidImage(14, 14, Qt::gray), controlstest::solidImage(14, 14, Qt::gray)};
+    }
     bool dReq_DspMnyToUser(const QString& amount, const QString& note, const QStringList& usids) override {
         sent << "2621 " + amount + " " + note + " " + usids.join(',');
         return true;

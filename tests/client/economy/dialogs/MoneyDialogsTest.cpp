@@ -405,6 +405,32 @@ TEST_F(MoneyDialogs, ADoubleClickOnAnItemPictureBuysRecyclesOrUsesIt) {
     EXPECT_EQ(box->fmlsvw_rcysts->dget_StsList(), (QList<TZKPropsCtInfo>{{1001, 1}}));
 }
 
+// Cart rows are bold with the count in dark red, tinted in turn, and give
+// their item's hint.
+TEST_F(MoneyDialogs, CartRowsAreTintedInTurnAndHintTheirItem) {
+    auto box = openBox();
+    box->set_ToolsBtnDown(TDlgSelfMnyBox::kPageBuy);
+    box->fmlist_buy[0]->stslist_mpnl[0]->do_RcyOrBuySts();
+    box->fmlist_buy[1]->stslist_mpnl[0]->do_RcyOrBuySts();
+    box->fmlist_buy[1]->stslist_mpnl[1]->do_RcyOrBuySts();
+    const QTreeWidget& cart = *box->fmlsvw_buysts->LstVw_Sts;
+    ASSERT_EQ(cart.topLevelItemCount(), 3);
+    const QColor tints[] = {QColor(255, 240, 240), QColor(238, 241, 253), QColor(255, 255, 240)};
+    for (int i = 0; i < 3; ++i) {
+        const QTreeWidgetItem* row = cart.topLevelItem(i);
+        EXPECT_EQ(row->background(0).color(), tints[i]) << i;
+        EXPECT_TRUE(row->font(0).bold());
+        EXPECT_EQ(row->foreground(TFmStsLstVw::POS_STNUM).color(), QColor(166, 0, 0));
+        EXPECT_TRUE(row->toolTip(0).contains(row->text(0))) << row->toolTip(0).toStdString();
+    }
+    // A row taken out moves the tints of those after it.
+    box->fmlsvw_buysts->do_SetUpdVs(cart.topLevelItem(0), false);
+    box->fmlsvw_buysts->do_RmSts();
+    ASSERT_EQ(cart.topLevelItemCount(), 2);
+    EXPECT_EQ(cart.topLevelItem(0)->background(0).color(), tints[0]);
+    shoot(*box, "money_box_cart_rows.png");
+}
+
 // The chosen page's left button and tab stay pressed; the box reopens on its
 // page, and after a skin change on page 0.
 TEST_F(MoneyDialogs, TheBoxKeepsItsPageAndPressesItsButtons) {
