@@ -196,7 +196,9 @@ void TFmBetToBet::paintEvent(QPaintEvent*) {
     p.setPen(QColor(255, 255, 255, 128));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(inner);
-    for (const auto& [cap, below] : {std::pair{Lbl_SfOwner_Cap, 4}, {Lbl_SfBetCt_Cap, 8}, {Lbl_SefBeB_Cap, 4}}) {
+    using Engraved = std::pair<const QLabel*, int>;  // a caption and how far below it
+    for (const auto& [cap, below] :
+         {Engraved{Lbl_SfOwner_Cap, 4}, Engraved{Lbl_SfBetCt_Cap, 8}, Engraved{Lbl_SefBeB_Cap, 4}}) {
         const int left = cap->x(), y = cap->geometry().bottom() + below;
         p.setPen(QColor(0, 0, 0, 138));
         p.drawLine(left, y, w - left, y);
