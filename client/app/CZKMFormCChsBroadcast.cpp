@@ -61,8 +61,10 @@ TKXCChsTrsBean& TZKMFormCChsBroadcast::cchsTrsBean() { return *form_.cchsGame().
 
 cchess::TKXCCQiPu::LevelName TZKMFormCChsBroadcast::levelName() const { return form_.cchsGame().levelName(); }
 
+// A study window that is shown stays as the user left it.
 void TZKMFormCChsBroadcast::toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid) {
-    form_.cchsGame().toShowStudyDlg_CC(record, rmid, -1, false);
+    if (const cchess::TDlgCChsQPStudy* open = form_.cchsGame().studyWindow(); open && open->isVisible()) return;
+    form_.cchsGame().toShowStudyDlgAt_CC(record, rmid, -1, false);
 }
 
 bool TZKMFormCChsBroadcast::pmt_boc_sstdy() const { return form_.CNTRULE_DIC && form_.CNTRULE_DIC->pmt_boc_sstdy; }

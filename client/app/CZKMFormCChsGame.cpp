@@ -285,10 +285,16 @@ void TZKMFormCChsGame::set_RuleNotesInBox(bool inbox) {
     form_.SETTING_DIC->saveSettingInfo();
 }
 
-// The main window keeps one study window: a new one replaces the old.
-void TZKMFormCChsGame::toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 qpnum, bool candgm) {
-    new_StudyWindow(rmid, qpnum, candgm).ini_QUInfo(&record, true);
-    form_.dialogs().showDlg_InCenter(*study_);
+// The main window keeps one study window: a new one replaces the old. A
+// room's game stays over an open full-screen contest window.
+void TZKMFormCChsGame::toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 qpnum, bool candgm,
+                                         qint32 jumpstidx) {
+    cchess::TDlgCChsQPStudy& study = new_StudyWindow(rmid, qpnum, candgm);
+    study.ini_QUInfo(&record, jumpstidx < 0);
+    if (jumpstidx >= 0) study.doGoJump_DxShow(jumpstidx);
+    // Also at a jump index: a window under the full-screen contest window could not be seen.
+    if (form_.dialogs().CtGmDlg_List.get_DlgCount() > 0) study.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    form_.dialogs().showDlg_InCenter(study);
 }
 
 // A posted diagram belongs to no game of the room.
@@ -366,6 +372,10 @@ cchess::TDlgCChsQPStudy& TZKMFormCChsGame::new_StudyWindow(qint32 rmid, qint32 q
 cchess::TDlgCChsQPStudy* TZKMFormCChsGame::studyWindowOf(qint32 rmid, qint32 qpnum) {
     if (!study_ || !study_->isVisible() || study_->RoomNum() != rmid || study_->Now_QPNumID != qpnum) return nullptr;
     return study_.get();
+}
+
+bool TZKMFormCChsGame::contestWantsFullScreen(const QString& cntid, const QString& gmid) const {
+    return form_.cchsContest().contestWantsFullScreen(cntid, gmid);
 }
 
 void TZKMFormCChsGame::showContestRoom(cchess::TFmCCZKCntGmRmTarget& room) {

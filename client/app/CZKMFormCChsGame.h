@@ -61,7 +61,7 @@ public:
     cchess::TFmCCZKCntGmRmTarget* openContestRoom(qint32 roomid, const QString& gmid, bool fullscreen,
                                                   bool showNow) override;
     void showContestRoom(cchess::TFmCCZKCntGmRmTarget& room) override;
-    bool contestWantsFullScreen(const QString&, const QString&) const override { return true; }
+    bool contestWantsFullScreen(const QString& cntid, const QString& gmid) const override;
     void dts_SndExtRmMsg(qint32 roomid) override;
     void update_FormCaption() override;
     bool is_MainWindowVisible() const override;
@@ -102,7 +102,8 @@ public:
     bool ruleNotesInBox() const override;
     void set_RuleNotesInBox(bool inbox) override;
     qint32 choose_GameKind(const QString& nick, qint32 score) override { return showDlg_GmTpSel(nick, score); }
-    void toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 qpnum, bool candgm) override;
+    void toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 qpnum, bool candgm,
+                           qint32 jumpstidx) override;
     void toShowStudyDlgDgm_CC(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) override;
     cchess::TDlgCChsQPStudy* studyWindowOf(qint32 rmid, qint32 qpnum) override;
     void roomNumberSet(QWidget* room, qint32 rmid) override;

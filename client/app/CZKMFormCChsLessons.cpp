@@ -25,11 +25,12 @@ TKXGoResourceMIX& TZKMFormCChsLessons::resMix() { return game_.resourceMix(); }
 TKXGoSoundOutput& TZKMFormCChsLessons::soundOutput() { return game_.soundOutput(); }
 cchess::TKXCCQiPu::LevelName TZKMFormCChsLessons::levelName() const { return game_.levelName(); }
 
-// The study window opens on the board shown, at its last move.
+// The study window opens on the board shown, at its last move; it sends
+// diagrams while the user may chat.
 void TZKMFormCChsLessons::toShowStudyDlg_CC(const QString& qpinfo, qint32 rmid) {
-    game_.toShowStudyDlgText_CC(qpinfo, rmid, std::numeric_limits<qint32>::max());
+    game_.toShowStudyDlgText_CC(qpinfo, rmid, std::numeric_limits<qint32>::max(), form_.IS_CanChatAll);
 }
 
 void TZKMFormCChsLessons::toShowStudyDlgDgm_CC(const TKXOrvanSmcDgm& dgm, qint32 rmid) {
-    game_.toShowStudyDlgDgm_CC(dgm, rmid, true);
+    game_.toShowStudyDlgDgm_CC(dgm, rmid, form_.IS_CanChatAll);
 }

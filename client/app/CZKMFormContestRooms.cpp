@@ -12,6 +12,7 @@
 #include "client/contest/TKXZKGameInfo.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/protocol/ContestGameMessages.h"
+#include "client/res/CKXGOSettingInfoDic.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "platform/LanguageTexts.h"
 
@@ -59,6 +60,24 @@ TKXContestGameFrame* TZKMFormContestRooms::openRoom(qint32 roomid, const QString
     if (TKXContestGameFrame* open = contestRoom(roomid)) return open;
     const QString caption = platform::fillPlaceholders(form_.text("ZKGM_RMTIT_ALLSMP"), {QString::number(roomid)});
     return qobject_cast<TKXContestGameFrame*>(form_.crt_RoomTab(chessType_, Room::kRmContestGame, roomid, caption));
+}
+
+bool TZKMFormContestRooms::secondCuesSilenced() const {
+    return form_.SETTING_DIC && form_.SETTING_DIC->INFO_CLOSESNDSD;
+}
+
+QByteArray TZKMFormContestRooms::clockCueWave(TKXClockCue cue) const {
+    return form_.RES_MIX ? cueWave(*form_.RES_MIX, cue) : QByteArray();
+}
+
+bool TZKMFormContestRooms::contestWantsFullScreen(const QString& cntid, const QString& gmid) const {
+    TFmZKArea& area = form_.zkArea();
+    if (const TKXZKContestInfo* contest = cntid.isEmpty() ? nullptr : area.get_ContestInfo(cntid);
+        contest && contest->zkcnt_IsCsmCnt)
+        return contest->zkcnt_isfullscreen;
+    if (const TKXZKGameInfo* game = gmid.isEmpty() ? nullptr : area.get_GameInfo(gmid))
+        return game->is_GmCtType_FullScreen();
+    return true;
 }
 
 void TZKMFormContestRooms::showRoom(TKXContestGameFrame& room) {

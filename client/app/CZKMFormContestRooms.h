@@ -23,6 +23,10 @@ public:
     TKXContestGameFrame* openRoom(qint32 roomid, const QString& gmid, bool fullscreen, bool showNow);
     // Shows a room just set up: its window, or its tab.
     void showRoom(TKXContestGameFrame& room);
+    // Whether a player's game of the contest opens full screen: a
+    // user-created contest's own flag decides, else the game's kind; full
+    // screen when the contest area knows neither.
+    bool contestWantsFullScreen(const QString& cntid, const QString& gmid) const;
 
     // ---- TKXContestRoomHost
     qint32 guessFirst(qint32 rmid, bool isfst) override;
@@ -33,6 +37,8 @@ public:
     QString firstMoveText(const QString& gmid, bool isaddgm) const override;
     QString doMsg_CntGmOver(const QString& cntid, const QString& gmid, bool iswin, bool isstdoff) override;
     void rec_SelfDBScrCntOver(const QString& cntid, const QString& gmid) override;
+    bool secondCuesSilenced() const override;
+    QByteArray clockCueWave(TKXClockCue cue) const override;
 
 protected:
     TZKMFormContestRooms(TZKMForm& form, qint32 chessType);

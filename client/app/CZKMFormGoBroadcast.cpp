@@ -75,6 +75,12 @@ void TZKMFormGoBroadcast::toShowStudyDlg_Go(const QString& sgf, qint32 roomid, b
     form_.goWatch().toShowStudyDlg_Go(sgf, roomid, 0, cansenddgm);
 }
 
+void TZKMFormGoBroadcast::toShowRelayStudy_Go(const QString& sgf, qint32 roomid) {
+    if (const TDialogGameLookOn* open = form_.goWatch().lookOnDialog(); open && open->isVisible()) return;
+    form_.goWatch().toShowStudyDlg_Go(sgf, roomid, 0, false);
+    if (TDialogGameLookOn* window = form_.goWatch().lookOnDialog()) window->set_CanSaveSGF(true);
+}
+
 void TZKMFormGoBroadcast::toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) {
     form_.goWatch().toShowStudyDlg_Dgm(dgm, rmid, candgm);
 }
@@ -86,8 +92,7 @@ bool TZKMFormGoBroadcast::pmt_boc_sstdy() const { return form_.CNTRULE_DIC && fo
 const TKXUiContext& TZKMFormGoBroadcast::uiContext() const { return form_.uiContext(); }
 
 void TZKMFormGoBroadcast::toShowStudyDlg_GoAt(const QString& sgf, qint32 roomid, qint32 jumpidx, bool candgm) {
-    form_.goWatch().toShowStudyDlg_Go(sgf, roomid, 0, candgm);
-    if (TDialogGameLookOn* dialog = form_.goWatch().lookOnDialog()) dialog->doGoJump_DxShow(jumpidx);
+    form_.goWatch().toShowStudyDlg_Go(sgf, roomid, 0, candgm, qMax(0, jumpidx));
 }
 
 void TZKMFormGoBroadcast::save_Sgf(const TKXGoSGFInfo& record) { form_.school().save_Sgf(record); }

@@ -28,6 +28,7 @@ public:
     void leave_FullScreen() override;
     void update_FormCaption() override;
     void toShowStudyDlg_Go(const QString& sgf, qint32 roomid, bool cansenddgm) override;
+    void toShowRelayStudy_Go(const QString& sgf, qint32 roomid) override;
     const TKXUiContext& uiContext() const override;
     void save_Sgf(const TKXGoSGFInfo& record) override;
     void dts_NtMngRevkBCRM(qint32 vrrmid, qint32 bcrmid) override;

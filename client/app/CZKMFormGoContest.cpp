@@ -81,10 +81,11 @@ bool TZKMFormGoContest::open_OtherRoom(const TKXZKCtGmRoomNotStarted& info) {
                                                                           : TKXZKGameInfo::get_GmChsType(info.gmid);
     TZKMFormContestRooms* rooms = form_.contestRooms(chstype);
     if (!rooms) return false;
-    // Only a player plays in a full-screen window.
+    // Only a player plays in a full-screen window, when the contest wants one.
     const QString self = selfUserId();
     const bool player = !self.isEmpty() && (self == info.players.usid1 || self == info.players.usid2);
-    TKXContestGameFrame* room = rooms->openRoom(info.roomid, info.gmid, player, info.needagree);
+    const bool fullscreen = player && rooms->contestWantsFullScreen(info.cntid, info.gmid);
+    TKXContestGameFrame* room = rooms->openRoom(info.roomid, info.gmid, fullscreen, info.needagree);
     if (!room) return true;
     guardedDialogStep([&] { room->dts_RecIniGmNotRm(info); });
     rooms->showRoom(*room);
@@ -115,7 +116,7 @@ void TZKMFormGoContest::dRec_ZKGm_GmStart(qint32 roomid, const QString& gmid, co
                                           qint32 tmbase, qint32 tmstep, qint32 tmscnd, qint32 tmscount) {
     bool plays = false;
     const auto other = [&](TKXContestGameFrame& room) {
-        room.dts_RecZKCntGmStart(gmid, fstusid, isaddgm, tmbase, tmstep);
+        room.dts_RecZKCntGmStart(gmid, fstusid, isaddgm, tmbase, tmstep, tmscnd, tmscount);
         plays = room.is_SelfGmUser();
     };
     if (!onOtherRoom(roomid, other))

@@ -98,6 +98,7 @@ public:
     bool is_UserBlocked(const QString& usid) const override;
     bool is_UserFriend(const QString& usid) const override;
     void dotrs_GMApply(const QString& usid) override;
+    qint32 programGameType() const override;
     QString get_GMApplyWebStr(const QString& usid) const override;
     void do_ReceiveUsCmd(const QString& usid, const QString& cmd) override;
     void dotrs_ReqAddUserToSAct(qint32 list, const QString& usid) override;
@@ -124,7 +125,7 @@ public:
     qint32 choose_GameKind(const TKXGoUserInfo& challenger) override;
     // The watching window (CZKMFormGoWatch.cpp).
     TKXGoWatchFollower* watchFollower(qint32 roomid, qint32 gameNo) override;
-    void toShowStudyDlg_Go(const QString& sgf, qint32 roomid, qint32 gameNo, bool candgm) override;
+    void toShowStudyDlg_Go(const QString& sgf, qint32 roomid, qint32 gameNo, bool candgm, qint32 jumpstidx) override;
     void toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool candgm) override;
 
 private:

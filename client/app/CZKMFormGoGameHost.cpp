@@ -99,6 +99,8 @@ void TZKMFormPlayRoomHost::dotrs_GMApply(const QString& usid) {
     form_.hallActions().dotrs_GMApply(form_.gameType(), usid);
 }
 
+qint32 TZKMFormPlayRoomHost::programGameType() const { return form_.gameType(); }
+
 QString TZKMFormPlayRoomHost::get_GMApplyWebStr(const QString& usid) const { return form_.get_GMApplyWebStr_Go(usid); }
 
 void TZKMFormPlayRoomHost::do_ReceiveUsCmd(const QString& usid, const QString& cmd) {

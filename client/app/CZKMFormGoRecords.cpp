@@ -101,13 +101,13 @@ std::unique_ptr<TKXGoFrameInterface> TZKMFormGoRecords::crt_RecordLookOnRoom() {
 
 const TKXUiContext& TZKMFormGoRecords::uiContext() const { return form_.uiContext(); }
 
-// The study window opens on the record; it shows the record's end.
-void TZKMFormGoRecords::toShowStudyDlg_Go(const QString& sgfstr, qint32 rmid, bool cansdgm, qint32) {
-    form_.goWatch().toShowStudyDlg_Go(sgfstr, rmid, 0, cansdgm);
+// The study window opens on the record at the room's move.
+void TZKMFormGoRecords::toShowStudyDlg_Go(const QString& sgfstr, qint32 rmid, bool cansdgm, qint32 jumpstidx) {
+    form_.goWatch().toShowStudyDlg_Go(sgfstr, rmid, 0, cansdgm, qMax(0, jumpstidx));
 }
 
 void TZKMFormGoRecords::toShowStudyDlg_Go(const TKXOrvanSmcDgm& sdgobj, qint32 rmid, bool cansdgm) {
-    form_.goWatch().toShowStudyDlg_Go(sdgobj.sdgm_qpinfo, rmid, 0, cansdgm);
+    form_.goWatch().toShowStudyDlg_Dgm(sdgobj, rmid, cansdgm);
 }
 
 void TZKMFormGoRecords::toggleFullScreen() { form_.playRoomHost().opt_FullScreen(); }

@@ -260,8 +260,11 @@ TDialogGameLookOn& TZKMFormGoWatch::new_LookOn(qint32 roomid, qint32 gameNo, boo
 
 void TZKMFormGoWatch::show_LookOn() { form_.dialogs().showDlg_InCenter(*lookOn_); }
 
-void TZKMFormGoWatch::toShowStudyDlg_Go(const QString& sgf, qint32 roomid, qint32 gameNo, bool candgm) {
-    new_LookOn(roomid, gameNo, candgm).ini_StonesInfo(sgf, true);
+void TZKMFormGoWatch::toShowStudyDlg_Go(const QString& sgf, qint32 roomid, qint32 gameNo, bool candgm,
+                                        qint32 jumpstidx) {
+    TDialogGameLookOn& window = new_LookOn(roomid, gameNo, candgm);
+    window.ini_StonesInfo(sgf, jumpstidx < 0);
+    if (jumpstidx >= 0) window.doGoJump_DxShow(jumpstidx);
     show_LookOn();
 }
 
@@ -348,8 +351,9 @@ QString TZKMFormGoWatch::chooseSaveFile(const QString& folder, const QString& pr
 
 // ---- the play rooms' study window
 
-void TZKMFormPlayRoomHost::toShowStudyDlg_Go(const QString& sgf, qint32 roomid, qint32 gameNo, bool candgm) {
-    form_.goWatch().toShowStudyDlg_Go(sgf, roomid, gameNo, candgm);
+void TZKMFormPlayRoomHost::toShowStudyDlg_Go(const QString& sgf, qint32 roomid, qint32 gameNo, bool candgm,
+                                             qint32 jumpstidx) {
+    form_.goWatch().toShowStudyDlg_Go(sgf, roomid, gameNo, candgm, jumpstidx);
 }
 
 void TZKMFormPlayRoomHost::toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool candgm) {

@@ -20,7 +20,8 @@ public:
 
     // ---- the watching window (one at a time)
     // Opens it on a room's game record (SGF text), replacing the last one.
-    void toShowStudyDlg_Go(const QString& sgf, qint32 roomid, qint32 gameNo, bool candgm);
+    // The study window on a record, at move jumpstidx (below 0: at its end).
+    void toShowStudyDlg_Go(const QString& sgf, qint32 roomid, qint32 gameNo, bool candgm, qint32 jumpstidx = -1);
     // The watching window on a diagram posted into a room.
     void toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool candgm);
     // A user's record from a record list, of no room; closing the window

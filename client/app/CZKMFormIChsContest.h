@@ -22,7 +22,9 @@ public:
     TFmICZKCntGmRm* get_ICZKCntGmRm(qint32 roomid) const override;
     ichess::TFmICZKCntGmRmTarget* openContestRoom(qint32 roomid, const QString& gmid, bool fullscreen) override;
     void showContestRoom(ichess::TFmICZKCntGmRmTarget& room) override;
-    bool contestWantsFullScreen(const QString&, const QString&) const override { return true; }
+    bool contestWantsFullScreen(const QString& cntid, const QString& gmid) const override {
+        return TZKMFormContestRooms::contestWantsFullScreen(cntid, gmid);
+    }
 
     // ---- TKXContestRoomHost
     void dts_NmGmRdyOrCnl(qint32 chstype, bool doready, bool dosdmsg) override;

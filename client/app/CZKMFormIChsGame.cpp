@@ -74,6 +74,10 @@ TKXIChsPlayRoomTarget* TZKMFormIChsGame::playRoomOnTab(int index) const {
     return qobject_cast<TFrameICHSPlayRoom*>(form_.get_RoomFrameOnPage(index));
 }
 
+ichess::TFmICZKCntGmRmTarget* TZKMFormIChsGame::contestRoomOnTab(int index) const {
+    return qobject_cast<TFmICZKCntGmRm*>(form_.get_RoomFrameOnPage(index));
+}
+
 TKXIChsPlayRoomTarget* TZKMFormIChsGame::get_RoomFrame(qint32 roomid) const {
     int tbindex = -1;
     return qobject_cast<TFrameICHSPlayRoom*>(form_.get_RoomFrame(roomid, tbindex));
@@ -275,10 +279,12 @@ ichess::TDlgIChsQPStudy& TZKMFormIChsGame::studyWindow(qint32 roomid, bool canse
     return *study_;
 }
 
-void TZKMFormIChsGame::toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 roomid, bool cansend, qint32 qpnum) {
+void TZKMFormIChsGame::toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 roomid, bool cansend, qint32 qpnum,
+                                         qint32 jumpstidx) {
     ichess::TDlgIChsQPStudy& window = studyWindow(roomid, cansend);
     studyNum_ = qpnum;
-    window.ini_QUInfo(&record, true);
+    window.ini_QUInfo(&record, jumpstidx < 0);
+    if (jumpstidx >= 0) window.doGoJump_DxShow(jumpstidx);
     form_.dialogs().showDlg_InCenter(window);
 }
 

@@ -37,6 +37,7 @@ public:
     void afterMessage(std::function<void()> step) override;
     int tabCount() const override;
     TKXIChsPlayRoomTarget* playRoomOnTab(int index) const override;
+    ichess::TFmICZKCntGmRmTarget* contestRoomOnTab(int index) const override;
     TKXIChsPlayRoomTarget* get_RoomFrame(qint32 roomid) const override;
     TKXChsRoomTarget* get_ChsRoom(qint32 roomid) const override;
     TKXIChsPlayRoomTarget* openPlayRoom(qint32 roomid) override;
@@ -80,7 +81,8 @@ public:
     qint32 choose_GameKind(const TKXGoUserInfo& challenger) override;
     bool ruleNotesInBox() const override;
     void set_RuleNotesInBox(bool inbox) override;
-    void toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 roomid, bool cansend, qint32 qpnum) override;
+    void toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 roomid, bool cansend, qint32 qpnum,
+                           qint32 jumpstidx) override;
     // The study window on a record at a move index (at its end for a negative index).
     void toShowStudyDlgAt_IC(const ichess::TKXICQiPu& record, qint32 roomid, qint32 jumpstidx, bool cansend);
     void toShowStudyDlgDgm_IC(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool cansend) override;

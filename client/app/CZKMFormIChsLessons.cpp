@@ -20,16 +20,17 @@ void IChsLessonsGame::reqItem(TKXIChsTrsBean& bean, const QString& id, const QSt
 const TKXGoResourceMIX& TZKMFormIChsLessons::resMix() { return form_.ichsGame().resourceMix(); }
 ichess::TKXICBoardServices TZKMFormIChsLessons::boardServices() { return form_.ichsGame().boardServices(); }
 
-// The study window opens on the board shown, at its last move.
+// The study window opens on the board shown, at its last move; it sends
+// diagrams while the user may chat.
 void TZKMFormIChsLessons::toShowStudyDlg_IC(const QString& qpinfo, qint32 rmid) {
     ichess::TKXICQiPu record(&form_.langTexts());
     if (record.loadFromString(qpinfo, false) < 0) {
         form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("ERR_SGFERROR")));
         return;
     }
-    form_.ichsGame().toShowStudyDlg_IC(record, rmid, true, -1);
+    form_.ichsGame().toShowStudyDlg_IC(record, rmid, form_.IS_CanChatAll, -1, -1);
 }
 
 void TZKMFormIChsLessons::toShowStudyDlgDgm_IC(const TKXOrvanSmcDgm& dgm, qint32 rmid) {
-    form_.ichsGame().toShowStudyDlgDgm_IC(dgm, rmid, true);
+    form_.ichsGame().toShowStudyDlgDgm_IC(dgm, rmid, form_.IS_CanChatAll);
 }

@@ -149,9 +149,7 @@ QString TZKMFormIChsRecords::chooseSaveFile(const QString& proposedName) {
 void TZKMFormIChsRecords::toShowStudyDlgText_IC(const QString& qpinfo, qint32 jumpstidx) {
     ichess::TKXICQiPu record(&form_.langTexts());
     if (record.loadFromString(qpinfo, false) < 0) return;
-    form_.ichsGame().toShowStudyDlg_IC(record, ichess::TFMICQPPc::kRoomNum, true, -1);
-    if (ichess::TDlgIChsQPStudy* study = form_.ichsGame().studyWindowOf(ichess::TFMICQPPc::kRoomNum, -1))
-        study->doGoJump_DxShow(jumpstidx);
+    form_.ichsGame().toShowStudyDlg_IC(record, ichess::TFMICQPPc::kRoomNum, true, -1, qMax(0, jumpstidx));
 }
 
 void TZKMFormIChsRecords::toShowStudyDlgDgm_IC(const TKXOrvanSmcDgm& dgm) {

@@ -7,6 +7,7 @@
 #include "CZKMForm.h"
 #include "CZKMFormGoGame.h"
 #include "CZKMFormHall.h"
+#include "CZKMFormPDContest.h"
 #include "client/dlgfrms/DialogAccess.h"
 #include "CZKMFormRooms.h"
 
@@ -77,6 +78,10 @@ TKXPDNmGmRoomTarget* TZKMFormPDGame::openNormalRoomTab(qint32 roomid) {
 
 bool TZKMFormPDGame::can_OpenNewRoom() { return form_.can_OpenNewRoom(); }
 bool TZKMFormPDGame::can_CrtPlayRoom() { return form_.can_OpenNewRoom_BeAcceptIvt(); }
+
+bool TZKMFormPDGame::contestWantsFullScreen(const QString& cntid, const QString& gmid) const {
+    return form_.pdContest().contestWantsFullScreen(cntid, gmid);
+}
 
 // ---- the own user and the hall
 
@@ -211,6 +216,10 @@ bool TZKMFormPDGame::secondCuesSilenced() const { return form_.playRoomHost().se
 void TZKMFormPDGame::showStudyWindow(const draughts::TKXPDQiPu& record, qint32 roomid, qint32 stidx, bool candgm,
                                      qint32) {
     form_.pdRecords().showStudyDlg(record, roomid, stidx, candgm);
+}
+
+void TZKMFormPDGame::showStudyWindow(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool candgm) {
+    form_.pdRecords().showStudyDlg(dgm, roomid, candgm);
 }
 
 void TZKMFormPDGame::removeOnlineUser(const QString& usid) {

@@ -30,8 +30,7 @@ public:
     void showContestRoom(TKXPDCntGmRoomTarget* room) override;
     bool can_OpenNewRoom() override;
     bool can_CrtPlayRoom() override;
-    // No contest area keeps contests yet: a player's game is full screen.
-    bool contestWantsFullScreen(const QString&, const QString&) const override { return true; }
+    bool contestWantsFullScreen(const QString& cntid, const QString& gmid) const override;
     QString selfUserId() const override;
     const TKXGoUserInfo* get_UserInfo_InAll(const QString& usid) const override;
     bool user_IsInPS(const QString& usid) const override;
@@ -62,6 +61,7 @@ public:
     qint32 consultConditions(draughts::TKXPDGmRuleIf& rule, const QString& ownid, const QString& chgid,
                              bool fstshow) override;
     qint32 chooseGameType(const TKXGoUserInfo& challenger) override;
+    void showStudyWindow(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool candgm) override;
     void showStudyWindow(const draughts::TKXPDQiPu& record, qint32 roomid, qint32 stidx, bool candgm,
                          qint32 qpnum) override;
     void removeOnlineUser(const QString& usid) override;

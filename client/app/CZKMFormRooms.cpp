@@ -185,6 +185,11 @@ void TZKMFormRoomHost::dotrs_ReqUserInfo(const QString& usid, bool isusid) { for
 
 QObject* TZKMFormRoomHost::messageTarget() { return &form_; }
 
+void TZKMFormRoomHost::doSet_UsWebScrLvAndIcImgUrl(const QString& usid, qint32 chstype, QString& usscrlv,
+                                                   QString& usimgstr) const {
+    form_.chatLines().doSet_UsWebScrLvAndIcImgUrl(usid, chstype, usscrlv, usimgstr);
+}
+
 TKXRmBetOverview* TZKMFormRoomHost::crt_RmBetOvew(QWidget& panel) { return form_.bets().crt_RmBetOvew(panel); }
 
 void TZKMFormRoomHost::dSnd_NwBet_BsClrIf(qint32 rmid, qint32 opemark) {

@@ -30,6 +30,8 @@ public:
     QString get_ErrorResultString(qint32 code) const override;
     void dotrs_ReqUserInfo(const QString& usid, bool isusid) override;
     QObject* messageTarget() override;
+    void doSet_UsWebScrLvAndIcImgUrl(const QString& usid, qint32 chstype, QString& usscrlv,
+                                     QString& usimgstr) const override;
 
     TKXRmBetOverview* crt_RmBetOvew(QWidget& panel) override;
     void dSnd_NwBet_BsClrIf(qint32 rmid, qint32 opemark) override;

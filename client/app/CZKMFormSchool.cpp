@@ -313,7 +313,7 @@ void TZKMFormSchool::toShowStudyDlg_IC(const QString& qpinfo, qint32 rmid, bool 
         form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("ERR_SGFERROR")));
         return;
     }
-    form_.ichsGame().toShowStudyDlg_IC(record, rmid, candgm, -1);
+    form_.ichsGame().toShowStudyDlg_IC(record, rmid, candgm, -1, -1);
 }
 
 QString TZKMFormSchool::choose_ICRecordFile() { return form_.ichsRecords().chooseRecordFile(); }
@@ -342,6 +342,13 @@ QString TZKMFormSchool::chatLine(const QString& usid, const QString& msg, bool p
 QString TZKMFormSchool::chatLine(const QString& usid, qint32 msgid, bool plain, qint32 chessType) const {
     const TKXChatLines lines = form_.chatLines();
     return plain ? lines.get_ShowChatMsg(usid, msgid) : lines.get_ShowChatMsg_New(usid, msgid, chessType);
+}
+
+QString TZKMFormSchool::roomNoticeLine(qint32 rmid) const {
+    const TFrameHall* hall = form_.hallFrame();
+    const TKXGoRoomInfo* room = hall ? hall->get_RoomInfo_InAll(rmid) : nullptr;
+    const QString notice = room ? room->room_msg.trimmed() : QString();
+    return notice.isEmpty() ? QString() : form_.chatLines().get_ShowChatMsg(notice);
 }
 
 QString TZKMFormSchool::choose_SgfFile() {

@@ -84,6 +84,7 @@ public:
     bool is_VoiceOutOpen() const override;
     QString chatLine(const QString& usid, const QString& msg, bool plain, qint32 chessType) const override;
     QString chatLine(const QString& usid, qint32 msgid, bool plain, qint32 chessType) const override;
+    QString roomNoticeLine(qint32 rmid) const override;
     QString choose_SgfFile() override;
     QString choose_SgnFile() override;
     void opendlg_ServSGF(qint32 rmid) override;

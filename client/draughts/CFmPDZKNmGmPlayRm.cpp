@@ -80,6 +80,7 @@ TFmPDZKNmGmPlayRm::TFmPDZKNmGmPlayRm(TKXGoFrameHost& host, TKXPlayRoomHost& play
     ini_UserListView();
     timers_ = std::make_unique<TKXPlayRoomTimers>(playHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
     timers_->setBaseTimeCues(&baseTimeSecondCue);
+    timers_->set_CountdownStyle(TKXCountdownStyle::CountAboveZero);
     timers_->IS_SDSCT = false;
     ini_AllCtrls();
     PdCtrl_Mnger = std::make_unique<TKXPDGmPlyMnger>(Pnl_BdBase, services.showServices(), services.playServices());

@@ -49,6 +49,8 @@ public:
     virtual qint32 chooseGameType(const TKXGoUserInfo& challenger) = 0;
     // The study window on a record (or a notice when it cannot open).
     virtual void showStudyWindow(const TKXPDQiPu& record, qint32 roomid, qint32 stidx, bool candgm, qint32 qpnum) = 0;
+    // The study window on a diagram posted into a room.
+    virtual void showStudyWindow(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool candgm) = 0;
     // A user who lost the connection leaves the hall's online list.
     virtual void removeOnlineUser(const QString& usid) = 0;
 };
@@ -126,6 +128,9 @@ public:
                          qint32 fstdsct, qint32 sctdsct, qint32 actvus) override;
     void dts_SOneDisConnect(const QString& usid, const QString& usnick) override;
     void rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) override;
+    void open_PostedDgm(const TKXOrvanSmcDgm& dgm) override {
+        services_.showStudyWindow(dgm, get_RoomNum(), is_CanDgmMsg);
+    }
     void dNtRec_NGm_Consult(const TKXZKNGmConsule& ngmcsobj) override;
     void dNtRec_NGm_ConsultRst(qint32 ctrst) override;
 

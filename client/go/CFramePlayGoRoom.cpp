@@ -62,6 +62,7 @@ TFramePlayGoRoom::TFramePlayGoRoom(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHo
       watchSender_(goHost.trsRoot()) {
     setObjectName(QStringLiteral("TFramePlayGoRoom"));
     ini_UserListView();
+    set_ChatPaneClearable();
     timers_ = std::make_unique<TKXPlayRoomTimers>(goHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
     ini_AllCtrls();
     const TKXGoShowServices services{host.langTexts(), goHost.queryBoxes(), goHost.soundOutput(),
@@ -299,6 +300,11 @@ qint32 TFramePlayGoRoom::get_GameStones() const {
     return is_InGaming() ? qint32(mng_->Logic_Board().play_history().stone_id.size()) : 0;
 }
 
+QString TFramePlayGoRoom::leave_Question() const {
+    return (get_GameStones() > 10 ? text("MSG_QTRMINGMING") : text("MSG_QTRMINGMINGFAIL")) + QStringLiteral("  ") +
+           text("MSG_ACQSURE");
+}
+
 qint32 TFramePlayGoRoom::is_SelfIsFirst() const {
     if (!is_SelfGmUser()) return -1;
     const TKXGoUserInfo* self = host().selfUser();
@@ -329,6 +335,7 @@ void TFramePlayGoRoom::set_ButtonOpe() {
     in.boardCanTakeBack = mng_->can_DoRegret();
     in.estimatesAllowed = mng_->Game_Rule().orbit_judge;
     in.passLimit = goHost_.pmt_gmgo_passct();
+    in.discussing = Is_Discuss;
     const TKXPlayButtons b = playState().buttons(in);
     Btn_ToLoss->setEnabled(b.resign);
     Btn_Regret->setEnabled(b.takeBack);

@@ -51,8 +51,10 @@ public:
     // The study window that follows game number gameNo of the room when it
     // is open and shown; null for none.
     virtual TKXGoWatchFollower* watchFollower(qint32 /*roomid*/, qint32 /*gameNo*/) { return nullptr; }
-    // Opens the study window on the room's game.
-    virtual void toShowStudyDlg_Go(const QString& /*sgf*/, qint32 /*roomid*/, qint32 /*gameNo*/, bool /*candgm*/) {}
+    // Opens the study window on the room's game at move jumpstidx (below 0:
+    // at its end).
+    virtual void toShowStudyDlg_Go(const QString& /*sgf*/, qint32 /*roomid*/, qint32 /*gameNo*/, bool /*candgm*/,
+                                   qint32 /*jumpstidx*/) {}
     // Opens the study window on a diagram posted into the room.
     virtual void toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& /*dgm*/, qint32 /*roomid*/, bool /*candgm*/) {}
 };
@@ -83,6 +85,8 @@ public:
     // ---- queries
     bool is_InGaming() const override;
     qint32 get_GameStones() const override;
+    // Leaving a Go game of 10 moves or fewer is judged a loss.
+    QString leave_Question() const override;
     bool is_LkOnInGming() const override { return is_LkOnInGming_; }
     void set_LkOnInGming(bool ingaming) override { is_LkOnInGming_ = ingaming; }
     // -1 not a player, 1 the own user plays black, 2 white.

@@ -340,7 +340,7 @@ void TFramePlayGoRoom::fupan_MarkList(const GoMarkList& list) {
 void TFramePlayGoRoom::Btn_RStudyClick() { crt_StudyWindow(); }
 
 void TFramePlayGoRoom::crt_StudyWindow() {
-    goHost_.toShowStudyDlg_Go(get_GameSgfString(), get_RoomNum(), Now_QPNumID, is_CanDgmMsg);
+    goHost_.toShowStudyDlg_Go(get_GameSgfString(), get_RoomNum(), Now_QPNumID, is_CanDgmMsg, -1);
 }
 
 // ---- rematch

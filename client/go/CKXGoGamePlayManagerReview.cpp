@@ -210,7 +210,11 @@ int TKXGoGamePlayManager::go_End() { return go_EndOrJump(int(sgf_info->stone_id.
 
 int TKXGoGamePlayManager::go_RecEnd() { return go_EndOrJump(int(sgf_info->stone_id.size()), false); }
 
-int TKXGoGamePlayManager::go_ToNum(int num) { return go_EndOrJump(num, true); }
+int TKXGoGamePlayManager::go_ToNum(int num) {
+    // Move 0 (or less) is the record's start.
+    if (num < 1 && Now_Mod == kModReview && !sgf_info->stone_id.empty()) return go_Start(true);
+    return go_EndOrJump(num, true);
+}
 
 int TKXGoGamePlayManager::go_RecJump(int stnum) { return go_EndOrJump(stnum, false); }
 

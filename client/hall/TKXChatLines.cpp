@@ -91,6 +91,17 @@ TKXChatLines::Poster TKXChatLines::poster(const TKXGoUserInfo& user, qint32 csty
     return p;
 }
 
+void TKXChatLines::doSet_UsWebScrLvAndIcImgUrl(const QString& usid, qint32 chstype, QString& usscrlv,
+                                               QString& usimgstr) const {
+    usscrlv.clear();
+    usimgstr.clear();
+    const TKXGoUserInfo* user = findUser(usid);
+    if (!user) return;
+    usimgstr = poster(*user, chstype).img;
+    const QString level = get_ChatMsg_UsLevStr(user, chstype);
+    if (!level.isEmpty()) usscrlv = QStringLiteral("【") + level + QStringLiteral("】");
+}
+
 QString TKXChatLines::hallLine(const QString& userid, const QString& text, qint32 cstype, bool needTrs) const {
     const TKXGoUserInfo* user = findUser(userid);
     const Poster p = user ? poster(*user, cstype) : Poster{};

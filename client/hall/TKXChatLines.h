@@ -49,6 +49,10 @@ public:
     QString get_ChatMsg_UsLevStr(const TKXGoUserInfo* usinfo, qint32 chstype) const;
     QString get_ChatMsg_UsLevStr(const TKXGoUserInfo* usinfo) const;
 
+    // A user's level text for a game in brackets and his icon tag, as the
+    // rooms' panes announce his diagrams; both empty for a user not found.
+    void doSet_UsWebScrLvAndIcImgUrl(const QString& usid, qint32 chstype, QString& usscrlv, QString& usimgstr) const;
+
     // The hall line announcing a posted diagram: the poster's icon, name and
     // level for the diagram's game type when he is found, else the plain
     // form with the diagram's own nick.

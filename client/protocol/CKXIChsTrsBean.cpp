@@ -112,6 +112,8 @@ bool TKXIChsTrsBean::is_HaveGmRoomPlaying() const {
         if (room && room->get_ChessType() == kChessTypeIChess && room->get_RoomType() == kRoomPlay &&
             room->is_InPlyGming())
             return true;
+        const ichess::TFmICZKCntGmRmTarget* contest = host_->contestRoomOnTab(i);
+        if (contest && contest->is_SelfPlayGming()) return true;
     }
     return false;
 }
@@ -129,6 +131,9 @@ void TKXIChsTrsBean::doSurrend_All() {
         if (room && room->get_ChessType() == kChessTypeIChess && room->get_RoomType() == kRoomPlay &&
             room->is_InPlyGming())
             room->doself_Surrender();
+        else if (ichess::TFmICZKCntGmRmTarget* contest = host_->contestRoomOnTab(i);
+                 contest && contest->is_SelfPlayGming())
+            contest->do_SelfSurnd();
     }
 }
 

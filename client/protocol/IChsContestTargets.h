@@ -25,6 +25,9 @@ class TFmICZKCntGmRmTarget {
 public:
     virtual ~TFmICZKCntGmRmTarget() = default;
     virtual qint32 get_RoomNum() const = 0;
+    // The local user plays the room's running game; his own resignation.
+    virtual bool is_SelfPlayGming() const = 0;
+    virtual void do_SelfSurnd() = 0;
     virtual void dts_RecIniGmPlayRm(const TKXICCntGmRoomEntry& entry) = 0;
     virtual void dts_RecGoStone(const QString& usid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 pwchg,
                                 qint32 lefttime) = 0;

@@ -8,6 +8,7 @@
 #include <functional>
 #include "ChsRoomTarget.h"
 #include "ChsSclTargets.h"
+#include "IChsContestTargets.h"
 #include "ReviewTargets.h"
 
 #include "client/ichess/core/CKXICLogicDef.h"
@@ -127,6 +128,8 @@ public:
     // and the international chess play room on a tab, null for any other.
     virtual int tabCount() const = 0;
     virtual TKXIChsPlayRoomTarget* playRoomOnTab(int index) const = 0;
+    // The international chess contest room on a tab, null for any other.
+    virtual ichess::TFmICZKCntGmRmTarget* contestRoomOnTab(int index) const = 0;
     // TZKMForm.get_RoomFrame narrowed to play rooms; null when the room is none.
     virtual TKXIChsPlayRoomTarget* get_RoomFrame(qint32 roomid) const = 0;
     // Any chess room of the number on the tabs, for chat, diagrams and lost

@@ -268,9 +268,10 @@ void TKXBocSocialRoomFrame::add_UserDgm(const TKXOrvanSmcDgm& dgminfo) {
     TKXOrvanSmcDgm dgm(dgminfo);
     fill_DgmAuthor(dgm);
     ScmDgm_User.add_SmcDgm(&dgm);
+    QString level, icon;
+    host().doSet_UsWebScrLvAndIcImgUrl(dgm.sdgm_usid, chessType_, level, icon);
     add_ChatMsg(TKXGoUtils::get_HtmlUsScmDgmMsgString_New(host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid,
-                                                          dgm.sdgm_usnick, dgm.sdgm_uslvstr, dgm.sdgm_note, QString(),
-                                                          false));
+                                                          dgm.sdgm_usnick, level, dgm.sdgm_note, icon, false));
 }
 
 void TKXBocSocialRoomFrame::show_UsScmDgm(const QString& dgmid) {

@@ -90,6 +90,8 @@ protected:
     }
     virtual void send_Verdict(OwnVerdict verdict) = 0;
 
+    bool leave_HeldWhileAway() const override { return self_Away(); }
+
     // The room makes its board, then finishes the frame's set-up.
     void set_Board(std::unique_ptr<Mng> mng) {
         mng_ = std::move(mng);
@@ -139,12 +141,13 @@ protected:
     void record_Header(qint32 badge) override {
         if (badge == kBadgeNone) gameDate_ = TKXGoUtils::get_NowDatetimeString(playHost().clock());
     }
-    void set_ContestRule(qint32 stmall, qint32 stmstp) override {
+    void set_ContestRule(qint32 stmall, qint32 stmstp, qint32 stmsnd) override {
         // Times from the server are kept within a day.
         constexpr qint32 kMaxSeconds = 24 * 3600;
         Rule::set_Default_GMRule(&GM_RuleInfo);
         GM_RuleInfo.time_base = std::clamp(stmall, 0, kMaxSeconds);
         GM_RuleInfo.time_step = std::clamp(stmstp, 0, kMaxSeconds);
+        GM_RuleInfo.time_sec = std::clamp(stmsnd, 0, kMaxSeconds);
         GM_RuleInfo.stone_col = is_SelfIsFirst() == 2 ? style_.secondColour : style_.firstColour;
         add_RuleLines();
     }

@@ -1,5 +1,6 @@
 #include "TKXContestGameFrame.h"
 #include "SeatOrder.h"
+#include "TKXBaseTimeCue.h"
 #include "TKXBoardEdgeButtons.h"
 
 #include "client/controls/CKXWebMsgUtil.h"
@@ -67,6 +68,8 @@ TKXContestGameFrame::TKXContestGameFrame(TKXGoFrameHost& host, TKXPlayRoomHost& 
       voidPicture_(look.voidPicture) {
     ini_UserListView();
     timers_ = std::make_unique<TKXPlayRoomTimers>(playHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
+    timers_->setBaseTimeCues(&baseTimeSecondCue);
+    timers_->set_CountdownStyle(TKXCountdownStyle::CountToZero);
     timers_->IS_SDSCT = false;
     ini_AllCtrls(look);
     ini_JudgeMenu(look.firstWinsKey, look.firstLosesKey);
@@ -312,6 +315,7 @@ void TKXContestGameFrame::set_Clocks(qint32 fstlftm, qint32 sctlftm) {
     TKXPlayClockRule rule;
     rule.baseSeconds = rule_Base();
     rule.increment = rule_Step();
+    warnLook_ = {};
     timers_->set_ReturnTimes(rule, seconds(fstlftm), 0, seconds(sctlftm), 0);
     timers_->clock_Stop();
 }
@@ -357,6 +361,8 @@ void TKXContestGameFrame::set_ButtonOpe() {
         return;
     }
     if (!board_OwnPlay() || timers_->countdown_Running()) return;
+    // Every game's player may resign from the button: without it a chess
+    // player could not resign at all.
     Btn_ToLoss->setEnabled(true);
     if (board_OwnTurn() && playState().canOfferDraw()) Btn_ToStdOff->setEnabled(true);
 }
@@ -393,7 +399,10 @@ void TKXContestGameFrame::send_GuessFirst(bool firstchoice, bool isfst) {
 // ---- the start
 
 void TKXContestGameFrame::dts_RecZKCntGmStart(const QString& gmseqid, const QString& fusid, bool isaddgm, qint32 stmall,
-                                              qint32 stmstp) {
+                                              qint32 stmstp, qint32 stmsnd, qint32 stmcut) {
+    // These games' clocks count the base time with the added seconds: the
+    // byo-yomi periods drive nothing here.
+    Q_UNUSED(stmcut);
     const bool player = is_SelfGmUser();
     if (player) cnthost_.setFullScreen(get_RoomNum(), true);
     begin_Contest(gmseqid, fusid, isaddgm);
@@ -409,7 +418,7 @@ void TKXContestGameFrame::dts_RecZKCntGmStart(const QString& gmseqid, const QStr
         set_UserLevel(*seat, level, score);
     }
     set_PlayerNames();
-    set_ContestRule(stmall, stmstp);
+    set_ContestRule(stmall, stmstp, stmsnd);
     playState().startGame(0);
     board_Begin();
     set_GmUsPnlTop();
@@ -420,6 +429,7 @@ void TKXContestGameFrame::dts_RecZKCntGmStart(const QString& gmseqid, const QStr
     TKXPlayClockRule rule;
     rule.baseSeconds = rule_Base();
     rule.increment = rule_Step();
+    warnLook_ = {};
     timers_->start_Game(rule);
     timers_->clock_Stop();
     setSkin_IsLkOn(!player);
@@ -453,7 +463,7 @@ void TKXContestGameFrame::enter_Game(const TKXCntGmEntryHead& e, const QStringLi
     set_GameInfo();
     User1_IsFst = e.us1isfst;
     set_PlayerNames();
-    set_ContestRule(e.stmall, e.stmstp);
+    set_ContestRule(e.stmall, e.stmstp, e.stmsnd);
     // An ordinary watcher of a running game is kept some moves behind.
     const bool delayed = running && !is_SelfGmUser() && !self_ManagesContests();
     board_Enter(running, delayed);
@@ -612,15 +622,24 @@ TKXRunningClock TKXContestGameFrame::runningClock() const {
     const int side = board_FirstToMove() ? kSideFirst : kSideSecond;
     const qint32 own = is_SelfGmUser() ? is_SelfIsFirst() : -1;
     const bool isOwn = (side == kSideFirst && own == 1) || (side == kSideSecond && own == 2);
-    return {side, isOwn, isOwn};
+    // Every user hears the seconds of the clock that runs.
+    return {side, true, isOwn};
 }
 
 void TKXContestGameFrame::clockShown(int side) {
     QLabel* shown = side == kSideFirst ? SpTm_Fst_AllTm : SpTm_Sct_AllTm;
     const bool running = !timers_->is_GameOver() && runningClock().side == side;
+    // Under ten seconds a running clock takes the warning look for the game.
+    constexpr qint32 kWarnSeconds = 10;
+    bool& warned = warnLook_[side == kSideFirst ? 0 : 1];
+    const qint32 left = timers_->clocks().side(side).Base;
+    if (running && left >= 0 && left < kWarnSeconds) warned = true;
+    const QColor colour = !running ? clockPanelColour(false, false)
+                          : warned ? QColor(198, 0, 0)
+                                   : clockPanelColour(true, false);
     shown->setText(timers_->clocks().clockText(side));
     shown->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; font-size: 16px; font-weight: bold; }")
-                             .arg(clockPanelColour(running, false).name()));
+                             .arg(colour.name()));
 }
 
 int TKXContestGameFrame::heartBeatSide() const {

@@ -20,6 +20,7 @@
 
 #include <QImage>
 
+#include <array>
 #include <memory>
 
 class QLabel;
@@ -43,6 +44,10 @@ public:
     virtual void dts_NmGmRdyOrCnl(qint32 chstype, bool doready, bool dosdmsg) = 0;
     // 3700: a manager's judgement of the room's game.
     virtual void dts_ZKCTGM_JdgResult(qint32 rmid, qint32 jdg) = 0;
+    // The setting that silences the clocks' spoken seconds (INFO_CLOSESNDSD).
+    virtual bool secondCuesSilenced() const = 0;
+    // The sound of a clock's spoken cue.
+    virtual QByteArray clockCueWave(TKXClockCue cue) const = 0;
     // The contest game's description for titles and notices.
     virtual QString contestGameText(const QString& cntid, const QString& gmid) const = 0;
     // The contest area's first-move text of a game; empty when it does not
@@ -109,8 +114,10 @@ public:
 
     // ---- the steps before the game
     void dts_RecIniGmNotRm(const TKXZKCtGmRoomNotStarted& entry);
-    // The start: game id, first mover's id, added game, base and added seconds.
-    void dts_RecZKCntGmStart(const QString& gmseqid, const QString& fusid, bool isaddgm, qint32 stmall, qint32 stmstp);
+    // The start: game id, first mover's id, added game, base and added
+    // seconds, byo-yomi seconds and periods.
+    void dts_RecZKCntGmStart(const QString& gmseqid, const QString& fusid, bool isaddgm, qint32 stmall, qint32 stmstp,
+                             qint32 stmsnd, qint32 stmcut);
     // The other entrant refused an added game.
     void dts_RecUsRjtGm();
 
@@ -198,8 +205,9 @@ protected:
     // The record's header with the result (a Badge); saved for a player.
     virtual void record_Header(qint32 badge) = 0;
     virtual void record_Save() = 0;
-    // The game's rule from the start's times; read by the clocks.
-    virtual void set_ContestRule(qint32 stmall, qint32 stmstp) = 0;
+    // The game's rule from the start's times (base, added and byo-yomi
+    // seconds); read by the clocks.
+    virtual void set_ContestRule(qint32 stmall, qint32 stmstp, qint32 stmsnd) = 0;
     virtual qint32 rule_Base() const = 0;
     virtual qint32 rule_Step() const = 0;
 
@@ -274,8 +282,11 @@ private:
     // ---- TKXPlayRoomTimersHost
     TKXRunningClock runningClock() const override;
     void clockShown(int side) override;
-    void playCue(TKXClockCue) override {}
-    bool secondCuesSilenced() const override { return true; }
+    // The seconds left are spoken while the room's sounds are on.
+    void playCue(TKXClockCue cue) override {
+        if (IS_SDPLAY) play_Wave(cnthost_.clockCueWave(cue));
+    }
+    bool secondCuesSilenced() const override { return cnthost_.secondCuesSilenced(); }
     void ownTimeOver() override;
     int heartBeatSide() const override;
     void sendHeartBeat(qint32 base, qint32 periods) override;
@@ -304,6 +315,7 @@ private:
     std::unique_ptr<TKXPlayRoomTimers> timers_;
     std::unique_ptr<QObject> resizeHook_;
     QWidget* seatColumn_ = nullptr;
+    std::array<bool, 2> warnLook_{};  // a clock took the warning look
     QWidget* firstSeat_ = nullptr;
     QWidget* secondSeat_ = nullptr;
     TKXGoUserInfo GmUserObj_Fst;  // user 1 of the pairing

@@ -1,6 +1,7 @@
 #include "TKXContestRoomFrame.h"
 
 #include "TKXPlayRoomTimers.h"
+#include "TKXWebPaneMenu.h"
 
 #include "client/model/TKXGoUserInfo.h"
 #include "platform/LanguageTexts.h"
@@ -189,6 +190,7 @@ void TKXContestRoomFrame::own_TimeOver() {
 void TKXContestRoomFrame::dts_SOneDisConnect(const QString& usid, const QString&) {
     del_user(usid);
     user_Gone(usid);
+    // A watcher's lost connection does not count user 2 away: it would stop the game.
     if (!is_Player(usid)) return;
     steps_->one_Disconnected(usid == pairId(true));
     gm_UserDisNet();
@@ -246,6 +248,15 @@ void TKXContestRoomFrame::exit_Room() {
     post_CloseRoom(true);
 }
 
+void TKXContestRoomFrame::Btn_RExtRoomClick() {
+    if (!is_SelfPlayGming()) {
+        exit_Room();
+        return;
+    }
+    if (leave_HeldWhileAway()) return;
+    if (confirm(boxCaption(), text("MSG_ZKCNTQTRMGMG"))) exit_Room();
+}
+
 bool TKXContestRoomFrame::can_CallManager() const {
     return !timers().countdown_Running() && !(Pnl_GmReady && Pnl_GmReady->isVisible()) && is_SelfPlayGming();
 }
@@ -292,8 +303,12 @@ QString TKXContestRoomFrame::backNotice(const QString& usid) const {
 void TKXContestRoomFrame::ini_PlayersChatPane() {
     Wbw_GmChat = new WebPane(WBsw_ChatInfo->parentWidget());
     Wbw_GmChat->setObjectName(QStringLiteral("Wbw_GmChat"));
+    paneMenu().attach(Wbw_GmChat, false);
     Wbw_GmChat->navigateBlank();
-    connect(Wbw_GmChat, &WebPane::documentComplete, this, [this] { hook_ChatLinks(Wbw_GmChat); });
+    connect(Wbw_GmChat, &WebPane::documentComplete, this, [this] {
+        Wbw_GmChat->setBodyFontFamily(playHost().chat_FontFamily());
+        hook_ChatLinks(Wbw_GmChat);
+    });
     Wbw_GmChat->loadPage(TKXGoUtils::get_HtmlPageString());
     if (auto* split = qobject_cast<QSplitter*>(WBsw_ChatInfo->parentWidget())) split->addWidget(Wbw_GmChat);
 }
@@ -305,6 +320,11 @@ void addTo(WebPane& pane, const QString& html) {
 }
 
 }  // namespace
+
+void TKXContestRoomFrame::reset_WebFont() {
+    TKXPlayRoomFrame::reset_WebFont();
+    if (Wbw_GmChat) Wbw_GmChat->setBodyFontFamily(playHost().chat_FontFamily());
+}
 
 void TKXContestRoomFrame::add_ChatMsg(const QString& html) {
     TKXPlayRoomFrame::add_ChatMsg(html);
@@ -322,4 +342,50 @@ void TKXContestRoomFrame::show_ChatLine(const QString& userid, const QString& ht
 void TKXContestRoomFrame::show_ChatPaneOf(bool lookOn) {
     WBsw_ChatInfo->setVisible(lookOn || !Wbw_GmChat);
     if (Wbw_GmChat) Wbw_GmChat->setVisible(!lookOn);
+}
+
+// ---- the user menu
+
+// The own user: his information only; a manager as target: information and
+// a message; a manager of the room: the managers' items (putting out of the
+// room or off the platform not for the two players); anyone else the user
+// items (none for a blocked target) and the application for the game.
+void TKXContestRoomFrame::set_MenuOpe() {
+    const auto item = [this](const char* name) { return PopMenu_User->findChild<QAction*>(QLatin1String(name)); };
+    const auto offer = [&](const char* name) {
+        QAction* a = item(name);
+        a->setVisible(true);
+        a->setEnabled(true);
+    };
+    for (const char* name : {"MenuUs_Usinfo", "MenuUs_UsDisOwner", "MenuUs_UsAddFd", "MenuUs_UsSetPris", "MenuUs_SdMsg",
+                             "MenuUs_TrsMoney", "MenuUs_TickOff", "MenuUs_ForbidMsg", "MenuUs_PermitMsg"})
+        item(name)->setVisible(false);
+    MenuUsMNG_FT->menuAction()->setVisible(false);
+    item("MenuUs_PlayApply")->setEnabled(false);
+    const TKXGoUserInfo* self = host().selfUser();
+    if (USID_SHOW.isEmpty() || !self) return;
+    if (USID_SHOW == self->user_id) {
+        offer("MenuUs_Usinfo");
+        return;
+    }
+    const TKXGoUserInfo* target = host().get_UserInfo_InAll(USID_SHOW);
+    if (!target) return;
+    offer("MenuUs_Usinfo");
+    if (target->ustype_CanMnyZKCntRm()) {
+        offer("MenuUs_SdMsg");
+        return;
+    }
+    if (self->ustype_CanMnyZKCntRm()) {
+        MenuUsMNG_FT->menuAction()->setVisible(true);
+        MenuUsMNG_FT->menuAction()->setEnabled(true);
+        const bool player = is_Player(USID_SHOW);
+        item("MenuUsMNG_FBTAllChat")->setEnabled(true);
+        item("MenuUsMNG_FBTRmEnter")->setEnabled(!player);
+        item("MenuUsMNG_FBTPTCom")->setEnabled(!player);
+        offer("MenuUs_SdMsg");
+        return;
+    }
+    if (playHost().is_UserBlocked(USID_SHOW)) return;
+    for (const char* name : {"MenuUs_UsAddFd", "MenuUs_UsSetPris", "MenuUs_SdMsg", "MenuUs_TrsMoney"}) offer(name);
+    item("MenuUs_PlayApply")->setEnabled(target->is_CanInvatedGm(get_ChessType()));
 }

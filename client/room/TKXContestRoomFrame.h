@@ -41,6 +41,10 @@ public:
     QString get_FrameTitleInfo() const override;
     // Leaving stops the countdown; a player's hall learns he left his game.
     void exit_Room() override;
+    // Leaving the own running game asks the contest's question first; a
+    // player away himself stays.
+    void Btn_RExtRoomClick() override;
+    void set_MenuOpe() override;
     bool can_CallManager() const override;
     void set_StoneSoundAffect(bool issd) override { IS_SDPLAY = issd; }
     // Users by name; grey rows for users the hall does not know, the level
@@ -99,6 +103,8 @@ public:
     // ---- chat
     // A line for the room: both panes.
     void add_ChatMsg(const QString& html) override;
+    // Both panes take the program's font when the setting says so.
+    void reset_WebFont() override;
 
     // ---- controls
     QPushButton* Btn_ToLoss = nullptr;
@@ -150,6 +156,8 @@ protected:
     // A player's nickname; another user's from the hall, else the id.
     QString nickOf(const QString& usid) const;
     const QString& selfId() const { return playState().selfId(); }
+    // The own user plays and is counted away.
+    bool self_Away() const { return is_SelfGmUser() && steps_->is_Away(selfId() == pairId(true)); }
     // The own user won by a winner code.
     bool self_Won(qint32 winner) const;
 
@@ -165,6 +173,9 @@ protected:
     virtual void buttons_Update() = 0;
     // A user lost the connection (after he left the list).
     virtual void user_Gone(const QString&) {}
+    // The own player is away (his own disconnected flag): he cannot leave
+    // the running game; none of the rooms but the chess games' keeps it.
+    virtual bool leave_HeldWhileAway() const { return false; }
     // The own game may be resigned now.
     virtual bool can_Resign() const { return is_SelfPlayGming(); }
     // The own game waits (for the server's answer or end).

@@ -59,6 +59,10 @@ public:
     virtual QString get_ErrorResultString(qint32 code) const = 0;
     // Asks the server for a user's information.
     virtual void dotrs_ReqUserInfo(const QString& usid, bool isusid) = 0;
+    // A user's level text for a game in brackets and his icon tag, as the
+    // panes announce his diagrams; both empty for a user not found.
+    virtual void doSet_UsWebScrLvAndIcImgUrl(const QString& usid, qint32 chstype, QString& usscrlv,
+                                             QString& usimgstr) const = 0;
     // Where rooms post their window messages (2024 leave, 2030 close).
     virtual QObject* messageTarget() = 0;
 

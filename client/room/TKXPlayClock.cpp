@@ -79,7 +79,9 @@ QString TKXPlayClock::clockText(int side) const {
     if (s.Base > 0)
         return twoDigits(s.Base / 3600) + QLatin1Char(':') + twoDigits(s.Base / 60 % 60) + QLatin1Char(':') +
                twoDigits(s.Base % 60);
-    return s.Sec >= 0 ? QString::number(s.Sec) : QString();
+    if (s.Sec >= 0) return QString::number(s.Sec);
+    // Every period used: the clock stays at its last second.
+    return s.Ct >= 0 ? QStringLiteral("0") : QString();
 }
 
 QString TKXPlayClock::periodsText(int side) const {

@@ -80,7 +80,8 @@ public:
     const TKXPlayClockSide& side(int side) const;
 
     // The clock label: hh:mm:ss in base time ("0" for a base of 0), the
-    // seconds of the period in byo-yomi, empty when there is nothing to show.
+    // seconds of the period in byo-yomi ("0" once every period is used),
+    // empty before a game.
     QString clockText(int side) const;
     // The periods label: the periods left, empty below 0.
     QString periodsText(int side) const;

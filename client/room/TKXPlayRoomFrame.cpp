@@ -1,11 +1,13 @@
 #include "TKXPlayRoomFrame.h"
 #include "TKXChatEnterFilter.h"
 #include "TKXPlayRoomTimers.h"
+#include "TKXWebPaneMenu.h"
 
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/controls/WebPane.h"
 #include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/model/CKXGoUtils.h"
+#include "client/model/GameTypes.h"
 #include "platform/LanguageTexts.h"
 
 #include <QAction>
@@ -24,7 +26,7 @@
 namespace {
 
 constexpr int kRightWidth = 270;
-constexpr int kChatMaxLength = 200;
+constexpr int kChatMaxLength = 100;
 // The rule prompt's box closes itself after so many seconds.
 constexpr int kRuleNoteSeconds = 30;
 
@@ -173,18 +175,31 @@ void TKXPlayRoomFrame::ini_Menus() {
     Menu_MngJdgGmRes = R_UsOptMenu->addMenu(text("MENU_MNGOPCP"));
     Menu_MngJdgGmRes->setObjectName(QStringLiteral("Menu_MngJdgGmRes"));
     roomItem(Menu_MngJdgGmRes, "Menu_MngJdgBKWin", "MENU_JDGBKWIN",
-             [this] { playHost_.dotrs_NTMngJdgGMLoss(get_RoomNum(), 1); });
+             [this] { playHost_.dotrs_NTMngJdgGMLoss(get_RoomNum(), verdict_Code(true)); });
     roomItem(Menu_MngJdgGmRes, "Menu_MngJdgBKLoss", "MENU_JDGBKLOSS",
-             [this] { playHost_.dotrs_NTMngJdgGMLoss(get_RoomNum(), 2); });
+             [this] { playHost_.dotrs_NTMngJdgGMLoss(get_RoomNum(), verdict_Code(false)); });
     roomItem(Menu_MngJdgGmRes, "Menu_MngJdgHe", "MENU_JDGHE",
-             [this] { playHost_.dotrs_NTMngJdgGMLoss(get_RoomNum(), 3); });
+             [this] { playHost_.dotrs_NTMngJdgGMLoss(get_RoomNum(), kVerdictDraw); });
+}
+
+qint32 TKXPlayRoomFrame::verdict_Code(bool blackWins) const {
+    // Go and gomoku number the verdicts from black's win, the chess games and
+    // draughts from black's loss (the first mover's win).
+    const qint32 game = get_ChessType();
+    const bool fromBlackWin = game == kChessTypeGo || game == kChessTypeGomoku;
+    return blackWins == fromBlackWin ? 1 : 2;
 }
 
 void TKXPlayRoomFrame::ini_ChatPage() {
+    paneMenu_ = new TKXWebPaneMenu(host().langTexts(), this);
+    PopMenu_WBOpe = paneMenu_->PopMenu_WBOpe;
+    paneMenu_->attach(WBsw_ChatInfo, false);
     WBsw_ChatInfo->navigateBlank();
     connect(WBsw_ChatInfo, &WebPane::documentComplete, this, [this] { WBsw_ChatInfoDocumentComplete(); });
     WBsw_ChatInfo->loadPage(TKXGoUtils::get_HtmlPageString());
 }
+
+void TKXPlayRoomFrame::set_ChatPaneClearable() { paneMenu_->set_Clearable(WBsw_ChatInfo, true); }
 
 void TKXPlayRoomFrame::WBsw_ChatInfoDocumentComplete() {
     reset_WebFont();
@@ -389,10 +404,12 @@ void TKXPlayRoomFrame::rec_PostedDgm(const TKXOrvanSmcDgm& dgminfo) {
 
 void TKXPlayRoomFrame::show_PostedDgm(const TKXOrvanSmcDgm& dgm) {
     List_ShowDgm.add_SmcDgm(&dgm);
+    // The line names the poster with his icon and bracketed level.
+    QString level, icon;
+    host().doSet_UsWebScrLvAndIcImgUrl(dgm.sdgm_usid, get_ChessType(), level, icon);
     // The room's own chat pane, also where a room has a second one.
-    TKXPlayRoomFrame::add_ChatMsg(
-        TKXGoUtils::get_HtmlUsScmDgmMsgString_New(host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick,
-                                                  dgm.sdgm_uslvstr, dgm.sdgm_note, QString(), false));
+    TKXPlayRoomFrame::add_ChatMsg(TKXGoUtils::get_HtmlUsScmDgmMsgString_New(
+        host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick, level, dgm.sdgm_note, icon, false));
 }
 
 void TKXPlayRoomFrame::refresh_UsScmDgm() {
@@ -500,8 +517,7 @@ void TKXPlayRoomFrame::Btn_RExtRoomClick() {
 }
 
 QString TKXPlayRoomFrame::leave_Question() const {
-    return (get_GameStones() > 10 ? text("MSG_QTRMINGMING") : text("MSG_QTRMINGMINGFAIL")) + QStringLiteral("  ") +
-           text("MSG_ACQSURE");
+    return text("MSG_QTRMINGMING") + QStringLiteral("  ") + text("MSG_ACQSURE");
 }
 
 // ---- menus
@@ -531,7 +547,7 @@ void TKXPlayRoomFrame::set_MenuOpe() {
     const bool blocked = playHost_.is_UserBlocked(USID_SHOW);
     const bool friendOf = playHost_.is_UserFriend(USID_SHOW);
     if (!self->ustype_CanMnyZKCntRm()) {
-        if (is_SelfRMOwner()) {
+        if (is_SelfRMOwner() && (ownerItems_ForChallenger() || USID_SHOW != playState().challengerId())) {
             for (const char* owner : {"MenuUs_TickOff", "MenuUs_ForbidMsg", "MenuUs_PermitMsg"})
                 item(owner)->setVisible(true);
             if (is_Discussing() && USID_SHOW != playState().ownerId()) item("MenuUs_UsDisOwner")->setEnabled(true);

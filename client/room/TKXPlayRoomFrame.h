@@ -27,6 +27,7 @@
 
 class QLineEdit;
 class TKXGameClockSwitch;
+class TKXWebPaneMenu;
 class QMenu;
 class QPushButton;
 class QTreeView;
@@ -100,11 +101,16 @@ public:
     void SBtn_GmDRdyClick();
 
     // ---- menus
+    // The code of a manager's verdict on the room's game (2203): black wins
+    // or loses; a draw is kVerdictDraw in every game.
+    qint32 verdict_Code(bool blackWins) const;
+    static constexpr qint32 kVerdictDraw = 3;
     // Prepares the user menu for the menu's target.
     virtual void set_MenuOpe();
     void set_UserOptMenu();
     void Btn_RMenuClick();
-    void Btn_RExtRoomClick();
+    // Leaving: a running own game is asked about first.
+    virtual void Btn_RExtRoomClick();
     void ListView_RoomUserContextMenu(const QPoint& pos);
 
     // A question box: true for OK.
@@ -164,6 +170,9 @@ public:
     QMenu* Menu_CallMng;
     QMenu* Menu_MngJdgGmRes;
     QMenu* MenuUsMNG_FT;
+    // The chat panes' font menu (a right-button press in a pane opens it).
+    QMenu* PopMenu_WBOpe;
+    TKXWebPaneMenu& paneMenu() const { return *paneMenu_; }
 
 protected:
     TKXPlayRoomHost& playHost() const { return playHost_; }
@@ -172,6 +181,9 @@ protected:
     // Sets up the user list's columns for the room's game; the game's room
     // calls it first in its constructor (the game is not known before).
     void ini_UserListView() { doUs_LstVw_IniAllColumns(ListView_RoomUser); }
+    // The chat pane's menu offers to clear the pane (the Go and chess play
+    // rooms); elsewhere it changes the font only.
+    void set_ChatPaneClearable();
     // A seat emptied because its user left (1 the owner's, 2 the challenger's).
     virtual void seat_Left(int seat) = 0;
     // The menu's target user.
@@ -179,9 +191,11 @@ protected:
     // Names open the user menu, diagram links the study window, room links
     // ask to enter the room; called when a chat pane's page is complete.
     void hook_ChatLinks(WebPane* pane);
-    // The question before leaving a running game (the game's stones decide
-    // whether leaving loses it).
+    // The question before leaving a running game.
     virtual QString leave_Question() const;
+    // The owner's items (put out, forbid and permit chat) show for the
+    // challenger too; else for the other users only.
+    virtual bool ownerItems_ForChallenger() const { return true; }
     // A review discussion runs (the room owner may hand its lead over).
     virtual bool is_Discussing() const { return false; }
     // The room owner hands the discussion lead to the menu's target.
@@ -240,6 +254,7 @@ private:
     void set_SeatUser(std::unique_ptr<TKXGoUserInfo>& seat, const TKXGoUserInfo* user, bool owner);
 
     TKXPlayRoomHost& playHost_;
+    TKXWebPaneMenu* paneMenu_ = nullptr;
     TKXPlayRoomState state_;
     std::unique_ptr<TKXGoUserInfo> userRoom_;
     std::unique_ptr<TKXGoUserInfo> userChallenger_;

@@ -66,6 +66,8 @@ public:
     virtual bool is_UserBlocked(const QString& usid) const = 0;
     virtual bool is_UserFriend(const QString& usid) const = 0;
     virtual void dotrs_GMApply(const QString& usid) = 0;
+    // The game the program serves (PT_GM_TYPE): the one game applications are for.
+    virtual qint32 programGameType() const = 0;
     virtual QString get_GMApplyWebStr(const QString& usid) const = 0;
     virtual void do_ReceiveUsCmd(const QString& usid, const QString& cmd) = 0;
     // list 3 friends, 2 blocked.

@@ -51,10 +51,11 @@ bool TKXPlayRoomState::isInGame(TKXPlayPhase phase) {
 
 TKXPlayButtons TKXPlayRoomState::buttons(const TKXPlayButtonInput& in) const {
     TKXPlayButtons b;
+    if (in.discussing) b.study = b.showNumbers = b.estimate = true;
     if (!isInGame(in.phase)) b.study = true;
     if (in.watching) {
         b.showNumbers = true;
-        b.estimate = in.estimatesAllowed;
+        b.estimate = b.estimate || in.estimatesAllowed;
         return b;
     }
     if (in.phase == TKXPlayPhase::Playing) {
@@ -66,7 +67,7 @@ TKXPlayButtons TKXPlayRoomState::buttons(const TKXPlayButtonInput& in) const {
             b.draw = canOfferDraw();
         }
         b.showNumbers = true;
-        b.estimate = in.estimatesAllowed;
+        b.estimate = b.estimate || in.estimatesAllowed;
     } else if (in.phase == TKXPlayPhase::Marking) {
         b.sureDead = true;
         b.cancelDead = true;

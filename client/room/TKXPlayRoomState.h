@@ -54,6 +54,7 @@ struct TKXPlayButtonInput {
     bool boardCanTakeBack = false;  // the board has a move of the own side to take back
     bool estimatesAllowed = false;  // the rule allows territory estimates
     qint32 passLimit = 0;           // passes allowed per game
+    bool discussing = false;        // a review discussion runs
 };
 
 class TKXPlayRoomState {

@@ -224,10 +224,16 @@ void TKXPlayRoomTimers::step_Clock(const TKXRunningClock& running) {
         }
         return;
     }
-    if (!step.periodUsed && running.withSound && !host_.secondCuesSilenced()) {
+    if (!step.periodUsed && running.withSound) {
         const TKXClockCue cue = cues_(clocks_.rule().periodSeconds, now.Sec, now.Ct);
-        if (cue != TKXClockCue::None) host_.playCue(cue);
+        if (cue != TKXClockCue::None && !silenced(cue)) host_.playCue(cue);
     }
+}
+
+bool TKXPlayRoomTimers::silenced(TKXClockCue cue) const {
+    if (!host_.secondCuesSilenced()) return false;
+    if (!countdownOnly_) return true;
+    return cue == TKXClockCue::TenLeft || (cue >= TKXClockCue::S9 && cue <= TKXClockCue::S1);
 }
 
 void TKXPlayRoomTimers::game_Over() {
@@ -283,10 +289,28 @@ void TKXPlayRoomTimers::Timer_DisCtTimer() {
 }
 
 void TKXPlayRoomTimers::countdown_Step() {
-    host_.countdownShown(time_discont_);
-    if (--time_discont_ >= 1) return;
+    bool hide = true;
+    switch (countdownStyle_) {
+    case TKXCountdownStyle::ShowThenCount:
+        host_.countdownShown(time_discont_);
+        if (--time_discont_ >= 1) return;
+        break;
+    case TKXCountdownStyle::CountAboveZero:
+        if (--time_discont_ > 0) {
+            host_.countdownShown(time_discont_);
+            return;
+        }
+        break;
+    case TKXCountdownStyle::CountToZero:
+        if (--time_discont_ >= 0) {
+            host_.countdownShown(time_discont_);
+            return;
+        }
+        hide = false;
+        break;
+    }
     timerDisCt_->stop();
     time_discont_ = kDisconnectWait;
-    host_.countdownShown(-1);
+    if (hide) host_.countdownShown(-1);
     host_.countdownOver();
 }

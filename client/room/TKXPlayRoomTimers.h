@@ -127,6 +127,13 @@ public:
     virtual void clock_Start() = 0;
 };
 
+// How the wait for a disconnected opponent counts its seconds.
+enum class TKXCountdownStyle {
+    ShowThenCount,   // shows the seconds, then counts; ends below 1 (the label hidden)
+    CountAboveZero,  // counts, then shows while above 0; ends at 0 (the label hidden)
+    CountToZero,     // counts, then shows while 0 or more; ends below 0, the label staying at 0
+};
+
 class TKXPlayRoomTimers final : public TKXGameClockSwitch {
 public:
     static constexpr int kTickMs = 1000;
@@ -186,6 +193,7 @@ public:
     // The countdown stops and its label is hidden.
     void dotm_stopdisconnect();
     bool countdown_Running() const;
+    void set_CountdownStyle(TKXCountdownStyle style) { countdownStyle_ = style; }
     qint32 time_discont() const { return time_discont_; }
     void Timer_DisCtTimer();
 
@@ -195,6 +203,9 @@ public:
     bool IS_SDSCT_Fst = true;
     bool IS_SDSCT_Sct = true;
     void set_ByoYomiCuePerSide(bool perSide) { perSideCue_ = perSide; }
+    // The setting that silences second cues silences only the last ten
+    // seconds' countdown (WAVEHANDLE_QZY, S9 .. S1), not the seconds used.
+    void set_SilenceCountdownOnly() { countdownOnly_ = true; }
 
 private:
     // Counts whole seconds of a running timer from the monotonic clock.
@@ -221,4 +232,8 @@ private:
     SecondCount disCount_;
     qint32 time_discont_ = kDisconnectWait;
     bool perSideCue_ = false;
+    bool countdownOnly_ = false;
+    TKXCountdownStyle countdownStyle_ = TKXCountdownStyle::ShowThenCount;
+    // Whether the silencing setting keeps a cue quiet.
+    bool silenced(TKXClockCue cue) const;
 };

@@ -82,11 +82,11 @@ void TKXRoomReview::ini_Tools() {
     Panel_GmStudyTools->hide();
 }
 
+// The tool bar keeps its own visibility: a hidden bar shows no review tools.
 void TKXRoomReview::set_Shown(bool on) {
     Is_Discuss_ = on;
     room_.Panel_LeftBtomTools->setVisible(!on);
     Panel_GmStudyTools->setVisible(on);
-    if (on) room_.Panel_LeftBotmBase->show();
 }
 
 void TKXRoomReview::set_Leader(const QString& usid, const QString& nick) {
@@ -129,8 +129,8 @@ bool TKXRoomReview::set_Buttons(bool canBegin) {
     return true;
 }
 
+// The owner may open the review again until the next pairing, start or result.
 void TKXRoomReview::end_Review() {
-    Is_CanDiscuss_ = false;
     board_.review_ClearMarks();
     set_Shown(false);
     board_.review_Close();
@@ -151,7 +151,8 @@ void TKXRoomReview::fp_Begin() {
         return;
     }
     const bool own = room_.is_SelfRMOwner();
-    // The owner opens a review once per game; a relayed opening is his own.
+    // The owner opens a review while it is allowed and not open; a relayed
+    // opening is his own.
     if (own && (!Is_CanDiscuss_ || Is_Discuss_)) return;
     set_Shown(true);
     board_.review_Open();

@@ -227,14 +227,25 @@ void TKXSclRoomFrame::ini_WebPanes() {
 }
 
 // Names in the chat pane open the user menu, diagram lines the study
-// dialog; the chat pane shows the room tips once.
+// dialog, room links ask to enter the room; the chat pane shows the room
+// tips once; an attendee's teacher pane shows the room's notice each time
+// it loads.
 void TKXSclRoomFrame::hook_Pane(WebPane* pane, bool chat) {
     pane->setBodyFontFamily(playHost_.chat_FontFamily());
     pane->setOnclick(QStringLiteral("hd_scdgevent"),
                      [this, pane] { Show_UsScmDgmDlg(pane->value(QStringLiteral("hd_scdgmpt")).value_or(QString())); });
-    if (!chat) return;
+    if (!chat) {
+        if (get_RoomType() != kRmSchoolLookOn) return;
+        if (const QString notice = sclHost_.roomNoticeLine(get_RoomNum()); !notice.isEmpty()) pane->appendLine(notice);
+        return;
+    }
     pane->setOnclick(QStringLiteral("hd_event"), [this, pane] {
         popup_UserMenu(pane->value(QStringLiteral("hd_pmt")).value_or(QString()), false, QCursor::pos());
+    });
+    pane->setOnclick(QStringLiteral("hd_cmrmevent"), [this, pane] {
+        bool ok = false;
+        const qint32 room = pane->value(QStringLiteral("hd_cmrm")).value_or(QString()).trimmed().toInt(&ok);
+        if (ok && room > 0) playHost_.dotrs_AppComInRoom(room);
     });
     if (is_AddSystpInfo || !playHost_.show_RoomTips()) return;
     is_AddSystpInfo = true;
@@ -353,9 +364,10 @@ void TKXSclRoomFrame::rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) {
     dgm.sdgm_uslvstr = poster ? levelText(*poster) : QString();
     List_ShowDgm.add_SmcDgm(&dgm);
     const bool teacher = !dgm.sdgm_usid.isEmpty() && dgm.sdgm_usid == teacherId();
-    const QString line =
-        TKXGoUtils::get_HtmlUsScmDgmMsgString_New(host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick,
-                                                  dgm.sdgm_uslvstr, dgm.sdgm_note, QString(), teacher);
+    QString level, icon;
+    host().doSet_UsWebScrLvAndIcImgUrl(dgm.sdgm_usid, chessType_, level, icon);
+    const QString line = TKXGoUtils::get_HtmlUsScmDgmMsgString_New(
+        host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick, level, dgm.sdgm_note, icon, teacher);
     add_PosterLine(teacher, line);
     on_DiagramShown(dgm);
 }

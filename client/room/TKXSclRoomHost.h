@@ -51,6 +51,9 @@ public:
     // plain (the teacher's own pane)
     virtual QString chatLine(const QString& usid, const QString& msg, bool plain, qint32 chessType) const = 0;
     virtual QString chatLine(const QString& usid, qint32 msgid, bool plain, qint32 chessType) const = 0;
+    // The hall's notice of a room (its message, trimmed) as a plain chat
+    // line; empty when the hall does not know the room or it has none.
+    virtual QString roomNoticeLine(qint32 rmid) const = 0;
 
     // ---- the main window's pop-ups and dialogs
     // The volume pop-up beside a voice button: the microphone's, else the

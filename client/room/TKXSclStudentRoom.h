@@ -252,8 +252,13 @@ protected:
             dNet_SclRc_OwDisnt(waitSeconds);
         else if (Is_SclWorking)
             SBtn_SdSet_PHand->setEnabled(this->Is_SclPmHnd);
-        else
+        else {
+            // No lesson yet: the teacher's id stays, so his lines go to his pane.
+            const QString teacher = UsId_Owner;
             show_OwnerGone();
+            UsId_Owner = teacher;
+            this->refresh_RowIcons();
+        }
     }
 
     // The chess games' lesson rooms: the room's whole state for a student

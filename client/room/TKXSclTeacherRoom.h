@@ -11,6 +11,7 @@
 
 #include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/model/CKXGoUtils.h"
+#include "client/model/GameTypes.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/room/TKXPlayRoomHost.h"
 #include "client/room/TKXSclLessonRecorder.h"
@@ -196,8 +197,9 @@ public:
             TKXQueryRequest request;
             request.text = this->text("MSG_RECPAUSENOTE");
             request.onlyQuit = true;
-            // No countdown: the recording stays paused until the teacher closes it.
-            request.showTime = -1;
+            // Go's box has no countdown: the recording stays paused until the
+            // teacher closes it; the chess games' box closes itself.
+            request.showTime = this->get_ChessType() == kChessTypeGo ? -1 : kBoxSeconds;
             this->playHost().queryBoxes().ask(request);
         }
         recorder_.set_Pause(false);

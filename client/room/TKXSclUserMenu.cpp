@@ -92,7 +92,7 @@ void TKXSclUserMenu::prepare(const Subject& subject) {
         prepare_Teacher(other, selfManager, friendOf, blocked);
     else
         prepare_Attendee(other, selfManager, friendOf, blocked, target->ustype_CanMnyZKCntRm(),
-                         target->is_CanInvatedGm(kChessTypeGo));
+                         target->is_CanInvatedGm(playHost_.programGameType()));
 }
 
 void TKXSclUserMenu::prepare_Teacher(bool other, bool selfManager, bool friendOf, bool blocked) {
@@ -128,10 +128,10 @@ void TKXSclUserMenu::prepare_Attendee(bool other, bool selfManager, bool friendO
     }
     enable({Usinfo});
     if (!other) return;
-    enable({TrsMoney});
     if (subject_.roomOwner) enable({TickOff, ForbidMsg, PermitMsg});
+    // A blocked user gets no message and no money.
     if (blocked) return;
-    enable({SdMsg});
+    enable({SdMsg, TrsMoney});
     if (!friendOf) enable({AddFd, SetPris});
     if (invitable) enable({PlayApply});
 }

@@ -328,6 +328,8 @@ void TKXTwoColourRoomFrame::show_RuleLines(qint32 gameType, qint32 timeBase, qin
                                                text("GAME_COUNTCAP")
                                          : text("GAME_NOTPMTREGRET");
     const QString pad = QStringLiteral("  ");
+    // A friendly game names its kind alone: after the rated kind's name it
+    // would name both kinds.
     add_GameInfo(QStringList{pad + text(gameType == kGameKindFriendly ? "GAME_TPFDSP" : "GAME_TPCONT"),
                              pad + limit + QStringLiteral(" ; ") + step, pad + regret});
     Label_LmtmInfo->setText(limit);

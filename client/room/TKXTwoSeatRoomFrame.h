@@ -61,6 +61,8 @@ public:
     QLabel* SpTm_DisCnt = nullptr;
 
 protected:
+    // The owner's items are not offered on the challenger.
+    bool ownerItems_ForChallenger() const override { return false; }
     // How the column looks in one game.
     struct SeatLook {
         bool firstIsWhite = true;

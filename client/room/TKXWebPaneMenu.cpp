@@ -72,6 +72,11 @@ void TKXWebPaneMenu::attach(WebPane* pane, bool clearable) {
     pane->setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
+void TKXWebPaneMenu::set_Clearable(WebPane* pane, bool clearable) {
+    clearable_.removeAll(pane);
+    if (clearable && pane) clearable_.append(pane);
+}
+
 void TKXWebPaneMenu::popup_For(WebPane* pane, const QPoint& at) {
     menuPane_ = pane;
     const bool clearable = clearable_.contains(pane);

@@ -29,6 +29,8 @@ public:
 
     // The pane opens this menu; clearable: the clear item is offered there.
     void attach(WebPane* pane, bool clearable);
+    // Whether an attached pane offers the clear item.
+    void set_Clearable(WebPane* pane, bool clearable);
     // Opens the menu for a pane at a screen point.
     void popup_For(WebPane* pane, const QPoint& at);
     // The pane the menu was last opened on (null before).

@@ -16,7 +16,6 @@ namespace {
 
 constexpr qint32 kListType = 2;
 constexpr qint32 kServerType = 1;
-constexpr qint32 kHallGameRoom = 3;
 constexpr qint32 kWaiting = 1;
 constexpr qint32 kPlaying = 3;
 // A user's activity in his record and its property number in an update.
@@ -394,7 +393,7 @@ QString PeerHallLists::levelOf(const QString& userId, qint32 game) const {
 QByteArray PeerHallLists::recordOf(const GameRoom& room) const {
     const qint32 game = room.game;
     net::SequenceBuilder record;
-    record.integer(room.number).integer(kHallGameRoom).integer(qint32(room.members.size())).integer(game);
+    record.integer(room.number).integer(room.kind).integer(qint32(room.members.size())).integer(game);
     const auto inRoom = [&room](const QString& id) {
         return std::any_of(room.members.begin(), room.members.end(),
                            [&id](const RelayLink* l) { return l->userId() == id; });

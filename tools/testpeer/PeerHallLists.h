@@ -30,6 +30,10 @@ class RelayLink;
 
 class PeerHallLists {
 public:
+    // The kinds of room the lists show: a class room and a game room.
+    static constexpr qint32 kClassRoom = 1;
+    static constexpr qint32 kGameRoom = 3;
+
     struct GameRoom {
         qint32 number;
         qint32 game;
@@ -40,6 +44,7 @@ public:
         // before the first game, when the seats go by arrival.
         std::vector<QString> seats = {};
         bool playing = false;
+        qint32 kind = kGameRoom;
     };
 
     // Whether the online-user list (101) a client gets names only the users

@@ -81,8 +81,8 @@ void PeerRelay::refreshHall(const std::vector<RelayLink*>& links) {
     std::vector<PeerHallLists::GameRoom> listed;
     for (const auto& [number, room] : rooms_)
         if (room.listed)
-            listed.push_back(
-                {number, room.game, room.members, room.note, room.password.has_value(), room.seats, room.playing});
+            listed.push_back({number, room.game, room.members, room.note, room.password.has_value(), room.seats,
+                              room.playing, room.kind});
     hall_.refresh(listed, links);
 }
 

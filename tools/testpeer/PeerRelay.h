@@ -172,13 +172,14 @@ private:
     friend class PeerRelayWebBroadcast;
     struct Room {
         std::vector<RelayLink*> members;
-        std::set<const RelayLink*> ready;  // members ready for the next game
-        bool listed = false;               // a game room of the hall lists
-        qint32 game = 0;                   // its game, as its path tells it
-        QString note;                      // the creator's description
-        std::optional<QString> password;   // a locked room's
-        std::vector<QString> seats;        // the last game's players, white (red) first
-        bool playing = false;              // a game runs
+        std::set<const RelayLink*> ready;        // members ready for the next game
+        bool listed = false;                     // a game room of the hall lists
+        qint32 game = 0;                         // its game, as its path tells it
+        QString note;                            // the creator's description
+        std::optional<QString> password;         // a locked room's
+        std::vector<QString> seats;              // the last game's players, white (red) first
+        bool playing = false;                    // a game runs
+        qint32 kind = PeerHallLists::kGameRoom;  // as the hall lists show it
     };
     // A manager or contest manager, by the platform type of his record.
     bool isManager(const QString& userId) const;

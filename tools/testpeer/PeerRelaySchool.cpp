@@ -14,6 +14,7 @@
 #include "PeerRelay.h"
 #include "PeerSchoolGoLesson.h"
 
+#include "client/model/GameTypes.h"
 #include "client/net/BodyReader.h"
 #include "client/net/CChessOps.h"
 #include "client/net/IChessOps.h"
@@ -166,9 +167,18 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
     const qint32 op = message.get_Head_Operation();
     BodyReader r(message);
     if (op == schoolops::kOpCreate || op == kCChessBase + kOpChsCreate || op == kIChessBase + kOpChsCreate) {
+        const QString note = r.string(0);
         const bool voice = r.boolean(1);
         if (!r.ok()) return false;
         const qint32 room = newRoom({&from});
+        // The class room is listed in the halls with its description.
+        Room& listed = rooms_[room];
+        listed.listed = true;
+        listed.kind = PeerHallLists::kClassRoom;
+        listed.game = op == schoolops::kOpCreate         ? kChessTypeGo
+                      : op == kCChessBase + kOpChsCreate ? kChessTypeCChess
+                                                         : kChessTypeIChess;
+        listed.note = note;
         auto state = std::make_shared<SchoolRoom>();
         state->teacher = &from;
         state->teacherId = from.userId();

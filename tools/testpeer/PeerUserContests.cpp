@@ -30,7 +30,7 @@ SequenceBuilder baseOf(const PeerUserContests::Contest& c) {
         .integer(qint32(c.entrants.size()))
         .integer(0)
         .boolean(false)
-        .boolean(false)
+        .boolean(c.fullScreen)
         .boolean(true)
         .integer(1)
         .integer(0)

@@ -92,6 +92,8 @@ public:
         qint32 fee = 0;
         qint32 stage = 2;
         bool active = true;
+        // Its players play in full-screen windows.
+        bool fullScreen = false;
         QStringList sides{QStringLiteral("红方"), QStringLiteral("蓝方")};
         struct Entrant {
             QString nick;

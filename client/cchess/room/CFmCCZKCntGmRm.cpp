@@ -96,7 +96,7 @@ void TFmCCZKCntGmRm::record_Save() {
 
 void TFmCCZKCntGmRm::open_Study() {
     const auto record = study_Record<TKXCCQiPu>([this](TKXCCQiPu& r) { fill_Record(r); });
-    if (record) services_.toShowStudyDlg_CC(*record, get_RoomNum(), gameNumber(), is_CanDgmMsg);
+    if (record) services_.toShowStudyDlg_CC(*record, get_RoomNum(), gameNumber(), is_CanDgmMsg, mng_->St_Index);
 }
 
 void TFmCCZKCntGmRm::refresh_Study(qint32 shownBefore) {

@@ -48,6 +48,7 @@ TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(TKXGoFrameHost& host, TKXPlayRoomHost& pl
     : TKXTwoColourRoomFrame(host, playHost, parent), services_(services) {
     setObjectName(QStringLiteral("TFrameCCHSPlayRoom"));
     ini_UserListView();
+    set_ChatPaneClearable();
     timers_->setBaseTimeCues(&baseTimeSecondCue);
     ini_AllCtrls();
     mng_ = std::make_unique<Mng>(Panel_LeftTopBase, services.resourceMix(), host.langTexts(), services.soundOutput(),
@@ -158,11 +159,6 @@ void TFrameCCHSPlayRoom::toShow_GmRuleInfo(const QString& ntstr) {
     if (!ntstr.isEmpty()) services_.set_RuleNotesInBox(tell_RuleNote(ntstr, services_.ruleNotesInBox()));
 }
 
-// Leaving a running game always ends it, whatever was played.
-QString TFrameCCHSPlayRoom::leave_Question() const {
-    return text("MSG_QTRMINGMING") + QStringLiteral("  ") + text("MSG_ACQSURE");
-}
-
 // ---- clocks (the shared timers' host)
 
 TKXRunningClock TFrameCCHSPlayRoom::runningClock() const {
@@ -233,7 +229,7 @@ void TFrameCCHSPlayRoom::show_GmRstFlag(const QString& ovrst) {
 void TFrameCCHSPlayRoom::Btn_RStudyClick() {
     TKXCCQiPu record(host().langTexts(), services_.levelName());
     fill_Record(record, gm_ovrst_);
-    services_.toShowStudyDlg_CC(record, get_RoomNum(), Now_QPNumID_, is_CanDgmMsg);
+    services_.toShowStudyDlg_CC(record, get_RoomNum(), Now_QPNumID_, is_CanDgmMsg, -1);
 }
 
 // ---- review

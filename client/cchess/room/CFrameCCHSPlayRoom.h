@@ -46,8 +46,10 @@ public:
     virtual void set_RuleNotesInBox(bool inbox) = 0;
     // The kind of game chosen for a challenger (1 counted, 2 friendly; 0 none).
     virtual qint32 choose_GameKind(const QString& nick, qint32 score) = 0;
-    // Opens the study window on a record of a room's game.
-    virtual void toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 qpnum, bool candgm) = 0;
+    // Opens the study window on a record of a room's game at move jumpstidx
+    // (below 0: at its end).
+    virtual void toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 qpnum, bool candgm,
+                                   qint32 jumpstidx) = 0;
     // Opens the study window on a diagram posted in room rmid.
     virtual void toShowStudyDlgDgm_CC(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) = 0;
     // The study window while it is shown on game qpnum of room rmid, else null.
@@ -231,7 +233,6 @@ private:
     void study_TakeBack() override;
     void game_Resume() override;
     void set_ButtonOpe() override;
-    QString leave_Question() const override;
     void open_PostedDgm(const TKXOrvanSmcDgm& dgm) override;
     void sendTrs(qint32 trsid, const QStringList& fields) override;
     // ---- TKXPlayRoomFrame

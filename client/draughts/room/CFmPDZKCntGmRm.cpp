@@ -122,7 +122,7 @@ qint32 TFmPDZKCntGmRm::result_Badge(qint32, const QString& winscr) const {
     }
 }
 
-void TFmPDZKCntGmRm::set_ContestRule(qint32 stmall, qint32 stmstp) {
+void TFmPDZKCntGmRm::set_ContestRule(qint32 stmall, qint32 stmstp, qint32) {
     TKXPDGmRuleIf::set_Default_GMRule(&GM_RuleInfo);
     GM_RuleInfo.game_type = kContestGameType;
     GM_RuleInfo.regt_count = 0;
@@ -279,6 +279,16 @@ void TFmPDZKCntGmRm::send_TimeOver() {
 
 void TFmPDZKCntGmRm::send_Resign() {
     if (sender()) sender()->dSnd_ZKPDGm_Surnd(get_RoomNum());
+}
+
+void TFmPDZKCntGmRm::doGm_Over(qint32 winner, const QString& winscr) {
+    const qint32 self = is_SelfIsFirst();
+    dts_GameOver(winner, winscr);
+    // By the result of the score text (white wins, black wins, a draw): for
+    // the first mover, the second mover and a watcher.
+    static const qint32 flash[4][3] = {{0, 0, 0}, {2, 4, 2}, {5, 1, 1}, {7, 7, 7}};
+    const qint32 result = TKXPDQiPu::get_GameOverItval(winscr);
+    if (result >= 1 && result <= 3) playHost().showDlg_Flash(flash[result][self == 1 ? 0 : self == 2 ? 1 : 2]);
 }
 
 QByteArray TFmPDZKCntGmRm::timeOverWave() const { return services_.resourceMix().WAVEHANDLE_CSPF; }

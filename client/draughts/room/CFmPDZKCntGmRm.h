@@ -53,12 +53,14 @@ public:
     // ---- entry points of the handlers
     void dts_RecIniGmNotRm(const TKXPDCntGmRoomNotStarted& entry) override;
     void dts_RecIniGmPlayRm(const TKXPDCntGmRoomEntry& entry) override;
-    void doGm_Start(const QString& gmseqid, const QString& fusid, bool isaddgm, qint32 stmall, qint32 stmstp) {
-        dts_RecZKCntGmStart(gmseqid, fusid, isaddgm, stmall, stmstp);
+    void doGm_Start(const QString& gmseqid, const QString& fusid, bool isaddgm, qint32 stmall, qint32 stmstp,
+                    qint32 stmsnd, qint32 stmcut) {
+        dts_RecZKCntGmStart(gmseqid, fusid, isaddgm, stmall, stmstp, stmsnd, stmcut);
     }
     void doGm_GoStn_Self() override;
     void doGm_GoStn_Other(const QString& pdnstr, qint32 rmtm) override;
-    void doGm_Over(qint32 winner, const QString& winscr) override { dts_GameOver(winner, winscr); }
+    // The end, then the game-over animation of its result.
+    void doGm_Over(qint32 winner, const QString& winscr) override;
     void doGm_GmToEq_RecAp(const QString& usid) override { dts_RecStdOff(usid); }
     void doGm_GmToEq_RecRst(const QString& usid, bool isagree) override { dts_RecRspStdOff(usid, isagree); }
     void dts_GmUsComBack(const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm, qint32 us2lftm,
@@ -72,6 +74,9 @@ public:
         TKXContestGameFrame::dts_RecChatMsg(userid, msg);
     }
     void rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) override { TKXContestGameFrame::rec_UsScmDgm(dgminfo); }
+    void open_PostedDgm(const TKXOrvanSmcDgm& dgm) override {
+        services_.showStudyWindow(dgm, get_RoomNum(), is_CanDgmMsg);
+    }
     void dNtRec_NGm_Consult(const TKXZKNGmConsule&) override {}
     void dNtRec_NGm_ConsultRst(qint32) override {}
 
@@ -119,7 +124,8 @@ private:
     void open_Study() override;
     void record_Header(qint32 badge) override;
     void record_Save() override { save_OwnRecord(); }
-    void set_ContestRule(qint32 stmall, qint32 stmstp) override;
+    // Draughts has no byo-yomi: its seconds are not kept.
+    void set_ContestRule(qint32 stmall, qint32 stmstp, qint32 stmsnd) override;
     qint32 rule_Base() const override { return GM_RuleInfo.time_base; }
     qint32 rule_Step() const override { return GM_RuleInfo.time_adsec; }
     // ---- texts and users

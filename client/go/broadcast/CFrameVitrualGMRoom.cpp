@@ -150,5 +150,5 @@ void TFrameVitrualGMRoom::Btn_StudyClick() {
     const auto record = VirGm_Mng_->get_NowQPObj();
     record->game_black = UserNm_BK;
     record->game_white = UserNm_WT;
-    bocHost_.toShowStudyDlg_Go(record->create_SgfString(), get_RoomNum(), false);
+    bocHost_.toShowRelayStudy_Go(record->create_SgfString(), get_RoomNum());
 }

@@ -22,6 +22,9 @@ public:
     virtual TKXGoTrsBean& goTrsBean() = 0;
     // The study window on a record (SGF text) of a room.
     virtual void toShowStudyDlg_Go(const QString& sgf, qint32 roomid, bool cansenddgm) = 0;
+    // The relay room's study window on its game (saving allowed, no
+    // diagrams sent); nothing while a study window is shown.
+    virtual void toShowRelayStudy_Go(const QString& sgf, qint32 roomid) = 0;
 
     // ---- the broadcast rooms' tools and menus
     virtual const TKXUiContext& uiContext() const = 0;

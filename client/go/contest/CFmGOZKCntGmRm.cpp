@@ -50,6 +50,8 @@ TFmGOZKCntGmRm::TFmGOZKCntGmRm(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHost, 
     timers_ = std::make_unique<TKXPlayRoomTimers>(goHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
     // Every client speaks both clocks: each side's byo-yomi is announced.
     timers_->set_ByoYomiCuePerSide(true);
+    timers_->set_SilenceCountdownOnly();
+    timers_->set_CountdownStyle(TKXCountdownStyle::CountToZero);
     ini_AllCtrls();
     const TKXGoShowServices services{host.langTexts(), goHost.queryBoxes(), goHost.soundOutput(),
                                      goHost.mouseCursorStyle()};
@@ -57,9 +59,6 @@ TFmGOZKCntGmRm::TFmGOZKCntGmRm(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHost, 
                                  static_cast<TKXGoGamePlayHost&>(*this));
     mng_->set_SelfIsManager(self_ManagesContests());
     new TKXResizeWatch(Pnl_GmBoardBase, [this] { set_BdSmBtnPos(false); });
-    // The leave button asks its own question.
-    disconnect(Btn_RExtRoom, &QPushButton::clicked, this, nullptr);
-    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { Btn_RExtRoomClick(); });
     // The first mover plays black.
     ini_JudgeMenu("MENU_JDGBKWIN", "MENU_JDGWTWIN");
     TKXGOGameRuleInfo::set_Default_GMRule(&gmRule_);

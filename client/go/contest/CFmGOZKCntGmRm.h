@@ -111,7 +111,6 @@ public:
     void set_GmToolBtnEnb();
     void set_GmPause();
     void set_GmContinue();
-    void Btn_RExtRoomClick();
 
     // ---- counting and result
     void Btn_AppCalcClick();
@@ -243,7 +242,6 @@ private:
     void seat_Left(int) override {}
     // The contest's user menu: no owner items; a manager may not put the
     // players out.
-    void set_MenuOpe() override;
     void open_PostedDgm(const TKXOrvanSmcDgm& dgm) override;
     void send_Judgement(qint32 jdg) override;
 

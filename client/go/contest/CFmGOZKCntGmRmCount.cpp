@@ -203,7 +203,7 @@ void TFmGOZKCntGmRm::dts_GmUsComBack(const TKXZKCtGmGoComeBack& back) {
 void TFmGOZKCntGmRm::Btn_RStudyClick() {
     const std::optional<TKXGoSGFInfo> record = mng_->get_NowStdyManulChs();
     if (!record) return;
-    goHost_.toShowStudyDlg_Go(record->create_SgfString(), get_RoomNum(), Now_QPNumID, is_CanDgmMsg);
+    goHost_.toShowStudyDlg_Go(record->create_SgfString(), get_RoomNum(), Now_QPNumID, is_CanDgmMsg, mng_->shown());
 }
 
 void TFmGOZKCntGmRm::Btn_ROrbitClick() {
@@ -222,46 +222,4 @@ void TFmGOZKCntGmRm::rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) { rec_PostedDgm
 
 void TFmGOZKCntGmRm::open_PostedDgm(const TKXOrvanSmcDgm& dgm) {
     goHost_.toShowStudyDlg_Dgm(dgm, get_RoomNum(), is_CanDgmMsg);
-}
-
-// ---- the user menu
-
-void TFmGOZKCntGmRm::set_MenuOpe() {
-    const auto item = [this](const char* name) { return PopMenu_User->findChild<QAction*>(QLatin1String(name)); };
-    const auto offer = [&](const char* name) {
-        QAction* a = item(name);
-        a->setVisible(true);
-        a->setEnabled(true);
-    };
-    for (const char* name : {"MenuUs_Usinfo", "MenuUs_UsDisOwner", "MenuUs_UsAddFd", "MenuUs_UsSetPris", "MenuUs_SdMsg",
-                             "MenuUs_TrsMoney", "MenuUs_TickOff", "MenuUs_ForbidMsg", "MenuUs_PermitMsg"})
-        item(name)->setVisible(false);
-    MenuUsMNG_FT->menuAction()->setVisible(false);
-    item("MenuUs_PlayApply")->setEnabled(false);
-    const TKXGoUserInfo* self = host().selfUser();
-    if (USID_SHOW.isEmpty() || !self) return;
-    if (USID_SHOW == self->user_id) {
-        offer("MenuUs_Usinfo");
-        return;
-    }
-    const TKXGoUserInfo* target = host().get_UserInfo_InAll(USID_SHOW);
-    if (!target) return;
-    offer("MenuUs_Usinfo");
-    if (target->ustype_CanMnyZKCntRm()) {
-        offer("MenuUs_SdMsg");
-        return;
-    }
-    if (self->ustype_CanMnyZKCntRm()) {
-        MenuUsMNG_FT->menuAction()->setVisible(true);
-        MenuUsMNG_FT->menuAction()->setEnabled(true);
-        const bool player = is_Player(USID_SHOW);
-        item("MenuUsMNG_FBTAllChat")->setEnabled(true);
-        item("MenuUsMNG_FBTRmEnter")->setEnabled(!player);
-        item("MenuUsMNG_FBTPTCom")->setEnabled(!player);
-        offer("MenuUs_SdMsg");
-        return;
-    }
-    if (playHost().is_UserBlocked(USID_SHOW)) return;
-    for (const char* name : {"MenuUs_UsAddFd", "MenuUs_UsSetPris", "MenuUs_SdMsg", "MenuUs_TrsMoney"}) offer(name);
-    item("MenuUs_PlayApply")->setEnabled(target->is_CanInvatedGm(get_ChessType()));
 }

@@ -402,11 +402,6 @@ void TFmGOZKCntGmRm::dts_SndStdOff() {
                               : text("MSG_GMRMSTDOFFOVF"));
 }
 
-void TFmGOZKCntGmRm::Btn_RExtRoomClick() {
-    if (is_SelfPlayGming() && !confirm(boxCaption(), text("MSG_ZKCNTQTRMGMG"))) return;
-    exit_Room();
-}
-
 void TFmGOZKCntGmRm::send_Judgement(qint32 jdg) { sender_.dts_ZKCTGM_JdgResult(get_RoomNum(), jdg); }
 
 // ---- the end of the game

@@ -90,7 +90,7 @@ void TFmICZKCntGmRm::record_Save() {
 
 void TFmICZKCntGmRm::open_Study() {
     const auto record = study_Record<TKXICQiPu>([this](TKXICQiPu& r) { fill_Record(r); });
-    if (record) services_.toShowStudyDlg_IC(*record, get_RoomNum(), is_CanDgmMsg, gameNumber());
+    if (record) services_.toShowStudyDlg_IC(*record, get_RoomNum(), is_CanDgmMsg, gameNumber(), mng_->St_Index);
 }
 
 void TFmICZKCntGmRm::refresh_Study(qint32 shownBefore) {

@@ -34,6 +34,8 @@ public:
     void add_ChatMsg(const QString& html) override { TKXContestRoomFrame::add_ChatMsg(html); }
 
     // ---- the handler's room
+    bool is_SelfPlayGming() const override { return TKXContestGameFrame::is_SelfPlayGming(); }
+    void do_SelfSurnd() override { resign_Now(); }
     void dts_RecIniGmPlayRm(const ichess::TKXICCntGmRoomEntry& entry) override { enter_Entry(entry); }
     void dts_RecGoStone(const QString& usid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 pwchg,
                         qint32 lefttime) override;

@@ -56,6 +56,7 @@ TFrameICHSPlayRoom::TFrameICHSPlayRoom(TKXGoFrameHost& host, TKXPlayRoomHost& pl
     : TKXTwoColourRoomFrame(host, playHost, parent), services_(services) {
     setObjectName(QStringLiteral("TFrameICHSPlayRoom"));
     ini_UserListView();
+    set_ChatPaneClearable();
     ini_AllCtrls();
     mng_ =
         std::make_unique<Mng>(Panel_LeftTopBase, services.resourceMix(), services.boardServices(), services.handler());
@@ -557,7 +558,7 @@ void TFrameICHSPlayRoom::Btn_RStudyClick() {
     if (!Btn_RStudy->isEnabled()) return;
     TKXICQiPu record(&host().langTexts());
     fill_Record(record);
-    services_.toShowStudyDlg_IC(record, get_RoomNum(), is_CanDgmMsg, Now_QPNumID);
+    services_.toShowStudyDlg_IC(record, get_RoomNum(), is_CanDgmMsg, Now_QPNumID, -1);
 }
 
 void TFrameICHSPlayRoom::do_RecGmOverRst(const QString&, const QString& ovrst) {

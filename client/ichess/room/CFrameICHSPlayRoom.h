@@ -39,8 +39,10 @@ public:
     virtual void set_RuleNotesInBox(bool inbox) = 0;
     // The kind of game chosen for a challenger (1 double score, 2 friendly).
     virtual qint32 choose_GameKind(const TKXGoUserInfo& challenger) = 0;
-    // Opens the study window on a copy of a room's game numbered qpnum.
-    virtual void toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 roomid, bool cansend, qint32 qpnum) = 0;
+    // Opens the study window on a copy of a room's game numbered qpnum, at
+    // move jumpstidx (below 0: at its end).
+    virtual void toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 roomid, bool cansend, qint32 qpnum,
+                                   qint32 jumpstidx) = 0;
     // Opens the study window on a diagram posted into a room.
     virtual void toShowStudyDlgDgm_IC(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool cansend) = 0;
     // The study window while it is shown on that game of that room, else null.

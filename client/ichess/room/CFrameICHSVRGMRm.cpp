@@ -18,6 +18,8 @@ const TKXRelayRoomLook kIChsLook{
        "VRGM_BKBSINFO"}}},
     {"VRGM_RESTWTWIN", "VRGM_RESTBKWIN", "VRGM_RESTSTDOFF", "VRGM_RESTNOUSE"},
     "ROOM_ICVGMRM",
+    // Kind 3 labels the clock dialog white, then black: kind 2 would name
+    // red for the white mover of chess.
     3,
     1,
     true,

@@ -12,6 +12,7 @@
 #include "platform/LanguageTexts.h"
 #include "tests/client/protocol/GoRelayClient.h"
 
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -109,6 +110,17 @@ TEST_F(MainWindowCChsBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return framesOf(*c, 21124).size() == 2; }, 5000)) << c->id.toStdString();
         EXPECT_EQ(framesOf(*c, 21124), moves) << c->id.toStdString();
     }
+
+    // The study window opens on the game; while it is shown the button
+    // leaves it as it is.
+    room->Btn_Study->click();
+    QPointer<QWidget> study = form.cchsGame().studyWindow();
+    ASSERT_FALSE(study.isNull());
+    EXPECT_TRUE(study->isVisible());
+    room->Btn_Study->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(study.data(), form.cchsGame().studyWindow());
+    study->close();
 
     // A take-back reaches them too; a watcher who comes late gets the one move left.
     room->Btn_Regret->click();

@@ -12,6 +12,7 @@
 #include "client/app/CZKMFormGoContest.h"
 #include "client/controls/WebPane.h"
 #include "client/dlgfrms/DialogAccess.h"
+#include "client/cchess/CKXCCQiPu.h"
 #include "client/cchess/room/CDlgCtGmFullScrCC.h"
 #include "client/contest/TKXZKGameInfo.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -154,6 +155,21 @@ TEST_F(MainWindowCChsContestTest, TheSchedulersStepsOpenAndStartTheRoomInItsFull
     ASSERT_NE(form.cchsGame().studyWindow(), nullptr);
     EXPECT_TRUE(form.cchsGame().studyWindow()->isVisible());
     form.cchsGame().studyWindow()->close();
+    // A study window of the room's game stays over the full-screen window.
+    const cchess::TKXCCQiPu record(form.langTexts(), form.cchsGame().levelName());
+    form.cchsGame().toShowStudyDlg_CC(record, kRoom, room.gameNumber(), true, -1);
+    ASSERT_NE(form.cchsGame().studyWindow(), nullptr);
+    EXPECT_TRUE(form.cchsGame().studyWindow()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    form.cchsGame().studyWindow()->close();
+
+    // The server counts the own player away: he cannot leave the game, and
+    // nothing is asked.
+    room.dts_SOneDisConnect(QStringLiteral("demo"), QStringLiteral("demo"));
+    const qsizetype asked = boxes.shown.size();
+    room.Btn_RExtRoom->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.shown.size(), asked);
+    EXPECT_EQ(form.cchsContest().get_CCZKCntGmRm(kRoom), &room);
 
     // The end the server reports: red won; the window keeps the result.
     room.dts_GameOver(TKXContestGameFrame::kUser1, QStringLiteral("RL+"));
@@ -288,8 +304,12 @@ TEST_F(MainWindowCChsContestTest, AWatchersRoomOpensOnATabWithoutTheFullScreenWi
     EXPECT_EQ(room->status(), TKXContestGameFrame::kStatusNone);
     EXPECT_TRUE(room->Btn_RExtRoom->isEnabled());
     // The start: u1003 moves first; the watcher stays in the watcher's look.
-    form.goContest().dRec_ZKGm_GmStart(kRoom + 1, kGame, QStringLiteral("u1003"), false, 300, 10, 0, 0);
+    // The game's rule takes the byo-yomi seconds; the clocks show the base.
+    form.goContest().dRec_ZKGm_GmStart(kRoom + 1, kGame, QStringLiteral("u1003"), false, 300, 10, 30, 3);
     EXPECT_EQ(room->status(), TKXContestGameFrame::kStatusPlaying);
+    EXPECT_EQ(room->manager().GM_RuleInfo.time_base, 300);
+    EXPECT_EQ(room->manager().GM_RuleInfo.time_step, 10);
+    EXPECT_EQ(room->manager().GM_RuleInfo.time_sec, 30);
     EXPECT_FALSE(room->user1IsFirst());
     EXPECT_FALSE(room->Pnl_GmReady->isVisibleTo(room));
     EXPECT_TRUE(room->Pnl_LkOnTools->isVisibleTo(room));

@@ -130,6 +130,13 @@ TEST_F(MainWindowCChsLessonsTest, ALessonFromTheListPlaysOnThePupilsBoard) {
     EXPECT_EQ(room->board().Index_QPStep, 2);
     EXPECT_TRUE(room->Memo_QPInfo->toPlainText().contains(QStringLiteral("红方甲")));
     screenshot(form, "cchess_lesson_room.png");
+    // The study window of the board sends diagrams only while the user may chat.
+    for (const bool canChat : {false, true}) {
+        form.IS_CanChatAll = canChat;
+        room->crt_StudyWindow();
+        ASSERT_NE(form.cchsGame().studyWindow(), nullptr);
+        EXPECT_EQ(form.cchsGame().studyWindow()->CanSdDgm(), canChat);
+    }
 
     // Replay: the new board again, the moves not yet made.
     room->SBtn_RePlay->click();

@@ -114,6 +114,28 @@ TEST_F(MainWindowCChsSchoolTest, TheStudentsBoardFollowsTheTeachersActionsInOrde
     EXPECT_EQ(room->board().Mng_Mode, M::MNGMODE_NONE);
 }
 
+// A room the teacher holds no lesson in: the teacher's label says so, and
+// the teacher's lines still go to his pane.
+TEST_F(MainWindowCChsSchoolTest, WithoutALessonTheTeachersLinesStillGoToHisPane) {
+    TZKMForm form(schoolEnv());
+    ASSERT_TRUE(studentAndTeacher(form));
+    TFrameCCHSSclLkOnRm* room = enter(form);
+    ASSERT_NE(room, nullptr);
+    TKXCChsSclRoomState state;
+    state.roomid = kRoom;
+    state.ownerId = QStringLiteral("u1002");
+    state.ownerNick = QStringLiteral("Ruoshui");
+    state.users = {QStringLiteral("u1002"), QStringLiteral("demo")};
+    // The room's state as the server sends it to a student entering.
+    room->NtRec_IniRmInfo(state);
+    EXPECT_FALSE(room->Is_SclWorking);
+    EXPECT_EQ(room->Label_UsRmOwner->text(), form.langTexts().text(QStringLiteral("MSG_USRMOWNEREXIT")));
+    EXPECT_EQ(room->UsId_Owner, QStringLiteral("u1002"));
+    room->add_ChatMsgByUsid(QStringLiteral("u1002"), QStringLiteral("稍等片刻"));
+    EXPECT_TRUE(room->WB_RmOwnerMsg->toPlainText().contains(QStringLiteral("稍等片刻")));
+    EXPECT_FALSE(room->WB_ChatInfo->toPlainText().contains(QStringLiteral("稍等片刻")));
+}
+
 TEST_F(MainWindowCChsSchoolTest, TheStudentHearsTheTeacherRaisesAHandAndSpeaks) {
     TZKMForm form(schoolEnv());
     ASSERT_TRUE(studentAndTeacher(form));

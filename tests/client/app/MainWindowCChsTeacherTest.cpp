@@ -138,6 +138,23 @@ TEST_F(MainWindowCChsTeacherTest, AServerRecordIsPagedChosenAndLoadedOnTheLesson
     EXPECT_EQ(actions[2]->get_Msg_Type(), 8);
 }
 
+// Pausing a recording shows a box that closes itself after 20 seconds; the
+// recording goes on after it.
+TEST_F(MainWindowCChsTeacherTest, APausedRecordingGoesOnWhenItsBoxClosesAfterTwentySeconds) {
+    TZKMForm form(schoolEnv());
+    ASSERT_TRUE(inHall(form));
+    TFrameCCHSSCLRm* room = teacherRoom(form);
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(room->do_StartRec(QStringLiteral("暂停")));
+    boxes.requests.clear();
+    room->do_PauseRec();
+    ASSERT_EQ(boxes.requests.size(), 1);
+    EXPECT_EQ(boxes.requests[0].text, form.langTexts().text(QStringLiteral("MSG_RECPAUSENOTE")));
+    EXPECT_EQ(boxes.requests[0].showTime, 20);
+    EXPECT_TRUE(room->Timer_Rec->isActive());
+    room->do_StopRec(true);
+}
+
 TEST_F(MainWindowCChsTeacherTest, TheRoomComesBackWithItsStateAndBrokenStatesOpenNothing) {
     TZKMForm form(schoolEnv());
     ASSERT_TRUE(inHall(form));

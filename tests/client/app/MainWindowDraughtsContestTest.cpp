@@ -7,16 +7,23 @@
 #include "DraughtsWindowTest.h"
 
 #include "client/app/CZKMFormPDContest.h"
+#include "client/model/TKXOrvanSmcDgm.h"
+#include "client/draughts/CDlgPDQPStudy.h"
+#include "client/app/CZKMFormPDRecords.h"
+#include "client/dlgfrms/CDialogFlashCtrl.h"
 #include "client/dlgfrms/DialogAccess.h"
 #include "client/draughts/core/CKXPDBoard.h"
 #include "client/draughts/CKXPDQiPu.h"
 #include "client/draughts/room/CDlgCtGmFullScrPD.h"
 #include "client/protocol/CKXPDTrsBean.h"
+#include "client/res/CKXGOSettingInfoDic.h"
+#include "client/res/CKXGoResourceMIX.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -97,7 +104,9 @@ TEST_F(MainWindowDraughtsContestTest, AContestGameIsPlayedToItsReportedResult) {
     EXPECT_EQ(room.StGrid_Stmv->rowCount(), 1);
     screenshot(*window, "draughts_contest_room.png");
 
-    // The window's player resigns: the server reports u1002 (black) the winner.
+    // The window's player resigns: the server reports u1002 (black) the winner,
+    // and the first mover sees the white loss's animation.
+    form.SETTING_DIC->INFO_USER_IsOverFlash = true;
     room.Btn_ToLoss->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return room.status() == draughts::PD_GMSTS_OVER; }, 5000));
     EXPECT_TRUE(other.got(QStringLiteral("42012/1 ")));
@@ -107,6 +116,9 @@ TEST_F(MainWindowDraughtsContestTest, AContestGameIsPlayedToItsReportedResult) {
     EXPECT_FALSE(room.Btn_ToLoss->isEnabled());
     EXPECT_TRUE(room.SBtn_goStart->isEnabled());
     EXPECT_FALSE(room.lastSavedRecord().isEmpty());
+    const TDialogFlashCtrl* flash = form.findChild<TDialogFlashCtrl*>();
+    ASSERT_NE(flash, nullptr);
+    EXPECT_TRUE(const_cast<TDialogFlashCtrl*>(flash)->movie().fileName().endsWith(QStringLiteral("/wtfail.swf")));
     screenshot(*window, "draughts_contest_room_over.png");
 
     // A click in the move grid: the board jumps to that move and the grid
@@ -126,6 +138,69 @@ TEST_F(MainWindowDraughtsContestTest, AContestGameIsPlayedToItsReportedResult) {
     EXPECT_EQ(room.manager().qp_now_stidx, 1);
     EXPECT_EQ(grid->currentRow(), 0);
     EXPECT_EQ(grid->currentColumn(), 1);
+}
+
+// A diagram posted into the room opens, from its link in the room's pane,
+// in the draughts study window with its position and note.
+TEST_F(MainWindowDraughtsContestTest, APostedDiagramOpensInTheStudyWindow) {
+    TZKMForm form(env());
+    ASSERT_TRUE(logInBoth(form));
+    startGame();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.dialogs().get_GmFullScrDlg(kRoom) != nullptr; }, 5000));
+    TFmPDZKCntGmRm& room = dynamic_cast<draughts::TDlgCtGmFullScrPD*>(form.dialogs().get_GmFullScrDlg(kRoom))->room();
+    QTest::qWait(100);  // the panes' pages complete
+    TKXOrvanSmcDgm dgm;
+    dgm.sdgm_id = QStringLiteral("D7");
+    dgm.sdgm_usid = QStringLiteral("u1002");
+    dgm.sdgm_note = QStringLiteral("黑方妙手");
+    dgm.sdgm_qpinfo = QStringLiteral("[FEN \"B:W31-50:B1-20\"]\r\n1... 18-22 2. 31-27 22x31 3. 36x27 *");
+    room.rec_UsScmDgm(dgm);
+    ASSERT_NE(room.shownDiagrams().get_SmcDgm(dgm.sdgm_id), nullptr);
+    ASSERT_TRUE(room.WBsw_ChatInfo->callFunction(QStringLiteral("set_scdg"), {dgm.sdgm_id}));
+    draughts::TDlgPDQPStudy* study = form.pdRecords().user_pdqpdlg();
+    ASSERT_NE(study, nullptr);
+    EXPECT_TRUE(study->isVisible());
+    EXPECT_EQ(study->REdIf_Scl->toPlainText(), dgm.sdgm_note);
+    // Its four half-moves: 18-22, 31-27, 22x31, 36x27.
+    EXPECT_EQ(study->PdCtrl_Mnger().record().stone_id.size(), 4);
+}
+
+// The contest room's clock speaks the last seconds of the base time (1 to 9
+// seconds left and the tens up to 40), unless the setting silences them.
+TEST_F(MainWindowDraughtsContestTest, TheRunningClockSpeaksItsLastSecondsUnlessSilenced) {
+    TZKMForm form(env());
+    ASSERT_TRUE(logInBoth(form));
+    other.send(0, 42000,
+               net::SequenceBuilder()
+                   .integer(kRoom)
+                   .string("3-PD-1")
+                   .string("3-PD-1-7")
+                   .string("demo")
+                   .string("u1002")
+                   .boolean(true)
+                   .integer(42)
+                   .integer(5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.dialogs().get_GmFullScrDlg(kRoom) != nullptr; }, 5000));
+    TFmPDZKCntGmRm& room = dynamic_cast<draughts::TDlgCtGmFullScrPD*>(form.dialogs().get_GmFullScrDlg(kRoom))->room();
+    ASSERT_EQ(room.timers().clocks().side(0).Base, 42);
+    const TKXGoResourceMIX& mix = *form.RES_MIX;
+    // Silenced: 41 to 35 seconds left go by without a word (40 among them).
+    form.SETTING_DIC->INFO_CLOSESNDSD = true;
+    sound.played.clear();
+    for (int s = 0; s < 7; ++s) clock.advance(1000);
+    EXPECT_EQ(room.timers().clocks().side(0).Base, 35);
+    EXPECT_TRUE(sound.played.isEmpty());
+    // Not silenced: 30, 20, 10 and 9 to 1 seconds left are spoken.
+    form.SETTING_DIC->INFO_CLOSESNDSD = false;
+    for (int s = 0; s < 34; ++s) clock.advance(1000);
+    EXPECT_EQ(room.timers().clocks().side(0).Base, 1);
+    // Under ten seconds the running clock shows the warning colour.
+    EXPECT_TRUE(room.SpTm_Wt_AllTm->styleSheet().contains(QStringLiteral("#c60000")))
+        << room.SpTm_Wt_AllTm->styleSheet().toStdString();
+    EXPECT_EQ(sound.played,
+              (QList<QByteArray>{mix.WAVEHANDLE_S30M, mix.WAVEHANDLE_S20M, mix.WAVEHANDLE_S10M, mix.WAVEHANDLE_S9,
+                                 mix.WAVEHANDLE_S8, mix.WAVEHANDLE_S7, mix.WAVEHANDLE_S6, mix.WAVEHANDLE_S5,
+                                 mix.WAVEHANDLE_S4, mix.WAVEHANDLE_S3, mix.WAVEHANDLE_S2, mix.WAVEHANDLE_S1}));
 }
 
 // A refusal of a draw goes on with a game paused for the own offer only: a

@@ -6,11 +6,14 @@
 
 #include "GoGameWindow.h"
 
+#include "client/app/CZKMFormGoWatch.h"
+#include "client/go/CDialogGameLookOn.h"
 #include "client/go/broadcast/CFrameVitrualGMRoom.h"
 #include "client/protocol/CKXGoTrsBean.h"
 #include "platform/LanguageTexts.h"
 #include "tests/client/protocol/GoRelayClient.h"
 
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -115,6 +118,19 @@ TEST_F(MainWindowGoBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return c->got(QStringLiteral("1126/1 ")); }, 5000)) << c->id.toStdString();
         EXPECT_EQ(framesOf(*c, 1124), moves) << c->id.toStdString();
     }
+
+    // The study window opens on the game; while it is shown the button
+    // leaves it as it is.
+    room->Btn_Study->click();
+    QPointer<QWidget> study = form.goWatch().lookOnDialog();
+    ASSERT_FALSE(study.isNull());
+    EXPECT_TRUE(study->isVisible());
+    room->Btn_Study->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(study.data(), form.goWatch().lookOnDialog());
+    // Saving is allowed there.
+    EXPECT_TRUE(form.goWatch().lookOnDialog()->Btn_SaveSGF->isVisibleTo(study));
+    study->close();
 
     // A watcher who comes late gets the game so far in the opening.
     late.send(0, 904, SequenceBuilder().integer(bc).string(""));

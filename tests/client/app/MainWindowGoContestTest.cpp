@@ -12,6 +12,7 @@
 #include "client/dlgfrms/DialogAccess.h"
 #include "client/app/CZKMFormGoWatch.h"
 #include "client/go/CDialogGameLookOn.h"
+#include "client/go/CKXGoLookOnStudyMng.h"
 #include "client/protocol/CKXGoTrsBean.h"
 #include "client/room/TDlgCtGmFullScrInterface.h"
 #include "client/protocol/ContestGameMessages.h"
@@ -256,6 +257,14 @@ TEST_F(MainWindowGoContestTest, AContestGameFromTheGuessToTheReportedResult) {
     EXPECT_EQ(room->Mng_CntGm().Now_Mod, Mng::kModOver);
     EXPECT_TRUE(room->Btn_goStart->isEnabled()) << "the finished game is browsed";
     EXPECT_TRUE(room->get_FrameTitleInfo().endsWith(room->resultText()));
+    // Browsed back to the first move, the study window opens there.
+    room->Btn_goStart->click();
+    room->Btn_goNext->click();
+    ASSERT_EQ(room->Mng_CntGm().shown(), 1);
+    room->Btn_RStudy->click();
+    ASSERT_NE(form.goWatch().lookOnDialog(), nullptr);
+    EXPECT_EQ(form.goWatch().lookOnDialog()->board().St_Index, 1);
+    form.goWatch().lookOnDialog()->close();
     screenshot(form, "go_contest_over.png");
 
     const QList<qint32> expected{5005, 5003, 5101, 5101, 5101, 5101, 5103, 5105, 5107, 5111, 5111, 5113, 5115};

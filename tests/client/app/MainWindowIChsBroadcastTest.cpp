@@ -14,6 +14,7 @@
 #include "platform/LanguageTexts.h"
 #include "tests/client/protocol/GoRelayClient.h"
 
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -117,6 +118,17 @@ TEST_F(MainWindowIChsBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
         EXPECT_EQ(framesOf(*c, 31124), moves) << c->id.toStdString();
     }
     EXPECT_EQ(room->Mng_VirGm().board().stoneAt(sq("f1")).c_type, ichess::KXIC_ROOK);
+
+    // The study window opens on the game; while it is shown the button
+    // leaves it as it is.
+    room->Btn_Study->click();
+    QPointer<QWidget> study = form.ichsGame().openStudyWindow();
+    ASSERT_FALSE(study.isNull());
+    EXPECT_TRUE(study->isVisible());
+    room->Btn_Study->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(study.data(), form.ichsGame().openStudyWindow());
+    study->close();
 
     // A take-back reaches them too; a watcher who comes late gets the six moves left.
     room->Btn_Regret->click();

@@ -148,6 +148,13 @@ TEST_F(MainWindowIChsLessonsTest, ALessonFromTheListPromotesAsRecordedAndAChines
     ASSERT_EQ(room->board().Ply_AddMoves().size(), 3);
     EXPECT_EQ(room->board().Ply_AddMoves().last().pwn_chg, KXIC_PROMOTE_QUEEN);
     screenshot(form, "ichess_lesson_room.png");
+    // The study window of the board sends diagrams only while the user may chat.
+    for (const bool canChat : {false, true}) {
+        form.IS_CanChatAll = canChat;
+        room->crt_StudyWindow();
+        ASSERT_NE(form.ichsGame().openStudyWindow(), nullptr);
+        EXPECT_EQ(form.ichsGame().openStudyWindow()->CanSdDgm(), canChat);
+    }
 
     // A forward jump to a time before the next action (the first second,
     // the black king's step comes at 1.5) changes nothing.

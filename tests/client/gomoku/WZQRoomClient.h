@@ -242,6 +242,7 @@ public:
     bool is_UserBlocked(const QString&) const override { return false; }
     bool is_UserFriend(const QString&) const override { return false; }
     void dotrs_GMApply(const QString&) override {}
+    qint32 programGameType() const override { return 4; }
     QString get_GMApplyWebStr(const QString&) const override { return {}; }
     void dotrs_ReqAddUserToSAct(qint32, const QString&) override {}
     void dotrs_ShowReqSdMsgDlg(const QString&) override {}

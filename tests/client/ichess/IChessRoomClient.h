@@ -145,6 +145,7 @@ public:
             if (i++ == index) return r.get();
         return nullptr;
     }
+    ichess::TFmICZKCntGmRmTarget* contestRoomOnTab(int) const override { return nullptr; }
     TKXIChsPlayRoomTarget* get_RoomFrame(qint32 roomid) const override { return room(roomid); }
     TKXIChsPlayRoomTarget* openPlayRoom(qint32 roomid) override {
         if (TFrameICHSPlayRoom* open = room(roomid)) return open;
@@ -220,6 +221,7 @@ public:
     bool is_UserBlocked(const QString&) const override { return false; }
     bool is_UserFriend(const QString&) const override { return false; }
     void dotrs_GMApply(const QString& usid) override { bean.dotrs_IChsGMApply(usid); }
+    qint32 programGameType() const override { return 2; }
     void dotrs_ReqAddUserToSAct(qint32, const QString&) override {}
     void dotrs_ShowReqSdMsgDlg(const QString&) override {}
     void dts_AppSndVRMny(const QString&) override {}
@@ -243,7 +245,7 @@ public:
     qint32 choose_GameKind(const TKXGoUserInfo&) override { return 2; }
     bool ruleNotesInBox() const override { return env.settings.INFO_SYS_CGRuNtDlg_IC; }
     void set_RuleNotesInBox(bool inbox) override { env.settings.INFO_SYS_CGRuNtDlg_IC = inbox; }
-    void toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 roomid, bool, qint32 qpnum) override {
+    void toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 roomid, bool, qint32 qpnum, qint32) override {
         log << QStringLiteral("study %1 %2 %3").arg(roomid).arg(qpnum).arg(record.stone_id.size());
     }
     void toShowStudyDlgDgm_IC(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool) override {

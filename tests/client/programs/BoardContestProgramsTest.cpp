@@ -517,5 +517,96 @@ TEST_F(BoardContestProgramsTest, AChessStalemateIsClaimedAndEndsTheGameDrawn) {
     screenshot(*white, {{"window", game.window}}, "ichess_contest_stalemate.png");
 }
 
+
+// One contest game of each kind: its name and what differs.
+class EachBoardContestProgramsTest : public BoardContestProgramsTest,
+                                     public ::testing::WithParamInterface<const char*> {
+protected:
+    static ContestGame game() {
+        const std::string name = GetParam();
+        return name == "cchess" ? cchessGame() : name == "ichess" ? ichessGame() : draughtsGame();
+    }
+};
+
+// The study window of a Chinese chess or chess watcher opens at the move his
+// board shows, not at the end of the moves he may see.
+class ChessBoardContestProgramsTest : public EachBoardContestProgramsTest {};
+
+TEST_P(ChessBoardContestProgramsTest, TheWatchersStudyWindowOpensAtTheMoveHisBoardShows) {
+    ContestGame game = this->game();
+    // Chess: ten half-moves without a promotion.
+    if (game.kind == kChess)
+        game.moves = {chess("e2", "e4"), chess("e7", "e5"), chess("g1", "f3"), chess("b8", "c6"), chess("f1", "c4"),
+                      chess("f8", "c5"), chess("c2", "c3"), chess("g8", "f6"), chess("d2", "d4"), chess("e5", "d4")};
+    const std::optional<Seats> seats = startWatched(game);
+    ASSERT_TRUE(seats);
+    Program* watcher = seats->watcher;
+    const auto players = {seats->first, seats->second};
+    QJsonArray boards;  // the players' board after each move
+    for (qsizetype i = 0; i < game.moves.size(); ++i) {
+        ASSERT_TRUE(move(i % 2 == 0 ? *seats->first : *seats->second, kBoardContestRoom, game.moves.at(i), players));
+        boards.append(seats->first->room(kBoardContestRoom).value("board"));
+    }
+    const int seen = int(game.moves.size()) - kWatchDelay;
+    ASSERT_TRUE(
+        watcher->roomHas(kBoardContestRoom, [&](const QJsonObject& r) { return r.value("moves").toInt() == seen; }));
+    // One move back: the board shows the position one move earlier.
+    ASSERT_TRUE(watcher->click(kBoardContestRoom, "SBtn_goPres"));
+    ASSERT_TRUE(watcher->roomHas(kBoardContestRoom,
+                                 [&](const QJsonObject& r) { return r.value("board") == boards.at(seen - 2); }));
+    ASSERT_TRUE(watcher->click(kBoardContestRoom, "Btn_RStudy"));
+    EXPECT_TRUE(watcher->roomHas(kBoardContestRoom, [&](const QJsonObject& r) {
+        return r.value("studyWindow") == boards.at(seen - 2);
+    })) << compact(watcher->room(kBoardContestRoom)).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(ChessGames, ChessBoardContestProgramsTest, ::testing::Values("cchess", "ichess"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// A player leaving his running game is asked the contest's question and
+// stays when he says no; a watcher leaves without a question.
+TEST_P(EachBoardContestProgramsTest, LeavingTheRunningGameAsksTheContestQuestion) {
+    const QString question = QStringLiteral("比赛对局正在进行，离开房间可能被判负。确定离开吗？");
+    const std::optional<Seats> seats = startWatched(game());
+    ASSERT_TRUE(seats);
+    Program* first = seats->first;
+    first->call("answer", {{"text", question}, {"answer", kRefused}});
+    ASSERT_TRUE(first->click(kBoardContestRoom, "Btn_RExtRoom"));
+    ASSERT_TRUE(first->waitFor({{"cmd", "boxes"}}, [&](const QJsonObject& b) {
+        return b.value("shown").toArray().contains(question);
+    })) << first->boxes().join('|').toStdString();
+    EXPECT_TRUE(first->room(kBoardContestRoom).value("playing").toBool());
+    Program* watcher = seats->watcher;
+    const qsizetype asked = watcher->boxes().size();
+    ASSERT_TRUE(watcher->click(kBoardContestRoom, "Btn_RExtRoom"));
+    EXPECT_TRUE(watcher->waitFor({{"cmd", "room"}, {"room", kBoardContestRoom}}, [](const QJsonObject& r) {
+        return !r.value("exists").toBool(true);
+    })) << compact(watcher->room(kBoardContestRoom)).toStdString();
+    EXPECT_EQ(watcher->boxes().size(), asked);
+}
+
+// A contest manager watching the game: his user menu puts a watcher out of
+// the room, never one of the two players.
+TEST_P(EachBoardContestProgramsTest, TheManagersMenuPutsOutWatchersNotPlayers) {
+    Program* first = open("demo", game().kind);
+    Program* second = open("u1002", game().kind);
+    Program* watcher = open("u1003", game().kind);
+    Program* manager = open("u1009", game().kind);
+    ASSERT_TRUE(first && second && watcher && manager);
+    ASSERT_TRUE(setUpGame(game(), "demo", "u1002", 600, 5, {"u1003", "u1009"}));
+    for (Program* p : {first, second, watcher, manager}) ASSERT_TRUE(status(*p, 3)) << p->user().toStdString();
+    const auto offered = [&](const char* user, const char* entry) {
+        return manager->call("userMenu", {{"room", kBoardContestRoom}, {"user", user}, {"entry", entry}})
+            .value("ok")
+            .toBool();
+    };
+    EXPECT_FALSE(offered("demo", "MenuUsMNG_FBTRmEnter"));
+    EXPECT_FALSE(offered("u1002", "MenuUsMNG_FBTPTCom"));
+    EXPECT_TRUE(offered("u1003", "MenuUsMNG_FBTRmEnter"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, EachBoardContestProgramsTest, ::testing::Values("cchess", "draughts", "ichess"),
+                         [](const auto& info) { return std::string(info.param); });
+
 }  // namespace
 }  // namespace programs

@@ -36,13 +36,27 @@ struct ChessGame {
     const char* button;    // the contest area's knockout button of the game
     const char* dialog;    // the conditions dialog of a pairing in the hall
     QJsonObject moves[2];  // a half-move of each side from the start
+    const char* window;    // the players' full-screen window
+    bool fullScreen;       // the user-created contest's players play full screen
 };
 
 void PrintTo(const ChessGame& g, std::ostream* os) { *os << g.name; }
 
 const ChessGame kChessGames[] = {
-    {"cchess", 1, "SBtn_AppCtIn_JS_CC", "TDlgCCGmConsult", {fromTo(7, 7, 4, 7), fromTo(7, 0, 6, 2)}},
-    {"ichess", 2, "SBtn_AppCtIn_JS_IC", "TDlgICGmConsult", {fromTo(4, 6, 4, 4), fromTo(4, 1, 4, 3)}},
+    {"cchess",
+     1,
+     "SBtn_AppCtIn_JS_CC",
+     "TDlgCCGmConsult",
+     {fromTo(7, 7, 4, 7), fromTo(7, 0, 6, 2)},
+     "TDlgCtGmFullScrCC",
+     false},
+    {"ichess",
+     2,
+     "SBtn_AppCtIn_JS_IC",
+     "TDlgICGmConsult",
+     {fromTo(4, 6, 4, 4), fromTo(4, 1, 4, 3)},
+     "TDlgCtGmFullScrIC",
+     true},
 };
 
 std::string gameName(const ::testing::TestParamInfo<ChessGame>& info) { return info.param.name; }
@@ -179,6 +193,7 @@ TEST_P(ChessContestEndsProgramsTest, AUserContestGameDrawnByAgreementEndsTheCont
     duel.kind = 11;
     duel.game = game.kind;
     duel.entrants = {{"demo", {duel.owner, 1}}, {"u1002", {peer.relay()->nicknameOf("u1002"), 2}}};
+    duel.fullScreen = game.fullScreen;
     peer.relay()->userContests().add(duel);
     Program* one = open("demo", game.kind);
     Program* two = open("u1002", game.kind);
@@ -209,6 +224,13 @@ TEST_P(ChessContestEndsProgramsTest, AUserContestGameDrawnByAgreementEndsTheCont
             kWaitMs))
             << p->user().toStdString();
     ASSERT_EQ(begin(kContestRoom, *one, *two), one);
+    // The contest's own flag puts its players' game in a full-screen window or on a tab.
+    for (Program* p : {one, two}) {
+        EXPECT_EQ(p->call("widgets", {{"window", game.window}}).value("ok").toBool(), game.fullScreen)
+            << p->user().toStdString();
+        EXPECT_EQ(p->call("hall").value("openRooms").toArray().contains(kContestRoom), !game.fullScreen)
+            << p->user().toStdString();
+    }
     ASSERT_TRUE(drawByAgreement(kContestRoom, *one, *two));
 
     // Every program: the pairing drawn, one draw and a point each, the

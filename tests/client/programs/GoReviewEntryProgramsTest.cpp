@@ -43,6 +43,11 @@ TEST_F(GoReviewEntryProgramsTest, NewcomersJoinTheDiscussionAtTheMoveShownAndSee
     Program* other = owner == paired.first ? paired.second : paired.first;
     ASSERT_TRUE(owner->click(room, "Btn_BgDiscuss"));
     ASSERT_TRUE(shows(*other, room, 0, 0));
+    // While they discuss, both may study, number the moves and estimate.
+    for (Program* p : players)
+        for (const char* button : {"Btn_RStudy", "Btn_RShowNum", "Btn_ROrbit"})
+            EXPECT_TRUE(p->controls(room).value(button).toObject().value("enabled").toBool())
+                << p->user().toStdString() << " " << button;
     ASSERT_TRUE(owner->click(room, "Btn_goNext"));
     ASSERT_TRUE(owner->click(room, "Btn_goNext"));
     ASSERT_TRUE(shows(*other, room, 1, 1));

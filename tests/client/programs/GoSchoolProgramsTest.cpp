@@ -5,6 +5,8 @@
 
 #include "ProgramsFixture.h"
 
+#include <algorithm>
+
 namespace programs {
 namespace go_school_programs_test {
 
@@ -25,6 +27,10 @@ protected:
         const auto opened = [&] { return teacher->call("roomOfType", {{"type", kTeacherRoom}}).value("room").toInt(); };
         ASSERT_TRUE(QTest::qWaitFor([&] { return opened() > 0; }, kWaitMs));
         room = opened();
+        // The attendee's hall lists the lesson with its description.
+        ASSERT_TRUE(attendee->waitFor({{"cmd", "hall"}, {"rooms", QJsonArray{room}}}, [&](const QJsonObject& h) {
+            return h.value("rooms").toObject().value(QString::number(room)).isObject();
+        }));
         attendee->call("enter", {{"room", room}});
         ASSERT_TRUE(attendee->roomHas(room, [](const QJsonObject& r) {
             return r.value("type").toInt() == kAttendeeRoom;
@@ -93,6 +99,34 @@ TEST_F(GoSchoolProgramsTest, ATeacherWhoseProgramWentAwayComesBackToHisLessonsBo
     const QJsonObject next = teacher->room(room);
     EXPECT_TRUE(attendee->roomHas(room, [&](const QJsonObject& r) { return r.value("board") == next.value("board"); }))
         << compact(attendee->room(room)).toStdString();
+}
+
+// The attendee's teacher pane opens with the room's notice (its
+// description in the hall); a room link in the chat pane enters that room.
+TEST_F(GoSchoolProgramsTest, TheTeacherPaneShowsTheNoticeAndARoomLinkEntersItsRoom) {
+    beginLesson();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(attendee->waitFor({{"cmd", "widgets"}, {"room", room}}, [](const QJsonObject& w) {
+        return w.value("controls")
+            .toObject()
+            .value("WB_RmOwnerMsg")
+            .toObject()
+            .value("text")
+            .toString()
+            .contains(QStringLiteral("lesson"));
+    })) << attendee->text(room, "WB_RmOwnerMsg").toStdString();
+    // The link asks the server to enter room 2 (904).
+    const auto entries = [&] {
+        return std::count_if(peer.received().begin(), peer.received().end(),
+                             [](const TestPeer::Received& r) { return r.op == 904 && r.msgType == 0; });
+    };
+    const auto before = entries();
+    ASSERT_TRUE(
+        attendee
+            ->call("pageLink", {{"room", room}, {"name", "WB_ChatInfo"}, {"function", "set_cmrm"}, {"argument", "2"}})
+            .value("ok")
+            .toBool());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return entries() > before; }, kWaitMs));
 }
 
 TEST_F(GoSchoolProgramsTest, ATeacherNotBackWhenTheWaitRunsOutHasEndedTheLesson) {

@@ -150,6 +150,11 @@ TEST_F(IChessReviewProgramsTest, TheOwnerLeadsAHandsOverAndLateComersJoinTheRevi
     for (Program* p : four)
         EXPECT_TRUE(p->roomHas(room, [](const QJsonObject& r) { return !r.value("review").toBool(); }))
             << p->user().toStdString();
+
+    // Until the next game the owner may open the review again.
+    ASSERT_TRUE(enabled(*owner, room, "Btn_BgDiscuss"));
+    ASSERT_TRUE(owner->click(room, "Btn_BgDiscuss"));
+    EXPECT_TRUE(sameReview(four, *owner, room, true, owner->user()));
 }
 
 // A watcher posts a diagram of the running game from its study window: the

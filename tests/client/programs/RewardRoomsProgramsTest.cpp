@@ -343,9 +343,10 @@ TEST_F(RewardRoomsProgramsTest, TheLotteryChatReachesTheOtherAndANameOpensTheUse
 }
 
 // In a Chinese chess program the room's user menu applies for a Chinese chess
-// game: the other program's invitation names that game.
+// game, to a user who takes Chinese chess games but no Go games: the other
+// program's invitation names that game.
 TEST_F(RewardRoomsProgramsTest, TheRoomUserMenuAppliesForTheProgramsOwnGame) {
-    Program* ann = open("demo", kCChess);
+    Program* ann = open("u1002", kCChess);
     Program* bob = open("u1001", kCChess);
     ASSERT_TRUE(ann && bob);
     ASSERT_TRUE(enter(*ann, kLottery));
@@ -361,7 +362,7 @@ TEST_F(RewardRoomsProgramsTest, TheRoomUserMenuAppliesForTheProgramsOwnGame) {
         },
         kWaitMs));
     ASSERT_TRUE(
-        bob->call(in(kLottery, "pageLink", {{"name", "Wbw_LkOnChat"}, {"function", "set_pm"}, {"argument", "demo"}}))
+        bob->call(in(kLottery, "pageLink", {{"name", "Wbw_LkOnChat"}, {"function", "set_pm"}, {"argument", "u1002"}}))
             .value("ok")
             .toBool());
     ASSERT_TRUE(bob->waitFor(

@@ -18,6 +18,8 @@ using cchstest::frame;
 class Room final : public ichess::TFmICZKCntGmRmTarget, public ichess::TKXIChsContestOpener {
 public:
     qint32 get_RoomNum() const override { return num; }
+    bool is_SelfPlayGming() const override { return false; }
+    void do_SelfSurnd() override { log << "resign"; }
     void dts_RecIniGmPlayRm(const ichess::TKXICCntGmRoomEntry& e) override {
         QStringList moves;
         for (const auto& m : e.strec)

@@ -254,6 +254,27 @@ private:
     qint32 num_;
 };
 
+// A contest room on a tab: whether the own user plays in it; its own
+// resignation is logged.
+class ContestTab final : public ichess::TFmICZKCntGmRmTarget {
+public:
+    ContestTab(QStringList& log, qint32 num) : log_(log), num_(num) {}
+    qint32 get_RoomNum() const override { return num_; }
+    bool is_SelfPlayGming() const override { return playing; }
+    void do_SelfSurnd() override { log_ << QStringLiteral("contest%1.do_SelfSurnd").arg(num_); }
+    void dts_RecIniGmPlayRm(const ichess::TKXICCntGmRoomEntry&) override {}
+    void dts_RecGoStone(const QString&, qint32, qint32, qint32, qint32, qint32, qint32) override {}
+    void dts_RecStdOff(const QString&) override {}
+    void dts_RecRspStdOff(const QString&, bool) override {}
+    void dts_GameOver(qint32, const QString&) override {}
+    void dts_GmUsComBack(const QString&, bool, bool, qint32, qint32, qint32, qint32, qint32) override {}
+    bool playing = false;
+
+private:
+    QStringList& log_;
+    qint32 num_;
+};
+
 class Host final : public TKXIChsHandlerHost, public TKXGameApplyTarget {
 public:
     explicit Host(QStringList& log) : log_(log) {
@@ -267,9 +288,18 @@ public:
         tabs.push_back(std::make_unique<Room>(log_, num, type, chess));
         return *tabs.back();
     }
-    int tabCount() const override { return int(tabs.size()) + 2; }
+    // Contest rooms take the tabs after the play rooms.
+    ContestTab& addContest(qint32 num) {
+        contests.push_back(std::make_unique<ContestTab>(log_, num));
+        return *contests.back();
+    }
+    int tabCount() const override { return int(tabs.size() + contests.size()) + 2; }
     TKXIChsPlayRoomTarget* playRoomOnTab(int index) const override {
         return index >= 2 && index - 2 < int(tabs.size()) ? tabs[size_t(index - 2)].get() : nullptr;
+    }
+    ichess::TFmICZKCntGmRmTarget* contestRoomOnTab(int index) const override {
+        const int i = index - 2 - int(tabs.size());
+        return i >= 0 && i < int(contests.size()) ? contests[size_t(i)].get() : nullptr;
     }
     TKXIChsPlayRoomTarget* get_RoomFrame(qint32 roomid) const override {
         for (const auto& r : tabs)
@@ -346,6 +376,7 @@ public:
     QString get_GMApplyWebStr(const TKXGoUserInfo&) const override { return QString(); }
 
     std::vector<std::unique_ptr<Room>> tabs;
+    std::vector<std::unique_ptr<ContestTab>> contests;
     std::vector<std::unique_ptr<SclRoom>> sclRooms;
     std::vector<std::unique_ptr<TeacherRoom>> teacherRooms;
     QString self = QStringLiteral("me");

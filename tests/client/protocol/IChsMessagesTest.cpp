@@ -264,6 +264,22 @@ TEST_F(IChsMessagesTest, FindersWalkTheTabsInOrder) {
     EXPECT_EQ(handler.get_IChsGmRmLastQPInfo(12), QStringLiteral("record of 12"));
 }
 
+// A contest game the own user plays counts as his game, and resigning every
+// game resigns it too; a contest room he only watches counts for nothing.
+TEST_F(IChsMessagesTest, TheOwnContestGameCountsAndIsResigned) {
+    hostTarget.addRoom(12, 2);
+    ContestTab& watched = hostTarget.addContest(40);
+    ContestTab& played = hostTarget.addContest(41);
+    EXPECT_FALSE(handler.is_HaveGmRoomPlaying());
+    handler.doSurrend_All();
+    EXPECT_TRUE(log.isEmpty()) << log.join(' ').toStdString();
+    played.playing = true;
+    EXPECT_TRUE(handler.is_HaveGmRoomPlaying());
+    handler.doSurrend_All();
+    EXPECT_EQ(log, QStringList{"contest41.do_SelfSurnd"});
+    (void)watched;
+}
+
 TEST_F(IChsMessagesTest, ManagerVerdictsBecomeResultCodes) {
     hostTarget.addRoom(12, 2);
     handler.dts_IChsGMRMNtMngResult(12, 1);

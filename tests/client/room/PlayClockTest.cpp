@@ -71,8 +71,8 @@ TEST(PlayClock, BaseTimeRunsIntoPeriodsAndThePeriodsOut) {
     const Row rows[] = {
         {0, "00:01:00", "3", false}, {1, "00:00:59", "3", false}, {59, "00:00:01", "3", false}, {60, "0", "3", false},
         {61, "30", "3", false},      {62, "29", "3", false},      {91, "0", "3", false},        {92, "30", "2", false},
-        {122, "0", "2", false},      {123, "30", "1", false},     {153, "0", "1", false},       {154, "", "0", true},
-        {400, "", "0", true},
+        {122, "0", "2", false},      {123, "30", "1", false},     {153, "0", "1", false},       {154, "0", "0", true},
+        {400, "0", "0", true},
     };
     for (const Row& row : rows) {
         TKXPlayClock clock;
@@ -252,6 +252,30 @@ TEST(PlayClock, SilencedSecondsAndTheSilentOpponent) {
     EXPECT_EQ(goSecondCue(60, 10, 1), C::TenLeft);
 }
 
+// The Go contest room: the silencing setting keeps only the last ten
+// seconds' countdown quiet; the play room's keeps every second cue quiet.
+TEST(PlayClock, TheContestRoomSilencesOnlyTheCountdown) {
+    const struct {
+        bool countdownOnly, silenced;
+        QList<C> expected;
+    } rows[] = {
+        {true, true, {C::ByoYomiBegins, C::Used10}},
+        {false, true, {C::ByoYomiBegins}},
+        {true,
+         false,
+         {C::ByoYomiBegins, C::Used10, C::TenLeft, C::S9, C::S8, C::S7, C::S6, C::S5, C::S4, C::S3, C::S2, C::S1}},
+    };
+    for (const auto& row : rows) {
+        Room r;
+        if (row.countdownOnly) r.timers.set_SilenceCountdownOnly();
+        r.room.silenced = row.silenced;
+        // One period of 30 seconds: its 20 and 10 seconds left, then 9 .. 1.
+        r.timers.start_Game(TKXPlayClockRule::fromGo(0, 30, 1));
+        r.seconds(32);
+        EXPECT_EQ(r.room.cues, row.expected) << row.countdownOnly << row.silenced;
+    }
+}
+
 TEST(PlayClock, WhichClockRuns) {
     const struct {
         TKXRunningClock got;
@@ -366,6 +390,40 @@ TEST(PlayClock, DisconnectionCountdown) {
     r.timers.dotm_disconnect();
     EXPECT_EQ(r.room.countdown.last(), 300);
     EXPECT_EQ(r.timers.time_discont(), 300);
+}
+
+// The wait's countdown of the draughts room counts, then shows while above
+// 0; the contest rooms' shows down to 0 and keeps it there.
+TEST(PlayClock, TheCountdownStylesOfTheRooms) {
+    const struct {
+        TKXCountdownStyle style;
+        int endsAfter;  // seconds until the wait is over
+        qint32 lastShown;
+        bool hidden;
+    } rows[] = {
+        {TKXCountdownStyle::ShowThenCount, 300, 1, true},
+        {TKXCountdownStyle::CountAboveZero, 300, 1, true},
+        {TKXCountdownStyle::CountToZero, 301, 0, false},
+    };
+    for (const auto& row : rows) {
+        Room r;
+        r.timers.set_CountdownStyle(row.style);
+        r.timers.start_Game(TKXPlayClockRule::fromGo(1, 30, 3));
+        r.timers.dotm_disconnect();
+        r.seconds(1);
+        // The first second: 300 again, or the first second counted.
+        EXPECT_EQ(r.room.countdown, (QList<qint32>{300, row.style == TKXCountdownStyle::ShowThenCount ? 300 : 299}))
+            << int(row.style);
+        r.seconds(row.endsAfter - 2);
+        EXPECT_EQ(r.room.countdownEnds, 0) << int(row.style);
+        r.seconds(1);
+        EXPECT_EQ(r.room.countdownEnds, 1) << int(row.style);
+        QList<qint32> shown = r.room.countdown;
+        if (row.hidden) {
+            ASSERT_EQ(shown.takeLast(), -1) << int(row.style);
+        }
+        EXPECT_EQ(shown.last(), row.lastShown) << int(row.style);
+    }
 }
 
 }  // namespace play_clock_test

@@ -113,6 +113,19 @@ TEST(PlayRoomState, ButtonsFollowPhaseTurnAndCounters) {
     b = s.buttons(in);
     EXPECT_TRUE(b.showNumbers && b.estimate);
     EXPECT_FALSE(b.resign || b.count);
+
+    // A review discussion: study, move numbers and the estimate, whatever
+    // the rule said of estimates; without one only the study.
+    in.watching = false;
+    in.phase = TKXPlayPhase::Review;
+    in.estimatesAllowed = false;
+    b = s.buttons(in);
+    EXPECT_TRUE(b.study);
+    EXPECT_FALSE(b.showNumbers || b.estimate);
+    in.discussing = true;
+    b = s.buttons(in);
+    EXPECT_TRUE(b.study && b.showNumbers && b.estimate);
+    EXPECT_FALSE(b.resign || b.count || b.sureDead);
 }
 
 }  // namespace

@@ -93,6 +93,10 @@ public:
     QString get_ErrorResultString(qint32 code) const override { return QStringLiteral("error %1").arg(code); }
     void dotrs_ReqUserInfo(const QString& usid, bool) override { log << "info " + usid; }
     QObject* messageTarget() override { return nullptr; }
+    void doSet_UsWebScrLvAndIcImgUrl(const QString&, qint32, QString& usscrlv, QString& usimgstr) const override {
+        usscrlv.clear();
+        usimgstr.clear();
+    }
     TKXRmBetOverview* crt_RmBetOvew(QWidget& panel) override { return strip = new FakeBetStrip(&panel); }
     void dSnd_NwBet_BsClrIf(qint32 rmid, qint32 opemark) override {
         log << QStringLiteral("ask bets %1 %2").arg(rmid).arg(opemark);

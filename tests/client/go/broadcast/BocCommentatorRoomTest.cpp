@@ -294,7 +294,7 @@ TEST_F(BocCommentatorRoomTest, TheCommentatorsRowStaysFirstAndItsMenuManagesTheR
     EXPECT_EQ(room.shownUserIds(), (QStringList{"cm", "a", "b"}));
 
     // The menu on another user: the room owner's items; a blocked user
-    // gets no message, friendship or game items.
+    // gets no message, money, friendship or game items.
     const auto enabled = [this](const QString& usid) {
         room.popup_UserMenu(usid, QPoint(10, 10));
         auto* menu = room.findChild<QMenu*>(QStringLiteral("PopMenu_User"));
@@ -307,8 +307,8 @@ TEST_F(BocCommentatorRoomTest, TheCommentatorsRowStaysFirstAndItsMenuManagesTheR
     EXPECT_EQ(enabled(QStringLiteral("a")),
               (QStringList{"MenuUs_Usinfo", "MenuUs_UsAddFd", "MenuUs_UsSetPris", "MenuUs_SdMsg", "MenuUs_TrsMoney",
                            "MenuUs_TickOff", "MenuUs_ForbidMsg", "MenuUs_PermitMsg"}));
-    EXPECT_EQ(enabled(QStringLiteral("b")), (QStringList{"MenuUs_Usinfo", "MenuUs_TrsMoney", "MenuUs_TickOff",
-                                                         "MenuUs_ForbidMsg", "MenuUs_PermitMsg"}));
+    EXPECT_EQ(enabled(QStringLiteral("b")),
+              (QStringList{"MenuUs_Usinfo", "MenuUs_TickOff", "MenuUs_ForbidMsg", "MenuUs_PermitMsg"}));
     EXPECT_EQ(enabled(QStringLiteral("cm")), QStringList{"MenuUs_Usinfo"});
 }
 

@@ -74,6 +74,9 @@ public:
     void toShowStudyDlg_Go(const QString& sgf, qint32 roomid, bool cansenddgm) override {
         log << QStringLiteral("study %1 %2 ").arg(roomid).arg(cansenddgm) + sgf;
     }
+    void toShowRelayStudy_Go(const QString& sgf, qint32 roomid) override {
+        log << QStringLiteral("relay study %1 ").arg(roomid) + sgf;
+    }
     const TKXUiContext& uiContext() const override { return ui_; }
     void save_Sgf(const TKXGoSGFInfo& record) override { saved.push_back(record.create_SgfString()); }
     void dts_NtMngRevkBCRM(qint32 vrmid, qint32 bcrmid) override {

@@ -100,6 +100,8 @@ public:
     bool is_UserBlocked(const QString& usid) const override { return blocked.contains(usid); }
     bool is_UserFriend(const QString& usid) const override { return friends.contains(usid); }
     void dotrs_GMApply(const QString& usid) override { log << "apply " + usid; }
+    qint32 programGameType() const override { return programGame; }
+    qint32 programGame = 0;
     QString get_GMApplyWebStr(const QString&) const override { return {}; }
     void do_ReceiveUsCmd(const QString&, const QString&) override {}
     void dotrs_ReqAddUserToSAct(qint32 list, const QString& usid) override {

@@ -46,6 +46,8 @@ public:
     void toShowStudyDlg_Go(const QString& sgf, qint32 roomid, bool) override {
         log << QStringLiteral("study %1 ").arg(roomid) + sgf.left(6);
     }
+    // The watchers' room opens no relay study.
+    void toShowRelayStudy_Go(const QString&, qint32) override {}
     bool pmt_boc_sstdy() const override { return commentatorBoard; }
     const TKXUiContext& uiContext() const override { return ctx_; }
     void toShowStudyDlg_GoAt(const QString&, qint32 roomid, qint32 jumpidx, bool) override {

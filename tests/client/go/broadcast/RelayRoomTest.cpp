@@ -178,7 +178,7 @@ TEST_F(RelayRoomTest, MovesPassesAndTakeBacksGoOutWithBothClocks) {
     EXPECT_FALSE(room.Btn_UpQP->isEnabled());
     room.Btn_Study->click();
     ASSERT_FALSE(bocHost.log.isEmpty());
-    EXPECT_TRUE(bocHost.log.last().startsWith("study 301 0 ")) << bocHost.log.last().toStdString();
+    EXPECT_TRUE(bocHost.log.last().startsWith("relay study 301 ")) << bocHost.log.last().toStdString();
     EXPECT_TRUE(bocHost.log.last().contains("PB[Ann]")) << bocHost.log.last().toStdString();
 }
 

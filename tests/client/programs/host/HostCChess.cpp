@@ -193,7 +193,7 @@ std::unique_ptr<HostGame> cchessHostGame() { return std::make_unique<HostCChess>
 QJsonObject cchessStudyFile(TZKMForm& form, const QString& file) {
     TKXCCQiPu record(form.langTexts(), form.cchsGame().levelName());
     if (record.loadFromFile(file) < 0) return {{"ok", false}, {"error", QStringLiteral("not a record")}};
-    form.cchsGame().toShowStudyDlg_CC(record, 0, -1, false);
+    form.cchsGame().toShowStudyDlg_CC(record, 0, -1, false, -1);
     return cchessStudy();
 }
 
