@@ -190,7 +190,9 @@ QMenu* TKXBocSocialRoomFrame::set_UserMenuState() {
 
 void TKXBocSocialRoomFrame::add_ChatMsg(const QString& html) { add_PaneHtml(WB_ChatInfo, html); }
 
-// The permission tip is shown once, and again whenever the permission changes.
+// The permission tip is shown once, and again whenever the permission
+// changes: the permission is set again on every change of the room's
+// number, and a tip each time would repeat the same line.
 void TKXBocSocialRoomFrame::set_CanChat(bool canchat) {
     const bool allowed = canchat && playHost_.can_ChatAll();
     const bool tip = !chatTipShown_ || allowed != is_CanChatMsg;

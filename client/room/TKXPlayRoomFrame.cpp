@@ -345,7 +345,9 @@ void TKXPlayRoomFrame::add_ChatMsg(const QString& html) {
     if (!WBsw_ChatInfo->click(QStringLiteral("auto_scroll"))) WBsw_ChatInfo->scrollToEnd();
 }
 
-// The permission tip is shown once, and again whenever the permission changes.
+// The permission tip is shown once, and again whenever the permission
+// changes: the permission is set again on every change of the room's
+// number, and a tip each time would repeat the same line.
 void TKXPlayRoomFrame::set_CanChat(bool canchat) {
     const bool allowed = canchat && playHost_.can_ChatAll();
     const bool tip = !chatTipShown_ || allowed != is_CanChatMsg;

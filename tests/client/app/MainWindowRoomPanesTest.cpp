@@ -17,9 +17,7 @@ class MainWindowRoomPanesTest : public gowindow::GoWindowTest {
 protected:
     void SetUp() override { startPeer(apptest::hallPeerScript()); }
 
-    static void rightPress(WebPane* pane) {
-        QTest::mousePress(pane->viewport(), Qt::RightButton, {}, QPoint(10, 10));
-    }
+    static void rightPress(WebPane* pane) { QTest::mousePress(pane->viewport(), Qt::RightButton, {}, QPoint(10, 10)); }
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ struct Leaving {
 
 void PrintTo(const Leaving& l, std::ostream* os) { *os << l.name; }
 
-const QJsonObject kGoRule{{"base", 10}, {"sec", 30},       {"count", 3}, {"road", 9},
+const QJsonObject kGoRule{{"base", 10}, {"sec", 30},      {"count", 3}, {"road", 9},
                           {"kind", 2},  {"takebacks", 0}, {"colour", 1}};
 const QJsonObject kGomokuRule{{"base", 600}, {"sec", 30}, {"count", 3}, {"takebacks", 0}, {"colour", 1}};
 const QString kBreaksOff = QStringLiteral("对局尚未结束，离开将中断对局。  确定吗？");

@@ -22,7 +22,7 @@ struct Verdict {
 
 void PrintTo(const Verdict& v, std::ostream* os) { *os << v.name; }
 
-const QJsonObject kGoRule{{"base", 10}, {"sec", 30},       {"count", 3}, {"road", 9},
+const QJsonObject kGoRule{{"base", 10}, {"sec", 30},      {"count", 3}, {"road", 9},
                           {"kind", 2},  {"takebacks", 0}, {"colour", 1}};
 const QJsonObject kGomokuRule{{"base", 600}, {"sec", 30}, {"count", 3}, {"takebacks", 0}, {"colour", 1}};
 
