@@ -102,12 +102,25 @@ TFmGOZKCntGmRm* TZKMFormGoContest::open_Room(qint32 roomid) {
 
 QString TZKMFormGoContest::selfUserId() const { return form_.USER_INFO ? form_.USER_INFO->user_id : QString(); }
 
+void TZKMFormGoContest::show_ContestRoomTab(qint32 roomid) const {
+    int tbindex = -1;
+    const TKXGoFrameInterface* room = form_.get_RoomFrame(roomid, tbindex);
+    if (!room || room->get_RoomType() != TKXGoFrameInterface::kRmContestGame) return;
+    if (tbindex >= 0 && tbindex != form_.PageControl_Main->currentIndex()) {
+        form_.PageControl_Main->setCurrentIndex(tbindex);
+        form_.doUpdate_PageChged();
+    }
+    if (form_.isMinimized()) form_.showNormal();
+}
+
 void TZKMFormGoContest::dRec_ZKGm_GmReady(qint32 roomid, qint32 countdown, bool isaddgm) {
+    show_ContestRoomTab(roomid);
     if (onOtherRoom(roomid, [&](TKXContestGameFrame& room) { room.dts_RecGmRdyDwCnt(countdown, isaddgm); })) return;
     onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.dts_RecGmRdyDwCnt(countdown, isaddgm); });
 }
 
 void TZKMFormGoContest::dRec_ZKGm_GmGusFst(qint32 roomid, bool isquestion) {
+    show_ContestRoomTab(roomid);
     if (onOtherRoom(roomid, [&](TKXContestGameFrame& room) { room.showDlg_GuessStone(isquestion); })) return;
     onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.showDlg_GuessStone(isquestion); });
 }
@@ -130,6 +143,8 @@ void TZKMFormGoContest::dRec_ZKGm_GmStart(qint32 roomid, const QString& gmid, co
 }
 
 void TZKMFormGoContest::dRec_ZKGm_GmRmNotSt(const TKXZKCtGmRoomNotStarted& info) {
+    // Gomoku has no contest room: its games are not dispatched.
+    if (TKXZKGameInfo::get_GmChsType(info.gmid) == kChessTypeGomoku) return;
     if (!open_OtherRoom(info)) {
         TFmGOZKCntGmRm* room = open_Room(info.roomid);
         if (!room) return;

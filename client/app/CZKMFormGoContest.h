@@ -90,6 +90,9 @@ private:
     // A game not yet started of another game's contest: its room opened and
     // set up; false when the contest is Go's.
     bool open_OtherRoom(const TKXZKCtGmRoomNotStarted& info);
+    // Ready and guess first: the contest room's tab, when it has one, comes to
+    // the front, and a minimised main window is restored.
+    void show_ContestRoomTab(qint32 roomid) const;
 
     TZKMForm& form_;
     mutable TKXZKCntGmMng contests_;

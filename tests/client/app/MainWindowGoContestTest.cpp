@@ -271,6 +271,39 @@ TEST_F(MainWindowGoContestTest, AContestGameFromTheGuessToTheReportedResult) {
     EXPECT_EQ(contestOps(), expected);
 }
 
+// The ready countdown and the guess of the first mover bring the room's tab
+// to the front and restore a minimised window; a game of gomoku, which has no
+// contest room, opens nothing.
+TEST_F(MainWindowGoContestTest, ReadyAndGuessBringTheRoomToTheFrontAndAGomokuGameOpensNothing) {
+    TZKMForm form(env());
+    TFmGOZKCntGmRm* room = openGame(form);
+    ASSERT_NE(room, nullptr);
+    int tab = -1;
+    ASSERT_EQ(form.get_RoomFrame(kRoom, tab), room);
+    for (const bool guess : {false, true}) {
+        form.PageControl_Main->setCurrentIndex(0);
+        form.showMinimized();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMinimized(); }, 5000));
+        if (guess) {
+            form.goContest().runGuessDialog = [](TDlgZKCntGuessFst&) { return 0; };
+            form.goContest().dRec_ZKGm_GmGusFst(kRoom, true);
+        } else {
+            form.goContest().dRec_ZKGm_GmReady(kRoom, 10, false);
+        }
+        EXPECT_EQ(form.PageControl_Main->currentIndex(), tab) << guess;
+        EXPECT_FALSE(form.isMinimized()) << guess;
+    }
+    const int tabs = form.PageControl_Main->count();
+    TKXZKCtGmRoomNotStarted gomoku;
+    gomoku.roomid = kRoom + 1;
+    gomoku.gmid = QStringLiteral("3~g~4~5~7~D~x~2~15");
+    gomoku.players.usid1 = QStringLiteral("demo");
+    gomoku.players.usid2 = QStringLiteral("u1002");
+    form.goContest().dRec_ZKGm_GmRmNotSt(gomoku);
+    EXPECT_EQ(form.PageControl_Main->count(), tabs);
+    EXPECT_EQ(form.get_RoomFrame(kRoom + 1, tab), nullptr);
+}
+
 TEST_F(MainWindowGoContestTest, APlayerWhoLosesTheConnectionStopsTheGameUntilHeComesBack) {
     TZKMForm form(env());
     TFmGOZKCntGmRm* room = openGame(form);
