@@ -106,7 +106,14 @@ protected:
             ADD_FAILURE() << "nobody guesses in room " << room;
             return nullptr;
         }
-        return allPlaying(room, {&a, &b}) ? first : nullptr;
+        if (!allPlaying(room, {&a, &b})) return nullptr;
+        // A program whose window is not the active one reminds its player of
+        // a start on a tab; he goes into the room.
+        for (Program* p : {&a, &b})
+            if (p->modal() == "TDlgCntRemind" &&
+                !p->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool())
+                return nullptr;
+        return first;
     }
     // A half-move each, then the first offers a draw on his turn and the second agrees.
     static bool drawByAgreement(qint32 room, Program& first, Program& second) {
