@@ -212,14 +212,14 @@ private:
         clear_AddMark(false);
         this->go_StdStart();
         const qint32 n = this->record_Length();
-        // A pending take-back removes a shown move only when the record no
-        // longer reaches the shown position.
-        for (; VRGM_REGCT > 0; --VRGM_REGCT) {
-            if (this->Index_QPStep <= n) continue;
+        const qint32 target = std::min(this->Index_QPStep, n);
+        // Each take-back during the study takes a shown move back (a new move
+        // may stand in its place); the board has no more than it shows.
+        for (; VRGM_REGCT > 0 && this->Index_QPStep > 0; --VRGM_REGCT) {
             this->goBack_OneStepBase();
             --this->Index_QPStep;
         }
-        const qint32 target = std::min(this->Index_QPStep, n);
+        VRGM_REGCT = 0;
         this->Mng_Mode = target < n ? R::kModBrowse : R::kModFollow;
         while (this->Index_QPStep < target && doqp_goNext(false) >= 0) {}
         for (; target < this->Index_QPStep; --this->Index_QPStep) this->goBack_OneStepBase();

@@ -109,13 +109,13 @@ public:
         }
         if (this->Mng_Mode == R::kModStudy) {
             while (this->drop_LastStudy(true, true)) {}
-            // A pending take-back removes a shown move only when the record
-            // no longer reaches the shown position.
-            for (; VRGM_REGCT > 0; --VRGM_REGCT) {
-                if (this->Index_QPStep <= this->record_Length()) continue;
+            // Each take-back during the study takes a shown move back (a new
+            // move may stand in its place); the board has no more than it shows.
+            for (; VRGM_REGCT > 0 && this->Index_QPStep > 0; --VRGM_REGCT) {
                 this->goBack_OneStepBase();
                 --this->Index_QPStep;
             }
+            VRGM_REGCT = 0;
             while (this->Index_QPStep < stidx && this->go_QPNextOne()) {}
             for (; this->Index_QPStep > stidx; --this->Index_QPStep) this->goBack_OneStepBase();
         }

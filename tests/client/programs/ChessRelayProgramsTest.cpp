@@ -167,6 +167,39 @@ TEST_P(ChessRelayProgramsTest, TheOperatorTakesAMoveBackEndsAndSavesTheGame) {
     screenshot(*op, relay, QString::fromLatin1(g.name) + QStringLiteral("_relay_over.png"));
 }
 
+// The operator takes the second move back and plays another while the
+// commentator studies: when the study ends, the commentator's board and the
+// watcher's follow the game's end as the operator has it.
+TEST_P(ChessRelayProgramsTest, ATakeBackAndANewMoveDuringTheStudyShowWhenTheStudyEnds) {
+    const RelayGame& g = GetParam();
+    ASSERT_TRUE(openPrograms() && startRelay() && openBroadcast());
+    ASSERT_TRUE(play(0));
+    ASSERT_TRUE(play(1));
+    ASSERT_TRUE(followed(2));
+    ASSERT_TRUE(commentator->call("play", {{"room", bc}, {"move", g.studyMove}}).value("ok").toBool());
+    ASSERT_TRUE(watcher->roomHas(bc, [](const QJsonObject& r) {
+        return r.value("mode").toInt() == kStudyMode && r.value("study").toInt() == 1;
+    })) << compact(watcher->room(bc)).toStdString();
+
+    ASSERT_TRUE(op->click(relay, "Btn_Regret"));
+    ASSERT_TRUE(recorded(*op, relay, 1));
+    ASSERT_TRUE(followed(1));
+    ASSERT_TRUE(op->call("play", {{"room", relay}, {"move", g.moves[3]}}).value("ok").toBool());
+    ASSERT_TRUE(recorded(*op, relay, 2));
+    ASSERT_TRUE(followed(2));
+
+    ASSERT_TRUE(commentator->click(bc, "Btn_Restore"));
+    constexpr int kFollowMode = 14;
+    const QJsonValue game = op->room(relay).value("board");
+    for (Program* p : {commentator, watcher})
+        EXPECT_TRUE(p->roomHas(bc,
+                               [&](const QJsonObject& r) {
+                                   return r.value("mode").toInt() == kFollowMode && r.value("index").toInt() == 2 &&
+                                          r.value("study").toInt() == 0 && r.value("board") == game;
+                               }))
+            << p->user().toStdString() << ": " << compact(p->room(bc)).toStdString();
+}
+
 TEST_P(ChessRelayProgramsTest, TheNamedCommentatorCommentsPausesComesBackAndEnds) {
     const RelayGame& g = GetParam();
     ASSERT_TRUE(openPrograms() && startRelay());
