@@ -7,6 +7,7 @@
 #include "CZKMFormRooms.h"
 #include "TZKMFormHosts.h"
 
+#include "client/cchess/CDlgCChsQPStudy.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
@@ -65,6 +66,11 @@ cchess::TKXCCQiPu::LevelName TZKMFormCChsBroadcast::levelName() const { return f
 void TZKMFormCChsBroadcast::toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid) {
     if (const cchess::TDlgCChsQPStudy* open = form_.cchsGame().studyWindow(); open && open->isVisible()) return;
     form_.cchsGame().toShowStudyDlgAt_CC(record, rmid, -1, false);
+}
+
+bool TZKMFormCChsBroadcast::studyWindowShown() const {
+    const cchess::TDlgCChsQPStudy* study = form_.cchsGame().studyWindow();
+    return study && study->isVisible();
 }
 
 bool TZKMFormCChsBroadcast::pmt_boc_sstdy() const { return form_.CNTRULE_DIC && form_.CNTRULE_DIC->pmt_boc_sstdy; }

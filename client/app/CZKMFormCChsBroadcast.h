@@ -31,6 +31,7 @@ public:
     TKXCChsTrsBean& cchsTrsBean() override;
     cchess::TKXCCQiPu::LevelName levelName() const override;
     void toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid) override;
+    bool studyWindowShown() const override;
     // ---- TKXCChsBocRoomHost
     bool pmt_boc_sstdy() const override;
     void dts_NtMngRevkBCRM(qint32 vrrmid, qint32 bcrmid) override;

@@ -6,6 +6,7 @@
 #include "CZKMFormIChsGame.h"
 #include "CZKMFormRooms.h"
 
+#include "client/ichess/CDlgIChsQPStudy.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 #include "client/room/TKXGoFrameInterface.h"
@@ -61,6 +62,11 @@ TKXIChsTrsBean& TZKMFormIChsBroadcast::ichsTrsBean() { return form_.ichsGame().h
 void TZKMFormIChsBroadcast::toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 rmid) {
     if (const ichess::TDlgIChsQPStudy* open = form_.ichsGame().openStudyWindow(); open && open->isVisible()) return;
     form_.ichsGame().toShowStudyDlg_IC(record, rmid, false, -1, -1);
+}
+
+bool TZKMFormIChsBroadcast::studyWindowShown() const {
+    const ichess::TDlgIChsQPStudy* study = form_.ichsGame().openStudyWindow();
+    return study && study->isVisible();
 }
 
 // ---- what the broadcast rooms reach

@@ -29,6 +29,7 @@ public:
     ichess::TKXICBoardServices boardServices() override;
     TKXIChsTrsBean& ichsTrsBean() override;
     void toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 rmid) override;
+    bool studyWindowShown() const override;
     // ---- TKXIChsBocRoomHost
     bool pmt_boc_sstdy() const override;
     void toShowStudyDlgBoc_IC(const ichess::TKXICQiPu& record, qint32 rmid, qint32 jumpstidx, bool candgm) override;

@@ -260,7 +260,7 @@ public:
     using typename Base::Move;
     using typename Base::Opening;
     using typename Base::Step;
-    static constexpr int kMaxNote = 200;
+    static constexpr int kMaxNote = 300;
 
     TKXChsBocCommentRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXGoBocSocialHost& socialHost,
                          typename G::Host& bocHost, QWidget* parent = nullptr);

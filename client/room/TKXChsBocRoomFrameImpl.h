@@ -6,6 +6,7 @@
 #include "TKXChsBocRoomFrame.h"
 
 #include "client/controls/NamedChild.h"
+#include "client/controls/TKXPlainTextLines.h"
 #include "client/controls/WebPane.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -37,7 +38,7 @@ constexpr int kSmallBoardHeight = 260;
 constexpr int kCallImpolite = 2;
 constexpr int kManagerMenuRise = 102;
 constexpr int kMenuRise = 68;
-constexpr int kLeaveMenuRise = 52;
+constexpr int kLeaveMenuRise = 68;
 // The coordinates button stands this far above the board panel's bottom.
 constexpr int kCodRise = 45;
 
@@ -408,7 +409,11 @@ template <class G, class B>
 void TKXChsBocBoardRoom<G, B>::ntRc_GmRegretOne() {
     this->live_Regret();
     Boc_BdMng_->net_RmRegret();
-    if (Boc_BdMng_->Mng_Mode == B::kModFollow) this->chg_NowStIdx(shown_StIdx(), true);
+    if (Boc_BdMng_->Mng_Mode == B::kModFollow)
+        this->chg_NowStIdx(shown_StIdx(), true);
+    else
+        this->add_PaneHtml(this->WB_GMVaryMsg,
+                           TKXGoUtils::get_HtmlSystemTipsString(QString(), this->text("BOC_VYIPTERROR")));
 }
 
 // ================================================================ the watchers' room
@@ -539,13 +544,9 @@ void TKXChsBocLkOnRoom<G>::ntRc_BC_End(qint32 mngstidx) {
     if (showsCommentator()) this->follow_Index(this->Boc_BdMng_->rmw_go_End(mngstidx));
 }
 
-// A jump is the commentator's browsing at that index.
+// The commentator's room never sends a jump: one changes nothing.
 template <class G>
-void TKXChsBocLkOnRoom<G>::ntRc_BC_ToNum(qint32 num) {
-    if (!showsCommentator()) return;
-    this->Boc_BdMng_->rmw_change_mode(Board::kModBrowse, num);
-    if (this->Boc_BdMng_->Mng_Mode != Board::kModOwn) this->follow_Index(num);
-}
+void TKXChsBocLkOnRoom<G>::ntRc_BC_ToNum(qint32) {}
 
 // The commentator away counts as following the game; the board keeps its
 // own mode until a mode change or a return to the commentator.
@@ -762,7 +763,7 @@ void TKXChsBocCommentRoom<G>::Btn_ClrMarkClick() {
 template <class G>
 void TKXChsBocCommentRoom<G>::Btn_UpChangeClick() {
     TKXOrvanSmcDgm dgm = this->Boc_BdMng_->get_NowScmDgm(this->selfId());
-    dgm.sdgm_note = Memo_GmVaryText->toPlainText();
+    dgm.sdgm_note = TKXPlainTextLines::text(*Memo_GmVaryText);
     Btn_UpChange->setEnabled(false);
     Memo_GmVaryText->setReadOnly(true);
     (bean().*G::kSndDiagram)(this->get_RoomNum(), &dgm);

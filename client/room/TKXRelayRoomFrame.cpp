@@ -3,6 +3,7 @@
 #include "CDlgEditGmTime.h"
 
 #include "client/controls/NamedChild.h"
+#include "client/controls/TKXPlainTextLines.h"
 #include "client/controls/TKXUiContext.h"
 #include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/model/CKXGoUtils.h"
@@ -39,7 +40,7 @@ const char* const kDefaultFace = "U10001";
 // Clock label backgrounds: the dark red base time, the periods of the side
 // to move, idle.
 const QColor kTurnTime(159, 0, 0);
-const QColor kTurnPeriods(7, 65, 124);
+const QColor kTurnPeriods(7, 66, 124);
 const QColor kIdle(128, 128, 128);
 
 void paintLabel(QLabel* label, const QColor& back) {
@@ -415,7 +416,7 @@ void TKXRelayRoomFrame::dts_NSdGmInfo() {
         return;
     }
     if (Edit_Extra) info.extra = Edit_Extra->text().trimmed();
-    info.gmotherinfo = Memo_OtherInfo->toPlainText();
+    info.gmotherinfo = TKXPlainTextLines::text(*Memo_OtherInfo);
     info.lmtm = minutes * 60;
     info.lmstptm = step;
     info.lmsec = seconds;
@@ -441,7 +442,7 @@ void TKXRelayRoomFrame::dts_GoRegretOne() {
 }
 
 void TKXRelayRoomFrame::dts_UpGmMidInfo() {
-    const QString memo = Memo_OtherInfo->toPlainText();
+    const QString memo = TKXPlainTextLines::text(*Memo_OtherInfo);
     if (memo.isEmpty()) {
         notice("MSG_CANTUPVRGMINFOBYEMPTY");
         return;
@@ -451,7 +452,7 @@ void TKXRelayRoomFrame::dts_UpGmMidInfo() {
 }
 
 void TKXRelayRoomFrame::dts_NsdGmOver() {
-    const QString memo = Memo_OtherInfo->toPlainText();
+    const QString memo = TKXPlainTextLines::text(*Memo_OtherInfo);
     if (memo.isEmpty()) {
         notice("MSG_GMOVINFOEMPTY");
         return;

@@ -82,7 +82,9 @@ TKXCChsTrsBean& TFrameCCHSVRGMRm::relayBean() { return relayHost_.cchsTrsBean();
 
 // ---- the study window
 
+// A study window on show keeps what the user does in it.
 void TFrameCCHSVRGMRm::Btn_StudyClick() {
+    if (relayHost_.studyWindowShown()) return;
     TKXCCQiPu record(host().langTexts(), relayHost_.levelName());
     fill_StudyRecord(record, Mng_VirGm_->the_board().history().stone_movs);
     relayHost_.toShowStudyDlg_CC(record, get_RoomNum());

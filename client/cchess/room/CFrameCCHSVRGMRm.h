@@ -24,6 +24,8 @@ public:
     virtual cchess::TKXCCQiPu::LevelName levelName() const = 0;
     // The study window on the relayed game (no diagrams sent from it).
     virtual void toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid) = 0;
+    // The study window is open and shown.
+    virtual bool studyWindowShown() const = 0;
 };
 
 class TFrameCCHSVRGMRm final : public TKXChsRelayRoomFrame<TKXCChsTrsBean, cchess::KXCC_GAMEINFO>,

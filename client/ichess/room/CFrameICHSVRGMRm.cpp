@@ -85,7 +85,9 @@ TKXIChsTrsBean& TFrameICHSVRGMRm::relayBean() { return relayHost_.ichsTrsBean();
 
 // ---- the study window
 
+// A study window on show keeps what the user does in it.
 void TFrameICHSVRGMRm::Btn_StudyClick() {
+    if (relayHost_.studyWindowShown()) return;
     TKXICQiPu record(&host().langTexts());
     fill_StudyRecord(record, Mng_VirGm_->board().playHistory().stone_movs);
     relayHost_.toShowStudyDlg_IC(record, get_RoomNum());

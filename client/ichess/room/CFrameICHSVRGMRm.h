@@ -23,6 +23,8 @@ public:
     virtual TKXIChsTrsBean& ichsTrsBean() = 0;
     // The study window on the relayed game (no diagrams sent from it).
     virtual void toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 rmid) = 0;
+    // The study window is open and shown.
+    virtual bool studyWindowShown() const = 0;
 };
 
 class TFrameICHSVRGMRm final : public TKXChsRelayRoomFrame<TKXIChsTrsBean, ichess::KXIC_GAMEINFO>,

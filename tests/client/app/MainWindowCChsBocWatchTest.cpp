@@ -151,6 +151,13 @@ TEST_F(MainWindowCChsBocWatchTest, TheWatcherFollowsTheRelayAndTheCommentatorsBo
     ASSERT_TRUE(QTest::qWaitFor([&] { return big.Mng_Mode == TKXCCVRGmBocLkOnMng::kModFollow; }, 5000));
     EXPECT_EQ(big.get_IndexQPStep(), 3);
     EXPECT_EQ(room->Now_StIdx, 3);
+    // A jump (never sent by a commentator's room) changes nothing; the
+    // diagram behind it shows the jump was handled first.
+    cm.client.send(0, 21147, SequenceBuilder().integer(bc).integer(1));
+    diagram(3, QStringLiteral("跳转之后"));
+    EXPECT_TRUE(paneHas(*room, QStringLiteral("跳转之后")));
+    EXPECT_EQ(big.Mng_Mode, TKXCCVRGmBocLkOnMng::kModFollow);
+    EXPECT_EQ(big.get_IndexQPStep(), 3);
     cm.handler.dts_CCAppBOCMngChgSts(bc, TKXCCVRGmBocLkOnMng::kModStudy, 3);
     cm.handler.dts_CCAppBOCMngGoStep(bc, 1, 0, 2, 2);
     cm.handler.dts_CCAppBOCMngAddMark(bc, 4, 4, QStringLiteral("A"));
@@ -162,6 +169,11 @@ TEST_F(MainWindowCChsBocWatchTest, TheWatcherFollowsTheRelayAndTheCommentatorsBo
     move(1, 0, 2, 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return recordLength(big) == 4; }, 5000));
     EXPECT_EQ(big.record().stone_id.at(2).src_pos, QPoint(1, 9));
+    // A take-back while the board does not follow the game: the commentary
+    // pane tells that its diagrams may no longer fit.
+    op.handler.dts_CCAppVRGmPst(relay);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recordLength(big) == 3; }, 5000));
+    EXPECT_TRUE(paneHas(*room, QStringLiteral("变化图输入有误，请检查后重新发送。")));
 
     // Own browsing and back to the commentator's board.
     room->Mnu_QPStudy->trigger();
@@ -249,12 +261,17 @@ TEST_F(MainWindowCChsBocWatchTest, TheCommentatorsStepsReachAWatcher) {
     big.click_Square({2, 2});
     EXPECT_TRUE(watcherSaw(QStringLiteral("ntRc_BC_GoStone 1 0 2 2")));
     EXPECT_EQ(big.record().stone_id.size(), 2) << "a study move never joins the relayed record";
-    room->Memo_GmVaryText->setPlainText(QStringLiteral("马二进三"));
+    // The note holds 300 characters and goes out with its lines joined by CR LF.
+    room->Memo_GmVaryText->setPlainText(QString(310, u'变'));
+    EXPECT_EQ(room->Memo_GmVaryText->toPlainText().size(), 300);
+    room->Memo_GmVaryText->setPlainText(QStringLiteral("马二进三\n炮八平五"));
     room->Btn_UpChange->click();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !cm.log.filter(QStringLiteral("room%1.rec_ScmDgmByBoc").arg(bc)).isEmpty(); }, 5000));
-    EXPECT_TRUE(
-        cm.log.filter(QStringLiteral("room%1.rec_ScmDgmByBoc").arg(bc)).first().contains(QStringLiteral("马二进三")));
+    EXPECT_TRUE(cm.log.filter(QStringLiteral("room%1.rec_ScmDgmByBoc").arg(bc))
+                    .first()
+                    .endsWith(QStringLiteral(":马二进三\r\n炮八平五")))
+        << cm.log.filter(QStringLiteral("rec_ScmDgmByBoc")).join(u'|').toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->Btn_UpChange->isEnabled(); }, 5000));
     screenshot(form, "cchess_boc_commentator_room.png");
 

@@ -51,7 +51,9 @@ public:
                       .arg(record.stone_id.size());
         if (!record.stone_id.isEmpty()) lastStudied = record.stone_id.last();
     }
+    bool studyWindowShown() const override { return studyShown; }
     ::roomtest::AnsweringBoxes boxes;
+    bool studyShown = false;
     QString studied;
     KXIC_MOVPOS lastStudied;
 
@@ -177,6 +179,11 @@ TEST_F(IChsRelayRoomTest, MovesAlternateFromWhiteWithCastlingEnPassantAndPromoti
     room.Btn_Regret->click();
     EXPECT_EQ(sender.frames, QList<QByteArray>{frame("0 31108 I:12")});
     EXPECT_TRUE(room.Mng_VirGm().is_WhiteStTurn());
+    // A study window on show stays as the user left it.
+    relayHost.studyShown = true;
+    room.Btn_Study->click();
+    EXPECT_TRUE(relayHost.studied.isEmpty());
+    relayHost.studyShown = false;
     room.Btn_Study->click();
     EXPECT_EQ(relayHost.studied, QStringLiteral("12 卡尔森 丁立人 14"));
     EXPECT_EQ(relayHost.lastStudied.dst_pos, sq("a1"));

@@ -184,6 +184,10 @@ TEST_P(ChessRelayProgramsTest, ATakeBackAndANewMoveDuringTheStudyShowWhenTheStud
     ASSERT_TRUE(op->click(relay, "Btn_Regret"));
     ASSERT_TRUE(recorded(*op, relay, 1));
     ASSERT_TRUE(followed(1));
+    // Neither board follows the game: the commentary pane says its diagrams
+    // may no longer fit.
+    for (Program* p : {commentator, watcher})
+        EXPECT_TRUE(paneShows(*p, bc, QStringLiteral("变化图输入有误，请检查后重新发送。"))) << p->user().toStdString();
     ASSERT_TRUE(op->call("play", {{"room", relay}, {"move", g.moves[3]}}).value("ok").toBool());
     ASSERT_TRUE(recorded(*op, relay, 2));
     ASSERT_TRUE(followed(2));

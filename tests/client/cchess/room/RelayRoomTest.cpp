@@ -53,8 +53,10 @@ public:
         studied =
             QStringLiteral("%1 %2 %3 %4").arg(rmid).arg(record.game_red, record.game_black).arg(record.stone_id.size());
     }
+    bool studyWindowShown() const override { return studyShown; }
     QStringList waits;
     QString studied;
+    bool studyShown = false;
     AnsweringBoxes boxes;
 
 private:
@@ -189,6 +191,11 @@ TEST_F(CChsRelayRoomTest, MovesAlternateFromRedAndCarryBothClocks) {
     room.dts_NRvGmOver(true);
     EXPECT_EQ(room.GM_Mode(), TKXRelayRoomFrame::kModeOver);
     EXPECT_TRUE(room.Btn_UpQP->isEnabled());
+    // A study window on show stays as the user left it.
+    relayHost.studyShown = true;
+    room.Btn_Study->click();
+    EXPECT_TRUE(relayHost.studied.isEmpty());
+    relayHost.studyShown = false;
     room.Btn_Study->click();
     EXPECT_EQ(relayHost.studied, QStringLiteral("12 王天一 郑惟桐 1"));
 }

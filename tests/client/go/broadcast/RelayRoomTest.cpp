@@ -152,6 +152,18 @@ TEST_F(RelayRoomTest, MovesPassesAndTakeBacksGoOutWithBothClocks) {
     sender.frames.clear();
     room.Btn_UpGmInfo->click();
     EXPECT_EQ(frameHost.shown.last(), QStringLiteral("MSG_CANTUPVRGMINFOBYEMPTY"));
+    // Lines of blanks only are no text.
+    room.Memo_OtherInfo->setPlainText(QStringLiteral("  \n \t"));
+    room.Btn_UpGmInfo->click();
+    EXPECT_EQ(frameHost.shown.last(), QStringLiteral("MSG_CANTUPVRGMINFOBYEMPTY"));
+    room.Btn_GmOver->click();
+    EXPECT_EQ(frameHost.shown.last(), QStringLiteral("MSG_GMOVINFOEMPTY"));
+    // The lines go out joined by CR LF.
+    room.Memo_OtherInfo->setPlainText(QStringLiteral("a\nb"));
+    room.Btn_UpGmInfo->click();
+    ASSERT_EQ(sender.frames.size(), 1);
+    EXPECT_TRUE(sender.frames.last().contains("a\r\nb"));
+    sender.frames.clear();
     room.Memo_OtherInfo->setPlainText(QString(101, QLatin1Char('x')));
     room.Btn_GmOver->click();
     EXPECT_EQ(frameHost.shown.last(), QStringLiteral("MSG_GMOVINFOOVFSZ"));
