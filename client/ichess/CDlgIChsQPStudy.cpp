@@ -5,12 +5,14 @@
 #include "client/controls/ImageControl.h"
 #include "client/controls/QPStudyPane.h"
 #include "client/dlgfrms/KeptDialogs.h"
+#include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/dlgfrms/TKXUserQPListDialog.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/res/CKXGoResourceMIX.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -30,6 +32,8 @@ constexpr int kToolH = 96;
 // The game type diagrams of this window carry.
 // The letter tool's picture among the tool-button pictures.
 constexpr int kMarkToolIcon = 6;
+// The question whether to replace a file closes itself after this long.
+constexpr int kReplaceQuestionSeconds = 20;
 const QColor kCaptionBlue(0, 0, 160);
 
 // Menu entries of one colour: king, queen, bishop, knight, rook, pawn.
@@ -303,9 +307,21 @@ void TDlgIChsQPStudy::Btn_SaveSGFClick() {
     }
     setStayOnTop(*this, false);
     QString name;
-    const QString filter = ctx_.text("MSG_SGFFILE") + QStringLiteral("(*.icf);;PGN(*.pgn)");
+    const QString filter = ctx_.text("CAP_QPFMT_PGN") + QStringLiteral("(*.pgn);;") + ctx_.text("CAP_QPFMT_SYS") +
+                           QStringLiteral("(*.icf)");
+    // A name typed without extension becomes a PGN file.
     const bool chosen =
-        doShowDlg_SaveFile(ctx_.programFolder, filter, QStringLiteral("icf"), record.saveDialogFileName(), name);
+        doShowDlg_SaveFile(host_.recordFolder(), filter, QStringLiteral("pgn"), record.saveDialogFileName(), name);
+    if (chosen && !name.isEmpty() && QFileInfo::exists(name)) {
+        TKXQueryRequest replace;
+        replace.title = ctx_.text("APP_TITLE");
+        replace.text = ctx_.text("DTT_MSG_FRPSE");
+        replace.okCaption = ctx_.text("CAP_STPUS_YES");
+        replace.cancelCaption = ctx_.text("CAP_STPUS_NO");
+        replace.showTime = kReplaceQuestionSeconds;
+        // The old file is replaced only once the new one is written whole.
+        if (queryBoxes().ask(replace) != 1) name.clear();
+    }
     setStayOnTop(*this, true);
     QString error;
     if (chosen && !name.isEmpty() && !record.saveToFile_AllFmt(name, &error)) Show_NPMsgDlg(error, 0);

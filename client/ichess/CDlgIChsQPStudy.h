@@ -34,6 +34,8 @@ public:
     virtual void dSnd_HGpSmcDgm(qint32 todest, const TKXOrvanSmcDgm& dgm) = 0;
     virtual qint32 user_orgid() const = 0;
     virtual QString localUserId() const = 0;
+    // The international chess records folder, where saving starts.
+    virtual QString recordFolder() const = 0;
 };
 
 class TDlgIChsQPStudy final : public TKXDlgRpSkinIntface, public qpstudy::TKXQPStudyTools {

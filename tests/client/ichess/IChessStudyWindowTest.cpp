@@ -13,8 +13,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -37,7 +39,9 @@ public:
     }
     qint32 user_orgid() const override { return orgid; }
     QString localUserId() const override { return QStringLiteral("me"); }
+    QString recordFolder() const override { return folder; }
     QStringList posted;
+    QString folder;
     qint32 orgid = 0;
 };
 
@@ -73,6 +77,48 @@ struct WindowFixture : ::testing::Test {
     RecordingHost host;
     std::unique_ptr<TDlgIChsQPStudy> dlg;
 };
+
+// Saving starts in the records folder, offers PGN first and the own format,
+// and replaces a file of the chosen name only when the user agrees.
+TEST_F(WindowFixture, SavingAsksBeforeReplacingAFile) {
+    env.lang.set(QStringLiteral("CAP_QPFMT_PGN"), QStringLiteral("PGN棋谱文件"));
+    env.lang.set(QStringLiteral("CAP_QPFMT_SYS"), QStringLiteral("国际象棋棋谱文件"));
+    env.lang.set(QStringLiteral("DTT_MSG_FRPSE"), QStringLiteral("同名文件已存在，要替换吗？"));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    host.folder = dir.path();
+    ASSERT_TRUE(dlg->ini_QUInfo(openingText(2), true));
+    const QString file = dir.filePath(QStringLiteral("game.pgn"));
+    QStringList seen;
+    dlg->setFileChooser(
+        [&](bool save, const QString& folder, const QString& filter, const QString& ext, const QString&) {
+            seen = {save ? QStringLiteral("save") : QStringLiteral("open"), folder, filter, ext};
+            return file;
+        });
+    const auto content = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+
+    env.boxes.answer = 2;
+    dlg->Btn_SaveSGFClick();
+    EXPECT_EQ(seen,
+              (QStringList{QStringLiteral("save"), dir.path(),
+                           QStringLiteral("PGN棋谱文件(*.pgn);;国际象棋棋谱文件(*.icf)"), QStringLiteral("pgn")}));
+    ASSERT_FALSE(env.boxes.asked.isEmpty());
+    EXPECT_EQ(env.boxes.asked.last().text, QStringLiteral("同名文件已存在，要替换吗？"));
+    EXPECT_EQ(env.boxes.asked.last().showTime, 20);
+    EXPECT_EQ(content(), QByteArray("old")) << "refused: the old file stays";
+
+    env.boxes.answer = 1;
+    dlg->Btn_SaveSGFClick();
+    EXPECT_TRUE(content().startsWith("[Event")) << content().left(40).toStdString();
+}
 
 TEST_F(WindowFixture, ButtonsFollowTheBoardMode) {
     EXPECT_FALSE(dlg->Btn_goNext->S_Enabled());

@@ -22,9 +22,10 @@ class RecordingBoxes final : public TKXQueryBoxes {
 public:
     int ask(const TKXQueryRequest& request) override {
         asked.append(request);
-        return 1;
+        return answer;
     }
     QList<TKXQueryRequest> asked;
+    int answer = 1;
 };
 
 class RecordingSound final : public TKXGoSoundOutput {
