@@ -240,9 +240,10 @@ void TKXICGMPlayMng::place_Mark(const QPoint& model, bool send) {
     if (send && Is_ChgDiscuss) target_.dts_IChsAppAddMark_FP(Room_ID, model, text);
 }
 
+// Received and replayed marks have no limit: only a click stops at "Z".
 void TKXICGMPlayMng::AddMark_ToBoard(int x, int y, const QString& text) {
     const QPoint model(x, y);
-    if (Mng_Mode != ICMNG_REVSTUDY || !isOnBoard(model) || Add_Marks.size() >= kMaxMarks) return;
+    if (Mng_Mode != ICMNG_REVSTUDY || !isOnBoard(model)) return;
     Add_Marks.append(KXIC_MARK{model, text});
     const QPoint s = is_WhiteDown ? model : trs_ICFlipPos(model);
     painter().Draw_ChrMark(s.x(), s.y(), text);

@@ -49,7 +49,7 @@ public:
     bool goBack_OneStep() { return goBack_OneStepBase(); }
     bool self_IsWhite() const { return self_color == KXIC_COL_WHITE; }
     void to_TrsBoard();
-    void to_ResizeBdSize();
+    void to_ResizeBdSize() override;
 
     // Review and review study.
     void fupan_Begin();

@@ -43,7 +43,7 @@ public:
     // A new diagram of the free study, owned by the caller.
     std::unique_ptr<TKXOrvanSmcDgm> get_NowScmDgm() const;
 
-    void to_ResizeBdSize();
+    void to_ResizeBdSize() override;
     void toShow_QPStdStpNote(const QString& text);
 
     // Mouse.

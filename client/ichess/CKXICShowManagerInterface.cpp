@@ -5,7 +5,9 @@
 #include "client/res/CKXGoSoundOutput.h"
 #include "platform/LanguageTexts.h"
 
+#include <QCursor>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -15,6 +17,12 @@ namespace {
 
 constexpr int kCheckNoticeMs = 100;
 constexpr int kCheckNoticeTicks = 9;
+
+// A screen cursor of the resource object; a system shape when it has none.
+QCursor screenCursor(const QImage& picture, Qt::CursorShape fallback) {
+    if (picture.isNull()) return QCursor(fallback);
+    return QCursor(QPixmap::fromImage(picture), picture.width() / 2, picture.height() / 2);
+}
 const QPoint kNone(-1, -1);
 
 }  // namespace
@@ -198,9 +206,9 @@ void TKXICShowManagerInterface::to_Paint_MouseMove(int px, int py) {
     QWidget& layer = paint_ctrl->ctl_StMKLayer();
     if (isOnBoard(sq)) {
         paint_ctrl->Draw_MouseMark(sq.x(), sq.y(), TKXICPaintCtrl::kMarkPointer);
-        layer.setCursor(Qt::PointingHandCursor);
+        layer.setCursor(screenCursor(Resource_Mix.CURSOR_BK, Qt::PointingHandCursor));
     } else {
-        layer.setCursor(Qt::ArrowCursor);
+        layer.setCursor(screenCursor(Resource_Mix.CURSOR_KX, Qt::ArrowCursor));
     }
 }
 
@@ -529,8 +537,9 @@ void TKXICShowManagerInterface::show_RecordStart(const QList<KXIC_Stone>& setUp)
     ini_StonesAndData();
 }
 
-bool TKXICShowManagerInterface::place_SetUpPiece(const KXIC_Stone& piece, const QPoint& model) {
+bool TKXICShowManagerInterface::place_SetUpPiece(const KXIC_Stone& piece, const QPoint& model, bool quiet) {
     if (!the_board->add_OneStoneInBD(piece, model)) {
+        if (quiet) return false;
         TKXQueryRequest box;
         box.text = services_.lang.text(QStringLiteral("ERR_ICHSADSTPOS"));
         box.onlyQuit = true;

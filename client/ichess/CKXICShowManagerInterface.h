@@ -29,7 +29,7 @@ public:
                               const TKXICBoardServices& services);
     TKXICShowManagerInterface(QWidget* parent, const TKXGoResourceMIX& resmix, const TKXICBoardServices& services)
         : TKXICShowManagerInterface(parent, false, resmix, services) {}
-    ~TKXICShowManagerInterface();
+    virtual ~TKXICShowManagerInterface();
     TKXICShowManagerInterface(const TKXICShowManagerInterface&) = delete;
     TKXICShowManagerInterface& operator=(const TKXICShowManagerInterface&) = delete;
 
@@ -37,7 +37,8 @@ public:
     void ini_Board();
     void ini_StonesAndData();
     void set_Resize() { to_ResizeBdSize(); }
-    void to_ResizeBdSize();
+    // A board with marks of its own draws them again after the base's repaint.
+    virtual void to_ResizeBdSize();
     void reset_GoImg() { to_ResizeBdSize(); }
     void set_IsWhiteDown(bool value);
     // Called with the new orientation whenever the board is turned (the
@@ -82,10 +83,10 @@ public:
 
     // Set-up and letter marks: the position a record starts from (its set-up
     // pieces, or the opening position without any), a set-up piece placed
-    // ("ERR_ICHSADSTPOS" where it cannot stand) or the last one taken off,
-    // and letter marks drawn on their model squares.
+    // ("ERR_ICHSADSTPOS" where it cannot stand, unless quiet) or the last
+    // one taken off, and letter marks drawn on their model squares.
     void show_RecordStart(const QList<KXIC_Stone>& setUp);
-    bool place_SetUpPiece(const KXIC_Stone& piece, const QPoint& model);
+    bool place_SetUpPiece(const KXIC_Stone& piece, const QPoint& model, bool quiet = false);
     bool remove_LastSetUpPiece();
     void draw_CharMarks(const QList<KXIC_MARK>& marks);
 

@@ -24,6 +24,11 @@ TKXICBocRecordMng::TKXICBocRecordMng(QWidget* parent, const TKXGoResourceMIX& re
     live_.ini_StoneToBoard();
 }
 
+void TKXICBocRecordMng::to_ResizeBdSize() {
+    TKXICShowManagerInterface::to_ResizeBdSize();
+    to_PaintAddMark();
+}
+
 std::unique_ptr<TKXICQiPu> TKXICBocRecordMng::new_Record() const {
     return std::make_unique<TKXICQiPu>(&texts_, levelText_);
 }

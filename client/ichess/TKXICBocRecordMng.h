@@ -16,6 +16,9 @@ public:
     TKXICBocRecordMng(QWidget* parent, const TKXGoResourceMIX& resmix, const TKXICBoardServices& services,
                       TKXICQiPu::LevelTextFunction levelText = {});
 
+    // The base's re-layout and repaint, then the study's letter marks.
+    void to_ResizeBdSize() override;
+
 protected:
     std::unique_ptr<TKXICQiPu> new_Record() const override;
     void show_Initial() override { ini_Board(); }

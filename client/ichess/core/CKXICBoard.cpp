@@ -745,6 +745,8 @@ qint32 TKXICBoard::go_Stone(const QPoint& scpos, const QPoint& dstpos, KXIC_Ston
         return -1;
     }
     if (flags & EnPassant) eatpos = KXIC_Stone{KXIC_PAWN, pointOf(played.undo.capIndex), enemy};
+    // Any check counts, a discovered one too: the notation's "+" and the
+    // check notice must not depend on which piece gives it.
     const bool check = isCheckOn(enemy);
     qint32 result = (flags & Capture) ? KXIC_MV_EAT : KXIC_MV_MOVE;
     QString text = san;

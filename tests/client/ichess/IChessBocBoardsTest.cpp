@@ -372,6 +372,29 @@ TEST_F(CommentatorBoardFixture, StudyMovesAreSentWithTheChosenPromotionAndTheGam
                                         "go 6 7 7 7 -1", "mark 2 2 A", "sts 15 13", "sts 14 15"}));
 }
 
+// A repaint of the whole board (a resize, a new skin) draws the study's
+// letter marks again.
+TEST_F(CommentatorBoardFixture, ARepaintDrawsTheStudysMarksAgain) {
+    board.set_MngIniInfo(2, kGame);
+    ASSERT_TRUE(board.set_ToStudy(true));
+    ASSERT_TRUE(board.set_MoadToAdd(true));
+    click("c6");
+    ASSERT_EQ(board.get_Marks().size(), 1);
+    const auto inked = [&] {
+        const QImage& letters = board.painter().ctl_chrmarks().picture();
+        const int u = board.painter().ST_UnitSz;
+        int n = 0;
+        for (int y = 2 * u; y < 3 * u; ++y)
+            for (int x = 2 * u; x < 3 * u; ++x) n += qAlpha(letters.pixel(x, y)) > 0;
+        return n;
+    };
+    ASSERT_GT(inked(), 0);
+    board.to_ResizeBdSize();
+    EXPECT_GT(inked(), 0);
+    static_cast<TKXICShowManagerInterface&>(board).to_ResizeBdSize();
+    EXPECT_GT(inked(), 0) << "the rooms repaint through the board view";
+}
+
 TEST_F(CommentatorBoardFixture, RelayedMovesFollowTheGameAndRefusedOnesAreDropped) {
     board.set_MngIniInfo(1, {});
     EXPECT_EQ(board.Mng_Mode, Mng::kModNone);

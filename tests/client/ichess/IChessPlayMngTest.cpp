@@ -183,6 +183,13 @@ TEST_F(PlayFixture, ReviewStudyMarksStopAtZAndAreSentByTheController) {
     EXPECT_TRUE(manager->do_EndStudy());
     EXPECT_EQ(manager->board().stoneAt(sq("d7")).c_type, KXIC_PAWN);
     EXPECT_EQ(manager->Mng_Mode, TKXICGMPlayMng::ICMNG_REVIEW);
+
+    // Marks received from the controller have no limit; they are not sent on.
+    ASSERT_TRUE(manager->do_BeginStudy());
+    manager->Is_ChgDiscuss = false;
+    for (int i = 0; i < 30; ++i) manager->AddMark_ToBoard(i % 8, i / 8, QStringLiteral("A"));
+    EXPECT_EQ(manager->Add_Marks.size(), 30);
+    EXPECT_EQ(target.marks.size(), 26);
 }
 
 TEST_F(PlayFixture, MidGameScreenshot) {
