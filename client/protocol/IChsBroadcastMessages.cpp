@@ -33,9 +33,15 @@ struct IChsBoc {
     static constexpr auto kOpeningFirst = &Opening::wt;
     static constexpr auto kRestoreFirst = &Restore::wt;
     static bool isOnBoard(const QPoint& pos) { return ichess::isOnBoard(pos); }
+    // A code other than a promotion's is no promotion: it matters only to a
+    // pawn reaching the last rank, which the boards then refuse to move.
     static std::optional<Move> readMove(BodyReader& r) {
-        Move move;
-        if (!ichsblocks::readMove(r, move)) return std::nullopt;
+        Move move{QPoint(r.integer(0), r.integer(1)), QPoint(r.integer(2), r.integer(3))};
+        const qint32 code = r.integer(4);
+        move.pwn_chg = code >= ichess::KXIC_PROMOTE_QUEEN && code <= ichess::KXIC_PROMOTE_BISHOP
+                           ? code
+                           : ichess::KXIC_PROMOTE_NONE;
+        if (!r.ok() || !isOnBoard(move.src_pos) || !isOnBoard(move.dst_pos)) return std::nullopt;
         return move;
     }
     static constexpr auto relayCreated = &H::dts_ICRspCrtVRGmRm;

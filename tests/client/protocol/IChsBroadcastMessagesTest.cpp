@@ -202,6 +202,8 @@ TEST_F(IChsBroadcastMessagesTest, GameEventsReachTheCommentatorElseTheWatchersAn
         {"1 31123 I:%1", "ntRc_GmStart"},
         {"1 31124 [I:%1 [I:6 I:1 I:6 I:0 I:12] [I:280 I:1] [I:-1 I:2]]", "ntRc_GmGoSt (6,1>6,0=12) 280 1 -1 2"},
         {"1 31124 [I:%1 [I:4 I:6 I:4 I:4 I:-1] [I:280 I:1] [I:300 I:0]]", "ntRc_GmGoSt (4,6>4,4=0) 280 1 300 0"},
+        // A code other than a promotion's is no promotion.
+        {"1 31124 [I:%1 [I:4 I:6 I:4 I:4 I:14] [I:280 I:1] [I:300 I:0]]", "ntRc_GmGoSt (4,6>4,4=0) 280 1 300 0"},
         {"1 31125 I:%1", "ntRc_GmRegretOne"},
         {"1 31152 [I:%1 S:WW S:other]", "ntRc_GmOver WW other"},
         {"1 31150 [I:%1 I:0 S:d9 S:u1 S:qp S:mk S:nt]", "rec_ScmDgmByBoc 0:d9:u1:nt"},
@@ -216,6 +218,8 @@ TEST_F(IChsBroadcastMessagesTest, GameEventsReachTheCommentatorElseTheWatchersAn
     const std::pair<QString, QString> boardEvents[] = {
         {"1 31128 [I:%1 I:15 I:8]", "ntRc_BC_ChgMngMode 15 8"},
         {"1 31130 [I:%1 [I:0 I:1 I:0 I:0 I:13]]", "ntRc_BC_GoStone (0,1>0,0=13)"},
+        {"1 31130 [I:%1 [I:6 I:1 I:6 I:0 I:9]]", "ntRc_BC_GoStone (6,1>6,0=0)"},
+        {"1 31130 [I:%1 [I:6 I:1 I:6 I:0 I:-7]]", "ntRc_BC_GoStone (6,1>6,0=0)"},
         {"1 31132 [I:%1 [S:AB I:7 I:7]]", "ntRc_BC_AddMark 7 7 A"},
         {"1 31134 I:%1", "ntRc_BC_ClrMark"},
         {"1 31136 [I:%1 I:7]", "ntRc_BC_Pres 7"},
@@ -258,17 +262,12 @@ TEST_F(IChsBroadcastMessagesTest, HostileFramesReachNoRoom) {
         "1 31124 [I:56 [I:8 I:1 I:6 I:0 I:0] [I:280 I:1] [I:300 I:0]]",
         "1 31130 [I:56 [I:0 I:1 I:0 I:-1 I:0]]",
         "1 31132 [I:56 [S:A I:4 I:8]]",
-        // promotion codes other than none, queen, rook, knight, bishop
-        "1 31124 [I:56 [I:6 I:1 I:6 I:0 I:14] [I:280 I:1] [I:300 I:0]]",
-        "1 31130 [I:56 [I:6 I:1 I:6 I:0 I:9]]",
-        "1 31130 [I:56 [I:6 I:1 I:6 I:0 I:-7]]",
         // clocks, modes, indexes and states out of range
         "1 31124 [I:56 [I:6 I:1 I:6 I:0 I:0] [I:-2 I:1] [I:300 I:0]]",
         "1 31128 [I:56 I:18 I:8]",
         "1 31136 [I:56 I:-3]",
         "1 31132 [I:56 [S: I:4 I:5]]",
         "1 31121 [I:12 I:55 " + kInfo + " I:4 [] [I:280 I:1] [I:300 I:0] []]",
-        "1 31121 [I:12 I:55 " + kInfo + " I:2 [[I:4 I:6 I:4 I:4 I:20]] [I:280 I:1] [I:300 I:0] []]",
         "1 31121 [I:12 I:55 " + kInfo + " I:2 [] [I:280 I:1] [I:300 I:0]]",
         "1 31116 [I:12 " + kInfo + " I:2 B:1 S:BW S:u7 [I:280 I:1] [I:300 I:0] [[I:4 I:6 I:4 I:4]]]",
         "1 31158 [I:12 I:57 " + kInfo +
@@ -282,6 +281,10 @@ TEST_F(IChsBroadcastMessagesTest, HostileFramesReachNoRoom) {
     log.clear();
     receive(opening);
     EXPECT_EQ(log.size(), 3);
+    // An opening whose move carries a code other than a promotion's keeps it.
+    log.clear();
+    receive("1 31121 [I:12 I:57 " + kInfo + " I:2 [[I:4 I:6 I:4 I:4 I:20]] [I:280 I:1] [I:300 I:0] []]");
+    EXPECT_TRUE(log.join('\n').contains("moves[(4,6>4,4=0)]")) << log.join('\n').toStdString();
 }
 
 }  // namespace
