@@ -27,6 +27,7 @@ protected:
     void ShowCtrl_MNGMouseMove(QMouseEvent& event) override;
 
     bool sb_SetUpValid() override;
+    void sb_PlaceQuietly(const CXCCStone& piece) override { place_SetUpPiece(piece, piece.c_pos); }
     void sb_PlayClick(QPoint model) override;
     qsizetype sb_MaxRecordSize() const override { return TKXCCQiPu::kMaxRecordSize; }
 

@@ -92,6 +92,7 @@ public:
             return true;
         }
         if (!isStudy()) return false;
+        if (lb_StudyEndClearsMarks()) clear_AddMark();
         doqp_goStart();
         mode_ -= 1;
         Index_StdStep = 0;
@@ -268,10 +269,12 @@ public:
         case kModeCBPlay:
         case kModeCBStudy:
             mode_ = kModeCBAdd;
-            for (const Stone& s : b.addstlist) lb_ApplySetUp(s);
+            for (const Stone& s : b.addstlist) lb_SnapshotSetUp(s);
             for (const Mark& k : b.admklist) NtRec_AdMark(k.mk_pos.x(), k.mk_pos.y(), k.mk_val);
             if (b.rmmode == kModeCBAdd) return;
-            set_MngModeToCBPlay();
+            // A set-up that may not be played on stays a set-up: its moves
+            // would stand on the board unrecorded.
+            if (!lb_SnapshotToPlay()) return;
             playMoves();
             if (b.rmmode == kModeCBStudy) studyBranch();
             return;
@@ -366,6 +369,12 @@ protected:
     virtual void lb_ShowRecordStart() = 0;
     // ---- the steps a snapshot replays
     virtual void lb_ApplySetUp(const Stone& piece) = 0;
+    // A snapshot's set-up piece, and the set-up played on: as the pupil's
+    // board takes them; the teacher's board checks them its own way.
+    virtual void lb_SnapshotSetUp(const Stone& piece) { lb_ApplySetUp(piece); }
+    virtual bool lb_SnapshotToPlay() { return set_MngModeToCBPlay(); }
+    // Whether ending a study clears its marks also when it has no moves.
+    virtual bool lb_StudyEndClearsMarks() const { return false; }
     virtual void lb_ApplyMove(const Move& move) = 0;
     virtual bool lb_ApplyRecord(const QString& qpstr) = 0;
 

@@ -172,9 +172,18 @@ protected:
         if (host_) host_->send_BoardStep(trsBase_ + step, fields);
     }
 
+    // A snapshot's set-up piece that the board refuses is left out quietly;
+    // its set-up is played on only when it may be (else a message).
+    void lb_SnapshotSetUp(const Stone& piece) override {
+        if (Base::is_SetUpPiece(piece)) sb_PlaceQuietly(piece);
+    }
+    bool lb_SnapshotToPlay() override { return sb_SetUpValid() && this->set_MngModeToCBPlay(); }
+
     // ---- the game's
     // Set-up may end: the position is one to play on (else a message).
     virtual bool sb_SetUpValid() = 0;
+    // A set-up piece on its own square, without a message when refused.
+    virtual void sb_PlaceQuietly(const Stone& piece) = 0;
     // A click on the board in a play or study mode: a selection, or a move
     // that is sent (kStepMove) and remembered.
     virtual void sb_PlayClick(QPoint model) = 0;

@@ -166,6 +166,8 @@ bool TKXQPStudyBoard::do_BeginStudy() {
     return true;
 }
 
+// A study's marks go with it also when it has no moves (the step back to
+// its start would refuse and leave them drawn over the record).
 bool TKXQPStudyBoard::do_EndStudy() {
     if (mode_ != kModeStudy) return false;
     undoStudyMoves(Index_StdStep);

@@ -29,7 +29,7 @@ public:
     // The board shown, as record text for the study window.
     QString get_NowStdyDlgQPString() const;
     void to_PaintBoardCod();
-    void to_ResizeBdSize();
+    void to_ResizeBdSize() override;
 
     const TKXICQiPu& Manul_Chs() const { return record_; }
 
@@ -41,7 +41,7 @@ protected:
     void lb_ClearMarksDrawn() override { painter().clrDraw_ChrNumMarks(); }
     void lb_DrawMarks(const QList<KXIC_MARK>& marks) override { draw_CharMarks(marks); }
     bool lb_OnBoard(QPoint square) const override { return isOnBoard(square); }
-    void lb_DropSelection() override { sel_pos = QPoint(-1, -1); }
+    void lb_DropSelection() override { drop_Selection(true); }
     void lb_RepaintMark() override { repaint_Mark(); }
     void lb_Repaint() override { to_ResizeBdSize(); }
     QList<KXIC_Stone> lb_NowStones() const override { return board().get_NowBoardStones(); }
@@ -60,6 +60,7 @@ protected:
         NtRec_GOSTEP(m.src_pos.x(), m.src_pos.y(), m.dst_pos.x(), m.dst_pos.y(), m.pwn_chg);
     }
     bool lb_ApplyRecord(const QString& qpstr) override { return doqp_LoadFromString(qpstr); }
+    bool lb_StudyEndClearsMarks() const override { return true; }
 
 private:
     TKXICQiPu record_;

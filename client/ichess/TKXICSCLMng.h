@@ -20,6 +20,7 @@ public:
 
 protected:
     bool sb_SetUpValid() override;
+    void sb_PlaceQuietly(const KXIC_Stone& piece) override { place_SetUpPiece(piece, piece.c_pos, true); }
     void sb_PlayClick(QPoint model) override;
     qsizetype sb_MaxRecordSize() const override { return TKXICQiPu::kMaxRecordBytes; }
 

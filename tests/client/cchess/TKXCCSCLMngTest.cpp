@@ -95,6 +95,35 @@ TEST_F(TeacherBoardTest, ASetUpNeedsBothGeneralsAndMarksStopAtZ) {
     EXPECT_EQ(mng->Ply_AddMoves().size(), 1);
 }
 
+// The room's snapshot rebuilds the board without a message of its own: a
+// set-up piece the board refuses is left out; a set-up without both
+// generals stays a set-up with the message that asks for them.
+TEST_F(TeacherBoardTest, ASnapshotLeavesOutRefusedPiecesAndPlaysOnlyAValidSetUp) {
+    lang.set(QStringLiteral("ERR_CCHSADSTPOS"), QStringLiteral("不能摆在这里"));
+    const auto stone = [](qint32 kind, qint32 colour, QPoint at) {
+        CXCCStone st;
+        st.c_type = kind;
+        st.c_col = colour;
+        st.c_pos = at;
+        return st;
+    };
+    M::State snapshot;
+    snapshot.rmmode = lessonboard::kModeCBPlay;
+    // The red general outside its palace, then the red one in it.
+    snapshot.addstlist = {stone(KXCC_JIANG, KXCC_COL_RD, pt(0, 0)), stone(KXCC_JIANG, KXCC_COL_RD, pt(4, 9))};
+    mng->NtIni_Mng_ALL(snapshot);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("要有将帅")});
+    EXPECT_EQ(mng->Mng_Mode, lessonboard::kModeCBAdd);
+    EXPECT_EQ(mng->the_board().addStones().size(), 1);
+    EXPECT_TRUE(sent.steps.isEmpty());
+
+    messages.clear();
+    snapshot.addstlist << stone(KXCC_JIANG, KXCC_COL_BK, pt(3, 0));
+    mng->NtIni_Mng_ALL(snapshot);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(mng->Mng_Mode, lessonboard::kModeCBPlay);
+}
+
 TEST_F(TeacherBoardTest, ARecordLoadsAsReadAndIsSteppedByButtonsOnly) {
     TKXCCQiPu record(lang, [](qint32 l) { return QString::number(l); });
     record.addLastStep(CXCCMovPs(pt(7, 7), pt(4, 7)));

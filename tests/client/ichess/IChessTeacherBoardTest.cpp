@@ -116,7 +116,11 @@ TEST_F(TeacherBoardTest, OrdinaryMovesSendNoCodeAndAStudyMarkStaysUntilCleared) 
     EXPECT_EQ(mng->Add_Marks().size(), 1);
     EXPECT_TRUE(mng->clear_AddMark());
     EXPECT_EQ(ops().mid(2), (QList<qint32>{30085, 30073, 30084}));
+    // A study without moves ends with its marks cleared, and says so first.
+    mng->click_Square(sq("c4"));
     EXPECT_TRUE(mng->set_ToStudy(false));
+    EXPECT_TRUE(mng->Add_Marks().isEmpty());
+    EXPECT_EQ(ops().mid(5), (QList<qint32>{30073, 30084, 30086}));
     EXPECT_EQ(mng->board().stoneAt(sq("e5")).c_type, KXIC_PAWN);
 }
 
