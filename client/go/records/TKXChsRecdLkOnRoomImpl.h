@@ -70,13 +70,15 @@ TKXChsRecdLkOnRoom<G>::TKXChsRecdLkOnRoom(TKXGoFrameHost& host, Host& rphost, QW
 template <class G>
 TKXChsRecdLkOnRoom<G>::~TKXChsRecdLkOnRoom() = default;
 
-// A new board for a lesson played from its start; the study window may
-// follow it from then on.
+// A lesson played from its start: one board for the room's life, which the
+// lesson's first action rebuilds, so that its sound and coordinates stay as
+// the user set them; the study window may follow it from then on.
 template <class G>
 void TKXChsRecdLkOnRoom<G>::reset_Board() {
-    Mng_Scl.reset();
-    Mng_Scl = G::makeBoard(*Panel_LeftBase, rphost_, host());
-    Mng_Scl->Room_ID = kRoomNum;
+    if (!Mng_Scl) {
+        Mng_Scl = G::makeBoard(*Panel_LeftBase, rphost_, host());
+        Mng_Scl->Room_ID = kRoomNum;
+    }
     Mng_Scl->to_ResizeBdSize();
     Memo_QPInfo->clear();
     Btn_RStudy->setEnabled(playback().isLoaded());

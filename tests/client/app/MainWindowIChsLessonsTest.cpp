@@ -157,8 +157,14 @@ TEST_F(MainWindowIChsLessonsTest, ALessonFromTheListPromotesAsRecordedAndAChines
     }
 
     // A forward jump to a time before the next action (the first second,
-    // the black king's step comes at 1.5) changes nothing.
+    // the black king's step comes at 1.5) changes nothing. The replay keeps
+    // the board's sound and coordinates as the user set them.
+    room->set_StoneSoundAffect(false);
+    const bool coords = room->board().painter().get_IsDrawBoardCod();
+    room->Btn_ShowCodP->click();
     room->SBtn_RePlay->click();
+    EXPECT_FALSE(room->board().is_SoundAffect);
+    EXPECT_NE(room->board().painter().get_IsDrawBoardCod(), coords);
     room->Timer_Rec->stop();
     for (int t = 0; t <= 5; ++t) room->Action_Play();
     room->Rec_DoJump(34);
