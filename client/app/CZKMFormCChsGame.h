@@ -97,6 +97,7 @@ public:
     TKXGONETTransActionRoot& trsRoot() override;
     cchess::TKXCCQiPu::LevelName levelName() const override;
     QString recordFolder() const override;
+    QString recordPlace() const override;
     QDate utcToday() const override;
     bool secondCuesSilenced() const override;
     bool ruleNotesInBox() const override;

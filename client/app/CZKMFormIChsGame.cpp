@@ -259,6 +259,16 @@ TKXIChsTrsBean& TZKMFormIChsGame::handler() { return *form_.ichsTrsBean(); }
 
 QString TZKMFormIChsGame::recordFolder() const { return form_.get_QiPuRtPath_IChs(); }
 
+bool TZKMFormIChsGame::secondCuesSilenced() const { return form_.SETTING_DIC && form_.SETTING_DIC->INFO_CLOSESNDSD; }
+
+QString TZKMFormIChsGame::recordPlace() const {
+    const ServerEntry* server = form_.currentServer();
+    const QString title = form_.text("APP_TITLE");
+    return server && !server->Server_Name.isEmpty()
+               ? title + QStringLiteral("【") + server->Server_Name + QStringLiteral("】")
+               : title;
+}
+
 // ---------------------------------------------------------------- the study window
 
 // A new window replaces the open one and keeps its owner.

@@ -78,6 +78,8 @@ public:
     TKXGONETTransActionRoot& trsRoot() override;
     TKXIChsTrsBean& handler() override;
     QString recordFolder() const override;
+    QString recordPlace() const override;
+    bool secondCuesSilenced() const override;
     qint32 choose_GameKind(const TKXGoUserInfo& challenger) override;
     bool ruleNotesInBox() const override;
     void set_RuleNotesInBox(bool inbox) override;

@@ -29,6 +29,7 @@ public:
     void set_RoomNum(qint32 roomnum) override {
         TKXGoFrameInterface::set_RoomNum(roomnum);
         if (mng_) mng_->Room_ID = roomnum;
+        set_CanChat(!playHost().is_InForbitChatRm(roomnum));
     }
     void game_goStone(qint32, qint32, qint32) override {}
     void game_goMark(qint32, qint32, QChar) override {}
@@ -195,14 +196,17 @@ protected:
         const qint32 shown = qMin(mng_->visibleCount(), mng_->get_NowStCount());
         for (qint32 i = qMax(0, shownBefore); i < shown; ++i) show(*study, mng_->Manul_Chs().stone_id.at(i));
     }
-    // The record's header: players by mover, levels, the game, the result.
+    // The record's header: the contest line as the game's name, players by
+    // mover with their level texts, the program and server as the place,
+    // the result.
     template <class Record>
     void fill_Record(Record& record) const {
         const TKXGoUserInfo& first = firstMover();
         const TKXGoUserInfo& second = secondMover();
-        record.set_QiPuAttrInfo(&GM_RuleInfo, gameDate_, gameInfo(), first.user_nickname,
-                                QString::number(userLevel(first)), second.user_nickname,
-                                QString::number(userLevel(second)), gameResult_, QString());
+        record.set_QiPuAttrInfo(&GM_RuleInfo, gameDate_, services_.recordPlace(), first.user_nickname,
+                                levelText(userLevel(first)), second.user_nickname, levelText(userLevel(second)),
+                                gameResult_, QString());
+        record.game_name = gameInfo();
     }
 
     // ---- received moves

@@ -141,12 +141,12 @@ public:
     static constexpr qint32 kDisconnectWait = 300;
 
     // chooses the second cue of a step; the default is Go's.
-    using CueChooser = TKXClockCue (*)(qint32 P, qint32 Sec, qint32 Ct);
+    using CueChooser = std::function<TKXClockCue(qint32 P, qint32 Sec, qint32 Ct)>;
 
     TKXPlayRoomTimers(platform::Clock& clock, TKXPlayRoomTimersHost& host, CueChooser cues = &goSecondCue);
     // Cues of the base time (games without byo-yomi): called with the
     // seconds left after each speaking step; none by default.
-    void setBaseTimeCues(CueChooser cues) { baseCues_ = cues; }
+    void setBaseTimeCues(CueChooser cues) { baseCues_ = std::move(cues); }
     // A game that keeps its own clock values: every second due calls step in
     // place of stepping clocks() (which then stay unused); the step may stop
     // the clock.
@@ -221,7 +221,7 @@ private:
     platform::Clock& clock_;
     TKXPlayRoomTimersHost& host_;
     CueChooser cues_;
-    CueChooser baseCues_ = nullptr;
+    CueChooser baseCues_;
     std::function<void()> ownStep_;
     TKXPlayClock clocks_;
     bool over_ = false;

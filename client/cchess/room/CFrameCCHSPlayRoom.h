@@ -37,6 +37,8 @@ public:
     virtual cchess::TKXCCQiPu::LevelName levelName() const = 0;
     // Where finished games are saved, and the day they are saved under.
     virtual QString recordFolder() const = 0;
+    // The place a contest game's record names: the program and its server.
+    virtual QString recordPlace() const = 0;
     virtual QDate utcToday() const = 0;
     // INFO_CLOSESNDSD: the second cues of the clocks are silenced.
     virtual bool secondCuesSilenced() const = 0;

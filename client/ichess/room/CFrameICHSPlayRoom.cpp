@@ -44,6 +44,20 @@ bool isDrawn(const QString& code) {
            code == QLatin1String("WH+") || code == QLatin1String("WH-");
 }
 
+// The cue of a rule's seconds value: 1 .. 9, and 10, 20, 30, 40.
+TKXClockCue ruleSecondsCue(qint32 seconds) {
+    using C = TKXClockCue;
+    static constexpr C kUnder10[] = {C::S1, C::S2, C::S3, C::S4, C::S5, C::S6, C::S7, C::S8, C::S9};
+    if (seconds >= 1 && seconds <= 9) return kUnder10[seconds - 1];
+    switch (seconds) {
+    case 10: return C::Used10;
+    case 20: return C::Used20;
+    case 30: return C::Used30;
+    case 40: return C::Used40;
+    default: return C::None;
+    }
+}
+
 bool endsTheGame(qint32 rst) {
     return rst == KXIC_MV_KINGTAKEN || rst == KXIC_MV_MATE || rst == KXIC_MV_STALEMATE || rst == KXIC_MV_VIOLATION ||
            rst == KXIC_MV_RULEDRAW;
@@ -62,9 +76,14 @@ TFrameICHSPlayRoom::TFrameICHSPlayRoom(TKXGoFrameHost& host, TKXPlayRoomHost& pl
         std::make_unique<Mng>(Panel_LeftTopBase, services.resourceMix(), services.boardServices(), services.handler());
     mng_->onTurned = [this](bool whiteDown) { order_Seats(whiteDown); };
     mng_->Mng_Mode = Mng::ICMNG_WAIT;
+    // The voice of a running clock's second is the rule's seconds value.
+    timers_->setBaseTimeCues([this](qint32, qint32, qint32) { return ruleSecondsCue(gmRule_.time_sec); });
     reviewBoard_ = std::make_unique<TKXReviewBoardOf<Mng, Mng::ICMNG_REVSTUDY>>(*mng_);
     ini_Review(*reviewBoard_, kTrsFpStart);
     if (const TKXGoUserInfo* self = host.selfUser()) TKXPlayRoomFrame::add_user(self, false);
+    // The tool bar waits hidden for a game.
+    Panel_LeftBotmBase->hide();
+    Btn_ShowTools->setToolTip(text("HINT_SHOWTOOLBAR"));
     set_ButtonOpe();
     set_CanChat(playHost.can_ChatAll());
 }
@@ -214,9 +233,10 @@ void TFrameICHSPlayRoom::doRec_UsOwnerId(const QString& usid) {
 }
 
 void TFrameICHSPlayRoom::dRec_GmUsPair(const QString& ownid, const QString& chgid, bool canctgm) {
+    const bool heldReview = review().is_SelfChgDiscuss();
     review().set_CanDiscuss(false);
     if (Is_Discuss()) review().end_Review();
-    if (is_SelfRMOwner()) {
+    if (is_SelfRMOwner() || heldReview) {
         set_RMType_GMLkOn();
         mng_->set_IsWhiteDown(true);
         mng_->ini_Board();
@@ -353,7 +373,10 @@ TKXRunningClock TFrameICHSPlayRoom::runningClock() const {
     if (!Is_InGaming_ || gmRule_.time_base < 1) return {};
     if (SFRM_TYPE == kRmGameLookOn) return TKXRunningClock::inWatchingRoom(true, sideToMove());
     const int own = mng_->self_color == KXIC_COL_BLACK ? kSideBlack : kSideWhite;
-    return TKXRunningClock::inPlayRoom(mng_->Mng_Mode == Mng::ICMNG_PLAY, own, ownTurn());
+    TKXRunningClock running = TKXRunningClock::inPlayRoom(mng_->Mng_Mode == Mng::ICMNG_PLAY, own, ownTurn());
+    // Either running clock speaks its seconds.
+    running.withSound = running.side >= 0;
+    return running;
 }
 
 void TFrameICHSPlayRoom::clockShown(int side) {

@@ -33,6 +33,10 @@ public:
     virtual TKXIChsTrsBean& handler() = 0;
     // Where finished games are saved.
     virtual QString recordFolder() const = 0;
+    // The place a contest game's record names: the program and its server.
+    virtual QString recordPlace() const = 0;
+    // INFO_CLOSESNDSD: the second cues of the clocks are silenced.
+    virtual bool secondCuesSilenced() const = 0;
     // INFO_SYS_CGRuNtDlg_IC: rule prompts in a box, else in the chat pane.
     virtual bool ruleNotesInBox() const = 0;
     // Changes that setting and saves the settings.
@@ -195,7 +199,7 @@ private:
     TKXRunningClock runningClock() const override;
     void clockShown(int side) override;
     void playCue(TKXClockCue cue) override;
-    bool secondCuesSilenced() const override { return true; }
+    bool secondCuesSilenced() const override { return services_.secondCuesSilenced(); }
     void ownTimeOver() override;
     int heartBeatSide() const override;
     void countdownOver() override;

@@ -284,9 +284,13 @@ TEST_F(MainWindowCChsContestTest, AWatchersRoomOpensOnATabWithoutTheFullScreenWi
                     QStringLiteral("u1003"), QStringLiteral("u1003"), 5, 1400};
     info.countdown = 30;
     info.users = {QStringLiteral("u1002"), QStringLiteral("u1003")};
+    // Chat is forbidden in this room.
+    form.FbdRm_ChatList.append(kRoom + 1);
     form.goContest().dRec_ZKGm_GmRmNotSt(info);
     TFmCCZKCntGmRm* room = form.cchsContest().get_CCZKCntGmRm(kRoom + 1);
     ASSERT_NE(room, nullptr);
+    EXPECT_FALSE(room->Edit_Chat->isEnabled());
+    EXPECT_FALSE(room->can_ChatMsg());
     EXPECT_EQ(form.dialogs().get_GmFullScrDlg(kRoom + 1), nullptr);
     EXPECT_EQ(room->status(), TKXContestGameFrame::kStatusNone);
     EXPECT_TRUE(room->Btn_RExtRoom->isEnabled());

@@ -242,6 +242,8 @@ public:
     TKXGONETTransActionRoot& trsRoot() override { return root; }
     TKXIChsTrsBean& handler() override { return bean; }
     QString recordFolder() const override { return records_; }
+    QString recordPlace() const override { return QStringLiteral("弈林棋苑"); }
+    bool secondCuesSilenced() const override { return env.settings.INFO_CLOSESNDSD; }
     qint32 choose_GameKind(const TKXGoUserInfo&) override { return 2; }
     bool ruleNotesInBox() const override { return env.settings.INFO_SYS_CGRuNtDlg_IC; }
     void set_RuleNotesInBox(bool inbox) override { env.settings.INFO_SYS_CGRuNtDlg_IC = inbox; }

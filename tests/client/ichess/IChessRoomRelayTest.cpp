@@ -316,6 +316,25 @@ TEST_F(IChessRoomRelayTest, TimeRunsOutOnTheManualClock) {
     EXPECT_TRUE(white.log.contains(QStringLiteral("heartbeat 100 60")));
 }
 
+// The rule's seconds value chooses the voice of each second of either
+// running clock; the setting that silences the second cues keeps it quiet.
+TEST_F(IChessRoomRelayTest, TheRulesSecondsValueSpeaksEachSecond) {
+    for (auto* side : {&white, &black}) side->env.mix.WAVEHANDLE_S30M = "s30";
+    white.conditions.time_sec = 30;
+    startGame();
+    ASSERT_FALSE(HasFatalFailure());
+    for (auto* side : {&white, &black}) side->env.sound.played.clear();
+    clock.advance(1000);
+    QTest::qWait(1);
+    EXPECT_EQ(white.env.sound.played, QList<QByteArray>{"s30"}) << "the own clock";
+    EXPECT_EQ(black.env.sound.played, QList<QByteArray>{"s30"}) << "the other player's clock";
+    black.env.settings.INFO_CLOSESNDSD = true;
+    clock.advance(1000);
+    QTest::qWait(1);
+    EXPECT_EQ(white.env.sound.played.size(), 2);
+    EXPECT_EQ(black.env.sound.played.size(), 1);
+}
+
 TEST_F(IChessRoomRelayTest, HostileMovesAreRefused) {
     startGame();
     play(QStringLiteral("e2e4"));

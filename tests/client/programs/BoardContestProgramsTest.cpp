@@ -19,6 +19,18 @@ namespace {
 constexpr qint32 kBoardContestRoom = 700;
 constexpr int kWatchDelay = 8;
 
+// The players' saved records name the program and the game's server as
+// their place, and the players' levels as texts.
+void expectContestHeader(const QString& record, const QString& place) {
+    EXPECT_TRUE(record.contains(QStringLiteral("<gmlocation>") + place + QStringLiteral("</gmlocation>")))
+        << record.toStdString();
+    for (const char* level : {"whitelevel", "blacklevel"}) {
+        const QRegularExpression number(QStringLiteral("<%1>\\d+</%1>").arg(QLatin1String(level)));
+        EXPECT_FALSE(number.match(record).hasMatch()) << level << ": " << record.toStdString();
+    }
+}
+
+
 // What differs between the games.
 struct ContestGame {
     const char* name;
@@ -26,8 +38,9 @@ struct ContestGame {
     qint32 entry;        // the peer's set-up and entry operation
     const char* window;  // the full-screen window's class
     const char* firstClock;
-    QList<QJsonObject> moves;  // ten half-moves from the start
-    QJsonObject outOfTurn;     // a move of the second mover's before the first has moved
+    QList<QJsonObject> moves;     // ten half-moves from the start
+    QJsonObject outOfTurn;        // a move of the second mover's before the first has moved
+    const char* place = nullptr;  // the place a chess record names
 };
 
 class BoardContestProgramsTest : public GameProgramsTest {
@@ -40,7 +53,8 @@ protected:
                 "SpTm_Rd_AllTm",
                 {fromTo(7, 7, 4, 7), fromTo(7, 0, 6, 2), fromTo(7, 9, 6, 7), fromTo(1, 0, 2, 2), fromTo(1, 9, 2, 7),
                  fromTo(0, 0, 0, 1), fromTo(0, 9, 0, 8), fromTo(8, 0, 8, 1), fromTo(8, 9, 8, 8), fromTo(0, 3, 0, 4)},
-                fromTo(7, 0, 6, 2)};
+                fromTo(7, 0, 6, 2),
+                "弈林棋苑【Local】"};  // the program host names each server Local
     }
 
     static ContestGame draughtsGame() {
@@ -60,7 +74,8 @@ protected:
                 "SpTm_Wt_AllTm",
                 {chess("a2", "a4"), chess("b7", "b5"), chess("a4", "b5"), chess("a7", "a6"), chess("b5", "a6"),
                  chess("c7", "c6"), chess("a6", "a7"), chess("c6", "c5"), chess("a7", "b8"), chess("c5", "c4")},
-                chess("b7", "b5")};
+                chess("b7", "b5"),
+                "弈林棋苑【Local】"};
     }
 
     // A chess move by square names (a8 is 0, 0 on the board model).
@@ -172,6 +187,7 @@ protected:
         }
         const QString record = savedGame(end.value("record").toString());
         EXPECT_FALSE(record.isEmpty());
+        if (game.place) expectContestHeader(record, QString::fromUtf8(game.place));
         EXPECT_EQ(savedGame(second->room(kBoardContestRoom).value("record").toString()).toStdString(),
                   record.toStdString());
         EXPECT_TRUE(watcher->room(kBoardContestRoom).value("record").toString().isEmpty()) << "a watcher saves nothing";
@@ -481,6 +497,7 @@ TEST_F(BoardContestProgramsTest, AChessPawnIsPromotedToAKnightThenBlackResigns) 
     const QString record = savedGame(end.value("record").toString());
     EXPECT_FALSE(record.isEmpty());
     EXPECT_EQ(savedGame(black->room(kBoardContestRoom).value("record").toString()).toStdString(), record.toStdString());
+    expectContestHeader(record, QString::fromUtf8(game.place));
 }
 
 // Chess: the shortest known stalemate. White's tenth move leaves black
