@@ -351,8 +351,11 @@ void TKXCCPaintCtrl::draw_boardcod(QPainter& painter) const {
         const QString digit = QString::number(red_IsDown ? i + 1 : 9 - i);
         const int numeralY = red_IsDown ? bottom : top;
         const int digitY = red_IsDown ? top : bottom;
-        painter.drawText(QRect(x, numeralY, w * 2, textHeight), Qt::AlignLeft | Qt::AlignTop, numeral);
-        painter.drawText(QRect(x + 2, digitY, w * 2, textHeight), Qt::AlignLeft | Qt::AlignTop, digit);
+        // Each label twice at the same place: the smoothed edges come out darker.
+        for (int pass = 0; pass < 2; ++pass) {
+            painter.drawText(QRect(x, numeralY, w * 2, textHeight), Qt::AlignLeft | Qt::AlignTop, numeral);
+            painter.drawText(QRect(x + 2, digitY, w * 2, textHeight), Qt::AlignLeft | Qt::AlignTop, digit);
+        }
     }
 }
 

@@ -209,6 +209,8 @@ const std::array<ResultCode, 17> kResultCodes{{
     {"RT-", "MSG_GMOVRDF_T", 1},
     {"RR-", "MSG_GMOVRDF_R", 1},
     {"RJ-", "MSG_GMOVRDF_J", 1},
+    // A red escape is black's win like the other red losses (2 would list it
+    // as black's loss).
     {"RE-", "MSG_GMOVESC_BW", 1},
 }};
 

@@ -17,7 +17,6 @@ public:
     void add_GameInfo(const QStringList& infolist);
     // The log's lines as plain text.
     QStringList lines() const;
-
-private:
+    // Lines added as they are, without a separator of their own.
     void appendLines(const QStringList& lines);
 };

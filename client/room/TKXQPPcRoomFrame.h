@@ -52,8 +52,11 @@ public:
     void reset_GoImg(const TKXGoResourceMIX&) override { resizeBoard(); }
     void reset_WebFont() override {}
     qint32 get_RoomType() const override { return kRmRecordView; }
-    void add_user(const TKXGoUserInfo*, bool) override {}
-    void del_user(const QString&) override {}
+    // The base's ready list only: the room lists no users.
+    void add_user(const TKXGoUserInfo* usinfo, bool isroom_user) override {
+        TKXGoFrameInterface::add_user(usinfo, isroom_user);
+    }
+    void del_user(const QString& userid) override { TKXGoFrameInterface::del_user(userid); }
     void update_user(const TKXGoUserInfo&) override {}
     void game_goStone(qint32, qint32, qint32) override {}
     void game_goMark(qint32, qint32, QChar) override {}

@@ -121,10 +121,7 @@ void TFrameCCHSPlayRoom::doRec_UsOwnerId(const QString& usid) {
 
 void TFrameCCHSPlayRoom::add_GameInfo(const QString& info, bool needsplit) {
     if (info.isEmpty()) return;
-    if (needsplit)
-        TKXPlayRoomFrame::add_GameInfo(QStringList{QStringLiteral("========="), info});
-    else
-        TKXPlayRoomFrame::add_GameInfo(info);
+    Memo_ResultInfo->appendLines(needsplit ? QStringList{QStringLiteral("========="), info} : QStringList{info});
 }
 
 QString TFrameCCHSPlayRoom::get_FrameTitleInfo() const {
