@@ -12,7 +12,6 @@
 #include "client/room/TKXGoFrameInterface.h"
 #include "platform/LanguageTexts.h"
 
-#include <QFileDialog>
 
 std::unique_ptr<TKXGoFrameInterface> crt_IChsRelayRoomFrame(TZKMForm& form) {
     return std::make_unique<TFrameICHSVRGMRm>(form.roomHost(), form.ichsGame().broadcast());
@@ -81,9 +80,7 @@ void TZKMFormIChsBroadcast::toShowStudyDlgBoc_IC(const ichess::TKXICQiPu& record
 void TZKMFormIChsBroadcast::dts_NtMngRevkBCRM(qint32 vrrmid, qint32 bcrmid) { form_.dts_NtMngRevkBCRM(vrrmid, bcrmid); }
 
 QString TZKMFormIChsBroadcast::chooseRecordFile(const QString& proposedName) {
-    return QFileDialog::getSaveFileName(
-        &form_, QString(), form_.get_QiPuRtPath_IChs() + u'/' + proposedName,
-        form_.langTexts().text(QStringLiteral("MSG_SGFFILE")) + QStringLiteral(" (*.icf);;PGN (*.pgn)"));
+    return form_.ichsGame().chooseRecordSaveName(proposedName);
 }
 
 void TZKMFormIChsBroadcast::toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) {

@@ -29,6 +29,8 @@
 #include "client/res/CKXGoSoundOutput.h"
 #include "platform/LanguageTexts.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTabWidget>
 
@@ -260,6 +262,23 @@ TKXIChsTrsBean& TZKMFormIChsGame::handler() { return *form_.ichsTrsBean(); }
 QString TZKMFormIChsGame::recordFolder() const { return form_.get_QiPuRtPath_IChs(); }
 
 bool TZKMFormIChsGame::secondCuesSilenced() const { return form_.SETTING_DIC && form_.SETTING_DIC->INFO_CLOSESNDSD; }
+
+QString TZKMFormIChsGame::chooseRecordSaveName(const QString& proposedName) {
+    QFileDialog dialog(&form_, QString(), recordFolder() + u'/' + proposedName,
+                       form_.text("CAP_QPFMT_PGN") + QStringLiteral("(*.pgn);;") + form_.text("CAP_QPFMT_SYS") +
+                           QStringLiteral("(*.icf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The replace question is the program's own, below.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDefaultSuffix(QStringLiteral("pgn"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    const QString name = dialog.selectedFiles().first();
+    constexpr int kReplaceQuestionSeconds = 20;
+    if (QFileInfo::exists(name) &&
+        form_.Show_KXFMsgDlg_UsSure(form_.text("DTT_MSG_FRPSE"), kReplaceQuestionSeconds) != 1)
+        return {};
+    return name;
+}
 
 QString TZKMFormIChsGame::recordPlace() const {
     const ServerEntry* server = form_.currentServer();

@@ -26,6 +26,10 @@ public:
 
     // The international chess play room of a number on the tabs, or null.
     TFrameICHSPlayRoom* get_IChsPlayRoom(qint32 roomid) const;
+    // The name a record is saved under (PGN or the own format), chosen in the
+    // records folder; an existing file only when the user agrees to replace
+    // it. Empty when cancelled.
+    QString chooseRecordSaveName(const QString& proposedName);
     // The relay room's host and the handler's opener of relay and broadcast
     // rooms (CZKMFormIChsBroadcast.cpp).
     TZKMFormIChsBroadcast& broadcast();

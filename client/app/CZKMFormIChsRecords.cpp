@@ -140,10 +140,7 @@ QString TZKMFormIChsRecords::chooseRecordFile() {
 }
 
 QString TZKMFormIChsRecords::chooseSaveFile(const QString& proposedName) {
-    const platform::LanguageTexts& lang = form_.langTexts();
-    return QFileDialog::getSaveFileName(
-        &form_, QString(), form_.get_QiPuRtPath_IChs() + u'/' + proposedName,
-        lang.text(QStringLiteral("MSG_SGFFILE")) + QStringLiteral(" (*.icf);;PGN (*.pgn)"));
+    return form_.ichsGame().chooseRecordSaveName(proposedName);
 }
 
 void TZKMFormIChsRecords::toShowStudyDlgText_IC(const QString& qpinfo, qint32 jumpstidx) {

@@ -145,6 +145,34 @@ TEST_F(IChessBroadcastProgramsTest, AWatcherSavesTheRelayedGameAsPgn) {
     EXPECT_TRUE(pgn.contains(QStringLiteral("[White \"丁立人 (特级大师)\"]"))) << pgn.toStdString();
     EXPECT_TRUE(pgn.contains(QStringLiteral("axb8=N"))) << pgn.toStdString();
 
+    // Saving under the name of a file that exists asks before it is
+    // replaced; the refusal keeps it, and a name typed without extension
+    // becomes PGN.
+    const QString replace = QStringLiteral("同名文件已存在，要替换吗？");
+    ASSERT_TRUE(watcher->call("answer", {{"text", replace}, {"answer", 2}}).value("ok").toBool());
+    const QString other = QDir(watcher->folder()).filePath(QStringLiteral("other.pgn"));
+    {
+        QFile old(other);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    const auto saveAs = [&](const QString& name) {
+        return watcher->call("action", {{"room", bc}, {"name", "Menu_SaveSGF"}}).value("ok").toBool() &&
+               watcher->waitForModal("QFileDialog") &&
+               watcher->call("type", {{"modal", true}, {"name", "fileNameEdit"}, {"text", name}})
+                   .value("ok")
+                   .toBool() &&
+               watcher->call("enter-key", {{"modal", true}, {"name", "fileNameEdit"}}).value("ok").toBool();
+    };
+    ASSERT_TRUE(saveAs(other));
+    ASSERT_TRUE(
+        watcher->waitFor({{"cmd", "boxes"}}, [&](const QJsonObject&) { return watcher->boxes().contains(replace); }));
+    QFile kept(other);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old"));
+    ASSERT_TRUE(saveAs(QDir(watcher->folder()).filePath(QStringLiteral("final2"))));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(QDir(watcher->folder()).filePath("final2.pgn")); }, 10000));
+
     const QString tool = testsupport::findTool(QStringLiteral("pgn-extract"));
     if (tool.isEmpty()) GTEST_SKIP() << "pgn-extract is not installed";
     QProcess check;
