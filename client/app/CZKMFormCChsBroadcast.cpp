@@ -62,9 +62,7 @@ TKXCChsTrsBean& TZKMFormCChsBroadcast::cchsTrsBean() { return *form_.cchsGame().
 
 cchess::TKXCCQiPu::LevelName TZKMFormCChsBroadcast::levelName() const { return form_.cchsGame().levelName(); }
 
-// A study window that is shown stays as the user left it.
 void TZKMFormCChsBroadcast::toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid) {
-    if (const cchess::TDlgCChsQPStudy* open = form_.cchsGame().studyWindow(); open && open->isVisible()) return;
     form_.cchsGame().toShowStudyDlgAt_CC(record, rmid, -1, false);
 }
 

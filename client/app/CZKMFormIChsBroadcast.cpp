@@ -57,9 +57,7 @@ ichess::TKXICBoardServices TZKMFormIChsBroadcast::boardServices() { return form_
 
 TKXIChsTrsBean& TZKMFormIChsBroadcast::ichsTrsBean() { return form_.ichsGame().handler(); }
 
-// A study window that is shown stays as the user left it.
 void TZKMFormIChsBroadcast::toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 rmid) {
-    if (const ichess::TDlgIChsQPStudy* open = form_.ichsGame().openStudyWindow(); open && open->isVisible()) return;
     form_.ichsGame().toShowStudyDlg_IC(record, rmid, false, -1, -1);
 }
 
