@@ -386,8 +386,8 @@ bool TZKMFormCChsGame::contestWantsFullScreen(const QString& cntid, const QStrin
     return form_.cchsContest().contestWantsFullScreen(cntid, gmid);
 }
 
-void TZKMFormCChsGame::showContestRoom(cchess::TFmCCZKCntGmRmTarget& room) {
-    if (auto* frame = dynamic_cast<TFmCCZKCntGmRm*>(&room)) form_.cchsContest().showRoom(*frame);
+void TZKMFormCChsGame::showContestRoom(cchess::TFmCCZKCntGmRmTarget& room, bool activateTab) {
+    if (auto* frame = dynamic_cast<TFmCCZKCntGmRm*>(&room)) form_.cchsContest().showRoom(*frame, activateTab);
     form_.update_FormCaption();
 }
 

@@ -60,7 +60,7 @@ public:
     bool can_CrtPlayRoom() override;
     cchess::TFmCCZKCntGmRmTarget* openContestRoom(qint32 roomid, const QString& gmid, bool fullscreen,
                                                   bool showNow) override;
-    void showContestRoom(cchess::TFmCCZKCntGmRmTarget& room) override;
+    void showContestRoom(cchess::TFmCCZKCntGmRmTarget& room, bool activateTab) override;
     bool contestWantsFullScreen(const QString& cntid, const QString& gmid) const override;
     void dts_SndExtRmMsg(qint32 roomid) override;
     void update_FormCaption() override;

@@ -80,7 +80,7 @@ bool TZKMFormContestRooms::contestWantsFullScreen(const QString& cntid, const QS
     return true;
 }
 
-void TZKMFormContestRooms::showRoom(TKXContestGameFrame& room) {
+void TZKMFormContestRooms::showRoom(TKXContestGameFrame& room, bool activateTab) {
     if (TKXGmFullScrWnd* window = form_.dialogs().get_GmFullScrDlg(room.get_RoomNum());
         window && window->get_GmRmFrame() == &room) {
         window->upd_AllDlgTitle(form_.get_AppTitlePreStr());
@@ -89,7 +89,7 @@ void TZKMFormContestRooms::showRoom(TKXContestGameFrame& room) {
     }
     int tbindex = -1;
     form_.get_RoomFrame(room.get_RoomNum(), tbindex);
-    if (tbindex >= 0) form_.PageControl_Main->setCurrentIndex(tbindex);
+    if (activateTab && tbindex >= 0) form_.PageControl_Main->setCurrentIndex(tbindex);
     form_.doUpdate_PageChged();
 }
 

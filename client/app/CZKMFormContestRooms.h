@@ -21,8 +21,9 @@ public:
     // The room of a number: in a full-screen window (the kept one, else a
     // new one, shown at once when showNow), else the open one or a new tab.
     TKXContestGameFrame* openRoom(qint32 roomid, const QString& gmid, bool fullscreen, bool showNow);
-    // Shows a room just set up: its window, or its tab.
-    void showRoom(TKXContestGameFrame& room);
+    // Shows a room just set up: its window, or its tab (brought to the
+    // front when activateTab).
+    void showRoom(TKXContestGameFrame& room, bool activateTab);
     // Whether a player's game of the contest opens full screen: a
     // user-created contest's own flag decides, else the game's kind; full
     // screen when the contest area knows neither.

@@ -88,7 +88,7 @@ bool TZKMFormGoContest::open_OtherRoom(const TKXZKCtGmRoomNotStarted& info) {
     TKXContestGameFrame* room = rooms->openRoom(info.roomid, info.gmid, fullscreen, info.needagree);
     if (!room) return true;
     guardedDialogStep([&] { room->dts_RecIniGmNotRm(info); });
-    rooms->showRoom(*room);
+    rooms->showRoom(*room, true);
     return true;
 }
 

@@ -27,7 +27,7 @@ ichess::TFmICZKCntGmRmTarget* TZKMFormIChsContest::openContestRoom(qint32 roomid
 }
 
 void TZKMFormIChsContest::showContestRoom(ichess::TFmICZKCntGmRmTarget& room) {
-    if (auto* frame = dynamic_cast<TFmICZKCntGmRm*>(&room)) showRoom(*frame);
+    if (auto* frame = dynamic_cast<TFmICZKCntGmRm*>(&room)) showRoom(*frame, true);
     form_.update_FormCaption();
 }
 

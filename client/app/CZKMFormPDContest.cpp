@@ -52,7 +52,7 @@ TKXPDCntGmRoomTarget* TZKMFormPDGame::openContestRoom(qint32 roomid, const QStri
 }
 
 void TZKMFormPDGame::showContestRoom(TKXPDCntGmRoomTarget* room) {
-    if (auto* frame = dynamic_cast<TFmPDZKCntGmRm*>(room)) form_.pdContest().showRoom(*frame);
+    if (auto* frame = dynamic_cast<TFmPDZKCntGmRm*>(room)) form_.pdContest().showRoom(*frame, true);
 }
 
 // ---- the main window's hook

@@ -227,8 +227,9 @@ public:
     // showNow); null when none can be made.
     virtual TFmCCZKCntGmRmTarget* openContestRoom(qint32 roomid, const QString& gmid, bool fullscreen,
                                                   bool showNow) = 0;
-    // Shows a contest room just set up: its window, or its tab.
-    virtual void showContestRoom(TFmCCZKCntGmRmTarget& room) = 0;
+    // Shows a contest room just set up: its window, or its tab (brought to
+    // the front when activateTab).
+    virtual void showContestRoom(TFmCCZKCntGmRmTarget& room, bool activateTab) = 0;
     // Whether a contest game opens full screen for its players.
     virtual bool contestWantsFullScreen(const QString& cntid, const QString& gmid) const = 0;
     // Leaves a room at once (message 1400).

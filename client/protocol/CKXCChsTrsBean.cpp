@@ -978,10 +978,12 @@ void TKXCChsTrsBean::dts_GoZKGm_CmStRm(const TKXCCCntGmRoomEntry& entry) {
     const bool player = entry.us1id == self || entry.us2id == self;
     const bool fullscreen =
         player && entry.gmstus == kCntGameRunning && host_->contestWantsFullScreen(entry.cntid, entry.gmid);
+    // An open room is used unchanged: its tab stays where it is.
+    const bool existed = get_CCZKCntGmRm(entry.rmid) != nullptr;
     TFmCCZKCntGmRmTarget* room = host_->openContestRoom(entry.rmid, entry.gmid, fullscreen, false);
     if (!room) return;
     room->dts_RecIniGmPlayRm(entry);
-    host_->showContestRoom(*room);
+    host_->showContestRoom(*room, !existed);
 }
 
 void TKXCChsTrsBean::dts_CCZKCntGm_RecStepGo(qint32 roomid, const QString& usid, qint32 lefttime, QPoint srcpt,
@@ -1008,7 +1010,7 @@ void TKXCChsTrsBean::dts_CCZKGm_RecGmUsComBack(qint32 rmid, const QString& usid,
     TFmCCZKCntGmRmTarget* room = get_CCZKCntGmRm(rmid);
     if (!room) return;
     room->dts_GmUsComBack(usid, us1isdcnet, us2isdcnet, us1lftm, us2lftm, us1dsct, us2dsct, actvus);
-    host_->showContestRoom(*room);
+    host_->showContestRoom(*room, true);
 }
 
 // ---- registration ----

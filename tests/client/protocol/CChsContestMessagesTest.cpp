@@ -122,6 +122,16 @@ TEST_F(CChsContestMessagesTest, EnteringOpensTheRoomFullScreenOnlyForAPlayerOfAR
     }
 }
 
+TEST_F(CChsContestMessagesTest, EnteringAnOpenRoomLeavesItsTabWhereItIs) {
+    receive(entry(3, "[]", "[]"));
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_EQ(log.last(), "host.showContestRoom 301");
+    log.clear();
+    receive(entry(3, "[]", "[]"));
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_EQ(log.last(), "host.showContestRoom 301 kept");
+}
+
 TEST_F(CChsContestMessagesTest, EnteringPassesEveryValueInOrder) {
     receive(entry(3, "[[I:1 I:9 I:2 I:7] [I:7 I:0 I:6 I:2]]", "[S:me S:u2 S:u3]"));
     ASSERT_EQ(log.size(), 4) << log.join('\n').toStdString();

@@ -452,7 +452,9 @@ public:
         if (TKXCChsFrameTarget* f = get_RoomFrame(roomid)) return f->asContestRoom();
         return canCreate ? &addContestRoom(roomid) : nullptr;
     }
-    void showContestRoom(TFmCCZKCntGmRmTarget& room) override { note("showContestRoom " + n(room.get_RoomNum())); }
+    void showContestRoom(TFmCCZKCntGmRmTarget& room, bool activateTab) override {
+        note("showContestRoom " + n(room.get_RoomNum()) + (activateTab ? "" : " kept"));
+    }
     bool contestWantsFullScreen(const QString& cntid, const QString& gmid) const override {
         log_ << "host.contestWantsFullScreen " + cntid + " " + gmid;
         return contestFullScreen;
