@@ -62,7 +62,8 @@ public:
 
 protected:
     // What differs in the rule: the rule colours of the two movers, how the
-    // rule lines join the added seconds, whether a separator heads them.
+    // rule lines join the added seconds, whether a separator heads them
+    // (else it follows the contest's information line).
     struct RuleStyle {
         qint32 firstColour;
         qint32 secondColour;
@@ -243,6 +244,12 @@ protected:
     // Game lines go to the memo, each after a separator.
     void memo_Notice(const QString& notice) override {
         if (!notice.isEmpty()) add_GameInfo(QStringList{kSeparator(), notice});
+    }
+    void contestInfo_Notice(const QString& notice) override {
+        if (style_.separated)
+            memo_Notice(notice);
+        else if (!notice.isEmpty())
+            add_GameInfo(QStringList{notice, kSeparator()});
     }
     // A player reads the other player's answer plainly.
     QString drawAnswerNotice(const QString& usid, bool isagree) const override {

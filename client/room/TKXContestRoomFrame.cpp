@@ -120,7 +120,7 @@ void TKXContestRoomFrame::showDlg_GuessStone(bool isfst) {
 
 void TKXContestRoomFrame::set_GameInfo() {
     ZKCntGm_SInfo = ZKCnt_SeqId.isEmpty() || ZKCTGM_SeqId.isEmpty() ? text("ZKGM_GMBEDEL") : contest_GameText();
-    game_Notice(ZKCntGm_SInfo);
+    contestInfo_Notice(ZKCntGm_SInfo);
 }
 
 void TKXContestRoomFrame::tell_ContestOver(qint32 winner) {

@@ -165,6 +165,9 @@ protected:
     virtual TKXPlayRoomTimers& clocks() = 0;
     // A notice about the game (the game memo or the chat pane).
     virtual void game_Notice(const QString& notice) = 0;
+    // The contest's information line: a game notice unless the room sets
+    // it apart.
+    virtual void contestInfo_Notice(const QString& notice) { game_Notice(notice); }
     // The board waits for a player away, or no longer.
     virtual void away_Shown(bool away) = 0;
     // Everyone is back: the clocks run again and the own game goes on.

@@ -142,6 +142,15 @@ TEST_F(MainWindowIChsContestTest, ChatDiagramsAndALostConnectionReachTheContestR
     ASSERT_NE(form.ichsTrsBean(), nullptr);
     TKXIChsTrsBean& handler = *form.ichsTrsBean();
 
+    // The contest's line comes first in the game log, the separator after it.
+    const QStringList log = room.Memo_ResultInfo->lines();
+    ASSERT_FALSE(room.gameInfo().isEmpty());
+    const qsizetype at = log.indexOf(room.gameInfo());
+    ASSERT_GE(at, 0) << log.join('\n').toStdString();
+    EXPECT_FALSE(log.mid(0, at).contains(QStringLiteral("========="))) << log.join('\n').toStdString();
+    ASSERT_LT(at + 1, log.size());
+    EXPECT_EQ(log.at(at + 1), QStringLiteral("========="));
+
     handler.dotrs_ShowChatMsg(roomid, QStringLiteral("u1002"), QStringLiteral("good luck"));
     EXPECT_TRUE(room.WBsw_ChatInfo->toPlainText().contains(QStringLiteral("good luck")));
     TKXOrvanSmcDgm dgm;
