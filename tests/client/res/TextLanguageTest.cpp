@@ -25,6 +25,7 @@ const AllowedWord kAllowedWords[] = {
     {"KB", "kilobytes, the unit of file and transfer sizes"},
     {"MB", "megabytes, the unit of file and transfer sizes"},
     {"SGF", "the record file format, known to players by this name"},
+    {"PGN", "the chess record file format, known to players by this name"},
 };
 
 // What may hold Latin letters without being read as words: placeholders the
