@@ -202,15 +202,19 @@ void UnitAssessment::CoreCaptureFollowUp() {
         const int libs = pos_.header.ChainLibs[static_cast<std::size_t>(s)];
         if (pos_.header.ChainStones[static_cast<std::size_t>(s)] == pos_.GroupValueA[u] && libs < 3)
             ev_.UnitLiberties[u] = 0;
-        std::array<int, 4> found{};
-        const int have = core_.CoreLibertyList(s, found);
-        if (have < std::min(libs, 4) || have == 0) continue;
-        // The first two liberties and the last one.
+        // The first two liberties in point order and the last one, the
+        // liberty count's own; fewer on the board than the count says: skip.
         std::array<int, 3> liberties{};
         int n = 0;
-        for (int i = 0; i < std::min(have, 2); ++i)
-            liberties[static_cast<std::size_t>(n++)] = found[static_cast<std::size_t>(i)];
-        if (have >= 3) liberties[static_cast<std::size_t>(n++)] = found[static_cast<std::size_t>(have - 1)];
+        int have = 0;
+        PointBits free = PointBits::matching(pos_.CoreBoard, static_cast<std::uint8_t>(s)).beside();
+        free &= PointBits::matching(pos_.CoreBoard, 0);
+        free.forEach([&](int q) {
+            ++have;
+            if (have <= 2 && have < libs) liberties[static_cast<std::size_t>(n++)] = q;
+            if (have == libs) liberties[static_cast<std::size_t>(n++)] = q;
+        });
+        if (libs == 0 || have < libs) continue;
         bool edge = false;
         if (n >= 3) edge = libertyEdgeTest(s, liberties[1]);
         if (!edge && n >= 2) edge = libertyEdgeTest(s, liberties[0]);
@@ -226,8 +230,9 @@ void UnitAssessment::CoreCaptureFollowUp() {
 }
 
 void UnitAssessment::captureTrial(int s, int u, int w, const std::array<int, 3>& liberties, int count) {
-    // The trial unit belongs to the capturing side: its analysis measures the
-    // eye space that the capture gives w.
+    // The trial unit takes the capturer's colour, not the captured string's:
+    // a unit of s's colour finds no eye on the capturer's influence, so no
+    // capture would ever be credited to w.
     const std::uint8_t marker = (s & 1) ? 0x7E : 0x7F;
     for (int i = 0; i < count; ++i) pos_.CoreBoard[liberties[static_cast<std::size_t>(i)]] = marker;
     auto takeMarkersOff = [&] {

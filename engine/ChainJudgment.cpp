@@ -106,16 +106,12 @@ private:
     JudgeStats stats_;
 };
 
+
 int ChainJudge::adjacent(int c, int most, std::array<std::uint8_t, 46>& out) const {
-    const int own = chainColour(c);
-    int count = 0;
-    for (int q = LastPoint; q >= FirstPoint && count < static_cast<int>(out.size()); --q) {
-        const std::uint8_t x = pos_.CoreBoard[q];
-        if (x == 0 || x >= 0x80 || x == c || chainColour(x) == own || pos_.header.ChainLibs[x] > most) continue;
-        if (core_.chainTouches(q, c) && std::find(out.begin(), out.begin() + count, x) == out.begin() + count)
-            out[static_cast<std::size_t>(count++)] = x;
-    }
-    return count;
+    WeakNeighbours weak;
+    if (!core_.CoreListWeakNeighbours(c, most, weak)) return 0;
+    std::copy_n(weak.ids.begin(), weak.count, out.begin());
+    return weak.count;
 }
 
 // ---------------------------------------------------------------- the tree store

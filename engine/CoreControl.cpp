@@ -251,6 +251,7 @@ void Core::statusPass() {
         }
         if (scan == 1 || !pseudoSeen) break;
         std::copy_n(pos_.JudgedChainFlags.begin(), 64, pos_.header.ChainFlags.begin());
+        finishingSteps();
         pos_.JudgedChainFlags = pos_.header.ChainFlags;
         pos_.JudgedAreaValue = pos_.AreaValue;
         pos_.JudgedTerritoryValue = pos_.TerritoryValue;

@@ -252,7 +252,8 @@ bool EyeShapePass::nearCorner() {
             const bool matched = withMirror([&] {
                 const bool shape = is(-1, 0, K::Empty) && is(1, 0, K::Empty) && is(-1, -1, K::X) && is(1, -1, K::X) &&
                                    is(-2, 0, K::Empty) && is(-2, -2, K::Empty) && is(-1, -2, K::X) &&
-                                   is(-3, -1, K::Off) && is(-1, -3, K::X) && is(-2, -1, stoneAtWing ? K::O : K::Empty);
+                                   is(-3, -1, K::Off) && is(-1, -3, K::X) && is(-2, -3, K::X) &&
+                                   is(-2, -1, stoneAtWing ? K::O : K::Empty);
                 if (!shape) return false;
                 found_ = true;
                 // 7: the weak ending, 8: the strong ending, 78: the mixed ending.

@@ -56,17 +56,16 @@ bool EyeShapePass::twoTwoPoint() {
     if (xOrEmpty(2, -1) && is(2, 1, K::Empty) && is(3, 1, K::O)) {  // S1, S2
         found_ = true;
         if (area(-1, -1) > 2) return true;
-        if (cls(3, 1) == ChainClass::Safe) {
-            s3();
+        if (cls(3, 1) != ChainClass::Safe) {
+            if (stones(3, 1) >= 3) return true;
+            sides();
+            if (room(1)) {
+                vital(0, 0, g, 0x22);
+                weight(0, 0, 12);
+            }
             return true;
         }
-        if (stones(3, 1) >= 3) return true;
-        sides();
-        if (room(1)) {
-            vital(0, 0, g, 0x22);
-            weight(0, 0, 12);
-        }
-        return true;
+        // A safe stone there: S3, and S5 when S3's shape does not match.
     }
     if (s3()) return true;
     if (is(2, 1, K::Empty)) {  // S5, S6
@@ -84,14 +83,14 @@ void EyeShapePass::bigSecondLineShape() {
             int dx, dy;
             K k;
         };
-        static constexpr std::array<C, 34> cells{{
-            {-1, 0, K::Empty}, {0, -1, K::Empty}, {1, 0, K::X},      {0, 1, K::Empty},   {-1, 1, K::Empty},
-            {-1, -1, K::X},    {1, -1, K::X},     {1, 1, K::Empty},  {-2, 0, K::Empty},  {0, -2, K::O},
-            {2, 0, K::Empty},  {-2, -2, K::O},    {2, -2, K::Empty}, {-2, 1, K::Empty},  {-2, -1, K::X},
-            {-1, -2, K::O},    {1, -2, K::Empty}, {2, -1, K::Empty}, {2, 1, K::Empty},   {-3, 1, K::Empty},
-            {-3, -1, K::O},    {1, -3, K::Empty}, {3, -1, K::O},     {3, 1, K::Empty},   {-3, 0, K::X},
-            {-4, 0, K::Empty}, {4, 0, K::Empty},  {-4, 1, K::Empty}, {-4, -1, K::Empty}, {4, -1, K::Empty},
-            {4, 1, K::Empty},  {3, -2, K::Empty}, {-3, -2, K::O},    {2, -3, K::O},
+        static constexpr std::array<C, 35> cells{{
+            {-1, 0, K::Empty}, {0, -1, K::Empty}, {1, 0, K::X},      {0, 1, K::Empty},  {-1, 1, K::Empty},
+            {-1, -1, K::X},    {1, -1, K::X},     {1, 1, K::Empty},  {-2, 0, K::Empty}, {0, -2, K::O},
+            {2, 0, K::Empty},  {-2, -2, K::O},    {2, -2, K::Empty}, {-2, 1, K::Empty}, {-2, -1, K::X},
+            {-1, -2, K::O},    {1, -2, K::Empty}, {2, -1, K::Empty}, {2, 1, K::Empty},  {-3, 1, K::Empty},
+            {-3, -1, K::O},    {1, -3, K::Empty}, {3, -1, K::O},     {3, 1, K::Empty},  {-3, 0, K::X},
+            {3, 0, K::Empty},  {-4, 0, K::Empty}, {4, 0, K::Empty},  {-4, 1, K::Empty}, {-4, -1, K::Empty},
+            {4, -1, K::Empty}, {4, 1, K::Empty},  {3, -2, K::Empty}, {-3, -2, K::O},    {2, -3, K::O},
         }};
         for (const C& c : cells)
             if (!is(c.dx, c.dy, c.k)) return false;

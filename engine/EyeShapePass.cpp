@@ -96,11 +96,8 @@ int EyeShapePass::raw(int dx, int dy) const {
 }
 
 void EyeShapePass::setArea(int dx, int dy, int v) {
-    // A stone keeps its rating: the unit analysis and the eye-space reader
-    // read a dead stone by it (6, or 9 beside marked points); the eye grade
-    // of a dead stone lives in its eye weight.
     const int p = pt(dx, dy);
-    if (isGridPoint(p) && pos_.CoreBoard[p] == 0) pos_.AreaValue[p] = static_cast<std::int8_t>(pos_.ViewFlip ? -v : v);
+    if (isGridPoint(p)) pos_.AreaValue[p] = static_cast<std::int8_t>(pos_.ViewFlip ? -v : v);
 }
 
 void EyeShapePass::weight(int dx, int dy, int w) {

@@ -215,6 +215,7 @@ private:
     void setUpReading();
     PointBits linkPoints() const;
     void linkAround(int p);
+    void settleOneStringLinks();
     void exploreSpace(int x);
     void buildEyePointList();
     void addSpaceValues();
@@ -236,7 +237,6 @@ private:
         int value = 0;
     };
     SaveAnswer saveAtariStrings(int v);
-    SaveAnswer savedAtari();
     struct SearchAnswer {
         int verdict = 0;
         int key = 0;
@@ -299,7 +299,8 @@ private:
     int pathLen_ = 0;
     std::array<int, 400> connectPoints_{};
     int connectLen_ = 0;
-    // Searches stop (the read aborts) after this many nodes.
+    // Searches stop (the read aborts) after this many nodes: twelve save
+    // levels and five moves a node alone bound a read only at billions.
     static constexpr int NodeBudget = 4000;
     int nodes_ = 0;
 };

@@ -28,6 +28,9 @@ bool variant(int cls) { return (cls & 0x0F) != 0; }
 
 void EyeSpaceReader::generateMoves() {
     const int start = moveLen_;
+    auto push = [&](int p) {
+        if (p != 0) addMove(p);
+    };
     auto once = [&](int p, int flag = 0) {
         if (p != 0 && findMove(p, start) < 0) addMove(p, flag);
     };
@@ -35,7 +38,7 @@ void EyeSpaceReader::generateMoves() {
     for (int i = 0; i < st_.linkLen; ++i) {
         const Link& l = st_.links[static_cast<std::size_t>(i)];
         if (!linkLive(l)) continue;
-        if ((special(l) && l.p2 != 0) || (!special(l) && linkClass(l.p4) == ClassCritical)) once(l.p4 & 0x1FF);
+        if ((special(l) && l.p2 != 0) || (!special(l) && linkClass(l.p4) == ClassCritical)) push(l.p4 & 0x1FF);
     }
     for (int i = st_.pairLen - 1; i >= 0; --i) {
         const Pair& pr = st_.pairs[static_cast<std::size_t>(i)];
@@ -50,7 +53,7 @@ void EyeSpaceReader::generateMoves() {
                 const int eye = findEye(p);
                 if (eye < 0 || (st_.eyes[static_cast<std::size_t>(eye)].value != 0 &&
                                 !(st_.eyes[static_cast<std::size_t>(eye)].value & 0x8000)))
-                    once(p);
+                    push(p);
             }
         }
     } else if (st_.cls != shape::FourT) {
@@ -82,14 +85,22 @@ void EyeSpaceReader::generateMoves() {
             const Link& l = st_.links[static_cast<std::size_t>(j)];
             add = linkLive(l) && special(l) && l.p2 == p;
         }
-        int firstName = 0;
+        // A string's name here: its overlay id; its core id when its entry
+        // is a root; else the parent field of its parent's entry.
+        int firstName = -1;
         for (int d : Orthogonal) {
             if (add) break;
             const int q = p + d;
             if (!isOther(q)) continue;
-            const int name = nameOf(q);
-            if (name == 0) continue;
-            if (firstName == 0)
+            const int raw = rawAt(q);
+            int name = raw;
+            if (!(raw & 0x80)) {
+                const int key = findString(raw);
+                if (key == 0) continue;
+                const int parent = st_.strings[static_cast<std::size_t>(key - 1)].parent;
+                if (parent != 0) name = st_.strings[static_cast<std::size_t>(parent - 1)].parent;
+            }
+            if (firstName < 0)
                 firstName = name;
             else if (name != firstName)
                 add = true;
@@ -452,8 +463,10 @@ EyeSpaceReader::SearchAnswer EyeSpaceReader::lifeSearchBody(int& verdict, int& k
                             }
                         }
                     }
+                    // b's liberty at P2 goes straight to the decision; without
+                    // one, a's liberty is read as well.
                     const int la = firstLiberty(rootOf(l.a));
-                    if (!end && lb != p2 && la != 0) {
+                    if (!end && (lb == 0 || lb != p2) && la != 0) {
                         int k = 0;
                         rule(lifeSearchPair(la, k, j), k);
                     }
@@ -557,14 +570,15 @@ int EyeSpaceReader::minimaxBody(int x, bool surrounding) {
         if (e2_ != 0) addMove(e2_);
     } else if (boundary == 0) {
         int a = judgeEyeSpace();
-        const int m = m_;
-        const int e1 = e1_;
         int saved = -1;
         if (a == 2 && !innerBoundaryLink()) {
-            const SaveAnswer s = savedAtari();
+            // The saves' stones stay for the rest of the node.
+            const SaveAnswer s = saveAtariStrings(candidateFlag_ + 1);
             a = s.cmp == Cmp::Below ? 0 : s.cmp == Cmp::Equal ? 1 : 2;
             saved = s.value;
         }
+        const int m = m_;
+        const int e1 = e1_;
         if (a == 0) return 0;
         if (a == 1) {
             if (surrounding) return 0;
@@ -620,24 +634,6 @@ int EyeSpaceReader::minimaxBody(int x, bool surrounding) {
     return best;
 }
 
-EyeSpaceReader::SaveAnswer EyeSpaceReader::savedAtari() {
-    // The saves place stones; the position is put back afterwards.
-    const int overlay = overlayLen_;
-    const int flag = candidateFlag_;
-    pushState();
-    SaveAnswer s;
-    try {
-        s = saveAtariStrings(flag + 1);
-    } catch (const ReadAbort&) {
-        popState();
-        overlayLen_ = overlay;
-        throw;
-    }
-    popState();
-    overlayLen_ = overlay;
-    return s;
-}
-
 int EyeSpaceReader::targetTry(int m) {
     const Classified c = classifyMove(m);
     if (c.cmp == Cmp::Below) return 2;
@@ -683,14 +679,15 @@ void EyeSpaceReader::keyPointSearch() {
         if (e2 != 0) addMove(e2);
     } else if (boundary == 0) {
         int a = judgeEyeSpace();
-        const int m = m_;
-        const int je1 = e1_;
         int value = candidateFlag_;
         if (a == 2 && !innerBoundaryLink()) {
-            const SaveAnswer s = savedAtari();
+            // The saves' stones stay for the moves that follow.
+            const SaveAnswer s = saveAtariStrings(candidateFlag_ + 1);
             a = s.cmp == Cmp::Below ? 0 : s.cmp == Cmp::Equal ? 1 : 2;
             value = s.value;
         }
+        const int m = m_;
+        const int je1 = e1_;
         if (a == 0) {
             done(0, 0);
             return;

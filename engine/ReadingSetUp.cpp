@@ -366,7 +366,7 @@ void EyeSpaceReader::linkAround(int p) {
     std::array<int, 4> names{};
     std::array<int, 4> seen{};
     int count = 0;
-    for (int d : {-1, -GridWidth, 1, GridWidth}) {
+    for (int d : {GridWidth, 1, -GridWidth, -1}) {
         if (!isOther(p + d)) continue;
         const int name = nameOf(p + d);
         if (name == 0 || (name & 0x80)) continue;
@@ -383,7 +383,7 @@ void EyeSpaceReader::linkAround(int p) {
         if (!space) return;
         int e[2] = {0, 0};
         int found = 0;
-        for (int d : {-1, -GridWidth, 1, GridWidth})
+        for (int d : {GridWidth, 1, -GridWidth, -1})
             if (found < 2 && eyeInUse(p + d)) e[found++] = p + d;
         if (found > 0)
             appendLink({static_cast<std::uint8_t>(names[0]), 0, static_cast<std::uint16_t>(e[0]),
@@ -504,28 +504,7 @@ void EyeSpaceReader::setUpReading() {
     // Links between the surrounding strings.
     linkPoints().forEachDown([&](int p) { linkAround(p); });
     refreshLiberties();
-    int back = st_.linkLen - 1;
-    for (int i = st_.linkLen - 1; i >= 0; --i) {
-        Link& l = st_.links[static_cast<std::size_t>(i)];
-        if (!linkLive(l) || special(l) || l.b != 0) continue;
-        const int root = rootOf(l.a);
-        auto isRef = [&](int p) {
-            const int e = findEye(p);
-            if (e < 0 || root == 0) return false;
-            for (std::uint8_t r : st_.strings[static_cast<std::size_t>(root - 1)].refs)
-                if (r == e + 1) return true;
-            return false;
-        };
-        if (l.p2 != 0 && isRef(l.p2)) l.p2 = 0;
-        if (l.p6 != 0 && isRef(l.p6)) l.p6 = 0;
-        if (l.p2 == 0 && l.p6 != 0) std::swap(l.p2, l.p6);
-        if (l.p2 == 0) {
-            kill(l);
-            continue;
-        }
-        std::swap(st_.links[static_cast<std::size_t>(i)], st_.links[static_cast<std::size_t>(back)]);
-        --back;
-    }
+    settleOneStringLinks();
     if (!complex_) {
         int specialsLive = 0;
         for (int i = 0; i < st_.linkLen; ++i)
@@ -544,6 +523,34 @@ void EyeSpaceReader::setUpReading() {
             }
             if (moveLen_ > 6) complex_ = true;
         }
+    }
+}
+
+// One-string links, last first: a point that is a liberty of the link's own
+// string is cleared, the two points swap when the second is then set, a link
+// without a first point dies, and the kept ones move to the back.
+void EyeSpaceReader::settleOneStringLinks() {
+    int back = st_.linkLen - 1;
+    for (int i = st_.linkLen - 1; i >= 0; --i) {
+        Link& l = st_.links[static_cast<std::size_t>(i)];
+        if (!linkLive(l) || special(l) || l.b != 0) continue;
+        const int root = rootOf(l.a);
+        auto isRef = [&](int p) {
+            const int e = findEye(p);
+            if (e < 0 || root == 0) return false;
+            for (std::uint8_t r : st_.strings[static_cast<std::size_t>(root - 1)].refs)
+                if (r == e + 1) return true;
+            return false;
+        };
+        if (l.p2 != 0 && isRef(l.p2)) l.p2 = 0;
+        if (l.p6 != 0 && isRef(l.p6)) l.p6 = 0;
+        if (l.p6 != 0) std::swap(l.p2, l.p6);
+        if (l.p2 == 0) {
+            kill(l);
+            continue;
+        }
+        std::swap(st_.links[static_cast<std::size_t>(i)], st_.links[static_cast<std::size_t>(back)]);
+        --back;
     }
 }
 

@@ -174,19 +174,10 @@ bool TacticalReader::listLiberties(int chain, int n, std::array<int, 4>& out) co
 }
 
 int TacticalReader::adjacentChains(int chain, int most, std::array<std::uint8_t, 46>& out) const {
-    if (chain < 0 || chain > 0xFF) return 0;
-    const int own = chainColour(chain);
-    // Only the points beside the chain's stones can pass.
-    const PointBits beside = PointBits::matching(pos_.CoreBoard, static_cast<std::uint8_t>(chain)).beside();
-    int count = 0;
-    beside.forEachDown([&](int q) {
-        if (count == static_cast<int>(out.size())) return;
-        const std::uint8_t x = pos_.CoreBoard[q];
-        if (!isStone(x) || x == chain || chainColour(x) == own || pos_.header.ChainLibs[x] > most) return;
-        if (!chainNextTo(q, chain) || std::find(out.begin(), out.begin() + count, x) != out.begin() + count) return;
-        out[static_cast<std::size_t>(count++)] = x;
-    });
-    return count;
+    WeakNeighbours weak;
+    if (!core_.CoreListWeakNeighbours(chain, most, weak)) return 0;
+    std::copy_n(weak.ids.begin(), weak.count, out.begin());
+    return weak.count;
 }
 
 void TacticalReader::resetHistory() { history_.fill(4); }

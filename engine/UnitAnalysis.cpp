@@ -87,7 +87,9 @@ void UnitAnalysis::CoreUnitAnalysis(int u, bool withMetList) {
         return;
     }
     const BoardCells saved = pos_.PointGroup;
-    for (int i = std::min(ev_.UnitWorkCount, WorkListSize + 1) - 1; i >= 1; --i) {
+    // The entries behind u up to the slot at the count (a weak-group
+    // judgement keeps the judged unit there).
+    for (int i = std::min(ev_.UnitWorkCount, WorkListSize); i >= 1; --i) {
         const std::uint8_t old = ev_.UnitWorkList[static_cast<std::size_t>(i)];
         if (old == 0) continue;
         PointBits::matching(pos_.PointGroup, old).forEach([&](int p) {
@@ -960,13 +962,17 @@ std::optional<UnitAnalysis::Descriptor> UnitAnalysis::shapeDescriptor(int q) {
             flags = 0x28;
             value = weightRule(flags);
         } else {
+            // A stone of u's colour that may stand there; when it may not,
+            // whether q is u's eye: every neighbour u's stone or off the board.
             const TrialResult t = core_.TryMove(q, pos_.ViewFlip ? 3 - colour_ : colour_);
-            if (t.legal() && t.outcome != TrialOutcome::EnclosedSelfAtari) {
+            if (t.legal()) {
                 flags = cq == 9 ? 0x3C : 0x2C;
                 value = weightRule(flags);
             } else {
                 flags = 0x34;
-                value = t.outcome == TrialOutcome::EnclosedSelfAtari ? 4 : 0;
+                const bool eye =
+                    std::all_of(WestFirst.begin(), WestFirst.end(), [&](int d) { return ownOrOff(q + d); });
+                value = eye && t.outcome != TrialOutcome::KoForbidden ? 4 : 0;
             }
         }
         if (flags >= 0x20 && flags != 0x40 && flags != 0x34 && value >= 4 && value <= 6 && cq < 6) value = 3;

@@ -39,6 +39,7 @@ public:
     static int packCoordinates(int point, int& row);
 
 private:
+    friend class UnitAnalysisProbe;
     enum class Side { Empty, Enemy, Neither };
     enum class Flow { Next, Value, End };
 

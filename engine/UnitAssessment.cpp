@@ -209,14 +209,17 @@ void UnitAssessment::CountUnitLiberties() {
         const int l = h.ChainLibs[s];
         if (((s ^ u) & 1) == 0) {
             const int rescue = ev_.UnitRescue[u];
-            ev_.UnitRescue[u] =
-                saturated(std::max(rescue, l) + (std::min(rescue, l) > 2 ? std::min(rescue, l) - 2 : 0));
+            // Byte additions that wrap, as the counts were kept.
+            ev_.UnitRescue[u] = static_cast<std::uint8_t>(std::max(rescue, l) +
+                                                          (std::min(rescue, l) > 2 ? std::min(rescue, l) - 2 : 0));
             const int libs = ev_.UnitLiberties[u];
-            ev_.UnitLiberties[u] = saturated(std::max(libs, l) + (std::min(libs, l) > 3 ? std::min(libs, l) - 3 : 0));
+            ev_.UnitLiberties[u] =
+                static_cast<std::uint8_t>(std::max(libs, l) + (std::min(libs, l) > 3 ? std::min(libs, l) - 3 : 0));
         } else {
             const int n = h.ChainStones[s];
             const int added = 2 * n - 3 + triangle(l + n - 4) + triangle(n - 4);
-            if (added > 0 && added < 128) ev_.UnitLiberties[u] = saturated(ev_.UnitLiberties[u] + added);
+            if (added > 0 && added < 128)
+                ev_.UnitLiberties[u] = static_cast<std::uint8_t>(ev_.UnitLiberties[u] + added);
         }
     }
     for (int u = std::min(highest(), UnitHighest); u >= 1; --u) {

@@ -172,10 +172,8 @@ int UnitKilling::groupLife(int u, int& room) {
     pass_.InfluencePassRestoring();
     ev_.UnitsKilled = 0;
     const int oldLife = ev_.UnitLifeScore[w0];
-    // The analysis joins the entries behind w0, the weak unit among them.
-    ev_.UnitWorkCount = listed + 1;
+    // The analysis joins the entries behind w0 and u in the slot behind them.
     UnitAnalysis(core_).CoreUnitAnalysis(w0, false);
-    ev_.UnitWorkCount = listed;
     const bool splitOff = ev_.Analysis.splitOff != 0;
     EvaluationSnapshots(pos_, ev_).CoreRestoreTrialFull();
     int life = 0;

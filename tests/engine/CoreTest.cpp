@@ -677,6 +677,26 @@ TEST(CoreControlTest, StatusPassTurnsJudgedValuesIntoStatuses) {
     EXPECT_EQ(pos.PointStatus[101], 2);
 }
 
+TEST(CoreControlTest, TheSecondScanJudgesTheEmptyPointsBesideADeadLoneStoneAgain) {
+    Started s(19);
+    // 57 white stones apart use up white's chain ids.
+    for (int y = 1; y <= 6; ++y)
+        for (int x = 1; x <= 19; ++x)
+            if ((x + y) % 2 == 0) s.play(x, y, 2);
+    for (int x = 1; x <= 19; ++x) s.play(x, 9, 1);
+    // A white stone with two liberties shut in by black: dead.
+    for (auto [x, y] : {std::pair{9, 15}, {11, 15}, {10, 13}, {10, 17}, {9, 14}, {11, 14}, {9, 16}, {11, 16}})
+        s.play(x, y, 1);
+    ASSERT_EQ(s.play(10, 15, 2), 1);
+    ASSERT_EQ(s.core().position().CoreBoard[s.index(10, 15)], 0x7B) << "white's lone-stone id for two liberties";
+    std::vector<std::int32_t> values(361);
+    ASSERT_EQ(s.engine->CalcTerritory(values.data()), 1);
+    auto at = [&](int x, int y) { return values[static_cast<std::size_t>((y - 1) * 19 + (x - 1))]; };
+    EXPECT_EQ(at(10, 15), 1) << "the dead stone counts for black";
+    EXPECT_EQ(at(10, 14), 1) << "its liberties are black's";
+    EXPECT_EQ(at(10, 16), 1);
+}
+
 }  // namespace
 
 }  // namespace core_test

@@ -811,6 +811,44 @@ TEST(UnitAssessmentTest, ALoneWeakUnitSharesNothingAndAStrongOneIsNotRead) {
     EXPECT_EQ(a.readings(), 1) << "unit 1 needs an eye-space reading";
 }
 
+TEST(UnitAssessmentTest, TheStringCountsOfAUnitAddAsBytesThatWrap) {
+    // Unit 2 with two strings of its own side of 150 liberties each, or a
+    // string of the other side of ten stones and one liberty on top of a
+    // count of 200.
+    struct String {
+        int x, y, id, libs, stones;
+    };
+    struct Case {
+        const char* name;
+        std::vector<String> strings;
+        int before, after;
+    };
+    const Case cases[] = {
+        {"own strings: 150, then 150 + 147 and the rescue 150 + 148, 41 + 42 in all",
+         {{3, 3, 2, 150, 1}, {5, 5, 4, 150, 1}},
+         0,
+         83},
+        {"another side's string: 200 + 17 + T(7) + T(6) = 266", {{3, 3, 3, 1, 10}}, 200, 10},
+    };
+    for (const Case& c : cases) {
+        Board b(19);
+        CorePosition& pos = b.pos();
+        EvaluationTables& ev = b.ev();
+        ev.UnitStones[0] = 2;
+        pos.GroupValueA[2] = 1;
+        ev.UnitLiberties[2] = static_cast<std::uint8_t>(c.before);
+        for (const String& s : c.strings) {
+            pos.CoreBoard[b.index(s.x, s.y)] = static_cast<std::uint8_t>(s.id);
+            pos.PointGroup[b.index(s.x, s.y)] = 2;
+            pos.header.ChainLibs[s.id] = static_cast<std::uint8_t>(s.libs);
+            pos.header.ChainStones[s.id] = static_cast<std::uint8_t>(s.stones);
+        }
+        UnitAssessment(b.core()).CountUnitLiberties();
+        EXPECT_EQ(ev.UnitLiberties[2], c.after) << c.name;
+        EXPECT_EQ(ev.UnitRescue[2], 0) << c.name;
+    }
+}
+
 }  // namespace
 
 }  // namespace evaluation_test

@@ -53,6 +53,22 @@ TEST(EyeShapePassTest, GradesEyesByShapeAndMarks) {
          12},
         {"a corner point where the opponent captures", {".XO.....", "XO......", "O......."}, 1, 1, -5, 0, -5, 0},
         {"a first-line point closed on three sides", {"XXX.X...", "XXXXX...", "........"}, 4, 1, -5, 0, -8, 12},
+        {"a first-line point near the corner whose space is closed along the edge",
+         {".........", ".........", ".........", ".........", ".........", "XX.......", ".X.......", ".XXX....."},
+         3,
+         9,
+         -5,
+         0,
+         -5,
+         12},
+        {"the same space open along the edge column",
+         {".........", ".........", ".........", ".........", ".........", ".X.......", ".X.......", ".XXX....."},
+         3,
+         9,
+         -5,
+         0,
+         -5,
+         0},
     };
     for (const EyeCase& c : cases) {
         enginetest::DiagramBoard b(c.rows);
@@ -86,6 +102,69 @@ TEST(EyeShapePassTest, AnEyeThatOneStoneSpoilsNamesItsVitalPoint) {
     ASSERT_EQ(core.evaluation().VitalPointCount, 1);
     EXPECT_EQ(core.evaluation().VitalPoints[0].point, b.index(5, 3));
     EXPECT_EQ(core.evaluation().VitalPoints[0].urgency, 0x22);
+}
+
+TEST(EyeShapePassTest, ADeadStoneInTheEyeTakesTheEyesGrade) {
+    // White's stone at (5,4) has its last liberty at the examined point (5,5):
+    // a captured stone in black's eye, graded as a full eye.
+    enginetest::DiagramBoard b({".........", ".........", "....X....", "...XOX...", "...X.X...", "....X...."});
+    Core& core = b.core();
+    const int p = b.index(5, 5);
+    const int stone = b.index(5, 4);
+    core.position().header.ChainFlags[core.position().CoreBoard[stone]] = 0x1F;
+    core.position().AreaValue.fill(0);
+    core.evaluation().EyeMarks.fill(0);
+    core.evaluation().EyeWeight.fill(0);
+    core.position().AreaValue[p] = -5;
+    EyeShapePass(core).JudgeEyeShapes();
+    EXPECT_EQ(core.position().AreaValue[stone], -8);
+    EXPECT_EQ(core.evaluation().EyeWeight[static_cast<std::size_t>(stone)], 12);
+}
+
+TEST(EyeShapePassTest, TheBigSecondLineShapeNeedsItsWholeOutline) {
+    // The examined point (5,8) on the second line with black's stones around
+    // the space below it and white's outside; the point three to its right
+    // must be empty.
+    struct Case {
+        const char* name;
+        const char* row8;
+        int want;  // area of (5,9) and (3,9) after the pass
+    };
+    const Case cases[] = {
+        {"the whole outline grades the points below", ".X...X...", -8},
+        {"a stone three to the right is no longer the shape", ".X...X.X.", 0},
+    };
+    for (const Case& c : cases) {
+        enginetest::DiagramBoard b(
+            {".........", ".........", ".........", ".........", "......O..", ".OOOO....", ".OXX.X.O.", c.row8});
+        Core& core = b.core();
+        core.position().AreaValue.fill(0);
+        core.evaluation().EyeMarks.fill(0);
+        core.evaluation().EyeWeight.fill(0);
+        core.position().AreaValue[b.index(5, 8)] = -5;
+        EyeShapePass(core).JudgeEyeShapes();
+        EXPECT_EQ(core.position().AreaValue[b.index(5, 9)], c.want) << c.name;
+        EXPECT_EQ(core.position().AreaValue[b.index(3, 9)], c.want) << c.name;
+    }
+}
+
+TEST(EyeShapePassTest, TheTwoTwoPointBesideASafeStoneGoesOnToTheLaterShapes) {
+    // The 2-2 point (2,8) of the lower left corner; white's stone at (5,9) is
+    // safe and no white stone stands at (1,6): the open two-two shape grades
+    // the point and the one below it as a full eye.
+    enginetest::DiagramBoard b({".........", ".........", ".........", ".........", ".........", ".........",
+                                ".XX......", "...X.....", "....O...."});
+    Core& core = b.core();
+    const int p = b.index(2, 8);
+    core.position().header.ChainFlags[core.position().CoreBoard[b.index(5, 9)]] = FlagSafe;
+    core.position().AreaValue.fill(0);
+    core.evaluation().EyeMarks.fill(0);
+    core.evaluation().EyeWeight.fill(0);
+    core.position().AreaValue[p] = -5;
+    EyeShapePass(core).JudgeEyeShapes();
+    EXPECT_EQ(core.position().AreaValue[p], -8);
+    EXPECT_EQ(core.position().AreaValue[b.index(2, 9)], -8);
+    EXPECT_EQ(core.evaluation().EyeWeight[static_cast<std::size_t>(p)], 12);
 }
 
 }  // namespace

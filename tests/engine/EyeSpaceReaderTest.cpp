@@ -156,6 +156,20 @@ namespace nuvrad {
 class EyeSpaceReaderProbe {
 public:
     static void push(EyeSpaceReader& r) { r.pushState(); }
+    // A reading board set by hand: the target side's parity and the state block.
+    static EyeSpaceReader::State& state(EyeSpaceReader& r, int targetId) {
+        r.targetId_ = targetId;
+        return r.st_;
+    }
+    static void linkAround(EyeSpaceReader& r, int p) { r.linkAround(p); }
+    static void settleOneStringLinks(EyeSpaceReader& r) { r.settleOneStringLinks(); }
+    static std::vector<int> generatedMoves(EyeSpaceReader& r) {
+        r.moveLen_ = 0;
+        r.generateMoves();
+        std::vector<int> out;
+        for (int i = 0; i < r.moveLen_; ++i) out.push_back(r.moves_[static_cast<std::size_t>(i)].point);
+        return out;
+    }
 };
 }  // namespace nuvrad
 
@@ -277,6 +291,7 @@ struct KilledCase {
     int verdict;
     int second;
     int life;  // the unit's life score after the read, -1 unchanged
+    int area;  // the dead stones' area value after the pass
 };
 
 TEST(EyeSpaceReaderTest, VerdictsOnDeadStonesAtTheEnginesOwnInfluence) {
@@ -286,25 +301,29 @@ TEST(EyeSpaceReaderTest, VerdictsOnDeadStonesAtTheEnginesOwnInfluence) {
          false,
          2,
          2,
-         24},
+         24,
+         -6},
         {"a dead bent three in a twelve-point space leaves it settled",
          {"XXXXXX...", "X.OO.X...", "X..O.X...", "X....X...", "XXXXXX..."},
          false,
          2,
          2,
-         24},
+         24,
+         -6},
         {"a dead stone in a three-point eye makes no second eye",
          {"XXXXX....", "X.O.X....", "XXXXX...."},
          false,
          0,
          0,
-         -1},
+         -1,
+         -8},
         {"a space larger than the reading board holds aborts",
          {"XXXXXXX..", "X.....X..", "X.OOO.X..", "X.....X..", "XXXXXXX.."},
          true,
          0,
          0,
-         -1},
+         -1,
+         -6},
     };
     for (const KilledCase& c : cases) {
         Board b(c.rows);
@@ -312,7 +331,8 @@ TEST(EyeSpaceReaderTest, VerdictsOnDeadStonesAtTheEnginesOwnInfluence) {
         for (int p : b.targets()) core.position().header.ChainFlags[core.position().CoreBoard[p]] = 0x1F;
         core.EvaluateInfluence();
         for (int p : b.targets())
-            ASSERT_EQ(core.position().AreaValue[p], -6) << c.name << ": a dead stone leans fully to the other side";
+            ASSERT_EQ(core.position().AreaValue[p], c.area)
+                << c.name << ": a dead stone leans fully to the other side, a lone one in an eye as a full eye";
         const int unit = core.position().PointGroup[b.index(1, 1)];
         core.evaluation().UnitLifeScore[unit] = 15;
         const EyeSpaceReader& r = b.read(1, 1);
@@ -325,6 +345,84 @@ TEST(EyeSpaceReaderTest, VerdictsOnDeadStonesAtTheEnginesOwnInfluence) {
         EXPECT_EQ(b.host().splitLife, -1) << c.name;
         EXPECT_TRUE(b.boardUnchanged()) << c.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The set-up's links and the move generation on reading boards set by hand:
+// black's strings surround, white is the target side.
+TEST(EyeSpaceReaderTest, ALinkNamesItsStringsInTheReadersNeighbourOrder) {
+    // (5,5) between black's stone to the west, (4,5), and the one below, (5,6):
+    // the neighbours are read below, east, above, west, so the string below
+    // comes first and the link's point between them is (4,6).
+    Board b({".........", ".........", ".........", ".........", "...X.....", "....X...."});
+    Host host;
+    EyeSpaceReader r(b.core(), host);
+    const CorePosition& pos = b.core().position();
+    EyeSpaceReader::State& st = EyeSpaceReaderProbe::state(r, 1);
+    st.strings[0].id = pos.CoreBoard[b.index(4, 5)];
+    st.strings[1].id = pos.CoreBoard[b.index(5, 6)];
+    st.stringLen = 2;
+    EyeSpaceReaderProbe::linkAround(r, b.index(5, 5));
+    ASSERT_EQ(st.linkLen, 1);
+    EXPECT_EQ(st.links[0].a, 2) << "the string below";
+    EXPECT_EQ(st.links[0].b, 1) << "the string to the west";
+    EXPECT_EQ(st.links[0].p2, b.index(4, 6));
+    EXPECT_EQ(st.links[0].p4, b.index(5, 5));
+}
+
+TEST(EyeSpaceReaderTest, MoveGenerationNamesAMergedStringByItsParentsParentField) {
+    // The target liberty (5,5) touches black's (4,5), a root of the string
+    // table, and (6,5), merged into it: the root is named by its core id, the
+    // merged one by the parent field of the root's entry (0), so two strings
+    // touch the liberty and it is a move.
+    Board b({".........", ".........", ".........", ".........", "...X.X..."});
+    Host host;
+    EyeSpaceReader r(b.core(), host);
+    const CorePosition& pos = b.core().position();
+    EyeSpaceReader::State& st = EyeSpaceReaderProbe::state(r, 1);
+    st.strings[0].id = pos.CoreBoard[b.index(4, 5)];
+    st.strings[1].id = pos.CoreBoard[b.index(6, 5)];
+    st.strings[1].parent = 1;
+    st.stringLen = 2;
+    st.target[EyeSpaceReader::SpaceStart] = {static_cast<std::uint16_t>(b.index(5, 5)), 0};
+    st.targetLen = EyeSpaceReader::SpaceStart + 1;
+    st.boundary = EyeSpaceReader::SpaceStart + 1;
+    EXPECT_EQ(EyeSpaceReaderProbe::generatedMoves(r), std::vector<int>{b.index(5, 5)});
+}
+
+TEST(EyeSpaceReaderTest, EveryLinkThatCallsForAMoveAddsItsPoint) {
+    // Two boundary links with their P2 set name the same point: the point is
+    // listed for each.
+    Board b({"........."});
+    Host host;
+    EyeSpaceReader r(b.core(), host);
+    EyeSpaceReader::State& st = EyeSpaceReaderProbe::state(r, 1);
+    const int q = b.index(5, 5);
+    for (int i = 0; i < 2; ++i)
+        st.links[static_cast<std::size_t>(i)] = {0xFE, 0xFF, static_cast<std::uint16_t>(b.index(4 + 2 * i, 5)),
+                                                 static_cast<std::uint16_t>(q | 0x600), 0};
+    st.linkLen = 2;
+    EXPECT_EQ(EyeSpaceReaderProbe::generatedMoves(r), (std::vector<int>{q, q}));
+}
+
+TEST(EyeSpaceReaderTest, AOneStringLinkWithBothPointsSetSwapsThem) {
+    // Neither point is a liberty of the link's string: both stay, and the
+    // second takes the first place.
+    Board b({"........."});
+    Host host;
+    EyeSpaceReader r(b.core(), host);
+    EyeSpaceReader::State& st = EyeSpaceReaderProbe::state(r, 1);
+    st.stringLen = 1;
+    st.links[0] = {1, 0, static_cast<std::uint16_t>(b.index(3, 3)), static_cast<std::uint16_t>(b.index(4, 3)),
+                   static_cast<std::uint16_t>(b.index(5, 3))};
+    st.linkLen = 1;
+    EyeSpaceReaderProbe::settleOneStringLinks(r);
+    EXPECT_EQ(st.links[0].p2, b.index(5, 3));
+    EXPECT_EQ(st.links[0].p6, b.index(3, 3));
+    EXPECT_EQ(st.links[0].a, 1) << "the link is kept";
 }
 
 }  // namespace

@@ -99,6 +99,30 @@ TEST(TacticsTest, ShapesGetTheirVerdicts) {
          1,
          0xF1,
          0xFF},
+        {"an edge stone with three liberties and room to run along the edge",
+         {{1, 1, 1},
+          {2, 1, 2},
+          {3, 1, 2},
+          {9, 1, 1},
+          {4, 2, 1},
+          {5, 2, 1},
+          {6, 2, 2},
+          {7, 2, 2},
+          {3, 3, 1},
+          {6, 3, 1},
+          {9, 3, 2},
+          {4, 4, 2},
+          {7, 4, 1},
+          {1, 5, 1},
+          {3, 5, 2},
+          {5, 5, 2},
+          {6, 5, 1},
+          {7, 5, 1},
+          {1, 9, 2}},
+         1,
+         5,
+         0xF0,
+         0xF0},
         {"ko: the only liberty is the ko point",
          {{3, 4, 1}, {2, 5, 1}, {3, 6, 1}, {4, 4, 2}, {5, 5, 2}, {4, 6, 2}, {4, 5, 1}, {3, 5, 2}},
          3,
@@ -113,6 +137,31 @@ TEST(TacticsTest, ShapesGetTheirVerdicts) {
         EXPECT_EQ(pos.flagsAt(s.x, s.y) & s.mask, s.flags)
             << s.name << ": flags " << std::hex << int(pos.flagsAt(s.x, s.y));
     }
+}
+
+TEST(TacticsTest, AChainFacingTheStoneAcrossALibertyKeepsItFromTheEnclosureVerdict) {
+    // Black's stone at (1,7) can be taken; its one contact, white's two
+    // stones below, is dead and larger, but white's stone at (1,5) faces it
+    // across the liberty (1,6) and is not dead: the stone is not enclosed.
+    Position pos(9);
+    pos.playAll({{1, 5, 2}, {1, 7, 1}, {1, 8, 2}, {2, 8, 1}, {1, 9, 2}});
+    pos.core().JudgeChains();
+    ASSERT_NE(pos.flagsAt(1, 8) & FlagDead, 0) << "the contact below is dead";
+    ASSERT_EQ(pos.flagsAt(1, 5) & FlagDead, 0) << "the stone across the liberty is not";
+    EXPECT_NE(pos.flagsAt(1, 7), 0x81) << "0x81: every short-of-liberty neighbour dead and larger";
+    EXPECT_EQ(pos.flagsAt(1, 7) & 0xC0, 0) << "the attack on the stone succeeds, as the sweep asks";
+}
+
+TEST(TacticsTest, InvalidatingAroundAPointReachesTheChainsAcrossALiberty) {
+    // White's stone at (5,3), with three liberties, faces black's stone at
+    // (5,5) across (5,4); of the two only (5,5) lies near (5,6).
+    Position pos(9);
+    pos.playAll({{5, 2, 1}, {5, 3, 2}, {5, 5, 1}});
+    pos.core().JudgeChains();
+    const std::uint8_t before = pos.flagsAt(5, 3);
+    ASSERT_NE(before & 0x33, 0) << "a verdict that invalidation changes";
+    pos.core().InvalidateAround(pos.index(5, 6));
+    EXPECT_EQ(pos.flagsAt(5, 3), before & 0xCC);
 }
 
 TEST(TacticsTest, AMoveReReadsItsNeighboursOnlyAtTheDefaultLevel) {

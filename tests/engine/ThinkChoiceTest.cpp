@@ -35,10 +35,10 @@ TEST(ThinkChoiceTest, TheChosenMovesAndValuesStayAsTheyWere) {
         return nullptr;
     };
     const Case cases[] = {
-        {9, 0, 20, 263, 103, 0x9504f9d7e0782360ull},   {9, 1, 31, 773, 196, 0xa808ece8fa2b88e0ull},
-        {9, 3, 40, 2309, 22, 0xf02c27d78a63f7fcull},   {13, 0, 50, 1543, 160, 0x4975f54810b59e93ull},
-        {13, 1, 81, 1544, 9, 0xb84b90679f427d6eull},   {19, 4, 200, 1798, 61, 0xf1aa3993934d213cull},
-        {19, 9, 150, 3586, 53, 0x10cef5779f4c5945ull},
+        {9, 0, 20, 263, 103, 0xd92d4a331bb96424ull},   {9, 1, 31, 773, 196, 0xe0f09840164ea89full},
+        {9, 3, 40, 2309, 20, 0x3dceb4a3a7bfbad8ull},   {13, 0, 50, 1543, 160, 0x5671b338ba068b5aull},
+        {13, 1, 81, 1544, 9, 0xb84b90679f427d6eull},   {19, 4, 200, 1798, 61, 0x3985ff903a593ce4ull},
+        {19, 9, 150, 3586, 53, 0x899214fa04049567ull},
     };
     for (const Case& c : cases) {
         const enginetest::FinishedGame* g = gameOf(c.size, c.game);
@@ -64,7 +64,7 @@ TEST(ThinkChoiceTest, ACandidateThatCanEqualTheBestIsValuedInFull) {
         std::uint64_t maps;
     };
     const Literal cases[] = {
-        {{517, 263, 264, 1285, 2310, 521, 2308, 1542, 1543, 2051, 1032}, 519, 345, 0xdb1843a34ce4ec2dull},
+        {{517, 263, 264, 1285, 2310, 521, 2308, 1542, 1543, 2051, 1032}, 519, 322, 0x6f460041e1d65957ull},
         {{2049, 1801, 1541, 1543, 1286, 1032, 1540, 2056, 2307, 259,  775, 1544, 2308, 1028, 1026, 1799, 1289,
           1281, 1284, 1025, 2313, 1031, 1029, 1033, 776,  1797, 1282, 773, 1285, 2309, 769,  258,  1542},
          517,

@@ -106,6 +106,31 @@ TEST(UnitAnalysisTest, BelowLevelThreeTwoCandidatesAddTwelve) {
     EXPECT_EQ(j.core().evaluation().Analysis.candidateCount, 2);
 }
 
+TEST(UnitAnalysisTest, AnAnalysisWithoutMetListJoinsTheUnitInTheSlotAtTheCount) {
+    // A weak-group judgement lists the enemies and keeps the judged unit in
+    // the slot behind them: the analysis of the first enemy takes that unit
+    // in, two eyes and all.
+    Judged j({".O.O.X...", "OOOOOX...", "XXXXXX...", ".........", ".........", ".........", "......O.."});
+    Core& c = j.core();
+    const int eyes = j.unitAt(2, 1);
+    const int lone = j.unitAt(7, 7);
+    ASSERT_NE(eyes, 0);
+    ASSERT_NE(lone, 0);
+    ASSERT_NE(eyes, lone);
+    EvaluationTables& ev = c.evaluation();
+    std::array<int, 2> life{};
+    for (int count : {0, 1}) {
+        ev.UnitWorkList[0] = static_cast<std::uint8_t>(lone);
+        ev.UnitWorkList[1] = static_cast<std::uint8_t>(eyes);
+        ev.UnitWorkCount = count;
+        ev.UnitLifeScore[lone] = 0;
+        UnitAnalysis(c).CoreUnitAnalysis(lone, false);
+        life[static_cast<std::size_t>(count)] = ev.UnitLifeScore[lone];
+    }
+    EXPECT_GT(life[1], life[0]) << "the stone alone, then with the two-eyed unit taken in";
+    ev.UnitWorkCount = 0;
+}
+
 TEST(UnitAnalysisTest, AKilledUnitsStringsAreDeadAndTheStonesAroundSafe) {
     Judged j({".........", ".XXXXXX..", ".X....X..", ".X.OO.X..", ".X....X..", ".XXXXXX.."});
     EXPECT_TRUE(j.keptStatus(4, 4) & 0x04) << "the white string inside is dead";
@@ -147,9 +172,44 @@ TEST(UnitAnalysisTest, ACapturableStoneLendsItsEyeToTheWeakCapturer) {
     EXPECT_TRUE(c.position().PointGroup == units);
 }
 
+TEST(UnitAnalysisTest, ACaptureIsTriedOnlyWhenTheBoardHoldsTheStringsLibertyCount) {
+    // The white stone at (4,3) has four liberties inside black's ring; a
+    // count above what the board holds leaves the string out.
+    for (int count : {4, 5}) {
+        Judged j({".XXXXX...", "X.....X..", "X..O..X..", "X.....X..", ".XXXXX..."});
+        Core& c = j.core();
+        const int black = j.unitAt(3, 1);
+        ASSERT_NE(black, 0);
+        const int chain = c.position().CoreBoard[j.index(4, 3)];
+        ASSERT_EQ(c.position().header.ChainLibs[chain], 4);
+        EvaluationTables& ev = c.evaluation();
+        const int white = 1;
+        c.position().header.ChainFlags[chain] = 0;
+        c.position().header.ChainLibs[chain] = static_cast<std::uint8_t>(count);
+        c.position().PointGroup[j.index(4, 3)] = white;
+        c.position().GroupValueA[white] = 0;
+        ev.StringUnit[static_cast<std::size_t>(chain)] = white;
+        for (int u = 1; u < UnitCount; ++u)
+            if (c.position().GroupValueA[u] != 0 && u != black) ev.UnitLifeScore[u] = 30;
+        ev.UnitLifeScore[black] = 10;
+        UnitAssessment(c).CoreCaptureFollowUp();
+        if (count == 4)
+            EXPECT_GT(ev.UnitLifeScore[black], 10) << "the capture's eye is credited to black";
+        else
+            EXPECT_EQ(ev.UnitLifeScore[black], 10) << "a count of five with four liberties on the board";
+    }
+}
+
 }  // namespace
 
 namespace nuvrad {
+class UnitAnalysisProbe {
+public:
+    static auto descriptor(UnitAnalysis& a, int unit, int point) {
+        a.setUnit(unit);
+        return a.shapeDescriptor(point);
+    }
+};
 class UnitAssessmentProbe {
 public:
     static void markReaderResults(UnitAssessment& a, int unit, int sum, int difference) {
@@ -199,6 +259,32 @@ TEST(UnitAnalysisTest, ReaderResultsMarkTheReadUnitsPoints) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UnitAnalysisTest, AVitalPointWhereTheUnitsStoneMayStandInSelfAtariIsAnEyeMaker) {
+    // q = (2,1) for black's unit: white's dead stones east and south of it,
+    // (1,1) closed by black's (1,2). A black stone at q would stand, in atari
+    // on its own eye: the point is one where a stone makes the eye (0x2C),
+    // not a spoilt point (0x34).
+    Judged j({"..O......", "XOX......"});
+    Core& c = j.core();
+    CorePosition& pos = c.position();
+    pos.AreaValue.fill(0);
+    const int q = j.index(2, 1);
+    pos.AreaValue[q] = -10;             // class 10 for black
+    pos.AreaValue[j.index(3, 1)] = -6;  // dead white stones: class 6
+    pos.AreaValue[j.index(2, 2)] = -6;
+    pos.AreaValue[j.index(1, 1)] = -3;
+    UnitAnalysis a(c);
+    const auto d = UnitAnalysisProbe::descriptor(a, 2, q);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->flags, 0x2C);
+    EXPECT_EQ(d->directions, 0x0C) << "east and south";
+    EXPECT_EQ(d->weight, 0x26) << "two class-6 sides; the bit-2 flags value 6";
 }
 
 }  // namespace
