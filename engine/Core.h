@@ -470,6 +470,9 @@ public:
     FormulaValue valueByFormula(int point, int primary, FormulaProbe& probed);
     FormulaValue valueByFormula(int point, int primary, int secondary, std::uint8_t marks, FormulaProbe& probed);
     bool illegalFor(int point, int colour);
+    // Whether the move choice takes the tactical confirmation's replacement
+    // of its chosen point.
+    bool replacementTaken(int chosen, int replacement, int side);
     void patternMatch(int point);
     bool betterCandidate(int point, int value) const;
     void scanCandidates(bool secondPass);

@@ -264,7 +264,8 @@ void Core::statusPass() {
 void Core::estimateScore() {
     int b = pos_.CapturedCount1;
     int w = pos_.CapturedCount2;
-    const int groups = std::min<int>(pos_.GroupState[0], GroupCount - 1);
+    // The number of units: entry 0 of the first unit table.
+    const int groups = std::min<int>(eval_.UnitStones[0], GroupCount - 1);
     for (int g = groups; g >= 1; --g) {
         const std::uint8_t state = pos_.GroupState[static_cast<std::size_t>(g)];
         if (state == 0 || state == 0xFF) continue;

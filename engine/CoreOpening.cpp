@@ -262,12 +262,12 @@ void Core::collectCornerCandidates(int side) {
 }
 
 void Core::addSideExtensions(int side) {
-    // Extensions along the sides between two stones: the gap between
-    // neighbouring stones on lines 2 to 5 along an edge gives a point in its middle, on the third
-    // line (the fourth when both stones stand on it); gaps of 10 and more are
-    // worth 20, of 8 and 9 16, of 5 to 7 12, and a gap below 5 between stones
-    // of different colours nothing; a stone on the second or fifth line takes
-    // 2 off; a point in the opponent's zone takes 6 off.
+    // Extensions along the sides between two stones, or a stone and an open
+    // end: the gap between neighbouring stones on lines 2 to 5 along an edge
+    // gives a point in its middle, on the third line (the fourth when both
+    // stones stand on it); gaps of 10 and more are worth 20, of 8 and 9 16, of
+    // 5 to 7 12, and a gap below 5 nothing; a stone on the second or fifth
+    // line takes 2 off; a point in the opponent's zone takes 6 off.
     (void)side;
     OpeningTables& o = opening_;
     const int level = pos_.header.Level;
@@ -290,12 +290,11 @@ void Core::addSideExtensions(int side) {
                 }
             }
         }
-        for (int i = 0; i + 1 < n; ++i) {
-            const Stone& a = stones[static_cast<std::size_t>(i)];
-            const Stone& b = stones[static_cast<std::size_t>(i + 1)];
+        // A gap between two stones, or between a stone and the open end of
+        // the side (an end stands at along 0 or 20 without line or colour).
+        auto extend = [&](const Stone& a, const Stone& b) {
             const int gap = b.along - a.along - 1;
-            if (gap < 5 && a.colour != b.colour) continue;
-            if (gap < 5) continue;
+            if (gap < 5) return;
             int value = gap >= 10 ? 20 : gap >= 8 ? 16 : 12;
             if (a.line == 2 || a.line == 5 || b.line == 2 || b.line == 5) value -= 2;
             const int along = (a.along + b.along) / 2;
@@ -303,18 +302,18 @@ void Core::addSideExtensions(int side) {
             const int x = edge == 0 ? along : edge == 1 ? along : edge == 2 ? line : 20 - line;
             const int y = edge == 0 ? line : edge == 1 ? 20 - line : along;
             const int p = pointIndex(x, y);
-            if (!isEmpty(p)) continue;
+            if (!isEmpty(p)) return;
             const int area = pos_.AreaValue[p];
             const int theirs = pos_.SideToMove == 1 ? -area : area;
             if (theirs >= 3) value -= 6;
-            if (value < 10) continue;
+            if (value < 10) return;
             const int block = patternBlockNumber(p) * PatternBlockBytes;
             bool emptyBlock = true;
             for (int j = 0; j < PatternFields && emptyBlock; ++j) {
                 const int field = (pos_.PatternBlocks[static_cast<std::size_t>(block + j / 4)] >> (2 * (j % 4))) & 3;
                 emptyBlock = field == 0 || field == 3;
             }
-            if (!emptyBlock) continue;
+            if (!emptyBlock) return;
             OpeningTables::Candidate c;
             c.point = static_cast<std::uint16_t>(p);
             c.weight = 1;
@@ -326,7 +325,12 @@ void Core::addSideExtensions(int side) {
                 if (level >= 8) addCandidate(c, true);
                 addTickets(p, 1, value, false);
             }
-        }
+        };
+        if (n == 0) continue;
+        extend({0, 0, 0}, stones[0]);
+        for (int i = 0; i + 1 < n; ++i)
+            extend(stones[static_cast<std::size_t>(i)], stones[static_cast<std::size_t>(i + 1)]);
+        extend(stones[static_cast<std::size_t>(n - 1)], {20, 0, 0});
     }
 }
 

@@ -168,6 +168,13 @@ std::uint8_t& Core::secondaryValue(int point) {
     return pos_.SideToMove == 1 ? pos_.PointValue2[point] : pos_.PointValue1[point];
 }
 
+bool Core::replacementTaken(int chosen, int replacement, int side) {
+    if (replacement == chosen || !isGridPoint(replacement)) return false;
+    if (chosen == pos_.header.KoPoint || illegalFor(chosen, side)) return false;
+    // A replacement the side cannot play would end the choice as a pass.
+    return !illegalFor(replacement, side);
+}
+
 bool Core::illegalFor(int point, int colour) {
     if (!isEmpty(point)) return true;
     const KoFieldsGuard keepKo(pos_.header);
@@ -695,8 +702,9 @@ bool Core::neutralMove() {
         } else if (negative && prim != 0 && pos_.TerritoryValue[p] == 0) {
             probeIt = true;
         }
-        // A neutral move stays out of either side's territory and never puts
-        // its own stone in atari.
+        // Every point, not only the probed ones, must stay out of either
+        // side's territory and not put its own stone in atari: a neutral move
+        // that fills an own eye or stands in atari loses what it touches.
         const int territory = pos_.TerritoryValue[p];
         if (territory < -3 || territory > 3) return false;
         const KoFieldsGuard keepKo(pos_.header);
@@ -903,8 +911,7 @@ void Core::chooseMove() {
     if (pos_.BestMove != 0 && t.BestValue >= 0) {
         const int chosen = pos_.BestMove;
         const int replacement = searchConfirmMove(chosen);
-        if (replacement != chosen && isGridPoint(replacement) && replacement != pos_.header.KoPoint &&
-            !illegalFor(replacement, side)) {
+        if (replacementTaken(chosen, replacement, side)) {
             pos_.BestMove = static_cast<std::uint16_t>(replacement);
             t.ChosenBy = ChoiceStep::Confirmation;
         }

@@ -550,7 +550,7 @@ void ShapePass::sideAction(int sx, bool swWall, bool alsoAtSw) {
         if (captured(-sx, -1)) return;
     } else if (nw == Kind::Empty) {
         const int q = at(-sx, -1);
-        const int enemyColour = (swapped_ ? 1 : 2) ^ (pos_.ViewFlip ? 3 : 0);
+        const int enemyColour = swapped_ ? 1 : 2;
         const int v = influence(-sx, -1);
         if (!core_.TryMove(q, enemyColour).legal() || v >= 3 || v == 1) return;
     } else {

@@ -1,12 +1,14 @@
 // The influence pass, the units and the connection candidates, read through
 // the core's own tables.
 
+#include "DiagramBoard.h"
 #include "RandomPlay.h"
 
 #include "engine/Core.h"
 #include "engine/FrameCells.h"
 #include "engine/InfluencePass.h"
 #include "engine/KeptPoints.h"
+#include "engine/ShapePass.h"
 #include "engine/NuvradEngine.h"
 #include "engine/TrialShortcut.h"
 #include "engine/UnitAssessment.h"
@@ -846,6 +848,28 @@ TEST(UnitAssessmentTest, TheStringCountsOfAUnitAddAsBytesThatWrap) {
         UnitAssessment(b.core()).CountUnitLiberties();
         EXPECT_EQ(ev.UnitLiberties[2], c.after) << c.name;
         EXPECT_EQ(ev.UnitRescue[2], 0) << c.name;
+    }
+}
+
+TEST(ShapePassTest, TheSideActionTriesTheEnemysStoneWhateverViewTheCallerLeft) {
+    // (5,8): white on N and W, black on W2; the empty NW point (4,7) is
+    // white's eye, where black's stone would be captured at once. The side
+    // action needs black's trial stone there to stand: it does not, so the
+    // point keeps its ownership in either view.
+    for (int flip : {0, 1}) {
+        enginetest::DiagramBoard b(
+            {".........", ".........", ".........", ".........", ".........", "...O.....", "..O.O....", "..XO....."});
+        Core& core = b.core();
+        CorePosition& pos = core.position();
+        const int p = b.index(5, 8);
+        pos.TerritoryValue.fill(0);
+        pos.TerritoryValue[p] = 2;
+        pos.AreaValue[b.index(4, 7)] = 0;
+        pos.GroupState[pos.PointGroup[b.index(3, 8)]] = 0;  // black's stone on W2 is not killed
+        pos.ViewFlip = static_cast<std::uint8_t>(flip);
+        ShapePass(core).CoreShapeOwnership();
+        pos.ViewFlip = 0;
+        EXPECT_EQ(pos.TerritoryValue[p], 2) << "view flip " << flip;
     }
 }
 

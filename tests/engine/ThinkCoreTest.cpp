@@ -99,6 +99,41 @@ TEST(MoveValuesTest, ThePairListExchangesForTheOtherSideAndRefusesBadPoints) {
 // points, so the neutral rule is asked directly), the move goes next to the
 // most distinct chains; a point where the stone would stand in atari is
 // never a neutral move.
+TEST(MoveValuesTest, TheScoreEstimateCountsHalfTheCreditOfUnitsInDanger) {
+    // Units 3 (colour 1) and 4 (colour 2) in danger with credits 9 and 6;
+    // unit 5 is settled (danger 0), unit 2 killed (255): only the first two
+    // count, half their credit each, for their own colour.
+    Board b(9);
+    Core& core = b.core();
+    CorePosition& pos = core.position();
+    core.evaluation().UnitStones[0] = 5;
+    const std::array<std::pair<int, int>, 5> units{{{1, 0}, {2, 255}, {3, 100}, {4, 50}, {5, 0}}};
+    for (auto [u, danger] : units) {
+        pos.GroupState[u] = static_cast<std::uint8_t>(danger);
+        pos.GroupValueA[u] = 8;
+    }
+    pos.GroupValueA[3] = 9;
+    pos.GroupValueA[4] = 6;
+    core.estimateScore();
+    EXPECT_EQ(pos.ScoreDifference, 3 - 4) << "colour 1 less colour 2: 6 / 2 - 9 / 2";
+}
+
+TEST(MoveValuesTest, TheConfirmationsReplacementNeedsALegalFirstChoiceOffTheKoPoint) {
+    Board b(9);
+    for (auto [x, y] : {std::pair{4, 5}, {6, 5}, {5, 4}, {5, 6}}) ASSERT_TRUE(b.play(x, y, 1));
+    Core& core = b.core();
+    const int side = 1;             // white, the core's colour 1
+    const int eye = b.index(5, 5);  // white would be captured there at once
+    const int open = b.index(2, 2);
+    const int other = b.index(8, 8);
+    EXPECT_TRUE(core.replacementTaken(open, other, side));
+    EXPECT_FALSE(core.replacementTaken(eye, other, side)) << "the first choice is suicide";
+    EXPECT_FALSE(core.replacementTaken(open, eye, side)) << "a replacement white cannot play";
+    core.position().header.KoPoint = static_cast<std::uint16_t>(open);
+    EXPECT_FALSE(core.replacementTaken(open, other, side)) << "the first choice is the ko point";
+    core.position().header.KoPoint = 0;
+}
+
 TEST(MoveValuesTest, TheNeutralMoveTouchesTheMostChainsAndIsNoSelfAtari) {
     Board b(9);
     for (auto [x, y] : {std::pair{3, 3}, {7, 3}, {3, 7}, {7, 7}, {4, 5}, {6, 5}}) ASSERT_TRUE(b.play(x, y, 1));
@@ -427,6 +462,21 @@ TEST(ThinkInterfaceTest, JudgeLeavesTheFurtherMapsZeroAndCheckBoardReportsBorder
     EXPECT_EQ(think.sharedMap(0).cell(makeXY(3, 3)), 1);
     EXPECT_EQ(think.sharedMap(0).cell(makeXY(7, 7)), 2);
     EXPECT_EQ(think.sharedMap(0).cell(makeXY(4, 4)), 0);
+}
+
+TEST(OpeningTreeTest, ALoneStoneOnASideExtendsTowardsBothOpenEnds) {
+    // Every corner has left the library (a stone on each 1-1 point); black's
+    // stone on the fourth line of the top side, at column 10, leaves the
+    // stretches to both ends of the side open: white extends on the third
+    // line halfway along one of them.
+    Board b(19);
+    for (auto [x, y] : {std::pair{1, 1}, {19, 1}, {1, 19}, {19, 19}}) ASSERT_TRUE(b.play(x, y, 1));
+    ASSERT_TRUE(b.play(10, 4, 1));
+    Core& core = b.core();
+    core.position().SideToMove = 1;
+    const Core::LibraryProposal p = core.chooseOpeningMove();
+    ASSERT_TRUE(p.found);
+    EXPECT_TRUE(p.point == b.index(5, 3) || p.point == b.index(15, 3)) << p.point;
 }
 
 TEST(OpeningTreeTest, TheRootListHasTheEightFirstMovesForEachColour) {
