@@ -291,8 +291,9 @@ bool CandidateRules::edgeWedgeL() {
 
 void CandidateRules::lowerDiagonalOpen() {
     if (lW <= 2 && lE <= 2) {
-        const auto libsOwn = [&](Cell c) { return is(c, Own) ? lib(c) : 0; };
-        if (libsOwn(SW) < 2 || libsOwn(SE) < 2) {
+        // An empty cell counts no liberties; a stone of either colour its group's.
+        const auto libsAt = [&](Cell c) { return is(c, Empty) ? 0 : lib(c); };
+        if (libsAt(SW) < 2 || libsAt(SE) < 2) {
             addOwn(4);
         } else {
             addOpp(6);
@@ -308,7 +309,7 @@ void CandidateRules::lowerDiagonalOpen() {
 
 void CandidateRules::lowerDiagonalSide() {
     // The short flanking group is the west one.
-    if (!is(SW, Own) || lib(SW) < 2) {
+    if (is(SW, Empty) || lib(SW) < 2) {
         addOpp(-6);
         return;
     }

@@ -620,6 +620,8 @@ public:
     int CoreRegionValueStep();
     bool CoreAnalysisOpen();
     int CoreAnalysisClose();
+    // Whether the score converter's last value was capped at 255.
+    bool CoreLastValueCapped() const;
     int CoreScoreToValue(int total);
     SearchTables& search() { return search_; }
     const SearchTables& search() const { return search_; }
@@ -640,6 +642,9 @@ public:
     std::uint8_t CoreFullStatus(int chain);
     int CoreSettleAfterMove(MoveTrial& trial);
     int CoreAnswerTest(MoveTrial& trial, int answer);
+    // The move evaluation's judgment of the move the trial plays, the move
+    // played again from the trial's position; its value, -1 for none.
+    int CoreJudgeTrialMove(MoveTrial& trial);
     int CoreTestForcingMove(int point, int colour, int& answer);
     // The balance of the last analysis: the gain of `colour` since the snapshot.
     int CoreBalanceFor(int colour) const;

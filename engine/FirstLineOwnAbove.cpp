@@ -47,11 +47,15 @@ void CandidateRules::ownAbove() {
         return;
     }
     if (nwOpp || neOpp) {
+        if (is(nwOpp ? NE : NW, Own)) {
+            // Written for the own stone on (-1,-1) and the opponent's on (1,-1).
+            const Mirror oriented(*this, nwOpp);
+            crossRules();
+            return;
+        }
         // Written for the opponent stone on (-1,-1).
         const Mirror oriented(*this, neOpp);
-        if (is(NE, Own))
-            crossRules();
-        else if (unsettled(N))
+        if (unsettled(N))
             unsettledRules();
         else if (safe(N))
             safeRules();

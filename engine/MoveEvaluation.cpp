@@ -356,6 +356,11 @@ int Core::CoreEvaluateMove(int point, int colour, int old, bool searchOnly, int 
     return verdict.value;
 }
 
+int Core::CoreJudgeTrialMove(MoveTrial& trial) {
+    trial.restore();
+    return MoveJudge(*this, trial).run(false).value;
+}
+
 int Core::CoreEvaluatePoint(int point) {
     if (!isGridPoint(point) || pos_.CoreBoard[point] == OffBoard) return 0;
     EvaluationWork& w = search_.work;

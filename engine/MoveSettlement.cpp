@@ -128,38 +128,114 @@ int settlePass(Core& core, KeyPass pass) {
 void raiseBonus(Core& core) {
     CorePosition& pos = core.position();
     const PositionHeader& h = pos.header;
-    const PositionHeader& was = pos.snapshot.header;
+    const PositionSnapshot& snap = pos.snapshot;
+    const PositionHeader& was = snap.header;
+    const TacticalTables& keys = core.tactics();
+    const RegionSnapshot& regions = core.search().regions;
     EvaluationWork& w = core.search().work;
     MoveEvaluationTables& t = core.search().values;
     const int s = w.side;
     const int p = w.point;
     const int base = t.baseBonus(s, p);
+    // 1. The danger extra from S's danger marks at P. The regions of this
+    // engine are its units, which keep no offset term: the region part of
+    // the extra has nothing to read.
     int e = -5;
+    const std::uint8_t marks = core.CoreKeptMarks(p) & DangerMarks & (s == 1 ? 0x51 : 0xA2);
+    if (marks & 0x30)
+        e = 0;
+    else if (marks & 0xC0)
+        e = 0x10;
+    // 2. Groups captured or lost (the opponent's) and saved (S's own).
     bool raised = false;
     int runningMax = base;
+    std::array<int, 16> collected{};
+    int regionCount = 0;
+    auto collect = [&](int r) {
+        if (r <= 0 || r > UnitHighest || ((r & 1) != 0) != (s == 1) || regionCount >= 16) return;
+        for (int i = 0; i < regionCount; ++i)
+            if (collected[static_cast<std::size_t>(i)] == r) return;
+        collected[static_cast<std::size_t>(regionCount++)] = r;
+    };
+    auto keyPointsOf = [&](int record, auto&& visit) {
+        if (record < 2 || record >= KeyRecordLimit) return;
+        const int count = keys.KeyPoints[static_cast<std::size_t>(record)];
+        for (int i = 0; i < count; ++i) {
+            const int at = record + 2 + 3 * i;
+            if (at + 2 >= KeyAreaBytes) break;
+            const int q =
+                keys.KeyPoints[static_cast<std::size_t>(at)] | (keys.KeyPoints[static_cast<std::size_t>(at + 1)] << 8);
+            if (isGridPoint(q)) visit(q);
+        }
+    };
+    auto regionsAround = [&](int id) {
+        if (!regions.taken) return;
+        for (int q = FirstPoint; q <= LastPoint; ++q) {
+            if (snap.board[q] != id) continue;
+            for (int d : {-1, -GridWidth, 1, GridWidth}) {
+                const int n = q + d;
+                if (!isGridPoint(n)) continue;
+                collect(regions.region[n]);
+                if (snap.board[n] == 0)
+                    for (int d2 : {-1, -GridWidth, 1, GridWidth})
+                        if (isGridPoint(n + d2)) collect(regions.region[n + d2]);
+            }
+        }
+    };
     const int highest = std::min<int>(std::max(h.ChainStones[0], was.ChainStones[0]), LoneIdFirst - 1);
     for (int id = 1; id <= highest; ++id) {
         const std::uint8_t before = w.statusBefore[static_cast<std::size_t>(id)];
         if ((before & (FlagDead | FlagSafe)) || was.ChainStones[id] == 0) continue;
-        const bool gone = h.ChainStones[id] == 0;
-        const std::uint8_t now = gone ? StatusLost : h.ChainFlags[id];
+        int first = 0;
+        for (int q = FirstPoint; q <= LastPoint && first == 0; ++q)
+            if (snap.board[q] == id) first = q;
+        // A group gone whose first point another group holds now is judged
+        // by that group.
+        int now = id;
+        if (first != 0 && pos.CoreBoard[first] != id && isStone(pos.CoreBoard[first])) now = pos.CoreBoard[first];
+        const bool gone = now == id && (h.ChainStones[id] == 0 || first == 0 || pos.CoreBoard[first] != id);
+        const std::uint8_t status = gone ? StatusLost : h.ChainFlags[now];
         const int stones = was.ChainStones[id];
-        if (chainColour(id) != s && (gone || (now & FlagDead))) {
-            e = std::max(e, 0) + stones + 6;
+        if (chainColour(id) != s && (gone || (status & FlagDead))) {
+            keyPointsOf(keys.AttackKeys[static_cast<std::size_t>(id)],
+                        [&](int q) { runningMax = std::max(runningMax, t.baseBonus(s, q)); });
+            regionsAround(id);
+            e += stones + 6;
             raised = true;
-        } else if (chainColour(id) == s && !gone && (now & FlagSafe) && !(now & FlagDead)) {
-            e = std::max(e, 0) + (before < 0x50 ? stones + 6 : stones / 2);
+        } else if (chainColour(id) == s && !gone && (status & FlagSafe) && !(status & FlagDead)) {
+            if (before < 0x50) {
+                keyPointsOf(keys.DefenceKeys[static_cast<std::size_t>(id)],
+                            [&](int q) { runningMax = std::max(runningMax, t.baseBonus(s, q)); });
+                regionsAround(id);
+                e += stones + 6;
+            } else {
+                e += stones / 2;
+            }
             raised = true;
         }
     }
+    // 3. Nothing raised: the extra is 0, and without a key point, a record
+    // or danger marks the bonus is only the base bonus.
     std::int8_t& bonus = t.bonus(s, p);
-    if (!raised) {
-        if (w.keyRank == 0xFF && !w.keyRecord) bonus = static_cast<std::int8_t>(std::max<int>(bonus, base));
-        return;
+    if (!raised || e < -5) {
+        e = 0;
+        if (w.keyRank == 0xFF && !w.keyRecord && marks == 0) {
+            bonus = static_cast<std::int8_t>(std::max<int>(bonus, base));
+            return;
+        }
+    } else {
+        e = e / 2 + (w.captured > 0 ? w.captured + 4 : 0) + 2;
+        e = std::min(e, Even) / 4;
     }
-    e = e / 2 + (w.captured > 0 ? w.captured + 4 : 0) + 2;
-    e = std::min(e, Even) / 4;
-    if (w.keyRank == 1) ++e;
+    // 4. The regions collected.
+    if (regionCount >= 2 || w.keyRank == 1) ++e;
+    if (regionCount > 0) {
+        int x = regionCount >= 2 ? 0x18 : 8;
+        for (int i = 0; i < regionCount; ++i)
+            x = std::clamp(x + regions.size[collected[static_cast<std::size_t>(i)]] - 0x10, 0, 0xFC);
+        e += x / 8;
+    }
+    // 5. The candidate.
     int candidate = base;
     if (w.keyRecord) {
         candidate = Core::CoreCombineValues(std::max(candidate, 4), e);
@@ -232,7 +308,8 @@ int Core::CoreAnswerTest(MoveTrial& trial, int answer) {
     const int s = w.side;
     PositionHeader& h = pos_.header;
     if (!isGridPoint(answer) || !isStone(pos_.CoreBoard[answer])) return -1;
-    const int before = CoreBalanceFor(s);
+    // The balance as the analysis views it: from the side that answered.
+    const int before = CoreBalanceFor(3 - s);
     const int theirCaptures = std::max<int>(search_.trial.captured, 0);
     bool takenBack = false;
     const std::uint8_t answerChain = pos_.CoreBoard[answer];
@@ -253,11 +330,11 @@ int Core::CoreAnswerTest(MoveTrial& trial, int answer) {
     if (!takenBack) h.LastCaptureCount = static_cast<std::int16_t>(w.captured - theirCaptures);
     search_.LastMoveGroup = 0xFF;
     int value = CoreAnalysisValue();
-    const int b = CoreBalanceFor(s);
-    // The evaluated side's balance after the answer: nothing left means the
-    // answer refutes the move; more than before means it did not matter.
-    if (b <= 0) return -1;
-    if (b > before) return w.value;
+    const int b = CoreBalanceFor(3 - s);
+    // The answer gains the answering side nothing: the move keeps its value;
+    // more than it had before the answer: the move has none.
+    if (b <= 0) return w.value;
+    if (b > before) return -1;
     if (value < Even) return -1;
     if (takenBack) value = std::min(255, value + (value + 1) / 2);
     if (w.value < Even) return -1;
@@ -277,7 +354,13 @@ int Core::CoreTestForcingMove(int point, int colour, int& answer) {
     search_.undo.top = 0;
     const int libs = CorePlayMove(point, colour);
     const TrialMoveRecord record = search_.trial;
-    if (libs <= 1 || (record.joinedCount == 0 && record.opposingCount == 0)) return 0;
+    if (libs == 0 || (record.joinedCount == 0 && record.opposingCount == 0)) return 0;
+    if (libs == 1) {
+        // A self-atari is judged as the move evaluation judges one; it
+        // answers no forcing mark.
+        CoreJudgeTrialMove(trial);
+        return 0;
+    }
     bool joinedSafe = true;
     for (int i = 0; i < record.joinedCount; ++i)
         joinedSafe = joinedSafe && (w.statusBefore[record.joined[static_cast<std::size_t>(i)].id] & FlagSafe);

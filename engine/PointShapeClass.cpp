@@ -30,12 +30,9 @@ int CandidateRules::CorePointShapeClass(int q) {
     if (!shape.openUpright(q)) return 0;
     for (int t = 0; t < 4; ++t) {
         if (shape.fits({{W, Opp}, {N, Empty}, {E, Opp}, {S, Own}})) {
-            // The side estimates judge the west side before the east one and
-            // do not give the mirror image's value in every case: the wedge
-            // is valued from both sides and keeps the larger value.
-            const int plain = shape.CoreWedgeValue();
-            const Mirror mirrored(shape);
-            return std::max(plain, shape.CoreWedgeValue());
+            const int v = shape.CoreWedgeValue();
+            oneHanded = oneHanded || shape.oneHanded;
+            return v;
         }
         if (shape.fits({{W, Opp}, {N, Own}, {E, Opp}, {S, Own}})) return 14;
         if (shape.fits({{W, Opp}, {N, Opp}, {E, Opp}, {S, Own}})) {

@@ -184,6 +184,14 @@ int Core::CoreRegionAt(int point) const {
     return r < UnitCount ? r : 0;
 }
 
+bool Core::CoreLastValueCapped() const {
+    const int s = eval_.LastScore;
+    if (s <= 0) return false;
+    int q = 272 * s / (s + 544);
+    if (272 * s % (s + 544) >= 272) ++q;
+    return 32 + q > 255;
+}
+
 int Core::CoreScoreToValue(int s) {
     if (eval_.ScalingFlag != 0) s = s >= 0 ? (2 * s + 1) / 3 : (2 * s - 1) / 3;
     eval_.LastScore = static_cast<std::int16_t>(std::clamp(s, -32768, 32767));

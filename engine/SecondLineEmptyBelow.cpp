@@ -317,8 +317,9 @@ void CandidateRules::cutEvaluation() {
 
 int CandidateRules::haneUpperEstimate() {
     // The own prospects above and right of P after the opponent's hane on
-    // (-1,2): -2 or -1 for none, 1 to 8 for a value; 0 when an immediate
-    // amount was given (the evaluation then ends).
+    // (-1,2): -2 or -1 for none, 1 to 8 for a value before its additions
+    // (up to 11 after); 0 when an immediate amount was given (the
+    // evaluation then ends).
     if (lN == 1) {
         addBoth(10);
         return 0;
@@ -346,7 +347,6 @@ int CandidateRules::haneUpperEstimate() {
     if (u > 0 && u != 8) {
         if (!is(E2, Own)) u += 2;
         if (!is(N2, Own) && !is(N2W1, Own) && !is(NW, Own) && !is(NE, Own)) u += 1;
-        u = std::min(u, 8);
     }
     return u;
 }

@@ -142,7 +142,7 @@ bool ShapeReader::cutUnder(int row) {
         return true;
     case 1:
         if (!fitsAll(C3)) return false;
-        playExchange(point(N2), point(N2E1));
+        playExchange(point(N2), point(N3E1));
         playExchange(point(W), point(E2));
         decide(evaluateExchange(point(S), point(N2E3)), 0);
         w_.decision = 2;
@@ -184,7 +184,7 @@ bool ShapeReader::filledSide(int row) {
     }
     const int v = judge();
     decide(std::min(v + 6, MaxValue), 0);
-    if (row == 0) raiseBonus(side(), v + 6 >= MaxValue ? 2 : 1);
+    if (row == 0) raiseBonus(side(), core_.CoreLastValueCapped() ? 2 : 1);
     return true;
 }
 

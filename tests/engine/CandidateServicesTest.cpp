@@ -165,6 +165,52 @@ TEST(CandidateServicesTest, PointShapeClassOfWedges) {
     }
 }
 
+TEST(CandidateServicesTest, AWedgeIsValuedFromTheWestSideFirst) {
+    // The wedge (5,5) between white's stones with black's below: the west
+    // diagonal (4,4) empty, the east one (6,4) empty, black's (5,3) two above.
+    // The side estimate reads the west first and stops at the line value of
+    // (5,3); in the mirror image the same reading meets the other side first.
+    // The value is the one-handed reading's, not the larger of the two.
+    const std::vector<std::string> rows{".........", ".........", "...XX....", "..O......", "...O.OX..",
+                                        "....X....", ".....XX..", ".........", "........."};
+    std::array<int, 2> values{};
+    for (int symmetry : {0, 1}) {
+        Position pos(rows, symmetry);
+        CandidateRules& rules = pos.frame(5, 5);
+        values[static_cast<std::size_t>(symmetry)] = rules.CorePointShapeClass(pos.index(5, 5));
+    }
+    EXPECT_EQ(values[0], 10);
+    EXPECT_EQ(values[1], 11);
+}
+
+TEST(CandidateServicesTest, TheCrossRulesReadTheOpponentOnTheirOpponentDiagonal) {
+    // The first-line point (5,9) under black's pair, both sides empty, own
+    // stone on one upper diagonal and white's dead stone on the other: the
+    // first cross rule gives both -6, with the diagonals either way round.
+    for (const bool ownWest : {true, false}) {
+        std::vector<std::string> rows(7, ".........");
+        rows.push_back(ownWest ? "...XXO..." : "...OXX...");
+        rows.push_back(".........");
+        Position pos(rows);
+        pos.setState(ownWest ? 6 : 4, 8, 0x1F);
+        EXPECT_EQ(pos.values(5, 9, [](CandidateRules& r) { r.CoreEvalFirstLine(); }), (std::pair{-6, -6}))
+            << (ownWest ? "own stone west" : "own stone east");
+    }
+}
+
+TEST(CandidateServicesTest, TheHaneEstimateKeepsItsAdditionsAboveEight) {
+    // The second-line point (5,8) with black above and below, white's hane
+    // stone to the west and the east side empty. White's stone on (6,7)
+    // would have one liberty: u1 = 6, + 2 (no own stone on (7,8)), + 1 (no
+    // own stone above or beside the upper corner) = 9. White's trial on
+    // (6,9), a white stone put on (6,8), joins white's (7,9) with two
+    // liberties, and the stone below has three: u2 = 7. hi = 9: +9 to both
+    // (capped at 8, hi 8 and lo 7 would give min(10, 8 + 3) = 10).
+    Position pos({".........", ".........", ".........", ".........", ".........", ".....X...", "....X.X..",
+                  "...O.....", "....X.O.."});
+    EXPECT_EQ(pos.values(5, 8, [](CandidateRules& r) { r.CoreEvalSecondLine(); }), (std::pair{9, 9}));
+}
+
 TEST(CandidateServicesTest, SideGroupClasses) {
     // An empty cell reads as a safe group without liberties: class 4; a
     // safe group with room: class 0.

@@ -723,6 +723,90 @@ TEST_P(AnswerValueTest, TheValueAfterTheOpponentsAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(Diagrams, AnswerValueTest, ::testing::ValuesIn(AnswerCases));
 
+// The answer test after black's move has been settled and white has
+// answered: white's balance as the analysis views it decides. At 0 or below
+// the move keeps its value; above what it was before the answer, and so
+// above 0, the move has none.
+TEST(AnswerTestTest, TheAnsweringSidesBalanceDecides) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        int expected;  // 1: the move's value; -1: no value
+    };
+    const Case cases[] = {
+        {"an answer that leaves the answering side behind keeps the move's value",
+         {"......O..", ".........", ".X....X.X", "........a", "OX......*", ".........", "....O....", "O........",
+          "......OX."},
+         1},
+        {"an answer that wins back most of the move's gain, but not all, keeps its value",
+         {".......O.", ".....a*X.", "..X...O..", ".X.......", "O........", "X...X....", "...X.....", ".........",
+          "........O"},
+         1},
+        {"an answer that captures the move puts the answering side ahead: no value",
+         {".........", "...OOO...", "...O*a...", "....O....", ".........", ".........", ".........", ".........",
+          "........."},
+         -1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> rows = c.rows;
+        const auto [px, py] = enginetest::takeMark(rows, '*');
+        const auto [ax, ay] = enginetest::takeMark(rows, 'a');
+        DiagramBoard b(rows);
+        Core& core = judged(b, Black);
+        const int p = b.index(px, py);
+        const int a = b.index(ax, ay);
+        MoveTrial trial(core, p, Black);
+        EvaluationWork& w = core.search().work;
+        w = {};
+        w.point = p;
+        w.side = Black;
+        w.liberties = trial.replay();
+        ASSERT_GT(w.liberties, 0) << c.name;
+        w.chain = core.search().LastMoveGroup;
+        w.found = w.working = core.CoreFullStatus(w.chain);
+        w.value = core.CoreSettleAfterMove(trial);
+        const int before = core.CoreBalanceFor(White);
+        ASSERT_GT(core.CorePlayMove(a, White), 0) << c.name;
+        const int v = core.CoreAnswerTest(trial, a);
+        const int after = core.CoreBalanceFor(White);
+        if (c.expected > 0)
+            ASSERT_LE(after, 0) << c.name;
+        else
+            ASSERT_GT(after, std::max(before, 0)) << c.name;
+        EXPECT_EQ(v, c.expected > 0 ? w.value : -1) << c.name;
+    }
+}
+
+// The bonus a settled move leaves on its point. Black's quiet move captures
+// and saves nothing; the point's base bonus for black is -6.
+TEST(SettlementBonusTest, DangerMarksWithoutCapturesLiftANegativeBaseBonusToZero) {
+    for (const bool marked : {false, true}) {
+        DiagramBoard b({".........", ".........", ".........", ".........", "....X....", ".........", "......O.."});
+        Core& core = judged(b, Black);
+        const int p = b.index(3, 3);
+        core.position().PointMarks[p] |= MarkEvaluate;
+        core.evaluation().EyeMarks[p] = marked ? 0x20 : 0;  // a danger mark of black's
+        SearchTables& search = core.search();
+        search.values.BaseBonus2[p] = -6;
+        search.values.Bonus2[p] = -6;
+        MoveTrial trial(core, p, Black);
+        EvaluationWork& w = search.work;
+        w = {};
+        w.point = p;
+        w.side = Black;
+        w.mode = ModeNormal;
+        w.statusBefore = core.position().header.ChainFlags;
+        w.liberties = trial.replay();
+        ASSERT_EQ(w.liberties, 4);
+        w.chain = search.LastMoveGroup;
+        w.found = w.working = core.CoreFullStatus(w.chain);
+        core.CoreSettleAfterMove(trial);
+        EXPECT_EQ(search.values.Bonus2[p], marked ? 0 : -6)
+            << (marked ? "the extra 0 goes on: the base less the running maximum, at least 0"
+                       : "nothing to settle: the base bonus alone");
+    }
+}
+
 // ---------------------------------------------------------------- exchanges
 
 // The atari exchange and the opponent's counters on a move of black's at
@@ -1008,6 +1092,23 @@ TEST(ForcingMoveTest, MovesWithoutContactOrWithManyLibertiesAreNotForcing) {
     EXPECT_EQ(answer, 0);
     EXPECT_EQ(core.CoreTestForcingMove(b.index(5, 3), Black, answer), 0) << "a string of five liberties";
     EXPECT_EQ(core.CoreTestForcingMove(b.index(5, 4), Black, answer), 0) << "occupied";
+}
+
+// White's move inside black's wall stands in atari: the test judges it as
+// the move evaluation judges a self-atari, which records the lost stone's
+// value (below even) as white's full value there, and answers not forcing.
+TEST(ForcingMoveTest, ASelfAtariTakesTheSelfAtariPathAndIsNotForcing) {
+    DiagramBoard b({".........", ".........", ".........", "...XXX...", "...X.X...", "...X.X...", "...XXX...",
+                    ".........", "........."});
+    Core& core = judged(b, White);
+    const int p = b.index(5, 5);
+    core.search().values.fullValue(White, p) = 0xAB;
+    const CoreState before(core);
+    int answer = -1;
+    EXPECT_EQ(core.CoreTestForcingMove(p, White, answer), 0);
+    EXPECT_EQ(answer, 0);
+    EXPECT_LT(core.search().values.fullValue(White, p), 0x20);
+    EXPECT_EQ(before.differences(core), "");
 }
 
 // Black's move at * makes a string of two liberties that white captures at

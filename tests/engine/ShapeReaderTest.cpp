@@ -639,6 +639,24 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly) {
 // liberties to be cut across from NE: the probe plays the push above and
 // the hane, finds no cross-cut, and leaves the candidate's position and
 // the snapshot as it found them.
+TEST(ShapeReaderTest, TheCutOnTheFarSidePlaysItsExchangesOnTheirPoints) {
+    // The cut under the own stone above P, the opponent beside it: the
+    // exchanges are the opponent's N2 and the own stone on (1,-3) (e), then
+    // the opponent's W and the own E2; each leaves its stone in the undo log
+    // of the trial.
+    const std::vector<std::string> rows{".........", ".........", ".........", ".........", ".....e...",
+                                        ".....XO..", "...OXOX..", "....PO...", "........."};
+    inEveryView(rows, [&](const Position& pos, Core& core, Played& played) {
+        ASSERT_TRUE(core.CoreShapesAfterMove(played.trial));
+        const UndoLog& undo = core.search().undo;
+        bool placed = false;
+        for (int i = 0; i < undo.top; ++i)
+            placed = placed || (undo.entries[static_cast<std::size_t>(i)].point == pos.at('e') &&
+                                undo.entries[static_cast<std::size_t>(i)].before == 0);
+        EXPECT_TRUE(placed) << "the own exchange stone on (1,-3)";
+    });
+}
+
 TEST(ShapeReaderTest, ACrossCutProbeThatDoesNotFitPutsThePositionBack) {
     const std::vector<std::string> rows{".........", ".........", "...OPOO..", "....X....", ".........",
                                         ".........", ".........", ".........", "........."};

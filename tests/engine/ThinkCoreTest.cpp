@@ -312,6 +312,11 @@ TEST(SearchServicesTest, TheScoreConverterScalesWithAKoPending) {
     EXPECT_EQ(core.CoreScoreToValue(0), 32);
     EXPECT_EQ(core.CoreScoreToValue(100000), 255);
     EXPECT_EQ(core.CoreScoreToValue(-100000), 0);
+    // 2400 gives 32 + 222 = 254; 2538 would give 256, capped.
+    EXPECT_EQ(core.CoreScoreToValue(2400), 254);
+    EXPECT_FALSE(core.CoreLastValueCapped());
+    EXPECT_EQ(core.CoreScoreToValue(2538), 255);
+    EXPECT_TRUE(core.CoreLastValueCapped());
     core.evaluation().ScalingFlag = 1;
     core.CoreScoreToValue(30);
     EXPECT_EQ(core.evaluation().LastScore, 20);
