@@ -225,6 +225,7 @@ constexpr CountRow LineD2 = {
     {{S, Own}, {N, Own}, {W, Empty}, {NW, Empty}, {SW, Own}, {SE, NotOwn}}, 2, 0, false, false};
 constexpr CountRow LineD4 = {{{S, Own}, {N, Own}, {W, Empty}, {SW, Own}, {NW, Own}}, 4, 4, false, false};
 
+constexpr int SideC7Row = 19;  // SideC7's place in the rows below
 constexpr CountRow CountRows[] = {
     {{{S, OppOrOff}}, 0, 0, false, false},
     BelowEmpty,
@@ -248,7 +249,6 @@ constexpr CountRow CountRows[] = {
     SideC6,
     mirrorRow(SideC6),
     SideC7,
-    mirrorRow(SideC7),
     // Own stones below and above.
     LineD1,
     {{{S, Own}, {N, Own}, {W, Empty}, {E, Empty}, {SW, Opp}, {NE, Opp}, {NW, Own}, {SE, Own}}, 2, 0, false, true},
@@ -259,6 +259,14 @@ constexpr CountRow CountRows[] = {
     LineD4,
     mirrorRow(LineD4),
 };
+
+constexpr bool sameRow(const CountRow& a, const CountRow& b) {
+    if (a.w != b.w || a.u != b.u || a.set != b.set || a.skip != b.skip || a.shape.size != b.shape.size) return false;
+    for (std::size_t k = 0; k < a.shape.size; ++k)
+        if (a.shape.reqs[k].cell != b.shape.reqs[k].cell || a.shape.reqs[k].want != b.shape.reqs[k].want) return false;
+    return true;
+}
+static_assert(sameRow(CountRows[SideC7Row], SideC7));
 
 }  // namespace
 
@@ -278,6 +286,8 @@ std::pair<int, int> CandidateRules::shapeCount() {
                 u += row.u;
             }
             turns = row.skip ? 3 : 1;
+            // The last row of the own-stone-beside group has no mirror image.
+            if (&row == &CountRows[SideC7Row]) oneHanded = true;
             break;
         }
         for (int i = 0; i < turns && t < 4; ++i, ++t) rotate();

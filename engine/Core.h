@@ -339,6 +339,7 @@ public:
         ChainTable stones{};
         ChainTable flags{};
         std::uint16_t ko = 0;
+        std::uint16_t recordedKo = 0;  // the top-level evaluation's ko point
         std::uint8_t koColour = 0;
         std::uint8_t recordCaptures = 0;
         bool known = false;     // the keys and judgements are those of one whole walk
@@ -474,6 +475,9 @@ public:
     // of its chosen point.
     bool replacementTaken(int chosen, int replacement, int side);
     void patternMatch(int point);
+    // The pattern library over every empty point but the ko point that is
+    // not settled.
+    void CorePatternPass(int argument);
     bool betterCandidate(int point, int value) const;
     void scanCandidates(bool secondPass);
     void koThreats();

@@ -275,7 +275,10 @@ void Core::takeSnapshot() {
 void Core::restoreSnapshot(bool withFlags) {
     const PositionSnapshot& s = pos_.snapshot;
     PositionHeader& h = pos_.header;
-    std::copy(s.header.HeaderWords.begin() + 1, s.header.HeaderWords.end(), h.HeaderWords.begin() + 1);
+    h.RuleByte = s.header.RuleByte;
+    h.HalfSize = s.header.HalfSize;
+    h.Level = s.header.Level;
+    h.HeaderWords = s.header.HeaderWords;
     h.KoPoint = s.header.KoPoint;
     h.KoColour = s.header.KoColour;
     h.LastCaptureCount = s.header.LastCaptureCount;

@@ -169,10 +169,10 @@ void Core::CoreTerritory() {
     runBridge([&] {
         JudgeChains();
         sw_.LastChainId = 0;
-        const BoardCells board = pos_.CoreBoard;
-        const ChainTable flags = pos_.header.ChainFlags;
         keepJudgment();
         EvaluateForJudgment();
+        const BoardCells board = pos_.CoreBoard;
+        const ChainTable flags = pos_.header.ChainFlags;
         for (std::uint8_t id : {0x78, 0x79}) {
             pos_.header.ChainFlags[id] = 0x1F;
             pos_.JudgedChainFlags[id] = 0x1F;

@@ -160,6 +160,8 @@ void Core::refillSearchBudget() { pos_.SearchBudget = pos_.SearchBudgetLevel; }
 
 bool Core::takeBackMove() {
     const int words = pos_.MoveRecordLength / 2;
+    // The record alone decides, not MoveCount: a deletion lowers the count,
+    // and a take-back refused at 0 would leave its deletion word behind.
     if (words < 1 || words > MoveRecordCapacity) return false;
     const PositionHeader& h = pos_.header;
     if (h.RuleByte == 1 && h.HandicapCount >= 2 && pos_.MoveCount < 2 * h.HandicapCount) {

@@ -412,6 +412,10 @@ int Core::CoreCommand(int command, int point) {
         case 'U':
             if (h.RuleByte == 1 && h.HandicapCount >= 2 && pos_.MoveCount < 2 * h.HandicapCount) return;
             if (pos_.MoveRecordLength / 2 > MoveRecordCapacity || !takeBackMove()) return;
+            if (const int n = pos_.MoveRecordLength / 2; n >= 1) {
+                const int p = wordPoint(pos_.MoveRecord[static_cast<std::size_t>(n - 1)]);
+                c.LastMove = p == 0 ? pos_.CurrentMove : centredOf(p);
+            }
             rebuildFromRecord();
             result = 1;
             return;

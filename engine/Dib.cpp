@@ -236,4 +236,10 @@ int CDIB::PaintBlt(DibCanvas& canvas, const DibRect& dest, int sourceX, int sour
     return 0;
 }
 
+int CDIB::LoadFromResource(const std::string& /*name*/) {
+    if (!empty()) return 0;
+    error_ = "the library holds no bitmap resources";
+    return 0;
+}
+
 }  // namespace nuvrad

@@ -40,6 +40,9 @@ public:
     int LoadFile(const std::string& path);
     // The same from the bytes of a bitmap file.
     int LoadBytes(const std::vector<std::uint8_t>& file);
+    // A bitmap resource of the library by name: 0, since the library holds
+    // no bitmap resources (and 0 at once when a bitmap is held).
+    int LoadFromResource(const std::string& name);
     const std::string& error() const { return error_; }
     // Writes the bitmap as a bitmap file; false when empty or on a write failure.
     bool SaveFile(const std::string& path) const;

@@ -795,7 +795,7 @@ int InfluencePass::reassessDiagonals(int p, int v, int parity, int& m) {
     for (const auto& [h, vert] : diagonals) {
         const int q = p + h + vert;
         if (cell(q) == OffBoard || (cell(q) == 0 && line(q) == 0)) continue;
-        if (q == pos_.header.KoPoint) {
+        if (q == ev_.SavedKoPoint) {
             t += 0x20;
             continue;
         }
@@ -873,7 +873,7 @@ int InfluencePass::notAnEye(int p, int v) {
     for (int side : Sides) stoneNeighbour = stoneNeighbour || stone(p + side);
     if (o.open) return (line(p) >= 2 || !stoneNeighbour) ? 3 * d : d;
     if (o.count == 0) {
-        if (p == pos_.header.KoPoint) return d;
+        if (p == ev_.SavedKoPoint) return d;
         std::array<std::uint8_t, 4> atari{};
         int n = 0;
         bool single = false;

@@ -6,6 +6,8 @@ void EvaluationSnapshots::CoreSaveEvaluation() {
     pos_.JudgedChainFlags = pos_.header.ChainFlags;
     pos_.JudgedTerritoryValue = pos_.TerritoryValue;
     pos_.JudgedAreaValue = pos_.AreaValue;
+    ev_.Copies.SavedEyeWeight = ev_.EyeWeight;
+    ev_.Copies.SavedVitalMarks = ev_.VitalMarks;
 }
 
 void EvaluationSnapshots::CoreSaveTrialBase() {

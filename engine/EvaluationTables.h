@@ -142,6 +142,10 @@ struct EvaluationCopies {
     SignedPointMap TrialInfluence;
     SignedPointMap TrialOwnership;
     BoardCells TrialEyeMarks;
+    // The eye weights and vital marks as the last top-level evaluation left
+    // them (nothing reads them back).
+    std::array<std::uint8_t, 380> SavedEyeWeight{};
+    std::array<std::uint8_t, 380> SavedVitalMarks{};
     BoardCells TopEyeMarks;
     SignedPointMap TopInfluence;
     SignedPointMap TopOwnership;

@@ -18,9 +18,9 @@ PointBits InfluencePass::eyeTestChanges(const PointBits& closed, const SignedPoi
     Core::EyeTestMemo& memo = core_.eyeTestMemo();
     const PositionHeader& h = pos_.header;
     const std::uint8_t record = core_.switches().RecordCaptures;
-    usable = memo.known && memo.ko == h.KoPoint && memo.koColour == h.KoColour && memo.recordCaptures == record &&
-             memo.board == pos_.CoreBoard && memo.libs == h.ChainLibs && memo.stones == h.ChainStones &&
-             memo.lines == pos_.PointLine;
+    usable = memo.known && memo.ko == h.KoPoint && memo.recordedKo == ev_.SavedKoPoint && memo.koColour == h.KoColour &&
+             memo.recordCaptures == record && memo.board == pos_.CoreBoard && memo.libs == h.ChainLibs &&
+             memo.stones == h.ChainStones && memo.lines == pos_.PointLine;
     PointBits changed;
     if (usable) {
         changed = PointBits::differing(PointBits::bytesOf(start), PointBits::bytesOf(memo.start));
@@ -56,6 +56,7 @@ PointBits InfluencePass::eyeTestChanges(const PointBits& closed, const SignedPoi
         memo.libs = h.ChainLibs;
         memo.stones = h.ChainStones;
         memo.ko = h.KoPoint;
+        memo.recordedKo = ev_.SavedKoPoint;
         memo.koColour = h.KoColour;
         memo.recordCaptures = record;
         // Known again once this walk has judged every point.

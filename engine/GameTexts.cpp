@@ -245,6 +245,8 @@ void GameInfo::BothHuman() {
 
 int GameInfo::ComputerColour() const { return blackType == 1 ? 1 : (whiteType == 1 ? 2 : 0); }
 
+int GameInfo::ColourOfTypeTwo() const { return blackType == 2 ? 1 : (whiteType == 2 ? 2 : 0); }
+
 void GameInfo::ResultFromValue(int v) {
     winner = v > 0 ? 1 : (v < 0 ? 2 : 3);
     margin = absolute(v);

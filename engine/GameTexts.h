@@ -82,6 +82,9 @@ struct GameInfo {
     void SwapPlayers();
     void BothHuman();
     int ComputerColour() const;
+    // The same question for player type 2: 1 when black's type is 2, else 2
+    // when white's is, else 0.
+    int ColourOfTypeTwo() const;
     void ResultFromValue(int v);
     int ResultForHuman() const;
     void ClearTypeTwo();

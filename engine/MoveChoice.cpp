@@ -547,6 +547,14 @@ bool Core::candidateNegative(int p) {
     return candidateValue(p, false) < 0;
 }
 
+void Core::CorePatternPass(int /*argument*/) {
+    // The pass has one form; its argument (1 from every caller) selects none.
+    const PointMap& marks = pos_.PointMarks;
+    const int ko = pos_.header.KoPoint;
+    for (int p = LastPoint; p >= FirstPoint; --p)
+        if (pos_.CoreBoard[p] == 0 && p != ko && !(marks[p] & MarkSettled)) patternMatch(p);
+}
+
 void Core::patternMatch(int p) {
     Pattern pattern{};
     if (!LoadPattern(p, pattern)) return;
@@ -841,8 +849,7 @@ void Core::chooseMove() {
     t.BestSecondary = largest(false);
     t.pairs.count = 0;
     const int ko = pos_.header.KoPoint;
-    for (int p = LastPoint; p >= FirstPoint; --p)
-        if (pos_.CoreBoard[p] == 0 && p != ko && !(marks[p] & MarkSettled)) patternMatch(p);
+    CorePatternPass(1);
     for (int p = LastPoint; p >= FirstPoint; --p) {
         if (pos_.CoreBoard[p] != 0 || p == ko || (marks[p] & MarkSettled)) continue;
         if (marks[p] & MarkEvaluate) {

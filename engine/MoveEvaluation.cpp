@@ -59,6 +59,12 @@ Verdict MoveJudge::run(bool full) {
     const int s = w_.side;
     PositionHeader& h = pos_.header;
     int libs = core_.CorePlayMove(p, s);
+    if (libs == 0 && core_.search().trial.point == p) {
+        // A suicide the rules allow: no value, and no bonus raised. The
+        // engine keeps no per-point work table to clear.
+        trial_.restore();
+        return {};
+    }
     if (libs == 0) {
         if (w_.mode == ModeNormal && full) {
             std::int8_t& bonus = core_.search().values.bonus(s, p);

@@ -48,6 +48,19 @@ std::optional<int> ParseDecimal(const std::string& text) {
     return static_cast<int>(v);
 }
 
+int LeadingDecimal(const std::string& text) {
+    // The value of the leading digits after an optional sign, 0 without any;
+    // held in the int range.
+    const std::string t = trim(text);
+    std::size_t i = 0;
+    const bool negative = i < t.size() && t[i] == '-';
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+    long long v = 0;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) v = std::min(v * 10 + (t[i] - '0'), 2147483648LL);
+    if (negative) v = -v;
+    return static_cast<int>(std::clamp(v, -2147483647LL - 1, 2147483647LL));
+}
+
 // ---------------------------------------------------------------- the file
 
 void ProfileFile::Load() {
@@ -64,7 +77,7 @@ bool ProfileFile::Save() const {
     const std::string temporary = path_ + ".new";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        for (const std::string& line : lines_) out << line << '\n';
+        for (const std::string& line : lines_) out << line << "\r\n";
         out.close();
         if (!out) {
             std::remove(temporary.c_str());
@@ -155,7 +168,7 @@ void CUsers::Load() {
     profile_.Load();
     for (const auto& [name, value] : profile_.Entries(Users)) {
         names_.push_back(name);
-        ranks_.push_back(ParseDecimal(value).value_or(RankNotGiven));
+        ranks_.push_back(LeadingDecimal(value));
     }
 }
 
@@ -221,7 +234,7 @@ std::string CComputerNames::Name(int position, int list) const {
 
 int CComputerNames::RankOfName(const std::string& name) const {
     const int p = Find(name);
-    if (p > 0 && Count() >= p) return RankOfPosition(p);
+    if (p != 0 && Count() >= p) return RankOfPosition(p);
     return RankNotGiven;
 }
 

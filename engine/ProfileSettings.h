@@ -47,6 +47,9 @@ private:
 // A decimal integer that fills the whole text (blanks around allowed); none
 // for anything else or a value beyond the int range.
 std::optional<int> ParseDecimal(const std::string& text);
+// The decimal value of a text's leading digits (after an optional sign), 0
+// when it starts with none.
+int LeadingDecimal(const std::string& text);
 
 class CUsers {
 public:

@@ -1217,6 +1217,26 @@ void TacticalReader::recordRace(std::uint8_t result) {
             if (r.placed && r.liberties >= 5) tables_.addKeyEntry(defence, libs[static_cast<std::size_t>(i)], Success);
         }
     }
+    // The capture points of the chains in atari beside RaceChain that leave
+    // it five or more liberties once the chain is taken.
+    std::array<std::uint8_t, 46> atari{};
+    const int inAtari = adjacentChains(raceChain_, 1, atari);
+    const PointBits race = PointBits::matching(pos_.CoreBoard, static_cast<std::uint8_t>(raceChain_));
+    for (int k = 0; k < inAtari; ++k) {
+        const int x = atari[static_cast<std::size_t>(k)];
+        std::array<int, 4> xl{};
+        if (x >= LoneIdFirst || !listLiberties(x, 1, xl)) continue;
+        const int q = xl[0];
+        PointBits free = PointBits::matching(pos_.CoreBoard, 0);
+        free |= PointBits::matching(pos_.CoreBoard, static_cast<std::uint8_t>(x));
+        PointBits stones = race;
+        if (core_.chainTouches(q, raceChain_)) stones.set(q);
+        PointBits after = stones.beside();
+        after &= free;
+        int count = after.count();
+        if (after.test(q)) --count;
+        if (count >= 5) tables_.addKeyEntry(defence, q, Success);
+    }
     tables_.AttackKeys[static_cast<std::size_t>(target_)] = static_cast<std::uint16_t>(attack);
     tables_.DefenceKeys[static_cast<std::size_t>(target_)] = static_cast<std::uint16_t>(defence);
     for (int p : {keyMove_, replyMove_})

@@ -159,6 +159,7 @@ void CThinkInterface::BoardMap() {
     CBoard& map = shared_[0];
     if (map.size() != size) map.Reset(size);
     map.ClearPoints();
+    core_.CorePatternPass(1);
     // The core's source map: its stones by core colour (0 empty, 1, 2),
     // translated 0 -> 0, 1 -> 2, 2 -> 1, 3 -> 3, any other -> 2.
     for (int y = 1; y <= size; ++y) {

@@ -626,6 +626,25 @@ TEST(CorePlayTest, APointOffTheBoardNeverReachesThePlacement) {
     EXPECT_EQ(core.position().CoreBoard[190], 0) << "the centre point stays empty";
 }
 
+TEST(CoreControlTest, ASnapshotRestorePutsBackTheSettingsTotalsAndKo) {
+    Started s(9);
+    Core& core = s.core();
+    PositionHeader& h = core.position().header;
+    h.HeaderWords = {0x0102, 3, 4, 5};
+    core.takeSnapshot();
+    h.RuleByte = 1;
+    h.HalfSize = 6;
+    h.Level = 2;
+    h.HeaderWords = {9, 9, 9, 9};
+    h.KoPoint = 45;
+    core.CoreRestoreSnapshot();
+    EXPECT_EQ(h.RuleByte, 0);
+    EXPECT_EQ(h.HalfSize, 4);
+    EXPECT_EQ(h.Level, 7);
+    EXPECT_EQ(h.HeaderWords, (std::array<std::uint16_t, 4>{0x0102, 3, 4, 5}));
+    EXPECT_EQ(h.KoPoint, 0);
+}
+
 TEST(CoreControlTest, PassAppendsItsWordAndClearsKo) {
     Started s(9);
     for (auto [x, y, c] :

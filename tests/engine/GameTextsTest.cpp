@@ -126,6 +126,11 @@ TEST(GameTextsTest, GameInformationValues) {
     info.BothHuman();
     EXPECT_EQ(info.ComputerColour(), 0);
     EXPECT_EQ(info.blackName, "人");
+    EXPECT_EQ(info.ColourOfTypeTwo(), 0);
+    info.whiteType = 2;
+    EXPECT_EQ(info.ColourOfTypeTwo(), 2);
+    info.blackType = 2;
+    EXPECT_EQ(info.ColourOfTypeTwo(), 1);
 }
 
 TEST(GameTextsTest, PointGeometry) {

@@ -723,6 +723,23 @@ TEST_P(AnswerValueTest, TheValueAfterTheOpponentsAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(Diagrams, AnswerValueTest, ::testing::ValuesIn(AnswerCases));
 
+// Under the rule that allows suicide, white's stone in black's eye is
+// placed and removes itself: no value, and the bonus stays as it was (an
+// illegal move raises it to the base bonus).
+TEST(MoveEvaluationTest, AnAllowedSuicideHasNoValueAndLeavesTheBonus) {
+    for (const int rule : {0, 1}) {
+        DiagramBoard b({".........", ".........", ".........", ".........", ".........", ".........", "XX.......",
+                        ".XX......", "X.X......"});
+        Core& core = judged(b, White);
+        core.position().header.RuleByte = static_cast<std::uint8_t>(rule);
+        const int p = b.index(2, 9);
+        core.search().values.BaseBonus1[p] = -2;
+        core.search().values.Bonus1[p] = -10;
+        EXPECT_EQ(evaluateFully(core, p, White), -1) << "rule " << rule;
+        EXPECT_EQ(core.search().values.Bonus1[p], rule == 1 ? -10 : -2) << "rule " << rule;
+    }
+}
+
 // The answer test after black's move has been settled and white has
 // answered: white's balance as the analysis views it decides. At 0 or below
 // the move keeps its value; above what it was before the answer, and so

@@ -37,21 +37,22 @@ protected:
 };
 
 TEST_F(ProfileSettingsTest, UsersLoadFromTheirSectionAndRemovingOneKeepsTheRest) {
-    write("[Option]\r\nSound=1\r\n[Users]\r\na=3\r\n\r\nnote\r\nb=-5\r\nc=x9\r\n[Other]\r\nd=4\r\n");
+    write("[Option]\r\nSound=1\r\n[Users]\r\na=3\r\n\r\nnote\r\nb=-5\r\nc=x9\r\nf=12k\r\n[Other]\r\nd=4\r\n");
     ProfileFile profile(path_.string());
     CUsers users(profile);
     users.Load();
-    ASSERT_EQ(users.count(), 3);
+    ASSERT_EQ(users.count(), 4);
     EXPECT_EQ(users.RankOf("a"), 3);
     EXPECT_EQ(users.RankOf("b"), -5);
-    EXPECT_EQ(users.RankOf("c"), -30);  // a value that is no number
+    EXPECT_EQ(users.RankOf("c"), 0);    // the decimal value of "x9": no leading digits
+    EXPECT_EQ(users.RankOf("f"), 12);   // of "12k": its leading digits
     EXPECT_EQ(users.RankOf("d"), -30);  // another section ends the list
     EXPECT_EQ(users.IndexOf("zz"), -1);
     EXPECT_EQ(users.DisplayText(0), "a (3段)");
 
     EXPECT_EQ(users.Remove(users.IndexOf("b")), "b");
-    EXPECT_EQ(read(), "[Option]\nSound=1\n[Users]\na=3\nc=x9\n[Other]\nd=4\n");
-    EXPECT_EQ(users.Remove(7), "");
+    EXPECT_EQ(read(), "[Option]\r\nSound=1\r\n[Users]\r\na=3\r\nc=x9\r\nf=12k\r\n[Other]\r\nd=4\r\n");
+    EXPECT_EQ(users.Remove(8), "");
 
     users.Add("e", 2);
     users.current = users.IndexOf("a");
@@ -119,7 +120,7 @@ TEST_F(ProfileSettingsTest, ComputerNamesAreFoundInEitherListAndAComboShowsFive)
     EXPECT_EQ(names.Name(7, 1), "");
     EXPECT_EQ(names.RankOfName("n3"), 3);
     EXPECT_EQ(names.RankOfName("n0"), -30);
-    EXPECT_EQ(names.RankOfName("x"), -30);  // not listed: no position is asked for
+    EXPECT_EQ(names.RankOfName("x"), -1);  // not listed: position -1 is asked for
 }
 
 }  // namespace

@@ -158,6 +158,16 @@ TEST(MoveValuesTest, TheNeutralMoveTouchesTheMostChainsAndIsNoSelfAtari) {
     EXPECT_NE(pos.BestMove, b.index(5, 5));
 }
 
+TEST(ControlTest, TakingBackByCommandSetsTheLastMoveToTheOneBefore) {
+    Board b(9);
+    ASSERT_TRUE(b.play(3, 3, 1));
+    ASSERT_TRUE(b.play(7, 7, 2));
+    ASSERT_TRUE(b.play(5, 5, 1));
+    Core& core = b.core();
+    ASSERT_EQ(core.CoreCommand('U', 0), 1);
+    EXPECT_EQ(core.control().LastMove, Core::centredOf(b.index(7, 7)));
+}
+
 TEST(ControlTest, ANewGameResetsTheTimeBudget) {
     Board b(9);
     const TimeBudget& t = b.core().control().time;
