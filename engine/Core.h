@@ -654,6 +654,8 @@ public:
     int CoreBalanceFor(int colour) const;
     // The analysis and the gain accounting for the evaluated side.
     int CoreAnalysisValue();
+    // The same with the gain accounting viewed from `viewed`.
+    int CoreAnalysisValue(int viewed);
     // The same in two halves: `between` runs after the first group step,
     // where a shape rule writes its marks into AreaValue.
     int CoreAnalysisValue(const std::function<void()>& between);

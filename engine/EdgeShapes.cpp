@@ -231,7 +231,7 @@ bool EdgeShapes::thirdPointList() {
             const int first = frame_.point(q1);
             const int second = frame_.point(E);
             const int vo = markedValueOf(first, other, true, {{first, 8}, {frame_.point(W), 9}, {frame_.point(SW), 9}});
-            pair(second, first, core_.search().SideToEvaluate);
+            pair(second, first, other);
             const int vx = valueOf(second, own_);
             write(second, vx, -1);
             write(first, 0, vo);

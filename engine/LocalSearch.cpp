@@ -46,11 +46,13 @@ public:
         level_ = level;
         limit_ = std::max(1, std::min(2 * (level - 5) + 1, MaxDepth - 1));
         margin_ = level >= 8 ? 6 : 3;
-        // The caller's bounds cut lines off as a depth's own best would.
-        // That leaves every value between them as it was only while no line
-        // reaches the end of the store: what a line takes there depends on
-        // the lines searched before it.
-        fixedTree_ = storeNeverFull();
+        // The caller's bounds are not used, nor are the children reordered:
+        // a child is dropped when its own value cannot improve what the
+        // siblings searched before it gave, so a bound or another order
+        // would change the values themselves.
+        (void)alpha;
+        (void)beta;
+        fixedTree_ = false;
         best_[0] = fixedTree_ ? alpha : 0;
         beta_ = fixedTree_ ? beta : 256;
         const int mode = core.search().work.mode;
@@ -108,6 +110,14 @@ public:
 private:
     int mover(int d) const { return (d % 2 == 0) ? s_ : 3 - s_; }
 
+    // The point of the game's last move, 0 for none or a pass.
+    int lastGameMove() const {
+        const int words = pos_.MoveRecordLength / 2;
+        if (words < 1 || words > MoveRecordCapacity) return 0;
+        const int p = pos_.MoveRecord[static_cast<std::size_t>(words - 1)] & 0x1FF;
+        return isGridPoint(p) ? p : 0;
+    }
+
     // The position of the line up to depth d, rebuilt from the snapshot:
     // the moves before d replayed, the move of d played as the depth's move.
     bool playLine(int d) {
@@ -147,10 +157,13 @@ private:
     int leafValue(int d) {
         core_.interruptCheck();
         core_.CoreRestoreTotals();
-        int w = core_.CoreAnalysisValue();
-        const int sMoves = d / 2 + 1;
-        const int oMoves = (d + 1) / 2;
-        if (sMoves - oMoves <= 0) w = core_.CoreAdjustValue(w);
+        // S's moves less the opponent's on the line, passes not counted:
+        // the gain is viewed from S when S is not ahead in moves.
+        int lead = 0;
+        for (int i = 0; i <= d; ++i)
+            if (line_[static_cast<std::size_t>(i)] != 0) lead += i % 2 == 0 ? 1 : -1;
+        int w = core_.CoreAnalysisValue(lead <= 0 ? s_ : 3 - s_);
+        if (lead <= 0) w = core_.CoreAdjustValue(w);
         gain_[static_cast<std::size_t>(d)] = w;
         if (d == 0) return rootValue_;
         int r = w;
@@ -241,7 +254,8 @@ private:
         };
         const int current = line_[static_cast<std::size_t>(d - 1)];
         around(current, 0);
-        const int previous = d >= 3 ? line_[static_cast<std::size_t>(d - 3)] : 0;
+        // The side's own move two plies earlier; at depth 1 the game's last.
+        const int previous = d >= 2 ? line_[static_cast<std::size_t>(d - 2)] : lastGameMove();
         around(previous, current);
         changedPoints(children, t);
         const int half = level_ / 2;
@@ -330,6 +344,8 @@ private:
             line_[static_cast<std::size_t>(nd)] = c.point;
             if (!playLine(nd)) continue;
             leaf_[static_cast<std::size_t>(nd)] = leafValue(nd);
+            // A child whose own value cannot improve its depth's best is dropped.
+            if (!better(nd, leaf_[static_cast<std::size_t>(nd)], best_[static_cast<std::size_t>(nd)])) continue;
             const int sub = node(nd);
             if (!better(nd, sub, best_[static_cast<std::size_t>(nd)])) continue;
             best_[static_cast<std::size_t>(nd)] = sub;

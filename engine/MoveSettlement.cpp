@@ -253,12 +253,14 @@ int Core::CoreBalanceFor(int colour) const {
     return colour == 2 ? -b : b;
 }
 
-int Core::CoreAnalysisValue() {
+int Core::CoreAnalysisValue() { return CoreAnalysisValue(3 - search_.work.side); }
+
+int Core::CoreAnalysisValue(int viewed) {
     const int s = search_.work.side;
     const std::uint8_t mover = pos_.SideToMove;
     pos_.SideToMove = static_cast<std::uint8_t>(s);
     search_.SideToEvaluate = static_cast<std::uint8_t>(s);
-    search_.ViewedColour = static_cast<std::uint8_t>(3 - s);
+    search_.ViewedColour = static_cast<std::uint8_t>(viewed);
     const int v = CoreAnalysis();
     pos_.SideToMove = mover;
     return CoreMoveGain(v);

@@ -1018,6 +1018,20 @@ TEST(LocalSearchTest, ThePointsOfStonesTheLineCapturedAreReplies) {
     EXPECT_GE(at->second, 2);
 }
 
+TEST(LocalSearchTest, TheRepliesTwoPliesOnAlsoLookAroundTheSidesOwnMove) {
+    // Black's move at (3,2) leaves white's (3,3) two liberties; white
+    // answers far off at (8,8). Black's replies at depth 2 look around
+    // white's answer and around black's own move two plies before, where
+    // the atari at (2,3) or (3,4) is found.
+    DiagramBoard b({".........", ".........", "..OX.....", "........."});
+    Core& core = judged(b, Black);
+    core.position().header.Level = 8;
+    const std::vector<std::pair<int, int>> replies = core.CoreSearchReplies(Black, {b.index(3, 2), b.index(8, 8)});
+    bool atari = false;
+    for (const auto& [point, score] : replies) atari = atari || point == b.index(2, 3) || point == b.index(3, 4);
+    EXPECT_TRUE(atari);
+}
+
 TEST(LocalSearchTest, ThePointOfTheRepliersDangerMarkLeadsItsReplies) {
     // After white's move at (5,8), black's danger mark at (2,9), where
     // black's stones join, makes that point black's best reply.
@@ -1272,21 +1286,18 @@ TEST(FormulaBoundTest, TheBoundIsTheLargestValueOverEveryLowerMoverValue) {
 
 // ---------------------------------------------------------------- the search's bound
 
-// Bounds given to the local search leave every value between them as it
-// was and give one at or beyond the bound for the others, at the level whose
-// store never fills; at level 8, where the store can fill, they are not used.
-TEST(LocalSearchBoundTest, AValueBetweenTheBoundsComesBackAsItWasAndAnotherBeyondItsBound) {
+// The local search drops a child by what its siblings gave, so a caller's
+// bounds must not cut its lines: with bounds or without, the value is the
+// same.
+TEST(LocalSearchBoundTest, TheCallersBoundsLeaveTheValueAsItWas) {
     std::mt19937 rng(93);
-    int between = 0;
-    int below = 0;
-    int above = 0;
+    int probes = 0;
     for (int game = 0; game < 4; ++game) {
         NuvradEngine engine;
         Core& core = judgedRandomPosition(engine, 14 + 8 * game, rng);
         core.CoreNoteMoveValueExcesses();
-        const int level = game == 3 ? 8 : 7;
-        core.position().header.Level = static_cast<std::uint8_t>(level);
-        for (int probe = 0; probe < (level == 8 ? 1 : 4); ++probe) {
+        core.position().header.Level = static_cast<std::uint8_t>(game == 3 ? 8 : 7);
+        for (int probe = 0; probe < 4; ++probe) {
             const int colour = probe % 2 == 0 ? Black : White;
             const std::int32_t xy = enginetest::randomLegalPoint(engine, 9, colour == Black ? 1 : 2, rng);
             if (xy == 0) break;
@@ -1294,28 +1305,14 @@ TEST(LocalSearchBoundTest, AValueBetweenTheBoundsComesBackAsItWasAndAnotherBeyon
             core.search().values.fullValue(colour, p) = 0x40;
             const int whole = core.CoreSearchPoint(p, colour);
             ASSERT_EQ(core.CoreSearchPoint(p, colour), whole) << "the search is repeatable";
-            const std::array<std::pair<int, int>, 5> bounds{
-                {{whole - 1, 256}, {0x40, 256}, {0, whole}, {0, whole + 1}, {whole - 1, whole + 1}}};
-            for (const auto& [alpha, beta] : bounds) {
-                const int bounded = core.CoreSearchPoint(p, colour, alpha, beta);
-                const std::string at = "game " + std::to_string(game) + ", point " + std::to_string(p) + ", bounds " +
-                                       std::to_string(alpha) + " " + std::to_string(beta);
-                if ((whole > alpha && whole < beta) || level == 8) {
-                    EXPECT_EQ(bounded, whole) << at;
-                    ++between;
-                } else if (whole <= alpha) {
-                    EXPECT_LE(bounded, alpha) << at;
-                    ++below;
-                } else {
-                    EXPECT_GE(bounded, beta) << at;
-                    ++above;
-                }
-            }
+            for (const auto& [alpha, beta] :
+                 std::array<std::pair<int, int>, 3>{{{whole - 1, 256}, {0, whole}, {whole - 1, whole + 1}}})
+                EXPECT_EQ(core.CoreSearchPoint(p, colour, alpha, beta), whole)
+                    << "game " << game << ", point " << p << ", bounds " << alpha << " " << beta;
+            ++probes;
         }
     }
-    EXPECT_GT(between, 0);
-    EXPECT_GT(below, 0);
-    EXPECT_GT(above, 0);
+    EXPECT_GT(probes, 0);
 }
 
 // ---------------------------------------------------------------- the follow-up probe
