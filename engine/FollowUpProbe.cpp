@@ -87,7 +87,11 @@ int Core::CoreFollowUpProbe(MoveTrial& trial) {
         search_.SideToEvaluate = static_cast<std::uint8_t>(side);
         CoreRecordFollowUpGain(p, CoreAnalysis(), side);
         search_.SideToEvaluate = evaluated;
-        const int gain = CoreBalanceFor(side);
+        // The balance change, plus half of what S's colour total fell short
+        // of its saved value. (The regions of this engine are its units,
+        // which keep no region level to grow.)
+        const int saved = static_cast<std::int16_t>(pos_.snapshot.header.HeaderWords[side == 1 ? 3 : 2]);
+        const int gain = CoreBalanceFor(side) + std::max(0, saved - CoreColourTotal(side)) / 2;
         if (gain > 0) best = std::max(best, CoreScoreToValue(gain) - base);
         trial.replay();
     }

@@ -230,10 +230,11 @@ bool CandidateRules::blockALeft() {
               {N2W3, Opp},
               {N3W2, Empty}})) {
         // The corner point (-3,-3) beyond the codes; off the board it
-        // counts as the opponent's.
+        // counts as a stone of colour 1.
         const int far = pointAtOffset(-3, -3);
         const std::uint8_t x = far != 0 ? core_.position().CoreBoard[far] : OffBoard;
-        const bool farOpponent = x == OffBoard || (x != 0 && (swapped() ? 3 - chainColour(x) : chainColour(x)) == 2);
+        const int farColour = x == OffBoard ? 1 : (x != 0 ? chainColour(x) : 0);
+        const bool farOpponent = farColour != 0 && (swapped() ? 3 - farColour : farColour) == 2;
         if (is(N3E1, NotOwn) && farOpponent && !is(N4W1, Own)) return false;
         int d = 0;
         if (!(is(W, OwnOrOff) || is(W2, OwnOrOff))) {

@@ -43,6 +43,8 @@ public:
         return (id == 0 || id == OffBoard) ? 0 : core_.position().snapshot.header.ChainFlags[id];
     }
     std::uint8_t string(Cell c) const { return stringAt(c); }
+    // Map D at a cell, seen from the evaluated side.
+    int mapD(Cell c) const { return core_.ReadSavedArea(p_, view(c)); }
     int region(Cell c) const { return core_.CoreRegionAt(point(c)); }
 };
 
@@ -208,8 +210,18 @@ bool ShapeRuleSet::extensionOnEdge() {
 bool ShapeRuleSet::atariOnUpperStone() {
     // The move ataris the stone above it; the opponent extends at NE.
     static constexpr Diagram Shape("????? / ??O.? / ?XP.. / ??#?? / ?????");
-    if (!frame_.fitsAll(Shape) || frame_.lib(W) != 2 || frame_.dead(N) || frame_.lib(N) >= 2) return false;
+    if (!frame_.fitsAll(Shape) || frame_.lib(W) != 2 || frame_.dead(N)) return false;
     if (frame_.is(NW, Want::B) && frame_.dead(NW)) return false;
+    if (frame_.lib(N) >= 2 && frame_.mapD(N) == 0) {
+        // The stone above holds: with an own stone on NW, nothing captured
+        // and map D set there, the move's string is lost.
+        if (!frame_.is(NW, Want::A) || w_.captured != 0 || frame_.mapD(NW) == 0) return false;
+        w_.working = StatusLost;
+        if (w_.chain > 0 && w_.chain < LoneIdFirst) core_.position().header.ChainFlags[w_.chain] = StatusLost;
+        core_.CoreRestoreTotals();
+        decide(core_.CoreAnalysisValue());
+        return true;
+    }
     if (frame_.tryA(NE) < 2) {
         decide(w_.value);
         return true;

@@ -424,7 +424,8 @@ const std::vector<ShapeCase> ShapeCases = {
      0x30,
      0},
     // First line, the stone above in atari: the opponent's escape at NE is
-    // read and decides; with a second liberty above, the row stays quiet.
+    // read and decides; with a second liberty above it is read as well while
+    // map D is set at the stone (the judgment leans there).
     {"the atari on the stone above, read through its escape",
      {".........", ".........", ".........", ".........", ".........", ".........", "..OX.....", ".OXO.....",
       "..X*....."},
@@ -432,12 +433,13 @@ const std::vector<ShapeCase> ShapeCases = {
      0xFF,
      2,
      Compare::AtMost},
-    {"the stone above with two liberties is not an atari",
+    {"the stone above with two liberties under map D",
      {".........", ".........", ".........", ".........", ".........", ".........", "..O......", ".OXO.....",
       "..X*....."},
      0x30,
      0x30,
-     0},
+     2,
+     Compare::AtMost},
     // First line, white's pair above and beside P down to two liberties:
     // white extends at E2 (mirrored: W2); the value falls no lower than
     // the pair's size allows above the old value, and is decided. With a
