@@ -65,11 +65,10 @@ TEST(ThinkChoiceTest, ACandidateThatCanEqualTheBestIsValuedInFull) {
     };
     const Literal cases[] = {
         {{517, 263, 264, 1285, 2310, 521, 2308, 1542, 1543, 2051, 1032}, 520, 322, 0xf03cad59aedcd533ull},
-        {{2049, 1801, 1541, 1543, 1286, 1032, 1540, 2056, 2307, 259,  775, 1544, 2308, 1028, 1026, 1799, 1289,
-          1281, 1284, 1025, 2313, 1031, 1029, 1033, 776,  1797, 1282, 773, 1285, 2309, 769,  258,  1542},
-         772,
-         272,
-         0xf06903a62b9a81b6ull},
+        {{1801, 774, 258, 1285, 1543, 1033, 1800, 2054, 1284, 1538, 520, 259, 519, 1797, 2049, 772, 516, 773},
+         1796,
+         240,
+         0x3759addfc2c620a2ull},
     };
     for (const Literal& c : cases) {
         const enginetest::ThinkOutcome o = enginetest::thinkAfter(9, c.moves);
