@@ -213,7 +213,8 @@ private:
         const auto [mine, theirs] = core_.searchCandidateValues(x);
         core_.search().SideToEvaluate = evaluated;
         score += std::max(mine, 0) / 4 + std::max((mine + theirs) / 2, 0) / 8;
-        score += core_.search().values.baseBonus(t, x) / 4 + quiet_;
+        // The base bonuses of both colours at x, and the quiet extra.
+        score += (core_.search().values.baseBonus(t, x) + core_.search().values.baseBonus(3 - t, x)) / 4 + quiet_;
         if (score > 5) score = 5 + (score - 5) / 2;
         if (score > 7) score = 7 + (score - 7) / 2;
         int threshold = Thresholds[static_cast<std::size_t>(std::min(d, 14))];

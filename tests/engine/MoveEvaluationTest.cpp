@@ -1034,6 +1034,24 @@ TEST(LocalSearchTest, TheRepliesTwoPliesOnAlsoLookAroundTheSidesOwnMove) {
     EXPECT_TRUE(atari);
 }
 
+TEST(LocalSearchTest, AReplysScoreCountsTheBaseBonusesOfBothColours) {
+    // White's replies after black's move at (5,5): raising black's base
+    // bonus at a reply point raises that reply's score for white as well.
+    DiagramBoard b({"........."});
+    Core& core = judged(b, Black);
+    core.position().header.Level = 8;
+    const auto scoreAt = [&](int point) {
+        for (const auto& [q, score] : core.CoreSearchReplies(Black, {b.index(5, 5)}))
+            if (q == point) return score;
+        return -1;
+    };
+    const int x = b.index(5, 4);
+    const int before = scoreAt(x);
+    ASSERT_GT(before, 0);
+    core.search().values.BaseBonus2[x] = 40;  // black's
+    EXPECT_GT(scoreAt(x), before);
+}
+
 TEST(LocalSearchTest, ThePointOfTheRepliersDangerMarkLeadsItsReplies) {
     // After white's move at (5,8), black's danger mark at (2,9), where
     // black's stones join, makes that point black's best reply.
