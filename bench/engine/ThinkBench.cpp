@@ -10,8 +10,9 @@
 //
 // --record writes the moves, values and digests; --check compares them with
 // such a file and exits 1 on any difference. ThinkBenchRecord.txt beside
-// this file holds them as the engine chose them once the trials read marked
-// follow-up points: a faster think must leave every line the same.
+// this file holds them as the engine chose them once the judgment and the
+// local search followed their steps (written with --record): a faster think
+// must leave every line the same.
 //
 // The widened set (238 positions), release build, shared 8-core machine,
 // three runs at once (median / 90% / slowest CPU s per think):
