@@ -187,6 +187,8 @@ private:
         const int captured = std::max<int>(core_.search().trial.captured, 0);
         core_.search().trial = keep;
         if (libs == 0 || (libs == 1 && captured == 0 && (marks & DangerMarks) == 0)) return -1;
+        // The danger term stays unweighted: the region formula reads a
+        // region's offset term, which this engine's regions (its units) lack.
         int score = replyDangerTerm(marks, t);
         // Threats: opposing groups short of liberties, own groups in atari.
         const PositionHeader& h = pos_.header;

@@ -56,6 +56,8 @@ int UnitEvaluation::CoreEvaluateUnits() {
     firstKillPass();
     secondKillPass();
     if (ev_.UnitsKilled != 0) killMarked();
+    // Nothing to reset before the shape pass: the evaluation keeps no region
+    // table and the pass no scratch map between calls.
     ShapePass(core_).CoreShapeOwnership();
 
     Totals totals = ownershipTotals();
