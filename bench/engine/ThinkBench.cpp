@@ -1,6 +1,6 @@
 // The think time: the GNU Go self-play games of the test fixtures cut at
 // moves 150 and 200, seeded random games of 180 moves, and seeded random
-// positions: 120 dense 19-line ones (110 to 250 stones), 50 on 9 lines (6 to
+// positions: 200 dense 19-line ones (110 to 250 stones), 50 on 9 lines (6 to
 // 40 stones) and 40 on 13 lines (10 to 80 stones). For each position the
 // engine chooses a move for the side to move (nothing played); prints the CPU
 // time, the move, its value and a digest of the value maps behind it, then
@@ -13,6 +13,19 @@
 // this file holds them as the engine chose them once the judgment and the
 // local search followed their steps (written with --record): a faster think
 // must leave every line the same.
+//
+// Goal: no think over 2 s of processor time. The dense family has 200 seeds
+// (1001 to 1200, 120 before) so that the dense positions that went over it
+// outside the set are in it (dense1164@115: 2.23 s before the judgment and
+// local-search changes). The 318 positions side by side on a loaded 15-core
+// machine, before / after those changes: median 0.383 / 0.392 s, 90% 1.011 /
+// 1.169 s, slowest 2.234 / 3.339 s, total 150 / 168 s; 1 / 7 thinks over
+// 2 s. perf on dense1160@111 (1.3 / 3.3 s): the local re-evaluation search
+// took about 0.6 s before and 2.6 s after, nearly all in its leaves'
+// position analyses. Leaving out either its replies around the side's own
+// previous move (the game's last at depth one) or its search without the
+// caller's bounds halves the six slowest thinks; both are the search's own
+// steps, so the goal needs faster analyses.
 //
 // The widened set (238 positions), release build, shared 8-core machine,
 // three runs at once (median / 90% / slowest CPU s per think):
@@ -362,7 +375,7 @@ std::vector<Position> positions() {
         int fewest;
         int most;
     };
-    for (const Family& f : {Family{"dense", 19, 1001, 120, 110, 250}, Family{"nine", 9, 2001, 50, 6, 40},
+    for (const Family& f : {Family{"dense", 19, 1001, 200, 110, 250}, Family{"nine", 9, 2001, 50, 6, 40},
                             Family{"thirteen", 13, 3001, 40, 10, 80}}) {
         for (int i = 0; i < f.count; ++i) {
             const unsigned seed = f.firstSeed + static_cast<unsigned>(i);
