@@ -169,6 +169,48 @@ TEST_P(EdgeNoShapeTest, GetsNoValueFromTheEdgeShapes) {
 
 INSTANTIATE_TEST_SUITE_P(Diagrams, EdgeNoShapeTest, ::testing::ValuesIn(NoShapeCases));
 
+// The third point from the corner on the first line ('*') under an own wall,
+// the point Q1 ('q') two to the west and one up empty, E ('e') beside P: the
+// pair of E and Q1 is listed for the opponent, so E comes first only when
+// the opponent is the engine's colour, whatever side the caller evaluates.
+const std::vector<std::string> ThirdPoint = {".........", ".........", ".........", ".........", "....OO...",
+                                             "XX..O....", ".X..O....", "qXXXO....", "..*eO...."};
+
+TEST(EdgeShapesTest, TheThirdPointShapeListsItsPairForTheOpponent) {
+    int listed = 0;
+    for (int symmetry = 0; symmetry < 8; ++symmetry) {
+        for (const bool swapColours : {false, true}) {
+            std::vector<std::string> rows = enginetest::transformedRows(ThirdPoint, symmetry, swapColours);
+            const auto p = enginetest::takeMark(rows, '*');
+            const auto q1 = enginetest::takeMark(rows, 'q');
+            const auto e = enginetest::takeMark(rows, 'e');
+            DiagramBoard b(rows);
+            Core& core = b.core();
+            CorePosition& pos = core.position();
+            const int own = swapColours ? 1 : 2;  // X in core colours
+            const int at = b.index(p.first, p.second);
+            const int first = b.index(q1.first, q1.second);
+            const int second = b.index(e.first, e.second);
+            pos.PointMarks[at] = 0;
+            core.search().SideToEvaluate = static_cast<std::uint8_t>(own);
+            MovePairList& pairs = core.choice().pairs;
+            pairs.count = 0;
+            core.patternMatch(at);
+            const bool eFirst = 3 - own == pos.header.EngineColour;
+            const std::string where = "symmetry " + std::to_string(symmetry) + (swapColours ? ", swapped" : "");
+            for (int i = 0; i < pairs.count; ++i) {
+                const int a = pairs.pairs[static_cast<std::size_t>(i)].first;
+                const int c = pairs.pairs[static_cast<std::size_t>(i)].second & 0x1FF;
+                if ((a == first && c == second) || (a == second && c == first)) {
+                    EXPECT_EQ(a, eFirst ? second : first) << where;
+                    ++listed;
+                }
+            }
+        }
+    }
+    EXPECT_GT(listed, 0);
+}
+
 }  // namespace
 
 }  // namespace edge_shapes_test
