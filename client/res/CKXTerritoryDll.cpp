@@ -1,5 +1,7 @@
 #include "CKXTerritoryDll.h"
 
+#include "engine/Nuvrad.h"
+
 #include <QDir>
 #include <QLibrary>
 
@@ -9,10 +11,10 @@
 namespace territory {
 namespace {
 
-using FirstInitialFn = std::int32_t (*)();
-using NewEventFn = std::int32_t (*)(std::int32_t);
-using SetMoveFn = std::int32_t (*)(std::int32_t, std::int32_t, std::int32_t*, std::int16_t*);
-using CalcTerritoryFn = std::int32_t (*)(std::int32_t*);
+using nuvrad::exports::CalcTerritoryFn;
+using nuvrad::exports::FirstInitialFn;
+using nuvrad::exports::NewEventFn;
+using nuvrad::exports::SetMoveFn;
 
 // The engine library, unloaded when the estimate ends.
 class EngineLibrary {
@@ -39,7 +41,7 @@ private:
 
 bool isValidSize(int size) { return size == 9 || size == 13 || size == 19; }
 
-// The engine's map: 1 Black, 2 White, 3 dead stone; dead stones count for nobody.
+// The engine's map: 1 Black, 2 White, 3 unsettled; an unsettled point counts for nobody.
 qint32 estimateOf(std::int32_t engineValue) {
     switch (engineValue) {
     case 2: return -1;
