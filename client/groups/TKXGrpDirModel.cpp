@@ -79,20 +79,32 @@ QVariant TKXGrpDirModel::headerData(int section, Qt::Orientation orientation, in
 void TKXGrpDirSortProxy::sortBy(int column) {
     cmp_srt = column;
     if (rowCount() > 2) {
+        const int rows = sourceModel()->rowCount();
+        keys_.resize(size_t(rows));
+        for (int r = 0; r < rows; ++r) keys_[size_t(r)] = keysOf(r);
         invalidate();
         sort(0, Qt::AscendingOrder);
+        rowCount();  // the new order is built here, while the keys are held
+        keys_.clear();
     }
 }
 
-bool TKXGrpDirSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-    const auto value = [this](const QModelIndex& at, int column) {
-        return sourceModel()->index(at.row(), column).data(Qt::UserRole).toLongLong();
+TKXGrpDirSortProxy::Keys TKXGrpDirSortProxy::keysOf(int row) const {
+    const auto value = [this, row](int column) {
+        return sourceModel()->index(row, column).data(Qt::UserRole).toLongLong();
     };
-    const qint64 lid = value(left, TKXGrpDirModel::kId), rid = value(right, TKXGrpDirModel::kId);
+    return {value(TKXGrpDirModel::kId), value(TKXGrpDirModel::kHonour), value(TKXGrpDirModel::kMembers)};
+}
+
+bool TKXGrpDirSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    const auto keys = [this](const QModelIndex& at) {
+        const size_t row = size_t(at.row());
+        return row < keys_.size() ? keys_[row] : keysOf(at.row());
+    };
+    const auto [lid, lh, lm] = keys(left);
+    const auto [rid, rh, rm] = keys(right);
     if (cmp_srt == TKXGrpDirModel::kId) return lid < rid;
-    const qint64 lh = value(left, TKXGrpDirModel::kHonour), rh = value(right, TKXGrpDirModel::kHonour);
     if (cmp_srt == TKXGrpDirModel::kHonour) return lh > rh;
-    const qint64 lm = value(left, TKXGrpDirModel::kMembers), rm = value(right, TKXGrpDirModel::kMembers);
     if (lm != rm) return lm > rm;
     if (lh != rh) return lh > rh;
     return lid < rid;

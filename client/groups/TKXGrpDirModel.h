@@ -9,7 +9,9 @@
 #include <QImage>
 #include <QSortFilterProxyModel>
 
+#include <array>
 #include <unordered_map>
+#include <vector>
 
 class TKXGrpDirModel final : public QAbstractTableModel {
     Q_OBJECT
@@ -54,4 +56,12 @@ public:
 
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    // Id, honour and member count of a source row, as the model gives them.
+    using Keys = std::array<qint64, 3>;
+    Keys keysOf(int row) const;
+    // Each source row's keys, read once for the sort sortBy makes and
+    // dropped after it; other sorts read the model.
+    std::vector<Keys> keys_;
 };

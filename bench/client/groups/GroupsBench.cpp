@@ -4,7 +4,9 @@
 // by another column, and one member coming online and going offline. A row
 // that changes must not make the views lay out every row again: the summary
 // at the end gives the time at both sizes and their ratio. Each step
-// includes the event loop's pass that paints the result.
+// includes the event loop's pass that paints the result. Goal: a sort of
+// 10,000 groups within 50 ms (the sort reads each row's keys once, not at
+// each comparison).
 
 #include "ControlsTestSupport.h"
 #include "bench/support/FlatnessReporter.h"

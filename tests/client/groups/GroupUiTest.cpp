@@ -313,6 +313,35 @@ TEST_F(GroupUiTest, DirectoryOrderFollowsTheColumnChosen) {
     }
 }
 
+// A group that changes after the sort takes its place by its new numbers,
+// and a later sort reads them too.
+TEST_F(GroupUiTest, DirectoryOrderFollowsAChangedGroup) {
+    host.self.ustp_grp = 0;
+    TDlgZKUsGrpInfoOpe2 dlg(ctx, boxes, host);
+    dlg.show();
+    const auto ids = [&dlg] {
+        QStringList out;
+        for (int r = 0; r < dlg.dirProxy->rowCount(); ++r) out << dlg.dirProxy->index(r, 1).data().toString();
+        return out;
+    };
+    dlg.dirProxy->sortBy(TKXGrpDirModel::kMembers);
+    ASSERT_EQ(ids(), (QStringList{"14", "12", "13", "15"}));
+    // 15 grows to 41 members, 14 loses 31: as many as 12 and 13, with no honour.
+    for (const auto& g :
+         {group(15, QStringLiteral("新手营"), 41, 0), group(14, QStringLiteral("国际象棋俱乐部"), 9, 3)}) {
+        host.dir.add_GroupInfo(&g);
+        dlg.dirModel->updateGroup(g.zkgrp_id);
+    }
+    EXPECT_EQ(ids(), (QStringList{"15", "12", "13", "14"}));
+    dlg.dirProxy->sortBy(TKXGrpDirModel::kId);
+    EXPECT_EQ(ids(), (QStringList{"12", "13", "14", "15"}));
+    dlg.dirProxy->sortBy(TKXGrpDirModel::kName);
+    EXPECT_EQ(ids(), (QStringList{"15", "12", "13", "14"}));
+    // By honour, 14 and 15 (none) keep the directory's order.
+    dlg.dirProxy->sortBy(TKXGrpDirModel::kHonour);
+    EXPECT_EQ(ids(), (QStringList{"12", "13", "14", "15"}));
+}
+
 TEST_F(GroupUiTest, CreatorAnswersApplicationsOneByOne) {
     for (const auto& [id, nick, note] : {std::tuple{"u7", "小明", "我是新手"}, std::tuple{"u8", "大卫", "想学象棋"},
                                          std::tuple{"u9", "阿花", "朋友介绍"}}) {
