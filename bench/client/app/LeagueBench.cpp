@@ -3,7 +3,8 @@
 // selects the level, which builds its pairing table, and changes the page to
 // the table and back. Both steps may grow with the pairings but no faster:
 // the summary gives the time at both sizes, and a linear step has a ratio of
-// about 10.
+// about 10. Goal: the table of 1,000 entrants built within 50 ms (its rows
+// hold their cells and give them out, with no value list per column).
 
 #include "ControlsTestSupport.h"
 #include "bench/support/FlatnessReporter.h"

@@ -30,37 +30,78 @@ constexpr int kRoleStatus = Qt::UserRole + 1;
 constexpr int kRoleNote = Qt::UserRole + 2;
 const QColor kBlue(0, 0, 255);
 
-// The set letter and the table of a game id: fields 5 and 6 of at least seven.
+// The set letter and the table of a game id: fields 5 and 6 of at least
+// seven, the fields cut at '~' as get_CntSeqIdFields cuts them (a last
+// field left empty does not count), read in place without the list.
 std::pair<QString, QString> setAndTable(const QString& gmid) {
-    const QStringList fields = get_CntSeqIdFields(gmid);
-    if (fields.size() < 7) return {};
+    const QStringView id(gmid);
+    qsizetype start[8] = {};  // where fields 0 to 7 begin
+    int fields = 1;
+    for (qsizetype i = 0; i < id.size() && fields < 8; ++i)
+        if (id[i] == u'~') start[fields++] = i + 1;
+    if (fields < 7 || (fields == 7 && start[6] == id.size())) return {};
+    const QStringView set = id.sliced(start[5], start[6] - 1 - start[5]);
+    const QStringView table = id.sliced(start[6], (fields == 8 ? start[7] - 1 : id.size()) - start[6]);
     bool ok = false;
-    const qint32 set = fields[5].toInt(&ok);
-    return {ok ? get_LetterByNum(set) : fields[5], fields[6]};
+    const qint32 number = set.toInt(&ok);
+    return {ok ? get_LetterByNum(number) : set.toString(), table.toString()};
 }
 
 // A note in one cell: its lines joined by blanks.
 QString oneLine(const QString& note) { return QString(note).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified(); }
 
+// A pairing's row: its cells and the pairing's id, state and note kept as
+// they are and handed out by data(), so that a table of many thousand rows
+// is built without a value list per column and per role. Other roles (the
+// team logos) stay with the item as ever.
+class VtbPairingRow final : public QTreeWidgetItem {
+public:
+    VtbPairingRow(QStringList cells, const QString& id, qint32 status, const QString& note)
+        : cells_(std::move(cells)), id_(id), status_(status), note_(note) {}
+
+    QVariant data(int column, int role) const override {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return column >= 0 && column < cells_.size() ? QVariant(cells_[column]) : QVariant();
+        if (column == 0 && role == Qt::UserRole) return id_;
+        if (column == 0 && role == kRoleStatus) return status_;
+        if (column == 0 && role == kRoleNote) return note_;
+        return QTreeWidgetItem::data(column, role);
+    }
+
+    void setData(int column, int role, const QVariant& value) override {
+        if ((role == Qt::DisplayRole || role == Qt::EditRole) && column >= 0) {
+            if (column >= cells_.size()) cells_.resize(column + 1);
+            cells_[column] = value.toString();
+        } else if (column == 0 && role == Qt::UserRole) {
+            id_ = value.toString();
+        } else if (column == 0 && role == kRoleStatus) {
+            status_ = value.toInt();
+        } else if (column == 0 && role == kRoleNote) {
+            note_ = value.toString();
+        }
+        QTreeWidgetItem::setData(column, role, value);  // the view hears of it as before
+    }
+
+private:
+    QStringList cells_;
+    QString id_;
+    qint32 status_;
+    QString note_;
+};
+
 QTreeWidgetItem* userRow(const TKXZKCntUsVsTableInfo& vt) {
     const auto [letter, table] = setAndTable(vt.usvt_gmid);
-    QStringList cells{letter, table};
-    cells << leaguedlg::userPairingSides(vt) << oneLine(vt.usvt_otherinfo);
-    auto* row = new QTreeWidgetItem(cells);
-    row->setData(0, Qt::UserRole, vt.usvt_gmid);
-    row->setData(0, kRoleStatus, vt.usvt_gmstus);
-    row->setData(0, kRoleNote, vt.usvt_otherinfo);
-    return row;
+    QStringList cells;
+    cells.reserve(8);
+    cells << letter << table << leaguedlg::userPairingSides(vt) << oneLine(vt.usvt_otherinfo);
+    return new VtbPairingRow(std::move(cells), vt.usvt_gmid, vt.usvt_gmstus, vt.usvt_otherinfo);
 }
 
 QTreeWidgetItem* teamRow(const TKXZKCntGrpVsTableInfo& vt, const TDlgCntUsVtbClrInfo::GroupLookup& groups) {
     QStringList cells = leaguedlg::teamPairingSides(vt);
     cells << oneLine(vt.gpvt_otherinfo);
-    auto* row = new QTreeWidgetItem(cells);
+    auto* row = new VtbPairingRow(std::move(cells), vt.gpvt_seqid, vt.gpvt_gmstus, vt.gpvt_otherinfo);
     leaguedlg::setTeamPairingLogos(row, 0, vt, groups);
-    row->setData(0, Qt::UserRole, vt.gpvt_seqid);
-    row->setData(0, kRoleStatus, vt.gpvt_gmstus);
-    row->setData(0, kRoleNote, vt.gpvt_otherinfo);
     return row;
 }
 
@@ -162,13 +203,17 @@ void TDlgZKCntMng::fillVtb(VtbPage& page, TKXZKContestInfo* level) {
     halldlg::setEnabled({page.table, page.ope, page.note, page.choice}, false);
     for (TKXImgGdiBitBtn* b : {page.refresh, page.down, page.up, page.apply}) b->setS_Enabled(false);
     if (!level || level->zkcnt_type != (page.team ? kKindTeamKnockout : kKindPersonalKnockout)) return;
+    // The rows go into the list in one insertion, not one by one.
+    QList<QTreeWidgetItem*> rows;
     if (page.team) {
         const TDlgCntUsVtbClrInfo::GroupLookup groups = host_.groupLookup();
-        for (const TKXZKCntGrpVsTableInfo* vt : level->get_GRPVtInfoLst())
-            page.table->addTopLevelItem(teamRow(*vt, groups));
+        for (const TKXZKCntGrpVsTableInfo* vt : level->get_GRPVtInfoLst()) rows << teamRow(*vt, groups);
     } else {
-        for (const TKXZKCntUsVsTableInfo* vt : level->get_USVtInfoLst()) page.table->addTopLevelItem(userRow(*vt));
+        const std::vector<const TKXZKCntUsVsTableInfo*> pairings = level->get_USVtInfoLst();
+        rows.reserve(qsizetype(pairings.size()));
+        for (const TKXZKCntUsVsTableInfo* vt : pairings) rows << userRow(*vt);
     }
+    page.table->addTopLevelItems(rows);
     if (page.table->topLevelItemCount() == 0) return;
     halldlg::setEnabled({page.table, page.ope, page.note}, true);
     page.refresh->setS_Enabled(true);

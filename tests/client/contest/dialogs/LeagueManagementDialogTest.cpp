@@ -417,6 +417,55 @@ TEST_F(LeagueManagement, PersonalPairingTableOperations) {
     EXPECT_TRUE(dlg.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/leagueManagementPairings.png")));
 }
 
+// Each cell of a pairing's row, the set letter and the table cut from the
+// game id's fields 5 and 6 when it has seven fields or more (a last field
+// left empty is no field).
+TEST_F(LeagueManagement, PairingRowsShowEachCellOfTheirPairing) {
+    addLeague();
+    struct Case {
+        const char* gmid;
+        const char* set;
+        const char* table;
+    };
+    const Case cases[] = {{"3~9~0~22~D~2~3", "B", "3"},    {"3~9~0~22~D~3~12~7", "C", "12"},
+                          {"3~9~0~22~D~x~5", "x", "5"},    {"3~9~0~22~D~2~", "", ""},
+                          {"3~9~0~22~D~2~~", "B", ""},     {"3~9~0~22~D~27~4", "", "4"},
+                          {"3~9~0~22~D~26~1~~", "Z", "1"}, {"", "", ""}};
+    std::vector<TKXZKCntUsVsTableInfo> pairings;
+    for (const Case& c : cases) pairings.push_back(userPairing(c.gmid, 1, "甲", "乙"));
+    host.mng.get_ContestInfo(kLevelA)->reset_USVtInfo(pairings);
+    TDlgZKCntMng dlg(*ctx, boxes, host);
+    dlg.reLoad_ZkJSCntInfo();
+    selectRow(dlg.LstVw_CntLvList, 1);
+    const QTreeWidget* table = dlg.vtbPs.table;
+    ASSERT_EQ(table->topLevelItemCount(), int(std::size(cases)));
+    const auto rowOf = [table](const QString& gmid) -> QTreeWidgetItem* {
+        for (int r = 0; r < table->topLevelItemCount(); ++r)
+            if (table->topLevelItem(r)->data(0, Qt::UserRole).toString() == gmid) return table->topLevelItem(r);
+        return nullptr;
+    };
+    for (const Case& c : cases) {
+        const QString gmid = QLatin1String(c.gmid);
+        const QTreeWidgetItem* row = rowOf(gmid);
+        ASSERT_NE(row, nullptr) << c.gmid;
+        // Column 6, the state's text, has its own tests with the pairing.
+        const QStringList expected{QLatin1String(c.set),
+                                   QLatin1String(c.table),
+                                   QStringLiteral("甲"),
+                                   QStringLiteral("3"),
+                                   QStringLiteral("乙"),
+                                   QStringLiteral("2"),
+                                   QStringLiteral("说明 %1 第二行").arg(gmid).simplified()};
+        QStringList cells;
+        for (int col : {0, 1, 2, 3, 4, 5, 7}) cells << row->text(col);
+        EXPECT_EQ(cells, expected) << c.gmid;
+    }
+    // The note shown on selection is the pairing's own, with its line break.
+    dlg.vtbPs.table->clearSelection();
+    rowOf(QStringLiteral("3~9~0~22~D~3~12~7"))->setSelected(true);
+    EXPECT_EQ(dlg.vtbPs.note->toPlainText(), QStringLiteral("说明 3~9~0~22~D~3~12~7\n第二行"));
+}
+
 // Page 5: decided team pairings cannot be moved; a double click asks for
 // the user pairings behind one, which the results dialog then shows.
 TEST_F(LeagueManagement, TeamPairingTableAndItsUserPairings) {
