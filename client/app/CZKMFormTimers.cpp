@@ -10,6 +10,7 @@
 #include "client/res/CKXGOSettingInfoDic.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTabWidget>
