@@ -336,6 +336,7 @@ void TFmPDZKNmGmPlayRm::set_GmUsRmShowInfo() {
     };
     Label_WTName->setText(nameOf(GmUserObj_Fst));
     Label_BKName->setText(nameOf(GmUserObj_Sct));
+    set_SeatsByColour();
     for (const auto& [user, face] : {std::pair{&GmUserObj_Fst, Image_WTFace}, std::pair{&GmUserObj_Sct, Image_BKFace}})
         if (host().get_UserInfo_InAll(user->user_id)) {
             // A player without a face picture keeps the one shown.

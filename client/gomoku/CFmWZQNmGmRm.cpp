@@ -877,6 +877,7 @@ void TFmWZQNmGmRm::set_GmUsRmShowInfo() {
     };
     Label_BKName->setText(nameLine(GmUserObj_Fst));
     Label_WTName->setText(nameLine(GmUserObj_Sct));
+    set_SeatsByColour();
     GmTmMng_OnlyShow(true, false);
     GmTmMng_OnlyShow(false, true);
     if (host().get_UserInfo_InAll(GmUserObj_Fst.user_id)) set_UsFaceImg(GmUserObj_Fst.user_faceid, true);

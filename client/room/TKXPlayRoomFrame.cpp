@@ -248,8 +248,15 @@ void TKXPlayRoomFrame::show_PairedPlayers() {
     const TKXGoUserInfo* owner = user(state_.ownerId());
     const TKXGoUserInfo* challenger = user(state_.challengerId());
     if (!owner || !challenger) return;
-    show_SeatUser(true, *owner);
-    show_SeatUser(false, *challenger);
+    // Two who just played each other keep the seats they played in, and so
+    // the result's badge and the clocks shown there, until the next game.
+    const QString first = seatsByColour_ ? gmusid_fst : pairedFirst_;
+    const QString second = seatsByColour_ ? gmusid_sct : pairedSecond_;
+    const bool ownerSecond = first == challenger->user_id && second == owner->user_id;
+    show_SeatUser(!ownerSecond, *owner);
+    show_SeatUser(ownerSecond, *challenger);
+    pairedFirst_ = ownerSecond ? challenger->user_id : owner->user_id;
+    pairedSecond_ = ownerSecond ? owner->user_id : challenger->user_id;
     seatsByColour_ = false;
 }
 

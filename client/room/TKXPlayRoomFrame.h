@@ -208,7 +208,8 @@ protected:
     virtual void open_PostedDgm(const TKXOrvanSmcDgm&) {}
     void show_PostedDgm(const TKXOrvanSmcDgm& dgm);
     // Before their game the paired owner and challenger show in the seats
-    // while they agree on its conditions, the owner in the first seat.
+    // while they agree on its conditions, the owner in the first seat unless
+    // the two played each other last: then each stays where he played.
     void show_PairedPlayers();
     // A player's name with level and face in the first or second seat
     // (nothing in a room that pairs no players).
@@ -260,4 +261,7 @@ private:
     std::unique_ptr<TKXGoUserInfo> userChallenger_;
     bool rdyFollowsOwn_ = false;
     bool seatsByColour_ = true;
+    // The paired players in the first and second seat while not by colour.
+    QString pairedFirst_;
+    QString pairedSecond_;
 };
