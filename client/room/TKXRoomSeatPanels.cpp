@@ -132,6 +132,9 @@ QString seatPlayerTag(const QString& nick) { return QStringLiteral("【 ") + nic
 
 QString seatGameTitle(const QString& roomText, const QString& secondNick, const QString& secondColour,
                       const QString& firstNick, const QString& firstColour, const QString& result) {
-    return roomText + secondNick + QStringLiteral("【") + secondColour + QStringLiteral("】 VS  ") + firstNick +
-           QStringLiteral("【") + firstColour + QStringLiteral("】   ") + result;
+    // Three blanks after the room, as the other games' titles have: the room
+    // text ends without one and would run into the first name.
+    return roomText + QStringLiteral("   ") + secondNick + QStringLiteral("【") + secondColour +
+           QStringLiteral("】 VS  ") + firstNick + QStringLiteral("【") + firstColour + QStringLiteral("】   ") +
+           result;
 }

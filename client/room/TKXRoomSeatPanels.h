@@ -74,7 +74,7 @@ void showResultMarks(const TKXResultMarks& marks, qint32 result, const QImage& n
 QString seatNameLine(const QString& nick, const QString& level);
 // A player named in a notice: "【 nick 】".
 QString seatPlayerTag(const QString& nick);
-// The room's title with a game: the room's own text, then the second
+// The room's title with a game: the room's own text, three blanks, the second
 // player's name and colour, " VS  ", the first's, and after a finished
 // game its result.
 QString seatGameTitle(const QString& roomText, const QString& secondNick, const QString& secondColour,

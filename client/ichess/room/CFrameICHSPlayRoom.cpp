@@ -749,6 +749,7 @@ void TFrameICHSPlayRoom::ini_RmInfo_BegLkOn(const QString& wtusid, const QString
     doUs_LstVw_ReDrawAll();
     mng_->Manul_Chs.game_result.clear();
     ++Now_QPNumID;
+    playHost().update_FormCaption();  // the caption names the players from now on, not from the game's end
 }
 
 void TFrameICHSPlayRoom::ini_RmInfo_SAT(const TKXIChsGameRuleInfo& rule, const QList<KXIC_MOVPOS>& strec,
@@ -775,6 +776,7 @@ void TFrameICHSPlayRoom::ini_RmInfo_SAT(const TKXIChsGameRuleInfo& rule, const Q
     is_rm_gming = true;
     Pnl_GmRdy->hide();
     doUs_LstVw_ReDrawAll();
+    playHost().update_FormCaption();  // the caption names the players from now on, not from the game's end
     if (!seatUser(rmowner))
         dotrs_SOneDisConnect(rmowner, QString());
     else if (!seatUser(rmrival))
