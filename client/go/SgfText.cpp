@@ -102,6 +102,27 @@ QString decodeSegment(const QByteArray& bytes, const QByteArray& charset) {
     return QString::fromLatin1(bytes);
 }
 
+// Whether the SGF syntax reads the same in the character set as in ASCII: a
+// set of wider units (UTF-16, UTF-32) declared in a file of single bytes
+// describes none of its bytes.
+bool keepsAscii(const QByteArray& charset) {
+    QStringEncoder encoder(charset.constData(), QStringConverter::Flag::Stateless);
+    if (!encoder.isValid()) return false;
+    const QByteArray ascii = "(;CA[]\\)";
+    return QByteArray(encoder(QString::fromLatin1(ascii))) == ascii;
+}
+
+// The first "(" that opens a game tree: one whose next character, blanks
+// aside, starts a node; -1 when there is none.
+qsizetype firstGameTree(const QString& text) {
+    for (qsizetype pos = text.indexOf(u'('); pos >= 0; pos = text.indexOf(u'(', pos + 1)) {
+        qsizetype at = pos + 1;
+        skipBlanks(text, at);
+        if (at < text.size() && text[at] == u';') return pos;
+    }
+    return -1;
+}
+
 struct TreeFrame {
     bool mainLine = false;
     int nodes = 0;
@@ -129,7 +150,7 @@ QString decodeBytes(const QByteArray& bytes) {
     QByteArray charset = "GB18030";
     if (mark || platform::isValidUtf8(body))
         charset = "UTF-8";
-    else if (!declared.isEmpty() && QStringDecoder(declared.constData()).isValid())
+    else if (!declared.isEmpty() && keepsAscii(declared))
         charset = declared;
     QString text;
     text.reserve(body.size());
@@ -161,8 +182,8 @@ std::optional<QList<Node>> parseMainLine(const QString& text, QString* error) {
         if (error) *error = why;
         return std::nullopt;
     };
-    qsizetype pos = text.indexOf(u'(');
-    if (pos < 0) return fail(QStringLiteral("no game tree: the text holds no \"(\""));
+    qsizetype pos = firstGameTree(text);
+    if (pos < 0) return fail(QStringLiteral("no game tree: the text holds no \"(;\""));
 
     QList<Node> mainLine;
     std::vector<TreeFrame> trees;  // open game trees, innermost last

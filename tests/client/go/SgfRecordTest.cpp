@@ -154,6 +154,8 @@ TEST(SgfRecord, ReadsWhatOtherProgramsWrite) {
          moves({{2, 2, White}})},
         {"escaped brackets in a comment", "(;C[x\\]B[aa\\\\];B[bb]C[\\]])", moves({{1, 1, Black}})},
         {"text before the record and a second game", "junk (;SZ[9];B[ee])(;SZ[19];B[aa])", moves({{4, 4, Black}})},
+        {"a \"(\" in the text before the record", "Notes (see below)\n( ;SZ[9];B[ee];W[cc])",
+         moves({{4, 4, Black}, {2, 2, White}})},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -302,6 +304,8 @@ TEST(SgfRecord, CutsValuesOnBytesBeforeDecodingThem) {
         {"GB18030 without CA", "", QByteArray::fromHex("d5c5c8fd"), "Li", "张三", "Li"},
         {"UTF-8", "CA[UTF-8]", "张三", "李四", "张三", "李四"},
         {"an unknown set", "CA[no-such-set]", "Kim", "Lee", "Kim", "Lee"},
+        // The declared set has two-byte units; the file's bytes are single.
+        {"UTF-16LE declared, single bytes", "CA[UTF-16LE]", "caf\xE9", "Lee", "café", "Lee"},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {
