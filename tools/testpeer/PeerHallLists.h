@@ -40,8 +40,8 @@ public:
         std::vector<RelayLink*> members;
         QString note;
         bool locked = false;
-        // The players of the running or last game, white (red) first; empty
-        // before the first game, when the seats go by arrival.
+        // The players of the running or last game, the first mover first;
+        // empty before the first game, when the seats go by arrival.
         std::vector<QString> seats = {};
         bool playing = false;
         qint32 kind = kGameRoom;

@@ -155,9 +155,9 @@ void PeerRelay::gameStarted(qint32 room, const QString& first, const QString& se
     roomBets_.gameStarted(room, first, second);
     const auto it = rooms_.find(room);
     if (it == rooms_.end()) return;
-    // The hall shows white (red) in the first seat: in Go and gomoku black moves first.
-    const bool blackFirst = it->second.game == kChessTypeGo || it->second.game == kChessTypeGomoku;
-    it->second.seats = blackFirst ? std::vector<QString>{second, first} : std::vector<QString>{first, second};
+    // The room record's first player is the one who moves first: black in Go
+    // and gomoku, red or white in the others.
+    it->second.seats = {first, second};
     it->second.playing = true;
 }
 

@@ -177,7 +177,7 @@ private:
         qint32 game = 0;                         // its game, as its path tells it
         QString note;                            // the creator's description
         std::optional<QString> password;         // a locked room's
-        std::vector<QString> seats;              // the last game's players, white (red) first
+        std::vector<QString> seats;              // the last game's players, the first mover first
         bool playing = false;                    // a game runs
         qint32 kind = PeerHallLists::kGameRoom;  // as the hall lists show it
     };

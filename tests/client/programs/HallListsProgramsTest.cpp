@@ -2,8 +2,8 @@
 // a paired game appears in the other halls with its game, players and users, a
 // third program finds it there and watches it, and programs that quit leave
 // the user list, their room's count and, the last one out, the room list. The
-// halls seat a game's players by colour, never a watcher, and list a room
-// whose game ended as waiting.
+// halls seat a game's players by colour in every game, never a watcher, and
+// list a room whose game ended as waiting.
 
 #include "GamesFixture.h"
 
@@ -155,6 +155,64 @@ TEST_F(HallListsProgramsTest, HallsListPlayersAsPlayingAndWatchersAsWatchingUnti
     ASSERT_TRUE(allOver(game, {a, b, watcher}));
     for (const char* user : {"demo", "u1002", "u1003"}) EXPECT_TRUE(showsActivity(*observer, user, waiting));
 }
+
+// Each game's pairing as a third program's hall shows it: the first mover
+// (the proposer, who takes the first colour) stands under his colour's
+// column: black in Go and gomoku, white (red) in the others.
+struct SeatCase {
+    const char* name;
+    int game;
+    const char* dialog;
+    QJsonObject rule;
+    bool firstIsBlack;
+};
+
+class HallSeatsProgramsTest : public HallListsProgramsTest, public ::testing::WithParamInterface<SeatCase> {};
+
+TEST_P(HallSeatsProgramsTest, TheHallRowShowsEachPlayerUnderHisColour) {
+    const SeatCase& c = GetParam();
+    Program* a = open("demo", c.game);
+    Program* b = open("u1002", c.game);
+    Program* observer = open("u1003", c.game);
+    ASSERT_TRUE(a && b && observer);
+    Program* first = nullptr;
+    const qint32 game = pairOnce(*a, *b, QString::fromLatin1(c.dialog), c.rule, &first);
+    ASSERT_GT(game, 0);
+    const QString firstNick = QString::fromLatin1(first == a ? "Demo" : "Ruoshui");
+    const QString secondNick = QString::fromLatin1(first == a ? "Ruoshui" : "Demo");
+    // Columns 4 and 6: the white (red) player and the black player.
+    const QString white = c.firstIsBlack ? secondNick : firstNick;
+    const QString black = c.firstIsBlack ? firstNick : secondNick;
+    QJsonArray row;
+    EXPECT_TRUE(observer->waitFor(
+        {{"cmd", "hall"}, {"roomRows", QJsonArray{game}}},
+        [&](const QJsonObject& h) {
+            row = h.value("roomRows").toObject().value(QString::number(game)).toArray();
+            return row.size() > 6 && row.at(4).toString() == white && row.at(6).toString() == black;
+        },
+        kWaitMs))
+        << "white (red) " << white.toStdString() << ", black " << black.toStdString() << ": "
+        << QJsonDocument(row).toJson(QJsonDocument::Compact).toStdString();
+}
+
+const SeatCase kSeatCases[] = {
+    {"go",
+     kGo,
+     "TDialogGameRequest",
+     {{"base", 10}, {"sec", 30}, {"count", 3}, {"road", 9}, {"kind", 2}, {"takebacks", 2}, {"colour", 1}},
+     true},
+    {"cchess", kCChess, "TDlgCCGmConsult", rule(600, 0), false},
+    {"ichess", kChess, "TDlgICGmConsult", rule(600, 0), false},
+    {"draughts", kDraughts, "TDlgPDGmConsult", rule(600, 0), false},
+    {"gomoku",
+     kGomoku,
+     "TDlgWZQGmConsult",
+     {{"base", 600}, {"sec", 30}, {"count", 3}, {"takebacks", 0}, {"colour", 1}},
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Games, HallSeatsProgramsTest, ::testing::ValuesIn(kSeatCases),
+                         [](const ::testing::TestParamInfo<SeatCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace programs
