@@ -172,9 +172,10 @@ void TZKMForm::doNet_LogAndJump(const QString& dircturl) {
     if (!unopened.isEmpty()) tell_NoBrowser(unopened);
 }
 
-// Without a browser the user learns where to go.
+// Without a browser the user learns where to go: the address on a line of
+// its own, so that the box's wrap does not cut it.
 void TZKMForm::tell_NoBrowser(const QUrl& url) {
-    Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_NOBROWSER"), {url.toString()}));
+    Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_NOBROWSER"), {u'\n' + url.toString()}));
 }
 
 void TZKMForm::doNet_ZKHomeQPNetPage() {

@@ -1,5 +1,7 @@
 #include "CKXWrdLabel.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -41,6 +43,12 @@ void TKXWrdLabel::setS_BKTimageCtrl(ImageControl* value) {
 }
 
 QStringList TKXWrdLabel::wrap(const QString& caption, const QFontMetrics& fm, int limit) {
+    // A line break in the caption starts a line of its own.
+    if (caption.contains(u'\n')) {
+        QStringList out;
+        for (const QString& line : caption.split(u'\n')) out << wrap(line, fm, limit);
+        return out;
+    }
     if (caption.isEmpty() || fm.horizontalAdvance(caption) <= limit) return {caption};
     QStringList out;
     qsizetype start = 0, len = 1;
@@ -62,7 +70,8 @@ QStringList TKXWrdLabel::wrap(const QString& caption, const QFontMetrics& fm, in
 
 void TKXWrdLabel::to_rePaint() {
     const QFontMetrics fm(s_font.font);
-    const int W = fm.horizontalAdvance(kx_caption);
+    int W = 0;
+    for (const QString& line : kx_caption.split(u'\n')) W = std::max(W, fm.horizontalAdvance(line));
     const int L = fm.height() + s_linedsc;
     s_width = W + 12;
     if (s_maxwidth > 0 && s_maxwidth < s_width) s_width = s_maxwidth;

@@ -8,7 +8,7 @@
 class ImageControl;
 
 // A label that wraps its caption between any two characters into lines of
-// at most S_MaxLineWidth pixels and draws them anti-aliased over the
+// at most S_MaxLineWidth pixels (a line break in it starts a new line) and draws them anti-aliased over the
 // background that lies behind it.
 class TKXWrdLabel : public QWidget {
     Q_OBJECT
@@ -28,7 +28,7 @@ public:
     const QStringList& lines() const { return drawlines; }
     int drawWidth() const { return s_width; }
 
-    // Greedy wrap by characters within limit pixels.
+    // Greedy wrap by characters within limit pixels, each line of the caption apart.
     static QStringList wrap(const QString& caption, const QFontMetrics& fm, int limit);
 
 protected:

@@ -16,14 +16,17 @@
 #include "client/social/CKXUserMail.h"
 #include "client/usercontest/dialogs/CDlgCsmCtCrt.h"
 
+#include <QDir>
 #include <QTimer>
 
 namespace main_window_boxes_on_top_test {
 namespace {
 
-// A box as it was shown.
+// A box as it was shown: its text, the lines its label wraps it into, and
+// whether it stays on top.
 struct ShownBox {
     QString text;
+    QStringList lines;
     bool onTop = false;
 };
 
@@ -51,9 +54,14 @@ protected:
     }
 
     // Answers the next box of the window when it shows, noting how it shows.
-    static void noteNextBox(QObject& owner, ShownBox& shown) {
-        apptest::answerNextModal<TDialogSysInfoQuery2>(owner, [&shown](TDialogSysInfoQuery2& box) {
-            shown = {box.Label_Info->Caption().trimmed(), box.windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+    static void noteNextBox(QObject& owner, ShownBox& shown, const QString& shot = QString()) {
+        apptest::answerNextModal<TDialogSysInfoQuery2>(owner, [&shown, shot](TDialogSysInfoQuery2& box) {
+            shown = {box.Label_Info->Caption().trimmed(), box.Label_Info->lines(),
+                     box.windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+            if (!shot.isEmpty()) {
+                QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+                box.grab().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + shot);
+            }
             box.done(1);
         });
     }
@@ -86,12 +94,14 @@ TEST_F(MainWindowBoxesOnTopTest, TheNoBrowserNoticeUnderTheUserContestWizardOpen
     ASSERT_TRUE(upThenMainActive(form, *wizard));
 
     ShownBox shown;
-    noteNextBox(form, shown);
+    noteNextBox(form, shown, QStringLiteral("no_browser_notice.png"));
     // The purchase page the wizard's buy offer opens found no browser.
     const QUrl page(form.LGURL_DIC->NTURL_USBUYMNY);
     form.tell_NoBrowser(page);
-    EXPECT_EQ(shown.text,
-              platform::fillPlaceholders(form.langTexts().text(QStringLiteral("MSG_NOBROWSER")), {page.toString()}));
+    EXPECT_EQ(shown.text, platform::fillPlaceholders(form.langTexts().text(QStringLiteral("MSG_NOBROWSER")),
+                                                     {u'\n' + page.toString()}));
+    // The address stands whole on a line of its own.
+    EXPECT_TRUE(shown.lines.contains(page.toString())) << shown.lines.join(u'|').toStdString();
     EXPECT_TRUE(shown.onTop);
     EXPECT_TRUE(wizard->isVisible());
 }

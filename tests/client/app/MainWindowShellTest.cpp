@@ -227,8 +227,8 @@ TEST_F(MainWindowShellTest, ToolButtonsOpenTheirTargetsOrSayTheyAreNotBuilt) {
     plain.browser = false;
     boxes.shown.clear();
     button(0)->Click();
-    EXPECT_EQ(boxes.shown, QStringList{platform::fillPlaceholders(text(form, "MSG_NOBROWSER"),
-                                                                  {QUrl(form.LGURL_DIC->NTURL_WBHELP).toString()})});
+    EXPECT_EQ(boxes.shown, QStringList{platform::fillPlaceholders(
+                               text(form, "MSG_NOBROWSER"), {u'\n' + QUrl(form.LGURL_DIC->NTURL_WBHELP).toString()})});
     plain.browser = true;
 
     boxes.shown.clear();
