@@ -5,6 +5,13 @@
 #include "client/model/CKXGoUtils.h"
 #include "platform/launch/KXGOHAS.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 const QString kIncompleteText = QStringLiteral("程序文件不全，请重新下载安装程序！要进入官网进行下载吗？");
@@ -86,4 +93,35 @@ bool ProgramEntry::finish(qint32 gameType) {
     library.is_SExeBeRuning_Hall(programFolder_, 1);
     library.doDelMutxObj_OChs(gameType);
     return true;
+}
+
+int install_QtTranslations(QCoreApplication& app) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    int loaded = 0;
+    for (const char* catalogue : {"qtbase", "qtmultimedia"}) {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(chinese, QLatin1String(catalogue), QStringLiteral("_"), folder) ||
+            !QCoreApplication::installTranslator(translator.get()))
+            continue;
+        // The application keeps it while it runs.
+        translator.release()->setParent(&app);
+        ++loaded;
+    }
+    return loaded;
+}
+
+std::optional<QRect> windowSlot(const QString& slot, const QRect& available, const QSize& minimum) {
+    const QStringList parts = slot.split(u'/');
+    bool okPlace = false, okCount = false;
+    const int place = parts.size() == 2 ? parts[0].toInt(&okPlace) : 0;
+    const int count = parts.size() == 2 ? parts[1].toInt(&okCount) : 0;
+    constexpr int kMostPlaces = 16;
+    if (!okPlace || !okCount || count < 1 || count > kMostPlaces || place < 1 || place > count || available.isEmpty())
+        return std::nullopt;
+    const int width = std::max(minimum.width(), available.width() / count);
+    const int height = std::max(minimum.height(), available.height());
+    const int spread = std::max(0, available.width() - width);
+    const int x = available.left() + (count == 1 ? 0 : spread * (place - 1) / (count - 1));
+    return QRect(x, available.top(), width, height);
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+
+#include <optional>
 
 // The plain warning boxes of the program entry and the start-up chain, shown
 // before any skinned window exists; tests answer them at once.
@@ -16,6 +20,18 @@ public:
     // Opens a web page in the default browser; false when none could open it.
     virtual bool openUrl(const QUrl& url) = 0;
 };
+
+// Qt's own texts (file dialogs, standard buttons, edit menus) in Chinese: the
+// translations Qt installs for its libraries, loaded into the application;
+// the number of catalogues loaded (0 when Qt's translations are missing).
+int install_QtTranslations(QCoreApplication& app);
+
+// Where the window of one of several programs started together goes: slot
+// is "I/N", the I-th of N places side by side across available, each as
+// high as available and as wide as its N-th part, but never below minimum
+// (then the places overlap, evenly spread). Nothing for a slot that is not
+// of that form.
+std::optional<QRect> windowSlot(const QString& slot, const QRect& available, const QSize& minimum);
 
 // The files are incomplete: asks whether to open the download page, and opens it on OK.
 void show_FileIncompleteBox(EntryBoxes& boxes);

@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -90,11 +92,34 @@ void arrangeScreenshot(TZKMForm& form) {
     poll->start(kPollMs);
 }
 
+// MBNQ_WINDOW_SLOT "I/N" (scripts/run starting several programs with a
+// display): once the login has ended and the hall is up, the window leaves
+// the whole screen for the I-th of N places side by side (windowSlot), so
+// that the programs' windows do not lie exactly on top of one another.
+void arrangeWindowSlot(TZKMForm& form) {
+    const QString slot = qEnvironmentVariable("MBNQ_WINDOW_SLOT");
+    if (slot.isEmpty()) return;
+    constexpr int kPollMs = 200;
+    auto* poll = new QTimer(&form);
+    QObject::connect(poll, &QTimer::timeout, &form, [&form, poll, slot] {
+        if (form.connection().state() != ServerConnection::LoginState::InHall || !form.isVisible()) return;
+        poll->stop();
+        const QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
+        const std::optional<QRect> place =
+            screen ? windowSlot(slot, screen->availableGeometry(), form.minimumSize()) : std::nullopt;
+        if (!place) return;
+        if (form.is_max) form.to_normWindow();
+        form.setGeometry(*place);
+    });
+    poll->start(kPollMs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     TKXApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    install_QtTranslations(app);
     SystemBoxes boxes;
     ProgramEntry entry(QCoreApplication::applicationDirPath(), boxes);
     const EntryDecision decision = entry.start(QCoreApplication::arguments().mid(1));
@@ -108,6 +133,7 @@ int main(int argc, char** argv) {
         TZKMForm::setMainInstance(&form);
         const TKXLaunchParams& p = decision.params;
         arrangeScreenshot(form);
+        arrangeWindowSlot(form);
         form.do_Set_GmTp(p.launchFlag, p.gameType, p.userId, p.loginKey, p.password);
         if (!form.Is_TerminaForm) QApplication::exec();
     }

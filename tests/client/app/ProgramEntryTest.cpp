@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,53 @@ TEST(ProgramEntryBoxesTest, PrefixedBoxAndWarningUseTheProductCaption) {
     EXPECT_EQ(boxes.shown, QStringList({QStringLiteral("弈林棋苑|文件 KXGOS.dll 没有找到!") + kIncompleteText,
                                         QStringLiteral("弈林棋苑|text")}));
     EXPECT_EQ(boxes.opened.size(), 1);
+}
+
+// scripts/run's programs side by side: thirds of a wide screen, or evenly
+// overlapping places where a third would be narrower than the window may be.
+TEST(ProgramEntryWindowSlotTest, PlacesStandSideBySideAndOverlapOnlyWhereTheScreenIsTooNarrow) {
+    const QSize minimum(800, 600);
+    struct Case {
+        const char* slot;
+        QRect available;
+        std::optional<QRect> place;
+    };
+    const Case cases[] = {
+        {"1/3", QRect(0, 0, 2560, 1400), QRect(0, 0, 853, 1400)},
+        {"2/3", QRect(0, 0, 2560, 1400), QRect(853, 0, 853, 1400)},
+        {"3/3", QRect(0, 0, 2560, 1400), QRect(1707, 0, 853, 1400)},
+        {"1/3", QRect(0, 0, 1920, 1040), QRect(0, 0, 800, 1040)},
+        {"2/3", QRect(0, 0, 1920, 1040), QRect(560, 0, 800, 1040)},
+        {"3/3", QRect(100, 30, 1920, 1040), QRect(1220, 30, 800, 1040)},
+        {"2/2", QRect(0, 0, 1024, 500), QRect(224, 0, 800, 600)},
+        {"1/1", QRect(0, 0, 1920, 1040), QRect(0, 0, 1920, 1040)},
+        {"", QRect(0, 0, 1920, 1040), std::nullopt},
+        {"0/3", QRect(0, 0, 1920, 1040), std::nullopt},
+        {"4/3", QRect(0, 0, 1920, 1040), std::nullopt},
+        {"1/0", QRect(0, 0, 1920, 1040), std::nullopt},
+        {"a/b", QRect(0, 0, 1920, 1040), std::nullopt},
+        {"1/2/3", QRect(0, 0, 1920, 1040), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        EXPECT_EQ(windowSlot(QString::fromLatin1(c.slot), c.available, minimum), c.place);
+    }
+}
+
+// The file dialogs and Qt's standard buttons speak Chinese once Qt's own
+// translations are in (scripts/setup installs them).
+TEST(ProgramEntryTranslationsTest, QtsOwnTextsComeInChinese) {
+    QCoreApplication& app = *QCoreApplication::instance();
+    ASSERT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    EXPECT_EQ(install_QtTranslations(app), 2) << "Qt's translations for its base and multimedia libraries";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Open"), QStringLiteral("打开"));
+    EXPECT_TRUE(QCoreApplication::translate("QFileDialog", "Look in:").startsWith(QStringLiteral("查找范围")));
+    // The other tests of this program read Qt's texts untranslated.
+    for (QTranslator* t : app.findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(t);
+        t->deleteLater();
+    }
 }
 
 }  // namespace
