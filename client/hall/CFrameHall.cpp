@@ -477,6 +477,7 @@ void TFrameHall::ini_HallCtrls() {
         Img_OrgTxt->setPicture(logo);
         const int h = kTopHeight - 1 - 4;
         Img_OrgTxt->setGeometry(4, (kTopHeight - 1 - h) / 2 + 1, logo.width(), h);
+        reAlign_HallPnlBtns_Rm();
     }
     doGrpSet_IsVisible(false);
     reAlign_HallIfPage();
@@ -592,7 +593,15 @@ void TFrameHall::layoutToolBar() {
 
 void TFrameHall::reAlign_HallPnlBtns_Rm() {
     for (TKXImgGdiBitBtn* btn : {Btn_AutoReq, Btn_CreateRoom}) btn->fitToCaption(kMinButtonWidth);
-    int x = Img_OrgTxt->isHidden() ? 5 : Img_OrgTxt->x() + Img_OrgTxt->width() + 5;
+    int tabs = 0;
+    for (const TKXImgGdiBitBtn* btn : std::as_const(btnlist_toprm))
+        if (!btn->isHidden()) tabs += btn->width() + 3;
+    const int roomButtons = Panel_LeftBase->width() - Btn_CreateRoom->width() - 3 - Btn_AutoReq->width() - 3;
+    // The logo gives way where the room tabs and the room buttons would lie
+    // over one another beside it (the window at its smallest).
+    const int logoEnd = Img_OrgTxt->x() + Img_OrgTxt->width() + 5;
+    Img_OrgTxt->setVisible(!Img_OrgTxt->picture().isNull() && logoEnd + tabs <= roomButtons);
+    int x = Img_OrgTxt->isHidden() ? 5 : logoEnd;
     for (TKXImgGdiBitBtn* btn : std::as_const(btnlist_toprm)) {
         if (btn->isHidden()) continue;
         btn->move(x, btn->y());

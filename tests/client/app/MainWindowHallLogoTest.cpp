@@ -70,6 +70,10 @@ TEST_F(MainWindowHallLogoTest, TheOwnLogoHeadsTheTopBarAndOpensTheHomePage) {
     TZKMForm form(env());
     TFrameHall* hall = hallOf(form);
     ASSERT_NE(hall, nullptr);
+    // Wide enough for the logo beside the room tabs and buttons.
+    form.setGeometry(QRect(0, 0, 1024, 768));
+    form.show();
+    QTest::qWait(100);
     ImageControl* shown = hall->Img_OrgTxt;
     ASSERT_FALSE(shown->isHidden());
     EXPECT_EQ(shown->width(), logo.width());

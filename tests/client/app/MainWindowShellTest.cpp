@@ -388,6 +388,19 @@ TEST_F(MainWindowShellTest, ButtonsAndTabsShowTheirTextAtThreeWindowSizes) {
         EXPECT_TRUE(shot.save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + name + QStringLiteral(".png")));
         const QStringList faults = buttonFaults(form, fixedWidth);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        // The room list's top bar: logo, tabs and room buttons side by side.
+        QList<const QWidget*> bar{hall->Img_OrgTxt,     hall->SBtn_HallRm_All, hall->SBtn_HallRm_Cnt,
+                                  hall->SBtn_HallRm_VR, hall->Btn_AutoReq,     hall->Btn_CreateRoom};
+        bar.removeIf([&](const QWidget* w) { return !w->isVisibleTo(&form); });
+        const auto onForm = [&](const QWidget* w) { return QRect(w->mapTo(&form, QPoint(0, 0)), w->size()); };
+        for (qsizetype i = 0; i < bar.size(); ++i)
+            for (qsizetype j = i + 1; j < bar.size(); ++j)
+                EXPECT_FALSE(onForm(bar[i]).intersects(onForm(bar[j])))
+                    << bar[i]->objectName().toStdString() << " lies over " << bar[j]->objectName().toStdString();
+        // The room buttons stay above the room list, not over the user list.
+        const QRect list = onForm(hall->Panel_LeftBase), create = onForm(hall->Btn_CreateRoom);
+        EXPECT_TRUE(create.left() >= list.left() && create.right() <= list.right())
+            << create.left() << ".." << create.right() << " outside " << list.left() << ".." << list.right();
         QStringList columns;
         for (QTreeView* view : {hall->ListView_RmInfo_All, hall->ListView_UsInfo_All}) columns << columnFaults(view);
         EXPECT_TRUE(columns.isEmpty()) << columns.join(u'\n').toStdString();
