@@ -161,6 +161,13 @@ public:
     void setTeacherWait(qint32 seconds) { teacherWait_ = std::clamp(seconds, 1, 3600); }
     // What managers and room owners did to users.
     PeerManagers& managers() { return managers_; }
+    // What a newcomer meets with scripts/run: the hall's three users in one
+    // group with branches and roles, and money for every priced feature.
+    void openDemoWorld();
+    // The group of the demo world and each demo user's copper.
+    static constexpr qint32 kDemoGroup = 500;
+    static constexpr qint64 kDemoCopper = 2000000;
+
     // Each player of a normal game that ends is rewarded (40) with copper
     // and diamonds; nobody while both are 0, as at the start.
     void rewardGames(qint32 copper, qint32 diamonds) { gameReward_ = {std::max(0, copper), std::max(0, diamonds)}; }

@@ -399,7 +399,37 @@ void PeerGoGames::finish(qint32 room, Game& game, const QString& winner, const Q
     game.overWinner = winner;
     game.overScore = score;
     if (ended_) ended_(room, winner, members);
+    if (recorder_ && game.over) recorder_(recordOf(game));
     if (askAtEnd_ && game.over) askRematch(room, game, members);
+}
+
+PeerGoGames::Record PeerGoGames::recordOf(const Game& game) const {
+    const SerObjectPtr conditions = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
+    BodyReader rule(conditions.get());
+    BodyReader terms = rule.sequence(2);
+    const qint32 road = terms.integer(2);
+    const qint32 lines = terms.ok() && road >= 9 && road <= 19 ? road : 19;
+    const auto text = [](QString value) {
+        value.replace(QLatin1String("\\"), QLatin1String("\\\\")).replace(QLatin1String("]"), QLatin1String("\\]"));
+        return value;
+    };
+    const auto nick = [this](const QString& id) { return playerOf_ ? playerOf_(id).first : id; };
+    Record record{game.black, game.white, {}, {}, qint32(game.moves.size())};
+    if (!game.overWinner.isEmpty())
+        record.result = (game.overWinner == game.black ? QStringLiteral("B+") : QStringLiteral("W+")) + game.overScore;
+    QString sgf =
+        QStringLiteral("(;GM[1]FF[4]SZ[%1]PB[%2]PW[%3]").arg(lines).arg(text(nick(game.black)), text(nick(game.white)));
+    if (!record.result.isEmpty()) sgf += QStringLiteral("RE[") + text(record.result) + u']';
+    for (const Move& m : game.moves) {
+        sgf += m.colour == kBlack ? QStringLiteral(";B[") : QStringLiteral(";W[");
+        if (m.x >= 0 && m.x < lines && m.y >= 0 && m.y < lines) {
+            sgf += QChar(u'a' + m.x);
+            sgf += QChar(u'a' + m.y);
+        }
+        sgf += u']';
+    }
+    record.sgf = sgf + u')';
+    return record;
 }
 
 bool PeerGoGames::plays(qint32 room, const QString& userId) const {

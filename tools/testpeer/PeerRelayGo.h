@@ -78,6 +78,16 @@ public:
         askAtEnd_ = atGameEnd;
     }
 
+    // A game that ended with a result, as a record library keeps it: the
+    // players' ids, the SGF of the game, its result ("B+" or "W+" and the
+    // score) and its number of moves.
+    struct Record {
+        QString black, white, sgf, result;
+        qint32 moves = 0;
+    };
+    using Recorder = std::function<void(const Record&)>;
+    void setRecorder(Recorder recorder) { recorder_ = std::move(recorder); }
+
     // A player's connection went away, or he came back: the clocks stand meanwhile.
     bool plays(qint32 room, const QString& userId) const;
     void pause(qint32 room);
@@ -129,6 +139,8 @@ private:
     // there is one; the operation to send it with (908, 1280 or 1281).
     static qint32 endOverBody(net::SequenceBuilder& body, const Game& game);
     static qint32 challengerAnswerOp(Rematch kind);
+    // The SGF and result of a game that is over.
+    Record recordOf(const Game& game) const;
     // Both players are asked for a rematch of the kind offered.
     void askRematch(qint32 room, Game& game, const std::vector<RelayLink*>& members);
     // A newcomer to a room whose game is over.
@@ -153,6 +165,7 @@ private:
     MembersOf membersOf_;
     Now now_;
     PlayerOf playerOf_;
+    Recorder recorder_;
     Started started_;
     Ended ended_;
     std::map<qint32, Game> games_;

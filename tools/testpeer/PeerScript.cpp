@@ -201,6 +201,12 @@ std::optional<PeerScript> parsePeerScript(const QString& text, quint16 normalPor
         }
         line += part + QLatin1Char(' ');
         if (goesOn) continue;
+        if (line.trimmed() == QLatin1String("demo")) {
+            script.demo = true;
+            line.clear();
+            first = -1;
+            continue;
+        }
         if (line.trimmed() == QLatin1String("relay")) {
             script.relay = true;
             line.clear();

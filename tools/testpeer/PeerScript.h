@@ -18,6 +18,8 @@
 // the user id the connection logged in with (operation 1).
 // A line "relay" turns on relay mode (PeerRelay.h): the peer forwards the
 // room traffic of its clients to one another besides following the script.
+// A line "demo" (with relay mode) gives the hall's users what a newcomer
+// tries the community with (TestPeer::openDemo): a group, records and money.
 
 #include "client/net/CKXGOSEROBJ.h"
 
@@ -56,6 +58,7 @@ struct PeerStep {
 struct PeerScript {
     std::vector<PeerStep> steps;
     bool relay = false;
+    bool demo = false;
 };
 
 // Parses a script; on failure error names the line and what is wrong.

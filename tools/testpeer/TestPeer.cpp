@@ -1,4 +1,6 @@
 #include "TestPeer.h"
+
+#include "PeerRecords.h"
 #include "WireTable.h"
 #include "client/net/HallOps.h"
 
@@ -92,12 +94,15 @@ bool TestPeer::loadScript(const QString& text, QString* error) {
     auto script = parsePeerScript(text, normalPort(), error);
     if (!script) return false;
     script_ = std::move(*script);
-    relay_ = script_.relay ? std::make_unique<PeerRelay>() : nullptr;
+    demoRecords_.reset();
+    relay_ = script_.relay || script_.demo ? std::make_unique<PeerRelay>() : nullptr;
     if (relay_)
         for (const PeerStep& step : script_.steps)
             for (const PeerAction& action : step.actions)
                 if (action.kind == PeerAction::Kind::Send)
                     relay_->knowScriptFrame(TKXGONETSERMessage(action.frameFor(QString())));
+    // The demo world names the users the script lists.
+    if (script_.demo) openDemo();
     for (auto& list : expectations_) list.clear();
     for (auto& connection : connections_) connection->nextExpect = 0;
     for (size_t i = 0; i < script_.steps.size(); ++i) {

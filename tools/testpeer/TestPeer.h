@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class PeerRecords;
 class QTcpSocket;
 
 class TestPeer final : public QObject {
@@ -64,6 +65,9 @@ public:
     // outside a report.
     RelayLink* reportingLink() const;
 
+    // The record library of a script's "demo" line; null without one.
+    PeerRecords* demoRecords() { return demoRecords_.get(); }
+
     // Relay mode (on by a script's "relay" line): the rooms and members it keeps.
     bool isRelaying() const { return relay_ != nullptr; }
     QStringList relayRoomMembers(qint32 roomid) const;
@@ -85,6 +89,9 @@ private:
     void handleFrame(Connection& connection, const TKXGONETSERMessage& message);
     void run(const std::vector<PeerAction>& actions, Connection* connection);
     void readDatagrams();
+    // The demo world: the relay's group and money, a record library with
+    // stored Go games of the hall's users and every Go game they finish.
+    void openDemo();
     Connection* normalConnectionOf(const QString& userId) const;
     std::vector<RelayLink*> openNormalLinks() const;
     void sendDatagramTo(const QString& userId, const QByteArray& bytes);
@@ -97,6 +104,7 @@ private:
     QUdpSocket udp_;
     PeerScript script_;
     std::unique_ptr<PeerRelay> relay_;
+    std::unique_ptr<PeerRecords> demoRecords_;
     // Per port: the expected steps in order. Each connection walks them from
     // the start, so a second login meets the same steps as the first.
     std::vector<std::vector<size_t>> expectations_;

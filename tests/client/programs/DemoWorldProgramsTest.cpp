@@ -1,0 +1,104 @@
+// The peer as scripts/run starts it ("relay" and "demo" before the bundled
+// hall): the hall's users find their group with its branches and roles, the
+// money every priced feature asks, and the server's Go records, which hold
+// the games they finish too.
+
+#include "ProgramsFixture.h"
+
+#include "TestPeer.h"
+
+namespace programs {
+namespace demo_world_programs_test {
+namespace {
+
+const QString kInfo = QStringLiteral("TDialogUserInfo");
+const QString kList = QStringLiteral("TDialogUserSGF");
+
+QJsonObject in(const QString& window, const char* cmd, QJsonObject args = {}) {
+    args.insert("cmd", QLatin1String(cmd));
+    args.insert("window", window);
+    return args;
+}
+
+class DemoWorldProgramsTest : public ProgramsTest {
+protected:
+    void SetUp() override {
+        ProgramsTest::SetUp();
+        // The script scripts/run writes.
+        QString script =
+            QString::fromUtf8(testsupport::readFile(testsupport::sourceDir() + "/tools/testpeer/hall.peer"));
+        script.replace(QStringLiteral("send 0 1 [i:0,i:0,i:0,s:demo]"),
+                       QStringLiteral("send 0 1 [i:0,i:0,i:0,s:$USERID]"));
+        QString error;
+        ASSERT_TRUE(peer.loadScript(QStringLiteral("relay\ndemo\n") + script, &error)) << error.toStdString();
+    }
+
+    // p's Go records of user as the information dialog's record list shows
+    // them: each row's record id.
+    static QStringList recordsOf(Program& p, const QString& user, int count) {
+        p.call("userMenu", {{"user", user}, {"entry", "MenuUs_Usinfo"}});
+        if (!p.waitFor({{"cmd", "windows"}}, [](const QJsonObject& w) { return compact(w).contains(kInfo); }))
+            return {};
+        if (!p.call(in(kInfo, "click", {{"name", "SBtn_Lft_6"}})).value("ok").toBool() ||
+            !p.waitFor(in(kInfo, "click", {{"name", "SBtn_ReqSGF"}}),
+                       [](const QJsonObject& r) { return r.value("ok").toBool(); }))
+            return {};
+        QStringList ids;
+        p.waitFor(in(kList, "rows", {{"name", "LstVw_UserSGF"}}), [&](const QJsonObject& r) {
+            ids.clear();
+            for (const QJsonValue& row : r.value("rows").toArray()) ids << row.toArray().at(1).toString();
+            return ids.size() == count;
+        });
+        return ids;
+    }
+};
+
+TEST_F(DemoWorldProgramsTest, TheHallsUsersFindTheirGroupTheirMoneyAndTheirRecords) {
+    Program* black = open("demo", kGo);
+    Program* white = open("u1002", kGo);
+    ASSERT_TRUE(black && white);
+
+    // One group: demo created it, u1002 manages the Go branch, u1003 is a
+    // deputy in the chess branch, u1001 a member of the Go branch.
+    QJsonObject group;
+    EXPECT_TRUE(black->waitFor(
+        {{"cmd", "groupState"}},
+        [](const QJsonObject& s) { return s.value("page").toBool() && s.value("members").toObject().size() == 4; },
+        kWaitMs, &group))
+        << compact(group).toStdString();
+    EXPECT_EQ(group.value("group").toInt(), 500);
+    EXPECT_EQ(group.value("branches").toObject(),
+              (QJsonObject{{"10", QStringLiteral("围棋分会")}, {"20", QStringLiteral("象棋分会")}}));
+    EXPECT_EQ(group.value("members").toObject(), (QJsonObject{{"demo", QJsonArray{0, 7}},
+                                                              {"u1002", QJsonArray{10, 5}},
+                                                              {"u1003", QJsonArray{20, 6}},
+                                                              {"u1001", QJsonArray{10, 4}}}));
+    // Copper for a contest of one's own (100,000 of its creator) and more.
+    for (Program* p : {black, white}) {
+        QJsonObject money;
+        EXPECT_TRUE(p->waitFor(
+            {{"cmd", "contest"}}, [](const QJsonObject& c) { return c.value("copper").toString() == "2000000"; },
+            kWaitMs, &money))
+            << p->user().toStdString() << " " << compact(money).toStdString();
+    }
+
+    // u1002's stored games: the two he played with demo and u1003.
+    EXPECT_EQ(recordsOf(*black, "u1002", 2), (QStringList{"d1001", "d1002"}));
+    ASSERT_TRUE(black->call(in(kList, "click", {{"name", "Img_Close"}})).value("ok").toBool());
+    ASSERT_TRUE(black->call(in(kInfo, "click", {{"name", "Img_Close"}})).value("ok").toBool());
+
+    // A game the two finish joins them, first.
+    const QJsonObject rule{{"base", 10}, {"sec", 30},       {"count", 3}, {"road", 9},
+                           {"kind", 2},  {"takebacks", 2}, {"colour", 1}};
+    const qint32 room = pair(*black, *white, kGoConditions, rule);
+    ASSERT_GT(room, 0);
+    for (Program* p : {black, white}) p->call("answer", {{"text", kRematch}, {"answer", 2}});
+    ASSERT_TRUE(black->click(room, "Btn_ToLoss"));
+    for (Program* p : {black, white})
+        ASSERT_TRUE(p->roomHas(room, [](const QJsonObject& r) { return !r.value("inGame").toBool(); }));
+    EXPECT_EQ(recordsOf(*black, "u1002", 3), (QStringList{"g4", "d1001", "d1002"}));
+}
+
+}  // namespace
+}  // namespace demo_world_programs_test
+}  // namespace programs
