@@ -180,10 +180,8 @@ void PeerHallLists::refresh(const std::vector<GameRoom>& rooms, const std::vecto
         QByteArray& last = listed_[room.number];
         if (last == record) continue;
         last = record;
-        // Its own users are in the room; one who leaves it learns it then.
-        for (RelayLink* link : halls)
-            if (std::find(room.members.begin(), room.members.end(), link) == room.members.end())
-                sendTo(link, kListType, hallops::kOpRoomChanged, record);
+        // Every hall lists it, its own users' halls too.
+        for (RelayLink* link : halls) sendTo(link, kListType, hallops::kOpRoomChanged, record);
     }
     for (auto it = listed_.begin(); it != listed_.end();) {
         if (open.contains(it->first)) {

@@ -79,10 +79,10 @@ TEST_F(HallListsProgramsTest, APairedGameIsListedFoundAndWatchedAndQuittingProgr
                                  {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}}, &white);
     ASSERT_GT(game, 0);
 
-    // The halls outside the room list the game with its players.
-    for (Program* p : {watcher, observer}) ASSERT_TRUE(shows(*p, game, room(2)));
+    // Every hall lists the game with its players, the players' own too.
+    for (Program* p : {a, b, watcher, observer}) ASSERT_TRUE(shows(*p, game, room(2)));
     ASSERT_TRUE(enter(*watcher, game));
-    ASSERT_TRUE(shows(*observer, game, room(3)));
+    for (Program* p : {a, watcher, observer}) ASSERT_TRUE(shows(*p, game, room(3)));
 
     // The players quit: they leave the user lists and the room's count.
     ASSERT_TRUE(b->quit());
