@@ -143,7 +143,7 @@ TEST_F(MainWindowHallTest, TheHallFillsFromTheServerAndUpdatesTouchOneRow) {
     EXPECT_EQ(rows(*hall, hall->ListView_UsInfo_All), 5);  // the contest manager is listed too
     EXPECT_EQ(rows(*hall, hall->ListView_Us_PsList), 0);
     ASSERT_NE(hall->get_RoomInfo_InAll(3), nullptr);
-    EXPECT_EQ(hall->get_RoomInfo_InAll(3)->room_msg, QStringLiteral("Opening lesson"));
+    EXPECT_EQ(hall->get_RoomInfo_InAll(3)->room_msg, QStringLiteral("布局讲座"));
     EXPECT_NE(hall->get_UserInfo_InFD(QStringLiteral("u1003")), nullptr);
     // The own record is the main window's user, refreshed from the list.
     EXPECT_EQ(hall->get_UserInfo_InAll(QStringLiteral("demo")), form.USER_INFO.get());
@@ -160,9 +160,9 @@ TEST_F(MainWindowHallTest, TheHallFillsFromTheServerAndUpdatesTouchOneRow) {
     RowWatch users(hall->sortProxy(hall->ListView_UsInfo_All)->sourceModel());
     const int userRow = hall->get_UsLstItem(hall->ListView_UsInfo_All, QStringLiteral("u1002")).row();
     ASSERT_GE(userRow, 0);
-    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(2, 105, userRecord("u1002", "Ruoshui", 1))));
+    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(2, 105, userRecord("u1002", "Ruoshui", 3))));
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return hall->get_UserInfo_InAll(QStringLiteral("u1002"))->user_act == 1; }, 5000));
+        QTest::qWaitFor([&] { return hall->get_UserInfo_InAll(QStringLiteral("u1002"))->user_act == 3; }, 5000));
     EXPECT_EQ(users.changed, QList<int>{userRow});
     EXPECT_EQ(users.shifted, 0);
     EXPECT_EQ(rows(*hall, hall->ListView_UsInfo_All), 5);
@@ -546,7 +546,7 @@ TEST_F(MainWindowHallActionsTest, RoomsAreEnteredThroughTheirChecks) {
     EXPECT_EQ(peer.datagrams().last(), QByteArray("demo"));
 
     // A relay room: its players among broadcast users, and managers.
-    hall->get_RoomInfo_InAll(2)->room_type = 9;  // its first player is Beifeng
+    hall->get_RoomInfo_InAll(2)->room_type = 9;  // its first player is 松风
     hall->AppComIn_RmID = 2;
     struct Relay {
         qint32 ptf;
@@ -554,8 +554,8 @@ TEST_F(MainWindowHallActionsTest, RoomsAreEnteredThroughTheirChecks) {
         bool sent;
         bool box;
     };
-    for (const Relay& r : {Relay{0, "Demo", false, false}, Relay{1, "Demo", false, true},
-                           Relay{1, "Beifeng", true, false}, Relay{8, "Demo", true, false}}) {
+    for (const Relay& r : {Relay{0, "Demo", false, false}, Relay{1, "Demo", false, true}, Relay{1, "松风", true, false},
+                           Relay{8, "Demo", true, false}}) {
         form.USER_INFO->ustp_ptf = r.ptf;
         form.USER_INFO->user_nickname = QString::fromUtf8(r.nick);
         const int sent = int(bodiesOf(904).size());

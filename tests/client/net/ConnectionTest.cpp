@@ -389,7 +389,7 @@ TEST_F(ConnectionTest, TheHallScriptLogsTheTestUserIntoASmallHall) {
     EXPECT_EQ(game->rm_fuser_nknm, QStringLiteral("青山"));
     EXPECT_EQ(game->rm_suser_level, QStringLiteral("15"));
     EXPECT_EQ(game->room_status, 3);
-    EXPECT_EQ(game->room_msg, QStringLiteral("Friendly game"));
+    EXPECT_EQ(game->room_msg, QStringLiteral("友谊对局"));
     const TKXGoRoomInfo* lesson = hall.rooms.get_room(3);
     ASSERT_NE(lesson, nullptr);
     EXPECT_EQ(lesson->room_type, 1);

@@ -26,9 +26,9 @@ protected:
             QString::fromUtf8(testsupport::readFile(testsupport::sourceDir() + "/tools/testpeer/hall.peer"));
         script.replace(QStringLiteral("send 0 1 [i:0,i:0,i:0,s:demo]"),
                        QStringLiteral("send 0 1 [i:0,i:0,i:0,s:$USERID]"));
-        const QString plain = QStringLiteral("i:3,i:0,i:0,i:86,i:0,s:U10012");
+        const QString plain = QStringLiteral("i:1,i:0,i:0,i:86,i:0,s:U10012");
         ASSERT_EQ(script.count(plain), 1);
-        script.replace(plain, QStringLiteral("i:3,i:1,i:0,i:86,i:0,s:U10012"));
+        script.replace(plain, QStringLiteral("i:1,i:1,i:0,i:86,i:0,s:U10012"));
         QString error;
         ASSERT_TRUE(peer.loadScript(QStringLiteral("relay\n") + script, &error)) << error.toStdString();
     }

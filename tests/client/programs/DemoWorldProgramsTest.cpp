@@ -88,7 +88,7 @@ TEST_F(DemoWorldProgramsTest, TheHallsUsersFindTheirGroupTheirMoneyAndTheirRecor
     ASSERT_TRUE(black->call(in(kInfo, "click", {{"name", "Img_Close"}})).value("ok").toBool());
 
     // A game the two finish joins them, first.
-    const QJsonObject rule{{"base", 10}, {"sec", 30},       {"count", 3}, {"road", 9},
+    const QJsonObject rule{{"base", 10}, {"sec", 30},      {"count", 3}, {"road", 9},
                            {"kind", 2},  {"takebacks", 2}, {"colour", 1}};
     const qint32 room = pair(*black, *white, kGoConditions, rule);
     ASSERT_GT(room, 0);
@@ -97,6 +97,31 @@ TEST_F(DemoWorldProgramsTest, TheHallsUsersFindTheirGroupTheirMoneyAndTheirRecor
     for (Program* p : {black, white})
         ASSERT_TRUE(p->roomHas(room, [](const QJsonObject& r) { return !r.value("inGame").toBool(); }));
     EXPECT_EQ(recordsOf(*black, "u1002", 3), (QStringList{"g4", "d1001", "d1002"}));
+}
+
+// The scripted rooms seat nobody who is in a program of his own: while the
+// two programs sit idle in the hall, no room lists their users, and the
+// rooms' notes are Chinese.
+TEST_F(DemoWorldProgramsTest, TheScriptedRoomsSeatNoneOfTheProgramsUsers) {
+    Program* a = open("demo", kGo);
+    Program* b = open("u1002", kGo);
+    ASSERT_TRUE(a && b);
+    QJsonObject rows;
+    ASSERT_TRUE(b->waitFor(
+        {{"cmd", "hall"}, {"roomRows", QJsonArray{1, 2, 3}}},
+        [&](const QJsonObject& h) {
+            rows = h.value("roomRows").toObject();
+            return rows.value("1").toArray().size() > 6 && rows.value("3").toArray().size() > 6;
+        },
+        kWaitMs));
+    const QStringList notes{QStringLiteral("友谊对局"), QStringLiteral("谁来下一盘？让先让子都可以，输了请喝茶"),
+                            QStringLiteral("布局讲座")};
+    for (int room = 1; room <= 3; ++room) {
+        const QJsonArray row = rows.value(QString::number(room)).toArray();
+        SCOPED_TRACE(QJsonDocument(row).toJson(QJsonDocument::Compact).toStdString());
+        for (const char* nick : {"Demo", "Ruoshui", "Beifeng"}) EXPECT_FALSE(row.contains(QString::fromLatin1(nick)));
+        EXPECT_TRUE(row.contains(notes.at(room - 1)));
+    }
 }
 
 }  // namespace
