@@ -81,8 +81,8 @@ void TZKMForm::Show_VrMnyToBuy(qint32 mnytp) {
     question.text = mnytp > 0 ? platform::fillPlaceholders(text("MSG_SUGS_BUYMNY_MYTP"), {get_MnyKindCaption(mnytp)})
                               : text("MSG_SUGS_BUYMNY");
     question.okCaption = text("ZKCNT_USCNTMNY_BUYVIRMNY");
-    question.cancelCaption = text("CAP_REFUSE");
-    question.showTime = -1;  // waits for the user
+    question.cancelCaption = text("CAP_CANCEL");  // the offer is declined, not refused: 取消
+    question.showTime = -1;                       // waits for the user
     if (boxes_->ask(question) != 1) return;
     FormWebJump web(*this);
     TKXGoUtils::doPageUrl_BuyGold(web);

@@ -190,6 +190,7 @@ void TZKMFormRewardRooms::askBuyGold(const QString& question) {
     request.title = text("APP_TITLE");
     request.text = question;
     request.okCaption = text("ZKCNT_USCNTMNY_BUYVIRMNY");
+    request.cancelCaption = text("CAP_CANCEL");  // the offer is declined, not refused: 取消
     request.showTime = 20;
     if (form_.queryBoxes().ask(request) == 1) form_.doPageUrl_BuyGold();
 }

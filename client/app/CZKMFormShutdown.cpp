@@ -73,6 +73,9 @@ bool TZKMForm::FormCloseQuery() {
         TKXQueryRequest question;
         question.title = text("APP_TITLE");
         question.text = text("MSG_SUREQUIT");
+        // A question to confirm, not an offer to agree to: 确定/取消.
+        question.okCaption = text("CAP_OK");
+        question.cancelCaption = text("CAP_CANCEL");
         question.showTime = -1;
         canClose = boxes_->ask(question) == 1;
     }

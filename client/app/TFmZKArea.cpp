@@ -497,6 +497,7 @@ void TFmZKArea::doAppJnCnt_Scr(qint32 chstype) {
             request.text = platform::fillPlaceholders(text("ZKCNT_USCNTMNY_NOTEGHMSG"),
                                                       {QString::number(fee), get_MnyKindCaption(-1)});
             request.okCaption = text("ZKCNT_USCNTMNY_BUYVIRMNY");
+            request.cancelCaption = text("CAP_CANCEL");  // the offer is declined, not refused: 取消
             request.showTime = kFeeQuestionSeconds;
             if (form_.queryBoxes().ask(request) == 1) form_.doPageUrl_BuyGold();
             reSet_PsCntBtn(chstype, false, false);

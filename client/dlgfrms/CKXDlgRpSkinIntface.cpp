@@ -100,6 +100,7 @@ int TKXDlgRpSkinIntface::Show_SugBuyMnyDlg(const QString& showstr, const std::fu
     r.title = ctx_.text("MSG_SUGS_BUYMNY");
     r.text = showstr;
     r.okCaption = ctx_.text("ZKCNT_USCNTMNY_BUYVIRMNY");
+    r.cancelCaption = ctx_.text("CAP_CANCEL");  // the offer is declined, not refused: 取消
     r.showTime = 30;
     const int result = boxes_.ask(r);
     if (result == 1 && buyMoney) buyMoney();

@@ -97,6 +97,7 @@ class RecordingBoxes final : public TKXQueryBoxes, public EntryBoxes {
 public:
     int ask(const TKXQueryRequest& request) override {
         shown << request.title + u'|' + request.text;
+        buttons << request.okCaption + u'/' + request.cancelCaption;
         return 1;
     }
     bool warnOkCancel(const QString& caption, const QString& text) override {
@@ -109,6 +110,8 @@ public:
         return std::any_of(shown.begin(), shown.end(), [&](const QString& s) { return s.endsWith(u'|' + text); });
     }
     QStringList shown;
+    // Each question's buttons, "ok/cancel" (empty: the box's own).
+    QStringList buttons;
 };
 
 // A login frame that records what the window asks of it.
@@ -342,6 +345,7 @@ TEST_F(EndToEndTest, OrderlyQuitLogsOut) {
     EXPECT_EQ(quits, 1);
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0], text("APP_TITLE") + u'|' + text("MSG_SUREQUIT"));
+    EXPECT_EQ(boxes.buttons, QStringList{QStringLiteral("确定/取消")});
     // Closing the connection after the log-out is no lost connection.
     EXPECT_FALSE(boxes.hasText(text("ERR_CONNECT")));
     EXPECT_FALSE(window.connection().isHeartBeatRunning());

@@ -150,6 +150,12 @@ TEST_F(MainWindowContestAreaTest, RegisterRefuseCancelAndTheButtonTimers) {
     EXPECT_TRUE(go->S_Enabled());
     EXPECT_TRUE(area.PsScr_AppChkMny);
     EXPECT_EQ(*area.ZKCnt_SelfPtPMng.scoreState(0), 0);
+    // With the check on, the next click offers money first: 购买游戏币/取消.
+    boxes.requests.clear();
+    go->OnClick();
+    ASSERT_EQ(boxes.requests.size(), 1);
+    EXPECT_EQ(boxes.requests[0].okCaption + u'/' + boxes.requests[0].cancelCaption, QStringLiteral("购买游戏币/取消"));
+    EXPECT_EQ(sentOps().count(3551), 2);
 
     form.PageControl_Main->setCurrentWidget(form.TabSheet_ZKArea);
     screenshot(area, "contest_area.png");
@@ -1383,6 +1389,7 @@ TEST_F(MainWindowContestAreaTest, TheWizardsBuyOfferOpensThePurchasePage) {
     wizard->Btn_NextClick();
     ASSERT_FALSE(boxes.requests.isEmpty());
     EXPECT_EQ(boxes.requests.last().okCaption, buy);
+    EXPECT_EQ(boxes.requests.last().cancelCaption, QStringLiteral("取消"));
     // The page the user filled stays in front.
     EXPECT_EQ(wizard->opestep_idx, 2);
     EXPECT_EQ(plain.opened.size(), 1);

@@ -43,6 +43,7 @@ struct DialogFixture : ::testing::Test {
                                     {QStringLiteral("GAME_AGREE"), QStringLiteral("Agree")},
                                     {QStringLiteral("CAP_REFUSE"), QStringLiteral("Refuse")},
                                     {QStringLiteral("CAP_OK"), QStringLiteral("OK")},
+                                    {QStringLiteral("CAP_CANCEL"), QStringLiteral("Cancel")},
                                     {QStringLiteral("MSG_SUGS_BUYMNY"), QStringLiteral("Buy?")},
                                     {QStringLiteral("DTT_MSG_FRPSE"), QStringLiteral("Replace?")}};
     TKXUiContext ctx = controlstest::makeContext(lang);
@@ -129,6 +130,7 @@ TEST_F(DialogFixture, DialogBaseAsksOnlyWhileShown) {
     EXPECT_EQ(dlg.Show_SugBuyMnyDlg(QStringLiteral("poor"), [&] { ++bought; }), 1);
     EXPECT_EQ(bought, 1);
     EXPECT_EQ(boxes.asked.last().showTime, 30);
+    EXPECT_EQ(boxes.asked.last().cancelCaption, QStringLiteral("Cancel"));
     dlg.Show_NPMsgDlg(QStringLiteral("note"), -1);
     EXPECT_TRUE(boxes.asked.last().onlyQuit);
     dlg.hide();
