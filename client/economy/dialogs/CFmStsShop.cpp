@@ -95,8 +95,9 @@ void TFmStsOnePnl::set_StsPnlType(qint32 stype) {
     const bool own = stype == kPanelRecycle;
     SBtn_Op->setCaption(text(own ? "STS_RETSYS" : stype == kPanelDiamond ? "MNY_DOCHGD" : "STS_DOBUY"));
     halldlg::setShown({Lbl_SPc, SBtn_DoUse}, own);
-    halldlg::setShown({Lbl_Name, Lbl_Price}, !own);
-    halldlg::setShown({Edt_Ct, SBtn_Op}, true);
+    // An own item is named too: the name stands clear of the use button.
+    halldlg::setShown({Lbl_Price}, !own);
+    halldlg::setShown({Lbl_Name, Edt_Ct, SBtn_Op}, true);
     if (pts_id == 0) empty();
 }
 
@@ -111,6 +112,7 @@ void TFmStsOnePnl::setFm_PtObj(const TZKPropsInfo* ptsobj) {
     Img_Sts->setToolTip(props_.getProps_TipsInfo(pts_id, kind_));
     set_StsPnlType(kind_);
     Edt_Ct->setText(QStringLiteral("1"));
+    Lbl_Name->setText(ptsobj->prp_name);
     if (kind_ == kPanelRecycle) {
         SBtn_DoUse->setS_Enabled(ptsobj->can_UseDirt());
         const TZKPropsCtInfo* own = props_.get_OnePrpObj_SfOwn(pts_id);
@@ -120,7 +122,6 @@ void TFmStsOnePnl::setFm_PtObj(const TZKPropsInfo* ptsobj) {
         return;
     }
     SBtn_Op->setS_Enabled(true);
-    Lbl_Name->setText(ptsobj->prp_name);
     const bool diamonds = kind_ == kPanelDiamond;
     Lbl_Price->setText(TKXGoUtils::get_MnyShowDctStr(ctx_.lang, diamonds ? ptsobj->prp_dmdct : ptsobj->prp_buygd) +
                        u' ' + text(diamonds ? "USIF_CLRIF_ZKPTCAP" : "MNY_GOLD"));

@@ -365,6 +365,8 @@ TEST_F(MoneyDialogs, APurchaseChangesTheOwnItemsOnlyOnTheServersAnswer) {
     TFmStsOnePnl& own = *box->fmlist_sfow[0]->stslist_mpnl[0];
     EXPECT_EQ(own.pts_id, 1001);
     EXPECT_EQ(own.temp_ct, 15);
+    EXPECT_TRUE(own.Lbl_Name->isVisibleTo(box.get()));
+    EXPECT_EQ(own.Lbl_Name->text(), QStringLiteral("铜哨"));
     own.Edt_Ct->setText("2");
     own.do_RcyOrBuySts();
     EXPECT_EQ(box->fmlsvw_rcysts->Price_All_Gold, 800);
