@@ -674,7 +674,8 @@ void TDlgSetting::inictrl_BySetInfo(const TKXGOSettingInfoDic& setinfo) {
 std::unique_ptr<TKXGOSettingInfoDic> TDlgSetting::create_SetInfo() const {
     const TKXGOSettingInfoDic& stored = host_.settingDic();
     auto info = std::make_unique<TKXGOSettingInfoDic>(false, QFileInfo(stored.filePath()).absolutePath());
-    // Everything the dialog does not show travels through unchanged.
+    // Everything the dialog does not show travels through unchanged, the room-invitation, short- and bet-message
+    // switches too: written false, nothing could switch them on again.
     info->setIfWithSet(&stored);
     info->INFO_SYS_AUTOUSPWD = stored.INFO_SYS_AUTOUSPWD;
     for (const CheckField& f : kCheckFields)
