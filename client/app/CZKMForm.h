@@ -87,6 +87,7 @@ class TZKMFormSchool;
 class TZKMFormVoice;
 class TKXAudioCaptureDevice;
 class TKXAudioPlaybackDevice;
+class TKXAudioMixer;
 class TZKMFormGoGame;
 class TZKMFormCChsGame;
 class TZKMFormGoWatch;
@@ -149,6 +150,8 @@ struct TZKMFormEnv {
     // The school rooms' voice devices; null: the machine's defaults.
     std::function<std::unique_ptr<TKXAudioCaptureDevice>()> captureDevice;
     std::function<std::unique_ptr<TKXAudioPlaybackDevice>()> playbackDevice;
+    // The sound card mixer of the microphone volume; null: the machine's.
+    std::function<std::unique_ptr<TKXAudioMixer>()> mixer;
 };
 
 // Resource-loader threads: each runs its loader body once; the main window

@@ -9,15 +9,15 @@
 
 #include <algorithm>
 
-TZKMFormVoice::TZKMFormVoice(TZKMForm& form, PlaybackDevice playbackDevice)
-    : form_(form), playbackDevice_(std::move(playbackDevice)) {
+TZKMFormVoice::TZKMFormVoice(TZKMForm& form, PlaybackDevice playbackDevice, const Mixer& mixer)
+    : form_(form), playbackDevice_(std::move(playbackDevice)), mixer_(mixer ? mixer() : makeDefaultMixer()) {
     volumes_.mixer = mixer_.get();
 }
 
 TZKMFormVoice::~TZKMFormVoice() = default;
 
 TZKMFormVoice& TZKMForm::voice() {
-    if (!voice_) voice_ = std::make_unique<TZKMFormVoice>(*this, env_.playbackDevice);
+    if (!voice_) voice_ = std::make_unique<TZKMFormVoice>(*this, env_.playbackDevice, env_.mixer);
     return *voice_;
 }
 

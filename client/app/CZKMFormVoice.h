@@ -21,7 +21,9 @@ class TZKMFormVoice final {
 public:
     // playbackDevice: the device of each player (null: the machine's default).
     using PlaybackDevice = std::function<std::unique_ptr<TKXAudioPlaybackDevice>()>;
-    TZKMFormVoice(TZKMForm& form, PlaybackDevice playbackDevice);
+    // mixer: the microphone volume's mixer (null: the machine's).
+    using Mixer = std::function<std::unique_ptr<TKXAudioMixer>()>;
+    TZKMFormVoice(TZKMForm& form, PlaybackDevice playbackDevice, const Mixer& mixer);
     ~TZKMFormVoice();
 
     // A fresh, closed player; its volume follows the user's setting.
@@ -41,7 +43,7 @@ private:
     TKXZKContestDftRuleValues defaultRules_;
     // The machine's mixer for the microphone volume, and the volume pop-up
     // (gone before the players it controls).
-    std::unique_ptr<TKXAudioMixer> mixer_ = makeDefaultMixer();
+    std::unique_ptr<TKXAudioMixer> mixer_;
     TKXVolumeState volumes_;
     std::unique_ptr<TDlgSdMVolCtrl> Dlg_SdMVolCtrl;
 };

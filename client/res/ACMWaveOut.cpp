@@ -126,7 +126,9 @@ void TACMWaveOut::Close() {
 qint32 set_MixerVolume(TKXAudioMixer& mixer, quint8 kind, quint32 value) {
     const qint32 devices = mixer.deviceCount();
     if (devices < 1) return devices - 1;
-    if (const qint32 error = mixer.open(1); error != 0) return error;
+    // The default card's mixer, not the second card's: a card's mixer holds its recording volume too, and most
+    // machines have a single card, which would never have its microphone set.
+    if (const qint32 error = mixer.open(TKXAudioMixer::kDefaultDevice); error != 0) return error;
     mixer.setLineVolume(kind, value);
     return mixer.close();
 }

@@ -66,7 +66,7 @@ private:
 // v = p / 100 * 65535 to the nearest integer, halves to even.
 quint32 volumeOfPercent(qint32 percent);
 
-// Sets the volume of one line of mixer device 1: kind 0 speakers, 1
+// Sets the volume of one line of the default card's mixer: kind 0 speakers, 1
 // microphone, 2 wave output, 3 synthesizer. Answers the result of closing
 // the mixer (0), the error when it does not open, or the number of mixer
 // devices minus 1 when there is none.

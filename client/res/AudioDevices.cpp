@@ -2,6 +2,8 @@
 
 #include "PcmQueue.h"
 
+#include "platform/SoundMixer.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -10,6 +12,7 @@
 #include <QMediaDevices>
 
 #include <algorithm>
+#include <iterator>
 #include <cstring>
 
 namespace {
@@ -111,12 +114,33 @@ private:
     std::unique_ptr<QAudioSink> sink_;
 };
 
-class NoMixer final : public TKXAudioMixer {
+class CardMixer final : public TKXAudioMixer {
 public:
-    qint32 deviceCount() const override { return 0; }
-    qint32 open(qint32) override { return 2; }  // no such device
-    bool setLineVolume(quint8, quint32) override { return false; }
-    qint32 close() override { return 0; }
+    qint32 deviceCount() const override { return platform::soundCardCount(); }
+    qint32 open(qint32 deviceId) override {
+        close();
+        const QString device =
+            deviceId == kDefaultDevice ? QStringLiteral("default") : QStringLiteral("hw:%1").arg(deviceId);
+        int error = 0;
+        mixer_ = platform::SoundMixer::open(device, error);
+        return error;
+    }
+    bool setLineVolume(quint8 kind, quint32 value) override {
+        static constexpr platform::MixerLine kLines[] = {platform::MixerLine::Speakers, platform::MixerLine::Microphone,
+                                                         platform::MixerLine::WaveOut,
+                                                         platform::MixerLine::Synthesizer};
+        if (!mixer_ || kind >= std::size(kLines)) return false;
+        return mixer_->setVolume(kLines[kind], value);
+    }
+    qint32 close() override {
+        if (!mixer_) return 0;
+        const qint32 result = mixer_->close();
+        mixer_.reset();
+        return result;
+    }
+
+private:
+    std::unique_ptr<platform::SoundMixer> mixer_;
 };
 
 }  // namespace
@@ -133,4 +157,4 @@ std::unique_ptr<TKXAudioPlaybackDevice> makeDefaultPlaybackDevice() {
     return std::make_unique<QtPlaybackDevice>(device);
 }
 
-std::unique_ptr<TKXAudioMixer> makeDefaultMixer() { return std::make_unique<NoMixer>(); }
+std::unique_ptr<TKXAudioMixer> makeDefaultMixer() { return std::make_unique<CardMixer>(); }

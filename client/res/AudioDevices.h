@@ -63,6 +63,9 @@ std::unique_ptr<TKXAudioPlaybackDevice> makeDefaultPlaybackDevice();
 // The sound card mixer: line kinds 0 speakers, 1 microphone, 2 wave output, 3 synthesizer.
 class TKXAudioMixer {
 public:
+    // The mixer of the default sound card; other identifiers count the cards from 0.
+    static constexpr qint32 kDefaultDevice = -1;
+
     virtual ~TKXAudioMixer() = default;
     virtual qint32 deviceCount() const = 0;
     // 0 when the mixer device opened, else an error code.
@@ -72,6 +75,6 @@ public:
     virtual qint32 close() = 0;
 };
 
-// The machine's mixer. Qt Multimedia offers no access to the sound card's
-// mixer lines, so it has no mixer device.
+// The machine's sound cards' mixers (through ALSA); no mixer device on a
+// machine without a sound card.
 std::unique_ptr<TKXAudioMixer> makeDefaultMixer();

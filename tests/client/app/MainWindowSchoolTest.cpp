@@ -367,6 +367,11 @@ TEST_F(MainWindowSchoolTest, TheTeachersUserMenuVolumeAndBoardTools) {
     // The volume pop-ups: the microphone's, and the speakers' of the open voice output.
     EXPECT_EQ(adjustVolume(form, room->SBtn_SdSet_Mic, 40), std::optional<bool>(true));
     EXPECT_EQ(form.sdvol_mic, 60);
+    // 60 % of the default card's microphone line.
+    ASSERT_NE(mixer, nullptr);
+    EXPECT_EQ(mixer->openedId, TKXAudioMixer::kDefaultDevice);
+    EXPECT_EQ(mixer->kind, 1);
+    EXPECT_EQ(mixer->value, 39321u);
     EXPECT_EQ(adjustVolume(form, room->SBtn_SdSet_WvVol, 75), std::optional<bool>(false));
     EXPECT_EQ(form.sdvol_wave, 25);
     ASSERT_FALSE(speakers.empty());

@@ -38,8 +38,14 @@ protected:
             speakers.push_back(speaker.get());
             return speaker;
         };
+        e.mixer = [this] {
+            auto made = std::make_unique<RecordingMixer>();
+            mixer = made.get();
+            return made;
+        };
         return e;
     }
+    RecordingMixer* mixer = nullptr;
     std::vector<ToneMicrophone*> microphones;
     std::vector<RecordingSpeaker*> speakers;
 };

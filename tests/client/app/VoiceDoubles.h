@@ -83,4 +83,23 @@ public:
     qint64 limit = -1;
 };
 
+// A sound card mixer that keeps the last volume set.
+class RecordingMixer final : public TKXAudioMixer {
+public:
+    qint32 deviceCount() const override { return 1; }
+    qint32 open(qint32 deviceId) override {
+        openedId = deviceId;
+        return 0;
+    }
+    bool setLineVolume(quint8 k, quint32 v) override {
+        kind = k;
+        value = v;
+        return true;
+    }
+    qint32 close() override { return 0; }
+    qint32 openedId = -2;
+    int kind = -1;
+    quint32 value = 0;
+};
+
 }  // namespace schooltest

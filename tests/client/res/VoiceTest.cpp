@@ -4,6 +4,9 @@
 #include "CKXZKContestDftRuleObj.h"
 
 #include "platform/LanguageTexts.h"
+#include "platform/SoundMixer.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -220,15 +223,76 @@ TEST(ACMWaveOut, DecodesGsmBlocksAndDropsAShortRemainder) {
     EXPECT_EQ(fake.written.size(), 1);
 }
 
-TEST(Mixer, SetsTheLineOfMixerDeviceOne) {
+TEST(Mixer, SetsTheLineOfTheDefaultCardsMixer) {
     FakeMixer mixer;
     EXPECT_EQ(set_MicVolumePercent(mixer, 90), 0);
-    EXPECT_EQ(mixer.openedId, 1);
+    EXPECT_EQ(mixer.openedId, TKXAudioMixer::kDefaultDevice);
     EXPECT_EQ(mixer.kind, 1);
     EXPECT_EQ(mixer.value, 58982u);
     mixer.openError = 11;
     EXPECT_EQ(set_MixerVolume(mixer, 2, 5), 11);
     mixer.devices = 0;
     EXPECT_EQ(set_MixerVolume(mixer, 2, 5), -1);
-    EXPECT_EQ(set_MixerVolume(*makeDefaultMixer(), 1, 5), -1);
+}
+
+// The machine's mixer counts the cards the system lists; without one the
+// volume is "no mixer".
+TEST(Mixer, TheMachinesMixerCountsItsSoundCards) {
+    const QStringList cards =
+        QDir(QStringLiteral("/proc/asound")).entryList({QStringLiteral("card*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    const auto mixer = makeDefaultMixer();
+    EXPECT_EQ(mixer->deviceCount(), cards.size());
+    if (cards.isEmpty()) {
+        EXPECT_EQ(set_MicVolumePercent(*mixer, 50), -1);
+    }
+    // A card that is not there does not open: an error, and no line to set.
+    EXPECT_GT(mixer->open(99), 0);
+    EXPECT_FALSE(mixer->setLineVolume(1, 5));
+    EXPECT_EQ(mixer->close(), 0);
+}
+
+// The controls of a card's mixer, as the three usual kinds of card show them.
+TEST(Mixer, ChoosesTheRecordingVolumeForTheMicrophone) {
+    using platform::MixerElement;
+    using platform::MixerLine;
+    const auto play = [](const char* name) { return MixerElement{QLatin1String(name), true, false}; };
+    const auto record = [](const char* name) { return MixerElement{QLatin1String(name), false, true}; };
+    const std::vector<MixerElement> onboard{play("Master"),
+                                            play("Headphone"),
+                                            play("PCM"),
+                                            play("Mic"),
+                                            play("Mic Boost"),
+                                            record("Capture"),
+                                            {QStringLiteral("Auto-Mute Mode"), false, false}};
+    const std::vector<MixerElement> usbMicrophone{play("Speaker"), record("Mic")};
+    const std::vector<MixerElement> soundServer{play("Master"), record("Capture")};
+    const std::vector<MixerElement> lineIn{record("Line"), record("Internal Mic")};
+    const std::vector<MixerElement> recordsOnce{play("Master"), record("Digital")};
+    const std::vector<MixerElement> playsOnly{play("Master"), play("PCM")};
+    struct Case {
+        const char* name;
+        const std::vector<MixerElement>& card;
+        MixerLine line;
+        int chosen;
+    };
+    const Case cases[] = {{"onboard", onboard, MixerLine::Microphone, 5},
+                          {"onboard", onboard, MixerLine::Speakers, 0},
+                          {"onboard", onboard, MixerLine::WaveOut, 2},
+                          {"onboard", onboard, MixerLine::Synthesizer, -1},
+                          {"usb", usbMicrophone, MixerLine::Microphone, 1},
+                          {"usb", usbMicrophone, MixerLine::Speakers, -1},
+                          {"server", soundServer, MixerLine::Microphone, 1},
+                          {"line in", lineIn, MixerLine::Microphone, 1},
+                          {"records once", recordsOnce, MixerLine::Microphone, 1},
+                          {"plays only", playsOnly, MixerLine::Microphone, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::chooseMixerElement(c.card, c.line), c.chosen) << c.name << " line " << int(c.line);
+}
+
+TEST(Mixer, ScalesTheVolumeOntoTheControlsRange) {
+    EXPECT_EQ(platform::scaleMixerVolume(58982, 0, 63), 57);  // 90 %: 56.70 steps
+    EXPECT_EQ(platform::scaleMixerVolume(65535, 0, 63), 63);
+    EXPECT_EQ(platform::scaleMixerVolume(0, -30, 10), -30);
+    EXPECT_EQ(platform::scaleMixerVolume(32768, 0, 100), 50);
+    EXPECT_EQ(platform::scaleMixerVolume(65535, 0, 0), 0);
 }
