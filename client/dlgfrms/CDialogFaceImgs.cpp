@@ -23,6 +23,9 @@ TDialogFaceImgs::TDialogFaceImgs(const QString& programFolder, const QStringList
     WB_Faces->setContextMenuPolicy(Qt::NoContextMenu);
     WB_Faces->installEventFilter(this);
     LstBox_ImgTypes->addItems(faceNames);
+    // The item height of the list's design font (height 14, plus 5), whatever font it shows.
+    for (int i = 0; i < LstBox_ImgTypes->count(); ++i)
+        LstBox_ImgTypes->item(i)->setSizeHint(QSize(LstBox_ImgTypes->width() - 4, 19));
     connect(LstBox_ImgTypes, &QListWidget::itemClicked, this, &TDialogFaceImgs::LstBox_ImgTypesClick);
     connect(WB_Faces, &WebPane::documentComplete, this, [this] {
         WB_Faces->setOnclick(QStringLiteral("hd_event"),

@@ -26,6 +26,8 @@ public:
     QSlider* TrackBar1;
     QLabel* Img_Micro;
     QLabel* Img_Wave;
+    // The scale beside the slider.
+    QLabel* Image1;
 
     void TrackBar1Change(int position);
 

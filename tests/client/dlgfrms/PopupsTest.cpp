@@ -26,6 +26,8 @@ TEST(VolumePopupTest, SliderShowsAndSetsTheVolume) {
     EXPECT_EQ(volumes.sdvol_mic, 60);
     EXPECT_EQ(volumes.sdvol_wave, 100);
     controlstest::screenshot(popup, QStringLiteral("volumepopup"));
+    popup.set_IsMicroPhoneSet(false);
+    controlstest::screenshot(popup, QStringLiteral("volumepopup-speaker"));
 }
 
 TEST(FacePickerTest, GroupsPicturesAndChoice) {
@@ -49,6 +51,8 @@ TEST(FacePickerTest, GroupsPicturesAndChoice) {
     ASSERT_EQ(links.size(), 7);
     EXPECT_TRUE(links.first().endsWith(QStringLiteral("a=1300")));
     faces.show();
+    EXPECT_EQ(faces.LstBox_ImgTypes->visualItemRect(faces.LstBox_ImgTypes->item(1)).height(), 19);
+    controlstest::screenshot(faces, QStringLiteral("facepicker"));
     emit faces.WB_Faces->anchorClicked(QUrl(links[3]));
     EXPECT_EQ(faces.sel_img, QStringLiteral("1303"));
     EXPECT_EQ(faces.result(), 1);
