@@ -415,7 +415,8 @@ public:
     USER_POPMENUOPE UsOpeMenu_rec;
     // The user menu the rooms' user lists pop up after filling UsOpeMenu_rec.
     class QMenu* PopMenu_User = nullptr;
-    class QAction *MenuUs_Usinfo = nullptr, *MenuUs_UsAddFd = nullptr, *MenuUs_UsSetPris = nullptr,
+    class QAction *MenuUs_PlayApply = nullptr, *MenuUs_Usinfo = nullptr, *MenuUs_UsAddFd = nullptr,
+                  *MenuUs_UsSetPris = nullptr, *MenuUs_SdMsg = nullptr, *MenuUs_TrsMoney = nullptr,
                   *MenuUs_TickOff = nullptr, *MenuUs_ForbidMsg = nullptr, *MenuUs_PermitMsg = nullptr,
                   *MenuUsMNG_FBTAllChat = nullptr, *MenuUsMNG_FBTRmEnter = nullptr, *MenuUsMNG_FBTPTCom = nullptr;
     class QAction *N_UsOwnerSep = nullptr, *N_UsMngSep = nullptr;
@@ -423,9 +424,12 @@ public:
     QStringList SysOpeTipInfo_RmOpe;
     void ini_UserOpsCtrls();
     void PopMenu_UserPopup();
+    void MenuUs_PlayApplyClick();
     void MenuUs_UsinfoClick();
     void MenuUs_UsAddFdClick();
     void MenuUs_UsSetPrisClick();
+    void MenuUs_SdMsgClick();
+    void MenuUs_TrsMoneyClick();
     void MenuUs_TickOffClick();
     void MenuUs_ForbidMsgClick();
     void MenuUs_PermitMsgClick();

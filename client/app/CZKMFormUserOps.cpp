@@ -1,11 +1,13 @@
 // What users and managers do to each other around the main window: received
-// short messages, the user menu of the rooms, the call for a manager, the
+// short messages, the main window's user menu for the rooms' user lists, the call for a manager, the
 // user search, a manager being called, and the room-operation tips.
 
 #include "CZKMForm.h"
 #include "CZKMFormUserOps.h"
 #include "TZKMFormHosts.h"
 #include "CZKMFormHall.h"
+#include "CZKMFormHallActions.h"
+#include "CZKMFormGames.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/hall/CDialogUserInfo.h"
@@ -14,6 +16,7 @@
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXGOSettingInfoDic.h"
+#include "client/room/TKXGoFrameInterface.h"
 #include "client/res/CKXWordShield.h"
 #include "platform/LanguageTexts.h"
 
@@ -100,9 +103,12 @@ void TZKMForm::ini_UserOpsCtrls() {
         action->setObjectName(QLatin1String(name));
         return action;
     };
+    MenuUs_PlayApply = entry(PopMenu_User, "MenuUs_PlayApply", &TZKMForm::MenuUs_PlayApplyClick);
     MenuUs_Usinfo = entry(PopMenu_User, "MenuUs_Usinfo", &TZKMForm::MenuUs_UsinfoClick);
     MenuUs_UsAddFd = entry(PopMenu_User, "MenuUs_UsAddFd", &TZKMForm::MenuUs_UsAddFdClick);
     MenuUs_UsSetPris = entry(PopMenu_User, "MenuUs_UsSetPris", &TZKMForm::MenuUs_UsSetPrisClick);
+    MenuUs_SdMsg = entry(PopMenu_User, "MenuUs_SdMsg", &TZKMForm::MenuUs_SdMsgClick);
+    MenuUs_TrsMoney = entry(PopMenu_User, "MenuUs_TrsMoney", &TZKMForm::MenuUs_TrsMoneyClick);
     N_UsOwnerSep = PopMenu_User->addSeparator();
     MenuUs_TickOff = entry(PopMenu_User, "MenuUs_TickOff", &TZKMForm::MenuUs_TickOffClick);
     MenuUs_ForbidMsg = entry(PopMenu_User, "MenuUs_ForbidMsg", &TZKMForm::MenuUs_ForbidMsgClick);
@@ -117,12 +123,17 @@ void TZKMForm::ini_UserOpsCtrls() {
     connect(SBtn_CallManager, &TKXImgGdiBitBtn::OnClick, this, &TZKMForm::SBtn_CallManagerClick);
 }
 
-// A manager sees the manager sub-menu in place of the room owner's items.
-// The captions are set here: the language texts load after the window is made.
+// A manager sees the manager sub-menu in place of the game application, the
+// money transfer and the room owner's items; another user on the blocked list
+// gets neither a message nor money. The captions are set here: the language
+// texts load after the window is made.
 void TZKMForm::PopMenu_UserPopup() {
-    const std::pair<QAction*, const char*> captions[] = {{MenuUs_Usinfo, "MENU_USINFO"},
+    const std::pair<QAction*, const char*> captions[] = {{MenuUs_PlayApply, "MENU_PLAYAPPLY"},
+                                                         {MenuUs_Usinfo, "MENU_USINFO"},
                                                          {MenuUs_UsAddFd, "MENU_ADDFD"},
                                                          {MenuUs_UsSetPris, "MENU_ADDPRS"},
+                                                         {MenuUs_SdMsg, "MENU_KXDMSG"},
+                                                         {MenuUs_TrsMoney, "MENU_TRSMNY"},
                                                          {MenuUs_TickOff, "MENU_TICKOFFRM"},
                                                          {MenuUs_ForbidMsg, "MENU_FORBIDMSG"},
                                                          {MenuUs_PermitMsg, "MENU_PERMITMSG"},
@@ -132,9 +143,40 @@ void TZKMForm::PopMenu_UserPopup() {
                                                          {MenuUsMNG_FBTPTCom, "MENU_TICKOFFPTFM"}};
     for (const auto& [action, key] : captions) action->setText(text(key));
     const bool mng = USER_INFO && USER_INFO->ustype_IsNormMng();
-    for (QAction* owner : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg, N_UsOwnerSep}) owner->setVisible(!mng);
+    for (QAction* owner :
+         {MenuUs_PlayApply, MenuUs_TrsMoney, MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg, N_UsOwnerSep})
+        owner->setVisible(!mng);
     MenuUsMNG_FT->menuAction()->setVisible(mng);
     N_UsMngSep->setVisible(mng);
+    const QString& target = UsOpeMenu_rec.OPE_USERID;
+    const TFrameHall* hall = hallFrame();
+    const bool blocked =
+        hall && !target.isEmpty() && (!USER_INFO || target != USER_INFO->user_id) && hall->user_IsInPS(target);
+    // Nothing else prepares this menu, so the two come back for a target that is not blocked.
+    MenuUs_SdMsg->setEnabled(!blocked);
+    MenuUs_TrsMoney->setEnabled(!blocked);
+}
+
+// An application for a game of the program's own game from a room's user
+// list; its notice goes to that room's chat.
+void TZKMForm::MenuUs_PlayApplyClick() {
+    const QString usid = UsOpeMenu_rec.OPE_USERID;
+    const qint32 rmid = UsOpeMenu_rec.ROOM_ID;
+    const TFrameHall* hall = hallFrame();
+    const TKXGoUserInfo* user = hall && !usid.isEmpty() && rmid > 0 ? hall->get_UserInfo_InAll(usid) : nullptr;
+    if (!user) return;
+    if (user->ustype_IsNormMng() || user->ustype_IsZKCntMng()) {
+        Show_KXFMsgDlg(text("ERR_ZKADM_NOTAPPGM"));
+        return;
+    }
+    if (TZKMGame* game = games().game(PT_GM_TYPE)) game->applyGame(usid);
+    // The five games' notices are one text.
+    const QString notice = get_GMApplyWebStr_Go(usid);
+    if (notice.isEmpty()) return;
+    guardedDialogStep([&] {
+        int tab = -1;
+        if (TKXGoFrameInterface* room = get_RoomFrame(rmid, tab)) room->add_ChatMsg(notice);
+    });
 }
 
 void TZKMForm::MenuUs_UsinfoClick() {
@@ -147,6 +189,16 @@ void TZKMForm::MenuUs_UsAddFdClick() {
 
 void TZKMForm::MenuUs_UsSetPrisClick() {
     if (!UsOpeMenu_rec.OPE_USERID.isEmpty()) dotrs_ReqAddUserToSAct(kListBlocked, UsOpeMenu_rec.OPE_USERID);
+}
+
+void TZKMForm::MenuUs_SdMsgClick() {
+    const TFrameHall* hall = hallFrame();
+    if (hallActions_ && hall && hall->get_UserInfo_InAll(UsOpeMenu_rec.OPE_USERID))
+        hallActions_->dotrs_ShowReqSdMsgDlg(UsOpeMenu_rec.OPE_USERID);
+}
+
+void TZKMForm::MenuUs_TrsMoneyClick() {
+    if (hallActions_ && !UsOpeMenu_rec.OPE_USERID.isEmpty()) hallActions_->dts_AppSndVRMny(UsOpeMenu_rec.OPE_USERID);
 }
 
 void TZKMForm::MenuUs_TickOffClick() {

@@ -79,6 +79,8 @@ void TKXSclUserMenu::prepare(const Subject& subject) {
     const bool teacher = kind_ == Kind::Teacher;
     // The teacher sees the room-owner items, disabled until they apply.
     for (const Item i : {TickOff, ForbidMsg, PermitMsg}) items_[i]->setVisible(teacher || subject.roomOwner);
+    if (!teacher)
+        for (const Item i : {PlayApply, TrsMoney}) items_[i]->setVisible(true);
     manager_->menuAction()->setVisible(false);
     for (const Item i : {MngAllChat, MngRmEnter, MngPtForm}) items_[i]->setEnabled(true);
     const TKXGoUserInfo* target = subject.usid.isEmpty() ? nullptr : host_.get_UserInfo_InAll(subject.usid);
@@ -93,6 +95,9 @@ void TKXSclUserMenu::prepare(const Subject& subject) {
     else
         prepare_Attendee(other, selfManager, friendOf, blocked, target->ustype_CanMnyZKCntRm(),
                          target->is_CanInvatedGm(playHost_.programGameType()));
+    // As the general menu does on opening: a manager has no game, money or room-owner items.
+    if (!teacher && self->ustype_IsNormMng())
+        for (const Item i : {PlayApply, TrsMoney, TickOff, ForbidMsg, PermitMsg}) items_[i]->setVisible(false);
 }
 
 void TKXSclUserMenu::prepare_Teacher(bool other, bool selfManager, bool friendOf, bool blocked) {

@@ -3,7 +3,11 @@
 // being put off the service.
 
 #include "client/mail/CDialogRecShortMsg.h"
+#include "client/mail/CDlgZKUserMail.h"
 #include "client/app/CZKMForm.h"
+#include "client/app/CZKMFormEconomy.h"
+#include "client/app/CZKMFormMail.h"
+#include "client/economy/dialogs/CDlgSendVirMoney.h"
 #include "client/dlgfrms/DialogAccess.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -60,6 +64,7 @@ public:
 QStringList strings(const QByteArray& body) {
     QStringList out;
     const SerObjectPtr value = TKXGONETSERCodeUtils::decodeSEROBJ(body);
+    if (const auto* single = dynamic_cast<const TKXGONETSERStringObject*>(value.get())) return {single->get_Value()};
     const auto* seq = dynamic_cast<const TKXGONETSERSequenceObject*>(value.get());
     for (int i = 0; seq && i < seq->count(); ++i) {
         if (const auto* s = dynamic_cast<const TKXGONETSERStringObject*>(seq->at(i))) out << s->get_Value();
@@ -206,21 +211,32 @@ TEST_F(MainWindowUserOpsTest, TheUserMenuShowsOwnerOrManagerItemsAndActsOnItsTar
     struct Case {
         qint32 selfType;  // 0 ordinary, 8 manager, 9 contest manager
         const char* target;
-        bool ownerItems;
+        bool ownerItems;  // also the game application and the money transfer
         bool managerMenu;
+        bool messageAndMoney;  // enabled: not for a blocked target
     };
-    for (const Case& c : {Case{0, "u1001", true, false}, Case{8, "u1001", false, true}, Case{9, "u1001", true, false},
-                          Case{0, "u1002", true, false}, Case{8, "u1002", false, true}}) {
+    for (const Case& c : {Case{0, "u1001", true, false, true}, Case{8, "u1001", false, true, true},
+                          Case{9, "u1001", true, false, true}, Case{0, "u1002", true, false, false},
+                          Case{8, "u1002", false, true, false}, Case{0, "demo", true, false, true}}) {
         form->USER_INFO->ustp_ptf = c.selfType;
         form->UsOpeMenu_rec = {7, QString::fromLatin1(c.target)};
         emit form->PopMenu_User->aboutToShow();
         const std::string row = std::to_string(c.selfType) + " " + c.target;
-        for (QAction* owner : {form->MenuUs_TickOff, form->MenuUs_ForbidMsg, form->MenuUs_PermitMsg})
-            EXPECT_EQ(owner->isVisible(), c.ownerItems) << row;
+        for (QAction* owner : {form->MenuUs_PlayApply, form->MenuUs_TrsMoney, form->MenuUs_TickOff,
+                               form->MenuUs_ForbidMsg, form->MenuUs_PermitMsg})
+            EXPECT_EQ(owner->isVisible(), c.ownerItems) << row << " " << owner->objectName().toStdString();
         EXPECT_EQ(form->MenuUsMNG_FT->menuAction()->isVisible(), c.managerMenu) << row;
-        for (QAction* always : {form->MenuUs_Usinfo, form->MenuUs_UsAddFd, form->MenuUs_UsSetPris})
+        for (QAction* always : {form->MenuUs_Usinfo, form->MenuUs_UsAddFd, form->MenuUs_UsSetPris, form->MenuUs_SdMsg})
             EXPECT_TRUE(always->isVisible()) << row;
+        EXPECT_EQ(form->MenuUs_SdMsg->isEnabled(), c.messageAndMoney) << row;
+        if (c.ownerItems) {
+            EXPECT_EQ(form->MenuUs_TrsMoney->isEnabled(), c.messageAndMoney) << row;
+        }
     }
+    const platform::LanguageTexts& t = form->langTexts();
+    EXPECT_EQ(form->MenuUs_PlayApply->text(), t.text(QStringLiteral("MENU_PLAYAPPLY")));
+    EXPECT_EQ(form->MenuUs_SdMsg->text(), t.text(QStringLiteral("MENU_KXDMSG")));
+    EXPECT_EQ(form->MenuUs_TrsMoney->text(), t.text(QStringLiteral("MENU_TRSMNY")));
 
     EXPECT_EQ(form->MenuUsMNG_FBTPTCom->text(), form->langTexts().text(QStringLiteral("MENU_TICKOFFPTFM")));
     EXPECT_FALSE(form->MenuUs_TickOff->text().isEmpty());
@@ -234,6 +250,39 @@ TEST_F(MainWindowUserOpsTest, TheUserMenuShowsOwnerOrManagerItemsAndActsOnItsTar
     EXPECT_EQ(waitForFrame(163), (QStringList{"7", "u1001"}));
     flushToPeer();
     EXPECT_EQ(framesOf(161), 0);
+}
+
+// The application goes out only from a room's list and never to a manager;
+// the message entry writes mail to the user, the money entry opens the transfer.
+TEST_F(MainWindowUserOpsTest, TheUserMenuAppliesWritesAndSendsMoneyToItsTarget) {
+    TKXGoUserInfo manager;
+    manager.user_id = QStringLiteral("u1009");
+    manager.user_nickname = QStringLiteral("Manager");
+    manager.ustp_ptf = 8;
+    hall->user_Add(1, &manager, true);
+
+    form->UsOpeMenu_rec = {0, QStringLiteral("u1001")};
+    form->MenuUs_PlayApply->trigger();  // the hall: nothing
+    form->UsOpeMenu_rec = {7, QStringLiteral("u1009")};
+    form->MenuUs_PlayApply->trigger();
+    ASSERT_EQ(boxes.asked.size(), 1u);
+    EXPECT_EQ(boxes.asked.front().text, form->langTexts().text(QStringLiteral("ERR_ZKADM_NOTAPPGM")));
+    form->UsOpeMenu_rec = {7, QStringLiteral("u1001")};
+    form->MenuUs_PlayApply->trigger();
+    EXPECT_EQ(waitForFrame(hallops::kOpApply), QStringList{"u1001"});
+    flushToPeer();
+    EXPECT_EQ(framesOf(hallops::kOpApply), 1);
+
+    ASSERT_NE(form->mail(), nullptr);
+    form->MenuUs_SdMsg->trigger();
+    ASSERT_NE(form->mail()->dialog(), nullptr);
+    EXPECT_TRUE(form->mail()->dialog()->isVisible());
+    EXPECT_EQ(form->mail()->dialog()->Edt_Sd_Us->text(), QStringLiteral("青山"));
+
+    ASSERT_EQ(form->economy().sendMoneyDialog(), nullptr);
+    form->MenuUs_TrsMoney->trigger();
+    ASSERT_NE(form->economy().sendMoneyDialog(), nullptr);
+    EXPECT_TRUE(form->economy().sendMoneyDialog()->isVisible());
 }
 
 TEST_F(MainWindowUserOpsTest, CallManagerInTheHallOnlyDisablesTheButton) {
