@@ -637,6 +637,8 @@ private:
     TKXQueryRequest noticeRequest(const QString& showstr, int showtm) const;
     void askQuit();
     void endNow();
+    // The exception handlers' step; msghd: the head operation of the message being handled, if any.
+    void endOnExhaustedMemory(const std::exception& error, std::optional<qint32> msghd);
     // Loader results, taken over on the user-interface thread.
     void onLoaderAFinished();
     void onLoaderBFinished();

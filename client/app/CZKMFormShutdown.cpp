@@ -166,12 +166,14 @@ void TZKMForm::endNow() {
     QTimer::singleShot(0, QCoreApplication::instance(), quitWhenOutermost);
 }
 
-void TZKMForm::KXGlobExceptionHandler(const std::exception& error) { KXGlobExceptionHandler(error, -1); }
+void TZKMForm::KXGlobExceptionHandler(const std::exception& error) { endOnExhaustedMemory(error, std::nullopt); }
+
+// Handling a received message: its head operation (-1 for an empty head) goes with the notice.
+void TZKMForm::KXGlobExceptionHandler(const std::exception& error, qint32 msghd) { endOnExhaustedMemory(error, msghd); }
 
 // Only exhausted memory ends the program, with a message; any other
-// exception is dropped and the program goes on. msghd < 0: not while handling
-// a received message.
-void TZKMForm::KXGlobExceptionHandler(const std::exception& error, qint32 msghd) {
+// exception is dropped and the program goes on.
+void TZKMForm::endOnExhaustedMemory(const std::exception& error, std::optional<qint32> msghd) {
     if (!dynamic_cast<const std::bad_alloc*>(&error)) return;
     QString message;
     const QString what = QString::fromLocal8Bit(error.what());
@@ -179,9 +181,9 @@ void TZKMForm::KXGlobExceptionHandler(const std::exception& error, qint32 msghd)
         message = text("ERR_OUTOFMEMORY") + QStringLiteral(" ；( errmsg=") + what + QStringLiteral(" ) ");
     else
         message = what;
-    if (msghd >= 0) {
+    if (msghd) {
         message +=
-            LANG_DIC ? QStringLiteral(" 【 errhdid= %1】").arg(msghd) : QStringLiteral(" ( errhdid= %1)").arg(msghd);
+            LANG_DIC ? QStringLiteral(" 【 errhdid= %1】").arg(*msghd) : QStringLiteral(" ( errhdid= %1)").arg(*msghd);
     }
     closeConnectionAtEnd();
     ::show_AppWarnMsgBox(env_.plainBoxes, message);

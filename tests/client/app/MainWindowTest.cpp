@@ -501,6 +501,27 @@ TEST_F(MainWindowTest, OnlyExhaustedMemoryEndsTheProgram) {
     EXPECT_EQ(quits, 1);
 }
 
+// The message of a received frame names its head operation, an empty head's -1 too.
+TEST_F(MainWindowTest, TheMemoryNoticeNamesTheHeadOfTheMessageBeingHandled) {
+    const std::bad_alloc error;
+    const QString what = QString::fromLocal8Bit(error.what());
+    struct Case {
+        std::optional<qint32> head;
+        QString shown;
+    };
+    for (const Case& c :
+         {Case{-1, what + " ( errhdid= -1)"}, Case{0, what + " ( errhdid= 0)"}, Case{std::nullopt, what}}) {
+        plain.shown.clear();
+        TZKMForm form(env());
+        if (c.head)
+            form.KXGlobExceptionHandler(error, *c.head);
+        else
+            form.KXGlobExceptionHandler(error);
+        ASSERT_EQ(plain.shown.size(), 1);
+        EXPECT_TRUE(plain.shown[0].endsWith(u'|' + c.shown)) << plain.shown[0].toStdString();
+    }
+}
+
 TEST_F(MainWindowTest, MessageBoxWrappers) {
     TZKMForm form(env());
     form.Show_KXFMsgDlg(QString());
