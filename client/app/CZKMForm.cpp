@@ -351,6 +351,7 @@ void TZKMForm::update_FormCaption() {
         base += QStringLiteral("【 ") + (now ? now->Server_Name : QString()) + QStringLiteral(" 】");
     }
     SBtn_CallManager->setS_Enabled(false);
+    dialogs().CtGmDlg_List.upd_AllDlgTitle(base);
     QString title = base;
     switch (PageControl_Main->currentIndex()) {
     case 0: title += text("CAP_HALLNAME"); break;

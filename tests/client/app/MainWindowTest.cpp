@@ -11,6 +11,8 @@
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/CKXWrdLabel.h"
 #include "client/controls/ImageControl.h"
+#include "client/dlgfrms/DialogAccess.h"
+#include "client/dlgfrms/TKXGmFullScrWnd.h"
 #include "client/hall/CFrameHall.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/protocol/RewardRoomMessages.h"
@@ -74,6 +76,17 @@ public:
     }
     QStringList shown;
     QList<QUrl> opened;
+};
+
+// A full-screen contest window that keeps the title it is given.
+class TitledFullScreen final : public QWidget, public TKXGmFullScrWnd {
+public:
+    qint32 get_RoomNum() const override { return 12; }
+    QString get_RoomCtGmId() const override { return QStringLiteral("g12"); }
+    void upd_AllDlgTitle(const QString& titstr) override { title = titstr; }
+    TKXGoFrameInterface* get_GmRmFrame() const override { return nullptr; }
+    void Show_KXFMsgDlg(const QString&) override {}
+    QString title;
 };
 
 // A login frame that records what the window asks of it.
@@ -177,9 +190,19 @@ TEST_F(MainWindowTest, TwoServersShowTheServerListOnceTheLoadersAreDone) {
     EXPECT_EQ(frame->listShown, (QList<bool>{false, true}));
     EXPECT_FALSE(form.isWaitDlgVisible());
     EXPECT_EQ(form.connection().state(), ServerConnection::LoginState::Closed);
-    // The change of server is offered in the title.
+    // The change of server is offered in the title; a full-screen contest
+    // window takes the title without the page's part.
+    auto window = std::make_unique<TitledFullScreen>();
+    TitledFullScreen& full = *window;
+    ASSERT_EQ(form.dialogs().CtGmDlg_List.add_Dlg(std::move(window)), 12);
     form.update_FormCaption();
     EXPECT_TRUE(form.S_Title().contains(QStringLiteral("【 ")));
+    const auto* server = form.connection().get_NowSrvInfo();
+    const QString base =
+        form.PT_GM_TITLE + QStringLiteral("【 ") + (server ? server->Server_Name : QString()) + QStringLiteral(" 】");
+    EXPECT_EQ(full.title, base);
+    EXPECT_EQ(form.S_Title(), base + form.langTexts().text(QStringLiteral("CAP_HALLNAME")));
+    form.dialogs().CtGmDlg_List.del_AllDlg();
 }
 
 TEST_F(MainWindowTest, FailingLoaderEndsTheProgramWithoutAMessage) {
