@@ -6,8 +6,12 @@
 
 #include "client/go/broadcast/CFmNetBoc.h"
 #include "client/hall/CFrameHall.h"
+#include "client/model/CKXOrvanLogicDef.h"
+#include "client/res/CKXGoResourceMIX.h"
 #include "platform/LanguageTexts.h"
 
+#include <QIcon>
+#include <QPixmap>
 #include <QTabWidget>
 
 TZKMFormWebBroadcast::TZKMFormWebBroadcast(TZKMForm& form) : QObject(&form), form_(form), sender_(form.trsRoot()) {
@@ -40,6 +44,11 @@ void TZKMFormWebBroadcast::doRec_CrtNetBocRm(qint32 rmid, qint32 chstype, const 
         form_.crt_RoomTab(0, TKXGoFrameInterface::kRmWebBroadcast, rmid, QString::number(rmid)));
     if (!room) return;
     room->ini_NtBocRmInfo(rmid, chstype, neturl, rmmsg);
+    // The tab's image by the game, as its caption: Go, Chinese chess, anything else international chess.
+    const int image = chstype == kChessTypeGo ? 0 : chstype == kChessTypeCChess ? 1 : 2;
+    int tab = -1;
+    if (form_.RES_MIX && image < form_.RES_MIX->HallRmTabList.size() && form_.get_RoomFrame(rmid, tab) && tab >= 0)
+        form_.PageControl_Main->setTabIcon(tab, QIcon(QPixmap::fromImage(form_.RES_MIX->HallRmTabList.at(image))));
     update_TabCaption(*room);
     form_.show_LastRoomTab();
     room->ini_WebPage_Boc();

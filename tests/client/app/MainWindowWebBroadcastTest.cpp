@@ -16,10 +16,13 @@
 #include "client/model/TKXGoUserInfo.h"
 #include "client/net/BodyReader.h"
 #include "client/net/CKXGOTRANSOBJ.h"
+#include "client/res/CKXGoResourceMIX.h"
 #include "platform/LanguageTexts.h"
 #include "tests/client/protocol/GoRelayClient.h"
 
+#include <QIcon>
 #include <QLineEdit>
+#include <QTabWidget>
 
 namespace main_window_web_broadcast_test {
 
@@ -177,12 +180,13 @@ TEST_F(MainWindowWebBroadcastTest, EnteredRoomFollowsTheManagerAndNeverOpensAHos
         QString url;
         qint32 game;
         const char* titleKey;  // by game: Go, Chinese chess, anything else international chess
+        int tabImage;          // likewise 0, 1, 2
         bool closeUnseen;      // the hall is shown when the room goes
     };
     const Case cases[] = {
-        {QStringLiteral("javascript:alert(document.cookie)"), 1, "ROOM_NBCPCC", false},
-        {QStringLiteral("file:///etc/passwd"), 2, "ROOM_NBCPIC", true},
-        {QStringLiteral("https://live.example.org/") + QString(TFmNetBoc::kMaxUrlLength, u'a'), 7, "ROOM_NBCPIC",
+        {QStringLiteral("javascript:alert(document.cookie)"), 1, "ROOM_NBCPCC", 1, false},
+        {QStringLiteral("file:///etc/passwd"), 2, "ROOM_NBCPIC", 2, true},
+        {QStringLiteral("https://live.example.org/") + QString(TFmNetBoc::kMaxUrlLength, u'a'), 7, "ROOM_NBCPIC", 2,
          false},
     };
     for (const Case& c : cases) {
@@ -203,6 +207,15 @@ TEST_F(MainWindowWebBroadcastTest, EnteredRoomFollowsTheManagerAndNeverOpensAHos
         EXPECT_FALSE(room->Pnl_BtnMng->isVisible());
         const QString title = platform::fillPlaceholders(text(form, c.titleKey), {QString::number(rm)});
         EXPECT_EQ(tabText(form), title + QStringLiteral(" 【 象棋 】"));
+        // Compared premultiplied: the icon's picture keeps no colour under a transparent pixel.
+        const QImage wanted =
+            form.RES_MIX->HallRmTabList.at(c.tabImage).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QIcon icon = form.PageControl_Main->tabIcon(form.PageControl_Main->currentIndex());
+        ASSERT_FALSE(icon.availableSizes().isEmpty());
+        const QImage shown =
+            icon.pixmap(icon.availableSizes().first()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(shown.size(), wanted.size()) << c.game;
+        EXPECT_TRUE(shown == wanted) << c.game;
         EXPECT_TRUE(room->Wbw_NetBoc->toPlainText().contains(text(form, "NBC_URLBAD")));
         EXPECT_FALSE(room->Wbw_NetBoc->toHtml().contains(QStringLiteral("open_NetBoc")));
         room->open_NetBocPage();
