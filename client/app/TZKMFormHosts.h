@@ -94,8 +94,7 @@ public:
     QPointer<TDialogUserInfo> dialog;
 };
 
-// What the general handler reaches. Receivers whose windows are not part of
-// the program yet (group views) find no target and do nothing.
+// What the general handler reaches.
 class TZKMFormGnrlTarget final : public TZKMFormTarget {
 public:
     explicit TZKMFormGnrlTarget(TZKMForm& form) : form_(form), webMsgs_(form) {}
@@ -111,6 +110,7 @@ public:
     QList<TFrameUsGrpTarget*> get_GrpViews() override;
     void sgrp_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) override;
     TDialogUserInfoTarget& crtDlg_UserInfo() override;
+    // The group dialog has no user-search button to enable again.
     TDlgZKUsGrpInfoTarget* getDlg_JUsGrpInfo() override { return nullptr; }
     void del_Dlg(qint32 dgtp) override;
     void setSDlg_ToFront(TDialogUserInfoTarget& dlg) override;
