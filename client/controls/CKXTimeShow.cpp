@@ -14,7 +14,7 @@ TKXTimeShow::TKXTimeShow(QWidget* parent) : QWidget(parent), Show_Label(new TKXP
     Show_Label->setFont(f);
     Show_Label->setText(QStringLiteral("00:00:00"));
     resize(86, 26);
-    recolour();
+    recolourText();
     place();
 }
 
@@ -46,7 +46,7 @@ void TKXTimeShow::setS_Enabled(bool b) {
 
 void TKXTimeShow::setS_Font(const KXFont& f) {
     Show_Label->setFont(f.font);
-    recolour();
+    recolourText();
     place();
 }
 
@@ -63,13 +63,16 @@ void TKXTimeShow::to_Repaint() {
 
 QString TKXTimeShow::text() const { return Show_Label->text(); }
 
-QColor TKXTimeShow::innerColor() const {
-    return kxcolor::toQColor(!show_enb ? SColor_SFalse : show_tm <= 0 ? SColor_TmZero : SColor_TmSup);
-}
+QColor TKXTimeShow::innerColor() const { return inner_; }
 
 QColor TKXTimeShow::textColor() const { return kxcolor::toQColor(show_enb ? FntCol_Actv : FntCol_DisEnb); }
 
 void TKXTimeShow::recolour() {
+    inner_ = kxcolor::toQColor(!show_enb ? SColor_SFalse : show_tm <= 0 ? SColor_TmZero : SColor_TmSup);
+    recolourText();
+}
+
+void TKXTimeShow::recolourText() {
     controls::setColor(*Show_Label, textColor());
     update();
 }

@@ -42,10 +42,13 @@ protected:
 private:
     void place();
     void recolour();
+    void recolourText();
 
     int show_tm = 0;
     bool show_enb = true;
     int TmShow_Size = 3;
+    // The made field's own colour until the first change of time, state or layout.
+    QColor inner_{0x07, 0x42, 0x7C};
     QLabel* Show_Label;
 };
 

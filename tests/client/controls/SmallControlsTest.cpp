@@ -32,6 +32,10 @@ TEST(TimeShowTest, TextsBySizeAndColours) {
     for (const Case& c : cases) EXPECT_EQ(TKXTimeShow::timeText(c.secs, c.size), QLatin1String(c.text)) << c.secs;
     TKXTimeShow clock;
     EXPECT_EQ(clock.text(), QStringLiteral("00:00:00"));
+    // A new clock's field is dark blue until its first time.
+    EXPECT_EQ(clock.innerColor(), QColor(0x07, 0x42, 0x7C));
+    clock.setS_Font(KXFont{});
+    EXPECT_EQ(clock.innerColor(), QColor(0x07, 0x42, 0x7C));
     clock.setS_Time(10);
     EXPECT_EQ(clock.innerColor(), kxcolor::toQColor(clock.SColor_TmSup));
     clock.setS_Time(-5);
