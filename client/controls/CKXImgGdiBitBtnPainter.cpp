@@ -58,8 +58,8 @@ void TKXImgGdiBitBtnPainter::rectOutline(int x, int y, int w, int h, const QColo
     g_.drawRect(QRectF(x + 0.5, y + 0.5, w, h));
 }
 
-void TKXImgGdiBitBtnPainter::bevel(bool raised, bool rectLines) {
-    const QColor light = grey(85, 255), dark = grey(85, 0);
+void TKXImgGdiBitBtnPainter::bevel(bool raised, bool rectLines, int lightAlpha) {
+    const QColor light = grey(lightAlpha, 255), dark = grey(85, 0);
     const QColor& tl = raised ? light : dark;
     const QColor& br = raised ? dark : light;
     const int W = W_, H = H_;
@@ -216,7 +216,7 @@ void TKXImgGdiBitBtnPainter::draw_BtnRndRectBoard_HotTransParent(int s) {
     }
     if (b_.Is_InLine3D) {
         if (s == 2 || raisedDown(s)) {
-            bevel(true, false);
+            bevel(true, false, 185);
             outline(b_.rndtpt_out, grey(255, 86));
         } else if (s == 3) {
             bevel(false, false);

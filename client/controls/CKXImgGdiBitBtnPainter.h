@@ -21,7 +21,8 @@ public:
 private:
     void stretch(const QImage& pic);
     void veil(int imgidx);
-    void bevel(bool raised, bool rectLines);
+    // lightAlpha: the alpha of the white left and top lines
+    void bevel(bool raised, bool rectLines, int lightAlpha = 85);
     void outline(const QPolygon& poly, const QColor& col);
     void line(int x1, int y1, int x2, int y2, const QColor& col);
     void rectOutline(int x, int y, int w, int h, const QColor& col);

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <QTest>
 
 #include "CKXImgGdiBitBtn.h"
+#include "CKXImgGdiBitBtnPainter.h"
 #include "ControlsTestSupport.h"
 #include "KXColor.h"
 
@@ -64,6 +66,29 @@ TEST_F(ButtonFixture, StatesFollowTheMouseAndRenderTheirPicture) {
     btn->setEnabled(true);
     EXPECT_TRUE(btn->S_Enabled());
     EXPECT_EQ(btn->now_img, 1);
+}
+
+// The raised veil of a transparent octagon button: white left and top lines
+// at alpha 185, black right and bottom lines at 85, over the veil's white at 128.
+TEST_F(ButtonFixture, RaisedVeilOnTheOctagonHasBrightLeftAndTopLines) {
+    btn->resize(40, 20);
+    btn->set_DrawRndRectBoard(true);
+    btn->set_Is3DInBoard(true);
+    btn->set_HotTransParent_Only(true);
+    QImage img(40, 20, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        TKXImgGdiBitBtnPainter(*btn, p).draw_BtnRndRectBoard_HotTransParent(2);
+    }
+    // 185 + 128 * (255 - 185) / 255, and 85 + 128 * (255 - 85) / 255
+    struct Case {
+        int x, y, alpha;
+    };
+    for (const Case& c : {Case{1, 10, 220}, Case{20, 1, 220}, Case{38, 10, 170}, Case{20, 18, 170}})
+        EXPECT_NEAR(img.pixelColor(c.x, c.y).alpha(), c.alpha, 2) << c.x << "," << c.y;
+    EXPECT_EQ(img.pixelColor(1, 10).red(), 255);
+    EXPECT_LT(img.pixelColor(38, 10).red(), 200);
 }
 
 TEST_F(ButtonFixture, SwitchingThePanelOffAndOnKeepsTheButtonsOwnState) {
