@@ -179,6 +179,8 @@ void TZKMFormGoContest::dRec_UsRjtGm(qint32 roomid, const QString& cntid) {
         form_.doUpdate_PageChged();
     }
     if (form_.isMinimized()) form_.showNormal();
+    // Double-score contests are played in Go, Chinese chess and international chess only.
+    if (open->get_ChessType() < kChessTypeGo || open->get_ChessType() > kChessTypeIChess) return;
     if (onOtherRoom(roomid, [](TKXContestGameFrame& room) { room.dts_RecUsRjtGm(); })) return;
     onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.dts_RecUsRjtGm(cntid); });
 }
