@@ -251,6 +251,7 @@ void TZKMForm::ini_UiContext() {
     p.SMBTNList_B = r.SMBTNList_B;
     p.SBtnIcnList = r.SBtnIcnList;
     p.SBtnIcnAList = r.SBtnIcnAList;
+    p.SMenuIconList = r.SMenuIconList;
     p.NormToolsBtnList = r.NormToolsBtnList;
     p.NormToolsBtnAList = r.NormToolsBtnAList;
     p.KXToolsBtnList = r.KXToolsBtnList;

@@ -59,6 +59,10 @@ public:
                                       const KXFont& btnfont, ImageControl* bkimgctrl, bool isdown);
     static void set_GdiBtnSkin_TabNm_Dk(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
                                         ImageControl* bkimgctrl, bool isdown);
+    // The same with an icon left of the caption, both at the left.
+    static void set_GdiBtnSkin_TabNm_Dk(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                        const QImage& shicon, const QImage& shdsicon, ImageControl* bkimgctrl,
+                                        bool isdown);
     // Drawing-tool buttons (light A; light B with variantB); without icons the text-only layout.
     static void set_GdiBtnSkin_DwToolsBtn(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const QImage& shicon,
                                           const QImage& shdsicon, const KXFont& btnfont, bool variantB = false);

@@ -226,6 +226,17 @@ void TKXGoDrawUtil::set_GdiBtnSkin_TabNm_Dk(TKXImgGdiBitBtn* btn, const TKXSkinP
     btn->setS_FontColor(0x080808);
 }
 
+void TKXGoDrawUtil::set_GdiBtnSkin_TabNm_Dk(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                            const QImage& shicon, const QImage& shdsicon, ImageControl* bkimgctrl,
+                                            bool isdown) {
+    set_GdiBtnSkin_TabNm_Dk(btn, p, btnfont, bkimgctrl, isdown);
+    if (!set_IconBlock(btn, shicon, shdsicon, blGlyphLeft)) return;
+    btn->setS_IconAlignment(taLeftJustify);
+    btn->setS_TextAlignment(taLeftJustify);
+    btn->setS_IconMargin(8);
+    btn->setS_TextMargin(6);
+}
+
 namespace {
 
 void toolLayout(TKXImgGdiBitBtn* btn) {

@@ -34,7 +34,7 @@ struct TKXSkinPictures {
     QImage SPgCtrlTabSelBk_Png;  // the highlight of a tab that wants attention
     QList<QImage> SMBTNList_A, SMBTNList_B, SBtnIcnList, SBtnIcnAList, NormToolsBtnList, NormToolsBtnAList,
         KXToolsBtnList, KXToolsBtnList_A, UsMailIcnList, UsMailIcnList_A, bak_bmpList, StoneIconList_GO,
-        StoneIconList_CC, StoneIconList_IC;
+        StoneIconList_CC, StoneIconList_IC, SMenuIconList;
 };
 
 // Skin draw styles of the window background.

@@ -458,10 +458,12 @@ void TFrameHall::ini_HallCtrls() {
     withIcon(SBtn_SelfMny, 33, blGlyphTop);
     for (int i = 0; i < SBtn_TBSht.size(); ++i)
         TKXGoDrawUtil::set_GdiBtnSkin_TabNm(SBtn_TBSht[i], p, normalBold, i == 0);
-    for (TKXImgGdiBitBtn* btn : {SBtn_HallUs_All, SBtn_HallUs_Fd, SBtn_HallUs_Ps, SBtn_HallRm_All, SBtn_HallRm_VR,
-                                 SBtn_HallUs_Grp, SBtn_HallRm_Cnt})
+    for (TKXImgGdiBitBtn* btn : {SBtn_HallUs_All, SBtn_HallUs_Fd, SBtn_HallUs_Ps, SBtn_HallRm_All, SBtn_HallRm_VR})
         TKXGoDrawUtil::set_GdiBtnSkin_TabNm_Dk(btn, p, bigBold, Image_TopBase, false);
-    TKXGoDrawUtil::set_IconBlock(SBtn_HallUs_Grp, iconAt(p.SBtnIcnList, 27), iconAt(p.SBtnIcnAList, 27), blGlyphLeft);
+    TKXGoDrawUtil::set_GdiBtnSkin_TabNm_Dk(SBtn_HallUs_Grp, p, bigBold, iconAt(p.SBtnIcnList, 27),
+                                           iconAt(p.SBtnIcnAList, 27), Image_TopBase, false);
+    TKXGoDrawUtil::set_GdiBtnSkin_TabNm_Dk(SBtn_HallRm_Cnt, p, bigBold, iconAt(p.SMenuIconList, 7),
+                                           iconAt(p.SMenuIconList, 7), Image_TopBase, false);
     for (TKXImgGdiBitBtn* btn : btnlist_topall) btn->setS_AlowDown(true);
     for (TKXImgGdiBitBtn* btn : std::as_const(SBtn_TBSht)) btn->setS_AlowDown(true);
     // Buttons as wide as icon and caption in their fonts.

@@ -6,6 +6,7 @@
 #include "THallHost.h"
 #include "TKXChatLines.h"
 
+#include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/ImageControl.h"
 #include "client/controls/KXColor.h"
@@ -110,6 +111,12 @@ void TFrameHall::ini_ChatPanes() {
     pageLayout(TbSht_HallIf[2])->addWidget(WBSw_GrpChatInfo, 1);
     inputRow(TbSht_HallIf[2], Edit_Chat_Grp, "Edit_Chat_Grp", Btn_PreChatMsg_Grp, "Btn_PreChatMsg_Grp",
              Btn_ChatImgs_Grp, "Btn_ChatImgs_Grp");
+    // Both chat boxes take the big font; the phrase buttons are dark.
+    KXFont bold = ctx_.fonts.SFT_NORM;
+    bold.font.setBold(true);
+    for (QLineEdit* edit : {Edit_Chat, Edit_Chat_Grp}) edit->setFont(ctx_.fonts.SFT_BIG.font);
+    for (TKXImgGdiBitBtn* btn : {Btn_PreChatMsg, Btn_PreChatMsg_Grp})
+        TKXGoDrawUtil::set_GdiBtnSkin_Dark(btn, ctx_.pictures, bold, false);
     connect(Btn_PreChatMsg_Grp, &TKXImgGdiBitBtn::OnClick, this, [this] { Btn_PreChatMsg_GrpClick(); });
     connect(Btn_ChatImgs_Grp, &TKXImgGdiBitBtn::OnClick, this, [this] { Btn_ChatImgs_GrpClick(); });
     SWebBws_GrpInfo = std::make_unique<TKXWebBSUtil>(this, WBSw_GrpChatInfo, ctx_.lang,
