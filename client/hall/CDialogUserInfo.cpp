@@ -8,6 +8,8 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 
+#include <utility>
+
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/model/CKXGoUtils.h"
@@ -28,6 +30,15 @@ using halldlg::make;
 using halldlg::makeLabel;
 
 namespace {
+
+QImage listIcon(const QList<QImage>& list, qint32 index) {
+    return index >= 0 && index < list.size() ? list.at(index) : QImage();
+}
+
+// A game's icon of the menu icon list.
+QImage gameIcon(const TKXSkinPictures& pictures, qint32 chstp) {
+    return listIcon(pictures.SMenuIconList, get_ChessTypeMenuIcon(chstp));
+}
 
 constexpr int kClientW = 740;
 constexpr int kClientH = 488;
@@ -168,7 +179,11 @@ TDialogUserInfo::TDialogUserInfo(const TKXUiContext& ctx, TKXQueryBoxes& boxes, 
     for (int i = 0; i < 6; ++i) {
         auto* b = halldlg::makeButton(base, "", ctx.text(buttonKeys[i]), ctx);
         b->setObjectName(QStringLiteral("SBtn_Lft_%1").arg(i + 1));
-        TKXGoDrawUtil::set_GdiBtnSkin_DwToolsBtn(b, ctx.pictures, ctx.fonts.SFT_NORM, false, true);
+        // The five games' buttons show their game, the records-and-position button its own icon.
+        const QImage icon = i < 5 ? gameIcon(ctx.pictures, i) : listIcon(ctx.pictures.SBtnIcnList, 16);
+        const QImage disabled = i < 5 ? icon : listIcon(ctx.pictures.SBtnIcnAList, 16);
+        TKXGoDrawUtil::set_GdiBtnSkin_DwToolsBtn(b, ctx.pictures, icon, disabled, ctx.fonts.SFT_NORM, true);
+        b->setS_IconMargin(12);
         b->setS_AlowDown(true);
         b->setGeometry(12, 300 + i * 36, kLeftW - 24, 32);
         connect(b, &TKXImgGdiBitBtn::OnClick, this, [this, b] { SBtn_Lft_1Click(b); });
@@ -261,6 +276,8 @@ void TDialogUserInfo::buildPositionPage() {
     for (int i = 0; i < 5; ++i) {
         auto* b = halldlg::makeButton(TbSht_6, recordNames[i], c.text(recordKeys[i]), c);
         TKXGoDrawUtil::set_GdiBtnSkin_LightA(b, c.pictures, c.fonts.SFT_NORM, false);
+        const QImage icon = gameIcon(c.pictures, i);
+        TKXGoDrawUtil::set_IconBlock(b, icon, icon, blGlyphLeft);
         b->setGeometry(10 + i * 100, 286, 96, 30);
         recordButtons_ << b;
     }
@@ -273,8 +290,12 @@ void TDialogUserInfo::buildPositionPage() {
     SBtn_ReqMkFriend->setGeometry(10, 324, 140, 30);
     SBtn_ReqPrison = halldlg::makeButton(TbSht_6, "SBtn_ReqPrison", c.text("MENU_ADDPRS"), c);
     SBtn_ReqPrison->setGeometry(160, 324, 140, 30);
-    for (TKXImgGdiBitBtn* b : {SBtn_ReqCmRm, SBtn_ReqMkFriend, SBtn_ReqPrison})
+    for (const auto& [b, icon] :
+         {std::pair{SBtn_ReqCmRm, 7}, std::pair{SBtn_ReqMkFriend, 17}, std::pair{SBtn_ReqPrison, 18}}) {
         TKXGoDrawUtil::set_GdiBtnSkin_LightA(b, c.pictures, c.fonts.SFT_NORM, false);
+        TKXGoDrawUtil::set_IconBlock(b, listIcon(c.pictures.SBtnIcnList, icon), listIcon(c.pictures.SBtnIcnAList, icon),
+                                     blGlyphLeft);
+    }
     connect(SBtn_ReqCmRm, &TKXImgGdiBitBtn::OnClick, this, &TDialogUserInfo::SBtn_ReqCmRmClick);
     connect(SBtn_ReqSGF, &TKXImgGdiBitBtn::OnClick, this, &TDialogUserInfo::SBtn_ReqSGFClick);
     connect(SBtn_ReqCChsSGF, &TKXImgGdiBitBtn::OnClick, this, &TDialogUserInfo::SBtn_ReqCChsSGFClick);
