@@ -1,5 +1,7 @@
 #include "CDlgMngFnc.h"
 
+#include <QShowEvent>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -197,8 +199,16 @@ TDlgMngFnc::OpeTab TDlgMngFnc::buildOpeTab(const char* tab, const char* okKey, c
     return t;
 }
 
+void TDlgMngFnc::showAgain() {
+    showingAgain_ = true;
+    show();
+    showingAgain_ = false;
+}
+
 void TDlgMngFnc::showEvent(QShowEvent* event) {
     TKXDlgRpSkinIntface::showEvent(event);
+    // The system's own showing (a restored window) and the hot key's keep the tabs as they are.
+    if (showingAgain_ || event->spontaneous()) return;
     PageControl1->setCurrentWidget(TbSht_1);
     for (OpeTab* t : {&FMsg, &Tick}) {
         t->LbEdt_UsID->clear();

@@ -89,6 +89,9 @@ public:
     QRadioButton* Rbtn_Set_RcMsgNo;
     QTimer Tm_1;
 
+    // Shows the dialog the hot key hid as it was left: the opening's reset does not run.
+    void showAgain();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -101,4 +104,5 @@ private:
 
     TKXQueryBoxes& boxes_;
     TKXHallDlgHost& host_;
+    bool showingAgain_ = false;
 };

@@ -309,7 +309,7 @@ void TFrameHall::to_ShowOrHideAllDlg(bool show) {
     if (show) {
         if (dlg_mngfnc->property(kHiddenByHotKey).toBool()) {
             dlg_mngfnc->setProperty(kHiddenByHotKey, false);
-            dlg_mngfnc->show();
+            dlg_mngfnc->showAgain();
         }
     } else if (dlg_mngfnc->isVisible()) {
         dlg_mngfnc->setProperty(kHiddenByHotKey, true);

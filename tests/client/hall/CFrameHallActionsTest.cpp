@@ -370,10 +370,16 @@ TEST_F(FrameHallActions, ManagerFunctionsDialogIsKeptAndFollowsTheHotKey) {
     frame->dShowMngDlg_TickOff(QStringLiteral("a"));
     EXPECT_EQ(frame->dlg_mngfnc.get(), dlg);
 
+    ASSERT_EQ(dlg->PageControl1->currentWidget(), dlg->Tick.page);
+    ASSERT_EQ(dlg->Tick.LbEdt_UsID->text(), QStringLiteral("a"));
+
     frame->to_ShowOrHideAllDlg(false);
     EXPECT_FALSE(dlg->isVisible());
     frame->to_ShowOrHideAllDlg(true);
     EXPECT_TRUE(dlg->isVisible());
+    // Back as it was hidden: the kick-off tab with its user.
+    EXPECT_EQ(dlg->PageControl1->currentWidget(), dlg->Tick.page);
+    EXPECT_EQ(dlg->Tick.LbEdt_UsID->text(), QStringLiteral("a"));
     dlg->close();
     frame->to_ShowOrHideAllDlg(true);
     EXPECT_FALSE(dlg->isVisible()) << "a dialog the user closed stays closed";
