@@ -4,6 +4,7 @@
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "CKXPDMoveGrid.h"
 #include "client/model/TKXOrvanSmcDgm.h"
+#include "client/res/CKXGoResourceMIX.h"
 #include "platform/BoundedFile.h"
 #include "platform/LanguageTexts.h"
 
@@ -169,7 +170,7 @@ void TDlgPDQPStudy::ini_AllCtrls() {
     StGrid_Stmv = new QTableWidget(gridPanel);
     StGrid_Stmv->setObjectName(QStringLiteral("StGrid_Stmv"));
     StGrid_Stmv->setGeometry(0, 0, gridPanel->width(), gridPanel->height());
-    TKXGoDrawUtil::ini_PDStrGrid_Ctrl(StGrid_Stmv, gridPanel, ctx().fonts, QCursor(Qt::PointingHandCursor));
+    TKXGoDrawUtil::ini_PDStrGrid_Ctrl(StGrid_Stmv, gridPanel, ctx().fonts, kxCursor(services_.mix.CURSOR_KX));
     for (QTextEdit* e : {REdIf_Scl, REdt_QPInfo}) e->setFont(ctx().fonts.SFT_BIG.font);
 
     PopMnu_SdDgm_ = new QMenu(this);

@@ -214,7 +214,7 @@ QWidget* TFmPDZKNmGmPlayRm::ini_BottomTools() {
 QWidget* TFmPDZKNmGmPlayRm::ini_MoveGrid() {
     auto* base = new QWidget(Panel_RightTools);
     base->setObjectName(QStringLiteral("Pnl_PdnMvBs"));
-    StGrid_Stmv = crt_PDMoveGrid(base);
+    StGrid_Stmv = crt_PDMoveGrid(base, services_.resourceMix().CURSOR_KX);
     StGrid_Stmv->setFixedHeight(130);
     StGrid_Stmv->setEnabled(false);
     return base;

@@ -5,7 +5,9 @@
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/TKXUiContext.h"
 
+#include <QCursor>
 #include <QFontInfo>
+#include <QPixmap>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -125,7 +127,11 @@ void doSGrid_DelAllPdn(QTableWidget* sgridctrl) {
     selectCell(sgridctrl, 0, 0);
 }
 
-QTableWidget* crt_PDMoveGrid(QWidget* parent) {
+QCursor kxCursor(const QImage& cursor) {
+    return cursor.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(QPixmap::fromImage(cursor));
+}
+
+QTableWidget* crt_PDMoveGrid(QWidget* parent, const QImage& cursor) {
     auto* grid = new QTableWidget(parent);
     grid->setObjectName(QStringLiteral("StGrid_Stmv"));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -137,7 +143,7 @@ QTableWidget* crt_PDMoveGrid(QWidget* parent) {
     fonts.SFT_NORM.font = grid->font();
     fonts.SFT_BIG.font = grid->font();
     fonts.SFT_BIG.font.setPixelSize(QFontInfo(grid->font()).pixelSize() + 2);
-    TKXGoDrawUtil::ini_PDStrGrid_Ctrl(grid, parent, fonts, QCursor(Qt::PointingHandCursor));
+    TKXGoDrawUtil::ini_PDStrGrid_Ctrl(grid, parent, fonts, kxCursor(cursor));
     return grid;
 }
 

@@ -2,6 +2,8 @@
 
 #include "client/draughts/core/CKXPDLogicDef.h"
 
+class QCursor;
+class QImage;
 class QTableWidget;
 class QWidget;
 
@@ -21,8 +23,11 @@ void doSGrid_DelAllPdn(QTableWidget* sgridctrl);
 void doSGrid_SelStIdx(QTableWidget* sgridctrl, const TKXPDQiPu& qpobj, qint32 stidx);
 // The move grid of a draughts room filling its parent: read-only, one cell
 // selected at a time, numbers in the room's font and moves bold and bigger,
-// sized with the parent and never scrolled by the wheel.
-QTableWidget* crt_PDMoveGrid(QWidget* parent);
+// sized with the parent and never scrolled by the wheel; cursor: the
+// program's own pointer picture.
+QTableWidget* crt_PDMoveGrid(QWidget* parent, const QImage& cursor);
+// The cursor of a picture of the program's own; the pointing hand without one.
+QCursor kxCursor(const QImage& cursor);
 // The text of a cell; empty when there is none.
 QString gridText(const QTableWidget* sgridctrl, int row, int col);
 

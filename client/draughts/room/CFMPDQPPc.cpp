@@ -3,6 +3,7 @@
 
 #include "client/draughts/CKXPDMoveGrid.h"
 #include "client/draughts/CKXPDQiPu.h"
+#include "client/res/CKXGoResourceMIX.h"
 #include "platform/LanguageTexts.h"
 
 #include <QCheckBox>
@@ -204,7 +205,7 @@ QWidget* TFMPDQPPc::ini_RightColumn() {
     col->addWidget(dgm);
     auto* grid = new QWidget(right);
     grid->setObjectName(QStringLiteral("Pnl_PdnMvBs"));
-    StGrid_Stmv = crt_PDMoveGrid(grid);
+    StGrid_Stmv = crt_PDMoveGrid(grid, services_.mix.CURSOR_KX);
     col->addWidget(grid, 3);
     auto* buttons = new QHBoxLayout;
     Btn_RStudy = makeButton(right, "Btn_RStudy", text("CAP_STUDYGO"));

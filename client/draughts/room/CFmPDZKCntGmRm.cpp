@@ -65,7 +65,7 @@ TFmPDZKCntGmRm::~TFmPDZKCntGmRm() = default;
 void TFmPDZKCntGmRm::ini_MoveGrid() {
     auto* grid = new QWidget(Panel_RightTools);
     grid->setObjectName(QStringLiteral("Pnl_PdnMvBs"));
-    StGrid_Stmv = crt_PDMoveGrid(grid);
+    StGrid_Stmv = crt_PDMoveGrid(grid, services_.resourceMix().CURSOR_KX);
     StGrid_Stmv->setFixedHeight(130);
     auto* right = new QVBoxLayout(Panel_RightTools);
     right->setContentsMargins(0, 0, 0, 0);

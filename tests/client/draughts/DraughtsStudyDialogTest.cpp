@@ -170,6 +170,15 @@ TEST(DraughtsStudyDialog, SavingOverAFileAsksFirst) {
     EXPECT_TRUE(f.readAll().contains("32-28"));
 }
 
+// The move grids point with the program's own cursor; the hand without one.
+TEST(DraughtsMoveGrid, PointsWithTheProgramsOwnCursor) {
+    QImage pointer(16, 16, QImage::Format_ARGB32);
+    pointer.fill(Qt::red);
+    QWidget withPicture, without;
+    EXPECT_EQ(crt_PDMoveGrid(&withPicture, pointer)->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(crt_PDMoveGrid(&without, QImage())->cursor().shape(), Qt::PointingHandCursor);
+}
+
 TEST(DraughtsMoveGrid, MovesAreAddedAndRemovedByColumn) {
     QTableWidget grid(0, 3);
     TPDPdnDsc mv;
