@@ -266,10 +266,11 @@ void TZKMFormGoRecords::dotrs_RspSRVVIDLIST(qint32 srchkey, qint32 sgrpid, qint3
 
 // The lesson list closes before the lesson loads; its controls work again.
 void TZKMFormGoRecords::dotrs_RspSRVVIDINFO(const QByteArray& vidinfo) {
-    TFrameRecordLookOn* room = replayRoom();
-    if (!room) return;
-    if (dlg_vdlist_) dlg_vdlist_->close();
-    room->Load_RecData(vidinfo);
+    // The list's controls work again even when the replay room has gone meanwhile.
+    if (TFrameRecordLookOn* room = replayRoom()) {
+        if (dlg_vdlist_) dlg_vdlist_->close();
+        room->Load_RecData(vidinfo);
+    }
     if (dlg_vdlist_) dlg_vdlist_->set_SrchCtrlEnableForAll(true);
 }
 
