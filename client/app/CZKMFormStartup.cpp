@@ -44,6 +44,7 @@
 #include "client/res/CKXWordShield.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 #include "client/res/CKXZKUSRgsIf.h"
+#include "client/res/TKXResourceLibrary.h"
 #include "client/res/TextListLines.h"
 #include "client/net/ConnectionMessages.h"
 
@@ -98,6 +99,16 @@ void TZKMForm::do_Set_GmTp(bool issfpt, qint32 gmtp, const QString& usid, const 
     // a page, a file or a log.
     PT_GM_PWD = uspwd;
     connection_->setLaunchValues(usid, uskey, uspwd);
+    // The title icon of the game; Go keeps the window's own.
+    if (gmtp > kChessTypeGo) {
+        const TKXResourceLibrary own(RootPath_EXE, QStringLiteral("MBNQ"));
+        const std::optional<QByteArray> png = own.rcData(7001 + gmtp);
+        const QImage icon = png ? QImage::fromData(*png, "PNG") : QImage();
+        if (!icon.isNull()) {
+            ui_->title.pic_titicon = icon;
+            load_DftIconFromRes(ui_->title);
+        }
+    }
     do_LoadBsRes_FstBs();
 }
 

@@ -176,6 +176,44 @@ void buildKXGOBN(Library& lib) {
     lib.bitmap(14402, buttonFace(90, 26, 170).convertToFormat(QImage::Format_RGB32));
 }
 
+// The title icon of a game's program (Go keeps the window's own): a piece
+// of the game on 16 x 16.
+QImage gameIcon(int gameType) {
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (gameType) {
+    case 1:  // a Chinese chess piece: a wooden disc with a red ring
+        p.setPen(QPen(QColor(170, 30, 20), 1.5));
+        p.setBrush(QColor(236, 200, 140));
+        p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+        p.drawEllipse(QRectF(4.5, 4.5, 7, 7));
+        break;
+    case 2:  // an international chess pawn
+        p.setPen(QPen(Qt::white, 1));
+        p.setBrush(Qt::black);
+        p.drawEllipse(QRectF(5, 1.5, 6, 6));
+        p.drawPolygon(QPolygonF({{6, 7}, {10, 7}, {12, 13}, {4, 13}}));
+        p.drawRect(QRectF(3, 13, 10, 2));
+        break;
+    case 3:  // a draughts man: a dark disc with its grooves
+        p.setPen(QPen(QColor(240, 220, 180), 1));
+        p.setBrush(QColor(90, 40, 20));
+        p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+        p.drawEllipse(QRectF(4.5, 4.5, 7, 7));
+        break;
+    default:  // gomoku: a black and a white stone in a row
+        p.setPen(QPen(QColor(40, 40, 40), 1));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(7.5, 5.5, 8, 8));
+        p.setBrush(Qt::black);
+        p.drawEllipse(QRectF(0.5, 2.5, 8, 8));
+        break;
+    }
+    return image;
+}
+
 // The service's name as the logo of the hall's top bar.
 QImage hallLogo() {
     QImage image(100, 26, QImage::Format_ARGB32_Premultiplied);
@@ -197,6 +235,7 @@ void buildOwn(Library& lib) {
     for (int k = 0; k < 5; ++k) lib.png(6060 + k, buttonFace(90, 26, 180 + (k > 2 ? k : 0), states[k]));
     lib.bitmap(6070, strip(18, 13, 13, 900));  // the main window's room tab images
     lib.png(6080, hallLogo());
+    for (int type = 1; type <= 4; ++type) lib.png(7001 + type, gameIcon(type));
 }
 
 void buildKXGOS(Library& lib) {

@@ -3,6 +3,8 @@
 // broadcast pane, a second login, and how buttons and tabs look at three
 // window sizes.
 
+#include "client/res/TKXResourceLibrary.h"
+#include "client/controls/ImageControl.h"
 #include "client/app/CZKMFormEconomy.h"
 #include "HallRunEnv.h"
 #include "client/app/CZKMForm.h"
@@ -210,6 +212,32 @@ TEST_F(MainWindowShellTest, RecordsToolAndFolderNameTheirOwnGame) {
     EXPECT_EQ(moved.readAll(), QByteArray("record"));
     EXPECT_FALSE(root.exists(QStringLiteral("围棋棋谱/象棋")));
     EXPECT_EQ(form.get_QiPuRtPath_CChs(), cases[1].folder);  // the second time finds it there
+}
+
+// The title bar of a chess, draughts or gomoku program shows the game's icon
+// from the program's own resources; Go keeps the window's own.
+TEST_F(MainWindowShellTest, EachGamesProgramShowsItsTitleIcon) {
+    const TKXResourceLibrary own(folder.path(), QStringLiteral("MBNQ"));
+    QImage goIcon;
+    for (qint32 game = 0; game < 5; ++game) {
+        TZKMForm form(env());
+        form.do_Set_GmTp(true, game, QStringLiteral("demo"), QStringLiteral("key"), QString());
+        const QImage shown = form.Img_Icon->picture().convertToFormat(QImage::Format_ARGB32);
+        if (game == 0) {
+            goIcon = shown;
+            continue;
+        }
+        const QImage wanted = own.png(7001 + game).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(shown, wanted) << game;
+        EXPECT_NE(shown, goIcon) << game;
+        EXPECT_EQ(form.Img_Icon->size(), wanted.size()) << game;
+        if (game == 2) {
+            QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+            // The icon as the title bar's picture control paints it, four times its size.
+            const QImage icon = form.Img_Icon->grab().toImage();
+            EXPECT_TRUE(icon.scaled(icon.size() * 4).save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/titleIconIChess.png")));
+        }
+    }
 }
 
 // Every tool button does something: help and forum open their pages in the
