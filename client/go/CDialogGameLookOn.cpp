@@ -267,7 +267,7 @@ void TDialogGameLookOn::set_DlgRoomNum(qint32 rmid) {
 }
 
 void TDialogGameLookOn::set_CanSdDgm(bool cansd) {
-    Is_CanDgmToRm = cansd;
+    is_CanDgmMsg = cansd;
     Btn_SdScmDgm->setVisible(cansd);
 }
 
@@ -424,7 +424,7 @@ void TDialogGameLookOn::set_ButtonStates() {
     for (QWidget* w :
          std::initializer_list<QWidget*>{Btn_BKWTTrs, Btn_AddBlack, Btn_AddWhite, Btn_AddCht, Btn_ClearMark})
         w->setEnabled(trying);
-    Btn_SdScmDgm->setEnabled(trying && Is_CanDgmToRm);
+    Btn_SdScmDgm->setEnabled(trying && is_CanDgmMsg);
     Btn_ShowCod->setEnabled(browsing || trying || (estimate && !counting));
     Btn_ShowNum->setEnabled(browsing || trying || counting || estimate);
     Btn_Orbit->setEnabled(browsing || trying || estimate);

@@ -89,6 +89,9 @@ public:
     // The record list the window was opened from: shown again, its list
     // enabled, when the window closes.
     QPointer<QWidget> ownerdlg;
+    // Diagrams may be sent from this window; one to the room only while
+    // Is_CanDgmToRm (a school room's own permission).
+    bool is_CanDgmMsg = true;
     bool Is_CanDgmToRm = true;
     bool Is_HsRgt = false;
     qint32 Cut_RgtIdx = -1;

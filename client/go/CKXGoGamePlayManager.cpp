@@ -3,10 +3,6 @@
 #include "CKXGoSGFInfo.h"
 #include "client/res/CKXGoResourceMIX.h"
 
-#include <QCursor>
-#include <QLabel>
-#include <QMouseEvent>
-#include <QPixmap>
 #include <QWidget>
 
 #include <algorithm>
@@ -33,11 +29,6 @@ bool isOwnArea(int code, int colour) {
     return false;
 }
 
-QCursor stoneCursor(const QImage& picture, Qt::CursorShape fallback) {
-    if (picture.isNull()) return QCursor(fallback);
-    return QCursor(QPixmap::fromImage(picture));
-}
-
 }  // namespace
 
 TKXGoGamePlayManager::TKXGoGamePlayManager(QWidget* owner, TKXGoResourceMIX& resmix, int goroad,
@@ -46,20 +37,6 @@ TKXGoGamePlayManager::TKXGoGamePlayManager(QWidget* owner, TKXGoResourceMIX& res
     Now_Mod = kModNoGame;
     Room_ID = -1;
     Game_Turn = true;
-    // The cursor layer's mouse road: press, move (the hint follows), release.
-    const auto boardPoint = [this](const QMouseEvent& e) {
-        const QPoint px = e.position().toPoint();
-        return get_MouseBoardPos(px.x(), px.y());
-    };
-    Ctrl_Show().set_MouseHooks({
-        [this, boardPoint](QMouseEvent& e) {
-            const QPoint p = boardPoint(e);
-            if (p.x() >= 0) on_BoardClick(p, e.button());
-        },
-        [this, boardPoint](QMouseEvent& e) { on_BoardMouseMove(boardPoint(e)); },
-        [this](QMouseEvent&) { ShowCtrl_MNGMouseUp(); },
-        [this] { on_BoardMouseLeave(); },
-    });
 }
 
 TKXGoGamePlayManager::~TKXGoGamePlayManager() = default;
@@ -197,18 +174,38 @@ int TKXGoGamePlayManager::game_PassOne(bool isnet) {
     return 1;
 }
 
-bool TKXGoGamePlayManager::regret_Step() {
-    if (Logic_Board().play_Reback().isEmpty()) return false;
-    to_Repaint();
+// One take-back step: the undone stone is erased, the stones it had
+// captured come back (numbered in style 1) and, when markLast, the new last
+// move is marked in the normal colour; false when nothing was taken back.
+bool TKXGoGamePlayManager::regret_Step(bool markLast) {
+    const QList<QPoint> points = Logic_Board().play_Reback();
+    if (points.isEmpty()) return false;
+    if (is_OnBoard(points.first().x(), points.first().y())) draw_RemoveStone(points.first().x(), points.first().y());
+    for (qsizetype k = 1; k < points.size(); ++k) {
+        const QPoint p = points[k];
+        const int colour = Logic_Board().get_StoneColor(p.x(), p.y());
+        if (!is_OnBoard(p.x(), p.y()) || !isColour(colour)) continue;
+        draw_PutStone(p.x(), p.y(), colour);
+        if (Mark_Last == 1)
+            Ctrl_Show().Draw_StoneNum(p.x(), p.y(), colour, Logic_Board().get_StoneNum(p.x(), p.y()), true);
+    }
+    const auto& moves = Logic_Board().play_history().stone_id;
+    if (markLast && !moves.isEmpty() && is_OnBoard(moves.last().pos_x, moves.last().pos_y)) {
+        const TKXGoStone& last = moves.last();
+        if (Mark_Last == 0)
+            Ctrl_Show().Draw_PloyMark(last.pos_x, last.pos_y, last.st_color);
+        else
+            Ctrl_Show().Draw_StoneNum(last.pos_x, last.pos_y, last.st_color, int(moves.size()), true);
+    }
     return true;
 }
 
 void TKXGoGamePlayManager::game_DoRegret() {
     for (int k = 0; k < 2; ++k)
-        if (Now_Mod == kModPlaying && regret_Step()) Is_BlackTurn = !Is_BlackTurn;
+        if (Now_Mod == kModPlaying && regret_Step(true)) Is_BlackTurn = !Is_BlackTurn;
 }
 
-void TKXGoGamePlayManager::game_PlayRegret() { regret_Step(); }
+void TKXGoGamePlayManager::game_PlayRegret() { regret_Step(true); }
 
 // ---- counting ----
 
@@ -353,7 +350,7 @@ int TKXGoGamePlayManager::game_LkOnPassOne(int stcol) {
     return 1;
 }
 
-void TKXGoGamePlayManager::game_LkOnRegret() { regret_Step(); }
+void TKXGoGamePlayManager::game_LkOnRegret() { regret_Step(Mark_Last != 1); }
 
 int TKXGoGamePlayManager::game_LkOnNetmarkDead(int x, int y, int col) {
     return Now_Mod == kModWatchCounting ? mark_Dead(x, y, col, false) : -1;
@@ -396,11 +393,12 @@ void TKXGoGamePlayManager::to_Repaint() {
 
 void TKXGoGamePlayManager::on_BoardClick(QPoint point, Qt::MouseButton button) {
     if (MNG_Type == kMngLookOn && button == Qt::RightButton) {
-        show_Hint(point);
+        show_PointHint(point);
         return;
     }
+    // The discussion takes any button.
     if (Now_Mod == kModDiscuss) {
-        if (button == Qt::LeftButton) discuss_Click(point);
+        discuss_Click(point);
         return;
     }
     if (IS_INDISCONT) return;
@@ -410,61 +408,28 @@ void TKXGoGamePlayManager::on_BoardClick(QPoint point, Qt::MouseButton button) {
         else if (button == Qt::LeftButton)
             game_markDead(point.x(), point.y());
     } else if (button == Qt::RightButton) {
-        show_Hint(point);
+        show_PointHint(point);
     } else if (button == Qt::LeftButton && Now_Mod == kModPlaying && Game_Turn) {
         play_OwnMove(point);
     }
 }
 
-void TKXGoGamePlayManager::show_Hint(QPoint point) {
-    QLabel& hint = Label_Hint();
-    hint.setText(QStringLiteral(" %1 , %2  ").arg(QChar(u'A' + point.x())).arg(point.y() + 1));
-    hint.adjustSize();
-    const QRect cell = Ctrl_Show().cell_Rect(point.x(), point.y());
-    const QWidget& layer = Ctrl_Show().ctl_codlayer();
-    QWidget* panel = ctl_parent();
-    const QPoint at = cell.center() + QPoint(12, 0);
-    hint.move(panel ? layer.mapTo(panel, at) : at);
-    hint.show();
-    hint.raise();
-}
-
-void TKXGoGamePlayManager::set_BoardCursor(BoardCursor cursor) {
-    cursor_ = cursor;
-    QWidget& layer = Ctrl_Show().ctl_codlayer();
-    switch (cursor) {
-    case BoardCursor::Standard: layer.setCursor(Qt::ArrowCursor); break;
-    case BoardCursor::BlackStone: layer.setCursor(stoneCursor(resource_Mix().CURSOR_BK, Qt::PointingHandCursor)); break;
-    case BoardCursor::WhiteStone: layer.setCursor(stoneCursor(resource_Mix().CURSOR_WT, Qt::PointingHandCursor)); break;
-    case BoardCursor::Stop: layer.setCursor(Qt::ForbiddenCursor); break;
-    }
-}
-
 void TKXGoGamePlayManager::on_BoardMouseMove(QPoint point) {
-    if (Label_Hint().isVisible() && point.x() >= 0) show_Hint(point);
+    follow_PointHint(point, HintText::Press);
     if (point.x() < 0) {
-        set_BoardCursor(BoardCursor::Stop);
-        TKXGoShowManager::on_BoardMouseMove({-1, -1});
-        return;
-    }
-    bool stoneCursor = false;
-    if (Now_Mod == kModDiscuss) {
-        stoneCursor = Is_DiscussOwner && Mark_Mode == kMarkAlternate;
-        if (!stoneCursor) set_BoardCursor(BoardCursor::Standard);
+        show_NoStoneCursor(BoardCursor::Stop);
+    } else if (Now_Mod == kModDiscuss) {
+        if (Is_DiscussOwner && Mark_Mode == kMarkAlternate)
+            show_StoneCursor(point);
+        else
+            show_NoStoneCursor(BoardCursor::Standard);
     } else if (MNG_Type == kMngLookOn || IS_INDISCONT || Now_Mod == kModCounting) {
-        set_BoardCursor(BoardCursor::Standard);
+        show_NoStoneCursor(BoardCursor::Standard);
     } else if (Now_Mod == kModPlaying && Game_Turn) {
-        stoneCursor = true;
+        show_StoneCursor(point);
     } else {
-        set_BoardCursor(BoardCursor::Stop);
+        show_NoStoneCursor(BoardCursor::Stop);
     }
-    if (stoneCursor && Logic_Board().get_StoneColor(point.x(), point.y()) == Empty) {
-        set_BoardCursor(Is_BlackTurn ? BoardCursor::BlackStone : BoardCursor::WhiteStone);
-        TKXGoShowManager::on_BoardMouseMove(point);
-        return;
-    }
-    if (stoneCursor) set_BoardCursor(BoardCursor::Stop);
-    TKXGoShowManager::on_BoardMouseMove({-1, -1});
 }
 
-void TKXGoGamePlayManager::ShowCtrl_MNGMouseUp() { Label_Hint().hide(); }
+void TKXGoGamePlayManager::ShowCtrl_MNGMouseUp() { on_BoardMouseUp(); }

@@ -200,10 +200,21 @@ public:
     void on_BoardMouseMove(QPoint point) override;
     void ShowCtrl_MNGMouseUp();
 
-    // The screen cursor over the board.
-    enum class BoardCursor { Standard, BlackStone, WhiteStone, Stop };
-    BoardCursor boardCursor() const { return cursor_; }
+protected:
+    bool is_OnBoard(int x, int y) const;
+    // One take-back step with drawing; false when nothing was taken back.
+    bool regret_Step(bool markLast);
+    int record_Road() const;
+    // The record's setup stones onto the board (drawn or on the model only).
+    bool show_Setup(bool draw);
+    // One record step on the model alone (the setup first); false at the end.
+    bool go_LogicNext();
+    void go_LogicPres();
+    void draw_Labels();
+    // A pass of the colour: the previous mark cleared unless style 1, the sound.
+    void play_Pass(int colour);
 
+public:
     TKXGoSGFInfo& SGF_Info() { return *sgf_info; }
     const TKXGoSGFInfo& SGF_Info() const { return *sgf_info; }
     const TKXGOGameRuleInfo& Game_Rule() const { return game_rule; }
@@ -219,22 +230,13 @@ private:
     int mark_Shared(int x, int y, int senderColour);
     void draw_SharedResult(int x, int y, int result);
     bool is_CountingShown() const;
-    bool is_OnBoard(int x, int y) const;
-    bool regret_Step();
     void clear_PreviousMark();
-    void play_Pass(int colour);
     void play_OwnMove(QPoint point);
-    void show_Hint(QPoint point);
-    void set_BoardCursor(BoardCursor cursor);
     QString room() const { return QString::number(Room_ID); }
     void send_Review(qint32 trsId, const QStringList& more = {});
     // Review helpers.
-    int record_Road() const;
     void reset_ReviewBoard();
-    bool show_Setup(bool draw);
     bool show_RecordMarks();
-    bool go_LogicNext();
-    void go_LogicPres();
     int go_NextFive(bool send);
     int go_PresFive(bool send);
     int go_EndOrJump(int num, bool send);
@@ -242,10 +244,8 @@ private:
     int study_Only(bool send);
     int trial_Stone(int x, int y, int col, bool turnChanges, bool send);
     void discuss_Click(QPoint point);
-    void draw_Labels();
 
     TKXGoGamePlayHost& host_;
     TKXGOGameRuleInfo game_rule;
     std::unique_ptr<TKXGoSGFInfo> sgf_info;
-    BoardCursor cursor_ = BoardCursor::Standard;
 };

@@ -293,9 +293,10 @@ int TKXGoLessonBoardMng::go_ToNum(int num) {
 // ---- board and record ----
 
 int TKXGoLessonBoardMng::clear_RMBoard(bool send) {
-    clear_Marks(send);
+    // The free board's labels are the ones cleared.
     Now_Mod = kModFree;
     sgf_info.initial_sgf();
+    clear_Marks(send);
     game_resetRoad(Go_Road());
     Is_BlackTurn = true;
     if (send) send_Lesson(kTrsClearSgf, {room(), QString::number(Go_Road())});
@@ -309,14 +310,14 @@ bool TKXGoLessonBoardMng::parse_Sgf(const QString& text, TKXGoSGFInfo& out) {
     return false;
 }
 
-void TKXGoLessonBoardMng::load_Record(const TKXGoSGFInfo& sgf) {
-    clear_Marks(false);
+void TKXGoLessonBoardMng::load_Record(const TKXGoSGFInfo& sgf, bool withMarks) {
+    if (withMarks) clear_Marks(false);
     sgf_info = sgf;
     Now_Mod = kModRecord;
     reset_ToRecordSize();
     yd_index = 0;
     st_index = 0;
-    if (!sgf_info.add_stones.isEmpty() || !sgf_info.add_marks.isEmpty()) show_SetUp(true);
+    if (!sgf_info.add_stones.isEmpty() || (withMarks && !sgf_info.add_marks.isEmpty())) show_SetUp(withMarks);
 }
 
 int TKXGoLessonBoardMng::load_SGFString(const QString& sgfstr) {
@@ -452,7 +453,7 @@ void TKXGoLessonBoardMng::to_RepaintNum() {
         }
         return;
     }
-    if (count < 2 || moves.last().isPass()) return;
+    if (count < (marks_LoneMove() ? 1 : 2) || moves.last().isPass()) return;
     const TKXGoStone& last = moves.last();
     if (Mark_Last == 0)
         Ctrl_Show().Draw_PloyMark(last.pos_x, last.pos_y, last.st_color);

@@ -57,12 +57,12 @@ public:
     int go_End();
     int go_ToNum(int num);
 
-    // The free board again, empty, of the current size; with send also
-    // 1515 [room, size].
-    int clear_RMBoard(bool send);
-    // A record from SGF text, its set-up shown: 1, or -1 (board cleared,
-    // the user told) when the text is no record.
-    int load_SGFString(const QString& sgfstr);
+    // The free board again, empty, of the current size, its labels cleared;
+    // with send also 1515 [room, size].
+    virtual int clear_RMBoard(bool send);
+    // A record from SGF text, its set-up stones and labels shown: 1, or -1
+    // (board cleared, the user told) when the text is no record.
+    virtual int load_SGFString(const QString& sgfstr);
     // A study variation on top of the board, and back.
     int set_ToStudyPlay(bool send);
     int set_ToStudyOnly(bool send);
@@ -98,16 +98,20 @@ protected:
     QString room() const { return QString::number(Room_ID); }
     // The record's set-up stones and labels onto the board.
     void show_SetUp(bool withMarks);
-    // Loads a parsed record (mode 10, set-up shown).
-    void load_Record(const TKXGoSGFInfo& sgf);
+    // Loads a parsed record (mode 10, set-up stones shown); withMarks: the
+    // labels of the mode cleared first and the record's shown.
+    void load_Record(const TKXGoSGFInfo& sgf, bool withMarks = true);
     // Parses into a record; on failure the board is cleared and the user told.
     bool parse_Sgf(const QString& text, TKXGoSGFInfo& out);
     bool on_Board(int x, int y) const { return x >= 0 && y >= 0 && x < Go_Road() && y < Go_Road(); }
     QList<Stone_Mark>& modeMarks() { return Now_Mod == kModFree ? sgplay_marks : st_marks; }
     const QList<Stone_Mark>& modeMarks() const { return Now_Mod == kModFree ? sgplay_marks : st_marks; }
-    // Whether a take-back marks the new last stone; the lesson board always
-    // does, a board may mark it only when captured stones came back.
+    // Whether a take-back marks the new last stone; the teacher's board
+    // always does, the following boards only when captured stones came back.
     virtual bool regret_MarksLast(bool) const { return true; }
+    // Whether the study marks of style 0 and 2 go on the last move of a
+    // history of one move; the attendee's board needs two.
+    virtual bool marks_LoneMove() const { return true; }
 
     TKXGoSGFInfo sgf_info;
 

@@ -34,17 +34,13 @@ void TKXGoLookOnStudyMng::enter_Browsing(bool jumptoend) {
     St_AddStones.clear();
     Play_Index = 0;
     Char_Add = QChar();
-    if (!set_ToDiscuss()) {
-        // A record without moves: its setup stones alone.
-        Now_Mod = kModReview;
-        game_resetRoad(TKXGOGameRuleInfo::get_IsCrtGoRoad(SGF_Info().game_road) ? SGF_Info().game_road : 19);
-        Yd_index = 0;
-        St_Index = 0;
-        for (const TKXGoStone& s : SGF_Info().add_stones) game_AddStone(s.pos_x, s.pos_y, s.st_color);
-        Yd_index = SGF_Info().add_stones.isEmpty() ? 0 : 1;
-        to_Repaint();
-    }
+    Now_Mod = kModReview;
     Mark_Mode = kMarkAlternate;
+    game_resetRoad(TKXGOGameRuleInfo::get_IsCrtGoRoad(SGF_Info().game_road) ? SGF_Info().game_road : 19);
+    St_Index = 0;
+    show_Setup(true);
+    Yd_index = 1;
+    to_Repaint();
     if (jumptoend) go_End();
 }
 
@@ -107,6 +103,120 @@ void TKXGoLookOnStudyMng::remove_LastMoves(int count) {
 
 int TKXGoLookOnStudyMng::record_Moves() const { return int(SGF_Info().stone_id.size()); }
 
+// ---- browsing
+
+bool TKXGoLookOnStudyMng::is_AtRecordEnd() const {
+    return (Yd_index == 1 || SGF_Info().add_stones.isEmpty()) && St_Index >= SGF_Info().stone_id.size();
+}
+
+void TKXGoLookOnStudyMng::draw_EndLabels() {
+    if (Now_Mod == kModDiscuss) {
+        draw_Labels();
+        return;
+    }
+    if (Now_Mod != kModReview || !is_AtRecordEnd()) return;
+    for (const Stone_Mark& m : SGF_Info().add_marks)
+        if (is_OnBoard(m.x, m.y) && !m.adchr.isNull()) Ctrl_Show().Draw_AddChrt(m.x, m.y, m.adchr);
+}
+
+int TKXGoLookOnStudyMng::go_Next(bool) {
+    if (Now_Mod != kModReview) return 0;
+    const TKXGoSGFInfo& record = SGF_Info();
+    if (Yd_index == 0 && !record.add_stones.isEmpty()) {
+        Yd_index = 1;
+        show_Setup(true);
+        return 1;
+    }
+    Yd_index = 1;
+    int done = 0;
+    if (St_Index < record.stone_id.size()) {
+        const TKXGoStone move = record.stone_id[St_Index];
+        ++St_Index;
+        // A pass (or a move the rules refuse) ends the step without labels.
+        if (!is_OnBoard(move.pos_x, move.pos_y) || (move.st_color != Black && move.st_color != White) ||
+            game_StepOne(move.pos_x, move.pos_y, move.st_color) < 0) {
+            play_Pass(move.st_color);
+            return 1;
+        }
+        done = 1;
+    }
+    draw_EndLabels();
+    return done;
+}
+
+int TKXGoLookOnStudyMng::go_Next5() {
+    const bool sound = Is_SoundPlay;
+    int done = 0;
+    for (int k = 0; k < 5; ++k) {
+        Is_SoundPlay = sound && k == 4;
+        done |= go_Next(false);
+    }
+    Is_SoundPlay = sound;
+    return done;
+}
+
+int TKXGoLookOnStudyMng::go_Pres(bool) {
+    if (Now_Mod == kModDiscuss) {
+        if (Play_Index == 0) return 0;
+        to_ClearAddMks();
+        return TKXGoGamePlayManager::go_Pres(false);
+    }
+    if (Now_Mod != kModReview || St_Index <= 0) return 0;
+    // The record's labels go with its last position.
+    if (is_AtRecordEnd()) Ctrl_Show().draw_AllNums(Logic_Board(), Mark_Last);
+    regret_Step(true);
+    --St_Index;
+    return 1;
+}
+
+int TKXGoLookOnStudyMng::go_Pres5() {
+    int done = 0;
+    for (int k = 0; k < 5; ++k) done |= go_Pres(false);
+    return done;
+}
+
+int TKXGoLookOnStudyMng::go_Start(bool) {
+    if (Now_Mod == kModDiscuss) {
+        int done = 0;
+        while (Play_Index > 0) done |= go_Pres(false);
+        return done;
+    }
+    if (Now_Mod != kModReview) return 0;
+    St_Index = 0;
+    Yd_index = 1;
+    game_resetRoad(record_Road());
+    show_Setup(true);
+    to_Repaint();
+    return 1;
+}
+
+int TKXGoLookOnStudyMng::go_End() {
+    const TKXGoSGFInfo& record = SGF_Info();
+    if (Now_Mod != kModReview || (record.stone_id.isEmpty() && record.add_stones.isEmpty())) return 0;
+    if (Yd_index == 0) {
+        Yd_index = 1;
+        show_Setup(true);
+    }
+    if (St_Index >= record.stone_id.size()) return 0;
+    while (St_Index < record.stone_id.size() && go_LogicNext()) {}
+    to_Repaint();
+    if (Is_SoundPlay) PlaySoundOfGo();
+    return 1;
+}
+
+int TKXGoLookOnStudyMng::go_ToNum(int num) {
+    const int moves = int(SGF_Info().stone_id.size());
+    if (Now_Mod != kModReview || moves == 0) return 0;
+    if (num <= 0) return go_Start(false);
+    if (num >= moves) return go_End();
+    if (num == St_Index) return 0;
+    while (St_Index < num && go_LogicNext()) {}
+    while (St_Index > num) go_LogicPres();
+    to_Repaint();
+    if (Is_SoundPlay) PlaySoundOfGo();
+    return 1;
+}
+
 // ---- trial play
 
 int TKXGoLookOnStudyMng::add_TrialStone(int x, int y, bool isadd, int col) { return add_Stone(x, y, col, isadd); }
@@ -120,6 +230,20 @@ int TKXGoLookOnStudyMng::set_ToStudyPlay() {
     if (Now_Mod != kModReview) return 0;
     St_BoardStones = Logic_Board().get_NowBoardStones();
     return TKXGoGamePlayManager::set_ToStudyPlay();
+}
+
+int TKXGoLookOnStudyMng::set_ToStudyOnly() {
+    if (Now_Mod != kModDiscuss) return 0;
+    go_Start(false);
+    St_Marks.clear();
+    Char_Add = QChar();
+    St_AddStones.clear();
+    Play_Index = 0;
+    Ctrl_Show().ini_MarkLayer();
+    Now_Mod = kModReview;
+    Mark_Mode = kMarkAlternate;
+    draw_EndLabels();
+    return 1;
 }
 
 TKXOrvanSmcDgm TKXGoLookOnStudyMng::get_NowScmDgm(const QString& userId) const {
@@ -222,7 +346,28 @@ QList<float> TKXGoLookOnStudyMng::game_calcResult() const {
     return {C, D, B, W, Jb, Jw};
 }
 
-// ---- the mouse
+// ---- painting and the mouse
+
+void TKXGoLookOnStudyMng::to_Repaint() {
+    if (Now_Mod == kModCounting) {
+        TKXGoGamePlayManager::to_Repaint();
+        return;
+    }
+    TKXGoShowManager::to_Repaint();
+    if (Now_Mod == kModDiscuss)
+        to_RepaintNum();
+    else
+        draw_EndLabels();
+}
+
+void TKXGoLookOnStudyMng::to_paintNum() {
+    if (Now_Mod == kModDiscuss) {
+        TKXGoGamePlayManager::to_paintNum();
+        return;
+    }
+    TKXGoShowManager::to_paintNum();
+    draw_EndLabels();
+}
 
 void TKXGoLookOnStudyMng::on_BoardClick(QPoint point, Qt::MouseButton button) {
     if (Now_Mod == kModCounting) {
@@ -233,4 +378,18 @@ void TKXGoLookOnStudyMng::on_BoardClick(QPoint point, Qt::MouseButton button) {
         return;
     }
     TKXGoGamePlayManager::on_BoardClick(point, button);
+}
+
+void TKXGoLookOnStudyMng::on_BoardMouseMove(QPoint point) {
+    if (point.x() < 0) {
+        show_NoStoneCursor(BoardCursor::Stop);
+        return;
+    }
+    follow_PointHint(point, HintText::Moving);
+    if (Now_Mod != kModDiscuss)
+        show_NoStoneCursor(BoardCursor::Stop);
+    else if (Mark_Mode != kMarkAlternate)
+        show_NoStoneCursor(BoardCursor::Standard);
+    else
+        show_StoneCursor(point);
 }

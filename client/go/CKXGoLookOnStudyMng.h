@@ -54,9 +54,24 @@ public:
     void remove_LastMoves(int count);
     int record_Moves() const;
 
+    // ---- browsing (mode 10): the setup stays on the board, and the
+    // record's labels belong to its last position: they are shown only
+    // while the board stands at the last move. These stand in for the play
+    // review's steps of the same names (the window calls them on this class).
+    int go_Next(bool ntsd);
+    int go_Next5();
+    int go_Pres(bool ntsd);
+    int go_Pres5();
+    int go_Start(bool ntsd);
+    int go_End();
+    int go_ToNum(int num);
+    bool is_AtRecordEnd() const;
+
     // ---- trial play
     // Trial play begins on the position shown (kept for the diagram).
     int set_ToStudyPlay();
+    // Back to browsing at the position trial play began on.
+    int set_ToStudyOnly();
     int add_TrialStone(int x, int y, bool isadd, int col);
     int add_LetterMark(int x, int y);
     void to_ClearAddMks() { clear_Marks(false); }
@@ -74,10 +89,15 @@ public:
     // positive margins mean black leads.
     QList<float> game_calcResult() const;
 
+    void to_Repaint() override;
+    void to_paintNum();
     void on_BoardClick(QPoint point, Qt::MouseButton button) override;
+    void on_BoardMouseMove(QPoint point) override;
 
 private:
     void enter_Browsing(bool jumptoend);
+    // The study labels in trial play; the record's at its last move.
+    void draw_EndLabels();
     void post_Mark(int x, int y, int col);
 
     QObject* messageTarget_;

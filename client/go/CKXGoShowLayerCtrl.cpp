@@ -353,30 +353,19 @@ void TKXGoShowLayerCtrl::draw_GridLines(QPainter& painter) const {
     }
 }
 
+// A star point: four pixel runs around the crossing, whose own row keeps
+// only the grid line.
 void TKXGoShowLayerCtrl::draw_StarPoints(QPainter& painter) const {
     const int cell = cell_Size();
-    // Up to a cell of 25 pixels a star point is a five-pixel blot; on larger
-    // boards it grows with the cell so that it still reads as a star point.
-    const qreal radius = cell / 10.0;
     painter.setPen(QPen(kBlack, 1));
-    painter.setBrush(kBlack);
     for (const QPoint& star : starPoints(go_road_)) {
         const int px = BOARD_PRESIZE + star.x() * cell + cell / 2;
         const int py = BOARD_PRESIZE + star.y() * cell + cell / 2;
-        if (radius > 2.5) {
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(Qt::NoPen);
-            painter.drawEllipse(QPointF(px + 0.5, py + 0.5), radius, radius);
-            painter.setRenderHint(QPainter::Antialiasing, false);
-            painter.setPen(QPen(kBlack, 1));
-            continue;
-        }
         painter.drawLine(px - 2, py - 1, px + 2, py - 1);
         painter.drawLine(px - 2, py + 1, px + 2, py + 1);
         painter.drawLine(px - 1, py - 2, px + 1, py - 2);
         painter.drawLine(px - 1, py + 2, px + 1, py + 2);
     }
-    painter.setBrush(Qt::NoBrush);
 }
 
 void TKXGoShowLayerCtrl::draw_OuterEdge(QPainter& painter) const {

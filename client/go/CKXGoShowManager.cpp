@@ -7,7 +7,9 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QCursor>
 #include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 #include "client/controls/CKXPlainLabel.h"
 
@@ -24,13 +26,15 @@ TKXGoShowManager::TKXGoShowManager(QWidget* owner, TKXGoResourceMIX& resmix, int
     ini_HintLabel();
     ctrl_show->set_MouseHooks({
         [this](QMouseEvent& e) {
-            const QPoint p = get_MouseBoardPos(e.position().toPoint().x(), e.position().toPoint().y());
+            mouse_pixel = e.position().toPoint();
+            const QPoint p = get_MouseBoardPos(mouse_pixel.x(), mouse_pixel.y());
             if (p.x() >= 0) on_BoardClick(p, e.button());
         },
         [this](QMouseEvent& e) {
-            on_BoardMouseMove(get_MouseBoardPos(e.position().toPoint().x(), e.position().toPoint().y()));
+            mouse_pixel = e.position().toPoint();
+            on_BoardMouseMove(get_MouseBoardPos(mouse_pixel.x(), mouse_pixel.y()));
         },
-        nullptr,
+        [this](QMouseEvent&) { on_BoardMouseUp(); },
         [this] { on_BoardMouseLeave(); },
     });
     if (parent_) parent_->installEventFilter(this);
@@ -183,6 +187,52 @@ void TKXGoShowManager::on_BoardClick(QPoint, Qt::MouseButton) {}
 void TKXGoShowManager::on_BoardMouseMove(QPoint point) { set_MousePoint(point); }
 
 void TKXGoShowManager::on_BoardMouseLeave() { set_MousePoint({-1, -1}); }
+
+void TKXGoShowManager::on_BoardMouseUp() { label_hint->hide(); }
+
+void TKXGoShowManager::show_PointHint(QPoint point, HintText text) {
+    const QString where = QChar(u'A' + point.x()) + QStringLiteral(" , ") + QString::number(point.y() + 1);
+    label_hint->setText(text == HintText::Moving ? QStringLiteral(" - ") + where + QStringLiteral(" - ")
+                                                 : u' ' + where + QStringLiteral("  "));
+    label_hint->adjustSize();
+    const QPoint at = mouse_pixel + QPoint(12, 0);
+    label_hint->move(parent_ ? ctrl_show->ctl_codlayer().mapTo(parent_, at) : at);
+    label_hint->raise();
+    label_hint->show();
+}
+
+void TKXGoShowManager::set_BoardCursor(BoardCursor cursor) {
+    cursor_ = cursor;
+    const auto stone = [](const QImage& picture) {
+        return picture.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(QPixmap::fromImage(picture));
+    };
+    QWidget& layer = ctrl_show->ctl_codlayer();
+    switch (cursor) {
+    case BoardCursor::Standard: layer.setCursor(Qt::ArrowCursor); break;
+    case BoardCursor::BlackStone: layer.setCursor(stone(resource_mix->CURSOR_BK)); break;
+    case BoardCursor::WhiteStone: layer.setCursor(stone(resource_mix->CURSOR_WT)); break;
+    case BoardCursor::Stop: layer.setCursor(Qt::ForbiddenCursor); break;
+    case BoardCursor::Hand: layer.setCursor(Qt::PointingHandCursor); break;
+    }
+}
+
+void TKXGoShowManager::show_StoneCursor(QPoint point) {
+    if (point.x() < 0 || logic_board->get_StoneColor(point.x(), point.y()) != gocolour::Empty) {
+        show_NoStoneCursor(BoardCursor::Stop);
+        return;
+    }
+    set_BoardCursor(Is_BlackTurn ? BoardCursor::BlackStone : BoardCursor::WhiteStone);
+    set_MousePoint(point);
+}
+
+void TKXGoShowManager::show_NoStoneCursor(BoardCursor cursor) {
+    set_BoardCursor(cursor);
+    set_MousePoint({-1, -1});
+}
+
+void TKXGoShowManager::follow_PointHint(QPoint point, HintText text) {
+    if (label_hint->isVisible() && point.x() >= 0) show_PointHint(point, text);
+}
 
 void TKXGoShowManager::set_MousePoint(QPoint point) {
     if (point == mouse_point) return;

@@ -103,8 +103,15 @@ public:
     // The mouse over the board: the cursor follows the point under it.
     virtual void on_BoardMouseMove(QPoint point);
     virtual void on_BoardMouseLeave();
+    // A mouse button released over the board: the coordinate hint goes.
+    virtual void on_BoardMouseUp();
     // Tells the user something about the board (a failed estimate).
     virtual void show_Notice(const QString& text);
+
+    // The screen cursor over the board: the default one, the stone cursor of
+    // a side, the stop cursor, the hand.
+    enum class BoardCursor { Standard, BlackStone, WhiteStone, Stop, Hand };
+    BoardCursor boardCursor() const { return cursor_; }
 
     TKXGoBoard& Logic_Board() { return *logic_board; }
     const TKXGoBoard& Logic_Board() const { return *logic_board; }
@@ -126,6 +133,19 @@ public:
     int Room_ID = 0;
 
 protected:
+    // The coordinate hint of a point, its left-top 12 pixels right of the
+    // mouse on the board picture: " D , 16  " on a press, " - D , 16 - "
+    // while it follows a moving mouse where a board says so.
+    enum class HintText { Press, Moving };
+    void show_PointHint(QPoint point, HintText text = HintText::Press);
+    // While the hint is shown it moves with the mouse over board points.
+    void follow_PointHint(QPoint point, HintText text);
+    void set_BoardCursor(BoardCursor cursor);
+    // Where a stone may go: over an empty point the stone cursor of the side
+    // to move and the hover stone there; elsewhere the stop cursor, no hover.
+    void show_StoneCursor(QPoint point);
+    // No hover stone, the cursor given.
+    void show_NoStoneCursor(BoardCursor cursor);
     bool eventFilter(QObject* watched, QEvent* event) override;
     const TKXGoShowServices& services() const { return services_; }
     TKXGoResourceMIX& resource_Mix() const { return *resource_mix; }
@@ -147,4 +167,7 @@ private:
     QList<int> bk_oribt;
     bool is_orbit_judge = false;
     QPoint mouse_point{-1, -1};
+    // The mouse on the board picture, as the last press or move left it.
+    QPoint mouse_pixel;
+    BoardCursor cursor_ = BoardCursor::Standard;
 };

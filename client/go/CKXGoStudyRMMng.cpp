@@ -22,6 +22,10 @@ void TKXGoStudyRMMng::set_MarkMode(int mode) {
 }
 
 void TKXGoStudyRMMng::on_BoardClick(QPoint point, Qt::MouseButton button) {
+    if (button == Qt::RightButton) {
+        show_PointHint(point);
+        return;
+    }
     if (button != Qt::LeftButton || Now_Mod == kModRecord) return;
     const int x = point.x();
     const int y = point.y();
@@ -31,6 +35,16 @@ void TKXGoStudyRMMng::on_BoardClick(QPoint point, Qt::MouseButton button) {
     case kMarkWhite: place_Stone(x, y, White, false); break;
     default: add_Label(x, y); break;
     }
+}
+
+void TKXGoStudyRMMng::on_BoardMouseMove(QPoint point) {
+    follow_PointHint(point, HintText::Press);
+    if (point.x() < 0 || Now_Mod == kModRecord)
+        show_NoStoneCursor(BoardCursor::Stop);
+    else if (mark_mode != kMarkAlternate)
+        show_NoStoneCursor(BoardCursor::Standard);
+    else
+        show_StoneCursor(point);
 }
 
 int TKXGoStudyRMMng::place_Stone(int x, int y, int colour, bool alternate) {
@@ -76,4 +90,17 @@ int TKXGoStudyRMMng::load_SGFObject(const TKXGoSGFInfo* sgfobj) {
     load_Record(*sgfobj);
     send_Loaded();
     return 1;
+}
+
+int TKXGoStudyRMMng::load_SGFString(const QString& sgfstr) {
+    TKXGoSGFInfo parsed;
+    if (!parse_Sgf(sgfstr, parsed)) return -1;
+    load_Record(parsed, false);
+    return 1;
+}
+
+int TKXGoStudyRMMng::clear_RMBoard(bool send) {
+    mark_mode = kMarkAlternate;
+    char_add = QChar();
+    return TKXGoLessonBoardMng::clear_RMBoard(send);
 }

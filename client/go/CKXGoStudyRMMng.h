@@ -35,10 +35,19 @@ public:
     // Sent as 1512 [room, set-up, moves, SGF].
     int load_SGFFile(const QString& fname);
     int load_SGFObject(const TKXGoSGFInfo* sgfobj);
+    // The server's records and the room's set-up: the set-up stones alone,
+    // nothing sent.
+    int load_SGFString(const QString& sgfstr) override;
+    // Also the stone tool again and no label armed.
+    int clear_RMBoard(bool send) override;
 
     // The teacher's input on a point: a stone of the side to move or of a
-    // chosen colour, or a label, by the mark mode. Only in modes 11 to 13.
+    // chosen colour, or a label, by the mark mode, only in modes 11 to 13;
+    // the right button names the point until it is released.
     void on_BoardClick(QPoint point, Qt::MouseButton button) override;
+    // The coordinate hint follows the mouse while it is shown; the stone
+    // cursor and hover stone only where the stone tool may place.
+    void on_BoardMouseMove(QPoint point) override;
     int place_Stone(int x, int y, int colour, bool alternate);
     int add_Label(int x, int y);
 

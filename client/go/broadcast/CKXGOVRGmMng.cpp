@@ -28,11 +28,24 @@ void TKXGOVRGmMng::set_GmStart() {
 }
 
 void TKXGOVRGmMng::on_BoardClick(QPoint point, Qt::MouseButton button) {
-    if (button == Qt::RightButton || Now_Mod == kModNone || point.x() < 0) return;
+    if (point.x() < 0) return;
+    if (button == Qt::RightButton) {
+        show_PointHint(point);
+        return;
+    }
+    if (Now_Mod == kModNone) return;
     const int colour = Is_BlackTurn ? gocolour::Black : gocolour::White;
     if (game_StepOne(point.x(), point.y(), colour) <= 0) return;
     Is_BlackTurn = !Is_BlackTurn;
     if (played_) played_(point.x(), point.y(), colour);
+}
+
+void TKXGOVRGmMng::on_BoardMouseMove(QPoint point) {
+    if (point.x() >= 0) follow_PointHint(point, HintText::Moving);
+    if (Now_Mod == kModNone)
+        show_NoStoneCursor(BoardCursor::Stop);
+    else
+        show_StoneCursor(point);
 }
 
 void TKXGOVRGmMng::go_PassOne() {

@@ -40,7 +40,10 @@ public:
     void reset_GoImg(TKXGoResourceMIX& resmix);
     void set_Resize();
 
+    // The right button names the point until it is released; any other
+    // plays the side to move.
     void on_BoardClick(QPoint point, Qt::MouseButton button) override;
+    void on_BoardMouseMove(QPoint point) override;
 
     static constexpr int kModNone = -1;
     static constexpr int kModPlaying = 2;

@@ -57,6 +57,13 @@ public:
     bool to_LkOnGmQPMode();
     bool to_RefreshWithTeacher();
 
+    // ---- the mouse: the right button names a point until it is released;
+    // the board takes no moves, so no hover stone follows the mouse.
+    void on_BoardClick(QPoint point, Qt::MouseButton button) override {
+        if (button == Qt::RightButton) show_PointHint(point);
+    }
+    void on_BoardMouseMove(QPoint) override {}
+
     // ---- drawing
     void to_Repaint() override;
     void to_paintNum();

@@ -267,11 +267,26 @@ void TKXGoBocPSDMng::set_MarkMode(bool wanted) {
 }
 
 void TKXGoBocPSDMng::on_BoardClick(QPoint point, Qt::MouseButton button) {
-    if (Now_Mod != kModStudy || point.x() < 0 || button == Qt::RightButton) return;
+    if (point.x() < 0) return;
+    if (button == Qt::RightButton) {
+        show_PointHint(point);
+        return;
+    }
+    if (Now_Mod != kModStudy) return;
     if (Mark_Mode == kMarkStone)
         play_StudyStone(point);
     else
         add_LetterMark(point);
+}
+
+void TKXGoBocPSDMng::on_BoardMouseMove(QPoint point) {
+    follow_PointHint(point, HintText::Press);
+    if (point.x() < 0 || Now_Mod != kModStudy || Logic_Board().get_StoneColor(point.x(), point.y()) != gocolour::Empty)
+        show_NoStoneCursor(BoardCursor::Stop);
+    else if (Mark_Mode != kMarkStone)
+        show_NoStoneCursor(BoardCursor::Standard);
+    else
+        show_StoneCursor(point);
 }
 
 void TKXGoBocPSDMng::play_StudyStone(QPoint point) {

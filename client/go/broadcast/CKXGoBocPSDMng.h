@@ -48,7 +48,10 @@ public:
     // neither stones nor marks gives a note only (no record text).
     TKXOrvanSmcDgm get_NowScmDgm(const QString& usid) const;
 
+    // The right button names the point until it is released; in a study
+    // the others place a stone or a letter by the mark mode.
     void on_BoardClick(QPoint point, Qt::MouseButton button) override;
+    void on_BoardMouseMove(QPoint point) override;
     void to_Repaint() override;
     void to_paintNum();
     void reset_GoImg(TKXGoResourceMIX& resmix);

@@ -318,3 +318,20 @@ void TKXGoZKCntGmMng::on_BoardClick(QPoint point, Qt::MouseButton button) {
     if (usTpSelf_ == -1 && button != Qt::RightButton) return;
     Base::on_BoardClick(point, button);
 }
+
+// A watcher keeps the default cursor; a player marking gets the hand, and
+// the stone cursor where his move may go.
+void TKXGoZKCntGmMng::on_BoardMouseMove(QPoint point) {
+    follow_PointHint(point, HintText::Press);
+    const bool watcher = usTpSelf_ == -1;
+    if (point.x() < 0)
+        show_NoStoneCursor(watcher ? BoardCursor::Standard : BoardCursor::Stop);
+    else if (watcher)
+        show_NoStoneCursor(BoardCursor::Standard);
+    else if (Now_Mod == kModCounting)
+        show_NoStoneCursor(BoardCursor::Hand);
+    else if (Now_Mod == kModPlaying && Game_Turn)
+        show_StoneCursor(point);
+    else
+        show_NoStoneCursor(BoardCursor::Stop);
+}

@@ -90,6 +90,7 @@ public:
     int UsLkOn_Md = kFollow;
 
     void on_BoardClick(QPoint point, Qt::MouseButton button) override;
+    void on_BoardMouseMove(QPoint point) override;
 
 private:
     const QList<TKXGoStone>& record() const;

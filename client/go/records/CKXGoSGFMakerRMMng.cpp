@@ -1,47 +1,11 @@
 #include "CKXGoSGFMakerRMMng.h"
 
-#include <QEvent>
-#include <QLabel>
-#include <QWidget>
-
 using gocolour::Black;
 using gocolour::White;
 
 TKXGoSGFMakerRMMng::TKXGoSGFMakerRMMng(QWidget* owner, TKXGoResourceMIX& resmix, int goroad,
                                        const TKXGoShowServices& services)
-    : TKXGoStudyRMMng(owner, resmix, goroad, services, static_cast<TKXGoSilentStudyHost&>(*this)) {
-    Ctrl_Show().ctl_codlayer().installEventFilter(this);
-}
-
-void TKXGoSGFMakerRMMng::on_BoardClick(QPoint point, Qt::MouseButton button) {
-    if (button == Qt::RightButton)
-        show_PointHint(point);
-    else
-        TKXGoStudyRMMng::on_BoardClick(point, button);
-}
-
-void TKXGoSGFMakerRMMng::on_BoardMouseMove(QPoint point) {
-    TKXGoStudyRMMng::on_BoardMouseMove(point);
-    if (Label_Hint().isVisible() && point.x() >= 0) show_PointHint(point);
-}
-
-// " D , 4  " beside the point: the column letter (none skipped) and the row.
-void TKXGoSGFMakerRMMng::show_PointHint(QPoint point) {
-    QLabel& hint = Label_Hint();
-    hint.setText(u' ' + QChar(u'A' + point.x()) + QStringLiteral(" , ") + QString::number(point.y() + 1) +
-                 QStringLiteral("  "));
-    hint.adjustSize();
-    const QRect cell = Ctrl_Show().cell_Rect(point.x(), point.y());
-    const QPoint layer = Ctrl_Show().ctl_stones().pos();
-    hint.move(layer.x() + cell.right() + 12, layer.y() + cell.top());
-    hint.raise();
-    hint.show();
-}
-
-bool TKXGoSGFMakerRMMng::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &Ctrl_Show().ctl_codlayer() && event->type() == QEvent::MouseButtonRelease) Label_Hint().hide();
-    return TKXGoStudyRMMng::eventFilter(watched, event);
-}
+    : TKXGoStudyRMMng(owner, resmix, goroad, services, static_cast<TKXGoSilentStudyHost&>(*this)) {}
 
 int TKXGoSGFMakerRMMng::clear_RMBoard(bool) {
     clear_Marks(false);

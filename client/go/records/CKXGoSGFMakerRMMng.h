@@ -29,7 +29,7 @@ public:
     TKXGoSGFMakerRMMng(QWidget* owner, TKXGoResourceMIX& resmix, int goroad, const TKXGoShowServices& services);
 
     // An empty making board of the current size, Black to move; gives 1.
-    int clear_RMBoard(bool send);
+    int clear_RMBoard(bool send) override;
     // Removes the labels and leaves no label armed: 1 when there were any.
     int clear_Marks(bool send);
     // Marks are chosen while making or trying; otherwise stones alternate.
@@ -58,19 +58,12 @@ public:
     // The labels on the board.
     const QList<Stone_Mark>& board_Marks() const { return modeMarks(); }
 
-    // A left click places by the mark mode; the right button shows the
-    // point's name until it is released.
-    void on_BoardClick(QPoint point, Qt::MouseButton button) override;
-    void on_BoardMouseMove(QPoint point) override;
-
 protected:
     bool regret_MarksLast(bool restored) const override { return restored; }
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The stones the user placed that still stand, in placing order.
     QList<TKXGoStone> standing_Placed() const;
-    void show_PointHint(QPoint point);
 
     int stdy_tempmod = kModMaking;
 };

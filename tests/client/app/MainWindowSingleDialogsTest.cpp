@@ -91,10 +91,10 @@ TEST_F(MainWindowSingleDialogsTest, AnAllChatBanSwitchesDiagramsOfTheStudyWindow
     ASSERT_TRUE(study->Btn_SdScmDgm->isVisible());
     form.dts_RecIsFbtMsgAll(10, true, false);
     EXPECT_FALSE(study->Btn_SdScmDgm->isVisible());
-    EXPECT_FALSE(study->Is_CanDgmToRm);
+    EXPECT_FALSE(study->is_CanDgmMsg);
     form.dts_RecIsFbtMsgAll(0, false, false);
     EXPECT_TRUE(study->Btn_SdScmDgm->isVisible());
-    EXPECT_TRUE(study->Is_CanDgmToRm);
+    EXPECT_TRUE(study->is_CanDgmMsg);
 }
 
 TEST_F(MainWindowSingleDialogsTest, ANewStudyWindowTakesOverTheOwnerOfTheOldOne) {

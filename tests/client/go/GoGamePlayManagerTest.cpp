@@ -169,10 +169,16 @@ TEST(GoGamePlayManager, PassesAndTakeBacks) {
 
     b.play({{2, 2}, {6, 6}, {2, 6}, {6, 2}});
     EXPECT_TRUE(b.manager->can_DoRegret());
+    b.manager->Mark_Last = 1;
+    b.manager->to_Repaint();
     b.manager->game_DoRegret();
     EXPECT_EQ(b.stone(6, 2), Empty);
     EXPECT_EQ(b.stone(2, 6), Empty);
     EXPECT_EQ(b.stone(6, 6), White);
+    // The move now last keeps its number in the normal colour, not the red of a new move.
+    const TKXGoShowLayerCtrl& view = b.manager->Ctrl_Show();
+    EXPECT_EQ(countPixels(view.marks_Picture(), view.cell_Rect(6, 6), &isRed), 0);
+    EXPECT_GT(countPixels(view.marks_Picture(), view.cell_Rect(6, 6), [](QRgb p) { return qAlpha(p) > 150; }), 5);
     EXPECT_TRUE(b.manager->Is_BlackTurn);
     EXPECT_EQ(b.manager->get_NowStoneIndex(), 4);
 
@@ -491,6 +497,11 @@ TEST(GoGamePlayManager, DiscussionTrialStonesAndLabels) {
     EXPECT_EQ(
         b.room.sent,
         QList<Sent>({{2309, {"27"}}, {2311, {"27", "1", "7", "7"}}, {2311, {"27", "2", "1", "1"}}, {2303, {"27"}}}));
+    // Any button of the discussion owner places the trial stone.
+    b.manager->on_BoardClick({1, 1}, Qt::RightButton);
+    EXPECT_EQ(b.stone(1, 1), White);
+    EXPECT_FALSE(b.manager->Label_Hint().isVisible());
+    EXPECT_EQ(b.manager->go_Pres(true), 1);
 
     // Labels "1" .. "9", then none until the label mode is chosen again.
     b.room.sent.clear();

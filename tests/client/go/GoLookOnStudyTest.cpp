@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -88,7 +90,96 @@ void loadLanguageList(platform::MapLanguageTexts& lang) {
     }
 }
 
+// A 9-line record: one black setup stone at 8,8, three moves, and the
+// label "A" at 0,0 on its last position.
+QString labelledRecord(bool endsWithPass = false) {
+    TKXGoSGFInfo record;
+    record.initial_sgf();
+    record.game_road = 9;
+    record.add_stones = {TKXGoStone(8, 8, Black)};
+    record.setStones({TKXGoStone(2, 2, Black), TKXGoStone(6, 6, White),
+                      endsWithPass ? TKXGoStone(-1, -1, Black) : TKXGoStone(2, 6, Black)});
+    record.add_marks = {Stone_Mark{0, 0, u'A', -1}};
+    return record.create_SgfString();
+}
+
+// Red pixels of a label on the board's mark layer at a point.
+int labelPixels(const TKXGoLookOnStudyMng& board, int x, int y) {
+    return countPixels(board.Ctrl_Show().marks_Picture(), board.Ctrl_Show().cell_Rect(x, y), &isRed);
+}
+
 }  // namespace
+
+// The record's labels belong to its last position; the setup never leaves
+// the board while browsing.
+TEST(GoLookOnStudy, TheRecordsLabelsShowAtItsLastMoveOnly) {
+    StudyBoard b;
+    ASSERT_TRUE(b.board->ini_StonesInfo(labelledRecord(), true, b.view.lang));
+    ASSERT_EQ(b.board->St_Index, 3);
+    EXPECT_GT(labelPixels(*b.board, 0, 0), 5) << "at the last move";
+    EXPECT_EQ(b.board->go_Pres(false), 1);
+    EXPECT_EQ(labelPixels(*b.board, 0, 0), 0) << "one move back";
+    EXPECT_EQ(b.board->go_Next(false), 1);
+    EXPECT_GT(labelPixels(*b.board, 0, 0), 5) << "stepped onto the last move";
+    EXPECT_EQ(b.board->go_Next(false), 0);
+    EXPECT_GT(labelPixels(*b.board, 0, 0), 5) << "already there";
+
+    // To the start: the setup stone again, not an empty board; a step back
+    // from there keeps it.
+    EXPECT_EQ(b.board->go_Start(false), 1);
+    EXPECT_EQ(b.board->St_Index, 0);
+    EXPECT_EQ(b.board->Yd_index, 1);
+    EXPECT_EQ(b.stone(8, 8), Black);
+    EXPECT_EQ(b.stonesOnBoard(), 1);
+    EXPECT_EQ(labelPixels(*b.board, 0, 0), 0);
+    EXPECT_EQ(b.board->go_Pres(false), 0);
+    EXPECT_EQ(b.stone(8, 8), Black);
+    EXPECT_EQ(b.board->go_ToNum(2), 1);
+    EXPECT_EQ(labelPixels(*b.board, 0, 0), 0);
+    EXPECT_EQ(b.board->go_End(), 1);
+    EXPECT_GT(labelPixels(*b.board, 0, 0), 5) << "the jump to the end";
+    EXPECT_EQ(b.board->go_Pres5(), 1);
+    EXPECT_EQ(b.board->St_Index, 0);
+    EXPECT_EQ(b.stone(8, 8), Black);
+
+    // Loaded at the start, the labels wait for the last move.
+    ASSERT_TRUE(b.board->ini_StonesInfo(labelledRecord(), false, b.view.lang));
+    EXPECT_EQ(b.stone(8, 8), Black);
+    EXPECT_EQ(labelPixels(*b.board, 0, 0), 0);
+
+    // A record ending in a pass: the step onto the pass draws no labels.
+    ASSERT_TRUE(b.board->ini_StonesInfo(labelledRecord(true), false, b.view.lang));
+    b.board->go_Next(false);
+    b.board->go_Next(false);
+    EXPECT_EQ(b.board->go_Next(false), 1);
+    EXPECT_EQ(b.board->St_Index, 3);
+    EXPECT_EQ(labelPixels(*b.board, 0, 0), 0);
+}
+
+// Trial play: taking a trial stone back removes the study labels; the
+// diagram of the study opens in the window with its labels.
+TEST(GoLookOnStudy, StudyLabelsGoWithATakeBackAndComeWithTheDiagram) {
+    StudyBoard b;
+    ASSERT_TRUE(b.board->ini_StonesInfo(9, 0, fiveMoves()));
+    ASSERT_EQ(b.board->set_ToStudyPlay(), 1);
+    b.board->on_BoardClick({4, 6}, Qt::LeftButton);
+    b.board->set_MarkMode(M::kMarkLetters);
+    b.board->on_BoardClick({7, 7}, Qt::LeftButton);
+    ASSERT_EQ(b.board->St_Marks.size(), 1);
+    ASSERT_GT(labelPixels(*b.board, 7, 7), 5);
+    const TKXOrvanSmcDgm dgm = b.board->get_NowScmDgm(QStringLiteral("demo"));
+    EXPECT_EQ(b.board->go_Pres(false), 1);
+    EXPECT_EQ(b.stone(4, 6), Empty);
+    EXPECT_TRUE(b.board->St_Marks.isEmpty());
+    EXPECT_EQ(labelPixels(*b.board, 7, 7), 0);
+
+    StudyBoard posted;
+    posted.board->ini_StonesInfo(&dgm, posted.view.lang);
+    EXPECT_EQ(posted.board->Now_Mod, M::kModReview);
+    EXPECT_EQ(posted.stone(4, 6), White) << "the trial stone is the diagram's move";
+    EXPECT_GT(labelPixels(*posted.board, 7, 7), 5) << "the diagram's label at its last move";
+    posted.view.screenshot(QStringLiteral("go_lookon_diagram_labels"));
+}
 
 TEST(GoLookOnStudy, AVariationIsTriedAndTheLivePositionComesBack) {
     StudyBoard b;
@@ -258,6 +349,19 @@ TEST(GoLookOnWindow, FollowsMovesAndTakeBacksOfTheWatchedGame) {
     dlg.toSndScmDgm(100);
     ASSERT_EQ(host.sent.size(), 1);
     EXPECT_EQ(host.sent.first().first, 100);
+
+    // A school room's diagram ban closes the room's item alone; the window's
+    // own permission the send button.
+    dlg.Is_CanDgmToRm = false;
+    dlg.set_ButtonStates();
+    EXPECT_TRUE(dlg.Btn_SdScmDgm->isEnabled());
+    dlg.Btn_SdScmDgmClick();
+    EXPECT_FALSE(dlg.PMenu_ToRoom->isEnabled());
+    EXPECT_TRUE(dlg.PMenu_ToHall->isEnabled());
+    dlg.PopMnu_SdDgm->close();
+    dlg.set_CanSdDgm(false);
+    dlg.set_ButtonStates();
+    EXPECT_FALSE(dlg.Btn_SdScmDgm->isEnabled());
 }
 
 }  // namespace go_look_on_study_test

@@ -274,6 +274,51 @@ TEST_F(LessonBoardTest, AnUnreadableRecordClearsTheBoardAndTellsTheUser) {
     EXPECT_EQ(sentIds(), (QList<qint32>{M::kTrsStone}));
 }
 
+// Red label pixels at a point of a board's mark layer.
+int labelPixels(const TKXGoShowManager& m, int x, int y) {
+    return countPixels(m.Ctrl_Show().marks_Picture(), m.Ctrl_Show().cell_Rect(x, y), &isRed);
+}
+
+TEST_F(LessonBoardTest, ClearingTheBoardFromAStudyClearsTheFreeBoardsLabels) {
+    teacher->set_MarkMode(TKXGoStudyRMMng::kMarkLetter);
+    teacher->add_Label(9, 9);
+    teacher->add_Label(10, 10);
+    teacher->set_ToStudyPlay(true);
+    teacher->set_MarkMode(TKXGoStudyRMMng::kMarkLetter);
+    teacher->add_Label(2, 2);
+    relay();
+    const qsizetype before = room.sent.size();
+    EXPECT_EQ(teacher->clear_RMBoard(true), 1);
+    EXPECT_EQ(sentIds(before), (QList<qint32>{M::kTrsClearMarks, M::kTrsClearSgf}));
+    relay();
+    for (TKXGoLessonBoardMng* m : std::initializer_list<TKXGoLessonBoardMng*>{teacher, attendee}) {
+        EXPECT_EQ(m->Now_Mod, M::kModFree);
+        EXPECT_TRUE(m->SgPlay_Marks().isEmpty());
+        m->to_Repaint();
+        EXPECT_EQ(labelPixels(*m, 9, 9), 0);
+    }
+    EXPECT_EQ(teacher->Mark_Mode(), TKXGoStudyRMMng::kMarkAlternate);
+    EXPECT_TRUE(teacher->Char_Add().isNull());
+}
+
+// The server's records and the set-up reach the teacher's board without
+// their labels and without a message; an attendee's board shows the labels.
+TEST_F(LessonBoardTest, ARecordTextLoadsOnTheTeachersBoardWithoutItsLabels) {
+    ASSERT_EQ(teacher->load_SGFString(kSetUpRecord), 1);
+    EXPECT_EQ(teacher->Now_Mod, M::kModRecord);
+    EXPECT_EQ(teacher->Yd_index(), 1);
+    EXPECT_EQ(stonesOn(*teacher), 3);
+    EXPECT_TRUE(teacher->St_Marks().isEmpty());
+    EXPECT_EQ(labelPixels(*teacher, 4, 4), 0);
+    EXPECT_TRUE(room.sent.isEmpty());
+    EXPECT_EQ(teacher->clear_Marks(true), 0);
+    EXPECT_TRUE(room.sent.isEmpty()) << "no labels to clear";
+
+    ASSERT_EQ(attendee->load_SGFString(kSetUpRecord), 1);
+    EXPECT_EQ(attendee->St_Marks().size(), 1);
+    EXPECT_GT(labelPixels(*attendee, 4, 4), 5);
+}
+
 TEST_F(LessonBoardTest, TheSnapshotSetUpRebuildsARunningStudy) {
     const QList<TKXGoStone> stones{{3, 3, Black}, {15, 15, White}, {15, 3, Black}};
     const QList<TKXGoStone> study{{2, 15, White}, {3, 15, Black}};
