@@ -72,6 +72,8 @@ TFramePlayGoRoom::TFramePlayGoRoom(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHo
     new TKXResizeWatch(Panel_Top, [this] { Panel_TopResize(); });
     if (const TKXGoUserInfo* self = host.selfUser()) TKXPlayRoomFrame::add_user(self, false);
     set_ButtonOpe();
+    // The room starts with its tools bar hidden; the game's start shows it.
+    if (!Panel_Bottom->isHidden()) Btn_ShowToolsClick();
     set_CanChat(goHost.can_ChatAll());
 }
 
@@ -262,7 +264,7 @@ void TFramePlayGoRoom::Panel_TopResize() {
     for (QPushButton* b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP}) b->raise();
 }
 
-void TFramePlayGoRoom::Btn_ShowToolsClick() { Panel_Bottom->setVisible(!Panel_Bottom->isVisible()); }
+void TFramePlayGoRoom::Btn_ShowToolsClick() { Panel_Bottom->setVisible(Panel_Bottom->isHidden()); }
 
 void TFramePlayGoRoom::Btn_RShowNumClick() { mng_->to_paintNum(); }
 
@@ -1074,17 +1076,13 @@ void TFramePlayGoRoom::dotm_gmtmoverflow(const QString&, const QString& usnick) 
     }
     const bool blackLost = bk_nickname_show.isEmpty() || usnick == bk_nickname_show;
     add_GameInfo(blackLost ? text("MSG_BLACKTIMERLOSS") : text("MSG_BLACKTIMERWIN"));
-    is_LkOnInGming_ = LK_GMING = false;
-    timers_->game_Over();
-    doSet_UsIf_GmRst(blackLost ? 2 : 1);
+    net_LkOnGmOver(blackLost ? 2 : 1);
 }
 
 void TFramePlayGoRoom::dotm_gmfail() {
     if (SFRM_TYPE != kRmGameLookOn) return;
     add_GameInfo(text("MSG_DISCTDOUBLOSE"));
-    is_LkOnInGming_ = LK_GMING = false;
-    timers_->game_Over();
-    doSet_UsIf_GmRst(4);
+    net_LkOnGmOver(-1);
 }
 
 void TFramePlayGoRoom::dotm_ReContinueGameOther(qint32 bkltm, qint32 bklsct, qint32 wtltm, qint32 wtlsct,

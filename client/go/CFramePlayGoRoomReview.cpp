@@ -143,8 +143,10 @@ void TFramePlayGoRoom::set_DiscussButtons() {
     const bool leads = Is_Discuss && mng_->Is_DiscussOwner;
     const bool browsing = leads && mode() == Mng::kModReview;
     const bool trying = leads && mode() == Mng::kModDiscuss;
-    for (QWidget* w : std::initializer_list<QWidget*>{Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5,
-                                                      Btn_goEnd, Edit_GoJump, Btn_goJump, Btn_Study})
+    // Back steps in both modes: in trial play they take trial stones back.
+    for (QWidget* w : std::initializer_list<QWidget*>{Btn_goStart, Btn_goPres5, Btn_goPres}) w->setEnabled(leads);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Btn_goNext, Btn_goNext5, Btn_goEnd, Edit_GoJump, Btn_goJump, Btn_Study})
         w->setEnabled(browsing);
     for (QWidget* w : std::initializer_list<QWidget*>{Btn_Restore, Btn_BKWTTrs, Btn_AddBlack, Btn_AddWhite, Btn_AddNum,
                                                       Btn_AddCht, Btn_ClearMark})
@@ -218,13 +220,11 @@ void TFramePlayGoRoom::fupan_RecToOwnDiscuss(const QString& usid) {
         Label_ChgUsNick->setText(nick);
     } else {
         mng_->set_IsDiscussOwner(false);
-        if (const TKXGoUserInfo* user = host().get_UserInfo_InAll(usid)) {
-            nick = user->user_nickname;
-            Label_ChgUsNick->setText(nick);
-        }
+        // A leader missing from the hall's map leaves the label as it was.
+        if (const TKXGoUserInfo* user = host().get_UserInfo_InAll(usid)) Label_ChgUsNick->setText(user->user_nickname);
+        nick = Label_ChgUsNick->text();
     }
     set_ButtonOpe();
-    if (nick.isEmpty()) return;
     add_ChatMsg(QStringLiteral("<div width=\"100%\" align=\"left\">") +
                 TKXGoUtils::get_HtmlSystemInfoClipStr(platform::escapeHtml(nick), QStringLiteral("#800000"), true) +
                 TKXGoUtils::get_HtmlSystemInfoClipStr(QStringLiteral("&nbsp;&nbsp;") + text("MSG_BESELEDFUPAN"),
@@ -293,8 +293,15 @@ void TFramePlayGoRoom::choose_MarkTool(QPushButton* pressed, int markMode) {
         b->setChecked(b == pressed);
     mng_->set_MarkMode(markMode);
     if (!Rbt_BKFirst->isEnabled() || !Rbt_WTFirst->isEnabled()) return;
-    if (markMode == Mng::kMarkBlack) Rbt_WTFirst->setChecked(true);
-    if (markMode == Mng::kMarkWhite) Rbt_BKFirst->setChecked(true);
+    // The side checked is the side to move, as a click on it would make it.
+    if (markMode == Mng::kMarkBlack) {
+        Rbt_WTFirst->setChecked(true);
+        Rbt_WTFirstClick();
+    }
+    if (markMode == Mng::kMarkWhite) {
+        Rbt_BKFirst->setChecked(true);
+        Rbt_BKFirstClick();
+    }
 }
 
 void TFramePlayGoRoom::Btn_BKWTTrsClick() { choose_MarkTool(Btn_BKWTTrs, Mng::kMarkAlternate); }
@@ -356,8 +363,9 @@ bool TFramePlayGoRoom::show_ReGameQueryDlg(qint32 regmstus) {
 
 void TFramePlayGoRoom::dotrs_RecQueryReGame(qint32 regmstus) {
     REGM_STUS = -1;
+    // A kind outside 1..5 is refused without a question (and has no answer
+    // message to send).
     const bool agree = show_ReGameQueryDlg(regmstus);
-    if (!reGameQuestion(regmstus)) return;
     REGM_STUS = regmstus;
     dotrs_RspReGame(agree);
     if (!agree && is_SelfRMOwner()) {

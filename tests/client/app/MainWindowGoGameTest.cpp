@@ -571,6 +571,20 @@ TEST_F(MainWindowGoGameTest, TheOwnersReviewHandsTheLeadOnAndANewPairingEndsIt) 
     EXPECT_TRUE(room->Panel_LeftBtomTools->isVisibleTo(room));
 }
 
+// No message carries a rematch kind outside 1..5; the room refuses one
+// without a question, and the room owner's challenger seat is emptied.
+TEST_F(MainWindowGoGameTest, ARematchOfAnUnknownKindIsRefusedAndEmptiesTheOwnersChallengerSeat) {
+    TZKMForm form(env());
+    TFramePlayGoRoom* room = openGame(form, rule9(10, 30, 3));
+    ASSERT_NE(room, nullptr);
+    playTwoMovesAndWin(*room);
+    ASSERT_TRUE(room->is_SelfRMOwner());
+    ASSERT_NE(room->USER_CHALLENGER(), nullptr);
+    room->dotrs_RecQueryReGame(7);
+    EXPECT_EQ(room->USER_CHALLENGER(), nullptr);
+    EXPECT_EQ(room->reGameStatus(), -1);
+}
+
 TEST_F(MainWindowGoGameTest, ADiagramPostedDuringTheGameShowsAfterItAndOpensInTheStudyWindow) {
     TZKMForm form(env());
     TFramePlayGoRoom* room = openGame(form, rule9(10, 30, 3));

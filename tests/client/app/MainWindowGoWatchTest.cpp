@@ -172,6 +172,17 @@ TEST_F(MainWindowGoWatchTest, AWatcherHandedTheLeadWhileStonesAreTriedChoosesThe
         QTest::qWaitFor([&] { return room->Mng_GamePlay().Now_Mod == TKXGoGamePlayManager::kModDiscuss; }, 5000));
     EXPECT_FALSE(room->Rbt_BKFirst->isEnabled());
 
+    // He hands the lead to a user the hall does not know: the leader's label
+    // stays as it was, and the chat pane tells the choice under that name.
+    const QString leader = room->Label_ChgUsNick->text();
+    black.send(0, 1274, net::SequenceBuilder().integer(kRoom).string("u9999"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return room->WBsw_ChatInfo->toPlainText().contains(leader + QStringLiteral("  被指定为复盘主持人。")); },
+        5000))
+        << room->WBsw_ChatInfo->toPlainText().toStdString();
+    EXPECT_EQ(room->Label_ChgUsNick->text(), leader);
+    EXPECT_FALSE(room->Mng_GamePlay().Is_DiscussOwner);
+
     // He hands the lead to demo: demo tries stones and chooses who moves.
     black.send(0, 1274, net::SequenceBuilder().integer(kRoom).string("demo"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_GamePlay().Is_DiscussOwner; }, 5000));

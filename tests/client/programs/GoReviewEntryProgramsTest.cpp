@@ -73,6 +73,22 @@ TEST_F(GoReviewEntryProgramsTest, NewcomersJoinTheDiscussionAtTheMoveShownAndSee
     EXPECT_TRUE(later->roomHas(room, [&](const QJsonObject& r) { return r.value("board").toString() == tried; }))
         << compact(later->room(room)).toStdString() << " against " << tried.toStdString();
     EXPECT_EQ(driverShown(*later, room), driver);
+
+    // The driver takes the trial stone back with the back step, which trial
+    // play keeps; then the black-stone tool makes white the side to move, and
+    // the alternating tool goes on with white.
+    const auto control = [&](const char* name) { return owner->controls(room).value(name).toObject(); };
+    EXPECT_TRUE(control("Btn_goPres").value("enabled").toBool());
+    EXPECT_TRUE(control("Btn_goStart").value("enabled").toBool());
+    EXPECT_FALSE(control("Btn_goNext").value("enabled").toBool());
+    ASSERT_TRUE(owner->click(room, "Btn_goPres"));
+    ASSERT_TRUE(shows(*other, room, 1, 1));
+    ASSERT_TRUE(owner->click(room, "Btn_AddBlack"));
+    EXPECT_TRUE(control("Rbt_WTFirst").value("checked").toBool());
+    ASSERT_TRUE(owner->click(room, "Btn_BKWTTrs"));
+    owner->call("play", {{"room", room}, {"move", QJsonObject{{"x", 0}, {"y", 0}}}});
+    EXPECT_TRUE(shows(*other, room, 1, 2)) << compact(other->room(room)).toStdString();
+    EXPECT_TRUE(shows(*later, room, 1, 2));
 }
 
 }  // namespace go_review_entry_programs_test
