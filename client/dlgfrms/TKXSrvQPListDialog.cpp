@@ -171,10 +171,10 @@ void TKXSrvQPListDialog::set_OpeCtrlEnable(bool enabled) {
 
 void TKXSrvQPListDialog::showEvent(QShowEvent* event) {
     TKXDlgRpSkinIntface::showEvent(event);
-    // Every showing asks for the first page until a page completed the list
-    // or a further page was asked; entries listed already are skipped.
-    const TKXQPListPages& own = pages_[kTabSelf];
-    if (own.page_index == 0 && !own.is_enough) request_Page(kTabSelf, 0);
+    // The own list's first page is asked for once; its page_index is the
+    // next page to ask for (the other lists count the last one asked).
+    TKXQPListPages& own = pages_[kTabSelf];
+    if (own.page_index == 0 && !own.is_enough) request_Page(kTabSelf, own.page_index++);
 }
 
 void TKXSrvQPListDialog::request_Page(Tab tab, qint32 page) {
@@ -192,7 +192,7 @@ void TKXSrvQPListDialog::check_More(Tab tab, qint32 scrollMax, qint32 scrollPos,
     qint32& pageRows = pageRows_[tab];
     if (pageRows < 1) pageRows = rows;
     if (!p.wants_More(scrollMax, scrollPos, pageRows)) return;
-    request_Page(tab, ++p.page_index);
+    request_Page(tab, tab == kTabSelf ? p.page_index++ : ++p.page_index);
 }
 
 void TKXSrvQPListDialog::SBtn_SrhUserIdClick() {

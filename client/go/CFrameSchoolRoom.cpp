@@ -14,6 +14,7 @@
 #include "platform/LanguageTexts.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QLineEdit>
+#include <QCursor>
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -92,7 +94,8 @@ void TFrameSchoolRoom::ini_BottomCtrls() {
     for (const int size : kBoardSizes)
         connect(sizes->addAction(QString::number(size)), &QAction::triggered, this,
                 [this, size] { reset_BoardSize(size); });
-    Btn_ResetBoard->setMenu(sizes);
+    // The size menu drops at the cursor.
+    connect(Btn_ResetBoard, &QPushButton::clicked, this, [sizes] { sizes->popup(QCursor::pos()); });
 
     // Each board button: the step, then (when it changed the board) its unit
     // of a running recording.
@@ -345,7 +348,6 @@ void TFrameSchoolRoom::on_DiagramShown(const TKXOrvanSmcDgm& d) {
 void TFrameSchoolRoom::Btn_goJumpClick() {
     const std::optional<int> n = recordroom::jumpNumber(*Edit_GoJump);
     if (n && mng_->go_ToNum(*n) == 1) rec_Action([n = *n](qint32 tm) { return R::crtMsgBts_GoJump(tm, n); });
-    Edit_GoJump->clear();
 }
 
 void TFrameSchoolRoom::reset_BoardSize(int size) {

@@ -1,7 +1,7 @@
 #include "CFrameStudyLookOn.h"
 
-
 #include "client/model/TKXGoUserInfo.h"
+#include "client/room/TKXPlayRoomHost.h"
 
 TFrameStudyLookOn::TFrameStudyLookOn(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXSchoolRoomHost& sclHost,
                                      QWidget* parent)
@@ -23,6 +23,11 @@ void TFrameStudyLookOn::addStones(const GoStoneList& list) {
 
 void TFrameStudyLookOn::addMarks(const SclMarkList& list) {
     for (const SclMark& m : list) net_AddMark(m.x, m.y, m.adchr);
+}
+
+void TFrameStudyLookOn::set_RoomNum(qint32 roomnum) {
+    TKXSclStudentRoom<TKXSchoolRoomFrame>::set_RoomNum(roomnum);
+    set_CanChat(!playHost().is_InForbitChatRm(roomnum));
 }
 
 void TFrameStudyLookOn::ini_FromState(const TKXSclRoomState& s) {

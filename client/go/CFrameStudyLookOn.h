@@ -20,6 +20,8 @@ public:
     ~TFrameStudyLookOn() override;
 
     TKXGoLessonBoardMng& lessonBoard() const override { return *Mng_LookOn; }
+    // Also the room's chat permission, told in the chat pane.
+    void set_RoomNum(qint32 roomnum) override;
 
     // The room as it is created (modes 10 to 13) or from a snapshot.
     void ini_FromState(const TKXSclRoomState& state);

@@ -250,13 +250,13 @@ QString TKXGoPlayTexts::agreementCaption(const TKXGOGameRuleInfo& rule) const {
 }
 
 QString TKXGoPlayTexts::agreementText(bool winnerPlaysBlack, const QString& winnerNick, const QString& winscore,
-                                      bool chineseRule) const {
+                                      bool chineseRule, const QString& gap) const {
     if (winscore == u"0") return t("MSG_GAMESTANDOFF") + QStringLiteral("  ") + t("MSG_ACQSURE");
     QString margin;
     if (isChineseApp())
         margin = chineseRule ? get_ChnMarginStr(readMargin(winscore)) : winscore + u' ' + t("MSG_GAMEOVERJPN");
     else
-        margin = winscore + u' ' + (chineseRule ? t("MSG_GAMEOVERCHN") : t("MSG_GAMEOVERJPN"));
+        margin = winscore + gap + (chineseRule ? t("MSG_GAMEOVERCHN") : t("MSG_GAMEOVERJPN"));
     return (winnerPlaysBlack ? t("MSG_BLACKWIN") : t("MSG_BLACKLOSS")) + QStringLiteral(" ( ") + winnerNick +
            QStringLiteral(" ) ") + QStringLiteral(" : ") + margin;
 }

@@ -76,10 +76,12 @@ public:
     // The room owner's proposal from the score.
     TKXGoCountProposal proposal(const QList<float>& result, const TKXGOGameRuleInfo& rule, const QString& blackNick,
                                 const QString& whiteNick) const;
-    // The other player's view of a proposal: caption and text.
+    // The other player's view of a proposal: caption and text; gap stands
+    // between the margin and its unit outside a Chinese-language client (a
+    // contest room writes two blanks).
     QString agreementCaption(const TKXGOGameRuleInfo& rule) const;
-    QString agreementText(bool winnerPlaysBlack, const QString& winnerNick, const QString& winscore,
-                          bool chineseRule) const;
+    QString agreementText(bool winnerPlaysBlack, const QString& winnerNick, const QString& winscore, bool chineseRule,
+                          const QString& gap = QStringLiteral(" ")) const;
     // The estimate lines of the game log; entries 2 and 3 of the estimate.
     QStringList estimateLines(qint32 moves, qint32 black, qint32 white) const;
 

@@ -127,11 +127,12 @@ protected:
         secct = r.integer(3);
         return r.ok() && goplay::isClockBase(bstime) && goplay::isClockPeriods(secct);
     }
-    // [room, agree] of an answer; nothing for a malformed body.
+    // [room, agree] of an answer; nothing for a malformed body, and a body
+    // of fewer than two elements reported (1001) where shortIsMalformed.
     template <typename F>
-    qint32 receiveAnswer(const TKXGONETSERMessage& m, F&& call) const {
+    qint32 receiveAnswer(const TKXGONETSERMessage& m, bool shortIsMalformed, F&& call) const {
         BodyReader r(m);
-        if (r.count() < 2) return kMalformed;
+        if (r.count() < 2) return shortIsMalformed ? kMalformed : 0;
         const qint32 roomid = r.integer(0);
         const bool agree = r.boolean(1);
         if (r.ok()) call(roomid, agree);
@@ -160,8 +161,10 @@ public:
 
 // A request (the room alone, type 0) and its answer ([room, agree]). The
 // request goes for exactly one parameter; the answer for exactly two, or,
-// with AnswerFromTwo, for two or more.
-template <qint32 ReqOp, qint32 AnsOp, qint32 AnsType, bool AnswerFromTwo, RoomCall ReqCall, AnswerCall AnsCall>
+// with AnswerFromTwo, for two or more. A short answer is malformed (1001)
+// with ShortIsMalformed, else it has no effect.
+template <qint32 ReqOp, qint32 AnsOp, qint32 AnsType, bool AnswerFromTwo, bool ShortIsMalformed, RoomCall ReqCall,
+          AnswerCall AnsCall>
 class RequestAnswerMessage : public GoPlayMessage {
 public:
     using GoPlayMessage::GoPlayMessage;
@@ -178,7 +181,8 @@ public:
             return 0;
         }
         if (op == AnsOp && type == AnsType)
-            return receiveAnswer(m, [this](qint32 roomid, bool agree) { (target_.*AnsCall)(roomid, agree); });
+            return receiveAnswer(m, ShortIsMalformed,
+                                 [this](qint32 roomid, bool agree) { (target_.*AnsCall)(roomid, agree); });
         return 0;
     }
 };
@@ -327,7 +331,7 @@ public:
 
 // 1102: take-back request (702) and answer (703, type 1).
 class TKXGONTAct_PlayRegret final
-    : public RequestAnswerMessage<goroomops::kOpRegret, goroomops::kOpRegretAnswer, kTypeAnswer, false,
+    : public RequestAnswerMessage<goroomops::kOpRegret, goroomops::kOpRegretAnswer, kTypeAnswer, false, false,
                                   &TKXGoPlayTarget::dotrs_GMRegRequest, &TKXGoPlayTarget::dotrs_GMRegResponse> {
 public:
     using RequestAnswerMessage::RequestAnswerMessage;
@@ -348,7 +352,7 @@ public:
 
 // 1203: draw offer (708) and answer (709, type 1).
 class TKXGONTAct_GMOverStdOff final
-    : public RequestAnswerMessage<goroomops::kOpDraw, goroomops::kOpDrawAnswer, kTypeAnswer, false,
+    : public RequestAnswerMessage<goroomops::kOpDraw, goroomops::kOpDrawAnswer, kTypeAnswer, false, false,
                                   &TKXGoPlayTarget::dotrs_GMStdOffRequest, &TKXGoPlayTarget::dotrs_GMStdOffResponse> {
 public:
     using RequestAnswerMessage::RequestAnswerMessage;
@@ -358,7 +362,7 @@ public:
 
 // 1301: count request (801) and answer (802, two or more parameters).
 class TKXGONTAct_GMAPPCALC final
-    : public RequestAnswerMessage<goroomops::kOpCount, goroomops::kOpCountAnswer, kTypePlain, true,
+    : public RequestAnswerMessage<goroomops::kOpCount, goroomops::kOpCountAnswer, kTypePlain, true, true,
                                   &TKXGoPlayTarget::dotrs_GMAPPCalcReq, &TKXGoPlayTarget::dotrs_GMAPPCalcRsp> {
 public:
     using RequestAnswerMessage::RequestAnswerMessage;

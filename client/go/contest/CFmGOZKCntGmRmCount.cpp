@@ -127,7 +127,7 @@ void TFmGOZKCntGmRm::dts_RecCalcResult(const QString& winner, const QString& win
         question = text("MSG_GAMESTANDOFF") + QStringLiteral("  ") + text("MSG_ACQSURE");
     } else {
         const bool winnerIsBlack = (winner == players_.usid1) == User1_IsFst;
-        question = texts_.agreementText(winnerIsBlack, nickOf(winner), winscore, true);
+        question = texts_.agreementText(winnerIsBlack, nickOf(winner), winscore, true, QStringLiteral("  "));
     }
     if (ask(text("GAME_RULECHN"), question)) {
         sender_.dts_GoZKGm_AppAgreeRst(get_RoomNum(), winner, winscore);

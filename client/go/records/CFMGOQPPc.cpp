@@ -9,6 +9,8 @@
 #include "client/model/CKXGoUtils.h"
 #include "platform/LanguageTexts.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -164,20 +166,17 @@ QString TFMGOQPPc::get_FrameTitleInfo() const {
 
 void TFMGOQPPc::rec_ZKGmQPListInfo(const QString& usid, const GoSgfList& list) {
     dlg_qplist->add_SgfListInfo(usid, list);
-    dlg_qplist->show();
-    dlg_qplist->raise();
+    show_ListDialog();
 }
 
 void TFMGOQPPc::rec_VRGmQPListInfo(const GoVRGmQPList& list) {
     dlg_qplist->add_VRGmQPListInfo(list);
-    dlg_qplist->show();
-    dlg_qplist->raise();
+    show_ListDialog();
 }
 
 void TFMGOQPPc::rec_BocQPListInfo(const GoVRGmQPList& list) {
     dlg_qplist->add_BocQPListInfo(list);
-    dlg_qplist->show();
-    dlg_qplist->raise();
+    show_ListDialog();
 }
 
 void TFMGOQPPc::rec_ZKGmQPInfo(const QString& qpinfo) {
@@ -303,11 +302,19 @@ void TFMGOQPPc::Mnu_LocalSGFClick() {
     if (!name.isEmpty()) load_LocalSGF(name);
 }
 
-void TFMGOQPPc::Mnu_ServerSGFClick() {
+void TFMGOQPPc::Mnu_ServerSGFClick() { show_ListDialog(); }
+
+// Restored and brought up when shown already, else shown centred on the screen.
+void TFMGOQPPc::show_ListDialog() {
     if (dlg_qplist->isVisible()) {
         dlg_qplist->showNormal();
         dlg_qplist->raise();
         return;
+    }
+    if (const QScreen* screen = dlg_qplist->screen() ? dlg_qplist->screen() : QGuiApplication::primaryScreen()) {
+        QRect frame = dlg_qplist->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        dlg_qplist->move(frame.topLeft());
     }
     dlg_qplist->show();
 }

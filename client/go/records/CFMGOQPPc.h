@@ -80,6 +80,7 @@ public:
     void Btn_ClrInfoClick();
     void Mnu_LocalSGFClick();
     void Mnu_ServerSGFClick();
+    void show_ListDialog();
     // A local file; false when it is no record (nothing changes but the buttons).
     bool load_LocalSGF(const QString& fname);
 

@@ -7,6 +7,9 @@
 #include "client/go/CKXGoSGFInfo.h"
 #include "platform/LanguageTexts.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace {
 
 // A record text the board can load.
@@ -37,8 +40,23 @@ TFMGOQPPc* TKXGoRecordRouter::viewRoom(qint32 rmid) const {
 
 TDialogServSGF* TKXGoRecordRouter::servDialog(qint32 rmid) const {
     if (!dialog_ || rmid == TFMGOQPPc::kRoomNumber) return nullptr;
+    // The rooms that ask through the shared dialog: the record maker and a
+    // teacher's school room; an answer for a room not open is dropped.
+    const bool open = rmid == TFrameSGFMaker::kRoomNumber ? !maker_.isNull() : teacherRoom_ && teacherRoom_(rmid);
+    if (!open) return nullptr;
     dialog_->set_RoomID(rmid);
     return dialog_.data();
+}
+
+void TKXGoRecordRouter::showServDialog(TDialogServSGF& dlg) {
+    dlg.set_OpeCtrlEnable(true);
+    if (dlg.isVisible()) return;
+    if (const QScreen* screen = dlg.screen() ? dlg.screen() : QGuiApplication::primaryScreen()) {
+        QRect frame = dlg.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        dlg.move(frame.topLeft());
+    }
+    dlg.show();
 }
 
 void TKXGoRecordRouter::closeServDialog() const {
@@ -52,7 +70,7 @@ void TKXGoRecordRouter::dts_GOSclRspQPLIST(const QString& usid, qint32 rmid, con
         room->rec_ZKGmQPListInfo(usid, sgflist);
     } else if (TDialogServSGF* dlg = servDialog(rmid)) {
         dlg->add_SgfListInfo(usid, sgflist);
-        dlg->show();
+        showServDialog(*dlg);
     }
 }
 
@@ -61,12 +79,17 @@ void TKXGoRecordRouter::dts_GORspVRGmQPList(qint32 rmid, const GoVRGmQPList& lis
         room->rec_VRGmQPListInfo(list);
     } else if (TDialogServSGF* dlg = servDialog(rmid)) {
         dlg->add_VRGmQPListInfo(list);
-        dlg->show();
+        showServDialog(*dlg);
     }
 }
 
 void TKXGoRecordRouter::dts_GORspBocQPList(qint32 rmid, const GoVRGmQPList& list) {
-    if (TFMGOQPPc* room = viewRoom(rmid)) room->rec_BocQPListInfo(list);
+    if (TFMGOQPPc* room = viewRoom(rmid)) {
+        room->rec_BocQPListInfo(list);
+    } else if (TDialogServSGF* dlg = servDialog(rmid)) {
+        dlg->add_BocQPListInfo(list);
+        showServDialog(*dlg);
+    }
 }
 
 // A record for the record maker goes to it; one for a room above 0 to the

@@ -72,6 +72,21 @@ protected:
     QJsonObject taught;
 };
 
+// Entering the lesson, the attendee is told in his chat pane that he may speak.
+TEST_F(GoSchoolProgramsTest, TheAttendeeIsToldHeMaySpeakInTheRoom) {
+    beginLesson();
+    EXPECT_TRUE(attendee->waitFor({{"cmd", "widgets"}, {"room", room}}, [](const QJsonObject& w) {
+        return w.value("controls")
+            .toObject()
+            .value("WB_ChatInfo")
+            .toObject()
+            .value("text")
+            .toString()
+            .contains(QStringLiteral("您可以在本房间发言。"));
+    })) << attendee->text(room, "WB_ChatInfo").toStdString();
+    EXPECT_TRUE(attendee->controls(room).value("Edit_Chat").toObject().value("enabled").toBool());
+}
+
 TEST_F(GoSchoolProgramsTest, ATeacherWhoseProgramWentAwayComesBackToHisLessonsBoard) {
     beginLesson();
     if (HasFatalFailure()) return;

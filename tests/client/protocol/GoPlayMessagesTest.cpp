@@ -337,6 +337,8 @@ TEST_F(GoPlayMessagesTest, HostileFramesAreDroppedBeforeAnyReceiver) {
         {"start without black", 0, 606, [] { return SerObjectPtr(std::make_unique<TKXGONETSERIntegerObject>(5)); }},
         {"resignation as text", 0, 706, [] { return SerObjectPtr(std::make_unique<TKXGONETSERStringObject>("5")); }},
         {"take-back answer without agree", 1, 703, seq([](SequenceBuilder& b) { b.integer(5); })},
+        {"draw answer without agree", 1, 709, seq([](SequenceBuilder& b) { b.integer(5); })},
+        {"count answer without agree", 0, 802, seq([](SequenceBuilder& b) { b.integer(5); })},
         {"count answer agree as number", 0, 802, seq([](SequenceBuilder& b) { b.integer(5).integer(1); })},
         {"result of two", 0, 805, seq([](SequenceBuilder& b) { b.integer(5).string("u1"); })},
         {"diagram short", 1, 931, seq([](SequenceBuilder& b) { b.integer(5).string("d").string("u"); })},
@@ -348,10 +350,15 @@ TEST_F(GoPlayMessagesTest, HostileFramesAreDroppedBeforeAnyReceiver) {
         receive(c.type, c.op, c.body());
         EXPECT_TRUE(target.calls.isEmpty()) << c.what << ": " << target.calls.join('|').toStdString();
     }
-    // The game-request frames report their malformed bodies.
+    // The game-request frames, a short count answer and a short count
+    // result report their malformed bodies; a short take-back or draw answer
+    // has no effect.
     EXPECT_TRUE(host.errors.contains("602:1001"));
     EXPECT_TRUE(host.errors.contains("601:1001"));
     EXPECT_TRUE(host.errors.contains("805:1001"));
+    EXPECT_TRUE(host.errors.contains("802:1001"));
+    EXPECT_FALSE(host.errors.contains("703:1001"));
+    EXPECT_FALSE(host.errors.contains("709:1001"));
 }
 
 template <typename Builder>

@@ -165,23 +165,23 @@ TEST_F(GoRecordsRoomTest, OwnListPagesWhileScrollingAndEndsOnAShortPage) {
     // No broadcast kind is missing in the room's own dialog; the others' tabs stay hidden.
     EXPECT_EQ(dlg().CmBox_QPType->count(), 3);
     EXPECT_FALSE(dlg().isTabShown(TDialogServSGF::kTabOther));
-    // Shown again before any further page, it asks for the first page again
-    // and lists none of its records twice.
+    // Shown again, it does not ask for the first page again.
     dlg().hide();
     room->Mnu_ServerSGFClick();
-    ASSERT_TRUE(answered(2));
+    QTest::qWait(50);
+    EXPECT_EQ(peer.received().size(), 1u);
     EXPECT_EQ(dlg().model(TDialogServSGF::kTabSelf).rowCount(), PeerRecords::kPageSize);
 
     dlg().resize(900, 300);
     QTest::qWait(20);
     scrollToEnd(dlg().LstVw_SelfSGF);
-    ASSERT_TRUE(answered(3));
+    ASSERT_TRUE(answered(2));
     EXPECT_EQ(dlg().model(TDialogServSGF::kTabSelf).rowCount(), 40);
     EXPECT_TRUE(dlg().pages(TDialogServSGF::kTabSelf).is_enough);
     // A complete list asks for nothing more.
     scrollToEnd(dlg().LstVw_SelfSGF);
     QTest::qWait(50);
-    EXPECT_EQ(listRequests(), (QStringList{"130 1001 me -102 0", "130 1001 me -102 0", "130 1001 me -102 1"}));
+    EXPECT_EQ(listRequests(), (QStringList{"130 1001 me -102 0", "130 1001 me -102 1"}));
 
     // Rows read as a person reads them; the own outcome gives the colour.
     const TKXQPListModel& own = dlg().model(TDialogServSGF::kTabSelf);
