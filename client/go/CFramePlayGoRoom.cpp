@@ -66,7 +66,7 @@ TFramePlayGoRoom::TFramePlayGoRoom(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHo
     timers_ = std::make_unique<TKXPlayRoomTimers>(goHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
     ini_AllCtrls();
     const TKXGoShowServices services{host.langTexts(), goHost.queryBoxes(), goHost.soundOutput(),
-                                     goHost.mouseCursorStyle()};
+                                     goHost.mouseCursorStyle(), [&goHost] { return goHost.mouseCursorStyle(); }};
     mng_ = std::make_unique<Mng>(Panel_Top, goHost.resourceMix(), 19, services, static_cast<TKXGoGamePlayHost&>(*this));
     mng_->set_MNGType(Mng::kMngPlay);
     new TKXResizeWatch(Panel_Top, [this] { Panel_TopResize(); });

@@ -242,6 +242,7 @@ void TKXGoShowManager::set_MousePoint(QPoint point) {
 }
 
 void TKXGoShowManager::ShowCtrl_CodLayerPaint(QPainter& painter) const {
+    if (services_.currentCursorStyle) ctrl_show->set_MouseCursorStyle(services_.currentCursorStyle());
     ctrl_show->Draw_MousePostion(painter, mouse_point.x(), mouse_point.y(), Is_BlackTurn);
 }
 

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPoint>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,6 +30,9 @@ struct TKXGoShowServices {
     TKXGoSoundOutput& sound;
     // INFO_SKIN_MOUSEDTIMG: 1 no cursor, 2 a translucent square, 3 a translucent stone.
     int mouseCursorStyle = 3;
+    // The setting as it stands now, read at each painting of the cursor
+    // when given (a changed setting then reaches an open board).
+    std::function<int()> currentCursorStyle;
 };
 
 // The six counts of a territory estimate.

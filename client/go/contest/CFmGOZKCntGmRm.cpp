@@ -26,7 +26,8 @@ namespace {
 
 using Mng = TKXGoZKCntGmMng;
 constexpr int kFaceSize = 48;
-constexpr int kPlayersWidth = 150;
+// The players' column: 112 pixels, and a third of what the board leaves.
+constexpr int kPlayersWidth = 112;
 constexpr int kBottomHeight = 38;
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption = QString()) {
@@ -54,11 +55,12 @@ TFmGOZKCntGmRm::TFmGOZKCntGmRm(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHost, 
     timers_->set_CountdownStyle(TKXCountdownStyle::CountToZero);
     ini_AllCtrls();
     const TKXGoShowServices services{host.langTexts(), goHost.queryBoxes(), goHost.soundOutput(),
-                                     goHost.mouseCursorStyle()};
+                                     goHost.mouseCursorStyle(), [&goHost] { return goHost.mouseCursorStyle(); }};
     mng_ = std::make_unique<Mng>(Pnl_GmBoardBase, goHost.resourceMix(), 19, services,
                                  static_cast<TKXGoGamePlayHost&>(*this));
     mng_->set_SelfIsManager(self_ManagesContests());
     new TKXResizeWatch(Pnl_GmBoardBase, [this] { set_BdSmBtnPos(false); });
+    new TKXResizeWatch(Panel_Left, [this] { Panel_LtTopBaseResize(); });
     // The first mover plays black.
     ini_JudgeMenu("MENU_JDGBKWIN", "MENU_JDGWTWIN");
     TKXGOGameRuleInfo::set_Default_GMRule(&gmRule_);
@@ -114,6 +116,17 @@ void TFmGOZKCntGmRm::ini_AllCtrls() {
     connect(Btn_RShowNum, &QPushButton::clicked, this, [this] { mng_->to_paintNum(); });
     connect(Btn_ROrbit, &QPushButton::clicked, this, [this] { Btn_ROrbitClick(); });
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
+}
+
+// The left top area is W x H: with d = W - 112 - H - 22 the players' column
+// is 112 wide, or 112 + d / 3 when d is above 0.
+void TFmGOZKCntGmRm::Panel_LtTopBaseResize() {
+    const QMargins m = Panel_Left->contentsMargins();
+    const int w = Panel_Left->width() - m.left() - m.right() - 4;
+    const int bottom = Pnl_Lft_BtmBase->isVisible() ? Pnl_Lft_BtmBase->height() : 0;
+    const int h = Panel_Left->height() - m.top() - m.bottom() - 4 - bottom;
+    const int d = w - kPlayersWidth - h - 22;
+    Panel_GMUsBase->setFixedWidth(d <= 0 ? kPlayersWidth : kPlayersWidth + d / 3);
 }
 
 QWidget* TFmGOZKCntGmRm::ini_ToolBars() {

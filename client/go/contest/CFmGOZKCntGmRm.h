@@ -248,6 +248,7 @@ private:
     void ini_AllCtrls();
     QWidget* ini_PlayersPanel();
     QWidget* ini_ToolBars();
+    void Panel_LtTopBaseResize();
     void ini_Contest(const QString& cntid, const QString& gmid, const TKXZKCtGmPlayers& players,
                      const QStringList& users);
     void setSkin_IsLkOn(bool islkon);
