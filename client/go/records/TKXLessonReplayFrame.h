@@ -96,7 +96,9 @@ public:
     QTimer* Timer_Rec;
 
 protected:
-    // A fresh board before the lesson is applied from its start again.
+    // A fresh board before the lesson is applied from its start again (the
+    // opening snapshot then sets it up; a fresh board keeps no mark, study or
+    // estimate of the old one that a snapshot would not reset).
     virtual void reset_Board() = 0;
     virtual void apply(const TKXGONETSERMessage& action) = 0;
     // The board hidden while a jump catches up.
