@@ -779,6 +779,8 @@ public:
     TZKMFormRewardRooms& rewardRooms();
     // The index of a room's tab image; -1 for none.
     static int roomTabImage(qint32 chessType, qint32 roomType);
+    // Puts a tab image (an index of the room tab pictures; -1 for none) on a tab.
+    void set_RoomTabImage(int tbindex, int image);
     // Opens the page for buying gold.
     void doPageUrl_BuyGold();
     // The web shop of diamonds.

@@ -412,20 +412,26 @@ TKXGoFrameInterface* TZKMForm::crt_RoomTab(qint32 chessType, qint32 roomType, qi
     layout->addWidget(room);
     room->set_RoomNum(roomid);
     const int index = PageControl_Main->addTab(sheet, caption);
-    const int image = roomTabImage(chessType, roomType);
-    if (RES_MIX && image >= 0 && image < RES_MIX->HallRmTabList.size())
-        PageControl_Main->setTabIcon(index, QIcon(QPixmap::fromImage(RES_MIX->HallRmTabList.at(image))));
+    set_RoomTabImage(index, roomTabImage(chessType, roomType));
     return room;
 }
 
+void TZKMForm::set_RoomTabImage(int tbindex, int image) {
+    if (tbindex < 0 || tbindex >= PageControl_Main->count()) return;
+    if (RES_MIX && image >= 0 && image < RES_MIX->HallRmTabList.size())
+        PageControl_Main->setTabIcon(tbindex, QIcon(QPixmap::fromImage(RES_MIX->HallRmTabList.at(image))));
+    else
+        PageControl_Main->setTabIcon(tbindex, QIcon());
+}
+
 // The tab image of a room: its game's (draughts 11, gomoku 12), the
-// lottery's 8 and the reward room's 9; a Chinese chess relay room has none.
+// lottery's 8 and the reward room's 9; a relay room has none.
 int TZKMForm::roomTabImage(qint32 chessType, qint32 roomType) {
     constexpr int kLotteryImage = 8, kRewardImage = 9, kDraughtsImage = 11, kGomokuImage = 12;
     if (roomType == TKXGoFrameInterface::kRmLottery) return kLotteryImage;
     if (roomType == TKXGoFrameInterface::kRmReward) return kRewardImage;
     switch (chessType) {
-    case kChessTypeGo: return 0;
+    case kChessTypeGo: return roomType == TKXGoFrameInterface::kRmRelay ? -1 : 0;
     case kChessTypeCChess: return roomType == TKXGoFrameInterface::kRmRelay ? -1 : 1;
     case kChessTypeIChess: return 2;
     case kChessTypeDraughts: return kDraughtsImage;

@@ -44,12 +44,15 @@ void TZKMFormWebBroadcast::doRec_CrtNetBocRm(qint32 rmid, qint32 chstype, const 
         form_.crt_RoomTab(0, TKXGoFrameInterface::kRmWebBroadcast, rmid, QString::number(rmid)));
     if (!room) return;
     room->ini_NtBocRmInfo(rmid, chstype, neturl, rmmsg);
-    // The tab's image by the game, as its caption: Go, Chinese chess, anything else international chess.
-    const int image = chstype == kChessTypeGo ? 0 : chstype == kChessTypeCChess ? 1 : 2;
-    int tab = -1;
-    if (form_.RES_MIX && image < form_.RES_MIX->HallRmTabList.size() && form_.get_RoomFrame(rmid, tab) && tab >= 0)
-        form_.PageControl_Main->setTabIcon(tab, QIcon(QPixmap::fromImage(form_.RES_MIX->HallRmTabList.at(image))));
-    update_TabCaption(*room);
+    // A new tab bears the room's title and its game's picture; the message
+    // joins the caption with the hall's next report.
+    int tbindex = -1;
+    if (form_.get_RoomFrame(rmid, tbindex) == room && tbindex >= TZKMForm::kFixedPageCount) {
+        QString caption = room->get_RoomTitle();
+        caption.replace(u'&', QStringLiteral("&&"));
+        form_.PageControl_Main->setTabText(tbindex, caption);
+        form_.set_RoomTabImage(tbindex, chstype == kChessTypeGo ? 0 : chstype == kChessTypeCChess ? 1 : 2);
+    }
     form_.show_LastRoomTab();
     room->ini_WebPage_Boc();
 }

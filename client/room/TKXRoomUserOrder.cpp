@@ -88,7 +88,6 @@ bool TKXRoomUserOrder::sortsOnClick(int clicked, int rows) const {
 }
 
 std::optional<QColor> TKXRoomUserOrder::cellColour(const TKXGoUserInfo* user, int cellColumn) const {
-    if (kind == Kind::Play) return std::nullopt;
     if (!user) return kUnknownColour;
     if (cellColumn != kLevelColumn) return std::nullopt;
     return kxcolor::toQColor(

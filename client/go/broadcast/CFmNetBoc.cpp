@@ -140,8 +140,12 @@ QString TFmNetBoc::pageHtml() const {
     return html + QStringLiteral("</body></html>");
 }
 
+QString TFmNetBoc::get_RoomTitle() const {
+    return platform::fillPlaceholders(text(titleKey(rm_chstp)), {QString::number(get_RoomNum())});
+}
+
 QString TFmNetBoc::get_FrameTitleInfo() const {
-    QString title = platform::fillPlaceholders(text(titleKey(rm_chstp)), {QString::number(get_RoomNum())});
+    QString title = get_RoomTitle();
     if (!rm_msg.isEmpty()) title += QStringLiteral(" 【 ") + rm_msg + QStringLiteral(" 】");
     return title;
 }

@@ -51,6 +51,8 @@ public:
     void set_CanChat(bool) override {}
     void set_StoneSoundAffect(bool) override {}
     QString get_FrameTitleInfo() const override;
+    // The title without the room message: the caption of a new tab.
+    QString get_RoomTitle() const;
 
     // ---- controls
     void Btn_RefreshClick() { reRefsh_WebPage_Boc(); }

@@ -87,6 +87,13 @@ protected:
     static QString tabText(const TZKMForm& form) {
         return form.PageControl_Main->tabText(form.PageControl_Main->currentIndex());
     }
+    // Whether the shown tab bears that room tab picture.
+    static bool tabShowsPicture(const TZKMForm& form, int picture) {
+        const QImage& expected = form.RES_MIX->HallRmTabList.at(picture);
+        const QImage shown =
+            form.PageControl_Main->tabIcon(form.PageControl_Main->currentIndex()).pixmap(expected.size()).toImage();
+        return shown.convertToFormat(QImage::Format_ARGB32) == expected.convertToFormat(QImage::Format_ARGB32);
+    }
     QString text(const TZKMForm& form, const char* key) const { return form.langTexts().text(QLatin1String(key)); }
 
     UrlBoxes urls;
@@ -119,7 +126,10 @@ TEST_F(MainWindowWebBroadcastTest, ManagerCreatesEditsAndDeletesAndTheOtherUserF
     EXPECT_TRUE(room->Pnl_BtnMng->isVisible());
     const QString title = platform::fillPlaceholders(text(form, "ROOM_NBCPGO"), {QString::number(rm)});
     EXPECT_EQ(room->get_FrameTitleInfo(), title + QStringLiteral(" 【 ") + msg + QStringLiteral(" 】"));
-    EXPECT_EQ(tabText(form), title + QStringLiteral(" 【 名人战 <i>&&</i> 】"));
+    // A new tab bears the bare title and the Go picture; the message comes
+    // with the hall's report.
+    EXPECT_EQ(tabText(form), title);
+    EXPECT_TRUE(tabShowsPicture(form, 0));
     // The server's texts stand in the page as text, not as markup.
     const QString page = room->Wbw_NetBoc->toPlainText();
     EXPECT_TRUE(page.contains(msg)) << page.toStdString();
@@ -206,16 +216,8 @@ TEST_F(MainWindowWebBroadcastTest, EnteredRoomFollowsTheManagerAndNeverOpensAHos
         EXPECT_EQ(room->get_ChessType(), c.game);
         EXPECT_FALSE(room->Pnl_BtnMng->isVisible());
         const QString title = platform::fillPlaceholders(text(form, c.titleKey), {QString::number(rm)});
-        EXPECT_EQ(tabText(form), title + QStringLiteral(" 【 象棋 】"));
-        // Compared premultiplied: the icon's picture keeps no colour under a transparent pixel.
-        const QImage wanted =
-            form.RES_MIX->HallRmTabList.at(c.tabImage).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const QIcon icon = form.PageControl_Main->tabIcon(form.PageControl_Main->currentIndex());
-        ASSERT_FALSE(icon.availableSizes().isEmpty());
-        const QImage shown =
-            icon.pixmap(icon.availableSizes().first()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        EXPECT_EQ(shown.size(), wanted.size()) << c.game;
-        EXPECT_TRUE(shown == wanted) << c.game;
+        EXPECT_EQ(tabText(form), title);
+        EXPECT_TRUE(tabShowsPicture(form, c.game == 1 ? 1 : 2)) << c.game;
         EXPECT_TRUE(room->Wbw_NetBoc->toPlainText().contains(text(form, "NBC_URLBAD")));
         EXPECT_FALSE(room->Wbw_NetBoc->toHtml().contains(QStringLiteral("open_NetBoc")));
         room->open_NetBocPage();

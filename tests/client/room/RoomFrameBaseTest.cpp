@@ -312,19 +312,17 @@ TEST(RoomUserOrder, EachKindOfRoomListsItsUsersInItsOwnOrder) {
     school.kind = Kind::Play;
     EXPECT_GT(school.compare(lowScore.get(), highScore.get()), 0);
 
-    // Colours: none in play rooms; elsewhere grey rows for users the hall
-    // does not know and the level in its colour.
+    // Colours in every kind of room: grey rows for users the hall does not
+    // know and the level in its colour.
     const QColor grey(128, 128, 128);
     for (Kind kind : {Kind::Play, Kind::Broadcast, Kind::Contest, Kind::School}) {
         TKXRoomUserOrder order;
         order.kind = kind;
-        const bool coloured = kind != Kind::Play;
-        EXPECT_EQ(order.cellColour(nullptr, TKXRoomUserModel::WinsColumn),
-                  coloured ? std::optional(grey) : std::nullopt);
+        EXPECT_EQ(order.cellColour(nullptr, TKXRoomUserModel::WinsColumn), std::optional(grey));
         EXPECT_FALSE(order.cellColour(o.get(), TKXRoomUserModel::WinsColumn));
         const auto level = order.cellColour(o.get(), TKXRoomUserModel::LevelColumn);
-        EXPECT_EQ(level.has_value(), coloured);
-        EXPECT_NE(level.value_or(QColor()), grey);
+        ASSERT_TRUE(level.has_value());
+        EXPECT_NE(*level, grey);
     }
     // Clicks sort from three rows in play rooms, two in broadcast rooms
     // (not by name), four in school rooms, never in contest rooms.
