@@ -330,7 +330,12 @@ void TKXGoShowManager::to_Repaint() {
     if (is_orbit_judge) draw_orbit();
 }
 
-void TKXGoShowManager::draw_boardcod() { ctrl_show->todraw_boardcod(); }
+// The board is drawn afresh with the new margin, which clears its layers:
+// the position goes back on them.
+void TKXGoShowManager::draw_boardcod() {
+    ctrl_show->todraw_boardcod();
+    to_Repaint();
+}
 
 void TKXGoShowManager::game_resetRoad(int size) {
     go_road = size;

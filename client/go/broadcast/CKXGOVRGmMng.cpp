@@ -89,11 +89,6 @@ std::unique_ptr<TKXGoSGFInfo> TKXGOVRGmMng::get_NowQPObj() const {
     return record;
 }
 
-void TKXGOVRGmMng::draw_boardcod() {
-    TKXGoShowManager::draw_boardcod();
-    to_Repaint();
-}
-
 void TKXGOVRGmMng::reset_GoImg(TKXGoResourceMIX& resmix) {
     TKXGoShowManager::reset_GoImg(resmix);
     to_Repaint();

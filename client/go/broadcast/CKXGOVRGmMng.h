@@ -36,7 +36,6 @@ public:
     // The moves on the board as a new record.
     std::unique_ptr<TKXGoSGFInfo> get_NowQPObj() const;
 
-    void draw_boardcod();
     void reset_GoImg(TKXGoResourceMIX& resmix);
     void set_Resize();
 

@@ -323,8 +323,3 @@ void TKXGoBocLkOnMng::set_Resize() {
     TKXGoShowManager::set_Resize();
     to_Repaint();
 }
-
-void TKXGoBocLkOnMng::draw_boardcod() {
-    TKXGoShowManager::draw_boardcod();
-    to_Repaint();
-}

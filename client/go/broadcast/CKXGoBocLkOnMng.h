@@ -70,7 +70,6 @@ public:
     void to_RepaintNum();
     void reset_GoImg(TKXGoResourceMIX& resmix);
     void set_Resize();
-    void draw_boardcod();
 
     const QList<TKXGoStone>& St_AddStones() const { return addStones_; }
     const QList<Stone_Mark>& St_Marks() const { return marks_; }

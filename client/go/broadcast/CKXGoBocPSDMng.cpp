@@ -356,8 +356,3 @@ void TKXGoBocPSDMng::set_Resize() {
     TKXGoShowManager::set_Resize();
     to_Repaint();
 }
-
-void TKXGoBocPSDMng::draw_boardcod() {
-    TKXGoShowManager::draw_boardcod();
-    to_Repaint();
-}

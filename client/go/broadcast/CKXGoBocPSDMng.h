@@ -56,7 +56,6 @@ public:
     void to_paintNum();
     void reset_GoImg(TKXGoResourceMIX& resmix);
     void set_Resize();
-    void draw_boardcod();
 
     const QList<TKXGoStone>& St_AddStones() const { return addStones_; }
     const QList<Stone_Mark>& St_Marks() const { return marks_; }
