@@ -134,9 +134,10 @@ ichess::TKXICBoardServices TZKMFormIChsRecords::boardServices() { return form_.i
 
 QString TZKMFormIChsRecords::chooseRecordFile() {
     const platform::LanguageTexts& lang = form_.langTexts();
+    // MSG_SGFFILE names Chinese chess records; international chess records by their own name.
     return QFileDialog::getOpenFileName(&form_, lang.text(QStringLiteral("CAP_LOADSGFFILE")),
                                         form_.get_QiPuRtPath_IChs(),
-                                        lang.text(QStringLiteral("MSG_SGFFILE")) + QStringLiteral(" (*.icf)"));
+                                        lang.text(QStringLiteral("CAP_QPFMT_SYS")) + QStringLiteral(" (*.icf)"));
 }
 
 QString TZKMFormIChsRecords::chooseSaveFile(const QString& proposedName) {

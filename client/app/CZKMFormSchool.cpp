@@ -352,8 +352,9 @@ QString TZKMFormSchool::roomNoticeLine(qint32 rmid) const {
 }
 
 QString TZKMFormSchool::choose_SgfFile() {
+    // MSG_SGFFILE names Chinese chess records; Go records by their own name.
     return QFileDialog::getOpenFileName(&form_, form_.text("CAP_LOADSGFFILE"), form_.get_QiPuRtPath_Go(),
-                                        form_.text("MSG_SGFFILE") + QStringLiteral(" (*.sgf)"));
+                                        form_.text("CAP_SGFCAP") + QStringLiteral(" (*.sgf)"));
 }
 
 QString TZKMFormSchool::choose_SgnFile() {

@@ -20,7 +20,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -955,12 +954,10 @@ void TFramePlayGoRoom::ask_Rematch() {
 void TFramePlayGoRoom::fill_Record(TKXGoSGFInfo& sgf, const QString& result) const {
     const TKXGOGameRuleInfo& rule = mng_->Game_Rule();
     const TKXGOHistory& history = mng_->Logic_Board().play_history();
-    const QLocale locale;
-    QString now = locale.toString(goHost_.clock().now().date(), QLocale::ShortFormat) + u' ' +
-                  locale.toString(goHost_.clock().now().time(), QLocale::LongFormat);
-    now.remove(u'\\').remove(u'/');
+    // The program's own date form: the system's formats may name the month in
+    // another language.
     sgf.game_result = result;
-    sgf.game_datetime = now;
+    sgf.game_datetime = TKXGoUtils::get_NowDatetimeString(goHost_.clock());
     sgf.game_road = mng_->Go_Road();
     sgf.game_hate = qint32(history.yield_stones.size());
     sgf.game_rule = chineseRule() ? QStringLiteral("chn") : QStringLiteral("jpn");

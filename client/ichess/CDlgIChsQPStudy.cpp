@@ -278,7 +278,8 @@ bool TDlgIChsQPStudy::ini_QUInfo(const TKXOrvanSmcDgm* sminfo) {
 
 void TDlgIChsQPStudy::load_LocalQPFile() {
     QString name;
-    if (!doShowDlg_OpenFile(ctx_.programFolder, ctx_.text("MSG_SGFFILE") + QStringLiteral("(*.icf)"),
+    // MSG_SGFFILE names Chinese chess records; international chess records by their own name.
+    if (!doShowDlg_OpenFile(ctx_.programFolder, ctx_.text("CAP_QPFMT_SYS") + QStringLiteral("(*.icf)"),
                             QStringLiteral("icf"), name) ||
         name.isEmpty())
         return;

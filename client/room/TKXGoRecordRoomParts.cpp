@@ -2,7 +2,11 @@
 
 #include "platform/LanguageTexts.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLineEdit>
@@ -131,6 +135,21 @@ void setPaleGround(QWidget& frame) {
     QPalette ground = frame.palette();
     ground.setColor(QPalette::Window, QColor(0xF4, 0xF1, 0xE6));
     frame.setPalette(ground);
+}
+
+void centreOverWindow(QWidget& dialog, const QWidget* owner) {
+    const QWidget* window = owner ? owner->window() : nullptr;
+    const QScreen* screen = window && window->screen() ? window->screen() : dialog.screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QRect over = window ? window->frameGeometry() : area;
+    QRect frame = dialog.frameGeometry();
+    frame.moveCenter(over.center());
+    // Kept on the screen, its title bar first.
+    frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() - frame.width() + 1)));
+    frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height() + 1)));
+    dialog.move(frame.topLeft());
 }
 
 }  // namespace recordroom

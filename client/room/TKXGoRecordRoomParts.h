@@ -85,4 +85,8 @@ void layOutRoom(QWidget& room, QWidget& board, QWidget& bar, QWidget& column);
 // A pale ground under a frame's coloured texts.
 void setPaleGround(QWidget& frame);
 
+// Moves a window centred over the window that holds owner, kept inside that
+// screen's work area; without an owner to the middle of its screen.
+void centreOverWindow(QWidget& dialog, const QWidget* owner);
+
 }  // namespace recordroom

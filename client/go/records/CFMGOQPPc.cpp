@@ -9,8 +9,6 @@
 #include "client/model/CKXGoUtils.h"
 #include "platform/LanguageTexts.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -297,25 +295,23 @@ void TFMGOQPPc::Btn_ShowToolsClick() { Btn_ShowTools->click(); }
 void TFMGOQPPc::Btn_ClrInfoClick() { Memo_QPInfo->clear(); }
 
 void TFMGOQPPc::Mnu_LocalSGFClick() {
+    // MSG_SGFFILE names Chinese chess records; Go records by their own name.
     const QString name =
-        qphost_.chooseOpenFile(qphost_.recordFolder(), text("MSG_SGFFILE") + QStringLiteral("(*.sgf)|*.sgf"));
+        qphost_.chooseOpenFile(qphost_.recordFolder(), text("CAP_SGFCAP") + QStringLiteral("(*.sgf)|*.sgf"));
     if (!name.isEmpty()) load_LocalSGF(name);
 }
 
 void TFMGOQPPc::Mnu_ServerSGFClick() { show_ListDialog(); }
 
-// Restored and brought up when shown already, else shown centred on the screen.
+// Restored and brought up when shown already, else shown centred over the
+// room's window.
 void TFMGOQPPc::show_ListDialog() {
     if (dlg_qplist->isVisible()) {
         dlg_qplist->showNormal();
         dlg_qplist->raise();
         return;
     }
-    if (const QScreen* screen = dlg_qplist->screen() ? dlg_qplist->screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = dlg_qplist->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        dlg_qplist->move(frame.topLeft());
-    }
+    recordroom::centreOverWindow(*dlg_qplist, this);
     dlg_qplist->show();
 }
 

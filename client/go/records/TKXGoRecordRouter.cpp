@@ -5,10 +5,9 @@
 
 #include "client/go/CFrameSchoolRoom.h"
 #include "client/go/CKXGoSGFInfo.h"
+#include "client/room/TKXGoRecordRoomParts.h"
 #include "platform/LanguageTexts.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -48,14 +47,13 @@ TDialogServSGF* TKXGoRecordRouter::servDialog(qint32 rmid) const {
     return dialog_.data();
 }
 
-void TKXGoRecordRouter::showServDialog(TDialogServSGF& dlg) {
+void TKXGoRecordRouter::showServDialog(TDialogServSGF& dlg, qint32 rmid) const {
     dlg.set_OpeCtrlEnable(true);
     if (dlg.isVisible()) return;
-    if (const QScreen* screen = dlg.screen() ? dlg.screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = dlg.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        dlg.move(frame.topLeft());
-    }
+    const QWidget* room = rmid == TFrameSGFMaker::kRoomNumber ? static_cast<const QWidget*>(maker_.data())
+                          : teacherRoom_                      ? teacherRoom_(rmid)
+                                                              : nullptr;
+    recordroom::centreOverWindow(dlg, room);
     dlg.show();
 }
 
@@ -70,7 +68,7 @@ void TKXGoRecordRouter::dts_GOSclRspQPLIST(const QString& usid, qint32 rmid, con
         room->rec_ZKGmQPListInfo(usid, sgflist);
     } else if (TDialogServSGF* dlg = servDialog(rmid)) {
         dlg->add_SgfListInfo(usid, sgflist);
-        showServDialog(*dlg);
+        showServDialog(*dlg, rmid);
     }
 }
 
@@ -79,7 +77,7 @@ void TKXGoRecordRouter::dts_GORspVRGmQPList(qint32 rmid, const GoVRGmQPList& lis
         room->rec_VRGmQPListInfo(list);
     } else if (TDialogServSGF* dlg = servDialog(rmid)) {
         dlg->add_VRGmQPListInfo(list);
-        showServDialog(*dlg);
+        showServDialog(*dlg, rmid);
     }
 }
 
@@ -88,7 +86,7 @@ void TKXGoRecordRouter::dts_GORspBocQPList(qint32 rmid, const GoVRGmQPList& list
         room->rec_BocQPListInfo(list);
     } else if (TDialogServSGF* dlg = servDialog(rmid)) {
         dlg->add_BocQPListInfo(list);
-        showServDialog(*dlg);
+        showServDialog(*dlg, rmid);
     }
 }
 

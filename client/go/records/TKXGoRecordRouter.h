@@ -71,8 +71,9 @@ private:
     TDialogServSGF* servDialog(qint32 rmid) const;
     // A record came for another room: the dialog is enabled and hidden.
     void closeServDialog() const;
-    // A list came: the dialog enabled, and shown centred when hidden.
-    static void showServDialog(TDialogServSGF& dlg);
+    // A list came: the dialog enabled, and shown centred over the asking
+    // room's window when hidden.
+    void showServDialog(TDialogServSGF& dlg, qint32 rmid) const;
     // A record for the record maker room: the dialog is closed and the room
     // loads it; true when it was the maker's.
     bool toMakerRoom(qint32 rmid, const QString& qpinfo) const;

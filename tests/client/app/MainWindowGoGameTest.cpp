@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QRadioButton>
 #include <QPushButton>
@@ -149,7 +150,13 @@ TEST_F(MainWindowGoGameTest, MovesPassTakeBackAndTheOpponentsResignation) {
     QTest::qWait(100);
     EXPECT_EQ(room->Mng_GamePlay().Logic_Board().play_history().stone_id.size(), 2);
 
-    // The opponent resigns: the own side (black) wins, the record is saved.
+    // The opponent resigns: the own side (black) wins, the record is saved
+    // (on a system in English).
+    struct LocaleBack {
+        QLocale system;
+        ~LocaleBack() { QLocale::setDefault(system); }
+    } localeBack;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ASSERT_TRUE(opponentSendsRoom(706));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !room->is_InGaming(); }, 5000));
     EXPECT_TRUE(logHas(*room, lang.text("MSG_GAMEOVER")));
@@ -163,6 +170,16 @@ TEST_F(MainWindowGoGameTest, MovesPassTakeBackAndTheOpponentsResignation) {
     EXPECT_TRUE(sgf.contains(QStringLiteral("SZ[9]")));
     EXPECT_TRUE(sgf.contains(QStringLiteral("RE[BM+]")));
     EXPECT_TRUE(sgf.contains(QStringLiteral(";B[cc]")));
+    // Dated in digits, whatever the system's language.
+    const QDateTime now = clock.now();
+    EXPECT_TRUE(sgf.contains(QStringLiteral("DT[%1-%2-%3 %4:%5:%6]")
+                                 .arg(now.date().year())
+                                 .arg(now.date().month(), 2, 10, QChar(u'0'))
+                                 .arg(now.date().day(), 2, 10, QChar(u'0'))
+                                 .arg(now.time().hour(), 2, 10, QChar(u'0'))
+                                 .arg(now.time().minute(), 2, 10, QChar(u'0'))
+                                 .arg(now.time().second(), 2, 10, QChar(u'0'))))
+        << sgf.toStdString();
     // Saving the same game again writes a new file beside it.
     EXPECT_NE(room->set_SaveSGFFile(QStringLiteral("BM+"), true), path);
     EXPECT_TRUE(QFile::exists(path));

@@ -2,6 +2,10 @@
 #include "client/app/CZKMFormHall.h"
 #include "client/app/CZKMFormCChsGame.h"
 #include "client/app/CZKMFormGroups.h"
+#include "client/app/CZKMFormIChsBroadcast.h"
+#include "client/app/CZKMFormIChsGame.h"
+#include "client/app/CZKMFormIChsRecords.h"
+#include "client/app/CZKMFormSchool.h"
 #include "client/app/CZKMFormRewardRooms.h"
 #include "client/app/CDialogSysInfoQuery.h"
 #include "client/app/CDialogWaitSvInfo.h"
@@ -28,6 +32,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -38,6 +43,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -324,8 +330,45 @@ TEST_F(MainWindowTest, SharedModelReadsTheMainWindow) {
     EXPECT_FALSE(form.hallSide().IMGLIST_ICONS().at(401).isNull());
 }
 
+// The record file dialogs of each game name that game's records.
+TEST_F(MainWindowTest, RecordFileDialogsNameTheirGamesRecords) {
+    TZKMForm form(env());
+    startUp(form);
+    QStringList filters;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            filters = files->nameFilters();
+            files->reject();
+        }
+    });
+    answer.start(20);
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"Go lesson record", [&] { form.school().choose_SgfFile(); }, {QStringLiteral("围棋棋谱 (*.sgf)")}},
+        {"international chess record",
+         [&] { form.ichsRecords().chooseRecordFile(); },
+         {QStringLiteral("国际象棋棋谱文件 (*.icf)")}},
+        {"international chess save",
+         [&] { form.ichsRecords().chooseSaveFile(QStringLiteral("a.icf")); },
+         {QStringLiteral("PGN棋谱文件(*.pgn)"), QStringLiteral("国际象棋棋谱文件(*.icf)")}},
+        {"international chess broadcast save",
+         [&] { form.ichsGame().broadcast().chooseRecordFile(QStringLiteral("a.icf")); },
+         {QStringLiteral("PGN棋谱文件(*.pgn)"), QStringLiteral("国际象棋棋谱文件(*.icf)")}},
+    };
+    for (const Case& c : cases) {
+        filters.clear();
+        c.open();
+        EXPECT_EQ(filters, c.expected) << c.what;
+    }
+}
+
 // Each room's tab shows the picture of its kind: its game's, the lottery's
-// and the reward room's; a Chinese chess relay room's tab has none.
+// and the reward room's; a relay room's tab has none.
 TEST_F(MainWindowTest, RoomTabsShowThePictureOfTheirKind) {
     struct Case {
         qint32 chess, roomType, picture;
@@ -337,7 +380,8 @@ TEST_F(MainWindowTest, RoomTabsShowThePictureOfTheirKind) {
                           {kChessTypeIChess, TKXGoFrameInterface::kRmBocLookOn, 2},
                           {kChessTypeDraughts, TKXGoFrameInterface::kRmRecordView, 11},
                           {kChessTypeGomoku, TKXGoFrameInterface::kRmGamePlay, 12},
-                          {kChessTypeCChess, TKXGoFrameInterface::kRmRelay, -1}};
+                          {kChessTypeCChess, TKXGoFrameInterface::kRmRelay, -1},
+                          {kChessTypeGo, TKXGoFrameInterface::kRmRelay, -1}};
     for (const Case& c : cases)
         EXPECT_EQ(TZKMForm::roomTabImage(c.chess, c.roomType), c.picture) << c.chess << " " << c.roomType;
 

@@ -49,7 +49,8 @@ public:
     const TKXUiContext& uiContext() const override { return ctx_; }
     TKXQueryBoxes& queryBoxes() override { return view_.boxes; }
     QString recordFolder() const override { return folder.path(); }
-    QString chooseOpenFile(const QString& dir, const QString&) override {
+    QString chooseOpenFile(const QString& dir, const QString& filter) override {
+        openFilter = filter;
         return chosen.isEmpty() ? QString() : dir + u'/' + chosen;
     }
     void toShowStudyDlg_Go(const QString& sgfstr, qint32 rmid, bool cansdgm, qint32 jumpstidx) override {
@@ -65,6 +66,7 @@ public:
 
     int captions = 0;
     QString chosen;
+    QString openFilter;
     QTemporaryDir folder;
 
 private:
@@ -156,6 +158,21 @@ protected:
     RecordsClient client{view};
     std::unique_ptr<TFMGOQPPc> room;
 };
+
+// The server's list opens over the room's window, not in the middle of the
+// screen, and comes back there after it was closed.
+TEST_F(GoRecordsRoomTest, TheListOpensOverTheRoomsWindow) {
+    dlg().resize(480, 300);
+    for (const QPoint at : {QPoint(40, 300), QPoint(0, 200)}) {
+        room->move(at);
+        QTest::qWait(20);
+        room->Mnu_ServerSGFClick();
+        ASSERT_TRUE(dlg().isVisible());
+        EXPECT_LE((dlg().frameGeometry().center() - room->frameGeometry().center()).manhattanLength(), 2)
+            << at.x() << "," << at.y();
+        dlg().hide();
+    }
+}
 
 TEST_F(GoRecordsRoomTest, OwnListPagesWhileScrollingAndEndsOnAShortPage) {
     room->Mnu_ServerSGFClick();
@@ -377,6 +394,8 @@ TEST_F(GoRecordsRoomTest, ButtonsFollowTheModeAndALocalFileLoads) {
     client.chosen = "bad.sgf";
     room->Mnu_LocalSGFClick();
     EXPECT_NE(room->board().Now_Mod, TKXGoGamePlayManager::kModReview);
+    // The filter names Go records.
+    EXPECT_EQ(client.openFilter, QStringLiteral("围棋棋谱(*.sgf)|*.sgf"));
 
     testsupport::writeFile(client.folder.filePath("game.sgf"), sgfOf(25, "Lee", "Cho").toUtf8());
     client.chosen = "game.sgf";
