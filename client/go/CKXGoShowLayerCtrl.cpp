@@ -420,7 +420,10 @@ QRect TKXGoShowLayerCtrl::shadow_Rect(int x, int y) const {
 }
 
 void TKXGoShowLayerCtrl::paint_Shadow(QPainter& painter, int x, int y) const {
-    const QRect cell = cell_Rect(x, y);
+    paint_ShadowIn(painter, cell_Rect(x, y));
+}
+
+void TKXGoShowLayerCtrl::paint_ShadowIn(QPainter& painter, const QRect& cell) const {
     const int s = now_shadow;
     const QRectF ellipse(cell.left() + s, cell.top() + s, cell.width() - kShadowShrink, cell.height() - kShadowShrink);
     QLinearGradient gradient(ellipse.topLeft(), ellipse.bottomRight());
@@ -448,14 +451,33 @@ void TKXGoShowLayerCtrl::clear_Shadow(int x, int y) {
     copy_ToStones(img_boardbmp, rect);
 }
 
+const QImage& TKXGoShowLayerCtrl::shadow_Sprite() {
+    const int cell = cell_Size();
+    if (shadow_sprite.isNull() || sprite_cell != cell || sprite_shadow != now_shadow) {
+        // The shadow's rectangle in its cell, with its right and bottom pixel.
+        const int side = now_shadow + cell - kShadowShrink + 1;
+        shadow_sprite = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+        shadow_sprite.fill(Qt::transparent);
+        QPainter painter(&shadow_sprite);
+        paint_ShadowIn(painter, QRect(0, 0, cell, cell));
+        sprite_cell = cell;
+        sprite_shadow = now_shadow;
+    }
+    return shadow_sprite;
+}
+
+// Every shadow from one picture: a gradient filled per stone costs a
+// board's worth of repaint time.
 void TKXGoShowLayerCtrl::draw_AllShadows(const TKXGoBoard& board) {
     copyWhole(img_bgbmp, img_boardbmp);
     if (Is_SmallBoard || now_shadow <= 0) return;
+    const QImage& sprite = shadow_Sprite();
     QPainter painter(&img_boardbmp);
     for (int x = 0; x < go_road_; ++x)
         for (int y = 0; y < go_road_; ++y) {
             const int colour = board.get_StoneColor(x, y);
-            if (colour == gocolour::Black || colour == gocolour::White) paint_Shadow(painter, x, y);
+            if (colour == gocolour::Black || colour == gocolour::White)
+                painter.drawImage(cell_Rect(x, y).topLeft(), sprite);
         }
 }
 
@@ -516,11 +538,14 @@ void TKXGoShowLayerCtrl::draw_AllNums(const TKXGoBoard& board, int markLast) {
     ensure_FontSizes();
     const auto& moves = board.play_history().stone_id;
     if (markLast == 1) {
+        // One painter for all: the layer is repainted whole already.
+        QPainter painter(&marks_->picture());
+        painter.setRenderHint(QPainter::TextAntialiasing);
         for (int x = 0; x < go_road_; ++x)
             for (int y = 0; y < go_road_; ++y) {
                 const int colour = board.get_StoneColor(x, y);
                 if (colour == gocolour::Black || colour == gocolour::White)
-                    paint_StoneNumber(x, y, colour, board.get_StoneNum(x, y), true);
+                    paint_NumberWith(painter, x, y, colour, board.get_StoneNum(x, y), true);
             }
     }
     if (moves.isEmpty()) return;
@@ -553,6 +578,26 @@ void TKXGoShowLayerCtrl::paint_StoneNumber(int x, int y, int colour, int number,
     const QColor ink = !isinvalidcolor ? kRed : colour == gocolour::White ? kBlack : kWhite;
     paint_CentredText(QString::number(number), cell_Rect(x, y), num_FontSize(number), false, ink, number < 10 ? 1 : 0,
                       number < 100 ? 1 : 0);
+}
+
+void TKXGoShowLayerCtrl::paint_NumberWith(QPainter& painter, int x, int y, int colour, int number,
+                                          bool isinvalidcolor) {
+    if (number <= 0 || !is_OnBoard(x, y)) return;
+    const int pixelSize = num_FontSize(number);
+    const QFont font = boardFont(FONT_NAME_NUM, pixelSize, false);
+    const QString text = QString::number(number);
+    const quint64 key = (quint64(quint32(pixelSize)) << 32) | quint32(number);
+    auto size = number_sizes.constFind(key);
+    if (size == number_sizes.constEnd()) size = number_sizes.insert(key, measure(font, text));
+    const QRect cell = cell_Rect(x, y);
+    const int dx = number < 10 ? 1 : 0;
+    const int dy = number < 100 ? 1 : 0;
+    const QRect box(cell.left() + (cell.width() - size->width()) / 2 + dx,
+                    cell.top() + (cell.height() - size->height()) / 2 + dy, size->width(), size->height());
+    if (painter.font() != font) painter.setFont(font);
+    painter.setPen(!isinvalidcolor ? kRed : colour == gocolour::White ? kBlack : kWhite);
+    painter.setClipRect(cell);
+    painter.drawText(box, Qt::AlignCenter, text);
 }
 
 void TKXGoShowLayerCtrl::paint_CentredText(const QString& text, const QRect& cell, int pixelSize, bool bold,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QRect>
@@ -146,10 +147,16 @@ private:
     void draw_Coordinates(QPainter& painter) const;
     void draw_AllShadows(const TKXGoBoard& board);
     void paint_Shadow(QPainter& painter, int x, int y) const;
+    void paint_ShadowIn(QPainter& painter, const QRect& cell) const;
+    // The shadow of a stone in a cell at (0, 0), drawn once per cell size.
+    const QImage& shadow_Sprite();
     void clear_Shadow(int x, int y);
     void paint_StoneImage(QPainter& painter, int x, int y, int colour) const;
     void paint_StoneNumber(int x, int y, int colour, int number, bool isinvalidcolor);
     void paint_LastTriangle(int x, int y, int colour);
+    // One number on the number layer through painter, which is clipped to
+    // its cell; the text sizes are kept for the next time.
+    void paint_NumberWith(QPainter& painter, int x, int y, int colour, int number, bool isinvalidcolor);
     void paint_CentredText(const QString& text, const QRect& cell, int pixelSize, bool bold, const QColor& colour,
                            int dx, int dy);
     void ensure_FontSizes();
@@ -168,6 +175,10 @@ private:
     QImage img_bgbmp;
     QImage img_boardbmp;
     QImage img_show_redraw;
+    QImage shadow_sprite;  // paint_Shadow's at sprite_cell and sprite_shadow
+    int sprite_cell = 0;
+    int sprite_shadow = 0;
+    QHash<quint64, QSize> number_sizes;  // measured numbers by font size and number
 
     int df_numfontsize_one = FONTSIZE_DEFAULT;
     int df_numfontsize_two = FONTSIZE_DEFAULT;
