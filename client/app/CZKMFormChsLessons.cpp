@@ -96,6 +96,11 @@ QString TZKMFormChsLessons<G>::groupName(qint32 grpid) const {
 }
 
 template <class G>
+QImage TZKMFormChsLessons<G>::groupLogo(qint32 grpid) const {
+    return form_.goRecords().groupLogo(grpid);
+}
+
+template <class G>
 void TZKMFormChsLessons<G>::doSnd_GpOw_RdUnLst(qint32 rdktp, qint32 chstp) {
     form_.goRecords().doSnd_GpOw_RdUnLst(rdktp, chstp);
 }

@@ -46,6 +46,7 @@ public:
 
     // ---- TKXSrvListHost
     QString groupName(qint32 grpid) const override;
+    QImage groupLogo(qint32 grpid) const override;
     void doSnd_GpOw_RdUnLst(qint32 rdktp, qint32 chstp) override;
     void req_SrvList(bool lessons, qint32 srchkey, const QString& text, qint32 grpid, qint32 mark,
                      qint32 page) override;

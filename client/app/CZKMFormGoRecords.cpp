@@ -5,6 +5,7 @@
 #include "CZKMFormIChsLessons.h"
 #include "CZKMFormIChsRecords.h"
 #include "CZKMFormGoGame.h"
+#include "CZKMFormGroups.h"
 #include "CZKMFormGoWatch.h"
 #include "CZKMFormRooms.h"
 #include "CZKMFormVoice.h"
@@ -226,6 +227,10 @@ void TZKMFormGoRecords::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 r
 
 QString TZKMFormGoRecords::groupName(qint32 grpid) const {
     return platform::model::sharedModelServices().get_GroupName(grpid);
+}
+
+QImage TZKMFormGoRecords::groupLogo(qint32 grpid) const {
+    return form_.groups() ? form_.groups()->groupLogo(grpid) : QImage();
 }
 
 void TZKMFormGoRecords::doSnd_GpOw_RdUnLst(qint32 rdktp, qint32 chstp) { access_->doSnd_GpOw_RdUnLst(rdktp, chstp); }

@@ -97,6 +97,7 @@ public:
 
     // ---- the lesson and record-unit lists
     QString groupName(qint32 grpid) const override;
+    QImage groupLogo(qint32 grpid) const override;
     void doSnd_GpOw_RdUnLst(qint32 rdktp, qint32 chstp) override;
     void doSnd_UsCms_Qry(const TKXUsCsmFee& fee) override;
     QString ask_ItemPassword(bool hasFee) override;

@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -106,6 +108,8 @@ void TFmSchLmtGrp::do_IniGpDatas(const QList<TKXGrpOwnRdUnCut>& list) {
         if (name.isEmpty()) continue;
         auto* row = new QTreeWidgetItem(LstVw_Grps, {QString(), name, QString::number(c.own_count)});
         row->setData(2, kIdRole, c.grp_id);
+        if (const QImage logo = host_.groupLogo(c.grp_id); !logo.isNull())
+            row->setIcon(1, QIcon(QPixmap::fromImage(logo)));
     }
     if (LstVw_Grps->topLevelItemCount() > 0) do_LstChecked(LstVw_Grps->topLevelItem(0));
     do_ReSelGps(ChkBox_LmGrp->isChecked());

@@ -4,6 +4,7 @@
 // limits a search to one of the user's groups, the groups with the number
 // of items each owns, and a search of the groups by name.
 
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -23,6 +24,8 @@ public:
     virtual ~TKXSchLmtGrpHost() = default;
     // A group's name; empty when the program does not know the group.
     virtual QString groupName(qint32 grpid) const = 0;
+    // A group's logo; null when it has none.
+    virtual QImage groupLogo(qint32 grpid) const = 0;
     // Asks the server how many items each group owns (2102).
     virtual void doSnd_GpOw_RdUnLst(qint32 rdktp, qint32 chstp) = 0;
 };

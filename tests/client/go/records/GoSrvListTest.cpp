@@ -108,6 +108,13 @@ public:
     QString groupName(qint32 grpid) const override {
         return grpid >= 400 ? QStringLiteral("棋社%1").arg(grpid) : QString();
     }
+    // Group 405 alone has a logo.
+    QImage groupLogo(qint32 grpid) const override {
+        if (grpid != 405) return {};
+        QImage logo(16, 16, QImage::Format_ARGB32);
+        logo.fill(Qt::red);
+        return logo;
+    }
     void doSnd_GpOw_RdUnLst(qint32 kind, qint32 game) override {
         log << QStringLiteral("groups %1 %2").arg(kind).arg(game);
     }
@@ -394,6 +401,11 @@ TEST_F(GoSrvListDialogTest, WrongPasswordIsShownForLessonsOnlyAndGroupsLimitTheS
     EXPECT_FALSE(groups.Is_ShowGpList());
     units.do_RecGpOwnIfLst({{401, 12}, {399, 3}, {405, 7}, {406, 0}});
     ASSERT_EQ(groups.LstVw_Grps->topLevelItemCount(), 3);
+    // The group name with its logo, when the group has one.
+    for (int row = 0; row < 3; ++row) {
+        const QTreeWidgetItem* item = groups.LstVw_Grps->topLevelItem(row);
+        EXPECT_EQ(!item->icon(1).isNull(), item->text(1) == QStringLiteral("棋社405")) << row;
+    }
     EXPECT_TRUE(groups.Is_ShowGpList());
     EXPECT_EQ(groups.get_GrpSel(), 0) << "the limit is off";
     groups.ChkBox_LmGrp->click();
