@@ -12,6 +12,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace go_relay_test {
 
 namespace {
@@ -55,10 +57,12 @@ TEST_F(GoRelayTest, TwoClientsPlayAGameToTheCountedResult) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return black.hasFrame(3, 1, net::SequenceBuilder().integer(0).string("ub").boolean(false)); }, 5000));
     black.send(0, 6, net::SequenceBuilder().integer(2).string("ub"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return white.frames.last().startsWith("107/2 "); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return black.frames.last().startsWith("107/2 "); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return white.got("107/2 "); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return black.got("107/2 "); }, 5000));
+    const auto opened = std::find_if(black.frames.crbegin(), black.frames.crend(),
+                                     [](const QString& f) { return f.startsWith("107/2 "); });
     const TKXGONETSERMessage paired(TKXGONETUtils::crt_Msg(
-        0, 0, TKXGONETSERCodeUtils::decodeSEROBJ(QByteArray::fromHex(black.frames.last().mid(6).toLatin1()))));
+        0, 0, TKXGONETSERCodeUtils::decodeSEROBJ(QByteArray::fromHex(opened->mid(6).toLatin1()))));
     BodyReader room107(paired);
     const qint32 room = room107.integer(0);
     EXPECT_EQ(room107.string(2), "ua");
@@ -144,7 +148,7 @@ TEST_F(GoRelayTest, AHostileMoveIsRelayedButRefusedByTheOtherClient) {
     white.send(1, 4, net::SequenceBuilder().integer(0).string("ua"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return black.frames.last().startsWith("3/1 "); }, 5000));
     black.send(0, 6, net::SequenceBuilder().integer(2).string("ub"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return white.frames.last().startsWith("107/2 "); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return white.got("107/2 "); }, 5000));
     const qint32 room = 100;
     ASSERT_EQ(peer.relayRoomMembers(room), (QStringList{"ua", "ub"}));
     // A move off the board, then a sound one: only the sound one is played.

@@ -98,6 +98,7 @@ const Declared kDeclared[] = {
     {"client/net", "client/social", "the wire converters build the group and mail records"},
     {"client/net", "client/economy", "the wire converters build the item and money records"},
     {"client/res", "platform/codec", "the voice units load the codec library at run time through its interface"},
+    {"client/res", "engine", "the territory estimate loads the engine library at run time through its interface"},
     {"client/go", "platform/codec", "the lesson voice frames are sized by the codec library's interface"},
     {"client/app", "platform/launch", "the program loads the launch-support library at run time"},
     {"client/usercontest", "client/controls", "a player's status colour goes through the inline colour helper"},

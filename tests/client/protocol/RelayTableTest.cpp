@@ -107,9 +107,13 @@ TEST_P(RelayTableTest, TheReceiverReadsWhatTheSenderWrote) {
     const QByteArray sent = sender.sender.frames.first();
     ASSERT_EQ(head(sent), QStringLiteral("%1/%2").arg(c.op).arg(c.type)) << "the case does not send its row's message";
     ASSERT_TRUE(relay.feed(relay.ann, sent)) << "the relay refused " << c.op;
-    // A game start also opens the room's bets (3100): the bet tests' concern.
+    // A game start also opens the room's bets (3100) and lists the room in
+    // every hall (108): the bet and hall tests' concern.
     for (Link* link : {&relay.ann, &relay.bob})
-        link->frames.removeIf([](const QByteArray& f) { return TKXGONETSERMessage(f).get_Head_Operation() == 3100; });
+        link->frames.removeIf([](const QByteArray& f) {
+            const qint32 op = TKXGONETSERMessage(f).get_Head_Operation();
+            return op == 3100 || op == 108;
+        });
 
     ASSERT_EQ(relay.bob.frames.size(), 1) << c.op;
     const QByteArray relayed = relay.bob.frames.first();
