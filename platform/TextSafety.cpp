@@ -21,6 +21,15 @@ QString escapeHtml(const QString& text) {
     return out;
 }
 
+QString plainToolTip(const QString& text) {
+    if (text.isEmpty()) return {};
+    QString lines = escapeHtml(text);
+    // A break of its own: the reader drops a line break just after the tag.
+    lines.replace(QLatin1String("\r\n"), QLatin1String("<br>")).replace(u'\r', u'\n');
+    lines.replace(u'\n', QLatin1String("<br>"));
+    return QLatin1String("<p style=\"white-space:pre-wrap\">") + lines + QLatin1String("</p>");
+}
+
 QString escapeScriptString(const QString& text) {
     QString out;
     out.reserve(text.size() + 8);

@@ -10,6 +10,11 @@ namespace platform {
 // Escapes & < > " ' for HTML text and for double- or single-quoted attributes.
 QString escapeHtml(const QString& text);
 
+// A tool tip that shows the text as it is. Qt draws a tip that looks like
+// rich text as rich text, so the text goes escaped into a paragraph that
+// keeps its line breaks and blanks; an empty text stays empty (no tip).
+QString plainToolTip(const QString& text);
+
 // Escapes a text for a single- or double-quoted script string literal inside
 // an HTML attribute (backslash, quotes, line breaks, and "<" ">" "&" as \uXXXX).
 QString escapeScriptString(const QString& text);

@@ -6,6 +6,7 @@
 #include "TKXZKGameInfo.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/SharedModelServices.h"
+#include "platform/TextSafety.h"
 
 #include <algorithm>
 
@@ -242,7 +243,7 @@ QVariant TKXZKCsmCntModel::data(const QModelIndex& index, int role) const {
         case 7: return contest->zkcnt_allinfo;
         default: return QString();
         }
-    case Qt::ToolTipRole: return contest->zkcnt_allinfo;
+    case Qt::ToolTipRole: return platform::plainToolTip(contest->zkcnt_allinfo);
     case TKXZKListRole::Icon: return column == 1 ? QVariant(contest->get_ChsTypeIconIdx()) : QVariant();
     case TKXZKListRole::Color: return color(*contest, column);
     case TKXZKListRole::Bold:

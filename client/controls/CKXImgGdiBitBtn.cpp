@@ -12,6 +12,7 @@
 
 #include "CKXImgGdiBitBtnPainter.h"
 #include "ImageControl.h"
+#include "platform/TextSafety.h"
 
 TKXImgGdiBitBtn::TKXImgGdiBitBtn(QWidget* parent) : QWidget(parent), btfont(font()) {
     resize(120, 28);
@@ -361,7 +362,7 @@ void TKXImgGdiBitBtn::set_LabelPos() {
     const bool stacked = shimg_layout == blGlyphTop || shimg_layout == blGlyphBottom;
     if (shown != kx_capstr && kx_label_alignment == taCenter && (!hasShownIcon() || stacked))
         cap_left = std::max(0, (width() - fm.horizontalAdvance(shown)) / 2);
-    const QString tip = shown == kx_capstr ? QString() : kx_capstr;
+    const QString tip = shown == kx_capstr ? QString() : platform::plainToolTip(kx_capstr);
     if (toolTip().isEmpty() || toolTip() == autoTip_) {
         setToolTip(tip);
         autoTip_ = tip;

@@ -1,5 +1,7 @@
 #include "TKXMailBoxModel.h"
 
+#include "platform/TextSafety.h"
+
 #include <algorithm>
 
 TKXMailBoxModel::TKXMailBoxModel(const TKXUsMailMng& store, qint32 maildir, QStringList headers, QImage readIcon,
@@ -50,7 +52,8 @@ QVariant TKXMailBoxModel::data(const QModelIndex& index, int role) const {
         return f;
     }
     case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
-    case Qt::ToolTipRole: return index.column() == 0 ? QVariant() : data(index, Qt::DisplayRole);
+    case Qt::ToolTipRole:
+        return index.column() == 0 ? QVariant() : platform::plainToolTip(data(index, Qt::DisplayRole).toString());
     default: return {};
     }
 }

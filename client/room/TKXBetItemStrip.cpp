@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include "client/controls/CKXPlainLabel.h"
+#include "platform/TextSafety.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ void TKXBetItemStrip::do_IniSts_CUse(bool refresh) {
         img->setIcon(picture.isNull() ? placeholder() : picture);
         img->setEnabled(true);
         img->setCursor(Qt::PointingHandCursor);
-        img->setToolTip(looks_.hint ? looks_.hint(item) : QString());
+        img->setToolTip(looks_.hint ? platform::plainToolTip(looks_.hint(item)) : QString());
     }
     is_chkck = true;
     if (const int chosen = slots_.chosenSlot(); chosen >= 0) do_SelOne_Sts(chosen, true);

@@ -3,6 +3,7 @@
 #include "TKXGoFrameHost.h"
 
 #include "client/model/TKXGoUserInfo.h"
+#include "platform/TextSafety.h"
 
 TKXRoomUserModel::TKXRoomUserModel(const TKXGoFrameHost& host, qint32 chessType, QObject* parent)
     : QAbstractTableModel(parent), host_(host), chessType_(chessType) {
@@ -34,8 +35,8 @@ QVariant TKXRoomUserModel::data(const QModelIndex& index, int role) const {
     const TKXGoUserInfo* user = userAt(index.row());
     if (!user || index.column() < 0 || index.column() >= ColumnCount) return {};
     switch (role) {
-    case Qt::DisplayRole:
-    case Qt::ToolTipRole: return text(*user, index.column());
+    case Qt::DisplayRole: return text(*user, index.column());
+    case Qt::ToolTipRole: return platform::plainToolTip(text(*user, index.column()).toString());
     case Qt::DecorationRole:
         if (index.column() == NickColumn) return host_.listIcon(rows_[size_t(index.row())].icon);
         if (index.column() == LevelColumn) return host_.listIcon(user->usicon_GetListVWIconIdx());

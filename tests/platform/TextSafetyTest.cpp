@@ -1,5 +1,6 @@
 #include "platform/TextSafety.h"
 
+#include "ShownToolTip.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -11,6 +12,21 @@ TEST(TextSafety, EscapeHtml) {
     EXPECT_EQ(platform::escapeHtml("<img src=x onerror=alert(1)>"), "&lt;img src=x onerror=alert(1)&gt;");
     EXPECT_EQ(platform::escapeHtml("\"');x('&"), "&quot;&#39;);x(&#39;&amp;");
     EXPECT_EQ(platform::escapeHtml(QString::fromUtf8("棋")), QString::fromUtf8("棋"));
+}
+
+// Item hints keep the line breaks of old text lists: they show as lines.
+TEST(TextSafety, PlainToolTipShowsTheTextAsTyped) {
+    struct Case {
+        QString in, shown;
+    } cases[] = {{"<b>粗</b><img src=x>", "<b>粗</b><img src=x>"},
+                 {"a  &amp;  b", "a  &amp;  b"},
+                 {"\r\n名称\r\n  说明\r行", "\n名称\n  说明\n行"},
+                 {"<qt>plain</qt>", "<qt>plain</qt>"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in.toStdString());
+        EXPECT_EQ(testsupport::shownToolTip(platform::plainToolTip(c.in)), c.shown);
+    }
+    EXPECT_TRUE(platform::plainToolTip(QString()).isEmpty());
 }
 
 TEST(TextSafety, EscapeScriptString) {

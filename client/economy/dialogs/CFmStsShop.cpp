@@ -5,6 +5,7 @@
 #include "client/economy/CZKBetToolsDef.h"
 #include "client/dlgfrms/HallDlgWidgets.h"
 #include "client/model/CKXGoUtils.h"
+#include "platform/TextSafety.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -109,7 +110,7 @@ void TFmStsOnePnl::setFm_PtObj(const TZKPropsInfo* ptsobj) {
     pts_id = ptsobj->prp_id;
     Img_Sts->setPixmap(itemPicture(props_.getProps_ImgFileName(pts_id)));
     setEnabled(true);
-    Img_Sts->setToolTip(props_.getProps_TipsInfo(pts_id, kind_));
+    Img_Sts->setToolTip(platform::plainToolTip(props_.getProps_TipsInfo(pts_id, kind_)));
     set_StsPnlType(kind_);
     Edt_Ct->setText(QStringLiteral("1"));
     Lbl_Name->setText(ptsobj->prp_name);

@@ -20,6 +20,7 @@
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "client/res/CKXLangUrlDic.h"
 #include "TestPeer.h"
+#include "ShownToolTip.h"
 #include "TestSupport.h"
 
 #include "ProgramFolder.h"
@@ -360,7 +361,8 @@ QStringList buttonFaults(const QWidget& root, const QList<const TKXImgGdiBitBtn*
         const QString name = btn->objectName() + QStringLiteral(" \"") + btn->Caption() + u'"';
         const QRect caption = btn->captionRect();
         const QRect icon = btn->iconRect();
-        if (btn->shownCaption() != btn->Caption() && !(fixedWidth.contains(btn) && btn->toolTip() == btn->Caption()))
+        if (btn->shownCaption() != btn->Caption() &&
+            !(fixedWidth.contains(btn) && testsupport::shownToolTip(btn->toolTip()) == btn->Caption()))
             faults << name + QStringLiteral(" shows \"") + btn->shownCaption() + u'"';
         if (!caption.isEmpty() && !btn->rect().contains(caption)) faults << name + QStringLiteral(": caption outside");
         if (!icon.isEmpty() && !btn->rect().contains(icon)) faults << name + QStringLiteral(": icon outside");

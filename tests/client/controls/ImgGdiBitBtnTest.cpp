@@ -11,6 +11,7 @@
 #include "CKXImgGdiBitBtnPainter.h"
 #include "ControlsTestSupport.h"
 #include "KXColor.h"
+#include "ShownToolTip.h"
 
 using controlstest::near;
 using controlstest::solidImage;
@@ -113,7 +114,8 @@ TEST_F(ButtonFixture, SwitchingThePanelOffAndOnKeepsTheButtonsOwnState) {
 }
 
 TEST_F(ButtonFixture, IconAndCaptionSitSideBySideAndTheButtonFitsThem) {
-    const QString caption = QStringLiteral("Create a room");
+    // A caption may be a user's name: its markup is shown as typed.
+    const QString caption = QStringLiteral("<b>Create</b> a <img src=x>room");
     btn->setS_ShowPic(solidImage(16, 16, Qt::black));
     btn->setS_IsShowIcon(true);
     btn->setS_ShowPicLayout(blGlyphLeft);
@@ -127,7 +129,7 @@ TEST_F(ButtonFixture, IconAndCaptionSitSideBySideAndTheButtonFitsThem) {
         EXPECT_TRUE(btn->rect().contains(btn->iconRect()));
         EXPECT_LE(btn->captionRect().right(), btn->rect().right());
         EXPECT_NE(btn->shownCaption(), caption);
-        EXPECT_EQ(btn->toolTip(), caption);
+        EXPECT_EQ(testsupport::shownToolTip(btn->toolTip()), caption);
     }
     btn->fitToCaption();
     btn->set_LabelPos();

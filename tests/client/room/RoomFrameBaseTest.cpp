@@ -10,6 +10,8 @@
 #include "client/room/TRmUsGmRdyMng.h"
 #include "platform/LanguageTexts.h"
 
+#include "ShownToolTip.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSet>
@@ -387,6 +389,19 @@ TEST(RoomUserList, ADoubleClickAsksForTheUserAndRestsTheList) {
     room.frame->ListView_UsInfo_AllDblClick(row);
     EXPECT_EQ(host.log, QStringList{QStringLiteral("info a")});
     EXPECT_FALSE(room.frame->ListView_Users->isEnabled());
+}
+
+// A nickname is the user's own text: the list's tool tip shows its markup as
+// typed.
+TEST(RoomUserList, TheToolTipShowsTheNicknameAsTyped) {
+    FakeHost host;
+    host.add(user("me"));
+    TKXGoUserInfo& marked = host.add(user("a"));
+    marked.user_nickname = QStringLiteral("<b>黑</b><img src=\"x.png\"><a href=\"http://x\">白</a> &amp; 1 < 2");
+    Room room(host);
+    room.frame->add_user(&marked, false);
+    const QModelIndex nick = room.frame->userProxy().index(0, TKXRoomUserModel::NickColumn);
+    EXPECT_EQ(testsupport::shownToolTip(nick.data(Qt::ToolTipRole).toString()), marked.user_nickname);
 }
 
 TEST(RoomBets, ErrorAndSideTexts) {
