@@ -375,15 +375,14 @@ void TXPanelSkinForm::mouseMoveEvent(QMouseEvent* event) {
 
 bool TXPanelSkinForm::eventFilter(QObject* watched, QEvent* event) {
     auto* button = qobject_cast<ImageControl*>(watched);
-    if (button == Img_Min || button == Img_Norm || button == Img_Close) {
+    if (button && (button == Img_Min || button == Img_Norm || button == Img_Close)) {
         const bool usable =
             button->isEnabled() && (button != Img_Min || minEnable_) && (button != Img_Norm || s_sizeable_);
         if (event->type() == QEvent::Enter && usable) showButtonPicture(button, true);
         if (event->type() == QEvent::Leave && usable) showButtonPicture(button, false);
         // A click: the left button released over the button it was pressed on.
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton &&
-            button->rect().contains(mouse->position().toPoint())) {
+        const auto* mouse = event->type() == QEvent::MouseButtonRelease ? static_cast<QMouseEvent*>(event) : nullptr;
+        if (mouse && mouse->button() == Qt::LeftButton && button->rect().contains(mouse->position().toPoint())) {
             if (button == Img_Min) Img_MinClick();
             if (button == Img_Norm) Img_NormClick();
             if (button == Img_Close) Img_CloseClick();
