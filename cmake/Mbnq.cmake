@@ -5,7 +5,7 @@ set(CMAKE_AUTOMOC ON)
 set(MBNQ_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
 # In a unity batch every source counts as a header, so gcc would report each
 # test fixture of an anonymous namespace as a header's type.
-if(MBNQ_UNITY)
+if(MBNQ_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND MBNQ_WARNINGS -Wno-subobject-linkage)
 endif()
 
