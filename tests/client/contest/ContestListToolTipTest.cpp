@@ -10,7 +10,8 @@
 // the markup and the line breaks as typed, in every column.
 TEST(ContestListToolTip, TheInformationTextShowsAsTyped) {
     FakeModelServices services;
-    const QString info = QStringLiteral("<b>周末</b>快棋赛<img src=\"x.png\">\n<a href=\"http://x\">报名</a> &amp; 1 < 2");
+    const QString info =
+        QStringLiteral("<b>周末</b>快棋赛<img src=\"x.png\">\n<a href=\"http://x\">报名</a> &amp; 1 < 2");
     TKXZKContestInfo contest(QStringLiteral("2~c1~0~11~D"));
     contest.zkcnt_allinfo = info;
     TKXZKCsmCntModel model;
