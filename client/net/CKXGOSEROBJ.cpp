@@ -257,6 +257,16 @@ TKXGONETSERMessage::TKXGONETSERMessage(const char* netBytes, qsizetype btslength
 
 TKXGONETSERMessage::TKXGONETSERMessage(const QByteArray& netBytes) : frame_(netBytes) { decode(); }
 
+bool TKXGONETSERMessage::runRest() const {
+    if (!rest_) return true;
+    // Out of its place while it runs: the step may leave another.
+    std::function<bool()> step = std::move(rest_);
+    rest_ = nullptr;
+    if (step()) return !rest_;
+    if (!rest_) rest_ = std::move(step);
+    return false;
+}
+
 void TKXGONETSERMessage::decode() {
     if (frame_.size() < 9) return;
     const qint32 length = TKXGONETSERObject::readByteLength(frame_.constData());

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <memory_resource>
 #include <vector>
@@ -182,8 +183,18 @@ public:
     qint32 get_Msg_Type() const;
     bool isDecoded() const { return MSG_STATUS == SER_MSG_STATUS_DECODED; }
 
+    // A handler whose work does not fit one pass of the event loop leaves the
+    // rest as a step: the receive queue keeps the message and runs the step
+    // on its next passes, before any later message, until it returns true.
+    void leaveRest(std::function<bool()> step) const { rest_ = std::move(step); }
+    bool hasRest() const { return bool(rest_); }
+    // One step; true when nothing is left.
+    bool runRest() const;
+
 private:
     void decode();
+
+    mutable std::function<bool()> rest_;
 
     QByteArray frame_;                                  // the received bytes that decoded Strings refer to
     std::unique_ptr<std::pmr::memory_resource> arena_;  // outlives the parts

@@ -19,7 +19,7 @@ void ReceiveQueue::clr_NetMsgBytes() {
     start_ = 0;
 }
 
-bool ReceiveQueue::trs_NetReceive(const char* rcbyte, qsizetype btlength) {
+bool ReceiveQueue::append(const char* rcbyte, qsizetype btlength) {
     if (!rcbyte || btlength <= 0) return true;
     if (skip_ > 0) {
         const qsizetype dropped = qsizetype(std::min<qint64>(skip_, btlength));
@@ -39,15 +39,47 @@ bool ReceiveQueue::trs_NetReceive(const char* rcbyte, qsizetype btlength) {
         start_ = 0;
     }
     S_MsgBytes.append(rcbyte, btlength);
-    if (opt_NetMsgBytes()) return true;
+    return true;
+}
+
+bool ReceiveQueue::trs_NetReceive(const char* rcbyte, qsizetype btlength) {
+    if (!append(rcbyte, btlength)) return false;
+    if (opt_NetMsgBytes(nullptr)) return true;
     reSet_NetMsgQuene();
     return false;
 }
 
-bool ReceiveQueue::opt_NetMsgBytes() {
+bool ReceiveQueue::trs_NetReceive(const QByteArray& rcbyte, Pass& pass) {
+    if (!append(rcbyte.constData(), rcbyte.size())) return false;
+    return opt_NetPass(pass);
+}
+
+bool ReceiveQueue::opt_NetPass(Pass& pass) {
+    // What waits goes before what is still to be cut.
+    opt_OpeNetMsgs(&pass);
+    if (opt_NetMsgBytes(&pass)) return true;
+    reSet_NetMsgQuene();
+    return false;
+}
+
+bool ReceiveQueue::wholeFrameBuffered() const {
+    const qsizetype n = bufferedBytes();
+    if (n < kLengthSize) return false;
+    // A length that is no frame's is dealt with at once as well.
+    const qint32 length = peekInt(0);
+    return length < 0 || length > maxFrameLength || qsizetype(length) <= n - kLengthSize;
+}
+
+bool ReceiveQueue::hasWork() const {
+    return !Is_OpeMsgIng && (stepping_ || !MSG_Queue.empty() || wholeFrameBuffered());
+}
+
+bool ReceiveQueue::opt_NetMsgBytes(Pass* pass) {
     // State is read afresh on every pass: handling a message may feed or
-    // reset this queue.
+    // reset this queue. While a handler runs, everything is cut, so that the
+    // messages waiting are counted against their bound.
     for (;;) {
+        if (pass && !Is_OpeMsgIng && pass->spent()) return true;
         const qsizetype n = bufferedBytes();
         if (n < kLengthSize) return true;
         const qint32 length = peekInt(0);
@@ -77,36 +109,67 @@ bool ReceiveQueue::opt_NetMsgBytes() {
         MSG_Queue.push_back(std::move(message));
         frameSizes_.push_back(frameSize);
         queuedBytes_ += frameSize;
-        opt_OpeNetMsgs();
+        opt_OpeNetMsgs(pass);
     }
 }
 
-void ReceiveQueue::opt_OpeNetMsgs() {
-    if (!Is_OpeMsgIng) do_OpeNetMsgs();
+void ReceiveQueue::opt_OpeNetMsgs(Pass* pass) {
+    if (!Is_OpeMsgIng) do_OpeNetMsgs(pass);
 }
 
-void ReceiveQueue::do_OpeNetMsgs() {
+void ReceiveQueue::do_OpeNetMsgs(Pass* pass) {
     struct Running {
         bool& flag;
         explicit Running(bool& f) : flag(f) { flag = true; }
         ~Running() { flag = false; }
     } running(Is_OpeMsgIng);
-    while (!MSG_Queue.empty()) {
-        const std::unique_ptr<TKXGONETSERMessage> message = std::move(MSG_Queue.front());
+    for (;;) {
+        if (pass && pass->spent()) return;
+        // A reset while the message is handled drops what it leaves.
+        const quint64 generation = generation_;
+        if (stepping_) {
+            if (pass) --pass->messages;
+            // Out of its slot while it runs: a reset inside it cannot free it.
+            std::unique_ptr<TKXGONETSERMessage> message = std::move(stepping_);
+            bool done = true;
+            try {
+                done = message->runRest();
+            } catch (const std::exception&) {
+                // A failing step ends its message; the messages behind it go on.
+            }
+            if (generation != generation_) continue;
+            if (done)
+                queuedBytes_ -= steppingBytes_;
+            else
+                stepping_ = std::move(message);
+            continue;
+        }
+        if (MSG_Queue.empty()) return;
+        std::unique_ptr<TKXGONETSERMessage> message = std::move(MSG_Queue.front());
         MSG_Queue.pop_front();
-        queuedBytes_ -= frameSizes_.front();
+        const qsizetype frameSize = frameSizes_.front();
+        queuedBytes_ -= frameSize;
         frameSizes_.pop_front();
+        if (pass) --pass->messages;
         try {
             client_.opt_netcommand(*message);
         } catch (const std::exception&) {
             // A failing handler must not stop the messages behind it.
         }
+        if (message->hasRest() && generation == generation_) {
+            stepping_ = std::move(message);
+            steppingBytes_ = frameSize;
+            queuedBytes_ += frameSize;
+        }
     }
 }
 
 void ReceiveQueue::reSet_NetMsgQuene() {
+    ++generation_;
     MSG_Queue.clear();
     frameSizes_.clear();
+    stepping_.reset();
+    steppingBytes_ = 0;
     queuedBytes_ = 0;
     clr_NetMsgBytes();
     skip_ = 0;

@@ -6,7 +6,15 @@
 //
 // A message that arrives while another is being handled (its handler runs a
 // modal dialog, say, and a read event comes) waits in the queue and is handled
-// by the loop already running once the current handler returns.
+// by the loop already running once the current handler returns. A handler may
+// leave the rest of its work as a step of its message
+// (TKXGONETSERMessage::leaveRest): the message stays the one being handled,
+// and the messages behind it wait, until the step is done.
+//
+// Work goes in passes. A pass cuts and hands over what is buffered until its
+// budget (ReceiveQueue::Pass: a number of messages and a time) is spent, and
+// says whether work is left, so that the window gets its turn between passes.
+// trs_NetReceive without a pass does everything at once.
 //
 // Frames come from the network and are not trusted: a frame that does not
 // decode is dropped; a length above maxFrameLength drops that frame (its bytes
@@ -19,6 +27,8 @@
 // Work is linear in the bytes received. One thread only.
 
 #include "CKXGOSEROBJ.h"
+
+#include <QDeadlineTimer>
 
 #include <deque>
 #include <memory>
@@ -39,15 +49,34 @@ public:
     static constexpr qsizetype maxHeldBytes = 2 * qsizetype(maxFrameLength) + 1024 * 1024;
     static constexpr qsizetype maxQueuedMessages = 20000;
 
+    // What one pass may do: hand over (or step) `messages` messages at most,
+    // and begin nothing more once the deadline has passed. A frame is cut
+    // and decoded whole, a message handled or a step run to its end.
+    struct Pass {
+        Pass(int maxMessages, qint64 ms) : messages(maxMessages), deadline(ms) {}
+        bool spent() const { return messages <= 0 || deadline.hasExpired(); }
+        int messages;
+        QDeadlineTimer deadline;
+    };
+
     explicit ReceiveQueue(ReceiveQueueClient& client) : client_(client) {}
     ReceiveQueue(const ReceiveQueue&) = delete;
     ReceiveQueue& operator=(const ReceiveQueue&) = delete;
 
-    // Entry of a socket read event; false when the bytes held passed
-    // maxHeldBytes (or the messages waiting maxQueuedMessages) and were
-    // discarded.
+    // Entry of a socket read event: everything buffered is cut and handed
+    // over. False when the bytes held passed maxHeldBytes (or the messages
+    // waiting maxQueuedMessages) and were discarded.
     bool trs_NetReceive(const char* rcbyte, qsizetype btlength);
     bool trs_NetReceive(const QByteArray& rcbyte) { return trs_NetReceive(rcbyte.constData(), rcbyte.size()); }
+    // The same within a pass: what the pass leaves waits for the next one
+    // (hasWork). While a message is being handled (a handler's box runs its
+    // loop), the bytes are cut into waiting messages, as above.
+    bool trs_NetReceive(const QByteArray& rcbyte, Pass& pass);
+    // A pass over what is already buffered; false as above.
+    bool opt_NetPass(Pass& pass);
+    // Whole frames are buffered, messages wait or a step is left, and no
+    // handler is running: another pass has work.
+    bool hasWork() const;
     // Discards every buffered byte and queued message. A loop that is
     // handling a message goes on until that handler returns, then ends.
     void reSet_NetMsgQuene();
@@ -59,9 +88,11 @@ public:
     bool isDispatching() const { return Is_OpeMsgIng; }
 
 private:
-    bool opt_NetMsgBytes();
-    void opt_OpeNetMsgs();
-    void do_OpeNetMsgs();
+    bool append(const char* rcbyte, qsizetype btlength);
+    bool opt_NetMsgBytes(Pass* pass);
+    void opt_OpeNetMsgs(Pass* pass);
+    void do_OpeNetMsgs(Pass* pass);
+    bool wholeFrameBuffered() const;
     void clr_NetMsgBytes();
     qint32 peekInt(qsizetype offset) const;
 
@@ -72,5 +103,9 @@ private:
     std::deque<std::unique_ptr<TKXGONETSERMessage>> MSG_Queue;
     std::deque<qsizetype> frameSizes_;  // of the messages in MSG_Queue
     qsizetype queuedBytes_ = 0;
+    // The message whose handler left a step, and its frame's size.
+    std::unique_ptr<TKXGONETSERMessage> stepping_;
+    qsizetype steppingBytes_ = 0;
+    quint64 generation_ = 0;  // counts the resets
     bool Is_OpeMsgIng = false;
 };

@@ -5,6 +5,7 @@
 #include <QHostInfo>
 #include <QNetworkDatagram>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUdpSocket>
 
 #include <algorithm>
@@ -120,6 +121,7 @@ void ServerConnection::createSocket(NetSocket which) {
         Client_Skt_Ext = s;
         return;
     }
+    s->setReadBufferSize(kReadBuffer);
     // Unlike readyRead, this comes also while a handler of this socket's
     // bytes runs a modal box: the bytes go on into the receive queue, where
     // they wait within its bound, instead of piling up in the socket.
@@ -468,9 +470,50 @@ void ServerConnection::loginStepFailed(const QString& message) {
 }
 
 void ServerConnection::Client_SocketRead(NetSocket which) {
-    QTcpSocket& s = socket(which);
-    const QByteArray bytes = s.readAll();
-    if ((which == NetSocket::Extension ? NetTrans_Sckt_Ext : NetTrans_Util)->trs_NetReceive(bytes)) return;
+    // A pass already waiting in the event loop reads these bytes too: one
+    // pass a turn of the loop.
+    const ReceiveQueue& queue = which == NetSocket::Extension ? *NetTrans_Sckt_Ext : *NetTrans_Util;
+    const bool posted = which == NetSocket::Extension ? extPassPosted_ : passPosted_;
+    if (posted && !queue.isDispatching()) return;
+    netPass(which);
+}
+
+// Reading goes in passes of the event loop: a pass hands over what the queue
+// holds and reads a slice at a time while its budget lasts; what is left
+// waits for the next pass, so a flood never holds the window. Bytes not yet
+// read stay in the socket, whose buffer is bounded (the server then waits).
+void ServerConnection::netPass(NetSocket which) {
+    ReceiveQueue& queue = which == NetSocket::Extension ? *NetTrans_Sckt_Ext : *NetTrans_Util;
+    ReceiveQueue::Pass pass(kPassMessages, kPassMs);
+    if (queue.isDispatching()) {
+        // A handler holds its message (its box runs the loop): what arrives
+        // waits in the queue, within its bounds, and the handler's pass goes
+        // on once it returns.
+        if (!queue.trs_NetReceive(socket(which).readAll(), pass)) netOverflow();
+        return;
+    }
+    // The socket is looked up afresh: a handler may have replaced it.
+    bool ok = queue.opt_NetPass(pass);
+    while (ok && !queue.hasWork() && !pass.spent() && socket(which).bytesAvailable() > 0)
+        ok = queue.trs_NetReceive(socket(which).read(kReadSlice), pass);
+    if (!ok) {
+        netOverflow();
+        return;
+    }
+    if (queue.hasWork() || socket(which).bytesAvailable() > 0) postNetPass(which);
+}
+
+void ServerConnection::postNetPass(NetSocket which) {
+    bool& posted = which == NetSocket::Extension ? extPassPosted_ : passPosted_;
+    if (posted) return;
+    posted = true;
+    QTimer::singleShot(0, this, [this, which] {
+        (which == NetSocket::Extension ? extPassPosted_ : passPosted_) = false;
+        netPass(which);
+    });
+}
+
+void ServerConnection::netOverflow() {
     // More arrived than can wait unhandled: the connection is given up.
     if (state_ == LoginState::Ended) return;
     host_.doWait_LdResOk_A();

@@ -43,6 +43,12 @@ public:
     static constexpr int kPortQueryTimeoutMs = 15000;
     static constexpr int kMinVoiceDatagram = 100;
     static constexpr int kUdpReceiveBuffer = 1024;
+    // Reading: the socket's buffer, a read's slice, and what one pass of the
+    // event loop may hand over (messages, milliseconds).
+    static constexpr qint64 kReadBuffer = 1024 * 1024;
+    static constexpr qint64 kReadSlice = 256 * 1024;
+    static constexpr int kPassMessages = 500;
+    static constexpr qint64 kPassMs = 8;
 
     ServerConnection(TKXGONETTransActionRoot& root, ConnectionHost& host, const platform::LanguageTexts& texts,
                      platform::Clock& clock, QObject* parent = nullptr);
@@ -143,6 +149,9 @@ private:
     void loginStepFailed(const QString& text);
     void Timer_PortQueryTimer();
     void Client_SocketRead(NetSocket which);
+    void netPass(NetSocket which);
+    void postNetPass(NetSocket which);
+    void netOverflow();
     void UDPSv_SysUDPRead();
 
     TKXGONETTransActionRoot& root_;
@@ -173,5 +182,7 @@ private:
     bool Is_ToReLogin = false;
     bool Is_ToLogOut = false;
     bool terminating_ = false;
+    bool passPosted_ = false;  // a pass of the normal and query queue waits in the event loop
+    bool extPassPosted_ = false;
     LoginState state_ = LoginState::Closed;
 };

@@ -1,5 +1,6 @@
 // The login sequence, heart beat and UDP pre-connection end to end against
 // the test peer over real sockets on 127.0.0.1. Timers run on a manual clock.
+#include "BodyReader.h"
 #include "CKXGOTRANSOBJ.h"
 #include "ServerConnection.h"
 #include "TKXGONETUtils.h"
@@ -9,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <QNetworkDatagram>
+#include <QSignalBlocker>
+#include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QUdpSocket>
 
 #include <functional>
@@ -457,4 +461,67 @@ TEST_F(ConnectionTest, AFloodBehindAWaitingBoxEndsTheConnectionWithItsMessage) {
     EXPECT_TRUE(logHas("warn too much"));
     EXPECT_FALSE(logHas("warn no connection"));
     EXPECT_FALSE(connection.isHeartBeatRunning());
+}
+
+// A flood read at once is handed over in passes: between two of them the
+// event loop runs (a zero timer fires), and every message comes, in order.
+TEST_F(ConnectionTest, AFloodIsHandedOverInPassesWithTheWindowsTurnsBetween) {
+    TestPeer& peer = addPeer(kLoginOkScript, "1");
+    loginAndReachHall(peer);
+    constexpr int kFlood = 4000;
+    QList<qint32> seen;
+    int sinceTurn = 0;
+    int mostBetweenTurns = 0;
+    QTimer turns;
+    turns.setInterval(0);
+    QObject::connect(&turns, &QTimer::timeout, [&] { sinceTurn = 0; });
+    host.beforeDispatch = [&](const TKXGONETSERMessage& message) {
+        if (message.get_Head_Operation() != 7790) return;
+        BodyReader body(message.MSG_Body.get());
+        seen << body.integer(0);
+        mostBetweenTurns = std::max(mostBetweenTurns, ++sinceTurn);
+    };
+    QByteArray flood;
+    for (int i = 0; i < kFlood; ++i)
+        flood += TKXGONETUtils::crt_Msg(0, 7790, net::SequenceBuilder().integer(i).build());
+    turns.start();
+    ASSERT_TRUE(peer.sendOnNormal(flood));
+    ASSERT_TRUE(waitFor([&] { return seen.size() == kFlood; }, 60000));
+    for (int i = 0; i < kFlood; ++i) ASSERT_EQ(seen[i], i);
+    EXPECT_LE(mostBetweenTurns, ServerConnection::kPassMessages);
+    EXPECT_FALSE(logHas("warn too much"));
+}
+
+// The client falls behind: more than the queue may hold waits unread in the
+// socket (its read events do not reach the connection meanwhile). Bytes not
+// yet read are not held: every message comes and the connection stays.
+TEST_F(ConnectionTest, BytesWaitingUnreadInTheSocketEndNoConnection) {
+    TestPeer& peer = addPeer(kLoginOkScript, "1");
+    loginAndReachHall(peer);
+    QTcpSocket* normal = nullptr;
+    for (QTcpSocket* s : connection.findChildren<QTcpSocket*>())
+        if (s->state() == QAbstractSocket::ConnectedState && s->peerPort() != peer.queryPort()) normal = s;
+    ASSERT_NE(normal, nullptr);
+    const QByteArray list = TKXGONETUtils::crt_Msg(
+        0, 7791, net::SequenceBuilder().string(QString(ReceiveQueue::maxFrameLength / 8, QLatin1Char('x'))).build());
+    constexpr int kLists = 20;
+    ASSERT_GT(qint64(kLists) * list.size(), ReceiveQueue::maxHeldBytes);
+    int handled = 0;
+    host.beforeDispatch = [&](const TKXGONETSERMessage& message) { handled += message.get_Head_Operation() == 7791; };
+    {
+        const QSignalBlocker behind(normal);
+        for (int i = 0; i < kLists; ++i) ASSERT_TRUE(peer.sendOnNormal(list));
+        // The socket takes what it takes while the connection does not read.
+        qint64 last = -1;
+        while (normal->bytesAvailable() != last && normal->bytesAvailable() < kLists * list.size()) {
+            last = normal->bytesAvailable();
+            QTest::qWait(500);
+        }
+    }
+    // The socket tells of its bytes again.
+    emit normal->channelReadyRead(0);
+    ASSERT_TRUE(waitFor([&] { return handled == kLists || logHas("warn too much"); }, 60000));
+    EXPECT_EQ(handled, kLists);
+    EXPECT_FALSE(logHas("warn too much"));
+    EXPECT_TRUE(connection.isConnected());
 }

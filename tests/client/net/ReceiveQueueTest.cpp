@@ -24,6 +24,7 @@ public:
         ++depth;
         maxDepth = std::max(maxDepth, depth);
         if (auto it = handlers.find(op); it != handlers.end()) it->second();
+        if (auto it = rests.find(op); it != rests.end()) message.leaveRest(it->second);
         --depth;
     }
     void show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize) override {
@@ -31,6 +32,7 @@ public:
     }
     QStringList log;
     std::map<qint32, std::function<void()>> handlers;
+    std::map<qint32, std::function<bool()>> rests;  // steps the handler of an operation leaves
     int depth = 0;
     int maxDepth = 0;
 };
@@ -203,4 +205,75 @@ TEST_F(ReceiveQueueTest, MessagesWaitingBehindAHandlerAreCappedInNumber) {
         EXPECT_TRUE(queue.trs_NetReceive(frame(82)));
         EXPECT_EQ(client.log.filter(QStringLiteral("M")).last(), QStringLiteral("M82"));
     }
+}
+
+// A pass hands over at most its messages: the rest waits, in order, for the
+// passes after it, and a pass with nothing buffered does nothing.
+TEST_F(ReceiveQueueTest, APassHandsOverNoMoreThanItsBudgetAndTheNextGoesOnInOrder) {
+    QByteArray stream;
+    for (int op = 200; op < 210; ++op) stream += frame(op);
+    ReceiveQueue::Pass first(4, 60000);
+    EXPECT_TRUE(queue.trs_NetReceive(stream, first));
+    EXPECT_EQ(client.log.filter(QStringLiteral("M")), (QStringList{"M200", "M201", "M202", "M203"}));
+    EXPECT_TRUE(queue.hasWork());
+    int passes = 1;
+    while (queue.hasWork()) {
+        ReceiveQueue::Pass next(4, 60000);
+        EXPECT_TRUE(queue.opt_NetPass(next));
+        ++passes;
+    }
+    EXPECT_EQ(passes, 3);
+    QStringList all;
+    for (int op = 200; op < 210; ++op) all << QStringLiteral("M%1").arg(op);
+    EXPECT_EQ(client.log.filter(QStringLiteral("M")), all);
+    EXPECT_EQ(queue.heldBytes(), 0);
+    // An empty pass, and a half frame, leave nothing to do.
+    ReceiveQueue::Pass idle(4, 60000);
+    EXPECT_TRUE(queue.opt_NetPass(idle));
+    EXPECT_TRUE(queue.trs_NetReceive(frame(210).left(20), idle));
+    EXPECT_FALSE(queue.hasWork());
+}
+
+// A handler that leaves a step: the step takes a unit of a pass at a time,
+// before the messages behind it, which wait with its frame held. Without a
+// pass everything runs at once; a reset inside a step drops the rest.
+TEST_F(ReceiveQueueTest, AStepLeftByAHandlerRunsBeforeTheMessagesBehindIt) {
+    int steps = 0;
+    client.rests[300] = [&] {
+        client.log << QStringLiteral("step%1").arg(++steps);
+        return steps % 4 == 0;
+    };
+    ReceiveQueue::Pass pass(3, 60000);
+    EXPECT_TRUE(queue.trs_NetReceive(frame(300) + frame(301) + frame(302), pass));
+    EXPECT_EQ(client.log.filter(QRegularExpression("^(M|s)")), (QStringList{"M300", "step1", "step2"}));
+    EXPECT_TRUE(queue.hasWork());
+    EXPECT_EQ(queue.heldBytes(), 3 * frame(300).size());
+    ReceiveQueue::Pass second(3, 60000);
+    EXPECT_TRUE(queue.opt_NetPass(second));
+    EXPECT_EQ(client.log.filter(QRegularExpression("^(M|s)")),
+              (QStringList{"M300", "step1", "step2", "step3", "step4", "M301"}));
+    ReceiveQueue::Pass third(3, 60000);
+    EXPECT_TRUE(queue.opt_NetPass(third));
+    EXPECT_EQ(client.log.last(), QStringLiteral("M302"));
+    EXPECT_FALSE(queue.hasWork());
+    EXPECT_EQ(queue.heldBytes(), 0);
+
+    client.log.clear();
+    EXPECT_TRUE(queue.trs_NetReceive(frame(300) + frame(303)));
+    EXPECT_EQ(client.log.filter(QRegularExpression("^(M|s)")),
+              (QStringList{"M300", "step5", "step6", "step7", "step8", "M303"}));
+
+    client.log.clear();
+    client.rests[300] = [&] {
+        client.log << QStringLiteral("reset");
+        queue.reSet_NetMsgQuene();
+        return false;
+    };
+    ReceiveQueue::Pass fourth(10, 60000);
+    EXPECT_TRUE(queue.trs_NetReceive(frame(300) + frame(304), fourth));
+    EXPECT_EQ(client.log.filter(QRegularExpression("^(M|r)")), (QStringList{"M300", "reset"}));
+    EXPECT_FALSE(queue.hasWork());
+    EXPECT_EQ(queue.heldBytes(), 0);
+    EXPECT_TRUE(queue.trs_NetReceive(frame(305)));
+    EXPECT_EQ(client.log.last(), QStringLiteral("M305"));
 }
