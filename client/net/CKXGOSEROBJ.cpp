@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -67,8 +68,6 @@ private:
     std::pmr::memory_resource* arena_;
 };
 
-SerObjectPtr decodeValue(const char* data, qsizetype size, int depth, ValueMaker& maker);
-
 // The number of whole elements at the start of a Sequence's content.
 size_t countElements(const char* data, qsizetype size) {
     size_t n = 0;
@@ -80,45 +79,105 @@ size_t countElements(const char* data, qsizetype size) {
     return n;
 }
 
-// Content of a Sequence: the elements one after another. A negative length or
-// an element that does not decode refuses the whole Sequence; a cut element
-// at the end ends the list.
-SerObjectPtr decodeSequence(const char* data, qsizetype size, int depth, ValueMaker& maker) {
-    SerObjectPtr value = maker.sequence();
-    auto& seq = static_cast<TKXGONETSERSequenceObject&>(*value);
-    seq.the_value.reserve(countElements(data, size));
-    qsizetype p = 0;
-    while (p + SER_HEADER_SIZE <= size) {
-        const qint32 length = TKXGONETSERObject::readByteLength(data + p + 1);
-        if (length < 0) return nullptr;
-        if (p + SER_HEADER_SIZE + length > size) break;
-        auto element = decodeValue(data + p, SER_HEADER_SIZE + length, depth + 1, maker);
-        if (!element) return nullptr;
-        seq.append(std::move(element));
-        p += SER_HEADER_SIZE + length;
-    }
-    return value;
-}
+// Decodes one value a number of values at a time, without recursion: the
+// Sequences still open wait on a stack with their place. A negative length,
+// an unknown tag, a Boolean without content, an Integer of fewer than 4
+// bytes or a nesting deeper than maxDepth anywhere refuses the whole value;
+// a cut element at the end of a Sequence ends that Sequence.
+class ValueDecoder {
+public:
+    explicit ValueDecoder(std::pmr::memory_resource* arena) : maker_(arena) {}
 
-// One value whose encoding starts at data; size is what may be read.
-SerObjectPtr decodeValue(const char* data, qsizetype size, int depth, ValueMaker& maker) {
-    if (size < SER_HEADER_SIZE || depth > TKXGONETSERCodeUtils::maxDepth) return nullptr;
-    const qint32 length = TKXGONETSERObject::readByteLength(data + 1);
-    if (length < 0 || SER_HEADER_SIZE + length > size) return nullptr;
-    const char* content = data + SER_HEADER_SIZE;
-    switch (static_cast<quint8>(data[0])) {
-    case SER_TAG_NULL: return maker.make<TKXGONETSERNullObject>();
-    case SER_TAG_BOOLEAN:
-        if (length < 1) return nullptr;
-        return maker.make<TKXGONETSERBooleanObject>(static_cast<quint8>(content[0]));
-    case SER_TAG_INTEGER:
-        if (length < 4) return nullptr;
-        return maker.make<TKXGONETSERIntegerObject>(TKXGONETSERObject::readByteLength(content));
-    case SER_TAG_STRING: return maker.string(content, length);
-    case SER_TAG_SEQUENCE: return decodeSequence(content, length, depth, maker);
-    default: return nullptr;
+    // The value whose encoding starts at data; size is what may be read.
+    void start(const char* data, qsizetype size) {
+        if (size < SER_HEADER_SIZE) return fail();
+        const qint32 length = TKXGONETSERObject::readByteLength(data + 1);
+        if (length < 0 || SER_HEADER_SIZE + length > size) return fail();
+        root_ = element(data, length, 0);
+        if (!root_) return fail();
+        if (root_->get_Type() != SER_TAG_SEQUENCE) return;
+        open_.push_back({static_cast<TKXGONETSERSequenceObject*>(root_.get()), data + SER_HEADER_SIZE, length, 0, 0});
     }
-}
+    // Decodes up to budget values (it counts them down); true once the
+    // value is whole or refused.
+    bool more(qint64& budget) {
+        while (!open_.empty()) {
+            if (budget <= 0) return false;
+            Open& top = open_.back();
+            if (top.at + SER_HEADER_SIZE > top.size) {
+                open_.pop_back();
+                continue;
+            }
+            const char* data = top.data + top.at;
+            const qint32 length = TKXGONETSERObject::readByteLength(data + 1);
+            if (length < 0) {
+                fail();
+                return true;
+            }
+            if (top.at + SER_HEADER_SIZE + length > top.size) {
+                open_.pop_back();
+                continue;
+            }
+            top.at += SER_HEADER_SIZE + length;
+            --budget;
+            const int depth = top.depth + 1;
+            TKXGONETSERSequenceObject* parent = top.sequence;
+            SerObjectPtr value = element(data, length, depth);
+            if (!value) {
+                fail();
+                return true;
+            }
+            auto* sequence =
+                value->get_Type() == SER_TAG_SEQUENCE ? static_cast<TKXGONETSERSequenceObject*>(value.get()) : nullptr;
+            parent->append(std::move(value));
+            // top is not used past this point: the stack may grow.
+            if (sequence) open_.push_back({sequence, data + SER_HEADER_SIZE, length, 0, depth});
+        }
+        return true;
+    }
+    // The decoded value, null when refused.
+    SerObjectPtr take() { return std::move(root_); }
+
+private:
+    struct Open {
+        TKXGONETSERSequenceObject* sequence;
+        const char* data;  // the content
+        qsizetype size;
+        qsizetype at;
+        int depth;
+    };
+
+    void fail() {
+        open_.clear();
+        root_.reset();
+    }
+    // One value of the given content length at the given depth; a Sequence
+    // comes empty, its elements to follow.
+    SerObjectPtr element(const char* data, qint32 length, int depth) {
+        if (depth > TKXGONETSERCodeUtils::maxDepth) return nullptr;
+        const char* content = data + SER_HEADER_SIZE;
+        switch (static_cast<quint8>(data[0])) {
+        case SER_TAG_NULL: return maker_.make<TKXGONETSERNullObject>();
+        case SER_TAG_BOOLEAN:
+            if (length < 1) return nullptr;
+            return maker_.make<TKXGONETSERBooleanObject>(static_cast<quint8>(content[0]));
+        case SER_TAG_INTEGER:
+            if (length < 4) return nullptr;
+            return maker_.make<TKXGONETSERIntegerObject>(TKXGONETSERObject::readByteLength(content));
+        case SER_TAG_STRING: return maker_.string(content, length);
+        case SER_TAG_SEQUENCE: {
+            SerObjectPtr value = maker_.sequence();
+            static_cast<TKXGONETSERSequenceObject&>(*value).the_value.reserve(countElements(content, length));
+            return value;
+        }
+        default: return nullptr;
+        }
+    }
+
+    ValueMaker maker_;
+    SerObjectPtr root_;
+    std::vector<Open> open_;
+};
 
 template <typename T>
 SerPtr<T> takeAs(SerObjectPtr& value, quint8 tag) {
@@ -234,9 +293,18 @@ void TKXGONETSERSequenceObject::appendEncoded(QByteArray& out) const {
 
 SerObjectPtr TKXGONETSERCodeUtils::decodeSEROBJ(const char* objbyte, qsizetype btslength) {
     if (!objbyte) return nullptr;
-    ValueMaker heap(nullptr);
-    return decodeValue(objbyte, btslength, 0, heap);
+    ValueDecoder decoder(nullptr);
+    decoder.start(objbyte, btslength);
+    qint64 budget = std::numeric_limits<qint64>::max();
+    decoder.more(budget);
+    return decoder.take();
 }
+
+// The decoding of a message under way.
+struct TKXGONETSERMessage::Decoding {
+    explicit Decoding(std::pmr::memory_resource* arena) : decoder(arena) {}
+    ValueDecoder decoder;
+};
 
 TKXGONETSERMessage::TKXGONETSERMessage(SerPtr<TKXGONETSERIntegerObject> type, SerPtr<TKXGONETSERSequenceObject> head,
                                        SerObjectPtr body, SerObjectPtr attachment)
@@ -245,7 +313,9 @@ TKXGONETSERMessage::TKXGONETSERMessage(SerPtr<TKXGONETSERIntegerObject> type, Se
       MSG_Body(std::move(body)),
       MSG_Body_ATTTCH(std::move(attachment)) {}
 
+TKXGONETSERMessage::TKXGONETSERMessage() = default;
 TKXGONETSERMessage::~TKXGONETSERMessage() = default;
+TKXGONETSERMessage::TKXGONETSERMessage(TKXGONETSERMessage&&) noexcept = default;
 
 TKXGONETSERMessage::TKXGONETSERMessage(const char* netBytes, qsizetype btslength) {
     if (!netBytes || btslength < 9) return;
@@ -256,6 +326,25 @@ TKXGONETSERMessage::TKXGONETSERMessage(const char* netBytes, qsizetype btslength
 }
 
 TKXGONETSERMessage::TKXGONETSERMessage(const QByteArray& netBytes) : frame_(netBytes) { decode(); }
+
+std::unique_ptr<TKXGONETSERMessage> TKXGONETSERMessage::toDecode(const char* netBytes, qsizetype btslength) {
+    auto message = std::make_unique<TKXGONETSERMessage>();
+    if (!netBytes || btslength < 9) return message;
+    const qint32 length = TKXGONETSERObject::readByteLength(netBytes);
+    if (length < 5 || qsizetype(length) + 4 > btslength) return message;
+    message->frame_ = QByteArray(netBytes, 4 + qsizetype(length));
+    message->startDecoding();
+    return message;
+}
+
+bool TKXGONETSERMessage::decodeMore(qint64 values) {
+    if (!decoding_) return true;
+    if (!decoding_->decoder.more(values)) return false;
+    SerObjectPtr value = decoding_->decoder.take();
+    decoding_.reset();
+    finishDecoding(std::move(value));
+    return true;
+}
 
 bool TKXGONETSERMessage::runRest() const {
     if (!rest_) return true;
@@ -268,13 +357,21 @@ bool TKXGONETSERMessage::runRest() const {
 }
 
 void TKXGONETSERMessage::decode() {
+    startDecoding();
+    decodeMore(std::numeric_limits<qint64>::max());
+}
+
+void TKXGONETSERMessage::startDecoding() {
     if (frame_.size() < 9) return;
     const qint32 length = TKXGONETSERObject::readByteLength(frame_.constData());
     if (length < 5 || qsizetype(length) + 4 > frame_.size()) return;
     // Decoded Strings refer to frame_; every value lies in one arena.
     arena_ = std::make_unique<ChunkArena>(size_t(length));
-    ValueMaker maker(arena_.get());
-    auto value = decodeValue(frame_.constData() + 4, length, 0, maker);
+    decoding_ = std::make_unique<Decoding>(arena_.get());
+    decoding_->decoder.start(frame_.constData() + 4, length);
+}
+
+void TKXGONETSERMessage::finishDecoding(SerObjectPtr value) {
     auto outer = takeAs<TKXGONETSERSequenceObject>(value, SER_TAG_SEQUENCE);
     if (!outer || outer->count() < 4) return;
     // The readers expect an Integer type and a head that is a Sequence whose

@@ -162,7 +162,7 @@ public:
 class TKXGONETSERMessage {
 public:
     // All parts unset, status SER_MSG_STATUS_EMPTY.
-    TKXGONETSERMessage() = default;
+    TKXGONETSERMessage();
     // Decodes one frame from the first btslength bytes; MSG_STATUS says
     // whether it succeeded. Bytes after the frame are ignored.
     TKXGONETSERMessage(const char* netBytes, qsizetype btslength);
@@ -171,9 +171,15 @@ public:
     // A message made of its parts; it takes them over.
     TKXGONETSERMessage(SerPtr<TKXGONETSERIntegerObject> type, SerPtr<TKXGONETSERSequenceObject> head, SerObjectPtr body,
                        SerObjectPtr attachment);
-    TKXGONETSERMessage(TKXGONETSERMessage&&) = default;
+    TKXGONETSERMessage(TKXGONETSERMessage&&) noexcept;
     TKXGONETSERMessage& operator=(TKXGONETSERMessage&&) = delete;
     ~TKXGONETSERMessage();
+
+    // A long frame decoded a part at a time: the message holds a copy of
+    // the frame, and each decodeMore decodes up to that many values more.
+    // True once decoding has ended; MSG_STATUS then says how.
+    static std::unique_ptr<TKXGONETSERMessage> toDecode(const char* netBytes, qsizetype btslength);
+    bool decodeMore(qint64 values);
 
     // The frame bytes; empty when a part is unset.
     QByteArray create_NETMessage() const;
@@ -192,12 +198,16 @@ public:
     bool runRest() const;
 
 private:
+    struct Decoding;
     void decode();
+    void startDecoding();
+    void finishDecoding(SerObjectPtr value);
 
     mutable std::function<bool()> rest_;
 
     QByteArray frame_;                                  // the received bytes that decoded Strings refer to
     std::unique_ptr<std::pmr::memory_resource> arena_;  // outlives the parts
+    std::unique_ptr<Decoding> decoding_;                // its values lie in the arena
 
 public:
     SerPtr<TKXGONETSERIntegerObject> MSG_Type;

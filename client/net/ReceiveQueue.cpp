@@ -1,6 +1,7 @@
 #include "ReceiveQueue.h"
 
 #include <exception>
+#include <limits>
 
 namespace {
 
@@ -71,7 +72,7 @@ bool ReceiveQueue::wholeFrameBuffered() const {
 }
 
 bool ReceiveQueue::hasWork() const {
-    return !Is_OpeMsgIng && (stepping_ || !MSG_Queue.empty() || wholeFrameBuffered());
+    return !Is_OpeMsgIng && (decoding_ || stepping_ || !MSG_Queue.empty() || wholeFrameBuffered());
 }
 
 bool ReceiveQueue::opt_NetMsgBytes(Pass* pass) {
@@ -80,6 +81,21 @@ bool ReceiveQueue::opt_NetMsgBytes(Pass* pass) {
     // messages waiting are counted against their bound.
     for (;;) {
         if (pass && !Is_OpeMsgIng && pass->spent()) return true;
+        if (decoding_) {
+            const bool bounded = pass && !Is_OpeMsgIng;
+            if (bounded) --pass->messages;
+            if (!decoding_->decodeMore(bounded ? decodeStepValues : std::numeric_limits<qint64>::max())) continue;
+            std::unique_ptr<TKXGONETSERMessage> message = std::move(decoding_);
+            const qsizetype frameSize = decodingBytes_;
+            decodingBytes_ = 0;
+            queuedBytes_ -= frameSize;
+            if (!message->isDecoded()) continue;
+            MSG_Queue.push_back(std::move(message));
+            frameSizes_.push_back(frameSize);
+            queuedBytes_ += frameSize;
+            opt_OpeNetMsgs(pass);
+            continue;
+        }
         const qsizetype n = bufferedBytes();
         if (n < kLengthSize) return true;
         const qint32 length = peekInt(0);
@@ -102,6 +118,14 @@ bool ReceiveQueue::opt_NetMsgBytes(Pass* pass) {
         if (queuedMessages() >= maxQueuedMessages) return false;
 
         const qsizetype frameSize = kLengthSize + length;
+        if (pass && !Is_OpeMsgIng && frameSize >= largeFrame) {
+            decoding_ = TKXGONETSERMessage::toDecode(S_MsgBytes.constData() + start_, frameSize);
+            decodingBytes_ = frameSize;
+            queuedBytes_ += frameSize;
+            start_ += frameSize;
+            if (start_ == S_MsgBytes.size()) clr_NetMsgBytes();
+            continue;
+        }
         auto message = std::make_unique<TKXGONETSERMessage>(S_MsgBytes.constData() + start_, frameSize);
         start_ += frameSize;
         if (start_ == S_MsgBytes.size()) clr_NetMsgBytes();
@@ -168,6 +192,8 @@ void ReceiveQueue::reSet_NetMsgQuene() {
     ++generation_;
     MSG_Queue.clear();
     frameSizes_.clear();
+    decoding_.reset();
+    decodingBytes_ = 0;
     stepping_.reset();
     steppingBytes_ = 0;
     queuedBytes_ = 0;

@@ -49,6 +49,12 @@ public:
     static constexpr qsizetype maxHeldBytes = 2 * qsizetype(maxFrameLength) + 1024 * 1024;
     static constexpr qsizetype maxQueuedMessages = 20000;
 
+    // A frame this long or longer is decoded within passes a step of
+    // decodeStepValues values at a time (a step counts as a message), its
+    // bytes held meanwhile; later frames wait for it.
+    static constexpr qsizetype largeFrame = 256 * 1024;
+    static constexpr qint64 decodeStepValues = 20000;
+
     // What one pass may do: hand over (or step) `messages` messages at most,
     // and begin nothing more once the deadline has passed. A frame is cut
     // and decoded whole, a message handled or a step run to its end.
@@ -74,8 +80,8 @@ public:
     bool trs_NetReceive(const QByteArray& rcbyte, Pass& pass);
     // A pass over what is already buffered; false as above.
     bool opt_NetPass(Pass& pass);
-    // Whole frames are buffered, messages wait or a step is left, and no
-    // handler is running: another pass has work.
+    // Whole frames are buffered, one is being decoded, messages wait or a
+    // step is left, and no handler is running: another pass has work.
     bool hasWork() const;
     // Discards every buffered byte and queued message. A loop that is
     // handling a message goes on until that handler returns, then ends.
@@ -103,6 +109,9 @@ private:
     std::deque<std::unique_ptr<TKXGONETSERMessage>> MSG_Queue;
     std::deque<qsizetype> frameSizes_;  // of the messages in MSG_Queue
     qsizetype queuedBytes_ = 0;
+    // A long frame being decoded, and its size.
+    std::unique_ptr<TKXGONETSERMessage> decoding_;
+    qsizetype decodingBytes_ = 0;
     // The message whose handler left a step, and its frame's size.
     std::unique_ptr<TKXGONETSERMessage> stepping_;
     qsizetype steppingBytes_ = 0;

@@ -277,3 +277,28 @@ TEST_F(ReceiveQueueTest, AStepLeftByAHandlerRunsBeforeTheMessagesBehindIt) {
     EXPECT_TRUE(queue.trs_NetReceive(frame(305)));
     EXPECT_EQ(client.log.last(), QStringLiteral("M305"));
 }
+
+// A long frame is decoded a step a pass: nothing is handed over meanwhile,
+// its bytes stay held, and the frame behind it follows it.
+TEST_F(ReceiveQueueTest, ALongFrameIsDecodedAcrossPassesAheadOfTheFramesBehindIt) {
+    net::SequenceBuilder many;
+    for (int i = 0; i < 3 * int(ReceiveQueue::decodeStepValues); ++i) many.integer(i);
+    const QByteArray longFrame = TKXGONETUtils::crt_Msg(0, 400, many.build());
+    ASSERT_GE(longFrame.size(), ReceiveQueue::largeFrame);
+    ReceiveQueue::Pass first(1, 60000);
+    EXPECT_TRUE(queue.trs_NetReceive(longFrame + frame(401), first));
+    int decodingPasses = 1;
+    while (client.log.filter(QStringLiteral("M")).isEmpty() && decodingPasses < 10) {
+        EXPECT_GE(queue.heldBytes(), longFrame.size());
+        ReceiveQueue::Pass next(1, 60000);
+        EXPECT_TRUE(queue.opt_NetPass(next));
+        ++decodingPasses;
+    }
+    EXPECT_GE(decodingPasses, 3);
+    while (queue.hasWork()) {
+        ReceiveQueue::Pass next(1, 60000);
+        EXPECT_TRUE(queue.opt_NetPass(next));
+    }
+    EXPECT_EQ(client.log.filter(QStringLiteral("M")), (QStringList{"M400", "M401"}));
+    EXPECT_EQ(queue.heldBytes(), 0);
+}

@@ -179,6 +179,48 @@ TEST(Wire, DeepNestingIsRefused) {
     EXPECT_FALSE(decode(value));
 }
 
+// A long frame is decoded a few values at a time: whatever the bytes, the
+// result is the one of decoding at once, byte for byte.
+TEST(Wire, AFrameDecodedInStepsGivesWhatItGivesAtOnce) {
+    const auto nested = [](int levels) {
+        QByteArray value = kNull;
+        for (int i = 0; i < levels; ++i) {
+            QByteArray outer("\x30", 1);
+            TKXGONETSERObject::writeByteLength(outer, qint32(value.size()));
+            value = outer + value;
+        }
+        return value;
+    };
+    struct Case {
+        QByteArray bytes;
+        bool decodes;
+    } cases[] = {
+        {hex(kGoMoveHex), true},
+        {hex(kPortQueryHex), true},
+        {frameOf(kTypeZero + kHeadOp7 + nested(63) + kNull), true},   // the deepest value at the greatest depth
+        {frameOf(kTypeZero + kHeadOp7 + nested(64) + kNull), false},  // one deeper
+        {frameOf(kTypeZero + kHeadOp7 + hex("30 00000010 02 00000004 00000005 04 00000009 4142") + kNull), true},
+        {frameOf(kTypeZero + kHeadOp7 + hex("30 0000000A 02FFFFFFFF 0500000000") + kNull), false},
+        {frameOf(kTypeZero + kHeadOp7 + hex("30 0000000A 0700000000 0500000000") + kNull), false},
+        {frameOf(kTypeZero + kHeadOp7 + hex("02 00000002 0001") + kNull), false},
+        {frameOf(kTypeZero + hex("30 00000005 0500000000") + kNull + kNull), false},
+        {hex("00000009 02 00000004 00000001"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.toHex().left(80).constData());
+        const TKXGONETSERMessage whole(c.bytes);
+        EXPECT_EQ(whole.isDecoded(), c.decodes);
+        const auto stepped = TKXGONETSERMessage::toDecode(c.bytes.constData(), c.bytes.size());
+        int steps = 1;
+        while (!stepped->decodeMore(1)) ++steps;
+        EXPECT_EQ(stepped->MSG_STATUS, whole.MSG_STATUS);
+        EXPECT_EQ(stepped->create_NETMessage(), whole.create_NETMessage());
+        if (c.decodes) {
+            EXPECT_GT(steps, 4);
+        }
+    }
+}
+
 TEST(Wire, EmptyHeadGivesOperationMinusOne) {
     const TKXGONETSERMessage msg(frameOf(kTypeZero + hex("30 00000000") + kNull + kNull));
     ASSERT_TRUE(msg.isDecoded());
