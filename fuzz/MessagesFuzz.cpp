@@ -118,5 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!message) return 0;
     Client client;
     client.party.root.do_ReceiveTrs(*message);
+    // The steps a handler leaves, as the receive queue runs them.
+    while (!message->runRest()) {}
     return 0;
 }

@@ -104,6 +104,8 @@ public:
 
     void handle(const TKXGONETSERMessage& message) {
         root().do_ReceiveTrs(message);
+        // The steps a handler leaves, as the receive queue runs them.
+        while (!message.runRest()) {}
         settle();
     }
 

@@ -95,6 +95,10 @@ public:
     void set_UsLstItem(QTreeView* view, TKXGoUserInfo* user);
 
     // ---- updates from the server ----
+    // The rooms the hall holds at most, of both room lists together: a room
+    // that is not listed yet is left out past it.
+    static constexpr qint32 kMaxRooms = 100000;
+    qint32 roomCount() const;
     void roomAll_Add(const TKXGoRoomListManager* listmng_room);
     // As roomAll_Add, taking the rooms out of the list.
     void roomAll_Take(TKXGoRoomListManager& listmng_room);
@@ -379,7 +383,7 @@ private:
     void sortRooms();
     void roomsArrived(std::vector<std::unique_ptr<TKXGoRoomInfo>> received);
     // Stores a received room (itself, or as an update of the stored one);
-    // the stored room and whether it is new.
+    // the stored room and whether it is new; null past kMaxRooms.
     std::pair<TKXGoRoomInfo*, bool> storeRoom(std::unique_ptr<TKXGoRoomInfo> received);
     void showPendingRoomRows();
     void sortOnlineUsers();

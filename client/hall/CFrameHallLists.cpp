@@ -299,7 +299,9 @@ void TFrameHall::roomsArrived(std::vector<std::unique_ptr<TKXGoRoomInfo>> receiv
     if (received.empty()) return;
     Comp_Sort = 5;
     Sort_FQ = false;
-    sortRooms();
+    // A long list comes in parts: the rows of each take their places by
+    // themselves, so the whole list is sorted again only for a new order.
+    if (roomSort_.column != Comp_Sort || roomSort_.ascending != Sort_FQ) sortRooms();
     for (std::unique_ptr<TKXGoRoomInfo>& room : received) {
         if (!room) continue;
         if (const TKXGoRoomInfo* stored = storeRoom(std::move(room)).first)
@@ -321,11 +323,16 @@ void TFrameHall::roomAll_Add(const TKXGoRoomInfo* newroom, bool) {
         set_RmLstItem(view, room);
 }
 
+qint32 TFrameHall::roomCount() const { return ListMng_Room_All->get_size() + ListMng_Room_VR->get_size(); }
+
 std::pair<TKXGoRoomInfo*, bool> TFrameHall::storeRoom(std::unique_ptr<TKXGoRoomInfo> received) {
-    received->toSet_RoomUsLevShowStr();
     const bool isVirtual = received->room_type == 9;
     TKXGoRoomListManager& rooms = isVirtual ? *ListMng_Room_VR : *ListMng_Room_All;
-    if (TKXGoRoomInfo* room = rooms.get_room(received->room_num)) {
+    TKXGoRoomInfo* room = rooms.get_room(received->room_num);
+    // A server cannot make the hall hold rooms without end.
+    if (!room && roomCount() >= kMaxRooms) return {nullptr, false};
+    received->toSet_RoomUsLevShowStr();
+    if (room) {
         room->update_RoomInfo(received.get());
         if (!isVirtual && room->room_type == 24) host_.doRec_NBcRmMsgUpd(room->room_num, room->room_msg);
         return {room, false};

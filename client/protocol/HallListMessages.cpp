@@ -56,12 +56,23 @@ QList<Update> propUpdates(const TKXGONETSERObject* body, Convert convert) {
 
 }  // namespace
 
+// A long list is read and handed over a part at a time, a part a step of the
+// receive queue, so that the window gets its turn between them; the messages
+// behind the list wait until its last part is in.
 qint32 TKXGONTAct_RoomAllList::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
     const TKXGONETSERObject* body = recmsg.MSG_Body.get();
     if (!isRecordList(body)) return kMalformed;
-    TKXGoRoomListManager rooms;
-    for (auto& room : readRecordList<TKXGoRoomInfo>(body, roomRecord)) rooms.add_room(std::move(room));
-    if (rooms.get_size() > 0) handler().dRec_Grl_RoomList(rooms);
+    // The body lives as long as the message, which the queue keeps while steps are left.
+    const auto& records = static_cast<const TKXGONETSERSequenceObject*>(body)->the_value;
+    auto part = [&records, &to = handler(), next = size_t(0)]() mutable {
+        TKXGoRoomListManager rooms;
+        const size_t end = std::min(records.size(), next + size_t(kRoomsPerPart));
+        for (; next < end; ++next)
+            if (auto room = roomRecord(records[next].get())) rooms.add_room(std::move(room));
+        if (rooms.get_size() > 0) to.dRec_Grl_RoomList(rooms);
+        return next == records.size();
+    };
+    if (!part()) recmsg.leaveRest(std::move(part));
     return 0;
 }
 

@@ -7,9 +7,10 @@
 
 #include "CKXGnrlTrsBean.h"
 
-// 102: every room of the hall.
+// 102: every room of the hall, handed over in parts.
 class TKXGONTAct_RoomAllList final : public GnrlMessage {
 public:
+    static constexpr int kRoomsPerPart = 1000;
     using GnrlMessage::GnrlMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& recmsg) override;
 };

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,15 @@ QByteArray arrivalFrame(const QString& id) {
             .arg(id),
         &error);
     return body ? TKXGONETUtils::crt_Msg(2, 101, std::move(body)) : QByteArray();
+}
+
+// A waiting room of the hall's room list, with its note.
+net::SequenceBuilder roomRecord(qint32 number, const QString& note) {
+    net::SequenceBuilder room;
+    room.integer(number).integer(3).integer(1).integer(0).string("u1").string("14").integer(0);
+    room.string("").string("").integer(0).integer(1).string(note).boolean(false).integer(0).string("");
+    room.boolean(false).boolean(false).boolean(false).integer(0);
+    return room;
 }
 
 QString languageText(const QString& key) {
@@ -192,6 +202,43 @@ TEST_F(MainWindowFloodsTest, SmallFramesWhileAQuestionHoldsItsMessageEndTheConne
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.during; }, 20000));
     EXPECT_TRUE(ended);
     EXPECT_EQ(plain.shown.count(overflow), 1);
+}
+
+// A long room list is stored a part at a time: the window has its turns
+// while it comes in, and what the server sends behind it (a room closed,
+// another changed) is handled after the whole list.
+TEST_F(MainWindowFloodsTest, ALongRoomListIsStoredInPartsAheadOfWhatFollowsIt) {
+    TZKMForm form(env());
+    ASSERT_TRUE(loggedIn(form));
+    TFrameHall& hall = *form.hallFrame();
+    constexpr int kRooms = 20000;
+    constexpr qint32 kFirst = 800000;
+    const qint32 before = hall.roomCount();
+    net::SequenceBuilder list;
+    for (int i = 0; i < kRooms; ++i) list.sequence(roomRecord(kFirst + i, QStringLiteral("listed")));
+    const qint32 closed = kFirst + kRooms - 1;
+    const qint32 changed = kFirst + kRooms - 2;
+    QList<qint32> heldAtTurns;
+    QTimer turns;
+    turns.setInterval(0);
+    QObject::connect(&turns, &QTimer::timeout, [&] { heldAtTurns << hall.roomCount() - before; });
+    turns.start();
+    ASSERT_TRUE(
+        peer.sendOnNormal(TKXGONETUtils::crt_Msg(2, 102, list.build()) +
+                          TKXGONETUtils::crt_Msg(0, 991, std::make_unique<TKXGONETSERIntegerObject>(closed)) +
+                          TKXGONETUtils::crt_Msg(2, 108, roomRecord(changed, QStringLiteral("changed")).build())));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const TKXGoRoomInfo* room = hall.get_RoomInfo_InAll(changed);
+            return room && room->room_msg == QStringLiteral("changed");
+        },
+        60000));
+    turns.stop();
+    EXPECT_EQ(hall.get_RoomInfo_InAll(closed), nullptr);
+    EXPECT_EQ(hall.roomCount() - before, kRooms - 1);
+    EXPECT_TRUE(std::any_of(heldAtTurns.begin(), heldAtTurns.end(), [](qint32 held) {
+        return held > 0 && held < kRooms - 1;
+    })) << "no turn of the loop while the list came in";
 }
 
 }  // namespace main_window_floods_test

@@ -604,3 +604,31 @@ TEST_F(FrameHallTest, ALongRoomListShowsItsRowsASlicePerPass) {
     EXPECT_LE(shown.inserted.size(), passes);
     EXPECT_EQ(shown.reset.size(), 0);
 }
+
+// A server cannot make the hall hold rooms without end: past the bound a
+// room not listed yet is left out, from a list or alone, while the rooms
+// held still change; once one closes, another comes in.
+TEST_F(FrameHallTest, TheHallHoldsNoMoreRoomsThanItsBound) {
+    constexpr qint32 kMax = TFrameHall::kMaxRooms;
+    RoomRecords rooms;
+    for (qint32 i = 0; i < kMax; ++i) rooms.push_back(makeRoom(1000 + i, i < 10 ? 9 : 3));
+    fillRooms(rooms);
+    ASSERT_EQ(frame->roomCount(), kMax);
+    EXPECT_NE(frame->get_RoomInfo_InAll(1000 + kMax - 1), nullptr);
+
+    RoomRecords more = records(makeRoom(1000 + kMax, 3), makeRoom(1000 + kMax + 1, 9), makeRoom(1005, 9));
+    more.back()->room_msg = QStringLiteral("changed");
+    fillRooms(more);
+    EXPECT_EQ(frame->roomCount(), kMax);
+    EXPECT_EQ(frame->get_RoomInfo_InAll(1000 + kMax), nullptr);
+    EXPECT_EQ(frame->get_RoomInfo_InAll(1000 + kMax + 1), nullptr);
+    EXPECT_EQ(frame->get_RoomInfo_InAll(1005)->room_msg, QStringLiteral("changed"));
+    const auto alone = makeRoom(1000 + kMax + 2, 3);
+    addRoom(alone);
+    EXPECT_EQ(frame->get_RoomInfo_InAll(1000 + kMax + 2), nullptr);
+
+    frame->roomAll_Delete(1000 + kMax - 1);
+    addRoom(alone);
+    EXPECT_NE(frame->get_RoomInfo_InAll(1000 + kMax + 2), nullptr);
+    EXPECT_EQ(frame->roomCount(), kMax);
+}
