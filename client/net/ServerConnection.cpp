@@ -473,8 +473,7 @@ void ServerConnection::Client_SocketRead(NetSocket which) {
     // A pass already waiting in the event loop reads these bytes too: one
     // pass a turn of the loop.
     const ReceiveQueue& queue = which == NetSocket::Extension ? *NetTrans_Sckt_Ext : *NetTrans_Util;
-    const bool posted = which == NetSocket::Extension ? extPassPosted_ : passPosted_;
-    if (posted && !queue.isDispatching()) return;
+    if (passPosted_[size_t(which)] && !queue.isDispatching()) return;
     netPass(which);
 }
 
@@ -504,11 +503,10 @@ void ServerConnection::netPass(NetSocket which) {
 }
 
 void ServerConnection::postNetPass(NetSocket which) {
-    bool& posted = which == NetSocket::Extension ? extPassPosted_ : passPosted_;
-    if (posted) return;
-    posted = true;
+    if (passPosted_[size_t(which)]) return;
+    passPosted_[size_t(which)] = true;
     QTimer::singleShot(0, this, [this, which] {
-        (which == NetSocket::Extension ? extPassPosted_ : passPosted_) = false;
+        passPosted_[size_t(which)] = false;
         netPass(which);
     });
 }

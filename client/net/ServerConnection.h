@@ -16,6 +16,8 @@
 #include <QHostAddress>
 #include <QObject>
 
+#include <array>
+
 class QTcpSocket;
 class QUdpSocket;
 
@@ -182,7 +184,7 @@ private:
     bool Is_ToReLogin = false;
     bool Is_ToLogOut = false;
     bool terminating_ = false;
-    bool passPosted_ = false;  // a pass of the normal and query queue waits in the event loop
-    bool extPassPosted_ = false;
+    // Whether a pass for each socket (by NetSocket) waits in the event loop.
+    std::array<bool, 3> passPosted_{};
     LoginState state_ = LoginState::Closed;
 };
