@@ -10,6 +10,9 @@
 
 #include "client/app/CZKMFormGoContest.h"
 #include "client/dlgfrms/DialogAccess.h"
+#include "client/hall/CFrameHall.h"
+#include "client/model/TKXGoRoomInfo.h"
+#include "client/net/TKXGONETUtils.h"
 #include "client/app/CZKMFormGoWatch.h"
 #include "client/go/CDialogGameLookOn.h"
 #include "client/go/CKXGoLookOnStudyMng.h"
@@ -38,6 +41,16 @@ constexpr qint32 kRoom = 700;
 // A game of a personal score contest in Go.
 const QString kGame = QStringLiteral("3~g~0~5~7~D~x~2~14");
 constexpr int kWhite = 2;
+
+// A waiting room of the hall, sent behind other frames: the window handles
+// frames in order, so once the hall lists it, those before it are handled.
+QByteArray hallRoomFrame(qint32 number) {
+    net::SequenceBuilder room;
+    room.integer(number).integer(3).integer(1).integer(0).string("u1").string("14").integer(0);
+    room.string("").string("").integer(0).integer(1).string("").boolean(false).integer(0).string("");
+    room.boolean(false).boolean(false).boolean(false).integer(0);
+    return TKXGONETUtils::crt_Msg(2, 108, room.build());
+}
 
 // What the net-level client's contest messages bring, as lines.
 class ContestCalls final : public TKXZKCtGmTarget {
@@ -447,6 +460,10 @@ TEST_F(MainWindowGoContestTest, ARefusedAddedGameStopsTheCountdownOverTheBoard) 
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.goContest().get_GoZKCntGmRm(kRoom) != nullptr; }, 5000));
     TFmGOZKCntGmRm* room = form.goContest().get_GoZKCntGmRm(kRoom);
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->Pnl_GmReady->isVisibleTo(room); }, 5000));
+    // The countdown (5001) follows the room in a pass of its own.
+    constexpr qint32 kMark = 990001;
+    ASSERT_TRUE(peer.sendOnNormal(hallRoomFrame(kMark)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.hallFrame()->get_RoomInfo_InAll(kMark) != nullptr; }, 5000));
     EXPECT_EQ(room->Lbl_RdyGm->text(), lang.text("ZKGM_GMADDPYVSRDY"));
     EXPECT_EQ(room->STmShow_GmReady->text(), QStringLiteral("30"));
     EXPECT_FALSE(room->Btn_RExtRoom->isEnabled()) << "a player may not leave his coming game";
