@@ -189,6 +189,19 @@ protected:
         return texts;
     }
 
+    // The user owns copper on the server and in his program. The program is
+    // set once the item catalogue, whose answer brings the purse the server
+    // keeps, is in (the hall's money button is enabled then); the server's
+    // later answers carry the same.
+    bool setCopper(Program& p, qint64 copper) {
+        const auto catalogued = [](const QJsonObject& w) {
+            return w.value("controls").toObject().value("SBtn_SelfMny").toObject().value("enabled").toBool();
+        };
+        if (!p.waitFor({{"cmd", "widgets"}}, catalogued, kWaitMs)) return false;
+        peer.relay()->contestScheduler().setCopper(p.user(), copper);
+        return p.call("setCopper", {{"copper", QString::number(copper)}}).value("ok").toBool();
+    }
+
     static QString compact(const QJsonObject& o) {
         return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
     }

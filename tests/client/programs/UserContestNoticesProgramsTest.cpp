@@ -57,7 +57,7 @@ TEST_F(UserContestNoticesProgramsTest, AFeeAboveTheOwnCopperOffersMoneyAndKeepsR
             return false;
         },
         kWaitMs));
-    ASSERT_TRUE(ann->call("setCopper", {{"copper", "299"}}).value("ok").toBool());
+    ASSERT_TRUE(setCopper(*ann, 299));
     ASSERT_NO_FATAL_FAILURE(openDialog(*ann, dear.id, 12));
     // The offer is declined: no purchase page.
     ASSERT_TRUE(ann->call("answer", {{"text", QStringLiteral("建议购买游戏币")}, {"answer", 2}}).value("ok").toBool());

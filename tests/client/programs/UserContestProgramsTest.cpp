@@ -435,7 +435,7 @@ TEST_F(UserContestProgramsTest, AContestOfEachKindIsCreatedListedAndOpened) {
     ASSERT_TRUE(ann && bob);
     for (Program* p : {ann, bob}) {
         ASSERT_TRUE(listsUsers(*p, kCheap, 0));
-        ASSERT_TRUE(p->call("setCopper", {{"copper", "10000000"}}).value("ok").toBool());
+        ASSERT_TRUE(setCopper(*p, 10000000));
     }
     // Each user may hold three contests of his own.
     const struct {
