@@ -286,7 +286,7 @@ void BM_FloodReadInOneGo(benchmark::State& state) {
         benchwin::LoggedInWindow w(apptest::hallPeerScript());
         if (!w.ok) return state.SkipWithError("the main window did not log in");
         QTcpSocket* normal = nullptr;
-        for (QTcpSocket* s : w.form->findChildren<QTcpSocket*>())
+        for (QTcpSocket* s : w.form->connection().findChildren<QTcpSocket*>())
             if (s->state() == QAbstractSocket::ConnectedState && s->peerPort() != w.peer.queryPort()) normal = s;
         if (!normal) return state.SkipWithError("no connection");
         qint64 waiting = 0;
