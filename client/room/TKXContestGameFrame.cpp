@@ -360,11 +360,12 @@ void TKXContestGameFrame::set_ButtonOpe() {
         for (QPushButton* b : look) b->setEnabled(true);
         return;
     }
-    if (!board_OwnPlay() || timers_->countdown_Running()) return;
+    if (!board_OwnPlay()) return;
+    const bool counting = timers_->countdown_Running();
     // Every game's player may resign from the button: without it a chess
     // player could not resign at all.
-    Btn_ToLoss->setEnabled(true);
-    if (board_OwnTurn() && playState().canOfferDraw()) Btn_ToStdOff->setEnabled(true);
+    if (!counting || resign_WhileCounting()) Btn_ToLoss->setEnabled(true);
+    if (!counting && board_OwnTurn() && playState().canOfferDraw()) Btn_ToStdOff->setEnabled(true);
 }
 
 // ---- before the game

@@ -178,6 +178,8 @@ protected:
     virtual void board_SetActor(qint32 role) = 0;
     // The board's mode: the own game in play (moves may be made), paused.
     virtual bool board_OwnPlay() const = 0;
+    // Whether the resign button stays usable while the away countdown runs.
+    virtual bool resign_WhileCounting() const { return false; }
     virtual bool board_Paused() const = 0;
     virtual bool board_OwnTurn() const = 0;
     virtual bool board_FirstToMove() const = 0;

@@ -102,6 +102,8 @@ private:
     // ---- the board
     void board_SetActor(qint32 role) override { PdCtrl_Mnger->game_setSelfActor(role); }
     bool board_OwnPlay() const override { return PdCtrl_Mnger->Mng_Mode == PD_MNG_GAME_SELF; }
+    // A draughts player may resign while the other's away countdown runs.
+    bool resign_WhileCounting() const override { return true; }
     bool board_Paused() const override { return PdCtrl_Mnger->Mng_Mode == PD_MNG_GAME_PAUSED; }
     bool board_OwnTurn() const override { return PdCtrl_Mnger->Game_Turn; }
     bool board_FirstToMove() const override { return PdCtrl_Mnger->Is_GmFstTurn; }

@@ -299,6 +299,22 @@ TEST_F(MainWindowDraughtsContestTest, AWatchersDropLeavesThePausedGamePausedAPla
     EXPECT_TRUE(room.SpTm_DisCnt->isVisibleTo(&room));
 }
 
+// While the other player's away countdown runs, the own player may still
+// resign but not offer a draw.
+TEST_F(MainWindowDraughtsContestTest, ThePlayerMayResignWhileTheOtherIsAway) {
+    TZKMForm form(env());
+    ASSERT_TRUE(logInBoth(form));
+    startGame();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.pdContest().get_PDZKCntGmRm(kRoom) != nullptr; }, 5000));
+    TFmPDZKCntGmRm& room = *form.pdContest().get_PDZKCntGmRm(kRoom);
+    ASSERT_NE(form.pdTrsBean(), nullptr);
+    form.pdTrsBean()->dRec_PDGm_NDisConnect(kRoom, QStringLiteral("u1002"), QStringLiteral("u1002"));
+    ASSERT_TRUE(room.timers().countdown_Running());
+    EXPECT_EQ(room.manager().Mng_Mode, draughts::PD_MNG_GAME_SELF);
+    EXPECT_TRUE(room.Btn_ToLoss->isEnabled());
+    EXPECT_FALSE(room.Btn_ToStdOff->isEnabled());
+}
+
 TEST_F(MainWindowDraughtsContestTest, AnOrdinaryWatcherFollowsEightMovesBehind) {
     TZKMForm form(env());
     ASSERT_TRUE(logInBoth(form));
