@@ -339,6 +339,14 @@ void TZKMForm::layoutContent() {
 
 bool TZKMForm::hasAtLeastTwoServers() const { return SERVLIST_DIC && SERVLIST_DIC->Server_List.size() >= 2; }
 
+QString TZKMForm::recordPlace() const {
+    const ServerEntry* server = currentServer();
+    const QString title = text("APP_TITLE");
+    return server && !server->Server_Name.isEmpty()
+               ? title + QStringLiteral("【") + server->Server_Name + QStringLiteral("】")
+               : title;
+}
+
 QString TZKMForm::get_AppTitlePreStr() const {
     QString name;
     if (const ServerEntry* now = connection_->get_NowSrvInfo()) name = now->Server_Name;

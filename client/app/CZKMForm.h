@@ -233,6 +233,8 @@ public:
     void update_FormCaption();
     void update_RoomSoundAffect();
     QString get_AppTitlePreStr() const;
+    // Where a record was played: the program's title with the server's name.
+    QString recordPlace() const;
     void PageControl_MainChange();
     void PageControl_MainResize();
     void doUpdate_PageChged();

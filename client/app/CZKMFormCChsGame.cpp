@@ -273,13 +273,7 @@ cchess::TKXCCQiPu::LevelName TZKMFormCChsGame::levelName() const {
 
 QString TZKMFormCChsGame::recordFolder() const { return form_.get_QiPuRtPath_CChs(); }
 
-QString TZKMFormCChsGame::recordPlace() const {
-    const ServerEntry* server = form_.currentServer();
-    const QString title = form_.text("APP_TITLE");
-    return server && !server->Server_Name.isEmpty()
-               ? title + QStringLiteral("【") + server->Server_Name + QStringLiteral("】")
-               : title;
-}
+QString TZKMFormCChsGame::recordPlace() const { return form_.recordPlace(); }
 
 QDate TZKMFormCChsGame::utcToday() const { return form_.clock().now().toUTC().date(); }
 

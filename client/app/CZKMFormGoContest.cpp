@@ -323,13 +323,7 @@ void TZKMFormGoContest::clear_HallReady() {
     if (TFrameHall* hall = form_.hallFrame()) hall->dts_NmGmRdyOrCnl(kChessTypeGo, false, true);
 }
 
-QString TZKMFormGoContest::recordPlace() const {
-    const ServerEntry* server = form_.currentServer();
-    const QString title = form_.text("APP_TITLE");
-    return server && !server->Server_Name.isEmpty()
-               ? title + QStringLiteral("【") + server->Server_Name + QStringLiteral("】")
-               : title;
-}
+QString TZKMFormGoContest::recordPlace() const { return form_.recordPlace(); }
 
 bool TZKMFormGoContest::overFlash() const { return form_.SETTING_DIC && form_.SETTING_DIC->INFO_USER_IsOverFlash; }
 

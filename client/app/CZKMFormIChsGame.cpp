@@ -280,13 +280,7 @@ QString TZKMFormIChsGame::chooseRecordSaveName(const QString& proposedName) {
     return name;
 }
 
-QString TZKMFormIChsGame::recordPlace() const {
-    const ServerEntry* server = form_.currentServer();
-    const QString title = form_.text("APP_TITLE");
-    return server && !server->Server_Name.isEmpty()
-               ? title + QStringLiteral("【") + server->Server_Name + QStringLiteral("】")
-               : title;
-}
+QString TZKMFormIChsGame::recordPlace() const { return form_.recordPlace(); }
 
 // ---------------------------------------------------------------- the study window
 

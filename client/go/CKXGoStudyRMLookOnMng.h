@@ -19,5 +19,6 @@ public:
 
 protected:
     bool regret_MarksLast(bool restored) const override { return restored; }
+    // The attendee's board marks a move only from the second on.
     bool marks_LoneMove() const override { return false; }
 };

@@ -60,6 +60,7 @@ protected:
         NtRec_GOSTEP(m.src_pos.x(), m.src_pos.y(), m.dst_pos.x(), m.dst_pos.y(), m.pwn_chg);
     }
     bool lb_ApplyRecord(const QString& qpstr) override { return doqp_LoadFromString(qpstr); }
+    // A chess study's end clears its marks and target squares, moves or none.
     bool lb_StudyEndClearsMarks() const override { return true; }
 
 private:
