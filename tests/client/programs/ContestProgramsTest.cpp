@@ -165,6 +165,8 @@ TEST_F(ContestProgramsTest, TwoRegisteredPlayersArePairedPlayToAResignationAndTh
 
     // White resigns: both rooms end, the scheduler's result reaches both
     // areas, and only the winner is told to get ready for the next round.
+    // The game lasts longer than the buttons' pause after a registration.
+    ASSERT_TRUE(advanceAll({black, white}, 6000));
     ASSERT_TRUE(white->click(kScoreContestRoom, "Btn_ToLoss"));
     const auto over = [](const QJsonObject& c) {
         return c.value("over").toBool() && c.value("gameStatus").toInt() == 5;
@@ -174,6 +176,15 @@ TEST_F(ContestProgramsTest, TwoRegisteredPlayersArePairedPlayToAResignationAndTh
             << p->user().toStdString() << ": " << compact(contest(*p, kScoreContestRoom)).toStdString();
     EXPECT_TRUE(shows(*black, kReadyNext));
     EXPECT_FALSE(white->boxes().contains(kReadyNext));
+    // The loser is out: his score button, in the contest tab and in the
+    // hall alike, offers a new registration again.
+    const auto offersRegistration = [](const QJsonObject& w) {
+        const QJsonObject c = w.value("controls").toObject();
+        const QJsonObject area = c.value(kGoButton).toObject(), hall = c.value("SBtn_AppPSCt").toObject();
+        return area.value("text").toString() == QStringLiteral("报名围棋积分赛") && area.value("enabled").toBool() &&
+               hall.value("text").toString() == QStringLiteral("积分赛") && hall.value("enabled").toBool();
+    };
+    EXPECT_TRUE(white->waitFor({{"cmd", "widgets"}}, offersRegistration, kWaitMs));
 }
 
 // Logins while a score contest's game goes on: a player who comes back is
