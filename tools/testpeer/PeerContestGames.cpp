@@ -132,10 +132,19 @@ std::optional<Waiting::Entry> Waiting::take(qint32 game, const QString& userId) 
 }
 
 std::optional<std::array<Waiting::Entry, 2>> Waiting::takePair(qint32 game) {
+    return takePair(game, [](const Entry&) { return true; });
+}
+
+std::optional<std::array<Waiting::Entry, 2>> Waiting::takePair(qint32 game,
+                                                               const std::function<bool(const Entry&)>& matches) {
     auto& list = lists_[size_t(game)];
-    if (list.size() < 2) return std::nullopt;
-    const std::array<Entry, 2> pair{list[0], list[1]};
-    list.erase(list.begin(), list.begin() + 2);
+    const auto first = std::find_if(list.begin(), list.end(), matches);
+    if (first == list.end()) return std::nullopt;
+    const auto second = std::find_if(std::next(first), list.end(), matches);
+    if (second == list.end()) return std::nullopt;
+    const std::array<Entry, 2> pair{*first, *second};
+    list.erase(second);
+    list.erase(first);
     return pair;
 }
 

@@ -84,6 +84,8 @@ public:
     std::optional<Entry> take(qint32 game, const QString& userId);
     // The first two waiting users, taken out; none while fewer wait.
     std::optional<std::array<Entry, 2>> takePair(qint32 game);
+    // The first two waiting users that match, taken out.
+    std::optional<std::array<Entry, 2>> takePair(qint32 game, const std::function<bool(const Entry&)>& matches);
     const std::vector<Entry>& of(qint32 game) const { return lists_[size_t(game)]; }
     // A connection went away: its entries go with it.
     void drop(const RelayLink& link);

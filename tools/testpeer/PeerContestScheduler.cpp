@@ -101,10 +101,11 @@ void PeerContestScheduler::apply(RelayLink& from, const TKXGONETSERMessage& mess
         .integer(0)
         .integer(0)
         .integer(0)
-        .integer(qint32(registered_.of(game).size()));
-    send(&from, contestops::kOpApplied, ok.build());
+        .integer(waitingInBand(game, level));
+    // The new count first: the reply's notice reads the number still needed from it.
     counts(game, level, links);
-    pair(game, links);
+    send(&from, contestops::kOpApplied, ok.build());
+    pair(game, level, links);
 }
 
 // [user, game]: the fee goes back.
@@ -140,19 +141,31 @@ void PeerContestScheduler::switchOnOff(RelayLink& from, const TKXGONETSERMessage
     send(&from, contestops::kOpSwitched, std::make_unique<TKXGONETSERBooleanObject>(active_));
 }
 
-// [game * 1000 + level, registered, limit] to every client.
-void PeerContestScheduler::counts(qint32 game, qint32 level, const std::vector<RelayLink*>& links) const {
+qint32 PeerContestScheduler::bandOf(qint32 level) { return level <= 3 ? 3 : level <= 7 ? 7 : level <= 11 ? 11 : 14; }
+
+qint32 PeerContestScheduler::waitingInBand(qint32 game, qint32 level) const {
     const auto& list = registered_.of(game);
-    const auto count =
-        std::count_if(list.begin(), list.end(), [&](const peergames::Waiting::Entry& e) { return e.level == level; });
+    return qint32(std::count_if(list.begin(), list.end(),
+                                [&](const peergames::Waiting::Entry& e) { return bandOf(e.level) == bandOf(level); }));
+}
+
+// [game * 1000 + band, registered, players a table needs] to every client:
+// the entry the client reads its "still needed" from.
+void PeerContestScheduler::counts(qint32 game, qint32 level, const std::vector<RelayLink*>& links) const {
     sendAll(links, contestops::kOpCounts, [&] {
-        return net::SequenceBuilder().integer(game * 1000 + level).integer(qint32(count)).integer(0).build();
+        return net::SequenceBuilder()
+            .integer(game * 1000 + bandOf(level))
+            .integer(waitingInBand(game, level))
+            .integer(kTablePlayers)
+            .build();
     });
 }
 
-// The first two registered users of a game sit at a table of round 1.
-void PeerContestScheduler::pair(qint32 game, const std::vector<RelayLink*>& links) {
-    const auto pair = registered_.takePair(game);
+// The first two registered users of a game and a band sit at a table of
+// round 1.
+void PeerContestScheduler::pair(qint32 game, qint32 level, const std::vector<RelayLink*>& links) {
+    const auto pair = registered_.takePair(
+        game, [&](const peergames::Waiting::Entry& e) { return bandOf(e.level) == bandOf(level); });
     if (!pair) return;
     const auto& [one, two] = *pair;
     // Both registrations are taken: the level's waiting count drops.

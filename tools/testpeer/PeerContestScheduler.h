@@ -99,9 +99,14 @@ private:
     };
     void apply(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void cancel(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
-    void pair(qint32 game, const std::vector<RelayLink*>& links);
+    void pair(qint32 game, qint32 level, const std::vector<RelayLink*>& links);
     void switchOnOff(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void counts(qint32 game, qint32 level, const std::vector<RelayLink*>& links) const;
+    // The registration entry a contest level counts in (levels 1-3, 4-7,
+    // 8-11 and 12-14), and how many of that band wait.
+    static qint32 bandOf(qint32 level);
+    qint32 waitingInBand(qint32 game, qint32 level) const;
+    static constexpr qint32 kTablePlayers = 2;
     // A contest of the kind whose first round takes another table, else a
     // new one of the level.
     Contest& openContest(qint32 kind, qint32 level);

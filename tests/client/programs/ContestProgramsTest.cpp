@@ -116,6 +116,9 @@ TEST_F(ContestProgramsTest, TwoRegisteredPlayersArePairedPlayToAResignationAndTh
     // The first registration pays the fee and waits for an opponent.
     ASSERT_TRUE(register_(*black));
     ASSERT_TRUE(scoreStateIs(*black, 1));
+    // The count the tab shows is the one the server pairs by: a table of two.
+    EXPECT_TRUE(contest(*black).value("pane").toString().contains(QStringLiteral("已报名【 1 】人，还差【 1 】人开赛")))
+        << contest(*black).value("pane").toString().toStdString();
     const qint64 paid = PeerContestScheduler::kStartCopper - PeerContestScheduler::kFee;
     EXPECT_EQ(contest(*black).value("copper").toString(), QString::number(paid));
     EXPECT_NE(goButton(*black).value("text").toString(), apply);
