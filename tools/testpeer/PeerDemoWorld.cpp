@@ -1,8 +1,8 @@
 // The demo world of scripts/run: the hall's users demo, u1002 and u1003 (and
 // u1001, who is never online) in one group, money enough for every priced
 // feature (a user-created contest asks 100,000 copper of its creator), and a
-// record library that holds a few stored Go games of theirs and every Go game
-// they finish.
+// record library that holds a few stored Go games of theirs, every Go game
+// they finish and a recorded Go lesson.
 
 #include "PeerRecords.h"
 #include "PeerRelay.h"
@@ -36,6 +36,10 @@ const StoredGame kStoredGames[] = {
     {"d1002", "2026-12-21", "u1002", "u1003", "W+5.5", "dd pp dp pd qf nc"},
     {"d1003", "2026-12-22", "u1003", "demo", "B+T", "pp dd pd dp"},
 };
+
+// The recorded lesson's file in base64 (demo/lesson-go.b64, built in).
+extern const char* const kDemoLessonTexts[];
+extern const int kDemoLessonCount;
 
 }  // namespace peerdemo
 
@@ -90,6 +94,19 @@ void TestPeer::openDemo() {
             sgf += (i % 2 == 0 ? QStringLiteral(";B[") : QStringLiteral(";W[")) + points[i] + u']';
         library.games.push_back(game(QString::fromLatin1(s.id), QString::fromLatin1(s.date), black, white,
                                      QString::fromLatin1(s.result), sgf + u')', qint32(points.size())));
+    }
+    if (kDemoLessonCount > 0) {
+        PeerRecords::Shared lesson;
+        lesson.id = QStringLiteral("v1001");
+        lesson.usid = QStringLiteral("demo");
+        lesson.name = QStringLiteral("星位开局讲解");
+        // Go lessons, level 入门, kind 布局.
+        lesson.tpid = QStringLiteral("围棋棋谱10101");
+        lesson.date = QStringLiteral("2026-12-22");
+        lesson.lang = QStringLiteral("普通话");
+        lesson.length = 40;
+        lesson.bytes = QByteArray::fromBase64(QByteArray(kDemoLessonTexts[0]).trimmed());
+        library.lessons.push_back(lesson);
     }
     // Every finished Go game goes in front, newest first.
     relay.goGames().setRecorder([&library, game](const PeerGoGames::Record& r) {
