@@ -20,8 +20,9 @@ constexpr qint32 kSeconds = 40;
 constexpr qint32 kMoves = 8;
 // Tenths of a second between two moves of the lecture.
 constexpr qint32 kMoveEvery = 40;
-const QString kRecord = QStringLiteral("(;GM[1]FF[4]SZ[19]PB[Demo]PW[Ruoshui]RE[B+R];B[pd];W[dp];B[pp];W[dd];B[fc];"
-                                       "W[cf];B[jd];W[qn])");
+const QString kRecord = QStringLiteral(
+    "(;GM[1]FF[4]SZ[19]PB[Demo]PW[Ruoshui]RE[B+R];B[pd];W[dp];B[pp];W[dd];B[fc];"
+    "W[cf];B[jd];W[qn])");
 
 QByteArray lecture() {
     QByteArray actions = R::crtMsgBts_IniA(19, {}, {});

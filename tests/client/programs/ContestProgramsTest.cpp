@@ -212,6 +212,12 @@ TEST_F(ContestProgramsTest, ALoginDuringARunningScoreGameShowsThePlayerPlayingAn
     EXPECT_EQ(contest(*back).value("scoreParts").toInt(), 1);
     EXPECT_TRUE(buttonIs(*back, false));
     EXPECT_NE(goButton(*back).value("text").toString(), apply);
+    // The hall's score button says the same as the contest tab's.
+    const auto hallButton = [](Program& p) {
+        return p.call("widgets").value("controls").toObject().value("SBtn_AppPSCt").toObject();
+    };
+    EXPECT_EQ(hallButton(*back).value("text").toString(), QStringLiteral("取消积分赛"));
+    EXPECT_FALSE(hallButton(*back).value("enabled").toBool());
     // The pane shows the contest's game with both players.
     EXPECT_TRUE(contest(*late).value("pane").toString().contains(QStringLiteral("Ruoshui")))
         << contest(*late).value("pane").toString().toStdString();
@@ -219,6 +225,8 @@ TEST_F(ContestProgramsTest, ALoginDuringARunningScoreGameShowsThePlayerPlayingAn
     EXPECT_EQ(contest(*late).value("scoreParts").toInt(), 0);
     EXPECT_TRUE(buttonIs(*late, true));
     EXPECT_EQ(goButton(*late).value("text").toString(), apply);
+    EXPECT_EQ(hallButton(*late).value("text").toString(), QStringLiteral("积分赛"));
+    EXPECT_TRUE(hallButton(*late).value("enabled").toBool());
 }
 
 TEST_F(ContestProgramsTest, ARefusedRegistrationAndARefusedFeeShowTheirTextsAndGiveTheButtonBack) {
