@@ -69,11 +69,14 @@ TDlgCsmCntManage::TDlgCsmCntManage(const TKXUiContext& ctx, TKXQueryBoxes& boxes
     LstVw_SfCmc = make<QTreeWidget>(right, "LstVw_SfCmc");
     LstVw_SfCmc->setRootIsDecorated(false);
     LstVw_SfCmc->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LstVw_SfCmc->setHeaderLabels({text("ZKCNT_LVCLM_CHSTP"), text("ZKCNT_LVCLM_CNTCAP"), text("ZKCNT_LVCLM_STGRNDCP"),
-                                  text("ZKCNT_LVCLM_CNTTP")});
-    LstVw_SfCmc->setColumnWidth(0, 70);
-    LstVw_SfCmc->setColumnWidth(1, 380);
-    LstVw_SfCmc->setColumnWidth(2, 110);
+    LstVw_SfCmc->setHeaderLabels({QString(), text("ZKCNT_LVCLM_CHSTP"), text("ZKCNT_LVCLM_CNTCAP"),
+                                  text("ZKCNT_LVCLM_STGRNDCP"), text("ZKCNT_LVCLM_CNTTP")});
+    LstVw_SfCmc->header()->setMinimumSectionSize(1);
+    LstVw_SfCmc->setColumnWidth(0, 1);
+    LstVw_SfCmc->setColumnWidth(1, 30);
+    LstVw_SfCmc->setColumnWidth(2, 380);
+    LstVw_SfCmc->setColumnWidth(3, 90);
+    LstVw_SfCmc->setColumnWidth(4, 120);
     LstVw_SfCmc->header()->setDefaultAlignment(Qt::AlignCenter);
     LstVw_SfCmc->setFixedHeight(120);
     connect(LstVw_SfCmc, &QTreeWidget::itemSelectionChanged, this, [this] {
@@ -145,6 +148,9 @@ QWidget* TDlgCsmCntManage::basicPage() {
     SBtn_GmMng_UpStgIf = button(p, "SBtn_GmMng_UpStgIf", text("ZKCSMCT_UPSTGIF"), ctx());
     connect(SBtn_GmMng_UpStgIf, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCntManage::dSnd_CmC_StgIfUpd);
     g->addWidget(SBtn_GmMng_UpStgIf, 3, 3);
+    // The help button has no action of its own.
+    SBtn_BsMng_IjtHelp = button(p, "SBtn_BsMng_IjtHelp", text("CAP_PTHELP"), ctx());
+    g->addWidget(SBtn_BsMng_IjtHelp, 3, 0);
     g->setRowStretch(2, 1);
     return p;
 }
@@ -302,11 +308,11 @@ void TDlgCsmCntManage::addLstVw_CntInfo(TKXZKContestInfo* cntobj) {
     }
     TKXZKCsmCntClrInfo none;
     const TKXZKCsmCntEnv e = env();
-    row->setText(0, cntobj->zkcnt_chstypeshow);
-    row->setText(1, cntobj->zkcnt_name);
-    row->setText(2, cntobj->get_CsmCtSStr_Stage());
-    row->setText(3, TKXZKCsmCntClrOpe(none, e).get_CsmCntTpStr(cntobj->zkcnt_type));
-    for (int c = 0; c < 4; ++c) row->setTextAlignment(c, Qt::AlignCenter);
+    row->setIcon(1, e.icon(cntobj->get_ChsTypeIconIdx()));
+    row->setText(2, cntobj->zkcnt_name);
+    row->setText(3, cntobj->get_CsmCtSStr_Stage());
+    row->setText(4, TKXZKCsmCntClrOpe(none, e).get_CsmCntTpStr(cntobj->zkcnt_type));
+    for (int c = 0; c < 5; ++c) row->setTextAlignment(c, Qt::AlignCenter);
 }
 
 void TDlgCsmCntManage::dRec_CmC_NextRound(const QString& cntid) {
@@ -499,6 +505,8 @@ void TDlgCsmCntManage::presentBasic(const TKXZKContestInfo& base, TKXZKCsmCntClr
     SBtn_BsMng_RvcCnt->setEnabled(rgs);
     SBtn_GdbNmOver->setVisible(endShown);
     SBtn_GdbNmOver->setEnabled(endShown && ope.can_GdbNmOver());
+    // On in registration; later stages leave it as it was.
+    if (rgs && kind != 16) SBtn_BsMng_IjtHelp->setEnabled(true);
     Memo_GmMng_VtbLst->setPlainText(base.zkcnt_stginfo);
     // The stage information is published while the contest is not over.
     Memo_GmMng_VtbLst->setEnabled(!over);

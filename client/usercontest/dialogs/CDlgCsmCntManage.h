@@ -172,6 +172,7 @@ public:
     TKXImgGdiBitBtn* SBtn_GdbNmOver = nullptr;
     TKXLinesEdit* Memo_GmMng_VtbLst = nullptr;
     TKXImgGdiBitBtn* SBtn_GmMng_UpStgIf = nullptr;
+    TKXImgGdiBitBtn* SBtn_BsMng_IjtHelp = nullptr;
     // Page 2
     QLineEdit* Edt_BsMng_SfIjt = nullptr;
     TKXMoneyEdit* Edt_BsMng_Addivt = nullptr;

@@ -40,6 +40,7 @@ namespace {
 using halldlg::make;
 
 const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 128, 0);
 const QColor kSideColours[] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 128, 0), QColor(128, 0, 128)};
 
 // A read-only field beside its caption; the caption follows the field's visibility.
@@ -268,6 +269,10 @@ QWidget* TDlgCsmCtIfPages::basePage() {
             setCap = text(s == 0 ? "ZKCSMCT_DBSTA_N" : "ZKCSMCT_DBSTB_N");
         Edt_BsIf_Set[size_t(s)] = shownField(p, g, 2 + s, 0, sets[s], setCap);
         Edt_BsIf_UsLmt[size_t(s)] = shownField(p, g, 2 + s, 2, lmts[s], text("ZKCSMCT_USRGSLMT_CAP"));
+        if ((kind_.kind == 11 || kind_.kind == 12) && s < 2)
+            for (QLabel* label : p->findChildren<QLabel*>())
+                if (label->buddy() == Edt_BsIf_UsLmt[size_t(s)])
+                    halldlg::setLabelStyle(label, ctx().fonts.SFT_NORM.font, true, kSideColours[s]);
         SBtn_BsIf_UsLmt[size_t(s)] = button(p, btns[s], text("CAP_ClrInfo_N"), ctx());
         connect(SBtn_BsIf_UsLmt[size_t(s)], &TKXImgGdiBitBtn::OnClick, this, [this, s] { SBtn_BsIf_UsLmtClick(s); });
         g->addWidget(SBtn_BsIf_UsLmt[size_t(s)], 2 + s, 4);
@@ -278,6 +283,12 @@ QWidget* TDlgCsmCtIfPages::basePage() {
         if (label->buddy() == Edt_BsIf_TmStep) label->setObjectName(QStringLiteral("Lbl_BsIf_TmStep"));
     Edt_BsIf_TmSnd = shownField(p, g, 7, 0, "Edt_BsIf_TmSnd", text("GAME_TIMESECCTST"));
     Edt_BsIf_SOffOpe = shownField(p, g, 7, 2, "Edt_BsIf_SOffOpe", text("ZKCSMCT_STDRSTOPE"));
+    if (kind_.kind == 11) {
+        auto* note = make<TKXPlainLabel>(p, "Lbl_StdOffNote");
+        halldlg::setLabelStyle(note, ctx().fonts.SFT_NORM.font, true, kGreen);
+        note->setText(text("ZKCSMCT_MSG_STFNT_FQ"));
+        g->addWidget(note, 7, 4);
+    }
     Edt_BsIf_CtRdCut =
         shownField(p, g, 8, 0, "Edt_BsIf_CtRdCut", text(kind_.kind == 16 ? "ZKCSMCT_CAP_MXSTG" : "ZKCSMCT_PITRNDCUT"));
     showField(Edt_BsIf_CtRdCut, kind_.kind >= 15);
@@ -465,6 +476,12 @@ QWidget* TDlgCsmCtIfPages::userPage() {
         box->addWidget(l.view, 1);
         g->addLayout(box, i / 2, i % 2, 1, lists == 1 ? 2 : 1);
     }
+    if (kind_.kind == 12) {
+        auto* note = make<TKXPlainLabel>(p, "Lbl_UsSeqNote");
+        halldlg::setLabelStyle(note, ctx().fonts.SFT_NORM.font, true, kRed);
+        note->setText(text("ZKCNT_MSG_USSEQNT"));
+        v->addWidget(note);
+    }
     if (kind_.kind == 14) {
         SLbl_SetOrder = make<TKXPlainLabel>(p, "SLbl_SetOrder");
         halldlg::setLabelStyle(SLbl_SetOrder, ctx().fonts.SFT_NORM.font, true, kRed);
@@ -548,7 +565,13 @@ QWidget* TDlgCsmCtIfPages::pairPage(bool now, bool his) {
         v->addWidget(cap);
         LstVw_VtbIf_His = newList(p, merged ? "LstVw_VtbIf" : "LstVw_VtbIf_His", layout, 560);
         v->addWidget(LstVw_VtbIf_His.view, 1);
-        Lbl_CtResult = make<TKXPlainLabel>(p, "SLbl_CtResult");
+        if (kind_.kind == 12) {
+            auto* heading = make<TKXPlainLabel>(p, "SLbl_CtResult");
+            halldlg::setLabelStyle(heading, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
+            heading->setText(QStringLiteral("最终结果信息"));
+            v->addWidget(heading);
+        }
+        Lbl_CtResult = make<TKXPlainLabel>(p, kind_.kind == 12 ? "Lbl_CtResult" : "SLbl_CtResult");
         halldlg::setLabelStyle(Lbl_CtResult, ctx().fonts.SFT_NORM.font, true, kRed);
         Lbl_CtResult->setWordWrap(true);
         v->addWidget(Lbl_CtResult);
@@ -654,12 +677,15 @@ void TDlgCsmCtIfPages::showBase() {
         Edt_BsIf_Set[size_t(s)]->setText(s < sides ? c.zkcsmct_gpnmlist[s] : QString());
         QString lmt;
         const qint32 mark = size_t(s) < c.zkcsmct_rrgslist.size() ? c.zkcsmct_rrgslist[size_t(s)].csmctrgs_mark : 0;
-        ope.get_UsRgsLmt_ShowStr(mark, lmt);
+        // The details button stands only beside a restriction that has details (every mark but 0).
+        const bool details = ope.get_UsRgsLmt_ShowStr(mark, lmt);
         Edt_BsIf_UsLmt[size_t(s)]->setText(lmt);
         showField(Edt_BsIf_Set[size_t(s)], s < sides);
         showField(Edt_BsIf_UsLmt[size_t(s)], used);
-        SBtn_BsIf_UsLmt[size_t(s)]->setVisible(used);
-        SBtn_BsIf_UsLmt[size_t(s)]->setEnabled(mark != 0);
+        if ((kind_.kind == 11 || kind_.kind == 12) && s < 2)
+            for (QLabel* label : Edt_BsIf_UsLmt[size_t(s)]->parentWidget()->findChildren<QLabel*>())
+                if (label->buddy() == Edt_BsIf_UsLmt[size_t(s)]) label->setText(Edt_BsIf_Set[size_t(s)]->text());
+        SBtn_BsIf_UsLmt[size_t(s)]->setVisible(used && details);
     }
     // Go and gomoku count byo-yomi periods, the other games add seconds per move.
     const bool byo = c.zkcsmct_chstype == kChessTypeGo || c.zkcsmct_chstype == kChessTypeGomoku;
@@ -719,7 +745,10 @@ void TDlgCsmCtIfPages::showRegistration() {
     if (RBtn_Rgs[0]) {
         for (size_t s = 0; s < RBtn_Rgs.size(); ++s) {
             const QString name = qint32(s) < sides ? csmcnt_obj->zkcsmct_gpnmlist[qint32(s)] : QString();
-            RBtn_Rgs[s]->setText(env_->fill("ZKCSMCT_RGSTO", {QStringLiteral(" 【") + name + QStringLiteral("】")}));
+            const bool fanqi = kind_.kind == 11;
+            RBtn_Rgs[s]->setText(
+                env_->fill("ZKCSMCT_RGSTO", {(fanqi ? QStringLiteral(" 『") : QStringLiteral(" 【")) + name +
+                                             (fanqi ? QStringLiteral("』") : QStringLiteral("】"))}));
             RBtn_Rgs[s]->setEnabled(may);
         }
         const TKXZKCsmCntUserInfo* own = nullptr;
@@ -923,7 +952,9 @@ void TDlgCsmCtIfPages::doUpd_ShownLists(const QString& cntid) {
 }
 
 void TDlgCsmCtIfPages::doRefresh_SelCnt() {
-    const qint32 page = PgCtrl_All->currentIndex();
+    qint32 down = -1;
+    for (size_t i = 0; i < tsbtn_list.size() && down < 0; ++i)
+        if (tsbtn_list[i]->Down()) down = qint32(i);
     TKXZKCsmCntClrInfo* held = cnt_seqid.isEmpty() ? nullptr : host_.record(cnt_seqid);
     if (!held) {
         Show_NPMsgDlg(text("USGP_CNT_SCRDATALOSE"), 20);
@@ -931,8 +962,8 @@ void TDlgCsmCtIfPages::doRefresh_SelCnt() {
         return;
     }
     to_ShowCntClrInfo(held);
-    // The management page returns to page 1.
-    sel_Page(page < pageCount() ? page : 0);
+    // Without a page button down (the management page) the page the contest opened on stays.
+    if (down >= 0) sel_Page(down);
 }
 
 void TDlgCsmCtIfPages::SBtn_BsIf_RgsClick() {

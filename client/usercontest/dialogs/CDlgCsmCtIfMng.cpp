@@ -370,7 +370,9 @@ void TDlgCsmCtIfPages::dRec_Cmc_PlgActvGm(bool isdordy, qint32 retcode) {
 
 void TDlgCsmCtIfPages::SBtn_GTm_OkClick() {
     if (!spcCanSend()) return;
-    const QStringList lines = Memo_GTmList->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    // Every line counts, an empty one too; a final line break starts no line.
+    QStringList lines = Memo_GTmList->toPlainText().split(u'\n');
+    if (lines.back().isEmpty()) lines.removeLast();
     QString joined;
     qint32 bad = 0;
     if (!csmGTmListOf(lines, joined, bad)) {

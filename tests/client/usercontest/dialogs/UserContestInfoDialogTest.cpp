@@ -220,8 +220,10 @@ TEST_F(InfoDialog, ShowsTheRecordOnItsPagesAndSendsRegistrationAndInvestment) {
     EXPECT_EQ(dlg->Edt_BsIf_OwUser->text(), QStringLiteral("棋友甲"));
     EXPECT_EQ(dlg->Edt_BsIf_Set[2]->text(), QStringLiteral("丙队"));
     EXPECT_FALSE(dlg->Edt_BsIf_Set[3]->isVisible());
+    // A restriction of mark 0 has no details button.
+    EXPECT_TRUE(dlg->SBtn_BsIf_UsLmt[1]->isVisible());
     EXPECT_TRUE(dlg->SBtn_BsIf_UsLmt[1]->isEnabled());
-    EXPECT_FALSE(dlg->SBtn_BsIf_UsLmt[0]->isEnabled());
+    EXPECT_FALSE(dlg->SBtn_BsIf_UsLmt[0]->isVisible());
     EXPECT_EQ(dlg->Edt_BsIf_SOffOpe->text(), lang.text("ZKCSMCT_STDRSTOPE_2"));
     EXPECT_EQ(dlg->Cbx_BsIf_RgSet->count(), 3);
     // The side box shows its whole text, closing bracket included.
@@ -564,6 +566,31 @@ TEST_F(InfoDialog, EachKindShowsItsOwnChoicesListsAndPages) {
         shoot(*dlg, QStringLiteral("userContestInfo_kind%1_last").arg(c.kind));
         dlg->sel_Page(0);
         shoot(*dlg, QStringLiteral("userContestInfo_kind%1_base").arg(c.kind));
+        if (c.kind == 11 || c.kind == 12) {
+            // The restrictions are captioned by their sides; a series names the sides in 『』.
+            for (qint32 s = 0; s < 2; ++s) {
+                QString caption;
+                for (const QLabel* label : dlg->findChildren<QLabel*>())
+                    if (label->buddy() == dlg->Edt_BsIf_UsLmt[size_t(s)]) caption = label->text();
+                EXPECT_EQ(caption, rec.zkcsmct_gpnmlist[s]);
+            }
+            EXPECT_TRUE(dlg->RBtn_Rgs[0]->text().contains(c.kind == 11 ? QStringLiteral("『红方』")
+                                                                       : QStringLiteral("【红方】")));
+            const auto* drawNote = dlg->findChild<QLabel*>(QStringLiteral("Lbl_StdOffNote"));
+            EXPECT_EQ(drawNote != nullptr, c.kind == 11);
+            if (drawNote) {
+                EXPECT_EQ(drawNote->text(), lang.text("ZKCSMCT_MSG_STFNT_FQ"));
+            }
+            const auto* seqNote = dlg->findChild<QLabel*>(QStringLiteral("Lbl_UsSeqNote"));
+            EXPECT_EQ(seqNote != nullptr, c.kind == 12);
+            if (seqNote) {
+                EXPECT_EQ(seqNote->text(), QStringLiteral("双方棋手按报名先后顺序对阵。"));
+            }
+            const auto* heading = dlg->findChild<QLabel*>(QStringLiteral("SLbl_CtResult"));
+            if (c.kind == 12) {
+                EXPECT_EQ(heading ? heading->text() : QString(), QStringLiteral("最终结果信息"));
+            }
+        }
 
         // Another user's registration reaches the shown lists; the lists
         // keep their own copy while the held record changes.
@@ -981,6 +1008,13 @@ TEST_F(InfoDialog, LeagueManagersRunTheGamesAndTheirSettings) {
     dlg->to_ShowCntClrInfo(&rec);
     // Managers find the league on their page.
     EXPECT_EQ(dlg->PgCtrl_All->currentIndex(), dlg->PgCtrl_All->count() - 1);
+    // A refresh keeps a manager there, and on page 2 when he went there.
+    dlg->doRefresh_SelCnt();
+    EXPECT_EQ(dlg->PgCtrl_All->currentIndex(), dlg->PgCtrl_All->count() - 1);
+    emit dlg->tsbtn_list[1]->OnClick();
+    dlg->doRefresh_SelCnt();
+    EXPECT_EQ(dlg->PgCtrl_All->currentIndex(), 1);
+    dlg->doMng_ShowMngPage(false);
     EXPECT_TRUE(dlg->SBtn_GmStart->isEnabled());
     EXPECT_FALSE(dlg->SBtn_GmStop->isEnabled());
     EXPECT_TRUE(dlg->SBtn_GdbNmOver->isEnabled());
@@ -1007,10 +1041,17 @@ TEST_F(InfoDialog, LeagueManagersRunTheGamesAndTheirSettings) {
     dlg->Memo_GTmList->setPlainText(QStringLiteral("09:30\n9:45"));
     dlg->SBtn_GTm_OkClick();
     EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), lang.text("MSG_INPUT_ERROR2") + QStringLiteral(" 2 9:45"));
+    // An empty line between two times is a bad line too, and an empty list names none.
+    dlg->Memo_GTmList->setPlainText(QStringLiteral("09:30\n\n20:00"));
+    dlg->SBtn_GTm_OkClick();
+    EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), lang.text("MSG_INPUT_ERROR2") + QStringLiteral(" 2 "));
+    dlg->Memo_GTmList->setPlainText(QString());
+    dlg->SBtn_GTm_OkClick();
+    EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), lang.text("MSG_INPUT_ERROR2"));
     dlg->Memo_GTmList->setPlainText(QStringLiteral("09:30\n20:00"));
     dlg->SBtn_GTm_OkClick();
     EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), lang.text("MSG_OP_EQNOCHG"));
-    dlg->Memo_GTmList->setPlainText(QStringLiteral("09:30\n 21:15 "));
+    dlg->Memo_GTmList->setPlainText(QStringLiteral("09:30\n 21:15 \n"));
     dlg->SBtn_GTm_OkClick();
     ASSERT_EQ(mngSent, QStringList{QStringLiteral("gtm %1 09:30;21:15").arg(rec.zkcsmct_seqid)});
     // The answer to another contest leaves the dialog locked.
@@ -1231,12 +1272,18 @@ TEST_F(InfoDialog, TheAnswersToTheOwnRegistrationAndInvestmentAreToldInABox) {
         fillKind(rec, kind);
         std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(kind, *ctx, boxes, *this);
         auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
+        rec.zkcsmct_plgstatus_self = 0;
         dlg->show();
         dlg->to_ShowCntClrInfo(&rec);
         boxes.shown.clear();
+        // The league's ready buttons follow the status the area set for the new entrant.
+        rec.zkcsmct_plgstatus_self = 1;
         dlg->doRec_AppRgsCtOk();
         EXPECT_EQ(boxes.shown, QStringList{QStringLiteral("报名成功，请等待比赛开始。")});
         EXPECT_FALSE(dlg->SBtn_BsIf_Rgs->isEnabled());
+        if (kind == 16) {
+            for (TKXImgGdiBitBtn* b : dlg->SBtn_BsIf_RdyGm) EXPECT_TRUE(b && b->isEnabled());
+        }
         boxes.shown.clear();
         dlg->doRec_AppRgsCtErr(17005);
         EXPECT_EQ(boxes.shown, QStringList{QStringLiteral("错误 17005")});

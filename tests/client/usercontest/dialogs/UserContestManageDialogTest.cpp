@@ -352,6 +352,11 @@ TEST_F(ManageDialog, AMissingDetailIsAskedForAndTheFirstContestShownOnArrival) {
 TEST_F(ManageDialog, StageOperationsAreCheckedSentAndAnswered) {
     auto dlg = open(kDuel);
     shoot(*dlg, "userContestManage_basic");
+    // The help button stands on the page, on in registration.
+    ASSERT_TRUE(dlg->SBtn_BsMng_IjtHelp);
+    EXPECT_EQ(dlg->SBtn_BsMng_IjtHelp->Caption(), text("CAP_PTHELP"));
+    EXPECT_TRUE(dlg->SBtn_BsMng_IjtHelp->isVisible());
+    EXPECT_TRUE(dlg->SBtn_BsMng_IjtHelp->isEnabled());
     press(dlg->SBtn_BsMng_RgsStop);
     EXPECT_EQ(sent.last(), QStringLiteral("ope %1 2").arg(kDuel));
     EXPECT_TRUE(dlg->isWaiting());
@@ -1331,7 +1336,7 @@ TEST_F(ManageDialog, AContestDestroyedOrEndedWhileShownLeavesNoListIntoItsRecord
         ASSERT_EQ(dlg->LstVw_SfCmc->topLevelItemCount(), 2);
         QTreeWidgetItem* row = dlg->LstVw_SfCmc->topLevelItem(1);
         EXPECT_EQ(row->data(0, Qt::UserRole).toString(), kGroups);
-        EXPECT_EQ(row->text(2), base.get_CsmCtSStr_Stage());
+        EXPECT_EQ(row->text(3), base.get_CsmCtSStr_Stage());
     }
 }
 
@@ -1699,6 +1704,30 @@ TEST_F(ManageDialog, TheRegistrationListShowsEachEntrantsFlag) {
     ASSERT_EQ(dlg->LstVw_RgsMng_RmvUsLst->topLevelItemCount(), 1);
     EXPECT_EQ(shownColour(dlg->LstVw_RgsMng_RmvUsLst->topLevelItem(0)->icon(0)), iconColour(103));
     shoot(*dlg, "userContestManage_registrationFlags");
+}
+
+// The own-contest list keeps a blank first column and shows each game as its icon.
+TEST_F(ManageDialog, TheOwnContestListShowsEachGameAsItsIcon) {
+    listIcon = [](qint32 index) {
+        return QIcon(QPixmap::fromImage(controlstest::solidImage(16, 16, QColor::fromRgb(iconColour(index)))));
+    };
+    bases[kGroups].zkcnt_chstype = 1;  // Chinese chess
+    auto dlg = open(kDuel);
+    QTreeWidget* list = dlg->LstVw_SfCmc;
+    EXPECT_EQ(list->columnCount(), 5);
+    EXPECT_EQ(list->columnWidth(0), 1);
+    EXPECT_EQ(list->columnWidth(1), 30);
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    for (int r = 0; r < 2; ++r) {
+        const QTreeWidgetItem* row = list->topLevelItem(r);
+        const TKXZKContestInfo& base = bases[row->data(0, Qt::UserRole).toString()];
+        SCOPED_TRACE(base.zkcnt_name.toStdString());
+        // Go 9, Chinese chess 10.
+        EXPECT_EQ(shownColour(row->icon(1)), iconColour(base.zkcnt_chstype == 1 ? 10 : 9));
+        EXPECT_TRUE(row->text(1).isEmpty());
+        EXPECT_EQ(row->text(2), base.zkcnt_name);
+    }
+    shoot(*dlg, "userContestManage_ownList");
 }
 
 // A contest destroyed while a dialog opened from it shows: the dialog is
