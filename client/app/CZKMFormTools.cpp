@@ -269,6 +269,8 @@ void TZKMForm::reDraw_BkImg(const QImage& skpic) {
         dlg->setS_SBkImgDwStyle(ui_->skinStyle);
         dlg->update();
     }
+    // The attached-information dialog paints its panel from the new skin.
+    if (Dlg_CtRgsAtIf) Dlg_CtRgsAtIf->do_ReSetSkin();
     // The money box lays itself out afresh at its next show, on page 0.
     if (TDlgSelfMnyBox* box = economy_ ? economy_->getDlg_Sts_SelfBox() : nullptr) box->ini_ReDrawAllData();
     // The bet dialog's pages are copies of the skin: made again.

@@ -224,6 +224,10 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
+        if (const QVariant back = index.data(TKXZKListRole::Background); back.isValid()) {
+            const quint32 bgr = back.toUInt();
+            option->backgroundBrush = QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+        }
         const QVariant icon = index.data(TKXZKListRole::Icon);
         if (!icon.isValid() || icon.toInt() < 0) return;
         const QIcon picture = icons_(icon.toInt());

@@ -98,6 +98,10 @@ bool TFmZKAreaCsm::do_RgsCsmCnt(const QString& cntid, qint32 side, QString* noMo
 }
 
 bool TFmZKAreaCsm::do_IjtCsmCnt(const QString& cntid, const QString& side, qint64 amount, QString* noMoney) {
+    if (!contests_.get_CsmCntBaseInfo(cntid)) {
+        form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("USGP_CNT_SCRDATALOSE")));
+        return false;
+    }
     if (TKXZKCsmCntClrInfo* record = heldDetail(cntid)) return sendInvestment(*record, side, amount, noMoney);
     return withDetail(cntid, [this, side, amount](TKXZKCsmCntClrInfo& record) {
         return sendInvestment(record, side, amount, nullptr);

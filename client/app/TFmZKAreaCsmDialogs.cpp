@@ -8,6 +8,7 @@
 #include "client/usercontest/dialogs/CDlgCsmCtCrt.h"
 #include "client/usercontest/dialogs/CDlgCsmCntManage.h"
 #include "client/usercontest/dialogs/CDlgCsmCtIf.h"
+#include "client/usercontest/dialogs/CsmVtbDialogParts.h"
 #include "CZKMForm.h"
 #include "CZKMFormGroups.h"
 #include "CZKMFormHall.h"
@@ -218,6 +219,7 @@ private:
 
 // What the dialogs show of the hall: its icons and who is online.
 TKXZKCsmCntEnv withHall(TKXZKCsmCntEnv e, TZKMForm& form) {
+    e.sheetFonts = sheetFontsOf(form.uiContext().fonts);
     e.listIcon = [&form](qint32 index) { return form.hallSide().listIcon(index); };
     e.isOnline = [&form](const QString& usid) { return inHall(form, usid); };
     return e;

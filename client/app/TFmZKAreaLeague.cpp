@@ -93,6 +93,7 @@ public:
         return group ? group->zkgrp_name : QString();
     }
     int showModal(QDialog& dlg) override { return form_.dialogs().showModelDlg_InCenter(dlg, true); }
+    QIcon gameIcon(qint32 chstype) const override { return form_.hallSide().listIcon(get_ChessTypeIconIdx(chstype)); }
 
 private:
     TZKMForm& form_;

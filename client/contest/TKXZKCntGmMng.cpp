@@ -107,10 +107,15 @@ void TKXZKCntGmMng::upd_OneGmInfo(const QString& gmseqid, qint32 gmsts, qint32 w
     game->zkgm_winscore = winscr;
     if (!hallModel_.statusChanged(gmseqid)) lstvw_addGmInfo(game);
     if (gmsts == -1) return;
-    if (TKXZKCsmCntClrInfo* detail = get_CsmCntClrInfo(game->zkgm_cntseqid)) {
-        for (auto& row : detail->zkcsmct_nowvtlist)
-            if (row.usvt_gmid == gmseqid) row.upd_VtbStsWithGmRst(gmsts, winner, winscr);
-    }
+    TKXZKCsmCntClrInfo* detail = get_CsmCntClrInfo(game->zkgm_cntseqid);
+    if (!detail) return;
+    // The game's pairing: the current one, else the first of the history.
+    for (auto* list : {&detail->zkcsmct_nowvtlist, &detail->zkcsmct_hisvtlist})
+        for (auto& row : *list)
+            if (row.usvt_gmid == gmseqid) {
+                row.upd_VtbStsWithGmRst(gmsts, winner, winscr);
+                return;
+            }
 }
 
 bool TKXZKCntGmMng::del_OneGmInfo(const QString& gmid) {

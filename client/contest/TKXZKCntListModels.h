@@ -12,10 +12,11 @@ class TKXZKGameInfo;
 
 // Roles the contest lists answer beyond the display text.
 namespace TKXZKListRole {
-inline constexpr int Color = Qt::UserRole + 1;  // 0x00BBGGRR text colour; none for the view's own
-inline constexpr int Icon = Qt::UserRole + 2;   // image index of the cell, none for no image
-inline constexpr int Bold = Qt::UserRole + 3;   // bool
-inline constexpr int Width = Qt::UserRole + 4;  // header: the column's width in pixels
+inline constexpr int Color = Qt::UserRole + 1;       // 0x00BBGGRR text colour; none for the view's own
+inline constexpr int Icon = Qt::UserRole + 2;        // image index of the cell, none for no image
+inline constexpr int Bold = Qt::UserRole + 3;        // bool
+inline constexpr int Width = Qt::UserRole + 4;       // header: the column's width in pixels
+inline constexpr int Background = Qt::UserRole + 5;  // 0x00BBGGRR row background; none for the view's own
 }  // namespace TKXZKListRole
 
 // The hall's list of contest games: one row per stored game, keyed by the

@@ -66,6 +66,16 @@ void TKXZKCntUsVsTableInfo::upd_VtbStsWithGmRst(qint32 gmsts, qint32 winner, con
     usvt_resscr = winscr;
 }
 
+QString TKXZKCntUsVsTableInfo::get_VtRstUsId(bool iswinus) const {
+    if (usvt_winner != 1 && usvt_winner != 2) return QString();
+    return (usvt_winner == 1) == iswinus ? usvt_usid_1 : usvt_usid_2;
+}
+
+QString TKXZKCntUsVsTableInfo::get_VtRstUsNick(bool iswinus) const {
+    if (usvt_winner != 1 && usvt_winner != 2) return QString();
+    return (usvt_winner == 1) == iswinus ? usvt_usnick_1 : usvt_usnick_2;
+}
+
 bool TKXZKCntUsVsTableInfo::can_ReSetVtbGm() const {
     return (usvt_gmstus >= 0 && usvt_gmstus <= 2) || usvt_gmstus == 8;
 }

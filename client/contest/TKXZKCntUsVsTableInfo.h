@@ -30,6 +30,9 @@ public:
     QString get_gmStusShowString() const;
     QString get_rstShowString() const;
     QString get_DscbNoteString_ForMemo() const;
+    // The winner's (iswinus) or the loser's id and nickname; empty while no side has won.
+    QString get_VtRstUsId(bool iswinus) const;
+    QString get_VtRstUsNick(bool iswinus) const;
 
     QString usvt_gmid;
     qint32 usvt_ctrnd = 0;

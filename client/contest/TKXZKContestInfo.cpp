@@ -53,6 +53,7 @@ const TKXZKCntGrpVsTableInfo* TKXZKContestInfo::get_OneGRPVtInfo(const QString& 
 
 TKXZKContestInfo::TKXZKContestInfo(const QString& seqid) {
     zkcnt_csm_usvtbmrk = 2;
+    zkcnt_go_road = 0;
     set_ContestSeqID(seqid);
 }
 

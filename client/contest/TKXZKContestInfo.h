@@ -135,7 +135,7 @@ public:
     bool zkcnt_isfullscreen = false;
     bool zkcnt_selfinct = false;
     bool zkcnt_canrgsmore = false;
-    qint32 zkcnt_go_road = 0;
+    qint32 zkcnt_go_road = 19;  // an empty record's board; a record made from an id alone has 0
     bool zkcnt_gocanjudge = true;
 
 private:

@@ -133,6 +133,8 @@ QVariant TZkCtRgsStsListModel::data(const QModelIndex& index, int role) const {
         return icon >= 0 ? icon : kLastGameIcon;
     }
     case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
+    // Even rows RGB (238, 253, 243), odd rows RGB (255, 240, 240).
+    case TKXZKListRole::Background: return index.row() % 2 == 0 ? 0x00F3FDEE : 0x00F0F0FF;
     default: return {};
     }
 }

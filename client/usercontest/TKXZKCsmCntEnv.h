@@ -8,6 +8,7 @@
 #include "client/contest/TKXZKCsmCntClrInfo.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
+#include "client/usercontest/TLstvwToXLSUtil.h"
 #include "platform/LanguageTexts.h"
 
 #include <QIcon>
@@ -26,6 +27,8 @@ struct TKXZKCsmCntEnv {
     std::function<QString(const QString& cntid)> roomsReadyOrPlaying;
     // The name of a group by its id.
     std::function<QString(qint32 groupId)> groupName;
+    // The fonts of exported workbooks; none set: the workbook's own.
+    TLvXlsFonts sheetFonts;
     // An icon of the main window's icon list; none without it.
     std::function<QIcon(qint32 index)> listIcon;
     // Whether the user is in the hall's online list; without it the stored

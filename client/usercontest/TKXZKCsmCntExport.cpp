@@ -177,9 +177,9 @@ bool TKXZKCsmCntExport::book(List list, const QString& filename, QString& errmsg
     }
     const QString title =
         hasSides() ? sectionTitle(list, QStringLiteral("『") + rec_.zkcsmct_name + QStringLiteral("』")) : QString();
-    return answer(
-        TLstvwToXLSUtil::LstvwDataToXLSFile(filename, title, colwids, colcaps, columns, merges, numcols, replace), true,
-        errmsg);
+    return answer(TLstvwToXLSUtil::LstvwDataToXLSFile(filename, title, colwids, colcaps, columns, merges, numcols,
+                                                      replace, env_.sheetFonts),
+                  true, errmsg);
 }
 
 bool TKXZKCsmCntExport::doDtOut_Txt_CntUs(const QString& f, QString& e, bool r) {

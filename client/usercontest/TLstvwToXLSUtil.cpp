@@ -83,9 +83,14 @@ struct WorkbookCloser {
     void operator()(lxw_workbook* wb) const { workbook_close(wb); }
 };
 
+void setFont(lxw_format* f, const TLvXlsFonts& fonts, double size) {
+    if (!fonts.name.isEmpty()) format_set_font_name(f, fonts.name.toUtf8().constData());
+    if (size > 0) format_set_font_size(f, size);
+}
+
 bool writeBook(const QString& path, const QString& title, const QList<qint32>& widths, const QStringList& captions,
                const std::vector<TDbListStrPkg>& columns, const std::vector<TLvXlsMergeDscObj>& merges,
-               const QList<qint32>& numeric) {
+               const QList<qint32>& numeric, const TLvXlsFonts& fonts) {
     size_t rows = 0;
     for (const TDbListStrPkg& column : columns) rows = std::max(rows, size_t(column.str_list.size()));
     if (rows + 3 > LXW_ROW_MAX || qsizetype(widths.size()) + 1 >= LXW_COL_MAX) return false;
@@ -105,7 +110,8 @@ bool writeBook(const QString& path, const QString& title, const QList<qint32>& w
     }
     format_set_bold(bold);
     format_set_bold(titled);
-    format_set_font_size(titled, 16);
+    for (lxw_format* f : {centred, bold, thousands}) setFont(f, fonts, fonts.normSize);
+    setFont(titled, fonts, fonts.xbigSize > 0 ? fonts.xbigSize : 16);
     format_set_font_color(titled, rgbOf(kRed));
     const bool hasMerges = !merges.empty();
     const bool hasTitle = title.size() >= 2;
@@ -130,6 +136,7 @@ bool writeBook(const QString& path, const QString& title, const QList<qint32>& w
             format_set_bold(f);
             format_set_align(f, LXW_ALIGN_CENTER);
             format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+            setFont(f, fonts, fonts.bigSize);
             format_set_font_color(f, rgbOf(m.txtcolor));
             const QByteArray c = sheetText(m.mgcaption);
             ok = (m.clm_2 > m.clm_1
@@ -201,14 +208,14 @@ qint32 TLstvwToXLSUtil::LstvwDataToXLSFile(const QString& filename, const QStrin
                                            const QList<qint32>& colwids, const QStringList& colcaps,
                                            const std::vector<TDbListStrPkg>& itemcaps,
                                            const std::vector<TLvXlsMergeDscObj>& merglst, const QList<qint32>& numcols,
-                                           bool replace) {
+                                           bool replace, const TLvXlsFonts& fonts) {
     if (refusedName(filename)) return kBookFailed;
     if (!replace && QFileInfo::exists(filename)) return kExists;
     // Written beside the target and renamed over it: a failed export leaves
     // no half file and an earlier file as it was.
     const QFileInfo target(filename);
     const QString part = platform::uniqueFilePath(target.absolutePath(), target.fileName() + QStringLiteral(".part"));
-    if (!writeBook(part, titlename, colwids, colcaps, itemcaps, merglst, numcols)) {
+    if (!writeBook(part, titlename, colwids, colcaps, itemcaps, merglst, numcols, fonts)) {
         QFile::remove(part);
         return kBookFailed;
     }

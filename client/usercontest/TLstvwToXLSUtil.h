@@ -19,6 +19,16 @@ struct TLvXlsMergeDscObj {
     qint32 txtcolor = 0;  // BGR
 };
 
+// The workbook's fonts, from the main window's: the columns take the normal
+// font's name and size, the title the extra big size, the merged row the big
+// size. An empty name or a size of 0 leaves the workbook's own.
+struct TLvXlsFonts {
+    QString name;
+    double normSize = 0;
+    double bigSize = 0;
+    double xbigSize = 0;
+};
+
 class TLstvwToXLSUtil {
 public:
     // Answers of the writers.
@@ -46,5 +56,5 @@ public:
     static qint32 LstvwDataToXLSFile(const QString& filename, const QString& titlename, const QList<qint32>& colwids,
                                      const QStringList& colcaps, const std::vector<TDbListStrPkg>& itemcaps,
                                      const std::vector<TLvXlsMergeDscObj>& merglst, const QList<qint32>& numcols,
-                                     bool replace = false);
+                                     bool replace = false, const TLvXlsFonts& fonts = {});
 };

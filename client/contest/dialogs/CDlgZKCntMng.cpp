@@ -105,7 +105,14 @@ void TDlgZKCntMng::ini_AllCtrls() {
     QWidget* p = addPage(0, "ZKCNT_OPE_CRTNEWJS");
     auto* v = new QVBoxLayout(p);
     auto* games = new QHBoxLayout;
-    games->addWidget(label(p, "Lbl_Crt_ChsType", "ZKCNT_LVCLM_CHSTP", kMaroon, true));
+    // The game and kind captions in the extra big font.
+    const auto xbig = [this](QLabel* l) {
+        QFont f = ctx().fonts.SFT_XBIG.font;
+        f.setBold(true);
+        l->setFont(f);
+        return l;
+    };
+    games->addWidget(xbig(label(p, "Lbl_Crt_ChsType", "ZKCNT_LVCLM_CHSTP", kMaroon, true)));
     // Exclusive radio buttons are the buttons of one parent and its
     // children: the game buttons get a box of their own, as the kind buttons.
     auto* gameBox = new QWidget(p);
@@ -122,7 +129,7 @@ void TDlgZKCntMng::ini_AllCtrls() {
     games->addStretch();
     v->addLayout(games);
     auto* kinds = new QHBoxLayout;
-    kinds->addWidget(label(p, "Lbl_Crt_CntType", "ZKCNT_LVCLM_CNTTP", kBlue, true));
+    kinds->addWidget(xbig(label(p, "Lbl_Crt_CntType", "ZKCNT_LVCLM_CNTTP", kBlue, true)));
     auto* kindBox = new QWidget(p);
     auto* kindRow = new QHBoxLayout(kindBox);
     kindRow->setContentsMargins(0, 0, 0, 0);
@@ -165,6 +172,11 @@ void TDlgZKCntMng::ini_AllCtrls() {
     RdBtn_Stg_LvAll = halldlg::make<QRadioButton>(p, "RdBtn_Stg_LvAll");
     RdBtn_Stg_LvAll->setText(text("ZKCNT_OPE_CNTLVALL"));
     RdBtn_Stg_LvSel->setChecked(true);
+    for (QRadioButton* r : {RdBtn_Stg_LvSel, RdBtn_Stg_LvAll}) {
+        QFont f = r->font();
+        f.setBold(true);
+        r->setFont(f);
+    }
     ending->addWidget(RdBtn_Stg_LvSel);
     ending->addWidget(RdBtn_Stg_LvAll);
     ending->addStretch();
@@ -242,10 +254,11 @@ void TDlgZKCntMng::ini_AllCtrls() {
     PageControl1->addTab(rgsTab, text("ZKCNT_CAP_GRPRGSIF"));
     auto* rgsCol = new QVBoxLayout(rgsTab);
     rgsCol->addWidget(SBtn_GetGrpScrRgs = makeButton(rgsTab, "SBtn_GetGrpScrRgs", "CAP_REFRESH"), 0, Qt::AlignRight);
+    TKXGoDrawUtil::set_GdiBtnSkin_LightB(SBtn_GetGrpScrRgs, ctx().pictures, ctx().fonts.SFT_BIG, true);
     rgsCol->addWidget(
         LstVw_GrpScrRgs = leaguedlg::makeList(
             ctx(), rgsTab, "LstVw_GrpScrRgs",
-            {{"ZKCNT_LVCLM_CHSTP", 70}, {"ZKCNT_LVCLM_LEVEL", 80}, {"ZKCNT_LVCLM_BERGSCAP", 0}}, kPagesW - 40),
+            {{"ZKCNT_LVCLM_CHSTP", 30}, {"ZKCNT_LVCLM_LEVEL", 80}, {"ZKCNT_LVCLM_BERGSCAP", 0}}, kPagesW - 40),
         1);
     connect(SBtn_GetGrpScrRgs, &TKXImgGdiBitBtn::OnClick, this, &TDlgZKCntMng::SBtn_GetGrpScrRgsClick);
     connect(SBtn_ZKScrCtStart, &TKXImgGdiBitBtn::OnClick, this, [this] { SBtn_ZKScrCtClick(true); });
@@ -623,9 +636,10 @@ void TDlgZKCntMng::dRec_GrpScrRgsList(const std::vector<TZkGrpCtRgsInfo>& record
     for (const TZkGrpCtRgsInfo& record : records) {
         QStringList names;
         for (const qint32 grpid : record.rgs_grplist) names << host_.groupName(grpid);
-        auto* row = new QTreeWidgetItem({get_ChessTypeCaption(record.chs_type, false),
-                                         get_CntLevelStrByCode(ctx().lang, record.cnt_level),
-                                         names.join(QStringLiteral(" ; "))});
+        // The game shows as its icon alone.
+        auto* row = new QTreeWidgetItem(
+            {QString(), get_CntLevelStrByCode(ctx().lang, record.cnt_level), names.join(QStringLiteral(" ; "))});
+        row->setIcon(0, host_.gameIcon(record.chs_type));
         for (int i = 0; i < row->columnCount(); ++i) row->setTextAlignment(i, Qt::AlignCenter);
         LstVw_GrpScrRgs->addTopLevelItem(row);
     }

@@ -12,6 +12,7 @@
 #include "client/contest/TZkGrpCtRgsInfo.h"
 #include "client/dlgfrms/CKXDlgRpSkinIntface.h"
 
+#include <QIcon>
 #include <QStringList>
 
 #include <array>
@@ -47,6 +48,8 @@ public:
     virtual int showModal(QDialog& dlg) = 0;
     // The name of a group of the group directory; empty for an unknown one.
     virtual QString groupName(qint32 grpid) const = 0;
+    // The game's icon of the main window's icon list.
+    virtual QIcon gameIcon(qint32 chstype) const = 0;
 };
 
 class TDlgZKCntMng final : public TKXDlgRpSkinIntface {

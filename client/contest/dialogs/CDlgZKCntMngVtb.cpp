@@ -99,6 +99,13 @@ QTreeWidgetItem* userRow(const TKXZKCntUsVsTableInfo& vt) {
 
 QTreeWidgetItem* teamRow(const TKXZKCntGrpVsTableInfo& vt, const TDlgCntUsVtbClrInfo::GroupLookup& groups) {
     QStringList cells = leaguedlg::teamPairingSides(vt);
+    // The groups are named as the main window knows them; one it holds no record of has no name.
+    const auto nameOf = [&groups](qint32 grpid) {
+        const std::optional<TDlgCntUsVtbClrInfo::Group> g = groups ? groups(grpid) : std::nullopt;
+        return g ? g->name : QString();
+    };
+    cells[2] = nameOf(vt.gpvt_grpid_1);
+    if (!cells[4].isEmpty() || !cells[5].isEmpty()) cells[5] = nameOf(vt.gpvt_grpid_2);
     cells << oneLine(vt.gpvt_otherinfo);
     auto* row = new VtbPairingRow(std::move(cells), vt.gpvt_seqid, vt.gpvt_gmstus, vt.gpvt_otherinfo);
     leaguedlg::setTeamPairingLogos(row, 0, vt, groups);

@@ -99,7 +99,7 @@ void TDlgCsmCntManage::exportList(const TKXZKCsmCntListModel* model, const char*
                                 TLstvwToXLSUtil::LstvwDataToTxtFile(name, captions, lines, suggested, true), false);
     }
     switch (TLstvwToXLSUtil::LstvwDataToXLSFile(name, suggested, colwids, captions, columns, {}, model->numberColumns(),
-                                                true)) {
+                                                true, sheetFontsOf(ctx().fonts))) {
     case TLstvwToXLSUtil::kWritten: box(text("MSG_OPE_OK")); break;
     case TLstvwToXLSUtil::kNoBook: Show_NPSelDlg(text("DTT_MSG_NOXLS")); break;
     default: Show_NPSelDlg(text("DTT_MSG_XLSET")); break;

@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QButtonGroup>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -167,8 +169,8 @@ QWidget* TDlgCsmCtCrt::iniPage1() {
             : t_.count == CsmCrtCount::Rounds
                 ? e.fill("ZKCSMCT_MSG_PRTRDNT", {QString::number(r.cmt_prt_rd_min), QString::number(r.cmt_prt_rd_max)})
                 : QStringLiteral(" ( ") +
-                      e.fill("ZKCSMCT_CAP_MXSNT",
-                             {QString::number(r.cmt_plgstg_min), QString::number(r.cmt_plgstg_max)}) +
+                      e.fill("ZKCSMCT_CAP_MXSNT", {QString::number(r.cmt_plgstg_min) + QStringLiteral("  "),
+                                                   QStringLiteral("  ") + QString::number(r.cmt_plgstg_max)}) +
                       QStringLiteral(" )");
         g->addWidget(
             styled(halldlg::makeLabel(p, t_.count == CsmCrtCount::MaxGames ? "Lbl_MaxGmCtNt" : "Lbl_CtRdCutNote", note),
@@ -275,7 +277,10 @@ QWidget* TDlgCsmCtCrt::iniPage1() {
     options->addWidget(ChkBx_GONoJudge);
     if (t_.kind == 16) {
         ChBox_UsRgsAdIf = make<QCheckBox>(p, "ChBox_UsRgsAdIf");
-        ChBox_UsRgsAdIf->setText(text("ZKCSMCT_CAP_RGSADIF"));
+        // The box's own text is its label, bold red; the key says what the box asks ("ZKCSMCT_MNG_SPRGS" reads
+        // "registration stopped" in this dictionary).
+        ChBox_UsRgsAdIf->setText(text("ZKCSMCT_CAP_RGSADIF") + QStringLiteral(" ! "));
+        ChBox_UsRgsAdIf->setStyleSheet(QStringLiteral("QCheckBox { color: #ff0000; font-weight: bold; }"));
         options->addWidget(ChBox_UsRgsAdIf);
     }
     options->addStretch();
@@ -356,30 +361,47 @@ QWidget* TDlgCsmCtCrt::iniPage2() {
         }
         row += 2;
     } else if (t_.rewards == CsmCrtRewards::GroupOrPerson) {
-        Rbtn_RwdGp = make<QRadioButton>(p, "Rbtn_RwdGp");
+        // Each choice in its frame: the chosen one red and 2 pixels wide, the other medium grey and 1 pixel.
+        Shp_RwdGp = make<QFrame>(p, "Shp_RwdGp");
+        Shp_RwdPs = make<QFrame>(p, "Shp_RwdPs");
+        auto* gp = new QGridLayout(Shp_RwdGp);
+        auto* ps = new QGridLayout(Shp_RwdPs);
+        Rbtn_RwdGp = make<QRadioButton>(Shp_RwdGp, "Rbtn_RwdGp");
         Rbtn_RwdGp->setText(text("ZKCSMCT_CAP_RWGRP"));
         Rbtn_RwdGp->setChecked(true);
-        Rbtn_RwdPs = make<QRadioButton>(p, "Rbtn_RwdPs");
+        Rbtn_RwdPs = make<QRadioButton>(Shp_RwdPs, "Rbtn_RwdPs");
         Rbtn_RwdPs->setText(text("ZKCSMCT_CAP_RWSGM"));
-        g->addWidget(Rbtn_RwdGp, row, 0, 1, 2);
-        g->addWidget(Rbtn_RwdPs, row++, 2, 1, 2);
+        gp->addWidget(Rbtn_RwdGp, 0, 0, 1, 2);
+        ps->addWidget(Rbtn_RwdPs, 0, 0, 1, 2);
         for (size_t i = 0; i < 2; ++i) {
-            g->addWidget(halldlg::makeLabel(p, "", text(i == 0 ? "ZKCSMCT_CAP_RWGP1" : "ZKCSMCT_CAP_RWGP2")),
-                         row + int(i), 0);
-            Edt_RwdGp[i] = moneyEdit(p, i == 0 ? "Edt_RwdGp_1" : "Edt_RwdGp_2", d.groupMoney[i]);
-            g->addWidget(Edt_RwdGp[i], row + int(i), 1);
-            g->addWidget(halldlg::makeLabel(p, "", text(i == 0 ? "ZKCSMCT_CAP_RWSGM1" : "ZKCSMCT_CAP_RWSGM2")),
-                         row + int(i), 2);
-            Edt_RwdPs[i] = moneyEdit(p, i == 0 ? "Edt_RwdPs_1" : "Edt_RwdPs_2", d.personMoney[i]);
-            g->addWidget(Edt_RwdPs[i], row + int(i), 3);
+            gp->addWidget(halldlg::makeLabel(Shp_RwdGp, "", text(i == 0 ? "ZKCSMCT_CAP_RWGP1" : "ZKCSMCT_CAP_RWGP2")),
+                          int(i) + 1, 0);
+            Edt_RwdGp[i] = moneyEdit(Shp_RwdGp, i == 0 ? "Edt_RwdGp_1" : "Edt_RwdGp_2", d.groupMoney[i]);
+            gp->addWidget(Edt_RwdGp[i], int(i) + 1, 1);
+            ps->addWidget(halldlg::makeLabel(Shp_RwdPs, "", text(i == 0 ? "ZKCSMCT_CAP_RWSGM1" : "ZKCSMCT_CAP_RWSGM2")),
+                          int(i) + 1, 0);
+            Edt_RwdPs[i] = moneyEdit(Shp_RwdPs, i == 0 ? "Edt_RwdPs_1" : "Edt_RwdPs_2", d.personMoney[i]);
+            ps->addWidget(Edt_RwdPs[i], int(i) + 1, 1);
         }
-        row += 2;
+        g->addWidget(Shp_RwdGp, row, 0, 1, 2);
+        g->addWidget(Shp_RwdPs, row++, 2, 1, 2);
         const auto mode = [this] {
             const bool group = Rbtn_RwdGp->isChecked();
             for (auto* f : Edt_RwdGp) f->setEnabled(group);
             for (auto* f : Edt_RwdPs) f->setEnabled(!group);
+            const auto pen = [](QFrame* shape, bool chosen) {
+                shape->setStyleSheet(QStringLiteral("QFrame#%1 { border: %2; }")
+                                         .arg(shape->objectName(), chosen ? QStringLiteral("2px solid #ff0000")
+                                                                          : QStringLiteral("1px solid #808080")));
+            };
+            pen(Shp_RwdGp, group);
+            pen(Shp_RwdPs, !group);
         };
+        auto* choice = new QButtonGroup(p);
+        choice->addButton(Rbtn_RwdGp);
+        choice->addButton(Rbtn_RwdPs);
         connect(Rbtn_RwdGp, &QRadioButton::toggled, this, mode);
+        mode();
     } else if (t_.rewards == CsmCrtRewards::PerStage) {
         g->addWidget(styled(halldlg::makeLabel(p, "Lab_OthRwdSet", text("ZKCSMCT_CAP_RWSET")), font, true, kGreen),
                      row++, 0, 1, 4);
@@ -387,16 +409,20 @@ QWidget* TDlgCsmCtCrt::iniPage2() {
         LbEdt_RwdOrd = make<QLineEdit>(p, "LbEdt_RwdOrd");
         halldlg::setDigitsOnly(LbEdt_RwdOrd);
         LbEdt_RwdOrd->setText(QStringLiteral("1"));
+        setBack(LbEdt_RwdOrd, QColor(255, 240, 240));
         g->addWidget(LbEdt_RwdOrd, row, 1);
         ChkBox_RwSetAll = make<QCheckBox>(p, "ChkBox_RwSetAll");
         ChkBox_RwSetAll->setText(text("ZKCSMCT_MSG_PLGRWAL"));
+        ChkBox_RwSetAll->setStyleSheet(QStringLiteral("QCheckBox { color: #ff0000; font-weight: bold; }"));
         ChkBox_RwSetAll->setChecked(true);
         g->addWidget(ChkBox_RwSetAll, row++, 2, 1, 2);
         g->addWidget(halldlg::makeLabel(p, "", text("MNY_COPPER")), row, 0);
         LbEdt_RwdCop = moneyEdit(p, "LbEdt_RwdCop", QStringLiteral("0"));
+        setBack(LbEdt_RwdCop, QColor(238, 241, 253));
         g->addWidget(LbEdt_RwdCop, row, 1);
         g->addWidget(halldlg::makeLabel(p, "", text("USIF_CLRIF_ZKPTCAP")), row, 2);
         LbEdt_RwdDmd = moneyEdit(p, "LbEdt_RwdDmd", QStringLiteral("0"));
+        setBack(LbEdt_RwdDmd, kNameBack);
         g->addWidget(LbEdt_RwdDmd, row++, 3);
         auto* set = make<TKXImgGdiBitBtn>(p, "SBtn_RwdSet");
         TKXGoDrawUtil::set_GdiBtnSkin_LightB(set, ctx().pictures, ctx().fonts.SFT_NORM, true);
@@ -417,10 +443,13 @@ QWidget* TDlgCsmCtCrt::iniPage2() {
         Lab_RwdNote->setWordWrap(true);
         g->addWidget(Lab_RwdNote, row++, 0, 1, 4);
     }
-    Lab_RwdFbd = styled(halldlg::makeLabel(p, "Lab_RwdFbd", QString()), font, true, kRed);
-    Lab_RwdFbd->setWordWrap(true);
-    Lab_RwdFbd->setVisible(t_.rewards != CsmCrtRewards::PerStage && t_.rewards != CsmCrtRewards::Fixed);
-    g->addWidget(Lab_RwdFbd, row++, 0, 1, 4);
+    // Rewards by round state their rule on their own page.
+    if (t_.rewards != CsmCrtRewards::PerRound) {
+        Lab_RwdFbd = styled(halldlg::makeLabel(p, "Lab_RwdFbd", QString()), font, true, kRed);
+        Lab_RwdFbd->setWordWrap(true);
+        Lab_RwdFbd->setVisible(t_.rewards != CsmCrtRewards::PerStage && t_.rewards != CsmCrtRewards::Fixed);
+        g->addWidget(Lab_RwdFbd, row++, 0, 1, 4);
+    }
     g->setRowStretch(row, 1);
     return p;
 }
@@ -471,6 +500,9 @@ QWidget* TDlgCsmCtCrt::iniRoundRewards() {
                         font, false, halldlg::kBlue);
     note->setWordWrap(true);
     g->addWidget(note, 6, 0, 1, 3);
+    Lab_RwdFbd = styled(halldlg::makeLabel(p, "Lab_RwdFbd", QString()), font, true, kRed);
+    Lab_RwdFbd->setWordWrap(true);
+    g->addWidget(Lab_RwdFbd, 7, 0, 1, 3);
     fillPreview();
     return p;
 }

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class TKXLinesEdit;
+class QFrame;
 class QRadioButton;
 class QStackedWidget;
 class QTreeWidget;
@@ -98,6 +99,8 @@ public:
     std::array<TKXMoneyEdit*, 4> Edt_RwdMny{};
     QRadioButton* Rbtn_RwdGp = nullptr;
     QRadioButton* Rbtn_RwdPs = nullptr;
+    QFrame* Shp_RwdGp = nullptr;
+    QFrame* Shp_RwdPs = nullptr;
     std::array<TKXMoneyEdit*, 2> Edt_RwdGp{};
     std::array<TKXMoneyEdit*, 2> Edt_RwdPs{};
     QComboBox* Cbx_RwdOrd = nullptr;

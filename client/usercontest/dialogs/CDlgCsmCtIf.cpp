@@ -12,6 +12,7 @@
 #include "client/res/CKXZKContestDftRuleObj.h"
 #include "client/usercontest/TKXZKCsmCntClrOpe.h"
 #include "client/usercontest/TKXZKCsmCntExport.h"
+#include "client/usercontest/TKXZKCsmCntFndMng.h"
 #include "client/usercontest/TKXZKCsmCntRgsRstnOpe.h"
 #include "client/usercontest/TLstvwToXLSUtil.h"
 
@@ -244,6 +245,8 @@ QWidget* TDlgCsmCtIfPages::basePage() {
     auto* p = make<QWidget>(nullptr, "TbSht_1");
     auto* g = new QGridLayout(p);
     Edt_BsIf_CtNm = shownField(p, g, 0, 0, "Edt_BsIf_CtNm", text("ZKCNT_LVCLM_CNTNAME"));
+    Img_ChsType = make<TKXPlainLabel>(p, "Img_ChsType");
+    g->addWidget(Img_ChsType, 0, 4, Qt::AlignCenter);
     Edt_BsIf_OwUser =
         shownField(p, g, 0, 2, "Edt_BsIf_OwUser",
                    text("ZKCSMCT_OWNUSER") + QStringLiteral(" ( ") + text("CAP_USNICK") + QStringLiteral(" )"));
@@ -368,6 +371,12 @@ QWidget* TDlgCsmCtIfPages::fundPage() {
     connect(SBtn_FdIf_RwdClrIf, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_FdIf_RwdClrIfClick);
     SBtn_FdIf_RwdClrIf->setVisible(kind_.kind != 16);
     top->addWidget(SBtn_FdIf_RwdClrIf, 0, 4);
+    if (kind_.kind != 16) {
+        // The bet button has no action and stays disabled.
+        SBtn_FdIf_Bet = button(p, "SBtn_FdIf_Bet", text("ZKCSMCT_BETCNT_CAP"), ctx());
+        SBtn_FdIf_Bet->setEnabled(false);
+        top->addWidget(SBtn_FdIf_Bet, 1, 4);
+    }
     Lbl_FdIf_PmtIjt = make<TKXPlainLabel>(p, "Lbl_FdIf_PmtIjt");
     halldlg::setLabelStyle(Lbl_FdIf_PmtIjt, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
     v->addWidget(Lbl_FdIf_PmtIjt);
@@ -617,6 +626,7 @@ void TDlgCsmCtIfPages::to_ShowCntClrInfo(TKXZKCsmCntClrInfo* cntobj) {
         return;
     }
     Lbl_SysIf->clear();
+    if (SBtn_FdIf_Bet) SBtn_FdIf_Bet->setEnabled(false);
     showBase();
     showRegistration();
     showFunds();
@@ -654,6 +664,10 @@ void TDlgCsmCtIfPages::showBase() {
     const QString suffix = QStringLiteral(" 『 ") + kindText + QStringLiteral(" 』 『 ") +
                            get_ChessTypeCaption(c.zkcsmct_chstype, false) + QStringLiteral(" 』") + board;
     setS_Title(c.zkcsmct_name + suffix);
+    for (QLabel* label : Edt_BsIf_CtNm->parentWidget()->findChildren<QLabel*>())
+        if (label->buddy() == Edt_BsIf_CtNm) label->setText(suffix);
+    const QImage icon = ctx().pictures.SMenuIconList.value(get_ChessTypeMenuIcon(c.zkcsmct_chstype));
+    Img_ChsType->setPixmap(QPixmap::fromImage(icon));
     Edt_BsIf_CtNm->setText(c.zkcsmct_name);
     Edt_BsIf_OwUser->setText(c.zkcsmct_owusernick);
     Lbl_CntCrtTime->setText(base ? base->zkcnt_year + QStringLiteral(" ") + base->zkcnt_bgdate + QStringLiteral(" ") +
@@ -908,8 +922,13 @@ void TDlgCsmCtIfPages::showReadyState() {
     // Ready, but already playing a game of the contest: he plays.
     const bool playing = !manages && st == 2 && host_.selfInCtGaming(cnt_seqid);
     if (playing) csmcnt_obj->zkcsmct_plgstatus_self = 3;
+    // Cancel ready shows button icon 20, ready icon 19.
+    const qint32 icon = st == 2 ? 20 : 19;
+    const TKXSkinPictures& pics = ctx().pictures;
     for (TKXImgGdiBitBtn* b : SBtn_BsIf_RdyGm) {
         b->setCaption(text(st == 2 ? "GAME_CTGMCNL" : "GAME_CTGMRDY"));
+        if (!manages && st != 3)
+            TKXGoDrawUtil::set_IconBlock(b, pics.SBtnIcnList.value(icon), pics.SBtnIcnAList.value(icon), blGlyphLeft);
         b->setEnabled(!manages && !playing && (st == 1 || st == 2));
     }
 }
@@ -991,8 +1010,29 @@ void TDlgCsmCtIfPages::SBtn_FdIf_IJtMnyClick() {
         Show_NPMsgDlg(text("USGP_CNT_SCRDATALOSE"), 20);
         return;
     }
+    qint64 amount = 0;
+    if (!TKXGoUtils::to_GetIntValBySplitMny(Edt_FdIf_IJtCut->text(), amount)) amount = 0;
     QString side;
     if (Edt_FdIf_SelfDtWin) {
+        // The stage, the amount and the own money are checked before the winner.
+        const TKXZKContestInfo* base = env_->base(cnt_seqid);
+        const char* stageRefusal = !base                            ? "USGP_CNT_SCRDATALOSE"
+                                   : base->get_CsmCtSStr_IsOver()   ? "ZKCSMCT_MSG_SLCTOV"
+                                   : !base->get_CsmCtSStr_IsInRgs() ? "ZKCSMCT_MSG_IVTINRGS"
+                                                                    : nullptr;
+        if (stageRefusal) {
+            Show_NPMsgDlg(text(stageRefusal), 20);
+            return;
+        }
+        QString msg;
+        if (!TKXZKCsmCntFndMng::chk_IjtAdd_IsOk(amount, *env_, msg)) {
+            Show_NPMsgDlg(msg, 20);
+            return;
+        }
+        if (!TKXZKCsmCntFndMng::chk_SelfMny_IsEnough(amount, *env_, msg)) {
+            Show_SugBuyMnyDlg(msg, [this] { host_.buyMoney(); });
+            return;
+        }
         side = Edt_FdIf_SelfDtWin->text().trimmed();
         if (side.isEmpty()) {
             Show_NPMsgDlg(text("ZKCSMCT_MSG_PTIJTMASWIN"), 20);
@@ -1008,8 +1048,6 @@ void TDlgCsmCtIfPages::SBtn_FdIf_IJtMnyClick() {
         if (Cbx_FdIf_IJtSet->currentIndex() < 0) return;
         side = Cbx_FdIf_IJtSet->currentData().toString();
     }
-    qint64 amount = 0;
-    if (!TKXGoUtils::to_GetIntValBySplitMny(Edt_FdIf_IJtCut->text(), amount)) amount = 0;
     QString noMoney;
     if (!host_.doIjt(cnt_seqid, side, amount, noMoney)) {
         if (!noMoney.isEmpty()) Show_SugBuyMnyDlg(noMoney, [this] { host_.buyMoney(); });
@@ -1187,7 +1225,8 @@ bool TDlgCsmCtIfPages::dtOutList(bool book, const TDlgCsmCtIfList& list, const Q
         for (int r = 0; r < m.rowCount(); ++r)
             for (int c = 1; c < m.columnCount(); ++c)
                 columns[size_t(c - 1)].str_list << m.index(r, c).data().toString();
-        code = TLstvwToXLSUtil::LstvwDataToXLSFile(file, name, widths, caps, columns, {}, m.numberColumns(), true);
+        code = TLstvwToXLSUtil::LstvwDataToXLSFile(file, name, widths, caps, columns, {}, m.numberColumns(), true,
+                                                   sheetFontsOf(ctx().fonts));
     } else {
         TDbListStrPkg lines;
         for (int r = 0; r < m.rowCount(); ++r) {

@@ -241,6 +241,7 @@ public:
     QFrame* Pnl_WtInfoBase = nullptr;
     QLabel* Lbl_WtMsg = nullptr;
     QLineEdit* Edt_BsIf_CtNm = nullptr;
+    QLabel* Img_ChsType = nullptr;  // the game's menu icon
     QLineEdit* Edt_BsIf_OwUser = nullptr;
     QLabel* Lbl_CntCrtTime = nullptr;
     QLabel* Lbl_FullScrNote = nullptr;
@@ -274,6 +275,7 @@ public:
     TKXMoneyEdit* Edt_FdIf_IJtCut = nullptr;
     TKXImgGdiBitBtn* SBtn_FdIf_IJtMny = nullptr;
     TKXImgGdiBitBtn* SBtn_FdIf_RwdClrIf = nullptr;
+    TKXImgGdiBitBtn* SBtn_FdIf_Bet = nullptr;  // no action; kinds 11 to 15
     QLabel* Lbl_FdIf_PmtIjt = nullptr;
     std::array<QComboBox*, 2> CBx_FdIf_IjtIfSet{};
     std::array<TDlgCsmCtIfList, 2> LstVw_FdIf_IjtIfSet{};

@@ -34,9 +34,12 @@ std::map<QString, QString> playedUsers(const TKXZKCsmCntClrInfo& record) {
     }
     for (const TKXZKCntUsVsTableInfo& row : record.zkcsmct_nowvtlist) {
         if (row.can_ReSetVtbGm()) continue;
-        const bool decided = row.usvt_winner == 1 || row.usvt_winner == 2;
-        if (!decided || row.usvt_winner == 2) add(row.usvt_usid_1, row.usvt_usnick_1);
-        if (!decided || row.usvt_winner == 1) add(row.usvt_usid_2, row.usvt_usnick_2);
+        if (row.usvt_winner == 1 || row.usvt_winner == 2) {
+            add(row.get_VtRstUsId(false), row.get_VtRstUsNick(false));
+            continue;
+        }
+        add(row.usvt_usid_1, row.usvt_usnick_1);
+        add(row.usvt_usid_2, row.usvt_usnick_2);
     }
     return played;
 }
@@ -121,7 +124,12 @@ void TDlgCsmVtbMngGpg::ini_RgsUsListInfo(const TKXZKContestInfo* base, TKXZKCsmC
                 if (const auto p = played.find(id); p != played.end()) {
                     auto* row = new QTreeWidgetItem(LstVw_NewSetBed[i]);
                     row->setText(TCsmOrderList::kNumber, QString::number(++before));
-                    row->setText(TCsmOrderList::kEntrant, e ? e->csmctuser_nick : p->second);
+                    const QString nick = e ? e->csmctuser_nick : p->second;
+                    row->setText(TCsmOrderList::kEntrant, nick);
+                    // The icon of the group's entrant of that nick.
+                    if (const auto known = usrgmap[i].find(nick); known != usrgmap[i].end())
+                        if (const TKXZKCsmCntUserInfo* who = record->get_OneRgsUsInfo(known->second))
+                            row->setIcon(TCsmOrderList::kEntrant, env_.icon(usercontest::get_UserImgIdx(*who)));
                     for (int col : {TCsmOrderList::kNumber, TCsmOrderList::kEntrant})
                         row->setTextAlignment(col, Qt::AlignCenter);
                 } else if (e) {
@@ -184,6 +192,8 @@ std::optional<TCsmPairingExport> TDlgCsmVtbMngGpg::doGet_SetUsOrd() const {
     out.widths << 3;
     out.columns.emplace_back();
     qsizetype longest = 0;
+    // Every group in use is written: a third or fourth group whose played list is hidden (nobody has played yet)
+    // still has an order to export.
     for (int g = 0; g < rgset_count; ++g) {
         // Who has played first, then the order still to play.
         QStringList nicks;

@@ -103,8 +103,11 @@ void TDlgCsmVtbMngPdb::ini_RgsUsListInfo(const TKXZKContestInfo* base, TKXZKCsmC
         seats_[i]->start(ope.get_RgsUsLst(g + 1));
         if (held) {
             // The current pairings of the group, table by table, and nobody unplaced.
-            std::vector<std::pair<QString, QString>> tables;
-            for (const TKXZKCntUsVsTableInfo* p : paired[i]) tables.emplace_back(p->usvt_usnick_1, p->usvt_usnick_2);
+            std::vector<TCsmSeatTable::Held> tables;
+            for (const TKXZKCntUsVsTableInfo* p : paired[i])
+                tables.push_back({p->usvt_usnick_1, p->usvt_usnick_2,
+                                  usercontest::userImgIdx(p->usvt_usgrpid_1, p->usvt_usctyid_1),
+                                  usercontest::userImgIdx(p->usvt_usgrpid_2, p->usvt_usctyid_2)});
             seats_[i]->showHeld(tables);
         } else if (editable) {
             seats_[i]->selectFirst();

@@ -5,6 +5,8 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
+#include <tuple>
+
 namespace {
 
 bool selected(const QTreeWidgetItem* item) { return item && item->isSelected(); }
@@ -61,16 +63,19 @@ void TCsmSeatTable::seat(int row, const QString& nickA, const QString& nickB) {
     }
 }
 
-void TCsmSeatTable::showHeld(const std::vector<std::pair<QString, QString>>& pairs) {
+void TCsmSeatTable::showHeld(const std::vector<Held>& pairs) {
     {
         const QSignalBlocker quietUnplaced(unplaced_);
         const QSignalBlocker quietTables(tables_);
         unplaced_->clear();
         tables_->clear();
-        for (const auto& [nickA, nickB] : pairs) {
+        for (const Held& h : pairs) {
             QTreeWidgetItem* table = addTable();
-            setSeat(table, kSeatA, nickA);
-            setSeat(table, kSeatB, nickB);
+            for (const auto& [seat, nick, icon] :
+                 {std::tuple{kSeatA, h.nickA, h.iconA}, std::tuple{kSeatB, h.nickB, h.iconB}}) {
+                table->setText(seat, nick);
+                table->setIcon(seat, seatIcons_ && icons_ && icon >= 0 ? icons_(icon) : QIcon());
+            }
         }
     }
     select(tables_, tables_->topLevelItem(0));

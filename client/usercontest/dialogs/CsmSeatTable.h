@@ -37,7 +37,12 @@ public:
     void seat(int row, const QString& nickA, const QString& nickB);
     // The tables held: one row per pair of nicks, nobody unplaced, the
     // first table selected and no unplaced entrant.
-    void showHeld(const std::vector<std::pair<QString, QString>>& pairs);
+    // Each seat shows the pairing's own icon of its player (-1: none).
+    struct Held {
+        QString nickA, nickB;
+        qint32 iconA = -1, iconB = -1;
+    };
+    void showHeld(const std::vector<Held>& pairs);
     // The first table and the first unplaced entrant selected.
     void selectFirst();
 

@@ -93,8 +93,9 @@ void exportPairings(TKXDlgRpSkinIntface& dlg, const TKXUiContext& ctx, bool book
     if (name.isEmpty()) return;
     qint32 code = TLstvwToXLSUtil::kRefused;
     if (book)
-        code = TLstvwToXLSUtil::LstvwDataToXLSFile(name, data->bookTitle, data->widths, data->bookCaptions,
-                                                   data->columns, data->merges, data->numberColumns, true);
+        code =
+            TLstvwToXLSUtil::LstvwDataToXLSFile(name, data->bookTitle, data->widths, data->bookCaptions, data->columns,
+                                                data->merges, data->numberColumns, true, sheetFontsOf(ctx.fonts));
     else if (data->sectioned)
         code = TLstvwToXLSUtil::LstvwDataToTxtFile(name, data->captions, data->sections, data->titles, true);
     else if (!data->sections.empty())
@@ -125,6 +126,12 @@ QTreeWidget* pairingList(QWidget* parent, const char* name, const QStringList& c
     l->setSelectionBehavior(QAbstractItemView::SelectRows);
     l->setHeaderLabels(captions);
     return l;
+}
+
+TLvXlsFonts sheetFontsOf(const TKXUiFonts& fonts) {
+    const auto points = [](const QFont& f) { return f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 0.75; };
+    return {fonts.SFT_NORM.font.family(), points(fonts.SFT_NORM.font), points(fonts.SFT_BIG.font),
+            points(fonts.SFT_XBIG.font)};
 }
 
 TCsmIcons iconsOf(const TKXZKCsmCntEnv& env) {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+struct TKXUiFonts;
 class QAbstractItemView;
 class QDialog;
 class QHeaderView;
@@ -81,6 +82,10 @@ QString chooseExportFileFor(TKXDlgRpSkinIntface& dlg, const QString& title, bool
 // The contest's record as the contest area holds it now; when it is gone the
 // dialog says so and closes with result 2, and the answer is none.
 TKXZKCsmCntClrInfo* recordOrClose(TKXDlgRpSkinIntface& dlg, const TKXZKCsmCntEnv& env, const QString& cntid);
+
+// The workbook fonts of the main window's fonts, in points (a size set in
+// pixels counts 96 to the inch).
+TLvXlsFonts sheetFontsOf(const TKXUiFonts& fonts);
 
 // A list of whole-row selection with the given column captions.
 QTreeWidget* pairingList(QWidget* parent, const char* name, const QStringList& captions);

@@ -27,6 +27,7 @@
 #include "client/contest/TKXZKGameInfo.h"
 #include "client/usercontest/TKXZKCsmCntClrOpe.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/controls/ImageControl.h"
 #include "client/controls/WebPane.h"
 #include "client/hall/CFrameHall.h"
 #include "client/model/CKXOrvanLogicDef.h"
@@ -979,7 +980,9 @@ TEST_F(MainWindowContestAreaTest, ContestManagersGetTheManagementDialogThatTheAr
                 SequenceBuilder().integer(0).integer(32).sequence(SequenceBuilder().integer(301).integer(777))));
     ASSERT_EQ(mng->LstVw_GrpScrRgs->topLevelItemCount(), 1);
     EXPECT_EQ(mng->LstVw_GrpScrRgs->topLevelItem(0)->text(2), QStringLiteral("东城棋社 ; "));
-    EXPECT_EQ(mng->LstVw_GrpScrRgs->topLevelItem(0)->text(0), form.langTexts().text("CAP_CPGO"));
+    // The game shows as the main window's Go icon.
+    EXPECT_TRUE(mng->LstVw_GrpScrRgs->topLevelItem(0)->text(0).isEmpty());
+    EXPECT_FALSE(mng->LstVw_GrpScrRgs->topLevelItem(0)->icon(0).isNull());
     EXPECT_TRUE(mng->SBtn_GetGrpScrRgs->S_Enabled());
 }
 
@@ -1054,6 +1057,18 @@ TEST_F(MainWindowContestAreaTest, ALeagueRegistrationCarriesTheAttachedDetails) 
     EXPECT_EQ(askedGame, 4);
     QTest::qWait(100);
     EXPECT_TRUE(registrations().empty());
+    // A new skin reaches the kept dialog's panel at once.
+    ASSERT_TRUE(form.Dlg_CtRgsAtIf);
+    QImage skin(800, 600, QImage::Format_RGB32);
+    skin.fill(QColor(10, 200, 30));
+    form.reDraw_BkImg(skin);
+    {
+        const QImage& panel = form.Dlg_CtRgsAtIf->Img_PnlBk->picture();
+        ASSERT_FALSE(panel.isNull());
+        const QColor at = panel.pixelColor(panel.width() / 2, panel.height() / 2);
+        EXPECT_GT(at.green(), at.red());
+        EXPECT_GT(at.green(), at.blue());
+    }
 
     apptest::answerNextModal<TDlgCsmCtRgsAtcIf>(form, [](TDlgCsmCtRgsAtcIf& d) {
         d.Edt_Name->setText(QStringLiteral("张三"));
@@ -1224,6 +1239,12 @@ TEST_F(MainWindowContestAreaTest, AnInvestmentChecksAmountThenMoneyThenSide) {
         QString noMoney;
         EXPECT_FALSE(area.do_IjtCsmCnt(rec.zkcsmct_seqid, QStringLiteral("1"), 0, &noMoney));
         EXPECT_EQ(boxes.shown.last(), QString::fromUtf8(told)) << stage;
+    }
+    // A contest the area does not list is lost.
+    {
+        QString noMoney;
+        EXPECT_FALSE(area.do_IjtCsmCnt(QStringLiteral("9~csm~0~12~gone~2026~1"), QStringLiteral("1"), 10000, &noMoney));
+        EXPECT_EQ(boxes.shown.last(), form.langTexts().text("USGP_CNT_SCRDATALOSE"));
     }
     QTest::qWait(50);
     EXPECT_FALSE(sentOps().contains(3819));

@@ -61,6 +61,7 @@ TEST(ContestId, ContestFromItsIdAlone) {
     EXPECT_EQ(contest.zkcnt_go_road, 0);
     EXPECT_EQ(contest.zkcnt_csm_usvtbmrk, 2);
     TKXZKContestInfo game;
+    EXPECT_EQ(game.zkcnt_go_road, 19);  // an empty record plays on 19 lines
     EXPECT_FALSE(game.set_ContestSeqID("3~x~1~5~7~D~x~2~14"));
     EXPECT_EQ(game.zkcnt_chstype, 1);
     EXPECT_EQ(game.zkcnt_type, 0);

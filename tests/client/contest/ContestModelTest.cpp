@@ -28,6 +28,28 @@ TEST(ContestModel, PairingCopiesLeaveTheOrderNumberUnderived) {
     EXPECT_EQ(held.usvt_gmodrseq, 2);
 }
 
+// The winner's or the loser's id and nickname of a pairing, by its winner.
+TEST(ContestModel, APairingNamesItsWinnerAndItsLoser) {
+    TKXZKCntUsVsTableInfo p = pairing("g~1", 5);
+    p.usvt_usid_1 = "u1";
+    p.usvt_usnick_1 = QStringLiteral("甲");
+    p.usvt_usid_2 = "u2";
+    p.usvt_usnick_2 = QStringLiteral("乙");
+    const struct {
+        qint32 winner;
+        const char* winId;
+        const char* loseId;
+        const char* loseNick;
+    } cases[] = {{1, "u1", "u2", "乙"}, {2, "u2", "u1", "甲"}, {0, "", "", ""}, {3, "", "", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.winner);
+        p.usvt_winner = c.winner;
+        EXPECT_EQ(p.get_VtRstUsId(true), QLatin1String(c.winId));
+        EXPECT_EQ(p.get_VtRstUsId(false), QLatin1String(c.loseId));
+        EXPECT_EQ(p.get_VtRstUsNick(false), QString::fromUtf8(c.loseNick));
+    }
+}
+
 TEST(ContestModel, PairingsAreKeyedByGameAndRefreshed) {
     TKXZKContestInfo contest;
     EXPECT_TRUE(contest.zkcnt_gocanjudge);

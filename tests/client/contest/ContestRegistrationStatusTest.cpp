@@ -97,6 +97,16 @@ TEST_F(StatusList, RowsShowKindGameLevelAndCountsMostRegisteredFirst) {
     EXPECT_EQ(hall.headerData(1, Qt::Horizontal, TKXZKListRole::Width).toInt(), 118);
 }
 
+// Rows alternate their background: even rows RGB (238, 253, 243), odd ones RGB (255, 240, 240).
+TEST_F(StatusList, RowsAlternateTheirBackground) {
+    report({entry(1007, 5, 8), entry(1014, 2, 8), entry(4031, 1, 8)});
+    ASSERT_EQ(model.rowCount(), 3);
+    const quint32 even = (243u << 16) | (253u << 8) | 238u, odd = (240u << 16) | (240u << 8) | 255u;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < model.columnCount(); ++c)
+            EXPECT_EQ(model.index(r, c).data(TKXZKListRole::Background).toUInt(), r % 2 == 0 ? even : odd) << r;
+}
+
 TEST_F(StatusList, AWholeReportReplacesTheRowsButNotTheTotals) {
     report({entry(1007, 5, 99), entry(1003, 2, 99), entry(7, 1, 99)});
     report({entry(1003, 4, 99)});

@@ -204,6 +204,33 @@ TEST(ContestStore, ADoubleScoreGameListedByItsStatusLeavesTheHallListWithItsCont
     EXPECT_EQ(hall.rowCount(), 0);
 }
 
+// A user-created contest's game result goes to its pairing, found in the
+// current table first and else in the history.
+TEST(ContestStore, AGameResultReachesItsPairingInTheCurrentOrTheHistoryTable) {
+    FakeModelServices services;
+    TKXZKCntGmMng manager;
+    TKXZKCsmCntClrInfo detail;
+    detail.zkcsmct_seqid = QStringLiteral("c16");
+    TKXZKCntUsVsTableInfo pairing;
+    pairing.usvt_gmid = QStringLiteral("g-old");
+    pairing.usvt_gmstus = 3;
+    detail.zkcsmct_hisvtlist = {pairing, pairing};
+    pairing.usvt_gmid = QStringLiteral("g-now");
+    detail.zkcsmct_nowvtlist = {pairing};
+    TKXZKCsmCntClrInfo* held = manager.add_OneCsmCntClrInfo(&detail);
+    ASSERT_TRUE(held);
+    for (const char* gmid : {"g-old", "g-now"}) {
+        const TKXZKGameInfo game = gameOf(detail.zkcsmct_seqid, QString::fromLatin1(gmid), 9, 3);
+        manager.add_OneGmInfo(&game);
+        manager.upd_OneGmInfo(game.zkgm_seqid, 5, 2, QString());
+    }
+    EXPECT_EQ(held->zkcsmct_nowvtlist[0].usvt_gmstus, 5);
+    EXPECT_EQ(held->zkcsmct_nowvtlist[0].usvt_winner, 2);
+    EXPECT_EQ(held->zkcsmct_hisvtlist[0].usvt_gmstus, 5);
+    EXPECT_EQ(held->zkcsmct_hisvtlist[0].usvt_winner, 2);
+    EXPECT_EQ(held->zkcsmct_hisvtlist[1].usvt_gmstus, 3);  // the first pairing of the game only
+}
+
 TEST(ContestStore, CachedListsAndOpenKnockouts) {
     FakeModelServices services;
     TKXZKCntGmMng manager;

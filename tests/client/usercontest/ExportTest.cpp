@@ -116,6 +116,35 @@ TEST_F(ContestExportTest, AnExistingFileIsReplacedOnlyByChoice) {
     EXPECT_EQ(keyOf(msg), "DTT_MSG_XLSET");
 }
 
+// The workbook takes the main window's fonts: the normal font for the
+// columns, the extra big size for the title, the big size for the side row.
+TEST_F(ContestExportTest, WorkbookCellsTakeTheGivenFonts) {
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty()) GTEST_SKIP() << "no python3 to read the workbook";
+    t.env.sheetFonts = {QStringLiteral("Noto Sans CJK SC"), 9, 10.5, 13.5};
+    const QString path = file("fonts.xlsx");
+    ASSERT_TRUE(out.doDtOut_XLS_CntUs(path, msg)) << msg.toStdString();
+    static const char* const kReader = R"(
+import sys, zipfile, xml.etree.ElementTree as ET
+ns = '{http://schemas.openxmlformats.org/spreadsheetml/2006/main}'
+z = zipfile.ZipFile(sys.argv[1])
+styles = ET.fromstring(z.read('xl/styles.xml'))
+fonts = [(f.find(ns + 'name').get('val'), f.find(ns + 'sz').get('val')) for f in styles.find(ns + 'fonts')]
+xfs = [int(x.get('fontId', '0')) for x in styles.find(ns + 'cellXfs')]
+sheet = ET.fromstring(z.read('xl/worksheets/sheet1.xml'))
+for c in sheet.iter(ns + 'c'):
+    name, size = fonts[xfs[int(c.get('s', '0'))]]
+    print('%s=%s %s' % (c.get('r'), name, size))
+)";
+    QProcess p;
+    p.start(python, {QStringLiteral("-c"), QString::fromLatin1(kReader), path});
+    ASSERT_TRUE(p.waitForFinished(30000) && p.exitCode() == 0) << p.readAllStandardError().toStdString();
+    const QStringList read = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    for (const char* expected : {"B1=Noto Sans CJK SC 13.5", "B2=Noto Sans CJK SC 10.5", "B3=Noto Sans CJK SC 9",
+                                 "B4=Noto Sans CJK SC 9", "C5=Noto Sans CJK SC 9"})
+        EXPECT_TRUE(read.contains(QLatin1String(expected))) << expected << "\n" << read.join(u'\n').toStdString();
+}
+
 // List columns are as wide as their pixels allow in characters; numbers
 // in a number column are number cells, other text (leading zeros,
 // formulas, names) text.

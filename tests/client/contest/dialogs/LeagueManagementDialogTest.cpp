@@ -45,7 +45,13 @@ public:
     QString errorText(qint32 code) const override { return QStringLiteral("错误 %1").arg(code); }
     void message(const QString& text) override { messages << text; }
     void dialogClosed() override {}
-    TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const override { return {}; }
+    // The main window knows group 301 only.
+    TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const override {
+        return [](qint32 grpid) -> std::optional<TDlgCntUsVtbClrInfo::Group> {
+            if (grpid != 301) return std::nullopt;
+            return TDlgCntUsVtbClrInfo::Group{QStringLiteral("东城棋社"), QImage()};
+        };
+    }
     int showModal(QDialog& dlg) override {
         auto* results = qobject_cast<TDlgCntUsVtbClrInfo*>(&dlg);
         shownRows = results ? results->LstVw_UsVtb->topLevelItemCount() : -1;
@@ -56,6 +62,12 @@ public:
     QString shownTitle;
     QString groupName(qint32 grpid) const override {
         return grpid == 301 ? QStringLiteral("东城棋社") : grpid == 302 ? QStringLiteral("西城棋社") : QString();
+    }
+    // A game's icon in a colour of its own.
+    QIcon gameIcon(qint32 chstype) const override {
+        QPixmap p(16, 16);
+        p.fill(QColor::fromHsv(chstype * 60, 255, 230));
+        return QIcon(p);
     }
 };
 
@@ -272,6 +284,9 @@ TEST_F(LeagueManagement, EntrantsTeamStandingsAndTheScoreSwitch) {
     QTest::qWait(30);
     QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
     EXPECT_TRUE(dlg.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/leagueManagementDialog.png")));
+    dlg.sel_Page(dlg.tsbtn_list[0]);
+    QTest::qWait(30);
+    EXPECT_TRUE(dlg.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/leagueManagementCreate.png")));
 }
 
 }  // namespace
@@ -473,7 +488,13 @@ TEST_F(LeagueManagement, TeamPairingTableAndItsUserPairings) {
     const QString level = QStringLiteral("2~8~1~41~2026-01-01");
     TKXZKContestInfo league = contestOf(root, QString(), 0, 0, true);
     std::vector<TKXZKContestInfo> levels{contestOf(level, root, 41, 3, true)};
-    levels[0].reset_GRPVtInfo({teamPairing("V1", 1), teamPairing("V2", 8), teamPairing("V3", 5)});
+    std::vector<TKXZKCntGrpVsTableInfo> teams{teamPairing("V1", 1), teamPairing("V2", 8), teamPairing("V3", 5)};
+    for (TKXZKCntGrpVsTableInfo& vt : teams) {
+        vt.gpvt_grpid_1 = 301;
+        vt.gpvt_grpname_1 = QStringLiteral("旧名");
+        vt.gpvt_grpid_2 = 302;
+    }
+    levels[0].reset_GRPVtInfo(teams);
     host.mng.add_NewJSContest(&league, levels);
     TDlgZKCntMng dlg(*ctx, boxes, host);
     dlg.reLoad_ZkJSCntInfo();
@@ -481,6 +502,9 @@ TEST_F(LeagueManagement, TeamPairingTableAndItsUserPairings) {
     ASSERT_EQ(page.table->topLevelItemCount(), 3);
     EXPECT_EQ(dlg.vtbPs.table->topLevelItemCount(), 0);
     EXPECT_EQ(column(page.table, 4), (QStringList{"二队", "", "二队"}));
+    // Group names from the main window's records: 302 is unknown there.
+    EXPECT_EQ(column(page.table, 2), (QStringList{"东城棋社", "东城棋社", "东城棋社"}));
+    EXPECT_EQ(column(page.table, 5), (QStringList{"", "", ""}));
     // A bye and a decided pairing stay where they are.
     for (int row : {1, 2}) {
         selectRow(page.table, row);
@@ -504,7 +528,7 @@ TEST_F(LeagueManagement, TeamPairingTableAndItsUserPairings) {
     game.usvt_usnick_2 = QStringLiteral("乙");
     dlg.ntRec_JsCtGrpVt_ClrUsVtInfo(level, QStringLiteral("V1"), {game});
     EXPECT_EQ(host.shownRows, 1);
-    EXPECT_TRUE(host.shownTitle.contains(QStringLiteral("东城棋社【 一队 】 VS 西城棋社【 二队 】")));
+    EXPECT_TRUE(host.shownTitle.contains(QStringLiteral("旧名【 一队 】 VS 西城棋社【 二队 】")));
     EXPECT_TRUE(page.table->isEnabled());
     EXPECT_TRUE(dlg.LstVw_JSList->isEnabled());
     EXPECT_TRUE(page.down->S_Enabled());
@@ -545,6 +569,13 @@ TEST_F(LeagueManagement, GroupScoreRegistrationsListTheGroups) {
                                                            lang.text("ZKCNT_PSUNTLEV_3")}));
     EXPECT_EQ(column(dlg.LstVw_GrpScrRgs, 2),
               (QStringList{QStringLiteral("东城棋社 ; 西城棋社"), QStringLiteral("西城棋社 ; "), QString()}));
+    // The game as its icon in a narrow first column, with no text.
+    EXPECT_EQ(dlg.LstVw_GrpScrRgs->columnWidth(0), 30);
+    for (int r = 0; r < 3; ++r) {
+        const QTreeWidgetItem* row = dlg.LstVw_GrpScrRgs->topLevelItem(r);
+        EXPECT_TRUE(row->text(0).isEmpty());
+        EXPECT_EQ(row->icon(0).pixmap(16, 16).toImage().pixel(8, 8), QColor::fromHsv(r * 60, 255, 230).rgb());
+    }
     // A new answer replaces the rows.
     dlg.dRec_GrpScrRgsList({go});
     EXPECT_EQ(dlg.LstVw_GrpScrRgs->topLevelItemCount(), 1);

@@ -492,9 +492,18 @@ TEST_F(InfoDialog, EachKindShowsItsOwnChoicesListsAndPages) {
         {16, [](const TDlgCsmCtIfInterface* d) { return dynamic_cast<const TDlgCsmCtIFPlg*>(d) != nullptr; }, 4, 0,
          nullptr, 1, true},
     };
+    // Menu icons by game: Go is icon 0.
+    for (int i = 0; i < 13; ++i)
+        ctx->pictures.SMenuIconList << controlstest::solidImage(16, 16, QColor::fromHsv(i * 25, 255, 200));
+    // Kind 15 checks its investment's stage in the contest list before the winner.
+    TKXZKContestInfo inRegistration;
+    inRegistration.zkcnt_seqid = rec.zkcsmct_seqid;
+    inRegistration.zkcnt_nowstage = 2;
+    self.omny_copp = 1000000;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         fillKind(rec, c.kind);
+        baseRec = c.kind == 15 ? &inRegistration : nullptr;
         registered.clear();
         invested.clear();
         std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(c.kind, *ctx, boxes, *this);
@@ -505,6 +514,21 @@ TEST_F(InfoDialog, EachKindShowsItsOwnChoicesListsAndPages) {
         EXPECT_EQ(dlg->pageCount(), c.pages);
         EXPECT_EQ(dlg->Edt_BsIf_CtNm->text(), rec.zkcsmct_name);
         EXPECT_EQ(dlg->Edt_BsIf_CtRdCut->isVisibleTo(dlg), c.kind >= 15);
+        // The name is captioned by the kind and the game, beside the game's menu icon.
+        {
+            QString caption;
+            for (const QLabel* label : dlg->findChildren<QLabel*>())
+                if (label->buddy() == dlg->Edt_BsIf_CtNm) caption = label->text();
+            EXPECT_TRUE(caption.endsWith(QStringLiteral(" 』 『 围棋 』"))) << caption.toStdString();
+            ASSERT_TRUE(dlg->Img_ChsType);
+            EXPECT_EQ(dlg->Img_ChsType->pixmap().toImage().pixel(8, 8), QColor::fromHsv(0, 255, 200).rgb());
+            // The bet button of kinds 11 to 15 stays disabled.
+            ASSERT_EQ(dlg->SBtn_FdIf_Bet != nullptr, c.kind != 16);
+            if (dlg->SBtn_FdIf_Bet) {
+                EXPECT_EQ(dlg->SBtn_FdIf_Bet->Caption(), QStringLiteral("比赛竞猜"));
+                EXPECT_FALSE(dlg->SBtn_FdIf_Bet->isEnabled());
+            }
+        }
 
         // Registration on the second side, or on side 0.
         if (dlg->RBtn_Rgs[1]) dlg->RBtn_Rgs[1]->click();
@@ -524,6 +548,7 @@ TEST_F(InfoDialog, EachKindShowsItsOwnChoicesListsAndPages) {
             if (dlg->Cbx_FdIf_IJtSet) dlg->Cbx_FdIf_IJtSet->setCurrentIndex(1);
             if (dlg->Edt_FdIf_SelfDtWin) {
                 // Nobody named: refused before anything is sent.
+                dlg->Edt_FdIf_IJtCut->setText(QStringLiteral("30,000"));
                 dlg->SBtn_FdIf_IJtMnyClick();
                 EXPECT_TRUE(invested.empty());
                 EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), lang.text("ZKCSMCT_MSG_PTIJTMASWIN"));
@@ -885,6 +910,13 @@ TEST_F(InfoDialog, ManagersEndAContestWhileItsGamesArePlayed) {
 TEST_F(InfoDialog, TheLeagueReadyButtonFollowsTheOwnStatus) {
     fillKind(rec, 16);
     rec.zkcsmct_nowstage = 3;
+    // Button icons 19 (ready) and 20 (cancel) told apart by colour.
+    while (ctx->pictures.SBtnIcnList.size() < 21) {
+        ctx->pictures.SBtnIcnList << controlstest::solidImage(16, 16, QColor(0, 0, 0));
+        ctx->pictures.SBtnIcnAList << controlstest::solidImage(16, 16, QColor(0, 0, 0));
+    }
+    ctx->pictures.SBtnIcnList[19] = controlstest::solidImage(16, 16, QColor(0, 160, 0));
+    ctx->pictures.SBtnIcnList[20] = controlstest::solidImage(16, 16, QColor(200, 0, 0));
     std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(16, *ctx, boxes, *this);
     auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
     dlg->show();
@@ -932,6 +964,9 @@ TEST_F(InfoDialog, TheLeagueReadyButtonFollowsTheOwnStatus) {
             ASSERT_TRUE(b);
             EXPECT_EQ(b->Caption(), lang.text(QLatin1String(c.caption)));
             EXPECT_EQ(b->isEnabled(), c.enabled);
+            if (c.userType == 0 && c.status != 3) {
+                EXPECT_EQ(b->S_ShowPic().pixel(8, 8), (c.status == 2 ? QColor(200, 0, 0) : QColor(0, 160, 0)).rgb());
+            }
         }
         dlg->doSnd_GmRdyOrCnl();
         if (!c.sent) {
@@ -1498,7 +1533,12 @@ TEST_F(InfoDialog, GroupContestsTellTheirGroupOrderOnTheEntrantsPage) {
 TEST_F(InfoDialog, AnInvestmentsWinnerMustBeOneTheRestrictionAdmits) {
     fillKind(rec, 15);
     rec.zkcsmct_nowstage = 2;
+    TKXZKContestInfo base;
+    base.zkcnt_seqid = rec.zkcsmct_seqid;
+    base.zkcnt_nowstage = 2;
+    baseRec = &base;
     rec.zkcsmct_rrgslist = {{3, {QStringLiteral("棋友乙"), QStringLiteral("棋友丙")}}};
+    self.omny_copp = 1000000;
     std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(15, *ctx, boxes, *this);
     auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
     dlg->show();
@@ -1508,6 +1548,14 @@ TEST_F(InfoDialog, AnInvestmentsWinnerMustBeOneTheRestrictionAdmits) {
         const char* winner;
         const char* refusal;  // nullptr: goes out
     } cases[] = {{"", "ZKCSMCT_MSG_PTIJTMASWIN"}, {"棋友丁", "ZKCSMCT_MSG_PTIJTUSOTLT"}, {" 棋友丙 ", nullptr}};
+    // The amount is checked before the winner: no amount and nobody named tells the amount.
+    boxes.shown.clear();
+    dlg->Edt_FdIf_SelfDtWin->clear();
+    dlg->Edt_FdIf_IJtCut->setText(QStringLiteral("0"));
+    dlg->SBtn_FdIf_IJtMnyClick();
+    EXPECT_TRUE(invested.empty());
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_TRUE(boxes.shown[0].startsWith(lang.text("ZKCSMCT_FD_CHKFAS"))) << boxes.shown[0].toStdString();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.winner);
         invested.clear();

@@ -1009,10 +1009,22 @@ TEST_F(ManageDialog, GroupOrdersOfAppearanceAreArrangedAndSent) {
     g.zkcsmct_usgmvtlist[0].str_list = QStringList{"g1", "g4", "g7"};
     g.zkcsmct_usgmvtlist[1].str_list = QStringList{"g5", "g2", "g8"};
     g.zkcsmct_usgmvtlist[2].str_list = QStringList{"g6", "g3", "g9"};
+    // Who has played shows with his flag, as anywhere else.
+    const auto flagColour = [](qint32 index) { return QColor::fromHsv(int(index * 37 % 360), 255, 230).rgb(); };
+    listIcon = [flagColour](qint32 index) {
+        return QIcon(QPixmap::fromImage(controlstest::solidImage(16, 16, QColor::fromRgb(flagColour(index)))));
+    };
+    g.zkcsmct_usermap["g1"].csmctuser_ctyid = 101;
     TDlgCsmVtbMngGpg again(*ctx, boxes, env());
     again.show();
     again.ini_RgsUsListInfo(&bases[kGroups], &g);
     EXPECT_EQ(again.LstVw_NewSetBed[0]->topLevelItemCount(), 2);  // g1 and g4 have played
+    {
+        const QIcon played = again.LstVw_NewSetBed[0]->topLevelItem(0)->icon(2);
+        ASSERT_FALSE(played.isNull());
+        EXPECT_EQ(played.pixmap(16, 16).toImage().pixel(8, 8), flagColour(101));
+    }
+    listIcon = {};
     ASSERT_EQ(again.LstVw_NewSet[0]->topLevelItemCount(), 1);
     EXPECT_EQ(again.LstVw_NewSet[0]->topLevelItem(0)->text(1), QStringLiteral("3"));
     press(again.Btn_Ok);
@@ -1097,9 +1109,22 @@ TEST_F(ManageDialog, TheTwoGroupTablesSeatEachGroupAndSendBoth) {
     // though u07 plays in none of them; unchanged they are not sent again.
     rec.zkcsmct_nowvtlist = {pairing(kDuel + "~a~1", "u01", "u02", 0), pairing(kDuel + "~a~2", "u03", "u04", 0),
                              pairing(kDuel + "~a~3", "u05", "u06", 0), pairing(kDuel + "~b~1", "u08", "u09", 0)};
+    // A held seat shows the flag its pairing gives the player.
+    rec.zkcsmct_nowvtlist[0].usvt_usctyid_1 = 120;
+    const auto flagColour = [](qint32 index) { return QColor::fromHsv(int(index * 37 % 360), 255, 230).rgb(); };
+    listIcon = [flagColour](qint32 index) {
+        return QIcon(QPixmap::fromImage(controlstest::solidImage(16, 16, QColor::fromRgb(flagColour(index)))));
+    };
     TDlgCsmVtbMngPdb again(*ctx, boxes, env(), sendTo);
+    listIcon = {};
     again.show();
     again.ini_RgsUsListInfo(&base, &rec);
+    {
+        const QIcon seat = again.LstVw_NewSet[0]->topLevelItem(0)->icon(2);
+        ASSERT_FALSE(seat.isNull());
+        EXPECT_EQ(seat.pixmap(16, 16).toImage().pixel(8, 8), flagColour(120));
+        EXPECT_TRUE(again.LstVw_NewSet[0]->topLevelItem(0)->icon(3).isNull());  // u02's pairing gives none
+    }
     EXPECT_EQ(again.LstVw_OriSet[0]->topLevelItemCount(), 0);
     EXPECT_EQ(again.LstVw_NewSet[0]->topLevelItemCount(), 3);
     EXPECT_EQ(again.LstVw_NewSet[0]->currentItem(), again.LstVw_NewSet[0]->topLevelItem(0));

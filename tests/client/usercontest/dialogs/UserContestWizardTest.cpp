@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -410,6 +411,31 @@ TEST_F(WizardWidgets, EveryKindGoesThroughItsPagesAndSendsOnce) {
     }
 }
 
+// Kind 13 chooses group or person rewards: the chosen frame red and 2
+// pixels wide, the other medium grey and 1 pixel; only its fields are open.
+TEST_F(WizardWidgets, TheChosenRewardFrameIsRed) {
+    Host host(*this);
+    std::unique_ptr<TDlgCsmCtCrt> dlg = newCsmCtCrt(13, *ctx, boxes, host);
+    dlg->show();
+    ASSERT_TRUE(dlg->Shp_RwdGp && dlg->Shp_RwdPs);
+    const auto chosen = [](const QFrame* f) { return f->styleSheet().contains(QStringLiteral("2px solid #ff0000")); };
+    const auto other = [](const QFrame* f) { return f->styleSheet().contains(QStringLiteral("1px solid #808080")); };
+    EXPECT_TRUE(chosen(dlg->Shp_RwdGp));
+    EXPECT_TRUE(other(dlg->Shp_RwdPs));
+    EXPECT_TRUE(dlg->Edt_RwdGp[0]->isEnabled());
+    EXPECT_FALSE(dlg->Edt_RwdPs[0]->isEnabled());
+    dlg->Rbtn_RwdPs->click();
+    EXPECT_FALSE(dlg->Rbtn_RwdGp->isChecked());
+    EXPECT_TRUE(chosen(dlg->Shp_RwdPs));
+    EXPECT_TRUE(other(dlg->Shp_RwdGp));
+    EXPECT_FALSE(dlg->Edt_RwdGp[1]->isEnabled());
+    EXPECT_TRUE(dlg->Edt_RwdPs[1]->isEnabled());
+    fillNames(*dlg);
+    dlg->Btn_NextClick();
+    ASSERT_EQ(dlg->opestep_idx, 2);
+    shoot(*dlg, QStringLiteral("userContestWizard13_rewardFrames"));
+}
+
 TEST_F(WizardWidgets, RoundRewardsCountOnlyWhenSet) {
     rules->csmus_pdb_maxrnd = 3;
     Host host(*this);
@@ -419,6 +445,11 @@ TEST_F(WizardWidgets, RoundRewardsCountOnlyWhenSet) {
     dlg->Btn_NextClick();
     dlg->Btn_NextClick();
     ASSERT_EQ(dlg->opestep_idx, 3);
+    // The reward rule stands on the reward page (Go: the Go rule).
+    ASSERT_TRUE(dlg->Lab_RwdFbd);
+    EXPECT_EQ(dlg->Lab_RwdFbd->parentWidget(), dlg->PgCtrl_All->widget(2));
+    EXPECT_EQ(dlg->Lab_RwdFbd->text(), lang.text("ZKCSMCT_RWDFBD_GO"));
+    EXPECT_TRUE(dlg->Lab_RwdFbd->isVisible());
     // Rounds 3, 2, 1 in the list; the entry of round 2 is -2.
     ASSERT_EQ(dlg->Cbx_RwdOrd->count(), 3);
     EXPECT_EQ(dlg->Cbx_RwdOrd->itemText(0).trimmed(), fill("ZKCSMCT_FD_RDLOS", {"3"}));
