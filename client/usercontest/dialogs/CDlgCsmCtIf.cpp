@@ -298,6 +298,7 @@ QWidget* TDlgCsmCtIfPages::basePage() {
     if (kind_.kind == 16) {
         Lbl_UsRgsAdIf = make<TKXPlainLabel>(p, "Lbl_UsRgsAdIf");
         halldlg::setLabelStyle(Lbl_UsRgsAdIf, ctx().fonts.SFT_NORM.font, true, kRed);
+        // The key that says what is asked: "ZKCSMCT_MNG_SPRGS" reads "registration stopped" in this dictionary.
         Lbl_UsRgsAdIf->setText(text("CAP_PLSATEN") + QStringLiteral(" : ") + text("ZKCSMCT_CAP_RGSADIF") +
                                QStringLiteral(" ! "));
         g->addWidget(Lbl_UsRgsAdIf, 8, 2, 1, 3);
