@@ -310,6 +310,15 @@ TEST_F(MainWindowTest, SharedModelReadsTheMainWindow) {
     // A group's name and logo come from the group directory.
     ASSERT_NE(form.groups(), nullptr);
     ASSERT_NE(form.RES_MIX, nullptr);
+    // The text lists read once are freed by their readers; the language and
+    // level lists stay for the whole run.
+    for (const QByteArray* read :
+         {&form.RES_MIX->ServDic_List, &form.RES_MIX->CtRgsAtIf_List, &form.RES_MIX->WdShdDic_List,
+          &form.RES_MIX->WebUrlDic_List, &form.RES_MIX->SysDftRuleDic_List, &form.RES_MIX->UsAdClrIfDic_List,
+          &form.RES_MIX->GroupDoc_List})
+        EXPECT_TRUE(read->isEmpty());
+    EXPECT_FALSE(form.RES_MIX->LangDic_List.isEmpty());
+    EXPECT_FALSE(form.RES_MIX->UsLevDic_List.isEmpty());
     ASSERT_GE(form.RES_MIX->ListBmp_UsGrpLogo.size(), 2);
     KXUsGrp_GrpInfo group;
     group.zkgrp_id = 301;
