@@ -215,6 +215,7 @@ void TZKMForm::ini_Fonts() {
         f.setPixelSize(std::max(1, -pixelHeight));
         return KXFont{f, 0};
     };
+    ui_->fonts.SFT_SMALL = font(height + 1);
     ui_->fonts.SFT_NORM = font(height);
     ui_->fonts.SFT_BIG = font(height - 2);
     ui_->fonts.SFT_XBIG = font(height - 4);
