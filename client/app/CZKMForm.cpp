@@ -45,6 +45,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
@@ -62,9 +63,10 @@ QColor veil(int alpha) { return QColor(255, 255, 255, alpha); }
 
 // The skin under the page control and its veiled frame, in the page
 // control's coordinates (W, H its size): a band over the top 38 pixels and
-// the rest below it, a dark outline and a light line inside its top.
-void drawPageFrame(QPainter& p, const ImageControl* skin, const QWidget& pages) {
-    if (skin) p.drawImage(0, 0, controls::cutUnder(*skin, pages));
+// the rest below it, a dark outline and a light line inside its top. Only
+// the skin under the area painted is cut.
+void drawPageFrame(QPainter& p, const ImageControl* skin, const QWidget& pages, const QRect& area) {
+    if (skin) p.drawImage(area.topLeft(), controls::cutAt(*skin, pages.mapToGlobal(area.topLeft()), area.size()));
     const qreal W = pages.width(), H = pages.height();
     p.setPen(Qt::NoPen);
     QLinearGradient band(0, 0, 0, 38);
@@ -108,7 +110,7 @@ protected:
         p.setRenderHint(QPainter::TextAntialiasing);
         const QPoint at = pos();
         p.translate(-at);
-        drawPageFrame(p, skin_, *pages);
+        drawPageFrame(p, skin_, *pages, QRect(at, size()));
         for (int i = 0; i < count(); ++i) {
             const QRect r = tabRect(i).translated(at);
             if (isTabVisible(i) && !r.isEmpty()) drawTab(p, i, r);
@@ -166,10 +168,10 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        drawPageFrame(p, skin_, *this);
+        drawPageFrame(p, skin_, *this, event->rect());
     }
 
 private:
