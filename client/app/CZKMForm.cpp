@@ -45,11 +45,13 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QStyleOptionTab>
-#include <QStylePainter>
+#include <QLinearGradient>
+#include <QPolygon>
+#include <QPolygonF>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -57,32 +59,124 @@ namespace {
 
 TZKMForm* g_mainForm = nullptr;
 
-// Qt draws the current tab even when it is hidden, a clipped piece of its
-// caption at the bar's corner; a hidden current tab draws nothing here.
+QColor veil(int alpha) { return QColor(255, 255, 255, alpha); }
+
+// The skin under the page control and its veiled frame, in the page
+// control's coordinates (W, H its size): a band over the top 38 pixels and
+// the rest below it, a dark outline and a light line inside its top. Only
+// the skin under the area painted is cut.
+void drawPageFrame(QPainter& p, const ImageControl* skin, const QWidget& pages, const QRect& area) {
+    if (skin) p.drawImage(area.topLeft(), controls::cutAt(*skin, pages.mapToGlobal(area.topLeft()), area.size()));
+    const qreal W = pages.width(), H = pages.height();
+    p.setPen(Qt::NoPen);
+    QLinearGradient band(0, 0, 0, 38);
+    band.setColorAt(0, veil(158));
+    band.setColorAt(1, veil(98));
+    p.setBrush(band);
+    p.drawPolygon(QPolygonF({{2, 0}, {0, 2}, {0, 38}, {W - 1, 38}, {W - 1, 2}, {W - 3, 0}}));
+    QLinearGradient rest(0, 38, 0, H);
+    rest.setColorAt(0, veil(98));
+    rest.setColorAt(1, veil(158));
+    p.setBrush(rest);
+    p.drawPolygon(QPolygonF({{0, 38}, {0, H - 3}, {2, H - 1}, {W - 3, H - 1}, {W - 1, H - 3}, {W - 1, 38}}));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 0, 0, 108), 1));
+    p.drawPolygon(
+        QPolygonF({{2, 0}, {0, 2}, {0, H - 3}, {2, H - 1}, {W - 3, H - 1}, {W - 1, H - 3}, {W - 1, 2}, {W - 3, 0}}));
+    p.setPen(QPen(veil(108), 1));
+    p.drawLine(QPointF(3, 1), QPointF(W - 4, 1));
+}
+
+// The tab strip at the page control's bottom, drawn by the window: over
+// the frame, the active tab in a rising veil with its caption in dark red,
+// the others as veiled tabs hanging from the page with a grey outline.
+// Hidden tabs (the contest area's) draw nothing, also when current.
 class MainTabBar final : public QTabBar {
 public:
     using QTabBar::QTabBar;
+    void setSkin(const ImageControl* skin) { skin_ = skin; }
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        QSize size = QTabBar::tabSizeHint(index);
+        size.setHeight(30);
+        return size;
+    }
+    void paintEvent(QPaintEvent*) override {
+        const QWidget* pages = parentWidget();
+        if (!pages) return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        const QPoint at = pos();
+        p.translate(-at);
+        drawPageFrame(p, skin_, *pages, QRect(at, size()));
+        for (int i = 0; i < count(); ++i) {
+            const QRect r = tabRect(i).translated(at);
+            if (isTabVisible(i) && !r.isEmpty()) drawTab(p, i, r);
+        }
+    }
+
+private:
+    // The caption centred right of the icon between left and right, or in
+    // the whole width without one.
+    void drawCaption(QPainter& p, int i, int left, int right, int top, int bottom, int iconWidth,
+                     const QColor& colour) const {
+        const QFontMetrics fm(font());
+        const int width = fm.horizontalAdvance(tabText(i));
+        const int x = iconWidth > 0 ? left + iconWidth + 6 + (right - left - iconWidth - 6 - width) / 2
+                                    : left + (right - left - width) / 2;
+        const int y = top + (bottom - top - fm.height()) / 2 + fm.ascent();
+        p.setPen(colour);
+        p.drawText(x, y, tabText(i));
+    }
+    void drawTab(QPainter& p, int i, const QRect& r) const {
+        const int L = r.left(), T = r.top(), R = r.right() + 1, B = r.bottom() + 1;
+        const QPixmap icon = tabIcon(i).pixmap(iconSize());
+        const QSize iconSide = icon.isNull() ? QSize() : icon.deviceIndependentSize().toSize();
+        if (i == currentIndex()) {
+            QLinearGradient rising(0, T - 2, 0, B);
+            rising.setColorAt(0, veil(118));
+            rising.setColorAt(1, veil(238));
+            p.fillRect(QRect(L - 2, T - 2, R - L + 4, B - T + 2), rising);
+            if (!icon.isNull()) p.drawPixmap(L + 6, T + (B - T - iconSide.height()) / 2, icon);
+            drawCaption(p, i, L, R, T, B, iconSide.width(), QColor(40, 0, 0));
+            return;
+        }
+        const int Bk = B - 1;
+        p.setPen(QPen(QColor(75, 75, 75), 1));
+        p.setBrush(veil(88));
+        // On pixel centres, so the outline is one opaque pixel wide.
+        p.drawPolygon(
+            QPolygonF(
+                QPolygon({{L + 1, T - 3}, {L + 1, Bk - 2}, {L + 3, Bk}, {R - 4, Bk}, {R - 2, Bk - 2}, {R - 2, T - 3}}))
+                .translated(0.5, 0.5));
+        if (!icon.isNull()) p.drawPixmap(L + 7, T - 3 + (Bk - T + 3 - iconSide.height()) / 2, icon);
+        drawCaption(p, i, L + 1, R - 2, T + 1, B + 1, iconSide.width(), Qt::black);
+    }
+
+    const ImageControl* skin_ = nullptr;
+};
+
+// The page control draws the skin and its frame where no page covers it.
+class MainPageControl final : public QTabWidget {
+public:
+    explicit MainPageControl(QWidget* parent) : QTabWidget(parent), bar_(new MainTabBar(this)) { setTabBar(bar_); }
+    void setSkin(const ImageControl* skin) {
+        skin_ = skin;
+        bar_->setSkin(skin);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        const int current = currentIndex();
-        if (current < 0 || isTabVisible(current)) {
-            QTabBar::paintEvent(event);
-            return;
-        }
-        QStylePainter painter(this);
-        for (int i = 0; i < count(); ++i) {
-            if (!isTabVisible(i)) continue;
-            QStyleOptionTab tab;
-            initStyleOption(&tab, i);
-            painter.drawControl(QStyle::CE_TabBarTab, tab);
-        }
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        drawPageFrame(p, skin_, *this, event->rect());
     }
-};
 
-class MainPageControl final : public QTabWidget {
-public:
-    explicit MainPageControl(QWidget* parent) : QTabWidget(parent) { setTabBar(new MainTabBar(this)); }
+private:
+    MainTabBar* bar_;
+    const ImageControl* skin_ = nullptr;
 };
 
 // The language texts of the main window: empty until the dictionary exists.
@@ -278,7 +372,9 @@ void TZKMForm::ini_FormCtrls() {
 
     Panel_FrameLogin = new QWidget(Panel_SPF_ContBase);
     Panel_FrameLogin->setObjectName(QStringLiteral("Panel_FrameLogin"));
-    PageControl_Main = new MainPageControl(Panel_SPF_ContBase);
+    auto* pages = new MainPageControl(Panel_SPF_ContBase);
+    pages->setSkin(Image_Bak);
+    PageControl_Main = pages;
     PageControl_Main->setObjectName(QStringLiteral("PageControl_Main"));
     PageControl_Main->setTabPosition(QTabWidget::South);
     TabSheet_Hall = new QWidget;

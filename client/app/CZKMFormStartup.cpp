@@ -133,9 +133,11 @@ void TZKMForm::do_LoadBsRes_FstBs() {
         connection_->setServerList(connectionServers(*SERVLIST_DIC));
         LGURL_DIC = std::make_unique<TKXLangUrlDic>(RES_MIX->WebUrlDic_List);
         USRGSIF_DIC = std::make_unique<TKXZKUSRgsIf>(RES_MIX->UsAdClrIfDic_List);
-        // The attachment list is read once: the dictionary keeps what it needs.
         CTRGSIF_DIC = std::make_unique<TZKCtRgsAtIfDic>(textListLines(RES_MIX->CtRgsAtIf_List));
-        RES_MIX->CtRgsAtIf_List.clear();
+        // Each of these lists is read once: its dictionary keeps what it needs.
+        for (QByteArray* read :
+             {&RES_MIX->ServDic_List, &RES_MIX->WebUrlDic_List, &RES_MIX->UsAdClrIfDic_List, &RES_MIX->CtRgsAtIf_List})
+            read->clear();
     } catch (const std::exception&) {
         RES_MIX.reset();
         to_TerminateApp();
@@ -213,6 +215,7 @@ void TZKMForm::ini_Fonts() {
         f.setPixelSize(std::max(1, -pixelHeight));
         return KXFont{f, 0};
     };
+    ui_->fonts.SFT_SMALL = font(height + 1);
     ui_->fonts.SFT_NORM = font(height);
     ui_->fonts.SFT_BIG = font(height - 2);
     ui_->fonts.SFT_XBIG = font(height - 4);
@@ -264,6 +267,7 @@ void TZKMForm::do_LoadBsRes_A() {
         economy().ini_Catalogue(RES_MIX->prpini_ids, RES_MIX->prpini_name, RES_MIX->prpini_hint);
         // The rules come from the resource's rule list alone.
         CNTRULE_DIC = std::make_unique<TKXZKContestDftRuleObj>(*texts_, RES_MIX->SysDftRuleDic_List);
+        RES_MIX->SysDftRuleDic_List.clear();
         bool codecOk = false;
         try {
             codecOk = RES_MIX->ini_IlbcDll();
@@ -276,6 +280,7 @@ void TZKMForm::do_LoadBsRes_A() {
             return;
         }
         WORDSHIELD_DIC = std::make_unique<TKXWordShield>(RES_MIX->WdShdDic_List);
+        RES_MIX->WdShdDic_List.clear();
         chk_SkinSettingIdx();
         ini_SkinToResMix();
         USActSet_Mng = std::make_unique<TUsActSetMng>(RootPath_EXE, SETTING_DIC->INFO_SYS_AUTOUSPWD, readLegacyAccount);
@@ -403,9 +408,10 @@ void TZKMForm::doIni_MainRes() {
     // The group directory: from the group data file the first time, from the
     // ini file after a server transfer.
     if (groups_) {
-        if (!groups_->GrpInfo_LstMng())
+        if (!groups_->GrpInfo_LstMng()) {
             groups_->doIni_MainRes(RES_MIX ? RES_MIX->GroupDoc_List : QByteArray());
-        else
+            if (RES_MIX) RES_MIX->GroupDoc_List.clear();
+        } else
             groups_->doIni_MainRes_Sct(QDir(RootPath_EXE).filePath(QStringLiteral("other/grpdsc_temp.ini")));
     }
     Is_LoadMainRes = true;

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
-#include <QTabWidget>
 #include <QTextEdit>
 
 #include "CKXTimeShow.h"
@@ -73,7 +72,7 @@ void TKXGoDrawUtil::copy_Img(const ImageControl* srcimg, ImageControl* dstimg) {
     if (srcimg && dstimg) dstimg->setPicture(srcimg->picture().copy());
 }
 
-void TKXGoDrawUtil::copy_BakImg(const ImageControl* srcimg, QTabWidget* dstctrl, int dw_alpha, bool is_linegd) {
+void TKXGoDrawUtil::copy_BakImg(const ImageControl* srcimg, QWidget* dstctrl, int dw_alpha, bool is_linegd) {
     if (!srcimg || !dstctrl) return;
     QImage img = controls::cutUnder(*srcimg, *dstctrl);
     applyVeil(img, 0xFFFFFF, dw_alpha, 255, is_linegd);

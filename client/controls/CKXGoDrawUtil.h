@@ -12,7 +12,6 @@ class QAbstractItemView;
 class QCursor;
 class QPainterPath;
 class QStackedWidget;
-class QTabWidget;
 class QTableWidget;
 class QTextEdit;
 class QTreeWidget;
@@ -44,6 +43,14 @@ public:
                                      bool isdown);
     static void set_GdiBtnSkin_TabNm_Dcd(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
                                          ImageControl* bkimgctrl, bool isdown);
+    // The tab skins over a background with an icon: icon and caption centred
+    // together, the icon left, spacing 8, icon and text margins 6.
+    static void set_GdiBtnSkin_TabNm(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                     const QImage& shicon, const QImage& shdsicon, ImageControl* bkimgctrl,
+                                     bool isdown);
+    static void set_GdiBtnSkin_TabNm_Dcd(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                         const QImage& shicon, const QImage& shdsicon, ImageControl* bkimgctrl,
+                                         bool isdown);
     static void set_TrsBtn_WithBoard(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
                                      ImageControl* bakimg);
     static void set_TrsBtn_WithBoard2(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
@@ -101,8 +108,9 @@ public:
     static void copy_BakImg(const ImageControl* srcimg, ImageControl* dstimg, int dw_alpha, bool is_linegd);
     static void copy_BakImg_WLgt(const ImageControl* srcimg, ImageControl* dstimg);
     static void copy_Img(const ImageControl* srcimg, ImageControl* dstimg);
-    // The cut under a tab control becomes its background (white veil, gradient to 255).
-    static void copy_BakImg(const ImageControl* srcimg, QTabWidget* dstctrl, int dw_alpha, bool is_linegd);
+    // The cut under a tab control or a frame becomes its background (white
+    // veil, gradient to 255).
+    static void copy_BakImg(const ImageControl* srcimg, QWidget* dstctrl, int dw_alpha, bool is_linegd);
     // A cut of the given size taken at a screen point (white veil, gradient to 242).
     static void copy_BakImgToBmp(const ImageControl* srcimg, QImage& dstbmp, int dstwidth, int dstheight,
                                  QPoint ctoripnt, int dw_alpha, bool is_linegd);

@@ -134,6 +134,33 @@ void TKXGoDrawUtil::set_GdiBtnSkin_TabNm_Dcd(TKXImgGdiBitBtn* btn, const TKXSkin
     tabColours(btn, btnfont, 0, 0, 0x000080);
 }
 
+namespace {
+
+void tabIconBlock(TKXImgGdiBitBtn* btn, const QImage& shicon, const QImage& shdsicon) {
+    if (!TKXGoDrawUtil::set_IconBlock(btn, shicon, shdsicon, blGlyphLeft)) return;
+    btn->setS_TextAlignment(taCenter);
+    btn->setS_IconAlignment(taCenter);
+    btn->setS_Spacing(8);
+    btn->setS_IconMargin(6);
+    btn->setS_TextMargin(6);
+}
+
+}  // namespace
+
+void TKXGoDrawUtil::set_GdiBtnSkin_TabNm(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                         const QImage& shicon, const QImage& shdsicon, ImageControl* bkimgctrl,
+                                         bool isdown) {
+    set_GdiBtnSkin_TabNm(btn, p.BTNTABRP_PRS, btnfont, bkimgctrl, isdown);
+    tabIconBlock(btn, shicon, shdsicon);
+}
+
+void TKXGoDrawUtil::set_GdiBtnSkin_TabNm_Dcd(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                             const QImage& shicon, const QImage& shdsicon, ImageControl* bkimgctrl,
+                                             bool isdown) {
+    set_GdiBtnSkin_TabNm_Dcd(btn, p, btnfont, bkimgctrl, isdown);
+    tabIconBlock(btn, shicon, shdsicon);
+}
+
 void TKXGoDrawUtil::set_TrsBtn_WithBoard(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
                                          ImageControl* bakimg) {
     btn->set_HotTransParent_Only(true);

@@ -139,5 +139,9 @@ void TXShapeLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(QPen(outPen_, 1));
     p.setBrush(outBrush_);
-    p.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+    const QRectF outline(0.5, 0.5, width() - 1, height() - 1);
+    if (outShape_ == TXShapeGroup::stRoundRect)
+        p.drawRoundedRect(outline, 4, 4);
+    else
+        p.drawRect(outline);
 }

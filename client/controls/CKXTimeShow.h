@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "CXShapeGroup.h"
 #include "VclTypes.h"
 
 class QLabel;
@@ -71,6 +72,12 @@ public:
         outBrush_ = c;
         update();
     }
+    // The outline's shape: a rectangle (as made) or a rounded rectangle.
+    TXShapeGroup::TShapeType OutShape() const { return outShape_; }
+    void setOutShape(TXShapeGroup::TShapeType t) {
+        outShape_ = t;
+        update();
+    }
     QLabel* Show_Label() const { return label_; }
 
 protected:
@@ -82,5 +89,6 @@ private:
     TAlignment s_LabAlignment = taCenter;
     int s_LabSpacing = 4;
     QColor outPen_ = Qt::black, outBrush_ = Qt::transparent;
+    TXShapeGroup::TShapeType outShape_ = TXShapeGroup::stRectangle;
     QLabel* label_;
 };

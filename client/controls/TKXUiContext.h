@@ -13,7 +13,7 @@ class LanguageTexts;
 
 // The main window's fonts.
 struct TKXUiFonts {
-    KXFont SFT_NORM, SFT_BIG, SFT_XBIG;
+    KXFont SFT_SMALL, SFT_NORM, SFT_BIG, SFT_XBIG;
 };
 
 // Title-bar pictures of skinned windows: icon, and normal/hover pairs of the

@@ -238,6 +238,9 @@ void TFrameHall::set_UsLstItem(QTreeView* view, TKXGoUserInfo* user) {
     if (UserList* list = userList(view); list && user) list->model->refreshRow(user->user_id);
 }
 
+// The top flag places nothing: the view's sort proxy puts every new row at
+// its place in the list's order (lottery, reward and near-top rooms first),
+// never at a fixed row until the next sort.
 QModelIndex TFrameHall::add_RmLstItem(QTreeView* view, TKXGoRoomInfo* room, bool) {
     RoomList* list = roomList(view);
     if (!list || !room || list->model->contains(room->room_num)) return {};
@@ -246,6 +249,8 @@ QModelIndex TFrameHall::add_RmLstItem(QTreeView* view, TKXGoRoomInfo* room, bool
     return list->model->index(list->model->addRow(room->room_num, room), 0);
 }
 
+// As for rooms: the own user and professionals take their places by the
+// list's order, not by a fixed row.
 QModelIndex TFrameHall::add_UsLstItem(QTreeView* view, TKXGoUserInfo* user, bool) {
     UserList* list = userList(view);
     if (!list || !user || list->model->contains(user->user_id)) return {};

@@ -192,6 +192,8 @@ QVariant THallRoomListModel::colour(const TKXGoRoomInfo& room, int column) const
     case 5:
     case 7: {
         const bool firstShown = (column == 5) != firstPlayerIsBlackColumn(room);
+        // The level as received, not the level name shown: a name never reads
+        // as a number, so every named level would take level 0's colour.
         const qint32 level = decimalInt32OrZero(firstShown ? room.rm_fuser_level : room.rm_suser_level);
         return textColour(TKXGoUserInfo::getUsLevelColor_ByChess(level, room.chess_type));
     }

@@ -421,15 +421,16 @@ TKXRoomUserOrder TKXSclRoomFrame::userOrder() const {
     return order;
 }
 
-// The list keeps its order through every change of users, hands and the
-// microphone.
 void TKXSclRoomFrame::list_User(const TKXGoUserInfo& user) {
     doUs_LstVw_AddNew(user);
     const int row = userModel().rowOf(user.user_id);
     if (row >= 0) userModel().setRowIcon(row, rowStateIcon(user.user_id));
     userModel().setCaption(TKXRoomUserModel::NickColumn,
                            text("USER_ROOMUSER") + QStringLiteral("(%1)").arg(userModel().rowCount()));
-    userProxy().resort();
+}
+
+void TKXSclRoomFrame::sort_Users() {
+    if (userModel().rowCount() > 3) userProxy().resort();
 }
 
 void TKXSclRoomFrame::unlist_User(const QString& usid) {
@@ -451,9 +452,13 @@ qint32 TKXSclRoomFrame::rowStateIcon(const QString& usid) const {
 }
 
 void TKXSclRoomFrame::refresh_RowIcons() {
+    refresh_RowImages();
+    sort_Users();
+}
+
+void TKXSclRoomFrame::refresh_RowImages() {
     TKXRoomUserModel& model = userModel();
     for (int row = 0; row < model.rowCount(); ++row) model.setRowIcon(row, rowStateIcon(model.userIdAt(row)));
-    userProxy().resort();
 }
 
 void TKXSclRoomFrame::set_Hand(const QString& usid, bool raised) {
@@ -463,12 +468,11 @@ void TKXSclRoomFrame::set_Hand(const QString& usid, bool raised) {
         hands_.remove(usid);
     const int row = userModel().rowOf(usid);
     if (row >= 0) userModel().setRowIcon(row, rowStateIcon(usid));
-    userProxy().resort();
 }
 
 void TKXSclRoomFrame::clear_Hands() {
     hands_.clear();
-    refresh_RowIcons();
+    refresh_RowImages();
 }
 
 void TKXSclRoomFrame::add_userList(const QStringList& usids, const QStringList& hands) {
@@ -478,6 +482,7 @@ void TKXSclRoomFrame::add_userList(const QStringList& usids, const QStringList& 
         if (hands.contains(usid)) hands_.insert(usid);
         add_user(user, false);
     }
+    if (usids.size() > 3) userProxy().resort();
 }
 
 // ---- voice

@@ -177,7 +177,14 @@ protected:
     void list_User(const TKXGoUserInfo& user);
     void unlist_User(const QString& usid);
     virtual qint32 rowStateIcon(const QString& usid) const;
+    // The list is sorted only from four rows on; a row added or refreshed
+    // keeps its place until then.
+    void sort_Users();
+    // Every row's state image, then the list sorted (from four rows on).
     void refresh_RowIcons();
+    // Every row's state image, the order kept.
+    void refresh_RowImages();
+    // A raised or lowered hand changes its row's image, not the order.
     void set_Hand(const QString& usid, bool raised);
     void clear_Hands();
     // The users of a list that the hall knows, with their raised hands.

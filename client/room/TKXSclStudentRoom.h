@@ -212,7 +212,7 @@ public:
     void SBtn_SdSet_RenpClick() {
         SBtn_SdSet_Renp->setEnabled(false);
         this->Usid_Mic = UsId_Owner;
-        this->refresh_RowIcons();
+        this->refresh_RowImages();
         this->sclHost().doSnd_Scl_UsrRtMic(this->get_RoomNum());
         this->close_Capture();
     }

@@ -104,7 +104,7 @@ public:
         SBtn_SdSet_RcPw->setEnabled(!this->isSelf(usid) && this->Rm_IsSound);
         const QString old = this->Usid_Mic;
         this->Usid_Mic = usid;
-        if (old != usid) this->refresh_RowIcons();
+        if (old != usid) this->refresh_RowImages();
         this->sclHost().doSnd_Scl_SelMicUser(this->get_RoomNum(), usid);
         this->sclHost().send_UdpSelfId();
     }

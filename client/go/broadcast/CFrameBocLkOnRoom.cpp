@@ -5,6 +5,7 @@
 #include "CKXGoBocLkOnMng.h"
 #include "CKXGoBocSmallBdMng.h"
 
+#include "client/controls/TKXUiContext.h"
 #include "client/controls/NamedChild.h"
 #include "client/go/CDialogOrbitJudgeShow.h"
 #include "client/controls/WebPane.h"
@@ -294,6 +295,7 @@ void TFrameBocLkOnRoom::ini_FrameLook() {
     big.setBold(true);
     Label_BocMngUserInfo->setFont(big);
     Label_BocMngUserInfo->setStyleSheet(QStringLiteral("QLabel { color: #800000; }"));
+    Edit_GoJump->setFont(bocHost().uiContext().fonts.SFT_SMALL.font);
     const int nameWidth = (kRightWidth - 3) * 2 / 5;
     ListView_RoomUser->setColumnWidth(TKXRoomUserModel::NickColumn, nameWidth);
     ListView_RoomUser->setColumnWidth(TKXRoomUserModel::LevelColumn, 70);

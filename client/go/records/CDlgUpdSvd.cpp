@@ -12,6 +12,7 @@ TDlgUpdSvd::TDlgUpdSvd(const TKXUiContext& ctx, TKXQueryBoxes& boxes, const TKXG
     setS_Title(ctx.text("CAP_UPLDVID"));
     setS_WinIconMaxEnable(false);
     FmUpdSVd = new TFmUpdSVd(ctx, dic, host, Panel_SPF_ContBase);
+    FmUpdSVd->set_ParentBkImgCtrl(Image_Bak);
     auto* layout = new QVBoxLayout(Panel_SPF_ContBase);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(FmUpdSVd);
@@ -21,6 +22,7 @@ TDlgUpdSvd::TDlgUpdSvd(const TKXUiContext& ctx, TKXQueryBoxes& boxes, const TKXG
 
 void TDlgUpdSvd::showEvent(QShowEvent* event) {
     TKXDlgRpSkinIntface::showEvent(event);
+    to_PaintInnerBkImg(true);
     FmUpdSVd->ini_UpVidPage();
 }
 

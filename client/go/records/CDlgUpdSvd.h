@@ -20,7 +20,7 @@ public:
                std::function<void()> closed, QWidget* parent = nullptr);
 
     TFmUpdSVd& frame() { return *FmUpdSVd; }
-    void to_PaintInnerBkImg(bool) override {}
+    void to_PaintInnerBkImg(bool) override { FmUpdSVd->reDraw_BkImg(); }
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "client/room/TKXGoRecordRoomParts.h"
 
+#include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/TKXUiContext.h"
 #include "client/go/CKXGoRecdUtils.h"
 #include "client/model/CKXGoUtils.h"
@@ -238,6 +239,15 @@ void TFmUpdSVd::fee_Toggled(bool on) {
     Rdb_Copp->setEnabled(on);
     Edt_Fee->setEnabled(on);
     if (!on) Edt_Fee->setText(QStringLiteral("0"));
+}
+
+// The boxes and labels draw no ground of their own: the frame's shows
+// through them.
+void TFmUpdSVd::reDraw_BkImg() {
+    if (!ownerbk_imgctrl) return;
+    constexpr int kVeilAlpha = 208;
+    TKXGoDrawUtil::copy_BakImg(ownerbk_imgctrl, this, kVeilAlpha, false);
+    Label_UpDesc->update();
 }
 
 void TFmUpdSVd::ini_UpVidPage() {

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class ImageControl;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -50,6 +51,11 @@ public:
     ~TFmUpdSVd() override;
 
     void ini_UpVidPage();
+    // The host dialog's background, under which the frame's own is cut.
+    void set_ParentBkImgCtrl(ImageControl* bkimg) { ownerbk_imgctrl = bkimg; }
+    // The frame's background: the owner's under it, veiled (nothing
+    // without an owner background). The boxes show it through.
+    void reDraw_BkImg();
     void Btn_FileSelClick();
     // Takes a chosen file (the file dialog's answer).
     void take_File(const QString& path);
@@ -101,6 +107,7 @@ private:
     void on_Finished(const QString& answer);
     QString text(const char* key) const;
 
+    ImageControl* ownerbk_imgctrl = nullptr;
     const TKXUiContext& ctx_;
     const TKXGOLangDic& dic_;
     TKXUpdSvdHost& host_;

@@ -163,17 +163,24 @@ TEST_F(MainWindowContestAreaTest, RegisterRefuseCancelAndTheButtonTimers) {
     screenshot(form, "contest_tab_main_window.png");
     // The area fills its page, not a block in a corner of it.
     EXPECT_EQ(area.size(), form.TabSheet_ZKArea->size());
-    // The page's hidden tab leaves no mark on the tab bar: the strip the
-    // hall's unselected tab leaves free at the bar's top shows the bar's
-    // plain background.
+    // The page's hidden tab leaves no mark on the tab bar: the hall's tab,
+    // not the current one, has no active veil, and no caption shows outside
+    // it (the frame's outline aside, in the bar's bottom rows).
     QTabBar* bar = form.PageControl_Main->tabBar();
     const QImage tabs = bar->grab().toImage();
-    const QRgb plain = tabs.pixel(tabs.width() - 1, 0);
+    const QRect hall = bar->tabRect(0);
+    ASSERT_FALSE(hall.isEmpty());
+    EXPECT_TRUE(bar->tabRect(1).isEmpty() || !bar->isTabVisible(1));
     int marked = 0;
-    for (int y = 0; y < 2; ++y)
+    for (int y = 0; y < tabs.height() - 3; ++y)
         for (int x = 0; x < tabs.width(); ++x)
-            if (tabs.pixel(x, y) != plain) ++marked;
+            if (!hall.adjusted(-2, -2, 2, 2).contains(x, y) && tabs.pixelColor(x, y).value() < 90) ++marked;
     EXPECT_EQ(marked, 0);
+    form.PageControl_Main->setCurrentWidget(form.TabSheet_Hall);
+    const QImage hallCurrent = bar->grab().toImage();
+    const QPoint inside(hall.left() + 3, hall.bottom() - 3);
+    EXPECT_GT(hallCurrent.pixelColor(inside).lightness(), tabs.pixelColor(inside).lightness() + 15);
+    form.PageControl_Main->setCurrentWidget(form.TabSheet_ZKArea);
 }
 
 TEST_F(MainWindowContestAreaTest, ReceivedBalancesKeepEachMoneyInItsOwnSlot) {

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -121,6 +122,8 @@ TEST_F(MainWindowGoBocWatchTest, TheWatcherFollowsTheRelayAndTheCommentatorsBoar
     EXPECT_TRUE(room->Label_BocMngUserInfo->text().contains(QStringLiteral("Beifeng")));
     EXPECT_TRUE(room->shownUserIds().contains(QStringLiteral("u1003")));
     EXPECT_TRUE(room->get_FrameTitleInfo().contains(QStringLiteral("Final")));
+    // The jump box takes the program's small font, a pixel below the normal one.
+    EXPECT_EQ(room->Edit_GoJump->font().pixelSize(), form.uiContext().fonts.SFT_NORM.font.pixelSize() - 1);
 
     // A relayed move: the small board follows, the browsing big board only
     // records it.

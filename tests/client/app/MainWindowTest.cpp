@@ -47,6 +47,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
 #include <limits>
 #include <thread>
@@ -309,6 +310,15 @@ TEST_F(MainWindowTest, SharedModelReadsTheMainWindow) {
     // A group's name and logo come from the group directory.
     ASSERT_NE(form.groups(), nullptr);
     ASSERT_NE(form.RES_MIX, nullptr);
+    // The text lists read once are freed by their readers; the language and
+    // level lists stay for the whole run.
+    for (const QByteArray* read :
+         {&form.RES_MIX->ServDic_List, &form.RES_MIX->CtRgsAtIf_List, &form.RES_MIX->WdShdDic_List,
+          &form.RES_MIX->WebUrlDic_List, &form.RES_MIX->SysDftRuleDic_List, &form.RES_MIX->UsAdClrIfDic_List,
+          &form.RES_MIX->GroupDoc_List})
+        EXPECT_TRUE(read->isEmpty());
+    EXPECT_FALSE(form.RES_MIX->LangDic_List.isEmpty());
+    EXPECT_FALSE(form.RES_MIX->UsLevDic_List.isEmpty());
     ASSERT_GE(form.RES_MIX->ListBmp_UsGrpLogo.size(), 2);
     KXUsGrp_GrpInfo group;
     group.zkgrp_id = 301;
@@ -414,10 +424,23 @@ TEST_F(MainWindowTest, RoomTabsShowThePictureOfTheirKind) {
     }
     form.resize(1024, 700);
     form.show();
+    form.PageControl_Main->setCurrentIndex(3);
     QTest::qWait(50);
     ASSERT_TRUE(QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR)));
-    EXPECT_TRUE(
-        form.PageControl_Main->tabBar()->grab().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/main_room_tabs.png")));
+    QTabBar* bar = form.PageControl_Main->tabBar();
+    const QImage strip = bar->grab().toImage();
+    EXPECT_TRUE(strip.save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/main_room_tabs.png")));
+    // Tabs 30 high; the active tab (the lottery's) lies under a veil far
+    // lighter than the others', each of which has a grey outline.
+    EXPECT_EQ(bar->tabRect(3).height(), 30);
+    const QRect active = bar->tabRect(3), other = bar->tabRect(2);
+    const QColor activeGround = strip.pixelColor(active.left() + 3, active.bottom() - 3);
+    const QColor otherGround = strip.pixelColor(other.left() + 4, other.bottom() - 5);
+    EXPECT_GT(activeGround.lightness(), otherGround.lightness() + 15)
+        << activeGround.name().toStdString() << " " << otherGround.name().toStdString();
+    const QColor outline = strip.pixelColor(other.left() + 1, other.center().y());
+    EXPECT_LE(std::abs(outline.red() - 75) + std::abs(outline.green() - 75) + std::abs(outline.blue() - 75), 24)
+        << outline.name().toStdString();
 }
 
 TEST_F(MainWindowTest, ChatBanAsksTheServerOnceTheCountDownIsOver) {

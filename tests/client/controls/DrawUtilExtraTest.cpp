@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
+
 #include <QHeaderView>
 #include <QListWidget>
 #include <QScrollBar>
@@ -220,6 +223,63 @@ TEST(DrawUtilExtraTest, DraughtsMoveGridColumnsWheelAndCells) {
     const QImage off = controlstest::screenshot(panel, QStringLiteral("draughtsMoveGridWaiting"));
     EXPECT_EQ(off.pixelColor(empty), base);
     EXPECT_EQ(base, grid->palette().color(QPalette::Active, QPalette::Base));
+}
+
+// The tab skins' icon forms over a background: the plain and the gradient
+// tab centre icon and caption together, the icon left of the caption; the
+// dark tab puts both at the left, the icon 8 pixels in.
+TEST(DrawUtilExtraTest, TabSkinsPlaceTheirIcons) {
+    platform::MapLanguageTexts lang;
+    const TKXUiContext ctx = controlstest::makeContext(lang);
+    QWidget panel;
+    panel.resize(150, 3 * 34);
+    auto* bg = new ImageControl(&panel);
+    bg->setGeometry(panel.rect());
+    bg->setPicture(solidImage(150, 3 * 34, QColor(200, 210, 220)));
+    const QImage icon = solidImage(12, 12, Qt::red), off = solidImage(12, 12, Qt::gray);
+    KXFont font = ctx.fonts.SFT_NORM;
+    font.font.setPixelSize(12);
+    TKXImgGdiBitBtn plain(&panel), gradient(&panel), dark(&panel);
+    TKXGoDrawUtil::set_GdiBtnSkin_TabNm(&plain, ctx.pictures, font, icon, off, bg, false);
+    TKXGoDrawUtil::set_GdiBtnSkin_TabNm_Dcd(&gradient, ctx.pictures, font, icon, off, bg, false);
+    TKXGoDrawUtil::set_GdiBtnSkin_TabNm_Dk(&dark, ctx.pictures, font, icon, off, bg, false);
+    const QList<TKXImgGdiBitBtn*> tabs{&plain, &gradient, &dark};
+    for (int i = 0; i < tabs.size(); ++i) {
+        tabs[i]->setGeometry(0, i * 34, 150, 30);
+        tabs[i]->setCaption(QStringLiteral("棋友会"));
+        EXPECT_TRUE(tabs[i]->S_IsShowIcon()) << i;
+    }
+    panel.show();
+    const QImage shot = controlstest::screenshot(panel, QStringLiteral("tabSkinIconForms"));
+    // The first and last red column of a tab's row, and the first dark one.
+    const auto columns = [&](int tab) {
+        int firstRed = -1, lastRed = -1, firstDark = -1;
+        for (int x = 0; x < 150; ++x)
+            for (int y = tab * 34 + 2; y < tab * 34 + 28; ++y) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 60 && c.blue() < 60) {
+                    if (firstRed < 0) firstRed = x;
+                    lastRed = x;
+                }
+                if (firstDark < 0 && c.value() < 60 && c.red() < 60) firstDark = x;
+            }
+        return std::array<int, 3>{firstRed, lastRed, firstDark};
+    };
+    for (int tab : {0, 1}) {
+        const auto [firstRed, lastRed, firstDark] = columns(tab);
+        ASSERT_GE(firstRed, 0) << tab;
+        EXPECT_GT(firstRed, 20) << tab;
+        EXPECT_GT(firstDark, lastRed) << tab;
+        // Icon and caption centred together: as much room left as right.
+        int lastDark = -1;
+        for (int x = 0; x < 150; ++x)
+            for (int y = tab * 34 + 2; y < tab * 34 + 28; ++y)
+                if (shot.pixelColor(x, y).value() < 60) lastDark = x;
+        EXPECT_LE(std::abs(firstRed - (149 - lastDark)), 8) << tab;
+    }
+    const auto [firstRed, lastRed, firstDark] = columns(2);
+    EXPECT_EQ(firstRed, 8);
+    EXPECT_GT(firstDark, lastRed);
 }
 
 TEST(DrawUtilExtraTest, IconFormsOfTheTransparentSkins) {

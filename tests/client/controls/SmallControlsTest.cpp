@@ -86,6 +86,32 @@ TEST(ShapeLabelTest, RightAlignmentIsCentred) {
     EXPECT_EQ(label.Show_Label()->x(), 4);
 }
 
+// The outline is a filled rectangle as made; a rounded one leaves the
+// corners unpainted.
+TEST(ShapeLabelTest, TheOutlineTakesItsShape) {
+    QWidget host;
+    host.resize(180, 40);
+    host.setAutoFillBackground(true);
+    QPalette white = host.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    host.setPalette(white);
+    TXShapeLabel square(&host), round(&host);
+    for (TXShapeLabel* label : {&square, &round}) {
+        label->resize(80, 30);
+        label->setOutPen(Qt::black);
+        label->setOutBrush(QColor(0x80, 0x00, 0x00));
+        label->setCaption(QStringLiteral("01:00"));
+    }
+    round.move(90, 0);
+    EXPECT_EQ(square.OutShape(), TXShapeGroup::stRectangle);
+    round.setOutShape(TXShapeGroup::stRoundRect);
+    host.show();
+    const QImage shot = controlstest::screenshot(host, QStringLiteral("shapelabel"));
+    EXPECT_TRUE(near(shot.pixelColor(0, 0), Qt::black, 40));
+    EXPECT_TRUE(near(shot.pixelColor(90, 0), Qt::white, 40));
+    EXPECT_TRUE(near(shot.pixelColor(90 + 40, 15 + 8), QColor(0x80, 0x00, 0x00), 40));
+}
+
 TEST(ShapeGroupTest, ShapesChangeTogetherAndFollowTheFont) {
     TXShapeGroup group;
     group.resize(200, 100);

@@ -146,6 +146,12 @@ TEST(GoPlayTexts, ProposalNamesTheWinnerAndADrawAsksForAgreement) {
               QStringLiteral("<MSG_GAMESTANDOFF>  <MSG_ACQSURE>"));
     EXPECT_EQ(t.agreementText(false, QStringLiteral("白"), QStringLiteral("0.5"), true),
               QStringLiteral("<MSG_BLACKLOSS> ( 白 )  : 半子"));
+    // Outside a Chinese client the contest room's question keeps the score as
+    // received, two blanks and the unit.
+    const KeyTexts other(false);
+    EXPECT_EQ(TKXGoPlayTexts(other).agreementText(true, QStringLiteral("黑"), QStringLiteral("3.25"), true,
+                                                  QStringLiteral("  ")),
+              QStringLiteral("<MSG_BLACKWIN> ( 黑 )  : 3.25  子"));
     EXPECT_EQ(t.agreementCaption(rule(1, 2, 0)), QStringLiteral("<MSG_BLACKNOYIELD>"));
     EXPECT_EQ(t.agreementCaption(rule(1, 0, 7)), QStringLiteral("<MSG_WHITEYIELDSHOW> : 7"));
 }

@@ -340,8 +340,9 @@ void ChessTeacherProgramsTest::teacherComesBack(int game, const QJsonObject& fir
         room, [&](const QJsonObject& r) { return r.value("type").toInt() == 1 && sameBoard(r, taught); }))
         << compact(teacher->room(room)).toStdString() << " against " << compact(taught).toStdString();
     EXPECT_TRUE(waitsForTeacher(false));
+    // The teacher's row comes back under the student's own (two rows are not sorted).
     EXPECT_TRUE(student->roomHas(room, [](const QJsonObject& r) {
-        return r.value("users") == QJsonArray{"u1002", "u1001"};
+        return r.value("users") == QJsonArray{"u1001", "u1002"};
     })) << compact(student->room(room)).toStdString();
     EXPECT_TRUE(teacher->roomHas(room, [](const QJsonObject& r) { return r.value("others").toBool(); }));
     ASSERT_TRUE(step([&] { return play(second); }, "the lesson goes on"));
@@ -474,15 +475,19 @@ TEST_F(ChessTeacherProgramsTest, AChessLessonWithAPromotionReachesTheStudentAndP
     EXPECT_EQ(student->room(-300).value("board").toString()[0], QLatin1Char('N'));
 }
 
-// The teacher's user list of a lesson with two students: the teacher
-// first, then the student holding the microphone, then raised hands.
-TEST_F(ChessTeacherProgramsTest, TheTeachersListPutsTheTeacherTheMicrophoneAndRaisedHandsFirst) {
+// The teacher's user list of a lesson: rows keep the order they came in
+// while there are three; with four, a change of the microphone sorts the
+// list, a raised hand right under the teacher (who holds the microphone
+// again). Raised hands change only their rows' images.
+TEST_F(ChessTeacherProgramsTest, TheTeachersListSortsOnlyFromFourRows) {
     teacher = open(QStringLiteral("u1002"), 1);
     student = open(QStringLiteral("u1001"), 1);
     Program* other = open(QStringLiteral("u1003"), 1);
+    Program* fourth = open(QStringLiteral("demo"), 1);
     ASSERT_NE(teacher, nullptr);
     ASSERT_NE(student, nullptr);
     ASSERT_NE(other, nullptr);
+    ASSERT_NE(fourth, nullptr);
     ASSERT_TRUE(openLesson());
     const auto listed = [&](Program& p, const QStringList& users) {
         const QJsonArray want = QJsonArray::fromStringList(users);
@@ -490,29 +495,46 @@ TEST_F(ChessTeacherProgramsTest, TheTeachersListPutsTheTeacherTheMicrophoneAndRa
         EXPECT_TRUE(shown) << compact(p.room(room)).toStdString();
         return shown;
     };
+    const auto teacherHas = [&](const QString& mic, const QStringList& hands) {
+        const QJsonArray want = QJsonArray::fromStringList(hands);
+        const bool has = teacher->roomHas(
+            room, [&](const QJsonObject& r) { return r.value("mic") == mic && r.value("hands") == want; });
+        EXPECT_TRUE(has) << compact(teacher->room(room)).toStdString();
+        return has;
+    };
     ASSERT_TRUE(student->call("enter", {{"room", room}}).value("ok").toBool());
     ASSERT_TRUE(listed(*teacher, {"u1002", "u1001"}));
     ASSERT_TRUE(other->call("enter", {{"room", room}}).value("ok").toBool());
     ASSERT_TRUE(listed(*teacher, {"u1002", "u1001", "u1003"}));
-    // The student who came last raises a hand: he goes up in the teacher's
-    // list; each student sees the teacher first and himself next.
+    // Each student's own row came first, the others as the room listed them.
+    ASSERT_TRUE(listed(*student, {"u1001", "u1002", "u1003"}));
+    ASSERT_TRUE(listed(*other, {"u1003", "u1002", "u1001"}));
+    // Three rows: the hand of the last student, then the microphone handed
+    // to him (his hand goes down), leave the order as it was.
     ASSERT_TRUE(other->call("click", {{"room", room}, {"name", "SBtn_SdSet_PHand"}}).value("ok").toBool());
-    ASSERT_TRUE(listed(*teacher, {"u1002", "u1003", "u1001"}));
-    ASSERT_TRUE(listed(*student, {"u1002", "u1001", "u1003"}));
-    ASSERT_TRUE(listed(*other, {"u1002", "u1003", "u1001"}));
-    // Both hands up: the order they came in.
-    ASSERT_TRUE(student->call("click", {{"room", room}, {"name", "SBtn_SdSet_PHand"}}).value("ok").toBool());
-    ASSERT_TRUE(listed(*teacher, {"u1002", "u1001", "u1003"}));
-    // The microphone goes above a raised hand.
+    ASSERT_TRUE(teacherHas(QStringLiteral("u1002"), {"u1003"}));
+    EXPECT_TRUE(listed(*teacher, {"u1002", "u1001", "u1003"}));
     ASSERT_TRUE(school(*teacher, {{"do", "menu"}, {"room", room}, {"user", "u1003"}, {"entry", "Mnu_Scl_SelPw"}})
                     .value("ok")
                     .toBool());
-    ASSERT_TRUE(listed(*teacher, {"u1002", "u1003", "u1001"}));
+    ASSERT_TRUE(teacherHas(QStringLiteral("u1003"), {}));
+    EXPECT_TRUE(listed(*teacher, {"u1002", "u1001", "u1003"}));
+    // A fourth row comes last; his raised hand keeps the order too.
+    ASSERT_TRUE(fourth->call("enter", {{"room", room}}).value("ok").toBool());
+    ASSERT_TRUE(listed(*teacher, {"u1002", "u1001", "u1003", "demo"}));
+    ASSERT_TRUE(fourth->call("click", {{"room", room}, {"name", "SBtn_SdSet_PHand"}}).value("ok").toBool());
+    ASSERT_TRUE(teacherHas(QStringLiteral("u1003"), {"demo"}));
+    EXPECT_TRUE(listed(*teacher, {"u1002", "u1001", "u1003", "demo"}));
     teacher->call("grab",
                   {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsCChsTeacherUsers.png")}});
-    // The microphone back with the teacher: the hand that is still up leads.
+    // The microphone back with the teacher sorts the four rows: the raised
+    // hand right under the teacher.
     ASSERT_TRUE(click("SBtn_SdSet_RcPw"));
-    ASSERT_TRUE(listed(*teacher, {"u1002", "u1001", "u1003"}));
+    const bool sorted = teacher->roomHas(room, [](const QJsonObject& r) {
+        const QJsonArray users = r.value("users").toArray();
+        return users.size() == 4 && users[0] == "u1002" && users[1] == "demo";
+    });
+    EXPECT_TRUE(sorted) << compact(teacher->room(room)).toStdString();
 }
 
 }  // namespace

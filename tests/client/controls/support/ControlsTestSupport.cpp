@@ -34,6 +34,8 @@ namespace controlstest {
 TKXUiContext makeContext(const platform::LanguageTexts& lang) {
     TKXUiContext ctx{lang, {}, {}, {}, {}, spfdws_stretch, QStringLiteral("/tmp/"), 0};
     QFont f;
+    f.setPixelSize(11);
+    ctx.fonts.SFT_SMALL = {f, 0};
     f.setPixelSize(12);
     ctx.fonts.SFT_NORM = {f, 0};
     f.setPixelSize(14);

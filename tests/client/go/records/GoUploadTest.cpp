@@ -6,6 +6,7 @@
 #include "ControlsTestSupport.h"
 #include "FakeModelServices.h"
 #include "RecordsTestSupport.h"
+#include "client/controls/ImageControl.h"
 #include "client/go/CKXGoRecdUtils.h"
 #include "client/go/records/CDlgUpdSvd.h"
 #include "client/dlgfrms/TKXQueryBoxes.h"
@@ -332,6 +333,26 @@ TEST_F(GoUploadDialogTest, FilesAreTakenUpToTheSizeLimitOfTheirKind) {
     EXPECT_TRUE(host.chosenFilter.endsWith("(*.sgn)|*.sgn"));
     choose(fm, writeFile("empty.sgn", QByteArray()));
     EXPECT_TRUE(fm.Edit_FileSel->text().endsWith("unit2.sgn")) << "an empty file is ignored";
+}
+
+// Each showing gives the frame the dialog's background under it, under a
+// white veil of 208.
+TEST_F(GoUploadDialogTest, TheFrameShowsTheDialogsBackgroundVeiled) {
+    const TKXUiContext ctx = controlstest::makeContext(lang);
+    TDlgUpdSvd dlg(ctx, boxes, dic, host, [] {});
+    dlg.show();
+    const auto* bk = dlg.findChild<ImageControl*>(QStringLiteral("Image_Bak"));
+    ASSERT_NE(bk, nullptr);
+    ASSERT_FALSE(bk->picture().isNull());
+    TFmUpdSVd& fm = dlg.frame();
+    const QPoint at(3, 3);
+    ASSERT_EQ(fm.childAt(at), nullptr);
+    const QColor under = bk->picture().pixelColor(bk->mapFromGlobal(fm.mapToGlobal(at)));
+    const auto veiled = [](int c) { return c + (255 - c) * 208 / 255; };
+    const QImage shot = controlstest::screenshot(dlg, "go_records_upload_dialog");
+    const QColor shown = shot.pixelColor(dlg.mapFromGlobal(fm.mapToGlobal(at)));
+    EXPECT_TRUE(controlstest::near(shown, QColor(veiled(under.red()), veiled(under.green()), veiled(under.blue())), 6))
+        << shown.name().toStdString() << " over " << under.name().toStdString();
 }
 
 TEST_F(GoUploadDialogTest, BadInputIsRefusedWithItsText) {
