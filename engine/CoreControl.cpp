@@ -160,7 +160,7 @@ void Core::takeBack() {
     takeBackMove();
     control_.PointArg = control_.RemovedPoint;
     if (pos_.MoveRecordLength >= 2) {
-        const int p = lastWord() & 0x1FF;
+        const int p = wordPoint(lastWord());
         control_.LastMove = p == 0 ? pos_.CurrentMove : centredOf(p);
     }
 }

@@ -351,13 +351,13 @@ int Core::lookAheadSearch(int depth, int side, int alpha, int beta, std::array<s
         // counting pass; the count of the side to move.
         int captures = 0;
         for (int i = 0; i < depth; ++i) {
-            const int p = line[static_cast<std::size_t>(i)] & 0x1FF;
+            const int p = wordPoint(line[static_cast<std::size_t>(i)]);
             if (isGridPoint(p)) InvalidateAround(p);
             const int taken = static_cast<std::int16_t>(line[static_cast<std::size_t>(i)] >> 9);
             captures += (i % 2 == 0) ? -taken : taken;
         }
         pos_.header.LastCaptureCount = static_cast<std::int16_t>(captures);
-        if (depth > 0) RejudgeAfterMove(line[static_cast<std::size_t>(depth - 1)] & 0x1FF);
+        if (depth > 0) RejudgeAfterMove(wordPoint(line[static_cast<std::size_t>(depth - 1)]));
         EvaluateInfluence();
         EvaluateCounting(side);
         return searchColourCount(side) + (depth % 2 == 0 ? 15 : 0);
@@ -453,8 +453,8 @@ Core::LibraryProposal Core::chooseOpeningMove() {
             const int count = pos_.MoveCount;
             bool mirrored = false;
             if (words >= 2 && words <= MoveRecordCapacity) {
-                const int a = pos_.MoveRecord[static_cast<std::size_t>(words - 1)] & 0x1FF;
-                const int b = pos_.MoveRecord[static_cast<std::size_t>(words - 2)] & 0x1FF;
+                const int a = wordPoint(pos_.MoveRecord[static_cast<std::size_t>(words - 1)]);
+                const int b = wordPoint(pos_.MoveRecord[static_cast<std::size_t>(words - 2)]);
                 mirrored = a != 0 && b != 0 && a + b == 380;
             }
             if (mirrored && count >= 2 && count <= 10 && count % 2 == 0) {

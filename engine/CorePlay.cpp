@@ -14,7 +14,6 @@ constexpr std::array<int, 4> Sides{-1, -GridWidth, 1, GridWidth};
 constexpr std::uint8_t MarkCorner = MarkLibraryArea;
 
 int wordKind(std::uint16_t word) { return word >> 12; }
-int wordPoint(std::uint16_t word) { return word & 0x1FF; }
 bool isDeletionWord(std::uint16_t word) { return wordKind(word) == 5 || wordKind(word) == 6; }
 bool isCaptureWord(std::uint16_t word) { return wordKind(word) == 9 || wordKind(word) == 10; }
 

@@ -3,6 +3,7 @@
 // The core's position: fixed tables that every core routine reads and writes.
 
 #include "CoreGeometry.h"
+#include "PackedWords.h"
 
 #include <array>
 #include <cassert>

@@ -21,7 +21,6 @@ constexpr int CommandEnter = 0x0D;
 std::uint16_t centred(int cx, int cy) { return static_cast<std::uint16_t>((cx & 0xFF) | ((cy & 0xFF) << 8)); }
 
 int wordKind(std::uint16_t word) { return word >> 12; }
-int wordPoint(std::uint16_t word) { return word & 0x1FF; }
 
 }  // namespace
 

@@ -39,8 +39,8 @@ int EyeSpaceReader::targetCentroid(int count) const {
     int rows = 0, columns = 0, used = 0;
     for (int i = 0; i < st_.targetLen && used < count; ++i) {
         const TargetEntry& e = st_.target[static_cast<std::size_t>(i)];
-        if (e.word & 0x8000) continue;
-        const int p = e.word & 0x1FF;
+        if (e.word & SlotGone) continue;
+        const int p = wordPoint(e.word);
         rows += p / GridWidth - 9;
         columns += p % GridWidth - 10;
         ++used;
@@ -53,7 +53,7 @@ void EyeSpaceReader::classifyTarget() {
     const int n = st_.n;
     bool oneString = true;
     for (int i = 0; i < n; ++i)
-        oneString = oneString && pos_.CoreBoard[st_.target[static_cast<std::size_t>(i)].word & 0x1FF] == targetId_;
+        oneString = oneString && pos_.CoreBoard[wordPoint(st_.target[static_cast<std::size_t>(i)].word)] == targetId_;
     if (n == 1 || oneString) {
         classifyByCount();
         return;
@@ -66,7 +66,7 @@ void EyeSpaceReader::classifyTarget() {
         }
         p1_ = c;
         for (int i = 0; i < n; ++i) {
-            const int id = pos_.CoreBoard[st_.target[static_cast<std::size_t>(i)].word & 0x1FF];
+            const int id = pos_.CoreBoard[wordPoint(st_.target[static_cast<std::size_t>(i)].word)];
             bool touches = false;
             for (int d : Orthogonal) touches = touches || pos_.CoreBoard[c + d] == id;
             if (!touches) {
@@ -79,8 +79,8 @@ void EyeSpaceReader::classifyTarget() {
     }
     st_.cls = shape::Rejected;
     if (n != 2) return;
-    const int first = st_.target[0].word & 0x1FF;
-    const int second = st_.target[1].word & 0x1FF;
+    const int first = wordPoint(st_.target[0].word);
+    const int second = wordPoint(st_.target[1].word);
     const int d = first - second;
     if (d == 2 || d == -2 || d == 40 || d == -40) {
         const int mid = (first + second) / 2;
@@ -126,13 +126,14 @@ void EyeSpaceReader::shapeOfThree() {
     const int arms = (isOwn(c - 1) ? 1 : 0) + (isOwn(c + 1) ? 1 : 0);
     if (arms != 1) {
         bool onCorner = false;
-        for (int i = 0; i < 3; ++i) onCorner = onCorner || corner(st_.target[static_cast<std::size_t>(i)].word & 0x1FF);
+        for (int i = 0; i < 3; ++i)
+            onCorner = onCorner || corner(wordPoint(st_.target[static_cast<std::size_t>(i)].word));
         st_.cls = onCorner ? shape::StraightCorner : shape::Straight;
         return;
     }
     st_.cls = shape::BentClosed;
     int sum = 0;
-    for (int i = 0; i < 3; ++i) sum += st_.target[static_cast<std::size_t>(i)].word & 0x1FF;
+    for (int i = 0; i < 3; ++i) sum += wordPoint(st_.target[static_cast<std::size_t>(i)].word);
     const int f = sum - 2 * c;
     if (isEmpty(f)) {
         if (f == req_.point && req_.point != 0) {
@@ -242,7 +243,7 @@ void EyeSpaceReader::shapeOfFourToSix() {
 
 int EyeSpaceReader::pointCap(int p) const {
     const int i = findPair(p);
-    if (i >= 0 && (st_.pairs[static_cast<std::size_t>(i)].partner & 0x8000)) return 6;
+    if (i >= 0 && (st_.pairs[static_cast<std::size_t>(i)].partner & PairTaken)) return 6;
     const int m = std::abs(static_cast<int>(pos_.AreaValue[p]));
     return i >= 0 ? std::min(m, 5) : m;
 }
@@ -251,7 +252,7 @@ EyeSpaceReader::Estimate EyeSpaceReader::eyeEstimate() {
     k_.fill(0);
     e1_ = 0;
     e2_ = 0;
-    if ((st_.cls & 0x0F) == 0) return {4, 0};
+    if ((st_.cls & shape::VariantField) == 0) return {4, 0};
     if (st_.cls == shape::FourVital && st_.targetLibs == 1 && st_.v1 != 0 && emptyNeighbours(st_.v1) == 0)
         return {4, 0};
     int c = 0;
@@ -266,17 +267,17 @@ EyeSpaceReader::Estimate EyeSpaceReader::eyeEstimate() {
         const int i = findEye(p);
         if (i < 0) return false;
         const int v = st_.eyes[static_cast<std::size_t>(i)].value;
-        return v != 0 && !(v & 0x8000);
+        return v != 0 && !(v & EyeValueTaken);
     };
     for (int i = st_.boundary; i < st_.targetLen; ++i) {
         const TargetEntry& entry = st_.target[static_cast<std::size_t>(i)];
-        if (entry.word & 0x8000) continue;
-        const int x = entry.word & 0x1FF;
+        if (entry.word & SlotGone) continue;
+        const int x = wordPoint(entry.word);
         int t = 0, o1 = 0, o2 = 0;
         bool done = false;
         for (int d : Orthogonal) {
             const int j = findSpace(x + d);
-            if (j < 0 || (st_.target[static_cast<std::size_t>(j)].word & 0x8000)) continue;
+            if (j < 0 || (st_.target[static_cast<std::size_t>(j)].word & SlotGone)) continue;
             if (j < st_.boundary) {
                 if (t == 0) {
                     t = x + d;
@@ -319,7 +320,7 @@ EyeSpaceReader::Estimate EyeSpaceReader::eyeEstimate() {
             } else {
                 const int q = o1 + o2 - x;
                 const int j = findSpace(q, st_.boundary);
-                partner = (j >= 0 && !(st_.target[static_cast<std::size_t>(j)].word & 0x8000)) ? q : -1;
+                partner = (j >= 0 && !(st_.target[static_cast<std::size_t>(j)].word & SlotGone)) ? q : -1;
             }
         }
         if (partner > 0) {
@@ -327,7 +328,7 @@ EyeSpaceReader::Estimate EyeSpaceReader::eyeEstimate() {
         } else if (partner < 0) {
             if (pointCap(x) >= 6) return {4, 1};
             const int pi = findPair(x);
-            if (pi >= 0) count(st_.pairs[static_cast<std::size_t>(pi)].partner & 0x7FFF);
+            if (pi >= 0) count(pairPoint(st_.pairs[static_cast<std::size_t>(pi)].partner));
         }
     }
     if (c >= 2) f = 1;
@@ -339,7 +340,7 @@ EyeSpaceReader::Estimate EyeSpaceReader::eyeEstimate() {
 int EyeSpaceReader::judgeEyeSpace() {
     m_ = 0;
     candidateFlag_ = 0;
-    if ((st_.cls & 0x0F) == 0) {
+    if ((st_.cls & shape::VariantField) == 0) {
         candidateFlag_ = 1;
         return 2;
     }
@@ -347,7 +348,7 @@ int EyeSpaceReader::judgeEyeSpace() {
     auto good = [](const Estimate& e) { return e.e >= 2 && !(e.e == 3 && e.f == 0); };
     auto inList = [&](int p) {
         const int i = findSpace(p, 0);
-        return i >= 0 && !(st_.target[static_cast<std::size_t>(i)].word & 0x8000);
+        return i >= 0 && !(st_.target[static_cast<std::size_t>(i)].word & SlotGone);
     };
     enum class Go { Rules, Settle, End };
     Go go = Go::Rules;
@@ -362,7 +363,7 @@ int EyeSpaceReader::judgeEyeSpace() {
         int q = 0;
         for (int i = SpaceStart; i < st_.targetLen && q == 0; ++i) {
             const TargetEntry& e = st_.target[static_cast<std::size_t>(i)];
-            if (!(e.word & 0x8000) && corner(e.word & 0x1FF)) q = e.word & 0x1FF;
+            if (!(e.word & SlotGone) && corner(wordPoint(e.word))) q = wordPoint(e.word);
         }
         if (q != 0) {
             int h = 0, y = 0, sum = 0;
@@ -402,8 +403,8 @@ int EyeSpaceReader::judgeEyeSpace() {
                         const int ji = findSpace(j);
                         if (ji >= 0) {
                             TargetEntry& e = st_.target[static_cast<std::size_t>(ji)];
-                            if (!(e.word & 0x8000)) --st_.eyeSize;
-                            e.word = static_cast<std::uint16_t>(j | 0xE000);
+                            if (!(e.word & SlotGone)) --st_.eyeSize;
+                            e.word = static_cast<std::uint16_t>(j | SlotTestMove);
                         }
                         if (j != 0 && isEmpty(j)) placeSurrounding(j);
                         est = eyeEstimate();
@@ -450,8 +451,8 @@ int EyeSpaceReader::judgeEyeSpace() {
     if (go == Go::Rules) {
         go = Go::End;
         const int cls = st_.cls;
-        const int s0 = st_.target[0].word & 0x1FF;
-        const int s1 = st_.target[1].word & 0x1FF;
+        const int s0 = wordPoint(st_.target[0].word);
+        const int s1 = wordPoint(st_.target[1].word);
         auto settle = [&](int p) {
             settleOn = p;
             go = Go::Settle;
@@ -512,7 +513,7 @@ int EyeSpaceReader::judgeEyeSpace() {
                 bool differ = false;
                 for (int i = 0; i < st_.eyeLen; ++i) {
                     const EyeEntry& e = st_.eyes[static_cast<std::size_t>(i)];
-                    if ((e.word & 0x8000) || e.value == 0 || (e.value & 0x8000)) continue;
+                    if ((e.word & SlotGone) || e.value == 0 || (e.value & EyeValueTaken)) continue;
                     if (b == 0)
                         b = e.value;
                     else if (b != e.value)

@@ -17,10 +17,10 @@ constexpr std::array<int, 4> Orthogonal{GridWidth, 1, -GridWidth, -1};
 
 void EyeSpaceReader::AddResultPoint(int point, int code) {
     if (point <= 0) return;
-    const auto word = static_cast<std::uint16_t>((point & 0x1FF) | (code << 9));
+    const auto word = static_cast<std::uint16_t>(wordPoint(point) | (code << 9));
     for (int i = 0; i < results_.count; ++i) {
         std::uint16_t& w = results_.words[static_cast<std::size_t>(i)];
-        if ((w & 0x1FF) == (point & 0x1FF)) {
+        if (wordPoint(w) == wordPoint(point)) {
             w = std::max(w, word);
             return;
         }
@@ -83,19 +83,20 @@ bool EyeSpaceReader::readBody() {
         }
     }
     if (count > SpaceStart) throw ReadAbort{};
-    for (int i = count; i < SpaceStart; ++i) st_.target[static_cast<std::size_t>(i)] = {0x8000, 0};
+    for (int i = count; i < SpaceStart; ++i) st_.target[static_cast<std::size_t>(i)] = {SlotGone, 0};
     st_.targetLen = SpaceStart;
     st_.n = count;
     st_.centroid = targetCentroid(count);
     classifyTarget();
     if (st_.cls >= shape::Rejected) throw ReadAbort{};
-    if (st_.cls > 0x80) {
+    if (st_.cls > shape::JoinBase) {
         connection_ = st_.cls;
         for (int p = 0; p < static_cast<int>(savedMap_.size()); ++p)
             savedMap_[static_cast<std::size_t>(p)] = pos_.CoreBoard[p];
         mapSaved_ = true;
         for (int i = 0; i < st_.n; ++i)
-            pos_.CoreBoard[st_.target[static_cast<std::size_t>(i)].word & 0x1FF] = static_cast<std::uint8_t>(targetId_);
+            pos_.CoreBoard[wordPoint(st_.target[static_cast<std::size_t>(i)].word)] =
+                static_cast<std::uint8_t>(targetId_);
         pos_.CoreBoard[p1_] = static_cast<std::uint8_t>(targetId_);
         if (st_.n >= SpaceStart) throw ReadAbort{};
         st_.target[static_cast<std::size_t>(st_.n)] = {static_cast<std::uint16_t>(p1_), pointOffset(p1_)};
@@ -143,14 +144,14 @@ void EyeSpaceReader::emitResults() {
     if (!complex_) {
         for (int i = keyLen_ - 1; i >= 0; --i) {
             const int k = keys_[static_cast<std::size_t>(i)];
-            AddResultPoint(k & 0x1FF, (k & 0x8000) ? 3 : 2);
+            AddResultPoint(wordPoint(k), (k & KeyRefuted) ? 3 : 2);
         }
         return;
     }
-    if (st_.verdict != 2 && keyLen_ > 0) AddResultPoint(keys_[0] & 0x1FF, 3);
+    if (st_.verdict != 2 && keyLen_ > 0) AddResultPoint(wordPoint(keys_[0]), 3);
     for (int i = SpaceStart; i < st_.targetLen; ++i) {
         const int w = st_.target[static_cast<std::size_t>(i)].word;
-        if ((w & 0xC000) == 0xC000) AddResultPoint(w & 0x1FF, 2);
+        if (hasBits(w, SlotSurrounded)) AddResultPoint(wordPoint(w), 2);
     }
 }
 
@@ -178,10 +179,11 @@ bool EyeSpaceReader::connectionVerdicts(int reply) {
         int stone = 0;
         if (!complex_) {
             for (int i = 0; i < keyLen_ && stone == 0; ++i)
-                if (keys_[static_cast<std::size_t>(i)] & 0x8000) stone = keys_[static_cast<std::size_t>(i)] & 0x1FF;
-            if (stone == 0 && keyLen_ > 0) stone = keys_[static_cast<std::size_t>(keyLen_ - 1)] & 0x1FF;
+                if (keys_[static_cast<std::size_t>(i)] & KeyRefuted)
+                    stone = wordPoint(keys_[static_cast<std::size_t>(i)]);
+            if (stone == 0 && keyLen_ > 0) stone = wordPoint(keys_[static_cast<std::size_t>(keyLen_ - 1)]);
         } else if (keyLen_ > 0) {
-            stone = keys_[0] & 0x1FF;
+            stone = wordPoint(keys_[0]);
         }
         if (stone != 0 && isEmpty(stone)) placeSurrounding(stone);
     }
@@ -219,8 +221,8 @@ bool EyeSpaceReader::connectionCheck() {
     if (around > 1) return true;
     for (int i = SpaceStart; i < st_.boundary; ++i) {
         const TargetEntry e = st_.target[static_cast<std::size_t>(i)];
-        if (e.word & 0x8000) continue;
-        const int p = e.word & 0x1FF;
+        if (e.word & SlotGone) continue;
+        const int p = wordPoint(e.word);
         if (!isEmpty(p)) continue;
         const int overlay = overlayLen_;
         pushState();
@@ -242,7 +244,7 @@ bool EyeSpaceReader::connectionCheck() {
 
 void EyeSpaceReader::takeOffHypothetical(int p) {
     --st_.n;
-    st_.target[static_cast<std::size_t>(st_.n)] = {0x8000, 0};
+    st_.target[static_cast<std::size_t>(st_.n)] = {SlotGone, 0};
     pos_.CoreBoard[p] = 0;
 }
 
@@ -251,13 +253,13 @@ void EyeSpaceReader::twoCut() {
     ply_ = 0;
     moveLen_ = 0;
     takeOffHypothetical(p1_);
-    const int r1 = minimaxRead(p1_ | 0x8000);
+    const int r1 = minimaxRead(p1_ | TargetSideMove);
     int r2 = 0;
     {
         const int overlay = overlayLen_;
         pushState();
         placeSurrounding(p2_);
-        r2 = minimaxRead(p1_ | 0x8000);
+        r2 = minimaxRead(p1_ | TargetSideMove);
         popState();
         overlayLen_ = overlay;
     }
@@ -273,7 +275,7 @@ void EyeSpaceReader::twoCut() {
     moveLen_ = 0;
     depth_ = 0;
     takeOffHypothetical(p2_);
-    const int r3 = minimaxRead(p2_ | 0x8000);
+    const int r3 = minimaxRead(p2_ | TargetSideMove);
     if (r3 == 0) {
         AddResultPoint(p2_, r2 >= 1 ? 3 : 2);
     } else {
@@ -282,7 +284,7 @@ void EyeSpaceReader::twoCut() {
     }
     int second = std::min(r3, r1);
     placeSurrounding(p1_);
-    const int r4 = minimaxRead(p2_ | 0x8000);
+    const int r4 = minimaxRead(p2_ | TargetSideMove);
     if (r4 >= 1)
         AddResultPoint(p1_, r1 >= 1 ? 2 : 3);
     else if (r1 == 0)

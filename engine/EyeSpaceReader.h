@@ -39,8 +39,11 @@ struct ReaderRequest {
     int unit = 0;
 };
 
-// Shape classes of the target stones.
+// Shape classes of the target stones: the stone count in the high nibble,
+// the shape's variant in the low one (0 the plain shape); the classes above
+// JoinBase are those of stones that join others.
 namespace shape {
+inline constexpr int CountField = 0xF0, VariantField = 0x0F, JoinBase = 0x80;
 inline constexpr int One = 0x11, Two = 0x21, Straight = 0x31, BentClosed = 0x32, BentOpen = 0x33, StraightCorner = 0x34,
                      BentCorner = 0x35, Four = 0x40, FourVital = 0x41, FourLine = 0x42, FourT = 0x43, Square = 0x44,
                      Five = 0x50, FiveVital = 0x51, FiveFilled = 0x52, Plus = 0x53, Six = 0x60, SixDiagonal = 0x61,
@@ -79,12 +82,12 @@ public:
         std::uint8_t id = 0;
     };
     struct TargetEntry {
-        std::uint16_t word = 0;    // point in bits 0..8; bit 15 unused, 14 taken
-        std::uint16_t offset = 0;  // packed offset; 0xFFFF an inner point during the exploration
+        std::uint16_t word = 0;    // a target word (PackedWords.h)
+        std::uint16_t offset = 0;  // packed offset; InnerPointOffset an inner point during the exploration
     };
     struct EyeEntry {
-        std::uint16_t word = 0;
-        std::uint16_t value = 0;
+        std::uint16_t word = 0;   // an eye-point word (PackedWords.h)
+        std::uint16_t value = 0;  // a second point, EyeValueTaken when it was taken
     };
     struct StringEntry {
         std::uint8_t id = 0;
@@ -96,12 +99,12 @@ public:
         std::uint8_t a = 0;
         std::uint8_t b = 0;
         std::uint16_t p2 = 0;
-        std::uint16_t p4 = 0;
-        std::uint16_t p6 = 0;
+        std::uint16_t p4 = 0;  // point and class (linkClass)
+        std::uint16_t p6 = 0;  // LinkChainEnd set at the end of a chain of one-liberty strings
     };
     struct Pair {
-        std::uint16_t point = 0;
-        std::uint16_t partner = 0;
+        std::uint16_t point = 0;    // PairTaken: the partner taken by a target-side stone
+        std::uint16_t partner = 0;  // PairTaken: taken by a surrounding-side stone
     };
     struct Move {
         std::uint16_t point = 0;
@@ -167,9 +170,9 @@ private:
     bool innerBoundaryLink() const;
     int findPair(int p) const;
     int findMove(int p, int start) const;
-    bool linkLive(const Link& l) const { return !(l.a == l.b && l.a == 0xFF); }
-    bool special(const Link& l) const { return l.a >= 0xFD && l.b == 0xFF && l.a != l.b; }
-    void kill(Link& l) { l.a = l.b = 0xFF; }
+    bool linkLive(const Link& l) const { return !(l.a == l.b && l.a == NoStringKey); }
+    bool special(const Link& l) const { return l.a >= FirstLineLinkKind && l.b == NoStringKey && l.a != l.b; }
+    void kill(Link& l) { l.a = l.b = NoStringKey; }
     int nameOf(int p) const;  // string name of a surrounding stone, 0 for none
     bool moveLegalForTarget(int p);
 
@@ -241,7 +244,7 @@ private:
         int verdict = 0;
         int key = 0;
     };
-    // x: first move (0 none; bit 15 the target side); callerLink: the link
+    // x: first move (0 none; TargetSideMove the target side); callerLink: the link
     // whose point the surrounding side plays, or -1.
     SearchAnswer lifeSearch(int x, int callerLink);
     SearchAnswer lifeSearchBody(int& verdict, int& key);

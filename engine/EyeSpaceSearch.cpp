@@ -12,15 +12,9 @@ namespace nuvrad {
 namespace {
 
 constexpr std::array<int, 4> Orthogonal{GridWidth, 1, -GridWidth, -1};
-constexpr int ClassCritical = 0x06;
-constexpr int ClassSettled = 0x0C;
-constexpr int ClassPlayed = 0x08;
-constexpr int ClassCaptured = 0x0A;
 constexpr int PassLimit = 16;
 
-int linkClass(std::uint16_t p4) { return (p4 >> 8) & 0xFE; }
-void setClass(std::uint16_t& p4, int cls) { p4 = static_cast<std::uint16_t>((p4 & 0x1FF) | (cls << 8)); }
-bool variant(int cls) { return (cls & 0x0F) != 0; }
+bool variant(int cls) { return (cls & shape::VariantField) != 0; }
 
 }  // namespace
 
@@ -38,21 +32,21 @@ void EyeSpaceReader::generateMoves() {
     for (int i = 0; i < st_.linkLen; ++i) {
         const Link& l = st_.links[static_cast<std::size_t>(i)];
         if (!linkLive(l)) continue;
-        if ((special(l) && l.p2 != 0) || (!special(l) && linkClass(l.p4) == ClassCritical)) push(l.p4 & 0x1FF);
+        if ((special(l) && l.p2 != 0) || (!special(l) && linkClass(l.p4) == LinkCritical)) push(wordPoint(l.p4));
     }
     for (int i = st_.pairLen - 1; i >= 0; --i) {
         const Pair& pr = st_.pairs[static_cast<std::size_t>(i)];
-        if (!(pr.point & 0x8000) && !(pr.partner & 0x8000) && isEmpty(pr.point)) once(pr.partner);
+        if (!(pr.point & PairTaken) && !(pr.partner & PairTaken) && isEmpty(pr.point)) once(pr.partner);
     }
     if (st_.cls <= shape::Two) {
         if (firstOrCorner(st_.centroid)) {
             for (int i = st_.boundary; i < st_.targetLen; ++i) {
                 const TargetEntry& e = st_.target[static_cast<std::size_t>(i)];
-                if (e.word & 0x8000) continue;
-                const int p = e.word & 0x1FF;
+                if (e.word & SlotGone) continue;
+                const int p = wordPoint(e.word);
                 const int eye = findEye(p);
                 if (eye < 0 || (st_.eyes[static_cast<std::size_t>(eye)].value != 0 &&
-                                !(st_.eyes[static_cast<std::size_t>(eye)].value & 0x8000)))
+                                !(st_.eyes[static_cast<std::size_t>(eye)].value & EyeValueTaken)))
                     push(p);
             }
         }
@@ -77,8 +71,8 @@ void EyeSpaceReader::generateMoves() {
     }
     for (int i = SpaceStart; i < st_.boundary; ++i) {
         const TargetEntry& e = st_.target[static_cast<std::size_t>(i)];
-        if (e.word & 0x8000) continue;
-        const int p = e.word & 0x1FF;
+        if (e.word & SlotGone) continue;
+        const int p = wordPoint(e.word);
         if (eyeInUse(p) || findMove(p, start) >= 0) continue;
         bool add = false;
         for (int j = 0; j < st_.linkLen && !add; ++j) {
@@ -94,7 +88,7 @@ void EyeSpaceReader::generateMoves() {
             if (!isOther(q)) continue;
             const int raw = rawAt(q);
             int name = raw;
-            if (!(raw & 0x80)) {
+            if (!(raw & OverlayIdBit)) {
                 const int key = findString(raw);
                 if (key == 0) continue;
                 const int parent = st_.strings[static_cast<std::size_t>(key - 1)].parent;
@@ -109,7 +103,7 @@ void EyeSpaceReader::generateMoves() {
             if (add) break;
             const int q = p + d;
             const int j = findSpace(q, st_.boundary);
-            if (j < 0 || (st_.target[static_cast<std::size_t>(j)].word & 0x8000)) continue;
+            if (j < 0 || (st_.target[static_cast<std::size_t>(j)].word & SlotGone)) continue;
             const int eye = findEye(q);
             add = eye >= 0 && st_.eyes[static_cast<std::size_t>(eye)].value == 0;
         }
@@ -118,7 +112,7 @@ void EyeSpaceReader::generateMoves() {
     if (st_.n >= 3) {
         for (int i = 0; i < st_.eyeLen; ++i) {
             const EyeEntry& e = st_.eyes[static_cast<std::size_t>(i)];
-            if (!(e.word & 0x8000) && e.value != 0 && !(e.value & 0x8000)) once(e.value);
+            if (!(e.word & SlotGone) && e.value != 0 && !(e.value & EyeValueTaken)) once(e.value);
         }
     }
 }
@@ -129,7 +123,7 @@ int EyeSpaceReader::generateBoundaryMoves() {
     for (int i = 0; i < st_.linkLen; ++i) {
         const Link& l = st_.links[static_cast<std::size_t>(i)];
         if (!linkLive(l) || !special(l) || l.p2 != 0) continue;
-        const int p = l.p4 & 0x1FF;
+        const int p = wordPoint(l.p4);
         bool add = false;
         if (st_.targetLibs > 2) {
             add = true;
@@ -144,7 +138,7 @@ int EyeSpaceReader::generateBoundaryMoves() {
                     add = true;
                 } else if (isOther(q)) {
                     const int id = rawAt(q);
-                    add = add || (!(id & 0x80) && findString(id) == 0 &&
+                    add = add || (!(id & OverlayIdBit) && findString(id) == 0 &&
                                   pos_.header.ChainLibs[static_cast<std::size_t>(id)] == 1);
                 }
             }
@@ -159,12 +153,12 @@ int EyeSpaceReader::generateBoundaryMoves() {
 
 EyeSpaceReader::Classified EyeSpaceReader::classifyMove(int m) {
     const int i = findSpace(m);
-    if (i < 0 || (st_.target[static_cast<std::size_t>(i)].word & 0x8000)) return {Cmp::Above, m | 0xC000};
+    if (i < 0 || (st_.target[static_cast<std::size_t>(i)].word & SlotGone)) return {Cmp::Above, m | TargetOutsideMove};
     const int eye = findEye(m);
     const bool inside = i < st_.boundary;
     if ((eye >= 0 && inside) || (eye >= 0 && st_.eyes[static_cast<std::size_t>(eye)].value == 0))
         return {Cmp::Below, 0};
-    if (inside) return {Cmp::Above, m | 0x8000};
+    if (inside) return {Cmp::Above, m | TargetSideMove};
     const int d = st_.centroid - m;
     int q = 0;
     if (d == 19 || d == -19 || d == 21 || d == -21) {
@@ -173,7 +167,7 @@ EyeSpaceReader::Classified EyeSpaceReader::classifyMove(int m) {
     } else {
         q = m + d / 2;
     }
-    return {Cmp::Equal, q | 0x8000};
+    return {Cmp::Equal, q | TargetSideMove};
 }
 
 // ---------------------------------------------------------------- links
@@ -188,9 +182,9 @@ void EyeSpaceReader::evaluateLinks(int from) {
     for (int j = from; j < st_.linkLen; ++j) {
         Link& l = st_.links[static_cast<std::size_t>(j)];
         if (!linkLive(l) || special(l)) continue;
-        const bool wasSettled = linkClass(l.p4) == ClassSettled;
+        const bool wasSettled = linkClass(l.p4) == LinkSettled;
         if (roots == 1) {
-            setClass(l.p4, ClassSettled);
+            setLinkClass(l.p4, LinkSettled);
             continue;
         }
         int s = 0;
@@ -198,8 +192,8 @@ void EyeSpaceReader::evaluateLinks(int from) {
         bool settled = false;
         bool walk = true;
         if (l.b != 0) {
-            if (eyeInUse(l.p4 & 0x1FF)) {
-                setClass(l.p4, ClassSettled);
+            if (eyeInUse(wordPoint(l.p4))) {
+                setLinkClass(l.p4, LinkSettled);
                 continue;
             }
             if (libsOf(l.a) <= 1 && libsOf(l.b) <= 1) {
@@ -210,11 +204,11 @@ void EyeSpaceReader::evaluateLinks(int from) {
                         twin = k;
                 }
                 if (twin >= 0) {
-                    setClass(l.p4, ClassSettled);
-                    setClass(st_.links[static_cast<std::size_t>(twin)].p4, ClassSettled);
+                    setLinkClass(l.p4, LinkSettled);
+                    setLinkClass(st_.links[static_cast<std::size_t>(twin)].p4, LinkSettled);
                     return;
                 }
-                p = 0x8000;
+                p = LinkChainEnd;
                 walk = false;
             } else {
                 s = libsOf(l.b) > 1 ? l.a : l.b;
@@ -268,14 +262,14 @@ void EyeSpaceReader::evaluateLinks(int from) {
             s = next;
         }
         if (settled) {
-            setClass(l.p4, ClassSettled);
+            setLinkClass(l.p4, LinkSettled);
             continue;
         }
         if (eyeTaken_ && wasSettled) {
             eyeTaken_ = false;
             continue;
         }
-        setClass(l.p4, ClassCritical);
+        setLinkClass(l.p4, LinkCritical);
         if (l.b != 0) l.p6 = static_cast<std::uint16_t>(p);
     }
 }
@@ -293,7 +287,7 @@ EyeSpaceReader::SaveAnswer EyeSpaceReader::saveAtariStrings(int v) {
             bool linked = false;
             for (int k = 0; k < st_.linkLen && !linked; ++k) {
                 const Link& l = st_.links[static_cast<std::size_t>(k)];
-                linked = linkLive(l) && !special(l) && (l.a == key || l.b == key) && !eyeInUse(l.p4 & 0x1FF);
+                linked = linkLive(l) && !special(l) && (l.a == key || l.b == key) && !eyeInUse(wordPoint(l.p4));
             }
             if (linked) continue;
             if (s.libs == 0) return {Cmp::Below, 0};
@@ -334,16 +328,16 @@ EyeSpaceReader::SearchAnswer EyeSpaceReader::lifeSearch(int x, int callerLink) {
         if (x != 0) {
             pushState();
             pushed = true;
-            const int p = x & 0x1FF;
+            const int p = wordPoint(x);
             if (!isEmpty(p)) {
                 restore();
                 return {2, 0};
             }
-            if (x & 0x8000) {
+            if (x & TargetSideMove) {
                 placeTarget(x);
             } else {
                 placeSurrounding(p);
-                if (callerLink >= 0) setClass(st_.links[static_cast<std::size_t>(callerLink)].p4, ClassPlayed);
+                if (callerLink >= 0) setLinkClass(st_.links[static_cast<std::size_t>(callerLink)].p4, LinkPlayed);
             }
         }
         const SearchAnswer out = lifeSearchBody(verdict, key);
@@ -402,15 +396,15 @@ EyeSpaceReader::SearchAnswer EyeSpaceReader::lifeSearchBody(int& verdict, int& k
     evaluateLinks(0);
     auto targetPoint = [&](int p) {
         for (int i = 0; i < SpaceStart; ++i)
-            if ((st_.target[static_cast<std::size_t>(i)].word & 0x1FF) == p) return true;
+            if (wordPoint(st_.target[static_cast<std::size_t>(i)].word) == p) return true;
         return false;
     };
     for (int j = 0; j < st_.linkLen && variant(st_.cls); ++j) {
         Link& l = st_.links[static_cast<std::size_t>(j)];
-        if (!linkLive(l) || linkClass(l.p4) != ClassCritical || targetPoint(l.p4 & 0x1FF)) continue;
+        if (!linkLive(l) || linkClass(l.p4) != LinkCritical || targetPoint(wordPoint(l.p4))) continue;
         bool asOneString = !special(l) && l.b == 0;
         if (!asOneString) {
-            const int p4 = l.p4 & 0x1FF;
+            const int p4 = wordPoint(l.p4);
             AddResultPoint(p4, 2);
             int c = 0, d = 0;
             bool decide = true;
@@ -429,7 +423,7 @@ EyeSpaceReader::SearchAnswer EyeSpaceReader::lifeSearchBody(int& verdict, int& k
             const int p2 = l.p2;
             const int p6 = l.p6;
             if (p2 != 0) {
-                if (!eyeInUse(p2) && lifeSearch(p2 | 0x8000, j).verdict == 0) {
+                if (!eyeInUse(p2) && lifeSearch(p2 | TargetSideMove, j).verdict == 0) {
                     asOneString = true;
                     decide = false;
                 } else {
@@ -442,10 +436,10 @@ EyeSpaceReader::SearchAnswer EyeSpaceReader::lifeSearchBody(int& verdict, int& k
                 }
             }
             if (decide && !end) {
-                if (p6 != 0 && !(p6 & 0x8000) && p6 != p2) {
+                if (p6 != 0 && !(p6 & LinkChainEnd) && p6 != p2) {
                     int k = 0;
                     rule(lifeSearchPair(p6, k, j), k);
-                } else if (p6 & 0x8000) {
+                } else if (p6 & LinkChainEnd) {
                     const int lb = l.b != 0 ? firstLiberty(rootOf(l.b)) : 0;
                     if (lb != 0 && lb != p2) {
                         int k = 0;
@@ -483,9 +477,9 @@ EyeSpaceReader::SearchAnswer EyeSpaceReader::lifeSearchBody(int& verdict, int& k
         }
         if (asOneString) {
             if (--verdict == 0) return {0, key};
-            const int p4 = l.p4 & 0x1FF;
+            const int p4 = wordPoint(l.p4);
             key = p4;
-            setClass(l.p4, ClassCaptured);
+            setLinkClass(l.p4, LinkCaptured);
             if (isEmpty(p4)) placeSurrounding(p4);
             if (judgeEyeSpace() < 2) return {0, key};
             evaluateLinks(j + 1);
@@ -497,15 +491,15 @@ EyeSpaceReader::SearchAnswer EyeSpaceReader::lifeSearchBody(int& verdict, int& k
         for (int d : Orthogonal) {
             const int n = c + d;
             if (!isGridPoint(n) || !isEmpty(n)) continue;
-            if (lifeSearch(n | 0x8000, -1).verdict == 0) {
+            if (lifeSearch(n | TargetSideMove, -1).verdict == 0) {
                 if (--verdict == 0) return {0, n};
                 key = n;
                 placeSurrounding(n);
             }
         }
         if (st_.cls != shape::Two) break;
-        const int first = st_.target[0].word & 0x1FF;
-        st_.centroid = first == c ? st_.target[1].word & 0x1FF : first;
+        const int first = wordPoint(st_.target[0].word);
+        st_.centroid = first == c ? wordPoint(st_.target[1].word) : first;
     }
     return {verdict, key};
 }
@@ -529,7 +523,7 @@ int EyeSpaceReader::minimaxRead(int x) {
     countNode();
     const int overlay = overlayLen_;
     const int moveLen = moveLen_;
-    const bool surrounding = !(x & 0x8000);
+    const bool surrounding = !(x & TargetSideMove);
     const bool sideBefore = surroundingMoved_;
     ++ply_;
     if (ply_ >= static_cast<int>(best_.size())) throw ReadAbort{};
@@ -554,7 +548,7 @@ int EyeSpaceReader::minimaxRead(int x) {
 }
 
 int EyeSpaceReader::minimaxBody(int x, bool surrounding) {
-    const int p = x & 0x1FF;
+    const int p = wordPoint(x);
     if (!isEmpty(p)) throw ReadAbort{};
     if (surrounding)
         placeSurrounding(p);
@@ -602,15 +596,15 @@ int EyeSpaceReader::minimaxBody(int x, bool surrounding) {
             const Classified c = classifyMove(m);
             if (c.cmp == Cmp::Below) continue;
             if (c.cmp == Cmp::Above) {
-                if (!isEmpty(c.word & 0x1FF)) continue;
+                if (!isEmpty(wordPoint(c.word))) continue;
                 child = minimaxRead(c.word);
             } else {
                 const int overlay = overlayLen_;
                 pushState();
-                const int q = c.word & 0x1FF;
+                const int q = wordPoint(c.word);
                 if (isEmpty(q)) placeTarget(c.word);
                 moves_[static_cast<std::size_t>(i)].flag = -1;
-                child = isEmpty(m) ? minimaxRead(m | 0x8000) : 2;
+                child = isEmpty(m) ? minimaxRead(m | TargetSideMove) : 2;
                 popState();
                 overlayLen_ = overlay;
             }
@@ -637,13 +631,13 @@ int EyeSpaceReader::minimaxBody(int x, bool surrounding) {
 int EyeSpaceReader::targetTry(int m) {
     const Classified c = classifyMove(m);
     if (c.cmp == Cmp::Below) return 2;
-    if (c.cmp == Cmp::Above) return isEmpty(c.word & 0x1FF) ? minimaxRead(c.word) : 2;
+    if (c.cmp == Cmp::Above) return isEmpty(wordPoint(c.word)) ? minimaxRead(c.word) : 2;
     const int overlay = overlayLen_;
     pushState();
     int r = 2;
     try {
-        if (isEmpty(c.word & 0x1FF)) placeTarget(c.word);
-        r = isEmpty(m) ? minimaxRead(m | 0x8000) : 2;
+        if (isEmpty(wordPoint(c.word))) placeTarget(c.word);
+        r = isEmpty(m) ? minimaxRead(m | TargetSideMove) : 2;
     } catch (const ReadAbort&) {
         popState();
         overlayLen_ = overlay;
@@ -707,7 +701,7 @@ void EyeSpaceReader::keyPointSearch() {
     }
     auto setKey = [&](int m, int flags) {
         for (int i = 0; i < keyLen_; ++i) {
-            if ((keys_[static_cast<std::size_t>(i)] & 0x1FF) == m) {
+            if (wordPoint(keys_[static_cast<std::size_t>(i)]) == m) {
                 keys_[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(m | flags);
                 return;
             }
@@ -736,12 +730,12 @@ void EyeSpaceReader::keyPointSearch() {
         const int r2 = minimaxRead(m);
         if (r2 == 0) continue;
         verdict = std::max(verdict, r2);
-        setKey(m, r == 0 ? 0x8000 : r2 == 2 ? 0 : 0xC000);
+        setKey(m, r == 0 ? KeyRefuted : r2 == 2 ? 0 : KeyProvisional);
     }
     if (second != 0) {
         int kept = 0;
         for (int i = 0; i < keyLen_; ++i)
-            if ((keys_[static_cast<std::size_t>(i)] & 0xC000) != 0xC000)
+            if (!hasBits(keys_[static_cast<std::size_t>(i)], KeyProvisional))
                 keys_[static_cast<std::size_t>(kept++)] = keys_[static_cast<std::size_t>(i)];
         keyLen_ = kept;
         second = 1;
@@ -751,7 +745,8 @@ void EyeSpaceReader::keyPointSearch() {
         }
     } else {
         for (int i = 0; i < keyLen_; ++i)
-            if ((keys_[static_cast<std::size_t>(i)] & 0xC000) == 0xC000) keys_[static_cast<std::size_t>(i)] &= 0x1FF;
+            if (hasBits(keys_[static_cast<std::size_t>(i)], KeyProvisional))
+                keys_[static_cast<std::size_t>(i)] &= PointField;
         if (verdict == 2) {
             verdict = 1;
             second = 1;

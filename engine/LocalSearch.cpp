@@ -114,7 +114,7 @@ private:
     int lastGameMove() const {
         const int words = pos_.MoveRecordLength / 2;
         if (words < 1 || words > MoveRecordCapacity) return 0;
-        const int p = pos_.MoveRecord[static_cast<std::size_t>(words - 1)] & 0x1FF;
+        const int p = wordPoint(pos_.MoveRecord[static_cast<std::size_t>(words - 1)]);
         return isGridPoint(p) ? p : 0;
     }
 

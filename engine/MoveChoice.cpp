@@ -422,7 +422,7 @@ int Core::trialValue(int p, int own, bool slow, int floor, bool& cut) {
     EvaluateCounting(side);
     for (int i = 0; i < choice_.pairs.count; ++i)
         if (choice_.pairs.pairs[static_cast<std::size_t>(i)].first == p)
-            add(choice_.pairs.pairs[static_cast<std::size_t>(i)].second & 0x1FF);
+            add(wordPoint(choice_.pairs.pairs[static_cast<std::size_t>(i)].second));
     if (count == 0) {
         Pattern pattern{};
         const std::uint8_t rotation = pos_.ViewRotation;
@@ -430,7 +430,7 @@ int Core::trialValue(int p, int own, bool slow, int floor, bool& cut) {
         if (LoadPattern(p, pattern)) {
             FollowUps edge;
             EdgeFollowUps(p, pattern, edge);
-            for (int i = 0; i < edge.count; ++i) add(edge.words[static_cast<std::size_t>(i)] & 0x1FF);
+            for (int i = 0; i < edge.count; ++i) add(wordPoint(edge.words[static_cast<std::size_t>(i)]));
         }
         pos_.ViewRotation = rotation;
         pos_.ViewFlip = flip;
@@ -795,7 +795,7 @@ void Core::chooseMove() {
     t.LastRecordPoint = 0;
     if (const int words = pos_.MoveRecordLength / 2; words >= 1 && words <= MoveRecordCapacity) {
         const std::uint16_t w = pos_.MoveRecord[static_cast<std::size_t>(words - 1)];
-        if ((w >> 12) == 1 || (w >> 12) == 2) t.LastRecordPoint = w & 0x1FF;
+        if ((w >> 12) == 1 || (w >> 12) == 2) t.LastRecordPoint = wordPoint(w);
     }
     t.MoverMood = 0;
     snapshotEvaluation();
@@ -882,7 +882,7 @@ void Core::chooseMove() {
         scanCandidates(secondPass);
         const int best = pos_.BestMove;
         if (best != 0 && best != t.BookPoint && t.BestValue > 0 && level >= 6) {
-            const int count = (t.RecheckMove & 0x1FF) == best ? (t.RecheckMove >> 12) & 3 : 0;
+            const int count = wordPoint(t.RecheckMove) == best ? (t.RecheckMove >> 12) & 3 : 0;
             // While a slow value below the best starts the scan again, only
             // whether it falls below matters.
             const int slow = candidateValue(best, true, count < 3 ? t.BestValue : std::numeric_limits<int>::min());

@@ -31,20 +31,20 @@ int EyeSpaceReader::rawAt(int p) const {
 
 EyeSpaceReader::Cell EyeSpaceReader::readPoint(int p) const {
     const int v = rawAt(p);
-    if (v > 0xF1) return Cell::Off;
+    if (v > ReadOffBoardAbove) return Cell::Off;
     if (v == 0) return Cell::Empty;
     return (v & 1) == (targetId_ & 1) ? Cell::Own : Cell::Other;
 }
 
 int EyeSpaceReader::findSpace(int p, int from) const {
     for (int i = from; i < st_.targetLen; ++i)
-        if ((st_.target[static_cast<std::size_t>(i)].word & 0x1FF) == p) return i;
+        if (wordPoint(st_.target[static_cast<std::size_t>(i)].word) == p) return i;
     return -1;
 }
 
 bool EyeSpaceReader::spaceInUse(int p) const {
     const int i = findSpace(p);
-    return i >= 0 && !(st_.target[static_cast<std::size_t>(i)].word & 0x8000);
+    return i >= 0 && !(st_.target[static_cast<std::size_t>(i)].word & SlotGone);
 }
 
 int EyeSpaceReader::findEye(int p) const {
@@ -73,7 +73,8 @@ int EyeSpaceReader::rootOf(int key) const {
 int EyeSpaceReader::firstLiberty(int key) const {
     if (key <= 0 || key > st_.stringLen) return 0;
     for (std::uint8_t r : st_.strings[static_cast<std::size_t>(key - 1)].refs)
-        if (r != 0 && !(r & 0x80) && r <= st_.eyeLen) return st_.eyes[static_cast<std::size_t>(r - 1)].word & 0x1FF;
+        if (r != 0 && !(r & LibertyRefGone) && r <= st_.eyeLen)
+            return wordPoint(st_.eyes[static_cast<std::size_t>(r - 1)].word);
     return 0;
 }
 
@@ -111,7 +112,7 @@ bool EyeSpaceReader::innerBoundaryLink() const {
 
 int EyeSpaceReader::findPair(int p) const {
     for (int i = 0; i < st_.pairLen; ++i)
-        if ((st_.pairs[static_cast<std::size_t>(i)].point & 0x7FFF) == p) return i;
+        if (pairPoint(st_.pairs[static_cast<std::size_t>(i)].point) == p) return i;
     return -1;
 }
 
@@ -123,8 +124,8 @@ int EyeSpaceReader::findMove(int p, int start) const {
 
 int EyeSpaceReader::nameOf(int p) const {
     const int raw = rawAt(p);
-    if (raw == 0 || raw > 0xF1) return 0;
-    if (raw & 0x80) return raw;
+    if (raw == 0 || raw > ReadOffBoardAbove) return 0;
+    if (raw & OverlayIdBit) return raw;
     const int key = findString(raw);
     return key == 0 ? 0 : rootOf(key);
 }
@@ -170,8 +171,8 @@ void EyeSpaceReader::appendTarget(int word, int offset) {
 
 void EyeSpaceReader::dropSpace(int p) {
     const int i = findSpace(p);
-    if (i >= 0 && !(st_.target[static_cast<std::size_t>(i)].word & 0x8000)) {
-        st_.target[static_cast<std::size_t>(i)].word |= 0x8000;
+    if (i >= 0 && !(st_.target[static_cast<std::size_t>(i)].word & SlotGone)) {
+        st_.target[static_cast<std::size_t>(i)].word |= SlotGone;
         --st_.eyeSize;
     }
     const int e = findEye(p);
@@ -198,7 +199,7 @@ void EyeSpaceReader::joinNeighbours(int p, int s) {
             mergeStrings(s, name);
             // The merged name stands for both from here on.
             s = std::min(s, name);
-            if (s < 0x80) s = rootOf(s);
+            if (s < OverlayIdBit) s = rootOf(s);
         }
     }
 }
@@ -208,8 +209,8 @@ void EyeSpaceReader::mergeStrings(int x, int y) {
     if (x > y) std::swap(x, y);
     int from = y;
     int into = x;
-    if (y & 0x80) {
-        const int id = (x & 0x80) ? x : st_.strings[static_cast<std::size_t>(x - 1)].id;
+    if (y & OverlayIdBit) {
+        const int id = (x & OverlayIdBit) ? x : st_.strings[static_cast<std::size_t>(x - 1)].id;
         for (int i = 0; i < overlayLen_; ++i)
             if (overlay_[static_cast<std::size_t>(i)].id == y)
                 overlay_[static_cast<std::size_t>(i)].id = static_cast<std::uint8_t>(id);
@@ -219,7 +220,7 @@ void EyeSpaceReader::mergeStrings(int x, int y) {
         StringEntry& sy = st_.strings[static_cast<std::size_t>(y - 1)];
         auto hasRefs = [](const StringEntry& s) {
             for (std::uint8_t r : s.refs)
-                if (r != 0 && !(r & 0x80)) return true;
+                if (r != 0 && !(r & LibertyRefGone)) return true;
             return false;
         };
         if (!hasRefs(sy)) {
@@ -232,12 +233,12 @@ void EyeSpaceReader::mergeStrings(int x, int y) {
         } else {
             sy.parent = static_cast<std::uint8_t>(x);
             for (std::uint8_t r : sy.refs) {
-                if (r == 0 || (r & 0x80)) continue;
+                if (r == 0 || (r & LibertyRefGone)) continue;
                 bool present = false;
                 for (std::uint8_t q : sx.refs) present = present || q == r;
                 if (present) continue;
                 for (std::uint8_t& slot : sx.refs) {
-                    if (slot == 0 || (slot & 0x80)) {
+                    if (slot == 0 || (slot & LibertyRefGone)) {
                         slot = r;
                         ++sx.libs;
                         break;
@@ -259,20 +260,20 @@ void EyeSpaceReader::mergeStrings(int x, int y) {
 
 void EyeSpaceReader::removeLiberty(int key) {
     EyeEntry& e = st_.eyes[static_cast<std::size_t>(key - 1)];
-    if (e.word & 0x8000) return;
-    const bool valued = (e.value & 0x7FFF) != 0 && !(e.value & 0x8000);
+    if (e.word & SlotGone) return;
+    const bool valued = (e.value & EyeValueField) != 0 && !(e.value & EyeValueTaken);
     if (valued)
         --st_.eyeHi;
     else
         --st_.eyeLo;
     const int point = e.word;
-    e.word |= 0x8000;
+    e.word |= SlotGone;
     for (int i = 0; i < st_.stringLen; ++i) {
         StringEntry& s = st_.strings[static_cast<std::size_t>(i)];
         if (s.parent != 0) continue;
         for (std::uint8_t& r : s.refs) {
             if (r == key) {
-                r |= 0x80;
+                r |= LibertyRefGone;
                 if (s.libs > 0) --s.libs;
             }
         }
@@ -291,7 +292,7 @@ void EyeSpaceReader::removeLiberty(int key) {
 
 void EyeSpaceReader::addLibertyRefs(int index) {
     const int key = index + 1;
-    const int p = st_.eyes[static_cast<std::size_t>(index)].word & 0x1FF;
+    const int p = wordPoint(st_.eyes[static_cast<std::size_t>(index)].word);
     for (int d : Orthogonal) {
         const int q = p + d;
         if (!onGrid(q)) continue;
@@ -304,11 +305,11 @@ void EyeSpaceReader::addLibertyRefs(int index) {
         int held = 0;
         for (std::uint8_t r : s.refs) {
             present = present || r == key;
-            held += (r != 0 && !(r & 0x80)) ? 1 : 0;
+            held += (r != 0 && !(r & LibertyRefGone)) ? 1 : 0;
         }
         if (present || held >= 4) continue;
         for (std::uint8_t& slot : s.refs) {
-            if (slot == 0 || (slot & 0x80)) {
+            if (slot == 0 || (slot & LibertyRefGone)) {
                 slot = static_cast<std::uint8_t>(key);
                 ++s.libs;
                 break;
@@ -319,7 +320,7 @@ void EyeSpaceReader::addLibertyRefs(int index) {
 
 void EyeSpaceReader::refreshLiberties() {
     for (int i = 0; i < st_.eyeLen; ++i)
-        if (!(st_.eyes[static_cast<std::size_t>(i)].word & 0x8000)) addLibertyRefs(i);
+        if (!(st_.eyes[static_cast<std::size_t>(i)].word & SlotGone)) addLibertyRefs(i);
 }
 
 // ---------------------------------------------------------------- stones
@@ -329,13 +330,13 @@ void EyeSpaceReader::placeSurrounding(int p) {
     appendOverlay(p, id);
     ++st_.overlayStrings;
     for (int i = 0; i < st_.pairLen; ++i)
-        if ((st_.pairs[static_cast<std::size_t>(i)].partner & 0x7FFF) == p)
-            st_.pairs[static_cast<std::size_t>(i)].partner |= 0x8000;
+        if (pairPoint(st_.pairs[static_cast<std::size_t>(i)].partner) == p)
+            st_.pairs[static_cast<std::size_t>(i)].partner |= PairTaken;
     const int t = findSpace(p, 0);
     if (t >= 0) {
         TargetEntry& e = st_.target[static_cast<std::size_t>(t)];
-        if (!(e.word & 0x8000)) --st_.eyeSize;
-        e.word |= 0xC000;
+        if (!(e.word & SlotGone)) --st_.eyeSize;
+        e.word |= SlotSurrounded;
     }
     if (p != 0 && (p == st_.v2 || p == st_.v1)) {
         if (p == st_.v1) {
@@ -344,9 +345,9 @@ void EyeSpaceReader::placeSurrounding(int p) {
                 st_.cls = shape::BentClosed;
                 for (int i = 0; i < st_.eyeLen; ++i) {
                     EyeEntry& e = st_.eyes[static_cast<std::size_t>(i)];
-                    if ((e.word & 0xC000) != 0xC000) continue;
-                    e.word &= 0x1FF;
-                    if ((e.value & 0x7FFF) != 0 && !(e.value & 0x8000))
+                    if (!hasBits(e.word, EyeSetAside)) continue;
+                    e.word &= PointField;
+                    if ((e.value & EyeValueField) != 0 && !(e.value & EyeValueTaken))
                         ++st_.eyeHi;
                     else
                         ++st_.eyeLo;
@@ -355,7 +356,7 @@ void EyeSpaceReader::placeSurrounding(int p) {
             }
         }
         st_.v2 = 0;
-        if (st_.v1 == 0 && (st_.cls == shape::FourVital || st_.cls == shape::FiveVital)) st_.cls &= 0xF0;
+        if (st_.v1 == 0 && (st_.cls == shape::FourVital || st_.cls == shape::FiveVital)) st_.cls &= shape::CountField;
     }
     joinNeighbours(p, id);
     bool lowered = false;
@@ -372,12 +373,12 @@ void EyeSpaceReader::placeSurrounding(int p) {
         const int m = std::abs(static_cast<int>(pos_.AreaValue[q]));
         if (m == 1 || m == 9) joinNeighbours(q, id);
     }
-    auto stillOverlay = [&] { return rawAt(p) & 0x80; };
+    auto stillOverlay = [&] { return rawAt(p) & OverlayIdBit; };
     if (stillOverlay()) {
         int from = 0;
         for (int i = 0; i < st_.linkLen && from == 0; ++i) {
             const Link& l = st_.links[static_cast<std::size_t>(i)];
-            if (linkLive(l) && l.a == 0xFD && l.b == 0xFF && l.p2 == p) from = l.p4 & 0x1FF;
+            if (linkLive(l) && l.a == FirstLineLinkKind && l.b == NoStringKey && l.p2 == p) from = wordPoint(l.p4);
         }
         if (from == 0) {
             for (int d : Orthogonal) {
@@ -403,12 +404,12 @@ void EyeSpaceReader::placeSurrounding(int p) {
                 bool present = false;
                 for (std::uint8_t r : s.refs) {
                     present = present || r == e + 1;
-                    held += (r != 0 && !(r & 0x80)) ? 1 : 0;
+                    held += (r != 0 && !(r & LibertyRefGone)) ? 1 : 0;
                 }
                 if (held >= 4) break;
                 if (present) continue;
                 for (std::uint8_t& slot : s.refs) {
-                    if (slot == 0 || (slot & 0x80)) {
+                    if (slot == 0 || (slot & LibertyRefGone)) {
                         slot = static_cast<std::uint8_t>(e + 1);
                         ++s.libs;
                         break;
@@ -419,7 +420,7 @@ void EyeSpaceReader::placeSurrounding(int p) {
                 const int d = p + dd;
                 if (!isOther(d)) continue;
                 const int k2 = nameOf(d);
-                if (k2 == 0 || k2 == k || (k2 & 0x80)) continue;
+                if (k2 == 0 || k2 == k || (k2 & OverlayIdBit)) continue;
                 const int dy = dd > 0 ? GridWidth : -GridWidth;
                 const int e = p + dy;
                 const int f = d - dy;
@@ -450,19 +451,19 @@ void EyeSpaceReader::placeSurrounding(int p) {
     } else {
         for (int i = 0; i < st_.eyeLen; ++i) {
             EyeEntry& e = st_.eyes[static_cast<std::size_t>(i)];
-            if (!(e.word & 0x8000) && e.value == p) {
-                e.value |= 0x8000;
+            if (!(e.word & SlotGone) && e.value == p) {
+                e.value |= EyeValueTaken;
                 --st_.eyeHi;
                 ++st_.eyeLo;
-            } else if ((e.word & 0xC000) == 0xC000 && (e.word & 0x1FF) == p) {
-                e.word = static_cast<std::uint16_t>((e.word & 0x1FF) | 0x8000);
+            } else if (hasBits(e.word, EyeSetAside) && wordPoint(e.word) == p) {
+                e.word = static_cast<std::uint16_t>(wordPoint(e.word) | SlotGone);
             }
         }
     }
     for (int i = 0; i < st_.linkLen; ++i) {
         Link& l = st_.links[static_cast<std::size_t>(i)];
         if (!linkLive(l)) continue;
-        if ((l.p4 & 0x1FF) == p) {
+        if (wordPoint(l.p4) == p) {
             kill(l);
         } else if (special(l) && l.p2 == p) {
             kill(l);
@@ -475,15 +476,15 @@ void EyeSpaceReader::placeSurrounding(int p) {
 }
 
 void EyeSpaceReader::placeTarget(int w) {
-    const int p = w & 0x1FF;
-    appendOverlay(p, w >= 0xC000 ? targetId_ + 2 : targetId_);
+    const int p = wordPoint(w);
+    appendOverlay(p, w >= TargetOutsideMove ? targetId_ + 2 : targetId_);
     for (int i = 0; i < st_.pairLen; ++i)
-        if ((st_.pairs[static_cast<std::size_t>(i)].partner & 0x7FFF) == p)
-            st_.pairs[static_cast<std::size_t>(i)].point |= 0x8000;
+        if (pairPoint(st_.pairs[static_cast<std::size_t>(i)].partner) == p)
+            st_.pairs[static_cast<std::size_t>(i)].point |= PairTaken;
     bool specialHandled = false;
     for (int i = 0; i < st_.linkLen; ++i) {
         Link& l = st_.links[static_cast<std::size_t>(i)];
-        if (!linkLive(l) || (l.p4 & 0x1FF) != p) continue;
+        if (!linkLive(l) || wordPoint(l.p4) != p) continue;
         const bool sp = special(l);
         if (!sp && l.b == 0) {
             kill(l);
@@ -491,7 +492,7 @@ void EyeSpaceReader::placeTarget(int w) {
             if (sp) throw ReadAbort{};
             kill(l);
         } else {
-            l.p4 = static_cast<std::uint16_t>((l.p4 & 0xFE00) | l.p2);
+            l.p4 = static_cast<std::uint16_t>((l.p4 & LinkClassField) | l.p2);
             if (sp) {
                 l.p2 = l.p6;
                 l.p6 = 0;
@@ -503,10 +504,10 @@ void EyeSpaceReader::placeTarget(int w) {
         }
         break;
     }
-    if (w >= 0xC000 || specialHandled) {
+    if (w >= TargetOutsideMove || specialHandled) {
         for (int d : Orthogonal) {
             const int i = findSpace(p + d);
-            if (i >= 0 && !(st_.target[static_cast<std::size_t>(i)].word & 0x8000)) dropSpace(p + d);
+            if (i >= 0 && !(st_.target[static_cast<std::size_t>(i)].word & SlotGone)) dropSpace(p + d);
         }
         return;
     }
@@ -545,15 +546,15 @@ void EyeSpaceReader::addTargetStone(int p) {
     int offset = pointOffset(p);
     if (i >= 0) {
         TargetEntry& e = st_.target[static_cast<std::size_t>(i)];
-        offset = e.offset == 0xFFFF ? offset : e.offset;
-        e.word |= 0x8000;
+        offset = e.offset == InnerPointOffset ? offset : e.offset;
+        e.word |= SlotGone;
     }
     st_.target[static_cast<std::size_t>(slot)] = {static_cast<std::uint16_t>(p), static_cast<std::uint16_t>(offset)};
     ++st_.n;
     --st_.targetLibs;
     for (int d : Orthogonal) {
         const int j = findSpace(p + d, st_.boundary);
-        if (j < 0 || (st_.target[static_cast<std::size_t>(j)].word & 0x8000)) continue;
+        if (j < 0 || (st_.target[static_cast<std::size_t>(j)].word & SlotGone)) continue;
         std::swap(st_.target[static_cast<std::size_t>(j)], st_.target[static_cast<std::size_t>(st_.boundary)]);
         ++st_.boundary;
         ++st_.targetLibs;

@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::array<int, 4> Orthogonal{GridWidth, 1, -GridWidth, -1};
 constexpr std::array<int, 4> Diagonal{GridWidth - 1, -GridWidth - 1, -GridWidth + 1, GridWidth + 1};
-constexpr std::uint16_t Critical = 0x600;
 
 bool isDiagonal(int d) { return d == 19 || d == -19 || d == 21 || d == -21; }
 bool isOrthogonal(int d) { return d == 1 || d == -1 || d == GridWidth || d == -GridWidth; }
@@ -26,13 +25,13 @@ void EyeSpaceReader::buildEyePointList() {
     st_.eyeLo = 0;
     st_.eyeHi = 0;
     const int cls = st_.cls;
-    if (cls < 0x31 || cls >= 0x80 || cls == shape::BentCorner || cls == shape::Square) return;
+    if (cls < shape::Straight || cls >= shape::JoinBase || cls == shape::BentCorner || cls == shape::Square) return;
     const int c = st_.centroid;
     auto append = [&](int word, int value) {
         if (st_.eyeLen >= EyeSlots) throw ReadAbort{};
         st_.eyes[static_cast<std::size_t>(st_.eyeLen++)] = {static_cast<std::uint16_t>(word),
                                                             static_cast<std::uint16_t>(value)};
-        if ((word & 0xC000) == 0xC000) return;  // set aside by the shape rule
+        if (hasBits(word, EyeSetAside)) return;
         if (value != 0)
             ++st_.eyeHi;
         else
@@ -41,8 +40,8 @@ void EyeSpaceReader::buildEyePointList() {
     const bool plain = cls == shape::Four || cls == shape::Five || cls == shape::Six || cls == shape::SixDiagonal;
     for (int i = SpaceStart; i < st_.boundary; ++i) {
         const TargetEntry& e = st_.target[static_cast<std::size_t>(i)];
-        if (e.word & 0x8000) continue;
-        const int p = e.word & 0x1FF;
+        if (e.word & SlotGone) continue;
+        const int p = wordPoint(e.word);
         if (plain) {
             append(p, 0);
             continue;
@@ -79,7 +78,7 @@ void EyeSpaceReader::buildEyePointList() {
             if (cell == Cell::Other || cell == Cell::Off) break;
             if (cell == Cell::Empty) {
                 value = b;
-                if (start != 0) word |= 0xC000;
+                if (start != 0) word |= EyeSetAside;
                 break;
             }
             ++own;
@@ -96,12 +95,12 @@ void EyeSpaceReader::buildEyePointList() {
 }
 
 void EyeSpaceReader::addSpaceValues() {
-    const int s0 = st_.target[0].word & 0x1FF;
-    const int s1 = st_.target[1].word & 0x1FF;
+    const int s0 = wordPoint(st_.target[0].word);
+    const int s1 = wordPoint(st_.target[1].word);
     for (int i = st_.boundary; i < st_.targetLen; ++i) {
         const TargetEntry& e = st_.target[static_cast<std::size_t>(i)];
-        if (e.word & 0x8000) continue;
-        const int p = e.word & 0x1FF;
+        if (e.word & SlotGone) continue;
+        const int p = wordPoint(e.word);
         if (req_.point != 0 && isOrthogonal(p - req_.point)) continue;
         int value = 0;
         bool leftOut = false;
@@ -142,8 +141,8 @@ void EyeSpaceReader::addSpaceValues() {
     st_.eyeHi = 0;
     for (int i = 0; i < st_.eyeLen; ++i) {
         const EyeEntry& e = st_.eyes[static_cast<std::size_t>(i)];
-        if (e.word & 0x8000) continue;
-        if (e.value != 0 && !(e.value & 0x8000))
+        if (e.word & SlotGone) continue;
+        if (e.value != 0 && !(e.value & EyeValueTaken))
             ++st_.eyeHi;
         else
             ++st_.eyeLo;
@@ -194,7 +193,7 @@ bool EyeSpaceReader::findPairPartner(int p, int m) {
 void EyeSpaceReader::pairFromLink(const Link& l) {
     if (l.p2 == 0 || pointCap(l.p2) < 6) return;
     if (st_.pairLen >= PairSlots) throw ReadAbort{};
-    st_.pairs[static_cast<std::size_t>(st_.pairLen++)] = {l.p2, static_cast<std::uint16_t>(l.p4 & 0x1FF)};
+    st_.pairs[static_cast<std::size_t>(st_.pairLen++)] = {l.p2, static_cast<std::uint16_t>(wordPoint(l.p4))};
 }
 
 void EyeSpaceReader::exploreSpace(int x) {
@@ -213,12 +212,12 @@ void EyeSpaceReader::exploreSpace(int x) {
     auto innerPoint = [&](int y) {
         const int i = findSpace(y);
         if (i >= 0)
-            st_.target[static_cast<std::size_t>(i)].offset = 0xFFFF;
+            st_.target[static_cast<std::size_t>(i)].offset = InnerPointOffset;
         else
-            appendTarget(y, 0xFFFF);
+            appendTarget(y, InnerPointOffset);
     };
     auto boundaryLink = [&](int kind, int l, int p2, int key) {
-        const int found = findLinkByP4(l | Critical);
+        const int found = findLinkByP4(l | CriticalLinkBits);
         if (found >= 0) {
             Link& link = st_.links[static_cast<std::size_t>(found)];
             if (p2 != 0) {
@@ -227,8 +226,8 @@ void EyeSpaceReader::exploreSpace(int x) {
             }
             return;
         }
-        appendLink({static_cast<std::uint8_t>(kind & 0xFF), 0xFF, static_cast<std::uint16_t>(p2),
-                    static_cast<std::uint16_t>(l | Critical), static_cast<std::uint16_t>(key)});
+        appendLink({static_cast<std::uint8_t>(kind & 0xFF), NoStringKey, static_cast<std::uint16_t>(p2),
+                    static_cast<std::uint16_t>(l | CriticalLinkBits), static_cast<std::uint16_t>(key)});
     };
     for (int d : Orthogonal) {
         const int y = x + d;
@@ -256,9 +255,10 @@ void EyeSpaceReader::exploreSpace(int x) {
             moveLen_ = moveEnd;
             st_.stringLen = stringEnd;
             st_.linkLen = linkEnd;
-            const int found = findLinkByP4(x | Critical);
+            const int found = findLinkByP4(x | CriticalLinkBits);
             if (found < 0) {
-                appendLink({0xFE, 0xFF, static_cast<std::uint16_t>(key), static_cast<std::uint16_t>(x | Critical), 0});
+                appendLink({BoundaryLinkKind, NoStringKey, static_cast<std::uint16_t>(key),
+                            static_cast<std::uint16_t>(x | CriticalLinkBits), 0});
             } else if (key == 0) {
                 st_.links[static_cast<std::size_t>(found)].p2 = 0;
                 st_.links[static_cast<std::size_t>(found)].p6 = 0;
@@ -279,14 +279,14 @@ void EyeSpaceReader::exploreSpace(int x) {
             continue;
         }
         const int b = y;
-        int kind = 0xFE;
+        int kind = BoundaryLinkKind;
         int key = 0;
         int l = b;
         int p2 = pathLen_ >= 2 ? x : 0;
         bool twoBack = true;
         bool pairDone = false;
         if (magnitude(b) == 3 && findPairPartner(b, 3)) {
-            const int q = st_.pairs[static_cast<std::size_t>(findPair(b))].partner & 0x7FFF;
+            const int q = pairPoint(st_.pairs[static_cast<std::size_t>(findPair(b))].partner);
             if (!spaceInUse(q)) {
                 innerPoint(b);
                 int closed = 0;
@@ -309,13 +309,13 @@ void EyeSpaceReader::exploreSpace(int x) {
             if (isGridPoint(c) && line(c) == 1 && w != 0) {
                 const Cell cc = readPoint(c);
                 const int cid = rawAt(c);
-                if (cc == Cell::Other ||
-                    (cc == Cell::Own && !(cid & 0x80) && pos_.header.ChainLibs[static_cast<std::size_t>(cid)] <= 2)) {
-                    kind = 0xFD;
+                if (cc == Cell::Other || (cc == Cell::Own && !(cid & OverlayIdBit) &&
+                                          pos_.header.ChainLibs[static_cast<std::size_t>(cid)] <= 2)) {
+                    kind = FirstLineLinkKind;
                 } else if (cc == Cell::Empty) {
                     const Cell cw = readPoint(c + w);
                     if (cw == Cell::Own) {
-                        kind = 0xFD;
+                        kind = FirstLineLinkKind;
                     } else if (cw == Cell::Other) {
                         innerPoint(b);
                         l = c;
@@ -369,7 +369,7 @@ void EyeSpaceReader::linkAround(int p) {
     for (int d : {GridWidth, 1, -GridWidth, -1}) {
         if (!isOther(p + d)) continue;
         const int name = nameOf(p + d);
-        if (name == 0 || (name & 0x80)) continue;
+        if (name == 0 || (name & OverlayIdBit)) continue;
         bool listed = false;
         for (int j = 0; j < count; ++j) listed = listed || names[static_cast<std::size_t>(j)] == name;
         if (!listed) {
@@ -415,14 +415,14 @@ void EyeSpaceReader::setUpReading() {
     st_.pairLen = 0;
     st_.verdict = 2;
     st_.verdict2 = 0;
-    st_.nextOverlay = ((targetId_ & 1) ^ 1) | 0x80;
+    st_.nextOverlay = ((targetId_ & 1) ^ 1) | OverlayIdBit;
     st_.targetLen = SpaceStart;
     st_.boundary = SpaceStart;
     int libs = 0;
     for (int i = 0; i < SpaceStart; ++i) {
         const TargetEntry& t = st_.target[static_cast<std::size_t>(i)];
-        if (t.word & 0x8000) break;
-        const int s = t.word & 0x1FF;
+        if (t.word & SlotGone) break;
+        const int s = wordPoint(t.word);
         for (int d : Orthogonal) {
             const int q = s + d;
             if (isGridPoint(q) && pos_.CoreBoard[q] == 0 && findSpace(q) < 0) {
@@ -441,18 +441,18 @@ void EyeSpaceReader::setUpReading() {
     pathLen_ = 0;
     for (int i = 0; i < SpaceStart; ++i) {
         const TargetEntry& t = st_.target[static_cast<std::size_t>(i)];
-        if (t.word & 0x8000) break;
-        markMet(t.word & 0x1FF);
-        path_[0] = t.word & 0x1FF;
+        if (t.word & SlotGone) break;
+        markMet(wordPoint(t.word));
+        path_[0] = wordPoint(t.word);
         pathLen_ = 1;
-        exploreSpace(t.word & 0x1FF);
+        exploreSpace(wordPoint(t.word));
         pathLen_ = 0;
     }
     if (st_.stringLen == 0) throw ReadAbort{};
     for (int i = 0; i < connectLen_; ++i) {
         const int p = connectPoints_[static_cast<std::size_t>(i)];
         if (!spaceInUse(p)) continue;
-        if (findLinkByP4(p | Critical) >= 0)
+        if (findLinkByP4(p | CriticalLinkBits) >= 0)
             dropSpace(p);
         else if (isEmpty(p))
             placeSurrounding(p);
@@ -463,7 +463,7 @@ void EyeSpaceReader::setUpReading() {
         const Link& l = st_.links[static_cast<std::size_t>(i)];
         if (!linkLive(l) || !special(l)) continue;
         pairFromLink(l);
-        const int p = l.p4 & 0x1FF;
+        const int p = wordPoint(l.p4);
         for (int j = 0; j < specialCount; ++j) {
             const int d = std::abs(p - specials[static_cast<std::size_t>(j)]);
             if (d == 1 || d == GridWidth || d == 19 || d == 21) throw ReadAbort{};
@@ -473,12 +473,12 @@ void EyeSpaceReader::setUpReading() {
     st_.eyeSize = st_.n;
     for (int i = SpaceStart; i < st_.targetLen; ++i) {
         TargetEntry& t = st_.target[static_cast<std::size_t>(i)];
-        if (t.word & 0x8000) continue;
-        if (t.offset != 0xFFFF) {
-            t.word |= 0x8000;
+        if (t.word & SlotGone) continue;
+        if (t.offset != InnerPointOffset) {
+            t.word |= SlotGone;
             continue;
         }
-        const int p = t.word & 0x1FF;
+        const int p = wordPoint(t.word);
         t.offset = pointOffset(p);
         ++st_.eyeSize;
         if (std::abs(static_cast<int>(pos_.AreaValue[p])) == 5) findPairPartner(p, 5);
@@ -488,12 +488,12 @@ void EyeSpaceReader::setUpReading() {
             const int m = moves_[static_cast<std::size_t>(i)].point;
             for (int d : Orthogonal) {
                 const int q = m + d;
-                if (!isEmpty(q) || spaceInUse(q) || findLinkByP4(q | Critical) >= 0) continue;
+                if (!isEmpty(q) || spaceInUse(q) || findLinkByP4(q | CriticalLinkBits) >= 0) continue;
                 complex_ = true;
                 const int g = std::abs(static_cast<int>(pos_.AreaValue[m]));
                 if (g == 5)
-                    appendLink(
-                        {0xFE, 0xFF, static_cast<std::uint16_t>(m), static_cast<std::uint16_t>(q | Critical), 0});
+                    appendLink({BoundaryLinkKind, NoStringKey, static_cast<std::uint16_t>(m),
+                                static_cast<std::uint16_t>(q | CriticalLinkBits), 0});
                 else if (g != 6 && isEmpty(m))
                     placeSurrounding(m);
                 break;
@@ -519,7 +519,7 @@ void EyeSpaceReader::setUpReading() {
             generateMoves();
             for (int i = 0; i < st_.linkLen; ++i) {
                 Link& l = st_.links[static_cast<std::size_t>(i)];
-                if (linkLive(l) && !special(l)) l.p4 &= 0x1FF;
+                if (linkLive(l) && !special(l)) l.p4 &= PointField;
             }
             if (moveLen_ > 6) complex_ = true;
         }

@@ -386,7 +386,7 @@ void UnitAnalysis::askReader() {
     if (ev_.UnitWorkCount != 0) return;
     for (int i = 0; i < results.count; ++i) {
         const int word = results.words[static_cast<std::size_t>(i)];
-        const int p = word & 0x1FF;
+        const int p = wordPoint(word);
         int k = word >> 9;
         if (rec_.eyes != 0) {
             if (k < 3) continue;

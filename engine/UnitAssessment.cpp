@@ -141,7 +141,7 @@ void UnitAssessment::markReaderResults(int u, int c, int d) {
     const bool odd = u & 1;
     for (int i = std::min(r.count, static_cast<int>(r.words.size())) - 1; i >= 0; --i) {
         const int word = r.words[static_cast<std::size_t>(i)];
-        const int p = word & 0x1FF;
+        const int p = wordPoint(word);
         const int a = (word >> 9) & 0x07;
         if (!isGridPoint(p)) continue;
         std::uint8_t bits = 0;

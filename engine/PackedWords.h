@@ -1,0 +1,145 @@
+#pragma once
+
+// The engine's packed words, field by field: the masks, shifts and accessors
+// that read and build them. An accessor is the bare expression it names: it
+// takes the word as it comes and returns the type that expression has.
+
+#include <cstdint>
+
+namespace nuvrad {
+
+// ---------------------------------------------------------------------------
+// Point words. Many 16-bit words carry a grid index (0..399; 0 = none or a
+// pass) in their low nine bits, the word's own fields above it:
+//
+//   bits 0..8   point index
+//   bits 9..15  the fields of the word's kind (below)
+// ---------------------------------------------------------------------------
+inline constexpr int PointField = 0x1FF;
+inline constexpr int PointFieldBits = 9;
+
+// The point index of a point word.
+template <typename W>
+constexpr auto wordPoint(W word) {
+    return word & PointField;
+}
+
+// ---------------------------------------------------------------------------
+// Move record words (CorePosition::MoveRecord), one per event:
+//
+//   bits 0..8    point index (0 = pass)
+//   bits 9..11   control marks: bit 10 a command move, bit 11 a handicap stone
+//   bits 12..15  kind: 1, 2 played by colour 1, 2; 5, 6 (4 + colour) deleted;
+//                9, 10 (8 + colour) captured; the colour is kind & 3
+// ---------------------------------------------------------------------------
+inline constexpr int MoveKindShift = 12;
+inline constexpr int MoveKindUnit = 1 << MoveKindShift;  // kind 1
+inline constexpr std::uint16_t MoveHandicapMark = 0x0800;
+inline constexpr std::uint16_t MoveCommandMark = 0x0400;
+inline constexpr int MoveColourTwoBit = 0x2000;        // the kind's colour-2 bit
+inline constexpr int MoveRecordLengthLimit = 0x8000;   // a byte length at or above it is full
+
+// The kind of a move record word.
+template <typename W>
+constexpr auto moveKind(W word) {
+    return word >> MoveKindShift;
+}
+// The word of a pass by `colour` (1 or 2).
+constexpr int passWord(int colour) { return colour * MoveKindUnit; }
+
+// ---------------------------------------------------------------------------
+// The eye-space reader's result words (EyeSpaceReader::ResultList):
+//
+//   bits 0..8    point index
+//   bits 9..15   code: 1 or 2 the unit's eye, 3 its vital point
+// ---------------------------------------------------------------------------
+inline constexpr int ResultCodeShift = PointFieldBits;
+
+// The code of a result word.
+template <typename W>
+constexpr auto resultCode(W word) {
+    return word >> ResultCodeShift;
+}
+// The result word of `point` with `code`.
+constexpr int resultWord(int point, int code) { return (point & PointField) | (code << ResultCodeShift); }
+
+// ---------------------------------------------------------------------------
+// The eye-space reader's reading board. Its point words carry a point index
+// in bits 0..8 and flags in bits 14 and 15:
+//
+//   target and eye-point words (TargetEntry::word, EyeEntry::word):
+//     bit 15         the slot is no longer in use (taken, dropped or free)
+//     bits 15 + 14   a target word: taken by a surrounding-side stone;
+//                    an eye-point word: set aside by the shape rule
+//     bits 15..13    a target word taken by the eye judgement's test move
+//   eye-point value (EyeEntry::value): a second point of the eye point in
+//     bits 0..14, bit 15 that point was taken
+//   pair words (Pair::point, Pair::partner): bit 15 of the partner word the
+//     partner was taken by a surrounding-side stone, of the point word by a
+//     target-side stone; bits 0..14 the point
+//   move words (a search's move, Classified::word): bit 15 a target-side
+//     move, bits 15 + 14 a target-side stone outside the eye space
+//   key-point words (the key list): bit 15 found by a target-side
+//     refutation, bits 15 + 14 a point that holds only while the second
+//     verdict stays 0
+//   link P4 words (Link::p4): the class in bits 9..15, read as the high byte
+//     with bit 0 cleared
+// ---------------------------------------------------------------------------
+inline constexpr int SlotGone = 0x8000;
+inline constexpr int SlotSurrounded = 0xC000;
+inline constexpr int SlotTestMove = 0xE000;
+inline constexpr int EyeSetAside = 0xC000;
+inline constexpr int EyeValueTaken = 0x8000;
+inline constexpr int EyeValueField = 0x7FFF;
+inline constexpr int PairTaken = 0x8000;
+inline constexpr int PairPointField = 0x7FFF;
+inline constexpr int TargetSideMove = 0x8000;
+inline constexpr int TargetOutsideMove = 0xC000;
+inline constexpr int KeyRefuted = 0x8000;
+inline constexpr int KeyProvisional = 0xC000;
+inline constexpr int LinkClassField = 0xFE00;
+inline constexpr int LinkClassShift = 8;
+// Link classes (linkClass of a P4 word).
+inline constexpr int LinkCritical = 0x06;
+inline constexpr int LinkSettled = 0x0C;
+inline constexpr int LinkPlayed = 0x08;    // played by the life search
+inline constexpr int LinkCaptured = 0x0A;  // played by the life search's capture step
+// The class bits of a critical link's P4 word (0x600).
+inline constexpr int CriticalLinkBits = LinkCritical << LinkClassShift;
+// A two-string link's P6: bit 15 ends a chain of strings of one liberty.
+inline constexpr int LinkChainEnd = 0x8000;
+// The offset word of a target slot that the exploration marks as an inner point.
+inline constexpr int InnerPointOffset = 0xFFFF;
+
+// Whether every bit of `bits` is set in `word`.
+template <typename W>
+constexpr bool hasBits(W word, int bits) {
+    return (word & bits) == bits;
+}
+// The point of a pair word without its taken flag.
+template <typename W>
+constexpr auto pairPoint(W word) {
+    return word & PairPointField;
+}
+// The class of a link's P4 word.
+constexpr int linkClass(std::uint16_t p4) { return (p4 >> LinkClassShift) & 0xFE; }
+// Gives a link's P4 word the class `cls`, its point kept.
+constexpr void setLinkClass(std::uint16_t& p4, int cls) {
+    p4 = static_cast<std::uint16_t>((p4 & PointField) | (cls << LinkClassShift));
+}
+
+// Reading-board bytes: a string name (a board byte or a string key) with
+// bit 7 set is an overlay string's id, not a string-table key; a string's
+// liberty reference (an eye-point key) with bit 7 set is gone; a board byte
+// above ReadOffBoardAbove is off the board.
+inline constexpr int OverlayIdBit = 0x80;
+inline constexpr int LibertyRefGone = 0x80;
+inline constexpr int ReadOffBoardAbove = 0xF1;
+
+// Link string keys: a special link is (BoundaryLinkKind or FirstLineLinkKind,
+// NoStringKey), a dead link (NoStringKey, NoStringKey).
+inline constexpr int BoundaryLinkKind = 0xFE;
+inline constexpr int FirstLineLinkKind = 0xFD;
+inline constexpr int NoStringKey = 0xFF;
+
+}  // namespace nuvrad
