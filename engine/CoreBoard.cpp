@@ -306,11 +306,11 @@ int Core::indexOfCentred(std::uint16_t centred) {
 
 void Core::appendWord(std::uint16_t word) {
     const int words = pos_.MoveRecordLength / 2;
-    if (pos_.MoveRecordLength >= 0x8000 || words >= MoveRecordCapacity) return;
+    if (pos_.MoveRecordLength >= MoveRecordLengthLimit || words >= MoveRecordCapacity) return;
     pos_.MoveRecord[static_cast<std::size_t>(words)] = word;
     pos_.MoveRecordLength = static_cast<std::uint16_t>(pos_.MoveRecordLength + 2);
 }
 
-void Core::appendMoveWord(int kind, int point) { appendWord(static_cast<std::uint16_t>(kind * 4096 + point)); }
+void Core::appendMoveWord(int kind, int point) { appendWord(static_cast<std::uint16_t>(moveWord(kind, point))); }
 
 }  // namespace nuvrad

@@ -112,7 +112,7 @@ int Core::CorePlay(int colour, int point) {
             sw_.RecordCaptures = 0;
             if (!played) return;
             c.LastMove = pos_.CurrentMove;
-            appendWord(static_cast<std::uint16_t>(2 * 4096 + point + 0x0800));
+            appendWord(static_cast<std::uint16_t>(moveWord(2, point) + MoveHandicapMark));
             EvaluateForJudgment();
             markLevelNeighbourhood(point);
             if (--c.HandicapStonesPending == 0) pos_.SideToMove = 1;
@@ -154,7 +154,7 @@ void Core::takeBack() {
     if (pos_.MoveRecordLength / 2 > MoveRecordCapacity) return;  // a set-up position's record is unusable
     auto lastWord = [&] { return pos_.MoveRecord[static_cast<std::size_t>(pos_.MoveRecordLength / 2 - 1)]; };
     if (pos_.MoveRecordLength == control_.DeletionMark) {
-        while (pos_.MoveRecordLength >= 2 && ((lastWord() >> 12) == 5 || (lastWord() >> 12) == 6))
+        while (pos_.MoveRecordLength >= 2 && (moveKind(lastWord()) == 5 || moveKind(lastWord()) == 6))
             if (!takeBackMove()) break;
     }
     takeBackMove();
@@ -305,7 +305,7 @@ void Core::setSearchBudget() {
 void Core::pass() {
     control_.PointArg = 0;
     ++pos_.MoveCount;
-    appendWord(pos_.SideToMove == 1 ? 0x1000 : 0x2000);
+    appendWord(pos_.SideToMove == 1 ? passWord(1) : passWord(2));
     pos_.header.KoPoint = 0;
     pos_.header.KoColour = 0;
     pos_.header.LastCaptureCount = 0;

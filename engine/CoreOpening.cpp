@@ -353,7 +353,7 @@ int Core::lookAheadSearch(int depth, int side, int alpha, int beta, std::array<s
         for (int i = 0; i < depth; ++i) {
             const int p = wordPoint(line[static_cast<std::size_t>(i)]);
             if (isGridPoint(p)) InvalidateAround(p);
-            const int taken = static_cast<std::int16_t>(line[static_cast<std::size_t>(i)] >> 9);
+            const int taken = static_cast<std::int16_t>(lineCaptures(line[static_cast<std::size_t>(i)]));
             captures += (i % 2 == 0) ? -taken : taken;
         }
         pos_.header.LastCaptureCount = static_cast<std::int16_t>(captures);
@@ -373,8 +373,8 @@ int Core::lookAheadSearch(int depth, int side, int alpha, int beta, std::array<s
             const PlacementResult r = placeChecked(c.point, side, true);
             if (!r.placed) continue;
             followMove(centredOf(c.point), side);
-            line[static_cast<std::size_t>(depth)] =
-                static_cast<std::uint16_t>(c.point | (std::clamp<int>(pos_.header.LastCaptureCount, 0, 127) << 9));
+            line[static_cast<std::size_t>(depth)] = static_cast<std::uint16_t>(
+                c.point | (std::clamp<int>(pos_.header.LastCaptureCount, 0, LineCapturesLimit) << LineCapturesShift));
             value = -lookAheadSearch(depth + 1, 3 - side, -beta, -alpha, line);
             pos_.corners = corners;
         }
@@ -399,8 +399,8 @@ int Core::lookAheadValue(const OpeningTables::Candidate& c, int side) {
         std::array<std::uint16_t, 101> line{};
         if (placeChecked(c.point, side, true).placed) {
             followMove(centredOf(c.point), side);
-            line[0] =
-                static_cast<std::uint16_t>(c.point | (std::clamp<int>(pos_.header.LastCaptureCount, 0, 127) << 9));
+            line[0] = static_cast<std::uint16_t>(
+                c.point | (std::clamp<int>(pos_.header.LastCaptureCount, 0, LineCapturesLimit) << LineCapturesShift));
             value = -lookAheadSearch(1, 3 - side, -0x7FFF, 0x7FFF, line);
         }
     }

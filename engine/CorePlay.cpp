@@ -13,9 +13,8 @@ namespace {
 constexpr std::array<int, 4> Sides{-1, -GridWidth, 1, GridWidth};
 constexpr std::uint8_t MarkCorner = MarkLibraryArea;
 
-int wordKind(std::uint16_t word) { return word >> 12; }
-bool isDeletionWord(std::uint16_t word) { return wordKind(word) == 5 || wordKind(word) == 6; }
-bool isCaptureWord(std::uint16_t word) { return wordKind(word) == 9 || wordKind(word) == 10; }
+bool isDeletionWord(std::uint16_t word) { return moveKind(word) == 5 || moveKind(word) == 6; }
+bool isCaptureWord(std::uint16_t word) { return moveKind(word) == 9 || moveKind(word) == 10; }
 
 }  // namespace
 
@@ -166,7 +165,7 @@ bool Core::takeBackMove() {
     if (h.RuleByte == 1 && h.HandicapCount >= 2 && pos_.MoveCount < 2 * h.HandicapCount) {
         ++control_.HandicapStonesPending;
         const std::uint16_t last = pos_.MoveRecord[static_cast<std::size_t>(words - 1)];
-        if (!(last & 0x2000) && wordPoint(last) == 0)
+        if (!(last & MoveColourTwoBit) && wordPoint(last) == 0)
             pos_.MoveCount = static_cast<std::int16_t>(std::max(0, pos_.MoveCount - 1));
     }
     return takeBackLastWord();
@@ -189,7 +188,7 @@ bool Core::takeBackLastWord() {
         for (; j >= 0; --j) {
             const std::uint16_t u = pos_.MoveRecord[static_cast<std::size_t>(j)];
             if (!isCaptureWord(u)) break;
-            const int colour = wordKind(u) & 3;
+            const int colour = moveKind(u) & 3;
             pos_.MoveCount = static_cast<std::int16_t>(std::max(0, pos_.MoveCount - 1));
             pos_.MoveColour = static_cast<std::uint8_t>(colour);
             pos_.CurrentMove = centredOf(wordPoint(u));
@@ -208,12 +207,12 @@ bool Core::takeBackLastWord() {
         restoreCapturesAndRebuild(words - 1);
     } else if (isDeletionWord(w)) {
         ++pos_.MoveCount;
-        pos_.MoveColour = static_cast<std::uint8_t>(wordKind(w) & 3);
+        pos_.MoveColour = static_cast<std::uint8_t>(moveKind(w) & 3);
         pos_.CurrentMove = centredOf(p);
         placeCurrentMove(p);
         pos_.MoveRecordLength = static_cast<std::uint16_t>((words - 1) * 2);
     } else {
-        pos_.SideToMove = static_cast<std::uint8_t>(wordKind(w) & 3);
+        pos_.SideToMove = static_cast<std::uint8_t>(moveKind(w) & 3);
         const std::uint8_t cell = pos_.CoreBoard[p];
         if (cell == 0 || cell == OffBoard) {
             pos_.MoveRecordLength = static_cast<std::uint16_t>((words - 1) * 2);
@@ -244,7 +243,7 @@ void Core::rebuildFromRecord() {
     for (int i = 0; i < words; ++i) {
         const std::uint16_t w = pos_.MoveRecord[static_cast<std::size_t>(i)];
         const int p = wordPoint(w);
-        const int kind = wordKind(w);
+        const int kind = moveKind(w);
         if (p == 0) {
             // A pass ended any ko, as it did when it was played.
             h.KoPoint = 0;

@@ -121,8 +121,8 @@ struct CorePosition {
     std::uint16_t CapturedCount2 = 0;
     std::uint16_t CurrentMove = 0;  // centred coordinates, column in the low byte
 
-    std::array<std::uint16_t, MoveRecordCapacity> MoveRecord{};
-    std::uint16_t MoveRecordLength = 0;  // bytes
+    std::array<std::uint16_t, MoveRecordCapacity> MoveRecord{};  // move record words (PackedWords.h)
+    std::uint16_t MoveRecordLength = 0;                          // bytes
 
     // Per-point tables.
     BoardCells PointLine;

@@ -14,13 +14,10 @@ namespace nuvrad {
 
 namespace {
 
-constexpr std::uint16_t HandicapMark = 0x0800;
-constexpr std::uint16_t CommandMark = 0x0400;
 constexpr int CommandEnter = 0x0D;
 
 std::uint16_t centred(int cx, int cy) { return static_cast<std::uint16_t>((cx & 0xFF) | ((cy & 0xFF) << 8)); }
 
-int wordKind(std::uint16_t word) { return word >> 12; }
 
 }  // namespace
 
@@ -95,7 +92,7 @@ void Core::handicapSetUp() {
         const int p = indexOfCentred(at);
         if (!isEmpty(p) || !playCurrentMove(2)) return false;
         sw_.RecordCaptures = 0;
-        appendWord(static_cast<std::uint16_t>(2 * 4096 + p + HandicapMark));
+        appendWord(static_cast<std::uint16_t>(moveWord(2, p) + MoveHandicapMark));
         EvaluateForJudgment();
         markLevelNeighbourhood(p);
         return true;
@@ -119,7 +116,7 @@ void Core::handicapSetUp() {
         if (p == 0 || !placeStone(centredOf(p))) continue;
         if (c.HandicapStonesPending != 0) --c.HandicapStonesPending;
         if (free) {
-            appendWord(0x1000);
+            appendWord(passWord(1));
             ++pos_.MoveCount;
         }
     }
@@ -294,9 +291,9 @@ void Core::levelByTime() {
 void Core::replayNextWord() {
     const std::uint16_t w = pos_.MoveRecord[static_cast<std::size_t>(control_.ReplayPosition / 2)];
     control_.ReplayPosition = static_cast<std::uint16_t>(control_.ReplayPosition + 2);
-    if (w & 0x8000) return;
+    if (w & MoveCapturedBit) return;
     const int p = wordPoint(w);
-    const int kind = wordKind(w);
+    const int kind = moveKind(w);
     if (p == 0) {
         pos_.SideToMove = static_cast<std::uint8_t>(kind & 3);
         ++pos_.MoveCount;
@@ -402,7 +399,7 @@ int Core::CoreCommand(int command, int point) {
             }
             sw_.RecordCaptures = 0;
             const int p = indexOfCentred(pos_.CurrentMove);
-            appendWord(static_cast<std::uint16_t>(colour * 4096 + p + CommandMark));
+            appendWord(static_cast<std::uint16_t>(moveWord(colour, p) + MoveCommandMark));
             c.LastMove = pos_.CurrentMove;
             if (c.commands.presetColour == 0) pos_.SideToMove = static_cast<std::uint8_t>(3 - pos_.SideToMove);
             result = 1;

@@ -17,7 +17,7 @@ constexpr std::array<int, 4> Orthogonal{GridWidth, 1, -GridWidth, -1};
 
 void EyeSpaceReader::AddResultPoint(int point, int code) {
     if (point <= 0) return;
-    const auto word = static_cast<std::uint16_t>(wordPoint(point) | (code << 9));
+    const auto word = static_cast<std::uint16_t>(resultWord(point, code));
     for (int i = 0; i < results_.count; ++i) {
         std::uint16_t& w = results_.words[static_cast<std::size_t>(i)];
         if (wordPoint(w) == wordPoint(point)) {

@@ -795,7 +795,7 @@ void Core::chooseMove() {
     t.LastRecordPoint = 0;
     if (const int words = pos_.MoveRecordLength / 2; words >= 1 && words <= MoveRecordCapacity) {
         const std::uint16_t w = pos_.MoveRecord[static_cast<std::size_t>(words - 1)];
-        if ((w >> 12) == 1 || (w >> 12) == 2) t.LastRecordPoint = wordPoint(w);
+        if (moveKind(w) == 1 || moveKind(w) == 2) t.LastRecordPoint = wordPoint(w);
     }
     t.MoverMood = 0;
     snapshotEvaluation();
@@ -882,13 +882,13 @@ void Core::chooseMove() {
         scanCandidates(secondPass);
         const int best = pos_.BestMove;
         if (best != 0 && best != t.BookPoint && t.BestValue > 0 && level >= 6) {
-            const int count = wordPoint(t.RecheckMove) == best ? (t.RecheckMove >> 12) & 3 : 0;
+            const int count = wordPoint(t.RecheckMove) == best ? recheckCount(t.RecheckMove) : 0;
             // While a slow value below the best starts the scan again, only
             // whether it falls below matters.
             const int slow = candidateValue(best, true, count < 3 ? t.BestValue : std::numeric_limits<int>::min());
             if (slow < t.BestValue) {
                 if (count < 3) {
-                    t.RecheckMove = static_cast<std::uint16_t>(best | ((count + 1) << 12));
+                    t.RecheckMove = static_cast<std::uint16_t>(best | ((count + 1) << RecheckCountShift));
                     const std::uint8_t state = t.ChoiceState & 0x80;
                     start();
                     t.ChoiceState = static_cast<std::uint8_t>(t.ChoiceState | state);

@@ -36,16 +36,50 @@ inline constexpr int MoveKindShift = 12;
 inline constexpr int MoveKindUnit = 1 << MoveKindShift;  // kind 1
 inline constexpr std::uint16_t MoveHandicapMark = 0x0800;
 inline constexpr std::uint16_t MoveCommandMark = 0x0400;
-inline constexpr int MoveColourTwoBit = 0x2000;        // the kind's colour-2 bit
-inline constexpr int MoveRecordLengthLimit = 0x8000;   // a byte length at or above it is full
+inline constexpr int MoveColourTwoBit = 0x2000;  // the kind's colour-2 bit
+inline constexpr int MoveCapturedBit = 0x8000;   // the kind's capture bit (kinds 9, 10)
+// A record whose byte length is at or above this takes no more words.
+inline constexpr int MoveRecordLengthLimit = 0x8000;
 
 // The kind of a move record word.
 template <typename W>
 constexpr auto moveKind(W word) {
     return word >> MoveKindShift;
 }
+// The move record word of `kind` at `point`, without marks.
+constexpr int moveWord(int kind, int point) { return kind * MoveKindUnit + point; }
 // The word of a pass by `colour` (1 or 2).
 constexpr int passWord(int colour) { return colour * MoveKindUnit; }
+
+// ---------------------------------------------------------------------------
+// The opening look-ahead's line words: a move and what it captured.
+//
+//   bits 0..8    point index
+//   bits 9..15   stones captured (0..127)
+// ---------------------------------------------------------------------------
+inline constexpr int LineCapturesShift = PointFieldBits;
+inline constexpr int LineCapturesLimit = 127;
+
+// The captures of a line word.
+template <typename W>
+constexpr auto lineCaptures(W word) {
+    return word >> LineCapturesShift;
+}
+
+// ---------------------------------------------------------------------------
+// The move choice's re-check word (MoveChoiceTables::RecheckMove):
+//
+//   bits 0..8    the point re-checked
+//   bits 12..13  how often it was re-checked
+// ---------------------------------------------------------------------------
+inline constexpr int RecheckCountShift = 12;
+inline constexpr int RecheckCountField = 3;
+
+// The re-check count of a re-check word.
+template <typename W>
+constexpr auto recheckCount(W word) {
+    return (word >> RecheckCountShift) & RecheckCountField;
+}
 
 // ---------------------------------------------------------------------------
 // The eye-space reader's result words (EyeSpaceReader::ResultList):

@@ -105,7 +105,7 @@ struct MoveChoiceTables {
     std::array<std::int16_t, 400> SlowFloor{};
 
     std::int16_t BestValue = 0;
-    std::uint16_t RecheckMove = 0;  // point in bits 0-8, a re-check counter in bits 12-13
+    std::uint16_t RecheckMove = 0;  // a re-check word (PackedWords.h)
     std::uint8_t ChoiceState = 0;   // 1 library proposal, 3 a board point; bit 7 the second pass
     ChoiceStep ChosenBy = ChoiceStep::None;
     int BookValue = -1;

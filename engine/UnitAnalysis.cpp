@@ -387,7 +387,7 @@ void UnitAnalysis::askReader() {
     for (int i = 0; i < results.count; ++i) {
         const int word = results.words[static_cast<std::size_t>(i)];
         const int p = wordPoint(word);
-        int k = word >> 9;
+        int k = resultCode(word);
         if (rec_.eyes != 0) {
             if (k < 3) continue;
             --k;

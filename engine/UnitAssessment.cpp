@@ -142,7 +142,7 @@ void UnitAssessment::markReaderResults(int u, int c, int d) {
     for (int i = std::min(r.count, static_cast<int>(r.words.size())) - 1; i >= 0; --i) {
         const int word = r.words[static_cast<std::size_t>(i)];
         const int p = wordPoint(word);
-        const int a = (word >> 9) & 0x07;
+        const int a = resultCode(word) & 0x07;
         if (!isGridPoint(p)) continue;
         std::uint8_t bits = 0;
         if ((a == 1 || a == 2) && c >= 12)
