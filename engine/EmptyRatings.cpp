@@ -71,6 +71,15 @@ struct ScanStone {
     bool dead = false;  // value 6 toward the other colour
 };
 
+// The scan's flags, a pair per side (odd, even): a stone next to the point
+// that holds it (the other side's contest bit), a far stone that reaches it,
+// a stone that counts at all.
+constexpr int NearOdd = 0x01, NearEven = 0x02, FarOdd = 0x04, FarEven = 0x08, SeenOdd = 0x40, SeenEven = 0x80;
+// The covering weights an adjacent stone of influence 0, or another living one, adds.
+constexpr int CoverNeutral = 0x20, CoverLiving = 0x30;
+// The cost a diagonal adds to an eye point's test: a whole point, a half and a quarter.
+constexpr int CostWhole = 0x40, CostHalf = 0x20, CostQuarter = 0x10;
+
 }  // namespace
 
 namespace {
@@ -78,8 +87,6 @@ namespace {
 using RatingKey = std::array<std::uint8_t, Core::RatingMemo::KeyBytes>;
 static_assert(Core::RatingMemo::KeyBytes == 9 * 9, "a key is nine rows of nine cells");
 
-// The liberty class in a stone's key.
-constexpr std::uint8_t LibertyBits = 0x30;
 
 constexpr int absolute(int x) { return x < 0 ? -x : x; }
 
@@ -116,7 +123,7 @@ constexpr std::array<RowMask, 9> WindowMasks = [] {
         for (int column = 0; column < 9; ++column) {
             const int dx = column - 4;
             const int dy = row - 4;
-            const std::uint8_t read = readsLiberties(dx, dy) ? 0xFF : static_cast<std::uint8_t>(~LibertyBits);
+            const std::uint8_t read = readsLiberties(dx, dy) ? 0xFF : static_cast<std::uint8_t>(~KeyLiberties);
             cells[static_cast<std::size_t>(column)] = absolute(dx) <= halfWidth(dy) ? read : 0;
         }
         std::array<std::uint8_t, 8> first{};
@@ -147,7 +154,7 @@ constexpr std::array<std::uint64_t, 18> DigestFactors = [] {
 constexpr std::uint64_t columnFactor(int column) { return DigestFactors[static_cast<std::size_t>(column)]; }
 constexpr std::uint64_t rowFactor(int row) { return DigestFactors[static_cast<std::size_t>(9 + row)]; }
 
-std::uint64_t digestPart(std::uint8_t key) { return key & static_cast<std::uint8_t>(~LibertyBits); }
+std::uint64_t digestPart(std::uint8_t key) { return key & static_cast<std::uint8_t>(~KeyLiberties); }
 
 // The digest of the row of keys of half-width `half` centred on `centre`.
 std::uint64_t rowDigest(const std::uint8_t* centre, int half) {
@@ -214,14 +221,14 @@ bool sameWindow(const RatingKey& key, const std::uint8_t* centre) {
 }
 
 // The neighbourhood codes of the window centred on `centre` whose keys are
-// set: those that hold a stone, as every stone's key has 0x80 and no other
-// cell has one.
+// set: those that hold a stone, as every stone's key has KeyStone and no
+// other cell has it.
 std::uint64_t keyedCodes(const std::uint8_t* centre) {
     std::uint64_t codes = 0;
     for (std::size_t row = 0; row < 9; ++row) {
         const std::uint8_t* cells = centre + (static_cast<int>(row) - 4) * GridWidth - 4;
         // The multiply gathers the eight high bits into the top byte, the first cell lowest.
-        const std::uint64_t high = rowWord(cells) & 0x8080808080808080ull;
+        const std::uint64_t high = rowWord(cells) & (PointBits::Ones * KeyStone);
         const auto m = static_cast<std::uint32_t>((high * 0x0002040810204081ull) >> 56) | ((cells[8] >> 7) << 8);
         codes |= pointbits::RowCodeTable.west[row][m & 0x1F] | pointbits::RowCodeTable.east[row][m >> 5];
     }
@@ -266,11 +273,11 @@ void copyWindow(RatingKey& key, const std::uint8_t* centre) {
     }
 }
 
-// The shadow lists as byte masks: 0x40 at each code hidden behind the stone.
+// The shadow lists as byte masks: ReachShadow at each code hidden behind the stone.
 const std::array<EdgeMask, 36> ShadowMasks = [] {
     std::array<EdgeMask, 36> masks{};
     for (std::size_t code = 0; code < Shadows.size(); ++code)
-        for (Cell c : Shadows[code].behind) masks[code][c] = 0x40;
+        for (Cell c : Shadows[code].behind) masks[code][c] = ReachShadow;
     return masks;
 }();
 
@@ -306,7 +313,7 @@ constexpr std::uint64_t codeRange(int first, int last) {
 
 // The reach table of the radial scan: the adjacent and diagonal entries as
 // bytes (they take the covering bits), the others as code bits for off the
-// board, behind the edge line (0x04) and shadowed (0x40).
+// board, behind the edge line and shadowed.
 struct ScanReach {
     std::uint64_t off = 0;
     std::uint64_t behindEdge = 0;
@@ -317,7 +324,8 @@ struct ScanReach {
         if (code < 8) return near[static_cast<std::size_t>(code)];
         const std::uint64_t bit = std::uint64_t{1} << code;
         if (off & bit) return OffBoard;
-        return static_cast<std::uint8_t>(((behindEdge & bit) ? 0x04 : 0) | ((shadow & bit) ? 0x40 : 0));
+        return static_cast<std::uint8_t>(((behindEdge & bit) ? ReachBehindEdge : 0) |
+                                         ((shadow & bit) ? ReachShadow : 0));
     }
     void shadowBehind(int code) { shadow |= ShadowBits[static_cast<std::size_t>(code)]; }
     // The covering bits an adjacent stone at `code` adds to the two diagonals beside it.
@@ -325,7 +333,7 @@ struct ScanReach {
         for (int c : Shadows[static_cast<std::size_t>(code)].covered) {
             std::uint8_t& e = near[static_cast<std::size_t>(c)];
             if (e == OffBoard) continue;
-            e = static_cast<std::uint8_t>((e | (mark & 0x03)) + (mark & 0x30));
+            e = static_cast<std::uint8_t>((e | (mark & ReachCoverSides)) + (mark & ReachCoverWeight));
         }
     }
 };
@@ -369,8 +377,7 @@ void InfluencePass::markStones(const PointBits& stones) {
         const int v = (status(q) & StatusKilled) ? (parity ? -6 : 6) : inf(q);
         if (v < -8 || v > 7) keysUsable_ = false;
         const int libClass = libs(q) < 2 ? 0 : libs(q) == 2 ? 1 : 2;
-        cellKeys_[static_cast<std::size_t>(q + KeyMargin)] =
-            static_cast<std::uint8_t>(0x80 | (parity << 6) | (libClass << 4) | ((v + 8) & 0x0F));
+        cellKeys_[static_cast<std::size_t>(q + KeyMargin)] = static_cast<std::uint8_t>(stoneKey(parity, libClass, v));
     });
     Core::RatingMemo& memo = core_.ratingMemo();
     const int first = core_.reachGeometry().first;
@@ -429,7 +436,7 @@ int InfluencePass::keepUnchangedRatings(Core::RatingMemo& memo, const PointBits&
         // change, within the read cells of a change beyond the liberties.
         changed.forEach([&](int q) {
             const auto at = static_cast<std::size_t>(q + KeyMargin);
-            const bool moved = (cellKeys_[at] ^ from.keys[at]) & ~LibertyBits;
+            const bool moved = (cellKeys_[at] ^ from.keys[at]) & ~KeyLiberties;
             state.kept.clearAround(q, moved ? ReadCells : LibertyCells);
         });
     }
@@ -519,21 +526,21 @@ int InfluencePass::scanEmpty(int p) {
         out.dead = out.v * out.side <= -6;
         return out;
     };
-    // Bits of f seen from a side: ours (0x40 odd / 0x80 even), the contest bit, the far bit.
+    // The flag of a side: `odd` for the odd side, `even` for the other.
     auto bit = [](int side, int odd, int even) { return side > 0 ? odd : even; };
     auto adjacentAdjust = [&](const ScanStone& st) {
         const int w = st.v * st.side;  // own-signed: negative leans away
         if (w == -5) {
             c -= 3 * st.side;
-            f |= bit(st.side, 0x40, 0x80);
+            f |= bit(st.side, SeenOdd, SeenEven);
         } else if (w == -4) {
             c -= 2 * st.side;
-            f |= bit(st.side, 0x44, 0x88);
+            f |= bit(st.side, SeenOdd | FarOdd, SeenEven | FarEven);
         } else if (w == -3) {
             c -= st.side;
-            f |= bit(st.side, 0x41, 0x82);
+            f |= bit(st.side, SeenOdd | NearOdd, SeenEven | NearEven);
         } else {
-            f |= bit(st.side, 0x41, 0x82);
+            f |= bit(st.side, SeenOdd | NearOdd, SeenEven | NearEven);
         }
     };
 
@@ -556,9 +563,10 @@ int InfluencePass::scanEmpty(int p) {
         else if (st.v * st.side == -5)
             mark = 0;
         else if (st.v == 0)
-            mark = line(q) == 2 ? bit(st.side, 0x21, 0x22) : 0x20;
+            mark =
+                line(q) == 2 ? bit(st.side, CoverNeutral | ReachCoverOdd, CoverNeutral | ReachCoverEven) : CoverNeutral;
         else
-            mark = bit(st.side, 0x31, 0x32);
+            mark = bit(st.side, CoverLiving | ReachCoverOdd, CoverLiving | ReachCoverEven);
         reach.coverAfter(code, mark);
     }
     // Diagonal codes.
@@ -571,20 +579,20 @@ int InfluencePass::scanEmpty(int p) {
             if (e == 0) c -= 4 * st.side;
             continue;
         }
-        if (e & 0x40) continue;
+        if (e & ReachShadow) continue;
         if (e == 0) {
             c += 4 * st.side;
             adjacentAdjust(st);
         } else if (libs(q) >= 3) {
-            if (e & 0x10) {
+            if (e & ReachCoverHalf) {
                 c += 2 * st.side;
-                f |= st.v == 0 ? bit(st.side, 0x44, 0x88) : bit(st.side, 0x40, 0x80);
-            } else if (st.v == 0 && !(e & bit(st.side, 0x02, 0x01))) {
+                f |= st.v == 0 ? bit(st.side, SeenOdd | FarOdd, SeenEven | FarEven) : bit(st.side, SeenOdd, SeenEven);
+            } else if (st.v == 0 && !(e & bit(st.side, ReachCoverEven, ReachCoverOdd))) {
                 c += 2 * st.side;
-                f |= bit(st.side, 0x40, 0x80);
+                f |= bit(st.side, SeenOdd, SeenEven);
             }
         }
-        if ((f & 0x01) && (f & 0x02)) return 0;
+        if ((f & NearOdd) && (f & NearEven)) return 0;
         reach.shadowBehind(code);
     }
     // Two steps and knight cells.
@@ -597,12 +605,12 @@ int InfluencePass::scanEmpty(int p) {
         const ScanStone st = stoneAt(code);
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
         const int w = st.v * st.side;
-        const int far = bit(st.side, 0x04, 0x08);
-        const int contest = bit(st.side, 0x02, 0x01);
+        const int far = bit(st.side, FarOdd, FarEven);
+        const int contest = bit(st.side, NearEven, NearOdd);
         if (lp >= 3 && line(q) <= 1) {
             if (st.v == 0 && e == 0) {
                 c += 2 * st.side;
-                f |= bit(st.side, 0x40, 0x80);
+                f |= bit(st.side, SeenOdd, SeenEven);
                 if (!(f & contest)) f |= far;
             }
         } else if (st.dead) {
@@ -612,8 +620,8 @@ int InfluencePass::scanEmpty(int p) {
             }
         } else if (e <= 0x20 && w >= -3) {
             c += st.side * (w > -3 ? 2 : 1);
-            f |= bit(st.side, 0x40, 0x80);
-            if (st.v == 0 && e != 0x04 && !(f & contest)) f |= far;
+            f |= bit(st.side, SeenOdd, SeenEven);
+            if (st.v == 0 && e != ReachBehindEdge && !(f & contest)) f |= far;
         }
         reach.shadowBehind(code);
     }
@@ -624,12 +632,12 @@ int InfluencePass::scanEmpty(int p) {
         const ScanStone st = stoneAt(code);
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
         const int w = st.v * st.side;
-        const int far = bit(st.side, 0x04, 0x08);
-        const int contest = bit(st.side, 0x02, 0x01);
+        const int far = bit(st.side, FarOdd, FarEven);
+        const int contest = bit(st.side, NearEven, NearOdd);
         if (k == 0 && line(q) <= 1) {
             if (st.v == 0 && e == 0) {
                 c += st.side;
-                f |= bit(st.side, 0x40, 0x80);
+                f |= bit(st.side, SeenOdd, SeenEven);
                 if (!(f & contest)) f |= far;
             }
         } else if (st.dead) {
@@ -637,10 +645,10 @@ int InfluencePass::scanEmpty(int p) {
                 c -= st.side;
                 continue;
             }
-        } else if (e <= 4 && w >= -2) {
+        } else if (e <= ReachBehindEdge && w >= -2) {
             c += st.side;
-            f |= bit(st.side, 0x40, 0x80);
-            if (st.v == 0 && lp == 1 && e != 0x04 && !(f & contest)) f |= far;
+            f |= bit(st.side, SeenOdd, SeenEven);
+            if (st.v == 0 && lp == 1 && e != ReachBehindEdge && !(f & contest)) f |= far;
         }
         reach.shadowBehind(code);
     }
@@ -650,19 +658,19 @@ int InfluencePass::scanEmpty(int p) {
         const int code = __builtin_ctzll(b);
         const ScanStone st = stoneAt(code);
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
-        const int ours = bit(st.side, 0x45, 0x8A);
-        const int theirs = bit(st.side, 0x8A, 0x45);
+        const int ours = bit(st.side, SeenOdd | FarOdd | NearOdd, SeenEven | FarEven | NearEven);
+        const int theirs = bit(st.side, SeenEven | FarEven | NearEven, SeenOdd | FarOdd | NearOdd);
         if (!(f & ours) && (f & theirs)) continue;
         if (k == 0 && line(q) <= 1) {
             if (st.v == 0) {
                 c += st.side;
-                f |= bit(st.side, 0x40, 0x80);
+                f |= bit(st.side, SeenOdd, SeenEven);
             }
         } else if (st.dead) {
             c -= st.side;
         } else if (st.v * st.side >= -1) {
             c += st.side;
-            f |= bit(st.side, 0x40, 0x80);
+            f |= bit(st.side, SeenOdd, SeenEven);
         }
     }
     return emptyResult(c, k, f, lp);
@@ -670,17 +678,17 @@ int InfluencePass::scanEmpty(int p) {
 
 int InfluencePass::emptyResult(int c, int k, int f, int lp) {
     if (c > 0) {
-        if (!(f & 0x80)) c += k;
-        if (c < 2 || (f & 0x02)) return 0;
-        if (f & 0x08) return (c - 1) / 2 < 2 ? 0 : 2;
-        if ((f & 0x80) && !(f & 0x01)) c = lp == 1 ? c - 1 : (c + 1) / 2;
+        if (!(f & SeenEven)) c += k;
+        if (c < 2 || (f & NearEven)) return 0;
+        if (f & FarEven) return (c - 1) / 2 < 2 ? 0 : 2;
+        if ((f & SeenEven) && !(f & NearOdd)) c = lp == 1 ? c - 1 : (c + 1) / 2;
         return c == 2 ? 2 : c < 2 ? 0 : 6;
     }
     if (c < 0) {
-        if (!(f & 0x40)) c -= k;
-        if (c > -2 || (f & 0x01)) return 0;
-        if (f & 0x04) return (c >> 1) + 1 > -2 ? 0 : -2;
-        if ((f & 0x40) && !(f & 0x02)) c = lp == 1 ? c + 1 : c >> 1;
+        if (!(f & SeenOdd)) c -= k;
+        if (c > -2 || (f & NearOdd)) return 0;
+        if (f & FarOdd) return (c >> 1) + 1 > -2 ? 0 : -2;
+        if ((f & SeenOdd) && !(f & NearEven)) c = lp == 1 ? c + 1 : c >> 1;
         return c == -2 ? -2 : c > -2 ? 0 : -6;
     }
     return 0;
@@ -764,15 +772,15 @@ std::optional<int> InfluencePass::ReassessPoint(int p) {
         for (int side : Sides)
             if (cell(p + side) == 0 && inf(p + side) * s < 0) return notAnEye(p, v);
     }
-    m -= t / 0x40;
+    m -= t / CostWhole;
     if (m <= 0) return notAnEye(p, v);
-    const int rest = t % 0x40;
+    const int rest = t % CostWhole;
     if (m > 2) {
         m = 2;
-    } else if (rest == 0x10) {
-        ev_.EyeMarks[p] |= v < 0 ? 0x80 : 0x40;
-    } else if (rest > 0x10) {
-        ev_.EyeMarks[p] |= v < 0 ? 0x20 : 0x10;
+    } else if (rest == CostQuarter) {
+        ev_.EyeMarks[p] |= v < 0 ? EyeMarkHalfCostMinus : EyeMarkHalfCostPlus;
+    } else if (rest > CostQuarter) {
+        ev_.EyeMarks[p] |= v < 0 ? EyeMarkCostMinus : EyeMarkCostPlus;
     }
     m += 4;
     if (m == 6) {
@@ -781,7 +789,7 @@ std::optional<int> InfluencePass::ReassessPoint(int p) {
     }
     for (int side : Sides)
         if (cell(p + side) == 0 && inf(p + side) * s <= 0) return notAnEye(p, v);
-    ev_.EyeMarks[p] |= v < 0 ? 0x08 : 0x04;
+    ev_.EyeMarks[p] |= v < 0 ? EyeMarkFiveMinus : EyeMarkFivePlus;
     setInf(p, v < 0 ? std::max(v, -5) : std::min(v, 5));
     return std::nullopt;
 }
@@ -796,18 +804,18 @@ int InfluencePass::reassessDiagonals(int p, int v, int parity, int& m) {
         const int q = p + h + vert;
         if (cell(q) == OffBoard || (cell(q) == 0 && line(q) == 0)) continue;
         if (q == ev_.SavedKoPoint) {
-            t += 0x20;
+            t += CostHalf;
             continue;
         }
         if (stone(q)) {
             if ((cell(q) & 1) != parity || (status(q) & StatusKilled)) continue;
             const std::uint8_t f = status(q);
-            if (f == StatusSafeMark || f >= 0xF0) {
+            if (f == StatusSafeMark || f >= FlagsFree) {
                 m -= 2;
             } else if ((f >> 4) < 2) {
                 m -= 1;
             } else {
-                t += 0x20;
+                t += CostHalf;
                 m -= 1;
             }
         } else {
@@ -823,7 +831,7 @@ int InfluencePass::reassessDiagonals(int p, int v, int parity, int& m) {
             else if (w == 2)
                 drop = 1;
             else if (w == 3)
-                rise = 0x10;
+                rise = CostQuarter;
             if (stone(p + h) && stone(p + vert)) {
                 triedMove_ = true;
                 // The point is empty and not the ko point here, so the try only
@@ -837,7 +845,7 @@ int InfluencePass::reassessDiagonals(int p, int v, int parity, int& m) {
                     ++eyeTrials_;
                     const TrialResult r = core_.TryMove(q, colour);
                     if (r.outcome == TrialOutcome::Refused || r.outcome == TrialOutcome::KoForbidden) {
-                        t += 0x20;
+                        t += CostHalf;
                         continue;
                     }
                     if (!r.legal()) continue;
@@ -866,7 +874,7 @@ int InfluencePass::edgeTest(int q, int parity) const {
 int InfluencePass::notAnEye(int p, int v) {
     int d = v < 0 ? -1 : 1;
     const int parity = v > 0 ? 0 : 1;
-    ev_.EyeMarks[p] = v < 0 ? 2 : 1;
+    ev_.EyeMarks[p] = v < 0 ? EyeMarkNotMinus : EyeMarkNotPlus;
     if (cell(p) != 0) return d;
     const Openness o = IsOpenPoint(p, parity, 2);
     bool stoneNeighbour = false;

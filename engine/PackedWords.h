@@ -176,4 +176,56 @@ inline constexpr int BoundaryLinkKind = 0xFE;
 inline constexpr int FirstLineLinkKind = 0xFD;
 inline constexpr int NoStringKey = 0xFF;
 
+// ---------------------------------------------------------------------------
+// Reach entries: one byte per neighbourhood code of a point (EdgeMask, the
+// influence pass's reach table). 0 an open code, OffBoard a code off the
+// board, else:
+//
+//   bits 0..1   the sides of the stones that cover it (bit 0 odd, bit 1 even)
+//   bit 2       behind the edge line
+//   bits 4..5   how much it is covered (the covering stones' weights added)
+//   bit 6       shadowed by a stone
+// ---------------------------------------------------------------------------
+inline constexpr int ReachCoverOdd = 0x01, ReachCoverEven = 0x02, ReachCoverSides = 0x03;
+inline constexpr int ReachBehindEdge = 0x04;
+inline constexpr int ReachCoverHalf = 0x10;
+inline constexpr int ReachCoverWeight = 0x30;
+inline constexpr int ReachShadow = 0x40;
+
+// ---------------------------------------------------------------------------
+// The rating scan's stone keys (InfluencePass::cellKeys_), one byte per cell,
+// 0 where no stone stands:
+//
+//   bits 0..3   the stone's value + 8 (-8..7)
+//   bits 4..5   its liberties: 0 one, 1 two, 2 three or more
+//   bit 6       its parity (1 odd)
+//   bit 7       set on every stone
+// ---------------------------------------------------------------------------
+inline constexpr int KeyStone = 0x80;
+inline constexpr int KeyParityShift = 6;
+inline constexpr int KeyLibertyShift = 4;
+inline constexpr int KeyLiberties = 0x30;
+inline constexpr int KeyValueField = 0x0F;
+inline constexpr int KeyValueBias = 8;
+
+// The stone key of a stone of `parity` (0, 1), liberty class `libClass` and value `v` (-8..7).
+constexpr int stoneKey(int parity, int libClass, int v) {
+    return KeyStone | (parity << KeyParityShift) | (libClass << KeyLibertyShift) | ((v + KeyValueBias) & KeyValueField);
+}
+
+// ---------------------------------------------------------------------------
+// Point marks (EvaluationTables::EyeMarks): four levels of two bits, the low
+// bit of each for positive influence (colour 1), the high for negative:
+//
+//   bits 0..1   not an eye
+//   bits 2..3   an eye capped at 5
+//   bits 4..5   an eye whose diagonals left more than a quarter point
+//   bits 6..7   an eye whose diagonals left a quarter point
+// ---------------------------------------------------------------------------
+inline constexpr int EyeMarkNotPlus = 0x01, EyeMarkNotMinus = 0x02, EyeMarkNot = 0x03;
+inline constexpr int EyeMarkFivePlus = 0x04, EyeMarkFiveMinus = 0x08, EyeMarkFive = 0x0C;
+inline constexpr int EyeMarkCostPlus = 0x10, EyeMarkCostMinus = 0x20;
+inline constexpr int EyeMarkHalfCostPlus = 0x40, EyeMarkHalfCostMinus = 0x80;
+inline constexpr int EyeMarkLevelBits = 2;
+
 }  // namespace nuvrad
