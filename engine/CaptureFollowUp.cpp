@@ -269,9 +269,9 @@ void UnitAssessment::captureTrial(int s, int u, int w, const std::array<int, 3>&
             const int q = p + side;
             const bool neighbour = pos_.CoreBoard[q] == s;
             if (side == GridWidth) {
-                if (marks & 0x03)
+                if (marks & EyeMarkNot)
                     set(p, a);
-                else if (marks & 0x0C) {
+                else if (marks & EyeMarkFive) {
                     ++k;
                     set(p, b);
                 } else {
@@ -280,12 +280,12 @@ void UnitAssessment::captureTrial(int s, int u, int w, const std::array<int, 3>&
                 }
             }
             if (!neighbour) continue;
-            if (marks & 0x03) {
+            if (marks & EyeMarkNot) {
                 if (inf(q) != a && inf(q) != e) {
                     set(q, e);
                     --k;
                 }
-            } else if (marks & 0x0C) {
+            } else if (marks & EyeMarkFive) {
                 if (inf(q) == d) {
                     set(q, e);
                     --k;

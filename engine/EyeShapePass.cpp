@@ -112,7 +112,7 @@ void EyeShapePass::seen(int dx, int dy) {
 
 bool EyeShapePass::pair(int dx, int dy, int k) const {
     const int p = pt(dx, dy);
-    return isGridPoint(p) && ((ev_.EyeMarks[p] >> (2 * k)) & 3) != 0;
+    return isGridPoint(p) && ((ev_.EyeMarks[p] >> (EyeMarkLevelBits * k)) & EyeMarkNot) != 0;
 }
 
 int EyeShapePass::libs(int dx, int dy) const {

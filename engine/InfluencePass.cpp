@@ -244,7 +244,7 @@ void InfluencePass::markContacts() {
                 if (cell(q) == 0 && sign(w) == -sign(v)) marked = true;
             }
             if (marked)
-                ev_.EyeMarks[p] = onPlus ? 1 : 2;
+                ev_.EyeMarks[p] = onPlus ? EyeMarkNotPlus : EyeMarkNotMinus;
             else
                 toDeadStone(p, v);
         });
@@ -257,11 +257,11 @@ void InfluencePass::markContacts() {
     positive &= empties_;
     PointBits marked = negative.beside();
     marked &= contactPlus;
-    marked.assignIn(ev_.EyeMarks, 1);
+    marked.assignIn(ev_.EyeMarks, EyeMarkNotPlus);
     contactPlus -= marked;
     marked = positive.beside();
     marked &= contactMinus;
-    marked.assignIn(ev_.EyeMarks, 2);
+    marked.assignIn(ev_.EyeMarks, EyeMarkNotMinus);
     contactMinus -= marked;
     contactPlus |= contactMinus;
     contactPlus &= empties_;
@@ -290,7 +290,7 @@ void InfluencePass::adjustDeadAndMarked() {
     // known beforehand.
     const SignedPointMap& values = pos_.AreaValue;
     PointBits acting = PointBits::grid();
-    acting -= PointBits::matchingBits(ev_.EyeMarks, 3, 0);
+    acting -= PointBits::matchingBits(ev_.EyeMarks, EyeMarkNot, 0);
     // 1 and 9 differ in bit 3 only, as do -9 and -1.
     acting |= PointBits::matchingBits(values, 0xF7, 0x01);
     acting |= PointBits::matchingBits(values, 0xF7, 0xF7);
@@ -302,7 +302,7 @@ void InfluencePass::adjustDeadAndMarked() {
         const std::uint8_t marks = ev_.EyeMarks[p];
         if (cell(p) == 0) {
             for (int s : {-1, 1}) {
-                if (v != s && !(marks & (s < 0 ? 2 : 1))) continue;
+                if (v != s && !(marks & (s < 0 ? EyeMarkNotMinus : EyeMarkNotPlus))) continue;
                 for (int d : Sides)
                     if (cell(p + d) == 0 && inf(p + d) * s >= 5) setInf(p + d, 5 * s);
             }
@@ -330,8 +330,8 @@ void InfluencePass::adjustDeadAndMarked() {
         if (stones(p) == 1) {
             if (libs(p) == 1 || (marks & 3)) return;
             bool touched = false;
-            for (int d : Sides) touched = touched || (cell(p + d) == 0 && (ev_.EyeMarks[p + d] & 3));
-            if (touched) setInf(p, (marks & 0x0C) ? ((v | 4) >> 2) : 5 * sign(v));
+            for (int d : Sides) touched = touched || (cell(p + d) == 0 && (ev_.EyeMarks[p + d] & EyeMarkNot));
+            if (touched) setInf(p, (marks & EyeMarkFive) ? ((v | 4) >> 2) : 5 * sign(v));
             return;
         }
         for (int d : Sides) {

@@ -224,8 +224,8 @@ constexpr int stoneKey(int parity, int libClass, int v) {
 // ---------------------------------------------------------------------------
 inline constexpr int EyeMarkNotPlus = 0x01, EyeMarkNotMinus = 0x02, EyeMarkNot = 0x03;
 inline constexpr int EyeMarkFivePlus = 0x04, EyeMarkFiveMinus = 0x08, EyeMarkFive = 0x0C;
-inline constexpr int EyeMarkCostPlus = 0x10, EyeMarkCostMinus = 0x20;
-inline constexpr int EyeMarkHalfCostPlus = 0x40, EyeMarkHalfCostMinus = 0x80;
+inline constexpr int EyeMarkCostPlus = 0x10, EyeMarkCostMinus = 0x20, EyeMarkCost = 0x30;
+inline constexpr int EyeMarkHalfCostPlus = 0x40, EyeMarkHalfCostMinus = 0x80, EyeMarkHalfCost = 0xC0;
 inline constexpr int EyeMarkLevelBits = 2;
 
 }  // namespace nuvrad

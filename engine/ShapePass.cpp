@@ -78,8 +78,8 @@ int ShapePass::line(int dx, int dy) const {
     return q == 0 ? OffBoard : pos_.PointLine[q];
 }
 
-bool ShapePass::marks01() const { return ev_.EyeMarks[p_] & 0x03; }
-bool ShapePass::marks0123() const { return ev_.EyeMarks[p_] & 0x0F; }
+bool ShapePass::marks01() const { return ev_.EyeMarks[p_] & EyeMarkNot; }
+bool ShapePass::marks0123() const { return ev_.EyeMarks[p_] & (EyeMarkNot | EyeMarkFive); }
 
 void ShapePass::CoreShapeOwnership() {
     // Only classes 5 and 6 get a weight; elsewhere the loop wrote 0 over 0.
@@ -123,7 +123,8 @@ void ShapePass::CoreShapeOwnership() {
         if (visited_[static_cast<std::size_t>(p)] || pos_.CoreBoard[p] == OffBoard) continue;
         visited_[static_cast<std::size_t>(p)] = true;
         const int cell = pos_.CoreBoard[p];
-        const bool qualifies = cell == 0 || ((pos_.header.ChainFlags[cell] & StatusKilled) && (ev_.EyeMarks[p] & 0x03));
+        const bool qualifies =
+            cell == 0 || ((pos_.header.ChainFlags[cell] & StatusKilled) && (ev_.EyeMarks[p] & EyeMarkNot));
         if (qualifies && pos_.TerritoryValue[p] != 0) CoreMatchShapes(p);
     }
 }

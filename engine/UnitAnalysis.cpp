@@ -523,13 +523,13 @@ void UnitAnalysis::judgeSingle(int p) {
     int c = classOf(p);
     bool flag = false;
     if (pos_.header.ChainLibs[chain] != 1) {
-        if (pos_.header.ChainStones[chain] == 1 && !(ev_.EyeMarks[p] & 0x0C)) c = 6;
+        if (pos_.header.ChainStones[chain] == 1 && !(ev_.EyeMarks[p] & EyeMarkFive)) c = 6;
         for (int d : WestFirst) {
             const int q = p + d;
             const std::uint8_t cell = pos_.CoreBoard[q];
             const bool ownFive = cell != 0 && cell != OffBoard && chainColour(cell) == colour_ &&
                                  -(colour_ == 1 ? pos_.AreaValue[q] : -pos_.AreaValue[q]) == 5;
-            const bool markedEmpty = cell == 0 && (ev_.EyeMarks[q] & 3);
+            const bool markedEmpty = cell == 0 && (ev_.EyeMarks[q] & EyeMarkNot);
             if (ownFive || markedEmpty) {
                 if (flag) return;
                 flag = true;
@@ -830,9 +830,9 @@ std::optional<UnitAnalysis::Descriptor> UnitAnalysis::shapeDescriptor(int q) {
             return true;
         }
         const int k = classOf(n);
-        const bool special =
-            stoneQ ? ((side(n) == Side::Empty && (ev_.EyeMarks[n] & 3)) || (enemyStone(n) && !hostile(n) && k == 5))
-                   : (k == 0 || k == 1);
+        const bool special = stoneQ ? ((side(n) == Side::Empty && (ev_.EyeMarks[n] & EyeMarkNot)) ||
+                                       (enemyStone(n) && !hostile(n) && k == 5))
+                                    : (k == 0 || k == 1);
         if (special && ++specials == 2) return false;
         if (hostile(n)) return false;
         if (k == 6) {

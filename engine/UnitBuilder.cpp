@@ -119,7 +119,7 @@ void UnitBuilder::AssignUnit(int p) {
         ev_.UnitLifeScore[unit] = capByte(ev_.UnitLifeScore[unit] + life);
     } else {
         ev_.UnitStones[unit] = capByte(ev_.UnitStones[unit] + 1);
-        if (!(ev_.EyeMarks[p] & 3)) ev_.UnitRace[unit] = capByte(ev_.UnitRace[unit] + 1);
+        if (!(ev_.EyeMarks[p] & EyeMarkNot)) ev_.UnitRace[unit] = capByte(ev_.UnitRace[unit] + 1);
     }
 }
 
