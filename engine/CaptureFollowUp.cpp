@@ -254,7 +254,7 @@ void UnitAssessment::captureTrial(int s, int u, int w, const std::array<int, 3>&
     const std::uint8_t room = ev_.UnitRoom[n];
     const std::uint8_t stones = ev_.UnitStones[n];
     const std::uint8_t highestBefore = ev_.UnitStones[0];
-    pos_.header.ChainFlags[static_cast<std::size_t>(s)] = 0x1F;
+    pos_.header.ChainFlags[static_cast<std::size_t>(s)] = FlagsDeadChain;
     const bool even = !(s & 1);
     const int d = even ? 6 : -6, e = even ? 9 : -9, a = even ? 1 : -1, b = even ? 5 : -5;
     int k = 0;

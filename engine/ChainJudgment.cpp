@@ -15,13 +15,15 @@ using namespace reading;
 namespace {
 
 constexpr std::uint8_t FlagsUnlistable = 0x00;
-constexpr std::uint8_t FlagsDeadChain = 0x1F;
 constexpr std::uint8_t FlagsEnclosed = 0x81;
 constexpr std::uint8_t RaceFlagsWin = 0x51;
 constexpr std::uint8_t RaceFlagsOther = 0x61;
+// The result nibbles of a blocked ko won and lost: an undecided reading.
+constexpr std::uint8_t KoBlockedNibble = KoBlocked & ResultNibble;
+constexpr std::uint8_t KoBlockedLostNibble = static_cast<std::uint8_t>(-KoBlocked) & ResultNibble;
 
 std::uint8_t nibbles(std::uint8_t high, std::uint8_t low) {
-    return static_cast<std::uint8_t>(((high & 0x0F) << 4) | (low & 0x0F));
+    return static_cast<std::uint8_t>(((high & ResultNibble) << AttackerFirstShift) | (low & ResultNibble));
 }
 
 // Reads nodes out of the tree store with the tree's layout.
@@ -239,10 +241,10 @@ std::uint8_t ChainJudge::composeFlags(std::uint8_t a, std::uint8_t d, int c) {
     if (d == Failure) return FlagsDeadChain;
     const std::uint8_t old = pos_.header.ChainFlags[static_cast<std::size_t>(c)];
     const bool undecidedAttack = a == OutOfRoom || a == NotTried;
-    const std::uint8_t undecidedHigh = (old & FlagSafe) ? 0x0D : 0x03;
-    std::uint8_t low = d & 0x0F;
+    const std::uint8_t undecidedHigh = (old & FlagSafe) ? KoBlockedLostNibble : KoBlockedNibble;
+    std::uint8_t low = d & ResultNibble;
     if (low == 8 || low == 9) {
-        low = (old & FlagDead) ? 0x0D : 0x03;
+        low = (old & FlagDead) ? KoBlockedLostNibble : KoBlockedNibble;
         if (undecidedAttack) return nibbles(undecidedHigh, low);
         recordRacePairs(c, a, false, true);
         return nibbles(0, low);
@@ -251,7 +253,7 @@ std::uint8_t ChainJudge::composeFlags(std::uint8_t a, std::uint8_t d, int c) {
         recordRacePairs(c, 0, true, false);
         return nibbles(undecidedHigh, low);
     }
-    recordRacePairs(c, static_cast<std::uint8_t>((a & 0x0F) << 4), true, true);
+    recordRacePairs(c, static_cast<std::uint8_t>((a & ResultNibble) << AttackerFirstShift), true, true);
     return nibbles(a, low);
 }
 
@@ -268,9 +270,9 @@ void ChainJudge::firstSweep() {
         else if (libs >= 4)
             v = FlagsRejudge;
         else if (f & FlagDead)
-            v = (f & FlagSafe) ? 0xFF : (f & 0x0F);
+            v = (f & FlagSafe) ? 0xFF : (f & OwnerFirst);
         else
-            v = (f & FlagSafe) ? (f & 0xF0) : 0;
+            v = (f & FlagSafe) ? (f & AttackerFirst) : 0;
         setFlags(c, v);
     }
 }
@@ -321,8 +323,8 @@ void ChainJudge::readChain(int c, int libs) {
     keepDefence(c);
     if (isNegative(a) && isNegative(d)) a = static_cast<std::uint8_t>(-d);
     const auto high = static_cast<std::uint8_t>(a * 16);
-    setFlags(c, static_cast<std::uint8_t>(high | (d & 0x0F)));
-    if ((d & 0x0F) < 0x0F && high < 0xF0) {
+    setFlags(c, static_cast<std::uint8_t>(high | (d & ResultNibble)));
+    if ((d & ResultNibble) < (Failure & ResultNibble) && high < AttackerFirst) {
         writeKeyPoints(c);
         recordRacePairs(c, high, true, true);
     }
@@ -358,9 +360,9 @@ void ChainJudge::counterSweep() {
                     (liberties(x) > liberties(c) || (liberties(x) == liberties(c) && x < c));
         }
         if (!worth) continue;
-        const std::uint8_t high = flags(c) >> 4;
+        const std::uint8_t high = flags(c) >> AttackerFirstShift;
         r.takeReadSnapshot();
-        r.setAttackResult(high == (KoBlocked & 0x0F) ? KoBlocked : 0);
+        r.setAttackResult(high == KoBlockedNibble ? KoBlocked : 0);
         r.beginDefence(c);
         const std::uint8_t result = r.readCounter();
         ++stats_.readings;
@@ -449,7 +451,7 @@ JudgeStats ChainJudge::run() {
         for (int c = std::min<int>(h.ChainStones[0], LoneIdFirst - 1); c >= 1; --c) {
             if (!readable(c) || liberties(c) != libs) continue;
             const std::uint8_t f = flags(c);
-            if (f == 0xFF || (f & 0x0F) == 0 || (f & 0xF0) == 0) readChainOrGiveUp(c, libs);
+            if (f == 0xFF || (f & OwnerFirst) == 0 || (f & AttackerFirst) == 0) readChainOrGiveUp(c, libs);
         }
     }
     counterSweep();
@@ -489,7 +491,8 @@ std::uint8_t ChainJudge::readLocal(int c, bool inSweep) {
             // only a judged one, and still to be read when it waits for that.
             const int other = r.raceChain();
             const std::uint8_t old = pos_.header.ChainFlags[static_cast<std::size_t>(other)];
-            if (!inSweep || old >= 0x30) writeLocal(other, inSweep && needsReading(other) ? (result & 0xF0) : result);
+            if (!inSweep || old >= 0x30)
+                writeLocal(other, inSweep && needsReading(other) ? (result & AttackerFirst) : result);
         }
     }
     if (defend) {
@@ -547,14 +550,14 @@ bool ChainJudge::needsReading(int c) const {
 }
 
 void ChainJudge::invalidate(int c) {
-    const auto v = static_cast<std::uint8_t>(pos_.header.ChainFlags[static_cast<std::size_t>(c)] & 0xCC);
+    const auto v = static_cast<std::uint8_t>(pos_.header.ChainFlags[static_cast<std::size_t>(c)] & VerdictKeptBits);
     pos_.header.ChainFlags[static_cast<std::size_t>(c)] = v;
 }
 
 void ChainJudge::invalidateAround(int p) {
     const EdgeMask mask = core_.edgeMask(p);
     for (int i = -1; i < 20; ++i) {
-        if (i >= 0 && mask[static_cast<std::size_t>(i)] == 0xFF) continue;
+        if (i >= 0 && mask[static_cast<std::size_t>(i)] == OffBoard) continue;
         const int q = i < 0 ? p : p + NeighbourOffsets[static_cast<std::size_t>(i)];
         if (!isGridPoint(q)) continue;
         const std::uint8_t c = pos_.CoreBoard[q];
@@ -591,7 +594,7 @@ void ChainJudge::invalidateDependents(int c) {
         const std::uint8_t x = pos_.CoreBoard[q];
         if (x == 0 || x >= LoneIdFirst || x == c || chainColour(x) != own) return;
         const std::uint8_t after = t_.FlagsAfterInvalidate[x];
-        if ((after & FlagSafe) || (after & 0xF0) == 0) return;
+        if ((after & FlagSafe) || (after & AttackerFirst) == 0) return;
         invalidate(x);
         t_.FlagsAfterInvalidate[x] = pos_.header.ChainFlags[x];
         reader_->setSnapshotFlags(x, pos_.header.ChainFlags[x]);
@@ -670,7 +673,7 @@ void Core::RejudgeAfterMove(int point) {
             for (int side : {-1, -GridWidth, 1, GridWidth}) {
                 const std::uint8_t x = pos_.CoreBoard[libs[static_cast<std::size_t>(i)] + side];
                 if (x != 0 && x < LoneIdFirst && chainColour(x) == chainColour(c) && pos_.header.ChainLibs[x] <= 3)
-                    pos_.header.ChainFlags[x] &= 0xCC;
+                    pos_.header.ChainFlags[x] &= VerdictKeptBits;
             }
         }
     }
@@ -740,7 +743,7 @@ void Core::SearchPlayAndRejudge(int point) {
         const int end = std::min<int>(ends[static_cast<std::size_t>(k)], TacticalTables::ChangedCapacity);
         for (int i = 0; i < end; ++i) {
             const int id = t.ChangedChains[static_cast<std::size_t>(i)].id;
-            h.ChainFlags[static_cast<std::size_t>(id)] &= 0xCC;
+            h.ChainFlags[static_cast<std::size_t>(id)] &= VerdictKeptBits;
         }
         t.JudgedMover = pos_.ReadSide;
         if (pos_.ReadSide == 1 || pos_.ReadSide == 2) placeChecked(p, pos_.ReadSide, true);

@@ -174,8 +174,8 @@ void Core::CoreTerritory() {
         const BoardCells board = pos_.CoreBoard;
         const ChainTable flags = pos_.header.ChainFlags;
         for (std::uint8_t id : {0x78, 0x79}) {
-            pos_.header.ChainFlags[id] = 0x1F;
-            pos_.JudgedChainFlags[id] = 0x1F;
+            pos_.header.ChainFlags[id] = FlagsDeadChain;
+            pos_.JudgedChainFlags[id] = FlagsDeadChain;
         }
         statusPass();
         pos_.CoreBoard = board;

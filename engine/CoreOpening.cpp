@@ -374,7 +374,8 @@ int Core::lookAheadSearch(int depth, int side, int alpha, int beta, std::array<s
             if (!r.placed) continue;
             followMove(centredOf(c.point), side);
             line[static_cast<std::size_t>(depth)] = static_cast<std::uint16_t>(
-                c.point | (std::clamp<int>(pos_.header.LastCaptureCount, 0, LineCapturesLimit) << LineCapturesShift));
+                c.point |
+                (std::clamp<int>(pos_.header.LastCaptureCount, 0, int{LineCapturesLimit}) << LineCapturesShift));
             value = -lookAheadSearch(depth + 1, 3 - side, -beta, -alpha, line);
             pos_.corners = corners;
         }
@@ -400,7 +401,8 @@ int Core::lookAheadValue(const OpeningTables::Candidate& c, int side) {
         if (placeChecked(c.point, side, true).placed) {
             followMove(centredOf(c.point), side);
             line[0] = static_cast<std::uint16_t>(
-                c.point | (std::clamp<int>(pos_.header.LastCaptureCount, 0, LineCapturesLimit) << LineCapturesShift));
+                c.point |
+                (std::clamp<int>(pos_.header.LastCaptureCount, 0, int{LineCapturesLimit}) << LineCapturesShift));
             value = -lookAheadSearch(1, 3 - side, -0x7FFF, 0x7FFF, line);
         }
     }

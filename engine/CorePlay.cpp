@@ -79,7 +79,7 @@ void Core::removeStone(int point, bool report) {
         if (h.ChainStones[id] == 0) {
             h.ChainFlags[id] = FlagsFree;
         } else {
-            h.ChainFlags[id] &= 0xF0;
+            h.ChainFlags[id] &= AttackerFirst;
             dismantleChain(id, colour);
         }
     }

@@ -51,6 +51,7 @@ inline constexpr std::uint8_t MarkedIdFirst = 0x78;           // 0x78..0x7F: mar
 inline constexpr std::uint8_t SearchIdLimit = MarkedIdFirst;  // no chain ever takes a marked id
 inline constexpr std::uint8_t FlagsFree = 0xF0;
 inline constexpr std::uint8_t FlagsRejudge = 0xF1;
+inline constexpr std::uint8_t FlagsDeadChain = 0x1F;  // read dead whoever moves first
 inline constexpr std::uint8_t FlagDead = 0x08;
 inline constexpr std::uint8_t FlagSafe = 0x80;
 inline constexpr int GroupCount = 80;

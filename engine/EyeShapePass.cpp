@@ -277,7 +277,7 @@ void EyeShapePass::atariVital(int dx, int dy, int g) {
     const int p = pt(dx, dy);
     if (!isGridPoint(p)) return;
     const std::uint8_t v = pos_.CoreBoard[p];
-    if (v == 0 || v >= 0x80 || (pos_.header.ChainFlags[v] & 0x80) || pos_.header.ChainLibs[v] != 1) return;
+    if (v == 0 || v >= 0x80 || (pos_.header.ChainFlags[v] & FlagSafe) || pos_.header.ChainLibs[v] != 1) return;
     std::array<int, 4> liberties{};
     if (core_.CoreLibertyList(v, liberties) >= 1) vitalAt(liberties[0], g, 0x02);
 }

@@ -59,7 +59,8 @@ private:
 
     void makeSafe(int id) {
         PositionHeader& h = pos_.header;
-        if (isRealChain(id) && h.ChainStones[id] != 0 && !(h.ChainFlags[id] & 0x04) && chainColour(id) == w_.side)
+        if (isRealChain(id) && h.ChainStones[id] != 0 && !(h.ChainFlags[id] & StatusKilled) &&
+            chainColour(id) == w_.side)
             h.ChainFlags[id] = StatusSettledSafe;
     }
 

@@ -177,6 +177,20 @@ inline constexpr int FirstLineLinkKind = 0xFD;
 inline constexpr int NoStringKey = 0xFF;
 
 // ---------------------------------------------------------------------------
+// Chain verdicts (PositionHeader::ChainFlags): the low four bits of two
+// tactical reading results, and the settled marks in their top bits:
+//
+//   bits 0..3   the result when the chain's owner moves first (bit 3 FlagDead)
+//   bits 4..7   the result when the attacker moves first (bit 7 FlagSafe)
+// ---------------------------------------------------------------------------
+inline constexpr int ResultNibble = 0x0F;
+inline constexpr int OwnerFirst = 0x0F;
+inline constexpr int AttackerFirst = 0xF0;
+inline constexpr int AttackerFirstShift = 4;
+// What an invalidation keeps of a verdict: bits 2 and 3 of each result.
+inline constexpr int VerdictKeptBits = 0xCC;
+
+// ---------------------------------------------------------------------------
 // Reach entries: one byte per neighbourhood code of a point (EdgeMask, the
 // influence pass's reach table). 0 an open code, OffBoard a code off the
 // board, else:

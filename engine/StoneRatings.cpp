@@ -89,7 +89,7 @@ void InfluencePass::compareWithSaved(int p, int s, bool influenceChanged) {
         const int libsNow = h.ChainLibs[s];
         const int libsThen = ev_.SavedLiberties[was];
         changed = libsNow != libsThen || (libsNow <= 2 && libsThen <= 2) ||
-                  ((h.ChainFlags[s] ^ ev_.SavedStatus[was]) & 0x88) != 0;
+                  ((h.ChainFlags[s] ^ ev_.SavedStatus[was]) & (FlagSafe | FlagDead)) != 0;
     }
     if (!changed && (h.ChainFlags[s] & StatusSafe) && influenceChanged) changed = true;
     if (changed) invalidate(p);

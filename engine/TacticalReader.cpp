@@ -742,7 +742,7 @@ void TacticalReader::movesAgainstAdjacent(int node, bool attackMode, int most) {
     const bool judgmentRoot = node == root_ && mode_ == Judgment;
     for (int k = 0; k < count; ++k) {
         const int x = chains[static_cast<std::size_t>(k)];
-        if ((x < LoneIdFirst && h.ChainLibs[x] < 2) || (h.ChainFlags[x] & 0x0C)) continue;
+        if ((x < LoneIdFirst && h.ChainLibs[x] < 2) || (h.ChainFlags[x] & StatusDeadMask)) continue;
         if (judgmentRoot && tables_.AttackKeys[static_cast<std::size_t>(x)] != 0) continue;
         if (h.ChainLibs[x] != 2) continue;
         std::array<int, 4> xl{};
@@ -777,7 +777,7 @@ void TacticalReader::aroundAdjacent(int node, bool attackMode, const std::array<
     for (int k = 0; k < count; ++k) {
         const int x = chains[static_cast<std::size_t>(k)];
         if (h.ChainLibs[x] < 2 || x >= LoneIdFirst) continue;
-        if (h.ChainFlags[x] & 0x0C) {
+        if (h.ChainFlags[x] & StatusDeadMask) {
             const std::uint32_t at = tables_.AttackTreeAt[static_cast<std::size_t>(x)];
             if (!attackMode && atRoot && at != 0 && at + 8 < TreeStoreBytes) {
                 const auto& s = tables_.TreeStore;
