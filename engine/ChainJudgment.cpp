@@ -191,7 +191,8 @@ int ChainJudge::writeRecord(const Area& area, int root, int race) {
     if (record == 0) return 0;
     auto add = [&](int point, std::uint8_t result) {
         t_.addKeyEntry(record, point, result);
-        if (isGridPoint(point)) pos_.PointMarks[point] = static_cast<std::uint8_t>(pos_.PointMarks[point] | 0x10);
+        if (isGridPoint(point))
+            pos_.PointMarks[point] = static_cast<std::uint8_t>(pos_.PointMarks[point] | MarkEvaluate);
     };
     if (node.count() > 0) add(node.move(0), node.result());
     for (int i = 1; i < node.count(); ++i) {

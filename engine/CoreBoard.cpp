@@ -84,7 +84,7 @@ void Core::clearChainTables() {
 void Core::setCornerMarks() {
     if (pos_.header.HalfSize != 9) return;
     for (int p = FirstPoint; p <= LastPoint; ++p)
-        if (pos_.CoreBoard[p] != OffBoard) pos_.PointMarks[p] |= 0x40;
+        if (pos_.CoreBoard[p] != OffBoard) pos_.PointMarks[p] |= MarkLibraryArea;
 }
 
 void Core::resetPosition() {
@@ -124,7 +124,7 @@ void Core::resetPosition() {
         const EdgeMask mask = edgeMask(p);
         const int block = patternBlockNumber(p) * PatternBlockBytes;
         for (int j = 0; j < PatternFields; ++j)
-            if (mask[j] == 0xFF) pos_.PatternBlocks[block + j / 4] |= static_cast<std::uint8_t>(3 << (2 * (j % 4)));
+            if (mask[j] == OffBoard) pos_.PatternBlocks[block + j / 4] |= static_cast<std::uint8_t>(3 << (2 * (j % 4)));
     }
     pos_.EmptyPatternBlocks = pos_.PatternBlocks;
 

@@ -89,12 +89,12 @@ struct AnalysisRecord {
         int point = 0;
     };
     struct Vital {
-        std::uint16_t word = 0;  // point in bits 0-8, flags in the high byte
+        std::uint16_t word = 0;  // point and flags (PackedWords.h)
         std::uint8_t directions = 0;
-        std::uint8_t weight = 0;  // class-6 count in the high nibble, value in the low
-        int point() const { return word & 0x1FF; }
-        int flags() const { return word >> 8; }
-        int value() const { return weight & 0x0F; }
+        std::uint8_t weight = 0;  // value and class-6 count (PackedWords.h)
+        int point() const { return wordPoint(word); }
+        int flags() const { return word >> VitalFlagsShift; }
+        int value() const { return weight & VitalValueField; }
     };
     static constexpr int CandidateSlots = 8;
     static constexpr int VitalSlots = 10;

@@ -191,6 +191,27 @@ inline constexpr int AttackerFirstShift = 4;
 inline constexpr int VerdictKeptBits = 0xCC;
 
 // ---------------------------------------------------------------------------
+// Unit map bytes (CorePosition::PointGroup): the unit id in bits 0..6; bit 7
+// marks a point that the unit analysis met beside the unit it reads. The
+// analysis record's enemy strings: the chain id in bits 0..6, bit 7 a string
+// met at the rim of the eye space.
+// ---------------------------------------------------------------------------
+inline constexpr int UnitIdField = 0x7F;
+inline constexpr int UnitMetMark = 0x80;
+inline constexpr int ChainIdField = 0x7F;
+inline constexpr int EnemyAtRim = 0x80;
+
+// ---------------------------------------------------------------------------
+// The unit analysis's vital entries (AnalysisRecord::Vital):
+//
+//   word     bits 0..8 the point, bits 8..15 the entry's flags (the high byte)
+//   weight   bits 0..3 the point's value, bits 4..7 the class-6 stones counted
+// ---------------------------------------------------------------------------
+inline constexpr int VitalFlagsShift = 8;
+inline constexpr int VitalValueField = 0x0F;
+inline constexpr int VitalCountShift = 4;
+
+// ---------------------------------------------------------------------------
 // Reach entries: one byte per neighbourhood code of a point (EdgeMask, the
 // influence pass's reach table). 0 an open code, OffBoard a code off the
 // board, else:

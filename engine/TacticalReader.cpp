@@ -1240,7 +1240,7 @@ void TacticalReader::recordRace(std::uint8_t result) {
     tables_.AttackKeys[static_cast<std::size_t>(target_)] = static_cast<std::uint16_t>(attack);
     tables_.DefenceKeys[static_cast<std::size_t>(target_)] = static_cast<std::uint16_t>(defence);
     for (int p : {keyMove_, replyMove_})
-        if (isGridPoint(p)) pos_.PointMarks[p] = static_cast<std::uint8_t>(pos_.PointMarks[p] | 0x10);
+        if (isGridPoint(p)) pos_.PointMarks[p] = static_cast<std::uint8_t>(pos_.PointMarks[p] | MarkEvaluate);
 }
 
 std::uint8_t TacticalReader::raceCheck() {

@@ -144,7 +144,7 @@ void UnitAnalysis::CoreScanUnit(int u, bool withMetList) {
     visited |= PointBits::matching(pos_.AreaValue, colour_ == 1 ? 0x01 : 0xFF);
     visited.forEachDownWhile([&](int p) { return scanPoint(p) != Flow::End; });
     if (!withMetList) {
-        const auto marked = static_cast<std::uint8_t>(u | 0x80);
+        const auto marked = static_cast<std::uint8_t>(u | UnitMetMark);
         PointBits::matching(pos_.PointGroup, marked).forEach([&](int p) { pos_.PointGroup[p] = own; });
     }
     if (!settled_ && life_ < 32) finishScan();
@@ -165,7 +165,7 @@ UnitAnalysis::Flow UnitAnalysis::scanPoint(int p) {
         if (g != 0 || !nextToUnit(p)) return other();
         if (!rec_.keepsMet) {
             if (c < 3) return other();
-            if (c > 3) pos_.PointGroup[p] = static_cast<std::uint8_t>(unit_ | 0x80);
+            if (c > 3) pos_.PointGroup[p] = static_cast<std::uint8_t>(unit_ | UnitMetMark);
         }
     }
     if (c < 3) return other();
@@ -247,7 +247,7 @@ void UnitAnalysis::addMet(int p) {
 
 void UnitAnalysis::recordEnemyString(int chain, int c) {
     if (rec_.room >= 12) return;
-    const auto id = static_cast<std::uint8_t>(chain & 0x7F);
+    const auto id = static_cast<std::uint8_t>(chain & ChainIdField);
     const std::uint64_t bit = std::uint64_t{1} << (id % 64);
     const std::size_t word = id / 64;
     if ((listedInside_[word] | listedAtRim_[word]) & bit) {
@@ -257,7 +257,8 @@ void UnitAnalysis::recordEnemyString(int chain, int c) {
     if (rec_.enemyStringCount >= static_cast<int>(rec_.enemyStrings.size())) return;
     if (c == 1) {
         listedAtRim_[word] |= bit;
-        rec_.enemyStrings[static_cast<std::size_t>(rec_.enemyStringCount++)] = static_cast<std::uint8_t>(id | 0x80);
+        rec_.enemyStrings[static_cast<std::size_t>(rec_.enemyStringCount++)] =
+            static_cast<std::uint8_t>(id | EnemyAtRim);
         return;
     }
     ++rec_.enemyStringsMet;
@@ -394,7 +395,7 @@ void UnitAnalysis::askReader() {
         }
         if (k < 2 || !isGridPoint(p)) continue;
         ev_.VitalMarks[static_cast<std::size_t>(p)] |= k == 2 ? 0xC0 : 0x30;
-        if (ev_.NestedFlag == 0) pos_.PointMarks[p] |= 0x10;
+        if (ev_.NestedFlag == 0) pos_.PointMarks[p] |= MarkEvaluate;
     }
 }
 
@@ -447,7 +448,7 @@ int UnitAnalysis::CoreSplitOffUnit(int d, int life) {
         const int colour = (n & 1) ? 1 : 2;
         int stones = 0;
         for (int p = LastPoint; p >= FirstPoint; --p) {
-            if ((pos_.PointGroup[p] & 0x7F) != d) continue;
+            if ((pos_.PointGroup[p] & UnitIdField) != d) continue;
             const std::uint8_t id = pos_.CoreBoard[p];
             const int v = pos_.AreaValue[p];
             int to = -1;  // -1 stays, 0 leaves d, else moves to n
@@ -540,8 +541,8 @@ void UnitAnalysis::judgeSingle(int p) {
     if (flag) a -= 6;
     if (a == 0) return;
     if (rec_.vitalCount < AnalysisRecord::VitalSlots)
-        rec_.vitals[static_cast<std::size_t>(rec_.vitalCount++)] = {static_cast<std::uint16_t>(p | 0x0C00), 0,
-                                                                    static_cast<std::uint8_t>(a)};
+        rec_.vitals[static_cast<std::size_t>(rec_.vitalCount++)] = {
+            static_cast<std::uint16_t>(p | (0x0C << VitalFlagsShift)), 0, static_cast<std::uint8_t>(a)};
     addLife(a);
     ev_.EyeWeight[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>(a);
 }
@@ -986,7 +987,7 @@ std::optional<UnitAnalysis::Descriptor> UnitAnalysis::shapeDescriptor(int q) {
         value = weightSoFar >= 0x20 ? 12 : weightRule(flags);
     }
     if (cq == 6) ++K;
-    return Descriptor{flags, dirs, (std::min(K, 15) << 4) | (value & 0x0F)};
+    return Descriptor{flags, dirs, (std::min(K, 15) << VitalCountShift) | (value & VitalValueField)};
 }
 
 }  // namespace nuvrad

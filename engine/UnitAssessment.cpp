@@ -156,7 +156,7 @@ void UnitAssessment::markReaderResults(int u, int c, int d) {
 }
 
 void UnitAssessment::alert(int p) {
-    if (ev_.NestedFlag == 0) pos_.PointMarks[p] |= 0x10;
+    if (ev_.NestedFlag == 0) pos_.PointMarks[p] |= MarkEvaluate;
 }
 
 void UnitAssessment::followUpMarks(int p) {

@@ -439,7 +439,7 @@ void UnitEvaluation::alertAroundLostUnits() {
         for (int p = FirstPoint; p <= LastPoint; ++p)
             if (pos_.CoreBoard[p] == 0 && (pos_.PointGroup[p - 1] == u || pos_.PointGroup[p + 1] == u ||
                                            pos_.PointGroup[p - GridWidth] == u || pos_.PointGroup[p + GridWidth] == u))
-                pos_.PointMarks[p] |= 0x10;
+                pos_.PointMarks[p] |= MarkEvaluate;
     }
 }
 

@@ -338,7 +338,7 @@ void UnitBuilder::ScanEdges(int p) {
         if (own == 0)
             ev_.UnitStones[u] = static_cast<std::uint8_t>(std::min(ev_.UnitStones[u] + (lineRule ? 2 : 1), 255));
     }
-    if (side[0].served && side[1].served && ev_.NestedFlag == 0) pos_.PointMarks[p] |= 0x10;
+    if (side[0].served && side[1].served && ev_.NestedFlag == 0) pos_.PointMarks[p] |= MarkEvaluate;
 }
 
 }  // namespace nuvrad
