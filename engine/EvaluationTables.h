@@ -194,7 +194,7 @@ struct EvaluationTables {
 
     AnalysisRecord Analysis;
     // The eye-shape pass: points examined, and the vital points it found
-    // (point, group, urgency levels in the two nibbles).
+    // (point, group, the two urgency levels of vitalUrgency).
     std::array<std::uint8_t, 380> EyeVisited{};
     struct VitalPoint {
         std::uint16_t point = 0;

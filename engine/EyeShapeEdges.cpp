@@ -45,7 +45,7 @@ void EyeShapePass::corner() {
             if (pair(qx, qy, 0)) {
                 setArea(1, 0, 4);
                 weight(1, 0, 6);
-                vital(qx, qy, group(1, 0), 0x22);
+                vital(qx, qy, group(1, 0), vitalUrgency(2, 2));
             } else {
                 setArea(1, 0, 8);
                 weight(1, 0, 12);
@@ -78,7 +78,7 @@ void EyeShapePass::corner() {
                 return;
             }
             grade(2, 0);
-            if (!pair(2, 0, 1)) vital(1, 0, group(1, 0), 0x22);
+            if (!pair(2, 0, 1)) vital(1, 0, group(1, 0), vitalUrgency(2, 2));
             setArea(0, 0, 4);
             weight(0, 0, 6);
             return;
@@ -142,7 +142,7 @@ void EyeShapePass::corner() {
             grade(1, -1);
             setArea(0, 0, 4);
             weight(0, 0, 6);
-            if (!pair(1, -1, 1)) vital(1, 0, g, 0x22);
+            if (!pair(1, -1, 1)) vital(1, 0, g, vitalUrgency(2, 2));
         };
         if (is(2, 0, K::X)) {
             c5a();
@@ -165,7 +165,7 @@ void EyeShapePass::corner() {
                 setArea(1, -1, 4);
                 weight(1, -1, 6);
                 weight(0, 0, 9);
-                vital(1, 0, g, 0x33);
+                vital(1, 0, g, vitalUrgency(3, 3));
             }
         }
         return;
@@ -177,7 +177,7 @@ void EyeShapePass::corner() {
             setArea(1, 0, 4);
             weight(1, 0, 6);
             seen(1, 0);
-            vital(0, 0, g, 0x22);
+            vital(0, 0, g, vitalUrgency(2, 2));
         }
     }
 }
@@ -201,7 +201,7 @@ void EyeShapePass::nextToCorner() {
                 setArea(0, -2, 7);
                 seen(0, -2);
                 weight(0, -2, 12);
-                vital(0, 0, group(0, -2), 0x22);
+                vital(0, 0, group(0, -2), vitalUrgency(2, 2));
             } else if (stones(2, 0) < 3) {
                 setArea(-1, 0, 8);
                 setArea(0, -2, 8);
@@ -223,7 +223,7 @@ void EyeShapePass::nextToCorner() {
                 setArea(0, -2, 7);
                 seen(0, -2);
                 weight(0, -2, 12);
-                vital(0, 0, group(0, -2), 0x22);
+                vital(0, 0, group(0, -2), vitalUrgency(2, 2));
                 return true;
             });
     } else {
@@ -278,9 +278,9 @@ bool EyeShapePass::nearCorner() {
                     setArea(-2, -1, ending == 7 ? 7 : 8);
                     seen(-2, -1);
                     if (ending == 7 && room(2)) {
-                        vital(1, 0, g, 0x02);
+                        vital(1, 0, g, vitalUrgency(2, 0));
                         seen(1, 0);
-                        vital(-2, -1, g, 0x20);
+                        vital(-2, -1, g, vitalUrgency(0, 2));
                     }
                 } else if (ending == 7) {
                     setArea(0, 0, 9);
@@ -309,9 +309,9 @@ bool EyeShapePass::nearCorner() {
         setArea(-2, 0, 7);
         seen(-2, 0);
         if (room(2)) {
-            vital(1, 0, g, 0x02);
+            vital(1, 0, g, vitalUrgency(2, 0));
             seen(1, 0);
-            vital(0, 0, g, 0x20);
+            vital(0, 0, g, vitalUrgency(0, 2));
         }
     };
     auto strong = [&] {
@@ -375,7 +375,7 @@ void EyeShapePass::plainEdge() {
                 if (pair(qx, qy, 0)) {
                     setArea(0, -1, 4);
                     weight(0, -1, 6);
-                    vital(qx, qy, group(0, -1), 0x22);
+                    vital(qx, qy, group(0, -1), vitalUrgency(2, 2));
                 } else {
                     setArea(0, -1, 8);
                     weight(0, -1, 12);
@@ -431,7 +431,7 @@ void EyeShapePass::plainEdge() {
                 setArea(0, 0, 4);
                 weight(0, 0, 6);
                 if (!pair(0, -2, 1)) {
-                    vital(0, -1, group(0, -1), 0x22);
+                    vital(0, -1, group(0, -1), vitalUrgency(2, 2));
                     seen(0, -1);
                 }
                 return;
@@ -460,7 +460,7 @@ void EyeShapePass::plainEdge() {
                 if (cls(0, -2) == ChainClass::Safe && libs(0, -2) > 2) {
                     setArea(0, 0, 4);
                     weight(0, 0, 4);
-                    vital(0, -1, group(1, 0), 0x33);
+                    vital(0, -1, group(1, 0), vitalUrgency(3, 3));
                     return;
                 }
                 const int v = byStones(0, -2);
@@ -496,7 +496,7 @@ void EyeShapePass::plainEdge() {
             setArea(0, 0, 4);
             weight(0, 0, 6);
             if (!pair(1, -1, 1)) {
-                vital(0, -1, group(0, -1), 0x22);
+                vital(0, -1, group(0, -1), vitalUrgency(2, 2));
                 seen(0, -1);
             }
         }
@@ -535,10 +535,10 @@ void EyeShapePass::plainEdge() {
             auto stepV = [&] {
                 if (room(2)) {
                     if (is(-1, -1, K::Empty))
-                        vital(1, -1, g, 0x02);
+                        vital(1, -1, g, vitalUrgency(2, 0));
                     else
-                        vital(0, 0, g, 0x02);
-                    vital(0, 0, g, 0x20);
+                        vital(0, 0, g, vitalUrgency(2, 0));
+                    vital(0, 0, g, vitalUrgency(0, 2));
                 }
                 halfGrade(1, 0);
             };
@@ -569,7 +569,7 @@ void EyeShapePass::plainEdge() {
                     grade(0, 0);
                     return;
                 }
-                vital(1, 0, group(1, 0), 0x22);
+                vital(1, 0, group(1, 0), vitalUrgency(2, 2));
                 seen(1, 0);
                 const bool q23 = pair(2, 0, 2) || pair(2, 0, 3);
                 setArea(2, 0, q23 ? 4 : 7);
@@ -600,10 +600,10 @@ void EyeShapePass::plainEdge() {
                     return;
                 }
                 halfGrade(0, 0);
-                vital(1, 0, g, 0x21);
+                vital(1, 0, g, vitalUrgency(1, 2));
                 if (is(2, -1, K::Empty) && room(2)) {
-                    vital(2, -1, g, 0x02);
-                    vital(2, 0, g, 0x02);
+                    vital(2, -1, g, vitalUrgency(2, 0));
+                    vital(2, 0, g, vitalUrgency(2, 0));
                 }
             };
             if (is(2, -1, K::X))
@@ -629,7 +629,7 @@ void EyeShapePass::plainEdge() {
             if (v == 2) grade(0, 0);
             if (v != 1 || p1) return;
             halfGrade(0, 0);
-            if (safe || pair(0, -2, 0)) vital(1, 0, group(0, -1), 0x02);
+            if (safe || pair(0, -2, 0)) vital(1, 0, group(0, -1), vitalUrgency(2, 0));
         }
         return;
     }
@@ -662,7 +662,7 @@ void EyeShapePass::plainEdge() {
         const bool p23 = pair(0, 0, 2) || pair(0, 0, 3);
         setArea(0, 0, p23 ? 4 : 7);
         weight(0, 0, p23 ? 6 : 9);
-        vital(1, 0, g, 0x22);
+        vital(1, 0, g, vitalUrgency(2, 2));
     }
 }
 
@@ -670,8 +670,8 @@ void EyeShapePass::edgeLibertyChecks(int l, int r) {
     const int g = group(0, 0);
     auto pairOfVitals = [&](int dx, int dy) {
         if (room(2)) {
-            vital(dx, dy, g, 0x02);
-            vital(0, 0, g, 0x20);
+            vital(dx, dy, g, vitalUrgency(2, 0));
+            vital(0, 0, g, vitalUrgency(0, 2));
         }
         halfGrade(0, 0);
     };
@@ -699,10 +699,10 @@ void EyeShapePass::edgeLibertyChecks(int l, int r) {
             return;
         }
         if (is(1, -2, K::Empty))
-            vital(1, -2, g, 0x02);
+            vital(1, -2, g, vitalUrgency(2, 0));
         else
             atariVital(1, -2, g);
-        vital(0, 0, g, 0x20);
+        vital(0, 0, g, vitalUrgency(0, 2));
         halfGrade(0, 0);
     }
 }

@@ -44,9 +44,9 @@ bool EyeShapePass::twoTwoPoint() {
         } else if (stones(-1, -2) < 3) {
             sides();
             if (room(2)) {
-                vital(0, 0, g, 0x20);
+                vital(0, 0, g, vitalUrgency(0, 2));
                 weight(0, 0, 12);
-                vital(0, 1, g, 0x02);
+                vital(0, 1, g, vitalUrgency(2, 0));
                 seen(0, 1);
                 weight(0, 1, 12);
             }
@@ -60,7 +60,7 @@ bool EyeShapePass::twoTwoPoint() {
             if (stones(3, 1) >= 3) return true;
             sides();
             if (room(1)) {
-                vital(0, 0, g, 0x22);
+                vital(0, 0, g, vitalUrgency(2, 2));
                 weight(0, 0, 12);
             }
             return true;
@@ -160,7 +160,7 @@ void EyeShapePass::otherSecondLine() {
             setArea(0, 0, 4);
             weight(0, 0, 6);
             if (room(1)) {
-                vital(0, 1, g, 0x22);
+                vital(0, 1, g, vitalUrgency(2, 2));
                 seen(0, 1);
             }
         }
@@ -189,7 +189,7 @@ void EyeShapePass::otherSecondLine() {
         const int a = area(0, 0);
         if (a >= 6) return;
         if (area(-1, 1) >= 5) {
-            vital(1, 0, group(0, -1), is(2, -1, K::O) ? 0x33 : 0x22);
+            vital(1, 0, group(0, -1), is(2, -1, K::O) ? vitalUrgency(3, 3) : vitalUrgency(2, 2));
             setArea(0, 0, 4);
             weight(0, 0, area(-1, 1) == 6 ? 4 : 6);
         } else if (a != 5) {
@@ -237,7 +237,7 @@ void EyeShapePass::inner() {
             if (pair(0, 0, 0)) {
                 setArea(0, -1, 4);
                 weight(0, -1, 6);
-                vital(0, 0, group(0, -1), 0x22);
+                vital(0, 0, group(0, -1), vitalUrgency(2, 2));
             } else {
                 setArea(0, -1, 8);
                 weight(0, -1, 12);
@@ -275,7 +275,7 @@ void EyeShapePass::inner() {
     auto i22 = [&] {
         if (area(0, -1) > 3 || pair(0, 0, 0) || p1) return;
         halfGrade(0, 0);
-        vital(0, -1, group(0, 1), 0x22);
+        vital(0, -1, group(0, 1), vitalUrgency(2, 2));
     };
     if (ul == K::X && ur == K::X) {
         if (is(0, -2, K::X)) {  // I10
@@ -303,7 +303,7 @@ void EyeShapePass::inner() {
             if (v == 2) grade(0, 0);
             if (v != 1 || p1) return;
             halfGrade(0, 0);
-            if (safe || pair(0, -2, 0)) vital(0, -1, group(-1, 0), 0x22);
+            if (safe || pair(0, -2, 0)) vital(0, -1, group(-1, 0), vitalUrgency(2, 2));
             return;
         }
         // I13
@@ -320,7 +320,7 @@ void EyeShapePass::inner() {
                 return;
             }
             halfGrade(0, 0);
-            vital(0, -1, group(-1, 0), 0x22);
+            vital(0, -1, group(-1, 0), vitalUrgency(2, 2));
         };
         auto stepZ = [&] {
             const bool left = is(-1, -2, K::O);
@@ -333,7 +333,7 @@ void EyeShapePass::inner() {
         auto z6 = [&] {
             if (p1) return;
             halfGrade(0, 0);
-            vital(0, -1, group(-1, 0), 0x22);
+            vital(0, -1, group(-1, 0), vitalUrgency(2, 2));
         };
         auto z9 = [&] {
             if (p1) return;
@@ -394,7 +394,7 @@ void EyeShapePass::inner() {
             if (v == 2) grade(0, 0);
             if (v != 1 || p1) return;
             halfGrade(0, 0);
-            if (safe || pair(1, -1, 0)) vital(0, -1, group(-1, 0), 0x22);
+            if (safe || pair(1, -1, 0)) vital(0, -1, group(-1, 0), vitalUrgency(2, 2));
             return;
         }
         i22();  // I22, I23
@@ -466,8 +466,8 @@ void EyeShapePass::innerTwoPointEye(int l, int r) {
     };
     auto vitalPair = [&](int dx, int dy) {
         if (room(2)) {
-            vital(dx, dy, g, 0x02);
-            vital(0, 0, g, 0x20);
+            vital(dx, dy, g, vitalUrgency(2, 0));
+            vital(0, 0, g, vitalUrgency(0, 2));
         }
         halfGrade(0, -1);
     };
@@ -477,18 +477,18 @@ void EyeShapePass::innerTwoPointEye(int l, int r) {
             return;
         }
         if (is(ax, ay, K::Empty))
-            vital(ax, ay, g, 0x02);
+            vital(ax, ay, g, vitalUrgency(2, 0));
         else
             atariVital(ax, ay, g);
         atariVital(is(q1x, -2, K::X) ? q2x : q1x, -2, g);
-        vital(0, 0, g, 0x20);
+        vital(0, 0, g, vitalUrgency(0, 2));
         halfGrade(0, -1);
     };
     auto z5 = [&] {
         if (l > 4 || (l == 4 && !is(-1, 1, K::Empty))) {
             fullGrade(0, -1);
         } else {
-            vital(-1, -2, g, 0x02);
+            vital(-1, -2, g, vitalUrgency(2, 0));
             halfGrade(0, -1);
         }
     };
@@ -503,7 +503,7 @@ void EyeShapePass::innerTwoPointEye(int l, int r) {
             if (cls(-1, -2) == ChainClass::Dead || b == K::O || r > 4 || (r == 4 && !is(1, 1, K::Empty))) {
                 fullGrade(0, -1);
             } else {
-                vital(1, -2, g, 0x02);
+                vital(1, -2, g, vitalUrgency(2, 0));
                 halfGrade(0, -1);
             }
         } else if (b == K::O) {
@@ -514,11 +514,11 @@ void EyeShapePass::innerTwoPointEye(int l, int r) {
         } else if (r > 4 || (r == 4 && !is(1, 1, K::Empty))) {
             z5();
         } else {
-            vital(1, -2, g, 0x02);
+            vital(1, -2, g, vitalUrgency(2, 0));
             if (l > 4 || (l == 4 && !is(-1, 1, K::Empty))) {
                 halfGrade(0, -1);
             } else {
-                vital(-1, -2, g, 0x02);
+                vital(-1, -2, g, vitalUrgency(2, 0));
                 halfGrade(0, -1);
             }
         }

@@ -119,20 +119,20 @@ int EyeShapePass::libs(int dx, int dy) const {
     const int p = pt(dx, dy);
     if (!isGridPoint(p)) return 0;
     const std::uint8_t v = pos_.CoreBoard[p];
-    return (v == 0 || v >= 0x80) ? 0 : pos_.header.ChainLibs[v];
+    return (v == 0 || v >= ChainIdCount) ? 0 : pos_.header.ChainLibs[v];
 }
 
 int EyeShapePass::stones(int dx, int dy) const {
     const int p = pt(dx, dy);
     if (!isGridPoint(p)) return 0;
     const std::uint8_t v = pos_.CoreBoard[p];
-    return (v == 0 || v >= 0x80) ? 0 : pos_.header.ChainStones[v];
+    return (v == 0 || v >= ChainIdCount) ? 0 : pos_.header.ChainStones[v];
 }
 
 ChainClass EyeShapePass::cls(int dx, int dy) const {
     const int p = pt(dx, dy);
     std::uint8_t v = isGridPoint(p) ? pos_.CoreBoard[p] : 0;
-    if (v >= 0x80) v = 0;
+    if (v >= ChainIdCount) v = 0;
     const std::uint8_t flags = pos_.header.ChainFlags[v];
     if (flags & FlagDead) return ChainClass::Dead;
     return (flags & FlagSafe) ? ChainClass::Safe : ChainClass::Open;
@@ -249,8 +249,8 @@ void EyeShapePass::deadStoneEye(int sx, int sy, int qx, int qy, int nx, int ny, 
     };
     auto both = [&] {
         if (room(2)) {
-            vital(qx, qy, g, 0x22);
-            vital(0, 0, g, 0x22);
+            vital(qx, qy, g, vitalUrgency(2, 2));
+            vital(0, 0, g, vitalUrgency(2, 2));
         }
     };
     if (!q0 && !p0) {
@@ -258,7 +258,7 @@ void EyeShapePass::deadStoneEye(int sx, int sy, int qx, int qy, int nx, int ny, 
         weight(sx, sy, 12);
     } else if (!q0) {
         if (ln < 2)
-            vital(0, 0, g, 0x22);
+            vital(0, 0, g, vitalUrgency(2, 2));
         else
             both();
         weak();
@@ -268,7 +268,7 @@ void EyeShapePass::deadStoneEye(int sx, int sy, int qx, int qy, int nx, int ny, 
     } else if (lf < 2) {
         setArea(sx, sy, 9);
     } else {
-        vital(0, 0, g, 0x22);
+        vital(0, 0, g, vitalUrgency(2, 2));
         weak();
     }
 }
@@ -277,9 +277,9 @@ void EyeShapePass::atariVital(int dx, int dy, int g) {
     const int p = pt(dx, dy);
     if (!isGridPoint(p)) return;
     const std::uint8_t v = pos_.CoreBoard[p];
-    if (v == 0 || v >= 0x80 || (pos_.header.ChainFlags[v] & FlagSafe) || pos_.header.ChainLibs[v] != 1) return;
+    if (v == 0 || v >= ChainIdCount || (pos_.header.ChainFlags[v] & FlagSafe) || pos_.header.ChainLibs[v] != 1) return;
     std::array<int, 4> liberties{};
-    if (core_.CoreLibertyList(v, liberties) >= 1) vitalAt(liberties[0], g, 0x02);
+    if (core_.CoreLibertyList(v, liberties) >= 1) vitalAt(liberties[0], g, vitalUrgency(2, 0));
 }
 
 int EyeShapePass::byStones(int sx, int sy) {

@@ -617,7 +617,7 @@ void Core::scanCandidates(bool secondPass) {
         }
         pos_.BestMove = static_cast<std::uint16_t>(p);
         t.BestValue = static_cast<std::int16_t>(v);
-        t.ChoiceState = static_cast<std::uint8_t>((t.ChoiceState & 0x80) | 3);
+        t.ChoiceState = static_cast<std::uint8_t>((t.ChoiceState & ChoiceSecondPass) | 3);
     }
 }
 
@@ -889,7 +889,7 @@ void Core::chooseMove() {
             if (slow < t.BestValue) {
                 if (count < 3) {
                     t.RecheckMove = static_cast<std::uint16_t>(best | ((count + 1) << RecheckCountShift));
-                    const std::uint8_t state = t.ChoiceState & 0x80;
+                    const std::uint8_t state = t.ChoiceState & ChoiceSecondPass;
                     start();
                     t.ChoiceState = static_cast<std::uint8_t>(t.ChoiceState | state);
                     continue;
@@ -899,16 +899,16 @@ void Core::chooseMove() {
         }
         if (t.BestValue <= 0 && !secondPass) {
             secondPass = true;
-            t.ChoiceState |= 0x80;
+            t.ChoiceState |= ChoiceSecondPass;
             continue;
         }
         break;
     }
 
     const int scanned = pos_.BestMove;
-    t.ChosenBy = (t.ChoiceState & 0x7F) == 1 ? ChoiceStep::LibraryKept
-                 : (t.ChoiceState & 0x80)    ? ChoiceStep::SecondPass
-                                             : ChoiceStep::Scan;
+    t.ChosenBy = (t.ChoiceState & ChoiceStepField) == 1 ? ChoiceStep::LibraryKept
+                 : (t.ChoiceState & ChoiceSecondPass)   ? ChoiceStep::SecondPass
+                                                        : ChoiceStep::Scan;
 
     // 9. Ko threats.
     koThreats();
@@ -925,7 +925,8 @@ void Core::chooseMove() {
     }
 
     // 11. A library proposal kept as the best.
-    if (pos_.BestMove != 0 && pos_.BestMove == t.BookPoint && (t.ChoiceState & 0x7F) == 1 && t.BestValue > 0) {
+    if (pos_.BestMove != 0 && pos_.BestMove == t.BookPoint && (t.ChoiceState & ChoiceStepField) == 1 &&
+        t.BestValue > 0) {
         primaryValue(pos_.BestMove) = static_cast<std::uint8_t>(std::min(t.BestValue / 5, 255));
         secondaryValue(pos_.BestMove) = 0xFD;
     }

@@ -82,6 +82,15 @@ constexpr auto recheckCount(W word) {
 }
 
 // ---------------------------------------------------------------------------
+// The move choice's state byte (MoveChoiceTables::ChoiceState):
+//
+//   bits 0..6   the step: 1 a library proposal, 3 a board point
+//   bit 7       the second pass ran
+// ---------------------------------------------------------------------------
+inline constexpr int ChoiceStepField = 0x7F;
+inline constexpr int ChoiceSecondPass = 0x80;
+
+// ---------------------------------------------------------------------------
 // The eye-space reader's result words (EyeSpaceReader::ResultList):
 //
 //   bits 0..8    point index
@@ -210,6 +219,17 @@ inline constexpr int EnemyAtRim = 0x80;
 inline constexpr int VitalFlagsShift = 8;
 inline constexpr int VitalValueField = 0x0F;
 inline constexpr int VitalCountShift = 4;
+
+// ---------------------------------------------------------------------------
+// The eye-shape pass's vital points (EvaluationTables::VitalPoint::urgency):
+//
+//   bits 0..3   the first urgency level
+//   bits 4..7   the second urgency level
+// ---------------------------------------------------------------------------
+inline constexpr int UrgencySecondShift = 4;
+
+// The urgency byte of the levels `first` and `second`.
+constexpr int vitalUrgency(int first, int second) { return (second << UrgencySecondShift) | first; }
 
 // ---------------------------------------------------------------------------
 // Reach entries: one byte per neighbourhood code of a point (EdgeMask, the

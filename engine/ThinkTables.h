@@ -106,7 +106,7 @@ struct MoveChoiceTables {
 
     std::int16_t BestValue = 0;
     std::uint16_t RecheckMove = 0;  // a re-check word (PackedWords.h)
-    std::uint8_t ChoiceState = 0;   // 1 library proposal, 3 a board point; bit 7 the second pass
+    std::uint8_t ChoiceState = 0;   // a state byte (PackedWords.h)
     ChoiceStep ChosenBy = ChoiceStep::None;
     int BookValue = -1;
     std::uint8_t Threshold = 0;
