@@ -295,12 +295,12 @@ std::uint16_t Core::centredOf(int point) {
     if (!isGridPoint(point)) return 0;
     const int cx = (point - 1) % GridWidth - 9;
     const int cy = (point - 1) / GridWidth - 9;
-    return static_cast<std::uint16_t>((cx & 0xFF) | ((cy & 0xFF) << 8));
+    return centredWord(cx, cy);
 }
 
 int Core::indexOfCentred(std::uint16_t centred) {
-    const int cx = static_cast<std::int8_t>(centred & 0xFF);
-    const int cy = static_cast<std::int8_t>(centred >> 8);
+    const int cx = centredColumn(centred);
+    const int cy = centredRow(centred);
     return (cy + 9) * GridWidth + (cx + 9) + 1;
 }
 

@@ -21,7 +21,6 @@ constexpr int LookAheadBufferBytes = 16 * 1024;
 constexpr int LookAheadNodeBytes = 256;  // a node's share of the buffer: 64 nodes
 constexpr std::array<int, 4> Sides{-1, -GridWidth, 1, GridWidth};
 
-std::uint16_t centred(int cx, int cy) { return static_cast<std::uint16_t>((cx & 0xFF) | ((cy & 0xFF) << 8)); }
 
 // A corner's signs: corner 0 upper left, 1 upper right, 2 lower left, 3 lower right.
 int xSign(int corner) { return (corner == 1 || corner == 3) ? -1 : 1; }
@@ -36,15 +35,15 @@ void Core::resetCorners() {
 }
 
 int Core::libraryPoint(int corner, int transform, int move) const {
-    int d1 = move >> 4;
-    int d2 = move & 0x0F;
+    int d1 = move >> TreeDistanceShift;
+    int d2 = move & TreeDistanceField;
     if (corner == 1 || corner == 2) std::swap(d1, d2);
     if (transform & TreeAxisSwap) std::swap(d1, d2);
     const int half = pos_.header.HalfSize;
     const int x = (d1 - half - 1) * xSign(corner);
     const int y = (d2 - half - 1) * ySign(corner);
     if (x < -9 || x > 9 || y < -9 || y > 9) return 0;
-    const int p = indexOfCentred(centred(x, y));
+    const int p = indexOfCentred(centredWord(x, y));
     return isOnBoard(p) ? p : 0;
 }
 
@@ -68,7 +67,7 @@ bool Core::ownReplyMet(int corner, int transform, int list, int side, int depth)
         const OpeningTree::Entry e = tree.entryAt(o);
         if (libraryColour(transform, e.value) != side) continue;
         if (!libraryAvailable(libraryPoint(corner, transform, e.move), side)) continue;
-        const int below = transform ^ (e.flags & 0xF0);
+        const int below = transform ^ (e.flags & TreeTransformBits);
         if (tree.endOfList(e.child) || answersMet(corner, below, e.child, side, depth + 1)) return true;
     }
     return false;
@@ -82,14 +81,14 @@ bool Core::answersMet(int corner, int transform, int list, int side, int depth) 
         const int colour = libraryColour(transform, e.value);
         if (colour == side || tree.endOfList(e.child)) continue;
         if (!libraryAvailable(libraryPoint(corner, transform, e.move), colour)) continue;
-        if (!ownReplyMet(corner, transform ^ (e.flags & 0xF0), e.child, side, depth + 1)) return false;
+        if (!ownReplyMet(corner, transform ^ (e.flags & TreeTransformBits), e.child, side, depth + 1)) return false;
     }
     return true;
 }
 
 bool Core::lineCheck(int corner, int transform, int entry, int side) const {
     const OpeningTree::Entry e = openingTree().entryAt(entry);
-    return answersMet(corner, transform ^ (e.flags & 0xF0), e.child, side, 1);
+    return answersMet(corner, transform ^ (e.flags & TreeTransformBits), e.child, side, 1);
 }
 
 void Core::markLine(int corner, int transform, int list, int depth) {
@@ -102,7 +101,7 @@ void Core::markLine(int corner, int transform, int list, int depth) {
         pos_.PointMarks[p] |= MarkLibraryLine;
         for (int d : Sides)
             if (isOnBoard(p + d) && pos_.PointLine[p + d] == 2) pos_.PointMarks[p + d] |= MarkLibraryLine;
-        markLine(corner, transform ^ (e.flags & 0xF0), e.child, depth + 1);
+        markLine(corner, transform ^ (e.flags & TreeTransformBits), e.child, depth + 1);
     }
 }
 
@@ -207,7 +206,7 @@ void Core::acceptCandidate(int corner, int entry, int point, int value, int weig
     if (!o.lookingAhead) {
         pos_.PointMarks[point] |= MarkLibraryLine;
         const OpeningTree::Entry e = openingTree().entryAt(entry);
-        if (pos_.header.HalfSize == 9) markLine(corner, transform ^ (e.flags & 0xF0), e.child, 1);
+        if (pos_.header.HalfSize == 9) markLine(corner, transform ^ (e.flags & TreeTransformBits), e.child, 1);
     }
     if (value >= 12) {
         OpeningTables::Candidate c;
@@ -256,7 +255,7 @@ void Core::collectCornerCandidates(int side) {
                 else
                     value += toHorizontal < toVertical ? pref[0] : pref[1];
             }
-            acceptCandidate(corner, at, p, value, e.flags & 0x0F, top);
+            acceptCandidate(corner, at, p, value, e.flags & TreeWeightField, top);
         }
     }
 }
@@ -431,7 +430,7 @@ Core::LibraryProposal Core::chooseOpeningMove() {
         static constexpr std::array<Ticketed, 5> first{{{7, -7, 1}, {7, -6, 3}, {6, -6, 2}, {6, -5, 1}, {7, -5, 1}}};
         for (const Ticketed& t : first) {
             auto towards = [&](int v) { return v > 0 ? v - pull : v < 0 ? v + pull : 0; };
-            const int p = indexOfCentred(centred(towards(t.x), towards(t.y)));
+            const int p = indexOfCentred(centredWord(towards(t.x), towards(t.y)));
             for (int i = 0; i < t.weight; ++i)
                 o.tickets[static_cast<std::size_t>(o.ticketCount++)] = static_cast<std::uint16_t>(p);
         }
@@ -568,8 +567,8 @@ void Core::followMove(std::uint16_t at, int colour) {
     const OpeningTree& tree = openingTree();
     CornerState& cs = pos_.corners;
     const bool big = pos_.header.HalfSize == 9;
-    const int cx = static_cast<std::int8_t>(at & 0xFF);
-    const int cy = static_cast<std::int8_t>(at >> 8);
+    const int cx = centredColumn(at);
+    const int cy = centredRow(at);
     const int p = indexOfCentred(at);
     if (!isOnBoard(p)) return;
     for (int corner = 0; corner < 4; ++corner) {
@@ -591,7 +590,7 @@ void Core::followMove(std::uint16_t at, int colour) {
         }
         auto descend = [&](int entry) {
             OpeningTree::Entry e = tree.entryAt(entry);
-            transform = static_cast<std::uint8_t>(transform ^ (e.flags & 0xF0));
+            transform = static_cast<std::uint8_t>(transform ^ (e.flags & TreeTransformBits));
             int list = e.child;
             for (int guard = 0; guard < LineDepthLimit && !tree.endOfList(list); ++guard) {
                 int through = -1;
@@ -606,7 +605,7 @@ void Core::followMove(std::uint16_t at, int colour) {
                 }
                 if (through < 0) break;
                 e = tree.entryAt(through);
-                transform = static_cast<std::uint8_t>(transform ^ (e.flags & 0xF0));
+                transform = static_cast<std::uint8_t>(transform ^ (e.flags & TreeTransformBits));
                 list = e.child;
             }
             if (tree.endOfList(list))

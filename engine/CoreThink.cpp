@@ -16,8 +16,6 @@ namespace {
 
 constexpr int CommandEnter = 0x0D;
 
-std::uint16_t centred(int cx, int cy) { return static_cast<std::uint16_t>((cx & 0xFF) | ((cy & 0xFF) << 8)); }
-
 
 }  // namespace
 
@@ -56,7 +54,7 @@ void Core::handicapSetUp() {
     if (h.RuleByte == 1 && h.EngineColour != 2) {
         // Free placement: the stones come later through the play bridge.
         c.PassCountdown = h.HandicapCount;
-        pos_.CurrentMove = big ? centred(7, -6) : 0;
+        pos_.CurrentMove = big ? centredWord(7, -6) : 0;
         c.LastMove = pos_.CurrentMove;
         setSearchBudget();
         return;
@@ -72,7 +70,7 @@ void Core::handicapSetUp() {
     int fixedCount = 0;
     int pending = 0;
     if (!free) {
-        if (n == 5 || n == 7 || n >= 9) fixed[static_cast<std::size_t>(fixedCount++)] = centred(0, 0);
+        if (n == 5 || n == 7 || n >= 9) fixed[static_cast<std::size_t>(fixedCount++)] = centredWord(0, 0);
         if (n > 9) pending = n - 9;
         static constexpr std::array<std::pair<int, int>, 8> points{
             {{-6, 6}, {6, -6}, {-6, -6}, {6, 6}, {-6, 0}, {6, 0}, {0, 6}, {0, -6}}};
@@ -81,7 +79,7 @@ void Core::handicapSetUp() {
         for (int i = 0; fixedCount < n - pending && i < 8; ++i) {
             auto towards = [&](int v) { return v > 0 ? v - step : v < 0 ? v + step : 0; };
             fixed[static_cast<std::size_t>(fixedCount++)] =
-                centred(towards(points[i].first), towards(points[i].second));
+                centredWord(towards(points[i].first), towards(points[i].second));
         }
         c.HandicapStonesPending = static_cast<std::uint8_t>(pending);
     }
@@ -120,7 +118,7 @@ void Core::handicapSetUp() {
             ++pos_.MoveCount;
         }
     }
-    if (!free) pos_.CurrentMove = big ? centred(7, n < 4 ? 6 : 4) : pos_.CurrentMove;
+    if (!free) pos_.CurrentMove = big ? centredWord(7, n < 4 ? 6 : 4) : pos_.CurrentMove;
     c.LastMove = pos_.CurrentMove;
     pos_.SideToMove = 1;
     if (h.EngineColour == 2) c.HandicapStonesPending = 0;

@@ -17,6 +17,10 @@ inline constexpr std::uint8_t TreeAxisSwap = 0x10;
 inline constexpr std::uint8_t TreeColourSwap = 0x20;
 inline constexpr std::uint8_t TreeClosed1 = 0x40;
 inline constexpr std::uint8_t TreeClosed2 = 0x80;
+inline constexpr int TreeWeightField = 0x0F;    // flags bits 0-3
+inline constexpr int TreeTransformBits = 0xF0;  // flags bits 4-7, XORed into the transform below the entry
+inline constexpr int TreeDistanceShift = 4;     // the move: the first distance in bits 4-7, the second in 0-3
+inline constexpr int TreeDistanceField = 0x0F;
 
 struct OpeningTree {
     std::vector<std::uint8_t> bytes;

@@ -25,6 +25,23 @@ constexpr auto wordPoint(W word) {
 }
 
 // ---------------------------------------------------------------------------
+// Centred coordinates (CorePosition::CurrentMove and the core's point
+// arguments): a point as its column and row from the centre, -9..9 each.
+//
+//   bits 0..7    the column, a signed byte
+//   bits 8..15   the row, a signed byte
+// ---------------------------------------------------------------------------
+
+// The centred word of column `cx` and row `cy`.
+constexpr std::uint16_t centredWord(int cx, int cy) {
+    return static_cast<std::uint16_t>((cx & 0xFF) | ((cy & 0xFF) << 8));
+}
+// The column of a centred word.
+constexpr int centredColumn(std::uint16_t word) { return static_cast<std::int8_t>(word & 0xFF); }
+// The row of a centred word.
+constexpr int centredRow(std::uint16_t word) { return static_cast<std::int8_t>(word >> 8); }
+
+// ---------------------------------------------------------------------------
 // Move record words (CorePosition::MoveRecord), one per event:
 //
 //   bits 0..8    point index (0 = pass)
