@@ -10,7 +10,12 @@ namespace nuvrad {
 
 namespace {
 
-constexpr std::uint8_t PseudoIdFirst = 0x78;
+constexpr std::uint8_t PseudoIdFirst = MarkedIdFirst;
+// The pseudo ids a marked stone takes after the status pass (+ 1 for colour 1):
+// dead, unsettled and settled.
+constexpr int PseudoDead = 0x78, PseudoUnsettled = 0x7A, PseudoSettled = 0x7E;
+// PointStatus of an unsettled stone: this bit and the colour that would own it.
+constexpr int StatusUnsettled = 0x80;
 
 }  // namespace
 
@@ -173,7 +178,7 @@ void Core::CoreTerritory() {
         EvaluateForJudgment();
         const BoardCells board = pos_.CoreBoard;
         const ChainTable flags = pos_.header.ChainFlags;
-        for (std::uint8_t id : {0x78, 0x79}) {
+        for (std::uint8_t id : {PseudoDead, PseudoDead + 1}) {
             pos_.header.ChainFlags[id] = FlagsDeadChain;
             pos_.JudgedChainFlags[id] = FlagsDeadChain;
         }
@@ -210,7 +215,7 @@ void Core::statusPass() {
         bool pseudoSeen = false;
         for (int p = LastPoint; p >= FirstPoint; --p) {
             std::uint8_t& b = pos_.CoreBoard[p];
-            if (b >= 0x80) continue;
+            if (b >= ChainIdCount) continue;
             if (b == 0) {
                 const int v = pos_.JudgedTerritoryValue[p];
                 if (v == -1 || v < -3) {
@@ -230,7 +235,7 @@ void Core::statusPass() {
             if (g >= GroupCount) g = 0;
             const int gColour = g != 0 ? chainColour(g) : 0;
             const std::uint8_t judged = pos_.JudgedChainFlags[b];
-            const bool special = g != 0 && pos_.GroupState[static_cast<std::size_t>(g)] == 0xFF;
+            const bool special = g != 0 && pos_.GroupState[static_cast<std::size_t>(g)] == GroupKilled;
             const bool dead = (g == 0 && (judged & StatusKilled)) || (g != 0 && special && k == gColour) ||
                               (g != 0 && !special && k != gColour);
             const bool unsettled = !dead && g != 0 && !special && k == gColour &&
@@ -238,15 +243,15 @@ void Core::statusPass() {
             const int parity = b & 1;
             if (dead) {
                 ownEmpty(p, 3 - k);
-                if (pseudo) b = static_cast<std::uint8_t>(0x78 + parity);
+                if (pseudo) b = static_cast<std::uint8_t>(PseudoDead + parity);
             } else if (unsettled) {
-                pos_.PointStatus[p] = static_cast<std::uint8_t>(0x80 + (3 - k));
+                pos_.PointStatus[p] = static_cast<std::uint8_t>(StatusUnsettled + (3 - k));
                 countFor(k);
-                if (pseudo) b = static_cast<std::uint8_t>(0x7A + parity);
+                if (pseudo) b = static_cast<std::uint8_t>(PseudoUnsettled + parity);
             } else {
                 pos_.PointStatus[p] = 0;
                 countFor(k);
-                if (pseudo) b = static_cast<std::uint8_t>(0x7E + parity);
+                if (pseudo) b = static_cast<std::uint8_t>(PseudoSettled + parity);
             }
         }
         if (scan == 1 || !pseudoSeen) break;
@@ -268,7 +273,7 @@ void Core::estimateScore() {
     const int groups = std::min<int>(eval_.UnitStones[0], GroupCount - 1);
     for (int g = groups; g >= 1; --g) {
         const std::uint8_t state = pos_.GroupState[static_cast<std::size_t>(g)];
-        if (state == 0 || state == 0xFF) continue;
+        if (state == 0 || state == GroupKilled) continue;
         (g & 1 ? b : w) += pos_.GroupValueA[static_cast<std::size_t>(g)] / 2;
     }
     for (int p = FirstPoint; p <= LastPoint; ++p) {
@@ -280,7 +285,7 @@ void Core::estimateScore() {
                 ++w;
             else if (v == -1 || v <= -4)
                 ++b;
-        } else if (cell < 0x80 && (pos_.JudgedChainFlags[cell] & StatusKilled)) {
+        } else if (cell < ChainIdCount && (pos_.JudgedChainFlags[cell] & StatusKilled)) {
             (chainColour(cell) == 1 ? b : w) += 2;
         }
     }

@@ -55,7 +55,8 @@ inline constexpr std::uint8_t FlagsDeadChain = 0x1F;  // read dead whoever moves
 inline constexpr std::uint8_t FlagDead = 0x08;
 inline constexpr std::uint8_t FlagSafe = 0x80;
 inline constexpr int GroupCount = 80;
-inline constexpr int MoveRecordCapacity = 8828;  // words
+inline constexpr std::uint8_t GroupKilled = 0xFF;  // the state (the danger) of a killed group
+inline constexpr int MoveRecordCapacity = 8828;    // words
 
 // Lone-stone id of a single stone with 2..4 liberties.
 constexpr std::uint8_t loneStoneId(int liberties, int colour) {

@@ -532,7 +532,7 @@ void Core::CorePointToggle(int p) {
                 h.ChainFlags[static_cast<std::size_t>(id)] = static_cast<std::uint8_t>((judged & 0x3F) | StatusKilled);
         };
         if (g != 0 && chainColour(g) == k) {
-            if (pos_.GroupState[g] != 0xFF) {
+            if (pos_.GroupState[g] != GroupKilled) {
                 pos_.GroupState[g] = 0xFF;
                 UnitKilling(*this).CoreKillUnit(g);
             } else {

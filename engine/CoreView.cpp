@@ -286,7 +286,7 @@ GroupFacts Core::GroupInfo(int base, int code) const {
     const int g = GroupAt(base, code);
     if (g == 0 || g >= GroupCount || pos_.GroupState[static_cast<std::size_t>(g)] == 0) return {};
     const auto at = static_cast<std::size_t>(g);
-    return {true, pos_.GroupValueA[at], pos_.GroupValueB[at], pos_.GroupState[at] == 0xFF};
+    return {true, pos_.GroupValueA[at], pos_.GroupValueB[at], pos_.GroupState[at] == GroupKilled};
 }
 
 ChainFacts Core::ChainColour(int base, int code) const {

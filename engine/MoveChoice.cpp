@@ -690,7 +690,7 @@ bool Core::neutralMove() {
         if (pos_.PointMarks[related] & MarkEvaluate) searchEvaluatePoint(related, pos_.PointMarks[related]);
         if (primaryValue(related) == 0) continue;
         const int g = t.snapshot.PointGroup[related];
-        if (g == 0 || g >= GroupCount || chainColour(g) != side || t.snapshot.GroupState[g] >= 0xFF) continue;
+        if (g == 0 || g >= GroupCount || chainColour(g) != side || t.snapshot.GroupState[g] >= GroupKilled) continue;
         if (illegalFor(related, side)) continue;
         primaryValue(p) = 0;
         secondaryValue(p) = 0;

@@ -265,7 +265,7 @@ Verdict MoveJudge::small(int v) {
     if (w_.side != pos_.header.EngineColour || w_.found == 0x21) return finish(v);
     if (w_.found < 0x70) return {0, false};
     const int region = core_.CoreRegionAt(w_.point);
-    if (region != 0 && pos_.GroupState[region] == 0xFF) return {0, false};
+    if (region != 0 && pos_.GroupState[region] == GroupKilled) return {0, false};
     const SearchTables& st = core_.search();
     if (!st.Contact || core_.CoreBalanceFor(w_.side) > -0x40) return finish(v);
     return {w_.keyRecord ? v : 0, false};

@@ -349,7 +349,7 @@ int Core::CoreMoveGain(int v) {
         return a * (q + 0x10) / 16;
     };
     auto pairWeight = [&](int r, int r2) {
-        if (pos_.GroupState[r] == 0xFF && old.kind[r2] == 0xFF) return StandardWeight;
+        if (pos_.GroupState[r] == GroupKilled && old.kind[r2] == GroupKilled) return StandardWeight;
         return std::max<int>(eval_.UnitUrgency[r], old.weight[r2]);
     };
 

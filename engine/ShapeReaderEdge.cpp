@@ -268,7 +268,7 @@ bool ShapeReader::savedRegionKilled(Cell c) const {
     const int q = point(c);
     if (!saved.taken || !isGridPoint(q)) return false;
     const int region = saved.region[q];
-    return region < UnitCount && saved.kind[region] == 0xFF;
+    return region < UnitCount && saved.kind[region] == GroupKilled;
 }
 
 // A first-line candidate one or two points from the corner (the corner east).
