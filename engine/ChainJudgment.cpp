@@ -420,9 +420,9 @@ void ChainJudge::raceSweep() {
         const int race = t_.KeyPoints[static_cast<std::size_t>(record + 1)];
         if (race == 0 || race >= ChainIdCount) continue;
         const std::uint8_t first = t_.KeyPoints[static_cast<std::size_t>(record + 4)];
-        const auto mark = static_cast<std::uint8_t>(((first & 0x0F) << 4) | 0x40);
+        const auto mark = static_cast<std::uint8_t>(((first & ResultNibble) << AttackerFirstShift) | 0x40);
         for (int x : {c, race})
-            if (h.ChainFlags[x] >= 0x60) setFlags(x, static_cast<std::uint8_t>((h.ChainFlags[x] & 0x0F) | mark));
+            if (h.ChainFlags[x] >= 0x60) setFlags(x, static_cast<std::uint8_t>((h.ChainFlags[x] & OwnerFirst) | mark));
     }
 }
 

@@ -166,7 +166,7 @@ void CThinkInterface::BoardMap() {
         for (int x = 1; x <= size; ++x) {
             const XY p = makeXY(x, y);
             const std::uint8_t cell = core_.position().CoreBoard[PointToIndex(p)];
-            const int source = cell == 0 ? 0 : (cell == 0xFF || cell >= 0x80) ? 4 : chainColour(cell);
+            const int source = cell == 0 ? 0 : (cell == OffBoard || cell >= ChainIdCount) ? 4 : chainColour(cell);
             map.cell(p) = source == 0 ? 0 : source == 1 ? 2 : source == 2 ? 1 : source == 3 ? 3 : 2;
         }
     }
@@ -183,7 +183,7 @@ int CThinkInterface::CheckBoard(int flag, int /*ignored*/) {
             const XY p = makeXY(x, y);
             const std::uint8_t cell = core_.position().CoreBoard[PointToIndex(p)];
             shared_[1].cell(p) = cell;
-            if (cell == 0xFF) {
+            if (cell == OffBoard) {
                 core_.showMessage(std::to_string(x) + "," + std::to_string(y) + "wrong in border");
                 continue;
             }
