@@ -55,7 +55,7 @@ public:
     }
 
 private:
-    std::uint8_t saved(int id) const { return w_.statusBefore[static_cast<std::size_t>(id & 0x7F)]; }
+    std::uint8_t saved(int id) const { return w_.statusBefore[static_cast<std::size_t>(id & ChainIdField)]; }
 
     void makeSafe(int id) {
         PositionHeader& h = pos_.header;
@@ -142,10 +142,10 @@ void raiseBonus(Core& core) {
     // engine are its units, which keep no offset term: the region part of
     // the extra has nothing to read.
     int e = -5;
-    const std::uint8_t marks = core.CoreKeptMarks(p) & DangerMarks & (s == 1 ? 0x51 : 0xA2);
-    if (marks & 0x30)
+    const std::uint8_t marks = core.CoreKeptMarks(p) & DangerMarks & colourMarks(s);
+    if (marks & EyeMarkCost)
         e = 0;
-    else if (marks & 0xC0)
+    else if (marks & EyeMarkHalfCost)
         e = 0x10;
     // 2. Groups captured or lost (the opponent's) and saved (S's own).
     bool raised = false;
