@@ -82,7 +82,7 @@ struct PositionHeader {
     std::int16_t LastCaptureCount = 0;  // negative after a suicide
     ChainTable ChainLibs{};
     ChainTable ChainStones{};
-    ChainTable ChainFlags{};
+    ChainTable ChainFlags{};  // chain verdicts (PackedWords.h)
 
     std::int16_t lastEvaluation() const { return static_cast<std::int16_t>(HeaderWords[1]); }
     std::int16_t lossTally2() const { return static_cast<std::int16_t>(HeaderWords[2]); }
@@ -139,7 +139,7 @@ struct CorePosition {
     SignedPointMap TerritoryValue;
     SignedPointMap JudgedAreaValue;
     SignedPointMap JudgedTerritoryValue;
-    BoardCells PointGroup;
+    BoardCells PointGroup;  // unit map bytes (PackedWords.h)
     IndexedTable<std::uint8_t, 0, GroupCount - 1> GroupState;
     IndexedTable<std::uint8_t, 0, GroupCount - 1> GroupValueA;
     IndexedTable<std::uint8_t, 0, GroupCount - 1> GroupValueB;

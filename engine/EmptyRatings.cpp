@@ -778,9 +778,9 @@ std::optional<int> InfluencePass::ReassessPoint(int p) {
     if (m > 2) {
         m = 2;
     } else if (rest == CostQuarter) {
-        ev_.EyeMarks[p] |= v < 0 ? EyeMarkHalfCostMinus : EyeMarkHalfCostPlus;
+        ev_.EyeMarks[p] |= v < 0 ? EyeMarkQuarterMinus : EyeMarkQuarterPlus;
     } else if (rest > CostQuarter) {
-        ev_.EyeMarks[p] |= v < 0 ? EyeMarkCostMinus : EyeMarkCostPlus;
+        ev_.EyeMarks[p] |= v < 0 ? EyeMarkCostlyMinus : EyeMarkCostlyPlus;
     }
     m += 4;
     if (m == 6) {

@@ -154,7 +154,7 @@ struct EvaluationCopies {
 struct EvaluationTables {
     // Per point, with a margin of one row before the first point.
     BoardCells PointState;
-    BoardCells EyeMarks;
+    BoardCells EyeMarks;  // point marks (PackedWords.h)
 
     // Evaluation totals of the dead stones of each colour (odd, even strings).
     std::uint16_t EvalTotal1 = 0;

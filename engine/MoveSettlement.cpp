@@ -143,9 +143,9 @@ void raiseBonus(Core& core) {
     // the extra has nothing to read.
     int e = -5;
     const std::uint8_t marks = core.CoreKeptMarks(p) & DangerMarks & colourMarks(s);
-    if (marks & EyeMarkCost)
+    if (marks & EyeMarkCostly)
         e = 0;
-    else if (marks & EyeMarkHalfCost)
+    else if (marks & EyeMarkQuarter)
         e = 0x10;
     // 2. Groups captured or lost (the opponent's) and saved (S's own).
     bool raised = false;

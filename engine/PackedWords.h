@@ -143,7 +143,7 @@ constexpr int resultWord(int point, int code) { return (point & PointField) | (c
 //     refutation, bits 15 + 14 a point that holds only while the second
 //     verdict stays 0
 //   link P4 words (Link::p4): the class in bits 9..15, read as the high byte
-//     with bit 0 cleared
+//     with bit 0 (the point's bit 8) cleared
 // ---------------------------------------------------------------------------
 inline constexpr int SlotGone = 0x8000;
 inline constexpr int SlotSurrounded = 0xC000;
@@ -230,7 +230,8 @@ inline constexpr int EnemyAtRim = 0x80;
 // ---------------------------------------------------------------------------
 // The unit analysis's vital entries (AnalysisRecord::Vital):
 //
-//   word     bits 0..8 the point, bits 8..15 the entry's flags (the high byte)
+//   word     bits 0..8 the point; the high byte the entry's flags (its bit 0
+//            is the point's bit 8)
 //   weight   bits 0..3 the point's value, bits 4..7 the class-6 stones counted
 // ---------------------------------------------------------------------------
 inline constexpr int VitalFlagsShift = 8;
@@ -293,11 +294,13 @@ constexpr int stoneKey(int parity, int libClass, int v) {
 //   bits 2..3   an eye capped at 5
 //   bits 4..5   an eye whose diagonals left more than a quarter point
 //   bits 6..7   an eye whose diagonals left a quarter point
+//
+// The search reads the same bytes as danger marks (SearchTables.h).
 // ---------------------------------------------------------------------------
 inline constexpr int EyeMarkNotPlus = 0x01, EyeMarkNotMinus = 0x02, EyeMarkNot = 0x03;
 inline constexpr int EyeMarkFivePlus = 0x04, EyeMarkFiveMinus = 0x08, EyeMarkFive = 0x0C;
-inline constexpr int EyeMarkCostPlus = 0x10, EyeMarkCostMinus = 0x20, EyeMarkCost = 0x30;
-inline constexpr int EyeMarkHalfCostPlus = 0x40, EyeMarkHalfCostMinus = 0x80, EyeMarkHalfCost = 0xC0;
+inline constexpr int EyeMarkCostlyPlus = 0x10, EyeMarkCostlyMinus = 0x20, EyeMarkCostly = 0x30;
+inline constexpr int EyeMarkQuarterPlus = 0x40, EyeMarkQuarterMinus = 0x80, EyeMarkQuarter = 0xC0;
 inline constexpr int EyeMarkLevelBits = 2;
 
 }  // namespace nuvrad

@@ -158,7 +158,7 @@ bool EyeSpaceReader::findPairPartner(int p, int m) {
     const std::optional<int> judged = pass.ReassessPoint(p);
     const int g = std::abs(judged ? *judged : static_cast<int>(pos_.AreaValue[p]));
     const int added = ev_.EyeMarks[p] & ~marks;
-    const int flag = (added & EyeMarkCost) ? 0x20 : (added & EyeMarkHalfCost) ? 0x10 : 0;
+    const int flag = (added & EyeMarkCostly) ? 0x20 : (added & EyeMarkQuarter) ? 0x10 : 0;
     pos_.AreaValue[p] = inf;
     ev_.EyeMarks[p] = marks;
     int q = 0;
