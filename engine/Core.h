@@ -522,7 +522,7 @@ public:
     void CoreResetGroupStatus();
     void CoreRestoreTotals();
     bool CoreListWeakNeighbours(int chain, int bound, WeakNeighbours& out) const;
-    int CoreFindEscapePoint(int point, int colour, int joined);
+    int CoreFindEscapePoint(int point, int colour, int joined);  // an escape word (PackedWords.h)
     int CoreFindRescueMove(int point, int colour);
     static int CoreCombineValues(int a, int b);
     static int CoreHypot(int a, int b);

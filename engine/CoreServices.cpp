@@ -122,7 +122,7 @@ int Core::CoreFindEscapePoint(int point, int colour, int joined) {
     const PlacementResult own = probe(q, colour);
     if (!own.placed || own.liberties <= 2) return 0;
     const PlacementResult theirs = probe(q, 3 - colour);
-    return (theirs.placed && lists_.friendCount == 0 && theirs.liberties == 1) ? (q | 0x8000) : q;
+    return (theirs.placed && lists_.friendCount == 0 && theirs.liberties == 1) ? (q | EscapeInAtari) : q;
 }
 
 int Core::CoreFindRescueMove(int point, int colour) {

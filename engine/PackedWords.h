@@ -108,6 +108,13 @@ inline constexpr int ChoiceStepField = 0x7F;
 inline constexpr int ChoiceSecondPass = 0x80;
 
 // ---------------------------------------------------------------------------
+// Escape words (Core::CoreFindEscapePoint): the escape point in bits 0..14,
+// bit 15 set when a stone of the other side there would stand alone in atari.
+// ---------------------------------------------------------------------------
+inline constexpr int EscapeInAtari = 0x8000;
+inline constexpr int EscapePointField = 0x7FFF;
+
+// ---------------------------------------------------------------------------
 // The eye-space reader's result words (EyeSpaceReader::ResultList):
 //
 //   bits 0..8    point index

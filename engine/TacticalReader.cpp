@@ -648,7 +648,7 @@ void TacticalReader::addAttackerLiberty(int node, int p) {
         int escape = 0;
         {
             const KoFieldsGuard keep(pos_.header);
-            escape = core_.CoreFindEscapePoint(p, attacker, joined) & 0x7FFF;
+            escape = core_.CoreFindEscapePoint(p, attacker, joined) & EscapePointField;
         }
         const int safe = findSafeAttack(p, attacker);
         if (safe != 0) append(node, safe);
