@@ -250,6 +250,20 @@ private:
     // School rooms (PeerRelaySchool.cpp): true when the frame was school traffic.
     struct SchoolRoom;
     bool school(RelayLink& from, const TKXGONETSERMessage& message);
+    // A frame to a school room: the sender, the room and its members.
+    struct SchoolCall;
+    // One member per school request (school's table names their
+    // operations); each says whether the frame was school traffic.
+    bool schoolCreation(RelayLink& from, const TKXGONETSERMessage& message);
+    bool schoolEntry(const SchoolCall& c);
+    bool schoolChessBoard(const SchoolCall& c);
+    bool schoolGoBoard(const SchoolCall& c);
+    bool schoolVoice(const SchoolCall& c);
+    bool schoolVoiceChannel(const SchoolCall& c);
+    bool schoolMicGiven(const SchoolCall& c);
+    bool schoolMicReturned(const SchoolCall& c);
+    bool schoolFreedom(const SchoolCall& c);
+    bool schoolHand(const SchoolCall& c);
     // A chess lesson's teacher whose connection went away is waited for;
     // logged in again, he gets his room back.
     void schoolDropped(const RelayLink& link);
