@@ -15,6 +15,7 @@
 #include "client/room/TKXGoFrameInterface.h"
 
 #include <algorithm>
+#include <type_traits>
 
 // ---- One game
 
@@ -53,188 +54,180 @@ bool TZKMFormGames::anyPlaying() const {
 
 namespace {
 
-template <class Handler>
-class TZKMFormGameEntry : public TZKMGame {
-public:
-    using HandlerType = Handler;
-    TZKMFormGameEntry(TZKMForm& form, std::unique_ptr<Handler> handler) : form_(form), handler_(std::move(handler)) {}
-    Handler& handler() const { return *handler_; }
-    bool isPlaying() const override { return handler_->is_HaveGmRoomPlaying(); }
+// An operation a game does not send through its own handler.
+struct TZKMByHall {};   // through the hall's general messages
+struct TZKMByChess {};  // as international chess does it
+struct TZKMNone {};     // nothing: the game has none
 
-protected:
+// One game's entry over its handler. What varies per game comes from T: the
+// handler, the game type, whether a prepared phrase reaches the room as its
+// text, and each operation's sender of the handler (or one of the three
+// above).
+template <class T>
+class TZKMFormGameEntry final : public TZKMGame {
+public:
+    using HandlerType = typename T::Handler;
+    static constexpr qint32 kType = T::kType;
+    TZKMFormGameEntry(TZKMForm& form, std::unique_ptr<HandlerType> handler)
+        : form_(form), handler_(std::move(handler)) {}
+    HandlerType& handler() const { return *handler_; }
+    bool isPlaying() const override { return handler_->is_HaveGmRoomPlaying(); }
+    qint32 chessType() const override { return kType; }
+
+    void showChatLine(qint32 roomid, const QString& userid, const QString& msg) override {
+        handler_->dotrs_ShowChatMsg(roomid, userid, msg);
+    }
+    void showChatPhrase(qint32 roomid, const QString& userid, qint32 msgid) override {
+        if constexpr (T::kPhraseAsText) {
+            if (const QString phrase = phraseText(roomid, msgid); !phrase.isEmpty())
+                handler_->dotrs_ShowChatMsg(roomid, userid, phrase);
+        } else {
+            handler_->dotrs_ShowChatMsg(roomid, userid, msgid);
+        }
+    }
+    void showDiagram(qint32 roomid, const TKXOrvanSmcDgm& dgm) override { send(T::diagram, roomid, dgm); }
+    void userDisconnected(qint32 roomid, const QString& usid, const QString& usnick) override {
+        send(T::disconnected, roomid, usid, usnick);
+    }
+    void disconnectedUserLoses(qint32 roomid, const QString& usid, const QString& usnick) override {
+        send(T::disconnectedLoses, roomid, usid, usnick);
+    }
+    void gameVoidByDisconnect(qint32 roomid) override { send(T::gameVoid, roomid); }
+    void managerResult(qint32 roomid, qint32 resid) override { send(T::managerResult, roomid, resid); }
+    void applyGame(const QString& usid) override {
+        if constexpr (is<TZKMByHall>(T::apply))
+            form_.dotrs_GMApply(usid);
+        else
+            send(T::apply, usid);
+    }
+    void createGameRoom(const QString& dsc, bool islock, const QString& pwd) override {
+        if constexpr (is<TZKMByHall>(T::gameRoom))
+            form_.dotrs_AppCrtGameRoom(dsc, islock, pwd);
+        else
+            send(T::gameRoom, dsc, islock, pwd);
+    }
+    void createClassRoom(const QString& dsc, bool issound, qint32 mnyct, qint32 mnytp, qint32 grpid,
+                         const QString& pwd) override {
+        if constexpr (is<TZKMByHall>(T::classRoom)) {
+            form_.dotrs_AppCrtSCLRM(dsc, issound, pwd, grpid, mnytp, mnyct);
+        } else if constexpr (is<TZKMByChess>(T::classRoom)) {
+            if (TZKMGame* chess = chessGame()) chess->createClassRoom(dsc, issound, mnyct, mnytp, grpid, pwd);
+        } else {
+            send(T::classRoom, dsc, issound, mnyct, mnytp, grpid, pwd);
+        }
+    }
+    void createRelayRoom(const QString& dsc, bool isonlygs) override {
+        if constexpr (is<TZKMByChess>(T::relayRoom)) {
+            if (TZKMGame* chess = chessGame()) chess->createRelayRoom(dsc, isonlygs);
+        } else {
+            send(T::relayRoom, dsc, isonlygs);
+        }
+    }
+    void createBroadcastRoom(qint32 rmid, const QString& dsc, bool islock, const QString& pwd) override {
+        send(T::broadcastRoom, rmid, dsc, islock, pwd);
+    }
+
+private:
+    template <class Tag, class Op>
+    static constexpr bool is(Op) {
+        return std::is_same_v<Op, Tag>;
+    }
+    // Calls the handler's sender; TZKMNone does nothing, as the base does.
+    template <class Op, class... A>
+    void send(Op op, A&&... args) {
+        if constexpr (std::is_member_function_pointer_v<Op>) (handler_.get()->*op)(std::forward<A>(args)...);
+    }
     // The chess and draughts rooms show a phrase as its text; empty for none.
     QString phraseText(qint32 roomid, qint32 msgid) const {
         return roomid >= 0 ? form_.preMsg_TrsCmdToStr(msgid) : QString();
     }
-    // Draughts and gomoku create their class and relay rooms as international
-    // chess does.
     TZKMGame* chessGame() const { return form_.games().game(kChessTypeIChess); }
 
     TZKMForm& form_;
-    const std::unique_ptr<Handler> handler_;
+    const std::unique_ptr<HandlerType> handler_;
 };
 
-class TZKMFormGoEntry final : public TZKMFormGameEntry<TKXGoTrsBean> {
-public:
-    using TZKMFormGameEntry::TZKMFormGameEntry;
+// Go applies and creates its game and class rooms through the general messages.
+struct TZKMFormGoTraits {
+    using Handler = TKXGoTrsBean;
     static constexpr qint32 kType = kChessTypeGo;
-    qint32 chessType() const override { return kType; }
-    void showChatLine(qint32 roomid, const QString& userid, const QString& msg) override {
-        handler_->dotrs_ShowChatMsg(roomid, userid, msg);
-    }
-    void showChatPhrase(qint32 roomid, const QString& userid, qint32 msgid) override {
-        handler_->dotrs_ShowChatMsg(roomid, userid, msgid);
-    }
-    void showDiagram(qint32 roomid, const TKXOrvanSmcDgm& dgm) override { handler_->dts_RecSmcDgm(roomid, dgm); }
-    void userDisconnected(qint32 roomid, const QString& usid, const QString& usnick) override {
-        handler_->dotrs_GoSNDisConnect(roomid, usid, usnick);
-    }
-    void disconnectedUserLoses(qint32 roomid, const QString& usid, const QString& usnick) override {
-        handler_->dotrs_GoRecUsDisconTmFlow(roomid, usid, usnick);
-    }
-    void gameVoidByDisconnect(qint32 roomid) override { handler_->dotrs_GoRecGmInvalidByDiscont(roomid); }
-    void managerResult(qint32 roomid, qint32 resid) override { handler_->dotrs_GoGMRMNtMngResult(roomid, resid); }
-    // Go applies and creates its game and class rooms through the general messages.
-    void applyGame(const QString& usid) override { form_.dotrs_GMApply(usid); }
-    void createGameRoom(const QString& dsc, bool islock, const QString& pwd) override {
-        form_.dotrs_AppCrtGameRoom(dsc, islock, pwd);
-    }
-    void createClassRoom(const QString& dsc, bool issound, qint32 mnyct, qint32 mnytp, qint32 grpid,
-                         const QString& pwd) override {
-        form_.dotrs_AppCrtSCLRM(dsc, issound, pwd, grpid, mnytp, mnyct);
-    }
-    void createRelayRoom(const QString& dsc, bool isonlygs) override { handler_->dts_GOAppCrtVRGmRm(dsc, isonlygs); }
-    void createBroadcastRoom(qint32 rmid, const QString& dsc, bool islock, const QString& pwd) override {
-        handler_->dts_GoAppCrtVRBocRoom(rmid, dsc, islock, pwd);
-    }
+    static constexpr bool kPhraseAsText = false;
+    static constexpr auto diagram = &Handler::dts_RecSmcDgm;
+    static constexpr auto disconnected = &Handler::dotrs_GoSNDisConnect;
+    static constexpr auto disconnectedLoses = &Handler::dotrs_GoRecUsDisconTmFlow;
+    static constexpr auto gameVoid = &Handler::dotrs_GoRecGmInvalidByDiscont;
+    static constexpr auto managerResult = &Handler::dotrs_GoGMRMNtMngResult;
+    static constexpr TZKMByHall apply{}, gameRoom{}, classRoom{};
+    static constexpr auto relayRoom = &Handler::dts_GOAppCrtVRGmRm;
+    static constexpr auto broadcastRoom = &Handler::dts_GoAppCrtVRBocRoom;
 };
 
-class TZKMFormCChsEntry final : public TZKMFormGameEntry<TKXCChsTrsBean> {
-public:
-    using TZKMFormGameEntry::TZKMFormGameEntry;
+struct TZKMFormCChsTraits {
+    using Handler = TKXCChsTrsBean;
     static constexpr qint32 kType = kChessTypeCChess;
-    qint32 chessType() const override { return kType; }
-    void showChatLine(qint32 roomid, const QString& userid, const QString& msg) override {
-        handler_->dotrs_ShowChatMsg(roomid, userid, msg);
-    }
-    void showChatPhrase(qint32 roomid, const QString& userid, qint32 msgid) override {
-        handler_->dotrs_ShowChatMsg(roomid, userid, msgid);
-    }
-    void showDiagram(qint32 roomid, const TKXOrvanSmcDgm& dgm) override { handler_->dts_RecSmcDgm(roomid, dgm); }
-    void userDisconnected(qint32 roomid, const QString& usid, const QString& usnick) override {
-        handler_->dotrs_CChsSNDisConnect(roomid, usid, usnick);
-    }
-    void disconnectedUserLoses(qint32 roomid, const QString& usid, const QString& usnick) override {
-        handler_->dotrs_CChsRecUsDisconTmFlow(roomid, usid, usnick);
-    }
-    void gameVoidByDisconnect(qint32 roomid) override { handler_->dotrs_CChsRecGmInvalidByDiscont(roomid); }
-    void managerResult(qint32 roomid, qint32 resid) override { handler_->dts_CChsGMRMNtMngResult(roomid, resid); }
-    void applyGame(const QString& usid) override { handler_->dotrs_CChsGMApply(usid); }
-    void createGameRoom(const QString& dsc, bool islock, const QString& pwd) override {
-        handler_->dotrs_CChsAppCrtGmRm(dsc, islock, pwd);
-    }
-    void createClassRoom(const QString& dsc, bool issound, qint32 mnyct, qint32 mnytp, qint32 grpid,
-                         const QString& pwd) override {
-        handler_->dotrs_CChsAppCrtSCLRM(dsc, issound, mnyct, mnytp, grpid, pwd);
-    }
-    void createRelayRoom(const QString& dsc, bool isonlygs) override { handler_->dts_CCAppCrtVRGmRm(dsc, isonlygs); }
-    void createBroadcastRoom(qint32 rmid, const QString& dsc, bool islock, const QString& pwd) override {
-        handler_->dts_CCAppCrtVRBocRoom(rmid, dsc, islock, pwd);
-    }
+    static constexpr bool kPhraseAsText = false;
+    static constexpr auto diagram = &Handler::dts_RecSmcDgm;
+    static constexpr auto disconnected = &Handler::dotrs_CChsSNDisConnect;
+    static constexpr auto disconnectedLoses = &Handler::dotrs_CChsRecUsDisconTmFlow;
+    static constexpr auto gameVoid = &Handler::dotrs_CChsRecGmInvalidByDiscont;
+    static constexpr auto managerResult = &Handler::dts_CChsGMRMNtMngResult;
+    static constexpr auto apply = &Handler::dotrs_CChsGMApply;
+    static constexpr auto gameRoom = &Handler::dotrs_CChsAppCrtGmRm;
+    static constexpr auto classRoom = &Handler::dotrs_CChsAppCrtSCLRM;
+    static constexpr auto relayRoom = &Handler::dts_CCAppCrtVRGmRm;
+    static constexpr auto broadcastRoom = &Handler::dts_CCAppCrtVRBocRoom;
 };
 
-class TZKMFormIChsEntry final : public TZKMFormGameEntry<TKXIChsTrsBean> {
-public:
-    using TZKMFormGameEntry::TZKMFormGameEntry;
+struct TZKMFormIChsTraits {
+    using Handler = TKXIChsTrsBean;
     static constexpr qint32 kType = kChessTypeIChess;
-    qint32 chessType() const override { return kType; }
-    void showChatLine(qint32 roomid, const QString& userid, const QString& msg) override {
-        handler_->dotrs_ShowChatMsg(roomid, userid, msg);
-    }
-    void showChatPhrase(qint32 roomid, const QString& userid, qint32 msgid) override {
-        if (const QString phrase = phraseText(roomid, msgid); !phrase.isEmpty())
-            handler_->dotrs_ShowChatMsg(roomid, userid, phrase);
-    }
-    void showDiagram(qint32 roomid, const TKXOrvanSmcDgm& dgm) override { handler_->dts_RecSmcDgm(roomid, dgm); }
-    void userDisconnected(qint32 roomid, const QString& usid, const QString& usnick) override {
-        handler_->dotrs_IChsSNDisConnect(roomid, usid, usnick);
-    }
-    void disconnectedUserLoses(qint32 roomid, const QString& usid, const QString& usnick) override {
-        handler_->dotrs_IChsRecUsDisconTmFlow(roomid, usid, usnick);
-    }
-    void gameVoidByDisconnect(qint32 roomid) override { handler_->dotrs_IChsRecGmInvalidByDiscont(roomid); }
-    void managerResult(qint32 roomid, qint32 resid) override { handler_->dts_IChsGMRMNtMngResult(roomid, resid); }
-    void applyGame(const QString& usid) override { handler_->dotrs_IChsGMApply(usid); }
-    void createGameRoom(const QString& dsc, bool islock, const QString& pwd) override {
-        handler_->dotrs_IChsAppCrtGmRm(dsc, islock, pwd);
-    }
-    void createClassRoom(const QString& dsc, bool issound, qint32 mnyct, qint32 mnytp, qint32 grpid,
-                         const QString& pwd) override {
-        handler_->dotrs_IChsAppCrtSCLRM(dsc, issound, mnyct, mnytp, grpid, pwd);
-    }
-    void createRelayRoom(const QString& dsc, bool isonlygs) override { handler_->dts_ICAppCrtVRGmRm(dsc, isonlygs); }
-    void createBroadcastRoom(qint32 rmid, const QString& dsc, bool islock, const QString& pwd) override {
-        handler_->dts_ICAppCrtVRBocRoom(rmid, dsc, islock, pwd);
-    }
+    static constexpr bool kPhraseAsText = true;
+    static constexpr auto diagram = &Handler::dts_RecSmcDgm;
+    static constexpr auto disconnected = &Handler::dotrs_IChsSNDisConnect;
+    static constexpr auto disconnectedLoses = &Handler::dotrs_IChsRecUsDisconTmFlow;
+    static constexpr auto gameVoid = &Handler::dotrs_IChsRecGmInvalidByDiscont;
+    static constexpr auto managerResult = &Handler::dts_IChsGMRMNtMngResult;
+    static constexpr auto apply = &Handler::dotrs_IChsGMApply;
+    static constexpr auto gameRoom = &Handler::dotrs_IChsAppCrtGmRm;
+    static constexpr auto classRoom = &Handler::dotrs_IChsAppCrtSCLRM;
+    static constexpr auto relayRoom = &Handler::dts_ICAppCrtVRGmRm;
+    static constexpr auto broadcastRoom = &Handler::dts_ICAppCrtVRBocRoom;
 };
 
-class TZKMFormPDEntry final : public TZKMFormGameEntry<TKXPDTrsBean> {
-public:
-    using TZKMFormGameEntry::TZKMFormGameEntry;
+// Draughts and gomoku create their class and relay rooms as international
+// chess does, and have no broadcast rooms; neither hears of a disconnected
+// player's loss or a game voided by a lost connection.
+struct TZKMFormPDTraits {
+    using Handler = TKXPDTrsBean;
     static constexpr qint32 kType = kChessTypeDraughts;
-    qint32 chessType() const override { return kType; }
-    void showChatLine(qint32 roomid, const QString& userid, const QString& msg) override {
-        handler_->dotrs_ShowChatMsg(roomid, userid, msg);
-    }
-    void showChatPhrase(qint32 roomid, const QString& userid, qint32 msgid) override {
-        if (const QString phrase = phraseText(roomid, msgid); !phrase.isEmpty())
-            handler_->dotrs_ShowChatMsg(roomid, userid, phrase);
-    }
-    void showDiagram(qint32 roomid, const TKXOrvanSmcDgm& dgm) override { handler_->dts_RecSmcDgm(roomid, dgm); }
-    void userDisconnected(qint32 roomid, const QString& usid, const QString& usnick) override {
-        handler_->dRec_PDGm_NDisConnect(roomid, usid, usnick);
-    }
-    void managerResult(qint32 roomid, qint32 resid) override { handler_->dts_PDGMRMNtMngResult(roomid, resid); }
-    void applyGame(const QString& usid) override { handler_->dSnd_NGm_ApplyGm(usid); }
-    void createGameRoom(const QString& dsc, bool islock, const QString& pwd) override {
-        handler_->dSnd_NGm_CrtNRm(dsc, islock, pwd);
-    }
-    void createClassRoom(const QString& dsc, bool issound, qint32 mnyct, qint32 mnytp, qint32 grpid,
-                         const QString& pwd) override {
-        if (TZKMGame* chess = chessGame()) chess->createClassRoom(dsc, issound, mnyct, mnytp, grpid, pwd);
-    }
-    void createRelayRoom(const QString& dsc, bool isonlygs) override {
-        if (TZKMGame* chess = chessGame()) chess->createRelayRoom(dsc, isonlygs);
-    }
+    static constexpr bool kPhraseAsText = true;
+    static constexpr auto diagram = &Handler::dts_RecSmcDgm;
+    static constexpr auto disconnected = &Handler::dRec_PDGm_NDisConnect;
+    static constexpr TZKMNone disconnectedLoses{}, gameVoid{}, broadcastRoom{};
+    static constexpr auto managerResult = &Handler::dts_PDGMRMNtMngResult;
+    static constexpr auto apply = &Handler::dSnd_NGm_ApplyGm;
+    static constexpr auto gameRoom = &Handler::dSnd_NGm_CrtNRm;
+    static constexpr TZKMByChess classRoom{}, relayRoom{};
 };
 
-class TZKMFormWZQEntry final : public TZKMFormGameEntry<TKXWZQTrsBean> {
-public:
-    using TZKMFormGameEntry::TZKMFormGameEntry;
+// Gomoku rooms take no diagrams.
+struct TZKMFormWZQTraits {
+    using Handler = TKXWZQTrsBean;
     static constexpr qint32 kType = kChessTypeGomoku;
-    qint32 chessType() const override { return kType; }
-    void showChatLine(qint32 roomid, const QString& userid, const QString& msg) override {
-        handler_->dotrs_ShowChatMsg(roomid, userid, msg);
-    }
-    void showChatPhrase(qint32 roomid, const QString& userid, qint32 msgid) override {
-        handler_->dotrs_ShowChatMsg(roomid, userid, msgid);
-    }
-    void userDisconnected(qint32 roomid, const QString& usid, const QString& usnick) override {
-        handler_->dRec_WZQGm_NDisConnect(roomid, usid, usnick);
-    }
-    void managerResult(qint32 roomid, qint32 resid) override { handler_->dts_GMRMNtMngResult(roomid, resid); }
-    void applyGame(const QString& usid) override { handler_->dSnd_NGm_ApplyGm(usid); }
-    void createGameRoom(const QString& dsc, bool islock, const QString& pwd) override {
-        handler_->dSnd_NGm_CrtNRm(dsc, islock, pwd);
-    }
-    void createClassRoom(const QString& dsc, bool issound, qint32 mnyct, qint32 mnytp, qint32 grpid,
-                         const QString& pwd) override {
-        if (TZKMGame* chess = chessGame()) chess->createClassRoom(dsc, issound, mnyct, mnytp, grpid, pwd);
-    }
-    void createRelayRoom(const QString& dsc, bool isonlygs) override {
-        if (TZKMGame* chess = chessGame()) chess->createRelayRoom(dsc, isonlygs);
-    }
+    static constexpr bool kPhraseAsText = false;
+    static constexpr TZKMNone diagram{}, disconnectedLoses{}, gameVoid{}, broadcastRoom{};
+    static constexpr auto disconnected = &Handler::dRec_WZQGm_NDisConnect;
+    static constexpr auto managerResult = &Handler::dts_GMRMNtMngResult;
+    static constexpr auto apply = &Handler::dSnd_NGm_ApplyGm;
+    static constexpr auto gameRoom = &Handler::dSnd_NGm_CrtNRm;
+    static constexpr TZKMByChess classRoom{}, relayRoom{};
 };
+
+using TZKMFormGoEntry = TZKMFormGameEntry<TZKMFormGoTraits>;
+using TZKMFormCChsEntry = TZKMFormGameEntry<TZKMFormCChsTraits>;
+using TZKMFormIChsEntry = TZKMFormGameEntry<TZKMFormIChsTraits>;
+using TZKMFormPDEntry = TZKMFormGameEntry<TZKMFormPDTraits>;
+using TZKMFormWZQEntry = TZKMFormGameEntry<TZKMFormWZQTraits>;
 
 // Lists the game of an entry with a new handler, unless one of its type is listed.
 template <class Entry>

@@ -12,6 +12,7 @@
 #include "client/room/SeatOrder.h"
 #include "client/room/TKXBaseTimeCue.h"
 #include "client/room/TKXBoardEdgeButtons.h"
+#include "client/room/TKXReviewBars.h"
 #include "client/room/TKXRoomSeatPanels.h"
 #include "platform/Clock.h"
 #include "platform/LanguageTexts.h"
@@ -170,40 +171,26 @@ QWidget* TFmPDZKNmGmPlayRm::ini_BottomTools() {
     Pnl_Lft_BtmBase->setObjectName(QStringLiteral("Pnl_Lft_BtmBase"));
     Pnl_PlayTools = new QWidget(Pnl_Lft_BtmBase);
     Pnl_PlayTools->setObjectName(QStringLiteral("Pnl_PlayTools"));
-    Btn_Regret = makeButton(Pnl_PlayTools, "Btn_Regret", text("CAP_REGRET"), false);
-    Btn_StandOff = makeButton(Pnl_PlayTools, "Btn_StandOff", text("CAP_STANDOFF"), false);
-    Btn_ToLoss = makeButton(Pnl_PlayTools, "Btn_ToLoss", text("CAP_TOLOSS"), false);
-    auto* play = new QHBoxLayout(Pnl_PlayTools);
-    play->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* b : {Btn_Regret, Btn_StandOff, Btn_ToLoss}) play->addWidget(b);
+    Btn_Regret = reviewbars::crt_Button(Pnl_PlayTools, "Btn_Regret", text("CAP_REGRET"));
+    Btn_StandOff = reviewbars::crt_Button(Pnl_PlayTools, "Btn_StandOff", text("CAP_STANDOFF"));
+    Btn_ToLoss = reviewbars::crt_Button(Pnl_PlayTools, "Btn_ToLoss", text("CAP_TOLOSS"));
+    reviewbars::lay_Bar(Pnl_PlayTools, {Btn_Regret, Btn_StandOff, Btn_ToLoss});
 
     Pnl_LkOnTools = new QWidget(Pnl_Lft_BtmBase);
     Pnl_LkOnTools->setObjectName(QStringLiteral("Pnl_LkOnTools"));
-    SBtn_goStart = makeButton(Pnl_LkOnTools, "SBtn_goStart", QStringLiteral("|◀"), false);
-    SBtn_goPres = makeButton(Pnl_LkOnTools, "SBtn_goPres", QStringLiteral("◀"), false);
-    SBtn_goNext = makeButton(Pnl_LkOnTools, "SBtn_goNext", QStringLiteral("▶"), false);
-    SBtn_goEnd = makeButton(Pnl_LkOnTools, "SBtn_goEnd", QStringLiteral("▶|"), false);
-    Btn_BgDiscuss = makeButton(Pnl_LkOnTools, "Btn_BgDiscuss", text("CAP_BGDISCUSS"), false);
-    Btn_RStudy = makeButton(Pnl_LkOnTools, "Btn_RStudy", text("CAP_STUDYGO"), false);
-    auto* look = new QHBoxLayout(Pnl_LkOnTools);
-    look->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* b : {SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd, Btn_RStudy, Btn_BgDiscuss})
-        look->addWidget(b);
-
-    auto* bar = new QHBoxLayout(Pnl_Lft_BtmBase);
-    bar->setContentsMargins(2, 2, 2, 2);
-    bar->addStretch(1);
-    bar->addWidget(Pnl_PlayTools);
-    bar->addWidget(Pnl_LkOnTools);
-    bar->addStretch(1);
+    const reviewbars::Steps steps =
+        reviewbars::crt_Steps(Pnl_LkOnTools, SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd);
+    Btn_BgDiscuss = reviewbars::crt_Button(Pnl_LkOnTools, "Btn_BgDiscuss", text("CAP_BGDISCUSS"));
+    Btn_RStudy = reviewbars::crt_Button(Pnl_LkOnTools, "Btn_RStudy", text("CAP_STUDYGO"));
+    reviewbars::lay_Bar(Pnl_LkOnTools, {SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd, Btn_RStudy, Btn_BgDiscuss});
+    reviewbars::lay_Bars(Pnl_Lft_BtmBase, Pnl_PlayTools, Pnl_LkOnTools);
 
     connect(Btn_Regret, &QPushButton::clicked, this, [this] { doGm_RegSt_Apply(); });
     connect(Btn_StandOff, &QPushButton::clicked, this, [this] { doGm_GmToEq_Apply(); });
     connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { dts_SfGmOver_Snd(); });
-    connect(SBtn_goStart, &QPushButton::clicked, this, [this] { goQP_Start(); });
-    connect(SBtn_goPres, &QPushButton::clicked, this, [this] { goQP_Pres(); });
-    connect(SBtn_goNext, &QPushButton::clicked, this, [this] { goQP_Next(); });
-    connect(SBtn_goEnd, &QPushButton::clicked, this, [this] { goQP_End(); });
+    reviewbars::connect_Steps(
+        steps, this, [this] { goQP_Start(); }, [this] { goQP_Pres(); }, [this] { goQP_Next(); },
+        [this] { goQP_End(); });
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { crt_StudyWindow(); });
     // A review together is not part of the draughts rooms.
     connect(Btn_BgDiscuss, &QPushButton::clicked, this,

@@ -6,6 +6,7 @@
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGoSoundOutput.h"
 #include "client/room/TKXBoardEdgeButtons.h"
+#include "client/room/TKXReviewBars.h"
 #include "client/room/TKXRoomSeatPanels.h"
 #include "platform/Clock.h"
 #include "platform/LanguageTexts.h"
@@ -185,39 +186,26 @@ void TFmWZQNmGmRm::ini_ToolBars() {
     Pnl_Lft_BtmBase->setObjectName(QStringLiteral("Pnl_Lft_BtmBase"));
     Pnl_Lft_BtmTlLkOn = new QWidget(Pnl_Lft_BtmBase);
     Pnl_Lft_BtmTlLkOn->setObjectName(QStringLiteral("Pnl_Lft_BtmTlLkOn"));
-    SBtn_goStart = makeButton(Pnl_Lft_BtmTlLkOn, "SBtn_goStart", QStringLiteral("|◀"), false);
-    SBtn_goPres = makeButton(Pnl_Lft_BtmTlLkOn, "SBtn_goPres", QStringLiteral("◀"), false);
-    SBtn_goNext = makeButton(Pnl_Lft_BtmTlLkOn, "SBtn_goNext", QStringLiteral("▶"), false);
-    SBtn_goEnd = makeButton(Pnl_Lft_BtmTlLkOn, "SBtn_goEnd", QStringLiteral("▶|"), false);
-    Btn_BStNum = makeButton(Pnl_Lft_BtmTlLkOn, "Btn_BStNum", text("CAP_SGFCOUNT"), false);
-    auto* look = new QHBoxLayout(Pnl_Lft_BtmTlLkOn);
-    look->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* b : {SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd, Btn_BStNum}) look->addWidget(b);
+    const reviewbars::Steps steps =
+        reviewbars::crt_Steps(Pnl_Lft_BtmTlLkOn, SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd);
+    Btn_BStNum = reviewbars::crt_Button(Pnl_Lft_BtmTlLkOn, "Btn_BStNum", text("CAP_SGFCOUNT"));
+    reviewbars::lay_Bar(Pnl_Lft_BtmTlLkOn, {SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd, Btn_BStNum});
 
     Pnl_Lft_BtmTlGm = new QWidget(Pnl_Lft_BtmBase);
     Pnl_Lft_BtmTlGm->setObjectName(QStringLiteral("Pnl_Lft_BtmTlGm"));
-    Btn_BgDiscuss = makeButton(Pnl_Lft_BtmTlGm, "Btn_BgDiscuss", text("CAP_BGDISCUSS"), false);
-    Btn_ToLoss = makeButton(Pnl_Lft_BtmTlGm, "Btn_ToLoss", text("CAP_TOLOSS"), false);
-    Btn_StandOff = makeButton(Pnl_Lft_BtmTlGm, "Btn_StandOff", text("CAP_STANDOFF"), false);
-    Btn_Regret = makeButton(Pnl_Lft_BtmTlGm, "Btn_Regret", text("CAP_REGRET"), false);
-    Btn_Pass = makeButton(Pnl_Lft_BtmTlGm, "Btn_Pass", text("CAP_PASSONE"), false);
-    Btn_BkFbRule = makeButton(Pnl_Lft_BtmTlGm, "Btn_BkFbRule", text("WZQ_FBNT_CAP"), false);
-    auto* game = new QHBoxLayout(Pnl_Lft_BtmTlGm);
-    game->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* b : {Btn_BgDiscuss, Btn_ToLoss, Btn_StandOff, Btn_Regret, Btn_Pass, Btn_BkFbRule})
-        game->addWidget(b);
+    Btn_BgDiscuss = reviewbars::crt_Button(Pnl_Lft_BtmTlGm, "Btn_BgDiscuss", text("CAP_BGDISCUSS"));
+    Btn_ToLoss = reviewbars::crt_Button(Pnl_Lft_BtmTlGm, "Btn_ToLoss", text("CAP_TOLOSS"));
+    Btn_StandOff = reviewbars::crt_Button(Pnl_Lft_BtmTlGm, "Btn_StandOff", text("CAP_STANDOFF"));
+    Btn_Regret = reviewbars::crt_Button(Pnl_Lft_BtmTlGm, "Btn_Regret", text("CAP_REGRET"));
+    // The pass shows its Chinese text rather than the bare "PASS": the program speaks Chinese throughout.
+    Btn_Pass = reviewbars::crt_Button(Pnl_Lft_BtmTlGm, "Btn_Pass", text("CAP_PASSONE"));
+    Btn_BkFbRule = reviewbars::crt_Button(Pnl_Lft_BtmTlGm, "Btn_BkFbRule", text("WZQ_FBNT_CAP"));
+    reviewbars::lay_Bar(Pnl_Lft_BtmTlGm, {Btn_BgDiscuss, Btn_ToLoss, Btn_StandOff, Btn_Regret, Btn_Pass, Btn_BkFbRule});
+    reviewbars::lay_Bars(Pnl_Lft_BtmBase, Pnl_Lft_BtmTlLkOn, Pnl_Lft_BtmTlGm);
 
-    auto* bars = new QHBoxLayout(Pnl_Lft_BtmBase);
-    bars->setContentsMargins(2, 2, 2, 2);
-    bars->addStretch(1);
-    bars->addWidget(Pnl_Lft_BtmTlLkOn);
-    bars->addWidget(Pnl_Lft_BtmTlGm);
-    bars->addStretch(1);
-
-    connect(SBtn_goStart, &QPushButton::clicked, this, [this] { mng_->goGmQP_Start(); });
-    connect(SBtn_goPres, &QPushButton::clicked, this, [this] { mng_->goGmQP_Pres(); });
-    connect(SBtn_goNext, &QPushButton::clicked, this, [this] { mng_->goGmQP_Next(); });
-    connect(SBtn_goEnd, &QPushButton::clicked, this, [this] { mng_->goGmQP_End(); });
+    reviewbars::connect_Steps(
+        steps, this, [this] { mng_->goGmQP_Start(); }, [this] { mng_->goGmQP_Pres(); }, [this] { mng_->goGmQP_Next(); },
+        [this] { mng_->goGmQP_End(); });
     connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { doGm_toSurrend(); });
     connect(Btn_StandOff, &QPushButton::clicked, this, [this] { doGm_GmToEq_Apply(); });
     connect(Btn_Regret, &QPushButton::clicked, this, [this] { doGm_RegSt_Apply(); });

@@ -1,14 +1,14 @@
 #pragma once
 
-// What the Chinese chess relay and broadcast messages reach: the relay room
-// of an operator (type 7), the commentator's broadcast room (type 5) and a
-// watcher's broadcast room (type 6), and the main window that opens them.
+// What the Chinese chess relay and broadcast messages reach: the shared
+// targets of ChsBroadcastTargets.h over Chinese chess, and the main window
+// that opens the rooms.
 //
 // Received values arrive decoded and checked: squares lie on the board,
 // clocks and game lengths within the caps, a mark label is one character,
 // the commentator's mode is one of the four modes.
 
-#include "GoBroadcastTargets.h"
+#include "ChsBroadcastTargets.h"
 
 #include "client/cchess/core/CKXCCLogicDef.h"
 
@@ -53,57 +53,27 @@ struct TKXCCRelayRestore {
     QList<CXCCMovPs> strec;
 };
 
-// What both broadcast rooms take from the relayed game.
-class TKXCCBocGameTarget {
+// A relay or broadcast room as the handler reaches it: nothing the rooms
+// share beyond their kinds below.
+class TKXCCBocFrame {
 public:
-    virtual ~TKXCCBocGameTarget() = default;
-    virtual void ini_FstSetInfo(const TKXCCBocOpening& opening) = 0;
-    virtual void ntRc_GmInfoChg(const KXCC_GAMEINFO& gminfo) = 0;
-    virtual void ntRc_GmStart() = 0;
-    virtual void ntRc_GmGoSt(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 rdlftm, qint32 rdsct,
-                             qint32 bklftm, qint32 bksct) = 0;
-    virtual void ntRc_GmRegretOne() = 0;
-    virtual void ntRc_GmOver(const QString& gmrst, const QString& gmotherinfo) = 0;
-    virtual void rec_ScmDgmByBoc(const TKXOrvanSmcDgm& dgminfo) = 0;
+    virtual ~TKXCCBocFrame() = default;
 };
 
-// The commentator's room also takes the users of a return.
-class TFmCCVRBocRmTarget : public virtual TKXCCBocGameTarget {
-public:
-    virtual void add_userList(const QStringList& uslist) = 0;
+// What the shared relay and broadcast targets take from Chinese chess: red
+// moves first, and a move is its four numbers.
+struct TKXCCBocTargetGame {
+    using GameInfo = KXCC_GAMEINFO;
+    using Opening = TKXCCBocOpening;
+    using Restore = TKXCCRelayRestore;
+    using Frame = TKXCCBocFrame;
+    using MoveArgs = void(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty);
 };
 
-// A watcher's room also follows the commentator's board.
-class TFmCCVRBocLKOnRmTarget : public virtual TKXCCBocGameTarget {
-public:
-    virtual void ntRc_BC_ChgMngMode(qint32 chgmode, qint32 stdidx) = 0;
-    virtual void ntRc_BC_GoStone(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty) = 0;
-    virtual void ntRc_BC_AddMark(qint32 px, qint32 py, QChar addchr) = 0;
-    virtual void ntRc_BC_ClrMark() = 0;
-    virtual void ntRc_BC_Pres(qint32 mngstidx) = 0;
-    virtual void ntRc_BC_Pres5(qint32 mngstidx) = 0;
-    virtual void ntRc_BC_Start() = 0;
-    virtual void ntRc_BC_Next(qint32 mngstidx) = 0;
-    virtual void ntRc_BC_Next5(qint32 mngstidx) = 0;
-    virtual void ntRc_BC_End(qint32 mngstidx) = 0;
-    virtual void ntRc_BC_ToNum(qint32 num) = 0;
-    virtual void ntRc_BC_extRmBocPause() = 0;
-    virtual void ntRc_BC_extRmBocOver() = 0;
-    virtual void ntRc_BC_UsCminCtnMng(const QString& usid) = 0;
-};
-
-// The relay room as the handler calls it.
-class TFrameCCHSVRGMRmTarget {
-public:
-    virtual ~TFrameCCHSVRGMRmTarget() = default;
-    virtual void ini_VRGmInfo(const QString& rmdsc) = 0;
-    virtual void ini_VRGmInfo(const TKXCCRelayRestore& room) = 0;
-    virtual void dotrs_NRvGmInfo(bool isok) = 0;
-    virtual void dts_NRvGmStart(bool isok) = 0;
-    virtual void dts_NRvGmOver(bool isok) = 0;
-    virtual void dts_NRvSvSaveQP(bool isok) = 0;
-    virtual void dts_NRvAuthBocUser(const QString& usid, qint32 retid) = 0;
-};
+using TKXCCBocGameTarget = TKXChsBocGameTarget<TKXCCBocTargetGame>;
+using TFmCCVRBocRmTarget = TKXChsBocCommentTarget<TKXCCBocTargetGame>;
+using TFmCCVRBocLKOnRmTarget = TKXChsBocLkOnTarget<TKXCCBocTargetGame>;
+using TFrameCCHSVRGMRmTarget = TKXChsRelayRoomTarget<TKXCCBocTargetGame>;
 
 // The main window as the handler opens these rooms: each makes a new room
 // tab of the number (not yet shown) and gives its room, null when it

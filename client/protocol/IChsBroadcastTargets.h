@@ -1,16 +1,15 @@
 #pragma once
 
-// What the chess relay and broadcast messages reach: the relay room of an
-// operator (type 7), the commentator's broadcast room (type 5) and a
-// watcher's broadcast room (type 6), and the main window that opens and
-// finds them.
+// What the international chess relay and broadcast messages reach: the
+// shared targets of ChsBroadcastTargets.h over international chess, and the
+// main window that opens and finds the rooms.
 //
 // Received values arrive decoded and checked: squares lie on the board,
 // promotion codes are 0 (none) or 10 to 13, clocks and game lengths lie
 // within the caps, the commentator's mode is one of the four modes.
 
 #include "ChsRoomTarget.h"
-#include "GoBroadcastTargets.h"
+#include "ChsBroadcastTargets.h"
 
 #include "client/ichess/core/CKXICLogicDef.h"
 
@@ -58,57 +57,21 @@ struct TKXICRelayRestore {
 // A relay or broadcast room as the handler finds it on the tabs.
 class TKXICBocFrame : public TKXChsRoomTarget {};
 
-// What both broadcast rooms take from the relayed game. A move carries its
-// promotion code (0 none, 10 queen, 11 rook, 12 knight, 13 bishop).
-class TKXICBocGameTarget : public virtual TKXICBocFrame {
-public:
-    virtual void ini_FstSetInfo(const TKXICBocOpening& opening) = 0;
-    virtual void ntRc_GmInfoChg(const KXIC_GAMEINFO& gminfo) = 0;
-    virtual void ntRc_GmStart() = 0;
-    virtual void ntRc_GmGoSt(const KXIC_MOVPOS& move, qint32 wtlftm, qint32 wtsct, qint32 bklftm, qint32 bksct) = 0;
-    virtual void ntRc_GmRegretOne() = 0;
-    virtual void ntRc_GmOver(const QString& gmrst, const QString& gmotherinfo) = 0;
-    virtual void rec_ScmDgmByBoc(const TKXOrvanSmcDgm& dgminfo) = 0;
-    // A diagram a user shares in the room.
-    virtual void rec_ScmDgmByUser(const TKXOrvanSmcDgm& dgminfo) = 0;
+// What the shared relay and broadcast targets take from international
+// chess: white moves first, and a move carries its promotion code (0 none,
+// 10 queen, 11 rook, 12 knight, 13 bishop).
+struct TKXICBocTargetGame {
+    using GameInfo = KXIC_GAMEINFO;
+    using Opening = TKXICBocOpening;
+    using Restore = TKXICRelayRestore;
+    using Frame = TKXICBocFrame;
+    using MoveArgs = void(const KXIC_MOVPOS& move);
 };
 
-// The commentator's room also takes the users of a return.
-class TFmICVRBocRmTarget : public virtual TKXICBocGameTarget {
-public:
-    virtual void add_userList(const QStringList& uslist) = 0;
-};
-
-// A watcher's room also follows the commentator's board.
-class TFmICVRBocLKOnRmTarget : public virtual TKXICBocGameTarget {
-public:
-    virtual void ntRc_BC_ChgMngMode(qint32 chgmode, qint32 stdidx) = 0;
-    virtual void ntRc_BC_GoStone(const KXIC_MOVPOS& move) = 0;
-    virtual void ntRc_BC_AddMark(qint32 px, qint32 py, QChar addchr) = 0;
-    virtual void ntRc_BC_ClrMark() = 0;
-    virtual void ntRc_BC_Pres(qint32 mngstidx) = 0;
-    virtual void ntRc_BC_Pres5(qint32 mngstidx) = 0;
-    virtual void ntRc_BC_Start() = 0;
-    virtual void ntRc_BC_Next(qint32 mngstidx) = 0;
-    virtual void ntRc_BC_Next5(qint32 mngstidx) = 0;
-    virtual void ntRc_BC_End(qint32 mngstidx) = 0;
-    virtual void ntRc_BC_ToNum(qint32 num) = 0;
-    virtual void ntRc_BC_extRmBocPause() = 0;
-    virtual void ntRc_BC_extRmBocOver() = 0;
-    virtual void ntRc_BC_UsCminCtnMng(const QString& usid) = 0;
-};
-
-// The relay room as the handler calls it.
-class TFrameICHSVRGMRmTarget : public virtual TKXICBocFrame {
-public:
-    virtual void ini_VRGmInfo(const QString& rmdsc) = 0;
-    virtual void ini_VRGmInfo(const TKXICRelayRestore& room) = 0;
-    virtual void dotrs_NRvGmInfo(bool isok) = 0;
-    virtual void dts_NRvGmStart(bool isok) = 0;
-    virtual void dts_NRvGmOver(bool isok) = 0;
-    virtual void dts_NRvSvSaveQP(bool isok) = 0;
-    virtual void dts_NRvAuthBocUser(const QString& usid, qint32 retid) = 0;
-};
+using TKXICBocGameTarget = TKXChsBocGameTarget<TKXICBocTargetGame>;
+using TFmICVRBocRmTarget = TKXChsBocCommentTarget<TKXICBocTargetGame>;
+using TFmICVRBocLKOnRmTarget = TKXChsBocLkOnTarget<TKXICBocTargetGame>;
+using TFrameICHSVRGMRmTarget = TKXChsRelayRoomTarget<TKXICBocTargetGame>;
 
 // The main window as the handler opens and finds these rooms: each crt_
 // makes a new room tab of the number (not yet shown) and gives its room,

@@ -1,4 +1,5 @@
 #include "TKXQPPcRoomFrame.h"
+#include "TKXGoRecordRoomParts.h"
 
 #include "client/controls/QPStudyBoard.h"
 #include "client/controls/TKXRecordPane.h"
@@ -25,11 +26,7 @@ constexpr int kSmallButton = 18;
 constexpr int kMenuLift = 68;
 const QString kSeparator = QStringLiteral(" ==============");
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
+using recordroom::makeButton;
 
 }  // namespace
 

@@ -215,237 +215,279 @@ bool PeerGroups::handle(RelayLink& from, const TKXGONETSERMessage& message, cons
     if (handleFund(from, message, links)) return true;
     if (handleContests(from, message, links)) return true;
     if (teamLeague_.handle(from, message, links)) return true;
-    const qint32 op = message.get_Head_Operation();
-    const QString me = from.userId();
-    const qint32 mine = groupOf(me);
-    BodyReader r(message);
-    const auto everyone = [&](qint32 answer, const std::function<SerObjectPtr()>& body) {
-        toMembers(mine, 1, answer, body, links);
+    static constexpr struct {
+        qint32 op;
+        bool (PeerGroups::*handler)(const Request&);
+    } kHandlers[] = {
+        {groupops::kOpReqLists, &PeerGroups::lists},           {groupops::kOpApply, &PeerGroups::application},
+        {groupops::kOpInvite, &PeerGroups::invitation},        {groupops::kOpAnswerInvite, &PeerGroups::joinAnswer},
+        {groupops::kOpAnswerApply, &PeerGroups::joinAnswer},   {groupops::kOpCrtBranch, &PeerGroups::branchCreation},
+        {groupops::kOpDelBranch, &PeerGroups::branchDeletion}, {groupops::kOpMoveUsers, &PeerGroups::membersMove},
+        {groupops::kOpAsgDeputy, &PeerGroups::deputies},       {groupops::kOpRvkDeputy, &PeerGroups::deputies},
+        {groupops::kOpBranchMng, &PeerGroups::branchManager},  {groupops::kOpRenBranch, &PeerGroups::branchRenaming},
+        {groupops::kOpTickOff, &PeerGroups::tickOff},          {groupops::kOpLeave, &PeerGroups::leaving},
+        {groupops::kOpPostDiagram, &PeerGroups::diagramPost},  {goroomops::kOpPhrase, &PeerGroups::groupChat},
+        {goroomops::kOpChatLine, &PeerGroups::groupChat},
     };
-    switch (op) {
-    case groupops::kOpReqLists: {  // the lists: directory, and the applications a manager answers
-        const qint32 type = mine == 0 ? 2 : manages(mine, me) ? 1 : 0;
-        SequenceBuilder apps, dir;
-        if (type == 1)
-            for (const auto& [user, note] : groups_[mine].applications)
-                apps.sequence(SequenceBuilder()
-                                  .integer(mine)
-                                  .string(user)
-                                  .string(nickname_(user))
-                                  .string(note)
-                                  .string(QStringLiteral("2026-12-15 03:00:00")));
-        for (const auto& [gid, g] : groups_) dir.sequence(groupRecordEx(gid, g, nickname_(g.creator)));
-        sendTo(from, 1, groupops::kOpLists, SequenceBuilder().integer(type).sequence(apps).sequence(dir).build());
-        return true;
-    }
-    case groupops::kOpApply: {  // an application
-        const qint32 gid = r.integer(0);
-        const QString note = r.string(3);
-        if (!r.ok() || mine != 0 || !group(gid)) return true;
-        groups_[gid].applications[me] = note;
-        for (RelayLink* link : links)
-            if (manages(gid, link->userId()))
-                sendTo(*link, 1, groupops::kOpApplied,
-                       SequenceBuilder().integer(gid).string(me).string(nickname_(me)).string(note).build());
-        return true;
-    }
-    case groupops::kOpInvite: {  // an invitation, by id (1) or nickname (2)
-        const qint32 kind = r.integer(0);
-        const QString who = r.string(1);
-        const QString note = r.string(2);
-        if (!r.ok() || !manages(mine, me)) return true;
-        const QString invitee = kind == 2 ? userOfNick_(who) : who;
-        for (RelayLink* link : links)
-            if (link->userId() == invitee && groupOf(invitee) == 0)
-                sendTo(*link, 1, groupops::kOpInvited, SequenceBuilder().integer(mine).string(note).build());
-        return true;
-    }
-    case groupops::kOpAnswerInvite:   // an invitation answered
-    case groupops::kOpAnswerApply: {  // an application answered
-        const qint32 gid = r.integer(0);
-        const QString user = op == groupops::kOpAnswerInvite ? me : r.string(1);
-        const bool accept = r.boolean(2);
-        if (!r.ok() || !group(gid) || groupOf(user) != 0) return true;
-        if (op == groupops::kOpAnswerApply) {
-            if (!manages(gid, me) || !groups_[gid].applications.erase(user)) return true;
+    const qint32 op = message.get_Head_Operation();
+    for (const auto& [handled, handler] : kHandlers)
+        if (handled == op) {
+            const QString me = from.userId();
+            return (this->*handler)({from, message, links, op, me, groupOf(me)});
         }
-        if (!accept) return true;
-        const Member joined{nickname_(user), 0, kMember};
+    return false;
+}
+
+void PeerGroups::toOwnGroup(const Request& q, qint32 op, const std::function<SerObjectPtr()>& body) {
+    toMembers(q.mine, 1, op, body, q.links);
+}
+
+// The lists: directory, and the applications a manager answers.
+bool PeerGroups::lists(const Request& q) {
+    const qint32 type = q.mine == 0 ? 2 : manages(q.mine, q.me) ? 1 : 0;
+    SequenceBuilder apps, dir;
+    if (type == 1)
+        for (const auto& [user, note] : groups_[q.mine].applications)
+            apps.sequence(SequenceBuilder()
+                              .integer(q.mine)
+                              .string(user)
+                              .string(nickname_(user))
+                              .string(note)
+                              .string(QStringLiteral("2026-12-15 03:00:00")));
+    for (const auto& [gid, g] : groups_) dir.sequence(groupRecordEx(gid, g, nickname_(g.creator)));
+    sendTo(q.from, 1, groupops::kOpLists, SequenceBuilder().integer(type).sequence(apps).sequence(dir).build());
+    return true;
+}
+
+bool PeerGroups::application(const Request& q) {
+    BodyReader r(q.message);
+    const qint32 gid = r.integer(0);
+    const QString note = r.string(3);
+    if (!r.ok() || q.mine != 0 || !group(gid)) return true;
+    groups_[gid].applications[q.me] = note;
+    for (RelayLink* link : q.links)
+        if (manages(gid, link->userId()))
+            sendTo(*link, 1, groupops::kOpApplied,
+                   SequenceBuilder().integer(gid).string(q.me).string(nickname_(q.me)).string(note).build());
+    return true;
+}
+
+// An invitation, by id (1) or nickname (2).
+bool PeerGroups::invitation(const Request& q) {
+    BodyReader r(q.message);
+    const qint32 kind = r.integer(0);
+    const QString who = r.string(1);
+    const QString note = r.string(2);
+    if (!r.ok() || !manages(q.mine, q.me)) return true;
+    const QString invitee = kind == 2 ? userOfNick_(who) : who;
+    for (RelayLink* link : q.links)
+        if (link->userId() == invitee && groupOf(invitee) == 0)
+            sendTo(*link, 1, groupops::kOpInvited, SequenceBuilder().integer(q.mine).string(note).build());
+    return true;
+}
+
+// An invitation or an application answered.
+bool PeerGroups::joinAnswer(const Request& q) {
+    BodyReader r(q.message);
+    const qint32 gid = r.integer(0);
+    const QString user = q.op == groupops::kOpAnswerInvite ? q.me : r.string(1);
+    const bool accept = r.boolean(2);
+    if (!r.ok() || !group(gid) || groupOf(user) != 0) return true;
+    if (q.op == groupops::kOpAnswerApply) {
+        if (!manages(gid, q.me) || !groups_[gid].applications.erase(user)) return true;
+    }
+    if (!accept) return true;
+    const Member joined{nickname_(user), 0, kMember};
+    toMembers(
+        gid, 1, groupops::kOpMemberIn, [&] { return memberRecord(user, joined).build(); }, q.links);
+    groups_[gid].members[user] = joined;
+    for (RelayLink* link : q.links)
+        if (link->userId() == user) sendOwnGroup(*link, gid, groupops::kOpJoined);
+    return true;
+}
+
+bool PeerGroups::branchCreation(const Request& q) {
+    BodyReader r(q.message);
+    const QString name = r.string(0);
+    const qint32 game = r.integer(1);
+    const qint32 level = r.integer(2);
+    if (!r.ok() || !manages(q.mine, q.me)) {
+        fail(q.from, groupops::kOpCrtBranchRefused, kRefused);
+        return true;
+    }
+    const qint32 id = nextBranch_++;
+    const Branch b{name, QString(), level, game};
+    groups_[q.mine].branches[id] = b;
+    toOwnGroup(q, groupops::kOpBranchCreated, [&] { return branchRecord(id, b).build(); });
+    return true;
+}
+
+bool PeerGroups::branchDeletion(const Request& q) {
+    const auto id = serInteger(q.message.MSG_Body.get());
+    if (!id || !manages(q.mine, q.me) || !groups_[q.mine].branches.erase(*id)) {
+        fail(q.from, groupops::kOpDelBranchRefused, kRefused);
+        return true;
+    }
+    for (auto& [user, m] : groups_[q.mine].members)
+        if (m.branch == *id) {
+            m.branch = 0;
+            if (m.role == kBranchManager) m.role = kMember;
+        }
+    toOwnGroup(q, groupops::kOpBranchDeleted,
+               [&] { return SerObjectPtr(std::make_unique<TKXGONETSERIntegerObject>(*id)); });
+    return true;
+}
+
+bool PeerGroups::membersMove(const Request& q) {
+    BodyReader r(q.message);
+    const qint32 src = r.integer(0);
+    const qint32 dst = r.integer(1);
+    BodyReader list = r.sequence(2);
+    const QStringList ids = idsOf(list, 0);
+    Group* g = q.mine ? &groups_[q.mine] : nullptr;
+    if (!r.ok() || !(manages(q.mine, q.me) || managesBranch(q.mine, q.me, src, dst)) ||
+        (dst != 0 && !g->branches.count(dst))) {
+        fail(q.from, groupops::kOpMoveUsersRefused, kRefused);
+        return true;
+    }
+    for (const QString& id : ids)
+        if (auto it = g->members.find(id); it != g->members.end()) {
+            it->second.branch = dst;
+            if (dst == 0 && it->second.role == kBranchManager) it->second.role = kMember;
+        }
+    toOwnGroup(q, groupops::kOpUsersMoved, [&] {
+        SequenceBuilder moved;
+        for (const QString& id : ids) moved.string(id);
+        return SequenceBuilder().integer(src).integer(dst).sequence(moved).build();
+    });
+    return true;
+}
+
+// Deputies made or revoked.
+bool PeerGroups::deputies(const Request& q) {
+    BodyReader r(q.message);
+    const QStringList ids = idsOf(r, 0);
+    const bool made = q.op == groupops::kOpAsgDeputy;
+    const bool creator = q.mine && groups_[q.mine].creator == q.me;
+    if (!creator) {
+        fail(q.from, made ? groupops::kOpAsgDeputyRefused : groupops::kOpRvkDeputyRefused, kRefused);
+        return true;
+    }
+    for (const QString& id : ids)
+        if (auto it = groups_[q.mine].members.find(id); it != groups_[q.mine].members.end() && id != q.me)
+            it->second.role = made ? kDeputy : kMember;
+    toOwnGroup(q, made ? groupops::kOpDeputyAssigned : groupops::kOpDeputyRevoked, [&] { return idsBody(ids); });
+    return true;
+}
+
+// A branch's manager set or cleared.
+bool PeerGroups::branchManager(const Request& q) {
+    BodyReader r(q.message);
+    const qint32 id = r.integer(0);
+    const QString user = r.string(1);
+    Group* g = q.mine ? &groups_[q.mine] : nullptr;
+    if (!r.ok() || !manages(q.mine, q.me) || !g->branches.count(id)) {
+        fail(q.from, groupops::kOpBranchMngRefused, kRefused);
+        return true;
+    }
+    Branch& b = g->branches[id];
+    if (auto old = g->members.find(b.manager); old != g->members.end() && old->second.role == kBranchManager)
+        old->second.role = kMember;
+    b.manager = user;
+    if (auto now = g->members.find(user); now != g->members.end() && now->second.role == kMember)
+        now->second.role = kBranchManager;
+    toOwnGroup(q, groupops::kOpBranchMngSet, [&] { return SequenceBuilder().integer(id).string(user).build(); });
+    return true;
+}
+
+bool PeerGroups::branchRenaming(const Request& q) {
+    BodyReader r(q.message);
+    const qint32 id = r.integer(0);
+    const QString name = r.string(1);
+    if (!r.ok() || !manages(q.mine, q.me) || !groups_[q.mine].branches.count(id)) {
+        fail(q.from, groupops::kOpRenBranchRefused, kRefused);
+        return true;
+    }
+    groups_[q.mine].branches[id].name = name;
+    toOwnGroup(q, groupops::kOpBranchRenamed, [&] { return SequenceBuilder().integer(id).string(name).build(); });
+    return true;
+}
+
+// Members removed.
+bool PeerGroups::tickOff(const Request& q) {
+    BodyReader r(q.message);
+    const QStringList ids = idsOf(r, 0);
+    if (!manages(q.mine, q.me) || ids.contains(groups_[q.mine].creator)) {
+        fail(q.from, groupops::kOpTickOffRefused, kRefused);
+        return true;
+    }
+    toOwnGroup(q, groupops::kOpTickedOff, [&] { return idsBody(ids); });
+    for (const QString& id : ids) groups_[q.mine].members.erase(id);
+    return true;
+}
+
+// The user leaves.
+bool PeerGroups::leaving(const Request& q) {
+    if (!q.mine || groups_[q.mine].creator == q.me) {
+        fail(q.from, groupops::kOpLeaveRefused, kRefused);
+        return true;
+    }
+    toOwnGroup(q, groupops::kOpLeft, [&] { return SerObjectPtr(std::make_unique<TKXGONETSERStringObject>(q.me)); });
+    groups_[q.mine].members.erase(q.me);
+    return true;
+}
+
+// A diagram posted to the own group or the hall; false when to neither.
+bool PeerGroups::diagramPost(const Request& q) {
+    BodyReader r(q.message);
+    const qint32 dest = r.integer(0);
+    if (r.ok() && dest == kHallDiagram) {
+        BodyReader in(q.message);
+        const qint32 kind = in.integer(2);
+        const QString record = in.string(3), marks = in.string(4), note = in.string(5);
+        if (!in.ok()) return true;
+        // Everyone logged in, the poster too, learns it under the poster's own id.
+        const QString id = QStringLiteral("h%1").arg(nextDiagram_++);
+        for (RelayLink* link : q.links)
+            if (!link->userId().isEmpty())
+                link->sendFrame(TKXGONETUtils::crt_Msg(1, groupops::kOpDiagramPosted,
+                                                       SequenceBuilder()
+                                                           .integer(dest)
+                                                           .string(id)
+                                                           .string(q.me)
+                                                           .integer(kind)
+                                                           .string(record)
+                                                           .string(marks)
+                                                           .string(note)
+                                                           .build()));
+        return true;
+    }
+    if (!r.ok() || dest != q.mine || q.mine == 0) return false;
+    const QString id = QStringLiteral("g%1").arg(nextDiagram_++);
+    toOwnGroup(q, groupops::kOpDiagramPosted, [&] {
+        BodyReader in(q.message);
+        return SequenceBuilder()
+            .integer(dest)
+            .string(id)
+            .string(in.string(1))
+            .integer(in.integer(2))
+            .string(in.string(3))
+            .string(in.string(4))
+            .string(in.string(5))
+            .build();
+    });
+    return true;
+}
+
+// A chat line or phrase to the own group; false when to another room.
+bool PeerGroups::groupChat(const Request& q) {
+    BodyReader r(q.message);
+    const qint32 room = r.integer(0);
+    if (!r.ok() || room != kGroupChat) return false;
+    if (q.mine)
         toMembers(
-            gid, 1, groupops::kOpMemberIn, [&] { return memberRecord(user, joined).build(); }, links);
-        groups_[gid].members[user] = joined;
-        for (RelayLink* link : links)
-            if (link->userId() == user) sendOwnGroup(*link, gid, groupops::kOpJoined);
-        return true;
-    }
-    case groupops::kOpCrtBranch: {  // a new branch
-        const QString name = r.string(0);
-        const qint32 game = r.integer(1);
-        const qint32 level = r.integer(2);
-        if (!r.ok() || !manages(mine, me)) {
-            fail(from, groupops::kOpCrtBranchRefused, kRefused);
-            return true;
-        }
-        const qint32 id = nextBranch_++;
-        const Branch b{name, QString(), level, game};
-        groups_[mine].branches[id] = b;
-        everyone(groupops::kOpBranchCreated, [&] { return branchRecord(id, b).build(); });
-        return true;
-    }
-    case groupops::kOpDelBranch: {  // a branch deleted
-        const auto id = serInteger(message.MSG_Body.get());
-        if (!id || !manages(mine, me) || !groups_[mine].branches.erase(*id)) {
-            fail(from, groupops::kOpDelBranchRefused, kRefused);
-            return true;
-        }
-        for (auto& [user, m] : groups_[mine].members)
-            if (m.branch == *id) {
-                m.branch = 0;
-                if (m.role == kBranchManager) m.role = kMember;
-            }
-        everyone(groupops::kOpBranchDeleted,
-                 [&] { return SerObjectPtr(std::make_unique<TKXGONETSERIntegerObject>(*id)); });
-        return true;
-    }
-    case groupops::kOpMoveUsers: {  // members moved
-        const qint32 src = r.integer(0);
-        const qint32 dst = r.integer(1);
-        BodyReader list = r.sequence(2);
-        const QStringList ids = idsOf(list, 0);
-        Group* g = mine ? &groups_[mine] : nullptr;
-        if (!r.ok() || !(manages(mine, me) || managesBranch(mine, me, src, dst)) ||
-            (dst != 0 && !g->branches.count(dst))) {
-            fail(from, groupops::kOpMoveUsersRefused, kRefused);
-            return true;
-        }
-        for (const QString& id : ids)
-            if (auto it = g->members.find(id); it != g->members.end()) {
-                it->second.branch = dst;
-                if (dst == 0 && it->second.role == kBranchManager) it->second.role = kMember;
-            }
-        everyone(groupops::kOpUsersMoved, [&] {
-            SequenceBuilder moved;
-            for (const QString& id : ids) moved.string(id);
-            return SequenceBuilder().integer(src).integer(dst).sequence(moved).build();
-        });
-        return true;
-    }
-    case groupops::kOpAsgDeputy:    // deputies made
-    case groupops::kOpRvkDeputy: {  // deputies revoked
-        const QStringList ids = idsOf(r, 0);
-        const bool creator = mine && groups_[mine].creator == me;
-        if (!creator) {
-            fail(from, op == groupops::kOpAsgDeputy ? groupops::kOpAsgDeputyRefused : groupops::kOpRvkDeputyRefused,
-                 kRefused);
-            return true;
-        }
-        for (const QString& id : ids)
-            if (auto it = groups_[mine].members.find(id); it != groups_[mine].members.end() && id != me)
-                it->second.role = op == groupops::kOpAsgDeputy ? kDeputy : kMember;
-        everyone(op == groupops::kOpAsgDeputy ? groupops::kOpDeputyAssigned : groupops::kOpDeputyRevoked,
-                 [&] { return idsBody(ids); });
-        return true;
-    }
-    case groupops::kOpBranchMng: {  // a branch's manager set or cleared
-        const qint32 id = r.integer(0);
-        const QString user = r.string(1);
-        Group* g = mine ? &groups_[mine] : nullptr;
-        if (!r.ok() || !manages(mine, me) || !g->branches.count(id)) {
-            fail(from, groupops::kOpBranchMngRefused, kRefused);
-            return true;
-        }
-        Branch& b = g->branches[id];
-        if (auto old = g->members.find(b.manager); old != g->members.end() && old->second.role == kBranchManager)
-            old->second.role = kMember;
-        b.manager = user;
-        if (auto now = g->members.find(user); now != g->members.end() && now->second.role == kMember)
-            now->second.role = kBranchManager;
-        everyone(groupops::kOpBranchMngSet, [&] { return SequenceBuilder().integer(id).string(user).build(); });
-        return true;
-    }
-    case groupops::kOpRenBranch: {  // a branch renamed
-        const qint32 id = r.integer(0);
-        const QString name = r.string(1);
-        if (!r.ok() || !manages(mine, me) || !groups_[mine].branches.count(id)) {
-            fail(from, groupops::kOpRenBranchRefused, kRefused);
-            return true;
-        }
-        groups_[mine].branches[id].name = name;
-        everyone(groupops::kOpBranchRenamed, [&] { return SequenceBuilder().integer(id).string(name).build(); });
-        return true;
-    }
-    case groupops::kOpTickOff: {  // members removed
-        const QStringList ids = idsOf(r, 0);
-        if (!manages(mine, me) || ids.contains(groups_[mine].creator)) {
-            fail(from, groupops::kOpTickOffRefused, kRefused);
-            return true;
-        }
-        everyone(groupops::kOpTickedOff, [&] { return idsBody(ids); });
-        for (const QString& id : ids) groups_[mine].members.erase(id);
-        return true;
-    }
-    case groupops::kOpLeave: {  // the user leaves
-        if (!mine || groups_[mine].creator == me) {
-            fail(from, groupops::kOpLeaveRefused, kRefused);
-            return true;
-        }
-        everyone(groupops::kOpLeft, [&] { return SerObjectPtr(std::make_unique<TKXGONETSERStringObject>(me)); });
-        groups_[mine].members.erase(me);
-        return true;
-    }
-    case groupops::kOpPostDiagram: {  // a diagram posted to the own group or the hall
-        const qint32 dest = r.integer(0);
-        if (r.ok() && dest == kHallDiagram) {
-            BodyReader in(message);
-            const qint32 kind = in.integer(2);
-            const QString record = in.string(3), marks = in.string(4), note = in.string(5);
-            if (!in.ok()) return true;
-            // Everyone logged in, the poster too, learns it under the poster's own id.
-            const QString id = QStringLiteral("h%1").arg(nextDiagram_++);
-            for (RelayLink* link : links)
-                if (!link->userId().isEmpty())
-                    link->sendFrame(TKXGONETUtils::crt_Msg(1, groupops::kOpDiagramPosted,
-                                                           SequenceBuilder()
-                                                               .integer(dest)
-                                                               .string(id)
-                                                               .string(me)
-                                                               .integer(kind)
-                                                               .string(record)
-                                                               .string(marks)
-                                                               .string(note)
-                                                               .build()));
-            return true;
-        }
-        if (!r.ok() || dest != mine || mine == 0) return false;
-        const QString id = QStringLiteral("g%1").arg(nextDiagram_++);
-        toMembers(
-            mine, 1, groupops::kOpDiagramPosted,
-            [&] {
-                BodyReader in(message);
-                return SequenceBuilder()
-                    .integer(dest)
-                    .string(id)
-                    .string(in.string(1))
-                    .integer(in.integer(2))
-                    .string(in.string(3))
-                    .string(in.string(4))
-                    .string(in.string(5))
-                    .build();
-            },
-            links);
-        return true;
-    }
-    case goroomops::kOpPhrase:
-    case goroomops::kOpChatLine: {  // group chat
-        const qint32 room = r.integer(0);
-        if (!r.ok() || room != kGroupChat) return false;
-        if (mine)
-            toMembers(
-                mine, message.get_Msg_Type(), op,
-                [&] { return SerObjectPtr(TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded())); },
-                links);
-        return true;
-    }
-    default: return false;
-    }
+            q.mine, q.message.get_Msg_Type(), q.op,
+            [&] { return SerObjectPtr(TKXGONETSERCodeUtils::decodeSEROBJ(q.message.MSG_Body->get_Encoded())); },
+            q.links);
+    return true;
 }

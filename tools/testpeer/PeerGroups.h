@@ -149,6 +149,34 @@ private:
     // The group score contest: registering a branch (3571) and cancelling
     // it (3573); false for any other frame.
     bool handleContests(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // A group request as its member sees it: the frame, its operation, the
+    // sender and the sender's group (0 for none).
+    struct Request {
+        RelayLink& from;
+        const TKXGONETSERMessage& message;
+        const std::vector<RelayLink*>& links;
+        qint32 op;
+        QString me;
+        qint32 mine;
+    };
+    // One member per group request (handle's table names their operations);
+    // each says whether the frame was its own.
+    bool lists(const Request& q);
+    bool application(const Request& q);
+    bool invitation(const Request& q);
+    bool joinAnswer(const Request& q);
+    bool branchCreation(const Request& q);
+    bool branchDeletion(const Request& q);
+    bool membersMove(const Request& q);
+    bool deputies(const Request& q);
+    bool branchManager(const Request& q);
+    bool branchRenaming(const Request& q);
+    bool tickOff(const Request& q);
+    bool leaving(const Request& q);
+    bool diagramPost(const Request& q);
+    bool groupChat(const Request& q);
+    // To every online member of the sender's group, by the group channel.
+    void toOwnGroup(const Request& q, qint32 op, const std::function<SerObjectPtr()>& body);
     friend class PeerTeamLeague;
     // The creator, a deputy or the branch's own manager enters a branch of
     // the group into a contest.

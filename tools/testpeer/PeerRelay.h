@@ -89,6 +89,14 @@ struct RelayRow {
 
 std::span<const RelayRow> relayRows();
 
+// A claim that ends a chess game: the result code when the claimant moves
+// first and when he moves second.
+struct PeerChessClaim {
+    qint32 op;
+    const char* firstClaims;
+    const char* secondClaims;
+};
+
 class PeerRelay {
 public:
     PeerRelay();
@@ -223,9 +231,36 @@ private:
     // watcher form, [room, the user's id] and the answer's Boolean.
     void tellChessWatchers(qint32 room, const std::array<QString, 2>& players, qint32 watchersOp, const QString& userId,
                            std::optional<bool> agreed);
-    // Chinese chess pairing and the results the server decides (PeerRelayCchess.cpp).
-    bool cchess(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // The chess games' requests in relay mode (PeerRelayChess.cpp): the game
+    // application and its answer, the paired room, the conditions between
+    // the two players, the first mover, take-back and draw requests and the
+    // results the server decides from a player's claim, handled by one
+    // dispatcher over the game's table below. True when the frame was one.
+    struct ChessRelayGame;
+    struct ChessCall;
+    using ChessClaim = PeerChessClaim;
+    bool chessGame(const ChessRelayGame& game, RelayLink& from, const TKXGONETSERMessage& message,
+                   const std::vector<RelayLink*>& links);
+    bool chessApply(const ChessCall& c);
+    bool chessAnswer(const ChessCall& c);
+    bool chessGameKind(const ChessCall& c);
+    bool chessConditions(const ChessCall& c);
+    bool chessFirstMover(const ChessCall& c);
+    bool chessRequest(const ChessCall& c);
+    bool chessDrawAnswer(const ChessCall& c);
+    bool chessClaim(const ChessCall& c, const ChessClaim& claim);
+    // Chinese chess (PeerRelayCchess.cpp): the game's table, and what its
+    // room's book keeps.
+    static const ChessRelayGame kCchessRelay;
+    bool cchess(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
+        return chessGame(kCchessRelay, from, message, links);
+    }
     void cchessResult(qint32 room, const QString& userId, const QString& code);
+    void cchessPaired(qint32 room, const QString& owner, const QString& challenger);
+    bool cchessConditions(const ChessCall& c);
+    bool cchessFirstMover(const ChessCall& c);
+    std::optional<std::array<QString, 2>> cchessPlayers(qint32 room) const;
+    bool cchessMovesFirst(qint32 room, const QString& user) const;
     // The chess games' own play rooms (PeerRelayChessRooms.cpp): a creation
     // request of either game; true when the frame was one.
     bool chessRoomRequest(RelayLink& from, const TKXGONETSERMessage& message);
@@ -242,14 +277,42 @@ private:
         QByteArray conditions;
     };
     std::map<qint32, std::shared_ptr<CchessRoom>> cchessRooms_;
-    // International chess pairing, colours and results (PeerRelayIchess.cpp).
-    bool handleIchess(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // International chess (PeerRelayIchess.cpp): the game's table; its
+    // players are a room's first two members, and the peer keeps who plays
+    // white and the conditions.
+    static const ChessRelayGame kIchessRelay;
+    bool handleIchess(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
+        return chessGame(kIchessRelay, from, message, links);
+    }
+    void ichessResult(qint32 room, const QString& userId, const QString& code);
+    bool ichessConditions(const ChessCall& c);
+    bool ichessFirstMover(const ChessCall& c);
+    bool ichessDrawAnswer(const ChessCall& c);
+    std::optional<std::array<QString, 2>> ichessPlayers(qint32 room) const;
+    bool ichessMovesFirst(qint32 room, const QString& user) const;
+    std::vector<RelayLink*> ichessMembers(qint32 room) const;
+    // The player of the room's first two members who is not white.
+    QString ichessBlack(qint32 room, const QString& white) const;
     std::map<qint32, QString> ichessWhite_;
     // The conditions of each room's game, as the proposer sent them.
     std::map<qint32, QByteArray> ichessConditions_;
     // School rooms (PeerRelaySchool.cpp): true when the frame was school traffic.
     struct SchoolRoom;
     bool school(RelayLink& from, const TKXGONETSERMessage& message);
+    // A frame to a school room: the sender, the room and its members.
+    struct SchoolCall;
+    // One member per school request (school's table names their
+    // operations); each says whether the frame was school traffic.
+    bool schoolCreation(RelayLink& from, const TKXGONETSERMessage& message);
+    bool schoolEntry(const SchoolCall& c);
+    bool schoolChessBoard(const SchoolCall& c);
+    bool schoolGoBoard(const SchoolCall& c);
+    bool schoolVoice(const SchoolCall& c);
+    bool schoolVoiceChannel(const SchoolCall& c);
+    bool schoolMicGiven(const SchoolCall& c);
+    bool schoolMicReturned(const SchoolCall& c);
+    bool schoolFreedom(const SchoolCall& c);
+    bool schoolHand(const SchoolCall& c);
     // A chess lesson's teacher whose connection went away is waited for;
     // logged in again, he gets his room back.
     void schoolDropped(const RelayLink& link);

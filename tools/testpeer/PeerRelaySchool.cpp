@@ -163,33 +163,28 @@ struct PeerRelay::SchoolRoom {
     qint32 departures = 0;
 };
 
+struct PeerRelay::SchoolCall {
+    RelayLink& from;
+    const TKXGONETSERMessage& message;
+    qint32 op;
+    qint32 room;
+    SchoolRoom& s;
+    std::vector<RelayLink*>& all;
+    bool fromTeacher;
+};
+
+namespace {
+
+void toSchool(const std::vector<RelayLink*>& all, qint32 op, SerObjectPtr body) {
+    for (RelayLink* link : all) send(link, kAnswer, op, copyBody(body.get()));
+}
+
+}  // namespace
+
 bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
     const qint32 op = message.get_Head_Operation();
-    BodyReader r(message);
-    if (op == schoolops::kOpCreate || op == kCChessBase + kOpChsCreate || op == kIChessBase + kOpChsCreate) {
-        const QString note = r.string(0);
-        const bool voice = r.boolean(1);
-        if (!r.ok()) return false;
-        const qint32 room = newRoom({&from});
-        // The class room is listed in the halls with its description.
-        Room& listed = rooms_[room];
-        listed.listed = true;
-        listed.kind = PeerHallLists::kClassRoom;
-        listed.game = op == schoolops::kOpCreate         ? kChessTypeGo
-                      : op == kCChessBase + kOpChsCreate ? kChessTypeCChess
-                                                         : kChessTypeIChess;
-        listed.note = note;
-        auto state = std::make_shared<SchoolRoom>();
-        state->teacher = &from;
-        state->teacherId = from.userId();
-        state->chess = op == schoolops::kOpCreate ? 0 : op - kOpChsCreate;
-        state->voice = voice;
-        state->mic = from.userId();
-        schools_[room] = state;
-        send(&from, kAnswer, state->chess ? state->chess + kOpChsCreated : schoolops::kOpCreated,
-             net::SequenceBuilder().integer(room).boolean(voice).build());
-        return true;
-    }
+    if (op == schoolops::kOpCreate || op == kCChessBase + kOpChsCreate || op == kIChessBase + kOpChsCreate)
+        return schoolCreation(from, message);
     // Everything else names a school room first (or is its number alone).
     const auto roomOfBody = [&]() -> std::optional<qint32> {
         if (const auto bare = serInteger(message.MSG_Body.get())) return bare;
@@ -203,161 +198,220 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
     const auto members = rooms_.find(*room);
     if (found == schools_.end() || members == rooms_.end()) return false;
     SchoolRoom& s = *found->second;
-    std::vector<RelayLink*>& all = members->second.members;
-    const auto toAll = [&](qint32 toOp, SerObjectPtr body) {
-        for (RelayLink* link : all) send(link, kAnswer, toOp, copyBody(body.get()));
-    };
-    const bool fromTeacher = &from == s.teacher;
+    const SchoolCall c{from, message, op, *room, s, members->second.members, &from == s.teacher};
 
-    if (op == hallops::kOpEnterRoom) {
-        if (std::find(all.begin(), all.end(), &from) != all.end()) return true;
-        for (RelayLink* link : all) {
-            if (link == s.teacher && !s.chess)
-                send(link, kAnswer, schoolops::kOpUserCame,
-                     net::SequenceBuilder().integer(*room).string(from.userId()).integer(0).build());
-            else
-                send(link, kAnswer, hallops::kOpUserEntered,
-                     net::SequenceBuilder().integer(*room).string(from.userId()).build());
-        }
-        all.push_back(&from);
-        net::SequenceBuilder users, hands;
-        for (RelayLink* link : all) users.string(link->userId());
-        for (const QString& id : s.hands) hands.string(id);
-        if (s.chess) {
-            const auto none = [] { return net::SequenceBuilder(); };
-            net::SequenceBuilder state;
-            state.integer(*room)
-                .boolean(s.voice)
-                .string(s.teacherId)
-                .string(s.teacherId)
-                .integer(0)
-                .string(s.mic)
-                .integer(teacherWait_)
-                .boolean(s.freeDgm)
-                .boolean(s.freeHnd)
-                .integer(kChsNoBoard)
-                .string(QString())
-                .integer(0)
-                .sequence(users)
-                .sequence(hands)
-                .sequence(none())
-                .sequence(none())
-                .sequence(none())
-                .sequence(none())
-                .sequence(none());
-            send(&from, kAnswer, s.chess + kOpChsState, state.build());
-            for (const QByteArray& frame : s.board) from.sendFrame(frame);
-            return true;
-        }
-        net::SequenceBuilder snapshot;
-        snapshot.integer(*room)
+    if (op == hallops::kOpEnterRoom) return schoolEntry(c);
+    // Chess board actions reach the students one operation up.
+    if (s.chess && c.fromTeacher && op >= s.chess + kChsBoardFirst && op <= s.chess + kChsBoardLast && op % 2 == 0 &&
+        message.get_Msg_Type() == 0)
+        return schoolChessBoard(c);
+    // The teacher's board actions (operations 1002 to 1015) reach the attendees.
+    if (c.fromTeacher && op >= schoolops::kOpStone && op <= schoolops::kOpClearSgf && message.get_Msg_Type() == 0)
+        return schoolGoBoard(c);
+    static constexpr struct {
+        qint32 op;
+        bool (PeerRelay::*handler)(const SchoolCall&);
+    } kHandlers[] = {
+        {schoolops::kOpVoice, &PeerRelay::schoolVoice},
+        {schoolops::kOpVoiceChannel, &PeerRelay::schoolVoiceChannel},
+        {schoolops::kOpMicGive, &PeerRelay::schoolMicGiven},
+        {schoolops::kOpMicReturn, &PeerRelay::schoolMicReturned},
+        {schoolops::kOpFreeDgm, &PeerRelay::schoolFreedom},
+        {schoolops::kOpFreeHnd, &PeerRelay::schoolFreedom},
+        {schoolops::kOpRaiseHand, &PeerRelay::schoolHand},
+    };
+    for (const auto& [handled, handler] : kHandlers)
+        if (handled == op) return (this->*handler)(c);
+    return false;
+}
+
+bool PeerRelay::schoolCreation(RelayLink& from, const TKXGONETSERMessage& message) {
+    const qint32 op = message.get_Head_Operation();
+    BodyReader r(message);
+    const QString note = r.string(0);
+    const bool voice = r.boolean(1);
+    if (!r.ok()) return false;
+    const qint32 room = newRoom({&from});
+    // The class room is listed in the halls with its description.
+    Room& listed = rooms_[room];
+    listed.listed = true;
+    listed.kind = PeerHallLists::kClassRoom;
+    listed.game = op == schoolops::kOpCreate         ? kChessTypeGo
+                  : op == kCChessBase + kOpChsCreate ? kChessTypeCChess
+                                                     : kChessTypeIChess;
+    listed.note = note;
+    auto state = std::make_shared<SchoolRoom>();
+    state->teacher = &from;
+    state->teacherId = from.userId();
+    state->chess = op == schoolops::kOpCreate ? 0 : op - kOpChsCreate;
+    state->voice = voice;
+    state->mic = from.userId();
+    schools_[room] = state;
+    send(&from, kAnswer, state->chess ? state->chess + kOpChsCreated : schoolops::kOpCreated,
+         net::SequenceBuilder().integer(room).boolean(voice).build());
+    return true;
+}
+
+bool PeerRelay::schoolEntry(const SchoolCall& c) {
+    SchoolRoom& s = c.s;
+    std::vector<RelayLink*>& all = c.all;
+    RelayLink& from = c.from;
+    if (std::find(all.begin(), all.end(), &from) != all.end()) return true;
+    for (RelayLink* link : all) {
+        if (link == s.teacher && !s.chess)
+            send(link, kAnswer, schoolops::kOpUserCame,
+                 net::SequenceBuilder().integer(c.room).string(from.userId()).integer(0).build());
+        else
+            send(link, kAnswer, hallops::kOpUserEntered,
+                 net::SequenceBuilder().integer(c.room).string(from.userId()).build());
+    }
+    all.push_back(&from);
+    net::SequenceBuilder users, hands;
+    for (RelayLink* link : all) users.string(link->userId());
+    for (const QString& id : s.hands) hands.string(id);
+    if (s.chess) {
+        const auto none = [] { return net::SequenceBuilder(); };
+        net::SequenceBuilder state;
+        state.integer(c.room)
             .boolean(s.voice)
             .string(s.teacherId)
             .string(s.teacherId)
-            .integer(kBoardSize)
+            .integer(0)
             .string(s.mic)
             .integer(teacherWait_)
             .boolean(s.freeDgm)
             .boolean(s.freeHnd)
-            .integer(kFreeBoard)
+            .integer(kChsNoBoard)
             .string(QString())
             .integer(0)
             .sequence(users)
             .sequence(hands)
-            .sequence(net::SequenceBuilder())
-            .sequence(net::SequenceBuilder())
-            .sequence(net::SequenceBuilder())
-            .sequence(net::SequenceBuilder());
-        send(&from, kAnswer, schoolops::kOpSnapshot, snapshot.build());
+            .sequence(none())
+            .sequence(none())
+            .sequence(none())
+            .sequence(none())
+            .sequence(none());
+        send(&from, kAnswer, s.chess + kOpChsState, state.build());
         for (const QByteArray& frame : s.board) from.sendFrame(frame);
         return true;
     }
-    // Chess board actions reach the students one operation up.
-    if (s.chess && fromTeacher && op >= s.chess + kChsBoardFirst && op <= s.chess + kChsBoardLast && op % 2 == 0 &&
-        message.get_Msg_Type() == 0) {
-        const QByteArray frame = TKXGONETUtils::crt_Msg(kAnswer, op + 1, copyBody(message.MSG_Body.get()));
-        s.board.push_back(frame);
-        s.taught.apply(op - s.chess, message);
-        for (RelayLink* link : all)
-            if (link != &from) link->sendFrame(frame);
-        return true;
+    net::SequenceBuilder snapshot;
+    snapshot.integer(c.room)
+        .boolean(s.voice)
+        .string(s.teacherId)
+        .string(s.teacherId)
+        .integer(kBoardSize)
+        .string(s.mic)
+        .integer(teacherWait_)
+        .boolean(s.freeDgm)
+        .boolean(s.freeHnd)
+        .integer(kFreeBoard)
+        .string(QString())
+        .integer(0)
+        .sequence(users)
+        .sequence(hands)
+        .sequence(net::SequenceBuilder())
+        .sequence(net::SequenceBuilder())
+        .sequence(net::SequenceBuilder())
+        .sequence(net::SequenceBuilder());
+    send(&from, kAnswer, schoolops::kOpSnapshot, snapshot.build());
+    for (const QByteArray& frame : s.board) from.sendFrame(frame);
+    return true;
+}
+
+bool PeerRelay::schoolChessBoard(const SchoolCall& c) {
+    const QByteArray frame = TKXGONETUtils::crt_Msg(kAnswer, c.op + 1, copyBody(c.message.MSG_Body.get()));
+    c.s.board.push_back(frame);
+    c.s.taught.apply(c.op - c.s.chess, c.message);
+    for (RelayLink* link : c.all)
+        if (link != &c.from) link->sendFrame(frame);
+    return true;
+}
+
+bool PeerRelay::schoolGoBoard(const SchoolCall& c) {
+    SerObjectPtr body = copyBody(c.message.MSG_Body.get());
+    if (c.op == schoolops::kOpLoadSgf) {
+        BodyReader b(c.message);
+        const QString sgf = b.string(3);
+        if (!b.ok()) return true;
+        body = net::SequenceBuilder().integer(c.room).string(sgf).build();
+    } else if (c.op == schoolops::kOpClearSgf) {
+        body = std::make_unique<TKXGONETSERIntegerObject>(c.room);
     }
-    // The teacher's board actions (operations 1002 to 1015) reach the attendees.
-    const qint32 boardOp = op;
-    if (fromTeacher && boardOp >= schoolops::kOpStone && boardOp <= schoolops::kOpClearSgf &&
-        message.get_Msg_Type() == 0) {
-        SerObjectPtr body = copyBody(message.MSG_Body.get());
-        if (boardOp == schoolops::kOpLoadSgf) {
-            BodyReader b(message);
-            const QString sgf = b.string(3);
-            if (!b.ok()) return true;
-            body = net::SequenceBuilder().integer(*room).string(sgf).build();
-        } else if (boardOp == schoolops::kOpClearSgf) {
-            body = std::make_unique<TKXGONETSERIntegerObject>(*room);
-        }
-        const QByteArray frame = TKXGONETUtils::crt_Msg(0, boardOp, std::move(body));
-        s.goLesson.apply(boardOp, message);
-        s.board.push_back(frame);
-        for (RelayLink* link : all)
-            if (link != &from) link->sendFrame(frame);
-        return true;
-    }
-    switch (op) {
-    case schoolops::kOpVoice: {
-        const TKXGONETSERObject* data = r.value(1);
-        if (!r.ok() || from.userId() != s.mic || data->get_Type() != SER_TAG_STRING) return true;
-        const QByteArray bytes = static_cast<const TKXGONETSERStringObject*>(data)->receivedBytes();
-        for (RelayLink* link : all) {
-            if (link == &from) continue;
-            if (s.overUdp.contains(link))
-                link->sendDatagram(bytes);
-            else
-                send(link, kAnswer, schoolops::kOpVoiceReceived,
-                     net::SequenceBuilder().integer(*room).value(TKXGONETSERStringObject::fromBytes(bytes)).build());
-        }
-        return true;
-    }
-    case schoolops::kOpVoiceChannel:
-        if (r.boolean(1))
-            s.overUdp.insert(&from);
+    const QByteArray frame = TKXGONETUtils::crt_Msg(0, c.op, std::move(body));
+    c.s.goLesson.apply(c.op, c.message);
+    c.s.board.push_back(frame);
+    for (RelayLink* link : c.all)
+        if (link != &c.from) link->sendFrame(frame);
+    return true;
+}
+
+bool PeerRelay::schoolVoice(const SchoolCall& c) {
+    BodyReader r(c.message);
+    const TKXGONETSERObject* data = r.value(1);
+    if (!r.ok() || c.from.userId() != c.s.mic || data->get_Type() != SER_TAG_STRING) return true;
+    const QByteArray bytes = static_cast<const TKXGONETSERStringObject*>(data)->receivedBytes();
+    for (RelayLink* link : c.all) {
+        if (link == &c.from) continue;
+        if (c.s.overUdp.contains(link))
+            link->sendDatagram(bytes);
         else
-            s.overUdp.remove(&from);
-        return true;
-    case schoolops::kOpMicGive: {
-        const QString user = r.string(1);
-        if (!r.ok() || !fromTeacher) return true;
-        s.mic = user;
-        s.hands.remove(user);
-        toAll(schoolops::kOpMicNow, net::SequenceBuilder().integer(*room).string(user).integer(kMarkGiven).build());
-        return true;
+            send(link, kAnswer, schoolops::kOpVoiceReceived,
+                 net::SequenceBuilder().integer(c.room).value(TKXGONETSERStringObject::fromBytes(bytes)).build());
     }
-    case schoolops::kOpMicReturn:
-        if (from.userId() != s.mic) return true;
-        s.mic = s.teacherId;
-        toAll(schoolops::kOpMicNow, net::SequenceBuilder().integer(*room).string(s.mic).integer(kMarkReturned).build());
-        return true;
-    case schoolops::kOpFreeDgm:
-    case schoolops::kOpFreeHnd: {
-        const bool allowed = r.boolean(1);
-        if (!r.ok() || !fromTeacher) return true;
-        (op == schoolops::kOpFreeDgm ? s.freeDgm : s.freeHnd) = allowed;
-        if (op == schoolops::kOpFreeHnd) s.hands.clear();
-        toAll(op + 1, net::SequenceBuilder().integer(*room).boolean(allowed).build());
-        return true;
-    }
-    case schoolops::kOpRaiseHand: {
-        const bool raised = r.boolean(1);
-        if (!r.ok() || fromTeacher || !s.freeHnd) return true;
-        if (raised)
-            s.hands.insert(from.userId());
-        else
-            s.hands.remove(from.userId());
-        toAll(schoolops::kOpRaiseHand + 1,
-              net::SequenceBuilder().integer(*room).string(from.userId()).boolean(raised).build());
-        return true;
-    }
-    default: return false;
-    }
+    return true;
+}
+
+bool PeerRelay::schoolVoiceChannel(const SchoolCall& c) {
+    BodyReader r(c.message);
+    if (r.boolean(1))
+        c.s.overUdp.insert(&c.from);
+    else
+        c.s.overUdp.remove(&c.from);
+    return true;
+}
+
+bool PeerRelay::schoolMicGiven(const SchoolCall& c) {
+    BodyReader r(c.message);
+    const QString user = r.string(1);
+    if (!r.ok() || !c.fromTeacher) return true;
+    c.s.mic = user;
+    c.s.hands.remove(user);
+    toSchool(c.all, schoolops::kOpMicNow,
+             net::SequenceBuilder().integer(c.room).string(user).integer(kMarkGiven).build());
+    return true;
+}
+
+bool PeerRelay::schoolMicReturned(const SchoolCall& c) {
+    if (c.from.userId() != c.s.mic) return true;
+    c.s.mic = c.s.teacherId;
+    toSchool(c.all, schoolops::kOpMicNow,
+             net::SequenceBuilder().integer(c.room).string(c.s.mic).integer(kMarkReturned).build());
+    return true;
+}
+
+// Free diagrams or free hands allowed or not.
+bool PeerRelay::schoolFreedom(const SchoolCall& c) {
+    BodyReader r(c.message);
+    const bool allowed = r.boolean(1);
+    if (!r.ok() || !c.fromTeacher) return true;
+    (c.op == schoolops::kOpFreeDgm ? c.s.freeDgm : c.s.freeHnd) = allowed;
+    if (c.op == schoolops::kOpFreeHnd) c.s.hands.clear();
+    toSchool(c.all, c.op + 1, net::SequenceBuilder().integer(c.room).boolean(allowed).build());
+    return true;
+}
+
+bool PeerRelay::schoolHand(const SchoolCall& c) {
+    BodyReader r(c.message);
+    const bool raised = r.boolean(1);
+    if (!r.ok() || c.fromTeacher || !c.s.freeHnd) return true;
+    if (raised)
+        c.s.hands.insert(c.from.userId());
+    else
+        c.s.hands.remove(c.from.userId());
+    toSchool(c.all, schoolops::kOpRaiseHand + 1,
+             net::SequenceBuilder().integer(c.room).string(c.from.userId()).boolean(raised).build());
+    return true;
 }
 
 void PeerRelay::schoolDropped(const RelayLink& link) {

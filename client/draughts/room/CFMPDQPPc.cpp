@@ -1,4 +1,5 @@
 #include "CFMPDQPPc.h"
+#include "client/room/TKXGoRecordRoomParts.h"
 #include "TKXPDEventHook.h"
 
 #include "client/draughts/CKXPDMoveGrid.h"
@@ -27,11 +28,7 @@ constexpr int kRightColumn = 250;
 constexpr int kMenuLift = 58;
 const QColor kMaroon(128, 0, 0);
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
+using recordroom::makeButton;
 
 }  // namespace
 
