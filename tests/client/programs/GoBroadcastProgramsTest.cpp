@@ -4,7 +4,8 @@
 // rooms; the commentator's study stone and his diagram's note reach the
 // watcher and never join the record; when the commentator leaves pausing
 // the broadcast, the watcher reads the pause and his board follows the game
-// again at its last move.
+// again at its last move; the commentator comes back to the whole of it, and
+// may end the broadcast only once the operator has ended the game.
 
 #include "GamesFixture.h"
 
@@ -25,8 +26,8 @@ protected:
         relay = newestRoom(*op, kRelayRoom);
         if (relay <= 0) return false;
         const std::pair<const char*, const char*> fields[] = {
-            {"Edit_GMName", "名人战"},  {"Edit_BKName", "甲"},  {"Edit_BKLevel", "九段"}, {"Edit_WTName", "乙"},
-            {"Edit_WTLevel", "八段"}, {"Edit_LmtTime", "60"}, {"Edit_LmtSec", "30"},  {"Edit_SecCt", "3"}};
+            {"Edit_GMName", "名人战"}, {"Edit_BKName", "甲"},  {"Edit_BKLevel", "九段"}, {"Edit_WTName", "乙"},
+            {"Edit_WTLevel", "八段"},  {"Edit_LmtTime", "60"}, {"Edit_LmtSec", "30"},    {"Edit_SecCt", "3"}};
         for (const auto& [name, text] : fields)
             if (!type(*op, relay, name, QString::fromUtf8(text))) return false;
         return op->click(relay, "Btn_SureGmInfo") &&
@@ -69,7 +70,7 @@ protected:
     int moves = 0;
 };
 
-TEST_F(GoBroadcastProgramsTest, TheRelayedGameTheCommentatorsStudyAndHisPauseReachTheWatcher) {
+TEST_F(GoBroadcastProgramsTest, TheRelayedGameAndTheCommentatorsStudyPauseReturnAndEndReachTheWatcher) {
     op = open("u1009", kGo);
     commentator = open("u1002", kGo);
     watcher = open("u1003", kGo);
@@ -94,11 +95,11 @@ TEST_F(GoBroadcastProgramsTest, TheRelayedGameTheCommentatorsStudyAndHisPauseRea
 
     // The commentator studies a white stone at D16 and posts it with a note:
     // the watcher's big board shows the study, the record keeps three moves.
-    ASSERT_TRUE(commentator->call("play", {{"room", bc}, {"move", QJsonObject{{"x", 3}, {"y", 15}}}}).value("ok").toBool());
+    ASSERT_TRUE(
+        commentator->call("play", {{"room", bc}, {"move", QJsonObject{{"x", 3}, {"y", 15}}}}).value("ok").toBool());
     ASSERT_TRUE(watcher->roomHas(bc, [](const QJsonObject& r) { return r.value("mode").toInt() == kStudy; }));
-    ASSERT_TRUE(watcher->roomHas(bc, [&](const QJsonObject& r) {
-        return r.value("board") == commentator->room(bc).value("board");
-    }));
+    ASSERT_TRUE(watcher->roomHas(
+        bc, [&](const QJsonObject& r) { return r.value("board") == commentator->room(bc).value("board"); }));
     const QString studied = watcher->room(bc).value("board").toString();
     EXPECT_NE(studied, game);
     EXPECT_EQ(studied.count(QLatin1Char('O')), game.count(QLatin1Char('O')) + 1);
@@ -106,7 +107,8 @@ TEST_F(GoBroadcastProgramsTest, TheRelayedGameTheCommentatorsStudyAndHisPauseRea
     const QString note = QStringLiteral("白棋点三三");
     ASSERT_TRUE(type(*commentator, bc, "Memo_GmVaryText", note));
     ASSERT_TRUE(commentator->click(bc, "Btn_UpChange"));
-    for (Program* p : {commentator, watcher}) EXPECT_TRUE(paneShows(*p, "WB_GMVaryMsg", note)) << p->user().toStdString();
+    for (Program* p : {commentator, watcher})
+        EXPECT_TRUE(paneShows(*p, "WB_GMVaryMsg", note)) << p->user().toStdString();
 
     // A relayed move during the study is recorded on the watcher's board
     // but not shown there; the small board plays it.
@@ -124,10 +126,45 @@ TEST_F(GoBroadcastProgramsTest, TheRelayedGameTheCommentatorsStudyAndHisPauseRea
     ASSERT_TRUE(commentator->call("action", {{"room", bc}, {"name", "Mnu_ExtMtnRm"}}).value("ok").toBool());
     EXPECT_TRUE(commentatorLine(QStringLiteral("讲解暂停中")));
     EXPECT_TRUE(watcher->roomHas(bc, [&](const QJsonObject& r) {
-        return r.value("mode").toInt() == kFollow && r.value("index").toInt() == 4 && r.value("board").toString() == four;
+        return r.value("mode").toInt() == kFollow && r.value("index").toInt() == 4 &&
+               r.value("board").toString() == four;
     })) << compact(watcher->room(bc)).toStdString();
     EXPECT_FALSE(watcher->text(bc, "WB_GMVaryMsg").contains(note));
+    EXPECT_FALSE(watcher->room(bc).value("users").toArray().contains("u1002"));
     screenshot(*watcher, bc, QStringLiteral("goBroadcastPaused.png"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return commentator->call("roomOfType", {{"type", kCommentatorRoom}}).value("room").toInt() == 0;
+        },
+        kWaitMs));
+
+    // He comes back to the whole game and his diagram at move 3; the
+    // watcher's line names him as the teacher again.
+    ASSERT_TRUE(commentator->call("enter", {{"room", bc}}).value("ok").toBool());
+    ASSERT_EQ(newestRoom(*commentator, kCommentatorRoom), bc);
+    EXPECT_TRUE(recorded(*commentator, bc, 4));
+    EXPECT_EQ(commentator->room(bc).value("board").toString(), four);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return watcher->text(bc, "Label_BocMngUserInfo").startsWith(QStringLiteral("老师 :  Ruoshui ( ")); },
+        kWaitMs))
+        << watcher->text(bc, "Label_BocMngUserInfo").toStdString();
+    ASSERT_TRUE(commentator->click(bc, "Btn_goPres"));
+    EXPECT_TRUE(paneShows(*commentator, "WB_GMVaryMsg", note));
+
+    // While the game goes on the commentator may only pause; once the
+    // operator has ended it, only end the broadcast, which the watcher reads.
+    ASSERT_TRUE(commentator->click(bc, "Btn_RExtRoom"));
+    EXPECT_FALSE(commentator->call("action", {{"room", bc}, {"name", "Mnu_ExtDelRm"}}).value("ok").toBool());
+    const QString ending = QStringLiteral("黑中盘胜");
+    ASSERT_TRUE(type(*op, relay, "Memo_OtherInfo", ending));
+    ASSERT_TRUE(op->click(relay, "ChxBox_GmResult"));
+    ASSERT_TRUE(op->click(relay, "Btn_GmOver"));
+    ASSERT_TRUE(op->roomHas(relay, [](const QJsonObject& r) { return !r.value("playing").toBool(); }));
+    EXPECT_TRUE(paneShows(*watcher, "WB_GMVaryMsg", ending));
+    ASSERT_TRUE(commentator->click(bc, "Btn_RExtRoom"));
+    EXPECT_FALSE(commentator->call("action", {{"room", bc}, {"name", "Mnu_ExtMtnRm"}}).value("ok").toBool());
+    ASSERT_TRUE(commentator->call("action", {{"room", bc}, {"name", "Mnu_ExtDelRm"}}).value("ok").toBool());
+    EXPECT_TRUE(commentatorLine(QStringLiteral("讲解已结束")));
 }
 
 }  // namespace
