@@ -39,8 +39,10 @@ protected:
     }
 
     // demo and u1002 in a running game, demo guessed to move first (black).
-    bool startGame(Program& demo, Program& other) {
-        if (!putOn()) return false;
+    bool startGame(Program& demo, Program& other) { return putOn() && guessAndStart(demo, other); }
+
+    // The game put on starts: demo guesses to move first.
+    bool guessAndStart(Program& demo, Program& other) {
         if (!demo.waitFor(
                 {{"cmd", "modal"}},
                 [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); }, kWaitMs) ||
@@ -101,10 +103,13 @@ TEST_F(GoContestRoomProgramsTest, AWatcherComingInFollowsTheGameTenMovesBehindAn
     ASSERT_TRUE(recorded(*watcher, kRoom, 2));
     EXPECT_EQ(watcher->room(kRoom).value("status").toInt(), kUnderWay);
     EXPECT_FALSE(watcher->room(kRoom).value("playing").toBool());
+    // His clocks stand still until the record holds more moves than his delay.
+    EXPECT_FALSE(watcher->room(kRoom).value("clockRunning").toBool());
     const auto all = {demo, other, watcher};
     for (int n = 2; n < int(kMoves.size()); ++n) ASSERT_TRUE(play(n % 2 == 0 ? *demo : *other, n, all)) << n;
     const int played = int(kMoves.size());
     EXPECT_EQ(watcher->room(kRoom).value("moves").toInt(), played - kWatchDelay);
+    EXPECT_TRUE(watcher->room(kRoom).value("clockRunning").toBool());
     EXPECT_EQ(demo->room(kRoom).value("moves").toInt(), played);
 
     // A player's line reaches the other player's pane and the watchers' pane.
@@ -128,6 +133,38 @@ TEST_F(GoContestRoomProgramsTest, AWatcherComingInFollowsTheGameTenMovesBehindAn
     for (Program* p : {other, watcher})
         for (const char* key : {"board", "moves", "result"})
             EXPECT_EQ(p->room(kRoom).value(key), end.value(key)) << p->user().toStdString() << ": " << key;
+}
+
+// Both players' clocks run from the start for the players and for a
+// contest manager; an ordinary watcher's clocks stand still, since his board
+// lags behind the game.
+TEST_F(GoContestRoomProgramsTest, AtTheStartAWatcherKeepsTheClocksStillWhilePlayersAndAManagerRunThem) {
+    Program* demo = open("demo", kGo);
+    Program* other = open("u1002", kGo);
+    Program* watcher = open("u1003", kGo);
+    Program* manager = open("u1009", kGo);
+    ASSERT_TRUE(demo && other && watcher && manager);
+    ASSERT_TRUE(putOn());
+    for (Program* p : {watcher, manager}) {
+        p->call("enter", {{"room", kRoom}});
+        ASSERT_TRUE(p->roomHas(kRoom, [](const QJsonObject& r) { return r.value("status").toInt() == -1; }))
+            << p->user().toStdString();
+    }
+    ASSERT_TRUE(guessAndStart(*demo, *other));
+    const auto all = {demo, other, watcher, manager};
+    for (Program* p : all) ASSERT_TRUE(statusIs(*p, kUnderWay)) << p->user().toStdString();
+    const QString full = demo->controls(kRoom).value("SpTm_BK").toObject().value("text").toString();
+    ASSERT_TRUE(advanceAll(all, 3000));
+    const struct {
+        Program* program;
+        bool running;
+    } cases[] = {{demo, true}, {other, true}, {manager, true}, {watcher, false}};
+    for (const auto& c : cases) {
+        const QJsonObject room = c.program->room(kRoom);
+        EXPECT_EQ(room.value("clockRunning").toBool(), c.running) << c.program->user().toStdString();
+        const QString black = c.program->controls(kRoom).value("SpTm_BK").toObject().value("text").toString();
+        EXPECT_EQ(black == full, !c.running) << c.program->user().toStdString() << ": " << black.toStdString();
+    }
 }
 
 TEST_F(GoContestRoomProgramsTest, APlayerWhoseProgramRestartsGetsHisRoomBackAndAWatchingManagerJudgesTheGame) {

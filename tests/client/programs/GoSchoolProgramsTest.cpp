@@ -1,7 +1,8 @@
 // A Go lesson between two real programs: the teacher's program goes away
 // during the lesson; the attendee's room waits for him. Back in time, he
 // gets his room with the lesson's board; not back in time, the attendee's
-// room shows the lesson over.
+// room shows the lesson over. The teacher hands the microphone to a raised
+// hand and gets it back.
 
 #include "ProgramsFixture.h"
 
@@ -63,6 +64,28 @@ protected:
                 .value("text")
                 .toString()
                 .contains(text);
+        });
+    }
+
+    // Some pane of p's room shows the line.
+    bool paneShows(Program& p, const QString& line) {
+        return p.waitFor({{"cmd", "widgets"}, {"room", room}}, [&](const QJsonObject& w) {
+            const QJsonObject controls = w.value("controls").toObject();
+            for (auto it = controls.begin(); it != controls.end(); ++it)
+                if (it.key() != QLatin1String("Edit_Chat") && it->toObject().value("text").toString().contains(line))
+                    return true;
+            return false;
+        });
+    }
+    bool takeBackEnabled(bool enabled) {
+        return teacher->waitFor({{"cmd", "widgets"}, {"room", room}}, [&](const QJsonObject& w) {
+            return w.value("controls").toObject().value("SBtn_SdSet_RcPw").toObject().value("enabled").toBool() ==
+                   enabled;
+        });
+    }
+    static bool micWith(Program& p, qint32 room, const QString& usid, bool capturing) {
+        return p.roomHas(room, [&](const QJsonObject& r) {
+            return r.value("mic").toString() == usid && r.value("capturing").toBool() == capturing;
         });
     }
 
@@ -154,6 +177,51 @@ TEST_F(GoSchoolProgramsTest, ATeacherNotBackWhenTheWaitRunsOutHasEndedTheLesson)
     const QJsonObject controls = attendee->controls(room);
     for (const char* button : {"SBtn_SdSet_PHand", "SBtn_SdSet_Renp"})
         EXPECT_FALSE(controls.value(button).toObject().value("enabled").toBool()) << button;
+}
+
+// The teacher hands the microphone to the attendee who raised his hand:
+// both rooms hold him as its holder, the teacher reads the notice and may
+// take it back; taking it back returns it to the teacher in both rooms, and
+// so does the holder's leaving.
+TEST_F(GoSchoolProgramsTest, TheTeacherHandsTheMicrophoneToARaisedHandAndGetsItBack) {
+    beginLesson();
+    ASSERT_TRUE(attendee->click(room, "SBtn_SdSet_PHand"));
+    ASSERT_TRUE(teacher->roomHas(
+        room, [](const QJsonObject& r) { return r.value("hands").toArray().contains(QStringLiteral("u1001")); }));
+    EXPECT_TRUE(takeBackEnabled(false));
+    ASSERT_TRUE(teacher->call("school", {{"do", "menu"}, {"room", room}, {"user", "u1001"}, {"entry", "Mnu_Scl_SelPw"}})
+                    .value("ok")
+                    .toBool());
+    EXPECT_TRUE(micWith(*attendee, room, QStringLiteral("u1001"), true));
+    EXPECT_TRUE(teacher->roomHas(room, [](const QJsonObject& r) {
+        return r.value("mic").toString() == QStringLiteral("u1001") && r.value("hands").toArray().isEmpty();
+    })) << compact(teacher->room(room)).toStdString();
+    EXPECT_TRUE(paneShows(*teacher, QStringLiteral("老师把话筒交给了 青山。")));
+    EXPECT_TRUE(takeBackEnabled(true));
+
+    ASSERT_TRUE(teacher->click(room, "SBtn_SdSet_RcPw"));
+    EXPECT_TRUE(micWith(*attendee, room, QStringLiteral("u1002"), false));
+    EXPECT_TRUE(teacher->roomHas(
+        room, [](const QJsonObject& r) { return r.value("mic").toString() == QStringLiteral("u1002"); }));
+    EXPECT_TRUE(paneShows(*teacher, QStringLiteral("老师收回了话筒。")));
+    EXPECT_TRUE(takeBackEnabled(false));
+
+    // Given again, the microphone comes back to the teacher when its holder
+    // leaves the room, with the same notice.
+    ASSERT_TRUE(attendee->click(room, "SBtn_SdSet_PHand"));
+    ASSERT_TRUE(teacher->roomHas(
+        room, [](const QJsonObject& r) { return r.value("hands").toArray().contains(QStringLiteral("u1001")); }));
+    ASSERT_TRUE(teacher->call("school", {{"do", "menu"}, {"room", room}, {"user", "u1001"}, {"entry", "Mnu_Scl_SelPw"}})
+                    .value("ok")
+                    .toBool());
+    ASSERT_TRUE(takeBackEnabled(true));
+    ASSERT_TRUE(attendee->click(room, "Btn_RExtRoom"));
+    EXPECT_TRUE(teacher->roomHas(room, [](const QJsonObject& r) {
+        return r.value("mic").toString() == QStringLiteral("u1002") &&
+               !r.value("users").toArray().contains(QStringLiteral("u1001"));
+    })) << compact(teacher->room(room)).toStdString();
+    EXPECT_TRUE(takeBackEnabled(false));
+    EXPECT_EQ(teacher->text(room, "WB_ChatInfo").count(QStringLiteral("老师收回了话筒。")), 2);
 }
 
 }  // namespace go_school_programs_test

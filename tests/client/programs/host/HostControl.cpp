@@ -13,6 +13,7 @@
 #include "client/app/CZKMFormIChsGame.h"
 #include "client/protocol/CKXIChsTrsBean.h"
 #include "client/protocol/CKXCChsTrsBean.h"
+#include "client/protocol/CKXGoTrsBean.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/CKXTimeShow.h"
 #include "client/controls/CKXWrdLabel.h"
@@ -390,6 +391,14 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
              const qint32 id = room(c);
              return later([this, id] {
                  form_.cchsGame().cchsTrsBean()->dts_CCAppCrtVRBocRoom(id, QStringLiteral("live"), false, QString());
+             });
+         }},
+        // The same in Go.
+        {"goBroadcast",
+         [this, room](const QJsonObject& c) {
+             const qint32 id = room(c);
+             return later([this, id] {
+                 form_.goTrsBean()->dts_GoAppCrtVRBocRoom(id, QStringLiteral("live"), false, QString());
              });
          }},
         // The same in chess.

@@ -10,6 +10,13 @@
 #include "client/go/contest/CFmGOZKCntGmRm.h"
 #include "client/go/CKXGoLessonBoardMng.h"
 #include "client/go/TKXSchoolRoomFrame.h"
+#include "client/go/broadcast/CFrameBocLkOnRoom.h"
+#include "client/go/broadcast/CFrameBocRoom.h"
+#include "client/go/broadcast/CFrameVitrualGMRoom.h"
+#include "client/go/broadcast/CKXGOVRGmMng.h"
+#include "client/go/broadcast/CKXGoBocLkOnMng.h"
+#include "client/go/broadcast/CKXGoBocPSDMng.h"
+#include "client/go/broadcast/CKXGoBocSmallBdMng.h"
 
 namespace programs {
 
@@ -58,6 +65,32 @@ QJsonObject goContestRoom(const TFmGOZKCntGmRm& room) {
         {"playing", room.is_SelfPlayGming()},
         {"result", room.resultText()},
         {"passes", room.sf_pass_count},
+        {"clockRunning", room.timers().clock_Running()},
+    };
+}
+
+// The stones of a Go board, X black and O white.
+QString stonesOf(const TKXGoBoard& board) {
+    return boardText(board.board_road(), board.board_road(), [&](int x, int y) {
+        const int colour = board.get_StoneColor(x, y);
+        return colour == 1 ? QLatin1Char('X') : colour == 2 ? QLatin1Char('O') : QLatin1Char('.');
+    });
+}
+
+// A Go broadcast room, the commentator's or a watcher's: the big board, the
+// relayed moves its record holds, its mode and move index; the small board
+// and its moves; the users listed and the title.
+QJsonObject goBroadcastRoom(const TKXGoBocRoomFrame& room, const TKXGoBocRecordMng& big) {
+    const TKXGoBocSmallBdMng& live = room.Boc_SmallBdMng();
+    return {
+        {"board", stonesOf(big.Logic_Board())},
+        {"recorded", big.record_Length()},
+        {"mode", big.Now_Mod},
+        {"index", big.St_Index},
+        {"live", stonesOf(live.Logic_Board())},
+        {"liveMoves", int(live.Logic_Board().play_history().stone_id.size())},
+        {"users", QJsonArray::fromStringList(room.shownUserIds())},
+        {"title", room.get_FrameTitleInfo()},
     };
 }
 
@@ -80,6 +113,16 @@ public:
     QJsonObject room(const TKXGoFrameInterface& frame) const override {
         if (const auto* contest = dynamic_cast<const TFmGOZKCntGmRm*>(&frame)) return goContestRoom(*contest);
         if (const auto* school = dynamic_cast<const TKXSchoolRoomFrame*>(&frame)) return goSchoolRoom(*school);
+        if (const auto* watch = dynamic_cast<const TFrameBocLkOnRoom*>(&frame))
+            return goBroadcastRoom(*watch, watch->Boc_BdMng());
+        if (const auto* boc = dynamic_cast<const TFrameBocRoom*>(&frame))
+            return goBroadcastRoom(*boc, const_cast<TFrameBocRoom*>(boc)->Boc_BdMng());
+        if (const auto* relay = dynamic_cast<const TFrameVitrualGMRoom*>(&frame)) {
+            TKXGOVRGmMng& mng = const_cast<TFrameVitrualGMRoom*>(relay)->VirGm_Mng();
+            return {{"board", stonesOf(mng.Logic_Board())},
+                    {"recorded", mng.get_NowStoneIndex()},
+                    {"playing", relay->GM_Mode() == TKXRelayRoomFrame::kModePlaying}};
+        }
         const auto* go = dynamic_cast<const TFramePlayGoRoom*>(&frame);
         return go ? goRoom(*go) : QJsonObject();
     }
@@ -93,6 +136,16 @@ public:
         }
         if (auto* school = dynamic_cast<TKXSchoolRoomFrame*>(&frame)) {
             school->lessonBoard().on_BoardClick(pointOf(move), Qt::LeftButton);
+            return true;
+        }
+        if (auto* relay = dynamic_cast<TFrameVitrualGMRoom*>(&frame)) {
+            relay->VirGm_Mng().on_BoardClick(pointOf(move), Qt::LeftButton);
+            return true;
+        }
+        // The commentator's move is a study stone: the study starts first.
+        if (auto* boc = dynamic_cast<TFrameBocRoom*>(&frame)) {
+            if (boc->Boc_BdMng().Now_Mod != TKXGoBocPSDMng::kModStudy) boc->Btn_StudyClick();
+            boc->Boc_BdMng().on_BoardClick(pointOf(move), Qt::LeftButton);
             return true;
         }
         auto* go = dynamic_cast<TFramePlayGoRoom*>(&frame);
