@@ -877,6 +877,7 @@ void TFramePlayGoRoom::game_ShowCancelCalc() {
 
 void TFramePlayGoRoom::net_RecGmNotValid() {
     if (SFRM_TYPE == kRmGamePlay && is_InGaming()) set_GameOver(kGoOverNotValid);
+    if (is_Watching()) net_LkGmOverNotValid();
     doSet_UsIf_GmRst(4);
 }
 

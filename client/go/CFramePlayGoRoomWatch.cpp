@@ -427,6 +427,8 @@ void TFramePlayGoRoom::setup_LkOnFinished(const GoWatchFinishedGame& game) {
 
 void TFramePlayGoRoom::setup_LkOnReview(const GoWatchFinishedGame& game) {
     set_UserRoom(host().get_UserInfo_InAll(game.rmowner));
+    // The game is set up before its summary: the other way round the set-up
+    // would hide the result picture and show the finished game as running.
     set_LKIniInfo(game.gmrule, game.strec, game.uslist);
     show_CminLkOnGmOver(game.bknick, game.wtnick, game.bklevel, game.wtlevel, game.winner, game.winscor);
     is_rm_gming = false;

@@ -212,7 +212,8 @@ void TKXGoBoard::undo_LastStep() {
             (stone.st_color == Black ? dead_black_ : dead_white_) -= 1;
         }
     }
-    // The ko point goes back to what it was before the move.
+    // The ko point goes back to what it was before the move, however short the
+    // history: keeping the undone move's would let a pending ko be retaken at once.
     rob_point_ = ko_before_.size() == play_history_.stone_id.size() ? ko_before_.takeLast() : QPoint(-1, -1);
     if (ko_before_.size() != last) ko_before_.clear();
     play_history_.delete_OneRecord(static_cast<int>(last));
@@ -296,7 +297,9 @@ void TKXGoBoard::fillRegion(int start, std::vector<int>& region) const {
 
 // Every region of empty points and dead stones belongs to the one colour of
 // the live stones around it; when none borders it, to the colour that
-// surrounds its dead stones; else to nobody.
+// surrounds its dead stones; else to nobody. Each region is judged whole: a
+// walk that gave up at the first stone of a second colour would leave the
+// rest of a shared region to one side.
 void TKXGoBoard::calc_Result() {
     newStamp();
     std::vector<int> region;
@@ -358,7 +361,9 @@ void TKXGoBoard::calc_Start(const QByteArray& obits) {
 }
 
 // A stone is dead where the map names the other colour; an empty point
-// belongs to the colour the map names.
+// belongs to the colour the map names. Both colours are read alike (1 black,
+// 2 white, anything else nobody's), as the engine answers: a white stone on a
+// nobody's point is not dead.
 void TKXGoBoard::calc_End(const QByteArray& obits) {
     dead_clblack_ = dead_clwhite_ = alive_double_ = area_black_ = area_white_ = black_count_ = white_count_ = 0;
     for (int idx = 0; idx < static_cast<int>(the_board_.size()); ++idx) {

@@ -228,7 +228,8 @@ bool TKXGoRecdUtils::traOldToNew2(const QByteArray& cmdata, const IlbcEncoder& e
     const int frames = static_cast<int>(*length / PcmFrameBytes);
     const QByteArray encoded =
         frames > 0 ? encodeIlbc(old.mid(5, static_cast<qint64>(frames) * PcmFrameBytes), frames) : QByteArray();
-    const int game = static_cast<unsigned char>(old[0]);  // the game type is kept
+    // The game type is kept: a chess lesson converted as Go would not replay.
+    const int game = static_cast<unsigned char>(old[0]);
     const QByteArray unit =
         crt_OrvanRecData(game, encoded, old.mid(13 + *length), get_RecTmVal(old), static_cast<qint32>(encoded.size()));
     return offerForSaving(unit, chooseFile);

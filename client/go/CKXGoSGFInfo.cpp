@@ -380,6 +380,7 @@ QString TKXGoSGFInfo::saveToFile(const QString& recordRoot, const platform::Cloc
     date.remove(u' ').remove(u'-').remove(u':');
     const QString name =
         platform::sanitizeFileName(game_black + u'-' + game_white + u'-' + date) + QStringLiteral(".sgf");
+    // Never over another record: two games of the same players in one minute share a name.
     const QString path = platform::uniqueFilePath(folder, name);
     return writeSgfFile(path) ? path : QString();
 }
@@ -409,6 +410,9 @@ bool TKXGoSGFInfo::saveToFileByNODate(const QString& recordRoot, const FileChoos
 
 // ---- Reading ----
 
+// A reader of the standard syntax (main line, escapes, a move kept with its
+// comment): cutting the text at every ";" would play the variations one after
+// another as one illegal game.
 int TKXGoSGFInfo::loadFromString(const QString& filecont, bool fromfile, const platform::LanguageTexts& texts) {
     TKXGoSGFInfo next = *this;
     if (!fromfile) next.initial_sgf();

@@ -285,6 +285,7 @@ std::optional<QList<int>> TKXGoShowManager::orbit_calc() {
     }
     QList<qint32> owners;
     if (points == 0 || !resource_mix->do_DllJudge(position, road, owners) || owners.size() != points) {
+        // Said, not silent: without a word a failed estimate looks like a dead button.
         show_Notice(services_.lang.text(QStringLiteral("MSG_ORBITJUDGE_FAIL")));
         return std::nullopt;
     }

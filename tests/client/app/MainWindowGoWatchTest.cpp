@@ -136,6 +136,30 @@ TEST_F(MainWindowGoWatchTest, TheWindowWatchesARunningGameToTheResignation) {
     screenshot(form, "go_watch_result.png");
 }
 
+// The server declares the watched game not valid (830, a notice only the
+// server sends): the watcher's game ends without a result, its clocks stand
+// and the room waits for the next game.
+TEST_F(MainWindowGoWatchTest, AWatchedGameDeclaredNotValidEndsWithoutAResult) {
+    TZKMForm form(env());
+    TFramePlayGoRoom* room = watchAfterTwoMoves(form);
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(room->is_LkOnInGming());
+    const platform::LanguageTexts& lang = form.langTexts();
+    form.trsRoot().do_ReceiveTrs(
+        TKXGONETSERMessage(TKXGONETUtils::crt_Msg(1, 830, std::make_unique<TKXGONETSERIntegerObject>(kRoom))));
+    EXPECT_FALSE(room->is_LkOnInGming());
+    EXPECT_TRUE(logHas(*room, lang.text("MSG_GAMINGNOTVLD")));
+    EXPECT_EQ(room->Mng_GamePlay().SGF_Info().game_result, QStringLiteral("NOUSE"));
+    EXPECT_TRUE(room->Img_RstF_EQ->isVisibleTo(room));
+    EXPECT_FALSE(room->Img_RstF_BK->isVisibleTo(room));
+    EXPECT_FALSE(room->Img_RstF_WT->isVisibleTo(room));
+    EXPECT_TRUE(room->Pnl_GmRdy->isVisibleTo(room));
+    EXPECT_TRUE(room->SBtn_GmDRdy->isEnabled());
+    const QString blackTime = room->Label_BlackTime->text();
+    clock.advance(3000);
+    QTest::qWait(200);
+    EXPECT_EQ(room->Label_BlackTime->text(), blackTime);
+}
 
 TEST_F(MainWindowGoWatchTest, TheStudyWindowStartsFromTheGameAsPlayedSoFar) {
     TZKMForm form(env());

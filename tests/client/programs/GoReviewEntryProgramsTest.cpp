@@ -59,6 +59,21 @@ TEST_F(GoReviewEntryProgramsTest, NewcomersJoinTheDiscussionAtTheMoveShownAndSee
     late->call("enter", {{"room", room}});
     EXPECT_TRUE(shows(*late, room, 1, 1)) << compact(late->room(room)).toStdString();
     EXPECT_EQ(driverShown(*late, room), driver);
+    // The newcomer's log gives the game's rule lines, then its end: white
+    // resigned, black won in the middle game, whose picture shows.
+    const QString log = late->text(room, QStringLiteral("Memo_ResultInfo"));
+    const qsizetype ruleAt = log.indexOf(QStringLiteral("友谊对局"));
+    const qsizetype overAt = log.indexOf(QStringLiteral("对局结束"));
+    EXPECT_GE(ruleAt, 0) << log.toStdString();
+    EXPECT_GT(overAt, ruleAt) << log.toStdString();
+    EXPECT_GT(log.indexOf(QStringLiteral("黑方中盘胜"), overAt), overAt) << log.toStdString();
+    const QJsonObject lateControls = late->controls(room);
+    const auto visible = [&](const char* name) {
+        return lateControls.value(name).toObject().value("visible").toBool();
+    };
+    EXPECT_TRUE(visible("Img_RstF_BK"));
+    EXPECT_FALSE(visible("Img_RstF_WT"));
+    EXPECT_FALSE(visible("Img_RstF_EQ"));
 
     // Trial play: the owner tries black in the corner (in place of the
     // game's third move); a later newcomer sees it too.
