@@ -46,6 +46,8 @@ public:
     TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const override { return {}; }
     int showModal(QDialog&) override { return 1; }
     QString groupName(qint32) const override { return {}; }
+    // The benchmark times the lists, not their pictures.
+    QIcon gameIcon(qint32) const override { return {}; }
 };
 
 TKXZKContestInfo contest(const QString& id, const QString& parent) {
