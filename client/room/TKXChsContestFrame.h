@@ -246,6 +246,7 @@ protected:
     void memo_Notice(const QString& notice) override {
         if (!notice.isEmpty()) Memo_ResultInfo->appendLines({kSeparator(), notice});
     }
+    void memo_Separated(const QString& line) override { Memo_ResultInfo->appendLines({kSeparator(), line}); }
     void contestInfo_Notice(const QString& notice) override {
         if (style_.separated)
             memo_Notice(notice);

@@ -403,7 +403,7 @@ void TKXContestGameFrame::dts_RecIniGmNotRm(const TKXZKCtGmRoomNotStarted& entry
 }
 
 void TKXContestGameFrame::dts_RecUsRjtGm() {
-    add_GameInfo(QStringList{QStringLiteral("========="), refuse_AddedGame()});
+    memo_Separated(refuse_AddedGame());
     cnthost_.rec_SelfDBScrCntOver(ZKCnt_SeqId, ZKCTGM_SeqId);
 }
 
@@ -596,7 +596,7 @@ void TKXContestGameFrame::dts_GameOver(qint32 winner, const QString& winscr) {
 }
 
 void TKXContestGameFrame::memo_Result() {
-    if (!GmOverRst_ShowStr.isEmpty()) add_GameInfo(QStringList{QStringLiteral("========="), GmOverRst_ShowStr});
+    if (!GmOverRst_ShowStr.isEmpty()) memo_Separated(GmOverRst_ShowStr);
 }
 
 // ---- disconnection and return

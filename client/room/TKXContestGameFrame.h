@@ -246,6 +246,8 @@ protected:
     // A line about the game: the room notice unless the game keeps it in
     // its memo.
     virtual void memo_Notice(const QString& notice) { room_Notice(notice); }
+    // A game log entry after a line "=========".
+    virtual void memo_Separated(const QString& line) { add_GameInfo(QStringList{QStringLiteral("========="), line}); }
     // The result as the panes announce it.
     virtual QString result_Notice() const { return GmOverRst_ShowStr; }
     // The notice of a player's answer to a draw offer.

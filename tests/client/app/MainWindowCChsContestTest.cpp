@@ -400,6 +400,12 @@ TEST_F(MainWindowCChsContestTest, EnteringAGameShowsItsAwayPlayerOrItsResult) {
         } else {
             EXPECT_FALSE(room.resultText().isEmpty()) << c.name;
             EXPECT_TRUE(room.Memo_ResultInfo->toPlainText().contains(room.resultText())) << c.name;
+            // The result follows a "=========" alone.
+            const QStringList log = room.Memo_ResultInfo->lines();
+            const qsizetype at = log.lastIndexOf(room.resultText());
+            ASSERT_GT(at, 0) << log.join('\n').toStdString();
+            EXPECT_EQ(log.at(at - 1), QStringLiteral("=========")) << c.name;
+            EXPECT_FALSE(log.contains(QStringLiteral("----------"))) << log.join('\n').toStdString();
             EXPECT_TRUE(room.Img_RstF_Fst->isVisibleTo(&room)) << c.name;
             EXPECT_FALSE(room.Img_RstF_Sct->isVisibleTo(&room)) << c.name;
             EXPECT_TRUE(room.SBtn_goStart->isEnabled()) << c.name;
