@@ -258,6 +258,8 @@ QString TZKMFormCChsGame::get_HtmlSystemInfoString(const QString& text, const QS
 
 TKXGoResourceMIX& TZKMFormCChsGame::resourceMix() { return *form_.RES_MIX; }
 
+const TKXUiFonts& TZKMFormCChsGame::uiFonts() const { return form_.uiContext().fonts; }
+
 TKXGoSoundOutput& TZKMFormCChsGame::soundOutput() {
     static SilentSound silent;
     return form_.soundOutput() ? *form_.soundOutput() : silent;

@@ -92,6 +92,7 @@ public:
 
     // ---- TKXCChsRoomServices
     TKXGoResourceMIX& resourceMix() override;
+    const TKXUiFonts& uiFonts() const override;
     TKXGoSoundOutput& soundOutput() override;
     TKXCChsTrsBean* cchsTrsBean() override;
     TKXGONETTransActionRoot& trsRoot() override;

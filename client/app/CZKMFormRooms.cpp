@@ -433,7 +433,7 @@ int TZKMForm::roomTabImage(qint32 chessType, qint32 roomType) {
     switch (chessType) {
     case kChessTypeGo: return roomType == TKXGoFrameInterface::kRmRelay ? -1 : 0;
     case kChessTypeCChess: return roomType == TKXGoFrameInterface::kRmRelay ? -1 : 1;
-    case kChessTypeIChess: return 2;
+    case kChessTypeIChess: return roomType == TKXGoFrameInterface::kRmRelay ? -1 : 2;
     case kChessTypeDraughts: return kDraughtsImage;
     case kChessTypeGomoku: return kGomokuImage;
     default: return -1;

@@ -5,6 +5,8 @@
 
 #include "CXPanelSkinForm.h"
 
+class ImageControl;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class TKXImgGdiBitBtn;
@@ -19,11 +21,17 @@ public:
 
     // The text of the last OK, trimmed; empty before one.
     QString str_ipt;
+    ImageControl* Img_BkBs = nullptr;
+    ImageControl* Img_BkBtm = nullptr;
     QLabel* Lbl_Note = nullptr;
+    QFrame* Bevel1 = nullptr;
     QLabel* Lbl_IptCap = nullptr;
     QLineEdit* Edt_Str = nullptr;
     TKXImgGdiBitBtn* Btn_OK = nullptr;
 
     // Takes the trimmed text; closes with result 1 unless it is empty.
     void Btn_OKClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

@@ -19,9 +19,13 @@ namespace ichess {
 namespace {
 
 constexpr int kClientW = 400;
-constexpr int kClientH = 210;
+constexpr int kClientH = 220;
 constexpr int kPieceSide = 76;
-constexpr int kPieceTop = 24;
+// The upright pieces' boxes are taller; the flat pieces' 73 high at 60.
+constexpr int kUprightTop = 24;
+constexpr int kFlatTop = 60;
+constexpr int kFlatHeight = 73;
+constexpr int kPieceBottom = kFlatTop + kFlatHeight;
 constexpr int kBackgroundPicture = 8;
 constexpr int kResultOk = 1;
 const QColor kChosen(220, 0, 0);
@@ -61,13 +65,13 @@ TDialogPawnChange::TDialogPawnChange(const TKXUiContext& ctx, const TKXGoResourc
         const int left = gap + int(i) * (kPieceSide + gap);
         auto* image = new BoardPictureLayer(Panel_Base);
         image->setObjectName(QLatin1String(images[i].second));
-        image->setGeometry(left, kPieceTop, kPieceSide, kPieceSide);
+        image->setGeometry(left, kUprightTop, kPieceSide, kPieceBottom - kUprightTop);
         image->setCursor(Qt::PointingHandCursor);
         *images[i].first = image;
         auto* label = new TKXPlainLabel(Panel_Base);
         label->setObjectName(QLatin1String(labels[i].second));
         label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(left - gap / 2, kPieceTop + kPieceSide + 6, kPieceSide + gap, 24);
+        label->setGeometry(left - gap / 2, kPieceBottom + 6, kPieceSide + gap, 24);
         *labels[i].first = label;
     }
     const auto click = [](std::function<void()> f) {
@@ -107,6 +111,9 @@ void TDialogPawnChange::FormCreate() {
     } else {
         Image_Base->resizedPicture(QColor(236, 226, 204));
     }
+    if (!resmix_.IC_IsStone3D)
+        for (BoardPictureLayer* image : {Image_Queen, Image_Bishop, Image_Knight, Image_Rook})
+            image->setGeometry(image->x(), kFlatTop, image->width(), kFlatHeight);
     change_type = KXIC_PIECE_QUEEN;
     img_color = KXIC_COL_WHITE;
     drawPieces();
@@ -150,7 +157,13 @@ void TDialogPawnChange::drawPiece(BoardPictureLayer* image, qint32 kind) {
     const int index = (img_color - 1) * 6 + kind - 1;
     if (!sets.isEmpty()) {
         const QList<QImage>& set = sets[std::clamp(setIndex, 0, int(sets.size()) - 1)];
-        if (index < set.size() && !set[index].isNull()) p.drawImage(pic.rect().adjusted(4, 4, -4, -4), set[index]);
+        if (index < set.size() && !set[index].isNull()) {
+            // A picture keeps its proportions at the foot of a taller box.
+            const QRect box = pic.rect().adjusted(4, 4, -4, -4);
+            const QSize size = set[index].size().scaled(box.size(), Qt::KeepAspectRatio);
+            p.drawImage(QRect(QPoint(box.center().x() - size.width() / 2 + 1, box.bottom() + 1 - size.height()), size),
+                        set[index]);
+        }
     }
     p.end();
     image->changed();

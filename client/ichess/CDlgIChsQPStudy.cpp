@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <tuple>
@@ -32,6 +33,7 @@ constexpr int kToolH = 96;
 // The game type diagrams of this window carry.
 // The letter tool's picture among the tool-button pictures.
 constexpr int kMarkToolIcon = 6;
+constexpr int kToolBagPicture = 11;
 // The question whether to replace a file closes itself after this long.
 constexpr int kReplaceQuestionSeconds = 20;
 const QColor kCaptionBlue(0, 0, 160);
@@ -84,8 +86,12 @@ void TDlgIChsQPStudy::ini_AllCtrls() {
     Panel_TopBase->setAutoFillBackground(true);
     Panel_BotBase = new QWidget(Panel_LeftAllBase);
     Panel_BotBase->setObjectName(QStringLiteral("Panel_BotBase"));
+    Image_ToolBag = new ImageControl(Panel_BotBase);
+    Image_ToolBag->setObjectName(QStringLiteral("Image_ToolBag"));
     Panel_ToolBase = new QWidget(Panel_BotBase);
     Panel_ToolBase->setObjectName(QStringLiteral("Panel_ToolBase"));
+    Image_MnTlsBk = new ImageControl(Panel_ToolBase);
+    Image_MnTlsBk->setObjectName(QStringLiteral("Image_MnTlsBk"));
     Panel_RtInfoBase = new QWidget(base);
     Panel_RtInfoBase->setObjectName(QStringLiteral("Panel_RtInfoBase"));
     Panel_RtInfoBase->setFont(ctx_.fonts.SFT_BIG.font);
@@ -139,9 +145,16 @@ void TDlgIChsQPStudy::ini_AllCtrls() {
     const QString arrows[6] = {QStringLiteral("|◀"), QStringLiteral("◀◀"), QStringLiteral("◀"),
                                QStringLiteral("▶"),  QStringLiteral("▶▶"), QStringLiteral("▶|")};
     for (int i = 0; i < 6; ++i) {
-        *navs[i].first = makeButton(tools, navs[i].second.first, arrows[i], 40);
-        (*navs[i].first)->setToolTip(ctx_.text(navs[i].second.second));
-        TKXGoDrawUtil::set_GdiBtnSkin_SmBtnA(*navs[i].first, ctx_.pictures, ctx_.fonts.SFT_NORM, false);
+        TKXImgGdiBitBtn* nav = makeButton(tools, navs[i].second.first, arrows[i], 40);
+        *navs[i].first = nav;
+        nav->setToolTip(ctx_.text(navs[i].second.second));
+        TKXGoDrawUtil::set_GdiBtnSkin_SmBtnA(nav, ctx_.pictures, ctx_.fonts.SFT_NORM, true);
+        // The direction picture in place of the arrow; the arrow where the skin has none.
+        const QImage icon = resmix_.DirectBtnList.value(i);
+        if (icon.isNull()) continue;
+        nav->setCaption(QString());
+        nav->setS_ShowPic(icon);
+        nav->setS_DisableShowPic(resmix_.DirectBtnAList.value(i));
     }
     Btn_Study = makeButton(tools, "Btn_Study", ctx_.text("CAP_STUDYPAUSE"), 76);
     Btn_Restore = makeButton(tools, "Btn_Restore", ctx_.text("CAP_STUDYRESTORE"), 76);
@@ -150,8 +163,22 @@ void TDlgIChsQPStudy::ini_AllCtrls() {
         TKXGoDrawUtil::set_GdiBtnSkin_LightA(b, ctx_.pictures, ctx_.fonts.SFT_BIG, false);
     for (TKXImgGdiBitBtn* b : {Btn_ClearSGF, Btn_ClearMark})
         TKXGoDrawUtil::set_GdiBtnSkin_LightB(b, ctx_.pictures, ctx_.fonts.SFT_BIG, false);
-    for (TKXImgGdiBitBtn* b : {Btn_ShowCod, Btn_TrsBoard, Btn_AddWhiteStone, Btn_AddBlackStone, Btn_AddCht})
-        TKXGoDrawUtil::set_GdiBtnSkin_SmBtnB(b, ctx_.pictures, ctx_.fonts.SFT_BIG, false);
+    // The tool pictures of coordinates, the white and the black piece and the
+    // letter mark; the turn button keeps its caption.
+    const std::pair<TKXImgGdiBitBtn*, int> toolPictures[] = {
+        {Btn_ShowCod, 2}, {Btn_TrsBoard, -1}, {Btn_AddWhiteStone, 11}, {Btn_AddBlackStone, 12}, {Btn_AddCht, 6}};
+    for (const auto& [b, picture] : toolPictures) {
+        TKXGoDrawUtil::set_GdiBtnSkin_SmBtnB(b, ctx_.pictures, ctx_.fonts.SFT_NORM, true);
+        const QImage icon = ctx_.pictures.NormToolsBtnList.value(picture);
+        if (icon.isNull()) continue;
+        b->setCaption(QString());
+        b->setS_ShowPic(icon);
+        b->setS_DisableShowPic(ctx_.pictures.NormToolsBtnAList.value(picture));
+    }
+    for (TKXImgGdiBitBtn* b : {Btn_ShowCod, Btn_TrsBoard}) {
+        b->setS_IsOnlyBdInHot(true);
+        b->setS_IsHotTransParent(true);
+    }
     // The adding tools stay pressed while chosen.
     for (TKXImgGdiBitBtn* b : {Btn_AddWhiteStone, Btn_AddBlackStone, Btn_AddCht}) b->setS_AlowDown(true);
 
@@ -244,6 +271,16 @@ void TDlgIChsQPStudy::Panel_TopBaseResize() {
 
 void TDlgIChsQPStudy::Panel_BotBaseResize() {
     Panel_ToolBase->move((Panel_BotBase->width() - Panel_ToolBase->width()) / 2, 8);
+    // Both backgrounds tiled with the tool bar's picture.
+    Image_ToolBag->setGeometry(Panel_BotBase->rect());
+    Image_MnTlsBk->setGeometry(Panel_ToolBase->rect());
+    const QImage bag = ctx_.pictures.bak_bmpList.value(kToolBagPicture);
+    for (ImageControl* image : {Image_ToolBag, Image_MnTlsBk}) {
+        image->lower();
+        QImage& tiled = image->resizedPicture();
+        if (!bag.isNull()) QPainter(&tiled).fillRect(tiled.rect(), QBrush(bag));
+        image->update();
+    }
 }
 
 // ---------------------------------------------------------------- loading

@@ -95,6 +95,8 @@ public:
     TKXImgGdiBitBtn* Btn_TrsBoard = nullptr;
     QWidget* Panel_BotBase = nullptr;
     QWidget* Panel_ToolBase = nullptr;
+    ImageControl* Image_ToolBag = nullptr;
+    ImageControl* Image_MnTlsBk = nullptr;
     ImageControl* Image_AddSt = nullptr;
     TKXImgGdiBitBtn* Btn_goStart = nullptr;
     TKXImgGdiBitBtn* Btn_goPres5 = nullptr;

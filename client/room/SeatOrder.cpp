@@ -21,3 +21,9 @@ int ruleLineWidth(const QFont& font, const QString& caption) {
     constexpr int kMargin = 12;
     return QFontMetrics(font).horizontalAdvance(caption + QStringLiteral(" : 180")) + kMargin;
 }
+
+int playerColumnWidth(int w, int h) {
+    constexpr int kNarrowest = 112;
+    const int board = h / 10 * 9 + 22;
+    return w - kNarrowest <= board ? kNarrowest : (w - kNarrowest - board) / 3 + kNarrowest;
+}

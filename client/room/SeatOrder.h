@@ -17,3 +17,9 @@ void order_SeatColumn(QWidget* column, QWidget* firstSeat, QWidget* secondSeat, 
 // The width the players' column needs to show its base-time line, caption
 // and a three-digit value, on one line at font.
 int ruleLineWidth(const QFont& font, const QString& caption);
+
+// The players' column's width beside a board: w and h are the width and
+// height of the area the column and the board share. 112 while the board,
+// about h / 10 * 9 + 22 wide, leaves no room; else a third of what is left
+// over, beyond 112.
+int playerColumnWidth(int w, int h);

@@ -86,6 +86,11 @@ public:
     QWidget* Panel_RightBase;
     QTabWidget* PageControl1;
     QLabel* Label_BocMngUserInfo;
+    // The information tab's faces and piece icons of the two sides.
+    QLabel* Image_BKFace = nullptr;
+    QLabel* Image_FstFace = nullptr;  // Image_RDFace or Image_WTFace
+    QLabel* ImgStone_F = nullptr;
+    QLabel* ImgStone_S = nullptr;
     QWidget* Panel_LBTlsBase;
     // The room's bet strip under the game tab; shown while the room takes bets.
     QWidget* Split_Bet;
@@ -131,6 +136,7 @@ private:
     QWidget* ini_GameTab();
     QWidget* ini_InfoTab();
     void show_GmInfoLines();
+    void ini_Pictures();
     void ini_SmallBoard();
     void ini_RoomMenus();
 

@@ -11,6 +11,9 @@
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/GoBroadcastTargets.h"
+#include "client/model/GameTypes.h"
+#include "client/res/CKXGoResourceMIX.h"
+#include "client/room/TKXBoardEdgeButtons.h"
 #include "client/room/TKXBocRoomMenus.h"
 #include "client/room/TKXPlayRoomHost.h"
 #include "client/room/TKXResizeWatch.h"
@@ -63,6 +66,7 @@ TKXChsBocRoomFrame<G>::TKXChsBocRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost&
                                           TKXGoBocSocialHost& socialHost, Host& bocHost, QWidget* parent)
     : TKXBocSocialRoomFrame(host, playHost, socialHost, G::kChessType, parent), bocHost_(bocHost) {
     ini_AllCtrls();
+    ini_Pictures();
     ini_SmallBoard();
     ini_RoomMenus();
     do_RmBet_IniCtrl(Panel_Bet, Split_Bet);
@@ -122,6 +126,26 @@ void TKXChsBocRoomFrame<G>::ini_AllCtrls() {
     all->addWidget(Panel_RightBase);
 }
 
+// The skin's pictures: the direction pictures 0 to 5 on the step buttons,
+// the tool pictures on the board buttons, the default face and the game's
+// piece icons 0 and 1 on the information tab.
+template <class G>
+void TKXChsBocRoomFrame<G>::ini_Pictures() {
+    const TKXGoResourceMIX& mix = bocHost_.resourceMix();
+    QPushButton* const steps[kStepCount] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
+    for (int i = 0; i < kStepCount; ++i) boardedge::showPicture(*steps[i], mix.DirectBtnList, i);
+    boardedge::showPicture(*Btn_ShowCodP, mix.NormToolsBtnList, boardedge::kCoordinatesPicture);
+    boardedge::showPicture(*Btn_FullScreenP, mix.NormToolsBtnList, boardedge::kFullScreenPicture);
+    const QImage face = mix.get_UsFace();
+    for (QLabel* l : {Image_BKFace, Image_FstFace})
+        if (!face.isNull()) l->setPixmap(QPixmap::fromImage(face));
+    const QList<QImage>& icons = G::kChessType == kChessTypeCChess ? mix.StoneIconList_CC : mix.StoneIconList_IC;
+    if (icons.size() > 1) {
+        ImgStone_F->setPixmap(QPixmap::fromImage(icons.at(0)));
+        ImgStone_S->setPixmap(QPixmap::fromImage(icons.at(1)));
+    }
+}
+
 // The small board follows the relayed game silently.
 template <class G>
 void TKXChsBocRoomFrame<G>::ini_SmallBoard() {
@@ -161,9 +185,12 @@ QWidget* TKXChsBocRoomFrame<G>::ini_GameTab() {
     };
     const char* const names[kStepCount] = {"Btn_goStart", "Btn_goPres5", "Btn_goPres",
                                            "Btn_goNext",  "Btn_goNext5", "Btn_goEnd"};
+    const char* const hints[kStepCount] = {"HINT_GOSTART", "HINT_GOPRES5", "HINT_GOPRES",
+                                           "HINT_GONEXT",  "HINT_GONEXT5", "HINT_GOEND"};
     for (int i = 0; i < kStepCount; ++i) {
         auto* b = named<QPushButton>(Panel_LBTlsBase, names[i]);
         b->setText(QLatin1String(steps[i].second));
+        b->setToolTip(text(hints[i]));
         b->setFixedSize(28, 22);
         connect(b, &QPushButton::clicked, this, [this, i] { follow_Index(do_Step(static_cast<Step>(i))); });
         row->addWidget(b);
@@ -206,9 +233,21 @@ QWidget* TKXChsBocRoomFrame<G>::ini_GameTab() {
 template <class G>
 QWidget* TKXChsBocRoomFrame<G>::ini_InfoTab() {
     QWidget* tab = named<QWidget>(PageControl1, "TbSht_GmInfo");
+    const auto picture = [tab](const char* name, int side) {
+        auto* l = named<QLabel>(tab, name);
+        l->setFixedSize(side, side);
+        l->setScaledContents(true);
+        return l;
+    };
+    ImgStone_S = picture("ImgStone_S", 20);
+    Image_BKFace = picture("Image_BKFace", 40);
+    ImgStone_F = picture("ImgStone_F", 20);
+    Image_FstFace = picture(G::kChessType == kChessTypeCChess ? "Image_RDFace" : "Image_WTFace", 40);
     auto* names = new QHBoxLayout;
-    names->addWidget(Label_BlackName);
-    names->addWidget(Label_WhiteName);
+    for (QWidget* w : {static_cast<QWidget*>(ImgStone_S), static_cast<QWidget*>(Image_BKFace)}) names->addWidget(w);
+    names->addWidget(Label_BlackName, 1);
+    for (QWidget* w : {static_cast<QWidget*>(ImgStone_F), static_cast<QWidget*>(Image_FstFace)}) names->addWidget(w);
+    names->addWidget(Label_WhiteName, 1);
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(1, 1, 1, 1);
     column->addLayout(names);

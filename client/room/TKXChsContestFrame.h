@@ -241,15 +241,17 @@ protected:
     }
 
     // ---- the memo
-    // Game lines go to the memo, each after a separator.
+    // Game lines go to the memo, each after a separator ("=========" alone,
+    // without the play rooms' "----------").
     void memo_Notice(const QString& notice) override {
-        if (!notice.isEmpty()) add_GameInfo(QStringList{kSeparator(), notice});
+        if (!notice.isEmpty()) Memo_ResultInfo->appendLines({kSeparator(), notice});
     }
+    void memo_Separated(const QString& line) override { Memo_ResultInfo->appendLines({kSeparator(), line}); }
     void contestInfo_Notice(const QString& notice) override {
         if (style_.separated)
             memo_Notice(notice);
         else if (!notice.isEmpty())
-            add_GameInfo(QStringList{notice, kSeparator()});
+            Memo_ResultInfo->appendLines({notice, kSeparator()});
     }
     // A player reads the other player's answer plainly.
     QString drawAnswerNotice(const QString& usid, bool isagree) const override {
@@ -259,7 +261,7 @@ protected:
     }
     // A move's board result in the memo: the text of its key, none for null.
     void add_MoveVerdict(const char* key) {
-        if (key) add_GameInfo(QStringList{kSeparator(), text(key)});
+        if (key) memo_Notice(text(key));
     }
     // The rule lines: the time limit and the seconds added per move.
     void add_RuleLines() {
@@ -269,7 +271,7 @@ protected:
         QStringList lines{QStringLiteral("  ") + limit + QStringLiteral(" ; ") + step,
                           QStringLiteral("  ") + text("GAME_NOTPMTREGRET")};
         if (style_.separated) lines.prepend(kSeparator());
-        add_GameInfo(lines);
+        Memo_ResultInfo->appendLines(lines);
     }
     // A rule hint as a box or in the players' pane, as the setting says.
     void show_RuleNote(const QString& hint) {

@@ -5,6 +5,7 @@
 
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/model/CKXGoUtils.h"
+#include "client/model/GameTypes.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/protocol/ContestGameEntry.h"
 #include "platform/LanguageTexts.h"
@@ -22,7 +23,8 @@
 
 namespace {
 
-constexpr int kPlayerColumn = 120;
+// The seats' width in the players' column.
+constexpr int kSeatWidth = 108;
 // Times from the server are kept within a day.
 constexpr qint32 kMaxSeconds = 24 * 3600;
 
@@ -63,6 +65,7 @@ TKXContestGameFrame::TKXContestGameFrame(TKXGoFrameHost& host, TKXPlayRoomHost& 
     : TKXContestRoomFrame(host, playHost, parent),
       cnthost_(cnthost),
       chessType_(look.chessType),
+      fullScreenInside_(look.fullScreenInside),
       winPicture_(look.winPicture),
       drawPicture_(look.drawPicture),
       voidPicture_(look.voidPicture) {
@@ -82,6 +85,7 @@ TKXContestGameFrame::~TKXContestGameFrame() {
 void TKXContestGameFrame::finish_Setup() {
     resizeHook_ = std::make_unique<ResizeHook>([this] {
         board_Resized();
+        place_PlayerColumn();
         place_ReadyPanel();
     });
     Pnl_BdBase->installEventFilter(resizeHook_.get());
@@ -89,7 +93,7 @@ void TKXContestGameFrame::finish_Setup() {
     show_Badges(kBadgeNone);
     Pnl_GmRdy->hide();
     // Inside the full-screen window the window itself is the full screen.
-    Btn_FullScreenP->setEnabled(!in_FullScreenWindow());
+    Btn_FullScreenP->setEnabled(fullScreenInside_ || !in_FullScreenWindow());
     if (const TKXGoUserInfo* self = host().selfUser()) add_user(self, true);
     set_CanChat(playHost().can_ChatAll());
     ini_PlayersChatPane();
@@ -125,6 +129,8 @@ void TKXContestGameFrame::ini_AllCtrls(const Look& look) {
     row->addWidget(ini_PlayerColumn(look));
     row->addWidget(Pnl_BdBase, 1);
     row->addWidget(tools);
+    topBase_ = top;
+    toolColumn_ = tools;
 
     // The countdown before the game, over the board.
     ini_ReadyPanel(Pnl_BdBase, {QColor(255, 248, 225), QColor(166, 0, 0), 3, true, QSize(260, 110), true});
@@ -144,7 +150,7 @@ void TKXContestGameFrame::ini_AllCtrls(const Look& look) {
         set_GmUsPnlTop();
     });
     connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] {
-        if (!in_FullScreenWindow()) playHost().opt_FullScreen();
+        if (fullScreenInside_ || !in_FullScreenWindow()) playHost().opt_FullScreen();
     });
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { board_Coordinates(); });
 }
@@ -152,7 +158,7 @@ void TKXContestGameFrame::ini_AllCtrls(const Look& look) {
 QWidget* TKXContestGameFrame::ini_PlayerColumn(const Look& look) {
     auto* column = new QWidget(Panel_Left);
     column->setObjectName(QStringLiteral("Panel_GMUsBase"));
-    column->setFixedWidth(kPlayerColumn);
+    column->setFixedWidth(kSeatWidth + 4);
     const auto seat = [&](bool first) {
         const TKXContestSeatNames& names = first ? look.first : look.second;
         auto* panel = new QWidget(column);
@@ -193,7 +199,7 @@ QWidget* TKXContestGameFrame::ini_PlayerColumn(const Look& look) {
     firstSeat_ = first;
     secondSeat_ = second;
     auto* col = new QVBoxLayout(column);
-    col->setContentsMargins(0, 3, 0, 2);
+    col->setContentsMargins(2, 3, 2, 2);
     col->addWidget(second);
     col->addStretch(1);
     col->addWidget(Img_RstF_EQ, 0, Qt::AlignCenter);
@@ -270,6 +276,16 @@ void TKXContestGameFrame::room_Notice(const QString& notice) {
 
 void TKXContestGameFrame::set_GmUsPnlTop() {
     order_SeatColumn(seatColumn_, firstSeat_, secondSeat_, board_FirstAtFoot());
+}
+
+void TKXContestGameFrame::place_PlayerColumn() {
+    if (!topBase_ || !seatColumn_->layout()) return;
+    // The draughts room leaves its board tool column out of the width.
+    const int w = topBase_->width() - (chessType_ == kChessTypeDraughts ? toolColumn_->width() : 0);
+    const int column = playerColumnWidth(w, topBase_->height());
+    seatColumn_->setFixedWidth(column);
+    // The seats keep their width, 2 pixels from the column's right edge.
+    seatColumn_->layout()->setContentsMargins(column - kSeatWidth - 2, 3, 2, 2);
 }
 
 bool TKXContestGameFrame::in_FullScreenWindow() const {
@@ -387,7 +403,7 @@ void TKXContestGameFrame::dts_RecIniGmNotRm(const TKXZKCtGmRoomNotStarted& entry
 }
 
 void TKXContestGameFrame::dts_RecUsRjtGm() {
-    add_GameInfo(QStringList{QStringLiteral("========="), refuse_AddedGame()});
+    memo_Separated(refuse_AddedGame());
     cnthost_.rec_SelfDBScrCntOver(ZKCnt_SeqId, ZKCTGM_SeqId);
 }
 
@@ -580,7 +596,7 @@ void TKXContestGameFrame::dts_GameOver(qint32 winner, const QString& winscr) {
 }
 
 void TKXContestGameFrame::memo_Result() {
-    if (!GmOverRst_ShowStr.isEmpty()) add_GameInfo(QStringList{QStringLiteral("========="), GmOverRst_ShowStr});
+    if (!GmOverRst_ShowStr.isEmpty()) memo_Separated(GmOverRst_ShowStr);
 }
 
 // ---- disconnection and return

@@ -93,6 +93,9 @@ public:
         QImage firstIcon, secondIcon;  // the movers' piece pictures
         QImage winPicture, drawPicture, voidPicture;
         bool fiveStepButtons = false;
+        // The full-screen button toggles the main window's full screen also
+        // inside the full-screen window (else it is off there).
+        bool fullScreenInside = false;
         // The judgement items: the first mover wins, loses.
         const char* firstWinsKey = "MENU_JDGWTWIN";
         const char* firstLosesKey = "MENU_JDGBKWIN";
@@ -243,6 +246,8 @@ protected:
     // A line about the game: the room notice unless the game keeps it in
     // its memo.
     virtual void memo_Notice(const QString& notice) { room_Notice(notice); }
+    // A game log entry after a line "=========".
+    virtual void memo_Separated(const QString& line) { add_GameInfo(QStringList{QStringLiteral("========="), line}); }
     // The result as the panes announce it.
     virtual QString result_Notice() const { return GmOverRst_ShowStr; }
     // The notice of a player's answer to a draw offer.
@@ -252,6 +257,8 @@ protected:
     // The seats follow the board: the first mover's at the foot when his
     // pieces stand there.
     void set_GmUsPnlTop();
+    // The players' column follows the area it shares with the board.
+    void place_PlayerColumn();
     // The room fills a full-screen window.
     bool in_FullScreenWindow() const;
     TKXContestRoomHost& cnthost() const { return cnthost_; }
@@ -313,10 +320,13 @@ private:
 
     TKXContestRoomHost& cnthost_;
     qint32 chessType_;
+    bool fullScreenInside_;
     QImage winPicture_, drawPicture_, voidPicture_;
     std::unique_ptr<TKXPlayRoomTimers> timers_;
     std::unique_ptr<QObject> resizeHook_;
     QWidget* seatColumn_ = nullptr;
+    QWidget* topBase_ = nullptr;      // the column, the board and its tool column
+    QWidget* toolColumn_ = nullptr;   // the board's tool column
     std::array<bool, 2> warnLook_{};  // a clock took the warning look
     QWidget* firstSeat_ = nullptr;
     QWidget* secondSeat_ = nullptr;

@@ -1,4 +1,5 @@
 #include "TKXQPPcRoomFrame.h"
+#include "TKXBoardEdgeButtons.h"
 #include "TKXGoRecordRoomParts.h"
 
 #include "client/controls/QPStudyBoard.h"
@@ -7,6 +8,7 @@
 #include "client/controls/WebPane.h"
 #include "client/dlgfrms/TKXSrvQPListDialog.h"
 #include "client/model/CKXGoUtils.h"
+#include "client/res/CKXGoResourceMIX.h"
 #include "platform/LanguageTexts.h"
 
 #include <QEvent>
@@ -46,8 +48,17 @@ TKXQPPcRoomFrame::TKXQPPcRoomFrame(TKXGoFrameHost& host, TKXQPPcRoomHost& qphost
 
 TKXQPPcRoomFrame::~TKXQPPcRoomFrame() { Panel_BDBase->removeEventFilter(this); }
 
-void TKXQPPcRoomFrame::finish_SetUp() {
+void TKXQPPcRoomFrame::finish_SetUp(const TKXGoResourceMIX& mix) {
     Panel_BDBase->installEventFilter(this);
+    // The skin's pictures in place of the symbols: the direction pictures 0
+    // to 5 on the step buttons, the tool pictures on the board buttons (the
+    // turn button keeps its symbol).
+    QPushButton* const steps[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
+    for (int i = 0; i < 6; ++i) boardedge::showPicture(*steps[i], mix.DirectBtnList, i);
+    const QList<QImage>& tools = qphost_.uiContext().pictures.NormToolsBtnList;
+    boardedge::showPicture(*Btn_ShowCodP, tools, boardedge::kCoordinatesPicture);
+    boardedge::showPicture(*Btn_FullScreenP, tools, boardedge::kFullScreenPicture);
+    boardedge::followToolsPanel(*Btn_ShowTools, *Panel_Bottom, tools, host().langTexts());
     pane_ = new TKXRecordPane(
         *WB_GMVaryMsg, host().langTexts(), [this](const QString& id) { return ScmDgm_BOC.get_SmcDgm(Now_StIdx, id); },
         {[this](const TKXOrvanSmcDgm& dgm) { showDiagram(dgm); },
@@ -241,12 +252,7 @@ void TKXQPPcRoomFrame::set_OpeBtnsByMode() {
     }
 }
 
-void TKXQPPcRoomFrame::Btn_ShowToolsClick() {
-    const bool show = Panel_Bottom->isHidden();
-    Panel_Bottom->setVisible(show);
-    Btn_ShowTools->setText(show ? QStringLiteral("▾") : QStringLiteral("▴"));
-    Btn_ShowTools->setToolTip(text(show ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
-}
+void TKXQPPcRoomFrame::Btn_ShowToolsClick() { Panel_Bottom->setVisible(Panel_Bottom->isHidden()); }
 
 // ---- memo and diagram pane
 
@@ -309,6 +315,9 @@ void TKXQPPcRoomFrame::show_ServerList() {
         list.raise();
         return;
     }
+    // Centred on the main window, not above the other windows.
+    list.setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    list.move(window()->frameGeometry().center() - list.rect().center());
     list.show();
     list.raise();
 }

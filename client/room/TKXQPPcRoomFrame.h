@@ -17,6 +17,7 @@ class QPushButton;
 class QTextEdit;
 class TKXQueryBoxes;
 class TKXRecordPane;
+class TKXGoResourceMIX;
 class TKXSrvQPListDialog;
 class WebPane;
 struct TKXUiContext;
@@ -130,7 +131,8 @@ protected:
     virtual void loadAttempted(bool loaded, bool fromServer) = 0;
 
     // Called by the game's constructor once its board manager and list exist.
-    void finish_SetUp();
+    // After the board: the pane, the buttons' actions and the skin's pictures.
+    void finish_SetUp(const TKXGoResourceMIX& mix);
     // A record from the server, without or with commentary diagrams.
     void load_ServerRecord(const QString& qpinfo);
     void load_WithDiagrams(const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms);

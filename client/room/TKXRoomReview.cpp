@@ -87,6 +87,7 @@ void TKXRoomReview::set_Shown(bool on) {
     Is_Discuss_ = on;
     room_.Panel_LeftBtomTools->setVisible(!on);
     Panel_GmStudyTools->setVisible(on);
+    room_.place_Tools();
 }
 
 void TKXRoomReview::set_Leader(const QString& usid, const QString& nick) {

@@ -56,6 +56,10 @@ public:
         QObject::connect(Timer_OwDsNet, &QTimer::timeout, this, [this] { Timer_OwDsNetTimer(); });
     }
 
+    // A room closed without leaving gives the microphone back first (the
+    // main window frees its rooms before the hosts they reach).
+    ~TKXSclStudentRoom() override { release_Mic(); }
+
     qint32 get_RoomType() const override { return TKXGoFrameInterface::kRmSchoolLookOn; }
     QString teacherId() const override { return UsId_Owner; }
     bool lessonRuns() const override { return Is_SclWorking; }
@@ -227,6 +231,9 @@ public:
     QLabel* STmS_OwDisNet;
 
 protected:
+    // The teacher's wait shows an empty display once it has run out (else "0").
+    bool countdownEmptyAtEnd = false;
+
     // The entry's teacher, microphone and permissions, the own row, and
     // whether a lesson runs; gives whether the teacher is online.
     bool begin_Entry(const QString& ownerId, const QString& ownerNick, const QString& micId, bool freeDgm,
@@ -358,9 +365,9 @@ private:
         if (ownerWait_ == 0) Timer_OwDsNet->stop();
     }
 
-    // Minutes and seconds (03:00); "0" once it has run out.
-    static QString countdownText(qint32 seconds) {
-        if (seconds <= 0) return QStringLiteral("0");
+    // Minutes and seconds (03:00); "0" or nothing once it has run out.
+    QString countdownText(qint32 seconds) const {
+        if (seconds <= 0) return countdownEmptyAtEnd ? QString() : QStringLiteral("0");
         return QStringLiteral("%1:%2")
             .arg(seconds / 60, 2, 10, QLatin1Char('0'))
             .arg(seconds % 60, 2, 10, QLatin1Char('0'));

@@ -136,6 +136,33 @@ void TKXTwoColourRoomFrame::place_CornerButtons() {
     Btn_TrsBoard->move(left, h - kCornerButton - 2 - 2 * kCornerStep);
     boardResized();
     for (QPushButton* b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP, Btn_TrsBoard}) b->raise();
+    place_PlayerColumn();
+    place_Tools();
+}
+
+void TKXTwoColourRoomFrame::place_PlayerColumn() {
+    if (!Panel_GMUsBase || !Panel_GMUsBase->layout()) return;
+    // The area of the column and the board: from the column's left to the board panel's right.
+    const int w = Panel_LeftTopBase->geometry().right() + 1 - Panel_GMUsBase->x();
+    const int column = std::max(playerColumnWidth(w, Panel_LeftTopBase->height()), seatWidth_ + 4);
+    Panel_GMUsBase->setFixedWidth(column);
+    // The seats keep their width, 2 pixels from the column's right edge.
+    Panel_GMUsBase->layout()->setContentsMargins(column - seatWidth_ - 2, 0, 2, 0);
+}
+
+void TKXTwoColourRoomFrame::place_Tools() {
+    if (!toolsLead_ || Panel_LeftBotmBase->isHidden()) return;
+    const bool review = Is_Discuss();
+    QWidget* tools = review ? review_->Panel_GmStudyTools : Panel_LeftBtomTools;
+    toolsRow_->setContentsMargins(0, review ? 4 : 2, 0, 2);
+    const int width = tools->sizeHint().width();
+    const auto [imageLeft, imageWidth] = boardImage();
+    const int underImage = Panel_LeftTopBase->mapTo(Panel_Left, QPoint(imageLeft, 0)).x() - Panel_LeftBotmBase->x();
+    int left = std::min(underImage + (imageWidth - width) / 2, Panel_LeftBotmBase->width() - width);
+    // Tools wider than the bar start at its left edge rather than before it.
+    left = std::max(left, 0);
+    toolsLead_->changeSize(left, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    toolsRow_->invalidate();
 }
 
 void TKXTwoColourRoomFrame::picture_CornerButtons() {
@@ -160,8 +187,10 @@ void TKXTwoColourRoomFrame::ini_ToolsBar() {
     Panel_LeftBtomTools->setStyleSheet(QStringLiteral("QPushButton { padding: 3px 8px; }"));
     for (QPushButton* b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss}) bar->addWidget(b);
     toolsRow_ = new QHBoxLayout(Panel_LeftBotmBase);
-    toolsRow_->setContentsMargins(2, 2, 2, 2);
-    toolsRow_->addStretch(1);
+    toolsRow_->setContentsMargins(0, 2, 0, 2);
+    toolsRow_->setSpacing(0);
+    toolsLead_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    toolsRow_->addSpacerItem(toolsLead_);
     toolsRow_->addWidget(Panel_LeftBtomTools);
     toolsRow_->addStretch(1);
     boardedge::followToolsPanel(*Btn_ShowTools, *Panel_LeftBotmBase, roomMix().NormToolsBtnList, host().langTexts());
@@ -207,7 +236,6 @@ QWidget* TKXTwoColourRoomFrame::ini_SeatPanel(int side, const TKXColourSeatNames
 QWidget* TKXTwoColourRoomFrame::ini_PlayersPanel(const TKXTwoColourLook& look) {
     Panel_GMUsBase = new QWidget(Panel_Left);
     Panel_GMUsBase->setObjectName(QStringLiteral("Panel_GMUsBase"));
-    Panel_GMUsBase->setFixedWidth(look.columnWidth);
     QWidget* second = ini_SeatPanel(kSideSecond, look.seats[1], look.pieces[1]);
     auto* info = new QWidget(Panel_GMUsBase);
     info->setObjectName(QStringLiteral("Panel_GmTimeInfo"));
@@ -229,10 +257,11 @@ QWidget* TKXTwoColourRoomFrame::ini_PlayersPanel(const TKXTwoColourLook& look) {
     infoCol->addWidget(ShpLabel_DisCont);
     infoCol->addWidget(Pnl_GmRdy);
     QWidget* first = ini_SeatPanel(kSideFirst, look.seats[0], look.pieces[0]);
-    Panel_GMUsBase->setFixedWidth(
-        std::max(look.columnWidth, ruleLineWidth(Label_LmtmInfo->font(), text("GAME_LMTMCAP"))));
+    // The seats are 108 wide, or as wide as the base-time line needs so that its text fits.
+    seatWidth_ = std::max(108, ruleLineWidth(Label_LmtmInfo->font(), text("GAME_LMTMCAP")) - 4);
+    Panel_GMUsBase->setFixedWidth(seatWidth_ + 4);
     auto* col = new QVBoxLayout(Panel_GMUsBase);
-    col->setContentsMargins(0, 0, 0, 0);
+    col->setContentsMargins(2, 0, 2, 0);
     col->addWidget(second);
     col->addStretch(1);
     col->addWidget(info);
@@ -250,7 +279,10 @@ void TKXTwoColourRoomFrame::order_Seats(bool firstAtFoot) {
     order_SeatColumn(Panel_GMUsBase, seats_[0].panel, seats_[1].panel, firstAtFoot);
 }
 
-void TKXTwoColourRoomFrame::sw_ToolPanel() { Panel_LeftBotmBase->setVisible(!Panel_LeftBotmBase->isVisible()); }
+void TKXTwoColourRoomFrame::sw_ToolPanel() {
+    Panel_LeftBotmBase->setVisible(Panel_LeftBotmBase->isHidden());
+    place_Tools();
+}
 
 // ---- players
 
@@ -400,23 +432,21 @@ void TKXTwoColourRoomFrame::note_Connection(const QString& nick, const char* key
     const QString note = nick + u' ' + text(key);
     if (toPlayer)
         host().Show_KXFMsgDlg(note);
-    else if (separated)
-        add_GameInfo(QStringList{QStringLiteral("========="), note});
     else
-        add_GameInfo(note);
+        add_GameLine(note, separated);
 }
 
 void TKXTwoColourRoomFrame::keep_SavedRecord(const QString& path) {
     lastSaved_ = path;
     if (!path.isEmpty()) return;
     // The record layer's reason is not for users: the room says it in its own words.
-    add_GameInfo(platform::fillPlaceholders(text("CCQP_SAVEFAIL"), {text("MSG_SGFSAVE_FAIL")}));
+    add_GameLine(platform::fillPlaceholders(text("CCQP_SAVEFAIL"), {text("MSG_SGFSAVE_FAIL")}), false);
 }
 
 void TKXTwoColourRoomFrame::offer_Draw(qint32 trsid) {
     if (!playState().canOfferDraw()) {
         Btn_StandOff->setEnabled(false);
-        add_GameInfo(text("MSG_GMRMSTDOFFOVF"));
+        add_GameLine(text("MSG_GMRMSTDOFFOVF"), false);
     }
     offer_DrawRequest({text("MSG_ASAPPSTDOFF"),
                        [this](const QString& line) { add_ChatMsg(host().webMsgs().get_NmMngSysWebMsg(line, true)); },
@@ -458,7 +488,7 @@ void TKXTwoColourRoomFrame::take_TakeBackAnswer(bool isagree) {
         playState().noteTakeBackUsed();
     }
     set_ButtonOpe();
-    add_GameInfo(text(isagree ? "MSG_GOREGRETYES" : "MSG_GOREGRETNO"));
+    add_GameLine(text(isagree ? "MSG_GOREGRETYES" : "MSG_GOREGRETNO"), false);
 }
 
 void TKXTwoColourRoomFrame::watch_Request(const QString& usid, const char* key) {
@@ -491,7 +521,7 @@ void TKXTwoColourRoomFrame::answer_DrawOffer(qint32 trsid) {
 
 void TKXTwoColourRoomFrame::take_DrawAnswer(bool isagree) {
     if (!playState().takeAnswer(TKXPlayRequest::Draw)) return;
-    add_GameInfo(text(isagree ? "MSG_STDOFFOK" : "MSG_STDOFFNO"));
+    add_GameLine(text(isagree ? "MSG_STDOFFOK" : "MSG_STDOFFNO"), false);
     if (isagree) return;
     game_Resume();
     set_ButtonOpe();

@@ -24,8 +24,10 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QHBoxLayout;
+class QSpacerItem;
 class QLabel;
 class QPushButton;
 class TKXGoResourceMIX;
@@ -75,7 +77,6 @@ struct TKXTwoColourLook {
     TKXColourSeatNames seats[2];
     QPixmap pieces[2];
     QString coordCaption;
-    int columnWidth = 112;
 };
 
 class TKXTwoColourRoomFrame : public TKXPlayRoomFrame, protected TKXPlayRoomTimersHost {
@@ -136,6 +137,8 @@ protected:
     virtual QString clockText(qint32 seconds) const = 0;
     // The board panel changed its size (the board may not exist yet).
     virtual void boardResized() = 0;
+    // The board picture's left and width on Panel_LeftTopBase.
+    virtual std::pair<int, int> boardImage() const = 0;
     virtual void set_GmPause() = 0;
     virtual void set_ButtonOpe() = 0;
     virtual void sendTrs(qint32 trsid, const QStringList& fields) = 0;
@@ -153,6 +156,14 @@ protected:
     virtual void Btn_StandOffClick() = 0;
     virtual void Btn_ToLossClick() = 0;
     virtual void Btn_RStudyClick() = 0;
+    // One game line, after "=========" when `needsplit`; here every entry
+    // also starts with "----------" (the Chinese chess log adds no "----------").
+    virtual void add_GameLine(const QString& line, bool needsplit) {
+        if (needsplit)
+            add_GameInfo(QStringList{QStringLiteral("========="), line});
+        else
+            add_GameInfo(line);
+    }
     // The room turns a watcher's.
     virtual void set_RMType_GMLkOn() = 0;
 
@@ -209,7 +220,7 @@ protected:
     void note_Connection(const QString& nick, const char* key, bool toPlayer, bool separated = false);
     // Another user's request or answer as a game line.
     void note_UserRequest(const QString& usid, const char* key) {
-        add_GameInfo(nickOf(usid) + QStringLiteral("  ") + text(key));
+        add_GameLine(nickOf(usid) + QStringLiteral("  ") + text(key), false);
     }
     // A player's request seen by a watcher: the watcher's clocks wait for
     // the answer as the players' do.
@@ -262,10 +273,17 @@ private:
     void place_CornerButtons();
     // The corner buttons show the skin's tool pictures the room's tips show.
     void picture_CornerButtons();
+    // The players' column follows the area it shares with the board.
+    void place_PlayerColumn();
+    // The shown tools of the bar under the board, centred under the board
+    // picture; nothing while the bar is hidden.
+    void place_Tools();
 
     TKXColourSeatPanel seats_[2];
     TKXSeatPlayer players_[2];
     QHBoxLayout* toolsRow_ = nullptr;
+    QSpacerItem* toolsLead_ = nullptr;  // the space left of the tools
+    int seatWidth_ = 0;                 // the seats' width in the players' column
     std::unique_ptr<TKXRoomReview> review_;
     QString lastSaved_;
 };

@@ -19,7 +19,7 @@ TFMCCQPPc::TFMCCQPPc(TKXGoFrameHost& host, TKXCCQPPcHost& qphost, QWidget* paren
     dlg_qplist->set_ServQPAll(true);
     dlg_qplist->set_RoomID(kRoomNum);
     dlg_qplist->setS_Title(text("QP_QPAPPC") + QStringLiteral("  ") + dlg_qplist->S_Title());
-    finish_SetUp();
+    finish_SetUp(qphost.resMix());
 }
 
 TFMCCQPPc::~TFMCCQPPc() { dlg_qplist->close(); }

@@ -3,6 +3,8 @@
 // and the posted diagrams.
 
 #include "CFrameCCHSPlayRoom.h"
+
+#include "client/controls/TKXUiContext.h"
 #include "CKXCCSeatPiece.h"
 
 #include "client/controls/CKXWebMsgUtil.h"
@@ -28,7 +30,6 @@ namespace {
 
 constexpr int kSideRed = TKXTwoColourRoomFrame::kSideFirst;
 constexpr int kSideBlack = TKXTwoColourRoomFrame::kSideSecond;
-constexpr int kPlayersWidth = 112;
 // At so many seconds or fewer a clock takes the countdown style.
 constexpr qint32 kCountdownStyleAt = 10;
 // The review's opening message; its steps follow.
@@ -53,6 +54,7 @@ TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(TKXGoFrameHost& host, TKXPlayRoomHost& pl
     ini_AllCtrls();
     mng_ = std::make_unique<Mng>(Panel_LeftTopBase, services.resourceMix(), host.langTexts(), services.soundOutput(),
                                  services.levelName(), static_cast<TKXCCGMPlayHost&>(*this));
+    mng_->paint_ctrl().set_CodFonts(services.uiFonts().SFT_BIG.font, services.uiFonts().SFT_XBIG.font);
     mng_->onTurned = [this](bool redDown) { order_Seats(redDown); };
     reviewBoard_ = std::make_unique<TKXReviewBoardOf<Mng, Mng::kModStudy>>(*mng_);
     ini_Review(*reviewBoard_, kTrsFpStart);
@@ -73,8 +75,7 @@ void TFrameCCHSPlayRoom::ini_AllCtrls() {
         {{"Panel_FstUser", "Image_RedFace", "ImgStone_F", "Label_RedName", "SpTm_Rd_AllTm", "Img_RstF_WT"},
          {"Panel_SctUser", "Image_BKFace", "ImgStone_S", "Label_BlackName", "SpTm_BK_AllTm", "Img_RstF_BK"}},
         {seatPiece(true, 24), seatPiece(false, 24)},
-        QStringLiteral("A1"),
-        kPlayersWidth};
+        QStringLiteral("A1")};
     ini_TwoColourCtrls(look);
     Image_RedFace = seat(kSideRed).face;
     Label_RedName = seat(kSideRed).name;

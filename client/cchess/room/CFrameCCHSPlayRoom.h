@@ -20,6 +20,7 @@ class QPushButton;
 class TKXCChsTrsBean;
 class TKXGONETTransActionRoot;
 class TKXGoResourceMIX;
+struct TKXUiFonts;
 class TKXGoSoundOutput;
 namespace cchess {
 class TDlgCChsQPStudy;
@@ -31,6 +32,8 @@ class TKXCChsRoomServices {
 public:
     virtual ~TKXCChsRoomServices() = default;
     virtual TKXGoResourceMIX& resourceMix() = 0;
+    // The main window's fonts (the board's coordinates take its big ones).
+    virtual const TKXUiFonts& uiFonts() const = 0;
     virtual TKXGoSoundOutput& soundOutput() = 0;
     virtual TKXCChsTrsBean* cchsTrsBean() = 0;
     virtual TKXGONETTransActionRoot& trsRoot() = 0;
@@ -229,6 +232,9 @@ private:
     qint32 userLevel(const TKXGoUserInfo& user) const override { return user.us_cchs_level; }
     QString clockText(qint32 seconds) const override;
     void boardResized() override;
+    std::pair<int, int> boardImage() const override {
+        return mng_ ? std::pair(mng_->get_BoardImgLeft(), mng_->get_BoardImgWidth()) : std::pair(0, 0);
+    }
     void board_ShowCoordinates() override { mng_->to_PaintBoardCod(); }
     void board_Turn() override { mng_->to_TrsBoard(); }
     bool board_TakeBack() override;
@@ -237,6 +243,7 @@ private:
     void set_ButtonOpe() override;
     void open_PostedDgm(const TKXOrvanSmcDgm& dgm) override;
     void sendTrs(qint32 trsid, const QStringList& fields) override;
+    void add_GameLine(const QString& line, bool needsplit) override { add_GameInfo(line, needsplit); }
     // ---- TKXPlayRoomFrame
     void seat_Left(int seat) override;
 

@@ -55,6 +55,8 @@ protected:
     void apply(const TKXGONETSERMessage& action) override { G::apply(action, *this); }
     // Shown again after actions caught up, the whole board is repainted.
     void set_BoardVisible(bool visible) override;
+    // No study of the board while nothing plays.
+    void playback_Stopped() override;
 
     // ---- the lesson's target
     Board& lessonBoard() override { return *Mng_Scl; }

@@ -85,6 +85,11 @@ void TKXChsRecdLkOnRoom<G>::reset_Board() {
 }
 
 template <class G>
+void TKXChsRecdLkOnRoom<G>::playback_Stopped() {
+    Btn_RStudy->setEnabled(false);
+}
+
+template <class G>
 void TKXChsRecdLkOnRoom<G>::set_BoardVisible(bool visible) {
     if (visible) Mng_Scl->to_ResizeBdSize();
     Mng_Scl->set_Visible(visible);

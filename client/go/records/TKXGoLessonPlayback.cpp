@@ -76,13 +76,14 @@ bool TKXGoLessonPlayback::forwardTo(qint32 mark, const Apply& apply) {
 }
 
 qint32 TKXGoLessonPlayback::targetSecond(int percent) const {
-    return qint32(std::lround(double(percent) / 100.0 * double(all_tm)));
+    // Rounded halves to even, as the other positions of the playback.
+    return qint32(std::nearbyint(double(percent) / 100.0 * double(all_tm)));
 }
 
 qint64 TKXGoLessonPlayback::soundOffset(int percent) const {
     if (percent >= 100) return 0;
     const qint64 granule = seekGranule(Rcd_Sd_Type);
-    qint64 a = std::llround(double(percent) / 100.0 * double(sd_data.size()));
+    qint64 a = qint64(std::nearbyint(double(percent) / 100.0 * double(sd_data.size())));
     if (a % granule) a += granule - a % granule;
     return a >= sd_data.size() ? 0 : a;
 }

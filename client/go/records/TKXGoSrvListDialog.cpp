@@ -46,7 +46,8 @@ QStringList headerTexts(const TKXUiContext& ctx, bool lessons) {
     return out;
 }
 
-QList<int> columnWidths(bool lessons) {
+QList<int> columnWidths(bool lessons, qint32 chessType) {
+    if (lessons && chessType != kChessTypeGo) return {1, 50, 90, 135, 90, 80, 80, 40, 140};
     return lessons ? QList<int>{1, 45, 80, 130, 100, 75, 65, 65, 130} : QList<int>{1, 40, 120, 150, 150, 65, 140};
 }
 
@@ -181,7 +182,7 @@ QTreeView* TKXGoSrvListDialog::makeList(Tab tab) {
     models_[tab] = new TKXQPListModel(headerTexts(ctx(), kind_.lessons), this);
     if (!kind_.lessons) models_[tab]->set_Alignment(Qt::AlignLeft | Qt::AlignVCenter);
     v->setModel(models_[tab]);
-    const QList<int> widths = columnWidths(kind_.lessons);
+    const QList<int> widths = columnWidths(kind_.lessons, kind_.chessType);
     for (int c = 0; c < widths.size(); ++c) v->setColumnWidth(c, widths[c]);
     v->header()->setDefaultAlignment(kind_.lessons ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     if (tab == kTabAll || tab == kTabSearch) {
@@ -240,7 +241,8 @@ void TKXGoSrvListDialog::set_Waiting(bool waiting) {
     Tvw_Tips->setEnabled(!waiting);
     SBtn_ToSearch->setEnabled(!waiting);
     PgCtrl_All->setEnabled(!waiting);
-    if (waiting)
+    // The chess lists wait for the answer without a time-out.
+    if (waiting && kind_.chessType == kChessTypeGo)
         Timer_SCtrl->start();
     else
         Timer_SCtrl->stop();
@@ -257,7 +259,8 @@ void TKXGoSrvListDialog::send(const S::Request& r) {
         }
     }
     host_.req_SrvList(kind_.lessons, r.kind, r.text, r.grpid, kOperationMark, r.page);
-    if (r.fresh) set_Waiting(true);
+    // The chess lists wait on further pages too.
+    if (r.fresh || kind_.chessType != kChessTypeGo) set_Waiting(true);
 }
 
 void TKXGoSrvListDialog::SBtn_ToSearchClick() {

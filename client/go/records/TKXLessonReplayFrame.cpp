@@ -158,6 +158,7 @@ void TKXLessonReplayFrame::Stop_rec() {
     SBtn_Pause->setEnabled(false);
     Timer_Rec->stop();
     replace_Player();
+    playback_Stopped();
 }
 
 void TKXLessonReplayFrame::replace_Player() {
@@ -223,7 +224,7 @@ void TKXLessonReplayFrame::set_PauseLook(bool playing) {
 void TKXLessonReplayFrame::show_Clock(qint32 seconds) {
     Label_NowTm->setText(TKXGoUtils::get_TimeStringShow(seconds));
     const qint32 total = playback_.totalSeconds();
-    PlayPgs_Ctrl->setPosPlay(total > 0 ? int(std::lround(double(seconds) / double(total) * 100.0)) : 0);
+    PlayPgs_Ctrl->setPosPlay(total > 0 ? int(std::nearbyint(double(seconds) / double(total) * 100.0)) : 0);
 }
 
 void TKXLessonReplayFrame::Action_Play() {
@@ -285,6 +286,8 @@ void TKXLessonReplayFrame::add_TextMsg(const QString& text) { WBS_ShTxt->appendL
 
 void TKXLessonReplayFrame::add_SmcDgm(const TKXOrvanSmcDgm& dgm) {
     List_ShowDgm.add_SmcDgm(&dgm);
+    // The chess lessons show the teacher's form: the note, then the link.
+    const bool teachers = gameType_ != TKXGoRecdUtils::GameGo;
     WBS_ShTxt->appendLine(TKXGoUtils::get_HtmlUsScmDgmMsgString(
-        host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick, dgm.sdgm_uslvstr, dgm.sdgm_note, false));
+        host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick, dgm.sdgm_uslvstr, dgm.sdgm_note, teachers));
 }

@@ -103,6 +103,8 @@ protected:
     virtual void apply(const TKXGONETSERMessage& action) = 0;
     // The board hidden while a jump catches up.
     virtual void set_BoardVisible(bool visible) = 0;
+    // After the playback stopped: the Go room keeps its buttons as they are.
+    virtual void playback_Stopped() {}
     // A lesson text line and a posted diagram, appended to the pane.
     void add_TextMsg(const QString& text);
     void add_SmcDgm(const TKXOrvanSmcDgm& dgm);

@@ -22,7 +22,7 @@ TFMICQPPc::TFMICQPPc(TKXGoFrameHost& host, TKXICQPPcHost& qphost, QWidget* paren
     Btn_RMenu->setText(text("CAP_SGFSAVE"));
     Btn_RMenu->setEnabled(true);
     connect(Btn_RMenu, &QPushButton::clicked, this, [this] { Btn_RMenuClick(); });
-    finish_SetUp();
+    finish_SetUp(qphost.resMix());
 }
 
 TFMICQPPc::~TFMICQPPc() { dlg_qplist->close(); }

@@ -25,6 +25,7 @@ TKXContestGameFrame::Look ichessLook(const TKXGoResourceMIX& mix) {
     look.drawPicture = mix.SGmRstPng_S;
     look.voidPicture = mix.SGmRstPng_N;
     look.fiveStepButtons = true;
+    look.fullScreenInside = true;
     return look;
 }
 

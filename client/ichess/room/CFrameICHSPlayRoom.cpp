@@ -28,7 +28,6 @@ using namespace ichess;
 
 namespace {
 
-constexpr int kColumnWidth = 140;
 // The review's opening message; its steps follow.
 constexpr qint32 kTrsFpStart = 30045;
 
@@ -97,8 +96,7 @@ void TFrameICHSPlayRoom::ini_AllCtrls() {
         {{"Panel_WTUser", "Image_WTFace", "ImgStone_F", "Label_WTName", "SpTm_Wt_AllTm", "Img_RstF_WT"},
          {"Panel_BKUser", "Image_BKFace", "ImgStone_S", "Label_BlackName", "SpTm_BK_AllTm", "Img_RstF_BK"}},
         {},
-        QStringLiteral("a1"),
-        kColumnWidth};
+        QStringLiteral("a1")};
     const QList<QImage>& icons = services_.resourceMix().StoneIconList_IC;
     for (int i = 0; i < 2 && i < icons.size(); ++i) look.pieces[i] = QPixmap::fromImage(icons[i]);
     ini_TwoColourCtrls(look);

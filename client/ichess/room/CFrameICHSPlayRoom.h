@@ -209,6 +209,9 @@ private:
     qint32 userLevel(const TKXGoUserInfo& user) const override { return user.us_ichs_level; }
     QString clockText(qint32 seconds) const override;
     void boardResized() override;
+    std::pair<int, int> boardImage() const override {
+        return mng_ ? std::pair(mng_->get_BoardImgLeft(), mng_->get_BoardImgWidth()) : std::pair(0, 0);
+    }
     void board_ShowCoordinates() override { mng_->to_PaintBoardCod(); }
     void board_Turn() override { mng_->to_TrsBoard(); }
     bool board_TakeBack() override;

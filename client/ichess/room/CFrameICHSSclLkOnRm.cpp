@@ -44,6 +44,7 @@ TFrameICHSSclLkOnRm::TFrameICHSSclLkOnRm(TKXGoFrameHost& host, TKXPlayRoomHost& 
     : TKXICSclLkOnRoom(host, playHost, icHost, &makeLessonBoard<TKXICSclLkOnMng>, parent) {
     setObjectName(QStringLiteral("TFrameICHSSclLkOnRm"));
     Is_recSound_Udp = true;
+    countdownEmptyAtEnd = true;
 }
 
 // Leaving gave the microphone back; the capture goes with the room.

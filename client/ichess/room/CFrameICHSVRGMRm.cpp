@@ -1,5 +1,8 @@
 #include "CFrameICHSVRGMRm.h"
 
+#include "client/res/CKXGoResourceMIX.h"
+#include "client/room/TKXBoardEdgeButtons.h"
+
 #include "client/protocol/CKXIChsTrsBean.h"
 #include "client/room/TKXChsRelayInfo.h"
 #include "client/room/TKXResizeWatch.h"
@@ -53,6 +56,9 @@ TFrameICHSVRGMRm::TFrameICHSVRGMRm(TKXGoFrameHost& host, TKXIChsRelayRoomHost& r
         });
     // The board fits its panel after every resize.
     new TKXResizeWatch(Panel_LeftBase, [this] { Mng_VirGm_->to_ResizeBdSize(); });
+    // The coordinates button shows the skin's tool picture, flat until hot.
+    boardedge::showPicture(*Btn_ShowCod, relayHost.resourceMix().NormToolsBtnList, boardedge::kCoordinatesPicture);
+    Btn_ShowCod->setFlat(true);
     ini_Ready();
 }
 

@@ -125,6 +125,12 @@ TEST_F(MainWindowCChsContestTest, TheSchedulersStepsOpenAndStartTheRoomInItsFull
     // The first-move text is in the memo and heads the draw question; a
     // draw not offered leaves the button on.
     EXPECT_TRUE(room.Memo_ResultInfo->toPlainText().contains(known->zkgm_stdoffopk_showstr));
+    // Its lines each follow a "=========", none a play room's "----------".
+    const QStringList log = room.Memo_ResultInfo->lines();
+    const qsizetype firstAt = log.indexOf(known->zkgm_stdoffopk_showstr);
+    ASSERT_GT(firstAt, 0) << log.join('\n').toStdString();
+    EXPECT_EQ(log.at(firstAt - 1), QStringLiteral("========="));
+    EXPECT_FALSE(log.contains(QStringLiteral("----------"))) << log.join('\n').toStdString();
     boxes.answerOf = [](const TKXQueryRequest&) { return 2; };
     room.Btn_ToStdOff->click();
     boxes.answerOf = nullptr;
@@ -394,6 +400,12 @@ TEST_F(MainWindowCChsContestTest, EnteringAGameShowsItsAwayPlayerOrItsResult) {
         } else {
             EXPECT_FALSE(room.resultText().isEmpty()) << c.name;
             EXPECT_TRUE(room.Memo_ResultInfo->toPlainText().contains(room.resultText())) << c.name;
+            // The result follows a "=========" alone.
+            const QStringList log = room.Memo_ResultInfo->lines();
+            const qsizetype at = log.lastIndexOf(room.resultText());
+            ASSERT_GT(at, 0) << log.join('\n').toStdString();
+            EXPECT_EQ(log.at(at - 1), QStringLiteral("=========")) << c.name;
+            EXPECT_FALSE(log.contains(QStringLiteral("----------"))) << log.join('\n').toStdString();
             EXPECT_TRUE(room.Img_RstF_Fst->isVisibleTo(&room)) << c.name;
             EXPECT_FALSE(room.Img_RstF_Sct->isVisibleTo(&room)) << c.name;
             EXPECT_TRUE(room.SBtn_goStart->isEnabled()) << c.name;

@@ -37,14 +37,16 @@ QString recordText(const platform::LanguageTexts& lang) {
     return record.get_SaveQiPuString();
 }
 
-// Four seconds on a new board: two moves and a text line, then a record
-// loaded and stepped to its end.
+// Four seconds on a new board: two moves, a text line and a diagram, then a
+// record loaded and stepped to its end.
 QByteArray lessonBytes(const platform::LanguageTexts& lang) {
     QByteArray actions = R::crtMB_CC_INI(M::MNGMODE_NBPLAY, QString(), 0, QList<CXCCStone>(), QList<KXCC_MARK>(),
                                          QList<CXCCMovPs>(), QList<CXCCMovPs>(), QList<KXCC_MARK>());
     actions += R::crtMB_CC_PYSTEP(5, 7, 7, 4, 7);
     actions += R::crtMB_CC_SHOWTXT(8, QStringLiteral("当头炮"));
     actions += R::crtMB_CC_PYSTEP(10, 7, 0, 6, 2);
+    actions += R::crtMsgBts_CC_SmcDgm(12, "d1", "t1", recordText(lang), "", QStringLiteral("看这一步"),
+                                      QStringLiteral("讲师丙"), "1");
     actions += R::crtMB_CC_LOADQP(20, recordText(lang));
     actions += R::crtMB_CC_GONEXT(25, 0);
     actions += R::crtMB_CC_GONEXT(30, 1);
@@ -102,6 +104,9 @@ TEST_F(MainWindowCChsLessonsTest, ALessonFromTheListPlaysOnThePupilsBoard) {
     EXPECT_EQ(results.rowAt(0)->cells.at(3), dic.get_CCRecUNTypeCaption(category));
     EXPECT_FALSE(results.rowAt(0)->cells.at(3).isEmpty());
     screenshot(*dlg, "cchess_lesson_list.png");
+    // The columns after the first (which the header keeps at its least width).
+    const int widths[] = {50, 90, 135, 90, 80, 80, 40, 140};
+    for (int c = 1; c < 9; ++c) EXPECT_EQ(dlg->LstView_ScrResult->columnWidth(c), widths[c - 1]) << c;
 
     // A double click fetches the lesson: the list closes and the room plays.
     dlg->LstView_ScrResult->setCurrentIndex(dlg->LstView_ScrResult->model()->index(0, 1));
@@ -129,6 +134,11 @@ TEST_F(MainWindowCChsLessonsTest, ALessonFromTheListPlaysOnThePupilsBoard) {
     EXPECT_EQ(room->board().Mng_Mode, M::MNGMODE_QP);
     EXPECT_EQ(room->board().Index_QPStep, 2);
     EXPECT_TRUE(room->Memo_QPInfo->toPlainText().contains(QStringLiteral("红方甲")));
+    // The teacher's diagram line: the note and the link, no nick.
+    const QString pane = room->WBS_ShTxt->toPlainText();
+    EXPECT_TRUE(pane.contains(QStringLiteral("看这一步"))) << pane.toStdString();
+    EXPECT_TRUE(pane.contains(QStringLiteral("-d1 )"))) << pane.toStdString();
+    EXPECT_FALSE(pane.contains(QStringLiteral("讲师丙"))) << pane.toStdString();
     screenshot(form, "cchess_lesson_room.png");
     // The study window of the board sends diagrams only while the user may chat.
     for (const bool canChat : {false, true}) {

@@ -191,6 +191,14 @@ protected:
     static bool logHas(const TFrameCCHSPlayRoom& room, const QString& text) {
         return !text.isEmpty() && room.Memo_ResultInfo->toPlainText().contains(text);
     }
+    // The last log line ending with `text` is there and has no "----------" before it.
+    static bool lineStandsAlone(const TFrameCCHSPlayRoom& room, const QString& text) {
+        const QStringList lines = room.Memo_ResultInfo->lines();
+        for (qsizetype i = lines.size() - 1; i >= 0; --i)
+            if (!text.isEmpty() && lines.at(i).endsWith(text))
+                return i == 0 || lines.at(i - 1) != QStringLiteral("----------");
+        return false;
+    }
 
     RelayClient other{QStringLiteral("u1002")};
     bool conditionsInsideMessage = false;
@@ -297,6 +305,8 @@ TEST_F(MainWindowCChsRelayTest, ATakeBackThenAResignation) {
     EXPECT_TRUE(room->Mng_GamePlay().Game_Turn);
     EXPECT_FALSE(room->Btn_Regret->isEnabled());
     EXPECT_TRUE(logHas(*room, form.langTexts().text("MSG_GOREGRETYES")));
+    // A single line stands without a "----------" of its own.
+    EXPECT_TRUE(lineStandsAlone(*room, form.langTexts().text("MSG_GOREGRETYES")));
     // A second answer nobody asked for changes nothing.
     other.send(0, 20103, net::SequenceBuilder().integer(kRoom).boolean(true));
     ASSERT_TRUE(windowMoves(*room, {7, 7}, {4, 7}));
@@ -703,6 +713,7 @@ TEST_F(MainWindowCChsRelayTest, TheWindowWatchesTwoOthersPlayWithItsStudyWindowF
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_GamePlay().the_board().history().count() == 2; }, 5000));
     EXPECT_EQ(study->Mng_QPStudy->Manul_Chs().stone_id.size(), 2);
     EXPECT_TRUE(logHas(*room, form.langTexts().text("MSG_AGREEREGRET")));
+    EXPECT_TRUE(lineStandsAlone(*room, form.langTexts().text("MSG_AGREEREGRET")));
 
     // Red resigns: the result reaches the watcher.
     third.sendSingle(0, 20106, std::make_unique<TKXGONETSERIntegerObject>(kRoom));

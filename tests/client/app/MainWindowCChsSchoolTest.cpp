@@ -204,6 +204,20 @@ TEST_F(MainWindowCChsSchoolTest, TheStudentHearsTheTeacherRaisesAHandAndSpeaks) 
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.school().ccLookOnRoom(kRoom) == nullptr; }, 5000));
 }
 
+// A room closed while the student holds the microphone, without leaving,
+// gives the microphone back first.
+TEST_F(MainWindowCChsSchoolTest, ARoomClosedWhileHoldingTheMicrophoneGivesItBack) {
+    TZKMForm form(schoolEnv());
+    ASSERT_TRUE(studentAndTeacher(form));
+    TFrameCCHSSclLkOnRm* room = enter(form);
+    ASSERT_NE(room, nullptr);
+    teacher.handler.doSnd_Scl_SelMicUser(kRoom, QStringLiteral("demo"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->is_Capturing(); }, 5000));
+    delete room;
+    EXPECT_TRUE(teacher.noticeArrives("room100.WhoMicPw u1002 3"));
+    EXPECT_EQ(form.school().ccLookOnRoom(kRoom), nullptr);
+}
+
 }  // namespace
 
 }  // namespace main_window_cchs_school_test

@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace main_window_ichs_boc_watch_test {
 
@@ -76,6 +77,13 @@ TEST_F(MainWindowIChsBocWatchTest, RelayedMovesPassTheRulesBeforeTheBoards) {
     ASSERT_TRUE(relay(4, 1, 4, 3, -1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return big.record().stone_id.size() == 2; }, 5000));
     EXPECT_EQ(live.board().playHistory().count(), 2);
+    // The step buttons carry the direction pictures, the information tab the faces and piece icons.
+    EXPECT_FALSE(room->Btn_goStart->icon().isNull());
+    EXPECT_FALSE(room->Btn_goStart->toolTip().isEmpty());
+    EXPECT_TRUE(room->Btn_goStart->text().isEmpty());
+    for (const QLabel* l : {room->Image_BKFace, room->Image_FstFace, room->ImgStone_F, room->ImgStone_S})
+        EXPECT_FALSE(l->pixmap().isNull()) << l->objectName().toStdString();
+    EXPECT_EQ(room->Image_FstFace->objectName(), QStringLiteral("Image_WTFace"));
     screenshot(*room, "ichess_boc_watch.png");
 }
 

@@ -73,6 +73,9 @@ TEST_F(MainWindowIChsBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
     TFrameICHSVRGMRm* room = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (room = form.findChild<TFrameICHSVRGMRm*>()) != nullptr && room->isVisible(); }, 5000));
+    // The coordinates button shows the skin's tool picture.
+    EXPECT_FALSE(room->Btn_ShowCod->icon().isNull());
+    EXPECT_TRUE(room->Btn_ShowCod->text().isEmpty());
     const qint32 relay = room->get_RoomNum();
     EXPECT_EQ(form.PageControl_Main->currentWidget(), room->parentWidget());
     EXPECT_EQ(room->Edit_GMName->text(), QStringLiteral("决赛"));

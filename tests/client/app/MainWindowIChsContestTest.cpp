@@ -150,6 +150,8 @@ TEST_F(MainWindowIChsContestTest, ChatDiagramsAndALostConnectionReachTheContestR
     EXPECT_FALSE(log.mid(0, at).contains(QStringLiteral("========="))) << log.join('\n').toStdString();
     ASSERT_LT(at + 1, log.size());
     EXPECT_EQ(log.at(at + 1), QStringLiteral("========="));
+    // The contest room's lines carry no play room's "----------".
+    EXPECT_FALSE(log.contains(QStringLiteral("----------"))) << log.join('\n').toStdString();
 
     handler.dotrs_ShowChatMsg(roomid, QStringLiteral("u1002"), QStringLiteral("good luck"));
     EXPECT_TRUE(room.WBsw_ChatInfo->toPlainText().contains(QStringLiteral("good luck")));

@@ -148,6 +148,7 @@ TEST_F(MainWindowIChsLessonsTest, ALessonFromTheListPromotesAsRecordedAndAChines
     ASSERT_EQ(room->board().Ply_AddMoves().size(), 3);
     EXPECT_EQ(room->board().Ply_AddMoves().last().pwn_chg, KXIC_PROMOTE_QUEEN);
     screenshot(form, "ichess_lesson_room.png");
+    EXPECT_TRUE(room->Btn_RStudy->isEnabled());
     // The study window of the board sends diagrams only while the user may chat.
     for (const bool canChat : {false, true}) {
         form.IS_CanChatAll = canChat;
@@ -181,6 +182,8 @@ TEST_F(MainWindowIChsLessonsTest, ALessonFromTheListPromotesAsRecordedAndAChines
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return boxes.shown.contains(form.langTexts().text(QStringLiteral("ERR_VDDATA"))); }, 5000));
     EXPECT_FALSE(room->isPlaying());
+    // The refused load stopped the playback: no study of the board until a lesson plays again.
+    EXPECT_FALSE(room->Btn_RStudy->isEnabled());
 
     // Leaving closes the tab.
     room->Btn_RExtRoom->click();

@@ -143,6 +143,22 @@ TEST_F(MainWindowIChsSchoolTest, TheStudentHearsTheTeacher) {
     EXPECT_GT(energyAt(speaker.played, kTone), 10 * energyAt(speaker.played, 1000.0));
 }
 
+// The teacher's wait counts down in minutes and seconds; at 0 the display is
+// empty and stays shown.
+TEST_F(MainWindowIChsSchoolTest, TheTeachersWaitEndsOnAnEmptyDisplay) {
+    TZKMForm form(schoolEnv());
+    ASSERT_TRUE(studentAndTeacher(form));
+    TFrameICHSSclLkOnRm* room = enter(form);
+    ASSERT_NE(room, nullptr);
+    room->dNet_SclRc_OwDisnt(1);
+    EXPECT_EQ(room->STmS_OwDisNet->text(), QStringLiteral("00:01"));
+    EXPECT_FALSE(room->STmS_OwDisNet->isHidden());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->ownerWaitSeconds() == 0; }, 5000));
+    EXPECT_EQ(room->STmS_OwDisNet->text(), QString());
+    EXPECT_FALSE(room->STmS_OwDisNet->isHidden());
+    EXPECT_TRUE(room->Is_SclWorking);
+}
+
 }  // namespace
 
 }  // namespace main_window_ichs_school_test

@@ -391,6 +391,7 @@ TEST_F(MainWindowTest, RoomTabsShowThePictureOfTheirKind) {
                           {kChessTypeDraughts, TKXGoFrameInterface::kRmRecordView, 11},
                           {kChessTypeGomoku, TKXGoFrameInterface::kRmGamePlay, 12},
                           {kChessTypeCChess, TKXGoFrameInterface::kRmRelay, -1},
+                          {kChessTypeIChess, TKXGoFrameInterface::kRmRelay, -1},
                           {kChessTypeGo, TKXGoFrameInterface::kRmRelay, -1}};
     for (const Case& c : cases)
         EXPECT_EQ(TZKMForm::roomTabImage(c.chess, c.roomType), c.picture) << c.chess << " " << c.roomType;

@@ -8,6 +8,7 @@
 #include "client/ichess/CDialogPawnChange.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -65,6 +66,25 @@ TEST_F(DialogFixture, SameColourDrawsNothing) {
     EXPECT_EQ(dlg.drawCount, drawn);
     dlg.set_StoneCol(KXIC_COL_BLACK);
     EXPECT_EQ(dlg.drawCount, drawn + 1);
+}
+
+// The flat pieces stand 73 pixels high at 60; the upright pieces' boxes
+// are taller. Both rows end where the labels begin.
+TEST_F(DialogFixture, TheFlatPiecesAreLowerThanTheUprightOnes) {
+    for (const bool upright : {false, true}) {
+        env.mix.IC_IsStone3D = upright;
+        TDialogPawnChange dlg(ctx, env.mix);
+        for (const QWidget* image : {static_cast<QWidget*>(dlg.Image_Queen), static_cast<QWidget*>(dlg.Image_Rook)}) {
+            EXPECT_EQ(image->y(), upright ? 24 : 60) << upright;
+            if (upright) {
+                EXPECT_GT(image->height(), 73);
+            } else {
+                EXPECT_EQ(image->height(), 73);
+            }
+            EXPECT_LE(image->geometry().bottom(), dlg.Label_Queen->y()) << upright;
+        }
+        if (!upright) dlg.grab().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/ichess_promotion_dialog_flat.png"));
+    }
 }
 
 }  // namespace

@@ -466,6 +466,12 @@ TEST_F(BoardContestProgramsTest, AChessPawnIsPromotedToAKnightThenBlackResigns) 
         {{"cmd", "widgets"}, {"window", game.window}}, [](const QJsonObject& w) { return w.value("ok").toBool(); },
         kWaitMs));
     EXPECT_EQ(white->text(kBoardContestRoom, game.firstClock), QStringLiteral("00:10:00"));
+    // Here the full-screen button toggles the main window's full screen inside the full-screen window too.
+    ASSERT_TRUE(white->controls(kBoardContestRoom).value("Btn_FullScreenP").toObject().value("enabled").toBool());
+    ASSERT_TRUE(white->click(kBoardContestRoom, "Btn_FullScreenP"));
+    EXPECT_TRUE(white->waitFor({{"cmd", "fullScreen"}}, [](const QJsonObject& r) { return r.value("on").toBool(); }));
+    ASSERT_TRUE(white->click(kBoardContestRoom, "Btn_FullScreenP"));
+    EXPECT_TRUE(white->waitFor({{"cmd", "fullScreen"}}, [](const QJsonObject& r) { return !r.value("on").toBool(); }));
     black->call("play", {{"room", kBoardContestRoom}, {"move", game.outOfTurn}});
     EXPECT_EQ(black->room(kBoardContestRoom).value("recorded").toInt(), 0);
 

@@ -83,6 +83,14 @@ TEST_F(IChessReviewProgramsTest, TheOwnerLeadsAHandsOverAndLateComersJoinTheRevi
     const auto three = {white, black, late};
     ASSERT_TRUE(sameReview(three, *owner, room, true, owner->user()));
     EXPECT_EQ(late->room(room).value("step").toInt(), 2);
+    // His tool bar is hidden at first: the review's tools (the study button
+    // among them) show once he shows it.
+    const auto studyTools = [&] {
+        return late->controls(room).value("Btn_Study").toObject().value("visible").toBool();
+    };
+    EXPECT_FALSE(studyTools());
+    ASSERT_TRUE(late->click(room, "Btn_ShowTools"));
+    EXPECT_TRUE(studyTools());
 
     // The owner hands the right over from the user menu and keeps his own buttons.
     ASSERT_TRUE(owner->call("userMenu", {{"room", room}, {"user", other->user()}, {"entry", "MenuUs_UsDisOwner"}})

@@ -396,6 +396,15 @@ TEST_F(GoLessonReplayTest, PictureOfTheReplayRoom) {
     EXPECT_TRUE(room->WBS_ShTxt->toPlainText().contains(QStringLiteral("参考图")));
 }
 
+// A seek's second is rounded halves to even: in a lesson of ten seconds,
+// 15 % is 1.5 s and 25 % 2.5 s, both second 2.
+TEST(GoLessonPlayback, ASeeksSecondIsRoundedHalvesToEven) {
+    TKXGoLessonPlayback playback;
+    ASSERT_TRUE(playback.load(R::crt_OrvanRecData(R::GameGo, {}, R::crtMsgBts_IniA(19, {}, {}), 10, 0), R::GameGo));
+    const std::pair<int, qint32> cases[] = {{5, 0}, {15, 2}, {25, 2}, {35, 4}, {40, 4}, {100, 10}};
+    for (const auto& [percent, second] : cases) EXPECT_EQ(playback.targetSecond(percent), second) << percent;
+}
+
 }  // namespace
 
 }  // namespace go_lesson_replay_test
