@@ -5,6 +5,7 @@
 
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/model/CKXGoUtils.h"
+#include "client/model/GameTypes.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/protocol/ContestGameEntry.h"
 #include "platform/LanguageTexts.h"
@@ -23,10 +24,8 @@
 namespace {
 
 constexpr int kPlayerColumn = 120;
-// Times from the server are kept within a day.
-constexpr qint32 kMaxSeconds = 24 * 3600;
-
-qint32 seconds(qint32 value) { return std::clamp(value, 0, kMaxSeconds); }
+// Times from the server are kept within what a clock holds.
+qint32 seconds(qint32 value) { return std::clamp(value, 0, kMaxClockSeconds); }
 
 QLabel* label(QWidget* parent, const char* name) {
     auto* l = new TKXPlainLabel(parent);

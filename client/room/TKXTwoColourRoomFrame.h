@@ -76,6 +76,8 @@ struct TKXTwoColourLook {
     QPixmap pieces[2];
     QString coordCaption;
     int columnWidth = 112;
+    // Between the hours, minutes and seconds of the seats' clocks.
+    QLatin1String clockSeparator{":"};
 };
 
 class TKXTwoColourRoomFrame : public TKXPlayRoomFrame, protected TKXPlayRoomTimersHost {
@@ -132,8 +134,8 @@ protected:
     virtual const TKXGoResourceMIX& roomMix() const = 0;
     virtual QString levelText(qint32 level) const = 0;
     virtual qint32 userLevel(const TKXGoUserInfo& user) const = 0;
-    // A clock's text for so many seconds left.
-    virtual QString clockText(qint32 seconds) const = 0;
+    // A clock's text for so many seconds left (playclock::chessClockText).
+    QString clockText(qint32 seconds) const { return playclock::chessClockText(seconds, clockSeparator_); }
     // The board panel changed its size (the board may not exist yet).
     virtual void boardResized() = 0;
     virtual void set_GmPause() = 0;
@@ -265,6 +267,7 @@ private:
 
     TKXColourSeatPanel seats_[2];
     TKXSeatPlayer players_[2];
+    QLatin1String clockSeparator_{":"};
     QHBoxLayout* toolsRow_ = nullptr;
     std::unique_ptr<TKXRoomReview> review_;
     QString lastSaved_;

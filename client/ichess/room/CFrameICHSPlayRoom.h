@@ -207,7 +207,6 @@ private:
     const TKXGoResourceMIX& roomMix() const override;
     QString levelText(qint32 level) const override;
     qint32 userLevel(const TKXGoUserInfo& user) const override { return user.us_ichs_level; }
-    QString clockText(qint32 seconds) const override;
     void boardResized() override;
     void board_ShowCoordinates() override { mng_->to_PaintBoardCod(); }
     void board_Turn() override { mng_->to_TrsBoard(); }
