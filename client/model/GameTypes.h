@@ -11,6 +11,8 @@ enum ChessType : qint32 {
     kChessTypeGomoku = 4,
 };
 
+inline constexpr int kChessTypeCount = kChessTypeGomoku + 1;
+
 inline constexpr bool is_ValidChessType(qint32 value) { return value >= kChessTypeGo && value <= kChessTypeGomoku; }
 
 // The longest time, in seconds, a game's clock takes from the rules or the
