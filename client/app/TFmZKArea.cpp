@@ -58,7 +58,6 @@ constexpr int kKnockoutQuestionSeconds = 15;
 constexpr qint64 kPlainAmountBelow = 10000;
 // The double-score result of a game the managers declared void.
 constexpr qint32 kDoubleVoid = 5;
-constexpr std::array<int, TFmZKArea::kScoreGames> kButtonTops{24, 70, 116, 163, 209};
 constexpr int kIconMargin = 16;
 constexpr int kGroupWidth = 210;
 // Group caption colours as 0x00BBGGRR.
@@ -67,20 +66,31 @@ constexpr TColor kBlue = 0xFF0000, kMaroon = 0x000080;
 constexpr qint32 kOverReadyNext = 1, kOverLastRoundWon = 2, kOverKnockoutNext = 3;
 constexpr qint32 kOverLadderWon = 4, kOverLadderLost = 5, kOverLadderDrawn = 6;
 
-struct ScoreCaptions {
+// A game's row of the score contests' buttons: the button, its place in
+// its group (the knockout buttons take the same places), its captions, the
+// game's caption and the icon list whose pictures first and first + 1 it
+// shows. One row per game type, in their order.
+using IconList = const QList<QImage> TKXGoResourceMIX::*;
+struct ScoreGame {
+    const char* name;
+    int top;
     const char* apply;
     const char* cancel;
     const char* caption;
+    IconList icons;
+    int firstIcon;
 };
-constexpr std::array<ScoreCaptions, TFmZKArea::kScoreGames> kScoreCaptions{{
-    {"ZKCNT_USAPPCT_PS_GO", "ZKCNT_USCANCELCT_GO", "CAP_CPGO"},
-    {"ZKCNT_USAPPCT_PS_CC", "ZKCNT_USCANCELCT_CC", "CAP_CPCCHS"},
-    {"ZKCNT_USAPPCT_PS_IC", "ZKCNT_USCANCELCT_IC", "CAP_CPICHS"},
-    {"ZKCNT_CTAPP_PD", "ZKCNT_CTCNL_PD", "CAP_CPPD"},
-    {"ZKCNT_CTAPP_WZQ", "ZKCNT_CTCNL_WZQ", "CAP_CPWZQ"},
+const std::array<ScoreGame, TFmZKArea::kScoreGames> kScoreRows{{
+    {"SBtn_AppCt_PS_GO", 24, "ZKCNT_USAPPCT_PS_GO", "ZKCNT_USCANCELCT_GO", "CAP_CPGO",
+     &TKXGoResourceMIX::StoneIconList_GO, 4},
+    {"SBtn_AppCt_PS_CC", 70, "ZKCNT_USAPPCT_PS_CC", "ZKCNT_USCANCELCT_CC", "CAP_CPCCHS",
+     &TKXGoResourceMIX::StoneIconList_CC, 4},
+    {"SBtn_AppCt_PS_IC", 116, "ZKCNT_USAPPCT_PS_IC", "ZKCNT_USCANCELCT_IC", "CAP_CPICHS",
+     &TKXGoResourceMIX::StoneIconList_IC, 4},
+    {"SBtn_AppCt_PS_PD", 163, "ZKCNT_CTAPP_PD", "ZKCNT_CTCNL_PD", "CAP_CPPD", &TKXGoResourceMIX::StoneIconList_PD, 4},
+    {"SBtn_AppCt_PS_WZQ", 209, "ZKCNT_CTAPP_WZQ", "ZKCNT_CTCNL_WZQ", "CAP_CPWZQ", &TKXGoResourceMIX::StoneIconList_WZQ,
+     0},
 }};
-constexpr std::array<const char*, TFmZKArea::kScoreGames> kScoreNames{
-    "SBtn_AppCt_PS_GO", "SBtn_AppCt_PS_CC", "SBtn_AppCt_PS_IC", "SBtn_AppCt_PS_PD", "SBtn_AppCt_PS_WZQ"};
 
 struct KnockoutCaptions {
     const char* name;
@@ -149,8 +159,9 @@ void TFmZKArea::ini_AllCtrls() {
         return b;
     };
     for (qint32 n = 0; n < kScoreGames; ++n) {
-        TKXImgGdiBitBtn* b = button(Shp_CntOpe_PS, kScoreNames[size_t(n)], kButtonTops[size_t(n)]);
-        b->setCaption(text(kScoreCaptions[size_t(n)].apply));
+        const ScoreGame& row = kScoreRows[size_t(n)];
+        TKXImgGdiBitBtn* b = button(Shp_CntOpe_PS, row.name, row.top);
+        b->setCaption(text(row.apply));
         connect(b, &TKXImgGdiBitBtn::OnClick, this, [this, n] { do_RgsOrCnlPsCnt(n); });
         SBtn_AppCt_PS[size_t(n)] = b;
         Timer_ScrCnt[size_t(n)] = form_.clock().createTimer();
@@ -159,7 +170,7 @@ void TFmZKArea::ini_AllCtrls() {
         Timer_ScrCnt[size_t(n)]->setCallback([this, n] { Timer_ScrCntTimer(n); });
     }
     for (qint32 n = 0; n < kKnockoutGames; ++n) {
-        TKXImgGdiBitBtn* b = button(Shp_CntOpe_JS, kKnockoutCaptions[size_t(n)].name, kButtonTops[size_t(n)]);
+        TKXImgGdiBitBtn* b = button(Shp_CntOpe_JS, kKnockoutCaptions[size_t(n)].name, kScoreRows[size_t(n)].top);
         b->setCaption(text(kKnockoutCaptions[size_t(n)].apply));
         b->setS_Enabled(false);
         connect(b, &TKXImgGdiBitBtn::OnClick, this, [this, n] { SBtn_AppCtIn_JSClick(n); });
@@ -176,20 +187,14 @@ void TFmZKArea::ini_AllCtrls() {
 void TFmZKArea::ini_BtnSkins() {
     const TKXUiContext& ui = form_.uiContext();
     const TKXGoResourceMIX* res = form_.RES_MIX.get();
-    using Icons = const QList<QImage> TKXGoResourceMIX::*;
-    const std::array<std::pair<Icons, int>, kScoreGames> icons{{{&TKXGoResourceMIX::StoneIconList_GO, 4},
-                                                                {&TKXGoResourceMIX::StoneIconList_CC, 4},
-                                                                {&TKXGoResourceMIX::StoneIconList_IC, 4},
-                                                                {&TKXGoResourceMIX::StoneIconList_PD, 4},
-                                                                {&TKXGoResourceMIX::StoneIconList_WZQ, 0}}};
-    const auto picture = [res](Icons list, int index) {
+    const auto picture = [res](IconList list, int index) {
         return res && index < (res->*list).size() ? (res->*list)[index] : QImage();
     };
     const auto skin = [&](TKXImgGdiBitBtn* b, qint32 game) {
         TKXGoDrawUtil::set_GdiBtnSkin_LightA(b, ui.pictures, ui.fonts.SFT_XBIG, true);
-        const auto [list, first] = icons[size_t(game)];
-        const QImage icon = picture(list, first);
-        if (!icon.isNull()) TKXGoDrawUtil::set_IconBlock(b, icon, picture(list, first + 1), blGlyphLeft);
+        const ScoreGame& row = kScoreRows[size_t(game)];
+        const QImage icon = picture(row.icons, row.firstIcon);
+        if (!icon.isNull()) TKXGoDrawUtil::set_IconBlock(b, icon, picture(row.icons, row.firstIcon + 1), blGlyphLeft);
         b->setS_Spacing(8);
         b->setS_IsShowIcon(true);
         b->setS_IconAlignment(taLeftJustify);
@@ -342,7 +347,7 @@ QStringList TFmZKArea::get_AllSelfPlgNtInfo() {
 }
 
 QString TFmZKArea::gameCaption(qint32 chstp) const {
-    return isScoreGame(chstp) ? text(kScoreCaptions[size_t(chstp)].caption) : QString();
+    return isScoreGame(chstp) ? text(kScoreRows[size_t(chstp)].caption) : QString();
 }
 
 QString TFmZKArea::moneyCaption(qint32 mnytype) const {
@@ -376,8 +381,7 @@ void TFmZKArea::toPane(const QString& html) {
 qint32* TFmZKArea::scoreOf(qint32 chstp) const {
     TKXGoUserInfo* user = self();
     if (!user || !isScoreGame(chstp)) return nullptr;
-    qint32* scores[] = {&user->usScore_GO, &user->usScore_CC, &user->usScore_IC, &user->usScore_PD, &user->usScore_WZQ};
-    return scores[chstp];
+    return &user->us_scores[size_t(chstp)];
 }
 
 qint32* TFmZKArea::knockoutState(qint32 chstp) {
@@ -413,7 +417,7 @@ TKXZKContestInfo* TFmZKArea::get_ContestInfo_WithGmId(const QString& gmid) {
 
 void TFmZKArea::reSet_PsCntBtn(qint32 chstp, bool isincnt, bool isenb) {
     if (!isScoreGame(chstp)) return;
-    const ScoreCaptions& keys = kScoreCaptions[size_t(chstp)];
+    const ScoreGame& keys = kScoreRows[size_t(chstp)];
     TKXImgGdiBitBtn* b = SBtn_AppCt_PS[size_t(chstp)];
     b->setCaption(text(isincnt ? keys.cancel : keys.apply));
     b->setS_Enabled(isenb);

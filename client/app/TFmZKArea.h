@@ -38,7 +38,7 @@ class TFmZKAreaCsm;
 class TFmZKArea final : public QWidget, public TKXZKScrCntTarget, public TKXZKJSCntTarget, public TKXZKCntListTarget {
     Q_OBJECT
 public:
-    static constexpr qint32 kScoreGames = 5;
+    static constexpr qint32 kScoreGames = kChessTypeCount;
     static constexpr qint32 kKnockoutGames = 3;
 
     TFmZKArea(TZKMForm& form, TKXZKCntGmMng& contests, QWidget* parent);

@@ -24,6 +24,9 @@
 #include "client/controls/CKXPlainLabel.h"
 #include "client/model/GameTypes.h"
 
+#include <array>
+#include <vector>
+
 namespace {
 
 using D = TKXGOSettingInfoDic;
@@ -31,8 +34,10 @@ constexpr int kAnyGame = -1;
 
 constexpr int kTabWidth = 78, kTabHeight = 35, kTabBarHeight = 40;
 constexpr int kPageHeight = 306, kBottomHeight = 40;
-constexpr int kPageCount = 8;
-constexpr int kSkinTab = 7;
+// The system and games pages, a page per game, the skin page.
+constexpr int kFirstGamePage = 2;
+constexpr int kPageCount = kFirstGamePage + kChessTypeCount + 1;
+constexpr int kSkinTab = kPageCount - 1;
 constexpr int kNarrowSkin = 348;  // narrower skins are tiled as titles
 
 // Check boxes and the setting each one shows.
@@ -81,14 +86,40 @@ struct YesNoField {
     bool D::*field;
     int game;
 };
-const YesNoField kYesNoFields[] = {
-    {"SGrp_IsDrtMail", &D::INFO_SYS_NMAILADLG, kAnyGame},
-    {"SGrp_GmVt_GO", &D::INFO_USER_IsGmInvate, kChessTypeGo},
-    {"SGrp_GmVt_CC", &D::INFO_USER_CCHSInvate, kChessTypeCChess},
-    {"SGrp_GmVt_IC", &D::INFO_USER_ICHSInvate, kChessTypeIChess},
-    {"SGrp_GmVt_PD", &D::INFO_USER_PDInvate, kChessTypeDraughts},
-    {"SGrp_GmVt_WZQ", &D::INFO_USER_WZQInvate, kChessTypeGomoku},
+// A game's lines of the dialog, one row per game type in their order: its
+// tab and page (shown in a client of that game), its board preview and its
+// yes/no switch for invitations on the games page.
+struct GamePage {
+    const char* tabKey;
+    void (TDlgSetting::*build)(QWidget* page);
+    void (TDlgSetting::*paint)();
+    const char* inviteGroup;
+    const char* inviteKey;
+    const char* inviteYes;
+    const char* inviteNo;
+    bool D::*invite;
 };
+const std::array<GamePage, kChessTypeCount> kGamePages{{
+    {"CAP_CPGO", &TDlgSetting::buildGoPage, &TDlgSetting::paint_GoPreview, "SGrp_GmVt_GO", "CAP_STPUS_ISGMINVATE",
+     "Rbtn_GmVtYes_GO", "Rbtn_GmVtNo_GO", &D::INFO_USER_IsGmInvate},
+    {"CAP_CPCCHS", &TDlgSetting::buildCChsPage, &TDlgSetting::paint_CChsPreview, "SGrp_GmVt_CC",
+     "CAP_STPUS_ISCCHSGMINVATE", "Rbtn_GmVtYes_CC", "Rbtn_GmVtNo_CC", &D::INFO_USER_CCHSInvate},
+    {"CAP_CPICHS", &TDlgSetting::buildIChsPage, &TDlgSetting::paint_IChsPreview, "SGrp_GmVt_IC",
+     "CAP_STPUS_ISICHSGMINVATE", "Rbtn_GmVtYes_IC", "Rbtn_GmVtNo_IC", &D::INFO_USER_ICHSInvate},
+    {"CAP_CPPD", &TDlgSetting::buildPDPage, &TDlgSetting::paint_PDPreview, "SGrp_GmVt_PD", "CAP_STPUS_PDIVT",
+     "Rbtn_GmVtYes_PD", "Rbtn_GmVtNo_PD", &D::INFO_USER_PDInvate},
+    {"CAP_CPWZQ", &TDlgSetting::buildWZQPage, &TDlgSetting::paint_WZQPreview, "SGrp_GmVt_WZQ", "CAP_STPUS_WZQIVT",
+     "Rbtn_GmVtYes_WZQ", "Rbtn_GmVtNo_WZQ", &D::INFO_USER_WZQInvate},
+}};
+
+// The yes/no switches: the mail box's, then each game's invitation switch.
+std::vector<YesNoField> yesNoFields() {
+    std::vector<YesNoField> fields{{"SGrp_IsDrtMail", &D::INFO_SYS_NMAILADLG, kAnyGame}};
+    for (int game = 0; game < kChessTypeCount; ++game)
+        fields.push_back({kGamePages[size_t(game)].inviteGroup, kGamePages[size_t(game)].invite, game});
+    return fields;
+}
+const std::vector<YesNoField> kYesNoFields = yesNoFields();
 
 // Picture and level lists of the game pages (the gomoku shadow list is never written).
 struct ListField {
@@ -286,12 +317,15 @@ void TDlgSetting::ini_AllCtrls() {
     Img_TopBak = new ImageControl(Pnl_TopToolBs);
     Img_TopBak->setObjectName(QStringLiteral("Img_TopBak"));
     Img_TopBak->setGeometry(0, 0, contentWidth, kTabBarHeight);
-    static const char* const kTabKeys[kPageCount] = {"CAP_STPUS_TITLE", "USPOS_ACTTOGM", "CAP_CPGO",  "CAP_CPCCHS",
-                                                     "CAP_CPICHS",      "CAP_CPPD",      "CAP_CPWZQ", "CAP_SKINSET"};
+    const auto tabKey = [](int page) {
+        if (page == 0) return "CAP_STPUS_TITLE";
+        if (page == 1) return "USPOS_ACTTOGM";
+        return page == kSkinTab ? "CAP_SKINSET" : kGamePages[size_t(page - kFirstGamePage)].tabKey;
+    };
     for (int i = 0; i < kPageCount; ++i) {
         auto* tab = new TKXImgGdiBitBtn(Pnl_TopToolBs);
         tab->setObjectName(QStringLiteral("SBtn_Top_%1").arg(i + 1));
-        tab->setCaption(ctx().text(kTabKeys[i]));
+        tab->setCaption(ctx().text(tabKey(i)));
         tab->setGeometry(5 + i * (kTabWidth - 1), 5, kTabWidth, kTabHeight);
         connect(tab, &TKXImgGdiBitBtn::OnClick, this, [this, i] { SBtn_Top_1Click(i); });
         btn_list << tab;
@@ -321,12 +355,9 @@ void TDlgSetting::ini_AllCtrls() {
     }
     buildSystemPage(Pnl_Base[0]);
     buildGamesPage(Pnl_Base[1]);
-    buildGoPage(Pnl_Base[2]);
-    buildCChsPage(Pnl_Base[3]);
-    buildIChsPage(Pnl_Base[4]);
-    buildPDPage(Pnl_Base[5]);
-    buildWZQPage(Pnl_Base[6]);
-    buildSkinPage(Pnl_Base[7]);
+    for (int game = 0; game < kChessTypeCount; ++game)
+        (this->*kGamePages[size_t(game)].build)(Pnl_Base[kFirstGamePage + game]);
+    buildSkinPage(Pnl_Base[kSkinTab]);
     for (TKXZKGroup* g : groups) g->setS_BkImgCtrl(Img_Bs[0]);
 
     Pnl_BtmBase = new QWidget(content);
@@ -404,19 +435,12 @@ void TDlgSetting::buildSystemPage(QWidget* page) {
 }
 
 void TDlgSetting::buildGamesPage(QWidget* page) {
-    static const char* const kGroups[] = {"SGrp_GmVt_GO", "SGrp_GmVt_CC", "SGrp_GmVt_IC", "SGrp_GmVt_PD",
-                                          "SGrp_GmVt_WZQ"};
-    static const char* const kKeys[] = {"CAP_STPUS_ISGMINVATE", "CAP_STPUS_ISCCHSGMINVATE", "CAP_STPUS_ISICHSGMINVATE",
-                                        "CAP_STPUS_PDIVT", "CAP_STPUS_WZQIVT"};
-    static const char* const kYes[] = {"Rbtn_GmVtYes_GO", "Rbtn_GmVtYes_CC", "Rbtn_GmVtYes_IC", "Rbtn_GmVtYes_PD",
-                                       "Rbtn_GmVtYes_WZQ"};
-    static const char* const kNo[] = {"Rbtn_GmVtNo_GO", "Rbtn_GmVtNo_CC", "Rbtn_GmVtNo_IC", "Rbtn_GmVtNo_PD",
-                                      "Rbtn_GmVtNo_WZQ"};
-    for (int g = 0; g < 5; ++g) {
-        TKXZKGroup* grp = addGroup(page, kGroups[g], kKeys[g], QRect(18, 12 + g * 4, 300, 56));
-        QButtonGroup* radios = radioGroup(kGroups[g]);
-        addRadio(grp, radios, 1, kYes[g], "CAP_STPUS_YES", QPoint(16, 28));
-        addRadio(grp, radios, 0, kNo[g], "CAP_STPUS_NO", QPoint(120, 28));
+    for (int g = 0; g < kChessTypeCount; ++g) {
+        const GamePage& row = kGamePages[size_t(g)];
+        TKXZKGroup* grp = addGroup(page, row.inviteGroup, row.inviteKey, QRect(18, 12 + g * 4, 300, 56));
+        QButtonGroup* radios = radioGroup(row.inviteGroup);
+        addRadio(grp, radios, 1, row.inviteYes, "CAP_STPUS_YES", QPoint(16, 28));
+        addRadio(grp, radios, 0, row.inviteNo, "CAP_STPUS_NO", QPoint(120, 28));
         SGrp_GmVt << grp;
     }
     TKXZKGroup* app = addGroup(page, "SGrp_AutoAppGm", "CAP_AUTOAPPLYGO", QRect(18, 90, 300, 100));
@@ -596,13 +620,13 @@ void TDlgSetting::do_SetGmTp() {
     for (int g = 0; g < SGrp_GmVt.size(); ++g) {
         SGrp_GmVt[g]->hide();
         if (g > 0) TKXGoDrawUtil::set_CtrlSzPos_Eq(SGrp_GmVt[0], SGrp_GmVt[g]);
-        btn_list[2 + g]->hide();
+        btn_list[kFirstGamePage + g]->hide();
     }
     TKXImgGdiBitBtn* const games = btn_list[1];
     int left = games->x() + games->width() - 1;
-    if (gameType_ >= kChessTypeGo && gameType_ <= kChessTypeGomoku) {
+    if (is_ValidChessType(gameType_)) {
         SGrp_GmVt[gameType_]->show();
-        TKXImgGdiBitBtn* tab = btn_list[2 + gameType_];
+        TKXImgGdiBitBtn* tab = btn_list[kFirstGamePage + gameType_];
         tab->show();
         tab->move(left, tab->y());
         left = tab->x() + tab->width() - 1;
@@ -659,14 +683,7 @@ void TDlgSetting::inictrl_BySetInfo(const TKXGOSettingInfoDic& setinfo) {
     stft_height = setinfo.INFO_FONT_HEIGHT;
     ftDialog_ = QFont(stft_name);
     if (stft_size > 0) ftDialog_.setPointSize(stft_size);
-    switch (gameType_) {
-    case kChessTypeGo: paint_GoPreview(); break;
-    case kChessTypeCChess: paint_CChsPreview(); break;
-    case kChessTypeIChess: paint_IChsPreview(); break;
-    case kChessTypeDraughts: paint_PDPreview(); break;
-    case kChessTypeGomoku: paint_WZQPreview(); break;
-    default: break;
-    }
+    if (is_ValidChessType(gameType_)) (this->*kGamePages[size_t(gameType_)].paint)();
     reIni_MainFmHotKey();
     is_iniseted = true;
 }

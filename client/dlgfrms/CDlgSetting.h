@@ -94,6 +94,12 @@ public:
     void Lbl_HtKeyNoteClick();
     void IChsStoneKindClick(bool threeD);
 
+    // The games' pages, one each (the unit's game table lists them).
+    void buildGoPage(QWidget* page);
+    void buildCChsPage(QWidget* page);
+    void buildIChsPage(QWidget* page);
+    void buildPDPage(QWidget* page);
+    void buildWZQPage(QWidget* page);
     // Preview painting, one per game; each does nothing in a client of another game.
     void paint_GoPreview();
     void paint_CChsPreview();
@@ -155,11 +161,6 @@ private:
     void ini_AllCtrls();
     void buildSystemPage(QWidget* page);
     void buildGamesPage(QWidget* page);
-    void buildGoPage(QWidget* page);
-    void buildCChsPage(QWidget* page);
-    void buildIChsPage(QWidget* page);
-    void buildPDPage(QWidget* page);
-    void buildWZQPage(QWidget* page);
     void buildSkinPage(QWidget* page);
     void layoutForm();
     void fillLists();

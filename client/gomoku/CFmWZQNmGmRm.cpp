@@ -453,7 +453,7 @@ void TFmWZQNmGmRm::start_Play(const TKXZKNGmConsule&, const TKXWZQStoneList* str
     mng_->record().set_QPProp_WithGm(host().langTexts(), gmRule_.get_GmTpShowStr(host().langTexts()),
                                      TKXGoUtils::get_NowDatetimeString(playHost().clock()), GmUserObj_Fst.user_nickname,
                                      QString::number(GmUserObj_Fst.us_wzq_level), GmUserObj_Sct.user_nickname,
-                                     QString::number(GmUserObj_Sct.us_wzq_level), clocks_.clock(true).tm_all);
+                                     QString::number(GmUserObj_Sct.us_wzq_level), clocks_.baseSeconds());
     set_GmUsRmShowInfo();
     order_Seats(is_SelfIsFirst() == 1);
 }
@@ -462,8 +462,8 @@ void TFmWZQNmGmRm::start_Play(const TKXZKNGmConsule&, const TKXWZQStoneList* str
 
 void TFmWZQNmGmRm::send_OwnMove(const TKXWZQNetStone& stone) {
     const bool first = is_SelfIsFirst() == 1;
-    const TKXOrvanGmTmMng& own = clocks_.clock(first);
-    wzqHost_.wzqTrsBean().dSnd_NGm_GmMvStn(get_RoomNum(), selfId(), own.tm_remall, own.tm_remscount, stone);
+    wzqHost_.wzqTrsBean().dSnd_NGm_GmMvStn(get_RoomNum(), selfId(), clocks_.remaining(first),
+                                           clocks_.periodsLeft(first), stone);
 }
 
 void TFmWZQNmGmRm::doGm_GoStn_Self(int px, int py, int stcol) {
@@ -471,13 +471,12 @@ void TFmWZQNmGmRm::doGm_GoStn_Self(int px, int py, int stcol) {
     const bool first = is_SelfIsFirst() == 1;
     if (!mng_->gm_Turn()) {
         clocks_.close_Move(first);
-        const TKXOrvanGmTmMng& own = clocks_.clock(first);
-        GmTmMng_ReSetTmVal(first, own.tm_remall, own.tm_remscount);
+        GmTmMng_ReSetTmVal(first, clocks_.remaining(first), clocks_.periodsLeft(first));
     }
     TKXWZQTrsBean& bean = wzqHost_.wzqTrsBean();
     if (stcol == -1) {
-        const TKXOrvanGmTmMng& own = clocks_.clock(first);
-        bean.dSnd_NGm_GmDelStn(get_RoomNum(), selfId(), own.tm_remall, own.tm_remscount, mng_->del_StIdx());
+        bean.dSnd_NGm_GmDelStn(get_RoomNum(), selfId(), clocks_.remaining(first), clocks_.periodsLeft(first),
+                               mng_->del_StIdx());
         clock_Start();
         set_ButtonOpe();
         return;
@@ -510,8 +509,7 @@ void TFmWZQNmGmRm::doGm_GoStn_Pass() {
     clock_Stop();
     const bool first = is_SelfIsFirst() == 1;
     clocks_.close_Move(first);
-    const TKXOrvanGmTmMng& own = clocks_.clock(first);
-    GmTmMng_ReSetTmVal(first, own.tm_remall, own.tm_remscount);
+    GmTmMng_ReSetTmVal(first, clocks_.remaining(first), clocks_.periodsLeft(first));
     send_OwnMove({-1, -1, first ? WZQ_BLACK : WZQ_WHITE});
     if (mng_->gm_RstIsEqGm()) {
         doGm_GmBtnPause();
@@ -950,7 +948,7 @@ int TFmWZQNmGmRm::heartBeatSide() const {
 void TFmWZQNmGmRm::sendHeartBeat(qint32, qint32) {
     const qint32 own = is_SelfIsFirst();
     if (own != 1 && own != 2) return;
-    playHost().dts_SdHrtBeatWithGmPlay(get_RoomNum(), clocks_.clock(own == 1).tm_remall, 1);
+    playHost().dts_SdHrtBeatWithGmPlay(get_RoomNum(), clocks_.remaining(own == 1), 1);
 }
 
 void TFmWZQNmGmRm::countdownShown(qint32 secondsLeft) {

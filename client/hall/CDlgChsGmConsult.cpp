@@ -44,14 +44,14 @@ const TKXChsConsultLook kCChsLook{"TDlgCCGmConsult",
                                   "GAME_RED",
                                   &TKXGoResourceMIX::bgimg_cccstbase,
                                   &TKXGoResourceMIX::bgimg_cccstvs,
-                                  &TKXGoUserInfo::us_cchs_level};
+                                  kChessTypeCChess};
 const TKXChsConsultLook kIChsLook{"TDlgICGmConsult",
                                   "◆",
                                   "CAP_CPICHS",
                                   "GAME_WHITE",
                                   &TKXGoResourceMIX::bgimg_iccstbase,
                                   &TKXGoResourceMIX::bgimg_iccstvs,
-                                  &TKXGoUserInfo::us_ichs_level};
+                                  kChessTypeIChess};
 
 // The two chess rules have the same fields.
 template <class Rule>
@@ -186,8 +186,8 @@ void TDlgChsGmConsult::apply_LevelRule() {
     CBox_StCol->setEnabled(true);
     const TKXGoUserInfo* self = host_.USER_INFO();
     if (!user_other || !self) return;
-    const qint32 own = self->*look_.level;
-    const qint32 other = user_other->*look_.level;
+    const qint32 own = self->get_UsLevel_WithCp(look_.game);
+    const qint32 other = user_other->get_UsLevel_WithCp(look_.game);
     if (std::abs(qint64(own) - qint64(other)) != 1 || selectedIndex(CBox_GmType) != kRankedItem) return;
     CBox_StCol->setCurrentIndex(other < own ? kSecondColourItem : kFirstColourItem);
     CBox_StCol->setEnabled(false);

@@ -38,7 +38,7 @@ struct TKXChsConsultLook {
     const char* firstColourKey;
     QImage TKXGoResourceMIX::*basePicture;
     QImage TKXGoResourceMIX::*vsPicture;
-    qint32 TKXGoUserInfo::*level;
+    qint32 game;  // whose levels the players compare
 };
 
 // It sends nothing; the caller reads the game's Rule_Info after the modal result.

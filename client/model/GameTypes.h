@@ -11,7 +11,13 @@ enum ChessType : qint32 {
     kChessTypeGomoku = 4,
 };
 
+inline constexpr int kChessTypeCount = kChessTypeGomoku + 1;
+
 inline constexpr bool is_ValidChessType(qint32 value) { return value >= kChessTypeGo && value <= kChessTypeGomoku; }
+
+// The longest time, in seconds, a game's clock takes from the rules or the
+// wire (base time, a period, the time left); a longer one is cut to it.
+inline constexpr qint32 kMaxClockSeconds = 100 * 3600;
 
 // Kind of a game between two users: rated (it counts for the score) or friendly.
 enum GameKind : qint32 {

@@ -37,7 +37,9 @@ public:
     static QString get_ChineseResultCaption(float res);
 };
 
-// One side's clock: the agreed times and what remains of them.
+// The agreed times of a game (a user-created contest's time rule), with
+// fields for what remains of them; the rooms count their clocks with
+// TKXPlayClock (client/room).
 class TKXOrvanGmTmMng {
 public:
     qint32 tm_all = 0;

@@ -13,38 +13,23 @@ using platform::model::sharedModelServices;
 
 namespace {
 
-// The fields of one game in a user record.
-struct GameFields {
-    qint32 TKXGoUserInfo::*level;
-    qint32 TKXGoUserInfo::*wins;
-    qint32 TKXGoUserInfo::*fails;
-    qint32 TKXGoUserInfo::*score;
-    bool TKXGoUserInfo::*invited;
-};
-
 // Takes the text over unless it is the same already: an update mostly
 // repeats a user's texts, and keeping the stored ones spares releasing them.
 void assignText(QString& to, const QString& from) {
     if (to != from || to.isNull() != from.isNull()) to = from;
 }
 
-constexpr std::array<GameFields, 5> kGameFields{{
-    {&TKXGoUserInfo::user_level, &TKXGoUserInfo::user_wins, &TKXGoUserInfo::user_fails, &TKXGoUserInfo::usScore_GO,
-     &TKXGoUserInfo::is_invated},
-    {&TKXGoUserInfo::us_cchs_level, &TKXGoUserInfo::us_cchs_wins, &TKXGoUserInfo::us_cchs_fails,
-     &TKXGoUserInfo::usScore_CC, &TKXGoUserInfo::us_cchs_isinvated},
-    {&TKXGoUserInfo::us_ichs_level, &TKXGoUserInfo::us_ichs_wins, &TKXGoUserInfo::us_ichs_fails,
-     &TKXGoUserInfo::usScore_IC, &TKXGoUserInfo::us_ichs_isinvated},
-    {&TKXGoUserInfo::us_pd_level, &TKXGoUserInfo::us_pd_wins, &TKXGoUserInfo::us_pd_fails, &TKXGoUserInfo::usScore_PD,
-     &TKXGoUserInfo::us_pd_isinvated},
-    {&TKXGoUserInfo::us_wzq_level, &TKXGoUserInfo::us_wzq_wins, &TKXGoUserInfo::us_wzq_fails,
-     &TKXGoUserInfo::usScore_WZQ, &TKXGoUserInfo::us_wzq_isinvated},
+// The property numbers of one game's values in a partial update.
+struct GameProps {
+    qint32 invited, wins, fails, score, level;
+};
+constexpr std::array<GameProps, kChessTypeCount> kGameProps{{
+    {1, 5, 6, 11, 14},     // Go
+    {2, 7, 8, 12, 15},     // Chinese chess
+    {3, 9, 10, 13, 16},    // international chess
+    {20, 22, 23, 26, 27},  // draughts
+    {21, 24, 25, 28, 29},  // gomoku
 }};
-
-// Unknown game types select Go.
-qint32 gameIndex(qint32 chstp) { return is_ValidChessType(chstp) ? chstp : qint32(kChessTypeGo); }
-
-const GameFields& fieldsOf(qint32 chstp) { return kGameFields[size_t(gameIndex(chstp))]; }
 
 const TKXGoUserLevDicMnger& levels() { return sharedModelServices().levelDictionaries(); }
 
@@ -63,7 +48,7 @@ qint32 bandColor(const std::array<qint32, 5>& bands, qint32 level) {
 
 // Go and gomoku use the Go bands, the chess games and draughts the chess bands.
 qint32 levelColorOfGame(qint32 chstp, qint32 level) {
-    const qint32 game = gameIndex(chstp);
+    const qint32 game = qint32(TKXGoUserInfo::gameSlot(chstp));
     return bandColor(game == kChessTypeGo || game == kChessTypeGomoku ? kGoBands : kChessBands, level);
 }
 
@@ -92,66 +77,44 @@ void TKXGoUserInfo::copyFrom(const TKXGoUserInfo& o) {
     // Every field but user_pwd and us_isScl_PHand.
     assignText(user_id, o.user_id);
     assignText(user_nickname, o.user_nickname);
-    user_level = o.user_level;
-    user_wins = o.user_wins;
-    user_fails = o.user_fails;
+    us_levels = o.us_levels;
+    us_wins = o.us_wins;
+    us_fails = o.us_fails;
+    us_invited = o.us_invited;
+    us_scores = o.us_scores;
     user_seq = o.user_seq;
     user_act = o.user_act;
     user_countryid = o.user_countryid;
     user_orgid = o.user_orgid;
-    is_invated = o.is_invated;
     assignText(user_ip, o.user_ip);
     assignText(user_faceid, o.user_faceid);
     user_sex = o.user_sex;
-    us_cchs_level = o.us_cchs_level;
-    us_ichs_level = o.us_ichs_level;
-    us_cchs_isinvated = o.us_cchs_isinvated;
-    us_ichs_isinvated = o.us_ichs_isinvated;
-    us_cchs_wins = o.us_cchs_wins;
-    us_cchs_fails = o.us_cchs_fails;
-    us_ichs_wins = o.us_ichs_wins;
-    us_ichs_fails = o.us_ichs_fails;
-    us_pd_level = o.us_pd_level;
-    us_wzq_level = o.us_wzq_level;
-    us_pd_isinvated = o.us_pd_isinvated;
-    us_wzq_isinvated = o.us_wzq_isinvated;
-    us_pd_wins = o.us_pd_wins;
-    us_pd_fails = o.us_pd_fails;
-    us_wzq_wins = o.us_wzq_wins;
-    us_wzq_fails = o.us_wzq_fails;
     omny_gold = o.omny_gold;
     omny_silv = o.omny_silv;
     omny_copp = o.omny_copp;
     omny_dmd = o.omny_dmd;
     usScore_IsIni = o.usScore_IsIni;
-    usScore_GO = o.usScore_GO;
-    usScore_CC = o.usScore_CC;
-    usScore_IC = o.usScore_IC;
-    usScore_PD = o.usScore_PD;
-    usScore_WZQ = o.usScore_WZQ;
     us_acptgrpct = o.us_acptgrpct;
     ustp_ptf = o.ustp_ptf;
     ustp_grp = o.ustp_grp;
 }
 
-qint32 TKXGoUserInfo::get_UsLevel_WithCp(qint32 chstp) const { return this->*fieldsOf(chstp).level; }
-
 qint32 TKXGoUserInfo::get_UsScr_WithChsTp(qint32 chstype) const {
     if (!usScore_IsIni || !is_ValidChessType(chstype)) return -1;
-    return this->*fieldsOf(chstype).score;
+    return us_scores[gameSlot(chstype)];
 }
 
 void TKXGoUserInfo::dget_UsLevWinLos_Itval(qint32 chstp, qint32& uslev, qint32& winct, qint32& losct) const {
-    const GameFields& f = fieldsOf(chstp);
-    uslev = this->*f.level;
-    winct = this->*f.wins;
-    losct = this->*f.fails;
+    const size_t game = gameSlot(chstp);
+    uslev = us_levels[game];
+    winct = us_wins[game];
+    losct = us_fails[game];
 }
 
 void TKXGoUserInfo::dget_WinLossStr_InLstVw(qint32 chstp, QString& winstr, QString& losstr) const {
-    const GameFields& f = fieldsOf(chstp);
-    winstr = QString::number(this->*f.wins);
-    losstr = QString::number(this->*f.fails);
+    const size_t game = gameSlot(chstp);
+    winstr = QString::number(us_wins[game]);
+    losstr = QString::number(us_fails[game]);
 }
 
 QString TKXGoUserInfo::getUserLevelString(qint32 userlevel) { return levels().get_UsLevNm(kChessTypeGo, userlevel); }
@@ -228,7 +191,7 @@ qint32 TKXGoUserInfo::get_UsLevelColor_InLstVw(qint32 chstp) const {
 }
 
 QString TKXGoUserInfo::get_UsScrLevelShowStr(qint32 chstype) const {
-    return levels().get_UsLevNm_WithScr(chstype, this->*fieldsOf(chstype).score);
+    return levels().get_UsLevNm_WithScr(chstype, us_scores[gameSlot(chstype)]);
 }
 
 namespace {
@@ -241,7 +204,7 @@ QString scoreShowText(const TKXGoUserInfo& user, qint32 chstp) {
 
 qint32 scoreShowColor(const TKXGoUserInfo& user, qint32 chstp) {
     if (user.user_IsProfessioner(chstp)) return platform::model::kColorMaroon;
-    return scoreColorOfGame(chstp, user.*fieldsOf(chstp).score);
+    return scoreColorOfGame(chstp, user.us_scores[TKXGoUserInfo::gameSlot(chstp)]);
 }
 
 }  // namespace
@@ -321,7 +284,7 @@ bool TKXGoUserInfo::can_AppScrCnt(qint32 chstp, QString& showstr) const {
     const QString minName = levels().get_ScrCtMinLev(chstp, minlev);
     if (get_UsLevel_WithCp(chstp) >= minlev) return true;
     showstr = platform::fillPlaceholders(langText(QStringLiteral("ZKCNT_MSG_PSLSMIN_LV")),
-                                         {get_ChessTypeCaption(gameIndex(chstp), false), minName});
+                                         {get_ChessTypeCaption(qint32(gameSlot(chstp)), false), minName});
     return false;
 }
 
@@ -329,7 +292,7 @@ namespace {
 
 bool canUpload(const TKXGoUserInfo& user, qint32 chstp, qint32 minLevel) {
     if (user.get_UsLevel_WithCp(chstp) >= minLevel) return true;
-    return user.usScore_IsIni && get_CntLevOfScore(user.*fieldsOf(chstp).score, chstp) >= 10;
+    return user.usScore_IsIni && get_CntLevOfScore(user.us_scores[TKXGoUserInfo::gameSlot(chstp)], chstp) >= 10;
 }
 
 }  // namespace
@@ -357,7 +320,7 @@ bool TKXGoUserInfo::is_CanInvatedGm(qint32 chstype) const {
     }
     if (user_act != 1 && user_act != 2) return false;
     if (ustype_CanMnyZKCntRm()) return false;
-    return this->*fieldsOf(chstype).invited;
+    return us_invited[gameSlot(chstype)];
 }
 
 void TKXGoUserInfo::updIf_WithProp(qint32 key, const QString& sval) {
@@ -366,35 +329,18 @@ void TKXGoUserInfo::updIf_WithProp(qint32 key, const QString& sval) {
         return;
     }
     const qint32 v = decimalInt32OrZero(sval);
+    for (size_t game = 0; game < kGameProps.size(); ++game) {
+        const GameProps& p = kGameProps[game];
+        if (key == p.invited) us_invited[game] = v > 0;
+        if (key == p.wins) us_wins[game] = v;
+        if (key == p.fails) us_fails[game] = v;
+        if (key == p.score) us_scores[game] = v;
+        if (key == p.level) us_levels[game] = v;
+    }
     switch (key) {
-    case 1: is_invated = v > 0; break;
-    case 2: us_cchs_isinvated = v > 0; break;
-    case 3: us_ichs_isinvated = v > 0; break;
     case 4: user_orgid = v; break;
-    case 5: user_wins = v; break;
-    case 6: user_fails = v; break;
-    case 7: us_cchs_wins = v; break;
-    case 8: us_cchs_fails = v; break;
-    case 9: us_ichs_wins = v; break;
-    case 10: us_ichs_fails = v; break;
-    case 11: usScore_GO = v; break;
-    case 12: usScore_CC = v; break;
-    case 13: usScore_IC = v; break;
-    case 14: user_level = v; break;
-    case 15: us_cchs_level = v; break;
-    case 16: us_ichs_level = v; break;
     case 17: ustp_ptf = v; break;
     case 18: user_act = v; break;
-    case 20: us_pd_isinvated = v > 0; break;
-    case 21: us_wzq_isinvated = v > 0; break;
-    case 22: us_pd_wins = v; break;
-    case 23: us_pd_fails = v; break;
-    case 24: us_wzq_wins = v; break;
-    case 25: us_wzq_fails = v; break;
-    case 26: usScore_PD = v; break;
-    case 27: us_pd_level = v; break;
-    case 28: usScore_WZQ = v; break;
-    case 29: us_wzq_level = v; break;
     default: break;  // 19 and unknown numbers change nothing
     }
 }

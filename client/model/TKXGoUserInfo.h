@@ -1,11 +1,13 @@
 #pragma once
 
 #include "FlatTextMap.h"
+#include "GameTypes.h"
 
 #include <QList>
 #include <QMap>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -28,43 +30,50 @@ public:
     QString user_id;
     QString user_nickname;
     QString user_pwd;  // held only for the logged-in user; never copied
-    qint32 user_level = 0;
-    qint32 user_wins = 0;
-    qint32 user_fails = 0;
+    // The values of each game, indexed by the game type (gameSlot); the
+    // named fields below are these entries.
+    std::array<qint32, kChessTypeCount> us_levels{};
+    std::array<qint32, kChessTypeCount> us_wins{};
+    std::array<qint32, kChessTypeCount> us_fails{};
+    std::array<bool, kChessTypeCount> us_invited{};  // accepts invitations to a game
+    std::array<qint32, kChessTypeCount> us_scores{};
+    qint32& user_level = us_levels[kChessTypeGo];
+    qint32& user_wins = us_wins[kChessTypeGo];
+    qint32& user_fails = us_fails[kChessTypeGo];
     qint32 user_seq = 0;
     qint32 user_act = 0;  // 1 waiting, 2 watching, 3 playing, 4 not present, 5 reviewing
     qint32 user_countryid = 0;
     qint32 user_orgid = 0;
-    bool is_invated = false;
+    bool& is_invated = us_invited[kChessTypeGo];
     QString user_ip;
     QString user_faceid;
     qint32 user_sex = 0;
-    qint32 us_cchs_level = 0;
-    qint32 us_ichs_level = 0;
-    bool us_cchs_isinvated = false;
-    bool us_ichs_isinvated = false;
-    qint32 us_cchs_wins = 0;
-    qint32 us_cchs_fails = 0;
-    qint32 us_ichs_wins = 0;
-    qint32 us_ichs_fails = 0;
-    qint32 us_pd_level = 0;
-    qint32 us_wzq_level = 0;
-    bool us_pd_isinvated = false;
-    bool us_wzq_isinvated = false;
-    qint32 us_pd_wins = 0;
-    qint32 us_pd_fails = 0;
-    qint32 us_wzq_wins = 0;
-    qint32 us_wzq_fails = 0;
+    qint32& us_cchs_level = us_levels[kChessTypeCChess];
+    qint32& us_ichs_level = us_levels[kChessTypeIChess];
+    bool& us_cchs_isinvated = us_invited[kChessTypeCChess];
+    bool& us_ichs_isinvated = us_invited[kChessTypeIChess];
+    qint32& us_cchs_wins = us_wins[kChessTypeCChess];
+    qint32& us_cchs_fails = us_fails[kChessTypeCChess];
+    qint32& us_ichs_wins = us_wins[kChessTypeIChess];
+    qint32& us_ichs_fails = us_fails[kChessTypeIChess];
+    qint32& us_pd_level = us_levels[kChessTypeDraughts];
+    qint32& us_wzq_level = us_levels[kChessTypeGomoku];
+    bool& us_pd_isinvated = us_invited[kChessTypeDraughts];
+    bool& us_wzq_isinvated = us_invited[kChessTypeGomoku];
+    qint32& us_pd_wins = us_wins[kChessTypeDraughts];
+    qint32& us_pd_fails = us_fails[kChessTypeDraughts];
+    qint32& us_wzq_wins = us_wins[kChessTypeGomoku];
+    qint32& us_wzq_fails = us_fails[kChessTypeGomoku];
     qint64 omny_gold = 0;
     qint64 omny_silv = 0;
     qint64 omny_copp = 0;
     qint64 omny_dmd = 0;
     bool usScore_IsIni = true;
-    qint32 usScore_GO = 0;
-    qint32 usScore_CC = 0;
-    qint32 usScore_IC = 0;
-    qint32 usScore_PD = 0;
-    qint32 usScore_WZQ = 0;
+    qint32& usScore_GO = us_scores[kChessTypeGo];
+    qint32& usScore_CC = us_scores[kChessTypeCChess];
+    qint32& usScore_IC = us_scores[kChessTypeIChess];
+    qint32& usScore_PD = us_scores[kChessTypeDraughts];
+    qint32& usScore_WZQ = us_scores[kChessTypeGomoku];
     bool us_acptgrpct = false;
     bool us_isScl_PHand = false;
     qint32 ustp_ptf = 0;  // 1 broadcast user, 8 manager, 9 contest manager
@@ -79,8 +88,12 @@ public:
 
     void update_User(const TKXGoUserInfo* usinfo);
 
+    // The entry of a game type in the per-game arrays; game types other than
+    // 1..4 select Go.
+    static size_t gameSlot(qint32 chstp) { return size_t(is_ValidChessType(chstp) ? chstp : kChessTypeGo); }
+
     // Per-game values; game types other than 1..4 select Go.
-    qint32 get_UsLevel_WithCp(qint32 chstp) const;
+    qint32 get_UsLevel_WithCp(qint32 chstp) const { return us_levels[gameSlot(chstp)]; }
     qint32 get_UsScr_WithChsTp(qint32 chstype) const;
     void dget_UsLevWinLos_Itval(qint32 chstp, qint32& uslev, qint32& winct, qint32& losct) const;
     void dget_WinLossStr_InLstVw(qint32 chstp, QString& winstr, QString& losstr) const;

@@ -60,40 +60,25 @@ std::unique_ptr<TKXGoRoomInfo> trs_SERToRoomInfo(const TKXGONETSERObject* record
 
 std::unique_ptr<TKXGoUserInfo> trs_SERToUserInfo(const TKXGONETSERObject* record) {
     using U = TKXGoUserInfo;
-    static const RecordLayout<U> layout = RecordLayout<U>()
-                                              .string(&U::user_id)
-                                              .string(&U::user_nickname)
-                                              .integer(&U::user_level)
-                                              .integer(&U::user_wins)
-                                              .integer(&U::user_fails)
-                                              .boolean(&U::is_invated)
-                                              .integer(&U::us_cchs_level)
-                                              .integer(&U::us_cchs_wins)
-                                              .integer(&U::us_cchs_fails)
-                                              .boolean(&U::us_cchs_isinvated)
-                                              .integer(&U::us_ichs_level)
-                                              .integer(&U::us_ichs_wins)
-                                              .integer(&U::us_ichs_fails)
-                                              .boolean(&U::us_ichs_isinvated)
-                                              .integer(&U::us_pd_level)
-                                              .integer(&U::us_pd_wins)
-                                              .integer(&U::us_pd_fails)
-                                              .boolean(&U::us_pd_isinvated)
-                                              .integer(&U::us_wzq_level)
-                                              .integer(&U::us_wzq_wins)
-                                              .integer(&U::us_wzq_fails)
-                                              .boolean(&U::us_wzq_isinvated)
-                                              .integer(&U::user_act)
-                                              .integer(&U::ustp_ptf)
-                                              .integer(&U::ustp_grp)
-                                              .integer(&U::user_countryid)
-                                              .integer(&U::user_orgid)
-                                              .string(&U::user_faceid)
-                                              .integer(&U::usScore_GO)
-                                              .integer(&U::usScore_CC)
-                                              .integer(&U::usScore_IC)
-                                              .integer(&U::usScore_PD)
-                                              .integer(&U::usScore_WZQ);
+    // The wire gives each game's level, wins, losses and invitation switch in
+    // the order of the game types, and later the games' scores in that order.
+    static const RecordLayout<U> layout = [] {
+        RecordLayout<U> l;
+        l.string(&U::user_id).string(&U::user_nickname);
+        for (size_t game = 0; game < kChessTypeCount; ++game)
+            l.integer(&U::us_levels, game)
+                .integer(&U::us_wins, game)
+                .integer(&U::us_fails, game)
+                .boolean(&U::us_invited, game);
+        l.integer(&U::user_act)
+            .integer(&U::ustp_ptf)
+            .integer(&U::ustp_grp)
+            .integer(&U::user_countryid)
+            .integer(&U::user_orgid)
+            .string(&U::user_faceid);
+        for (size_t game = 0; game < kChessTypeCount; ++game) l.integer(&U::us_scores, game);
+        return l;
+    }();
     return layout.readPartial(record);
 }
 

@@ -16,6 +16,7 @@
 
 #include "BodyReader.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -43,6 +44,21 @@ public:
         return custom([field](BodyReader& r, int i, T& t) {
             const bool v = r.boolean(i);
             if (r.ok()) t.*field = v;
+        });
+    }
+    // The entries of per-game arrays, by index.
+    template <typename F, size_t N>
+    RecordLayout& integer(std::array<F, N> T::*field, size_t index) {
+        return custom([field, index](BodyReader& r, int i, T& t) {
+            const qint32 v = r.integer(i);
+            if (r.ok()) (t.*field)[index] = static_cast<F>(v);
+        });
+    }
+    template <size_t N>
+    RecordLayout& boolean(std::array<bool, N> T::*field, size_t index) {
+        return custom([field, index](BodyReader& r, int i, T& t) {
+            const bool v = r.boolean(i);
+            if (r.ok()) (t.*field)[index] = v;
         });
     }
     // A String holding a decimal 64-bit number; 0 when it is not one.

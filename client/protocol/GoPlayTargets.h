@@ -11,6 +11,7 @@
 // checks a point against its own board size. In a move record a pass is the
 // point (-1, -1).
 
+#include "client/model/GameTypes.h"
 #include "client/model/TKXGOGameRuleInfo.h"
 
 #include <QList>
@@ -36,7 +37,7 @@ namespace goplay {
 inline constexpr qint32 kMaxBoardSize = 19;
 inline constexpr qint32 kMaxStones = kMaxBoardSize * kMaxBoardSize;
 // Times (seconds left) and byo-yomi periods left on a clock.
-inline constexpr qint32 kMaxSeconds = 100 * 3600;
+inline constexpr qint32 kMaxSeconds = kMaxClockSeconds;
 inline constexpr qint32 kMaxPeriods = 1000;
 // Moves of one game record (captures let a game run past the board's points).
 inline constexpr qint32 kMaxGameMoves = 3 * kMaxStones;

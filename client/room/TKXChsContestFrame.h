@@ -144,12 +144,11 @@ protected:
         if (badge == kBadgeNone) gameDate_ = TKXGoUtils::get_NowDatetimeString(playHost().clock());
     }
     void set_ContestRule(qint32 stmall, qint32 stmstp, qint32 stmsnd) override {
-        // Times from the server are kept within a day.
-        constexpr qint32 kMaxSeconds = 24 * 3600;
+        // Times from the server are kept within what a clock holds.
         Rule::set_Default_GMRule(&GM_RuleInfo);
-        GM_RuleInfo.time_base = std::clamp(stmall, 0, kMaxSeconds);
-        GM_RuleInfo.time_step = std::clamp(stmstp, 0, kMaxSeconds);
-        GM_RuleInfo.time_sec = std::clamp(stmsnd, 0, kMaxSeconds);
+        GM_RuleInfo.time_base = std::clamp(stmall, 0, kMaxClockSeconds);
+        GM_RuleInfo.time_step = std::clamp(stmstp, 0, kMaxClockSeconds);
+        GM_RuleInfo.time_sec = std::clamp(stmsnd, 0, kMaxClockSeconds);
         GM_RuleInfo.stone_col = is_SelfIsFirst() == 2 ? style_.secondColour : style_.firstColour;
         add_RuleLines();
     }

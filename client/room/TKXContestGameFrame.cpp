@@ -25,10 +25,8 @@ namespace {
 
 // The seats' width in the players' column.
 constexpr int kSeatWidth = 108;
-// Times from the server are kept within a day.
-constexpr qint32 kMaxSeconds = 24 * 3600;
-
-qint32 seconds(qint32 value) { return std::clamp(value, 0, kMaxSeconds); }
+// Times from the server are kept within what a clock holds.
+qint32 seconds(qint32 value) { return std::clamp(value, 0, kMaxClockSeconds); }
 
 QLabel* label(QWidget* parent, const char* name) {
     auto* l = new TKXPlainLabel(parent);

@@ -10,6 +10,12 @@ QString twoDigits(qint32 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1C
 
 }  // namespace
 
+QString playclock::chessClockText(qint32 seconds, QLatin1String separator) {
+    const qint32 s = std::max(seconds, 0);
+    const QString minutes = twoDigits(s / 60 % 60) + separator + twoDigits(s % 60);
+    return s >= 3600 ? twoDigits(s / 3600) + separator + minutes : minutes;
+}
+
 TKXPlayClockRule TKXPlayClockRule::fromGo(qint32 timeBaseMinutes, qint32 timeSec, qint32 timeCount) {
     TKXPlayClockRule rule;
     rule.baseSeconds = clampTo(qint64(timeBaseMinutes) * 60, 0, playclock::kMaxSeconds);
@@ -23,6 +29,7 @@ void TKXPlayClock::start(const TKXPlayClockRule& rule) {
     rule_.periodSeconds = clampTo(rule.periodSeconds, 0, playclock::kMaxPeriodSeconds);
     rule_.periods = clampTo(rule.periods, 0, playclock::kMaxPeriods);
     rule_.increment = clampTo(rule.increment, 0, playclock::kMaxPeriodSeconds);
+    rule_.count = rule.count;
     for (TKXPlayClockSide& s : sides_) s = {rule_.baseSeconds, rule_.periodSeconds, rule_.periods};
 }
 
@@ -32,6 +39,7 @@ const TKXPlayClockSide& TKXPlayClock::side(int side) const { return sides_[side 
 
 TKXPlayClockStep TKXPlayClock::step(int side) {
     TKXPlayClockSide& s = at(side);
+    if (rule_.count == TKXPlayClockCount::Periods) return step_Periods(s);
     TKXPlayClockStep result;
     if (s.Base >= 0) {
         --s.Base;
@@ -50,6 +58,28 @@ TKXPlayClockStep TKXPlayClock::step(int side) {
     else
         result.timeOver = true;
     return result;
+}
+
+TKXPlayClockStep TKXPlayClock::step_Periods(TKXPlayClockSide& s) {
+    TKXPlayClockStep result;
+    result.byoYomi = s.Ct != rule_.periods;
+    if (s.Base >= 0) {
+        --s.Base;
+        return result;
+    }
+    if (s.Ct <= 0) {
+        result.timeOver = true;
+        return result;
+    }
+    --s.Ct;
+    s.Base = rule_.periodSeconds;
+    result.byoYomi = result.periodUsed = true;
+    return result;
+}
+
+void TKXPlayClock::refill_Period(int side) {
+    TKXPlayClockSide& s = at(side);
+    if (s.Ct != rule_.periods) s.Base = rule_.periodSeconds;
 }
 
 void TKXPlayClock::set_Time(int side, qint32 base, qint32 periods) {
@@ -76,9 +106,11 @@ void TKXPlayClock::add_Increment(int side) {
 QString TKXPlayClock::clockText(int side) const {
     const TKXPlayClockSide& s = this->side(side);
     if (s.Base == 0) return QStringLiteral("0");
-    if (s.Base > 0)
-        return twoDigits(s.Base / 3600) + QLatin1Char(':') + twoDigits(s.Base / 60 % 60) + QLatin1Char(':') +
-               twoDigits(s.Base % 60);
+    if (s.Base > 0) {
+        const qint32 shown = std::min(s.Base, playclock::kMaxShownSeconds);
+        return twoDigits(shown / 3600) + QLatin1Char(':') + twoDigits(shown / 60 % 60) + QLatin1Char(':') +
+               twoDigits(shown % 60);
+    }
     if (s.Sec >= 0) return QString::number(s.Sec);
     // Every period used: the clock stays at its last second.
     return s.Ct >= 0 ? QStringLiteral("0") : QString();

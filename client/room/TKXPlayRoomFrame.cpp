@@ -1,6 +1,6 @@
 #include "TKXPlayRoomFrame.h"
-#include "TKXChatEnterFilter.h"
 #include "TKXPlayRoomTimers.h"
+#include "TKXRoomChatLine.h"
 #include "TKXWebPaneMenu.h"
 
 #include "client/controls/CKXWebMsgUtil.h"
@@ -13,8 +13,6 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
@@ -26,7 +24,6 @@
 namespace {
 
 constexpr int kRightWidth = 270;
-constexpr int kChatMaxLength = 100;
 // The rule prompt's box closes itself after so many seconds.
 constexpr int kRuleNoteSeconds = 30;
 
@@ -63,12 +60,12 @@ void TKXPlayRoomFrame::ini_RightCtrls() {
     Panel_RightTools = new QWidget(right);
     Panel_RightTools->setObjectName(QStringLiteral("Panel_RightTools"));
     Btn_RMenu->setToolTip(text("CAP_MENU"));
-    Btn_ChatImgs = makeButton(right, "Btn_ChatImgs", QStringLiteral("☺"));
-    Btn_PreChatMsg = makeButton(right, "Btn_PreChatMsg", text("PRECHAT_TITLE"));
-    Edit_Chat = new QLineEdit(right);
-    Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
-    Edit_Chat->setMaxLength(kChatMaxLength);
-    Edit_Chat->installEventFilter(new TKXChatEnterFilter(Edit_Chat, [this] { Edit_ChatSend(); }));
+    chatLine_ = new TKXRoomChatLine(
+        playHost_, host().langTexts(), [this] { return get_RoomNum(); }, right, TKXRoomChatLine::Order::FacesFirst);
+    chatLine_->onChatLine = [this](const QString& html) { add_ChatMsg(html); };
+    Btn_ChatImgs = chatLine_->Btn_ChatImgs;
+    Btn_PreChatMsg = chatLine_->Btn_PreChatMsg;
+    Edit_Chat = chatLine_->Edit_Chat;
 
     ListView_RoomUser = new QTreeView(right);
     ListView_RoomUser->setObjectName(QStringLiteral("ListView_RoomUser"));
@@ -94,10 +91,6 @@ void TKXPlayRoomFrame::ini_RightCtrls() {
     top->addWidget(Btn_RMenu);
     top->addStretch(1);
     top->addWidget(Btn_RExtRoom);
-    auto* chat = new QHBoxLayout;
-    chat->addWidget(Btn_ChatImgs);
-    chat->addWidget(Edit_Chat, 1);
-    chat->addWidget(Btn_PreChatMsg);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(2, 2, 2, 2);
     rightLayout->addLayout(top);
@@ -106,7 +99,7 @@ void TKXPlayRoomFrame::ini_RightCtrls() {
     Panel_Bet = new QWidget(right);
     Panel_Bet->setObjectName(QStringLiteral("Panel_Bet"));
     rightLayout->addWidget(Panel_Bet);
-    rightLayout->addLayout(chat);
+    rightLayout->addWidget(chatLine_);
     do_RmBet_IniCtrl(Panel_Bet, nullptr);
     Panel_Bet->hide();
 
@@ -126,8 +119,6 @@ void TKXPlayRoomFrame::ini_RightCtrls() {
 
     connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { Btn_RExtRoomClick(); });
     connect(Btn_RMenu, &QPushButton::clicked, this, [this] { Btn_RMenuClick(); });
-    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] { Btn_ChatImgsClick(); });
-    connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] { Btn_PreChatMsgClick(); });
     connect(SBtn_GmDRdy, &QPushButton::clicked, this, [this] { SBtn_GmDRdyClick(); });
 }
 
@@ -359,37 +350,10 @@ void TKXPlayRoomFrame::set_CanChat(bool canchat) {
     const bool allowed = canchat && playHost_.can_ChatAll();
     const bool tip = !chatTipShown_ || allowed != is_CanChatMsg;
     chatTipShown_ = true;
-    is_CanChatMsg = is_CanDgmMsg = allowed;
-    Btn_PreChatMsg->setEnabled(allowed);
-    Edit_Chat->setEnabled(allowed);
-    Btn_ChatImgs->setEnabled(allowed);
-    if (tip)
-        add_ChatMsg(TKXGoUtils::get_HtmlSystemTipsString(
-            text("CAP_SYSTIPSHEAD"), allowed ? text("MSG_PERMITMSG_SHOW") : text("MSG_FORBIDMSG_SHOW")));
+    is_CanChatMsg = is_CanDgmMsg = chatLine_->set_CanChat(canchat, tip);
 }
 
-void TKXPlayRoomFrame::Edit_ChatSend() {
-    const QString line = Edit_Chat->text();
-    if (line.trimmed().isEmpty()) return;
-    send_ChatMsg(line);
-    Edit_Chat->clear();
-}
-
-void TKXPlayRoomFrame::send_ChatMsg(const QString& msgstr) {
-    if (!playHost_.dotrs_SendChatTxtMsg(get_RoomNum(), msgstr)) add_ChatMsg(playHost_.get_SysTipsWordCivility());
-}
-
-void TKXPlayRoomFrame::Btn_ChatImgsClick() {
-    const QString face = playHost_.pick_ChatFace(Btn_ChatImgs);
-    if (face.isEmpty()) return;
-    Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
-    Edit_Chat->setFocus();
-    Edit_Chat->end(false);
-}
-
-void TKXPlayRoomFrame::Btn_PreChatMsgClick() {
-    playHost_.popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
-}
+void TKXPlayRoomFrame::send_ChatMsg(const QString& msgstr) { chatLine_->send_ChatMsg(msgstr); }
 
 // ---- posted diagrams
 

@@ -27,6 +27,7 @@
 
 class QLineEdit;
 class TKXGameClockSwitch;
+class TKXRoomChatLine;
 class TKXWebPaneMenu;
 class QMenu;
 class QPushButton;
@@ -234,9 +235,6 @@ private:
     void ini_RightCtrls();
     void ini_Menus();
     void ini_ChatPage();
-    void Edit_ChatSend();
-    void Btn_ChatImgsClick();
-    void Btn_PreChatMsgClick();
     void WBsw_ChatInfoDocumentComplete();
     // Adds a menu item that runs action on the menu's target.
     QAction* userItem(QMenu* menu, const char* name, const char* key, void (TKXPlayRoomFrame::*action)());
@@ -255,6 +253,7 @@ private:
     void set_SeatUser(std::unique_ptr<TKXGoUserInfo>& seat, const TKXGoUserInfo* user, bool owner);
 
     TKXPlayRoomHost& playHost_;
+    TKXRoomChatLine* chatLine_ = nullptr;
     TKXWebPaneMenu* paneMenu_ = nullptr;
     TKXPlayRoomState state_;
     std::unique_ptr<TKXGoUserInfo> userRoom_;

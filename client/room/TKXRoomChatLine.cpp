@@ -11,7 +11,7 @@
 #include <QPushButton>
 
 TKXRoomChatLine::TKXRoomChatLine(TKXPlayRoomHost& host, const platform::LanguageTexts& lang,
-                                 std::function<qint32()> roomNum, QWidget* parent)
+                                 std::function<qint32()> roomNum, QWidget* parent, Order order)
     : QWidget(parent), host_(host), lang_(lang), roomNum_(std::move(roomNum)) {
     setObjectName(QStringLiteral("Panel_RmInfoBottom"));
     Btn_PreChatMsg = new QPushButton(lang_.text(QStringLiteral("PRECHAT_TITLE")), this);
@@ -22,15 +22,15 @@ TKXRoomChatLine::TKXRoomChatLine(TKXPlayRoomHost& host, const platform::Language
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(kChatMaxLength);
     Edit_Chat->installEventFilter(new TKXChatEnterFilter(Edit_Chat, [this] { Edit_ChatSend(); }));
-    connect(Btn_PreChatMsg, &QPushButton::clicked, this,
-            [this] { host_.popup_PreChatMsg(roomNum_(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2))); });
+    connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] { Btn_PreChatMsgClick(); });
     connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] { Btn_ChatImgsClick(); });
+    const bool facesFirst = order == Order::FacesFirst;
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
-    row->addWidget(Btn_PreChatMsg);
+    row->addWidget(facesFirst ? Btn_ChatImgs : Btn_PreChatMsg);
     row->addWidget(Edit_Chat, 1);
-    row->addWidget(Btn_ChatImgs);
+    row->addWidget(facesFirst ? Btn_PreChatMsg : Btn_ChatImgs);
 }
 
 bool TKXRoomChatLine::set_CanChat(bool canchat, bool tip) {
@@ -49,11 +49,16 @@ void TKXRoomChatLine::Edit_ChatSend() {
     const QString line = Edit_Chat->text();
     Edit_Chat->clear();
     if (line.trimmed().isEmpty()) return;
-    if (!host_.dotrs_SendChatTxtMsg(roomNum_(), line)) {
+    send_ChatMsg(line);
+}
+
+bool TKXRoomChatLine::send_ChatMsg(const QString& msgstr) {
+    if (!host_.dotrs_SendChatTxtMsg(roomNum_(), msgstr)) {
         if (onChatLine) onChatLine(host_.get_SysTipsWordCivility());
-    } else if (onSent) {
-        onSent(line);
+        return false;
     }
+    if (onSent) onSent(msgstr);
+    return true;
 }
 
 void TKXRoomChatLine::Btn_ChatImgsClick() {
@@ -62,4 +67,8 @@ void TKXRoomChatLine::Btn_ChatImgsClick() {
     Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
     Edit_Chat->setFocus();
     Edit_Chat->end(false);
+}
+
+void TKXRoomChatLine::Btn_PreChatMsgClick() {
+    host_.popup_PreChatMsg(roomNum_(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
 }

@@ -86,6 +86,7 @@ bool TKXTwoColourRoomFrame::join_RunningReview(const QString& usownerid, const Q
 // ---- controls
 
 void TKXTwoColourRoomFrame::ini_TwoColourCtrls(const TKXTwoColourLook& look) {
+    clockSeparator_ = look.clockSeparator;
     Panel_LeftTopBase = new BoardPanel(Panel_Left, [this] { place_CornerButtons(); });
     Panel_LeftTopBase->setObjectName(QStringLiteral("Panel_LeftTopBase"));
     Panel_LeftTopBase->setMinimumSize(260, 280);

@@ -77,6 +77,8 @@ struct TKXTwoColourLook {
     TKXColourSeatNames seats[2];
     QPixmap pieces[2];
     QString coordCaption;
+    // Between the hours, minutes and seconds of the seats' clocks.
+    QLatin1String clockSeparator{":"};
 };
 
 class TKXTwoColourRoomFrame : public TKXPlayRoomFrame, protected TKXPlayRoomTimersHost {
@@ -133,8 +135,8 @@ protected:
     virtual const TKXGoResourceMIX& roomMix() const = 0;
     virtual QString levelText(qint32 level) const = 0;
     virtual qint32 userLevel(const TKXGoUserInfo& user) const = 0;
-    // A clock's text for so many seconds left.
-    virtual QString clockText(qint32 seconds) const = 0;
+    // A clock's text for so many seconds left (playclock::chessClockText).
+    QString clockText(qint32 seconds) const { return playclock::chessClockText(seconds, clockSeparator_); }
     // The board panel changed its size (the board may not exist yet).
     virtual void boardResized() = 0;
     // The board picture's left and width on Panel_LeftTopBase.
@@ -281,6 +283,7 @@ private:
 
     TKXColourSeatPanel seats_[2];
     TKXSeatPlayer players_[2];
+    QLatin1String clockSeparator_{":"};
     QHBoxLayout* toolsRow_ = nullptr;
     QSpacerItem* toolsLead_ = nullptr;  // the space left of the tools
     int seatWidth_ = 0;                 // the seats' width in the players' column

@@ -35,13 +35,6 @@ constexpr qint32 kCountdownStyleAt = 10;
 // The review's opening message; its steps follow.
 constexpr qint32 kTrsFpStart = 20045;
 
-QString clockFace(qint32 seconds) {
-    const qint32 s = seconds < 0 ? 0 : seconds;
-    const QString minutes =
-        QStringLiteral("%1:%2").arg(s / 60 % 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
-    return s >= 3600 ? QStringLiteral("%1:").arg(s / 3600, 2, 10, QLatin1Char('0')) + minutes : minutes;
-}
-
 }  // namespace
 
 TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXCChsRoomServices& services,
@@ -85,8 +78,6 @@ void TFrameCCHSPlayRoom::ini_AllCtrls() {
 const TKXGoResourceMIX& TFrameCCHSPlayRoom::roomMix() const { return services_.resourceMix(); }
 
 QString TFrameCCHSPlayRoom::levelText(qint32 level) const { return TKXGoUserInfo::getUserCCHSLevelString(level); }
-
-QString TFrameCCHSPlayRoom::clockText(qint32 seconds) const { return clockFace(seconds); }
 
 void TFrameCCHSPlayRoom::boardResized() {
     if (mng_) mng_->to_ResizeBdSize();

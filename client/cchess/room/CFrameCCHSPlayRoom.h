@@ -230,7 +230,6 @@ private:
     const TKXGoResourceMIX& roomMix() const override;
     QString levelText(qint32 level) const override;
     qint32 userLevel(const TKXGoUserInfo& user) const override { return user.us_cchs_level; }
-    QString clockText(qint32 seconds) const override;
     void boardResized() override;
     std::pair<int, int> boardImage() const override {
         return mng_ ? std::pair(mng_->get_BoardImgLeft(), mng_->get_BoardImgWidth()) : std::pair(0, 0);

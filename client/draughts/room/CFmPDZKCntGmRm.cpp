@@ -19,10 +19,8 @@ namespace {
 
 constexpr qint32 kContestGameType = 10;
 constexpr qint32 kWatcherDelay = TKXPDCntGmPlyMnger::kWatchDelayHidden;
-// Times from the server are kept within a day.
-constexpr qint32 kMaxSeconds = 24 * 3600;
-
-qint32 seconds(qint32 value) { return std::clamp(value, 0, kMaxSeconds); }
+// Times from the server are kept within what a clock holds.
+qint32 seconds(qint32 value) { return std::clamp(value, 0, kMaxClockSeconds); }
 
 TKXContestGameFrame::Look draughtsLook(const TKXGoResourceMIX& mix) {
     TKXContestGameFrame::Look look;

@@ -96,7 +96,10 @@ void TFrameICHSPlayRoom::ini_AllCtrls() {
         {{"Panel_WTUser", "Image_WTFace", "ImgStone_F", "Label_WTName", "SpTm_Wt_AllTm", "Img_RstF_WT"},
          {"Panel_BKUser", "Image_BKFace", "ImgStone_S", "Label_BlackName", "SpTm_BK_AllTm", "Img_RstF_BK"}},
         {},
-        QStringLiteral("a1")};
+        QStringLiteral("a1"),
+        // A clock run out reads 00 : 00 like the others, not the minutes
+        // helper's bare "0"; a long game's clock puts the hours in front.
+        QLatin1String(" : ")};
     const QList<QImage>& icons = services_.resourceMix().StoneIconList_IC;
     for (int i = 0; i < 2 && i < icons.size(); ++i) look.pieces[i] = QPixmap::fromImage(icons[i]);
     ini_TwoColourCtrls(look);
@@ -110,14 +113,6 @@ void TFrameICHSPlayRoom::ini_AllCtrls() {
 const TKXGoResourceMIX& TFrameICHSPlayRoom::roomMix() const { return services_.resourceMix(); }
 
 QString TFrameICHSPlayRoom::levelText(qint32 level) const { return TKXGoUserInfo::getUserICHSLevelString(level); }
-
-// A clock run out reads 00 : 00 like the others, not the helper's bare "0";
-// the helper drops whole hours, so a long game's clock puts them in front.
-QString TFrameICHSPlayRoom::clockText(qint32 seconds) const {
-    if (seconds <= 0) return QStringLiteral("00 : 00");
-    const QString minutes = TKXGoUtils::get_TimeMidSecStringShow(seconds);
-    return seconds >= 3600 ? QStringLiteral("%1 : ").arg(seconds / 3600, 2, 10, QLatin1Char('0')) + minutes : minutes;
-}
 
 void TFrameICHSPlayRoom::boardResized() {
     if (mng_) mng_->to_ResizeBdSize();

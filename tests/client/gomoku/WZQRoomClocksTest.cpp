@@ -48,27 +48,27 @@ TEST(WZQRoomClocks, AMoveRefillsAPeriodInUseButNotTheBaseTime) {
     clocks.ini_TmValByCst(times(10, 30, 3));
     clocks.tick(true);
     clocks.close_Move(true);
-    EXPECT_EQ(clocks.clock(true).tm_remall, 9);
+    EXPECT_EQ(clocks.remaining(true), 9);
 
     clocks.set_Remaining(true, 3, 2);  // in byo-yomi with 3 seconds left
     clocks.close_Move(true);
-    EXPECT_EQ(clocks.clock(true).tm_remall, 30);
-    EXPECT_EQ(clocks.clock(true).tm_remscount, 2);
+    EXPECT_EQ(clocks.remaining(true), 30);
+    EXPECT_EQ(clocks.periodsLeft(true), 2);
 }
 
 TEST(WZQRoomClocks, ServerValuesAreClampedAndASwapExchangesTheClocks) {
     TKXWZQRoomClocks clocks;
     clocks.ini_TmValByCst(times(600, 30, 3));
     clocks.set_Remaining(true, -50, -7);
-    EXPECT_EQ(clocks.clock(true).tm_remall, -1);
-    EXPECT_EQ(clocks.clock(true).tm_remscount, 0);
+    EXPECT_EQ(clocks.remaining(true), -1);
+    EXPECT_EQ(clocks.periodsLeft(true), 0);
     EXPECT_TRUE(clocks.tick(true).timeOver);
     clocks.set_Remaining(false, 2000000000, 1000);
-    EXPECT_EQ(clocks.clock(false).tm_remall, TKXWZQRoomClocks::kMaxSeconds);
-    EXPECT_EQ(clocks.clock(false).tm_remscount, TKXWZQRoomClocks::kMaxPeriods);
+    EXPECT_EQ(clocks.remaining(false), TKXWZQRoomClocks::kMaxSeconds);
+    EXPECT_EQ(clocks.periodsLeft(false), TKXWZQRoomClocks::kMaxPeriods);
     clocks.swap_Sides();
-    EXPECT_EQ(clocks.clock(true).tm_remall, TKXWZQRoomClocks::kMaxSeconds);
-    EXPECT_EQ(clocks.clock(false).tm_remall, -1);
+    EXPECT_EQ(clocks.remaining(true), TKXWZQRoomClocks::kMaxSeconds);
+    EXPECT_EQ(clocks.remaining(false), -1);
 }
 
 TEST(WZQRoomClocks, LabelShowsMinutesAndSeconds) {
@@ -80,7 +80,7 @@ TEST(WZQRoomClocks, LabelShowsMinutesAndSeconds) {
                                                  {0, 3, "00:00"},
                                                  {-1, 3, "00:00"},
                                                  {3600, 3, "1:00:00"},
-                                                 {TKXWZQRoomClocks::kMaxSeconds, 3, "99:00:00"},
+                                                 {TKXWZQRoomClocks::kMaxSeconds, 3, "100:00:00"},
                                                  {25, 2, "25"},
                                                  {0, 0, "0"}}) {
         clocks.set_Remaining(true, seconds, periods);

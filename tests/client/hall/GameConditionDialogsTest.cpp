@@ -434,16 +434,16 @@ TEST_F(GoRequest, AFixedColourStaysFixedOnTheRankedPage) {
 
 class ChessConsult : public GameDialogs {
 protected:
-    // Runs a check on both chess dialogs; level is the field compared by each.
+    // Runs a check on both chess dialogs; level is the game whose levels each compares.
     template <class F>
     void forBoth(F&& check) {
         {
             TDlgCCGmConsult d(ctx, host);
-            check(d, d.Rule_Info, &TKXGoUserInfo::us_cchs_level, "cchess");
+            check(d, d.Rule_Info, kChessTypeCChess, "cchess");
         }
         {
             TDlgICGmConsult d(ctx, host);
-            check(d, d.Rule_Info, &TKXGoUserInfo::us_ichs_level, "ichess");
+            check(d, d.Rule_Info, kChessTypeIChess, "ichess");
         }
     }
 };
@@ -524,8 +524,8 @@ TEST_F(ChessConsult, LevelsOneApartInARankedGameGiveTheHigherLevelBlack) {
     for (const auto& c : cases) {
         forBoth([&](auto& d, auto&, auto level, const char* game) {
             TKXGoUserInfo other;
-            host.self.*level = c.own;
-            other.*level = c.other;
+            host.self.us_levels[TKXGoUserInfo::gameSlot(level)] = c.own;
+            other.us_levels[TKXGoUserInfo::gameSlot(level)] = c.other;
             d.user_other = &other;
             d.GmType_FstShow = c.gmtype;
             d.show();

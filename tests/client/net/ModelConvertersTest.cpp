@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <tuple>
+
 using net::SequenceBuilder;
 
 namespace {
@@ -81,6 +84,33 @@ TEST(ModelConverters, UserRecordOf28ItemsKeepsTheScores) {
     const auto wrong = trs_SERToUserInfo(SequenceBuilder().string("u2").string("n").string("3").build().get());
     EXPECT_EQ(wrong->user_nickname, QStringLiteral("n"));
     EXPECT_EQ(wrong->user_level, TKXGoUserInfo().user_level);
+}
+
+TEST(ModelConverters, UserRecordGivesEachGameItsOwnValues) {
+    // Items 2 .. 21: level, wins, losses and invitation of Go, Chinese chess,
+    // international chess, draughts and gomoku; items 28 .. 32 their scores.
+    const auto u = trs_SERToUserInfo(userRecord(33).build().get());
+    const struct {
+        qint32 level, wins, fails, score, seenLevel, seenWins, seenFails, seenScore;
+        bool seenInvited;
+    } rows[] = {
+        {2, 3, 4, 28, u->user_level, u->user_wins, u->user_fails, u->usScore_GO, u->is_invated},
+        {6, 7, 8, 29, u->us_cchs_level, u->us_cchs_wins, u->us_cchs_fails, u->usScore_CC, u->us_cchs_isinvated},
+        {10, 11, 12, 30, u->us_ichs_level, u->us_ichs_wins, u->us_ichs_fails, u->usScore_IC, u->us_ichs_isinvated},
+        {14, 15, 16, 31, u->us_pd_level, u->us_pd_wins, u->us_pd_fails, u->usScore_PD, u->us_pd_isinvated},
+        {18, 19, 20, 32, u->us_wzq_level, u->us_wzq_wins, u->us_wzq_fails, u->usScore_WZQ, u->us_wzq_isinvated},
+    };
+    for (size_t game = 0; game < std::size(rows); ++game) {
+        const auto& r = rows[game];
+        EXPECT_EQ(std::tuple(r.seenLevel, r.seenWins, r.seenFails, r.seenScore, r.seenInvited),
+                  std::tuple(r.level, r.wins, r.fails, r.score, true))
+            << "game " << game;
+        EXPECT_EQ(std::tuple(u->us_levels[game], u->us_wins[game], u->us_fails[game], u->us_scores[game]),
+                  std::tuple(r.level, r.wins, r.fails, r.score))
+            << "game " << game;
+    }
+    EXPECT_EQ(u->user_act, 22);
+    EXPECT_EQ(u->user_orgid, 26);
 }
 
 TEST(ModelConverters, PropertyUpdates) {

@@ -146,6 +146,53 @@ TEST(PlayClock, HostileValuesAreClamped) {
     EXPECT_EQ(r.timers.clocks().side(1), (TKXPlayClockSide{60, 30, 3}));
 }
 
+TEST(PlayClock, TheChessRoomsClockLabels) {
+    const struct {
+        qint32 seconds;
+        const char* colon;
+        const char* spaced;
+    } rows[] = {
+        {-5, "00:00", "00 : 00"},
+        {0, "00:00", "00 : 00"},
+        {59, "00:59", "00 : 59"},
+        {3599, "59:59", "59 : 59"},
+        {3600, "01:00:00", "01 : 00 : 00"},
+        {3725, "01:02:05", "01 : 02 : 05"},
+        {kMaxClockSeconds, "100:00:00", "100 : 00 : 00"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(playclock::chessClockText(row.seconds, QLatin1String(":")), QLatin1String(row.colon)) << row.seconds;
+        EXPECT_EQ(playclock::chessClockText(row.seconds, QLatin1String(" : ")), QLatin1String(row.spaced))
+            << row.seconds;
+    }
+}
+
+TEST(PlayClock, ThePeriodsCountHoldsAUsedUpTimeOneSecond) {
+    TKXPlayClockRule rule;
+    rule.baseSeconds = 1;
+    rule.periodSeconds = 2;
+    rule.periods = 1;
+    rule.count = TKXPlayClockCount::Periods;
+    TKXPlayClock clock;
+    clock.start(rule);
+    // Base and periods left after each step: the base 1, 0, held at -1, then
+    // the one period 2, 1, 0, held at -1, then the time is over.
+    const TKXPlayClockSide expected[] = {{0, 2, 1}, {-1, 2, 1}, {2, 2, 0}, {1, 2, 0}, {0, 2, 0}, {-1, 2, 0}};
+    for (const TKXPlayClockSide& after : expected) {
+        EXPECT_FALSE(clock.step(0).timeOver);
+        EXPECT_EQ(clock.side(0), after);
+    }
+    EXPECT_TRUE(clock.step(0).timeOver);
+    EXPECT_EQ(clock.side(0), (TKXPlayClockSide{-1, 2, 0})) << "an over clock stands still";
+
+    clock.set_Time(1, 0, 0);
+    clock.refill_Period(1);
+    EXPECT_EQ(clock.side(1).Base, 2) << "in its periods a move refills the period";
+    clock.set_Time(1, 0, 1);
+    clock.refill_Period(1);
+    EXPECT_EQ(clock.side(1).Base, 0) << "but not the base time";
+}
+
 TEST(PlayClock, AMoveRestartsBothPeriods) {
     Room r;
     r.timers.start_Game(TKXPlayClockRule::fromGo(0, 30, 3));
