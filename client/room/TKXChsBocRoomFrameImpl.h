@@ -5,6 +5,7 @@
 
 #include "TKXChsBocRoomFrame.h"
 
+#include "client/controls/CKXPlainLabel.h"
 #include "client/controls/NamedChild.h"
 #include "client/controls/TKXPlainTextLines.h"
 #include "client/controls/WebPane.h"
@@ -32,7 +33,6 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
-#include "client/controls/CKXPlainLabel.h"
 
 namespace chsboc {
 
@@ -234,7 +234,7 @@ template <class G>
 QWidget* TKXChsBocRoomFrame<G>::ini_InfoTab() {
     QWidget* tab = named<QWidget>(PageControl1, "TbSht_GmInfo");
     const auto picture = [tab](const char* name, int side) {
-        auto* l = named<QLabel>(tab, name);
+        auto* l = named<TKXPlainLabel>(tab, name);
         l->setFixedSize(side, side);
         l->setScaledContents(true);
         return l;
