@@ -388,7 +388,9 @@ private:
     void watch_Request(const QString& usid, const char* key);
     // The answer let the watched game go on: the clocks run again.
     void watch_GoesOn();
-    QString watchedMargin(const QString& score, double value) const;
+    // The margin line of a watched game: the score as sent, the rule's unit
+    // after it (a blank between them when asked).
+    QString watchedMargin(const QString& score, double value, bool blank) const;
     QString watchedRuleLine() const;
     void end_WatchedState();
     // Review helpers.

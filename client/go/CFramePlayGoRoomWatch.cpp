@@ -125,6 +125,7 @@ void TFramePlayGoRoom::net_LkOnGoPass(const QString& usid, qint32 bstime, qint32
     const TKXGoUserInfo* user = host().get_UserInfo_InAll(usid);
     if (!user) {
         add_GameInfo(text("CAP_PASSONE"));
+        timers_->reset_Periods();
         return;
     }
     const qint32 colour = is_WatchedBlack(usid, user) ? kBlack : kWhite;
@@ -209,10 +210,10 @@ void TFramePlayGoRoom::net_LkOnCancelCalc(const QString& usid) {
     timers_->clock_Start();
 }
 
-QString TFramePlayGoRoom::watchedMargin(const QString& score, double value) const {
+QString TFramePlayGoRoom::watchedMargin(const QString& score, double value, bool blank) const {
     const bool chinese = chineseRule();
     if (texts_.isChineseApp() && chinese) return texts_.get_ChnMarginStr(std::fabs(value));
-    return score + u' ' + text(chinese ? "MSG_GAMEOVERCHN" : "MSG_GAMEOVERJPN");
+    return score + (blank ? QStringLiteral(" ") : QString()) + text(chinese ? "MSG_GAMEOVERCHN" : "MSG_GAMEOVERJPN");
 }
 
 QString TFramePlayGoRoom::watchedRuleLine() const {
@@ -237,8 +238,8 @@ void TFramePlayGoRoom::net_LkOnCalcResult(const QString& winner, const QString& 
     const bool whiteWon = user && !is_WatchedBlack(winner, user);
     const QString r = text(whiteWon ? "MSG_BLACKLOSS" : "MSG_BLACKWIN");
     const std::optional<double> value = readResultMargin(winscore);
-    const QString score = value ? platform::model::shortestDecimal(std::fabs(*value)) : winscore.left(kMaxScoreText);
-    const QString margin = watchedMargin(score, value.value_or(-1));
+    // The margin as the server wrote it.
+    const QString margin = watchedMargin(winscore.trimmed().left(kMaxScoreText), value.value_or(-1), true);
     const bool draw = winscore.trimmed() == u"0";
     const QString resultLine = draw ? text("MSG_GAMESTANDOFF")
                                     : r + QStringLiteral(" ( ") + (user ? user->user_nickname : QString()) +
@@ -265,9 +266,9 @@ void TFramePlayGoRoom::net_LkOnGMTimeFlow(const QString& usid) {
     if (!is_Watching()) return;
     const TKXGoUserInfo* user = host().get_UserInfo_InAll(usid);
     const bool blackLost = user && is_WatchedBlack(usid, user);
-    if (user)
-        add_GameInfo(user->user_nickname + QStringLiteral("  ") +
-                     text(blackLost ? "MSG_BLACKTIMERLOSS_SHOW" : "MSG_BLACKTIMERWIN_SHOW"));
+    add_GameInfo(user ? user->user_nickname + QStringLiteral("  ") +
+                            text(blackLost ? "MSG_BLACKTIMERLOSS_SHOW" : "MSG_BLACKTIMERWIN_SHOW")
+                      : QString());
     mng_->SGF_Info().game_result = !user ? QString() : blackLost ? QStringLiteral("BT-") : QStringLiteral("BT+");
     net_LkOnGmOver(!user ? -1 : blackLost ? 2 : 1);
 }
@@ -319,8 +320,8 @@ void TFramePlayGoRoom::show_CminLkOnGmOver(const QString& bknick, const QString&
     const bool blackWon = winner.toUpper() == u"B";
     QString line;
     if (v > 0) {
-        const QString score = platform::model::shortestDecimal(v);
-        line = text(blackWon ? "MSG_BLACKWIN" : "MSG_BLACKLOSS") + u' ' + watchedMargin(score, v);
+        line = text(blackWon ? "MSG_BLACKWIN" : "MSG_BLACKLOSS") + u' ' +
+               watchedMargin(winscor.trimmed().left(kMaxScoreText), v, false);
     } else if (v == 0) {
         line = text("MSG_GAMESTANDOFF");
     } else if (v == -1 || v == -3) {
