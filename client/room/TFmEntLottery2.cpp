@@ -278,7 +278,7 @@ void TFmEntLottery2::doSet_CanBuy(bool canbuy) {
     for (QPushButton* b : sbtn_list) b->setEnabled(false);
     Lbl_AmountNote->clear();
     SBtn_ToBet_ZERO->setEnabled(false);
-    Pnl_BetItems->doSet_ToolsBtn_AllEnb(false);
+    doSet_ToolsBtn_AllEnb(false);
     SBtn_Buy->setEnabled(false);
 }
 
@@ -286,7 +286,14 @@ void TFmEntLottery2::doSet_CanBuy(bool canbuy) {
 void TFmEntLottery2::do_ReshSelf_Sts() {
     const QList<qint32> items = money().ownBetItems();
     Pnl_BetItems->setItems(items);
-    Pnl_BetItems->doSet_ToolsBtn_AllEnb(Pnl_LftBase->isEnabled() && state_.propsOpen() && !items.isEmpty());
+    doSet_ToolsBtn_AllEnb(Pnl_LftBase->isEnabled() && state_.propsOpen() && !items.isEmpty());
+}
+
+// The bet items' strip opened or closed; the chosen amount goes back to 0.
+void TFmEntLottery2::doSet_ToolsBtn_AllEnb(bool enable) {
+    state_.clearAmount();
+    reDraw_Amount();
+    Pnl_BetItems->doSet_ToolsBtn_AllEnb(enable);
 }
 
 void TFmEntLottery2::betItemChosen(qint32 id) {

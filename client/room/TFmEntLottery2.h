@@ -42,6 +42,7 @@ public:
     void dRec_LotStgOver(qint32 nowst, qint32 stntype, const TKXLotteryList& allbuyst, qint32 dwnxtm);
     // The own bet items changed: the slots show them again.
     void do_ReshSelf_Sts();
+    void doSet_ToolsBtn_AllEnb(bool enable);
 
     const TKXLotteryRoomState& state() const { return state_; }
 

@@ -32,6 +32,8 @@ TKXMoneyRoomFrame::TKXMoneyRoomFrame(TKXGoFrameHost& host, TKXMoneyRoomHost& mon
     ini_Chrome();
 }
 
+void TKXMoneyRoomFrame::reset_WebFont() { Wbw_LkOnChat->setBodyFontFamily(money_.chatHost().chat_FontFamily()); }
+
 void TKXMoneyRoomFrame::ini_Chrome() {
     Pnl_LftBase = new QWidget(this);
     Pnl_LftBase->setObjectName(QStringLiteral("Pnl_LftBase"));

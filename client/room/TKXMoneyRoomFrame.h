@@ -57,7 +57,7 @@ public:
     TKXMoneyRoomFrame(TKXGoFrameHost& host, TKXMoneyRoomHost& money, QWidget* parent = nullptr);
 
     void reset_GoImg(const TKXGoResourceMIX&) override {}
-    void reset_WebFont() override {}
+    void reset_WebFont() override;
     void add_user(const TKXGoUserInfo* usinfo, bool isroom_user) override;
     void del_user(const QString& userid) override;
     void update_user(const TKXGoUserInfo& usinfo) override { doUs_LstVw_Update(usinfo); }

@@ -9,6 +9,7 @@
 #include "client/app/CZKMFormCChsGame.h"
 #include "client/app/CZKMFormGroups.h"
 #include "client/app/CZKMFormGoWatch.h"
+#include "client/app/CZKMFormRewardRooms.h"
 #include "client/cchess/CDlgCChsQPStudy.h"
 #include "client/controls/WebPane.h"
 #include "client/go/CDialogGameLookOn.h"
@@ -16,12 +17,15 @@
 #include "client/hall/CFrameHall.h"
 #include "client/ichess/CKXICQPStudyMng.h"
 #include "client/ichess/room/CFMICQPPc.h"
+#include "client/model/TKXGoRoomInfo.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/room/TKXMoneyRoomFrame.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/net/CKXGOSEROBJ.h"
 #include "client/net/GoRoomOps.h"
 #include "client/net/GroupOps.h"
 #include "client/net/TKXGONETUtils.h"
+#include "client/protocol/RewardRoomMessages.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "client/social/TKXUserGroup.h"
 #include "TestPeer.h"
@@ -144,6 +148,15 @@ TEST_F(MainWindowSettingsReachTest, AppliedSettingsReachOpenRooms) {
     ASSERT_NE(record, nullptr);
     TFramePlayGoRoom* room = enterRoom(form);
     ASSERT_NE(room, nullptr);
+    // A lottery room: its chat pane follows the setting too.
+    TKXGoRoomInfo listed;
+    listed.room_num = 301;
+    form.hallFrame()->roomAll_Add(&listed, true);
+    TKXLotteryRoomEntry lottery;
+    lottery.rmid = 301;
+    form.rewardRooms().dRec_CmInLotteryRm(lottery);
+    auto* money = dynamic_cast<TKXMoneyRoomFrame*>(form.get_RoomFrame(301, page));
+    ASSERT_NE(money, nullptr);
     const QString programFont = form.uiContext().fonts.SFT_NORM.font.family();
     ASSERT_FALSE(programFont.isEmpty());
 
@@ -151,12 +164,14 @@ TEST_F(MainWindowSettingsReachTest, AppliedSettingsReachOpenRooms) {
     form.SETTING_DIC->INFO_STSDAFFECT = 1;
     form.apply_SysSettings();
     EXPECT_EQ(room->WBsw_ChatInfo->bodyFontFamily(), programFont);
+    EXPECT_EQ(money->Wbw_LkOnChat->bodyFontFamily(), programFont);
     EXPECT_FALSE(record->manager().is_SoundAffect);
 
     form.SETTING_DIC->INFO_USER_IsWebFontEqPrgFont = false;
     form.SETTING_DIC->INFO_STSDAFFECT = 3;
     form.apply_SysSettings();
     EXPECT_TRUE(room->WBsw_ChatInfo->bodyFontFamily().isEmpty());
+    EXPECT_TRUE(money->Wbw_LkOnChat->bodyFontFamily().isEmpty());
     EXPECT_TRUE(record->manager().is_SoundAffect);
 }
 
