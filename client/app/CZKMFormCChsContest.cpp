@@ -8,7 +8,6 @@
 #include "CZKMFormRooms.h"
 
 #include "client/cchess/room/CDlgCtGmFullScrCC.h"
-#include "client/hall/CFrameHall.h"
 #include "client/model/CKXOrvanLogicDef.h"
 
 std::unique_ptr<TKXGoFrameInterface> crt_CCContestRoom(TZKMForm& form) {
@@ -41,8 +40,9 @@ QString TZKMFormCChsContest::preparedChatLine(const QString& userid, qint32 msgi
     return form_.cchsGame().get_ShowChatMsg_New(userid, msgid);
 }
 
-void TZKMFormCChsContest::removeOnlineUser(const QString& usid) {
-    if (TFrameHall* hall = form_.hallFrame()) hall->user_Delete(1, usid);
+void TZKMFormCChsContest::removeOnlineUser(const QString&) {
+    // A chess contest room takes a lost player out of its own list only; the hall's lists
+    // change when the server reports him gone.
 }
 
 // ---- the main window's hook

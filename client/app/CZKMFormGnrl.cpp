@@ -14,6 +14,7 @@
 
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/usercontest/TKXZKCsmCntEnv.h"
 
 #include <algorithm>
 
@@ -53,9 +54,17 @@ const TKXWebMsgUtil& TZKMForm::webMsgUtil() const { return gnrlTarget_->webMsgs(
 
 // ---- Notices
 
-TZKMFormWebMsgs::TZKMFormWebMsgs(TZKMForm& form)
-    : util_(TKXWebMsgUtil::Context{form.langTexts(), form.RootPath_EXE, [](const QString& msg) { return msg; },
-                                   [](int chesstype) { return get_ChessTypeCaption(chesstype, false); }}) {}
+TKXWebMsgUtil::Context mainWebMsgContext(const TZKMForm& form) {
+    return TKXWebMsgUtil::Context{form.langTexts(), form.RootPath_EXE,
+                                  [&form](const QString& msg) { return form.chatLines().parse_RecChatMsg(msg); },
+                                  [](int chesstype) { return get_ChessTypeCaption(chesstype, false); },
+                                  [&form](int kind) {
+                                      const QString key = usercontest::kindKey(kind);
+                                      return key.isEmpty() ? QString() : form.langTexts().text(key);
+                                  }};
+}
+
+TZKMFormWebMsgs::TZKMFormWebMsgs(TZKMForm& form) : util_(mainWebMsgContext(form)) {}
 
 QString TZKMFormWebMsgs::get_CmInRmWebMsg(qint32 rmid, const QString& showmsg) const {
     return util_.get_CmInRmWebMsg(rmid, showmsg);

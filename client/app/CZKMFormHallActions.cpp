@@ -8,6 +8,7 @@
 #include "CZKMFormHall.h"
 #include "CZKMFormMail.h"
 #include "client/dlgfrms/DialogAccess.h"
+#include "TZKMFormHosts.h"
 #include "TFmZKAreaCsm.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -15,10 +16,7 @@
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/protocol/CKXGnrlTrsBean.h"
 
-TZKMFormHallActions::TZKMFormHallActions(TZKMForm& form)
-    : form_(form),
-      webMsgs_(TKXWebMsgUtil::Context{form.langTexts(), form.RootPath_EXE, [](const QString& msg) { return msg; },
-                                      [](int chstp) { return get_ChessTypeCaption(chstp, false); }}) {}
+TZKMFormHallActions::TZKMFormHallActions(TZKMForm& form) : form_(form), webMsgs_(mainWebMsgContext(form)) {}
 
 TFrameHall* TZKMFormHallActions::frame() const { return form_.hallFrame(); }
 

@@ -7,7 +7,6 @@
 #include "CZKMFormIChsGame.h"
 #include "CZKMFormRooms.h"
 
-#include "client/hall/CFrameHall.h"
 #include "client/ichess/room/CDlgCtGmFullScrIC.h"
 #include "client/model/CKXOrvanLogicDef.h"
 
@@ -46,8 +45,9 @@ QString TZKMFormIChsContest::chatLine(const QString& userid, const QString& msg)
     return form_.ichsGame().get_ShowChatMsg_New(userid, msg, kChessTypeIChess);
 }
 
-void TZKMFormIChsContest::removeOnlineUser(const QString& usid) {
-    if (TFrameHall* hall = form_.hallFrame()) hall->user_Delete(kChessTypeIChess, usid);
+void TZKMFormIChsContest::removeOnlineUser(const QString&) {
+    // A chess contest room takes a lost player out of its own list only; the hall's lists
+    // change when the server reports him gone.
 }
 
 // ---- the main window's hook

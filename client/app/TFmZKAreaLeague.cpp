@@ -177,30 +177,31 @@ void TFmZKArea::dRec_JSCnt_MngError(qint32 refusal, qint32 errcode) {
         if (TDlgZKCntOpe* dlg = form_.getDlg_ZKCntOpe()) dlg->ntRec_ClrJSCntIfLstError(errcode);
         return;
     }
+    // A manager's refusals go to his open management dialog only; anyone else drops them.
     TDlgZKCntMng* mng = mngDialog();
     switch (refusal) {
     case 4503:
     case 4525:  // creation
         if (mng) return mng->ntRec_CrtNewJsCnt_Error(errcode);
-        break;
+        return;
     case 4505:
     case 4527:
     case 4507:
     case 4529:
     case 4509:  // ending, stage, games
         if (mng) return mng->ntRec_StageOpeError(errcode);
-        break;
+        return;
     case 4511:  // information texts
         if (mng) return mng->ntRec_UpdJsCntInfo_Error(errcode);
-        break;
+        return;
     case 4513:
     case 4515:  // personal pairing table and operation
         if (mng) return mng->ntRec_JSPSCnt_VtIfLstError(errcode);
-        break;
+        return;
     case 4531:
     case 4535:  // team pairing table and operation
         if (mng) return mng->ntRec_JSGRPCnt_VtIfLstError(errcode);
-        break;
+        return;
     case 4543:
     case 4547:  // a group's league registration and line-up
         if (TDlgZKGrpJnCnt* dlg = form_.groups() ? form_.groups()->getDlg_GrpCnt() : nullptr)

@@ -70,6 +70,9 @@ private:
     TZKMForm& form_;
 };
 
+// What the window's notice builders read of it: texts, folder, faces, captions.
+TKXWebMsgUtil::Context mainWebMsgContext(const TZKMForm& form);
+
 // The HTML notices of the general receivers.
 class TZKMFormWebMsgs final : public TKXWebMsgBuilder {
 public:

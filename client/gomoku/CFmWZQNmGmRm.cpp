@@ -284,7 +284,7 @@ void TFmWZQNmGmRm::ini_RmInfo(qint32 rmid) {
 
 void TFmWZQNmGmRm::add_GmInfo_ToWeb(const QString& showmsg) {
     add_GameInfo(showmsg);
-    add_ChatMsg(host().webMsgs().get_RmNtWebMsg(platform::escapeHtml(showmsg)));
+    add_ChatMsg(host().webMsgs().get_RmNtWebMsg(showmsg));
 }
 
 void TFmWZQNmGmRm::add_GmIfToWeb_Ini(bool sover) {

@@ -27,6 +27,8 @@
 #include "client/contest/TKXZKGameInfo.h"
 #include "client/usercontest/TKXZKCsmCntClrOpe.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/controls/CKXWebMsgUtil.h"
+#include "client/model/CKXGoUtils.h"
 #include "client/controls/ImageControl.h"
 #include "client/controls/WebPane.h"
 #include "client/hall/CFrameHall.h"
@@ -41,6 +43,8 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -991,6 +995,58 @@ TEST_F(MainWindowContestAreaTest, ContestManagersGetTheManagementDialogThatTheAr
     EXPECT_TRUE(mng->LstVw_GrpScrRgs->topLevelItem(0)->text(0).isEmpty());
     EXPECT_FALSE(mng->LstVw_GrpScrRgs->topLevelItem(0)->icon(0).isNull());
     EXPECT_TRUE(mng->SBtn_GetGrpScrRgs->S_Enabled());
+}
+
+// A league manager's refusals reach his open management dialog only: for a
+// user who is no contest manager, or a manager who has closed the dialog,
+// they show nothing.
+TEST_F(MainWindowContestAreaTest, ManagersRefusalsWithoutTheManagementDialogShowNothing) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    const qint32 refusals[] = {4503, 4505, 4507, 4509, 4511, 4513, 4515, 4525, 4527, 4529, 4531, 4535};
+    const auto receiveAll = [&] {
+        for (qint32 op : refusals)
+            form.trsRoot().do_ReceiveTrs(
+                TKXGONETSERMessage(TKXGONETUtils::crt_Msg(1, op, std::make_unique<TKXGONETSERIntegerObject>(3003))));
+    };
+    receiveAll();
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join(u'|').toStdString();
+    EXPECT_TRUE(boxes.requests.isEmpty());
+
+    form.USER_INFO->ustp_ptf = 9;
+    form.doRBtn_Cnt();
+    TDlgZKCntMng* mng = form.getDlg_ZKCntMng();
+    ASSERT_NE(mng, nullptr);
+    mng->close();
+    ASSERT_EQ(form.getDlg_ZKCntMng(), nullptr);
+    receiveAll();
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join(u'|').toStdString();
+    EXPECT_TRUE(boxes.requests.isEmpty());
+}
+
+// The window's notices show a face code as the face's picture, and a
+// user-created contest's card names its kind.
+TEST_F(MainWindowContestAreaTest, NoticesShowFacesAndAUserContestsKind) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    const QString face = form.RootPath_EXE + QStringLiteral("other/faces/1001.gif");
+    if (!QFile::exists(face)) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(face).path()));
+        QFile f(face);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("GIF89a");
+    }
+    const QString picture = TKXGoUtils::get_HtmlOnlyIMGString(face, true);
+    const TKXWebMsgUtil& web = form.webMsgUtil();
+    EXPECT_TRUE(web.get_NmMngSysWebMsg(QStringLiteral("欢迎///1001"), true).contains(picture));
+    EXPECT_TRUE(web.get_CmInRmWebMsg(5, QStringLiteral("欢迎///1001")).contains(picture));
+
+    TKXWebContestInfo contest;
+    contest.zkcnt_IsCsmCnt = true;
+    contest.zkcnt_name = QStringLiteral("周末番棋");
+    contest.zkcnt_type = 11;
+    const QString card = web.get_CsmCntHtmlStr(&contest);
+    EXPECT_TRUE(card.contains(QStringLiteral("【&nbsp;自建番棋赛&nbsp;】"))) << card.toStdString();
 }
 
 TEST_F(MainWindowContestAreaTest, GroupRegistrationNoticeOnlyForRegisteredMembers) {

@@ -163,7 +163,19 @@ TEST_F(MainWindowIChsContestTest, ChatDiagramsAndALostConnectionReachTheContestR
     EXPECT_TRUE(room.WBsw_ChatInfo->toPlainText().contains(QStringLiteral("a sharp line")));
 
     ASSERT_FALSE(room.steps().is_Away(false));
+    // The lost player leaves the room's list only: the hall's lists keep him,
+    // a blocked player stays blocked.
+    TFrameHall* hall = form.hallFrame();
+    ASSERT_NE(hall, nullptr);
+    TKXGoUserInfo blocked;
+    blocked.user_id = QStringLiteral("u1003");
+    blocked.user_nickname = QStringLiteral("U3");
+    hall->user_Add(2, &blocked, true);
+    ASSERT_TRUE(hall->user_IsInPS(blocked.user_id));
+    const bool listed = hall->get_UserInfo_InAll(blocked.user_id) != nullptr;
     handler.dotrs_IChsSNDisConnect(roomid, QStringLiteral("u1003"), QStringLiteral("U3"));
+    EXPECT_TRUE(hall->user_IsInPS(blocked.user_id));
+    EXPECT_EQ(hall->get_UserInfo_InAll(blocked.user_id) != nullptr, listed);
     EXPECT_TRUE(room.steps().is_Away(false));
     EXPECT_FALSE(room.timers().clock_Running());
     EXPECT_TRUE(room.SpTm_DisCnt->isVisibleTo(&room));

@@ -5,6 +5,7 @@
 // who enters the running game.
 
 #include "WZQRoomClient.h"
+#include "client/controls/WebPane.h"
 
 #include "TestPeer.h"
 
@@ -340,6 +341,16 @@ TEST_F(WZQRoomRelayTest, APassAndASecondPassEndTheGameAsADraw) {
     EXPECT_TRUE(peer.receivedOps(PeerPort::Normal).contains(50045));
     EXPECT_EQ(b.gm().resultText(), b.t("MSG_CGMRULESEQ"));
     EXPECT_FALSE(b.gm().Img_RstF_EQ->isHidden());
+}
+
+// A nickname's marks show in the room's notices as the player wrote them.
+TEST_F(WZQRoomRelayTest, ANoticeShowsANicknameAsWritten) {
+    online.users.at(challenger.id)->user_nickname = QStringLiteral("A&B");
+    startGame();
+    playOpening();
+    const QString pane = owner.gm().WBsw_ChatInfo->toPlainText();
+    EXPECT_TRUE(pane.contains(QStringLiteral("A&B"))) << pane.toStdString();
+    EXPECT_FALSE(pane.contains(QStringLiteral("&amp;"))) << pane.toStdString();
 }
 
 TEST_F(WZQRoomRelayTest, AnAgreedTakeBackRemovesTwoStonesOnBothBoards) {
