@@ -415,7 +415,12 @@ void ServerConnection::do_TransUsid_ToLogin_AbNormal() {
         stopTimers();
         resetQueues();
         state_ = LoginState::Closed;
+        // The hall is made again behind the login frame, as after a server change,
+        // so that the next login has one to show.
+        host_.doIni_MainRes_Sct();
         host_.Show_LoginFrame();
+        // A new login frame hides its servers; the user logs in again from them.
+        host_.enableServerChoice();
         host_.setDrawingFrozen(false);
     }
 }

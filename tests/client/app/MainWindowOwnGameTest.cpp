@@ -9,6 +9,8 @@
 #include "client/app/CZKMFormIChsGame.h"
 #include "client/app/CZKMFormPDGame.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/app/TZKMFormHosts.h"
+#include "client/hall/CFrameLogin.h"
 #include "client/model/TKXGoRoomInfo.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -118,6 +120,30 @@ TEST_F(MainWindowOwnGameTest, TheLoginFrameHidesTheServerChoiceAndFillsTheScreen
     EXPECT_FALSE(form.Panel_FrameLogin->isHidden());
     EXPECT_TRUE(form.SBtn_Mn_ChgServer->isHidden());
     EXPECT_TRUE(form.is_max);
+}
+
+// Back at the login frame after a forced log-out the user picks the server
+// again and logs in: the hall comes back with its users.
+TEST_F(MainWindowOwnGameTest, AfterAForcedLogOutTheUserLogsInAgainFromTheLoginFrame) {
+    TZKMFormEnv e = env();
+    e.loginFrameFactory = createLoginFrame;
+    TZKMForm form(std::move(e));
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    form.connection().do_TransUsid_ToLogin_AbNormal();
+    TFrameLogin* login = form.loginFrameWidget();
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(login->PnlSvLstBk->isVisibleTo(login));
+    ASSERT_TRUE(login->PnlSvLstBk->isEnabled());
+    ASSERT_GT(login->LstVw_SrvIf_All->topLevelItemCount(), 0);
+    login->LstVw_SrvIf_All->topLevelItem(0)->setSelected(true);
+    login->SBtn_SvSel->OnClick();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return form.hallFrame() && form.hallFrame()->get_UserInfo_InAll(QStringLiteral("u1002")); }, 20000));
+    clock.advance(ServerConnection::kUdpPreConnectMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.PageControl_Main->isEnabled() && !form.isWaitDlgVisible(); }, 10000));
+    EXPECT_FALSE(form.PageControl_Main->isHidden());
+    EXPECT_TRUE(form.Panel_FrameLogin->isHidden());
 }
 
 }  // namespace
