@@ -24,6 +24,10 @@ namespace {
 
 constexpr int kBoxPicture = 64;
 constexpr int kResultPicture = 40;
+// The winners' columns: icon, nick, and the amount in what the two leave.
+constexpr int kWinnerIconWidth = 21;
+constexpr int kWinnerNickWidth = 100;
+constexpr int kWinnerAmountMargin = 150;
 
 
 }  // namespace
@@ -60,10 +64,12 @@ void TFmEntRndReward::ini_AllCtrls() {
     winners_ = new QStandardItemModel(0, 3, this);
     winners_->setHorizontalHeaderLabels({QString(), text("LTRD_RWLSTV_USNICK"), text("LTRD_RWLSTV_USRWCT")});
     ListView_RwdIf->setModel(winners_);
-    ListView_RwdIf->setColumnWidth(0, 21);
-    ListView_RwdIf->setColumnWidth(1, 100);
+    ListView_RwdIf->header()->setMinimumSectionSize(kWinnerIconWidth);
+    ListView_RwdIf->header()->setStretchLastSection(false);
+    ListView_RwdIf->setColumnWidth(0, kWinnerIconWidth);
+    ListView_RwdIf->setColumnWidth(1, kWinnerNickWidth);
+    ListView_RwdIf->setColumnWidth(2, ListView_RwdIf->width() - kWinnerAmountMargin);
     ListView_RwdIf->header()->setDefaultAlignment(Qt::AlignCenter);
-    ListView_RwdIf->header()->setStretchLastSection(true);
 
     auto* st = new QVBoxLayout;
     Lbl_RwdAllNt_Cap = new TKXPlainLabel(Pnl_LftBase);

@@ -11,19 +11,24 @@
 
 #include <QCursor>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTreeView>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
 constexpr int kMoneyUserListWidth = 240;
-constexpr int kMoneyUserListChrome = 24;
+// The icon column, and the width the nick column leaves of the list.
+constexpr int kIconColumnWidth = 21;
+constexpr int kNickColumnMargin = 54;
+
+// The user id rides in a column that is never shown.
+enum UserListColumn { IconColumn, NickColumn, IdColumn, UserListColumns };
 
 }  // namespace
 
@@ -38,16 +43,7 @@ void TKXMoneyRoomFrame::ini_Chrome() {
     Pnl_LftBase = new QWidget(this);
     Pnl_LftBase->setObjectName(QStringLiteral("Pnl_LftBase"));
 
-    LstVw_UsList = new QTreeView(this);
-    LstVw_UsList->setObjectName(QStringLiteral("LstVw_UsList"));
-    doUs_LstVw_IniAllColumns(LstVw_UsList);
-    int columns = 0;
-    for (int c = 0; c < TKXRoomUserModel::IdColumn; ++c) columns += LstVw_UsList->columnWidth(c);
-    LstVw_UsList->setFixedWidth(std::max(kMoneyUserListWidth, columns + kMoneyUserListChrome));
-
-    LstVw_UsList->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(LstVw_UsList, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { LstVw_UsListMouseDown(pos); });
+    ini_UserList();
 
     Wbw_LkOnChat = new WebPane(this);
     Wbw_LkOnChat->setObjectName(QStringLiteral("Wbw_LkOnChat"));
@@ -81,16 +77,71 @@ void TKXMoneyRoomFrame::ini_Chrome() {
     all->addLayout(right);
 }
 
+// Two columns: the user's icon without caption, and the nicks under the
+// count of the room's users.
+void TKXMoneyRoomFrame::ini_UserList() {
+    LstVw_UsList = new QTreeView(this);
+    LstVw_UsList->setObjectName(QStringLiteral("LstVw_UsList"));
+    users_ = new QStandardItemModel(0, UserListColumns, this);
+    users_->setHorizontalHeaderLabels({QString(), text("USER_ROOMUSER")});
+    LstVw_UsList->setModel(users_);
+    LstVw_UsList->setRootIsDecorated(false);
+    LstVw_UsList->setSortingEnabled(false);
+    LstVw_UsList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LstVw_UsList->setSelectionMode(QAbstractItemView::SingleSelection);
+    LstVw_UsList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LstVw_UsList->header()->setDefaultAlignment(Qt::AlignCenter);
+    LstVw_UsList->header()->setStretchLastSection(false);
+    LstVw_UsList->header()->setSectionsClickable(false);
+    LstVw_UsList->header()->setMinimumSectionSize(kIconColumnWidth);
+    LstVw_UsList->setFixedWidth(kMoneyUserListWidth);
+    LstVw_UsList->setColumnWidth(IconColumn, kIconColumnWidth);
+    LstVw_UsList->setColumnWidth(NickColumn, LstVw_UsList->width() - kNickColumnMargin);
+    LstVw_UsList->setColumnHidden(IdColumn, true);
+
+    LstVw_UsList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(LstVw_UsList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { LstVw_UsListMouseDown(pos); });
+}
+
+void TKXMoneyRoomFrame::add_UserItem(const TKXGoUserInfo& usinfo) {
+    auto* icon = new QStandardItem;
+    icon->setIcon(host().listIcon(usinfo.usicon_GetListVWIconIdx()));
+    auto* nick = new QStandardItem(usinfo.user_nickname);
+    nick->setTextAlignment(Qt::AlignCenter);
+    auto* id = new QStandardItem(usinfo.user_id);
+    const QList<QStandardItem*> row{icon, nick, id};
+    const TKXGoUserInfo* own = self();
+    if (own && own->user_id == usinfo.user_id)
+        users_->insertRow(0, row);
+    else
+        users_->appendRow(row);
+}
+
+int TKXMoneyRoomFrame::get_UserItem(const QString& usid) const {
+    for (int row = 0; row < users_->rowCount(); ++row)
+        if (users_->item(row, IdColumn)->text() == usid) return row;
+    return -1;
+}
+
+void TKXMoneyRoomFrame::upd_UserCountCaption() {
+    users_->setHeaderData(NickColumn, Qt::Horizontal,
+                          text("USER_ROOMUSER") + u'(' + QString::number(users_->rowCount()) + u')');
+}
+
 void TKXMoneyRoomFrame::add_user(const TKXGoUserInfo* usinfo, bool isroom_user) {
-    if (!usinfo || doUs_LstVw_GetUsItem(usinfo->user_id) >= 0) return;
+    if (!usinfo || get_UserItem(usinfo->user_id) >= 0) return;
     TKXGoFrameInterface::add_user(usinfo, isroom_user);
-    doUs_LstVw_AddNew(*usinfo);
-    doUs_LstVw_Update_All();
+    add_UserItem(*usinfo);
+    upd_UserCountCaption();
 }
 
 void TKXMoneyRoomFrame::del_user(const QString& userid) {
     TKXGoFrameInterface::del_user(userid);
-    doUs_LstVw_Delete(userid);
+    const int row = get_UserItem(userid);
+    if (row < 0) return;
+    users_->removeRow(row);
+    upd_UserCountCaption();
 }
 
 void TKXMoneyRoomFrame::add_userList(const QStringList& uslist) {
@@ -128,7 +179,7 @@ void TKXMoneyRoomFrame::Wbw_LkOnChatDocumentComplete() {
 
 void TKXMoneyRoomFrame::LstVw_UsListMouseDown(const QPoint& pos) {
     const QItemSelectionModel* selection = LstVw_UsList->selectionModel();
-    const QModelIndexList rows = selection ? selection->selectedRows(TKXRoomUserModel::IdColumn) : QModelIndexList();
+    const QModelIndexList rows = selection ? selection->selectedRows(IdColumn) : QModelIndexList();
     if (rows.isEmpty()) return;
     popup_UserMenu(rows.first().data().toString(), LstVw_UsList->viewport()->mapToGlobal(pos));
 }

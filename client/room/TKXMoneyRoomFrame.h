@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPoint;
 class QPushButton;
+class QStandardItemModel;
 class TKXPlayRoomHost;
 class TKXRoomChatLine;
 class TKXSclUserMenu;
@@ -60,7 +61,8 @@ public:
     void reset_WebFont() override;
     void add_user(const TKXGoUserInfo* usinfo, bool isroom_user) override;
     void del_user(const QString& userid) override;
-    void update_user(const TKXGoUserInfo& usinfo) override { doUs_LstVw_Update(usinfo); }
+    // A row keeps the icon and nick its user had on entering.
+    void update_user(const TKXGoUserInfo&) override {}
     qint32 get_ChessType() const override { return 0; }
     void game_goStone(qint32, qint32, qint32) override {}
     void game_goMark(qint32, qint32, QChar) override {}
@@ -93,10 +95,16 @@ protected:
 
 private:
     void ini_Chrome();
+    void ini_UserList();
+    // The own user's row goes to the top, every other one to the end.
+    void add_UserItem(const TKXGoUserInfo& usinfo);
+    int get_UserItem(const QString& usid) const;
+    void upd_UserCountCaption();
     void Wbw_LkOnChatDocumentComplete();
     void LstVw_UsListMouseDown(const QPoint& pos);
 
     TKXMoneyRoomHost& money_;
+    QStandardItemModel* users_ = nullptr;
     TKXWebPaneMenu* paneMenu_ = nullptr;
     TKXSclUserMenu* userMenu_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "platform/SaveFile.h"
 #include "platform/TextSafety.h"
 
+#include <QAbstractItemModel>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -10,6 +11,7 @@
 #include <xlsxwriter.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,12 +31,19 @@ constexpr qint32 kRed = 255;
 
 bool refusedName(const QString& filename) { return filename.size() < kMinFileNameLength; }
 
+const QString kLineEnd = QStringLiteral("\r\n");
+
 // Text files: a whole file or none, an existing one only when replaced.
-qint32 writeText(const QString& filename, const QStringList& lines, bool replace) {
+qint32 writeTextBytes(const QString& filename, const QString& text, bool replace) {
     if (!replace && QFileInfo::exists(filename)) return TLstvwToXLSUtil::kExists;
-    QByteArray bytes("\xEF\xBB\xBF");
-    for (const QString& line : lines) bytes += (line + QStringLiteral("\r\n")).toUtf8();
+    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     return platform::saveFileAtomically(filename, bytes) ? TLstvwToXLSUtil::kWritten : TLstvwToXLSUtil::kWriteFailed;
+}
+
+qint32 writeText(const QString& filename, const QStringList& lines, bool replace) {
+    QString text;
+    for (const QString& line : lines) text += line + kLineEnd;
+    return writeTextBytes(filename, text, replace);
 }
 
 // A line's cells may not hold the separators of the text form.
@@ -88,9 +97,10 @@ void setFont(lxw_format* f, const TLvXlsFonts& fonts, double size) {
     if (size > 0) format_set_font_size(f, size);
 }
 
+// captionSize: the caption row's font size, 0 for the columns' own.
 bool writeBook(const QString& path, const QString& title, const QList<qint32>& widths, const QStringList& captions,
                const std::vector<TDbListStrPkg>& columns, const std::vector<TLvXlsMergeDscObj>& merges,
-               const QList<qint32>& numeric, const TLvXlsFonts& fonts) {
+               const QList<qint32>& numeric, const TLvXlsFonts& fonts, double captionSize = 0) {
     size_t rows = 0;
     for (const TDbListStrPkg& column : columns) rows = std::max(rows, size_t(column.str_list.size()));
     if (rows + 3 > LXW_ROW_MAX || qsizetype(widths.size()) + 1 >= LXW_COL_MAX) return false;
@@ -110,7 +120,8 @@ bool writeBook(const QString& path, const QString& title, const QList<qint32>& w
     }
     format_set_bold(bold);
     format_set_bold(titled);
-    for (lxw_format* f : {centred, bold, thousands}) setFont(f, fonts, fonts.normSize);
+    for (lxw_format* f : {centred, thousands}) setFont(f, fonts, fonts.normSize);
+    setFont(bold, fonts, captionSize > 0 ? captionSize : fonts.normSize);
     setFont(titled, fonts, fonts.xbigSize > 0 ? fonts.xbigSize : 16);
     format_set_font_color(titled, rgbOf(kRed));
     const bool hasMerges = !merges.empty();
@@ -204,23 +215,107 @@ qint32 TLstvwToXLSUtil::LstvwDataToTxtFile(const QString& filename, const QStrin
     return writeText(filename, lines, replace);
 }
 
+namespace {
+
+// Written beside the target and renamed over it: a failed export leaves no
+// half file and an earlier file as it was.
+qint32 writeBookFile(const QString& filename, bool replace, const std::function<bool(const QString&)>& write) {
+    if (refusedName(filename)) return TLstvwToXLSUtil::kBookFailed;
+    if (!replace && QFileInfo::exists(filename)) return TLstvwToXLSUtil::kExists;
+    const QFileInfo target(filename);
+    const QString part = platform::uniqueFilePath(target.absolutePath(), target.fileName() + QStringLiteral(".part"));
+    if (!write(part)) {
+        QFile::remove(part);
+        return TLstvwToXLSUtil::kBookFailed;
+    }
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(part).toStdString(), QFile::encodeName(filename).toStdString(), ec);
+    if (ec) QFile::remove(part);
+    return ec ? TLstvwToXLSUtil::kBookFailed : TLstvwToXLSUtil::kWritten;
+}
+
+// An item's cells, one per column when the list has columns.
+QStringList itemCells(const TLstvwContent& list, const QStringList& item) {
+    QStringList cells = item;
+    if (!list.captions.isEmpty()) {
+        cells = cells.mid(0, list.captions.size());
+        while (cells.size() < list.captions.size()) cells << QString();
+    }
+    return cells;
+}
+
+}  // namespace
+
 qint32 TLstvwToXLSUtil::LstvwDataToXLSFile(const QString& filename, const QString& titlename,
                                            const QList<qint32>& colwids, const QStringList& colcaps,
                                            const std::vector<TDbListStrPkg>& itemcaps,
                                            const std::vector<TLvXlsMergeDscObj>& merglst, const QList<qint32>& numcols,
                                            bool replace, const TLvXlsFonts& fonts) {
-    if (refusedName(filename)) return kBookFailed;
-    if (!replace && QFileInfo::exists(filename)) return kExists;
-    // Written beside the target and renamed over it: a failed export leaves
-    // no half file and an earlier file as it was.
-    const QFileInfo target(filename);
-    const QString part = platform::uniqueFilePath(target.absolutePath(), target.fileName() + QStringLiteral(".part"));
-    if (!writeBook(part, titlename, colwids, colcaps, itemcaps, merglst, numcols, fonts)) {
-        QFile::remove(part);
-        return kBookFailed;
+    return writeBookFile(filename, replace, [&](const QString& part) {
+        return writeBook(part, titlename, colwids, colcaps, itemcaps, merglst, numcols, fonts);
+    });
+}
+
+TLstvwContent TLstvwToXLSUtil::get_LstVwContent(const QAbstractItemModel& model, const QList<int>& widths,
+                                                const QList<qint32>& numcols, bool showHeaders) {
+    TLstvwContent list;
+    list.showHeaders = showHeaders;
+    list.numberColumns = numcols;
+    for (int c = 0; c < model.columnCount(); ++c) {
+        list.captions << model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        list.widths << qint32(widths.value(c));
     }
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(part).toStdString(), QFile::encodeName(filename).toStdString(), ec);
-    if (ec) QFile::remove(part);
-    return ec ? kBookFailed : kWritten;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < model.columnCount(); ++c) cells << model.index(r, c).data(Qt::DisplayRole).toString();
+        list.items.push_back(cells);
+    }
+    return list;
+}
+
+QString TLstvwToXLSUtil::get_LstVwTxtString(const TLstvwContent& lstctrl) {
+    QString text;
+    const auto line = [&](const QStringList& cells) {
+        QStringList clean;
+        for (const QString& c : cells) clean << textCell(c);
+        text += clean.join(u'\t') + kLineEnd;
+    };
+    if (lstctrl.showHeaders && !lstctrl.captions.isEmpty()) line(lstctrl.captions);
+    for (const QStringList& item : lstctrl.items) line(itemCells(lstctrl, item));
+    return text;
+}
+
+qint32 TLstvwToXLSUtil::LstvwDataToTxtFile(const QString& filename, const TLstvwContent& lstctrl, bool replace) {
+    if (refusedName(filename)) return kRefused;
+    return writeTextBytes(filename, get_LstVwTxtString(lstctrl) + kLineEnd, replace);
+}
+
+qint32 TLstvwToXLSUtil::LstvwDataToTxtFile(const QString& filename, const QStringList& titnmlst,
+                                           const std::vector<TLstvwContent>& ctrllst, bool replace) {
+    if (refusedName(filename) || ctrllst.empty()) return kRefused;
+    QString text;
+    for (size_t i = 0; i < ctrllst.size(); ++i) {
+        if (i > 0) text += kLineEnd + QLatin1String(kSeparator) + kLineEnd + kLineEnd;
+        text += textCell(titnmlst.value(qsizetype(i))) + kLineEnd + kLineEnd + get_LstVwTxtString(ctrllst[i]);
+    }
+    return writeTextBytes(filename, text, replace);
+}
+
+qint32 TLstvwToXLSUtil::LstvwDataToXLSFile(const QString& filename, const TLstvwContent& lstctrl, bool replace,
+                                           const TLvXlsFonts& fonts) {
+    QList<qint32> widths;
+    for (const qint32 px : lstctrl.widths) widths << charsOfPixels(px);
+    std::vector<TDbListStrPkg> columns(size_t(lstctrl.captions.size()));
+    for (const QStringList& item : lstctrl.items) {
+        const QStringList cells = itemCells(lstctrl, item);
+        if (columns.size() < size_t(cells.size())) columns.resize(size_t(cells.size()));
+        for (qsizetype c = 0; c < cells.size(); ++c) columns[size_t(c)].str_list << cells[c];
+    }
+    // The sheet's data columns count from 1 at the items' captions.
+    QList<qint32> numeric;
+    for (const qint32 c : lstctrl.numberColumns) numeric << c + 1;
+    const QStringList captions = lstctrl.showHeaders ? lstctrl.captions : QStringList();
+    return writeBookFile(filename, replace, [&](const QString& part) {
+        return writeBook(part, QString(), widths, captions, columns, {}, numeric, fonts, fonts.bigSize);
+    });
 }

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+class QAbstractItemModel;
+
 // One merged caption cell of the workbook's second row.
 struct TLvXlsMergeDscObj {
     qint32 clm_1 = 0;  // first and last data column covered, from 1
@@ -29,6 +31,18 @@ struct TLvXlsFonts {
     double xbigSize = 0;
 };
 
+// What the list-view writers read of a list view: whether it shows its
+// column headers, the captions and pixel widths of its columns, and each
+// item's caption followed by its sub-items.
+struct TLstvwContent {
+    bool showHeaders = true;
+    QStringList captions;
+    QList<qint32> widths;
+    std::vector<QStringList> items;
+    // The list columns (from 0) whose cells are written as numbers.
+    QList<qint32> numberColumns;
+};
+
 class TLstvwToXLSUtil {
 public:
     // Answers of the writers.
@@ -42,6 +56,26 @@ public:
     // A list column's pixel width as the character width the workbook
     // writer takes (it adds one).
     static qint32 charsOfPixels(qint32 px);
+
+    // A list's content as its view shows it: every column of the model,
+    // the first one as the items' captions.
+    static TLstvwContent get_LstVwContent(const QAbstractItemModel& model, const QList<int>& widths,
+                                          const QList<qint32>& numcols, bool showHeaders = true);
+    // The header line (when headers show), then one line per item: its
+    // caption and one sub-item per further column, joined by TAB; every
+    // line ends in CR LF.
+    static QString get_LstVwTxtString(const TLstvwContent& lstctrl);
+    // The list's text and one more CR LF.
+    static qint32 LstvwDataToTxtFile(const QString& filename, const TLstvwContent& lstctrl, bool replace = false);
+    // Several lists in one file, each under its title, parted by a
+    // separator line.
+    static qint32 LstvwDataToTxtFile(const QString& filename, const QStringList& titnmlst,
+                                     const std::vector<TLstvwContent>& ctrllst, bool replace = false);
+    // A workbook of the list: no title row, the captions in row 2 (when
+    // headers show), the items from the next row, the caption in sheet
+    // column 2 and the sub-items after it.
+    static qint32 LstvwDataToXLSFile(const QString& filename, const TLstvwContent& lstctrl, bool replace = false,
+                                     const TLvXlsFonts& fonts = {});
     // Sections of lines under the column captions, each with its title.
     static qint32 LstvwDataToTxtFile(const QString& filename, const QStringList& colcaps,
                                      const std::vector<TDbListStrPkg>& itemcaps, const QStringList& titnmlst,

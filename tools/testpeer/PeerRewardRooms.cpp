@@ -161,7 +161,11 @@ void PeerRewardRooms::enterLottery(RelayLink& from) {
 }
 
 void PeerRewardRooms::leave(RelayLink& from, qint32 room) {
-    std::erase(room == kLotteryRoom ? lotteryMembers_ : rewardMembers_, &from);
+    auto& members = room == kLotteryRoom ? lotteryMembers_ : rewardMembers_;
+    if (std::erase(members, &from) == 0) return;
+    // The others learn who left.
+    for (RelayLink* link : members)
+        send(*link, hallops::kOpExitRoom, SequenceBuilder().integer(room).string(from.userId()).build(), 0);
 }
 
 void PeerRewardRooms::buy(RelayLink& from, const TKXGONETSERMessage& message) {

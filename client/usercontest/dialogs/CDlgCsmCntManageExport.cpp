@@ -75,31 +75,10 @@ void TDlgCsmCntManage::exportList(const TKXZKCsmCntListModel* model, const char*
         QStringLiteral("『 ") + sel_cntclobj->zkcsmct_name + QStringLiteral(" 』 ") + text(titleKey);
     const QString name = chooseExportFileFor(*this, suggested, book);
     if (name.isEmpty()) return;
-    // The first column is the list's empty margin.
-    QStringList captions;
-    QList<qint32> colwids;
-    for (int c = 1; c < model->columnCount(); ++c) {
-        captions << model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-        colwids << TLstvwToXLSUtil::charsOfPixels(model->columnWidths().value(c));
-    }
-    std::vector<TDbListStrPkg> columns(size_t(captions.size()));
-    TDbListStrPkg lines;
-    for (int r = 0; r < model->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 1; c < model->columnCount(); ++c) {
-            QString cell = model->index(r, c).data(Qt::DisplayRole).toString();
-            cell.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
-            columns[size_t(c - 1)].str_list << cell;
-            cells << cell;
-        }
-        lines.str_list << cells.join(u'\t');
-    }
-    if (!book) {
-        return showExportResult(*this, ctx(),
-                                TLstvwToXLSUtil::LstvwDataToTxtFile(name, captions, lines, suggested, true), false);
-    }
-    switch (TLstvwToXLSUtil::LstvwDataToXLSFile(name, suggested, colwids, captions, columns, {}, model->numberColumns(),
-                                                true, sheetFontsOf(ctx().fonts))) {
+    // Written as the list shows it, the suggested name only naming the file.
+    const TLstvwContent list = TLstvwToXLSUtil::get_LstVwContent(*model, model->columnWidths(), model->numberColumns());
+    if (!book) return showExportResult(*this, ctx(), TLstvwToXLSUtil::LstvwDataToTxtFile(name, list, true), false);
+    switch (TLstvwToXLSUtil::LstvwDataToXLSFile(name, list, true, sheetFontsOf(ctx().fonts))) {
     case TLstvwToXLSUtil::kWritten: box(text("MSG_OPE_OK")); break;
     case TLstvwToXLSUtil::kNoBook: Show_NPSelDlg(text("DTT_MSG_NOXLS")); break;
     default: Show_NPSelDlg(text("DTT_MSG_XLSET")); break;

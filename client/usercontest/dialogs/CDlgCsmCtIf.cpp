@@ -1212,31 +1212,11 @@ bool TDlgCsmCtIfPages::dtOutList(bool book, const TDlgCsmCtIfList& list, const Q
     if (refused(!recordFirst) || refused(recordFirst)) return false;
     const QString file = chooseExportFileFor(*this, name, book);
     if (file.isEmpty()) return false;
-    // Column 0 is the blank one of the view.
-    QStringList caps;
-    QList<qint32> widths;
+    // Written as the list shows it, the suggested name only naming the file.
     const TKXZKCsmCntListModel& m = *list.model;
-    for (int c = 1; c < m.columnCount(); ++c) {
-        caps << m.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-        widths << TLstvwToXLSUtil::charsOfPixels(m.columnWidths().value(c));
-    }
-    qint32 code = 0;
-    if (book) {
-        std::vector<TDbListStrPkg> columns(size_t(caps.size()));
-        for (int r = 0; r < m.rowCount(); ++r)
-            for (int c = 1; c < m.columnCount(); ++c)
-                columns[size_t(c - 1)].str_list << m.index(r, c).data().toString();
-        code = TLstvwToXLSUtil::LstvwDataToXLSFile(file, name, widths, caps, columns, {}, m.numberColumns(), true,
-                                                   sheetFontsOf(ctx().fonts));
-    } else {
-        TDbListStrPkg lines;
-        for (int r = 0; r < m.rowCount(); ++r) {
-            QStringList cells;
-            for (int c = 1; c < m.columnCount(); ++c) cells << m.index(r, c).data().toString().simplified();
-            lines.str_list << cells.join(u'\t');
-        }
-        code = TLstvwToXLSUtil::LstvwDataToTxtFile(file, caps, lines, name, true);
-    }
+    const TLstvwContent content = TLstvwToXLSUtil::get_LstVwContent(m, m.columnWidths(), m.numberColumns());
+    const qint32 code = book ? TLstvwToXLSUtil::LstvwDataToXLSFile(file, content, true, sheetFontsOf(ctx().fonts))
+                             : TLstvwToXLSUtil::LstvwDataToTxtFile(file, content, true);
     showExportResult(*this, ctx(), code, book);
     return code == TLstvwToXLSUtil::kWritten;
 }

@@ -381,6 +381,67 @@ TEST_F(RewardRoomsProgramsTest, TheRoomUserMenuAppliesForTheProgramsOwnGame) {
     ASSERT_TRUE(ann->call("done", {{"result", 2}}).value("ok").toBool());
 }
 
+// Both rooms list their users in two columns: the user's icon under no
+// caption, 21 wide, and the nicks under the room's user count, as wide as
+// the list less 54. The own user comes first; a user who leaves is taken out.
+// The reward room's winners list keeps its three widths too.
+TEST_F(RewardRoomsProgramsTest, TheRoomsListTheirUsersInTwoColumns) {
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    const QString annNick = peer.relay()->nicknameOf("demo");
+    const QString bobNick = peer.relay()->nicknameOf("u1001");
+    const auto users = [](Program& p, qint32 room) { return p.call(in(room, "rows", {{"name", "LstVw_UsList"}})); };
+    const auto nicks = [](const QJsonObject& list) {
+        QStringList shown;
+        for (const QJsonValue& row : list.value("rows").toArray()) shown << row.toArray()[1].toString();
+        return shown;
+    };
+    const auto listsNicks = [&](Program& p, qint32 room, const QStringList& expected) {
+        const bool seen = p.waitFor(
+            in(room, "rows", {{"name", "LstVw_UsList"}}),
+            [&](const QJsonObject& list) { return nicks(list) == expected; }, kWaitMs);
+        if (!seen) ADD_FAILURE() << nicks(users(p, room)).join(u',').toStdString();
+        return seen;
+    };
+    for (const qint32 room : {kLottery, kReward}) {
+        SCOPED_TRACE(room);
+        ASSERT_TRUE(enter(*ann, room));
+        ASSERT_TRUE(enter(*bob, room));
+        EXPECT_TRUE(listsNicks(*ann, room, {annNick, bobNick}));
+        EXPECT_TRUE(listsNicks(*bob, room, {bobNick, annNick}));
+        const QJsonObject list = users(*ann, room);
+        const QJsonArray columns = list.value("columns").toArray();
+        ASSERT_GE(columns.size(), 2);
+        EXPECT_EQ(columns[0].toObject().value("caption").toString(), QString());
+        EXPECT_EQ(columns[0].toObject().value("width").toInt(), 21);
+        EXPECT_EQ(columns[1].toObject().value("caption").toString(), QStringLiteral("房间用户(2)"));
+        EXPECT_EQ(columns[1].toObject().value("width").toInt(), list.value("width").toInt() - 54);
+        int shown = 0;
+        for (const QJsonValue& c : columns) shown += c.toObject().value("hidden").toBool() ? 0 : 1;
+        EXPECT_EQ(shown, 2);
+        if (room == kReward) {
+            // The winners list beside it: icon 21, nick 100, the amount in the list's width less 150.
+            const QJsonObject winnersList = ann->call(in(kReward, "rows", {{"name", "ListView_RwdIf"}}));
+            const QJsonArray w = winnersList.value("columns").toArray();
+            ASSERT_EQ(w.size(), 3);
+            EXPECT_EQ(w[0].toObject().value("width").toInt(), 21);
+            EXPECT_EQ(w[1].toObject().value("caption").toString(), QStringLiteral("昵称"));
+            EXPECT_EQ(w[1].toObject().value("width").toInt(), 100);
+            EXPECT_EQ(w[2].toObject().value("caption").toString(), QStringLiteral("奖励"));
+            EXPECT_EQ(w[2].toObject().value("width").toInt(), winnersList.value("width").toInt() - 150);
+        }
+        shoot(*ann, room, room == kLottery ? "programsLotteryRoom_users.png" : "programsRewardRoom_users.png");
+
+        // Bob leaves: Ann's list and its count follow.
+        ASSERT_TRUE(click(*bob, room, "Btn_RExtRoom"));
+        EXPECT_TRUE(listsNicks(*ann, room, {annNick}));
+        EXPECT_EQ(users(*ann, room).value("columns").toArray()[1].toObject().value("caption").toString(),
+                  QStringLiteral("房间用户(1)"));
+        ASSERT_TRUE(click(*ann, room, "Btn_RExtRoom"));
+    }
+}
+
 // The server ends the lottery: the purchase area closes in the room. Then
 // it deletes the room: its member loses the tab, and the room goes from
 // every hall, the other program's too.

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -234,4 +235,42 @@ TEST_F(ContestExportTest, OnlyNumberColumnsHoldNumberCells) {
     EXPECT_TRUE(entrants.contains(QStringLiteral("D4=n:9")));
     ASSERT_TRUE(out.doDtOut_XLS_IjtInfo(file("money.xlsx"), msg));
     EXPECT_TRUE(testsupport::workbookCells(file("money.xlsx"), true).contains(QStringLiteral("F4=n:1234567")));
+}
+
+// The list-view writers: no title; the header line, then each item's
+// caption followed by its sub-items; the file holds one more CR LF. The
+// workbook has its captions in row 2 and the items from row 3, the caption
+// in column B.
+TEST_F(ContestExportTest, ListViewFormsWriteTheListAsItShows) {
+    TLstvwContent list;
+    list.captions = {QStringLiteral("#"), QStringLiteral("昵称"), QStringLiteral("积分")};
+    list.widths = {21, 157, 42};
+    list.items = {{QStringLiteral("1"), QStringLiteral("Ann"), QStringLiteral("12")},
+                  {QStringLiteral("2"), QStringLiteral("B\tob"), QStringLiteral("3")}};
+    list.numberColumns = {2};
+    const QString text = QStringLiteral("#\t昵称\t积分\r\n1\tAnn\t12\r\n2\tB ob\t3\r\n");
+    EXPECT_EQ(TLstvwToXLSUtil::get_LstVwTxtString(list).toStdString(), text.toStdString());
+    TLstvwContent bare = list;
+    bare.showHeaders = false;
+    EXPECT_EQ(TLstvwToXLSUtil::get_LstVwTxtString(bare).toStdString(), "1\tAnn\t12\r\n2\tB ob\t3\r\n");
+
+    ASSERT_EQ(TLstvwToXLSUtil::LstvwDataToTxtFile(file("list.txt"), list, true), TLstvwToXLSUtil::kWritten);
+    EXPECT_EQ(bytesOf(file("list.txt")), QByteArray("\xEF\xBB\xBF") + (text + QStringLiteral("\r\n")).toUtf8());
+    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToTxtFile(QStringLiteral("a.txt"), list, true), TLstvwToXLSUtil::kRefused);
+
+    // Two lists in one file, parted by the separator line.
+    ASSERT_EQ(TLstvwToXLSUtil::LstvwDataToTxtFile(file("lists.txt"), {QStringLiteral("甲"), QStringLiteral("乙")},
+                                                  {list, bare}, true),
+              TLstvwToXLSUtil::kWritten);
+    const QString both = QStringLiteral("甲\r\n\r\n") + text + QStringLiteral("\r\n===============\r\n\r\n乙\r\n\r\n") +
+                         QStringLiteral("1\tAnn\t12\r\n2\tB ob\t3\r\n");
+    EXPECT_EQ(bytesOf(file("lists.txt")), QByteArray("\xEF\xBB\xBF") + both.toUtf8());
+
+    ASSERT_EQ(TLstvwToXLSUtil::LstvwDataToXLSFile(file("list.xlsx"), list, true), TLstvwToXLSUtil::kWritten);
+    const QStringList cells = testsupport::workbookCells(file("list.xlsx"), true);
+    if (cells.isEmpty()) GTEST_SKIP() << "no python3 to read the workbook";
+    for (const char* cell :
+         {"B2=s:#", "C2=s:昵称", "D2=s:积分", "B3=s:1", "C3=s:Ann", "D3=n:12", "C4=s:B ob", "D4=n:3"})
+        EXPECT_TRUE(cells.contains(QString::fromUtf8(cell))) << cell << "\n" << cells.join(u'\n').toStdString();
+    for (const QString& cell : cells) EXPECT_FALSE(cell.contains(QRegularExpression(QStringLiteral("^[A-Z]+1="))));
 }

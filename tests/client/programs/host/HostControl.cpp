@@ -626,7 +626,15 @@ QJsonObject HostControl::rows(const QJsonObject& command) const {
         for (int c = 0; c < model.columnCount(); ++c) cells.append(model.index(r, c).data().toString());
         rows.append(cells);
     }
-    return {{"ok", true}, {"rows", rows}};
+    // A tree view's columns as its header shows them.
+    QJsonArray columns;
+    if (const auto* tree = qobject_cast<const QTreeView*>(view)) {
+        for (int c = 0; c < model.columnCount(); ++c)
+            columns.append(QJsonObject{{"caption", model.headerData(c, Qt::Horizontal).toString()},
+                                       {"width", tree->columnWidth(c)},
+                                       {"hidden", tree->isColumnHidden(c)}});
+    }
+    return {{"ok", true}, {"rows", rows}, {"columns", columns}, {"width", view->width()}};
 }
 
 // A double click on a row of a list, as a user opens it.

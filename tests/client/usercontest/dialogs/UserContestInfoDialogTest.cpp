@@ -729,6 +729,12 @@ TEST_F(InfoDialog, ExportsWriteTheChosenListAndKeepAnExistingFileWhenAsked) {
         if (c.holds) {
             EXPECT_TRUE(read(target).contains(QString::fromUtf8(c.holds)));
         }
+        // The pairing lists are written as they show: no title line, one
+        // more CR LF at the end.
+        if (!c.book && (c.ope == 3 || c.ope == 4)) {
+            EXPECT_FALSE(read(target).contains(rec.zkcsmct_name));
+            EXPECT_TRUE(read(target).endsWith(QStringLiteral("\r\n\r\n")));
+        }
     }
     // An existing file stays when the user says no, and is replaced on yes.
     target = dir.filePath(QStringLiteral("kept.txt"));

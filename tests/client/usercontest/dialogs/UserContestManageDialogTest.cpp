@@ -878,7 +878,17 @@ TEST_F(ManageDialog, TheProposedExportNameNamesNoFolder) {
     EXPECT_EQ(proposedName, QStringLiteral("『 春_秋_杯 』 ") + text("ZKCSMCT_VTBINFO_HIS"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("『 春/秋:杯 』 ")));
+    // The list as it shows: no title, its header line first, the file
+    // ending in one more CR LF.
+    const QByteArray bytes = f.readAll();
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QString written = QString::fromUtf8(bytes.mid(3));
+    EXPECT_FALSE(written.contains(QStringLiteral("春/秋:杯")));
+    const QAbstractItemModel& list = *dlg->LstVw_VtbIf_His->model();
+    QStringList captions;
+    for (int c = 0; c < list.columnCount(); ++c) captions << list.headerData(c, Qt::Horizontal).toString();
+    EXPECT_TRUE(written.startsWith(captions.join(u'\t') + QStringLiteral("\r\n"))) << written.toStdString();
+    EXPECT_TRUE(written.endsWith(QStringLiteral("\r\n\r\n")));
 }
 
 TEST_F(ManageDialog, TheChallengeTableSeatsEntrantsAndSendsItsPairings) {
