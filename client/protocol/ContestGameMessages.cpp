@@ -105,7 +105,7 @@ public:
         BodyReader r(m);
         const qint32 roomid = r.integer(0);
         const QString usid = r.string(1);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         (this->target_.*Call)(roomid, usid);
         return 0;
     }
@@ -121,7 +121,7 @@ public:
         const qint32 roomid = r.integer(0);
         const QString usid = r.string(1);
         const bool agree = r.boolean(2);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         (this->target_.*Call)(roomid, usid, agree);
         return 0;
     }
@@ -140,7 +140,7 @@ public:
             const qint32 roomid = r.integer(0);
             const QString first = r.string(1);
             const QString second = r.string(2);
-            if (!r.ok()) return kMalformed;
+            if (!r.ok()) return kDropped;
             (this->target_.*Call)(roomid, first, second);
             return 0;
         }
@@ -157,7 +157,7 @@ public:
         BodyReader r(m);
         const qint32 roomid = r.integer(0);
         const auto point = goplay::readPoint(r, 1);
-        if (!r.ok() || !point) return kMalformed;
+        if (!r.ok() || !point) return kDropped;
         (target_.*Call)(roomid, point->pos_x, point->pos_y);
         return 0;
     }
@@ -174,7 +174,7 @@ public:
         const qint32 roomid = r.integer(0);
         const qint32 countdown = r.integer(1);
         const bool added = r.boolean(2);
-        if (!r.ok() || !isCountdown(countdown)) return kMalformed;
+        if (!r.ok() || !isCountdown(countdown)) return kDropped;
         target_.dRec_ZKGm_GmReady(roomid, countdown, added);
         return 0;
     }
@@ -188,7 +188,7 @@ public:
         BodyReader r(m);
         const qint32 roomid = r.integer(0);
         const bool question = r.boolean(1);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         target_.dRec_ZKGm_GmGusFst(roomid, question);
         return 0;
     }
@@ -210,7 +210,7 @@ public:
         const qint32 count = r.integer(7);
         if (!r.ok() || !goplay::isClockTime(base) || !goplay::isClockTime(step) || !goplay::isClockTime(scnd) ||
             !goplay::isClockPeriods(count))
-            return kMalformed;
+            return kDropped;
         target_.dRec_ZKGm_GmStart(roomid, gmid, first, added, base, step, scnd, count);
         return 0;
     }
@@ -222,7 +222,7 @@ public:
     using ContestGameMessage::ContestGameMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
-        if (r.count() < kNotStartedItems) return kMalformed;
+        if (r.count() < kNotStartedItems) return kDropped;
         TKXZKCtGmRoomNotStarted room;
         room.roomid = r.integer(0);
         room.cntid = r.string(1);
@@ -233,7 +233,7 @@ public:
         room.needagree = r.boolean(13);
         BodyReader list = r.sequence(14);
         const auto users = goplay::readUserIds(list);
-        if (!r.ok() || !users || !isCountdown(room.countdown)) return kMalformed;
+        if (!r.ok() || !users || !isCountdown(room.countdown)) return kDropped;
         room.users = *users;
         target_.dRec_ZKGm_GmRmNotSt(room);
         return 0;
@@ -248,7 +248,7 @@ public:
         BodyReader r(m);
         const qint32 roomid = r.integer(0);
         const QString cntid = r.string(1);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         target_.dRec_UsRjtGm(roomid, cntid);
         return 0;
     }
@@ -268,7 +268,7 @@ public:
     using ContestGameMessage::ContestGameMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
-        if (r.count() < kRoomStateItems) return kMalformed;
+        if (r.count() < kRoomStateItems) return kDropped;
         TKXZKCtGmGoRoomState s;
         s.roomid = r.integer(0);
         s.cntid = r.string(1);
@@ -304,7 +304,7 @@ public:
                             goplay::isClockTime(s.tmscnd) && goplay::isClockPeriods(s.tmscount);
         const bool counts = goplay::isClockPeriods(s.dscount1) && goplay::isClockPeriods(s.dscount2) &&
                             goplay::isClockPeriods(s.stdoffs1) && goplay::isClockPeriods(s.stdoffs2);
-        if (!r.ok() || !stones || !users || !clocks || !counts || (s.turn != 1 && s.turn != 2)) return kMalformed;
+        if (!r.ok() || !stones || !users || !clocks || !counts || (s.turn != 1 && s.turn != 2)) return kDropped;
         s.moves = *stones;
         s.users = *users;
         target_.dts_GoZKGm_CmStRm(s);
@@ -324,7 +324,7 @@ public:
         const qint32 bstime = r.integer(2);
         const qint32 periods = r.integer(3);
         const auto point = movePoint(r, 4);
-        if (!r.ok() || !point || !goplay::isClockBase(bstime) || !goplay::isClockPeriods(periods)) return kMalformed;
+        if (!r.ok() || !point || !goplay::isClockBase(bstime) || !goplay::isClockPeriods(periods)) return kDropped;
         target_.dts_GoZKGm_RecGoStone(roomid, usid, bstime, periods, point->st_color, point->pos_x, point->pos_y);
         return 0;
     }
@@ -378,7 +378,7 @@ public:
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 roomid = r.integer(0);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         target_.dts_GoZKGm_RecGmCtn(roomid);
         return 0;
     }
@@ -407,7 +407,7 @@ public:
     using ContestGameMessage::ContestGameMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
-        if (r.count() < kComeBackItems) return kMalformed;
+        if (r.count() < kComeBackItems) return kDropped;
         TKXZKCtGmGoComeBack s;
         s.roomid = r.integer(0);
         s.usid = r.string(1);
@@ -424,7 +424,7 @@ public:
                             goplay::isClockPeriods(s.periods1) && goplay::isClockPeriods(s.periods2) &&
                             goplay::isClockPeriods(s.dscount1) && goplay::isClockPeriods(s.dscount2) &&
                             (s.turn == 1 || s.turn == 2);
-        if (!r.ok() || !values) return kMalformed;
+        if (!r.ok() || !values) return kDropped;
         target_.dts_GoZKGm_RecGmUsComBack(s);
         return 0;
     }

@@ -52,7 +52,7 @@ qint32 receiveList(const TKXGONETSERMessage& m, Convert convert, Call call) {
     const QString cntid = r.string(0);
     BodyReader list = r.sequence(1);
     std::vector<T> records;
-    if (!r.ok() || !convertAll(list, records, convert)) return kMalformed;
+    if (!r.ok() || !convertAll(list, records, convert)) return kDropped;
     call(cntid, records);
     return 0;
 }
@@ -78,8 +78,8 @@ public:
                           convertAll(lists[7], s.csmContests, trs_SERToContestInfo) &&
                           convertAll(lists[8], s.csmGames, trs_SERToGameInfo);
         for (int i = 0; i < 9; ++i)
-            if (r.kindAt(i) != SER_TAG_SEQUENCE) return kMalformed;
-        if (!read) return kMalformed;
+            if (r.kindAt(i) != SER_TAG_SEQUENCE) return kDropped;
+        if (!read) return kDropped;
         target_.zkcnt_Rec_IniAllCntAndSelfInfo(s);
         return 0;
     }
@@ -96,7 +96,7 @@ public:
         const qint32 status = r.integer(2);
         const qint32 winner = r.integer(3);
         const QString result = r.string(4);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         target_.dRec_CngGmStsChange(cntid, gmid, status, winner, result);
         return 0;
     }
@@ -144,7 +144,7 @@ public:
     using ContestStoreMessage::ContestStoreMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto level = Convert(m.MSG_Body.get());
-        if (!level) return kMalformed;
+        if (!level) return kDropped;
         target_.zkcnt_Rec_UpJSCntInfo_PS(*level);
         return 0;
     }
@@ -169,7 +169,7 @@ public:
         const QString levelid = r.string(0);
         const auto champion = trs_SERToCsmCntUserShort(r.value(1));
         const auto second = trs_SERToCsmCntUserShort(r.value(2));
-        if (!r.ok() || !champion || !second) return kMalformed;
+        if (!r.ok() || !champion || !second) return kDropped;
         target_.zkcnt_Rec_JSPSLastGmOverChpIf(levelid, *champion, *second);
         return 0;
     }
@@ -184,7 +184,7 @@ public:
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
-        if (r.count() > kMaxListEntries) return kMalformed;
+        if (r.count() > kMaxListEntries) return kDropped;
         std::vector<TZkGrpCtRgsInfo> records;
         for (int i = 0; i < r.count(); ++i) {
             BodyReader item = r.sequence(i);
@@ -192,9 +192,9 @@ public:
             record.chs_type = item.integer(0);
             record.cnt_level = item.integer(1);
             BodyReader groups = item.sequence(2);
-            if (!r.ok() || groups.count() > kMaxGroups) return kMalformed;
+            if (!r.ok() || groups.count() > kMaxGroups) return kDropped;
             for (int g = 0; g < groups.count(); ++g) record.rgs_grplist.append(groups.integer(g));
-            if (!r.ok()) return kMalformed;
+            if (!r.ok()) return kDropped;
             records.push_back(std::move(record));
         }
         target_.dRec_GrpScrRgsList(records);

@@ -44,7 +44,7 @@ public:
         BodyReader r(m);
         const qint32 kind = r.integer(0);
         const qint32 code = r.integer(1);
-        if (!r.ok() || !isGameKind(kind)) return kMalformed;
+        if (!r.ok() || !isGameKind(kind)) return kDropped;
         (target_.*Receiver)(kind, code);
         return 0;
     }
@@ -53,7 +53,7 @@ public:
 // The body a single value of the kind.
 template <typename Call>
 qint32 single(const TKXGONETSERMessage& m, Call call) {
-    return call(m.MSG_Body.get()) ? 0 : kMalformed;
+    return call(m.MSG_Body.get()) ? 0 : kDropped;
 }
 
 // 3501: user id, Go, Chinese chess and international chess scores.
@@ -64,7 +64,7 @@ public:
         BodyReader r(m);
         const QString usid = r.string(0);
         const qint32 go = r.integer(1), cc = r.integer(2), ic = r.integer(3);
-        if (!r.ok() || usid.isEmpty()) return kMalformed;
+        if (!r.ok() || usid.isEmpty()) return kDropped;
         target_.dRec_IniScoreUs(usid, go, cc, ic);
         return 0;
     }
@@ -91,12 +91,12 @@ public:
     using ScoreMessage::ScoreMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
-        if (!r.isSequence() || r.count() > kMaxListEntries) return kMalformed;
+        if (!r.isSequence() || r.count() > kMaxListEntries) return kDropped;
         std::vector<TZkCtRgsStsInfo> list;
         for (int i = 0; i < r.count(); ++i) {
-            if (r.kindAt(i) != SER_TAG_SEQUENCE) return kMalformed;
+            if (r.kindAt(i) != SER_TAG_SEQUENCE) return kDropped;
             const auto entry = trs_SERToCtRgsSts(r.value(i));
-            if (!entry || !validCounts(*entry)) return kMalformed;
+            if (!entry || !validCounts(*entry)) return kDropped;
             list.push_back(*entry);
         }
         target_.rec_RgsStcInfo(list);
@@ -114,7 +114,7 @@ public:
         entry.rgs_id = r.integer(0);
         entry.rgs_nowct = r.integer(1);
         entry.rgs_rstct = r.integer(2);
-        if (!r.ok() || !validCounts(entry)) return kMalformed;
+        if (!r.ok() || !validCounts(entry)) return kDropped;
         target_.rec_RgsStcInfo(entry, true);
         return 0;
     }
@@ -138,10 +138,10 @@ public:
         reply.sysallsdct = r.integer(9);
         reply.sysnowsdct = r.integer(10);
         reply.rgsuscount = r.integer(11);
-        if (!r.ok() || !isGameKind(reply.chstype)) return kMalformed;
+        if (!r.ok() || !isGameKind(reply.chstype)) return kDropped;
         for (const qint32 count :
              {reply.sysusidallct, reply.sysusidrmct, reply.sysallsdct, reply.sysnowsdct, reply.rgsuscount})
-            if (count < 0) return kMalformed;
+            if (count < 0) return kDropped;
         target_.rec_AppScrCnt_Ok(reply);
         return 0;
     }
@@ -153,7 +153,7 @@ qint32 receiveCancel(TKXZKScrCntTarget& target, const TKXGONETSERMessage& m) {
     BodyReader r(m);
     const qint32 kind = r.integer(0);
     const TKXZKCntMoney money = readMoney(r, 1);
-    if (!r.ok() || !isGameKind(kind)) return kMalformed;
+    if (!r.ok() || !isGameKind(kind)) return kDropped;
     (target.*Receiver)(kind, money);
     return 0;
 }
@@ -174,11 +174,11 @@ public:
     using ScoreMessage::ScoreMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto data = trs_SERToCntDataPSScr(m.MSG_Body.get());
-        if (!data || data->cntinfo.zkcnt_seqid.isEmpty()) return kMalformed;
+        if (!data || data->cntinfo.zkcnt_seqid.isEmpty()) return kDropped;
         for (const auto* list : {&data->gmlst_1, &data->gmlst_2, &data->gmlst_3}) {
-            if (list->size() > size_t(kMaxListEntries)) return kMalformed;
+            if (list->size() > size_t(kMaxListEntries)) return kDropped;
             for (const TKXZKGameInfo& game : *list)
-                if (game.zkgm_seqid.isEmpty() || game.zkgm_rmid < 0) return kMalformed;
+                if (game.zkgm_seqid.isEmpty() || game.zkgm_rmid < 0) return kDropped;
         }
         data->cntinfo.set_ContestSeqID(data->cntinfo.zkcnt_seqid);
         target_.zkcnt_Rec_PsScrCntInfo(*data);
@@ -199,7 +199,7 @@ public:
         over.isupd = r.boolean(3);
         over.uscntseq = r.integer(4);
         over.money = readMoney(r, 5);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         over.rwddmd = optionalInteger(r, 10);
         target_.rec_ScrCntStgOver(over);
         return 0;
@@ -219,7 +219,7 @@ public:
     using ScoreMessage::ScoreMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto* text = dynamic_cast<const TKXGONETSERStringObject*>(m.MSG_Body.get());
-        if (!text || text->get_Value().isEmpty()) return kMalformed;
+        if (!text || text->get_Value().isEmpty()) return kDropped;
         (target_.*Receiver)(text->get_Value());
         return 0;
     }
@@ -233,7 +233,7 @@ public:
         BodyReader r(m);
         const qint32 kind = r.integer(0);
         const qint32 score = r.integer(1);
-        if (!r.ok() || !isGameKind(kind)) return kMalformed;
+        if (!r.ok() || !isGameKind(kind)) return kDropped;
         target_.zkcnt_Rec_SelfCtScrChg(kind, score);
         return 0;
     }
@@ -246,7 +246,7 @@ public:
     bool do_SendTrs(const QStringList& p) override { return sendSingle(contestops::kOpSwitch, p, K::Integer); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto* flag = dynamic_cast<const TKXGONETSERBooleanObject*>(m.MSG_Body.get());
-        if (!flag) return kMalformed;
+        if (!flag) return kDropped;
         target_.dRec_ZKScrCntAtvNow(flag->get_Value());
         return 0;
     }
@@ -266,7 +266,7 @@ public:
         const bool paid = r.boolean(6);
         const qint32 allowed = r.integer(7);
         const qint32 used = r.integer(8);
-        if (!r.ok() || !isGameKind(kind) || allowed < 0 || used < 0) return kMalformed;
+        if (!r.ok() || !isGameKind(kind) || allowed < 0 || used < 0) return kDropped;
         target_.rec_AppDBScrCnt_Ok(kind, money, paid, allowed, used);
         return 0;
     }
@@ -291,7 +291,7 @@ public:
     using ScoreMessage::ScoreMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto kind = serInteger(m.MSG_Body.get());
-        if (!kind || !isGameKind(*kind)) return kMalformed;
+        if (!kind || !isGameKind(*kind)) return kDropped;
         (target_.*Receiver)(*kind);
         return 0;
     }
@@ -305,7 +305,7 @@ public:
         const auto data = trs_SERToCntDataDBScr(m.MSG_Body.get());
         if (!data || data->cntinfo.zkcnt_seqid.isEmpty() || data->gminfo.zkgm_seqid.isEmpty() ||
             data->gminfo.zkgm_rmid < 0)
-            return kMalformed;
+            return kDropped;
         data->cntinfo.set_ContestSeqID(data->cntinfo.zkcnt_seqid);
         target_.rec_NewScrCnt(data->cntinfo, data->gminfo);
         return 0;
@@ -323,7 +323,7 @@ public:
         over.gmid = r.string(1);
         over.selfiswin = r.integer(2);
         over.money = readMoney(r, 3);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         target_.rec_SelfDBScrCntOver(over);
         return 0;
     }
@@ -353,9 +353,9 @@ public:
         reply.nowfdct = r.string(3);
         BodyReader users = r.sequence(4);
         reply.rgscount = r.integer(5);
-        if (!r.ok() || !users.isSequence() || users.count() > kMaxListEntries || reply.rgscount < 0) return kMalformed;
+        if (!r.ok() || !users.isSequence() || users.count() > kMaxListEntries || reply.rgscount < 0) return kDropped;
         for (int i = 0; i < users.count(); ++i) reply.uslist << users.string(i);
-        if (!users.ok()) return kMalformed;
+        if (!users.ok()) return kDropped;
         target_.zkcnt_Rec_GrpScrCt_AppOk(reply);
         return 0;
     }
@@ -375,7 +375,7 @@ public:
         reply.mnytp = r.integer(1);
         reply.mnyct = r.string(2);
         reply.nowfdct = r.string(3);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         target_.zkcnt_Rec_GrpScrCt_Cancel(reply);
         return 0;
     }
@@ -387,13 +387,13 @@ public:
     using ScoreMessage::ScoreMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto data = trs_SERToCntDataGRPScr(m.MSG_Body.get());
-        if (!data || data->cntinfo.zkcnt_seqid.isEmpty()) return kMalformed;
+        if (!data || data->cntinfo.zkcnt_seqid.isEmpty()) return kDropped;
         for (const auto* list : {&data->gmlst_1, &data->gmlst_2}) {
-            if (list->size() > size_t(kMaxListEntries)) return kMalformed;
+            if (list->size() > size_t(kMaxListEntries)) return kDropped;
             for (const TKXZKCntGroupPtInfo& pairing : *list) {
-                if (pairing.gpscrct_cntlist.size() > size_t(kMaxListEntries)) return kMalformed;
+                if (pairing.gpscrct_cntlist.size() > size_t(kMaxListEntries)) return kDropped;
                 for (const TKXZKGameInfo& game : pairing.gpscrct_cntlist)
-                    if (game.zkgm_seqid.isEmpty() || game.zkgm_rmid < 0) return kMalformed;
+                    if (game.zkgm_seqid.isEmpty() || game.zkgm_rmid < 0) return kDropped;
             }
         }
         data->cntinfo.set_ContestSeqID(data->cntinfo.zkcnt_seqid);
@@ -415,7 +415,7 @@ public:
         win.mnytp = r.integer(3);
         win.winmny = r.string(4);
         win.nowfd = r.string(5);
-        if (!r.ok() || win.cntid.isEmpty() || win.winseq < 0) return kMalformed;
+        if (!r.ok() || win.cntid.isEmpty() || win.winseq < 0) return kDropped;
         win.rwddmd = optionalInteger(r, 6);
         target_.zkcnt_Rec_GrpScrCntSfWin(win);
         return 0;

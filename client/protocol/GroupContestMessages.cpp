@@ -38,11 +38,11 @@ public:
         BodyReader r(m);
         const qint32 grpid = r.integer(0);
         BodyReader items = r.sequence(1);
-        if (!r.ok() || !items.isSequence() || items.count() > groupwire::kMaxListRecords) return kMalformed;
+        if (!r.ok() || !items.isSequence() || items.count() > groupwire::kMaxListRecords) return kDropped;
         std::vector<TKXGrpBchCntClrInfo> standings;
         for (int k = 0; k < items.count(); ++k) {
             const auto standing = trs_SERToGrpBchCntClr(items.value(k));
-            if (!standing) return kMalformed;
+            if (!standing) return kDropped;
             standing->group_id = grpid;
             standings.push_back(std::move(*standing));
         }

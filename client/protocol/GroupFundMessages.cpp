@@ -107,7 +107,7 @@ public:
     using FundMessage::FundMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto total = serString(m.MSG_Body.get());
-        if (!total) return kMalformed;
+        if (!total) return kDropped;
         target_.dRec_GnGrp_GpFndChg(*total);
         return 0;
     }
@@ -131,7 +131,7 @@ public:
         const QString commission = r.string(6);
         const qint32 grpid = r.integer(7);
         const qint32 mark = r.integer(8);
-        if (!r.ok() || gift.sdmy_userid.isEmpty() || !keepRcMny(gift) || grpid <= 0 || !isMark(mark)) return kMalformed;
+        if (!r.ok() || gift.sdmy_userid.isEmpty() || !keepRcMny(gift) || grpid <= 0 || !isMark(mark)) return kDropped;
         target_.dRec_GnGrp_UsSdMnyToGrp(gift, total, commission, grpid, mark);
         return 0;
     }
@@ -145,7 +145,7 @@ public:
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 code = r.integer(0);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         (target_.*Call)(code);
         return 0;
     }
@@ -160,7 +160,7 @@ public:
     bool do_SendTrs(const QStringList& p) override { return sendExact(Op, p, {K::Integer, K::Integer}); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         std::vector<std::unique_ptr<T>> page;
-        if (!groupwire::readRecords(m.MSG_Body.get(), Convert, Keep, page)) return kMalformed;
+        if (!groupwire::readRecords(m.MSG_Body.get(), Convert, Keep, page)) return kDropped;
         (target_.*Call)(page);
         return 0;
     }
@@ -198,7 +198,7 @@ public:
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto record = wholeDspMny(m.MSG_Body.get());
-        if (!record) return kMalformed;
+        if (!record) return kDropped;
         target_.dRec_GnGrp_DspMnyOpeOk(*record);
         return 0;
     }
@@ -213,7 +213,7 @@ public:
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto id = serString(m.MSG_Body.get());
-        if (!id) return kMalformed;
+        if (!id) return kDropped;
         target_.dRec_GnGrp_VdMnyOpeUser(*id);
         return 0;
     }
@@ -229,9 +229,9 @@ public:
         BodyReader r(m);
         const qint32 grpid = r.integer(0);
         const TKXGONETSERObject* item = r.value(1);
-        if (!r.ok() || grpid <= 0) return kMalformed;
+        if (!r.ok() || grpid <= 0) return kDropped;
         const auto record = wholeDspMny(item);
-        if (!record) return kMalformed;
+        if (!record) return kDropped;
         target_.dRec_GnGrp_DspMnyOthUsOk(grpid, *record);
         return 0;
     }

@@ -50,7 +50,7 @@ public:
     using GroupMessage::GroupMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         TKXGrpInfoList groups;
-        if (!readRecords(m.MSG_Body.get(), trs_SERToGrpInfo, knownGroup, groups)) return kMalformed;
+        if (!readRecords(m.MSG_Body.get(), trs_SERToGrpInfo, knownGroup, groups)) return kDropped;
         target_.dRec_GnGrp_InfoList(groups);
         return 0;
     }
@@ -64,7 +64,7 @@ public:
         const qint32 type = r.integer(0);
         TKXGrpAppOrVteList entries;
         if (!r.ok() || !isOpeType(type) || !readRecords(r.value(1), trs_SERToGrpAppOrVte, knownEntry, entries))
-            return kMalformed;
+            return kDropped;
         target_.dRec_GnGrp_AppOrVteInfoList(type, entries);
         return 0;
     }
@@ -85,7 +85,7 @@ public:
         TKXGrpUserList users;
         if (!r.ok() || gid <= 0 || !readRecords(r.value(4), trs_SERToGrpUnit, anyBranch, units) ||
             !readRecords(r.value(5), trs_SERToGrpUser, knownMember, users))
-            return kMalformed;
+            return kDropped;
         target_.dRec_GnGrp_SfInfo(IsNew, gid, name, fund, fundmng, units, users);
         return 0;
     }
@@ -104,7 +104,7 @@ public:
         TKXGrpInfoList groups;
         if (!r.ok() || !isOpeType(type) || !readRecords(r.value(1), trs_SERToGrpAppOrVte, knownEntry, entries) ||
             !readRecords(r.value(2), trs_SERToGrpInfoEx, knownGroup, groups))
-            return kMalformed;
+            return kDropped;
         target_.dRec_GnGrp_ApVtGpClrList(type, entries, groups);
         return 0;
     }
@@ -118,7 +118,7 @@ public:
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const TKXGONETSERObject* body = m.MSG_Body.get();
-        if (!body || body->get_Type() != SER_TAG_SEQUENCE) return kMalformed;
+        if (!body || body->get_Type() != SER_TAG_SEQUENCE) return kDropped;
         const auto branch = trs_SERToGrpUnit(body);
         target_.dRec_GnGrp_CrtNewBranch(*branch);
         return 0;
@@ -131,7 +131,7 @@ public:
     bool do_SendTrs(const QStringList& p) override { return sendSingle(groupops::kOpDelBranch, p, K::Integer); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto id = serInteger(m.MSG_Body.get());
-        if (!id || *id < 0) return kMalformed;
+        if (!id || *id < 0) return kDropped;
         target_.dRec_GnGrp_DelBranch(*id);
         return 0;
     }
@@ -149,7 +149,7 @@ public:
         const QString usid = r.string(1);
         const QString nick = r.string(2);
         const QString note = r.string(3);
-        if (!r.ok() || usid.isEmpty()) return kMalformed;
+        if (!r.ok() || usid.isEmpty()) return kDropped;
         target_.dRec_GnGrp_NewAppInfo(usid, nick, note);
         return 0;
     }
@@ -165,7 +165,7 @@ public:
         BodyReader r(m);
         const qint32 gid = r.integer(0);
         const QString note = r.string(1);
-        if (!r.ok() || gid <= 0) return kMalformed;
+        if (!r.ok() || gid <= 0) return kDropped;
         target_.dRec_GnGrp_NewVteInfo(gid, note);
         return 0;
     }
@@ -186,9 +186,9 @@ public:
     using GroupMessage::GroupMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const TKXGONETSERObject* body = m.MSG_Body.get();
-        if (!body || body->get_Type() != SER_TAG_SEQUENCE) return kMalformed;
+        if (!body || body->get_Type() != SER_TAG_SEQUENCE) return kDropped;
         const auto user = trs_SERToGrpUser(body);
-        if (!knownMember(*user)) return kMalformed;
+        if (!knownMember(*user)) return kDropped;
         target_.dRec_GnGrp_NewPeopleCmIn(*user);
         return 0;
     }
@@ -216,7 +216,7 @@ public:
         const qint32 dst = r.integer(1);
         BodyReader idr = r.sequence(2);
         QStringList ids;
-        if (!r.ok() || src < 0 || dst < 0 || !readIds(idr, ids)) return kMalformed;
+        if (!r.ok() || src < 0 || dst < 0 || !readIds(idr, ids)) return kDropped;
         target_.dRec_GnGrp_MvUserToBranch(src, dst, ids);
         return 0;
     }
@@ -231,7 +231,7 @@ public:
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         QStringList ids;
-        if (!r.isSequence() || !readIds(r, ids)) return kMalformed;
+        if (!r.isSequence() || !readIds(r, ids)) return kDropped;
         (target_.*Call)(ids);
         return 0;
     }
@@ -250,7 +250,7 @@ public:
         BodyReader r(m);
         const qint32 bchid = r.integer(0);
         const QString text = r.string(1);
-        if (!r.ok() || bchid < 0) return kMalformed;
+        if (!r.ok() || bchid < 0) return kDropped;
         (target_.*Call)(bchid, text);
         return 0;
     }
@@ -265,7 +265,7 @@ public:
     bool do_SendTrs(const QStringList& p) override { return sendSingle(groupops::kOpLeave, p, K::String); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto id = serString(m.MSG_Body.get());
-        if (!id || id->isEmpty()) return kMalformed;
+        if (!id || id->isEmpty()) return kDropped;
         target_.dRec_GnGrp_UserLeave(*id);
         return 0;
     }
@@ -279,7 +279,7 @@ public:
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 code = r.integer(0);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         target_.dRec_GnGrp_Err(Ope, code);
         return 0;
     }

@@ -56,7 +56,7 @@ public:
     using LeagueMessage::LeagueMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto code = refusalCode(m.MSG_Body.get());
-        if (!code) return kMalformed;
+        if (!code) return kDropped;
         target_.dRec_JSCnt_MngError(Refusal, *code);
         return 0;
     }
@@ -80,7 +80,7 @@ public:
     bool do_SendTrs(const QStringList& p) override { return sendSingle(Op, p); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto id = serString(m.MSG_Body.get());
-        if (!id) return kMalformed;
+        if (!id) return kDropped;
         (target_.*Receiver)(*id);
         return 0;
     }
@@ -113,10 +113,10 @@ public:
         root.zkcnt_allover = r.boolean(3);
         BodyReader list = r.sequence(4);
         std::vector<TKXZKContestInfo> levels;
-        if (!r.ok() || !root.set_ContestSeqID(rootid) || !readRecords(list, levels, Convert)) return kMalformed;
+        if (!r.ok() || !root.set_ContestSeqID(rootid) || !readRecords(list, levels, Convert)) return kDropped;
         for (TKXZKContestInfo& level : levels) {
             level.zkcnt_prntseqid = root.zkcnt_seqid;
-            if (!level.set_ContestSeqID(level.zkcnt_seqid)) return kMalformed;
+            if (!level.set_ContestSeqID(level.zkcnt_seqid)) return kDropped;
         }
         (this->target_.*Receiver)(root, levels);
         return 0;
@@ -138,7 +138,7 @@ public:
         del.levelid = r.string(1);
         del.endall = r.boolean(2);
         del.delleague = r.boolean(3);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         (target_.*Receiver)(del);
         return 0;
     }
@@ -158,7 +158,7 @@ public:
         const QString rootid = r.string(0);
         const QString levelid = r.string(1);
         const qint32 code = r.integer(2);
-        if (!r.ok() || !Valid(code)) return kMalformed;
+        if (!r.ok() || !Valid(code)) return kDropped;
         (target_.*Receiver)(rootid, levelid, code);
         return 0;
     }
@@ -177,7 +177,7 @@ public:
         const QString second = r.string(1);
         BodyReader list = r.sequence(2);
         std::vector<Row> rows;
-        if (!r.ok() || !readRecords(list, rows, Convert)) return kMalformed;
+        if (!r.ok() || !readRecords(list, rows, Convert)) return kDropped;
         (target_.*Receiver)(first, second, rows);
         return 0;
     }
@@ -199,7 +199,7 @@ public:
         ope.opecode = r.integer(2);
         ope.note = r.string(3);
         BodyReader ids = r.sequence(4);
-        if (!r.ok() || !readStrings(ids, ope.ids)) return kMalformed;
+        if (!r.ok() || !readStrings(ids, ope.ids)) return kDropped;
         (target_.*Receiver)(ope);
         return 0;
     }
@@ -231,7 +231,7 @@ public:
         BodyReader r(m);
         QString s[5];
         for (int i = 0; i < 5; ++i) s[i] = r.string(i);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         target_.dRec_JSCnt_UpdInfo(s[0], s[1], s[2], s[3], s[4]);
         return 0;
     }
@@ -248,7 +248,7 @@ public:
         const QString nick = r.string(1);
         BodyReader list = r.sequence(2);
         std::vector<TKXZKCntUserJSClrPtInfo> standings;
-        if (!r.ok() || !readRecords(list, standings, trs_SERToCntUserJSClrPt)) return kMalformed;
+        if (!r.ok() || !readRecords(list, standings, trs_SERToCntUserJSClrPt)) return kDropped;
         target_.dRec_JSCnt_UsPtpInfo(usid, nick, standings);
         return 0;
     }
@@ -266,7 +266,7 @@ public:
         const QString usid = r.string(0);
         const QString nick = r.string(1);
         const auto standing = trs_SERToCntUserJSClrPt(r.value(2));
-        if (!r.ok() || !standing) return kMalformed;
+        if (!r.ok() || !standing) return kDropped;
         target_.dRec_JSCnt_UpdUsPtpInfo(usid, nick, *standing);
         return 0;
     }
@@ -281,7 +281,7 @@ public:
         BodyReader r(m);
         const QString rootid = r.string(0);
         const QString levelid = r.string(1);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         target_.dRec_JSPSCnt_AppPt(rootid, levelid);
         return 0;
     }
@@ -294,7 +294,7 @@ public:
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         std::vector<TKXZKGameInfo> games;
-        if (!r.isSequence() || !readRecords(r, games, trs_SERToGameInfo)) return kMalformed;
+        if (!r.isSequence() || !readRecords(r, games, trs_SERToGameInfo)) return kDropped;
         target_.dRec_JSPSCnt_NewCntGame(games);
         return 0;
     }
@@ -311,7 +311,7 @@ public:
         const bool before = r.boolean(2);
         BodyReader list = r.sequence(3);
         QStringList ids;
-        if (!r.ok() || !readStrings(list, ids)) return kMalformed;
+        if (!r.ok() || !readStrings(list, ids)) return kDropped;
         target_.dRec_JSPSCnt_CntGmDel(rootid, levelid, before, ids);
         return 0;
     }
@@ -327,7 +327,7 @@ public:
         const QString gmid = r.string(1);
         const qint32 result = r.integer(2);
         const qint32 score = r.integer(3);
-        if (!r.ok() || !isResult(result)) return kMalformed;
+        if (!r.ok() || !isResult(result)) return kDropped;
         target_.dRec_JSPSCnt_PtpSelfChange(levelid, gmid, result, score);
         return 0;
     }
@@ -356,7 +356,7 @@ public:
         const qint32 status = r.integer(2);
         const qint32 winner = r.integer(3);
         const QString result = r.string(4);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         target_.dRec_JSGRPCnt_GRPVtRstIf(levelid, vtid, status, winner, result);
         return 0;
     }
@@ -373,7 +373,7 @@ public:
         const QString vtid = r.string(2);
         const qint32 winner = r.integer(3);
         const QString result = r.string(4);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         target_.dRec_JSGRPCnt_VtIfChg(rootid, levelid, vtid, winner, result);
         return 0;
     }
@@ -392,7 +392,7 @@ public:
         const QString levelid = r.string(1);
         const qint32 grpid = r.integer(2);
         const qint32 bchid = r.integer(3);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         target_.dRec_GrpCnt_AppJSPtp(rootid, levelid, grpid, bchid);
         return 0;
     }
@@ -413,7 +413,7 @@ public:
         const qint32 bchid = r.integer(3);
         BodyReader list = r.sequence(4);
         QStringList ids;
-        if (!r.ok() || !readStrings(list, ids)) return kMalformed;
+        if (!r.ok() || !readStrings(list, ids)) return kDropped;
         target_.dRec_GrpCnt_AppUsVtp(rootid, levelid, grpid, bchid, ids);
         return 0;
     }

@@ -69,7 +69,7 @@ public:
         if (r.count() < 5) return 0;
         TKXUsMailList lists[5];
         for (int i = 0; i < 5; ++i)
-            if (!readMailList(r.value(i), lists[i])) return kMalformed;
+            if (!readMailList(r.value(i), lists[i])) return kDropped;
         target_.dRec_MailFstReq(lists[0], lists[1], lists[2], lists[3], lists[4]);
         return 0;
     }
@@ -85,7 +85,7 @@ public:
         BodyReader r(m);
         const qint32 box = r.integer(0);
         TKXUsMailList list;
-        if (!r.ok() || !isMailBox(box) || !readMailList(r.value(1), list)) return kMalformed;
+        if (!r.ok() || !isMailBox(box) || !readMailList(r.value(1), list)) return kDropped;
         target_.dRec_MailReqMore(box, list);
         return 0;
     }
@@ -103,7 +103,7 @@ public:
         const qint32 box = r.integer(1);
         const QString id = r.string(2);
         const QString content = r.string(3);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         target_.dRec_MailClrCont(code, box, id, content);
         return 0;
     }
@@ -124,7 +124,7 @@ public:
         const QString nick = r.string(4);
         const QString title = r.string(5);
         const QString content = r.string(6);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         target_.dRec_MailSend(code, id, bynick, usid, nick, title, content);
         return 0;
     }
@@ -146,7 +146,7 @@ public:
         mail.mail_drt = r.integer(7);
         mail.mail_kind = r.integer(8);
         mail.mail_cont = r.string(9);
-        if (!r.ok() || mail.mail_id.isEmpty() || !isMailBox(mail.mail_drt)) return kMalformed;
+        if (!r.ok() || mail.mail_id.isEmpty() || !isMailBox(mail.mail_drt)) return kDropped;
         target_.dRec_MailNew(mail);
         return 0;
     }
@@ -163,7 +163,7 @@ public:
         const qint32 code = r.integer(0);
         const qint32 box = r.integer(1);
         const QString id = r.string(2);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         (target_.*Call)(code, box, id);
         return 0;
     }
@@ -192,7 +192,7 @@ public:
         BodyReader ids = r.sequence(2);
         QStringList list;
         for (int i = 0; i < ids.count(); ++i) list << ids.string(i);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         target_.dRec_MailBoxSelDel(code, box, &list);
         return 0;
     }
@@ -206,7 +206,7 @@ public:
         BodyReader r(m);
         const qint32 code = r.integer(0);
         const qint32 box = r.integer(1);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         target_.dRec_MailBoxAllDel(code, box);
         return 0;
     }
@@ -220,7 +220,7 @@ public:
         BodyReader r(m);
         const qint32 code = r.integer(0);
         const qint32 count = r.integer(1);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         target_.dRec_GrpMultMail(code, count);
         return 0;
     }

@@ -3,6 +3,7 @@
 // A message class over one sender and one receiver target, with the common
 // ways of building a request from its string parameters.
 
+#include "MessageParams.h"
 #include "client/net/BodyReader.h"
 #include "client/net/CKXGOSEROBJ.h"
 #include "client/net/NetSender.h"
@@ -51,11 +52,8 @@ public:
         BodyReader r(m);
         const QString id = r.string(0);
         const qint32 code = r.integer(1);
-        if (!r.ok()) return kMalformedBody;
+        if (!r.ok()) return kDropped;
         (this->target_.*Receiver)(id, code);
         return 0;
     }
-
-private:
-    static constexpr qint32 kMalformedBody = 1001;
 };

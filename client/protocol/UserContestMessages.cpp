@@ -99,7 +99,7 @@ public:
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 code = r.integer(0);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         (target_.*Receiver)(code);
         return 0;
     }
@@ -119,7 +119,7 @@ public:
         BodyReader r(m);
         const QString id = r.string(0);
         const QString text = r.string(1);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         (target_.*Receiver)(id, text);
         return 0;
     }
@@ -134,7 +134,7 @@ public:
         BodyReader r(m);
         const qint32 value = r.integer(0);
         const qint32 code = r.integer(1);
-        if (!r.ok() || !Valid(value)) return kMalformed;
+        if (!r.ok() || !Valid(value)) return kDropped;
         (target_.*Receiver)(value, code);
         return 0;
     }
@@ -151,7 +151,7 @@ public:
         const QString id = r.string(0);
         const bool on = r.boolean(1);
         const qint32 code = r.integer(2);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         (target_.*Receiver)(id, on, code);
         return 0;
     }
@@ -164,9 +164,9 @@ class TXAct_CmC_AppCrt final : public CmCMessage {
 public:
     using CmCMessage::CmCMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
-        if (!m.MSG_Body || m.MSG_Body->get_Type() != SER_TAG_SEQUENCE) return kMalformed;
+        if (!m.MSG_Body || m.MSG_Body->get_Type() != SER_TAG_SEQUENCE) return kDropped;
         auto info = trs_SERToContestInfo(m.MSG_Body.get());
-        if (!info || !isKind(info->zkcnt_type) || info->zkcnt_usercount < 0) return kMalformed;
+        if (!info || !isKind(info->zkcnt_type) || info->zkcnt_usercount < 0) return kDropped;
         target_.dRec_CmC_AppCrt(*info);
         return 0;
     }
@@ -184,9 +184,9 @@ public:
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const qint32 origin = r.integer(0);
-        if (!r.ok() || !isOrigin(origin) || r.kindAt(1) != SER_TAG_SEQUENCE) return kMalformed;
+        if (!r.ok() || !isOrigin(origin) || r.kindAt(1) != SER_TAG_SEQUENCE) return kDropped;
         auto detail = trs_SERToCsmCntClrInfo(r.value(1));
-        if (!detail || !isSoundDetail(*detail)) return kMalformed;
+        if (!detail || !isSoundDetail(*detail)) return kDropped;
         target_.dRec_CmC_ApClrIf(origin, *detail);
         return 0;
     }
@@ -208,7 +208,7 @@ public:
         const QString usid = r.string(1);
         const QString nick = r.string(2);
         const qint32 side = r.integer(3);
-        if (!r.ok() || !isSide(side)) return kMalformed;
+        if (!r.ok() || !isSide(side)) return kDropped;
         target_.dRec_CmC_AppRgs(cntid, usid, nick, side);
         return 0;
     }
@@ -235,7 +235,7 @@ public:
         const QString side = r.string(5);
         bool ok = false;
         const qint64 amount = count.toLongLong(&ok);
-        if (!r.ok() || !isOrigin(origin) || !ok || !isAmount(amount)) return kMalformed;
+        if (!r.ok() || !isOrigin(origin) || !ok || !isAmount(amount)) return kDropped;
         target_.dRec_CmC_AddIvt(cntid, origin, usid, nick, qint32(amount), side);
         return 0;
     }
@@ -250,7 +250,7 @@ public:
         const QString cntid = r.string(0);
         const qint32 origin = r.integer(1);
         const qint32 code = r.integer(2);
-        if (!r.ok() || !isOrigin(origin)) return kMalformed;
+        if (!r.ok() || !isOrigin(origin)) return kDropped;
         target_.dRec_CmC_AddIvtErr(cntid, origin, code);
         return 0;
     }
@@ -270,7 +270,7 @@ public:
         const QString cntid = r.string(0);
         const QString side = r.string(1);
         const qint32 least = r.integer(2);
-        if (!r.ok() || least < 0) return kMalformed;
+        if (!r.ok() || least < 0) return kDropped;
         target_.dRec_CmC_UpdIvt(cntid, side, least);
         return 0;
     }
@@ -291,7 +291,7 @@ public:
         BodyReader r(m);
         const QString cntid = r.string(0);
         const qint32 count = r.integer(1);
-        if (!r.ok() || !isCount(count)) return kMalformed;
+        if (!r.ok() || !isCount(count)) return kDropped;
         target_.dRec_Cmc_MngSpcPlgDws(cntid, count);
         return 0;
     }
@@ -315,7 +315,7 @@ public:
         ope.ctnowtrn = r.integer(3);
         ope.stgisactv = r.boolean(4);
         ope.gpgsetord = r.string(5);
-        if (!r.ok() || !isOwnerOpe(ope.opemark) || !isStage(ope.ctnowstg) || ope.ctnowtrn < 0) return kMalformed;
+        if (!r.ok() || !isOwnerOpe(ope.opemark) || !isStage(ope.ctnowstg) || ope.ctnowtrn < 0) return kDropped;
         target_.dRec_CmC_Ope(ope);
         return 0;
     }
@@ -330,7 +330,7 @@ public:
         const QString cntid = r.string(0);
         const qint32 ope = r.integer(1);
         const qint32 code = r.integer(2);
-        if (!r.ok() || !isOwnerOpe(ope)) return kMalformed;
+        if (!r.ok() || !isOwnerOpe(ope)) return kDropped;
         target_.dRec_CmC_OpeError(cntid, ope, code);
         return 0;
     }
@@ -349,7 +349,7 @@ public:
         const qint32 mark = r.integer(1);
         BodyReader list = r.sequence(2);
         QStringList ids;
-        if (!r.ok() || !readStrings(list, ids)) return kMalformed;
+        if (!r.ok() || !readStrings(list, ids)) return kDropped;
         target_.dRec_CmC_RgsUsUpd(cntid, mark, ids);
         return 0;
     }
@@ -365,7 +365,7 @@ public:
         const qint32 mark = r.integer(1);
         BodyReader list = r.sequence(2);
         QList<qint32> groups;
-        if (!r.ok() || !isValidation(mark) || !readInts(list, groups)) return kMalformed;
+        if (!r.ok() || !isValidation(mark) || !readInts(list, groups)) return kDropped;
         target_.dRed_Cmc_MngVdCnt(cntid, mark, groups);
         return 0;
     }
@@ -383,7 +383,7 @@ public:
         const TKXGONETSERObject* pkgList = r.value(3);
         std::vector<TKXZKCntUsVsTableInfo> rows;
         std::vector<TDbListStrPkg> pkgs;
-        if (!r.ok() || !isPairMark(mark) || !readRows(rowList, rows) || !readPackages(pkgList, pkgs)) return kMalformed;
+        if (!r.ok() || !isPairMark(mark) || !readRows(rowList, rows) || !readPackages(pkgList, pkgs)) return kDropped;
         target_.dRec_CmC_CsVtbLstOk(cntid, mark, rows, pkgs);
         return 0;
     }
@@ -402,7 +402,7 @@ public:
         ope.issysauto = r.boolean(2);
         ope.vtbnote = r.string(3);
         BodyReader list = r.sequence(4);
-        if (!r.ok() || !isVtbOpe(ope.opmark) || !readStrings(list, ope.gmidlst)) return kMalformed;
+        if (!r.ok() || !isVtbOpe(ope.opmark) || !readStrings(list, ope.gmidlst)) return kDropped;
         target_.dRec_CmC_VtbOpe(ope);
         return 0;
     }
@@ -427,7 +427,7 @@ public:
         tm.tm_stp = r.integer(2);
         tm.tm_scnd = r.integer(3);
         tm.tm_scount = r.integer(4);
-        if (!r.ok() || tm.tm_all < 0 || tm.tm_stp < 0 || tm.tm_scnd < 0 || tm.tm_scount < 0) return kMalformed;
+        if (!r.ok() || tm.tm_all < 0 || tm.tm_stp < 0 || tm.tm_scnd < 0 || tm.tm_scount < 0) return kDropped;
         target_.dRec_CmC_GmTmUpd(cntid, tm);
         return 0;
     }
@@ -440,12 +440,12 @@ public:
     bool do_SendTrs(const QStringList&) override { return false; }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
-        if (!r.isSequence() || r.count() > kMaxListEntries) return kMalformed;
+        if (!r.isSequence() || r.count() > kMaxListEntries) return kDropped;
         std::vector<TKXZKGameInfo> games;
         for (int i = 0; i < r.count(); ++i) {
-            if (r.kindAt(i) != SER_TAG_SEQUENCE) return kMalformed;
+            if (r.kindAt(i) != SER_TAG_SEQUENCE) return kDropped;
             auto game = trs_SERToGameInfo2(r.value(i));
-            if (!game) return kMalformed;
+            if (!game) return kDropped;
             games.push_back(std::move(*game));
         }
         games_.dRec_JSPSCnt_NewCntGame(games);
@@ -467,7 +467,7 @@ public:
         const bool beforeplay = r.boolean(2);
         BodyReader list = r.sequence(3);
         QStringList ids;
-        if (!r.ok() || !readStrings(list, ids)) return kMalformed;
+        if (!r.ok() || !readStrings(list, ids)) return kDropped;
         games_.dRec_JSPSCnt_CntGmDel(QString(), cntid, beforeplay, ids);
         return 0;
     }
@@ -487,7 +487,7 @@ public:
         const QString winner = r.string(1);
         const QString winscr = r.string(2);
         const qint32 mark = r.integer(3);
-        if (!r.ok() || mark < 0) return kMalformed;
+        if (!r.ok() || mark < 0) return kDropped;
         target_.dRec_CmC_GdbNmOverOk(cntid, winner, winscr, mark);
         return 0;
     }
@@ -500,7 +500,7 @@ public:
     bool do_SendTrs(const QStringList& p) override { return sendSingle(usercontestops::kOpDestroy, p, K::String); }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto id = serString(m.MSG_Body.get());
-        if (!id) return kMalformed;
+        if (!id) return kDropped;
         target_.dRec_Cmc_MngDestroyOk(*id);
         return 0;
     }
@@ -515,7 +515,7 @@ public:
         const QString cntid = r.string(0);
         const TKXGONETSERObject* list = r.value(1);
         std::vector<TKXZKCntUsVsTableInfo> rows;
-        if (!r.ok() || !readRows(list, rows)) return kMalformed;
+        if (!r.ok() || !readRows(list, rows)) return kDropped;
         target_.dRec_CmC_CsToNextRnd(cntid, rows);
         return 0;
     }
@@ -533,7 +533,7 @@ public:
         BodyReader okList = r.sequence(3);
         BodyReader failList = r.sequence(4);
         QStringList done, failed;
-        if (!r.ok() || !isSide(side) || !readStrings(okList, done) || !readStrings(failList, failed)) return kMalformed;
+        if (!r.ok() || !isSide(side) || !readStrings(okList, done) || !readStrings(failList, failed)) return kDropped;
         target_.dRec_Cmc_MngURgsOpe(cntid, side, code, done, failed);
         return 0;
     }
@@ -552,7 +552,7 @@ public:
         QStringList ids, nicks;
         if (!r.ok() || !isSide(side) || !readStrings(idList, ids) || !readStrings(nickList, nicks) ||
             ids.size() != nicks.size())
-            return kMalformed;
+            return kDropped;
         target_.dRec_Cmc_MngURgs(cntid, side, ids, nicks);
         return 0;
     }
@@ -574,7 +574,7 @@ public:
         const qint32 to = r.integer(2);
         BodyReader list = r.sequence(3);
         QStringList ids;
-        if (!r.ok() || !isSide(from) || !isSide(to) || !readStrings(list, ids)) return kMalformed;
+        if (!r.ok() || !isSide(from) || !isSide(to) || !readStrings(list, ids)) return kDropped;
         target_.dRec_CmC_RgsUsMove(cntid, from, to, ids);
         return 0;
     }
@@ -598,9 +598,9 @@ public:
         st.nowstg = r.integer(8);
         st.hisstg = r.integer(9);
         st.ussts = r.integer(10);
-        if (!r.ok()) return kMalformed;
+        if (!r.ok()) return kDropped;
         for (const qint32 v : {st.ctwin, st.ctlos, st.ctstf, st.ctlev, st.usseq, st.nowstg, st.hisstg, st.ussts})
-            if (v < 0) return kMalformed;
+            if (v < 0) return kDropped;
         target_.dRec_Cmc_PlgUsStChg(st);
         return 0;
     }

@@ -290,7 +290,8 @@ TEST_F(ContestGameMessagesTest, HostileBodiesReachNobody) {
                       .integer(5));
     receive(5126, SequenceBuilder().integer(8).string("b"));
     EXPECT_TRUE(target.log.isEmpty()) << target.log.join('|').toStdString();
-    EXPECT_EQ(host.errors.size(), 16);
+    // Dropped: nothing shown to the user either.
+    EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
 }
 
 }  // namespace contest_game_messages_test

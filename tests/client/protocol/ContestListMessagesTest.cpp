@@ -130,7 +130,8 @@ TEST_F(ContestListMessagesTest, TheContestsAtLogin) {
     wrongKind.integer(3);
     receive(3581, wrongKind);
     EXPECT_TRUE(target.log.isEmpty()) << target.log.join('|').toStdString();
-    EXPECT_EQ(host.errors.size(), 2);
+    // Dropped: nothing shown to the user either.
+    EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
 }
 
 TEST_F(ContestListMessagesTest, HostileBodiesReachNobody) {
@@ -143,7 +144,8 @@ TEST_F(ContestListMessagesTest, HostileBodiesReachNobody) {
     receive(3604, SequenceBuilder().sequence(
                       SequenceBuilder().integer(0).integer(31).sequence(SequenceBuilder().string("x"))));
     EXPECT_TRUE(target.log.isEmpty()) << target.log.join('|').toStdString();
-    EXPECT_EQ(host.errors.size(), 7);
+    // Dropped: nothing shown to the user either.
+    EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
 }
 
 }  // namespace contest_list_messages_test

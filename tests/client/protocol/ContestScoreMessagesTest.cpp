@@ -358,7 +358,8 @@ TEST_F(ContestScoreMessagesTest, HostileBodiesReachNobody) {
     receive(3660, std::make_unique<TKXGONETSERIntegerObject>(9));
     receive(4500, SequenceBuilder().string("x"));
     EXPECT_TRUE(target.log.isEmpty()) << target.log.join('|').toStdString();
-    EXPECT_EQ(host.errors.size(), qsizetype(bodies.size()) + 5);
+    // Dropped: nothing shown to the user either.
+    EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
 }
 
 // Group score contests: a branch registers its players and cancels; the
@@ -485,7 +486,8 @@ TEST_F(ContestScoreMessagesTest, HostileGroupBodiesReachNobody) {
     receive(4571, std::make_unique<TKXGONETSERStringObject>(QStringLiteral("13003")));
     receive(4573, SequenceBuilder());
     EXPECT_TRUE(target.log.isEmpty()) << target.log.join('|').toStdString();
-    EXPECT_EQ(host.errors.size(), qsizetype(bodies.size()) + 2);
+    // Dropped: nothing shown to the user either.
+    EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
 }
 
 }  // namespace contest_score_messages_test

@@ -314,7 +314,8 @@ TEST_F(LeagueMessagesTest, HostileBodiesReachNobody) {
     receive(3522, SequenceBuilder().string("L"));
     receive(4503, std::make_unique<TKXGONETSERStringObject>(QStringLiteral("x")));
     EXPECT_TRUE(target.log.isEmpty()) << target.log.join('|').toStdString();
-    EXPECT_EQ(host.errors.size(), qsizetype(cases.size()) + 2);
+    // Dropped: nothing shown to the user either.
+    EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
 }
 
 }  // namespace league_messages_test

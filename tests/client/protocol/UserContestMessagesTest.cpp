@@ -611,7 +611,8 @@ TEST_F(UserContestMessagesTest, HostileBodiesReachNobody) {
     receive(3854, SequenceBuilder().string("C1"));  // a Sequence, not the bare id
     EXPECT_TRUE(target.log.isEmpty()) << target.log.join('|').toStdString();
     EXPECT_TRUE(games.log.isEmpty()) << games.log.join('|').toStdString();
-    EXPECT_EQ(host.errors.size(), qsizetype(cases.size()) + 1);
+    // Dropped: nothing shown to the user either.
+    EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
 }
 
 // An element of a pairing or package list that does not read is skipped; the
@@ -639,7 +640,8 @@ TEST_F(UserContestMessagesTest, OverlongListsAreRefused) {
     for (int i = 0; i <= usercontest::kMaxListEntries; ++i) ids.string("u");
     receive(3814, SequenceBuilder().string("C1").integer(1).sequence(ids));
     EXPECT_TRUE(target.log.isEmpty());
-    EXPECT_EQ(host.errors.size(), 1);
+    // Dropped: nothing shown to the user either.
+    EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
 }
 
 }  // namespace user_contest_messages_test
