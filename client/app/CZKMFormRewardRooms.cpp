@@ -68,6 +68,7 @@ TFmEntRndReward* TZKMFormRewardRooms::get_RewardRm(qint32 roomid) const {
 void TZKMFormRewardRooms::dRec_CmInLotteryRm(const TKXLotteryRoomEntry& e) {
     if (!hallKnowsRoom(e.rmid)) return;
     const QString caption = platform::fillPlaceholders(text("LTRD_PGTP_LT"), {QString::number(e.rmid)});
+    // Through the room tabs' one door: one tab per room number, which every lookup by number needs, and the tab limit.
     auto* room =
         qobject_cast<TFmEntLottery2*>(form_.crt_RoomTab(kChessTypeGo, TFmEntLottery2::kRoomType, e.rmid, caption));
     if (!room) return;
@@ -114,6 +115,7 @@ void TZKMFormRewardRooms::dRec_LotRmDel(qint32 rmid) { form_.dotrs_CloseCurRoom(
 void TZKMFormRewardRooms::dRec_CmInReWardRm(const TKXRewardRoomEntry& e) {
     if (!hallKnowsRoom(e.rmid)) return;
     const QString caption = platform::fillPlaceholders(text("LTRD_PGTP_RW"), {QString::number(e.rmid)});
+    // As the lottery room: one tab per room number, and the tab limit.
     auto* room =
         qobject_cast<TFmEntRndReward*>(form_.crt_RoomTab(kChessTypeGo, TFmEntRndReward::kRoomType, e.rmid, caption));
     if (!room) return;

@@ -132,7 +132,10 @@ void TZKMForm::do_LoadBsRes_FstBs() {
         }
         connection_->setServerList(connectionServers(*SERVLIST_DIC));
         LGURL_DIC = std::make_unique<TKXLangUrlDic>(RES_MIX->WebUrlDic_List);
-        USRGSIF_DIC = std::make_unique<TKXZKUSRgsIf>(RES_MIX->UsAdClrIfDic_List);
+        // Without the registration list the profile's choices stay empty.
+        USRGSIF_DIC = std::make_unique<TKXZKUSRgsIf>(RES_MIX->UsAdClrIfDic_List.isEmpty()
+                                                         ? std::nullopt
+                                                         : std::optional<QByteArray>(RES_MIX->UsAdClrIfDic_List));
         CTRGSIF_DIC = std::make_unique<TZKCtRgsAtIfDic>(textListLines(RES_MIX->CtRgsAtIf_List));
         // Each of these lists is read once: its dictionary keeps what it needs.
         for (QByteArray* read :

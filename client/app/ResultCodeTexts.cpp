@@ -67,6 +67,7 @@ constexpr CodeText kResultTexts[] = {
     {15009, u"ERR_ZKCT_CTGPJSNTGPM"},
     {15017, u"ERR_ZKCT_CTSCPSBEGED"},
     {13003, u"ERR_ZKCT_GRPBCHINCT"},
+    // The group fund's own refusal has its text rather than the bare code.
     {13013, u"USGP_ERR_MNYOFGRFD"},
     {15001, u"ERR_ZKCT_GRPBCHDEL"},
     {13015, u"ERR_ZKCT_GPUSSFINCT"},

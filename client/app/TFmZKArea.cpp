@@ -1228,6 +1228,12 @@ void TFmZKArea::dRec_JSGRPCnt_VtIfLst(const QString&, const QString& levelid,
 }
 
 void TFmZKArea::dRec_JSPSCnt_VtIfOpe(const TKXZKJSVtOpe& ope) {
+    apply_PsVtOpe(ope);
+    // The manager's lists come back whatever the answer named.
+    if (TDlgZKCntMng* mng = mngDialog()) mng->ntRec_JSPSCnt_VtIfLst();
+}
+
+void TFmZKArea::apply_PsVtOpe(const TKXZKJSVtOpe& ope) {
     TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(ope.levelid);
     if (!level || ope.ids.isEmpty()) return;
     level->upd_USVtInfo(ope.opecode, ope.note, ope.ids);
@@ -1255,7 +1261,6 @@ void TFmZKArea::dRec_JSPSCnt_VtIfOpe(const TKXZKJSVtOpe& ope) {
             hall->update_RoomView(room);
         }
     }
-    if (TDlgZKCntMng* mng = mngDialog()) mng->ntRec_JSPSCnt_VtIfLst();
 }
 
 void TFmZKArea::dRec_JSGRPCnt_VtIfOpe(const TKXZKJSVtOpe& ope) {

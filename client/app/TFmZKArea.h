@@ -252,6 +252,8 @@ public:
 
 private:
     QString transferParty(const QString& usid) const;
+    // A personal pairing operation applied to its level and its games.
+    void apply_PsVtOpe(const TKXZKJSVtOpe& ope);
     // Tells the contest room of the game type that its game is over without a winner.
     void doubleGameOver(qint32 type, qint32 room);
     // A league level of a game kind with a knockout button; null otherwise.

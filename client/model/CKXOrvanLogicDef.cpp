@@ -37,6 +37,7 @@ bool is_SelfMnyEnough(qint32 mnykind, qint64 amount) {
     switch (mnykind) {
     case kMoneyGold: return self->omny_gold >= amount;
     case kMoneySilver: return self->omny_silv >= amount;
+    // Diamonds are counted against the diamonds held, not the copper.
     case kMoneyDiamond: return self->omny_dmd >= amount;
     default: return self->omny_copp >= amount;
     }

@@ -997,6 +997,50 @@ TEST_F(MainWindowContestAreaTest, ContestManagersGetTheManagementDialogThatTheAr
     EXPECT_TRUE(mng->SBtn_GetGrpScrRgs->S_Enabled());
 }
 
+// A pairing operation answered with no pairing named gives the manager's
+// pairing page back all the same.
+TEST_F(MainWindowContestAreaTest, APairingAnswerNamingNoPairingGivesThePageBack) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    form.USER_INFO->ustp_ptf = 9;
+    const QString root = QStringLiteral("1~9~0~1~2026~1~2026-01-01");
+    const QString level = QStringLiteral("2~9~0~21~2026-01-01");
+    receive(form, 3561,
+            SequenceBuilder()
+                .string(root)
+                .string("秋季联赛")
+                .string("报名阶段")
+                .boolean(false)
+                .sequence(SequenceBuilder().sequence(SequenceBuilder()
+                                                         .string(level)
+                                                         .boolean(true)
+                                                         .string("第一级")
+                                                         .integer(2)
+                                                         .integer(2)
+                                                         .integer(0)
+                                                         .boolean(true)
+                                                         .boolean(true)
+                                                         .boolean(false))));
+    form.doRBtn_Cnt();
+    TDlgZKCntMng* mng = form.getDlg_ZKCntMng();
+    ASSERT_NE(mng, nullptr);
+    TKXZKCntUsVsTableInfo pairing;
+    pairing.usvt_gmid = QStringLiteral("3~9~0~21~D~1~2");
+    pairing.usvt_gmstus = 1;
+    form.zkArea().get_ContestInfo(level)->reset_USVtInfo({pairing});
+    mng->reLoad_ZkJSCntInfo();
+    TDlgZKCntMng::VtbPage& page = mng->vtbPs;
+    ASSERT_EQ(page.table->topLevelItemCount(), 1);
+    page.table->topLevelItem(0)->setSelected(true);
+    mng->moveVtb(page, true);
+    mng->BtnDo_USVtIfOpe();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentOps().contains(3515); }, 5000));
+    ASSERT_FALSE(page.table->isEnabled());
+    receive(form, 3516, SequenceBuilder().string(root).string(level).integer(0).string("").sequence(SequenceBuilder()));
+    EXPECT_TRUE(page.table->isEnabled());
+    EXPECT_TRUE(mng->LstVw_JSList->isEnabled());
+}
+
 // A league manager's refusals reach his open management dialog only: for a
 // user who is no contest manager, or a manager who has closed the dialog,
 // they show nothing.
