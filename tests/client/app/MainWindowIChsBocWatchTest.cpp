@@ -98,6 +98,8 @@ TEST_F(MainWindowIChsBocWatchTest, TheCommentatorsRoomHasItsToolsUnderTheBoardAn
         send("1 31121 [I:12 I:" + QString::number(kRoom) + " " + kInfo + " I:2 [] [I:5400 I:1] [I:5400 I:1] []]"));
     TFmICVRBocRm* room = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (room = form.findChild<TFmICVRBocRm*>()) != nullptr; }, 5000));
+    // The room gives its chat entry the big font itself, not only through the window's.
+    EXPECT_TRUE(room->Edit_Chat->testAttribute(Qt::WA_SetFont));
     EXPECT_EQ(room->Edit_Chat->font(), form.uiContext().fonts.SFT_BIG.font);
     QWidget& tools = *room->Panel_LeftBotmToolsBase;
     ASSERT_TRUE(QTest::qWaitFor([&] { return tools.isVisible(); }, 2000));
