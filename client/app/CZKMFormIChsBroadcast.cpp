@@ -57,6 +57,8 @@ ichess::TKXICBoardServices TZKMFormIChsBroadcast::boardServices() { return form_
 
 TKXIChsTrsBean& TZKMFormIChsBroadcast::ichsTrsBean() { return form_.ichsGame().handler(); }
 
+const TKXUiFonts& TZKMFormIChsBroadcast::uiFonts() const { return form_.uiContext().fonts; }
+
 void TZKMFormIChsBroadcast::toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 rmid) {
     form_.ichsGame().toShowStudyDlg_IC(record, rmid, false, -1, -1);
 }

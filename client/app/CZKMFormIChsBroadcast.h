@@ -28,6 +28,7 @@ public:
     const TKXGoResourceMIX& resourceMix() override;
     ichess::TKXICBoardServices boardServices() override;
     TKXIChsTrsBean& ichsTrsBean() override;
+    const TKXUiFonts& uiFonts() const override;
     void toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 rmid) override;
     bool studyWindowShown() const override;
     // ---- TKXIChsBocRoomHost

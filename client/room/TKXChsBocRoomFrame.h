@@ -116,6 +116,8 @@ protected:
     virtual qint32 do_Step(Step step) = 0;
     // The rows of the tool strip below the commentary (the navigation first).
     QVBoxLayout& toolRows() const { return *toolRows_; }
+    // The left part: the big board's panel, and what stands under it.
+    QVBoxLayout& leftColumn() const { return *leftColumn_; }
     // What every opening sets: the rooms, the game's state and information
     // and the commentary diagrams; whether the game started.
     bool ini_Opening(const Opening& opening);
@@ -144,6 +146,7 @@ private:
     GameInfo gmInfo_;
     qint32 gmMode_ = 0;
     QVBoxLayout* toolRows_ = nullptr;
+    QVBoxLayout* leftColumn_ = nullptr;
     QHBoxLayout* toolButtons_ = nullptr;
     boardedge::BoardButtons edgeButtons_{};
     std::unique_ptr<typename G::SmallBoard> Mng_Small_;
@@ -289,6 +292,10 @@ public:
     void extRm_BocOver();
 
     // ---- controls
+    // Under the big board: the navigation, the study and the note; the
+    // board's tools button shows and hides it.
+    QWidget* Panel_LeftBotmToolsBase;
+    QPushButton* Btn_ShowTools;
     QPushButton* Btn_Study;
     QPushButton* Btn_Restore;
     QCheckBox* ChkBox_Add;

@@ -44,6 +44,10 @@ constexpr int kMenuRise = 68;
 constexpr int kLeaveMenuRise = 68;
 // The coordinates button stands this far above the board panel's bottom.
 constexpr int kCodRise = 45;
+// The board buttons' distance from the panel's right and bottom edges.
+constexpr int kEdge = 20;
+// The commentator's tools under the big board.
+constexpr int kOpeToolsWidth = 480;
 
 inline void setChecked(QAction* action, bool on) {
     action->setCheckable(true);
@@ -122,7 +126,11 @@ void TKXChsBocRoomFrame<G>::ini_AllCtrls() {
     auto* all = new QHBoxLayout(this);
     all->setContentsMargins(0, 0, 0, 0);
     all->setSpacing(2);
-    all->addWidget(Panel_LeftBase, 1);
+    leftColumn_ = new QVBoxLayout;
+    leftColumn_->setContentsMargins(0, 0, 0, 0);
+    leftColumn_->setSpacing(2);
+    leftColumn_->addWidget(Panel_LeftBase, 1);
+    all->addLayout(leftColumn_, 1);
     all->addWidget(Panel_RightBase);
 }
 
@@ -693,10 +701,29 @@ qint32 TKXChsBocCommentRoom<G>::do_Step(Step step) {
     return reached;
 }
 
-// The study row, the diagram row and the leaving menu.
+// The study row, the diagram row and the leaving menu; with the
+// navigation they stand under the big board.
 template <class G>
 void TKXChsBocCommentRoom<G>::ini_Tools() {
     QWidget* strip = this->Panel_LBTlsBase;
+    Panel_LeftBotmToolsBase = named<QWidget>(this, "Panel_LeftBotmToolsBase");
+    strip->setParent(Panel_LeftBotmToolsBase);
+    strip->setMaximumWidth(chsboc::kOpeToolsWidth);
+    auto* centred = new QHBoxLayout(Panel_LeftBotmToolsBase);
+    centred->setContentsMargins(0, 2, 0, 2);
+    centred->addStretch(1);
+    centred->addWidget(strip);
+    centred->addStretch(1);
+    strip->show();
+    this->leftColumn().addWidget(Panel_LeftBotmToolsBase);
+    Btn_ShowTools =
+        boardedge::makeToolsButton(*this->Panel_LeftBase, *Panel_LeftBotmToolsBase, this->host().langTexts(),
+                                   this->bocHost().resourceMix().NormToolsBtnList);
+    new TKXResizeWatch(this->Panel_LeftBase, [this] {
+        Btn_ShowTools->move(this->Panel_LeftBase->width() - chsboc::kEdge,
+                            this->Panel_LeftBase->height() - chsboc::kEdge);
+        Btn_ShowTools->raise();
+    });
     Btn_Study = named<QPushButton>(strip, "Btn_Study");
     Btn_Study->setText(this->text("CAP_STUDYPAUSE"));
     Btn_Restore = named<QPushButton>(strip, "Btn_Restore");

@@ -2,6 +2,8 @@
 #include "TKXBoardEdgeButtons.h"
 #include "TKXGoRecordRoomParts.h"
 
+#include "client/controls/CKXGoDrawUtil.h"
+#include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/QPStudyBoard.h"
 #include "client/controls/TKXRecordPane.h"
 #include "client/controls/TKXUiContext.h"
@@ -28,7 +30,22 @@ constexpr int kSmallButton = 18;
 constexpr int kMenuLift = 68;
 const QString kSeparator = QStringLiteral(" ==============");
 
+constexpr int kSkinnedHeight = 24;
 using recordroom::makeButton;
+
+using Skin = void (*)(TKXImgGdiBitBtn*, const TKXSkinPictures&, const KXFont&, bool);
+
+// A button of the skin's kind, its caption in the big font.
+TKXImgGdiBitBtn* skinnedButton(QWidget* parent, const char* name, const QString& caption, const TKXUiContext& ui,
+                               Skin skin) {
+    auto* b = new TKXImgGdiBitBtn(parent);
+    b->setObjectName(QLatin1String(name));
+    skin(b, ui.pictures, ui.fonts.SFT_BIG, false);
+    b->setCaption(caption);
+    b->setFixedHeight(kSkinnedHeight);
+    b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    return b;
+}
 
 }  // namespace
 
@@ -75,25 +92,25 @@ void TKXQPPcRoomFrame::finish_SetUp(const TKXGoResourceMIX& mix) {
     stepButton(Btn_goNext, &qpstudy::TKXQPStudyBoard::doqp_goNext, false);
     stepButton(Btn_goNext5, &qpstudy::TKXQPStudyBoard::doqp_goNext5, false);
     stepButton(Btn_goEnd, &qpstudy::TKXQPStudyBoard::doqp_goEnd, false);
-    connect(Btn_Study, &QPushButton::clicked, this, [this] {
+    connect(Btn_Study, &TKXImgGdiBitBtn::OnClick, this, [this] {
         studyBoard().do_BeginStudy();
         set_OpeBtnsByMode();
     });
-    connect(Btn_Restore, &QPushButton::clicked, this, [this] {
+    connect(Btn_Restore, &TKXImgGdiBitBtn::OnClick, this, [this] {
         studyBoard().do_EndStudy();
         set_OpeBtnsByMode();
     });
-    connect(Btn_LoadSGF, &QPushButton::clicked, this,
+    connect(Btn_LoadSGF, &TKXImgGdiBitBtn::OnClick, this,
             [this] { PopMn_GetSGF->popup(Btn_LoadSGF->mapToGlobal(QPoint(0, -kMenuLift))); });
     connect(Mnu_LocalSGF, &QAction::triggered, this, [this] { load_LocalQPFile(); });
     connect(Mnu_ServerSGF, &QAction::triggered, this, [this] { show_ServerList(); });
-    connect(Btn_ClrInfo, &QPushButton::clicked, Memo_QPInfo, &QTextEdit::clear);
+    connect(Btn_ClrInfo, &TKXImgGdiBitBtn::OnClick, Memo_QPInfo, &QTextEdit::clear);
     connect(Btn_ShowTools, &QPushButton::clicked, this, [this] { Btn_ShowToolsClick(); });
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { paintBoardCod(); });
     connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { qphost_.opt_FullScreen(); });
     connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { Btn_TrsBoardClick(); });
-    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { show_QPStudyDlg(); });
-    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
+    connect(Btn_RStudy, &TKXImgGdiBitBtn::OnClick, this, [this] { show_QPStudyDlg(); });
+    connect(Btn_RExtRoom, &TKXImgGdiBitBtn::OnClick, this, [this] { exit_Room(); });
     set_OpeBtnsByMode();
 }
 
@@ -139,10 +156,14 @@ QWidget* TKXQPPcRoomFrame::ini_BottomTools() {
     Btn_goNext5 = stepButton("Btn_goNext5", QStringLiteral("▶▶"), "HINT_GONEXT5");
     Btn_goEnd = stepButton("Btn_goEnd", QStringLiteral("▶|"), "HINT_GOEND");
     row->addSpacing(8);
-    Btn_Study = makeButton(Panel_Bottom, "Btn_Study", text("CAP_STUDYPAUSE"));
-    Btn_Restore = makeButton(Panel_Bottom, "Btn_Restore", text("CAP_STUDYRESTORE"));
-    Btn_LoadSGF = makeButton(Panel_Bottom, "Btn_LoadSGF", text("CAP_LOADSGFFILE"));
-    for (QPushButton* b : {Btn_Study, Btn_Restore, Btn_LoadSGF}) row->addWidget(b);
+    const TKXUiContext& ui = qphost_.uiContext();
+    Btn_Study =
+        skinnedButton(Panel_Bottom, "Btn_Study", text("CAP_STUDYPAUSE"), ui, &TKXGoDrawUtil::set_GdiBtnSkin_LightA);
+    Btn_Restore =
+        skinnedButton(Panel_Bottom, "Btn_Restore", text("CAP_STUDYRESTORE"), ui, &TKXGoDrawUtil::set_GdiBtnSkin_LightA);
+    Btn_LoadSGF =
+        skinnedButton(Panel_Bottom, "Btn_LoadSGF", text("CAP_LOADSGFFILE"), ui, &TKXGoDrawUtil::set_GdiBtnSkin_LightA);
+    for (TKXImgGdiBitBtn* b : {Btn_Study, Btn_Restore, Btn_LoadSGF}) row->addWidget(b);
     row->addStretch(1);
 
     PopMn_GetSGF = new QMenu(this);
@@ -163,11 +184,12 @@ QWidget* TKXQPPcRoomFrame::ini_RightColumn() {
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(4);
     auto* head = new QHBoxLayout;
+    const TKXUiContext& ui = qphost_.uiContext();
     auto* caption = new TKXPlainLabel(text("CAP_SGFINFO"), right);
     caption->setObjectName(QStringLiteral("Label_QPBsInfo"));
-    caption->setFont(qphost_.uiContext().fonts.SFT_BIG.font);
+    caption->setFont(ui.fonts.SFT_BIG.font);
     head->addWidget(caption, 1);
-    Btn_ClrInfo = makeButton(right, "Btn_ClrInfo", text("CAP_CLRMEMOINFO"));
+    Btn_ClrInfo = skinnedButton(right, "Btn_ClrInfo", text("CAP_CLRMEMOINFO"), ui, &TKXGoDrawUtil::set_GdiBtnSkin_Dark);
     head->addWidget(Btn_ClrInfo);
     col->addLayout(head);
     Memo_QPInfo = new QTextEdit(right);
@@ -178,13 +200,14 @@ QWidget* TKXQPPcRoomFrame::ini_RightColumn() {
     WB_GMVaryMsg->setObjectName(QStringLiteral("WB_GMVaryMsg"));
     col->addWidget(WB_GMVaryMsg, 1);
     auto* buttons = new QHBoxLayout;
-    Btn_RExtRoom = makeButton(right, "Btn_RExtRoom", text("CAP_EXITROOM"));
-    Btn_RMenu = makeButton(right, "Btn_RMenu", text("CAP_MENU"));
-    Btn_RStudy = makeButton(right, "Btn_RStudy", text("CAP_STUDYGO"));
+    Btn_RExtRoom =
+        skinnedButton(right, "Btn_RExtRoom", text("CAP_EXITROOM"), ui, &TKXGoDrawUtil::set_GdiBtnSkin_LightB);
+    Btn_RMenu = skinnedButton(right, "Btn_RMenu", text("CAP_MENU"), ui, &TKXGoDrawUtil::set_GdiBtnSkin_LightA);
+    Btn_RStudy = skinnedButton(right, "Btn_RStudy", text("CAP_STUDYGO"), ui, &TKXGoDrawUtil::set_GdiBtnSkin_LightA);
     // The menu has no entries here; the study window waits for a server record.
     Btn_RMenu->setEnabled(false);
     Btn_RStudy->setEnabled(false);
-    for (QPushButton* b : {Btn_RExtRoom, Btn_RMenu, Btn_RStudy}) buttons->addWidget(b);
+    for (TKXImgGdiBitBtn* b : {Btn_RExtRoom, Btn_RMenu, Btn_RStudy}) buttons->addWidget(b);
     col->addLayout(buttons);
     return right;
 }
@@ -237,16 +260,18 @@ void TKXQPPcRoomFrame::step(Step move, bool onlyInRecord) {
 }
 
 void TKXQPPcRoomFrame::set_OpeBtnsByMode() {
-    for (QPushButton* b :
-         {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_Study, Btn_Restore})
+    for (QWidget* b : std::initializer_list<QWidget*>{Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5,
+                                                      Btn_goEnd, Btn_Study, Btn_Restore})
         b->setEnabled(false);
     switch (studyBoard().qp_Mode()) {
     case qpstudy::kModeRecord:
-        for (QPushButton* b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_Study})
+        for (QWidget* b : std::initializer_list<QWidget*>{Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5,
+                                                          Btn_goEnd, Btn_Study})
             b->setEnabled(true);
         break;
     case qpstudy::kModeStudy:
-        for (QPushButton* b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_Restore}) b->setEnabled(true);
+        for (QWidget* b : std::initializer_list<QWidget*>{Btn_goStart, Btn_goPres5, Btn_goPres, Btn_Restore})
+            b->setEnabled(true);
         break;
     default: break;
     }

@@ -1,5 +1,6 @@
 #include "CFMCCQPPc.h"
 
+#include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/TKXUiContext.h"
 
 #include <QPushButton>

@@ -1,5 +1,6 @@
 #include "CFMICQPPc.h"
 
+#include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/TKXUiContext.h"
 
 #include <QPushButton>
@@ -19,9 +20,9 @@ TFMICQPPc::TFMICQPPc(TKXGoFrameHost& host, TKXICQPPcHost& qphost, QWidget* paren
     dlg_qplist->set_RoomID(kRoomNum);
     dlg_qplist->setS_Title(text("QP_QPAPPC") + QStringLiteral("  ") + dlg_qplist->S_Title());
 
-    Btn_RMenu->setText(text("CAP_SGFSAVE"));
+    Btn_RMenu->setCaption(text("CAP_SGFSAVE"));
     Btn_RMenu->setEnabled(true);
-    connect(Btn_RMenu, &QPushButton::clicked, this, [this] { Btn_RMenuClick(); });
+    connect(Btn_RMenu, &TKXImgGdiBitBtn::OnClick, this, [this] { Btn_RMenuClick(); });
     finish_SetUp(qphost.resMix());
 }
 

@@ -1,5 +1,6 @@
 #include "CFrameICHSVRGMRm.h"
 
+#include "client/controls/TKXUiContext.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/room/TKXBoardEdgeButtons.h"
 
@@ -59,6 +60,9 @@ TFrameICHSVRGMRm::TFrameICHSVRGMRm(TKXGoFrameHost& host, TKXIChsRelayRoomHost& r
     // The coordinates button shows the skin's tool picture, flat until hot.
     boardedge::showPicture(*Btn_ShowCod, relayHost.resourceMix().NormToolsBtnList, boardedge::kCoordinatesPicture);
     Btn_ShowCod->setFlat(true);
+    // The operation buttons of this room read in the big font.
+    for (QPushButton* b : {Btn_SureGmInfo, Btn_GmStart, Btn_Regret, Btn_GmOver, Btn_UpGmInfo, Btn_EditTime, Btn_AuZtn})
+        b->setFont(relayHost.uiFonts().SFT_BIG.font);
     ini_Ready();
 }
 

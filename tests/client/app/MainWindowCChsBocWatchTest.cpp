@@ -274,6 +274,15 @@ TEST_F(MainWindowCChsBocWatchTest, TheCommentatorsStepsReachAWatcher) {
         << cm.log.filter(QStringLiteral("rec_ScmDgmByBoc")).join(u'|').toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->Btn_UpChange->isEnabled(); }, 5000));
     screenshot(form, "cchess_boc_commentator_room.png");
+    // The navigation, the study and the note stand under the big board; the
+    // board's tools button hides and shows them.
+    QWidget& tools = *room->Panel_LeftBotmToolsBase;
+    for (QWidget* w : std::initializer_list<QWidget*>{room->Btn_goPres, room->Btn_Study, room->Memo_GmVaryText})
+        EXPECT_TRUE(tools.isAncestorOf(w)) << w->objectName().toStdString();
+    EXPECT_GE(tools.mapTo(room, QPoint(0, 0)).y(),
+              room->Panel_LeftBase->mapTo(room, QPoint(0, 0)).y() + room->Panel_LeftBase->height());
+    EXPECT_EQ(room->Btn_ShowTools->parentWidget(), room->Panel_LeftBase);
+    toolsButtonFollowsItsPanel(form, room->Btn_ShowTools, tools);
 
     // Leaving during the game pauses the broadcast for the watcher.
     room->exit_Room();

@@ -15,6 +15,7 @@
 #include "client/cchess/CKXCCQiPu.h"
 #include "platform/LanguageTexts.h"
 #include "PeerRecords.h"
+#include "RecordRoomSkins.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -131,6 +132,8 @@ TEST_F(MainWindowCChsRecordsTest, ServerRecordsArePagedAndOneIsSteppedThroughInT
     EXPECT_TRUE(form.PageControl_Main->currentWidget()->isAncestorOf(room));
     EXPECT_FALSE(room->Btn_goNext->isEnabled());
     EXPECT_FALSE(room->Btn_RStudy->isEnabled());
+    // The buttons wear their skins, captions in the big font.
+    expectRecordRoomSkins(*room, form.uiContext());
 
     // The server list asks for the own records' first page as it shows.
     room->Mnu_ServerSGF->trigger();
@@ -180,15 +183,15 @@ TEST_F(MainWindowCChsRecordsTest, ServerRecordsArePagedAndOneIsSteppedThroughInT
     room->Btn_goPres->click();
     EXPECT_EQ(room->manager().Index_QPStep, 5);
     // Study from here and back to the record at the same move.
-    room->Btn_Study->click();
+    room->Btn_Study->Click();
     EXPECT_EQ(room->manager().Mng_Mode, TKXCCQPStudyMng::kModeStudy);
     EXPECT_FALSE(room->Btn_goNext->isEnabled());
     EXPECT_TRUE(room->Btn_Restore->isEnabled());
-    room->Btn_Restore->click();
+    room->Btn_Restore->Click();
     EXPECT_EQ(room->manager().Mng_Mode, TKXCCQPStudyMng::kModeRecord);
     EXPECT_EQ(room->manager().Index_QPStep, 5);
     // The study window takes the record at the move on display.
-    room->Btn_RStudy->click();
+    room->Btn_RStudy->Click();
     TDlgCChsQPStudy* study = form.cchsGame().studyWindow();
     ASSERT_NE(study, nullptr);
     EXPECT_TRUE(study->isVisible());
@@ -234,7 +237,7 @@ TEST_F(MainWindowCChsRecordsTest, ServerRecordsArePagedAndOneIsSteppedThroughInT
     EXPECT_FALSE(room->WB_GMVaryMsg->toPlainText().contains(QStringLiteral("第六手的讲解")));
 
     // Leaving closes the tab and the list without a word to the server.
-    room->Btn_RExtRoom->click();
+    room->Btn_RExtRoom->Click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return records.get_CCQPPcRm() == nullptr; }, 5000));
     EXPECT_EQ(form.PageControl_Main->count(), tabs - 1);
 }

@@ -9,9 +9,11 @@
 #include "client/ichess/TKXICSmallBDMng.h"
 #include "client/ichess/TKXICVRGmBocLkOnMng.h"
 #include "client/ichess/room/CFmICVRBocLKOnRm.h"
+#include "client/ichess/room/CFmICVRBocRm.h"
 #include "tests/client/protocol/CChsProtocolFakes.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -85,6 +87,32 @@ TEST_F(MainWindowIChsBocWatchTest, RelayedMovesPassTheRulesBeforeTheBoards) {
         EXPECT_FALSE(l->pixmap().isNull()) << l->objectName().toStdString();
     EXPECT_EQ(room->Image_FstFace->objectName(), QStringLiteral("Image_WTFace"));
     screenshot(*room, "ichess_boc_watch.png");
+}
+
+TEST_F(MainWindowIChsBocWatchTest, TheCommentatorsRoomHasItsToolsUnderTheBoardAndTheChatInTheBigFont) {
+    TZKMForm form(env());
+    form.resize(1150, 780);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    ASSERT_TRUE(
+        send("1 31121 [I:12 I:" + QString::number(kRoom) + " " + kInfo + " I:2 [] [I:5400 I:1] [I:5400 I:1] []]"));
+    TFmICVRBocRm* room = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (room = form.findChild<TFmICVRBocRm*>()) != nullptr; }, 5000));
+    // The room gives its chat entry the big font itself, not only through the window's.
+    EXPECT_TRUE(room->Edit_Chat->testAttribute(Qt::WA_SetFont));
+    EXPECT_EQ(room->Edit_Chat->font(), form.uiContext().fonts.SFT_BIG.font);
+    QWidget& tools = *room->Panel_LeftBotmToolsBase;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tools.isVisible(); }, 2000));
+    for (QWidget* w : std::initializer_list<QWidget*>{room->Btn_goStart, room->Btn_Restore, room->Btn_UpChange})
+        EXPECT_TRUE(tools.isAncestorOf(w)) << w->objectName().toStdString();
+    // The tools button stands at the board panel's lower right corner.
+    const QWidget& board = *room->Panel_LeftBase;
+    EXPECT_EQ(room->Btn_ShowTools->geometry().topLeft(), QPoint(board.width() - 20, board.height() - 20));
+    screenshot(form, "ichess_boc_commentator_room.png");
+    toolsButtonFollowsItsPanel(form, room->Btn_ShowTools, tools);
+    QTest::mouseClick(room->Btn_ShowTools, Qt::LeftButton);
+    ASSERT_FALSE(tools.isVisible());
+    screenshot(form, "ichess_boc_commentator_room_tools_hidden.png");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "client/ichess/CKXICQiPu.h"
 #include "platform/LanguageTexts.h"
 #include "PeerRecords.h"
+#include "RecordRoomSkins.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -130,9 +131,11 @@ TEST_F(MainWindowIChsRecordsTest, ServerRecordsOpenInTheRecordRoomAndAreSaved) {
     EXPECT_TRUE(form.PageControl_Main->currentWidget()->isAncestorOf(room));
     EXPECT_EQ(room->get_ChessType(), 2);
     EXPECT_FALSE(room->Btn_RStudy->isEnabled());
-    EXPECT_EQ(room->Btn_RMenu->text(), lang.text(QStringLiteral("CAP_SGFSAVE")));
+    // The buttons wear their skins, captions in the big font.
+    expectRecordRoomSkins(*room, form.uiContext());
+    EXPECT_EQ(room->Btn_RMenu->Caption(), lang.text(QStringLiteral("CAP_SGFSAVE")));
     const qsizetype boxesBefore = boxes.shown.size();
-    room->Btn_RMenu->click();
+    room->Btn_RMenu->Click();
     ASSERT_EQ(boxes.shown.size(), boxesBefore + 1);
     EXPECT_EQ(boxes.shown.last(), lang.text(QStringLiteral("ERR_NOSGFINFOTOSAVE")));
 
@@ -175,7 +178,7 @@ TEST_F(MainWindowIChsRecordsTest, ServerRecordsOpenInTheRecordRoomAndAreSaved) {
     EXPECT_EQ(room->manager().Index_QPStep, 5);
     room->Btn_goEnd->click();
     EXPECT_EQ(room->manager().Index_QPStep, 6);
-    room->Btn_RStudy->click();
+    room->Btn_RStudy->Click();
     ASSERT_NE(form.ichsGame().studyWindowOf(TFMICQPPc::kRoomNum, -1), nullptr);
     form.ichsGame().studyWindowOf(TFMICQPPc::kRoomNum, -1)->close();
     screenshot(form, "ichess_record_room.png");
@@ -207,7 +210,7 @@ TEST_F(MainWindowIChsRecordsTest, ServerRecordsOpenInTheRecordRoomAndAreSaved) {
     EXPECT_FALSE(room->Btn_RMenu->isEnabled());
 
     // Leaving closes the tab without a word to the server.
-    room->Btn_RExtRoom->click();
+    room->Btn_RExtRoom->Click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return records.get_ICQPPcRm() == nullptr; }, 5000));
     EXPECT_EQ(form.PageControl_Main->count(), tabs);
 }

@@ -6,6 +6,7 @@
 #include "IChessTestHelpers.h"
 #include "IChessViewSupport.h"
 
+#include "client/controls/TKXUiContext.h"
 #include "client/ichess/room/CFrameICHSVRGMRm.h"
 #include "client/protocol/CKXIChsTrsBean.h"
 #include "tests/client/protocol/CChsProtocolFakes.h"
@@ -44,6 +45,7 @@ public:
     const TKXGoResourceMIX& resourceMix() override { return env_.mix; }
     TKXICBoardServices boardServices() override { return env_.services(); }
     TKXIChsTrsBean& ichsTrsBean() override { return handler_; }
+    const TKXUiFonts& uiFonts() const override { return fonts; }
     void toShowStudyDlg_IC(const TKXICQiPu& record, qint32 rmid) override {
         studied = QStringLiteral("%1 %2 %3 %4")
                       .arg(rmid)
@@ -53,6 +55,13 @@ public:
     }
     bool studyWindowShown() const override { return studyShown; }
     ::roomtest::AnsweringBoxes boxes;
+    // A big font that no button has of its own.
+    TKXUiFonts fonts = [] {
+        TKXUiFonts f;
+        f.SFT_BIG.font = QFont(QStringLiteral("Noto Sans CJK SC"));
+        f.SFT_BIG.font.setPixelSize(15);
+        return f;
+    }();
     bool studyShown = false;
     QString studied;
     KXIC_MOVPOS lastStudied;
@@ -137,6 +146,17 @@ TEST_F(IChsRelayRoomTest, InformationGoesOutWhiteFirst) {
     EXPECT_EQ(room.get_RoomType(), 7);
     EXPECT_EQ(room.findChild<QGroupBox*>(QStringLiteral("SShp_WTInfo"))->title(), lang.text("VRGM_WTBSINFO"));
     EXPECT_EQ(room.CBox_GmResult->itemText(0), lang.text("VRGM_RESTWTWIN"));
+}
+
+TEST_F(IChsRelayRoomTest, OperationButtonsReadInTheBigFont) {
+    const QFont big = relayHost.fonts.SFT_BIG.font;
+    for (QPushButton* b : {room.Btn_SureGmInfo, room.Btn_GmStart, room.Btn_Regret, room.Btn_GmOver, room.Btn_UpGmInfo,
+                           room.Btn_EditTime, room.Btn_AuZtn}) {
+        EXPECT_EQ(b->font().pixelSize(), 15) << b->objectName().toStdString();
+        EXPECT_EQ(b->font().family(), big.family()) << b->objectName().toStdString();
+    }
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+    room.grab().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/ichess_relay_room.png"));
 }
 
 TEST_F(IChsRelayRoomTest, MovesAlternateFromWhiteWithCastlingEnPassantAndPromotion) {
