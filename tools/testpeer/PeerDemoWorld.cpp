@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 
+#include <iterator>
 #include <tuple>
 
 // Named apart: the peer's units compile in batches.
@@ -37,7 +38,7 @@ const StoredGame kStoredGames[] = {
     {"d1003", "2026-12-22", "u1003", "demo", "B+T", "pp dd pd dp"},
 };
 
-// The recorded lesson's file in base64 (demo/lesson-go.b64, built in).
+// The recorded lessons' files in base64 (demo/lesson-*.b64, built in), Go first.
 extern const char* const kDemoLessonTexts[];
 extern const int kDemoLessonCount;
 
@@ -95,18 +96,30 @@ void TestPeer::openDemo() {
         library.games.push_back(game(QString::fromLatin1(s.id), QString::fromLatin1(s.date), black, white,
                                      QString::fromLatin1(s.result), sgf + u')', qint32(points.size())));
     }
-    if (kDemoLessonCount > 0) {
+    // The recorded lessons, one a game, all of level 入门: Go 布局, the chess games 开局.
+    struct DemoLesson {
+        std::vector<PeerRecords::Shared>* lessons;
+        const char* id;
+        const char* name;
+        const char* tpid;
+        qint32 seconds;
+    };
+    const DemoLesson demoLessons[] = {
+        {&library.lessons, "v1001", "星位开局讲解", "围棋棋谱10001", 40},
+        {&library.cchsLessons, "c1001", "中炮开局讲解", "象棋棋谱20001", 20},
+        {&library.ichsLessons, "i1001", "意大利开局讲解", "国际象棋棋谱30001", 16},
+    };
+    for (int i = 0; i < kDemoLessonCount && i < int(std::size(demoLessons)); ++i) {
         PeerRecords::Shared lesson;
-        lesson.id = QStringLiteral("v1001");
+        lesson.id = QString::fromUtf8(demoLessons[i].id);
         lesson.usid = QStringLiteral("demo");
-        lesson.name = QStringLiteral("星位开局讲解");
-        // Go lessons, level 入门, kind 布局.
-        lesson.tpid = QStringLiteral("围棋棋谱10101");
+        lesson.name = QString::fromUtf8(demoLessons[i].name);
+        lesson.tpid = QString::fromUtf8(demoLessons[i].tpid);
         lesson.date = QStringLiteral("2026-12-22");
         lesson.lang = QStringLiteral("普通话");
-        lesson.length = 40;
-        lesson.bytes = QByteArray::fromBase64(QByteArray(kDemoLessonTexts[0]).trimmed());
-        library.lessons.push_back(lesson);
+        lesson.length = demoLessons[i].seconds;
+        lesson.bytes = QByteArray::fromBase64(QByteArray(kDemoLessonTexts[i]).trimmed());
+        demoLessons[i].lessons->push_back(lesson);
     }
     // Every finished Go game goes in front, newest first.
     relay.goGames().setRecorder([&library, game](const PeerGoGames::Record& r) {

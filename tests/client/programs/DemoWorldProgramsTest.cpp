@@ -102,32 +102,49 @@ TEST_F(DemoWorldProgramsTest, TheHallsUsersFindTheirGroupTheirMoneyAndTheirRecor
 // The scripted rooms seat nobody who is in a program of his own: while the
 // two programs sit idle in the hall, no room lists their users, and the
 // rooms' notes are Chinese.
-// The tool column's lesson button opens the lesson replay room; its list of
-// the server's lessons holds the demo lesson, which opens and plays.
-TEST_F(DemoWorldProgramsTest, TheServersLessonsHoldTheDemoLesson) {
-    Program* p = open("demo", kGo);
-    ASSERT_TRUE(p);
-    constexpr qint32 kLessonRoom = -100;
-    ASSERT_TRUE(p->call("click", {{"name", "Btn_BaseTools_4"}}).value("ok").toBool());
-    ASSERT_TRUE(p->roomHas(kLessonRoom, [](const QJsonObject& r) { return r.value("exists").toBool(); }));
-    ASSERT_TRUE(p->click(kLessonRoom, "Btn_LoadRec"));
-    const QString lessons = QStringLiteral("TDialogServVied");
-    QJsonObject last;
-    EXPECT_TRUE(p->waitFor(
-        in(lessons, "rows", {{"name", "LstView_ScrResult"}}),
-        [](const QJsonObject& r) {
-            const QJsonArray rows = r.value("rows").toArray();
-            return rows.size() == 1 && rows.first().toArray().contains(QStringLiteral("星位开局讲解"));
-        },
-        kWaitMs, &last))
-        << compact(last).toStdString();
-    // Opened, it plays: the list closes, no box says it is broken, and the
-    // room's load button is back.
-    ASSERT_TRUE(p->call(in(lessons, "activate", {{"name", "LstView_ScrResult"}, {"row", 0}})).value("ok").toBool());
-    EXPECT_TRUE(p->waitFor({{"cmd", "windows"}}, [&](const QJsonObject& w) { return !compact(w).contains(lessons); }));
-    EXPECT_TRUE(p->roomHas(kLessonRoom, [](const QJsonObject&) { return true; }));
-    EXPECT_TRUE(p->controls(kLessonRoom).value("Btn_LoadRec").toObject().value("enabled").toBool());
-    EXPECT_TRUE(p->boxes().isEmpty()) << p->boxes().join(u'|').toStdString();
+// The tool column's lesson button opens the lesson replay room of each game
+// that has one; its list of the server's lessons holds that game's demo
+// lesson, which opens and plays.
+TEST_F(DemoWorldProgramsTest, TheServersLessonsHoldEachGamesDemoLesson) {
+    const struct {
+        const char* user;
+        int game;
+        qint32 room;
+        const char* list;  // the list window's class
+        const char* name;
+    } games[] = {
+        {"demo", kGo, -100, "TDialogServVied", "星位开局讲解"},
+        {"u1002", kCChess, -200, "TKXGoSrvListDialog", "中炮开局讲解"},
+        {"u1003", kChess, -300, "TKXGoSrvListDialog", "意大利开局讲解"},
+    };
+    for (const auto& g : games) {
+        SCOPED_TRACE(g.list);
+        // Programs of one user at a time; the three run side by side.
+        Program* p = open(QLatin1String(g.user), g.game);
+        ASSERT_TRUE(p);
+        ASSERT_TRUE(p->call("click", {{"name", "Btn_BaseTools_4"}}).value("ok").toBool());
+        ASSERT_TRUE(p->roomHas(g.room, [](const QJsonObject& r) { return r.value("exists").toBool(); }));
+        ASSERT_TRUE(p->click(g.room, "Btn_LoadRec"));
+        const QString lessons = QLatin1String(g.list);
+        const QString name = QString::fromUtf8(g.name);
+        QJsonObject last;
+        EXPECT_TRUE(p->waitFor(
+            in(lessons, "rows", {{"name", "LstView_ScrResult"}}),
+            [&](const QJsonObject& r) {
+                const QJsonArray rows = r.value("rows").toArray();
+                return rows.size() == 1 && rows.first().toArray().contains(name);
+            },
+            kWaitMs, &last))
+            << compact(last).toStdString();
+        // Opened, it plays: the list closes, no box says it is broken, and the
+        // room's load button is back.
+        ASSERT_TRUE(p->call(in(lessons, "activate", {{"name", "LstView_ScrResult"}, {"row", 0}})).value("ok").toBool());
+        EXPECT_TRUE(
+            p->waitFor({{"cmd", "windows"}}, [&](const QJsonObject& w) { return !compact(w).contains(lessons); }));
+        EXPECT_TRUE(p->roomHas(g.room, [](const QJsonObject&) { return true; }));
+        EXPECT_TRUE(p->controls(g.room).value("Btn_LoadRec").toObject().value("enabled").toBool());
+        EXPECT_TRUE(p->boxes().isEmpty()) << p->boxes().join(u'|').toStdString();
+    }
 }
 
 TEST_F(DemoWorldProgramsTest, TheScriptedRoomsSeatNoneOfTheProgramsUsers) {
