@@ -51,6 +51,9 @@ const TKXZKCntGrpVsTableInfo* TKXZKContestInfo::get_OneGRPVtInfo(const QString& 
 
 // Parsing and refreshing.
 
+TKXZKContestInfo::TKXZKContestInfo()
+    : zkcnt_csm_maxct(platform::model::sharedModelServices().ruleParameters().csmus_gdb_min) {}
+
 TKXZKContestInfo::TKXZKContestInfo(const QString& seqid) {
     zkcnt_csm_usvtbmrk = 2;
     zkcnt_go_road = 0;

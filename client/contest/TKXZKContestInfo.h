@@ -20,7 +20,8 @@ public:
     using UsVtMap = std::map<QString, TKXZKCntUsVsTableInfo>;
     using GrpVtMap = std::map<QString, TKXZKCntGrpVsTableInfo>;
 
-    TKXZKContestInfo() = default;
+    // An empty record; its maximum count is the rule parameters' least kind-13 count.
+    TKXZKContestInfo();
     // A record known by its sequence id alone, parsed from it.
     explicit TKXZKContestInfo(const QString& seqid);
 
@@ -129,7 +130,7 @@ public:
     qint32 zkcnt_csm_rstfee = 0;
     bool zkcnt_csm_pmtjnvnt = false;
     bool zkcnt_csm_ovbystg = false;
-    qint32 zkcnt_csm_maxct = 0;
+    qint32 zkcnt_csm_maxct = 0;  // an empty record takes the rule value; one made from an id alone has 0
     QString zkcnt_winner;
     qint32 zkcnt_stdoffopk = 0;
     bool zkcnt_isfullscreen = false;

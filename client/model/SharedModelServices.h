@@ -28,6 +28,8 @@ struct LogicRuleParameters {
     // Four bands, each a lower and an upper bound.
     std::array<qint32, 8> pstmtscr_range{-99999, 2999, 3000, 6999, 7000, 10999, 11000, 99999};
     std::array<qint32, 8> gctscr_range{-99999, 2999, 3000, 6999, 7000, 50000, 11000, 99999};
+    // Least entrants of a kind-13 user-created contest; a new contest record's maximum count.
+    qint32 csmus_gdb_min = 5;
 };
 
 // What the shared model reads of the main window: the logged-in user, the

@@ -328,6 +328,7 @@ platform::model::LogicRuleParameters TKXZKContestDftRuleObj::logicRuleParameters
     p.mnyfe_copp_max_str = mnyfe_copp_max_str;
     p.pstmtscr_range = pstmtscr_range;
     p.gctscr_range = gctscr_range;
+    p.csmus_gdb_min = csmus_gdb_min;
     return p;
 }
 

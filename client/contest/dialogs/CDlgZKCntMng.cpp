@@ -45,7 +45,7 @@ QString linesOf(const TKXLinesEdit* memo) {
 }  // namespace
 
 TDlgZKCntMng::TDlgZKCntMng(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgZKCntMngHost& host, QWidget* parent)
-    : TKXDlgRpSkinIntface(ctx, boxes, parent), host_(host) {
+    : TKXDlgRpSkinIntface(ctx, boxes, parent), host_(host), treeImages_(host.treeImages()) {
     setObjectName(QStringLiteral("TDlgZKCntMng"));
     setS_BoardSizeable(false);
     setS_WinIconMaxEnable(false);
@@ -267,10 +267,12 @@ void TDlgZKCntMng::ini_AllCtrls() {
     // Selecting a league or a level refreshes the pages.
     connect(LstVw_JSList, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (LstVw_JSList->topLevelItemCount() == 0) return;
+        markSelected(LstVw_JSList);
         doSel_JsCntRootInfo(selectedLeague());
     });
     connect(LstVw_CntLvList, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (LstVw_CntLvList->topLevelItemCount() == 0) return;
+        markSelected(LstVw_CntLvList);
         doSel_JsCntSubCtInfo(selectedLevel());
     });
 }
@@ -318,6 +320,7 @@ void TDlgZKCntMng::reLoad_ZkJSCntInfo() {
     for (const TKXZKContestInfo* league : host_.contests().store().get_AllJSInfo()) {
         auto* row = new QTreeWidgetItem({QString(), league->zkcnt_info});
         row->setData(0, Qt::UserRole, league->zkcnt_seqid);
+        row->setIcon(1, treeIcon(get_ChessTypeLvImgIdx(league->zkcnt_chstype)));
         LstVw_JSList->addTopLevelItem(row);
     }
     SBtn_CrtNewJS->setS_Enabled(true);
@@ -325,6 +328,7 @@ void TDlgZKCntMng::reLoad_ZkJSCntInfo() {
     LstVw_CntLvList->setEnabled(true);
     if (QTreeWidgetItem* first = LstVw_JSList->topLevelItem(0)) {
         first->setSelected(true);
+        markSelected(LstVw_JSList);
         doSel_JsCntRootInfo(contestOf(first));
     } else {
         doSel_JsCntRootInfo(nullptr);
@@ -354,7 +358,19 @@ void TDlgZKCntMng::doSel_JsCntRootInfo(TKXZKContestInfo* league) {
     }
     QTreeWidgetItem* first = LstVw_CntLvList->topLevelItem(0);
     if (first) first->setSelected(true);
+    markSelected(LstVw_CntLvList);
     doSel_JsCntSubCtInfo(contestOf(first));
+}
+
+QIcon TDlgZKCntMng::treeIcon(qint32 index) const {
+    return index >= 0 && index < treeImages_.size() ? QIcon(QPixmap::fromImage(treeImages_[index])) : QIcon();
+}
+
+void TDlgZKCntMng::markSelected(QTreeWidget* list) const {
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = list->topLevelItem(i);
+        row->setIcon(0, row->isSelected() ? treeIcon(0) : QIcon());
+    }
 }
 
 void TDlgZKCntMng::doSel_JsCntSubCtInfo(TKXZKContestInfo* level) {

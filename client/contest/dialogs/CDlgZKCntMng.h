@@ -13,6 +13,8 @@
 #include "client/dlgfrms/CKXDlgRpSkinIntface.h"
 
 #include <QIcon>
+#include <QImage>
+#include <QList>
 #include <QStringList>
 
 #include <array>
@@ -50,6 +52,8 @@ public:
     virtual QString groupName(qint32 grpid) const = 0;
     // The game's icon of the main window's icon list.
     virtual QIcon gameIcon(qint32 chstype) const = 0;
+    // The main window's tree pictures: the selection mark first, then the games' pictures.
+    virtual QList<QImage> treeImages() const = 0;
 };
 
 class TDlgZKCntMng final : public TKXDlgRpSkinIntface {
@@ -220,7 +224,12 @@ private:
     void sendEnd(const TKXZKContestInfo& league, const QString& levelid, bool alllevels, bool wholeleague);
     void showError(qint32 errcode);
     void setScoreButtons();
+    // The tree picture of the index; none for an index the pictures lack.
+    QIcon treeIcon(qint32 index) const;
+    // The selected row of a contest list shows the selection mark, the others none.
+    void markSelected(QTreeWidget* list) const;
     QString text(const char* key) const { return ctx().text(key); }
 
     TDlgZKCntMngHost& host_;
+    QList<QImage> treeImages_;
 };

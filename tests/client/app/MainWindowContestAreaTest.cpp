@@ -38,6 +38,7 @@
 #include "client/social/TKXZKGroupListMng.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/res/CKXGOSettingInfoDic.h"
+#include "client/res/CKXGoResourceMIX.h"
 #include "platform/LanguageTexts.h"
 #include "TestPeer.h"
 
@@ -923,6 +924,24 @@ TEST_F(MainWindowContestAreaTest, ContestManagersGetTheManagementDialogThatTheAr
     EXPECT_TRUE(mng->isVisible());
     ASSERT_EQ(mng->LstVw_CntLvList->topLevelItemCount(), 1);
     EXPECT_EQ(mng->opest_list.isEmpty(), false);
+    // The Go league shows the Go picture of the tree pictures; the selected
+    // league and level show the selection mark.
+    ASSERT_NE(form.RES_MIX, nullptr);
+    const QList<QImage>& trees = form.RES_MIX->ZKGrpTvBmp_List;
+    ASSERT_GT(trees.size(), 2);
+    // The picture's middle as in the resource, its colour-keyed corner transparent.
+    const auto picture = [](const QTreeWidgetItem* row, int column, const QImage& expected) {
+        const QIcon icon = row->icon(column);
+        if (icon.isNull()) return false;
+        const QImage shown = icon.pixmap(expected.size()).toImage();
+        const QPoint middle(expected.width() / 2, expected.height() / 2);
+        return shown.size() == expected.size() && shown.pixel(middle) == expected.pixel(middle) &&
+               qAlpha(shown.pixel(0, expected.height() - 1)) == 0;
+    };
+    ASSERT_EQ(mng->LstVw_JSList->topLevelItemCount(), 1);
+    EXPECT_TRUE(picture(mng->LstVw_JSList->topLevelItem(0), 1, trees[2]));
+    EXPECT_TRUE(picture(mng->LstVw_JSList->topLevelItem(0), 0, trees[0]));
+    EXPECT_TRUE(picture(mng->LstVw_CntLvList->topLevelItem(0), 0, trees[0]));
     // A stage operation goes out; the reply moves the level on and the
     // dialog reloads from the model.
     mng->sel_Page(mng->tsbtn_list[2]);

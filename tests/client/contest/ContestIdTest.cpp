@@ -67,6 +67,17 @@ TEST(ContestId, ContestFromItsIdAlone) {
     EXPECT_EQ(game.zkcnt_type, 0);
 }
 
+TEST(ContestId, AnEmptyRecordTakesItsMaximumCountFromTheRules) {
+    FakeModelServices services;
+    EXPECT_EQ(TKXZKContestInfo().zkcnt_csm_maxct, 5);  // the rule list's default
+    services.rules.csmus_gdb_min = 9;
+    const TKXZKContestInfo empty;
+    EXPECT_EQ(empty.zkcnt_csm_maxct, 9);
+    EXPECT_EQ(empty.zkcnt_csm_usvtbmrk, 0);
+    EXPECT_EQ(TKXZKContestInfo(empty).zkcnt_csm_maxct, 9);
+    EXPECT_EQ(TKXZKContestInfo(QStringLiteral("2~x~0~71~own~D~T")).zkcnt_csm_maxct, 0);  // from an id alone
+}
+
 TEST(ContestId, KnockoutDescriptionCarriesTheStageOnce) {
     FakeModelServices services;
     TKXZKContestInfo contest;

@@ -172,6 +172,7 @@ TEST(ContestConverters, ContestRecordIsFilledAsFarAsItReads) {
     EXPECT_EQ(cut->zkcnt_csm_ownusnick, QStringLiteral("o"));
     EXPECT_TRUE(cut->zkcnt_name.isEmpty());
     EXPECT_EQ(cut->zkcnt_type, 0);
+    EXPECT_EQ(cut->zkcnt_csm_maxct, 5);  // not sent: the rule list's default
     EXPECT_TRUE(trs_SERToContestInfo(nullptr)->zkcnt_seqid.isEmpty());
 }
 

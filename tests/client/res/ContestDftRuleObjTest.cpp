@@ -96,6 +96,8 @@ TEST(ContestDftRuleObj, GroupMoneyNoteAndModelValues) {
     const auto model = rules.logicRuleParameters();
     EXPECT_EQ(model.mnyfe_gold_max, 5000);
     EXPECT_EQ(model.mnyfe_gold_max_str, "5,000");
+    EXPECT_EQ(model.csmus_gdb_min, 5);
+    EXPECT_EQ(rulesFrom("csmus_gdb_min=7\n").logicRuleParameters().csmus_gdb_min, 7);
 }
 
 TEST(CsmCntDftTmSet, ChoiceTextsAndIndexes) {

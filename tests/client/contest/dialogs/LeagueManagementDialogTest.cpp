@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <map>
+
 #include "ControlsTestSupport.h"
 #include "LanguageList.h"
 #include "client/contest/dialogs/CDlgZKCntMng.h"
@@ -69,7 +71,24 @@ public:
         p.fill(QColor::fromHsv(chstype * 60, 255, 230));
         return QIcon(p);
     }
+    // Five tree pictures, each in a grey of its own.
+    QList<QImage> treeImages() const override {
+        QList<QImage> images;
+        for (int i = 0; i < 5; ++i) {
+            QImage image(16, 16, QImage::Format_ARGB32);
+            image.fill(treeColour(i));
+            images << image;
+        }
+        return images;
+    }
+    static QRgb treeColour(int index) { return qRgb(40 * index, 40 * index, 40 * index); }
 };
+
+// The colour of a row's picture in a column; 0 for none.
+QRgb pictureOf(const QTreeWidgetItem* row, int column) {
+    const QIcon icon = row->icon(column);
+    return icon.isNull() ? 0 : icon.pixmap(16, 16).toImage().pixel(8, 8);
+}
 
 TKXZKContestInfo contestOf(const QString& id, const QString& parent, qint32 level, qint32 stage, bool active) {
     TKXZKContestInfo c;
@@ -158,6 +177,47 @@ TEST_F(LeagueManagement, TheFirstLeagueAndItsLevelsAreShownSortedByLevel) {
     dlg.ntRec_JSPSCnt_GMActive();
     EXPECT_TRUE(dlg.SBtn_Stg_GmOver->S_Enabled());
     EXPECT_TRUE(dlg.LstVw_CntLvList->isEnabled());
+}
+
+TEST_F(LeagueManagement, RowsShowTheirGameAndTheSelectedRowItsMark) {
+    addLeague();
+    TKXZKContestInfo chess = contestOf(QStringLiteral("1~8~1~2~2026~1~2026-01-01"), QString(), 0, 0, true);
+    TKXZKContestInfo draughts = contestOf(QStringLiteral("1~7~3~1~2026~1~2026-01-01"), QString(), 0, 0, true);
+    host.mng.add_NewJSContest(&chess, {});
+    host.mng.add_NewJSContest(&draughts, {});
+    TDlgZKCntMng dlg(*ctx, boxes, host);
+    dlg.reLoad_ZkJSCntInfo();
+    ASSERT_EQ(dlg.LstVw_JSList->topLevelItemCount(), 3);
+    // Go shows picture 2, Chinese chess 3, draughts none.
+    const std::map<QString, QRgb> games{
+        {kRoot, Host::treeColour(2)}, {chess.zkcnt_seqid, Host::treeColour(3)}, {draughts.zkcnt_seqid, 0}};
+    for (int i = 0; i < 3; ++i) {
+        const QTreeWidgetItem* row = dlg.LstVw_JSList->topLevelItem(i);
+        EXPECT_EQ(pictureOf(row, 1), games.at(row->data(0, Qt::UserRole).toString())) << i;
+        EXPECT_EQ(pictureOf(row, 0), i == 0 ? Host::treeColour(0) : 0) << i;
+    }
+    const auto rowOf = [&](const QString& id) {
+        for (int i = 0; i < dlg.LstVw_JSList->topLevelItemCount(); ++i)
+            if (dlg.LstVw_JSList->topLevelItem(i)->data(0, Qt::UserRole).toString() == id)
+                return dlg.LstVw_JSList->topLevelItem(i);
+        return static_cast<QTreeWidgetItem*>(nullptr);
+    };
+    QTreeWidget* levels = dlg.LstVw_CntLvList;
+    dlg.LstVw_JSList->setCurrentItem(rowOf(draughts.zkcnt_seqid));
+    EXPECT_EQ(pictureOf(rowOf(kRoot), 0), 0u);
+    EXPECT_EQ(pictureOf(rowOf(draughts.zkcnt_seqid), 0), Host::treeColour(0));
+    EXPECT_EQ(levels->topLevelItemCount(), 0);
+
+    // The levels of the Go league: the first selected, then the second.
+    dlg.LstVw_JSList->setCurrentItem(rowOf(kRoot));
+    EXPECT_EQ(pictureOf(rowOf(draughts.zkcnt_seqid), 0), 0u);
+    ASSERT_EQ(levels->topLevelItemCount(), 2);
+    EXPECT_EQ(pictureOf(levels->topLevelItem(0), 0), Host::treeColour(0));
+    EXPECT_EQ(pictureOf(levels->topLevelItem(1), 0), 0u);
+    levels->setCurrentItem(levels->topLevelItem(1));
+    EXPECT_EQ(pictureOf(levels->topLevelItem(0), 0), 0u);
+    EXPECT_EQ(pictureOf(levels->topLevelItem(1), 0), Host::treeColour(0));
+    for (int c = 1; c < 3; ++c) EXPECT_EQ(pictureOf(levels->topLevelItem(1), c), 0u) << c;
 }
 
 TEST_F(LeagueManagement, EndingSendsTheFieldsOfEachChoice) {
