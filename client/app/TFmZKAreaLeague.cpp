@@ -26,7 +26,6 @@
 #include "client/social/TKXZKGroupListMng.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "client/res/CKXGoResourceMIX.h"
-#include "client/res/TKXResourcePictures.h"
 #include "platform/LanguageTexts.h"
 #include "platform/WindowMessage.h"
 
@@ -95,12 +94,8 @@ public:
     }
     int showModal(QDialog& dlg) override { return form_.dialogs().showModelDlg_InCenter(dlg, true); }
     QIcon gameIcon(qint32 chstype) const override { return form_.hallSide().listIcon(get_ChessTypeIconIdx(chstype)); }
-    // The group-tree pictures, their colour key made transparent.
     QList<QImage> treeImages() const override {
-        QList<QImage> images;
-        if (form_.RES_MIX)
-            for (const QImage& cell : form_.RES_MIX->ZKGrpTvBmp_List) images << respic::autoTransparent(cell);
-        return images;
+        return form_.RES_MIX ? form_.RES_MIX->ZKGrpTvBmp_List : QList<QImage>();
     }
 
 private:

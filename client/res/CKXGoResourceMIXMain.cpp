@@ -178,7 +178,11 @@ void TKXGoResourceMIX::load_flash() {
 
 void TKXGoResourceMIX::load_gpicons() {
     runLoader("KXGPC", [this](const TKXResourceLibrary& lib) {
-        ZKGrpTvBmp_List = respic::cutCells(lib.bitmap(18000), 24, 21, 21);
+        // The group-tree pictures, their colour key made transparent.
+        QList<QImage> cells;
+        for (const QImage& cell : respic::cutCells(lib.bitmap(18000), 24, 21, 21))
+            cells.append(respic::autoTransparent(cell));
+        ZKGrpTvBmp_List = cells;
         if (ZKGrpTvBmp_List.isEmpty()) throw TKXResourceError("KXGPC.rcc: BITMAP 18000 is smaller than 21 cells");
         ZKGrpOpeBtnIc_List = lib.pngRun(18001, 20);
         ZKGrpOpeBtnIc_List_A = lib.pngRun(18101, 20);
