@@ -456,6 +456,7 @@ void TDlgZKGrpMny::dRec_DspMnyToOthUs_OK(const TKXZKGroupDspMnyObj& rcd) {
                                           {TKXGoUtils::to_splitMoneyStr(rcd.dpmny_count), rcd.dpmny_uslst.first()});
         qint64 commission = 0;
         if (TKXGoUtils::to_GetIntValBySplitMny(rcd.dpmny_comm, commission) && commission > 0)
+            // The commission text brings its own brackets.
             text += QLatin1Char(' ') + platform::fillPlaceholders(ctx().text("MNY_COMMSIN"), {money(commission)});
     }
     SLbl_DMyOtUs_Note->setText(text);

@@ -1,5 +1,7 @@
 #include "TKXBetItemStrip.h"
 
+#include "client/controls/TKXStayingHint.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -73,6 +75,8 @@ TKXBetItemStrip::TKXBetItemStrip(Looks looks, const QString& caption, QWidget* p
     Img_Self_Buy->setFixedSize(kSlotPicture, kSlotPicture);
     Img_Self_Buy->setScaledContents(true);
     Img_Self_Buy->hide();
+    // The chosen prop's hint does not hide by itself.
+    hints::keepShown(*Img_Self_Buy);
 
     auto* all = new QVBoxLayout(this);
     all->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "CDlgRmBetIfAll.h"
 
+#include "client/controls/TKXStayingHint.h"
 #include "client/model/SharedModelServices.h"
 
 #include "client/economy/CZKBetToolsDef.h"
@@ -149,6 +150,8 @@ TFmBetToBet::TFmBetToBet(const TKXUiContext& ctx, TKXBetItemStrip::Looks looks, 
         Img_Sts_Bk[i]->setPixmap(frame);
         Img_Sts_Bk[i]->hide();
         Img_St[i] = new QToolButton(holder);
+        // The dialog's balloon hint: an item's hint stays while the mouse is on it.
+        hints::keepShown(*Img_St[i]);
         Img_St[i]->setObjectName(QStringLiteral("Img_St%1").arg(i + 1));
         Img_St[i]->setIconSize(QSize(kSlotPicture, kSlotPicture));
         Img_St[i]->setGeometry(kSlotFrame, kSlotFrame, kSlotPicture, kSlotPicture);
