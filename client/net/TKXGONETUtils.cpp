@@ -65,11 +65,11 @@ namespace net {
 
 bool sendFields(NetSender& sender, NetSocket socket, qint32 op, const QStringList& params,
                 std::initializer_list<FieldKind> kinds, qint32 msgType) {
-    if (params.size() != qsizetype(kinds.size())) return false;
+    if (params.size() < qsizetype(kinds.size())) return false;
     QList<int> types;
     types.reserve(qsizetype(kinds.size()));
     for (const FieldKind k : kinds) types.append(static_cast<int>(k));
-    return TKXGONETUtils::do_SendMsg(sender, socket, msgType, op, params, types);
+    return TKXGONETUtils::do_SendMsg(sender, socket, msgType, op, params.first(types.size()), types);
 }
 
 bool sendBody(NetSender& sender, NetSocket socket, qint32 op, SerObjectPtr body, qint32 msgType) {

@@ -43,9 +43,9 @@ public:
 
 namespace net {
 
-// Sends a message whose body is a Sequence of the parameters in the given
-// kinds. Nothing is sent (false) when the counts differ or an Integer
-// parameter is not a number.
+// Sends a message whose body is a Sequence of the first kinds.size()
+// parameters, in the given kinds. Nothing is sent (false) with fewer
+// parameters than kinds or an Integer parameter that is not a number.
 bool sendFields(NetSender& sender, NetSocket socket, qint32 op, const QStringList& params,
                 std::initializer_list<FieldKind> kinds, qint32 msgType = 0);
 

@@ -48,6 +48,7 @@ public:
     QString groupName(qint32) const override { return {}; }
     // The benchmark times the lists, not their pictures.
     QIcon gameIcon(qint32) const override { return {}; }
+    QList<QImage> treeImages() const override { return {}; }
 };
 
 TKXZKContestInfo contest(const QString& id, const QString& parent) {

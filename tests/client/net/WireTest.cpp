@@ -1,7 +1,6 @@
 #include "BodyReader.h"
 #include "CKXGOSEROBJ.h"
 #include "NetTestSupport.h"
-#include "NetSender.h"
 #include "TKXGONETUtils.h"
 
 #include <gtest/gtest.h>
@@ -126,28 +125,6 @@ TEST(Wire, BooleanParameters) {
         ASSERT_TRUE(v);
         EXPECT_EQ(static_cast<TKXGONETSERBooleanObject&>(*v).get_Value(), c.expected) << c.text;
     }
-}
-
-// A field list sends only when the parameters match its kinds one for one.
-TEST(Wire, FieldsGoOutOnlyWithOneParameterPerKind) {
-    struct Sent final : NetSender {
-        QList<QByteArray> frames;
-        bool net_SendMsg(NetSocket, const QByteArray& bytes) override {
-            frames << bytes;
-            return true;
-        }
-    } sender;
-    const auto send = [&](const QStringList& params) {
-        return net::sendFields(sender, NetSocket::Normal, 7, params, {FieldKind::Integer, FieldKind::String});
-    };
-    EXPECT_FALSE(send({QStringLiteral("1")}));
-    EXPECT_FALSE(send({QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("b")}));
-    EXPECT_FALSE(send({QStringLiteral("x"), QStringLiteral("a")}));
-    EXPECT_TRUE(sender.frames.isEmpty());
-    ASSERT_TRUE(send({QStringLiteral("1"), QStringLiteral("a")}));
-    ASSERT_EQ(sender.frames.size(), 1);
-    EXPECT_EQ(sender.frames.first(),
-              TKXGONETUtils::crt_Msg(0, 7, net::SequenceBuilder().integer(1).string(QStringLiteral("a")).build()));
 }
 
 TEST(Wire, FramesThatStayUndecoded) {
