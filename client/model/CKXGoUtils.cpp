@@ -323,3 +323,21 @@ QString TKXGoUtils::get_FileVersion(const QString& AFileName) {
     Q_UNUSED(AFileName);
     return QString();
 }
+
+// ---- byte order
+
+qint32 TKXGoUtils::TrsBytes_ToInt32(const QByteArray& bytes) {
+    if (bytes.size() < 4) return 0;
+    return TrsBytes_ToInt32(quint8(bytes[0]), quint8(bytes[1]), quint8(bytes[2]), quint8(bytes[3]));
+}
+
+qint32 TKXGoUtils::TrsBytes_ToInt32(quint8 b0, quint8 b1, quint8 b2, quint8 b3) {
+    return qint32((quint32(b0) << 24) | (quint32(b1) << 16) | (quint32(b2) << 8) | quint32(b3));
+}
+
+QByteArray TKXGoUtils::TrsInt32_ToBytes(qint32 value) {
+    const quint32 v = quint32(value);
+    QByteArray bytes(4, '\0');
+    for (int i = 0; i < 4; ++i) bytes[i] = char((v >> (24 - 8 * i)) & 0xFF);
+    return bytes;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -108,6 +109,14 @@ public:
     static QString cvtStringToUTF8String(const QString& srcstr);
     static QString get_FileNewLineStr();
     static void get_HtmlSvAddAndPort(const QString& orgstr, QString& urlstr, int& urlport);
+
+    // ---- byte order ----
+    // Four big-endian bytes as an Integer: the first four of bytes (0 when
+    // fewer), or the four given.
+    static qint32 TrsBytes_ToInt32(const QByteArray& bytes);
+    static qint32 TrsBytes_ToInt32(quint8 b0, quint8 b1, quint8 b2, quint8 b3);
+    // An Integer as four big-endian bytes.
+    static QByteArray TrsInt32_ToBytes(qint32 value);
 
     // ---- chat commands ----
     static int parse_ChatMsgIsCmd(const QString& msgstr);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(TextUtils, SplitsLikeTheClientExpects) {
@@ -197,6 +199,26 @@ TEST(Collections, ClearOwningContainers) {
     TKXGoUtils::clr_ListObj(&list);
     EXPECT_TRUE(list.empty());
     TKXGoUtils::clr_ListObj<std::vector<int>>(nullptr);
+}
+
+// Integers and their four big-endian bytes, both ways.
+TEST(GoUtils, IntegersTravelAsFourBigEndianBytes) {
+    const struct {
+        qint32 value;
+        const char* bytes;
+    } cases[] = {{0, "\x00\x00\x00\x00"},
+                 {300, "\x00\x00\x01\x2C"},
+                 {-1, "\xFF\xFF\xFF\xFF"},
+                 {std::numeric_limits<qint32>::min(), "\x80\x00\x00\x00"}};
+    for (const auto& c : cases) {
+        const QByteArray bytes(c.bytes, 4);
+        EXPECT_EQ(TKXGoUtils::TrsInt32_ToBytes(c.value), bytes) << c.value;
+        EXPECT_EQ(TKXGoUtils::TrsBytes_ToInt32(bytes), c.value) << c.value;
+        EXPECT_EQ(TKXGoUtils::TrsBytes_ToInt32(quint8(bytes[0]), quint8(bytes[1]), quint8(bytes[2]), quint8(bytes[3])),
+                  c.value);
+    }
+    EXPECT_EQ(TKXGoUtils::TrsBytes_ToInt32(QByteArray("\x01\x02", 2)), 0);
+    EXPECT_EQ(TKXGoUtils::TrsBytes_ToInt32(QByteArray("\x00\x00\x00\x07\x09", 5)), 7);
 }
 
 }  // namespace
