@@ -472,6 +472,19 @@ void InfluencePass::rateEmpty(int p) {
     }
 }
 
+void InfluencePass::rateEmptyPoints(const PointBits& points) {
+    // A rating reads the stones and the board's extent only, never another
+    // empty point's rating or any state: the points are rated in any order.
+    PointBits rest = points;
+    if (keysUsable_ && keptState_ != nullptr && core_.ratingMemo().marking == marking_) {
+        const Core::RatingMemo::KeptState& state = *keptState_;
+        const PointBits kept = state.kept.among(points);
+        kept.forEach([&](int p) { setInf(p, state.ratingThen[static_cast<std::size_t>(p)]); });
+        rest -= kept;
+    }
+    rest.forEachDown([&](int p) { rateEmpty(p); });
+}
+
 int InfluencePass::memoRating(int p) {
     Core::RatingMemo& memo = core_.ratingMemo();
     const std::uint8_t* centre = cellKeys_.data() + p + KeyMargin;

@@ -78,10 +78,8 @@ void InfluencePass::Run() {
     fours &= empties_;
     fours -= unrated;
     fours.assignIn(ev_.PointState, StateRated);
-    unrated.forEachDown([&](int p) {
-        rateEmpty(p);
-        state(p) = StateRated;
-    });
+    rateEmptyPoints(unrated);
+    unrated.assignIn(ev_.PointState, StateRated);
     rateFirstLineContacts();
     RateCorners();
     // No step from here on changes a point's state of 0xFD and above.

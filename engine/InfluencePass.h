@@ -163,6 +163,8 @@ private:
     // kept where no read key changed (the last marking's keys differ at `changedSinceLast`).
     int keepUnchangedRatings(Core::RatingMemo& memo, const PointBits& changedSinceLast) const;
     void rateEmpty(int point);
+    // rateEmpty at each of the points, those the memo's kept state holds first.
+    void rateEmptyPoints(const PointBits& points);
     int memoRating(int point);  // the rating through the memo of keys
     int scanEmpty(int point);
     int reassessDiagonals(int point, int v, int parity, int& m);

@@ -4,6 +4,7 @@
 // with a few word operations.
 
 #include "CoreGeometry.h"
+#include "PointBits.h"
 
 #include <array>
 #include <cstdint>
@@ -43,6 +44,13 @@ public:
     bool test(int p) const { return (words_[index(p) / 64] >> (index(p) % 64)) & 1; }
     void set(int p) { words_[index(p) / 64] |= std::uint64_t{1} << (index(p) % 64); }
     void clear() { words_.fill(0); }
+    // The points of `points` in the set.
+    PointBits among(const PointBits& points) const {
+        static_assert(Before % 64 == 0 && Before / 64 + PointBits::Words <= static_cast<int>(sizeof(words_) / 8));
+        PointBits out = points;
+        for (std::size_t i = 0; i < out.words().size(); ++i) out.words()[i] &= words_[Before / 64 + i];
+        return out;
+    }
     // Clears the cells of the shape around grid point p.
     void clearAround(int p, const PointFootprint& shape) {
         const std::size_t start = index(p - PointFootprint::Reach);

@@ -88,6 +88,9 @@ public:
         return any == 0;
     }
     void clear() { w_.fill(0); }
+    // The words of the set: point p is bit p % 64 of word p / 64.
+    const std::array<std::uint64_t, Words>& words() const { return w_; }
+    std::array<std::uint64_t, Words>& words() { return w_; }
     PointBits& operator-=(const PointBits& o) {
         for (std::size_t i = 0; i < w_.size(); ++i) w_[i] &= ~o.w_[i];
         return *this;

@@ -82,16 +82,16 @@ void InfluencePass::RateStone(int p, int s) {
 void InfluencePass::compareWithSaved(int p, int s, bool influenceChanged) {
     // A nested evaluation re-rates around a
     // stone whose string changed since the last top-level evaluation.
-    const std::uint8_t was = ev_.SavedBoard[p];
     const PositionHeader& h = pos_.header;
-    bool changed = false;
-    if (was != 0 && was != OffBoard && was < 0x80) {
+    // A safe string's stone whose rating moved is re-rated around in any case.
+    bool changed = influenceChanged && (h.ChainFlags[s] & StatusSafe);
+    const std::uint8_t was = ev_.SavedBoard[p];
+    if (!changed && was != 0 && was != OffBoard && was < 0x80) {
         const int libsNow = h.ChainLibs[s];
         const int libsThen = ev_.SavedLiberties[was];
         changed = libsNow != libsThen || (libsNow <= 2 && libsThen <= 2) ||
                   ((h.ChainFlags[s] ^ ev_.SavedStatus[was]) & (FlagSafe | FlagDead)) != 0;
     }
-    if (!changed && (h.ChainFlags[s] & StatusSafe) && influenceChanged) changed = true;
     if (changed) invalidate(p);
 }
 

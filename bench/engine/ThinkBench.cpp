@@ -26,6 +26,37 @@
 // previous move (the game's last at depth one) or its search without the
 // caller's bounds halves the six slowest thinks; both are the search's own
 // steps, so the goal needs faster analyses.
+// Where dense1160@111's think goes (callgrind, 10.68 billion instructions;
+// perf agrees): the local search 77%, 66% in its leaves' evaluations (2.5
+// million instructions each); over the whole think the weak groups' life
+// trials 52% (66,096 trials in 3,856 unit evaluations, each an influence
+// pass of some 75,000 instructions and a unit analysis), the unit building
+// 19% (the connection judge 9%: 947,865 point judgements), the
+// evaluation's own influence step 7%. A pass is flat: the empty ratings 28%
+// of it (15.2 million asked for, 76% taken from the memo's kept state, 17%
+// from its entries, 6.5% scanned), the stone ratings 21%, the contact marks
+// 11%, the ownership edges 6%, the spreading 5%. Each step exact, from
+// 10.68: the pass giving its kept empty ratings at once instead of point by
+// point (10.50), and a nested pass's stones taking the safe-string test
+// before the saved position's (10.47, -2.0%). Tried and left out: the
+// lone-stone scan over the codes of each point that hold a stone, kept per
+// board (its instructions 604 to 727 million: the unrolled scan's offsets
+// are constants), and the memo's digests compared eight at once with SSE2
+// (10.55). Both binaries at once on the 15-core machine at load 7 to 8,
+// twice (median / 90% / slowest CPU s for 9, 13 and 19 lines):
+//   before: 0.039 / 0.141 / 0.504, 0.229 / 0.623 / 0.988,
+//     0.371 / 0.947 / 1.957 (total 119.6 s, none over 2 s); again 0.038 /
+//     0.141 / 0.501, 0.229 / 0.626 / 0.986, 0.368 / 0.941 / 1.973 (117.9 s)
+//   after:  0.038 / 0.140 / 0.495, 0.226 / 0.621 / 0.967,
+//     0.363 / 0.922 / 1.890 (total 115.9 s, none over 2 s); again 0.038 /
+//     0.139 / 0.502, 0.223 / 0.621 / 0.969, 0.353 / 0.911 / 1.880 (114.1 s)
+// A position's time is 0.972 of what it was at the geometric mean (both
+// runs), the ten slowest together 0.93 and 0.97; the slowest is
+// dense1160@111 in all four. Alone at load 4 the binary from before took
+// 2.043 s for dense1115@166 (1 over 2 s); at the load of the figures above
+// the set stays under 2 s with either, so the load, not the change, decides
+// the count here. A larger gain needs the life trials' passes to redo only
+// what a trial changes.
 //
 // The widened set (238 positions), release build, shared 8-core machine,
 // three runs at once (median / 90% / slowest CPU s per think):
