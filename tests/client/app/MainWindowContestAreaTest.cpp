@@ -71,6 +71,23 @@ protected:
     static void receive(TZKMForm& form, qint32 op, SequenceBuilder& body) {
         form.trsRoot().do_ReceiveTrs(TKXGONETSERMessage(TKXGONETUtils::crt_Msg(1, op, body.build())));
     }
+    // A Go league (root) with one level a manager runs, as the server sends it at login.
+    static void receiveManagedLeague(TZKMForm& form, const QString& root, const QString& level) {
+        SequenceBuilder levels;
+        levels.sequence(SequenceBuilder()
+                            .string(level)
+                            .boolean(true)
+                            .string("第一级")
+                            .integer(2)
+                            .integer(2)
+                            .integer(0)
+                            .boolean(true)
+                            .boolean(true)
+                            .boolean(false));
+        SequenceBuilder league;
+        league.string(root).string("秋季联赛").string("报名阶段").boolean(false).sequence(levels);
+        receive(form, 3561, league);
+    }
     // The hall with its contest-game list and its contest pane in front.
     static void showContestPages(TZKMForm& form) {
         form.PageControl_Main->setCurrentWidget(form.TabSheet_Hall);
@@ -901,22 +918,7 @@ TEST_F(MainWindowContestAreaTest, ContestManagersGetTheManagementDialogThatTheAr
     TFmZKArea& area = form.zkArea();
     const QString root = QStringLiteral("1~9~0~1~2026~1~2026-01-01");
     const QString level = QStringLiteral("2~9~0~21~2026-01-01");
-    receive(form, 3561,
-            SequenceBuilder()
-                .string(root)
-                .string("秋季联赛")
-                .string("报名阶段")
-                .boolean(false)
-                .sequence(SequenceBuilder().sequence(SequenceBuilder()
-                                                         .string(level)
-                                                         .boolean(true)
-                                                         .string("第一级")
-                                                         .integer(2)
-                                                         .integer(2)
-                                                         .integer(0)
-                                                         .boolean(true)
-                                                         .boolean(true)
-                                                         .boolean(false))));
+    receiveManagedLeague(form, root, level);
     form.doRBtn_Cnt();
     EXPECT_EQ(form.getDlg_ZKCntOpe(), nullptr);
     TDlgZKCntMng* mng = form.getDlg_ZKCntMng();
@@ -1024,22 +1026,7 @@ TEST_F(MainWindowContestAreaTest, APairingAnswerNamingNoPairingGivesThePageBack)
     form.USER_INFO->ustp_ptf = 9;
     const QString root = QStringLiteral("1~9~0~1~2026~1~2026-01-01");
     const QString level = QStringLiteral("2~9~0~21~2026-01-01");
-    receive(form, 3561,
-            SequenceBuilder()
-                .string(root)
-                .string("秋季联赛")
-                .string("报名阶段")
-                .boolean(false)
-                .sequence(SequenceBuilder().sequence(SequenceBuilder()
-                                                         .string(level)
-                                                         .boolean(true)
-                                                         .string("第一级")
-                                                         .integer(2)
-                                                         .integer(2)
-                                                         .integer(0)
-                                                         .boolean(true)
-                                                         .boolean(true)
-                                                         .boolean(false))));
+    receiveManagedLeague(form, root, level);
     form.doRBtn_Cnt();
     TDlgZKCntMng* mng = form.getDlg_ZKCntMng();
     ASSERT_NE(mng, nullptr);
