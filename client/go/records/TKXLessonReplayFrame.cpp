@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -41,6 +42,13 @@ QImage replayBarPicture(int width, int height, const QColor& colour) {
     return pic;
 }
 
+// The thumb is drawn transparently: its corner colour frames it and is left out.
+QImage replayThumbPicture(const QColor& colour) {
+    QImage pic = replayBarPicture(kThumbWidth, kBarHeight, Qt::white);
+    QPainter(&pic).fillRect(QRect(1, 1, kThumbWidth - 2, kBarHeight - 2), colour);
+    return pic;
+}
+
 }  // namespace
 
 TKXLessonReplayFrame::TKXLessonReplayFrame(TKXGoFrameHost& host, TKXLessonReplayHost& rphost, qint32 roomNumber,
@@ -65,8 +73,8 @@ TKXLessonReplayFrame::TKXLessonReplayFrame(TKXGoFrameHost& host, TKXLessonReplay
     PlayPgs_Ctrl->setFixedHeight(kBarHeight);
     PlayPgs_Ctrl->setPictureLoad(replayBarPicture(1, kTrackHeight, QColor(0xc8, 0xc8, 0xc8)));
     PlayPgs_Ctrl->setPicturePlay(replayBarPicture(1, kTrackHeight, QColor(0x3c, 0x78, 0xc8)));
-    PlayPgs_Ctrl->setPictureThumbNormal(replayBarPicture(kThumbWidth, kBarHeight, QColor(0x50, 0x50, 0x50)));
-    PlayPgs_Ctrl->setPictureThumbHot(replayBarPicture(kThumbWidth, kBarHeight, QColor(0x20, 0x50, 0xa0)));
+    PlayPgs_Ctrl->setPictureThumbNormal(replayThumbPicture(QColor(0x50, 0x50, 0x50)));
+    PlayPgs_Ctrl->setPictureThumbHot(replayThumbPicture(QColor(0x20, 0x50, 0xa0)));
     PlayPgs_Ctrl->setMin(0);
     PlayPgs_Ctrl->setMax(100);
     PlayPgs_Ctrl->setPosLoad(100);
