@@ -750,6 +750,56 @@ TEST_F(MainWindowContestAreaTest, TheUserContestListFitsItsColumnsToItsWidth) {
     }
 }
 
+// A game of a user-created contest changes its status: the contest's
+// current pairing of that game takes the result. A contest the area does
+// not list leaves its pairing alone.
+TEST_F(MainWindowContestAreaTest, AUserCreatedContestsGameStatusReachesItsPairing) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    for (const bool listed : {true, false}) {
+        SCOPED_TRACE(listed ? "listed" : "not listed");
+        const QString id = QStringLiteral("2~%1~0~121~D").arg(listed ? 31 : 32);
+        if (listed) {
+            TKXZKContestInfo base;
+            base.zkcnt_seqid = id;
+            base.zkcnt_type = ZKCNT_TYPE_PSPLG;
+            base.zkcnt_IsCsmCnt = true;
+            area.ZKCnt_Mng.add_NewCsmCtBaseInfo(&base, false);
+        }
+        TKXZKGameInfo game;
+        game.zkgm_seqid = id + QStringLiteral("~G");
+        game.zkgm_cntseqid = id;
+        game.zkgm_cnttype = ZKCNT_TYPE_PSPLG;
+        game.zkgm_status = 3;
+        area.ZKCnt_Mng.add_OneGmInfo(&game);
+        TKXZKCsmCntClrInfo detail;
+        detail.zkcsmct_seqid = id;
+        detail.zkcsmct_cttype = ZKCNT_TYPE_PSPLG;
+        TKXZKCntUsVsTableInfo pairing;
+        pairing.usvt_gmid = game.zkgm_seqid;
+        pairing.usvt_gmstus = 3;
+        pairing.usvt_usid_1 = QStringLiteral("u1002");
+        pairing.usvt_usid_2 = QStringLiteral("u1003");
+        detail.zkcsmct_nowvtlist = {pairing};
+        area.ZKCnt_Mng.add_OneCsmCntClrInfo(&detail);
+
+        SequenceBuilder body;
+        body.string(id.toUtf8().constData())
+            .string(game.zkgm_seqid.toUtf8().constData())
+            .integer(5)
+            .integer(2)
+            .string("W+R");
+        receive(form, 3557, body);
+        const TKXZKCsmCntClrInfo* held = area.ZKCnt_Mng.get_CsmCntClrInfo(id);
+        ASSERT_NE(held, nullptr);
+        ASSERT_EQ(held->zkcsmct_nowvtlist.size(), 1);
+        EXPECT_EQ(held->zkcsmct_nowvtlist[0].usvt_gmstus, listed ? 5 : 3);
+        EXPECT_EQ(held->zkcsmct_nowvtlist[0].usvt_winner, listed ? 2 : pairing.usvt_winner);
+        EXPECT_EQ(area.get_GameInfo(game.zkgm_seqid)->zkgm_status, listed ? 5 : 3);
+    }
+}
+
 // A game of a ladder contest ends: a win or a loss asks whether to get ready
 // for the next game while the playing stage is active and the user's ready
 // status allows it; a draw, a stopped stage, a contest without its detail or
