@@ -71,6 +71,23 @@ protected:
     static void receive(TZKMForm& form, qint32 op, SequenceBuilder& body) {
         form.trsRoot().do_ReceiveTrs(TKXGONETSERMessage(TKXGONETUtils::crt_Msg(1, op, body.build())));
     }
+    // A user-created ladder contest listed by the area (unless not listed) with one game.
+    static TKXZKGameInfo addLadderGame(TFmZKArea& area, const QString& id, bool listed = true) {
+        if (listed) {
+            TKXZKContestInfo base;
+            base.zkcnt_seqid = id;
+            base.zkcnt_type = ZKCNT_TYPE_PSPLG;
+            base.zkcnt_IsCsmCnt = true;
+            area.ZKCnt_Mng.add_NewCsmCtBaseInfo(&base, false);
+        }
+        TKXZKGameInfo game;
+        game.zkgm_seqid = id + QStringLiteral("~G");
+        game.zkgm_cntseqid = id;
+        game.zkgm_cnttype = ZKCNT_TYPE_PSPLG;
+        game.zkgm_status = 3;
+        area.ZKCnt_Mng.add_OneGmInfo(&game);
+        return game;
+    }
     // The hall with its contest-game list and its contest pane in front.
     static void showContestPages(TZKMForm& form) {
         form.PageControl_Main->setCurrentWidget(form.TabSheet_Hall);
@@ -760,19 +777,7 @@ TEST_F(MainWindowContestAreaTest, AUserCreatedContestsGameStatusReachesItsPairin
     for (const bool listed : {true, false}) {
         SCOPED_TRACE(listed ? "listed" : "not listed");
         const QString id = QStringLiteral("2~%1~0~121~D").arg(listed ? 31 : 32);
-        if (listed) {
-            TKXZKContestInfo base;
-            base.zkcnt_seqid = id;
-            base.zkcnt_type = ZKCNT_TYPE_PSPLG;
-            base.zkcnt_IsCsmCnt = true;
-            area.ZKCnt_Mng.add_NewCsmCtBaseInfo(&base, false);
-        }
-        TKXZKGameInfo game;
-        game.zkgm_seqid = id + QStringLiteral("~G");
-        game.zkgm_cntseqid = id;
-        game.zkgm_cnttype = ZKCNT_TYPE_PSPLG;
-        game.zkgm_status = 3;
-        area.ZKCnt_Mng.add_OneGmInfo(&game);
+        const TKXZKGameInfo game = addLadderGame(area, id, listed);
         TKXZKCsmCntClrInfo detail;
         detail.zkcsmct_seqid = id;
         detail.zkcsmct_cttype = ZKCNT_TYPE_PSPLG;
@@ -829,16 +834,7 @@ TEST_F(MainWindowContestAreaTest, LadderGameOverAsksToGetReadyForTheNextGame) {
     int contestNo = 0;
     for (const Case& c : cases) {
         const QString id = QStringLiteral("2~%1~0~121~D").arg(++contestNo);
-        TKXZKContestInfo base;
-        base.zkcnt_seqid = id;
-        base.zkcnt_type = ZKCNT_TYPE_PSPLG;
-        base.zkcnt_IsCsmCnt = true;
-        area.ZKCnt_Mng.add_NewCsmCtBaseInfo(&base, false);
-        TKXZKGameInfo game;
-        game.zkgm_seqid = id + QStringLiteral("~G");
-        game.zkgm_cntseqid = id;
-        game.zkgm_cnttype = ZKCNT_TYPE_PSPLG;
-        area.ZKCnt_Mng.add_OneGmInfo(&game);
+        const TKXZKGameInfo game = addLadderGame(area, id);
         if (c.detail) {
             TKXZKCsmCntClrInfo detail;
             detail.zkcsmct_seqid = id;
