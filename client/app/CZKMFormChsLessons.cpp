@@ -72,6 +72,10 @@ QString TZKMFormChsLessons<G>::webFontFamily() const {
     return form_.goRecords().webFontFamily();
 }
 template <class G>
+QString TZKMFormChsLessons<G>::programFolder() const {
+    return form_.RootPath_EXE;
+}
+template <class G>
 void TZKMFormChsLessons<G>::opt_FullScreen() {
     form_.opt_FullScreen();
 }

@@ -41,6 +41,7 @@ public:
     void opendlg_VdList() override;
     void doSDlg_SdVolCtrl(QWidget* button, TACMWaveOut* player) override;
     QString webFontFamily() const override;
+    QString programFolder() const override;
     void opt_FullScreen() override;
     void dotrs_AppComInRoom(qint32 rmid) override;
 

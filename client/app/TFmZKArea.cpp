@@ -1012,11 +1012,12 @@ void TFmZKArea::dRec_CngGmStsChange(const QString& cntid, const QString& gmseqid
             hall->update_RoomView(room);
         }
     }
-    ZKCnt_Mng.upd_OneGmInfo(gmseqid, gmsts, winner, winscr);
+    // A knockout game that is over: the player's knockout state and button first, then the game goes.
     if (knockoutOver && mine) {
         *knockoutState(chstp) = 4;
         if (SBtn_AppCtIn_JS[size_t(knockoutIndex(chstp))]->S_Enabled()) rfsh_SelfJsCntBtn(chstp);
     }
+    ZKCnt_Mng.rec_GmStsChange(cntid, gmseqid, gmsts, winner, winscr, knockoutOver);
     // The contest's pairing of the game takes the result; so does the own
     // participation when the user plays in it.
     const auto pairing = contest->USVTInfo_LstMap.find(gmseqid);

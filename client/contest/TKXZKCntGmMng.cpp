@@ -118,6 +118,27 @@ void TKXZKCntGmMng::upd_OneGmInfo(const QString& gmseqid, qint32 gmsts, qint32 w
             }
 }
 
+void TKXZKCntGmMng::rec_GmStsChange(const QString& cntid, const QString& gmseqid, qint32 gmsts, qint32 winner,
+                                    const QString& winscr, bool knockoutOver) {
+    TKXZKGameInfo* game = get_GameInfo(gmseqid);
+    if (!game) return;
+    game->zkgm_status = gmsts;
+    game->zkgm_winner = winner;
+    game->zkgm_winscore = winscr;
+    if (knockoutOver)
+        del_OneGmInfo(gmseqid);
+    else if (!hallModel_.statusChanged(gmseqid))
+        lstvw_addGmInfo(game);
+    TKXZKCsmCntClrInfo* detail = get_CsmCntClrInfo(cntid);
+    if (!detail) return;
+    for (auto* list : {&detail->zkcsmct_nowvtlist, &detail->zkcsmct_hisvtlist})
+        for (auto& row : *list)
+            if (row.usvt_gmid == gmseqid) {
+                row.upd_VtbStsWithGmRst(gmsts, winner, winscr);
+                return;
+            }
+}
+
 bool TKXZKCntGmMng::del_OneGmInfo(const QString& gmid) {
     const TKXZKGameInfo* game = get_GameInfo(gmid);
     if (!game || !get_ContestInfo(game->zkgm_cntseqid)) return false;

@@ -38,6 +38,11 @@ public:
     // A finished or decided game of a knockout level in stage 3 or 4 leaves
     // the lists; any other game takes the status and result.
     void upd_OneGmInfo(const QString& gmseqid, qint32 gmsts, qint32 winner, const QString& winscr);
+    // A game's status change as the contest area receives it: the record and its
+    // hall row take the change, or a knockout game that is over goes; then the
+    // detailed user-created record's pairing of the game takes the result.
+    void rec_GmStsChange(const QString& cntid, const QString& gmseqid, qint32 gmsts, qint32 winner,
+                         const QString& winscr, bool knockoutOver);
     bool del_OneGmInfo(const QString& gmid);
     bool del_LstGmInfo(const QString& cntid, const QStringList& gmlst);
     void lstvw_addGmInfo(TKXZKGameInfo* gminfo);

@@ -57,8 +57,10 @@ TPlayProgress::TPlayProgress(QWidget* parent)
     FBevel->setGeometry(5, 5, 190, 10);
     for (ImageControl* img : {FImgLoad, FImgPlay}) {
         img->setStretch(true);
+        img->setTransparent(FTransparent);
         img->setGeometry(6, 6, 0, 8);
     }
+    FThumb->setTransparent(true);
     FThumb->setGeometry(0, 0, 10, 16);
     resize(200, 16);
 }
@@ -82,6 +84,12 @@ void TPlayProgress::setPictureThumbNormal(const QImage& pic) {
 }
 
 void TPlayProgress::setInnerBoxVisible(bool on) { FBevel->setVisible(on); }
+
+void TPlayProgress::setTransparent(bool on) {
+    if (on == FTransparent) return;
+    FTransparent = on;
+    for (ImageControl* img : {FImgLoad, FImgPlay, static_cast<ImageControl*>(FThumb)}) img->setTransparent(on);
+}
 
 void TPlayProgress::layoutParts() {
     const int boxLeft = FThumb->width() / 2;

@@ -54,6 +54,10 @@ public:
     void setPictureThumbHot(const QImage& pic) { FThumb->setHot(pic); }
     void setToolTipText(const QString& text) { FThumb->setToolTip(text); }
     void setInnerBoxVisible(bool on);
+    // The pictures drawn transparently; a change reaches the load and play
+    // pictures and the thumb (which starts transparent whatever this says).
+    bool Transparent() const { return FTransparent; }
+    void setTransparent(bool on);
     int Min() const { return FMin; }
     int Max() const { return FMax; }
     int PosLoad() const { return FLoad; }
@@ -86,6 +90,7 @@ private:
 
     QFrame* FBevel;
     int FMin = 0, FMax = 100, FPlay = 0, FLoad = 0;
+    bool FTransparent = false;
     float FTickSize = 1.0f;
     ImageControl* FImgLoad;
     ImageControl* FImgPlay;

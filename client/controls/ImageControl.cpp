@@ -22,13 +22,37 @@ void ImageControl::setStretch(bool on) {
     update();
 }
 
+void ImageControl::setTransparent(bool on) {
+    if (transparent_ == on) return;
+    transparent_ = on;
+    update();
+}
+
+const QImage& ImageControl::shownPicture() {
+    if (!transparent_ || picture_.isNull()) return picture_;
+    const QRgb corner = picture_.pixel(0, picture_.height() - 1);
+    if (qAlpha(corner) != 255) return picture_;
+    // The picture may have been painted on since (resizedPicture): its key tells.
+    if (keyed_.isNull() || keyedFrom_ != picture_.cacheKey()) {
+        keyedFrom_ = picture_.cacheKey();
+        keyed_ = picture_.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < keyed_.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(keyed_.scanLine(y));
+            for (int x = 0; x < keyed_.width(); ++x)
+                if (line[x] == corner) line[x] = 0;
+        }
+    }
+    return keyed_;
+}
+
 void ImageControl::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
+    const QImage& shown = shownPicture();
     QPainter p(this);
     if (stretch_)
-        p.drawImage(rect(), picture_);
+        p.drawImage(rect(), shown);
     else
-        p.drawImage(0, 0, picture_);
+        p.drawImage(0, 0, shown);
 }
 
 namespace controls {

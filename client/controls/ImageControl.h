@@ -20,12 +20,24 @@ public:
     bool stretch() const { return stretch_; }
     void setStretch(bool on);
 
+    // Drawn transparently: the pixels of the picture's bottom-left colour
+    // are left out (a picture whose corner is see-through already keeps its
+    // own transparency).
+    bool transparent() const { return transparent_; }
+    void setTransparent(bool on);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The picture as drawn: keyed when transparent.
+    const QImage& shownPicture();
+
     QImage picture_;
     bool stretch_ = false;
+    bool transparent_ = false;
+    QImage keyed_;
+    qint64 keyedFrom_ = 0;
 };
 
 namespace controls {

@@ -384,7 +384,17 @@ void TFrameHall::buildLists() {
         list->proxy = new THallSortProxy(this);
         show(list->view, list->model, list->proxy, roomWidths);
         // The columns fit their content; the last one follows the room page.
-        if (auto* view = qobject_cast<THallListView*>(list->view)) view->setColumnFloors(roomWidths.mid(0, 9));
+        if (auto* view = qobject_cast<THallListView*>(list->view)) {
+            view->setColumnFloors(roomWidths.mid(0, 9));
+            // Below the set widths' sum (the window at its smallest) the columns
+            // shrink so that all ten stay in view: levels and three-character
+            // names stay readable, the other columns keep their icon or two digits.
+            const int icon = view->cellWidthFor(QString(), true);
+            const int digits = view->cellWidthFor(QStringLiteral("99"), false);
+            const int level = view->cellWidthFor(QStringLiteral("业余七段"), false);
+            const int nick = view->cellWidthFor(QStringLiteral("三个字"), true);
+            view->setColumnSqueeze({icon, digits, icon, digits, nick, level, nick, level, icon}, kNoteMinWidth);
+        }
         THallRoomListModel* model = list->model;
         if (all)
             list->proxy->setKeyFunction([this, model](int row) -> std::optional<THallSortKey> {

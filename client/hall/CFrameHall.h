@@ -129,6 +129,8 @@ public:
     void ListView_UsInfo_AllColumnClick(int column);
     void ListView_Us_PsListColumnClick(QTreeView* view);
     void reSize_RmInfoColumn();
+    // The room list's note column is never narrower.
+    static constexpr int kNoteMinWidth = 40;
 
     // ---- shell ----
     void doSkin_ReTypeSetting();

@@ -679,7 +679,7 @@ void TFrameHall::reSize_RmInfoColumn() {
     constexpr int kNoteColumn = 9;
     int used = 0;
     for (int c = 0; c < kNoteColumn && c < rooms->count(); ++c) used += rooms->sectionSize(c);
-    rooms->resizeSection(kNoteColumn, qMax(40, ListView_RmInfo_All->viewport()->width() - used));
+    rooms->resizeSection(kNoteColumn, qMax(kNoteMinWidth, ListView_RmInfo_All->viewport()->width() - used));
     if (LstVw_GmInfoList_All->model() && LstVw_GmInfoList_All->model()->columnCount() > 11)
         LstVw_GmInfoList_All->header()->resizeSection(11, 80 + qMax(0, pageWidth - 600 - 20));
 }

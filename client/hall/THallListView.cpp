@@ -1,6 +1,7 @@
 #include "THallListView.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QHoverEvent>
 #include <QPaintEvent>
@@ -8,6 +9,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QToolTip>
 
 #include <algorithm>
 #include <tuple>
@@ -229,9 +231,79 @@ void THallListView::doItemsLayout() {
 
 void THallListView::setColumnFloors(const QList<int>& floors) {
     floors_ = floors;
-    for (int c = 0; c < floors_.size(); ++c)
-        if (floors_[c] > 0) header()->resizeSection(c, std::max(floors_[c], header()->sectionSizeHint(c)));
+    widths_ = QList<int>(floors_.size(), 0);
+    for (int c = 0; c < floors_.size(); ++c) {
+        if (floors_[c] <= 0) continue;
+        widths_[c] = std::max(floors_[c], header()->sectionSizeHint(c));
+        header()->resizeSection(c, widths_[c]);
+    }
     if (model()) growColumns(0, model()->rowCount(rootIndex()) - 1);
+}
+
+void THallListView::setColumnSqueeze(const QList<int>& squeezeWidths, int reserve) {
+    const bool first = squeeze_.isEmpty();
+    squeeze_ = squeezeWidths;
+    reserve_ = std::max(0, reserve);
+    // A width set from outside (a drag of the header) is the column's width from then on.
+    if (first)
+        connect(header(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+            if (!fitting_ && column < widths_.size() && floors_.value(column) > 0) widths_[column] = size;
+        });
+    fitColumns();
+}
+
+int THallListView::cellWidthFor(const QString& text, bool withIcon) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.text = text;
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    if (withIcon) {
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        option.decorationSize = iconSize();
+    }
+    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
+}
+
+void THallListView::fitColumns() {
+    if (squeeze_.isEmpty() || fitting_) return;
+    const int count = std::min(int(widths_.size()), header()->count());
+    const auto floorOf = [&](int c) { return std::min(widths_[c], squeeze_.value(c, 0)); };
+    QList<int> target = widths_.mid(0, count);
+    int wanted = 0;
+    for (int c = 0; c < count; ++c)
+        if (floors_[c] > 0) wanted += widths_[c];
+    const int room = viewport()->width() - reserve_;
+    if (wanted > room) {
+        // Each column gives the same share of its width; one that would fall
+        // below its squeeze width stays there and the others share the rest.
+        QList<bool> pinned(count, false);
+        for (;;) {
+            int fixed = 0;
+            qint64 free = 0;
+            for (int c = 0; c < count; ++c) {
+                if (floors_[c] <= 0) continue;
+                if (pinned[c])
+                    fixed += floorOf(c);
+                else
+                    free += widths_[c];
+            }
+            if (free == 0) break;
+            const double share = double(room - fixed) / double(free);
+            bool pinnedMore = false;
+            for (int c = 0; c < count; ++c)
+                if (floors_[c] > 0 && !pinned[c] && widths_[c] * share < floorOf(c)) pinned[c] = pinnedMore = true;
+            if (pinnedMore) continue;
+            for (int c = 0; c < count; ++c)
+                if (floors_[c] > 0 && !pinned[c]) target[c] = std::max(floorOf(c), int(widths_[c] * share));
+            break;
+        }
+        for (int c = 0; c < count; ++c)
+            if (pinned[c]) target[c] = floorOf(c);
+    }
+    fitting_ = true;
+    for (int c = 0; c < count; ++c)
+        if (floors_[c] > 0 && header()->sectionSize(c) != target[c]) header()->resizeSection(c, target[c]);
+    fitting_ = false;
 }
 
 void THallListView::growColumns(int firstRow, int lastRow) {
@@ -248,13 +320,19 @@ void THallListView::growColumns(int firstRow, int lastRow) {
     initViewItemOption(&option);
     for (int c = 0; c < floors_.size() && c < model()->columnCount(rootIndex()); ++c) {
         if (floors_[c] <= 0) continue;
-        int need = header()->sectionSize(c);
+        // A squeezed column grows its own width; the fit then shares the viewport.
+        const bool squeezing = !squeeze_.isEmpty() && c < widths_.size();
+        int need = squeezing ? widths_[c] : header()->sectionSize(c);
         for (int row = std::max(0, firstRow); row <= lastRow; ++row) {
             const QModelIndex index = model()->index(row, c, rootIndex());
             need = std::max(need, itemDelegateForIndex(index)->sizeHint(option, index).width());
         }
-        if (need > header()->sectionSize(c)) header()->resizeSection(c, need);
+        if (squeezing)
+            widths_[c] = need;
+        else if (need > header()->sectionSize(c))
+            header()->resizeSection(c, need);
     }
+    fitColumns();
 }
 
 void THallListView::growColumnsOnScreen() { growColumns(firstShownRow(), firstShownRow() + rowsPerPage()); }
@@ -352,6 +430,7 @@ void THallListView::scrollContentsBy(int dx, int dy) {
 void THallListView::resizeEvent(QResizeEvent* event) {
     QTreeView::resizeEvent(event);
     growColumnsOnScreen();
+    fitColumns();
 }
 
 void THallListView::paintEvent(QPaintEvent* event) {
@@ -436,7 +515,23 @@ bool THallListView::viewportEvent(QEvent* event) {
     case QEvent::HoverEnter:
     case QEvent::HoverMove: hover_ = indexAt(static_cast<QHoverEvent*>(event)->position().toPoint()); break;
     case QEvent::HoverLeave: hover_ = QPersistentModelIndex(); break;
+    case QEvent::ToolTip:
+        if (showsElidedToolTip(static_cast<QHelpEvent*>(event))) return true;
+        break;
     default: break;
     }
     return QTreeView::viewportEvent(event);
+}
+
+bool THallListView::showsElidedToolTip(QHelpEvent* event) {
+    const QModelIndex index = indexAt(event->pos());
+    if (!index.isValid() || !index.data(Qt::ToolTipRole).toString().isEmpty()) return false;
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QRect cell = visualRect(index);
+    if (text.isEmpty()) return false;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    if (itemDelegateForIndex(index)->sizeHint(option, index).width() <= cell.width()) return false;
+    QToolTip::showText(event->globalPos(), text, viewport(), cell);
+    return true;
 }

@@ -3,6 +3,7 @@
 #include <QPersistentModelIndex>
 #include <QTreeView>
 
+class QHelpEvent;
 class QScrollBar;
 
 // A report-style view of a long flat list. Rows have one height and the
@@ -26,6 +27,13 @@ public:
     // whole list that arrives at once is measured on screen, the rest of it
     // as it scrolls into view.
     void setColumnFloors(const QList<int>& floors);
+    // Where the viewport is narrower than those columns at their widths plus
+    // reserve (the room a last column needs), they shrink in proportion, none
+    // below its squeeze width, and take their widths again when room comes
+    // back. A cell cut short shows its whole text as its tool tip.
+    void setColumnSqueeze(const QList<int>& squeezeWidths, int reserve);
+    // The width a cell needs for text (and an icon before it).
+    int cellWidthFor(const QString& text, bool withIcon) const;
 
 protected:
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -45,6 +53,9 @@ protected:
 
 private:
     void growColumns(int firstRow, int lastRow);
+    // The columns with floors at their widths, or squeezed into the viewport.
+    void fitColumns();
+    bool showsElidedToolTip(QHelpEvent* event);
     void growColumnsOnScreen();
     void listRowsRemoved(const QModelIndex& parent, int first, int last);
     void listRowsMoved(const QModelIndex& parent, int first, int last, const QModelIndex& destination, int row);
@@ -67,4 +78,9 @@ private:
     QMetaObject::Connection moved_;
     QMetaObject::Connection removed_;
     QList<int> floors_;
+    // The widths the columns with floors take when there is room.
+    QList<int> widths_;
+    QList<int> squeeze_;
+    int reserve_ = 0;
+    bool fitting_ = false;
 };

@@ -15,6 +15,7 @@ std::unique_ptr<TKXCCSclLkOnMng> CChsRecdLkOnGame::makeBoard(QWidget& panel, Hos
 TFmCCHSRecdLkOn::TFmCCHSRecdLkOn(TKXGoFrameHost& host, TKXCCRecdLkOnHost& rphost, QWidget* parent)
     : TKXChsRecdLkOnRoom(host, rphost, parent) {
     setObjectName(QStringLiteral("TFmCCHSRecdLkOn"));
+    Button1 = add_LocalRecButton("Button1", QStringLiteral("本地录像"));
 }
 
 }  // namespace cchess

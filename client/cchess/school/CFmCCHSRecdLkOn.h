@@ -48,6 +48,9 @@ class TFmCCHSRecdLkOn final : public TKXChsRecdLkOnRoom<CChsRecdLkOnGame> {
     Q_OBJECT
 public:
     TFmCCHSRecdLkOn(TKXGoFrameHost& host, TKXCCRecdLkOnHost& rphost, QWidget* parent = nullptr);
+
+    // Hidden: opens a local lesson file.
+    QPushButton* Button1;
 };
 
 }  // namespace cchess

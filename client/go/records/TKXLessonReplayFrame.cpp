@@ -8,9 +8,12 @@
 #include "client/res/ACMWaveOut.h"
 #include "platform/LanguageTexts.h"
 
+#include <QFile>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -41,6 +44,13 @@ QImage replayBarPicture(int width, int height, const QColor& colour) {
     return pic;
 }
 
+// The thumb is drawn transparently: its corner colour frames it and is left out.
+QImage replayThumbPicture(const QColor& colour) {
+    QImage pic = replayBarPicture(kThumbWidth, kBarHeight, Qt::white);
+    QPainter(&pic).fillRect(QRect(1, 1, kThumbWidth - 2, kBarHeight - 2), colour);
+    return pic;
+}
+
 }  // namespace
 
 TKXLessonReplayFrame::TKXLessonReplayFrame(TKXGoFrameHost& host, TKXLessonReplayHost& rphost, qint32 roomNumber,
@@ -65,8 +75,8 @@ TKXLessonReplayFrame::TKXLessonReplayFrame(TKXGoFrameHost& host, TKXLessonReplay
     PlayPgs_Ctrl->setFixedHeight(kBarHeight);
     PlayPgs_Ctrl->setPictureLoad(replayBarPicture(1, kTrackHeight, QColor(0xc8, 0xc8, 0xc8)));
     PlayPgs_Ctrl->setPicturePlay(replayBarPicture(1, kTrackHeight, QColor(0x3c, 0x78, 0xc8)));
-    PlayPgs_Ctrl->setPictureThumbNormal(replayBarPicture(kThumbWidth, kBarHeight, QColor(0x50, 0x50, 0x50)));
-    PlayPgs_Ctrl->setPictureThumbHot(replayBarPicture(kThumbWidth, kBarHeight, QColor(0x20, 0x50, 0xa0)));
+    PlayPgs_Ctrl->setPictureThumbNormal(replayThumbPicture(QColor(0x50, 0x50, 0x50)));
+    PlayPgs_Ctrl->setPictureThumbHot(replayThumbPicture(QColor(0x20, 0x50, 0xa0)));
     PlayPgs_Ctrl->setMin(0);
     PlayPgs_Ctrl->setMax(100);
     PlayPgs_Ctrl->setPosLoad(100);
@@ -142,7 +152,44 @@ void TKXLessonReplayFrame::toFree_VdListDlg() { Btn_LoadRec->setEnabled(true); }
 
 bool TKXLessonReplayFrame::isPlaying() const { return Timer_Rec->isActive(); }
 
+QString TKXLessonReplayHost::chooseLessonFile(QWidget* parent, const QString& caption, const QString& folder,
+                                              const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
 // ---- loading and playing
+
+QString TKXLessonReplayFrame::lessonFileExtension(int gameType) {
+    switch (gameType) {
+    case TKXGoRecdUtils::GameChineseChess: return QStringLiteral("cgd");
+    case TKXGoRecdUtils::GameChess: return QStringLiteral("igd");
+    default: return QStringLiteral("sgd");
+    }
+}
+
+QPushButton* TKXLessonReplayFrame::add_LocalRecButton(const char* name, const QString& caption) {
+    QPushButton* button = recordroom::makeButton(this, name, caption);
+    button->hide();
+    connect(button, &QPushButton::clicked, this, [this] { Load_LocalRecData(); });
+    return button;
+}
+
+void TKXLessonReplayFrame::Load_LocalRecData() {
+    const QString extension = lessonFileExtension(gameType_);
+    const QString path =
+        rphost_.chooseLessonFile(window(), text("KXREC_FILESEL"), rphost_.programFolder() + QStringLiteral("/self"),
+                                 QStringLiteral("rec file (*.%1)").arg(extension));
+    if (path.isEmpty()) return;
+    Stop_rec();
+    QFile file(path);
+    // A lesson unit holds at most half an hour of voice: a far bigger file is no lesson.
+    constexpr qint64 kMaxLessonFile = 64 * 1024 * 1024;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxLessonFile) {
+        host().Show_KXFMsgDlg(text("ERR_VDDATA"));
+        return;
+    }
+    Load_RecData(file.readAll());
+}
 
 void TKXLessonReplayFrame::Load_RecData(const QByteArray& bytes) {
     Stop_rec();

@@ -38,6 +38,12 @@ public:
     virtual void doSDlg_SdVolCtrl(QWidget* button, TACMWaveOut* player) = 0;
     // The program font when pages are to use it, else empty.
     virtual QString webFontFamily() const = 0;
+    // The program folder: recorded lessons lie in its "self" folder.
+    virtual QString programFolder() const = 0;
+    // The file the user picks in folder under filter, or empty: the open-file
+    // dialog above parent.
+    virtual QString chooseLessonFile(QWidget* parent, const QString& caption, const QString& folder,
+                                     const QString& filter);
 };
 
 class TKXLessonReplayFrame : public TKXNoSchoolRoomFrame {
@@ -62,6 +68,11 @@ public:
     // A compressed lesson; one that fails its checks is refused with
     // ERR_VDDATA and the room stays empty.
     void Load_RecData(const QByteArray& bytes);
+    // A lesson file the user picks in the program's "self" folder, played as
+    // a lesson from the server; a file that cannot be read is refused alike.
+    void Load_LocalRecData();
+    // The local lesson files' extension for a lesson game byte.
+    static QString lessonFileExtension(int gameType);
     void Stop_rec();
     void RecPlay_RePlay();
     void RecPlay_inChange();
@@ -105,6 +116,8 @@ protected:
     virtual void set_BoardVisible(bool visible) = 0;
     // After the playback stopped: the Go room keeps its buttons as they are.
     virtual void playback_Stopped() {}
+    // A hidden button that opens a local lesson file.
+    QPushButton* add_LocalRecButton(const char* name, const QString& caption);
     // A lesson text line and a posted diagram, appended to the pane.
     void add_TextMsg(const QString& text);
     void add_SmcDgm(const TKXOrvanSmcDgm& dgm);

@@ -48,6 +48,9 @@ class TFmICHSRecdLkOn final : public TKXChsRecdLkOnRoom<IChsRecdLkOnGame> {
     Q_OBJECT
 public:
     TFmICHSRecdLkOn(TKXGoFrameHost& host, TKXICRecdLkOnHost& rphost, QWidget* parent = nullptr);
+
+    // Hidden: opens a local lesson file.
+    QPushButton* Button1;
 };
 
 }  // namespace ichess

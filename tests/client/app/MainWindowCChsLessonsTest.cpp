@@ -13,6 +13,10 @@
 #include "client/res/ACMWaveOut.h"
 #include "PeerRecords.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -172,6 +176,42 @@ TEST_F(MainWindowCChsLessonsTest, ALessonFromTheListPlaysOnThePupilsBoard) {
     // Leaving closes the tab.
     room->Btn_RExtRoom->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return lessons.get_CCRoomVdLkOn() == nullptr; }, 5000));
+}
+
+// The hidden local-lesson button takes the Chinese chess lesson files of
+// the program's "self" folder and plays the one chosen.
+TEST_F(MainWindowCChsLessonsTest, TheLocalLessonButtonPlaysAChineseChessLessonFile) {
+    TZKMForm form(env());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_TRUE(loggedIn(form));
+    form.PT_GM_TYPE = kCChess;
+    form.doRBtn_Vid();
+    TFmCCHSRecdLkOn* room = form.cchsGame().lessons().get_CCRoomVdLkOn();
+    ASSERT_NE(room, nullptr);
+    EXPECT_FALSE(room->Button1->isVisibleTo(room));
+    const QString self = form.RootPath_EXE + QStringLiteral("/self");
+    ASSERT_TRUE(QDir().mkpath(self));
+    const QString path = self + QStringLiteral("/opening.cgd");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray bytes = lessonBytes(form.langTexts());
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    QStringList filters;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            filters = files->nameFilters();
+            files->selectFile(path);
+            QMetaObject::invokeMethod(files, "accept");
+        }
+    });
+    answer.start(20);
+    room->Button1->click();
+    EXPECT_EQ(filters, QStringList{QStringLiteral("rec file (*.cgd)")});
+    EXPECT_TRUE(room->isPlaying());
+    EXPECT_EQ(room->playback().totalSeconds(), 4);
 }
 
 }  // namespace

@@ -88,6 +88,23 @@ protected:
         league.string(root).string("秋季联赛").string("报名阶段").boolean(false).sequence(levels);
         receive(form, 3561, league);
     }
+    // A user-created ladder contest listed by the area (unless not listed) with one game.
+    static TKXZKGameInfo addLadderGame(TFmZKArea& area, const QString& id, bool listed = true) {
+        if (listed) {
+            TKXZKContestInfo base;
+            base.zkcnt_seqid = id;
+            base.zkcnt_type = ZKCNT_TYPE_PSPLG;
+            base.zkcnt_IsCsmCnt = true;
+            area.ZKCnt_Mng.add_NewCsmCtBaseInfo(&base, false);
+        }
+        TKXZKGameInfo game;
+        game.zkgm_seqid = id + QStringLiteral("~G");
+        game.zkgm_cntseqid = id;
+        game.zkgm_cnttype = ZKCNT_TYPE_PSPLG;
+        game.zkgm_status = 3;
+        area.ZKCnt_Mng.add_OneGmInfo(&game);
+        return game;
+    }
     // The hall with its contest-game list and its contest pane in front.
     static void showContestPages(TZKMForm& form) {
         form.PageControl_Main->setCurrentWidget(form.TabSheet_Hall);
@@ -767,6 +784,55 @@ TEST_F(MainWindowContestAreaTest, TheUserContestListFitsItsColumnsToItsWidth) {
     }
 }
 
+// A game of a user-created contest changes its status: the contest's
+// current pairing of that game takes the result. A contest the area does
+// not list leaves its pairing alone.
+TEST_F(MainWindowContestAreaTest, AUserCreatedContestsGameStatusReachesItsPairing) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    for (const bool listed : {true, false}) {
+        SCOPED_TRACE(listed ? "listed" : "not listed");
+        const QString id = QStringLiteral("2~%1~0~121~D").arg(listed ? 31 : 32);
+        const TKXZKGameInfo game = addLadderGame(area, id, listed);
+        TKXZKCsmCntClrInfo detail;
+        detail.zkcsmct_seqid = id;
+        detail.zkcsmct_cttype = ZKCNT_TYPE_PSPLG;
+        TKXZKCntUsVsTableInfo pairing;
+        pairing.usvt_gmid = game.zkgm_seqid;
+        pairing.usvt_gmstus = 3;
+        pairing.usvt_usid_1 = QStringLiteral("u1002");
+        pairing.usvt_usid_2 = QStringLiteral("u1003");
+        detail.zkcsmct_nowvtlist = {pairing};
+        area.ZKCnt_Mng.add_OneCsmCntClrInfo(&detail);
+
+        SequenceBuilder body;
+        body.string(id.toUtf8().constData())
+            .string(game.zkgm_seqid.toUtf8().constData())
+            .integer(5)
+            .integer(2)
+            .string("W+R");
+        receive(form, 3557, body);
+        const TKXZKCsmCntClrInfo* held = area.ZKCnt_Mng.get_CsmCntClrInfo(id);
+        ASSERT_NE(held, nullptr);
+        ASSERT_EQ(held->zkcsmct_nowvtlist.size(), 1);
+        EXPECT_EQ(held->zkcsmct_nowvtlist[0].usvt_gmstus, listed ? 5 : 3);
+        EXPECT_EQ(held->zkcsmct_nowvtlist[0].usvt_winner, listed ? 2 : pairing.usvt_winner);
+        EXPECT_EQ(area.get_GameInfo(game.zkgm_seqid)->zkgm_status, listed ? 5 : 3);
+        if (!listed) continue;
+        // Any status reaches the pairing, -1 too.
+        SequenceBuilder none;
+        none.string(id.toUtf8().constData())
+            .string(game.zkgm_seqid.toUtf8().constData())
+            .integer(-1)
+            .integer(1)
+            .string("");
+        receive(form, 3557, none);
+        EXPECT_EQ(held->zkcsmct_nowvtlist[0].usvt_gmstus, -1);
+        EXPECT_EQ(held->zkcsmct_nowvtlist[0].usvt_winner, 1);
+    }
+}
+
 // A game of a ladder contest ends: a win or a loss asks whether to get ready
 // for the next game while the playing stage is active and the user's ready
 // status allows it; a draw, a stopped stage, a contest without its detail or
@@ -796,16 +862,7 @@ TEST_F(MainWindowContestAreaTest, LadderGameOverAsksToGetReadyForTheNextGame) {
     int contestNo = 0;
     for (const Case& c : cases) {
         const QString id = QStringLiteral("2~%1~0~121~D").arg(++contestNo);
-        TKXZKContestInfo base;
-        base.zkcnt_seqid = id;
-        base.zkcnt_type = ZKCNT_TYPE_PSPLG;
-        base.zkcnt_IsCsmCnt = true;
-        area.ZKCnt_Mng.add_NewCsmCtBaseInfo(&base, false);
-        TKXZKGameInfo game;
-        game.zkgm_seqid = id + QStringLiteral("~G");
-        game.zkgm_cntseqid = id;
-        game.zkgm_cnttype = ZKCNT_TYPE_PSPLG;
-        area.ZKCnt_Mng.add_OneGmInfo(&game);
+        const TKXZKGameInfo game = addLadderGame(area, id);
         if (c.detail) {
             TKXZKCsmCntClrInfo detail;
             detail.zkcsmct_seqid = id;

@@ -14,6 +14,10 @@
 #include "client/res/CKXGOLangDic.h"
 #include "PeerRecords.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -188,6 +192,74 @@ TEST_F(MainWindowIChsLessonsTest, ALessonFromTheListPromotesAsRecordedAndAChines
     // Leaving closes the tab.
     room->Btn_RExtRoom->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return lessons.get_ICRoomVdLkOn() == nullptr; }, 5000));
+}
+
+// The room's hidden local-lesson button: a lesson file of the program's
+// "self" folder plays as a fetched lesson does, a broken file is refused
+// with the same box, and a dialog left without a file changes nothing.
+TEST_F(MainWindowIChsLessonsTest, ALocalLessonFilePlaysAndABrokenOneIsRefused) {
+    TZKMForm form(env());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_TRUE(loggedIn(form));
+    form.PT_GM_TYPE = kIChess;
+    form.doRBtn_Vid();
+    TFmICHSRecdLkOn* room = form.ichsRecords().lessons().get_ICRoomVdLkOn();
+    ASSERT_NE(room, nullptr);
+    EXPECT_FALSE(room->Button1->isVisibleTo(room));
+    EXPECT_EQ(room->Button1->text(), QStringLiteral("本地录像"));
+
+    const QString self = form.RootPath_EXE + QStringLiteral("/self");
+    ASSERT_TRUE(QDir().mkpath(self));
+    const QString good = self + QStringLiteral("/promotion.igd");
+    const QString broken = self + QStringLiteral("/broken.igd");
+    for (const auto& [path, bytes] : {std::pair{good, lessonBytes()}, std::pair{broken, QByteArray("not a lesson")}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    // The dialog is answered with a file (or none) as it opens.
+    QString chosen;
+    QStringList filters;
+    QString folder;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            filters = files->nameFilters();
+            folder = files->directory().absolutePath();
+            if (chosen.isEmpty()) {
+                files->reject();
+                return;
+            }
+            files->selectFile(chosen);
+            QMetaObject::invokeMethod(files, "accept");
+        }
+    });
+    answer.start(20);
+
+    chosen = good;
+    room->Button1->click();
+    EXPECT_EQ(filters, QStringList{QStringLiteral("rec file (*.igd)")});
+    EXPECT_EQ(QDir::cleanPath(folder), QDir::cleanPath(self));
+    ASSERT_TRUE(room->isPlaying());
+    EXPECT_EQ(room->playback().totalSeconds(), 3);
+    room->Timer_Rec->stop();
+    for (int t = 0; t <= 25; ++t) room->Action_Play();
+    EXPECT_EQ(room->board().board().stoneAt(QPoint(0, 0)).c_type, KXIC_QUEEN);
+    EXPECT_TRUE(room->Btn_RStudy->isEnabled());
+
+    // Nothing chosen: the lesson stays as it is.
+    chosen.clear();
+    room->Timer_Rec->start();
+    room->Button1->click();
+    EXPECT_TRUE(room->isPlaying());
+
+    boxes.shown.clear();
+    chosen = broken;
+    room->Button1->click();
+    EXPECT_EQ(boxes.shown, QStringList{form.langTexts().text(QStringLiteral("ERR_VDDATA"))});
+    EXPECT_FALSE(room->isPlaying());
+    EXPECT_FALSE(room->Btn_RStudy->isEnabled());
 }
 
 }  // namespace

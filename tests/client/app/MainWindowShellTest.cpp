@@ -440,6 +440,9 @@ TEST_F(MainWindowShellTest, ButtonsAndTabsShowTheirTextAtThreeWindowSizes) {
         EXPECT_GE(rooms->sectionSize(9), 40 + std::max(0, hall->PgCtrl_Room->width() - 580));
         EXPECT_LE(rooms->sectionViewportPosition(9) + rooms->sectionSize(9),
                   std::max(hall->ListView_RmInfo_All->viewport()->width(), rooms->sectionViewportPosition(9) + 40));
+        // All ten room columns in view, none reached only by scrolling.
+        EXPECT_LE(rooms->length(), hall->ListView_RmInfo_All->viewport()->width());
+        EXPECT_FALSE(hall->ListView_RmInfo_All->horizontalScrollBar()->isVisible());
     }
     // The caption people read carries no control character.
     for (const QChar c : form.windowTitle()) EXPECT_GE(c.unicode(), 0x20) << form.windowTitle().toStdString();

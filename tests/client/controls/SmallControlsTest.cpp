@@ -205,6 +205,61 @@ TEST(PlayProgressTest, ClampsAndDrags) {
     EXPECT_GT(bar.PosPlay(), 20);
 }
 
+// Transparent pictures leave out their bottom-left colour: the thumb from
+// the start, the load and play pictures once the bar is transparent, and a
+// change reaches all three, the thumb's hot picture too.
+TEST(PlayProgressTest, TransparentLeavesOutTheBottomLeftColourOfEveryPicture) {
+    const QColor background(Qt::red), key(Qt::magenta);
+    // Pictures whose bottom row (and, for the thumb, left column) is the key.
+    const auto keyed = [&](int w, int h, const QColor& body, bool leftColumn) {
+        QImage pic = solidImage(w, h, body);
+        for (int x = 0; x < w; ++x) pic.setPixelColor(x, h - 1, key);
+        for (int y = 0; leftColumn && y < h; ++y) pic.setPixelColor(0, y, key);
+        return pic;
+    };
+    QWidget host;
+    host.setAutoFillBackground(true);
+    host.setPalette(QPalette(background));
+    host.resize(220, 30);
+    TPlayProgress bar(&host);
+    bar.setGeometry(0, 0, 200, 16);
+    bar.setInnerBoxVisible(false);
+    bar.setPictureLoad(keyed(4, 6, Qt::green, false));
+    bar.setPicturePlay(keyed(4, 6, Qt::blue, false));
+    bar.setPictureThumbNormal(keyed(10, 16, Qt::gray, true));
+    bar.setPictureThumbHot(keyed(10, 16, Qt::yellow, true));
+    bar.setPosLoad(100);
+    bar.setPosPlay(50);
+    host.show();
+    EXPECT_FALSE(bar.Transparent());
+    // The pictures' bottom row lies at y 10 (box top 4, picture top 5, 6 high).
+    const QPoint loadKey(150, 10), loadBody(150, 6), playKey(50, 10), playBody(50, 6);
+    const QPoint thumbKey(bar.thumb()->x(), 2), thumbBody(bar.thumb()->x() + 5, 2);
+    const auto at = [&](QPoint p) { return host.grab().toImage().pixelColor(p); };
+    struct Case {
+        const char* what;
+        bool barTransparent, thumbKeyed;
+    };
+    const Case cases[] = {{"new bar", false, true}, {"transparent", true, true}, {"opaque again", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bar.setTransparent(c.barTransparent);
+        EXPECT_EQ(bar.Transparent(), c.barTransparent);
+        EXPECT_TRUE(near(at(loadKey), c.barTransparent ? background : key)) << at(loadKey).name().toStdString();
+        EXPECT_TRUE(near(at(playKey), c.barTransparent ? background : key)) << at(playKey).name().toStdString();
+        EXPECT_TRUE(near(at(loadBody), Qt::green));
+        EXPECT_TRUE(near(at(playBody), Qt::blue));
+        EXPECT_TRUE(near(at(thumbKey), c.thumbKeyed ? background : key)) << at(thumbKey).name().toStdString();
+        EXPECT_TRUE(near(at(thumbBody), Qt::gray));
+    }
+    // The hot picture of a transparent thumb is keyed as well.
+    bar.setTransparent(true);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(bar.thumb(), &enter);
+    EXPECT_TRUE(near(at(thumbBody), Qt::yellow));
+    EXPECT_TRUE(near(at(thumbKey), background)) << at(thumbKey).name().toStdString();
+}
+
 TEST(GroupPanelTest, CaptionPlacesAndBackground) {
     QWidget host;
     host.resize(300, 200);

@@ -9,9 +9,12 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -478,43 +481,68 @@ TEST_F(FrameHallTest, UserPropertyUpdatesMoveOnlyTheirRowAndReachTheOwnUser) {
 
 namespace {
 
-// The hall in the program's own language with rooms listed, at its default
-// size: every room cell shows its whole text.
-TEST(FrameHallColumns, RoomCellsFitTheirColumns) {
+// The hall in the program's own language with rooms listed: level names
+// and players' names as the rooms of a real hall carry them.
+struct LanguageHall {
     FakeModelServices services;
-    const QByteArray bytes =
-        testsupport::readFile(testsupport::sourceDir() + QStringLiteral("/resources/KXGOL/RCDATA/100-language.txt"));
-    for (const QByteArray& line : bytes.split('\n')) {
-        const qsizetype eq = line.indexOf('=');
-        if (eq > 0) services.setText(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)).trimmed());
-    }
-    QStringList levels;
-    for (int i = 1; i <= 36; ++i)
-        levels << QStringLiteral("go_lvnm_%1=业余%1段").arg(i)
-               << QStringLiteral("go_lvcmin_%1=%2").arg(i).arg(1000 * (i - 1));
-    services.levels = TKXGoUserLevDicMnger();
-    services.levels.ini_WithResDic(&levels);
-    services.self.user_nickname = QStringLiteral("我");
-    FakeHallHost host{services};
-    const TKXUiContext ctx = controlstest::makeContext(services.texts);
-    TFrameHall frame(host, ctx);
-    frame.resize(frame.sizeHint().expandedTo(QSize(800, 600)));
-    frame.show();
+    std::unique_ptr<FakeHallHost> host;
+    std::unique_ptr<TKXUiContext> ctx;
+    std::unique_ptr<TFrameHall> frame;
     RoomRecords rooms;
-    for (int i = 1; i <= 12; ++i) {
-        auto room = makeRoom(100 + i, 1 + i % 4, 1 + i % 3, QString::number(i));
-        room->rm_fuser_nknm = QStringLiteral("棋手%1").arg(i);
-        room->rm_suser_nknm = QStringLiteral("对手%1").arg(i);
-        room->rm_suser_level = QString::number(i + 10);
-        rooms.push_back(std::move(room));
-    }
-    TKXGoRoomListManager list;
-    for (const auto& room : rooms) list.add_room(room.get());
-    frame.roomAll_Add(&list);
-    QApplication::processEvents();
-    controlstest::screenshot(frame, QStringLiteral("hallRoomColumns"));
 
-    QTreeView* view = frame.ListView_RmInfo_All;
+    LanguageHall() {
+        const QByteArray bytes = testsupport::readFile(testsupport::sourceDir() +
+                                                       QStringLiteral("/resources/KXGOL/RCDATA/100-language.txt"));
+        for (const QByteArray& line : bytes.split('\n')) {
+            const qsizetype eq = line.indexOf('=');
+            if (eq > 0)
+                services.setText(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)).trimmed());
+        }
+        QStringList levels;
+        for (int i = 1; i <= 36; ++i)
+            levels << QStringLiteral("go_lvnm_%1=业余%1段").arg(i)
+                   << QStringLiteral("go_lvcmin_%1=%2").arg(i).arg(1000 * (i - 1));
+        services.levels = TKXGoUserLevDicMnger();
+        services.levels.ini_WithResDic(&levels);
+        services.self.user_nickname = QStringLiteral("我");
+        host = std::make_unique<FakeHallHost>(services);
+        ctx = std::make_unique<TKXUiContext>(controlstest::makeContext(services.texts));
+        frame = std::make_unique<TFrameHall>(*host, *ctx);
+    }
+    void fill(QSize size) {
+        frame->resize(size);
+        frame->show();
+        for (int i = 1; i <= 12; ++i) {
+            auto room = makeRoom(100 + i, 1 + i % 4, 1 + i % 3, QString::number(i));
+            room->rm_fuser_nknm = QStringLiteral("棋手%1").arg(i);
+            room->rm_suser_nknm = QStringLiteral("对手%1").arg(i);
+            room->rm_suser_level = QString::number(i + 10);
+            rooms.push_back(std::move(room));
+        }
+        TKXGoRoomListManager list;
+        for (const auto& room : rooms) list.add_room(room.get());
+        frame->roomAll_Add(&list);
+        QApplication::processEvents();
+    }
+    QList<int> widths() const {
+        QList<int> w;
+        for (int c = 0; c < 10; ++c) w << frame->ListView_RmInfo_All->header()->sectionSize(c);
+        return w;
+    }
+};
+
+// The width a cell of the view needs for a text (and an icon).
+int cellNeed(const QTreeView& view, const QString& text, bool icon) {
+    return QFontMetrics(view.font()).horizontalAdvance(text) + (icon ? view.iconSize().width() : 0) + 6;
+}
+
+// With room to spare every room cell shows its whole text.
+TEST(FrameHallColumns, RoomCellsFitTheirColumns) {
+    LanguageHall hall;
+    hall.fill(QSize(1600, 900));
+    controlstest::screenshot(*hall.frame, QStringLiteral("hallRoomColumns"));
+
+    QTreeView* view = hall.frame->ListView_RmInfo_All;
     const QAbstractItemModel* model = view->model();
     const QFontMetrics fm(view->font());
     ASSERT_GT(model->rowCount(), 0);
@@ -525,10 +553,70 @@ TEST(FrameHallColumns, RoomCellsFitTheirColumns) {
         for (int row = 0; row < model->rowCount(); ++row) {
             const QModelIndex index = model->index(row, c);
             const QString text = index.data().toString();
-            const int icon = index.data(Qt::DecorationRole).isValid() ? view->iconSize().width() : 0;
-            EXPECT_LE(fm.horizontalAdvance(text) + icon + 6, width) << c << ' ' << text.toStdString();
+            EXPECT_LE(cellNeed(*view, text, index.data(Qt::DecorationRole).isValid()), width)
+                << c << ' ' << text.toStdString();
         }
     }
+}
+
+// A room page narrower than the columns: all ten stay in view without
+// scrolling, levels and three-character names stay readable, a cut cell
+// shows its whole text as its tip, and the widths come back with the room.
+TEST(FrameHallColumns, ANarrowPageShrinksTheRoomColumnsAndAWideOneGivesTheirWidthsBack) {
+    LanguageHall hall;
+    hall.fill(QSize(1600, 900));
+    QTreeView* view = hall.frame->ListView_RmInfo_All;
+    const QList<int> wide = hall.widths();
+    const QList<int> floors{60, 40, 30, 40, 64, 40, 64, 40, 70};
+    for (int c = 0; c < 9; ++c) EXPECT_GE(wide[c], floors[c]) << c;
+
+    for (const int frameWidth : {800, 720}) {
+        SCOPED_TRACE(frameWidth);
+        hall.frame->resize(frameWidth, 600);
+        QApplication::processEvents();
+        const QList<int> narrow = hall.widths();
+        int sum = 0;
+        for (const int w : narrow) sum += w;
+        int wideSum = 0;
+        for (int c = 0; c < 9; ++c) wideSum += wide[c];
+        ASSERT_LT(view->viewport()->width(), wideSum + TFrameHall::kNoteMinWidth);  // the case at hand
+        EXPECT_LE(sum, view->viewport()->width());
+        EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+        EXPECT_GE(narrow[9], TFrameHall::kNoteMinWidth);
+        for (const int level : {5, 7}) EXPECT_GE(narrow[level], cellNeed(*view, QStringLiteral("业余七段"), false));
+        for (const int nick : {4, 6}) EXPECT_GE(narrow[nick], cellNeed(*view, QStringLiteral("三个字"), true));
+        for (const int icon : {0, 2, 8}) EXPECT_GE(narrow[icon], view->iconSize().width()) << icon;
+        for (const int digits : {1, 3}) EXPECT_GE(narrow[digits], cellNeed(*view, QStringLiteral("99"), false));
+    }
+    controlstest::screenshot(*hall.frame, QStringLiteral("hallRoomColumnsNarrow"));
+
+    // A cut cell tells its whole text; a whole one has no tip.
+    QModelIndex cut, whole;
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int c = 0; c < 9; ++c) {
+            const QModelIndex index = model->index(row, c);
+            const bool fits = cellNeed(*view, index.data().toString(), index.data(Qt::DecorationRole).isValid()) <=
+                              view->header()->sectionSize(c);
+            if (!fits && !cut.isValid() && view->visualRect(index).isValid()) cut = index;
+            const bool roomy = cellNeed(*view, index.data().toString(), true) + 8 <= view->header()->sectionSize(c);
+            if (roomy && !whole.isValid() && !index.data().toString().isEmpty()) whole = index;
+        }
+    ASSERT_TRUE(cut.isValid());
+    const auto tipAt = [&](const QModelIndex& index) {
+        QToolTip::hideText();
+        const QPoint at = view->visualRect(index).center();
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    ASSERT_TRUE(whole.isValid());
+    EXPECT_EQ(tipAt(whole), QString()) << whole.column() << ' ' << whole.data().toString().toStdString();
+    EXPECT_EQ(tipAt(cut), cut.data().toString());
+
+    hall.frame->resize(1600, 900);
+    QApplication::processEvents();
+    EXPECT_EQ(hall.widths().mid(0, 9), wide.mid(0, 9));
 }
 
 }  // namespace
@@ -540,7 +628,8 @@ TEST(FrameHallColumns, ALongListGrowsItsColumnsAsRowsComeIntoView) {
     FakeHallHost host{services};
     const TKXUiContext ctx = controlstest::makeContext(services.texts);
     TFrameHall frame(host, ctx);
-    frame.resize(frame.sizeHint().expandedTo(QSize(800, 600)));
+    // Room enough for the widest name: the columns keep the widths they grow to.
+    frame.resize(QSize(1600, 900));
     frame.show();
     const QString wide = QStringLiteral("一位昵称很长很长的围棋爱好者");
     RoomRecords rooms;
