@@ -152,6 +152,9 @@ struct TZKMFormEnv {
     std::function<std::unique_ptr<TKXAudioPlaybackDevice>()> playbackDevice;
     // The sound card mixer of the microphone volume; null: the machine's.
     std::function<std::unique_ptr<TKXAudioMixer>()> mixer;
+    // The lesson file the user picks in folder under filter (empty: none);
+    // null: the desktop's open-file dialog.
+    std::function<QString(const QString& folder, const QString& filter)> chooseLessonFile;
 };
 
 // Resource-loader threads: each runs its loader body once; the main window
@@ -887,6 +890,9 @@ public:
     // The contest area of the contest tab; it lives as long as the window.
     TFmZKArea& zkArea();
     const TKXWebMsgUtil& webMsgUtil() const;
+    // The lesson file the user picks in folder under filter, or empty: the
+    // environment's chooser, else the desktop's open-file dialog above parent.
+    QString chooseLessonFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
     // The draughts handler's host and the draughts rooms' services (CZKMFormPDGame.cpp).
     TZKMFormPDGame& pdGame();
     // The draughts record lists, study dialog and replay room (CZKMFormPDRecords.cpp).

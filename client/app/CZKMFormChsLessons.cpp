@@ -72,6 +72,12 @@ QString TZKMFormChsLessons<G>::webFontFamily() const {
     return form_.goRecords().webFontFamily();
 }
 template <class G>
+QString TZKMFormChsLessons<G>::chooseLessonFile(QWidget* parent, const QString& caption, const QString& folder,
+                                                const QString& filter) {
+    return form_.chooseLessonFile(parent, caption, folder, filter);
+}
+
+template <class G>
 QString TZKMFormChsLessons<G>::programFolder() const {
     return form_.RootPath_EXE;
 }

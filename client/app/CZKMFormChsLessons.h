@@ -42,6 +42,8 @@ public:
     void doSDlg_SdVolCtrl(QWidget* button, TACMWaveOut* player) override;
     QString webFontFamily() const override;
     QString programFolder() const override;
+    QString chooseLessonFile(QWidget* parent, const QString& caption, const QString& folder,
+                             const QString& filter) override;
     void opt_FullScreen() override;
     void dotrs_AppComInRoom(qint32 rmid) override;
 

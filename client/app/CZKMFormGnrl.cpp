@@ -16,6 +16,8 @@
 #include "client/model/TKXGoUserInfo.h"
 #include "client/usercontest/TKXZKCsmCntEnv.h"
 
+#include <QFileDialog>
+
 #include <algorithm>
 
 void TZKMForm::ini_GnrlTrsBean() {
@@ -51,6 +53,12 @@ TZKMFormRewardRooms& TZKMForm::rewardRooms() {
 }
 
 const TKXWebMsgUtil& TZKMForm::webMsgUtil() const { return gnrlTarget_->webMsgs().util(); }
+
+QString TZKMForm::chooseLessonFile(QWidget* parent, const QString& caption, const QString& folder,
+                                   const QString& filter) {
+    if (env_.chooseLessonFile) return env_.chooseLessonFile(folder, filter);
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
 
 // ---- Notices
 

@@ -378,6 +378,11 @@ qint32 TZKMFormGoRecords::clientGame() const { return form_.PT_GM_TYPE; }
 
 QString TZKMFormGoRecords::programFolder() const { return form_.RootPath_EXE; }
 
+QString TZKMFormGoRecords::chooseLessonFile(QWidget* parent, const QString& caption, const QString& folder,
+                                            const QString& filter) {
+    return form_.chooseLessonFile(parent, caption, folder, filter);
+}
+
 // The game server's host with the configured port and path.
 QUrl TZKMFormGoRecords::uploadUrl() const {
     const ServerEntry* server = form_.connection().get_NowSrvInfo();

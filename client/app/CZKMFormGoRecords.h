@@ -117,6 +117,8 @@ public:
     const TKXGoUserInfo* selfUser() const override;
     qint32 clientGame() const override;
     QString programFolder() const override;
+    QString chooseLessonFile(QWidget* parent, const QString& caption, const QString& folder,
+                             const QString& filter) override;
     QUrl uploadUrl() const override;
     QString uploadToken() const override;
     QNetworkAccessManager& network() override;

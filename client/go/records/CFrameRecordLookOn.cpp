@@ -25,6 +25,7 @@ TFrameRecordLookOn::TFrameRecordLookOn(TKXGoFrameHost& host, TKXGoLessonReplayHo
       resmix_(resmix),
       services_(services) {
     ini_AllCtrls();
+    Btn_LoadLocalRec = add_LocalRecButton("Btn_LoadLocalRec", text("CAP_LOADLOCALVID"));
     reset_Board();
     new TKXPanelResizeWatch(*Panel_LeftBase, [this](QSize size) {
         Btn_FullScreenP->move(size.width() - 20, 3);

@@ -58,6 +58,8 @@ public:
     QPushButton* Btn_RExtRoom;
     QPushButton* Btn_ShowCodP;
     QPushButton* Btn_FullScreenP;
+    // Opens a lesson file of the own folder; the form never shows it.
+    QPushButton* Btn_LoadLocalRec = nullptr;
 
 private:
     void ini_AllCtrls();

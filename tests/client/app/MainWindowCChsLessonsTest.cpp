@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -181,7 +180,15 @@ TEST_F(MainWindowCChsLessonsTest, ALessonFromTheListPlaysOnThePupilsBoard) {
 // The hidden local-lesson button takes the Chinese chess lesson files of
 // the program's "self" folder and plays the one chosen.
 TEST_F(MainWindowCChsLessonsTest, TheLocalLessonButtonPlaysAChineseChessLessonFile) {
-    TZKMForm form(env());
+    // The file dialog answers with the lesson file and keeps its filter.
+    QString chosen;
+    QStringList filters;
+    TZKMFormEnv e = env();
+    e.chooseLessonFile = [&](const QString&, const QString& filter) {
+        filters << filter;
+        return chosen;
+    };
+    TZKMForm form(std::move(e));
     form.resize(1100, 760);
     form.show();
     ASSERT_TRUE(loggedIn(form));
@@ -198,16 +205,7 @@ TEST_F(MainWindowCChsLessonsTest, TheLocalLessonButtonPlaysAChineseChessLessonFi
     const QByteArray bytes = lessonBytes(form.langTexts());
     ASSERT_EQ(file.write(bytes), bytes.size());
     file.close();
-    QStringList filters;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            filters = files->nameFilters();
-            files->selectFile(path);
-            QMetaObject::invokeMethod(files, "accept");
-        }
-    });
-    answer.start(20);
+    chosen = path;
     room->Button1->click();
     EXPECT_EQ(filters, QStringList{QStringLiteral("rec file (*.cgd)")});
     EXPECT_TRUE(room->isPlaying());

@@ -15,6 +15,9 @@
 #include "PeerRecords.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTreeView>
@@ -120,6 +123,37 @@ TEST_F(MainWindowGoRecordListsTest, LessonListIsPagedAndALessonPlaysInTheReplayR
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return boxes.shown.contains(form.langTexts().text(QStringLiteral("ERR_VDDATA"))); }, 5000))
         << boxes.shown.join(u'|').toStdString();
+}
+
+// The replay room's hidden button plays a Go lesson file of the "self" folder.
+TEST_F(MainWindowGoRecordListsTest, TheHiddenLocalLessonButtonPlaysAGoLessonFile) {
+    QString filter;
+    QString chosen;
+    TZKMFormEnv e = env();
+    e.chooseLessonFile = [&](const QString&, const QString& asked) {
+        filter = asked;
+        return chosen;
+    };
+    TZKMForm form(std::move(e));
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_TRUE(loggedIn(form));
+    form.dotrs_CrtRecoreViewRoom();
+    auto* room = dynamic_cast<TFrameRecordLookOn*>(form.get_RoomVdLkOn());
+    ASSERT_NE(room, nullptr);
+    ASSERT_NE(room->Btn_LoadLocalRec, nullptr);
+    EXPECT_FALSE(room->Btn_LoadLocalRec->isVisibleTo(room));
+    EXPECT_EQ(room->Btn_LoadLocalRec->text(), QStringLiteral("本地录像"));
+    chosen = form.RootPath_EXE + QStringLiteral("/self/demo.sgd");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(chosen).path()));
+    QFile file(chosen);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray bytes = lessonBytes();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    room->Btn_LoadLocalRec->click();
+    EXPECT_EQ(filter, QStringLiteral("rec file (*.sgd)"));
+    EXPECT_TRUE(room->isPlaying());
 }
 
 TEST_F(MainWindowGoRecordListsTest, TeacherRoomLoadsAServerUnitAndAServerRecord) {

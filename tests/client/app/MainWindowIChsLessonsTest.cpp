@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -198,7 +197,17 @@ TEST_F(MainWindowIChsLessonsTest, ALessonFromTheListPromotesAsRecordedAndAChines
 // "self" folder plays as a fetched lesson does, a broken file is refused
 // with the same box, and a dialog left without a file changes nothing.
 TEST_F(MainWindowIChsLessonsTest, ALocalLessonFilePlaysAndABrokenOneIsRefused) {
-    TZKMForm form(env());
+    // The file dialog answers with a file (or none) and keeps what it was asked.
+    QString chosen;
+    QStringList filters;
+    QString folder;
+    TZKMFormEnv e = env();
+    e.chooseLessonFile = [&](const QString& in, const QString& filter) {
+        folder = in;
+        filters = {filter};
+        return chosen;
+    };
+    TZKMForm form(std::move(e));
     form.resize(1100, 760);
     form.show();
     ASSERT_TRUE(loggedIn(form));
@@ -218,25 +227,6 @@ TEST_F(MainWindowIChsLessonsTest, ALocalLessonFilePlaysAndABrokenOneIsRefused) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
-    // The dialog is answered with a file (or none) as it opens.
-    QString chosen;
-    QStringList filters;
-    QString folder;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            filters = files->nameFilters();
-            folder = files->directory().absolutePath();
-            if (chosen.isEmpty()) {
-                files->reject();
-                return;
-            }
-            files->selectFile(chosen);
-            QMetaObject::invokeMethod(files, "accept");
-        }
-    });
-    answer.start(20);
-
     chosen = good;
     room->Button1->click();
     EXPECT_EQ(filters, QStringList{QStringLiteral("rec file (*.igd)")});
