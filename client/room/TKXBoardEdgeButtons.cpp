@@ -1,5 +1,8 @@
 #include "TKXBoardEdgeButtons.h"
 
+#include "client/controls/CKXGoDrawUtil.h"
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/controls/TKXUiContext.h"
 #include "platform/LanguageTexts.h"
 
 #include <QEvent>
@@ -71,18 +74,70 @@ bool showPicture(QPushButton& button, const QList<QImage>& pictures, int index) 
     return true;
 }
 
-void followToolsPanel(QPushButton& button, QWidget& panel, const QList<QImage>& pictures,
-                      const platform::LanguageTexts& lang) {
+namespace {
+
+// Calls show with whether the panel shows now and whenever that changes,
+// together with the hint the button takes then.
+template <class Button>
+void followPanel(Button& button, QWidget& panel, const platform::LanguageTexts& lang,
+                 std::function<void(Button&, bool)> show) {
     const QString hideHint = lang.text(QStringLiteral("HINT_HIDETOOLBAR"));
     const QString showHint = lang.text(QStringLiteral("HINT_SHOWTOOLBAR"));
-    const auto follow = [target = QPointer<QPushButton>(&button), pictures, hideHint, showHint](bool shown) {
+    const auto follow = [target = QPointer<Button>(&button), show, hideHint, showHint](bool shown) {
         if (!target) return;
-        if (!showPicture(*target, pictures, shown ? kToolsShownPicture : kToolsHiddenPicture))
-            target->setText(shown ? QStringLiteral("▾") : QStringLiteral("▴"));
+        show(*target, shown);
         target->setToolTip(shown ? hideHint : showHint);
     };
     follow(!panel.isHidden());
     new BoardEdgePanelWatch(panel, follow);
+}
+
+const QString& toolsSymbol(bool shown) {
+    static const QString down = QStringLiteral("▾"), up = QStringLiteral("▴");
+    return shown ? down : up;
+}
+
+}  // namespace
+
+void followToolsPanel(QPushButton& button, QWidget& panel, const QList<QImage>& pictures,
+                      const platform::LanguageTexts& lang) {
+    followPanel<QPushButton>(button, panel, lang, [pictures](QPushButton& b, bool shown) {
+        if (!showPicture(b, pictures, shown ? kToolsShownPicture : kToolsHiddenPicture)) b.setText(toolsSymbol(shown));
+    });
+}
+
+TKXImgGdiBitBtn* makeSkinnedButton(QWidget& parent, const char* name, const QString& hint, const TKXSkinPictures& skin,
+                                   SmallSkin kind, const KXFont& font, SmallLook look) {
+    auto* b = new TKXImgGdiBitBtn(&parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(hint);
+    b->setFixedSize(kSmallButton, kSmallButton);
+    if (kind == SmallSkin::A)
+        TKXGoDrawUtil::set_GdiBtnSkin_SmBtnA(b, skin, font, false);
+    else
+        TKXGoDrawUtil::set_GdiBtnSkin_SmBtnB(b, skin, font, false);
+    if (look == SmallLook::BorderWhenHot) {
+        b->set_DrawBoard(false);
+        b->set_OnlyBdInHot(true);
+        b->set_HotTransParent(true);
+    }
+    return b;
+}
+
+bool showPicture(TKXImgGdiBitBtn& button, const QList<QImage>& pictures, const QList<QImage>& disabled, int index) {
+    if (index < 0 || index >= pictures.size() || index >= disabled.size()) return false;
+    if (!TKXGoDrawUtil::set_IconBlock(&button, pictures.at(index), disabled.at(index), blGlyphTop)) return false;
+    button.setCaption(QString());
+    return true;
+}
+
+void followToolsPanel(TKXImgGdiBitBtn& button, QWidget& panel, const TKXSkinPictures& skin,
+                      const platform::LanguageTexts& lang) {
+    const QList<QImage> normal = skin.NormToolsBtnList, disabled = skin.NormToolsBtnAList;
+    followPanel<TKXImgGdiBitBtn>(button, panel, lang, [normal, disabled](TKXImgGdiBitBtn& b, bool shown) {
+        const int picture = shown ? kToolsShownPicture : kToolsHiddenPicture;
+        if (!showPicture(b, normal, disabled, picture)) b.setCaption(toolsSymbol(shown));
+    });
 }
 
 void BoardButtons::place(const QWidget& panel, int rise) const {

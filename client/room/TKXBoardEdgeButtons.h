@@ -9,6 +9,9 @@
 
 class QPushButton;
 class QWidget;
+class TKXImgGdiBitBtn;
+struct KXFont;
+struct TKXSkinPictures;
 
 namespace platform {
 class LanguageTexts;
@@ -53,6 +56,26 @@ bool showPicture(QPushButton& button, const QList<QImage>& pictures, int index);
 // picture of a hidden panel and the hint to show it (without pictures, a
 // symbol pointing down or up).
 void followToolsPanel(QPushButton& button, QWidget& panel, const QList<QImage>& pictures,
+                      const platform::LanguageTexts& lang);
+
+// ---- the skinned small buttons
+
+enum class SmallSkin { A, B };
+// How a small skinned button looks beyond its skin: the board's buttons draw
+// a border only while hot and are transparent then.
+enum class SmallLook { Plain, BorderWhenHot };
+
+// A small skinned button with its hint, its caption in the given font.
+TKXImgGdiBitBtn* makeSkinnedButton(QWidget& parent, const char* name, const QString& hint, const TKXSkinPictures& skin,
+                                   SmallSkin kind, const KXFont& font, SmallLook look);
+
+// Entry index of the normal and disabled picture lists as the button's icon,
+// above any text; false (and nothing changed) where the lists lack it.
+bool showPicture(TKXImgGdiBitBtn& button, const QList<QImage>& pictures, const QList<QImage>& disabled, int index);
+
+// The skinned tools button follows the panel it hides and shows, as the
+// plain one does, with the skin's board-tool pictures.
+void followToolsPanel(TKXImgGdiBitBtn& button, QWidget& panel, const TKXSkinPictures& skin,
                       const platform::LanguageTexts& lang);
 
 }  // namespace boardedge

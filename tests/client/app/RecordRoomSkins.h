@@ -4,10 +4,58 @@
 // light A, light B and dark skins, each caption in the big font.
 
 #include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/res/CKXGoResourceMIX.h"
 #include "client/controls/TKXUiContext.h"
 #include "client/room/TKXQPPcRoomFrame.h"
 
 #include <gtest/gtest.h>
+
+// The small buttons: the step buttons in the small A skin with the direction
+// pictures 0 to 5, the board buttons in the small B skin with the tool
+// pictures 1 to 3 (the turn button has none), their border only while hot;
+// all in the normal font, their icons above any text, with hints.
+inline void expectRecordRoomSmallSkins(const TKXQPPcRoomFrame& room, const TKXUiContext& ui,
+                                       const TKXGoResourceMIX& mix) {
+    const TKXSkinPictures& p = ui.pictures;
+    ASSERT_GE(p.SMBTNList_A.size(), 2);
+    ASSERT_GE(p.SMBTNList_B.size(), 2);
+    ASSERT_GE(mix.DirectBtnList.size(), 6);
+    ASSERT_GE(p.NormToolsBtnList.size(), 4);
+    const QImage none;
+    const struct {
+        const TKXImgGdiBitBtn* button;
+        bool small_b;
+        const QImage& icon;
+    } rows[] = {
+        {room.Btn_goStart, false, mix.DirectBtnList[0]},
+        {room.Btn_goPres5, false, mix.DirectBtnList[1]},
+        {room.Btn_goPres, false, mix.DirectBtnList[2]},
+        {room.Btn_goNext, false, mix.DirectBtnList[3]},
+        {room.Btn_goNext5, false, mix.DirectBtnList[4]},
+        {room.Btn_goEnd, false, mix.DirectBtnList[5]},
+        {room.Btn_TrsBoard, true, none},
+        {room.Btn_ShowTools, true, p.NormToolsBtnList[1]},
+        {room.Btn_ShowCodP, true, p.NormToolsBtnList[2]},
+        {room.Btn_FullScreenP, true, p.NormToolsBtnList[3]},
+    };
+    for (const auto& row : rows) {
+        const std::string name = row.button->objectName().toStdString();
+        const QList<QImage>& skin = row.small_b ? p.SMBTNList_B : p.SMBTNList_A;
+        EXPECT_EQ(row.button->S_BKNormPic(), skin[0]) << name;
+        EXPECT_EQ(row.button->S_BKHotPic(), skin[1]) << name;
+        EXPECT_EQ(row.button->S_Font(), ui.fonts.SFT_NORM.font) << name;
+        EXPECT_FALSE(row.button->toolTip().isEmpty()) << name;
+        EXPECT_EQ(row.button->S_IsShowIcon(), !row.icon.isNull()) << name;
+        if (!row.icon.isNull()) {
+            EXPECT_EQ(row.button->S_ShowPic(), row.icon) << name;
+            EXPECT_EQ(row.button->S_ShowPicLayout(), blGlyphTop) << name;
+        }
+        // the board's buttons: a border only while hot, transparent then
+        EXPECT_EQ(row.button->S_IsDrawBoard(), !row.small_b) << name;
+        EXPECT_EQ(row.button->S_IsOnlyBdInHot(), row.small_b) << name;
+        EXPECT_EQ(row.button->S_IsHotTransParent(), row.small_b) << name;
+    }
+}
 
 inline void expectRecordRoomSkins(const TKXQPPcRoomFrame& room, const TKXUiContext& ui) {
     const TKXSkinPictures& p = ui.pictures;
