@@ -53,6 +53,14 @@ protected:
         return QTest::qWaitForWindowActive(&form);
     }
 
+    // The mail window, opened by its tool button; null when it did not open.
+    static TDlgZKUserMail* openMail(TZKMForm& form) {
+        TKXImgGdiBitBtn* mailButton = form.Btn_BaseTools[9];
+        if (!QTest::qWaitFor([&] { return mailButton->S_Enabled(); }, 5000)) return nullptr;
+        mailButton->Click();
+        return form.dialogs().getDlg_As<TDlgZKUserMail>(TDlgZKUserMail::kDialogKind);
+    }
+
     // Answers the next box of the window when it shows, noting how it shows.
     static void noteNextBox(QObject& owner, ShownBox& shown, const QString& shot = QString()) {
         apptest::answerNextModal<TDialogSysInfoQuery2>(owner, [&shown, shot](TDialogSysInfoQuery2& box) {
@@ -70,10 +78,7 @@ protected:
 TEST_F(MainWindowBoxesOnTopTest, TheMailWindowsNoticeAfterADeleteOpensOnTop) {
     TZKMForm form(ownBoxes());
     ASSERT_NE(loggedIn(form), nullptr);
-    TKXImgGdiBitBtn* mailButton = form.Btn_BaseTools[9];
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mailButton->S_Enabled(); }, 5000));
-    mailButton->Click();
-    auto* mail = form.dialogs().getDlg_As<TDlgZKUserMail>(TDlgZKUserMail::kDialogKind);
+    TDlgZKUserMail* mail = openMail(form);
     ASSERT_NE(mail, nullptr);
     ASSERT_TRUE(upThenMainActive(form, *mail));
 
@@ -127,10 +132,7 @@ TEST_F(MainWindowBoxesOnTopTest, TheMainWindowsQuestionIsASystemNoticeUnderThePr
 TEST_F(MainWindowBoxesOnTopTest, ADialogsBoxShowsItsMessageInTheBigFont) {
     TZKMForm form(ownBoxes());
     ASSERT_NE(loggedIn(form), nullptr);
-    TKXImgGdiBitBtn* mailButton = form.Btn_BaseTools[9];
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mailButton->S_Enabled(); }, 5000));
-    mailButton->Click();
-    auto* mail = form.dialogs().getDlg_As<TDlgZKUserMail>(TDlgZKUserMail::kDialogKind);
+    TDlgZKUserMail* mail = openMail(form);
     ASSERT_NE(mail, nullptr);
     ASSERT_TRUE(mail->isVisible());
     const auto labelFont = [&form](const std::function<void()>& raise, const QString& shot) {
