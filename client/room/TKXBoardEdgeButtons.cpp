@@ -124,9 +124,23 @@ TKXImgGdiBitBtn* makeSkinnedButton(QWidget& parent, const char* name, const QStr
     return b;
 }
 
+namespace {
+
+// A picture larger than the button's inside is scaled down to it: the button
+// draws its icon at its own size and would cut it at the right and bottom.
+QImage fitted(const QImage& picture, const QWidget& button) {
+    const int side = std::max(1, std::min(button.width(), button.height()) - kPictureInset);
+    if (picture.isNull() || (picture.width() <= side && picture.height() <= side)) return picture;
+    return picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+}  // namespace
+
 bool showPicture(TKXImgGdiBitBtn& button, const QList<QImage>& pictures, const QList<QImage>& disabled, int index) {
     if (index < 0 || index >= pictures.size() || index >= disabled.size()) return false;
-    if (!TKXGoDrawUtil::set_IconBlock(&button, pictures.at(index), disabled.at(index), blGlyphTop)) return false;
+    if (!TKXGoDrawUtil::set_IconBlock(&button, fitted(pictures.at(index), button), fitted(disabled.at(index), button),
+                                      blGlyphTop))
+        return false;
     button.setCaption(QString());
     return true;
 }

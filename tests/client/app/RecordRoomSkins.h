@@ -10,12 +10,35 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+// The button shows the picture whole and centred inside its border: no
+// larger than the button less two pixels each side, the picture's own colours
+// at its middle.
+inline void expectWholeIcon(TKXImgGdiBitBtn& button, const QImage& picture) {
+    button.grab();  // lays caption and icon out
+    const std::string name = button.objectName().toStdString();
+    const QImage& shown = button.S_ShowPic();
+    ASSERT_FALSE(shown.isNull()) << name;
+    EXPECT_LE(shown.width(), button.width() - 4) << name;
+    EXPECT_LE(shown.height(), button.height() - 4) << name;
+    EXPECT_EQ(button.S_IconAlignment(), taCenter) << name;
+    const QColor mid = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    const QColor want = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    EXPECT_LE(
+        std::abs(mid.red() - want.red()) + std::abs(mid.green() - want.green()) + std::abs(mid.blue() - want.blue()),
+        30)
+        << name;
+    const QRect icon = button.iconRect();
+    EXPECT_TRUE(button.rect().contains(icon)) << name;
+    EXPECT_LE(std::abs(icon.left() - (button.width() - icon.right() - 1)), 1) << name;
+}
+
 // The small buttons: the step buttons in the small A skin with the direction
 // pictures 0 to 5, the board buttons in the small B skin with the tool
 // pictures 1 to 3 (the turn button has none), their border only while hot;
 // all in the normal font, their icons above any text, with hints.
-inline void expectRecordRoomSmallSkins(const TKXQPPcRoomFrame& room, const TKXUiContext& ui,
-                                       const TKXGoResourceMIX& mix) {
+inline void expectRecordRoomSmallSkins(TKXQPPcRoomFrame& room, const TKXUiContext& ui, const TKXGoResourceMIX& mix) {
     const TKXSkinPictures& p = ui.pictures;
     ASSERT_GE(p.SMBTNList_A.size(), 2);
     ASSERT_GE(p.SMBTNList_B.size(), 2);
@@ -23,7 +46,7 @@ inline void expectRecordRoomSmallSkins(const TKXQPPcRoomFrame& room, const TKXUi
     ASSERT_GE(p.NormToolsBtnList.size(), 4);
     const QImage none;
     const struct {
-        const TKXImgGdiBitBtn* button;
+        TKXImgGdiBitBtn* button;
         bool small_b;
         const QImage& icon;
     } rows[] = {
@@ -47,7 +70,7 @@ inline void expectRecordRoomSmallSkins(const TKXQPPcRoomFrame& room, const TKXUi
         EXPECT_FALSE(row.button->toolTip().isEmpty()) << name;
         EXPECT_EQ(row.button->S_IsShowIcon(), !row.icon.isNull()) << name;
         if (!row.icon.isNull()) {
-            EXPECT_EQ(row.button->S_ShowPic(), row.icon) << name;
+            expectWholeIcon(*row.button, row.icon);
             EXPECT_EQ(row.button->S_ShowPicLayout(), blGlyphTop) << name;
         }
         // the board's buttons: a border only while hot, transparent then
