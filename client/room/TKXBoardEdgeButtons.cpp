@@ -116,12 +116,15 @@ TKXImgGdiBitBtn* makeSkinnedButton(QWidget& parent, const char* name, const QStr
         TKXGoDrawUtil::set_GdiBtnSkin_SmBtnA(b, skin, font, false);
     else
         TKXGoDrawUtil::set_GdiBtnSkin_SmBtnB(b, skin, font, false);
-    if (look == SmallLook::BorderWhenHot) {
-        b->set_DrawBoard(false);
-        b->set_OnlyBdInHot(true);
-        b->set_HotTransParent(true);
-    }
+    setSmallLook(*b, look);
     return b;
+}
+
+void setSmallLook(TKXImgGdiBitBtn& button, SmallLook look) {
+    if (look == SmallLook::Plain) return;
+    button.set_DrawBoard(false);
+    button.set_OnlyBdInHot(true);
+    button.set_HotTransParent(look == SmallLook::BorderWhenHot);
 }
 
 namespace {
@@ -154,12 +157,24 @@ void followToolsPanel(TKXImgGdiBitBtn& button, QWidget& panel, const TKXSkinPict
     });
 }
 
-void BoardButtons::place(const QWidget& panel, int rise) const {
+TKXImgGdiBitBtn* makeToolsButton(QWidget& parent, QWidget& panel, const platform::LanguageTexts& lang,
+                                 const TKXSkinPictures& skin, SmallSkin kind, const KXFont& font, SmallLook look) {
+    TKXImgGdiBitBtn* button = makeSkinnedButton(parent, "Btn_ShowTools", QString(), skin, kind, font, look);
+    QObject::connect(button, &TKXImgGdiBitBtn::OnClick, &panel, [&panel] { panel.setVisible(!panel.isVisible()); });
+    followToolsPanel(*button, panel, skin, lang);
+    return button;
+}
+
+void placeBoardButtons(QWidget& showCod, QWidget& fullScreen, const QWidget& panel, int rise) {
     const int x = panel.width() - kEdge;
-    fullScreen->move(x, 3);
-    showCod->move(x, panel.height() - rise);
-    fullScreen->raise();
-    showCod->raise();
+    fullScreen.move(x, 3);
+    showCod.move(x, panel.height() - rise);
+    fullScreen.raise();
+    showCod.raise();
+}
+
+void BoardButtons::place(const QWidget& panel, int rise) const {
+    placeBoardButtons(*showCod, *fullScreen, panel, rise);
 }
 
 }  // namespace boardedge

@@ -31,6 +31,8 @@ struct BoardButtons {
     void place(const QWidget& panel, int rise) const;
 };
 BoardButtons makeBoardButtons(QWidget& panel, const platform::LanguageTexts& lang);
+// The same places for any two buttons.
+void placeBoardButtons(QWidget& showCod, QWidget& fullScreen, const QWidget& panel, int rise);
 
 // The board's button that hides and shows the tool panel under the board:
 // its picture (a symbol without pictures) and hint follow the panel.
@@ -62,8 +64,10 @@ void followToolsPanel(QPushButton& button, QWidget& panel, const QList<QImage>& 
 
 enum class SmallSkin { A, B };
 // How a small skinned button looks beyond its skin: the board's buttons draw
-// a border only while hot and are transparent then.
-enum class SmallLook { Plain, BorderWhenHot };
+// a border only while hot and are transparent then, or draw a border only
+// while hot over the skin's hot picture.
+enum class SmallLook { Plain, BorderWhenHot, BorderWhenHotOverSkin };
+void setSmallLook(TKXImgGdiBitBtn& button, SmallLook look);
 
 // A small skinned button with its hint, its caption in the given font.
 TKXImgGdiBitBtn* makeSkinnedButton(QWidget& parent, const char* name, const QString& hint, const TKXSkinPictures& skin,
@@ -77,5 +81,10 @@ bool showPicture(TKXImgGdiBitBtn& button, const QList<QImage>& pictures, const Q
 // plain one does, with the skin's board-tool pictures.
 void followToolsPanel(TKXImgGdiBitBtn& button, QWidget& panel, const TKXSkinPictures& skin,
                       const platform::LanguageTexts& lang);
+
+// A skinned tools button: a click hides or shows the panel, and the button
+// follows it.
+TKXImgGdiBitBtn* makeToolsButton(QWidget& parent, QWidget& panel, const platform::LanguageTexts& lang,
+                                 const TKXSkinPictures& skin, SmallSkin kind, const KXFont& font, SmallLook look);
 
 }  // namespace boardedge
