@@ -147,6 +147,30 @@ inline void expectRecordRoomSmallSkins(TKXQPPcRoomFrame& room, const TKXUiContex
     expectSmallButtons({{room.Btn_TrsBoard, true, nullptr, SmallLook::BorderWhenHot}}, ui);
 }
 
+// A chess relay room's buttons carry their fonts themselves: the operations
+// and the authorisation in the normal font for Chinese chess, in the big one
+// for chess; the study, the record upload and leaving in the big font.
+template <class Room>
+void expectRelayButtonFonts(const Room& room, const TKXUiFonts& fonts, bool bigOperations) {
+    const QFont& operations = bigOperations ? fonts.SFT_BIG.font : fonts.SFT_NORM.font;
+    const struct {
+        const QWidget* button;
+        const QFont& font;
+    } rows[] = {
+        {room.Btn_SureGmInfo, operations},    {room.Btn_GmStart, operations},
+        {room.Btn_Regret, operations},        {room.Btn_GmOver, operations},
+        {room.Btn_UpGmInfo, operations},      {room.Btn_EditTime, operations},
+        {room.Btn_AuZtn, operations},         {room.Btn_UpQP, fonts.SFT_BIG.font},
+        {room.Btn_Study, fonts.SFT_BIG.font}, {room.Btn_ExitRoom, fonts.SFT_BIG.font},
+    };
+    ASSERT_NE(fonts.SFT_NORM.font, fonts.SFT_BIG.font);
+    for (const auto& row : rows) {
+        const std::string name = row.button->objectName().toStdString();
+        EXPECT_TRUE(row.button->testAttribute(Qt::WA_SetFont)) << name;
+        EXPECT_EQ(row.button->font(), row.font) << name;
+    }
+}
+
 inline void expectRecordRoomSkins(const TKXQPPcRoomFrame& room, const TKXUiContext& ui) {
     const TKXSkinPictures& p = ui.pictures;
     const struct {
