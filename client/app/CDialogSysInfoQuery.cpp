@@ -85,16 +85,17 @@ int TZKMQueryBoxes::ask(const TKXQueryRequest& request) {
         if (!request.notRemindCaption.isEmpty()) remind->set_NotNtChkStr(request.notRemindCaption);
         own->setWindowFlag(Qt::WindowStaysOnTopHint);
         box = std::move(own);
-    } else if (parent) {
+    } else if (parent && !request.fromDialog) {
         box = std::make_unique<TDialogSysInfoQuery>(ctx_, parent);
         // a box under a stay-on-top window would open beneath it
         if (queryBoxOwnerOnTop(*parent) || stayOnTopWindowShownOverBoxes())
             box->setWindowFlag(Qt::WindowStaysOnTopHint);
     } else {
-        box = std::make_unique<TDialogSysInfoQuery2>(ctx_);
+        box = std::make_unique<TDialogSysInfoQuery2>(ctx_, parent);
         box->setWindowFlag(Qt::WindowStaysOnTopHint);
     }
     box->setS_Title(request.title);
+    if (!request.windowText.isEmpty()) box->setWindowTitle(request.windowText);
     box->set_ShowInfo(request.text);
     if (request.onlyQuit) box->set_OnlyShowQuitBtn(true);
     if (!request.okCaption.isEmpty()) box->set_OkBtnCaption(request.okCaption);

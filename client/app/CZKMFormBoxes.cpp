@@ -59,7 +59,11 @@ void TZKMForm::Show_KXFMsgDlg(const QString& showstr, int showtm, bool istoapp) 
     boxes_->ask(noticeRequest(showstr, showtm));
 }
 
-void TZKMForm::Show_KXFMsgDlg2(const QString& showstr) { Show_KXFMsgDlg(showstr, 20, true); }
+// A plain modal box shown where it is called: the caller goes on once it is closed.
+void TZKMForm::Show_KXFMsgDlg2(const QString& showstr) {
+    if (showstr.isEmpty()) return;
+    boxes_->ask(noticeRequest(showstr, 20));
+}
 
 int TZKMForm::Show_KXFMsgDlg_UsSure(const QString& showstr, int showtm) {
     return Show_KXFMsgDlg_UsSure(showstr, text("CAP_STPUS_YES"), text("CAP_STPUS_NO"), showtm);
@@ -68,6 +72,7 @@ int TZKMForm::Show_KXFMsgDlg_UsSure(const QString& showstr, int showtm) {
 int TZKMForm::Show_KXFMsgDlg_UsSure(const QString& showstr, const QString& okcap, const QString& clscap, int showtm) {
     TKXQueryRequest question;
     question.title = text("APP_TITLE");
+    question.windowText = text("CAP_SYSTIPSHEAD");
     question.text = showstr;
     question.okCaption = okcap;
     question.cancelCaption = clscap;

@@ -56,6 +56,10 @@ void TZKMFormCChsBroadcast::update_FormCaption() { form_.update_FormCaption(); }
 
 TKXGoResourceMIX& TZKMFormCChsBroadcast::resourceMix() { return form_.cchsGame().resourceMix(); }
 
+const TKXUiFonts& TZKMFormCChsBroadcast::uiFonts() const { return form_.uiContext().fonts; }
+
+const TKXSkinPictures& TZKMFormCChsBroadcast::skinPictures() const { return form_.uiContext().pictures; }
+
 TKXGoSoundOutput& TZKMFormCChsBroadcast::soundOutput() { return form_.cchsGame().soundOutput(); }
 
 TKXCChsTrsBean& TZKMFormCChsBroadcast::cchsTrsBean() { return *form_.cchsGame().cchsTrsBean(); }

@@ -30,6 +30,8 @@ public:
     TKXGoSoundOutput& soundOutput() override;
     TKXCChsTrsBean& cchsTrsBean() override;
     cchess::TKXCCQiPu::LevelName levelName() const override;
+    const TKXUiFonts& uiFonts() const override;
+    const TKXSkinPictures& skinPictures() const override;
     void toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid) override;
     bool studyWindowShown() const override;
     // ---- TKXCChsBocRoomHost

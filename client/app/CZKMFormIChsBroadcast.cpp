@@ -59,6 +59,8 @@ TKXIChsTrsBean& TZKMFormIChsBroadcast::ichsTrsBean() { return form_.ichsGame().h
 
 const TKXUiFonts& TZKMFormIChsBroadcast::uiFonts() const { return form_.uiContext().fonts; }
 
+const TKXSkinPictures& TZKMFormIChsBroadcast::skinPictures() const { return form_.uiContext().pictures; }
+
 void TZKMFormIChsBroadcast::toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 rmid) {
     form_.ichsGame().toShowStudyDlg_IC(record, rmid, false, -1, -1);
 }

@@ -29,6 +29,7 @@ public:
     ichess::TKXICBoardServices boardServices() override;
     TKXIChsTrsBean& ichsTrsBean() override;
     const TKXUiFonts& uiFonts() const override;
+    const TKXSkinPictures& skinPictures() const override;
     void toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 rmid) override;
     bool studyWindowShown() const override;
     // ---- TKXIChsBocRoomHost

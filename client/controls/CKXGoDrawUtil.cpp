@@ -162,14 +162,15 @@ QImage pictureToDrawOn(const ImageControl& ctrl) {
 
 }  // namespace
 
-void TKXGoDrawUtil::draw_Image_RecAndMore(QImage& target, const QRect& r, int alphafst, int alphadst, bool todark,
-                                          bool gradient) {
-    if (target.isNull() || r.width() < 4 || r.height() < 4) return;
+namespace {
+
+// The panel frame through its two outlines: the outer one filled (unless the
+// alpha is negative) and outlined dark, the inner one outlined light.
+void drawPanelFrame(QImage& target, const QRect& r, const QPolygonF& outer, const QPolygonF& inner, int alphafst,
+                    int alphadst, bool todark, bool gradient) {
     QPainter p(&target);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF rf(r.left(), r.top(), r.width() - 1, r.height() - 1);
     const QColor base = todark ? Qt::black : Qt::white;
-    const QPolygonF outer = octagon(rf, 2, 0);
     if (gradient || alphafst >= 0) {
         p.setPen(Qt::NoPen);
         if (gradient) {
@@ -191,7 +192,16 @@ void TKXGoDrawUtil::draw_Image_RecAndMore(QImage& target, const QRect& r, int al
     p.setPen(QPen(QColor(0, 0, 0, kFrameLineAlpha), 1));
     p.drawPolygon(outer.translated(0.5, 0.5));
     p.setPen(QPen(QColor(255, 255, 255, kFrameLineAlpha), 1));
-    p.drawPolygon(octagon(rf, 2, 1).translated(0.5, 0.5));
+    p.drawPolygon(inner.translated(0.5, 0.5));
+}
+
+}  // namespace
+
+void TKXGoDrawUtil::draw_Image_RecAndMore(QImage& target, const QRect& r, int alphafst, int alphadst, bool todark,
+                                          bool gradient) {
+    if (target.isNull() || r.width() < 4 || r.height() < 4) return;
+    const QRectF rf(r.left(), r.top(), r.width() - 1, r.height() - 1);
+    drawPanelFrame(target, r, octagon(rf, 2, 0), octagon(rf, 2, 1), alphafst, alphadst, todark, gradient);
 }
 
 void TKXGoDrawUtil::draw_Image_RecAndMore(ImageControl* srcimg, int alpval, bool todark) {
@@ -250,9 +260,18 @@ void TKXGoDrawUtil::draw_LstVw_RecAndMore(QAbstractItemView* srcimg, int alpval,
     view->setPalette(pal);
 }
 
+// A bitmap's frame has outlines of its own: their lower corners are cut
+// one pixel high on the outer line, and the inner line's bottom runs on the
+// outer one's.
 void TKXGoDrawUtil::draw_Btmap_RecAndMore(QImage& srcimg, int alpval, bool todark) {
+    const qreal W = srcimg.width(), H = srcimg.height();
+    if (srcimg.isNull() || W < 6 || H < 6) return;
+    const QPolygonF outer(
+        {{2, 0}, {0, 2}, {0, H - 4}, {2, H - 3}, {W - 4, H - 3}, {W - 2, H - 4}, {W - 2, 2}, {W - 4, 0}});
+    const QPolygonF inner(
+        {{3, 1}, {1, 3}, {1, H - 5}, {3, H - 3}, {W - 5, H - 3}, {W - 3, H - 5}, {W - 3, 3}, {W - 5, 1}});
     const int alpha = frameAlpha(alpval);
-    draw_Image_RecAndMore(srcimg, QRect(0, 0, srcimg.width() - 1, srcimg.height() - 2), alpha, alpha, todark, false);
+    drawPanelFrame(srcimg, srcimg.rect(), outer, inner, alpha, alpha, todark, false);
 }
 
 void TKXGoDrawUtil::draw_ImgRectBoard(ImageControl* dstimg, TColor dfcolor) {

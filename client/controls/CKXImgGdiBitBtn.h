@@ -71,6 +71,9 @@ public:
     bool Down() const { return kx_Down; }
     void setDown(bool value);
     void setS_IsDrawBoard(bool value) { set_DrawBoard(value); }
+    bool S_IsDrawBoard() const { return is_dwboard; }
+    bool S_IsOnlyBdInHot() const { return only_hotboard; }
+    bool S_IsHotTransParent() const { return transparent_hot; }
     void setS_IsBoardRndRect(bool value) { set_DrawRndRectBoard(value); }
     void setS_IsNmTransParent(bool value) { store(kx_nmst_transpt, value); }
     void setS_IsHotTransParent(bool value) { set_HotTransParent(value); }

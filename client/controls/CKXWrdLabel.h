@@ -18,6 +18,7 @@ public:
     QString Caption() const { return kx_caption; }
     void setCaption(const QString& value);
     void setFont(const KXFont& value);
+    const KXFont& Font() const { return s_font; }
     int S_MaxLineWidth() const { return s_maxwidth; }
     void setS_MaxLineWidth(int value);
     int S_LineSpace() const { return s_linedsc; }

@@ -10,9 +10,9 @@
 
 namespace {
 
-void drawShape(QPainter& p, const QRect& r, TXShapeGroup::TShapeType t, const QColor& c) {
-    p.setPen(QPen(c, 1));
-    p.setBrush(Qt::NoBrush);
+void drawShape(QPainter& p, const QRect& r, TXShapeGroup::TShapeType t, const QPen& pen, const QBrush& brush) {
+    p.setPen(pen);
+    p.setBrush(brush);
     const QRectF rf(r.x() + 0.5, r.y() + 0.5, r.width() - 1, r.height() - 1);
     if (t == TXShapeGroup::stRoundRect)
         p.drawRoundedRect(rf, 4, 4);
@@ -58,6 +58,26 @@ void TXShapeGroup::setInShape(TShapeType t) {
     update();
 }
 
+void TXShapeGroup::setOutBrush(const QBrush& b) {
+    outBrush_ = b;
+    update();
+}
+
+void TXShapeGroup::setOutPen(const QPen& p) {
+    outPen_ = p;
+    update();
+}
+
+void TXShapeGroup::setInBrush(const QBrush& b) {
+    inBrush_ = b;
+    update();
+}
+
+void TXShapeGroup::setInPen(const QPen& p) {
+    inPen_ = p;
+    update();
+}
+
 void TXShapeGroup::to_SetResize() {
     const int t = Show_Label->sizeHint().height() / 2;
     outRect_ = QRect(0, t, width() - 1, height() - t - 1);
@@ -69,8 +89,8 @@ void TXShapeGroup::resizeEvent(QResizeEvent*) { to_SetResize(); }
 
 void TXShapeGroup::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    drawShape(p, inRect_, inShape_, Qt::white);
-    drawShape(p, outRect_, outShape_, QColor(0x40, 0x40, 0x40));
+    drawShape(p, inRect_, inShape_, inPen_, inBrush_);
+    drawShape(p, outRect_, outShape_, outPen_, outBrush_);
 }
 
 // ---- bevel button ----
@@ -137,7 +157,7 @@ void TXBevelButton::mouseReleaseEvent(QMouseEvent* e) {
     sunken_ = false;
     face_ = s_isin ? F_EnterColor : F_BBtnColor;
     update();
-    if (rect().contains(e->position().toPoint())) emit OnClick();
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit OnClick();
 }
 
 void TXBevelButton::paintEvent(QPaintEvent*) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QBrush>
+#include <QPen>
 #include <QWidget>
 
 #include "VclTypes.h"
@@ -23,6 +25,15 @@ public:
     TShapeType InShape() const { return inShape_; }
     void setOutShape(TShapeType t);
     void setInShape(TShapeType t);
+    // The brush and pen each shape is drawn with.
+    QBrush OutBrush() const { return outBrush_; }
+    QPen OutPen() const { return outPen_; }
+    QBrush InBrush() const { return inBrush_; }
+    QPen InPen() const { return inPen_; }
+    void setOutBrush(const QBrush& b);
+    void setOutPen(const QPen& p);
+    void setInBrush(const QBrush& b);
+    void setInPen(const QPen& p);
     void to_SetResize();
     QRect outRect() const { return outRect_; }
     QRect inRect() const { return inRect_; }
@@ -33,6 +44,8 @@ protected:
 
 private:
     TShapeType outShape_ = stRoundRect, inShape_ = stRoundRect;
+    QBrush outBrush_{Qt::NoBrush}, inBrush_{Qt::NoBrush};
+    QPen outPen_{QColor(0x40, 0x40, 0x40)}, inPen_{Qt::white};
     QRect outRect_, inRect_;
     QLabel* Show_Label;
 };

@@ -62,6 +62,7 @@ void TKXDlgRpSkinIntface::setFixedClient(QSize client) {
 void TKXDlgRpSkinIntface::Show_NPMsgDlg(const QString& showstr, int showtm) {
     if (showstr.isEmpty() || !isVisible()) return;
     TKXQueryRequest r;
+    r.fromDialog = true;
     r.title = ctx_.text("APP_TITLE");
     r.text = showstr;
     r.onlyQuit = true;
@@ -81,6 +82,7 @@ int TKXDlgRpSkinIntface::Show_NPSelDlg(const QString& scapstr, const QString& sh
                                        const QString& cancalcap) {
     if (showstr.isEmpty() || !isVisible()) return 2;
     TKXQueryRequest r;
+    r.fromDialog = true;
     r.title = scapstr;
     r.text = showstr;
     r.okCaption = okbtncap;
@@ -97,6 +99,7 @@ void TKXDlgRpSkinIntface::Show_NPMsgDlg_Img(const QImage& showimg, const QString
 int TKXDlgRpSkinIntface::Show_SugBuyMnyDlg(const QString& showstr, const std::function<void()>& buyMoney) {
     if (!isVisible()) return 2;
     TKXQueryRequest r;
+    r.fromDialog = true;
     r.title = ctx_.text("MSG_SUGS_BUYMNY");
     r.text = showstr;
     r.okCaption = ctx_.text("ZKCNT_USCNTMNY_BUYVIRMNY");

@@ -5,6 +5,7 @@
 // One message or question for the user.
 struct TKXQueryRequest {
     QString title;
+    QString windowText;  // the window's own text when it differs from the title bar's
     QString text;
     QString okCaption;      // empty: the box's own
     QString cancelCaption;  // empty: the box's own
@@ -14,6 +15,8 @@ struct TKXQueryRequest {
     // empty: the box's own) and stores here whether it was ticked.
     bool* notRemind = nullptr;
     QString notRemindCaption;
+    // Raised by a dialog: the dialogs' box, its message in the big font.
+    bool fromDialog = false;
 };
 
 // Shows message and question boxes; the answer is 1 for OK and 2 for cancel.

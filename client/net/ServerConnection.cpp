@@ -327,6 +327,7 @@ const ServerEntry* ServerConnection::get_NowSrvInfo() const {
 
 void ServerConnection::optLogin_NextSrv(qint32 newsvid) {
     int target = serverIndex_;
+    QString notice;
     {
         const FlagScope relogin(Is_ToReLogin, true);
         closeAllSockets();
@@ -336,12 +337,25 @@ void ServerConnection::optLogin_NextSrv(qint32 newsvid) {
         const ServerEntry* next = get_ServerWithId(newsvid, target);
         if (!next) next = get_ServerNext(target);
         if (!next) return;
+        serverIndex_ = target;
+        notice = platform::fillPlaceholders(text("MSG_LOGIN_SRVOF"), {oldName, next->Server_Name});
+    }
+    // The notice first, then the move. The reply that asks for the move is
+    // still being handled here, so both wait until its handling ends and the
+    // notice's modal loop is a loop of its own.
+    const auto noticeThenMove = [this, target, notice] {
+        if (state_ == LoginState::Ended || target >= servers_.size()) return;
         const bool waitShown = host_.isWaitDlgVisible();
         if (waitShown) host_.setWaitDlgVisible(false);
-        host_.Show_KXFMsgDlg2(platform::fillPlaceholders(text("MSG_LOGIN_SRVOF"), {oldName, next->Server_Name}));
+        host_.Show_KXFMsgDlg2(notice);
         if (waitShown) host_.setWaitDlgVisible(true);
-    }
-    useServer(target);
+        if (state_ == LoginState::Ended) return;
+        useServer(target);
+    };
+    if (isHandlingMessage())
+        QTimer::singleShot(0, this, noticeThenMove);
+    else
+        noticeThenMove();
 }
 
 void ServerConnection::dts_DSnd_TrsSvKey(const QString& servid) {

@@ -1,5 +1,8 @@
 #include "TKXBoardEdgeButtons.h"
 
+#include "client/controls/CKXGoDrawUtil.h"
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/controls/TKXUiContext.h"
 #include "platform/LanguageTexts.h"
 
 #include <QEvent>
@@ -71,26 +74,107 @@ bool showPicture(QPushButton& button, const QList<QImage>& pictures, int index) 
     return true;
 }
 
-void followToolsPanel(QPushButton& button, QWidget& panel, const QList<QImage>& pictures,
-                      const platform::LanguageTexts& lang) {
+namespace {
+
+// Calls show with whether the panel shows now and whenever that changes,
+// together with the hint the button takes then.
+template <class Button>
+void followPanel(Button& button, QWidget& panel, const platform::LanguageTexts& lang,
+                 std::function<void(Button&, bool)> show) {
     const QString hideHint = lang.text(QStringLiteral("HINT_HIDETOOLBAR"));
     const QString showHint = lang.text(QStringLiteral("HINT_SHOWTOOLBAR"));
-    const auto follow = [target = QPointer<QPushButton>(&button), pictures, hideHint, showHint](bool shown) {
+    const auto follow = [target = QPointer<Button>(&button), show, hideHint, showHint](bool shown) {
         if (!target) return;
-        if (!showPicture(*target, pictures, shown ? kToolsShownPicture : kToolsHiddenPicture))
-            target->setText(shown ? QStringLiteral("▾") : QStringLiteral("▴"));
+        show(*target, shown);
         target->setToolTip(shown ? hideHint : showHint);
     };
     follow(!panel.isHidden());
     new BoardEdgePanelWatch(panel, follow);
 }
 
-void BoardButtons::place(const QWidget& panel, int rise) const {
+const QString& toolsSymbol(bool shown) {
+    static const QString down = QStringLiteral("▾"), up = QStringLiteral("▴");
+    return shown ? down : up;
+}
+
+}  // namespace
+
+void followToolsPanel(QPushButton& button, QWidget& panel, const QList<QImage>& pictures,
+                      const platform::LanguageTexts& lang) {
+    followPanel<QPushButton>(button, panel, lang, [pictures](QPushButton& b, bool shown) {
+        if (!showPicture(b, pictures, shown ? kToolsShownPicture : kToolsHiddenPicture)) b.setText(toolsSymbol(shown));
+    });
+}
+
+TKXImgGdiBitBtn* makeSkinnedButton(QWidget& parent, const char* name, const QString& hint, const TKXSkinPictures& skin,
+                                   SmallSkin kind, const KXFont& font, SmallLook look) {
+    auto* b = new TKXImgGdiBitBtn(&parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(hint);
+    b->setFixedSize(kSmallButton, kSmallButton);
+    if (kind == SmallSkin::A)
+        TKXGoDrawUtil::set_GdiBtnSkin_SmBtnA(b, skin, font, false);
+    else
+        TKXGoDrawUtil::set_GdiBtnSkin_SmBtnB(b, skin, font, false);
+    setSmallLook(*b, look);
+    return b;
+}
+
+void setSmallLook(TKXImgGdiBitBtn& button, SmallLook look) {
+    if (look == SmallLook::Plain) return;
+    button.set_DrawBoard(false);
+    button.set_OnlyBdInHot(true);
+    button.set_HotTransParent(look == SmallLook::BorderWhenHot);
+}
+
+namespace {
+
+// A picture larger than the button's inside is scaled down to it: the button
+// draws its icon at its own size and would cut it at the right and bottom.
+QImage fitted(const QImage& picture, const QWidget& button) {
+    const int side = std::max(1, std::min(button.width(), button.height()) - kPictureInset);
+    if (picture.isNull() || (picture.width() <= side && picture.height() <= side)) return picture;
+    return picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+}  // namespace
+
+bool showPicture(TKXImgGdiBitBtn& button, const QList<QImage>& pictures, const QList<QImage>& disabled, int index) {
+    if (index < 0 || index >= pictures.size() || index >= disabled.size()) return false;
+    if (!TKXGoDrawUtil::set_IconBlock(&button, fitted(pictures.at(index), button), fitted(disabled.at(index), button),
+                                      blGlyphTop))
+        return false;
+    button.setCaption(QString());
+    return true;
+}
+
+void followToolsPanel(TKXImgGdiBitBtn& button, QWidget& panel, const TKXSkinPictures& skin,
+                      const platform::LanguageTexts& lang) {
+    const QList<QImage> normal = skin.NormToolsBtnList, disabled = skin.NormToolsBtnAList;
+    followPanel<TKXImgGdiBitBtn>(button, panel, lang, [normal, disabled](TKXImgGdiBitBtn& b, bool shown) {
+        const int picture = shown ? kToolsShownPicture : kToolsHiddenPicture;
+        if (!showPicture(b, normal, disabled, picture)) b.setCaption(toolsSymbol(shown));
+    });
+}
+
+TKXImgGdiBitBtn* makeToolsButton(QWidget& parent, QWidget& panel, const platform::LanguageTexts& lang,
+                                 const TKXSkinPictures& skin, SmallSkin kind, const KXFont& font, SmallLook look) {
+    TKXImgGdiBitBtn* button = makeSkinnedButton(parent, "Btn_ShowTools", QString(), skin, kind, font, look);
+    QObject::connect(button, &TKXImgGdiBitBtn::OnClick, &panel, [&panel] { panel.setVisible(!panel.isVisible()); });
+    followToolsPanel(*button, panel, skin, lang);
+    return button;
+}
+
+void placeBoardButtons(QWidget& showCod, QWidget& fullScreen, const QWidget& panel, int rise) {
     const int x = panel.width() - kEdge;
-    fullScreen->move(x, 3);
-    showCod->move(x, panel.height() - rise);
-    fullScreen->raise();
-    showCod->raise();
+    fullScreen.move(x, 3);
+    showCod.move(x, panel.height() - rise);
+    fullScreen.raise();
+    showCod.raise();
+}
+
+void BoardButtons::place(const QWidget& panel, int rise) const {
+    placeBoardButtons(*showCod, *fullScreen, panel, rise);
 }
 
 }  // namespace boardedge

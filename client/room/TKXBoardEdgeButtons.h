@@ -9,6 +9,9 @@
 
 class QPushButton;
 class QWidget;
+class TKXImgGdiBitBtn;
+struct KXFont;
+struct TKXSkinPictures;
 
 namespace platform {
 class LanguageTexts;
@@ -28,6 +31,8 @@ struct BoardButtons {
     void place(const QWidget& panel, int rise) const;
 };
 BoardButtons makeBoardButtons(QWidget& panel, const platform::LanguageTexts& lang);
+// The same places for any two buttons.
+void placeBoardButtons(QWidget& showCod, QWidget& fullScreen, const QWidget& panel, int rise);
 
 // The board's button that hides and shows the tool panel under the board:
 // its picture (a symbol without pictures) and hint follow the panel.
@@ -54,5 +59,32 @@ bool showPicture(QPushButton& button, const QList<QImage>& pictures, int index);
 // symbol pointing down or up).
 void followToolsPanel(QPushButton& button, QWidget& panel, const QList<QImage>& pictures,
                       const platform::LanguageTexts& lang);
+
+// ---- the skinned small buttons
+
+enum class SmallSkin { A, B };
+// How a small skinned button looks beyond its skin: the board's buttons draw
+// a border only while hot and are transparent then, or draw a border only
+// while hot over the skin's hot picture.
+enum class SmallLook { Plain, BorderWhenHot, BorderWhenHotOverSkin };
+void setSmallLook(TKXImgGdiBitBtn& button, SmallLook look);
+
+// A small skinned button with its hint, its caption in the given font.
+TKXImgGdiBitBtn* makeSkinnedButton(QWidget& parent, const char* name, const QString& hint, const TKXSkinPictures& skin,
+                                   SmallSkin kind, const KXFont& font, SmallLook look);
+
+// Entry index of the normal and disabled picture lists as the button's icon,
+// above any text; false (and nothing changed) where the lists lack it.
+bool showPicture(TKXImgGdiBitBtn& button, const QList<QImage>& pictures, const QList<QImage>& disabled, int index);
+
+// The skinned tools button follows the panel it hides and shows, as the
+// plain one does, with the skin's board-tool pictures.
+void followToolsPanel(TKXImgGdiBitBtn& button, QWidget& panel, const TKXSkinPictures& skin,
+                      const platform::LanguageTexts& lang);
+
+// A skinned tools button: a click hides or shows the panel, and the button
+// follows it.
+TKXImgGdiBitBtn* makeToolsButton(QWidget& parent, QWidget& panel, const platform::LanguageTexts& lang,
+                                 const TKXSkinPictures& skin, SmallSkin kind, const KXFont& font, SmallLook look);
 
 }  // namespace boardedge

@@ -27,6 +27,7 @@ class QMenu;
 class QTabWidget;
 class QVBoxLayout;
 class TKXBocRoomMenus;
+class TKXImgGdiBitBtn;
 
 // One player's line in the room's game information.
 struct TKXChsBocSide {
@@ -95,18 +96,18 @@ public:
     // The room's bet strip under the game tab; shown while the room takes bets.
     QWidget* Split_Bet;
     QWidget* Panel_Bet;
-    QPushButton* Btn_goStart;
-    QPushButton* Btn_goPres5;
-    QPushButton* Btn_goPres;
-    QPushButton* Btn_goNext;
-    QPushButton* Btn_goNext5;
-    QPushButton* Btn_goEnd;
+    TKXImgGdiBitBtn* Btn_goStart;
+    TKXImgGdiBitBtn* Btn_goPres5;
+    TKXImgGdiBitBtn* Btn_goPres;
+    TKXImgGdiBitBtn* Btn_goNext;
+    TKXImgGdiBitBtn* Btn_goNext5;
+    TKXImgGdiBitBtn* Btn_goEnd;
     QPushButton* Btn_RStudy;
     QPushButton* Btn_RMenu;
     QPushButton* Btn_RExtRoom;
     QWidget* Panel_VRRmBase;
-    QPushButton* Btn_ShowCodP;
-    QPushButton* Btn_FullScreenP;
+    TKXImgGdiBitBtn* Btn_ShowCodP;
+    TKXImgGdiBitBtn* Btn_FullScreenP;
 
 protected:
     Host& bocHost() const { return bocHost_; }
@@ -121,6 +122,9 @@ protected:
     // What every opening sets: the rooms, the game's state and information
     // and the commentary diagrams; whether the game started.
     bool ini_Opening(const Opening& opening);
+    // A small skinned button of the room in the normal font.
+    TKXImgGdiBitBtn* small_Button(QWidget& parent, const char* name, const QString& hint, boardedge::SmallSkin kind,
+                                  boardedge::SmallLook look) const;
     // A step that reached a move index: the commentary follows it.
     void follow_Index(qint32 stidx);
     void set_GameMode(qint32 mode) { gmMode_ = mode; }
@@ -148,7 +152,6 @@ private:
     QVBoxLayout* toolRows_ = nullptr;
     QVBoxLayout* leftColumn_ = nullptr;
     QHBoxLayout* toolButtons_ = nullptr;
-    boardedge::BoardButtons edgeButtons_{};
     std::unique_ptr<typename G::SmallBoard> Mng_Small_;
     TKXBocRoomMenus* roomMenus_ = nullptr;
 };
@@ -295,7 +298,7 @@ public:
     // Under the big board: the navigation, the study and the note; the
     // board's tools button shows and hides it.
     QWidget* Panel_LeftBotmToolsBase;
-    QPushButton* Btn_ShowTools;
+    TKXImgGdiBitBtn* Btn_ShowTools;
     QPushButton* Btn_Study;
     QPushButton* Btn_Restore;
     QCheckBox* ChkBox_Add;

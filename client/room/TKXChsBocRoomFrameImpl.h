@@ -5,7 +5,9 @@
 
 #include "TKXChsBocRoomFrame.h"
 
+#include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/CKXPlainLabel.h"
+#include "client/controls/TKXUiContext.h"
 #include "client/controls/NamedChild.h"
 #include "client/controls/TKXPlainTextLines.h"
 #include "client/controls/WebPane.h"
@@ -93,12 +95,20 @@ void TKXChsBocRoomFrame<G>::ini_AllCtrls() {
     PageControl1->addTab(ini_GameTab(), text("CAP_GMINFOHINT"));
     PageControl1->addTab(ini_InfoTab(), text("BOC_GMCLRINFO"));
 
-    edgeButtons_ = boardedge::makeBoardButtons(*Panel_LeftBase, host().langTexts());
-    Btn_ShowCodP = edgeButtons_.showCod;
-    Btn_FullScreenP = edgeButtons_.fullScreen;
-    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { bigBoard().to_PaintBoardCod(); });
-    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { playHost().opt_FullScreen(); });
-    new TKXResizeWatch(Panel_LeftBase, [this] { edgeButtons_.place(*Panel_LeftBase, chsboc::kCodRise); });
+    // The board's buttons: the game's small skin, a border only while hot.
+    const auto boardButton = [this](const char* name, const char* hint, const QString& symbol) {
+        TKXImgGdiBitBtn* b =
+            small_Button(*Panel_LeftBase, name, text(hint), G::kBoardButtonSkin, boardedge::SmallLook::BorderWhenHot);
+        b->setCaption(symbol);
+        return b;
+    };
+    Btn_ShowCodP = boardButton("Btn_ShowCodP", "HINT_BOARDCOD", QStringLiteral("#"));
+    Btn_FullScreenP = boardButton("Btn_FullScreenP", "CAP_FULLSCREEN", QStringLiteral("□"));
+    connect(Btn_ShowCodP, &TKXImgGdiBitBtn::OnClick, this, [this] { bigBoard().to_PaintBoardCod(); });
+    connect(Btn_FullScreenP, &TKXImgGdiBitBtn::OnClick, this, [this] { playHost().opt_FullScreen(); });
+    new TKXResizeWatch(Panel_LeftBase, [this] {
+        boardedge::placeBoardButtons(*Btn_ShowCodP, *Btn_FullScreenP, *Panel_LeftBase, chsboc::kCodRise);
+    });
 
     auto* tools = named<QWidget>(Panel_RightBase, "Panel_MenuBtns");
     Btn_RStudy = named<QPushButton>(tools, "Btn_RStudy");
@@ -140,10 +150,12 @@ void TKXChsBocRoomFrame<G>::ini_AllCtrls() {
 template <class G>
 void TKXChsBocRoomFrame<G>::ini_Pictures() {
     const TKXGoResourceMIX& mix = bocHost_.resourceMix();
-    QPushButton* const steps[kStepCount] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
-    for (int i = 0; i < kStepCount; ++i) boardedge::showPicture(*steps[i], mix.DirectBtnList, i);
-    boardedge::showPicture(*Btn_ShowCodP, mix.NormToolsBtnList, boardedge::kCoordinatesPicture);
-    boardedge::showPicture(*Btn_FullScreenP, mix.NormToolsBtnList, boardedge::kFullScreenPicture);
+    TKXImgGdiBitBtn* const steps[kStepCount] = {Btn_goStart, Btn_goPres5, Btn_goPres,
+                                                Btn_goNext,  Btn_goNext5, Btn_goEnd};
+    for (int i = 0; i < kStepCount; ++i) boardedge::showPicture(*steps[i], mix.DirectBtnList, mix.DirectBtnAList, i);
+    boardedge::showPicture(*Btn_ShowCodP, mix.NormToolsBtnList, mix.NormToolsBtnAList, boardedge::kCoordinatesPicture);
+    boardedge::showPicture(*Btn_FullScreenP, mix.NormToolsBtnList, mix.NormToolsBtnAList,
+                           boardedge::kFullScreenPicture);
     const QImage face = mix.get_UsFace();
     for (QLabel* l : {Image_BKFace, Image_FstFace})
         if (!face.isNull()) l->setPixmap(QPixmap::fromImage(face));
@@ -152,6 +164,13 @@ void TKXChsBocRoomFrame<G>::ini_Pictures() {
         ImgStone_F->setPixmap(QPixmap::fromImage(icons.at(0)));
         ImgStone_S->setPixmap(QPixmap::fromImage(icons.at(1)));
     }
+}
+
+template <class G>
+TKXImgGdiBitBtn* TKXChsBocRoomFrame<G>::small_Button(QWidget& parent, const char* name, const QString& hint,
+                                                     boardedge::SmallSkin kind, boardedge::SmallLook look) const {
+    return boardedge::makeSkinnedButton(parent, name, hint, bocHost_.skinPictures(), kind, bocHost_.uiFonts().SFT_NORM,
+                                        look);
 }
 
 // The small board follows the relayed game silently.
@@ -187,7 +206,7 @@ QWidget* TKXChsBocRoomFrame<G>::ini_GameTab() {
     auto* row = new QHBoxLayout;
     row->setSpacing(1);
     toolRows_->addLayout(row);
-    const std::pair<QPushButton**, const char*> steps[kStepCount] = {
+    const std::pair<TKXImgGdiBitBtn**, const char*> steps[kStepCount] = {
         {&Btn_goStart, "|<"}, {&Btn_goPres5, "<<"}, {&Btn_goPres, "<"},
         {&Btn_goNext, ">"},   {&Btn_goNext5, ">>"}, {&Btn_goEnd, ">|"},
     };
@@ -196,11 +215,14 @@ QWidget* TKXChsBocRoomFrame<G>::ini_GameTab() {
     const char* const hints[kStepCount] = {"HINT_GOSTART", "HINT_GOPRES5", "HINT_GOPRES",
                                            "HINT_GONEXT",  "HINT_GONEXT5", "HINT_GOEND"};
     for (int i = 0; i < kStepCount; ++i) {
-        auto* b = named<QPushButton>(Panel_LBTlsBase, names[i]);
-        b->setText(QLatin1String(steps[i].second));
-        b->setToolTip(text(hints[i]));
+        TKXImgGdiBitBtn* b = small_Button(*Panel_LBTlsBase, names[i], text(hints[i]), boardedge::SmallSkin::A,
+                                          boardedge::SmallLook::Plain);
+        b->setCaption(QLatin1String(steps[i].second));
         b->setFixedSize(28, 22);
-        connect(b, &QPushButton::clicked, this, [this, i] { follow_Index(do_Step(static_cast<Step>(i))); });
+        const auto go = [this, i] { follow_Index(do_Step(static_cast<Step>(i))); };
+        connect(b, &TKXImgGdiBitBtn::OnClick, this, go);
+        // A double click steps twice, but to the start and the end.
+        if (i != kStart && i != kEnd) connect(b, &TKXImgGdiBitBtn::OnDblClick, this, go);
         row->addWidget(b);
         *steps[i].first = b;
     }
@@ -656,7 +678,7 @@ template <class G>
 void TKXChsBocLkOnRoom<G>::upd_BocCtrlState() {
     const qint32 mode = this->Boc_BdMng_ ? this->Boc_BdMng_->Mng_Mode : Board::kModNone;
     const bool own = mode == Board::kModOwn;
-    for (QPushButton* b :
+    for (QWidget* b :
          {this->Btn_goStart, this->Btn_goPres5, this->Btn_goPres, this->Btn_goNext, this->Btn_goNext5, this->Btn_goEnd})
         b->setEnabled(own);
     const bool ready = mode != Board::kModNone;
@@ -716,9 +738,13 @@ void TKXChsBocCommentRoom<G>::ini_Tools() {
     centred->addStretch(1);
     strip->show();
     this->leftColumn().addWidget(Panel_LeftBotmToolsBase);
-    Btn_ShowTools =
-        boardedge::makeToolsButton(*this->Panel_LeftBase, *Panel_LeftBotmToolsBase, this->host().langTexts(),
-                                   this->bocHost().resourceMix().NormToolsBtnList);
+    // The commentator's board buttons draw a border while hot over the skin's
+    // hot picture: the room gives them no transparency.
+    Btn_ShowTools = boardedge::makeToolsButton(
+        *this->Panel_LeftBase, *Panel_LeftBotmToolsBase, this->host().langTexts(), this->bocHost().skinPictures(),
+        G::kBoardButtonSkin, this->bocHost().uiFonts().SFT_NORM, boardedge::SmallLook::BorderWhenHotOverSkin);
+    for (TKXImgGdiBitBtn* b : {this->Btn_ShowCodP, this->Btn_FullScreenP})
+        boardedge::setSmallLook(*b, boardedge::SmallLook::BorderWhenHotOverSkin);
     new TKXResizeWatch(this->Panel_LeftBase, [this] {
         Btn_ShowTools->move(this->Panel_LeftBase->width() - chsboc::kEdge,
                             this->Panel_LeftBase->height() - chsboc::kEdge);
@@ -783,8 +809,8 @@ void TKXChsBocCommentRoom<G>::upd_BocCtrlState() {
     const qint32 mode = this->Boc_BdMng_ ? this->Boc_BdMng_->Mng_Mode : Board::kModNone;
     const bool game = mode != Board::kModNone;
     const bool study = mode == Board::kModStudy;
-    for (QPushButton* b : {this->Btn_goStart, this->Btn_goPres5, this->Btn_goPres}) b->setEnabled(game);
-    for (QPushButton* b : {this->Btn_goNext, this->Btn_goNext5, this->Btn_goEnd, Btn_Study})
+    for (QWidget* b : {this->Btn_goStart, this->Btn_goPres5, this->Btn_goPres}) b->setEnabled(game);
+    for (QWidget* b : std::initializer_list<QWidget*>{this->Btn_goNext, this->Btn_goNext5, this->Btn_goEnd, Btn_Study})
         b->setEnabled(game && !study);
     for (QPushButton* b : {Btn_Restore, Btn_UpChange, Btn_ClrMark}) b->setEnabled(study);
     this->Btn_RStudy->setEnabled(game);

@@ -31,7 +31,6 @@ constexpr int kMenuLift = 68;
 const QString kSeparator = QStringLiteral(" ==============");
 
 constexpr int kSkinnedHeight = 24;
-using recordroom::makeButton;
 
 using Skin = void (*)(TKXImgGdiBitBtn*, const TKXSkinPictures&, const KXFont&, bool);
 
@@ -67,24 +66,27 @@ TKXQPPcRoomFrame::~TKXQPPcRoomFrame() { Panel_BDBase->removeEventFilter(this); }
 
 void TKXQPPcRoomFrame::finish_SetUp(const TKXGoResourceMIX& mix) {
     Panel_BDBase->installEventFilter(this);
-    // The skin's pictures in place of the symbols: the direction pictures 0
-    // to 5 on the step buttons, the tool pictures on the board buttons (the
-    // turn button keeps its symbol).
-    QPushButton* const steps[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
-    for (int i = 0; i < 6; ++i) boardedge::showPicture(*steps[i], mix.DirectBtnList, i);
-    const QList<QImage>& tools = qphost_.uiContext().pictures.NormToolsBtnList;
-    boardedge::showPicture(*Btn_ShowCodP, tools, boardedge::kCoordinatesPicture);
-    boardedge::showPicture(*Btn_FullScreenP, tools, boardedge::kFullScreenPicture);
-    boardedge::followToolsPanel(*Btn_ShowTools, *Panel_Bottom, tools, host().langTexts());
+    // The direction pictures 0 to 5 on the step buttons, the tool pictures 1
+    // to 3 on the board buttons (the turn button keeps its symbol).
+    TKXImgGdiBitBtn* const steps[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
+    for (int i = 0; i < 6; ++i) boardedge::showPicture(*steps[i], mix.DirectBtnList, mix.DirectBtnAList, i);
+    const TKXSkinPictures& skin = qphost_.uiContext().pictures;
+    boardedge::showPicture(*Btn_ShowCodP, skin.NormToolsBtnList, skin.NormToolsBtnAList,
+                           boardedge::kCoordinatesPicture);
+    boardedge::showPicture(*Btn_FullScreenP, skin.NormToolsBtnList, skin.NormToolsBtnAList,
+                           boardedge::kFullScreenPicture);
+    boardedge::followToolsPanel(*Btn_ShowTools, *Panel_Bottom, skin, host().langTexts());
     pane_ = new TKXRecordPane(
         *WB_GMVaryMsg, host().langTexts(), [this](const QString& id) { return ScmDgm_BOC.get_SmcDgm(Now_StIdx, id); },
         {[this](const TKXOrvanSmcDgm& dgm) { showDiagram(dgm); },
          [this](qint32 rmid) { qphost_.dotrs_AppComInRoom(rmid); }, [this] { return qphost_.webFontFamily(); }});
     pane_->showBlank();
 
-    // A double click is a second click of its own.
-    const auto stepButton = [this](QPushButton* b, Step move, bool onlyInRecord) {
-        connect(b, &QPushButton::clicked, this, [this, move, onlyInRecord] { step(move, onlyInRecord); });
+    // A double click is a second click of its own, but on the start button.
+    const auto stepButton = [this](TKXImgGdiBitBtn* b, Step move, bool onlyInRecord) {
+        const auto go = [this, move, onlyInRecord] { step(move, onlyInRecord); };
+        connect(b, &TKXImgGdiBitBtn::OnClick, this, go);
+        if (b != Btn_goStart) connect(b, &TKXImgGdiBitBtn::OnDblClick, this, go);
     };
     stepButton(Btn_goStart, &qpstudy::TKXQPStudyBoard::doqp_goStart, true);
     stepButton(Btn_goPres5, &qpstudy::TKXQPStudyBoard::doqp_goPres5, true);
@@ -105,10 +107,10 @@ void TKXQPPcRoomFrame::finish_SetUp(const TKXGoResourceMIX& mix) {
     connect(Mnu_LocalSGF, &QAction::triggered, this, [this] { load_LocalQPFile(); });
     connect(Mnu_ServerSGF, &QAction::triggered, this, [this] { show_ServerList(); });
     connect(Btn_ClrInfo, &TKXImgGdiBitBtn::OnClick, Memo_QPInfo, &QTextEdit::clear);
-    connect(Btn_ShowTools, &QPushButton::clicked, this, [this] { Btn_ShowToolsClick(); });
-    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { paintBoardCod(); });
-    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { qphost_.opt_FullScreen(); });
-    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { Btn_TrsBoardClick(); });
+    connect(Btn_ShowTools, &TKXImgGdiBitBtn::OnClick, this, [this] { Btn_ShowToolsClick(); });
+    connect(Btn_ShowCodP, &TKXImgGdiBitBtn::OnClick, this, [this] { paintBoardCod(); });
+    connect(Btn_FullScreenP, &TKXImgGdiBitBtn::OnClick, this, [this] { qphost_.opt_FullScreen(); });
+    connect(Btn_TrsBoard, &TKXImgGdiBitBtn::OnClick, this, [this] { Btn_TrsBoardClick(); });
     connect(Btn_RStudy, &TKXImgGdiBitBtn::OnClick, this, [this] { show_QPStudyDlg(); });
     connect(Btn_RExtRoom, &TKXImgGdiBitBtn::OnClick, this, [this] { exit_Room(); });
     set_OpeBtnsByMode();
@@ -118,18 +120,18 @@ QWidget* TKXQPPcRoomFrame::ini_BoardArea() {
     Panel_BDBase = new QWidget(this);
     Panel_BDBase->setObjectName(QStringLiteral("Panel_BDBase"));
     Panel_BDBase->setMinimumSize(360, 400);
-    Btn_FullScreenP = makeButton(Panel_BDBase, "Btn_FullScreenP", QStringLiteral("全"));
-    Btn_FullScreenP->setToolTip(text("CAP_FULLSCREEN"));
-    Btn_TrsBoard = makeButton(Panel_BDBase, "Btn_TrsBoard", QStringLiteral("⇅"));
-    Btn_TrsBoard->setToolTip(text("HINT_TRSBOARD"));
-    Btn_ShowCodP = makeButton(Panel_BDBase, "Btn_ShowCodP", QStringLiteral("#"));
-    Btn_ShowCodP->setToolTip(text("HINT_BOARDCOD"));
-    Btn_ShowTools = makeButton(Panel_BDBase, "Btn_ShowTools", QStringLiteral("▾"));
-    Btn_ShowTools->setToolTip(text("HINT_HIDETOOLBAR"));
-    for (QPushButton* b : {Btn_FullScreenP, Btn_TrsBoard, Btn_ShowCodP, Btn_ShowTools}) {
-        b->setFixedSize(kSmallButton, kSmallButton);
-        b->setFlat(true);
-    }
+    const TKXUiContext& ui = qphost_.uiContext();
+    const auto boardButton = [this, &ui](const char* name, const char* hint) {
+        return boardedge::makeSkinnedButton(*Panel_BDBase, name, text(hint), ui.pictures, boardedge::SmallSkin::B,
+                                            ui.fonts.SFT_NORM, boardedge::SmallLook::BorderWhenHot);
+    };
+    Btn_TrsBoard = boardButton("Btn_TrsBoard", "HINT_TRSBOARD");
+    Btn_TrsBoard->setCaption(QStringLiteral("⇅"));
+    Btn_ShowTools = boardButton("Btn_ShowTools", "HINT_HIDETOOLBAR");
+    Btn_ShowCodP = boardButton("Btn_ShowCodP", "HINT_BOARDCOD");
+    Btn_ShowCodP->setCaption(QStringLiteral("#"));
+    Btn_FullScreenP = boardButton("Btn_FullScreenP", "CAP_FULLSCREEN");
+    Btn_FullScreenP->setCaption(QStringLiteral("全"));
     return Panel_BDBase;
 }
 
@@ -141,11 +143,13 @@ QWidget* TKXQPPcRoomFrame::ini_BottomTools() {
     row->setContentsMargins(0, 2, 0, 2);
     row->setSpacing(4);
     row->addStretch(1);
-    const auto stepButton = [this, row](const char* name, const QString& caption, const char* hint) {
-        QPushButton* b = makeButton(Panel_Bottom, name, caption);
-        b->setToolTip(text(hint));
-        b->setFlat(true);
-        b->setFixedWidth(36);
+    const TKXUiContext& skinUi = qphost_.uiContext();
+    const auto stepButton = [this, row, &skinUi](const char* name, const QString& caption, const char* hint) {
+        TKXImgGdiBitBtn* b =
+            boardedge::makeSkinnedButton(*Panel_Bottom, name, text(hint), skinUi.pictures, boardedge::SmallSkin::A,
+                                         skinUi.fonts.SFT_NORM, boardedge::SmallLook::Plain);
+        b->setCaption(caption);
+        b->setFixedSize(36, kSkinnedHeight);
         row->addWidget(b);
         return b;
     };
@@ -156,7 +160,7 @@ QWidget* TKXQPPcRoomFrame::ini_BottomTools() {
     Btn_goNext5 = stepButton("Btn_goNext5", QStringLiteral("▶▶"), "HINT_GONEXT5");
     Btn_goEnd = stepButton("Btn_goEnd", QStringLiteral("▶|"), "HINT_GOEND");
     row->addSpacing(8);
-    const TKXUiContext& ui = qphost_.uiContext();
+    const TKXUiContext& ui = skinUi;
     Btn_Study =
         skinnedButton(Panel_Bottom, "Btn_Study", text("CAP_STUDYPAUSE"), ui, &TKXGoDrawUtil::set_GdiBtnSkin_LightA);
     Btn_Restore =

@@ -86,17 +86,17 @@ public:
 
     // ---- controls
     QWidget* Panel_BDBase;
-    QPushButton* Btn_ShowTools;
-    QPushButton* Btn_ShowCodP;
-    QPushButton* Btn_FullScreenP;
-    QPushButton* Btn_TrsBoard;
+    TKXImgGdiBitBtn* Btn_ShowTools;
+    TKXImgGdiBitBtn* Btn_ShowCodP;
+    TKXImgGdiBitBtn* Btn_FullScreenP;
+    TKXImgGdiBitBtn* Btn_TrsBoard;
     QWidget* Panel_Bottom;
-    QPushButton* Btn_goStart;
-    QPushButton* Btn_goPres5;
-    QPushButton* Btn_goPres;
-    QPushButton* Btn_goNext;
-    QPushButton* Btn_goNext5;
-    QPushButton* Btn_goEnd;
+    TKXImgGdiBitBtn* Btn_goStart;
+    TKXImgGdiBitBtn* Btn_goPres5;
+    TKXImgGdiBitBtn* Btn_goPres;
+    TKXImgGdiBitBtn* Btn_goNext;
+    TKXImgGdiBitBtn* Btn_goNext5;
+    TKXImgGdiBitBtn* Btn_goEnd;
     TKXImgGdiBitBtn* Btn_Study;
     TKXImgGdiBitBtn* Btn_Restore;
     TKXImgGdiBitBtn* Btn_LoadSGF;

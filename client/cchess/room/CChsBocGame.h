@@ -63,6 +63,8 @@ struct CChsBocGame {
 
     static constexpr qint32 kChessType = kChessTypeCChess;
     static constexpr const char* kRoomCaption = "ROOM_CCBDRM";
+    // The skin of the buttons on the big board's panel.
+    static constexpr boardedge::SmallSkin kBoardButtonSkin = boardedge::SmallSkin::A;
 
     // The handler's senders the rooms use.
     static constexpr auto kSndLeaveLkOn = &Bean::dts_CCBocNmUserAppExtRm;

@@ -50,6 +50,7 @@ TFrameCCHSVRGMRm::TFrameCCHSVRGMRm(TKXGoFrameHost& host, TKXCChsRelayRoomHost& r
         });
     // The board fits its panel after every resize.
     new TKXResizeWatch(Panel_LeftBase, [this] { Mng_VirGm_->to_ResizeBdSize(); });
+    set_ButtonFonts(relayHost.uiFonts(), false);
     ini_Ready();
 }
 

@@ -14,6 +14,8 @@
 class TKXCChsTrsBean;
 class TKXGoResourceMIX;
 class TKXGoSoundOutput;
+struct TKXSkinPictures;
+struct TKXUiFonts;
 
 // What the Chinese chess relay room reaches of the main window.
 class TKXCChsRelayRoomHost : public TKXRelayRoomHost {
@@ -22,6 +24,9 @@ public:
     virtual TKXGoSoundOutput& soundOutput() = 0;
     virtual TKXCChsTrsBean& cchsTrsBean() = 0;
     virtual cchess::TKXCCQiPu::LevelName levelName() const = 0;
+    virtual const TKXUiFonts& uiFonts() const = 0;
+    // The skin's button pictures.
+    virtual const TKXSkinPictures& skinPictures() const = 0;
     // The study window on the relayed game (no diagrams sent from it).
     virtual void toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid) = 0;
     // The study window is open and shown.

@@ -61,8 +61,7 @@ TFrameICHSVRGMRm::TFrameICHSVRGMRm(TKXGoFrameHost& host, TKXIChsRelayRoomHost& r
     boardedge::showPicture(*Btn_ShowCod, relayHost.resourceMix().NormToolsBtnList, boardedge::kCoordinatesPicture);
     Btn_ShowCod->setFlat(true);
     // The operation buttons of this room read in the big font.
-    for (QPushButton* b : {Btn_SureGmInfo, Btn_GmStart, Btn_Regret, Btn_GmOver, Btn_UpGmInfo, Btn_EditTime, Btn_AuZtn})
-        b->setFont(relayHost.uiFonts().SFT_BIG.font);
+    set_ButtonFonts(relayHost.uiFonts(), true);
     ini_Ready();
 }
 

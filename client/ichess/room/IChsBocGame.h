@@ -64,6 +64,8 @@ struct IChsBocGame {
 
     static constexpr qint32 kChessType = kChessTypeIChess;
     static constexpr const char* kRoomCaption = "ROOM_ICBDRM";
+    // The skin of the buttons on the big board's panel.
+    static constexpr boardedge::SmallSkin kBoardButtonSkin = boardedge::SmallSkin::B;
 
     // The handler's senders the rooms use.
     static constexpr auto kSndLeaveLkOn = &Bean::dts_ICBocNmUserAppExtRm;

@@ -98,6 +98,7 @@ public:
     int ask(const TKXQueryRequest& request) override {
         shown << request.title + u'|' + request.text;
         buttons << request.okCaption + u'/' + request.cancelCaption;
+        if (whenAsked) whenAsked();
         return 1;
     }
     bool warnOkCancel(const QString& caption, const QString& text) override {
@@ -112,6 +113,8 @@ public:
     QStringList shown;
     // Each question's buttons, "ok/cancel" (empty: the box's own).
     QStringList buttons;
+    // Runs while a box is up.
+    std::function<void()> whenAsked;
 };
 
 // A login frame that records what the window asks of it.
@@ -253,15 +256,28 @@ TEST_F(EndToEndTest, ServerKeyMovesTheLoginToTheOtherServer) {
     EXPECT_EQ(quits, 0);
 }
 
+// The notice comes while the move waits: no query to the next server has
+// started and the wait box is hidden under it; after it, the move goes on.
 TEST_F(EndToEndTest, LoginReplyNamingAnotherServerMovesThere) {
     addPeer(loginScript("[i:3011,i:1002,i:0,s:demo]"));
     PeerProcess& second = addPeer(loginScript("[i:0,i:0,i:0,s:demo]"));
+    struct Seen {
+        ServerConnection::LoginState state;
+        bool waitShown;
+    };
+    std::vector<Seen> seen;
+    boxes.whenAsked = [&] { seen.push_back({form->connection().state(), form->isWaitDlgVisible()}); };
     TZKMForm& window = start();
     reachHall();
     EXPECT_EQ(window.currentServer()->Server_ID, QStringLiteral("1002"));
     EXPECT_TRUE(second.received(1));
     ASSERT_EQ(boxes.shown.size(), 1) << boxes.shown.join(u'\n').toStdString();
-    EXPECT_TRUE(boxes.shown[0].contains(QStringLiteral("Local 2")));
+    EXPECT_EQ(boxes.shown[0], text("APP_TITLE") + u'|' +
+                                  platform::fillPlaceholders(text("MSG_LOGIN_SRVOF"),
+                                                             {QStringLiteral("Local 1"), QStringLiteral("Local 2")}));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NE(seen[0].state, ServerConnection::LoginState::Querying);
+    EXPECT_FALSE(seen[0].waitShown);
     EXPECT_EQ(quits, 0);
 }
 

@@ -53,6 +53,14 @@ protected:
         return QTest::qWaitForWindowActive(&form);
     }
 
+    // The mail window, opened by its tool button; null when it did not open.
+    static TDlgZKUserMail* openMail(TZKMForm& form) {
+        TKXImgGdiBitBtn* mailButton = form.Btn_BaseTools[9];
+        if (!QTest::qWaitFor([&] { return mailButton->S_Enabled(); }, 5000)) return nullptr;
+        mailButton->Click();
+        return form.dialogs().getDlg_As<TDlgZKUserMail>(TDlgZKUserMail::kDialogKind);
+    }
+
     // Answers the next box of the window when it shows, noting how it shows.
     static void noteNextBox(QObject& owner, ShownBox& shown, const QString& shot = QString()) {
         apptest::answerNextModal<TDialogSysInfoQuery2>(owner, [&shown, shot](TDialogSysInfoQuery2& box) {
@@ -70,10 +78,7 @@ protected:
 TEST_F(MainWindowBoxesOnTopTest, TheMailWindowsNoticeAfterADeleteOpensOnTop) {
     TZKMForm form(ownBoxes());
     ASSERT_NE(loggedIn(form), nullptr);
-    TKXImgGdiBitBtn* mailButton = form.Btn_BaseTools[9];
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mailButton->S_Enabled(); }, 5000));
-    mailButton->Click();
-    auto* mail = form.dialogs().getDlg_As<TDlgZKUserMail>(TDlgZKUserMail::kDialogKind);
+    TDlgZKUserMail* mail = openMail(form);
     ASSERT_NE(mail, nullptr);
     ASSERT_TRUE(upThenMainActive(form, *mail));
 
@@ -104,6 +109,50 @@ TEST_F(MainWindowBoxesOnTopTest, TheNoBrowserNoticeUnderTheUserContestWizardOpen
     EXPECT_TRUE(shown.lines.contains(page.toString())) << shown.lines.join(u'|').toStdString();
     EXPECT_TRUE(shown.onTop);
     EXPECT_TRUE(wizard->isVisible());
+}
+
+// The main window's yes/no question names itself a system notice while its
+// title bar keeps the program's name.
+TEST_F(MainWindowBoxesOnTopTest, TheMainWindowsQuestionIsASystemNoticeUnderTheProgramsTitle) {
+    TZKMForm form(ownBoxes());
+    ASSERT_NE(loggedIn(form), nullptr);
+    QString windowText, caption;
+    apptest::answerNextModal<TDialogSysInfoQuery2>(form, [&](TDialogSysInfoQuery2& box) {
+        windowText = box.windowTitle();
+        caption = box.Lab_Caption->text();
+        box.done(2);
+    });
+    EXPECT_EQ(form.Show_KXFMsgDlg_UsSure(QStringLiteral("?"), 20), 2);
+    EXPECT_EQ(windowText, QStringLiteral("系统提示"));
+    EXPECT_EQ(caption, QStringLiteral("弈林棋苑"));
+}
+
+// A box a dialog raises shows its message in the big font, one the main
+// window raises in the extra big font.
+TEST_F(MainWindowBoxesOnTopTest, ADialogsBoxShowsItsMessageInTheBigFont) {
+    TZKMForm form(ownBoxes());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TDlgZKUserMail* mail = openMail(form);
+    ASSERT_NE(mail, nullptr);
+    ASSERT_TRUE(mail->isVisible());
+    const auto labelFont = [&form](const std::function<void()>& raise, const QString& shot) {
+        QFont font;
+        apptest::answerNextModal<TDialogSysInfoQuery2>(form, [&font, shot](TDialogSysInfoQuery2& box) {
+            font = box.Label_Info->Font().font;
+            QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+            box.grab().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + shot);
+            box.done(1);
+        });
+        raise();
+        return font;
+    };
+    const QFont fromDialog = labelFont([&] { mail->Show_NPSelDlg(QStringLiteral("来自对话框的提问")); },
+                                       QStringLiteral("box_from_dialog.png"));
+    const QFont fromMain = labelFont([&] { form.Show_KXFMsgDlg_UsSure(QStringLiteral("来自主窗口的提问"), 20); },
+                                     QStringLiteral("box_from_main_window.png"));
+    EXPECT_EQ(fromDialog, form.uiContext().fonts.SFT_BIG.font);
+    EXPECT_EQ(fromMain, form.uiContext().fonts.SFT_XBIG.font);
+    EXPECT_NE(form.uiContext().fonts.SFT_BIG.font, form.uiContext().fonts.SFT_XBIG.font);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // The main window as the commentator: its steps reach a net-level watcher.
 
 #include "GoGameWindow.h"
+#include "RecordRoomSkins.h"
 
 #include "client/app/CZKMFormBets.h"
 #include "client/app/CZKMFormCChsGame.h"
@@ -179,7 +180,7 @@ TEST_F(MainWindowCChsBocWatchTest, TheWatcherFollowsTheRelayAndTheCommentatorsBo
     room->Mnu_QPStudy->trigger();
     EXPECT_EQ(big.Mng_Mode, TKXCCVRGmBocLkOnMng::kModOwn);
     ASSERT_TRUE(room->Btn_goNext->isEnabled());
-    room->Btn_goNext->click();
+    room->Btn_goNext->Click();
     EXPECT_EQ(big.get_IndexQPStep(), 1);
     room->Mnu_SynVRGm->trigger();
     EXPECT_EQ(big.Mng_Mode, TKXCCVRGmBocLkOnMng::kModStudy);
@@ -199,6 +200,9 @@ TEST_F(MainWindowCChsBocWatchTest, TheWatcherFollowsTheRelayAndTheCommentatorsBo
     const auto* toBet = strip->findChild<TKXImgGdiBitBtn*>(QStringLiteral("SBtn_ToBet"));
     ASSERT_NE(toBet, nullptr);
     EXPECT_TRUE(toBet->isVisible() && toBet->S_Enabled());
+    // The step buttons in the small A skin, the board's buttons too,
+    // transparent while hot.
+    expectStepAndBoardButtons(*room, form.uiContext(), *form.RES_MIX, false, boardedge::SmallLook::BorderWhenHot);
     screenshot(form, "cchess_boc_watch_room.png");
 
     // The commentator ends the broadcast; the watcher leaves.
@@ -251,9 +255,15 @@ TEST_F(MainWindowCChsBocWatchTest, TheCommentatorsStepsReachAWatcher) {
     EXPECT_EQ(big.Mng_Mode, cchess::TKXCCVRGmBocMng::kModFollow);
 
     const auto watcherSaw = [&](const QString& call) { return cm.logged(QStringLiteral("room%1.").arg(bc) + call); };
-    room->Btn_goPres->click();
-    EXPECT_EQ(big.get_IndexQPStep(), 1);
+    // A double click steps back twice, one more click forward again.
+    QTest::mouseClick(room->Btn_goPres, Qt::LeftButton);
+    QTest::mouseDClick(room->Btn_goPres, Qt::LeftButton);
+    QTest::mouseRelease(room->Btn_goPres, Qt::LeftButton);
+    EXPECT_EQ(big.get_IndexQPStep(), 0);
     EXPECT_TRUE(watcherSaw(QStringLiteral("ntRc_BC_Pres 1")));
+    EXPECT_TRUE(watcherSaw(QStringLiteral("ntRc_BC_Pres 0")));
+    QTest::mouseClick(room->Btn_goNext, Qt::LeftButton);
+    EXPECT_EQ(big.get_IndexQPStep(), 1);
     room->Btn_Study->click();
     EXPECT_EQ(big.Mng_Mode, cchess::TKXCCVRGmBocMng::kModStudy);
     EXPECT_TRUE(watcherSaw(QStringLiteral("ntRc_BC_ChgMngMode 16 1")));
@@ -282,7 +292,11 @@ TEST_F(MainWindowCChsBocWatchTest, TheCommentatorsStepsReachAWatcher) {
     EXPECT_GE(tools.mapTo(room, QPoint(0, 0)).y(),
               room->Panel_LeftBase->mapTo(room, QPoint(0, 0)).y() + room->Panel_LeftBase->height());
     EXPECT_EQ(room->Btn_ShowTools->parentWidget(), room->Panel_LeftBase);
-    toolsButtonFollowsItsPanel(form, room->Btn_ShowTools, tools);
+    // The step buttons in the small A skin, the board's buttons too, their
+    // border while hot over the skin's hot picture.
+    expectStepAndBoardButtons(*room, form.uiContext(), *form.RES_MIX, false,
+                              boardedge::SmallLook::BorderWhenHotOverSkin, room->Btn_ShowTools);
+    expectToolsButtonFollows(*room->Btn_ShowTools, tools, form.uiContext());
 
     // Leaving during the game pauses the broadcast for the watcher.
     room->exit_Room();

@@ -5,6 +5,7 @@
 // with both clocks; a watcher who comes late gets the whole game.
 
 #include "GoGameWindow.h"
+#include "RecordRoomSkins.h"
 
 #include "client/app/CZKMFormCChsGame.h"
 #include "client/cchess/room/CFrameCCHSVRGMRm.h"
@@ -68,6 +69,7 @@ TEST_F(MainWindowCChsBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
     const qint32 relay = room->get_RoomNum();
     EXPECT_EQ(form.PageControl_Main->currentWidget(), room->parentWidget());
     EXPECT_EQ(room->Edit_GMName->text(), QStringLiteral("决赛"));
+    expectRelayButtonFonts(*room, form.uiContext().fonts, false);
 
     room->Edit_RDName->setText(QStringLiteral("王天一"));
     room->Edit_RDLevel->setText(QStringLiteral("特大"));

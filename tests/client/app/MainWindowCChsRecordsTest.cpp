@@ -134,6 +134,7 @@ TEST_F(MainWindowCChsRecordsTest, ServerRecordsArePagedAndOneIsSteppedThroughInT
     EXPECT_FALSE(room->Btn_RStudy->isEnabled());
     // The buttons wear their skins, captions in the big font.
     expectRecordRoomSkins(*room, form.uiContext());
+    expectRecordRoomSmallSkins(*room, form.uiContext(), *form.RES_MIX);
 
     // The server list asks for the own records' first page as it shows.
     room->Mnu_ServerSGF->trigger();
@@ -172,15 +173,15 @@ TEST_F(MainWindowCChsRecordsTest, ServerRecordsArePagedAndOneIsSteppedThroughInT
         << title.toStdString();
 
     // Stepping: to the start, one forward, five forward (stops at the end), one back.
-    room->Btn_goStart->click();
+    room->Btn_goStart->Click();
     EXPECT_EQ(room->manager().Index_QPStep, 0);
-    room->Btn_goNext->click();
+    room->Btn_goNext->Click();
     EXPECT_EQ(room->manager().Index_QPStep, 1);
-    room->Btn_goNext5->click();
+    room->Btn_goNext5->Click();
     EXPECT_EQ(room->manager().Index_QPStep, 6);
-    room->Btn_goNext5->click();
+    room->Btn_goNext5->Click();
     EXPECT_EQ(room->manager().Index_QPStep, 6);
-    room->Btn_goPres->click();
+    room->Btn_goPres->Click();
     EXPECT_EQ(room->manager().Index_QPStep, 5);
     // Study from here and back to the record at the same move.
     room->Btn_Study->Click();
@@ -212,8 +213,8 @@ TEST_F(MainWindowCChsRecordsTest, ServerRecordsArePagedAndOneIsSteppedThroughInT
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->nowStIdx() == 6; }, 5000));
     EXPECT_EQ(room->diagramsShown(), 1);
     EXPECT_TRUE(room->WB_GMVaryMsg->toPlainText().contains(QStringLiteral("第六手的讲解")));
-    room->Btn_goPres->click();
-    room->Btn_goPres->click();
+    room->Btn_goPres->Click();
+    room->Btn_goPres->Click();
     EXPECT_EQ(room->nowStIdx(), 4);
     EXPECT_EQ(room->diagramsShown(), 1);
     EXPECT_TRUE(room->WB_GMVaryMsg->toPlainText().contains(QStringLiteral("第四手的讲解")));
@@ -226,7 +227,7 @@ TEST_F(MainWindowCChsRecordsTest, ServerRecordsArePagedAndOneIsSteppedThroughInT
     ASSERT_NE(form.cchsGame().studyWindow(), nullptr);
     EXPECT_TRUE(form.cchsGame().studyWindow()->isVisible());
     form.cchsGame().studyWindow()->close();
-    room->Btn_goPres->click();
+    room->Btn_goPres->Click();
     EXPECT_EQ(room->diagramsShown(), 0);
 
     // The other relayed game ends at the same move: its own diagram shows.

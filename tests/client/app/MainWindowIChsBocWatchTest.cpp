@@ -5,6 +5,7 @@
 // no pawn to the last rank is ignored and the move taken.
 
 #include "GoGameWindow.h"
+#include "RecordRoomSkins.h"
 
 #include "client/ichess/TKXICSmallBDMng.h"
 #include "client/ichess/TKXICVRGmBocLkOnMng.h"
@@ -80,9 +81,9 @@ TEST_F(MainWindowIChsBocWatchTest, RelayedMovesPassTheRulesBeforeTheBoards) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return big.record().stone_id.size() == 2; }, 5000));
     EXPECT_EQ(live.board().playHistory().count(), 2);
     // The step buttons carry the direction pictures, the information tab the faces and piece icons.
-    EXPECT_FALSE(room->Btn_goStart->icon().isNull());
-    EXPECT_FALSE(room->Btn_goStart->toolTip().isEmpty());
-    EXPECT_TRUE(room->Btn_goStart->text().isEmpty());
+    // The board's buttons wear the small B skin, transparent while hot.
+    expectStepAndBoardButtons(*room, form.uiContext(), *form.RES_MIX, true, boardedge::SmallLook::BorderWhenHot);
+    EXPECT_TRUE(room->Btn_goStart->Caption().isEmpty());
     for (const QLabel* l : {room->Image_BKFace, room->Image_FstFace, room->ImgStone_F, room->ImgStone_S})
         EXPECT_FALSE(l->pixmap().isNull()) << l->objectName().toStdString();
     EXPECT_EQ(room->Image_FstFace->objectName(), QStringLiteral("Image_WTFace"));
@@ -108,8 +109,12 @@ TEST_F(MainWindowIChsBocWatchTest, TheCommentatorsRoomHasItsToolsUnderTheBoardAn
     // The tools button stands at the board panel's lower right corner.
     const QWidget& board = *room->Panel_LeftBase;
     EXPECT_EQ(room->Btn_ShowTools->geometry().topLeft(), QPoint(board.width() - 20, board.height() - 20));
+    // The board's buttons wear the small B skin, their border while hot over
+    // the skin's hot picture.
+    expectStepAndBoardButtons(*room, form.uiContext(), *form.RES_MIX, true, boardedge::SmallLook::BorderWhenHotOverSkin,
+                              room->Btn_ShowTools);
     screenshot(form, "ichess_boc_commentator_room.png");
-    toolsButtonFollowsItsPanel(form, room->Btn_ShowTools, tools);
+    expectToolsButtonFollows(*room->Btn_ShowTools, tools, form.uiContext());
     QTest::mouseClick(room->Btn_ShowTools, Qt::LeftButton);
     ASSERT_FALSE(tools.isVisible());
     screenshot(form, "ichess_boc_commentator_room_tools_hidden.png");

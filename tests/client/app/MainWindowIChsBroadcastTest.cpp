@@ -7,6 +7,7 @@
 // the whole game.
 
 #include "GoGameWindow.h"
+#include "RecordRoomSkins.h"
 
 #include "client/app/CZKMFormIChsGame.h"
 #include "client/ichess/room/CFrameICHSVRGMRm.h"
@@ -79,6 +80,7 @@ TEST_F(MainWindowIChsBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
     const qint32 relay = room->get_RoomNum();
     EXPECT_EQ(form.PageControl_Main->currentWidget(), room->parentWidget());
     EXPECT_EQ(room->Edit_GMName->text(), QStringLiteral("决赛"));
+    expectRelayButtonFonts(*room, form.uiContext().fonts, true);
 
     room->Edit_Name[0]->setText(QStringLiteral("卡尔森"));
     room->Edit_Level[0]->setText(QStringLiteral("特大"));

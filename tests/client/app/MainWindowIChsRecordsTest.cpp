@@ -133,6 +133,7 @@ TEST_F(MainWindowIChsRecordsTest, ServerRecordsOpenInTheRecordRoomAndAreSaved) {
     EXPECT_FALSE(room->Btn_RStudy->isEnabled());
     // The buttons wear their skins, captions in the big font.
     expectRecordRoomSkins(*room, form.uiContext());
+    expectRecordRoomSmallSkins(*room, form.uiContext(), *form.RES_MIX);
     EXPECT_EQ(room->Btn_RMenu->Caption(), lang.text(QStringLiteral("CAP_SGFSAVE")));
     const qsizetype boxesBefore = boxes.shown.size();
     room->Btn_RMenu->Click();
@@ -172,11 +173,11 @@ TEST_F(MainWindowIChsRecordsTest, ServerRecordsOpenInTheRecordRoomAndAreSaved) {
     const QString title = room->get_FrameTitleInfo();
     EXPECT_TRUE(title.contains(lang.text(QStringLiteral("CAP_WHITE"))) && title.endsWith(QStringLiteral("】   ")))
         << title.toStdString();
-    room->Btn_goStart->click();
+    room->Btn_goStart->Click();
     EXPECT_EQ(room->manager().Index_QPStep, 0);
-    room->Btn_goNext5->click();
+    room->Btn_goNext5->Click();
     EXPECT_EQ(room->manager().Index_QPStep, 5);
-    room->Btn_goEnd->click();
+    room->Btn_goEnd->Click();
     EXPECT_EQ(room->manager().Index_QPStep, 6);
     room->Btn_RStudy->Click();
     ASSERT_NE(form.ichsGame().studyWindowOf(TFMICQPPc::kRoomNum, -1), nullptr);
@@ -195,8 +196,8 @@ TEST_F(MainWindowIChsRecordsTest, ServerRecordsOpenInTheRecordRoomAndAreSaved) {
     EXPECT_TRUE(sent(31408, relayAsk.integer(-302).string("r1")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->nowStIdx() == 6 && room->diagramsShown() == 1; }, 5000));
     EXPECT_TRUE(room->WB_GMVaryMsg->toPlainText().contains(QStringLiteral("第六步的讲解")));
-    room->Btn_goPres->click();
-    room->Btn_goPres->click();
+    room->Btn_goPres->Click();
+    room->Btn_goPres->Click();
     EXPECT_EQ(room->nowStIdx(), 4);
     EXPECT_TRUE(room->WB_GMVaryMsg->toPlainText().contains(QStringLiteral("第四步的讲解")));
     screenshot(form, "ichess_record_room_diagrams.png");

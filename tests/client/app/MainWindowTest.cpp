@@ -49,6 +49,8 @@
 
 #include <cstdlib>
 #include <deque>
+#include <functional>
+#include <utility>
 #include <limits>
 #include <thread>
 
@@ -61,6 +63,7 @@ class FakeQueryBoxes final : public TKXQueryBoxes {
 public:
     int ask(const TKXQueryRequest& request) override {
         asked.push_back(request);
+        if (auto run = std::exchange(whileOpen, {})) run();
         if (answers.empty()) return 1;
         const int answer = answers.front();
         answers.pop_front();
@@ -68,6 +71,8 @@ public:
     }
     std::deque<int> answers;
     std::vector<TKXQueryRequest> asked;
+    // Runs once while the next box is open.
+    std::function<void()> whileOpen;
 };
 
 class FakeEntryBoxes final : public EntryBoxes {
@@ -627,6 +632,19 @@ TEST_F(MainWindowTest, MessageBoxWrappers) {
     EXPECT_EQ(boxes.asked[1].showTime, 7);
     form.Show_VrMnyToBuy();
     EXPECT_LT(boxes.asked[2].showTime, 0);
+
+    // The move to the next server's notice is a box of its own even over
+    // another box: it is shown before its caller goes on.
+    std::size_t whenBack = 0;
+    boxes.whileOpen = [&] {
+        form.Show_KXFMsgDlg2(QStringLiteral("next server"));
+        whenBack = boxes.asked.size();
+    };
+    form.Show_KXFMsgDlg_UsSure(QStringLiteral("sure?"), 20);
+    EXPECT_EQ(whenBack, 5u);
+    EXPECT_EQ(boxes.asked[4].text, QStringLiteral("next server"));
+    EXPECT_EQ(boxes.asked[4].showTime, 20);
+    EXPECT_TRUE(boxes.asked[4].onlyQuit);
 }
 
 TEST_F(MainWindowTest, BarredRoomsChatBanAndKicks) {

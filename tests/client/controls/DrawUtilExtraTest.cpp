@@ -109,6 +109,28 @@ TEST(DrawUtilExtraTest, StretchedPicturesFramesAndOutlines) {
     EXPECT_EQ(list.viewport()->palette().brush(QPalette::Base).style(), Qt::TexturePattern);
 }
 
+// A bitmap's frame without fill on grey: the dark outer line (grey 128 under
+// black at alpha 128 gives 64), the light inner line (192), both on the
+// bottom line (160), grey elsewhere; the ends by the corners come within 10.
+TEST(DrawUtilExtraTest, ABitmapsFrameFollowsItsOwnOutlines) {
+    const int W = 40, H = 30;
+    QImage bmp = solidImage(W, H, QColor(128, 128, 128));
+    TKXGoDrawUtil::draw_Btmap_RecAndMore(bmp, -1, false);
+    const struct {
+        QPoint at;
+        int grey;
+    } rows[] = {
+        {{20, 0}, 64},      {{20, 1}, 192},       {{0, 15}, 64},      {{1, 15}, 192},        {{W - 2, 15}, 64},
+        {{W - 3, 15}, 192}, {{W - 1, 15}, 128},   {{20, H - 3}, 160}, {{20, H - 4}, 128},    {{20, H - 2}, 128},
+        {{0, H - 4}, 64},   {{W - 2, H - 4}, 64}, {{1, H - 5}, 192},  {{W - 3, H - 5}, 192}, {{20, 15}, 128},
+    };
+    for (const auto& row : rows) {
+        const QColor c = bmp.pixelColor(row.at);
+        EXPECT_TRUE(near(c, QColor(row.grey, row.grey, row.grey), 10))
+            << row.at.x() << "," << row.at.y() << " " << c.red() << " not " << row.grey;
+    }
+}
+
 TEST(DrawUtilExtraTest, ABackgroundInsideTheFrameAFrameInARectangleAndAWholeBitmap) {
     QWidget host;
     host.resize(120, 80);

@@ -126,6 +126,45 @@ TEST(ShapeGroupTest, ShapesChangeTogetherAndFollowTheFont) {
     EXPECT_EQ(group.inRect().topLeft(), group.outRect().topLeft() + QPoint(1, 1));
 }
 
+// The brushes and pens given to the shapes are the ones they are drawn with;
+// the outer shape lies over the inner one.
+TEST(ShapeGroupTest, ShapesDrawWithTheirBrushesAndPens) {
+    TXShapeGroup group;
+    group.setOutShape(TXShapeGroup::stRectangle);
+    group.resize(60, 40);
+    group.setCaption(QStringLiteral("G"));
+    group.to_SetResize();
+    group.setInBrush(QColor(Qt::red));
+    group.setOutPen(QPen(QColor(Qt::green), 1));
+    group.setInPen(QPen(QColor(Qt::blue), 1));
+    EXPECT_EQ(group.InBrush().color(), QColor(Qt::red));
+    EXPECT_EQ(group.OutPen().color(), QColor(Qt::green));
+    const QImage shot = group.grab().toImage();
+    const int middle = group.outRect().center().y();
+    EXPECT_TRUE(near(shot.pixelColor(30, middle), Qt::red, 10)) << shot.pixelColor(30, middle).name().toStdString();
+    EXPECT_TRUE(near(shot.pixelColor(0, middle), Qt::green, 10));
+    EXPECT_TRUE(near(shot.pixelColor(59, middle), Qt::blue, 10));
+    // A filled outer shape covers the inner one's fill.
+    group.setOutBrush(QColor(Qt::yellow));
+    EXPECT_TRUE(near(group.grab().toImage().pixelColor(30, middle), Qt::yellow, 10));
+}
+
+// Only the left mouse button clicks; any button presses the face.
+TEST(BevelButtonTest, OnlyTheLeftButtonClicks) {
+    TXBevelButton b;
+    b.resize(40, 20);
+    QSignalSpy clicked(&b, &TXBevelButton::OnClick);
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton}) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), button, button, {});
+        QApplication::sendEvent(&b, &press);
+        EXPECT_TRUE(b.sunken()) << int(button);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), button, {}, {});
+        QApplication::sendEvent(&b, &release);
+        EXPECT_FALSE(b.sunken()) << int(button);
+    }
+    EXPECT_EQ(clicked.count(), 1);
+}
+
 TEST(BevelButtonTest, FaceColoursOnHoverAndPress) {
     TXBevelButton b;
     b.setKX_BBtnColor(Qt::gray);

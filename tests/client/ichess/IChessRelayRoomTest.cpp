@@ -5,6 +5,7 @@
 
 #include "IChessTestHelpers.h"
 #include "IChessViewSupport.h"
+#include "ControlsTestSupport.h"
 
 #include "client/controls/TKXUiContext.h"
 #include "client/ichess/room/CFrameICHSVRGMRm.h"
@@ -46,6 +47,7 @@ public:
     TKXICBoardServices boardServices() override { return env_.services(); }
     TKXIChsTrsBean& ichsTrsBean() override { return handler_; }
     const TKXUiFonts& uiFonts() const override { return fonts; }
+    const TKXSkinPictures& skinPictures() const override { return ui.pictures; }
     void toShowStudyDlg_IC(const TKXICQiPu& record, qint32 rmid) override {
         studied = QStringLiteral("%1 %2 %3 %4")
                       .arg(rmid)
@@ -65,6 +67,8 @@ public:
     bool studyShown = false;
     QString studied;
     KXIC_MOVPOS lastStudied;
+    platform::MapLanguageTexts lang;
+    TKXUiContext ui = controlstest::makeContext(lang);
 
 private:
     view::ChessBoardEnv& env_;

@@ -4,6 +4,7 @@
 // clocks of red and black, the end with its result, and a restored room.
 
 #include "CCViewTestSupport.h"
+#include "ControlsTestSupport.h"
 
 #include "client/cchess/room/CFrameCCHSVRGMRm.h"
 #include "client/controls/CKXWebMsgUtil.h"
@@ -54,10 +55,14 @@ public:
             QStringLiteral("%1 %2 %3 %4").arg(rmid).arg(record.game_red, record.game_black).arg(record.stone_id.size());
     }
     bool studyWindowShown() const override { return studyShown; }
+    const TKXUiFonts& uiFonts() const override { return ui.fonts; }
+    const TKXSkinPictures& skinPictures() const override { return ui.pictures; }
     QStringList waits;
     QString studied;
     bool studyShown = false;
     AnsweringBoxes boxes;
+    platform::MapLanguageTexts lang;
+    TKXUiContext ui = controlstest::makeContext(lang);
 
 private:
     ccview::CCBoardView& view_;
