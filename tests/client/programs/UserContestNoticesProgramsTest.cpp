@@ -63,6 +63,15 @@ TEST_F(UserContestNoticesProgramsTest, AFeeAboveTheOwnCopperOffersMoneyAndKeepsR
     ASSERT_TRUE(ann->call("answer", {{"text", QStringLiteral("建议购买游戏币")}, {"answer", 2}}).value("ok").toBool());
     const QJsonObject side{{"window", "TDlgCsmCtIFPsDbSetDt"}, {"name", "RBtn_Rgs_1"}};
     ASSERT_TRUE(ann->call("click", side).value("ok").toBool());
+    // Answers of the dialog's opening may still carry the balance the user had at login: the
+    // copper is set again once the dialog takes a registration.
+    ASSERT_TRUE(ann->waitFor(
+        {{"cmd", "widgets"}, {"window", "TDlgCsmCtIFPsDbSetDt"}},
+        [](const QJsonObject& w) {
+            return w.value("controls").toObject().value("SBtn_BsIf_Rgs").toObject().value("enabled").toBool();
+        },
+        kWaitMs));
+    ASSERT_TRUE(setCopper(*ann, 299));
     const QJsonObject rgs{{"window", "TDlgCsmCtIFPsDbSetDt"}, {"name", "SBtn_BsIf_Rgs"}};
     ASSERT_TRUE(QTest::qWaitFor([&] { return ann->call("click", rgs).value("ok").toBool(); }, kWaitMs));
     const QString offer = QStringLiteral("您的游戏币不足300铜币，建议购买游戏币。");
