@@ -4,12 +4,12 @@
 // relay room keeps it: the first side (red, white) and black, by the game's
 // field names (first: name, face id and level of the first side).
 
+#include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/TKXUiContext.h"
 #include "client/model/TKXChsRecordHeader.h"
 #include "TKXRelayRoomFrame.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 
 template <class Info>
 using TKXChsFirstSide = QString Info::*const[3];
@@ -89,16 +89,15 @@ public:
 protected:
     virtual Bean& relayBean() = 0;
 
-    // The buttons' fonts, set on each (the main window's font is the big one
-    // and rooms inherit it): the operations and the commentator's
+    // The buttons' caption fonts: the operations and the commentator's
     // authorisation in the normal or the big font as the game has them; the
     // study, the record upload and leaving in the big font.
     void set_ButtonFonts(const TKXUiFonts& fonts, bool bigOperations) {
-        const QFont& operations = bigOperations ? fonts.SFT_BIG.font : fonts.SFT_NORM.font;
-        for (QPushButton* b :
+        const KXFont& operations = bigOperations ? fonts.SFT_BIG : fonts.SFT_NORM;
+        for (TKXImgGdiBitBtn* b :
              {Btn_SureGmInfo, Btn_GmStart, Btn_Regret, Btn_GmOver, Btn_UpGmInfo, Btn_EditTime, Btn_AuZtn})
-            b->setFont(operations);
-        for (QPushButton* b : {Btn_UpQP, Btn_Study, Btn_ExitRoom}) b->setFont(fonts.SFT_BIG.font);
+            b->setS_Font(operations);
+        for (TKXImgGdiBitBtn* b : {Btn_UpQP, Btn_Study, Btn_ExitRoom}) b->setS_Font(fonts.SFT_BIG);
     }
 
     // The relayed game for the study window: both players and their levels,

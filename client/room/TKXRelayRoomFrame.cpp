@@ -2,6 +2,8 @@
 
 #include "CDlgEditGmTime.h"
 
+#include "client/controls/CKXGoDrawUtil.h"
+#include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/NamedChild.h"
 #include "client/controls/TKXPlainTextLines.h"
 #include "client/controls/TKXUiContext.h"
@@ -19,7 +21,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -35,6 +36,7 @@ constexpr int kMaxBaseMinutes = 6000;
 constexpr int kMaxPeriodSeconds = 3600;
 constexpr int kMaxPeriods = 1000;
 constexpr int kOk = 1;
+constexpr int kButtonHeight = 24;
 const char* const kDefaultFace = "U10001";
 
 // Clock label backgrounds: the dark red base time, the periods of the side
@@ -80,8 +82,14 @@ void TKXRelayRoomFrame::ini_AllCtrls() {
     Panel_RightBase->setFixedWidth(kRightWidth);
     whole->addWidget(Panel_LeftBase, 1);
     whole->addWidget(Panel_RightBase);
-    Btn_ShowCod = named<QPushButton>(Panel_LeftBase, "Btn_ShowCod");
-    Btn_ShowCod->setFixedSize(22, 22);
+    const TKXSkinPictures& skin = relayHost_.skinPictures();
+    const TKXUiFonts& fonts = relayHost_.uiFonts();
+    Btn_ShowCod =
+        boardedge::makeSkinnedButton(*Panel_LeftBase, "Btn_ShowCod", text("HINT_BOARDCOD"), skin, look_.codSkin,
+                                     look_.codBigFont ? fonts.SFT_BIG : fonts.SFT_NORM, look_.codLook);
+    if (!boardedge::showPicture(*Btn_ShowCod, skin.NormToolsBtnList, skin.NormToolsBtnAList,
+                                boardedge::kCoordinatesPicture))
+        Btn_ShowCod->setCaption(QStringLiteral("#"));
 
     auto* right = new QVBoxLayout(Panel_RightBase);
     right->setContentsMargins(6, 4, 6, 4);
@@ -137,10 +145,9 @@ void TKXRelayRoomFrame::ini_AllCtrls() {
     });
     right->addWidget(Memo_OtherInfo);
 
+    using Draw = TKXGoDrawUtil;
     const auto button = [&](const char* name, const char* key) {
-        auto* b = named<QPushButton>(Panel_RightBase, name);
-        b->setText(text(key));
-        return b;
+        return skinned_Button(name, key, &Draw::set_GdiBtnSkin_LightA, fonts.SFT_NORM);
     };
     const auto row = [&](std::initializer_list<QWidget*> widgets) {
         auto* r = new QHBoxLayout;
@@ -183,12 +190,12 @@ void TKXRelayRoomFrame::ini_AllCtrls() {
     Label_AzUserid = named<TKXPlainLabel>(Panel_RightBase, "Label_AzUserid");
     Label_AzUserid->setText(text("VRGM_CPAZUSID"));
     Edit_BCUserID = edit(Panel_RightBase, "Edit_BCUserID");
-    Btn_AuZtn = button("Btn_AuZtn", "VRGM_CPAUZAN");
+    Btn_AuZtn = skinned_Button("Btn_AuZtn", "VRGM_CPAUZAN", &Draw::set_GdiBtnSkin_LightB, fonts.SFT_NORM);
     row({Label_AzUserid, Edit_BCUserID, Btn_AuZtn});
     right->addStretch(1);
-    Btn_Study = button("Btn_Study", "VRGM_QPSTUDY");
-    Btn_UpQP = button("Btn_UpQP", "VRGM_UPLDQP");
-    Btn_ExitRoom = button("Btn_ExitRoom", "CAP_EXITROOM");
+    Btn_Study = skinned_Button("Btn_Study", "VRGM_QPSTUDY", &Draw::set_GdiBtnSkin_LightB, fonts.SFT_BIG);
+    Btn_UpQP = skinned_Button("Btn_UpQP", "VRGM_UPLDQP", &Draw::set_GdiBtnSkin_LightB, fonts.SFT_BIG);
+    Btn_ExitRoom = skinned_Button("Btn_ExitRoom", "CAP_EXITROOM", &Draw::set_GdiBtnSkin_Dark, fonts.SFT_BIG);
     Row_Bottom = row({Btn_Study, Btn_UpQP, Btn_ExitRoom});
 
     PMU_EditTime = new QMenu(this);
@@ -201,21 +208,31 @@ void TKXRelayRoomFrame::ini_AllCtrls() {
     Mnu_ExtMtnRm->setObjectName(QStringLiteral("Mnu_ExtMtnRm"));
     Mnu_ExtDelRm->setObjectName(QStringLiteral("Mnu_ExtDelRm"));
 
-    connect(Btn_SureGmInfo, &QPushButton::clicked, this, &TKXRelayRoomFrame::dts_NSdGmInfo);
-    connect(Btn_GmStart, &QPushButton::clicked, this, &TKXRelayRoomFrame::dts_NsdGmStart);
-    connect(Btn_UpGmInfo, &QPushButton::clicked, this, &TKXRelayRoomFrame::dts_UpGmMidInfo);
-    connect(Btn_GmOver, &QPushButton::clicked, this, &TKXRelayRoomFrame::dts_NsdGmOver);
-    connect(Btn_Regret, &QPushButton::clicked, this, &TKXRelayRoomFrame::dts_GoRegretOne);
-    connect(Btn_AuZtn, &QPushButton::clicked, this, &TKXRelayRoomFrame::dts_NsdAuthBocUser);
-    connect(Btn_UpQP, &QPushButton::clicked, this, &TKXRelayRoomFrame::dts_NsdSvSaveQP);
-    connect(Btn_ShowCod, &QPushButton::clicked, this, [this] { board_ShowCod(); });
-    connect(Btn_EditTime, &QPushButton::clicked, this, &TKXRelayRoomFrame::Btn_EditTimeClick);
-    connect(Btn_ExitRoom, &QPushButton::clicked, this, &TKXRelayRoomFrame::Btn_ExitRoomClick);
+    connect(Btn_SureGmInfo, &TKXImgGdiBitBtn::OnClick, this, &TKXRelayRoomFrame::dts_NSdGmInfo);
+    connect(Btn_GmStart, &TKXImgGdiBitBtn::OnClick, this, &TKXRelayRoomFrame::dts_NsdGmStart);
+    connect(Btn_UpGmInfo, &TKXImgGdiBitBtn::OnClick, this, &TKXRelayRoomFrame::dts_UpGmMidInfo);
+    connect(Btn_GmOver, &TKXImgGdiBitBtn::OnClick, this, &TKXRelayRoomFrame::dts_NsdGmOver);
+    connect(Btn_Regret, &TKXImgGdiBitBtn::OnClick, this, &TKXRelayRoomFrame::dts_GoRegretOne);
+    connect(Btn_AuZtn, &TKXImgGdiBitBtn::OnClick, this, &TKXRelayRoomFrame::dts_NsdAuthBocUser);
+    connect(Btn_UpQP, &TKXImgGdiBitBtn::OnClick, this, &TKXRelayRoomFrame::dts_NsdSvSaveQP);
+    connect(Btn_ShowCod, &TKXImgGdiBitBtn::OnClick, this, [this] { board_ShowCod(); });
+    connect(Btn_EditTime, &TKXImgGdiBitBtn::OnClick, this, &TKXRelayRoomFrame::Btn_EditTimeClick);
+    connect(Btn_ExitRoom, &TKXImgGdiBitBtn::OnClick, this, &TKXRelayRoomFrame::Btn_ExitRoomClick);
     connect(Mnu_PauseTime, &QAction::triggered, this, &TKXRelayRoomFrame::Mnu_PauseTimeClick);
     connect(Mnu_EditTime, &QAction::triggered, this, &TKXRelayRoomFrame::Mnu_EditTimeClick);
     connect(Mnu_AuToCntn, &QAction::triggered, this, &TKXRelayRoomFrame::Mnu_AuToCntnClick);
     connect(Mnu_ExtMtnRm, &QAction::triggered, this, &TKXRelayRoomFrame::dts_NsdExtRmMTSVRM);
     connect(Mnu_ExtDelRm, &QAction::triggered, this, &TKXRelayRoomFrame::dts_NsdExtRmDelSVRM);
+}
+
+TKXImgGdiBitBtn* TKXRelayRoomFrame::skinned_Button(const char* name, const char* key, Skin skin, const KXFont& font) {
+    auto* b = new TKXImgGdiBitBtn(Panel_RightBase);
+    b->setObjectName(QLatin1String(name));
+    skin(b, relayHost_.skinPictures(), font, false);
+    b->setCaption(text(key));
+    b->setFixedHeight(kButtonHeight);
+    b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    return b;
 }
 
 void TKXRelayRoomFrame::ini_FrameLook() {
@@ -229,8 +246,6 @@ void TKXRelayRoomFrame::ini_FrameLook() {
     for (QGroupBox* g : {SShp_GmInfoHint, SShp_Info[0], SShp_Info[1], SShp_GmOpeHint})
         g->setStyleSheet(QStringLiteral("QGroupBox{font-weight:bold;color:#800000;}"));
     for (QLabel* l : Label_UserName) l->setStyleSheet(QStringLiteral("QLabel{color:blue;font-weight:bold;}"));
-    Btn_ShowCod->setToolTip(text("HINT_BOARDCOD"));
-    Btn_ShowCod->setText(QStringLiteral("#"));
     Edit_LmtTime->setText(QLatin1String(look_.timeDefaults[0]));
     if (Edit_LmtStpTM) Edit_LmtStpTM->setText(QLatin1String(look_.timeDefaults[1]));
     Edit_LmtSec->setText(QLatin1String(look_.timeDefaults[2]));
@@ -280,7 +295,7 @@ void TKXRelayRoomFrame::restore_Room(const TKXRelayRoomState& room, const std::f
         described = described && !info.name[s].isEmpty() && !info.level[s].isEmpty();
     }
     Is_SDGMInfo_ = described;
-    if (Is_SDGMInfo_) Btn_SureGmInfo->setText(text("VRGM_EDITGMINFO"));
+    if (Is_SDGMInfo_) Btn_SureGmInfo->setCaption(text("VRGM_EDITGMINFO"));
     Edit_LmtTime->setText(QString::number(info.lmtm / 60));
     if (Edit_LmtStpTM) Edit_LmtStpTM->setText(QString::number(info.lmstptm));
     Edit_LmtSec->setText(QString::number(info.lmsec));
@@ -320,7 +335,7 @@ void TKXRelayRoomFrame::dts_NRvGmInfo(bool isok) {
     notice(isok ? "MSG_VRGMINFOUPOK" : "MSG_VRGMINFOUPFAIL");
     if (!isok) return;
     Is_SDGMInfo_ = true;
-    Btn_SureGmInfo->setText(text("VRGM_EDITGMINFO"));
+    Btn_SureGmInfo->setCaption(text("VRGM_EDITGMINFO"));
     if (GM_Mode_ != kModePlaying && GM_Mode_ != kModeOver) GM_Mode_ = kModeSetUp;
     upd_OpeCtrlState();
     relayHost_.update_FormCaption();

@@ -9,6 +9,9 @@
 // the server's answer; moves and take-backs show at once. Each game derives
 // a thin room that adds its board, its own fields and its handler's senders.
 
+#include "client/controls/CKXImgGdiBitBtn.h"
+
+#include "TKXBoardEdgeButtons.h"
 #include "TKXNoSchoolRoomFrame.h"
 
 #include <QString>
@@ -26,9 +29,11 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
-class QPushButton;
 class QTimer;
 class TKXQueryBoxes;
+struct KXFont;
+struct TKXSkinPictures;
+struct TKXUiFonts;
 
 // What a relay room reaches of the main window beyond what every room does.
 class TKXRelayRoomHost {
@@ -42,6 +47,9 @@ public:
     // Leaves the main window's full-screen mode when it is on.
     virtual void leave_FullScreen() = 0;
     virtual void update_FormCaption() = 0;
+    // The skin's button pictures and the program's fonts.
+    virtual const TKXSkinPictures& skinPictures() const = 0;
+    virtual const TKXUiFonts& uiFonts() const = 0;
 };
 
 // The object names and title keys of one side's controls.
@@ -76,6 +84,11 @@ struct TKXRelayRoomLook {
     const char* extraDefaultKey;
     // The time edits' first texts: base minutes, step, byo-yomi seconds, periods.
     std::array<const char*, 4> timeDefaults;
+    // The coordinates button's small skin, its border and whether its
+    // caption font is the big one.
+    boardedge::SmallSkin codSkin;
+    boardedge::SmallLook codLook;
+    bool codBigFont;
 };
 
 // The game's information as the operator enters and uploads it.
@@ -175,23 +188,23 @@ public:
     std::array<QGroupBox*, 2> SShp_Info;
     std::array<QLineEdit*, 2> Edit_Name, Edit_Face, Edit_Level;
     QPlainTextEdit* Memo_OtherInfo;
-    QPushButton* Btn_SureGmInfo;
-    QPushButton* Btn_GmStart;
-    QPushButton* Btn_UpGmInfo;
+    TKXImgGdiBitBtn* Btn_SureGmInfo;
+    TKXImgGdiBitBtn* Btn_GmStart;
+    TKXImgGdiBitBtn* Btn_UpGmInfo;
     QCheckBox* ChxBox_GmResult;
     QComboBox* CBox_GmResult;
-    QPushButton* Btn_GmOver;
+    TKXImgGdiBitBtn* Btn_GmOver;
     QGroupBox* SShp_GmOpeHint;
     std::array<QLabel*, 2> Label_UserName, SShp_MTTime, SShp_SecCT;
-    QPushButton* Btn_EditTime;
-    QPushButton* Btn_Regret;
+    TKXImgGdiBitBtn* Btn_EditTime;
+    TKXImgGdiBitBtn* Btn_Regret;
     QLabel* Label_AzUserid;
     QLineEdit* Edit_BCUserID;
-    QPushButton* Btn_AuZtn;
-    QPushButton* Btn_Study;
-    QPushButton* Btn_UpQP;
-    QPushButton* Btn_ExitRoom;
-    QPushButton* Btn_ShowCod;
+    TKXImgGdiBitBtn* Btn_AuZtn;
+    TKXImgGdiBitBtn* Btn_Study;
+    TKXImgGdiBitBtn* Btn_UpQP;
+    TKXImgGdiBitBtn* Btn_ExitRoom;
+    TKXImgGdiBitBtn* Btn_ShowCod;
     QMenu* PMU_EditTime;
     QAction* Mnu_PauseTime;
     QAction* Mnu_EditTime;
@@ -203,6 +216,10 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     TKXRelayRoomHost& relayHost() const { return relayHost_; }
+    // A button of the room's right side in a skin of its kind, captioned
+    // with the text of key in the given font.
+    using Skin = void (*)(TKXImgGdiBitBtn*, const TKXSkinPictures&, const KXFont&, bool);
+    TKXImgGdiBitBtn* skinned_Button(const char* name, const char* key, Skin skin, const KXFont& font);
 
     // Restores a returning operator's room; replay puts the moves on the
     // board once the game has started.

@@ -5,7 +5,6 @@
 #include "client/room/TKXResizeWatch.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 
 using namespace cchess;
 
@@ -35,6 +34,9 @@ const TKXRelayRoomLook kCChsLook{
     nullptr,
     nullptr,
     {"0", "0", "0", "0"},
+    boardedge::SmallSkin::A,
+    boardedge::SmallLook::Plain,
+    false,
 };
 
 }  // namespace
@@ -42,7 +44,7 @@ const TKXRelayRoomLook kCChsLook{
 TFrameCCHSVRGMRm::TFrameCCHSVRGMRm(TKXGoFrameHost& host, TKXCChsRelayRoomHost& relayHost, QWidget* parent)
     : TKXChsRelayRoomFrame(host, relayHost, kCChsLook, kRedSide, kSenders, parent), relayHost_(relayHost) {
     setObjectName(QStringLiteral("TFrameCCHSVRGMRm"));
-    connect(Btn_Study, &QPushButton::clicked, this, &TFrameCCHSVRGMRm::Btn_StudyClick);
+    connect(Btn_Study, &TKXImgGdiBitBtn::OnClick, this, &TFrameCCHSVRGMRm::Btn_StudyClick);
     Mng_VirGm_ = std::make_unique<TKXCCVRGmMng>(
         Panel_LeftBase, relayHost.resourceMix(), host.langTexts(), relayHost.soundOutput(), relayHost.levelName(),
         [this](const CXCCMovPs& mv) {

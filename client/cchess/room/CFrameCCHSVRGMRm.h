@@ -24,9 +24,6 @@ public:
     virtual TKXGoSoundOutput& soundOutput() = 0;
     virtual TKXCChsTrsBean& cchsTrsBean() = 0;
     virtual cchess::TKXCCQiPu::LevelName levelName() const = 0;
-    virtual const TKXUiFonts& uiFonts() const = 0;
-    // The skin's button pictures.
-    virtual const TKXSkinPictures& skinPictures() const = 0;
     // The study window on the relayed game (no diagrams sent from it).
     virtual void toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid) = 0;
     // The study window is open and shown.

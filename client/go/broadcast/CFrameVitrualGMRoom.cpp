@@ -4,7 +4,9 @@
 #include "client/protocol/CKXGoTrsBean.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
+#include "client/controls/CKXGoDrawUtil.h"
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/controls/TKXUiContext.h"
 
 namespace {
 
@@ -22,6 +24,9 @@ const TKXRelayRoomLook kGoLook{
     "Edit_BKYet",
     "VRGM_GOBKYETDFT",
     {"480", "0", "60", "3"},
+    boardedge::SmallSkin::A,
+    boardedge::SmallLook::Plain,
+    false,
 };
 
 }  // namespace
@@ -29,15 +34,14 @@ const TKXRelayRoomLook kGoLook{
 TFrameVitrualGMRoom::TFrameVitrualGMRoom(TKXGoFrameHost& host, TKXGoBocRoomHost& bocHost, QWidget* parent)
     : TKXRelayRoomFrame(host, bocHost, kGoLook, parent), bocHost_(bocHost) {
     setObjectName(QStringLiteral("TFrameVitrualGMRoom"));
-    Btn_PassOne = new QPushButton(text("CAP_PASSONE"), Panel_RightBase);
-    Btn_PassOne->setObjectName(QStringLiteral("Btn_PassOne"));
+    const TKXUiFonts& fonts = bocHost.uiFonts();
+    Btn_PassOne = skinned_Button("Btn_PassOne", "CAP_PASSONE", &TKXGoDrawUtil::set_GdiBtnSkin_LightA, fonts.SFT_NORM);
     Row_Operations->addWidget(Btn_PassOne);
-    Btn_ShowNum = new QPushButton(text("CAP_SHOWNUM"), Panel_RightBase);
-    Btn_ShowNum->setObjectName(QStringLiteral("Btn_ShowNum"));
+    Btn_ShowNum = skinned_Button("Btn_ShowNum", "CAP_SHOWNUM", &TKXGoDrawUtil::set_GdiBtnSkin_LightB, fonts.SFT_BIG);
     Row_Bottom->insertWidget(0, Btn_ShowNum);
-    connect(Btn_PassOne, &QPushButton::clicked, this, &TFrameVitrualGMRoom::dts_GoPassOne);
-    connect(Btn_ShowNum, &QPushButton::clicked, this, &TFrameVitrualGMRoom::Btn_ShowNumClick);
-    connect(Btn_Study, &QPushButton::clicked, this, &TFrameVitrualGMRoom::Btn_StudyClick);
+    connect(Btn_PassOne, &TKXImgGdiBitBtn::OnClick, this, &TFrameVitrualGMRoom::dts_GoPassOne);
+    connect(Btn_ShowNum, &TKXImgGdiBitBtn::OnClick, this, &TFrameVitrualGMRoom::Btn_ShowNumClick);
+    connect(Btn_Study, &TKXImgGdiBitBtn::OnClick, this, &TFrameVitrualGMRoom::Btn_StudyClick);
     const TKXGoShowServices services{host.langTexts(), bocHost.queryBoxes(), bocHost.soundOutput()};
     VirGm_Mng_ = std::make_unique<TKXGOVRGmMng>(Panel_LeftBase, bocHost.resourceMix(), services,
                                                 [this](int x, int y, int c) { dts_NSdGoStone(x, y, c); });

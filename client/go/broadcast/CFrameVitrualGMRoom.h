@@ -67,8 +67,8 @@ public:
     QLabel*& SShp_BKSecCT = SShp_SecCT[0];
     QLabel*& SShp_WTMTTime = SShp_MTTime[1];
     QLabel*& SShp_WTSecCT = SShp_SecCT[1];
-    QPushButton* Btn_PassOne;
-    QPushButton* Btn_ShowNum;
+    TKXImgGdiBitBtn* Btn_PassOne;
+    TKXImgGdiBitBtn* Btn_ShowNum;
 
 protected:
     void upd_OwnCtrls() override;

@@ -3,6 +3,7 @@
 // What the Go relay and broadcast rooms reach of the main window beyond
 // what every room does. The main window implements it; tests give their own.
 
+#include "client/controls/TKXUiContext.h"
 #include "client/room/TKXRelayRoomFrame.h"
 
 #include <QString>
@@ -12,7 +13,6 @@ class TKXGoSGFInfo;
 class TKXGoSoundOutput;
 class TKXGoTrsBean;
 class TKXQueryBoxes;
-struct TKXUiContext;
 
 class TKXGoBocRoomHost : public TKXRelayRoomHost {
 public:
@@ -28,6 +28,8 @@ public:
 
     // ---- the broadcast rooms' tools and menus
     virtual const TKXUiContext& uiContext() const = 0;
+    const TKXSkinPictures& skinPictures() const final { return uiContext().pictures; }
+    const TKXUiFonts& uiFonts() const final { return uiContext().fonts; }
     // Saves a record where the user chooses.
     virtual void save_Sgf(const TKXGoSGFInfo& record) = 0;
     // A manager withdraws the recommendation of a broadcast of a relay room.

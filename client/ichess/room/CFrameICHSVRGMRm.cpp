@@ -9,7 +9,6 @@
 #include "client/room/TKXResizeWatch.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 
 using namespace ichess;
 
@@ -31,6 +30,11 @@ const TKXRelayRoomLook kIChsLook{
     nullptr,
     nullptr,
     {"0", "0", "0", "0"},
+    // The coordinates button in the small B skin and the big font, its
+    // border only while hot and transparent then.
+    boardedge::SmallSkin::B,
+    boardedge::SmallLook::BorderWhenHot,
+    true,
 };
 
 const TKXChsFirstSide<KXIC_GAMEINFO> kWhiteSide = {&KXIC_GAMEINFO::wt_name, &KXIC_GAMEINFO::wt_faceid,
@@ -50,16 +54,13 @@ TFrameICHSVRGMRm::TFrameICHSVRGMRm(TKXGoFrameHost& host, TKXIChsRelayRoomHost& r
       relayHost_(relayHost),
       services_(relayHost.boardServices()) {
     setObjectName(QStringLiteral("TFrameICHSVRGMRm"));
-    connect(Btn_Study, &QPushButton::clicked, this, &TFrameICHSVRGMRm::Btn_StudyClick);
+    connect(Btn_Study, &TKXImgGdiBitBtn::OnClick, this, &TFrameICHSVRGMRm::Btn_StudyClick);
     Mng_VirGm_ = std::make_unique<TKXICVRGmMng>(
         Panel_LeftBase, relayHost.resourceMix(), services_, [this](const KXIC_MOVPOS& mv) {
             dts_NSdGoStone(mv.src_pos.x(), mv.src_pos.y(), mv.dst_pos.x(), mv.dst_pos.y(), mv.pwn_chg);
         });
     // The board fits its panel after every resize.
     new TKXResizeWatch(Panel_LeftBase, [this] { Mng_VirGm_->to_ResizeBdSize(); });
-    // The coordinates button shows the skin's tool picture, flat until hot.
-    boardedge::showPicture(*Btn_ShowCod, relayHost.resourceMix().NormToolsBtnList, boardedge::kCoordinatesPicture);
-    Btn_ShowCod->setFlat(true);
     // The operation buttons of this room read in the big font.
     set_ButtonFonts(relayHost.uiFonts(), true);
     ini_Ready();

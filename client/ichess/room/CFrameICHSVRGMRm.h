@@ -23,9 +23,6 @@ public:
     virtual const TKXGoResourceMIX& resourceMix() = 0;
     virtual ichess::TKXICBoardServices boardServices() = 0;
     virtual TKXIChsTrsBean& ichsTrsBean() = 0;
-    virtual const TKXUiFonts& uiFonts() const = 0;
-    // The skin's button pictures.
-    virtual const TKXSkinPictures& skinPictures() const = 0;
     // The study window on the relayed game (no diagrams sent from it).
     virtual void toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 rmid) = 0;
     // The study window is open and shown.

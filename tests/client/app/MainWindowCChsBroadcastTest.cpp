@@ -70,6 +70,7 @@ TEST_F(MainWindowCChsBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
     EXPECT_EQ(form.PageControl_Main->currentWidget(), room->parentWidget());
     EXPECT_EQ(room->Edit_GMName->text(), QStringLiteral("决赛"));
     expectRelayButtonFonts(*room, form.uiContext().fonts, false);
+    expectRelayRoomSkins(*room, form.uiContext(), false, boardedge::SmallLook::Plain, false);
 
     room->Edit_RDName->setText(QStringLiteral("王天一"));
     room->Edit_RDLevel->setText(QStringLiteral("特大"));
@@ -77,9 +78,9 @@ TEST_F(MainWindowCChsBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
     room->Edit_BKLevel->setText(QStringLiteral("特大"));
     room->Edit_LmtTime->setText(QStringLiteral("60"));
     room->Edit_SecCt->setText(QStringLiteral("3"));
-    room->Btn_SureGmInfo->click();
+    QTest::mouseClick(room->Btn_SureGmInfo, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->Btn_GmStart->isEnabled(); }, 5000));
-    room->Btn_GmStart->click();
+    QTest::mouseClick(room->Btn_GmStart, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->GM_Mode() == TKXRelayRoomFrame::kModePlaying; }, 5000));
     room->Mnu_PauseTimeClick();  // the clocks stand still while the test waits
 
@@ -115,17 +116,17 @@ TEST_F(MainWindowCChsBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
 
     // The study window opens on the game; while it is shown the button
     // leaves it as it is.
-    room->Btn_Study->click();
+    QTest::mouseClick(room->Btn_Study, Qt::LeftButton);
     QPointer<QWidget> study = form.cchsGame().studyWindow();
     ASSERT_FALSE(study.isNull());
     EXPECT_TRUE(study->isVisible());
-    room->Btn_Study->click();
+    QTest::mouseClick(room->Btn_Study, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(study.data(), form.cchsGame().studyWindow());
     study->close();
 
     // A take-back reaches them too; a watcher who comes late gets the one move left.
-    room->Btn_Regret->click();
+    QTest::mouseClick(room->Btn_Regret, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.got(QStringLiteral("21125/1 ")); }, 5000));
     late.send(0, 904, SequenceBuilder().integer(bc).string(""));
     ASSERT_TRUE(QTest::qWaitFor([&] { return late.got(QStringLiteral("21158/1 ")); }, 5000));

@@ -5,6 +5,7 @@
 // order, with both clocks; a watcher who comes late gets the whole game.
 
 #include "GoGameWindow.h"
+#include "RecordRoomSkins.h"
 
 #include "client/app/CZKMFormGoWatch.h"
 #include "client/go/CDialogGameLookOn.h"
@@ -77,6 +78,10 @@ TEST_F(MainWindowGoBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
     const qint32 relay = room->get_RoomNum();
     EXPECT_EQ(form.PageControl_Main->currentWidget(), room->parentWidget());
     EXPECT_EQ(room->Edit_GMName->text(), QStringLiteral("Cup"));
+    expectRelayRoomSkins(*room, form.uiContext(), false, boardedge::SmallLook::Plain, false);
+    const TKXSkinPictures& skin = form.uiContext().pictures;
+    expectSkins({{room->Btn_PassOne, skin.BTNBKLGTA_NM, skin.BTNBKLGTA_HOT},
+                 {room->Btn_ShowNum, skin.BTNBKLGTB_NM, skin.BTNBKLGTB_HOT}});
 
     // Game information and start, each confirmed by the server.
     room->Edit_BKName->setText(QStringLiteral("Ann"));
@@ -84,9 +89,9 @@ TEST_F(MainWindowGoBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
     room->Edit_WTName->setText(QStringLiteral("Bo"));
     room->Edit_WTLevel->setText(QStringLiteral("6d"));
     room->Edit_LmtTime->setText(QStringLiteral("60"));
-    room->Btn_SureGmInfo->click();
+    QTest::mouseClick(room->Btn_SureGmInfo, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->Btn_GmStart->isEnabled(); }, 5000));
-    room->Btn_GmStart->click();
+    QTest::mouseClick(room->Btn_GmStart, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->GM_Mode() == TFrameVitrualGMRoom::kModePlaying; }, 5000));
     EXPECT_TRUE(boxes.shown.contains(form.langTexts().text(QStringLiteral("MSG_VRGMINFOUPOK"))));
     room->Mnu_PauseTimeClick();  // the clocks stand still while the test waits
@@ -103,7 +108,7 @@ TEST_F(MainWindowGoBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
     // The operator clicks two moves and a pass on the board.
     room->VirGm_Mng().on_BoardClick({3, 15}, Qt::LeftButton);
     room->VirGm_Mng().on_BoardClick({15, 3}, Qt::LeftButton);
-    room->Btn_PassOne->click();
+    QTest::mouseClick(room->Btn_PassOne, Qt::LeftButton);
     const QStringList moves{frameOf(1124, std::move(SequenceBuilder()
                                                         .integer(bc)
                                                         .sequence(point(1, 3, 15))
@@ -121,11 +126,11 @@ TEST_F(MainWindowGoBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
 
     // The study window opens on the game; while it is shown the button
     // leaves it as it is.
-    room->Btn_Study->click();
+    QTest::mouseClick(room->Btn_Study, Qt::LeftButton);
     QPointer<QWidget> study = form.goWatch().lookOnDialog();
     ASSERT_FALSE(study.isNull());
     EXPECT_TRUE(study->isVisible());
-    room->Btn_Study->click();
+    QTest::mouseClick(room->Btn_Study, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(study.data(), form.goWatch().lookOnDialog());
     // Saving is allowed there.

@@ -74,13 +74,12 @@ TEST_F(MainWindowIChsBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
     TFrameICHSVRGMRm* room = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (room = form.findChild<TFrameICHSVRGMRm*>()) != nullptr && room->isVisible(); }, 5000));
-    // The coordinates button shows the skin's tool picture.
-    EXPECT_FALSE(room->Btn_ShowCod->icon().isNull());
-    EXPECT_TRUE(room->Btn_ShowCod->text().isEmpty());
     const qint32 relay = room->get_RoomNum();
     EXPECT_EQ(form.PageControl_Main->currentWidget(), room->parentWidget());
     EXPECT_EQ(room->Edit_GMName->text(), QStringLiteral("决赛"));
     expectRelayButtonFonts(*room, form.uiContext().fonts, true);
+    // The coordinates button: small B skin, big font, border only while hot.
+    expectRelayRoomSkins(*room, form.uiContext(), true, boardedge::SmallLook::BorderWhenHot, true);
 
     room->Edit_Name[0]->setText(QStringLiteral("卡尔森"));
     room->Edit_Level[0]->setText(QStringLiteral("特大"));
@@ -88,9 +87,9 @@ TEST_F(MainWindowIChsBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
     room->Edit_Level[1]->setText(QStringLiteral("特大"));
     room->Edit_LmtTime->setText(QStringLiteral("60"));
     room->Edit_SecCt->setText(QStringLiteral("3"));
-    room->Btn_SureGmInfo->click();
+    QTest::mouseClick(room->Btn_SureGmInfo, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->Btn_GmStart->isEnabled(); }, 5000));
-    room->Btn_GmStart->click();
+    QTest::mouseClick(room->Btn_GmStart, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->GM_Mode() == TKXRelayRoomFrame::kModePlaying; }, 5000));
     room->Mnu_PauseTimeClick();  // the clocks stand still while the test waits
 
@@ -126,17 +125,17 @@ TEST_F(MainWindowIChsBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
 
     // The study window opens on the game; while it is shown the button
     // leaves it as it is.
-    room->Btn_Study->click();
+    QTest::mouseClick(room->Btn_Study, Qt::LeftButton);
     QPointer<QWidget> study = form.ichsGame().openStudyWindow();
     ASSERT_FALSE(study.isNull());
     EXPECT_TRUE(study->isVisible());
-    room->Btn_Study->click();
+    QTest::mouseClick(room->Btn_Study, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(study.data(), form.ichsGame().openStudyWindow());
     study->close();
 
     // A take-back reaches them too; a watcher who comes late gets the six moves left.
-    room->Btn_Regret->click();
+    QTest::mouseClick(room->Btn_Regret, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.got(QStringLiteral("31125/1 ")); }, 5000));
     late.send(0, 904, SequenceBuilder().integer(bc).string(""));
     ASSERT_TRUE(QTest::qWaitFor([&] { return late.got(QStringLiteral("31158/1 ")); }, 5000));

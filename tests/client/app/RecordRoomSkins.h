@@ -68,9 +68,11 @@ struct SmallButtonRow {
     bool small_b;
     const QImage* icon;
     boardedge::SmallLook look;
+    bool bigFont = false;
 };
 
-// Each button in its small skin and the normal font, its icon whole above any
+// Each button in its small skin and the normal font (the big one where the
+// row says), its icon whole above any
 // text, with its hint and its border as the row says.
 inline void expectSmallButtons(std::initializer_list<SmallButtonRow> rows, const TKXUiContext& ui) {
     const TKXSkinPictures& p = ui.pictures;
@@ -82,7 +84,7 @@ inline void expectSmallButtons(std::initializer_list<SmallButtonRow> rows, const
         const QList<QImage>& skin = row.small_b ? p.SMBTNList_B : p.SMBTNList_A;
         EXPECT_EQ(row.button->S_BKNormPic(), skin[0]) << name;
         EXPECT_EQ(row.button->S_BKHotPic(), skin[1]) << name;
-        EXPECT_EQ(row.button->S_Font(), ui.fonts.SFT_NORM.font) << name;
+        EXPECT_EQ(row.button->S_Font(), (row.bigFont ? ui.fonts.SFT_BIG : ui.fonts.SFT_NORM).font) << name;
         EXPECT_FALSE(row.button->toolTip().isEmpty()) << name;
         EXPECT_EQ(row.button->S_IsShowIcon(), row.icon != nullptr) << name;
         if (row.icon) {
@@ -154,7 +156,7 @@ template <class Room>
 void expectRelayButtonFonts(const Room& room, const TKXUiFonts& fonts, bool bigOperations) {
     const QFont& operations = bigOperations ? fonts.SFT_BIG.font : fonts.SFT_NORM.font;
     const struct {
-        const QWidget* button;
+        const TKXImgGdiBitBtn* button;
         const QFont& font;
     } rows[] = {
         {room.Btn_SureGmInfo, operations},    {room.Btn_GmStart, operations},
@@ -166,9 +168,51 @@ void expectRelayButtonFonts(const Room& room, const TKXUiFonts& fonts, bool bigO
     ASSERT_NE(fonts.SFT_NORM.font, fonts.SFT_BIG.font);
     for (const auto& row : rows) {
         const std::string name = row.button->objectName().toStdString();
-        EXPECT_TRUE(row.button->testAttribute(Qt::WA_SetFont)) << name;
-        EXPECT_EQ(row.button->font(), row.font) << name;
+        EXPECT_EQ(row.button->S_Font(), row.font) << name;
     }
+}
+
+// A skinned button's skin pictures.
+struct SkinRow {
+    const TKXImgGdiBitBtn* button;
+    const QImage& normal;
+    const QImage& hot;
+};
+
+inline void expectSkins(std::initializer_list<SkinRow> rows) {
+    for (const SkinRow& row : rows) {
+        ASSERT_NE(row.button, nullptr);
+        const std::string name = row.button->objectName().toStdString();
+        ASSERT_FALSE(row.normal.isNull()) << name;
+        EXPECT_EQ(row.button->S_BKNormPic(), row.normal) << name;
+        EXPECT_EQ(row.button->S_BKHotPic(), row.hot) << name;
+    }
+}
+
+// A relay room's buttons: the operations in the light A skin, the
+// commentator's authorisation, the study and the record upload in the light
+// B skin, leaving in the dark one; the coordinates button in its small skin
+// with tool picture 2, its font and border as given.
+template <class Room>
+void expectRelayRoomSkins(const Room& room, const TKXUiContext& ui, bool codSmallB, boardedge::SmallLook codLook,
+                          bool codBigFont) {
+    const TKXSkinPictures& p = ui.pictures;
+    const QImage &a = p.BTNBKLGTA_NM, &aHot = p.BTNBKLGTA_HOT;
+    const QImage &b = p.BTNBKLGTB_NM, &bHot = p.BTNBKLGTB_HOT;
+    expectSkins({
+        {room.Btn_SureGmInfo, a, aHot},
+        {room.Btn_GmStart, a, aHot},
+        {room.Btn_Regret, a, aHot},
+        {room.Btn_GmOver, a, aHot},
+        {room.Btn_UpGmInfo, a, aHot},
+        {room.Btn_EditTime, a, aHot},
+        {room.Btn_AuZtn, b, bHot},
+        {room.Btn_UpQP, b, bHot},
+        {room.Btn_Study, b, bHot},
+        {room.Btn_ExitRoom, p.BTNBKDARK_NM, p.BTNBKDARK_HOT},
+    });
+    ASSERT_GE(p.NormToolsBtnList.size(), 3);
+    expectSmallButtons({{room.Btn_ShowCod, codSmallB, &p.NormToolsBtnList[2], codLook, codBigFont}}, ui);
 }
 
 inline void expectRecordRoomSkins(const TKXQPPcRoomFrame& room, const TKXUiContext& ui) {

@@ -99,9 +99,9 @@ protected:
         room.Edit_LmtStpTM->setText(QStringLiteral("30"));
         room.Edit_LmtSec->setText(QStringLiteral("60"));
         room.Edit_SecCt->setText(QStringLiteral("3"));
-        room.Btn_SureGmInfo->click();
+        QTest::mouseClick(room.Btn_SureGmInfo, Qt::LeftButton);
         room.dotrs_NRvGmInfo(true);
-        room.Btn_GmStart->click();
+        QTest::mouseClick(room.Btn_GmStart, Qt::LeftButton);
         room.dts_NRvGmStart(true);
     }
     void play(const char* from, const char* to) {
@@ -154,10 +154,10 @@ TEST_F(IChsRelayRoomTest, InformationGoesOutWhiteFirst) {
 
 TEST_F(IChsRelayRoomTest, OperationButtonsReadInTheBigFont) {
     const QFont big = relayHost.fonts.SFT_BIG.font;
-    for (QPushButton* b : {room.Btn_SureGmInfo, room.Btn_GmStart, room.Btn_Regret, room.Btn_GmOver, room.Btn_UpGmInfo,
-                           room.Btn_EditTime, room.Btn_AuZtn}) {
-        EXPECT_EQ(b->font().pixelSize(), 15) << b->objectName().toStdString();
-        EXPECT_EQ(b->font().family(), big.family()) << b->objectName().toStdString();
+    for (TKXImgGdiBitBtn* b : {room.Btn_SureGmInfo, room.Btn_GmStart, room.Btn_Regret, room.Btn_GmOver,
+                               room.Btn_UpGmInfo, room.Btn_EditTime, room.Btn_AuZtn}) {
+        EXPECT_EQ(b->S_Font().pixelSize(), 15) << b->objectName().toStdString();
+        EXPECT_EQ(b->S_Font().family(), big.family()) << b->objectName().toStdString();
     }
     QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
     room.grab().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/ichess_relay_room.png"));
@@ -200,15 +200,15 @@ TEST_F(IChsRelayRoomTest, MovesAlternateFromWhiteWithCastlingEnPassantAndPromoti
 
     // A take-back gives white the move again; the study window gets the record.
     sender.frames.clear();
-    room.Btn_Regret->click();
+    QTest::mouseClick(room.Btn_Regret, Qt::LeftButton);
     EXPECT_EQ(sender.frames, QList<QByteArray>{frame("0 31108 I:12")});
     EXPECT_TRUE(room.Mng_VirGm().is_WhiteStTurn());
     // A study window on show stays as the user left it.
     relayHost.studyShown = true;
-    room.Btn_Study->click();
+    QTest::mouseClick(room.Btn_Study, Qt::LeftButton);
     EXPECT_TRUE(relayHost.studied.isEmpty());
     relayHost.studyShown = false;
-    room.Btn_Study->click();
+    QTest::mouseClick(room.Btn_Study, Qt::LeftButton);
     EXPECT_EQ(relayHost.studied, QStringLiteral("12 卡尔森 丁立人 14"));
     EXPECT_EQ(relayHost.lastStudied.dst_pos, sq("a1"));
 
@@ -216,7 +216,7 @@ TEST_F(IChsRelayRoomTest, MovesAlternateFromWhiteWithCastlingEnPassantAndPromoti
     room.Memo_OtherInfo->setPlainText(QStringLiteral("黑方认负"));
     room.ChxBox_GmResult->setChecked(true);
     room.CBox_GmResult->setCurrentIndex(0);
-    room.Btn_GmOver->click();
+    QTest::mouseClick(room.Btn_GmOver, Qt::LeftButton);
     EXPECT_EQ(sender.frames, QList<QByteArray>{frame("0 31110 [I:12 S:黑方认负 S: I:1]")});
 }
 

@@ -14,6 +14,8 @@
 #include "tests/support/LanguageList.h"
 #include "tests/support/RelayRoomHosts.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -96,12 +98,12 @@ protected:
         room.Edit_LmtStpTM->setText(QStringLiteral("30"));
         room.Edit_LmtSec->setText(QStringLiteral("60"));
         room.Edit_SecCt->setText(QStringLiteral("3"));
-        room.Btn_SureGmInfo->click();
+        QTest::mouseClick(room.Btn_SureGmInfo, Qt::LeftButton);
         room.dotrs_NRvGmInfo(true);
     }
     void start() {
         describe();
-        room.Btn_GmStart->click();
+        QTest::mouseClick(room.Btn_GmStart, Qt::LeftButton);
         room.dts_NRvGmStart(true);
         sender.frames.clear();
     }
@@ -136,7 +138,7 @@ TEST_F(CChsRelayRoomTest, TheInformationIsCheckedInOrderAndSentWithTheStepTime) 
         room.findChild<QLineEdit*>(QLatin1String(c.field))->setText(QStringLiteral("x"));
         sender.frames.clear();
         frameHost.shown.clear();
-        room.Btn_SureGmInfo->click();
+        QTest::mouseClick(room.Btn_SureGmInfo, Qt::LeftButton);
         EXPECT_TRUE(sender.frames.isEmpty()) << c.field;
         ASSERT_EQ(frameHost.shown.size(), 1);
         EXPECT_TRUE(frameHost.shown[0].contains(text(c.label))) << c.field;
@@ -145,7 +147,7 @@ TEST_F(CChsRelayRoomTest, TheInformationIsCheckedInOrderAndSentWithTheStepTime) 
     room.Edit_BKLevel->clear();
     sender.frames.clear();
     frameHost.shown.clear();
-    room.Btn_SureGmInfo->click();
+    QTest::mouseClick(room.Btn_SureGmInfo, Qt::LeftButton);
     EXPECT_TRUE(sender.frames.isEmpty());
     EXPECT_EQ(frameHost.shown, QStringList{text("ERR_VRGMUPINFO")});
 
@@ -182,7 +184,7 @@ TEST_F(CChsRelayRoomTest, MovesAlternateFromRedAndCarryBothClocks) {
     EXPECT_EQ(sender.frames, QList<QByteArray>{frame("0 21106 [I:12 [I:7 I:0 I:6 I:2] [I:3599 I:3] [I:3599 I:3]]")});
     // A take-back sends 20115 and gives black the move again.
     sender.frames.clear();
-    room.Btn_Regret->click();
+    QTest::mouseClick(room.Btn_Regret, Qt::LeftButton);
     EXPECT_EQ(sender.frames, QList<QByteArray>{frame("0 21108 I:12")});
     EXPECT_FALSE(room.Mng_VirGm().is_RedStTurn());
 
@@ -191,17 +193,17 @@ TEST_F(CChsRelayRoomTest, MovesAlternateFromRedAndCarryBothClocks) {
     room.Memo_OtherInfo->setPlainText(QStringLiteral("红方认负"));
     room.ChxBox_GmResult->setChecked(true);
     room.CBox_GmResult->setCurrentIndex(1);
-    room.Btn_GmOver->click();
+    QTest::mouseClick(room.Btn_GmOver, Qt::LeftButton);
     EXPECT_EQ(sender.frames, QList<QByteArray>{frame("0 21110 [I:12 S:红方认负 S: I:2]")});
     room.dts_NRvGmOver(true);
     EXPECT_EQ(room.GM_Mode(), TKXRelayRoomFrame::kModeOver);
     EXPECT_TRUE(room.Btn_UpQP->isEnabled());
     // A study window on show stays as the user left it.
     relayHost.studyShown = true;
-    room.Btn_Study->click();
+    QTest::mouseClick(room.Btn_Study, Qt::LeftButton);
     EXPECT_TRUE(relayHost.studied.isEmpty());
     relayHost.studyShown = false;
-    room.Btn_Study->click();
+    QTest::mouseClick(room.Btn_Study, Qt::LeftButton);
     EXPECT_EQ(relayHost.studied, QStringLiteral("12 王天一 郑惟桐 1"));
 }
 

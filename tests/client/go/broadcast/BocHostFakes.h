@@ -7,6 +7,7 @@
 #include "GoViewTestSupport.h"
 
 #include "client/controls/CKXWebMsgUtil.h"
+#include "ControlsTestSupport.h"
 #include "client/controls/TKXUiContext.h"
 #include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/go/CKXGoSGFInfo.h"
@@ -88,7 +89,8 @@ public:
 private:
     BoardView& view_;
     TKXGoTrsBean& handler_;
-    TKXUiContext ui_{.lang = view_.lang};
+    // The skinned buttons need the skin's pictures.
+    TKXUiContext ui_ = controlstest::makeContext(view_.lang);
 };
 
 }  // namespace bocroom

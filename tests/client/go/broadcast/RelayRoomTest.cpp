@@ -12,6 +12,8 @@
 #include "client/protocol/GoBroadcastMessages.h"
 #include "tests/client/protocol/GoPlayFakes.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -57,12 +59,12 @@ protected:
         room.Edit_LmtTime->setText(QStringLiteral("90"));
         room.Edit_LmtSec->setText(QStringLiteral("30"));
         room.Edit_SecCt->setText(QStringLiteral("2"));
-        room.Btn_SureGmInfo->click();
+        QTest::mouseClick(room.Btn_SureGmInfo, Qt::LeftButton);
         room.dts_NRvGmInfo(true);
     }
     void start() {
         describe();
-        room.Btn_GmStart->click();
+        QTest::mouseClick(room.Btn_GmStart, Qt::LeftButton);
         room.dts_NRvGmStart(true);
     }
     void click(int x, int y) { room.VirGm_Mng().on_BoardClick({x, y}, Qt::LeftButton); }
@@ -84,18 +86,18 @@ TEST_F(RelayRoomTest, GameInformationIsCheckedBeforeItIsSent) {
     EXPECT_EQ(room.Edit_BCUserID->text(), QStringLiteral("Oper"));
     EXPECT_FALSE(room.Btn_GmStart->isEnabled());
     room.Edit_LmtTime->setText(QStringLiteral("abc"));
-    room.Btn_SureGmInfo->click();
+    QTest::mouseClick(room.Btn_SureGmInfo, Qt::LeftButton);
     EXPECT_EQ(frameHost.shown.last(), QStringLiteral("MSG_INPUT_ERROR \" VRGM_LMTTIME \" "));
     room.Edit_LmtTime->setText(QStringLiteral("90"));
     room.Edit_BKName->setText(QStringLiteral("Ann"));
     room.Edit_BKLevel->setText(QStringLiteral("5d"));
     room.Edit_WTName->setText(QStringLiteral("Bo"));
-    room.Btn_SureGmInfo->click();
+    QTest::mouseClick(room.Btn_SureGmInfo, Qt::LeftButton);
     EXPECT_EQ(frameHost.shown.last(), QStringLiteral("ERR_VRGMUPINFO")) << "white's level is missing";
     EXPECT_TRUE(sender.frames.isEmpty());
     room.Edit_WTLevel->setText(QStringLiteral(" 6d "));
     room.Edit_BKYet->clear();
-    room.Btn_SureGmInfo->click();
+    QTest::mouseClick(room.Btn_SureGmInfo, Qt::LeftButton);
     ASSERT_EQ(sender.frames.size(), 1);
     EXPECT_EQ(sender.frames.last(), frame(1102, std::move(SequenceBuilder()
                                                               .integer(301)
@@ -118,7 +120,7 @@ TEST_F(RelayRoomTest, GameInformationIsCheckedBeforeItIsSent) {
     EXPECT_FALSE(room.Btn_GmStart->isEnabled());
     room.dts_NRvGmInfo(true);
     EXPECT_TRUE(room.Btn_GmStart->isEnabled());
-    EXPECT_EQ(room.Btn_SureGmInfo->text(), QStringLiteral("VRGM_EDITGMINFO"));
+    EXPECT_EQ(room.Btn_SureGmInfo->Caption(), QStringLiteral("VRGM_EDITGMINFO"));
     EXPECT_EQ(room.get_FrameTitleInfo(), QStringLiteral("ROOM_GOFMTVRGM    Cup final   Bo VS Ann"));
 }
 
@@ -133,10 +135,10 @@ TEST_F(RelayRoomTest, MovesPassesAndTakeBacksGoOutWithBothClocks) {
     click(3, 15);
     click(3, 15);  // occupied: nothing
     room.do_ClockTick();
-    room.Btn_PassOne->click();
-    room.Btn_Regret->click();
-    room.Btn_Regret->click();
-    room.Btn_Regret->click();  // nothing left to take back
+    QTest::mouseClick(room.Btn_PassOne, Qt::LeftButton);
+    QTest::mouseClick(room.Btn_Regret, Qt::LeftButton);
+    QTest::mouseClick(room.Btn_Regret, Qt::LeftButton);
+    QTest::mouseClick(room.Btn_Regret, Qt::LeftButton);  // nothing left to take back
     EXPECT_EQ(
         sender.frames,
         (QList<QByteArray>{frame(1106, std::move(SequenceBuilder()
@@ -150,30 +152,30 @@ TEST_F(RelayRoomTest, MovesPassesAndTakeBacksGoOutWithBothClocks) {
 
     // Mid-game comment, then the end with its checks.
     sender.frames.clear();
-    room.Btn_UpGmInfo->click();
+    QTest::mouseClick(room.Btn_UpGmInfo, Qt::LeftButton);
     EXPECT_EQ(frameHost.shown.last(), QStringLiteral("MSG_CANTUPVRGMINFOBYEMPTY"));
     // Lines of blanks only are no text.
     room.Memo_OtherInfo->setPlainText(QStringLiteral("  \n \t"));
-    room.Btn_UpGmInfo->click();
+    QTest::mouseClick(room.Btn_UpGmInfo, Qt::LeftButton);
     EXPECT_EQ(frameHost.shown.last(), QStringLiteral("MSG_CANTUPVRGMINFOBYEMPTY"));
-    room.Btn_GmOver->click();
+    QTest::mouseClick(room.Btn_GmOver, Qt::LeftButton);
     EXPECT_EQ(frameHost.shown.last(), QStringLiteral("MSG_GMOVINFOEMPTY"));
     // The lines go out joined by CR LF.
     room.Memo_OtherInfo->setPlainText(QStringLiteral("a\nb"));
-    room.Btn_UpGmInfo->click();
+    QTest::mouseClick(room.Btn_UpGmInfo, Qt::LeftButton);
     ASSERT_EQ(sender.frames.size(), 1);
     EXPECT_TRUE(sender.frames.last().contains("a\r\nb"));
     sender.frames.clear();
     room.Memo_OtherInfo->setPlainText(QString(101, QLatin1Char('x')));
-    room.Btn_GmOver->click();
+    QTest::mouseClick(room.Btn_GmOver, Qt::LeftButton);
     EXPECT_EQ(frameHost.shown.last(), QStringLiteral("MSG_GMOVINFOOVFSZ"));
     room.Memo_OtherInfo->setPlainText(QString(100, QLatin1Char('x')));
-    room.Btn_GmOver->click();
+    QTest::mouseClick(room.Btn_GmOver, Qt::LeftButton);
     EXPECT_EQ(frameHost.shown.last(), QStringLiteral("VRGM_RESTCHEERR"));
     EXPECT_TRUE(sender.frames.isEmpty());
     room.ChxBox_GmResult->setChecked(true);
     room.CBox_GmResult->setCurrentIndex(1);
-    room.Btn_GmOver->click();
+    QTest::mouseClick(room.Btn_GmOver, Qt::LeftButton);
     EXPECT_EQ(
         sender.frames,
         (QList<QByteArray>{frame(
@@ -188,7 +190,7 @@ TEST_F(RelayRoomTest, MovesPassesAndTakeBacksGoOutWithBothClocks) {
     EXPECT_EQ(sender.frames.size(), 1) << "no moves after the end";
     room.dts_NRvSvSaveQP(true);
     EXPECT_FALSE(room.Btn_UpQP->isEnabled());
-    room.Btn_Study->click();
+    QTest::mouseClick(room.Btn_Study, Qt::LeftButton);
     ASSERT_FALSE(bocHost.log.isEmpty());
     EXPECT_TRUE(bocHost.log.last().startsWith("relay study 301 ")) << bocHost.log.last().toStdString();
     EXPECT_TRUE(bocHost.log.last().contains("PB[Ann]")) << bocHost.log.last().toStdString();
@@ -240,7 +242,7 @@ TEST_F(RelayRoomTest, CommentatorAndLeaving) {
     start();
     sender.frames.clear();
     room.Edit_BCUserID->setText(QStringLiteral(" cm "));
-    room.Btn_AuZtn->click();
+    QTest::mouseClick(room.Btn_AuZtn, Qt::LeftButton);
     EXPECT_FALSE(room.Btn_AuZtn->isEnabled());
     EXPECT_EQ(sender.frames, (QList<QByteArray>{frame(1117, std::move(SequenceBuilder().integer(301).string("cm")))}));
     room.dts_NRvAuthBocUser(QStringLiteral("cm"), 4);
