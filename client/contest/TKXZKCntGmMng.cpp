@@ -106,16 +106,7 @@ void TKXZKCntGmMng::upd_OneGmInfo(const QString& gmseqid, qint32 gmsts, qint32 w
     game->zkgm_winner = winner;
     game->zkgm_winscore = winscr;
     if (!hallModel_.statusChanged(gmseqid)) lstvw_addGmInfo(game);
-    if (gmsts == -1) return;
-    TKXZKCsmCntClrInfo* detail = get_CsmCntClrInfo(game->zkgm_cntseqid);
-    if (!detail) return;
-    // The game's pairing: the current one, else the first of the history.
-    for (auto* list : {&detail->zkcsmct_nowvtlist, &detail->zkcsmct_hisvtlist})
-        for (auto& row : *list)
-            if (row.usvt_gmid == gmseqid) {
-                row.upd_VtbStsWithGmRst(gmsts, winner, winscr);
-                return;
-            }
+    if (gmsts != -1) upd_CsmPairing(game->zkgm_cntseqid, gmseqid, gmsts, winner, winscr);
 }
 
 void TKXZKCntGmMng::rec_GmStsChange(const QString& cntid, const QString& gmseqid, qint32 gmsts, qint32 winner,
@@ -129,6 +120,12 @@ void TKXZKCntGmMng::rec_GmStsChange(const QString& cntid, const QString& gmseqid
         del_OneGmInfo(gmseqid);
     else if (!hallModel_.statusChanged(gmseqid))
         lstvw_addGmInfo(game);
+    upd_CsmPairing(cntid, gmseqid, gmsts, winner, winscr);
+}
+
+// The game's pairing in the contest's detailed record: the current one, else the first of the history.
+void TKXZKCntGmMng::upd_CsmPairing(const QString& cntid, const QString& gmseqid, qint32 gmsts, qint32 winner,
+                                   const QString& winscr) {
     TKXZKCsmCntClrInfo* detail = get_CsmCntClrInfo(cntid);
     if (!detail) return;
     for (auto* list : {&detail->zkcsmct_nowvtlist, &detail->zkcsmct_hisvtlist})

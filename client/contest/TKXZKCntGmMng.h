@@ -99,6 +99,8 @@ public:
     TKXZKContestInfo* get_SelfCanAppJsInfo_IC() { return selfCanApply(2); }
 
 private:
+    void upd_CsmPairing(const QString& cntid, const QString& gmseqid, qint32 gmsts, qint32 winner,
+                        const QString& winscr);
     TKXZKContestInfo* selfCanApply(qint32 chstype);
     void removeHallRowsOf(const QString& cntid);
 
