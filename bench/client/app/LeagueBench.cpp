@@ -46,7 +46,7 @@ public:
     TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const override { return {}; }
     int showModal(QDialog&) override { return 1; }
     QString groupName(qint32) const override { return {}; }
-    // The benchmark times the lists, not their pictures.
+    // The benchmark times the lists, not their pictures: no game icons, no tree pictures.
     QIcon gameIcon(qint32) const override { return {}; }
     QList<QImage> treeImages() const override { return {}; }
 };

@@ -78,6 +78,7 @@ public:
     void refreshCaption() override {}
     void dotrs_AppComInRoom(qint32 rmid) override { log << QStringLiteral("enter %1").arg(rmid); }
     QString webFontFamily() const override { return {}; }
+    // These tests load no lesson file of the own folder.
     QString programFolder() const override { return {}; }
     std::unique_ptr<TACMWaveOut> makeWaveOut() override {
         sinks.push_back(std::make_shared<QByteArray>());
