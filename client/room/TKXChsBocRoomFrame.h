@@ -18,8 +18,10 @@
 #include "client/room/TKXBocSocialRoomFrame.h"
 #include "client/room/TKXBoardEdgeButtons.h"
 
+#include <initializer_list>
 #include <memory>
 
+class ImageControl;
 class QAction;
 class QCheckBox;
 class QHBoxLayout;
@@ -92,6 +94,9 @@ public:
     QLabel* Image_FstFace = nullptr;  // Image_RDFace or Image_WTFace
     QLabel* ImgStone_F = nullptr;
     QLabel* ImgStone_S = nullptr;
+    // The information tab's players' panel over its background picture.
+    QWidget* Panel_GMInfoTop = nullptr;
+    ImageControl* Image_CompUserBase = nullptr;
     QWidget* Panel_LBTlsBase;
     // The room's bet strip under the game tab; shown while the room takes bets.
     QWidget* Split_Bet;
@@ -125,6 +130,10 @@ protected:
     // A small skinned button of the room in the normal font.
     TKXImgGdiBitBtn* small_Button(QWidget& parent, const char* name, const QString& hint, boardedge::SmallSkin kind,
                                   boardedge::SmallLook look) const;
+    // A picture of the skin's background list tiled under all of a panel's
+    // children at the panel's size; the buttons given paint over it.
+    ImageControl* ini_BackPicture(QWidget& panel, const char* name, int picture,
+                                  std::initializer_list<TKXImgGdiBitBtn*> over = {});
     // A step that reached a move index: the commentary follows it.
     void follow_Index(qint32 stidx);
     void set_GameMode(qint32 mode) { gmMode_ = mode; }
@@ -233,6 +242,8 @@ public:
     void leave_OwnBrowse();
 
     // ---- controls
+    // The step strip's background, under the step buttons.
+    ImageControl* Image_LBtmBk = nullptr;
     QPushButton* Btn_RefreshWithRmOwner;
     QMenu* PMnu_BocStatus;
     QAction* Mnu_SynVRGm;
@@ -298,6 +309,8 @@ public:
     // Under the big board: the navigation, the study and the note; the
     // board's tools button shows and hides it.
     QWidget* Panel_LeftBotmToolsBase;
+    // The tool strip's background.
+    ImageControl* Image_MnTlsBk = nullptr;
     TKXImgGdiBitBtn* Btn_ShowTools;
     QPushButton* Btn_Study;
     QPushButton* Btn_Restore;

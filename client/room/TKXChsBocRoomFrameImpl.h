@@ -5,7 +5,9 @@
 
 #include "TKXChsBocRoomFrame.h"
 
+#include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/controls/ImageControl.h"
 #include "client/controls/CKXPlainLabel.h"
 #include "client/controls/TKXUiContext.h"
 #include "client/controls/NamedChild.h"
@@ -36,6 +38,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace chsboc {
 
 constexpr int kRightWidth = 322;
@@ -50,6 +54,14 @@ constexpr int kCodRise = 45;
 constexpr int kEdge = 20;
 // The commentator's tools under the big board.
 constexpr int kOpeToolsWidth = 480;
+// Pictures of the skin's background list: the players' panel, the watchers'
+// step strip and the commentator's tool strip.
+constexpr int kPlayersPicture = 7;
+constexpr int kStepStripPicture = 8;
+constexpr int kToolStripPicture = 11;
+// The information tab's players' panel.
+constexpr int kPlayersPanelHeight = 104;
+constexpr int kFaceSide = 65;
 
 inline void setChecked(QAction* action, bool on) {
     action->setCheckable(true);
@@ -164,6 +176,23 @@ void TKXChsBocRoomFrame<G>::ini_Pictures() {
         ImgStone_F->setPixmap(QPixmap::fromImage(icons.at(0)));
         ImgStone_S->setPixmap(QPixmap::fromImage(icons.at(1)));
     }
+    Image_CompUserBase = ini_BackPicture(*Panel_GMInfoTop, "Image_CompUserBase", chsboc::kPlayersPicture);
+}
+
+template <class G>
+ImageControl* TKXChsBocRoomFrame<G>::ini_BackPicture(QWidget& panel, const char* name, int picture,
+                                                     std::initializer_list<TKXImgGdiBitBtn*> over) {
+    auto* image = named<ImageControl>(&panel, name);
+    image->lower();
+    const QImage tile = bocHost_.resourceMix().bak_bmpList.value(picture);
+    std::vector<TKXImgGdiBitBtn*> buttons(over);
+    for (TKXImgGdiBitBtn* b : buttons) b->setS_BKTimageCtrl(image);
+    new TKXResizeWatch(&panel, [image, tile, buttons, &panel] {
+        image->setGeometry(panel.rect());
+        TKXGoDrawUtil::draw_BakImg(image, tile);
+        for (TKXImgGdiBitBtn* b : buttons) b->reDraw_BkChanged();
+    });
+    return image;
 }
 
 template <class G>
@@ -263,24 +292,41 @@ QWidget* TKXChsBocRoomFrame<G>::ini_GameTab() {
 template <class G>
 QWidget* TKXChsBocRoomFrame<G>::ini_InfoTab() {
     QWidget* tab = named<QWidget>(PageControl1, "TbSht_GmInfo");
-    const auto picture = [tab](const char* name, int side) {
-        auto* l = named<TKXPlainLabel>(tab, name);
+    Panel_GMInfoTop = named<QWidget>(tab, "Panel_GMInfoTop");
+    Panel_GMInfoTop->setFixedHeight(chsboc::kPlayersPanelHeight);
+    const auto picture = [this](const char* name, int side) {
+        auto* l = named<TKXPlainLabel>(Panel_GMInfoTop, name);
         l->setFixedSize(side, side);
         l->setScaledContents(true);
         return l;
     };
     ImgStone_S = picture("ImgStone_S", 20);
-    Image_BKFace = picture("Image_BKFace", 40);
+    Image_BKFace = picture("Image_BKFace", chsboc::kFaceSide);
     ImgStone_F = picture("ImgStone_F", 20);
-    Image_FstFace = picture(G::kChessType == kChessTypeCChess ? "Image_RDFace" : "Image_WTFace", 40);
-    auto* names = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(ImgStone_S), static_cast<QWidget*>(Image_BKFace)}) names->addWidget(w);
-    names->addWidget(Label_BlackName, 1);
-    for (QWidget* w : {static_cast<QWidget*>(ImgStone_F), static_cast<QWidget*>(Image_FstFace)}) names->addWidget(w);
-    names->addWidget(Label_WhiteName, 1);
+    Image_FstFace = picture(G::kChessType == kChessTypeCChess ? "Image_RDFace" : "Image_WTFace", chsboc::kFaceSide);
+    // Each side: its piece icon beside its face, its name under them.
+    const auto side = [](QLabel* stone, QLabel* face, QLabel* name) {
+        auto* pictures = new QHBoxLayout;
+        pictures->addStretch(1);
+        pictures->addWidget(stone, 0, Qt::AlignBottom);
+        pictures->addWidget(face);
+        pictures->addStretch(1);
+        auto* column = new QVBoxLayout;
+        column->setSpacing(2);
+        column->addLayout(pictures);
+        name->setAlignment(Qt::AlignCenter);
+        column->addWidget(name);
+        return column;
+    };
+    Label_BlackName->setParent(Panel_GMInfoTop);
+    Label_WhiteName->setParent(Panel_GMInfoTop);
+    auto* names = new QHBoxLayout(Panel_GMInfoTop);
+    names->setContentsMargins(4, 4, 4, 4);
+    names->addLayout(side(ImgStone_S, Image_BKFace, Label_BlackName), 1);
+    names->addLayout(side(ImgStone_F, Image_FstFace, Label_WhiteName), 1);
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(1, 1, 1, 1);
-    column->addLayout(names);
+    column->addWidget(Panel_GMInfoTop);
     column->addWidget(Memo_GmInfo, 1);
     return tab;
 }
@@ -519,6 +565,9 @@ void TKXChsBocLkOnRoom<G>::ini_Tools() {
     Btn_RefreshWithRmOwner = named<QPushButton>(this->Panel_LBTlsBase, "Btn_RefreshWithRmOwner");
     Btn_RefreshWithRmOwner->setText(this->text("BOC_LKONCAP"));
     static_cast<QHBoxLayout*>(this->toolRows().itemAt(0)->layout())->addWidget(Btn_RefreshWithRmOwner);
+    Image_LBtmBk = this->ini_BackPicture(
+        *this->Panel_LBTlsBase, "Image_LBtmBk", chsboc::kStepStripPicture,
+        {this->Btn_goStart, this->Btn_goPres5, this->Btn_goPres, this->Btn_goNext, this->Btn_goNext5, this->Btn_goEnd});
     QObject::connect(Btn_RefreshWithRmOwner, &QPushButton::clicked, this, [this] {
         PMnu_BocStatus->popup(Btn_RefreshWithRmOwner->mapToGlobal(QPoint(0, -chsboc::kMenuRise)));
     });
@@ -738,6 +787,7 @@ void TKXChsBocCommentRoom<G>::ini_Tools() {
     centred->addStretch(1);
     strip->show();
     this->leftColumn().addWidget(Panel_LeftBotmToolsBase);
+    Image_MnTlsBk = this->ini_BackPicture(*strip, "Image_MnTlsBk", chsboc::kToolStripPicture);
     // The commentator's board buttons draw a border while hot over the skin's
     // hot picture: the room gives them no transparency.
     Btn_ShowTools = boardedge::makeToolsButton(

@@ -88,10 +88,11 @@ struct CChsBocGame {
                                                           const platform::LanguageTexts& texts, MngSender& sender);
     static void setSound(Board& board, bool on);
     static void playLive(SmallBoard& board, const Move& move);
-    // Red first, then black; red's name on the left label.
+    // Red first, then black.
     static std::array<TKXChsBocSide, 2> sides(const GameInfo& info);
     static QString titlePlayers(const GameInfo& info, const platform::LanguageTexts& texts);
-    static void showNames(const GameInfo& info, QLabel& left, QLabel& right);
+    // Each nick beside its side's face and piece icon.
+    static void showNames(const GameInfo& info, QLabel& blackLabel, QLabel& redLabel);
     static void fillRecordHead(Record& record, const GameInfo& info);
     static void finishLiveRecord(const SmallBoard&, Record&, bool) {}
     static void openStudy(Host& host, const Record& record, qint32 rmid, qint32 jumpstidx, bool candgm) {

@@ -50,9 +50,9 @@ QString CChsBocGame::titlePlayers(const GameInfo& info, const platform::Language
            info.rd_name + QStringLiteral("【") + texts.text(QStringLiteral("CAP_RED")) + QStringLiteral("】   ");
 }
 
-void CChsBocGame::showNames(const GameInfo& info, QLabel& left, QLabel& right) {
-    left.setText(info.rd_name);
-    right.setText(info.bk_name);
+void CChsBocGame::showNames(const GameInfo& info, QLabel& blackLabel, QLabel& redLabel) {
+    blackLabel.setText(info.bk_name);
+    redLabel.setText(info.rd_name);
 }
 
 void CChsBocGame::fillRecordHead(Record& record, const GameInfo& info) {

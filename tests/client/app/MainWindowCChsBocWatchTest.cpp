@@ -204,6 +204,20 @@ TEST_F(MainWindowCChsBocWatchTest, TheWatcherFollowsTheRelayAndTheCommentatorsBo
     // transparent while hot.
     expectStepAndBoardButtons(*room, form.uiContext(), *form.RES_MIX, false, boardedge::SmallLook::BorderWhenHot);
     screenshot(form, "cchess_boc_watch_room.png");
+    // The step strip over background picture 8, the players over picture 7.
+    expectBackPicture(
+        room->Image_LBtmBk, *room->Panel_LBTlsBase, form.uiContext(), 8,
+        {room->Btn_goStart, room->Btn_goPres5, room->Btn_goPres, room->Btn_goNext, room->Btn_goNext5, room->Btn_goEnd});
+    room->PageControl1->setCurrentIndex(1);
+    expectBackPicture(room->Image_CompUserBase, *room->Panel_GMInfoTop, form.uiContext(), 7);
+    // Each nick stands with its side's face: black's with the black piece, red's with the red one.
+    EXPECT_EQ(room->Label_BlackName->text(), QStringLiteral("郑惟桐"));
+    EXPECT_EQ(room->Label_WhiteName->text(), QStringLiteral("王天一"));
+    EXPECT_EQ(room->Image_FstFace->objectName(), QStringLiteral("Image_RDFace"));
+    EXPECT_TRUE(samePicture(room->ImgStone_S->pixmap().toImage(), form.RES_MIX->StoneIconList_CC.at(1)));
+    EXPECT_TRUE(samePicture(room->ImgStone_F->pixmap().toImage(), form.RES_MIX->StoneIconList_CC.at(0)));
+    screenshot(form, "cchess_boc_watch_room_info.png");
+    room->PageControl1->setCurrentIndex(0);
 
     // The commentator ends the broadcast; the watcher leaves.
     cm.handler.dts_CCAppBOCMngDelExtRm(relay, bc);
@@ -284,6 +298,8 @@ TEST_F(MainWindowCChsBocWatchTest, TheCommentatorsStepsReachAWatcher) {
         << cm.log.filter(QStringLiteral("rec_ScmDgmByBoc")).join(u'|').toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->Btn_UpChange->isEnabled(); }, 5000));
     screenshot(form, "cchess_boc_commentator_room.png");
+    // The tool strip over background picture 11.
+    expectBackPicture(room->Image_MnTlsBk, *room->Panel_LBTlsBase, form.uiContext(), 11);
     // The navigation, the study and the note stand under the big board; the
     // board's tools button hides and shows them.
     QWidget& tools = *room->Panel_LeftBotmToolsBase;

@@ -88,6 +88,11 @@ TEST_F(MainWindowIChsBocWatchTest, RelayedMovesPassTheRulesBeforeTheBoards) {
         EXPECT_FALSE(l->pixmap().isNull()) << l->objectName().toStdString();
     EXPECT_EQ(room->Image_FstFace->objectName(), QStringLiteral("Image_WTFace"));
     screenshot(*room, "ichess_boc_watch.png");
+    expectBackPicture(room->Image_LBtmBk, *room->Panel_LBTlsBase, form.uiContext(), 8,
+                      {room->Btn_goStart, room->Btn_goEnd});
+    room->PageControl1->setCurrentIndex(1);
+    expectBackPicture(room->Image_CompUserBase, *room->Panel_GMInfoTop, form.uiContext(), 7);
+    screenshot(*room, "ichess_boc_watch_info.png");
 }
 
 TEST_F(MainWindowIChsBocWatchTest, TheCommentatorsRoomHasItsToolsUnderTheBoardAndTheChatInTheBigFont) {
@@ -114,6 +119,7 @@ TEST_F(MainWindowIChsBocWatchTest, TheCommentatorsRoomHasItsToolsUnderTheBoardAn
     expectStepAndBoardButtons(*room, form.uiContext(), *form.RES_MIX, true, boardedge::SmallLook::BorderWhenHotOverSkin,
                               room->Btn_ShowTools);
     screenshot(form, "ichess_boc_commentator_room.png");
+    expectBackPicture(room->Image_MnTlsBk, *room->Panel_LBTlsBase, form.uiContext(), 11);
     expectToolsButtonFollows(*room->Btn_ShowTools, tools, form.uiContext());
     QTest::mouseClick(room->Btn_ShowTools, Qt::LeftButton);
     ASSERT_FALSE(tools.isVisible());

@@ -5,6 +5,7 @@
 // and board buttons of the record and broadcast rooms.
 
 #include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/controls/ImageControl.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/controls/TKXUiContext.h"
 #include "client/room/TKXBoardEdgeButtons.h"
@@ -234,4 +235,23 @@ inline void expectRecordRoomSkins(const TKXQPPcRoomFrame& room, const TKXUiConte
         EXPECT_EQ(row.button->S_BKHotPic(), row.hot) << name;
         EXPECT_EQ(row.button->S_Font(), ui.fonts.SFT_BIG.font) << name;
     }
+}
+
+// A panel's background: the skin's background picture `picture` tiled over
+// the whole panel, under its children, and the buttons given cut it.
+inline void expectBackPicture(const ImageControl* image, const QWidget& panel, const TKXUiContext& ui, int picture,
+                              std::initializer_list<const TKXImgGdiBitBtn*> over = {}) {
+    ASSERT_NE(image, nullptr);
+    ASSERT_GT(ui.pictures.bak_bmpList.size(), picture);
+    const QImage tile = ui.pictures.bak_bmpList.at(picture).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(image->parentWidget(), &panel) << image->objectName().toStdString();
+    EXPECT_EQ(image->geometry(), panel.rect()) << image->objectName().toStdString();
+    EXPECT_EQ(panel.children().indexOf(const_cast<ImageControl*>(image)), 0) << "under the panel's other children";
+    const QImage shown = image->picture().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(shown.size(), panel.size());
+    for (const QPoint p :
+         {QPoint(0, 0), QPoint(shown.width() - 1, shown.height() - 1), QPoint(shown.width() / 2, shown.height() / 2)})
+        EXPECT_EQ(shown.pixel(p), tile.pixel(p.x() % tile.width(), p.y() % tile.height()))
+            << image->objectName().toStdString() << " at " << p.x() << "," << p.y();
+    for (const TKXImgGdiBitBtn* b : over) EXPECT_EQ(b->S_BKTimageCtrl(), image) << b->objectName().toStdString();
 }
