@@ -650,6 +650,24 @@ public:
     // played again from the trial's position; its value, -1 for none.
     int CoreJudgeTrialMove(MoveTrial& trial);
     int CoreTestForcingMove(int point, int colour, int& answer);
+    // Readings of a target chain: the sign of the result (positive: the
+    // reading's side succeeds), the answer point it names and a flag.
+    struct CoreReading {
+        int result = 0;
+        int answer = 0;
+        int flag = 0;
+    };
+    // The string just made, attacked with its owner's opponent moving first:
+    // positive when it is taken; the answer is the attacker's first move,
+    // the flag set when the reading named one.
+    CoreReading CoreReadNewString(int chain);
+    // The opponent of the chain's owner plays `answer`, then the owner moves
+    // first: positive when the chain lives, negative when it falls, 0 when
+    // nothing was read. Leaves the answer on the board.
+    int CoreReadAnswer(int chain, int answer);
+    // The extra `e` raised by the snapshot's regions at a point (or, when it
+    // had none, around it), on the danger base `base`.
+    int CoreRegionExtra(int point, int base, int e) const;
     // The balance of the last analysis: the gain of `colour` since the snapshot.
     int CoreBalanceFor(int colour) const;
     // The analysis and the gain accounting for the evaluated side.

@@ -67,6 +67,13 @@ int Core::CoreFollowUpProbe(MoveTrial& trial) {
         const int y = pointRow(p) + dy;
         return x >= 1 && x <= 19 && y >= 1 && y <= 19 ? pointIndex(x, y) : 0;
     };
+    // The level of P's region before the probes. The units keep no region
+    // level; their life score stands for it.
+    const auto levelAtP = [&] {
+        const int r = CoreRegionAt(p);
+        return r != 0 ? static_cast<int>(eval_.UnitLifeScore[r]) : 0;
+    };
+    const int levelBefore = levelAtP();
     int best = 0;
     for (const Probe& d : Probes) {
         // The points between P and the probe points, the probe points included.
@@ -88,10 +95,10 @@ int Core::CoreFollowUpProbe(MoveTrial& trial) {
         CoreRecordFollowUpGain(p, CoreAnalysis(), side);
         search_.SideToEvaluate = evaluated;
         // The balance change, plus half of what S's colour total fell short
-        // of its saved value. (The regions of this engine are its units,
-        // which keep no region level to grow.)
+        // of its saved value, plus three times the growth of P's region.
         const int saved = static_cast<std::int16_t>(pos_.snapshot.header.HeaderWords[side == 1 ? 3 : 2]);
-        const int gain = CoreBalanceFor(side) + std::max(0, saved - CoreColourTotal(side)) / 2;
+        const int gain =
+            CoreBalanceFor(side) + std::max(0, saved - CoreColourTotal(side)) / 2 + 3 * (levelAtP() - levelBefore);
         if (gain > 0) best = std::max(best, CoreScoreToValue(gain) - base);
         trial.replay();
     }

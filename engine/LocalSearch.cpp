@@ -187,9 +187,10 @@ private:
         const int captured = std::max<int>(core_.search().trial.captured, 0);
         core_.search().trial = keep;
         if (libs == 0 || (libs == 1 && captured == 0 && (marks & DangerMarks) == 0)) return -1;
-        // The danger term stays unweighted: the region formula reads a
-        // region's offset term, which this engine's regions (its units) lack.
+        // The danger term, raised by the regions at or around x as the
+        // bonus's danger extra is, on a base of 12.
         int score = replyDangerTerm(marks, t);
+        if (score != 0) score = core_.CoreRegionExtra(x, 12, score);
         // Threats: opposing groups short of liberties, own groups in atari.
         const PositionHeader& h = pos_.header;
         const PositionHeader& was = pos_.snapshot.header;
@@ -216,7 +217,7 @@ private:
         core_.search().SideToEvaluate = evaluated;
         score += std::max(mine, 0) / 4 + std::max((mine + theirs) / 2, 0) / 8;
         // The base bonuses of both colours at x, and the quiet extra.
-        score += (core_.search().values.baseBonus(t, x) + core_.search().values.baseBonus(3 - t, x)) / 4 + quiet_;
+        score += core_.search().values.baseBonus(t, x) + core_.search().values.baseBonus(3 - t, x) + quiet_;
         if (score > 5) score = 5 + (score - 5) / 2;
         if (score > 7) score = 7 + (score - 7) / 2;
         int threshold = Thresholds[static_cast<std::size_t>(std::min(d, 14))];

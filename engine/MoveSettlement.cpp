@@ -4,8 +4,10 @@
 
 #include "Core.h"
 #include "MoveTrial.h"
+#include "TacticalReader.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace nuvrad {
 
@@ -138,15 +140,19 @@ void raiseBonus(Core& core) {
     const int s = w.side;
     const int p = w.point;
     const int base = t.baseBonus(s, p);
-    // 1. The danger extra from S's danger marks at P. The regions of this
-    // engine are its units, which keep no offset term: the region part of
-    // the extra has nothing to read.
+    // 1. The danger extra from S's danger marks at P, raised by the regions
+    // at or around P.
     int e = -5;
+    int dangerBase = 0x18;
     const std::uint8_t marks = core.CoreKeptMarks(p) & DangerMarks & colourMarks(s);
-    if (marks & EyeMarkCostly)
+    if (marks & EyeMarkCostly) {
+        dangerBase = 0x20;
         e = 0;
-    else if (marks & EyeMarkQuarter)
+    } else if (marks & EyeMarkQuarter) {
+        dangerBase = 0x30;
         e = 0x10;
+    }
+    e = core.CoreRegionExtra(p, dangerBase, e);
     // 2. Groups captured or lost (the opponent's) and saved (S's own).
     bool raised = false;
     int runningMax = base;
@@ -216,9 +222,10 @@ void raiseBonus(Core& core) {
         }
     }
     // 3. Nothing raised: the extra is 0, and without a key point, a record
-    // or danger marks the bonus is only the base bonus.
+    // or danger marks the bonus is only the base bonus. The danger marks
+    // and the regions of step 1 raise the extra as the groups do.
     std::int8_t& bonus = t.bonus(s, p);
-    if (!raised || e < -5) {
+    if ((!raised && e <= -5) || e < -5) {
         e = 0;
         if (w.keyRank == 0xFF && !w.keyRecord && marks == 0) {
             bonus = static_cast<std::int8_t>(std::max<int>(bonus, base));
@@ -248,6 +255,77 @@ void raiseBonus(Core& core) {
 }
 
 }  // namespace
+
+int Core::CoreRegionExtra(int point, int base, int e) const {
+    const RegionSnapshot& r = search_.regions;
+    if (!r.taken || !isGridPoint(point)) return e;
+    std::array<int, 4> around{};
+    int n = 0;
+    if (r.region[point] != 0) {
+        around[0] = r.region[point];
+        n = 1;
+    } else {
+        for (int d : {-1, -GridWidth, 1, GridWidth})
+            if (isGridPoint(point + d)) around[static_cast<std::size_t>(n++)] = r.region[point + d];
+    }
+    // The units keep no offset term; their strength (life score) stands for
+    // it, 0x12 being a unit just short of the full strength of 0x18.
+    const bool flatEdge = pos_.PointLine[point] == 2 && pos_.snapshot.SavedAreaValue[point] == 0;
+    for (int i = 0; i < n; ++i) {
+        const int u = around[static_cast<std::size_t>(i)];
+        if (u <= 0 || u > UnitHighest || r.kind[u] < 1 || r.kind[u] > 0xFC) continue;
+        int d = std::abs(r.strength[u] - 0x12);
+        if (!flatEdge) d += 2 * r.depth[u];
+        d *= 2;
+        if (d >= 12) continue;
+        const int x = std::abs(r.kind[u] / 2 - 0x3F) / 8;
+        const int k = x + x / 2;
+        if (k >= 12) continue;
+        d = std::max(d, k);
+        const int c = ((12 - d) * base + 6) / 12 - 5;
+        if (c >= 0) e = std::max(e, c);
+    }
+    return e;
+}
+
+Core::CoreReading Core::CoreReadNewString(int chain) {
+    CoreReading out;
+    const PositionHeader& h = pos_.header;
+    if (!isRealChain(chain) || h.ChainLibs[chain] == 0 || h.ChainLibs[chain] > 3) return out;
+    const std::uint8_t keep = sw_.KeepChain;
+    TacticalReader reader(*this, tactics());
+    reader.setMode(TacticalReader::Single);
+    reader.beginAttack(chain);
+    const std::uint8_t r = reader.readAttack();
+    const ReadingTree& tree = reader.tree();
+    if (tree.count(reading::AttackRoot) > 0) {
+        const int first = tree.move(reading::AttackRoot, 0);
+        if (isGridPoint(first)) {
+            out.answer = first;
+            out.flag = 1;
+        }
+    }
+    reader.restoreReading();
+    sw_.KeepChain = keep;
+    out.result = reading::isPositive(r) ? 1 : reading::isNegative(r) ? -1 : 0;
+    return out;
+}
+
+int Core::CoreReadAnswer(int chain, int answer) {
+    if (!isRealChain(chain) || !isGridPoint(answer) || CorePlayMove(answer, 3 - chainColour(chain)) == 0) return 0;
+    const PositionHeader& h = pos_.header;
+    if (h.ChainLibs[chain] == 0) return -1;
+    if (h.ChainLibs[chain] > 3) return 1;
+    const std::uint8_t keep = sw_.KeepChain;
+    TacticalReader reader(*this, tactics());
+    reader.setMode(TacticalReader::Single);
+    reader.takeReadSnapshot();
+    reader.beginDefence(chain);
+    const std::uint8_t r = reader.readDefence();
+    reader.restoreReading();
+    sw_.KeepChain = keep;
+    return reading::isPositive(r) ? 1 : reading::isNegative(r) ? -1 : 0;
+}
 
 int Core::CoreBalanceFor(int colour) const {
     const int b = pos_.header.lastEvaluation() - search_.BalanceAtSnapshot;
@@ -373,22 +451,32 @@ int Core::CoreTestForcingMove(int point, int colour, int& answer) {
     w.liberties = libs;
     w.captured = std::max<int>(record.captured, 0);
     w.found = w.working = CoreFullStatus(w.chain);
-    // The atari threat: the last opposing group touched that the move put in
-    // atari, answered at its liberty; a string that is lost threatens nothing.
-    int a = 0;
-    for (int i = record.opposingCount - 1; i >= 0 && a == 0 && !(w.found & FlagDead); --i) {
-        const TrialMoveRecord::Group& g = record.opposing[static_cast<std::size_t>(i)];
-        std::array<int, 4> libsOf{};
-        if (g.liberties == 1 && !(pos_.header.ChainFlags[g.id] & FlagDead) && CoreLibertyList(g.id, libsOf) >= 1)
-            a = libsOf[0];
-    }
-    if (a != 0) {
+    // 3. The reading of the string made names the opponent's answer A.
+    const CoreReading read = CoreReadNewString(w.chain);
+    const int a = read.answer;
+    if (read.result > 0) {
+        // The string can be taken: the move must gain even so, and keep its
+        // gain after the opponent's answer at A, to be no forcing move.
+        CoreMarkNeighboursUnsettled(w.chain);
         w.value = CoreSettleAfterMove(trial);
-        if (w.value > Even && CorePlayMove(a, 3 - colour) > 1) {
-            if (CoreAnswerTest(trial, a) > Even) return 0;
-            answer = a;
-            return 0x100;
+        if (w.value > Even) {
+            if (CoreKeptMarks(point) & DangerMarks) return 0;
+            if (isGridPoint(a) && CorePlayMove(a, 3 - colour) != 0 && CoreAnswerTest(trial, a) > Even) return 0;
         }
+    } else {
+        if (read.flag == 0) return 0;
+        // The string against the answer at A: a string of two liberties that
+        // lives goes on, and any string that is not taken once more read; the
+        // reader answers the same when read again, so one reading serves both.
+        if (CoreReadAnswer(w.chain, a) < 0) return 0;
+        // Settled with the string safe, the move alone must gain nothing.
+        trial.replay();
+        w.found = w.working = StatusSettledSafe;
+        CoreMarkNeighboursUnsettled(w.chain);
+        w.value = CoreSettleAfterMove(trial);
+        if (w.value >= Even) return 0;
+        answer = a;
+        return 0x100;
     }
     // The connection threat: the opponent captures the string made at a
     // point where the string would join another friendly group.
