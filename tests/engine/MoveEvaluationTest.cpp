@@ -832,6 +832,21 @@ TEST(SettlementBonusTest, DangerMarksWithoutCapturesLiftANegativeBaseBonusToZero
 // (6,5) next to the white stone (5,5): with the stone merely touched there
 // is no atari and no decision; with black on two sides the move is an atari,
 // and whatever the exchange decides, the position comes back unchanged.
+// The trial's move played and the evaluation's work cells set as the
+// evaluation leaves them for an exchange with value v; false when illegal.
+bool startExchange(Core& core, MoveTrial& trial, int v) {
+    EvaluationWork& w = core.search().work;
+    w = {};
+    w.point = trial.point();
+    w.side = trial.side();
+    w.value = v;
+    w.statusBefore = core.position().header.ChainFlags;
+    if (trial.replay() <= 0) return false;
+    core.CoreSaveTrialRecord();
+    w.chain = core.search().LastMoveGroup;
+    return true;
+}
+
 TEST(ExchangeTest, TheAtariExchangeNeedsAnAtariAndLeavesThePositionAsItFoundIt) {
     const std::vector<std::vector<std::string>> positions = {
         {".........", ".........", ".........", ".........", "....O....", ".........", ".........", ".........",
@@ -850,14 +865,7 @@ TEST(ExchangeTest, TheAtariExchangeNeedsAnAtariAndLeavesThePositionAsItFoundIt) 
         {
             MoveTrial trial(core, p, Black);
             EvaluationWork& w = core.search().work;
-            w = {};
-            w.point = p;
-            w.side = Black;
-            w.value = 0x18;
-            w.statusBefore = core.position().header.ChainFlags;
-            ASSERT_GT(trial.replay(), 0);
-            core.CoreSaveTrialRecord();
-            w.chain = core.search().LastMoveGroup;
+            ASSERT_TRUE(startExchange(core, trial, 0x18));
             exchanged = core.CoreAtariExchange(trial);
             w.value = 0x30;
             countered = core.CoreOpponentCounter(trial);
@@ -885,17 +893,10 @@ TEST(ExchangeTest, TheOpponentsAnswerIsTheOneItsReadingFinds) {
     {
         MoveTrial trial(core, p, Black);
         EvaluationWork& w = core.search().work;
-        w = {};
-        w.point = p;
-        w.side = Black;
-        w.value = 0x20;
-        w.statusBefore = core.position().header.ChainFlags;
-        ASSERT_GT(trial.replay(), 0);
+        ASSERT_TRUE(startExchange(core, trial, 0x20));
         const int target = core.position().CoreBoard[b.index(5, 5)];
         ASSERT_EQ(core.position().header.ChainLibs[target], 1);
         ASSERT_EQ(core.position().header.ChainFlags[target] & FlagDead, 0);
-        core.CoreSaveTrialRecord();
-        w.chain = core.search().LastMoveGroup;
         exchanged = core.CoreAtariExchange(trial);
         EXPECT_EQ(w.decision, 2);
     }
