@@ -643,7 +643,11 @@ public:
     int CoreEvaluateMove(int point, int colour, int old, bool searchOnly = false, int alpha = 0, int beta = 256);
     void CoreMarkGroupLost(int chain);
     void CoreMarkNeighboursUnsettled(int chain);
+    // A string's status read again and left in its status byte; both
+    // routines read the string alone.
+    std::uint8_t CoreQuickStatus(int chain);
     std::uint8_t CoreFullStatus(int chain);
+    int CoreLoneStoneSupport(int point) const;
     int CoreSettleAfterMove(MoveTrial& trial);
     int CoreAnswerTest(MoveTrial& trial, int answer);
     // The move evaluation's judgment of the move the trial plays, the move

@@ -5,6 +5,7 @@
 
 #include "Core.h"
 #include "MoveTrial.h"
+#include "TacticalReader.h"
 
 #include <algorithm>
 #include <vector>
@@ -114,17 +115,30 @@ int Core::CoreAtariExchange(MoveTrial& trial) {
     if (target == 0) return -1;
     std::array<int, 4> libs{};
     if (CoreLibertyList(target, libs) < 1) return -1;
-    const int a = libs[0];
     const int s = w.side;
-    const int o = 3 - s;
-    // The opponent's escape at the liberty: impossible, or clean, decides nothing.
+    // The target read with S to capture and then with O to save it: S must
+    // succeed, O's answer is the first move of O's reading unless it is
+    // blocked by a ko.
+    int a = 0;
     {
-        const KoFieldsGuard keepKo(pos_.header);
-        const TrialMoveRecord keep = search_.trial;
-        const int escape = CoreTrialMove(a, o);
-        search_.trial = keep;
-        if (escape < 2 || escape >= 4) return -1;
+        const std::uint8_t keepChain = sw_.KeepChain;
+        TacticalReader reader(*this, tactics());
+        reader.setMode(TacticalReader::Single);
+        reader.beginAttack(target);
+        const std::uint8_t attack = reader.readAttack();
+        reader.restoreReading();
+        std::uint8_t escape = reading::Failure;
+        if (reading::isPositive(attack)) {
+            reader.takeReadSnapshot();
+            reader.beginDefence(target);
+            escape = reader.readDefence();
+            if (reader.tree().count(reading::DefenceRoot) > 0) a = reader.tree().move(reading::DefenceRoot, 0);
+            reader.restoreReading();
+        }
+        sw_.KeepChain = keepChain;
+        if (!reading::isPositive(attack) || static_cast<std::int8_t>(escape) >= 3) return -1;
     }
+    if (!isGridPoint(a) || !isEmpty(a)) return -1;
     const int v = w.value;
     const bool ko = pos_.header.KoPoint != 0;
     int b = v;
@@ -133,7 +147,7 @@ int Core::CoreAtariExchange(MoveTrial& trial) {
         if (b > Even) b += (b - Even) / 2;
     }
     // S captures the target.
-    if (CorePlayMove(a, s) == 0) {
+    if (CorePlayMove(libs[0], s) == 0) {
         trial.replay();
         return -1;
     }
@@ -204,6 +218,15 @@ int Core::CoreBestSecondMove(MoveTrial& trial, int answer, int target, int b, in
                 return;
         judged(q);
     });
+    // The emptied points of the exchange's log: where a group of O that was
+    // settled, or one of S, gave way.
+    const UndoLog& log = search_.undo;
+    for (int i = 0; i < log.top; ++i) {
+        const UndoEntry& e = log.entries[static_cast<std::size_t>(i)];
+        const int group = e.before;
+        if (!isGridPoint(e.point) || !isRealChain(group)) continue;
+        if (chainColour(group) == s || pos_.snapshot.header.ChainFlags[group] >= 0xE0) add(e.point);
+    }
     if (isRealChain(target) && pos_.header.ChainStones[target] != 0 && pos_.header.ChainLibs[target] == 1) {
         std::array<int, 4> libs{};
         if (CoreLibertyList(target, libs) >= 1) add(libs[0]);
@@ -215,10 +238,11 @@ int Core::CoreBestSecondMove(MoveTrial& trial, int answer, int target, int b, in
     int best = r;
     for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
         if (!replayExchange(*this, trial, answer) || CorePlayMove(*it, s) <= 1) continue;
-        CoreFullStatus(pos_.CoreBoard[answer]);
+        CoreQuickStatus(pos_.CoreBoard[answer]);
         for (const int q : {w.point, *it}) {
             const std::uint8_t id = pos_.CoreBoard[q];
-            const std::uint8_t status = CoreFullStatus(id);
+            if (q != w.point && id == pos_.CoreBoard[w.point]) continue;
+            const std::uint8_t status = CoreQuickStatus(id);
             if (!(status & 0xC0)) CoreMarkGroupLost(id);
         }
         int x = CoreAnalysisValue();

@@ -121,8 +121,19 @@ Verdict MoveJudge::run(bool full) {
         return settle();
     }
     if (w_.mode != ModeStatusKnown) {
-        if (libs == 1) setStatus(g, StatusSettledSafe);
-        w_.found = w_.working = core_.CoreFullStatus(g);
+        if (libs == 1) {
+            // A self-atari that captured nothing is read alone; after a
+            // capture, or a ko verdict, with the chains around it.
+            setStatus(g, StatusSettledSafe);
+            std::uint8_t found = w_.captured > 0 ? core_.CoreFullStatus(g) : core_.CoreQuickStatus(g);
+            if (w_.captured == 0 && found == 0x21) {
+                setStatus(g, StatusSettledSafe);
+                found = core_.CoreFullStatus(g);
+            }
+            w_.found = w_.working = found;
+        } else {
+            w_.found = w_.working = core_.CoreFullStatus(g);
+        }
     }
     if (libs == 1) return selfAtari();
     manyLiberties();
@@ -210,7 +221,15 @@ void MoveJudge::manyLiberties() {
         }
         if (found >= 0x60 && found <= 0x6F) return;
     }
-    if (w_.liberties >= 4) w_.working = StatusSettledSafe;
+    if (w_.liberties >= 4) {
+        w_.working = StatusSettledSafe;
+        return;
+    }
+    // A lone first-line stone with all its liberties free among enough of
+    // its own stones adds nothing: it counts as lost.
+    const int line = pos_.PointLine[w_.point];
+    if (!(status(g) & FlagDead) && line <= 1 && w_.liberties == line + 2 && core_.CoreLoneStoneSupport(w_.point) >= 5)
+        w_.working = StatusLostMerged;
 }
 
 Verdict MoveJudge::settle() {
@@ -273,7 +292,7 @@ Verdict MoveJudge::small(int v) {
 
 }  // namespace
 
-std::uint8_t Core::CoreFullStatus(int chain) {
+std::uint8_t Core::CoreQuickStatus(int chain) {
     if (!isRealChain(chain) || pos_.header.ChainStones[chain] == 0)
         return chain > 0 && chain < ChainIdCount ? pos_.header.ChainFlags[chain] : FlagsFree;
     PositionHeader& h = pos_.header;
@@ -291,6 +310,25 @@ std::uint8_t Core::CoreFullStatus(int chain) {
     lists_ = lists;
     h.ChainFlags[chain] = v;
     return v;
+}
+
+std::uint8_t Core::CoreFullStatus(int chain) { return CoreQuickStatus(chain); }
+
+int Core::CoreLoneStoneSupport(int point) const {
+    // The support of a lone stone: its colour's stones among codes 0..19
+    // around it (0 for an empty point or a string of more stones).
+    if (!isGridPoint(point)) return 0;
+    const std::uint8_t id = pos_.CoreBoard[point];
+    if (id == 0 || id == OffBoard || (isRealChain(id) && pos_.header.ChainStones[id] != 1)) return 0;
+    const int own = chainColour(id);
+    const EdgeMask off = edgeMask(point);
+    int count = 0;
+    for (int code = 0; code < 20; ++code) {
+        if (off[static_cast<std::size_t>(code)] != 0) continue;
+        const std::uint8_t q = pos_.CoreBoard[point + NeighbourOffsets[static_cast<std::size_t>(code)]];
+        if (q != 0 && q != OffBoard && chainColour(q) == own) ++count;
+    }
+    return count;
 }
 
 void Core::CoreMarkGroupLost(int chain) {

@@ -832,6 +832,21 @@ TEST(SettlementBonusTest, DangerMarksWithoutCapturesLiftANegativeBaseBonusToZero
 // (6,5) next to the white stone (5,5): with the stone merely touched there
 // is no atari and no decision; with black on two sides the move is an atari,
 // and whatever the exchange decides, the position comes back unchanged.
+// The trial's move played and the evaluation's work cells set as the
+// evaluation leaves them for an exchange with value v; false when illegal.
+bool startExchange(Core& core, MoveTrial& trial, int v) {
+    EvaluationWork& w = core.search().work;
+    w = {};
+    w.point = trial.point();
+    w.side = trial.side();
+    w.value = v;
+    w.statusBefore = core.position().header.ChainFlags;
+    if (trial.replay() <= 0) return false;
+    core.CoreSaveTrialRecord();
+    w.chain = core.search().LastMoveGroup;
+    return true;
+}
+
 TEST(ExchangeTest, TheAtariExchangeNeedsAnAtariAndLeavesThePositionAsItFoundIt) {
     const std::vector<std::vector<std::string>> positions = {
         {".........", ".........", ".........", ".........", "....O....", ".........", ".........", ".........",
@@ -850,14 +865,7 @@ TEST(ExchangeTest, TheAtariExchangeNeedsAnAtariAndLeavesThePositionAsItFoundIt) 
         {
             MoveTrial trial(core, p, Black);
             EvaluationWork& w = core.search().work;
-            w = {};
-            w.point = p;
-            w.side = Black;
-            w.value = 0x18;
-            w.statusBefore = core.position().header.ChainFlags;
-            ASSERT_GT(trial.replay(), 0);
-            core.CoreSaveTrialRecord();
-            w.chain = core.search().LastMoveGroup;
+            ASSERT_TRUE(startExchange(core, trial, 0x18));
             exchanged = core.CoreAtariExchange(trial);
             w.value = 0x30;
             countered = core.CoreOpponentCounter(trial);
@@ -871,6 +879,66 @@ TEST(ExchangeTest, TheAtariExchangeNeedsAnAtariAndLeavesThePositionAsItFoundIt) 
         EXPECT_GE(countered, -1);
         EXPECT_EQ(before.differences(core), "") << "position " << i;
     }
+}
+
+TEST(ExchangeTest, TheOpponentsAnswerIsTheOneItsReadingFinds) {
+    // Black at P ataris the white stone at e5; white's extension at e6 has
+    // one liberty, but white saves the stone by taking the black stone e4 at
+    // e3. With V at 0x20 the exchange is decided once an answer is found.
+    DiagramBoard b({".........", ".........", ".........", "...OXO...", "...XO....", "...X.X...", ".........",
+                    ".........", "........."});
+    Core& core = judged(b, Black);
+    const int p = b.index(6, 5);
+    int exchanged = -2;
+    {
+        MoveTrial trial(core, p, Black);
+        EvaluationWork& w = core.search().work;
+        ASSERT_TRUE(startExchange(core, trial, 0x20));
+        const int target = core.position().CoreBoard[b.index(5, 5)];
+        ASSERT_EQ(core.position().header.ChainLibs[target], 1);
+        ASSERT_EQ(core.position().header.ChainFlags[target] & FlagDead, 0);
+        exchanged = core.CoreAtariExchange(trial);
+        EXPECT_EQ(w.decision, 2);
+    }
+    EXPECT_GE(exchanged, 0);
+}
+
+TEST(MoveEvaluationTest, TheLoneStoneSupportCountsTheStonesOfItsColourWithinTwoPoints) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        int expected;
+    };
+    // '*' marks the point counted from.
+    const std::vector<Case> cases = {
+        {"five black stones around a black stone on the edge",
+         {".........", ".........", ".........", ".........", ".........", ".........", "...XXX...", "..X...X..",
+          "....*...."},
+         5},
+        {"white stones do not count",
+         {".........", ".........", ".........", ".........", ".........", ".........", "...OXO...", "..X...O..",
+          "....*...."},
+         2},
+        {"a stone three points away does not count",
+         {".........", ".........", ".........", ".........", ".........", "....X....", ".........", ".........",
+          "....*...."},
+         0},
+        {"a string of two stones has no support",
+         {".........", ".........", ".........", ".........", ".........", ".........", "...XXX...", "..X.X.X..",
+          "....*...."},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> rows = c.rows;
+        const auto [x, y] = enginetest::takeMark(rows, '*');
+        rows[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)] = 'X';
+        DiagramBoard b(rows);
+        EXPECT_EQ(b.core().CoreLoneStoneSupport(b.index(x, y)), c.expected);
+    }
+    DiagramBoard empty({".........", ".........", ".........", ".........", ".........", ".........", "...XXX...",
+                        "..X...X..", "........."});
+    EXPECT_EQ(empty.core().CoreLoneStoneSupport(empty.index(5, 9)), 0) << "an empty point";
 }
 
 // ---------------------------------------------------------------- local search and forcing moves
