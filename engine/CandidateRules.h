@@ -436,6 +436,19 @@ private:
     void diagonalPairs();
     void ownStoneAboveOpponent();
     void openSecondLine();
+    // The further shapes of the empty-below families: the first row that
+    // fits gives its amounts; false when none fits.
+    bool ownBesideOpponentShapes();
+    bool opponentSideUpperShapes();
+    bool opponentSideLowerShapes();
+    bool ownSideOpenShapes();
+    bool underOwnStoneShapes();
+    bool joinedSidesShapes();
+    bool cappedSideShapes();
+    bool ownSideOpenAboveShapes();
+    bool diagonalStoneShapes();
+    bool openExtensionShapes();
+    bool openFarShapes();
 
     // Centre: driver, dispatch and the small families.
     void centreStep();

@@ -76,6 +76,8 @@ void CandidateRules::emptyBelowOwnAbove() {
             }
         } else if (is(NW, Opp) && safe(NW)) {
             addBoth(10);
+        } else {
+            ownBesideOpponentShapes();
         }
         return;
     }
@@ -95,6 +97,8 @@ void CandidateRules::emptyBelowOwnAbove() {
         if (fits({{W, Own}, {E, Empty}, {SW, Empty}, {NW, Empty}, {SE, Empty}, {NE, Empty}, {W2, Opp}, {S1W2, Opp}})) {
             addOwn(-4);
             addOpp(tryOpp(NW) >= 2 ? 6 : -6);
+        } else {
+            ownSideOpenShapes();
         }
         return;
     }
@@ -116,6 +120,8 @@ void CandidateRules::oneSideOpponentOpen() {
         } else if (fits({{SE, Empty}, {E2, Empty}, {S1E2, Empty}, {N1E2, Opp}})) {
             addOwn(14);
             if (!(lib(NE) <= 2 && is(E3, Own) && lib(E3) >= 2)) addOpp(14);
+        } else {
+            opponentSideUpperShapes();
         }
         return;
     }
@@ -123,6 +129,8 @@ void CandidateRules::oneSideOpponentOpen() {
     if (is(SE, Own)) {
         lS = lib(SE);
         haneEvaluation();
+    } else {
+        opponentSideLowerShapes();
     }
 }
 
@@ -147,7 +155,7 @@ void CandidateRules::haneFromNeighbour() {
 
 void CandidateRules::diagonalPairs() {
     // P between empty points on its line, the own group above.
-    firstSide([&] {
+    const bool matched = firstSide([&] {
         if (!fits({{NW, Opp}, {NE, Own}, {E2, Own}, {N1E2, Opp}, {SW, Empty}, {SE, Empty}, {W2, Empty}})) return false;
         if (dead(NW)) return true;
         if (lib(NW) == 1 || (lN != 2 && lib(NW) == 2 && !westShapeTest())) {
@@ -159,6 +167,7 @@ void CandidateRules::diagonalPairs() {
         }
         return true;
     });
+    if (!matched) underOwnStoneShapes();
 }
 
 void CandidateRules::emptyBelowOpenAbove() {
@@ -172,7 +181,7 @@ void CandidateRules::emptyBelowOpenAbove() {
             return;
         }
         if (!fits({{NW, Opp}, {NE, Opp}, {SW, Opp}, {SE, Opp}})) {
-            addBoth(-4);
+            if (!joinedSidesShapes()) addBoth(-4);
             return;
         }
         if (lib(SW) < 2 || lib(SE) < 2) return;
@@ -209,7 +218,12 @@ void CandidateRules::emptyBelowOpenAbove() {
         if (fits({{NW, Opp}, {NE, Opp}})) {
             addOpp(7);
             addOwn(2);
-            if (CoreClassifyWestGroup() == 1) addOpp(-3);
+            if (CoreClassifyWestGroup() == 1)
+                addOpp(-3);
+            else
+                cappedSideShapes();
+        } else {
+            ownSideOpenAboveShapes();
         }
         return;
     }
@@ -217,7 +231,7 @@ void CandidateRules::emptyBelowOpenAbove() {
         openSecondLine();
         return;
     }
-    firstSide([&] {
+    const bool matched = firstSide([&] {
         if (!fits({{SW, Own}, {NW, Opp}, {NE, Own}})) return false;
         if (is(SE, Opp)) {
             addBoth(10);
@@ -230,6 +244,7 @@ void CandidateRules::emptyBelowOpenAbove() {
         }
         return true;
     });
+    if (!matched) diagonalStoneShapes();
 }
 
 void CandidateRules::ownStoneAboveOpponent() {
@@ -247,7 +262,12 @@ void CandidateRules::ownStoneAboveOpponent() {
 }
 
 void CandidateRules::openSecondLine() {
-    // All eight neighbours empty: extensions from an own stone on (0,4).
+    // All eight neighbours empty: extensions from an own stone on (0,4),
+    // stones farther out when (0,4) is empty.
+    if (is(N2, Empty)) {
+        openFarShapes();
+        return;
+    }
     if (!is(N2, Own)) return;
     const bool extended = firstSide([&] {
         if (!fits({{N2E2, Opp}, {N1W2, Opp}, {E2, Empty}, {N1E2, Empty}, {N2W1, Empty}, {N2E1, Empty}, {W2, NotOpp}}))
@@ -273,6 +293,8 @@ void CandidateRules::openSecondLine() {
               {W4, NotOwn},
               {E4, NotOwn}}))
         addBoth(3);
+    else
+        openExtensionShapes();
 }
 
 void CandidateRules::cutEvaluation() {

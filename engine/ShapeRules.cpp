@@ -61,6 +61,7 @@ private:
     bool haneUnderDiagonal();
     bool extensionOnEdge();
     bool atariOnUpperStone();
+    bool descentBetweenSafeStones();
     bool blockNextToSafeStone();
     // False when an atari at S ends the whole rule base.
     bool open(bool& decided);
@@ -134,7 +135,8 @@ bool ShapeRuleSet::firstLine() {
     if (!frame_.is(S, Want::Off)) return false;
     return frame_.eitherSide([&] {
         return connectionToAtari() || haneUnderDiagonal() || extensionOnEdge() || atariOnUpperStone();
-    }) || blockNextToSafeStone();
+    }) || descentBetweenSafeStones() ||
+           blockNextToSafeStone();
 }
 
 bool ShapeRuleSet::connectionToAtari() {
@@ -243,24 +245,59 @@ bool ShapeRuleSet::atariOnUpperStone() {
     return true;
 }
 
+bool ShapeRuleSet::descentBetweenSafeStones() {
+    // A descent under the own stone between two safe opposing first-line
+    // stones adds no liberty and threatens nothing unless it captures.
+    static constexpr Diagram Shape("?X? / OPO / ?#?");
+    if (!frame_.fitsAll(Shape) || w_.captured != 0 || !frame_.alive(W) || !frame_.alive(E)) return false;
+    decide(w_.value - 6);
+    return true;
+}
+
 bool ShapeRuleSet::blockNextToSafeStone() {
-    // W, N and E empty, a safe opposing stone at NE: the opponent blocks at
-    // E, or wedges there against an own stone two away whose far side is
-    // open. Mirrored for NW and W; blocks on both sides are read together.
-    static constexpr Diagram Rows[] = {
-        Diagram("????? / ??.O? / ?.P.o / ??#?? / ?????"),
-        Diagram("??????? / ??????? / ???.O?? / ??.P.X. / ???#??? / ??????? / ???????"),
+    // W, N and E empty, a safe opposing stone at NE: the rows below name
+    // where the opponent answers, at E beside its stone, at W across P, or
+    // at either. Each row is also read mirrored (the safe stone at NW).
+    enum class Mark : std::uint8_t { East = 1, West = 2, Both = 3 };
+    struct Row {
+        Diagram shape;
+        Mark mark;
     };
-    const auto blocked = [&] {
-        return frame_.alive(NE) &&
-               std::any_of(std::begin(Rows), std::end(Rows), [&](const Diagram& d) { return frame_.fitsAll(d); });
+    static constexpr Row Rows[] = {
+        // Opposing stones on both upper diagonals: a hane on either side.
+        {Diagram("????? / ?O.O? / ?.P.? / ??#?? / ?????"), Mark::Both},
+        // An opposing first-line stone two west: the opponent joins it at W.
+        {Diagram("????? / ??.O? / O.P.? / ??#?? / ?????"), Mark::Both},
+        // An opposing second-line stone two west: its hane at W.
+        {Diagram("????? / O..O? / ?.P.? / ??#?? / ?????"), Mark::Both},
+        // The block at E beside the safe stone.
+        {Diagram("????? / ??.O? / ?.P.o / ??#?? / ?????"), Mark::East},
+        // The wedge at E against an own stone two away whose far side is open.
+        {Diagram("??????? / ??????? / ???.O?? / ??.P.X. / ???#??? / ??????? / ???????"), Mark::East},
+        // The wedge at E backed by the opponent's pair on the second line.
+        {Diagram("????? / ??.OO / ?.P.X / ??#?? / ?????"), Mark::East},
+        // The wedge at E under the safe stone pressed by an own stone.
+        {Diagram("????? / ??.OX / ?.P.X / ??#?? / ?????"), Mark::East},
+        // The wedge at E that ataris the own stone held by an opposing one beyond it.
+        {Diagram("??????? / ??????? / ???.O?? / ??.P.XO / ???#??? / ??????? / ???????"), Mark::East},
+        // The wedge at E against the own first-line pair.
+        {Diagram("??????? / ??????? / ???.O?? / ??.P.XX / ???#??? / ??????? / ???????"), Mark::East},
     };
-    const bool east = blocked();
-    bool west = false;
+    const auto marks = [&] {
+        if (!frame_.alive(NE)) return 0;
+        for (const Row& row : Rows)
+            if (frame_.fitsAll(row.shape)) return static_cast<int>(row.mark);
+        return 0;
+    };
+    int marked = marks();
     {
+        // Mirrored, east and west change places.
         const ShapeFrame::Mirror mirrored(frame_);
-        west = blocked();
+        const int m = marks();
+        marked |= ((m & 1) << 1) | ((m & 2) >> 1);
     }
+    const bool east = (marked & 1) != 0;
+    const bool west = (marked & 2) != 0;
     if (east && west) {
         core_.CoreTwoAnswerValue(trial_, frame_.point(W), frame_.point(E));
         return true;

@@ -355,6 +355,101 @@ TEST(CandidateServicesTest, SecondLineRulesForTheSideInView) {
     checkRule(cases, &CandidateRules::CoreEvalSecondLine);
 }
 
+// The further shapes with an empty first-line point below P: P is (5,2),
+// the edge row on top; each pair of cases shows a row that fits and the
+// row or nothing that a near miss gives.
+TEST(CandidateServicesTest, SecondLineShapesOverAnEmptyEdgePoint) {
+    const std::vector<std::string> empty(6, ".........");
+    const auto board = [&](std::vector<std::string> top) {
+        top.insert(top.end(), empty.begin(), empty.begin() + static_cast<long>(9 - top.size()));
+        return top;
+    };
+    const std::vector<RuleCase> cases = {
+        // Own stones above and beside P, the opponent's stone on the other
+        // side and an unsettled cutting stone on the own stone's diagonal.
+        {"the cut between the own stones", board({".........", "...XPO...", "...OX...."}), {{4, 3, 0}}, 5, 2, {8, 6}},
+        {"the cutting stone dead: no row",
+         board({".........", "...XPO...", "...OX...."}),
+         {{4, 3, StatusReadDead}},
+         5,
+         2,
+         {0, 0}},
+        // The opponent's stone beside P with two liberties under its
+        // shoulder on the far side.
+        {"the opponent's short side stone", board({"...X.....", "..XOP....", "....XO..."}), {}, 5, 2, {6, 4}},
+        {"the side stone with three liberties", board({".........", "..XOP....", "....XO..."}), {}, 5, 2, {3, 3}},
+        // No shoulder on the far side: the lower diagonals.
+        {"the opponent's stone on the far lower diagonal",
+         board({".....O...", "...OP....", "....X...."}),
+         {},
+         5,
+         2,
+         {3, 5}},
+        {"the bare hane", board({".........", "...OP....", "....X...."}), {}, 5, 2, {3, 2}},
+        // Own stones above and beside P, the other side empty.
+        {"the cut threatened from above", board({".........", "...XP....", "....XO..."}), {}, 5, 2, {6, 5}},
+        {"the hanging connection", board({".........", "...XP....", "....X...."}), {}, 5, 2, {2, 2}},
+        // Only the own stone above P, opponent shoulders on both sides.
+        {"shoulders over a short own stone", board({".........", "....P....", "...OXO..."}), {}, 5, 2, {8, 6}},
+        {"shoulders over an own stone with room",
+         board({".........", "....P....", "...OXO...", "....X...."}),
+         {},
+         5,
+         2,
+         {2, 3}},
+        // Own stones on both sides, the point above empty.
+        {"the joined sides under opponent shoulders", board({".........", "...XPX...", "...O.O..."}), {}, 5, 2, {5, 4}},
+        {"the same with a short side stone", board({".........", "..OXPX...", "...O.O..."}), {}, 5, 2, {8, 8}},
+        {"one opponent diagonal: no shape", board({".........", "...XPX...", "...O....."}), {}, 5, 2, {-4, -4}},
+        // One own side stone, the point above empty: the upper diagonals.
+        {"a shoulder and an own stone on the diagonals",
+         board({".........", "...XP....", "...O.X..."}),
+         {},
+         5,
+         2,
+         {5, 3}},
+        {"a shoulder alone", board({".........", "...XP....", "...O....."}), {}, 5, 2, {4, 3}},
+        // Both shoulders (side class 4) and an opponent stone two beyond P.
+        {"both shoulders and a stone beyond", board({".........", "...XP.O..", "...O.O..."}), {}, 5, 2, {2, 9}},
+        // P's neighbours empty, stones on the diagonals only.
+        {"own and opponent upper diagonals", board({".........", "....P....", "...X.O..."}), {}, 5, 2, {4, 5}},
+        {"an opponent diagonal without an own one", board({".........", "....P....", "...O....."}), {}, 5, 2, {0, 0}},
+        // The open point under an own fourth-line stone.
+        {"an own stone two away on P's line",
+         board({".........", "..X.P....", ".........", "....X...."}),
+         {},
+         5,
+         2,
+         {-2, 0}},
+        {"the quiet point under the fourth-line stone",
+         board({".........", "....P....", ".........", "....X...."}),
+         {},
+         5,
+         2,
+         {2, 2}},
+        // The open point with (0,4) empty: stones farther out.
+        {"the slide under an opponent fourth-line stone",
+         board({".........", "....P....", ".........", "...O....."}),
+         {},
+         5,
+         2,
+         {0, 2}},
+        {"an own second-line stone three away",
+         board({".........", ".X..P....", ".........", "........."}),
+         {},
+         5,
+         2,
+         {0, 3}},
+        {"an opponent stone on (0,4): nothing",
+         board({".........", "....P....", ".........", "....O...."}),
+         {},
+         5,
+         2,
+         {0, 0}},
+    };
+    checkRule(cases, &CandidateRules::CoreEvalSecondLine);
+}
+
 TEST(CandidateServicesTest, KnightCutNeedsARoomyOpponentMoveAtThePoint) {
     const std::vector<RuleCase> cases = {
         {"left half: own stones below P and two points to its left",

@@ -481,8 +481,22 @@ const std::vector<ShapeCase> ShapeCases = {
      0x30,
      0x30,
      0},
-    {"no wedge against a black stone with white beyond it",
-     aroundTheWall(Empty3, {"....O....", "....O....", "...*.XO.."}), 0x30, 0x30, 0},
+    // White's wedge at E puts the black stone between it and white's stone
+    // beyond in atari: the answer at E is read.
+    {"the wedge at E against a black stone with white beyond it",
+     aroundTheWall(Empty3, {"....O....", "....O....", "...*.XO.."}), 0x30, 0x30, 2, Compare::AtMost},
+    // A white first-line stone two west of P joins at W while the safe stone
+    // blocks at E: both answers are read. Black's stone on E2 at the edge
+    // leaves no row of the east side; without the stone two west nothing is read.
+    {"a first-line stone two west: the answers on both sides",
+     aroundTheWall(Empty3, {".......O.", ".......O.", "....O.*.X"}), 0x30, 0xFF, 2, Compare::AtMost},
+    {"no stone two west: no answer", aroundTheWall(Empty3, {".......O.", ".......O.", "......*.X"}), 0x30, 0x30, 0},
+    // Black descends under its stone between two safe white first-line
+    // stones and captures nothing: the value falls by 6, decided.
+    {"a descent between two safe first-line stones", aroundTheWall(Empty3, {"...O.O...", "...OXO...", "...O*O..."}),
+     0x30, 0x2A, 2},
+    {"a descent beside a weak first-line stone", aroundTheWall(Empty3, {"...O.....", "...OX....", "...O*uu.."}), 0x30,
+     0x30, 0},
     // Open rows: the move wedges between two white stones; white extends
     // beside it. A safe stone below lets the exchange decide; a weak one
     // raises black's bonus and leaves the value open.

@@ -37,8 +37,8 @@ TEST(ThinkChoiceTest, TheChosenMovesAndValuesStayAsTheyWere) {
     const Case cases[] = {
         {9, 0, 20, 263, 103, 0xd92d4a331bb96424ull},   {9, 1, 31, 773, 196, 0xe0f09840164ea89full},
         {9, 3, 40, 2309, 20, 0x3dceb4a3a7bfbad8ull},   {13, 0, 50, 1543, 160, 0xb8ef010d85abeb5aull},
-        {13, 1, 81, 1544, 9, 0xb84b90679f427d6eull},   {19, 4, 200, 1798, 61, 0x3985ff903a593ce4ull},
-        {19, 9, 150, 3586, 53, 0x899214fa04049567ull},
+        {13, 1, 81, 518, 27, 0xb84b90679f427d6eull},   {19, 4, 200, 1798, 61, 0x3985ff903a593ce4ull},
+        {19, 9, 150, 3330, 86, 0x899214fa04049567ull},
     };
     for (const Case& c : cases) {
         const enginetest::FinishedGame* g = gameOf(c.size, c.game);
