@@ -4,6 +4,7 @@
 #include "DiagramBoard.h"
 
 #include "engine/EyeShapePass.h"
+#include "engine/UnitBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,29 @@ TEST(EyeShapePassTest, AnEyeThatOneStoneSpoilsNamesItsVitalPoint) {
     ASSERT_EQ(core.evaluation().VitalPointCount, 1);
     EXPECT_EQ(core.evaluation().VitalPoints[0].point, b.index(5, 3));
     EXPECT_EQ(core.evaluation().VitalPoints[0].urgency, 0x22);
+}
+
+TEST(EyeShapePassTest, TheUnitBuildingJudgesTheEyesAndTheVitalPointNamesTheNewUnit) {
+    // The eye of the test before, judged at the end of the unit building: its
+    // vital point (5,3) belongs to the group of the stone below the eye, black's
+    // wall, whose unit the building has just given it.
+    enginetest::DiagramBoard b({"........", "...X....", "...X.O..", "...X.X..", "...XXX..", "........"});
+    Core& core = b.core();
+    const int p = b.index(5, 4);
+    core.position().AreaValue.fill(0);
+    core.evaluation().EyeMarks.fill(0);
+    core.evaluation().EyeWeight.fill(0);
+    core.evaluation().VitalPointCount = 0;
+    core.position().PointGroup.fill(0);
+    core.position().AreaValue[p] = -5;
+    UnitBuilder(core).BuildUnits();
+    const int wall = core.position().PointGroup[b.index(5, 5)];
+    EXPECT_NE(wall, 0);
+    EXPECT_EQ(core.position().PointGroup[b.index(4, 2)], wall);
+    EXPECT_EQ(core.position().AreaValue[p], -4);
+    ASSERT_EQ(core.evaluation().VitalPointCount, 1);
+    EXPECT_EQ(core.evaluation().VitalPoints[0].point, b.index(5, 3));
+    EXPECT_EQ(core.evaluation().VitalPoints[0].group, wall);
 }
 
 TEST(EyeShapePassTest, ADeadStoneInTheEyeTakesTheEyesGrade) {
