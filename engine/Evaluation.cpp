@@ -2,7 +2,6 @@
 // units, and the evaluation that the territory judgment runs.
 
 #include "Core.h"
-#include "EyeShapePass.h"
 #include "InfluencePass.h"
 #include "ShapePass.h"
 #include "UnitAssessment.h"
@@ -28,7 +27,6 @@ void Core::EvaluateInfluence() {
     eval_.UnitOfInterest = 0;
     eval_.UnitsKilled = 0;
     pass.Run();
-    EyeShapePass(*this).JudgeEyeShapes();
 }
 
 void Core::EvaluateInfluenceAndUnits() {

@@ -204,13 +204,6 @@ struct EvaluationTables {
     static constexpr int VitalPointSlots = 256;
     std::array<VitalPoint, VitalPointSlots> VitalPoints{};
     int VitalPointCount = 0;
-    // The eye-space reader's last result list and the unit it was read for:
-    // point in bits 0-8, code in bits 9-11.
-    struct ReaderResults {
-        int unit = 0;
-        std::array<std::uint16_t, 20> words{};
-        int count = 0;
-    } EyeReadResults;
     EvaluationCopies Copies;
     // The evaluation's unit tables beyond the position's.
     UnitTable UnitUrgency;

@@ -252,9 +252,12 @@ inline constexpr int VitalCountShift = 4;
 //   bits 4..7   the second urgency level
 // ---------------------------------------------------------------------------
 inline constexpr int UrgencySecondShift = 4;
+inline constexpr int UrgencyLevelField = 0x0F;
 
 // The urgency byte of the levels `first` and `second`.
 constexpr int vitalUrgency(int first, int second) { return (second << UrgencySecondShift) | first; }
+constexpr int urgencyFirst(int urgency) { return urgency & UrgencyLevelField; }
+constexpr int urgencySecond(int urgency) { return (urgency >> UrgencySecondShift) & UrgencyLevelField; }
 
 // ---------------------------------------------------------------------------
 // Reach entries: one byte per neighbourhood code of a point (EdgeMask, the

@@ -381,9 +381,6 @@ void UnitAnalysis::askReader() {
     reader.CoreEyeSpaceRead({first.flags() & ~1, first.point(), unit_});
     life_ = ev_.UnitLifeScore[unit_];
     const EyeSpaceReader::ResultList& results = reader.results();
-    ev_.EyeReadResults.unit = unit_;
-    ev_.EyeReadResults.words = results.words;
-    ev_.EyeReadResults.count = results.count;
     if (ev_.UnitWorkCount != 0) return;
     for (int i = 0; i < results.count; ++i) {
         const int word = results.words[static_cast<std::size_t>(i)];

@@ -82,8 +82,6 @@ void UnitAssessment::ReadUnitEyes(int u) {
         ev_.UnitLifeScore[u] = saturated(life + life / 2);
         return;
     }
-    // Only a reading asked for by this analysis may mark the unit's points.
-    ev_.EyeReadResults = {};
     UnitAnalysis analysis(core_);
     analysis.CoreUnitAnalysis(u, true);
     const AnalysisRecord& rec = ev_.Analysis;
@@ -127,28 +125,39 @@ void UnitAssessment::markVitalPoints(int u, int c, int d) {
         }
         if (!nearEarlier) followUpMarks(p);
     }
-    markReaderResults(u, c, d);
+    markEyeShapeVitals(u, c, d);
     if (d >= 0 && d <= 24 && c >= 12)
         for (int i = 0; i < rec.metCount; ++i) followUpMarks(rec.met[static_cast<std::size_t>(i)]);
 }
 
-// The eye-space reader's result words carry one code, for the read unit's
-// own eye (the other side's code never occurs): code 1 or 2 marks the
-// unit's own eye bits, 3 its vital bit.
-void UnitAssessment::markReaderResults(int u, int c, int d) {
-    const EvaluationTables::ReaderResults& r = ev_.EyeReadResults;
-    if (r.unit != u || d < 0 || d > 24) return;
+// The eye-shape pass's vital points of u, from the last back: the first
+// urgency level marks u's own bits, the second the other side's. The
+// reader's result words are turned into marks by the analysis itself, and
+// carry neither a unit nor a second level.
+void UnitAssessment::markEyeShapeVitals(int u, int c, int d) {
     const bool odd = u & 1;
-    for (int i = std::min(r.count, static_cast<int>(r.words.size())) - 1; i >= 0; --i) {
-        const int word = r.words[static_cast<std::size_t>(i)];
-        const int p = wordPoint(word);
-        const int a = resultCode(word) & 0x07;
-        if (!isGridPoint(p)) continue;
+    // Read as a byte without sign, a negative difference is far.
+    const bool near = d >= 0 && d <= 24;
+    const bool within = d >= 0 && d <= 27;
+    for (int i = std::min(ev_.VitalPointCount, EvaluationTables::VitalPointSlots) - 1; i >= 0; --i) {
+        const EvaluationTables::VitalPoint& e = ev_.VitalPoints[static_cast<std::size_t>(i)];
+        const int p = e.point;
+        if (e.group != u || !isGridPoint(p)) continue;
+        const int a = urgencyFirst(e.urgency);
+        const int b = urgencySecond(e.urgency);
         std::uint8_t bits = 0;
-        if ((a == 1 || a == 2) && c >= 12)
-            bits = a == 1 ? (odd ? 0x01 : 0x02) : (odd ? 0x10 : 0x20);
-        else if (a >= 3 && c >= 9)
-            bits = odd ? 0x40 : 0x80;
+        if (a != 0 && near) {
+            if (a <= 2 && c >= 12)
+                bits |= a == 1 ? (odd ? 0x01 : 0x02) : (odd ? 0x10 : 0x20);
+            else if (a >= 3 && c >= 9)
+                bits |= odd ? 0x40 : 0x80;
+        }
+        if (b != 0 && c >= 12) {
+            if (b <= 2 && near)
+                bits |= b == 1 ? (odd ? 0x02 : 0x01) : (odd ? 0x20 : 0x10);
+            else if (b >= 3 && within)
+                bits |= odd ? 0x80 : 0x40;
+        }
         if (bits == 0) continue;
         vital(p) |= bits;
         alert(p);

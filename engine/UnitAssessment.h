@@ -46,7 +46,7 @@ private:
     bool libertyEdgeTest(int chain, int liberty);
     void captureTrial(int chain, int unit, int capturer, const std::array<int, 3>& liberties, int count);
     void markVitalPoints(int unit, int sum, int difference);
-    void markReaderResults(int unit, int sum, int difference);
+    void markEyeShapeVitals(int unit, int sum, int difference);
     void followUpMarks(int point);
     void alert(int point);
     std::uint8_t& vital(int point) { return ev_.VitalMarks[static_cast<std::size_t>(point)]; }

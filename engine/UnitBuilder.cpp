@@ -6,6 +6,7 @@
 #include "EvaluationSnapshots.h"
 
 #include "ConnectionJudge.h"
+#include "EyeShapePass.h"
 #include "FrameCells.h"
 
 #include <algorithm>
@@ -326,6 +327,9 @@ bool UnitBuilder::BuildUnits() {
         sizeValues();
         none = highest() == 0;
     }
+    // The eye shapes are judged once the unit map is filled: their vital
+    // points name the unit of each point, which the assessment reads.
+    EyeShapePass(core_).JudgeEyeShapes();
     EvaluationSnapshots(pos_, ev_).CoreSaveTrialBase();
     pos_.ViewRotation = rotation;
     pos_.ViewFlip = flip;

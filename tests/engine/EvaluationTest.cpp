@@ -163,8 +163,9 @@ TEST(InfluencePassTest, APointEnclosedByLivingStonesIsAnEye) {
     EXPECT_LE(b.influence(5, 5), -3) << "black is colour 2: negative influence";
     EXPECT_GE(b.influence(5, 5), -6) << "an eye is capped at six";
     EXPECT_EQ(b.ev().EyeMarks[b.index(5, 5)] & 3, 0) << "not marked as a contact point";
-    // The eye-shape pass grades the clean one-point eye as a full eye.
-    b.core().EvaluateInfluence();
+    // The eye-shape pass, at the end of the unit building, grades the clean
+    // one-point eye as a full eye.
+    b.core().EvaluateInfluenceAndUnits();
     EXPECT_EQ(b.influence(5, 5), -8);
     EXPECT_EQ(b.ev().EyeWeight[static_cast<std::size_t>(b.index(5, 5))], 12);
 }

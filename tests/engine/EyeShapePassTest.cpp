@@ -4,6 +4,7 @@
 #include "DiagramBoard.h"
 
 #include "engine/EyeShapePass.h"
+#include "engine/UnitBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -88,20 +89,34 @@ TEST(EyeShapePassTest, GradesEyesByShapeAndMarks) {
 
 TEST(EyeShapePassTest, AnEyeThatOneStoneSpoilsNamesItsVitalPoint) {
     // The point (5,4) is closed on three sides; white's stone at (6,3) leans on
-    // the open side, so (5,3) is where the eye is made or spoilt.
-    enginetest::DiagramBoard b({"........", "...X....", "...X.O..", "...X.X..", "...XXX..", "........"});
-    Core& core = b.core();
-    const int p = b.index(5, 4);
-    core.position().AreaValue.fill(0);
-    core.evaluation().EyeMarks.fill(0);
-    core.evaluation().EyeWeight.fill(0);
-    core.position().AreaValue[p] = -5;
-    EyeShapePass(core).JudgeEyeShapes();
-    EXPECT_EQ(core.position().AreaValue[p], -4);
-    EXPECT_EQ(core.evaluation().EyeWeight[static_cast<std::size_t>(p)], 6);
-    ASSERT_EQ(core.evaluation().VitalPointCount, 1);
-    EXPECT_EQ(core.evaluation().VitalPoints[0].point, b.index(5, 3));
-    EXPECT_EQ(core.evaluation().VitalPoints[0].urgency, 0x22);
+    // the open side, so (5,3) is where the eye is made or spoilt. Judged by the
+    // pass alone and at the end of the unit building, where the vital point
+    // belongs to the unit just given to black's wall below the eye.
+    for (const bool building : {false, true}) {
+        enginetest::DiagramBoard b({"........", "...X....", "...X.O..", "...X.X..", "...XXX..", "........"});
+        Core& core = b.core();
+        const int p = b.index(5, 4);
+        core.position().AreaValue.fill(0);
+        core.evaluation().EyeMarks.fill(0);
+        core.evaluation().EyeWeight.fill(0);
+        core.evaluation().VitalPointCount = 0;
+        core.position().PointGroup.fill(0);
+        core.position().AreaValue[p] = -5;
+        if (building)
+            UnitBuilder(core).BuildUnits();
+        else
+            EyeShapePass(core).JudgeEyeShapes();
+        EXPECT_EQ(core.position().AreaValue[p], -4) << building;
+        EXPECT_EQ(core.evaluation().EyeWeight[static_cast<std::size_t>(p)], 6) << building;
+        ASSERT_EQ(core.evaluation().VitalPointCount, 1) << building;
+        EXPECT_EQ(core.evaluation().VitalPoints[0].point, b.index(5, 3)) << building;
+        EXPECT_EQ(core.evaluation().VitalPoints[0].urgency, 0x22) << building;
+        if (!building) continue;
+        const int wall = core.position().PointGroup[b.index(5, 5)];
+        EXPECT_NE(wall, 0);
+        EXPECT_EQ(core.position().PointGroup[b.index(4, 2)], wall);
+        EXPECT_EQ(core.evaluation().VitalPoints[0].group, wall);
+    }
 }
 
 TEST(EyeShapePassTest, ADeadStoneInTheEyeTakesTheEyesGrade) {

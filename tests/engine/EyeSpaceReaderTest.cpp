@@ -329,7 +329,7 @@ TEST(EyeSpaceReaderTest, VerdictsOnDeadStonesAtTheEnginesOwnInfluence) {
         Board b(c.rows);
         Core& core = b.core();
         for (int p : b.targets()) core.position().header.ChainFlags[core.position().CoreBoard[p]] = 0x1F;
-        core.EvaluateInfluence();
+        core.EvaluateInfluenceAndUnits();
         for (int p : b.targets())
             ASSERT_EQ(core.position().AreaValue[p], c.area)
                 << c.name << ": a dead stone leans fully to the other side, a lone one in an eye as a full eye";

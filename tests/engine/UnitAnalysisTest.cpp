@@ -212,50 +212,52 @@ public:
 };
 class UnitAssessmentProbe {
 public:
-    static void markReaderResults(UnitAssessment& a, int unit, int sum, int difference) {
-        a.markReaderResults(unit, sum, difference);
+    static void markEyeShapeVitals(UnitAssessment& a, int unit, int sum, int difference) {
+        a.markEyeShapeVitals(unit, sum, difference);
     }
 };
 }  // namespace nuvrad
 
 namespace {
 
-// The reader's result words of the read unit mark its points by their code:
-// codes 1 and 2 the unit's own eye bits, code 3 its vital bit, each with the
-// point's alert bit; words of another unit, or a life far from the estimate,
-// mark nothing.
-TEST(UnitAnalysisTest, ReaderResultsMarkTheReadUnitsPoints) {
+// The eye-shape pass's vital points of the read unit mark its points: the
+// first urgency level its own bits, the second the other side's, each with
+// the point's alert bit; points of another unit, or a life far from the
+// estimate, mark nothing.
+TEST(UnitAnalysisTest, EyeShapeVitalPointsMarkTheReadUnitsPoints) {
     struct Case {
         int unit, sum, difference;
-        std::array<std::uint8_t, 3> marks;  // for the words of code 1, 2 and 3
+        std::array<std::uint8_t, 4> marks;  // for the urgencies 0x21, 0x02, 0x33 and 0x20
     };
     const std::vector<Case> cases{
-        {3, 12, 24, {0x01, 0x10, 0x40}}, {4, 12, 0, {0x02, 0x20, 0x80}}, {3, 10, 10, {0, 0, 0x40}},
-        {4, 8, 10, {0, 0, 0}},           {3, 12, 25, {0, 0, 0}},         {3, 12, -1, {0, 0, 0}},
+        {3, 12, 24, {0x21, 0x10, 0xC0, 0x20}}, {4, 12, 0, {0x12, 0x20, 0xC0, 0x10}},
+        {3, 10, 10, {0, 0, 0x40, 0}},          {4, 8, 10, {0, 0, 0, 0}},
+        {3, 12, 26, {0, 0, 0x80, 0}},          {3, 12, -1, {0, 0, 0, 0}},
     };
+    const std::array<int, 4> urgencies{0x21, 0x02, 0x33, 0x20};
     Judged j({"........."});
     Core& c = j.core();
     EvaluationTables& ev = c.evaluation();
-    const std::array<int, 3> points{j.index(2, 2), j.index(5, 5), j.index(8, 3)};
+    const std::array<int, 4> points{j.index(2, 2), j.index(5, 5), j.index(8, 3), j.index(3, 7)};
     for (const Case& k : cases) {
-        for (int readUnit : {k.unit, k.unit + 2}) {
+        for (int group : {k.unit, k.unit + 2}) {
             ev.VitalMarks.fill(0);
             c.position().PointMarks.fill(0);
             ev.NestedFlag = 0;
-            ev.EyeReadResults = {};
-            ev.EyeReadResults.unit = readUnit;
-            for (int code = 1; code <= 3; ++code)
-                ev.EyeReadResults.words[static_cast<std::size_t>(ev.EyeReadResults.count++)] =
-                    static_cast<std::uint16_t>(points[static_cast<std::size_t>(code - 1)] | (code << 9));
+            ev.VitalPointCount = 0;
+            for (std::size_t i = 0; i < points.size(); ++i)
+                ev.VitalPoints[static_cast<std::size_t>(ev.VitalPointCount++)] = {
+                    static_cast<std::uint16_t>(points[i]), static_cast<std::uint8_t>(group),
+                    static_cast<std::uint8_t>(urgencies[i])};
             UnitAssessment a(c);
-            UnitAssessmentProbe::markReaderResults(a, k.unit, k.sum, k.difference);
-            for (int code = 1; code <= 3; ++code) {
-                const int p = points[static_cast<std::size_t>(code - 1)];
-                const std::uint8_t want = readUnit == k.unit ? k.marks[static_cast<std::size_t>(code - 1)] : 0;
+            UnitAssessmentProbe::markEyeShapeVitals(a, k.unit, k.sum, k.difference);
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const int p = points[i];
+                const std::uint8_t want = group == k.unit ? k.marks[i] : 0;
                 EXPECT_EQ(ev.VitalMarks[static_cast<std::size_t>(p)], want)
-                    << "unit " << k.unit << " read for " << readUnit << ", code " << code;
+                    << "unit " << k.unit << ", entry of " << group << ", urgency " << urgencies[i];
                 EXPECT_EQ((c.position().PointMarks[p] & 0x10) != 0, want != 0)
-                    << "unit " << k.unit << " read for " << readUnit << ", code " << code;
+                    << "unit " << k.unit << ", entry of " << group << ", urgency " << urgencies[i];
             }
         }
     }
