@@ -205,6 +205,8 @@ int Core::CoreBestSecondMove(MoveTrial& trial, int answer, int target, int b, in
         search_.trial = keep;
         if (libs >= 1) candidates.push_back(q);
     };
+    // Points the judgment values above S's base bonus. (Its values of 4 and
+    // more under a low count byte are not taken: the judgment keeps no count.)
     auto judged = [&](int q) {
         const int j = judgmentFor(*this, q, s);
         if (j > 0 && j > search_.values.baseBonus(s, q)) add(q);

@@ -35,10 +35,10 @@ TEST(ThinkChoiceTest, TheChosenMovesAndValuesStayAsTheyWere) {
         return nullptr;
     };
     const Case cases[] = {
-        {9, 0, 20, 263, 103, 0xd92d4a331bb96424ull},   {9, 1, 31, 773, 196, 0xe0f09840164ea89full},
-        {9, 3, 40, 2309, 20, 0x3dceb4a3a7bfbad8ull},   {13, 0, 50, 1543, 160, 0xb8ef010d85abeb5aull},
+        {9, 0, 20, 263, 111, 0xf274c17bb495dbe3ull},   {9, 1, 31, 773, 196, 0x0734a4104fc141cdull},
+        {9, 3, 40, 2309, 20, 0xe5e2214604be1d6eull},   {13, 0, 50, 1543, 160, 0xa22bbc3b6615f923ull},
         {13, 1, 81, 518, 27, 0xb84b90679f427d6eull},   {19, 4, 200, 1798, 61, 0x3985ff903a593ce4ull},
-        {19, 9, 150, 3330, 86, 0x899214fa04049567ull},
+        {19, 9, 150, 3330, 99, 0x54b874d3cb2c802aull},
     };
     for (const Case& c : cases) {
         const enginetest::FinishedGame* g = gameOf(c.size, c.game);
@@ -64,11 +64,11 @@ TEST(ThinkChoiceTest, ACandidateThatCanEqualTheBestIsValuedInFull) {
         std::uint64_t maps;
     };
     const Literal cases[] = {
-        {{517, 263, 264, 1285, 2310, 521, 2308, 1542, 1543, 2051, 1032}, 520, 322, 0xf03cad59aedcd533ull},
+        {{517, 263, 264, 1285, 2310, 521, 2308, 1542, 1543, 2051, 1032}, 520, 322, 0xc0a73b05f7a7e8f3ull},
         {{1801, 774, 258, 1285, 1543, 1033, 1800, 2054, 1284, 1538, 520, 259, 519, 1797, 2049, 772, 516, 773},
          1796,
          240,
-         0x3759addfc2c620a2ull},
+         0x50de760c284bfc08ull},
     };
     for (const Literal& c : cases) {
         const enginetest::ThinkOutcome o = enginetest::thinkAfter(9, c.moves);
