@@ -57,6 +57,20 @@
 // the set stays under 2 s with either, so the load, not the change, decides
 // the count here. A larger gain needs the life trials' passes to redo only
 // what a trial changes.
+// Then the judgment read the eye shapes' vital points, the settlement and
+// the exchanges their readings, and the shape rules their further rows:
+// the record changed (36 moves, 62 values, 210 digests) and the think grew
+// by 7% (median / 90% / slowest, both binaries at once, load 4, twice):
+//   before: 0.038 / 0.142 / 0.504, 0.225 / 0.616 / 0.975, 0.357 / 0.906 /
+//     1.897 (114.2 s); again 0.038 / 0.140 / 0.496, 0.227 / 0.618 / 0.974,
+//     0.357 / 0.913 / 1.878 (114.4 s)
+//   after:  0.044 / 0.169 / 0.304, 0.231 / 0.629 / 1.174, 0.357 / 1.035 /
+//     2.080 (122.2 s); again 0.044 / 0.167 / 0.303, 0.236 / 0.632 / 1.177,
+//     0.365 / 1.035 / 2.093 (122.8 s)
+// One think is over 2 s: dense1081@160 (1.85 to 2.08 s), whose move, value
+// and maps the second-line rows leave as they were; their own matching
+// takes no measurable time there: the values they give inside the local
+// search let it read more lines.
 //
 // The widened set (238 positions), release build, shared 8-core machine,
 // three runs at once (median / 90% / slowest CPU s per think):
