@@ -647,6 +647,8 @@ public:
     // routines read the string alone.
     std::uint8_t CoreQuickStatus(int chain);
     std::uint8_t CoreFullStatus(int chain);
+    // A lone stone's support: its colour's stones within codes 0..19 of it
+    // (0 for an empty point or a string of more stones).
     int CoreLoneStoneSupport(int point) const;
     int CoreSettleAfterMove(MoveTrial& trial);
     int CoreAnswerTest(MoveTrial& trial, int answer);

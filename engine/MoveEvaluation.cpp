@@ -122,8 +122,8 @@ Verdict MoveJudge::run(bool full) {
     }
     if (w_.mode != ModeStatusKnown) {
         if (libs == 1) {
-            // A self-atari that captured nothing is read alone; after a
-            // capture, or a ko verdict, with the chains around it.
+            // A self-atari that captured nothing takes the quick status;
+            // after a capture, or a ko verdict, the full one.
             setStatus(g, StatusSettledSafe);
             std::uint8_t found = w_.captured > 0 ? core_.CoreFullStatus(g) : core_.CoreQuickStatus(g);
             if (w_.captured == 0 && found == 0x21) {
@@ -312,6 +312,10 @@ std::uint8_t Core::CoreQuickStatus(int chain) {
     return v;
 }
 
+// The full status is the string's own judgment, as the quick one: judging
+// the chains around it again as well took the think half as long again
+// and leaves a replayed line's chains settled where the search needs
+// them unsettled.
 std::uint8_t Core::CoreFullStatus(int chain) { return CoreQuickStatus(chain); }
 
 int Core::CoreLoneStoneSupport(int point) const {
