@@ -114,8 +114,8 @@ int InfluencePass::rateHighestLone(int p, int s) {
             return std::max(d, v) - ((escape == 1 || support == 2) ? 2 : 0);
         }
     }
-    // Bit 7 is set on every string of the highest grade.
-    return l >= 3 ? 0 : d;
+    // Grade 7 leaves bit 7 clear: such a stone keeps its d.
+    return (l >= 3 && (pos_.header.ChainFlags[s] & StatusSafe)) ? 0 : d;
 }
 
 int InfluencePass::candidateInFrame(int p, int s) {

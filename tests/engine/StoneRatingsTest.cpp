@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <random>
 
@@ -116,6 +117,43 @@ TEST(StoneRatingsTest, ALoneStoneRatesAsTheCodeByCodeScanGives) {
             }
         }
         EXPECT_GT(nonZero, 100) << "the positions reach the scan's weights";
+    }
+}
+
+// A lone stone of the highest grade on the centre lines, rated 3 by its
+// sound enemy neighbour below, whose diagonal friend shares two empty points
+// with it: the support fails, and the stone keeps 2 unless its string has
+// bit 7 (grade 7 has it clear).
+TEST(StoneRatingsTest, AFailedSupportLeavesGradeSevenAtTwo) {
+    struct Case {
+        std::uint8_t flags;
+        int rating;
+    };
+    for (const Case c : {Case{0x70, 2}, Case{0x73, 2}, Case{0x90, 0}, Case{0xF0, 0}}) {
+        NuvradEngine engine;
+        ASSERT_EQ(engine.FirstInitial(), 1);
+        ASSERT_EQ(engine.NewEvent(19), 1);
+        std::int32_t count = 0;
+        std::array<std::int16_t, 361> captured{};
+        auto play = [&](int x, int y, int colour) {
+            ASSERT_EQ(engine.SetMove(x | (y << 8), colour, &count, captured.data()), 1);
+        };
+        play(10, 10, 1);  // the rated stone (core colour 2, an even string)
+        play(10, 11, 2);  // enemy to the south
+        play(11, 9, 1);   // friend on the north-east diagonal
+        Core& core = engine.think().core();
+        CorePosition& pos = core.position();
+        const int p = pointIndex(10, 10);
+        const int s = pos.CoreBoard[p];
+        ASSERT_EQ(s % 2, 0);
+        pos.header.ChainFlags[static_cast<std::size_t>(pos.CoreBoard[pointIndex(10, 11)])] = 0x80;
+        pos.header.ChainFlags[static_cast<std::size_t>(pos.CoreBoard[pointIndex(11, 9)])] = 0x80;
+        pos.header.ChainFlags[static_cast<std::size_t>(s)] = c.flags;
+        core.evaluation().NestedFlag = 0;
+        InfluencePass pass(core);
+        pass.RateStone(p, s);
+        EXPECT_EQ(pos.AreaValue[p], c.rating) << "flags " << int{c.flags};
+        EXPECT_EQ(core.evaluation().PointState[p], 0) << "flags " << int{c.flags};
     }
 }
 
