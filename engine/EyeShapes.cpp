@@ -249,6 +249,8 @@ int EyeSpaceReader::pointCap(int p) const {
 }
 
 EyeSpaceReader::Estimate EyeSpaceReader::eyeEstimate() {
+    // Cleared before the early answers too: a K1 left by an earlier
+    // estimate would otherwise reach the result list.
     k_.fill(0);
     e1_ = 0;
     e2_ = 0;
