@@ -1,6 +1,7 @@
 #include "AppGameRows.h"
 
 #include "CZKMForm.h"
+#include "CZKMFormWZQGame.h"
 
 #include <array>
 

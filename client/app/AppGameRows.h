@@ -19,7 +19,6 @@ void applyGoSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r);
 void applyCChsSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r);
 void applyIChsSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r);
 void applyPDSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r);
-void applyWZQSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r);
 
 // What the main window tells apart between the games, one row per game type.
 struct AppGameRow {
