@@ -1,6 +1,7 @@
 // The Go contest games of the main window.
 
 #include "CZKMFormGoContest.h"
+#include "AppGameRows.h"
 
 #include "CZKMForm.h"
 #include "CZKMFormGoGame.h"
@@ -143,8 +144,9 @@ void TZKMFormGoContest::dRec_ZKGm_GmStart(qint32 roomid, const QString& gmid, co
 }
 
 void TZKMFormGoContest::dRec_ZKGm_GmRmNotSt(const TKXZKCtGmRoomNotStarted& info) {
-    // Gomoku has no contest room: its games are not dispatched.
-    if (TKXZKGameInfo::get_GmChsType(info.gmid) == kChessTypeGomoku) return;
+    // A game without a contest room is not dispatched.
+    const AppGameRow* row = appGameRow(TKXZKGameInfo::get_GmChsType(info.gmid));
+    if (row && !row->contestRoom) return;
     if (!open_OtherRoom(info)) {
         TFmGOZKCntGmRm* room = open_Room(info.roomid);
         if (!room) return;

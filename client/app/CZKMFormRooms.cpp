@@ -31,6 +31,7 @@
 #include "CZKMFormSchool.h"
 #include "client/go/CKXGoLookOnStudyMng.h"
 #include "CZKMFormWZQGame.h"
+#include "AppGameRows.h"
 #include "CZKMFormCChsBroadcast.h"
 #include "CZKMFormIChsBroadcast.h"
 #include "CZKMFormGoBroadcast.h"
@@ -424,20 +425,15 @@ void TZKMForm::set_RoomTabImage(int tbindex, int image) {
         PageControl_Main->setTabIcon(tbindex, QIcon());
 }
 
-// The tab image of a room: its game's (draughts 11, gomoku 12), the
-// lottery's 8 and the reward room's 9; a relay room has none.
+// The tab image of a room: its game's, the lottery's 8 and the reward
+// room's 9; a relay room has its game's relay image.
 int TZKMForm::roomTabImage(qint32 chessType, qint32 roomType) {
-    constexpr int kLotteryImage = 8, kRewardImage = 9, kDraughtsImage = 11, kGomokuImage = 12;
+    constexpr int kLotteryImage = 8, kRewardImage = 9;
     if (roomType == TKXGoFrameInterface::kRmLottery) return kLotteryImage;
     if (roomType == TKXGoFrameInterface::kRmReward) return kRewardImage;
-    switch (chessType) {
-    case kChessTypeGo: return roomType == TKXGoFrameInterface::kRmRelay ? -1 : 0;
-    case kChessTypeCChess: return roomType == TKXGoFrameInterface::kRmRelay ? -1 : 1;
-    case kChessTypeIChess: return roomType == TKXGoFrameInterface::kRmRelay ? -1 : 2;
-    case kChessTypeDraughts: return kDraughtsImage;
-    case kChessTypeGomoku: return kGomokuImage;
-    default: return -1;
-    }
+    const AppGameRow* row = appGameRow(chessType);
+    if (!row) return -1;
+    return roomType == TKXGoFrameInterface::kRmRelay ? row->relayTabImage : row->tabImage;
 }
 
 void TZKMForm::show_LastRoomTab() {

@@ -6,6 +6,7 @@
 // a loader runs the event loop, so nothing freezes meanwhile.
 
 #include "CZKMForm.h"
+#include "AppGameRows.h"
 #include "CZKMFormGroups.h"
 #include "CZKMFormEconomy.h"
 #include "CZKMFormMail.h"
@@ -206,7 +207,7 @@ QString TZKMForm::buildTitle() const {
     // The hall side installed the main window as the model's services in
     // the constructor, so the model's caption speaks the program's language.
     return text("APP_CAP") + QStringLiteral("『 ") +
-           get_ChessTypeCaption(std::clamp<qint32>(PT_GM_TYPE, kChessTypeGo, kChessTypeGomoku), false) +
+           get_ChessTypeCaption(std::clamp<qint32>(PT_GM_TYPE, kChessTypeGo, kChessTypeCount - 1), false) +
            QStringLiteral(" 』");
 }
 
@@ -481,75 +482,75 @@ void TZKMForm::doWait_LdResOk_All(int wtm) {
 
 // ---- Skin settings against the loaded pictures
 
+// Go, Chinese chess and gomoku share the board list.
+static void fitSharedBoard(TKXGOSettingInfoDic& s, const TKXGoResourceMIX& r) {
+    if (s.INFO_SKIN_BOARD < 0 || s.INFO_SKIN_BOARD >= r.img_bg.size()) {
+        s.INFO_SKIN_BOARD = 3;
+        s.INFO_CCSKIN_BOARD = 11;
+    }
+}
+
+void fitGoSkin(TKXGOSettingInfoDic& s, const TKXGoResourceMIX& r) {
+    fitSharedBoard(s, r);
+    fitIndex(s.INFO_SKIN_STONE, r.imgstone_bk.size(), 1);
+    fitRange(s.INFO_SKIN_SHADOW, 0, 9, 3);
+    fitRange(s.INFO_SKIN_BOARD3D, 0, 9, 3);
+}
+
+void fitCChsSkin(TKXGOSettingInfoDic& s, const TKXGoResourceMIX& r) {
+    fitSharedBoard(s, r);
+    fitIndex(s.INFO_CCSKIN_BOARD, r.imgstone_bk.size(), 11);
+    fitIndex(s.INFO_CCSKIN_STONE, r.CC_StoneList.size(), 0);
+    fitRange(s.INFO_CCSKIN_SHADOW, 0, 4, 4);
+    fitRange(s.INFO_CCSKIN_BOARD3D, 0, 9, 7);
+}
+
+void fitIChsSkin(TKXGOSettingInfoDic& s, const TKXGoResourceMIX& r) {
+    fitIndex(s.INFO_ICSKIN_BOARD, r.IC_BoardList.size(), 2);
+    fitIndex(s.INFO_ICSKIN_STONE, (s.INFO_ICSKIN_STONE3D ? r.IC_3DStoneList : r.IC_PtStoneList).size(), 0);
+}
+
+void fitPDSkin(TKXGOSettingInfoDic& s, const TKXGoResourceMIX& r) {
+    fitIndex(s.INFO_PD_BOARD, r.IC_BoardList.size(), 3);
+    fitIndex(s.INFO_PD_STONE, r.PD_StnList.size(), 0);
+    if (s.INFO_PD_SHADOW < 0) s.INFO_PD_SHADOW = 2;
+}
+
+void applyGoSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r) {
+    r.set_BoardImg(s.INFO_SKIN_BOARD);
+    r.set_StoneImg(s.INFO_SKIN_STONE);
+    r.now_shadow = s.INFO_SKIN_SHADOW > 0 ? s.INFO_SKIN_SHADOW + 6 : 0;
+    r.now_board3d = s.INFO_SKIN_BOARD3D > 0 ? s.INFO_SKIN_BOARD3D * 15 : 0;
+}
+
+void applyCChsSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r) {
+    r.CC_NowBdImgIdx = s.INFO_CCSKIN_BOARD;
+    r.CC_NowStImgIdx = s.INFO_CCSKIN_STONE;
+    r.set_CCHsSkinShadow(s.INFO_CCSKIN_SHADOW);
+    r.set_CCHsSkinBD3D(s.INFO_CCSKIN_BOARD3D);
+}
+
+void applyIChsSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r) {
+    r.IC_IsStone3D = s.INFO_ICSKIN_STONE3D;
+    (s.INFO_ICSKIN_STONE3D ? r.IC_NowStImg3DIdx : r.IC_NowStImg2DIdx) = s.INFO_ICSKIN_STONE;
+    r.IC_NowBdImgIdx = s.INFO_ICSKIN_BOARD;
+    r.IC_StoneMove = s.INFO_ICSKIN_STMVAVI;
+}
+
+void applyPDSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r) {
+    r.PD_NowBDIdx = s.INFO_PD_BOARD;
+    r.PD_NowStIdx = s.INFO_PD_STONE;
+}
+
 void TZKMForm::chk_SkinSettingIdx() {
     if (!SETTING_DIC || !RES_MIX) return;
-    TKXGOSettingInfoDic& s = *SETTING_DIC;
-    const TKXGoResourceMIX& r = *RES_MIX;
-    const int gt = PT_GM_TYPE;
-    if (gt == kChessTypeGo || gt == kChessTypeCChess || gt == kChessTypeGomoku) {
-        if (s.INFO_SKIN_BOARD < 0 || s.INFO_SKIN_BOARD >= r.img_bg.size()) {
-            s.INFO_SKIN_BOARD = 3;
-            s.INFO_CCSKIN_BOARD = 11;
-        }
-    }
-    if (gt == kChessTypeGo || gt == kChessTypeGomoku) {
-        fitIndex(s.INFO_SKIN_STONE, r.imgstone_bk.size(), 1);
-        fitRange(s.INFO_SKIN_SHADOW, 0, 9, 3);
-        fitRange(s.INFO_SKIN_BOARD3D, 0, 9, 3);
-    }
-    if (gt == kChessTypeCChess) {
-        fitIndex(s.INFO_CCSKIN_BOARD, r.imgstone_bk.size(), 11);
-        fitIndex(s.INFO_CCSKIN_STONE, r.CC_StoneList.size(), 0);
-        fitRange(s.INFO_CCSKIN_SHADOW, 0, 4, 4);
-        fitRange(s.INFO_CCSKIN_BOARD3D, 0, 9, 7);
-    }
-    if (gt == kChessTypeIChess) {
-        fitIndex(s.INFO_ICSKIN_BOARD, r.IC_BoardList.size(), 2);
-        fitIndex(s.INFO_ICSKIN_STONE, (s.INFO_ICSKIN_STONE3D ? r.IC_3DStoneList : r.IC_PtStoneList).size(), 0);
-    }
-    if (gt == kChessTypeDraughts) {
-        fitIndex(s.INFO_PD_BOARD, r.IC_BoardList.size(), 3);
-        fitIndex(s.INFO_PD_STONE, r.PD_StnList.size(), 0);
-        if (s.INFO_PD_SHADOW < 0) s.INFO_PD_SHADOW = 2;
-    }
+    if (const AppGameRow* row = appGameRow(PT_GM_TYPE)) row->fitSkin(*SETTING_DIC, *RES_MIX);
 }
 
 void TZKMForm::ini_SkinToResMix() {
     if (!SETTING_DIC || !RES_MIX) return;
-    const TKXGOSettingInfoDic& s = *SETTING_DIC;
-    TKXGoResourceMIX& r = *RES_MIX;
-    r.is_mouseCrt = s.INFO_SYS_MOUSECRT;
-    switch (PT_GM_TYPE) {
-    case kChessTypeGo:
-    case kChessTypeGomoku:
-        r.set_BoardImg(s.INFO_SKIN_BOARD);
-        r.set_StoneImg(s.INFO_SKIN_STONE);
-        r.now_shadow = s.INFO_SKIN_SHADOW > 0 ? s.INFO_SKIN_SHADOW + 6 : 0;
-        r.now_board3d = s.INFO_SKIN_BOARD3D > 0 ? s.INFO_SKIN_BOARD3D * 15 : 0;
-        if (PT_GM_TYPE == kChessTypeGomoku) {
-            r.set_StoneImg_WZQ(s.INFO_WZQ_STONE);
-            r.set_BoardImg_WZQ(s.INFO_WZQ_BOARD);
-            r.now_board3d_wzq = s.INFO_WZQ_BOARD3D > 0 ? s.INFO_WZQ_BOARD3D * 15 : 0;
-        }
-        break;
-    case kChessTypeCChess:
-        r.CC_NowBdImgIdx = s.INFO_CCSKIN_BOARD;
-        r.CC_NowStImgIdx = s.INFO_CCSKIN_STONE;
-        r.set_CCHsSkinShadow(s.INFO_CCSKIN_SHADOW);
-        r.set_CCHsSkinBD3D(s.INFO_CCSKIN_BOARD3D);
-        break;
-    case kChessTypeIChess:
-        r.IC_IsStone3D = s.INFO_ICSKIN_STONE3D;
-        (s.INFO_ICSKIN_STONE3D ? r.IC_NowStImg3DIdx : r.IC_NowStImg2DIdx) = s.INFO_ICSKIN_STONE;
-        r.IC_NowBdImgIdx = s.INFO_ICSKIN_BOARD;
-        r.IC_StoneMove = s.INFO_ICSKIN_STMVAVI;
-        break;
-    case kChessTypeDraughts:
-        r.PD_NowBDIdx = s.INFO_PD_BOARD;
-        r.PD_NowStIdx = s.INFO_PD_STONE;
-        break;
-    default: break;
-    }
+    RES_MIX->is_mouseCrt = SETTING_DIC->INFO_SYS_MOUSECRT;
+    if (const AppGameRow* row = appGameRow(PT_GM_TYPE)) row->applySkin(*SETTING_DIC, *RES_MIX);
 }
 
 // ---- The hall

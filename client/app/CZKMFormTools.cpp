@@ -2,6 +2,7 @@
 // with the application of its choice to the running program.
 
 #include "CZKMForm.h"
+#include "AppGameRows.h"
 #include "CZKMFormGroups.h"
 #include "CZKMFormEconomy.h"
 #include "CZKMFormMail.h"
@@ -77,52 +78,23 @@ void TZKMForm::doRBtn_BBS() { openWebPage(LGURL_DIC ? LGURL_DIC->NTURL_USBBS : Q
 
 void TZKMForm::doRBtn_Set() { doShow_SysSetDlg2(); }
 
-void TZKMForm::doRBtn_QP() {
-    TKXImgGdiBitBtn* button = Btn_BaseTools[2];
-    if (PT_GM_TYPE == kChessTypeGomoku) {
+// A game without a record (or video) room disables the button.
+static void openGameRoom(TZKMForm& form, TKXImgGdiBitBtn* button, void (TZKMForm::*AppGameRow::*room)()) {
+    const AppGameRow* row = appGameRow(form.PT_GM_TYPE);
+    if (!row) {
+        form.showNotBuiltNotice(button->Caption());
+        return;
+    }
+    if (!(row->*room)) {
         button->setS_Enabled(false);
         return;
     }
-    if (PT_GM_TYPE == kChessTypeDraughts) {
-        dotrs_CrtQPPcRm_PD();
-        return;
-    }
-    if (PT_GM_TYPE == kChessTypeGo) {
-        dotrs_CrtQPPcRm_GO();
-        return;
-    }
-    if (PT_GM_TYPE == kChessTypeCChess) {
-        dotrs_CrtQPPcRm_CC();
-        return;
-    }
-    if (PT_GM_TYPE == kChessTypeIChess) {
-        dotrs_CrtQPPcRm_IC();
-        return;
-    }
-    showNotBuiltNotice(button->Caption());
+    (form.*(row->*room))();
 }
 
-// Draughts has no lesson-replay room, gomoku no record room either.
-void TZKMForm::doRBtn_Vid() {
-    TKXImgGdiBitBtn* button = Btn_BaseTools[3];
-    if (PT_GM_TYPE == kChessTypeDraughts || PT_GM_TYPE == kChessTypeGomoku) {
-        button->setS_Enabled(false);
-        return;
-    }
-    if (PT_GM_TYPE == kChessTypeGo) {
-        dotrs_CrtRecoreViewRoom();
-        return;
-    }
-    if (PT_GM_TYPE == kChessTypeCChess) {
-        dotrs_CrtCChsRecoreViewRoom();
-        return;
-    }
-    if (PT_GM_TYPE == kChessTypeIChess) {
-        dotrs_CrtIChsRecoreViewRoom();
-        return;
-    }
-    showNotBuiltNotice(button->Caption());
-}
+void TZKMForm::doRBtn_QP() { openGameRoom(*this, Btn_BaseTools[2], &AppGameRow::recordRoom); }
+
+void TZKMForm::doRBtn_Vid() { openGameRoom(*this, Btn_BaseTools[3], &AppGameRow::videoRoom); }
 
 void TZKMForm::doRBtn_Shop_BuySts() { economy().doRBtn_Shop_BuySts(); }
 

@@ -1,6 +1,7 @@
 // The gomoku handler's host and the gomoku rooms' services in the main window.
 
 #include "CZKMFormWZQGame.h"
+#include "AppGameRows.h"
 
 #include "CZKMForm.h"
 #include "CZKMFormGoGame.h"
@@ -136,4 +137,12 @@ int TZKMFormWZQGame::choose_Colour() {
     dialog.set_GusSelSkin_WZQReSel();
     form_.dialogs().showModelDlg_InCenter(dialog, true);
     return dialog.guess_idx == 0 ? kChoseBlack : kChoseWhite;
+}
+
+// Gomoku takes Go's skin and its own board and stones on top.
+void applyWZQSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r) {
+    applyGoSkin(s, r);
+    r.set_StoneImg_WZQ(s.INFO_WZQ_STONE);
+    r.set_BoardImg_WZQ(s.INFO_WZQ_BOARD);
+    r.now_board3d_wzq = s.INFO_WZQ_BOARD3D > 0 ? s.INFO_WZQ_BOARD3D * 15 : 0;
 }

@@ -496,10 +496,8 @@ void TFmZKArea::doAppJnCnt_Scr(qint32 chstype) {
         return;
     }
     if (PsScr_AppChkMny && form_.UsLevDic_LstMng) {
-        const qint32 levels[] = {user->user_level, user->us_cchs_level, user->us_ichs_level, user->us_pd_level,
-                                 user->us_wzq_level};
         qint64 fee = 0;
-        if (!chk_ScrCntFeeMny(*form_.UsLevDic_LstMng, *user, levels[chstype], chstype, -1, fee)) {
+        if (!chk_ScrCntFeeMny(*form_.UsLevDic_LstMng, *user, user->get_UsLevel_WithCp(chstype), chstype, -1, fee)) {
             TKXQueryRequest request;
             request.title = text("APP_TITLE");
             request.text = platform::fillPlaceholders(text("ZKCNT_USCNTMNY_NOTEGHMSG"),

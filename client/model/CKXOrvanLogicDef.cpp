@@ -60,7 +60,7 @@ qint32 chk_CanInLmtGrpRm(bool islock, bool iscsmmny, qint32 grpid, QString& note
 
 QString get_SideColorCaption(qint32 chstp, qint32 side) {
     QString key = QStringLiteral("CAP_MSIMGNONE");
-    const bool goLike = chstp == kChessTypeGo || chstp == kChessTypeGomoku;
+    const bool goLike = is_ValidChessType(chstp) && kGameRows[size_t(chstp)].blackFirst;
     switch (side) {
     case kSideFirst:
         key = goLike ? QStringLiteral("CAP_BLACK")
@@ -128,20 +128,16 @@ qint32 get_MnyFeeNote(qint32 mnykind, qint64 amount, QString& note) {
 }
 
 QString get_ChessTypeCaption(qint32 chstp, bool isshort) {
-    static const char* const keys[] = {"CAP_CPGO", "CAP_CPCCHS", "CAP_CPICHS", "CAP_CPPD", "CAP_CPWZQ"};
     if (!is_ValidChessType(chstp)) return {};
-    QString key = QString::fromLatin1(keys[chstp]);
+    QString key = QString::fromLatin1(kGameRows[size_t(chstp)].caption);
     if (isshort) key += QStringLiteral("_AB");
     return langText(key);
 }
 
-qint32 get_ChessTypeIconIdx(qint32 chstp) {
-    static constexpr qint32 icons[] = {9, 10, 11, 29, 30};
-    return is_ValidChessType(chstp) ? icons[chstp] : -1;
-}
+qint32 get_ChessTypeIconIdx(qint32 chstp) { return is_ValidChessType(chstp) ? kGameRows[size_t(chstp)].icon : -1; }
 
 qint32 get_ChessTypeLvImgIdx(qint32 chstp) {
-    return chstp >= kChessTypeGo && chstp <= kChessTypeIChess ? chstp + 2 : -1;
+    return is_ValidChessType(chstp) ? kGameRows[size_t(chstp)].levelImage : -1;
 }
 
 qint32 get_ChessTypeMenuIcon(qint32 chstp) {

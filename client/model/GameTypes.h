@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <array>
+
 // The five games; the values are the game type of the command line and the wire.
 enum ChessType : qint32 {
     kChessTypeGo = 0,
@@ -14,6 +16,30 @@ enum ChessType : qint32 {
 inline constexpr int kChessTypeCount = kChessTypeGomoku + 1;
 
 inline constexpr bool is_ValidChessType(qint32 value) { return value >= kChessTypeGo && value <= kChessTypeGomoku; }
+
+// The property numbers of one game's values in a partial user update.
+struct GamePropNumbers {
+    qint32 invited, wins, fails, score, level;
+};
+
+// What the model tells apart between the games, one row per game type.
+struct GameRow {
+    const char* caption;         // language key of the name; "_AB" appended gives the short name
+    qint32 icon;                 // list icon
+    qint32 levelImage;           // level image, -1 for none
+    const char* levelKeyPrefix;  // prefix of the level dictionary's keys
+    bool blackFirst;             // black moves first, white second, and levels take the Go colour bands
+    bool uploadsVideo;           // a user playing it may upload a video record
+    GamePropNumbers props;
+};
+
+inline constexpr std::array<GameRow, kChessTypeCount> kGameRows{{
+    {"CAP_CPGO", 9, 2, "go_", true, true, {1, 5, 6, 11, 14}},
+    {"CAP_CPCCHS", 10, 3, "cc_", false, true, {2, 7, 8, 12, 15}},
+    {"CAP_CPICHS", 11, 4, "ic_", false, true, {3, 9, 10, 13, 16}},
+    {"CAP_CPPD", 29, -1, "pd_", false, false, {20, 22, 23, 26, 27}},
+    {"CAP_CPWZQ", 30, -1, "wzq_", true, false, {21, 24, 25, 28, 29}},
+}};
 
 // The longest time, in seconds, a game's clock takes from the rules or the
 // wire (base time, a period, the time left); a longer one is cut to it.

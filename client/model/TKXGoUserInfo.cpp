@@ -19,18 +19,6 @@ void assignText(QString& to, const QString& from) {
     if (to != from || to.isNull() != from.isNull()) to = from;
 }
 
-// The property numbers of one game's values in a partial update.
-struct GameProps {
-    qint32 invited, wins, fails, score, level;
-};
-constexpr std::array<GameProps, kChessTypeCount> kGameProps{{
-    {1, 5, 6, 11, 14},     // Go
-    {2, 7, 8, 12, 15},     // Chinese chess
-    {3, 9, 10, 13, 16},    // international chess
-    {20, 22, 23, 26, 27},  // draughts
-    {21, 24, 25, 28, 29},  // gomoku
-}};
-
 const TKXGoUserLevDicMnger& levels() { return sharedModelServices().levelDictionaries(); }
 
 // Level colour bands: upper bounds of the first five bands; above them purple.
@@ -46,10 +34,9 @@ qint32 bandColor(const std::array<qint32, 5>& bands, qint32 level) {
     return kBandColors.back();
 }
 
-// Go and gomoku use the Go bands, the chess games and draughts the chess bands.
+// The games where black moves first use the Go bands, the others the chess bands.
 qint32 levelColorOfGame(qint32 chstp, qint32 level) {
-    const qint32 game = qint32(TKXGoUserInfo::gameSlot(chstp));
-    return bandColor(game == kChessTypeGo || game == kChessTypeGomoku ? kGoBands : kChessBands, level);
+    return bandColor(kGameRows[TKXGoUserInfo::gameSlot(chstp)].blackFirst ? kGoBands : kChessBands, level);
 }
 
 qint32 levelColorOfName(qint32 chstp, const QString& name) {
@@ -117,67 +104,18 @@ void TKXGoUserInfo::dget_WinLossStr_InLstVw(qint32 chstp, QString& winstr, QStri
     losstr = QString::number(us_fails[game]);
 }
 
-QString TKXGoUserInfo::getUserLevelString(qint32 userlevel) { return levels().get_UsLevNm(kChessTypeGo, userlevel); }
-QString TKXGoUserInfo::getUserCCHSLevelString(qint32 userlevel) {
-    return levels().get_UsLevNm(kChessTypeCChess, userlevel);
-}
-QString TKXGoUserInfo::getUserICHSLevelString(qint32 userlevel) {
-    return levels().get_UsLevNm(kChessTypeIChess, userlevel);
-}
-QString TKXGoUserInfo::getUserPDLevelString(qint32 userlevel) {
-    return levels().get_UsLevNm(kChessTypeDraughts, userlevel);
-}
-QString TKXGoUserInfo::getUserWZQLevelString(qint32 userlevel) {
-    return levels().get_UsLevNm(kChessTypeGomoku, userlevel);
-}
-
-qint32 TKXGoUserInfo::getUsGoLevIntVal(const QString& levelstr) {
-    return levels().get_UsLev_WithNm(kChessTypeGo, levelstr);
-}
-qint32 TKXGoUserInfo::getUsCChsLevIntVal(const QString& levelstr) {
-    return levels().get_UsLev_WithNm(kChessTypeCChess, levelstr);
-}
-qint32 TKXGoUserInfo::getUsIChsLevIntVal(const QString& levelstr) {
-    return levels().get_UsLev_WithNm(kChessTypeIChess, levelstr);
-}
-qint32 TKXGoUserInfo::getUsPDLevIntVal(const QString& levelstr) {
-    return levels().get_UsLev_WithNm(kChessTypeDraughts, levelstr);
-}
-qint32 TKXGoUserInfo::getUsWZQLevIntVal(const QString& levelstr) {
-    return levels().get_UsLev_WithNm(kChessTypeGomoku, levelstr);
+qint32 TKXGoUserInfo::getUsLevIntVal(const QString& levelstr, qint32 chstp) {
+    return levels().get_UsLev_WithNm(chstp, levelstr);
 }
 
 QString TKXGoUserInfo::getUsLevelShow_InLstVw(qint32 uslev, qint32 chstp) { return levels().get_UsLevNm(chstp, uslev); }
 
-qint32 TKXGoUserInfo::getUserLevelColor(qint32 userlevelpmt) { return levelColorOfGame(kChessTypeGo, userlevelpmt); }
-qint32 TKXGoUserInfo::getUserCChsLevelColor(qint32 userlevelpmt) {
-    return levelColorOfGame(kChessTypeCChess, userlevelpmt);
-}
-qint32 TKXGoUserInfo::getUserIChsLevelColor(qint32 userlevelpmt) {
-    return levelColorOfGame(kChessTypeIChess, userlevelpmt);
-}
-qint32 TKXGoUserInfo::getUserPDLevelColor(qint32 userlevelpmt) {
-    return levelColorOfGame(kChessTypeDraughts, userlevelpmt);
-}
-qint32 TKXGoUserInfo::getUserWZQLevelColor(qint32 userlevelpmt) {
-    return levelColorOfGame(kChessTypeGomoku, userlevelpmt);
-}
-
-qint32 TKXGoUserInfo::getUserLevelColorByString(const QString& s) { return levelColorOfName(kChessTypeGo, s); }
-qint32 TKXGoUserInfo::getUserCChsLevelColorByString(const QString& s) { return levelColorOfName(kChessTypeCChess, s); }
-qint32 TKXGoUserInfo::getUserIChsLevelColorByString(const QString& s) { return levelColorOfName(kChessTypeIChess, s); }
-qint32 TKXGoUserInfo::getUserPDLevelColorByString(const QString& s) { return levelColorOfName(kChessTypeDraughts, s); }
-qint32 TKXGoUserInfo::getUserWZQLevelColorByString(const QString& s) { return levelColorOfName(kChessTypeGomoku, s); }
+qint32 TKXGoUserInfo::getUsLevelColorByString(const QString& s, qint32 chstype) { return levelColorOfName(chstype, s); }
 
 qint32 TKXGoUserInfo::getUsLevelColor_ByChess(qint32 usscrlev, qint32 chstype) {
     return levelColorOfGame(chstype, usscrlev);
 }
 
-qint32 TKXGoUserInfo::getUsScrLevelColor_GO(qint32 usscr) { return scoreColorOfGame(kChessTypeGo, usscr); }
-qint32 TKXGoUserInfo::getUsScrLevelColor_CC(qint32 usscr) { return scoreColorOfGame(kChessTypeCChess, usscr); }
-qint32 TKXGoUserInfo::getUsScrLevelColor_IC(qint32 usscr) { return scoreColorOfGame(kChessTypeIChess, usscr); }
-qint32 TKXGoUserInfo::getUsScrLevelColor_PD(qint32 usscr) { return scoreColorOfGame(kChessTypeDraughts, usscr); }
-qint32 TKXGoUserInfo::getUsScrLevelColor_WZQ(qint32 usscr) { return scoreColorOfGame(kChessTypeGomoku, usscr); }
 qint32 TKXGoUserInfo::getUsScrLevelColor_ByChess(qint32 usscr, qint32 chstype) {
     return scoreColorOfGame(chstype, usscr);
 }
@@ -209,16 +147,8 @@ qint32 scoreShowColor(const TKXGoUserInfo& user, qint32 chstp) {
 
 }  // namespace
 
-QString TKXGoUserInfo::get_UsScrShowStr_GO() const { return scoreShowText(*this, kChessTypeGo); }
-QString TKXGoUserInfo::get_UsScrShowStr_CC() const { return scoreShowText(*this, kChessTypeCChess); }
-QString TKXGoUserInfo::get_UsScrShowStr_IC() const { return scoreShowText(*this, kChessTypeIChess); }
-QString TKXGoUserInfo::get_UsScrShowStr_PD() const { return scoreShowText(*this, kChessTypeDraughts); }
-QString TKXGoUserInfo::get_UsScrShowStr_WZQ() const { return scoreShowText(*this, kChessTypeGomoku); }
-qint32 TKXGoUserInfo::get_UsScrShowColor_GO() const { return scoreShowColor(*this, kChessTypeGo); }
-qint32 TKXGoUserInfo::get_UsScrShowColor_CC() const { return scoreShowColor(*this, kChessTypeCChess); }
-qint32 TKXGoUserInfo::get_UsScrShowColor_IC() const { return scoreShowColor(*this, kChessTypeIChess); }
-qint32 TKXGoUserInfo::get_UsScrShowColor_PD() const { return scoreShowColor(*this, kChessTypeDraughts); }
-qint32 TKXGoUserInfo::get_UsScrShowColor_WZQ() const { return scoreShowColor(*this, kChessTypeGomoku); }
+QString TKXGoUserInfo::get_UsScrShowStr(qint32 chstype) const { return scoreShowText(*this, chstype); }
+qint32 TKXGoUserInfo::get_UsScrShowColor(qint32 chstype) const { return scoreShowColor(*this, chstype); }
 
 QString TKXGoUserInfo::get_UsShowString_Act() const {
     switch (user_act) {
@@ -271,11 +201,6 @@ bool TKXGoUserInfo::user_IsProfessioner() const { return user_IsProfessioner(sha
 bool TKXGoUserInfo::user_IsProfessioner(qint32 chstp) const {
     return isProfessionalLevel(get_UsLevel_WithCp(chstp), chstp);
 }
-bool TKXGoUserInfo::user_IsProfessioner_GO() const { return user_IsProfessioner(kChessTypeGo); }
-bool TKXGoUserInfo::user_IsProfessioner_CC() const { return user_IsProfessioner(kChessTypeCChess); }
-bool TKXGoUserInfo::user_IsProfessioner_IC() const { return user_IsProfessioner(kChessTypeIChess); }
-bool TKXGoUserInfo::user_IsProfessioner_PD() const { return user_IsProfessioner(kChessTypeDraughts); }
-bool TKXGoUserInfo::user_IsProfessioner_WZQ() const { return user_IsProfessioner(kChessTypeGomoku); }
 
 bool TKXGoUserInfo::us_IsProfessioner_ChsTp(qint32 uslev, qint32 chstp) { return isProfessionalLevel(uslev, chstp); }
 
@@ -304,7 +229,7 @@ bool TKXGoUserInfo::can_UpLoad_IC() const { return canUpload(*this, kChessTypeIC
 bool TKXGoUserInfo::can_UpLoadVod() const {
     if (ustype_CanMnyZKCntRm()) return false;
     const qint32 game = sharedModelServices().gameType();
-    if (game == kChessTypeDraughts || game == kChessTypeGomoku) return false;
+    if (!kGameRows[gameSlot(game)].uploadsVideo) return false;
     return can_UpLoad_Go() || can_UpLoad_CC() || can_UpLoad_IC();
 }
 
@@ -329,8 +254,8 @@ void TKXGoUserInfo::updIf_WithProp(qint32 key, const QString& sval) {
         return;
     }
     const qint32 v = decimalInt32OrZero(sval);
-    for (size_t game = 0; game < kGameProps.size(); ++game) {
-        const GameProps& p = kGameProps[game];
+    for (size_t game = 0; game < kGameRows.size(); ++game) {
+        const GamePropNumbers& p = kGameRows[game].props;
         if (key == p.invited) us_invited[game] = v > 0;
         if (key == p.wins) us_wins[game] = v;
         if (key == p.fails) us_fails[game] = v;

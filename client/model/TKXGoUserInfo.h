@@ -99,51 +99,81 @@ public:
     void dget_WinLossStr_InLstVw(qint32 chstp, QString& winstr, QString& losstr) const;
 
     // Level names and values in the five dictionaries.
-    static QString getUserLevelString(qint32 userlevel);
-    static QString getUserCCHSLevelString(qint32 userlevel);
-    static QString getUserICHSLevelString(qint32 userlevel);
-    static QString getUserPDLevelString(qint32 userlevel);
-    static QString getUserWZQLevelString(qint32 userlevel);
-    static qint32 getUsGoLevIntVal(const QString& levelstr);
-    static qint32 getUsCChsLevIntVal(const QString& levelstr);
-    static qint32 getUsIChsLevIntVal(const QString& levelstr);
-    static qint32 getUsPDLevIntVal(const QString& levelstr);
-    static qint32 getUsWZQLevIntVal(const QString& levelstr);
+    static QString getUserLevelString(qint32 userlevel) { return getUsLevelShow_InLstVw(userlevel, kChessTypeGo); }
+    static QString getUserCCHSLevelString(qint32 userlevel) {
+        return getUsLevelShow_InLstVw(userlevel, kChessTypeCChess);
+    }
+    static QString getUserICHSLevelString(qint32 userlevel) {
+        return getUsLevelShow_InLstVw(userlevel, kChessTypeIChess);
+    }
+    static QString getUserPDLevelString(qint32 userlevel) {
+        return getUsLevelShow_InLstVw(userlevel, kChessTypeDraughts);
+    }
+    static QString getUserWZQLevelString(qint32 userlevel) {
+        return getUsLevelShow_InLstVw(userlevel, kChessTypeGomoku);
+    }
+    static qint32 getUsGoLevIntVal(const QString& levelstr) { return getUsLevIntVal(levelstr, kChessTypeGo); }
+    static qint32 getUsCChsLevIntVal(const QString& levelstr) { return getUsLevIntVal(levelstr, kChessTypeCChess); }
+    static qint32 getUsIChsLevIntVal(const QString& levelstr) { return getUsLevIntVal(levelstr, kChessTypeIChess); }
+    static qint32 getUsPDLevIntVal(const QString& levelstr) { return getUsLevIntVal(levelstr, kChessTypeDraughts); }
+    static qint32 getUsWZQLevIntVal(const QString& levelstr) { return getUsLevIntVal(levelstr, kChessTypeGomoku); }
     static QString getUsLevelShow_InLstVw(qint32 uslev, qint32 chstp);
+    static qint32 getUsLevIntVal(const QString& levelstr, qint32 chstp);
 
     // Level colours (Windows colour values).
-    static qint32 getUserLevelColor(qint32 userlevelpmt);
-    static qint32 getUserCChsLevelColor(qint32 userlevelpmt);
-    static qint32 getUserIChsLevelColor(qint32 userlevelpmt);
-    static qint32 getUserPDLevelColor(qint32 userlevelpmt);
-    static qint32 getUserWZQLevelColor(qint32 userlevelpmt);
-    static qint32 getUserLevelColorByString(const QString& userlevelstr);
-    static qint32 getUserCChsLevelColorByString(const QString& userlevelstr);
-    static qint32 getUserIChsLevelColorByString(const QString& userlevelstr);
-    static qint32 getUserPDLevelColorByString(const QString& userlevelstr);
-    static qint32 getUserWZQLevelColorByString(const QString& userlevelstr);
+    static qint32 getUserLevelColor(qint32 userlevelpmt) { return getUsLevelColor_ByChess(userlevelpmt, kChessTypeGo); }
+    static qint32 getUserCChsLevelColor(qint32 userlevelpmt) {
+        return getUsLevelColor_ByChess(userlevelpmt, kChessTypeCChess);
+    }
+    static qint32 getUserIChsLevelColor(qint32 userlevelpmt) {
+        return getUsLevelColor_ByChess(userlevelpmt, kChessTypeIChess);
+    }
+    static qint32 getUserPDLevelColor(qint32 userlevelpmt) {
+        return getUsLevelColor_ByChess(userlevelpmt, kChessTypeDraughts);
+    }
+    static qint32 getUserWZQLevelColor(qint32 userlevelpmt) {
+        return getUsLevelColor_ByChess(userlevelpmt, kChessTypeGomoku);
+    }
+    static qint32 getUserLevelColorByString(const QString& userlevelstr) {
+        return getUsLevelColorByString(userlevelstr, kChessTypeGo);
+    }
+    static qint32 getUserCChsLevelColorByString(const QString& userlevelstr) {
+        return getUsLevelColorByString(userlevelstr, kChessTypeCChess);
+    }
+    static qint32 getUserIChsLevelColorByString(const QString& userlevelstr) {
+        return getUsLevelColorByString(userlevelstr, kChessTypeIChess);
+    }
+    static qint32 getUserPDLevelColorByString(const QString& userlevelstr) {
+        return getUsLevelColorByString(userlevelstr, kChessTypeDraughts);
+    }
+    static qint32 getUserWZQLevelColorByString(const QString& userlevelstr) {
+        return getUsLevelColorByString(userlevelstr, kChessTypeGomoku);
+    }
     static qint32 getUsLevelColor_ByChess(qint32 usscrlev, qint32 chstype);
-    static qint32 getUsScrLevelColor_GO(qint32 usscr);
-    static qint32 getUsScrLevelColor_CC(qint32 usscr);
-    static qint32 getUsScrLevelColor_IC(qint32 usscr);
-    static qint32 getUsScrLevelColor_PD(qint32 usscr);
-    static qint32 getUsScrLevelColor_WZQ(qint32 usscr);
+    static qint32 getUsLevelColorByString(const QString& userlevelstr, qint32 chstype);
+    static qint32 getUsScrLevelColor_GO(qint32 usscr) { return getUsScrLevelColor_ByChess(usscr, kChessTypeGo); }
+    static qint32 getUsScrLevelColor_CC(qint32 usscr) { return getUsScrLevelColor_ByChess(usscr, kChessTypeCChess); }
+    static qint32 getUsScrLevelColor_IC(qint32 usscr) { return getUsScrLevelColor_ByChess(usscr, kChessTypeIChess); }
+    static qint32 getUsScrLevelColor_PD(qint32 usscr) { return getUsScrLevelColor_ByChess(usscr, kChessTypeDraughts); }
+    static qint32 getUsScrLevelColor_WZQ(qint32 usscr) { return getUsScrLevelColor_ByChess(usscr, kChessTypeGomoku); }
     static qint32 getUsScrLevelColor_ByChess(qint32 usscr, qint32 chstype);
 
     // Texts and colours of this user.
     QString get_UsLevelStr_InLstVw(qint32 chstp) const;
     qint32 get_UsLevelColor_InLstVw(qint32 chstp) const;
     QString get_UsScrLevelShowStr(qint32 chstype) const;
-    QString get_UsScrShowStr_GO() const;
-    QString get_UsScrShowStr_CC() const;
-    QString get_UsScrShowStr_IC() const;
-    QString get_UsScrShowStr_PD() const;
-    QString get_UsScrShowStr_WZQ() const;
-    qint32 get_UsScrShowColor_GO() const;
-    qint32 get_UsScrShowColor_CC() const;
-    qint32 get_UsScrShowColor_IC() const;
-    qint32 get_UsScrShowColor_PD() const;
-    qint32 get_UsScrShowColor_WZQ() const;
+    QString get_UsScrShowStr(qint32 chstype) const;
+    qint32 get_UsScrShowColor(qint32 chstype) const;
+    QString get_UsScrShowStr_GO() const { return get_UsScrShowStr(kChessTypeGo); }
+    QString get_UsScrShowStr_CC() const { return get_UsScrShowStr(kChessTypeCChess); }
+    QString get_UsScrShowStr_IC() const { return get_UsScrShowStr(kChessTypeIChess); }
+    QString get_UsScrShowStr_PD() const { return get_UsScrShowStr(kChessTypeDraughts); }
+    QString get_UsScrShowStr_WZQ() const { return get_UsScrShowStr(kChessTypeGomoku); }
+    qint32 get_UsScrShowColor_GO() const { return get_UsScrShowColor(kChessTypeGo); }
+    qint32 get_UsScrShowColor_CC() const { return get_UsScrShowColor(kChessTypeCChess); }
+    qint32 get_UsScrShowColor_IC() const { return get_UsScrShowColor(kChessTypeIChess); }
+    qint32 get_UsScrShowColor_PD() const { return get_UsScrShowColor(kChessTypeDraughts); }
+    qint32 get_UsScrShowColor_WZQ() const { return get_UsScrShowColor(kChessTypeGomoku); }
     QString get_UsShowString_Act() const;
     static QString getUsStatus_ShowStr(qint32 usstus);
     static qint32 getUsStatus_Color(qint32 usstus);
@@ -156,11 +186,11 @@ public:
     // Professional players.
     bool user_IsProfessioner() const;
     bool user_IsProfessioner(qint32 chstp) const;
-    bool user_IsProfessioner_GO() const;
-    bool user_IsProfessioner_CC() const;
-    bool user_IsProfessioner_IC() const;
-    bool user_IsProfessioner_PD() const;
-    bool user_IsProfessioner_WZQ() const;
+    bool user_IsProfessioner_GO() const { return user_IsProfessioner(kChessTypeGo); }
+    bool user_IsProfessioner_CC() const { return user_IsProfessioner(kChessTypeCChess); }
+    bool user_IsProfessioner_IC() const { return user_IsProfessioner(kChessTypeIChess); }
+    bool user_IsProfessioner_PD() const { return user_IsProfessioner(kChessTypeDraughts); }
+    bool user_IsProfessioner_WZQ() const { return user_IsProfessioner(kChessTypeGomoku); }
     static bool us_IsProfessioner_ChsTp(qint32 uslev, qint32 chstp);
 
     // Rights.

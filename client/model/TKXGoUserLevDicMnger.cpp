@@ -10,14 +10,7 @@ constexpr qint32 kMaxLevels = 1000;
 constexpr qint32 kMaxScoreGroups = 1000;
 
 QString keyPrefix(qint32 chstp) {
-    switch (chstp) {
-    case kChessTypeGo: return QStringLiteral("go_");
-    case kChessTypeCChess: return QStringLiteral("cc_");
-    case kChessTypeIChess: return QStringLiteral("ic_");
-    case kChessTypeDraughts: return QStringLiteral("pd_");
-    case kChessTypeGomoku: return QStringLiteral("wzq_");
-    default: return {};
-    }
+    return is_ValidChessType(chstp) ? QString::fromLatin1(kGameRows[size_t(chstp)].levelKeyPrefix) : QString();
 }
 
 qint32 clampCount(qint32 value, qint32 maximum) { return std::clamp(value, 0, maximum); }
@@ -102,22 +95,12 @@ qint32 TKXGoUserLevDicIf::scoreContestMinLevel() const { return lev_scrct_min.is
 void TKXGoUserLevDicMnger::ini_WithResDic(const QStringList* strdclst) {
     if (!strdclst) return;
     const platform::model::KeyValueTextList values(*strdclst);
-    dicobj_go.ini_levif(0, values);
-    dicobj_cc.ini_levif(1, values);
-    dicobj_ic.ini_levif(2, values);
-    dicobj_pd.ini_levif(3, values);
-    dicobj_wzq.ini_levif(4, values);
+    for (qint32 game = 0; game < kChessTypeCount; ++game)
+        (this->*kLevelDictionaries[size_t(game)]).ini_levif(game, values);
 }
 
 const TKXGoUserLevDicIf* TKXGoUserLevDicMnger::get_UsLevDic_WithChess(qint32 chstp) const {
-    switch (chstp) {
-    case kChessTypeGo: return &dicobj_go;
-    case kChessTypeCChess: return &dicobj_cc;
-    case kChessTypeIChess: return &dicobj_ic;
-    case kChessTypeDraughts: return &dicobj_pd;
-    case kChessTypeGomoku: return &dicobj_wzq;
-    default: return nullptr;
-    }
+    return is_ValidChessType(chstp) ? &(this->*kLevelDictionaries[size_t(chstp)]) : nullptr;
 }
 
 const TKXGoUserLevDicIf& TKXGoUserLevDicMnger::dictionaryOf(qint32 chstp) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameTypes.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -64,3 +66,8 @@ public:
     // The dictionary of a game type, Go for any value other than 1..4.
     const TKXGoUserLevDicIf& dictionaryOf(qint32 chstp) const;
 };
+
+// The dictionary members by game type.
+inline constexpr std::array<TKXGoUserLevDicIf TKXGoUserLevDicMnger::*, kChessTypeCount> kLevelDictionaries{
+    &TKXGoUserLevDicMnger::dicobj_go, &TKXGoUserLevDicMnger::dicobj_cc, &TKXGoUserLevDicMnger::dicobj_ic,
+    &TKXGoUserLevDicMnger::dicobj_pd, &TKXGoUserLevDicMnger::dicobj_wzq};

@@ -1,5 +1,6 @@
 #include "TKXSelfLotteryStatsInfo.h"
 
+#include "GameTypes.h"
 #include "platform/LanguageTexts.h"
 
 TKXSelfLotteryStatsInfo::TKXSelfLotteryStatsInfo() {
@@ -29,7 +30,7 @@ void TKXSelfLotteryStatsInfo::ini_AllLotteryCtInfo() {
 }
 
 QString TKXSelfLotteryStatsInfo::get_LotteryStone_Name(const platform::LanguageTexts& lang, int lotstntype) {
-    static const char* const keys[] = {"CAP_CPGO_AB", "CAP_CPCCHS_AB", "CAP_CPICHS_AB", "CAP_CPPD_AB", "CAP_CPWZQ_AB"};
-    if (lotstntype < 1 || lotstntype > 5) return QString();
-    return lang.text(QLatin1String(keys[lotstntype - 1]));
+    // Stone kinds count the games from 1.
+    if (!is_ValidChessType(lotstntype - 1)) return QString();
+    return lang.text(QString::fromLatin1(kGameRows[size_t(lotstntype - 1)].caption) + QStringLiteral("_AB"));
 }

@@ -35,18 +35,14 @@ TKXZKUSRgsIf::TKXZKUSRgsIf(const std::optional<QByteArray>& utf8List) {
     rs_sx_m = list.intValue(QStringLiteral("SX_M"), 1);
     rs_sx_f = list.intValue(QStringLiteral("SX_F"), 0);
     readChoices(list, QStringLiteral("CT_AREA"), 7, QStringLiteral("AREA_"), rs_area_id, lstss_area, lstid_area);
-    readChoices(list, QStringLiteral("CT_LEV_GO"), 20, QStringLiteral("LVGO_"), rs_lv_go, lstss_go, lstid_go);
-    readChoices(list, QStringLiteral("CT_LEV_CC"), 12, QStringLiteral("LVCC_"), rs_lv_cc, lstss_cc, lstid_cc);
-    readChoices(list, QStringLiteral("CT_LEV_IC"), 12, QStringLiteral("LVIC_"), rs_lv_ic, lstss_ic, lstid_ic);
-    readChoices(list, QStringLiteral("CT_LEV_PD"), 12, QStringLiteral("LVPD_"), rs_lv_pd, lstss_pd, lstid_pd);
-    readChoices(list, QStringLiteral("CT_LEV_WZQ"), 12, QStringLiteral("LVWZQ_"), rs_lv_wzq, lstss_wzq, lstid_wzq);
+    for (const TKXZKUSRgsLevelRow& row : kRgsLevelRows)
+        readChoices(list, QString::fromLatin1(row.countKey), row.defaultCount, QString::fromLatin1(row.entryPrefix),
+                    this->*row.chosen, this->*row.texts, this->*row.ids);
 }
 
 void TKXZKUSRgsIf::set_arlvids(qint32 arsel, qint32 gosel, qint32 ccsel, qint32 icsel, qint32 pdsel, qint32 wzqsel) {
     choose(lstid_area, arsel, rs_area_id);
-    choose(lstid_go, gosel, rs_lv_go);
-    choose(lstid_cc, ccsel, rs_lv_cc);
-    choose(lstid_ic, icsel, rs_lv_ic);
-    choose(lstid_pd, pdsel, rs_lv_pd);
-    choose(lstid_wzq, wzqsel, rs_lv_wzq);
+    const std::array<qint32, kChessTypeCount> selections{gosel, ccsel, icsel, pdsel, wzqsel};
+    for (size_t game = 0; game < kRgsLevelRows.size(); ++game)
+        choose(this->*kRgsLevelRows[game].ids, selections[game], this->*kRgsLevelRows[game].chosen);
 }

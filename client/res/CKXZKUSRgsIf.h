@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "client/model/GameTypes.h"
+
+#include <array>
 #include <optional>
 
 // The choices of the first-login profile and the lists they are chosen from,
@@ -35,3 +38,21 @@ public:
     QList<qint32> lstid_area, lstid_go, lstid_cc, lstid_ic, lstid_pd, lstid_wzq;
     QString lvntstr_go, lvntstr_cc, lvntstr_ic;
 };
+
+// The level choice of each game, by game type: the list's count key, its
+// largest count, the prefix of its entries and the members it fills.
+struct TKXZKUSRgsLevelRow {
+    const char* countKey;
+    qint32 defaultCount;
+    const char* entryPrefix;
+    qint32 TKXZKUSRgsIf::*chosen;
+    QStringList TKXZKUSRgsIf::*texts;
+    QList<qint32> TKXZKUSRgsIf::*ids;
+};
+inline constexpr std::array<TKXZKUSRgsLevelRow, kChessTypeCount> kRgsLevelRows{{
+    {"CT_LEV_GO", 20, "LVGO_", &TKXZKUSRgsIf::rs_lv_go, &TKXZKUSRgsIf::lstss_go, &TKXZKUSRgsIf::lstid_go},
+    {"CT_LEV_CC", 12, "LVCC_", &TKXZKUSRgsIf::rs_lv_cc, &TKXZKUSRgsIf::lstss_cc, &TKXZKUSRgsIf::lstid_cc},
+    {"CT_LEV_IC", 12, "LVIC_", &TKXZKUSRgsIf::rs_lv_ic, &TKXZKUSRgsIf::lstss_ic, &TKXZKUSRgsIf::lstid_ic},
+    {"CT_LEV_PD", 12, "LVPD_", &TKXZKUSRgsIf::rs_lv_pd, &TKXZKUSRgsIf::lstss_pd, &TKXZKUSRgsIf::lstid_pd},
+    {"CT_LEV_WZQ", 12, "LVWZQ_", &TKXZKUSRgsIf::rs_lv_wzq, &TKXZKUSRgsIf::lstss_wzq, &TKXZKUSRgsIf::lstid_wzq},
+}};
