@@ -3,7 +3,6 @@
 #include "client/model/ModelValues.h"
 #include "client/model/GameTypes.h"
 
-
 TZKCtRgsAtIfDic::TZKCtRgsAtIfDic(const QStringList& lines) {
     const platform::model::KeyValueTextList list(lines);
     const auto value = [&list](const char* key) { return list.value(QLatin1String(key)).value_or(QString()); };
