@@ -9,12 +9,17 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
+class QComboBox;
+class TFrameLoginHost;
 class TKXGoResourceMIX;
 class TKXImgGdiBitBtn;
 class TKXLangUrlDic;
+class TKXWrdLabel;
+class TKXZKUSRgsIf;
 struct TKXUsAllInfo;
 
 struct HallGameRow {
@@ -32,6 +37,12 @@ struct HallGameRow {
     qint32 TKXUsAllInfo::*contestScore;
     const char* recordButton;
     const char* recordCaption;
+    // The first-login profile form: the level label, the level names, the
+    // note (the registration object has notes for three games) and the level chosen.
+    const char* loginLevel;
+    QStringList TKXZKUSRgsIf::*registerLevels;
+    QString TKXZKUSRgsIf::*registerNote;
+    qint32 TKXZKUSRgsIf::*registerLevel;
     bool firstPlayerBlack;     // the room list's first player column holds black
     bool gameRoomsOnly;        // no class, VIP broadcast, commentator or relay rooms
     bool moneyContestNoRooms;  // a money-contest user creates no room
@@ -80,3 +91,35 @@ struct TKXUserInfoRecordButtons {
     TKXImgGdiBitBtn*& SBtn_ReqQPPD = recordButtons[kChessTypeDraughts];
     TKXImgGdiBitBtn*& SBtn_ReqQPWZQ = recordButtons[kChessTypeGomoku];
 };
+
+// The first-login profile form's level row of each game: its label, list and note.
+struct TKXLoginLevelCtrls {
+    TKXLoginLevelCtrls() = default;
+    TKXLoginLevelCtrls(const TKXLoginLevelCtrls&) = delete;
+    TKXLoginLevelCtrls& operator=(const TKXLoginLevelCtrls&) = delete;
+
+    std::array<TKXWrdLabel*, kChessTypeCount> levelLabels{};
+    std::array<QComboBox*, kChessTypeCount> levelLists{};
+    std::array<TKXWrdLabel*, kChessTypeCount> levelNotes{};
+    TKXWrdLabel*& Lbl_UPft_GO = levelLabels[kChessTypeGo];
+    QComboBox*& Cbx_UPft_GO = levelLists[kChessTypeGo];
+    TKXWrdLabel*& Lbl_UPF_NGO = levelNotes[kChessTypeGo];
+    TKXWrdLabel*& Lbl_UPft_CC = levelLabels[kChessTypeCChess];
+    QComboBox*& Cbx_UPft_CC = levelLists[kChessTypeCChess];
+    TKXWrdLabel*& Lbl_UPF_NCC = levelNotes[kChessTypeCChess];
+    TKXWrdLabel*& Lbl_UPft_IC = levelLabels[kChessTypeIChess];
+    QComboBox*& Cbx_UPft_IC = levelLists[kChessTypeIChess];
+    TKXWrdLabel*& Lbl_UPF_NIC = levelNotes[kChessTypeIChess];
+    TKXWrdLabel*& Lbl_UPft_PD = levelLabels[kChessTypeDraughts];
+    QComboBox*& Cbx_UPft_PD = levelLists[kChessTypeDraughts];
+    TKXWrdLabel*& Lbl_UPF_NPD = levelNotes[kChessTypeDraughts];
+    TKXWrdLabel*& Lbl_UPft_WZQ = levelLabels[kChessTypeGomoku];
+    QComboBox*& Cbx_UPft_WZQ = levelLists[kChessTypeGomoku];
+    TKXWrdLabel*& Lbl_UPF_NWZQ = levelNotes[kChessTypeGomoku];
+};
+
+// The registration object's and the login host's per-game arguments, in
+// their order: the chosen list entries into the object, and the profile sent.
+void setRegistrationLevels(TKXZKUSRgsIf& rgs, qint32 area, const std::array<qint32, kChessTypeCount>& levels);
+void sendRegistration(TFrameLoginHost& host, const QString& idfrm, const QString& idoristr, const QString& nick,
+                      const TKXZKUSRgsIf& rgs);
