@@ -33,8 +33,7 @@ void TKXZKCntUserPtPInfo::set_cttype() {
 }
 
 qint32* TKXZKCntSelfInfo::scoreState(qint32 chstype) {
-    qint32* states[] = {&scrcnt_sts_go, &scrcnt_sts_cc, &scrcnt_sts_ic, &scrcnt_sts_pd, &scrcnt_sts_wzq};
-    return is_ValidChessType(chstype) ? states[chstype] : nullptr;
+    return is_ValidChessType(chstype) ? &scrcnt_sts[size_t(chstype)] : nullptr;
 }
 
 void TKXZKCntSelfInfo::setScore(qint32 chstype, qint32 state) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ContestGameRows.h"
 #include "TKXZKCntUsVsTableInfo.h"
 
 #include <QString>
@@ -34,7 +35,7 @@ public:
 // double-score and knockout contest (0 none, 1 applied, 2 playing; the
 // knockout states also 3 and 4), his score-contest participations and his
 // knockout and user-created contest participations.
-class TKXZKCntSelfInfo {
+class TKXZKCntSelfInfo : public TKXZKCntScoreStates {
 public:
     void do_AppJnScrCnt(qint32 chstype) { setScore(chstype, 1); }
     void do_CancelJnScrCnt(qint32 chstype) { setScore(chstype, 0); }
@@ -69,7 +70,6 @@ public:
     // The own pairing of the knockout contest takes the result of the same game.
     void update_SelfVtbIf(const QString& ctseqid, const TKXZKCntUsVsTableInfo* usvtifobj);
 
-    qint32 scrcnt_sts_go = 0, scrcnt_sts_cc = 0, scrcnt_sts_ic = 0, scrcnt_sts_pd = 0, scrcnt_sts_wzq = 0;
     qint32 dbcnt_sts_go = 0, dbcnt_sts_cc = 0, dbcnt_sts_ic = 0;
     qint32 jscnt_sts_go = 0, jscnt_sts_cc = 0, jscnt_sts_ic = 0;
     QString self_jscntid_go, self_jscntid_cc, self_jscntid_ic;

@@ -1,6 +1,7 @@
 #include "TKXZKGameInfo.h"
 
 #include "CKXZKContestOBJ.h"
+#include "ContestGameRows.h"
 #include "TKXZKContestInfo.h"
 #include "TKXZKCsmCntClrInfo.h"
 #include "client/model/CKXOrvanLogicDef.h"
@@ -39,7 +40,8 @@ qint32 playerIcon(qint32 group, qint32 country) {
 }
 
 bool standOffAddsGame(qint32 chstype) {
-    return chstype == kChessTypeGo || chstype == kChessTypeDraughts || chstype == kChessTypeGomoku;
+    const ContestGameRow* row = contestGameRow(chstype);
+    return row && row->standOffAddsGame;
 }
 
 QString standOffKindText(qint32 chstype) {

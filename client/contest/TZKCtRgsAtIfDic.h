@@ -4,9 +4,11 @@
 // information form and, per game, the school levels an entrant may choose,
 // read once from the registration-attachment text list.
 
+#include "ContestGameRows.h"
+
 #include <QStringList>
 
-class TZKCtRgsAtIfDic {
+class TZKCtRgsAtIfDic : public TZKCtRgsAtLevels {
 public:
     // The most school levels taken of one game.
     static constexpr qint32 kMaxLevels = 500;
@@ -15,7 +17,7 @@ public:
     // lines: the name=value lines of the list.
     explicit TZKCtRgsAtIfDic(const QStringList& lines);
 
-    // The school levels of game chstp (0 to 4); null for any other.
+    // The school levels of game chstp; null for any other.
     const QStringList* levels(qint32 chstp) const;
 
     QString CTRGAT_NOTE;
@@ -24,9 +26,4 @@ public:
     QString CTRGAT_CDID;
     QString CTRGAT_SCLEV;
     QString CTRGAT_SPSTR;
-    QStringList CTS_CT_GO;
-    QStringList CTS_CT_CC;
-    QStringList CTS_CT_IC;
-    QStringList CTS_CT_PD;
-    QStringList CTS_CT_WZQ;
 };

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <array>
 #include <limits>
 
 namespace {
@@ -38,14 +37,11 @@ QString lineValue(const QStringList& lines, const QString& key) {
 }
 
 qint32* scoreOf(TKXGoUserInfo& u, qint32 game) {
-    const std::array<qint32*, 5> scores{&u.usScore_GO, &u.usScore_CC, &u.usScore_IC, &u.usScore_PD, &u.usScore_WZQ};
-    return is_ValidChessType(game) ? scores[size_t(game)] : nullptr;
+    return is_ValidChessType(game) ? &u.us_scores[size_t(game)] : nullptr;
 }
 
 qint32* levelOf(TKXGoUserInfo& u, qint32 game) {
-    const std::array<qint32*, 5> levels{&u.user_level, &u.us_cchs_level, &u.us_ichs_level, &u.us_pd_level,
-                                        &u.us_wzq_level};
-    return is_ValidChessType(game) ? levels[size_t(game)] : nullptr;
+    return is_ValidChessType(game) ? &u.us_levels[size_t(game)] : nullptr;
 }
 
 QString quoted(const QString& s) { return QStringLiteral(" 『 ") + s + QStringLiteral(" 』 "); }

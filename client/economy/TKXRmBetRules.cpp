@@ -1,5 +1,6 @@
 #include "TKXRmBetRules.h"
 
+#include "EconomyGameRows.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXZKRmBetClrInfo.h"
@@ -12,14 +13,7 @@ namespace roombet {
 
 bool isSentDirection(qint32 direction) { return direction == kSideFirst || direction == kSideSecond; }
 
-Colour firstColour(qint32 chessType) {
-    switch (chessType) {
-    case kChessTypeGo:
-    case kChessTypeGomoku: return Colour::Black;
-    case kChessTypeCChess: return Colour::Red;
-    default: return Colour::White;
-    }
-}
+Colour firstColour(qint32 chessType) { return economyGameRow(chessType).firstColour; }
 
 Colour secondColour(qint32 chessType) {
     return firstColour(chessType) == Colour::Black ? Colour::White : Colour::Black;

@@ -1,5 +1,7 @@
 #include "CDialogInvate.h"
 
+#include "HallGameRows.h"
+
 #include "client/dlgfrms/HallDlgWidgets.h"
 
 #include "client/controls/CKXGoDrawUtil.h"
@@ -37,13 +39,8 @@ struct InviteLook {
 };
 
 InviteLook lookOf(qint32 ivtp) {
-    switch (ivtp) {
-    case 1: return {&TKXGoResourceMIX::Invate_CChs, "CAP_CPCCHS", &TKXGoResourceMIX::WAVEHANDLE_CCREQ};
-    case 2: return {&TKXGoResourceMIX::Invate_IChs, "CAP_CPICHS", &TKXGoResourceMIX::WAVEHANDLE_ICREQ};
-    case 3: return {&TKXGoResourceMIX::Invate_PD, "CAP_CPPD", &TKXGoResourceMIX::WAVEHANDLE_PD};
-    case 4: return {&TKXGoResourceMIX::Invate_WZQ, "CAP_CPWZQ", &TKXGoResourceMIX::WAVEHANDLE_WZQ};
-    default: return {&TKXGoResourceMIX::Invate_Go, "CAP_CPGO", ivtp == 0 ? &TKXGoResourceMIX::WAVEHANDLE_REQ : nullptr};
-    }
+    const HallGameRow& game = hallGameRow(ivtp);
+    return {game.picture, game.caption, hallGameRowOf(ivtp) ? game.inviteSound : nullptr};
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "CDialogUserInfo.h"
 
+#include "HallGameRows.h"
+
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHeaderView>
@@ -48,28 +50,12 @@ constexpr int kPagesH = 362;
 constexpr int kPagesW = kClientW - kLeftW - 8;
 constexpr int kScoreRows = 6;
 constexpr int kChampionRows = 5;
-constexpr int kPositionPage = 5;
+constexpr int kPositionPage = kChessTypeCount;
 constexpr quint32 kMsgDropDialog = 2032;
 constexpr qint32 kListBlocked = 2;
 constexpr qint32 kListFriends = 3;
 constexpr int kFirstCountry = 100;
 constexpr int kLastCountry = 400;
-
-// Per game: the suffix of its controls' names, the left button's caption,
-// the contest-period label and the level name.
-struct GameNames {
-    const char* suffix;
-    const char* button;
-    const char* period;
-    QString (*level)(qint32);
-};
-const GameNames kGames[] = {
-    {"GO", "USIF_CLRIF_GO", "USIF_CLRIF_CNTCPRD_GO", &TKXGoUserInfo::getUserLevelString},
-    {"CC", "USIF_CLRIF_CC", "USIF_CLRIF_CNTCPRD_CC", &TKXGoUserInfo::getUserCCHSLevelString},
-    {"IC", "USIF_CLRIF_IC", "USIF_CLRIF_CNTCPRD_IC", &TKXGoUserInfo::getUserICHSLevelString},
-    {"PD", "USIF_CLRIF_PD", "USIF_CLRIF_CNTCPRD_PD", &TKXGoUserInfo::getUserPDLevelString},
-    {"WZQ", "USIF_CLRIF_WZQ", "USIF_CLRIF_CNTCPRD_WZQ", &TKXGoUserInfo::getUserWZQLevelString},
-};
 
 // A read-only field with its caption label above it.
 QLineEdit* captionedField(QWidget* parent, const QString& name, const QString& caption, const QRect& rect,
@@ -174,14 +160,15 @@ TDialogUserInfo::TDialogUserInfo(const TKXUiContext& ctx, TKXQueryBoxes& boxes, 
 
     PgCtrl_UsCrInfo = make<QStackedWidget>(base, "PgCtrl_UsCrInfo");
     PgCtrl_UsCrInfo->setGeometry(kLeftW, 6, kPagesW, kPagesH);
-    const char* const buttonKeys[] = {"USIF_CLRIF_GO", "USIF_CLRIF_CC",  "USIF_CLRIF_IC",
-                                      "USIF_CLRIF_PD", "USIF_CLRIF_WZQ", "USIF_CLRIF_QPPOS"};
-    for (int i = 0; i < 6; ++i) {
-        auto* b = halldlg::makeButton(base, "", ctx.text(buttonKeys[i]), ctx);
+    for (int i = 0; i <= kChessTypeCount; ++i) {
+        // One button per game, then the records-and-position button.
+        const bool game = i < kChessTypeCount;
+        const char* key = game ? kHallGameRows[size_t(i)].infoButton : "USIF_CLRIF_QPPOS";
+        auto* b = halldlg::makeButton(base, "", ctx.text(key), ctx);
         b->setObjectName(QStringLiteral("SBtn_Lft_%1").arg(i + 1));
-        // The five games' buttons show their game, the records-and-position button its own icon.
-        const QImage icon = i < 5 ? gameIcon(ctx.pictures, i) : listIcon(ctx.pictures.SBtnIcnList, 16);
-        const QImage disabled = i < 5 ? icon : listIcon(ctx.pictures.SBtnIcnAList, 16);
+        // The games' buttons show their game, the records-and-position button its own icon.
+        const QImage icon = game ? gameIcon(ctx.pictures, i) : listIcon(ctx.pictures.SBtnIcnList, 16);
+        const QImage disabled = game ? icon : listIcon(ctx.pictures.SBtnIcnAList, 16);
         TKXGoDrawUtil::set_GdiBtnSkin_DwToolsBtn(b, ctx.pictures, icon, disabled, ctx.fonts.SFT_NORM, true);
         b->setS_IconMargin(12);
         b->setS_AlowDown(true);
@@ -189,7 +176,7 @@ TDialogUserInfo::TDialogUserInfo(const TKXUiContext& ctx, TKXQueryBoxes& boxes, 
         connect(b, &TKXImgGdiBitBtn::OnClick, this, [this, b] { SBtn_Lft_1Click(b); });
         tsbtn_list << b;
     }
-    for (int g = 0; g < 5; ++g) {
+    for (int g = 0; g < kChessTypeCount; ++g) {
         games[size_t(g)] = buildGamePage(g);
         PgCtrl_UsCrInfo->addWidget(games[size_t(g)].page);
         tbsht_list << games[size_t(g)].page;
@@ -203,8 +190,8 @@ TDialogUserInfo::TDialogUserInfo(const TKXUiContext& ctx, TKXQueryBoxes& boxes, 
 
 TDialogUserInfo::GamePage TDialogUserInfo::buildGamePage(int game) {
     const TKXUiContext& c = ctx();
-    const QString sfx = game == kChessTypeGo ? QString() : QLatin1Char('_') + QLatin1String(kGames[game].suffix);
-    const QString gsfx = QLatin1Char('_') + QLatin1String(kGames[game].suffix);
+    const QString gsfx = QLatin1Char('_') + QLatin1String(kHallGameRows[size_t(game)].suffix);
+    const QString sfx = game == kChessTypeGo ? QString() : gsfx;
     GamePage p;
     p.page = new QWidget;
     p.page->setObjectName(QStringLiteral("TbSht_%1").arg(game + 1));
@@ -269,23 +256,16 @@ void TDialogUserInfo::buildPositionPage() {
     halldlg::setLabelStyle(Lbl_QPLkCap, c.fonts.SFT_BIG.font, true, halldlg::kMaroon);
     Lbl_QPLkCap->adjustSize();
     Lbl_QPLkCap->move(10, 262);
-    const char* const recordNames[] = {"SBtn_ReqSGF", "SBtn_ReqCChsSGF", "SBtn_ReqIChsSGF", "SBtn_ReqQPPD",
-                                       "SBtn_ReqQPWZQ"};
-    const char* const recordKeys[] = {"USIF_CLRIF_QPGO", "USIF_CLRIF_QPCC", "USIF_CLRIF_QPIC", "USIF_CLRIF_QPPD",
-                                      "USIF_CLRIF_QPWZQ"};
-    for (int i = 0; i < 5; ++i) {
-        auto* b = halldlg::makeButton(TbSht_6, recordNames[i], c.text(recordKeys[i]), c);
+    for (int i = 0; i < kChessTypeCount; ++i) {
+        const HallGameRow& game = kHallGameRows[size_t(i)];
+        auto* b = halldlg::makeButton(TbSht_6, game.recordButton, c.text(game.recordCaption), c);
         TKXGoDrawUtil::set_GdiBtnSkin_LightA(b, c.pictures, c.fonts.SFT_NORM, false);
         const QImage icon = gameIcon(c.pictures, i);
         TKXGoDrawUtil::set_IconBlock(b, icon, icon, blGlyphLeft);
         b->setGeometry(10 + i * 100, 286, 96, 30);
+        recordButtons[size_t(i)] = b;
         recordButtons_ << b;
     }
-    SBtn_ReqSGF = recordButtons_[0];
-    SBtn_ReqCChsSGF = recordButtons_[1];
-    SBtn_ReqIChsSGF = recordButtons_[2];
-    SBtn_ReqQPPD = recordButtons_[3];
-    SBtn_ReqQPWZQ = recordButtons_[4];
     SBtn_ReqMkFriend = halldlg::makeButton(TbSht_6, "SBtn_ReqMkFriend", c.text("MENU_ADDFD"), c);
     SBtn_ReqMkFriend->setGeometry(10, 324, 140, 30);
     SBtn_ReqPrison = halldlg::makeButton(TbSht_6, "SBtn_ReqPrison", c.text("MENU_ADDPRS"), c);
@@ -347,14 +327,14 @@ void TDialogUserInfo::LstVw_Scr_GOCustomDrawItem(QTreeWidgetItem* item, int row)
 void TDialogUserInfo::do_SetUsIf_WithGTp() {
     const int gt = host_.PT_GM_TYPE();
     const int top = tsbtn_list[0]->y();
-    for (int g = 0; g < 5; ++g) {
+    for (int g = 0; g < kChessTypeCount; ++g) {
         tsbtn_list[g]->setVisible(g == gt);
         recordButtons_[g]->setVisible(g == gt);
         recordButtons_[g]->move(recordButtons_[g]->x(), SBtn_ReqSGF->y());
     }
     if (is_ValidChessType(gt)) {
         tsbtn_list[gt]->move(tsbtn_list[gt]->x(), top);
-        tsbtn_list[5]->move(tsbtn_list[5]->x(), top + tsbtn_list[gt]->height() + 2);
+        tsbtn_list[kChessTypeCount]->move(tsbtn_list[kChessTypeCount]->x(), top + tsbtn_list[gt]->height() + 2);
         recordButtons_[gt]->move(SBtn_ReqSGF->x(), recordButtons_[gt]->y());
         set_LftBtnDown(tsbtn_list[gt]);
     }
@@ -467,8 +447,8 @@ void TDialogUserInfo::set_UsAllInfo(const TKXUsAllInfo& info) {
         Img_GpIcon->hide();
     }
 
-    const qint32 scores[] = {info.zkscrgo, info.zkscrcc, info.zkscric, info.zkscrpd, info.zkscrwzq};
-    for (int g = 0; g < 5; ++g) games[size_t(g)].Edit_Scr->setText(QString::number(scores[g]));
+    for (size_t g = 0; g < games.size(); ++g)
+        games[g].Edit_Scr->setText(QString::number(info.*kHallGameRows[g].contestScore));
     Label_LstLoginDtTm->setText(info.lastlgdt);
     const std::optional<qint64> money = platform::model::parseDecimalInt64(info.virmoney);
     Edit_VrMoney->setText(money ? TKXGoUtils::to_splitMoneyStr(*money) : info.virmoney);
@@ -478,7 +458,7 @@ void TDialogUserInfo::set_UsAllInfo(const TKXUsAllInfo& info) {
     if (is_ValidChessType(gt)) {
         const TKXUsGameClrInfo& gi = info.games[size_t(gt)];
         GamePage& page = games[size_t(gt)];
-        page.Edit_UsLevel->setText(kGames[gt].level(gi.level));
+        page.Edit_UsLevel->setText(kHallGameRows[size_t(gt)].levelName(gi.level));
         page.Label_LastGmHead->setText(get_LastCtHint(gi.maxct));
         int count = 0;
         TKXGoDInteger codes;
@@ -490,8 +470,8 @@ void TDialogUserInfo::set_UsAllInfo(const TKXUsAllInfo& info) {
                                gi.zkctchp_csm);
         const qint64 sum =
             qint64(gi.zkctchp_psscr) + gi.zkctchp_gpscr + gi.zkctchp_psjs + gi.zkctchp_gpjs + gi.zkctchp_csm;
-        page.Lbl_CtChp->setText(ctx().text(kGames[gt].period) + QStringLiteral("【 ") + QString::number(sum) +
-                                QStringLiteral(" 】"));
+        page.Lbl_CtChp->setText(ctx().text(kHallGameRows[size_t(gt)].contestPeriod) + QStringLiteral("【 ") +
+                                QString::number(sum) + QStringLiteral(" 】"));
     }
 
     ListView_UsPos->clear();
@@ -563,7 +543,7 @@ void TDialogUserInfo::showEvent(QShowEvent* event) {
 void TDialogUserInfo::to_PaintInnerBkImg(bool /*rpttsbtns*/) {
     TKXGoDrawUtil::copy_BakImg(Image_Bak, Img_AllBk, 208, true);
     games[0].Img_Bk->setPicture(controls::cutUnder(*Img_AllBk, *games[0].Img_Bk));
-    for (int g = 1; g < 5; ++g) TKXGoDrawUtil::copy_Img(games[0].Img_Bk, games[size_t(g)].Img_Bk);
+    for (size_t g = 1; g < games.size(); ++g) TKXGoDrawUtil::copy_Img(games[0].Img_Bk, games[g].Img_Bk);
     TKXGoDrawUtil::copy_Img(games[0].Img_Bk, Image_UsPosBg);
     reDraw_AllBtns();
 }

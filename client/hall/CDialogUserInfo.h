@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "HallGameRows.h"
 #include "client/dlgfrms/CKXDlgRpSkinIntface.h"
 #include "client/model/TKXUsAllInfo.h"
 
@@ -20,7 +21,7 @@ class TKXImgGdiBitBtn;
 // games, score table and contest championships; a position page lists the
 // rooms the user is in and offers to enter one, to open his records and to
 // add him to the friends or blocked list.
-class TDialogUserInfo : public TKXDlgRpSkinIntface {
+class TDialogUserInfo : public TKXDlgRpSkinIntface, public TKXUserInfoRecordButtons {
     Q_OBJECT
 public:
     // Kind of this dialog in the main window's dialog manager.
@@ -45,10 +46,6 @@ public:
 
     void set_LftBtnDown(TKXImgGdiBitBtn* button);
     void set_UsScrImg(int imgindex, int scid, bool ispic) { setScoreImage(0, imgindex, scid, ispic); }
-    void set_UsScrImg_CChs(int imgindex, int scid, bool ispic) { setScoreImage(1, imgindex, scid, ispic); }
-    void set_UsScrImg_IChs(int imgindex, int scid, bool ispic) { setScoreImage(2, imgindex, scid, ispic); }
-    void set_UsScrImg_PD(int imgindex, int scid, bool ispic) { setScoreImage(3, imgindex, scid, ispic); }
-    void set_UsScrImg_WZQ(int imgindex, int scid, bool ispic) { setScoreImage(4, imgindex, scid, ispic); }
     void set_UsScr_InLstVw(QTreeWidget* lstvw, const QString& nowlvsc, const QString& ctsc, const QString& fdsc,
                            const QString& scrctscr, const QString& jsctscr, const QString& csmctscr);
     void set_UsChpCount_InLstVw(QTreeWidget* lstvw, qint32 psscr, qint32 gpscr, qint32 psjs, qint32 gpjs, qint32 csm);
@@ -92,18 +89,13 @@ public:
     QLineEdit* Edit_ZKPoints;
     QLineEdit* Edit_VrMoney;
     QStackedWidget* PgCtrl_UsCrInfo;
-    std::array<GamePage, 5> games;
+    std::array<GamePage, kChessTypeCount> games;
     QWidget* TbSht_6;
     ImageControl* Image_UsPosBg;
     QLineEdit* Edit_UsPos;
     QTreeWidget* ListView_UsPos;
     TKXImgGdiBitBtn* SBtn_ReqCmRm;
     QLabel* Lbl_QPLkCap;
-    TKXImgGdiBitBtn* SBtn_ReqSGF;
-    TKXImgGdiBitBtn* SBtn_ReqCChsSGF;
-    TKXImgGdiBitBtn* SBtn_ReqIChsSGF;
-    TKXImgGdiBitBtn* SBtn_ReqQPPD;
-    TKXImgGdiBitBtn* SBtn_ReqQPWZQ;
     TKXImgGdiBitBtn* SBtn_ReqMkFriend;
     TKXImgGdiBitBtn* SBtn_ReqPrison;
 

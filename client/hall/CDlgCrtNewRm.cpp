@@ -1,5 +1,7 @@
 #include "CDlgCrtNewRm.h"
 
+#include "HallGameRows.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -266,28 +268,13 @@ void TDlgCrtNewRm::set_ChsType(int chstp) {
     setS_Title(ctx().text("CAP_CREATEROOM"));
     const TKXGoResourceMIX& res = host_.RES_MIX();
     const TKXLangUrlDic& urls = host_.URL_DIC();
-    switch (chstp) {
-    case kChessTypeCChess:
-        Img_ChsType->setPicture(res.Invate_CChs);
-        Edt_NtBcUrl->setText(urls.NTURL_NTBCCC);
-        break;
-    case kChessTypeIChess:
-        Img_ChsType->setPicture(res.Invate_IChs);
-        Edt_NtBcUrl->setText(urls.NTURL_NTBCIC);
-        break;
-    case kChessTypeDraughts:
-    case kChessTypeGomoku:
-        Img_ChsType->setPicture(chstp == kChessTypeDraughts ? res.Invate_PD : res.Invate_WZQ);
+    const HallGameRow& game = hallGameRow(chstp);
+    Img_ChsType->setPicture(res.*game.picture);
+    if (game.noticeUrl) Edt_NtBcUrl->setText(urls.*game.noticeUrl);
+    if (game.gameRoomsOnly) {
         halldlg::setShown({RdBtn_RmCls, Lbl_CRm_Scl, RdBtn_Boc_Vip, Lbl_CRm_Boc_Vip}, false);
         RdBtn_RmGm->setChecked(true);
-        break;
-    default:
-        Img_ChsType->setPicture(res.Invate_Go);
-        Edt_NtBcUrl->setText(urls.NTURL_NTBCGO);
-        break;
-    }
-    // Draughts and gomoku have no commentator's broadcast room.
-    if (chstp == kChessTypeDraughts || chstp == kChessTypeGomoku) {
+        // Nor a commentator's broadcast room.
         halldlg::setShown({RdBtn_Boc_Cmt, Lbl_CRm_Boc_Cmt}, false);
         if (RdBtn_Boc_Cmt->isChecked()) RdBtn_RmGm->setChecked(true);
     }

@@ -8,7 +8,6 @@
 #include "GmConsultCtrls.h"
 
 #include "client/draughts/core/CKXPDGmRuleIf.h"
-#include "client/gomoku/core/CKXWZQGmRule.h"
 
 class ImageControl;
 class QCheckBox;
@@ -116,16 +115,5 @@ protected:
     bool ruleUnchanged() const override { return Rule_Info.is_EqualRuIf(&Rule_Ori); }
 };
 
-class TDlgWZQGmConsult final : public TDlgNGmConsult {
-    Q_OBJECT
-public:
-    TDlgWZQGmConsult(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXHallDlgHost& host, QWidget* parent = nullptr);
-    void ini_DlgInfo(const QString& fstusid, const QString& sctusid, const TKXWZQGmRule& gmruif, bool fstshow);
-    void set_Rule() override;
-
-    TKXWZQGmRule Rule_Info;
-    TKXWZQGmRule Rule_Ori;
-
-protected:
-    bool ruleUnchanged() const override { return Rule_Info.is_EqualRuIf(&Rule_Ori); }
-};
+// Callers of this header also meet the other game's dialog.
+#include "CDlgWZQGmConsult.h"

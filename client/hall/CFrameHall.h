@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HallGameRows.h"
 #include "THallListModels.h"
 #include "THallSortProxy.h"
 
@@ -46,7 +47,7 @@ class TKXTxtHoriScrollCtrl;
 // The hall: room lists on the left, user lists on the right, the chat and
 // information pages below. Lists are item models keyed by id, each shown
 // through a sort proxy, so a change of one room or user touches one row.
-class TFrameHall : public QWidget, private THallRowServices {
+class TFrameHall : public QWidget, public THallReadyFlags, private THallRowServices {
     Q_OBJECT
 public:
     TFrameHall(THallHost& host, const TKXUiContext& ctx, QWidget* parent = nullptr);
@@ -62,7 +63,6 @@ public:
     bool hallinfo_autoscroll = true;
     qint32 usct_fdus = 0;
     qint32 AppComIn_RmID = 0;
-    bool CanRdyGm_GO = true, CanRdyGm_CC = true, CanRdyGm_IC = true, CanRdyGm_PD = true, CanRdyGm_WZQ = true;
     bool isgp_ext = false;
 
     // ---- model lists (own the users and rooms) ----

@@ -2,6 +2,8 @@
 // contests, and the top tool buttons set at the end of the login.
 #include "CFrameHall.h"
 
+#include "HallGameRows.h"
+
 #include "THallHost.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -12,9 +14,6 @@
 
 namespace {
 
-// The main window's records, videos, contests and tool-box buttons, which
-// the gomoku client does without.
-constexpr qint32 kGomokuOffTools[] = {3, 4, 7, 8};
 constexpr qint32 kShopTool = 5;
 
 }  // namespace
@@ -62,7 +61,7 @@ void TFrameHall::SBtn_AppPSCtClick() {
 }
 
 void TFrameHall::reSet_PsCntBtn(qint32 chstp, bool, const QString& caption, bool isenb) {
-    if (gameType() == kChessTypeGomoku) {
+    if (hallGameRow(gameType()).contestsOff) {
         SBtn_AppPSCt->setS_Enabled(false);
         return;
     }
@@ -105,11 +104,11 @@ void TFrameHall::toSet_TopToolBtns(bool ismng, bool isprof) {
         // Until the item catalogue arrives.
         doSetBtnEnb_SfBox(false);
     }
-    if (gameType() == kChessTypeGomoku) {
+    if (hallGameRow(gameType()).contestsOff) {
         SBtn_CrtCnt->setS_Enabled(false);
         SBtn_AppPSCt->setS_Enabled(false);
         if (actions_)
-            for (const qint32 tool : kGomokuOffTools) actions_->doSetBtnEnb_BaseTools(tool, false);
+            for (const qint32 tool : kContestsOffTools) actions_->doSetBtnEnb_BaseTools(tool, false);
     }
 }
 

@@ -1,6 +1,8 @@
 // The hall's room entry, room creation, pairing and ready buttons.
 #include "CFrameHall.h"
 
+#include "HallGameRows.h"
+
 #include "CDlgCrtNewRm.h"
 #include "THallHost.h"
 
@@ -43,7 +45,7 @@ void TFrameHall::MenuRm_CominClick() { host_.dotrs_AppComInRoom(AppComIn_RmID); 
 void TFrameHall::open_DlgCrtRoom(qint32 chstp) {
     if (!actions_) return;
     const TKXGoUserInfo* self = host_.selfUser();
-    if ((gameType() == kChessTypeGomoku || gameType() == kChessTypeDraughts) && self && self->ustype_CanMnyZKCntRm()) {
+    if (hallGameRow(gameType()).moneyContestNoRooms && self && self->ustype_CanMnyZKCntRm()) {
         Btn_CreateRoom->setS_Enabled(false);
         return;
     }
@@ -54,8 +56,8 @@ void TFrameHall::open_DlgCrtRoom(qint32 chstp) {
     if (actions_->showModelDlg_InCenter(*dlg, true) != 1) return;
     switch (dlg->c_rmtp) {
     case kRoomVirtualGame:
-        // Draughts and gomoku have no relay room; the server would open one for nothing.
-        if (chstp == kChessTypeDraughts || chstp == kChessTypeGomoku) {
+        // Some games have no relay room; the server would open one for nothing.
+        if (hallGameRow(chstp).gameRoomsOnly) {
             actions_->Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_FNC_NOTBUILT"), {text("CAP_RMBOCGM")}),
                                      kNoticeSeconds);
             break;
@@ -87,25 +89,11 @@ void TFrameHall::Timer_SPairTimer() {
     Btn_AutoReq->setS_Enabled(true);
 }
 
-bool* TFrameHall::canRdyFlag(qint32 chstp) {
-    switch (chstp) {
-    case kChessTypeGo: return &CanRdyGm_GO;
-    case kChessTypeCChess: return &CanRdyGm_CC;
-    case kChessTypeIChess: return &CanRdyGm_IC;
-    case kChessTypeDraughts: return &CanRdyGm_PD;
-    case kChessTypeGomoku: return &CanRdyGm_WZQ;
-    default: return nullptr;
-    }
-}
+bool* TFrameHall::canRdyFlag(qint32 chstp) { return is_ValidChessType(chstp) ? &CanRdyGm[size_t(chstp)] : nullptr; }
 
 bool TFrameHall::canRdyGm(qint32 chstp) const {
-    switch (chstp) {
-    case kChessTypeGo: return CanRdyGm_GO;
-    case kChessTypeCChess: return CanRdyGm_CC;
-    case kChessTypeIChess: return CanRdyGm_IC;
-    case kChessTypeDraughts: return CanRdyGm_PD;
-    default: return CanRdyGm_WZQ;
-    }
+    // Any other type reads the last game's flag.
+    return is_ValidChessType(chstp) ? CanRdyGm[size_t(chstp)] : CanRdyGm.back();
 }
 
 void TFrameHall::SBtn_GmRdy_AllClick() {

@@ -2,6 +2,8 @@
 // wiring of the room and user views to their handlers.
 #include "CFrameHall.h"
 
+#include "HallGameRows.h"
+
 #include "THallHost.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -319,16 +321,8 @@ void TFrameHall::to_ShowOrHideAllDlg(bool show) {
 
 bool TFrameHall::is_CanInvated(const TKXGoUserInfo* user, const QString& selfid, qint32 chstp) {
     if (!user || user->user_id == selfid) return false;
-    bool accepts = false;
-    switch (chstp) {
-    case kChessTypeGo: accepts = user->is_invated; break;
-    case kChessTypeCChess: accepts = user->us_cchs_isinvated; break;
-    case kChessTypeIChess: accepts = user->us_ichs_isinvated; break;
-    case kChessTypeDraughts: accepts = user->us_pd_isinvated; break;
-    case kChessTypeGomoku: accepts = user->us_wzq_isinvated; break;
-    default: return false;
-    }
-    return accepts && (user->user_act == 1 || user->user_act == 2);
+    if (!is_ValidChessType(chstp)) return false;
+    return user->us_invited[size_t(chstp)] && (user->user_act == 1 || user->user_act == 2);
 }
 
 bool TFrameHall::is_CanInvated_GmTp(const TKXGoUserInfo* user) const {

@@ -67,21 +67,12 @@ TFrameLogin::TFrameLogin(const TKXUiContext& ctx, TFrameLoginHost& host, const T
     SBtn_ImgFaceSel = new TKXImgGdiBitBtn(Pnl_AddUsIf);
     Lbl_UPft_Area = new TKXWrdLabel(Pnl_AddUsIf);
     Cbx_UPft_Area = new QComboBox(Pnl_AddUsIf);
-    Lbl_UPft_GO = new TKXWrdLabel(Pnl_AddUsIf);
-    Cbx_UPft_GO = new QComboBox(Pnl_AddUsIf);
-    Lbl_UPF_NGO = new TKXWrdLabel(Pnl_AddUsIf);
-    Lbl_UPft_CC = new TKXWrdLabel(Pnl_AddUsIf);
-    Cbx_UPft_CC = new QComboBox(Pnl_AddUsIf);
-    Lbl_UPF_NCC = new TKXWrdLabel(Pnl_AddUsIf);
-    Lbl_UPft_IC = new TKXWrdLabel(Pnl_AddUsIf);
-    Cbx_UPft_IC = new QComboBox(Pnl_AddUsIf);
-    Lbl_UPF_NIC = new TKXWrdLabel(Pnl_AddUsIf);
-    Lbl_UPft_PD = new TKXWrdLabel(Pnl_AddUsIf);
-    Cbx_UPft_PD = new QComboBox(Pnl_AddUsIf);
-    Lbl_UPF_NPD = new TKXWrdLabel(Pnl_AddUsIf);
-    Lbl_UPft_WZQ = new TKXWrdLabel(Pnl_AddUsIf);
-    Cbx_UPft_WZQ = new QComboBox(Pnl_AddUsIf);
-    Lbl_UPF_NWZQ = new TKXWrdLabel(Pnl_AddUsIf);
+    for (size_t g = 0; g < kHallGameRows.size(); ++g) {
+        levelLabels[g] = new TKXWrdLabel(Pnl_AddUsIf);
+        levelLists[g] = new QComboBox(Pnl_AddUsIf);
+        levelLists[g]->setObjectName(QStringLiteral("Cbx_UPft_") + QLatin1String(kHallGameRows[g].suffix));
+        levelNotes[g] = new TKXWrdLabel(Pnl_AddUsIf);
+    }
     SBtn_UPft_OK = new TKXImgGdiBitBtn(Pnl_AddUsIf);
 
     PnlSvLstBk = new QWidget(this);
@@ -98,11 +89,6 @@ TFrameLogin::TFrameLogin(const TKXUiContext& ctx, TFrameLoginHost& host, const T
     KX_NAME_CTRL(SBtn_ImgFaceSel);
     KX_NAME_CTRL(Img_UsFace);
     KX_NAME_CTRL(Cbx_UPft_Area);
-    KX_NAME_CTRL(Cbx_UPft_GO);
-    KX_NAME_CTRL(Cbx_UPft_CC);
-    KX_NAME_CTRL(Cbx_UPft_IC);
-    KX_NAME_CTRL(Cbx_UPft_PD);
-    KX_NAME_CTRL(Cbx_UPft_WZQ);
     KX_NAME_CTRL(SBtn_UPft_OK);
     KX_NAME_CTRL(PnlSvLstBk);
     KX_NAME_CTRL(LstVw_SrvIf_All);
@@ -112,8 +98,8 @@ TFrameLogin::TFrameLogin(const TKXUiContext& ctx, TFrameLoginHost& host, const T
     PnlSvLstBk->resize(kServerPanelWidth, kServerPanelHeight);
     Edt_UPft_Nk->setMaxLength(kMaxNickLength);
     RBtn_Sex_M->setChecked(true);
-    for (QComboBox* list : {Cbx_UPft_Area, Cbx_UPft_GO, Cbx_UPft_CC, Cbx_UPft_IC, Cbx_UPft_PD, Cbx_UPft_WZQ})
-        list->setMaxVisibleItems(12);
+    Cbx_UPft_Area->setMaxVisibleItems(12);
+    for (QComboBox* list : levelLists) list->setMaxVisibleItems(12);
     for (TKXWrdLabel* label : {Lbl_UPft_SxM, Lbl_UPft_SxF}) label->installEventFilter(this);
     Img_UsFace->installEventFilter(this);
     LstVw_SrvIf_All->viewport()->installEventFilter(this);
@@ -141,11 +127,9 @@ TFrameLogin::TFrameLogin(const TKXUiContext& ctx, TFrameLoginHost& host, const T
 TFrameLogin::~TFrameLogin() = default;
 
 QList<TFrameLogin::LevelRow> TFrameLogin::levelRows() const {
-    return {{Lbl_UPft_GO, Cbx_UPft_GO, Lbl_UPF_NGO},
-            {Lbl_UPft_CC, Cbx_UPft_CC, Lbl_UPF_NCC},
-            {Lbl_UPft_IC, Cbx_UPft_IC, Lbl_UPF_NIC},
-            {Lbl_UPft_PD, Cbx_UPft_PD, Lbl_UPF_NPD},
-            {Lbl_UPft_WZQ, Cbx_UPft_WZQ, Lbl_UPF_NWZQ}};
+    QList<LevelRow> rows;
+    for (size_t g = 0; g < kHallGameRows.size(); ++g) rows.append({levelLabels[g], levelLists[g], levelNotes[g]});
+    return rows;
 }
 
 void TFrameLogin::ini_AllCtrls() {
@@ -159,10 +143,11 @@ void TFrameLogin::ini_AllCtrls() {
     Lbl_UPft_NkNote->setCaption(ctx_.text("LGIN_RNT_UNK"));
 
     const KXFont labelFont = styled(fonts.SFT_NORM, kWhite, false);
-    const std::pair<TKXWrdLabel*, const char*> captions[] = {
-        {Lbl_UPft_Nk, "LGIN_USNK"},     {Lbl_UPft_Sx, "LGIN_SEX"},      {Lbl_UPft_Fc, "LGIN_USFC"},
-        {Lbl_UPft_Area, "LGIN_USAREA"}, {Lbl_UPft_GO, "LGIN_USLEV_GO"}, {Lbl_UPft_CC, "LGIN_USLEV_CC"},
-        {Lbl_UPft_IC, "LGIN_USLEV_IC"}, {Lbl_UPft_PD, "LGIN_USLEV_PD"}, {Lbl_UPft_WZQ, "LGIN_USLEV_WZQ"}};
+    QList<std::pair<TKXWrdLabel*, const char*>> captions{{Lbl_UPft_Nk, "LGIN_USNK"},
+                                                         {Lbl_UPft_Sx, "LGIN_SEX"},
+                                                         {Lbl_UPft_Fc, "LGIN_USFC"},
+                                                         {Lbl_UPft_Area, "LGIN_USAREA"}};
+    for (size_t g = 0; g < kHallGameRows.size(); ++g) captions.append({levelLabels[g], kHallGameRows[g].loginLevel});
     for (const auto& [label, key] : captions) {
         label->setS_LineSpace(0);
         label->setFont(labelFont);
@@ -184,24 +169,20 @@ void TFrameLogin::ini_AllCtrls() {
     SBtn_UPft_OK->setS_BKTimageCtrl(Img_UsIf_Bs);
     SBtn_SvSel->setS_BKTimageCtrl(ImgSvLstBtm);
 
-    // The registration object has notes for three games: draughts takes the
-    // international chess note, gomoku the Go note.
     const KXFont noteFont = styled(fonts.SFT_NORM, kRed, true);
-    const QString notes[] = {rgsif_.lvntstr_go, rgsif_.lvntstr_cc, rgsif_.lvntstr_ic, rgsif_.lvntstr_ic,
-                             rgsif_.lvntstr_go};
     const QList<LevelRow> rows = levelRows();
     for (int i = 0; i < rows.size(); ++i) {
         rows[i].note->setFont(noteFont);
         rows[i].note->setS_MaxLineWidth(kFormWidth - kInputLeft - 168 - 12);
-        rows[i].note->setCaption(notes[i]);
+        rows[i].note->setCaption(rgsif_.*kHallGameRows[size_t(i)].registerNote);
     }
 
     const QImage face = host_.facePicture(rgsif_.rs_faceid);
     if (!face.isNull()) Img_UsFace->setPicture(face);
 
-    const std::pair<QComboBox*, const QStringList*> lists[] = {
-        {Cbx_UPft_Area, &rgsif_.lstss_area}, {Cbx_UPft_GO, &rgsif_.lstss_go}, {Cbx_UPft_CC, &rgsif_.lstss_cc},
-        {Cbx_UPft_IC, &rgsif_.lstss_ic},     {Cbx_UPft_PD, &rgsif_.lstss_pd}, {Cbx_UPft_WZQ, &rgsif_.lstss_wzq}};
+    QList<std::pair<QComboBox*, const QStringList*>> lists{{Cbx_UPft_Area, &rgsif_.lstss_area}};
+    for (size_t g = 0; g < kHallGameRows.size(); ++g)
+        lists.append({levelLists[g], &(rgsif_.*kHallGameRows[g].registerLevels)});
     for (const auto& [list, texts] : lists) {
         list->clear();
         list->addItems(*texts);
@@ -327,10 +308,10 @@ void TFrameLogin::doSet_IsLoginFc(int rgsmark, bool islogfc) {
 }
 
 void TFrameLogin::doSet_UsRgsCtrlEnb(bool isenb) {
-    for (QWidget* input :
-         std::initializer_list<QWidget*>{Edt_UPft_Nk, RBtn_Sex_M, RBtn_Sex_F, Cbx_UPft_Area, Cbx_UPft_GO, Cbx_UPft_CC,
-                                         Cbx_UPft_IC, Cbx_UPft_PD, Cbx_UPft_WZQ, Img_UsFace})
+    for (QWidget* input : std::initializer_list<QWidget*>{Edt_UPft_Nk, RBtn_Sex_M, RBtn_Sex_F, Cbx_UPft_Area})
         input->setEnabled(isenb);
+    for (QComboBox* list : levelLists) list->setEnabled(isenb);
+    Img_UsFace->setEnabled(isenb);
     SBtn_ImgFaceSel->setS_Enabled(isenb);
     SBtn_UPft_OK->setS_Enabled(isenb);
 }
@@ -371,11 +352,11 @@ void TFrameLogin::doSnd_UsRgsIf() {
         rgsif_.rs_usnick = nick;
     }
     rgsif_.rs_sx = RBtn_Sex_M->isChecked() ? rgsif_.rs_sx_m : rgsif_.rs_sx_f;
-    rgsif_.set_arlvids(Cbx_UPft_Area->currentIndex(), Cbx_UPft_GO->currentIndex(), Cbx_UPft_CC->currentIndex(),
-                       Cbx_UPft_IC->currentIndex(), Cbx_UPft_PD->currentIndex(), Cbx_UPft_WZQ->currentIndex());
+    std::array<qint32, kChessTypeCount> levels{};
+    for (size_t g = 0; g < levels.size(); ++g) levels[g] = levelLists[g]->currentIndex();
+    setRegistrationLevels(rgsif_, Cbx_UPft_Area->currentIndex(), levels);
     doSet_UsRgsCtrlEnb(false);
-    host_.dSnd_Grl_SpUsRgsIf(get_UsLoginActMark(), usact_usact, nick, rgsif_.rs_sx, rgsif_.rs_faceid, rgsif_.rs_area_id,
-                             rgsif_.rs_lv_go, rgsif_.rs_lv_cc, rgsif_.rs_lv_ic, rgsif_.rs_lv_pd, rgsif_.rs_lv_wzq);
+    sendRegistration(host_, get_UsLoginActMark(), usact_usact, nick, rgsif_);
 }
 
 void TFrameLogin::SBtn_ImgFaceSelClick() {

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "HallGameRows.h"
+
 #include "client/controls/TKXUiContext.h"
 
 class ImageControl;
@@ -20,7 +22,7 @@ class TKXZKUSRgsIf;
 // choice before a login on a list of two or more servers, and the
 // first-login profile form (nickname, sex, face, area, a level per game)
 // when the server asks for it. It has no account or password fields.
-class TFrameLogin : public QWidget {
+class TFrameLogin : public QWidget, public TKXLoginLevelCtrls {
     Q_OBJECT
 public:
     // Profile form kinds.
@@ -84,21 +86,6 @@ public:
     TKXImgGdiBitBtn* SBtn_ImgFaceSel;
     TKXWrdLabel* Lbl_UPft_Area;
     QComboBox* Cbx_UPft_Area;
-    TKXWrdLabel* Lbl_UPft_GO;
-    QComboBox* Cbx_UPft_GO;
-    TKXWrdLabel* Lbl_UPF_NGO;
-    TKXWrdLabel* Lbl_UPft_CC;
-    QComboBox* Cbx_UPft_CC;
-    TKXWrdLabel* Lbl_UPF_NCC;
-    TKXWrdLabel* Lbl_UPft_IC;
-    QComboBox* Cbx_UPft_IC;
-    TKXWrdLabel* Lbl_UPF_NIC;
-    TKXWrdLabel* Lbl_UPft_PD;
-    QComboBox* Cbx_UPft_PD;
-    TKXWrdLabel* Lbl_UPF_NPD;
-    TKXWrdLabel* Lbl_UPft_WZQ;
-    QComboBox* Cbx_UPft_WZQ;
-    TKXWrdLabel* Lbl_UPF_NWZQ;
     TKXImgGdiBitBtn* SBtn_UPft_OK;
     // Server panel.
     QWidget* PnlSvLstBk;

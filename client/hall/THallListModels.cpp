@@ -1,5 +1,7 @@
 #include "THallListModels.h"
 
+#include "HallGameRows.h"
+
 #include "client/controls/KXColor.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/ModelValues.h"
@@ -129,7 +131,8 @@ THallRoomListModel::THallRoomListModel(bool coloured, const THallRowServices& se
     : THallKeyedModel(captions, parent), coloured_(coloured), services_(services) {}
 
 bool THallRoomListModel::firstPlayerIsBlackColumn(const TKXGoRoomInfo& room) {
-    return room.chess_type == kChessTypeGo || room.chess_type == kChessTypeGomoku;
+    const HallGameRow* game = hallGameRowOf(room.chess_type);
+    return game && game->firstPlayerBlack;
 }
 
 QVariant THallRoomListModel::data(const QModelIndex& index, int role) const {

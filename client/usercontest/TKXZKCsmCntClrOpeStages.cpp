@@ -3,6 +3,7 @@
 
 #include "TKXZKCsmCntClrOpe.h"
 #include "TKXZKCsmCntRgsRstnOpe.h"
+#include "UserContestGameRows.h"
 #include "client/model/GameTypes.h"
 
 using namespace usercontest;
@@ -305,9 +306,8 @@ QString TKXZKCsmCntClrOpe::get_CsmCnt_StgClrStr() const {
 }
 
 QString TKXZKCsmCntClrOpe::get_CsmCnt_CNameCrStr() const {
-    static const char* const games[] = {"CAP_CPGO", "CAP_CPCCHS", "CAP_CPICHS", "CAP_CPPD", "CAP_CPWZQ"};
-    const qint32 game = rec_.zkcsmct_chstype;
-    const QString gameName = is_ValidChessType(game) ? env_.text(games[game]) : QString();
+    const UserContestGameRow* game = userContestGameRow(rec_.zkcsmct_chstype);
+    const QString gameName = game ? env_.text(game->caption) : QString();
     return rec_.zkcsmct_name + kOpen + get_CsmCnt_TypeShowStr() + kClose + kOpen + gameName + kClose;
 }
 

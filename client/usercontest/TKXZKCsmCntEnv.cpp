@@ -21,14 +21,7 @@ qint32 sideOf(const QString& text, qint32 count) {
 }
 
 qint32 levelOf(const TKXGoUserInfo& user, qint32 chstype) {
-    switch (chstype) {
-    case kChessTypeGo: return user.user_level;
-    case kChessTypeCChess: return user.us_cchs_level;
-    case kChessTypeIChess: return user.us_ichs_level;
-    case kChessTypeDraughts: return user.us_pd_level;
-    case kChessTypeGomoku: return user.us_wzq_level;
-    default: return 0;
-    }
+    return is_ValidChessType(chstype) ? user.us_levels[size_t(chstype)] : 0;
 }
 
 qint32 userImgIdx(qint32 grpid, qint32 ctyid) {

@@ -7,6 +7,7 @@
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/TKXUiContext.h"
 #include "client/dlgfrms/HallDlgWidgets.h"
+#include "client/economy/EconomyGameRows.h"
 #include "client/economy/TKXRmBetRules.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/CKXOrvanLogicDef.h"
@@ -27,16 +28,8 @@ const QColor kAreaCream(249, 247, 189);
 const QColor kAreaDarkRed(166, 0, 0);
 const QColor kAreaYellow(255, 244, 202);
 
-// The stone list of a game: Go and gomoku, Chinese chess, chess, else draughts.
-int stoneListOf(qint32 chstp) {
-    switch (chstp) {
-    case kChessTypeGo:
-    case kChessTypeGomoku: return 0;
-    case kChessTypeCChess: return 1;
-    case kChessTypeIChess: return 2;
-    default: return 3;
-    }
-}
+// The stone list of a game.
+int stoneListOf(qint32 chstp) { return economyGameRow(chstp).stoneList; }
 
 QImage stoneDisc(roombet::Colour colour) {
     QImage disc(16, 16, QImage::Format_ARGB32_Premultiplied);

@@ -649,7 +649,7 @@ void TDlgCsmCntManage::presentRewards(const TKXZKCsmCntClrInfo& rec) {
     TCsmRewardSheet*& sheet = TbSht_RwdIf[size_t(kind - 11)];
     if (!sheet) {
         sheet = new TCsmRewardSheet(kind, ctx(), PgCtrl_RwdIf, 520);
-        sheet->setGomokuNoteAsGo(true);
+        sheet->setManagedNotes(true);
         PgCtrl_RwdIf->addWidget(sheet);
     }
     PgCtrl_RwdIf->setCurrentWidget(sheet);

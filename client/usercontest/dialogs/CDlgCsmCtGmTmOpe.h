@@ -6,6 +6,7 @@
 
 #include "client/dlgfrms/CXPanelSkinForm.h"
 #include "client/model/GameTypes.h"
+#include "client/usercontest/UserContestGameRows.h"
 
 class QComboBox;
 class QLabel;
@@ -41,6 +42,6 @@ public:
     TKXImgGdiBitBtn* Btn_Cancel = nullptr;
 
 private:
-    bool byoYomi() const { return gmchs_type == kChessTypeGo || gmchs_type == kChessTypeGomoku; }
+    bool byoYomi() const { return userContestByoYomi(gmchs_type); }
     const TKXUiContext& ctx_;
 };

@@ -15,6 +15,7 @@
 #include "client/usercontest/TKXZKCsmCntFndMng.h"
 #include "client/usercontest/TKXZKCsmCntRgsRstnOpe.h"
 #include "client/usercontest/TLstvwToXLSUtil.h"
+#include "client/usercontest/UserContestGameRows.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -702,8 +703,8 @@ void TDlgCsmCtIfPages::showBase() {
                 if (label->buddy() == Edt_BsIf_UsLmt[size_t(s)]) label->setText(Edt_BsIf_Set[size_t(s)]->text());
         SBtn_BsIf_UsLmt[size_t(s)]->setVisible(used && details);
     }
-    // Go and gomoku count byo-yomi periods, the other games add seconds per move.
-    const bool byo = c.zkcsmct_chstype == kChessTypeGo || c.zkcsmct_chstype == kChessTypeGomoku;
+    // Some games count byo-yomi periods, the others add seconds per move.
+    const bool byo = userContestByoYomi(c.zkcsmct_chstype);
     const TKXOrvanGmTmMng& clock = c.zkcsmct_tmrule;
     Edt_BsIf_TmAll->setText(TKXGoUtils::get_TimeShowStr(ctx().lang, clock.tm_all));
     Edt_BsIf_TmStep->setText(TKXGoUtils::get_TimeShowStr(ctx().lang, byo ? clock.tm_scnd : clock.tm_stp));

@@ -8,6 +8,7 @@
 #include "client/protocol/UserContestMessages.h"
 #include "client/usercontest/TKXZKCsmCntEnv.h"
 #include "client/model/GameTypes.h"
+#include "client/usercontest/UserContestGameRows.h"
 
 #include <array>
 #include <functional>
@@ -118,7 +119,7 @@ public:
 
     static qint32 gamesOf(qint32 idx) { return idx == 0 ? 3 : idx == 1 ? 5 : 7; }
     static qint32 roadOf(qint32 idx) { return idx == 0 ? 9 : idx == 1 ? 13 : 19; }
-    static bool usesByoYomi(qint32 game) { return game == kChessTypeGo || game == kChessTypeGomoku; }
+    static bool usesByoYomi(qint32 game) { return userContestByoYomi(game); }
     // A money text without separators as a whole number; false when it is none.
     static bool moneyOf(const QString& text, qint64& value);
 

@@ -8,6 +8,7 @@
 #include "client/model/CKXGoUtils.h"
 #include "platform/LanguageTexts.h"
 #include "client/model/GameTypes.h"
+#include "client/usercontest/UserContestGameRows.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -117,10 +118,8 @@ void TCsmRewardSheet::set_RwdInfo(qint32 chstp, qint32 gpcut, const TKXZKCsmCntR
     if (kind_ == 11) {
         Lab_RwdFbd->setVisible(rwd.Is_RwdRulVad);
     } else if (kind_ != 16) {
-        const bool go = chstp == kChessTypeGo || (gomokuAsGo_ && chstp == kChessTypeGomoku);
-        const char* note = go                          ? "ZKCSMCT_RWDFBD_GO"
-                           : chstp == kChessTypeCChess ? "ZKCSMCT_RWDFBD_CC"
-                                                       : "ZKCSMCT_RWDFBD_IC";
+        const UserContestGameRow* game = userContestGameRow(chstp);
+        const char* note = !game ? "ZKCSMCT_RWDFBD_IC" : managedNotes_ ? game->managedRewardNote : game->rewardNote;
         Lab_RwdFbd->setText(rwd.Is_RwdRulVad ? text_(note) : QString());
     }
     if (kind_ == 13) {

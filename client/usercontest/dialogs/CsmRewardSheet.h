@@ -42,9 +42,8 @@ public:
     // chstp: the game; gpcut: the number of sides (kind 14).
     void set_RwdInfo(qint32 chstp, qint32 gpcut, const TKXZKCsmCntRwdMng& rwd);
     qint32 kind() const { return kind_; }
-    // The note of gomoku is Go's (the management dialog), else the one of
-    // the other games.
-    void setGomokuNoteAsGo(bool asGo) { gomokuAsGo_ = asGo; }
+    // The notes are the management dialog's, else the other dialogs'.
+    void setManagedNotes(bool managed) { managedNotes_ = managed; }
 
     QLabel* Lab_RwdFbd = nullptr;
     QLabel* Lab_Gdb_RwdIsGp = nullptr;
@@ -55,5 +54,5 @@ public:
 private:
     const qint32 kind_;
     csmreward::Text text_;
-    bool gomokuAsGo_ = false;
+    bool managedNotes_ = false;
 };
