@@ -176,6 +176,7 @@ CandidateRules::TempStone::TempStone(CandidateRules& rules, int point, bool own,
 }
 
 CandidateRules::TempStone::~TempStone() {
+    // Only a stone it placed is taken away: a real stone on the point stays.
     if (!placed_) return;
     core_.position().CoreBoard[point_] = 0;
     core_.writePattern(point_, 0);
