@@ -193,19 +193,15 @@ private:
         return sum;
     }
 
-    // The best value leafValue(d) can give its depth's side, whatever its
-    // analysis gives (0 to 255, as the nested evaluation's values and their
-    // adjustment are): the highest for S, the lowest for the opponent.
-    int leafBound(int d) const {
+    // Whether some value leafValue(d) can give, whatever its analysis gives
+    // (0 to 255, as the nested evaluation's values and their adjustment
+    // are), improves the depth's best.
+    bool mayImprove(int d) const {
+        const int best = best_[static_cast<std::size_t>(d)];
         const int earlier = earlierPart(d);
-        int high = 1;
-        int low = 255;
-        for (int w = 0; w <= 255; ++w) {
-            const int v = lineValue(d, w, earlier);
-            high = std::max(high, v);
-            low = std::min(low, v);
-        }
-        return d % 2 == 0 ? high : low;
+        for (int w = 0; w <= 255; ++w)
+            if (better(d, lineValue(d, w, earlier), best)) return true;
+        return false;
     }
 
     int scoreReply(int x, int t, int d) {
@@ -378,7 +374,7 @@ private:
             if (!playLine(nd)) continue;
             // No value the child's analysis could give improves its depth's
             // best: the analysis is left out, the child dropped as below.
-            if (!better(nd, leafBound(nd), best_[static_cast<std::size_t>(nd)])) continue;
+            if (!mayImprove(nd)) continue;
             leaf_[static_cast<std::size_t>(nd)] = leafValue(nd);
             // A child whose own value cannot improve its depth's best is dropped.
             if (!better(nd, leaf_[static_cast<std::size_t>(nd)], best_[static_cast<std::size_t>(nd)])) continue;
