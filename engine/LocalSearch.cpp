@@ -166,17 +166,42 @@ private:
         if (lead <= 0) w = core_.CoreAdjustValue(w);
         gain_[static_cast<std::size_t>(d)] = w;
         if (d == 0) return rootValue_;
-        int r = w;
-        for (int i = 1; i <= d; ++i) {
-            const int c = gain_[static_cast<std::size_t>(i)] - gain_[static_cast<std::size_t>(i - 1)];
-            const int part = ((c < 0 ? -c : c) * i + i / 2) / limit_;
-            r += c > 0 ? -part : part;
-        }
+        return lineValue(d, w, earlierPart(d));
+    }
+
+    // The value of the line up to depth d > 0 whose analysis gave w, the
+    // gains of the depths before it as they stand (`earlier`: their part).
+    int lineValue(int d, int w, int earlier) const {
+        const int c = w - gain_[static_cast<std::size_t>(d - 1)];
+        const int part = ((c < 0 ? -c : c) * d + d / 2) / limit_;
+        int r = w + earlier + (c > 0 ? -part : part);
         r = std::min(r, rootValue_);
         if (r <= 0) r = 1;
         if (r < Even && r < w) r = std::min(w, Even);
         if (d + 1 != limit_ && quiet_ != 0) r = quietLeafValue(r, rootValue_, balance_, level_);
         return std::clamp(r, 1, 255);
+    }
+
+    // The corrections of the depths 1 to d - 1 in the line's value.
+    int earlierPart(int d) const {
+        int sum = 0;
+        for (int i = 1; i < d; ++i) {
+            const int c = gain_[static_cast<std::size_t>(i)] - gain_[static_cast<std::size_t>(i - 1)];
+            const int part = ((c < 0 ? -c : c) * i + i / 2) / limit_;
+            sum += c > 0 ? -part : part;
+        }
+        return sum;
+    }
+
+    // Whether some value leafValue(d) can give, whatever its analysis gives
+    // (0 to 255, as the nested evaluation's values and their adjustment
+    // are), improves the depth's best.
+    bool mayImprove(int d) const {
+        const int best = best_[static_cast<std::size_t>(d)];
+        const int earlier = earlierPart(d);
+        for (int w = 0; w <= 255; ++w)
+            if (better(d, lineValue(d, w, earlier), best)) return true;
+        return false;
     }
 
     int scoreReply(int x, int t, int d) {
@@ -347,6 +372,9 @@ private:
             if (store_ >= StoreNearlyFull) break;
             line_[static_cast<std::size_t>(nd)] = c.point;
             if (!playLine(nd)) continue;
+            // No value the child's analysis could give improves its depth's
+            // best: the analysis is left out, the child dropped as below.
+            if (!mayImprove(nd)) continue;
             leaf_[static_cast<std::size_t>(nd)] = leafValue(nd);
             // A child whose own value cannot improve its depth's best is dropped.
             if (!better(nd, leaf_[static_cast<std::size_t>(nd)], best_[static_cast<std::size_t>(nd)])) continue;

@@ -71,6 +71,26 @@
 // and maps the second-line rows leave as they were; their own matching
 // takes no measurable time there: the values they give inside the local
 // search let it read more lines.
+// Then the local search left out the analysis of a child none of whose
+// possible values (its line's value for each analysis value, 0 to 255)
+// improves its depth's best: every line the same, 3.6% fewer analyses and
+// 3.0% fewer instructions in dense1081@160's think (callgrind, the think
+// alone: 11.06 to 10.73 billion). Both binaries at once, load 1 to 2, twice
+// (median / 90% / slowest CPU s for 9, 13 and 19 lines):
+//   before: 0.044 / 0.168 / 0.305, 0.230 / 0.626 / 1.172, 0.360 / 1.027 /
+//     2.070 (122.4 s); again 0.044 / 0.169 / 0.306, 0.233 / 0.635 / 1.177,
+//     0.360 / 1.034 / 2.084 (122.5 s)
+//   after:  0.043 / 0.162 / 0.297, 0.223 / 0.601 / 1.132, 0.353 / 1.007 /
+//     2.007 (118.5 s); again 0.043 / 0.163 / 0.299, 0.223 / 0.605 / 1.135,
+//     0.350 / 1.001 / 2.013 (118.4 s)
+// A position's time is 0.97 of what it was at the geometric mean (both
+// runs); dense1081@160 is still the one think over 2 s (three times side by
+// side: 2.07 to 2.08 s before, 2.02 s after; dense1160@111 1.77 and 1.69 s).
+// There the weak groups' life trials give a life of 24 or more in 89% of
+// cases, their danger then 0 whatever the life; but a trial's analysis
+// leaves unit records and point states that later passes read, so no trial
+// is left out. The stone keys of the rating scan read through locals took
+// more instructions (10.80 billion against 10.77), and are not kept.
 //
 // The widened set (238 positions), release build, shared 8-core machine,
 // three runs at once (median / 90% / slowest CPU s per think):
