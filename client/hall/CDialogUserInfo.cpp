@@ -295,6 +295,8 @@ void TDialogUserInfo::ini_AllCtrls() {
     for (TKXImgGdiBitBtn* b : recordButtons_ + QList<TKXImgGdiBitBtn*>{SBtn_ReqCmRm, SBtn_ReqMkFriend, SBtn_ReqPrison})
         b->setS_BKTimageCtrl(Image_UsPosBg);
     for (TKXImgGdiBitBtn* b : {SBtn_ReqCmRm, SBtn_ReqMkFriend, SBtn_ReqPrison}) b->setS_Enabled(false);
+    // Gomoku's records button has no action: shown disabled rather than doing nothing when pressed.
+    SBtn_ReqQPWZQ->setS_Enabled(false);
 }
 
 void TDialogUserInfo::ini_ScrLstVw() {

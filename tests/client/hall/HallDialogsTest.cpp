@@ -506,4 +506,13 @@ TEST_F(UserInfo, ChineseChessClientShowsItsOwnButtons) {
     EXPECT_EQ(host.calls.last(), QStringLiteral("dts_CChsAppUserQPList|bob.12|<b>Bob</b>|0"));
 }
 
+TEST_F(UserInfo, GomokuClientShowsItsRecordsButtonDisabled) {
+    host.gameType = 4;
+    TDialogUserInfo dlg(ctx, boxes, host);
+    dlg.show();
+    EXPECT_FALSE(dlg.SBtn_ReqQPWZQ->isHidden());
+    EXPECT_FALSE(dlg.SBtn_ReqQPWZQ->S_Enabled()) << "the button has no action";
+    EXPECT_TRUE(dlg.SBtn_ReqQPPD->S_Enabled());
+}
+
 }  // namespace
