@@ -814,7 +814,8 @@ private:
     void sendGameApplyAnswer(qint32 code, const QString& userid, qint32 chesstype = 0);
     // The answer to a listed applicant, by game.
     qint32 answerGoApply(const TKXGoUserInfo& applicant);
-    qint32 answerWZQApply(const TKXGoUserInfo& applicant);
+    // chesstype: a listed game (valid type).
+    qint32 answerGameApply(const TKXGoUserInfo& applicant, qint32 chesstype);
     qint32 askGameApply(const QString& userid, const QString& line);
     QString gameApplyLine(const QString& nick, const QString& level, qint32 wins, qint32 fails) const;
     // The conditions' host and logic, made on first use.

@@ -15,7 +15,8 @@
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/CKXGnrlTrsBean.h"
-#include "client/protocol/CKXWZQTrsBean.h"
+#include "CZKMFormGames.h"
+#include "client/model/GameTypes.h"
 #include "client/room/TKXGoFrameInterface.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "client/res/CKXGoSoundOutput.h"
@@ -51,18 +52,22 @@ const char* answerKey(qint32 code) {
 
 }  // namespace
 
+// A game that answers requests itself (gomoku) sends its answer through its
+// own handler; the others answer through the hall's general message.
 void TZKMForm::sendGameApplyAnswer(qint32 code, const QString& userid, qint32 chesstype) {
-    if (chesstype == kChessTypeGomoku) {
-        if (TKXWZQTrsBean* wzq = wzqTrsBean()) wzq->dSnd_NGm_ApplyGmRst(code, userid);
+    if (TZKMGame* game = games_.game(chesstype); game && game->answersApplies()) {
+        game->answerApply(code, userid);
         return;
     }
     trsRoot_->do_SendTrs(kTrsGameApplyAnswer, {QString::number(code), userid});
 }
 
 void TZKMForm::dotrs_RecGMApply(const QString& userid, qint32 chesstype) {
-    const bool gomoku = chesstype == kChessTypeGomoku;
+    const TZKMGame* game = games_.game(chesstype);
+    const bool ownAnswer = game && game->answersApplies();
     TFrameHall* hall = hallFrame();
-    const bool accepts = SETTING_DIC && (gomoku ? SETTING_DIC->INFO_USER_WZQInvate : SETTING_DIC->INFO_USER_IsGmInvate);
+    const bool accepts =
+        SETTING_DIC && (ownAnswer ? SETTING_DIC->INFO_USER_WZQInvate : SETTING_DIC->INFO_USER_IsGmInvate);
     if (!accepts) {
         sendGameApplyAnswer(kAnswerRefused, userid, chesstype);
         return;
@@ -81,7 +86,7 @@ void TZKMForm::dotrs_RecGMApply(const QString& userid, qint32 chesstype) {
     // A copy: the dialog runs the message loop, in which the hall may drop the user.
     const TKXGoUserInfo applicant(listed);
     USIs_GmApping = true;
-    const qint32 code = gomoku ? answerWZQApply(applicant) : answerGoApply(applicant);
+    const qint32 code = ownAnswer ? answerGameApply(applicant, chesstype) : answerGoApply(applicant);
     sendGameApplyAnswer(code, userid, chesstype);
     USIs_GmApping = false;
 }
@@ -117,17 +122,19 @@ qint32 TZKMForm::answerGoApply(const TKXGoUserInfo& applicant) {
     return code;
 }
 
-// Gomoku asks first; an acceptance becomes "too many rooms" when no room may open.
-qint32 TZKMForm::answerWZQApply(const TKXGoUserInfo& applicant) {
+// A game answering itself asks first; an acceptance becomes "too many rooms"
+// when no room may open.
+qint32 TZKMForm::answerGameApply(const TKXGoUserInfo& applicant, qint32 chesstype) {
     if (TFrameHall* hall = hallFrame())
         hall->add_HallInfo(TKXGoUtils::get_HtmlSystemInfoString(
-            platform::fillPlaceholders(text("GAME_APPGMALL"),
-                                       {platform::escapeHtml(applicant.user_nickname), text("CAP_CPWZQ")}),
+            platform::fillPlaceholders(text("GAME_APPGMALL"), {platform::escapeHtml(applicant.user_nickname),
+                                                               text(kGameRows[size_t(chesstype)].caption)}),
             kRed));
-    qint32 code =
-        askGameApply(applicant.user_id, gameApplyLine(applicant.user_nickname,
-                                                      TKXGoUserInfo::getUserWZQLevelString(applicant.us_wzq_level),
-                                                      applicant.us_wzq_wins, applicant.us_wzq_fails));
+    qint32 level = 0, wins = 0, fails = 0;
+    applicant.dget_UsLevWinLos_Itval(chesstype, level, wins, fails);
+    qint32 code = askGameApply(
+        applicant.user_id,
+        gameApplyLine(applicant.user_nickname, TKXGoUserInfo::getUsLevelShow_InLstVw(level, chesstype), wins, fails));
     if (code == kAnswerAccepted && !can_OpenNewRoom_BeAcceptIvt()) code = kAnswerTabsFull;
     if (code == kAnswerAccepted || code == kAnswerTabsFull)
         if (TFrameHall* hall = hallFrame()) hall->auto_AppGmStop();
@@ -160,20 +167,24 @@ void TZKMForm::dotrs_RecGMResponse(qint32 resint, const QString& useid, bool can
         return;
     }
     hall->auto_AppGmStop();
-    if (chesstype != kChessTypeGomoku) zkArea().do_CnlDBScrCnt(kChessTypeGo);
+    // A game answering requests itself (gomoku) chooses the kind through its
+    // own handler, by its own score; Go's rated game also leaves the score contest.
+    TZKMGame* game = games_.game(chesstype);
+    const bool ownAnswer = game && game->answersApplies();
+    if (!ownAnswer) zkArea().do_CnlDBScrCnt(kChessTypeGo);
     hall->add_HallInfo(TKXGoUtils::get_HtmlSystemInfoString(note, kGreen));
     qint32 kind = kGameKindFriendly;
     if (candbscr) {
         TDlgGmTpSel dlg(*ui_, this);
-        dlg.set_Info(other.user_nickname, chesstype == kChessTypeGomoku ? other.usScore_WZQ : other.usScore_GO);
+        dlg.set_Info(other.user_nickname,
+                     other.us_scores[TKXGoUserInfo::gameSlot(ownAnswer ? chesstype : kChessTypeGo)]);
         dialogs().showModelDlg_InCenter(dlg, true);
         kind = dlg.gm_sel == kGameKindFriendly ? kGameKindFriendly : kGameKindRated;
     }
-    if (chesstype == kChessTypeGomoku) {
-        if (TKXWZQTrsBean* wzq = wzqTrsBean()) wzq->dSnd_NGm_GmTypeRst(kind, useid);
-    } else if (GnrlTrsBean) {
+    if (ownAnswer)
+        game->answerGameKind(kind, useid);
+    else if (GnrlTrsBean)
         GnrlTrsBean->dSnd_GmTpSel(kind, useid);
-    }
 }
 
 // ---- Conditions of a paired Go game

@@ -23,6 +23,9 @@ void TZKMGame::showDiagram(qint32, const TKXOrvanSmcDgm&) {}
 void TZKMGame::disconnectedUserLoses(qint32, const QString&, const QString&) {}
 void TZKMGame::gameVoidByDisconnect(qint32) {}
 void TZKMGame::createBroadcastRoom(qint32, const QString&, bool, const QString&) {}
+bool TZKMGame::answersApplies() const { return false; }
+void TZKMGame::answerApply(qint32, const QString&) {}
+void TZKMGame::answerGameKind(qint32, const QString&) {}
 
 // ---- The list
 
@@ -62,7 +65,7 @@ struct TZKMNone {};     // nothing: the game has none
 // One game's entry over its handler. What varies per game comes from T: the
 // handler, the game type, whether a prepared phrase reaches the room as its
 // text, and each operation's sender of the handler (or one of the three
-// above).
+// above; a request's answer is the game's own or the hall's).
 template <class T>
 class TZKMFormGameEntry final : public TZKMGame {
 public:
@@ -126,6 +129,9 @@ public:
     void createBroadcastRoom(qint32 rmid, const QString& dsc, bool islock, const QString& pwd) override {
         send(T::broadcastRoom, rmid, dsc, islock, pwd);
     }
+    bool answersApplies() const override { return !is<TZKMByHall>(T::applyAnswer); }
+    void answerApply(qint32 code, const QString& userid) override { send(T::applyAnswer, code, userid); }
+    void answerGameKind(qint32 kind, const QString& userid) override { send(T::kindAnswer, kind, userid); }
 
 private:
     template <class Tag, class Op>
@@ -157,7 +163,7 @@ struct TZKMFormGoTraits {
     static constexpr auto disconnectedLoses = &Handler::dotrs_GoRecUsDisconTmFlow;
     static constexpr auto gameVoid = &Handler::dotrs_GoRecGmInvalidByDiscont;
     static constexpr auto managerResult = &Handler::dotrs_GoGMRMNtMngResult;
-    static constexpr TZKMByHall apply{}, gameRoom{}, classRoom{};
+    static constexpr TZKMByHall apply{}, applyAnswer{}, kindAnswer{}, gameRoom{}, classRoom{};
     static constexpr auto relayRoom = &Handler::dts_GOAppCrtVRGmRm;
     static constexpr auto broadcastRoom = &Handler::dts_GoAppCrtVRBocRoom;
 };
@@ -172,6 +178,7 @@ struct TZKMFormCChsTraits {
     static constexpr auto gameVoid = &Handler::dotrs_CChsRecGmInvalidByDiscont;
     static constexpr auto managerResult = &Handler::dts_CChsGMRMNtMngResult;
     static constexpr auto apply = &Handler::dotrs_CChsGMApply;
+    static constexpr TZKMByHall applyAnswer{}, kindAnswer{};
     static constexpr auto gameRoom = &Handler::dotrs_CChsAppCrtGmRm;
     static constexpr auto classRoom = &Handler::dotrs_CChsAppCrtSCLRM;
     static constexpr auto relayRoom = &Handler::dts_CCAppCrtVRGmRm;
@@ -188,6 +195,7 @@ struct TZKMFormIChsTraits {
     static constexpr auto gameVoid = &Handler::dotrs_IChsRecGmInvalidByDiscont;
     static constexpr auto managerResult = &Handler::dts_IChsGMRMNtMngResult;
     static constexpr auto apply = &Handler::dotrs_IChsGMApply;
+    static constexpr TZKMByHall applyAnswer{}, kindAnswer{};
     static constexpr auto gameRoom = &Handler::dotrs_IChsAppCrtGmRm;
     static constexpr auto classRoom = &Handler::dotrs_IChsAppCrtSCLRM;
     static constexpr auto relayRoom = &Handler::dts_ICAppCrtVRGmRm;
@@ -206,6 +214,7 @@ struct TZKMFormPDTraits {
     static constexpr TZKMNone disconnectedLoses{}, gameVoid{}, broadcastRoom{};
     static constexpr auto managerResult = &Handler::dts_PDGMRMNtMngResult;
     static constexpr auto apply = &Handler::dSnd_NGm_ApplyGm;
+    static constexpr TZKMByHall applyAnswer{}, kindAnswer{};
     static constexpr auto gameRoom = &Handler::dSnd_NGm_CrtNRm;
     static constexpr TZKMByChess classRoom{}, relayRoom{};
 };
@@ -219,6 +228,8 @@ struct TZKMFormWZQTraits {
     static constexpr auto disconnected = &Handler::dRec_WZQGm_NDisConnect;
     static constexpr auto managerResult = &Handler::dts_GMRMNtMngResult;
     static constexpr auto apply = &Handler::dSnd_NGm_ApplyGm;
+    static constexpr auto applyAnswer = &Handler::dSnd_NGm_ApplyGmRst;
+    static constexpr auto kindAnswer = &Handler::dSnd_NGm_GmTypeRst;
     static constexpr auto gameRoom = &Handler::dSnd_NGm_CrtNRm;
     static constexpr TZKMByChess classRoom{}, relayRoom{};
 };

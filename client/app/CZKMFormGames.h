@@ -49,6 +49,14 @@ public:
     virtual void createRelayRoom(const QString& dsc, bool isonlygs) = 0;
     // Ignored where the game has no broadcast rooms.
     virtual void createBroadcastRoom(qint32 rmid, const QString& dsc, bool islock, const QString& pwd);
+
+    // ---- A request for a game from another user
+    // Whether the game answers it through its own handler, not the hall's general message.
+    virtual bool answersApplies() const;
+    // Sends the answer through the game's own handler; nothing where answersApplies() is false.
+    virtual void answerApply(qint32 code, const QString& userid);
+    // The kind (rated, friendly) of an accepted request's game, as answerApply.
+    virtual void answerGameKind(qint32 kind, const QString& userid);
 };
 
 // The main window's list of games.

@@ -4,14 +4,24 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <array>
+
 #include "ImageControl.h"
 #include "CKXPlainLabel.h"
 #include "client/model/GameTypes.h"
 
 namespace {
 
-const char* const kGames[] = {"GO", "CC", "IC", "PD", "WZQ"};
-const TColor kCountColours[] = {0x000080, 0xFF0000, 0x008000, 0xFF0000, 0x008000};
+// The count's colour of each game type.
+const std::array<TColor, kChessTypeCount> kCountColours{0x000080, 0xFF0000, 0x008000, 0xFF0000, 0x008000};
+
+// The game's stem in the labels' names and language keys ("GO" ... "WZQ"):
+// its level keys' prefix in capitals.
+QByteArray gameStem(int game) {
+    QByteArray prefix(kGameRows[size_t(game)].levelKeyPrefix);
+    prefix.chop(1);
+    return prefix.toUpper();
+}
 
 }  // namespace
 
@@ -27,8 +37,8 @@ TKXTxtHoriScrollCtrl::TKXTxtHoriScrollCtrl(QWidget* mnpnl, QTimer* tmall, const 
         controls::setColor(*l, kxcolor::toQColor(col));
         return l;
     };
-    for (int g = 0; g < 5; ++g) {
-        const QString game = QLatin1String(kGames[g]);
+    for (int g = 0; g < kChessTypeCount; ++g) {
+        const QString game = QString::fromLatin1(gameStem(g));
         readyCaption_ << make(QStringLiteral("LblNt_Rdy_") + game, ctx.fonts.SFT_NORM, ctx.fonts.SFT_NORM.color, false);
         readyCount_ << make(QStringLiteral("LblCut_Rdy_") + game, ctx.fonts.SFT_BIG, kCountColours[g], true);
         contestCaption_ << make(QStringLiteral("LblNt_Cnt_") + game, ctx.fonts.SFT_NORM, ctx.fonts.SFT_NORM.color,
@@ -37,8 +47,8 @@ TKXTxtHoriScrollCtrl::TKXTxtHoriScrollCtrl(QWidget* mnpnl, QTimer* tmall, const 
     }
     readyCount_[0]->setText(QStringLiteral("100000"));
     wid_usct = readyCount_[0]->sizeHint().width();
-    for (int g = 0; g < 5; ++g) {
-        const QByteArray game(kGames[g]);
+    for (int g = 0; g < kChessTypeCount; ++g) {
+        const QByteArray game = gameStem(g);
         readyCaption_[g]->setText(ctx.text(("GAME_RDY_" + game).constData()));
         contestCaption_[g]->setText(ctx.text(("GAME_CNT_" + game).constData()));
         for (QLabel* count : {readyCount_[g], contestCount_[g]}) {
@@ -47,7 +57,7 @@ TKXTxtHoriScrollCtrl::TKXTxtHoriScrollCtrl(QWidget* mnpnl, QTimer* tmall, const 
         }
     }
     const int h = mnpnl ? mnpnl->height() : 0;
-    for (int g = 0; g < 5; ++g) {
+    for (int g = 0; g < kChessTypeCount; ++g) {
         for (QLabel* l : {readyCaption_[g], readyCount_[g], contestCaption_[g], contestCount_[g]}) {
             l->adjustSize();
             l->move(l->x(), (h - l->height()) / 2);
@@ -68,7 +78,8 @@ QList<QLabel*> TKXTxtHoriScrollCtrl::labelsOf(int game) const {
 
 void TKXTxtHoriScrollCtrl::reSet_LblPos() {
     if (Tm_Scroll_All) Tm_Scroll_All->stop();
-    const int g = (gameType_ >= kChessTypeGo && gameType_ <= kChessTypeDraughts) ? gameType_ : int(kChessTypeGomoku);
+    // Any other type shows gomoku's line.
+    const int g = is_ValidChessType(gameType_) ? gameType_ : int(kChessTypeGomoku);
     QLabel* rc = readyCaption_[g];
     QLabel* rn = readyCount_[g];
     QLabel* cc = contestCaption_[g];
@@ -88,7 +99,7 @@ void TKXTxtHoriScrollCtrl::setUsrCount(int chstype, int uscut, bool isgmrdy) {
 }
 
 void TKXTxtHoriScrollCtrl::Tm_Scroll_AllTimer() {
-    for (int g = 0; g < 5; ++g)
+    for (int g = 0; g < kChessTypeCount; ++g)
         for (QLabel* l : labelsOf(g)) l->move(l->x() - 1, l->y());
     reAdjust_LblPos();
 }
@@ -96,8 +107,8 @@ void TKXTxtHoriScrollCtrl::Tm_Scroll_AllTimer() {
 void TKXTxtHoriScrollCtrl::reAdjust_LblPos() {
     if (!Scroll_MnPanel) return;
     QList<QLabel*> ring;
-    for (int g = 0; g < 5; ++g) ring << readyCaption_[g] << readyCount_[g];
-    for (int g = 0; g < 5; ++g) ring << contestCaption_[g] << contestCount_[g];
+    for (int g = 0; g < kChessTypeCount; ++g) ring << readyCaption_[g] << readyCount_[g];
+    for (int g = 0; g < kChessTypeCount; ++g) ring << contestCaption_[g] << contestCount_[g];
     const int W = Scroll_MnPanel->width();
     for (int i = 0; i < ring.size(); ++i) {
         QLabel* prev = ring[(i + ring.size() - 1) % ring.size()];

@@ -277,10 +277,16 @@ void TDialogUserInfo::buildPositionPage() {
                                      blGlyphLeft);
     }
     connect(SBtn_ReqCmRm, &TKXImgGdiBitBtn::OnClick, this, &TDialogUserInfo::SBtn_ReqCmRmClick);
-    connect(SBtn_ReqSGF, &TKXImgGdiBitBtn::OnClick, this, &TDialogUserInfo::SBtn_ReqSGFClick);
-    connect(SBtn_ReqCChsSGF, &TKXImgGdiBitBtn::OnClick, this, &TDialogUserInfo::SBtn_ReqCChsSGFClick);
-    connect(SBtn_ReqIChsSGF, &TKXImgGdiBitBtn::OnClick, this, &TDialogUserInfo::SBtn_ReqIChsSGFClick);
-    connect(SBtn_ReqQPPD, &TKXImgGdiBitBtn::OnClick, this, &TDialogUserInfo::SBtn_ReqQPPDClick);
+    // Each game's records button; gomoku's has no action.
+    using Click = void (TDialogUserInfo::*)();
+    const std::array<Click, kChessTypeCount> recordClicks{
+        &TDialogUserInfo::SBtn_ReqSGFClick, &TDialogUserInfo::SBtn_ReqCChsSGFClick,
+        &TDialogUserInfo::SBtn_ReqIChsSGFClick, &TDialogUserInfo::SBtn_ReqQPPDClick, nullptr};
+    for (size_t g = 0; g < recordClicks.size(); ++g)
+        if (recordClicks[g])
+            connect(recordButtons[g], &TKXImgGdiBitBtn::OnClick, this, recordClicks[g]);
+        else
+            noRecordAction_[g] = true;
     connect(SBtn_ReqMkFriend, &TKXImgGdiBitBtn::OnClick, this, &TDialogUserInfo::SBtn_ReqMkFriendClick);
     connect(SBtn_ReqPrison, &TKXImgGdiBitBtn::OnClick, this, &TDialogUserInfo::SBtn_ReqPrisonClick);
 }
@@ -295,8 +301,9 @@ void TDialogUserInfo::ini_AllCtrls() {
     for (TKXImgGdiBitBtn* b : recordButtons_ + QList<TKXImgGdiBitBtn*>{SBtn_ReqCmRm, SBtn_ReqMkFriend, SBtn_ReqPrison})
         b->setS_BKTimageCtrl(Image_UsPosBg);
     for (TKXImgGdiBitBtn* b : {SBtn_ReqCmRm, SBtn_ReqMkFriend, SBtn_ReqPrison}) b->setS_Enabled(false);
-    // Gomoku's records button has no action: shown disabled rather than doing nothing when pressed.
-    SBtn_ReqQPWZQ->setS_Enabled(false);
+    // A records button without action is shown disabled rather than doing nothing when pressed.
+    for (size_t g = 0; g < recordButtons.size(); ++g)
+        if (noRecordAction_[g]) recordButtons[g]->setS_Enabled(false);
 }
 
 void TDialogUserInfo::ini_ScrLstVw() {

@@ -115,4 +115,5 @@ private:
 
     TKXHallDlgHost& host_;
     QList<TKXImgGdiBitBtn*> recordButtons_;
+    std::array<bool, kChessTypeCount> noRecordAction_{};
 };

@@ -28,14 +28,7 @@ namespace {
 
 // The level name of a user in a game's dictionary (Go for other types).
 QString levelText(const TKXGoUserInfo& user, qint32 chessType) {
-    const qint32 level = user.get_UsLevel_WithCp(chessType);
-    switch (chessType) {
-    case kChessTypeCChess: return TKXGoUserInfo::getUserCCHSLevelString(level);
-    case kChessTypeIChess: return TKXGoUserInfo::getUserICHSLevelString(level);
-    case kChessTypeDraughts: return TKXGoUserInfo::getUserPDLevelString(level);
-    case kChessTypeGomoku: return TKXGoUserInfo::getUserWZQLevelString(level);
-    default: return TKXGoUserInfo::getUserLevelString(level);
-    }
+    return user.get_UsLevelStr_InLstVw(is_ValidChessType(chessType) ? chessType : qint32(kChessTypeGo));
 }
 
 bool isNoteOnly(const TKXOrvanSmcDgm& dgm) { return dgm.sdgm_qpinfo.isEmpty() && dgm.sdgm_admkinfo.isEmpty(); }

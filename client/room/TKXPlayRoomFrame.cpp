@@ -174,10 +174,10 @@ void TKXPlayRoomFrame::ini_Menus() {
 }
 
 qint32 TKXPlayRoomFrame::verdict_Code(bool blackWins) const {
-    // Go and gomoku number the verdicts from black's win, the chess games and
-    // draughts from black's loss (the first mover's win).
+    // The games black opens (Go, gomoku) number the verdicts from black's win,
+    // the others (the chess games, draughts) from black's loss.
     const qint32 game = get_ChessType();
-    const bool fromBlackWin = game == kChessTypeGo || game == kChessTypeGomoku;
+    const bool fromBlackWin = is_ValidChessType(game) && kGameRows[size_t(game)].blackFirst;
     return blackWins == fromBlackWin ? 1 : 2;
 }
 
