@@ -52,9 +52,8 @@ QByteArray frameOf(qint32 type, qint32 op, const QByteArray& body) {
 
 ReceiveRows receiveRowsOf(const TKXGONETTransActionRoot& root) {
     ReceiveRows out;
-    for (const IdFamily family : {IdFamily::General, IdFamily::ChineseChess, IdFamily::InternationalChess,
-                                  IdFamily::Draughts, IdFamily::Gomoku}) {
-        for (const ReceiveRow& row : receiveRows(family))
+    for (const FamilyRows& family : idFamilies()) {
+        for (const ReceiveRow& row : family.receive)
             (root.isRegistered(row.className) ? out.reachable : out.unreachable).push_back(row);
     }
     std::stable_sort(out.reachable.begin(), out.reachable.end(),

@@ -7,11 +7,8 @@ qint64 receiveKey(qint32 op, qint32 msgType) { return (qint64(op) << 32) | quint
 }  // namespace
 
 IdFamily familyOf(qint32 id) {
-    if (id < 20000) return IdFamily::General;
-    if (id < 30000) return IdFamily::ChineseChess;
-    if (id < 40000) return IdFamily::InternationalChess;
-    if (id < 50000) return IdFamily::Draughts;
-    if (id < 60000) return IdFamily::Gomoku;
+    for (const FamilyRows& f : idFamilies())
+        if (id < f.idsBelow) return f.family;
     return IdFamily::None;
 }
 
@@ -21,15 +18,14 @@ const TransActionCatalogue& TransActionCatalogue::instance() {
 }
 
 TransActionCatalogue::TransActionCatalogue() {
-    constexpr IdFamily families[] = {IdFamily::General, IdFamily::ChineseChess, IdFamily::InternationalChess,
-                                     IdFamily::Draughts, IdFamily::Gomoku};
-    for (const IdFamily family : families) {
-        for (const SendRow& row : sendRows(family)) {
+    for (const FamilyRows& f : idFamilies()) {
+        const IdFamily family = f.family;
+        for (const SendRow& row : f.send) {
             const int cls = internClass(row.className);
             if (familyOf(row.trsId) == family && !sendIndex_.contains(row.trsId)) sendIndex_.insert(row.trsId, cls);
         }
         // The first row of an operation and type wins.
-        for (const ReceiveRow& row : receiveRows(family)) {
+        for (const ReceiveRow& row : f.receive) {
             const int cls = internClass(row.className);
             const qint64 key = receiveKey(row.op, row.msgType);
             if (familyOf(row.op) == family && !receiveIndex_.contains(key)) receiveIndex_.insert(key, cls);

@@ -8,14 +8,19 @@
 #include <QHash>
 #include <QtGlobal>
 
+#include <array>
 #include <span>
 #include <vector>
 
 // One range of ids per game family, for transaction ids and operations alike.
 enum class IdFamily { General, ChineseChess, InternationalChess, Draughts, Gomoku, None };
 
-// Up to 19999 (and every negative id) General, then 10000 ids per family;
-// 60000 and above None.
+// The families with ids, in the order of their ranges.
+inline constexpr int kIdFamilyCount = int(IdFamily::None);
+
+// The family of an id: the first family whose range ends above it, so up to
+// 19999 (and every negative id) General, then 10000 ids per family; None above
+// the last range.
 IdFamily familyOf(qint32 id);
 
 struct SendRow {
@@ -31,6 +36,18 @@ struct ReceiveRow {
 };
 
 inline constexpr qint32 kAnyMessageType = -1;
+
+// A family's range end (its ids are below it and at or above the previous
+// family's end) and its tables.
+struct FamilyRows {
+    IdFamily family;
+    qint32 idsBelow;
+    std::span<const SendRow> send;
+    std::span<const ReceiveRow> receive;
+};
+
+// Every family with ids, one row each, in the order of their ranges.
+const std::array<FamilyRows, kIdFamilyCount>& idFamilies();
 
 std::span<const SendRow> sendRows(IdFamily family);
 std::span<const ReceiveRow> receiveRows(IdFamily family);

@@ -1269,26 +1269,25 @@ constexpr ReceiveRow k_get_RecTrsBean_WZQ[] = {
 };
 }  // namespace
 
+const std::array<FamilyRows, kIdFamilyCount>& idFamilies() {
+    static constexpr std::array<FamilyRows, kIdFamilyCount> families{{
+        {IdFamily::General, 20000, k_get_SendTrsBean, k_get_RecTrsBean},
+        {IdFamily::ChineseChess, 30000, k_get_CCHSSendTrsBean, k_get_CCHSRecTrsBean},
+        {IdFamily::InternationalChess, 40000, k_get_ICHSSendTrsBean, k_get_ICHSRecTrsBean},
+        {IdFamily::Draughts, 50000, k_get_SendTrsBean_PD, k_get_RecTrsBean_PD},
+        {IdFamily::Gomoku, 60000, k_get_SendTrsBean_WZQ, k_get_RecTrsBean_WZQ},
+    }};
+    return families;
+}
+
 std::span<const SendRow> sendRows(IdFamily family) {
-    switch (family) {
-    case IdFamily::General: return k_get_SendTrsBean;
-    case IdFamily::ChineseChess: return k_get_CCHSSendTrsBean;
-    case IdFamily::InternationalChess: return k_get_ICHSSendTrsBean;
-    case IdFamily::Draughts: return k_get_SendTrsBean_PD;
-    case IdFamily::Gomoku: return k_get_SendTrsBean_WZQ;
-    case IdFamily::None: break;
-    }
+    for (const FamilyRows& f : idFamilies())
+        if (f.family == family) return f.send;
     return {};
 }
 
 std::span<const ReceiveRow> receiveRows(IdFamily family) {
-    switch (family) {
-    case IdFamily::General: return k_get_RecTrsBean;
-    case IdFamily::ChineseChess: return k_get_CCHSRecTrsBean;
-    case IdFamily::InternationalChess: return k_get_ICHSRecTrsBean;
-    case IdFamily::Draughts: return k_get_RecTrsBean_PD;
-    case IdFamily::Gomoku: return k_get_RecTrsBean_WZQ;
-    case IdFamily::None: break;
-    }
+    for (const FamilyRows& f : idFamilies())
+        if (f.family == family) return f.receive;
     return {};
 }

@@ -27,9 +27,6 @@ constexpr int kMostFields = 40;
 // The result of a message that does not read.
 constexpr qint32 kMalformedResult = 1001;
 
-constexpr IdFamily kFamilies[] = {IdFamily::General, IdFamily::ChineseChess, IdFamily::InternationalChess,
-                                  IdFamily::Draughts, IdFamily::Gomoku};
-
 // What a frame of the transaction should be, against what came.
 QString faultOf(const WireTable& table, qint32 trsId, const TestPeer::Received& frame) {
     const auto rows = table.sendRows(trsId);
@@ -88,7 +85,8 @@ TEST_F(MainWindowSendersTest, EveryTransactionSendsTheBodyTheTablesGive) {
     std::vector<Sent> sent;
     QStringList unregistered, silent, sendsAlthoughNone;
     const size_t before = peer.received().size();
-    for (const IdFamily family : kFamilies) {
+    for (const FamilyRows& rows : idFamilies()) {
+        const IdFamily family = rows.family;
         for (const SendRow& row : sendRows(family)) {
             if (!root.isRegistered(row.className)) {
                 unregistered << QStringLiteral("%1 %2").arg(row.trsId).arg(row.className);

@@ -92,6 +92,23 @@ TEST(TransActionCatalogue, TablesHoldTheirRowsAndEverySendIdReachesOnlyItsClass)
     EXPECT_EQ(reached, sendRowCount);
 }
 
+TEST(TransActionCatalogue, EachFamilyHoldsItsTenThousandIds) {
+    const std::pair<qint32, IdFamily> cases[] = {{-5, IdFamily::General},
+                                                 {0, IdFamily::General},
+                                                 {19999, IdFamily::General},
+                                                 {20000, IdFamily::ChineseChess},
+                                                 {29999, IdFamily::ChineseChess},
+                                                 {30000, IdFamily::InternationalChess},
+                                                 {39999, IdFamily::InternationalChess},
+                                                 {40000, IdFamily::Draughts},
+                                                 {49999, IdFamily::Draughts},
+                                                 {50000, IdFamily::Gomoku},
+                                                 {59999, IdFamily::Gomoku},
+                                                 {60000, IdFamily::None},
+                                                 {2147483647, IdFamily::None}};
+    for (const auto& [id, family] : cases) EXPECT_EQ(familyOf(id), family) << id;
+}
+
 TEST(TransActionCatalogue, ReceiveRowsAreReachedOnlyWithTheirType) {
     const auto& cat = TransActionCatalogue::instance();
     int rows = 0;

@@ -16,9 +16,6 @@ namespace {
 using peerwire::Direction;
 using peerwire::WireTable;
 
-constexpr IdFamily kFamilies[] = {IdFamily::General, IdFamily::ChineseChess, IdFamily::InternationalChess,
-                                  IdFamily::Draughts, IdFamily::Gomoku};
-
 WireTable tableOf(const QString& text) {
     QString error;
     std::optional<WireTable> table = WireTable::parse(text, QStringLiteral("t.tbl"), &error);
@@ -136,7 +133,8 @@ TEST(WireTableTest, AFrameIsHeldToTheRowsOfItsDirectionOperationAndType) {
 TEST(WireTableTest, TheBuiltInTablesHaveARowForEveryTransactionAndEveryMessageRead) {
     const WireTable& table = WireTable::instance();
     QStringList sends, reads;
-    for (const IdFamily family : kFamilies) {
+    for (const FamilyRows& rows : idFamilies()) {
+        const IdFamily family = rows.family;
         for (const SendRow& row : sendRows(family))
             if (table.sendRows(row.trsId).empty() && !table.sendsNothing(row.trsId))
                 sends << QStringLiteral("%1 %2").arg(row.trsId).arg(row.className);
