@@ -69,11 +69,11 @@ void TZKMFormLoginHost::dts_DSnd_TrsSvKey(const QString& servid) { form_.connect
 void TZKMFormLoginHost::Show_KXFMsgDlg(const QString& showstr) { form_.Show_KXFMsgDlg(showstr); }
 
 void TZKMFormLoginHost::dSnd_Grl_SpUsRgsIf(const QString& idfrm, const QString& idoristr, const QString& usnick,
-                                           qint32 ussex, const QString& usfaceid, qint32 usarea, qint32 uslvgo,
-                                           qint32 uslvcc, qint32 uslvic, qint32 uslvpd, qint32 uslvwzq) {
+                                           qint32 ussex, const QString& usfaceid, qint32 usarea,
+                                           const std::array<qint32, kChessTypeCount>& uslevels) {
     if (TKXGnrlTrsBean* handler = form_.gnrlTrsBean())
         handler->dSnd_Grl_SpUsRgsIf(TFrameLogin::get_UsLoginActID(idfrm), idoristr, usnick, ussex, usfaceid, usarea,
-                                    uslvgo, uslvcc, uslvic, uslvpd, uslvwzq);
+                                    uslevels);
 }
 
 // The picture at index of the room icon strip, its bottom-left colour made transparent.

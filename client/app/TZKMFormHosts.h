@@ -43,8 +43,8 @@ public:
     void dts_DSnd_TrsSvKey(const QString& servid) override;
     void Show_KXFMsgDlg(const QString& showstr) override;
     void dSnd_Grl_SpUsRgsIf(const QString& idfrm, const QString& idoristr, const QString& usnick, qint32 ussex,
-                            const QString& usfaceid, qint32 usarea, qint32 uslvgo, qint32 uslvcc, qint32 uslvic,
-                            qint32 uslvpd, qint32 uslvwzq) override;
+                            const QString& usfaceid, qint32 usarea,
+                            const std::array<qint32, kChessTypeCount>& uslevels) override;
     QImage hallRoomIcon(int index) const override;
     QImage facePicture(const QString& faceid) const override;
     QString chooseFace() override;

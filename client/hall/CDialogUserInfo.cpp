@@ -456,8 +456,7 @@ void TDialogUserInfo::set_UsAllInfo(const TKXUsAllInfo& info) {
         Img_GpIcon->hide();
     }
 
-    for (size_t g = 0; g < games.size(); ++g)
-        games[g].Edit_Scr->setText(QString::number(info.*kHallGameRows[g].contestScore));
+    for (size_t g = 0; g < games.size(); ++g) games[g].Edit_Scr->setText(QString::number(info.zkscr[g]));
     Label_LstLoginDtTm->setText(info.lastlgdt);
     const std::optional<qint64> money = platform::model::parseDecimalInt64(info.virmoney);
     Edit_VrMoney->setText(money ? TKXGoUtils::to_splitMoneyStr(*money) : info.virmoney);

@@ -181,8 +181,7 @@ void TFrameLogin::ini_AllCtrls() {
     if (!face.isNull()) Img_UsFace->setPicture(face);
 
     QList<std::pair<QComboBox*, const QStringList*>> lists{{Cbx_UPft_Area, &rgsif_.lstss_area}};
-    for (size_t g = 0; g < kHallGameRows.size(); ++g)
-        lists.append({levelLists[g], &(rgsif_.*kHallGameRows[g].registerLevels)});
+    for (size_t g = 0; g < kHallGameRows.size(); ++g) lists.append({levelLists[g], &rgsif_.lstss_lv[g]});
     for (const auto& [list, texts] : lists) {
         list->clear();
         list->addItems(*texts);
@@ -354,9 +353,10 @@ void TFrameLogin::doSnd_UsRgsIf() {
     rgsif_.rs_sx = RBtn_Sex_M->isChecked() ? rgsif_.rs_sx_m : rgsif_.rs_sx_f;
     std::array<qint32, kChessTypeCount> levels{};
     for (size_t g = 0; g < levels.size(); ++g) levels[g] = levelLists[g]->currentIndex();
-    setRegistrationLevels(rgsif_, Cbx_UPft_Area->currentIndex(), levels);
+    rgsif_.set_arlvids(Cbx_UPft_Area->currentIndex(), levels);
     doSet_UsRgsCtrlEnb(false);
-    sendRegistration(host_, get_UsLoginActMark(), usact_usact, nick, rgsif_);
+    host_.dSnd_Grl_SpUsRgsIf(get_UsLoginActMark(), usact_usact, nick, rgsif_.rs_sx, rgsif_.rs_faceid, rgsif_.rs_area_id,
+                             rgsif_.rs_lv);
 }
 
 void TFrameLogin::SBtn_ImgFaceSelClick() {

@@ -14,13 +14,11 @@
 #include <array>
 
 class QComboBox;
-class TFrameLoginHost;
 class TKXGoResourceMIX;
 class TKXImgGdiBitBtn;
 class TKXLangUrlDic;
 class TKXWrdLabel;
 class TKXZKUSRgsIf;
-struct TKXUsAllInfo;
 
 struct HallGameRow {
     const char* caption;                        // the game's name
@@ -28,21 +26,17 @@ struct HallGameRow {
     QByteArray TKXGoResourceMIX::*inviteSound;  // the sound of an invitation to it
     QString TKXLangUrlDic::*noticeUrl;          // a new broadcast room's notice page; null: none
     // The user information dialog: the suffix of the game's controls' names,
-    // its left button, contest-period label, level names, contest score and
-    // records button.
+    // its left button, contest-period label, level names and records button.
     const char* suffix;
     const char* infoButton;
     const char* contestPeriod;
     QString (*levelName)(qint32);
-    qint32 TKXUsAllInfo::*contestScore;
     const char* recordButton;
     const char* recordCaption;
-    // The first-login profile form: the level label, the level names, the
-    // note (the registration object has notes for three games) and the level chosen.
+    // The first-login profile form: the level label and the note (the
+    // registration object has notes for three games).
     const char* loginLevel;
-    QStringList TKXZKUSRgsIf::*registerLevels;
     QString TKXZKUSRgsIf::*registerNote;
-    qint32 TKXZKUSRgsIf::*registerLevel;
     bool firstPlayerBlack;     // the room list's first player column holds black
     bool gameRoomsOnly;        // no class, VIP broadcast, commentator or relay rooms
     bool moneyContestNoRooms;  // a money-contest user creates no room
@@ -117,9 +111,3 @@ struct TKXLoginLevelCtrls {
     QComboBox*& Cbx_UPft_WZQ = levelLists[kChessTypeGomoku];
     TKXWrdLabel*& Lbl_UPF_NWZQ = levelNotes[kChessTypeGomoku];
 };
-
-// The registration object's and the login host's per-game arguments, in
-// their order: the chosen list entries into the object, and the profile sent.
-void setRegistrationLevels(TKXZKUSRgsIf& rgs, qint32 area, const std::array<qint32, kChessTypeCount>& levels);
-void sendRegistration(TFrameLoginHost& host, const QString& idfrm, const QString& idoristr, const QString& nick,
-                      const TKXZKUSRgsIf& rgs);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "client/model/GameTypes.h"
+
 #include <QImage>
 #include <QString>
 #include <QtGlobal>
+
+#include <array>
 
 // What the login frame and the server list dialog ask of the main window and
 // of its general handler. The operations carry the names they have there, so
@@ -22,9 +26,10 @@ public:
 
     // ---- general handler ----
     // Sends the first-login profile; idfrm and idoristr are not sent.
+    // uslevels: one value per game type, in game order.
     virtual void dSnd_Grl_SpUsRgsIf(const QString& idfrm, const QString& idoristr, const QString& usnick, qint32 ussex,
-                                    const QString& usfaceid, qint32 usarea, qint32 uslvgo, qint32 uslvcc, qint32 uslvic,
-                                    qint32 uslvpd, qint32 uslvwzq) = 0;
+                                    const QString& usfaceid, qint32 usarea,
+                                    const std::array<qint32, kChessTypeCount>& uslevels) = 0;
 
     // ---- what the main window holds ----
     // A picture of the room image list; null outside the list.

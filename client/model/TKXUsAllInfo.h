@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameTypes.h"
+
 #include <QList>
 #include <QString>
 
@@ -31,23 +33,37 @@ struct TKXUsGameClrInfo {
     qint32 zkctchp_csm = 0;
 };
 
+// A user's contest score of each game, indexed by the game type, with the
+// kept names as aliases; a copy takes the values, the aliases stay on their
+// own object.
+struct TKXUsContestScores {
+    std::array<qint32, kChessTypeCount> zkscr{};
+    qint32& zkscrgo = zkscr[kChessTypeGo];
+    qint32& zkscrcc = zkscr[kChessTypeCChess];
+    qint32& zkscric = zkscr[kChessTypeIChess];
+    qint32& zkscrpd = zkscr[kChessTypeDraughts];
+    qint32& zkscrwzq = zkscr[kChessTypeGomoku];
+
+    TKXUsContestScores() = default;
+    TKXUsContestScores(const TKXUsContestScores& other) : zkscr(other.zkscr) {}
+    TKXUsContestScores& operator=(const TKXUsContestScores& other) {
+        zkscr = other.zkscr;
+        return *this;
+    }
+};
+
 // What the server reports about one user (the user-information reply
 // without its operation mark), as the user information dialog shows it.
-struct TKXUsAllInfo {
+struct TKXUsAllInfo : TKXUsContestScores {
     QString usid;
     QString usnick;
     qint32 cuntyid = 0;
     qint32 grpid = 0;
     bool scrini = false;
-    qint32 zkscrgo = 0;
-    qint32 zkscrcc = 0;
-    qint32 zkscric = 0;
-    qint32 zkscrpd = 0;
-    qint32 zkscrwzq = 0;
     QString faceid;
     QString lastlgdt;
     QString virmoney;
-    std::array<TKXUsGameClrInfo, 5> games;  // Go, Chinese chess, international chess, draughts, gomoku
+    std::array<TKXUsGameClrInfo, kChessTypeCount> games;  // by game type
     qint32 zkgv_points = 0;
     QString usposid;
     QList<UserPos_Info> posinfo;

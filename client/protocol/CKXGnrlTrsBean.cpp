@@ -34,7 +34,6 @@ constexpr qint32 kTrsMngSysMsg = 2205;
 constexpr const char* kHallReady = "1";
 constexpr const char* kHallReadyCancel = "2";
 
-constexpr qint32 kGameTypeCount = 5;
 constexpr qint32 kOnlineUsers = 1;
 constexpr qint32 kToHall = -1;
 constexpr qint32 kDlgSrchUser = 101;
@@ -72,11 +71,14 @@ TKXGoFrameTarget* TKXGnrlTrsBean::roomFrame(qint32 rmid) const {
 // ---- Login, registration and connection ----
 
 void TKXGnrlTrsBean::dSnd_Grl_SpUsRgsIf(qint32, const QString&, const QString& usnick, qint32 ussex,
-                                        const QString& usfaceid, qint32 usarea, qint32 uslvgo, qint32 uslvcc,
-                                        qint32 uslvic, qint32 uslvpd, qint32 uslvwzq) {
+                                        const QString& usfaceid, qint32 usarea,
+                                        const std::array<qint32, kChessTypeCount>& uslevels) {
+    QStringList params{usnick, num(ussex), usfaceid, num(usarea)};
+    // The levels go in game order, the order of the game types.
+    for (const qint32 level : uslevels) params.append(num(level));
     // The client flag is always true; this client sends no computer id.
-    sendTrs(kTrsProfile, {usnick, num(ussex), usfaceid, num(usarea), num(uslvgo), num(uslvcc), num(uslvic), num(uslvpd),
-                          num(uslvwzq), flag(true), QString()});
+    params << flag(true) << QString();
+    sendTrs(kTrsProfile, params);
 }
 
 void TKXGnrlTrsBean::dSnd_Grl_SckUsDoRgs(const QString& usid, const QString& usnick, const QString& uwpsd) {
@@ -117,10 +119,9 @@ void TKXGnrlTrsBean::dRec_GmRdy_UsCount(qint32 chstype, qint32 uscount) {
     if (auto* hall = form_.frame_hall()) guarded([&] { hall->usnote_UpdUsCt(chstype, uscount, true); });
 }
 
-void TKXGnrlTrsBean::dRec_GmRdy_UsCount(qint32 uscutgo, qint32 uscutcc, qint32 uscutic, qint32 uscutpd,
-                                        qint32 uscutwzq) {
-    const qint32 counts[kGameTypeCount] = {uscutgo, uscutcc, uscutic, uscutpd, uscutwzq};
-    for (qint32 chstype = 0; chstype < kGameTypeCount; ++chstype) dRec_GmRdy_UsCount(chstype, counts[chstype]);
+void TKXGnrlTrsBean::dRec_GmRdy_UsCount(const std::array<qint32, kChessTypeCount>& uscounts) {
+    for (qint32 chstype = 0; chstype < kChessTypeCount; ++chstype)
+        dRec_GmRdy_UsCount(chstype, uscounts[size_t(chstype)]);
 }
 
 void TKXGnrlTrsBean::dRec_NmGmRwdInfo(qint32 rmid, qint32 gmrst, qint32 copct, qint32 dmdct) {

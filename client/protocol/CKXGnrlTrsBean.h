@@ -11,7 +11,11 @@
 #include "client/net/NetSender.h"
 #include "client/net/TKXGONETUtils.h"
 
+#include "client/model/GameTypes.h"
+
 #include "platform/LanguageTexts.h"
+
+#include <array>
 
 class TKXGnrlTrsBean {
 public:
@@ -25,9 +29,10 @@ public:
     TZKMFormTarget& form() const { return form_; }
 
     // Login, registration and connection.
+    // uslevels: one value per game type, in game order.
     void dSnd_Grl_SpUsRgsIf(qint32 idfrm, const QString& idoristr, const QString& usnick, qint32 ussex,
-                            const QString& usfaceid, qint32 usarea, qint32 uslvgo, qint32 uslvcc, qint32 uslvic,
-                            qint32 uslvpd, qint32 uslvwzq);
+                            const QString& usfaceid, qint32 usarea,
+                            const std::array<qint32, kChessTypeCount>& uslevels);
     void dSnd_Grl_SckUsDoRgs(const QString& usid, const QString& usnick, const QString& uwpsd);
     void dSnd_Grl_UsCmptId(const QString& cphdid);
     void dSnd_Grl_ScktNmPort();
@@ -43,7 +48,8 @@ public:
     void dSnd_GmRmRl_GmTp(qint32 rmid, qint32 gmtp, const QString& chgid);
     void dSnd_GmRmRl_SHallPair(qint32 chstype);
     void dRec_GmRdy_UsCount(qint32 chstype, qint32 uscount);
-    void dRec_GmRdy_UsCount(qint32 uscutgo, qint32 uscutcc, qint32 uscutic, qint32 uscutpd, qint32 uscutwzq);
+    // uscounts: one value per game type, in game order.
+    void dRec_GmRdy_UsCount(const std::array<qint32, kChessTypeCount>& uscounts);
     void dRec_NmGmRwdInfo(qint32 rmid, qint32 gmrst, qint32 copct, qint32 dmdct);
     void dRec_GmRmRl_RmOwnChg(qint32 rmid, const QString& usid);
     void dRec_GmRmRl_GmRdyCnl(qint32 rmid, const QString& usid, bool isrdy);

@@ -1,5 +1,6 @@
 #include "GameApplyMessages.h"
 
+#include "client/model/GameTypes.h"
 #include "client/net/BodyReader.h"
 #include "client/net/CKXGOTRANSOBJ.h"
 #include "client/net/HallOps.h"
@@ -71,12 +72,10 @@ bool TXAct_GmRdyOrCnl::do_SendTrs(const QStringList& parmeters) {
 
 qint32 TXAct_GmRdyAllCt::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
     BodyReader r(recmsg);
-    const qint32 go = r.integer(0);
-    const qint32 cc = r.integer(1);
-    const qint32 ic = r.integer(2);
-    const qint32 pd = r.integer(3);
-    const qint32 wzq = r.integer(4);
-    if (r.ok()) handler().dRec_GmRdy_UsCount(go, cc, ic, pd, wzq);
+    std::array<qint32, kChessTypeCount> counts{};
+    // The counts come in game order, the order of the game types.
+    for (size_t chstype = 0; chstype < counts.size(); ++chstype) counts[chstype] = r.integer(int(chstype));
+    if (r.ok()) handler().dRec_GmRdy_UsCount(counts);
     return 0;
 }
 

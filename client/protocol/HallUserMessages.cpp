@@ -74,8 +74,8 @@ std::optional<TKXUsAllInfo> readUserClrInfo(const TKXGONETSERObject* body, qint3
     info.cuntyid = c.integer();
     info.grpid = c.integer();
     info.scrini = c.boolean();
-    for (qint32* score : {&info.zkscrgo, &info.zkscrcc, &info.zkscric, &info.zkscrpd, &info.zkscrwzq})
-        *score = c.integer();
+    // The scores come in game order, the order of the game types.
+    for (qint32& score : info.zkscr) score = c.integer();
     info.faceid = c.string();
     info.lastlgdt = c.string();
     info.virmoney = c.string();

@@ -27,6 +27,7 @@ void choose(const QList<qint32>& ids, qint32 position, qint32& choice) {
 }  // namespace
 
 TKXZKUSRgsIf::TKXZKUSRgsIf(const std::optional<QByteArray>& utf8List) {
+    rs_lv.fill(1);
     if (!utf8List) return;
     const KeyValueTextList list(textListLines(*utf8List));
     lvntstr_go = list.value(QStringLiteral("CT_LVNT_GO")).value_or(QString());
@@ -35,14 +36,14 @@ TKXZKUSRgsIf::TKXZKUSRgsIf(const std::optional<QByteArray>& utf8List) {
     rs_sx_m = list.intValue(QStringLiteral("SX_M"), 1);
     rs_sx_f = list.intValue(QStringLiteral("SX_F"), 0);
     readChoices(list, QStringLiteral("CT_AREA"), 7, QStringLiteral("AREA_"), rs_area_id, lstss_area, lstid_area);
-    for (const TKXZKUSRgsLevelRow& row : kRgsLevelRows)
+    for (size_t game = 0; game < kRgsLevelRows.size(); ++game) {
+        const TKXZKUSRgsLevelRow& row = kRgsLevelRows[game];
         readChoices(list, QString::fromLatin1(row.countKey), row.defaultCount, QString::fromLatin1(row.entryPrefix),
-                    this->*row.chosen, this->*row.texts, this->*row.ids);
+                    rs_lv[game], lstss_lv[game], lstid_lv[game]);
+    }
 }
 
-void TKXZKUSRgsIf::set_arlvids(qint32 arsel, qint32 gosel, qint32 ccsel, qint32 icsel, qint32 pdsel, qint32 wzqsel) {
+void TKXZKUSRgsIf::set_arlvids(qint32 arsel, const std::array<qint32, kChessTypeCount>& levelsel) {
     choose(lstid_area, arsel, rs_area_id);
-    const std::array<qint32, kChessTypeCount> selections{gosel, ccsel, icsel, pdsel, wzqsel};
-    for (size_t game = 0; game < kRgsLevelRows.size(); ++game)
-        choose(this->*kRgsLevelRows[game].ids, selections[game], this->*kRgsLevelRows[game].chosen);
+    for (size_t game = 0; game < levelsel.size(); ++game) choose(lstid_lv[game], levelsel[game], rs_lv[game]);
 }

@@ -390,6 +390,27 @@ struct UserInfo : HallDialogs {
     }
 };
 
+TEST_F(UserInfo, ShowsEachGamesContestScoreFromACopy) {
+    TKXUsAllInfo info = bob();
+    info.zkscrgo = 1510;
+    info.zkscrcc = 1620;
+    info.zkscric = 1730;
+    info.zkscrpd = 1840;
+    info.zkscrwzq = 1950;
+    const TKXUsAllInfo copied(info);
+    TKXUsAllInfo shown;
+    shown = copied;
+    info.zkscrwzq = 0;  // the copies keep their own scores
+    EXPECT_EQ(copied.zkscrwzq, 1950);
+    EXPECT_EQ(shown.zkscrwzq, 1950);
+    TDialogUserInfo dlg(ctx, boxes, host);
+    dlg.set_UsAllInfo(shown);
+    const QStringList expected{"1510", "1620", "1730", "1840", "1950"};
+    QStringList scores;
+    for (const TDialogUserInfo::GamePage& page : dlg.games) scores << page.Edit_Scr->text();
+    EXPECT_EQ(scores, expected);
+}
+
 TEST_F(UserInfo, FillsTheGamePageOfTheClient) {
     TDialogUserInfo dlg(ctx, boxes, host);
     dlg.show();

@@ -30,20 +30,11 @@ public:
     void dts_DSnd_TrsSvKey(const QString& servid) override { moveServers << servid; }
     void Show_KXFMsgDlg(const QString& showstr) override { boxes << showstr; }
     void dSnd_Grl_SpUsRgsIf(const QString& idfrm, const QString& idoristr, const QString& usnick, qint32 ussex,
-                            const QString& usfaceid, qint32 usarea, qint32 uslvgo, qint32 uslvcc, qint32 uslvic,
-                            qint32 uslvpd, qint32 uslvwzq) override {
-        sentProfiles << QStringList{idfrm,
-                                    idoristr,
-                                    usnick,
-                                    QString::number(ussex),
-                                    usfaceid,
-                                    QString::number(usarea),
-                                    QString::number(uslvgo),
-                                    QString::number(uslvcc),
-                                    QString::number(uslvic),
-                                    QString::number(uslvpd),
-                                    QString::number(uslvwzq)}
-                            .join(u'|');
+                            const QString& usfaceid, qint32 usarea,
+                            const std::array<qint32, kChessTypeCount>& uslevels) override {
+        QStringList sent{idfrm, idoristr, usnick, QString::number(ussex), usfaceid, QString::number(usarea)};
+        for (const qint32 level : uslevels) sent << QString::number(level);
+        sentProfiles << sent.join(u'|');
     }
     QImage hallRoomIcon(int index) const override {
         return index == 15 ? controlstest::solidImage(16, 16, QColor(0, 200, 0)) : QImage();
@@ -83,14 +74,8 @@ struct LoginFixture : ::testing::Test {
     LoginFixture() {
         rgsif.lstss_area = {QStringLiteral("North"), QStringLiteral("South")};
         rgsif.lstid_area = {100, 200};
-        for (auto [texts, ids] : {std::pair{&rgsif.lstss_go, &rgsif.lstid_go},
-                                  {&rgsif.lstss_cc, &rgsif.lstid_cc},
-                                  {&rgsif.lstss_ic, &rgsif.lstid_ic},
-                                  {&rgsif.lstss_pd, &rgsif.lstid_pd},
-                                  {&rgsif.lstss_wzq, &rgsif.lstid_wzq}}) {
-            *texts = {QStringLiteral("Beginner"), QStringLiteral("Club"), QStringLiteral("Strong")};
-            *ids = {1, 2, 3};
-        }
+        rgsif.lstss_lv.fill({QStringLiteral("Beginner"), QStringLiteral("Club"), QStringLiteral("Strong")});
+        rgsif.lstid_lv.fill({1, 2, 3});
         rgsif.lvntstr_go = QStringLiteral("go note");
         rgsif.lvntstr_cc = QStringLiteral("cc note");
         rgsif.lvntstr_ic = QStringLiteral("ic note");

@@ -113,7 +113,10 @@ TEST_F(GnrlMessagesTest, SendersBuildTheirFrames) {
     };
     const Case cases[] = {
         // List form, and its guard.
-        {"profile", [](auto&, auto& h) { h.dSnd_Grl_SpUsRgsIf(7, "x", "Nick", 1, "f3", 86, 20, 3, 4, 5, 6); },
+        {"profile",
+         [](auto&, auto& h) {
+             h.dSnd_Grl_SpUsRgsIf(7, "x", "Nick", 1, "f3", 86, {20, 3, 4, 5, 6});
+         },
          "0 51 [S:Nick I:1 S:f3 I:86 I:20 I:3 I:4 I:5 I:6 B:1 S:]"},
         {"profile short", trs(101, {"Nick", "1", "f3", "86", "20", "3", "4", "5", "6", "1"}), ""},
         {"register", [](auto&, auto& h) { h.dSnd_Grl_SckUsDoRgs("u1", "n1", "p1"); }, "0 301 [S:u1 S:n1 S:p1]"},

@@ -23,7 +23,7 @@ TEST(ZKUSRgsIf, MissingListLeavesStartValuesAndEmptyLists) {
     EXPECT_TRUE(rgs.lstid_go.isEmpty());
     EXPECT_EQ(rgs.rs_faceid, "U10001");
     EXPECT_EQ(rgs.rs_area_id, 100);
-    rgs.set_arlvids(0, 0, 0, 0, 0, 0);
+    rgs.set_arlvids(0, {0, 0, 0, 0, 0});
     EXPECT_EQ(rgs.rs_lv_go, 1);
 }
 
@@ -42,7 +42,7 @@ TEST(ZKUSRgsIf, ReadsCountsWithDefaultsAndChoosesByPosition) {
     EXPECT_EQ(rgs.rs_sx_m, 7);
     EXPECT_EQ(rgs.rs_sx_f, 0);
     EXPECT_EQ(rgs.lvntstr_go, "note");
-    rgs.set_arlvids(2, 1, 0, -1, 12, 3);
+    rgs.set_arlvids(2, {1, 0, -1, 12, 3});
     EXPECT_EQ(rgs.rs_area_id, 33);
     EXPECT_EQ(rgs.rs_lv_go, 25);
     EXPECT_EQ(rgs.rs_lv_cc, 9);
