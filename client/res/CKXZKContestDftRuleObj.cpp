@@ -225,38 +225,39 @@ void TKXZKContestDftRuleObj::load_Res(const QString& folder) {
 void TKXZKContestDftRuleObj::applyRules(const RuleSource& source, bool withAllGameFees) {
     for (const RuleKey& k : kRuleKeys) {
         const QString group = QLatin1String(k.group);
-        const auto text = [&] { return source(group, QLatin1String(k.key)); };
-        const auto int32Of = [&](const QString& key) -> std::optional<qint32> {
-            const std::optional<QString> t = source(group, key);
-            return t ? platform::model::parseDecimalInt32(*t) : std::nullopt;
+        const QString key = QLatin1String(k.key);
+        // The parsed value of a key; nullopt when it is missing or malformed.
+        const auto read = [&](const QString& name, auto parse) -> decltype(parse(QString())) {
+            const std::optional<QString> text = source(group, name);
+            if (!text) return std::nullopt;
+            return parse(*text);
         };
+        const auto int32 = platform::model::parseDecimalInt32;
         std::visit(Overloaded{
                        [&](qint32 R::*f) {
-                           if (const auto v = int32Of(QLatin1String(k.key))) this->*f = *v;
+                           if (const auto v = read(key, int32)) this->*f = *v;
                        },
                        [&](qint64 R::*f) {
-                           const std::optional<QString> t = text();
-                           if (const auto v = t ? platform::model::parseDecimalInt64(*t) : std::nullopt) this->*f = *v;
+                           if (const auto v = read(key, platform::model::parseDecimalInt64)) this->*f = *v;
                        },
                        [&](double R::*f) {
-                           const std::optional<QString> t = text();
-                           if (const auto v = t ? parseDecimal(*t) : std::nullopt) this->*f = *v;
+                           if (const auto v = read(key, parseDecimal)) this->*f = *v;
                        },
                        [&](bool R::*f) {
-                           const std::optional<QString> t = text();
-                           if (const auto v = t ? parseFlag(*t) : std::nullopt) this->*f = *v;
+                           if (const auto v = read(key, parseFlag)) this->*f = *v;
                        },
                        [&](BandRef b) {
-                           if (const auto v = int32Of(QLatin1String(k.key))) (this->*b.band)[b.index] = *v;
+                           if (const auto v = read(key, int32)) (this->*b.band)[b.index] = *v;
                        },
                        [&](GameValues g) {
                            for (qint32 game = 0; game < kChessTypeCount; ++game)
-                               if (const auto v = int32Of(gameKey(k.key, game))) (this->*g.values)[size_t(game)] = *v;
+                               if (const auto v = read(gameKey(k.key, game), int32))
+                                   (this->*g.values)[size_t(game)] = *v;
                        },
                        [&](GameClocks c) {
                            for (qint32 game = 0; game < kChessTypeCount; ++game) {
                                if (!kGameRuleRows[size_t(game)].clockRules) continue;
-                               if (const auto v = int32Of(gameKey(k.key, game)))
+                               if (const auto v = read(gameKey(k.key, game), int32))
                                    (this->*c.clocks)[size_t(game)].*c.field = *v;
                            }
                        },
