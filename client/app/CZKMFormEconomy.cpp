@@ -255,9 +255,7 @@ void TZKMFormEconomy::user_upd_Self() {
 qint32 TZKMFormEconomy::levelLimit(qint32 game) const {
     const TKXZKContestDftRuleObj* rules = form_.CNTRULE_DIC.get();
     if (!rules) return 0;
-    const qint32 limits[] = {rules->sts_uplv_go, rules->sts_uplv_cc, rules->sts_uplv_ic, rules->sts_uplv_pd,
-                             rules->sts_uplv_wzq};
-    return is_ValidChessType(game) ? limits[game] : 0;
+    return is_ValidChessType(game) ? rules->sts_uplv[size_t(game)] : 0;
 }
 
 QString TZKMFormEconomy::programFolder() const { return form_.RootPath_EXE; }

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <string_view>
 
 // The five games; the values are the game type of the command line and the wire.
 enum ChessType : qint32 {
@@ -40,6 +41,21 @@ inline constexpr std::array<GameRow, kChessTypeCount> kGameRows{{
     {"CAP_CPPD", 29, -1, "pd_", false, false, {20, 22, 23, 26, 27}},
     {"CAP_CPWZQ", 30, -1, "wzq_", true, false, {21, 24, 25, 28, 29}},
 }};
+
+// The short name of a game in rule keys ("go" ... "wzq"): its level key
+// prefix without the trailing '_'. type must be a valid game type.
+constexpr std::string_view gameKeyStem(qint32 type) {
+    const std::string_view prefix = kGameRows[size_t(type)].levelKeyPrefix;
+    return prefix.substr(0, prefix.size() - 1);
+}
+
+// One copy of value for every game type.
+template <typename T>
+constexpr std::array<T, kChessTypeCount> sameForEveryGame(const T& value) {
+    std::array<T, kChessTypeCount> values{};
+    for (T& v : values) v = value;
+    return values;
+}
 
 // The longest time, in seconds, a game's clock takes from the rules or the
 // wire (base time, a period, the time left); a longer one is cut to it.

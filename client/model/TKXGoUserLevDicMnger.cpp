@@ -95,17 +95,16 @@ qint32 TKXGoUserLevDicIf::scoreContestMinLevel() const { return lev_scrct_min.is
 void TKXGoUserLevDicMnger::ini_WithResDic(const QStringList* strdclst) {
     if (!strdclst) return;
     const platform::model::KeyValueTextList values(*strdclst);
-    for (qint32 game = 0; game < kChessTypeCount; ++game)
-        (this->*kLevelDictionaries[size_t(game)]).ini_levif(game, values);
+    for (qint32 game = 0; game < kChessTypeCount; ++game) dicobjs[size_t(game)].ini_levif(game, values);
 }
 
 const TKXGoUserLevDicIf* TKXGoUserLevDicMnger::get_UsLevDic_WithChess(qint32 chstp) const {
-    return is_ValidChessType(chstp) ? &(this->*kLevelDictionaries[size_t(chstp)]) : nullptr;
+    return is_ValidChessType(chstp) ? &dicobjs[size_t(chstp)] : nullptr;
 }
 
 const TKXGoUserLevDicIf& TKXGoUserLevDicMnger::dictionaryOf(qint32 chstp) const {
     const TKXGoUserLevDicIf* dic = get_UsLevDic_WithChess(chstp);
-    return dic ? *dic : dicobj_go;
+    return dic ? *dic : dicobjs[kChessTypeGo];
 }
 
 QString TKXGoUserLevDicMnger::get_UsLevNm(qint32 chstp, qint32 uslev) const {

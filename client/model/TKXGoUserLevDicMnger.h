@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 namespace platform::model {
 class KeyValueTextList;
 }
@@ -25,7 +27,7 @@ public:
     qint32 lev_min_pfs = 0;
 
     // Fills the dictionary of game type chstp from a level list; a null list
-    // changes nothing, a game type outside 0..4 only sets chs_tp.
+    // changes nothing, a value that is no game type only sets chs_tp.
     void ini_levif(qint32 chstp, const QStringList* strdclst);
     void ini_levif(qint32 chstp, const platform::model::KeyValueTextList& values);
 
@@ -39,19 +41,30 @@ public:
     qint32 scoreContestMinLevel() const;
 };
 
-// The level dictionaries of the five games, answering by game type
-// (1 Chinese chess, 2 international chess, 3 draughts, 4 gomoku, else Go).
+// The level dictionaries of the games, answering by game type (Go for a
+// value that is no game type).
 class TKXGoUserLevDicMnger {
 public:
-    TKXGoUserLevDicIf dicobj_go;
-    TKXGoUserLevDicIf dicobj_cc;
-    TKXGoUserLevDicIf dicobj_ic;
-    TKXGoUserLevDicIf dicobj_pd;
-    TKXGoUserLevDicIf dicobj_wzq;
+    // One dictionary per game, indexed by the game type; the named fields
+    // below are its entries.
+    std::array<TKXGoUserLevDicIf, kChessTypeCount> dicobjs;
+    TKXGoUserLevDicIf& dicobj_go = dicobjs[kChessTypeGo];
+    TKXGoUserLevDicIf& dicobj_cc = dicobjs[kChessTypeCChess];
+    TKXGoUserLevDicIf& dicobj_ic = dicobjs[kChessTypeIChess];
+    TKXGoUserLevDicIf& dicobj_pd = dicobjs[kChessTypeDraughts];
+    TKXGoUserLevDicIf& dicobj_wzq = dicobjs[kChessTypeGomoku];
+
+    // A copy takes the dictionaries; its named fields refer into its own array.
+    TKXGoUserLevDicMnger() = default;
+    TKXGoUserLevDicMnger(const TKXGoUserLevDicMnger& other) : dicobjs(other.dicobjs) {}
+    TKXGoUserLevDicMnger& operator=(const TKXGoUserLevDicMnger& other) {
+        dicobjs = other.dicobjs;
+        return *this;
+    }
 
     void ini_WithResDic(const QStringList* strdclst);
 
-    // The dictionary of a game type 0..4; null for any other value.
+    // The dictionary of a game type; null for a value that is no game type.
     const TKXGoUserLevDicIf* get_UsLevDic_WithChess(qint32 chstp) const;
 
     QString get_UsLevNm(qint32 chstp, qint32 uslev) const;
@@ -66,8 +79,3 @@ public:
     // The dictionary of a game type, Go for any value other than 1..4.
     const TKXGoUserLevDicIf& dictionaryOf(qint32 chstp) const;
 };
-
-// The dictionary members by game type.
-inline constexpr std::array<TKXGoUserLevDicIf TKXGoUserLevDicMnger::*, kChessTypeCount> kLevelDictionaries{
-    &TKXGoUserLevDicMnger::dicobj_go, &TKXGoUserLevDicMnger::dicobj_cc, &TKXGoUserLevDicMnger::dicobj_ic,
-    &TKXGoUserLevDicMnger::dicobj_pd, &TKXGoUserLevDicMnger::dicobj_wzq};

@@ -24,13 +24,44 @@ struct BandRef {
     int index;
 };
 
-using Target = std::variant<qint32 R::*, qint64 R::*, double R::*, bool R::*, BandRef>;
+// One value per game: the key is the family's key followed by the game's stem.
+struct GameValues {
+    std::array<qint32, kChessTypeCount> R::*values;
+};
+
+// One clock field per game that has clock rules, keyed like GameValues.
+struct GameClocks {
+    R::ClockRules R::*clocks;
+    qint32 R::ClockRule::*field;
+};
+
+using Target = std::variant<qint32 R::*, qint64 R::*, double R::*, bool R::*, BandRef, GameValues, GameClocks>;
 
 struct RuleKey {
     const char* group;
     const char* key;
     Target target;
 };
+
+// Which per-game rules each game has.
+struct GameRuleRow {
+    bool clockRules;       // default and added-game clocks
+    bool feesInRuleList;   // its fees are in the built-in rule list too, not only in the rule file
+    bool doubleScoreFees;  // double-score contest fees
+};
+
+constexpr std::array<GameRuleRow, kChessTypeCount> kGameRuleRows{{
+    {true, true, true},
+    {true, true, true},
+    {true, true, true},
+    {true, false, false},
+    {false, false, false},
+}};
+
+QString gameKey(const char* family, qint32 game) {
+    const std::string_view stem = gameKeyStem(game);
+    return QLatin1String(family) + QLatin1String(stem.data(), qsizetype(stem.size()));
+}
 
 // Every rule key in reading order, with its group.
 const RuleKey kRuleKeys[] = {
@@ -62,11 +93,7 @@ const RuleKey kRuleKeys[] = {
     {"BET", "bet_lot_max", &R::bet_lot_max},
     {"STS", "sts_bycmax_osts", &R::sts_bycmax_osts},
     {"STS", "sts_bycmax_gold", &R::sts_bycmax_gold},
-    {"STS", "sts_uplv_go", &R::sts_uplv_go},
-    {"STS", "sts_uplv_cc", &R::sts_uplv_cc},
-    {"STS", "sts_uplv_ic", &R::sts_uplv_ic},
-    {"STS", "sts_uplv_pd", &R::sts_uplv_pd},
-    {"STS", "sts_uplv_wzq", &R::sts_uplv_wzq},
+    {"STS", "sts_uplv_", GameValues{&R::sts_uplv}},
     {"CSMCT", "cmt_plgstg_min", &R::cmt_plgstg_min},
     {"CSMCT", "cmt_plgstg_max", &R::cmt_plgstg_max},
     {"CSMCT", "cmt_plg_minusr", &R::cmt_plg_minusr},
@@ -115,11 +142,7 @@ const RuleKey kRuleKeys[] = {
     {"CSMUSRGS", "csmus_gap_gdb", &R::csmus_gap_gdb},
     {"CSMUSRGS", "csmus_gap_gpg", &R::csmus_gap_gpg},
     {"CSMUSRGS", "csmus_gap_prt", &R::csmus_gap_prt},
-    {"PSSCR", "psscr_min_go", &R::psscr_min_go},
-    {"PSSCR", "psscr_min_cc", &R::psscr_min_cc},
-    {"PSSCR", "psscr_min_ic", &R::psscr_min_ic},
-    {"PSSCR", "psscr_min_pd", &R::psscr_min_pd},
-    {"PSSCR", "psscr_min_wzq", &R::psscr_min_wzq},
+    {"PSSCR", "psscr_min_", GameValues{&R::psscr_min}},
     {"PSLEV", "psscr_go_1", &R::psscr_go_1},
     {"PSLEV", "psscr_go_2", &R::psscr_go_2},
     {"PSLEV", "psscr_go_3", &R::psscr_go_3},
@@ -140,38 +163,14 @@ const RuleKey kRuleKeys[] = {
     {"GPCTSCR", "gctscr_3_1", BandRef{&R::gctscr_range, 5}},
     {"GPCTSCR", "gctscr_4_0", BandRef{&R::gctscr_range, 6}},
     {"GPCTSCR", "gctscr_4_1", BandRef{&R::gctscr_range, 7}},
-    {"DFT", "dft_tmall_go", &R::dft_tmall_go},
-    {"DFT", "dft_tmstp_go", &R::dft_tmstp_go},
-    {"DFT", "dft_tmscnd_go", &R::dft_tmscnd_go},
-    {"DFT", "dft_tmscount_go", &R::dft_tmscount_go},
-    {"DFT", "dft_tmall_cc", &R::dft_tmall_cc},
-    {"DFT", "dft_tmstp_cc", &R::dft_tmstp_cc},
-    {"DFT", "dft_tmscnd_cc", &R::dft_tmscnd_cc},
-    {"DFT", "dft_tmscount_cc", &R::dft_tmscount_cc},
-    {"DFT", "dft_tmall_ic", &R::dft_tmall_ic},
-    {"DFT", "dft_tmstp_ic", &R::dft_tmstp_ic},
-    {"DFT", "dft_tmscnd_ic", &R::dft_tmscnd_ic},
-    {"DFT", "dft_tmscount_ic", &R::dft_tmscount_ic},
-    {"DFT", "dft_tmall_pd", &R::dft_tmall_pd},
-    {"DFT", "dft_tmstp_pd", &R::dft_tmstp_pd},
-    {"DFT", "dft_tmscnd_pd", &R::dft_tmscnd_pd},
-    {"DFT", "dft_tmscount_pd", &R::dft_tmscount_pd},
-    {"ADGM", "adgm_tmall_go", &R::adgm_tmall_go},
-    {"ADGM", "adgm_tmstp_go", &R::adgm_tmstp_go},
-    {"ADGM", "adgm_tmscnd_go", &R::adgm_tmscnd_go},
-    {"ADGM", "adgm_tmscount_go", &R::adgm_tmscount_go},
-    {"ADGM", "adgm_tmall_cc", &R::adgm_tmall_cc},
-    {"ADGM", "adgm_tmstp_cc", &R::adgm_tmstp_cc},
-    {"ADGM", "adgm_tmscnd_cc", &R::adgm_tmscnd_cc},
-    {"ADGM", "adgm_tmscount_cc", &R::adgm_tmscount_cc},
-    {"ADGM", "adgm_tmall_ic", &R::adgm_tmall_ic},
-    {"ADGM", "adgm_tmstp_ic", &R::adgm_tmstp_ic},
-    {"ADGM", "adgm_tmscnd_ic", &R::adgm_tmscnd_ic},
-    {"ADGM", "adgm_tmscount_ic", &R::adgm_tmscount_ic},
-    {"ADGM", "adgm_tmall_pd", &R::adgm_tmall_pd},
-    {"ADGM", "adgm_tmstp_pd", &R::adgm_tmstp_pd},
-    {"ADGM", "adgm_tmscnd_pd", &R::adgm_tmscnd_pd},
-    {"ADGM", "adgm_tmscount_pd", &R::adgm_tmscount_pd},
+    {"DFT", "dft_tmall_", GameClocks{&R::dft_tm, &R::ClockRule::tmall}},
+    {"DFT", "dft_tmstp_", GameClocks{&R::dft_tm, &R::ClockRule::tmstp}},
+    {"DFT", "dft_tmscnd_", GameClocks{&R::dft_tm, &R::ClockRule::tmscnd}},
+    {"DFT", "dft_tmscount_", GameClocks{&R::dft_tm, &R::ClockRule::tmscount}},
+    {"ADGM", "adgm_tmall_", GameClocks{&R::adgm_tm, &R::ClockRule::tmall}},
+    {"ADGM", "adgm_tmstp_", GameClocks{&R::adgm_tm, &R::ClockRule::tmstp}},
+    {"ADGM", "adgm_tmscnd_", GameClocks{&R::adgm_tm, &R::ClockRule::tmscnd}},
+    {"ADGM", "adgm_tmscount_", GameClocks{&R::adgm_tm, &R::ClockRule::tmscount}},
     {"GMRULE", "gmrule_wzq_fbsts", &R::gmrule_wzq_fbsts},
 };
 
@@ -225,50 +224,65 @@ void TKXZKContestDftRuleObj::load_Res(const QString& folder) {
 
 void TKXZKContestDftRuleObj::applyRules(const RuleSource& source, bool withAllGameFees) {
     for (const RuleKey& k : kRuleKeys) {
-        const std::optional<QString> text = source(QLatin1String(k.group), QLatin1String(k.key));
-        if (!text) continue;
+        const QString group = QLatin1String(k.group);
+        const QString key = QLatin1String(k.key);
+        // The parsed value of a key; nullopt when it is missing or malformed.
+        const auto read = [&](const QString& name, auto parse) -> decltype(parse(QString())) {
+            const std::optional<QString> text = source(group, name);
+            if (!text) return std::nullopt;
+            return parse(*text);
+        };
+        const auto int32 = platform::model::parseDecimalInt32;
         std::visit(Overloaded{
                        [&](qint32 R::*f) {
-                           if (const auto v = platform::model::parseDecimalInt32(*text)) this->*f = *v;
+                           if (const auto v = read(key, int32)) this->*f = *v;
                        },
                        [&](qint64 R::*f) {
-                           if (const auto v = platform::model::parseDecimalInt64(*text)) this->*f = *v;
+                           if (const auto v = read(key, platform::model::parseDecimalInt64)) this->*f = *v;
                        },
                        [&](double R::*f) {
-                           if (const auto v = parseDecimal(*text)) this->*f = *v;
+                           if (const auto v = read(key, parseDecimal)) this->*f = *v;
                        },
                        [&](bool R::*f) {
-                           if (const auto v = parseFlag(*text)) this->*f = *v;
+                           if (const auto v = read(key, parseFlag)) this->*f = *v;
                        },
                        [&](BandRef b) {
-                           if (const auto v = platform::model::parseDecimalInt32(*text)) (this->*b.band)[b.index] = *v;
+                           if (const auto v = read(key, int32)) (this->*b.band)[b.index] = *v;
+                       },
+                       [&](GameValues g) {
+                           for (qint32 game = 0; game < kChessTypeCount; ++game)
+                               if (const auto v = read(gameKey(k.key, game), int32))
+                                   (this->*g.values)[size_t(game)] = *v;
+                       },
+                       [&](GameClocks c) {
+                           for (qint32 game = 0; game < kChessTypeCount; ++game) {
+                               if (!kGameRuleRows[size_t(game)].clockRules) continue;
+                               if (const auto v = read(gameKey(k.key, game), int32))
+                                   (this->*c.clocks)[size_t(game)].*c.field = *v;
+                           }
                        },
                    },
                    k.target);
     }
     rebuildTexts();
 
-    // The Go fees first: they are the defaults of the other games' fees.
+    // Go's fees are read first: they are the defaults of the other games' fees.
     const QString ps = QStringLiteral("PSSCRFEE");
     const QString grp = QStringLiteral("GRPSCRFEE");
-    readFees(source, ps, QStringLiteral("psscrfee_go_"), cntfee_psscr_go);
-    cntfee_psscr_cc = cntfee_psscr_ic = cntfee_dbscr_go = cntfee_dbscr_cc = cntfee_dbscr_ic = cntfee_psscr_go;
-    readFees(source, ps, QStringLiteral("psscrfee_cc_"), cntfee_psscr_cc);
-    readFees(source, ps, QStringLiteral("psscrfee_ic_"), cntfee_psscr_ic);
-    readFees(source, ps, QStringLiteral("dbscrfee_go_"), cntfee_dbscr_go);
-    readFees(source, ps, QStringLiteral("dbscrfee_cc_"), cntfee_dbscr_cc);
-    readFees(source, ps, QStringLiteral("dbscrfee_ic_"), cntfee_dbscr_ic);
-    readFees(source, grp, QStringLiteral("grpscrfee_go_"), cntfee_grpscr_go);
-    cntfee_grpscr_cc = cntfee_grpscr_ic = cntfee_grpscr_go;
-    readFees(source, grp, QStringLiteral("grpscrfee_cc_"), cntfee_grpscr_cc);
-    readFees(source, grp, QStringLiteral("grpscrfee_ic_"), cntfee_grpscr_ic);
-    if (withAllGameFees) {
-        cntfee_psscr_pd = cntfee_psscr_wzq = cntfee_psscr_go;
-        readFees(source, ps, QStringLiteral("psscrfee_pd_"), cntfee_psscr_pd);
-        readFees(source, ps, QStringLiteral("psscrfee_wzq_"), cntfee_psscr_wzq);
-        cntfee_grpscr_pd = cntfee_grpscr_wzq = cntfee_grpscr_go;
-        readFees(source, grp, QStringLiteral("grpscrfee_pd_"), cntfee_grpscr_pd);
-        readFees(source, grp, QStringLiteral("grpscrfee_wzq_"), cntfee_grpscr_wzq);
+    for (qint32 game = 0; game < kChessTypeCount; ++game) {
+        const GameRuleRow& row = kGameRuleRows[size_t(game)];
+        if (!row.feesInRuleList && !withAllGameFees) continue;
+        const size_t g = size_t(game);
+        if (game != kChessTypeGo) {
+            cntfee_psscr[g] = cntfee_psscr[kChessTypeGo];
+            cntfee_grpscr[g] = cntfee_grpscr[kChessTypeGo];
+        }
+        readFees(source, ps, gameKey("psscrfee_", game) + u'_', cntfee_psscr[g]);
+        readFees(source, grp, gameKey("grpscrfee_", game) + u'_', cntfee_grpscr[g]);
+        if (row.doubleScoreFees) {
+            cntfee_dbscr[g] = cntfee_psscr[kChessTypeGo];
+            readFees(source, ps, gameKey("dbscrfee_", game) + u'_', cntfee_dbscr[g]);
+        }
     }
 }
 

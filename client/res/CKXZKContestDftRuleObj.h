@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/model/GameTypes.h"
 #include "client/model/SharedModelServices.h"
 
 #include <QByteArray>
@@ -53,11 +54,13 @@ struct TKXZKContestDftRuleValues {
     qint64 bet_lot_max = 100000000;
     qint32 sts_bycmax_osts = 999;
     qint32 sts_bycmax_gold = 1000000000;
-    qint32 sts_uplv_go = 24;
-    qint32 sts_uplv_cc = 14;
-    qint32 sts_uplv_ic = 14;
-    qint32 sts_uplv_pd = 14;
-    qint32 sts_uplv_wzq = 24;
+    // Per game, indexed by the game type; the named fields below are entries.
+    std::array<qint32, kChessTypeCount> sts_uplv{24, 14, 14, 14, 24};
+    qint32& sts_uplv_go = sts_uplv[kChessTypeGo];
+    qint32& sts_uplv_cc = sts_uplv[kChessTypeCChess];
+    qint32& sts_uplv_ic = sts_uplv[kChessTypeIChess];
+    qint32& sts_uplv_pd = sts_uplv[kChessTypeDraughts];
+    qint32& sts_uplv_wzq = sts_uplv[kChessTypeGomoku];
     qint32 cmt_plgstg_min = 3;
     qint32 cmt_plgstg_max = 99;
     qint32 cmt_plg_minusr = 8;
@@ -106,61 +109,81 @@ struct TKXZKContestDftRuleValues {
     qint32 csmus_gap_gdb = 0;
     qint32 csmus_gap_gpg = 0;
     qint32 csmus_gap_prt = 0;
-    qint32 psscr_min_go = 4500;
-    qint32 psscr_min_cc = 3000;
-    qint32 psscr_min_ic = 3000;
-    qint32 psscr_min_pd = 3000;
-    qint32 psscr_min_wzq = 4500;
+    std::array<qint32, kChessTypeCount> psscr_min{4500, 3000, 3000, 3000, 4500};
+    qint32& psscr_min_go = psscr_min[kChessTypeGo];
+    qint32& psscr_min_cc = psscr_min[kChessTypeCChess];
+    qint32& psscr_min_ic = psscr_min[kChessTypeIChess];
+    qint32& psscr_min_pd = psscr_min[kChessTypeDraughts];
+    qint32& psscr_min_wzq = psscr_min[kChessTypeGomoku];
     qint32 psscr_go_1 = 6;
     qint32 psscr_go_2 = 9;
     qint32 psscr_go_3 = 12;
     qint32 psscr_go_4 = 99;
-    qint32 dft_tmall_go = 900;
-    qint32 dft_tmstp_go = 900;
-    qint32 dft_tmscnd_go = 30;
-    qint32 dft_tmscount_go = 3;
-    qint32 dft_tmall_cc = 900;
-    qint32 dft_tmstp_cc = 300;
-    qint32 dft_tmscnd_cc = 30;
-    qint32 dft_tmscount_cc = 0;
-    qint32 dft_tmall_ic = 900;
-    qint32 dft_tmstp_ic = 300;
-    qint32 dft_tmscnd_ic = 30;
-    qint32 dft_tmscount_ic = 0;
-    qint32 dft_tmall_pd = 900;
-    qint32 dft_tmstp_pd = 3;
-    qint32 dft_tmscnd_pd = 0;
-    qint32 dft_tmscount_pd = 0;
-    qint32 adgm_tmall_go = 60;
-    qint32 adgm_tmstp_go = 60;
-    qint32 adgm_tmscnd_go = 30;
-    qint32 adgm_tmscount_go = 1;
-    qint32 adgm_tmall_cc = 60;
-    qint32 adgm_tmstp_cc = 60;
-    qint32 adgm_tmscnd_cc = 30;
-    qint32 adgm_tmscount_cc = 0;
-    qint32 adgm_tmall_ic = 60;
-    qint32 adgm_tmstp_ic = 60;
-    qint32 adgm_tmscnd_ic = 30;
-    qint32 adgm_tmscount_ic = 0;
-    qint32 adgm_tmall_pd = 60;
-    qint32 adgm_tmstp_pd = 1;
-    qint32 adgm_tmscnd_pd = 0;
-    qint32 adgm_tmscount_pd = 0;
+    // The clock of a game: whole time, step time, byo-yomi seconds and periods.
+    struct ClockRule {
+        qint32 tmall = 0, tmstp = 0, tmscnd = 0, tmscount = 0;
+    };
+    using ClockRules = std::array<ClockRule, kChessTypeCount>;
+    // The default clocks; gomoku has none among the rules and keeps zeros.
+    ClockRules dft_tm{{{900, 900, 30, 3}, {900, 300, 30, 0}, {900, 300, 30, 0}, {900, 3, 0, 0}, {}}};
+    qint32& dft_tmall_go = dft_tm[kChessTypeGo].tmall;
+    qint32& dft_tmstp_go = dft_tm[kChessTypeGo].tmstp;
+    qint32& dft_tmscnd_go = dft_tm[kChessTypeGo].tmscnd;
+    qint32& dft_tmscount_go = dft_tm[kChessTypeGo].tmscount;
+    qint32& dft_tmall_cc = dft_tm[kChessTypeCChess].tmall;
+    qint32& dft_tmstp_cc = dft_tm[kChessTypeCChess].tmstp;
+    qint32& dft_tmscnd_cc = dft_tm[kChessTypeCChess].tmscnd;
+    qint32& dft_tmscount_cc = dft_tm[kChessTypeCChess].tmscount;
+    qint32& dft_tmall_ic = dft_tm[kChessTypeIChess].tmall;
+    qint32& dft_tmstp_ic = dft_tm[kChessTypeIChess].tmstp;
+    qint32& dft_tmscnd_ic = dft_tm[kChessTypeIChess].tmscnd;
+    qint32& dft_tmscount_ic = dft_tm[kChessTypeIChess].tmscount;
+    qint32& dft_tmall_pd = dft_tm[kChessTypeDraughts].tmall;
+    qint32& dft_tmstp_pd = dft_tm[kChessTypeDraughts].tmstp;
+    qint32& dft_tmscnd_pd = dft_tm[kChessTypeDraughts].tmscnd;
+    qint32& dft_tmscount_pd = dft_tm[kChessTypeDraughts].tmscount;
+    // The clocks of added games; gomoku has none among the rules.
+    ClockRules adgm_tm{{{60, 60, 30, 1}, {60, 60, 30, 0}, {60, 60, 30, 0}, {60, 1, 0, 0}, {}}};
+    qint32& adgm_tmall_go = adgm_tm[kChessTypeGo].tmall;
+    qint32& adgm_tmstp_go = adgm_tm[kChessTypeGo].tmstp;
+    qint32& adgm_tmscnd_go = adgm_tm[kChessTypeGo].tmscnd;
+    qint32& adgm_tmscount_go = adgm_tm[kChessTypeGo].tmscount;
+    qint32& adgm_tmall_cc = adgm_tm[kChessTypeCChess].tmall;
+    qint32& adgm_tmstp_cc = adgm_tm[kChessTypeCChess].tmstp;
+    qint32& adgm_tmscnd_cc = adgm_tm[kChessTypeCChess].tmscnd;
+    qint32& adgm_tmscount_cc = adgm_tm[kChessTypeCChess].tmscount;
+    qint32& adgm_tmall_ic = adgm_tm[kChessTypeIChess].tmall;
+    qint32& adgm_tmstp_ic = adgm_tm[kChessTypeIChess].tmstp;
+    qint32& adgm_tmscnd_ic = adgm_tm[kChessTypeIChess].tmscnd;
+    qint32& adgm_tmscount_ic = adgm_tm[kChessTypeIChess].tmscount;
+    qint32& adgm_tmall_pd = adgm_tm[kChessTypeDraughts].tmall;
+    qint32& adgm_tmstp_pd = adgm_tm[kChessTypeDraughts].tmstp;
+    qint32& adgm_tmscnd_pd = adgm_tm[kChessTypeDraughts].tmscnd;
+    qint32& adgm_tmscount_pd = adgm_tm[kChessTypeDraughts].tmscount;
     bool gmrule_wzq_fbsts = true;
 
     // Four bands, each a minimum and a maximum.
     std::array<qint32, 8> pstmtscr_range{-99999, 2999, 3000, 6999, 7000, 10999, 11000, 99999};
     std::array<qint32, 8> gctscr_range{-99999, 2999, 3000, 6999, 7000, 50000, 11000, 99999};
 
-    PsScrFees cntfee_psscr_go = kPsScrFeeDefaults, cntfee_psscr_cc = kPsScrFeeDefaults,
-              cntfee_psscr_ic = kPsScrFeeDefaults, cntfee_psscr_pd = kPsScrFeeDefaults,
-              cntfee_psscr_wzq = kPsScrFeeDefaults;
-    GrpScrFees cntfee_grpscr_go = kGrpScrFeeDefaults, cntfee_grpscr_cc = kGrpScrFeeDefaults,
-               cntfee_grpscr_ic = kGrpScrFeeDefaults, cntfee_grpscr_pd = kGrpScrFeeDefaults,
-               cntfee_grpscr_wzq = kGrpScrFeeDefaults;
-    PsScrFees cntfee_dbscr_go = kPsScrFeeDefaults, cntfee_dbscr_cc = kPsScrFeeDefaults,
-              cntfee_dbscr_ic = kPsScrFeeDefaults;
+    // The contest fees of each game; the double-score fees exist for Go and
+    // the two chess games only, the other entries keep the defaults.
+    std::array<PsScrFees, kChessTypeCount> cntfee_psscr = sameForEveryGame(kPsScrFeeDefaults);
+    std::array<GrpScrFees, kChessTypeCount> cntfee_grpscr = sameForEveryGame(kGrpScrFeeDefaults);
+    std::array<PsScrFees, kChessTypeCount> cntfee_dbscr = sameForEveryGame(kPsScrFeeDefaults);
+    PsScrFees& cntfee_psscr_go = cntfee_psscr[kChessTypeGo];
+    PsScrFees& cntfee_psscr_cc = cntfee_psscr[kChessTypeCChess];
+    PsScrFees& cntfee_psscr_ic = cntfee_psscr[kChessTypeIChess];
+    PsScrFees& cntfee_psscr_pd = cntfee_psscr[kChessTypeDraughts];
+    PsScrFees& cntfee_psscr_wzq = cntfee_psscr[kChessTypeGomoku];
+    GrpScrFees& cntfee_grpscr_go = cntfee_grpscr[kChessTypeGo];
+    GrpScrFees& cntfee_grpscr_cc = cntfee_grpscr[kChessTypeCChess];
+    GrpScrFees& cntfee_grpscr_ic = cntfee_grpscr[kChessTypeIChess];
+    GrpScrFees& cntfee_grpscr_pd = cntfee_grpscr[kChessTypeDraughts];
+    GrpScrFees& cntfee_grpscr_wzq = cntfee_grpscr[kChessTypeGomoku];
+    PsScrFees& cntfee_dbscr_go = cntfee_dbscr[kChessTypeGo];
+    PsScrFees& cntfee_dbscr_cc = cntfee_dbscr[kChessTypeCChess];
+    PsScrFees& cntfee_dbscr_ic = cntfee_dbscr[kChessTypeIChess];
 
     // Display texts with thousands separators, rebuilt from the values.
     QString pmt_vtgpmnymin_str, pmt_vtgpmnyunt_str, pmt_gpdpmnyothus_max_str, pmt_gpdpmnyothus_unit_str,
@@ -171,6 +194,12 @@ struct TKXZKContestDftRuleValues {
     QString bet_btc_max_str, bet_lot_max_str;
     // Knockout rounds for csmus_pdb_max entrants.
     qint32 csmus_pdb_maxrnd = 0;
+
+    // The named fields refer into this object's arrays: a copy would refer
+    // into the original.
+    TKXZKContestDftRuleValues() = default;
+    TKXZKContestDftRuleValues(const TKXZKContestDftRuleValues&) = delete;
+    TKXZKContestDftRuleValues& operator=(const TKXZKContestDftRuleValues&) = delete;
 };
 
 // The system rule object, built once during start-up and only read after.

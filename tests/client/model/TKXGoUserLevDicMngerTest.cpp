@@ -50,6 +50,20 @@ TEST(UserLevelDictionary, ReadsKeysOfEachGameCaseInsensitiveFirstWins) {
     EXPECT_EQ(mng.dicobj_ic.lev_scrct_min, QList<qint32>({1, 7}));
 }
 
+TEST(UserLevelDictionary, ACopyKeepsItsOwnDictionaries) {
+    TKXGoUserLevDicMnger original = filled({QStringLiteral("cc_lv_ct=5"), QStringLiteral("wzq_lvnm_1=One")});
+    TKXGoUserLevDicMnger copy(original);
+    TKXGoUserLevDicMnger assigned;
+    assigned = original;
+    original.dicobj_cc.lev_ct_all = 9;
+    original.dicobj_wzq.lev_nms.clear();
+    for (const TKXGoUserLevDicMnger* m : {&copy, &assigned}) {
+        EXPECT_EQ(m->dicobj_cc.lev_ct_all, 5);
+        EXPECT_EQ(m->get_UsLevNm(4, 1), QStringLiteral("One"));
+        EXPECT_EQ(&m->dicobj_wzq, m->get_UsLevDic_WithChess(4));
+    }
+}
+
 TEST(UserLevelDictionary, OutsideCountsAreCapped) {
     const TKXGoUserLevDicMnger mng = filled({QStringLiteral("go_lv_ct=2000000000"), QStringLiteral("go_lv_ct_scr=-5")});
     EXPECT_LE(mng.dicobj_go.lev_ct_all, 1000);

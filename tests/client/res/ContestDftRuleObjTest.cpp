@@ -60,6 +60,25 @@ TEST(ContestDftRuleObj, WellFormedValuesOverrideAndMalformedOnesKeepTheDefault) 
     EXPECT_TRUE(rulesFrom("pmt_boc_sstdy=1\n").pmt_boc_sstdy);
 }
 
+TEST(ContestDftRuleObj, PerGameKeysReachTheirGame) {
+    const auto rules = rulesFrom(
+        "sts_uplv_cc=15\nsts_uplv_wzq=30\npsscr_min_pd=3100\npsscr_min_wzq=4600\ndft_tmstp_pd=7\n"
+        "adgm_tmscount_cc=2\ndft_tmall_wzq=5\n");
+    EXPECT_EQ(rules.sts_uplv_go, 24);
+    EXPECT_EQ(rules.sts_uplv_cc, 15);
+    EXPECT_EQ(rules.sts_uplv_ic, 14);
+    EXPECT_EQ(rules.sts_uplv_wzq, 30);
+    EXPECT_EQ(rules.psscr_min_go, 4500);
+    EXPECT_EQ(rules.psscr_min_pd, 3100);
+    EXPECT_EQ(rules.psscr_min_wzq, 4600);
+    EXPECT_EQ(rules.dft_tmstp_pd, 7);
+    EXPECT_EQ(rules.dft_tmstp_ic, 300);
+    EXPECT_EQ(rules.adgm_tmscount_cc, 2);
+    EXPECT_EQ(rules.adgm_tmscount_go, 1);
+    // Gomoku has no clock among the rules.
+    EXPECT_EQ(rules.dft_tm[kChessTypeGomoku].tmall, 0);
+}
+
 TEST(ContestDftRuleObj, GoFeesAreTheDefaultsOfTheOtherFees) {
     const auto rules = rulesFrom("psscrfee_go_1=30000\npsscrfee_cc_2=1\ngrpscrfee_go_4=7\npsscrfee_pd_1=5\n");
     EXPECT_EQ(rules.cntfee_psscr_go[0], 30000);
