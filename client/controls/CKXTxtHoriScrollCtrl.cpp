@@ -15,12 +15,10 @@ namespace {
 // The count's colour of each game type.
 const std::array<TColor, kChessTypeCount> kCountColours{0x000080, 0xFF0000, 0x008000, 0xFF0000, 0x008000};
 
-// The game's stem in the labels' names and language keys ("GO" ... "WZQ"):
-// its level keys' prefix in capitals.
+// The game's stem in the labels' names and language keys ("GO" ... "WZQ").
 QByteArray gameStem(int game) {
-    QByteArray prefix(kGameRows[size_t(game)].levelKeyPrefix);
-    prefix.chop(1);
-    return prefix.toUpper();
+    const std::string_view stem = gameKeyStem(game);
+    return QByteArray(stem.data(), qsizetype(stem.size())).toUpper();
 }
 
 }  // namespace
