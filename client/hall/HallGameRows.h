@@ -15,7 +15,6 @@
 
 class QComboBox;
 class TFrameLoginHost;
-class TKXGoResourceMIX;
 class TKXImgGdiBitBtn;
 class TKXLangUrlDic;
 class TKXWrdLabel;
@@ -23,10 +22,8 @@ class TKXZKUSRgsIf;
 struct TKXUsAllInfo;
 
 struct HallGameRow {
-    const char* caption;                        // the game's name
-    QImage TKXGoResourceMIX::*picture;          // its picture in the invitation and room dialogs
-    QByteArray TKXGoResourceMIX::*inviteSound;  // the sound of an invitation to it
-    QString TKXLangUrlDic::*noticeUrl;          // a new broadcast room's notice page; null: none
+    const char* caption;                // the game's name
+    QString TKXLangUrlDic::*noticeUrl;  // a new broadcast room's notice page; null: none
     // The user information dialog: the suffix of the game's controls' names,
     // its left button, contest-period label, level names, contest score and
     // records button.
@@ -59,10 +56,11 @@ inline const HallGameRow* hallGameRowOf(qint32 chstp) {
     return is_ValidChessType(chstp) ? &kHallGameRows[size_t(chstp)] : nullptr;
 }
 
+// The game type itself when valid; Go for any other.
+inline std::size_t hallGameIndex(qint32 chstp) { return size_t(is_ValidChessType(chstp) ? chstp : kChessTypeGo); }
+
 // The row of the game type; Go's for any other.
-inline const HallGameRow& hallGameRow(qint32 chstp) {
-    return kHallGameRows[size_t(is_ValidChessType(chstp) ? chstp : kChessTypeGo)];
-}
+inline const HallGameRow& hallGameRow(qint32 chstp) { return kHallGameRows[hallGameIndex(chstp)]; }
 
 // The hall's "may ask for a game" flag of each game.
 struct THallReadyFlags {
