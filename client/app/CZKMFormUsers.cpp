@@ -101,19 +101,16 @@ void TZKMForm::dotrs_ReqUpdateUserSetInfo() {
     if (!SETTING_DIC) return;
     const TKXGOSettingInfoDic& s = *SETTING_DIC;
     USER_SETTING ust;
-    ust.bytes = {s.INFO_USER_IsGmInvate,
-                 s.INFO_USER_CCHSInvate,
-                 s.INFO_USER_ICHSInvate,
-                 s.INFO_USER_PDInvate,
-                 s.INFO_USER_WZQInvate,
-                 s.INFO_USER_IsRMInvate,
-                 s.INFO_USER_IsRMInvate_CChs,
-                 s.INFO_USER_IsRMInvate_IChs,
-                 true,
-                 true,
-                 s.INFO_SYS_NMAILADLG,
-                 s.INFO_USER_IsRcBetMsg,
-                 s.INFO_USER_IsAcGrpCt};
+    // The first bytes: one per game type, in game order.
+    for (std::size_t game = 0; game < kChessTypeCount; ++game) ust.bytes[game] = s.gameInvitations[game];
+    ust.bytes[5] = s.INFO_USER_IsRMInvate;
+    ust.bytes[6] = s.INFO_USER_IsRMInvate_CChs;
+    ust.bytes[7] = s.INFO_USER_IsRMInvate_IChs;
+    ust.bytes[8] = true;
+    ust.bytes[9] = true;
+    ust.bytes[10] = s.INFO_SYS_NMAILADLG;
+    ust.bytes[11] = s.INFO_USER_IsRcBetMsg;
+    ust.bytes[12] = s.INFO_USER_IsAcGrpCt;
     dotrs_ReqUpdateUserSetInfo(ust);
 }
 
@@ -121,11 +118,8 @@ void TZKMForm::dotrs_RspUserSetInfo(const USER_SETTING& ust_info) {
     if (!SETTING_DIC) return;
     TKXGOSettingInfoDic& s = *SETTING_DIC;
     const auto& b = ust_info.bytes;
-    s.INFO_USER_IsGmInvate = b[0];
-    s.INFO_USER_CCHSInvate = b[1];
-    s.INFO_USER_ICHSInvate = b[2];
-    s.INFO_USER_PDInvate = b[3];
-    s.INFO_USER_WZQInvate = b[4];
+    // The first bytes: one per game type, in game order.
+    for (std::size_t game = 0; game < kChessTypeCount; ++game) s.gameInvitations[game] = b[game];
     s.INFO_SYS_NMAILADLG = b[10];
     s.INFO_USER_IsAcGrpCt = b[12];
     if (USER_INFO) {

@@ -68,28 +68,22 @@ constexpr qint32 kOverLadderWon = 4, kOverLadderLost = 5, kOverLadderDrawn = 6;
 
 // A game's row of the score contests' buttons: the button, its place in
 // its group (the knockout buttons take the same places), its captions, the
-// game's caption and the icon list whose pictures first and first + 1 it
-// shows. One row per game type, in their order.
-using IconList = const QList<QImage> TKXGoResourceMIX::*;
+// game's caption and the first of the two pictures of the game's icon list
+// it shows. One row per game type, in their order.
 struct ScoreGame {
     const char* name;
     int top;
     const char* apply;
     const char* cancel;
     const char* caption;
-    IconList icons;
     int firstIcon;
 };
 const std::array<ScoreGame, TFmZKArea::kScoreGames> kScoreRows{{
-    {"SBtn_AppCt_PS_GO", 24, "ZKCNT_USAPPCT_PS_GO", "ZKCNT_USCANCELCT_GO", "CAP_CPGO",
-     &TKXGoResourceMIX::StoneIconList_GO, 4},
-    {"SBtn_AppCt_PS_CC", 70, "ZKCNT_USAPPCT_PS_CC", "ZKCNT_USCANCELCT_CC", "CAP_CPCCHS",
-     &TKXGoResourceMIX::StoneIconList_CC, 4},
-    {"SBtn_AppCt_PS_IC", 116, "ZKCNT_USAPPCT_PS_IC", "ZKCNT_USCANCELCT_IC", "CAP_CPICHS",
-     &TKXGoResourceMIX::StoneIconList_IC, 4},
-    {"SBtn_AppCt_PS_PD", 163, "ZKCNT_CTAPP_PD", "ZKCNT_CTCNL_PD", "CAP_CPPD", &TKXGoResourceMIX::StoneIconList_PD, 4},
-    {"SBtn_AppCt_PS_WZQ", 209, "ZKCNT_CTAPP_WZQ", "ZKCNT_CTCNL_WZQ", "CAP_CPWZQ", &TKXGoResourceMIX::StoneIconList_WZQ,
-     0},
+    {"SBtn_AppCt_PS_GO", 24, "ZKCNT_USAPPCT_PS_GO", "ZKCNT_USCANCELCT_GO", "CAP_CPGO", 4},
+    {"SBtn_AppCt_PS_CC", 70, "ZKCNT_USAPPCT_PS_CC", "ZKCNT_USCANCELCT_CC", "CAP_CPCCHS", 4},
+    {"SBtn_AppCt_PS_IC", 116, "ZKCNT_USAPPCT_PS_IC", "ZKCNT_USCANCELCT_IC", "CAP_CPICHS", 4},
+    {"SBtn_AppCt_PS_PD", 163, "ZKCNT_CTAPP_PD", "ZKCNT_CTCNL_PD", "CAP_CPPD", 4},
+    {"SBtn_AppCt_PS_WZQ", 209, "ZKCNT_CTAPP_WZQ", "ZKCNT_CTCNL_WZQ", "CAP_CPWZQ", 0},
 }};
 
 struct KnockoutCaptions {
@@ -187,14 +181,16 @@ void TFmZKArea::ini_AllCtrls() {
 void TFmZKArea::ini_BtnSkins() {
     const TKXUiContext& ui = form_.uiContext();
     const TKXGoResourceMIX* res = form_.RES_MIX.get();
-    const auto picture = [res](IconList list, int index) {
-        return res && index < (res->*list).size() ? (res->*list)[index] : QImage();
-    };
     const auto skin = [&](TKXImgGdiBitBtn* b, qint32 game) {
         TKXGoDrawUtil::set_GdiBtnSkin_LightA(b, ui.pictures, ui.fonts.SFT_XBIG, true);
-        const ScoreGame& row = kScoreRows[size_t(game)];
-        const QImage icon = picture(row.icons, row.firstIcon);
-        if (!icon.isNull()) TKXGoDrawUtil::set_IconBlock(b, icon, picture(row.icons, row.firstIcon + 1), blGlyphLeft);
+        const int first = kScoreRows[size_t(game)].firstIcon;
+        const auto picture = [res, game](int index) {
+            if (!res) return QImage();
+            const QList<QImage>& icons = res->stoneIconLists[size_t(game)];
+            return index < icons.size() ? icons[index] : QImage();
+        };
+        const QImage icon = picture(first);
+        if (!icon.isNull()) TKXGoDrawUtil::set_IconBlock(b, icon, picture(first + 1), blGlyphLeft);
         b->setS_Spacing(8);
         b->setS_IsShowIcon(true);
         b->setS_IconAlignment(taLeftJustify);

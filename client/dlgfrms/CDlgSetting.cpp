@@ -80,12 +80,18 @@ const ChoiceField kChoiceFields[] = {
     {"SGrp_WZQMsDmg", &D::INFO_WZQ_MOUSEDTIMG, 3, kChessTypeGomoku},
 };
 
-// Yes/no radio pairs (ids 1 yes, 0 no).
+// Yes/no radio pairs (ids 1 yes, 0 no): a switch, or (no field) the game's
+// invitation switch.
 struct YesNoField {
     const char* group;
     bool D::*field;
     int game;
 };
+template <class Dic>
+auto& yesNoSwitch(Dic& dic, const YesNoField& f) {
+    return f.field ? dic.*f.field : dic.gameInvitations[size_t(f.game)];
+}
+
 // A game's lines of the dialog, one row per game type in their order: its
 // tab and page (shown in a client of that game), its board preview and its
 // yes/no switch for invitations on the games page.
@@ -97,26 +103,25 @@ struct GamePage {
     const char* inviteKey;
     const char* inviteYes;
     const char* inviteNo;
-    bool D::*invite;
 };
 const std::array<GamePage, kChessTypeCount> kGamePages{{
     {"CAP_CPGO", &TDlgSetting::buildGoPage, &TDlgSetting::paint_GoPreview, "SGrp_GmVt_GO", "CAP_STPUS_ISGMINVATE",
-     "Rbtn_GmVtYes_GO", "Rbtn_GmVtNo_GO", &D::INFO_USER_IsGmInvate},
+     "Rbtn_GmVtYes_GO", "Rbtn_GmVtNo_GO"},
     {"CAP_CPCCHS", &TDlgSetting::buildCChsPage, &TDlgSetting::paint_CChsPreview, "SGrp_GmVt_CC",
-     "CAP_STPUS_ISCCHSGMINVATE", "Rbtn_GmVtYes_CC", "Rbtn_GmVtNo_CC", &D::INFO_USER_CCHSInvate},
+     "CAP_STPUS_ISCCHSGMINVATE", "Rbtn_GmVtYes_CC", "Rbtn_GmVtNo_CC"},
     {"CAP_CPICHS", &TDlgSetting::buildIChsPage, &TDlgSetting::paint_IChsPreview, "SGrp_GmVt_IC",
-     "CAP_STPUS_ISICHSGMINVATE", "Rbtn_GmVtYes_IC", "Rbtn_GmVtNo_IC", &D::INFO_USER_ICHSInvate},
+     "CAP_STPUS_ISICHSGMINVATE", "Rbtn_GmVtYes_IC", "Rbtn_GmVtNo_IC"},
     {"CAP_CPPD", &TDlgSetting::buildPDPage, &TDlgSetting::paint_PDPreview, "SGrp_GmVt_PD", "CAP_STPUS_PDIVT",
-     "Rbtn_GmVtYes_PD", "Rbtn_GmVtNo_PD", &D::INFO_USER_PDInvate},
+     "Rbtn_GmVtYes_PD", "Rbtn_GmVtNo_PD"},
     {"CAP_CPWZQ", &TDlgSetting::buildWZQPage, &TDlgSetting::paint_WZQPreview, "SGrp_GmVt_WZQ", "CAP_STPUS_WZQIVT",
-     "Rbtn_GmVtYes_WZQ", "Rbtn_GmVtNo_WZQ", &D::INFO_USER_WZQInvate},
+     "Rbtn_GmVtYes_WZQ", "Rbtn_GmVtNo_WZQ"},
 }};
 
 // The yes/no switches: the mail box's, then each game's invitation switch.
 std::vector<YesNoField> yesNoFields() {
     std::vector<YesNoField> fields{{"SGrp_IsDrtMail", &D::INFO_SYS_NMAILADLG, kAnyGame}};
     for (int game = 0; game < kChessTypeCount; ++game)
-        fields.push_back({kGamePages[size_t(game)].inviteGroup, kGamePages[size_t(game)].invite, game});
+        fields.push_back({kGamePages[size_t(game)].inviteGroup, nullptr, game});
     return fields;
 }
 const std::vector<YesNoField> kYesNoFields = yesNoFields();
@@ -661,7 +666,7 @@ void TDlgSetting::inictrl_BySetInfo(const TKXGOSettingInfoDic& setinfo) {
         if (!applies(f.game, gameType_)) continue;
         QButtonGroup* group = radios_.value(QLatin1String(f.group));
         group->button(0)->setChecked(true);
-        if (setinfo.*f.field) group->button(1)->setChecked(true);
+        if (yesNoSwitch(setinfo, f)) group->button(1)->setChecked(true);
     }
     Is_NeedRepaint = false;
     for (const ListField& f : kListFields)
@@ -704,7 +709,7 @@ std::unique_ptr<TKXGOSettingInfoDic> TDlgSetting::create_SetInfo() const {
         (*info).*f.field = id >= 0 ? id : f.other;
     }
     for (const YesNoField& f : kYesNoFields)
-        if (applies(f.game, gameType_)) (*info).*f.field = radios_.value(QLatin1String(f.group))->checkedId() == 1;
+        if (applies(f.game, gameType_)) yesNoSwitch(*info, f) = radios_.value(QLatin1String(f.group))->checkedId() == 1;
     for (const ListField& f : kListFields) {
         const QComboBox* box = this->*f.combo;
         if (applies(f.game, gameType_) && box->currentIndex() >= 0) (*info).*f.field = box->currentIndex();

@@ -33,14 +33,15 @@ const QColor kUserLineColour(0x00, 0x00, 0x9F);
 // Picture, game caption and sound of a game type; Go for any other type,
 // which plays its sound only for type 0.
 struct InviteLook {
-    QImage TKXGoResourceMIX::*picture;
+    const QImage& picture;
     const char* caption;
-    QByteArray TKXGoResourceMIX::*sound;
+    const QByteArray* sound;
 };
 
-InviteLook lookOf(qint32 ivtp) {
-    const HallGameRow& game = hallGameRow(ivtp);
-    return {game.picture, game.caption, hallGameRowOf(ivtp) ? game.inviteSound : nullptr};
+InviteLook lookOf(const TKXGoResourceMIX& res, qint32 ivtp) {
+    const std::size_t game = hallGameIndex(ivtp);
+    return {res.gamePictures[game], kHallGameRows[game].caption,
+            is_ValidChessType(ivtp) ? &res.inviteSounds[game] : nullptr};
 }
 
 }  // namespace
@@ -94,8 +95,8 @@ void TDialogInvate::ini_AllCtrls() {
 
 void TDialogInvate::set_InvateType(qint32 ivtp) {
     invate_type = ivtp;
-    const InviteLook look = lookOf(ivtp);
-    Image_Ivt->setPicture(res_.*look.picture);
+    const InviteLook look = lookOf(res_, ivtp);
+    Image_Ivt->setPicture(look.picture);
     setWindowTitle(ctx_.text("GAME_REQCAP") + QStringLiteral("  --  ") + ctx_.text(look.caption));
 }
 
@@ -108,8 +109,8 @@ void TDialogInvate::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     PB1->setValue(0);
     Timer1->start();
-    const InviteLook look = lookOf(invate_type);
-    if (look.sound && play_) play_(res_.*look.sound);
+    const InviteLook look = lookOf(res_, invate_type);
+    if (look.sound && play_) play_(*look.sound);
 }
 
 void TDialogInvate::Timer1Timer() {

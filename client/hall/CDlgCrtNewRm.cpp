@@ -269,7 +269,7 @@ void TDlgCrtNewRm::set_ChsType(int chstp) {
     const TKXGoResourceMIX& res = host_.RES_MIX();
     const TKXLangUrlDic& urls = host_.URL_DIC();
     const HallGameRow& game = hallGameRow(chstp);
-    Img_ChsType->setPicture(res.*game.picture);
+    Img_ChsType->setPicture(res.gamePictures[hallGameIndex(chstp)]);
     if (game.noticeUrl) Edt_NtBcUrl->setText(urls.*game.noticeUrl);
     if (game.gameRoomsOnly) {
         halldlg::setShown({RdBtn_RmCls, Lbl_CRm_Scl, RdBtn_Boc_Vip, Lbl_CRm_Boc_Vip}, false);

@@ -33,7 +33,7 @@ constexpr int kInnerAlpha = 198;
 
 using TimeTable = TKXZKCsmCntDftTmSet;
 
-const TKXNGmConsultLook kPDLook{"TDlgPDGmConsult", 386,          "CAP_CPPD", &TKXGoResourceMIX::Invate_PD,
+const TKXNGmConsultLook kPDLook{"TDlgPDGmConsult", 386,          "CAP_CPPD", kChessTypeDraughts,
                                 "GAME_WHITE",      "GAME_BLACK", false};
 
 }  // namespace
@@ -61,7 +61,7 @@ TDlgNGmConsult::TDlgNGmConsult(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TK
     Img_GmPic = make<ImageControl>(Pnl_Title, "Img_GmPic");
     Img_GmPic->setGeometry((kClientW - kPictureSide) / 2, (kTitleH - kPictureSide) / 2, kPictureSide, kPictureSide);
     Img_GmPic->setStretch(true);
-    Img_GmPic->setPicture(host.RES_MIX().*look.picture);
+    Img_GmPic->setPicture(host.RES_MIX().gamePictures[size_t(look.chessType)]);
     Label_Req = gmconsult::makeTitleLabel(Pnl_Title, "Label_Req", ctx, halldlg::kMaroon);
     Label_Req->setGeometry(10, 6, 190, kTitleH - 12);
     Label_Acp = gmconsult::makeTitleLabel(Pnl_Title, "Label_Acp", ctx, halldlg::kBlue);

@@ -34,7 +34,7 @@ struct TKXNGmConsultLook {
     const char* objectName;
     int clientH;
     const char* gameCaptionKey;
-    QImage TKXGoResourceMIX::*picture;
+    qint32 chessType;  // whose picture the title shows
     const char* firstColourKey;
     const char* secondColourKey;
     bool byoYomi;  // byo-yomi seconds and periods in place of seconds added per move

@@ -4,7 +4,7 @@
 
 namespace {
 
-const TKXNGmConsultLook kWZQLook{"TDlgWZQGmConsult", 426,          "CAP_CPWZQ", &TKXGoResourceMIX::Invate_WZQ,
+const TKXNGmConsultLook kWZQLook{"TDlgWZQGmConsult", 426,          "CAP_CPWZQ", kChessTypeGomoku,
                                  "GAME_BLACK",       "GAME_WHITE", true};
 
 }  // namespace

@@ -1,30 +1,25 @@
 #include "HallGameRows.h"
 
 #include "client/model/TKXGoUserInfo.h"
-#include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXLangUrlDic.h"
 #include "client/res/CKXZKUSRgsIf.h"
 
-using R = TKXGoResourceMIX;
 using U = TKXGoUserInfo;
 using G = TKXZKUSRgsIf;
 
 const std::array<HallGameRow, kChessTypeCount> kHallGameRows{{
-    {"CAP_CPGO", &R::Invate_Go, &R::WAVEHANDLE_REQ, &TKXLangUrlDic::NTURL_NTBCGO, "GO", "USIF_CLRIF_GO",
-     "USIF_CLRIF_CNTCPRD_GO", &U::getUserLevelString, "SBtn_ReqSGF", "USIF_CLRIF_QPGO", "LGIN_USLEV_GO", &G::lvntstr_go,
-     true, false, false, false},
-    {"CAP_CPCCHS", &R::Invate_CChs, &R::WAVEHANDLE_CCREQ, &TKXLangUrlDic::NTURL_NTBCCC, "CC", "USIF_CLRIF_CC",
-     "USIF_CLRIF_CNTCPRD_CC", &U::getUserCCHSLevelString, "SBtn_ReqCChsSGF", "USIF_CLRIF_QPCC", "LGIN_USLEV_CC",
-     &G::lvntstr_cc, false, false, false, false},
-    {"CAP_CPICHS", &R::Invate_IChs, &R::WAVEHANDLE_ICREQ, &TKXLangUrlDic::NTURL_NTBCIC, "IC", "USIF_CLRIF_IC",
-     "USIF_CLRIF_CNTCPRD_IC", &U::getUserICHSLevelString, "SBtn_ReqIChsSGF", "USIF_CLRIF_QPIC", "LGIN_USLEV_IC",
-     &G::lvntstr_ic, false, false, false, false},
-    {"CAP_CPPD", &R::Invate_PD, &R::WAVEHANDLE_PD, nullptr, "PD", "USIF_CLRIF_PD", "USIF_CLRIF_CNTCPRD_PD",
-     &U::getUserPDLevelString, "SBtn_ReqQPPD", "USIF_CLRIF_QPPD", "LGIN_USLEV_PD", &G::lvntstr_ic, false, true, true,
-     false},
-    {"CAP_CPWZQ", &R::Invate_WZQ, &R::WAVEHANDLE_WZQ, nullptr, "WZQ", "USIF_CLRIF_WZQ", "USIF_CLRIF_CNTCPRD_WZQ",
-     &U::getUserWZQLevelString, "SBtn_ReqQPWZQ", "USIF_CLRIF_QPWZQ", "LGIN_USLEV_WZQ", &G::lvntstr_go, true, true, true,
-     true},
+    {"CAP_CPGO", &TKXLangUrlDic::NTURL_NTBCGO, "GO", "USIF_CLRIF_GO", "USIF_CLRIF_CNTCPRD_GO", &U::getUserLevelString,
+     "SBtn_ReqSGF", "USIF_CLRIF_QPGO", "LGIN_USLEV_GO", &G::lvntstr_go, true, false, false, false},
+    {"CAP_CPCCHS", &TKXLangUrlDic::NTURL_NTBCCC, "CC", "USIF_CLRIF_CC", "USIF_CLRIF_CNTCPRD_CC",
+     &U::getUserCCHSLevelString, "SBtn_ReqCChsSGF", "USIF_CLRIF_QPCC", "LGIN_USLEV_CC", &G::lvntstr_cc, false, false,
+     false, false},
+    {"CAP_CPICHS", &TKXLangUrlDic::NTURL_NTBCIC, "IC", "USIF_CLRIF_IC", "USIF_CLRIF_CNTCPRD_IC",
+     &U::getUserICHSLevelString, "SBtn_ReqIChsSGF", "USIF_CLRIF_QPIC", "LGIN_USLEV_IC", &G::lvntstr_ic, false, false,
+     false, false},
+    {"CAP_CPPD", nullptr, "PD", "USIF_CLRIF_PD", "USIF_CLRIF_CNTCPRD_PD", &U::getUserPDLevelString, "SBtn_ReqQPPD",
+     "USIF_CLRIF_QPPD", "LGIN_USLEV_PD", &G::lvntstr_ic, false, true, true, false},
+    {"CAP_CPWZQ", nullptr, "WZQ", "USIF_CLRIF_WZQ", "USIF_CLRIF_CNTCPRD_WZQ", &U::getUserWZQLevelString,
+     "SBtn_ReqQPWZQ", "USIF_CLRIF_QPWZQ", "LGIN_USLEV_WZQ", &G::lvntstr_go, true, true, true, true},
 }};
 
 // Records, videos, contests and the tool box.

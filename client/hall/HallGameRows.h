@@ -14,17 +14,14 @@
 #include <array>
 
 class QComboBox;
-class TKXGoResourceMIX;
 class TKXImgGdiBitBtn;
 class TKXLangUrlDic;
 class TKXWrdLabel;
 class TKXZKUSRgsIf;
 
 struct HallGameRow {
-    const char* caption;                        // the game's name
-    QImage TKXGoResourceMIX::*picture;          // its picture in the invitation and room dialogs
-    QByteArray TKXGoResourceMIX::*inviteSound;  // the sound of an invitation to it
-    QString TKXLangUrlDic::*noticeUrl;          // a new broadcast room's notice page; null: none
+    const char* caption;                // the game's name
+    QString TKXLangUrlDic::*noticeUrl;  // a new broadcast room's notice page; null: none
     // The user information dialog: the suffix of the game's controls' names,
     // its left button, contest-period label, level names and records button.
     const char* suffix;
@@ -53,10 +50,11 @@ inline const HallGameRow* hallGameRowOf(qint32 chstp) {
     return is_ValidChessType(chstp) ? &kHallGameRows[size_t(chstp)] : nullptr;
 }
 
+// The game type itself when valid; Go for any other.
+inline std::size_t hallGameIndex(qint32 chstp) { return size_t(is_ValidChessType(chstp) ? chstp : kChessTypeGo); }
+
 // The row of the game type; Go's for any other.
-inline const HallGameRow& hallGameRow(qint32 chstp) {
-    return kHallGameRows[size_t(is_ValidChessType(chstp) ? chstp : kChessTypeGo)];
-}
+inline const HallGameRow& hallGameRow(qint32 chstp) { return kHallGameRows[hallGameIndex(chstp)]; }
 
 // The hall's "may ask for a game" flag of each game.
 struct THallReadyFlags {

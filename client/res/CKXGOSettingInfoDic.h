@@ -1,9 +1,12 @@
 #pragma once
 
+#include "client/model/GameTypes.h"
 #include "platform/ProgramFolder.h"
 
 #include <QString>
 #include <QtGlobal>
+
+#include <array>
 
 // The stored settings with their defaults.
 struct TKXGOSettingValues {
@@ -63,18 +66,35 @@ struct TKXGOSettingValues {
     bool INFO_HALL_AUTOLOGIN = false;
 };
 
-// Message and invitation switches that live only while the program runs.
-struct TKXGORunOnlySwitches {
-    bool INFO_USER_IsGmInvate = true;
-    bool INFO_USER_CCHSInvate = true;
-    bool INFO_USER_ICHSInvate = true;
-    bool INFO_USER_PDInvate = true;
-    bool INFO_USER_WZQInvate = true;
+// Message and invitation switches that live only while the program runs:
+// those that are not per game.
+struct TKXGORunOnlyFlags {
     bool INFO_USER_IsRMInvate = true;
     bool INFO_USER_IsRMInvate_CChs = true;
     bool INFO_USER_IsRMInvate_IChs = true;
     bool INFO_USER_IsDrtMsg = true;
     bool INFO_USER_IsRcBetMsg = true;
+};
+
+// All the run-only switches: the flags and each game's invitation switch.
+struct TKXGORunOnlySwitches : TKXGORunOnlyFlags {
+    TKXGORunOnlySwitches() { gameInvitations.fill(true); }
+    // Copies the values; the names below keep pointing into this object's array.
+    TKXGORunOnlySwitches(const TKXGORunOnlySwitches& other)
+        : TKXGORunOnlyFlags(other), gameInvitations(other.gameInvitations) {}
+    TKXGORunOnlySwitches& operator=(const TKXGORunOnlySwitches& other) {
+        TKXGORunOnlyFlags::operator=(other);
+        gameInvitations = other.gameInvitations;
+        return *this;
+    }
+
+    // Whether the user accepts invitations to each game.
+    std::array<bool, kChessTypeCount> gameInvitations{};
+    bool& INFO_USER_IsGmInvate = gameInvitations[kChessTypeGo];
+    bool& INFO_USER_CCHSInvate = gameInvitations[kChessTypeCChess];
+    bool& INFO_USER_ICHSInvate = gameInvitations[kChessTypeIChess];
+    bool& INFO_USER_PDInvate = gameInvitations[kChessTypeDraughts];
+    bool& INFO_USER_WZQInvate = gameInvitations[kChessTypeGomoku];
 };
 
 // The user's local preferences, stored in "KXGO.INI" in the program folder.

@@ -3,6 +3,8 @@
 #include "TKXGoResourceHost.h"
 #include "cilbc.h"
 
+#include "client/model/GameTypes.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -116,7 +118,13 @@ public:
     QImage listbmp_rmic, listbmp_uspos;
     QImage us_shopcart, us_selfbox, us_rcybox;
     QImage uscrimg_win, uscrimg_fail, uscrimg_stdoff;
-    QImage Invate_Go, Invate_CChs, Invate_IChs, Invate_PD, Invate_WZQ;
+    // Each game's picture in the invitation and room dialogs.
+    std::array<QImage, kChessTypeCount> gamePictures;
+    QImage& Invate_Go = gamePictures[kChessTypeGo];
+    QImage& Invate_CChs = gamePictures[kChessTypeCChess];
+    QImage& Invate_IChs = gamePictures[kChessTypeIChess];
+    QImage& Invate_PD = gamePictures[kChessTypeDraughts];
+    QImage& Invate_WZQ = gamePictures[kChessTypeGomoku];
     QImage InvGPImg_GO, InvGPImg_CC, InvGPImg_IC;
     QImage SGmRstPng_W, SGmRstPng_S, SGmRstPng_N;
     QImage SelStBk_SrcPng, RwdPng_Box, RwdPng_Ok, RwdPng_No;
@@ -127,9 +135,20 @@ public:
     static constexpr int kTabImages = 13, kTabImageSide = 18;
     QList<QImage> HallRmTabList;
     QList<QImage> SclWvBtnList, SclWvBtnAList, DirectBtnList, DirectBtnAList, NormToolsBtnList, NormToolsBtnAList,
-        KXToolsBtnList, KXToolsBtnList_A, UsMailIcnList, UsMailIcnList_A, SMenuIconList, SMenuIconList_GDImg,
-        StoneIconList_GO, StoneIconList_CC, StoneIconList_IC, StoneIconList_PD, StoneIconList_WZQ, ZKCntGuess_GO,
-        ZKCntGuess_CC, ZKCntGuess_IC, ZKCntGuess_PD;
+        KXToolsBtnList, KXToolsBtnList_A, UsMailIcnList, UsMailIcnList_A, SMenuIconList, SMenuIconList_GDImg;
+    // Each game's stone and game icons.
+    std::array<QList<QImage>, kChessTypeCount> stoneIconLists;
+    QList<QImage>& StoneIconList_GO = stoneIconLists[kChessTypeGo];
+    QList<QImage>& StoneIconList_CC = stoneIconLists[kChessTypeCChess];
+    QList<QImage>& StoneIconList_IC = stoneIconLists[kChessTypeIChess];
+    QList<QImage>& StoneIconList_PD = stoneIconLists[kChessTypeDraughts];
+    QList<QImage>& StoneIconList_WZQ = stoneIconLists[kChessTypeGomoku];
+    // Each game's contest guess pictures; gomoku has none of its own (it shows Go's).
+    std::array<QList<QImage>, kChessTypeCount> contestGuessLists;
+    QList<QImage>& ZKCntGuess_GO = contestGuessLists[kChessTypeGo];
+    QList<QImage>& ZKCntGuess_CC = contestGuessLists[kChessTypeCChess];
+    QList<QImage>& ZKCntGuess_IC = contestGuessLists[kChessTypeIChess];
+    QList<QImage>& ZKCntGuess_PD = contestGuessLists[kChessTypeDraughts];
     QImage WHOLE_TRSPNG;
     QByteArray gmrunt_1, gmrunt_2, gmrunt_3;
 
@@ -186,14 +205,20 @@ public:
     int PD_NowBDIdx = 0, PD_NowStIdx = 0;
 
     // Sounds: complete RIFF wave files; empty when the library lacks one.
-    QByteArray WAVEHANDLE_GO, WAVEHANDLE_PASS, WAVEHANDLE_EATONE, WAVEHANDLE_EATMORE, WAVEHANDLE_REQ, WAVEHANDLE_CCREQ,
-        WAVEHANDLE_ICREQ, WAVEHANDLE_CSPF, WAVEHANDLE_QZY, WAVEHANDLE_GMBEGIN, WAVEHANDLE_BGSCT, WAVEHANDLE_CT4,
-        WAVEHANDLE_CT3, WAVEHANDLE_CT2, WAVEHANDLE_CT1, WAVEHANDLE_S58M, WAVEHANDLE_S55M, WAVEHANDLE_S50M,
-        WAVEHANDLE_S40M, WAVEHANDLE_S30M, WAVEHANDLE_S28M, WAVEHANDLE_S25M, WAVEHANDLE_S20M, WAVEHANDLE_S10M,
-        WAVEHANDLE_S9, WAVEHANDLE_S8, WAVEHANDLE_S7, WAVEHANDLE_S6, WAVEHANDLE_S5, WAVEHANDLE_S4, WAVEHANDLE_S3,
-        WAVEHANDLE_S2, WAVEHANDLE_S1, WAVEHANDLE_S8M, WAVEHANDLE_S5M, WAVEHANDLE_CC_SEL, WAVEHANDLE_CC_GO,
-        WAVEHANDLE_CC_EAT, WAVEHANDLE_CC_CHK, WAVEHANDLE_IC_SEL, WAVEHANDLE_IC_GO, WAVEHANDLE_IC_EAT, WAVEHANDLE_IC_CHK,
-        WAVEHANDLE_ATTENTION, WAVEHANDLE_PD, PD_SD_Sel, PD_SD_Mv, PD_SD_EtO, PD_SD_EtM, WAVEHANDLE_WZQ;
+    // Each game's invitation sound.
+    std::array<QByteArray, kChessTypeCount> inviteSounds;
+    QByteArray& WAVEHANDLE_REQ = inviteSounds[kChessTypeGo];
+    QByteArray& WAVEHANDLE_CCREQ = inviteSounds[kChessTypeCChess];
+    QByteArray& WAVEHANDLE_ICREQ = inviteSounds[kChessTypeIChess];
+    QByteArray& WAVEHANDLE_PD = inviteSounds[kChessTypeDraughts];
+    QByteArray& WAVEHANDLE_WZQ = inviteSounds[kChessTypeGomoku];
+    QByteArray WAVEHANDLE_GO, WAVEHANDLE_PASS, WAVEHANDLE_EATONE, WAVEHANDLE_EATMORE, WAVEHANDLE_CSPF, WAVEHANDLE_QZY,
+        WAVEHANDLE_GMBEGIN, WAVEHANDLE_BGSCT, WAVEHANDLE_CT4, WAVEHANDLE_CT3, WAVEHANDLE_CT2, WAVEHANDLE_CT1,
+        WAVEHANDLE_S58M, WAVEHANDLE_S55M, WAVEHANDLE_S50M, WAVEHANDLE_S40M, WAVEHANDLE_S30M, WAVEHANDLE_S28M,
+        WAVEHANDLE_S25M, WAVEHANDLE_S20M, WAVEHANDLE_S10M, WAVEHANDLE_S9, WAVEHANDLE_S8, WAVEHANDLE_S7, WAVEHANDLE_S6,
+        WAVEHANDLE_S5, WAVEHANDLE_S4, WAVEHANDLE_S3, WAVEHANDLE_S2, WAVEHANDLE_S1, WAVEHANDLE_S8M, WAVEHANDLE_S5M,
+        WAVEHANDLE_CC_SEL, WAVEHANDLE_CC_GO, WAVEHANDLE_CC_EAT, WAVEHANDLE_CC_CHK, WAVEHANDLE_IC_SEL, WAVEHANDLE_IC_GO,
+        WAVEHANDLE_IC_EAT, WAVEHANDLE_IC_CHK, WAVEHANDLE_ATTENTION, PD_SD_Sel, PD_SD_Mv, PD_SD_EtO, PD_SD_EtM;
 
 private:
     // Loader discipline: res_OK false; open the library (a missing one names

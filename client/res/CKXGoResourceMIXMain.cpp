@@ -22,6 +22,22 @@ void readRuns(const TKXResourceLibrary& lib, const Run (&runs)[N]) {
     for (const Run& run : runs) *run.field = lib.pngRun(run.first, run.count);
 }
 
+// Each game's entries, by game type: its dialog picture, its icon run, its
+// contest guess run (a count of 0: none) and its invitation sound.
+struct GameIds {
+    int picture;
+    int iconsFirst, iconsCount;
+    int guessFirst, guessCount;
+    int inviteSound;
+};
+constexpr std::array<GameIds, kChessTypeCount> kGameIds{{
+    {12600, 14001, 10, 14501, 3, 7004},
+    {12601, 14101, 10, 14511, 3, 7005},
+    {12602, 14201, 12, 14521, 3, 7006},
+    {12603, 14401, 6, 14531, 3, 7801},
+    {12604, 14601, 2, 0, 0, 7901},
+}};
+
 }  // namespace
 
 void TKXGoResourceMIX::load_icons() {
@@ -39,13 +55,10 @@ void TKXGoResourceMIX::load_icons() {
                       {2102, &us_rcybox},
                       {1001, &uscrimg_win},
                       {1002, &uscrimg_fail},
-                      {1003, &uscrimg_stdoff},
-                      {12600, &Invate_Go},
-                      {12601, &Invate_CChs},
-                      {12602, &Invate_IChs},
-                      {12603, &Invate_PD},
-                      {12604, &Invate_WZQ},
-                      {7601, &SGmRstPng_W},
+                      {1003, &uscrimg_stdoff}});
+        for (int game = 0; game < kChessTypeCount; ++game)
+            gamePictures[size_t(game)] = lib.png(kGameIds[size_t(game)].picture);
+        lib.readPngs({{7601, &SGmRstPng_W},
                       {7602, &SGmRstPng_S},
                       {7603, &SGmRstPng_N},
                       {12701, &SelStBk_SrcPng},
@@ -70,14 +83,19 @@ void TKXGoResourceMIX::load_icons() {
             HallRmTabList.append(respic::autoTransparent(cell));
 
         const Run runs[] = {
-            {11001, 8, &SclWvBtnList},      {11101, 8, &SclWvBtnAList},     {12001, 9, &DirectBtnList},
-            {12101, 9, &DirectBtnAList},    {12050, 14, &NormToolsBtnList}, {12150, 14, &NormToolsBtnAList},
-            {8001, 6, &KXToolsBtnList},     {8301, 6, &KXToolsBtnList_A},   {12801, 6, &UsMailIcnList},
-            {12851, 6, &UsMailIcnList_A},   {14301, 13, &SMenuIconList},    {14001, 10, &StoneIconList_GO},
-            {14101, 10, &StoneIconList_CC}, {14201, 12, &StoneIconList_IC}, {14401, 6, &StoneIconList_PD},
-            {14601, 2, &StoneIconList_WZQ}, {14501, 3, &ZKCntGuess_GO},     {14511, 3, &ZKCntGuess_CC},
-            {14521, 3, &ZKCntGuess_IC},     {14531, 3, &ZKCntGuess_PD}};
+            {11001, 8, &SclWvBtnList},    {11101, 8, &SclWvBtnAList},     {12001, 9, &DirectBtnList},
+            {12101, 9, &DirectBtnAList},  {12050, 14, &NormToolsBtnList}, {12150, 14, &NormToolsBtnAList},
+            {8001, 6, &KXToolsBtnList},   {8301, 6, &KXToolsBtnList_A},   {12801, 6, &UsMailIcnList},
+            {12851, 6, &UsMailIcnList_A}, {14301, 13, &SMenuIconList}};
         readRuns(lib, runs);
+        for (int game = 0; game < kChessTypeCount; ++game) {
+            const GameIds& ids = kGameIds[size_t(game)];
+            stoneIconLists[size_t(game)] = lib.pngRun(ids.iconsFirst, ids.iconsCount);
+        }
+        for (int game = 0; game < kChessTypeCount; ++game) {
+            const GameIds& ids = kGameIds[size_t(game)];
+            contestGuessLists[size_t(game)] = lib.pngRun(ids.guessFirst, ids.guessCount);
+        }
         SMenuIconList_GDImg = SMenuIconList;
         WHOLE_TRSPNG = lib.png(9999);
 
@@ -103,32 +121,54 @@ void TKXGoResourceMIX::load_aricons() {
 
 void TKXGoResourceMIX::load_sounds() {
     runLoader("KXGOD", [this](const TKXResourceLibrary& lib) {
-        const std::pair<int, QByteArray*> sounds[] = {{6000, &WAVEHANDLE_GO},     {6001, &WAVEHANDLE_PASS},
-                                                      {6002, &WAVEHANDLE_EATONE}, {6003, &WAVEHANDLE_EATMORE},
-                                                      {7004, &WAVEHANDLE_REQ},    {7005, &WAVEHANDLE_CCREQ},
-                                                      {7006, &WAVEHANDLE_ICREQ},  {7008, &WAVEHANDLE_CSPF},
-                                                      {7009, &WAVEHANDLE_QZY},    {7010, &WAVEHANDLE_GMBEGIN},
-                                                      {7011, &WAVEHANDLE_BGSCT},  {7012, &WAVEHANDLE_CT4},
-                                                      {7013, &WAVEHANDLE_CT3},    {7014, &WAVEHANDLE_CT2},
-                                                      {7015, &WAVEHANDLE_CT1},    {7016, &WAVEHANDLE_S58M},
-                                                      {7017, &WAVEHANDLE_S55M},   {7018, &WAVEHANDLE_S50M},
-                                                      {7019, &WAVEHANDLE_S40M},   {7020, &WAVEHANDLE_S30M},
-                                                      {7021, &WAVEHANDLE_S28M},   {7023, &WAVEHANDLE_S25M},
-                                                      {7024, &WAVEHANDLE_S20M},   {7025, &WAVEHANDLE_S10M},
-                                                      {7026, &WAVEHANDLE_S9},     {7027, &WAVEHANDLE_S8},
-                                                      {7028, &WAVEHANDLE_S7},     {7029, &WAVEHANDLE_S6},
-                                                      {7030, &WAVEHANDLE_S5},     {7031, &WAVEHANDLE_S4},
-                                                      {7032, &WAVEHANDLE_S3},     {7033, &WAVEHANDLE_S2},
-                                                      {7034, &WAVEHANDLE_S1},     {7035, &WAVEHANDLE_S8M},
-                                                      {7036, &WAVEHANDLE_S5M},    {7501, &WAVEHANDLE_CC_SEL},
-                                                      {7502, &WAVEHANDLE_CC_GO},  {7503, &WAVEHANDLE_CC_EAT},
-                                                      {7504, &WAVEHANDLE_CC_CHK}, {7601, &WAVEHANDLE_IC_SEL},
-                                                      {7602, &WAVEHANDLE_IC_GO},  {7603, &WAVEHANDLE_IC_EAT},
-                                                      {7604, &WAVEHANDLE_IC_CHK}, {7701, &WAVEHANDLE_ATTENTION},
-                                                      {7801, &WAVEHANDLE_PD},     {7802, &PD_SD_Sel},
-                                                      {7803, &PD_SD_Mv},          {7804, &PD_SD_EtO},
-                                                      {7805, &PD_SD_EtM},         {7901, &WAVEHANDLE_WZQ}};
+        const std::pair<int, QByteArray*> sounds[] = {{6000, &WAVEHANDLE_GO},
+                                                      {6001, &WAVEHANDLE_PASS},
+                                                      {6002, &WAVEHANDLE_EATONE},
+                                                      {6003, &WAVEHANDLE_EATMORE},
+                                                      {7008, &WAVEHANDLE_CSPF},
+                                                      {7009, &WAVEHANDLE_QZY},
+                                                      {7010, &WAVEHANDLE_GMBEGIN},
+                                                      {7011, &WAVEHANDLE_BGSCT},
+                                                      {7012, &WAVEHANDLE_CT4},
+                                                      {7013, &WAVEHANDLE_CT3},
+                                                      {7014, &WAVEHANDLE_CT2},
+                                                      {7015, &WAVEHANDLE_CT1},
+                                                      {7016, &WAVEHANDLE_S58M},
+                                                      {7017, &WAVEHANDLE_S55M},
+                                                      {7018, &WAVEHANDLE_S50M},
+                                                      {7019, &WAVEHANDLE_S40M},
+                                                      {7020, &WAVEHANDLE_S30M},
+                                                      {7021, &WAVEHANDLE_S28M},
+                                                      {7023, &WAVEHANDLE_S25M},
+                                                      {7024, &WAVEHANDLE_S20M},
+                                                      {7025, &WAVEHANDLE_S10M},
+                                                      {7026, &WAVEHANDLE_S9},
+                                                      {7027, &WAVEHANDLE_S8},
+                                                      {7028, &WAVEHANDLE_S7},
+                                                      {7029, &WAVEHANDLE_S6},
+                                                      {7030, &WAVEHANDLE_S5},
+                                                      {7031, &WAVEHANDLE_S4},
+                                                      {7032, &WAVEHANDLE_S3},
+                                                      {7033, &WAVEHANDLE_S2},
+                                                      {7034, &WAVEHANDLE_S1},
+                                                      {7035, &WAVEHANDLE_S8M},
+                                                      {7036, &WAVEHANDLE_S5M},
+                                                      {7501, &WAVEHANDLE_CC_SEL},
+                                                      {7502, &WAVEHANDLE_CC_GO},
+                                                      {7503, &WAVEHANDLE_CC_EAT},
+                                                      {7504, &WAVEHANDLE_CC_CHK},
+                                                      {7601, &WAVEHANDLE_IC_SEL},
+                                                      {7602, &WAVEHANDLE_IC_GO},
+                                                      {7603, &WAVEHANDLE_IC_EAT},
+                                                      {7604, &WAVEHANDLE_IC_CHK},
+                                                      {7701, &WAVEHANDLE_ATTENTION},
+                                                      {7802, &PD_SD_Sel},
+                                                      {7803, &PD_SD_Mv},
+                                                      {7804, &PD_SD_EtO},
+                                                      {7805, &PD_SD_EtM}};
         for (const auto& [id, field] : sounds) *field = lib.wave(id);
+        for (int game = 0; game < kChessTypeCount; ++game)
+            inviteSounds[size_t(game)] = lib.wave(kGameIds[size_t(game)].inviteSound);
         return true;
     });
 }

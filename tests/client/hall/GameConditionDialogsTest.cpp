@@ -146,16 +146,13 @@ TEST_F(GameDialogs, InvitationShowsEachGameAndPlaysItsSound) {
     const struct {
         qint32 type;
         const char* caption;
-        QImage TKXGoResourceMIX::*picture;
+        const QImage& picture;
         QByteArray sound;
     } cases[] = {
-        {0, "CAP_CPGO", &TKXGoResourceMIX::Invate_Go, "go"},
-        {1, "CAP_CPCCHS", &TKXGoResourceMIX::Invate_CChs, "cc"},
-        {2, "CAP_CPICHS", &TKXGoResourceMIX::Invate_IChs, "ic"},
-        {3, "CAP_CPPD", &TKXGoResourceMIX::Invate_PD, "pd"},
-        {4, "CAP_CPWZQ", &TKXGoResourceMIX::Invate_WZQ, "wzq"},
-        {7, "CAP_CPGO", &TKXGoResourceMIX::Invate_Go, {}},
-        {-1, "CAP_CPGO", &TKXGoResourceMIX::Invate_Go, {}},
+        {0, "CAP_CPGO", host.res.Invate_Go, "go"},     {1, "CAP_CPCCHS", host.res.Invate_CChs, "cc"},
+        {2, "CAP_CPICHS", host.res.Invate_IChs, "ic"}, {3, "CAP_CPPD", host.res.Invate_PD, "pd"},
+        {4, "CAP_CPWZQ", host.res.Invate_WZQ, "wzq"},  {7, "CAP_CPGO", host.res.Invate_Go, {}},
+        {-1, "CAP_CPGO", host.res.Invate_Go, {}},
     };
     for (const auto& c : cases) {
         QList<QByteArray> played;
@@ -164,7 +161,7 @@ TEST_F(GameDialogs, InvitationShowsEachGameAndPlaysItsSound) {
         dlg.set_UserInfo(QStringLiteral("u9"), QStringLiteral("<b>Bob</b> asks"));
         dlg.show();
         EXPECT_EQ(dlg.windowTitle(), QStringLiteral("GAME_REQCAP  --  ") + QLatin1String(c.caption)) << c.type;
-        EXPECT_EQ(dlg.Image_Ivt->picture(), host.res.*c.picture) << c.type;
+        EXPECT_EQ(dlg.Image_Ivt->picture(), c.picture) << c.type;
         EXPECT_EQ(played, c.sound.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{c.sound}) << c.type;
         EXPECT_EQ(dlg.userid, QStringLiteral("u9"));
         EXPECT_EQ(dlg.Label_Userinfo->textFormat(), Qt::PlainText);

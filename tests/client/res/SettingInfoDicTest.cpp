@@ -71,6 +71,30 @@ TEST_F(SettingInfoDic, DefaultsKeepRunOnlySwitchesAndRewriteTheFile) {
     EXPECT_EQ(platform::IniFile(iniPath()).value("USER", "FGMSG"), "1");
 }
 
+// A copy takes the invitation switches' values; each object's names keep
+// writing its own switches.
+TEST_F(SettingInfoDic, CopiesKeepTheirOwnInvitationSwitches) {
+    TKXGOSettingInfoDic dic(false, dir.path());
+    dic.INFO_USER_PDInvate = false;
+    dic.INFO_USER_IsRcBetMsg = false;
+    TKXGOSettingInfoDic copy(dic);
+    EXPECT_FALSE(copy.INFO_USER_PDInvate);
+    EXPECT_FALSE(copy.INFO_USER_IsRcBetMsg);
+    copy.INFO_USER_WZQInvate = false;
+    EXPECT_FALSE(copy.gameInvitations[kChessTypeGomoku]);
+    EXPECT_TRUE(dic.INFO_USER_WZQInvate);
+    EXPECT_TRUE(dic.gameInvitations[kChessTypeGomoku]);
+
+    TKXGOSettingInfoDic assigned(false, dir.path());
+    assigned = copy;
+    EXPECT_FALSE(assigned.INFO_USER_WZQInvate);
+    EXPECT_FALSE(assigned.INFO_USER_PDInvate);
+    assigned.INFO_USER_IsGmInvate = false;
+    EXPECT_FALSE(assigned.gameInvitations[kChessTypeGo]);
+    EXPECT_TRUE(copy.INFO_USER_IsGmInvate);
+    EXPECT_TRUE(dic.INFO_USER_IsGmInvate);
+}
+
 TEST_F(SettingInfoDic, DialogCopyChangesAllButTheAutoPasswordSwitch) {
     TKXGOSettingInfoDic dic(true, dir.path());
     TKXGOSettingInfoDic copy(false, dir.path());
