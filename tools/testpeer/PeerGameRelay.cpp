@@ -20,8 +20,7 @@ qint32 PeerGameRelay::newGameRoom(PeerRelay& relay, std::vector<RelayLink*> memb
     return relay.newGameRoom(std::move(members), game);
 }
 
-qint32 PeerGameRelay::createOwnRoom(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message,
-                                    qint32 game) {
+qint32 PeerGameRelay::createOwnRoom(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message, qint32 game) {
     return relay.createOwnRoom(from, message, game);
 }
 
@@ -29,6 +28,4 @@ void PeerGameRelay::gameStarted(PeerRelay& relay, qint32 room, const QString& fi
     relay.gameStarted(room, first, second);
 }
 
-void PeerGameRelay::gameEnded(PeerRelay& relay, qint32 room, const QString& winner) {
-    relay.gameEnded(room, winner);
-}
+void PeerGameRelay::gameEnded(PeerRelay& relay, qint32 room, const QString& winner) { relay.gameEnded(room, winner); }

@@ -43,8 +43,9 @@ public:
     // A user entered a room: true when it holds a draughts game with agreed
     // conditions and he got its state.
     bool sendEntry(const PeerRelay& relay, RelayLink& to, qint32 room) const override;
-    // A new pairing in a room (paired) leaves the book as it is: its players
-    // stay those of the application or creation.
+    // No paired(): a new pairing in a room leaves the book as it is, its
+    // players stay those of the application or creation.
+
     // Whether the end of a game asks both players for another (40050).
     void setAskRematch(bool ask) { askRematch_ = ask; }
 
