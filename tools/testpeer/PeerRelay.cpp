@@ -1,6 +1,7 @@
 #include "PeerRelay.h"
 #include "PeerRelayRows.h"
 #include "PeerRecordsDraughts.h"
+#include "PeerRelayDraughts.h"
 
 #include "client/net/BodyReader.h"
 #include "client/net/TKXGONETUtils.h"
@@ -61,9 +62,13 @@ void sendTo(RelayLink* link, qint32 type, qint32 op, SerObjectPtr body) {
 std::span<const RelayRow> relayRows() {
     static const std::vector<RelayRow> rows = [] {
         std::vector<RelayRow> all;
-        for (const auto game : {goRelayRows(), cchessRelayRows(), ichessRelayRows(), draughtsRelayRows(),
-                                gomokuRelayRows(), schoolRelayRows(), contestRelayRows(), broadcastRelayRows()})
-            all.insert(all.end(), game.begin(), game.end());
+        // The games' rows in game order, then the other rooms'.
+        for (const auto& table :
+             {std::span<const RelayRowsOf>(kGameRelayRows), std::span<const RelayRowsOf>(kRoomKindRelayRows)})
+            for (const RelayRowsOf rowsOf : table) {
+                const std::span<const RelayRow> rows = rowsOf();
+                all.insert(all.end(), rows.begin(), rows.end());
+            }
         return all;
     }();
     return rows;
@@ -144,6 +149,16 @@ PeerRelay::PeerRelay() {
     goGames_.setListener(
         [this](qint32 room, const QString& black, const QString& white) { gameStarted(room, black, white); },
         [this](qint32 room, const QString& winner, const std::vector<RelayLink*>&) { gameEnded(room, winner); });
+}
+
+PeerGameRelay* PeerRelay::gamePart(qint32 game) const {
+    const auto it = std::find_if(gameParts_.begin(), gameParts_.end(),
+                                 [game](const PeerGameRelayRow& row) { return row.game == game; });
+    return it == gameParts_.end() ? nullptr : it->part.get();
+}
+
+void PeerRelay::askDraughtsRematch(bool ask) {
+    if (auto* draughts = dynamic_cast<PeerRelayDraughts*>(gamePart(kChessTypeDraughts))) draughts->setAskRematch(ask);
 }
 
 bool PeerRelay::isManager(const QString& userId) const {
@@ -256,11 +271,11 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
     if (cchess(from, message, links)) return true;
     if (handleIchess(from, message, links)) return true;
     if (goGames_.handle(from, message)) return true;
-    if (draughts_.handle(*this, from, message, links)) return true;
+    for (const PeerGameRelayRow& row : gameParts_)
+        if (row.part->handle(*this, from, message, links)) return true;
     if (draughtsContest_.handle(from, message, links)) return true;
     if (cchessContest_.handle(from, message, links)) return true;
     if (ichessContest_.handle(from, message, links)) return true;
-    if (gomoku_.handle(*this, from, message, links)) return true;
     for (const RelayRow& row : relayRows()) {
         if (row.op == op && row.msgType == type) return forward(row, from, message, links);
     }
@@ -363,9 +378,10 @@ void PeerRelay::enter(RelayLink& from, const TKXGONETSERMessage& message) {
         sendTo(link, 1, hallops::kOpUserEntered, body.build());
     }
     members.push_back(&from);
-    const bool running = goGames_.entered(from, room, members) || chessBooks_.sendEntry(from, room) ||
-                         chessWaitingEntry(from, room) || gomoku_.sendEntry(*this, from, room) ||
-                         draughts_.sendEntry(*this, from, room);
+    const bool running =
+        goGames_.entered(from, room, members) || chessBooks_.sendEntry(from, room) || chessWaitingEntry(from, room) ||
+        std::any_of(gameParts_.begin(), gameParts_.end(),
+                    [&](const PeerGameRelayRow& row) { return row.part->sendEntry(*this, from, room); });
     if (!running) {
         net::SequenceBuilder users;
         for (RelayLink* link : members) users.string(link->userId());
@@ -430,7 +446,7 @@ void PeerRelay::ready(RelayLink& from, const TKXGONETSERMessage& message) {
     if (members.size() < kPlayers || !books.ready.contains(members[0]) || !books.ready.contains(members[1])) return;
     books.ready.clear();
     chessPaired(room, members[0]->userId(), members[1]->userId());
-    gomoku_.paired(room, members[0]->userId(), members[1]->userId());
+    for (const PeerGameRelayRow& row : gameParts_) row.part->paired(room, members[0]->userId(), members[1]->userId());
     for (RelayLink* link : members) {
         net::SequenceBuilder body;
         body.integer(room).string(members[0]->userId()).string(members[1]->userId()).boolean(false);
@@ -483,9 +499,8 @@ void PeerRelay::pair(RelayLink& from, const TKXGONETSERMessage& message, const s
 
 void PeerRelay::drop(const RelayLink& link, const std::vector<RelayLink*>& links) {
     awayDropped(link);
-    gomoku_.dropped(*this, link);
+    for (const PeerGameRelayRow& row : gameParts_) row.part->dropped(*this, link);
     broadcast_.dropped(link);
-    draughts_.dropped(*this, link);
     contest_.dropped(link);
     for (PeerRelayBoardContest* c : boardContests()) c->dropped(link, links);
     contestScheduler_.drop(link);
@@ -538,6 +553,5 @@ void PeerRelay::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, con
     schoolLoggedIn(to);
     // Back into a game that waited for him, his opponent known to his hall.
     awayLoggedIn(to);
-    gomoku_.loggedIn(*this, to);
-    draughts_.loggedIn(*this, to);
+    for (const PeerGameRelayRow& row : gameParts_) row.part->loggedIn(*this, to);
 }

@@ -23,9 +23,8 @@
 #include "PeerMail.h"
 #include "PeerManagers.h"
 #include "PeerRelayGo.h"
-#include "PeerRelayDraughts.h"
+#include "PeerGameRelay.h"
 #include "PeerRelayBoardContest.h"
-#include "PeerRelayGomoku.h"
 #include "PeerRelayBroadcast.h"
 #include "PeerRelayContest.h"
 #include "PeerUserContests.h"
@@ -125,7 +124,7 @@ public:
     // The online-user list names only the users connected when it is sent.
     void listConnectedOnly(bool only) { hall_.setConnectedOnly(only); }
     // The end of a draughts game asks both players for another (40050).
-    void askDraughtsRematch(bool ask) { draughts_.setAskRematch(ask); }
+    void askDraughtsRematch(bool ask);
     // The online-user lists carry each member's group and role, as the own
     // group (114) gives them.
     void listGroups() { hall_.setListGroups(true); }
@@ -181,8 +180,7 @@ public:
     void rewardGames(qint32 copper, qint32 diamonds) { gameReward_ = {std::max(0, copper), std::max(0, diamonds)}; }
 
 private:
-    friend class PeerRelayDraughts;
-    friend class PeerRelayGomoku;
+    friend class PeerGameRelay;
     friend class PeerRelayBroadcast;
     friend class PeerRelayWebBroadcast;
     struct Room {
@@ -358,7 +356,6 @@ private:
                             [this](qint32 room) {
                                 if (const auto it = rooms_.find(room); it != rooms_.end()) it->second.playing = false;
                             }}};
-    PeerRelayGomoku gomoku_;
     qint32 nextRoom_ = 100;
     qint32 nextDiagram_ = 1;
     PeerGoGames goGames_{[this](qint32 room) {
@@ -369,7 +366,10 @@ private:
         const auto it = rooms_.find(room);
         return it == rooms_.end() ? std::vector<RelayLink*>() : it->second.members;
     }};
-    PeerRelayDraughts draughts_;
+    // The games' own parts, asked in the order of their rows.
+    std::vector<PeerGameRelayRow> gameParts_ = peerGameRelays();
+    // The part of a game; none for a game without one.
+    PeerGameRelay* gamePart(qint32 game) const;
     PeerRelayBroadcast broadcast_;
     PeerRelayWebBroadcast webBroadcast_;
     PeerRelayContest contest_;

@@ -5,9 +5,9 @@
 // in the chess games), the others his return (1202, 20216, 30216). When
 // the second player goes away too, the game ends without a result (1205).
 // The remaining player's claim once the wait is over (1203) ends the game
-// with the absent player's loss on time (1204); draughts and gomoku keep
-// their own books of the absent, and end their game with their own result
-// after the same answer.
+// with the absent player's loss on time (1204); the games with a part of
+// their own (PeerGameRelay) keep their own books of the absent, and end
+// their game with their own result after the same answer.
 
 #include "PeerRelay.h"
 
@@ -124,10 +124,8 @@ bool PeerRelay::claimAbsent(RelayLink& from, const TKXGONETSERMessage& message) 
             goGames_.lostByAbsence(*number, loser);
         else
             gameEnded(*number, chessBooks_.lostByAbsence(*number, loser));
-    } else if (room->second.game == kChessTypeDraughts) {
-        loser = draughts_.absentLoses(*this, *number, claimant);
-    } else if (room->second.game == kChessTypeGomoku) {
-        loser = gomoku_.absentLoses(*this, *number, claimant);
+    } else if (PeerGameRelay* part = gamePart(room->second.game)) {
+        loser = part->absentLoses(*this, *number, claimant);
     }
     if (loser.isEmpty()) return true;
     for (RelayLink* link : room->second.members)

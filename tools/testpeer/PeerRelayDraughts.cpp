@@ -43,9 +43,9 @@ bool PeerRelayDraughts::handle(PeerRelay& relay, RelayLink& from, const TKXGONET
     BodyReader r(message);
     // Every member of the room in element 0 but the sender (or with it).
     const auto toRoom = [&](qint32 room, bool withSender, qint32 outOp, const std::function<SerObjectPtr()>& body) {
-        const auto it = relay.rooms_.find(room);
-        if (it == relay.rooms_.end()) return;
-        for (RelayLink* link : it->second.members)
+        const std::vector<RelayLink*>* members = membersIn(relay, room);
+        if (!members) return;
+        for (RelayLink* link : *members)
             if (withSender || link != &from) send(link, outOp, body());
     };
     switch (op) {
@@ -66,7 +66,7 @@ bool PeerRelayDraughts::handle(PeerRelay& relay, RelayLink& from, const TKXGONET
         const qint32 kind = r.integer(0);
         RelayLink* other = userLink(links, r.string(1));
         if (!r.ok() || !other || other == &from) return true;
-        const qint32 room = relay.newGameRoom({&from, other}, kChessTypeDraughts);
+        const qint32 room = newGameRoom(relay, {&from, other}, kChessTypeDraughts);
         games_[room].owner = from.userId();
         games_[room].challenger = other->userId();
         for (RelayLink* link : {&from, other})
@@ -137,7 +137,7 @@ bool PeerRelayDraughts::handle(PeerRelay& relay, RelayLink& from, const TKXGONET
     }
     case draughtsops::kOpCreateRoom:
         send(&from, draughtsops::kOpRoomCreated,
-             std::make_unique<TKXGONETSERIntegerObject>(relay.newGameRoom({&from}, kChessTypeDraughts)));
+             std::make_unique<TKXGONETSERIntegerObject>(newGameRoom(relay, {&from}, kChessTypeDraughts)));
         return true;
     default: return false;
     }
@@ -149,11 +149,11 @@ void PeerRelayDraughts::start(PeerRelay& relay, const TKXGONETSERMessage& messag
     BodyReader r(message);
     const qint32 room = r.integer(0);
     const QString first = r.string(1);
-    const auto it = relay.rooms_.find(room);
+    const std::vector<RelayLink*>* members = membersIn(relay, room);
     Game& game = games_[room];
-    if (!r.ok() || it == relay.rooms_.end() || game.conditions.isEmpty()) return;
+    if (!r.ok() || !members || game.conditions.isEmpty()) return;
     QString second;
-    for (RelayLink* link : it->second.members)
+    for (RelayLink* link : *members)
         if (second.isEmpty() && link->userId() != first) second = link->userId();
     game.first = first;
     game.second = second;
@@ -166,7 +166,7 @@ void PeerRelayDraughts::start(PeerRelay& relay, const TKXGONETSERMessage& messag
     const qint32 base = c.integer(kConsultBaseTime);
     game.times[0] = game.times[1] = c.ok() ? base : 0;
     game.clock.start(game.times[0], 0, 0, 0, relay.nowMs());
-    for (RelayLink* link : it->second.members)
+    for (RelayLink* link : *members)
         send(link, draughtsops::kOpStarted,
              net::SequenceBuilder()
                  .integer(room)
@@ -174,7 +174,7 @@ void PeerRelayDraughts::start(PeerRelay& relay, const TKXGONETSERMessage& messag
                  .string(second)
                  .value(TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions))
                  .build());
-    relay.gameStarted(room, first, second);
+    gameStarted(relay, room, first, second);
 }
 
 QString PeerRelayDraughts::codeFor(qint32 room, const QString& player, const char* reason, bool playerWins) const {
@@ -204,9 +204,9 @@ void PeerRelayDraughts::dropped(PeerRelay& relay, const RelayLink& link) {
         if (!game.running || (id != game.first && id != game.second)) continue;
         game.missing.push_back(id);
         game.counts.add(id, PeerPlayerCounts::kDrops);
-        const auto it = relay.rooms_.find(room);
-        if (it == relay.rooms_.end()) continue;
-        for (RelayLink* other : it->second.members)
+        const std::vector<RelayLink*>* members = membersIn(relay, room);
+        if (!members) continue;
+        for (RelayLink* other : *members)
             if (other != &link)
                 other->sendFrame(TKXGONETUtils::crt_Msg(
                     0, hallops::kOpAwayNotice,
@@ -234,7 +234,7 @@ void PeerRelayDraughts::loggedIn(PeerRelay& relay, RelayLink& link) {
         const auto gone = std::find(game.missing.begin(), game.missing.end(), id);
         if (!game.running || gone == game.missing.end()) continue;
         game.missing.erase(gone);
-        std::vector<RelayLink*>& members = relay.rooms_[room].members;
+        std::vector<RelayLink*>& members = membersToChange(relay, room);
         const std::vector<RelayLink*> others = members;
         members.push_back(&link);
         const auto isMissing = [&missing = game.missing](const QString& player) {
@@ -284,19 +284,19 @@ void PeerRelayDraughts::over(PeerRelay& relay, qint32 room, const QString& code)
         game->second.clock.stop(relay.nowMs());
         game->second.result = code;
     }
-    const auto it = relay.rooms_.find(room);
-    if (it == relay.rooms_.end()) return;
-    for (RelayLink* link : it->second.members)
+    const std::vector<RelayLink*>* members = membersIn(relay, room);
+    if (!members) return;
+    for (RelayLink* link : *members)
         send(link, draughtsops::kOpGameOver,
              net::SequenceBuilder().integer(room).string(QString()).string(code).build());
     // White moves first: "+" is the first player's win.
-    if (game != games_.end()) relay.gameEnded(room, winnerOfResult(code, game->second.first, game->second.second));
+    if (game != games_.end()) gameEnded(relay, room, winnerOfResult(code, game->second.first, game->second.second));
     // Another game with the same colours; a refusal (40051) reaches the others as 40052.
     if (askRematch_ && game != games_.end()) {
         const SerObjectPtr conditions = TKXGONETSERCodeUtils::decodeSEROBJ(game->second.conditions);
         BodyReader c(conditions.get());
         const qint32 kind = c.integer(kConsultGameType);
-        for (RelayLink* link : it->second.members)
+        for (RelayLink* link : *members)
             if (link->userId() == game->second.first || link->userId() == game->second.second)
                 send(
                     link, draughtsops::kOpRematchAsked,
@@ -308,13 +308,13 @@ void PeerRelayDraughts::over(PeerRelay& relay, qint32 room, const QString& code)
 // the moves.
 bool PeerRelayDraughts::sendEntry(const PeerRelay& relay, RelayLink& to, qint32 room) const {
     const auto it = games_.find(room);
-    const auto members = relay.rooms_.find(room);
-    if (it == games_.end() || members == relay.rooms_.end() || it->second.conditions.isEmpty()) return false;
+    const std::vector<RelayLink*>* members = membersIn(relay, room);
+    if (it == games_.end() || !members || it->second.conditions.isEmpty()) return false;
     const Game& game = it->second;
     const QString first = game.first.isEmpty() ? game.owner : game.first;
     const QString second = game.first.isEmpty() ? game.challenger : game.second;
     net::SequenceBuilder users;
-    for (const RelayLink* link : members->second.members) users.string(link->userId());
+    for (const RelayLink* link : *members) users.string(link->userId());
     net::SequenceBuilder moves;
     for (const QString& m : game.moves) moves.string(m);
     const qint32 state = game.running ? kStateRunning : game.result.isEmpty() ? kStateNone : kStateOver;

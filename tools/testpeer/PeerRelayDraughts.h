@@ -12,6 +12,7 @@
 // 40061 to the others).
 
 #include "PeerGameClock.h"
+#include "PeerGameRelay.h"
 #include "PeerPlayerCounts.h"
 
 #include <QByteArray>
@@ -21,32 +22,30 @@
 #include <memory>
 #include <vector>
 
-class PeerRelay;
-class RelayLink;
-class TKXGONETSERMessage;
-class TKXGONETSERObject;
-
-class PeerRelayDraughts {
+class PeerRelayDraughts : public PeerGameRelay {
 public:
     PeerRelayDraughts();
-    ~PeerRelayDraughts();
+    ~PeerRelayDraughts() override;
     PeerRelayDraughts(const PeerRelayDraughts&) = delete;
     PeerRelayDraughts& operator=(const PeerRelayDraughts&) = delete;
 
     // Handles a draughts frame; false when it is none of these.
     bool handle(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message,
-                const std::vector<RelayLink*>& links);
+                const std::vector<RelayLink*>& links) override;
     // A connection went away (before it leaves its rooms).
-    void dropped(PeerRelay& relay, const RelayLink& link);
+    void dropped(PeerRelay& relay, const RelayLink& link) override;
     // A user logged in: a player a running game waits for comes back into it.
-    void loggedIn(PeerRelay& relay, RelayLink& link);
+    void loggedIn(PeerRelay& relay, RelayLink& link) override;
     // A player claims the time-out of his opponent whose connection went
     // away: the game ends with the absent player's loss on time (40045);
     // the loser's id, empty when the claim holds for no game.
-    QString absentLoses(PeerRelay& relay, qint32 room, const QString& claimant);
+    QString absentLoses(PeerRelay& relay, qint32 room, const QString& claimant) override;
     // A user entered a room: true when it holds a draughts game with agreed
     // conditions and he got its state.
-    bool sendEntry(const PeerRelay& relay, RelayLink& to, qint32 room) const;
+    bool sendEntry(const PeerRelay& relay, RelayLink& to, qint32 room) const override;
+    // No paired(): a new pairing in a room leaves the book as it is, its
+    // players stay those of the application or creation.
+
     // Whether the end of a game asks both players for another (40050).
     void setAskRematch(bool ask) { askRematch_ = ask; }
 

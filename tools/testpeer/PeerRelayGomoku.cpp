@@ -30,11 +30,6 @@ RelayLink* linkOf(const std::vector<RelayLink*>& links, const QString& userId) {
 
 }  // namespace
 
-std::vector<RelayLink*> PeerRelayGomoku::membersOf(const PeerRelay& relay, qint32 room) {
-    const auto it = relay.rooms_.find(room);
-    return it == relay.rooms_.end() ? std::vector<RelayLink*>{} : it->second.members;
-}
-
 bool PeerRelayGomoku::handle(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message,
                              const std::vector<RelayLink*>& links) {
     if (message.get_Msg_Type() != 0) return false;
@@ -130,7 +125,7 @@ bool PeerRelayGomoku::handle(PeerRelay& relay, RelayLink& from, const TKXGONETSE
         return true;
     }
     case gomokuops::kOpCreateRoom: {
-        const qint32 room = relay.createOwnRoom(from, message, kChessTypeGomoku);
+        const qint32 room = createOwnRoom(relay, from, message, kChessTypeGomoku);
         games_[room].owner = from.userId();
         sendTo(&from, gomokuops::kOpRoomCreated, std::make_unique<TKXGONETSERIntegerObject>(room));
         return true;
@@ -161,7 +156,7 @@ void PeerRelayGomoku::pair(PeerRelay& relay, RelayLink& from, const TKXGONETSERM
     const qint32 type = r.integer(0);
     RelayLink* other = r.ok() ? linkOf(links, r.string(1)) : nullptr;
     if (!other || other == &from) return;
-    const qint32 room = relay.newGameRoom({other, &from}, kChessTypeGomoku);
+    const qint32 room = newGameRoom(relay, {other, &from}, kChessTypeGomoku);
     Game& game = games_[room];
     game.owner = other->userId();
     game.challenger = from.userId();
@@ -196,7 +191,7 @@ void PeerRelayGomoku::start(PeerRelay& relay, const TKXGONETSERMessage& message)
         body.integer(room).string(g.first).string(g.second).value(copyOf(g.consult.get()));
         sendTo(link, gomokuops::kOpStart, body.build());
     }
-    relay.gameStarted(room, g.first, g.second);
+    gameStarted(relay, room, g.first, g.second);
 }
 
 void PeerRelayGomoku::move(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message, bool deletion) {
@@ -236,10 +231,10 @@ void PeerRelayGomoku::end(PeerRelay& relay, qint32 room, const QString& byUser, 
     for (RelayLink* link : membersOf(relay, room))
         sendTo(link, gomokuops::kOpOver, net::SequenceBuilder().integer(room).string(byUser).string(code).build());
     // Black moves first; "+" is white's win.
-    relay.gameEnded(room, winnerOfResult(code, it->second.second, it->second.first));
+    gameEnded(relay, room, winnerOfResult(code, it->second.second, it->second.first));
 }
 
-bool PeerRelayGomoku::sendEntry(PeerRelay& relay, RelayLink& to, qint32 room) const {
+bool PeerRelayGomoku::sendEntry(const PeerRelay& relay, RelayLink& to, qint32 room) const {
     const auto it = games_.find(room);
     if (it == games_.end()) return false;
     const Game& g = it->second;
@@ -336,7 +331,7 @@ void PeerRelayGomoku::loggedIn(PeerRelay& relay, RelayLink& link) {
         if (!g.running || !g.missing.contains(id)) continue;
         g.missing.removeAll(id);
         const std::vector<RelayLink*> others = membersOf(relay, room);
-        relay.rooms_[room].members.push_back(&link);
+        membersToChange(relay, room).push_back(&link);
         net::SequenceBuilder users;
         for (RelayLink* member : membersOf(relay, room)) users.string(member->userId());
         net::SequenceBuilder stones;

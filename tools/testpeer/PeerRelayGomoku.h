@@ -9,6 +9,7 @@
 // user's own room (50100), waiting for a guest.
 
 #include "PeerGameClock.h"
+#include "PeerGameRelay.h"
 #include "PeerPlayerCounts.h"
 #include "client/net/CKXGOSEROBJ.h"
 
@@ -18,32 +19,28 @@
 #include <map>
 #include <vector>
 
-class PeerRelay;
-class RelayLink;
-
-class PeerRelayGomoku {
+class PeerRelayGomoku : public PeerGameRelay {
 public:
     // Handles a gomoku frame; true when it was one.
     bool handle(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message,
-                const std::vector<RelayLink*>& links);
+                const std::vector<RelayLink*>& links) override;
     // The two members of a room got ready: the first is its owner, the
     // second its challenger for the next game.
-    void paired(qint32 room, const QString& owner, const QString& challenger);
+    void paired(qint32 room, const QString& owner, const QString& challenger) override;
     // A user entered a gomoku room: it receives the room's snapshot (true);
     // false for a room that is not a gomoku room.
-    bool sendEntry(PeerRelay& relay, RelayLink& to, qint32 room) const;
+    bool sendEntry(const PeerRelay& relay, RelayLink& to, qint32 room) const override;
     // A player's connection went away: the others of the room learn it (1200).
-    void dropped(PeerRelay& relay, const RelayLink& link);
+    void dropped(PeerRelay& relay, const RelayLink& link) override;
     // A user logged in: a player whose game waits for him comes back into it
     // (50060 to him, 50061 to the others).
-    void loggedIn(PeerRelay& relay, RelayLink& link);
+    void loggedIn(PeerRelay& relay, RelayLink& link) override;
     // A player claims the time-out of his opponent whose connection went
     // away: the game ends with the absent player's loss on time (50045);
     // the loser's id, empty when the claim holds for no game.
-    QString absentLoses(PeerRelay& relay, qint32 room, const QString& claimant);
+    QString absentLoses(PeerRelay& relay, qint32 room, const QString& claimant) override;
 
 private:
-    static std::vector<RelayLink*> membersOf(const PeerRelay& relay, qint32 room);
     struct Stone {
         qint32 x, y, colour;
     };

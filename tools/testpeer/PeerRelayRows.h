@@ -5,6 +5,10 @@
 
 #include "PeerRelay.h"
 
+#include "client/model/GameTypes.h"
+
+#include <array>
+
 std::span<const RelayRow> goRelayRows();
 std::span<const RelayRow> cchessRelayRows();
 std::span<const RelayRow> ichessRelayRows();
@@ -13,3 +17,19 @@ std::span<const RelayRow> gomokuRelayRows();
 std::span<const RelayRow> schoolRelayRows();
 std::span<const RelayRow> contestRelayRows();
 std::span<const RelayRow> broadcastRelayRows();
+
+using RelayRowsOf = std::span<const RelayRow> (*)();
+
+// Each game's rows, by game type.
+inline constexpr auto kGameRelayRows = std::to_array<RelayRowsOf>({
+    goRelayRows,
+    cchessRelayRows,
+    ichessRelayRows,
+    draughtsRelayRows,
+    gomokuRelayRows,
+});
+static_assert(kGameRelayRows.size() == kChessTypeCount, "one row for each game");
+
+// The rows of the rooms that are no game's own: school, contest and broadcast rooms.
+inline constexpr auto kRoomKindRelayRows =
+    std::to_array<RelayRowsOf>({schoolRelayRows, contestRelayRows, broadcastRelayRows});
