@@ -17,7 +17,7 @@ class LanguageTexts;
 
 // The values of the system rule parameters: built-in defaults, overridden key
 // by key from the rule list; a missing or malformed value keeps the default.
-struct TKXZKContestDftRuleValues {
+struct TKXZKContestDftRuleData {
     static constexpr int kPsScrFees = 14;
     static constexpr int kGrpScrFees = 4;
     using PsScrFees = std::array<qint32, kPsScrFees>;
@@ -54,13 +54,8 @@ struct TKXZKContestDftRuleValues {
     qint64 bet_lot_max = 100000000;
     qint32 sts_bycmax_osts = 999;
     qint32 sts_bycmax_gold = 1000000000;
-    // Per game, indexed by the game type; the named fields below are entries.
+    // Per game, indexed by the game type (the kept names are in TKXZKContestDftRuleValues).
     std::array<qint32, kChessTypeCount> sts_uplv{24, 14, 14, 14, 24};
-    qint32& sts_uplv_go = sts_uplv[kChessTypeGo];
-    qint32& sts_uplv_cc = sts_uplv[kChessTypeCChess];
-    qint32& sts_uplv_ic = sts_uplv[kChessTypeIChess];
-    qint32& sts_uplv_pd = sts_uplv[kChessTypeDraughts];
-    qint32& sts_uplv_wzq = sts_uplv[kChessTypeGomoku];
     qint32 cmt_plgstg_min = 3;
     qint32 cmt_plgstg_max = 99;
     qint32 cmt_plg_minusr = 8;
@@ -110,11 +105,6 @@ struct TKXZKContestDftRuleValues {
     qint32 csmus_gap_gpg = 0;
     qint32 csmus_gap_prt = 0;
     std::array<qint32, kChessTypeCount> psscr_min{4500, 3000, 3000, 3000, 4500};
-    qint32& psscr_min_go = psscr_min[kChessTypeGo];
-    qint32& psscr_min_cc = psscr_min[kChessTypeCChess];
-    qint32& psscr_min_ic = psscr_min[kChessTypeIChess];
-    qint32& psscr_min_pd = psscr_min[kChessTypeDraughts];
-    qint32& psscr_min_wzq = psscr_min[kChessTypeGomoku];
     qint32 psscr_go_1 = 6;
     qint32 psscr_go_2 = 9;
     qint32 psscr_go_3 = 12;
@@ -126,6 +116,52 @@ struct TKXZKContestDftRuleValues {
     using ClockRules = std::array<ClockRule, kChessTypeCount>;
     // The default clocks; gomoku has none among the rules and keeps zeros.
     ClockRules dft_tm{{{900, 900, 30, 3}, {900, 300, 30, 0}, {900, 300, 30, 0}, {900, 3, 0, 0}, {}}};
+    // The clocks of added games; gomoku has none among the rules.
+    ClockRules adgm_tm{{{60, 60, 30, 1}, {60, 60, 30, 0}, {60, 60, 30, 0}, {60, 1, 0, 0}, {}}};
+    bool gmrule_wzq_fbsts = true;
+
+    // Four bands, each a minimum and a maximum.
+    std::array<qint32, 8> pstmtscr_range{-99999, 2999, 3000, 6999, 7000, 10999, 11000, 99999};
+    std::array<qint32, 8> gctscr_range{-99999, 2999, 3000, 6999, 7000, 50000, 11000, 99999};
+
+    // The contest fees of each game; the double-score fees exist for Go and
+    // the two chess games only, the other entries keep the defaults.
+    std::array<PsScrFees, kChessTypeCount> cntfee_psscr = sameForEveryGame(kPsScrFeeDefaults);
+    std::array<GrpScrFees, kChessTypeCount> cntfee_grpscr = sameForEveryGame(kGrpScrFeeDefaults);
+    std::array<PsScrFees, kChessTypeCount> cntfee_dbscr = sameForEveryGame(kPsScrFeeDefaults);
+
+    // Display texts with thousands separators, rebuilt from the values.
+    QString pmt_vtgpmnymin_str, pmt_vtgpmnyunt_str, pmt_gpdpmnyothus_max_str, pmt_gpdpmnyothus_unit_str,
+        pmt_gpmail_csmfee_str, mnyfe_gold_max_str, mnyfe_copp_max_str;
+    QString csmrwd_max_sig_str, csmrwd_min_fq_str, csmrwd_min_pdb_1_str, csmrwd_min_pdb_2_str, csmrwd_min_gdb_str,
+        csmrwd_min_pcg_str, csmrwd_min_prt_str, csmrgs_min_fee_str, csmrgs_unt_fee_str, csmrwd_min_unt_str,
+        csmcrt_min_str, csmcrt_unt_str, csmcrt_max_str, csmijt_min_str, csmijt_unt_str, csmijt_max_str;
+    QString bet_btc_max_str, bet_lot_max_str;
+    // Knockout rounds for csmus_pdb_max entrants.
+    qint32 csmus_pdb_maxrnd = 0;
+};
+
+
+// The rule values with each per-game value's kept name, an alias into its
+// array; a copy takes the values and keeps its aliases on its own arrays.
+struct TKXZKContestDftRuleValues : TKXZKContestDftRuleData {
+    TKXZKContestDftRuleValues() = default;
+    TKXZKContestDftRuleValues(const TKXZKContestDftRuleValues& other) : TKXZKContestDftRuleData(other) {}
+    TKXZKContestDftRuleValues& operator=(const TKXZKContestDftRuleValues& other) {
+        TKXZKContestDftRuleData::operator=(other);
+        return *this;
+    }
+
+    qint32& sts_uplv_go = sts_uplv[kChessTypeGo];
+    qint32& sts_uplv_cc = sts_uplv[kChessTypeCChess];
+    qint32& sts_uplv_ic = sts_uplv[kChessTypeIChess];
+    qint32& sts_uplv_pd = sts_uplv[kChessTypeDraughts];
+    qint32& sts_uplv_wzq = sts_uplv[kChessTypeGomoku];
+    qint32& psscr_min_go = psscr_min[kChessTypeGo];
+    qint32& psscr_min_cc = psscr_min[kChessTypeCChess];
+    qint32& psscr_min_ic = psscr_min[kChessTypeIChess];
+    qint32& psscr_min_pd = psscr_min[kChessTypeDraughts];
+    qint32& psscr_min_wzq = psscr_min[kChessTypeGomoku];
     qint32& dft_tmall_go = dft_tm[kChessTypeGo].tmall;
     qint32& dft_tmstp_go = dft_tm[kChessTypeGo].tmstp;
     qint32& dft_tmscnd_go = dft_tm[kChessTypeGo].tmscnd;
@@ -142,8 +178,6 @@ struct TKXZKContestDftRuleValues {
     qint32& dft_tmstp_pd = dft_tm[kChessTypeDraughts].tmstp;
     qint32& dft_tmscnd_pd = dft_tm[kChessTypeDraughts].tmscnd;
     qint32& dft_tmscount_pd = dft_tm[kChessTypeDraughts].tmscount;
-    // The clocks of added games; gomoku has none among the rules.
-    ClockRules adgm_tm{{{60, 60, 30, 1}, {60, 60, 30, 0}, {60, 60, 30, 0}, {60, 1, 0, 0}, {}}};
     qint32& adgm_tmall_go = adgm_tm[kChessTypeGo].tmall;
     qint32& adgm_tmstp_go = adgm_tm[kChessTypeGo].tmstp;
     qint32& adgm_tmscnd_go = adgm_tm[kChessTypeGo].tmscnd;
@@ -160,17 +194,6 @@ struct TKXZKContestDftRuleValues {
     qint32& adgm_tmstp_pd = adgm_tm[kChessTypeDraughts].tmstp;
     qint32& adgm_tmscnd_pd = adgm_tm[kChessTypeDraughts].tmscnd;
     qint32& adgm_tmscount_pd = adgm_tm[kChessTypeDraughts].tmscount;
-    bool gmrule_wzq_fbsts = true;
-
-    // Four bands, each a minimum and a maximum.
-    std::array<qint32, 8> pstmtscr_range{-99999, 2999, 3000, 6999, 7000, 10999, 11000, 99999};
-    std::array<qint32, 8> gctscr_range{-99999, 2999, 3000, 6999, 7000, 50000, 11000, 99999};
-
-    // The contest fees of each game; the double-score fees exist for Go and
-    // the two chess games only, the other entries keep the defaults.
-    std::array<PsScrFees, kChessTypeCount> cntfee_psscr = sameForEveryGame(kPsScrFeeDefaults);
-    std::array<GrpScrFees, kChessTypeCount> cntfee_grpscr = sameForEveryGame(kGrpScrFeeDefaults);
-    std::array<PsScrFees, kChessTypeCount> cntfee_dbscr = sameForEveryGame(kPsScrFeeDefaults);
     PsScrFees& cntfee_psscr_go = cntfee_psscr[kChessTypeGo];
     PsScrFees& cntfee_psscr_cc = cntfee_psscr[kChessTypeCChess];
     PsScrFees& cntfee_psscr_ic = cntfee_psscr[kChessTypeIChess];
@@ -184,22 +207,6 @@ struct TKXZKContestDftRuleValues {
     PsScrFees& cntfee_dbscr_go = cntfee_dbscr[kChessTypeGo];
     PsScrFees& cntfee_dbscr_cc = cntfee_dbscr[kChessTypeCChess];
     PsScrFees& cntfee_dbscr_ic = cntfee_dbscr[kChessTypeIChess];
-
-    // Display texts with thousands separators, rebuilt from the values.
-    QString pmt_vtgpmnymin_str, pmt_vtgpmnyunt_str, pmt_gpdpmnyothus_max_str, pmt_gpdpmnyothus_unit_str,
-        pmt_gpmail_csmfee_str, mnyfe_gold_max_str, mnyfe_copp_max_str;
-    QString csmrwd_max_sig_str, csmrwd_min_fq_str, csmrwd_min_pdb_1_str, csmrwd_min_pdb_2_str, csmrwd_min_gdb_str,
-        csmrwd_min_pcg_str, csmrwd_min_prt_str, csmrgs_min_fee_str, csmrgs_unt_fee_str, csmrwd_min_unt_str,
-        csmcrt_min_str, csmcrt_unt_str, csmcrt_max_str, csmijt_min_str, csmijt_unt_str, csmijt_max_str;
-    QString bet_btc_max_str, bet_lot_max_str;
-    // Knockout rounds for csmus_pdb_max entrants.
-    qint32 csmus_pdb_maxrnd = 0;
-
-    // The named fields refer into this object's arrays: a copy would refer
-    // into the original.
-    TKXZKContestDftRuleValues() = default;
-    TKXZKContestDftRuleValues(const TKXZKContestDftRuleValues&) = delete;
-    TKXZKContestDftRuleValues& operator=(const TKXZKContestDftRuleValues&) = delete;
 };
 
 // The system rule object, built once during start-up and only read after.

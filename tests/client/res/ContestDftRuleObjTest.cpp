@@ -140,3 +140,20 @@ TEST(CsmCntDftTmSet, ChoiceTextsAndIndexes) {
     EXPECT_EQ(sel.snd, 3);
     EXPECT_EQ(sel.sct, 1);
 }
+
+TEST(ContestDftRuleObj, ACopyOfTheValuesKeepsItsNamesOnItsOwnValues) {
+    TKXZKContestDftRuleValues original;
+    original.sts_uplv_wzq = 30;
+    original.cntfee_psscr_pd[0] = 7;
+    TKXZKContestDftRuleValues copy(original);
+    copy.sts_uplv_wzq = 31;
+    EXPECT_EQ(original.sts_uplv[kChessTypeGomoku], 30);
+    EXPECT_EQ(copy.sts_uplv[kChessTypeGomoku], 31);
+    EXPECT_EQ(copy.cntfee_psscr[kChessTypeDraughts][0], 7);
+    TKXZKContestDftRuleValues assigned;
+    assigned = original;
+    assigned.dft_tmall_go = 60;
+    EXPECT_EQ(assigned.sts_uplv_wzq, 30);
+    EXPECT_EQ(assigned.dft_tm[kChessTypeGo].tmall, 60);
+    EXPECT_EQ(original.dft_tm[kChessTypeGo].tmall, 900);
+}
