@@ -66,8 +66,9 @@ void TZKMForm::dotrs_RecGMApply(const QString& userid, qint32 chesstype) {
     const TZKMGame* game = games_.game(chesstype);
     const bool ownAnswer = game && game->answersApplies();
     TFrameHall* hall = hallFrame();
+    // The game's own invitation switch; Go's for the requests the hall answers.
     const bool accepts =
-        SETTING_DIC && (ownAnswer ? SETTING_DIC->INFO_USER_WZQInvate : SETTING_DIC->INFO_USER_IsGmInvate);
+        SETTING_DIC && SETTING_DIC->gameInvitations[size_t(ownAnswer ? chesstype : qint32(kChessTypeGo))];
     if (!accepts) {
         sendGameApplyAnswer(kAnswerRefused, userid, chesstype);
         return;

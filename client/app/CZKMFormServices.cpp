@@ -6,6 +6,8 @@
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/hall/CFrameHall.h"
+#include "client/hall/HallGameRows.h"
+#include "client/model/GameTypes.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/net/TKXGONETUtils.h"
@@ -70,19 +72,16 @@ void TZKMForm::doNt_Rec_SrvLstUsCt(const QList<TKXGoServerInfo>& srviflst) {
 
 namespace {
 
+// The records caption (also the folder's name) and the game's caption of a
+// game type; Go's for any other.
 struct GameRecordKeys {
-    const char* records;  // the records caption, also the folder's name
+    const char* records;
     const char* game;
 };
-// By game type: Go, Chinese chess, chess, draughts, gomoku.
-constexpr std::array<GameRecordKeys, 5> kGameRecordKeys{{{"USIF_CLRIF_QPGO", "CAP_CPGO"},
-                                                         {"USIF_CLRIF_QPCC", "CAP_CPCCHS"},
-                                                         {"USIF_CLRIF_QPIC", "CAP_CPICHS"},
-                                                         {"USIF_CLRIF_QPPD", "CAP_CPPD"},
-                                                         {"USIF_CLRIF_QPWZQ", "CAP_CPWZQ"}}};
 
-const GameRecordKeys& recordKeysOf(qint32 game) {
-    return game >= 0 && game < qint32(kGameRecordKeys.size()) ? kGameRecordKeys[size_t(game)] : kGameRecordKeys[0];
+GameRecordKeys recordKeysOf(qint32 game) {
+    const qint32 type = is_ValidChessType(game) ? game : qint32(kChessTypeGo);
+    return {hallGameRow(type).recordCaption, kGameRows[size_t(type)].caption};
 }
 
 }  // namespace
@@ -93,7 +92,7 @@ QString TZKMForm::recordsCaption(qint32 game) const { return text(recordKeysOf(g
 // missing. Records that earlier versions kept under Go's records caption move
 // there; when they cannot, that folder stays the game's folder.
 QString TZKMForm::recordFolder(qint32 game) const {
-    const GameRecordKeys& keys = recordKeysOf(game);
+    const GameRecordKeys keys = recordKeysOf(game);
     const QString gameFolder = platform::sanitizeFileName(text(keys.game)) + u'/';
     const QString parent = RootPath_EXE + platform::sanitizeFileName(text(keys.records)) + u'/';
     const QString folder = parent + gameFolder;

@@ -78,13 +78,13 @@ struct ScoreGame {
     const char* caption;
     int firstIcon;
 };
-const std::array<ScoreGame, TFmZKArea::kScoreGames> kScoreRows{{
+const std::array<ScoreGame, TFmZKArea::kScoreGames> kScoreRows = std::to_array<ScoreGame>({
     {"SBtn_AppCt_PS_GO", 24, "ZKCNT_USAPPCT_PS_GO", "ZKCNT_USCANCELCT_GO", "CAP_CPGO", 4},
     {"SBtn_AppCt_PS_CC", 70, "ZKCNT_USAPPCT_PS_CC", "ZKCNT_USCANCELCT_CC", "CAP_CPCCHS", 4},
     {"SBtn_AppCt_PS_IC", 116, "ZKCNT_USAPPCT_PS_IC", "ZKCNT_USCANCELCT_IC", "CAP_CPICHS", 4},
     {"SBtn_AppCt_PS_PD", 163, "ZKCNT_CTAPP_PD", "ZKCNT_CTCNL_PD", "CAP_CPPD", 4},
     {"SBtn_AppCt_PS_WZQ", 209, "ZKCNT_CTAPP_WZQ", "ZKCNT_CTCNL_WZQ", "CAP_CPWZQ", 0},
-}};
+});
 
 struct KnockoutCaptions {
     const char* name;

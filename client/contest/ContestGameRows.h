@@ -16,13 +16,13 @@ struct ContestGameRow {
     bool standOffAddsGame;         // a first stand-off adds a game instead of losing both
 };
 
-inline constexpr std::array<ContestGameRow, kChessTypeCount> kContestGameRows{{
+inline constexpr std::array<ContestGameRow, kChessTypeCount> kContestGameRows = std::to_array<ContestGameRow>({
     {"CTS_GO_", true},
     {"CTS_CC_", false},
     {"CTS_IC_", false},
     {"CTS_PD_", true},
     {"CTS_WZQ_", true},
-}};
+});
 
 inline const ContestGameRow* contestGameRow(qint32 chstype) {
     return is_ValidChessType(chstype) ? &kContestGameRows[size_t(chstype)] : nullptr;

@@ -13,7 +13,8 @@
 namespace {
 
 // The count's colour of each game type.
-const std::array<TColor, kChessTypeCount> kCountColours{0x000080, 0xFF0000, 0x008000, 0xFF0000, 0x008000};
+const std::array<TColor, kChessTypeCount> kCountColours =
+    std::to_array<TColor>({0x000080, 0xFF0000, 0x008000, 0xFF0000, 0x008000});
 
 // The game's stem in the labels' names and language keys ("GO" ... "WZQ").
 QByteArray gameStem(int game) {

@@ -104,7 +104,7 @@ struct GamePage {
     const char* inviteYes;
     const char* inviteNo;
 };
-const std::array<GamePage, kChessTypeCount> kGamePages{{
+const std::array<GamePage, kChessTypeCount> kGamePages = std::to_array<GamePage>({
     {"CAP_CPGO", &TDlgSetting::buildGoPage, &TDlgSetting::paint_GoPreview, "SGrp_GmVt_GO", "CAP_STPUS_ISGMINVATE",
      "Rbtn_GmVtYes_GO", "Rbtn_GmVtNo_GO"},
     {"CAP_CPCCHS", &TDlgSetting::buildCChsPage, &TDlgSetting::paint_CChsPreview, "SGrp_GmVt_CC",
@@ -115,7 +115,7 @@ const std::array<GamePage, kChessTypeCount> kGamePages{{
      "Rbtn_GmVtYes_PD", "Rbtn_GmVtNo_PD"},
     {"CAP_CPWZQ", &TDlgSetting::buildWZQPage, &TDlgSetting::paint_WZQPreview, "SGrp_GmVt_WZQ", "CAP_STPUS_WZQIVT",
      "Rbtn_GmVtYes_WZQ", "Rbtn_GmVtNo_WZQ"},
-}};
+});
 
 // The yes/no switches: the mail box's, then each game's invitation switch.
 std::vector<YesNoField> yesNoFields() {

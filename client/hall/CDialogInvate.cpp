@@ -40,7 +40,7 @@ struct InviteLook {
 
 InviteLook lookOf(const TKXGoResourceMIX& res, qint32 ivtp) {
     const std::size_t game = hallGameIndex(ivtp);
-    return {res.gamePictures[game], kHallGameRows[game].caption,
+    return {res.gamePictures[game], kGameRows[game].caption,
             is_ValidChessType(ivtp) ? &res.inviteSounds[game] : nullptr};
 }
 

@@ -279,9 +279,9 @@ void TDialogUserInfo::buildPositionPage() {
     connect(SBtn_ReqCmRm, &TKXImgGdiBitBtn::OnClick, this, &TDialogUserInfo::SBtn_ReqCmRmClick);
     // Each game's records button; gomoku's has no action.
     using Click = void (TDialogUserInfo::*)();
-    const std::array<Click, kChessTypeCount> recordClicks{
-        &TDialogUserInfo::SBtn_ReqSGFClick, &TDialogUserInfo::SBtn_ReqCChsSGFClick,
-        &TDialogUserInfo::SBtn_ReqIChsSGFClick, &TDialogUserInfo::SBtn_ReqQPPDClick, nullptr};
+    const std::array<Click, kChessTypeCount> recordClicks =
+        std::to_array<Click>({&TDialogUserInfo::SBtn_ReqSGFClick, &TDialogUserInfo::SBtn_ReqCChsSGFClick,
+                              &TDialogUserInfo::SBtn_ReqIChsSGFClick, &TDialogUserInfo::SBtn_ReqQPPDClick, nullptr});
     for (size_t g = 0; g < recordClicks.size(); ++g)
         if (recordClicks[g])
             connect(recordButtons[g], &TKXImgGdiBitBtn::OnClick, this, recordClicks[g]);
@@ -466,7 +466,7 @@ void TDialogUserInfo::set_UsAllInfo(const TKXUsAllInfo& info) {
     if (is_ValidChessType(gt)) {
         const TKXUsGameClrInfo& gi = info.games[size_t(gt)];
         GamePage& page = games[size_t(gt)];
-        page.Edit_UsLevel->setText(kHallGameRows[size_t(gt)].levelName(gi.level));
+        page.Edit_UsLevel->setText(TKXGoUserInfo::getUsLevelShow_InLstVw(gi.level, gt));
         page.Label_LastGmHead->setText(get_LastCtHint(gi.maxct));
         int count = 0;
         TKXGoDInteger codes;

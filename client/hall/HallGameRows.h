@@ -20,14 +20,12 @@ class TKXWrdLabel;
 class TKXZKUSRgsIf;
 
 struct HallGameRow {
-    const char* caption;                // the game's name
     QString TKXLangUrlDic::*noticeUrl;  // a new broadcast room's notice page; null: none
     // The user information dialog: the suffix of the game's controls' names,
-    // its left button, contest-period label, level names and records button.
+    // its left button, contest-period label and records button.
     const char* suffix;
     const char* infoButton;
     const char* contestPeriod;
-    QString (*levelName)(qint32);
     const char* recordButton;
     const char* recordCaption;
     // The first-login profile form: the level label and the note (the

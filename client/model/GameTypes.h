@@ -16,7 +16,12 @@ enum ChessType : qint32 {
 
 inline constexpr int kChessTypeCount = kChessTypeGomoku + 1;
 
-inline constexpr bool is_ValidChessType(qint32 value) { return value >= kChessTypeGo && value <= kChessTypeGomoku; }
+// Tables with an entry per game type are written
+// `std::array<Row, kChessTypeCount> t = std::to_array<Row>({...})`: one
+// with an entry missing or too many does not build, so a new game type
+// finds every table it needs a row in.
+
+inline constexpr bool is_ValidChessType(qint32 value) { return value >= kChessTypeGo && value < kChessTypeCount; }
 
 // The property numbers of one game's values in a partial user update.
 struct GamePropNumbers {
@@ -34,13 +39,13 @@ struct GameRow {
     GamePropNumbers props;
 };
 
-inline constexpr std::array<GameRow, kChessTypeCount> kGameRows{{
+inline constexpr std::array<GameRow, kChessTypeCount> kGameRows = std::to_array<GameRow>({
     {"CAP_CPGO", 9, 2, "go_", true, true, {1, 5, 6, 11, 14}},
     {"CAP_CPCCHS", 10, 3, "cc_", false, true, {2, 7, 8, 12, 15}},
     {"CAP_CPICHS", 11, 4, "ic_", false, true, {3, 9, 10, 13, 16}},
     {"CAP_CPPD", 29, -1, "pd_", false, false, {20, 22, 23, 26, 27}},
     {"CAP_CPWZQ", 30, -1, "wzq_", true, false, {21, 24, 25, 28, 29}},
-}};
+});
 
 // The short name of a game in rule keys ("go" ... "wzq"): its level key
 // prefix without the trailing '_'. type must be a valid game type.

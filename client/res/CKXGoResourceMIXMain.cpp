@@ -30,13 +30,13 @@ struct GameIds {
     int guessFirst, guessCount;
     int inviteSound;
 };
-constexpr std::array<GameIds, kChessTypeCount> kGameIds{{
+constexpr std::array<GameIds, kChessTypeCount> kGameIds = std::to_array<GameIds>({
     {12600, 14001, 10, 14501, 3, 7004},
     {12601, 14101, 10, 14511, 3, 7005},
     {12602, 14201, 12, 14521, 3, 7006},
     {12603, 14401, 6, 14531, 3, 7801},
     {12604, 14601, 2, 0, 0, 7901},
-}};
+});
 
 }  // namespace
 

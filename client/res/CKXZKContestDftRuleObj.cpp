@@ -50,13 +50,13 @@ struct GameRuleRow {
     bool doubleScoreFees;  // double-score contest fees
 };
 
-constexpr std::array<GameRuleRow, kChessTypeCount> kGameRuleRows{{
+constexpr std::array<GameRuleRow, kChessTypeCount> kGameRuleRows = std::to_array<GameRuleRow>({
     {true, true, true},
     {true, true, true},
     {true, true, true},
     {true, false, false},
     {false, false, false},
-}};
+});
 
 QString gameKey(const char* family, qint32 game) {
     const std::string_view stem = gameKeyStem(game);

@@ -55,7 +55,7 @@ struct TKXZKContestDftRuleData {
     qint32 sts_bycmax_osts = 999;
     qint32 sts_bycmax_gold = 1000000000;
     // Per game, indexed by the game type (the kept names are in TKXZKContestDftRuleValues).
-    std::array<qint32, kChessTypeCount> sts_uplv{24, 14, 14, 14, 24};
+    std::array<qint32, kChessTypeCount> sts_uplv = std::to_array<qint32>({24, 14, 14, 14, 24});
     qint32 cmt_plgstg_min = 3;
     qint32 cmt_plgstg_max = 99;
     qint32 cmt_plg_minusr = 8;
@@ -104,7 +104,7 @@ struct TKXZKContestDftRuleData {
     qint32 csmus_gap_gdb = 0;
     qint32 csmus_gap_gpg = 0;
     qint32 csmus_gap_prt = 0;
-    std::array<qint32, kChessTypeCount> psscr_min{4500, 3000, 3000, 3000, 4500};
+    std::array<qint32, kChessTypeCount> psscr_min = std::to_array<qint32>({4500, 3000, 3000, 3000, 4500});
     qint32 psscr_go_1 = 6;
     qint32 psscr_go_2 = 9;
     qint32 psscr_go_3 = 12;
@@ -115,9 +115,11 @@ struct TKXZKContestDftRuleData {
     };
     using ClockRules = std::array<ClockRule, kChessTypeCount>;
     // The default clocks; gomoku has none among the rules and keeps zeros.
-    ClockRules dft_tm{{{900, 900, 30, 3}, {900, 300, 30, 0}, {900, 300, 30, 0}, {900, 3, 0, 0}, {}}};
+    ClockRules dft_tm =
+        std::to_array<ClockRule>({{900, 900, 30, 3}, {900, 300, 30, 0}, {900, 300, 30, 0}, {900, 3, 0, 0}, {}});
     // The clocks of added games; gomoku has none among the rules.
-    ClockRules adgm_tm{{{60, 60, 30, 1}, {60, 60, 30, 0}, {60, 60, 30, 0}, {60, 1, 0, 0}, {}}};
+    ClockRules adgm_tm =
+        std::to_array<ClockRule>({{60, 60, 30, 1}, {60, 60, 30, 0}, {60, 60, 30, 0}, {60, 1, 0, 0}, {}});
     bool gmrule_wzq_fbsts = true;
 
     // Four bands, each a minimum and a maximum.

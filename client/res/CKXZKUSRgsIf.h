@@ -69,10 +69,10 @@ struct TKXZKUSRgsLevelRow {
     qint32 defaultCount;
     const char* entryPrefix;
 };
-inline constexpr std::array<TKXZKUSRgsLevelRow, kChessTypeCount> kRgsLevelRows{{
+inline constexpr std::array<TKXZKUSRgsLevelRow, kChessTypeCount> kRgsLevelRows = std::to_array<TKXZKUSRgsLevelRow>({
     {"CT_LEV_GO", 20, "LVGO_"},
     {"CT_LEV_CC", 12, "LVCC_"},
     {"CT_LEV_IC", 12, "LVIC_"},
     {"CT_LEV_PD", 12, "LVPD_"},
     {"CT_LEV_WZQ", 12, "LVWZQ_"},
-}};
+});

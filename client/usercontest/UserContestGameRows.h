@@ -13,13 +13,14 @@ struct UserContestGameRow {
     const char* managedRewardNote;  // the same note in the management dialog
 };
 
-inline constexpr std::array<UserContestGameRow, kChessTypeCount> kUserContestGameRows{{
-    {"CAP_CPGO", true, "ZKCSMCT_RWDFBD_GO", "ZKCSMCT_RWDFBD_GO"},
-    {"CAP_CPCCHS", false, "ZKCSMCT_RWDFBD_CC", "ZKCSMCT_RWDFBD_CC"},
-    {"CAP_CPICHS", false, "ZKCSMCT_RWDFBD_IC", "ZKCSMCT_RWDFBD_IC"},
-    {"CAP_CPPD", false, "ZKCSMCT_RWDFBD_IC", "ZKCSMCT_RWDFBD_IC"},
-    {"CAP_CPWZQ", true, "ZKCSMCT_RWDFBD_IC", "ZKCSMCT_RWDFBD_GO"},
-}};
+inline constexpr std::array<UserContestGameRow, kChessTypeCount> kUserContestGameRows =
+    std::to_array<UserContestGameRow>({
+        {"CAP_CPGO", true, "ZKCSMCT_RWDFBD_GO", "ZKCSMCT_RWDFBD_GO"},
+        {"CAP_CPCCHS", false, "ZKCSMCT_RWDFBD_CC", "ZKCSMCT_RWDFBD_CC"},
+        {"CAP_CPICHS", false, "ZKCSMCT_RWDFBD_IC", "ZKCSMCT_RWDFBD_IC"},
+        {"CAP_CPPD", false, "ZKCSMCT_RWDFBD_IC", "ZKCSMCT_RWDFBD_IC"},
+        {"CAP_CPWZQ", true, "ZKCSMCT_RWDFBD_IC", "ZKCSMCT_RWDFBD_GO"},
+    });
 
 // The row of the game type; null for any other.
 inline const UserContestGameRow* userContestGameRow(qint32 chstype) {
