@@ -67,23 +67,22 @@ constexpr qint32 kOverReadyNext = 1, kOverLastRoundWon = 2, kOverKnockoutNext = 
 constexpr qint32 kOverLadderWon = 4, kOverLadderLost = 5, kOverLadderDrawn = 6;
 
 // A game's row of the score contests' buttons: the button, its place in
-// its group (the knockout buttons take the same places), its captions, the
-// game's caption and the first of the two pictures of the game's icon list
-// it shows. One row per game type, in their order.
+// its group (the knockout buttons take the same places), its captions and
+// the first of the two pictures of the game's icon list it shows. One row
+// per game type, in their order.
 struct ScoreGame {
     const char* name;
     int top;
     const char* apply;
     const char* cancel;
-    const char* caption;
     int firstIcon;
 };
 const std::array<ScoreGame, TFmZKArea::kScoreGames> kScoreRows = std::to_array<ScoreGame>({
-    {"SBtn_AppCt_PS_GO", 24, "ZKCNT_USAPPCT_PS_GO", "ZKCNT_USCANCELCT_GO", "CAP_CPGO", 4},
-    {"SBtn_AppCt_PS_CC", 70, "ZKCNT_USAPPCT_PS_CC", "ZKCNT_USCANCELCT_CC", "CAP_CPCCHS", 4},
-    {"SBtn_AppCt_PS_IC", 116, "ZKCNT_USAPPCT_PS_IC", "ZKCNT_USCANCELCT_IC", "CAP_CPICHS", 4},
-    {"SBtn_AppCt_PS_PD", 163, "ZKCNT_CTAPP_PD", "ZKCNT_CTCNL_PD", "CAP_CPPD", 4},
-    {"SBtn_AppCt_PS_WZQ", 209, "ZKCNT_CTAPP_WZQ", "ZKCNT_CTCNL_WZQ", "CAP_CPWZQ", 0},
+    {"SBtn_AppCt_PS_GO", 24, "ZKCNT_USAPPCT_PS_GO", "ZKCNT_USCANCELCT_GO", 4},
+    {"SBtn_AppCt_PS_CC", 70, "ZKCNT_USAPPCT_PS_CC", "ZKCNT_USCANCELCT_CC", 4},
+    {"SBtn_AppCt_PS_IC", 116, "ZKCNT_USAPPCT_PS_IC", "ZKCNT_USCANCELCT_IC", 4},
+    {"SBtn_AppCt_PS_PD", 163, "ZKCNT_CTAPP_PD", "ZKCNT_CTCNL_PD", 4},
+    {"SBtn_AppCt_PS_WZQ", 209, "ZKCNT_CTAPP_WZQ", "ZKCNT_CTCNL_WZQ", 0},
 });
 
 struct KnockoutCaptions {
@@ -343,7 +342,7 @@ QStringList TFmZKArea::get_AllSelfPlgNtInfo() {
 }
 
 QString TFmZKArea::gameCaption(qint32 chstp) const {
-    return isScoreGame(chstp) ? text(kScoreRows[size_t(chstp)].caption) : QString();
+    return isScoreGame(chstp) ? text(kGameRows[size_t(chstp)].caption) : QString();
 }
 
 QString TFmZKArea::moneyCaption(qint32 mnytype) const {

@@ -1,5 +1,7 @@
 #include "THallListView.h"
 
+#include "platform/TextSafety.h"
+
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QHeaderView>
@@ -532,6 +534,7 @@ bool THallListView::showsElidedToolTip(QHelpEvent* event) {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     if (itemDelegateForIndex(index)->sizeHint(option, index).width() <= cell.width()) return false;
-    QToolTip::showText(event->globalPos(), text, viewport(), cell);
+    // Nicks and room titles come from other users: shown as they are, never as markup.
+    QToolTip::showText(event->globalPos(), platform::plainToolTip(text), viewport(), cell);
     return true;
 }

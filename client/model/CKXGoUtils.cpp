@@ -5,6 +5,7 @@
 #include "platform/LanguageTexts.h"
 
 #include <QDateTime>
+#include <QtEndian>
 #include <QOperatingSystemVersion>
 
 namespace {
@@ -328,16 +329,16 @@ QString TKXGoUtils::get_FileVersion(const QString& AFileName) {
 
 qint32 TKXGoUtils::TrsBytes_ToInt32(const QByteArray& bytes) {
     if (bytes.size() < 4) return 0;
-    return TrsBytes_ToInt32(quint8(bytes[0]), quint8(bytes[1]), quint8(bytes[2]), quint8(bytes[3]));
+    return qFromBigEndian<qint32>(bytes.constData());
 }
 
 qint32 TKXGoUtils::TrsBytes_ToInt32(quint8 b0, quint8 b1, quint8 b2, quint8 b3) {
-    return qint32((quint32(b0) << 24) | (quint32(b1) << 16) | (quint32(b2) << 8) | quint32(b3));
+    const quint8 bytes[4] = {b0, b1, b2, b3};
+    return qFromBigEndian<qint32>(bytes);
 }
 
 QByteArray TKXGoUtils::TrsInt32_ToBytes(qint32 value) {
-    const quint32 v = quint32(value);
     QByteArray bytes(4, '\0');
-    for (int i = 0; i < 4; ++i) bytes[i] = char((v >> (24 - 8 * i)) & 0xFF);
+    qToBigEndian(value, bytes.data());
     return bytes;
 }

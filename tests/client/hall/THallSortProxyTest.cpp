@@ -2,10 +2,13 @@
 #include "client/hall/THallSortProxy.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -261,6 +264,27 @@ TEST_F(ShownSortProxyTest, ManyArrivalsAtOnceTakeTheirPlacesTogether) {
     EXPECT_EQ(view.currentIndex().data().toString(), QStringLiteral("150"));
     QCoreApplication::processEvents();
     EXPECT_EQ(view.model()->rowCount(), source.rowCount());
+}
+
+// A cut cell's text shows whole in its tip, as text: a nick that looks like
+// markup is not drawn as markup.
+TEST(HallListView, ACutCellShowsItsTextAsItIsInItsTip) {
+    QStandardItemModel model;
+    const QString nick = QStringLiteral("<b>一个很长很长的昵称</b>abcdefghijklmnop");
+    model.appendRow(new QStandardItem(nick));
+    THallListView view;
+    view.setModel(&model);
+    view.resize(300, 120);
+    view.header()->resizeSection(0, 40);
+    view.show();
+    QCoreApplication::processEvents();
+    const QRect cell = view.visualRect(model.index(0, 0));
+    QHelpEvent help(QEvent::ToolTip, cell.center(), view.viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(view.viewport(), &help);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_FALSE(QToolTip::text().contains(QStringLiteral("<b>")));
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("&lt;b&gt;一个很长很长的昵称&lt;/b&gt;abcdefghijklmnop")));
+    QToolTip::hideText();
 }
 
 }  // namespace
