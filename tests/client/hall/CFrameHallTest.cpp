@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QTreeView>
 
@@ -612,7 +613,13 @@ TEST(FrameHallColumns, ANarrowPageShrinksTheRoomColumnsAndAWideOneGivesTheirWidt
     };
     ASSERT_TRUE(whole.isValid());
     EXPECT_EQ(tipAt(whole), QString()) << whole.column() << ' ' << whole.data().toString().toStdString();
-    EXPECT_EQ(tipAt(cut), cut.data().toString());
+    // What the tip shows: its text as the tip draws it.
+    const auto shown = [](const QString& tip) {
+        QTextDocument document;
+        document.setHtml(tip);
+        return document.toPlainText();
+    };
+    EXPECT_EQ(shown(tipAt(cut)), cut.data().toString());
 
     hall.frame->resize(1600, 900);
     QApplication::processEvents();
