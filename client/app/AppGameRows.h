@@ -19,6 +19,12 @@ void applyGoSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r);
 void applyCChsSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r);
 void applyIChsSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r);
 void applyPDSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r);
+// A grid game's skin (gomoku's): Go's, with the game's own board, stones and 3-D edge on top.
+void applyGridSkin(qint32 gameType, const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r);
+template <qint32 GameType>
+void applyGridGameSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r) {
+    applyGridSkin(GameType, s, r);
+}
 
 // What the main window tells apart between the games, one row per game type.
 struct AppGameRow {

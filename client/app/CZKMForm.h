@@ -477,8 +477,7 @@ public:
     int gameType() const override { return PT_GM_TYPE; }
     void resetSkinIndex() override;
     void setSkinDrawStyle(bool titleStyle) override;
-    int storedWzqBoard() const override;
-    int storedWzqStone() const override;
+    TKXGridSkinChoice storedGridSkin(qint32 gameType) const override;
 
     // ---- TKXHotKeyHost: an application-wide shortcut stands for the system hot key.
     int addGlobalAtom(const QString& name) override;

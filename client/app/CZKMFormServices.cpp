@@ -153,5 +153,9 @@ void TZKMForm::resetSkinIndex() {
 }
 
 void TZKMForm::setSkinDrawStyle(bool titleStyle) { skinTitleStyle_ = titleStyle; }
-int TZKMForm::storedWzqBoard() const { return SETTING_DIC ? SETTING_DIC->INFO_WZQ_BOARD : 3; }
-int TZKMForm::storedWzqStone() const { return SETTING_DIC ? SETTING_DIC->INFO_WZQ_STONE : 10; }
+TKXGridSkinChoice TZKMForm::storedGridSkin(qint32 gameType) const {
+    static const TKXGOSettingValues defaults;
+    const TKXGOSettingValues& stored = SETTING_DIC ? *SETTING_DIC : defaults;
+    const TKXGridSkinFields* fields = gridSkinFields(gameType);
+    return fields ? TKXGridSkinChoice{stored.*fields->board, stored.*fields->stone} : TKXGridSkinChoice{};
+}

@@ -523,6 +523,16 @@ void applyGoSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r) {
     r.now_board3d = s.INFO_SKIN_BOARD3D > 0 ? s.INFO_SKIN_BOARD3D * 15 : 0;
 }
 
+void applyGridSkin(qint32 gameType, const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r) {
+    applyGoSkin(s, r);
+    const TKXGridSkinFields* fields = gridSkinFields(gameType);
+    if (!fields) return;
+    r.set_GridStones(gameType, s.*fields->stone);
+    r.set_GridBoard(gameType, s.*fields->board);
+    const qint32 board3d = s.*fields->board3d;
+    r.gridPictures[size_t(gameType)].board3d = board3d > 0 ? board3d * 15 : 0;
+}
+
 void applyCChsSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r) {
     r.CC_NowBdImgIdx = s.INFO_CCSKIN_BOARD;
     r.CC_NowStImgIdx = s.INFO_CCSKIN_STONE;

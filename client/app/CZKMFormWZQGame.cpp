@@ -138,11 +138,3 @@ int TZKMFormWZQGame::choose_Colour() {
     form_.dialogs().showModelDlg_InCenter(dialog, true);
     return dialog.guess_idx == 0 ? kChoseBlack : kChoseWhite;
 }
-
-// Gomoku takes Go's skin and its own board and stones on top.
-void applyWZQSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r) {
-    applyGoSkin(s, r);
-    r.set_StoneImg_WZQ(s.INFO_WZQ_STONE);
-    r.set_BoardImg_WZQ(s.INFO_WZQ_BOARD);
-    r.now_board3d_wzq = s.INFO_WZQ_BOARD3D > 0 ? s.INFO_WZQ_BOARD3D * 15 : 0;
-}

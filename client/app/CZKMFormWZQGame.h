@@ -12,11 +12,7 @@
 
 class TZKMForm;
 class TKXGoFrameInterface;
-class TKXGOSettingInfoDic;
 class TKXGoResourceMIX;
-
-// Gomoku's skin settings handed to the pictures.
-void applyWZQSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r);
 
 class TZKMFormWZQGame final : public TKXWZQHandlerHost, public TKXWZQRoomHost {
 public:

@@ -73,12 +73,40 @@ struct ChoiceField {
     int other;
     int game;
 };
-const ChoiceField kChoiceFields[] = {
-    {"SGrp_SdAffect", &D::INFO_STSDAFFECT, 1, kAnyGame},
-    {"SGrp_AutoAppGm", &D::INFO_SYS_AUTOAPPGM, 2, kAnyGame},
-    {"SGrp_MsDmg", &D::INFO_SKIN_MOUSEDTIMG, 3, kChessTypeGo},
-    {"SGrp_WZQMsDmg", &D::INFO_WZQ_MOUSEDTIMG, 3, kChessTypeGomoku},
+
+// The object names of a grid game's page (gomoku's), one row per game type;
+// empty for the games with pages of their own.
+struct GridPageNames {
+    const char* board = nullptr;
+    const char* stone = nullptr;
+    const char* board3d = nullptr;
+    const char* shadow = nullptr;
+    const char* pointerGroup = nullptr;
+    const char* pointerStone = nullptr;
+    const char* pointerRect = nullptr;
+    const char* pointerNone = nullptr;
+    const char* preview = nullptr;
 };
+const std::array<GridPageNames, kChessTypeCount> kGridPageNames = std::to_array<GridPageNames>({
+    {},
+    {},
+    {},
+    {},
+    {"CmbBox_WZQ_Board", "CmbBox_WZQ_Stone", "CmbBox_WZQ_Board3D", "CmbBox_WZQ_Shadow", "SGrp_WZQMsDmg",
+     "RdBtn_WZQMsImg_ST", "RdBtn_WZQMsImg_RCT", "RdBtn_WZQMsImg_NONE", "Image_WZQBoard"},
+});
+
+// The radio groups over a number: the fixed ones, then each grid page's pointer group.
+std::vector<ChoiceField> choiceFields() {
+    std::vector<ChoiceField> fields{{"SGrp_SdAffect", &D::INFO_STSDAFFECT, 1, kAnyGame},
+                                    {"SGrp_AutoAppGm", &D::INFO_SYS_AUTOAPPGM, 2, kAnyGame},
+                                    {"SGrp_MsDmg", &D::INFO_SKIN_MOUSEDTIMG, 3, kChessTypeGo}};
+    for (int game = 0; game < kChessTypeCount; ++game)
+        if (const TKXGridSkinFields* skin = gridSkinFields(game); skin && kGridPageNames[size_t(game)].pointerGroup)
+            fields.push_back({kGridPageNames[size_t(game)].pointerGroup, skin->mouseImg, 3, game});
+    return fields;
+}
+const std::vector<ChoiceField> kChoiceFields = choiceFields();
 
 // Yes/no radio pairs (ids 1 yes, 0 no): a switch, or (no field) the game's
 // invitation switch.
@@ -113,8 +141,8 @@ const std::array<GamePage, kChessTypeCount> kGamePages = std::to_array<GamePage>
      "CAP_STPUS_ISICHSGMINVATE", "Rbtn_GmVtYes_IC", "Rbtn_GmVtNo_IC"},
     {"CAP_CPPD", &TDlgSetting::buildPDPage, &TDlgSetting::paint_PDPreview, "SGrp_GmVt_PD", "CAP_STPUS_PDIVT",
      "Rbtn_GmVtYes_PD", "Rbtn_GmVtNo_PD"},
-    {"CAP_CPWZQ", &TDlgSetting::buildWZQPage, &TDlgSetting::paint_WZQPreview, "SGrp_GmVt_WZQ", "CAP_STPUS_WZQIVT",
-     "Rbtn_GmVtYes_WZQ", "Rbtn_GmVtNo_WZQ"},
+    {"CAP_CPWZQ", &TDlgSetting::buildGridGamePage<kChessTypeGomoku>, &TDlgSetting::paint_GridPreview, "SGrp_GmVt_WZQ",
+     "CAP_STPUS_WZQIVT", "Rbtn_GmVtYes_WZQ", "Rbtn_GmVtNo_WZQ"},
 });
 
 // The yes/no switches: the mail box's, then each game's invitation switch.
@@ -126,7 +154,8 @@ std::vector<YesNoField> yesNoFields() {
 }
 const std::vector<YesNoField> kYesNoFields = yesNoFields();
 
-// Picture and level lists of the game pages (the gomoku shadow list is never written).
+// Picture and level lists of the games' own pages; the grid pages' lists
+// follow their stored fields (their shadow lists are never written).
 struct ListField {
     QComboBox* TDlgSetting::*combo;
     qint32 D::*field;
@@ -145,9 +174,6 @@ const ListField kListFields[] = {
     {&TDlgSetting::CmbBox_PDBoard, &D::INFO_PD_BOARD, kChessTypeDraughts},
     {&TDlgSetting::CmbBox_PDStone, &D::INFO_PD_STONE, kChessTypeDraughts},
     {&TDlgSetting::CmbBox_PDShadow, &D::INFO_PD_SHADOW, kChessTypeDraughts},
-    {&TDlgSetting::CmbBox_WZQ_Board, &D::INFO_WZQ_BOARD, kChessTypeGomoku},
-    {&TDlgSetting::CmbBox_WZQ_Stone, &D::INFO_WZQ_STONE, kChessTypeGomoku},
-    {&TDlgSetting::CmbBox_WZQ_Board3D, &D::INFO_WZQ_BOARD3D, kChessTypeGomoku},
 };
 
 bool applies(int game, int gameType) { return game == kAnyGame || game == gameType; }
@@ -510,20 +536,22 @@ void TDlgSetting::buildPDPage(QWidget* page) {
     Image_PDBoard = addPreview(page, "Image_PDBoard");
 }
 
-void TDlgSetting::buildWZQPage(QWidget* page) {
-    const auto repaint = &TDlgSetting::paint_WZQPreview;
-    CmbBox_WZQ_Board = addCombo(page, "CmbBox_WZQ_Board", "CAP_BOARD", QPoint(20, 22), repaint);
-    CmbBox_WZQ_Stone = addCombo(page, "CmbBox_WZQ_Stone", "CAP_STONE", QPoint(20, 56), repaint);
-    CmbBox_WZQ_Board3D = addCombo(page, "CmbBox_WZQ_Board3D", "CAP_BOARD3D", QPoint(20, 90), repaint);
-    CmbBox_WZQ_Shadow = new QComboBox(page);
-    CmbBox_WZQ_Shadow->setObjectName(QStringLiteral("CmbBox_WZQ_Shadow"));
-    CmbBox_WZQ_Shadow->hide();
-    TKXZKGroup* ms = addGroup(page, "SGrp_WZQMsDmg", "CAP_MSIMGDIR", QRect(18, 130, 250, 100));
-    QButtonGroup* radios = radioGroup("SGrp_WZQMsDmg");
-    addRadio(ms, radios, 3, "RdBtn_WZQMsImg_ST", "CAP_MSIMGST", QPoint(16, 26));
-    addRadio(ms, radios, 2, "RdBtn_WZQMsImg_RCT", "CAP_MSIMGRCT", QPoint(16, 48));
-    addRadio(ms, radios, 1, "RdBtn_WZQMsImg_NONE", "CAP_MSIMGNONE", QPoint(16, 70));
-    Image_WZQBoard = addPreview(page, "Image_WZQBoard");
+void TDlgSetting::buildGridPage(QWidget* page, qint32 game) {
+    const GridPageNames& names = kGridPageNames[size_t(game)];
+    GridPage& controls = gridPages_[size_t(game)];
+    const auto repaint = &TDlgSetting::paint_GridPreview;
+    controls.board = addCombo(page, names.board, "CAP_BOARD", QPoint(20, 22), repaint);
+    controls.stone = addCombo(page, names.stone, "CAP_STONE", QPoint(20, 56), repaint);
+    controls.board3d = addCombo(page, names.board3d, "CAP_BOARD3D", QPoint(20, 90), repaint);
+    controls.shadow = new QComboBox(page);
+    controls.shadow->setObjectName(QLatin1String(names.shadow));
+    controls.shadow->hide();
+    TKXZKGroup* pointer = addGroup(page, names.pointerGroup, "CAP_MSIMGDIR", QRect(18, 130, 250, 100));
+    QButtonGroup* radios = radioGroup(names.pointerGroup);
+    addRadio(pointer, radios, 3, names.pointerStone, "CAP_MSIMGST", QPoint(16, 26));
+    addRadio(pointer, radios, 2, names.pointerRect, "CAP_MSIMGRCT", QPoint(16, 48));
+    addRadio(pointer, radios, 1, names.pointerNone, "CAP_MSIMGNONE", QPoint(16, 70));
+    controls.preview = addPreview(page, names.preview);
 }
 
 void TDlgSetting::buildSkinPage(QWidget* page) {
@@ -591,17 +619,19 @@ void TDlgSetting::fillLists() {
     pictures(CmbBox_Board, res.img_bg.size());
     pictures(CmbBox_Stone, res.imgstone_wt.size());
     pictures(CmbBox_CChsBoard, res.img_bg.size());
-    pictures(CmbBox_WZQ_Board, res.img_bg.size());
-    pictures(CmbBox_WZQ_Stone, res.imgstone_wt.size());
     pictures(CmbBox_IChsBoard, res.IC_BoardList.size());
     pictures(CmbBox_PDBoard, res.IC_BoardList.size());
     pictures(CmbBox_PDStone, res.PD_StnList.size());
     fillNumbers(CmbBox_Board3D, 0, 9);
     fillNumbers(CmbBox_CChsBoard3D, 0, 9);
-    fillNumbers(CmbBox_WZQ_Board3D, 0, 9);
-    if (gameType_ == kChessTypeGo) {
-        fillNumbers(CmbBox_Shadow, 0, 9);
-        fillNumbers(CmbBox_WZQ_Shadow, 0, 9);
+    if (gameType_ == kChessTypeGo) fillNumbers(CmbBox_Shadow, 0, 9);
+    for (const GridPage& page : gridPages_) {
+        if (!page.board) continue;
+        pictures(page.board, res.img_bg.size());
+        pictures(page.stone, res.imgstone_wt.size());
+        fillNumbers(page.board3d, 0, 9);
+        // The hidden shadow lists are filled with Go's.
+        if (gameType_ == kChessTypeGo) fillNumbers(page.shadow, 0, 9);
     }
     if (gameType_ == kChessTypeCChess) {
         pictures(CmbBox_CChsStone, res.CC_StoneList.size());
@@ -669,8 +699,7 @@ void TDlgSetting::inictrl_BySetInfo(const TKXGOSettingInfoDic& setinfo) {
         if (yesNoSwitch(setinfo, f)) group->button(1)->setChecked(true);
     }
     Is_NeedRepaint = false;
-    for (const ListField& f : kListFields)
-        if (applies(f.game, gameType_)) selectIndex(this->*f.combo, setinfo.*f.field);
+    for (const auto& [box, field] : listFields()) selectIndex(box, setinfo.*field);
     if (gameType_ == kChessTypeIChess) {
         const bool threeD = setinfo.INFO_ICSKIN_STONE3D;
         (threeD ? Rbtn_IChs3DStone : Rbtn_IChs2DStone)->setChecked(true);
@@ -710,10 +739,8 @@ std::unique_ptr<TKXGOSettingInfoDic> TDlgSetting::create_SetInfo() const {
     }
     for (const YesNoField& f : kYesNoFields)
         if (applies(f.game, gameType_)) yesNoSwitch(*info, f) = radios_.value(QLatin1String(f.group))->checkedId() == 1;
-    for (const ListField& f : kListFields) {
-        const QComboBox* box = this->*f.combo;
-        if (applies(f.game, gameType_) && box->currentIndex() >= 0) (*info).*f.field = box->currentIndex();
-    }
+    for (const auto& [box, field] : listFields())
+        if (box->currentIndex() >= 0) (*info).*field = box->currentIndex();
     if (gameType_ == kChessTypeIChess) {
         info->INFO_ICSKIN_STONE3D = Rbtn_IChs3DStone->isChecked();
         const QComboBox* box = info->INFO_ICSKIN_STONE3D ? CmbBox_IChs3DStone : CmbBox_IChs2DStone;
@@ -890,15 +917,33 @@ void TDlgSetting::paint_GoPreview() {
     showPreview(Image_Board, std::move(img));
 }
 
-void TDlgSetting::paint_WZQPreview() {
-    if (gameType_ != kChessTypeGomoku || !Is_NeedRepaint) return;
+void TDlgSetting::paint_GridPreview() {
+    if (!is_ValidChessType(gameType_) || !Is_NeedRepaint) return;
+    const GridPage& page = gridPages_[size_t(gameType_)];
+    if (!page.board) return;
     const TKXGoResourceMIX& res = host_.resMix();
-    const int stone = CmbBox_WZQ_Stone->currentIndex();
-    QImage img = previewImage(Image_WZQBoard);
-    settingpreview::paintGomoku(
-        img, {itemAt(res.img_bg, CmbBox_WZQ_Board->currentIndex()), itemAt(res.imgstone_bk, stone),
-              itemAt(res.imgstone_wt, stone), 0, settingpreview::board3dAlpha(CmbBox_WZQ_Board3D->currentIndex())});
-    showPreview(Image_WZQBoard, std::move(img));
+    const int stone = page.stone->currentIndex();
+    QImage img = previewImage(page.preview);
+    settingpreview::paintGridGame(
+        img, {itemAt(res.img_bg, page.board->currentIndex()), itemAt(res.imgstone_bk, stone),
+              itemAt(res.imgstone_wt, stone), 0, settingpreview::board3dAlpha(page.board3d->currentIndex())});
+    showPreview(page.preview, std::move(img));
+}
+
+std::vector<std::pair<QComboBox*, qint32 TKXGOSettingInfoDic::*>> TDlgSetting::listFields() const {
+    std::vector<std::pair<QComboBox*, qint32 D::*>> fields;
+    for (const ListField& f : kListFields)
+        if (applies(f.game, gameType_)) fields.emplace_back(this->*f.combo, f.field);
+    // A grid game's page: the lists its stored fields name.
+    if (const TKXGridSkinFields* skin = gridSkinFields(gameType_)) {
+        const GridPage& page = gridPages_[size_t(gameType_)];
+        if (page.board) {
+            fields.emplace_back(page.board, skin->board);
+            fields.emplace_back(page.stone, skin->stone);
+            fields.emplace_back(page.board3d, skin->board3d);
+        }
+    }
+    return fields;
 }
 
 void TDlgSetting::paint_CChsPreview() {

@@ -4,11 +4,16 @@
 #include <QImage>
 #include <QList>
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "CKXDlgRpSkinIntface.h"
 #include "client/controls/CKXPlainLabel.h"
+#include "client/model/GameTypes.h"
+#include "client/res/CKXGOSettingInfoDic.h"
 
 class ImageControl;
 class QAbstractButton;
@@ -99,13 +104,19 @@ public:
     void buildCChsPage(QWidget* page);
     void buildIChsPage(QWidget* page);
     void buildPDPage(QWidget* page);
-    void buildWZQPage(QWidget* page);
+    // A grid game's page (gomoku's): board, stones, 3-D edge and pointer, named by its row.
+    void buildGridPage(QWidget* page, qint32 game);
+    template <qint32 Game>
+    void buildGridGamePage(QWidget* page) {
+        buildGridPage(page, Game);
+    }
     // Preview painting, one per game; each does nothing in a client of another game.
     void paint_GoPreview();
     void paint_CChsPreview();
     void paint_IChsPreview();
     void paint_PDPreview();
-    void paint_WZQPreview();
+    // The preview of the client's grid game page.
+    void paint_GridPreview();
 
     // ---- controls ----
     QList<TKXImgGdiBitBtn*> btn_list;
@@ -134,10 +145,22 @@ public:
     QComboBox *CmbBox_IChs3DStone, *CmbBox_IChs2DStone, *CmbBox_IChsBoard;
     QRadioButton *Rbtn_IChs3DStone, *Rbtn_IChs2DStone;
     QComboBox *CmbBox_PDBoard, *CmbBox_PDStone, *CmbBox_PDShadow;
-    QComboBox *CmbBox_WZQ_Board, *CmbBox_WZQ_Stone, *CmbBox_WZQ_Shadow, *CmbBox_WZQ_Board3D;
+    // Each grid game's lists and preview (the shadow list is never shown); empty for the other games.
+    struct GridPage {
+        QComboBox *board = nullptr, *stone = nullptr, *shadow = nullptr, *board3d = nullptr;
+        ImageControl* preview = nullptr;
+    };
+    std::array<GridPage, kChessTypeCount> gridPages_{};
+    // The picture and level lists the client's game shows, with the stored field each stands for.
+    std::vector<std::pair<QComboBox*, qint32 TKXGOSettingInfoDic::*>> listFields() const;
+    QComboBox*& CmbBox_WZQ_Board = gridPages_[kChessTypeGomoku].board;
+    QComboBox*& CmbBox_WZQ_Stone = gridPages_[kChessTypeGomoku].stone;
+    QComboBox*& CmbBox_WZQ_Shadow = gridPages_[kChessTypeGomoku].shadow;
+    QComboBox*& CmbBox_WZQ_Board3D = gridPages_[kChessTypeGomoku].board3d;
     QComboBox* CBox_SkinSel;
     ImageControl* Image_SkinImg;
-    ImageControl *Image_Board, *Image_CChsBoard, *Image_IChsBoard, *Image_PDBoard, *Image_WZQBoard;
+    ImageControl *Image_Board, *Image_CChsBoard, *Image_IChsBoard, *Image_PDBoard;
+    ImageControl*& Image_WZQBoard = gridPages_[kChessTypeGomoku].preview;
 
     // ---- state ----
     const TKXHotKeySetting* typedHotKey() const { return shotkey_objtp.get(); }

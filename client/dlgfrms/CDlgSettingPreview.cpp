@@ -192,7 +192,7 @@ void paintGo(QImage& img, const GridLook& look) {
     paintStones(img, look, cell, true);
 }
 
-void paintGomoku(QImage& img, const GridLook& look) {
+void paintGridGame(QImage& img, const GridLook& look) {
     const int cell = gridCellSize(img.width());
     drawBoardBackground(img, look.board);
     paintGrid(img, cell, look.board3d);

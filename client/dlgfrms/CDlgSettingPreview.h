@@ -59,7 +59,8 @@ void drawBoardBackground(QImage& img, const QImage& board, bool antialias = fals
 void drawEngraving(QImage& img, int alpha, int p0, int cell, int lines);
 
 void paintGo(QImage& img, const GridLook& look);
-void paintGomoku(QImage& img, const GridLook& look);
+// A grid game's page (gomoku's): Go's preview without the shadows.
+void paintGridGame(QImage& img, const GridLook& look);
 void paintChineseChess(QImage& img, const ChineseChessLook& look);
 void paintChess(QImage& img, const ChessLook& look);
 void paintDraughts(QImage& img, const DraughtsLook& look);

@@ -75,7 +75,22 @@ const StoredKey kStoredKeys[] = {
     {"HALL", "AUTOLOGIN", &S::INFO_HALL_AUTOLOGIN},
 };
 
+// The grid games' rows; the chess games and draughts have pictures of their own.
+const std::array<TKXGridSkinFields, kChessTypeCount> kGridSkinFields = std::to_array<TKXGridSkinFields>({
+    {&S::INFO_SKIN_BOARD, &S::INFO_SKIN_STONE, &S::INFO_SKIN_BOARD3D, &S::INFO_SKIN_MOUSEDTIMG},
+    {},
+    {},
+    {},
+    {&S::INFO_WZQ_BOARD, &S::INFO_WZQ_STONE, &S::INFO_WZQ_BOARD3D, &S::INFO_WZQ_MOUSEDTIMG},
+});
+
 }  // namespace
+
+const TKXGridSkinFields* gridSkinFields(qint32 gameType) {
+    if (!is_ValidChessType(gameType)) return nullptr;
+    const TKXGridSkinFields& row = kGridSkinFields[size_t(gameType)];
+    return row.board ? &row : nullptr;
+}
 
 TKXGOSettingInfoDic::TKXGOSettingInfoDic(bool readini, QString folder) : folder_(std::move(folder)) {
     if (readini) read_SettingInfo();

@@ -66,6 +66,17 @@ struct TKXGOSettingValues {
     bool INFO_HALL_AUTOLOGIN = false;
 };
 
+// Where a grid game (board and stones from the Go lists) keeps its skin
+// choices among the stored settings.
+struct TKXGridSkinFields {
+    qint32 TKXGOSettingValues::*board = nullptr;
+    qint32 TKXGOSettingValues::*stone = nullptr;
+    qint32 TKXGOSettingValues::*board3d = nullptr;
+    qint32 TKXGOSettingValues::*mouseImg = nullptr;
+};
+// The fields of a grid game type; null for a game with pictures of its own.
+const TKXGridSkinFields* gridSkinFields(qint32 gameType);
+
 // Message and invitation switches that live only while the program runs:
 // those that are not per game.
 struct TKXGORunOnlyFlags {

@@ -252,31 +252,35 @@ void chooseStones(const QList<QImage>& blacks, const QList<QImage>& whites, int 
 
 }  // namespace
 
-void TKXGoResourceMIX::set_BoardImg(int index) { img_showbg = chosenBoard(img_bg, index); }
-
-void TKXGoResourceMIX::set_StoneImg(int index) {
-    chooseStones(imgstone_bk, imgstone_wt, index, img_showbkstone, img_showwtstone);
+void TKXGoResourceMIX::set_GridBoard(qint32 gameType, int index) {
+    if (is_ValidChessType(gameType)) gridPictures[size_t(gameType)].board = chosenBoard(img_bg, index);
 }
 
-void TKXGoResourceMIX::set_BoardImg_WZQ(int index) { img_wzq_borad = chosenBoard(img_bg, index); }
-
-void TKXGoResourceMIX::set_StoneImg_WZQ(int index) {
-    chooseStones(imgstone_bk, imgstone_wt, index, img_wzqst_bk, img_wzqst_wt);
+void TKXGoResourceMIX::set_GridStones(qint32 gameType, int index) {
+    if (!is_ValidChessType(gameType)) return;
+    GridPictures& chosen = gridPictures[size_t(gameType)];
+    chooseStones(imgstone_bk, imgstone_wt, index, chosen.black, chosen.white);
 }
 
-QImage TKXGoResourceMIX::get_BoardImg_WZQ() {
-    if (img_wzq_borad.isNull()) set_BoardImg_WZQ(host_.storedWzqBoard());
-    return img_wzq_borad;
+QImage TKXGoResourceMIX::gridBoard(qint32 gameType) {
+    if (!is_ValidChessType(gameType)) return {};
+    const GridPictures& chosen = gridPictures[size_t(gameType)];
+    if (chosen.board.isNull()) set_GridBoard(gameType, host_.storedGridSkin(gameType).board);
+    return chosen.board;
 }
 
-QImage TKXGoResourceMIX::get_BKStoneImg_WZQ() {
-    if (img_wzqst_bk.isNull()) set_StoneImg_WZQ(host_.storedWzqStone());
-    return img_wzqst_bk;
+QImage TKXGoResourceMIX::gridBlackStone(qint32 gameType) {
+    if (!is_ValidChessType(gameType)) return {};
+    const GridPictures& chosen = gridPictures[size_t(gameType)];
+    if (chosen.black.isNull()) set_GridStones(gameType, host_.storedGridSkin(gameType).stone);
+    return chosen.black;
 }
 
-QImage TKXGoResourceMIX::get_WTStoneImg_WZQ() {
-    if (img_wzqst_wt.isNull()) set_StoneImg_WZQ(host_.storedWzqStone());
-    return img_wzqst_wt;
+QImage TKXGoResourceMIX::gridWhiteStone(qint32 gameType) {
+    if (!is_ValidChessType(gameType)) return {};
+    const GridPictures& chosen = gridPictures[size_t(gameType)];
+    if (chosen.white.isNull()) set_GridStones(gameType, host_.storedGridSkin(gameType).stone);
+    return chosen.white;
 }
 
 void TKXGoResourceMIX::set_CCHsSkinShadow(int shdidx) { CC_NowShaDow = shdidx > 0 ? shdidx + 7 : 0; }

@@ -71,9 +71,9 @@ public:
     QImage get_BoardImg() const { return img_showbg; }
     QImage get_BKStoneImg() const { return img_showbkstone; }
     QImage get_WTStoneImg() const { return img_showwtstone; }
-    QImage get_BoardImg_WZQ();
-    QImage get_BKStoneImg_WZQ();
-    QImage get_WTStoneImg_WZQ();
+    QImage get_BoardImg_WZQ() { return gridBoard(kChessTypeGomoku); }
+    QImage get_BKStoneImg_WZQ() { return gridBlackStone(kChessTypeGomoku); }
+    QImage get_WTStoneImg_WZQ() { return gridWhiteStone(kChessTypeGomoku); }
     QImage get_StnDel_WZQ() const { return img_wzqst_del; }
     // The cached face picture of faceid; null when there is none.
     QImage get_UsFace(const QString& faceid) const;
@@ -81,10 +81,19 @@ public:
     static QString get_SkinBkImgFName(int imgidx);
 
     // Choices applied from the settings.
-    void set_BoardImg(int index);
-    void set_StoneImg(int index);
-    void set_BoardImg_WZQ(int index);
-    void set_StoneImg_WZQ(int index);
+    void set_BoardImg(int index) { set_GridBoard(kChessTypeGo, index); }
+    void set_StoneImg(int index) { set_GridStones(kChessTypeGo, index); }
+    void set_BoardImg_WZQ(int index) { set_GridBoard(kChessTypeGomoku, index); }
+    void set_StoneImg_WZQ(int index) { set_GridStones(kChessTypeGomoku, index); }
+
+    // A grid game's pictures from the Go lists, by its game type: on first
+    // use chosen from the host's stored choice; null for another game.
+    QImage gridBoard(qint32 gameType);
+    QImage gridBlackStone(qint32 gameType);
+    QImage gridWhiteStone(qint32 gameType);
+    // Chooses a grid game's board or stone set; the first one for an index outside the list.
+    void set_GridBoard(qint32 gameType, int index);
+    void set_GridStones(qint32 gameType, int index);
     void set_CCHsSkinShadow(int shdidx);
     void set_CCHsSkinBD3D(int bd3didx);
 
@@ -179,12 +188,26 @@ public:
     QImage ptimg_none, ptimg_none_s;
     QList<QImage> ListBmp_UsGrpLogo;
 
-    // Go and gomoku.
+    // The grid games' (Go's and gomoku's) board and stone lists.
     QList<QImage> img_bg, imgstone_bk, imgstone_wt;
-    QImage img_showbg, img_showbkstone, img_showwtstone;
-    QImage img_wzq_borad, img_wzqst_bk, img_wzqst_wt, img_wzqst_del;
+    // Each grid game's chosen board and stones and its 3-D edge's alpha;
+    // the other games' entries stay empty.
+    struct GridPictures {
+        QImage board, black, white;
+        int board3d = 0;
+    };
+    std::array<GridPictures, kChessTypeCount> gridPictures;
+    QImage& img_showbg = gridPictures[kChessTypeGo].board;
+    QImage& img_showbkstone = gridPictures[kChessTypeGo].black;
+    QImage& img_showwtstone = gridPictures[kChessTypeGo].white;
+    QImage& img_wzq_borad = gridPictures[kChessTypeGomoku].board;
+    QImage& img_wzqst_bk = gridPictures[kChessTypeGomoku].black;
+    QImage& img_wzqst_wt = gridPictures[kChessTypeGomoku].white;
+    int& now_board3d = gridPictures[kChessTypeGo].board3d;
+    int& now_board3d_wzq = gridPictures[kChessTypeGomoku].board3d;
+    QImage img_wzqst_del;
     int bagnum = 0, stnnum = 0;
-    int now_shadow = 0, now_board3d = 0, now_board3d_wzq = 0;
+    int now_shadow = 0;
     bool is_mouseCrt = false;
 
     // Chinese chess.

@@ -1,6 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
+
+// A grid game's stored choice among the Go board and stone pictures.
+struct TKXGridSkinChoice {
+    int board = 0;
+    int stone = 0;
+};
 
 // What the resource mixer needs of the main window and the settings store.
 class TKXGoResourceHost {
@@ -17,7 +24,7 @@ public:
     virtual void resetSkinIndex() = 0;
     // S_SBkImgDwStyle of the skinned window base: title style (narrow skins) or stretched.
     virtual void setSkinDrawStyle(bool titleStyle) = 0;
-    // INFO_WZQ_BOARD and INFO_WZQ_STONE.
-    virtual int storedWzqBoard() const = 0;
-    virtual int storedWzqStone() const = 0;
+    // The stored board and stone choice of a grid game (gomoku: INFO_WZQ_BOARD
+    // and INFO_WZQ_STONE); the first pictures for any other game.
+    virtual TKXGridSkinChoice storedGridSkin(qint32 gameType) const = 0;
 };

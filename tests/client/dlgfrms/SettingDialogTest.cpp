@@ -45,8 +45,7 @@ public:
     int gameType() const override { return 0; }
     void resetSkinIndex() override {}
     void setSkinDrawStyle(bool) override {}
-    int storedWzqBoard() const override { return 0; }
-    int storedWzqStone() const override { return 0; }
+    TKXGridSkinChoice storedGridSkin(qint32) const override { return {}; }
 
 private:
     QString folder_;
@@ -148,6 +147,7 @@ struct SettingFixture : ::testing::Test {
                                     {QStringLiteral("CAP_HKNOTE"), QStringLiteral("click to change")},
                                     {QStringLiteral("CAP_STPUS_TITLE"), QStringLiteral("System")},
                                     {QStringLiteral("CAP_CPGO"), QStringLiteral("Go")},
+                                    {QStringLiteral("CAP_CPWZQ"), QStringLiteral("五子棋")},
                                     {QStringLiteral("CAP_OK"), QStringLiteral("OK")},
                                     {QStringLiteral("HINT_FONTSET_PMT"), QStringLiteral("Restart to use the font")},
                                     {QStringLiteral("USGP_CNT_SFACTGPA"), QStringLiteral("Group contests")}};
@@ -292,6 +292,54 @@ TEST_F(SettingFixture, GomokuLevelTestedAgainstItsOwnList) {
     EXPECT_EQ(dlg->CmbBox_WZQ_Shadow->count(), 0);
     main.settings.INFO_WZQ_SHADOW = 7;
     EXPECT_EQ(dlg->create_SetInfo()->INFO_WZQ_SHADOW, 7);
+}
+
+namespace {
+
+// How many pixels of the picture have that colour.
+int pixelsOf(const QImage& img, const QColor& colour) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == colour;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(SettingFixture, GomokuPageShowsAndWritesItsOwnSkin) {
+    ctx.gameType = 4;
+    main.settings.INFO_WZQ_BOARD = 1;
+    main.settings.INFO_WZQ_STONE = 2;
+    main.settings.INFO_WZQ_BOARD3D = 4;
+    main.settings.INFO_WZQ_MOUSEDTIMG = 2;
+    main.settings.INFO_SKIN_BOARD = 0;
+    main.settings.INFO_SKIN_MOUSEDTIMG = 3;
+    auto dlg = open();
+    EXPECT_EQ(dlg->CmbBox_WZQ_Board->currentIndex(), 1);
+    EXPECT_EQ(dlg->CmbBox_WZQ_Stone->currentIndex(), 2);
+    EXPECT_EQ(dlg->CmbBox_WZQ_Board3D->currentIndex(), 4);
+    EXPECT_TRUE(child<QRadioButton>(*dlg, "RdBtn_WZQMsImg_RCT")->isChecked());
+
+    dlg->CmbBox_WZQ_Board3D->setCurrentIndex(0);
+    dlg->CmbBox_WZQ_Board->setCurrentIndex(3);
+    dlg->CmbBox_WZQ_Stone->setCurrentIndex(0);
+    child<QRadioButton>(*dlg, "RdBtn_WZQMsImg_NONE")->click();
+    // The preview shows the chosen board, not the stored one.
+    const QImage& preview = dlg->Image_WZQBoard->picture();
+    EXPECT_GT(pixelsOf(preview, main.res.img_bg[3].pixelColor(0, 0)), 1000);
+    EXPECT_EQ(pixelsOf(preview, main.res.img_bg[1].pixelColor(0, 0)), 0);
+
+    const auto info = dlg->create_SetInfo();
+    EXPECT_EQ(info->INFO_WZQ_BOARD, 3);
+    EXPECT_EQ(info->INFO_WZQ_STONE, 0);
+    EXPECT_EQ(info->INFO_WZQ_BOARD3D, 0);
+    EXPECT_EQ(info->INFO_WZQ_MOUSEDTIMG, 1);
+    // Go's skin, which a gomoku client does not show, stays as stored.
+    EXPECT_EQ(info->INFO_SKIN_BOARD, 0);
+    EXPECT_EQ(info->INFO_SKIN_MOUSEDTIMG, 3);
+    dlg->SBtn_Top_1Click(6);
+    EXPECT_EQ(dlg->NtBook_BetBase->currentIndex(), 6);
+    controlstest::screenshot(*dlg, QStringLiteral("settingsDialogGomoku"));
 }
 
 TEST_F(SettingFixture, OkKeepsTheMessageAndInvitationSwitches) {

@@ -41,8 +41,7 @@ public:
     int gameType() const override { return 4; }
     void resetSkinIndex() override {}
     void setSkinDrawStyle(bool) override {}
-    int storedWzqBoard() const override { return 0; }
-    int storedWzqStone() const override { return 0; }
+    TKXGridSkinChoice storedGridSkin(qint32) const override { return {}; }
     QTemporaryDir dir;
 };
 

@@ -12,8 +12,7 @@ public:
     int gameType() const override { return game; }
     void resetSkinIndex() override { ++skinResets; }
     void setSkinDrawStyle(bool titleStyle) override { drawTitle = titleStyle; }
-    int storedWzqBoard() const override { return 3; }
-    int storedWzqStone() const override { return 10; }
+    TKXGridSkinChoice storedGridSkin(qint32) const override { return {3, 10}; }
 
     bool launch = false;
     int game = 0;
