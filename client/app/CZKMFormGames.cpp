@@ -11,7 +11,7 @@
 #include "client/protocol/CKXGoTrsBean.h"
 #include "client/protocol/CKXIChsTrsBean.h"
 #include "client/protocol/CKXPDTrsBean.h"
-#include "client/protocol/CKXWZQTrsBean.h"
+#include "client/gomoku/protocol/CKXWZQTrsBean.h"
 #include "client/room/TKXGoFrameInterface.h"
 
 #include <algorithm>

@@ -12,11 +12,11 @@
 
 #include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/hall/CDlgGmTpSel.h"
-#include "client/hall/CDlgNGmConsult.h"
+#include "client/gomoku/CDlgWZQGmConsult.h"
 #include "client/hall/CFrameHall.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
-#include "client/protocol/CKXWZQTrsBean.h"
+#include "client/gomoku/protocol/CKXWZQTrsBean.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXZKContestDftRuleObj.h"

@@ -5,7 +5,7 @@
 // room's dialogs, sounds and settings.
 
 #include "client/gomoku/CFmWZQNmGmRm.h"
-#include "client/protocol/WZQTargets.h"
+#include "client/gomoku/protocol/WZQTargets.h"
 #include "client/room/TDlgZKCntGuessFst.h"
 
 #include <memory>

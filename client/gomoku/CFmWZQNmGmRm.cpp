@@ -2,7 +2,7 @@
 
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/model/CKXGoUtils.h"
-#include "client/protocol/CKXWZQTrsBean.h"
+#include "client/gomoku/protocol/CKXWZQTrsBean.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGoSoundOutput.h"
 #include "client/room/TKXBoardEdgeButtons.h"

@@ -14,7 +14,7 @@
 
 #include "client/gomoku/core/CKXWZQGmRule.h"
 #include "client/model/TKXGOGameRuleInfo.h"
-#include "client/protocol/WZQTargets.h"
+#include "client/gomoku/protocol/WZQTargets.h"
 #include "client/room/TKXTwoSeatRoomFrame.h"
 #include "client/room/TKXPlayRoomTimers.h"
 #include "client/model/GameTypes.h"

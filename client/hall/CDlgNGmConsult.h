@@ -114,6 +114,3 @@ public:
 protected:
     bool ruleUnchanged() const override { return Rule_Info.is_EqualRuIf(&Rule_Ori); }
 };
-
-// Callers of this header also meet the other game's dialog.
-#include "CDlgWZQGmConsult.h"

@@ -1,7 +1,7 @@
 #include "PeerGameRelay.h"
 
 #include "PeerRelayDraughts.h"
-#include "PeerRelayGomoku.h"
+#include "tools/testpeer/gomoku/PeerRelayGomoku.h"
 
 #include "client/model/GameTypes.h"
 

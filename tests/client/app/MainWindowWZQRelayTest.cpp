@@ -8,8 +8,8 @@
 
 #include "client/app/CZKMFormWZQGame.h"
 #include "client/gomoku/CFmWZQNmGmRm.h"
-#include "client/hall/CDlgNGmConsult.h"
-#include "client/protocol/CKXWZQTrsBean.h"
+#include "client/gomoku/CDlgWZQGmConsult.h"
+#include "client/gomoku/protocol/CKXWZQTrsBean.h"
 #include "platform/LanguageTexts.h"
 #include "tests/client/protocol/GoRelayClient.h"
 

@@ -17,7 +17,7 @@
 #include "client/net/CKXGONETTransActionRoot.h"
 #include "client/net/ReceiveQueue.h"
 #include "client/net/TKXGONETUtils.h"
-#include "client/protocol/CKXWZQTrsBean.h"
+#include "client/gomoku/protocol/CKXWZQTrsBean.h"
 #include "platform/Clock.h"
 
 #include "TestSupport.h"

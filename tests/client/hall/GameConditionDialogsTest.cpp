@@ -24,6 +24,7 @@
 #include "CDlgChsGmConsult.h"
 #include "CDlgGmTpSel.h"
 #include "CDlgNGmConsult.h"
+#include "client/gomoku/CDlgWZQGmConsult.h"
 #include "CKXImgGdiBitBtn.h"
 #include "ControlsTestSupport.h"
 #include "FakeHallDlgHost.h"

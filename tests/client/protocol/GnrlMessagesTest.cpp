@@ -2,7 +2,7 @@
 #include "CKXGoTrsBean.h"
 #include "CKXIChsTrsBean.h"
 #include "CKXPDTrsBean.h"
-#include "CKXWZQTrsBean.h"
+#include "client/gomoku/protocol/CKXWZQTrsBean.h"
 #include "GameApplyMessages.h"
 #include "HallUserMessages.h"
 #include "ProtocolFakes.h"

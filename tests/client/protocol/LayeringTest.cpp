@@ -39,6 +39,9 @@ const std::vector<Layer>& layers() {
         {"engine", {}},
         {"client/model", {"platform"}},
         {"client/net", {"client/model"}},
+        // Header only (no library): gomoku's operation numbers, for its
+        // message handler and the test peer alike.
+        {"client/gomoku/net", {}},
         {"client/res", {"client/model"}},
         {"client/contest", {"client/model"}},
         {"client/social", {"client/model"}},
@@ -52,6 +55,7 @@ const std::vector<Layer>& layers() {
         {"client/protocol",
          {"client/net", "client/contest", "client/social", "client/economy", "client/cchess/core", "client/ichess/core",
           "client/draughts/core"}},
+        {"client/gomoku/protocol", {"client/protocol", "client/gomoku/net"}},
         {"client/hall",
          {"client/dlgfrms", "client/social", "client/cchess/core", "client/ichess/core", "client/draughts/core",
           "client/gomoku/core"}},
@@ -68,7 +72,7 @@ const std::vector<Layer>& layers() {
         {"client/ichess/school", {"client/ichess/room", "client/go/records"}},
         {"client/draughts", {"client/draughts/core", "client/room"}},
         {"client/draughts/room", {"client/draughts"}},
-        {"client/gomoku", {"client/gomoku/core", "client/room"}},
+        {"client/gomoku", {"client/gomoku/core", "client/gomoku/protocol", "client/hall", "client/room"}},
         {"client/usercontest", {"client/contest", "client/res"}},
         {"client/mail", {"client/social", "client/dlgfrms"}},
         {"client/groups", {"client/social", "client/contest", "client/dlgfrms"}},
@@ -80,7 +84,7 @@ const std::vector<Layer>& layers() {
           "client/go/contest", "client/go/broadcast", "client/cchess/room", "client/cchess/school",
           "client/ichess/school", "client/draughts/room", "client/gomoku", "client/hall"}},
         {"resources", {}},
-        {"tools/testpeer", {"client/net"}},
+        {"tools/testpeer", {"client/net", "client/gomoku/net"}},
     };
     return table;
 }
@@ -259,6 +263,15 @@ TEST(Layering, DecidesEachIncludeByTheTable) {
         // A header of another folder is named with its folder.
         {"tools/testpeer/X.cpp", "client/net/ReceiveQueue.h", false, true},
         {"tools/testpeer/X.cpp", "ReceiveQueue.h", false, false},
+        // A game's own parts: the peer reaches its operation numbers only,
+        // the shared layers none of them.
+        {"tools/testpeer/gomoku/X.cpp", "client/gomoku/net/GomokuOps.h", false, true},
+        {"tools/testpeer/gomoku/X.cpp", "client/gomoku/protocol/WZQMessages.h", false, false},
+        {"tools/testpeer/gomoku/X.cpp", "PeerRelay.h", false, false},
+        {"client/protocol/X.cpp", "client/gomoku/protocol/WZQTargets.h", false, false},
+        {"client/hall/X.cpp", "client/gomoku/CDlgWZQGmConsult.h", false, false},
+        {"client/gomoku/X.cpp", "client/gomoku/protocol/CKXWZQTrsBean.h", false, true},
+        {"client/gomoku/protocol/X.cpp", "client/gomoku/CFmWZQNmGmRm.h", false, false},
     };
     for (const Case& c : cases) {
         const QString why = layering.check(root, QString::fromUtf8(c.file), QString::fromUtf8(c.include), c.angled);

@@ -16,7 +16,7 @@
 #include "IChsFakes.h"
 #include "PDRoomFakes.h"
 #include "ProtocolFakes.h"
-#include "WZQFakes.h"
+#include "tests/client/gomoku/protocol/WZQFakes.h"
 
 #include "CKXNetTRANSOBJPD.h"
 #include "CKXPDTrsBean.h"

@@ -3,9 +3,9 @@
 // A recording gomoku main window and rooms: each receiver call is one line
 // of a shared log.
 
-#include "CKXWZQTrsBean.h"
-#include "ProtocolFakes.h"
-#include "WZQMessages.h"
+#include "client/gomoku/protocol/CKXWZQTrsBean.h"
+#include "tests/client/protocol/ProtocolFakes.h"
+#include "client/gomoku/protocol/WZQMessages.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "PeerRelayGomoku.h"
 
-#include "PeerRelay.h"
+#include "tools/testpeer/PeerRelay.h"
 
 #include "client/net/BodyReader.h"
-#include "client/net/GomokuOps.h"
+#include "client/gomoku/net/GomokuOps.h"
 #include "client/net/HallOps.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/model/GameTypes.h"

@@ -3,7 +3,7 @@
 // The gomoku game-condition dialog: its rule object and byo-yomi clock lists
 // over the shared game-condition dialog.
 
-#include "CDlgNGmConsult.h"
+#include "client/hall/CDlgNGmConsult.h"
 
 #include "client/gomoku/core/CKXWZQGmRule.h"
 

@@ -4,7 +4,7 @@
 
 #include "client/net/BodyReader.h"
 #include "client/net/CKXGOTRANSOBJ.h"
-#include "client/net/GomokuOps.h"
+#include "client/gomoku/net/GomokuOps.h"
 
 namespace wzqwire {
 

@@ -1,9 +1,9 @@
 // The gomoku messages and handler: frames sent by every sender, received
 // frames decoded and dispatched to the room, and hostile frames dropped.
-#include "CKXWZQTrsBean.h"
-#include "ProtocolFakes.h"
+#include "client/gomoku/protocol/CKXWZQTrsBean.h"
+#include "tests/client/protocol/ProtocolFakes.h"
 #include "WZQFakes.h"
-#include "WZQMessages.h"
+#include "client/gomoku/protocol/WZQMessages.h"
 
 #include "platform/LanguageTexts.h"
 

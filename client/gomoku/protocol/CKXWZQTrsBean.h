@@ -3,7 +3,7 @@
 // The gomoku message handler: its senders, and its receivers that find the
 // gomoku room a received message concerns and call it.
 
-#include "GameTrsBeans.h"
+#include "client/protocol/GameTrsBeans.h"
 #include "WZQTargets.h"
 #include "client/model/GameTypes.h"
 

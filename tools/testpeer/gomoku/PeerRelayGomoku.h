@@ -8,9 +8,9 @@
 // the snapshot of a running game for a user who enters the room, and a
 // user's own room (50100), waiting for a guest.
 
-#include "PeerGameClock.h"
-#include "PeerGameRelay.h"
-#include "PeerPlayerCounts.h"
+#include "tools/testpeer/PeerGameClock.h"
+#include "tools/testpeer/PeerGameRelay.h"
+#include "tools/testpeer/PeerPlayerCounts.h"
 #include "client/net/CKXGOSEROBJ.h"
 
 #include <QString>

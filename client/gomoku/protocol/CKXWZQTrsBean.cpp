@@ -1,5 +1,5 @@
 #include "CKXWZQTrsBean.h"
-#include "MessageParams.h"
+#include "client/protocol/MessageParams.h"
 
 #include "WZQMessages.h"
 #include "client/model/GameTypes.h"

@@ -1,6 +1,6 @@
-#include "PeerRelayRows.h"
+#include "tools/testpeer/PeerRelayRows.h"
 
-#include "client/net/GomokuOps.h"
+#include "client/gomoku/net/GomokuOps.h"
 
 namespace {
 
