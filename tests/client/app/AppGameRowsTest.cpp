@@ -51,8 +51,7 @@ TEST(AppGameRows, GomokuSkinIsGosWithItsOwnBoardStonesAndEdgeOnTop) {
         qint32 board, stone, board3d;
         int shownBoard, shownStone, edge;
     } cases[] = {
-        {3, 0, 4, 3, 0, 60},
-        {9, -1, 0, 0, 0, 0},  // outside the lists: the first pictures; no edge
+        {3, 0, 4, 3, 0, 60}, {9, -1, 0, 0, 0, 0},  // outside the lists: the first pictures; no edge
     };
     for (const auto& c : cases) {
         Pictures p;
