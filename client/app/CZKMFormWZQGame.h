@@ -4,6 +4,7 @@
 // room tabs, the applications, the hall's ready state, chat lines, and the
 // room's dialogs, sounds and settings.
 
+#include "CZKMFormGames.h"
 #include "client/gomoku/CFmWZQNmGmRm.h"
 #include "client/protocol/WZQTargets.h"
 #include "client/room/TDlgZKCntGuessFst.h"
@@ -11,6 +12,7 @@
 #include <memory>
 
 class TZKMForm;
+class TKXGONETTransActionRoot;
 class TKXGoFrameInterface;
 class TKXGOSettingInfoDic;
 class TKXGoResourceMIX;
@@ -18,9 +20,13 @@ class TKXGoResourceMIX;
 // Gomoku's skin settings handed to the pictures.
 void applyWZQSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r);
 
-class TZKMFormWZQGame final : public TKXWZQHandlerHost, public TKXWZQRoomHost {
+// Gomoku's unit of the main window, owned by gomoku's entry in the games.
+class TZKMFormWZQGame final : public TZKMGameUnit, public TKXWZQHandlerHost, public TKXWZQRoomHost {
 public:
-    explicit TZKMFormWZQGame(TZKMForm& form) : form_(form) {}
+    TZKMFormWZQGame(TZKMForm& form, TKXWZQTrsBean& handler) : form_(form), handler_(handler) {}
+
+    // Registers the gomoku messages with the handler and hosts it.
+    void wire(TKXGONETTransActionRoot& root);
 
     // ---- TKXWZQHandlerHost
     QString ownUserId() const override;
@@ -51,9 +57,10 @@ public:
 
 private:
     TZKMForm& form_;
+    TKXWZQTrsBean& handler_;
     // The colour choice's pictures: those of Go.
     TKXZKGuessPictures guessPictures_;
 };
 
-// A new gomoku game room of the main window.
+// A new gomoku game room of the main window; null before gomoku is listed.
 std::unique_ptr<TKXGoFrameInterface> crt_WZQRoomFrame(TZKMForm& form);

@@ -5,6 +5,7 @@
 #include "GoGameWindow.h"
 
 #include "client/app/CZKMFormGames.h"
+#include "client/app/CZKMFormWZQGame.h"
 #include "client/model/GameTypes.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 
@@ -133,7 +134,9 @@ TEST_F(MainWindowGamesFormTest, TheWindowListsTheFiveGamesAndFindsTheGameOfARoom
     EXPECT_NE(form.cchsTrsBean(), nullptr);
     EXPECT_NE(form.ichsTrsBean(), nullptr);
     EXPECT_NE(form.pdTrsBean(), nullptr);
-    EXPECT_NE(form.wzqTrsBean(), nullptr);
+    const TZKMFormWZQGame* gomoku = form.games().unit<TZKMFormWZQGame>(kChessTypeGomoku);
+    ASSERT_NE(gomoku, nullptr);
+    EXPECT_EQ(form.games().unit<TZKMFormWZQGame>(kChessTypeGo), nullptr);
     ASSERT_NE(pairedGame(form, rule9(10, 30, 3), kPairedRoom), nullptr);
     EXPECT_EQ(form.games().gameOfRoom(kPairedRoom), form.games().game(kChessTypeGo));
     EXPECT_EQ(form.games().gameOfRoom(kUnknownRoom), nullptr);
