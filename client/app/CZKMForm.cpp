@@ -15,7 +15,6 @@
 #include "CZKMFormIChsRecords.h"
 #include "CZKMFormSchool.h"
 #include "CZKMFormVoice.h"
-#include "CZKMFormWZQGame.h"
 #include "CZKMFormGoBroadcast.h"
 #include "CZKMFormCChsBroadcast.h"
 #include "CZKMFormGoRecords.h"

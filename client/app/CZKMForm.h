@@ -74,7 +74,6 @@ class TKXGoTrsBean;
 class TKXCChsTrsBean;
 class TKXIChsTrsBean;
 class TKXPDTrsBean;
-class TKXWZQTrsBean;
 class TZKMFormHallActions;
 class TKXGoRoomInfo;
 class TKXGOGameRuleInfo;
@@ -107,7 +106,6 @@ class TZKMFormPDContest;
 class TZKMFormCChsContest;
 class TZKMFormIChsContest;
 class TZKMFormContestRooms;
-class TZKMFormWZQGame;
 class TKXGoSoundOutput;
 
 // What the main window needs of the login frame (client/hall). The frame is
@@ -798,7 +796,6 @@ public:
     TKXCChsTrsBean* cchsTrsBean() const;
     TKXIChsTrsBean* ichsTrsBean() const;
     TKXPDTrsBean* pdTrsBean() const;
-    TKXWZQTrsBean* wzqTrsBean() const;
 
 private:
     friend class TZKMFormHallActions;
@@ -906,8 +903,6 @@ public:
     // The contest rooms' host of a game (draughts, Chinese chess); null for
     // another game.
     TZKMFormContestRooms* contestRooms(qint32 chessType);
-    // The gomoku handler's host and the gomoku rooms' services (CZKMFormWZQGame.cpp).
-    TZKMFormWZQGame& wzqGame();
     // The Go relay and broadcast rooms' host and opener (CZKMFormGoBroadcast.cpp).
     TZKMFormGoBroadcast& goBroadcast();
     TZKMFormCChsBroadcast& cchsBroadcast();
@@ -917,13 +912,15 @@ public:
     TKXQueryBoxes& queryBoxes() { return *boxes_; }
     TKXGoSoundOutput* soundOutput() const { return env_.sound; }
     TZKMFormGnrlTarget& gnrlTarget() const { return *gnrlTarget_; }
+    // A new tab (not activated) with the frame of the game's room type; an
+    // open room's tab, moved last, when the room is open; null over the tab limit.
+    TKXGoFrameInterface* crt_RoomTab(qint32 chessType, qint32 roomType, qint32 roomid, const QString& caption);
+    // Makes the last tab the active page.
+    void show_LastRoomTab();
 
 private:
     TKXGoFrameInterface* get_RoomFrameOnPage(int page) const;
     TKXGoFrameInterface* roomOfType(qint32 roomType, int& tbindex) const;
-    // A new tab (not activated) with the frame of the game's room type.
-    TKXGoFrameInterface* crt_RoomTab(qint32 chessType, qint32 roomType, qint32 roomid, const QString& caption);
-    void show_LastRoomTab();
     QString roomTabCaption(qint32 roomid, const char* kindKey) const;
     void free_RoomPage(int page);
     struct LocalRoom;
@@ -952,8 +949,6 @@ private:
     std::unique_ptr<TZKMFormPDContest> pdContest_;
     std::unique_ptr<TZKMFormCChsContest> cchsContest_;
     std::unique_ptr<TZKMFormIChsContest> ichsContest_;
-    friend class TZKMFormWZQGame;
-    std::unique_ptr<TZKMFormWZQGame> wzqGame_;
     friend class TZKMFormGoBroadcast;
     friend class TZKMFormCChsBroadcast;
     friend class TZKMFormWebBroadcast;

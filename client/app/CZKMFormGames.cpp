@@ -5,6 +5,7 @@
 
 #include "CZKMForm.h"
 #include "CZKMFormHallActions.h"
+#include "CZKMFormWZQGame.h"
 
 #include "client/model/GameTypes.h"
 #include "client/protocol/CKXCChsTrsBean.h"
@@ -19,6 +20,7 @@
 
 // ---- One game
 
+TZKMGameUnit* TZKMGame::unit() const { return nullptr; }
 void TZKMGame::showDiagram(qint32, const TKXOrvanSmcDgm&) {}
 void TZKMGame::disconnectedUserLoses(qint32, const QString&, const QString&) {}
 void TZKMGame::gameVoidByDisconnect(qint32) {}
@@ -62,18 +64,33 @@ struct TZKMByHall {};   // through the hall's general messages
 struct TZKMByChess {};  // as international chess does it
 struct TZKMNone {};     // nothing: the game has none
 
+// A game whose own part of the window is a unit: T::Unit, made over the
+// window and the handler, wires itself to the handler and the messages.
+template <class T>
+concept TZKMWithUnit = requires {
+    typename T::Unit;
+};
+
 // One game's entry over its handler. What varies per game comes from T: the
 // handler, the game type, whether a prepared phrase reaches the room as its
-// text, and each operation's sender of the handler (or one of the three
-// above; a request's answer is the game's own or the hall's).
+// text, each operation's sender of the handler (or one of the three above;
+// a request's answer is the game's own or the hall's), and the game's unit
+// where it has one.
 template <class T>
 class TZKMFormGameEntry final : public TZKMGame {
 public:
     using HandlerType = typename T::Handler;
     static constexpr qint32 kType = T::kType;
-    TZKMFormGameEntry(TZKMForm& form, std::unique_ptr<HandlerType> handler)
-        : form_(form), handler_(std::move(handler)) {}
+    TZKMFormGameEntry(TZKMForm& form, TKXGONETTransActionRoot& root, std::unique_ptr<HandlerType> handler)
+        : form_(form), handler_(std::move(handler)) {
+        if constexpr (TZKMWithUnit<T>) {
+            auto unit = std::make_unique<typename T::Unit>(form, *handler_);
+            unit->wire(root);
+            unit_ = std::move(unit);
+        }
+    }
     HandlerType& handler() const { return *handler_; }
+    TZKMGameUnit* unit() const override { return unit_.get(); }
     bool isPlaying() const override { return handler_->is_HaveGmRoomPlaying(); }
     qint32 chessType() const override { return kType; }
 
@@ -151,6 +168,8 @@ private:
 
     TZKMForm& form_;
     const std::unique_ptr<HandlerType> handler_;
+    // Made after the handler it hosts; null for a game without a unit.
+    std::unique_ptr<TZKMGameUnit> unit_;
 };
 
 // Go applies and creates its game and class rooms through the general messages.
@@ -222,6 +241,7 @@ struct TZKMFormPDTraits {
 // Gomoku rooms take no diagrams.
 struct TZKMFormWZQTraits {
     using Handler = TKXWZQTrsBean;
+    using Unit = TZKMFormWZQGame;
     static constexpr qint32 kType = kChessTypeGomoku;
     static constexpr bool kPhraseAsText = false;
     static constexpr TZKMNone diagram{}, disconnectedLoses{}, gameVoid{}, broadcastRoom{};
@@ -245,8 +265,8 @@ template <class Entry>
 void listFormGame(TZKMForm& form, TZKMFormGames& games, TKXGONETTransActionRoot& root, NetSender& sender,
                   TKXGameApplyTarget& target, const platform::LanguageTexts& texts) {
     if (games.game(Entry::kType)) return;
-    games.add(
-        std::make_unique<Entry>(form, std::make_unique<typename Entry::HandlerType>(root, sender, target, texts)));
+    games.add(std::make_unique<Entry>(form, root,
+                                      std::make_unique<typename Entry::HandlerType>(root, sender, target, texts)));
 }
 
 // The handler of the listed game of an entry's type; null when none is listed.
@@ -278,4 +298,3 @@ TKXGoTrsBean* TZKMForm::goTrsBean() const { return formGameHandler<TZKMFormGoEnt
 TKXCChsTrsBean* TZKMForm::cchsTrsBean() const { return formGameHandler<TZKMFormCChsEntry>(games_); }
 TKXIChsTrsBean* TZKMForm::ichsTrsBean() const { return formGameHandler<TZKMFormIChsEntry>(games_); }
 TKXPDTrsBean* TZKMForm::pdTrsBean() const { return formGameHandler<TZKMFormPDEntry>(games_); }
-TKXWZQTrsBean* TZKMForm::wzqTrsBean() const { return formGameHandler<TZKMFormWZQEntry>(games_); }

@@ -13,6 +13,16 @@
 
 class TKXOrvanSmcDgm;
 
+// A game's own part of the main window (its handler's host, its rooms'
+// services), made and owned by the game's entry.
+class TZKMGameUnit {
+public:
+    TZKMGameUnit() = default;
+    TZKMGameUnit(const TZKMGameUnit&) = delete;
+    TZKMGameUnit& operator=(const TZKMGameUnit&) = delete;
+    virtual ~TZKMGameUnit() = default;
+};
+
 // One game as the main window sees it.
 class TZKMGame {
 public:
@@ -40,6 +50,9 @@ public:
 
     // Whether a game of the own user runs in one of this game's rooms.
     virtual bool isPlaying() const = 0;
+
+    // The game's own part of the window; null where the window serves the game itself.
+    virtual TZKMGameUnit* unit() const;
 
     // ---- Requests from the hall
     virtual void applyGame(const QString& usid) = 0;
@@ -74,6 +87,14 @@ public:
     // Whether any game has a game of the own user running.
     bool anyPlaying() const;
     bool empty() const { return games_.empty(); }
+
+    // The unit of the listed game of a type as U; null when none is listed
+    // or its unit is no U.
+    template <class U>
+    U* unit(qint32 chessType) const {
+        const TZKMGame* listed = game(chessType);
+        return listed ? dynamic_cast<U*>(listed->unit()) : nullptr;
+    }
 
 private:
     std::function<qint32(qint32)> roomGame_;

@@ -10,7 +10,6 @@
 #include "client/protocol/CKXGoTrsBean.h"
 #include "client/protocol/CKXIChsTrsBean.h"
 #include "client/protocol/CKXPDTrsBean.h"
-#include "client/gomoku/protocol/CKXWZQTrsBean.h"
 
 class TFrameHall;
 class TZKMForm;

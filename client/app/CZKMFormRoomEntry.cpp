@@ -10,7 +10,6 @@
 #include "CZKMFormHall.h"
 #include "CZKMFormHallActions.h"
 #include "CZKMFormRooms.h"
-#include "CZKMFormWZQGame.h"
 #include "CZKMFormCChsBroadcast.h"
 #include "CZKMFormIChsBroadcast.h"
 #include "CZKMFormGoBroadcast.h"
@@ -69,7 +68,6 @@ void TZKMForm::ini_GameTrsBeans() {
     TKXCChsTrsBean& cchs = *cchsTrsBean();
     TKXIChsTrsBean& ichs = *ichsTrsBean();
     TKXPDTrsBean& pd = *pdTrsBean();
-    TKXWZQTrsBean& wzq = *wzqTrsBean();
     registerGoHallMessages(*trsRoot_, go);
     registerCChsHallMessages(*trsRoot_, cchs);
     cchs.setListTarget(&cchsGame());
@@ -77,12 +75,10 @@ void TZKMForm::ini_GameTrsBeans() {
     ichs.setListTarget(&ichsRecords());
     registerPDHallMessages(*trsRoot_, pd);
     pd.setRoomHost(&pdGame());
-    registerWZQHallMessages(*trsRoot_, wzq);
     go.setRoomOpener(&roomHost());
     go.setHost(&roomHost());
     cchs.setHost(&cchsGame());
     cchs.setBocOpener(&cchsBroadcast());
-    wzq.setHost(&wzqGame());
     registerGoPlayMessages(*trsRoot_, *connection_, goGame());
     registerGoWatchMessages(*trsRoot_, *connection_, goWatch(), goWatch());
     registerDisconnectMessages(*trsRoot_, *connection_, goGame(), go);

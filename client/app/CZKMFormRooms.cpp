@@ -155,8 +155,12 @@ qint32 roomOfWParam(qintptr wparam) { return qint16(quint16(wparam & 0xFFFF)); }
 }  // namespace
 
 std::unique_ptr<TKXGoFrameInterface> crt_RoomFrameOfType(TZKMForm& form, qint32 chessType, qint32 roomType) {
-    for (const RoomClass& c : roomClasses())
-        if (c.chessType == chessType && c.roomType == roomType) return c.make(form);
+    for (const RoomClass& c : roomClasses()) {
+        if (c.chessType != chessType || c.roomType != roomType) continue;
+        // A game's room needs its listed game; a plain frame stands in before that.
+        if (std::unique_ptr<TKXGoFrameInterface> room = c.make(form)) return room;
+        break;
+    }
     return std::make_unique<TKXPlainRoomFrame>(form.roomHost(), chessType, roomType);
 }
 

@@ -17,7 +17,6 @@
 #include "CZKMFormHall.h"
 #include "CZKMFormRooms.h"
 #include "CZKMFormCChsGame.h"
-#include "CZKMFormWZQGame.h"
 
 #include <QKeyEvent>
 #include "CZKMFormCChsBroadcast.h"

@@ -1,7 +1,6 @@
 // The gomoku handler's host and the gomoku rooms' services in the main window.
 
 #include "CZKMFormWZQGame.h"
-#include "AppGameRows.h"
 
 #include "CZKMForm.h"
 #include "CZKMFormGoGame.h"
@@ -33,12 +32,14 @@ constexpr int kChoseWhite = 1;
 }  // namespace
 
 std::unique_ptr<TKXGoFrameInterface> crt_WZQRoomFrame(TZKMForm& form) {
-    return std::make_unique<TFmWZQNmGmRm>(form.roomHost(), form.playRoomHost(), form.wzqGame());
+    TZKMFormWZQGame* game = form.games().unit<TZKMFormWZQGame>(kChessTypeGomoku);
+    if (!game) return nullptr;
+    return std::make_unique<TFmWZQNmGmRm>(form.roomHost(), form.playRoomHost(), *game);
 }
 
-TZKMFormWZQGame& TZKMForm::wzqGame() {
-    if (!wzqGame_) wzqGame_ = std::make_unique<TZKMFormWZQGame>(*this);
-    return *wzqGame_;
+void TZKMFormWZQGame::wire(TKXGONETTransActionRoot& root) {
+    registerWZQHallMessages(root, handler_);
+    handler_.setHost(this);
 }
 
 // ---- the handler's host
@@ -67,7 +68,8 @@ bool TZKMFormWZQGame::activate_RoomTab(qint32 rmid) {
 bool TZKMFormWZQGame::can_OpenNewRoom() { return form_.can_OpenNewRoom(); }
 
 TKXWZQRoomTarget* TZKMFormWZQGame::add_WZQRoomTab(qint32 rmid) {
-    const QString caption = platform::fillPlaceholders(form_.text("USPOS_GMRMALLCP"), {QString::number(rmid)});
+    const QString caption =
+        platform::fillPlaceholders(form_.langTexts().text(QLatin1String("USPOS_GMRMALLCP")), {QString::number(rmid)});
     TKXGoFrameInterface* room = form_.crt_RoomTab(kChessTypeGomoku, TKXGoFrameInterface::kRmGamePlay, rmid, caption);
     return qobject_cast<TFmWZQNmGmRm*>(room);
 }
@@ -100,7 +102,7 @@ TKXGoResourceMIX& TZKMFormWZQGame::resourceMix() { return form_.playRoomHost().r
 
 TKXGoSoundOutput& TZKMFormWZQGame::soundOutput() { return form_.playRoomHost().soundOutput(); }
 
-TKXWZQTrsBean& TZKMFormWZQGame::wzqTrsBean() { return *form_.wzqTrsBean(); }
+TKXWZQTrsBean& TZKMFormWZQGame::wzqTrsBean() { return handler_; }
 
 int TZKMFormWZQGame::mouseDtImg() const { return form_.SETTING_DIC ? form_.SETTING_DIC->INFO_WZQ_MOUSEDTIMG : 3; }
 

@@ -4,6 +4,7 @@
 // room tabs, the applications, the hall's ready state, chat lines, and the
 // room's dialogs, sounds and settings.
 
+#include "CZKMFormGames.h"
 #include "client/gomoku/CFmWZQNmGmRm.h"
 #include "client/gomoku/protocol/WZQTargets.h"
 #include "client/room/TDlgZKCntGuessFst.h"
@@ -11,12 +12,17 @@
 #include <memory>
 
 class TZKMForm;
+class TKXGONETTransActionRoot;
 class TKXGoFrameInterface;
 class TKXGoResourceMIX;
 
-class TZKMFormWZQGame final : public TKXWZQHandlerHost, public TKXWZQRoomHost {
+// Gomoku's unit of the main window, owned by gomoku's entry in the games.
+class TZKMFormWZQGame final : public TZKMGameUnit, public TKXWZQHandlerHost, public TKXWZQRoomHost {
 public:
-    explicit TZKMFormWZQGame(TZKMForm& form) : form_(form) {}
+    TZKMFormWZQGame(TZKMForm& form, TKXWZQTrsBean& handler) : form_(form), handler_(handler) {}
+
+    // Registers the gomoku messages with the handler and hosts it.
+    void wire(TKXGONETTransActionRoot& root);
 
     // ---- TKXWZQHandlerHost
     QString ownUserId() const override;
@@ -47,9 +53,10 @@ public:
 
 private:
     TZKMForm& form_;
+    TKXWZQTrsBean& handler_;
     // The colour choice's pictures: those of Go.
     TKXZKGuessPictures guessPictures_;
 };
 
-// A new gomoku game room of the main window.
+// A new gomoku game room of the main window; null before gomoku is listed.
 std::unique_ptr<TKXGoFrameInterface> crt_WZQRoomFrame(TZKMForm& form);

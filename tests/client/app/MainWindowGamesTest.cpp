@@ -5,8 +5,11 @@
 #include "GoGameWindow.h"
 
 #include "client/app/CZKMFormGames.h"
+#include "client/app/CZKMFormRooms.h"
+#include "client/app/CZKMFormWZQGame.h"
 #include "client/model/GameTypes.h"
 #include "client/model/TKXOrvanSmcDgm.h"
+#include "client/room/TKXPlainRoomFrame.h"
 
 #include <QMap>
 #include <QStringList>
@@ -123,6 +126,11 @@ TEST_F(MainWindowGamesFormTest, TheWindowListsTheFiveGamesAndFindsTheGameOfARoom
     form.show();
     EXPECT_TRUE(form.games().empty());
     EXPECT_EQ(form.goTrsBean(), nullptr);
+    // A gomoku room needs gomoku's listed unit; before that a plain frame stands in.
+    const auto gomokuRoom = [&] {
+        return crt_RoomFrameOfType(form, kChessTypeGomoku, TKXGoFrameInterface::kRmGamePlay);
+    };
+    EXPECT_NE(dynamic_cast<TKXPlainRoomFrame*>(gomokuRoom().get()), nullptr);
     ASSERT_NE(loggedIn(form), nullptr);
     for (const qint32 type : {kChessTypeGo, kChessTypeCChess, kChessTypeIChess, kChessTypeDraughts, kChessTypeGomoku}) {
         const TZKMGame* game = form.games().game(type);
@@ -133,7 +141,10 @@ TEST_F(MainWindowGamesFormTest, TheWindowListsTheFiveGamesAndFindsTheGameOfARoom
     EXPECT_NE(form.cchsTrsBean(), nullptr);
     EXPECT_NE(form.ichsTrsBean(), nullptr);
     EXPECT_NE(form.pdTrsBean(), nullptr);
-    EXPECT_NE(form.wzqTrsBean(), nullptr);
+    const TZKMFormWZQGame* gomoku = form.games().unit<TZKMFormWZQGame>(kChessTypeGomoku);
+    ASSERT_NE(gomoku, nullptr);
+    EXPECT_EQ(form.games().unit<TZKMFormWZQGame>(kChessTypeGo), nullptr);
+    EXPECT_NE(dynamic_cast<TFmWZQNmGmRm*>(gomokuRoom().get()), nullptr);
     ASSERT_NE(pairedGame(form, rule9(10, 30, 3), kPairedRoom), nullptr);
     EXPECT_EQ(form.games().gameOfRoom(kPairedRoom), form.games().game(kChessTypeGo));
     EXPECT_EQ(form.games().gameOfRoom(kUnknownRoom), nullptr);

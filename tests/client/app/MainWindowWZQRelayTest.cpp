@@ -100,7 +100,9 @@ protected:
     // The window applies; u1002 accepts; the window names a friendly game and
     // the peer pairs them in a room u1002 owns, on a new tab of the window.
     TFmWZQNmGmRm* pairedRoom(TZKMForm& form) {
-        form.wzqTrsBean()->dSnd_NGm_ApplyGm(QStringLiteral("u1002"));
+        TZKMFormWZQGame* gomoku = form.games().unit<TZKMFormWZQGame>(kChessTypeGomoku);
+        if (!gomoku) return nullptr;
+        gomoku->wzqTrsBean().dSnd_NGm_ApplyGm(QStringLiteral("u1002"));
         if (!QTest::qWaitFor([&] { return other.got(QStringLiteral("50002/1 ")); }, 5000)) return nullptr;
         other.send(0, 50003, net::SequenceBuilder().integer(0).string("demo"));
         TFmWZQNmGmRm* room = nullptr;
