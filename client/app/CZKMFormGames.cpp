@@ -2,17 +2,17 @@
 // message handlers.
 
 #include "CZKMFormGames.h"
+#include "CZKMFormGameEntry.h"
+#include "GameFolderParts.h"
 
 #include "CZKMForm.h"
 #include "CZKMFormHallActions.h"
-#include "CZKMFormWZQGame.h"
 
 #include "client/model/GameTypes.h"
 #include "client/protocol/CKXCChsTrsBean.h"
 #include "client/protocol/CKXGoTrsBean.h"
 #include "client/protocol/CKXIChsTrsBean.h"
 #include "client/protocol/CKXPDTrsBean.h"
-#include "client/gomoku/protocol/CKXWZQTrsBean.h"
 #include "client/room/TKXGoFrameInterface.h"
 
 #include <algorithm>
@@ -58,119 +58,6 @@ bool TZKMFormGames::anyPlaying() const {
 // ---- The five games
 
 namespace {
-
-// An operation a game does not send through its own handler.
-struct TZKMByHall {};   // through the hall's general messages
-struct TZKMByChess {};  // as international chess does it
-struct TZKMNone {};     // nothing: the game has none
-
-// A game whose own part of the window is a unit: T::Unit, made over the
-// window and the handler, wires itself to the handler and the messages.
-template <class T>
-concept TZKMWithUnit = requires {
-    typename T::Unit;
-};
-
-// One game's entry over its handler. What varies per game comes from T: the
-// handler, the game type, whether a prepared phrase reaches the room as its
-// text, each operation's sender of the handler (or one of the three above;
-// a request's answer is the game's own or the hall's), and the game's unit
-// where it has one.
-template <class T>
-class TZKMFormGameEntry final : public TZKMGame {
-public:
-    using HandlerType = typename T::Handler;
-    static constexpr qint32 kType = T::kType;
-    TZKMFormGameEntry(TZKMForm& form, TKXGONETTransActionRoot& root, std::unique_ptr<HandlerType> handler)
-        : form_(form), handler_(std::move(handler)) {
-        if constexpr (TZKMWithUnit<T>) {
-            auto unit = std::make_unique<typename T::Unit>(form, *handler_);
-            unit->wire(root);
-            unit_ = std::move(unit);
-        }
-    }
-    HandlerType& handler() const { return *handler_; }
-    TZKMGameUnit* unit() const override { return unit_.get(); }
-    bool isPlaying() const override { return handler_->is_HaveGmRoomPlaying(); }
-    qint32 chessType() const override { return kType; }
-
-    void showChatLine(qint32 roomid, const QString& userid, const QString& msg) override {
-        handler_->dotrs_ShowChatMsg(roomid, userid, msg);
-    }
-    void showChatPhrase(qint32 roomid, const QString& userid, qint32 msgid) override {
-        if constexpr (T::kPhraseAsText) {
-            if (const QString phrase = phraseText(roomid, msgid); !phrase.isEmpty())
-                handler_->dotrs_ShowChatMsg(roomid, userid, phrase);
-        } else {
-            handler_->dotrs_ShowChatMsg(roomid, userid, msgid);
-        }
-    }
-    void showDiagram(qint32 roomid, const TKXOrvanSmcDgm& dgm) override { send(T::diagram, roomid, dgm); }
-    void userDisconnected(qint32 roomid, const QString& usid, const QString& usnick) override {
-        send(T::disconnected, roomid, usid, usnick);
-    }
-    void disconnectedUserLoses(qint32 roomid, const QString& usid, const QString& usnick) override {
-        send(T::disconnectedLoses, roomid, usid, usnick);
-    }
-    void gameVoidByDisconnect(qint32 roomid) override { send(T::gameVoid, roomid); }
-    void managerResult(qint32 roomid, qint32 resid) override { send(T::managerResult, roomid, resid); }
-    void applyGame(const QString& usid) override {
-        if constexpr (is<TZKMByHall>(T::apply))
-            form_.dotrs_GMApply(usid);
-        else
-            send(T::apply, usid);
-    }
-    void createGameRoom(const QString& dsc, bool islock, const QString& pwd) override {
-        if constexpr (is<TZKMByHall>(T::gameRoom))
-            form_.dotrs_AppCrtGameRoom(dsc, islock, pwd);
-        else
-            send(T::gameRoom, dsc, islock, pwd);
-    }
-    void createClassRoom(const QString& dsc, bool issound, qint32 mnyct, qint32 mnytp, qint32 grpid,
-                         const QString& pwd) override {
-        if constexpr (is<TZKMByHall>(T::classRoom)) {
-            form_.dotrs_AppCrtSCLRM(dsc, issound, pwd, grpid, mnytp, mnyct);
-        } else if constexpr (is<TZKMByChess>(T::classRoom)) {
-            if (TZKMGame* chess = chessGame()) chess->createClassRoom(dsc, issound, mnyct, mnytp, grpid, pwd);
-        } else {
-            send(T::classRoom, dsc, issound, mnyct, mnytp, grpid, pwd);
-        }
-    }
-    void createRelayRoom(const QString& dsc, bool isonlygs) override {
-        if constexpr (is<TZKMByChess>(T::relayRoom)) {
-            if (TZKMGame* chess = chessGame()) chess->createRelayRoom(dsc, isonlygs);
-        } else {
-            send(T::relayRoom, dsc, isonlygs);
-        }
-    }
-    void createBroadcastRoom(qint32 rmid, const QString& dsc, bool islock, const QString& pwd) override {
-        send(T::broadcastRoom, rmid, dsc, islock, pwd);
-    }
-    bool answersApplies() const override { return !is<TZKMByHall>(T::applyAnswer); }
-    void answerApply(qint32 code, const QString& userid) override { send(T::applyAnswer, code, userid); }
-    void answerGameKind(qint32 kind, const QString& userid) override { send(T::kindAnswer, kind, userid); }
-
-private:
-    template <class Tag, class Op>
-    static constexpr bool is(Op) {
-        return std::is_same_v<Op, Tag>;
-    }
-    // Calls the handler's sender; TZKMNone does nothing, as the base does.
-    template <class Op, class... A>
-    void send(Op op, A&&... args) {
-        if constexpr (std::is_member_function_pointer_v<Op>) (handler_.get()->*op)(std::forward<A>(args)...);
-    }
-    // The chess and draughts rooms show a phrase as its text; empty for none.
-    QString phraseText(qint32 roomid, qint32 msgid) const {
-        return roomid >= 0 ? form_.preMsg_TrsCmdToStr(msgid) : QString();
-    }
-    TZKMGame* chessGame() const { return form_.games().game(kChessTypeIChess); }
-
-    TZKMForm& form_;
-    const std::unique_ptr<HandlerType> handler_;
-    // Made after the handler it hosts; null for a game without a unit.
-    std::unique_ptr<TZKMGameUnit> unit_;
-};
 
 // Go applies and creates its game and class rooms through the general messages.
 struct TZKMFormGoTraits {
@@ -221,9 +108,9 @@ struct TZKMFormIChsTraits {
     static constexpr auto broadcastRoom = &Handler::dts_ICAppCrtVRBocRoom;
 };
 
-// Draughts and gomoku create their class and relay rooms as international
-// chess does, and have no broadcast rooms; neither hears of a disconnected
-// player's loss or a game voided by a lost connection.
+// Draughts creates its class and relay rooms as international chess does,
+// and has no broadcast rooms; it hears of no disconnected player's loss or
+// game voided by a lost connection.
 struct TZKMFormPDTraits {
     using Handler = TKXPDTrsBean;
     static constexpr qint32 kType = kChessTypeDraughts;
@@ -238,54 +125,22 @@ struct TZKMFormPDTraits {
     static constexpr TZKMByChess classRoom{}, relayRoom{};
 };
 
-// Gomoku rooms take no diagrams.
-struct TZKMFormWZQTraits {
-    using Handler = TKXWZQTrsBean;
-    using Unit = TZKMFormWZQGame;
-    static constexpr qint32 kType = kChessTypeGomoku;
-    static constexpr bool kPhraseAsText = false;
-    static constexpr TZKMNone diagram{}, disconnectedLoses{}, gameVoid{}, broadcastRoom{};
-    static constexpr auto disconnected = &Handler::dRec_WZQGm_NDisConnect;
-    static constexpr auto managerResult = &Handler::dts_GMRMNtMngResult;
-    static constexpr auto apply = &Handler::dSnd_NGm_ApplyGm;
-    static constexpr auto applyAnswer = &Handler::dSnd_NGm_ApplyGmRst;
-    static constexpr auto kindAnswer = &Handler::dSnd_NGm_GmTypeRst;
-    static constexpr auto gameRoom = &Handler::dSnd_NGm_CrtNRm;
-    static constexpr TZKMByChess classRoom{}, relayRoom{};
-};
-
 using TZKMFormGoEntry = TZKMFormGameEntry<TZKMFormGoTraits>;
 using TZKMFormCChsEntry = TZKMFormGameEntry<TZKMFormCChsTraits>;
 using TZKMFormIChsEntry = TZKMFormGameEntry<TZKMFormIChsTraits>;
 using TZKMFormPDEntry = TZKMFormGameEntry<TZKMFormPDTraits>;
-using TZKMFormWZQEntry = TZKMFormGameEntry<TZKMFormWZQTraits>;
-
-// Lists the game of an entry with a new handler, unless one of its type is listed.
-template <class Entry>
-void listFormGame(TZKMForm& form, TZKMFormGames& games, TKXGONETTransActionRoot& root, NetSender& sender,
-                  TKXGameApplyTarget& target, const platform::LanguageTexts& texts) {
-    if (games.game(Entry::kType)) return;
-    games.add(std::make_unique<Entry>(form, root,
-                                      std::make_unique<typename Entry::HandlerType>(root, sender, target, texts)));
-}
-
-// The handler of the listed game of an entry's type; null when none is listed.
-template <class Entry>
-typename Entry::HandlerType* formGameHandler(const TZKMFormGames& games) {
-    const auto* entry = dynamic_cast<const Entry*>(games.game(Entry::kType));
-    return entry ? &entry->handler() : nullptr;
-}
 
 }  // namespace
 
 // Each game lists itself once; the handlers' senders apply through the
-// hall's action host. A new game adds its entry here.
+// hall's action host. A new game adds its entry here, or the listing
+// function its folder defines (gomoku).
 void TZKMForm::ini_GameList(TZKMFormHallActions& target) {
     listFormGame<TZKMFormGoEntry>(*this, games_, *trsRoot_, *connection_, target, *texts_);
     listFormGame<TZKMFormCChsEntry>(*this, games_, *trsRoot_, *connection_, target, *texts_);
     listFormGame<TZKMFormIChsEntry>(*this, games_, *trsRoot_, *connection_, target, *texts_);
     listFormGame<TZKMFormPDEntry>(*this, games_, *trsRoot_, *connection_, target, *texts_);
-    listFormGame<TZKMFormWZQEntry>(*this, games_, *trsRoot_, *connection_, target, *texts_);
+    listGomokuGame(*this, games_, *trsRoot_, *connection_, target, *texts_);
 }
 
 qint32 TZKMForm::roomGameType(qint32 roomid) {

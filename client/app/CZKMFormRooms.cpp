@@ -30,7 +30,7 @@
 #include "CZKMFormGoRecords.h"
 #include "CZKMFormSchool.h"
 #include "client/go/CKXGoLookOnStudyMng.h"
-#include "CZKMFormWZQGame.h"
+#include "GameFolderParts.h"
 #include "AppGameRows.h"
 #include "CZKMFormCChsBroadcast.h"
 #include "CZKMFormIChsBroadcast.h"

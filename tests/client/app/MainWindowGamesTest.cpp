@@ -6,7 +6,7 @@
 
 #include "client/app/CZKMFormGames.h"
 #include "client/app/CZKMFormRooms.h"
-#include "client/app/CZKMFormWZQGame.h"
+#include "client/gomoku/app/CZKMFormWZQGame.h"
 #include "client/model/GameTypes.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/room/TKXPlainRoomFrame.h"

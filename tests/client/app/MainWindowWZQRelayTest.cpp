@@ -6,7 +6,7 @@
 
 #include "GoGameWindow.h"
 
-#include "client/app/CZKMFormWZQGame.h"
+#include "client/gomoku/app/CZKMFormWZQGame.h"
 #include "client/gomoku/CFmWZQNmGmRm.h"
 #include "client/gomoku/CDlgWZQGmConsult.h"
 #include "client/gomoku/protocol/CKXWZQTrsBean.h"

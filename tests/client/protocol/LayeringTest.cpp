@@ -82,6 +82,7 @@ const std::vector<Layer>& layers() {
          {"client/economy/dialogs", "client/usercontest/dialogs", "client/contest/dialogs", "client/mail",
           "client/go/contest", "client/go/broadcast", "client/cchess/room", "client/cchess/school",
           "client/ichess/school", "client/draughts/room", "client/gomoku", "client/hall"}},
+        {"client/gomoku/app", {"client/app"}},
         {"resources", {}},
         {"tools/testpeer", {"client/net", "client/gomoku/net"}},
     };
@@ -250,6 +251,8 @@ TEST(Layering, DecidesEachIncludeByTheTable) {
         {"client/net/X.cpp", "client/contest/TKXZKContestInfo.h", false, true},
         {"client/hall/X.cpp", "client/draughts/core/CKXPDGmRuleIf.h", false, true},
         {"client/hall/X.cpp", "client/gomoku/core/CKXWZQGmRule.h", false, false},
+        {"client/gomoku/app/X.cpp", "client/app/CZKMForm.h", false, true},
+        {"client/app/X.cpp", "client/gomoku/app/CZKMFormWZQGame.h", false, false},
         {"client/hall/X.cpp", "client/gomoku/CKXWZQPaintCtrl.h", false, false},
         {"client/hall/X.cpp", "client/room/TKXTwoSeatRoomFrame.h", false, false},
         {"client/net/X.cpp", "client/protocol/ChatMessages.h", false, false},

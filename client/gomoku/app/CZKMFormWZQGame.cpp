@@ -2,12 +2,14 @@
 
 #include "CZKMFormWZQGame.h"
 
-#include "CZKMForm.h"
-#include "CZKMFormGoGame.h"
-#include "CZKMFormHall.h"
-#include "CZKMFormRooms.h"
+#include "client/app/CZKMForm.h"
+#include "client/app/CZKMFormGameEntry.h"
+#include "client/app/CZKMFormGoGame.h"
+#include "client/app/CZKMFormHall.h"
+#include "client/app/CZKMFormRooms.h"
+#include "client/app/GameFolderParts.h"
+#include "client/app/TZKMFormHosts.h"
 #include "client/dlgfrms/DialogAccess.h"
-#include "TZKMFormHosts.h"
 
 #include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/hall/CDlgGmTpSel.h"
@@ -29,7 +31,30 @@ namespace {
 constexpr int kChoseBlack = 0;
 constexpr int kChoseWhite = 1;
 
+// Gomoku's entry in the games list. Its rooms take no diagrams; it creates
+// its class and relay rooms as international chess does, has no broadcast
+// rooms, and hears of no disconnected player's loss or voided game.
+struct TZKMFormWZQTraits {
+    using Handler = TKXWZQTrsBean;
+    using Unit = TZKMFormWZQGame;
+    static constexpr qint32 kType = kChessTypeGomoku;
+    static constexpr bool kPhraseAsText = false;
+    static constexpr TZKMNone diagram{}, disconnectedLoses{}, gameVoid{}, broadcastRoom{};
+    static constexpr auto disconnected = &Handler::dRec_WZQGm_NDisConnect;
+    static constexpr auto managerResult = &Handler::dts_GMRMNtMngResult;
+    static constexpr auto apply = &Handler::dSnd_NGm_ApplyGm;
+    static constexpr auto applyAnswer = &Handler::dSnd_NGm_ApplyGmRst;
+    static constexpr auto kindAnswer = &Handler::dSnd_NGm_GmTypeRst;
+    static constexpr auto gameRoom = &Handler::dSnd_NGm_CrtNRm;
+    static constexpr TZKMByChess classRoom{}, relayRoom{};
+};
+
 }  // namespace
+
+void listGomokuGame(TZKMForm& form, TZKMFormGames& games, TKXGONETTransActionRoot& root, NetSender& sender,
+                    TKXGameApplyTarget& target, const platform::LanguageTexts& texts) {
+    listFormGame<TZKMFormGameEntry<TZKMFormWZQTraits>>(form, games, root, sender, target, texts);
+}
 
 std::unique_ptr<TKXGoFrameInterface> crt_WZQRoomFrame(TZKMForm& form) {
     TZKMFormWZQGame* game = form.games().unit<TZKMFormWZQGame>(kChessTypeGomoku);

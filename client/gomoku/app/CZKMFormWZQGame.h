@@ -4,7 +4,7 @@
 // room tabs, the applications, the hall's ready state, chat lines, and the
 // room's dialogs, sounds and settings.
 
-#include "CZKMFormGames.h"
+#include "client/app/CZKMFormGames.h"
 #include "client/gomoku/CFmWZQNmGmRm.h"
 #include "client/gomoku/protocol/WZQTargets.h"
 #include "client/room/TDlgZKCntGuessFst.h"
@@ -57,6 +57,3 @@ private:
     // The colour choice's pictures: those of Go.
     TKXZKGuessPictures guessPictures_;
 };
-
-// A new gomoku game room of the main window; null before gomoku is listed.
-std::unique_ptr<TKXGoFrameInterface> crt_WZQRoomFrame(TZKMForm& form);
