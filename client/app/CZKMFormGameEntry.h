@@ -150,4 +150,3 @@ typename Entry::HandlerType* formGameHandler(const TZKMFormGames& games) {
     const auto* entry = dynamic_cast<const Entry*>(games.game(Entry::kType));
     return entry ? &entry->handler() : nullptr;
 }
-
