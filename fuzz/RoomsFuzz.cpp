@@ -24,10 +24,13 @@
 #include "platform/Clock.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDialog>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <dlfcn.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -140,12 +143,23 @@ QApplication* application = nullptr;
 Window* window = nullptr;
 std::vector<ReceiveRow> reachable;
 
+// The engine library, which the window loads and unloads when it probes
+// it, stays mapped: the fuzzer keeps writing the coverage counters of every
+// library it saw, and an unloaded one's would point at memory the heap may
+// take again.
+void keepEngineLibraryLoaded() {
+    const QByteArray path =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libNuvrad.so")).toLocal8Bit();
+    dlopen(path.constData(), RTLD_NOW | RTLD_NODELETE);
+}
+
 }  // namespace
 
 // Makes the window; fails when it does not log in or reaches no row.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     application = new QApplication(*argc, *argv);
+    keepEngineLibraryLoaded();
     window = new Window;
     Window& made = *window;
     if (!made.loggedIn()) {
