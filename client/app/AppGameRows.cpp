@@ -11,7 +11,7 @@ const std::array<AppGameRow, kChessTypeCount> kAppGameRows = std::to_array<AppGa
     {1, -1, true, &TZKMForm::dotrs_CrtQPPcRm_CC, &TZKMForm::dotrs_CrtCChsRecoreViewRoom, &fitCChsSkin, &applyCChsSkin},
     {2, -1, true, &TZKMForm::dotrs_CrtQPPcRm_IC, &TZKMForm::dotrs_CrtIChsRecoreViewRoom, &fitIChsSkin, &applyIChsSkin},
     {11, 11, true, &TZKMForm::dotrs_CrtQPPcRm_PD, nullptr, &fitPDSkin, &applyPDSkin},
-    {12, 12, false, nullptr, nullptr, &fitGoSkin, &applyGridGameSkin<kChessTypeGomoku>},
+    {12, 12, false, nullptr, nullptr, &fitGridGameSkin<kChessTypeGomoku>, &applyGridGameSkin<kChessTypeGomoku>},
 });
 
 }  // namespace

@@ -19,6 +19,13 @@ void applyGoSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r);
 void applyCChsSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r);
 void applyIChsSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r);
 void applyPDSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r);
+// A grid game's skin settings (gomoku's): Go's, and the game's own 3-D edge
+// kept in its list.
+void fitGridSkin(qint32 gameType, TKXGOSettingInfoDic& s, const TKXGoResourceMIX& r);
+template <qint32 GameType>
+void fitGridGameSkin(TKXGOSettingInfoDic& s, const TKXGoResourceMIX& r) {
+    fitGridSkin(GameType, s, r);
+}
 // A grid game's skin (gomoku's): Go's, with the game's own board, stones and 3-D edge on top.
 void applyGridSkin(qint32 gameType, const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r);
 template <qint32 GameType>

@@ -523,6 +523,14 @@ void applyGoSkin(const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r) {
     r.now_board3d = s.INFO_SKIN_BOARD3D > 0 ? s.INFO_SKIN_BOARD3D * 15 : 0;
 }
 
+void fitGridSkin(qint32 gameType, TKXGOSettingInfoDic& s, const TKXGoResourceMIX& r) {
+    fitGoSkin(s, r);
+    // The board and stones are bounded where they are chosen; the edge is a
+    // number of the list 0 .. 9 that is multiplied when it is applied.
+    if (const TKXGridSkinFields* fields = gridSkinFields(gameType))
+        fitRange(s.*fields->board3d, 0, 9, TKXGOSettingValues{}.*fields->board3d);
+}
+
 void applyGridSkin(qint32 gameType, const TKXGOSettingInfoDic& s, TKXGoResourceMIX& r) {
     applyGoSkin(s, r);
     const TKXGridSkinFields* fields = gridSkinFields(gameType);

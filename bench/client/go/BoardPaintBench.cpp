@@ -43,6 +43,7 @@ public:
     int gameType() const override { return 0; }
     void resetSkinIndex() override {}
     void setSkinDrawStyle(bool) override {}
+    // Nothing stored: the first board and stones.
     TKXGridSkinChoice storedGridSkin(qint32) const override { return {}; }
 };
 

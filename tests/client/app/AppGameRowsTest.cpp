@@ -15,6 +15,9 @@ namespace app_game_rows_test {
 
 namespace {
 
+// The program folder alone: no launch, nothing stored (the first pictures),
+// and the skin index and draw style go nowhere, as the rows under test set
+// every picture themselves.
 class Host final : public TKXGoResourceHost {
 public:
     QString programFolder() const override { return dir.path(); }
@@ -76,6 +79,23 @@ TEST(AppGameRows, GomokuSkinIsGosWithItsOwnBoardStonesAndEdgeOnTop) {
         EXPECT_EQ(p.mix.get_BKStoneImg_WZQ(), p.mix.imgstone_bk[c.shownStone]) << c.stone;
         EXPECT_EQ(p.mix.get_WTStoneImg_WZQ(), p.mix.imgstone_wt[c.shownStone]) << c.stone;
         EXPECT_EQ(p.mix.now_board3d_wzq, c.edge) << c.board3d;
+    }
+}
+
+TEST(AppGameRows, GomokuSkinFitKeepsItsEdgeInItsList) {
+    const struct {
+        qint32 stored, fitted, edge;
+    } cases[] = {{9, 9, 135}, {0, 0, 0}, {10, 3, 45}, {-1, 3, 45}, {1 << 30, 3, 45}};
+    for (const auto& c : cases) {
+        Pictures p;
+        TKXGOSettingInfoDic s;
+        s.INFO_WZQ_BOARD3D = c.stored;
+        const AppGameRow* row = appGameRow(kChessTypeGomoku);
+        ASSERT_TRUE(row);
+        row->fitSkin(s, p.mix);
+        EXPECT_EQ(s.INFO_WZQ_BOARD3D, c.fitted) << c.stored;
+        row->applySkin(s, p.mix);
+        EXPECT_EQ(p.mix.now_board3d_wzq, c.edge) << c.stored;
     }
 }
 

@@ -32,6 +32,7 @@ public:
     int gameType() const override { return 1; }
     void resetSkinIndex() override {}
     void setSkinDrawStyle(bool) override {}
+    // Nothing stored: the first board and stones.
     TKXGridSkinChoice storedGridSkin(qint32) const override { return {}; }
 
     QTemporaryDir dir;
